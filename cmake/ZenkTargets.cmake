@@ -1,0 +1,86 @@
+# Helpers that keep the layers honest.
+#
+# zenk_logic_library(name DIRS dir...) builds a static library from every
+# source below the given folders. Logic libraries must not link Qt: the Qt
+# headers are not on their include path, so a stray include fails to build,
+# and zenk_check_logic_libraries() fails the configure step when a logic
+# library reaches Qt through its link libraries.
+
+set_property(GLOBAL PROPERTY ZENK_LOGIC_LIBRARIES "")
+
+function(zenk_collect_sources out)
+  set(files "")
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(zenk_logic_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  zenk_collect_sources(sources ${ARG_DIRS})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_LINKS)
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ZENK_LOGIC_LIBRARIES ${name})
+endfunction()
+
+function(zenk_qt_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  zenk_collect_sources(sources ${ARG_DIRS})
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+function(zenk_reaches_qt target out)
+  set(result FALSE)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(links)
+    foreach(lib IN LISTS links)
+      if(lib MATCHES "Qt")
+        set(result TRUE)
+      elseif(TARGET ${lib})
+        zenk_reaches_qt(${lib} sub)
+        if(sub)
+          set(result TRUE)
+        endif()
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(zenk_check_logic_libraries)
+  get_property(libs GLOBAL PROPERTY ZENK_LOGIC_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    zenk_reaches_qt(${lib} reaches)
+    if(reaches)
+      message(FATAL_ERROR "Logic library ${lib} links Qt; logic must stay free of Qt")
+    endif()
+  endforeach()
+endfunction()
+
+# zenk_test(name DIRS dir... LINKS lib...) builds one GoogleTest program from
+# every source below the given folders and registers it with CTest.
+function(zenk_test name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  zenk_collect_sources(sources ${ARG_DIRS})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    ZENK_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    ZENK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    ZENK_PROGRAM_DIR="${ZENK_PROGRAM_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

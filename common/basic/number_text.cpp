@@ -1,0 +1,234 @@
+#include "common/basic/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "common/basic/basic_error.h"
+
+namespace basic {
+namespace {
+
+// The value taken to 15 significant digits: its digits without trailing
+// zeros (at least one) and the decimal exponent of the first digit.
+struct Digits15 {
+  std::string digits;
+  int exponent = 0;
+};
+
+Digits15 ToDigits15(double magnitude) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+  std::string text(buf);
+  const auto e = text.find('e');
+  Digits15 d;
+  d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+  d.exponent = std::stoi(text.substr(e + 1));
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "-1.#IND";
+  return value < 0 ? "-1.#INF" : "1.#INF";
+}
+
+// The 15-digit text of |value| (value not zero); leading_zero puts "0" before
+// the point of a fraction.
+std::string MagnitudeText(double value, bool leading_zero) {
+  const Digits15 d = ToDigits15(std::fabs(value));
+  const std::string& g = d.digits;
+  const int e = d.exponent;
+  if (e < -4 || e >= 15) {
+    std::string t = g.substr(0, 1);
+    if (g.size() > 1) t += "." + g.substr(1);
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+    return t + exp;
+  }
+  if (e < 0) {
+    return std::string(leading_zero ? "0." : ".") + std::string(-e - 1, '0') + g;
+  }
+  const std::size_t int_len = static_cast<std::size_t>(e) + 1;
+  if (g.size() <= int_len) return g + std::string(int_len - g.size(), '0');
+  return g.substr(0, int_len) + "." + g.substr(int_len);
+}
+
+bool IsBlankForVal(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+double RadixValue(const std::string& s, std::size_t i, int radix) {
+  unsigned long long v = 0;
+  std::size_t count = 0;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    int digit;
+    if (IsDigit(c)) {
+      digit = c - '0';
+    } else if (radix == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
+      digit = (c | 0x20) - 'a' + 10;
+    } else {
+      break;
+    }
+    if (digit >= radix) break;
+    v = v * radix + digit;
+    ++count;
+    if (v > 0xFFFFFFFFull) throw RuntimeError(ErrorCode::Overflow, "Overflow: number too large");
+  }
+  if (v <= 0xFFFFull && count <= (radix == 16 ? 4u : 6u)) {
+    return static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
+  }
+  return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+}
+
+// Reads the number at the start of s (blanks already removed). Returns the
+// number of characters that formed it (0 when none did) and the value.
+std::size_t ScanNumber(const std::string& s, double& value) {
+  value = 0;
+  std::size_t i = 0;
+  if (s.size() >= 2 && s[0] == '&') {
+    const char k = static_cast<char>(s[1] | 0x20);
+    if (k == 'h') { value = RadixValue(s, 2, 16); return s.size(); }
+    if (k == 'o') { value = RadixValue(s, 2, 8); return s.size(); }
+  }
+  std::string clean;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    if (s[i] == '-') clean += '-';
+    ++i;
+  }
+  std::size_t mantissa_digits = 0;
+  while (i < s.size() && IsDigit(s[i])) { clean += s[i++]; ++mantissa_digits; }
+  if (i < s.size() && s[i] == '.') {
+    clean += s[i++];
+    while (i < s.size() && IsDigit(s[i])) { clean += s[i++]; ++mantissa_digits; }
+  }
+  if (mantissa_digits == 0) return 0;
+  const std::size_t end_of_mantissa = i;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::size_t j = i + 1;
+    std::string exp = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+    if (j < s.size() && IsDigit(s[j])) {
+      while (j < s.size() && IsDigit(s[j])) exp += s[j++];
+      clean += exp;
+      i = j;
+    }
+  }
+  if (clean.front() == '-' && clean.size() > 1 && clean[1] == '.') clean.insert(1, "0");
+  if (clean.front() == '.') clean.insert(0, "0");
+  if (clean.back() == '.') clean.pop_back();
+  double v = 0;
+  const auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too small a magnitude reads as zero; too large is an overflow.
+    const auto epos = clean.find('e');
+    if (epos != std::string::npos && clean[epos + 1] == '-') {
+      v = 0;
+    } else {
+      throw RuntimeError(ErrorCode::Overflow, "Overflow: number out of range: " + s);
+    }
+  }
+  value = v;
+  return i > end_of_mantissa ? i : end_of_mantissa;
+}
+
+std::string WithoutValBlanks(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text) {
+    if (!IsBlankForVal(c)) s += c;
+  }
+  return s;
+}
+
+std::string TrimBlanks(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  double v = 0;
+  ScanNumber(WithoutValBlanks(text), v);
+  return v == 0 ? 0.0 : v;
+}
+
+bool IsNumeric(std::string_view text) {
+  const std::string s = TrimBlanks(text);
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (c == ' ' || c == '\t') return false;
+  }
+  double v = 0;
+  try {
+    return ScanNumber(s, v) == s.size();
+  } catch (const RuntimeError&) {
+    return true;  // a number, only too large; CDbl reports the overflow
+  }
+}
+
+double CDbl(std::string_view text) {
+  const std::string s = TrimBlanks(text);
+  if (!IsNumeric(s)) {
+    throw RuntimeError(ErrorCode::TypeMismatch, "Type mismatch: \"" + std::string(text) + "\" is not a number");
+  }
+  double v = 0;
+  ScanNumber(s, v);
+  return v == 0 ? 0.0 : v;
+}
+
+std::int16_t CInt(double value) {
+  const double r = std::nearbyint(value);
+  if (!(r >= -32768.0 && r <= 32767.0)) {
+    throw RuntimeError(ErrorCode::Overflow, "Overflow: " + PlainNumberText(value) + " does not fit a 16-bit integer");
+  }
+  return static_cast<std::int16_t>(r);
+}
+
+std::int32_t CLng(double value) {
+  const double r = std::nearbyint(value);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
+    throw RuntimeError(ErrorCode::Overflow, "Overflow: " + PlainNumberText(value) + " does not fit a 32-bit integer");
+  }
+  return static_cast<std::int32_t>(r);
+}
+
+std::int16_t CInt(std::string_view text) { return CInt(CDbl(text)); }
+std::int32_t CLng(std::string_view text) { return CLng(CDbl(text)); }
+
+std::string PlainNumberText(double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value == 0) return "0";
+  const std::string t = MagnitudeText(value, false);
+  return value < 0 ? "-" + t : t;
+}
+
+std::string Str(double value) {
+  const std::string t = PlainNumberText(value);
+  return t.front() == '-' ? t : " " + t;
+}
+
+std::string Str(std::int32_t value) {
+  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+std::string CStr(double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value == 0) return "0";
+  const std::string t = MagnitudeText(value, true);
+  return value < 0 ? "-" + t : t;
+}
+
+std::string CStr(std::int32_t value) { return std::to_string(value); }
+
+int DecimalExponent15(double value) {
+  if (value == 0 || !std::isfinite(value)) return 0;
+  return ToDigits15(std::fabs(value)).exponent;
+}
+
+}  // namespace basic

@@ -1,0 +1,56 @@
+#pragma once
+// Numbers as the BASIC runtime turned them into text and back. Every file
+// format and every grid of the suite depends on these exact texts, so all
+// conversions between numbers and texts go through this module.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace basic {
+
+// Val: the leading number of a text. Leading blanks, tabs and line feeds are
+// skipped and blanks inside the number are ignored; an optional sign, digits,
+// one decimal point and an exponent ("E" or "D", optional sign) are read up
+// to the first character that cannot continue the number. "&H" and "&O"
+// prefixes read hexadecimal and octal whole numbers. A text without a leading
+// number gives 0. An exponent beyond the range of a double raises Overflow.
+double Val(std::string_view text);
+
+// True when the whole text (blanks around it allowed) is one number in the
+// form Val reads; the empty text is not a number.
+bool IsNumeric(std::string_view text);
+
+// CDbl of a text: the whole text must be a number (see IsNumeric), else
+// TypeMismatch is raised.
+double CDbl(std::string_view text);
+
+// 16-bit and 32-bit whole numbers: halves round to the even neighbour; a
+// result outside the type's range (or NaN) raises Overflow.
+std::int16_t CInt(double value);
+std::int32_t CLng(double value);
+std::int16_t CInt(std::string_view text);  // CDbl, then CInt
+std::int32_t CLng(std::string_view text);
+
+// The plain form of a Double (Str): the value taken to 15 significant digits,
+// trailing zeros of the fraction and a trailing point dropped, "." as the
+// decimal separator; exponent form ("1E+15", "1.5E-05") when the decimal
+// exponent of the first significant digit is below -4 or at least 15; a
+// fraction loses the zero before its point (".5", "-.05"); zero is "0"; a
+// non-negative value gets one leading blank.
+std::string Str(double value);
+std::string Str(std::int32_t value);
+
+// The trimmed plain form: Str without its leading blank (".5", "-.05", "12").
+std::string PlainNumberText(double value);
+
+// CStr of a Double: the 15-digit form of Str without the leading blank and
+// with the zero before the point of a fraction ("0.5", "-0.05", "1E+15").
+std::string CStr(double value);
+std::string CStr(std::int32_t value);
+
+// The decimal exponent of the first significant digit of |value| after it is
+// taken to 15 significant digits (0 for 0): 12.5 gives 1, 0.05 gives -2.
+int DecimalExponent15(double value);
+
+}  // namespace basic

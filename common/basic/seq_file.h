@@ -1,0 +1,84 @@
+#pragma once
+// Sequential text files as the BASIC runtime wrote and read them with
+// `Write #`, `Print #`, `Input #` and `Line Input #`. The text in memory is
+// UTF-8; files on disk are code page 932 (see textfile/text_file.h).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace basic {
+
+// One field of a `Write #` record.
+class WriteField {
+ public:
+  static WriteField Number(double value);
+  static WriteField Text(std::string_view text);
+  static WriteField Integer(std::int32_t value);
+  // The field as `Write #` puts it into the line: a number in the trimmed
+  // plain form (".5", "-3", "1E+15"), a text in double quotes as it stands.
+  const std::string& Form() const { return form_; }
+
+ private:
+  explicit WriteField(std::string form) : form_(std::move(form)) {}
+  std::string form_;
+};
+
+// Builds a text file line by line; every line ends with CR LF on disk.
+// Writers that "append lines to an open file" take a SeqWriter&.
+class SeqWriter {
+ public:
+  // `Write #`: the fields joined by commas as one line.
+  void Write(const std::vector<WriteField>& fields);
+  // `Print #` of one whole line (no quotes added).
+  void PrintLine(std::string_view line);
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // The whole text with CR LF after every line (UTF-8).
+  std::string Text() const;
+  // Writes the text as code page 932 to path through a temporary file in the
+  // same folder and a rename; throws basic::RuntimeError on failure.
+  void SaveAs(const std::string& path) const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// Reads a text the way `Input #` and `Line Input #` did. Construct it from the
+// UTF-8 text of a whole file (see Open); CR LF, LF and a lone CR all end a
+// line.
+class SeqReader {
+ public:
+  explicit SeqReader(std::string text);
+  // Reads a code page 932 file; throws basic::RuntimeError (FileNotFound) when
+  // it cannot be opened.
+  static SeqReader Open(const std::string& path);
+
+  // EOF: nothing but an optional final line end is left.
+  bool Eof() const;
+
+  // `Line Input #`: the rest of the current line, without its line end.
+  // Raises InputPastEnd at the end of the text.
+  std::string LineInput();
+
+  // `Input #` of one field into a text variable: leading blanks are skipped;
+  // a field that begins with a double quote runs to the next double quote
+  // (commas and blanks inside are kept) and whatever follows up to the next
+  // comma or line end is dropped; any other field runs to the next comma or
+  // line end and loses its trailing blanks. A comma or a line end after the
+  // field is consumed. Raises InputPastEnd at the end of the text.
+  std::string InputText();
+  // `Input #` into a numeric variable: the field as InputText reads it, as a
+  // number; an empty field is 0; a field that is not a number raises
+  // TypeMismatch.
+  double InputNumber();
+  std::int16_t InputInteger();  // InputNumber, then CInt
+  std::int32_t InputLong();     // InputNumber, then CLng
+
+ private:
+  std::string text_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace basic

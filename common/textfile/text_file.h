@@ -1,0 +1,38 @@
+#pragma once
+// Text files on disk are code page 932 (CP932: the Windows form of
+// Shift-JIS, with half-width katakana as single bytes and "－" as 0x817C both
+// ways); in memory every text is UTF-8. Written files end every line with
+// CR LF and are written whole to a temporary file in the same folder and then
+// renamed over the target, so that a failure never leaves half a file.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace textfile {
+
+// CP932 bytes to UTF-8. Bytes that are not valid CP932 become U+FFFD.
+std::string FromCp932(std::string_view bytes);
+// UTF-8 to CP932 bytes. Characters that CP932 cannot hold become "?", as the
+// Windows conversion did.
+std::string ToCp932(std::string_view utf8);
+
+// The whole file as UTF-8; throws basic::RuntimeError (FileNotFound) when it
+// cannot be read.
+std::string ReadTextFile(const std::string& path);
+// The lines of a file (CR LF, LF or CR end a line; a final line end adds no
+// empty line).
+std::vector<std::string> ReadLines(const std::string& path);
+
+// Writes UTF-8 text as CP932, atomically; the text is written as it stands
+// (the caller puts the line ends). Throws basic::RuntimeError on failure.
+void WriteTextFile(const std::string& path, std::string_view utf8);
+// Writes the lines as CP932 with CR LF after each, atomically.
+void WriteLines(const std::string& path, const std::vector<std::string>& lines);
+
+// Writes bytes to path through a temporary file in the same folder, flushed
+// to disk, then renamed over the target. On failure the target is unchanged,
+// the temporary file is removed and basic::RuntimeError is thrown.
+void WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+}  // namespace textfile

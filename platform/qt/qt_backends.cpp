@@ -1,0 +1,93 @@
+#include "platform/qt/qt_backends.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+
+namespace platform {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+class QtMessageBoxes : public MsgBoxBackend {
+ public:
+  MsgAnswer Show(const MsgShown& box) override {
+    QMessageBox m(QApplication::activeWindow());
+    m.setWindowTitle(Q(box.title));
+    m.setText(Q(box.text));
+    switch (box.icon) {
+      case MsgIcon::None: m.setIcon(QMessageBox::NoIcon); break;
+      case MsgIcon::Information: m.setIcon(QMessageBox::Information); break;
+      case MsgIcon::Warning: m.setIcon(QMessageBox::Warning); break;
+      case MsgIcon::Error: m.setIcon(QMessageBox::Critical); break;
+      case MsgIcon::Question: m.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons buttons;
+    switch (box.buttons) {
+      case MsgButtons::Ok: buttons = QMessageBox::Ok; break;
+      case MsgButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+      case MsgButtons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+      case MsgButtons::YesNoCancel:
+        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
+    }
+    m.setStandardButtons(buttons);
+    switch (m.exec()) {
+      case QMessageBox::Ok: return MsgAnswer::Ok;
+      case QMessageBox::Yes: return MsgAnswer::Yes;
+      case QMessageBox::No: return MsgAnswer::No;
+      default:
+        return box.buttons == MsgButtons::YesNo ? MsgAnswer::No
+               : box.buttons == MsgButtons::Ok  ? MsgAnswer::Ok
+                                                : MsgAnswer::Cancel;
+    }
+  }
+};
+
+// "desc|*.A;*.B|desc2|*.C" becomes Qt's "desc (*.A *.B);;desc2 (*.C)".
+QString QtFilter(const std::string& filter, int index, QString* selected) {
+  const QStringList parts = Q(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    out << parts[i] + " (" + patterns + ")";
+  }
+  if (index >= 1 && index <= out.size()) *selected = out[index - 1];
+  return out.join(";;");
+}
+
+class QtFileDialogs : public FileDialogBackend {
+ public:
+  std::optional<std::string> Show(const FileDialogRequest& r) override {
+    QString selected;
+    const QString filter = QtFilter(r.filter, r.filterIndex, &selected);
+    QString start = Q(r.initialDir);
+    if (!r.fileName.empty()) start = start.isEmpty() ? Q(r.fileName) : start + "/" + Q(r.fileName);
+    QString path;
+    if (r.kind == FileDialogKind::Open) {
+      path = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title), start, filter, &selected);
+    } else {
+      QFileDialog::Options options;
+      if (!r.overwritePrompt) options |= QFileDialog::DontConfirmOverwrite;
+      path = QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(r.title), start, filter, &selected, options);
+    }
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+  }
+};
+
+QtMessageBoxes qt_message_boxes;
+QtFileDialogs qt_file_dialogs;
+
+}  // namespace
+
+void InstallQtBackends() {
+  SetMsgBoxBackend(&qt_message_boxes);
+  SetFileDialogBackend(&qt_file_dialogs);
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#include "common/basic/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include "common/basic/basic_error.h"
+
+namespace basic {
+namespace {
+
+TEST(StrTest, PlainFormTable) {
+  struct Case { double value; const char* text; };
+  const Case cases[] = {
+      {0.0, " 0"},
+      {-0.0, " 0"},
+      {12.5, " 12.5"},
+      {0.5, " .5"},
+      {-0.05, "-.05"},
+      {-1200, "-1200"},
+      {1e15, " 1E+15"},
+      {999999999999999.0, " 999999999999999"},
+      {0.000015, " 1.5E-05"},
+      {0.0001, " .0001"},
+      {0.00002, " 2E-05"},
+      {1.23456789012345678e17, " 1.23456789012346E+17"},
+      {1.0 / 3.0, " .333333333333333"},
+      {-2.5e-300, "-2.5E-300"},
+      {100, " 100"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Str(c.value), c.text) << c.value;
+  }
+}
+
+TEST(StrTest, TrimmedAndCStrForms) {
+  EXPECT_EQ(PlainNumberText(0.5), ".5");
+  EXPECT_EQ(PlainNumberText(-0.25), "-.25");
+  EXPECT_EQ(CStr(0.5), "0.5");
+  EXPECT_EQ(CStr(-0.05), "-0.05");
+  EXPECT_EQ(CStr(1e15), "1E+15");
+  EXPECT_EQ(Str(std::int32_t{7}), " 7");
+  EXPECT_EQ(Str(std::int32_t{-7}), "-7");
+}
+
+TEST(ValTest, LeadingNumberTable) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"", 0},        {"abc", 0},      {"  12.5mm", 12.5}, {"1 2 3", 123},
+      {"-.5", -0.5},  {"+3", 3},       {"1e3", 1000},      {"1D2", 100},
+      {"1e", 1},      {"1e+", 1},      {"&H10", 16},       {"&HFFFF", -1},
+      {"&O17", 15},   {"3.", 3},       {".", 0},           {"-", 0},
+      {"1.2.3", 1.2}, {"\t7\n", 7},    {"1e-400", 0},      {"12,5", 12},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+  }
+}
+
+TEST(ValTest, HugeExponentIsOverflow) {
+  try {
+    Val("1e400");
+    FAIL() << "no overflow";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.code(), ErrorCode::Overflow);
+  }
+}
+
+TEST(CIntTest, BankersRoundingAndOverflow) {
+  EXPECT_EQ(CInt(0.5), 0);
+  EXPECT_EQ(CInt(1.5), 2);
+  EXPECT_EQ(CInt(2.5), 2);
+  EXPECT_EQ(CInt(-2.5), -2);
+  EXPECT_EQ(CInt(127.5), 128);
+  EXPECT_EQ(CInt(126.5), 126);
+  EXPECT_EQ(CInt(32767.4), 32767);
+  EXPECT_EQ(CInt(-32768.5), -32768);
+  EXPECT_THROW(CInt(32767.5), RuntimeError);
+  EXPECT_THROW(CInt(-32769.0), RuntimeError);
+  EXPECT_EQ(CLng(2147483647.0), 2147483647);
+  EXPECT_THROW(CLng(2147483648.0), RuntimeError);
+}
+
+TEST(CDblTest, WholeTextMustBeNumber) {
+  EXPECT_DOUBLE_EQ(CDbl(" 12.5 "), 12.5);
+  EXPECT_TRUE(IsNumeric("-1.5E+3"));
+  EXPECT_FALSE(IsNumeric("12a"));
+  EXPECT_FALSE(IsNumeric(""));
+  EXPECT_FALSE(IsNumeric("1 2"));
+  try {
+    CDbl("abc");
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.code(), ErrorCode::TypeMismatch);
+  }
+  EXPECT_EQ(CInt(std::string_view("3.5")), 4);
+}
+
+TEST(DecimalExponentTest, FirstSignificantDigit) {
+  EXPECT_EQ(DecimalExponent15(12.5), 1);
+  EXPECT_EQ(DecimalExponent15(0.05), -2);
+  EXPECT_EQ(DecimalExponent15(9.9999999999999999), 1);
+  EXPECT_EQ(DecimalExponent15(0), 0);
+}
+
+}  // namespace
+}  // namespace basic
