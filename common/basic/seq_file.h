@@ -55,7 +55,8 @@ class SeqReader {
   // it cannot be opened.
   static SeqReader Open(const std::string& path);
 
-  // EOF: nothing but an optional final line end is left.
+  // EOF: nothing but an optional final line end is left (a text that ends
+  // with an empty line is at its end before that line).
   bool Eof() const;
 
   // `Line Input #`: the rest of the current line, without its line end.
@@ -64,10 +65,17 @@ class SeqReader {
 
   // `Input #` of one field into a text variable: leading blanks are skipped;
   // a field that begins with a double quote runs to the next double quote
-  // (commas and blanks inside are kept) and whatever follows up to the next
-  // comma or line end is dropped; any other field runs to the next comma or
-  // line end and loses its trailing blanks. A comma or a line end after the
-  // field is consumed. Raises InputPastEnd at the end of the text.
+  // (commas, blanks and line ends inside are kept; an unclosed quote takes
+  // the rest of the text) and whatever follows up to the next comma or line
+  // end is dropped; any other field runs to the next comma or line end and
+  // loses its trailing blanks. A comma or a line end after the field is
+  // consumed. Raises InputPastEnd at the end of the text.
+  //
+  // Line ends before a field are not skipped: a blank line, like a comma
+  // with nothing before it, is one empty field, as the runtime read it. So a
+  // file of one value per line whose text value was written as an empty line
+  // reads back in step, and a line ending in a comma holds one more, empty,
+  // field. Blanks and tabs are the blanks.
   std::string InputText();
   // `Input #` into a numeric variable: the field as InputText reads it, as a
   // number; an empty field is 0; a field that is not a number raises

@@ -27,9 +27,18 @@ std::string RTrim(std::string_view s);
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 std::string Space(std::size_t n);
 
-// Width of the text in code page 932 bytes: 1 for ASCII and half-width
-// katakana, 2 for every other character (the width the printed tables and
-// fixed-width outputs are laid out by).
+// Width of the text in code page 932 bytes (the width the printed tables and
+// fixed-width outputs are laid out by): the length of the text as
+// textfile::ToCp932 writes it. That is 1 for ASCII and half-width katakana,
+// 2 for every other character, except that a character code page 932 holds
+// in one byte also counts 1 (U+00A5 is written as 0x5C), and so does a
+// character it cannot hold, as the "?" it is written as.
 std::size_t SjisByteLen(std::string_view s);
+
+// Byte length of the UTF-8 character that starts at s[pos]: 1 to 4, and 1
+// for a byte that does not start a well-formed sequence (such a byte counts
+// as one character everywhere above, so that no text is ever misread past
+// its end); 0 when pos is at or past the end of s.
+std::size_t Utf8CharLength(std::string_view s, std::size_t pos);
 
 }  // namespace basic

@@ -18,11 +18,15 @@ std::string FromCp932(std::string_view bytes);
 std::string ToCp932(std::string_view utf8);
 
 // The whole file as UTF-8; throws basic::RuntimeError (FileNotFound) when it
-// cannot be read.
+// cannot be opened (missing, not allowed, a folder), FileAccess when reading
+// it fails part way.
 std::string ReadTextFile(const std::string& path);
 // The lines of a file (CR LF, LF or CR end a line; a final line end adds no
 // empty line).
 std::vector<std::string> ReadLines(const std::string& path);
+
+// The lines of a text, cut the way ReadLines cuts a file.
+std::vector<std::string> SplitLines(std::string_view text);
 
 // Writes UTF-8 text as CP932, atomically; the text is written as it stands
 // (the caller puts the line ends). Throws basic::RuntimeError on failure.
@@ -32,7 +36,10 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Writes bytes to path through a temporary file in the same folder, flushed
 // to disk, then renamed over the target. On failure the target is unchanged,
-// the temporary file is removed and basic::RuntimeError is thrown.
+// the temporary file is removed and basic::RuntimeError is thrown. An
+// existing target keeps its permissions; a target without write permission
+// is refused (FileAccess), as a read-only file could not be overwritten where
+// these files come from and the programs use that mark as a lock.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
 
 }  // namespace textfile

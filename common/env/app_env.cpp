@@ -1,0 +1,277 @@
+#include "common/env/app_env.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "common/basic/basic_error.h"
+#include "common/basic/seq_file.h"
+#include "common/basic/string_functions.h"
+#include "platform/core/environment.h"
+
+namespace Zenk3D12_Com {
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kCrLf[] = "\r\n";
+const char kWorkPathFile[] = "WORKPATH.DAT";
+const char kWriteTestFile[] = "TEMP.DAT";
+const char kCadListFile[] = "PLOTWAY.INI";
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool EndsWithSeparator(const std::string& s) {
+  return !s.empty() && (s.back() == '/' || s.back() == '\\');
+}
+
+platform::MsgShown Warning(const std::string& title, const std::string& text) {
+  platform::MsgShown m;
+  m.icon = platform::MsgIcon::Warning;
+  m.buttons = platform::MsgButtons::Ok;
+  m.title = title;
+  m.text = text;
+  return m;
+}
+
+platform::MsgShown NotWritableMessage(const std::string& workDir) {
+  return Warning("作業フォルダ設定",
+                 "WorkPath.datで設定されている作業フォルダ(" + workDir + ")は書き込みできません。" +
+                     kCrLf + "ユーザーフォルダ下の標準の作業フォルダを使用します。");
+}
+
+platform::MsgShown NoTempFolderMessage() {
+  return Warning("制限ユーザー用作業フォルダ設定", "Windowsの一時ファイルのパスが見つかりません");
+}
+
+platform::MsgShown SetupFailedMessage(const std::string& workDir) {
+  return Warning("作業フォルダ設定", "作業フォルダ(" + workDir + ")の設定に失敗しました。" + kCrLf +
+                                         "コマンド起動メニューを先に起動してください。");
+}
+
+platform::MsgShown DamagedCadListMessage(const std::string& path) {
+  return Warning("作業フォルダ設定", "CADプログラム一覧ファイル(" + path + ")に不正があります。" + kCrLf +
+                                         "CADプログラムの設定なしで続けます。");
+}
+
+// Reads lines 1 and 2 of WORKPATH.DAT: line 1 into LineBuf, line 2 is the
+// work folder.
+std::string ReadWorkPathFile(const std::string& appDir, std::string& lineBuf) {
+  const std::string path = appDir + "/" + kWorkPathFile;
+  if (!IsFile(path)) return std::string();
+  basic::SeqReader reader = basic::SeqReader::Open(path);
+  std::string workDir;
+  if (!reader.Eof()) lineBuf = reader.LineInput();
+  if (!reader.Eof()) workDir = reader.LineInput();
+  if (EndsWithSeparator(workDir)) workDir.pop_back();
+  return workDir;
+}
+
+// The write test: TEMP.DAT is created (or emptied) in the work folder.
+bool WriteTestPasses(const std::string& workDir) {
+  std::ofstream f(workDir + "/" + kWriteTestFile, std::ios::binary | std::ios::trunc);
+  return static_cast<bool>(f);
+}
+
+bool EnsureFolder(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return true;
+  return fs::create_directory(path, ec) && !ec;
+}
+
+// The base folder with a trailing separator and without a final TEMP or TMP
+// component (compared in upper case).
+std::string StripTempSuffix(const std::string& base) {
+  std::string dir = base;
+  if (!EndsWithSeparator(dir)) dir += '/';
+  const std::string upper = basic::UCase(dir.substr(0, dir.size() - 1));
+  auto endsWith = [&](const std::string& name) {
+    return upper.size() >= name.size() + 1 && upper.compare(upper.size() - name.size(), name.size(), name) == 0 &&
+           (upper[upper.size() - name.size() - 1] == '/' || upper[upper.size() - name.size() - 1] == '\\');
+  };
+  if (endsWith("TEMP")) {
+    dir.erase(dir.size() - 5);
+  } else if (endsWith("TMP")) {
+    dir.erase(dir.size() - 4);
+  }
+  return dir;
+}
+
+std::vector<std::string> FallbackLevels(std::int16_t osVersionFlag) {
+  std::vector<std::string> levels;
+  if (osVersionFlag == 0) levels.push_back("Application Data/");
+  levels.push_back("VORMIND_Series/");
+  levels.push_back("Zenk12");
+  return levels;
+}
+
+// Builds the fallback folder level by level, creating each one. On failure
+// workDir holds the text built so far (for the message) and false returns.
+bool BuildFallbackWorkDir(const std::string& base, std::int16_t osVersionFlag, std::string& workDir) {
+  std::string built = StripTempSuffix(base);
+  for (const std::string& level : FallbackLevels(osVersionFlag)) {
+    built += level;
+    if (!EnsureFolder(built)) {
+      workDir = built;
+      return false;
+    }
+  }
+  workDir = LongPath_Com::GetLongPath(built);
+  if (workDir.empty()) workDir = built;
+  return IsFolder(workDir);
+}
+
+struct CadListRead {
+  bool Damaged = false;
+  std::int16_t Index = 0;
+  std::vector<CadProgram> Programs;
+};
+
+CadListRead ReadCadList(const std::string& path) {
+  CadListRead list;
+  try {
+    basic::SeqReader reader = basic::SeqReader::Open(path);
+    if (reader.Eof()) throw basic::RuntimeError(basic::ErrorCode::InputPastEnd, "empty list");
+    const std::int16_t index = reader.InputInteger();
+    if (index < 0 || index > kMaxCadPrograms) {
+      throw basic::RuntimeError(basic::ErrorCode::Overflow, "index out of range");
+    }
+    list.Index = index;
+    while (!reader.Eof()) {
+      if (static_cast<int>(list.Programs.size()) == kMaxCadPrograms) {
+        throw basic::RuntimeError(basic::ErrorCode::SubscriptOutOfRange, "too many entries");
+      }
+      CadProgram p;
+      p.Name = reader.InputText();
+      p.Exe = reader.InputText();
+      list.Programs.push_back(p);
+    }
+  } catch (const basic::RuntimeError&) {
+    list = CadListRead{};
+    list.Damaged = true;
+  }
+  return list;
+}
+
+void WriteCadList(const std::string& path, std::int16_t index, const std::vector<CadProgram>& programs) {
+  basic::SeqWriter w;
+  w.Write({basic::WriteField::Integer(index)});
+  for (const CadProgram& p : programs) {
+    w.Write({basic::WriteField::Text(p.Name), basic::WriteField::Text(p.Exe)});
+  }
+  w.SaveAs(path);
+}
+
+}  // namespace
+
+std::string HexProcessId(std::uint32_t pid) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%X", pid);
+  return buf;
+}
+
+std::string FallbackWorkDirText(const std::string& base, std::int16_t osVersionFlag) {
+  std::string dir = StripTempSuffix(base);
+  for (const std::string& level : FallbackLevels(osVersionFlag)) dir += level;
+  return dir;
+}
+
+EnvInputs CurrentEnvInputs() {
+  EnvInputs in;
+  in.AppDir = platform::ProgramFolder();
+  in.ProcessId = platform::ProcessId();
+  in.OsMajorVersion = platform::OsMajorVersion();
+  in.FallbackBase = platform::UserDataFolder();
+  if (!in.FallbackBase.empty()) {
+    std::error_code ec;
+    fs::create_directories(in.FallbackBase, ec);
+  }
+  return in;
+}
+
+EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs,
+                          ProgramPaths& paths, ProcessIdentity& identity) {
+  EnvSetupResult result;
+  auto fail = [&](const std::string& workDirNow) {
+    result.Messages.push_back(SetupFailedMessage(workDirNow));
+    result.Ok = false;
+    return result;
+  };
+
+  identity.TempPrefix = tempPrefix;
+  identity.ProcessId = inputs.ProcessId;
+  identity.ProcessPrefix = tempPrefix + HexProcessId(inputs.ProcessId);
+
+  paths.AppDir = inputs.AppDir;
+  if (EndsWithSeparator(paths.AppDir)) paths.AppDir.pop_back();
+  identity.OsVersionFlag = inputs.OsMajorVersion >= 6 ? -1 : 0;
+
+  paths.WorkDir.clear();
+  try {
+    paths.WorkDir = ReadWorkPathFile(paths.AppDir, paths.LineBuf);
+  } catch (const basic::RuntimeError&) {
+    return fail(paths.WorkDir);
+  }
+
+  if (IsFolder(paths.WorkDir) && !WriteTestPasses(paths.WorkDir)) {
+    result.Messages.push_back(NotWritableMessage(paths.WorkDir));
+    paths.WorkDir.clear();
+  }
+
+  if (!IsFolder(paths.WorkDir)) {
+    if (!IsFolder(inputs.FallbackBase)) {
+      result.Messages.push_back(NoTempFolderMessage());
+      result.Ok = false;
+      return result;
+    }
+    if (!BuildFallbackWorkDir(inputs.FallbackBase, identity.OsVersionFlag, paths.WorkDir)) {
+      return fail(paths.WorkDir);
+    }
+  }
+
+  const std::string workList = paths.WorkDir + "/" + kCadListFile;
+  const std::string appList = paths.AppDir + "/" + kCadListFile;
+  const std::string source = IsFile(workList) ? workList : IsFile(appList) ? appList : std::string();
+  CadListRead list;
+  if (!source.empty()) list = ReadCadList(source);
+
+  paths.CadIndex = list.Index;
+  paths.CadName.clear();
+  paths.CadExe.clear();
+  if (list.Index >= 1 && list.Index <= static_cast<int>(list.Programs.size())) {
+    paths.CadName = list.Programs[list.Index - 1].Name;
+    paths.CadExe = list.Programs[list.Index - 1].Exe;
+  }
+  result.CadPrograms = list.Programs;
+
+  if (list.Damaged) {
+    // A damaged list is left as it is, so that nothing of it is lost; the run
+    // goes on without a CAD program.
+    result.Messages.push_back(DamagedCadListMessage(source));
+  } else {
+    try {
+      WriteCadList(workList, list.Index, list.Programs);
+    } catch (const basic::RuntimeError&) {
+      return fail(paths.WorkDir);
+    }
+  }
+  result.Ok = true;
+  return result;
+}
+
+}  // namespace Zenk3D12_Com
+
+namespace LongPath_Com {
+
+std::string GetLongPath(const std::string& path) { return platform::LongPath(path); }
+
+}  // namespace LongPath_Com

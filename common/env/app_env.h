@@ -1,0 +1,63 @@
+#pragma once
+// Establishes the work folder, the program folder, the process prefix and the
+// chosen CAD program once at start-up. When no usable work folder can be set
+// up the program has to tell the user and end; the caller shows the messages
+// this returns, in order, and ends when the result says so.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/env/program_paths.h"
+#include "platform/core/message_box.h"
+
+namespace Zenk3D12_Com {
+
+// What the set-up asks of the machine, gathered in one place so that tests
+// can give their own folders.
+struct EnvInputs {
+  std::string AppDir;        // folder of the executable
+  std::uint32_t ProcessId = 0;
+  int OsMajorVersion = 10;
+  // The per-user folder below which the fallback work folder is made, with a
+  // trailing separator; empty when the machine has none.
+  std::string FallbackBase;
+};
+
+// The machine's own inputs: the program folder, the process id and the
+// user's data folder (created when it is missing, as the desktop convention
+// asks of programs that use it).
+EnvInputs CurrentEnvInputs();
+
+struct CadProgram {
+  std::string Name;
+  std::string Exe;
+};
+
+struct EnvSetupResult {
+  bool Ok = false;  // false: show the messages, then end the program
+  std::vector<platform::MsgShown> Messages;
+  std::vector<CadProgram> CadPrograms;  // the list read from PLOTWAY.INI
+};
+
+constexpr int kMaxCadPrograms = 100;
+
+EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs,
+                          ProgramPaths& paths, ProcessIdentity& identity);
+
+// The fallback work folder below base (rules of the suite: a final TEMP or
+// TMP component is dropped, the older OS generation adds "Application Data",
+// then "VORMIND_Series" and "Zenk12"). Only builds the text.
+std::string FallbackWorkDirText(const std::string& base, std::int16_t osVersionFlag);
+
+// Upper-case hexadecimal without leading zeros (1234 gives "4D2").
+std::string HexProcessId(std::uint32_t pid);
+
+}  // namespace Zenk3D12_Com
+
+namespace LongPath_Com {
+
+// The long form of an existing path; empty when it cannot be resolved.
+std::string GetLongPath(const std::string& path);
+
+}  // namespace LongPath_Com

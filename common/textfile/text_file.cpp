@@ -1,0 +1,91 @@
+#include "common/textfile/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include "common/basic/basic_error.h"
+
+namespace textfile {
+namespace {
+
+std::string Reason(int error) { return std::system_category().message(error); }
+
+// Closes the descriptor when reading ends, however it ends.
+class ReadDescriptor {
+ public:
+  explicit ReadDescriptor(int fd) : fd_(fd) {}
+  ~ReadDescriptor() { ::close(fd_); }
+  ReadDescriptor(const ReadDescriptor&) = delete;
+  ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string ReadBytes(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    throw basic::RuntimeError(basic::ErrorCode::FileNotFound,
+                              "Cannot open \"" + path + "\": " + Reason(errno));
+  }
+  const ReadDescriptor file(fd);
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    throw basic::RuntimeError(basic::ErrorCode::FileNotFound, "Cannot open \"" + path + "\": it is a folder");
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw basic::RuntimeError(basic::ErrorCode::FileAccess,
+                                "Cannot read \"" + path + "\": " + Reason(errno));
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::string ReadTextFile(const std::string& path) { return FromCp932(ReadBytes(path)); }
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(pos));
+      break;
+    }
+    lines.emplace_back(text.substr(pos, end - pos));
+    pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) { return SplitLines(ReadTextFile(path)); }
+
+void WriteTextFile(const std::string& path, std::string_view utf8) {
+  WriteFileAtomic(path, ToCp932(utf8));
+}
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  WriteTextFile(path, text);
+}
+
+}  // namespace textfile

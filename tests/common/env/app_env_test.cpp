@@ -1,0 +1,187 @@
+#include "common/env/app_env.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/textfile/text_file.h"
+
+namespace Zenk3D12_Com {
+namespace {
+namespace fs = std::filesystem;
+
+class AppEnvTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("zenk_appenv_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "app");
+    fs::create_directories(root_ / "home");
+    inputs_.AppDir = (root_ / "app").string();
+    inputs_.ProcessId = 1234;
+    inputs_.OsMajorVersion = 10;
+    inputs_.FallbackBase = (root_ / "home").string() + "/";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  EnvSetupResult Run() { return InitAppEnv("ZENK3DTMP_", inputs_, paths_, identity_); }
+  std::string Fallback() const { return (root_ / "home" / "VORMIND_Series" / "Zenk12").string(); }
+  void WriteFile(const fs::path& p, const std::string& text) { textfile::WriteTextFile(p.string(), text); }
+
+  fs::path root_;
+  EnvInputs inputs_;
+  ProgramPaths paths_;
+  ProcessIdentity identity_;
+};
+
+TEST_F(AppEnvTest, WithoutWorkPathFileTheFallbackIsUsedSilently) {
+  const EnvSetupResult r = Run();
+  ASSERT_TRUE(r.Ok);
+  EXPECT_TRUE(r.Messages.empty());
+  EXPECT_EQ(paths_.WorkDir, Fallback());
+  EXPECT_EQ(identity_.ProcessPrefix, "ZENK3DTMP_4D2");
+  EXPECT_EQ(identity_.OsVersionFlag, -1);
+  EXPECT_FALSE(fs::exists(fs::path(Fallback()) / "TEMP.DAT"));
+  // The work folder always holds a current CAD list: here the single line 0.
+  EXPECT_EQ(textfile::ReadTextFile(Fallback() + "/PLOTWAY.INI"), "0\r\n");
+  EXPECT_EQ(paths_.CadIndex, 0);
+  EXPECT_EQ(paths_.CadName, "");
+}
+
+TEST_F(AppEnvTest, WorkPathFileCases) {
+  fs::create_directories(root_ / "work");
+  const std::string work = (root_ / "work").string();
+  struct Case {
+    std::string content;
+    std::string expectedWorkDir;
+  };
+  const Case cases[] = {
+      {"header only\r\n", Fallback()},
+      {"header\r\n" + (root_ / "missing").string() + "\r\n", Fallback()},
+      {"header\r\n" + work + "/\r\n", work},
+      {"header\nany\n", Fallback()},
+  };
+  for (const Case& c : cases) {
+    WriteFile(root_ / "app" / "WORKPATH.DAT", c.content);
+    paths_ = ProgramPaths{};
+    const EnvSetupResult r = Run();
+    ASSERT_TRUE(r.Ok) << c.content;
+    EXPECT_TRUE(r.Messages.empty()) << c.content;
+    EXPECT_EQ(paths_.WorkDir, c.expectedWorkDir) << c.content;
+  }
+  EXPECT_TRUE(fs::exists(root_ / "work" / "TEMP.DAT"));
+  EXPECT_EQ(paths_.LineBuf, "header");
+}
+
+TEST_F(AppEnvTest, UnwritableWorkFolderWarnsAndFallsBack) {
+  // A folder named TEMP.DAT makes the write test fail even for root.
+  fs::create_directories(root_ / "work" / "TEMP.DAT");
+  WriteFile(root_ / "app" / "WORKPATH.DAT", "x\r\n" + (root_ / "work").string() + "\r\n");
+  const EnvSetupResult r = Run();
+  ASSERT_TRUE(r.Ok);
+  ASSERT_EQ(r.Messages.size(), 1u);
+  EXPECT_EQ(r.Messages[0].title, "作業フォルダ設定");
+  EXPECT_EQ(r.Messages[0].text, "WorkPath.datで設定されている作業フォルダ(" + (root_ / "work").string() +
+                                    ")は書き込みできません。\r\nユーザーフォルダ下の標準の作業フォルダを使用します。");
+  EXPECT_EQ(r.Messages[0].icon, platform::MsgIcon::Warning);
+  EXPECT_EQ(paths_.WorkDir, Fallback());
+}
+
+TEST_F(AppEnvTest, MissingFallbackBaseEndsTheProgram) {
+  inputs_.FallbackBase = (root_ / "nohome").string() + "/";
+  const EnvSetupResult r = Run();
+  EXPECT_FALSE(r.Ok);
+  ASSERT_EQ(r.Messages.size(), 1u);
+  EXPECT_EQ(r.Messages[0].title, "制限ユーザー用作業フォルダ設定");
+}
+
+TEST_F(AppEnvTest, FallbackThatCannotBeCreatedEndsWithThePartialPath) {
+  std::ofstream(root_ / "home" / "VORMIND_Series") << "a file in the way";
+  const EnvSetupResult r = Run();
+  EXPECT_FALSE(r.Ok);
+  ASSERT_EQ(r.Messages.size(), 1u);
+  EXPECT_EQ(r.Messages[0].text, "作業フォルダ(" + (root_ / "home").string() +
+                                    "/VORMIND_Series/)の設定に失敗しました。\r\nコマンド起動メニューを先に起動してください。");
+}
+
+TEST(FallbackWorkDirTextTest, SuffixRules) {
+  struct Case {
+    const char* base;
+    std::int16_t flag;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/home/u/.local/share/", -1, "/home/u/.local/share/VORMIND_Series/Zenk12"},
+      {"/home/u/.local/share", -1, "/home/u/.local/share/VORMIND_Series/Zenk12"},
+      {"/Users/u/AppData/Local/Temp/", -1, "/Users/u/AppData/Local/VORMIND_Series/Zenk12"},
+      {"/x/LOCALS~1/Temp/", 0, "/x/LOCALS~1/Application Data/VORMIND_Series/Zenk12"},
+      {"/x/tmp/", -1, "/x/VORMIND_Series/Zenk12"},
+      {"/x/Tmp", -1, "/x/VORMIND_Series/Zenk12"},
+      {"/x/mytemp/", -1, "/x/mytemp/VORMIND_Series/Zenk12"},
+      {"/x/other/", -1, "/x/other/VORMIND_Series/Zenk12"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FallbackWorkDirText(c.base, c.flag), c.expected) << c.base;
+  }
+}
+
+TEST(HexProcessIdTest, UpperCaseWithoutLeadingZeros) {
+  EXPECT_EQ(HexProcessId(1234), "4D2");
+  EXPECT_EQ(HexProcessId(0xABCDEF), "ABCDEF");
+  EXPECT_EQ(HexProcessId(1), "1");
+}
+
+TEST_F(AppEnvTest, CadListIsTakenFromTheProgramFolderAndCopied) {
+  const std::string list = "2\r\n\"CAD A\",\"/opt/a/bin/cad\"\r\n\"CAD B\",\"/opt/b, with comma/cad\"\r\n";
+  WriteFile(root_ / "app" / "PLOTWAY.INI", list);
+  const EnvSetupResult r = Run();
+  ASSERT_TRUE(r.Ok);
+  EXPECT_EQ(paths_.CadIndex, 2);
+  EXPECT_EQ(paths_.CadName, "CAD B");
+  EXPECT_EQ(paths_.CadExe, "/opt/b, with comma/cad");
+  ASSERT_EQ(r.CadPrograms.size(), 2u);
+  EXPECT_EQ(textfile::ReadTextFile(Fallback() + "/PLOTWAY.INI"), list);
+  EXPECT_EQ(textfile::ReadTextFile((root_ / "app" / "PLOTWAY.INI").string()), list);
+}
+
+TEST_F(AppEnvTest, IndexBeyondTheEntriesChoosesNothingAndIsKept) {
+  fs::create_directories(Fallback());
+  const std::string list = "3\r\n\"A\",\"/a\"\r\n\"B\",\"/b\"\r\n";
+  WriteFile(fs::path(Fallback()) / "PLOTWAY.INI", list);
+  ASSERT_TRUE(Run().Ok);
+  EXPECT_EQ(paths_.CadIndex, 3);
+  EXPECT_EQ(paths_.CadName, "");
+  EXPECT_EQ(paths_.CadExe, "");
+  EXPECT_EQ(textfile::ReadTextFile(Fallback() + "/PLOTWAY.INI"), list);
+}
+
+TEST_F(AppEnvTest, DamagedCadListWarnsOnceAndIsLeftAlone) {
+  std::string tooMany = "1\r\n";
+  for (int i = 0; i < 101; ++i) tooMany += "\"n\",\"/p\"\r\n";
+  const std::string damaged[] = {"", "-1\r\n", "101\r\n", "abc\r\n", tooMany, "1\r\n\"name without path\"\r\n"};
+  fs::create_directories(Fallback());
+  for (const std::string& content : damaged) {
+    WriteFile(fs::path(Fallback()) / "PLOTWAY.INI", content);
+    paths_ = ProgramPaths{};
+    const EnvSetupResult r = Run();
+    ASSERT_TRUE(r.Ok) << content;
+    ASSERT_EQ(r.Messages.size(), 1u) << content;
+    EXPECT_EQ(r.Messages[0].icon, platform::MsgIcon::Warning);
+    EXPECT_EQ(paths_.CadIndex, 0);
+    EXPECT_TRUE(r.CadPrograms.empty());
+    EXPECT_EQ(textfile::ReadTextFile(Fallback() + "/PLOTWAY.INI"), content) << "the damaged list is kept";
+  }
+}
+
+TEST(GetLongPathTest, MissingPathGivesEmptyText) {
+  EXPECT_EQ(LongPath_Com::GetLongPath("/no/such/path/at/all"), "");
+  EXPECT_EQ(LongPath_Com::GetLongPath(fs::temp_directory_path().string()),
+            fs::temp_directory_path().lexically_normal().string());
+}
+
+}  // namespace
+}  // namespace Zenk3D12_Com

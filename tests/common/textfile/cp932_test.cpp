@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/textfile/text_file.h"
+
+namespace textfile {
+namespace {
+
+const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+
+// Characters whose code page 932 form is the Windows one, both ways.
+TEST(Cp932Test, RoundTripTable) {
+  using namespace std::string_literals;
+  struct Case { std::string utf8; std::string bytes; };
+  const Case cases[] = {
+      {"－", "\x81\x7C"},         // full-width hyphen-minus
+      {"ｱ", "\xB1"},              // half-width katakana in one byte
+      {"ﾟ", "\xDF"},
+      {"髙", "\xFB\xFC"},          // IBM extension
+      {"～", "\x81\x60"},          // full-width tilde, not the wave dash
+      {"∥", "\x81\x61"},
+      {"￢", "\x81\xCA"},
+      {"―", "\x81\x5C"},
+      {"①Ⅰ№", "\x87\x40\x87\x54\x87\x82"},  // NEC special characters
+      {"構造計算", "\x8D\x5C\x91\xA2\x8C\x76\x8E\x5A"},
+      {"\\~", "\x5C\x7E"},         // ASCII stays ASCII
+      {"a\r\nb\0c"s, "a\r\nb\0c"s},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToCp932(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(FromCp932(c.bytes), c.utf8) << c.utf8;
+  }
+}
+
+TEST(Cp932Test, OneWayMappings) {
+  EXPECT_EQ(ToCp932("\u2212"), "\x81\x7C");    // minus sign writes as "－"
+  EXPECT_EQ(ToCp932("\u00A5"), "\x5C");        // yen sign writes as 0x5C
+  EXPECT_EQ(FromCp932("\xEE\xE0"), "髙");      // NEC-selected IBM extension
+  EXPECT_EQ(ToCp932(FromCp932("\xED\x40")), "\xFA\x5C");
+}
+
+TEST(Cp932Test, UnencodableCharactersBecomeQuestionMarks) {
+  struct Case { const char* utf8; const char* bytes; };
+  const Case cases[] = {
+      {"a😀b", "a?b"},
+      {"한글", "??"},
+      {"€", "?"},
+      {"x\xFFy", "x?y"},          // malformed UTF-8
+      {"\xC0\xAF", "??"},         // overlong form: two stray bytes
+      {"a\xE3\x81", "a??"},       // cut-off sequence at the end
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToCp932(c.utf8), c.bytes) << c.utf8;
+}
+
+TEST(Cp932Test, InvalidBytesBecomeReplacementCharacters) {
+  struct Case { std::string bytes; std::string utf8; };
+  const Case cases[] = {
+      {"\x80", kReplacement},
+      {"\xFF", kReplacement},
+      {"a\x82", std::string("a") + kReplacement},              // lead byte at the end
+      {"\x82\r\n", std::string(kReplacement) + "\r\n"},       // line end survives a broken lead
+      {"\x85\x40z", std::string(kReplacement) + "z"},         // unassigned pair is one character
+      {"\x82\xA0\xB1", std::string("\xE3\x81\x82") + "ｱ"},   // あ then ｱ
+  };
+  for (const Case& c : cases) EXPECT_EQ(FromCp932(c.bytes), c.utf8);
+}
+
+TEST(Cp932Test, LongTextCrossesConversionBuffers) {
+  std::string utf8;
+  for (int i = 0; i < 5000; ++i) utf8 += i % 7 == 0 ? "😀" : "構ｱa";
+  const std::string bytes = ToCp932(utf8);
+  std::string expected;
+  for (int i = 0; i < 5000; ++i) expected += i % 7 == 0 ? "?" : "\x8D\x5C\xB1" "a";
+  EXPECT_EQ(bytes, expected);
+  std::string back;
+  for (int i = 0; i < 5000; ++i) back += i % 7 == 0 ? "?" : "構ｱa";
+  EXPECT_EQ(FromCp932(bytes), back);
+}
+
+}  // namespace
+}  // namespace textfile

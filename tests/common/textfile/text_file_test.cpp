@@ -1,0 +1,175 @@
+#include "common/textfile/text_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/basic/basic_error.h"
+
+namespace textfile {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+TEST(SplitLinesTest, EveryLineEnd) {
+  struct Case { const char* text; Lines lines; };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"\r\n", {""}},
+      {"a\n\rb", {"a", "", "b"}},  // LF then CR is two line ends
+      {"a\r\r\nb", {"a", "", "b"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "text_file_test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  static void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  // Every entry of a folder, so that a left-over temporary file shows.
+  static std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Runs the write, expects a basic::RuntimeError with the given code whose
+  // message names the path.
+  static void ExpectWriteFails(const std::string& path, basic::ErrorCode code) {
+    try {
+      WriteTextFile(path, "new\r\n");
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const basic::RuntimeError& e) {
+      EXPECT_EQ(e.code(), code) << e.what();
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(TextFileTest, WriteLinesIsCp932WithCrLfAndReadsBack) {
+  const Lines lines = {"NODE_DATA", "\"Ｈ－２００\",ｱ,髙", "", "−1"};
+  WriteLines(Path("data.txt"), lines);
+  EXPECT_EQ(Bytes(Path("data.txt")),
+            "NODE_DATA\r\n\"\x82\x67\x81\x7C\x82\x51\x82\x4F\x82\x4F\",\xB1,\xFB\xFC\r\n\r\n\x81\x7C" "1\r\n");
+  EXPECT_EQ(ReadLines(Path("data.txt")), (Lines{"NODE_DATA", "\"Ｈ－２００\",ｱ,髙", "", "－1"}));
+  EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"data.txt"}));
+}
+
+TEST_F(TextFileTest, ReadsEveryLineEndAndInvalidBytes) {
+  Put(Path("mixed.txt"), "a\r\nb\nc\rd\x80\r\n");
+  EXPECT_EQ(ReadLines(Path("mixed.txt")), (Lines{"a", "b", "c", "d\xEF\xBF\xBD"}));
+  EXPECT_EQ(ReadTextFile(Path("mixed.txt")), "a\r\nb\nc\rd\xEF\xBF\xBD\r\n");
+}
+
+TEST_F(TextFileTest, ReadingMissingFileOrFolderIsFileNotFound) {
+  fs::create_directory(Path("sub"));
+  for (const std::string& path : {Path("missing.txt"), Path("sub")}) {
+    try {
+      ReadTextFile(path);
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const basic::RuntimeError& e) {
+      EXPECT_EQ(e.code(), basic::ErrorCode::FileNotFound);
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(TextFileTest, ReplacesExistingFileAndKeepsItsPermissions) {
+  Put(Path("env.mnu"), "old contents that are longer than the new ones\r\n");
+  fs::permissions(Path("env.mnu"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  WriteTextFile(Path("env.mnu"), "new\r\n");
+  EXPECT_EQ(Bytes(Path("env.mnu")), "new\r\n");
+  EXPECT_EQ(fs::status(Path("env.mnu")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"env.mnu"}));
+}
+
+// Failures that can be forced even as root: the target is a folder, its
+// parent is a file or missing, the target carries the read-only mark. The
+// folder is left as it was: no temporary file, the old contents in place.
+TEST_F(TextFileTest, FailedWriteLeavesFolderUnchanged) {
+  fs::create_directory(Path("a_folder"));
+  Put(Path("plain_file"), "x");
+  Put(Path("locked.zs12"), "locked contents");
+  fs::permissions(Path("locked.zs12"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::vector<std::string> before = Entries(folder_);
+
+  ExpectWriteFails(Path("a_folder"), basic::ErrorCode::FileAccess);
+  ExpectWriteFails(Path("plain_file/inside.txt"), basic::ErrorCode::PathNotFound);
+  ExpectWriteFails(Path("no_such_folder/inside.txt"), basic::ErrorCode::PathNotFound);
+  ExpectWriteFails(Path("locked.zs12"), basic::ErrorCode::FileAccess);
+  ExpectWriteFails("", basic::ErrorCode::FileAccess);
+
+  EXPECT_EQ(Entries(folder_), before);
+  EXPECT_TRUE(fs::is_empty(Path("a_folder")));
+  EXPECT_EQ(Bytes(Path("plain_file")), "x");
+  EXPECT_EQ(Bytes(Path("locked.zs12")), "locked contents");
+}
+
+// A write that fails half way (a full disk, here a file size limit) leaves
+// the old file whole and removes the partly written temporary file.
+TEST_F(TextFileTest, WriteFailingHalfWayKeepsOldFile) {
+  Put(Path("big.dat"), "old");
+  struct rlimit old_limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+  bool failed = false;
+  try {
+    WriteFileAtomic(Path("big.dat"), std::string(100000, 'z'));
+  } catch (const basic::RuntimeError& e) {
+    failed = true;
+    EXPECT_NE(std::string(e.what()).find(Path("big.dat")), std::string::npos) << e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(Bytes(Path("big.dat")), "old");
+  EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"big.dat"}));
+}
+
+TEST_F(TextFileTest, RelativePathWritesIntoCurrentFolder) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder_);
+  WriteTextFile("relative.txt", "ｱ");
+  fs::current_path(previous);
+  EXPECT_EQ(Bytes(Path("relative.txt")), "\xB1");
+  EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"relative.txt"}));
+}
+
+}  // namespace
+}  // namespace textfile
