@@ -1,0 +1,187 @@
+#include "common/format/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "common/basic/basic_error.h"
+#include "common/basic/format_pattern.h"
+#include "common/basic/number_text.h"
+
+namespace {
+
+// "0.0", n-2 more zeros, "E+##": n significant digits in exponent form.
+std::string ExponentPattern(int n) {
+  return "0.0" + std::string(static_cast<std::size_t>(n - 2), '0') + "E+##";
+}
+
+std::string WithoutFinalPointZero(std::string text) {
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text;
+}
+
+// The formats below never produce "-0", so the sign of a text is its first
+// character. Reading the text back would overflow for a value written out
+// in full near the top of the double range.
+bool IsNegativeText(const std::string& text) { return !text.empty() && text.front() == '-'; }
+
+// The value of a text of the exponent pattern; none when the value rounded
+// to fewer digits lies beyond the largest double (1.798E+308).
+std::optional<double> ReadBack(const std::string& exponentText) {
+  try {
+    return basic::Val(exponentText);
+  } catch (const basic::RuntimeError& e) {
+    if (e.code() != basic::ErrorCode::Overflow) throw;
+    return std::nullopt;
+  }
+}
+
+// The text a value beyond the double range shows instead of its plain form:
+// the exponent text with the mantissa's trailing zeros and point dropped
+// ("1.800E+308" gives "1.8E+308"), as the plain form writes such numbers.
+std::string BeyondRangeText(const std::string& exponentText) {
+  const auto e = exponentText.find('E');
+  std::string mantissa = exponentText.substr(0, e);
+  while (mantissa.back() == '0') mantissa.pop_back();
+  if (mantissa.back() == '.') mantissa.pop_back();
+  return mantissa + exponentText.substr(e);
+}
+
+}  // namespace
+
+namespace Zenk3D12_Com {
+
+std::string FormatSigDigits(double value, std::int16_t& n, std::int16_t expSwitch) {
+  if (n < 3) n = 3;
+  std::string text = basic::Format(value, ExponentPattern(n));
+  if (expSwitch != 1) {
+    const std::optional<double> r = ReadBack(text);
+    if (!r) return " " + BeyondRangeText(text);
+    text = basic::PlainNumberText(*r);
+    if (*r > 1e-10 && *r < 1 && text.front() == '.') text.insert(0, "0");
+  }
+  return " " + text;
+}
+
+}  // namespace Zenk3D12_Com
+
+namespace VorMindCom {
+namespace {
+
+// A double holds no more than 15 significant digits, and 10^15 is exact.
+constexpr int kMaxSigDigits = 15;
+constexpr double kPow10[kMaxSigDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// From 2^52 on every double is a whole number, so rounding r * 10^n to a
+// whole number cannot change it; the product may also be beyond the range.
+constexpr double kWholeFrom = 4503599627370496.0;  // 2^52
+
+// r rounded to `decimals` decimals in double arithmetic, halves towards plus
+// infinity.
+double RoundToDecimals(double r, int decimals) {
+  const double scale = kPow10[decimals];
+  const double x = r * scale;
+  if (!(std::fabs(x) < kWholeFrom)) return r;
+  return std::floor(x + 0.5) / scale;
+}
+
+// Steps 1 to 3 of FormatFixed: the text without the leading blank.
+std::string FixedText(double& v, std::int16_t& d) {
+  if (std::fabs(v) < 1e-8) v = 0;
+  if (v == 0) d = 0;
+  std::string pattern = d <= 0 ? "#####0" : "#####0.0";
+  if (d > 1) pattern += std::string(static_cast<std::size_t>(d - 1), '#');
+  return basic::Format(v, pattern);
+}
+
+std::string SigText(double v, int n) {
+  const int count = std::min(n, kMaxSigDigits);
+  const int m = std::max(count, 3);
+  const std::string exponentText = basic::Format(v, ExponentPattern(m));
+  const std::optional<double> readBack = ReadBack(exponentText);
+  if (!readBack) {
+    const std::string text = BeyondRangeText(exponentText);
+    return IsNegativeText(text) ? text : " " + text;
+  }
+  const double r = RoundToDecimals(*readBack, count);
+  std::string text = basic::PlainNumberText(r);
+  if (std::fabs(r) > 1e-10 && std::fabs(r) < 1) {
+    if (v >= 0 && text.front() == '.') {
+      text.insert(0, "0");
+    } else if (v < 0 && text.compare(0, 2, "-.") == 0) {
+      text.insert(1, "0");
+    }
+  }
+  return r >= 0 ? " " + text : text;
+}
+
+}  // namespace
+
+std::string FormatFixed(double& v, std::int16_t& d) {
+  const std::string text = FixedText(v, d);
+  return IsNegativeText(text) ? text : " " + text;
+}
+
+std::string FormatAuto(double& v) {
+  const auto k = static_cast<int>(basic::PlainNumberText(std::floor(std::fabs(v))).size());
+  std::int16_t d = static_cast<std::int16_t>(k < 6 ? 7 - k : 1);
+  return FormatFixed(v, d);
+}
+
+std::string FormatAutoTrim(double& v) { return WithoutFinalPointZero(FormatAuto(v)); }
+
+std::string FormatFixedTrim(double& v, std::int16_t& d) { return WithoutFinalPointZero(FixedText(v, d)); }
+
+std::string FormatSigN(double v, std::int16_t& n) {
+  if (n < 0) {
+    throw basic::RuntimeError(basic::ErrorCode::InvalidCall,
+                              "Invalid procedure call: significant digits " + std::to_string(n) + " is negative");
+  }
+  if (n == 0) return FormatAutoTrim(v);
+  const int asPassed = n;
+  if (n == 1 || n == 2) n = 3;
+  return SigText(v, asPassed);
+}
+
+std::string FormatSig(double v, std::int16_t sigDigits) { return FormatSigN(v, sigDigits); }
+
+namespace {
+
+constexpr std::int16_t kBackspace = 8;
+
+bool IsDigitKey(std::int16_t key) { return key >= '0' && key <= '9'; }
+
+bool BeyondNumKeyMax(std::string_view text) {
+  try {
+    return std::fabs(basic::Val(text)) > NumKeyMax;
+  } catch (const basic::RuntimeError&) {
+    return true;  // a number beyond the double range
+  }
+}
+
+bool AcceptedByMode(std::int16_t key, std::int16_t mode) {
+  if (key == kBackspace || IsDigitKey(key)) return true;
+  if (key == '-') return mode == 1 || mode == 3;
+  if (key == '.') return mode == 2 || mode == 3;
+  return false;
+}
+
+}  // namespace
+
+std::int16_t CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view text, bool& beep) {
+  beep = true;
+  if (key != kBackspace && BeyondNumKeyMax(text)) return 0;
+  if (key == '.' && text.find('.') != std::string_view::npos) return 0;
+  if (key == '-' && !text.empty() && text.front() == '-') return 0;
+  if (mode < 0 || mode > 3) {
+    beep = false;
+    return 0;
+  }
+  if (!AcceptedByMode(key, mode)) return 0;
+  beep = false;
+  return key;
+}
+
+}  // namespace VorMindCom

@@ -1,0 +1,67 @@
+#pragma once
+// The number formats every program of the suite shows and writes numbers
+// with, and the key filter of the numeric text boxes. Their texts (leading
+// blank for a non-negative value, the restored or missing zero before the
+// point, the exponent form, the trimmed ".0") appear in every file and report
+// and must come out the same everywhere.
+//
+// Value and count arguments taken by reference are written back as stated
+// at each routine; callers depend on these write-backs.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Zenk3D12_Com {
+
+// Material and section property values: v to n significant digits (n below
+// 3 is raised to 3 and written back). expSwitch 1 gives the exponent form
+// "1.235E+4"; otherwise the value rounded to n digits in its trimmed plain
+// form, with "0" restored before the point of a positive fraction
+// ("0.01235", but "-.5"). Always one leading blank, also before a minus.
+std::string FormatSigDigits(double value, std::int16_t& n, std::int16_t expSwitch);
+
+}  // namespace Zenk3D12_Com
+
+namespace VorMindCom {
+
+// v with d decimals: the first decimal always written, decimals 2..d only up
+// to the last non-zero one ("12.0", "12.5", "-0.13"); d <= 0 writes the
+// whole number. A magnitude below 1e-8 sets v to 0, and v = 0 sets d to 0.
+// A non-negative result gets one leading blank. A negative value that rounds
+// to zero is written without its minus sign.
+std::string FormatFixed(double& v, std::int16_t& d);
+
+// FormatFixed with decimals chosen by the length k of the plain form of the
+// integer part of |v|: 7 - k decimals below 6 characters, else 1.
+std::string FormatAuto(double& v);
+
+// FormatAuto without a final ".0".
+std::string FormatAutoTrim(double& v);
+
+// FormatFixed without the leading blank and without a final ".0".
+std::string FormatFixedTrim(double& v, std::int16_t& d);
+
+// Results: at most max(n, 3) significant digits and at most n decimals
+// (halves towards plus infinity), trimmed plain form with "0" restored
+// before the point of a fraction, one leading blank when not negative.
+// n = 0 gives FormatAutoTrim. FormatSigN writes 3 back when n is 1 or 2.
+// Counts above 15 act as 15 (a double holds no more digits); a negative
+// count raises InvalidCall.
+std::string FormatSigN(double v, std::int16_t& n);
+
+// FormatSigN with the program's significant-digit setting.
+std::string FormatSig(double v, std::int16_t sigDigits);
+
+// Magnitude of a box's value above which only Backspace is accepted.
+inline constexpr double NumKeyMax = 1e20;
+
+// Key filter of the numeric text boxes: returns the key to keep, or 0 to
+// drop it. text is the box's text before the key. mode 0 accepts digits,
+// 1 digits and "-", 2 digits and ".", 3 digits, "." and "-", and every mode
+// Backspace. Once the text's value is beyond NumKeyMax only Backspace is
+// accepted. A second "." and a second leading "-" are refused. beep is set when the refusal should sound
+// the system beep (every refusal except that of a mode outside 0..3).
+std::int16_t CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view text, bool& beep);
+
+}  // namespace VorMindCom

@@ -1,0 +1,67 @@
+#include "common/text/split_fields.h"
+
+#include "common/basic/basic_error.h"
+#include "common/basic/string_functions.h"
+
+namespace Zenk3D12_Com {
+namespace {
+
+void CheckIndex(int index) {
+  if (index < 0 || index > SplitFields::kLast) {
+    throw basic::RuntimeError(basic::ErrorCode::SubscriptOutOfRange,
+                              "Subscript out of range: field " + std::to_string(index) + " of 0 to " +
+                                  std::to_string(SplitFields::kLast));
+  }
+}
+
+// Fields 1..last from the line, as SplitToArray describes.
+void SplitInto(std::string& line, std::string_view delim, SplitFields& fields, int last) {
+  for (int i = 1; i <= last; ++i) {
+    const std::size_t pos = delim.empty() ? 0 : basic::InStr(line, delim);
+    if (pos == 0) {
+      fields[i] = line;
+      line.clear();
+    } else {
+      fields[i] = basic::Left(line, pos - 1);
+      line = basic::Mid(line, pos + 1);
+    }
+  }
+}
+
+void RemoveSurroundingQuotes(std::string& field) {
+  if (!field.empty() && field.front() == '"') field.erase(0, 1);
+  if (!field.empty() && field.back() == '"') field.pop_back();
+}
+
+}  // namespace
+
+std::string& SplitFields::operator[](int index) {
+  CheckIndex(index);
+  return fields_[static_cast<std::size_t>(index)];
+}
+
+const std::string& SplitFields::operator[](int index) const {
+  CheckIndex(index);
+  return fields_[static_cast<std::size_t>(index)];
+}
+
+void SplitToArray(std::string& line, std::string_view delim, SplitFields& fields) {
+  SplitInto(line, delim, fields, 12);
+}
+
+void SplitCsvLine(std::string& line, std::string_view delim, SplitFields& fields) {
+  SplitInto(line, delim, fields, SplitFields::kLast);
+  for (int i = 1; i <= SplitFields::kLast; ++i) RemoveSurroundingQuotes(fields[i]);
+}
+
+std::string CutExtension(std::string& name) {
+  const std::size_t len = basic::Len(name);
+  if (len >= 6 && basic::Mid(name, len - 4, 1) == ".") {
+    name = basic::Left(name, len - 5);
+  } else if (len >= 5 && basic::Mid(name, len - 3, 1) == ".") {
+    name = basic::Left(name, len - 4);
+  }
+  return name;
+}
+
+}  // namespace Zenk3D12_Com

@@ -1,0 +1,255 @@
+#include "common/format/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "common/basic/basic_error.h"
+
+namespace {
+
+using Zenk3D12_Com::FormatSigDigits;
+using VorMindCom::CheckNumKey;
+using VorMindCom::FormatAuto;
+using VorMindCom::FormatAutoTrim;
+using VorMindCom::FormatFixed;
+using VorMindCom::FormatFixedTrim;
+using VorMindCom::FormatSig;
+using VorMindCom::FormatSigN;
+
+enum class Routine { SigDigitsPlain, SigDigitsExp, Fixed, Auto, AutoTrim, FixedTrim, Sig, SigN };
+
+// One formatting call; `n` is the digit count, decimals or SigDigits the
+// routine takes (unused by the automatic forms).
+struct FormatCase {
+  Routine routine;
+  double value;
+  std::int16_t n;
+  const char* text;
+};
+
+std::string FormatWith(const FormatCase& c) {
+  double v = c.value;
+  std::int16_t n = c.n;
+  switch (c.routine) {
+    case Routine::SigDigitsPlain: return FormatSigDigits(v, n, 0);
+    case Routine::SigDigitsExp: return FormatSigDigits(v, n, 1);
+    case Routine::Fixed: return FormatFixed(v, n);
+    case Routine::Auto: return FormatAuto(v);
+    case Routine::AutoTrim: return FormatAutoTrim(v);
+    case Routine::FixedTrim: return FormatFixedTrim(v, n);
+    case Routine::Sig: return FormatSig(v, n);
+    case Routine::SigN: return FormatSigN(v, n);
+  }
+  return {};
+}
+
+TEST(NumberFormatTest, WorkedExamples) {
+  using R = Routine;
+  const FormatCase cases[] = {
+      // The exponent pattern (the exponent switch returns it with the blank).
+      {R::SigDigitsExp, 12345.678, 4, " 1.235E+4"},
+      {R::SigDigitsExp, 0.0001234, 4, " 1.234E-4"},
+      {R::SigDigitsExp, -5, 4, " -5.000E+0"},
+      {R::SigDigitsExp, 0, 4, " 0.000E+0"},
+      {R::SigDigitsExp, 9.9996, 4, " 1.000E+1"},
+      {R::SigDigitsExp, 12345.678, 3, " 1.23E+4"},
+      // Material values in their plain branch.
+      {R::SigDigitsPlain, 12345.678, 4, " 12350"},
+      {R::SigDigitsPlain, 0.012345, 4, " 0.01235"},
+      {R::SigDigitsPlain, -0.5, 4, " -.5"},
+      {R::SigDigitsPlain, 0.00001234, 4, " 1.234E-05"},
+      {R::SigDigitsPlain, 2e18, 4, " 2E+18"},
+      {R::SigDigitsPlain, 12345.678, 2, " 12300"},  // counts below 3 act as 3
+      {R::SigDigitsPlain, -12345.678, 4, " -12350"},
+      // Fixed decimals.
+      {R::Fixed, 12.5, 3, " 12.5"},
+      {R::Fixed, 12, 3, " 12.0"},
+      {R::Fixed, -0.125, 2, "-0.13"},
+      {R::Fixed, 0, 3, " 0"},
+      {R::Fixed, 5e-9, 3, " 0"},
+      {R::Fixed, 2.5, 0, " 3"},
+      {R::Fixed, -0.001, 2, " 0.0"},  // rounds to zero: no minus sign
+      // Automatic decimals: 7 - k below 6 integer characters, else 1.
+      {R::Auto, 3.14159265, 0, " 3.141593"},
+      {R::Auto, 12345.678, 0, " 12345.68"},
+      {R::Auto, 123456.789, 0, " 123456.8"},
+      {R::Auto, 12, 0, " 12.0"},
+      {R::Auto, 1e15, 0, " 1000000000000000.0"},  // "1E+15" counts 5: 2 decimals
+      {R::Auto, 1.5e15 + 0.25, 0, " 1500000000000000.0"},
+      {R::AutoTrim, 12.5, 0, " 12.5"},
+      {R::AutoTrim, 12, 0, " 12"},
+      {R::AutoTrim, 5e-9, 0, " 0"},
+      {R::AutoTrim, -7.25, 0, "-7.25"},
+      {R::FixedTrim, -3, 2, "-3"},
+      {R::FixedTrim, 2.999999, 3, "3"},
+      {R::FixedTrim, 0.25, 1, "0.3"},
+      // Results with an explicit count.
+      {R::SigN, 12345.678, 4, " 12350"},
+      {R::SigN, 3.14159, 4, " 3.142"},
+      {R::SigN, 0.012345, 4, " 0.0124"},
+      {R::SigN, 0.00012345, 4, " 0.0001"},
+      {R::SigN, -0.5, 4, "-0.5"},
+      {R::SigN, 0.00005, 4, " 0.0001"},
+      {R::SigN, -0.00005, 4, " 0"},
+      {R::SigN, 1e16, 4, " 1E+16"},
+      {R::SigN, 3.14159, 2, " 3.14"},  // 3 digits, but at most 2 decimals
+      // Results with the SigDigits setting; 0 selects the automatic form.
+      {R::Sig, 0.00012345, 4, " 0.0001"},
+      {R::Sig, 12.5, 0, " 12.5"},
+      {R::Sig, 12, 0, " 12"},
+      {R::Sig, 3.14159265, 0, " 3.141593"},
+      {R::Sig, -0.25, 3, "-0.25"},
+  };
+  for (const FormatCase& c : cases) {
+    EXPECT_EQ(FormatWith(c), c.text) << "routine " << static_cast<int>(c.routine) << ", value " << c.value << ", n " << c.n;
+  }
+}
+
+// Huge values and digit counts stay within the double range: the count acts
+// as 15, and the decimal rounding is left out where it cannot change r.
+TEST(NumberFormatTest, HugeValuesAndCountsDoNotOverflow) {
+  const FormatCase cases[] = {
+      {Routine::SigN, 1e300, 15, " 1E+300"},
+      {Routine::SigN, -1e300, 15, "-1E+300"},
+      {Routine::SigN, 1.5e308, 4, " 1.5E+308"},
+      {Routine::SigN, DBL_MAX, 4, " 1.798E+308"},  // rounds beyond the largest double
+      {Routine::SigN, -DBL_MAX, 3, "-1.8E+308"},
+      {Routine::SigDigitsPlain, DBL_MAX, 4, " 1.798E+308"},
+      {Routine::SigN, 123456.789, 20, " 123456.789"},
+      {Routine::SigN, 123456.789, INT16_MAX, " 123456.789"},
+      {Routine::SigN, 1.5e-16, 20, " 0"},  // never more than 15 decimals
+      {Routine::SigN, 123456789012345.0, 15, " 123456789012345"},
+      {Routine::Sig, 0.001234567890123456, 30, " 0.001234567890123"},
+  };
+  for (const FormatCase& c : cases) {
+    EXPECT_EQ(FormatWith(c), c.text) << "value " << c.value << ", n " << c.n;
+  }
+}
+
+TEST(NumberFormatTest, NonFiniteValuesAndNegativeCountsAreErrors) {
+  std::int16_t n = 4;
+  double inf = HUGE_VAL;
+  EXPECT_THROW(FormatSigN(HUGE_VAL, n), basic::RuntimeError);
+  EXPECT_THROW(FormatAuto(inf), basic::RuntimeError);
+  EXPECT_THROW(FormatSigDigits(NAN, n, 0), basic::RuntimeError);
+  std::int16_t negative = -1;
+  try {
+    FormatSigN(1.5, negative);
+    FAIL() << "a negative count was accepted";
+  } catch (const basic::RuntimeError& e) {
+    EXPECT_EQ(e.code(), basic::ErrorCode::InvalidCall);
+  }
+}
+
+TEST(NumberFormatTest, DigitCountWriteBacks) {
+  struct Case {
+    std::int16_t n;
+    std::int16_t afterSigDigits;
+    std::int16_t afterSigN;
+  };
+  const Case cases[] = {{-4, 3, -4}, {0, 3, 0}, {1, 3, 3}, {2, 3, 3}, {3, 3, 3}, {4, 4, 4}, {20, 20, 20}};
+  for (const Case& c : cases) {
+    std::int16_t forSigDigits = c.n;
+    FormatSigDigits(1.5, forSigDigits, 0);
+    EXPECT_EQ(forSigDigits, c.afterSigDigits) << c.n;
+    if (c.n < 0) continue;
+    std::int16_t forSigN = c.n;
+    FormatSigN(1.5, forSigN);
+    EXPECT_EQ(forSigN, c.afterSigN) << c.n;
+  }
+}
+
+TEST(NumberFormatTest, SmallValuesAreWrittenBackAsZero) {
+  struct Case {
+    double value;
+    std::int16_t d;
+    double valueAfter;
+    std::int16_t dAfter;
+  };
+  const Case cases[] = {
+      {5e-9, 3, 0, 0}, {-9.9e-9, 2, 0, 0}, {0, 4, 0, 0}, {1e-8, 3, 1e-8, 3}, {12.5, 3, 12.5, 3}, {-0.001, 2, -0.001, 2},
+  };
+  for (const Case& c : cases) {
+    double v = c.value;
+    std::int16_t d = c.d;
+    FormatFixed(v, d);
+    EXPECT_EQ(v, c.valueAfter) << c.value;
+    EXPECT_EQ(d, c.dAfter) << c.value;
+
+    v = c.value;
+    d = c.d;
+    FormatFixedTrim(v, d);
+    EXPECT_EQ(v, c.valueAfter) << c.value;
+    EXPECT_EQ(d, c.dAfter) << c.value;
+
+    v = c.value;
+    FormatAuto(v);
+    EXPECT_EQ(v, c.valueAfter) << c.value;
+
+    v = c.value;
+    EXPECT_EQ(FormatAutoTrim(v).front(), c.value < -1e-8 ? '-' : ' ') << c.value;
+    EXPECT_EQ(v, c.valueAfter) << c.value;
+  }
+}
+
+TEST(CheckNumKeyTest, KeysAcceptedByMode) {
+  // Keys typed into a box holding "12"; true where the mode keeps the key.
+  struct Case {
+    char key;
+    bool mode0, mode1, mode2, mode3;
+  };
+  const Case cases[] = {
+      {'0', true, true, true, true},      {'7', true, true, true, true},    {'9', true, true, true, true},
+      {'\b', true, true, true, true},     {'-', false, true, false, true},  {'.', false, false, true, true},
+      {'a', false, false, false, false},  {'\r', false, false, false, false}, {'\t', false, false, false, false},
+      {'\x16', false, false, false, false}, {'+', false, false, false, false}, {'E', false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const bool accepted[] = {c.mode0, c.mode1, c.mode2, c.mode3};
+    for (std::int16_t mode = 0; mode <= 3; ++mode) {
+      bool beep = accepted[mode];
+      const std::int16_t kept = CheckNumKey(c.key, mode, "12", beep);
+      EXPECT_EQ(kept, accepted[mode] ? c.key : 0) << "key " << int(c.key) << " mode " << mode;
+      EXPECT_EQ(beep, !accepted[mode]) << "key " << int(c.key) << " mode " << mode;
+    }
+  }
+}
+
+TEST(CheckNumKeyTest, RefusalsOnTheBoxText) {
+  struct Case {
+    const char* text;
+    char key;
+    std::int16_t mode;
+    std::int16_t kept;
+    bool beep;
+  };
+  const Case cases[] = {
+      {"1.5", '.', 3, 0, true},             // a second point
+      {"-12", '-', 3, 0, true},             // a second leading minus
+      {"12", '-', 3, '-', false},           // only a leading minus is tested
+      {"12", '-', 2, 0, true},              // mode 2 takes no minus
+      {"", '-', 1, '-', false},
+      {"", '5', 0, '5', false},
+      {"100000000000000000000", '1', 0, '1', false},  // 1e20 itself is not above
+      {"100000000000001000000", '1', 0, 0, true},     // only Backspace once above 1e20
+      {"-200000000000000000000", '.', 3, 0, true},
+      {"-200000000000000000000", '\b', 3, '\b', false},
+      {"1e400", '1', 0, 0, true},           // beyond the double range counts as above
+      {"1e400", '\b', 0, '\b', false},
+      {"abc", '4', 0, '4', false},          // no leading number reads as 0
+      {"12", '5', 4, 0, false},             // modes outside 0..3 drop keys silently
+      {"12", '5', -1, 0, false},
+      {"1.5", '.', 7, 0, true},             // the text checks run before the mode
+  };
+  for (const Case& c : cases) {
+    bool beep = !c.beep;
+    EXPECT_EQ(CheckNumKey(c.key, c.mode, c.text, beep), c.kept) << c.text << " key " << c.key << " mode " << c.mode;
+    EXPECT_EQ(beep, c.beep) << c.text << " key " << c.key << " mode " << c.mode;
+  }
+}
+
+}  // namespace
