@@ -1,0 +1,85 @@
+#pragma once
+// The one document object of the frame program: the model tables, the
+// settings, the program environment and the state of the main window that
+// the original design kept at module level. The main window owns it; logic
+// functions take it, or the table they need, by reference.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/env/app_env.h"
+#include "common/env/program_paths.h"
+#include "frame/document/frame_settings.h"
+#include "frame/document/model_tables.h"
+#include "frame/shell/build_constants.h"
+
+namespace frame {
+
+// Exchange values shared by every modal dialog of the frame program.
+struct DialogExchange {
+  std::int16_t DialogResult = 0;       // -1 closed without a choice, 1 OK
+  std::int16_t PlaneDialogResult = 0;  // answer of the plane chooser
+  std::array<std::int16_t, 21> DlgIntArgs{};   // used from index 1
+  std::array<double, 21> DlgRealArgs{};        // used from index 1
+  std::array<std::string, 21> DlgTextArgs;     // element 0: history dialog
+  std::int16_t DlgFlagArg = 0;
+};
+
+// Picture editing state that the Esc key and the page changes reset.
+struct PickState {
+  std::int16_t ElemPickMode = 0;  // selected OptElemImg option
+  std::int16_t NodePickMode = 0;  // selected OptNodeImg option
+  std::int16_t PickStep = 0;      // 1 after the first click of a two-click operation
+  std::array<double, 3> MoveOrigin{};
+  std::int16_t PicMode = 0;       // 0 none, 1 pan, 2 zoom, 3 rotate
+  std::int16_t DragState = 0;
+};
+
+struct UndoLogState {
+  std::int16_t UndoCapacity = 100;
+  int ChangeCount = 0;
+  int SnapshotCount = 0;
+  int RedoLimit = 0;
+  std::array<bool, 2> UndoSwitches{true, true};
+};
+
+struct FrameDoc {
+  BuildConstants Build;
+  std::string FramePlane;  // "", "2D", "XY", "XZ" or "YZ"
+
+  Zenk3D12_Com::ProgramPaths Paths;
+  Zenk3D12_Com::ProcessIdentity Process;
+  std::vector<Zenk3D12_Com::CadProgram> CadPrograms;
+
+  // Main-window flags.
+  std::int16_t DataChanged = 0;
+  std::int16_t ResultShown = 0;
+  std::int16_t InUpdate = 0;
+  std::array<std::int16_t, 3> LoadingFlags{};
+  std::int16_t SaveDone = 0;
+
+  // The data file the program holds open.
+  std::string OpenFilePath;
+  std::int16_t OpenedReadOnly = 0;
+  std::string DataBaseName;
+
+  DialogExchange Dlg;
+  FrameSettings Settings;
+  ModelTables Model;
+  UndoLogState Undo;
+  PickState Pick;
+
+  std::int16_t JuusinValid = 0;
+  std::int16_t BatchState = 0;  // -1 while a continuous calculation runs
+  std::int16_t AnimRunning = 0;
+  std::int16_t MouseOnPic = 0;
+  double DesignHeight = 0;
+
+  int CurZaiNo = 0;
+  int ShosaiElemNo = 0;
+  int ForceSelElemNo = 0;
+};
+
+}  // namespace frame

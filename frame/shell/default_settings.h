@@ -1,0 +1,28 @@
+#pragma once
+// The built-in defaults of every setting of the frame program: what a first
+// run shows, and what stays of any setting the last-run settings file does
+// not hold or holds in an unusable form. Start-up applies them right before
+// it reads that file.
+
+#include <functional>
+
+#include "frame/document/frame_doc.h"
+
+namespace frame {
+
+// The shortcut command and key tables are filled in the middle of the
+// defaults (between the spreadsheet cells and the page-number settings).
+// Start-up passes the function that fills them; it sets no shortcut itself.
+using InitShortCutTableFn = std::function<void()>;
+
+// Every default in order: the first half, initShortCutTable (when given),
+// the second half. The screen size is in twips; paths are joined with "/".
+// Needs Paths.WorkDir and Build (the per-build constants) in place.
+void ApplyBuiltInDefaults(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips,
+                          const InitShortCutTableFn& initShortCutTable = {});
+
+// The two halves, for a caller that runs the shortcut tables itself.
+void ApplyBuiltInDefaultsBeforeShortcuts(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips);
+void ApplyBuiltInDefaultsAfterShortcuts(FrameDoc& doc);
+
+}  // namespace frame

@@ -1,0 +1,65 @@
+#pragma once
+// The last-run settings file: one value per line in the work folder, named
+// by the build (Build.EnvFileName), so the space and plane builds keep their
+// own files side by side. Written before every calculation, by the clone
+// start and by the End command; read once at start-up right after the
+// built-in defaults.
+//
+// Five blocks, each closed by a marker line, and a free tail:
+//   1-18 window rectangles and folders              19  PATH_DATA_END
+//   20-59 dialogs, units, calculation settings      60  ZOOM_DATA_END
+//   61-179 image display and output settings        180 IMG_DATA_END
+//   181-270 main-window pages and dialog inputs     271 SET_DATA_END
+//   272-326 result column widths                    327 GRID_DATA_END
+//   328-358 report title, header, CAD layers; 359 to the end the report comment.
+
+#include <optional>
+#include <string>
+
+#include "frame/document/frame_doc.h"
+#include "platform/core/message_box.h"
+
+namespace frame {
+
+inline constexpr const char* kEnvCheckTitle = "起動時デフォルトデータチェック";
+inline constexpr const char* kEnvCheckText =
+    "起動時デフォルトデータに不正がありました。前回終了時の設定が再現されないことがありますので確認してください．";
+
+inline constexpr const char* kEnvSaveFailedTitle = "起動時デフォルトデータ保存";
+// The text shown when the file cannot be written: this text, the file's
+// path, then kEnvSaveFailedTextEnd.
+inline constexpr const char* kEnvSaveFailedTextStart = "起動時デフォルトデータ（";
+inline constexpr const char* kEnvSaveFailedTextEnd =
+    "）を保存できませんでした。作業フォルダの書き込み権限を確認してください．";
+
+// Full path of the settings file: Paths.WorkDir, "/", Build.EnvFileName.
+std::string EnvFilePath(const FrameDoc& doc);
+
+struct EnvFileSaveResult {
+  bool Ok = false;
+  std::string Error;         // why the file could not be written
+  platform::MsgShown Message;  // the one message for the user when not Ok
+};
+
+// Writes the whole file (to a temporary file renamed over the old one, so a
+// failed write leaves the previous file as it was). The caller sets the
+// main window's rectangle and the result column widths in doc.Settings
+// first, and shows Message once when the result is not Ok.
+EnvFileSaveResult SaveEnvFile(const FrameDoc& doc);
+
+struct EnvFileReadResult {
+  bool FileFound = false;
+  // The one warning for the user when a block did not end where it should.
+  std::optional<platform::MsgShown> Warning;
+};
+
+// Reads the file over the defaults already in doc. A missing file changes
+// nothing and warns of nothing. A value that cannot be read keeps its
+// default; a block that does not end with its marker is not taken, nor is
+// any block after it. Afterwards, also without a file, the reaction colours
+// are repaired and the section-property units are set from their code.
+// Paths.LineBuf holds the last line read. The caller then selects
+// MainPage.ComboDialogWide and applies Settings.MainWindow to the window.
+EnvFileReadResult ReadEnvFile(FrameDoc& doc);
+
+}  // namespace frame

@@ -1,0 +1,51 @@
+#pragma once
+// Start-up preparation of the main window's grids and of three lists of the
+// input pages: column alignments and widths, hidden bookkeeping columns,
+// the fixed captions of the result grids, the items of the material-number,
+// load-pattern and attention-flag lists and the row captions of the
+// material grid. The result-column widths are the user's, from the last-run
+// settings.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/document/frame_grids.h"
+
+namespace frame {
+
+// Column widths of the result grids that the last-run settings keep, in
+// twips: GridNode columns 0 to 14 and GridForce columns 0 to 39.
+struct ResultColumnWidths {
+  static constexpr std::int32_t kDefault = 1260;
+  std::array<std::int32_t, 15> Node;
+  std::array<std::int32_t, 40> Force;
+  ResultColumnWidths() {
+    Node.fill(kDefault);
+    Force.fill(kDefault);
+  }
+};
+
+// Base captions of the material grid's rows 0 to 11 (column 0); columns 1
+// and 2 receive the unit texts when the grids are refilled.
+using MatRowCaptionTable = std::array<std::array<std::string, 3>, 12>;
+
+struct GridSetupLists {
+  std::vector<std::string> ComboZaiScroll;    // "  1" to "200"; selection unchanged
+  std::vector<std::string> ComboPLoadScroll;  // the list emptied, then "  1" to " 50"; selection unchanged
+  std::vector<std::string> ComboFlag;         // the list emptied, then "", "A" to "Z"
+  int ComboFlagIndex = 0;                     // the empty item
+};
+
+// Sets widths, alignments, hidden columns and fixed captions of the grids,
+// writes column 0 of the material-grid captions and returns the list items.
+// The grids must have the shape FrameGrids gives them. A negative stored
+// width leaves the column at its default width.
+GridSetupLists SetupGrids(FrameGrids& grids, const ResultColumnWidths& widths, MatRowCaptionTable& matRowCaptions);
+
+// A number right-aligned in three characters ("  1", " 10", "100"), as the
+// material and load-pattern lists show it.
+std::string ListNumber3(int n);
+
+}  // namespace frame

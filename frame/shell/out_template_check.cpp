@@ -1,0 +1,105 @@
+#include "frame/shell/out_template_check.h"
+
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+#include "common/text/split_fields.h"
+#include "common/textfile/text_file.h"
+
+namespace frame {
+namespace {
+
+constexpr const char* kCheckTitle = "出力テンプレートファイルチェック";
+
+// Field 4 of the first line of the file; empty when the file is missing,
+// unreadable or empty.
+std::string HeaderTag(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {};
+  std::vector<std::string> lines;
+  try {
+    lines = textfile::ReadLines(path);
+  } catch (const std::exception&) {
+    return {};
+  }
+  if (lines.empty()) return {};
+  Zenk3D12_Com::SplitFields fields;
+  std::string line = lines[0];
+  Zenk3D12_Com::SplitToArray(line, ",", fields);
+  return fields[4];
+}
+
+platform::MsgShown Message(platform::MsgIcon icon, std::string text) {
+  platform::MsgShown box;
+  box.icon = icon;
+  box.buttons = platform::MsgButtons::Ok;
+  box.title = kCheckTitle;
+  box.text = std::move(text);
+  return box;
+}
+
+}  // namespace
+
+OutTemplateRows::OutTemplateRows() : cells_((kLastLine + 1) * (kLastField + 1)) {}
+
+std::size_t OutTemplateRows::Index(int line, int field) {
+  if (line < 0 || line > kLastLine || field < 0 || field > kLastField) {
+    throw std::out_of_range("output template cell (" + std::to_string(line) + ", " + std::to_string(field) +
+                            ") outside lines 0.." + std::to_string(kLastLine) + ", fields 0.." +
+                            std::to_string(kLastField));
+  }
+  return static_cast<std::size_t>(line) * (kLastField + 1) + static_cast<std::size_t>(field);
+}
+
+std::string& OutTemplateRows::Cell(int line, int field) { return cells_[Index(line, field)]; }
+const std::string& OutTemplateRows::Cell(int line, int field) const { return cells_[Index(line, field)]; }
+
+void ReadOutTemplateRows(const std::string& path, OutTemplateRows& rows) {
+  const std::vector<std::string> lines = textfile::ReadLines(path);
+  Zenk3D12_Com::SplitFields fields;
+  for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(OutTemplateRows::kLastLine); ++i) {
+    std::string line = lines[i];
+    Zenk3D12_Com::SplitToArray(line, ",", fields);
+    const int k = static_cast<int>(i) + 1;
+    for (int f = 1; f <= OutTemplateRows::kLastField; ++f) rows.Cell(k, f) = fields[f];
+  }
+}
+
+bool IsOutTemplateTag(const std::string& field4, const std::string& programTag) {
+  for (const char* version : {"10", "11", "12"}) {
+    if (field4 == version + programTag || field4 == programTag + version) return true;
+  }
+  return false;
+}
+
+OutTemplateCheckResult CheckOutTemplate(const OutTemplateCheckInput& input) {
+  OutTemplateCheckResult result;
+  const std::string defaultName = "Default." + input.OutTemplateExt;
+  result.OutTemplateName = input.OutTemplateName.empty() ? defaultName : input.OutTemplateName;
+  result.ImgScale = input.ImgScale < 1 ? std::int16_t{100} : input.ImgScale;
+
+  if (!IsOutTemplateTag(HeaderTag(input.TemplateDir + "/" + result.OutTemplateName), input.ProgramTag)) {
+    result.Messages.push_back(Message(platform::MsgIcon::Warning,
+                                      "出力テンプレートファイル（" + result.OutTemplateName +
+                                          "）に不正がありますのでデフォルトのテンプレートファイルを使用します．"));
+    result.OutTemplateName = defaultName;
+  }
+
+  const std::string path = input.TemplateDir + "/" + result.OutTemplateName;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    result.Messages.push_back(
+        Message(platform::MsgIcon::Error, "出力テンプレートファイルが見つかりませんので起動を中止します．"));
+    result.EndProgram = true;
+    return result;
+  }
+  try {
+    ReadOutTemplateRows(path, result.Rows);
+  } catch (const std::exception&) {
+    // An unreadable template leaves the table empty; start-up goes on.
+  }
+  return result;
+}
+
+}  // namespace frame

@@ -1,0 +1,209 @@
+#include "frame/shell/path_files.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "common/basic/basic_error.h"
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/text/split_fields.h"
+#include "common/textfile/text_file.h"
+
+namespace frame {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class PathKind { FileOrFolder, Folder };
+
+bool PathExists(const std::string& path, PathKind kind) {
+  std::error_code ec;
+  const bool found = kind == PathKind::Folder ? fs::is_directory(path, ec) : fs::exists(path, ec);
+  return found && !ec;
+}
+
+// The lines of a path file; empty when it is missing or cannot be read.
+std::vector<std::string> PathFileLines(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return {};
+  try {
+    return textfile::ReadLines(path);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+bool Ask(const PathFileAsk& ask, const platform::MsgShown& box) { return ask ? ask(box) : true; }
+
+platform::MsgShown Question(std::string title, std::string text) {
+  platform::MsgShown box;
+  box.icon = platform::MsgIcon::Warning;
+  box.buttons = platform::MsgButtons::YesNo;
+  box.title = std::move(title);
+  box.text = std::move(text);
+  return box;
+}
+
+struct PathPairs {
+  std::vector<std::string> names;
+  std::vector<std::string> paths;
+  bool endProgram = false;
+};
+
+using QuestionText = std::function<platform::MsgShown(const std::string& name, const std::string& path)>;
+
+// Reads the name and path pairs after the four header lines of a path file.
+PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionText& question,
+                        const PathFileAsk& ask) {
+  PathPairs pairs;
+  const std::vector<std::string> lines = PathFileLines(file);
+  std::size_t next = 4;
+  while (next < lines.size() && pairs.names.size() < static_cast<std::size_t>(kMaxPathEntries)) {
+    const std::string name = lines[next++];
+    // A last pair without its path line counts as one with an empty path.
+    const std::string path = next < lines.size() ? lines[next++] : std::string();
+    if (basic::Left(name, 2) == "//" || name.empty() || path.empty()) continue;
+    if (PathExists(path, kind)) {
+      pairs.names.push_back(name);
+      pairs.paths.push_back(path);
+    } else if (!Ask(ask, question(name, path))) {
+      pairs.endProgram = true;
+      break;
+    }
+  }
+  return pairs;
+}
+
+// Field 2 of line 1 of a template file when it is one of the accepted tags,
+// then field 2 of line 2 as the title; empty otherwise.
+std::string TemplateTitle(const std::string& path, const std::vector<std::string>& tags) {
+  const std::vector<std::string> lines = PathFileLines(path);
+  if (lines.empty()) return {};
+  Zenk3D12_Com::SplitFields fields;
+  std::string line = lines[0];
+  Zenk3D12_Com::SplitToArray(line, ",", fields);
+  bool accepted = false;
+  for (const std::string& tag : tags) accepted = accepted || fields[2] == tag;
+  if (!accepted || lines.size() < 2) return {};
+  line = lines[1];
+  Zenk3D12_Com::SplitToArray(line, ",", fields);
+  return fields[2];
+}
+
+// Line 3 of TemplatePath.dat as a 16-bit number; a value that does not fit
+// is no 1 and leaves the templates writable.
+std::int16_t ReadOnlySwitch(const std::string& line) {
+  try {
+    return basic::CInt(basic::Val(line));
+  } catch (const basic::RuntimeError&) {
+    return 0;
+  }
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+int ZaisituIndexFor(const std::vector<std::string>& zaisituFiles, const std::string& zaisituFile) {
+  for (std::size_t i = 0; i < zaisituFiles.size(); ++i) {
+    if (zaisituFiles[i] == zaisituFile) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+ZaisituPathList ReadZaisituPath(const std::string& appDir, const std::string& workDir,
+                                const std::string& zaisituFile, const PathFileAsk& ask) {
+  ZaisituPathList list;
+  const auto question = [](const std::string& name, const std::string& path) {
+    return Question("材質ファイルフルパス設定ファイル読込",
+                    "名称:" + name + "  フルパス:" + path + "が見つかりません．続けますか？");
+  };
+  PathPairs pairs = ReadPathPairs(appDir + "/ZaisituPath.dat", PathKind::FileOrFolder, question, ask);
+  list.ZaisituNames = std::move(pairs.names);
+  list.ZaisituFiles = std::move(pairs.paths);
+  if (pairs.endProgram) {
+    list.EndProgram = true;
+    return list;
+  }
+  list.ZaisituNames.emplace_back(kStandardEntryName);
+  list.ZaisituFiles.push_back(workDir + "/ZNT_MAT12.CSV");
+  list.SelectedIndex = ZaisituIndexFor(list.ZaisituFiles, zaisituFile);
+  list.ComboEnabled = list.ZaisituNames.size() > 1;
+  return list;
+}
+
+ZairyoPathList ReadZairyoPath(const std::string& appDir, const std::string& workDir, const PathFileAsk& ask) {
+  ZairyoPathList list;
+  const auto question = [](const std::string& name, const std::string& folder) {
+    return Question("断面形状データフォルダ設定ファイル読込",
+                    "名称:" + name + "  フォルダ:" + folder + " が見つかりません．続けますか？");
+  };
+  PathPairs pairs = ReadPathPairs(appDir + "/ZairyoPath.dat", PathKind::Folder, question, ask);
+  list.ZairyoNames = std::move(pairs.names);
+  list.ZairyoDirs = std::move(pairs.paths);
+  if (pairs.endProgram) {
+    list.EndProgram = true;
+    return list;
+  }
+  list.ZairyoNames.emplace_back(kStandardEntryName);
+  list.ZairyoDirs.push_back(workDir + "/Zairyo12");
+  list.ZairyoCount = static_cast<std::int16_t>(list.ZairyoNames.size());
+  return list;
+}
+
+TemplateFolder ReadTemplatePath(const std::string& appDir, const std::string& workDir, const PathFileAsk& ask) {
+  TemplateFolder folder;
+  const std::string standardDir = workDir + "/Template";
+  const std::vector<std::string> lines = PathFileLines(appDir + "/TemplatePath.dat");
+  if (lines.size() >= 3) folder.TplReadOnly = ReadOnlySwitch(lines[2]);
+  if (lines.size() > 4) {
+    const std::string& name = lines[4];
+    const std::string dir = lines.size() > 5 ? lines[5] : std::string();
+    if (!dir.empty()) {
+      if (PathExists(dir, PathKind::Folder)) {
+        folder.TemplateDir = dir;
+        folder.TemplateDirName = name;
+      } else {
+        const std::string title = "テンプレートフォルダパス設定ファイル読込";
+        if (!Ask(ask, Question(title, "コメント:" + name + "  フォルダパス:" + dir + "が見つかりません．続けますか？"))) {
+          folder.EndProgram = true;
+          return folder;
+        }
+        folder.TemplateDirName = kStandardEntryName;
+        folder.TemplateDir = standardDir;
+        platform::MsgShown notice;
+        notice.icon = platform::MsgIcon::Warning;
+        notice.buttons = platform::MsgButtons::Ok;
+        notice.title = title;
+        notice.text = "テンプレートフォルダは" + folder.TemplateDir + "が使われます．";
+        Ask(ask, notice);
+      }
+    }
+  }
+  if (folder.TemplateDir.empty()) {
+    folder.TemplateDirName = kStandardEntryName;
+    folder.TemplateDir = standardDir;
+  }
+  return folder;
+}
+
+TemplateLists ReadTemplateLists(const std::string& templateDir, int storedImgTemplateNo) {
+  TemplateLists lists;
+  for (int n = 1; n <= kTemplateCount; ++n) {
+    const std::string nn = TwoDigits(n);
+    lists.ResColTplTitles[n] = TemplateTitle(templateDir + "/Tpl3dResColSet" + nn + ".csv", {"ZENK3D12"});
+    lists.OptResColReadEnabled[static_cast<std::size_t>(n - 1)] = !lists.ResColTplTitles[n].empty();
+
+    lists.ImgTplTitles[n] =
+        TemplateTitle(templateDir + "/Tpl3dImgSet" + nn + ".csv", {"ZENK3D12", "ZENK3D11", "ZENK3D10"});
+    std::string item = (n < 10 ? " " : "") + std::to_string(n);
+    if (!lists.ImgTplTitles[n].empty()) item += " " + lists.ImgTplTitles[n];
+    lists.ComboImgTemplateItems[static_cast<std::size_t>(n - 1)] = item;
+  }
+  if (storedImgTemplateNo >= 1 && storedImgTemplateNo <= kTemplateCount) {
+    lists.ComboImgTemplateIndex = storedImgTemplateNo - 1;
+  }
+  return lists;
+}
+
+}  // namespace frame

@@ -1,0 +1,31 @@
+#pragma once
+// The sections of the report data file: the tag line that opens each
+// section, its closing tag, the number of columns of its table and the
+// number of heading rows after the tag line. The report objects, the output
+// templates and the template editor look a section up here. Rows 1 to 41 are
+// used and fall into four groups read as units (1-27 the standard report,
+// 28-38 the detail report, 39-40 the material quantity take-off, 41 the
+// joint transfer forces); a tag occurs in several groups with different
+// column counts, so a tag is always looked up within its group.
+
+#include <cstdint>
+#include <string>
+
+#include "frame/document/bounded_table.h"
+
+namespace frame {
+
+struct SectionTagTable {
+  static constexpr int kLastRow = 60;
+  static constexpr int kUsedRows = 41;
+
+  BoundedTable<std::string, kLastRow> SectionTag;
+  BoundedTable<std::string, kLastRow> SectionEndTag;
+  BoundedTable<std::int16_t, kLastRow> SectionColumns;
+  BoundedTable<std::int16_t, kLastRow> SectionHeadRows;
+};
+
+// Fills rows 1 to 41 and clears row 0 and rows 42 to 60.
+void FillSectionTagTable(SectionTagTable& table);
+
+}  // namespace frame
