@@ -1,0 +1,45 @@
+#pragma once
+// A canvas that draws nothing and keeps every call, with its user
+// coordinates and the state in force, so that tests can assert on what the
+// drawing code drew.
+//
+// Text extents are estimated without fonts, deterministically: a line is as
+// high as the font size in pixels at 96 dpi (points × 96 / 72) and as wide
+// as its Shift-JIS byte width × half that height (one byte for ASCII and
+// half-width katakana, two for every other character). Point reads the
+// background colour everywhere inside the picture.
+
+#include <vector>
+
+#include "platform/core/canvas.h"
+
+namespace platform {
+
+class RecordingCanvas : public Canvas {
+ public:
+  RecordingCanvas(int widthPixels = 640, int heightPixels = 480) : Canvas(widthPixels, heightPixels) {}
+
+  const std::vector<CanvasRecord>& Records() const { return records_; }
+  // The records of one kind, in order.
+  std::vector<CanvasRecord> RecordsOf(CanvasOp op) const;
+  void ClearRecords() { records_.clear(); }
+
+ protected:
+  void DeviceResize(int, int) override {}
+  void DeviceCls() override {}
+  void DeviceClearAll() override {}
+  void DeviceRefresh() override {}
+  void DeviceLine(double, double, double, double, VbColor) override {}
+  void DeviceBox(double, double, double, double, VbColor, bool) override {}
+  void DeviceArc(const Arc&, VbColor) override {}
+  void DevicePoint(double, double, VbColor) override {}
+  void DeviceText(double, double, std::string_view) override {}
+  TextExtent DeviceTextExtent(std::string_view line) const override;
+  std::optional<VbColor> DevicePixel(int, int) const override { return BackColor(); }
+  void Note(const CanvasRecord& record) override { records_.push_back(record); }
+
+ private:
+  std::vector<CanvasRecord> records_;
+};
+
+}  // namespace platform

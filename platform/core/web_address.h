@@ -1,0 +1,14 @@
+#pragma once
+// Whether a text is a web address (http or https) that may be handed to the
+// desktop's browser. Callers refuse every other scheme (file:, javascript:,
+// ftp:, ...), so that a setting or a file cannot make the desktop run
+// something else.
+
+#include <string_view>
+
+namespace platform {
+
+// "http://" or "https://" (any case) followed by at least one character.
+bool IsWebAddress(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,322 @@
+#include "platform/qt/qimage_canvas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+namespace {
+
+constexpr double kRadToDeg = 180.0 / std::numbers::pi;
+constexpr int kDotsPerMeter96Dpi = 3780;
+
+QColor ToQColor(VbColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+VbColor FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+QImage BlankImage(int w, int h, VbColor back) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.setDotsPerMeterX(kDotsPerMeter96Dpi);
+  image.setDotsPerMeterY(kDotsPerMeter96Dpi);
+  image.fill(ToQColor(back));
+  return image;
+}
+
+QPainter::CompositionMode PenMode(DrawMode mode) {
+  switch (mode) {
+    case DrawMode::Blackness: return QPainter::RasterOp_ClearDestination;
+    case DrawMode::NotMergePen: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case DrawMode::MaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case DrawMode::NotCopyPen: return QPainter::RasterOp_NotSource;
+    case DrawMode::MaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case DrawMode::Invert: return QPainter::RasterOp_NotDestination;
+    case DrawMode::XorPen: return QPainter::RasterOp_SourceXorDestination;
+    case DrawMode::NotMaskPen: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case DrawMode::MaskPen: return QPainter::RasterOp_SourceAndDestination;
+    case DrawMode::NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
+    case DrawMode::MergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    case DrawMode::MergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case DrawMode::MergePen: return QPainter::RasterOp_SourceOrDestination;
+    case DrawMode::Whiteness: return QPainter::RasterOp_SetDestination;
+    case DrawMode::Nop:
+    case DrawMode::CopyPen: break;
+  }
+  return QPainter::CompositionMode_Source;
+}
+
+// The pen of the state: width 1 draws the dashed styles and leaves out the
+// last pixel of a line (flat cap); wider pens are solid with round ends.
+QPen MakePen(const CanvasState& s, VbColor color) {
+  if (s.drawStyle == DrawStyle::Transparent) return QPen(Qt::NoPen);
+  QPen pen(ToQColor(color));
+  pen.setWidth(s.drawWidth);
+  if (s.drawWidth == 1) {
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    switch (s.drawStyle) {
+      case DrawStyle::Dash: pen.setStyle(Qt::DashLine); break;
+      case DrawStyle::Dot: pen.setStyle(Qt::DotLine); break;
+      case DrawStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
+      case DrawStyle::DashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
+      default: pen.setStyle(Qt::SolidLine); break;
+    }
+  } else {
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  return pen;
+}
+
+// Half the pen width that InsideSolid keeps inside a shape.
+double InsideInset(const CanvasState& s) {
+  return s.drawStyle == DrawStyle::InsideSolid && s.drawWidth > 1 ? s.drawWidth / 2.0 : 0.0;
+}
+
+int Whole(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+// Clips the segment to the rectangle (Liang-Barsky); false when nothing of
+// it is inside. Keeps far-away ends from reaching the rasteriser.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
+                 double bottom) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const double ox = x1, oy = y1;
+  if (t1 < 1) {
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+  }
+  if (t0 > 0) {
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+  }
+  return true;
+}
+
+bool IsFixedPitchName(const std::string& name) {
+  static const char* const kFixed[] = {"ＭＳ ゴシック", "MS Gothic", "ＭＳ 明朝", "MS Mincho", "Courier New", "Courier"};
+  return std::any_of(std::begin(kFixed), std::end(kFixed), [&](const char* f) { return name == f; });
+}
+
+}  // namespace
+
+QImageCanvas::QImageCanvas(int widthPixels, int heightPixels)
+    : Canvas(widthPixels, heightPixels), persistent_(BlankImage(widthPixels, heightPixels, BackColor())) {}
+
+QFont QImageCanvas::QtFont(const CanvasFont& f) {
+  QFont font;
+  QStringList families;
+  if (!f.name.empty()) families << QString::fromStdString(f.name);
+  families << (IsFixedPitchName(f.name) ? QStringLiteral("Noto Sans Mono CJK JP") : QStringLiteral("Noto Sans CJK JP"));
+  font.setFamilies(families);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
+  return font;
+}
+
+void QImageCanvas::Changed() {
+  if (changed_) changed_();
+}
+
+void QImageCanvas::Paint(const std::function<void(QPainter&)>& draw, bool copyMode) {
+  const platform::DrawMode mode = copyMode ? platform::DrawMode::CopyPen : State().drawMode;
+  if (mode == platform::DrawMode::Nop || persistent_.isNull()) return;
+  auto paintOn = [&](QImage& image) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(PenMode(mode));
+    draw(p);
+  };
+  if (State().autoRedraw) {
+    paintOn(persistent_);
+    if (screenDiverged_) paintOn(screen_);
+  } else {
+    if (!screenDiverged_) {
+      screen_ = persistent_.copy();
+      screenDiverged_ = true;
+    }
+    paintOn(screen_);
+  }
+  Changed();
+}
+
+void QImageCanvas::DeviceResize(int w, int h) {
+  auto resized = [&](const QImage& old) {
+    QImage image = BlankImage(w, h, BackColor());
+    if (!old.isNull() && !image.isNull()) {
+      QPainter p(&image);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(0, 0, old);
+    }
+    return image;
+  };
+  persistent_ = resized(persistent_);
+  if (screenDiverged_) screen_ = resized(screen_);
+  Changed();
+}
+
+void QImageCanvas::DeviceCls() {
+  if (State().autoRedraw) {
+    persistent_.fill(ToQColor(BackColor()));
+  }
+  // Either way the screen shows the persistent image afterwards: with
+  // AutoRedraw off, Cls removes the transient drawing only.
+  screenDiverged_ = false;
+  screen_ = QImage();
+  Changed();
+}
+
+void QImageCanvas::DeviceClearAll() {
+  persistent_.fill(ToQColor(BackColor()));
+  screenDiverged_ = false;
+  screen_ = QImage();
+  Changed();
+}
+
+void QImageCanvas::DeviceRefresh() {
+  screenDiverged_ = false;
+  screen_ = QImage();
+  Changed();
+}
+
+void QImageCanvas::DeviceLine(double x1, double y1, double x2, double y2, VbColor color) {
+  const double margin = State().drawWidth + 2;
+  if (!ClipSegment(x1, y1, x2, y2, -margin, -margin, WidthPixels() + margin, HeightPixels() + margin)) return;
+  const QPen pen = MakePen(State(), color);
+  Paint([&](QPainter& p) {
+    p.setPen(pen);
+    p.drawLine(QPoint(Whole(x1), Whole(y1)), QPoint(Whole(x2), Whole(y2)));
+  });
+}
+
+void QImageCanvas::DeviceBox(double x1, double y1, double x2, double y2, VbColor color, bool filled) {
+  // Corners far outside are pulled in to just beyond the edge, which leaves
+  // the visible part of the box as it was.
+  const double margin = State().drawWidth + 2;
+  auto clampX = [&](double v) { return Whole(std::clamp(v, -margin, WidthPixels() + margin)); };
+  auto clampY = [&](double v) { return Whole(std::clamp(v, -margin, HeightPixels() + margin)); };
+  const int left = clampX(std::min(x1, x2)), right = clampX(std::max(x1, x2));
+  const int top = clampY(std::min(y1, y2)), bottom = clampY(std::max(y1, y2));
+  const QRect cells(QPoint(left, top), QPoint(right, bottom));
+  const CanvasState& s = State();
+  if (filled) {
+    Paint([&](QPainter& p) { p.fillRect(cells, ToQColor(color)); });
+    return;
+  }
+  const QPen pen = MakePen(s, color);
+  const int inset = static_cast<int>(std::ceil(InsideInset(s)));
+  const QRect outline = cells.adjusted(inset, inset, -inset, -inset);
+  Paint([&](QPainter& p) {
+    if (s.fillStyle == FillStyle::Solid) {
+      // The interior only, so that a raster pen mode meets every pixel once.
+      const int penHalf = pen.style() == Qt::NoPen ? 0 : (s.drawWidth + 1) / 2;
+      const QRect interior = outline.adjusted(penHalf, penHalf, -penHalf, -penHalf);
+      if (interior.isValid()) p.fillRect(interior, ToQColor(s.fillColor));
+    }
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(outline.topLeft(), QSize(outline.width() - 1, outline.height() - 1)));
+  });
+}
+
+void QImageCanvas::DeviceArc(const Arc& arc, VbColor color) {
+  const CanvasState& s = State();
+  const double inset = InsideInset(s);
+  const double rx = std::max(0.0, arc.rx - inset), ry = std::max(0.0, arc.ry - inset);
+  const QRectF bounds(arc.cx - rx, arc.cy - ry, 2 * rx, 2 * ry);
+  const QRectF picture(0, 0, WidthPixels(), HeightPixels());
+  if (!bounds.adjusted(-s.drawWidth, -s.drawWidth, s.drawWidth, s.drawWidth).intersects(picture)) return;
+  const QPen pen = MakePen(s, color);
+  const bool fill = s.fillStyle == FillStyle::Solid;
+  const QBrush brush = fill ? QBrush(ToQColor(s.fillColor)) : QBrush(Qt::NoBrush);
+  Paint([&](QPainter& p) {
+    p.setPen(pen);
+    if (arc.full) {
+      p.setBrush(brush);
+      p.drawEllipse(bounds);
+      return;
+    }
+    double sweep = arc.end - arc.start;
+    if (sweep <= 0) sweep += 2 * std::numbers::pi;
+    const int start16 = static_cast<int>(std::lround(arc.start * kRadToDeg * 16));
+    const int span16 = static_cast<int>(std::lround(sweep * kRadToDeg * 16));
+    if (arc.startRadius && arc.endRadius) {
+      p.setBrush(brush);
+      p.drawPie(bounds, start16, span16);
+      return;
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(bounds, start16, span16);
+    auto radiusTo = [&](double angle) {
+      const QPointF end(arc.cx + rx * std::cos(angle), arc.cy - ry * std::sin(angle));
+      p.drawLine(QPointF(arc.cx, arc.cy), end);
+    };
+    if (arc.startRadius) radiusTo(arc.start);
+    if (arc.endRadius) radiusTo(arc.end);
+  });
+}
+
+void QImageCanvas::DevicePoint(double x, double y, VbColor color) {
+  const int width = State().drawWidth;
+  if (x < -width || y < -width || x > WidthPixels() + width || y > HeightPixels() + width) return;
+  Paint([&](QPainter& p) {
+    if (width == 1) {
+      p.fillRect(QRect(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), 1, 1), ToQColor(color));
+    } else {
+      p.setPen(Qt::NoPen);
+      p.setBrush(ToQColor(color));
+      p.drawEllipse(QPointF(x, y), width / 2.0, width / 2.0);
+    }
+  });
+}
+
+void QImageCanvas::DeviceText(double x, double y, std::string_view line) {
+  if (line.empty()) return;
+  if (x > WidthPixels() || y > HeightPixels()) return;
+  const QFont font = QtFont(Font());
+  const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  const VbColor fore = ForeColor();
+  Paint(
+      [&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(ToQColor(fore));
+        const QFontMetricsF metrics(font, &persistent_);
+        p.drawText(QPointF(x, y + metrics.ascent()), text);
+      },
+      /*copyMode=*/true);
+}
+
+Canvas::TextExtent QImageCanvas::DeviceTextExtent(std::string_view line) const {
+  const QFontMetricsF metrics(QtFont(Font()));
+  const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+std::optional<VbColor> QImageCanvas::DevicePixel(int x, int y) const {
+  const QImage& shown = ScreenImage();
+  if (!shown.valid(x, y)) return std::nullopt;
+  return FromQRgb(shown.pixel(x, y));
+}
+
+}  // namespace platform

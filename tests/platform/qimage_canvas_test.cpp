@@ -1,0 +1,138 @@
+#include "platform/qt/qimage_canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+constexpr VbColor kWhite = RGB(255, 255, 255);
+constexpr VbColor kRed = RGB(255, 0, 0);
+constexpr VbColor kBlue = RGB(0, 0, 255);
+
+// A 20 x 20 picture with one user unit per pixel.
+class QImageCanvasTest : public ::testing::Test {
+ protected:
+  QImageCanvasTest() { canvas.Scale(0, 0, 20, 20); }
+  VbColor At(int x, int y) const { return canvas.Point(x + 0.5, y + 0.5).value(); }
+  QImageCanvas canvas{20, 20};
+};
+
+TEST_F(QImageCanvasTest, LineAndFilledBoxColourTheirPixelsOnly) {
+  canvas.Line(2, 5, 15, 5, kRed);
+  EXPECT_EQ(At(2, 5), kRed);
+  EXPECT_EQ(At(14, 5), kRed);
+  EXPECT_EQ(At(15, 5), kWhite);  // the end point is left out, as on the original
+  EXPECT_EQ(At(1, 5), kWhite);
+  EXPECT_EQ(At(8, 4), kWhite);
+  EXPECT_EQ(At(8, 6), kWhite);
+
+  canvas.Line(5, 10, 8, 12, kBlue, LineShape::FilledBox);
+  for (int x = 5; x <= 8; ++x) {
+    for (int y = 10; y <= 12; ++y) EXPECT_EQ(At(x, y), kBlue) << x << "," << y;
+  }
+  EXPECT_EQ(At(4, 10), kWhite);
+  EXPECT_EQ(At(9, 11), kWhite);
+  EXPECT_EQ(At(6, 13), kWhite);
+
+  // An outline box has both corners on it and a clear inside.
+  canvas.Line(1, 14, 4, 17, kRed, LineShape::Box);
+  EXPECT_EQ(At(1, 14), kRed);
+  EXPECT_EQ(At(4, 17), kRed);
+  EXPECT_EQ(At(4, 14), kRed);
+  EXPECT_EQ(At(2, 15), kWhite);
+  EXPECT_EQ(At(5, 17), kWhite);
+
+  // Far-away ends are clipped, not lost: the line crosses the whole row.
+  canvas.Line(-1e8, 18, 1e8, 18, kBlue);
+  EXPECT_EQ(At(0, 18), kBlue);
+  EXPECT_EQ(At(19, 18), kBlue);
+}
+
+TEST_F(QImageCanvasTest, XorAndInvertDrawnTwiceRestoreThePicture) {
+  canvas.Line(0, 0, 10, 10, RGB(0, 128, 0), LineShape::FilledBox);
+  const QImage before = canvas.Image().copy();
+
+  canvas.SetDrawMode(DrawMode::XorPen);
+  canvas.SetDrawWidth(2);
+  canvas.Line(0, 3, 19, 3, kRed);
+  // White XOR red is cyan; the green box XOR red is (255, 128, 0).
+  EXPECT_EQ(At(15, 3), RGB(0, 255, 255));
+  EXPECT_EQ(At(5, 3), RGB(255, 128, 0));
+  canvas.Line(0, 3, 19, 3, kRed);
+  EXPECT_EQ(canvas.Image(), before);
+
+  canvas.SetDrawMode(DrawMode::Invert);
+  canvas.Circle(10, 10, 6);
+  EXPECT_NE(canvas.Image(), before);
+  canvas.Circle(10, 10, 6);
+  EXPECT_EQ(canvas.Image(), before);
+}
+
+TEST_F(QImageCanvasTest, ArcsRunCounterClockwiseAndNegativeAnglesCloseAPie) {
+  constexpr double kQuarter = 1.5707963267948966;
+  // Any pixel of the 3 x 3 block around (x, y) in the colour.
+  auto near = [&](double x, double y, VbColor c) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (canvas.Point(x + dx, y + dy) == c) return true;
+      }
+    }
+    return false;
+  };
+  canvas.Circle(10, 10, 6, kRed, 0.0, kQuarter);  // from 3 o'clock up to 12 o'clock
+  EXPECT_TRUE(near(14.2, 5.8, kRed));
+  EXPECT_FALSE(near(5.8, 14.2, kRed));
+  EXPECT_FALSE(near(5.8, 5.8, kRed));
+  EXPECT_EQ(At(12, 8), kWhite);  // an arc has no radius lines and no fill
+
+  canvas.Cls();
+  canvas.SetFillStyle(FillStyle::Solid);
+  canvas.SetFillColor(kBlue);
+  canvas.Circle(10, 10, 6, kRed, -kQuarter, -2 * kQuarter);  // 12 o'clock to 9 o'clock
+  EXPECT_EQ(At(8, 8), kBlue);
+  EXPECT_EQ(At(12, 8), kWhite);
+  EXPECT_EQ(At(8, 12), kWhite);
+  EXPECT_TRUE(near(7, 10, kRed));  // the radius line to 9 o'clock
+}
+
+TEST_F(QImageCanvasTest, TransientDrawingLeavesThePersistentImageUntilRefresh) {
+  canvas.Line(0, 0, 20, 0, kBlue);
+  canvas.SetAutoRedraw(false);
+  canvas.Line(0, 10, 20, 10, kRed);
+  EXPECT_EQ(At(5, 10), kRed);  // on screen
+  EXPECT_EQ(QColor(canvas.Image().pixel(5, 10)), QColor(Qt::white));
+  EXPECT_EQ(QColor(canvas.Image().pixel(5, 0)), QColor(Qt::blue));
+  canvas.Refresh();
+  EXPECT_EQ(At(5, 10), kWhite);
+  EXPECT_EQ(At(5, 0), kBlue);
+
+  // Setting the background colour clears both layers.
+  canvas.SetAutoRedraw(true);
+  canvas.SetBackColor(RGB(0, 0, 0));
+  EXPECT_EQ(At(5, 0), RGB(0, 0, 0));
+}
+
+TEST_F(QImageCanvasTest, PrintDrawsTextInForeColorAndMovesDown) {
+  canvas.Resize(120, 40);
+  canvas.Scale();
+  canvas.SetForeColor(kRed);
+  canvas.SetFontSize(12);
+  const double lineHeight = canvas.TextHeight("節点");
+  EXPECT_GT(lineHeight, 0);
+  EXPECT_GT(canvas.TextWidth("節点12"), canvas.TextWidth("節点"));
+  canvas.Print("節点12");
+  EXPECT_DOUBLE_EQ(canvas.CurrentY(), lineHeight);
+
+  int inked = 0;
+  const QImage& image = canvas.Image();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qRed(p) > 200 && qGreen(p) < 100) ++inked;
+    }
+  }
+  EXPECT_GT(inked, 10);
+}
+
+}  // namespace
+}  // namespace platform
