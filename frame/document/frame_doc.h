@@ -11,9 +11,17 @@
 
 #include "common/env/app_env.h"
 #include "common/env/program_paths.h"
+#include "common/text/split_fields.h"
+#include "frame/document/frame_grids.h"
 #include "frame/document/frame_settings.h"
 #include "frame/document/model_tables.h"
 #include "frame/shell/build_constants.h"
+#include "frame/shell/data_file_lock.h"
+#include "frame/shell/grid_setup.h"
+#include "frame/shell/out_template_check.h"
+#include "frame/shell/path_files.h"
+#include "frame/shell/section_tags.h"
+#include "frame/shell/std_color_set.h"
 
 namespace frame {
 
@@ -46,6 +54,12 @@ struct UndoLogState {
 };
 
 struct FrameDoc {
+  FrameDoc() = default;
+  FrameDoc(const FrameDoc&) = delete;
+  FrameDoc& operator=(const FrameDoc&) = delete;
+  FrameDoc(FrameDoc&&) = default;
+  FrameDoc& operator=(FrameDoc&&) = default;
+
   BuildConstants Build;
   std::string FramePlane;  // "", "2D", "XY", "XZ" or "YZ"
 
@@ -60,14 +74,34 @@ struct FrameDoc {
   std::array<std::int16_t, 3> LoadingFlags{};
   std::int16_t SaveDone = 0;
 
-  // The data file the program holds open.
+  // The data file the program holds open, and the lock that marks it as
+  // in use while it is.
   std::string OpenFilePath;
   std::int16_t OpenedReadOnly = 0;
   std::string DataBaseName;
+  DataFileLock OpenFileLock;
 
   DialogExchange Dlg;
   FrameSettings Settings;
   ModelTables Model;
+  FrameGrids Grids;
+  MatRowCaptionTable MatRowCaptions;
+  Zenk3D12_Com::SplitFields Fields;
+
+  // Shared data found at start-up: material-grade files, section-shape
+  // folders, the template folder and the template titles, the standard
+  // colours, the report section tags and the current output template.
+  ZaisituPathList Zaisitu;
+  ZairyoPathList Zairyo;
+  TemplateFolder Templates;
+  TemplateLists TemplateTitles;
+  StdColorSet StdColors;
+  SectionTagTable SectionTags;
+  OutTemplateRows OutTemplate;
+
+  // Address of the product-information page; a setting without a built-in
+  // value. Only an http or https address is ever opened.
+  std::string ProductWebAddress;
   UndoLogState Undo;
   PickState Pick;
 

@@ -357,7 +357,7 @@ TEST_F(EnvFileTest, FileIsShiftJisWithCrLf) {
 
 TEST_F(EnvFileTest, MissingFileLeavesTheDefaultsWithoutAMessage) {
   FrameDoc doc = Fresh();
-  const FrameDoc defaults = doc;
+  const FrameDoc defaults = Fresh();
   const EnvFileReadResult r = ReadEnvFile(doc);
   EXPECT_FALSE(r.FileFound);
   EXPECT_FALSE(r.Warning.has_value());
@@ -397,7 +397,7 @@ TEST_F(EnvFileTest, BlockOutOfStepKeepsItsDefaultsAndWarnsOnce) {
     WriteLines(lines);
 
     FrameDoc doc = Fresh();
-    const FrameDoc defaults = doc;
+    const FrameDoc defaults = Fresh();
     const EnvFileReadResult r = ReadEnvFile(doc);
     ASSERT_TRUE(r.Warning.has_value());
     EXPECT_EQ(r.Warning->title, "起動時デフォルトデータチェック");
@@ -530,7 +530,7 @@ TEST_F(EnvFileTest, SpaceAndPlaneBuildsKeepSeparateFiles) {
   EXPECT_TRUE(fs::exists(root_ / "ZENK3D12.MNU"));
 
   FrameDoc plane = Fresh("2D");
-  const FrameDoc planeDefaults = plane;
+  const FrameDoc planeDefaults = Fresh("2D");
   const EnvFileReadResult r = ReadEnvFile(plane);
   EXPECT_FALSE(r.FileFound);
   EXPECT_TRUE(plane.Settings == planeDefaults.Settings);

@@ -1,0 +1,622 @@
+// The main window: geometry in twips, the layout handlers, keys, mouse and
+// wheel, and the picture's redraw hook. The controls are built in
+// main_window_controls.cpp, the menus in main_window_menus.cpp.
+
+#include "frame/ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWheelEvent>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "common/basic/number_text.h"
+#include "frame/document/frame_doc.h"
+#include "frame/shell/main_layout.h"
+#include "frame/shell/shortcut_keys.h"
+#include "platform/core/twips.h"
+#include "platform/qt/key_codes.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kWheelNotch = 120;
+
+int VbButton(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+int VbButtons(Qt::MouseButtons buttons) {
+  int v = 0;
+  if (buttons.testFlag(Qt::LeftButton)) v |= 1;
+  if (buttons.testFlag(Qt::RightButton)) v |= 2;
+  if (buttons.testFlag(Qt::MiddleButton)) v |= 4;
+  return v;
+}
+
+// The tab control whose page holds the control directly, if any: controls
+// on a tab page are placed from the tab control's corner.
+QTabWidget* TabOfPage(const QWidget* control) {
+  const QWidget* page = control->parentWidget();
+  if (page == nullptr) return nullptr;
+  auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+  if (stack == nullptr) return nullptr;
+  return qobject_cast<QTabWidget*>(stack->parentWidget());
+}
+
+// Sets a flag for the length of a scope, also when the scope ends by an
+// exception.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+// ---- PictureBox ---------------------------------------------------------
+
+PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent), canvas_(1, 1) {
+  setObjectName(name);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  canvas_.SetChangedHook([this] { update(); });
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, canvas_.ScreenImage());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  canvas_.Resize(std::max(1, width()), std::max(1, height()));
+}
+
+void PictureBox::Report(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double)) {
+  const int button = event->type() == QEvent::MouseMove ? VbButtons(event->buttons()) : VbButton(event->button());
+  const int shift = platform::VbShift(event->modifiers());
+  const double x = canvas_.PixelToUserX(event->position().x());
+  const double y = canvas_.PixelToUserY(event->position().y());
+  (this->*signal)(button, shift, x, y);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseDown); }
+void PictureBox::mouseMoveEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseMove); }
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseUp); }
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+
+// ---- Construction -------------------------------------------------------
+
+Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), grids_(doc.Grids) {
+  setObjectName("Zenk3D12");
+  setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  client->setMouseTracking(true);
+  setCentralWidget(client);
+
+  BuildMenus();
+  BuildCommandBar();
+  BuildTabs();
+  BuildPictureArea();
+  PicDynaBtn->raise();
+  BtnGenAVI->raise();
+
+  // Key preview: the window sees the keys of its controls first.
+  qApp->installEventFilter(this);
+  ResizeToOuter(kClientWidth + kFrameWidth, kClientHeight + kFrameHeight);
+}
+
+Zenk3D12::~Zenk3D12() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+platform::Canvas& Zenk3D12::Pic1Canvas() { return Pic1->Canvas(); }
+
+void Zenk3D12::Register(const std::string& name, QWidget* control) {
+  if (!controls_.emplace(name, control).second) {
+    throw std::logic_error("main window control " + name + " created twice");
+  }
+  control->setObjectName(QString::fromStdString(name));
+}
+
+QWidget* Zenk3D12::Control(std::string_view name) const {
+  const auto it = controls_.find(std::string(name));
+  if (it == controls_.end()) {
+    throw std::out_of_range("main window has no control " + std::string(name));
+  }
+  return it->second;
+}
+
+// ---- Geometry -----------------------------------------------------------
+
+// The menu bar's height at a window width (a narrow bar may wrap).
+int Zenk3D12::MenuBarHeight(int forWidth) const {
+  const QWidget* bar = menuWidget();
+  if (bar == nullptr || !bar->isVisibleTo(this)) return 0;
+  const int h = bar->hasHeightForWidth() ? bar->heightForWidth(forWidth) : -1;
+  return h > 0 ? h : bar->sizeHint().height();
+}
+
+double Zenk3D12::OuterWidthTwips() const { return platform::PixelsToTwips(width()) + kFrameWidth; }
+
+double Zenk3D12::OuterHeightTwips() const {
+  return platform::PixelsToTwips(height() - MenuBarHeight(width())) + kFrameHeight;
+}
+
+void Zenk3D12::ResizeToOuter(double widthTwips, double heightTwips) {
+  const int w = platform::TwipsToWholePixels(widthTwips - kFrameWidth);
+  resize(w, platform::TwipsToWholePixels(heightTwips - kFrameHeight) + MenuBarHeight(w));
+}
+
+TwipsRect Zenk3D12::TwipsGeometry(const QWidget* control) const {
+  const auto it = twips_.find(control);
+  if (it == twips_.end()) {
+    throw std::out_of_range("control " + control->objectName().toStdString() + " has no designed geometry");
+  }
+  return it->second;
+}
+
+void Zenk3D12::SetTwipsGeometry(QWidget* control, const TwipsRect& rect) {
+  twips_[control] = rect;
+  ApplyGeometry(control);
+}
+
+void Zenk3D12::ApplyGeometry(QWidget* control) {
+  const TwipsRect& r = twips_.at(control);
+  QPoint offset;
+  if (QTabWidget* tab = TabOfPage(control)) offset = control->parentWidget()->mapTo(tab, QPoint(0, 0));
+  const int left = platform::TwipsToWholePixels(r.Left);
+  const int top = platform::TwipsToWholePixels(r.Top);
+  const int right = platform::TwipsToWholePixels(r.Left + r.Width);
+  const int bottom = platform::TwipsToWholePixels(r.Top + r.Height);
+  control->setGeometry(left - offset.x(), top - offset.y(), std::max(0, right - left), std::max(0, bottom - top));
+}
+
+// The page area of a tab control moves when the control lays itself out;
+// the controls on its pages follow.
+void Zenk3D12::ReapplyTabChildren(QTabWidget* tab) {
+  for (const auto& [control, rect] : twips_) {
+    if (TabOfPage(control) == tab) ApplyGeometry(const_cast<QWidget*>(control));
+  }
+}
+
+void Zenk3D12::ApplyPlacement(const Placement& p) {
+  QWidget* control = Control(p.Control);
+  TwipsRect r = TwipsGeometry(control);
+  if (p.Left) r.Left = *p.Left;
+  if (p.Top) r.Top = *p.Top;
+  if (p.Width) r.Width = *p.Width;
+  if (p.Height) r.Height = *p.Height;
+  SetTwipsGeometry(control, r);
+  if (p.Visible) control->setVisible(*p.Visible);
+}
+
+// ---- Layout -------------------------------------------------------------
+
+void Zenk3D12::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Form_Resize();
+}
+
+void Zenk3D12::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  // Restoring a minimised window lays it out again even when its size did
+  // not change.
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized()) Form_Resize();
+}
+
+void Zenk3D12::Form_Resize() {
+  if (isMinimized() || resizing_) return;
+  FlagScope scope(resizing_);
+  ResizeInput in;
+  in.Width = OuterWidthTwips();
+  in.Height = OuterHeightTwips();
+  // Start-up records DesignHeight before the first show; until then the
+  // designed outer height stands in.
+  in.DesignHeight = doc_.DesignHeight > 0 ? doc_.DesignHeight : kClientHeight + kFrameHeight;
+  in.HasJoints = doc_.Model.Joints.Count > 0;
+  const ResizeLayout layout = FormResizeLayout(in);
+
+  // The window keeps its minimum size; a window system that still gives a
+  // smaller one is brought up to it below.
+  const int minWidth = platform::TwipsToWholePixels(kMinWindowWidth - kFrameWidth);
+  setMinimumSize(minWidth, platform::TwipsToWholePixels(in.DesignHeight - kFrameHeight) + MenuBarHeight(minWidth));
+  const bool sizeFixed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if ((layout.WidthCorrected || layout.HeightCorrected) && !sizeFixed) {
+    ResizeToOuter(layout.Width, layout.Height);
+  }
+  for (const Placement& p : layout.Placements.Items) ApplyPlacement(p);
+  ArrangeLayout();
+  StopAnimation();
+  Dsp_Pic();
+}
+
+void Zenk3D12::ArrangeLayout() {
+  if (ComboDialogWide->currentIndex() < 0) ComboDialogWide->setCurrentIndex(0);
+  ArrangeInput in;
+  in.Width = OuterWidthTwips();
+  in.TabMainPage = TabMain->currentIndex();
+  in.ResultShown = doc_.ResultShown == 1;
+  in.DialogWideIndex = ComboDialogWide->currentIndex();
+  const ArrangeResult arranged = ArrangeLayoutFor(in);
+  for (const Placement& p : arranged.Placements.Items) ApplyPlacement(p);
+  Dsp_Pic();
+}
+
+void Zenk3D12::ComboDialogWide_Click() {
+  doc_.Settings.MainPage.ComboDialogWide = static_cast<std::int16_t>(ComboDialogWide->currentIndex());
+  ArrangeLayout();
+  Dsp_Pic();
+  Pic1->setFocus();
+}
+
+// The animation loop ends at its next frame when it finds AnimRunning 0.
+void Zenk3D12::StopAnimation() {
+  SetButtonPicture(BtnAnimation, PicAni[0]);
+  doc_.AnimRunning = 0;
+  BtnGenAVI->hide();
+}
+
+void Zenk3D12::SetButtonPicture(QAbstractButton* button, QLabel* picture) {
+  button->setIcon(QIcon(picture->pixmap()));
+  button->setProperty("picture", picture->objectName());
+}
+
+void Zenk3D12::Dsp_Pic() {
+  // The drawing subsystem draws the model here; the window's part is the
+  // cleared picture and the vibration commands that need results.
+  Pic1->Canvas().Cls();
+  const bool enable = doc_.ResultShown == 1 && MnuDynaCmd[1]->isEnabled();
+  if (enable || doc_.ResultShown == 0) {
+    for (int i : {0, 2}) {
+      BtnDynaCmd[i]->setEnabled(enable);
+      MnuDynaCmd[i]->setEnabled(enable);
+    }
+  }
+}
+
+void Zenk3D12::ShowExcelButtons(bool visible) {
+  for (QPushButton* b : BtnCopyExcel) b->setVisible(visible);
+  BtnOutPut[8]->setVisible(visible);
+  MnuExcelOut->setVisible(visible);
+}
+
+void Zenk3D12::HidePlaneBuildCommands() {
+  BtnElemAdd->hide();
+  BtnElemCopyMove[0]->hide();
+  BtnElemCopyMove[1]->hide();
+  BtnDynaMain->hide();
+  MnuDynaClc->menuAction()->setVisible(false);
+  MnuJuusin->menuAction()->setVisible(false);
+}
+
+void Zenk3D12::SetOptionValue(QRadioButton* option, bool on) {
+  if (on) {
+    option->setChecked(true);
+    return;
+  }
+  // An exclusive option cannot be switched off by itself.
+  const bool exclusive = option->autoExclusive();
+  option->setAutoExclusive(false);
+  option->setChecked(false);
+  option->setAutoExclusive(exclusive);
+}
+
+void Zenk3D12::Press(QAbstractButton* button) { button->click(); }
+
+// ---- Mouse --------------------------------------------------------------
+
+void Zenk3D12::Form_MouseMove(int, int, double X, double) {
+  PicDynaBtn->hide();
+  if (X < 5500) {
+    SetButtonPicture(BtnAnimation, PicAni[0]);
+    doc_.AnimRunning = 0;
+  }
+  doc_.MouseOnPic = 0;
+}
+
+void Zenk3D12::TabMain_MouseMove(int, int, double, double) {
+  PicDynaBtn->hide();
+  SetButtonPicture(BtnAnimation, PicAni[0]);
+  doc_.AnimRunning = 0;
+}
+
+void Zenk3D12::Pic1_MouseMove(int, int, double, double) { doc_.MouseOnPic = -1; }
+
+// ---- Keys ---------------------------------------------------------------
+
+void Zenk3D12::Form_KeyDown(int& KeyCode, int Shift) {
+  const std::int16_t slot = GetShortCutNo(static_cast<std::int16_t>(KeyCode), static_cast<std::int16_t>(Shift));
+  if (slot == 0) return;
+  KeyCode = 0;
+  ExecShortCut(slot);
+}
+
+void Zenk3D12::Form_KeyPress(int& KeyAscii) {
+  if (KeyAscii != vk::Escape) return;
+  PickState& pick = doc_.Pick;
+
+  if (pick.ElemPickMode > 0) {
+    if (pick.ElemPickMode == 2 && pick.PickStep == 1) {
+      pick.PickStep = 0;  // forget the first node, stay in add mode
+    } else {
+      if (pick.ElemPickMode == 2 && ComboStNo->currentText() == ComboEndNo->currentText()) {
+        // The half-made element has the same start and end node: delete
+        // its row and take back the undo entry the deletion recorded, so
+        // that an undo does not bring it back.
+        const int changes = doc_.Undo.ChangeCount;
+        const int snapshots = doc_.Undo.SnapshotCount;
+        Press(BtnElemCmd[1]);
+        if (doc_.Undo.ChangeCount > changes) --doc_.Undo.ChangeCount;
+        if (doc_.Undo.SnapshotCount > snapshots) --doc_.Undo.SnapshotCount;
+      }
+      OptElemImg[0]->setChecked(true);
+    }
+  }
+
+  if (pick.NodePickMode == 1) {
+    if (pick.PickStep == 1) {
+      Press(BtnNodeCmd[2]);  // the node placed by the first click
+      Set_Txt_Setten(0);
+      pick.PickStep = 0;
+    } else {
+      OptNodeImg[0]->setChecked(true);
+    }
+  } else if (pick.NodePickMode == 2) {
+    if (pick.PickStep == 1) {
+      // The node being moved goes back to where it was taken.
+      for (int i = 0; i < 3; ++i) {
+        TxtPos[i]->setText(QString::fromStdString(basic::PlainNumberText(pick.MoveOrigin[i])));
+      }
+      Set_Txt_Setten(0);
+      pick.PickStep = 0;
+    } else {
+      OptNodeImg[0]->setChecked(true);
+    }
+  }
+
+  if (pick.PicMode > 0) {
+    pick.PicMode = 0;
+    for (QRadioButton* option : OptImgMode) SetOptionValue(option, false);
+    Pic1->unsetCursor();
+  }
+  if (pick.DragState > 0) pick.DragState = 0;
+  KeyAscii = 0;
+}
+
+// The surface of the main tab control: the control, its tab bar and its
+// pages (not the controls on them).
+bool Zenk3D12::IsTabMainSurface(const QWidget* widget) const {
+  if (widget == TabMain || widget == TabMain->tabBar()) return true;
+  const auto* stack = qobject_cast<const QStackedWidget*>(widget->parentWidget());
+  return stack != nullptr && stack->parentWidget() == TabMain;
+}
+
+// The first receiver of a key is the focused control of this window, or
+// the window itself when none of its controls has the focus.
+bool Zenk3D12::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget == nullptr || widget->window() != this) break;
+      QWidget* focus = QApplication::focusWidget();
+      const bool first = (focus != nullptr && focus->window() == this) ? widget == focus : widget == this;
+      if (first) return KeyPreview(watched, static_cast<QKeyEvent*>(event));
+      break;
+    }
+    case QEvent::MouseMove: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget == nullptr) break;
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint pos = mouse->position().toPoint();
+      if (widget->childAt(pos) != nullptr) break;  // over a control of its own
+      const int button = VbButtons(mouse->buttons());
+      const int shift = platform::VbShift(mouse->modifiers());
+      if (widget == centralWidget()) {
+        Form_MouseMove(button, shift, platform::PixelsToTwips(pos.x()), platform::PixelsToTwips(pos.y()));
+      } else if (IsTabMainSurface(widget)) {
+        const QPoint onTab = widget == TabMain ? pos : widget->mapTo(TabMain, pos);
+        TabMain_MouseMove(button, shift, platform::PixelsToTwips(onTab.x()), platform::PixelsToTwips(onTab.y()));
+      }
+      break;
+    }
+    case QEvent::Move:
+    case QEvent::Resize: {
+      // The page area of a tab control.
+      auto* stack = qobject_cast<QStackedWidget*>(watched);
+      if (stack == nullptr) break;
+      auto* tab = qobject_cast<QTabWidget*>(stack->parentWidget());
+      if (tab != nullptr && tab->window() == this) ReapplyTabChildren(tab);
+      break;
+    }
+    default: break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// A key's down part goes to the shortcut keys; a slot keeps it from the
+// focused control, except the editing characters that the input boxes
+// still receive. Its character then goes to the Esc handling.
+bool Zenk3D12::KeyPreview(QObject*, QKeyEvent* event) {
+  const int pressed = platform::VbKeyCode(*event);
+  const int shift = platform::VbShift(event->modifiers());
+  int keyCode = pressed;
+  if (keyCode != 0) Form_KeyDown(keyCode, shift);
+  if (pressed != 0 && keyCode == 0 &&
+      !KeyCharacterReachesControl(static_cast<std::int16_t>(pressed), static_cast<std::int16_t>(shift))) {
+    return true;
+  }
+  int ascii = platform::VbKeyAscii(*event);
+  if (ascii != 0) {
+    Form_KeyPress(ascii);
+    if (ascii == 0) return true;
+  }
+  return false;
+}
+
+// ---- Wheel --------------------------------------------------------------
+
+// One step per notch of 120; the turns of a fine-grained wheel add up to a
+// notch, and a turn the other way starts a new one. A step that is still
+// running when another wheel event arrives (its redraw let events through)
+// makes no second step. The event goes on to the default handling.
+void Zenk3D12::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (!wheelBusy_ && delta != 0) {
+    FlagScope busy(wheelBusy_);
+    if ((wheelAccumulated_ < 0) != (delta < 0)) wheelAccumulated_ = 0;
+    wheelAccumulated_ += delta;
+    if (std::abs(wheelAccumulated_) >= kWheelNotch) {
+      const bool up = wheelAccumulated_ < 0;  // turned towards the user
+      wheelAccumulated_ = 0;
+      try {
+        up ? vbWheelzoomup() : vbWheelzoomdown();
+      } catch (const std::exception& e) {
+        qWarning("wheel step failed: %s", e.what());
+      }
+    }
+  }
+  QMainWindow::wheelEvent(event);
+}
+
+void Zenk3D12::vbWheelzoomup() { WheelStep(true); }
+void Zenk3D12::vbWheelzoomdown() { WheelStep(false); }
+
+// Zoom by 1.2 or 0.8 (the wheel-direction setting decides which way) with
+// no picture mode, turn the azimuth by 5 degrees in the rotation mode.
+// Anchoring the zoom at the pointer belongs to the view subsystem.
+void Zenk3D12::WheelStep(bool up) {
+  if (doc_.MouseOnPic == 0) return;
+  ViewState& view = doc_.Settings.View;
+  if (doc_.Pick.PicMode == 0) {
+    const bool grow = up == (view.WheelZoomDir == 0);
+    view.ViewZoom *= grow ? 1.2 : 0.8;
+    if (!grow && view.ViewZoom < 0.01) view.ViewZoom = 0.01;
+  } else if (doc_.Pick.PicMode == 3) {
+    const bool forward = up == (view.WheelRotDir == 0);
+    view.ViewAzimuth = std::clamp(view.ViewAzimuth + (forward ? 5.0 : -5.0), -180.0, 270.0);
+  }
+  Dsp_Pic();
+}
+
+// ---- Picture modes ------------------------------------------------------
+
+// The options record the editing mode; the view subsystem adds what the
+// modes do on the picture.
+void Zenk3D12::OptElemImg_Click(int Index) { doc_.Pick.ElemPickMode = static_cast<std::int16_t>(Index); }
+void Zenk3D12::OptNodeImg_Click(int Index) { doc_.Pick.NodePickMode = static_cast<std::int16_t>(Index); }
+void Zenk3D12::OptImgMode_Click(int Index) { doc_.Pick.PicMode = static_cast<std::int16_t>(Index + 1); }
+
+// ---- Menus that press buttons -------------------------------------------
+
+void Zenk3D12::MnuFileCmd_Click(int Index) {
+  switch (Index) {
+    case 0: Press(BtnNew); break;
+    case 1: Press(BtnRead); break;
+    case 2: Press(BtnSave); break;
+    case 4: Press(BtnDXFIN); break;
+    case 6: break;  // clone start: filled in with frame/shell/clone_start
+    default: break;  // separators
+  }
+}
+
+void Zenk3D12::MnuPrintOut_Click() { Press(BtnOutPut[0]); }
+void Zenk3D12::MnuOutPut_Click(int Index) { Press(BtnOutPut.at(static_cast<std::size_t>(Index))); }
+void Zenk3D12::MnuCadOut_Click() { Press(BtnOutPut[6]); }
+void Zenk3D12::MnuExcelOut_Click() { Press(BtnOutPut[8]); }
+void Zenk3D12::MnuDynaCmd_Click(int Index) { Press(BtnDynaCmd.at(static_cast<std::size_t>(Index))); }
+
+void Zenk3D12::mnuconfig_Click(int Index) {
+  // The settings dialogs are filled in by their subsystem; printing only
+  // presses its button.
+  if (Index == 2) Press(BtnPrintConfig);
+}
+
+void Zenk3D12::BtnDynaMain_Click() { PicDynaBtn->setVisible(PicDynaBtn->isHidden()); }
+
+// ---- Handlers of other subsystems ---------------------------------------
+// Empty here; each is filled in by the subsystem named.
+
+void Zenk3D12::ExecShortCut(int) {}                 // shortcut keys
+void Zenk3D12::TabMain_Click(int) {}                // tab pages
+void Zenk3D12::TabPre_Click(int) {}
+void Zenk3D12::TabLoad_Click(int) {}
+void Zenk3D12::TabPost_Click(int) {}
+void Zenk3D12::TabShosai_Click(int) {}
+void Zenk3D12::BtnElemCmd_Click(int) {}             // editing commands
+void Zenk3D12::BtnNodeCmd_Click(int) {}
+void Zenk3D12::Set_Txt_Setten(int) {}               // input tables
+void Zenk3D12::BtnNew_Click() {}
+void Zenk3D12::BtnRead_Click() {}                   // model files
+void Zenk3D12::BtnSave_Click() {}
+void Zenk3D12::BtnDXFIN_Click() {}                  // generation and import
+void Zenk3D12::BtnClc_Click() {}                    // analysis
+void Zenk3D12::BtnElemAdd_Click() {}
+void Zenk3D12::BtnUndoRedo_Click(int) {}            // undo log
+void Zenk3D12::BtnPrintConfig_Click() {}            // reports and outputs
+void Zenk3D12::BtnPreView_Click() {}
+void Zenk3D12::BtnOutPut_Click(int) {}
+void Zenk3D12::BtnCopyExcel_Click(int) {}
+void Zenk3D12::BtnDynaCmd_Click(int) {}             // vibration programs
+void Zenk3D12::BtnAnimation_Click() {}              // animation and AVI
+void Zenk3D12::BtnGenAVI_Click() {}
+void Zenk3D12::BtnZMCmd_Click(int) {}               // view interaction
+void Zenk3D12::BtnEtcCmd_Click(int) {}
+void Zenk3D12::BtnElemCopyMove_Click(int) {}
+void Zenk3D12::BtnElemChk_Click() {}
+void Zenk3D12::BtnGridWall_Click() {}
+void Zenk3D12::MnuEnd_Click() {}                    // shell: settings file, close
+void Zenk3D12::MnuViewSet_Click(int) {}             // view interaction
+void Zenk3D12::MnuViewAxisG_Click(int) {}
+void Zenk3D12::MnuViewAxisB_Click() {}
+void Zenk3D12::MnuViewVesDsp_Click(int) {}
+void Zenk3D12::MnuViewSenzu_Click(int) {}
+void Zenk3D12::MnuZaiCol_Click(int) {}
+void Zenk3D12::MnuDataRestore_Click() {}            // calculation history
+void Zenk3D12::MnuBatchClc_Click() {}               // batch calculation
+void Zenk3D12::MnuSitenPreset_Click(int) {}
+void Zenk3D12::MnuToolCmd_Click(int) {}             // sorting
+void Zenk3D12::MnuSortMode_Click(int) {}
+void Zenk3D12::MnuChkData_Click(int) {}             // model checks
+void Zenk3D12::MnuAniOut_Click(int) {}
+void Zenk3D12::MnuDim_Click(int) {}
+void Zenk3D12::MnuDynaWeb_Click() {}
+void Zenk3D12::MnuJuusinCmd_Click(int) {}           // centre of gravity
+void Zenk3D12::mnuResCopy_Click() {}                // clipboard copy
+void Zenk3D12::mnuImgCmd_Click(int) {}
+void Zenk3D12::mnuGroupCmd_Click(int) {}
+void Zenk3D12::mnuSelectCmd_Click(int) {}
+
+}  // namespace frame

@@ -1,0 +1,470 @@
+#pragma once
+// The main window of the frame program, the same window in both builds: the
+// tab area on the left (TabMain with the input, result and take-off pages
+// and their nested tabs and grids), the model picture Pic1 on the right, the
+// command buttons above them and the menu bar.
+//
+// Controls carry the names of the design (objectName "OptElemImg(3)" for
+// element 3 of a control array) and are public members, so that the
+// subsystems' handlers reach them as they reach the document. Geometry is
+// designed in twips (15 twips to a pixel); controls on a tab page are placed
+// from the tab control's own top left corner, controls in a frame from the
+// frame's.
+//
+// Conventions: a menu entry or a shortcut key that runs a command presses
+// the command's button (Press), whose click handler is the one
+// implementation of the command. The window sees every key before the
+// control that has the focus (key preview) and turns every wheel notch over
+// the window into one zoom or rotation step of the picture.
+//
+// Handlers whose bodies are empty here belong to other subsystems (input
+// tables, editing commands, view interaction, outputs); they are declared
+// with the names of the design so that those subsystems fill them in. They
+// are virtual, so that a test can put recorders in their place.
+
+#include <QMainWindow>
+#include <QWidget>
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/qt/qimage_canvas.h"
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace platform {
+class Canvas;
+class FlexGrid;
+}  // namespace platform
+
+namespace frame {
+
+struct FrameDoc;
+struct FrameGrids;
+struct Placement;
+
+// A picture box: shows a QImageCanvas and reports the mouse in the
+// canvas's user coordinates (buttons 1 left, 2 right, 4 middle; shift bits
+// 1 Shift, 2 Ctrl, 4 Alt). It does not take the wheel, so the wheel goes on
+// to the main window.
+class PictureBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(const QString& name, QWidget* parent = nullptr);
+
+  platform::QImageCanvas& Canvas() { return canvas_; }
+
+ signals:
+  void MouseDown(int button, int shift, double x, double y);
+  void MouseMove(int button, int shift, double x, double y);
+  void MouseUp(int button, int shift, double x, double y);
+  void DblClick();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void Report(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double));
+
+  platform::QImageCanvas canvas_;
+};
+
+// A control's designed position and size in twips.
+struct TwipsRect {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+class Zenk3D12 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The designed client area and the window frame the layout counts around
+  // it: the layout rules work on outer sizes, a client area of
+  // 15225 x 10275 twips in a window of 15345 x 11085.
+  static constexpr double kClientWidth = 15225;
+  static constexpr double kClientHeight = 10275;
+  static constexpr double kFrameWidth = 120;
+  static constexpr double kFrameHeight = 810;
+
+  // The grid widgets show the grid models of the document, which outlives
+  // the window.
+  explicit Zenk3D12(FrameDoc& doc, QWidget* parent = nullptr);
+  ~Zenk3D12() override;
+
+  FrameDoc& Doc() { return doc_; }
+  FrameGrids& Grids() { return grids_; }
+  // The model picture's canvas, for the drawing code.
+  platform::Canvas& Pic1Canvas();
+
+  // The window's outer size as the layout counts it: the client area (the
+  // window below its menu bar) plus the designed frame. Start-up records
+  // OuterHeightTwips() as DesignHeight before the window is first shown.
+  double OuterWidthTwips() const;
+  double OuterHeightTwips() const;
+  // Gives the window an outer size (as stored in the settings file), to the
+  // nearest pixel.
+  void ResizeToOuter(double widthTwips, double heightTwips);
+
+  // A control by its name ("TabMain", "OptElemImg(3)"); an unknown name is
+  // an error.
+  QWidget* Control(std::string_view name) const;
+  // A control's designed geometry in twips (as last set); a control placed
+  // by no twips value is an error.
+  TwipsRect TwipsGeometry(const QWidget* control) const;
+  void SetTwipsGeometry(QWidget* control, const TwipsRect& rect);
+
+  // Runs the click handler of a command button, as a menu entry or a
+  // shortcut key does (a disabled button does nothing).
+  void Press(QAbstractButton* button);
+
+  // Window events.
+  void Form_Resize();
+  void Form_MouseMove(int Button, int Shift, double X, double Y);
+  void Form_KeyDown(int& KeyCode, int Shift);
+  void Form_KeyPress(int& KeyAscii);
+
+  // Layout and picture.
+  void ArrangeLayout();
+  virtual void Dsp_Pic();
+  void vbWheelzoomup();
+  void vbWheelzoomdown();
+  // Shows or hides the spreadsheet commands: BtnCopyExcel(0..18),
+  // BtnOutPut(8) and MnuExcelOut.
+  void ShowExcelButtons(bool visible);
+  // The plane build offers no structure adding, no grid-line copy or move,
+  // no vibration programs and no centre of gravity.
+  void HidePlaneBuildCommands();
+  // Sets a button's picture from one of the hidden picture boxes.
+  void SetButtonPicture(QAbstractButton* button, QLabel* picture);
+  // Sets an option button on or off; switching all options of a group off
+  // is allowed, as the design does for the picture modes.
+  static void SetOptionValue(QRadioButton* option, bool on);
+
+  // Shortcut keys: runs the command assigned to a key slot (the shortcut
+  // subsystem fills it).
+  virtual void ExecShortCut(int slot);
+
+  // Tab pages (PreviousTab: the page shown before).
+  void TabMain_Click(int PreviousTab);
+  void TabMain_MouseMove(int Button, int Shift, double X, double Y);
+  void TabPre_Click(int PreviousTab);
+  void TabLoad_Click(int PreviousTab);
+  void TabPost_Click(int PreviousTab);
+  void TabShosai_Click(int PreviousTab);
+
+  // Picture and picture modes.
+  void Pic1_MouseMove(int Button, int Shift, double X, double Y);
+  void OptElemImg_Click(int Index);
+  void OptNodeImg_Click(int Index);
+  void OptImgMode_Click(int Index);
+  void ComboDialogWide_Click();
+
+  // Commands of the input tables and editing subsystems.
+  virtual void BtnElemCmd_Click(int Index);
+  virtual void BtnNodeCmd_Click(int Index);
+  virtual void Set_Txt_Setten(int Mode);
+
+  // Command buttons.
+  virtual void BtnNew_Click();
+  virtual void BtnRead_Click();
+  virtual void BtnSave_Click();
+  virtual void BtnDXFIN_Click();
+  virtual void BtnClc_Click();
+  virtual void BtnElemAdd_Click();
+  virtual void BtnUndoRedo_Click(int Index);
+  virtual void BtnPrintConfig_Click();
+  virtual void BtnPreView_Click();
+  virtual void BtnOutPut_Click(int Index);
+  virtual void BtnCopyExcel_Click(int Index);
+  virtual void BtnDynaMain_Click();
+  virtual void BtnDynaCmd_Click(int Index);
+  virtual void BtnAnimation_Click();
+  virtual void BtnGenAVI_Click();
+  virtual void BtnZMCmd_Click(int Index);
+  virtual void BtnEtcCmd_Click(int Index);
+  virtual void BtnElemCopyMove_Click(int Index);
+  virtual void BtnElemChk_Click();
+  virtual void BtnGridWall_Click();
+
+  // Menus.
+  void MnuFileCmd_Click(int Index);
+  void MnuPrintOut_Click();
+  void MnuOutPut_Click(int Index);
+  void MnuCadOut_Click();
+  void MnuExcelOut_Click();
+  virtual void MnuEnd_Click();
+  virtual void mnuconfig_Click(int Index);
+  virtual void MnuViewSet_Click(int Index);
+  virtual void MnuViewAxisG_Click(int Index);
+  virtual void MnuViewAxisB_Click();
+  virtual void MnuViewVesDsp_Click(int Index);
+  virtual void MnuViewSenzu_Click(int Index);
+  virtual void MnuZaiCol_Click(int Index);
+  virtual void MnuDataRestore_Click();
+  virtual void MnuBatchClc_Click();
+  virtual void MnuSitenPreset_Click(int Index);
+  virtual void MnuToolCmd_Click(int Index);
+  virtual void MnuSortMode_Click(int Index);
+  virtual void MnuChkData_Click(int Index);
+  virtual void MnuAniOut_Click(int Index);
+  virtual void MnuDim_Click(int Index);
+  void MnuDynaCmd_Click(int Index);
+  virtual void MnuDynaWeb_Click();
+  virtual void MnuJuusinCmd_Click(int Index);
+  virtual void mnuResCopy_Click();
+  virtual void mnuImgCmd_Click(int Index);
+  virtual void mnuGroupCmd_Click(int Index);
+  virtual void mnuSelectCmd_Click(int Index);
+
+  // ---- Controls -------------------------------------------------------
+
+  // Command bar.
+  QPushButton* BtnNew = nullptr;
+  QPushButton* BtnRead = nullptr;
+  QPushButton* BtnSave = nullptr;
+  QPushButton* BtnDXFIN = nullptr;
+  QPushButton* BtnElemAdd = nullptr;
+  std::array<QPushButton*, 2> BtnUndoRedo{};
+  QPushButton* BtnClc = nullptr;
+  QPushButton* BtnPrintConfig = nullptr;
+  QPushButton* BtnPreView = nullptr;
+  std::array<QPushButton*, 9> BtnOutPut{};
+  QPushButton* BtnDynaMain = nullptr;
+  QWidget* PicDynaBtn = nullptr;
+  std::array<QPushButton*, 4> BtnDynaCmd{};
+  QGroupBox* FrameDialogWide = nullptr;
+  QComboBox* ComboDialogWide = nullptr;
+
+  // Picture area.
+  PictureBox* Pic1 = nullptr;
+  QLabel* ImgCorner = nullptr;
+  std::array<QRadioButton*, 3> OptImgMode{};
+  std::array<QPushButton*, 3> BtnZMCmd{};
+  QComboBox* ComboImgTemplate = nullptr;
+  QComboBox* ComboAnimationType = nullptr;
+  QPushButton* BtnAnimation = nullptr;
+  QPushButton* BtnGenAVI = nullptr;
+  std::array<QLabel*, 4> PicAni{};
+  std::array<QLabel*, 11> PicIcon{};
+
+  // Tabs.
+  QTabWidget* TabMain = nullptr;
+  QTabWidget* TabPre = nullptr;
+  QTabWidget* TabSagyo = nullptr;
+  QTabWidget* TabLoad = nullptr;
+  QTabWidget* TabPost = nullptr;
+  QTabWidget* TabShosai = nullptr;
+  QTabWidget* SSTab2 = nullptr;
+
+  // Input grids.
+  platform::FlexGrid* GridSetten = nullptr;
+  platform::FlexGrid* GridSpring = nullptr;
+  platform::FlexGrid* GridRotSpring = nullptr;
+  platform::FlexGrid* GridKyousei = nullptr;
+  platform::FlexGrid* GridSetugou = nullptr;
+  platform::FlexGrid* GridZenk = nullptr;
+  platform::FlexGrid* GridZairyo = nullptr;
+  platform::FlexGrid* GridLoadF = nullptr;
+  platform::FlexGrid* GridLoadD = nullptr;
+  platform::FlexGrid* GridLoadM = nullptr;
+  platform::FlexGrid* GridLoadTD = nullptr;
+  platform::FlexGrid* GridMassFlag = nullptr;
+  // Result grids.
+  platform::FlexGrid* GridNode = nullptr;
+  platform::FlexGrid* GridForce = nullptr;
+  platform::FlexGrid* GridSetuLoad = nullptr;
+  platform::FlexGrid* GridNode2 = nullptr;
+  platform::FlexGrid* GridForce2 = nullptr;
+  platform::FlexGrid* GridForce3 = nullptr;
+  platform::FlexGrid* GridShuukei = nullptr;
+
+  // Node page.
+  QLabel* LblNodeCnt = nullptr;
+  std::array<QPushButton*, 3> BtnNodeCmd{};
+  std::array<QLineEdit*, 3> TxtPos{};
+  QComboBox* ComboSup = nullptr;
+  std::array<QRadioButton*, 3> OptNodeImg{};
+  std::array<QLineEdit*, 3> TxtRyoikiKijun{};
+  std::array<QLineEdit*, 3> TxtRyoikiLen{};
+  QLineEdit* TxtSnapPit = nullptr;
+  std::array<QRadioButton*, 2> OptRyoikiDsp{};
+  std::array<QRadioButton*, 3> OptSagyoPlane{};
+  // Spring, forced displacement and joint pages.
+  std::array<QGroupBox*, 2> FrmSpring{};
+  std::array<QLineEdit*, 6> TxtKyousei{};
+  std::array<QComboBox*, 3> ComboSetugou{};
+  // Element page.
+  QLabel* LblElemCnt = nullptr;
+  std::array<QPushButton*, 3> BtnElemCmd{};
+  QComboBox* ComboStNo = nullptr;
+  QComboBox* ComboEndNo = nullptr;
+  QComboBox* ComboZaiNo = nullptr;
+  QLineEdit* TxtRotAng = nullptr;
+  std::array<QGroupBox*, 10> Frame1{};  // elements 0 and 9 exist
+  std::array<QRadioButton*, 7> OptElemImg{};
+  std::array<QPushButton*, 2> BtnElemCopyMove{};
+  QPushButton* BtnElemChk = nullptr;
+  QComboBox* ComboElemChkLevel = nullptr;
+  QCheckBox* ChkElemAutoMod = nullptr;
+  QPushButton* BtnGridWall = nullptr;
+  // Material page.
+  QComboBox* ComboZaiScroll = nullptr;
+  QComboBox* ComboZaisituPath = nullptr;
+  QComboBox* ComboMatGroup = nullptr;
+  QComboBox* ComboZai = nullptr;
+  QLineEdit* TxtYang = nullptr;
+  std::array<QLineEdit*, 5> TxtTuyosa{};
+  QLineEdit* TxtMitudo = nullptr;
+  QLineEdit* TxtPoisson = nullptr;
+  QLineEdit* TxtAddMass = nullptr;
+  std::array<QPushButton*, 3> BtnEtcCmd{};
+  QCheckBox* ChkTrussAll = nullptr;
+  std::array<QCheckBox*, 3> ChkZaiImg{};
+  // Load-pattern page.
+  QComboBox* ComboPLoadScroll = nullptr;
+  QLineEdit* TxtGX = nullptr;
+  QLineEdit* TxtGY = nullptr;
+  QLineEdit* TxtGZ = nullptr;
+  std::array<QRadioButton*, 2> OptDistLoadMode{};
+  QComboBox* ComboTDStNo = nullptr;
+  QComboBox* ComboTDEndNo = nullptr;
+  // Mass and flag page.
+  QLineEdit* TxtMass = nullptr;
+  QComboBox* ComboFlag = nullptr;
+  // Result pages.
+  std::array<QLabel*, 4> LblDeltaMax{};
+  QGroupBox* FrmSetuLoad = nullptr;
+  QCheckBox* ChkNodeImg = nullptr;
+  std::array<QLabel*, 6> LblMaxResult{};
+  std::array<QLabel*, 6> LblMaxResultENo{};
+  QCheckBox* ChkForceImg = nullptr;
+  std::array<QRadioButton*, 10> OptResColRead{};
+  std::array<QLineEdit*, 10> TxtTplResColCom{};
+  QComboBox* ComboShosai = nullptr;
+  QComboBox* ComboToriNode = nullptr;
+  QCheckBox* ChkShousai = nullptr;
+  QComboBox* ComboZaiBetu = nullptr;
+  QCheckBox* ChkForce3Img = nullptr;
+  // Take-off page.
+  std::array<QRadioButton*, 3> OptShuukei{};
+  QCheckBox* ChkSumSoukei = nullptr;
+  QComboBox* ComboSumLen = nullptr;
+  QComboBox* ComboSumJuryo = nullptr;
+  QLineEdit* TxtSumYuko = nullptr;
+  // Spreadsheet paste buttons beside the tables (index = copy index).
+  std::array<QPushButton*, 19> BtnCopyExcel{};
+
+  // ---- Menus ----------------------------------------------------------
+  QMenu* MnuFile = nullptr;
+  std::array<QAction*, 8> MnuFileCmd{};
+  QAction* MnuPrintOut = nullptr;
+  QMenu* MnuFileOut = nullptr;
+  std::array<QAction*, 6> MnuOutPut{};  // elements 1 to 5
+  QAction* MnuCadOut = nullptr;
+  QAction* MnuExcelOut = nullptr;
+  QAction* mnukubun5 = nullptr;
+  QAction* MnuEnd = nullptr;
+  QMenu* mnuconfigmnu = nullptr;
+  std::array<QAction*, 10> mnuconfig{};
+  QMenu* MnuView = nullptr;
+  std::array<QAction*, 14> MnuViewSet{};  // 13 opens the MnuViewAxisG submenu
+  std::array<QAction*, 5> MnuViewAxisG{};
+  QAction* MnuViewAxisB = nullptr;
+  QMenu* MnuViewVesDspTop = nullptr;
+  std::array<QAction*, 3> MnuViewVesDsp{};
+  std::array<QAction*, 4> MnuViewSenzu{};
+  std::array<QAction*, 2> MnuZaiCol{};
+  QAction* MnuDataRestore = nullptr;
+  QAction* MnuBatchClc = nullptr;
+  QMenu* MnuSiten = nullptr;
+  std::array<QAction*, 12> MnuSitenPreset{};
+  QMenu* MnuTool = nullptr;
+  std::array<QAction*, 5> MnuToolCmd{};
+  std::array<QAction*, 6> MnuSortMode{};
+  std::array<QAction*, 7> MnuChkData{};
+  std::array<QAction*, 4> MnuAniOut{};
+  std::array<QAction*, 8> MnuDim{};
+  QMenu* MnuDynaClc = nullptr;
+  std::array<QAction*, 4> MnuDynaCmd{};
+  QAction* MnuDynaWeb = nullptr;
+  QMenu* MnuJuusin = nullptr;
+  std::array<QAction*, 2> MnuJuusinCmd{};
+  QMenu* mnuPopup = nullptr;
+  QAction* mnuResCopy = nullptr;
+  QMenu* mnuPopup3 = nullptr;
+  std::array<QAction*, 5> mnuImgCmd{};
+  std::array<QAction*, 4> mnuGroupCmd{};
+  std::array<QAction*, 5> mnuSelectCmd{};
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  // Building (main_window_controls.cpp, main_window_menus.cpp).
+  void BuildCommandBar();
+  void BuildPictureArea();
+  void BuildTabs();
+  void BuildNodePage(QWidget* page);
+  void BuildSpringPage(QWidget* page);
+  void BuildKyouseiPage(QWidget* page);
+  void BuildSetugouPage(QWidget* page);
+  void BuildElementPage(QWidget* page);
+  void BuildMaterialPage(QWidget* page);
+  void BuildLoadPage(QWidget* page);
+  void BuildMassPage(QWidget* page);
+  void BuildResultPages();
+  void BuildTakeOffPage(QWidget* page);
+  void BuildMenus();
+  void ConnectTab(QTabWidget* tab, void (Zenk3D12::*handler)(int));
+
+  // Control creation: names the control, registers it and places it.
+  template <class W, class... Args>
+  W* Make(QWidget* parent, const std::string& name, const TwipsRect& rect, Args&&... args);
+  QWidget* AddPage(QTabWidget* tab, const QString& caption);
+  QWidget* OptionGroup(QWidget* parent, const TwipsRect& rect);
+  void Caption(QWidget* parent, const QString& text, const TwipsRect& rect);
+  void Register(const std::string& name, QWidget* control);
+
+  // Geometry.
+  void ApplyGeometry(QWidget* control);
+  void ApplyPlacement(const Placement& placement);
+  void ReapplyTabChildren(QTabWidget* tab);
+  int MenuBarHeight(int forWidth) const;
+
+  // Keys, mouse and wheel.
+  bool KeyPreview(QObject* receiver, QKeyEvent* event);
+  bool IsTabMainSurface(const QWidget* widget) const;
+  void WheelStep(bool up);
+  void StopAnimation();
+
+  FrameDoc& doc_;
+  FrameGrids& grids_;
+  std::unordered_map<std::string, QWidget*> controls_;
+  std::unordered_map<const QWidget*, TwipsRect> twips_;
+  std::unordered_map<const QTabWidget*, int> shownTab_;
+  bool resizing_ = false;
+  bool wheelBusy_ = false;
+  int wheelAccumulated_ = 0;
+};
+
+}  // namespace frame

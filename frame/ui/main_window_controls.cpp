@@ -1,0 +1,635 @@
+// The controls of the main window, as designed: positions in twips on the
+// designed client area of 15225 x 10275. The layout rules move and size
+// some of them when the window changes size (frame/shell/main_layout.h);
+// the values here are their designed values.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <functional>
+#include <string>
+
+#include "frame/document/frame_grids.h"
+#include "frame/shell/main_layout.h"
+#include "frame/ui/main_window.h"
+#include "platform/core/twips.h"
+#include "platform/qt/flex_grid.h"
+
+namespace frame {
+
+using platform::FlexGrid;
+
+namespace {
+
+std::string Indexed(const char* name, int index) { return std::string(name) + "(" + std::to_string(index) + ")"; }
+
+// Pictures of the hidden picture boxes. The design's bitmaps are not part of
+// this system; these are drawn to the same purpose.
+QPixmap DrawPicture(int size, const std::function<void(QPainter&)>& draw) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  draw(p);
+  return pixmap;
+}
+
+QPixmap AnimationStartPicture() {
+  return DrawPicture(20, [](QPainter& p) {
+    p.setBrush(QColor(0, 150, 0));
+    p.setPen(Qt::NoPen);
+    const QPointF triangle[] = {{5, 3}, {17, 10}, {5, 17}};
+    p.drawPolygon(triangle, 3);
+  });
+}
+
+QPixmap AnimationStopPicture() {
+  return DrawPicture(20, [](QPainter& p) { p.fillRect(QRectF(4, 4, 12, 12), QColor(200, 0, 0)); });
+}
+
+QPixmap AnimationPausePicture() {
+  return DrawPicture(20, [](QPainter& p) {
+    p.fillRect(QRectF(5, 4, 3, 12), QColor(60, 60, 60));
+    p.fillRect(QRectF(12, 4, 3, 12), QColor(60, 60, 60));
+  });
+}
+
+QPixmap SwatchPicture() {
+  return DrawPicture(20, [](QPainter& p) {
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0, 0, 255));
+    p.drawRect(QRectF(2, 2, 15, 15));
+  });
+}
+
+// Icons and pointer pictures of the icon strip, by index.
+QPixmap IconPicture(int index) {
+  return DrawPicture(16, [index](QPainter& p) {
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    switch (index) {
+      case 1:
+      case 2:  // pan
+        p.drawLine(QPointF(8, 2), QPointF(8, 14));
+        p.drawLine(QPointF(2, 8), QPointF(14, 8));
+        if (index == 2) p.drawEllipse(QPointF(8, 8), 3, 3);
+        break;
+      case 3:
+      case 4:  // rotation
+        p.drawArc(QRectF(2, 2, 12, 12), 30 * 16, 300 * 16);
+        if (index == 4) p.drawEllipse(QPointF(8, 8), 1.5, 1.5);
+        break;
+      case 5:  // pick
+        p.drawRect(QRectF(5, 5, 6, 6));
+        p.drawLine(QPointF(8, 0), QPointF(8, 16));
+        p.drawLine(QPointF(0, 8), QPointF(16, 8));
+        break;
+      case 6:
+      case 7:  // preview, enabled and disabled
+        p.setBrush(index == 6 ? QColor(255, 255, 255) : QColor(200, 200, 200));
+        p.drawRect(QRectF(3, 1, 10, 14));
+        p.drawLine(QPointF(5, 5), QPointF(11, 5));
+        p.drawLine(QPointF(5, 8), QPointF(11, 8));
+        break;
+      case 8:  // zoom window
+        p.setPen(QPen(QColor(40, 40, 40), 1, Qt::DashLine));
+        p.drawRect(QRectF(2, 2, 12, 12));
+        break;
+      case 10:  // previous view
+        p.drawLine(QPointF(3, 8), QPointF(13, 8));
+        p.drawLine(QPointF(3, 8), QPointF(7, 4));
+        p.drawLine(QPointF(3, 8), QPointF(7, 12));
+        break;
+      default:
+        p.drawEllipse(QPointF(8, 8), 4, 4);
+        break;
+    }
+  });
+}
+
+QPixmap CornerPicture() {
+  return DrawPicture(12, [](QPainter& p) {
+    p.setPen(QColor(128, 128, 128));
+    for (int i = 3; i < 12; i += 4) p.drawLine(QPointF(11, i), QPointF(i, 11));
+  });
+}
+
+}  // namespace
+
+template <class W, class... Args>
+W* Zenk3D12::Make(QWidget* parent, const std::string& name, const TwipsRect& rect, Args&&... args) {
+  auto* control = new W(std::forward<Args>(args)..., parent);
+  Register(name, control);
+  SetTwipsGeometry(control, rect);
+  return control;
+}
+
+QWidget* Zenk3D12::AddPage(QTabWidget* tab, const QString& caption) {
+  auto* page = new QWidget;
+  tab->addTab(page, caption);
+  if (tab == TabMain) page->setMouseTracking(true);
+  return page;
+}
+
+// A caption beside a box; not a control of the design.
+void Zenk3D12::Caption(QWidget* parent, const QString& text, const TwipsRect& rect) {
+  auto* label = new QLabel(text, parent);
+  twips_[label] = rect;
+  ApplyGeometry(label);
+}
+
+// Option buttons exclude each other within their container; each option
+// group of the design stands in one.
+QWidget* Zenk3D12::OptionGroup(QWidget* parent, const TwipsRect& rect) {
+  auto* group = new QWidget(parent);
+  twips_[group] = rect;
+  ApplyGeometry(group);
+  return group;
+}
+
+void Zenk3D12::ConnectTab(QTabWidget* tab, void (Zenk3D12::*handler)(int)) {
+  shownTab_[tab] = tab->currentIndex();
+  connect(tab, &QTabWidget::currentChanged, this, [this, tab, handler](int index) {
+    const int previous = shownTab_[tab];
+    shownTab_[tab] = index;
+    (this->*handler)(previous);
+  });
+}
+
+namespace {
+
+template <class Window, class Button, class Handler>
+void OnClick(Window* window, Button* button, Handler handler) {
+  QObject::connect(button, &QAbstractButton::clicked, window, handler);
+}
+
+// An option's click runs when it becomes the selected one.
+template <class Window, class Handler>
+void OnSelect(Window* window, QRadioButton* option, Handler handler) {
+  QObject::connect(option, &QAbstractButton::toggled, window, [handler](bool on) {
+    if (on) handler();
+  });
+}
+
+}  // namespace
+
+// ---- Command bar --------------------------------------------------------
+
+void Zenk3D12::BuildCommandBar() {
+  QWidget* client = centralWidget();
+  constexpr double top = 60, h = 390;
+  BtnNew = Make<QPushButton>(client, "BtnNew", {60, top, 600, h}, "新規");
+  BtnRead = Make<QPushButton>(client, "BtnRead", {690, top, 600, h}, "開く");
+  BtnSave = Make<QPushButton>(client, "BtnSave", {1320, top, 600, h}, "保存");
+  BtnDXFIN = Make<QPushButton>(client, "BtnDXFIN", {1950, top, 600, h}, "取込");
+  BtnElemAdd = Make<QPushButton>(client, "BtnElemAdd", {2610, top, 1020, h}, "構造追加");
+  const char* undoRedo[] = {"UNDO", "REDO"};
+  for (int i = 0; i < 2; ++i) {
+    BtnUndoRedo[i] = Make<QPushButton>(client, Indexed("BtnUndoRedo", i), {3720.0 + i * 690, top, 660, h}, undoRedo[i]);
+    OnClick(this, BtnUndoRedo[i], [this, i] { BtnUndoRedo_Click(i); });
+  }
+  BtnClc = Make<QPushButton>(client, "BtnClc", {5160, top, 1260, h}, "計算実行(&G)");
+  BtnPrintConfig = Make<QPushButton>(client, "BtnPrintConfig", {6510, top, 660, h}, "設定&C");
+  BtnPreView = Make<QPushButton>(client, "BtnPreView", {7200, top, 840, h}, "ﾌﾟﾚﾋﾞｭｰ");
+  const char* outputs[] = {"印刷&P", "PD&F", "&BMP", "CS&V", "&HTML", "&DXF", "C&AD", "&COPY", "E&XL"};
+  for (int i = 0; i < 9; ++i) {
+    BtnOutPut[i] = Make<QPushButton>(client, Indexed("BtnOutPut", i), {8130.0 + i * 690, top, 660, h}, outputs[i]);
+    OnClick(this, BtnOutPut[i], [this, i] { BtnOutPut_Click(i); });
+  }
+  BtnDynaMain = Make<QPushButton>(client, "BtnDynaMain", {14400, top, 765, h}, "動解析");
+
+  OnClick(this, BtnNew, [this] { BtnNew_Click(); });
+  OnClick(this, BtnRead, [this] { BtnRead_Click(); });
+  OnClick(this, BtnSave, [this] { BtnSave_Click(); });
+  OnClick(this, BtnDXFIN, [this] { BtnDXFIN_Click(); });
+  OnClick(this, BtnElemAdd, [this] { BtnElemAdd_Click(); });
+  OnClick(this, BtnClc, [this] { BtnClc_Click(); });
+  OnClick(this, BtnPrintConfig, [this] { BtnPrintConfig_Click(); });
+  OnClick(this, BtnPreView, [this] { BtnPreView_Click(); });
+  OnClick(this, BtnDynaMain, [this] { BtnDynaMain_Click(); });
+
+  // The vibration command panel, opened by BtnDynaMain.
+  PicDynaBtn = Make<QWidget>(client, "PicDynaBtn", {12600, 480, 2565, 1680});
+  PicDynaBtn->setAutoFillBackground(true);
+  const char* dyna[] = {"振動モード解析実行", "既存振動モードデータを開く", "振動応答解析実行", "既存振動応答データを開く"};
+  for (int i = 0; i < 4; ++i) {
+    BtnDynaCmd[i] = Make<QPushButton>(PicDynaBtn, Indexed("BtnDynaCmd", i), {60, 60.0 + i * 390, 2445, 360}, dyna[i]);
+    OnClick(this, BtnDynaCmd[i], [this, i] { BtnDynaCmd_Click(i); });
+  }
+  PicDynaBtn->hide();
+
+  // The width share of the result pages; shown on wide windows only.
+  FrameDialogWide = Make<QGroupBox>(client, "FrameDialogWide", {15315, 0, 3900, 870}, "");
+  FrameDialogWide->setToolTip(
+      "計算結果タブを開いたときに計算結果表示欄とイメージ表示枠の幅をどのように拡げるかの処理を選択してください");
+  ComboDialogWide = Make<QComboBox>(FrameDialogWide, "ComboDialogWide", {120, 360, 3660, 330});
+  for (const char* entry : {"イメージ表示枠を最優先して拡げる", "イメージ表示枠をやや優先して拡げる",
+                            "イメージ表示枠と計算結果表示欄を同等", "計算結果表示欄をやや優先して拡げる",
+                            "計算結果表示欄を最優先して拡げる"}) {
+    ComboDialogWide->addItem(entry);
+  }
+  ComboDialogWide->setCurrentIndex(-1);  // no entry until the settings give one
+  connect(ComboDialogWide, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) ComboDialogWide_Click();
+  });
+  FrameDialogWide->hide();
+}
+
+// ---- Picture area -------------------------------------------------------
+
+void Zenk3D12::BuildPictureArea() {
+  QWidget* client = centralWidget();
+  ComboImgTemplate = Make<QComboBox>(client, "ComboImgTemplate", {60, 510, 1800, 330});
+  ComboAnimationType = Make<QComboBox>(client, "ComboAnimationType", {1920, 510, 2400, 330});
+  for (const char* entry : {"変位図ｱﾆﾒｰｼｮﾝ表示\t", "部材Ｙ軸ﾓｰﾒﾝﾄ線図", "部材Ｚ軸ﾓｰﾒﾝﾄ線図", "部材Ｙ軸せん断力線図",
+                            "部材Ｚ軸せん断力線図"}) {
+    ComboAnimationType->addItem(entry);
+  }
+  BtnAnimation = Make<QPushButton>(client, "BtnAnimation", {4380, 480, 450, 390});
+  BtnAnimation->setToolTip("アニメーション表示を実行します");
+  OnClick(this, BtnAnimation, [this] { BtnAnimation_Click(); });
+
+  const char* imgModes[] = {"移動", "拡縮", "回転"};
+  QWidget* modes = OptionGroup(client, {5880, 1020, 2040, 360});
+  for (int i = 0; i < 3; ++i) {
+    OptImgMode[i] = Make<QRadioButton>(modes, Indexed("OptImgMode", i), {i * 680.0, 0, 660, 360}, imgModes[i]);
+    OnSelect(this, OptImgMode[i], [this, i] { OptImgMode_Click(i); });
+  }
+  const char* zoomCaptions[] = {"", "ﾘｱﾙﾀｲﾑ", "全表示"};
+  const double zoomLeft[] = {8040, 8550, 9510}, zoomWidth[] = {450, 900, 720};
+  for (int i = 0; i < 3; ++i) {
+    BtnZMCmd[i] = Make<QPushButton>(client, Indexed("BtnZMCmd", i), {zoomLeft[i], 1020, zoomWidth[i], 360}, zoomCaptions[i]);
+    OnClick(this, BtnZMCmd[i], [this, i] { BtnZMCmd_Click(i); });
+  }
+
+  Pic1 = new PictureBox("Pic1");
+  Pic1->setParent(client);
+  Register("Pic1", Pic1);
+  SetTwipsGeometry(Pic1, {5880, 1500, 9155, 8655});
+  connect(Pic1, &PictureBox::MouseMove, this,
+          [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
+
+  BtnGenAVI = Make<QPushButton>(client, "BtnGenAVI", {12600, 1470, 2400, 360}, "ｱﾆﾒｰｼｮﾝAVI ﾌｧｲﾙ作成");
+  BtnGenAVI->setToolTip("実行中のアニメーションからＡＶＩ ファイルを作成します");
+  OnClick(this, BtnGenAVI, [this] { BtnGenAVI_Click(); });
+  BtnGenAVI->hide();
+
+  ImgCorner = Make<QLabel>(client, "ImgCorner", {15030, 10085, 180, 180});
+  ImgCorner->setPixmap(CornerPicture());
+
+  // Hidden pictures holding button images; PicAni(3) is a picture of the
+  // material page.
+  const QPixmap aniPictures[] = {AnimationStartPicture(), AnimationStopPicture(), AnimationPausePicture()};
+  for (int i = 0; i < 3; ++i) {
+    PicAni[i] = Make<QLabel>(client, Indexed("PicAni", i), {0, 0, 300, 300});
+    PicAni[i]->setPixmap(aniPictures[i]);
+    PicAni[i]->hide();
+  }
+  for (int i = 0; i < static_cast<int>(PicIcon.size()); ++i) {
+    PicIcon[i] = Make<QLabel>(client, Indexed("PicIcon", i), {0, 0, 240, 240});
+    PicIcon[i]->setPixmap(IconPicture(i));
+    PicIcon[i]->hide();
+  }
+  SetButtonPicture(BtnAnimation, PicAni[0]);
+  SetButtonPicture(BtnZMCmd[0], PicIcon[10]);
+}
+
+// ---- Tabs ---------------------------------------------------------------
+
+void Zenk3D12::BuildTabs() {
+  QWidget* client = centralWidget();
+  TabMain = Make<QTabWidget>(client, "TabMain", {60, 900, 5655, 9255});
+  TabMain->setMouseTracking(true);
+  TabMain->tabBar()->setMouseTracking(true);
+  QWidget* input = AddPage(TabMain, "入力データ");
+  QWidget* results = AddPage(TabMain, "計算結果");
+  QWidget* takeOff = AddPage(TabMain, "材料集計");
+
+  TabPre = Make<QTabWidget>(input, "TabPre", {120, 420, 5415, 8775});
+  const char* prePages[] = {"節点･支持", "バネ支持･柱脚", "強制変位", "接合設定",
+                            "構造要素", "材料･断面性能", "荷重パターン条件", "質量･注目フラグ"};
+  QWidget* pages[8];
+  for (int i = 0; i < 8; ++i) pages[i] = AddPage(TabPre, prePages[i]);
+  BuildNodePage(pages[0]);
+  BuildSpringPage(pages[1]);
+  BuildKyouseiPage(pages[2]);
+  BuildSetugouPage(pages[3]);
+  BuildElementPage(pages[4]);
+  BuildMaterialPage(pages[5]);
+  BuildLoadPage(pages[6]);
+  BuildMassPage(pages[7]);
+
+  TabPost = Make<QTabWidget>(results, "TabPost", {120, 420, 5415, 8775});
+  BuildResultPages();
+  BuildTakeOffPage(takeOff);
+
+  ConnectTab(TabMain, &Zenk3D12::TabMain_Click);
+  ConnectTab(TabPre, &Zenk3D12::TabPre_Click);
+  ConnectTab(TabLoad, &Zenk3D12::TabLoad_Click);
+  ConnectTab(TabPost, &Zenk3D12::TabPost_Click);
+  ConnectTab(TabShosai, &Zenk3D12::TabShosai_Click);
+}
+
+void Zenk3D12::BuildNodePage(QWidget* page) {
+  LblNodeCnt = Make<QLabel>(page, "LblNodeCnt", {120, 540, 1800, 270}, "");
+  const char* nodeCmds[] = {"追加", "挿入", "削除"};
+  for (int i = 0; i < 3; ++i) {
+    BtnNodeCmd[i] = Make<QPushButton>(page, Indexed("BtnNodeCmd", i), {1980.0 + i * 630, 480, 600, 360}, nodeCmds[i]);
+    OnClick(this, BtnNodeCmd[i], [this, i] { BtnNodeCmd_Click(i); });
+  }
+  BtnCopyExcel[0] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 0), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+
+  TabSagyo = Make<QTabWidget>(page, "TabSagyo", {120, 960, 5175, 2400});
+  QWidget* region = AddPage(TabSagyo, "作業領域設定");
+  QWidget* onPicture = AddPage(TabSagyo, "イメージ上で処理");
+  const char* axes[] = {"X", "Y", "Z"};
+  Caption(region, "基準点", {120, 480, 840, 330});
+  Caption(region, "大きさ", {120, 870, 840, 330});
+  for (int i = 0; i < 3; ++i) {
+    TxtRyoikiKijun[i] = Make<QLineEdit>(region, Indexed("TxtRyoikiKijun", i), {960.0 + i * 1380, 480, 1320, 330});
+    TxtRyoikiLen[i] = Make<QLineEdit>(region, Indexed("TxtRyoikiLen", i), {960.0 + i * 1380, 870, 1320, 330});
+    TxtRyoikiKijun[i]->setToolTip(axes[i]);
+    TxtRyoikiLen[i]->setToolTip(axes[i]);
+  }
+  Caption(region, "ピッチ", {120, 1260, 840, 330});
+  TxtSnapPit = Make<QLineEdit>(region, "TxtSnapPit", {960, 1260, 1320, 330});
+  QWidget* shown = OptionGroup(region, {2400, 1260, 2640, 330});
+  const char* shownCaptions[] = {"非表示", "領域表示"};
+  for (int i = 0; i < 2; ++i) {
+    OptRyoikiDsp[i] = Make<QRadioButton>(shown, Indexed("OptRyoikiDsp", i), {i * 1320.0, 0, 1260, 330}, shownCaptions[i]);
+  }
+  QWidget* plane = OptionGroup(region, {120, 1680, 4920, 330});
+  const char* planeCaptions[] = {"ＸＹ", "ＸＺ", "ＹＺ"};
+  for (int i = 0; i < 3; ++i) {
+    OptSagyoPlane[i] = Make<QRadioButton>(plane, Indexed("OptSagyoPlane", i), {i * 1320.0, 0, 1260, 330}, planeCaptions[i]);
+  }
+  QWidget* nodeModes = OptionGroup(onPicture, {120, 540, 4920, 360});
+  const char* nodeModeCaptions[] = {"解除", "追加", "移動"};
+  for (int i = 0; i < 3; ++i) {
+    OptNodeImg[i] = Make<QRadioButton>(nodeModes, Indexed("OptNodeImg", i), {i * 1200.0, 0, 1140, 360}, nodeModeCaptions[i]);
+    OnSelect(this, OptNodeImg[i], [this, i] { OptNodeImg_Click(i); });
+  }
+
+  GridSetten = Make<FlexGrid>(page, "GridSetten", {120, 3480, 5175, 5055}, grids_.GridSetten);
+  // In-cell editors, laid over the grid's current row by the input tables.
+  for (int i = 0; i < 3; ++i) {
+    TxtPos[i] = Make<QLineEdit>(page, Indexed("TxtPos", i), {570.0 + i * 1000, 3780, 1000, 300});
+    TxtPos[i]->hide();
+  }
+  ComboSup = Make<QComboBox>(page, "ComboSup", {3570, 3780, 1200, 300});
+  ComboSup->hide();
+}
+
+void Zenk3D12::BuildSpringPage(QWidget* page) {
+  const char* captions[] = {"バネ支持", "柱脚"};
+  const double tops[] = {840, 4800};
+  const int copyIndex[] = {10, 16};
+  for (int i = 0; i < 2; ++i) {
+    FrmSpring[i] = Make<QGroupBox>(page, Indexed("FrmSpring", i), {120, tops[i], 5175, 3855}, captions[i]);
+    BtnCopyExcel[copyIndex[i]] =
+        Make<QPushButton>(FrmSpring[i], Indexed("BtnCopyExcel", copyIndex[i]), {3960, 300, 1095, 360}, "ｴｸｾﾙ");
+  }
+  GridSpring = Make<FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, grids_.GridSpring);
+  GridRotSpring = Make<FlexGrid>(FrmSpring[1], "GridRotSpring", {120, 1200, 4935, 2415}, grids_.GridRotSpring);
+}
+
+void Zenk3D12::BuildKyouseiPage(QWidget* page) {
+  BtnCopyExcel[11] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 11), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  GridKyousei = Make<FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, grids_.GridKyousei);
+  for (int i = 0; i < 6; ++i) {
+    TxtKyousei[i] = Make<QLineEdit>(page, Indexed("TxtKyousei", i), {570.0 + i * 660, 1860, 660, 300});
+    TxtKyousei[i]->hide();
+  }
+}
+
+void Zenk3D12::BuildSetugouPage(QWidget* page) {
+  BtnCopyExcel[12] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 12), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  GridSetugou = Make<FlexGrid>(page, "GridSetugou", {120, 1920, 5175, 6615}, grids_.GridSetugou);
+  for (int i = 0; i < 3; ++i) {
+    ComboSetugou[i] = Make<QComboBox>(page, Indexed("ComboSetugou", i), {1020.0 + i * 1100, 2220, 1100, 300});
+    ComboSetugou[i]->hide();
+  }
+}
+
+void Zenk3D12::BuildElementPage(QWidget* page) {
+  LblElemCnt = Make<QLabel>(page, "LblElemCnt", {120, 540, 1200, 270}, "");
+  const char* elemCmds[] = {"追加", "削除", "挿入"};
+  for (int i = 0; i < 3; ++i) {
+    BtnElemCmd[i] = Make<QPushButton>(page, Indexed("BtnElemCmd", i), {1320.0 + i * 630, 480, 600, 360}, elemCmds[i]);
+    OnClick(this, BtnElemCmd[i], [this, i] { BtnElemCmd_Click(i); });
+  }
+  BtnCopyExcel[1] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 1), {3240, 480, 540, 360}, "ｴｸｾﾙ");
+  GridZenk = Make<FlexGrid>(page, "GridZenk", {120, 1200, 3600, 6255}, grids_.GridZenk);
+  ComboStNo = Make<QComboBox>(page, "ComboStNo", {570, 1500, 700, 300});
+  ComboEndNo = Make<QComboBox>(page, "ComboEndNo", {1270, 1500, 700, 300});
+  ComboZaiNo = Make<QComboBox>(page, "ComboZaiNo", {1970, 1500, 700, 300});
+  TxtRotAng = Make<QLineEdit>(page, "TxtRotAng", {2670, 1500, 720, 300});
+  for (QWidget* editor : std::initializer_list<QWidget*>{ComboStNo, ComboEndNo, ComboZaiNo, TxtRotAng}) {
+    editor->hide();
+  }
+
+  // Picture editing of elements; the layout switches the options between a
+  // compact and a tall set.
+  Frame1[0] = Make<QGroupBox>(page, Indexed("Frame1", 0), {3840, 2280, 1455, 4215}, "イメージ上で処理");
+  const char* elemModes[] = {"解除", "節点挿入", "追加", "削除", "交差節点", "格子削除", "節点挿入2"};
+  const double elemModeTops[] = {3600, 1560, 600, 1080, 2520, 3000, 2040};
+  for (int i = 0; i < 7; ++i) {
+    OptElemImg[i] = Make<QRadioButton>(Frame1[0], Indexed("OptElemImg", i), {120, elemModeTops[i], 1260, 495}, elemModes[i]);
+    OnSelect(this, OptElemImg[i], [this, i] { OptElemImg_Click(i); });
+  }
+  const char* copyMove[] = {"通りｺﾋﾟｰ", "通り移動"};
+  const double copyMoveTops[] = {6600, 7080};
+  for (int i = 0; i < 2; ++i) {
+    BtnElemCopyMove[i] =
+        Make<QPushButton>(page, Indexed("BtnElemCopyMove", i), {3840, copyMoveTops[i], 1455, 495}, copyMove[i]);
+    BtnElemCopyMove[i]->setToolTip("選択した通りを別の位置にコピーします");
+    OnClick(this, BtnElemCopyMove[i], [this, i] { BtnElemCopyMove_Click(i); });
+  }
+  BtnElemChk = Make<QPushButton>(page, "BtnElemChk", {3840, 7680, 1455, 660}, "孤立節点浮き節点チェック");
+  ComboElemChkLevel = Make<QComboBox>(page, "ComboElemChkLevel", {3840, 8400, 1455, 330});
+  for (const char* level : {" 0.001", " 0.01", " 0.1", " 1.0", " 3.0", " 5.0", "10.0"}) ComboElemChkLevel->addItem(level);
+  ComboElemChkLevel->setCurrentIndex(0);
+  ChkElemAutoMod = Make<QCheckBox>(page, "ChkElemAutoMod", {3840, 8760, 1455, 360}, "浮き節点自動修正");
+  BtnGridWall = Make<QPushButton>(page, "BtnGridWall", {3840, 9240, 1455, 615}, "格子壁･床作成");
+  OnClick(this, BtnElemChk, [this] { BtnElemChk_Click(); });
+  OnClick(this, BtnGridWall, [this] { BtnGridWall_Click(); });
+}
+
+void Zenk3D12::BuildMaterialPage(QWidget* page) {
+  ComboZaiScroll = Make<QComboBox>(page, "ComboZaiScroll", {120, 480, 900, 330});
+  ComboZaisituPath = Make<QComboBox>(page, "ComboZaisituPath", {1080, 480, 2640, 330});
+  ComboMatGroup = Make<QComboBox>(page, "ComboMatGroup", {1080, 840, 2640, 330});
+  GridZairyo = Make<FlexGrid>(page, "GridZairyo", {120, 1260, 3660, 7275}, grids_.GridZairyo);
+  // In-cell editors of the material column shown.
+  ComboZai = Make<QComboBox>(page, "ComboZai", {1470, 1560, 2310, 300});
+  TxtYang = Make<QLineEdit>(page, "TxtYang", {1470, 1860, 2310, 300});
+  for (int i = 0; i < 5; ++i) {
+    TxtTuyosa[i] = Make<QLineEdit>(page, Indexed("TxtTuyosa", i), {1470, 2160.0 + i * 300, 2310, 300});
+    TxtTuyosa[i]->hide();
+  }
+  TxtMitudo = Make<QLineEdit>(page, "TxtMitudo", {1470, 3660, 2310, 300});
+  TxtPoisson = Make<QLineEdit>(page, "TxtPoisson", {1470, 3960, 2310, 300});
+  TxtAddMass = Make<QLineEdit>(page, "TxtAddMass", {1470, 4260, 2310, 300});
+  for (QWidget* editor : std::initializer_list<QWidget*>{ComboZai, TxtYang, TxtMitudo, TxtPoisson, TxtAddMass}) {
+    editor->hide();
+  }
+
+  // The right-hand column; the layout switches it between a compact and a
+  // tall set of positions.
+  BtnCopyExcel[15] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 15), {3900, 480, 1395, 360}, "ｴｸｾﾙ");
+  BtnEtcCmd[0] = Make<QPushButton>(page, Indexed("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "断面選択");
+  ChkTrussAll = Make<QCheckBox>(page, "ChkTrussAll", {3900, 5640, 1395, 615}, "全部材トラス");
+  const char* zaiImg[] = {"使用部材強調表示", "ﾄﾗｽ部材色分表示", " 部材別 色分表示"};
+  const double zaiImgTops[] = {6360, 6960, 7560};
+  for (int i = 0; i < 3; ++i) {
+    ChkZaiImg[i] = Make<QCheckBox>(page, Indexed("ChkZaiImg", i), {3900, zaiImgTops[i], 1395, 615}, zaiImg[i]);
+  }
+  PicAni[3] = Make<QLabel>(page, Indexed("PicAni", 3), {3900, 8160, 300, 300});
+  PicAni[3]->setPixmap(SwatchPicture());
+  BtnEtcCmd[1] = Make<QPushButton>(page, Indexed("BtnEtcCmd", 1), {3900, 8520, 1395, 615}, "");
+  BtnEtcCmd[2] = Make<QPushButton>(page, Indexed("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, "");
+  for (int i = 0; i < 3; ++i) OnClick(this, BtnEtcCmd[i], [this, i] { BtnEtcCmd_Click(i); });
+}
+
+void Zenk3D12::BuildLoadPage(QWidget* page) {
+  ComboPLoadScroll = Make<QComboBox>(page, "ComboPLoadScroll", {120, 480, 900, 330});
+  BtnCopyExcel[13] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 13), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[9] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 9), {3060, 480, 1095, 360}, "ｴｸｾﾙ");
+  const char* accelerations[] = {"GX", "GY", "GZ"};
+  QLineEdit** boxes[] = {&TxtGX, &TxtGY, &TxtGZ};
+  for (int i = 0; i < 3; ++i) {
+    Caption(page, accelerations[i], {120.0 + i * 1680, 1320, 420, 330});
+    *boxes[i] = Make<QLineEdit>(page, std::string("Txt") + accelerations[i], {540.0 + i * 1680, 1320, 1140, 330});
+  }
+  QWidget* basis = OptionGroup(page, {120, 1740, 5175, 330});
+  const char* basisCaptions[] = {"基準軸投影長", "実長"};
+  for (int i = 0; i < 2; ++i) {
+    OptDistLoadMode[i] = Make<QRadioButton>(basis, Indexed("OptDistLoadMode", i), {i * 2040.0, 0, 1980, 330}, basisCaptions[i]);
+  }
+
+  TabLoad = Make<QTabWidget>(page, "TabLoad", {120, 3360, 5175, 5295});
+  struct LoadPage {
+    const char* caption;
+    const char* grid;
+    FlexGrid** member;
+    platform::FlexGridModel* model;
+    int copyIndex;
+    double gridTop, gridHeight;
+  };
+  const LoadPage loadPages[] = {
+      {" 集中荷重 ", "GridLoadF", &GridLoadF, &grids_.GridLoadF, 2, 1320, 3815},
+      {" 分布荷重 ", "GridLoadD", &GridLoadD, &grids_.GridLoadD, 3, 1320, 3815},
+      {" ﾓｰﾒﾝﾄ荷重 ", "GridLoadM", &GridLoadM, &grids_.GridLoadM, 4, 1320, 3815},
+      {" 台形分布荷重", "GridLoadTD", &GridLoadTD, &grids_.GridLoadTD, 17, 1560, 3495},
+  };
+  for (const LoadPage& lp : loadPages) {
+    QWidget* loadPage = AddPage(TabLoad, lp.caption);
+    BtnCopyExcel[lp.copyIndex] =
+        Make<QPushButton>(loadPage, Indexed("BtnCopyExcel", lp.copyIndex), {3960, 480, 1095, 360}, "ｴｸｾﾙ");
+    *lp.member = Make<FlexGrid>(loadPage, lp.grid, {120, lp.gridTop, 4935, lp.gridHeight}, *lp.model);
+    if (lp.copyIndex == 17) {
+      ComboTDStNo = Make<QComboBox>(loadPage, "ComboTDStNo", {1770, 1860, 900, 300});
+      ComboTDEndNo = Make<QComboBox>(loadPage, "ComboTDEndNo", {2670, 1860, 900, 300});
+      ComboTDStNo->hide();
+      ComboTDEndNo->hide();
+    }
+  }
+}
+
+void Zenk3D12::BuildMassPage(QWidget* page) {
+  BtnCopyExcel[18] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 18), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  GridMassFlag = Make<FlexGrid>(page, "GridMassFlag", {120, 1560, 5175, 6975}, grids_.GridMassFlag);
+  TxtMass = Make<QLineEdit>(page, "TxtMass", {2970, 1860, 850, 300});
+  ComboFlag = Make<QComboBox>(page, "ComboFlag", {3820, 1860, 700, 300});
+  TxtMass->hide();
+  ComboFlag->hide();
+}
+
+// ---- Result pages -------------------------------------------------------
+
+void Zenk3D12::BuildResultPages() {
+  QWidget* node = AddPage(TabPost, "変位・反力");
+  QWidget* force = AddPage(TabPost, "ﾓｰﾒﾝﾄ･応力･座屈");
+  QWidget* detail = AddPage(TabPost, "個別要素･通り別");
+  QWidget* perMaterial = AddPage(TabPost, "材料別詳細");
+
+  // Node results, with the joint-force frame below the grid when the model
+  // has joints.
+  for (int i = 0; i < 4; ++i) {
+    LblDeltaMax[i] = Make<QLabel>(node, Indexed("LblDeltaMax", i), {120.0 + (i % 2) * 2040, 480.0 + (i / 2) * 330, 1980, 300}, "");
+  }
+  ChkNodeImg = Make<QCheckBox>(node, "ChkNodeImg", {120, 1110, 2700, 300}, "ｲﾒｰｼﾞと連動して強調表示");
+  BtnCopyExcel[5] = Make<QPushButton>(node, Indexed("BtnCopyExcel", 5), {4200, 1020, 1095, 360}, "ｴｸｾﾙ");
+  GridNode = Make<FlexGrid>(node, "GridNode", {120, kGridNodeTop, 5175, 6720}, grids_.GridNode);
+  FrmSetuLoad = Make<QGroupBox>(node, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},
+                                "接合節点伝達力・伝達モーメント");
+  GridSetuLoad = Make<FlexGrid>(FrmSetuLoad, "GridSetuLoad", {0, 240, 5175, 1800}, grids_.GridSetuLoad);
+  FrmSetuLoad->hide();
+
+  // Member forces with their maxima; the column-width templates stand to
+  // the right and show when the page is wide enough.
+  for (int i = 0; i < 6; ++i) {
+    LblMaxResult[i] = Make<QLabel>(force, Indexed("LblMaxResult", i), {120, 480.0 + i * 300, 3000, 270}, "");
+    LblMaxResultENo[i] = Make<QLabel>(force, Indexed("LblMaxResultENo", i), {3180, 480.0 + i * 300, 900, 270}, "");
+    LblMaxResultENo[i]->setToolTip("クリックすると発生要素を強調表示します");
+  }
+  ChkForceImg = Make<QCheckBox>(force, "ChkForceImg", {120, 2280, 2700, 240}, "ｲﾒｰｼﾞと連動して強調表示");
+  BtnCopyExcel[6] = Make<QPushButton>(force, Indexed("BtnCopyExcel", 6), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  GridForce = Make<FlexGrid>(force, "GridForce", {120, 2520, 5175, 5880}, grids_.GridForce);
+  Frame1[9] = Make<QGroupBox>(force, Indexed("Frame1", 9), {5400, 480, 5535, 1920}, "カラム幅テンプレート");
+  QWidget* templates = OptionGroup(Frame1[9], {0, 0, 5535, 1920});
+  for (int i = 0; i < 10; ++i) {
+    const double left = (i / 5) * 2760.0, top = 240.0 + (i % 5) * 330;
+    OptResColRead[i] = Make<QRadioButton>(templates, Indexed("OptResColRead", i), {120 + left, top, 300, 300});
+    TxtTplResColCom[i] = Make<QLineEdit>(templates, Indexed("TxtTplResColCom", i), {420 + left, top, 2280, 300});
+  }
+  Frame1[9]->hide();
+
+  // One element or one grid line.
+  TabShosai = Make<QTabWidget>(detail, "TabShosai", {120, 480, 3960, 2040});
+  QWidget* oneElement = AddPage(TabShosai, "個別要素詳細");
+  QWidget* gridLine = AddPage(TabShosai, "通り別詳細");
+  ComboShosai = Make<QComboBox>(oneElement, "ComboShosai", {120, 540, 1500, 330});
+  ChkShousai = Make<QCheckBox>(oneElement, "ChkShousai", {1740, 540, 2100, 330}, "ｲﾒｰｼﾞと連動して強調表示");
+  ComboToriNode = Make<QComboBox>(gridLine, "ComboToriNode", {120, 540, 1500, 330});
+  BtnCopyExcel[7] = Make<QPushButton>(detail, Indexed("BtnCopyExcel", 7), {4200, 900, 1095, 360}, "ｴｸｾﾙ");
+  GridNode2 = Make<FlexGrid>(detail, "GridNode2", {120, 2640, 5175, 2895}, grids_.GridNode2);
+  GridForce2 = Make<FlexGrid>(detail, "GridForce2", {120, 5640, 5175, 2895}, grids_.GridForce2);
+
+  // Results per material.
+  ComboZaiBetu = Make<QComboBox>(perMaterial, "ComboZaiBetu", {120, 480, 2400, 330});
+  ChkForce3Img = Make<QCheckBox>(perMaterial, "ChkForce3Img", {120, 4560, 2700, 300}, "ｲﾒｰｼﾞと連動して強調表示");
+  BtnCopyExcel[14] = Make<QPushButton>(perMaterial, Indexed("BtnCopyExcel", 14), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  SSTab2 = Make<QTabWidget>(perMaterial, "SSTab2", {120, 900, 5175, 3600});
+  AddPage(SSTab2, "選択材料での最大値：曲げ関係");
+  AddPage(SSTab2, "せん断関係");
+  GridForce3 = Make<FlexGrid>(perMaterial, "GridForce3", {120, 4920, 5175, 3600}, grids_.GridForce3);
+}
+
+void Zenk3D12::BuildTakeOffPage(QWidget* page) {
+  QWidget* grouping = OptionGroup(page, {120, 480, 3240, 990});
+  const char* groupings[] = {"材料別集計", "材料・部材長さ別", "材料・部材長さ別小計付き"};
+  for (int i = 0; i < 3; ++i) {
+    OptShuukei[i] = Make<QRadioButton>(grouping, Indexed("OptShuukei", i), {0, i * 330.0, 3240, 330}, groupings[i]);
+  }
+  ChkSumSoukei = Make<QCheckBox>(page, "ChkSumSoukei", {3480, 480, 1950, 330}, "総計を表示");
+  ComboSumLen = Make<QComboBox>(page, "ComboSumLen", {3480, 840, 900, 330});
+  ComboSumJuryo = Make<QComboBox>(page, "ComboSumJuryo", {4440, 840, 900, 330});
+  TxtSumYuko = Make<QLineEdit>(page, "TxtSumYuko", {3480, 1200, 600, 330});
+  BtnCopyExcel[8] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 8), {4200, 1200, 1095, 360}, "ｴｸｾﾙ");
+  GridShuukei = Make<FlexGrid>(page, "GridShuukei", {120, 1920, 5415, 6855}, grids_.GridShuukei);
+
+  for (int i = 0; i < static_cast<int>(BtnCopyExcel.size()); ++i) {
+    OnClick(this, BtnCopyExcel[i], [this, i] { BtnCopyExcel_Click(i); });
+  }
+}
+
+}  // namespace frame

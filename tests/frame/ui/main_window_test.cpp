@@ -1,0 +1,508 @@
+#include "frame/ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QWheelEvent>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/document/frame_doc.h"
+#include "frame/document/frame_grids.h"
+#include "platform/qt/flex_grid.h"
+
+namespace frame {
+namespace {
+
+// The window with the other subsystems' handlers replaced by recorders.
+class RecordingWindow : public Zenk3D12 {
+ public:
+  using Zenk3D12::Zenk3D12;
+
+  std::vector<std::string> calls;
+  bool deletionRecordsUndo = true;
+  int dspPicCount = 0;
+  std::function<void()> duringDspPic;
+
+  void ExecShortCut(int slot) override { Note("ExecShortCut", slot); }
+  void BtnElemCmd_Click(int index) override {
+    Note("BtnElemCmd", index);
+    if (index == 1 && deletionRecordsUndo) {
+      ++Doc().Undo.ChangeCount;
+      ++Doc().Undo.SnapshotCount;
+    }
+  }
+  void BtnNodeCmd_Click(int index) override { Note("BtnNodeCmd", index); }
+  void Set_Txt_Setten(int mode) override { Note("Set_Txt_Setten", mode); }
+  void BtnNew_Click() override { Note("BtnNew"); }
+  void BtnRead_Click() override { Note("BtnRead"); }
+  void BtnSave_Click() override { Note("BtnSave"); }
+  void BtnDXFIN_Click() override { Note("BtnDXFIN"); }
+  void BtnPrintConfig_Click() override { Note("BtnPrintConfig"); }
+  void BtnOutPut_Click(int index) override { Note("BtnOutPut", index); }
+  void BtnDynaCmd_Click(int index) override { Note("BtnDynaCmd", index); }
+  void Dsp_Pic() override {
+    Zenk3D12::Dsp_Pic();
+    ++dspPicCount;
+    if (duringDspPic) duringDspPic();
+  }
+
+ private:
+  void Note(const std::string& name, int arg) { calls.push_back(name + " " + std::to_string(arg)); }
+  void Note(const std::string& name) { calls.push_back(name); }
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    window_ = std::make_unique<RecordingWindow>(doc_);
+    // Start-up records the designed outer height before the window shows.
+    doc_.DesignHeight = window_->OuterHeightTwips();
+  }
+
+  void SetOuterSize(double width, double height) {
+    window_->ResizeToOuter(width, height);
+    ASSERT_EQ(window_->OuterWidthTwips(), width);
+    ASSERT_EQ(window_->OuterHeightTwips(), height);
+  }
+
+  template <class T>
+  T* Find(const char* name) {
+    T* found = window_->findChild<T*>(name);
+    if (found == nullptr) ADD_FAILURE() << "no " << name;
+    return found;
+  }
+
+  TwipsRect Geometry(const char* name) { return window_->TwipsGeometry(window_->Control(name)); }
+
+  void SendKey(QWidget* receiver, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
+    QKeyEvent event(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(receiver, &event);
+  }
+
+  void SendWheel(QWidget* receiver, int delta) {
+    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(receiver, &event);
+  }
+
+  FrameDoc doc_;
+  std::unique_ptr<RecordingWindow> window_;
+};
+
+TEST_F(MainWindowTest, MenuBarHoldsTheTopMenusInOrder) {
+  QStringList captions;
+  for (QAction* a : window_->menuBar()->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{"ファイル(&F)", "環境設定(&C)", "表示(&V)", "計算履歴(&R)", "連続計算(&B)",
+                                   "視点プリセット(&S)", "ツール(&T)", "動解析(&D)", "重心計算(&J)"}));
+  // The context menus are not on the bar.
+  EXPECT_FALSE(window_->menuBar()->actions().contains(window_->mnuPopup->menuAction()));
+  EXPECT_EQ(window_->mnuPopup->title(), "ポップアップ");
+}
+
+TEST_F(MainWindowTest, MenuEntriesCarryTheirCaptionsByName) {
+  struct Entry {
+    const char* name;
+    const char* caption;
+  };
+  const Entry entries[] = {
+      {"MnuFileCmd(0)", "新規（現データの削除）(&N)"},
+      {"MnuFileCmd(6)", "クローン起動(&C)"},
+      {"MnuPrintOut", "計算書印刷(&P)"},
+      {"MnuFileOut", "ファイル出力(&F)"},
+      {"MnuOutPut(5)", "DXF形式(&D)"},
+      {"MnuExcelOut", "エクセル貼り付け(&X)"},
+      {"MnuEnd", "終了(&X)"},
+      {"mnuconfig(0)", "計算条件・単位設定(&T)"},
+      {"mnuconfig(9)", "最近使った．．．表示切替え(&R)"},
+      {"MnuViewSet(13)", "全体座標(&A)"},
+      {"MnuViewAxisG(4)", "右上(&N)"},
+      {"MnuSitenPreset(11)", "20-40アイソメ(&S)"},
+      {"MnuSortMode(0)", "X-Y-Z "},
+      {"MnuToolCmd(3)", "BMP出力用最大ｱﾆﾒｰｼｮﾝ形状(&A)"},
+      {"MnuDim(7)", "寸法線表示／非表示(&D)"},
+      {"MnuDynaCmd(0)", "振動モード解析実行(&V）"},
+      {"MnuDynaCmd(1)", "既存振動モードデータを開く(O)"},
+      {"MnuDynaWeb", "製品情報はWEBへ(&W)"},
+      {"MnuJuusinCmd(1)", "重心表示切替(&D)"},
+      {"mnuResCopy", "コピー(&C)"},
+      {"mnuSelectCmd(4)", "複数要素選択追加(&T)"},
+  };
+  for (const Entry& e : entries) {
+    QAction* action = Find<QAction>(e.name);
+    if (action != nullptr) {
+      EXPECT_EQ(action->text().toStdString(), e.caption) << e.name;
+    }
+  }
+  for (const char* separator : {"MnuFileCmd(3)", "MnuFileCmd(5)", "MnuFileCmd(7)", "mnukubun5", "MnuChkData(2)"}) {
+    QAction* action = Find<QAction>(separator);
+    if (action != nullptr) {
+      EXPECT_TRUE(action->isSeparator()) << separator;
+    }
+  }
+  EXPECT_FALSE(Find<QAction>("MnuDynaCmd(0)")->isEnabled());
+  EXPECT_TRUE(Find<QAction>("MnuDynaCmd(1)")->isEnabled());
+  EXPECT_FALSE(Find<QAction>("MnuDynaCmd(2)")->isEnabled());
+  EXPECT_EQ(Find<QMenu>("mnuconfigmnu")->title(), "環境設定(&C)");
+}
+
+TEST_F(MainWindowTest, MenuEntriesPressTheCommandButtons) {
+  struct Case {
+    const char* entry;
+    const char* call;
+  };
+  const Case cases[] = {
+      {"MnuFileCmd(0)", "BtnNew"},          {"MnuFileCmd(1)", "BtnRead"},     {"MnuFileCmd(2)", "BtnSave"},
+      {"MnuFileCmd(4)", "BtnDXFIN"},        {"mnuconfig(2)", "BtnPrintConfig"}, {"MnuPrintOut", "BtnOutPut 0"},
+      {"MnuOutPut(3)", "BtnOutPut 3"},      {"MnuCadOut", "BtnOutPut 6"},     {"MnuExcelOut", "BtnOutPut 8"},
+      {"MnuDynaCmd(3)", "BtnDynaCmd 3"},
+  };
+  for (const Case& c : cases) {
+    window_->calls.clear();
+    Find<QAction>(c.entry)->trigger();
+    EXPECT_EQ(window_->calls, std::vector<std::string>{c.call}) << c.entry;
+  }
+}
+
+TEST_F(MainWindowTest, TabsCarryTheirPageCaptions) {
+  struct Tabs {
+    const char* name;
+    QStringList pages;
+  };
+  const Tabs tabs[] = {
+      {"TabMain", {"入力データ", "計算結果", "材料集計"}},
+      {"TabPre",
+       {"節点･支持", "バネ支持･柱脚", "強制変位", "接合設定", "構造要素", "材料･断面性能", "荷重パターン条件",
+        "質量･注目フラグ"}},
+      {"TabLoad", {" 集中荷重 ", " 分布荷重 ", " ﾓｰﾒﾝﾄ荷重 ", " 台形分布荷重"}},
+      {"TabPost", {"変位・反力", "ﾓｰﾒﾝﾄ･応力･座屈", "個別要素･通り別", "材料別詳細"}},
+      {"TabShosai", {"個別要素詳細", "通り別詳細"}},
+      {"TabSagyo", {"作業領域設定", "イメージ上で処理"}},
+      {"SSTab2", {"選択材料での最大値：曲げ関係", "せん断関係"}},
+  };
+  for (const Tabs& t : tabs) {
+    auto* tab = Find<QTabWidget>(t.name);
+    ASSERT_NE(tab, nullptr);
+    QStringList captions;
+    for (int i = 0; i < tab->count(); ++i) captions << tab->tabText(i);
+    EXPECT_EQ(captions, t.pages) << t.name;
+  }
+  // Grids show the document's grid models.
+  EXPECT_EQ(&window_->GridSetten->Model(), &doc_.Grids.GridSetten);
+  EXPECT_EQ(&window_->GridShuukei->Model(), &doc_.Grids.GridShuukei);
+  const char* elemModes[] = {"解除", "節点挿入", "追加", "削除", "交差節点", "格子削除", "節点挿入2"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(window_->OptElemImg[i]->text(), elemModes[i]);
+  EXPECT_EQ(window_->BtnOutPut[8]->text(), "E&XL");
+  EXPECT_EQ(window_->BtnUndoRedo[1]->text(), "REDO");
+}
+
+TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
+  EXPECT_EQ(doc_.DesignHeight, 11085);
+  doc_.Model.Joints.Count = 1;
+  SetOuterSize(17910, doc_.DesignHeight + 1200);
+  window_->Form_Resize();
+  EXPECT_EQ(Geometry("ChkTrussAll").Top, 5640);
+  EXPECT_EQ(Geometry("BtnEtcCmd(2)").Height, 615);
+  EXPECT_EQ(Geometry("Pic1").Height, 1200 + 8655);
+  EXPECT_EQ(Geometry("GridNode").Height, 0.7 * 1200 + 4560);
+  EXPECT_EQ(Geometry("FrmSpring(1)").Top, 600 + 4800);
+  EXPECT_FALSE(window_->FrmSetuLoad->isHidden());
+  EXPECT_EQ(Geometry("BtnGenAVI").Left, 15135);
+  EXPECT_TRUE(window_->BtnGenAVI->isHidden());
+  // The tab area keeps its design width on the input page.
+  EXPECT_EQ(Geometry("TabMain").Width, 5655);
+  EXPECT_EQ(Geometry("Pic1").Width, 9155 + 17910 - 15345);
+
+  // One pixel narrower and lower: the compact set, the AVI button lower down.
+  doc_.Model.Joints.Count = 0;
+  SetOuterSize(17895, doc_.DesignHeight + 1185);
+  window_->Form_Resize();
+  EXPECT_EQ(Geometry("ChkTrussAll").Top, 5460);
+  EXPECT_EQ(Geometry("BtnEtcCmd(2)").Height, 465);
+  EXPECT_EQ(Geometry("BtnGenAVI").Left, 17895 - 2745);
+  EXPECT_EQ(Geometry("BtnGenAVI").Top, 1470);
+  EXPECT_TRUE(window_->FrmSetuLoad->isHidden());
+}
+
+TEST_F(MainWindowTest, ResizeBringsATooSmallWindowUpToItsMinimum) {
+  doc_.AnimRunning = 1;
+  SetOuterSize(9000, 6000);
+  window_->Form_Resize();
+  EXPECT_EQ(window_->OuterWidthTwips(), 15345);
+  EXPECT_EQ(window_->OuterHeightTwips(), doc_.DesignHeight);
+  EXPECT_EQ(Geometry("Pic1").Height, 8655);
+  EXPECT_EQ(doc_.AnimRunning, 0);  // a resize ends the animation
+  EXPECT_EQ(window_->BtnAnimation->property("picture").toString(), "PicAni(0)");
+}
+
+TEST_F(MainWindowTest, TakeOffPageWidensTheTableByTheChosenShare) {
+  SetOuterSize(19440, doc_.DesignHeight);
+  window_->TabMain->setCurrentIndex(2);
+  window_->ArrangeLayout();
+  // No share chosen yet: entry 0, which gives the picture everything.
+  EXPECT_EQ(window_->ComboDialogWide->currentIndex(), 0);
+  EXPECT_EQ(Geometry("Pic1").Width, 9155 + 4095);
+  EXPECT_FALSE(window_->FrameDialogWide->isHidden());
+  EXPECT_EQ(Geometry("FrameDialogWide").Left, 19440 - 4125);
+
+  window_->ComboDialogWide->setCurrentIndex(4);
+  EXPECT_EQ(doc_.Settings.MainPage.ComboDialogWide, 4);
+  EXPECT_EQ(Geometry("TabMain").Width, 5655 + 4095);
+  EXPECT_EQ(Geometry("GridShuukei").Width, 5655 + 4095 - 240);
+  EXPECT_EQ(Geometry("Pic1").Left, 5655 + 4095 + 225);
+  EXPECT_FALSE(window_->Frame1[9]->isHidden());
+  EXPECT_EQ(Geometry("Frame1(9)").Width, 2775);
+}
+
+struct EscCase {
+  const char* what;
+  int elemMode, nodeMode, pickStep, picMode, drag;
+  const char* stNo;
+  const char* endNo;
+  // Expected afterwards.
+  int elemModeAfter, nodeModeAfter, pickStepAfter;
+  std::vector<std::string> calls;
+};
+
+TEST_F(MainWindowTest, EscapeCancelsTheEditingUnderWay) {
+  const EscCase cases[] = {
+      {"element add, first node picked", 2, 0, 1, 0, 0, "5", "5", 2, 0, 0, {}},
+      {"element add, half-made element", 2, 0, 0, 0, 0, "5", "5", 0, 0, 0, {"BtnElemCmd 1"}},
+      {"element add, different ends", 2, 0, 0, 0, 0, "5", "7", 0, 0, 0, {}},
+      {"element delete mode", 3, 0, 0, 0, 0, "5", "5", 0, 0, 0, {}},
+      {"node add, node placed", 0, 1, 1, 0, 0, "", "", 0, 1, 0, {"BtnNodeCmd 2", "Set_Txt_Setten 0"}},
+      {"node add, nothing placed", 0, 1, 0, 0, 0, "", "", 0, 0, 0, {}},
+      {"node move, node taken", 0, 2, 1, 0, 0, "", "", 0, 2, 0, {"Set_Txt_Setten 0"}},
+      {"node move, nothing taken", 0, 2, 0, 0, 0, "", "", 0, 0, 0, {}},
+      {"all three at once", 4, 1, 0, 3, 2, "", "", 0, 0, 0, {}},
+      {"nothing under way", 0, 0, 0, 0, 0, "", "", 0, 0, 0, {}},
+  };
+  for (const EscCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    window_->calls.clear();
+    if (c.elemMode > 0) window_->OptElemImg[c.elemMode]->setChecked(true);
+    if (c.nodeMode > 0) window_->OptNodeImg[c.nodeMode]->setChecked(true);
+    if (c.picMode > 0) window_->OptImgMode[c.picMode - 1]->setChecked(true);
+    doc_.Pick.ElemPickMode = static_cast<std::int16_t>(c.elemMode);
+    doc_.Pick.NodePickMode = static_cast<std::int16_t>(c.nodeMode);
+    doc_.Pick.PickStep = static_cast<std::int16_t>(c.pickStep);
+    doc_.Pick.PicMode = static_cast<std::int16_t>(c.picMode);
+    doc_.Pick.DragState = static_cast<std::int16_t>(c.drag);
+    doc_.Pick.MoveOrigin = {1500, -0.5, 0};
+    doc_.Undo.ChangeCount = 3;
+    doc_.Undo.SnapshotCount = 1;
+    window_->ComboStNo->setEditable(true);
+    window_->ComboEndNo->setEditable(true);
+    window_->ComboStNo->setEditText(c.stNo);
+    window_->ComboEndNo->setEditText(c.endNo);
+
+    int keyAscii = 27;
+    window_->Form_KeyPress(keyAscii);
+
+    EXPECT_EQ(keyAscii, 0);  // swallowed in every case
+    EXPECT_EQ(doc_.Pick.ElemPickMode, c.elemModeAfter);
+    EXPECT_EQ(doc_.Pick.NodePickMode, c.nodeModeAfter);
+    EXPECT_EQ(doc_.Pick.PickStep, c.pickStepAfter);
+    EXPECT_EQ(doc_.Pick.PicMode, 0);
+    EXPECT_EQ(doc_.Pick.DragState, 0);
+    EXPECT_EQ(window_->calls, c.calls);
+    // The deletion's undo entry is taken back: UNDO cannot restore it.
+    EXPECT_EQ(doc_.Undo.ChangeCount, 3);
+    EXPECT_EQ(doc_.Undo.SnapshotCount, 1);
+    for (QRadioButton* option : window_->OptImgMode) EXPECT_FALSE(option->isChecked());
+    if (c.nodeMode == 2 && c.pickStep == 1) {
+      EXPECT_EQ(window_->TxtPos[0]->text(), "1500");
+      EXPECT_EQ(window_->TxtPos[1]->text(), "-.5");
+      EXPECT_EQ(window_->TxtPos[2]->text(), "0");
+    }
+  }
+}
+
+TEST_F(MainWindowTest, EscapeTakesBackOnlyAnUndoEntryTheDeletionRecorded) {
+  window_->deletionRecordsUndo = false;
+  window_->OptElemImg[2]->setChecked(true);
+  doc_.Undo.ChangeCount = 0;
+  doc_.Undo.SnapshotCount = 0;
+  window_->ComboStNo->setEditable(true);
+  window_->ComboEndNo->setEditable(true);
+  window_->ComboStNo->setEditText("4");
+  window_->ComboEndNo->setEditText("4");
+  int keyAscii = 27;
+  window_->Form_KeyPress(keyAscii);
+  EXPECT_EQ(window_->calls, std::vector<std::string>{"BtnElemCmd 1"});
+  EXPECT_EQ(doc_.Undo.ChangeCount, 0);
+  EXPECT_EQ(doc_.Undo.SnapshotCount, 0);
+
+  int other = 'a';
+  window_->Form_KeyPress(other);
+  EXPECT_EQ(other, 'a');
+}
+
+TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
+  window_->show();
+  QApplication::setActiveWindow(window_.get());
+  platform::FlexGridModel& grid = doc_.Grids.GridSetten;
+  grid.SetRows(6);
+  grid.SetCurrentCell(1, 1);
+  window_->GridSetten->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window_->GridSetten);
+
+  SendKey(window_->GridSetten, Qt::Key_Down, Qt::NoModifier);  // no slot: the grid moves
+  EXPECT_EQ(grid.Row(), 2);
+  SendKey(window_->GridSetten, Qt::Key_Down, Qt::ControlModifier);  // slot 140: kept from the grid
+  EXPECT_EQ(grid.Row(), 2);
+  SendKey(window_->GridSetten, Qt::Key_F5, Qt::NoModifier);  // slot 5, nothing assigned
+  EXPECT_EQ(window_->calls, (std::vector<std::string>{"ExecShortCut 140", "ExecShortCut 5"}));
+
+  // Esc ends a picture mode and reaches no control.
+  doc_.Pick.PicMode = 1;
+  SendKey(window_->GridSetten, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  EXPECT_EQ(doc_.Pick.PicMode, 0);
+
+  // A plain letter reaches the box; Ctrl+C runs its slot and still copies.
+  window_->TxtSnapPit->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window_->TxtSnapPit);
+  SendKey(window_->TxtSnapPit, Qt::Key_A, Qt::NoModifier, "a");
+  EXPECT_EQ(window_->TxtSnapPit->text(), "a");
+  window_->TxtSnapPit->setText("12.5");
+  window_->TxtSnapPit->selectAll();
+  window_->calls.clear();
+  SendKey(window_->TxtSnapPit, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+  EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecShortCut 51"});
+  EXPECT_EQ(QApplication::clipboard()->text(), "12.5");
+}
+
+TEST_F(MainWindowTest, WheelMakesOneStepPerNotch) {
+  doc_.MouseOnPic = -1;
+  doc_.Settings.View.ViewZoom = 1;
+  SendWheel(window_.get(), -120);  // towards the user: up, 1.2 with the default direction
+  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2);
+  SendWheel(window_.get(), 240);  // one step whatever the size
+  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8);
+  SendWheel(window_.get(), 60);  // half a notch, then the other half
+  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8);
+  SendWheel(window_.get(), 60);
+  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
+  SendWheel(window_.get(), -60);  // a turn back starts a new notch
+  SendWheel(window_.get(), 60);
+  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
+
+  doc_.Settings.View.WheelZoomDir = 1;  // reversed direction
+  SendWheel(window_.get(), -120);
+  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8 * 0.8);
+
+  doc_.Pick.PicMode = 3;  // rotation: 5 degrees, held within -180..270
+  doc_.Settings.View.ViewAzimuth = 268;
+  SendWheel(window_.get(), -120);
+  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 270);
+  SendWheel(window_.get(), 120);
+  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 265);
+
+  doc_.MouseOnPic = 0;  // pointer not over the picture
+  const int redraws = window_->dspPicCount;
+  SendWheel(window_.get(), 120);
+  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 265);
+  EXPECT_EQ(window_->dspPicCount, redraws);
+}
+
+TEST_F(MainWindowTest, WheelStepIsNotReentered) {
+  doc_.MouseOnPic = -1;
+  doc_.Settings.View.ViewZoom = 1;
+  // The step's redraw lets another wheel event through.
+  window_->duringDspPic = [this] {
+    window_->duringDspPic = nullptr;
+    SendWheel(window_.get(), -120);
+  };
+  SendWheel(window_.get(), -120);
+  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2);
+  EXPECT_EQ(window_->dspPicCount, 1);
+}
+
+TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
+  doc_.AnimRunning = 1;
+  doc_.MouseOnPic = -1;
+  window_->PicDynaBtn->show();
+  window_->Form_MouseMove(0, 0, 5500, 300);
+  EXPECT_EQ(doc_.AnimRunning, 1);
+  EXPECT_EQ(doc_.MouseOnPic, 0);
+  EXPECT_TRUE(window_->PicDynaBtn->isHidden());
+  window_->Form_MouseMove(0, 0, 5499, 300);
+  EXPECT_EQ(doc_.AnimRunning, 0);
+
+  // The events themselves: the picture sets the flag, the background clears it.
+  QMouseEvent overPicture(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+  QApplication::sendEvent(window_->Pic1, &overPicture);
+  EXPECT_EQ(doc_.MouseOnPic, -1);
+  const QPointF gap(window_->Pic1->x() - 5, 70);  // between the tabs and the picture
+  ASSERT_EQ(window_->centralWidget()->childAt(gap.toPoint()), nullptr);
+  QMouseEvent overBackground(QEvent::MouseMove, gap, gap, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window_->centralWidget(), &overBackground);
+  EXPECT_EQ(doc_.MouseOnPic, 0);
+
+  // Over the main tab's own surface: the animation stops wherever the
+  // pointer is, and the wheel flag is left alone.
+  doc_.AnimRunning = 1;
+  doc_.MouseOnPic = -1;
+  window_->PicDynaBtn->show();
+  QWidget* page = window_->TabMain->widget(0);
+  ASSERT_EQ(page->childAt(QPoint(1, 1)), nullptr);
+  QMouseEvent overTab(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(page, &overTab);
+  EXPECT_EQ(doc_.AnimRunning, 0);
+  EXPECT_EQ(doc_.MouseOnPic, -1);
+  EXPECT_TRUE(window_->PicDynaBtn->isHidden());
+}
+
+TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {
+  doc_.ResultShown = 1;
+  window_->Dsp_Pic();
+  EXPECT_TRUE(window_->BtnDynaCmd[0]->isEnabled());
+  EXPECT_TRUE(window_->MnuDynaCmd[2]->isEnabled());
+  window_->MnuDynaCmd[1]->setEnabled(false);
+  window_->BtnDynaCmd[2]->setEnabled(false);
+  window_->Dsp_Pic();  // results but entry 1 disabled: left as they are
+  EXPECT_TRUE(window_->BtnDynaCmd[0]->isEnabled());
+  EXPECT_FALSE(window_->BtnDynaCmd[2]->isEnabled());
+  doc_.ResultShown = 0;
+  window_->Dsp_Pic();
+  EXPECT_FALSE(window_->BtnDynaCmd[0]->isEnabled());
+  EXPECT_FALSE(window_->MnuDynaCmd[0]->isEnabled());
+}
+
+TEST_F(MainWindowTest, SpreadsheetAndPlaneBuildCommandsHide) {
+  window_->ShowExcelButtons(false);
+  for (QPushButton* b : window_->BtnCopyExcel) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+  EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
+  EXPECT_FALSE(window_->MnuExcelOut->isVisible());
+  EXPECT_FALSE(window_->BtnOutPut[7]->isHidden());
+  window_->ShowExcelButtons(true);
+  for (QPushButton* b : window_->BtnCopyExcel) EXPECT_FALSE(b->isHidden());
+  EXPECT_TRUE(window_->MnuExcelOut->isVisible());
+
+  window_->HidePlaneBuildCommands();
+  for (QWidget* w : {static_cast<QWidget*>(window_->BtnElemAdd), static_cast<QWidget*>(window_->BtnElemCopyMove[0]),
+                     static_cast<QWidget*>(window_->BtnElemCopyMove[1]), static_cast<QWidget*>(window_->BtnDynaMain)}) {
+    EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+  }
+  EXPECT_FALSE(window_->MnuDynaClc->menuAction()->isVisible());
+  EXPECT_FALSE(window_->MnuJuusin->menuAction()->isVisible());
+  EXPECT_TRUE(window_->MnuView->menuAction()->isVisible());
+}
+
+}  // namespace
+}  // namespace frame
