@@ -541,28 +541,11 @@ void Zenk3D12::OptImgMode_Click(int Index) { doc_.Pick.PicMode = static_cast<std
 
 // ---- Menus that press buttons -------------------------------------------
 
-void Zenk3D12::MnuFileCmd_Click(int Index) {
-  switch (Index) {
-    case 0: Press(BtnNew); break;
-    case 1: Press(BtnRead); break;
-    case 2: Press(BtnSave); break;
-    case 4: Press(BtnDXFIN); break;
-    case 6: break;  // clone start: filled in with frame/shell/clone_start
-    default: break;  // separators
-  }
-}
-
 void Zenk3D12::MnuPrintOut_Click() { Press(BtnOutPut[0]); }
 void Zenk3D12::MnuOutPut_Click(int Index) { Press(BtnOutPut.at(static_cast<std::size_t>(Index))); }
 void Zenk3D12::MnuCadOut_Click() { Press(BtnOutPut[6]); }
 void Zenk3D12::MnuExcelOut_Click() { Press(BtnOutPut[8]); }
 void Zenk3D12::MnuDynaCmd_Click(int Index) { Press(BtnDynaCmd.at(static_cast<std::size_t>(Index))); }
-
-void Zenk3D12::mnuconfig_Click(int Index) {
-  // The settings dialogs are filled in by their subsystem; printing only
-  // presses its button.
-  if (Index == 2) Press(BtnPrintConfig);
-}
 
 void Zenk3D12::BtnDynaMain_Click() { PicDynaBtn->setVisible(PicDynaBtn->isHidden()); }
 
@@ -570,21 +553,13 @@ void Zenk3D12::BtnDynaMain_Click() { PicDynaBtn->setVisible(PicDynaBtn->isHidden
 // Empty here; each is filled in by the subsystem named.
 
 void Zenk3D12::ExecShortCut(int) {}                 // shortcut keys
-void Zenk3D12::TabMain_Click(int) {}                // tab pages
-void Zenk3D12::TabPre_Click(int) {}
-void Zenk3D12::TabLoad_Click(int) {}
-void Zenk3D12::TabPost_Click(int) {}
-void Zenk3D12::TabShosai_Click(int) {}
 void Zenk3D12::BtnElemCmd_Click(int) {}             // editing commands
 void Zenk3D12::BtnNodeCmd_Click(int) {}
 void Zenk3D12::Set_Txt_Setten(int) {}               // input tables
-void Zenk3D12::BtnNew_Click() {}
-void Zenk3D12::BtnRead_Click() {}                   // model files
-void Zenk3D12::BtnSave_Click() {}
+void Zenk3D12::BtnNew_Click() {}                    // editing commands
 void Zenk3D12::BtnDXFIN_Click() {}                  // generation and import
 void Zenk3D12::BtnClc_Click() {}                    // analysis
 void Zenk3D12::BtnElemAdd_Click() {}
-void Zenk3D12::BtnUndoRedo_Click(int) {}            // undo log
 void Zenk3D12::BtnPrintConfig_Click() {}            // reports and outputs
 void Zenk3D12::BtnPreView_Click() {}
 void Zenk3D12::BtnOutPut_Click(int) {}
@@ -597,7 +572,6 @@ void Zenk3D12::BtnEtcCmd_Click(int) {}
 void Zenk3D12::BtnElemCopyMove_Click(int) {}
 void Zenk3D12::BtnElemChk_Click() {}
 void Zenk3D12::BtnGridWall_Click() {}
-void Zenk3D12::MnuEnd_Click() {}                    // shell: settings file, close
 void Zenk3D12::MnuViewSet_Click(int) {}             // view interaction
 void Zenk3D12::MnuViewAxisG_Click(int) {}
 void Zenk3D12::MnuViewAxisB_Click() {}
@@ -607,12 +581,9 @@ void Zenk3D12::MnuZaiCol_Click(int) {}
 void Zenk3D12::MnuDataRestore_Click() {}            // calculation history
 void Zenk3D12::MnuBatchClc_Click() {}               // batch calculation
 void Zenk3D12::MnuSitenPreset_Click(int) {}
-void Zenk3D12::MnuToolCmd_Click(int) {}             // sorting
-void Zenk3D12::MnuSortMode_Click(int) {}
 void Zenk3D12::MnuChkData_Click(int) {}             // model checks
 void Zenk3D12::MnuAniOut_Click(int) {}
 void Zenk3D12::MnuDim_Click(int) {}
-void Zenk3D12::MnuDynaWeb_Click() {}
 void Zenk3D12::MnuJuusinCmd_Click(int) {}           // centre of gravity
 void Zenk3D12::mnuResCopy_Click() {}                // clipboard copy
 void Zenk3D12::mnuImgCmd_Click(int) {}

@@ -51,6 +51,8 @@ class FlexGrid;
 namespace frame {
 
 struct FrameDoc;
+struct StartupInputs;
+struct CommandLineFile;
 struct FrameGrids;
 struct Placement;
 
@@ -232,6 +234,79 @@ class Zenk3D12 : public QMainWindow {
   virtual void mnuImgCmd_Click(int Index);
   virtual void mnuGroupCmd_Click(int Index);
   virtual void mnuSelectCmd_Click(int Index);
+
+  // ---- Start-up and shutdown (main_window_startup.cpp,
+  // main_window_commands.cpp) --------------------------------------------
+
+  // Runs the whole start-up of the window. Returns false when the program
+  // has to end (the work folder could not be set up, the user chose to end,
+  // the output template is missing, or the start-up chooser was closed).
+  bool Form_Load(const StartupInputs& inputs);
+  // The close request: the save question, the release of the data file's
+  // lock. Returns true when the window may close.
+  bool Form_QueryUnload();
+
+  // Commands of the shell.
+  void StartClone();
+  bool SaveLastRunSettings();
+
+  // Steps of start-up.
+  void ReadLastRunSettings();
+  bool ReadPathFilesAndTemplates();
+  void ShowTemplateLists();
+  void SetUpGridsAndLists();
+  void ShowStoredSettings();
+  void ShowStoredSwitches();
+  void ShowDrawingRegion();
+  bool LoadOutputTemplate();
+  void OpenCommandLineFile(const std::string& commandLine);
+  void OpenCloneFile(const CommandLineFile& file);
+  void OpenDataFile(const CommandLineFile& file);
+  void ForgetFailedRead();
+  bool RunStartUpChooser();
+  void LockWorkingPlane();
+
+  // ---- Calls into subsystems built elsewhere (main_window_hooks.cpp) ----
+  // Each is empty or minimal here and filled in by the subsystem named.
+
+  // Input tables.
+  virtual void Init_Input_Ctrl();
+  virtual void Change_Unit();
+  virtual void Dsp_Grid_All();
+  virtual void Set_Txt_Spring(int Mode);
+  virtual void Set_Txt_RotSpring(int Mode);
+  virtual void Set_Txt_Kyousei(int Mode);
+  virtual void Set_Txt_Setugou(int Mode);
+  virtual void Set_Txt_Zenk(int Mode);
+  virtual void Set_Txt_LoadF(int Mode);
+  virtual void Set_Txt_LoadD(int Mode);
+  virtual void Set_Txt_LoadM(int Mode);
+  virtual void Set_Txt_LoadTD(int Mode);
+  virtual void Set_Txt_MassFlag(int Mode);
+  // Result tables.
+  virtual void DspResultGrid();
+  virtual void Dsp_Grid_Shosai();
+  virtual void SelToriPlane();
+  virtual void ChkShuukeiData();
+  virtual void DspShuukeiGrid();
+  virtual void ComboZaiBetu_Click();
+  virtual void GridForce_Click();
+  // Output templates, view, editing commands, section dialog.
+  virtual void ApplyOutTemplate();
+  virtual void InitShortCutTable();
+  virtual void ComboImgTemplate_Click();
+  virtual void ComboZaisituPath_Click();
+  virtual void ZaiSele_ComboZairyoPath_Click();
+  virtual void SortNode(int axisOrder);
+  virtual void SortElem();
+  virtual void ExecUndoRedo(const std::string& direction);
+  // Settings dialogs, shown modally; each sets Doc().Dlg.DialogResult.
+  virtual void ShowClcSet();
+  virtual void ShowImgSet();
+  virtual void ShowPreViewSet();
+  virtual void ShowLaySet();
+  virtual void ShowOptionSet();
+  virtual void ShowShortCutKeySet();
 
   // ---- Controls -------------------------------------------------------
 
@@ -418,6 +493,7 @@ class Zenk3D12 : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Building (main_window_controls.cpp, main_window_menus.cpp).

@@ -17,7 +17,8 @@ class QtMessageBoxes : public MsgBoxBackend {
   MsgAnswer Show(const MsgShown& box) override {
     QMessageBox m(QApplication::activeWindow());
     m.setWindowTitle(Q(box.title));
-    m.setText(Q(box.text));
+    // Texts keep the CR LF line breaks of the original; Qt breaks on LF.
+    m.setText(Q(box.text).replace("\r\n", "\n"));
     switch (box.icon) {
       case MsgIcon::None: m.setIcon(QMessageBox::NoIcon); break;
       case MsgIcon::Information: m.setIcon(QMessageBox::Information); break;

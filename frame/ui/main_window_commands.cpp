@@ -1,0 +1,219 @@
+// The File, Tool, vibration-menu and End commands of the main window, the
+// UNDO and REDO buttons, and the close request.
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/shell/clone_start.h"
+#include "frame/shell/command_line.h"
+#include "frame/shell/env_file.h"
+#include "frame/ui/main_window.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/core/process_start.h"
+#include "platform/core/twips.h"
+#include "platform/core/web_address.h"
+#include "platform/qt/desktop.h"
+
+namespace frame {
+namespace {
+
+platform::MsgAnswer Show(const platform::MsgShown& m) {
+  return platform::MsgBox(m.text, m.buttons, m.icon, m.title);
+}
+
+// The file types the Open dialog offers, by build.
+std::string OpenFilter(bool planeBuild) {
+  static const char* const kSpace[][2] = {
+      {"ゼンク構造解析12－立体(*.ZS12)", "*.ZS12"},      {"ゼンク構造解析12－ビューワー(*.ZV12)", "*.ZV12"},
+      {"ゼンク構造解析11－立体(*.ZS11)", "*.ZS11"},      {"ゼンク構造解析11－ビューワー(*.ZV11)", "*.ZV11"},
+      {"ゼンク構造解析10－立体(*.ZS10)", "*.ZS10"},      {"ゼンク構造解析９－立体(*.Z9S)", "*.Z9S"},
+      {"ゼンク構造解析８－立体(*.Z8S)", "*.Z8S"},        {"ゼンク構造解析７－立体(*.Z7S)", "*.Z7S"},
+      {"立体ドルカン３ﾃﾞｰﾀﾌｧｲﾙ(*.ZR3)", "*.ZR3"},        {"立体ドルカンVer2ﾃﾞｰﾀﾌｧｲﾙ(*.ZR2)", "*.ZR2"},
+      {"立体ドルカンVer1ﾃﾞｰﾀﾌｧｲﾙ(*.Z3D)", "*.Z3D"},      {"ドルカン６ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.Z6R)", "*.Z6R"},
+      {"ゼンク構造解析12－平面(*.ZP12)", "*.ZP12"},      {"ゼンク構造解析11－平面(*.ZP11)", "*.ZP11"},
+      {"ゼンク構造解析10－平面(*.ZP10)", "*.ZP10"},      {"ゼンク構造解析９－平面(*.Z9P)", "*.Z9P"},
+      {"ゼンク構造解析８－平面(*.Z8P)", "*.Z8P"},        {"ゼンク構造解析７－平面(*.Z7P)", "*.Z7P"},
+  };
+  static const char* const kPlane[][2] = {
+      {"ゼンク構造解析12－平面(*.ZP12)", "*.ZP12"},          {"ゼンク構造解析11－平面(*.ZP11)", "*.ZP11"},
+      {"ゼンク構造解析10－平面(*.ZP10)", "*.ZP10"},          {"ゼンク構造解析９－平面(*.Z9P)", "*.Z9P"},
+      {"ゼンク構造解析８－平面(*.Z8P)", "*.Z8P"},            {"ゼンク構造解析７－平面(*.Z7P)", "*.Z7P"},
+      {"ドルカン６ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.Z6R)", "*.Z6R"},        {"ドルカン６トラスﾃﾞｰﾀﾌｧｲﾙ(*.Z6T)", "*.Z6T"},
+      {"ドルカンVer5以前ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.ZN3)", "*.ZN3"}, {"ドルカンVer5以前トラスﾃﾞｰﾀﾌｧｲﾙ(*.ZN2)", "*.ZN2"},
+  };
+  std::string filter;
+  auto add = [&](const char* const (&entry)[2]) {
+    if (!filter.empty()) filter += "|";
+    filter += std::string(entry[0]) + "|" + entry[1];
+  };
+  if (planeBuild) {
+    for (const auto& e : kPlane) add(e);
+  } else {
+    for (const auto& e : kSpace) add(e);
+  }
+  return filter;
+}
+
+}  // namespace
+
+void Zenk3D12::MnuFileCmd_Click(int Index) {
+  switch (Index) {
+    case 0: Press(BtnNew); break;
+    case 1: Press(BtnRead); break;
+    case 2: Press(BtnSave); break;
+    case 4: Press(BtnDXFIN); break;
+    case 6: StartClone(); break;
+    default: break;  // separators
+  }
+}
+
+// Hands a copy of the current model to a second instance of the program.
+// Every step must succeed before the next runs; the first failure is shown
+// and nothing else happens.
+void Zenk3D12::StartClone() {
+  const ClonePrepared clone = PrepareCloneStart(
+      CloneInputsOf(doc_), [this](const std::string& dir, const std::string& name) { WriteDataFile(doc_, dir, name); });
+  if (!clone.Ok) {
+    Show(clone.Failure);
+    return;
+  }
+  SaveLastRunSettings();
+  QCoreApplication::processEvents();
+  const platform::ProcessStartResult started = platform::StartProcess(clone.Launch.program, clone.Launch.args);
+  if (!started.ok) Show(CloneLaunchFailedMessage(clone.Launch.program, started.error));
+}
+
+// The window's rectangle and the result column widths go into the settings,
+// then the last-run settings file is written; a failure is reported once.
+bool Zenk3D12::SaveLastRunSettings() {
+  FrameSettings& s = doc_.Settings;
+  s.MainWindow.Left = static_cast<float>(platform::PixelsToTwips(x()));
+  s.MainWindow.Top = static_cast<float>(platform::PixelsToTwips(y()));
+  s.MainWindow.Width = static_cast<float>(OuterWidthTwips());
+  s.MainWindow.Height = static_cast<float>(OuterHeightTwips());
+  for (int c = 0; c < static_cast<int>(s.GridNodeWidths.size()); ++c) {
+    s.GridNodeWidths[c] = doc_.Grids.GridNode.ColWidth(c);
+  }
+  for (int c = 0; c < static_cast<int>(s.GridForceWidths.size()); ++c) {
+    s.GridForceWidths[c] = doc_.Grids.GridForce.ColWidth(c);
+  }
+  const EnvFileSaveResult r = SaveEnvFile(doc_);
+  if (!r.Ok) Show(r.Message);
+  return r.Ok;
+}
+
+void Zenk3D12::MnuEnd_Click() {
+  SaveLastRunSettings();
+  close();
+}
+
+void Zenk3D12::closeEvent(QCloseEvent* event) {
+  if (!Form_QueryUnload()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QCoreApplication::quit();
+}
+
+// The close request: asks to save changed data, then gives up the open
+// data file's in-use mark. Returns false when the window stays open.
+bool Zenk3D12::Form_QueryUnload() {
+  if (doc_.DataChanged == 1) {
+    doc_.InUpdate = 1;
+    Set_Txt_Setten(0);
+    Set_Txt_Zenk(0);
+    Set_Txt_Setugou(0);
+    Set_Txt_Spring(0);
+    Set_Txt_RotSpring(0);
+    Set_Txt_LoadF(0);
+    Set_Txt_LoadM(0);
+    Set_Txt_LoadD(0);
+    Set_Txt_LoadTD(0);
+    Set_Txt_MassFlag(0);
+    Set_Txt_Kyousei(0);
+    doc_.InUpdate = 0;
+    const platform::MsgAnswer answer = platform::MsgBox("現データは変更されています。\r\n変更を保存しますか？",
+                                                        platform::MsgButtons::YesNoCancel,
+                                                        platform::MsgIcon::Warning, "終了確認");
+    if (answer == platform::MsgAnswer::Yes) {
+      doc_.SaveDone = -1;
+      Press(BtnSave);
+      if (doc_.SaveDone == 0) return false;
+    } else if (answer != platform::MsgAnswer::No) {
+      return false;
+    }
+  }
+  if (!doc_.OpenFilePath.empty() && doc_.OpenedReadOnly == 0) doc_.OpenFileLock.Release();
+  return true;
+}
+
+void Zenk3D12::BtnUndoRedo_Click(int Index) {
+  if (TabMain->currentIndex() == 0 && TabPre->currentIndex() == 0 && !OptNodeImg[0]->isChecked()) {
+    SetOptionValue(OptNodeImg[0], true);
+    OptNodeImg_Click(0);
+  }
+  ExecUndoRedo(Index == 0 ? "U" : "R");
+}
+
+void Zenk3D12::MnuSortMode_Click(int Index) { SortNode(Index); }
+
+void Zenk3D12::MnuToolCmd_Click(int Index) {
+  if (Index == 1) SortElem();
+}
+
+// Only an http or https address is handed to the desktop.
+void Zenk3D12::MnuDynaWeb_Click() {
+  if (platform::IsWebAddress(doc_.ProductWebAddress)) platform::OpenWithDesktop(doc_.ProductWebAddress);
+}
+
+// The Open command as far as start-up needs it: the question before
+// changed data is discarded, the Open dialog, and the reading of the chosen
+// file as start-up reads a file named on the command line. The model-file
+// subsystem adds the recent-files dialog and the readers of the other
+// programs' formats.
+void Zenk3D12::BtnRead_Click() {
+  if (doc_.DataChanged == 1 &&
+      platform::MsgBox("現データは修正されている可能性があります．既存データを読み込んでもよろしいですか？",
+                       platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
+                       "既存データを開く") != platform::MsgAnswer::Ok) {
+    return;
+  }
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogKind::Open;
+  request.title = "既存データを開く";
+  request.initialDir = doc_.Paths.DataDir;
+  request.filter = OpenFilter(doc_.Build.PlaneBuild);
+  request.filterIndex = 1;
+  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+  if (!chosen) return;
+  const CommandLineFile file = ParseCommandLine(*chosen);
+  if (file.Kind == StartFileKind::None) {
+    const PathParts parts = SplitAtLastSeparator(*chosen);
+    Show(LoadFailedMessage(parts.Folder, parts.Name, "この形式のデータファイルはこのバージョンではまだ読み込めません。"));
+    return;
+  }
+  OpenDataFile(file);
+}
+
+// The Save command belongs to the model-file subsystem; until its writer
+// exists, saving reports that it cannot save, so that nothing is taken for
+// saved and no close goes on as if it were.
+void Zenk3D12::BtnSave_Click() {
+  doc_.SaveDone = 0;
+  try {
+    WriteDataFile(doc_, doc_.Paths.DataDir, doc_.Paths.DataFileName);
+    doc_.SaveDone = -1;
+  } catch (const std::exception& e) {
+    platform::MsgBox(std::string("データを保存できませんでした。\r\n") + e.what(), platform::MsgButtons::Ok,
+                     platform::MsgIcon::Error, "現データを保存");
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,81 @@
+// Calls from the shell into subsystems that are built elsewhere. Each body is
+// empty, or does only the part that the shell itself relies on, until its
+// subsystem fills it in.
+
+#include <QComboBox>
+
+#include "frame/document/frame_doc.h"
+#include "frame/ui/main_window.h"
+
+namespace frame {
+
+// Empties the model. The input-table subsystem adds the grids' headers and
+// row counts, the lists and the display colours.
+void Zenk3D12::Init_Input_Ctrl() {
+  ModelTables& m = doc_.Model;
+  m.Nodes.Count = 0;
+  m.Elems.Count = 0;
+  m.Springs.Count = 0;
+  m.RotSprings.Count = 0;
+  m.Kyousei.Count = 0;
+  m.Joints.Count = 0;
+  doc_.Settings.ClcSet.SelfWeightFactors = {"0", "0", "-1"};
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) {
+    LoadPatternRecord& r = m.Patterns.Rec[p];
+    r = LoadPatternRecord{};
+    r.GX = 0;
+    r.GY = 0;
+    r.GZ = -1;
+    r.InclinedBasis = doc_.Settings.ClcSet.InclinedLengthOption;
+  }
+  m.Patterns.Current = 1;
+  doc_.DataChanged = 0;
+  setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
+}
+
+void Zenk3D12::Change_Unit() {}
+void Zenk3D12::Dsp_Grid_All() {}
+void Zenk3D12::Set_Txt_Spring(int) {}
+void Zenk3D12::Set_Txt_RotSpring(int) {}
+void Zenk3D12::Set_Txt_Kyousei(int) {}
+void Zenk3D12::Set_Txt_Setugou(int) {}
+void Zenk3D12::Set_Txt_Zenk(int) {}
+void Zenk3D12::Set_Txt_LoadF(int) {}
+void Zenk3D12::Set_Txt_LoadD(int) {}
+void Zenk3D12::Set_Txt_LoadM(int) {}
+void Zenk3D12::Set_Txt_LoadTD(int) {}
+void Zenk3D12::Set_Txt_MassFlag(int) {}
+
+void Zenk3D12::DspResultGrid() {}
+void Zenk3D12::Dsp_Grid_Shosai() {}
+void Zenk3D12::SelToriPlane() {}
+void Zenk3D12::ChkShuukeiData() {}
+void Zenk3D12::DspShuukeiGrid() {}
+void Zenk3D12::ComboZaiBetu_Click() {}
+void Zenk3D12::GridForce_Click() {}
+
+void Zenk3D12::ApplyOutTemplate() {}
+void Zenk3D12::InitShortCutTable() {}
+void Zenk3D12::ComboImgTemplate_Click() {}
+
+// Takes the material-grade file of the chosen list entry; the editing
+// subsystem adds the loading of its grade list.
+void Zenk3D12::ComboZaisituPath_Click() {
+  const int i = ComboZaisituPath->currentIndex();
+  const auto& files = doc_.Zaisitu.ZaisituFiles;
+  if (i >= 0 && static_cast<std::size_t>(i) < files.size()) doc_.Settings.ZaisituFile = files[i];
+}
+
+void Zenk3D12::ZaiSele_ComboZairyoPath_Click() {}
+void Zenk3D12::SortNode(int) {}
+void Zenk3D12::SortElem() {}
+void Zenk3D12::ExecUndoRedo(const std::string&) {}
+
+void Zenk3D12::ShowClcSet() {}
+void Zenk3D12::ShowImgSet() {}
+void Zenk3D12::ShowPreViewSet() {}
+void Zenk3D12::ShowLaySet() {}
+void Zenk3D12::ShowOptionSet() {}
+void Zenk3D12::ShowShortCutKeySet() {}
+
+}  // namespace frame

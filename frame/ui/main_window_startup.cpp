@@ -1,0 +1,421 @@
+// Start-up of the main window: the environment, the defaults and the
+// last-run settings, the path files and templates, the grids and lists, the
+// output template, and then the data file named on the command line, a
+// clone handed over by another instance, or the start-up chooser.
+//
+// Up to the work-folder set-up a failure ends the program; every later step
+// is guarded: a step that fails is passed over and the next one runs, so a
+// damaged settings, path, template or colour file never stops start-up (each
+// file's own checks decide what is used).
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <exception>
+
+#include "common/basic/number_text.h"
+#include "common/text/split_fields.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/shell/command_line.h"
+#include "frame/shell/default_settings.h"
+#include "frame/shell/env_file.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/startup_choosers.h"
+#include "frame/ui/startup_inputs.h"
+#include "platform/core/message_box.h"
+#include "platform/core/twips.h"
+
+namespace frame {
+namespace {
+
+// Runs one start-up step; a step that fails is passed over.
+template <class Step>
+void Guarded(Step&& step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+platform::MsgAnswer Show(const platform::MsgShown& m) {
+  return platform::MsgBox(m.text, m.buttons, m.icon, m.title);
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The hourglass while start-up runs.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { Restore(); }
+  void Restore() {
+    if (active_) QApplication::restoreOverrideCursor();
+    active_ = false;
+  }
+
+ private:
+  bool active_ = true;
+};
+
+void SetItems(QComboBox* combo, const std::vector<std::string>& items) {
+  const QSignalBlocker block(combo);
+  combo->clear();
+  for (const std::string& item : items) combo->addItem(Q(item));
+}
+
+std::string WithoutExtension(std::string name) { return Zenk3D12_Com::CutExtension(name); }
+
+}  // namespace
+
+bool Zenk3D12::Form_Load(const StartupInputs& in) {
+  WaitCursor wait;
+  // The build string and the build's constants are in the document before
+  // the window exists; the plane build hides what only makes sense in space.
+  if (doc_.Build.PlaneBuild) HidePlaneBuildCommands();
+
+  const Zenk3D12_Com::EnvSetupResult env =
+      Zenk3D12_Com::InitAppEnv(doc_.Build.TempPrefix, in.Env, doc_.Paths, doc_.Process);
+  for (const platform::MsgShown& m : env.Messages) Show(m);
+  if (!env.Ok) return false;
+  doc_.CadPrograms = env.CadPrograms;
+
+  doc_.DesignHeight = OuterHeightTwips();
+
+  Guarded([&] {
+    doc_.Undo.UndoCapacity = 100;
+    InitUndo(doc_);
+    doc_.Undo.UndoSwitches[0] = false;
+  });
+  Guarded([&] {
+    ApplyBuiltInDefaults(doc_, in.ScreenWidthTwips, in.ScreenHeightTwips, [this] { InitShortCutTable(); });
+  });
+  Guarded([&] { ReadLastRunSettings(); });
+  if (!ReadPathFilesAndTemplates()) return false;
+  Guarded([&] { doc_.StdColors = ReadStdColorSet(doc_.Templates.TemplateDir); });
+  Guarded([&] { SetUpGridsAndLists(); });
+  Guarded([&] { ShowStoredSettings(); });
+  Guarded([&] { ShowExcelButtons(doc_.Settings.OptionSet.ChkExcelNotDsp == 0); });
+  Guarded([&] { ShowStoredSwitches(); });
+  Guarded([&] { Change_Unit(); });
+  Guarded([&] { Init_Input_Ctrl(); });
+  Guarded([&] {
+    if (ComboMatGroup->count() > 0) ComboMatGroup->setCurrentIndex(0);
+  });
+  Guarded([&] { Dsp_Grid_All(); });
+  Guarded([&] { ShowDrawingRegion(); });
+  // This platform reports no default printer: the report starts with empty
+  // printer settings.
+  Guarded([&] { ReadRecentFile(doc_); });
+  Guarded([&] { FillSectionTagTable(doc_.SectionTags); });
+  if (!LoadOutputTemplate()) {
+    doc_.DataChanged = 0;
+    return false;
+  }
+
+  show();
+  doc_.DataChanged = 0;
+
+  wait.Restore();
+  OpenCommandLineFile(in.CommandLine);
+  if (doc_.Paths.DataFileName.empty() && !RunStartUpChooser()) return false;
+
+  doc_.DataChanged = 0;
+  doc_.Undo.UndoSwitches = {true, true};
+  doc_.BatchState = 0;
+  if (!doc_.FramePlane.empty()) doc_.Settings.ClcSet.TotalReactionZ = 1;
+  return true;
+}
+
+// The last-run settings over the defaults, then the window's stored width
+// share, size and position.
+void Zenk3D12::ReadLastRunSettings() {
+  const EnvFileReadResult r = ReadEnvFile(doc_);
+  if (r.Warning) Show(*r.Warning);
+  ComboDialogWide->setCurrentIndex(doc_.Settings.MainPage.ComboDialogWide);
+  const WindowRect& w = doc_.Settings.MainWindow;
+  ResizeToOuter(w.Width, w.Height);
+  move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
+}
+
+// The path files in the program folder and the template lists. Returns false
+// when the user chose to end the program at a missing entry.
+bool Zenk3D12::ReadPathFilesAndTemplates() {
+  const PathFileAsk ask = [](const platform::MsgShown& m) { return Show(m) != platform::MsgAnswer::No; };
+  const std::string& app = doc_.Paths.AppDir;
+  const std::string& work = doc_.Paths.WorkDir;
+  bool end = false;
+  Guarded([&] {
+    doc_.Zaisitu = ReadZaisituPath(app, work, doc_.Settings.ZaisituFile, ask);
+    end = doc_.Zaisitu.EndProgram;
+    if (end) return;
+    SetItems(ComboZaisituPath, doc_.Zaisitu.ZaisituNames);
+    {
+      const QSignalBlocker block(ComboZaisituPath);
+      ComboZaisituPath->setCurrentIndex(doc_.Zaisitu.SelectedIndex);
+    }
+    ComboZaisituPath_Click();
+    ComboZaisituPath->setEnabled(doc_.Zaisitu.ComboEnabled);
+  });
+  if (end) return false;
+  Guarded([&] {
+    doc_.Zairyo = ReadZairyoPath(app, work, ask);
+    end = doc_.Zairyo.EndProgram;
+    if (!end) ReadZaiCsvList(doc_);
+  });
+  if (end) return false;
+  Guarded([&] {
+    doc_.Templates = ReadTemplatePath(app, work, ask);
+    end = doc_.Templates.EndProgram;
+  });
+  if (end) return false;
+  Guarded([&] { ShowTemplateLists(); });
+  return true;
+}
+
+void Zenk3D12::ShowTemplateLists() {
+  doc_.TemplateTitles = ReadTemplateLists(doc_.Templates.TemplateDir, doc_.Settings.ImgSet.OptUserSet);
+  const TemplateLists& t = doc_.TemplateTitles;
+  for (int n = 1; n <= kTemplateCount; ++n) {
+    TxtTplResColCom[n - 1]->setText(Q(t.ResColTplTitles[n]));
+    OptResColRead[n - 1]->setEnabled(t.OptResColReadEnabled[n - 1]);
+  }
+  SetItems(ComboImgTemplate, {t.ComboImgTemplateItems.begin(), t.ComboImgTemplateItems.end()});
+  if (t.ComboImgTemplateIndex >= 0) {
+    {
+      const QSignalBlocker block(ComboImgTemplate);
+      ComboImgTemplate->setCurrentIndex(t.ComboImgTemplateIndex);
+    }
+    ComboImgTemplate_Click();
+  } else {
+    ComboImgTemplate->setCurrentIndex(-1);
+  }
+}
+
+// Widths, alignments and captions of the grids from the stored widths, and
+// the lists of the input pages.
+void Zenk3D12::SetUpGridsAndLists() {
+  ResultColumnWidths widths;
+  std::copy(doc_.Settings.GridNodeWidths.begin(), doc_.Settings.GridNodeWidths.end(), widths.Node.begin());
+  std::copy(doc_.Settings.GridForceWidths.begin(), doc_.Settings.GridForceWidths.end(), widths.Force.begin());
+  const GridSetupLists lists = SetupGrids(doc_.Grids, widths, doc_.MatRowCaptions);
+  ChkZaiImg[2]->setChecked(doc_.Settings.MainPage.ChkZaiImg2 != 0);
+  {
+    const QSignalBlocker block(ComboZaiScroll);
+    const int keep = ComboZaiScroll->currentIndex();
+    SetItems(ComboZaiScroll, lists.ComboZaiScroll);
+    ComboZaiScroll->setCurrentIndex(keep);
+  }
+  SetItems(ComboPLoadScroll, lists.ComboPLoadScroll);
+  SetItems(ComboFlag, lists.ComboFlag);
+  ComboFlag->setCurrentIndex(lists.ComboFlagIndex);
+}
+
+// The controls that show stored view and page settings.
+void Zenk3D12::ShowStoredSettings() {
+  FrameSettings& s = doc_.Settings;
+  BtnZMCmd[1]->setText(s.View.ViewClickMode != 0 ? "ｸﾘｯｸ" : "ﾘｱﾙﾀｲﾑ");
+  s.ImgSet.TxtZMAng = std::to_string(s.View.ViewClickAngle);
+  s.ImgSet.TxtZMoff = std::to_string(s.View.ViewFitOffset);
+  SetButtonPicture(BtnZMCmd[0], PicIcon[10]);
+  if (ComboAnimationType->count() > 0) ComboAnimationType->setCurrentIndex(0);
+  SetButtonPicture(BtnAnimation, PicAni[0]);
+  const int preset = s.View.ViewFitPreset;
+  if (preset >= 0 && preset < static_cast<int>(MnuSitenPreset.size())) {
+    MnuSitenPreset[preset]->setCheckable(true);
+    MnuSitenPreset[preset]->setChecked(true);
+  }
+  const MainPageSettings& page = s.MainPage;
+  if (page.OptShuukei >= 0 && page.OptShuukei < 3) OptShuukei[page.OptShuukei]->setChecked(true);
+  ChkSumSoukei->setChecked(page.ChkSumSoukei != 0);
+  ComboSumLen->setCurrentIndex(page.ComboSumLen);
+  ComboSumJuryo->setCurrentIndex(page.ComboSumJuryo);
+  TxtSumYuko->setText(QString::number(page.TxtSumYuko));
+  const int basis = s.ClcSet.InclinedLengthOption;
+  if (basis == 0 || basis == 1) OptDistLoadMode[basis]->setChecked(true);
+}
+
+void Zenk3D12::ShowStoredSwitches() {
+  const FrameSettings& s = doc_.Settings;
+  TxtGX->setText(Q(s.ClcSet.SelfWeightFactors[0]));
+  TxtGY->setText(Q(s.ClcSet.SelfWeightFactors[1]));
+  TxtGZ->setText(Q(s.ClcSet.SelfWeightFactors[2]));
+  ChkZaiImg[0]->setChecked(s.MainPage.ChkZaiImg0 != 0);
+  ChkShousai->setChecked(s.MainPage.ChkShousai != 0);
+  ChkForceImg->setChecked(s.MainPage.ChkForceImg != 0);
+  ChkForce3Img->setChecked(s.MainPage.ChkForce3Img != 0);
+  ChkNodeImg->setChecked(s.MainPage.ChkNodeImg != 0);
+  doc_.ResultShown = 0;
+  TabMain->setCurrentIndex(0);
+  TabPre->setCurrentIndex(0);
+}
+
+// The drawing region's boxes show the stored values as plain decimal texts,
+// and the record takes the numbers of the boxes back, so both agree.
+void Zenk3D12::ShowDrawingRegion() {
+  RyoikiRecord& r = doc_.Settings.Ryoiki;
+  for (int i = 0; i < 3; ++i) {
+    TxtRyoikiKijun[i]->setText(Q(basic::CStr(r.Kijun[i])));
+    TxtRyoikiLen[i]->setText(Q(basic::CStr(r.Len[i])));
+  }
+  TxtSnapPit->setText(Q(basic::CStr(r.SnapPit)));
+  for (int i = 0; i < 3; ++i) {
+    r.Kijun[i] = basic::Val(TxtRyoikiKijun[i]->text().toStdString());
+    r.Len[i] = basic::Val(TxtRyoikiLen[i]->text().toStdString());
+  }
+  r.SnapPit = basic::Val(TxtSnapPit->text().toStdString());
+  // Selecting the options only shows the stored choice: while start-up
+  // loads, their click handlers neither redraw nor move the focus.
+  const int plane = r.RegionPlane == "XY" ? 0 : r.RegionPlane == "YZ" ? 2 : 1;
+  SetOptionValue(OptSagyoPlane[plane], true);
+  if (r.RegionShown == 0 || r.RegionShown == 1) SetOptionValue(OptRyoikiDsp[r.RegionShown], true);
+}
+
+// The output template: its header must be a template of this build, else
+// the default template is used; without the default template the program
+// cannot start. Returns false when start-up has to end.
+bool Zenk3D12::LoadOutputTemplate() {
+  OutTemplateCheckInput input;
+  input.TemplateDir = doc_.Templates.TemplateDir;
+  input.OutTemplateName = doc_.Settings.OutTemplateName;
+  input.OutTemplateExt = doc_.Build.OutTemplateExt;
+  input.ProgramTag = doc_.Build.ProgramTag;
+  input.ImgScale = doc_.Settings.PreView.ComboImgScale;
+  const OutTemplateCheckResult r = CheckOutTemplate(input);
+  for (const platform::MsgShown& m : r.Messages) Show(m);
+  if (r.EndProgram) return false;
+  doc_.Settings.OutTemplateName = r.OutTemplateName;
+  doc_.Settings.PreView.ComboImgScale = r.ImgScale;
+  doc_.OutTemplate = r.Rows;
+  Guarded([&] { ApplyOutTemplate(); });
+  return true;
+}
+
+// The data file named on the command line, or a clone file handed over by
+// the clone command of another instance.
+void Zenk3D12::OpenCommandLineFile(const std::string& commandLine) {
+  const CommandLineFile file = ParseCommandLine(commandLine);
+  if (file.Kind == StartFileKind::None) return;
+  doc_.Paths.DataDir = file.DataDir;
+  if (file.Kind == StartFileKind::CloneStart) {
+    OpenCloneFile(file);
+  } else {
+    OpenDataFile(file);
+  }
+}
+
+void Zenk3D12::OpenCloneFile(const CommandLineFile& file) {
+  const StartFileRead r = ReadCloneStartFile(file, doc_.Build.PlaneBuild,
+                                             [this](const std::string& dir, const std::string& name) {
+                                               ReadDataFile(doc_, dir, name);
+                                             });
+  if (!r.Ok) {
+    Show(r.Message);
+    ForgetFailedRead();
+    return;
+  }
+  doc_.Paths.DataFileName = r.DataFileName;
+  move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
+  setWindowTitle(Q(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]"));
+  Show(r.Message);
+  doc_.DataBaseName = WithoutExtension(doc_.Paths.DataFileName);
+}
+
+// Opens a data file: marks it as in use while the program holds it (or asks
+// whether to read a file that is in use or read-only), reads it and shows
+// the result. A failed read leaves no name behind, so that nothing is ever
+// saved over the file from an incomplete model.
+void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
+  const std::string path = DataFilePath(file.DataDir, file.DataFileName);
+  // Reopening the file this instance holds takes its lock over again.
+  if (doc_.OpenFileLock.DataFilePath() == path) doc_.OpenFileLock.Release();
+  DataFileLock lock;
+  std::int16_t openedReadOnly = 0;
+  if (lock.Acquire(path) != LockResult::Locked) {
+    if (Show(ReadOnlyPromptMessage(file.DataDir, file.DataFileName)) != platform::MsgAnswer::Ok) {
+      if (doc_.OpenFilePath.empty()) doc_.Paths.DataFileName.clear();
+      return;
+    }
+    openedReadOnly = 1;
+  }
+  doc_.OpenFileLock = std::move(lock);
+  doc_.OpenedReadOnly = openedReadOnly;
+  doc_.Paths.DataDir = file.DataDir;
+  doc_.Paths.DataFileName = file.DataFileName;
+  doc_.OpenFilePath = path;
+  Guarded([&] { Init_Input_Ctrl(); });
+  const StartFileRead r = ReadCommandLineDataFile(
+      file, [this](const std::string& dir, const std::string& name) { ReadDataFile(doc_, dir, name); },
+      [this](const std::string& dir, const std::string& name) { ReadDataFileOld(doc_, dir, name); });
+  if (!r.Ok) {
+    Show(r.Message);
+    ForgetFailedRead();
+    return;
+  }
+  std::string caption = doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]";
+  if (doc_.OpenedReadOnly == 1) caption += " (読み取り専用)";
+  setWindowTitle(Q(caption));
+  Pic1->setEnabled(true);
+  doc_.DataChanged = 0;
+  Guarded([&] { InitUndo(doc_); });
+  Show(r.Message);
+  doc_.DataBaseName = WithoutExtension(doc_.Paths.DataFileName);
+}
+
+// After a failed read: the lock is released, the model emptied and the name
+// forgotten.
+void Zenk3D12::ForgetFailedRead() {
+  doc_.OpenFileLock.Release();
+  doc_.OpenFilePath.clear();
+  doc_.OpenedReadOnly = 0;
+  doc_.Paths.DataFileName.clear();
+  doc_.DataBaseName.clear();
+  Guarded([&] { Init_Input_Ctrl(); });
+}
+
+// The start-up chooser, asked until a model is in place. Returns false when
+// it was closed without a choice: the program then ends.
+bool Zenk3D12::RunStartUpChooser() {
+  while (true) {
+    int choice;
+    if (doc_.Build.PlaneBuild) {
+      choice = ShowStartUp_2D(doc_, this);
+      LockWorkingPlane();
+    } else {
+      choice = ShowStartUp_3D(doc_, this);
+    }
+    doc_.LoadingFlags[2] = 0;
+    if (choice == kStartOpen) {
+      Press(BtnRead);
+      if (!doc_.Paths.DataFileName.empty()) return true;
+    } else if (choice == kStartNew) {
+      Guarded([&] { Init_Input_Ctrl(); });
+      Dsp_Pic();
+      return true;
+    } else {
+      return false;
+    }
+  }
+}
+
+// A plane frame works in one plane: only that plane's option stays enabled.
+void Zenk3D12::LockWorkingPlane() {
+  for (QRadioButton* option : OptSagyoPlane) option->setEnabled(false);
+  int index = 1;
+  if (doc_.FramePlane == "XY") {
+    index = 0;
+  } else if (doc_.FramePlane == "YZ") {
+    index = 2;
+  } else {
+    doc_.FramePlane = "XZ";
+  }
+  OptSagyoPlane[index]->setEnabled(true);
+  SetOptionValue(OptSagyoPlane[index], true);
+}
+
+}  // namespace frame

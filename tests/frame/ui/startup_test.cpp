@@ -1,0 +1,392 @@
+// Start-up and shutdown of the main window in both builds, driven headless
+// as a user would: the message boxes, file dialogs and the start-up chooser
+// are answered by scripts, and the test reads back what was shown.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "common/textfile/text_file.h"
+#include "frame/document/frame_doc.h"
+#include "frame/shell/build_constants.h"
+#include "frame/shell/env_file.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/startup_choosers.h"
+#include "frame/ui/startup_inputs.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/core/process_start.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/modal.h"
+
+namespace frame {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr double kScreenW = 28800;  // 1920 x 1080 pixels
+constexpr double kScreenH = 16200;
+
+// Answers a start-up chooser by pressing one of its buttons.
+platform::ScriptedModalDialogs::Action PressStart(int index) {
+  return [index](QDialog& dialog) {
+    auto* button = dialog.findChild<QPushButton*>(QString("BtnStart(%1)").arg(index));
+    ASSERT_NE(button, nullptr);
+    button->click();
+  };
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("zenk_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "app");
+    fs::create_directories(root_ / "home");
+    fs::create_directories(root_ / "Template");
+    fs::create_directories(root_ / "data");
+    for (const char* name : {"Default.ZSS", "Default.ZSP", "StdColorSet.CSV"}) {
+      StageProgramFile(std::string("Template/") + name, root_ / "Template" / name);
+    }
+    textfile::WriteLines((root_ / "app" / "TemplatePath.dat").string(),
+                         {"header", "ZENK12", "0", "header", "テスト用", (root_ / "Template").string()});
+  }
+  void TearDown() override {
+    window_.reset();
+    doc_.reset();
+    fs::remove_all(root_);
+  }
+
+  // The installed files are UTF-8 in the source tree; the program reads
+  // them as code page 932.
+  static void StageProgramFile(const std::string& rel, const fs::path& target) {
+    const std::string source = std::string(ZENK_SOURCE_DIR) + "/frame/program_files/" + rel;
+    std::ifstream in(source, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    textfile::WriteLines(target.string(), textfile::SplitLines(text));
+  }
+
+  std::string WorkDir() const { return (root_ / "home" / "VORMIND_Series" / "Zenk12").string(); }
+
+  StartupInputs Inputs(const std::string& commandLine = "") const {
+    StartupInputs in;
+    in.CommandLine = commandLine;
+    in.Env.AppDir = (root_ / "app").string();
+    in.Env.ProcessId = 4242;
+    in.Env.OsMajorVersion = 10;
+    in.Env.FallbackBase = (root_ / "home").string() + "/";
+    in.ScreenWidthTwips = kScreenW;
+    in.ScreenHeightTwips = kScreenH;
+    return in;
+  }
+
+  Zenk3D12& MakeWindow(const std::string& framePlane) {
+    window_.reset();
+    doc_ = std::make_unique<FrameDoc>();
+    doc_->FramePlane = framePlane;
+    doc_->Build = MakeBuildConstants(framePlane);
+    window_ = std::make_unique<Zenk3D12>(*doc_);
+    return *window_;
+  }
+
+  bool Start(const std::string& framePlane, const std::string& commandLine = "") {
+    return MakeWindow(framePlane).Form_Load(Inputs(commandLine));
+  }
+
+  static std::vector<std::string> Titles(const platform::ScriptedMessageBoxes& boxes) {
+    std::vector<std::string> titles;
+    for (const auto& shown : boxes.Shown()) titles.push_back(shown.title);
+    return titles;
+  }
+
+  fs::path root_;
+  std::unique_ptr<FrameDoc> doc_;
+  std::unique_ptr<Zenk3D12> window_;
+};
+
+TEST_F(StartupTest, BothBuildsStartWithoutArgumentsAndSettingsIntoTheirChooser) {
+  struct Case {
+    std::string framePlane;
+    std::string caption;
+    std::string chooser;
+  };
+  for (const Case& c : {Case{"", "ゼンク12－立体", "StartUp_3D"}, Case{"2D", "ゼンク12－平面", "StartUp_2D"}}) {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(PressStart(kStartNew));
+    ASSERT_TRUE(Start(c.framePlane)) << c.caption;
+    EXPECT_TRUE(boxes.Shown().empty()) << c.caption;
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].objectName, c.chooser);
+    EXPECT_EQ(dialogs.Shown()[0].windowTitle, "スタートアップ");
+    EXPECT_EQ(window_->windowTitle().toStdString(), c.caption);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(doc_->DataChanged, 0);
+    EXPECT_EQ(doc_->Paths.WorkDir, WorkDir());
+    EXPECT_EQ(doc_->Process.ProcessPrefix, doc_->Build.TempPrefix + "1092");
+    EXPECT_TRUE(doc_->Undo.UndoSwitches[0] && doc_->Undo.UndoSwitches[1]);
+    // The built-in window rectangle: screen width - 100 by height - 600.
+    EXPECT_NEAR(window_->OuterWidthTwips(), kScreenW - 100, 15);
+    EXPECT_NEAR(window_->OuterHeightTwips(), kScreenH - 600, 15);
+    EXPECT_EQ(doc_->Settings.OutTemplateName, "Default." + doc_->Build.OutTemplateExt);
+  }
+}
+
+TEST_F(StartupTest, PlaneChooserWithoutAPlaneChoiceLocksTheXZPlane) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(kStartNew));
+  ASSERT_TRUE(Start("2D"));
+  EXPECT_EQ(doc_->FramePlane, "XZ");
+  EXPECT_FALSE(window_->OptSagyoPlane[0]->isEnabled());
+  EXPECT_TRUE(window_->OptSagyoPlane[1]->isEnabled());
+  EXPECT_TRUE(window_->OptSagyoPlane[1]->isChecked());
+  EXPECT_FALSE(window_->OptSagyoPlane[2]->isEnabled());
+  EXPECT_EQ(doc_->Settings.ClcSet.TotalReactionZ, 1);
+  // The plane build offers no vibration programs and no centre of gravity.
+  EXPECT_TRUE(window_->BtnDynaMain->isHidden());
+}
+
+TEST_F(StartupTest, ClosingTheChooserEndsTheProgram) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;  // no action: the chooser is closed
+  EXPECT_FALSE(Start(""));
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(StartupTest, OpeningFromTheChooserAsksAgainWhenTheDialogIsCancelled) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedFileDialogs files;
+  files.QueueCancel();
+  dialogs.Queue(PressStart(kStartOpen));
+  dialogs.Queue(PressStart(kStartNew));
+  ASSERT_TRUE(Start(""));
+  EXPECT_EQ(dialogs.Shown().size(), 2u);
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(files.Requests()[0].title, "既存データを開く");
+  EXPECT_EQ(files.Requests()[0].initialDir, WorkDir() + "/Sample");
+}
+
+// The data-file reader is not part of this program yet: a file named on the
+// command line is locked, read, and the failed read is reported instead of
+// the completion message; nothing of the file stays attached to the model.
+TEST_F(StartupTest, CommandLineFileWhoseReadFailsIsReportedAndForgotten) {
+  const fs::path file = root_ / "data" / "frame with space.ZS12";
+  std::ofstream(file) << "not a model\r\n";
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(kStartNew));
+  ASSERT_TRUE(Start("", "\"" + file.string() + "\""));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "既存データ読込");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_NE(boxes.Shown()[0].text.find("frame with space.ZS12"), std::string::npos);
+  EXPECT_EQ(dialogs.Shown().size(), 1u) << "the chooser follows the failed read";
+  EXPECT_EQ(doc_->Paths.DataFileName, "");
+  EXPECT_EQ(doc_->OpenFilePath, "");
+  EXPECT_FALSE(fs::exists(DataFileLock::LockFilePath(file.string())));
+  EXPECT_EQ(doc_->Paths.DataDir, (root_ / "data").string());
+  // The user's file keeps its permissions and its content.
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::owner_write);
+}
+
+TEST_F(StartupTest, FileHeldByAnotherInstanceAsksR1AndCancelLeadsToTheChooser) {
+  const fs::path file = root_ / "data" / "frame.ZS12";
+  std::ofstream(file) << "model\r\n";
+  DataFileLock other;
+  ASSERT_EQ(other.Acquire(file.string()), LockResult::Locked);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(kStartNew));
+  ASSERT_TRUE(Start("", file.string()));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "既存データを開く:属性チェック");
+  EXPECT_EQ(boxes.Shown()[0].text, (root_ / "data").string() + "/frame.ZS12" +
+                                       "は読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？");
+  EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::OkCancel);
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_TRUE(other.Held()) << "the other instance keeps its lock";
+}
+
+TEST_F(StartupTest, UnacceptedOrMissingCommandLineFilesAreIgnored) {
+  std::ofstream(root_ / "data" / "notes.txt") << "text";
+  for (const std::string& line : {(root_ / "data" / "notes.txt").string(), (root_ / "data" / "gone.ZS12").string()}) {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(PressStart(kStartNew));
+    ASSERT_TRUE(Start("", line));
+    EXPECT_TRUE(boxes.Shown().empty()) << line;
+    EXPECT_EQ(dialogs.Shown().size(), 1u) << line;
+  }
+}
+
+TEST_F(StartupTest, CloneFileWhoseReadFailsIsKept) {
+  const fs::path clone = root_ / "data" / "frame(ｸﾛｰﾝ1).ct$";
+  std::ofstream(clone) << "clone\r\n";
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(kStartNew));
+  ASSERT_TRUE(Start("2D", clone.string()));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "クローン起動");
+  EXPECT_TRUE(fs::exists(clone));
+  EXPECT_EQ(doc_->Paths.DataFileName, "");
+}
+
+TEST_F(StartupTest, MissingDefaultTemplateEndsWithoutShowingTheWindow) {
+  fs::remove(root_ / "Template" / "Default.ZSS");
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  EXPECT_FALSE(Start(""));
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_TRUE(dialogs.Shown().empty());
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().title, "出力テンプレートファイルチェック");
+  EXPECT_EQ(boxes.Shown().back().text, "出力テンプレートファイルが見つかりませんので起動を中止します．");
+}
+
+TEST_F(StartupTest, TemplateOfTheOtherBuildIsReplacedByTheDefault) {
+  // The plane build's template is not a template of the space build.
+  {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(PressStart(kStartNew));
+    ASSERT_TRUE(Start(""));
+    doc_->Settings.OutTemplateName = "Default.ZSP";
+    ASSERT_TRUE(SaveEnvFile(*doc_).Ok);
+  }
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(kStartNew));
+  ASSERT_TRUE(Start(""));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "出力テンプレートファイル（Default.ZSP）に不正がありますのでデフォルトのテンプレートファイルを使用します．");
+  EXPECT_EQ(doc_->Settings.OutTemplateName, "Default.ZSS");
+}
+
+TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
+  FrameSettings written;
+  {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(PressStart(kStartNew));
+    ASSERT_TRUE(Start(""));
+    FrameSettings& s = doc_->Settings;
+    s.OptionSet.ChkExcelNotDsp = 1;
+    s.Ryoiki.Len = {2000, 3000.5, 4000};
+    s.Ryoiki.RegionPlane = "YZ";
+    s.ImgSet.TxtLoadMax = "7";
+    s.ClcSet.SeidoName = "高, 精度";
+    doc_->Model.Comment = "一行目\r\n二行目, カンマ\r\n三行目";
+    window_->ResizeToOuter(20000, 13000);
+    window_->MnuEnd_Click();
+    EXPECT_TRUE(boxes.Shown().empty());
+    written = doc_->Settings;
+  }
+  ASSERT_TRUE(fs::exists(WorkDir() + "/ZENK3D12.MNU"));
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(kStartNew));
+  ASSERT_TRUE(Start(""));
+  EXPECT_TRUE(boxes.Shown().empty());
+  FrameSettings read = doc_->Settings;
+  // The view copies the angles into the image settings at start-up, and the
+  // drawing region takes the numbers of its boxes back; both agree here.
+  EXPECT_TRUE(read == written);
+  EXPECT_EQ(doc_->Model.Comment, "一行目\r\n二行目, カンマ\r\n三行目");
+  EXPECT_TRUE(window_->BtnCopyExcel[0]->isHidden());
+  EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
+  EXPECT_EQ(window_->TxtRyoikiLen[1]->text().toStdString(), "3000.5");
+  EXPECT_TRUE(window_->OptSagyoPlane[2]->isChecked());
+  EXPECT_NEAR(window_->OuterWidthTwips(), 20000, 15);
+  EXPECT_NEAR(window_->OuterHeightTwips(), 13000, 15);
+  // The plane build keeps its own file and does not read this one.
+  platform::ScriptedModalDialogs planeDialogs;
+  planeDialogs.Queue(PressStart(kStartNew));
+  ASSERT_TRUE(Start("2D"));
+  EXPECT_EQ(doc_->Settings.OptionSet.ChkExcelNotDsp, 0);
+}
+
+TEST_F(StartupTest, DamagedSettingsFileWarnsOnceAndStartsOnDefaults) {
+  fs::create_directories(WorkDir());
+  textfile::WriteLines(WorkDir() + "/ZENK3D12.MNU", {"0", "0", "15000", "9000", "x", "y"});
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(kStartNew));
+  ASSERT_TRUE(Start(""));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "起動時デフォルトデータチェック");
+  EXPECT_EQ(doc_->Model.Units.Force, 2);
+}
+
+TEST_F(StartupTest, CloseAsksToSaveChangedDataAndKeepsTheWindowOnCancelOrFailedSave) {
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(kStartNew));
+  {
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(Start(""));
+  }
+  doc_->DataChanged = 1;
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  EXPECT_FALSE(window_->Form_QueryUnload());
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);  // the save cannot be made
+  EXPECT_FALSE(window_->Form_QueryUnload());
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  EXPECT_TRUE(window_->Form_QueryUnload());
+  const std::vector<std::string> expected = {"終了確認", "終了確認", "現データを保存", "終了確認"};
+  EXPECT_EQ(Titles(boxes), expected);
+  EXPECT_EQ(boxes.Shown()[0].text, "現データは変更されています。\r\n変更を保存しますか？");
+  EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::YesNoCancel);
+  // Unchanged data closes without a question.
+  doc_->DataChanged = 0;
+  EXPECT_TRUE(window_->Form_QueryUnload());
+  EXPECT_EQ(boxes.Shown().size(), 4u);
+}
+
+TEST_F(StartupTest, CloneStopsAtItsFirstFailureAndStartsNothing) {
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(kStartNew));
+  platform::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(Start(""));
+  doc_->Paths.DataDir = (root_ / "data").string();
+  doc_->Paths.DataFileName = "frame.ZS12";
+  platform::ScriptedProcessStart processes;
+  window_->MnuFileCmd_Click(6);
+  EXPECT_TRUE(processes.Requests().empty());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "クローン起動");
+  EXPECT_FALSE(fs::exists(root_ / "data" / "frame(ｸﾛｰﾝ1).ct$"));
+}
+
+TEST_F(StartupTest, ProductPageOpensOnlyWebAddresses) {
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(kStartNew));
+  platform::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(Start(""));
+  platform::ScriptedDesktop desktop;
+  for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm"}) {
+    doc_->ProductWebAddress = address;
+    window_->MnuDynaWeb_Click();
+  }
+  EXPECT_TRUE(desktop.Opened().empty());
+  doc_->ProductWebAddress = "https://example.com/product";
+  window_->MnuDynaWeb_Click();
+  ASSERT_EQ(desktop.Opened().size(), 1u);
+  EXPECT_EQ(desktop.Opened()[0], "https://example.com/product");
+}
+
+}  // namespace
+}  // namespace frame
