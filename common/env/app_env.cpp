@@ -35,12 +35,7 @@ bool EndsWithSeparator(const std::string& s) {
 }
 
 platform::MsgShown Warning(const std::string& title, const std::string& text) {
-  platform::MsgShown m;
-  m.icon = platform::MsgIcon::Warning;
-  m.buttons = platform::MsgButtons::Ok;
-  m.title = title;
-  m.text = text;
-  return m;
+  return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, title, text);
 }
 
 platform::MsgShown NotWritableMessage(const std::string& workDir) {

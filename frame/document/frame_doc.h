@@ -50,6 +50,9 @@ struct UndoLogState {
   int ChangeCount = 0;
   int SnapshotCount = 0;
   int RedoLimit = 0;
+  // A change is recorded only while both are on: [0] is the switch of the
+  // input editors, [1] the one that compound commands and page changes turn
+  // off while they run.
   std::array<bool, 2> UndoSwitches{true, true};
 };
 

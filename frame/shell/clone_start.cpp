@@ -25,12 +25,8 @@ std::string CutBefore(const std::string& text, const std::string& mark) {
 bool NameTaken(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
 
 platform::MsgShown Failure(const std::string& text, const std::string& detail) {
-  platform::MsgShown m;
-  m.icon = platform::MsgIcon::Error;
-  m.buttons = platform::MsgButtons::Ok;
-  m.title = kTitle;
-  m.text = detail.empty() ? text : text + kCrLf + detail;
-  return m;
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, kTitle,
+                           detail.empty() ? text : text + kCrLf + detail);
 }
 
 std::string What(const std::exception_ptr& error) {

@@ -39,12 +39,7 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 
 platform::MsgShown Box(platform::MsgIcon icon, platform::MsgButtons buttons, const std::string& title,
                        const std::string& text) {
-  platform::MsgShown m;
-  m.icon = icon;
-  m.buttons = buttons;
-  m.title = title;
-  m.text = text;
-  return m;
+  return platform::MakeMsg(icon, buttons, title, text);
 }
 
 std::string WithDetail(const std::string& text, const std::string& detail) {

@@ -237,12 +237,8 @@ class LineWriter {
 };
 
 platform::MsgShown SaveFailedMessage(const std::string& path) {
-  platform::MsgShown m;
-  m.icon = platform::MsgIcon::Warning;
-  m.buttons = platform::MsgButtons::Ok;
-  m.title = kEnvSaveFailedTitle;
-  m.text = std::string(kEnvSaveFailedTextStart) + path + kEnvSaveFailedTextEnd;
-  return m;
+  return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kEnvSaveFailedTitle,
+                           std::string(kEnvSaveFailedTextStart) + path + kEnvSaveFailedTextEnd);
 }
 
 // ---------------------------------------------------------------------------
@@ -349,12 +345,7 @@ class LineReader {
 };
 
 platform::MsgShown CheckWarning() {
-  platform::MsgShown m;
-  m.icon = platform::MsgIcon::Warning;
-  m.buttons = platform::MsgButtons::Ok;
-  m.title = kEnvCheckTitle;
-  m.text = kEnvCheckText;
-  return m;
+  return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kEnvCheckTitle, kEnvCheckText);
 }
 
 double SumOfValues(const ColorTexts& c) { return basic::Val(c[0]) + basic::Val(c[1]) + basic::Val(c[2]); }

@@ -31,12 +31,7 @@ std::string HeaderTag(const std::string& path) {
 }
 
 platform::MsgShown Message(platform::MsgIcon icon, std::string text) {
-  platform::MsgShown box;
-  box.icon = icon;
-  box.buttons = platform::MsgButtons::Ok;
-  box.title = kCheckTitle;
-  box.text = std::move(text);
-  return box;
+  return platform::MakeMsg(icon, platform::MsgButtons::Ok, kCheckTitle, std::move(text));
 }
 
 }  // namespace

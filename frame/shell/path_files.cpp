@@ -36,12 +36,7 @@ std::vector<std::string> PathFileLines(const std::string& path) {
 bool Ask(const PathFileAsk& ask, const platform::MsgShown& box) { return ask ? ask(box) : true; }
 
 platform::MsgShown Question(std::string title, std::string text) {
-  platform::MsgShown box;
-  box.icon = platform::MsgIcon::Warning;
-  box.buttons = platform::MsgButtons::YesNo;
-  box.title = std::move(title);
-  box.text = std::move(text);
-  return box;
+  return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::YesNo, std::move(title), std::move(text));
 }
 
 struct PathPairs {
@@ -171,12 +166,8 @@ TemplateFolder ReadTemplatePath(const std::string& appDir, const std::string& wo
         }
         folder.TemplateDirName = kStandardEntryName;
         folder.TemplateDir = standardDir;
-        platform::MsgShown notice;
-        notice.icon = platform::MsgIcon::Warning;
-        notice.buttons = platform::MsgButtons::Ok;
-        notice.title = title;
-        notice.text = "テンプレートフォルダは" + folder.TemplateDir + "が使われます．";
-        Ask(ask, notice);
+        Ask(ask, platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, title,
+                                   "テンプレートフォルダは" + folder.TemplateDir + "が使われます．"));
       }
     }
   }
@@ -185,6 +176,12 @@ TemplateFolder ReadTemplatePath(const std::string& appDir, const std::string& wo
     folder.TemplateDir = standardDir;
   }
   return folder;
+}
+
+std::string ImgTemplateItem(int n, const std::string& title) {
+  std::string item = (n < 10 ? " " : "") + std::to_string(n);
+  if (!title.empty()) item += " " + title;
+  return item;
 }
 
 TemplateLists ReadTemplateLists(const std::string& templateDir, int storedImgTemplateNo) {
@@ -196,9 +193,7 @@ TemplateLists ReadTemplateLists(const std::string& templateDir, int storedImgTem
 
     lists.ImgTplTitles[n] =
         TemplateTitle(templateDir + "/Tpl3dImgSet" + nn + ".csv", {"ZENK3D12", "ZENK3D11", "ZENK3D10"});
-    std::string item = (n < 10 ? " " : "") + std::to_string(n);
-    if (!lists.ImgTplTitles[n].empty()) item += " " + lists.ImgTplTitles[n];
-    lists.ComboImgTemplateItems[static_cast<std::size_t>(n - 1)] = item;
+    lists.ComboImgTemplateItems[static_cast<std::size_t>(n - 1)] = ImgTemplateItem(n, lists.ImgTplTitles[n]);
   }
   if (storedImgTemplateNo >= 1 && storedImgTemplateNo <= kTemplateCount) {
     lists.ComboImgTemplateIndex = storedImgTemplateNo - 1;

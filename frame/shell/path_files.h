@@ -99,4 +99,8 @@ TemplateFolder ReadTemplatePath(const std::string& appDir, const std::string& wo
 // outside 1 to 10), and selecting it applies that image template.
 TemplateLists ReadTemplateLists(const std::string& templateDir, int storedImgTemplateNo);
 
+// The list item of image template n: the number right-aligned in two
+// places, then a blank and the template's name when it has one.
+std::string ImgTemplateItem(int n, const std::string& title);
+
 }  // namespace frame

@@ -39,23 +39,6 @@ namespace {
 
 constexpr int kWheelNotch = 120;
 
-int VbButton(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
-
-int VbButtons(Qt::MouseButtons buttons) {
-  int v = 0;
-  if (buttons.testFlag(Qt::LeftButton)) v |= 1;
-  if (buttons.testFlag(Qt::RightButton)) v |= 2;
-  if (buttons.testFlag(Qt::MiddleButton)) v |= 4;
-  return v;
-}
-
 // The tab control whose page holds the control directly, if any: controls
 // on a tab page are placed from the tab control's corner.
 QTabWidget* TabOfPage(const QWidget* control) {
@@ -101,7 +84,7 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 }
 
 void PictureBox::Report(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double)) {
-  const int button = event->type() == QEvent::MouseMove ? VbButtons(event->buttons()) : VbButton(event->button());
+  const int button = event->type() == QEvent::MouseMove ? platform::VbButtons(event->buttons()) : platform::VbButton(event->button());
   const int shift = platform::VbShift(event->modifiers());
   const double x = canvas_.PixelToUserX(event->position().x());
   const double y = canvas_.PixelToUserY(event->position().y());
@@ -442,7 +425,7 @@ bool Zenk3D12::eventFilter(QObject* watched, QEvent* event) {
       auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint pos = mouse->position().toPoint();
       if (widget->childAt(pos) != nullptr) break;  // over a control of its own
-      const int button = VbButtons(mouse->buttons());
+      const int button = platform::VbButtons(mouse->buttons());
       const int shift = platform::VbShift(mouse->modifiers());
       if (widget == centralWidget()) {
         Form_MouseMove(button, shift, platform::PixelsToTwips(pos.x()), platform::PixelsToTwips(pos.y()));

@@ -23,10 +23,6 @@
 namespace frame {
 namespace {
 
-platform::MsgAnswer Show(const platform::MsgShown& m) {
-  return platform::MsgBox(m.text, m.buttons, m.icon, m.title);
-}
-
 // The file types the Open dialog offers, by build.
 std::string OpenFilter(bool planeBuild) {
   static const char* const kSpace[][2] = {
@@ -80,13 +76,13 @@ void Zenk3D12::StartClone() {
   const ClonePrepared clone = PrepareCloneStart(
       CloneInputsOf(doc_), [this](const std::string& dir, const std::string& name) { WriteDataFile(doc_, dir, name); });
   if (!clone.Ok) {
-    Show(clone.Failure);
+    platform::MsgBox(clone.Failure);
     return;
   }
   SaveLastRunSettings();
   QCoreApplication::processEvents();
   const platform::ProcessStartResult started = platform::StartProcess(clone.Launch.program, clone.Launch.args);
-  if (!started.ok) Show(CloneLaunchFailedMessage(clone.Launch.program, started.error));
+  if (!started.ok) platform::MsgBox(CloneLaunchFailedMessage(clone.Launch.program, started.error));
 }
 
 // The window's rectangle and the result column widths go into the settings,
@@ -104,7 +100,7 @@ bool Zenk3D12::SaveLastRunSettings() {
     s.GridForceWidths[c] = doc_.Grids.GridForce.ColWidth(c);
   }
   const EnvFileSaveResult r = SaveEnvFile(doc_);
-  if (!r.Ok) Show(r.Message);
+  if (!r.Ok) platform::MsgBox(r.Message);
   return r.Ok;
 }
 
@@ -196,7 +192,7 @@ void Zenk3D12::BtnRead_Click() {
   const CommandLineFile file = ParseCommandLine(*chosen);
   if (file.Kind == StartFileKind::None) {
     const PathParts parts = SplitAtLastSeparator(*chosen);
-    Show(LoadFailedMessage(parts.Folder, parts.Name, "この形式のデータファイルはこのバージョンではまだ読み込めません。"));
+    platform::MsgBox(LoadFailedMessage(parts.Folder, parts.Name, "この形式のデータファイルはこのバージョンではまだ読み込めません。"));
     return;
   }
   OpenDataFile(file);

@@ -43,10 +43,6 @@ void Guarded(Step&& step) {
   }
 }
 
-platform::MsgAnswer Show(const platform::MsgShown& m) {
-  return platform::MsgBox(m.text, m.buttons, m.icon, m.title);
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The hourglass while start-up runs.
@@ -81,7 +77,7 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
 
   const Zenk3D12_Com::EnvSetupResult env =
       Zenk3D12_Com::InitAppEnv(doc_.Build.TempPrefix, in.Env, doc_.Paths, doc_.Process);
-  for (const platform::MsgShown& m : env.Messages) Show(m);
+  for (const platform::MsgShown& m : env.Messages) platform::MsgBox(m);
   if (!env.Ok) return false;
   doc_.CadPrograms = env.CadPrograms;
 
@@ -136,7 +132,7 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
 // share, size and position.
 void Zenk3D12::ReadLastRunSettings() {
   const EnvFileReadResult r = ReadEnvFile(doc_);
-  if (r.Warning) Show(*r.Warning);
+  if (r.Warning) platform::MsgBox(*r.Warning);
   ComboDialogWide->setCurrentIndex(doc_.Settings.MainPage.ComboDialogWide);
   const WindowRect& w = doc_.Settings.MainWindow;
   ResizeToOuter(w.Width, w.Height);
@@ -146,7 +142,7 @@ void Zenk3D12::ReadLastRunSettings() {
 // The path files in the program folder and the template lists. Returns false
 // when the user chose to end the program at a missing entry.
 bool Zenk3D12::ReadPathFilesAndTemplates() {
-  const PathFileAsk ask = [](const platform::MsgShown& m) { return Show(m) != platform::MsgAnswer::No; };
+  const PathFileAsk ask = [](const platform::MsgShown& m) { return platform::MsgBox(m) != platform::MsgAnswer::No; };
   const std::string& app = doc_.Paths.AppDir;
   const std::string& work = doc_.Paths.WorkDir;
   bool end = false;
@@ -287,7 +283,7 @@ bool Zenk3D12::LoadOutputTemplate() {
   input.ProgramTag = doc_.Build.ProgramTag;
   input.ImgScale = doc_.Settings.PreView.ComboImgScale;
   const OutTemplateCheckResult r = CheckOutTemplate(input);
-  for (const platform::MsgShown& m : r.Messages) Show(m);
+  for (const platform::MsgShown& m : r.Messages) platform::MsgBox(m);
   if (r.EndProgram) return false;
   doc_.Settings.OutTemplateName = r.OutTemplateName;
   doc_.Settings.PreView.ComboImgScale = r.ImgScale;
@@ -315,14 +311,14 @@ void Zenk3D12::OpenCloneFile(const CommandLineFile& file) {
                                                ReadDataFile(doc_, dir, name);
                                              });
   if (!r.Ok) {
-    Show(r.Message);
+    platform::MsgBox(r.Message);
     ForgetFailedRead();
     return;
   }
   doc_.Paths.DataFileName = r.DataFileName;
   move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
   setWindowTitle(Q(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]"));
-  Show(r.Message);
+  platform::MsgBox(r.Message);
   doc_.DataBaseName = WithoutExtension(doc_.Paths.DataFileName);
 }
 
@@ -337,7 +333,7 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
   DataFileLock lock;
   std::int16_t openedReadOnly = 0;
   if (lock.Acquire(path) != LockResult::Locked) {
-    if (Show(ReadOnlyPromptMessage(file.DataDir, file.DataFileName)) != platform::MsgAnswer::Ok) {
+    if (platform::MsgBox(ReadOnlyPromptMessage(file.DataDir, file.DataFileName)) != platform::MsgAnswer::Ok) {
       if (doc_.OpenFilePath.empty()) doc_.Paths.DataFileName.clear();
       return;
     }
@@ -353,7 +349,7 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
       file, [this](const std::string& dir, const std::string& name) { ReadDataFile(doc_, dir, name); },
       [this](const std::string& dir, const std::string& name) { ReadDataFileOld(doc_, dir, name); });
   if (!r.Ok) {
-    Show(r.Message);
+    platform::MsgBox(r.Message);
     ForgetFailedRead();
     return;
   }
@@ -363,7 +359,7 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
   Pic1->setEnabled(true);
   doc_.DataChanged = 0;
   Guarded([&] { InitUndo(doc_); });
-  Show(r.Message);
+  platform::MsgBox(r.Message);
   doc_.DataBaseName = WithoutExtension(doc_.Paths.DataFileName);
 }
 

@@ -34,6 +34,17 @@ MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::s
   return current_backend->Show(box);
 }
 
+MsgShown MakeMsg(MsgIcon icon, MsgButtons buttons, std::string title, std::string text) {
+  MsgShown box;
+  box.icon = icon;
+  box.buttons = buttons;
+  box.title = std::move(title);
+  box.text = std::move(text);
+  return box;
+}
+
+MsgAnswer MsgBox(const MsgShown& box) { return MsgBox(box.text, box.buttons, box.icon, box.title); }
+
 void SetMsgBoxBackend(MsgBoxBackend* backend) {
   current_backend = backend ? backend : &default_backend;
 }

@@ -28,6 +28,11 @@ struct MsgShown {
 // Shows a modal message box and returns the button pressed.
 MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title);
 
+// A message prepared by logic that does not show it itself.
+MsgShown MakeMsg(MsgIcon icon, MsgButtons buttons, std::string title, std::string text);
+// Shows a prepared message.
+MsgAnswer MsgBox(const MsgShown& box);
+
 class MsgBoxBackend {
  public:
   virtual ~MsgBoxBackend() = default;

@@ -21,23 +21,6 @@ int Px(int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips))); 
 
 QColor ToQColor(VbColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-int VbButton(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
-
-int VbButtons(Qt::MouseButtons buttons) {
-  int v = 0;
-  if (buttons.testFlag(Qt::LeftButton)) v |= 1;
-  if (buttons.testFlag(Qt::RightButton)) v |= 2;
-  if (buttons.testFlag(Qt::MiddleButton)) v |= 4;
-  return v;
-}
-
 Qt::Alignment QtAlignment(FlexAlignment a) {
   const int code = static_cast<int>(a);
   const Qt::Alignment h = code <= 2 ? Qt::AlignLeft : code <= 5 ? Qt::AlignHCenter : Qt::AlignRight;

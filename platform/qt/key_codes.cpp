@@ -44,6 +44,23 @@ int VbKeyCode(const QKeyEvent& event) {
   }
 }
 
+int VbButton(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+int VbButtons(Qt::MouseButtons buttons) {
+  int v = 0;
+  if (buttons.testFlag(Qt::LeftButton)) v |= 1;
+  if (buttons.testFlag(Qt::RightButton)) v |= 2;
+  if (buttons.testFlag(Qt::MiddleButton)) v |= 4;
+  return v;
+}
+
 int VbShift(Qt::KeyboardModifiers modifiers) {
   int shift = 0;
   if (modifiers.testFlag(Qt::ShiftModifier)) shift |= 1;

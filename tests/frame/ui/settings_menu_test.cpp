@@ -1,0 +1,456 @@
+// The settings menu of the main window, driven as a user chooses its
+// entries: the dialogs are stand-ins that answer through the dialog
+// exchange values as the real ones do, message boxes are scripted.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/document/frame_doc.h"
+#include "frame/ui/main_window.h"
+#include "platform/core/message_box.h"
+
+namespace frame {
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgShown;
+using Calls = std::vector<std::string>;
+
+class MenuRecordingWindow : public Zenk3D12 {
+ public:
+  using Zenk3D12::Zenk3D12;
+
+  Calls calls;
+  // What a dialog does while it is shown (a user's OK sets DialogResult
+  // and the values); the exchange values as the dialog found them.
+  std::function<void(DialogExchange&)> dialog;
+  DialogExchange shownWith;
+  bool presetCheckedWhileShown = true;
+
+  void Change_Unit() override { Note("Change_Unit"); }
+  void ApplyOutTemplate() override { Note("ApplyOutTemplate"); }
+  void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
+  void DspResultGrid() override { Note("DspResultGrid"); }
+  void ComboImgTemplate_Click() override { Note("ComboImgTemplate_Click"); }
+  void ComboZaisituPath_Click() override { Note("ComboZaisituPath_Click"); }
+  void ZaiSele_ComboZairyoPath_Click() override { Note("ZaiSele_ComboZairyoPath_Click"); }
+  void BtnPrintConfig_Click() override { Note("BtnPrintConfig"); }
+  void Dsp_Pic() override {
+    Zenk3D12::Dsp_Pic();
+    Note("Dsp_Pic");
+  }
+  void ShowClcSet() override { Show("ClcSet"); }
+  void ShowImgSet() override {
+    presetCheckedWhileShown = MnuSitenPreset[static_cast<std::size_t>(Doc().Settings.View.ViewFitPreset)]->isChecked();
+    Show("ImgSet");
+  }
+  void ShowPreViewSet() override { Show("PreViewSet"); }
+  void ShowLaySet() override { Show("LaySet"); }
+  void ShowOptionSet() override { Show("OptionSet"); }
+  void ShowShortCutKeySet() override { Show("ShortCutKeySet"); }
+
+ private:
+  void Note(const std::string& call) { calls.push_back(call); }
+  void Show(const std::string& name) {
+    Note(name);
+    shownWith = Doc().Dlg;
+    if (dialog) dialog(Doc().Dlg);
+  }
+};
+
+class SettingsMenuTest : public ::testing::Test {
+ protected:
+  SettingsMenuTest() : window_(std::make_unique<MenuRecordingWindow>(doc_)) {
+    doc_.Model.Units = {1, 3, 2, 0};
+    doc_.Settings.ClcSet.ComboSeido = 2;
+    doc_.Settings.ClcSet.SeidoName = "標準";
+    doc_.Settings.ClcSet.TxtBunkatu = 8;
+    doc_.Settings.ClcSet.TotalReactionZ = 1;
+    for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
+    doc_.ResultShown = 1;
+    doc_.JuusinValid = 1;
+  }
+
+  // The dialog closes with OK after change() has set its values.
+  void AnswerOk(std::function<void(DialogExchange&)> change = {}) {
+    window_->dialog = [change](DialogExchange& dlg) {
+      if (change) change(dlg);
+      dlg.DialogResult = 1;
+    };
+  }
+
+  void Choose(int index) {
+    window_->calls.clear();
+    window_->mnuconfig[static_cast<std::size_t>(index)]->trigger();
+  }
+
+  bool AnyPatternSolved() const {
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) {
+      if (doc_.Model.Patterns.Rec[p].Solved != 0) return true;
+    }
+    return false;
+  }
+
+  static void ExpectBox(const MsgShown& box, MsgIcon icon, MsgButtons buttons, const char* title, const char* text) {
+    EXPECT_EQ(box.icon, icon);
+    EXPECT_EQ(box.buttons, buttons);
+    EXPECT_EQ(box.title, title);
+    EXPECT_EQ(box.text, text);
+  }
+
+  platform::ScriptedMessageBoxes boxes_;
+  FrameDoc doc_;
+  std::unique_ptr<MenuRecordingWindow> window_;
+};
+
+const Calls kAfterUnitsOk{"ClcSet", "Change_Unit", "ApplyOutTemplate", "Dsp_Pic", "Dsp_Grid_All"};
+
+TEST_F(SettingsMenuTest, UnitsDialogGetsTheSettingsAndCancelChangesNothing) {
+  Choose(0);
+  const DialogExchange& shown = window_->shownWith;
+  EXPECT_EQ(shown.DialogResult, 0);
+  EXPECT_EQ((std::vector<int>{shown.DlgIntArgs[1], shown.DlgIntArgs[2], shown.DlgIntArgs[3], shown.DlgIntArgs[4],
+                              shown.DlgIntArgs[5], shown.DlgIntArgs[6], shown.DlgIntArgs[7]}),
+            (std::vector<int>{1, 3, 2, 0, 2, 8, 0}));
+  EXPECT_EQ(shown.DlgTextArgs[1], "標準");
+  EXPECT_EQ(window_->calls, Calls{"ClcSet"});
+  EXPECT_EQ(doc_.ResultShown, 1);
+  EXPECT_TRUE(AnyPatternSolved());
+
+  doc_.Settings.ClcSet.TotalReactionZ = 0;
+  Choose(0);
+  EXPECT_EQ(window_->shownWith.DlgIntArgs[7], 1);
+}
+
+TEST_F(SettingsMenuTest, UnitsDialogOkWithoutChangeStillClearsResultsAndUndo) {
+  doc_.Undo.ChangeCount = 3;
+  doc_.Undo.SnapshotCount = 1;
+  AnswerOk();
+  Choose(0);
+  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_EQ(window_->calls, kAfterUnitsOk);
+  EXPECT_EQ(doc_.ResultShown, 0);
+  EXPECT_EQ(doc_.Undo.ChangeCount, 0);
+  EXPECT_EQ(doc_.Undo.SnapshotCount, 0);
+  EXPECT_FALSE(AnyPatternSolved());
+  EXPECT_EQ(doc_.DataChanged, 1);
+  EXPECT_EQ(doc_.JuusinValid, 0);
+  EXPECT_EQ(doc_.Model.Units.Force, 3);
+}
+
+TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
+  struct Case {
+    const char* what;
+    int changes, snapshots;
+    std::function<void(DialogExchange&)> change;
+    bool asks;
+    MsgAnswer answer;
+    bool applied;
+  };
+  const auto forceToN = [](DialogExchange& d) { d.DlgIntArgs[2] = 2; };
+  const Case cases[] = {
+      {"force unit, logged changes, Cancel", 2, 0, forceToN, true, MsgAnswer::Cancel, false},
+      {"deflection unit, snapshots only, OK", 0, 1, [](DialogExchange& d) { d.DlgIntArgs[1] = 0; }, true,
+       MsgAnswer::Ok, true},
+      {"length unit, empty undo log", 0, 0, [](DialogExchange& d) { d.DlgIntArgs[3] = 0; }, false, MsgAnswer::Ok,
+       true},
+      {"accuracy and divisions only", 4, 4,
+       [](DialogExchange& d) {
+         d.DlgIntArgs[5] = 4;
+         d.DlgTextArgs[1] = "任意";
+         d.DlgIntArgs[6] = 20;
+       },
+       false, MsgAnswer::Ok, true},
+      {"Pa display only", 4, 0, [](DialogExchange& d) { d.DlgIntArgs[4] = 1; }, false, MsgAnswer::Ok, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc_.Undo.ChangeCount = c.changes;
+    doc_.Undo.SnapshotCount = c.snapshots;
+    doc_.DataChanged = 0;
+    doc_.ResultShown = 1;
+    boxes_.Clear();
+    if (c.asks) boxes_.QueueAnswer(c.answer);
+    AnswerOk(c.change);
+    const UnitCodes before = doc_.Model.Units;
+    const ClcSettings clcBefore = doc_.Settings.ClcSet;
+
+    Choose(0);
+
+    ASSERT_EQ(boxes_.Shown().size(), c.asks ? 1u : 0u);
+    if (c.asks) {
+      ExpectBox(boxes_.Shown()[0], MsgIcon::Warning, MsgButtons::OkCancel, "単位変更",
+                "単位を変更するとUNDO情報がクリアされますがよろしいですか？");
+    }
+    if (c.applied) {
+      const DialogExchange& d = doc_.Dlg;
+      EXPECT_EQ(window_->calls, kAfterUnitsOk);
+      EXPECT_EQ(doc_.Model.Units.Deflection, d.DlgIntArgs[1]);
+      EXPECT_EQ(doc_.Model.Units.Force, d.DlgIntArgs[2]);
+      EXPECT_EQ(doc_.Model.Units.Length, d.DlgIntArgs[3]);
+      EXPECT_EQ(doc_.Model.Units.Pascal, d.DlgIntArgs[4]);
+      EXPECT_EQ(doc_.Settings.ClcSet.ComboSeido, d.DlgIntArgs[5]);
+      EXPECT_EQ(doc_.Settings.ClcSet.SeidoName, d.DlgTextArgs[1]);
+      EXPECT_EQ(doc_.Settings.ClcSet.TxtBunkatu, d.DlgIntArgs[6]);
+      EXPECT_EQ(doc_.Undo.ChangeCount + doc_.Undo.SnapshotCount, 0);
+      EXPECT_EQ(doc_.DataChanged, 1);
+      EXPECT_EQ(doc_.ResultShown, 0);
+    } else {
+      EXPECT_EQ(window_->calls, Calls{"ClcSet"});
+      EXPECT_EQ(doc_.Model.Units.Force, before.Force);
+      EXPECT_EQ(doc_.Settings.ClcSet, clcBefore);
+      EXPECT_EQ(doc_.Undo.ChangeCount, c.changes);
+      EXPECT_EQ(doc_.DataChanged, 0);
+      EXPECT_EQ(doc_.ResultShown, 1);
+    }
+  }
+}
+
+TEST_F(SettingsMenuTest, TotalReactionSwitchIsTheInverseOfTheDialogOption) {
+  for (const int option : {0, 1}) {
+    AnswerOk([option](DialogExchange& d) { d.DlgIntArgs[7] = static_cast<std::int16_t>(option); });
+    Choose(0);
+    EXPECT_EQ(doc_.Settings.ClcSet.TotalReactionZ, option == 1 ? 0 : 1);
+  }
+}
+
+TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMark) {
+  doc_.Settings.View.ViewFitPreset = 2;
+  window_->MnuSitenPreset[2]->setChecked(true);
+  doc_.TemplateTitles.ImgTplTitles[3] = "柱梁";
+  doc_.TemplateTitles.ImgTplTitles[10] = "全体";
+  doc_.Settings.ImgSet.OptUserSet = 3;
+  AnswerOk([this](DialogExchange& d) {
+    doc_.Settings.View.ViewFitPreset = 5;
+    d.DlgFlagArg = 0;
+  });
+
+  Choose(1);
+
+  EXPECT_EQ(window_->shownWith.DlgFlagArg, 1);
+  EXPECT_FALSE(window_->presetCheckedWhileShown);
+  EXPECT_FALSE(window_->MnuSitenPreset[2]->isChecked());
+  EXPECT_TRUE(window_->MnuSitenPreset[5]->isChecked());
+  QStringList items;
+  for (int i = 0; i < window_->ComboImgTemplate->count(); ++i) items << window_->ComboImgTemplate->itemText(i);
+  EXPECT_EQ(items, (QStringList{" 1", " 2", " 3 柱梁", " 4", " 5", " 6", " 7", " 8", " 9", "10 全体"}));
+  EXPECT_EQ(window_->ComboImgTemplate->currentIndex(), 2);
+  EXPECT_EQ(doc_.ResultShown, 0);
+  EXPECT_EQ(window_->calls, (Calls{"ImgSet", "ComboImgTemplate_Click", "Dsp_Pic", "Dsp_Grid_All"}));
+
+  // No template in use selects none; results shown refill the result grids.
+  doc_.Settings.ImgSet.OptUserSet = 0;
+  AnswerOk([](DialogExchange& d) { d.DlgFlagArg = 1; });
+  Choose(1);
+  EXPECT_EQ(window_->ComboImgTemplate->count(), 10);
+  EXPECT_EQ(window_->ComboImgTemplate->currentIndex(), -1);
+  EXPECT_EQ(doc_.ResultShown, 1);
+  EXPECT_EQ(window_->calls, (Calls{"ImgSet", "DspResultGrid", "Dsp_Pic", "Dsp_Grid_All"}));
+
+  // Cancel: the viewpoint mark comes back, nothing else happens.
+  window_->ComboImgTemplate->clear();
+  window_->dialog = {};
+  Choose(1);
+  EXPECT_TRUE(window_->MnuSitenPreset[5]->isChecked());
+  EXPECT_EQ(window_->ComboImgTemplate->count(), 0);
+  EXPECT_EQ(window_->calls, Calls{"ImgSet"});
+}
+
+TEST_F(SettingsMenuTest, EntriesThatOnlyShowTheirDialog) {
+  Choose(2);
+  EXPECT_EQ(window_->calls, Calls{"BtnPrintConfig"});
+
+  doc_.Dlg.DlgFlagArg = 0;
+  AnswerOk();
+  Choose(3);
+  EXPECT_EQ(window_->shownWith.DlgFlagArg, 1);
+  EXPECT_EQ(window_->calls, Calls{"PreViewSet"});
+
+  Choose(6);
+  EXPECT_EQ(window_->calls, Calls{"ShortCutKeySet"});
+  EXPECT_EQ(window_->shownWith.DialogResult, 0);
+
+  // The layers redraw the picture only over results.
+  Choose(4);
+  EXPECT_EQ(window_->calls, (Calls{"LaySet", "Dsp_Pic"}));
+  doc_.ResultShown = 0;
+  Choose(4);
+  EXPECT_EQ(window_->calls, Calls{"LaySet"});
+  doc_.ResultShown = 1;
+  window_->dialog = {};
+  Choose(4);
+  EXPECT_EQ(window_->calls, Calls{"LaySet"});
+  EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetCommands) {
+  OptionSetSettings& options = doc_.Settings.OptionSet;
+  doc_.Settings.ClcSet.StrengthRatios = {1, 1, 1.3, 0.6, 0.5};
+  options.ChkExcelSameBook = 1;
+  options.ChkForceXSet = {1, 0, 1};
+  AnswerOk([](DialogExchange& d) {
+    d.DlgRealArgs[3] = 1.5;
+    d.DlgIntArgs[1] = 1;
+    d.DlgIntArgs[2] = 1;
+    d.DlgIntArgs[3] = 0;
+  });
+
+  Choose(5);
+
+  const DialogExchange& shown = window_->shownWith;
+  EXPECT_EQ((std::vector<double>{shown.DlgRealArgs[1], shown.DlgRealArgs[2], shown.DlgRealArgs[3],
+                                 shown.DlgRealArgs[4], shown.DlgRealArgs[5]}),
+            (std::vector<double>{1, 1, 1.3, 0.6, 0.5}));
+  EXPECT_EQ((std::vector<int>{shown.DlgIntArgs[1], shown.DlgIntArgs[2], shown.DlgIntArgs[3], shown.DlgIntArgs[4],
+                              shown.DlgIntArgs[5], shown.DlgIntArgs[6]}),
+            (std::vector<int>{0, 0, 1, 1, 0, 1}));
+  EXPECT_EQ(doc_.Settings.ClcSet.StrengthRatios, (std::array<double, 5>{1, 1, 1.5, 0.6, 0.5}));
+  EXPECT_EQ(options.ChkExcelNotDsp, 1);
+  EXPECT_EQ(options.ChkNotRefTmp, 1);
+  EXPECT_EQ(options.ChkExcelSameBook, 0);
+  for (QPushButton* b : window_->BtnCopyExcel) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+  EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
+  EXPECT_FALSE(window_->MnuExcelOut->isVisible());
+  // The axial-force switches did not change: the results stay.
+  EXPECT_EQ(window_->calls, Calls{"OptionSet"});
+  EXPECT_EQ(doc_.ResultShown, 1);
+  EXPECT_TRUE(boxes_.Shown().empty());
+
+  AnswerOk([](DialogExchange& d) { d.DlgIntArgs[1] = 0; });
+  Choose(5);
+  for (QPushButton* b : window_->BtnCopyExcel) EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+  EXPECT_FALSE(window_->BtnOutPut[8]->isHidden());
+  EXPECT_TRUE(window_->MnuExcelOut->isVisible());
+
+  // Cancel takes nothing over.
+  window_->dialog = [](DialogExchange& d) {
+    d.DlgIntArgs[1] = 1;
+    d.DialogResult = -1;
+  };
+  Choose(5);
+  EXPECT_EQ(options.ChkExcelNotDsp, 0);
+  EXPECT_FALSE(window_->BtnCopyExcel[0]->isHidden());
+}
+
+TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
+  struct Case {
+    const char* what;
+    int resultShown;
+    bool asks;
+    MsgAnswer answer;
+    bool applied;
+  };
+  const Case cases[] = {
+      {"results shown, Cancel", 1, true, MsgAnswer::Cancel, false},
+      {"results shown, OK", 1, true, MsgAnswer::Ok, true},
+      {"no results shown", 0, false, MsgAnswer::Ok, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OptionSetSettings& options = doc_.Settings.OptionSet;
+    options.ChkForceXSet = {0, 0, 0};
+    options.ChkNotRefTmp = 0;
+    for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
+    doc_.ResultShown = static_cast<std::int16_t>(c.resultShown);
+    doc_.JuusinValid = 1;
+    boxes_.Clear();
+    if (c.asks) boxes_.QueueAnswer(c.answer);
+    AnswerOk([](DialogExchange& d) {
+      d.DlgIntArgs[2] = 1;
+      d.DlgIntArgs[6] = 1;
+    });
+
+    Choose(5);
+
+    ASSERT_EQ(boxes_.Shown().size(), c.asks ? 1u : 0u);
+    if (c.asks) {
+      ExpectBox(boxes_.Shown()[0], MsgIcon::Warning, MsgButtons::OkCancel, "軸力反転設定変更チェック",
+                "軸力反転設定を変更すると計算結果がクリアされますがよろしいですか？");
+    }
+    EXPECT_EQ(options.ChkNotRefTmp, 1);  // the other options apply either way
+    if (c.applied) {
+      EXPECT_EQ(options.ChkForceXSet, (std::array<std::int16_t, 3>{0, 0, 1}));
+      EXPECT_EQ(doc_.ResultShown, 0);
+      EXPECT_FALSE(AnyPatternSolved());
+      EXPECT_EQ(doc_.JuusinValid, 0);
+      EXPECT_EQ(window_->calls, (Calls{"OptionSet", "Dsp_Pic", "Dsp_Grid_All"}));
+    } else {
+      EXPECT_EQ(options.ChkForceXSet, (std::array<std::int16_t, 3>{0, 0, 0}));
+      EXPECT_EQ(doc_.ResultShown, 1);
+      EXPECT_TRUE(AnyPatternSolved());
+      EXPECT_EQ(doc_.JuusinValid, 1);
+      EXPECT_EQ(window_->calls, Calls{"OptionSet"});
+    }
+  }
+}
+
+TEST_F(SettingsMenuTest, MaterialAndSectionDataReload) {
+  struct Case {
+    int entry;
+    const char* title;
+    const char* question;
+    const char* done;
+    Calls reload;
+  };
+  const Case cases[] = {
+      {7, "材質データ更新", "材質データファイルを再読込して更新します。よろしいですか？",
+       "材質データファイルの再読込が完了しました．", {"ComboZaisituPath_Click"}},
+      {8, "断面データ更新", "断面データファイルを再読込して更新します。よろしいですか？",
+       "断面データファイルの再読込が完了しました．", {"ZaiSele_ComboZairyoPath_Click"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    boxes_.Clear();
+    boxes_.QueueAnswer(MsgAnswer::Cancel);
+    Choose(c.entry);
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    ExpectBox(boxes_.Shown()[0], MsgIcon::Warning, MsgButtons::OkCancel, c.title, c.question);
+    EXPECT_TRUE(window_->calls.empty());
+
+    boxes_.Clear();
+    boxes_.QueueAnswer(MsgAnswer::Ok);
+    Choose(c.entry);
+    ASSERT_EQ(boxes_.Shown().size(), 2u);
+    ExpectBox(boxes_.Shown()[1], MsgIcon::Information, MsgButtons::Ok, c.title, c.done);
+    EXPECT_EQ(window_->calls, c.reload);
+  }
+}
+
+TEST_F(SettingsMenuTest, RecentFilesDialogSwitchBothWays) {
+  struct Case {
+    int hide;
+    MsgAnswer answer;
+    const char* text;
+    int hideAfter;
+  };
+  const Case cases[] = {
+      {1, MsgAnswer::Ok, "最近使った...ダイアログを表示します．", 0},
+      {0, MsgAnswer::Ok, "最近使った...ダイアログを非表示にします．", 1},
+      {1, MsgAnswer::Cancel, "最近使った...ダイアログを表示します．", 1},
+      {0, MsgAnswer::Cancel, "最近使った...ダイアログを非表示にします．", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    doc_.Settings.RecentDlgHide = static_cast<std::int16_t>(c.hide);
+    boxes_.Clear();
+    boxes_.QueueAnswer(c.answer);
+    Choose(9);
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    ExpectBox(boxes_.Shown()[0], MsgIcon::Information, MsgButtons::OkCancel, "最近使った...表示切替え", c.text);
+    EXPECT_EQ(doc_.Settings.RecentDlgHide, c.hideAfter);
+  }
+}
+
+}  // namespace
+}  // namespace frame
