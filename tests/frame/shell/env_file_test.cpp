@@ -266,7 +266,9 @@ TEST_F(EnvFileTest, EveryKeptValueReadsBackUnchanged) {
   const std::vector<std::string> defaults = FileLines();
   const std::set<int> sameOnBoth = {19, 60, 180, 264, 265, 266, 267, 268, 269, 270, 271, 327};
   for (int line = 1; line <= 359; ++line) {
-    if (sameOnBoth.count(line) == 0) EXPECT_NE(filled[line - 1], defaults[line - 1]) << "line " << line;
+    if (sameOnBoth.count(line) == 0) {
+      EXPECT_NE(filled[line - 1], defaults[line - 1]) << "line " << line;
+    }
   }
 }
 
