@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <vector>
 
-#include "common/basic/basic_error.h"
 #include "common/textfile/text_file.h"
 
 int main(int argc, char** argv) {
@@ -27,19 +25,7 @@ int main(int argc, char** argv) {
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
     std::fclose(f);
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-      if (c == '\n') {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        line.clear();
-      } else {
-        line += c;
-      }
-    }
-    if (!line.empty()) lines.push_back(line);
-    textfile::WriteLines(argv[2], lines);
+    textfile::WriteLines(argv[2], textfile::SplitLines(text));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "stage_text_file: %s\n", e.what());
     return 1;

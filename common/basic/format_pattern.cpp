@@ -1,10 +1,10 @@
 #include "common/basic/format_pattern.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "common/basic/basic_error.h"
+#include "common/basic/number_text.h"
 
 namespace basic {
 namespace {
@@ -60,29 +60,9 @@ Pattern ParsePattern(std::string_view text) {
   return p;
 }
 
-// A magnitude as decimal digits: digits[0] is the first significant digit
-// and stands for 10^exponent. Zero has no digits.
-struct Decimal {
-  std::string digits;
-  int exponent = 0;
-};
-
-Decimal ToDecimal15(double magnitude) {
-  Decimal d;
-  if (magnitude == 0) return d;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", magnitude);
-  const std::string text(buf);
-  const auto e = text.find('e');
-  d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-  d.exponent = std::stoi(text.substr(e + 1));
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  return d;
-}
-
 // Keeps `keep` significant digits, rounding half away from zero; keep may be
 // zero or negative (the rounding place lies before the first digit).
-void RoundToDigits(Decimal& d, long keep) {
+void RoundToDigits(Digits15& d, long keep) {
   if (d.digits.empty() || keep >= static_cast<long>(d.digits.size())) return;
   if (keep < 0) { d.digits.clear(); return; }
   const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
@@ -101,21 +81,21 @@ void RoundToDigits(Decimal& d, long keep) {
 }
 
 // The digit that stands for 10^power, '0' where the number has none.
-char DigitAt(const Decimal& d, long power) {
+char DigitAt(const Digits15& d, long power) {
   const long index = d.exponent - power;
   if (d.digits.empty() || index < 0 || index >= static_cast<long>(d.digits.size())) return '0';
   return d.digits[static_cast<std::size_t>(index)];
 }
 
 // The decimals for 10^-1 .. 10^-places, optional ones dropped while zero.
-std::string Decimals(const Decimal& d, int places, int always, long first_power) {
+std::string Decimals(const Digits15& d, int places, int always, long first_power) {
   std::string t;
   for (int j = 1; j <= places; ++j) t += DigitAt(d, first_power - j);
   while (static_cast<int>(t.size()) > always && t.back() == '0') t.pop_back();
   return t;
 }
 
-std::string FixedText(const Decimal& d, const Pattern& p) {
+std::string FixedText(const Digits15& d, const Pattern& p) {
   std::string int_part;
   for (long power = d.digits.empty() ? -1 : d.exponent; power >= 0; --power) int_part += DigitAt(d, power);
   if (static_cast<int>(int_part.size()) < p.int_zeros) {
@@ -125,7 +105,7 @@ std::string FixedText(const Decimal& d, const Pattern& p) {
   return int_part + "." + Decimals(d, p.dec_places, p.dec_zeros, 0);
 }
 
-std::string ExponentText(const Decimal& d, const Pattern& p) {
+std::string ExponentText(const Digits15& d, const Pattern& p) {
   const int exp = d.digits.empty() ? 0 : d.exponent;
   std::string t(1, d.digits.empty() ? '0' : d.digits[0]);
   if (p.has_point) t += "." + Decimals(d, p.dec_places, p.dec_zeros, exp);
@@ -142,7 +122,7 @@ std::string Format(double value, std::string_view pattern) {
   if (!std::isfinite(value)) {
     throw RuntimeError(ErrorCode::Overflow, "Overflow: a value that is not a finite number cannot be formatted");
   }
-  Decimal d = ToDecimal15(std::fabs(value));
+  Digits15 d = ToDigits15(value);
   if (p.exponent) {
     RoundToDigits(d, 1L + p.dec_places);
   } else {

@@ -10,25 +10,6 @@
 namespace basic {
 namespace {
 
-// The value taken to 15 significant digits: its digits without trailing
-// zeros (at least one) and the decimal exponent of the first digit.
-struct Digits15 {
-  std::string digits;
-  int exponent = 0;
-};
-
-Digits15 ToDigits15(double magnitude) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", magnitude);
-  std::string text(buf);
-  const auto e = text.find('e');
-  Digits15 d;
-  d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-  d.exponent = std::stoi(text.substr(e + 1));
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  return d;
-}
-
 std::string NonFiniteText(double value) {
   if (std::isnan(value)) return "-1.#IND";
   return value < 0 ? "-1.#INF" : "1.#INF";
@@ -37,7 +18,7 @@ std::string NonFiniteText(double value) {
 // The 15-digit text of |value| (value not zero); leading_zero puts "0" before
 // the point of a fraction.
 std::string MagnitudeText(double value, bool leading_zero) {
-  const Digits15 d = ToDigits15(std::fabs(value));
+  const Digits15 d = ToDigits15(value);
   const std::string& g = d.digits;
   const int e = d.exponent;
   if (e < -4 || e >= 15) {
@@ -59,7 +40,9 @@ bool IsBlankForVal(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-double RadixValue(const std::string& s, std::size_t i, int radix) {
+// The whole number of the "&H" or "&O" digits from s[i] on; end receives the
+// index after the last digit.
+double RadixValue(const std::string& s, std::size_t i, int radix, std::size_t& end) {
   unsigned long long v = 0;
   std::size_t count = 0;
   for (; i < s.size(); ++i) {
@@ -77,6 +60,7 @@ double RadixValue(const std::string& s, std::size_t i, int radix) {
     ++count;
     if (v > 0xFFFFFFFFull) throw RuntimeError(ErrorCode::Overflow, "Overflow: number too large");
   }
+  end = i;
   if (v <= 0xFFFFull && count <= (radix == 16 ? 4u : 6u)) {
     return static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
   }
@@ -90,8 +74,11 @@ std::size_t ScanNumber(const std::string& s, double& value) {
   std::size_t i = 0;
   if (s.size() >= 2 && s[0] == '&') {
     const char k = static_cast<char>(s[1] | 0x20);
-    if (k == 'h') { value = RadixValue(s, 2, 16); return s.size(); }
-    if (k == 'o') { value = RadixValue(s, 2, 8); return s.size(); }
+    if (k == 'h' || k == 'o') {
+      std::size_t end = 2;
+      value = RadixValue(s, 2, k == 'h' ? 16 : 8, end);
+      return end > 2 ? end : 0;
+    }
   }
   std::string clean;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -226,9 +213,17 @@ std::string CStr(double value) {
 
 std::string CStr(std::int32_t value) { return std::to_string(value); }
 
-int DecimalExponent15(double value) {
-  if (value == 0 || !std::isfinite(value)) return 0;
-  return ToDigits15(std::fabs(value)).exponent;
+Digits15 ToDigits15(double value) {
+  Digits15 d;
+  if (value == 0) return d;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  const std::string text(buf);
+  const auto e = text.find('e');
+  d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+  d.exponent = std::stoi(text.substr(e + 1));
+  while (d.digits.back() == '0') d.digits.pop_back();
+  return d;
 }
 
 }  // namespace basic

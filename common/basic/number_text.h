@@ -49,8 +49,14 @@ std::string PlainNumberText(double value);
 std::string CStr(double value);
 std::string CStr(std::int32_t value);
 
-// The decimal exponent of the first significant digit of |value| after it is
-// taken to 15 significant digits (0 for 0): 12.5 gives 1, 0.05 gives -2.
-int DecimalExponent15(double value);
+// |value| taken to 15 significant digits, the first step of every number
+// text of this module: the digits without trailing zeros and the decimal
+// exponent of the first one (12.5 gives "125" and 1, 0.05 gives "5" and -2);
+// zero gives no digits and exponent 0. The value must be finite.
+struct Digits15 {
+  std::string digits;
+  int exponent = 0;
+};
+Digits15 ToDigits15(double value);
 
 }  // namespace basic

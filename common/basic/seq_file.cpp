@@ -29,7 +29,7 @@ WriteField WriteField::Number(double value) { return WriteField(PlainNumberText(
 
 WriteField WriteField::Text(std::string_view text) { return WriteField("\"" + std::string(text) + "\""); }
 
-WriteField WriteField::Integer(std::int32_t value) { return WriteField(std::to_string(value)); }
+WriteField WriteField::Integer(std::int32_t value) { return WriteField(CStr(value)); }
 
 void SeqWriter::Write(const std::vector<WriteField>& fields) {
   std::string line;
@@ -42,16 +42,9 @@ void SeqWriter::Write(const std::vector<WriteField>& fields) {
 
 void SeqWriter::PrintLine(std::string_view line) { lines_.emplace_back(line); }
 
-std::string SeqWriter::Text() const {
-  std::string text;
-  for (const std::string& line : lines_) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
+std::string SeqWriter::Text() const { return textfile::JoinLines(lines_); }
 
-void SeqWriter::SaveAs(const std::string& path) const { textfile::WriteTextFile(path, Text()); }
+void SeqWriter::SaveAs(const std::string& path) const { textfile::WriteLines(path, lines_); }
 
 SeqReader::SeqReader(std::string text) : text_(std::move(text)) {}
 

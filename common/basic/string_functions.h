@@ -11,6 +11,9 @@
 
 namespace basic {
 
+// The line break of message texts and text files.
+inline constexpr char kCrLf[] = "\r\n";
+
 std::size_t Len(std::string_view s);
 std::string Left(std::string_view s, std::size_t n);
 std::string Right(std::string_view s, std::size_t n);

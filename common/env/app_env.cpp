@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kCrLf[] = "\r\n";
+using basic::kCrLf;
 const char kWorkPathFile[] = "WORKPATH.DAT";
 const char kWriteTestFile[] = "TEMP.DAT";
 const char kCadListFile[] = "PLOTWAY.INI";
@@ -78,8 +78,8 @@ bool WriteTestPasses(const std::string& workDir) {
 }
 
 bool EnsureFolder(const std::string& path) {
+  if (IsFolder(path)) return true;
   std::error_code ec;
-  if (fs::is_directory(path, ec)) return true;
   return fs::create_directory(path, ec) && !ec;
 }
 
@@ -101,27 +101,18 @@ std::string StripTempSuffix(const std::string& base) {
   return dir;
 }
 
-std::vector<std::string> FallbackLevels(std::int16_t osVersionFlag) {
-  std::vector<std::string> levels;
-  if (osVersionFlag == 0) levels.push_back("Application Data/");
-  levels.push_back("VORMIND_Series/");
-  levels.push_back("Zenk12");
-  return levels;
-}
-
 // Builds the fallback folder level by level, creating each one. On failure
 // workDir holds the text built so far (for the message) and false returns.
 bool BuildFallbackWorkDir(const std::string& base, std::int16_t osVersionFlag, std::string& workDir) {
-  std::string built = StripTempSuffix(base);
-  for (const std::string& level : FallbackLevels(osVersionFlag)) {
-    built += level;
-    if (!EnsureFolder(built)) {
-      workDir = built;
+  const std::vector<std::string> levels = FallbackWorkDirLevels(base, osVersionFlag);
+  for (const std::string& level : levels) {
+    if (!EnsureFolder(level)) {
+      workDir = level;
       return false;
     }
   }
-  workDir = LongPath_Com::GetLongPath(built);
-  if (workDir.empty()) workDir = built;
+  workDir = LongPath_Com::GetLongPath(levels.back());
+  if (workDir.empty()) workDir = levels.back();
   return IsFolder(workDir);
 }
 
@@ -131,30 +122,30 @@ struct CadListRead {
   std::vector<CadProgram> Programs;
 };
 
+// The list as the first value (the index) and then pairs of texts up to the
+// end. Anything else marks the list as damaged: an empty or unreadable file,
+// an index that is not a number or lies outside 0..kMaxCadPrograms, more than
+// kMaxCadPrograms entries, a name without its path.
 CadListRead ReadCadList(const std::string& path) {
-  CadListRead list;
+  CadListRead damaged;
+  damaged.Damaged = true;
   try {
     basic::SeqReader reader = basic::SeqReader::Open(path);
-    if (reader.Eof()) throw basic::RuntimeError(basic::ErrorCode::InputPastEnd, "empty list");
-    const std::int16_t index = reader.InputInteger();
-    if (index < 0 || index > kMaxCadPrograms) {
-      throw basic::RuntimeError(basic::ErrorCode::Overflow, "index out of range");
-    }
-    list.Index = index;
+    if (reader.Eof()) return damaged;
+    CadListRead list;
+    list.Index = reader.InputInteger();
+    if (list.Index < 0 || list.Index > kMaxCadPrograms) return damaged;
     while (!reader.Eof()) {
-      if (static_cast<int>(list.Programs.size()) == kMaxCadPrograms) {
-        throw basic::RuntimeError(basic::ErrorCode::SubscriptOutOfRange, "too many entries");
-      }
+      if (static_cast<int>(list.Programs.size()) == kMaxCadPrograms) return damaged;
       CadProgram p;
       p.Name = reader.InputText();
       p.Exe = reader.InputText();
       list.Programs.push_back(p);
     }
+    return list;
   } catch (const basic::RuntimeError&) {
-    list = CadListRead{};
-    list.Damaged = true;
+    return damaged;
   }
-  return list;
 }
 
 void WriteCadList(const std::string& path, std::int16_t index, const std::vector<CadProgram>& programs) {
@@ -174,10 +165,13 @@ std::string HexProcessId(std::uint32_t pid) {
   return buf;
 }
 
-std::string FallbackWorkDirText(const std::string& base, std::int16_t osVersionFlag) {
+std::vector<std::string> FallbackWorkDirLevels(const std::string& base, std::int16_t osVersionFlag) {
   std::string dir = StripTempSuffix(base);
-  for (const std::string& level : FallbackLevels(osVersionFlag)) dir += level;
-  return dir;
+  std::vector<std::string> levels;
+  if (osVersionFlag == 0) levels.push_back(dir += "Application Data/");
+  levels.push_back(dir += "VORMIND_Series/");
+  levels.push_back(dir += "Zenk12");
+  return levels;
 }
 
 EnvInputs CurrentEnvInputs() {

@@ -45,10 +45,12 @@ constexpr int kMaxCadPrograms = 100;
 EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs,
                           ProgramPaths& paths, ProcessIdentity& identity);
 
-// The fallback work folder below base (rules of the suite: a final TEMP or
-// TMP component is dropped, the older OS generation adds "Application Data",
-// then "VORMIND_Series" and "Zenk12"). Only builds the text.
-std::string FallbackWorkDirText(const std::string& base, std::int16_t osVersionFlag);
+// The folders that make up the fallback work folder below base, in the order
+// they are created, each as its whole path; the last one is the work folder.
+// Rules of the suite: a final TEMP or TMP component of base is dropped, the
+// older OS generation adds "Application Data", then come "VORMIND_Series"
+// and "Zenk12". Only builds the texts.
+std::vector<std::string> FallbackWorkDirLevels(const std::string& base, std::int16_t osVersionFlag);
 
 // Upper-case hexadecimal without leading zeros (1234 gives "4D2").
 std::string HexProcessId(std::uint32_t pid);

@@ -60,8 +60,9 @@ inline constexpr double NumKeyMax = 1e20;
 // drop it. text is the box's text before the key. mode 0 accepts digits,
 // 1 digits and "-", 2 digits and ".", 3 digits, "." and "-", and every mode
 // Backspace. Once the text's value is beyond NumKeyMax only Backspace is
-// accepted. A second "." and a second leading "-" are refused. beep is set when the refusal should sound
-// the system beep (every refusal except that of a mode outside 0..3).
+// accepted. A second "." and a second leading "-" are refused. beep is set
+// when the refusal should sound the system beep (every refusal except that
+// of a mode outside 0..3).
 std::int16_t CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view text, bool& beep);
 
 }  // namespace VorMindCom

@@ -50,10 +50,6 @@ std::size_t Cp932RefusedLength(std::string_view in, std::size_t pos) {
   return 1;
 }
 
-std::size_t Utf8RefusedLength(std::string_view in, std::size_t pos) {
-  return basic::Utf8CharLength(in, pos);
-}
-
 // Runs the converter over the whole input. Where it refuses a character
 // (not convertible, malformed or cut off at the end) the replacement is put
 // out and refused_length(in, pos) bytes are skipped.
@@ -94,7 +90,7 @@ std::string FromCp932(std::string_view bytes) {
 
 std::string ToCp932(std::string_view utf8) {
   thread_local const Converter converter("CP932", "UTF-8");
-  return Convert(converter, utf8, "?", Utf8RefusedLength);
+  return Convert(converter, utf8, "?", basic::Utf8CharLength);
 }
 
 }  // namespace textfile

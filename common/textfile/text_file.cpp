@@ -79,13 +79,17 @@ void WriteTextFile(const std::string& path, std::string_view utf8) {
   WriteFileAtomic(path, ToCp932(utf8));
 }
 
-void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
     text += line;
     text += "\r\n";
   }
-  WriteTextFile(path, text);
+  return text;
+}
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  WriteTextFile(path, JoinLines(lines));
 }
 
 }  // namespace textfile

@@ -31,6 +31,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Writes UTF-8 text as CP932, atomically; the text is written as it stands
 // (the caller puts the line ends). Throws basic::RuntimeError on failure.
 void WriteTextFile(const std::string& path, std::string_view utf8);
+// The lines with CR LF after each, the way WriteLines writes them.
+std::string JoinLines(const std::vector<std::string>& lines);
 // Writes the lines as CP932 with CR LF after each, atomically.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 

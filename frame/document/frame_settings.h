@@ -301,8 +301,13 @@ struct ReservedValues {
   bool operator==(const ReservedValues&) const = default;
 };
 
+// Result column widths the settings keep: GridNode columns 0 to 14 and
+// GridForce columns 0 to 39, in twips.
 constexpr int kGridNodeWidthCount = 15;
 constexpr int kGridForceWidthCount = 40;
+constexpr std::int32_t kResultColumnWidth = 1260;  // built-in width of each
+using GridNodeWidthArray = std::array<std::int32_t, kGridNodeWidthCount>;
+using GridForceWidthArray = std::array<std::int32_t, kGridForceWidthCount>;
 
 struct FrameSettings {
   WindowRect MainWindow;
@@ -335,8 +340,8 @@ struct FrameSettings {
   std::string OutTemplateName;  // current output-template file
 
   // Result column widths in twips.
-  std::array<std::int32_t, kGridNodeWidthCount> GridNodeWidths{};
-  std::array<std::int32_t, kGridForceWidthCount> GridForceWidths{};
+  GridNodeWidthArray GridNodeWidths{};
+  GridForceWidthArray GridForceWidths{};
 
   // Section-property display units, derived from ZaiSele.ComboVesTan: the
   // factors that turn area, second moment, modulus and length held in

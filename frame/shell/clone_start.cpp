@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "common/basic/string_functions.h"
 #include "common/basic/seq_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/shell/command_line.h"
@@ -12,9 +13,8 @@ namespace frame {
 namespace {
 namespace fs = std::filesystem;
 
-const char kCrLf[] = "\r\n";
+using basic::kCrLf;
 const char kTitle[] = "クローン起動";
-const char kCloneMark[] = "(ｸﾛｰﾝ";
 
 std::string CutBefore(const std::string& text, const std::string& mark) {
   const std::size_t at = text.find(mark);
@@ -39,6 +39,36 @@ std::string What(const std::exception_ptr& error) {
   }
 }
 
+// The data folder, or the work folder for a model never saved.
+std::string CloneFolder(const std::string& dataDir, const std::string& workDir) {
+  return dataDir.empty() ? workDir : dataDir;
+}
+
+std::string CloneCounterFilePath(const std::string& workDir, const std::string& tempPrefix,
+                                 const std::string& cloneFileName) {
+  return DataFilePath(workDir, tempPrefix + cloneFileName);
+}
+
+// The first n whose counter file and clone file in folder are both free; 0
+// when every n is taken. Throws std::filesystem::filesystem_error when a
+// folder cannot be looked into.
+int FindFreeCloneCounter(const CloneInputs& in, const std::string& base, const std::string& folder) {
+  for (int n = 1; n <= kMaxCloneCounter; ++n) {
+    const std::string name = CloneFileName(base, n);
+    if (!NameTaken(CloneCounterFilePath(in.WorkDir, in.TempPrefix, name)) &&
+        !NameTaken(DataFilePath(folder, name))) {
+      return n;
+    }
+  }
+  return 0;
+}
+
+void WriteCloneCounterFile(const std::string& path) {
+  basic::SeqWriter writer;
+  writer.Write({basic::WriteField::Text("クローンカウンタ用ダミーファイル")});
+  writer.SaveAs(path);
+}
+
 }  // namespace
 
 CloneInputs CloneInputsOf(const FrameDoc& doc) {
@@ -61,41 +91,13 @@ std::string CloneFileName(const std::string& base, int n) {
   return base + kCloneMark + std::to_string(n) + ").ct$";
 }
 
-std::string CloneFolder(const std::string& dataDir, const std::string& workDir) {
-  return dataDir.empty() ? workDir : dataDir;
-}
-
-std::string CloneCounterFilePath(const std::string& workDir, const std::string& tempPrefix,
-                                 const std::string& cloneFileName) {
-  return DataFilePath(workDir, tempPrefix + cloneFileName);
-}
-
-int FindFreeCloneCounter(const CloneInputs& in) {
-  const std::string base = CloneBaseName(in.DataFileName, in.PlaneBuild);
-  const std::string folder = CloneFolder(in.DataDir, in.WorkDir);
-  for (int n = 1; n <= kMaxCloneCounter; ++n) {
-    const std::string name = CloneFileName(base, n);
-    if (!NameTaken(CloneCounterFilePath(in.WorkDir, in.TempPrefix, name)) &&
-        !NameTaken(DataFilePath(folder, name))) {
-      return n;
-    }
-  }
-  return 0;
-}
-
-void WriteCloneCounterFile(const std::string& path) {
-  basic::SeqWriter writer;
-  writer.Write({basic::WriteField::Text("クローンカウンタ用ダミーファイル")});
-  writer.SaveAs(path);
-}
-
 ClonePrepared PrepareCloneStart(const CloneInputs& in, const WriteDataFileFn& writeDataFile) {
   ClonePrepared out;
   const std::string folder = CloneFolder(in.DataDir, in.WorkDir);
   const std::string base = CloneBaseName(in.DataFileName, in.PlaneBuild);
 
   try {
-    out.Counter = FindFreeCloneCounter(in);
+    out.Counter = FindFreeCloneCounter(in, base, folder);
   } catch (...) {
     out.Failure = Failure("クローンデータのファイル名を決められませんでした．", What(std::current_exception()));
     return out;

@@ -42,36 +42,22 @@ std::string CloneBaseName(const std::string& dataFileName, bool planeBuild);
 // base + "(ｸﾛｰﾝ" + n + ").ct$"
 std::string CloneFileName(const std::string& base, int n);
 
-// The folder the clone file goes to: the data folder, or the work folder
-// when the model has none.
-std::string CloneFolder(const std::string& dataDir, const std::string& workDir);
-
-// WorkDir + "/" + TempPrefix + clone file name.
-std::string CloneCounterFilePath(const std::string& workDir, const std::string& tempPrefix,
-                                 const std::string& cloneFileName);
-
-// The first n (1 to 1000) for which neither the counter file nor the clone
-// file exists, so that no file is ever overwritten or deleted; 0 when every
-// n is taken. Throws std::filesystem::filesystem_error when a folder cannot
-// be looked into.
-int FindFreeCloneCounter(const CloneInputs& in);
-
-// The counter file: one line, the quoted text "クローンカウンタ用ダミーファイル".
-// Throws basic::RuntimeError when it cannot be written.
-void WriteCloneCounterFile(const std::string& path);
-
 // Writes the model into the clone file (folder, name); throws on failure.
 using WriteDataFileFn = std::function<void(const std::string& folder, const std::string& name)>;
 
 struct ClonePrepared {
   bool Ok = false;
   int Counter = 0;
-  std::string CounterFilePath;
-  std::string CloneDataPath;
+  std::string CounterFilePath;  // WorkDir + "/" + TempPrefix + clone file name
+  std::string CloneDataPath;    // in the data folder, or the work folder for a model never saved
   platform::ProcessStartRequest Launch;  // the program and its one argument, the clone file
   platform::MsgShown Failure;  // what to show when Ok is false
 };
 
+// Takes the first n (1 to 1000) for which neither the counter file nor the
+// clone file exists, so that no file is ever overwritten or deleted; writes
+// the counter file (one line, the quoted text "クローンカウンタ用ダミーファイル")
+// and then the clone file.
 ClonePrepared PrepareCloneStart(const CloneInputs& in, const WriteDataFileFn& writeDataFile);
 
 // Shown by the main window when the second instance cannot be started.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "common/basic/string_functions.h"
@@ -12,8 +13,7 @@
 namespace frame {
 namespace {
 
-const char kCrLf[] = "\r\n";
-const char kCloneMark[] = "(ｸﾛｰﾝ";
+using basic::kCrLf;
 const char kCloneEnd[] = ").CT$";
 
 constexpr std::array<const char*, 8> kFourLetterExts = {"ZP12", "ZS12", "ZV12", "ZP11",
@@ -33,20 +33,11 @@ std::string UpperTail(const std::string& name, std::size_t chars) {
   return basic::UCase(basic::Right(name, chars));
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-platform::MsgShown Box(platform::MsgIcon icon, platform::MsgButtons buttons, const std::string& title,
-                       const std::string& text) {
-  return platform::MakeMsg(icon, buttons, title, text);
-}
-
 std::string WithDetail(const std::string& text, const std::string& detail) {
   return detail.empty() ? text : text + kCrLf + detail;
 }
 
-// Runs a reader and gives back the reason of its failure, empty on success.
+// Runs a reader; false when it failed, with what it said in failure.
 bool TryRead(const DataFileReaderFn& reader, const CommandLineFile& file, std::string& failure) {
   try {
     reader(file.DataDir, file.DataFileName);
@@ -101,7 +92,7 @@ bool IsCloneStartFileName(const std::string& name) {
   std::size_t digits = end;
   while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
   if (digits == end) return false;
-  return EndsWith(name.substr(0, digits), kCloneMark);
+  return std::string_view(name).substr(0, digits).ends_with(kCloneMark);
 }
 
 std::string CloneNameAfterRead(const std::string& cloneFileName, bool planeBuild) {
@@ -114,18 +105,14 @@ CommandLineFile ParseCommandLine(const std::string& text) {
   CommandLineFile file;
   const std::string path = LongPath_Com::GetLongPath(StripQuotes(text));
   if (path.empty()) return file;
+  // The long form is absolute, so a bare file name has been resolved
+  // against the current folder and the path always has a folder.
   const PathParts parts = SplitAtLastSeparator(path);
-  if (parts.Name.empty() || !IsAcceptedDataFileName(parts.Name)) return file;
+  if (!IsAcceptedDataFileName(parts.Name)) return file;
   file.DataDir = parts.Folder;
   file.DataFileName = parts.Name;
-  if (file.DataDir.empty()) return file;  // no folder: nothing is tested or read
-  if (IsCloneStartFileName(parts.Name)) {
-    file.Kind = StartFileKind::CloneStart;
-    file.Reader = DataReader::ReadDataFile;
-  } else {
-    file.Kind = StartFileKind::DataFile;
-    file.Reader = ReaderFor(parts.Name);
-  }
+  file.Kind = IsCloneStartFileName(parts.Name) ? StartFileKind::CloneStart : StartFileKind::DataFile;
+  file.Reader = ReaderFor(parts.Name);
   return file;
 }
 
@@ -164,33 +151,35 @@ StartFileRead ReadCommandLineDataFile(const CommandLineFile& file, const DataFil
 }
 
 platform::MsgShown ReadOnlyPromptMessage(const std::string& dataDir, const std::string& dataFileName) {
-  return Box(platform::MsgIcon::Warning, platform::MsgButtons::OkCancel, "既存データを開く:属性チェック",
-             DataFilePath(dataDir, dataFileName) +
-                 "は読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？");
+  return platform::MakeMsg(
+      platform::MsgIcon::Warning, platform::MsgButtons::OkCancel, "既存データを開く:属性チェック",
+      DataFilePath(dataDir, dataFileName) +
+          "は読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？");
 }
 
 platform::MsgShown LoadDoneMessage(const std::string& dataDir, const std::string& dataFileName) {
-  return Box(platform::MsgIcon::Information, platform::MsgButtons::Ok, "既存データ読込",
-             DataFilePath(dataDir, dataFileName) + "の読込が完了しました．");
+  return platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "既存データ読込",
+                           DataFilePath(dataDir, dataFileName) + "の読込が完了しました．");
 }
 
 platform::MsgShown CloneLoadDoneMessage() {
-  return Box(platform::MsgIcon::Information, platform::MsgButtons::Ok, "クローン起動",
-             "クローンデータの読込が完了しました．");
+  return platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "クローン起動",
+                           "クローンデータの読込が完了しました．");
 }
 
 platform::MsgShown LoadFailedMessage(const std::string& dataDir, const std::string& dataFileName,
                                      const std::string& detail) {
-  return Box(platform::MsgIcon::Error, platform::MsgButtons::Ok, "既存データ読込",
-             WithDetail(DataFilePath(dataDir, dataFileName) + "を読み込めませんでした．", detail));
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "既存データ読込",
+                           WithDetail(DataFilePath(dataDir, dataFileName) + "を読み込めませんでした．", detail));
 }
 
 platform::MsgShown CloneLoadFailedMessage(const std::string& dataDir, const std::string& dataFileName,
                                           const std::string& detail) {
-  return Box(platform::MsgIcon::Error, platform::MsgButtons::Ok, "クローン起動",
-             WithDetail("クローンデータ（" + DataFilePath(dataDir, dataFileName) +
-                            "）を読み込めませんでした．" + kCrLf + "クローンデータファイルは削除せずに残しています．",
-                        detail));
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "クローン起動",
+                           WithDetail("クローンデータ（" + DataFilePath(dataDir, dataFileName) +
+                                          "）を読み込めませんでした．" + kCrLf +
+                                          "クローンデータファイルは削除せずに残しています．",
+                                      detail));
 }
 
 }  // namespace frame

@@ -53,6 +53,10 @@ bool IsAcceptedDataFileName(const std::string& name);
 // None for a name that is not accepted.
 DataReader ReaderFor(const std::string& name);
 
+// What the clone command puts between the base name and the counter of its
+// clone files.
+inline constexpr char kCloneMark[] = "(ｸﾛｰﾝ";
+
 // True for the name the clone command gives its clone files:
 // ... "(ｸﾛｰﾝ" digits ").ct$" (the extension in any letter case). Other ".ct$"
 // files, such as calculation-history copies, are plain data files.

@@ -6,7 +6,6 @@ namespace frame {
 namespace {
 
 constexpr double kElevationIso = 35.26438968;  // the isometric preset, kept as this exact double
-constexpr std::int32_t kResultColumnWidth = 1260;
 constexpr int kGridForceStoredColumns = 39;  // columns 0 to 38; the last column is hidden
 
 void ProgramStateAndView(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips) {
@@ -146,8 +145,8 @@ void ImageSettings(FrameSettings& s) {
   i.TxtDimValDspCol = {"180", "0", "180"};
   i.ChkReForce = 1;
   i.ChkReforceLine = 1;
-  i.TxtReForceDspCol = {"255", "120", "255"};
-  i.TxtReMomentDspCol = {"120", "120", "255"};
+  i.TxtReForceDspCol = kReForceDefaultColor;
+  i.TxtReMomentDspCol = kReMomentDefaultColor;
   i.TxtLoadFDspCol = {"255", "0", "255"};
   i.TxtLoadMDspCol = {"0", "0", "255"};
   i.TxtLoadDDspCol = {"0", "200", "0"};
@@ -257,17 +256,36 @@ void HistoryRecentAndPages(FrameSettings& s) {
 }
 
 // Values the settings file keeps whose default no dialog gives; they start
-// from what the per-build constants and the section-unit table say.
+// from what the per-build constants and the section-unit code say.
 void FileOnlyValues(FrameDoc& doc) {
   FrameSettings& s = doc.Settings;
   s.OutTemplateName = doc.Build.OutTemplateName;
-  s.SectionUnitScale = {1, 1, 1, 1};
-  s.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
+  SetSectionUnits(s);
 }
 
 }  // namespace
 
-void ApplyBuiltInDefaultsBeforeShortcuts(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips) {
+void SetSectionUnits(FrameSettings& s) {
+  switch (s.ZaiSele.ComboVesTan) {
+    case 0:
+      s.SectionUnitScale = {1, 1, 1, 1};
+      s.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
+      break;
+    case 1:
+      s.SectionUnitScale = {1.0 / 100, 1.0 / 10000, 1.0 / 1000, 1.0 / 10};
+      s.SectionUnitLabels = {"(cm2)", "(cm4)", "(cm3)", "(cm)"};
+      break;
+    case 2:
+      s.SectionUnitScale = {1.0 / 1e6, 1.0 / 1e12, 1.0 / 1e9, 1.0 / 1000};
+      s.SectionUnitLabels = {"(m2)", "(m4)", "(m3)", "(m)"};
+      break;
+    default:
+      break;
+  }
+}
+
+void ApplyBuiltInDefaults(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips,
+                          const InitShortCutTableFn& initShortCutTable) {
   ProgramStateAndView(doc, screenWidthTwips, screenHeightTwips);
   CalculationSettings(doc);
   MaterialAndDxfImport(doc.Settings);
@@ -275,19 +293,10 @@ void ApplyBuiltInDefaultsBeforeShortcuts(FrameDoc& doc, double screenWidthTwips,
   ReportHeaderAndPage(doc.Settings);
   CadLayers(doc.Settings);
   OptionsAndSpreadsheetCells(doc.Settings);
-}
-
-void ApplyBuiltInDefaultsAfterShortcuts(FrameDoc& doc) {
+  if (initShortCutTable) initShortCutTable();
   PageNumbers(doc.Settings);
   HistoryRecentAndPages(doc.Settings);
   FileOnlyValues(doc);
-}
-
-void ApplyBuiltInDefaults(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips,
-                          const InitShortCutTableFn& initShortCutTable) {
-  ApplyBuiltInDefaultsBeforeShortcuts(doc, screenWidthTwips, screenHeightTwips);
-  if (initShortCutTable) initShortCutTable();
-  ApplyBuiltInDefaultsAfterShortcuts(doc);
 }
 
 }  // namespace frame

@@ -21,8 +21,16 @@ using InitShortCutTableFn = std::function<void()>;
 void ApplyBuiltInDefaults(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips,
                           const InitShortCutTableFn& initShortCutTable = {});
 
-// The two halves, for a caller that runs the shortcut tables itself.
-void ApplyBuiltInDefaultsBeforeShortcuts(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips);
-void ApplyBuiltInDefaultsAfterShortcuts(FrameDoc& doc);
+// The built-in colours of the reactions and of the reaction moments. Reading
+// the last-run settings file gives them back to colours that were never set
+// (all three values 0).
+inline const ColorTexts kReForceDefaultColor = {"255", "120", "255"};
+inline const ColorTexts kReMomentDefaultColor = {"120", "120", "255"};
+
+// The section-property display units of ZaiSele.ComboVesTan (0 mm, 1 cm,
+// 2 m): the factors from millimetre units to the display unit of area,
+// second moment, modulus and length, and their captions. Another code
+// leaves the units as they are.
+void SetSectionUnits(FrameSettings& s);
 
 }  // namespace frame

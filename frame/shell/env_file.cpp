@@ -12,10 +12,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/basic/string_functions.h"
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "common/textfile/text_file.h"
+#include "frame/shell/default_settings.h"
 
 namespace frame {
 namespace {
@@ -26,7 +28,7 @@ constexpr const char* kImgDataEnd = "IMG_DATA_END";
 constexpr const char* kSetDataEnd = "SET_DATA_END";
 constexpr const char* kGridDataEnd = "GRID_DATA_END";
 constexpr int kDiscardedLines = 7;  // seven zeros before SET_DATA_END
-constexpr const char* kCrLf = "\r\n";
+using basic::kCrLf;
 
 // Whether a marker that does not match raises the warning. A wrong
 // SET_DATA_END alone does not: the GRID_DATA_END check after it does.
@@ -350,32 +352,11 @@ platform::MsgShown CheckWarning() {
 
 double SumOfValues(const ColorTexts& c) { return basic::Val(c[0]) + basic::Val(c[1]) + basic::Val(c[2]); }
 
-// Reaction colours whose values are all zero are taken as never set and
-// get their standard colours.
+// Reaction colours whose values add up to zero are taken as never set and
+// get their built-in colours.
 void RepairReactionColors(ImgSetSettings& img) {
-  if (SumOfValues(img.TxtReForceDspCol) == 0) img.TxtReForceDspCol = {"255", "120", "255"};
-  if (SumOfValues(img.TxtReMomentDspCol) == 0) img.TxtReMomentDspCol = {"120", "120", "255"};
-}
-
-// Factors from millimetre units to the display unit of area, second moment,
-// modulus and length; an unknown code leaves the units as they are.
-void SetSectionUnits(FrameSettings& s) {
-  switch (s.ZaiSele.ComboVesTan) {
-    case 0:
-      s.SectionUnitScale = {1, 1, 1, 1};
-      s.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
-      break;
-    case 1:
-      s.SectionUnitScale = {1.0 / 100, 1.0 / 10000, 1.0 / 1000, 1.0 / 10};
-      s.SectionUnitLabels = {"(cm2)", "(cm4)", "(cm3)", "(cm)"};
-      break;
-    case 2:
-      s.SectionUnitScale = {1.0 / 1e6, 1.0 / 1e12, 1.0 / 1e9, 1.0 / 1000};
-      s.SectionUnitLabels = {"(m2)", "(m4)", "(m3)", "(m)"};
-      break;
-    default:
-      break;
-  }
+  if (SumOfValues(img.TxtReForceDspCol) == 0) img.TxtReForceDspCol = kReForceDefaultColor;
+  if (SumOfValues(img.TxtReMomentDspCol) == 0) img.TxtReMomentDspCol = kReMomentDefaultColor;
 }
 
 }  // namespace

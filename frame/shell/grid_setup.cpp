@@ -35,6 +35,14 @@ void SetupInputGrid(FlexGridModel& grid, DataColumns dataColumns, int hiddenCol 
 // A stored width as a column width; a negative one keeps the default.
 int StoredWidth(std::int32_t twips) { return twips < 0 ? -1 : static_cast<int>(twips); }
 
+// A number right-aligned in three characters ("  1", " 10", "100"), as the
+// material and load-pattern lists show it.
+std::string ListNumber3(int n) {
+  std::string text = std::to_string(n);
+  if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
+  return text;
+}
+
 void SetupMaterialGrid(FlexGridModel& grid, std::vector<std::string>& zaiScroll) {
   SetColumn(grid, 0, FlexAlignment::LeftCenter, 1350);
   for (int m = 1; m <= 200; ++m) {
@@ -44,11 +52,11 @@ void SetupMaterialGrid(FlexGridModel& grid, std::vector<std::string>& zaiScroll)
   for (int r = 4; r <= 10; ++r) grid.SetRowHeight(r, 400);
 }
 
-void SetupResultGrids(FrameGrids& g, const ResultColumnWidths& widths) {
+void SetupResultGrids(FrameGrids& g, const GridNodeWidthArray& nodeWidths, const GridForceWidthArray& forceWidths) {
   g.GridNode.SetTextMatrix(0, 0, "節点");
   SetColumn(g.GridNode, 0, FlexAlignment::CenterTop, kLabelWidth);
   for (int c = 1; c <= 14; ++c) {
-    SetColumn(g.GridNode, c, FlexAlignment::LeftBottom, StoredWidth(widths.Node[static_cast<std::size_t>(c)]));
+    SetColumn(g.GridNode, c, FlexAlignment::LeftBottom, StoredWidth(nodeWidths[static_cast<std::size_t>(c)]));
   }
   g.GridNode.SetColWidth(15, kHidden);
 
@@ -59,7 +67,7 @@ void SetupResultGrids(FrameGrids& g, const ResultColumnWidths& widths) {
     SetColumn(g.GridForce, c, FlexAlignment::CenterTop, kLabelWidth);
   }
   for (int c = 3; c <= 38; ++c) {
-    SetColumn(g.GridForce, c, FlexAlignment::LeftBottom, StoredWidth(widths.Force[static_cast<std::size_t>(c)]));
+    SetColumn(g.GridForce, c, FlexAlignment::LeftBottom, StoredWidth(forceWidths[static_cast<std::size_t>(c)]));
   }
   g.GridForce.SetColWidth(39, kHidden);
 
@@ -80,13 +88,8 @@ void SetupResultGrids(FrameGrids& g, const ResultColumnWidths& widths) {
 
 }  // namespace
 
-std::string ListNumber3(int n) {
-  std::string text = std::to_string(n);
-  if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
-  return text;
-}
-
-GridSetupLists SetupGrids(FrameGrids& g, const ResultColumnWidths& widths, MatRowCaptionTable& matRowCaptions) {
+GridSetupLists SetupGrids(FrameGrids& g, const GridNodeWidthArray& nodeWidths, const GridForceWidthArray& forceWidths,
+                          MatRowCaptionTable& matRowCaptions) {
   GridSetupLists lists;
   const FlexAlignment left = FlexAlignment::LeftCenter;
 
@@ -148,7 +151,7 @@ GridSetupLists SetupGrids(FrameGrids& g, const ResultColumnWidths& widths, MatRo
   for (char c = 'A'; c <= 'Z'; ++c) lists.ComboFlag.emplace_back(1, c);
   lists.ComboFlagIndex = 0;
 
-  SetupResultGrids(g, widths);
+  SetupResultGrids(g, nodeWidths, forceWidths);
   return lists;
 }
 

@@ -12,20 +12,10 @@
 #include <vector>
 
 #include "frame/document/frame_grids.h"
+#include "frame/document/frame_settings.h"
 
 namespace frame {
 
-// Column widths of the result grids that the last-run settings keep, in
-// twips: GridNode columns 0 to 14 and GridForce columns 0 to 39.
-struct ResultColumnWidths {
-  static constexpr std::int32_t kDefault = 1260;
-  std::array<std::int32_t, 15> Node;
-  std::array<std::int32_t, 40> Force;
-  ResultColumnWidths() {
-    Node.fill(kDefault);
-    Force.fill(kDefault);
-  }
-};
 
 // Base captions of the material grid's rows 0 to 11 (column 0); columns 1
 // and 2 receive the unit texts when the grids are refilled.
@@ -42,10 +32,7 @@ struct GridSetupLists {
 // writes column 0 of the material-grid captions and returns the list items.
 // The grids must have the shape FrameGrids gives them. A negative stored
 // width leaves the column at its default width.
-GridSetupLists SetupGrids(FrameGrids& grids, const ResultColumnWidths& widths, MatRowCaptionTable& matRowCaptions);
-
-// A number right-aligned in three characters ("  1", " 10", "100"), as the
-// material and load-pattern lists show it.
-std::string ListNumber3(int n);
+GridSetupLists SetupGrids(FrameGrids& grids, const GridNodeWidthArray& nodeWidths,
+                          const GridForceWidthArray& forceWidths, MatRowCaptionTable& matRowCaptions);
 
 }  // namespace frame

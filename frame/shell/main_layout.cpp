@@ -100,7 +100,6 @@ void AddInputGrids(PlacementList& out, double dH) {
 
 // The node-result page: with joints the grid keeps 70 % of the extra height
 // and the joint-force frame below it takes 30 %.
-
 void AddNodeResultPage(PlacementList& out, double dH, bool hasJoints) {
   const double gridHeight = hasJoints ? 0.7 * dH + 4560 : dH + 6720;
   AddHeight(out, "GridNode", gridHeight);

@@ -6,6 +6,7 @@
 
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
+#include "frame/shell/optional_file.h"
 
 namespace frame {
 namespace {
@@ -15,19 +16,8 @@ constexpr const char* kCheckTitle = "出力テンプレートファイルチェ�
 // Field 4 of the first line of the file; empty when the file is missing,
 // unreadable or empty.
 std::string HeaderTag(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return {};
-  std::vector<std::string> lines;
-  try {
-    lines = textfile::ReadLines(path);
-  } catch (const std::exception&) {
-    return {};
-  }
-  if (lines.empty()) return {};
-  Zenk3D12_Com::SplitFields fields;
-  std::string line = lines[0];
-  Zenk3D12_Com::SplitToArray(line, ",", fields);
-  return fields[4];
+  const std::vector<std::string> lines = OptionalFileLines(path);
+  return lines.empty() ? std::string() : CommaField(lines[0], 4);
 }
 
 platform::MsgShown Message(platform::MsgIcon icon, std::string text) {

@@ -1,13 +1,13 @@
 #include "frame/shell/path_files.h"
 
-#include <exception>
 #include <filesystem>
+#include <system_error>
 
 #include "common/basic/basic_error.h"
+#include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
-#include "common/text/split_fields.h"
-#include "common/textfile/text_file.h"
+#include "frame/shell/optional_file.h"
 
 namespace frame {
 namespace {
@@ -20,17 +20,6 @@ bool PathExists(const std::string& path, PathKind kind) {
   std::error_code ec;
   const bool found = kind == PathKind::Folder ? fs::is_directory(path, ec) : fs::exists(path, ec);
   return found && !ec;
-}
-
-// The lines of a path file; empty when it is missing or cannot be read.
-std::vector<std::string> PathFileLines(const std::string& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return {};
-  try {
-    return textfile::ReadLines(path);
-  } catch (const std::exception&) {
-    return {};
-  }
 }
 
 bool Ask(const PathFileAsk& ask, const platform::MsgShown& box) { return ask ? ask(box) : true; }
@@ -51,7 +40,7 @@ using QuestionText = std::function<platform::MsgShown(const std::string& name, c
 PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionText& question,
                         const PathFileAsk& ask) {
   PathPairs pairs;
-  const std::vector<std::string> lines = PathFileLines(file);
+  const std::vector<std::string> lines = OptionalFileLines(file);
   std::size_t next = 4;
   while (next < lines.size() && pairs.names.size() < static_cast<std::size_t>(kMaxPathEntries)) {
     const std::string name = lines[next++];
@@ -72,17 +61,13 @@ PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionTe
 // Field 2 of line 1 of a template file when it is one of the accepted tags,
 // then field 2 of line 2 as the title; empty otherwise.
 std::string TemplateTitle(const std::string& path, const std::vector<std::string>& tags) {
-  const std::vector<std::string> lines = PathFileLines(path);
-  if (lines.empty()) return {};
-  Zenk3D12_Com::SplitFields fields;
-  std::string line = lines[0];
-  Zenk3D12_Com::SplitToArray(line, ",", fields);
-  bool accepted = false;
-  for (const std::string& tag : tags) accepted = accepted || fields[2] == tag;
-  if (!accepted || lines.size() < 2) return {};
-  line = lines[1];
-  Zenk3D12_Com::SplitToArray(line, ",", fields);
-  return fields[2];
+  const std::vector<std::string> lines = OptionalFileLines(path);
+  if (lines.size() < 2) return {};
+  const std::string tag = CommaField(lines[0], 2);
+  for (const std::string& accepted : tags) {
+    if (tag == accepted) return CommaField(lines[1], 2);
+  }
+  return {};
 }
 
 // Line 3 of TemplatePath.dat as a 16-bit number; a value that does not fit
@@ -95,16 +80,15 @@ std::int16_t ReadOnlySwitch(const std::string& line) {
   }
 }
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-}  // namespace
-
+// The first list position whose path equals zaisituFile, else 0.
 int ZaisituIndexFor(const std::vector<std::string>& zaisituFiles, const std::string& zaisituFile) {
   for (std::size_t i = 0; i < zaisituFiles.size(); ++i) {
     if (zaisituFiles[i] == zaisituFile) return static_cast<int>(i);
   }
   return 0;
 }
+
+}  // namespace
 
 ZaisituPathList ReadZaisituPath(const std::string& appDir, const std::string& workDir,
                                 const std::string& zaisituFile, const PathFileAsk& ask) {
@@ -149,7 +133,7 @@ ZairyoPathList ReadZairyoPath(const std::string& appDir, const std::string& work
 TemplateFolder ReadTemplatePath(const std::string& appDir, const std::string& workDir, const PathFileAsk& ask) {
   TemplateFolder folder;
   const std::string standardDir = workDir + "/Template";
-  const std::vector<std::string> lines = PathFileLines(appDir + "/TemplatePath.dat");
+  const std::vector<std::string> lines = OptionalFileLines(appDir + "/TemplatePath.dat");
   if (lines.size() >= 3) folder.TplReadOnly = ReadOnlySwitch(lines[2]);
   if (lines.size() > 4) {
     const std::string& name = lines[4];
@@ -187,7 +171,7 @@ std::string ImgTemplateItem(int n, const std::string& title) {
 TemplateLists ReadTemplateLists(const std::string& templateDir, int storedImgTemplateNo) {
   TemplateLists lists;
   for (int n = 1; n <= kTemplateCount; ++n) {
-    const std::string nn = TwoDigits(n);
+    const std::string nn = basic::Format(n, "00");
     lists.ResColTplTitles[n] = TemplateTitle(templateDir + "/Tpl3dResColSet" + nn + ".csv", {"ZENK3D12"});
     lists.OptResColReadEnabled[static_cast<std::size_t>(n - 1)] = !lists.ResColTplTitles[n].empty();
 

@@ -80,9 +80,6 @@ struct TemplateLists {
 ZaisituPathList ReadZaisituPath(const std::string& appDir, const std::string& workDir,
                                 const std::string& zaisituFile, const PathFileAsk& ask);
 
-// The first list position whose path equals zaisituFile, else 0.
-int ZaisituIndexFor(const std::vector<std::string>& zaisituFiles, const std::string& zaisituFile);
-
 // ZairyoPath.dat in appDir; the caller loads the section library from
 // ZairyoDirs afterwards.
 ZairyoPathList ReadZairyoPath(const std::string& appDir, const std::string& workDir, const PathFileAsk& ask);

@@ -6,34 +6,15 @@
 
 #include <cstdint>
 
+#include "platform/core/virtual_keys.h"
+
 namespace frame {
 
-// Shift-state bits.
-inline constexpr std::int16_t kShiftBit = 1;
-inline constexpr std::int16_t kCtrlBit = 2;
-inline constexpr std::int16_t kAltBit = 4;
-
-// Virtual key codes the key slots use.
-namespace vk {
-inline constexpr std::int16_t Escape = 27;
-inline constexpr std::int16_t Left = 37;
-inline constexpr std::int16_t Up = 38;
-inline constexpr std::int16_t Right = 39;
-inline constexpr std::int16_t Down = 40;
-inline constexpr std::int16_t Digit0 = 48;  // 48..57: 0..9 of the main keys
-inline constexpr std::int16_t A = 65;       // 65..90: A..Z
-inline constexpr std::int16_t C = 67;
-inline constexpr std::int16_t V = 86;
-inline constexpr std::int16_t X = 88;
-inline constexpr std::int16_t Z = 90;
-inline constexpr std::int16_t Numpad0 = 96;  // 96..105: 0..9 of the numeric pad
-inline constexpr std::int16_t Add = 107;       // numeric-pad plus
-inline constexpr std::int16_t Subtract = 109;  // numeric-pad minus
-inline constexpr std::int16_t F1 = 112;        // 112..123: F1..F12
-inline constexpr std::int16_t F12 = 123;
-inline constexpr std::int16_t OemPlus = 187;   // plus key of the main keys
-inline constexpr std::int16_t OemMinus = 189;  // minus key of the main keys
-}  // namespace vk
+// Keys are counted in the platform's virtual key codes and shift bits.
+namespace vk = platform::vk;
+using platform::kAltBit;
+using platform::kCtrlBit;
+using platform::kShiftBit;
 
 inline constexpr int kShortCutSlotCount = 142;
 

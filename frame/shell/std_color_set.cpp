@@ -1,9 +1,6 @@
 #include "frame/shell/std_color_set.h"
 
 #include <algorithm>
-#include <cmath>
-#include <exception>
-#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -11,7 +8,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
-#include "common/textfile/text_file.h"
+#include "frame/shell/optional_file.h"
 
 namespace frame {
 namespace {
@@ -38,28 +35,15 @@ std::int16_t StdColorComponent(const std::string& text) {
 
 StdColorSet ReadStdColorSet(const std::string& templateDir) {
   StdColorSet set;
-  const std::string path = templateDir + "/StdColorSet.CSV";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return set;
-
-  std::vector<std::string> lines;
-  try {
-    lines = textfile::ReadLines(path);
-  } catch (const std::exception&) {
-    return set;  // an unreadable file leaves the list empty, as a missing one
-  }
-  if (lines.empty()) return set;
-
-  Zenk3D12_Com::SplitFields fields;
-  std::string line = lines[0];
-  Zenk3D12_Com::SplitToArray(line, ",", fields);
-  if (basic::UCase(fields[2]) != "ZENK12") return set;
+  const std::vector<std::string> lines = OptionalFileLines(templateDir + "/StdColorSet.CSV");
+  if (lines.empty() || basic::UCase(CommaField(lines[0], 2)) != "ZENK12") return set;
 
   // Line 2 is the caption row; the colours follow.
+  Zenk3D12_Com::SplitFields fields;
   int k = 0;
   for (std::size_t i = 2; i < lines.size() && k < StdColorSet::kMaxColors; ++i) {
     ++k;
-    line = lines[i];
+    std::string line = lines[i];
     Zenk3D12_Com::SplitToArray(line, ",", fields);
     set.StdColorNames[k] = fields[1];
     for (int c = 0; c < 3; ++c) {

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -48,19 +49,6 @@ QTabWidget* TabOfPage(const QWidget* control) {
   if (stack == nullptr) return nullptr;
   return qobject_cast<QTabWidget*>(stack->parentWidget());
 }
-
-// Sets a flag for the length of a scope, also when the scope ends by an
-// exception.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -99,7 +87,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 // ---- Construction -------------------------------------------------------
 
 Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), grids_(doc.Grids) {
+    : QMainWindow(parent), doc_(doc) {
   setObjectName("Zenk3D12");
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
   auto* client = new QWidget(this);
@@ -122,8 +110,6 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
 Zenk3D12::~Zenk3D12() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
-
-platform::Canvas& Zenk3D12::Pic1Canvas() { return Pic1->Canvas(); }
 
 void Zenk3D12::Register(const std::string& name, QWidget* control) {
   if (!controls_.emplace(name, control).second) {
@@ -222,7 +208,7 @@ void Zenk3D12::changeEvent(QEvent* event) {
 
 void Zenk3D12::Form_Resize() {
   if (isMinimized() || resizing_) return;
-  FlagScope scope(resizing_);
+  const QScopedValueRollback<bool> scope(resizing_, true);
   ResizeInput in;
   in.Width = OuterWidthTwips();
   in.Height = OuterHeightTwips();
@@ -243,6 +229,7 @@ void Zenk3D12::Form_Resize() {
   for (const Placement& p : layout.Placements.Items) ApplyPlacement(p);
   ArrangeLayout();
   StopAnimation();
+  BtnGenAVI->hide();
   Dsp_Pic();
 }
 
@@ -260,8 +247,7 @@ void Zenk3D12::ArrangeLayout() {
 
 void Zenk3D12::ComboDialogWide_Click() {
   doc_.Settings.MainPage.ComboDialogWide = static_cast<std::int16_t>(ComboDialogWide->currentIndex());
-  ArrangeLayout();
-  Dsp_Pic();
+  ArrangeLayout();  // lays the window out and redraws
   Pic1->setFocus();
 }
 
@@ -269,7 +255,6 @@ void Zenk3D12::ComboDialogWide_Click() {
 void Zenk3D12::StopAnimation() {
   SetButtonPicture(BtnAnimation, PicAni[0]);
   doc_.AnimRunning = 0;
-  BtnGenAVI->hide();
 }
 
 void Zenk3D12::SetButtonPicture(QAbstractButton* button, QLabel* picture) {
@@ -290,7 +275,8 @@ void Zenk3D12::Dsp_Pic() {
   }
 }
 
-void Zenk3D12::ShowExcelButtons(bool visible) {
+void Zenk3D12::ShowExcelButtons() {
+  const bool visible = doc_.Settings.OptionSet.ChkExcelNotDsp != 1;
   for (QPushButton* b : BtnCopyExcel) b->setVisible(visible);
   BtnOutPut[8]->setVisible(visible);
   MnuExcelOut->setVisible(visible);
@@ -323,17 +309,13 @@ void Zenk3D12::Press(QAbstractButton* button) { button->click(); }
 
 void Zenk3D12::Form_MouseMove(int, int, double X, double) {
   PicDynaBtn->hide();
-  if (X < 5500) {
-    SetButtonPicture(BtnAnimation, PicAni[0]);
-    doc_.AnimRunning = 0;
-  }
+  if (X < 5500) StopAnimation();
   doc_.MouseOnPic = 0;
 }
 
 void Zenk3D12::TabMain_MouseMove(int, int, double, double) {
   PicDynaBtn->hide();
-  SetButtonPicture(BtnAnimation, PicAni[0]);
-  doc_.AnimRunning = 0;
+  StopAnimation();
 }
 
 void Zenk3D12::Pic1_MouseMove(int, int, double, double) { doc_.MouseOnPic = -1; }
@@ -416,7 +398,7 @@ bool Zenk3D12::eventFilter(QObject* watched, QEvent* event) {
       if (widget == nullptr || widget->window() != this) break;
       QWidget* focus = QApplication::focusWidget();
       const bool first = (focus != nullptr && focus->window() == this) ? widget == focus : widget == this;
-      if (first) return KeyPreview(watched, static_cast<QKeyEvent*>(event));
+      if (first) return KeyPreview(static_cast<QKeyEvent*>(event));
       break;
     }
     case QEvent::MouseMove: {
@@ -452,7 +434,7 @@ bool Zenk3D12::eventFilter(QObject* watched, QEvent* event) {
 // A key's down part goes to the shortcut keys; a slot keeps it from the
 // focused control, except the editing characters that the input boxes
 // still receive. Its character then goes to the Esc handling.
-bool Zenk3D12::KeyPreview(QObject*, QKeyEvent* event) {
+bool Zenk3D12::KeyPreview(QKeyEvent* event) {
   const int pressed = platform::VbKeyCode(*event);
   const int shift = platform::VbShift(event->modifiers());
   int keyCode = pressed;
@@ -478,7 +460,7 @@ bool Zenk3D12::KeyPreview(QObject*, QKeyEvent* event) {
 void Zenk3D12::wheelEvent(QWheelEvent* event) {
   const int delta = event->angleDelta().y();
   if (!wheelBusy_ && delta != 0) {
-    FlagScope busy(wheelBusy_);
+    const QScopedValueRollback<bool> busy(wheelBusy_, true);
     if ((wheelAccumulated_ < 0) != (delta < 0)) wheelAccumulated_ = 0;
     wheelAccumulated_ += delta;
     if (std::abs(wheelAccumulated_) >= kWheelNotch) {

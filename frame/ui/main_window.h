@@ -44,7 +44,6 @@ class QRadioButton;
 class QTabWidget;
 
 namespace platform {
-class Canvas;
 class FlexGrid;
 }  // namespace platform
 
@@ -53,7 +52,6 @@ namespace frame {
 struct FrameDoc;
 struct StartupInputs;
 struct CommandLineFile;
-struct FrameGrids;
 struct Placement;
 
 // A picture box: shows a QImageCanvas and reports the mouse in the
@@ -111,9 +109,6 @@ class Zenk3D12 : public QMainWindow {
   ~Zenk3D12() override;
 
   FrameDoc& Doc() { return doc_; }
-  FrameGrids& Grids() { return grids_; }
-  // The model picture's canvas, for the drawing code.
-  platform::Canvas& Pic1Canvas();
 
   // The window's outer size as the layout counts it: the client area (the
   // window below its menu bar) plus the designed frame. Start-up records
@@ -147,9 +142,9 @@ class Zenk3D12 : public QMainWindow {
   virtual void Dsp_Pic();
   void vbWheelzoomup();
   void vbWheelzoomdown();
-  // Shows or hides the spreadsheet commands: BtnCopyExcel(0..18),
-  // BtnOutPut(8) and MnuExcelOut.
-  void ShowExcelButtons(bool visible);
+  // Hides the spreadsheet commands BtnCopyExcel(0..18), BtnOutPut(8) and
+  // MnuExcelOut while the option ChkExcelNotDsp is 1, else shows them.
+  void ShowExcelButtons();
   // The plane build offers no structure adding, no grid-line copy or move,
   // no vibration programs and no centre of gravity.
   void HidePlaneBuildCommands();
@@ -248,7 +243,7 @@ class Zenk3D12 : public QMainWindow {
 
   // Commands of the shell.
   void StartClone();
-  bool SaveLastRunSettings();
+  void SaveLastRunSettings();
 
   // Steps of start-up.
   void ReadLastRunSettings();
@@ -528,13 +523,12 @@ class Zenk3D12 : public QMainWindow {
   int MenuBarHeight(int forWidth) const;
 
   // Keys, mouse and wheel.
-  bool KeyPreview(QObject* receiver, QKeyEvent* event);
+  bool KeyPreview(QKeyEvent* event);
   bool IsTabMainSurface(const QWidget* widget) const;
   void WheelStep(bool up);
   void StopAnimation();
 
   FrameDoc& doc_;
-  FrameGrids& grids_;
   std::unordered_map<std::string, QWidget*> controls_;
   std::unordered_map<const QWidget*, TwipsRect> twips_;
   std::unordered_map<const QTabWidget*, int> shownTab_;

@@ -87,7 +87,7 @@ void Zenk3D12::StartClone() {
 
 // The window's rectangle and the result column widths go into the settings,
 // then the last-run settings file is written; a failure is reported once.
-bool Zenk3D12::SaveLastRunSettings() {
+void Zenk3D12::SaveLastRunSettings() {
   FrameSettings& s = doc_.Settings;
   s.MainWindow.Left = static_cast<float>(platform::PixelsToTwips(x()));
   s.MainWindow.Top = static_cast<float>(platform::PixelsToTwips(y()));
@@ -101,7 +101,6 @@ bool Zenk3D12::SaveLastRunSettings() {
   }
   const EnvFileSaveResult r = SaveEnvFile(doc_);
   if (!r.Ok) platform::MsgBox(r.Message);
-  return r.Ok;
 }
 
 void Zenk3D12::MnuEnd_Click() {
@@ -151,10 +150,8 @@ bool Zenk3D12::Form_QueryUnload() {
 }
 
 void Zenk3D12::BtnUndoRedo_Click(int Index) {
-  if (TabMain->currentIndex() == 0 && TabPre->currentIndex() == 0 && !OptNodeImg[0]->isChecked()) {
-    SetOptionValue(OptNodeImg[0], true);
-    OptNodeImg_Click(0);
-  }
+  // Selecting the option runs its click handler.
+  if (TabMain->currentIndex() == 0 && TabPre->currentIndex() == 0) OptNodeImg[0]->setChecked(true);
   ExecUndoRedo(Index == 0 ? "U" : "R");
 }
 

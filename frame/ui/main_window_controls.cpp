@@ -18,8 +18,9 @@
 #include <functional>
 #include <string>
 
-#include "frame/document/frame_grids.h"
+#include "frame/document/frame_doc.h"
 #include "frame/shell/main_layout.h"
+#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
@@ -29,8 +30,6 @@ namespace frame {
 using platform::FlexGrid;
 
 namespace {
-
-std::string Indexed(const char* name, int index) { return std::string(name) + "(" + std::to_string(index) + ")"; }
 
 // Pictures of the hidden picture boxes. The design's bitmaps are not part of
 // this system; these are drawn to the same purpose.
@@ -193,7 +192,7 @@ void Zenk3D12::BuildCommandBar() {
   BtnElemAdd = Make<QPushButton>(client, "BtnElemAdd", {2610, top, 1020, h}, "構造追加");
   const char* undoRedo[] = {"UNDO", "REDO"};
   for (int i = 0; i < 2; ++i) {
-    BtnUndoRedo[i] = Make<QPushButton>(client, Indexed("BtnUndoRedo", i), {3720.0 + i * 690, top, 660, h}, undoRedo[i]);
+    BtnUndoRedo[i] = Make<QPushButton>(client, IndexedName("BtnUndoRedo", i), {3720.0 + i * 690, top, 660, h}, undoRedo[i]);
     OnClick(this, BtnUndoRedo[i], [this, i] { BtnUndoRedo_Click(i); });
   }
   BtnClc = Make<QPushButton>(client, "BtnClc", {5160, top, 1260, h}, "計算実行(&G)");
@@ -201,7 +200,7 @@ void Zenk3D12::BuildCommandBar() {
   BtnPreView = Make<QPushButton>(client, "BtnPreView", {7200, top, 840, h}, "ﾌﾟﾚﾋﾞｭｰ");
   const char* outputs[] = {"印刷&P", "PD&F", "&BMP", "CS&V", "&HTML", "&DXF", "C&AD", "&COPY", "E&XL"};
   for (int i = 0; i < 9; ++i) {
-    BtnOutPut[i] = Make<QPushButton>(client, Indexed("BtnOutPut", i), {8130.0 + i * 690, top, 660, h}, outputs[i]);
+    BtnOutPut[i] = Make<QPushButton>(client, IndexedName("BtnOutPut", i), {8130.0 + i * 690, top, 660, h}, outputs[i]);
     OnClick(this, BtnOutPut[i], [this, i] { BtnOutPut_Click(i); });
   }
   BtnDynaMain = Make<QPushButton>(client, "BtnDynaMain", {14400, top, 765, h}, "動解析");
@@ -221,7 +220,7 @@ void Zenk3D12::BuildCommandBar() {
   PicDynaBtn->setAutoFillBackground(true);
   const char* dyna[] = {"振動モード解析実行", "既存振動モードデータを開く", "振動応答解析実行", "既存振動応答データを開く"};
   for (int i = 0; i < 4; ++i) {
-    BtnDynaCmd[i] = Make<QPushButton>(PicDynaBtn, Indexed("BtnDynaCmd", i), {60, 60.0 + i * 390, 2445, 360}, dyna[i]);
+    BtnDynaCmd[i] = Make<QPushButton>(PicDynaBtn, IndexedName("BtnDynaCmd", i), {60, 60.0 + i * 390, 2445, 360}, dyna[i]);
     OnClick(this, BtnDynaCmd[i], [this, i] { BtnDynaCmd_Click(i); });
   }
   PicDynaBtn->hide();
@@ -260,13 +259,13 @@ void Zenk3D12::BuildPictureArea() {
   const char* imgModes[] = {"移動", "拡縮", "回転"};
   QWidget* modes = OptionGroup(client, {5880, 1020, 2040, 360});
   for (int i = 0; i < 3; ++i) {
-    OptImgMode[i] = Make<QRadioButton>(modes, Indexed("OptImgMode", i), {i * 680.0, 0, 660, 360}, imgModes[i]);
+    OptImgMode[i] = Make<QRadioButton>(modes, IndexedName("OptImgMode", i), {i * 680.0, 0, 660, 360}, imgModes[i]);
     OnSelect(this, OptImgMode[i], [this, i] { OptImgMode_Click(i); });
   }
   const char* zoomCaptions[] = {"", "ﾘｱﾙﾀｲﾑ", "全表示"};
   const double zoomLeft[] = {8040, 8550, 9510}, zoomWidth[] = {450, 900, 720};
   for (int i = 0; i < 3; ++i) {
-    BtnZMCmd[i] = Make<QPushButton>(client, Indexed("BtnZMCmd", i), {zoomLeft[i], 1020, zoomWidth[i], 360}, zoomCaptions[i]);
+    BtnZMCmd[i] = Make<QPushButton>(client, IndexedName("BtnZMCmd", i), {zoomLeft[i], 1020, zoomWidth[i], 360}, zoomCaptions[i]);
     OnClick(this, BtnZMCmd[i], [this, i] { BtnZMCmd_Click(i); });
   }
 
@@ -289,12 +288,12 @@ void Zenk3D12::BuildPictureArea() {
   // material page.
   const QPixmap aniPictures[] = {AnimationStartPicture(), AnimationStopPicture(), AnimationPausePicture()};
   for (int i = 0; i < 3; ++i) {
-    PicAni[i] = Make<QLabel>(client, Indexed("PicAni", i), {0, 0, 300, 300});
+    PicAni[i] = Make<QLabel>(client, IndexedName("PicAni", i), {0, 0, 300, 300});
     PicAni[i]->setPixmap(aniPictures[i]);
     PicAni[i]->hide();
   }
   for (int i = 0; i < static_cast<int>(PicIcon.size()); ++i) {
-    PicIcon[i] = Make<QLabel>(client, Indexed("PicIcon", i), {0, 0, 240, 240});
+    PicIcon[i] = Make<QLabel>(client, IndexedName("PicIcon", i), {0, 0, 240, 240});
     PicIcon[i]->setPixmap(IconPicture(i));
     PicIcon[i]->hide();
   }
@@ -342,10 +341,10 @@ void Zenk3D12::BuildNodePage(QWidget* page) {
   LblNodeCnt = Make<QLabel>(page, "LblNodeCnt", {120, 540, 1800, 270}, "");
   const char* nodeCmds[] = {"追加", "挿入", "削除"};
   for (int i = 0; i < 3; ++i) {
-    BtnNodeCmd[i] = Make<QPushButton>(page, Indexed("BtnNodeCmd", i), {1980.0 + i * 630, 480, 600, 360}, nodeCmds[i]);
+    BtnNodeCmd[i] = Make<QPushButton>(page, IndexedName("BtnNodeCmd", i), {1980.0 + i * 630, 480, 600, 360}, nodeCmds[i]);
     OnClick(this, BtnNodeCmd[i], [this, i] { BtnNodeCmd_Click(i); });
   }
-  BtnCopyExcel[0] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 0), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[0] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 0), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
 
   TabSagyo = Make<QTabWidget>(page, "TabSagyo", {120, 960, 5175, 2400});
   QWidget* region = AddPage(TabSagyo, "作業領域設定");
@@ -354,8 +353,8 @@ void Zenk3D12::BuildNodePage(QWidget* page) {
   Caption(region, "基準点", {120, 480, 840, 330});
   Caption(region, "大きさ", {120, 870, 840, 330});
   for (int i = 0; i < 3; ++i) {
-    TxtRyoikiKijun[i] = Make<QLineEdit>(region, Indexed("TxtRyoikiKijun", i), {960.0 + i * 1380, 480, 1320, 330});
-    TxtRyoikiLen[i] = Make<QLineEdit>(region, Indexed("TxtRyoikiLen", i), {960.0 + i * 1380, 870, 1320, 330});
+    TxtRyoikiKijun[i] = Make<QLineEdit>(region, IndexedName("TxtRyoikiKijun", i), {960.0 + i * 1380, 480, 1320, 330});
+    TxtRyoikiLen[i] = Make<QLineEdit>(region, IndexedName("TxtRyoikiLen", i), {960.0 + i * 1380, 870, 1320, 330});
     TxtRyoikiKijun[i]->setToolTip(axes[i]);
     TxtRyoikiLen[i]->setToolTip(axes[i]);
   }
@@ -364,24 +363,24 @@ void Zenk3D12::BuildNodePage(QWidget* page) {
   QWidget* shown = OptionGroup(region, {2400, 1260, 2640, 330});
   const char* shownCaptions[] = {"非表示", "領域表示"};
   for (int i = 0; i < 2; ++i) {
-    OptRyoikiDsp[i] = Make<QRadioButton>(shown, Indexed("OptRyoikiDsp", i), {i * 1320.0, 0, 1260, 330}, shownCaptions[i]);
+    OptRyoikiDsp[i] = Make<QRadioButton>(shown, IndexedName("OptRyoikiDsp", i), {i * 1320.0, 0, 1260, 330}, shownCaptions[i]);
   }
   QWidget* plane = OptionGroup(region, {120, 1680, 4920, 330});
   const char* planeCaptions[] = {"ＸＹ", "ＸＺ", "ＹＺ"};
   for (int i = 0; i < 3; ++i) {
-    OptSagyoPlane[i] = Make<QRadioButton>(plane, Indexed("OptSagyoPlane", i), {i * 1320.0, 0, 1260, 330}, planeCaptions[i]);
+    OptSagyoPlane[i] = Make<QRadioButton>(plane, IndexedName("OptSagyoPlane", i), {i * 1320.0, 0, 1260, 330}, planeCaptions[i]);
   }
   QWidget* nodeModes = OptionGroup(onPicture, {120, 540, 4920, 360});
   const char* nodeModeCaptions[] = {"解除", "追加", "移動"};
   for (int i = 0; i < 3; ++i) {
-    OptNodeImg[i] = Make<QRadioButton>(nodeModes, Indexed("OptNodeImg", i), {i * 1200.0, 0, 1140, 360}, nodeModeCaptions[i]);
+    OptNodeImg[i] = Make<QRadioButton>(nodeModes, IndexedName("OptNodeImg", i), {i * 1200.0, 0, 1140, 360}, nodeModeCaptions[i]);
     OnSelect(this, OptNodeImg[i], [this, i] { OptNodeImg_Click(i); });
   }
 
-  GridSetten = Make<FlexGrid>(page, "GridSetten", {120, 3480, 5175, 5055}, grids_.GridSetten);
+  GridSetten = Make<FlexGrid>(page, "GridSetten", {120, 3480, 5175, 5055}, doc_.Grids.GridSetten);
   // In-cell editors, laid over the grid's current row by the input tables.
   for (int i = 0; i < 3; ++i) {
-    TxtPos[i] = Make<QLineEdit>(page, Indexed("TxtPos", i), {570.0 + i * 1000, 3780, 1000, 300});
+    TxtPos[i] = Make<QLineEdit>(page, IndexedName("TxtPos", i), {570.0 + i * 1000, 3780, 1000, 300});
     TxtPos[i]->hide();
   }
   ComboSup = Make<QComboBox>(page, "ComboSup", {3570, 3780, 1200, 300});
@@ -393,28 +392,28 @@ void Zenk3D12::BuildSpringPage(QWidget* page) {
   const double tops[] = {840, 4800};
   const int copyIndex[] = {10, 16};
   for (int i = 0; i < 2; ++i) {
-    FrmSpring[i] = Make<QGroupBox>(page, Indexed("FrmSpring", i), {120, tops[i], 5175, 3855}, captions[i]);
+    FrmSpring[i] = Make<QGroupBox>(page, IndexedName("FrmSpring", i), {120, tops[i], 5175, 3855}, captions[i]);
     BtnCopyExcel[copyIndex[i]] =
-        Make<QPushButton>(FrmSpring[i], Indexed("BtnCopyExcel", copyIndex[i]), {3960, 300, 1095, 360}, "ｴｸｾﾙ");
+        Make<QPushButton>(FrmSpring[i], IndexedName("BtnCopyExcel", copyIndex[i]), {3960, 300, 1095, 360}, "ｴｸｾﾙ");
   }
-  GridSpring = Make<FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, grids_.GridSpring);
-  GridRotSpring = Make<FlexGrid>(FrmSpring[1], "GridRotSpring", {120, 1200, 4935, 2415}, grids_.GridRotSpring);
+  GridSpring = Make<FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridSpring);
+  GridRotSpring = Make<FlexGrid>(FrmSpring[1], "GridRotSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridRotSpring);
 }
 
 void Zenk3D12::BuildKyouseiPage(QWidget* page) {
-  BtnCopyExcel[11] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 11), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
-  GridKyousei = Make<FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, grids_.GridKyousei);
+  BtnCopyExcel[11] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 11), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  GridKyousei = Make<FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, doc_.Grids.GridKyousei);
   for (int i = 0; i < 6; ++i) {
-    TxtKyousei[i] = Make<QLineEdit>(page, Indexed("TxtKyousei", i), {570.0 + i * 660, 1860, 660, 300});
+    TxtKyousei[i] = Make<QLineEdit>(page, IndexedName("TxtKyousei", i), {570.0 + i * 660, 1860, 660, 300});
     TxtKyousei[i]->hide();
   }
 }
 
 void Zenk3D12::BuildSetugouPage(QWidget* page) {
-  BtnCopyExcel[12] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 12), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
-  GridSetugou = Make<FlexGrid>(page, "GridSetugou", {120, 1920, 5175, 6615}, grids_.GridSetugou);
+  BtnCopyExcel[12] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 12), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  GridSetugou = Make<FlexGrid>(page, "GridSetugou", {120, 1920, 5175, 6615}, doc_.Grids.GridSetugou);
   for (int i = 0; i < 3; ++i) {
-    ComboSetugou[i] = Make<QComboBox>(page, Indexed("ComboSetugou", i), {1020.0 + i * 1100, 2220, 1100, 300});
+    ComboSetugou[i] = Make<QComboBox>(page, IndexedName("ComboSetugou", i), {1020.0 + i * 1100, 2220, 1100, 300});
     ComboSetugou[i]->hide();
   }
 }
@@ -423,11 +422,11 @@ void Zenk3D12::BuildElementPage(QWidget* page) {
   LblElemCnt = Make<QLabel>(page, "LblElemCnt", {120, 540, 1200, 270}, "");
   const char* elemCmds[] = {"追加", "削除", "挿入"};
   for (int i = 0; i < 3; ++i) {
-    BtnElemCmd[i] = Make<QPushButton>(page, Indexed("BtnElemCmd", i), {1320.0 + i * 630, 480, 600, 360}, elemCmds[i]);
+    BtnElemCmd[i] = Make<QPushButton>(page, IndexedName("BtnElemCmd", i), {1320.0 + i * 630, 480, 600, 360}, elemCmds[i]);
     OnClick(this, BtnElemCmd[i], [this, i] { BtnElemCmd_Click(i); });
   }
-  BtnCopyExcel[1] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 1), {3240, 480, 540, 360}, "ｴｸｾﾙ");
-  GridZenk = Make<FlexGrid>(page, "GridZenk", {120, 1200, 3600, 6255}, grids_.GridZenk);
+  BtnCopyExcel[1] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 1), {3240, 480, 540, 360}, "ｴｸｾﾙ");
+  GridZenk = Make<FlexGrid>(page, "GridZenk", {120, 1200, 3600, 6255}, doc_.Grids.GridZenk);
   ComboStNo = Make<QComboBox>(page, "ComboStNo", {570, 1500, 700, 300});
   ComboEndNo = Make<QComboBox>(page, "ComboEndNo", {1270, 1500, 700, 300});
   ComboZaiNo = Make<QComboBox>(page, "ComboZaiNo", {1970, 1500, 700, 300});
@@ -438,18 +437,18 @@ void Zenk3D12::BuildElementPage(QWidget* page) {
 
   // Picture editing of elements; the layout switches the options between a
   // compact and a tall set.
-  Frame1[0] = Make<QGroupBox>(page, Indexed("Frame1", 0), {3840, 2280, 1455, 4215}, "イメージ上で処理");
+  Frame1[0] = Make<QGroupBox>(page, IndexedName("Frame1", 0), {3840, 2280, 1455, 4215}, "イメージ上で処理");
   const char* elemModes[] = {"解除", "節点挿入", "追加", "削除", "交差節点", "格子削除", "節点挿入2"};
   const double elemModeTops[] = {3600, 1560, 600, 1080, 2520, 3000, 2040};
   for (int i = 0; i < 7; ++i) {
-    OptElemImg[i] = Make<QRadioButton>(Frame1[0], Indexed("OptElemImg", i), {120, elemModeTops[i], 1260, 495}, elemModes[i]);
+    OptElemImg[i] = Make<QRadioButton>(Frame1[0], IndexedName("OptElemImg", i), {120, elemModeTops[i], 1260, 495}, elemModes[i]);
     OnSelect(this, OptElemImg[i], [this, i] { OptElemImg_Click(i); });
   }
   const char* copyMove[] = {"通りｺﾋﾟｰ", "通り移動"};
   const double copyMoveTops[] = {6600, 7080};
   for (int i = 0; i < 2; ++i) {
     BtnElemCopyMove[i] =
-        Make<QPushButton>(page, Indexed("BtnElemCopyMove", i), {3840, copyMoveTops[i], 1455, 495}, copyMove[i]);
+        Make<QPushButton>(page, IndexedName("BtnElemCopyMove", i), {3840, copyMoveTops[i], 1455, 495}, copyMove[i]);
     BtnElemCopyMove[i]->setToolTip("選択した通りを別の位置にコピーします");
     OnClick(this, BtnElemCopyMove[i], [this, i] { BtnElemCopyMove_Click(i); });
   }
@@ -467,12 +466,12 @@ void Zenk3D12::BuildMaterialPage(QWidget* page) {
   ComboZaiScroll = Make<QComboBox>(page, "ComboZaiScroll", {120, 480, 900, 330});
   ComboZaisituPath = Make<QComboBox>(page, "ComboZaisituPath", {1080, 480, 2640, 330});
   ComboMatGroup = Make<QComboBox>(page, "ComboMatGroup", {1080, 840, 2640, 330});
-  GridZairyo = Make<FlexGrid>(page, "GridZairyo", {120, 1260, 3660, 7275}, grids_.GridZairyo);
+  GridZairyo = Make<FlexGrid>(page, "GridZairyo", {120, 1260, 3660, 7275}, doc_.Grids.GridZairyo);
   // In-cell editors of the material column shown.
   ComboZai = Make<QComboBox>(page, "ComboZai", {1470, 1560, 2310, 300});
   TxtYang = Make<QLineEdit>(page, "TxtYang", {1470, 1860, 2310, 300});
   for (int i = 0; i < 5; ++i) {
-    TxtTuyosa[i] = Make<QLineEdit>(page, Indexed("TxtTuyosa", i), {1470, 2160.0 + i * 300, 2310, 300});
+    TxtTuyosa[i] = Make<QLineEdit>(page, IndexedName("TxtTuyosa", i), {1470, 2160.0 + i * 300, 2310, 300});
     TxtTuyosa[i]->hide();
   }
   TxtMitudo = Make<QLineEdit>(page, "TxtMitudo", {1470, 3660, 2310, 300});
@@ -484,25 +483,25 @@ void Zenk3D12::BuildMaterialPage(QWidget* page) {
 
   // The right-hand column; the layout switches it between a compact and a
   // tall set of positions.
-  BtnCopyExcel[15] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 15), {3900, 480, 1395, 360}, "ｴｸｾﾙ");
-  BtnEtcCmd[0] = Make<QPushButton>(page, Indexed("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "断面選択");
+  BtnCopyExcel[15] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 15), {3900, 480, 1395, 360}, "ｴｸｾﾙ");
+  BtnEtcCmd[0] = Make<QPushButton>(page, IndexedName("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "断面選択");
   ChkTrussAll = Make<QCheckBox>(page, "ChkTrussAll", {3900, 5640, 1395, 615}, "全部材トラス");
   const char* zaiImg[] = {"使用部材強調表示", "ﾄﾗｽ部材色分表示", " 部材別 色分表示"};
   const double zaiImgTops[] = {6360, 6960, 7560};
   for (int i = 0; i < 3; ++i) {
-    ChkZaiImg[i] = Make<QCheckBox>(page, Indexed("ChkZaiImg", i), {3900, zaiImgTops[i], 1395, 615}, zaiImg[i]);
+    ChkZaiImg[i] = Make<QCheckBox>(page, IndexedName("ChkZaiImg", i), {3900, zaiImgTops[i], 1395, 615}, zaiImg[i]);
   }
-  PicAni[3] = Make<QLabel>(page, Indexed("PicAni", 3), {3900, 8160, 300, 300});
+  PicAni[3] = Make<QLabel>(page, IndexedName("PicAni", 3), {3900, 8160, 300, 300});
   PicAni[3]->setPixmap(SwatchPicture());
-  BtnEtcCmd[1] = Make<QPushButton>(page, Indexed("BtnEtcCmd", 1), {3900, 8520, 1395, 615}, "");
-  BtnEtcCmd[2] = Make<QPushButton>(page, Indexed("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, "");
+  BtnEtcCmd[1] = Make<QPushButton>(page, IndexedName("BtnEtcCmd", 1), {3900, 8520, 1395, 615}, "");
+  BtnEtcCmd[2] = Make<QPushButton>(page, IndexedName("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, "");
   for (int i = 0; i < 3; ++i) OnClick(this, BtnEtcCmd[i], [this, i] { BtnEtcCmd_Click(i); });
 }
 
 void Zenk3D12::BuildLoadPage(QWidget* page) {
   ComboPLoadScroll = Make<QComboBox>(page, "ComboPLoadScroll", {120, 480, 900, 330});
-  BtnCopyExcel[13] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 13), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
-  BtnCopyExcel[9] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 9), {3060, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[13] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 13), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[9] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 9), {3060, 480, 1095, 360}, "ｴｸｾﾙ");
   const char* accelerations[] = {"GX", "GY", "GZ"};
   QLineEdit** boxes[] = {&TxtGX, &TxtGY, &TxtGZ};
   for (int i = 0; i < 3; ++i) {
@@ -512,7 +511,7 @@ void Zenk3D12::BuildLoadPage(QWidget* page) {
   QWidget* basis = OptionGroup(page, {120, 1740, 5175, 330});
   const char* basisCaptions[] = {"基準軸投影長", "実長"};
   for (int i = 0; i < 2; ++i) {
-    OptDistLoadMode[i] = Make<QRadioButton>(basis, Indexed("OptDistLoadMode", i), {i * 2040.0, 0, 1980, 330}, basisCaptions[i]);
+    OptDistLoadMode[i] = Make<QRadioButton>(basis, IndexedName("OptDistLoadMode", i), {i * 2040.0, 0, 1980, 330}, basisCaptions[i]);
   }
 
   TabLoad = Make<QTabWidget>(page, "TabLoad", {120, 3360, 5175, 5295});
@@ -525,15 +524,15 @@ void Zenk3D12::BuildLoadPage(QWidget* page) {
     double gridTop, gridHeight;
   };
   const LoadPage loadPages[] = {
-      {" 集中荷重 ", "GridLoadF", &GridLoadF, &grids_.GridLoadF, 2, 1320, 3815},
-      {" 分布荷重 ", "GridLoadD", &GridLoadD, &grids_.GridLoadD, 3, 1320, 3815},
-      {" ﾓｰﾒﾝﾄ荷重 ", "GridLoadM", &GridLoadM, &grids_.GridLoadM, 4, 1320, 3815},
-      {" 台形分布荷重", "GridLoadTD", &GridLoadTD, &grids_.GridLoadTD, 17, 1560, 3495},
+      {" 集中荷重 ", "GridLoadF", &GridLoadF, &doc_.Grids.GridLoadF, 2, 1320, 3815},
+      {" 分布荷重 ", "GridLoadD", &GridLoadD, &doc_.Grids.GridLoadD, 3, 1320, 3815},
+      {" ﾓｰﾒﾝﾄ荷重 ", "GridLoadM", &GridLoadM, &doc_.Grids.GridLoadM, 4, 1320, 3815},
+      {" 台形分布荷重", "GridLoadTD", &GridLoadTD, &doc_.Grids.GridLoadTD, 17, 1560, 3495},
   };
   for (const LoadPage& lp : loadPages) {
     QWidget* loadPage = AddPage(TabLoad, lp.caption);
     BtnCopyExcel[lp.copyIndex] =
-        Make<QPushButton>(loadPage, Indexed("BtnCopyExcel", lp.copyIndex), {3960, 480, 1095, 360}, "ｴｸｾﾙ");
+        Make<QPushButton>(loadPage, IndexedName("BtnCopyExcel", lp.copyIndex), {3960, 480, 1095, 360}, "ｴｸｾﾙ");
     *lp.member = Make<FlexGrid>(loadPage, lp.grid, {120, lp.gridTop, 4935, lp.gridHeight}, *lp.model);
     if (lp.copyIndex == 17) {
       ComboTDStNo = Make<QComboBox>(loadPage, "ComboTDStNo", {1770, 1860, 900, 300});
@@ -545,8 +544,8 @@ void Zenk3D12::BuildLoadPage(QWidget* page) {
 }
 
 void Zenk3D12::BuildMassPage(QWidget* page) {
-  BtnCopyExcel[18] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 18), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
-  GridMassFlag = Make<FlexGrid>(page, "GridMassFlag", {120, 1560, 5175, 6975}, grids_.GridMassFlag);
+  BtnCopyExcel[18] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 18), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  GridMassFlag = Make<FlexGrid>(page, "GridMassFlag", {120, 1560, 5175, 6975}, doc_.Grids.GridMassFlag);
   TxtMass = Make<QLineEdit>(page, "TxtMass", {2970, 1860, 850, 300});
   ComboFlag = Make<QComboBox>(page, "ComboFlag", {3820, 1860, 700, 300});
   TxtMass->hide();
@@ -564,32 +563,32 @@ void Zenk3D12::BuildResultPages() {
   // Node results, with the joint-force frame below the grid when the model
   // has joints.
   for (int i = 0; i < 4; ++i) {
-    LblDeltaMax[i] = Make<QLabel>(node, Indexed("LblDeltaMax", i), {120.0 + (i % 2) * 2040, 480.0 + (i / 2) * 330, 1980, 300}, "");
+    LblDeltaMax[i] = Make<QLabel>(node, IndexedName("LblDeltaMax", i), {120.0 + (i % 2) * 2040, 480.0 + (i / 2) * 330, 1980, 300}, "");
   }
   ChkNodeImg = Make<QCheckBox>(node, "ChkNodeImg", {120, 1110, 2700, 300}, "ｲﾒｰｼﾞと連動して強調表示");
-  BtnCopyExcel[5] = Make<QPushButton>(node, Indexed("BtnCopyExcel", 5), {4200, 1020, 1095, 360}, "ｴｸｾﾙ");
-  GridNode = Make<FlexGrid>(node, "GridNode", {120, kGridNodeTop, 5175, 6720}, grids_.GridNode);
+  BtnCopyExcel[5] = Make<QPushButton>(node, IndexedName("BtnCopyExcel", 5), {4200, 1020, 1095, 360}, "ｴｸｾﾙ");
+  GridNode = Make<FlexGrid>(node, "GridNode", {120, kGridNodeTop, 5175, 6720}, doc_.Grids.GridNode);
   FrmSetuLoad = Make<QGroupBox>(node, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},
                                 "接合節点伝達力・伝達モーメント");
-  GridSetuLoad = Make<FlexGrid>(FrmSetuLoad, "GridSetuLoad", {0, 240, 5175, 1800}, grids_.GridSetuLoad);
+  GridSetuLoad = Make<FlexGrid>(FrmSetuLoad, "GridSetuLoad", {0, 240, 5175, 1800}, doc_.Grids.GridSetuLoad);
   FrmSetuLoad->hide();
 
   // Member forces with their maxima; the column-width templates stand to
   // the right and show when the page is wide enough.
   for (int i = 0; i < 6; ++i) {
-    LblMaxResult[i] = Make<QLabel>(force, Indexed("LblMaxResult", i), {120, 480.0 + i * 300, 3000, 270}, "");
-    LblMaxResultENo[i] = Make<QLabel>(force, Indexed("LblMaxResultENo", i), {3180, 480.0 + i * 300, 900, 270}, "");
+    LblMaxResult[i] = Make<QLabel>(force, IndexedName("LblMaxResult", i), {120, 480.0 + i * 300, 3000, 270}, "");
+    LblMaxResultENo[i] = Make<QLabel>(force, IndexedName("LblMaxResultENo", i), {3180, 480.0 + i * 300, 900, 270}, "");
     LblMaxResultENo[i]->setToolTip("クリックすると発生要素を強調表示します");
   }
   ChkForceImg = Make<QCheckBox>(force, "ChkForceImg", {120, 2280, 2700, 240}, "ｲﾒｰｼﾞと連動して強調表示");
-  BtnCopyExcel[6] = Make<QPushButton>(force, Indexed("BtnCopyExcel", 6), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
-  GridForce = Make<FlexGrid>(force, "GridForce", {120, 2520, 5175, 5880}, grids_.GridForce);
-  Frame1[9] = Make<QGroupBox>(force, Indexed("Frame1", 9), {5400, 480, 5535, 1920}, "カラム幅テンプレート");
+  BtnCopyExcel[6] = Make<QPushButton>(force, IndexedName("BtnCopyExcel", 6), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  GridForce = Make<FlexGrid>(force, "GridForce", {120, 2520, 5175, 5880}, doc_.Grids.GridForce);
+  Frame1[9] = Make<QGroupBox>(force, IndexedName("Frame1", 9), {5400, 480, 5535, 1920}, "カラム幅テンプレート");
   QWidget* templates = OptionGroup(Frame1[9], {0, 0, 5535, 1920});
   for (int i = 0; i < 10; ++i) {
     const double left = (i / 5) * 2760.0, top = 240.0 + (i % 5) * 330;
-    OptResColRead[i] = Make<QRadioButton>(templates, Indexed("OptResColRead", i), {120 + left, top, 300, 300});
-    TxtTplResColCom[i] = Make<QLineEdit>(templates, Indexed("TxtTplResColCom", i), {420 + left, top, 2280, 300});
+    OptResColRead[i] = Make<QRadioButton>(templates, IndexedName("OptResColRead", i), {120 + left, top, 300, 300});
+    TxtTplResColCom[i] = Make<QLineEdit>(templates, IndexedName("TxtTplResColCom", i), {420 + left, top, 2280, 300});
   }
   Frame1[9]->hide();
 
@@ -600,32 +599,32 @@ void Zenk3D12::BuildResultPages() {
   ComboShosai = Make<QComboBox>(oneElement, "ComboShosai", {120, 540, 1500, 330});
   ChkShousai = Make<QCheckBox>(oneElement, "ChkShousai", {1740, 540, 2100, 330}, "ｲﾒｰｼﾞと連動して強調表示");
   ComboToriNode = Make<QComboBox>(gridLine, "ComboToriNode", {120, 540, 1500, 330});
-  BtnCopyExcel[7] = Make<QPushButton>(detail, Indexed("BtnCopyExcel", 7), {4200, 900, 1095, 360}, "ｴｸｾﾙ");
-  GridNode2 = Make<FlexGrid>(detail, "GridNode2", {120, 2640, 5175, 2895}, grids_.GridNode2);
-  GridForce2 = Make<FlexGrid>(detail, "GridForce2", {120, 5640, 5175, 2895}, grids_.GridForce2);
+  BtnCopyExcel[7] = Make<QPushButton>(detail, IndexedName("BtnCopyExcel", 7), {4200, 900, 1095, 360}, "ｴｸｾﾙ");
+  GridNode2 = Make<FlexGrid>(detail, "GridNode2", {120, 2640, 5175, 2895}, doc_.Grids.GridNode2);
+  GridForce2 = Make<FlexGrid>(detail, "GridForce2", {120, 5640, 5175, 2895}, doc_.Grids.GridForce2);
 
   // Results per material.
   ComboZaiBetu = Make<QComboBox>(perMaterial, "ComboZaiBetu", {120, 480, 2400, 330});
   ChkForce3Img = Make<QCheckBox>(perMaterial, "ChkForce3Img", {120, 4560, 2700, 300}, "ｲﾒｰｼﾞと連動して強調表示");
-  BtnCopyExcel[14] = Make<QPushButton>(perMaterial, Indexed("BtnCopyExcel", 14), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[14] = Make<QPushButton>(perMaterial, IndexedName("BtnCopyExcel", 14), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
   SSTab2 = Make<QTabWidget>(perMaterial, "SSTab2", {120, 900, 5175, 3600});
   AddPage(SSTab2, "選択材料での最大値：曲げ関係");
   AddPage(SSTab2, "せん断関係");
-  GridForce3 = Make<FlexGrid>(perMaterial, "GridForce3", {120, 4920, 5175, 3600}, grids_.GridForce3);
+  GridForce3 = Make<FlexGrid>(perMaterial, "GridForce3", {120, 4920, 5175, 3600}, doc_.Grids.GridForce3);
 }
 
 void Zenk3D12::BuildTakeOffPage(QWidget* page) {
   QWidget* grouping = OptionGroup(page, {120, 480, 3240, 990});
   const char* groupings[] = {"材料別集計", "材料・部材長さ別", "材料・部材長さ別小計付き"};
   for (int i = 0; i < 3; ++i) {
-    OptShuukei[i] = Make<QRadioButton>(grouping, Indexed("OptShuukei", i), {0, i * 330.0, 3240, 330}, groupings[i]);
+    OptShuukei[i] = Make<QRadioButton>(grouping, IndexedName("OptShuukei", i), {0, i * 330.0, 3240, 330}, groupings[i]);
   }
   ChkSumSoukei = Make<QCheckBox>(page, "ChkSumSoukei", {3480, 480, 1950, 330}, "総計を表示");
   ComboSumLen = Make<QComboBox>(page, "ComboSumLen", {3480, 840, 900, 330});
   ComboSumJuryo = Make<QComboBox>(page, "ComboSumJuryo", {4440, 840, 900, 330});
   TxtSumYuko = Make<QLineEdit>(page, "TxtSumYuko", {3480, 1200, 600, 330});
-  BtnCopyExcel[8] = Make<QPushButton>(page, Indexed("BtnCopyExcel", 8), {4200, 1200, 1095, 360}, "ｴｸｾﾙ");
-  GridShuukei = Make<FlexGrid>(page, "GridShuukei", {120, 1920, 5415, 6855}, grids_.GridShuukei);
+  BtnCopyExcel[8] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 8), {4200, 1200, 1095, 360}, "ｴｸｾﾙ");
+  GridShuukei = Make<FlexGrid>(page, "GridShuukei", {120, 1920, 5415, 6855}, doc_.Grids.GridShuukei);
 
   for (int i = 0; i < static_cast<int>(BtnCopyExcel.size()); ++i) {
     OnClick(this, BtnCopyExcel[i], [this, i] { BtnCopyExcel_Click(i); });

@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 
+#include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
+#include "frame/shell/view_state_reset.h"
 #include "frame/ui/main_window.h"
 
 namespace frame {
@@ -19,16 +21,18 @@ void Zenk3D12::Init_Input_Ctrl() {
   m.RotSprings.Count = 0;
   m.Kyousei.Count = 0;
   m.Joints.Count = 0;
-  doc_.Settings.ClcSet.SelfWeightFactors = {"0", "0", "-1"};
+  ClcSettings& clc = doc_.Settings.ClcSet;
+  clc.SelfWeightFactors = {"0", "0", "-1"};
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     LoadPatternRecord& r = m.Patterns.Rec[p];
     r = LoadPatternRecord{};
-    r.GX = 0;
-    r.GY = 0;
-    r.GZ = -1;
-    r.InclinedBasis = doc_.Settings.ClcSet.InclinedLengthOption;
+    r.GX = basic::Val(clc.SelfWeightFactors[0]);
+    r.GY = basic::Val(clc.SelfWeightFactors[1]);
+    r.GZ = basic::Val(clc.SelfWeightFactors[2]);
+    r.InclinedBasis = clc.InclinedLengthOption;
   }
   m.Patterns.Current = 1;
+  Zenk3D12_Com::ResetDspGroup(doc_.Settings.View);
   doc_.DataChanged = 0;
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
 }

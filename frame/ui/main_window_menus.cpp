@@ -8,13 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 
 namespace frame {
 
 namespace {
-
-QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
 
 QAction* Entry(QMenu* menu, const QString& name, const QString& caption) {
   auto* action = new QAction(caption, menu);
@@ -53,7 +52,7 @@ void FillArray(std::array<QAction*, N>& entries, QMenu* menu, const char* name,
                std::initializer_list<const char*> captions, int first = 0) {
   int i = first;
   for (const char* caption : captions) {
-    entries.at(static_cast<std::size_t>(i)) = Entry(menu, Indexed(name, i), caption);
+    entries.at(static_cast<std::size_t>(i)) = Entry(menu, QString::fromStdString(IndexedName(name, i)), caption);
     ++i;
   }
 }

@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <string>
+#include <vector>
 
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
 
@@ -112,10 +114,9 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       if (QAction* preset = ViewPresetEntry(*this)) preset->setChecked(true);
       if (dlg.DialogResult != 1) return;
 
-      ComboImgTemplate->clear();
-      for (int n = 1; n <= kTemplateCount; ++n) {
-        ComboImgTemplate->addItem(QString::fromStdString(ImgTemplateItem(n, doc_.TemplateTitles.ImgTplTitles[n])));
-      }
+      std::vector<std::string> items;
+      for (int n = 1; n <= kTemplateCount; ++n) items.push_back(ImgTemplateItem(n, doc_.TemplateTitles.ImgTplTitles[n]));
+      SetComboItems(ComboImgTemplate, items);
       const int inUse = doc_.Settings.ImgSet.OptUserSet;
       ComboImgTemplate->setCurrentIndex(inUse >= 1 && inUse <= kTemplateCount ? inUse - 1 : -1);
       // Selecting a template applies it, as a choice in the list does.
@@ -158,7 +159,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       options.ChkExcelNotDsp = dlg.DlgIntArgs[1];
       options.ChkNotRefTmp = dlg.DlgIntArgs[2];
       options.ChkExcelSameBook = dlg.DlgIntArgs[3];
-      ShowExcelButtons(options.ChkExcelNotDsp != 1);
+      ShowExcelButtons();
 
       bool axialChanged = false;
       for (std::size_t k = 0; k < options.ChkForceXSet.size(); ++k) {

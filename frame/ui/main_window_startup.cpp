@@ -25,6 +25,7 @@
 #include "frame/shell/command_line.h"
 #include "frame/shell/default_settings.h"
 #include "frame/shell/env_file.h"
+#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/startup_choosers.h"
 #include "frame/ui/startup_inputs.h"
@@ -43,8 +44,6 @@ void Guarded(Step&& step) {
   }
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // The hourglass while start-up runs.
 class WaitCursor {
  public:
@@ -58,12 +57,6 @@ class WaitCursor {
  private:
   bool active_ = true;
 };
-
-void SetItems(QComboBox* combo, const std::vector<std::string>& items) {
-  const QSignalBlocker block(combo);
-  combo->clear();
-  for (const std::string& item : items) combo->addItem(Q(item));
-}
 
 std::string WithoutExtension(std::string name) { return Zenk3D12_Com::CutExtension(name); }
 
@@ -96,7 +89,7 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
   Guarded([&] { doc_.StdColors = ReadStdColorSet(doc_.Templates.TemplateDir); });
   Guarded([&] { SetUpGridsAndLists(); });
   Guarded([&] { ShowStoredSettings(); });
-  Guarded([&] { ShowExcelButtons(doc_.Settings.OptionSet.ChkExcelNotDsp == 0); });
+  Guarded([&] { ShowExcelButtons(); });
   Guarded([&] { ShowStoredSwitches(); });
   Guarded([&] { Change_Unit(); });
   Guarded([&] { Init_Input_Ctrl(); });
@@ -150,7 +143,7 @@ bool Zenk3D12::ReadPathFilesAndTemplates() {
     doc_.Zaisitu = ReadZaisituPath(app, work, doc_.Settings.ZaisituFile, ask);
     end = doc_.Zaisitu.EndProgram;
     if (end) return;
-    SetItems(ComboZaisituPath, doc_.Zaisitu.ZaisituNames);
+    SetComboItems(ComboZaisituPath, doc_.Zaisitu.ZaisituNames);
     {
       const QSignalBlocker block(ComboZaisituPath);
       ComboZaisituPath->setCurrentIndex(doc_.Zaisitu.SelectedIndex);
@@ -178,10 +171,10 @@ void Zenk3D12::ShowTemplateLists() {
   doc_.TemplateTitles = ReadTemplateLists(doc_.Templates.TemplateDir, doc_.Settings.ImgSet.OptUserSet);
   const TemplateLists& t = doc_.TemplateTitles;
   for (int n = 1; n <= kTemplateCount; ++n) {
-    TxtTplResColCom[n - 1]->setText(Q(t.ResColTplTitles[n]));
+    TxtTplResColCom[n - 1]->setText(QString::fromStdString(t.ResColTplTitles[n]));
     OptResColRead[n - 1]->setEnabled(t.OptResColReadEnabled[n - 1]);
   }
-  SetItems(ComboImgTemplate, {t.ComboImgTemplateItems.begin(), t.ComboImgTemplateItems.end()});
+  SetComboItems(ComboImgTemplate, {t.ComboImgTemplateItems.begin(), t.ComboImgTemplateItems.end()});
   if (t.ComboImgTemplateIndex >= 0) {
     {
       const QSignalBlocker block(ComboImgTemplate);
@@ -196,19 +189,17 @@ void Zenk3D12::ShowTemplateLists() {
 // Widths, alignments and captions of the grids from the stored widths, and
 // the lists of the input pages.
 void Zenk3D12::SetUpGridsAndLists() {
-  ResultColumnWidths widths;
-  std::copy(doc_.Settings.GridNodeWidths.begin(), doc_.Settings.GridNodeWidths.end(), widths.Node.begin());
-  std::copy(doc_.Settings.GridForceWidths.begin(), doc_.Settings.GridForceWidths.end(), widths.Force.begin());
-  const GridSetupLists lists = SetupGrids(doc_.Grids, widths, doc_.MatRowCaptions);
+  const GridSetupLists lists =
+      SetupGrids(doc_.Grids, doc_.Settings.GridNodeWidths, doc_.Settings.GridForceWidths, doc_.MatRowCaptions);
   ChkZaiImg[2]->setChecked(doc_.Settings.MainPage.ChkZaiImg2 != 0);
   {
     const QSignalBlocker block(ComboZaiScroll);
     const int keep = ComboZaiScroll->currentIndex();
-    SetItems(ComboZaiScroll, lists.ComboZaiScroll);
+    SetComboItems(ComboZaiScroll, lists.ComboZaiScroll);
     ComboZaiScroll->setCurrentIndex(keep);
   }
-  SetItems(ComboPLoadScroll, lists.ComboPLoadScroll);
-  SetItems(ComboFlag, lists.ComboFlag);
+  SetComboItems(ComboPLoadScroll, lists.ComboPLoadScroll);
+  SetComboItems(ComboFlag, lists.ComboFlag);
   ComboFlag->setCurrentIndex(lists.ComboFlagIndex);
 }
 
@@ -222,10 +213,7 @@ void Zenk3D12::ShowStoredSettings() {
   if (ComboAnimationType->count() > 0) ComboAnimationType->setCurrentIndex(0);
   SetButtonPicture(BtnAnimation, PicAni[0]);
   const int preset = s.View.ViewFitPreset;
-  if (preset >= 0 && preset < static_cast<int>(MnuSitenPreset.size())) {
-    MnuSitenPreset[preset]->setCheckable(true);
-    MnuSitenPreset[preset]->setChecked(true);
-  }
+  if (preset >= 0 && preset < static_cast<int>(MnuSitenPreset.size())) MnuSitenPreset[preset]->setChecked(true);
   const MainPageSettings& page = s.MainPage;
   if (page.OptShuukei >= 0 && page.OptShuukei < 3) OptShuukei[page.OptShuukei]->setChecked(true);
   ChkSumSoukei->setChecked(page.ChkSumSoukei != 0);
@@ -238,9 +226,9 @@ void Zenk3D12::ShowStoredSettings() {
 
 void Zenk3D12::ShowStoredSwitches() {
   const FrameSettings& s = doc_.Settings;
-  TxtGX->setText(Q(s.ClcSet.SelfWeightFactors[0]));
-  TxtGY->setText(Q(s.ClcSet.SelfWeightFactors[1]));
-  TxtGZ->setText(Q(s.ClcSet.SelfWeightFactors[2]));
+  TxtGX->setText(QString::fromStdString(s.ClcSet.SelfWeightFactors[0]));
+  TxtGY->setText(QString::fromStdString(s.ClcSet.SelfWeightFactors[1]));
+  TxtGZ->setText(QString::fromStdString(s.ClcSet.SelfWeightFactors[2]));
   ChkZaiImg[0]->setChecked(s.MainPage.ChkZaiImg0 != 0);
   ChkShousai->setChecked(s.MainPage.ChkShousai != 0);
   ChkForceImg->setChecked(s.MainPage.ChkForceImg != 0);
@@ -256,15 +244,15 @@ void Zenk3D12::ShowStoredSwitches() {
 void Zenk3D12::ShowDrawingRegion() {
   RyoikiRecord& r = doc_.Settings.Ryoiki;
   for (int i = 0; i < 3; ++i) {
-    TxtRyoikiKijun[i]->setText(Q(basic::CStr(r.Kijun[i])));
-    TxtRyoikiLen[i]->setText(Q(basic::CStr(r.Len[i])));
+    TxtRyoikiKijun[i]->setText(QString::fromStdString(basic::CStr(r.Kijun[i])));
+    TxtRyoikiLen[i]->setText(QString::fromStdString(basic::CStr(r.Len[i])));
   }
-  TxtSnapPit->setText(Q(basic::CStr(r.SnapPit)));
+  TxtSnapPit->setText(QString::fromStdString(basic::CStr(r.SnapPit)));
   for (int i = 0; i < 3; ++i) {
-    r.Kijun[i] = basic::Val(TxtRyoikiKijun[i]->text().toStdString());
-    r.Len[i] = basic::Val(TxtRyoikiLen[i]->text().toStdString());
+    r.Kijun[i] = NumberInBox(TxtRyoikiKijun[i]);
+    r.Len[i] = NumberInBox(TxtRyoikiLen[i]);
   }
-  r.SnapPit = basic::Val(TxtSnapPit->text().toStdString());
+  r.SnapPit = NumberInBox(TxtSnapPit);
   // Selecting the options only shows the stored choice: while start-up
   // loads, their click handlers neither redraw nor move the focus.
   const int plane = r.RegionPlane == "XY" ? 0 : r.RegionPlane == "YZ" ? 2 : 1;
@@ -317,7 +305,7 @@ void Zenk3D12::OpenCloneFile(const CommandLineFile& file) {
   }
   doc_.Paths.DataFileName = r.DataFileName;
   move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
-  setWindowTitle(Q(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]"));
+  setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]"));
   platform::MsgBox(r.Message);
   doc_.DataBaseName = WithoutExtension(doc_.Paths.DataFileName);
 }
@@ -355,7 +343,7 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
   }
   std::string caption = doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]";
   if (doc_.OpenedReadOnly == 1) caption += " (読み取り専用)";
-  setWindowTitle(Q(caption));
+  setWindowTitle(QString::fromStdString(caption));
   Pic1->setEnabled(true);
   doc_.DataChanged = 0;
   Guarded([&] { InitUndo(doc_); });

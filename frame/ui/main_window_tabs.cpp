@@ -19,6 +19,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/page_commit.h"
+#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "platform/qt/flex_grid.h"
 
@@ -98,13 +99,6 @@ int NumberInText(const QComboBox* combo) {
   return basic::CInt(basic::Val(combo->currentText().toStdString()));
 }
 
-double NumberInBox(const QLineEdit* box) { return basic::Val(box->text().toStdString()); }
-
-void FillList(QComboBox* combo, const std::vector<std::string>& items) {
-  combo->clear();
-  for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
-}
-
 // The node numbers the start and end lists offer.
 std::vector<std::string> VisibleNodes(const FrameDoc& doc) {
   const bool groupShown = doc.Settings.View.GroupDspOn != 0;
@@ -170,7 +164,7 @@ void CommitInputPage(Zenk3D12& w, int page) {
 // The material number list keeps the text it had across the refill.
 void RefillZaiNoList(QComboBox* combo) {
   const QString text = combo->currentText();
-  FillList(combo, ZaiNoItems());
+  SetComboItems(combo, ZaiNoItems());
   if (combo->isEditable()) {
     combo->setCurrentText(text);
   } else {
@@ -184,7 +178,7 @@ void PrepareInputPage(Zenk3D12& w, int page) {
   if (page == kElemPage) {
     const std::vector<std::string> nodes = VisibleNodes(doc);
     for (QComboBox* list : {w.ComboStNo, w.ComboEndNo}) {
-      FillList(list, nodes);
+      SetComboItems(list, nodes);
       list->setCurrentIndex(nodes.empty() ? -1 : 0);
     }
     RefillZaiNoList(w.ComboZaiNo);
@@ -192,7 +186,7 @@ void PrepareInputPage(Zenk3D12& w, int page) {
   } else if (page == kLoadPage) {
     const std::vector<std::string> nodes = VisibleNodes(doc);
     for (QComboBox* list : {w.ComboTDStNo, w.ComboTDEndNo}) {
-      FillList(list, nodes);
+      SetComboItems(list, nodes);
       list->setCurrentIndex(-1);
     }
   }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "frame/document/frame_doc.h"
+#include "frame/ui/control_helpers.h"
 #include "platform/core/twips.h"
 #include "platform/qt/modal.h"
 
@@ -23,8 +24,6 @@ constexpr const char* kPlaneCaptions[] = {"ＸＹ平面", "ＸＺ平面", "Ｙ�
 constexpr const char* kPlaneNames[] = {"XY", "XZ", "YZ"};
 // The axes drawn right and up in each plane's picture.
 constexpr const char* kPlaneAxes[][2] = {{"X", "Y"}, {"X", "Z"}, {"Y", "Z"}};
-
-QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
 
 void SetTwips(QWidget* w, double left, double top, double width, double height) {
   using platform::TwipsToWholePixels;
@@ -81,7 +80,7 @@ template <class Dialog>
 void MakeStartButtons(Dialog* dialog, std::array<QPushButton*, 2>& buttons, double top) {
   for (int i = 0; i < 2; ++i) {
     buttons[i] = new QPushButton(kStartCaptions[i], dialog);
-    buttons[i]->setObjectName(Indexed("BtnStart", i));
+    buttons[i]->setObjectName(QString::fromStdString(IndexedName("BtnStart", i)));
     buttons[i]->setAutoDefault(false);
     SetTwips(buttons[i], 240, top + i * 600, 4800, 480);
     QObject::connect(buttons[i], &QPushButton::clicked, dialog, [dialog, i] { dialog->BtnStart_Click(i); });
@@ -118,13 +117,13 @@ StartUp_2D::StartUp_2D(FrameDoc& doc, QWidget* parent) : QDialog(parent), doc_(d
   SetTwips(Frame1, 240, 120, 2400, 1560);
   for (int i = 0; i < 3; ++i) {
     OptPlane[i] = new QRadioButton(kPlaneCaptions[i], Frame1);
-    OptPlane[i]->setObjectName(Indexed("OptPlane", i));
+    OptPlane[i]->setObjectName(QString::fromStdString(IndexedName("OptPlane", i)));
     SetTwips(OptPlane[i], 240, 360 + i * 390, 2040, 330);
     connect(OptPlane[i], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) OptPlane_Click(i);
     });
     ImgPlane[i] = new QLabel(this);
-    ImgPlane[i]->setObjectName(Indexed("ImgPlane", i));
+    ImgPlane[i]->setObjectName(QString::fromStdString(IndexedName("ImgPlane", i)));
     ImgPlane[i]->setPixmap(PlanePicture(i));
     SetTwips(ImgPlane[i], 2880, 120, 2160, 2160);
   }

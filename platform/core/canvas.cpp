@@ -37,6 +37,27 @@ void CheckSize(int w, int h) {
   }
 }
 
+void CheckFontSize(double points) {
+  if (!(points > 0) || !std::isfinite(points)) {
+    throw std::invalid_argument("font size " + std::to_string(points) + " must be above 0");
+  }
+}
+
+void CheckScale(double width, double height) {
+  if (width == 0 || height == 0 || !std::isfinite(width) || !std::isfinite(height)) {
+    throw std::invalid_argument("picture scale needs a non-zero, finite width and height");
+  }
+}
+
+// A pixel coordinate that a device can take; user is the coordinate it came
+// from, for the message.
+double CheckedPixel(double pixel, double user, const char* axis) {
+  if (!std::isfinite(pixel) || std::fabs(pixel) > kPixelLimit) {
+    throw CanvasOverflow(std::string("picture ") + axis + " coordinate " + std::to_string(user) + " is out of range");
+  }
+  return pixel;
+}
+
 // An arc angle: its size (0..2π) and whether a radius line goes to it.
 std::pair<double, bool> ArcAngle(double a, const char* which) {
   if (!std::isfinite(a) || a < -kTwoPi - 1e-9 || a > kTwoPi + 1e-9) {
@@ -76,24 +97,16 @@ void Canvas::SetDrawWidth(int pixels) {
 }
 
 void Canvas::SetFont(const CanvasFont& font) {
-  if (!(font.size > 0) || !std::isfinite(font.size)) throw std::invalid_argument("font size must be above 0");
+  CheckFontSize(font.size);
   state_.font = font;
 }
 
 void Canvas::SetFontSize(double points) {
-  if (!(points > 0) || !std::isfinite(points)) {
-    throw std::invalid_argument("font size " + std::to_string(points) + " must be above 0");
-  }
+  CheckFontSize(points);
   state_.font.size = points;
 }
 
 // ---- scale ----
-
-void Canvas::CheckScale(double width, double height) const {
-  if (width == 0 || height == 0 || !std::isfinite(width) || !std::isfinite(height)) {
-    throw std::invalid_argument("picture scale needs a non-zero, finite width and height");
-  }
-}
 
 void Canvas::Scale(double x1, double y1, double x2, double y2) {
   CheckScale(x2 - x1, y2 - y1);
@@ -156,21 +169,8 @@ double Canvas::PixelToUserY(double py) const {
   return scaleTop_ + py * scaleHeight_ / height_;
 }
 
-double Canvas::CheckedPixelX(double x) const {
-  const double px = UserToPixelX(x);
-  if (!std::isfinite(px) || std::fabs(px) > kPixelLimit) {
-    throw CanvasOverflow("picture x coordinate " + std::to_string(x) + " is out of range");
-  }
-  return px;
-}
-
-double Canvas::CheckedPixelY(double y) const {
-  const double py = UserToPixelY(y);
-  if (!std::isfinite(py) || std::fabs(py) > kPixelLimit) {
-    throw CanvasOverflow("picture y coordinate " + std::to_string(y) + " is out of range");
-  }
-  return py;
-}
+double Canvas::CheckedPixelX(double x) const { return CheckedPixel(UserToPixelX(x), x, "x"); }
+double Canvas::CheckedPixelY(double y) const { return CheckedPixel(UserToPixelY(y), y, "y"); }
 
 // ---- operations ----
 

@@ -240,7 +240,6 @@ class Canvas {
   double CheckedPixelX(double x) const;
   double CheckedPixelY(double y) const;
   CanvasRecord MakeRecord(CanvasOp op) const;
-  void CheckScale(double width, double height) const;
 
   int width_;
   int height_;

@@ -34,12 +34,6 @@ std::string EnvText(const char* name) {
 
 }  // namespace
 
-std::string TempFolder() {
-  std::string t = EnvText("TMPDIR");
-  if (t.empty()) t = "/tmp";
-  return WithSeparator(t);
-}
-
 std::string UserDataFolder() {
   std::string d = EnvText("XDG_DATA_HOME");
   if (d.empty()) {

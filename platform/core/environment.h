@@ -1,6 +1,6 @@
 #pragma once
 // What the programs ask of their environment: the process id, the folder of
-// the running program, the per-user folders, and the long form of a path.
+// the running program, the per-user data folder, and the long form of a path.
 
 #include <cstdint>
 #include <string>
@@ -11,9 +11,6 @@ std::uint32_t ProcessId();
 
 // The folder of the running executable, without a trailing separator.
 std::string ProgramFolder();
-
-// The per-user temporary folder, with a trailing separator ("/tmp/").
-std::string TempFolder();
 
 // The per-user data folder ($XDG_DATA_HOME, else $HOME/.local/share), with a
 // trailing separator; empty when neither is set.
@@ -27,7 +24,7 @@ int OsMajorVersion();
 // Empty when the path does not exist.
 std::string LongPath(const std::string& path);
 
-// True when another process with this id runs.
+// True when a process with this id runs (this process included).
 bool ProcessRuns(std::uint32_t pid);
 
 }  // namespace platform

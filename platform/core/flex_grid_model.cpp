@@ -377,7 +377,7 @@ void FlexGridModel::SetClientSize(int widthTwips, int heightTwips) {
 int FlexGridModel::ColWidth(int col) const {
   CheckCol(col, "ColWidth");
   const int w = colWidths_[static_cast<std::size_t>(col)];
-  return w < 0 ? defaultColWidth_ : w;
+  return w < 0 ? kDefaultColWidth : w;
 }
 
 void FlexGridModel::SetColWidth(int col, int twips) {
@@ -391,27 +391,13 @@ void FlexGridModel::SetColWidth(int col, int twips) {
 int FlexGridModel::RowHeight(int row) const {
   CheckRow(row, "RowHeight");
   const int h = rowHeights_[static_cast<std::size_t>(row)];
-  return h < 0 ? defaultRowHeight_ : h;
+  return h < 0 ? kDefaultRowHeight : h;
 }
 
 void FlexGridModel::SetRowHeight(int row, int twips) {
   CheckRow(row, "RowHeight");
   CheckSize(name_, "RowHeight", twips);
   rowHeights_[static_cast<std::size_t>(row)] = twips;
-  ClampPositions();
-  Emit(FlexGridEvent::Layout);
-}
-
-void FlexGridModel::SetDefaultColWidth(int twips) {
-  if (twips < 0) throw std::out_of_range(name_ + ": default column width is negative");
-  defaultColWidth_ = twips;
-  ClampPositions();
-  Emit(FlexGridEvent::Layout);
-}
-
-void FlexGridModel::SetDefaultRowHeight(int twips) {
-  if (twips < 0) throw std::out_of_range(name_ + ": default row height is negative");
-  defaultRowHeight_ = twips;
   ClampPositions();
   Emit(FlexGridEvent::Layout);
 }

@@ -126,10 +126,8 @@ class FlexGridModel {
   void SetColWidth(int col, int twips);
   int RowHeight(int row) const;
   void SetRowHeight(int row, int twips);
-  int DefaultColWidth() const { return defaultColWidth_; }
-  int DefaultRowHeight() const { return defaultRowHeight_; }
-  void SetDefaultColWidth(int twips);
-  void SetDefaultRowHeight(int twips);
+  int DefaultColWidth() const { return kDefaultColWidth; }
+  int DefaultRowHeight() const { return kDefaultRowHeight; }
 
   // Alignment of a column's cells in the scrolling rows, and of its cells
   // in the fixed rows (which follow ColAlignment until set).
@@ -204,8 +202,8 @@ class FlexGridModel {
   std::vector<int> rowHeights_;  // -1 = default
   std::vector<FlexAlignment> colAlign_;
   std::vector<std::optional<FlexAlignment>> fixedAlign_;
-  int defaultColWidth_ = 960;
-  int defaultRowHeight_ = 285;
+  static constexpr int kDefaultColWidth = 960;
+  static constexpr int kDefaultRowHeight = 285;
   int clientWidth_ = 0, clientHeight_ = 0;
   FlexFillStyle fillStyle_ = FlexFillStyle::Single;
   FlexSelectionMode selectionMode_ = FlexSelectionMode::Free;

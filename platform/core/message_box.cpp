@@ -25,15 +25,6 @@ MsgAnswer DefaultAnswer(MsgButtons buttons) {
   return MsgAnswer::Ok;
 }
 
-MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) {
-  MsgShown box;
-  box.icon = icon;
-  box.buttons = buttons;
-  box.title = std::string(title);
-  box.text = std::string(text);
-  return current_backend->Show(box);
-}
-
 MsgShown MakeMsg(MsgIcon icon, MsgButtons buttons, std::string title, std::string text) {
   MsgShown box;
   box.icon = icon;
@@ -43,7 +34,11 @@ MsgShown MakeMsg(MsgIcon icon, MsgButtons buttons, std::string title, std::strin
   return box;
 }
 
-MsgAnswer MsgBox(const MsgShown& box) { return MsgBox(box.text, box.buttons, box.icon, box.title); }
+MsgAnswer MsgBox(const MsgShown& box) { return current_backend->Show(box); }
+
+MsgAnswer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) {
+  return MsgBox(MakeMsg(icon, buttons, std::string(title), std::string(text)));
+}
 
 void SetMsgBoxBackend(MsgBoxBackend* backend) {
   current_backend = backend ? backend : &default_backend;

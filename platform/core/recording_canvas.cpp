@@ -1,5 +1,7 @@
 #include "platform/core/recording_canvas.h"
 
+#include "platform/core/twips.h"
+
 namespace platform {
 namespace {
 
@@ -37,7 +39,7 @@ std::vector<CanvasRecord> RecordingCanvas::RecordsOf(CanvasOp op) const {
 }
 
 Canvas::TextExtent RecordingCanvas::DeviceTextExtent(std::string_view line) const {
-  const double height = FontSize() * 96.0 / 72.0;
+  const double height = PointsToPixels(FontSize());
   return {static_cast<double>(ShiftJisWidth(line)) * height / 2, height};
 }
 

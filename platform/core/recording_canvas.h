@@ -4,7 +4,7 @@
 // drawing code drew.
 //
 // Text extents are estimated without fonts, deterministically: a line is as
-// high as the font size in pixels at 96 dpi (points × 96 / 72) and as wide
+// high as the font size in screen pixels (PointsToPixels) and as wide
 // as its Shift-JIS byte width × half that height (one byte for ASCII and
 // half-width katakana, two for every other character). Point reads the
 // background colour everywhere inside the picture.

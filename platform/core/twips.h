@@ -9,9 +9,12 @@
 namespace platform {
 
 inline constexpr int kTwipsPerPixel = 15;
+// A point (the unit of font sizes) is 1/72 inch.
+inline constexpr int kTwipsPerPoint = 20;
 
 constexpr double TwipsToPixels(double twips) { return twips / kTwipsPerPixel; }
 constexpr double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
+constexpr double PointsToPixels(double points) { return TwipsToPixels(points * kTwipsPerPoint); }
 
 // Whole pixels for a length in twips, rounded to the nearest pixel. A length
 // that does not fit an int is an error, not a wrapped value.

@@ -5,10 +5,11 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/twips.h"
+#include "platform/core/virtual_keys.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/qt_color.h"
 
 namespace platform {
 namespace {
@@ -17,9 +18,11 @@ const QColor kFixedLine(128, 128, 128);
 const QColor kCellLine(192, 192, 192);
 constexpr int kTextPadding = 2;  // pixels between a cell's edge and its text
 
-int Px(int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips))); }
-
-QColor ToQColor(VbColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+// Rows of the default height that fit below the fixed rows: one page of the
+// page keys and of the scroll bar.
+int PageRows(const FlexGridModel& m) {
+  return std::max(1, (m.ClientHeight() - m.FixedHeight()) / std::max(1, m.DefaultRowHeight()));
+}
 
 Qt::Alignment QtAlignment(FlexAlignment a) {
   const int code = static_cast<int>(a);
@@ -75,7 +78,7 @@ void FlexGrid::UpdateScrollBars() {
   syncingBars_ = true;
   QScrollBar* v = verticalScrollBar();
   v->setRange(model_.FixedRows(), std::max(model_.FixedRows(), model_.MaxTopRow()));
-  v->setPageStep(std::max(1, (model_.ClientHeight() - model_.FixedHeight()) / std::max(1, model_.DefaultRowHeight())));
+  v->setPageStep(PageRows(model_));
   v->setValue(model_.TopRow());
   QScrollBar* h = horizontalScrollBar();
   h->setRange(model_.FixedCols(), std::max(model_.FixedCols(), model_.MaxLeftCol()));
@@ -99,8 +102,9 @@ void FlexGrid::resizeEvent(QResizeEvent* event) {
 }
 
 QRect FlexGrid::PixelRect(const FlexCellRect& t) const {
-  const int left = Px(t.left), top = Px(t.top);
-  return QRect(QPoint(left, top), QPoint(Px(t.left + t.width) - 1, Px(t.top + t.height) - 1));
+  const QPoint topLeft(TwipsToWholePixels(t.left), TwipsToWholePixels(t.top));
+  const QPoint bottomRight(TwipsToWholePixels(t.left + t.width) - 1, TwipsToWholePixels(t.top + t.height) - 1);
+  return QRect(topLeft, bottomRight);
 }
 
 void FlexGrid::PaintCell(QPainter& p, int row, int col, const QRect& rect) const {
@@ -151,18 +155,21 @@ void FlexGrid::paintEvent(QPaintEvent*) {
   // from TopRow/LeftCol until the viewport is full.
   std::vector<int> rows, cols;
   for (int r = 0; r < fixedRows; ++r) rows.push_back(r);
-  for (int r = model_.TopRow(), top = model_.FixedHeight(); r < model_.Rows() && Px(top) < height; ++r) {
+  for (int r = model_.TopRow(), top = model_.FixedHeight();
+       r < model_.Rows() && TwipsToWholePixels(top) < height; ++r) {
     rows.push_back(r);
     top += model_.RowHeight(r);
   }
   for (int c = 0; c < fixedCols; ++c) cols.push_back(c);
-  for (int c = model_.LeftCol(), left = model_.FixedWidth(); c < model_.Cols() && Px(left) < width; ++c) {
+  for (int c = model_.LeftCol(), left = model_.FixedWidth();
+       c < model_.Cols() && TwipsToWholePixels(left) < width; ++c) {
     cols.push_back(c);
     left += model_.ColWidth(c);
   }
 
   // Scrolling cells first, kept out of the fixed area; fixed cells after.
-  const QRect scrollArea(QPoint(Px(model_.FixedWidth()), Px(model_.FixedHeight())), QPoint(width, height));
+  const QPoint fixedCorner(TwipsToWholePixels(model_.FixedWidth()), TwipsToWholePixels(model_.FixedHeight()));
+  const QRect scrollArea(fixedCorner, QPoint(width, height));
   for (bool fixedPass : {false, true}) {
     if (fixedPass) {
       p.setClipping(false);
@@ -255,17 +262,17 @@ void FlexGrid::MoveByKey(int vbKeyCode) {
     }
     return from;
   };
-  const int page = std::max(1, (model_.ClientHeight() - model_.FixedHeight()) / std::max(1, model_.DefaultRowHeight()));
+  const int page = PageRows(model_);
   int row = std::clamp(model_.Row(), firstRow, lastRow), col = std::clamp(model_.Col(), firstCol, lastCol);
   switch (vbKeyCode) {
-    case 37: col = step(col, -1, firstCol, lastCol, colShown); break;  // left
-    case 38: row = step(row, -1, firstRow, lastRow, rowShown); break;  // up
-    case 39: col = step(col, 1, firstCol, lastCol, colShown); break;   // right
-    case 40: row = step(row, 1, firstRow, lastRow, rowShown); break;   // down
-    case 33: row = std::max(firstRow, row - page); break;              // page up
-    case 34: row = std::min(lastRow, row + page); break;               // page down
-    case 36: col = step(firstCol - 1, 1, firstCol, lastCol, colShown); break;  // home
-    case 35: col = step(lastCol + 1, -1, firstCol, lastCol, colShown); break;  // end
+    case vk::Left: col = step(col, -1, firstCol, lastCol, colShown); break;  // left
+    case vk::Up: row = step(row, -1, firstRow, lastRow, rowShown); break;  // up
+    case vk::Right: col = step(col, 1, firstCol, lastCol, colShown); break;   // right
+    case vk::Down: row = step(row, 1, firstRow, lastRow, rowShown); break;   // down
+    case vk::PageUp: row = std::max(firstRow, row - page); break;              // page up
+    case vk::PageDown: row = std::min(lastRow, row + page); break;               // page down
+    case vk::Home: col = step(firstCol - 1, 1, firstCol, lastCol, colShown); break;  // home
+    case vk::End: col = step(lastCol + 1, -1, firstCol, lastCol, colShown); break;  // end
     default: return;
   }
   if (col < firstCol || col > lastCol) return;  // no shown column at all

@@ -9,15 +9,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/twips.h"
+#include "platform/qt/qt_color.h"
+
 namespace platform {
 namespace {
 
 constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 constexpr int kDotsPerMeter96Dpi = 3780;
-
-QColor ToQColor(VbColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-VbColor FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 QImage BlankImage(int w, int h, VbColor back) {
   QImage image(w, h, QImage::Format_RGB32);
@@ -128,7 +127,7 @@ QFont QImageCanvas::QtFont(const CanvasFont& f) {
   if (!f.name.empty()) families << QString::fromStdString(f.name);
   families << (IsFixedPitchName(f.name) ? QStringLiteral("Noto Sans Mono CJK JP") : QStringLiteral("Noto Sans CJK JP"));
   font.setFamilies(families);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(PointsToPixels(f.size)))));
   font.setBold(f.bold);
   font.setItalic(f.italic);
   font.setUnderline(f.underline);

@@ -54,17 +54,6 @@ TEST(EnvironmentTest, LongPathIsAbsoluteForExistingPathsAndEmptyOtherwise) {
   fs::remove_all(dir);
 }
 
-TEST(EnvironmentTest, TempFolderEndsWithASeparator) {
-  {
-    EnvVar tmp("TMPDIR", "/var/tmp/zenk");
-    EXPECT_EQ(TempFolder(), "/var/tmp/zenk/");
-  }
-  {
-    EnvVar tmp("TMPDIR", std::nullopt);
-    EXPECT_EQ(TempFolder(), "/tmp/");
-  }
-}
-
 TEST(EnvironmentTest, UserDataFolderHonoursXdgDataHome) {
   struct Case {
     std::optional<std::string> xdg, home;
@@ -87,7 +76,10 @@ TEST(EnvironmentTest, UserDataFolderHonoursXdgDataHome) {
 TEST(EnvironmentTest, ProgramFolderAndProcess) {
   EXPECT_EQ(ProgramFolder(), fs::canonical("/proc/self/exe").parent_path().string());
   EXPECT_TRUE(ProcessRuns(ProcessId()));
+  // Ids that kill() would take as process groups (0, -1 = every process).
   EXPECT_FALSE(ProcessRuns(0));
+  EXPECT_FALSE(ProcessRuns(0xFFFFFFFFu));
+  EXPECT_FALSE(ProcessRuns(0x80000000u));
   EXPECT_GE(OsMajorVersion(), 6);
 }
 

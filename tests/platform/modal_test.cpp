@@ -14,7 +14,7 @@ class OptionDialog : public QDialog {
  public:
   OptionDialog() {
     setObjectName("SelectElemMod");
-    setWindowTitle("要素の一括修正");
+    setWindowTitle("材料番号・部材回転角一括修正");
     auto* layout = new QVBoxLayout(this);
     option = new QCheckBox("トラス", this);
     ok = new QPushButton("OK", this);
@@ -54,7 +54,7 @@ TEST(ScriptedModalDialogsTest, ActionsWorkTheDialogAndLeftoversAreRejected) {
 
   ASSERT_EQ(script.Shown().size(), 4u);
   EXPECT_EQ(script.Shown()[0].objectName, "SelectElemMod");
-  EXPECT_EQ(script.Shown()[0].windowTitle, "要素の一括修正");
+  EXPECT_EQ(script.Shown()[0].windowTitle, "材料番号・部材回転角一括修正");
   EXPECT_EQ(script.Shown()[0].result, QDialog::Accepted);
   EXPECT_EQ(script.Shown()[2].result, 7);
   EXPECT_EQ(script.PendingActions(), 0u);

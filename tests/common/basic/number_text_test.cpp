@@ -85,6 +85,9 @@ TEST(CDblTest, WholeTextMustBeNumber) {
   EXPECT_FALSE(IsNumeric("12a"));
   EXPECT_FALSE(IsNumeric(""));
   EXPECT_FALSE(IsNumeric("1 2"));
+  EXPECT_TRUE(IsNumeric("&H1F"));
+  EXPECT_FALSE(IsNumeric("&H1Z"));  // the digits must run to the end
+  EXPECT_FALSE(IsNumeric("&H"));
   try {
     CDbl("abc");
     FAIL();
@@ -94,11 +97,21 @@ TEST(CDblTest, WholeTextMustBeNumber) {
   EXPECT_EQ(CInt(std::string_view("3.5")), 4);
 }
 
-TEST(DecimalExponentTest, FirstSignificantDigit) {
-  EXPECT_EQ(DecimalExponent15(12.5), 1);
-  EXPECT_EQ(DecimalExponent15(0.05), -2);
-  EXPECT_EQ(DecimalExponent15(9.9999999999999999), 1);
-  EXPECT_EQ(DecimalExponent15(0), 0);
+TEST(Digits15Test, DigitsAndExponentOfTheFirstSignificantDigit) {
+  struct Case { double value; const char* digits; int exponent; };
+  const Case cases[] = {
+      {12.5, "125", 1},
+      {0.05, "5", -2},
+      {-0.05, "5", -2},
+      {9.9999999999999999, "1", 1},  // the 15-digit step carries into the exponent
+      {0.1 + 0.2, "3", -1},
+      {0, "", 0},
+  };
+  for (const Case& c : cases) {
+    const Digits15 d = ToDigits15(c.value);
+    EXPECT_EQ(d.digits, c.digits) << c.value;
+    EXPECT_EQ(d.exponent, c.exponent) << c.value;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/basic/basic_error.h"
+#include "tests/support/temp_folder.h"
 
 namespace basic {
 namespace {
@@ -173,14 +174,9 @@ TEST(SeqFileTest, UnclosedQuoteTakesTheRest) {
 
 class SeqFileOnDiskTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seq_file_test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
   std::string Path(const char* name) const { return (folder_ / name).string(); }
-  std::filesystem::path folder_;
+  testsupport::TempFolder tmp_{"seq_file_test"};
+  const std::filesystem::path folder_ = tmp_.Path();
 };
 
 TEST_F(SeqFileOnDiskTest, SaveAsWritesCp932AndOpenReadsItBack) {

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/textfile/text_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace Zenk3D12_Com {
 namespace {
@@ -15,10 +17,6 @@ namespace fs = std::filesystem;
 class AppEnvTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("zenk_appenv_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     fs::create_directories(root_ / "app");
     fs::create_directories(root_ / "home");
     inputs_.AppDir = (root_ / "app").string();
@@ -26,13 +24,13 @@ class AppEnvTest : public ::testing::Test {
     inputs_.OsMajorVersion = 10;
     inputs_.FallbackBase = (root_ / "home").string() + "/";
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   EnvSetupResult Run() { return InitAppEnv("ZENK3DTMP_", inputs_, paths_, identity_); }
   std::string Fallback() const { return (root_ / "home" / "VORMIND_Series" / "Zenk12").string(); }
   void WriteFile(const fs::path& p, const std::string& text) { textfile::WriteTextFile(p.string(), text); }
 
-  fs::path root_;
+  testsupport::TempFolder tmp_{"zenk_appenv"};
+  const fs::path root_ = tmp_.Path();
   EnvInputs inputs_;
   ProgramPaths paths_;
   ProcessIdentity identity_;
@@ -108,7 +106,7 @@ TEST_F(AppEnvTest, FallbackThatCannotBeCreatedEndsWithThePartialPath) {
                                     "/VORMIND_Series/)の設定に失敗しました。\r\nコマンド起動メニューを先に起動してください。");
 }
 
-TEST(FallbackWorkDirTextTest, SuffixRules) {
+TEST(FallbackWorkDirLevelsTest, SuffixRules) {
   struct Case {
     const char* base;
     std::int16_t flag;
@@ -125,8 +123,12 @@ TEST(FallbackWorkDirTextTest, SuffixRules) {
       {"/x/other/", -1, "/x/other/VORMIND_Series/Zenk12"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FallbackWorkDirText(c.base, c.flag), c.expected) << c.base;
+    EXPECT_EQ(FallbackWorkDirLevels(c.base, c.flag).back(), c.expected) << c.base;
   }
+  // Each folder is made in turn, so a failure can name the path built so far.
+  EXPECT_EQ(FallbackWorkDirLevels("/x/LOCALS~1/Temp/", 0),
+            (std::vector<std::string>{"/x/LOCALS~1/Application Data/", "/x/LOCALS~1/Application Data/VORMIND_Series/",
+                                      "/x/LOCALS~1/Application Data/VORMIND_Series/Zenk12"}));
 }
 
 TEST(HexProcessIdTest, UpperCaseWithoutLeadingZeros) {

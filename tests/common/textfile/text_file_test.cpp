@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/basic/basic_error.h"
+#include "tests/support/temp_folder.h"
 
 namespace textfile {
 namespace {
@@ -39,12 +40,8 @@ TEST(SplitLinesTest, EveryLineEnd) {
 
 class TextFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "text_file_test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  testsupport::TempFolder tmp_{"text_file_test"};
+  const fs::path folder_ = tmp_.Path();
 
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   static std::string Bytes(const std::string& path) {
@@ -72,8 +69,6 @@ class TextFileTest : public ::testing::Test {
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
   }
-
-  fs::path folder_;
 };
 
 TEST_F(TextFileTest, WriteLinesIsCp932WithCrLfAndReadsBack) {

@@ -1,7 +1,6 @@
 #include "frame/shell/clone_start.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
+#include "tests/support/temp_folder.h"
 
 namespace frame {
 namespace {
@@ -39,9 +39,6 @@ TEST(CloneBaseName, CutAtTheCloneMarkThenTheBuildsExtension) {
 class CloneStartTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zenk_clone.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     for (const char* d : {"work", "data", "app"}) fs::create_directories(root_ / d);
     in_.DataDir = (root_ / "data").string();
     in_.DataFileName = "frame.ZS12";
@@ -50,8 +47,6 @@ class CloneStartTest : public ::testing::Test {
     in_.TempPrefix = "ZENK3DTMP_";
     in_.ExecutableName = "Zenk3D12";
   }
-  void TearDown() override { fs::remove_all(root_); }
-
   // Stands in for the model writer: writes a small file and remembers where.
   WriteDataFileFn Writer() {
     return [this](const std::string& folder, const std::string& name) {
@@ -66,7 +61,8 @@ class CloneStartTest : public ::testing::Test {
     return s.str();
   }
 
-  fs::path root_;
+  testsupport::TempFolder tmp_{"zenk_clone"};
+  fs::path root_ = tmp_.Path();
   CloneInputs in_;
   std::vector<std::string> writes_;
 };

@@ -1,13 +1,14 @@
 #include "frame/shell/command_line.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
 
 namespace frame {
 namespace {
@@ -92,13 +93,6 @@ TEST(CommandLineText, SplitsAtTheLastSeparator) {
 
 class CommandLineFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zenk_cmdline.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
   std::string Touch(const fs::path& relative, const std::string& text = "data") {
     const fs::path p = root_ / relative;
     fs::create_directories(p.parent_path());
@@ -106,7 +100,8 @@ class CommandLineFiles : public ::testing::Test {
     return p.string();
   }
 
-  fs::path root_;
+  testsupport::TempFolder tmp_{"zenk_cmdline"};
+  fs::path root_ = tmp_.Path();
 };
 
 TEST_F(CommandLineFiles, QuotedPathWithABlankOpensAsDataFile) {

@@ -1,7 +1,6 @@
 #include "frame/shell/data_file_lock.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
 
 namespace frame {
 namespace {
@@ -34,16 +35,11 @@ pid_t ReapedChildPid() {
 class DataFileLockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zenk_lock.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     file_ = (root_ / "frame.ZS12").string();
     std::ofstream(file_) << "model";
     fs::permissions(file_, fs::perms(0644));
     lock_ = (root_ / ".frame.ZS12.lock").string();
   }
-  void TearDown() override { fs::remove_all(root_); }
-
   std::string LockText() const {
     std::ifstream in(lock_);
     std::stringstream s;
@@ -53,7 +49,8 @@ class DataFileLockTest : public ::testing::Test {
   void WriteLock(const std::string& text) const { std::ofstream(lock_, std::ios::binary) << text; }
   static std::string Own() { return std::to_string(getpid()) + "\n" + Host() + "\n"; }
 
-  fs::path root_;
+  testsupport::TempFolder tmp_{"zenk_lock"};
+  fs::path root_ = tmp_.Path();
   std::string file_;
   std::string lock_;
 };

@@ -13,6 +13,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/shell/build_constants.h"
 #include "frame/shell/default_settings.h"
+#include "tests/support/temp_folder.h"
 
 namespace frame {
 namespace {
@@ -173,18 +174,6 @@ void FillNonDefault(FrameDoc& doc) {
 
 class EnvFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("zenk_envfile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override {
-    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(root_);
-  }
-
   FrameDoc Fresh(const std::string& framePlane = "") const {
     FrameDoc doc;
     doc.Build = MakeBuildConstants(framePlane);
@@ -203,7 +192,8 @@ class EnvFileTest : public ::testing::Test {
     return FileLines();
   }
 
-  fs::path root_;
+  testsupport::TempFolder tmp_{"zenk_envfile"};
+  fs::path root_ = tmp_.Path();
 };
 
 void ExpectSameKeptValues(const FrameDoc& read, const FrameDoc& written) {

@@ -11,9 +11,18 @@ using platform::FlexAlignment;
 
 class GridSetupTest : public ::testing::Test {
  protected:
-  GridSetupLists Run(const ResultColumnWidths& widths = ResultColumnWidths()) {
+  // Stored widths as the built-in settings give them.
+  struct Stored {
+    GridNodeWidthArray Node;
+    GridForceWidthArray Force;
+    Stored() {
+      Node.fill(kResultColumnWidth);
+      Force.fill(kResultColumnWidth);
+    }
+  };
+  GridSetupLists Run(const Stored& widths = Stored()) {
     for (auto& row : captions_) row = {"old", "unit1", "unit2"};
-    return SetupGrids(grids_, widths, captions_);
+    return SetupGrids(grids_, widths.Node, widths.Force, captions_);
   }
   FrameGrids grids_;
   MatRowCaptionTable captions_;
@@ -89,7 +98,7 @@ TEST_F(GridSetupTest, ResultWidthsComeFromTheStoredWidthsColumnByColumn) {
   for (int c = 1; c <= 14; ++c) EXPECT_EQ(grids_.GridNode.ColWidth(c), 1260) << c;
   for (int c = 3; c <= 38; ++c) EXPECT_EQ(grids_.GridForce.ColWidth(c), 1260) << c;
 
-  ResultColumnWidths stored;
+  Stored stored;
   for (std::size_t i = 0; i < stored.Node.size(); ++i) stored.Node[i] = 100 + static_cast<int>(i);
   for (std::size_t i = 0; i < stored.Force.size(); ++i) stored.Force[i] = 2000 + static_cast<int>(i);
   stored.Force[5] = -7;  // damaged: the column keeps its default width

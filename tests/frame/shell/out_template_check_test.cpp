@@ -13,6 +13,7 @@
 #include "common/basic/number_text.h"
 #include "common/textfile/text_file.h"
 #include "frame/shell/section_tags.h"
+#include "tests/support/temp_folder.h"
 
 namespace frame {
 namespace {
@@ -24,14 +25,6 @@ const char* const kT2 = "出力テンプレートファイルが見つかりま�
 
 class OutTemplateCheckTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zenk_outtpl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   void Write(const std::string& name, const std::string& text) {
     textfile::WriteTextFile((dir_ / name).string(), text);
   }
@@ -40,7 +33,8 @@ class OutTemplateCheckTest : public ::testing::Test {
     return CheckOutTemplate({dir_.string(), name, ext, tag, scale});
   }
 
-  fs::path dir_;
+  testsupport::TempFolder tmp_{"zenk_outtpl"};
+  fs::path dir_ = tmp_.Path();
 };
 
 TEST(OutTemplateTagTest, TagAndVersionInEitherOrder) {

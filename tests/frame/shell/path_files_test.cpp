@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/textfile/text_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace frame {
 namespace {
@@ -32,17 +33,12 @@ struct ScriptedAsk {
 class PathFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("zenk_pathfiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "app");
     fs::create_directories(root_ / "work");
     fs::create_directories(root_ / "data");
     app_ = (root_ / "app").string();
     work_ = (root_ / "work").string();
   }
-  void TearDown() override { fs::remove_all(root_); }
-
   std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
   // A file that exists, under the data folder.
   std::string DataFile(const std::string& name) const {
@@ -58,7 +54,8 @@ class PathFilesTest : public ::testing::Test {
   }
   static std::vector<std::string> Header() { return {"h1", "h2", "h3", "h4"}; }
 
-  fs::path root_;
+  testsupport::TempFolder tmp_{"zenk_pathfiles"};
+  fs::path root_ = tmp_.Path();
   std::string app_;
   std::string work_;
   ScriptedAsk ask_;

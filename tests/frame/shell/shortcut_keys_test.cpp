@@ -7,6 +7,9 @@ namespace {
 
 constexpr std::int16_t kShift = kShiftBit, kCtrl = kCtrlBit, kAlt = kAltBit;
 
+// Key codes as numbers: they are the virtual key codes that the platform's
+// key mapping delivers and that the shortcut settings store, so a wrong
+// named constant must not go unnoticed.
 struct KeyCase {
   std::int16_t key, shift, slot;
 };
@@ -14,44 +17,44 @@ struct KeyCase {
 TEST(GetShortCutNoTest, MapsEveryKindOfCombination) {
   const KeyCase cases[] = {
       // Function keys alone or with exactly one modifier.
-      {vk::F1, 0, 1},
-      {vk::F12, 0, 12},
-      {vk::F1, kShift, 13},
-      {vk::F12, kCtrl, 36},
-      {vk::F1 + 4, kAlt, 41},
-      {vk::F1, kCtrl | kShift, 0},
-      {vk::F1, kCtrl | kAlt, 0},
-      {vk::F12 + 1, 0, 0},  // F13
+      {112, 0, 1},                      // F1
+      {123, 0, 12},                     // F12
+      {112, kShift, 13},                // F1
+      {123, kCtrl, 36},                 // F12
+      {116, kAlt, 41},                  // F5
+      {112, kCtrl | kShift, 0},         // F1
+      {112, kCtrl | kAlt, 0},           // F1
+      {124, 0, 0},                      // F13
       // Letters with Ctrl, Ctrl+Shift or Ctrl+Alt.
-      {vk::A, kCtrl, 49},
-      {vk::C, kCtrl, 51},
-      {vk::Z, kCtrl, 74},
-      {vk::A, kCtrl | kShift, 75},
-      {vk::Z, kCtrl | kShift, 100},
-      {vk::A, kCtrl | kAlt, 101},
-      {vk::Z, kCtrl | kAlt, 126},
-      {vk::A, 0, 0},
-      {vk::A, kShift, 0},
-      {vk::A, kAlt, 0},
-      {vk::A, kCtrl | kShift | kAlt, 0},
+      {65, kCtrl, 49},                  // A
+      {67, kCtrl, 51},                  // C
+      {90, kCtrl, 74},                  // Z
+      {65, kCtrl | kShift, 75},         // A
+      {90, kCtrl | kShift, 100},        // Z
+      {65, kCtrl | kAlt, 101},          // A
+      {90, kCtrl | kAlt, 126},          // Z
+      {65, 0, 0},                       // A
+      {65, kShift, 0},                  // A
+      {65, kAlt, 0},                    // A
+      {65, kCtrl | kShift | kAlt, 0},   // A
       // Ctrl alone with digits, arrows, plus and minus.
-      {vk::Digit0, kCtrl, 127},
-      {vk::Digit0 + 9, kCtrl, 136},
-      {vk::Numpad0, kCtrl, 127},
-      {vk::Numpad0 + 9, kCtrl, 136},
-      {vk::Digit0 + 5, kCtrl | kShift, 0},
-      {vk::Digit0 + 5, 0, 0},
-      {vk::Left, kCtrl, 137},
-      {vk::Up, kCtrl, 138},
-      {vk::Right, kCtrl, 139},
-      {vk::Down, kCtrl, 140},
-      {vk::Left, 0, 0},
-      {vk::Add, kCtrl, 141},
-      {vk::OemPlus, kCtrl, 141},
-      {vk::Subtract, kCtrl, 142},
-      {vk::OemMinus, kCtrl, 142},
-      {vk::OemPlus, 0, 0},
-      {vk::Escape, 0, 0},
+      {48, kCtrl, 127},                 // 0
+      {57, kCtrl, 136},                 // 9
+      {96, kCtrl, 127},                 // pad 0
+      {105, kCtrl, 136},                // pad 9
+      {53, kCtrl | kShift, 0},          // 5
+      {53, 0, 0},                       // 5
+      {37, kCtrl, 137},                 // left
+      {38, kCtrl, 138},                 // up
+      {39, kCtrl, 139},                 // right
+      {40, kCtrl, 140},                 // down
+      {37, 0, 0},                       // left
+      {107, kCtrl, 141},                // pad +
+      {187, kCtrl, 141},                // +
+      {109, kCtrl, 142},                // pad -
+      {189, kCtrl, 142},                // -
+      {187, 0, 0},                      // +
+      {27, 0, 0},                       // Esc
   };
   for (const KeyCase& c : cases) {
     EXPECT_EQ(GetShortCutNo(c.key, c.shift), c.slot) << "key " << c.key << " shift " << c.shift;
@@ -59,12 +62,12 @@ TEST(GetShortCutNoTest, MapsEveryKindOfCombination) {
 }
 
 TEST(GetShortCutNoTest, EditingCharactersStillReachTheInputBoxes) {
-  EXPECT_TRUE(KeyCharacterReachesControl(vk::C, kCtrl));
-  EXPECT_TRUE(KeyCharacterReachesControl(vk::V, kCtrl));
-  EXPECT_TRUE(KeyCharacterReachesControl(vk::X, kCtrl));
-  EXPECT_FALSE(KeyCharacterReachesControl(vk::C, kCtrl | kShift));
-  EXPECT_FALSE(KeyCharacterReachesControl(vk::A, kCtrl));
-  EXPECT_FALSE(KeyCharacterReachesControl(vk::F1 + 4, 0));
+  EXPECT_TRUE(KeyCharacterReachesControl(67, kCtrl));   // C
+  EXPECT_TRUE(KeyCharacterReachesControl(86, kCtrl));   // V
+  EXPECT_TRUE(KeyCharacterReachesControl(88, kCtrl));   // X
+  EXPECT_FALSE(KeyCharacterReachesControl(67, kCtrl | kShift));
+  EXPECT_FALSE(KeyCharacterReachesControl(65, kCtrl));  // A
+  EXPECT_FALSE(KeyCharacterReachesControl(116, 0));     // F5
 }
 
 }  // namespace

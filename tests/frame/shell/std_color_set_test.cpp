@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/textfile/text_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace frame {
 namespace {
@@ -15,18 +16,11 @@ namespace fs = std::filesystem;
 
 class StdColorSetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zenk_stdcolor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   void Write(const std::string& text) { textfile::WriteTextFile((dir_ / "StdColorSet.CSV").string(), text); }
   StdColorSet Read() const { return ReadStdColorSet(dir_.string()); }
 
-  fs::path dir_;
+  testsupport::TempFolder tmp_{"zenk_stdcolor"};
+  fs::path dir_ = tmp_.Path();
 };
 
 TEST(StdColorComponentTest, LimitsBeforeRoundingHalvesToEven) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frame/shell/data_file_lock.h"
+#include "tests/support/temp_folder.h"
 
 extern char** environ;
 
@@ -57,8 +58,8 @@ TEST(ExecutablesTest, BothBuildsStartOnADataFile) {
   };
   for (const Case& c : {Case{"Zenk3D12", "model.ZS12"}, Case{"Zenk2D12", "model.ZP12"}}) {
     SCOPED_TRACE(c.program);
-    const fs::path root = fs::temp_directory_path() / (std::string("zenk_exe_") + c.program);
-    fs::remove_all(root);
+    const testsupport::TempFolder tmp(std::string("zenk_exe_") + c.program);
+    const fs::path& root = tmp.Path();
     fs::create_directories(root / "data");
     const fs::path data = root / "data" / c.file;
     std::ofstream(data) << "model\r\n";
@@ -74,7 +75,6 @@ TEST(ExecutablesTest, BothBuildsStartOnADataFile) {
     EXPECT_TRUE(locked) << "no lock beside the data file: start-up did not reach the command-line file";
     const fs::path work = root / "share" / "VORMIND_Series" / "Zenk12";
     EXPECT_TRUE(fs::exists(work / "PLOTWAY.INI"));
-    fs::remove_all(root);
   }
 }
 

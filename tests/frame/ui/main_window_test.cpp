@@ -55,6 +55,7 @@ class RecordingWindow : public Zenk3D12 {
   void BtnPrintConfig_Click() override { Note("BtnPrintConfig"); }
   void BtnOutPut_Click(int index) override { Note("BtnOutPut", index); }
   void BtnDynaCmd_Click(int index) override { Note("BtnDynaCmd", index); }
+  void ExecUndoRedo(const std::string& direction) override { calls.push_back("ExecUndoRedo " + direction); }
   void Dsp_Pic() override {
     Zenk3D12::Dsp_Pic();
     ++dspPicCount;
@@ -468,6 +469,24 @@ TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
   EXPECT_TRUE(window_->PicDynaBtn->isHidden());
 }
 
+TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
+  window_->OptNodeImg[1]->setChecked(true);
+  ASSERT_EQ(doc_.Pick.NodePickMode, 1);
+  window_->BtnUndoRedo[0]->click();
+  EXPECT_TRUE(window_->OptNodeImg[0]->isChecked());
+  EXPECT_EQ(doc_.Pick.NodePickMode, 0);
+  EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecUndoRedo U"});
+
+  // On another input page the node picking is left as it is.
+  window_->TabPre->setCurrentIndex(1);
+  window_->OptNodeImg[2]->setChecked(true);
+  window_->calls.clear();
+  window_->BtnUndoRedo[1]->click();
+  EXPECT_TRUE(window_->OptNodeImg[2]->isChecked());
+  EXPECT_EQ(doc_.Pick.NodePickMode, 2);
+  EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecUndoRedo R"});
+}
+
 TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {
   doc_.ResultShown = 1;
   window_->Dsp_Pic();
@@ -485,14 +504,22 @@ TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {
 }
 
 TEST_F(MainWindowTest, SpreadsheetAndPlaneBuildCommandsHide) {
-  window_->ShowExcelButtons(false);
+  doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
+  window_->ShowExcelButtons();
   for (QPushButton* b : window_->BtnCopyExcel) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
   EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
   EXPECT_FALSE(window_->MnuExcelOut->isVisible());
   EXPECT_FALSE(window_->BtnOutPut[7]->isHidden());
-  window_->ShowExcelButtons(true);
-  for (QPushButton* b : window_->BtnCopyExcel) EXPECT_FALSE(b->isHidden());
-  EXPECT_TRUE(window_->MnuExcelOut->isVisible());
+  // Only the value 1 hides them.
+  for (const std::int16_t shown : {0, 2}) {
+    doc_.Settings.OptionSet.ChkExcelNotDsp = shown;
+    window_->ShowExcelButtons();
+    for (QPushButton* b : window_->BtnCopyExcel) EXPECT_FALSE(b->isHidden()) << shown;
+    EXPECT_FALSE(window_->BtnOutPut[8]->isHidden()) << shown;
+    EXPECT_TRUE(window_->MnuExcelOut->isVisible()) << shown;
+    doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
+    window_->ShowExcelButtons();
+  }
 
   window_->HidePlaneBuildCommands();
   for (QWidget* w : {static_cast<QWidget*>(window_->BtnElemAdd), static_cast<QWidget*>(window_->BtnElemCopyMove[0]),

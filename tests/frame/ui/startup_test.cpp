@@ -27,6 +27,7 @@
 #include "platform/core/process_start.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
+#include "tests/support/temp_folder.h"
 
 namespace frame {
 namespace {
@@ -47,9 +48,6 @@ platform::ScriptedModalDialogs::Action PressStart(int index) {
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("zenk_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "app");
     fs::create_directories(root_ / "home");
     fs::create_directories(root_ / "Template");
@@ -63,7 +61,6 @@ class StartupTest : public ::testing::Test {
   void TearDown() override {
     window_.reset();
     doc_.reset();
-    fs::remove_all(root_);
   }
 
   // The installed files are UTF-8 in the source tree; the program reads
@@ -108,7 +105,8 @@ class StartupTest : public ::testing::Test {
     return titles;
   }
 
-  fs::path root_;
+  testsupport::TempFolder tmp_{"zenk_startup"};
+  const fs::path root_ = tmp_.Path();
   std::unique_ptr<FrameDoc> doc_;
   std::unique_ptr<Zenk3D12> window_;
 };

@@ -1,0 +1,29 @@
+#include "frame/shell/optional_file.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "common/text/split_fields.h"
+#include "common/textfile/text_file.h"
+
+namespace frame {
+
+std::vector<std::string> OptionalFileLines(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {};
+  try {
+    return textfile::ReadLines(path);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::string CommaField(const std::string& line, int n) {
+  Zenk3D12_Com::SplitFields fields;
+  std::string rest = line;
+  Zenk3D12_Com::SplitToArray(rest, ",", fields);
+  return fields[n];
+}
+
+}  // namespace frame

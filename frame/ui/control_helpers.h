@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers that the forms of the frame program share: the names of
+// control-array elements, list filling and the numbers typed into boxes.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+
+namespace frame {
+
+// The name of element index of a control array, as the design writes it:
+// "OptElemImg(3)".
+std::string IndexedName(std::string_view name, int index);
+
+// Replaces a list's items without raising its change events.
+void SetComboItems(QComboBox* combo, const std::vector<std::string>& items);
+
+// The number in a box as the BASIC runtime reads it: the leading number of
+// the text, 0 when the text does not begin with one.
+double NumberInBox(const QLineEdit* box);
+
+}  // namespace frame
