@@ -29,6 +29,15 @@ WriteField WriteField::Number(double value) { return WriteField(PlainNumberText(
 
 WriteField WriteField::Text(std::string_view text) { return WriteField("\"" + std::string(text) + "\""); }
 
+WriteField WriteField::QuotedText(std::string_view text) {
+  std::string form = "\"";
+  for (char c : text) {
+    form += c;
+    if (c == '"') form += '"';
+  }
+  return WriteField(form + "\"");
+}
+
 WriteField WriteField::Integer(std::int32_t value) { return WriteField(CStr(value)); }
 
 void SeqWriter::Write(const std::vector<WriteField>& fields) {

@@ -15,6 +15,10 @@ class WriteField {
  public:
   static WriteField Number(double value);
   static WriteField Text(std::string_view text);
+  // A text in double quotes with every double quote inside it doubled, so
+  // that a reader that honours quotes gets it back whole; a text without
+  // quotes is written as Text writes it.
+  static WriteField QuotedText(std::string_view text);
   static WriteField Integer(std::int32_t value);
   // The field as `Write #` puts it into the line: a number in the trimmed
   // plain form (".5", "-3", "1E+15"), a text in double quotes as it stands.

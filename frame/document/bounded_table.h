@@ -23,6 +23,8 @@ class BoundedTable {
 
   void Reset() { items_.assign(Last + 1, T{}); }
 
+  bool operator==(const BoundedTable&) const = default;
+
  private:
   static std::size_t Check(std::ptrdiff_t i) {
     if (i < 0 || static_cast<std::size_t>(i) > Last) {

@@ -12,9 +12,12 @@
 #include "common/env/app_env.h"
 #include "common/env/program_paths.h"
 #include "common/text/split_fields.h"
+#include "frame/analysis/analysis_tables.h"
 #include "frame/document/frame_grids.h"
 #include "frame/document/frame_settings.h"
+#include "frame/document/grade_groups.h"
 #include "frame/document/model_tables.h"
+#include "frame/document/section_library.h"
 #include "frame/shell/build_constants.h"
 #include "frame/shell/data_file_lock.h"
 #include "frame/shell/grid_setup.h"
@@ -45,15 +48,40 @@ struct PickState {
   std::int16_t DragState = 0;
 };
 
-struct UndoLogState {
-  std::int16_t UndoCapacity = 100;
-  int ChangeCount = 0;
-  int SnapshotCount = 0;
-  int RedoLimit = 0;
-  // A change is recorded only while both are on: [0] is the switch of the
-  // input editors, [1] the one that compound commands and page changes turn
-  // off while they run.
+// One entry of the undo or redo list: the kind and index as decimal texts,
+// the text before and after the change.
+struct UndoEntry {
+  std::string Kind, Index, OldText, NewText;
+  bool operator==(const UndoEntry&) const = default;
+};
+
+// The undo and redo history of the model in memory. Entries 1..UndoPos can
+// be undone, 1..RedoPos redone; snapshot entries own the "U" and "R"
+// snapshot files 1..UndoFileCount and 1..RedoFileCount.
+struct UndoLog {
+  std::int16_t UndoStep = 100;      // growth step of the entry tables
+  std::int16_t UndoCapacity = 100;  // highest entry the tables hold now
+  std::vector<UndoEntry> UndoEntries = std::vector<UndoEntry>(101);
+  std::vector<UndoEntry> RedoEntries = std::vector<UndoEntry>(101);
+  std::int16_t UndoPos = 0;
+  std::int16_t RedoPos = 0;
+  std::int16_t UndoFileCount = 0;
+  std::int16_t RedoFileCount = 0;
+  // A change is recorded only while both are on: [0] (RecordingOn1) is the
+  // switch of the input editors, [1] (RecordingOn2) the one that compound
+  // commands and page changes turn off while they run.
   std::array<bool, 2> UndoSwitches{true, true};
+  std::string UndoOldText;  // text of the box being edited before the change
+};
+
+// What the recent-files dialog and its lists hold besides the two options
+// kept with the settings.
+struct RecentState {
+  std::vector<std::string> RecentPaths;  // at most 12 folders, the latest first
+  std::vector<std::string> RecentFiles;  // at most 20 full paths, the latest first
+  std::string RecentSelFolder;           // the dialog's choice
+  std::string RecentSelFile;
+  std::int16_t SkipRecentOnce = 0;  // the open command restarts straight into its file dialog
 };
 
 struct FrameDoc {
@@ -105,10 +133,23 @@ struct FrameDoc {
   // Address of the product-information page; a setting without a built-in
   // value. Only an http or https address is ever opened.
   std::string ProductWebAddress;
-  UndoLogState Undo;
+  UndoLog Undo;
+  RecentState Recent;
   PickState Pick;
 
-  std::int16_t JuusinValid = 0;
+  // Material grades, the section library and the outlines drawn from it.
+  GradeGroups Grades;
+  SectionLibrary SecLib;
+  SectionOutlines Outlines;
+
+  // The analysis model and results of the last runs, the centre of gravity
+  // and the log of the continuous calculation.
+  AnalysisModel Analysis;
+  ResultTables Results;
+  JuusinResult Juusin;
+  BatchLog Batch;
+  std::vector<double> MemberLengths;  // per member 0..count, read by the result grids
+
   std::int16_t BatchState = 0;  // -1 while a continuous calculation runs
   std::int16_t AnimRunning = 0;
   std::int16_t MouseOnPic = 0;

@@ -18,12 +18,15 @@ constexpr int kMaxJoints = 999;
 constexpr int kMaxMaterials = 200;
 constexpr int kMaxLoadPatterns = 50;
 constexpr int kMaxTrapezoids = 999;
+constexpr int kMaxDimLines = 30;
+constexpr int kDimHistoryLevels = 11;
 
 struct UnitCodes {
   std::int16_t Deflection = 0;  // 0 mm:deg, 1 cm:deg, 2 mm:rad, 3 cm:rad
   std::int16_t Force = 2;       // 0 kgf, 1 t, 2 N, 3 kN
   std::int16_t Length = 0;      // 0 mm, 1 cm, 2 m
   std::int16_t Pascal = 0;      // 1 shows stresses in Pa, kPa, MPa
+  bool operator==(const UnitCodes&) const = default;
 };
 
 struct NodeRecord {
@@ -32,11 +35,13 @@ struct NodeRecord {
   double Mass = 0;
   std::string Flag;
   double PicX = 0, PicY = 0;  // projected position, refreshed by the drawing
+  bool operator==(const NodeRecord&) const = default;
 };
 
 struct NodeTable {
   std::int16_t Count = 0;
   BoundedTable<NodeRecord, kMaxNodes> Rec;
+  bool operator==(const NodeTable&) const = default;
 };
 
 // Translational springs (kx, ky, kz) or the rotational springs of column
@@ -45,6 +50,7 @@ struct SpringTable {
   std::int16_t Count = 0;
   BoundedTable<std::int16_t, kMaxNodes> EntryNode;
   BoundedTable<std::array<double, 3>, kMaxNodes> K;
+  bool operator==(const SpringTable&) const = default;
 };
 
 struct KyouseiTable {
@@ -52,6 +58,7 @@ struct KyouseiTable {
   BoundedTable<std::int16_t, kMaxNodes> EntryNode;
   // DfX, DfY, DfZ, AfX, AfY, AfZ per node as texts; empty prescribes nothing.
   BoundedTable<std::array<std::string, 6>, kMaxNodes> Values;
+  bool operator==(const KyouseiTable&) const = default;
 };
 
 struct JointRecord {
@@ -60,22 +67,29 @@ struct JointRecord {
   std::string PositionConstraint = "全拘束";
   std::string RotationConstraint = "全回転";
   std::string ReferenceFrame = "全体座標";
+  // First of the joint's link elements in the last analysis (0 = none); kept
+  // with the results of viewer files.
+  std::int32_t FirstLinkElem = 0;
+  bool operator==(const JointRecord&) const = default;
 };
 
 struct SetugouTable {
   std::int16_t Count = 0;
   BoundedTable<JointRecord, kMaxJoints> Rec;
+  bool operator==(const SetugouTable&) const = default;
 };
 
 struct ElemRecord {
   std::int16_t StartNode = 0, EndNode = 0;
   std::int16_t Material = 1;
   double Angle = 0;
+  bool operator==(const ElemRecord&) const = default;
 };
 
 struct ElemTable {
   std::int16_t Count = 0;
   BoundedTable<ElemRecord, kMaxElems> Rec;
+  bool operator==(const ElemTable&) const = default;
 };
 
 struct MaterialRecord {
@@ -86,6 +100,7 @@ struct MaterialRecord {
   double A = 0, Ay = 0, Az = 0, IyB = 0, IzB = 0, IxB = 0, ZyB = 0, ZzB = 0, ZxB = 0, Ie = 0;
   std::int16_t TrussKind = 0;  // 0 beam, 1 truss, 2 brace
   std::array<std::int16_t, 3> Color{};
+  bool operator==(const MaterialRecord&) const = default;
 };
 
 struct MatTable {
@@ -94,6 +109,21 @@ struct MatTable {
   std::int16_t AllTruss = 0;
   std::int16_t AngleReversal = 0;
   std::int16_t Current = 1;
+  bool operator==(const MatTable&) const = default;
+};
+
+// The loads of one pattern, in the current units. Point and moment loads
+// per node, distributed loads per member, both along global X, Y, Z;
+// trapezoid sets with their two nodes and the start-side and end-side
+// intensities X, Y, Z.
+struct PatternLoads {
+  BoundedTable<std::array<double, 3>, kMaxNodes> PointLoad;
+  BoundedTable<std::array<double, 3>, kMaxNodes> MomentLoad;
+  BoundedTable<std::array<double, 3>, kMaxElems> DistLoad;
+  std::int16_t TrapCount = 0;
+  BoundedTable<std::array<std::int16_t, 2>, kMaxTrapezoids> TrapNodes;  // start, end
+  BoundedTable<std::array<double, 6>, kMaxTrapezoids> TrapValues;
+  bool operator==(const PatternLoads&) const = default;
 };
 
 struct LoadPatternRecord {
@@ -103,11 +133,44 @@ struct LoadPatternRecord {
   double GX = 0, GY = 0, GZ = -1;
   std::int16_t InclinedBasis = 0;  // 0 projected length, 1 true length
   std::int16_t Solved = 0;         // 1 while the pattern's results are valid
+  PatternLoads Loads;
+  bool operator==(const LoadPatternRecord&) const = default;
 };
 
 struct LoadPatternTable {
   BoundedTable<LoadPatternRecord, kMaxLoadPatterns> Rec;
-  std::int16_t Current = 1;
+  std::int16_t Current = 1;  // 0 only while a file is being read
+  bool operator==(const LoadPatternTable&) const = default;
+};
+
+// The working copy of the current pattern's loads that the load grids show.
+struct LoadWork {
+  PatternLoads Loads;
+  std::int16_t InclinedBasis = 0;
+  bool operator==(const LoadWork&) const = default;
+};
+
+struct DimLineRecord {
+  std::array<double, 12> P{};  // PX1, PY1, PZ1 ... PX4, PY4, PZ4
+  double Len = 0;
+  std::int16_t Type = 0;
+  double Val = 0;
+  bool operator==(const DimLineRecord&) const = default;
+};
+
+struct DimLineSet {
+  std::int16_t Count = 0;
+  BoundedTable<DimLineRecord, kMaxDimLines> Rec;
+  bool operator==(const DimLineSet&) const = default;
+};
+
+// Dimension lines of the picture with the history of earlier states that
+// the dimension commands step through.
+struct DimLineTable {
+  DimLineSet Lines;
+  std::array<DimLineSet, kDimHistoryLevels + 1> History;  // levels 1..11
+  std::int16_t HistoryLevel = 0;
+  bool operator==(const DimLineTable&) const = default;
 };
 
 struct ModelTables {
@@ -122,6 +185,15 @@ struct ModelTables {
   ElemTable Elems;
   MatTable Materials;
   LoadPatternTable Patterns;
+  LoadWork PLoadWork;
+  DimLineTable DimLines;
+  // Masses are held in kg, or as weights in N when this is 1 (label "(N)").
+  std::int16_t MassInNewton = 0;
+  // 1 after a file was read: the next drawing reloads the section outlines.
+  std::int16_t SectionOutlineRefresh = 0;
+  bool operator==(const ModelTables&) const = default;
 };
+
+inline const char* MassUnitLabel(const ModelTables& m) { return m.MassInNewton ? "(N)" : "(kg)"; }
 
 }  // namespace frame

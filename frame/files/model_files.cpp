@@ -22,9 +22,9 @@ void WriteDataFile(const FrameDoc&, const std::string&, const std::string&) {
 }
 
 void InitUndo(FrameDoc& doc) {
-  doc.Undo.ChangeCount = 0;
-  doc.Undo.SnapshotCount = 0;
-  doc.Undo.RedoLimit = 0;
+  doc.Undo.UndoPos = 0;
+  doc.Undo.UndoFileCount = 0;
+  doc.Undo.RedoPos = 0;
 }
 
 void AddUndoLog(FrameDoc&, std::int16_t, std::int16_t, const std::string&, const std::string&) {}

@@ -341,11 +341,11 @@ void Zenk3D12::Form_KeyPress(int& KeyAscii) {
         // The half-made element has the same start and end node: delete
         // its row and take back the undo entry the deletion recorded, so
         // that an undo does not bring it back.
-        const int changes = doc_.Undo.ChangeCount;
-        const int snapshots = doc_.Undo.SnapshotCount;
+        const int changes = doc_.Undo.UndoPos;
+        const int snapshots = doc_.Undo.UndoFileCount;
         Press(BtnElemCmd[1]);
-        if (doc_.Undo.ChangeCount > changes) --doc_.Undo.ChangeCount;
-        if (doc_.Undo.SnapshotCount > snapshots) --doc_.Undo.SnapshotCount;
+        if (doc_.Undo.UndoPos > changes) --doc_.Undo.UndoPos;
+        if (doc_.Undo.UndoFileCount > snapshots) --doc_.Undo.UndoFileCount;
       }
       OptElemImg[0]->setChecked(true);
     }

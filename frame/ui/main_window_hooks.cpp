@@ -6,6 +6,7 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
+#include "frame/document/model_reset.h"
 #include "frame/shell/view_state_reset.h"
 #include "frame/ui/main_window.h"
 
@@ -14,24 +15,9 @@ namespace frame {
 // Empties the model. The input-table subsystem adds the grids' headers and
 // row counts, the lists and the display colours.
 void Zenk3D12::Init_Input_Ctrl() {
-  ModelTables& m = doc_.Model;
-  m.Nodes.Count = 0;
-  m.Elems.Count = 0;
-  m.Springs.Count = 0;
-  m.RotSprings.Count = 0;
-  m.Kyousei.Count = 0;
-  m.Joints.Count = 0;
   ClcSettings& clc = doc_.Settings.ClcSet;
   clc.SelfWeightFactors = {"0", "0", "-1"};
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-    LoadPatternRecord& r = m.Patterns.Rec[p];
-    r = LoadPatternRecord{};
-    r.GX = basic::Val(clc.SelfWeightFactors[0]);
-    r.GY = basic::Val(clc.SelfWeightFactors[1]);
-    r.GZ = basic::Val(clc.SelfWeightFactors[2]);
-    r.InclinedBasis = clc.InclinedLengthOption;
-  }
-  m.Patterns.Current = 1;
+  ResetModel(doc_.Model, clc);
   Zenk3D12_Com::ResetDspGroup(doc_.Settings.View);
   doc_.DataChanged = 0;
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));

@@ -77,7 +77,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       ShowClcSet();
       if (dlg.DialogResult != 1) return;
 
-      const bool canUndo = doc_.Undo.ChangeCount > 0 || doc_.Undo.SnapshotCount > 0;
+      const bool canUndo = doc_.Undo.UndoPos > 0 || doc_.Undo.UndoFileCount > 0;
       if (canUndo && UnitsDiffer(units, dlg) &&
           !AskOkCancel("単位変更", "単位を変更するとUNDO情報がクリアされますがよろしいですか？")) {
         return;
@@ -101,7 +101,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       Dsp_Pic();
       Dsp_Grid_All();
       doc_.DataChanged = 1;
-      doc_.JuusinValid = 0;
+      doc_.Juusin.Valid = 0;
       return;
     }
 
@@ -175,7 +175,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       for (std::size_t k = 0; k < options.ChkForceXSet.size(); ++k) options.ChkForceXSet[k] = dlg.DlgIntArgs[4 + k];
       doc_.ResultShown = 0;
       ClrCalcFlag(doc_, 0);
-      doc_.JuusinValid = 0;
+      doc_.Juusin.Valid = 0;
       Dsp_Pic();
       Dsp_Grid_All();
       return;

@@ -42,8 +42,8 @@ class RecordingWindow : public Zenk3D12 {
   void BtnElemCmd_Click(int index) override {
     Note("BtnElemCmd", index);
     if (index == 1 && deletionRecordsUndo) {
-      ++Doc().Undo.ChangeCount;
-      ++Doc().Undo.SnapshotCount;
+      ++Doc().Undo.UndoPos;
+      ++Doc().Undo.UndoFileCount;
     }
   }
   void BtnNodeCmd_Click(int index) override { Note("BtnNodeCmd", index); }
@@ -304,8 +304,8 @@ TEST_F(MainWindowTest, EscapeCancelsTheEditingUnderWay) {
     doc_.Pick.PicMode = static_cast<std::int16_t>(c.picMode);
     doc_.Pick.DragState = static_cast<std::int16_t>(c.drag);
     doc_.Pick.MoveOrigin = {1500, -0.5, 0};
-    doc_.Undo.ChangeCount = 3;
-    doc_.Undo.SnapshotCount = 1;
+    doc_.Undo.UndoPos = 3;
+    doc_.Undo.UndoFileCount = 1;
     window_->ComboStNo->setEditable(true);
     window_->ComboEndNo->setEditable(true);
     window_->ComboStNo->setEditText(c.stNo);
@@ -322,8 +322,8 @@ TEST_F(MainWindowTest, EscapeCancelsTheEditingUnderWay) {
     EXPECT_EQ(doc_.Pick.DragState, 0);
     EXPECT_EQ(window_->calls, c.calls);
     // The deletion's undo entry is taken back: UNDO cannot restore it.
-    EXPECT_EQ(doc_.Undo.ChangeCount, 3);
-    EXPECT_EQ(doc_.Undo.SnapshotCount, 1);
+    EXPECT_EQ(doc_.Undo.UndoPos, 3);
+    EXPECT_EQ(doc_.Undo.UndoFileCount, 1);
     for (QRadioButton* option : window_->OptImgMode) EXPECT_FALSE(option->isChecked());
     if (c.nodeMode == 2 && c.pickStep == 1) {
       EXPECT_EQ(window_->TxtPos[0]->text(), "1500");
@@ -336,8 +336,8 @@ TEST_F(MainWindowTest, EscapeCancelsTheEditingUnderWay) {
 TEST_F(MainWindowTest, EscapeTakesBackOnlyAnUndoEntryTheDeletionRecorded) {
   window_->deletionRecordsUndo = false;
   window_->OptElemImg[2]->setChecked(true);
-  doc_.Undo.ChangeCount = 0;
-  doc_.Undo.SnapshotCount = 0;
+  doc_.Undo.UndoPos = 0;
+  doc_.Undo.UndoFileCount = 0;
   window_->ComboStNo->setEditable(true);
   window_->ComboEndNo->setEditable(true);
   window_->ComboStNo->setEditText("4");
@@ -345,8 +345,8 @@ TEST_F(MainWindowTest, EscapeTakesBackOnlyAnUndoEntryTheDeletionRecorded) {
   int keyAscii = 27;
   window_->Form_KeyPress(keyAscii);
   EXPECT_EQ(window_->calls, std::vector<std::string>{"BtnElemCmd 1"});
-  EXPECT_EQ(doc_.Undo.ChangeCount, 0);
-  EXPECT_EQ(doc_.Undo.SnapshotCount, 0);
+  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Undo.UndoFileCount, 0);
 
   int other = 'a';
   window_->Form_KeyPress(other);

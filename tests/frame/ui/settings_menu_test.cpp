@@ -79,7 +79,7 @@ class SettingsMenuTest : public ::testing::Test {
     doc_.Settings.ClcSet.TotalReactionZ = 1;
     for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
     doc_.ResultShown = 1;
-    doc_.JuusinValid = 1;
+    doc_.Juusin.Valid = 1;
   }
 
   // The dialog closes with OK after change() has set its values.
@@ -134,18 +134,18 @@ TEST_F(SettingsMenuTest, UnitsDialogGetsTheSettingsAndCancelChangesNothing) {
 }
 
 TEST_F(SettingsMenuTest, UnitsDialogOkWithoutChangeStillClearsResultsAndUndo) {
-  doc_.Undo.ChangeCount = 3;
-  doc_.Undo.SnapshotCount = 1;
+  doc_.Undo.UndoPos = 3;
+  doc_.Undo.UndoFileCount = 1;
   AnswerOk();
   Choose(0);
   EXPECT_TRUE(boxes_.Shown().empty());
   EXPECT_EQ(window_->calls, kAfterUnitsOk);
   EXPECT_EQ(doc_.ResultShown, 0);
-  EXPECT_EQ(doc_.Undo.ChangeCount, 0);
-  EXPECT_EQ(doc_.Undo.SnapshotCount, 0);
+  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Undo.UndoFileCount, 0);
   EXPECT_FALSE(AnyPatternSolved());
   EXPECT_EQ(doc_.DataChanged, 1);
-  EXPECT_EQ(doc_.JuusinValid, 0);
+  EXPECT_EQ(doc_.Juusin.Valid, 0);
   EXPECT_EQ(doc_.Model.Units.Force, 3);
 }
 
@@ -176,8 +176,8 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_.Undo.ChangeCount = c.changes;
-    doc_.Undo.SnapshotCount = c.snapshots;
+    doc_.Undo.UndoPos = c.changes;
+    doc_.Undo.UndoFileCount = c.snapshots;
     doc_.DataChanged = 0;
     doc_.ResultShown = 1;
     boxes_.Clear();
@@ -203,14 +203,14 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
       EXPECT_EQ(doc_.Settings.ClcSet.ComboSeido, d.DlgIntArgs[5]);
       EXPECT_EQ(doc_.Settings.ClcSet.SeidoName, d.DlgTextArgs[1]);
       EXPECT_EQ(doc_.Settings.ClcSet.TxtBunkatu, d.DlgIntArgs[6]);
-      EXPECT_EQ(doc_.Undo.ChangeCount + doc_.Undo.SnapshotCount, 0);
+      EXPECT_EQ(doc_.Undo.UndoPos + doc_.Undo.UndoFileCount, 0);
       EXPECT_EQ(doc_.DataChanged, 1);
       EXPECT_EQ(doc_.ResultShown, 0);
     } else {
       EXPECT_EQ(window_->calls, Calls{"ClcSet"});
       EXPECT_EQ(doc_.Model.Units.Force, before.Force);
       EXPECT_EQ(doc_.Settings.ClcSet, clcBefore);
-      EXPECT_EQ(doc_.Undo.ChangeCount, c.changes);
+      EXPECT_EQ(doc_.Undo.UndoPos, c.changes);
       EXPECT_EQ(doc_.DataChanged, 0);
       EXPECT_EQ(doc_.ResultShown, 1);
     }
@@ -363,7 +363,7 @@ TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
     options.ChkNotRefTmp = 0;
     for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
     doc_.ResultShown = static_cast<std::int16_t>(c.resultShown);
-    doc_.JuusinValid = 1;
+    doc_.Juusin.Valid = 1;
     boxes_.Clear();
     if (c.asks) boxes_.QueueAnswer(c.answer);
     AnswerOk([](DialogExchange& d) {
@@ -383,13 +383,13 @@ TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
       EXPECT_EQ(options.ChkForceXSet, (std::array<std::int16_t, 3>{0, 0, 1}));
       EXPECT_EQ(doc_.ResultShown, 0);
       EXPECT_FALSE(AnyPatternSolved());
-      EXPECT_EQ(doc_.JuusinValid, 0);
+      EXPECT_EQ(doc_.Juusin.Valid, 0);
       EXPECT_EQ(window_->calls, (Calls{"OptionSet", "Dsp_Pic", "Dsp_Grid_All"}));
     } else {
       EXPECT_EQ(options.ChkForceXSet, (std::array<std::int16_t, 3>{0, 0, 0}));
       EXPECT_EQ(doc_.ResultShown, 1);
       EXPECT_TRUE(AnyPatternSolved());
-      EXPECT_EQ(doc_.JuusinValid, 1);
+      EXPECT_EQ(doc_.Juusin.Valid, 1);
       EXPECT_EQ(window_->calls, Calls{"OptionSet"});
     }
   }

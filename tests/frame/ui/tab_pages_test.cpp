@@ -111,7 +111,7 @@ class TabPagesTest : public ::testing::Test {
 bool UndoLogRecords() {
   FrameDoc probe;
   AddUndoLog(probe, 1, 0, "0", "1");
-  return probe.Undo.ChangeCount > 0;
+  return probe.Undo.UndoPos > 0;
 }
 
 TEST_F(TabPagesTest, LeavingTheNodePageRebuildsSupportEntriesAndRepairsElements) {
@@ -306,10 +306,10 @@ TEST_F(TabPagesTest, PageChangesAreRecordedForUndoOnlyWithoutResults) {
   for (const int resultShown : {0, 1}) {
     SCOPED_TRACE(resultShown);
     doc_.ResultShown = static_cast<std::int16_t>(resultShown);
-    const int before = doc_.Undo.ChangeCount;
+    const int before = doc_.Undo.UndoPos;
     window_->TabPre->setCurrentIndex(window_->TabPre->currentIndex() == 2 ? 3 : 2);
     window_->TabLoad->setCurrentIndex(window_->TabLoad->currentIndex() == 1 ? 2 : 1);
-    EXPECT_EQ(doc_.Undo.ChangeCount - before, resultShown == 0 ? 2 : 0);
+    EXPECT_EQ(doc_.Undo.UndoPos - before, resultShown == 0 ? 2 : 0);
   }
 }
 

@@ -1,0 +1,146 @@
+#pragma once
+// The analysis model of the last run and the results of every load pattern,
+// as the analysis leaves them and as viewer files keep them. Node results
+// are held at the solver's node numbers (after renumbering), element results
+// per analysis element and end. Every index starts at 1; slot 0 exists and is
+// not used. A pattern's result arrays are allocated only once it holds
+// results, so 50 patterns of a large model cost nothing until calculated.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/document/model_tables.h"
+
+namespace frame {
+
+struct AnalysisModel {
+  std::int32_t anNodeCount = 0;  // nodes the results are read over
+  std::int32_t anNodeTotal = 0;  // all nodes, link nodes of joints and pins included
+  std::int32_t anElemCount = 0;
+  std::int32_t anElemTotal = 0;
+
+  std::vector<double> anNodeX, anNodeY, anNodeZ;
+  std::vector<std::array<double, 6>> anNodeLoad;  // Fx, Fy, Fz, Mx, My, Mz of the last run
+  std::vector<std::int32_t> anRenumOld;  // solver number -> number before renumbering
+  std::vector<std::int32_t> anRenumNew;  // number before renumbering -> solver number
+
+  std::vector<std::array<std::int32_t, 2>> anElemNode;  // start, end
+  std::vector<std::int32_t> anElemSection;  // section row; 0 switched off
+  std::vector<double> anElemAngle;          // code angle in degrees
+  std::vector<std::array<double, 3>> anAxisX, anAxisY, anAxisZ;  // local axes
+  std::vector<std::int32_t> anElemSource;   // input member; 0 for link elements
+
+  // Sizes every array for nodes 0..nodes and elements 0..elems, all zero.
+  void Resize(std::int32_t nodes, std::int32_t elems) {
+    const auto n = static_cast<std::size_t>(nodes) + 1;
+    const auto e = static_cast<std::size_t>(elems) + 1;
+    anNodeX.assign(n, 0);
+    anNodeY.assign(n, 0);
+    anNodeZ.assign(n, 0);
+    anNodeLoad.assign(n, {});
+    anRenumOld.assign(n, 0);
+    anRenumNew.assign(n, 0);
+    anElemNode.assign(e, {});
+    anElemSection.assign(e, 0);
+    anElemAngle.assign(e, 0);
+    anAxisX.assign(e, {});
+    anAxisY.assign(e, {});
+    anAxisZ.assign(e, {});
+    anElemSource.assign(e, 0);
+  }
+  bool operator==(const AnalysisModel&) const = default;
+};
+
+struct NodeResult {
+  double Dabs = 0, Dx = 0, Dy = 0, Dz = 0, Rx = 0, Ry = 0, Rz = 0;
+  std::array<double, 7> Reaction{};  // dof 1..6: Fx, Fy, Fz, Mx, My, Mz
+  bool operator==(const NodeResult&) const = default;
+};
+
+// One end of an analysis element: forces N, Qy, Qz, Mx, My, Mz (1..6); the
+// six stresses; the equivalent moments Te, Mey, Mez and their stresses; the
+// combined stresses (tension side, compression side, shear); the twelve
+// safety factors (999999 = no value).
+struct ElemEndResult {
+  std::array<double, 7> EndForce{};
+  std::array<double, 7> Stress{};
+  std::array<double, 4> EqMoment{};
+  std::array<double, 4> EqStress{};
+  std::array<double, 4> CombStress{};
+  std::array<double, 13> Safety{};
+  bool operator==(const ElemEndResult&) const = default;
+};
+
+struct PatternResults {
+  std::vector<NodeResult> Node;                   // 0..NodeDim
+  std::vector<std::array<ElemEndResult, 3>> Elem;  // 0..ElemDim, ends 1 and 2
+  std::vector<std::int32_t> ElemSection;           // section row per element in this pattern
+  bool operator==(const PatternResults&) const = default;
+};
+
+class ResultTables {
+ public:
+  // Drops the results of every pattern and sizes them for nodes 0..nodes and
+  // elements 0..elems.
+  void Redim(std::int32_t nodes, std::int32_t elems) {
+    nodeDim_ = nodes;
+    elemDim_ = elems;
+    for (auto& p : pattern_) p = PatternResults{};
+  }
+  std::int32_t NodeDim() const { return nodeDim_; }
+  std::int32_t ElemDim() const { return elemDim_; }
+
+  bool Holds(int pattern) const { return !At(pattern).Node.empty(); }
+  // The results of a pattern for writing, allocated (all zero) on first use.
+  PatternResults& Writable(int pattern) {
+    PatternResults& p = At(pattern);
+    if (p.Node.empty()) {
+      p.Node.assign(static_cast<std::size_t>(nodeDim_) + 1, {});
+      p.Elem.assign(static_cast<std::size_t>(elemDim_) + 1, {});
+      p.ElemSection.assign(static_cast<std::size_t>(elemDim_) + 1, 0);
+    }
+    return p;
+  }
+  // Read access; a pattern without results reads as zeros.
+  const NodeResult& NodeAt(int pattern, std::int32_t node) const {
+    static const NodeResult kZero{};
+    const PatternResults& p = At(pattern);
+    return p.Node.empty() ? kZero : p.Node.at(static_cast<std::size_t>(node));
+  }
+  const ElemEndResult& ElemAt(int pattern, std::int32_t elem, int end) const {
+    static const ElemEndResult kZero{};
+    const PatternResults& p = At(pattern);
+    return p.Elem.empty() ? kZero : p.Elem.at(static_cast<std::size_t>(elem)).at(static_cast<std::size_t>(end));
+  }
+  std::int32_t ElemSectionAt(int pattern, std::int32_t elem) const {
+    const PatternResults& p = At(pattern);
+    return p.ElemSection.empty() ? 0 : p.ElemSection.at(static_cast<std::size_t>(elem));
+  }
+  bool operator==(const ResultTables&) const = default;
+
+ private:
+  PatternResults& At(int pattern) { return pattern_.at(static_cast<std::size_t>(pattern)); }
+  const PatternResults& At(int pattern) const { return pattern_.at(static_cast<std::size_t>(pattern)); }
+  std::int32_t nodeDim_ = 0, elemDim_ = 0;
+  std::array<PatternResults, kMaxLoadPatterns + 1> pattern_;
+};
+
+// The centre of gravity of the last centre-of-gravity run.
+struct JuusinResult {
+  std::int16_t Valid = 0;
+  std::int16_t Show = 0;  // the row is shown in the node grid
+  double X = 0, Y = 0, Z = 0;
+  bool operator==(const JuusinResult&) const = default;
+};
+
+// Log of the continuous calculation: per pattern 1..50 the texts of its
+// columns 0..7.
+struct BatchLog {
+  std::int16_t Flag = 0;  // 1 when the log holds a run
+  std::array<std::array<std::string, 8>, kMaxLoadPatterns + 1> Texts;
+  bool operator==(const BatchLog&) const = default;
+};
+
+}  // namespace frame

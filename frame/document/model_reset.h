@@ -1,0 +1,16 @@
+#pragma once
+// The empty model that New, start-up and every file read begin from.
+
+#include "frame/document/frame_settings.h"
+#include "frame/document/model_tables.h"
+
+namespace frame {
+
+// Every count 0, joints and forced displacements back to their default
+// texts, materials and load patterns reset (each pattern with the
+// accelerations of the self-weight texts and the inclined-member option),
+// the working copy emptied, pattern 1 current. The unit codes and the mass
+// unit stay: they belong to the window, not to one model.
+void ResetModel(ModelTables& model, const ClcSettings& clc);
+
+}  // namespace frame

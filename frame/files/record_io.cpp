@@ -1,0 +1,150 @@
+#include "frame/files/record_io.h"
+
+#include <cmath>
+
+#include "common/basic/basic_error.h"
+#include "common/basic/number_text.h"
+#include "common/textfile/text_file.h"
+
+namespace frame {
+namespace {
+
+std::string Place(const std::string& file, int line) {
+  if (line <= 0) return file;
+  return file + " (" + std::to_string(line) + "行目)";
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// Reads a quoted field starting after its opening quote at pos; returns the
+// position after the closing quote.
+std::size_t ReadQuoted(std::string_view line, std::size_t pos, std::string& out) {
+  while (pos < line.size()) {
+    const char c = line[pos];
+    if (c != '"') {
+      out += c;
+      ++pos;
+      continue;
+    }
+    const bool atEnd = pos + 1 >= line.size();
+    if (atEnd || line[pos + 1] == ',') return pos + 1;
+    if (line[pos + 1] == '"') {
+      out += '"';
+      pos += 2;
+      continue;
+    }
+    out += '"';  // a lone quote inside a text of an older writer
+    ++pos;
+  }
+  return pos;  // no closing quote: the rest of the line
+}
+
+}  // namespace
+
+ModelFileError::ModelFileError(std::string file, int line, const std::string& what)
+    : std::runtime_error(Place(file, line) + ": " + what), file_(std::move(file)), line_(line), cause_(what) {}
+
+const std::string& RecordFields::operator[](int field) const {
+  static const std::string kEmpty;
+  if (field < 1 || field > kLast) return kEmpty;
+  return f_[static_cast<std::size_t>(field)];
+}
+
+RecordFields SplitRecord(std::string_view line) {
+  RecordFields r;
+  if (line.empty()) return r;
+  std::size_t pos = 0;
+  for (int i = 1;; ++i) {
+    std::string& field = r.f_[static_cast<std::size_t>(i)];
+    r.count_ = i;
+    std::size_t comma;
+    if (pos < line.size() && line[pos] == '"') {
+      pos = ReadQuoted(line, pos + 1, field);
+      comma = line.find(',', pos);  // text between the closing quote and the comma is dropped
+    } else {
+      comma = line.find(',', pos);
+      field.assign(line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+    }
+    if (comma == std::string_view::npos || i == RecordFields::kLast) break;
+    pos = comma + 1;
+  }
+  return r;
+}
+
+bool IsTagLine(std::string_view line, std::string_view tag) {
+  std::string_view s = TrimBlanks(line);
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+  return s == tag;
+}
+
+LineSource::LineSource(std::string label, std::vector<std::string> lines)
+    : label_(std::move(label)), lines_(std::move(lines)) {}
+
+LineSource LineSource::Open(const std::string& path) {
+  try {
+    return LineSource(path, textfile::ReadLines(path));
+  } catch (const std::exception& e) {
+    throw ModelFileError(path, 0, "ファイルを開けません (" + std::string(e.what()) + ")");
+  }
+}
+
+const std::string& LineSource::Next() {
+  if (Eof()) {
+    throw ModelFileError(label_, LineNo() + 1, "ファイルが途中で終わっています");
+  }
+  return lines_[next_++];
+}
+
+void LineSource::Skip(int lines) {
+  for (int i = 0; i < lines; ++i) Next();
+}
+
+void LineSource::SearchTag(std::string_view tag) {
+  while (!Eof()) {
+    if (IsTagLine(lines_[next_++], tag)) return;
+  }
+  throw ModelFileError(label_, LineNo(), "\"" + std::string(tag) + "\" が見つかりません");
+}
+
+bool LineSource::SearchContaining(std::string_view text) {
+  while (!Eof()) {
+    if (lines_[next_++].find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void LineSource::Fail(const std::string& cause) const { throw ModelFileError(label_, LineNo(), cause); }
+
+double LineSource::Num(const RecordFields& r, int field) { return basic::Val(r[field]); }
+
+std::int16_t LineSource::Int(const RecordFields& r, int field) const {
+  const double v = Num(r, field);
+  if (!std::isfinite(v) || v < -32768.5 || v >= 32767.5) {
+    Fail(std::to_string(field) + "番目の値 " + r[field] + " は整数(-32768～32767)の範囲外です");
+  }
+  return basic::CInt(v);
+}
+
+std::int32_t LineSource::Long(const RecordFields& r, int field) const {
+  const double v = Num(r, field);
+  if (!std::isfinite(v) || v < -2147483648.5 || v >= 2147483647.5) {
+    Fail(std::to_string(field) + "番目の値 " + r[field] + " は整数の範囲外です");
+  }
+  return basic::CLng(v);
+}
+
+int LineSource::Checked(double value, int lo, int hi, const std::string& what) const {
+  if (!std::isfinite(value) || value < lo || value > hi || value != std::floor(value)) {
+    Fail(what + " " + basic::PlainNumberText(value) + " が範囲(" + std::to_string(lo) + "～" +
+         std::to_string(hi) + ")を超えています");
+  }
+  return static_cast<int>(value);
+}
+
+void WriteTag(basic::SeqWriter& out, std::string_view tag) { out.Write({basic::WriteField::Text(tag)}); }
+
+}  // namespace frame
