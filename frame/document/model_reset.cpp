@@ -8,6 +8,8 @@ void ResetModel(ModelTables& model, const ClcSettings& clc) {
   ModelTables fresh;
   fresh.Units = model.Units;
   fresh.MassInNewton = model.MassInNewton;
+  fresh.Title = model.Title;
+  fresh.Comment = model.Comment;
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     LoadPatternRecord& r = fresh.Patterns.Rec[p];
     r.GX = basic::Val(clc.SelfWeightFactors[0]);

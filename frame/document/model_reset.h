@@ -9,8 +9,10 @@ namespace frame {
 // Every count 0, joints and forced displacements back to their default
 // texts, materials and load patterns reset (each pattern with the
 // accelerations of the self-weight texts and the inclined-member option),
-// the working copy emptied, pattern 1 current. The unit codes and the mass
-// unit stay: they belong to the window, not to one model.
+// the working copy emptied, pattern 1 current. The unit codes, the mass unit,
+// the title and the comment stay: the first two belong to the window, and
+// the title and comment are also the report's, kept from the last run; a
+// file read replaces them.
 void ResetModel(ModelTables& model, const ClcSettings& clc);
 
 }  // namespace frame
