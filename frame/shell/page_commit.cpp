@@ -1,5 +1,7 @@
 #include "frame/shell/page_commit.h"
 
+#include "frame/document/member_compaction.h"
+
 namespace frame {
 namespace {
 
@@ -7,11 +9,6 @@ template <class Table>
 void AddEntry(Table& table, int node) {
   ++table.Count;
   table.EntryNode[table.Count] = static_cast<std::int16_t>(node);
-}
-
-bool Connects(const ElemRecord& e, int nodeCount) {
-  return e.StartNode >= 1 && e.StartNode <= nodeCount && e.EndNode >= 1 && e.EndNode <= nodeCount &&
-         e.StartNode != e.EndNode;
 }
 
 }  // namespace
@@ -33,20 +30,9 @@ void RebuildSupportEntries(const NodeTable& nodes, SpringTable& springs, SpringT
   }
 }
 
-void RepairElemTable(int nodeCount, ElemTable& elems) {
-  if (elems.Count < 1) return;
-  int kept = 0;
-  for (int i = 1; i <= elems.Count; ++i) {
-    if (!Connects(elems.Rec[i], nodeCount)) continue;
-    ++kept;
-    if (kept != i) elems.Rec[kept] = elems.Rec[i];
-  }
-  elems.Count = static_cast<std::int16_t>(kept);
-}
-
 void CommitNodePage(ModelTables& model) {
   RebuildSupportEntries(model.Nodes, model.Springs, model.RotSprings, model.Kyousei);
-  RepairElemTable(model.Nodes.Count, model.Elems);
+  RemoveDisconnectedMembers(model);
 }
 
 std::vector<std::string> VisibleNodeItems(int nodeCount, bool groupShown,

@@ -24,12 +24,8 @@ inline constexpr char kSupportForced[] = "強制変位";
 void RebuildSupportEntries(const NodeTable& nodes, SpringTable& springs, SpringTable& rotSprings,
                            KyouseiTable& kyousei);
 
-// Compacts the element table in place, keeping in their order only elements
-// whose start and end nodes are existing nodes (1 to the node count) and
-// differ; the count becomes the number kept.
-void RepairElemTable(int nodeCount, ElemTable& elems);
-
-// Leaving the node page: both of the above.
+// Leaving the node page: the support lists, and members that no longer join
+// two different existing nodes are removed with all their data.
 void CommitNodePage(ModelTables& model);
 
 // The node numbers the start and end node lists offer, as their texts: every

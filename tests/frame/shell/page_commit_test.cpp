@@ -89,7 +89,8 @@ TEST_F(NodePageCommit, ElementsThatNoLongerConnectTwoNodesAreDropped) {
 
 TEST_F(NodePageCommit, CountBeyondTheTableIsAnError) {
   m_->Elems.Count = kMaxElems + 1;
-  EXPECT_THROW(RepairElemTable(10, m_->Elems), std::out_of_range);
+  m_->Nodes.Count = 10;
+  EXPECT_THROW(CommitNodePage(*m_), std::out_of_range);
 }
 
 TEST(PageLists, VisibleNodes) {
