@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "frame/document/frame_doc.h"
+#include "frame/files/model_file_types.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/clone_start.h"
 #include "frame/shell/command_line.h"
@@ -22,39 +23,6 @@
 
 namespace frame {
 namespace {
-
-// The file types the Open dialog offers, by build.
-std::string OpenFilter(bool planeBuild) {
-  static const char* const kSpace[][2] = {
-      {"ゼンク構造解析12－立体(*.ZS12)", "*.ZS12"},      {"ゼンク構造解析12－ビューワー(*.ZV12)", "*.ZV12"},
-      {"ゼンク構造解析11－立体(*.ZS11)", "*.ZS11"},      {"ゼンク構造解析11－ビューワー(*.ZV11)", "*.ZV11"},
-      {"ゼンク構造解析10－立体(*.ZS10)", "*.ZS10"},      {"ゼンク構造解析９－立体(*.Z9S)", "*.Z9S"},
-      {"ゼンク構造解析８－立体(*.Z8S)", "*.Z8S"},        {"ゼンク構造解析７－立体(*.Z7S)", "*.Z7S"},
-      {"立体ドルカン３ﾃﾞｰﾀﾌｧｲﾙ(*.ZR3)", "*.ZR3"},        {"立体ドルカンVer2ﾃﾞｰﾀﾌｧｲﾙ(*.ZR2)", "*.ZR2"},
-      {"立体ドルカンVer1ﾃﾞｰﾀﾌｧｲﾙ(*.Z3D)", "*.Z3D"},      {"ドルカン６ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.Z6R)", "*.Z6R"},
-      {"ゼンク構造解析12－平面(*.ZP12)", "*.ZP12"},      {"ゼンク構造解析11－平面(*.ZP11)", "*.ZP11"},
-      {"ゼンク構造解析10－平面(*.ZP10)", "*.ZP10"},      {"ゼンク構造解析９－平面(*.Z9P)", "*.Z9P"},
-      {"ゼンク構造解析８－平面(*.Z8P)", "*.Z8P"},        {"ゼンク構造解析７－平面(*.Z7P)", "*.Z7P"},
-  };
-  static const char* const kPlane[][2] = {
-      {"ゼンク構造解析12－平面(*.ZP12)", "*.ZP12"},          {"ゼンク構造解析11－平面(*.ZP11)", "*.ZP11"},
-      {"ゼンク構造解析10－平面(*.ZP10)", "*.ZP10"},          {"ゼンク構造解析９－平面(*.Z9P)", "*.Z9P"},
-      {"ゼンク構造解析８－平面(*.Z8P)", "*.Z8P"},            {"ゼンク構造解析７－平面(*.Z7P)", "*.Z7P"},
-      {"ドルカン６ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.Z6R)", "*.Z6R"},        {"ドルカン６トラスﾃﾞｰﾀﾌｧｲﾙ(*.Z6T)", "*.Z6T"},
-      {"ドルカンVer5以前ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.ZN3)", "*.ZN3"}, {"ドルカンVer5以前トラスﾃﾞｰﾀﾌｧｲﾙ(*.ZN2)", "*.ZN2"},
-  };
-  std::string filter;
-  auto add = [&](const char* const (&entry)[2]) {
-    if (!filter.empty()) filter += "|";
-    filter += std::string(entry[0]) + "|" + entry[1];
-  };
-  if (planeBuild) {
-    for (const auto& e : kPlane) add(e);
-  } else {
-    for (const auto& e : kSpace) add(e);
-  }
-  return filter;
-}
 
 }  // namespace
 
