@@ -12,6 +12,9 @@ LoadedModel StartRead(const FrameDoc& doc) {
   m.Model.DimLines.History = doc.Model.DimLines.History;
   m.Model.DimLines.HistoryLevel = doc.Model.DimLines.HistoryLevel;
   m.Clc = doc.Settings.ClcSet;
+  // As the model reset of the window: a format without self-weight factors
+  // starts from the defaults, never from those of an earlier read.
+  m.Clc.SelfWeightFactors = {"0", "0", "-1"};
   ResetModel(m.Model, m.Clc);
   m.FramePlane = doc.FramePlane;
   m.Ryoiki = doc.Settings.Ryoiki;

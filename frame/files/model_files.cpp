@@ -6,25 +6,43 @@ namespace frame {
 namespace {
 
 [[noreturn]] void Unavailable(const std::string& what) {
-  throw ModelFilesUnavailable(what + "はこのバージョンではまだ使用できません。");
+  throw std::runtime_error(what + "はこのバージョンではまだ使用できません。");
 }
 
 }  // namespace
 
-void ReadDataFile(FrameDoc&, const std::string&, const std::string&) { Unavailable("データファイルの読込"); }
-
-void ReadDataFileOld(FrameDoc&, const std::string&, const std::string&) {
-  Unavailable("旧形式データファイルの読込");
+LoadedModel ReadModelFile(const FrameDoc&, ModelReader, const std::string&, const std::string&) {
+  Unavailable("データファイルの読込");
 }
 
-void WriteDataFile(const FrameDoc&, const std::string&, const std::string&) {
-  Unavailable("データファイルの保存");
+void ReadDataFile(FrameDoc& doc, const std::string& folder, const std::string& fileName) {
+  AdoptRead(doc, ReadModelFile(doc, ModelReader::Current, folder, fileName));
 }
+
+void ReadDataFileOld(FrameDoc& doc, const std::string& folder, const std::string& fileName) {
+  AdoptRead(doc, ReadModelFile(doc, ModelReader::Old, folder, fileName));
+}
+
+void WriteDataFile(const FrameDoc&, const std::string&, const std::string&) { Unavailable("データファイルの保存"); }
+
+void WriteModelFile(const FrameDoc& doc, ModelWriter writer, const std::string& folder,
+                    const std::string& fileName) {
+  if (writer == ModelWriter::Current) {
+    WriteDataFile(doc, folder, fileName);
+    return;
+  }
+  Unavailable("この形式での保存");
+}
+
+std::string WriteVibTmpFile(const FrameDoc&, const std::string&, int) { Unavailable("振動解析データの受け渡し"); }
+
+std::string SaveCalcHistory(const FrameDoc&, const std::tm&) { Unavailable("計算履歴の保存"); }
 
 void InitUndo(FrameDoc& doc) {
   doc.Undo.UndoPos = 0;
   doc.Undo.UndoFileCount = 0;
   doc.Undo.RedoPos = 0;
+  doc.Undo.RedoFileCount = 0;
 }
 
 void AddUndoLog(FrameDoc&, std::int16_t, std::int16_t, const std::string&, const std::string&) {}
@@ -32,7 +50,7 @@ void AddUndoLog(FrameDoc&, std::int16_t, std::int16_t, const std::string&, const
 void ClrCalcFlag(FrameDoc& doc, std::int16_t pattern) {
   if (pattern == 0) {
     for (int i = 1; i <= kMaxLoadPatterns; ++i) doc.Model.Patterns.Rec[i].Solved = 0;
-  } else {
+  } else if (pattern > 0) {
     doc.Model.Patterns.Rec[pattern].Solved = 0;
   }
 }
@@ -40,5 +58,7 @@ void ClrCalcFlag(FrameDoc& doc, std::int16_t pattern) {
 void ReadZaiCsvList(FrameDoc&) {}
 
 void ReadRecentFile(FrameDoc&) {}
+
+void AddRecentFile(FrameDoc&, std::string&, const std::string&) {}
 
 }  // namespace frame

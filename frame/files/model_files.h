@@ -1,34 +1,59 @@
 #pragma once
-// The model-file services that the shell calls: reading and writing the data
-// files, the undo log and the section-library lists. The model-file
-// subsystem fills these in; until it does, the readers and writers raise
-// ModelFilesUnavailable, so that no caller ever takes a failed read or write
-// for a success, and the undo log only keeps its counters.
+// The model-file services the commands call: reading and writing the data
+// files of every format, the structure exchange file, the undo log, the
+// history copies, the section-library lists and the recent-files list.
+// Readers parse into a fresh LoadedModel; ReadDataFile and ReadDataFileOld
+// put it in place only after the whole file was read.
 
 #include <cstdint>
+#include <ctime>
 #include <stdexcept>
 #include <string>
+
+#include "frame/files/loaded_model.h"
+#include "frame/files/model_file_types.h"
+#include "frame/files/record_io.h"
 
 namespace frame {
 
 struct FrameDoc;
 
-class ModelFilesUnavailable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// Reads a model file with the given reader into a fresh model; for a viewer
+// file of the current format the result block is read too. Throws
+// ModelFileError naming the file and line of the fault.
+LoadedModel ReadModelFile(const FrameDoc& doc, ModelReader reader, const std::string& folder,
+                          const std::string& fileName);
 
-// Reads a data file of the current format (ZS10..ZS12, ZP10..ZP12,
-// ZV11, ZV12) into the model. Throws on any failure.
+// Reads a data file of the current format (ZS10..ZS12, ZP10..ZP12, ZV11,
+// ZV12, and the ".ct$" copies) into the model. Throws on any failure and
+// then leaves the model as it was.
 void ReadDataFile(FrameDoc& doc, const std::string& folder, const std::string& fileName);
 // Reads the older section layouts (Z7S..Z9P). Throws on any failure.
 void ReadDataFileOld(FrameDoc& doc, const std::string& folder, const std::string& fileName);
-// Writes the model in the current data-file format. Throws on any failure.
-void WriteDataFile(const FrameDoc& doc, const std::string& folder, const std::string& fileName);
 
-// Empties the undo log to its capacity.
+// Writes the model in the current data-file format (viewer files with their
+// result block). Writes nothing while a continuous calculation runs or when
+// the folder or the name is empty. Throws on failure.
+void WriteDataFile(const FrameDoc& doc, const std::string& folder, const std::string& fileName);
+// Writes the model with the writer a save target asks for.
+void WriteModelFile(const FrameDoc& doc, ModelWriter writer, const std::string& folder,
+                    const std::string& fileName);
+
+// Writes the structure exchange file for the vibration programs: mode 1 the
+// model, any other mode the line that asks them to open a saved result.
+// Returns its path. Throws on failure.
+std::string WriteVibTmpFile(const FrameDoc& doc, const std::string& windowCaption, int mode);
+
+// Writes the history copy of the model before a calculation; returns its
+// name in the work folder. The current data-file name is not changed.
+std::string SaveCalcHistory(const FrameDoc& doc, const std::tm& now);
+
+// Empties the undo log and deletes the snapshot files that are no longer
+// needed.
 void InitUndo(FrameDoc& doc);
-// Records one change while both recording switches are on.
+// Records one change while both recording switches are on; a snapshot entry
+// (kind 90 and above) writes the model first. Throws when the snapshot
+// cannot be written, and then records nothing.
 void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
                 const std::string& newText);
 // Clears the solved flag of one load pattern, or of all of them for 0.
@@ -37,5 +62,8 @@ void ClrCalcFlag(FrameDoc& doc, std::int16_t pattern);
 void ReadZaiCsvList(FrameDoc& doc);
 // Reads the recent-files list of the build.
 void ReadRecentFile(FrameDoc& doc);
+// Puts a folder and file at the top of the recent lists and rewrites the
+// list file; the folder loses a trailing separator.
+void AddRecentFile(FrameDoc& doc, std::string& folder, const std::string& fileName);
 
 }  // namespace frame

@@ -1,0 +1,55 @@
+#include "frame/files/undo_replay.h"
+
+#include <gtest/gtest.h>
+
+namespace frame {
+namespace {
+
+TEST(UndoReplay, EachKindGoesToItsPageCellAndControl) {
+  struct Case {
+    int kind, index;
+    int page;
+    const char* grid;
+    int row, col;
+    ReplayAction action;
+    const char* control;
+  } cases[] = {
+      {2, 7, 0, "GridSetten", 7, 1, ReplayAction::PutText, "TxtPos(0)"},
+      {4, 7, 0, "GridSetten", 7, 3, ReplayAction::PutText, "TxtPos(2)"},
+      {5, 3, 0, "GridSetten", 3, 4, ReplayAction::PutText, "ComboSup"},
+      {8, 2, 1, "GridSpring", 2, 3, ReplayAction::PutText, "TxtSpK(2)"},
+      {14, 1, 2, "GridKyousei", 1, 6, ReplayAction::PutText, "TxtKyousei(5)"},
+      {18, 9, 4, "GridZenk", 9, 3, ReplayAction::PutText, "ComboZaiNo"},
+      {19, 9, 4, "GridZenk", 9, 4, ReplayAction::PutText, "TxtRotAng"},
+      {20, 0, 5, "", 0, 0, ReplayAction::ListPosition, "ComboZaiScroll"},
+      {23, 12, 5, "", 0, 0, ReplayAction::TrussKind, "GridZairyo"},
+      {28, 4, 6, "", 0, 0, ReplayAction::PutText, "TxtGZ"},
+      {29, 0, 6, "", 0, 0, ReplayAction::TabPage, "TabLoad"},
+      {32, 5, 6, "GridLoadF", 5, 3, ReplayAction::PutText, "TxtLoadF(2)"},
+      {35, 5, 6, "GridLoadD", 5, 3, ReplayAction::PutText, "TxtLoadD(2)"},
+      {36, 5, 6, "GridLoadM", 5, 1, ReplayAction::PutText, "TxtLoadM(0)"},
+      {40, 3, 6, "GridLoadTD", 6, 1, ReplayAction::PutText, "ComboTDEndNo"},
+      {43, 3, 6, "GridLoadTD", 6, 4, ReplayAction::PutText, "TxtLoadTD(2)"},
+      {44, 3, 6, "GridLoadTD", 6, 2, ReplayAction::PutText, "TxtLoadTD(3)"},
+      {49, 2, 1, "GridRotSpring", 2, 3, ReplayAction::PutText, "TxtRotSpK(2)"},
+      {51, 4, 7, "GridMassFlag", 4, 5, ReplayAction::FlagItem, "ComboFlag"},
+      {53, 1, 3, "GridSetugou", 1, 2, ReplayAction::SelectMatching, "ComboSetugou(1)"},
+      {56, 2, 6, "", 0, 0, ReplayAction::CheckValue, "ChkPloadSafeRateID"},
+      {57, 0, 7, "", 0, 0, ReplayAction::PressWhenCaptionDiffers, "BtnLoadMassEtc(1)"},
+  };
+  for (const Case& c : cases) {
+    const ReplayStep s = ReplayStepFor(c.kind, c.index);
+    EXPECT_EQ(s.InputPage, c.page) << c.kind;
+    EXPECT_EQ(s.Grid, c.grid) << c.kind;
+    EXPECT_EQ(s.Row, c.row) << c.kind;
+    EXPECT_EQ(s.Col, c.col) << c.kind;
+    EXPECT_EQ(s.Action, c.action) << c.kind;
+    EXPECT_EQ(s.Control, c.control) << c.kind;
+  }
+  EXPECT_TRUE(ReplayStepFor(16, 1).RefillNodeLists);
+  EXPECT_EQ(ReplayStepFor(1, 0).InputPage, -1);  // only the input sub-tab changes
+  for (int kind : {0, 15, 58, 60, 62, 89, 90, 120}) EXPECT_EQ(ReplayStepFor(kind, 1).Action, ReplayAction::Nothing);
+}
+
+}  // namespace
+}  // namespace frame
