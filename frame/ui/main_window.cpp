@@ -126,6 +126,11 @@ QWidget* Zenk3D12::Control(std::string_view name) const {
   return it->second;
 }
 
+QWidget* Zenk3D12::FindControl(std::string_view name) const {
+  const auto it = controls_.find(std::string(name));
+  return it == controls_.end() ? nullptr : it->second;
+}
+
 // ---- Geometry -----------------------------------------------------------
 
 // The menu bar's height at a window width (a narrow bar may wrap).

@@ -29,6 +29,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "frame/files/model_file_types.h"
+#include "frame/files/undo_replay.h"
 #include "platform/qt/qimage_canvas.h"
 
 class QAbstractButton;
@@ -122,6 +124,8 @@ class Zenk3D12 : public QMainWindow {
   // A control by its name ("TabMain", "OptElemImg(3)"); an unknown name is
   // an error.
   QWidget* Control(std::string_view name) const;
+  // The same, or nullptr for a name the window has no control of.
+  QWidget* FindControl(std::string_view name) const;
   // A control's designed geometry in twips (as last set); a control placed
   // by no twips value is an error.
   TwipsRect TwipsGeometry(const QWidget* control) const;
@@ -260,6 +264,17 @@ class Zenk3D12 : public QMainWindow {
   void ForgetFailedRead();
   bool RunStartUpChooser();
   void LockWorkingPlane();
+
+  // Model files (main_window_files.cpp, main_window_undo.cpp).
+  enum class OpenOutcome { Read, Failed, Cancelled, Restart };
+  OpenOutcome OpenModelFile(const std::string& folder, const std::string& name, ModelReader reader);
+  void ShowReadModel();
+  void ShowGradeLists();
+  void ShowViewerResults(const std::string& path);
+  void SetUndoRedoBtn();
+  void OpenRowEditor(RowEditor editor);
+  void CloseRowEditors();
+  void ReplayEdit(const ReplayStep& step, int index, const std::string& text);
 
   // ---- Calls into subsystems built elsewhere (main_window_hooks.cpp) ----
   // Each is empty or minimal here and filled in by the subsystem named.

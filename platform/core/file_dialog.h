@@ -21,6 +21,7 @@ struct FileDialogRequest {
   std::string filter;
   int filterIndex = 1;  // 1-based, as the original
   bool overwritePrompt = true;
+  std::string defaultSuffix;  // added by a save dialog to a name typed without one
 };
 
 // The chosen full path, or nothing when the user cancelled.

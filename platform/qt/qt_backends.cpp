@@ -72,9 +72,13 @@ class QtFileDialogs : public FileDialogBackend {
     if (r.kind == FileDialogKind::Open) {
       path = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title), start, filter, &selected);
     } else {
-      QFileDialog::Options options;
-      if (!r.overwritePrompt) options |= QFileDialog::DontConfirmOverwrite;
-      path = QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(r.title), start, filter, &selected, options);
+      QFileDialog dialog(QApplication::activeWindow(), Q(r.title), start, filter);
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+      if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+      if (!r.defaultSuffix.empty()) dialog.setDefaultSuffix(Q(r.defaultSuffix));
+      dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
+      if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) path = dialog.selectedFiles().first();
     }
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
