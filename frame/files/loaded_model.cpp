@@ -9,6 +9,8 @@ LoadedModel StartRead(const FrameDoc& doc) {
   LoadedModel m;
   m.Model.Units = doc.Model.Units;
   m.Model.MassInNewton = doc.Model.MassInNewton;
+  m.Model.Title = doc.Model.Title;
+  m.Model.Comment = doc.Model.Comment;
   m.Model.DimLines.History = doc.Model.DimLines.History;
   m.Model.DimLines.HistoryLevel = doc.Model.DimLines.HistoryLevel;
   m.Clc = doc.Settings.ClcSet;

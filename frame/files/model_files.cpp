@@ -1,18 +1,68 @@
 #include "frame/files/model_files.h"
 
+#include <memory>
+#include <vector>
+
+#include "common/basic/seq_file.h"
 #include "frame/document/frame_doc.h"
+#include "frame/files/calc_history.h"
+#include "frame/files/data_file_old_reader.h"
+#include "frame/files/data_file_reader.h"
+#include "frame/files/data_file_v9_writer.h"
+#include "frame/files/data_file_writer.h"
+#include "frame/files/format_z3d.h"
+#include "frame/files/format_z6.h"
+#include "frame/files/format_z6r.h"
+#include "frame/files/format_zn.h"
+#include "frame/files/format_zr2.h"
+#include "frame/files/format_zr3.h"
+#include "frame/files/recent_files.h"
+#include "frame/files/section_library_lists.h"
+#include "frame/files/undo_log.h"
+#include "frame/files/vib_exchange_file.h"
+#include "frame/files/viewer_block.h"
 
 namespace frame {
 namespace {
 
-[[noreturn]] void Unavailable(const std::string& what) {
-  throw std::runtime_error(what + "はこのバージョンではまだ使用できません。");
+std::string PathOf(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// Nothing is written while a continuous calculation runs, nor without a
+// folder and a name.
+bool MayWrite(const FrameDoc& doc, const std::string& folder, const std::string& name) {
+  return doc.BatchState != -1 && !folder.empty() && !name.empty();
+}
+
+void ParseWith(ModelReader reader, LineSource& in, const std::string& name, LoadedModel& out) {
+  switch (reader) {
+    case ModelReader::Current: ReadDataFileInto(in, name, out); break;
+    case ModelReader::Old: ReadDataFileOldInto(in, name, out); break;
+    case ModelReader::Z6R: ReadDataFileZ6RInto(in, out); break;
+    case ModelReader::Z3D: ReadDataFileZ3DInto(in, out); break;
+    case ModelReader::ZR2: ReadDataFileZR2Into(in, out); break;
+    case ModelReader::ZR3: ReadDataFileZR3Into(in, out); break;
+    case ModelReader::ZN: ReadDataFileZNInto(in, name, out); break;
+    case ModelReader::Z6: ReadDataFileZ6Into(in, name, out); break;
+    case ModelReader::None: in.Fail("この形式のファイルは読み込めません");
+  }
 }
 
 }  // namespace
 
-LoadedModel ReadModelFile(const FrameDoc&, ModelReader, const std::string&, const std::string&) {
-  Unavailable("データファイルの読込");
+LoadedModel ReadModelFile(const FrameDoc& doc, ModelReader reader, const std::string& folder,
+                          const std::string& fileName) {
+  LineSource in = LineSource::Open(PathOf(folder, fileName));
+  LoadedModel loaded = StartRead(doc);
+  ParseWith(reader, in, fileName, loaded);
+  // A viewer file's results follow its model in the same file; the plane
+  // build never reads them, its readers take the model only.
+  if (reader == ModelReader::Current && IsViewerFileName(fileName) && doc.FramePlane.empty()) {
+    ReadViewerData(in, loaded);
+  }
+  return loaded;
 }
 
 void ReadDataFile(FrameDoc& doc, const std::string& folder, const std::string& fileName) {
@@ -23,29 +73,62 @@ void ReadDataFileOld(FrameDoc& doc, const std::string& folder, const std::string
   AdoptRead(doc, ReadModelFile(doc, ModelReader::Old, folder, fileName));
 }
 
-void WriteDataFile(const FrameDoc&, const std::string&, const std::string&) { Unavailable("データファイルの保存"); }
+void WriteDataFile(const FrameDoc& doc, const std::string& folder, const std::string& fileName) {
+  if (!MayWrite(doc, folder, fileName)) return;
+  basic::SeqWriter out;
+  WriteDataFileText(doc, fileName, out);
+  if (DataFileVariantOf(fileName, doc.FramePlane) == DataFileVariant::Viewer) WriteViewerData(doc, out);
+  out.SaveAs(PathOf(folder, fileName));
+}
 
-void WriteModelFile(const FrameDoc& doc, ModelWriter writer, const std::string& folder,
-                    const std::string& fileName) {
+std::vector<platform::MsgShown> WriteModelFile(const FrameDoc& doc, ModelWriter writer, const std::string& folder,
+                                               const std::string& fileName) {
+  std::vector<platform::MsgShown> notices;
   if (writer == ModelWriter::Current) {
     WriteDataFile(doc, folder, fileName);
-    return;
+    return notices;
   }
-  Unavailable("この形式での保存");
+  if (!MayWrite(doc, folder, fileName)) return notices;
+  basic::SeqWriter out;
+  switch (writer) {
+    case ModelWriter::V9: WriteDataFileV9Text(doc, fileName, out); break;
+    case ModelWriter::ZR2: notices = WriteDataFileZR2Text(doc, out); break;
+    case ModelWriter::ZR3: WriteDataFileZR3Text(doc, out); break;
+    case ModelWriter::Z6R: WriteDataFileZ6RText(doc, out); break;
+    default: throw std::invalid_argument("no writer for " + fileName);
+  }
+  out.SaveAs(PathOf(folder, fileName));
+  return notices;
 }
 
-std::string WriteVibTmpFile(const FrameDoc&, const std::string&, int) { Unavailable("振動解析データの受け渡し"); }
-
-std::string SaveCalcHistory(const FrameDoc&, const std::tm&) { Unavailable("計算履歴の保存"); }
-
-void InitUndo(FrameDoc& doc) {
-  doc.Undo.UndoPos = 0;
-  doc.Undo.UndoFileCount = 0;
-  doc.Undo.RedoPos = 0;
-  doc.Undo.RedoFileCount = 0;
+std::string WriteVibTmpFile(const FrameDoc& doc, const std::string& windowCaption, int mode) {
+  basic::SeqWriter out;
+  WriteVibTmpText(doc, windowCaption, mode, out);
+  const std::string path = PathOf(doc.Paths.WorkDir, kVibTmpFileName);
+  out.SaveAs(path);  // a temporary file and a rename: a reader never sees half a file
+  return path;
 }
 
-void AddUndoLog(FrameDoc&, std::int16_t, std::int16_t, const std::string&, const std::string&) {}
+std::string SaveCalcHistory(const FrameDoc& doc, const std::tm& now) {
+  const std::string name = CalcHistoryName(doc.Build.ProgramPrefix, doc.Paths.DataFileName, now);
+  basic::SeqWriter out;
+  if (doc.BatchState == -1) return name;
+  // A history copy is always the space or plane data, never a viewer file.
+  WriteDataFileText(doc, name, out);
+  out.SaveAs(PathOf(doc.Paths.WorkDir, name));
+  return name;
+}
+
+void InitUndo(FrameDoc& doc) { InitUndo(doc.Undo, UndoFilesOf(doc)); }
+
+void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
+                const std::string& newText) {
+  AddUndoLog(doc.Undo, kind, index, oldText, newText, UndoFilesOf(doc), [&doc](const std::string& path) {
+    basic::SeqWriter out;
+    WriteDataFileText(doc, path, out);
+    out.SaveAs(path);
+  });
+}
 
 void ClrCalcFlag(FrameDoc& doc, std::int16_t pattern) {
   if (pattern == 0) {
@@ -55,10 +138,16 @@ void ClrCalcFlag(FrameDoc& doc, std::int16_t pattern) {
   }
 }
 
-void ReadZaiCsvList(FrameDoc&) {}
+std::vector<std::string> ReadZaiCsvList(FrameDoc& doc) {
+  std::vector<std::string> skipped;
+  doc.SecLib = ReadZaiCsvList(doc.Zairyo.ZairyoDirs, skipped);
+  return skipped;
+}
 
-void ReadRecentFile(FrameDoc&) {}
+void ReadRecentFile(FrameDoc& doc) { ReadRecentFile(doc, RecentListPath(doc)); }
 
-void AddRecentFile(FrameDoc&, std::string&, const std::string&) {}
+void AddRecentFile(FrameDoc& doc, std::string& folder, const std::string& fileName) {
+  AddRecentFile(doc, folder, fileName, RecentListPath(doc));
+}
 
 }  // namespace frame

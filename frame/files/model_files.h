@@ -9,6 +9,7 @@
 #include <ctime>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "frame/files/loaded_model.h"
 #include "frame/files/model_file_types.h"
@@ -35,8 +36,9 @@ void ReadDataFileOld(FrameDoc& doc, const std::string& folder, const std::string
 // result block). Writes nothing while a continuous calculation runs or when
 // the folder or the name is empty. Throws on failure.
 void WriteDataFile(const FrameDoc& doc, const std::string& folder, const std::string& fileName);
-// Writes the model with the writer a save target asks for.
-void WriteModelFile(const FrameDoc& doc, ModelWriter writer, const std::string& folder,
+// Writes the model with the writer a save target asks for. Returns notices
+// for the user (texts an older format could not hold as they stand).
+std::vector<platform::MsgShown> WriteModelFile(const FrameDoc& doc, ModelWriter writer, const std::string& folder,
                     const std::string& fileName);
 
 // Writes the structure exchange file for the vibration programs: mode 1 the
@@ -58,8 +60,9 @@ void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std:
                 const std::string& newText);
 // Clears the solved flag of one load pattern, or of all of them for 0.
 void ClrCalcFlag(FrameDoc& doc, std::int16_t pattern);
-// Loads the section-library lists from the section-shape folders.
-void ReadZaiCsvList(FrameDoc& doc);
+// Loads the section-library lists from the section-shape folders; returns
+// the library files that could not be read and were passed over.
+std::vector<std::string> ReadZaiCsvList(FrameDoc& doc);
 // Reads the recent-files list of the build.
 void ReadRecentFile(FrameDoc& doc);
 // Puts a folder and file at the top of the recent lists and rewrites the

@@ -534,7 +534,6 @@ void Zenk3D12::BtnPrintConfig_Click() {}            // reports and outputs
 void Zenk3D12::BtnPreView_Click() {}
 void Zenk3D12::BtnOutPut_Click(int) {}
 void Zenk3D12::BtnCopyExcel_Click(int) {}
-void Zenk3D12::BtnDynaCmd_Click(int) {}             // vibration programs
 void Zenk3D12::BtnAnimation_Click() {}              // animation and AVI
 void Zenk3D12::BtnGenAVI_Click() {}
 void Zenk3D12::BtnZMCmd_Click(int) {}               // view interaction

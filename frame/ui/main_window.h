@@ -271,6 +271,7 @@ class Zenk3D12 : public QMainWindow {
   void ShowReadModel();
   void ShowGradeLists();
   void ShowViewerResults(const std::string& path);
+  void ShowRecentFilesDialog();
   void SetUndoRedoBtn();
   void OpenRowEditor(RowEditor editor);
   void CloseRowEditors();

@@ -134,47 +134,4 @@ void Zenk3D12::MnuDynaWeb_Click() {
   if (platform::IsWebAddress(doc_.ProductWebAddress)) platform::OpenWithDesktop(doc_.ProductWebAddress);
 }
 
-// The Open command as far as start-up needs it: the question before
-// changed data is discarded, the Open dialog, and the reading of the chosen
-// file as start-up reads a file named on the command line. The model-file
-// subsystem adds the recent-files dialog and the readers of the other
-// programs' formats.
-void Zenk3D12::BtnRead_Click() {
-  if (doc_.DataChanged == 1 &&
-      platform::MsgBox("現データは修正されている可能性があります．既存データを読み込んでもよろしいですか？",
-                       platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
-                       "既存データを開く") != platform::MsgAnswer::Ok) {
-    return;
-  }
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogKind::Open;
-  request.title = "既存データを開く";
-  request.initialDir = doc_.Paths.DataDir;
-  request.filter = OpenFilter(doc_.Build.PlaneBuild);
-  request.filterIndex = 1;
-  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
-  if (!chosen) return;
-  const CommandLineFile file = ParseCommandLine(*chosen);
-  if (file.Kind == StartFileKind::None) {
-    const PathParts parts = SplitAtLastSeparator(*chosen);
-    platform::MsgBox(LoadFailedMessage(parts.Folder, parts.Name, "この形式のデータファイルはこのバージョンではまだ読み込めません。"));
-    return;
-  }
-  OpenDataFile(file);
-}
-
-// The Save command belongs to the model-file subsystem; until its writer
-// exists, saving reports that it cannot save, so that nothing is taken for
-// saved and no close goes on as if it were.
-void Zenk3D12::BtnSave_Click() {
-  doc_.SaveDone = 0;
-  try {
-    WriteDataFile(doc_, doc_.Paths.DataDir, doc_.Paths.DataFileName);
-    doc_.SaveDone = -1;
-  } catch (const std::exception& e) {
-    platform::MsgBox(std::string("データを保存できませんでした。\r\n") + e.what(), platform::MsgButtons::Ok,
-                     platform::MsgIcon::Error, "現データを保存");
-  }
-}
-
 }  // namespace frame

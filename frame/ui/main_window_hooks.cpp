@@ -59,7 +59,6 @@ void Zenk3D12::ComboZaisituPath_Click() {
 void Zenk3D12::ZaiSele_ComboZairyoPath_Click() {}
 void Zenk3D12::SortNode(int) {}
 void Zenk3D12::SortElem() {}
-void Zenk3D12::ExecUndoRedo(const std::string&) {}
 
 void Zenk3D12::ShowClcSet() {}
 void Zenk3D12::ShowImgSet() {}

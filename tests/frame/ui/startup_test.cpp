@@ -340,18 +340,22 @@ TEST_F(StartupTest, CloseAsksToSaveChangedDataAndKeepsTheWindowOnCancelOrFailedS
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   EXPECT_FALSE(window_->Form_QueryUnload());
-  boxes.QueueAnswer(platform::MsgAnswer::Yes);  // the save cannot be made
+  platform::ScriptedFileDialogs files;
+  files.QueueCancel();
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);  // the save dialog is cancelled: nothing saved
   EXPECT_FALSE(window_->Form_QueryUnload());
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(files.Requests()[0].title, "現データを保存する");
   boxes.QueueAnswer(platform::MsgAnswer::No);
   EXPECT_TRUE(window_->Form_QueryUnload());
-  const std::vector<std::string> expected = {"終了確認", "終了確認", "現データを保存", "終了確認"};
+  const std::vector<std::string> expected = {"終了確認", "終了確認", "終了確認"};
   EXPECT_EQ(Titles(boxes), expected);
   EXPECT_EQ(boxes.Shown()[0].text, "現データは変更されています。\r\n変更を保存しますか？");
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::YesNoCancel);
   // Unchanged data closes without a question.
   doc_->DataChanged = 0;
   EXPECT_TRUE(window_->Form_QueryUnload());
-  EXPECT_EQ(boxes.Shown().size(), 4u);
+  EXPECT_EQ(boxes.Shown().size(), 3u);
 }
 
 TEST_F(StartupTest, CloneStopsAtItsFirstFailureAndStartsNothing) {
@@ -361,6 +365,7 @@ TEST_F(StartupTest, CloneStopsAtItsFirstFailureAndStartsNothing) {
   ASSERT_TRUE(Start(""));
   doc_->Paths.DataDir = (root_ / "data").string();
   doc_->Paths.DataFileName = "frame.ZS12";
+  doc_->BatchState = -1;  // the writer writes nothing while a continuous calculation runs
   platform::ScriptedProcessStart processes;
   window_->MnuFileCmd_Click(6);
   EXPECT_TRUE(processes.Requests().empty());

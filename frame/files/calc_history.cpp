@@ -1,0 +1,18 @@
+#include "frame/files/calc_history.h"
+
+#include <cstdio>
+
+#include "common/text/split_fields.h"
+
+namespace frame {
+
+std::string CalcHistoryName(const std::string& programPrefix, const std::string& dataFileName, const std::tm& now) {
+  char stamp[64];
+  std::snprintf(stamp, sizeof stamp, "%02d%02d%02d%02d%02d%02d", (now.tm_year + 1900) % 100, now.tm_mon + 1,
+                now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
+  std::string base = dataFileName;  // a copy: the current name keeps its extension
+  Zenk3D12_Com::CutExtension(base);
+  return programPrefix + stamp + "_" + base + ".ct$";
+}
+
+}  // namespace frame

@@ -1,0 +1,125 @@
+#include "frame/files/data_file_old_reader.h"
+
+#include "common/basic/basic_error.h"
+#include "common/basic/string_functions.h"
+#include "frame/files/data_file_reader.h"
+#include "frame/files/grade_matching.h"
+
+namespace frame {
+namespace {
+
+using namespace data_file;
+
+// The files of these editions hold masses in kg.
+constexpr double kNewtonPerKg = 9.80665;
+
+// Stops at the rotational-spring tag, or at the forced-displacement tag of
+// a file that has no rotational springs; true for the former.
+bool SearchRotSpringOrKyousei(LineSource& in) {
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (IsTagLine(line, "ROTSPR_DATA")) return true;
+    if (IsTagLine(line, "KYOUSEI_DATA")) return false;
+  }
+  in.Fail("\"ROTSPR_DATA\" も \"KYOUSEI_DATA\" も見つかりません");
+}
+
+// The older files hold one joint condition: a rigid joint restrains
+// everything, any other joint lets the rotations free.
+void ReadOldJointRows(LineSource& in, SetugouTable& joints) {
+  joints.Count = 0;
+  const std::size_t at = in.Position();
+  if (IsTagLine(in.Next(), "SETUGOU_DATA_END")) return;
+  in.Rewind(at);
+  SkipCaption(in, "接合");
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (IsTagLine(line, "SETUGOU_DATA_END")) return;
+    if (joints.Count >= kMaxJoints) in.Fail("接合の行数が上限" + std::to_string(kMaxJoints) + "を超えています");
+    const RecordFields r = SplitRecord(line);
+    JointRecord& j = joints.Rec[++joints.Count];
+    j.Node1 = static_cast<std::int16_t>(in.Checked(in.Int(r, 1), 0, kMaxNodes, "接合節点No1"));
+    j.Node2 = static_cast<std::int16_t>(in.Checked(in.Int(r, 2), 0, kMaxNodes, "接合節点No2"));
+    j.X = LineSource::Num(r, 3);
+    j.Y = LineSource::Num(r, 4);
+    j.Z = LineSource::Num(r, 5);
+    j.PositionConstraint = "全拘束";
+    j.RotationConstraint = r[6] == "剛接合" ? "全拘束" : "全回転";
+    j.ReferenceFrame = "全体座標";
+  }
+}
+
+void ReadOldMaterials(LineSource& in, MatTable& materials) {
+  in.SearchTag("MAT_DATA");
+  SkipCaption(in, "材料");
+  for (int m = 1; m <= kMaxMaterials; ++m) {
+    ReadMaterialFields(in, NextCountedRow(in, "材料", m, kMaxMaterials), false, materials.Rec[m]);
+  }
+  ReadMaterialTrailer(in, materials);
+}
+
+// Patterns 1..20: no comments and no safety class; the accelerations follow
+// the loads. Patterns 21..50 stay as reset.
+int ReadOldPatterns(LineSource& in, ModelTables& model) {
+  in.SearchTag("LOAD_PATTERN_DATA");
+  for (int p = 1; p <= kOldLoadPatterns; ++p) {
+    LoadPatternRecord& pr = model.Patterns.Rec[p];
+    pr.Name = NextLabelled(in, "パターンNo")[4];
+    ReadPatternLoadRows(in, model.Nodes.Count, model.Elems.Count, pr.Loads);
+    pr.InclinedBasis = ReadInclinedBasis(in);
+    // Without trapezoid sets the line just read was the acceleration caption.
+    if (ReadTrapezoids(in, pr.Loads)) SkipCaption(in, "ＧＸ");
+    const RecordFields g = NextCountedRow(in, "ＧＸ", 1, 1);
+    pr.GX = LineSource::Num(g, 1);
+    pr.GY = LineSource::Num(g, 2);
+    pr.GZ = LineSource::Num(g, 3);
+  }
+  return ReadCurrentPatternNo(in);
+}
+
+void ReadAll(LineSource& in, const std::string& fileName, LoadedModel& out) {
+  ModelTables& m = out.Model;
+  const std::string ext = basic::Right(basic::UCase(fileName), 3);
+  ReadHeader(in, out.FramePlane, ext == "Z7P" || ext == "Z8P" || ext == "Z9P");
+  ReadUnits(in, m.Units);
+
+  in.SearchTag("NODE_DATA");
+  SkipCaption(in, "節点");
+  ReadNodeRows(in, out.FramePlane, m.Nodes);
+  if (m.MassInNewton) {
+    for (int n = 1; n <= m.Nodes.Count; ++n) m.Nodes.Rec[n].Mass *= kNewtonPerKg;
+  }
+  in.SearchTag("SPR_DATA");
+  ReadSpringRows(in, "SPR_DATA_END", "バネ支持", m.Springs);
+  if (SearchRotSpringOrKyousei(in)) {
+    ReadSpringRows(in, "ROTSPR_DATA_END", "回転バネ支持", m.RotSprings);
+    in.SearchTag("KYOUSEI_DATA");
+  }
+  ReadKyouseiRows(in, m.Kyousei);
+  in.SearchTag("SETUGOU_DATA");
+  ReadOldJointRows(in, m.Joints);
+  ReadElemSection(in, m.Elems);
+  ReadOldMaterials(in, m.Materials);
+  const int current = ReadOldPatterns(in, m);
+  ReadClosingSections(in, out.Ryoiki, m);
+
+  SelectCurrentPattern(m, current);
+  if (ChooseGradeGroup(out.Grades, m.Materials.GradeGroup, true) != GroupFound::ByName) {
+    out.Notices.push_back(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok,
+                                            kGroupChangedTitle, kGroupChangedText));
+  }
+  MatchGrades(m.Materials, out.Grades, m.Units, in);
+  m.SectionOutlineRefresh = 1;
+}
+
+}  // namespace
+
+void ReadDataFileOldInto(LineSource& in, const std::string& fileName, LoadedModel& out) {
+  try {
+    ReadAll(in, fileName, out);
+  } catch (const basic::RuntimeError& e) {
+    in.Fail(std::string("数値を読めません (") + e.what() + ")");
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,409 @@
+#include "frame/files/data_file_reader.h"
+
+#include "common/basic/basic_error.h"
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "frame/files/grade_matching.h"
+
+namespace frame {
+namespace data_file {
+namespace {
+
+double Coordinate(const std::string& framePlane, char axis, double value) {
+  if (framePlane.empty() || framePlane.find(axis) != std::string::npos) return value;
+  return 0.0;  // off the plane of a plane-frame model
+}
+
+// A node named by an entry of a support table or a joint.
+std::int16_t EntryNode(const LineSource& in, const RecordFields& r, int field, const std::string& what) {
+  return static_cast<std::int16_t>(in.Checked(in.Int(r, field), 0, kMaxNodes, what));
+}
+
+// Reads the line after a section tag: true when it is the end tag (an empty
+// section); otherwise it must be the caption, which is consumed.
+bool EmptySection(LineSource& in, std::string_view endTag, const std::string& what) {
+  const std::size_t at = in.Position();
+  if (IsTagLine(in.Next(), endTag)) return true;
+  in.Rewind(at);
+  SkipCaption(in, what);
+  return false;
+}
+
+// One line of the title or comment blocks: one leading and one trailing
+// double quote removed.
+std::string StripQuotes(std::string_view line) {
+  if (!line.empty() && line.front() == '"') line.remove_prefix(1);
+  if (!line.empty() && line.back() == '"') line.remove_suffix(1);
+  return std::string(line);
+}
+
+}  // namespace
+
+bool IsLabelRecord(const RecordFields& r) { return !r[1].empty() && !basic::IsNumeric(r[1]); }
+
+RecordFields NextLabelled(LineSource& in, const std::string& what) {
+  RecordFields r = in.NextRecord();
+  if (!IsLabelRecord(r)) {
+    in.Fail(what + "の行の位置に数値の行があります（前の表の行数が合いません）");
+  }
+  return r;
+}
+
+void SkipCaption(LineSource& in, const std::string& what) {
+  if (!IsLabelRecord(in.NextRecord())) {
+    in.Fail(what + "の見出しの位置に数値の行があります（前の表の行数が合いません）");
+  }
+}
+
+RecordFields NextCountedRow(LineSource& in, const std::string& what, int index, int count) {
+  RecordFields r = in.NextRecord();
+  if (IsLabelRecord(r)) {
+    in.Fail(what + "の行数が合いません: " + std::to_string(count) + "行のうち" + std::to_string(index) +
+            "行目の位置に見出しかタグがあります");
+  }
+  return r;
+}
+
+void ReadHeader(LineSource& in, std::string& framePlane, bool spacePlaneLine) {
+  in.Skip(2);
+  if (framePlane.empty()) {
+    if (spacePlaneLine) in.Skip(1);
+    return;
+  }
+  const std::size_t at = in.Position();
+  const std::string& plane = in.Next();
+  if (plane == "XY" || plane == "YZ") {
+    framePlane = plane;
+    return;
+  }
+  framePlane = "XZ";
+  // A space file has no plane line: its unit block starts here.
+  if (IsTagLine(plane, "TANNI_DATA")) in.Rewind(at);
+}
+
+void ReadUnits(LineSource& in, UnitCodes& units) {
+  in.SearchTag("TANNI_DATA");
+  SkipCaption(in, "単位");
+  const RecordFields r = in.NextRecord();
+  // The codes choose labels and factors: a code outside its list is refused.
+  units.Deflection = static_cast<std::int16_t>(in.Checked(in.Int(r, 1), 0, 3, "たわみ表示コード"));
+  units.Force = static_cast<std::int16_t>(in.Checked(in.Int(r, 2), 0, 3, "荷重単位コード"));
+  units.Length = static_cast<std::int16_t>(in.Checked(in.Int(r, 3), 0, 2, "長さ単位コード"));
+  units.Pascal = static_cast<std::int16_t>(in.Checked(in.Int(r, 4), 0, 1, "パスカル表示"));
+}
+
+void ReadNodeRows(LineSource& in, const std::string& framePlane, NodeTable& nodes) {
+  nodes.Count = 0;
+  while (!in.Eof() && nodes.Count < kMaxNodes) {
+    const std::string& line = in.Next();
+    if (IsTagLine(line, "NODE_DATA_END")) return;
+    const RecordFields r = SplitRecord(line);
+    NodeRecord& n = nodes.Rec[++nodes.Count];
+    n = NodeRecord{};
+    n.X = Coordinate(framePlane, 'X', LineSource::Num(r, 2));
+    n.Y = Coordinate(framePlane, 'Y', LineSource::Num(r, 3));
+    n.Z = Coordinate(framePlane, 'Z', LineSource::Num(r, 4));
+    n.SupportKind = r[5];
+    n.Mass = LineSource::Num(r, 6);
+    n.Flag = r[7];
+  }
+}
+
+void ReadSpringRows(LineSource& in, std::string_view endTag, const std::string& what, SpringTable& springs) {
+  springs.Count = 0;
+  if (EmptySection(in, endTag, what)) return;
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (IsTagLine(line, endTag)) return;
+    if (springs.Count >= kMaxNodes) in.Fail(what + "の行数が上限" + std::to_string(kMaxNodes) + "を超えています");
+    const RecordFields r = SplitRecord(line);
+    const std::int16_t node = EntryNode(in, r, 1, what + "節点No");
+    springs.EntryNode[++springs.Count] = node;
+    springs.K[node] = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+  }
+}
+
+void ReadKyouseiRows(LineSource& in, KyouseiTable& kyousei) {
+  const std::string what = "強制変位";
+  kyousei.Count = 0;
+  if (EmptySection(in, "KYOUSEI_DATA_END", what)) return;
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (IsTagLine(line, "KYOUSEI_DATA_END")) return;
+    if (kyousei.Count >= kMaxNodes) in.Fail(what + "の行数が上限" + std::to_string(kMaxNodes) + "を超えています");
+    const RecordFields r = SplitRecord(line);
+    const std::int16_t node = EntryNode(in, r, 1, what + "節点No");
+    kyousei.EntryNode[++kyousei.Count] = node;
+    // An empty field prescribes nothing; any other text is taken as its number.
+    for (int c = 0; c < 6; ++c) {
+      const std::string& field = r[c + 2];
+      kyousei.Values[node][static_cast<std::size_t>(c)] = field.empty() ? "" : basic::CStr(LineSource::Num(r, c + 2));
+    }
+  }
+}
+
+void ReadElemSection(LineSource& in, ElemTable& elems) {
+  in.SearchTag("ELEM_DATA");
+  elems.Count = 0;
+  if (EmptySection(in, "ELEM_DATA_END", "要素")) return;
+  while (!in.Eof() && elems.Count < kMaxElems) {
+    const std::string& line = in.Next();
+    if (IsTagLine(line, "ELEM_DATA_END")) return;
+    const RecordFields r = SplitRecord(line);
+    ElemRecord& e = elems.Rec[++elems.Count];
+    e.StartNode = in.Int(r, 2);
+    e.EndNode = in.Int(r, 3);
+    e.Material = in.Int(r, 4);
+    e.Angle = LineSource::Num(r, 5);
+  }
+}
+
+void ReadMaterialFields(const LineSource& in, const RecordFields& r, bool withMassAndColour, MaterialRecord& m) {
+  const int s = withMassAndColour ? 1 : 0;  // the added mass shifts every later field
+  m.Name = r[2];
+  m.Grade = r[3];
+  m.E = LineSource::Num(r, 4);
+  m.Poisson = LineSource::Num(r, 5);
+  m.Density = LineSource::Num(r, 6);
+  m.AddedMass = withMassAndColour ? LineSource::Num(r, 7) : 0.0;
+  for (int i = 0; i < 5; ++i) m.Strength[static_cast<std::size_t>(i)] = LineSource::Num(r, 7 + s + i);
+  m.SectionName = r[12 + s];
+  m.Size = r[13 + s];
+  double* const values[] = {&m.A, &m.Ay, &m.Az, &m.IyB, &m.IzB, &m.IxB, &m.ZyB, &m.ZzB, &m.ZxB, &m.Ie};
+  for (int i = 0; i < 10; ++i) *values[i] = LineSource::Num(r, 14 + s + i);
+  m.TrussKind = in.Int(r, 24 + s);
+  if (withMassAndColour) {
+    for (int i = 0; i < 3; ++i) m.Color[static_cast<std::size_t>(i)] = in.Int(r, 26 + i);
+  }
+}
+
+void ReadMaterialTrailer(LineSource& in, MatTable& materials) {
+  const RecordFields r = NextLabelled(in, "材質グループ名");
+  materials.GradeGroup = r[2];
+  materials.AllTruss = in.Int(r, 4);
+  materials.AngleReversal = in.Int(r, 6);
+  const int current = in.Checked(in.Int(r, 8), 0, kMaxMaterials, "カレント材料No");
+  materials.Current = static_cast<std::int16_t>(current == 0 ? 1 : current);
+}
+
+void ReadPatternLoadRows(LineSource& in, int nodeCount, int elemCount, PatternLoads& loads) {
+  SkipCaption(in, "節点荷重");
+  for (int n = 1; n <= nodeCount; ++n) {
+    const RecordFields r = NextCountedRow(in, "節点荷重", n, nodeCount);
+    loads.PointLoad[n] = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+    loads.MomentLoad[n] = {LineSource::Num(r, 5), LineSource::Num(r, 6), LineSource::Num(r, 7)};
+  }
+  SkipCaption(in, "分布荷重");
+  for (int e = 1; e <= elemCount; ++e) {
+    const RecordFields r = NextCountedRow(in, "分布荷重", e, elemCount);
+    loads.DistLoad[e] = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+  }
+}
+
+bool ReadTrapezoids(LineSource& in, PatternLoads& loads) {
+  loads.TrapCount = 0;
+  const std::string& line = in.Next();
+  const RecordFields head = SplitRecord(line);
+  if (!IsLabelRecord(head)) in.Fail("傾斜要素対象長さの次の行に数値の行があります（前の表の行数が合いません）");
+  if (line.find("台形") == std::string::npos) return false;
+  const int count = in.Checked(in.Int(head, 2), 0, kMaxTrapezoids, "台形分布荷重設定数");
+  SkipCaption(in, "台形分布荷重");
+  for (int k = 1; k <= count; ++k) {
+    const RecordFields r = NextCountedRow(in, "台形分布荷重", k, count);
+    loads.TrapNodes[k] = {EntryNode(in, r, 2, "台形分布荷重の始点節点No"),
+                          EntryNode(in, r, 3, "台形分布荷重の終点節点No")};
+    for (int i = 0; i < 6; ++i) loads.TrapValues[k][static_cast<std::size_t>(i)] = LineSource::Num(r, 4 + i);
+  }
+  loads.TrapCount = static_cast<std::int16_t>(count);
+  return true;
+}
+
+int ReadCurrentPatternNo(LineSource& in) {
+  const RecordFields r = NextLabelled(in, "カレントパターンNo");
+  return in.Checked(in.Int(r, 2), 0, kMaxLoadPatterns, "カレントパターンNo");
+}
+
+std::int16_t ReadInclinedBasis(LineSource& in) {
+  const RecordFields r = NextLabelled(in, "傾斜要素対象長さ");
+  return static_cast<std::int16_t>(in.Checked(in.Int(r, 2), 0, 1, "傾斜要素対象長さ"));
+}
+
+void ReadClosingSections(LineSource& in, RyoikiRecord& ryoiki, ModelTables& model) {
+  in.SearchTag("RYOIKI_DATA");
+  RecordFields r = NextLabelled(in, "基点座標");
+  ryoiki.Kijun = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+  r = NextLabelled(in, "領域寸法");
+  ryoiki.Len = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+  r = NextLabelled(in, "スナップピッチ");
+  ryoiki.SnapPit = LineSource::Num(r, 2);
+
+  // The title is one quoted text; a quote inside it was written doubled.
+  in.SearchTag("TITLE_DATA");
+  model.Title.clear();
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (IsTagLine(line, "TITLE_DATA_END")) break;
+    model.Title += basic::Replace(StripQuotes(line), "\"\"", "\"");
+  }
+
+  // The comment is plain lines, one per comment line.
+  in.SearchTag("COM_DATA");
+  model.Comment.clear();
+  bool first = true;
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (IsTagLine(line, "COM_DATA_END")) break;
+    if (!first) model.Comment += basic::kCrLf;
+    model.Comment += StripQuotes(line);
+    first = false;
+  }
+}
+
+void SelectCurrentPattern(ModelTables& model, int pattern) {
+  const int p = pattern > 0 ? pattern : 1;
+  model.Patterns.Current = static_cast<std::int16_t>(p);
+  model.PLoadWork.Loads = model.Patterns.Rec[p].Loads;
+  model.PLoadWork.InclinedBasis = model.Patterns.Rec[p].InclinedBasis;
+}
+
+}  // namespace data_file
+
+namespace {
+
+using namespace data_file;
+
+// A comment record: the comment is the fields from 2 on up to the first
+// empty one, joined with commas, so that a comment with commas written
+// without quotes by older writers is rebuilt.
+std::string JoinComment(const RecordFields& r) {
+  std::string text;
+  for (int f = 2; f <= RecordFields::kLast && !r[f].empty(); ++f) {
+    if (f > 2) text += ',';
+    text += r[f];
+  }
+  return text;
+}
+
+void ReadJointRows(LineSource& in, SetugouTable& joints) {
+  joints.Count = 0;
+  if (EmptySection(in, "SETUGOU_DATA_END", "接合")) return;
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (IsTagLine(line, "SETUGOU_DATA_END")) return;
+    if (joints.Count >= kMaxJoints) in.Fail("接合の行数が上限" + std::to_string(kMaxJoints) + "を超えています");
+    const RecordFields r = SplitRecord(line);
+    JointRecord& j = joints.Rec[++joints.Count];
+    j.Node1 = EntryNode(in, r, 1, "接合節点No1");
+    j.Node2 = EntryNode(in, r, 2, "接合節点No2");
+    j.X = LineSource::Num(r, 3);
+    j.Y = LineSource::Num(r, 4);
+    j.Z = LineSource::Num(r, 5);
+    j.PositionConstraint = r[6];
+    j.RotationConstraint = r[7];
+    j.ReferenceFrame = r[8];
+  }
+}
+
+void ReadMaterials(LineSource& in, MatTable& materials) {
+  in.SearchTag("MAT_DATA");
+  SkipCaption(in, "材料");
+  for (int m = 1; m <= kMaxMaterials; ++m) {
+    ReadMaterialFields(in, NextCountedRow(in, "材料", m, kMaxMaterials), true, materials.Rec[m]);
+  }
+  ReadMaterialTrailer(in, materials);
+}
+
+int ReadPatterns(LineSource& in, ModelTables& model) {
+  in.SearchTag("LOAD_PATTERN_DATA");
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) {
+    LoadPatternRecord& pr = model.Patterns.Rec[p];
+    pr.Name = NextLabelled(in, "パターンNo")[4];
+    for (std::string& comment : pr.Comments) comment = JoinComment(NextLabelled(in, "コメント"));
+    pr.SafetyClass = in.Int(NextLabelled(in, "安全率算出区分"), 2);
+    const RecordFields g = NextLabelled(in, "ＧＸ");
+    pr.GX = LineSource::Num(g, 2);
+    pr.GY = LineSource::Num(g, 4);
+    pr.GZ = LineSource::Num(g, 6);
+    ReadPatternLoadRows(in, model.Nodes.Count, model.Elems.Count, pr.Loads);
+    pr.InclinedBasis = ReadInclinedBasis(in);
+    ReadTrapezoids(in, pr.Loads);
+  }
+  return ReadCurrentPatternNo(in);
+}
+
+void ReadDimLines(LineSource& in, DimLineSet& lines) {
+  in.SearchTag("DIM_DATA");
+  const int count = in.Checked(in.Int(NextLabelled(in, "寸法線設定数"), 2), 0, kMaxDimLines, "寸法線設定数");
+  SkipCaption(in, "寸法線");
+  for (int i = 1; i <= count; ++i) {
+    const RecordFields r = NextCountedRow(in, "寸法線", i, count);
+    DimLineRecord& d = lines.Rec[i];
+    for (int k = 0; k < 12; ++k) d.P[static_cast<std::size_t>(k)] = LineSource::Num(r, 2 + k);
+    d.Len = LineSource::Num(r, 14);
+    d.Type = in.Int(r, 15);
+    d.Val = LineSource::Num(r, 16);
+  }
+  lines.Count = static_cast<std::int16_t>(count);
+}
+
+void ReadAll(LineSource& in, const std::string& fileName, LoadedModel& out) {
+  ModelTables& m = out.Model;
+  const std::string ext = basic::Right(basic::UCase(fileName), 4);
+  ReadHeader(in, out.FramePlane, ext == "ZP10" || ext == "ZP11" || ext == "ZP12");
+  ReadUnits(in, m.Units);
+
+  in.SearchTag("NODE_DATA");
+  // The mass caption tells the unit the masses were written in.
+  m.MassInNewton = NextLabelled(in, "節点の見出し")[6].find("(kg)") == std::string::npos ? 1 : 0;
+  ReadNodeRows(in, out.FramePlane, m.Nodes);
+  in.SearchTag("SPR_DATA");
+  ReadSpringRows(in, "SPR_DATA_END", "バネ支持", m.Springs);
+  in.SearchTag("ROTSPR_DATA");
+  ReadSpringRows(in, "ROTSPR_DATA_END", "回転バネ支持", m.RotSprings);
+  in.SearchTag("KYOUSEI_DATA");
+  ReadKyouseiRows(in, m.Kyousei);
+  in.SearchTag("SETUGOU_DATA");
+  ReadJointRows(in, m.Joints);
+  ReadElemSection(in, m.Elems);
+  ReadMaterials(in, m.Materials);
+  const int current = ReadPatterns(in, m);
+  ReadDimLines(in, m.DimLines.Lines);
+  ReadClosingSections(in, out.Ryoiki, m);
+
+  SelectCurrentPattern(m, current);
+  ChooseGradeGroup(out.Grades, m.Materials.GradeGroup, false);
+  MatchGrades(m.Materials, out.Grades, m.Units, in);
+  m.DimLines.History[1] = m.DimLines.Lines;
+  m.DimLines.HistoryLevel = 1;
+  m.SectionOutlineRefresh = 1;
+}
+
+}  // namespace
+
+void ReadDataFileInto(LineSource& in, const std::string& fileName, LoadedModel& out) {
+  try {
+    ReadAll(in, fileName, out);
+  } catch (const basic::RuntimeError& e) {
+    in.Fail(std::string("数値を読めません (") + e.what() + ")");
+  }
+}
+
+std::string NumberedItemText(int number, const std::string& name) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), ' ');
+  return digits + " " + name;
+}
+
+std::vector<std::string> MaterialListTexts(const MatTable& materials) {
+  std::vector<std::string> items;
+  for (int m = 1; m <= kMaxMaterials; ++m) items.push_back(NumberedItemText(m, materials.Rec[m].Name));
+  return items;
+}
+
+std::vector<std::string> PatternListTexts(const LoadPatternTable& patterns) {
+  std::vector<std::string> items;
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) items.push_back(NumberedItemText(p, patterns.Rec[p].Name));
+  return items;
+}
+
+}  // namespace frame

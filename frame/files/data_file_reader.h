@@ -1,0 +1,77 @@
+#pragma once
+// Reader of the frame data files of the current family (space, plane and
+// the model part of viewer files). It fills a LoadedModel and touches
+// nothing else; the window shows the model once it is adopted.
+//
+// The section readers below are shared with the reader of the older
+// layouts, which differs from the current one only in a few sections.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/files/loaded_model.h"
+#include "frame/files/record_io.h"
+
+namespace frame {
+
+// Reads the whole file from in into out (which StartRead prepared).
+// fileName is the file's name, whose extension tells a space build that a
+// plane file carries one more header line. Throws ModelFileError.
+void ReadDataFileInto(LineSource& in, const std::string& fileName, LoadedModel& out);
+
+// One item of the material and load-pattern lists: the number right-aligned
+// in three characters, a blank and the name ("  1 柱").
+std::string NumberedItemText(int number, const std::string& name);
+std::vector<std::string> MaterialListTexts(const MatTable& materials);      // 200 items
+std::vector<std::string> PatternListTexts(const LoadPatternTable& patterns);  // 50 items
+
+namespace data_file {
+
+// A record whose first field is a text (a caption, a labelled value, a
+// tag) rather than a number.
+bool IsLabelRecord(const RecordFields& r);
+// The next record, which must be a labelled one; a number in its place
+// means that the table before it held more rows than its count said.
+RecordFields NextLabelled(LineSource& in, const std::string& what);
+void SkipCaption(LineSource& in, const std::string& what);
+// Row index of count rows read by count: a caption or tag in its place
+// means that the file holds fewer rows than its count.
+RecordFields NextCountedRow(LineSource& in, const std::string& what, int index, int count);
+
+// Header lines. In the plane build (framePlane not empty) the third line
+// is the plane; otherwise spacePlaneLine tells whether a plane line is
+// there to be skipped.
+void ReadHeader(LineSource& in, std::string& framePlane, bool spacePlaneLine);
+void ReadUnits(LineSource& in, UnitCodes& units);
+// The node rows after the caption, up to the end tag (rows beyond 999 are
+// left for the next search to skip). Off-plane coordinates become 0.
+void ReadNodeRows(LineSource& in, const std::string& framePlane, NodeTable& nodes);
+// The rows of a spring section after its tag (caption, rows, end tag);
+// what names the section in messages.
+void ReadSpringRows(LineSource& in, std::string_view endTag, const std::string& what, SpringTable& springs);
+void ReadKyouseiRows(LineSource& in, KyouseiTable& kyousei);
+void ReadElemSection(LineSource& in, ElemTable& elems);
+// The materials' trailer: group name, the two flags, the current material.
+void ReadMaterialTrailer(LineSource& in, MatTable& materials);
+// A pattern's node-load and member-load tables, read by the counts of the
+// node and member sections.
+void ReadPatternLoadRows(LineSource& in, int nodeCount, int elemCount, PatternLoads& loads);
+// The line after the inclined-member basis: when it is the trapezoid count
+// the sets follow and true is returned; any other line is consumed and the
+// pattern has no sets.
+bool ReadTrapezoids(LineSource& in, PatternLoads& loads);
+std::int16_t ReadInclinedBasis(LineSource& in);
+// Region, title and comment.
+void ReadClosingSections(LineSource& in, RyoikiRecord& ryoiki, ModelTables& model);
+// Pattern p (0 for the first) becomes current, its loads the working copy.
+void SelectCurrentPattern(ModelTables& model, int pattern);
+// The current pattern number after the patterns (0..50).
+int ReadCurrentPatternNo(LineSource& in);
+// The fields from first on of a material record: name, grade, E, Poisson
+// ratio, density, [added mass,] strengths, section, values, truss kind[,
+// colours]; the older layout has no added mass and no colours.
+void ReadMaterialFields(const LineSource& in, const RecordFields& r, bool withMassAndColour, MaterialRecord& m);
+
+}  // namespace data_file
+}  // namespace frame

@@ -1,0 +1,86 @@
+#include "frame/files/grade_matching.h"
+
+#include <stdexcept>
+
+#include "common/basic/string_functions.h"
+#include "frame/files/record_io.h"
+
+namespace frame {
+
+GroupFound ChooseGradeGroup(GradeGroups& grades, const std::string& name, bool byFirstFour) {
+  const int count = static_cast<int>(grades.Groups.size());
+  for (int g = 0; g < count; ++g) {
+    if (grades.Groups[static_cast<std::size_t>(g)].Name == name) {
+      grades.Current = g;
+      return GroupFound::ByName;
+    }
+  }
+  if (!byFirstFour) return GroupFound::NotFound;
+  const std::string head = basic::Left(name, 4);
+  for (int g = 0; g < count; ++g) {
+    if (basic::Left(grades.Groups[static_cast<std::size_t>(g)].Name, 4) == head) {
+      grades.Current = g;
+      return GroupFound::ByFirstFour;
+    }
+  }
+  return GroupFound::NotFound;
+}
+
+double ForceFactor(std::int16_t forceCode) {
+  switch (forceCode) {
+    case 0: return 1.0;
+    case 1: return 0.001;
+    case 2: return 9.80665;
+    case 3: return 0.00980665;
+    default: throw std::out_of_range("force unit code " + std::to_string(forceCode));
+  }
+}
+
+double LengthFactor(std::int16_t lengthCode) {
+  switch (lengthCode) {
+    case 0: return 1.0;
+    case 1: return 0.1;
+    case 2: return 0.001;
+    default: throw std::out_of_range("length unit code " + std::to_string(lengthCode));
+  }
+}
+
+namespace {
+
+GradeEntry EntryFromMaterial(const MaterialRecord& m, double toList) {
+  GradeEntry e;
+  e.Grade = m.Grade;
+  e.E = m.E * toList;
+  for (std::size_t i = 0; i < e.Strength.size(); ++i) e.Strength[i] = m.Strength[i] * toList;
+  e.Density = m.Density;
+  e.Poisson = m.Poisson;
+  return e;
+}
+
+}  // namespace
+
+void MatchGrades(MatTable& materials, GradeGroups& grades, const UnitCodes& units, const LineSource& in) {
+  if (grades.Current < 0 || grades.Current >= static_cast<int>(grades.Groups.size())) return;
+  std::vector<GradeEntry>& list = grades.Groups[static_cast<std::size_t>(grades.Current)].Grades;
+  const double lf = LengthFactor(units.Length);
+  const double toList = lf * lf / ForceFactor(units.Force);
+  for (int m = 1; m <= kMaxMaterials; ++m) {
+    MaterialRecord& mat = materials.Rec[m];
+    bool found = false;
+    for (const GradeEntry& e : list) {
+      if (e.Grade.find(mat.Grade) != std::string::npos) {
+        mat.Grade = e.Grade;
+        found = true;
+        break;
+      }
+    }
+    if (found) continue;
+    if (list.size() >= static_cast<std::size_t>(kMaxGradesPerGroup)) {
+      in.Fail("材料" + std::to_string(m) + "の材質 " + mat.Grade + " を加えると材質グループの材質数が上限" +
+              std::to_string(kMaxGradesPerGroup) + "を超えます");
+    }
+    list.push_back(EntryFromMaterial(mat, toList));
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,41 @@
+#pragma once
+// Material grades of a model file against the grade groups of the program:
+// the file names the group it was made with; each material's grade is
+// replaced by the group's entry that holds it, and a grade the group lacks
+// is added to the group so that no material loses its values.
+
+#include <cstdint>
+#include <string>
+
+#include "frame/document/grade_groups.h"
+#include "frame/document/model_tables.h"
+
+namespace frame {
+
+class LineSource;
+
+// How the group named by a file was found.
+enum class GroupFound { ByName, ByFirstFour, NotFound };
+
+// Makes the group named name current. The older files may name a group
+// that was renamed since: with byFirstFour, a group whose first four
+// characters equal those of name is taken when no name is equal. When
+// nothing is found the current group stays as it is.
+GroupFound ChooseGradeGroup(GradeGroups& grades, const std::string& name, bool byFirstFour);
+
+// Factors from the base units of the grade lists (kgf, mm) to the model's
+// units: force factor kgf 1, t 0.001, N 9.80665, kN 0.00980665; length
+// factor mm 1, cm 0.1, m 0.001. An unknown code throws std::out_of_range.
+double ForceFactor(std::int16_t forceCode);
+double LengthFactor(std::int16_t lengthCode);
+
+// For every material 1..200: the first entry of the current group whose
+// text contains the material's grade gives the grade its full text (an
+// empty grade takes the first entry); a grade that no entry contains is
+// appended to the group with E and the strengths converted back to the
+// list's units, density and Poisson ratio copied. A group that would grow
+// beyond its bound is refused at the current line of in. Without a current
+// group the grades stay as read.
+void MatchGrades(MatTable& materials, GradeGroups& grades, const UnitCodes& units, const LineSource& in);
+
+}  // namespace frame

@@ -1,0 +1,105 @@
+#pragma once
+// The bookkeeping of undo and redo: the entry lists and counters of UndoLog,
+// the names of the snapshot files that compound commands leave in the work
+// folder, their swap at undo and redo, and the reset that deletes them. The
+// window replays the texts into its controls; writing and reading the model
+// are handed in by the caller.
+//
+// A snapshot is named process prefix + "U" or "R" + number + ".ct$"; the
+// process prefix is the build's temporary-file prefix and the process id in
+// upper-case hexadecimal, which keeps the files of instances sharing one work
+// folder apart.
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "frame/document/frame_doc.h"
+
+namespace frame {
+
+// A change that cannot be recorded, or an undo or redo that could not be
+// carried out. The history is as it was before the call.
+class UndoLogError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Where this process keeps its snapshot files.
+struct UndoFiles {
+  std::string WorkDir;
+  std::string TempPrefix;     // e.g. "ZENK3DTMP_"
+  std::string ProcessPrefix;  // TempPrefix and the process id in hexadecimal
+  std::uint32_t ProcessId = 0;
+};
+UndoFiles UndoFilesOf(const FrameDoc& doc);
+
+// Work folder + "/" + process prefix + list ('U' or 'R') + number + ".ct$".
+std::string UndoSnapshotPath(const UndoFiles& files, char list, int number);
+
+// The highest entry number and snapshot count the 16-bit counters allow.
+constexpr std::int16_t kMaxUndoEntries = 32767;
+
+struct UndoButtons {
+  bool Undo = false;  // BtnUndoRedo(0)
+  bool Redo = false;  // BtnUndoRedo(1)
+  bool operator==(const UndoButtons&) const = default;
+};
+
+// Which of the two buttons are enabled.
+UndoButtons SetUndoRedoBtn(const UndoLog& log);
+
+// Empties the history to UndoStep entries and deletes snapshot files in the
+// work folder: those of this process, those of processes that no longer run
+// and, when no snapshot of another running instance is found, every other
+// file of the temporary-file prefix with the extension ".ct$" as well. Files
+// of a running instance are kept; deletion errors are passed over. The
+// recording switches are not touched.
+UndoButtons InitUndo(UndoLog& log, const UndoFiles& files);
+
+// Writes the whole model to the path given; throws when it cannot.
+using SnapshotWriter = std::function<void(const std::string& path)>;
+// Replaces the model by the one in the file; throws, leaving the model as it
+// was, when it cannot.
+using SnapshotReader = std::function<void(const std::string& path)>;
+
+// Records one change while both recording switches are on and the texts
+// differ after trimming blanks; kind 0 is never recorded. A kind of 90 and
+// above also writes an undo snapshot of the unchanged model through
+// writeSnapshot. A change is refused with UndoLogError, leaving the history
+// unchanged, when the snapshot cannot be written or the history is full.
+UndoButtons AddUndoLog(UndoLog& log, std::int16_t kind, std::int16_t index, const std::string& oldText,
+                       const std::string& newText, const UndoFiles& files, const SnapshotWriter& writeSnapshot);
+
+// What the window replays after ExecUndoRedo.
+struct UndoReplay {
+  bool Done = false;  // false: nothing to undo or redo; the buttons are refreshed only
+  bool IsUndo = true;
+  std::int16_t Kind = 0;
+  std::int16_t Index = 0;
+  std::string Text;   // old text for undo, new text for redo, trimmed
+  bool Swapped = false;  // a snapshot entry replaced the model
+  UndoButtons Buttons;   // the state when Done is false
+};
+
+struct SnapshotSwap {
+  std::function<void()> CloseEditors;  // commits and closes every row editor; may be empty
+  SnapshotWriter Write;
+  SnapshotReader Read;
+};
+
+// Moves the latest entry from the undo list to the redo list (direction "U")
+// or back (any other direction). For a snapshot entry the current model is
+// written to the next snapshot of the other list and the model is read from
+// the list's last snapshot. When Done, both recording switches are off: the
+// window replays the entry by its kind and then calls FinishUndoRedo. A
+// snapshot that cannot be written or read raises UndoLogError with the
+// history, the model and the recording switches as they were.
+UndoReplay ExecUndoRedo(UndoLog& log, const std::string& direction, const UndoFiles& files,
+                        const SnapshotSwap& swap);
+
+// Turns both recording switches on again after the replay.
+UndoButtons FinishUndoRedo(UndoLog& log);
+
+}  // namespace frame

@@ -1,0 +1,367 @@
+// The Open and Save commands, the window steps after a model was read, and
+// the start of the vibration programs.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "common/basic/number_text.h"
+#include "common/text/split_fields.h"
+#include "frame/document/frame_doc.h"
+#include "frame/document/member_compaction.h"
+#include "frame/files/data_file_lists.h"
+#include "frame/files/data_file_reader.h"
+#include "frame/files/model_file_types.h"
+#include "frame/files/model_files.h"
+#include "frame/shell/command_line.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/recent_dialog.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/core/process_start.h"
+
+namespace frame {
+namespace {
+
+platform::MsgShown ReadFailedMessage(const std::string& detail) {
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "既存データ読込",
+                           "データ読込に失敗しました．\r\n" + detail);
+}
+
+platform::MsgShown SaveFailedMessage(const std::string& detail) {
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "現データ保存",
+                           "データ保存に失敗しました．\r\n" + detail);
+}
+
+platform::MsgShown SaveRefusedMessage(const std::string& text) {
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "現データ保存", text);
+}
+
+// The Open command's question for a file that another instance holds or
+// that is read-only.
+platform::MsgShown OpenReadOnlyQuestion(const std::string& fileName) {
+  return platform::MakeMsg(
+      platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel,
+      "既存データを開く: " + fileName + "の属性チェック",
+      "このファイルは読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？\r\n\r\n"
+      "読み取り専用属性を解除したい場合は自分か他の人が既に開いていないことを確認してから[いいえ］をクリックして   "
+      "\r\n\r\nファイル選択ダイアログに戻り、このファイルをマウス右ボタンでクリックしてプロパティを開いて解除してください．");
+}
+
+bool HasExtension(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string::npos && dot + 1 < name.size();
+}
+
+std::string CaptionFor(const FrameDoc& doc) {
+  std::string caption = doc.Build.WindowTitle + " - [" + doc.Paths.DataFileName + "]";
+  if (doc.OpenedReadOnly == 1) caption += " (読み取り専用)";
+  return caption;
+}
+
+}  // namespace
+
+void Zenk3D12::ShowRecentFilesDialog() { ShowRecentDialog(doc_, this); }
+
+// The steps every successful read shares once the model is in place: the
+// material and pattern lists, the current pattern's boxes, the grade lists,
+// the input page and the picture.
+void Zenk3D12::ShowReadModel() {
+  ModelTables& m = doc_.Model;
+  doc_.LoadingFlags = {1, 1, 1};
+  if (doc_.Build.PlaneBuild) LockWorkingPlane();
+  ComboZaiScroll->clear();
+  for (const std::string& item : MaterialListTexts(m.Materials)) ComboZaiScroll->addItem(QString::fromStdString(item));
+  ComboPLoadScroll->clear();
+  for (const std::string& item : PatternListTexts(m.Patterns)) ComboPLoadScroll->addItem(QString::fromStdString(item));
+  const int p = m.Patterns.Current;
+  if (p >= 1) {
+    const LoadPatternRecord& r = m.Patterns.Rec[p];
+    doc_.Settings.ClcSet.SelfWeightFactors = {basic::PlainNumberText(r.GX), basic::PlainNumberText(r.GY),
+                                              basic::PlainNumberText(r.GZ)};
+    TxtGX->setText(QString::fromStdString(doc_.Settings.ClcSet.SelfWeightFactors[0]));
+    TxtGY->setText(QString::fromStdString(doc_.Settings.ClcSet.SelfWeightFactors[1]));
+    TxtGZ->setText(QString::fromStdString(doc_.Settings.ClcSet.SelfWeightFactors[2]));
+    OptDistLoadMode[m.PLoadWork.InclinedBasis == 1 ? 1 : 0]->setChecked(true);
+  }
+  ComboPLoadScroll->setCurrentIndex(p >= 1 ? p - 1 : 0);
+  ShowGradeLists();
+  ComboZaiScroll->setCurrentIndex(std::max(0, m.Materials.Current - 1));
+  TabMain->setTabEnabled(1, false);
+  TabMain->setCurrentIndex(0);
+  doc_.LoadingFlags = {0, 0, 0};
+  m.SectionOutlineRefresh = 1;
+  Dsp_Grid_All();
+  Dsp_Pic();
+}
+
+// The grade groups and the current group's grades followed by "任意".
+void Zenk3D12::ShowGradeLists() {
+  ComboMatGroup->clear();
+  for (const GradeGroup& g : doc_.Grades.Groups) ComboMatGroup->addItem(QString::fromStdString(g.Name));
+  ComboMatGroup->setCurrentIndex(doc_.Grades.Current);
+  ComboZai->clear();
+  if (doc_.Grades.Current >= 0 && doc_.Grades.Current < static_cast<int>(doc_.Grades.Groups.size())) {
+    for (const GradeEntry& e : doc_.Grades.Groups[static_cast<std::size_t>(doc_.Grades.Current)].Grades) {
+      ComboZai->addItem(QString::fromStdString(e.Grade));
+    }
+  }
+  ComboZai->addItem("任意");
+}
+
+// What a viewer file adds after its model: member lengths, the lists of the
+// result pages, the current pattern's results and the result page.
+void Zenk3D12::ShowViewerResults(const std::string& path) {
+  const ModelTables& m = doc_.Model;
+  doc_.MemberLengths = MemberLengths(m);
+  ComboShosai->clear();
+  for (int i = 1; i <= m.Elems.Count; ++i) ComboShosai->addItem(QString::number(i));
+  ComboShosai->setCurrentIndex(0);
+  ComboToriNode->clear();
+  for (int i = 1; i <= m.Nodes.Count; ++i) ComboToriNode->addItem(QString::number(i));
+  ComboToriNode->setCurrentIndex(0);
+  ComboZaiBetu->clear();
+  for (int z : MaterialsInUse(m)) ComboZaiBetu->addItem(QString::number(z));
+  ComboZaiBetu->setCurrentIndex(0);
+  ComboPLoadScroll->setCurrentIndex(std::max(0, m.Patterns.Current - 1));
+  DspResultGrid();
+  Dsp_Grid_All();
+  if (doc_.Juusin.Valid == 1) MnuJuusinCmd[1]->setEnabled(true);
+  platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "ビューワーデータ読込",
+                                     path + "の読込が完了しました．"));
+  TabMain->setTabEnabled(1, true);
+  TabMain->setCurrentIndex(1);
+}
+
+// Reads a model file and, only when the whole file was read, puts it in
+// place of the current model and takes the file's lock. A failed read
+// changes nothing: model, name, changed flag and lock stay as they were.
+Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const std::string& name,
+                                              ModelReader reader) {
+  const std::string path = DataFilePath(folder, name);
+  const bool holdsIt = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == path;
+  DataFileLock lock;
+  std::int16_t readOnly = holdsIt ? 0 : doc_.OpenedReadOnly;
+  if (!holdsIt) {
+    readOnly = 0;
+    if (lock.Acquire(path) != LockResult::Locked) {
+      switch (platform::MsgBox(OpenReadOnlyQuestion(name))) {
+        case platform::MsgAnswer::Yes: readOnly = 1; break;
+        case platform::MsgAnswer::No: return OpenOutcome::Restart;
+        default: return OpenOutcome::Cancelled;
+      }
+    }
+  }
+  LoadedModel loaded;
+  try {
+    loaded = ReadModelFile(doc_, reader, folder, name);
+  } catch (const std::exception& e) {
+    platform::MsgBox(ReadFailedMessage(e.what()));
+    return OpenOutcome::Failed;
+  }
+  if (!holdsIt) {
+    doc_.OpenFileLock = std::move(lock);
+    doc_.OpenedReadOnly = readOnly;
+  }
+  doc_.OpenFilePath = path;
+  doc_.Paths.DataDir = folder;
+  doc_.Paths.DataFileName = name;
+  Init_Input_Ctrl();
+  const std::vector<platform::MsgShown> notices = loaded.Notices;
+  AdoptRead(doc_, std::move(loaded));
+  ShowReadModel();
+  for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
+  setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
+  doc_.DataBaseName = name;
+  Zenk3D12_Com::CutExtension(doc_.DataBaseName);
+  doc_.DataChanged = 0;
+  InitUndo(doc_);
+  SetUndoRedoBtn();
+  return OpenOutcome::Read;
+}
+
+void Zenk3D12::BtnRead_Click() {
+  if (doc_.DataChanged == 1 &&
+      platform::MsgBox("現データは修正されている可能性があります．既存データを読み込んでもよろしいですか？",
+                       platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
+                       "既存データを開く") != platform::MsgAnswer::Ok) {
+    return;
+  }
+  OptElemImg[0]->setChecked(true);
+  OptNodeImg[0]->setChecked(true);
+  std::string folder = doc_.Paths.DataDir;
+  std::string name;
+  doc_.Recent.RecentSelFolder.clear();
+  doc_.Recent.RecentSelFile.clear();
+  if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0 &&
+      doc_.Recent.SkipRecentOnce == 0) {
+    doc_.Dlg.DialogResult = 1;
+    ShowRecentFilesDialog();
+    if (doc_.Dlg.DialogResult < 0) return;
+    if (!doc_.Recent.RecentSelFolder.empty()) folder = doc_.Recent.RecentSelFolder;
+    name = doc_.Recent.RecentSelFile;
+  }
+  doc_.Recent.SkipRecentOnce = 0;
+  if (name.empty()) {
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogKind::Open;
+    request.title = "既存データを開く";
+    request.initialDir = folder;
+    std::string initial = doc_.Paths.DataFileName;
+    request.fileName = Zenk3D12_Com::CutExtension(initial);
+    request.filter = OpenFilter(doc_.Build.PlaneBuild);
+    request.filterIndex = 1;
+    const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+    if (!chosen || chosen->empty()) return;
+    const PathParts parts = SplitAtLastSeparator(*chosen);
+    folder = parts.Folder;
+    name = parts.Name;
+  }
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  const ModelReader reader = ReaderForOpen(name, doc_.Build.PlaneBuild);
+  if (reader == ModelReader::None) {
+    platform::MsgBox(ReadFailedMessage(DataFilePath(folder, name) + ": この形式のファイルは読み込めません"));
+    return;
+  }
+  switch (OpenModelFile(folder, name, reader)) {
+    case OpenOutcome::Restart:
+      doc_.Recent.SkipRecentOnce = 1;
+      BtnRead_Click();
+      return;
+    case OpenOutcome::Read: break;
+    default: return;
+  }
+  const std::string path = DataFilePath(folder, name);
+  if (reader == ModelReader::Current && IsViewerFileName(name)) {
+    ShowViewerResults(path);
+  } else {
+    platform::MsgBox(OpenDoneMessage(reader, path));
+  }
+  AddRecentFile(doc_, folder, name);
+}
+
+// Writes the model to a file the user chooses. Current-format files become
+// the file the program works on; older formats are exports that leave the
+// current name, its lock and the changed flag as they were.
+void Zenk3D12::BtnSave_Click() {
+  const bool exitCheck = doc_.SaveDone == -1;
+  doc_.SaveDone = 0;
+  std::string folder = doc_.Paths.DataDir;
+  std::string name = doc_.Paths.DataFileName;
+  doc_.Recent.RecentSelFolder.clear();
+  doc_.Recent.RecentSelFile.clear();
+  if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0) {
+    doc_.Dlg.DialogResult = 2;
+    ShowRecentFilesDialog();
+    if (doc_.Dlg.DialogResult < 0) return;
+    if (!doc_.Recent.RecentSelFolder.empty()) folder = doc_.Recent.RecentSelFolder;
+    if (!doc_.Recent.RecentSelFile.empty()) name = doc_.Recent.RecentSelFile;
+  }
+  OptElemImg[0]->setChecked(true);
+  OptNodeImg[0]->setChecked(true);
+
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogKind::Save;
+  request.title = "現データを保存する";
+  request.filter = SaveFilter(doc_.Build.PlaneBuild, doc_.ResultShown == 1);
+  request.filterIndex = 1;
+  request.defaultSuffix = doc_.Build.PlaneBuild ? "ZP12" : "ZS12";
+  request.initialDir = folder;
+  request.fileName = Zenk3D12_Com::CutExtension(name);
+  request.overwritePrompt = true;
+  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+  if (!chosen || chosen->empty()) return;
+  const PathParts parts = SplitAtLastSeparator(*chosen);
+  folder = parts.Folder;
+  name = parts.Name;
+  if (!HasExtension(name)) name += "." + request.defaultSuffix;
+  const std::string target = DataFilePath(folder, name);
+
+  const SaveTarget kind = SaveTargetFor(name, doc_.Build.PlaneBuild);
+  if (kind.Writer == ModelWriter::None) {
+    platform::MsgBox(SaveRefusedMessage(name + " は保存できる形式の名前ではありません．拡張子を確かめてください．"));
+    return;
+  }
+  if (target == doc_.OpenFilePath && doc_.OpenedReadOnly == 1) {
+    platform::MsgBox(SaveRefusedMessage("このファイルは読み取り専用属性になっているので同名での保存はできません．"));
+    return;
+  }
+  const bool ours = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == target;
+  if (!ours && std::filesystem::exists(target) &&
+      (DataFileLock::IsReadOnlyFile(target) || DataFileLock::InUseByOther(target))) {
+    platform::MsgBox(SaveRefusedMessage("このファイルは読み取り専用属性になっているので上書き保存はできません．"));
+    return;
+  }
+  if (kind.Confirm != SaveConfirm::None &&
+      platform::MsgBox(SaveConfirmMessage(kind.Confirm)) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  if (kind.Writer == ModelWriter::V9) {
+    const platform::MsgShown warning = PinWarning(doc_.Model, name);
+    if (!warning.text.empty() && platform::MsgBox(warning) != platform::MsgAnswer::Ok) return;
+  }
+
+  RemoveDisconnectedMembers(doc_.Model);
+  std::vector<platform::MsgShown> notices;
+  try {
+    notices = WriteModelFile(doc_, kind.Writer, folder, name);
+  } catch (const std::exception& e) {
+    platform::MsgBox(SaveFailedMessage(e.what()));
+    return;
+  }
+  for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
+  if (kind.Export) {
+    platform::MsgBox(SaveDoneMessage(kind.Writer, target));
+    return;  // the model itself is still unsaved
+  }
+  if (!ours) {
+    DataFileLock lock;
+    lock.Acquire(target);
+    doc_.OpenFileLock = std::move(lock);
+  }
+  doc_.OpenFilePath = target;
+  doc_.OpenedReadOnly = 0;
+  doc_.Paths.DataDir = folder;
+  doc_.Paths.DataFileName = name;
+  setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
+  platform::MsgBox(SaveDoneMessage(kind.Writer, target));
+  doc_.DataBaseName = name;
+  Zenk3D12_Com::CutExtension(doc_.DataBaseName);
+  doc_.DataChanged = 0;
+  doc_.SaveDone = exitCheck ? -1 : 1;
+  try {
+    AddRecentFile(doc_, folder, name);
+  } catch (const std::exception&) {
+    // The list is a convenience; the model is saved.
+  }
+}
+
+// Hands the model (or the request to open a saved result) to a vibration
+// program and starts it. Nothing is started when the exchange file could
+// not be written.
+void Zenk3D12::BtnDynaCmd_Click(int Index) {
+  PicDynaBtn->hide();
+  if (Index < 0 || Index > 3) return;
+  const int mode = (Index == 0 || Index == 2) ? 1 : 0;
+  try {
+    WriteVibTmpFile(doc_, windowTitle().toStdString(), mode);
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "振動解析",
+                                       "振動解析用のデータを書き出せませんでした．\r\n" + std::string(e.what())));
+    return;
+  }
+  const std::string program = doc_.Paths.AppDir + "/" + (Index <= 1 ? "QxMode12" : "QxResp12");
+  const platform::ProcessStartResult started = platform::StartProcess(program, {});
+  if (!started.ok) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "振動解析",
+                                       program + "を起動できませんでした．\r\n" + started.error));
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,173 @@
+// UNDO and REDO: the history's bookkeeping and snapshot swap are logic; the
+// window puts a single edit's text back into its control, whose own change
+// handling commits it into the model.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "common/basic/number_text.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
+#include "frame/files/undo_replay.h"
+#include "frame/shell/command_line.h"
+#include "frame/ui/main_window.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/flex_grid.h"
+
+namespace frame {
+namespace {
+
+platform::MsgShown UndoFailedMessage(const std::string& detail) {
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "UNDO/REDO",
+                           "元に戻す操作を実行できませんでした．\r\n" + detail);
+}
+
+int ValueOf(const std::string& text) { return basic::CInt(basic::Val(text)); }
+
+}  // namespace
+
+void Zenk3D12::SetUndoRedoBtn() {
+  const UndoButtons b = frame::SetUndoRedoBtn(doc_.Undo);
+  BtnUndoRedo[0]->setEnabled(b.Undo);
+  BtnUndoRedo[1]->setEnabled(b.Redo);
+}
+
+void Zenk3D12::OpenRowEditor(RowEditor editor) {
+  switch (editor) {
+    case RowEditor::Setten: Set_Txt_Setten(1); break;
+    case RowEditor::Spring: Set_Txt_Spring(1); break;
+    case RowEditor::RotSpring: Set_Txt_RotSpring(1); break;
+    case RowEditor::Kyousei: Set_Txt_Kyousei(1); break;
+    case RowEditor::Setugou: Set_Txt_Setugou(1); break;
+    case RowEditor::Zenk: Set_Txt_Zenk(1); break;
+    case RowEditor::LoadF: Set_Txt_LoadF(1); break;
+    case RowEditor::LoadD: Set_Txt_LoadD(1); break;
+    case RowEditor::LoadM: Set_Txt_LoadM(1); break;
+    case RowEditor::LoadTD: Set_Txt_LoadTD(1); break;
+    case RowEditor::MassFlag: Set_Txt_MassFlag(1); break;
+    case RowEditor::None: break;
+  }
+}
+
+void Zenk3D12::CloseRowEditors() {
+  Set_Txt_Setten(0);
+  Set_Txt_Zenk(0);
+  Set_Txt_Setugou(0);
+  Set_Txt_Spring(0);
+  Set_Txt_RotSpring(0);
+  Set_Txt_LoadF(0);
+  Set_Txt_LoadM(0);
+  Set_Txt_LoadD(0);
+  Set_Txt_Kyousei(0);
+  Set_Txt_LoadTD(0);
+  Set_Txt_MassFlag(0);
+}
+
+// Puts a single edit's text back where it was typed or chosen.
+void Zenk3D12::ReplayEdit(const ReplayStep& step, int index, const std::string& text) {
+  if (step.InputPage >= 0) {
+    TabMain->setCurrentIndex(0);
+    TabPre->setCurrentIndex(step.InputPage);
+  }
+  if (step.Editor != RowEditor::None) {
+    if (auto* grid = qobject_cast<platform::FlexGrid*>(FindControl(step.Grid))) {
+      if (step.Row < grid->Model().Rows() && step.Col < grid->Model().Cols()) {
+        grid->Model().SetRow(step.Row);
+        grid->Model().SetCol(step.Col);
+      }
+    }
+    if (step.RefillNodeLists) {
+      ComboStNo->clear();
+      ComboEndNo->clear();
+      for (int i = 1; i <= doc_.Model.Nodes.Count; ++i) {
+        ComboStNo->addItem(QString::number(i));
+        ComboEndNo->addItem(QString::number(i));
+      }
+    }
+    OpenRowEditor(step.Editor);
+  }
+  QWidget* control = FindControl(step.Control);
+  const QString q = QString::fromStdString(text);
+  switch (step.Action) {
+    case ReplayAction::PutText:
+      if (auto* box = qobject_cast<QLineEdit*>(control)) box->setText(q);
+      if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentText(q);
+      break;
+    case ReplayAction::SelectMatching:
+      if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(list->findText(q, Qt::MatchExactly));
+      break;
+    case ReplayAction::FlagItem:
+      if (auto* list = qobject_cast<QComboBox*>(control)) {
+        if (text.empty()) {
+          list->setCurrentIndex(0);
+        } else {
+          list->setCurrentText(q);
+        }
+      }
+      break;
+    case ReplayAction::ListPosition:
+      if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(ValueOf(text) - 1);
+      break;
+    case ReplayAction::TabPage:
+      if (auto* tab = qobject_cast<QTabWidget*>(control)) tab->setCurrentIndex(ValueOf(text));
+      break;
+    case ReplayAction::CheckValue:
+      if (auto* check = qobject_cast<QCheckBox*>(control)) check->setChecked(ValueOf(text) != 0);
+      break;
+    case ReplayAction::PressWhenCaptionDiffers:
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        if (button->text() != q) Press(button);
+      }
+      break;
+    case ReplayAction::TrussKind:
+      if (index >= 0 && index <= kMaxMaterials) {
+        doc_.Model.Materials.Rec[index].TrussKind = static_cast<std::int16_t>(ValueOf(text));
+        if (11 < GridZairyo->Model().Rows() && index < GridZairyo->Model().Cols()) {
+          GridZairyo->Model().SetTextMatrix(11, index, TrussKindCaption(doc_.Model.Materials.Rec[index].TrussKind));
+        }
+      }
+      break;
+    case ReplayAction::Nothing: break;
+  }
+  if (control != nullptr && step.Action != ReplayAction::Nothing) control->setFocus();
+}
+
+void Zenk3D12::ExecUndoRedo(const std::string& direction) {
+  BtnUndoRedo[0]->setEnabled(false);
+  BtnUndoRedo[1]->setEnabled(false);
+  const UndoFiles files = UndoFilesOf(doc_);
+  SnapshotSwap swap;
+  swap.CloseEditors = [this] { CloseRowEditors(); };
+  swap.Write = [this](const std::string& path) {
+    const PathParts p = SplitAtLastSeparator(path);
+    WriteDataFile(doc_, p.Folder, p.Name);
+  };
+  swap.Read = [this](const std::string& path) {
+    const PathParts p = SplitAtLastSeparator(path);
+    ReadDataFile(doc_, p.Folder, p.Name);
+  };
+  UndoReplay replay;
+  try {
+    replay = frame::ExecUndoRedo(doc_.Undo, direction, files, swap);
+  } catch (const std::exception& e) {
+    platform::MsgBox(UndoFailedMessage(e.what()));
+    SetUndoRedoBtn();
+    return;
+  }
+  if (replay.Done) {
+    if (replay.Swapped) {
+      ShowReadModel();
+    } else {
+      ReplayEdit(ReplayStepFor(replay.Kind, replay.Index), replay.Index, replay.Text);
+    }
+    FinishUndoRedo(doc_.Undo);
+  }
+  SetUndoRedoBtn();
+}
+
+}  // namespace frame

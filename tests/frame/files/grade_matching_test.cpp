@@ -1,0 +1,126 @@
+#include "frame/files/grade_matching.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/files/record_io.h"
+#include "tests/frame/files/reader_fixture.h"
+
+namespace frame {
+namespace {
+
+TEST(GradeMatching, ChoosesTheGroupByNameThenByFirstFourCharacters) {
+  struct Case {
+    const char* name;
+    bool byFirstFour;
+    GroupFound found;
+    int current;
+  };
+  const Case cases[] = {
+      {"鉄骨", false, GroupFound::ByName, 1},        {"鉄骨", true, GroupFound::ByName, 1},
+      {"ＲＣ造など", true, GroupFound::NotFound, 0}, {"鉄骨鋼材", true, GroupFound::NotFound, 0},
+      {"ＲＣ", true, GroupFound::ByName, 0},
+  };
+  for (const Case& c : cases) {
+    GradeGroups g = reader_fixture::SteelGroups();
+    EXPECT_EQ(ChooseGradeGroup(g, c.name, c.byFirstFour), c.found) << c.name;
+    EXPECT_EQ(g.Current, c.current) << c.name;
+  }
+  GradeGroups g = reader_fixture::SteelGroups();
+  g.Groups[1].Name = "鉄骨鋼材";
+  EXPECT_EQ(ChooseGradeGroup(g, "鉄骨鋼材(2007)", false), GroupFound::NotFound);
+  EXPECT_EQ(g.Current, 0);
+  EXPECT_EQ(ChooseGradeGroup(g, "鉄骨鋼材(2007)", true), GroupFound::ByFirstFour);
+  EXPECT_EQ(g.Current, 1);
+}
+
+TEST(GradeMatching, ContainedGradesTakeTheEntryTextOthersAreAppended) {
+  GradeGroups g = reader_fixture::SteelGroups();
+  g.Current = 1;
+  MatTable mats;
+  mats.Rec[1].Grade = "SN490";  // contained in "SN490B ..."
+  mats.Rec[2].Grade = "";       // the first entry
+  mats.Rec[3].Grade = "SM520";  // new: appended, in kgf/mm2
+  mats.Rec[3].E = 205000;
+  mats.Rec[3].Strength = {355, 355, 355, 205, 205};
+  mats.Rec[3].Density = 7.85;
+  mats.Rec[3].Poisson = 0.3;
+  mats.Rec[4].Grade = "SM520";  // now finds the appended entry
+  LineSource in("a", {});
+  MatchGrades(mats, g, UnitCodes{0, 2, 0, 0}, in);  // N, mm
+
+  EXPECT_EQ(mats.Rec[1].Grade, "SN490B    建築構造用");
+  EXPECT_EQ(mats.Rec[2].Grade, "SS400     一般構造用");
+  EXPECT_EQ(mats.Rec[3].Grade, "SM520");
+  EXPECT_EQ(mats.Rec[200].Grade, "SS400     一般構造用");
+  ASSERT_EQ(g.Groups[1].Grades.size(), 3u);
+  const GradeEntry& added = g.Groups[1].Grades[2];
+  EXPECT_EQ(added.Grade, "SM520");
+  EXPECT_NEAR(added.E, 205000 / 9.80665, 1e-9);
+  EXPECT_NEAR(added.Strength[0], 355 / 9.80665, 1e-12);
+  EXPECT_NEAR(added.Strength[4], 205 / 9.80665, 1e-12);
+  EXPECT_EQ(added.Density, 7.85);
+  EXPECT_EQ(added.Poisson, 0.3);
+  EXPECT_EQ(g.Groups[0].Grades.size(), 1u);  // other groups untouched
+}
+
+TEST(GradeMatching, UnitFactors) {
+  struct Case {
+    UnitCodes units;
+    double toList;  // kgf/mm2 per unit of the model
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, 1},                       // kgf/mm2
+      {{0, 1, 1, 0}, 0.01 / 0.001},            // t/cm2
+      {{0, 3, 2, 0}, 0.000001 / 0.00980665},   // kN/m2
+      {{0, 2, 1, 0}, 0.01 / 9.80665},          // N/cm2
+  };
+  for (const Case& c : cases) {
+    GradeGroups g;
+    g.Groups.push_back({"鉄骨", "", {}});
+    g.Current = 0;
+    MatTable mats;
+    mats.Rec[1].Grade = "X";
+    mats.Rec[1].E = 1000;
+    LineSource in("a", {});
+    MatchGrades(mats, g, c.units, in);
+    EXPECT_DOUBLE_EQ(g.Groups[0].Grades[0].E, 1000 * c.toList) << c.units.Force << c.units.Length;
+  }
+  EXPECT_THROW(ForceFactor(4), std::out_of_range);
+  EXPECT_THROW(LengthFactor(3), std::out_of_range);
+}
+
+TEST(GradeMatching, GroupListBoundIsRefused) {
+  GradeGroups g;
+  g.Groups.push_back({"鉄骨", "", {}});
+  g.Current = 0;
+  for (int i = 0; i < kMaxGradesPerGroup - 1; ++i) g.Groups[0].Grades.push_back({"G" + std::to_string(i)});
+  MatTable mats;
+  mats.Rec[1].Grade = "X1";  // the 101st entry: allowed
+  mats.Rec[2].Grade = "X2";  // the 102nd: refused
+  mats.Rec[3].Grade = "X3";
+  LineSource in("a", {"line"});
+  in.Next();
+  try {
+    MatchGrades(mats, g, UnitCodes{}, in);
+    ADD_FAILURE() << "grew beyond the bound";
+  } catch (const ModelFileError& e) {
+    EXPECT_NE(e.Cause().find("101"), std::string::npos) << e.what();
+    EXPECT_NE(e.Cause().find("X2"), std::string::npos) << e.what();
+    EXPECT_EQ(e.Line(), 1);
+  }
+  EXPECT_EQ(g.Groups[0].Grades.size(), static_cast<std::size_t>(kMaxGradesPerGroup));
+}
+
+TEST(GradeMatching, WithoutACurrentGroupGradesStay) {
+  GradeGroups g = reader_fixture::SteelGroups();
+  g.Current = -1;
+  MatTable mats;
+  mats.Rec[1].Grade = "SS400";
+  LineSource in("a", {});
+  MatchGrades(mats, g, UnitCodes{}, in);
+  EXPECT_EQ(mats.Rec[1].Grade, "SS400");
+  EXPECT_EQ(g.Groups[1].Grades.size(), 2u);
+}
+
+}  // namespace
+}  // namespace frame

@@ -1,0 +1,191 @@
+#include "frame/files/recent_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/textfile/text_file.h"
+#include "frame/document/frame_doc.h"
+#include "tests/support/temp_folder.h"
+
+namespace frame {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecentFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir_.Path() / "work");
+    doc_.Paths.WorkDir = (dir_.Path() / "work").string();
+    doc_.Build.ProgramPrefix = "ZENK3D12_";
+  }
+  // Makes folder/name below the test folder and returns the folder's path.
+  std::string MakeFile(const std::string& folder, const std::string& name) {
+    const fs::path f = dir_.Path() / folder;
+    fs::create_directories(f);
+    std::ofstream(f / name) << "data";
+    return f.string();
+  }
+  void Add(const std::string& folder, const std::string& name) {
+    std::string f = folder;
+    AddRecentFile(doc_, f, name, ListPath());
+  }
+  std::string ListPath() const { return RecentListPath(doc_); }
+  // The list file with entries and flag lines, the rest as the program writes it.
+  void WriteList(const std::vector<std::string>& paths, const std::vector<std::string>& files,
+                 const std::string& dlgHide, const std::string& sort) {
+    std::vector<std::string> lines{"最近使ったパス"};
+    for (int i = 0; i < 12; ++i) lines.push_back(i < static_cast<int>(paths.size()) ? paths[i] : "");
+    lines.push_back("最近使ったファイル");
+    for (int i = 0; i < 20; ++i) lines.push_back(i < static_cast<int>(files.size()) ? files[i] : "");
+    lines.insert(lines.end(), {"最近使ったダイアログ　0=表示、1=非表示", dlgHide, "ソート　0=しない、1=する", sort});
+    textfile::WriteLines(ListPath(), lines);
+  }
+  testsupport::TempFolder dir_{"recent_files"};
+  FrameDoc doc_;
+};
+
+TEST_F(RecentFilesTest, AddWritesTheWholeListFileAndReadGetsItBack) {
+  const std::string folder = MakeFile("データ/ｸﾛｰﾝ－　", "モデル.ZS12");
+  std::string arg = folder + "/";
+  doc_.Settings.RecentDlgHide = 1;
+  doc_.Settings.RecentSort = 0;
+  AddRecentFile(doc_, arg, "モデル.ZS12", ListPath());
+  EXPECT_EQ(arg, folder);  // the caller's variable loses its trailing separator
+  EXPECT_EQ(ListPath(), doc_.Paths.WorkDir + "/ZENK3D12_RECENT.MNU");
+  EXPECT_EQ(doc_.Recent.RecentPaths, std::vector<std::string>{folder});
+  EXPECT_EQ(doc_.Recent.RecentFiles, std::vector<std::string>{folder + "/モデル.ZS12"});
+
+  std::vector<std::string> expected{"最近使ったパス", folder};
+  expected.resize(13);
+  expected.insert(expected.end(), {"最近使ったファイル", folder + "/モデル.ZS12"});
+  expected.resize(34);
+  expected.insert(expected.end(), {"最近使ったダイアログ　0=表示、1=非表示", " 1 ", "ソート　0=しない、1=する", " 0 "});
+  std::ifstream in(ListPath(), std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), textfile::ToCp932(textfile::JoinLines(expected)));
+
+  FrameDoc fresh;
+  fresh.Settings.RecentDlgHide = 0;
+  fresh.Settings.RecentSort = 1;
+  ReadRecentFile(fresh, ListPath());
+  EXPECT_EQ(fresh.Recent.RecentPaths, doc_.Recent.RecentPaths);
+  EXPECT_EQ(fresh.Recent.RecentFiles, doc_.Recent.RecentFiles);
+  EXPECT_EQ(fresh.Settings.RecentDlgHide, 1);
+  EXPECT_EQ(fresh.Settings.RecentSort, 0);
+}
+
+TEST_F(RecentFilesTest, ThirteenthFolderAndTwentyFirstFileDropTheOldest) {
+  std::vector<std::string> folders;
+  for (int i = 0; i < 13; ++i) {
+    folders.push_back(MakeFile("f" + std::to_string(i), "a.ZS12"));
+    Add(folders.back(), "a.ZS12");
+  }
+  ASSERT_EQ(doc_.Recent.RecentPaths.size(), 12u);
+  EXPECT_EQ(doc_.Recent.RecentPaths.front(), folders[12]);
+  EXPECT_EQ(doc_.Recent.RecentPaths.back(), folders[1]);
+
+  const std::string one = MakeFile("many", "x");
+  for (int i = 0; i < 21; ++i) {
+    MakeFile("many", "m" + std::to_string(i) + ".ZS12");
+    Add(one, "m" + std::to_string(i) + ".ZS12");
+  }
+  ASSERT_EQ(doc_.Recent.RecentFiles.size(), 20u);
+  EXPECT_EQ(doc_.Recent.RecentFiles.front(), one + "/m20.ZS12");
+  EXPECT_EQ(doc_.Recent.RecentFiles.back(), one + "/m1.ZS12");
+  EXPECT_EQ(doc_.Recent.RecentPaths.front(), one);
+  EXPECT_EQ(doc_.Recent.RecentPaths.size(), 12u);
+
+  // Adding a listed entry again moves it to the top without a second copy.
+  Add(folders[5], "a.ZS12");
+  EXPECT_EQ(doc_.Recent.RecentPaths[0], folders[5]);
+  EXPECT_EQ(doc_.Recent.RecentPaths[1], one);
+  EXPECT_EQ(std::count(doc_.Recent.RecentPaths.begin(), doc_.Recent.RecentPaths.end(), folders[5]), 1);
+  EXPECT_EQ(doc_.Recent.RecentFiles[0], folders[5] + "/a.ZS12");
+  EXPECT_EQ(doc_.Recent.RecentFiles.size(), 20u);
+}
+
+TEST_F(RecentFilesTest, PathsDifferingInCaseAreTwoEntries) {
+  const std::string upper = MakeFile("Data", "A.ZS12");
+  const std::string lower = MakeFile("data", "a.zs12");
+  Add(upper, "A.ZS12");
+  Add(lower, "a.zs12");
+  EXPECT_EQ(doc_.Recent.RecentPaths, (std::vector<std::string>{lower, upper}));
+  EXPECT_EQ(doc_.Recent.RecentFiles, (std::vector<std::string>{lower + "/a.zs12", upper + "/A.ZS12"}));
+}
+
+TEST_F(RecentFilesTest, VanishedEntriesAreDroppedOnAddAndOnRead) {
+  const std::string gone = MakeFile("gone", "g.ZS12");
+  const std::string kept = MakeFile("kept", "k.ZS12");
+  Add(gone, "g.ZS12");
+  Add(kept, "k.ZS12");
+  fs::remove_all(gone);
+  ReadRecentFile(doc_, ListPath());
+  EXPECT_EQ(doc_.Recent.RecentPaths, std::vector<std::string>{kept});
+  EXPECT_EQ(doc_.Recent.RecentFiles, std::vector<std::string>{kept + "/k.ZS12"});
+
+  // Lists held from before the removal.
+  doc_.Recent.RecentPaths = {gone, kept};
+  doc_.Recent.RecentFiles = {gone + "/g.ZS12", kept + "/k.ZS12"};
+  const std::string next = MakeFile("next", "n.ZS12");
+  Add(next, "n.ZS12");
+  EXPECT_EQ(doc_.Recent.RecentPaths, (std::vector<std::string>{next, kept}));
+  EXPECT_EQ(doc_.Recent.RecentFiles, (std::vector<std::string>{next + "/n.ZS12", kept + "/k.ZS12"}));
+}
+
+TEST_F(RecentFilesTest, NothingIsAddedForEmptyOrMissingArguments) {
+  const std::string folder = MakeFile("d", "a.ZS12");
+  Add("", "a.ZS12");
+  Add(folder, "");
+  Add(folder, "missing.ZS12");
+  Add(folder + "/nofolder", "a.ZS12");
+  EXPECT_TRUE(doc_.Recent.RecentPaths.empty());
+  EXPECT_TRUE(doc_.Recent.RecentFiles.empty());
+  EXPECT_FALSE(fs::exists(ListPath()));
+}
+
+TEST_F(RecentFilesTest, FlagLinesAbove0Count1) {
+  struct Case {
+    const char *dlgHide, *sort;
+    int hide, sorted;
+  };
+  for (const Case& c : std::vector<Case>{{" 0 ", " 1 ", 0, 1}, {"2", "0", 1, 0}, {"-1", "abc", 0, 0}, {"", " 1", 0, 1}}) {
+    SCOPED_TRACE(std::string(c.dlgHide) + "/" + c.sort);
+    WriteList({}, {}, c.dlgHide, c.sort);
+    doc_.Settings.RecentDlgHide = 7;
+    doc_.Settings.RecentSort = 7;
+    ReadRecentFile(doc_, ListPath());
+    EXPECT_EQ(doc_.Settings.RecentDlgHide, c.hide);
+    EXPECT_EQ(doc_.Settings.RecentSort, c.sorted);
+  }
+}
+
+TEST_F(RecentFilesTest, MissingOrShortListFile) {
+  doc_.Settings.RecentDlgHide = 1;
+  doc_.Settings.RecentSort = 1;
+  doc_.Recent.RecentPaths = {"/stale"};
+  ReadRecentFile(doc_, ListPath());
+  EXPECT_TRUE(doc_.Recent.RecentPaths.empty());
+  EXPECT_EQ(doc_.Settings.RecentDlgHide, 1);
+  EXPECT_EQ(doc_.Settings.RecentSort, 1);
+
+  // A file cut after its third line: the entries it has are read, the
+  // missing lines count as empty.
+  const std::string a = MakeFile("a", "x"), b = MakeFile("b", "x");
+  textfile::WriteLines(ListPath(), {"最近使ったパス", a, b});
+  ReadRecentFile(doc_, ListPath());
+  EXPECT_EQ(doc_.Recent.RecentPaths, (std::vector<std::string>{a, b}));
+  EXPECT_TRUE(doc_.Recent.RecentFiles.empty());
+  EXPECT_EQ(doc_.Settings.RecentDlgHide, 0);
+  EXPECT_EQ(doc_.Settings.RecentSort, 0);
+}
+
+}  // namespace
+}  // namespace frame

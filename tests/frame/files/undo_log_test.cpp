@@ -1,0 +1,247 @@
+// The undo log: recording, undo and redo with snapshot files in a real
+// folder, refusals that leave the history as it was, and the reset that
+// deletes snapshot files.
+
+#include "frame/files/undo_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "common/env/app_env.h"
+#include "platform/core/environment.h"
+
+namespace frame {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kTemp[] = "ZENK3DTMP_";
+
+// A pid that never runs: above every pid_max of Linux.
+constexpr std::uint32_t kDeadPid = 0x7FFFFFF0u;
+
+class UndoLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("zenk_undo_" + std::to_string(getpid()) + "_" + std::to_string(rd()));
+    fs::create_directories(dir_);
+    files_.WorkDir = dir_.string();
+    files_.TempPrefix = kTemp;
+    files_.ProcessId = platform::ProcessId();
+    files_.ProcessPrefix = kTemp + Zenk3D12_Com::HexProcessId(files_.ProcessId);
+    InitUndo(log_, files_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // The model is a text; snapshots hold it, and every access is noted.
+  SnapshotWriter Writer() {
+    return [this](const std::string& path) {
+      calls_.push_back("write " + fs::path(path).filename().string());
+      std::ofstream(path) << model_;
+    };
+  }
+  SnapshotSwap Swap() {
+    SnapshotSwap s;
+    s.Write = Writer();
+    s.Read = [this](const std::string& path) {
+      calls_.push_back("read " + fs::path(path).filename().string());
+      std::ifstream in(path);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      model_ = ss.str();
+    };
+    return s;
+  }
+  std::string Name(char list, int n) const { return files_.ProcessPrefix + list + std::to_string(n) + ".ct$"; }
+
+  void Record(std::int16_t kind, const std::string& oldText, const std::string& newText, std::int16_t index = 0) {
+    AddUndoLog(log_, kind, index, oldText, newText, files_, Writer());
+  }
+  UndoReplay Step(const char* direction) {
+    UndoReplay r = ExecUndoRedo(log_, direction, files_, Swap());
+    FinishUndoRedo(log_);
+    return r;
+  }
+  // A snapshot command: the snapshot of the unchanged model, then the change.
+  void Command(std::int16_t kind, const std::string& result) {
+    Record(kind, "0", "1");
+    model_ = result;
+  }
+
+  fs::path dir_;
+  UndoFiles files_;
+  UndoLog log_;
+  std::string model_ = "A";
+  std::vector<std::string> calls_;
+};
+
+TEST_F(UndoLogTest, UnchangedTextsKindZeroAndSwitchesOffRecordNothing) {
+  Record(2, "1", "2", 5);
+  Step("U");
+  ASSERT_EQ(log_.RedoPos, 1);
+  Record(2, " 5 ", "5");
+  Record(0, "1", "2");
+  log_.UndoSwitches[1] = false;
+  Record(3, "1", "2");
+  log_.UndoSwitches[1] = true;
+  EXPECT_EQ(log_.UndoPos, 0);
+  EXPECT_EQ(log_.RedoPos, 1);  // the redo list is kept
+  EXPECT_EQ(SetUndoRedoBtn(log_), (UndoButtons{false, true}));
+
+  const UndoReplay redo = Step("R");
+  EXPECT_TRUE(redo.Done);
+  EXPECT_FALSE(redo.IsUndo);
+  EXPECT_EQ(redo.Kind, 2);
+  EXPECT_EQ(redo.Index, 5);
+  EXPECT_EQ(redo.Text, "2");
+  EXPECT_EQ(SetUndoRedoBtn(log_), (UndoButtons{true, false}));
+
+  Record(4, "x", "y");  // a new change drops the redo list
+  EXPECT_EQ(log_.RedoPos, 0);
+}
+
+TEST_F(UndoLogTest, TheEntryBeyondTheCapacityGrowsBothTablesAndEveryEntryStaysReachable) {
+  for (int i = 1; i <= 101; ++i) Record(2, " old" + std::to_string(i), "new" + std::to_string(i) + " ", i);
+  EXPECT_EQ(log_.UndoCapacity, 200);
+  EXPECT_EQ(log_.UndoEntries.size(), 201u);
+  EXPECT_EQ(log_.RedoEntries.size(), 201u);
+  UndoReplay r;
+  for (int i = 101; i >= 1; --i) {
+    r = Step("U");
+    ASSERT_EQ(r.Index, i);
+    ASSERT_EQ(r.Text, "old" + std::to_string(i));
+  }
+  EXPECT_FALSE(Step("U").Done);  // nothing left: the buttons only
+  for (int i = 1; i <= 101; ++i) {
+    r = Step("R");
+    ASSERT_EQ(r.Text, "new" + std::to_string(i));
+  }
+  EXPECT_EQ(log_.UndoPos, 101);
+  EXPECT_EQ(log_.RedoPos, 0);
+}
+
+TEST_F(UndoLogTest, SnapshotEntriesSwapTheirFilesInOrder) {
+  Command(90, "B");
+  Command(91, "C");
+  EXPECT_EQ(calls_, (std::vector<std::string>{"write " + Name('U', 1), "write " + Name('U', 2)}));
+
+  calls_.clear();
+  UndoReplay r = Step("U");
+  EXPECT_TRUE(r.Swapped);
+  EXPECT_EQ(r.Kind, 91);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"write " + Name('R', 1), "read " + Name('U', 2)}));
+  EXPECT_EQ(model_, "B");
+  calls_.clear();
+  Step("R");
+  EXPECT_EQ(calls_, (std::vector<std::string>{"write " + Name('U', 2), "read " + Name('R', 1)}));
+  EXPECT_EQ(model_, "C");
+
+  Step("U");
+  Step("U");
+  EXPECT_EQ(model_, "A");
+  EXPECT_EQ(log_.UndoFileCount, 0);
+  EXPECT_EQ(log_.RedoFileCount, 2);
+  Step("R");
+  Step("R");
+  EXPECT_EQ(model_, "C");
+  EXPECT_EQ(log_.UndoFileCount, 2);
+  EXPECT_EQ(log_.RedoFileCount, 0);
+  EXPECT_EQ(log_.UndoSwitches, (std::array<bool, 2>{true, true}));
+}
+
+TEST_F(UndoLogTest, SnapshotThatCannotBeWrittenIsNotRecorded) {
+  Record(2, "1", "2");
+  Step("U");
+  const auto failing = [](const std::string&) { throw std::runtime_error("disk full"); };
+  try {
+    AddUndoLog(log_, 90, 0, "0", "1", files_, failing);
+    ADD_FAILURE() << "recorded";
+  } catch (const UndoLogError& e) {
+    EXPECT_NE(std::string(e.what()).find("disk full"), std::string::npos);
+  }
+  EXPECT_EQ(log_.UndoPos, 0);
+  EXPECT_EQ(log_.UndoFileCount, 0);
+  EXPECT_EQ(log_.RedoPos, 1);  // nothing recorded: the redo list stays
+  Command(90, "B");  // the next snapshot takes number 1
+  EXPECT_EQ(calls_.back(), "write " + Name('U', 1));
+}
+
+TEST_F(UndoLogTest, MissingOrUnreadableSnapshotLeavesModelAndHistoryAsTheyWere) {
+  Command(90, "B");
+  Command(91, "C");
+  const UndoLog before = log_;
+  fs::remove(dir_ / Name('U', 2));
+  EXPECT_THROW(ExecUndoRedo(log_, "U", files_, Swap()), UndoLogError);
+  EXPECT_EQ(model_, "C");
+  EXPECT_EQ(log_.UndoPos, before.UndoPos);
+  EXPECT_EQ(log_.RedoPos, before.RedoPos);
+  EXPECT_EQ(log_.UndoFileCount, before.UndoFileCount);
+  EXPECT_EQ(log_.RedoFileCount, before.RedoFileCount);
+  EXPECT_EQ(log_.RedoEntries, before.RedoEntries);
+  EXPECT_EQ(log_.UndoSwitches, before.UndoSwitches);
+
+  // Written again, but the reader refuses it.
+  std::ofstream(dir_ / Name('U', 2)) << "B";
+  SnapshotSwap refusing = Swap();
+  refusing.Read = [](const std::string&) { throw std::runtime_error("データ読込に失敗しました．"); };
+  EXPECT_THROW(ExecUndoRedo(log_, "U", files_, refusing), UndoLogError);
+  EXPECT_EQ(model_, "C");
+  EXPECT_EQ(log_.RedoFileCount, 0);
+  EXPECT_EQ(log_.UndoFileCount, 2);
+
+  // Nothing was lost: the undo works once the snapshot reads.
+  Step("U");
+  EXPECT_EQ(model_, "B");
+  Step("R");
+  EXPECT_EQ(model_, "C");
+}
+
+TEST_F(UndoLogTest, SixteenBitCountersRefuseInsteadOfOverflowing) {
+  log_.UndoCapacity = 32700;
+  log_.UndoPos = 32700;
+  Record(2, "1", "2");
+  EXPECT_EQ(log_.UndoCapacity, kMaxUndoEntries);
+  EXPECT_EQ(log_.UndoEntries.size(), 32768u);
+  log_.UndoPos = kMaxUndoEntries;
+  EXPECT_THROW(Record(2, "1", "2"), UndoLogError);
+  EXPECT_EQ(log_.UndoPos, kMaxUndoEntries);
+}
+
+TEST_F(UndoLogTest, InitUndoDeletesOwnAndDeadFilesAndKeepsThoseOfARunningInstance) {
+  const std::uint32_t live = static_cast<std::uint32_t>(getppid());
+  ASSERT_TRUE(platform::ProcessRuns(live));
+  ASSERT_FALSE(platform::ProcessRuns(kDeadPid));
+  const std::string own = files_.ProcessPrefix;
+  const std::string other = kTemp + Zenk3D12_Com::HexProcessId(live);
+  const std::string dead = kTemp + Zenk3D12_Com::HexProcessId(kDeadPid);
+  const std::string counter = std::string(kTemp) + "frame(ｸﾛｰﾝ1).ct$";
+  const std::vector<std::string> gone{own + "U1.ct$", own + "R12.ct$", dead + "U3.ct$"};
+  const std::vector<std::string> kept{other + "U2.ct$", counter, "ZENK3D12_250131140509_frame1.ct$",
+                                      own + "U1.txt"};
+  for (const auto& n : gone) std::ofstream(dir_ / n) << "x";
+  for (const auto& n : kept) std::ofstream(dir_ / n) << "x";
+  Record(2, "1", "2");
+
+  EXPECT_EQ(InitUndo(log_, files_), (UndoButtons{false, false}));
+  EXPECT_EQ(log_.UndoPos, 0);
+  EXPECT_EQ(log_.UndoEntries, std::vector<UndoEntry>(101));
+  for (const auto& n : gone) EXPECT_FALSE(fs::exists(dir_ / n)) << n;
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir_ / n)) << n;
+
+  // Alone again: the leftovers of earlier runs of the build go too.
+  fs::remove(dir_ / (other + "U2.ct$"));
+  InitUndo(log_, files_);
+  EXPECT_FALSE(fs::exists(dir_ / counter));
+  EXPECT_TRUE(fs::exists(dir_ / "ZENK3D12_250131140509_frame1.ct$"));
+}
+
+}  // namespace
+}  // namespace frame

@@ -1,0 +1,189 @@
+#include "frame/ui/data_restore_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <fstream>
+
+#include "frame/document/frame_doc.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/modal.h"
+#include "tests/support/temp_folder.h"
+
+namespace frame {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+const sys_days kToday = sys_days(2025y / 2 / 10);
+constexpr const char* kAt9 = "ZENK3D12_250210090000_frame1.ct$";
+constexpr const char* kAt10 = "ZENK3D12_250210100000_frame1.ct$";
+constexpr const char* kAt11 = "ZENK3D12_250210110000_frame1.ct$";
+
+class DataRestoreTest : public ::testing::Test {
+ protected:
+  DataRestoreTest() : work_("data_restore") {
+    doc_.Build.ProgramPrefix = "ZENK3D12_";
+    doc_.Paths.WorkDir = work_.Path().string();
+    ClcSettings& set = doc_.Settings.ClcSet;
+    set.HistAutoSave = 1;
+    set.HistAutoDelete = 1;
+    set.HistKeepDays = 2;  // 3 days
+    set.HistDateStyle = 0;
+    doc_.Dlg.DialogResult = -1;
+  }
+
+  void Touch(const std::string& name) { std::ofstream(work_.Path() / name) << "x"; }
+  bool Exists(const std::string& name) const { return fs::exists(work_.Path() / name); }
+
+  // Shows the dialog and lets action work it.
+  void Run(const std::function<void(DataRestore&)>& action) {
+    DataRestore dialog(doc_, kToday);
+    platform::ScriptedModalDialogs script;
+    script.Queue([&](QDialog&) { action(dialog); });
+    platform::ExecModal(dialog);
+  }
+
+  std::vector<std::string> Entries(const DataRestore& d) const {
+    std::vector<std::string> items;
+    for (int i = 0; i < d.ComboRestore->count(); ++i) items.push_back(d.ComboRestore->itemText(i).toStdString());
+    return items;
+  }
+
+  testsupport::TempFolder work_;
+  FrameDoc doc_;
+};
+
+TEST_F(DataRestoreTest, NoCopiesOnlyTheOptionsCanBeStored) {
+  Touch("TmpResult.ct$");
+  Run([&](DataRestore& d) {
+    EXPECT_EQ(d.windowTitle(), "計算履歴と復元");
+    EXPECT_EQ(d.ComboRestore->count(), 0);
+    EXPECT_FALSE(d.BtnOK[0]->isEnabled());
+    EXPECT_FALSE(d.BtnOK[1]->isEnabled());
+    EXPECT_FALSE(d.BtnDel->isEnabled());
+    EXPECT_TRUE(d.BtnOK[2]->isEnabled());
+    EXPECT_EQ(d.BtnOK[2]->text(), "設定のみ更新");
+    d.ChkAutoSave[0]->click();
+    d.ComboDay->setCurrentIndex(7);
+    d.BtnOK[2]->click();
+  });
+  EXPECT_EQ(doc_.Dlg.DialogResult, 3);
+  EXPECT_EQ(doc_.Dlg.DlgTextArgs[0], "");
+  EXPECT_EQ(doc_.Dlg.DlgTextArgs[1], "");
+  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoSave, 0);
+  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoDelete, 1);
+  EXPECT_EQ(doc_.Settings.ClcSet.HistKeepDays, 7);
+}
+
+TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
+  for (const char* name : {kAt9, kAt10, kAt11}) Touch(name);
+  doc_.Dlg.DlgTextArgs[0] = kAt10;  // restored last time
+  Run([&](DataRestore& d) {
+    EXPECT_EQ(Entries(d), (std::vector<std::string>{"No3   25年02月10日 11時00分00秒  frame1",
+                                                    "No2   25年02月10日 10時00分00秒  frame1",
+                                                    "No1   25年02月10日 09時00分00秒  frame1"}));
+    EXPECT_EQ(d.ComboRestore->currentIndex(), 1);
+    EXPECT_TRUE(d.OptTimeDsp[0]->isChecked());
+    // The other date style keeps the selected copy.
+    d.OptTimeDsp[1]->click();
+    EXPECT_EQ(d.ComboRestore->currentIndex(), 1);
+    EXPECT_EQ(d.ComboRestore->currentText(), "No2   25/02/10  10:00:00  frame1");
+    EXPECT_EQ(d.HistTexts[1], "25/02/10  10:00:00");
+    d.ComboRestore->setCurrentIndex(2);
+    d.BtnOK[1]->click();
+  });
+  EXPECT_EQ(doc_.Dlg.DialogResult, 2);
+  EXPECT_EQ(doc_.Dlg.DlgTextArgs[0], kAt9);
+  EXPECT_EQ(doc_.Dlg.DlgTextArgs[1], "No1   25/02/10  09:00:00  frame1");
+  EXPECT_EQ(doc_.Settings.ClcSet.HistDateStyle, 1);
+
+  // The copy restored last has gone: the newest is preselected.
+  doc_.Dlg.DialogResult = -1;
+  doc_.Dlg.DlgTextArgs[0] = "ZENK3D12_250101000000_gone.ct$";
+  Run([&](DataRestore& d) {
+    EXPECT_TRUE(d.OptTimeDsp[1]->isChecked());
+    EXPECT_EQ(d.ComboRestore->currentIndex(), 0);
+    d.BtnOK[0]->click();
+  });
+  EXPECT_EQ(doc_.Dlg.DialogResult, 1);
+  EXPECT_EQ(doc_.Dlg.DlgTextArgs[0], kAt11);
+}
+
+TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
+  const char* threeDays = "ZENK3D12_250207120000_frame1.ct$";
+  const char* twoDays = "ZENK3D12_250208120000_frame1.ct$";
+  for (const char* name : {threeDays, twoDays, kAt9}) Touch(name);
+
+  doc_.Settings.ClcSet.HistAutoDelete = 0;
+  Run([&](DataRestore& d) {
+    EXPECT_EQ(d.HistCount(), 3);
+    EXPECT_FALSE(d.ComboDay->isEnabled());
+    d.ChkAutoSave[1]->click();
+    EXPECT_TRUE(d.ComboDay->isEnabled());
+    d.BtnCancel->click();
+  });
+  EXPECT_TRUE(Exists(threeDays));
+  // Cancel stores nothing.
+  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoDelete, 0);
+  EXPECT_EQ(doc_.Dlg.DialogResult, -1);
+
+  doc_.Settings.ClcSet.HistAutoDelete = 1;
+  Run([&](DataRestore& d) {
+    EXPECT_EQ(d.HistFiles, (std::vector<std::string>{kAt9, twoDays}));
+    EXPECT_EQ(d.ComboDay->currentText(), " 3日");
+    EXPECT_TRUE(d.ComboDay->isEnabled());
+  });
+  EXPECT_FALSE(Exists(threeDays));
+  EXPECT_TRUE(Exists(twoDays));
+  EXPECT_EQ(doc_.Dlg.DialogResult, -1);  // the close box
+
+  // An age setting outside the list falls back to 3 days, never to 0.
+  doc_.Settings.ClcSet.HistKeepDays = 40;
+  Run([&](DataRestore& d) { EXPECT_EQ(d.HistCount(), 2); });
+  EXPECT_TRUE(Exists(kAt9));
+}
+
+TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
+  for (const char* name : {kAt9, kAt10, "TmpResult.ct$", "ZENK2D12_250210090000_a.ct$"}) Touch(name);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  Run([&](DataRestore& d) {
+    d.BtnDel->click();
+    d.BtnOK[0]->click();  // the dialog goes on as before
+  });
+  EXPECT_EQ(doc_.Dlg.DialogResult, 1);
+  EXPECT_EQ(doc_.Dlg.DlgTextArgs[0], kAt10);
+  doc_.Dlg.DialogResult = -1;
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "自動保存ファイルを全て削除してもよろしいですか？");
+  EXPECT_EQ(boxes.Shown()[0].title, "自動保存ファイル全削除");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
+  EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::OkCancel);
+  EXPECT_TRUE(Exists(kAt9));
+
+  boxes.Clear();
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  doc_.Settings.ClcSet.HistAutoSave = 1;
+  Run([&](DataRestore& d) {
+    d.ChkAutoSave[0]->click();
+    d.BtnDel->click();
+  });
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].text, "自動保存ファイルを全て削除しました．");
+  EXPECT_EQ(boxes.Shown()[1].icon, platform::MsgIcon::Information);
+  EXPECT_FALSE(Exists(kAt9));
+  EXPECT_FALSE(Exists(kAt10));
+  EXPECT_TRUE(Exists("TmpResult.ct$"));
+  EXPECT_TRUE(Exists("ZENK2D12_250210090000_a.ct$"));
+  EXPECT_EQ(doc_.Dlg.DialogResult, -1);
+  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoSave, 1);  // the options are not stored
+}
+
+}  // namespace
+}  // namespace frame
