@@ -1,5 +1,9 @@
 #include "frame/files/model_file_types.h"
 
+#include "frame/files/format_legacy_common.h"
+#include "frame/files/format_z6.h"
+#include "frame/files/format_zn.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -155,6 +159,18 @@ SaveTarget SaveTargetFor(const std::string& name, bool planeBuild) {
   return {};
 }
 
+int InputPageAfterRead(ModelReader reader) {
+  switch (reader) {
+    case ModelReader::Z6R:
+    case ModelReader::ZN:
+    case ModelReader::Z6: return kTabPreAfterZ6R;
+    case ModelReader::Z3D:
+    case ModelReader::ZR2:
+    case ModelReader::ZR3: return kTabPreAfterLegacy;
+    default: return -1;
+  }
+}
+
 platform::MsgShown SaveConfirmMessage(SaveConfirm confirm) {
   const std::string text =
       confirm == SaveConfirm::LowerVersionOther
@@ -182,6 +198,8 @@ platform::MsgShown OpenDoneMessage(ModelReader reader, const std::string& path) 
     case ModelReader::Z6R:
       return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "ラーメンデータ読込",
                                "データ読込が完了しました．断面形状は再選択してください．");
+    case ModelReader::ZN: return PlaneReadDoneMessage(IsZNTruss(path));
+    case ModelReader::Z6: return PlaneReadDoneMessage(IsZ6Truss(path));
     case ModelReader::Z3D:
     case ModelReader::ZR2:
     case ModelReader::ZR3: return Info("既存データ読込", "データ読込が完了しました．");

@@ -36,6 +36,10 @@ struct SaveTarget {
 
 SaveTarget SaveTargetFor(const std::string& fileName, bool planeBuild);
 
+// The input page an older program's file opens on (its sections must be
+// chosen again); -1 keeps the page.
+int InputPageAfterRead(ModelReader reader);
+
 // The question asked before an older format is written.
 platform::MsgShown SaveConfirmMessage(SaveConfirm confirm);
 // The message after a successful write of target (folder/name).

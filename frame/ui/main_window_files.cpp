@@ -176,6 +176,7 @@ Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const s
   const std::vector<platform::MsgShown> notices = loaded.Notices;
   AdoptRead(doc_, std::move(loaded));
   ShowReadModel();
+  if (const int page = InputPageAfterRead(reader); page >= 0) TabPre->setCurrentIndex(page);
   for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
   setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
   doc_.DataBaseName = name;

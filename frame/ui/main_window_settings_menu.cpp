@@ -194,10 +194,19 @@ void Zenk3D12::mnuconfig_Click(int Index) {
 
     case kReloadZairyo:
       if (!AskOkCancel("断面データ更新", "断面データファイルを再読込して更新します。よろしいですか？")) return;
-      ReadZaiCsvList(doc_);
+    {
+      const std::vector<std::string> skipped = ReadZaiCsvList(doc_);
       ZaiSele_ComboZairyoPath_Click();
       Inform("断面データ更新", "断面データファイルの再読込が完了しました．");
+      if (!skipped.empty()) {
+        std::string list;
+        for (std::size_t i = 0; i < skipped.size() && i < 10; ++i) list += "\r\n" + skipped[i];
+        if (skipped.size() > 10) list += "\r\n...";
+        platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "断面データ更新",
+                                           "次の断面データファイルは読めなかったため一覧に入れていません．" + list));
+      }
       return;
+    }
 
     case kRecentDialog: {
       std::int16_t& hide = doc_.Settings.RecentDlgHide;

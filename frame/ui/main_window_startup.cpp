@@ -341,14 +341,22 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
     ForgetFailedRead();
     return;
   }
+  ShowReadModel();
   std::string caption = doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]";
   if (doc_.OpenedReadOnly == 1) caption += " (読み取り専用)";
   setWindowTitle(QString::fromStdString(caption));
   Pic1->setEnabled(true);
   doc_.DataChanged = 0;
   Guarded([&] { InitUndo(doc_); });
-  platform::MsgBox(r.Message);
+  SetUndoRedoBtn();
+  if (IsViewerFileName(file.DataFileName) && !doc_.Build.PlaneBuild) {
+    ShowViewerResults(DataFilePath(file.DataDir, file.DataFileName));
+  } else {
+    platform::MsgBox(r.Message);
+  }
   doc_.DataBaseName = WithoutExtension(doc_.Paths.DataFileName);
+  std::string folder = file.DataDir;
+  Guarded([&] { AddRecentFile(doc_, folder, file.DataFileName); });
 }
 
 // After a failed read: the lock is released, the model emptied and the name

@@ -387,6 +387,23 @@ TEST(DataFileReader, ReadsBackWhatTheWriterWrote) {
   EXPECT_EQ(got.Title, want.Title);
   EXPECT_EQ(got.Comment, want.Comment);
   EXPECT_EQ(out.Ryoiki, doc.Settings.Ryoiki);
+
+  // Written again from what was read, the file is the same to the byte.
+  FrameDoc again;
+  AdoptRead(again, std::move(out));
+  again.Settings.SectionUnitLabels = doc.Settings.SectionUnitLabels;
+  basic::SeqWriter second;
+  WriteDataFileText(again, "a.ZS12", second);
+  basic::SeqWriter third;
+  {
+    LineSource in2("a.ZS12", second.Lines());
+    LoadedModel out2 = StartRead(again);
+    ReadDataFileInto(in2, "a.ZS12", out2);
+    AdoptRead(again, std::move(out2));
+    WriteDataFileText(again, "a.ZS12", third);
+  }
+  EXPECT_EQ(textfile::ToCp932(third.Text()), textfile::ToCp932(second.Text()));
+  EXPECT_EQ(second.Lines().size(), file.Lines().size());
 }
 
 TEST(DataFileReader, ListTexts) {

@@ -27,89 +27,14 @@
 #include "platform/core/process_start.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
+#include "tests/frame/ui/started_window_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr double kScreenW = 28800;  // 1920 x 1080 pixels
-constexpr double kScreenH = 16200;
-
-// Answers a start-up chooser by pressing one of its buttons.
-platform::ScriptedModalDialogs::Action PressStart(int index) {
-  return [index](QDialog& dialog) {
-    auto* button = dialog.findChild<QPushButton*>(QString("BtnStart(%1)").arg(index));
-    ASSERT_NE(button, nullptr);
-    button->click();
-  };
-}
-
-class StartupTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fs::create_directories(root_ / "app");
-    fs::create_directories(root_ / "home");
-    fs::create_directories(root_ / "Template");
-    fs::create_directories(root_ / "data");
-    for (const char* name : {"Default.ZSS", "Default.ZSP", "StdColorSet.CSV"}) {
-      StageProgramFile(std::string("Template/") + name, root_ / "Template" / name);
-    }
-    textfile::WriteLines((root_ / "app" / "TemplatePath.dat").string(),
-                         {"header", "ZENK12", "0", "header", "テスト用", (root_ / "Template").string()});
-  }
-  void TearDown() override {
-    window_.reset();
-    doc_.reset();
-  }
-
-  // The installed files are UTF-8 in the source tree; the program reads
-  // them as code page 932.
-  static void StageProgramFile(const std::string& rel, const fs::path& target) {
-    const std::string source = std::string(ZENK_SOURCE_DIR) + "/frame/program_files/" + rel;
-    std::ifstream in(source, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    textfile::WriteLines(target.string(), textfile::SplitLines(text));
-  }
-
-  std::string WorkDir() const { return (root_ / "home" / "VORMIND_Series" / "Zenk12").string(); }
-
-  StartupInputs Inputs(const std::string& commandLine = "") const {
-    StartupInputs in;
-    in.CommandLine = commandLine;
-    in.Env.AppDir = (root_ / "app").string();
-    in.Env.ProcessId = 4242;
-    in.Env.OsMajorVersion = 10;
-    in.Env.FallbackBase = (root_ / "home").string() + "/";
-    in.ScreenWidthTwips = kScreenW;
-    in.ScreenHeightTwips = kScreenH;
-    return in;
-  }
-
-  Zenk3D12& MakeWindow(const std::string& framePlane) {
-    window_.reset();
-    doc_ = std::make_unique<FrameDoc>();
-    doc_->FramePlane = framePlane;
-    doc_->Build = MakeBuildConstants(framePlane);
-    window_ = std::make_unique<Zenk3D12>(*doc_);
-    return *window_;
-  }
-
-  bool Start(const std::string& framePlane, const std::string& commandLine = "") {
-    return MakeWindow(framePlane).Form_Load(Inputs(commandLine));
-  }
-
-  static std::vector<std::string> Titles(const platform::ScriptedMessageBoxes& boxes) {
-    std::vector<std::string> titles;
-    for (const auto& shown : boxes.Shown()) titles.push_back(shown.title);
-    return titles;
-  }
-
-  testsupport::TempFolder tmp_{"zenk_startup"};
-  const fs::path root_ = tmp_.Path();
-  std::unique_ptr<FrameDoc> doc_;
-  std::unique_ptr<Zenk3D12> window_;
-};
+using StartupTest = StartedWindowTest;
 
 TEST_F(StartupTest, BothBuildsStartWithoutArgumentsAndSettingsIntoTheirChooser) {
   struct Case {

@@ -1,0 +1,191 @@
+// The Open, Save, UNDO/REDO and vibration commands of the main window,
+// driven headless with scripted dialogs over real files.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <filesystem>
+#include <string>
+
+#include "common/textfile/text_file.h"
+#include "frame/files/model_files.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/core/process_start.h"
+#include "tests/frame/ui/started_window_fixture.h"
+
+namespace frame {
+namespace {
+
+// The model as its files hold it: a read also resets the dimension-line
+// history and asks the drawing to reload the section outlines.
+bool SameModel(const ModelTables& a, ModelTables b) {
+  b.DimLines.History = a.DimLines.History;
+  b.DimLines.HistoryLevel = a.DimLines.HistoryLevel;
+  b.SectionOutlineRefresh = a.SectionOutlineRefresh;
+  return a == b;
+}
+
+class ModelFileCommands : public StartedWindowTest {
+ protected:
+  void SetUp() override {
+    StartedWindowTest::SetUp();
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(PressStart(kStartNew));
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(Start(""));
+  }
+
+  // Two nodes, one member carrying a load in pattern 3.
+  void MakeSmallModel(const std::string& title) {
+    ModelTables& m = doc_->Model;
+    m.Title = title;
+    m.Nodes.Count = 2;
+    m.Nodes.Rec[1].SupportKind = "全固定";
+    m.Nodes.Rec[2].Z = 3000;
+    m.Elems.Count = 1;
+    m.Elems.Rec[1].StartNode = 1;
+    m.Elems.Rec[1].EndNode = 2;
+    m.Materials.Rec[1].Name = "柱, \"角\"";
+    m.Patterns.Rec[3].Loads.DistLoad[1] = {1.5, 0, -2};
+    doc_->DataChanged = 1;
+  }
+
+  std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
+
+  void Save(const std::string& path, platform::ScriptedMessageBoxes& boxes) {
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(path);
+    (void)boxes;
+    window_->BtnSave_Click();
+  }
+
+  void Open(const std::string& path) {
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(path);
+    window_->BtnRead_Click();
+  }
+};
+
+TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
+  MakeSmallModel("題A");
+  platform::ScriptedMessageBoxes boxes;
+  Save(Data("a.ZS12"), boxes);
+  ASSERT_TRUE(fs::exists(Data("a.ZS12")));
+  EXPECT_EQ(doc_->DataChanged, 0);
+  EXPECT_EQ(doc_->Paths.DataFileName, "a.ZS12");
+  EXPECT_TRUE(doc_->OpenFileLock.Held());
+  EXPECT_EQ(window_->windowTitle().toStdString(), "ゼンク12－立体 - [a.ZS12]");
+  const ModelTables saved = doc_->Model;
+
+  // A damaged copy: the file ends inside the materials.
+  std::vector<std::string> lines = textfile::ReadLines(Data("a.ZS12"));
+  lines.resize(40);
+  textfile::WriteLines(Data("broken.ZS12"), lines);
+  doc_->Model.Nodes.Count = 1;
+  doc_->DataChanged = 1;
+  const ModelTables edited = doc_->Model;
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);  // discard the changes
+  Open(Data("broken.ZS12"));
+  ASSERT_FALSE(boxes.Shown().empty());
+  const platform::MsgShown& failure = boxes.Shown().back();
+  EXPECT_EQ(failure.title, "既存データ読込");
+  EXPECT_NE(failure.text.find("データ読込に失敗しました．"), std::string::npos);
+  EXPECT_NE(failure.text.find("broken.ZS12"), std::string::npos);
+  EXPECT_NE(failure.text.find("行目"), std::string::npos) << failure.text;
+  EXPECT_TRUE(doc_->Model == edited);
+  EXPECT_EQ(doc_->DataChanged, 1);
+  EXPECT_EQ(doc_->Paths.DataFileName, "a.ZS12");
+  EXPECT_EQ(doc_->OpenFileLock.DataFilePath(), Data("a.ZS12"));
+
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  Open(Data("a.ZS12"));
+  EXPECT_EQ(boxes.Shown().back().text, Data("a.ZS12") + "の読込が完了しました．");
+  EXPECT_TRUE(SameModel(doc_->Model, saved));
+  EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, "柱, \"角\"");
+  EXPECT_EQ(doc_->DataChanged, 0);
+  ASSERT_FALSE(doc_->Recent.RecentFiles.empty());
+  EXPECT_EQ(doc_->Recent.RecentFiles.front(), Data("a.ZS12"));
+}
+
+TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) {
+  MakeSmallModel("題B");
+  doc_->Model.Elems.Count = 2;  // a member that joins node 1 to itself
+  doc_->Model.Elems.Rec[2].StartNode = 1;
+  doc_->Model.Elems.Rec[2].EndNode = 1;
+  platform::ScriptedMessageBoxes boxes;
+
+  {  // a cancelled dialog changes nothing, not even the invalid member
+    platform::ScriptedFileDialogs files;
+    files.QueueCancel();
+    window_->BtnSave_Click();
+    EXPECT_EQ(doc_->Model.Elems.Count, 2);
+  }
+  Save(Data("x.txt"), boxes);
+  EXPECT_FALSE(fs::exists(Data("x.txt")));
+  EXPECT_EQ(boxes.Shown().back().icon, platform::MsgIcon::Error);
+  EXPECT_EQ(doc_->DataChanged, 1);
+  EXPECT_EQ(doc_->SaveDone, 0);
+
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the older-format question
+  Save(Data("x.ZR3"), boxes);
+  ASSERT_TRUE(fs::exists(Data("x.ZR3")));
+  EXPECT_EQ(boxes.Shown().back().text, "データを保存しました．");
+  EXPECT_EQ(doc_->DataChanged, 1) << "an export leaves the model unsaved";
+  EXPECT_TRUE(doc_->Paths.DataFileName.empty());
+  EXPECT_EQ(doc_->SaveDone, 0);
+  EXPECT_EQ(doc_->Model.Elems.Count, 1) << "the invalid member is dropped before writing";
+
+  Save(Data("y"), boxes);  // no extension: the build's own is added
+  EXPECT_TRUE(fs::exists(Data("y.ZS12")));
+  EXPECT_EQ(doc_->Paths.DataFileName, "y.ZS12");
+  EXPECT_EQ(doc_->DataChanged, 0);
+}
+
+TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {
+  MakeSmallModel("題C");
+  const ModelTables before = doc_->Model;
+  AddUndoLog(*doc_, 90, 0, "0", "1");
+  doc_->Model.Nodes.Rec[2].X = 1234.5;
+  doc_->Model.Patterns.Rec[3].Loads.DistLoad[1] = {};
+  doc_->Model.Title = "変更後";
+  const ModelTables after = doc_->Model;
+  EXPECT_TRUE(window_->BtnUndoRedo[0]->isEnabled());
+
+  platform::ScriptedMessageBoxes boxes;
+  window_->ExecUndoRedo("U");
+  EXPECT_TRUE(SameModel(doc_->Model, before));
+  EXPECT_TRUE(window_->BtnUndoRedo[1]->isEnabled());
+  window_->ExecUndoRedo("R");
+  EXPECT_TRUE(SameModel(doc_->Model, after));
+  window_->ExecUndoRedo("U");
+  EXPECT_TRUE(SameModel(doc_->Model, before));
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(ModelFileCommands, VibrationCommandsHandOverTheModelOrNothing) {
+  MakeSmallModel("題D");
+  platform::ScriptedProcessStart processes;
+  platform::ScriptedMessageBoxes boxes;
+  window_->BtnDynaCmd_Click(0);
+  const std::string exchange = doc_->Paths.WorkDir + "/ZENK3DVIB.TMP";
+  ASSERT_EQ(processes.Requests().size(), 1u);
+  EXPECT_EQ(processes.Requests()[0].program, doc_->Paths.AppDir + "/QxMode12");
+  EXPECT_TRUE(processes.Requests()[0].args.empty());
+  std::vector<std::string> lines = textfile::ReadLines(exchange);
+  ASSERT_GT(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "VORMINDゼンク構造解析－立体");
+
+  window_->BtnDynaCmd_Click(3);
+  EXPECT_EQ(processes.Requests().back().program, doc_->Paths.AppDir + "/QxResp12");
+  EXPECT_EQ(textfile::ReadLines(exchange), std::vector<std::string>{"VORMIND_VIBDATA_READ"});
+
+  doc_->Paths.WorkDir = (root_ / "missing" / "folder").string();
+  window_->BtnDynaCmd_Click(2);
+  EXPECT_EQ(processes.Requests().size(), 2u) << "no program starts without its data";
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().icon, platform::MsgIcon::Error);
+}
+
+}  // namespace
+}  // namespace frame
