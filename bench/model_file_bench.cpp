@@ -3,12 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "frame/document/frame_doc.h"
+#include "common/textfile/text_file.h"
+#include "frame/files/data_file_reader.h"
+#include "frame/files/data_file_writer.h"
 #include "frame/files/model_files.h"
 
 namespace {
@@ -41,9 +43,10 @@ std::unique_ptr<frame::FrameDoc> FullModel() {
     frame::PatternLoads& l = m.Patterns.Rec[p].Loads;
     m.Patterns.Rec[p].Name = "荷重" + std::to_string(p);
     for (int i = 1; i <= frame::kMaxNodes; ++i) {
-      l.PointLoad[i] = {p * 0.1, -i * 0.01, std::sin(i + p) * 1000};
+      // Loads as engineers type them: a few digits each.
+      l.PointLoad[i] = {p * 0.5, -(i % 40) * 12.25, (i % 7) * 1000.5 - 3000};
       l.MomentLoad[i] = {0, p * 1.5, 0};
-      l.DistLoad[i] = {0, 0, -(p + i) * 0.001};
+      l.DistLoad[i] = {0, (i % 3) * 0.75, -(p + i % 11) * 2.5};
     }
   }
   return doc;
@@ -62,5 +65,43 @@ void OpenAndSaveAFullModel(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(OpenAndSaveAFullModel)->Unit(benchmark::kMillisecond);
+
+void SaveAFullModel(benchmark::State& state) {
+  const std::string folder = (std::filesystem::temp_directory_path() / "zenk_model_file_bench_w").string();
+  std::filesystem::create_directories(folder);
+  auto doc = FullModel();
+  for (auto _ : state) frame::WriteDataFile(*doc, folder, "full.ZS12");
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveAFullModel)->Unit(benchmark::kMillisecond);
+
+void FormatAFullModel(benchmark::State& state) {
+  auto doc = FullModel();
+  for (auto _ : state) {
+    basic::SeqWriter out;
+    frame::WriteDataFileText(*doc, "full.ZS12", out);
+    benchmark::DoNotOptimize(textfile::ToCp932(out.Text()));
+  }
+}
+BENCHMARK(FormatAFullModel)->Unit(benchmark::kMillisecond);
+
+void ParseAFullModel(benchmark::State& state) {
+  auto doc = FullModel();
+  basic::SeqWriter out;
+  frame::WriteDataFileText(*doc, "full.ZS12", out);
+  for (auto _ : state) {
+    frame::LineSource in("full.ZS12", out.Lines());
+    frame::LoadedModel loaded = frame::StartRead(*doc);
+    frame::ReadDataFileInto(in, "full.ZS12", loaded);
+    benchmark::DoNotOptimize(loaded);
+  }
+}
+BENCHMARK(ParseAFullModel)->Unit(benchmark::kMillisecond);
+
+void StartAReadOfAFullModel(benchmark::State& state) {
+  auto doc = FullModel();
+  for (auto _ : state) benchmark::DoNotOptimize(frame::StartRead(*doc));
+}
+BENCHMARK(StartAReadOfAFullModel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,19 +21,39 @@ std::string MagnitudeText(double value, bool leading_zero) {
   const Digits15 d = ToDigits15(value);
   const std::string& g = d.digits;
   const int e = d.exponent;
+  char out[48];
+  std::size_t n = 0;
+  auto put = [&](char c) { out[n++] = c; };
+  auto putDigits = [&](std::size_t from, std::size_t count) {
+    for (std::size_t i = from; i < from + count && i < g.size(); ++i) put(g[i]);
+  };
   if (e < -4 || e >= 15) {
-    std::string t = g.substr(0, 1);
-    if (g.size() > 1) t += "." + g.substr(1);
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
-    return t + exp;
+    put(g[0]);
+    if (g.size() > 1) {
+      put('.');
+      putDigits(1, g.size() - 1);
+    }
+    const int a = e < 0 ? -e : e;
+    put('E');
+    put(e < 0 ? '-' : '+');
+    if (a >= 100) put(static_cast<char>('0' + a / 100));
+    put(static_cast<char>('0' + a / 10 % 10));
+    put(static_cast<char>('0' + a % 10));
+  } else if (e < 0) {
+    if (leading_zero) put('0');
+    put('.');
+    for (int i = 0; i < -e - 1; ++i) put('0');
+    putDigits(0, g.size());
+  } else {
+    const std::size_t int_len = static_cast<std::size_t>(e) + 1;
+    putDigits(0, int_len);
+    for (std::size_t i = g.size(); i < int_len; ++i) put('0');
+    if (g.size() > int_len) {
+      put('.');
+      putDigits(int_len, g.size() - int_len);
+    }
   }
-  if (e < 0) {
-    return std::string(leading_zero ? "0." : ".") + std::string(-e - 1, '0') + g;
-  }
-  const std::size_t int_len = static_cast<std::size_t>(e) + 1;
-  if (g.size() <= int_len) return g + std::string(int_len - g.size(), '0');
-  return g.substr(0, int_len) + "." + g.substr(int_len);
+  return std::string(out, n);
 }
 
 bool IsBlankForVal(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -216,13 +236,29 @@ std::string CStr(std::int32_t value) { return std::to_string(value); }
 Digits15 ToDigits15(double value) {
   Digits15 d;
   if (value == 0) return d;
+  const double magnitude = std::fabs(value);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  const std::string text(buf);
-  const auto e = text.find('e');
-  d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-  d.exponent = std::stoi(text.substr(e + 1));
-  while (d.digits.back() == '0') d.digits.pop_back();
+  // The shortest text that reads back as the value is what rounding to 15
+  // digits gives whenever it has 15 digits or fewer (the value then lies far
+  // closer to it than half a unit of the 15th digit); typed values always
+  // do. Otherwise, and for subnormal values whose own precision is coarser,
+  // the value is rounded correctly to 15 digits, as printf's "%.14e" would,
+  // without its multi-precision arithmetic.
+  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+  std::size_t e = text.find('e');
+  const std::size_t digitCount = e == 1 ? 1 : e - 1;
+  if (digitCount > 15 || !std::isnormal(magnitude)) {
+    r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    text = std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+    e = text.find('e');
+  }
+  d.digits += text[0];
+  if (e > 2) d.digits.append(text.substr(2, e - 2));
+  int exponent = 0;
+  std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);  // after "e" and its sign
+  d.exponent = text[e + 1] == '-' ? -exponent : exponent;
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }
 

@@ -4,6 +4,7 @@
 // byte). What iconv refuses is replaced here, one character at a time.
 
 #include <errno.h>
+#include <algorithm>
 #include <iconv.h>
 
 #include <string>
@@ -50,47 +51,83 @@ std::size_t Cp932RefusedLength(std::string_view in, std::size_t pos) {
   return 1;
 }
 
-// Runs the converter over the whole input. Where it refuses a character
-// (not convertible, malformed or cut off at the end) the replacement is put
-// out and refused_length(in, pos) bytes are skipped.
-std::string Convert(const Converter& converter, std::string_view in, std::string_view replacement,
-                    std::size_t (*refused_length)(std::string_view, std::size_t)) {
-  const iconv_t cd = converter.get();
+// Runs the converter over one stretch of input that holds no ASCII. Where it
+// refuses a character (not convertible, malformed or cut off at the end) the
+// replacement is put out and refused_length(in, pos) bytes are skipped.
+void ConvertRun(iconv_t cd, std::string_view in, std::size_t begin, std::size_t end, std::string& out,
+                std::string_view replacement, std::size_t (*refused_length)(std::string_view, std::size_t)) {
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  std::string out;
-  out.reserve(in.size() + in.size() / 2);
   char buffer[4096];
-  std::size_t pos = 0;
-  while (pos < in.size()) {
+  std::size_t pos = begin;
+  while (pos < end) {
     char* in_ptr = const_cast<char*>(in.data() + pos);
-    std::size_t in_left = in.size() - pos;
+    std::size_t in_left = end - pos;
     char* out_ptr = buffer;
     std::size_t out_left = sizeof buffer;
     const std::size_t result = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
     const int error = errno;
     out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
-    pos = in.size() - in_left;
+    pos = end - in_left;
     if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
     if (error != EILSEQ && error != EINVAL) {
       throw basic::RuntimeError(basic::ErrorCode::InvalidCall, "Text conversion failed (iconv)");
     }
     out.append(replacement);
-    pos += refused_length(in, pos);
+    pos = std::min(end, pos + refused_length(in, pos));
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
-  return out;
 }
+
+// Both encodings write ASCII as themselves, and data files are mostly ASCII:
+// ASCII is copied as it stands and only the stretches between go through
+// iconv. char_length gives the bytes of the character at pos, so that a
+// stretch never ends inside a character (a code page 932 trail byte may lie
+// in the ASCII range).
+void Convert(const Converter& converter, std::string_view in, std::string& out, std::string_view replacement,
+             std::size_t (*refused_length)(std::string_view, std::size_t),
+             std::size_t (*char_length)(std::string_view, std::size_t)) {
+  std::size_t pos = 0;
+  while (pos < in.size()) {
+    std::size_t ascii = pos;
+    while (ascii < in.size() && static_cast<unsigned char>(in[ascii]) < 0x80) ++ascii;
+    out.append(in.data() + pos, ascii - pos);
+    std::size_t end = ascii;
+    while (end < in.size() && static_cast<unsigned char>(in[end]) >= 0x80) {
+      end = std::min(in.size(), end + char_length(in, end));
+    }
+    if (end > ascii) ConvertRun(converter.get(), in, ascii, end, out, replacement, refused_length);
+    pos = end;
+  }
+}
+
+// Bytes of the code page 932 character at pos: two for a lead byte with a
+// byte after it, else one.
+std::size_t Cp932CharLength(std::string_view in, std::size_t pos) {
+  return IsCp932Lead(static_cast<unsigned char>(in[pos])) && pos + 1 < in.size() ? 2 : 1;
+}
+
+std::size_t Utf8Byte(std::string_view, std::size_t) { return 1; }
 
 }  // namespace
 
 std::string FromCp932(std::string_view bytes) {
   thread_local const Converter converter("UTF-8", "CP932");
-  return Convert(converter, bytes, "\xEF\xBF\xBD", Cp932RefusedLength);
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2);
+  Convert(converter, bytes, out, "\xEF\xBF\xBD", Cp932RefusedLength, Cp932CharLength);
+  return out;
+}
+
+void AppendCp932(std::string_view utf8, std::string& out) {
+  thread_local const Converter converter("CP932", "UTF-8");
+  Convert(converter, utf8, out, "?", basic::Utf8CharLength, Utf8Byte);
 }
 
 std::string ToCp932(std::string_view utf8) {
-  thread_local const Converter converter("CP932", "UTF-8");
-  return Convert(converter, utf8, "?", basic::Utf8CharLength);
+  std::string out;
+  out.reserve(utf8.size());
+  AppendCp932(utf8, out);
+  return out;
 }
 
 }  // namespace textfile

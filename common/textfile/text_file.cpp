@@ -81,6 +81,9 @@ void WriteTextFile(const std::string& path, std::string_view utf8) {
 
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  text.reserve(size);
   for (const std::string& line : lines) {
     text += line;
     text += "\r\n";
@@ -89,7 +92,15 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  WriteTextFile(path, JoinLines(lines));
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const std::string& line : lines) {
+    AppendCp932(line, bytes);
+    bytes += "\r\n";
+  }
+  WriteFileAtomic(path, bytes);
 }
 
 }  // namespace textfile

@@ -16,6 +16,8 @@ std::string FromCp932(std::string_view bytes);
 // UTF-8 to CP932 bytes. Characters that CP932 cannot hold become "?", as the
 // Windows conversion did.
 std::string ToCp932(std::string_view utf8);
+// The same, appended to out.
+void AppendCp932(std::string_view utf8, std::string& out);
 
 // The whole file as UTF-8; throws basic::RuntimeError (FileNotFound) when it
 // cannot be opened (missing, not allowed, a folder), FileAccess when reading

@@ -4,12 +4,7 @@
 
 namespace frame {
 
-void ResetModel(ModelTables& model, const ClcSettings& clc) {
-  ModelTables fresh;
-  fresh.Units = model.Units;
-  fresh.MassInNewton = model.MassInNewton;
-  fresh.Title = model.Title;
-  fresh.Comment = model.Comment;
+void SetResetDefaults(ModelTables& fresh, const ClcSettings& clc) {
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     LoadPatternRecord& r = fresh.Patterns.Rec[p];
     r.GX = basic::Val(clc.SelfWeightFactors[0]);
@@ -18,6 +13,15 @@ void ResetModel(ModelTables& model, const ClcSettings& clc) {
     r.InclinedBasis = clc.InclinedLengthOption;
   }
   fresh.PLoadWork.InclinedBasis = clc.InclinedLengthOption;
+}
+
+void ResetModel(ModelTables& model, const ClcSettings& clc) {
+  ModelTables fresh;
+  fresh.Units = model.Units;
+  fresh.MassInNewton = model.MassInNewton;
+  fresh.Title = model.Title;
+  fresh.Comment = model.Comment;
+  SetResetDefaults(fresh, clc);
   model = std::move(fresh);
 }
 

@@ -15,4 +15,8 @@ namespace frame {
 // file read replaces them.
 void ResetModel(ModelTables& model, const ClcSettings& clc);
 
+// The part of the reset that differs from newly made tables: the
+// accelerations and inclined-member option of every pattern.
+void SetResetDefaults(ModelTables& fresh, const ClcSettings& clc);
+
 }  // namespace frame

@@ -17,7 +17,7 @@ LoadedModel StartRead(const FrameDoc& doc) {
   // As the model reset of the window: a format without self-weight factors
   // starts from the defaults, never from those of an earlier read.
   m.Clc.SelfWeightFactors = {"0", "0", "-1"};
-  ResetModel(m.Model, m.Clc);
+  SetResetDefaults(m.Model, m.Clc);  // m.Model is newly made
   m.FramePlane = doc.FramePlane;
   m.Ryoiki = doc.Settings.Ryoiki;
   m.Grades = doc.Grades;

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "common/basic/basic_error.h"
 
 namespace basic {
@@ -111,6 +118,33 @@ TEST(Digits15Test, DigitsAndExponentOfTheFirstSignificantDigit) {
     const Digits15 d = ToDigits15(c.value);
     EXPECT_EQ(d.digits, c.digits) << c.value;
     EXPECT_EQ(d.exponent, c.exponent) << c.value;
+  }
+}
+
+}  // namespace
+}  // namespace basic
+
+namespace basic {
+namespace {
+
+// The 15 significant digits must be those printf("%.14e") gives, for typed
+// values and for values with all 17 digits alike.
+TEST(ToDigits15, AgreesWithPrintfRounding) {
+  std::mt19937_64 random(12345);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  std::vector<double> values = {0.1, 0.125, 1.5, 1000.25, 123456789012345.0, 1234567890123456.0, 2.5e-300,
+                                0.3 * 3, 1.0 / 3, 9.999999999999995, 99999999999999.95, 5e-324, 1.7976931348623157e308};
+  for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  for (int i = 0; i < 2000; ++i) values.push_back(std::round(mantissa(random) * 1e4) / 100);  // typed values
+  for (double v : values) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    std::string digits = std::string(1, buf[0]) + std::string(buf + 2, buf + 16);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const Digits15 d = ToDigits15(v);
+    ASSERT_EQ(d.digits, digits) << v;
+    ASSERT_EQ(d.exponent, std::atoi(buf + 17)) << v;
   }
 }
 
