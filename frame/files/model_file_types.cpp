@@ -42,81 +42,43 @@ platform::MsgShown Info(const std::string& title, const std::string& text) {
   return platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, title, text);
 }
 
+
+// The file types, each once; the dialogs list them in their own orders.
+constexpr FileType kZS12{"ゼンク構造解析12－立体(*.ZS12)", "*.ZS12"};
+constexpr FileType kZV12{"ゼンク構造解析12－ビューワー(*.ZV12)", "*.ZV12"};
+constexpr FileType kZS11{"ゼンク構造解析11－立体(*.ZS11)", "*.ZS11"};
+constexpr FileType kZV11{"ゼンク構造解析11－ビューワー(*.ZV11)", "*.ZV11"};
+constexpr FileType kZS10{"ゼンク構造解析10－立体(*.ZS10)", "*.ZS10"};
+constexpr FileType kZ9S{"ゼンク構造解析９－立体(*.Z9S)", "*.Z9S"};
+constexpr FileType kZ8S{"ゼンク構造解析８－立体(*.Z8S)", "*.Z8S"};
+constexpr FileType kZ7S{"ゼンク構造解析７－立体(*.Z7S)", "*.Z7S"};
+constexpr FileType kZR3{"立体ドルカン３ﾃﾞｰﾀﾌｧｲﾙ(*.ZR3)", "*.ZR3"};
+constexpr FileType kZR2Open{"立体ドルカンVer2ﾃﾞｰﾀﾌｧｲﾙ(*.ZR2)", "*.ZR2"};
+constexpr FileType kZR2Save{"立体ドルカンV2ﾃﾞｰﾀﾌｧｲﾙ(*.ZR2)", "*.ZR2"};
+constexpr FileType kZ3D{"立体ドルカンVer1ﾃﾞｰﾀﾌｧｲﾙ(*.Z3D)", "*.Z3D"};
+constexpr FileType kZ6R{"ドルカン６ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.Z6R)", "*.Z6R"};
+constexpr FileType kZ6T{"ドルカン６トラスﾃﾞｰﾀﾌｧｲﾙ(*.Z6T)", "*.Z6T"};
+constexpr FileType kZN3{"ドルカンVer5以前ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.ZN3)", "*.ZN3"};
+constexpr FileType kZN2{"ドルカンVer5以前トラスﾃﾞｰﾀﾌｧｲﾙ(*.ZN2)", "*.ZN2"};
+constexpr FileType kZP12{"ゼンク構造解析12－平面(*.ZP12)", "*.ZP12"};
+constexpr FileType kZP11{"ゼンク構造解析11－平面(*.ZP11)", "*.ZP11"};
+constexpr FileType kZP10{"ゼンク構造解析10－平面(*.ZP10)", "*.ZP10"};
+constexpr FileType kZ9P{"ゼンク構造解析９－平面(*.Z9P)", "*.Z9P"};
+constexpr FileType kZ8P{"ゼンク構造解析８－平面(*.Z8P)", "*.Z8P"};
+constexpr FileType kZ7P{"ゼンク構造解析７－平面(*.Z7P)", "*.Z7P"};
+
 }  // namespace
 
 std::string OpenFilter(bool planeBuild) {
-  if (planeBuild) {
-    return JoinFilter({
-        {"ゼンク構造解析12－平面(*.ZP12)", "*.ZP12"},
-        {"ゼンク構造解析11－平面(*.ZP11)", "*.ZP11"},
-        {"ゼンク構造解析10－平面(*.ZP10)", "*.ZP10"},
-        {"ゼンク構造解析９－平面(*.Z9P)", "*.Z9P"},
-        {"ゼンク構造解析８－平面(*.Z8P)", "*.Z8P"},
-        {"ゼンク構造解析７－平面(*.Z7P)", "*.Z7P"},
-        {"ドルカン６ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.Z6R)", "*.Z6R"},
-        {"ドルカン６トラスﾃﾞｰﾀﾌｧｲﾙ(*.Z6T)", "*.Z6T"},
-        {"ドルカンVer5以前ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.ZN3)", "*.ZN3"},
-        {"ドルカンVer5以前トラスﾃﾞｰﾀﾌｧｲﾙ(*.ZN2)", "*.ZN2"},
-    });
-  }
-  return JoinFilter({
-      {"ゼンク構造解析12－立体(*.ZS12)", "*.ZS12"},
-      {"ゼンク構造解析12－ビューワー(*.ZV12)", "*.ZV12"},
-      {"ゼンク構造解析11－立体(*.ZS11)", "*.ZS11"},
-      {"ゼンク構造解析11－ビューワー(*.ZV11)", "*.ZV11"},
-      {"ゼンク構造解析10－立体(*.ZS10)", "*.ZS10"},
-      {"ゼンク構造解析９－立体(*.Z9S)", "*.Z9S"},
-      {"ゼンク構造解析８－立体(*.Z8S)", "*.Z8S"},
-      {"ゼンク構造解析７－立体(*.Z7S)", "*.Z7S"},
-      {"立体ドルカン３ﾃﾞｰﾀﾌｧｲﾙ(*.ZR3)", "*.ZR3"},
-      {"立体ドルカンVer2ﾃﾞｰﾀﾌｧｲﾙ(*.ZR2)", "*.ZR2"},
-      {"立体ドルカンVer1ﾃﾞｰﾀﾌｧｲﾙ(*.Z3D)", "*.Z3D"},
-      {"ドルカン６ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.Z6R)", "*.Z6R"},
-      {"ゼンク構造解析12－平面(*.ZP12)", "*.ZP12"},
-      {"ゼンク構造解析11－平面(*.ZP11)", "*.ZP11"},
-      {"ゼンク構造解析10－平面(*.ZP10)", "*.ZP10"},
-      {"ゼンク構造解析９－平面(*.Z9P)", "*.Z9P"},
-      {"ゼンク構造解析８－平面(*.Z8P)", "*.Z8P"},
-      {"ゼンク構造解析７－平面(*.Z7P)", "*.Z7P"},
-  });
+  if (planeBuild) return JoinFilter({kZP12, kZP11, kZP10, kZ9P, kZ8P, kZ7P, kZ6R, kZ6T, kZN3, kZN2});
+  return JoinFilter({kZS12, kZV12, kZS11, kZV11, kZS10, kZ9S, kZ8S, kZ7S, kZR3, kZR2Open, kZ3D, kZ6R, kZP12, kZP11,
+                     kZP10, kZ9P, kZ8P, kZ7P});
 }
 
 std::string SaveFilter(bool planeBuild, bool resultShown) {
-  if (planeBuild) {
-    return JoinFilter({
-        {"ゼンク構造解析12－平面(*.ZP12)", "*.ZP12"},
-        {"ゼンク構造解析11－平面(*.ZP11)", "*.ZP11"},
-        {"ゼンク構造解析10－平面(*.ZP10)", "*.ZP10"},
-        {"ゼンク構造解析９－平面(*.Z9P)", "*.Z9P"},
-        {"ゼンク構造解析８－平面(*.Z8P)", "*.Z8P"},
-        {"ゼンク構造解析７－平面(*.Z7P)", "*.Z7P"},
-        {"ドルカン６ラーメンﾃﾞｰﾀﾌｧｲﾙ(*.Z6R)", "*.Z6R"},
-    });
-  }
-  if (resultShown) {
-    return JoinFilter({
-        {"ゼンク構造解析12－立体(*.ZS12)", "*.ZS12"},
-        {"ゼンク構造解析12－ビューワー(*.ZV12)", "*.ZV12"},
-        {"ゼンク構造解析11－立体(*.ZS11)", "*.ZS11"},
-        {"ゼンク構造解析11－ビューワー(*.ZV11)", "*.ZV11"},
-        {"ゼンク構造解析10－立体(*.ZS10)", "*.ZS10"},
-        {"ゼンク構造解析９－立体(*.Z9S)", "*.Z9S"},
-        {"ゼンク構造解析８－立体(*.Z8S)", "*.Z8S"},
-        {"ゼンク構造解析７－立体(*.Z7S)", "*.Z7S"},
-        {"立体ドルカン３ﾃﾞｰﾀﾌｧｲﾙ(*.ZR3)", "*.ZR3"},
-        {"立体ドルカンV2ﾃﾞｰﾀﾌｧｲﾙ(*.ZR2)", "*.ZR2"},
-    });
-  }
-  return JoinFilter({
-      {"ゼンク構造解析12－立体(*.ZS12)", "*.ZS12"},
-      {"ゼンク構造解析11－立体(*.ZS11)", "*.ZS11"},
-      {"ゼンク構造解析10－立体(*.ZS10)", "*.ZS10"},
-      {"ゼンク構造解析９－立体(*.Z9S)", "*.Z9S"},
-      {"ゼンク構造解析８－立体(*.Z8S)", "*.Z8S"},
-      {"ゼンク構造解析７－立体(*.Z7S)", "*.Z7S"},
-      {"立体ドルカン３ﾃﾞｰﾀﾌｧｲﾙ(*.ZR3)", "*.ZR3"},
-      {"立体ドルカンV2ﾃﾞｰﾀﾌｧｲﾙ(*.ZR2)", "*.ZR2"},
-  });
+  if (planeBuild) return JoinFilter({kZP12, kZP11, kZP10, kZ9P, kZ8P, kZ7P, kZ6R});
+  if (resultShown) return JoinFilter({kZS12, kZV12, kZS11, kZV11, kZS10, kZ9S, kZ8S, kZ7S, kZR3, kZR2Save});
+  return JoinFilter({kZS12, kZS11, kZS10, kZ9S, kZ8S, kZ7S, kZR3, kZR2Save});
 }
 
 ModelReader ReaderForOpen(const std::string& name, bool planeBuild) {
