@@ -42,7 +42,6 @@ platform::MsgShown Info(const std::string& title, const std::string& text) {
   return platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, title, text);
 }
 
-
 // The file types, each once; the dialogs list them in their own orders.
 constexpr FileType kZS12{"ゼンク構造解析12－立体(*.ZS12)", "*.ZS12"};
 constexpr FileType kZV12{"ゼンク構造解析12－ビューワー(*.ZV12)", "*.ZV12"};
