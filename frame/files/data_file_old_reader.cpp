@@ -24,40 +24,6 @@ bool SearchRotSpringOrKyousei(LineSource& in) {
   in.Fail("\"ROTSPR_DATA\" も \"KYOUSEI_DATA\" も見つかりません");
 }
 
-// The older files hold one joint condition: a rigid joint restrains
-// everything, any other joint lets the rotations free.
-void ReadOldJointRows(LineSource& in, SetugouTable& joints) {
-  joints.Count = 0;
-  const std::size_t at = in.Position();
-  if (IsTagLine(in.Next(), "SETUGOU_DATA_END")) return;
-  in.Rewind(at);
-  SkipCaption(in, "接合");
-  while (!in.Eof()) {
-    const std::string& line = in.Next();
-    if (IsTagLine(line, "SETUGOU_DATA_END")) return;
-    if (joints.Count >= kMaxJoints) in.Fail("接合の行数が上限" + std::to_string(kMaxJoints) + "を超えています");
-    const RecordFields r = SplitRecord(line);
-    JointRecord& j = joints.Rec[++joints.Count];
-    j.Node1 = static_cast<std::int16_t>(in.Checked(in.Int(r, 1), 0, kMaxNodes, "接合節点No1"));
-    j.Node2 = static_cast<std::int16_t>(in.Checked(in.Int(r, 2), 0, kMaxNodes, "接合節点No2"));
-    j.X = LineSource::Num(r, 3);
-    j.Y = LineSource::Num(r, 4);
-    j.Z = LineSource::Num(r, 5);
-    j.PositionConstraint = "全拘束";
-    j.RotationConstraint = r[6] == "剛接合" ? "全拘束" : "全回転";
-    j.ReferenceFrame = "全体座標";
-  }
-}
-
-void ReadOldMaterials(LineSource& in, MatTable& materials) {
-  in.SearchTag("MAT_DATA");
-  SkipCaption(in, "材料");
-  for (int m = 1; m <= kMaxMaterials; ++m) {
-    ReadMaterialFields(in, NextCountedRow(in, "材料", m, kMaxMaterials), false, materials.Rec[m]);
-  }
-  ReadMaterialTrailer(in, materials);
-}
-
 // Patterns 1..20: no comments and no safety class; the accelerations follow
 // the loads. Patterns 21..50 stay as reset.
 int ReadOldPatterns(LineSource& in, ModelTables& model) {
@@ -97,9 +63,9 @@ void ReadAll(LineSource& in, const std::string& fileName, LoadedModel& out) {
   }
   ReadKyouseiRows(in, m.Kyousei);
   in.SearchTag("SETUGOU_DATA");
-  ReadOldJointRows(in, m.Joints);
+  ReadJointRows(in, true, m.Joints);
   ReadElemSection(in, m.Elems);
-  ReadOldMaterials(in, m.Materials);
+  ReadMaterialSection(in, false, m.Materials);
   const int current = ReadOldPatterns(in, m);
   ReadClosingSections(in, out.Ryoiki, m);
 

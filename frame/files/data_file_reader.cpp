@@ -3,6 +3,7 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "frame/files/format_legacy_common.h"
 #include "frame/files/grade_matching.h"
 
 namespace frame {
@@ -35,6 +36,37 @@ std::string StripQuotes(std::string_view line) {
   if (!line.empty() && line.front() == '"') line.remove_prefix(1);
   if (!line.empty() && line.back() == '"') line.remove_suffix(1);
   return std::string(line);
+}
+
+// The fields from 2 on of a material record: name, grade, E, Poisson ratio,
+// density, [added mass,] strengths, section, values, truss kind[, colours].
+void ReadMaterialFields(const LineSource& in, const RecordFields& r, bool withMassAndColour, MaterialRecord& m) {
+  const int s = withMassAndColour ? 1 : 0;  // the added mass shifts every later field
+  m.Name = r[2];
+  m.Grade = r[3];
+  m.E = LineSource::Num(r, 4);
+  m.Poisson = LineSource::Num(r, 5);
+  m.Density = LineSource::Num(r, 6);
+  m.AddedMass = withMassAndColour ? LineSource::Num(r, 7) : 0.0;
+  for (int i = 0; i < 5; ++i) m.Strength[static_cast<std::size_t>(i)] = LineSource::Num(r, 7 + s + i);
+  m.SectionName = r[12 + s];
+  m.Size = r[13 + s];
+  double* const values[] = {&m.A, &m.Ay, &m.Az, &m.IyB, &m.IzB, &m.IxB, &m.ZyB, &m.ZzB, &m.ZxB, &m.Ie};
+  for (int i = 0; i < 10; ++i) *values[i] = LineSource::Num(r, 14 + s + i);
+  m.TrussKind = in.Int(r, 24 + s);
+  if (withMassAndColour) {
+    for (int i = 0; i < 3; ++i) m.Color[static_cast<std::size_t>(i)] = in.Int(r, 26 + i);
+  }
+}
+
+// The materials' trailer: group name, the two flags, the current material.
+void ReadMaterialTrailer(LineSource& in, MatTable& materials) {
+  const RecordFields r = NextLabelled(in, "材質グループ名");
+  materials.GradeGroup = r[2];
+  materials.AllTruss = in.Int(r, 4);
+  materials.AngleReversal = in.Int(r, 6);
+  const int current = in.Checked(in.Int(r, 8), 0, kMaxMaterials, "カレント材料No");
+  materials.Current = static_cast<std::int16_t>(current == 0 ? 1 : current);
 }
 
 }  // namespace
@@ -151,39 +183,46 @@ void ReadElemSection(LineSource& in, ElemTable& elems) {
     if (IsTagLine(line, "ELEM_DATA_END")) return;
     const RecordFields r = SplitRecord(line);
     ElemRecord& e = elems.Rec[++elems.Count];
-    e.StartNode = in.Int(r, 2);
-    e.EndNode = in.Int(r, 3);
-    e.Material = in.Int(r, 4);
+    // Node numbers that name no node are kept for the Save command to drop
+    // the member; beyond the table they are refused.
+    e.StartNode = static_cast<std::int16_t>(in.Checked(in.Int(r, 2), 0, kMaxNodes, "始点節点番号"));
+    e.EndNode = static_cast<std::int16_t>(in.Checked(in.Int(r, 3), 0, kMaxNodes, "終点節点番号"));
+    e.Material = static_cast<std::int16_t>(in.Checked(in.Int(r, 4), 0, kMaxMaterials, "材料番号"));
     e.Angle = LineSource::Num(r, 5);
   }
 }
 
-void ReadMaterialFields(const LineSource& in, const RecordFields& r, bool withMassAndColour, MaterialRecord& m) {
-  const int s = withMassAndColour ? 1 : 0;  // the added mass shifts every later field
-  m.Name = r[2];
-  m.Grade = r[3];
-  m.E = LineSource::Num(r, 4);
-  m.Poisson = LineSource::Num(r, 5);
-  m.Density = LineSource::Num(r, 6);
-  m.AddedMass = withMassAndColour ? LineSource::Num(r, 7) : 0.0;
-  for (int i = 0; i < 5; ++i) m.Strength[static_cast<std::size_t>(i)] = LineSource::Num(r, 7 + s + i);
-  m.SectionName = r[12 + s];
-  m.Size = r[13 + s];
-  double* const values[] = {&m.A, &m.Ay, &m.Az, &m.IyB, &m.IzB, &m.IxB, &m.ZyB, &m.ZzB, &m.ZxB, &m.Ie};
-  for (int i = 0; i < 10; ++i) *values[i] = LineSource::Num(r, 14 + s + i);
-  m.TrussKind = in.Int(r, 24 + s);
-  if (withMassAndColour) {
-    for (int i = 0; i < 3; ++i) m.Color[static_cast<std::size_t>(i)] = in.Int(r, 26 + i);
+void ReadJointRows(LineSource& in, bool conditionOnly, SetugouTable& joints) {
+  joints.Count = 0;
+  if (EmptySection(in, "SETUGOU_DATA_END", "接合")) return;
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (IsTagLine(line, "SETUGOU_DATA_END")) return;
+    if (joints.Count >= kMaxJoints) in.Fail("接合の行数が上限" + std::to_string(kMaxJoints) + "を超えています");
+    const RecordFields r = SplitRecord(line);
+    JointRecord& j = joints.Rec[++joints.Count];
+    j.Node1 = EntryNode(in, r, 1, "接合節点No1");
+    j.Node2 = EntryNode(in, r, 2, "接合節点No2");
+    j.X = LineSource::Num(r, 3);
+    j.Y = LineSource::Num(r, 4);
+    j.Z = LineSource::Num(r, 5);
+    if (conditionOnly) {
+      ApplyJointCondition(r[6], j);
+    } else {
+      j.PositionConstraint = r[6];
+      j.RotationConstraint = r[7];
+      j.ReferenceFrame = r[8];
+    }
   }
 }
 
-void ReadMaterialTrailer(LineSource& in, MatTable& materials) {
-  const RecordFields r = NextLabelled(in, "材質グループ名");
-  materials.GradeGroup = r[2];
-  materials.AllTruss = in.Int(r, 4);
-  materials.AngleReversal = in.Int(r, 6);
-  const int current = in.Checked(in.Int(r, 8), 0, kMaxMaterials, "カレント材料No");
-  materials.Current = static_cast<std::int16_t>(current == 0 ? 1 : current);
+void ReadMaterialSection(LineSource& in, bool withMassAndColour, MatTable& materials) {
+  in.SearchTag("MAT_DATA");
+  SkipCaption(in, "材料");
+  for (int m = 1; m <= kMaxMaterials; ++m) {
+    ReadMaterialFields(in, NextCountedRow(in, "材料", m, kMaxMaterials), withMassAndColour, materials.Rec[m]);
+  }
+  ReadMaterialTrailer(in, materials);
 }
 
 void ReadPatternLoadRows(LineSource& in, int nodeCount, int elemCount, PatternLoads& loads) {
@@ -284,35 +323,6 @@ std::string JoinComment(const RecordFields& r) {
   return text;
 }
 
-void ReadJointRows(LineSource& in, SetugouTable& joints) {
-  joints.Count = 0;
-  if (EmptySection(in, "SETUGOU_DATA_END", "接合")) return;
-  while (!in.Eof()) {
-    const std::string& line = in.Next();
-    if (IsTagLine(line, "SETUGOU_DATA_END")) return;
-    if (joints.Count >= kMaxJoints) in.Fail("接合の行数が上限" + std::to_string(kMaxJoints) + "を超えています");
-    const RecordFields r = SplitRecord(line);
-    JointRecord& j = joints.Rec[++joints.Count];
-    j.Node1 = EntryNode(in, r, 1, "接合節点No1");
-    j.Node2 = EntryNode(in, r, 2, "接合節点No2");
-    j.X = LineSource::Num(r, 3);
-    j.Y = LineSource::Num(r, 4);
-    j.Z = LineSource::Num(r, 5);
-    j.PositionConstraint = r[6];
-    j.RotationConstraint = r[7];
-    j.ReferenceFrame = r[8];
-  }
-}
-
-void ReadMaterials(LineSource& in, MatTable& materials) {
-  in.SearchTag("MAT_DATA");
-  SkipCaption(in, "材料");
-  for (int m = 1; m <= kMaxMaterials; ++m) {
-    ReadMaterialFields(in, NextCountedRow(in, "材料", m, kMaxMaterials), true, materials.Rec[m]);
-  }
-  ReadMaterialTrailer(in, materials);
-}
-
 int ReadPatterns(LineSource& in, ModelTables& model) {
   in.SearchTag("LOAD_PATTERN_DATA");
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
@@ -363,9 +373,9 @@ void ReadAll(LineSource& in, const std::string& fileName, LoadedModel& out) {
   in.SearchTag("KYOUSEI_DATA");
   ReadKyouseiRows(in, m.Kyousei);
   in.SearchTag("SETUGOU_DATA");
-  ReadJointRows(in, m.Joints);
+  ReadJointRows(in, false, m.Joints);
   ReadElemSection(in, m.Elems);
-  ReadMaterials(in, m.Materials);
+  ReadMaterialSection(in, true, m.Materials);
   const int current = ReadPatterns(in, m);
   ReadDimLines(in, m.DimLines.Lines);
   ReadClosingSections(in, out.Ryoiki, m);

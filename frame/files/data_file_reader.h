@@ -51,9 +51,16 @@ void ReadNodeRows(LineSource& in, const std::string& framePlane, NodeTable& node
 // what names the section in messages.
 void ReadSpringRows(LineSource& in, std::string_view endTag, const std::string& what, SpringTable& springs);
 void ReadKyouseiRows(LineSource& in, KyouseiTable& kyousei);
+// The joint rows after the section tag. The older layout holds one joint
+// condition per row (conditionOnly): a rigid joint restrains everything,
+// any other joint lets the rotations free.
+void ReadJointRows(LineSource& in, bool conditionOnly, SetugouTable& joints);
 void ReadElemSection(LineSource& in, ElemTable& elems);
-// The materials' trailer: group name, the two flags, the current material.
-void ReadMaterialTrailer(LineSource& in, MatTable& materials);
+// Materials 1..200 and their trailer (group name, the two flags, the
+// current material). A record holds name, grade, E, Poisson ratio, density,
+// [added mass,] strengths, section, values, truss kind[, colours]; the
+// older layout has no added mass and no colours (withMassAndColour false).
+void ReadMaterialSection(LineSource& in, bool withMassAndColour, MatTable& materials);
 // A pattern's node-load and member-load tables, read by the counts of the
 // node and member sections.
 void ReadPatternLoadRows(LineSource& in, int nodeCount, int elemCount, PatternLoads& loads);
@@ -68,10 +75,6 @@ void ReadClosingSections(LineSource& in, RyoikiRecord& ryoiki, ModelTables& mode
 void SelectCurrentPattern(ModelTables& model, int pattern);
 // The current pattern number after the patterns (0..50).
 int ReadCurrentPatternNo(LineSource& in);
-// The fields from first on of a material record: name, grade, E, Poisson
-// ratio, density, [added mass,] strengths, section, values, truss kind[,
-// colours]; the older layout has no added mass and no colours.
-void ReadMaterialFields(const LineSource& in, const RecordFields& r, bool withMassAndColour, MaterialRecord& m);
 
 }  // namespace data_file
 }  // namespace frame

@@ -13,8 +13,6 @@ using namespace data_sections;
 
 namespace {
 
-constexpr double kGravity = 9.80665;
-
 void WriteNodeSection(SeqWriter& out, const ModelTables& model, int version, const UnitLabels& u) {
   WriteTag(out, "NODE_DATA");
   const std::string& l = u.Length;
@@ -29,21 +27,6 @@ void WriteNodeSection(SeqWriter& out, const ModelTables& model, int version, con
                WriteField::QuotedText(n.Flag)});
   }
   WriteTag(out, "NODE_DATA_END");
-}
-
-void WriteJointSection(SeqWriter& out, const SetugouTable& joints, int version, const UnitLabels& u) {
-  WriteTag(out, "SETUGOU_DATA");
-  if (joints.Count > 0) {
-    const std::string& l = u.Length;
-    WriteCaption(out, {"接合節点No1", "接合節点No2", "Ｘ座標" + l, "Ｙ座標" + l, "Ｚ座標" + l, "接合条件"});
-    for (int i = 1; i <= joints.Count; ++i) {
-      const JointRecord& j = joints.Rec[i];
-      out.Write({WriteField::Integer(j.Node1), WriteField::Integer(j.Node2), WriteField::Number(j.X),
-                 WriteField::Number(j.Y), WriteField::Number(j.Z),
-                 WriteField::QuotedText(V9JointCondition(j, version))});
-    }
-  }
-  WriteTag(out, "SETUGOU_DATA_END");
 }
 
 void WriteMaterialSection(SeqWriter& out, const MatTable& mats, const UnitLabels& u) {
@@ -134,7 +117,8 @@ void WriteDataFileV9Text(const FrameDoc& doc, const std::string& fileName, SeqWr
   WriteSprSection(out, model.Springs, u);
   if (version == 9) WriteRotSprSection(out, model.RotSprings, u);
   WriteKyouseiSection(out, model.Kyousei, u);
-  WriteJointSection(out, model.Joints, version, u);
+  WriteJointConditionSection(out, model.Joints, u,
+                             [version](const JointRecord& j) { return V9JointCondition(j, version); });
   WriteElemSection(out, model.Elems);
   WriteMaterialSection(out, model.Materials, u);
   WritePatternSection(out, model, version, u);

@@ -74,6 +74,21 @@ void WriteKyouseiSection(SeqWriter& out, const KyouseiTable& kyousei, const Unit
   WriteTag(out, "KYOUSEI_DATA_END");
 }
 
+void WriteJointConditionSection(SeqWriter& out, const SetugouTable& joints, const UnitLabels& u,
+                                const std::function<std::string(const JointRecord&)>& conditionOf) {
+  WriteTag(out, "SETUGOU_DATA");
+  if (joints.Count > 0) {
+    const std::string& l = u.Length;
+    WriteCaption(out, {"接合節点No1", "接合節点No2", "Ｘ座標" + l, "Ｙ座標" + l, "Ｚ座標" + l, "接合条件"});
+    for (int i = 1; i <= joints.Count; ++i) {
+      const JointRecord& j = joints.Rec[i];
+      out.Write({WriteField::Integer(j.Node1), WriteField::Integer(j.Node2), WriteField::Number(j.X),
+                 WriteField::Number(j.Y), WriteField::Number(j.Z), WriteField::QuotedText(conditionOf(j))});
+    }
+  }
+  WriteTag(out, "SETUGOU_DATA_END");
+}
+
 void WriteElemSection(SeqWriter& out, const ElemTable& elems) {
   WriteTag(out, "ELEM_DATA");
   WriteCaption(out, {"要素No", "始点節点", "終点節点", "材料番号", "回転角(deg)"});
@@ -184,23 +199,31 @@ void WriteTitleSection(SeqWriter& out, const std::string& title) {
   WriteTag(out, "TITLE_DATA_END");
 }
 
+std::vector<std::string> CommentLines(const std::string& comment) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < comment.size(); ++i) {
+    const char c = comment[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
 void WriteCommentSection(SeqWriter& out, const std::string& comment) {
   WriteTag(out, "COM_DATA");
   // Every line break of the comment (CR LF, CR or LF) starts a file line; a
   // comment that ends with a line break ends with an empty line, so that the
-  // break survives the reader joining the lines again.
-  std::string line;
-  for (std::size_t i = 0; i < comment.size(); ++i) {
-    const char c = comment[i];
-    if (c != '\r' && c != '\n') {
-      line += c;
-      continue;
-    }
-    if (c == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') ++i;
-    out.PrintLine(line);
-    line.clear();
+  // break survives the reader joining the lines again. Readers take one
+  // double quote off each end of a line: a line that begins or ends with one
+  // is written inside one more pair.
+  for (const std::string& line : CommentLines(comment)) {
+    const bool quoteAtEdge = !line.empty() && (line.front() == '"' || line.back() == '"');
+    out.PrintLine(quoteAtEdge ? "\"" + line + "\"" : line);
   }
-  out.PrintLine(line);
   WriteTag(out, "COM_DATA_END");
 }
 

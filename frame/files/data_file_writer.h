@@ -7,6 +7,7 @@
 // The section writers that the older layout and the vibration exchange file
 // share with it are declared here too.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ void WriteDataFileText(const FrameDoc& doc, const std::string& fileName, basic::
 
 namespace data_sections {
 
+// Standard gravity: masses held as weights in N are divided by it for kg.
+inline constexpr double kGravity = 9.80665;
+
 // The unit labels of the document's current unit state.
 UnitLabels LabelsOf(const FrameDoc& doc);
 
@@ -46,6 +50,10 @@ void WriteSpringSection(basic::SeqWriter& out, const std::string& tag, const Spr
 void WriteSprSection(basic::SeqWriter& out, const SpringTable& springs, const UnitLabels& u);
 void WriteRotSprSection(basic::SeqWriter& out, const SpringTable& rotSprings, const UnitLabels& u);
 void WriteKyouseiSection(basic::SeqWriter& out, const KyouseiTable& kyousei, const UnitLabels& u);
+// The joints as the older layout and the exchange file write them: node
+// pair, position and one condition text, which conditionOf gives.
+void WriteJointConditionSection(basic::SeqWriter& out, const SetugouTable& joints, const UnitLabels& u,
+                                const std::function<std::string(const JointRecord&)>& conditionOf);
 void WriteElemSection(basic::SeqWriter& out, const ElemTable& elems);
 // Caption and one record per node of the point and moment loads.
 void WriteNodeLoads(basic::SeqWriter& out, int nodeCount, const PatternLoads& loads, const UnitLabels& u);
@@ -67,6 +75,8 @@ void WriteRyoikiSection(basic::SeqWriter& out, const RyoikiRecord& ryoiki);
 void WriteTitleSection(basic::SeqWriter& out, const std::string& title);
 // The comment as plain lines, one per line of the comment (an empty comment
 // is one empty line).
+// The lines of a comment, split at CR LF, CR or LF.
+std::vector<std::string> CommentLines(const std::string& comment);
 void WriteCommentSection(basic::SeqWriter& out, const std::string& comment);
 
 }  // namespace data_sections

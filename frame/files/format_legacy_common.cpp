@@ -1,5 +1,7 @@
 #include "frame/files/format_legacy_common.h"
 
+#include "frame/files/data_file_writer.h"
+
 #include <cmath>
 
 #include "common/basic/basic_error.h"
@@ -77,35 +79,7 @@ std::array<double, 5> StrengthsFromBase(double base, const ClcSettings& clc) {
 }
 
 void MatchLegacyGrades(const LineSource& src, LoadedModel& out) {
-  GradeGroups& groups = out.Grades;
-  if (groups.Current < 0 || groups.Current >= static_cast<int>(groups.Groups.size())) return;
-  std::vector<GradeEntry>& list = groups.Groups[static_cast<std::size_t>(groups.Current)].Grades;
-  // Values go into the list in kgf and mm.
-  const double f = LengthFactor(out.Model.Units.Length);
-  const double toBase = f * f / ForceFactor(out.Model.Units.Force);
-  for (int i = 1; i <= kLegacyMaterials; ++i) {
-    MaterialRecord& m = out.Model.Materials.Rec[i];
-    bool found = false;
-    for (const GradeEntry& g : list) {
-      if (g.Grade.find(m.Grade) != std::string::npos) {
-        m.Grade = g.Grade;
-        found = true;
-        break;
-      }
-    }
-    if (found) continue;
-    if (static_cast<int>(list.size()) >= kMaxGradesPerGroup) {
-      src.Fail("材質グループの材質数が上限(" + std::to_string(kMaxGradesPerGroup) + ")に達しているため材質「" +
-               m.Grade + "」を追加できません");
-    }
-    GradeEntry added;
-    added.Grade = m.Grade;
-    added.E = m.E * toBase;
-    for (std::size_t k = 0; k < added.Strength.size(); ++k) added.Strength[k] = m.Strength[k] * toBase;
-    added.Density = m.Density;
-    added.Poisson = m.Poisson;
-    list.push_back(std::move(added));
-  }
+  MatchGrades(out.Model.Materials, out.Grades, out.Model.Units, src, kLegacyMaterials);
 }
 
 void SetUpLegacyPattern(LoadedModel& out, int selfWeightFlag, const std::string& name) {
@@ -124,6 +98,8 @@ void SetUpLegacyPattern(LoadedModel& out, int selfWeightFlag, const std::string&
   p.InclinedBasis = out.Clc.InclinedLengthOption;
   p.Name = name;
 }
+
+double SignTurned(double value) { return value == 0 ? 0.0 : -value; }
 
 std::string FactorText(std::string_view text) { return basic::CStr(basic::Val(text)); }
 
@@ -164,30 +140,9 @@ std::string ReadCommentLines(LineSource& src) {
   }
 }
 
-std::vector<std::string> CommentLines(const std::string& comment) {
-  std::vector<std::string> lines(1);
-  for (std::size_t i = 0; i < comment.size(); ++i) {
-    const char c = comment[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += c;
-    }
-  }
-  return lines;
-}
-
 void WriteTitleAndComment(basic::SeqWriter& out, const std::string& title, const std::string& comment) {
-  WriteTag(out, "TITLE_DATA");
-  out.Write({basic::WriteField::QuotedText(title)});
-  WriteTag(out, "TITLE_DATA_END");
-  WriteTag(out, "COM_DATA");
-  for (const std::string& line : CommentLines(comment)) {
-    const bool quoteAtEdge = !line.empty() && (line.front() == '"' || line.back() == '"');
-    out.PrintLine(quoteAtEdge ? "\"" + line + "\"" : line);
-  }
-  WriteTag(out, "COM_DATA_END");
+  data_sections::WriteTitleSection(out, title);
+  data_sections::WriteCommentSection(out, comment);
 }
 
 void WriteTextRecord(basic::SeqWriter& out, const std::vector<std::string>& texts) {
@@ -281,7 +236,7 @@ void ReadStreamMembers(ValueStream& in, ModelTables& m) {
     ElemRecord& e = m.Elems.Rec[i];
     e.StartNode = static_cast<std::int16_t>(in.Checked(1, kMaxNodes, "始点節点番号"));
     e.EndNode = static_cast<std::int16_t>(in.Checked(1, kMaxNodes, "終点節点番号"));
-    e.Material = static_cast<std::int16_t>(in.Checked(1, kLegacyMaterials, "材料番号"));
+    e.Material = static_cast<std::int16_t>(in.Checked(0, kMaxMaterials, "材料番号"));
     e.Angle = in.Number();
     for (double& w : m.PLoadWork.Loads.DistLoad[i]) w = in.Number();
   }
@@ -304,6 +259,12 @@ void ReadStreamMaterials(ValueStream& in, MatTable& mats, const ClcSettings& clc
   }
 }
 
+void ReadStreamMembersAndMaterials(ValueStream& in, LoadedModel& out) {
+  ReadStreamMembers(in, out.Model);
+  ReadStreamMaterials(in, out.Model.Materials, out.Clc);
+  out.Model.Materials.AllTruss = static_cast<std::int16_t>(in.Checked(0, 1, "全トラス部材の指定"));
+}
+
 void PrintStreamNumber(basic::SeqWriter& out, double value) { out.PrintLine(basic::Str(value) + " "); }
 
 int TrailerInteger(const LineSource& src, std::string_view line) {
@@ -312,6 +273,97 @@ int TrailerInteger(const LineSource& src, std::string_view line) {
     src.Fail("値 " + std::string(line) + " は整数(-32768～32767)の範囲外です");
   }
   return basic::CInt(v);
+}
+
+namespace {
+
+// Records up to the line that holds the end tag of tag, or up to max
+// records; what follows the last record read is left to the next search.
+// Returns the number of records read.
+template <class Store>
+int ReadUpToEnd(LineSource& src, std::string_view tag, int max, Store store) {
+  int count = 0;
+  while (count < max && !src.Eof()) {
+    const std::string& line = src.Next();
+    if (IsSectionEnd(line, tag)) break;
+    ++count;
+    store(count, SplitRecord(line));
+  }
+  return count;
+}
+
+void ReadZ6Nodes(LineSource& src, std::string (*supportKind)(const std::string&), ModelTables& m) {
+  FindSection(src, "NODE_DATA");
+  src.Skip(1);  // caption
+  const int n = ReadUpToEnd(src, "NODE_DATA", kMaxNodes, [&](int i, const RecordFields& r) {
+    NodeRecord& node = m.Nodes.Rec[i];
+    node.X = LineSource::Num(r, 2);
+    node.Y = 0;
+    node.Z = LineSource::Num(r, 3);
+    node.SupportKind = supportKind(r[4]);
+    m.PLoadWork.Loads.PointLoad[i] = {LineSource::Num(r, 6), 0, SignTurned(LineSource::Num(r, 5))};
+  });
+  m.Nodes.Count = static_cast<std::int16_t>(n);
+}
+
+void ReadZ6Members(LineSource& src, bool withLoads, ModelTables& m) {
+  FindSection(src, "ELEM_DATA");
+  src.Skip(1);
+  const int count = ReadUpToEnd(src, "ELEM_DATA", kMaxElems, [&](int j, const RecordFields& r) {
+    ElemRecord& e = m.Elems.Rec[j];
+    e.StartNode = static_cast<std::int16_t>(src.Checked(src.Int(r, 2), 1, kMaxNodes, "始点節点番号"));
+    e.EndNode = static_cast<std::int16_t>(src.Checked(src.Int(r, 3), 1, kMaxNodes, "終点節点番号"));
+    e.Material = static_cast<std::int16_t>(src.Checked(src.Int(r, 4), 0, kMaxMaterials, "材料番号"));
+    if (withLoads) m.PLoadWork.Loads.DistLoad[j] = {LineSource::Num(r, 6), 0, SignTurned(LineSource::Num(r, 5))};
+  });
+  m.Elems.Count = static_cast<std::int16_t>(count);
+}
+
+// Exactly 24 records; an end tag before them, or a further record after
+// them, is a count that does not match.
+void ReadZ6Materials(LineSource& src, const std::function<void(const RecordFields&, MaterialRecord&)>& store,
+                     MatTable& mats) {
+  FindSection(src, "MAT_DATA");
+  src.Skip(1);
+  const std::string need = "(" + std::to_string(kLegacyMaterials) + "件必要です)";
+  for (int k = 1; k <= kLegacyMaterials; ++k) {
+    const std::string& line = src.Next();
+    if (IsSectionEnd(line, "MAT_DATA")) {
+      src.Fail("材料データが " + std::to_string(k - 1) + " 件しかありません" + need);
+    }
+    store(SplitRecord(line), mats.Rec[k]);
+  }
+  if (!src.Eof() && !IsSectionEnd(src.Next(), "MAT_DATA")) {
+    src.Fail("材料データが " + std::to_string(kLegacyMaterials) + " 件を超えています");
+  }
+}
+
+// The vertical factor goes into GZ as it stands. Returns the flag.
+int ReadZ6SelfWeight(LineSource& src, ClcSettings& clc) {
+  FindSection(src, "JIJU_DATA");
+  src.Skip(1);
+  const RecordFields r = src.NextRecord();
+  const int flag = src.Int(r, 1);
+  clc.SelfWeightFactors = {FactorText(r[3]), "0", FactorText(r[2])};
+  return flag;
+}
+
+}  // namespace
+
+int ReadZ6Layout(LineSource& src, std::string (*supportKind)(const std::string&), bool withLoads,
+                 const std::function<void(const RecordFields&, MaterialRecord&)>& storeMaterial, LoadedModel& out) {
+  ModelTables& m = out.Model;
+  src.Skip(4);
+  m.Units = ReadUnitRecord(src, src.NextRecord());
+  ReadZ6Nodes(src, supportKind, m);
+  ReadZ6Members(src, withLoads, m);
+  ReadZ6Materials(src, storeMaterial, m.Materials);
+  const int selfWeight = ReadZ6SelfWeight(src, out.Clc);
+  FindSection(src, "TITLE_DATA");
+  m.Title = ReadTitleLines(src);
+  FindSection(src, "COM_DATA");
+  m.Comment = ReadCommentLines(src);
+  return selfWeight;
 }
 
 }  // namespace frame

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "common/basic/seq_file.h"
 #include "frame/document/frame_settings.h"
 #include "frame/document/model_tables.h"
-#include "frame/files/grade_matching.h"  // ForceFactor, LengthFactor
+#include "frame/files/grade_matching.h"  // MatchGrades, ForceFactor, LengthFactor
 #include "frame/files/loaded_model.h"
 #include "frame/files/record_io.h"
 #include "platform/core/message_box.h"
@@ -52,11 +53,8 @@ std::string LegacySupportName(const std::string& kind);
 // The five reference strengths of one base strength by StrengthRatios.
 std::array<double, 5> StrengthsFromBase(double base, const ClcSettings& clc);
 
-// Every material 1..24 takes the first text of the current grade group that
-// contains its grade; a grade that no text contains is added to the group
-// with E and the strengths in kgf and mm. Without a chosen group the grades
-// stay as read. A full group (101 grades) refuses the read. The window then
-// lists the group's grades followed by "任意".
+// MatchGrades of materials 1..24 against the current grade group. The window
+// then lists the group's grades followed by "任意".
 void MatchLegacyGrades(const LineSource& src, LoadedModel& out);
 
 // Makes pattern 1 current and gives it the working loads, the accelerations
@@ -82,8 +80,6 @@ std::string UnquoteLine(std::string_view line);
 std::string ReadTitleLines(LineSource& src);
 // COM_DATA after its tag: lines up to the end tag joined with CR LF.
 std::string ReadCommentLines(LineSource& src);
-// The lines of a comment (CR LF, LF or CR break it; empty gives one line).
-std::vector<std::string> CommentLines(const std::string& comment);
 // TITLE_DATA and COM_DATA sections. A comment line that begins or ends with
 // a double quote is written in a pair of quotes, so that the quote that a
 // reader removes is not the comment's own.
@@ -123,6 +119,24 @@ class ValueStream {
   std::deque<std::string> pending_;
 };
 
+// The older plane files count vertical loads and the vertical self-weight
+// factor downwards: the value with its sign turned round, 0 staying 0.
+double SignTurned(double value);
+
+// A version 6 plane file (Z6R, Z6T) after its four header lines, as the
+// space build's Z6R reader and the plane build's version 6 reader both take
+// it: the unit record; NODE_DATA up to its end tag or node 999, the frame in
+// the old horizontal and vertical axes landing in the plane XZ, the support
+// kind through supportKind; ELEM_DATA likewise, with member loads unless the
+// layout has none (withLoads false); MAT_DATA with exactly 24 records, each
+// handed to storeMaterial (an end tag before them, or a further record
+// after them, is a count that does not match); JIJU_DATA, whose record
+// holds the self-weight flag, the vertical factor (GZ as it stands) and the
+// horizontal factor (GX), GY being "0"; title and comment. Vertical loads
+// are turned round. Returns the self-weight flag.
+int ReadZ6Layout(LineSource& src, std::string (*supportKind)(const std::string&), bool withLoads,
+                 const std::function<void(const RecordFields&, MaterialRecord&)>& storeMaterial, LoadedModel& out);
+
 // The value streams of the older space programs (Z3D, ZR2).
 // The four unit codes, each checked on the line it stands on.
 UnitCodes ReadStreamUnits(ValueStream& in);
@@ -133,6 +147,9 @@ void ReadStreamMembers(ValueStream& in, ModelTables& m);
 // ie, truss kind, grade, E, base strength, density, Poisson ratio; the five
 // strengths from the base strength by StrengthRatios, added mass 0.
 void ReadStreamMaterials(ValueStream& in, MatTable& mats, const ClcSettings& clc);
+// What follows the nodes in both layouts: the members, materials 1 to 24
+// and the all-truss flag.
+void ReadStreamMembersAndMaterials(ValueStream& in, LoadedModel& out);
 // One number on a line of its own, as `Print #` writes it (" 12 ", "-3.5 ").
 void PrintStreamNumber(basic::SeqWriter& out, double value);
 // The whole number at the start of a trailer line, range-checked.

@@ -46,9 +46,7 @@ void ReadDataFileZ3DInto(LineSource& src, LoadedModel& out) {
     src.Skip(3);
     ValueStream in(src);
     ReadNodes(in, m);
-    ReadStreamMembers(in, m);
-    ReadStreamMaterials(in, m.Materials, out.Clc);
-    m.Materials.AllTruss = static_cast<std::int16_t>(in.Checked(0, 1, "全トラス部材の指定"));
+    ReadStreamMembersAndMaterials(in, out);
     m.Units = ReadStreamUnits(in);
     const int selfWeight = ApplyTrailer(src, in.TrailerLines(kLegacyTrailerLines), out);
     MatchLegacyGrades(src, out);

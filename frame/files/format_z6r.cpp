@@ -31,9 +31,6 @@ PlaneAxes AxesOf(const std::string& framePlane) {
 
 double Coordinate(const NodeRecord& n, int axis) { return axis == 0 ? n.X : axis == 1 ? n.Y : n.Z; }
 
-// The file counts loads pointing down as positive.
-double Downward(double verticalLoad) { return 0.0 - verticalLoad; }
-
 std::string Z6RSupportName(const std::string& kind) {
   if (kind == "自由" || kind == "全固定") return kind;
   if (kind == "バネ支持" || kind == "強制変位") return "全固定";
@@ -59,7 +56,7 @@ void WriteNodes(basic::SeqWriter& out, const ModelTables& m, PlaneAxes a, const 
     const std::array<double, 3>& p = m.PLoadWork.Loads.PointLoad[i];
     out.Write({WriteField::Integer(i), WriteField::Number(Coordinate(n, a.Horizontal)),
                WriteField::Number(Coordinate(n, a.Vertical)), WriteField::QuotedText(Z6RSupportName(n.SupportKind)),
-               WriteField::Number(Downward(p[a.Vertical])), WriteField::Number(p[a.Horizontal])});
+               WriteField::Number(SignTurned(p[a.Vertical])), WriteField::Number(p[a.Horizontal])});
   }
   WriteTag(out, "NODE_DATA_END");
 }
@@ -72,7 +69,7 @@ void WriteElems(basic::SeqWriter& out, const ModelTables& m, PlaneAxes a, const 
     const ElemRecord& e = m.Elems.Rec[i];
     const std::array<double, 3>& w = m.PLoadWork.Loads.DistLoad[i];
     out.Write({WriteField::Integer(i), WriteField::Integer(e.StartNode), WriteField::Integer(e.EndNode),
-               WriteField::Integer(e.Material), WriteField::Number(Downward(w[a.Vertical])),
+               WriteField::Integer(e.Material), WriteField::Number(SignTurned(w[a.Vertical])),
                WriteField::Number(w[a.Horizontal]), WriteField::Integer(0)});
   }
   WriteTag(out, "ELEM_DATA_END");
@@ -108,94 +105,25 @@ void WriteSelfWeight(basic::SeqWriter& out, const ClcSettings& clc, PlaneAxes a)
   WriteTag(out, "JIJU_DATA_END");
 }
 
-void ReadNodes(LineSource& src, ModelTables& m) {
-  FindSection(src, "NODE_DATA");
-  src.Skip(1);
-  int n = 0;
-  while (n < kMaxNodes && !src.Eof()) {
-    const std::string& line = src.Next();
-    if (line.find("NODE_DATA_END") != std::string::npos) break;
-    const RecordFields r = SplitRecord(line);
-    ++n;
-    NodeRecord& node = m.Nodes.Rec[n];
-    node.X = LineSource::Num(r, 2);
-    node.Y = 0;
-    node.Z = LineSource::Num(r, 3);
-    node.SupportKind = r[4] == "XY固定" ? "ピン支持" : r[4];
-    m.PLoadWork.Loads.PointLoad[n] = {LineSource::Num(r, 6), 0, Downward(LineSource::Num(r, 5))};
-  }
-  m.Nodes.Count = static_cast<std::int16_t>(n);
-}
+std::string Z6RReadSupportName(const std::string& kind) { return kind == "XY固定" ? "ピン支持" : kind; }
 
-void ReadElems(LineSource& src, ModelTables& m) {
-  FindSection(src, "ELEM_DATA");
-  src.Skip(1);
-  int n = 0;
-  while (n < kMaxElems && !src.Eof()) {
-    const std::string& line = src.Next();
-    if (line.find("ELEM_DATA_END") != std::string::npos) break;
-    const RecordFields r = SplitRecord(line);
-    ++n;
-    ElemRecord& e = m.Elems.Rec[n];
-    e.StartNode = static_cast<std::int16_t>(src.Checked(src.Int(r, 2), 1, kMaxNodes, "始点節点番号"));
-    e.EndNode = static_cast<std::int16_t>(src.Checked(src.Int(r, 3), 1, kMaxNodes, "終点節点番号"));
-    e.Material = static_cast<std::int16_t>(src.Checked(src.Int(r, 4), 1, kLegacyMaterials, "材料番号"));
-    m.PLoadWork.Loads.DistLoad[n] = {LineSource::Num(r, 6), 0, Downward(LineSource::Num(r, 5))};
-  }
-  m.Elems.Count = static_cast<std::int16_t>(n);
-}
-
-void ReadMaterials(LineSource& src, MatTable& mats) {
-  FindSection(src, "MAT_DATA");
-  src.Skip(1);
-  for (int i = 1; i <= kLegacyMaterials; ++i) {
-    const std::string& line = src.Next();
-    if (IsSectionEnd(line, "MAT_DATA")) {
-      src.Fail("材料データが " + std::to_string(i - 1) + " 件しかありません(" + std::to_string(kLegacyMaterials) +
-               "件必要です)");
-    }
-    const RecordFields r = SplitRecord(line);
-    MaterialRecord& mat = mats.Rec[i];
-    mat.Grade = r[2];
-    mat.E = LineSource::Num(r, 3);
-    mat.Density = LineSource::Num(r, 4);
-    for (int k = 0; k < 4; ++k) mat.Strength[static_cast<std::size_t>(k)] = LineSource::Num(r, 5 + k);
-    mat.SectionName = r[9];
-    mat.Size = r[10];
-    mat.AddedMass = 0;
-  }
-  if (!src.Eof() && !IsSectionEnd(src.Next(), "MAT_DATA")) {
-    src.Fail("材料データが " + std::to_string(kLegacyMaterials) + " 件を超えています");
-  }
-}
-
-// Returns the self-weight flag.
-int ReadSelfWeight(LineSource& src, ClcSettings& clc) {
-  FindSection(src, "JIJU_DATA");
-  src.Skip(1);
-  const RecordFields r = src.NextRecord();
-  const int flag = src.Int(r, 1);
-  clc.SelfWeightFactors[2] = FactorText(r[2]);
-  clc.SelfWeightFactors[0] = FactorText(r[3]);
-  clc.SelfWeightFactors[1] = "0";
-  return flag;
+// Tension, compression, bending and shear strengths; the torsion strength,
+// the Poisson ratio and the section values stay as reset.
+void StoreMaterial(const RecordFields& r, MaterialRecord& mat) {
+  mat.Grade = r[2];
+  mat.E = LineSource::Num(r, 3);
+  mat.Density = LineSource::Num(r, 4);
+  for (int k = 0; k < 4; ++k) mat.Strength[static_cast<std::size_t>(k)] = LineSource::Num(r, 5 + k);
+  mat.SectionName = r[9];
+  mat.Size = r[10];
+  mat.AddedMass = 0;
 }
 
 }  // namespace
 
 void ReadDataFileZ6RInto(LineSource& src, LoadedModel& out) {
   try {
-    ModelTables& m = out.Model;
-    src.Skip(4);
-    m.Units = ReadUnitRecord(src, src.NextRecord());
-    ReadNodes(src, m);
-    ReadElems(src, m);
-    ReadMaterials(src, m.Materials);
-    const int selfWeight = ReadSelfWeight(src, out.Clc);
-    FindSection(src, "TITLE_DATA");
-    m.Title = ReadTitleLines(src);
-    FindSection(src, "COM_DATA");
-    m.Comment = ReadCommentLines(src);
+    const int selfWeight = ReadZ6Layout(src, Z6RReadSupportName, true, StoreMaterial, out);
     SetUpLegacyPattern(out, selfWeight, "Rahmen6_Data");
   } catch (const basic::RuntimeError& e) {
     src.Fail(e.what());

@@ -134,8 +134,6 @@ class ZnValues {
   bool inLine_ = false;
 };
 
-double Negated(double v) { return v == 0 ? 0.0 : -v; }
-
 // What the fixed part and the optional blocks hold for the materials.
 struct OldMaterialValues {
   std::array<double, kLegacyMaterials + 1> E{};
@@ -156,7 +154,7 @@ void ReadNodes(ZnValues& in, ModelTables& m) {
     node.SupportKind = PlaneSupportKind(in.Text());
     const double v = in.Number("垂直荷重");
     const double h = in.Number("水平荷重");
-    m.PLoadWork.Loads.PointLoad[i] = {h, 0, Negated(v)};
+    m.PLoadWork.Loads.PointLoad[i] = {h, 0, SignTurned(v)};
   }
 }
 
@@ -167,11 +165,11 @@ void ReadMembers(ZnValues& in, bool truss, ModelTables& m) {
     ElemRecord& e = m.Elems.Rec[j];
     e.StartNode = static_cast<std::int16_t>(in.Index("始点節点番号", 1, kMaxNodes));
     e.EndNode = static_cast<std::int16_t>(in.Index("終点節点番号", 1, kMaxNodes));
-    e.Material = static_cast<std::int16_t>(in.Index("材料番号", 1, kLegacyMaterials));
+    e.Material = static_cast<std::int16_t>(in.Index("材料番号", 0, kMaxMaterials));
     if (!truss) {
       const double q = in.Number("垂直分布荷重");
       const double p = in.Number("水平分布荷重");
-      m.PLoadWork.Loads.DistLoad[j] = {p, 0, Negated(q)};
+      m.PLoadWork.Loads.DistLoad[j] = {p, 0, SignTurned(q)};
     }
   }
 }
@@ -361,7 +359,7 @@ void SetSelfWeightTexts(const SelfWeightFromTrailer& w, ClcSettings& clc) {
     clc.SelfWeightFactors = {"0", "0", "-1"};
     return;
   }
-  clc.SelfWeightFactors = {w.Horizontal, "0", basic::CStr(Negated(w.Vertical))};
+  clc.SelfWeightFactors = {w.Horizontal, "0", basic::CStr(SignTurned(w.Vertical))};
 }
 
 }  // namespace

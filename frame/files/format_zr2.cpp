@@ -1,5 +1,7 @@
 #include "frame/files/format_zr2.h"
 
+#include "frame/files/data_file_writer.h"
+
 #include <string>
 #include <vector>
 
@@ -135,9 +137,7 @@ void ReadDataFileZR2Into(LineSource& src, LoadedModel& out) {
     src.Skip(3);
     ValueStream in(src);
     ReadNodes(in, m);
-    ReadStreamMembers(in, m);
-    ReadStreamMaterials(in, m.Materials, out.Clc);
-    m.Materials.AllTruss = static_cast<std::int16_t>(in.Checked(0, 1, "全トラス部材の指定"));
+    ReadStreamMembersAndMaterials(in, out);
     ReadJoints(in, m.Joints);
     m.Units = ReadStreamUnits(in);
     if (HasUnplacedEntries(m)) out.Notices.push_back(UnplacedEntriesNotice());
@@ -165,9 +165,19 @@ std::vector<platform::MsgShown> WriteDataFileZR2Text(const FrameDoc& doc, basic:
   w.Number(1);  // self weight always considered
   for (const std::string& g : doc.Settings.ClcSet.SelfWeightFactors) w.Line(g);
   w.Line(m.Title);
-  for (const std::string& line : CommentLines(m.Comment)) w.Line(line);
+  // The trailer holds at most kLegacyTrailerLines lines: the flag, three
+  // factors, the title and the comment. A longer comment is cut so that the
+  // file can be read again, and the user is told.
+  const std::vector<std::string> comment = data_sections::CommentLines(m.Comment);
+  const std::size_t room = static_cast<std::size_t>(kLegacyTrailerLines - 5);
+  for (std::size_t i = 0; i < comment.size() && i < room; ++i) w.Line(comment[i]);
   std::vector<platform::MsgShown> notices;
   if (w.Replaced()) notices.push_back(StreamTextNotice());
+  if (comment.size() > room) {
+    notices.push_back(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "下位バージョンの形式で保存",
+                                        "この形式ではコメントは" + std::to_string(room) + "行までしか保存できないため、" +
+                                            std::to_string(room + 1) + "行目以降は保存しませんでした。"));
+  }
   return notices;
 }
 

@@ -242,7 +242,7 @@ void ReadElems(LineSource& src, ElemTable& elems) {
     ElemRecord& e = elems.Rec[++n];
     e.StartNode = static_cast<std::int16_t>(NodeNumber(src, r, 2, "始点節点番号"));
     e.EndNode = static_cast<std::int16_t>(NodeNumber(src, r, 3, "終点節点番号"));
-    e.Material = static_cast<std::int16_t>(src.Checked(src.Int(r, 4), 1, kLegacyMaterials, "材料番号"));
+    e.Material = static_cast<std::int16_t>(src.Checked(src.Int(r, 4), 0, kMaxMaterials, "材料番号"));
     e.Angle = LineSource::Num(r, 5);
   }
   elems.Count = static_cast<std::int16_t>(n);

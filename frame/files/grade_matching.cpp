@@ -59,12 +59,13 @@ GradeEntry EntryFromMaterial(const MaterialRecord& m, double toList) {
 
 }  // namespace
 
-void MatchGrades(MatTable& materials, GradeGroups& grades, const UnitCodes& units, const LineSource& in) {
+void MatchGrades(MatTable& materials, GradeGroups& grades, const UnitCodes& units, const LineSource& in,
+                 int materialCount) {
   if (grades.Current < 0 || grades.Current >= static_cast<int>(grades.Groups.size())) return;
   std::vector<GradeEntry>& list = grades.Groups[static_cast<std::size_t>(grades.Current)].Grades;
   const double lf = LengthFactor(units.Length);
   const double toList = lf * lf / ForceFactor(units.Force);
-  for (int m = 1; m <= kMaxMaterials; ++m) {
+  for (int m = 1; m <= materialCount; ++m) {
     MaterialRecord& mat = materials.Rec[m];
     bool found = false;
     for (const GradeEntry& e : list) {

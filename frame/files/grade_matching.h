@@ -29,13 +29,14 @@ GroupFound ChooseGradeGroup(GradeGroups& grades, const std::string& name, bool b
 double ForceFactor(std::int16_t forceCode);
 double LengthFactor(std::int16_t lengthCode);
 
-// For every material 1..200: the first entry of the current group whose
-// text contains the material's grade gives the grade its full text (an
-// empty grade takes the first entry); a grade that no entry contains is
-// appended to the group with E and the strengths converted back to the
-// list's units, density and Poisson ratio copied. A group that would grow
-// beyond its bound is refused at the current line of in. Without a current
-// group the grades stay as read.
-void MatchGrades(MatTable& materials, GradeGroups& grades, const UnitCodes& units, const LineSource& in);
+// For every material 1..materialCount (the older files know 24): the first
+// entry of the current group whose text contains the material's grade gives
+// the grade its full text (an empty grade takes the first entry); a grade
+// that no entry contains is appended to the group with E and the strengths
+// converted back to the list's units (kgf, mm), density and Poisson ratio
+// copied. A group that would grow beyond its bound is refused at the current
+// line of in. Without a current group the grades stay as read.
+void MatchGrades(MatTable& materials, GradeGroups& grades, const UnitCodes& units, const LineSource& in,
+                 int materialCount = kMaxMaterials);
 
 }  // namespace frame

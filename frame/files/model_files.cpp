@@ -77,18 +77,23 @@ void WriteDataFile(const FrameDoc& doc, const std::string& folder, const std::st
   if (!MayWrite(doc, folder, fileName)) return;
   basic::SeqWriter out;
   WriteDataFileText(doc, fileName, out);
-  if (DataFileVariantOf(fileName, doc.FramePlane) == DataFileVariant::Viewer) WriteViewerData(doc, out);
+  // Both viewer types carry the results, as the Open command expects of them.
+  if (IsViewerFileName(fileName) && doc.FramePlane.empty()) WriteViewerData(doc, out);
   out.SaveAs(PathOf(folder, fileName));
 }
 
 std::vector<platform::MsgShown> WriteModelFile(const FrameDoc& doc, ModelWriter writer, const std::string& folder,
                                                const std::string& fileName) {
+  // The Save command must not report a file it did not write.
+  if (!MayWrite(doc, folder, fileName)) {
+    throw std::runtime_error(doc.BatchState == -1 ? "連続計算の実行中は保存できません"
+                                                  : "保存先のフォルダまたはファイル名がありません");
+  }
   std::vector<platform::MsgShown> notices;
   if (writer == ModelWriter::Current) {
     WriteDataFile(doc, folder, fileName);
     return notices;
   }
-  if (!MayWrite(doc, folder, fileName)) return notices;
   basic::SeqWriter out;
   switch (writer) {
     case ModelWriter::V9: WriteDataFileV9Text(doc, fileName, out); break;
@@ -119,15 +124,18 @@ std::string SaveCalcHistory(const FrameDoc& doc, const std::tm& now) {
   return name;
 }
 
+void WriteModelSnapshot(const FrameDoc& doc, const std::string& path) {
+  basic::SeqWriter out;
+  WriteDataFileText(doc, path, out);
+  out.SaveAs(path);
+}
+
 void InitUndo(FrameDoc& doc) { InitUndo(doc.Undo, UndoFilesOf(doc)); }
 
 void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
                 const std::string& newText) {
-  AddUndoLog(doc.Undo, kind, index, oldText, newText, UndoFilesOf(doc), [&doc](const std::string& path) {
-    basic::SeqWriter out;
-    WriteDataFileText(doc, path, out);
-    out.SaveAs(path);
-  });
+  AddUndoLog(doc.Undo, kind, index, oldText, newText, UndoFilesOf(doc),
+             [&doc](const std::string& path) { WriteModelSnapshot(doc, path); });
 }
 
 void ClrCalcFlag(FrameDoc& doc, std::int16_t pattern) {

@@ -50,6 +50,10 @@ std::string WriteVibTmpFile(const FrameDoc& doc, const std::string& windowCaptio
 // name in the work folder. The current data-file name is not changed.
 std::string SaveCalcHistory(const FrameDoc& doc, const std::tm& now);
 
+// Writes the whole model to path (an undo snapshot: the space or plane
+// data), also while a continuous calculation runs. Throws on failure.
+void WriteModelSnapshot(const FrameDoc& doc, const std::string& path);
+
 // Empties the undo log and deletes the snapshot files that are no longer
 // needed.
 void InitUndo(FrameDoc& doc);

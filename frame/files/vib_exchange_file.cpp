@@ -14,8 +14,6 @@ using namespace data_sections;
 
 namespace {
 
-constexpr double kGravity = 9.80665;
-
 void WriteNodeSection(SeqWriter& out, const NodeTable& nodes, const UnitLabels& u) {
   WriteTag(out, "NODE_DATA");
   const std::string& l = u.Length;
@@ -32,20 +30,6 @@ void WriteRotSprings(SeqWriter& out, const SpringTable& rotSprings, const UnitLa
   const std::string& r = u.RotSpring;
   WriteSpringSection(out, "ROTSPR_DATA", rotSprings,
                      {"回転バネ支持節点No", "Ｘ軸バネ定数" + r, "Ｙ軸バネ定数" + r, "Ｚ軸バネ定数" + r});
-}
-
-void WriteJointSection(SeqWriter& out, const SetugouTable& joints, const UnitLabels& u) {
-  WriteTag(out, "SETUGOU_DATA");
-  if (joints.Count > 0) {
-    const std::string& l = u.Length;
-    WriteCaption(out, {"接合節点No1", "接合節点No2", "Ｘ座標" + l, "Ｙ座標" + l, "Ｚ座標" + l, "接合条件"});
-    for (int i = 1; i <= joints.Count; ++i) {
-      const JointRecord& j = joints.Rec[i];
-      out.Write({WriteField::Integer(j.Node1), WriteField::Integer(j.Node2), WriteField::Number(j.X),
-                 WriteField::Number(j.Y), WriteField::Number(j.Z), WriteField::QuotedText(VibJointCondition(j))});
-    }
-  }
-  WriteTag(out, "SETUGOU_DATA_END");
 }
 
 void WriteMaterialSection(SeqWriter& out, const FrameDoc& doc, const UnitLabels& u) {
@@ -116,7 +100,7 @@ void WriteStructureForm(const FrameDoc& doc, const std::string& windowCaption, S
   WriteSprSection(out, model.Springs, u);
   WriteRotSprings(out, model.RotSprings, u);
   WriteKyouseiSection(out, model.Kyousei, u);
-  WriteJointSection(out, model.Joints, u);
+  WriteJointConditionSection(out, model.Joints, u, VibJointCondition);
   WriteElemSection(out, model.Elems);
   WriteMaterialSection(out, doc, u);
   WriteLoadSections(out, model, u);

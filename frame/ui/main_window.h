@@ -272,6 +272,7 @@ class Zenk3D12 : public QMainWindow {
   void ShowGradeLists();
   void ShowViewerResults(const std::string& path);
   void ShowRecentFilesDialog();
+  void DropDisconnectedMembers();
   void SetUndoRedoBtn();
   void OpenRowEditor(RowEditor editor);
   void CloseRowEditors();

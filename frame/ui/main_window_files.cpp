@@ -150,7 +150,10 @@ Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const s
   std::int16_t readOnly = holdsIt ? 0 : doc_.OpenedReadOnly;
   if (!holdsIt) {
     readOnly = 0;
-    if (lock.Acquire(path) != LockResult::Locked) {
+    const LockResult taken = lock.Acquire(path);
+    // A file that cannot be locked for another reason (it is missing, say)
+    // goes on to the read, which says what is wrong with it.
+    if (taken == LockResult::LockedByOther || taken == LockResult::ReadOnlyFile) {
       switch (platform::MsgBox(OpenReadOnlyQuestion(name))) {
         case platform::MsgAnswer::Yes: readOnly = 1; break;
         case platform::MsgAnswer::No: return OpenOutcome::Restart;
@@ -308,7 +311,7 @@ void Zenk3D12::BtnSave_Click() {
     if (!warning.text.empty() && platform::MsgBox(warning) != platform::MsgAnswer::Ok) return;
   }
 
-  RemoveDisconnectedMembers(doc_.Model);
+  DropDisconnectedMembers();
   std::vector<platform::MsgShown> notices;
   try {
     notices = WriteModelFile(doc_, kind.Writer, folder, name);
@@ -321,13 +324,16 @@ void Zenk3D12::BtnSave_Click() {
     platform::MsgBox(SaveDoneMessage(kind.Writer, target));
     return;  // the model itself is still unsaved
   }
+  std::int16_t readOnly = 0;
   if (!ours) {
     DataFileLock lock;
-    lock.Acquire(target);
+    // Another instance that took the file since the check above keeps it:
+    // this window then holds the file as read-only, as it would after Open.
+    if (lock.Acquire(target) != LockResult::Locked) readOnly = 1;
     doc_.OpenFileLock = std::move(lock);
   }
   doc_.OpenFilePath = target;
-  doc_.OpenedReadOnly = 0;
+  doc_.OpenedReadOnly = readOnly;
   doc_.Paths.DataDir = folder;
   doc_.Paths.DataFileName = name;
   setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
@@ -341,6 +347,24 @@ void Zenk3D12::BtnSave_Click() {
   } catch (const std::exception&) {
     // The list is a convenience; the model is saved.
   }
+}
+
+// Members that no longer join two different nodes are not written. Their
+// removal renumbers the members, which the undo entries of member rows
+// refer to: it is recorded as a snapshot first, and the model counts as
+// changed until it is saved.
+void Zenk3D12::DropDisconnectedMembers() {
+  bool any = false;
+  for (int i = 1; i <= doc_.Model.Elems.Count && !any; ++i) any = !ConnectsTwoNodes(doc_.Model, i);
+  if (!any) return;
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception&) {
+    InitUndo(doc_);  // no history that points at the old member numbers
+  }
+  RemoveDisconnectedMembers(doc_.Model);
+  doc_.DataChanged = 1;
+  SetUndoRedoBtn();
 }
 
 // Hands the model (or the request to open a saved result) to a vibration

@@ -143,10 +143,7 @@ void Zenk3D12::ExecUndoRedo(const std::string& direction) {
   const UndoFiles files = UndoFilesOf(doc_);
   SnapshotSwap swap;
   swap.CloseEditors = [this] { CloseRowEditors(); };
-  swap.Write = [this](const std::string& path) {
-    const PathParts p = SplitAtLastSeparator(path);
-    WriteDataFile(doc_, p.Folder, p.Name);
-  };
+  swap.Write = [this](const std::string& path) { WriteModelSnapshot(doc_, path); };
   swap.Read = [this](const std::string& path) {
     const PathParts p = SplitAtLastSeparator(path);
     ReadDataFile(doc_, p.Folder, p.Name);

@@ -92,7 +92,7 @@ TEST_F(Z3DTest, DamagedFilesAreRefusedAtTheirLine) {
   const Damage cases[] = {
       {"1000 nodes", 4, Damage::Replace, "1000", 4, "節点数"},
       {"text for a number", 6, Damage::Replace, "3000,abc,4000,全固定,1.5,0,-10", 6, "数値が必要"},
-      {"material 25", 8, Damage::Replace, "1,2,25,30,0,0,-2", 8, "材料番号"},
+      {"material 201", 8, Damage::Replace, "1,2,201,30,0,0,-2", 8, "材料番号"},
       {"end node 1000", 8, Damage::Replace, "1,1000,1,30,0,0,-2", 8, "終点節点番号"},
       {"integer beyond 16 bits", 35, Damage::Replace, "40000", 35, "範囲外"},
       {"length unit 3", 36, Damage::Replace, "0,1,3,0", 36, "長さの単位コード"},

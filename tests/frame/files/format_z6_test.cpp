@@ -130,7 +130,7 @@ TEST_F(Z6ReadTest, DamagedFilesAreRefusedAtTheirLine) {
       {"number beyond a double", 10, Damage::Replace, "2,0,1E999,\"自由\",10,2", 10, "Overflow"},
       {"integer beyond 16 bits", 17, Damage::Replace, "2,2,40000,2,5,1,0", 17, "整数"},
       {"member from node 0", 17, Damage::Replace, "2,0,3,2,5,1,0", 17, "始点節点番号"},
-      {"material 25", 17, Damage::Replace, "2,2,3,25,5,1,0", 17, "材料番号"},
+      {"material 201", 17, Damage::Replace, "2,2,3,201,5,1,0", 17, "材料番号"},
       {"23 materials", 45, Damage::Remove, "", 45, "23 件しかありません"},
       {"25 materials", 46, Damage::Insert, "25,\"SS400\",1,1,1,1,1,1,\"\",\"\"", 46, "超えています"},
       {"end inside the materials", 30, Damage::CutBefore, "", 30, "途中で終わって"},

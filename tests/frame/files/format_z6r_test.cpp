@@ -59,7 +59,7 @@ TEST_F(Z6RTest, FixtureLandsInThePlaneYZeroWithLoadsPointingDown) {
 TEST_F(Z6RTest, DamagedFilesAreRefusedAtTheirLine) {
   const Damage cases[] = {
       {"force unit code 4", 5, Damage::Replace, "0,4,2,0", 5, "荷重の単位コード"},
-      {"material 25", 15, Damage::Replace, "1,1,2,25,5,1,0", 15, "材料番号"},
+      {"material 201", 15, Damage::Replace, "1,1,2,201,5,1,0", 15, "材料番号"},
       {"start node 0", 16, Damage::Replace, "2,0,1,1,0,0,0", 16, "始点節点番号"},
       {"end node beyond 16 bits", 16, Damage::Replace, "2,3,40000,1,0,0,0", 16, "範囲外"},
       {"23 materials", 43, Damage::Remove, "", 43, "23 件しかありません"},

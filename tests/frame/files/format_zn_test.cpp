@@ -260,7 +260,7 @@ TEST_F(ZnReadTest, DamagedFilesAreRefusedAtTheirLine) {
       {"count beyond an integer", 5, Damage::Replace, "40000", 5, "整数"},
       {"text for a coordinate", 7, Damage::Replace, "abc,3000,\"Ｙ固定\",10,5", 7, "数値"},
       {"member to node 1000", 10, Damage::Replace, "1,1000,1,0,0", 10, "終点節点番号"},
-      {"material 25", 11, Damage::Replace, "2,3,25,5,1", 11, "材料番号"},
+      {"material 201", 11, Damage::Replace, "2,3,201,5,1", 11, "材料番号"},
       {"end inside the materials", 20, Damage::CutBefore, "", 20, "途中で終わって"},
       {"end inside the strengths", 40, Damage::CutBefore, "", 40, "途中で終わって"},
       {"force unit code 4", 37, Damage::Replace, "0,4,0,1", 37, "荷重の単位コード"},

@@ -135,6 +135,11 @@ TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) 
   EXPECT_TRUE(doc_->Paths.DataFileName.empty());
   EXPECT_EQ(doc_->SaveDone, 0);
   EXPECT_EQ(doc_->Model.Elems.Count, 1) << "the invalid member is dropped before writing";
+  // The removal renumbers members, so it is an undo step of its own.
+  window_->ExecUndoRedo("U");
+  EXPECT_EQ(doc_->Model.Elems.Count, 2);
+  window_->ExecUndoRedo("R");
+  EXPECT_EQ(doc_->Model.Elems.Count, 1);
 
   Save(Data("y"), boxes);  // no extension: the build's own is added
   EXPECT_TRUE(fs::exists(Data("y.ZS12")));

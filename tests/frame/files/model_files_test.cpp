@@ -1,0 +1,75 @@
+// What the Save command writes under each name it offers, the Open command
+// reads back.
+
+#include "frame/files/model_files.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/document/frame_doc.h"
+#include "tests/frame/files/writer_sample_model.h"
+#include "tests/support/temp_folder.h"
+
+namespace frame {
+namespace {
+
+TEST(ModelFiles, EveryTypeTheSaveDialogOffersOpensAgain) {
+  struct Case {
+    const char* plane;
+    const char* name;
+  } cases[] = {
+      {"", "m.ZS12"}, {"", "m.ZV12"}, {"", "m.ZS11"}, {"", "m.ZV11"}, {"", "m.ZS10"}, {"", "m.Z9S"},
+      {"", "m.Z8S"},  {"", "m.Z7S"},  {"", "m.ZR3"},  {"", "m.ZR2"},  {"XZ", "m.ZP12"}, {"XZ", "m.ZP11"},
+      {"XZ", "m.ZP10"}, {"XZ", "m.Z9P"}, {"XZ", "m.Z8P"}, {"XZ", "m.Z7P"}, {"XZ", "m.Z6R"},
+  };
+  testsupport::TempFolder dir("model_files_types");
+  for (const Case& c : cases) {
+    FrameDoc doc;
+    writer_sample::Fill(doc);
+    doc.FramePlane = c.plane;
+    if (doc.FramePlane == "XZ") {
+      for (int i = 1; i <= doc.Model.Nodes.Count; ++i) doc.Model.Nodes.Rec[i].Y = 0;
+    }
+    doc.Model.Elems.Rec[3].Material = 30;  // beyond the 24 materials of the older programs
+    const std::string folder = dir.Path().string();
+    const SaveTarget target = SaveTargetFor(c.name, !doc.FramePlane.empty());
+    ASSERT_NE(target.Writer, ModelWriter::None) << c.name;
+    WriteModelFile(doc, target.Writer, folder, c.name);
+    const ModelReader reader = ReaderForOpen(c.name, !doc.FramePlane.empty());
+    ASSERT_NE(reader, ModelReader::None) << c.name;
+    try {
+      const LoadedModel back = ReadModelFile(doc, reader, folder, c.name);
+      EXPECT_EQ(back.Model.Nodes.Count, 4) << c.name;
+      EXPECT_EQ(back.Model.Elems.Count, 3) << c.name;
+      EXPECT_EQ(back.Model.Elems.Rec[3].Material, 30) << c.name;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << c.name << ": " << e.what();
+    }
+  }
+}
+
+TEST(ModelFiles, CommentLinesKeepTheirQuotes) {
+  testsupport::TempFolder dir("model_files_comment");
+  FrameDoc doc;
+  writer_sample::Fill(doc);
+  doc.Model.Comment = "\"引用\" で始まる行\r\n終わりが\"\r\n\"\"";
+  for (const char* name : {"c.ZS12", "c.Z9S"}) {
+    const SaveTarget target = SaveTargetFor(name, false);
+    WriteModelFile(doc, target.Writer, dir.Path().string(), name);
+    const LoadedModel back = ReadModelFile(doc, ReaderForOpen(name, false), dir.Path().string(), name);
+    EXPECT_EQ(back.Model.Comment, doc.Model.Comment) << name;
+  }
+}
+
+TEST(ModelFiles, NothingIsReportedSavedWhileACalculationRuns) {
+  testsupport::TempFolder dir("model_files_batch");
+  FrameDoc doc;
+  writer_sample::Fill(doc);
+  doc.BatchState = -1;
+  EXPECT_THROW(WriteModelFile(doc, ModelWriter::Current, dir.Path().string(), "b.ZS12"), std::exception);
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "b.ZS12"));
+  WriteDataFile(doc, dir.Path().string(), "b.ZS12");  // history copies and snapshots: nothing, quietly
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "b.ZS12"));
+}
+
+}  // namespace
+}  // namespace frame
