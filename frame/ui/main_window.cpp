@@ -29,6 +29,7 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
+#include "frame/files/section_outline_dxf.h"
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"
 #include "platform/core/twips.h"
@@ -271,6 +272,10 @@ void Zenk3D12::Dsp_Pic() {
   // The drawing subsystem draws the model here; the window's part is the
   // cleared picture and the vibration commands that need results.
   Pic1->Canvas().Cls();
+  // The section outlines are reloaded once after a file was read or a
+  // section changed; the exchange file names the outline each material got.
+  // An outline drawing that cannot be read leaves its material without one.
+  if (doc_.Model.SectionOutlineRefresh == 1) RefreshSectionOutlines(doc_, doc_.Settings.ImgSet.OptVesDsp);
   const bool enable = doc_.ResultShown == 1 && MnuDynaCmd[1]->isEnabled();
   if (enable || doc_.ResultShown == 0) {
     for (int i : {0, 2}) {
