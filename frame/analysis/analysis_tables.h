@@ -32,6 +32,24 @@ struct AnalysisModel {
   std::vector<std::array<double, 3>> anAxisX, anAxisY, anAxisZ;  // local axes
   std::vector<std::int32_t> anElemSource;   // input member; 0 for link elements
 
+  // Nodal load entries (at most one per node): node and Fx, Fy, Fz, Mx, My, Mz.
+  std::vector<std::int32_t> anLoadEntryNode;                // 1..count (0 unused)
+  std::vector<std::array<double, 7>> anLoadEntryValue;      // components 1..6
+  // Spring entries: node, a diagonal term per degree of freedom stored as
+  // the negative of the spring constant, and a right-hand-side term.
+  std::vector<std::int32_t> anSpringNode;
+  std::vector<std::array<double, 7>> anSpringK;
+  std::vector<std::array<double, 7>> anSpringRhs;
+  // Support entries: node, a flag per degree of freedom (above 0 =
+  // prescribed) and the prescribed value.
+  std::vector<std::int32_t> anSupportNode;
+  std::vector<std::array<std::int32_t, 7>> anSupportFlag;
+  std::vector<std::array<double, 7>> anSupportValue;
+
+  std::int32_t LoadEntryCount() const { return CountOf(anLoadEntryNode); }
+  std::int32_t SpringCount() const { return CountOf(anSpringNode); }
+  std::int32_t SupportCount() const { return CountOf(anSupportNode); }
+
   // Sizes every array for nodes 0..nodes and elements 0..elems, all zero.
   void Resize(std::int32_t nodes, std::int32_t elems) {
     const auto n = static_cast<std::size_t>(nodes) + 1;
@@ -51,6 +69,21 @@ struct AnalysisModel {
     anElemSource.assign(e, 0);
   }
   bool operator==(const AnalysisModel&) const = default;
+
+ private:
+  static std::int32_t CountOf(const std::vector<std::int32_t>& entries) {
+    return entries.empty() ? 0 : static_cast<std::int32_t>(entries.size()) - 1;
+  }
+};
+
+// The solver's section rows 0..203 of seven values each: 1 E, 2 Poisson
+// ratio, 3 density, 4 A, 5 Iz, 6 Iy, 7 J, in the analysis units. Row 0 is
+// the zero-stiffness row of switched-off elements, rows 1..200 the
+// materials, rows 201..203 the link rows of joints and pin supports.
+constexpr int kSectionRowCount = 204;
+struct SectionRows {
+  std::array<std::array<double, 8>, kSectionRowCount> secRow{};
+  bool operator==(const SectionRows&) const = default;
 };
 
 struct NodeResult {

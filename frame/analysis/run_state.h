@@ -1,0 +1,45 @@
+#pragma once
+// The state one analysis run shares between the Calculate command, the
+// analysis driver, the solver and the centre-of-gravity command, and the
+// progress protocol through which a run reports how far it has come and
+// learns that the user stopped it.
+
+#include <cstdint>
+#include <functional>
+
+namespace frame {
+
+enum RunStateCode : std::int32_t {
+  kRunSuccess = 0,
+  kRunSingular = 1,       // singular stiffness: missing support or mechanism
+  kRunZeroLength = 2,     // an element of length zero
+  kRunDispOverLimit = 3,  // total displacement of runBadNode over runDispLimit
+  kRunError = 4,          // run-time error
+  kRunNoSupports = 5,
+  kRunRotationOverLimit = 6,  // a rotation of runBadNode over 3.14 rad
+  kRunStopped = 9,
+};
+
+struct AnalysisRunState {
+  std::int32_t runState = 0;
+  std::int32_t runBadNode = 0;
+  std::int32_t runDispLimit = 100000;  // the integer nearest to length factor x 100000
+  std::int16_t runAxialSign = 1;
+  std::int32_t runMySign = 1;
+  std::int32_t runMzSign = 1;
+  std::int16_t runStopFlag = 0;  // 0 running, 1 stopped, 2 cancelled before the run
+  std::int16_t batchMode = 0;    // -1 during a continuous calculation
+  std::int16_t batchStep = 1;
+  std::int16_t batchCount = 1;
+  double runGX = 0, runGY = 0, runGZ = 0;
+  std::int32_t lastSolveNodeCount = 0;
+  std::int32_t lastSolveElemCount = 0;
+};
+
+// Called at each progress point with the step value 0..100 (the step bar;
+// the overall bar is that value + (batchStep - 1) x 120). It lets pending
+// user-interface events run; afterwards the run reads runStopFlag and leaves
+// when it is 1. An empty callback reports nothing.
+using ProgressPoint = std::function<void(int stepValue)>;
+
+}  // namespace frame
