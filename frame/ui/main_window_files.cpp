@@ -247,7 +247,11 @@ void Zenk3D12::BtnRead_Click() {
   } else {
     platform::MsgBox(OpenDoneMessage(reader, path));
   }
-  AddRecentFile(doc_, folder, name);
+  try {
+    AddRecentFile(doc_, folder, name);
+  } catch (const std::exception&) {
+    // The list is a convenience; the model is read.
+  }
 }
 
 // Writes the model to a file the user chooses. Current-format files become
