@@ -1,0 +1,73 @@
+#pragma once
+// The column-base spring calculator: computes the rotational spring
+// constant Kb of an exposed column base from seven inputs, remembers the
+// inputs in the work folder's "TyuuKyaku.def" when a result button is
+// pressed, and hands Kb back through the dialog exchange: DialogResult
+// 1 both axes, 2 about X only, 3 about Y only, -1 cancelled;
+// DlgRealArgs[0] Kb in 10^6 N·mm/rad, unrounded (the label shows only its
+// whole part).
+
+#include <QDialog>
+#include <QImage>
+#include <array>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace frame {
+
+struct FrameDoc;
+
+class TyuuKyaku : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kInputs = 7;
+  // Input labels 0..6, then 7 "Kb", 8 the unit, 9 "× 10", 10 the exponent.
+  static constexpr int kLabels = 11;
+
+  explicit TyuuKyaku(FrameDoc& doc, QWidget* parent = nullptr);
+
+  void Form_Load();
+  void CalcKb();
+  void BtnOK_Click(int Index);
+  void BtnCancel_Click();
+  void BtnExlOut_Click();
+
+  // The last computed Kb (10^6 N·mm/rad); 0 while there is none.
+  double Kb = 0;
+
+  QGroupBox* FrameInput = nullptr;
+  std::array<QLabel*, kLabels> LblKoumoku{};
+  std::array<QLineEdit*, kInputs> TxtInputData{};
+  QGroupBox* FrameKb = nullptr;
+  QLabel* LblKb = nullptr;
+  std::array<QPushButton*, 3> BtnOK{};
+  QPushButton* BtnCancel = nullptr;
+  QPushButton* BtnExlOut = nullptr;
+  QLabel* Picture1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool TxtInputData_KeyPress(int Index, int keyAscii);
+
+  FrameDoc& doc_;
+  QImage picture_;
+};
+
+// Shows the calculator modally (through platform::ExecModal) and returns
+// DialogResult.
+int ShowTyuuKyaku(FrameDoc& doc, QWidget* parent = nullptr);
+
+// Hands the calculation conditions (text, then the illustration) to a new
+// spreadsheet. Not available yet: there is no spreadsheet service to start,
+// so it pastes nothing and answers false, and the caller reports the
+// failure as it would for a spreadsheet program that cannot be started.
+bool PasteIntoNewSpreadsheet(const std::string& text, const QImage& picture);
+
+}  // namespace frame

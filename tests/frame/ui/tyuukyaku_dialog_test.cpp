@@ -1,0 +1,185 @@
+#include "frame/ui/tyuukyaku_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "frame/document/frame_doc.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/modal.h"
+#include "tests/support/temp_folder.h"
+
+namespace frame {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDefaultFile = "206000\r\n3\r\n452\r\n180\r\n125\r\n2\r\n500\r\n";
+
+class TyuuKyakuTest : public ::testing::Test {
+ protected:
+  TyuuKyakuTest() : work_("tyuukyaku") {
+    doc_.Paths.WorkDir = work_.Path().string();
+    doc_.Dlg.DialogResult = 0;
+    doc_.Dlg.DlgRealArgs[0] = -7;
+  }
+
+  int Run(const std::function<void(TyuuKyaku&)>& action) {
+    platform::ScriptedModalDialogs script;
+    script.Queue([&](QDialog& d) { action(static_cast<TyuuKyaku&>(d)); });
+    const int result = ShowTyuuKyaku(doc_, nullptr);
+    EXPECT_EQ(script.Shown().size(), 1u);
+    return result;
+  }
+
+  static void Key(QLineEdit* box, int key, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(box, &press);
+  }
+  static void Type(QLineEdit* box, const QString& keys) {
+    for (QChar ch : keys) Key(box, 0, Qt::NoModifier, QString(ch));
+  }
+  static bool OkEnabled(const TyuuKyaku& d) {
+    return d.BtnOK[0]->isEnabled() && d.BtnOK[1]->isEnabled() && d.BtnOK[2]->isEnabled();
+  }
+  static bool OkDisabled(const TyuuKyaku& d) {
+    return !d.BtnOK[0]->isEnabled() && !d.BtnOK[1]->isEnabled() && !d.BtnOK[2]->isEnabled();
+  }
+
+  fs::path File() const { return work_.Path() / "TyuuKyaku.def"; }
+  std::string Bytes() const {
+    std::ifstream in(File(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  testsupport::TempFolder work_;
+  FrameDoc doc_;
+};
+
+TEST_F(TyuuKyakuTest, ResultButtonsReturnTheWholeKbAndRememberTheInputs) {
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    fs::remove(File());
+    EXPECT_EQ(Run([&](TyuuKyaku& d) {
+                EXPECT_EQ(d.windowTitle(), "露出型柱脚の回転バネ定数の計算");
+                EXPECT_EQ(doc_.Dlg.DialogResult, -1);
+                EXPECT_EQ(d.LblKb->text(), "25985");
+                EXPECT_TRUE(OkEnabled(d));
+                d.BtnOK[k]->click();
+              }),
+              k + 1);
+    EXPECT_NEAR(doc_.Dlg.DlgRealArgs[0], 25985.2314, 1e-9);  // not the 25985 shown
+    EXPECT_EQ(Bytes(), kDefaultFile);
+  }
+
+  // Changed inputs confirmed with a button come back at the next opening.
+  Run([&](TyuuKyaku& d) {
+    d.TxtInputData[3]->setText("200.50");
+    d.TxtInputData[1]->setText("4");
+    d.BtnOK[0]->click();
+  });
+  EXPECT_EQ(Bytes(), "206000\r\n4\r\n452\r\n200.50\r\n125\r\n2\r\n500\r\n");
+  const double kb = 325.5 * 325.5 * (4.0 * 206000 * 452) / 2 / 500 / 1000000;
+  EXPECT_DOUBLE_EQ(doc_.Dlg.DlgRealArgs[0], kb);
+
+  // Cancel keeps neither the inputs nor a value.
+  doc_.Dlg.DlgRealArgs[0] = -7;
+  EXPECT_EQ(Run([&](TyuuKyaku& d) {
+              EXPECT_EQ(d.TxtInputData[3]->text(), "200.5");
+              EXPECT_EQ(d.LblKb->text(), "39460");
+              d.TxtInputData[0]->setText("1");
+              d.BtnCancel->click();
+            }),
+            -1);
+  EXPECT_EQ(doc_.Dlg.DlgRealArgs[0], -7);
+  EXPECT_EQ(Bytes(), "206000\r\n4\r\n452\r\n200.50\r\n125\r\n2\r\n500\r\n");
+}
+
+TEST_F(TyuuKyakuTest, NoResultDisablesTheButtons) {
+  Run([&](TyuuKyaku& d) {
+    d.TxtInputData[5]->clear();  // R
+    EXPECT_EQ(d.LblKb->text(), "");
+    EXPECT_TRUE(OkDisabled(d));
+    d.TxtInputData[5]->setText("2");
+    EXPECT_TRUE(OkEnabled(d));
+    d.TxtInputData[0]->setText("0");  // E: Kb = 0
+    EXPECT_EQ(d.LblKb->text(), "");
+    EXPECT_TRUE(OkDisabled(d));
+  });
+  EXPECT_EQ(doc_.Dlg.DialogResult, -1);
+  EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(TyuuKyakuTest, KeysOfTheInputBoxes) {
+  Run([&](TyuuKyaku& d) {
+    QLineEdit* count = d.TxtInputData[1];
+    count->clear();
+    Type(count, "1.5a");
+    EXPECT_EQ(count->text(), "15");  // the bolt count takes no point
+    QLineEdit* length = d.TxtInputData[6];
+    length->clear();
+    Type(length, "1.5.-");
+    EXPECT_EQ(length->text(), "1.5");
+
+    Key(length, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(d.focusWidget(), d.TxtInputData[0]);  // from the last box to the first
+    Key(d.TxtInputData[2], Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(d.focusWidget(), d.TxtInputData[3]);
+
+    Key(d.TxtInputData[0], Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+    EXPECT_EQ(platform::Clipboard::GetText(), "206000");
+    platform::Clipboard::SetText("12345");
+    d.TxtInputData[4]->setCursorPosition(1);
+    Key(d.TxtInputData[4], Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    EXPECT_EQ(d.TxtInputData[4]->text(), "12345");  // the whole text replaced
+  });
+  EXPECT_EQ(doc_.Dlg.DialogResult, -1);  // Enter did not press a button
+}
+
+TEST_F(TyuuKyakuTest, DamagedOrUnwritableSettingsDoNotStopTheCalculator) {
+  std::ofstream(File(), std::ios::binary) << "206000\r\n3\r\n";
+  Run([&](TyuuKyaku& d) {
+    EXPECT_EQ(d.TxtInputData[6]->text(), "500");
+    EXPECT_EQ(d.LblKb->text(), "25985");
+  });
+  EXPECT_EQ(Bytes(), "206000\r\n3\r\n");  // left as it was
+
+  doc_.Paths.WorkDir = (work_.Path() / "missing").string();
+  EXPECT_EQ(Run([&](TyuuKyaku& d) { d.BtnOK[2]->click(); }), 3);
+  EXPECT_NEAR(doc_.Dlg.DlgRealArgs[0], 25985.2314, 1e-9);
+}
+
+TEST_F(TyuuKyakuTest, SpreadsheetOutputAsksFirstAndReportsThatItCannotPaste) {
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  Run([&](TyuuKyaku& d) {
+    d.BtnExlOut->click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    d.BtnExlOut->click();
+  });
+  ASSERT_EQ(boxes.Shown().size(), 3u);
+  EXPECT_EQ(boxes.Shown()[0].title, "計算条件エクセル出力");
+  EXPECT_EQ(boxes.Shown()[0].text, "柱脚の計算条件をエクセルに出力よろしいですか？");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
+  EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::OkCancel);
+  EXPECT_EQ(boxes.Shown()[2].title, "エクセルへ貼り付け");
+  EXPECT_EQ(boxes.Shown()[2].text,
+            "エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．");
+  EXPECT_EQ(boxes.Shown()[2].icon, platform::MsgIcon::Warning);
+  EXPECT_EQ(doc_.Dlg.DialogResult, -1);
+}
+
+}  // namespace
+}  // namespace frame
