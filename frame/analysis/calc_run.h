@@ -1,0 +1,36 @@
+#pragma once
+// What one run of the analysis driver is given, and the state its steps
+// hand on to one another. The steps run in this order: sign factors; counts
+// and sizing; input nodes with their nodal loads; link nodes of joints and
+// of pin supports; supports, springs and forced displacements; member
+// segments with their member loads; total mass; trapezoid loads;
+// loaded-node entries, section rows and link elements; renumbering, solve
+// and re-solve; member results.
+
+#include <cstdint>
+#include <vector>
+
+namespace frame {
+
+// Prepared by the Calculate command (or the centre-of-gravity command)
+// before the run.
+struct CalcInputs {
+  int curPattern = 1;
+  int divisions = 1;                 // segments per cut member, at least 1
+  double linkOffset = 0;             // one tenth of the shortest member
+  std::vector<double> memberLengths;  // per input member 1..count, from the data check
+};
+
+// The state one run keeps between its steps.
+struct CalcRun {
+  std::vector<int> pinList;          // input nodes with a pin support, ascending
+  std::vector<int> effectiveJoints;  // joints that own link nodes and elements, in table order
+  int segmentNodeCount = 0;          // S: inner nodes of cut members
+  int runAxialColourSign = 1;
+  bool reSolveNeeded = false;        // a one-way support or brace asks for re-solves
+  double totalMass = 0;              // kg
+  int reSolvePasses = 0;             // re-solves run
+  bool reSolveConverged = true;      // false when the last allowed pass still changed something
+};
+
+}  // namespace frame
