@@ -122,6 +122,8 @@ class ResultTables {
     elemDim_ = elems;
     for (auto& p : pattern_) p = PatternResults{};
   }
+  // Drops the results of one pattern.
+  void Clear(int pattern) { At(pattern) = PatternResults{}; }
   std::int32_t NodeDim() const { return nodeDim_; }
   std::int32_t ElemDim() const { return elemDim_; }
 

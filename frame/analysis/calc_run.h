@@ -8,6 +8,7 @@
 // and re-solve; member results.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace frame {
@@ -31,6 +32,7 @@ struct CalcRun {
   double totalMass = 0;              // kg
   int reSolvePasses = 0;             // re-solves run
   bool reSolveConverged = true;      // false when the last allowed pass still changed something
+  std::string error;                 // why a run ended with a run-time error (state 4)
 };
 
 }  // namespace frame

@@ -552,8 +552,7 @@ void Solver::Run() {
 // Leaves the pattern without results, so that nothing of an unfinished or
 // failed solve, nor of an earlier run, can be read as its results.
 void ClearPattern(ResultTables& results, int pattern) {
-  if (pattern >= 1 && pattern <= kMaxLoadPatterns && results.Holds(pattern))
-    results.Writable(pattern) = PatternResults{};
+  if (pattern >= 1 && pattern <= kMaxLoadPatterns) results.Clear(pattern);
 }
 
 }  // namespace

@@ -533,7 +533,6 @@ void Zenk3D12::BtnNodeCmd_Click(int) {}
 void Zenk3D12::Set_Txt_Setten(int) {}               // input tables
 void Zenk3D12::BtnNew_Click() {}                    // editing commands
 void Zenk3D12::BtnDXFIN_Click() {}                  // generation and import
-void Zenk3D12::BtnClc_Click() {}                    // analysis
 void Zenk3D12::BtnElemAdd_Click() {}
 void Zenk3D12::BtnPrintConfig_Click() {}            // reports and outputs
 void Zenk3D12::BtnPreView_Click() {}
@@ -544,7 +543,6 @@ void Zenk3D12::BtnGenAVI_Click() {}
 void Zenk3D12::BtnZMCmd_Click(int) {}               // view interaction
 void Zenk3D12::BtnEtcCmd_Click(int) {}
 void Zenk3D12::BtnElemCopyMove_Click(int) {}
-void Zenk3D12::BtnElemChk_Click() {}
 void Zenk3D12::BtnGridWall_Click() {}
 void Zenk3D12::MnuViewSet_Click(int) {}             // view interaction
 void Zenk3D12::MnuViewAxisG_Click(int) {}
@@ -552,10 +550,8 @@ void Zenk3D12::MnuViewAxisB_Click() {}
 void Zenk3D12::MnuViewVesDsp_Click(int) {}
 void Zenk3D12::MnuViewSenzu_Click(int) {}
 void Zenk3D12::MnuZaiCol_Click(int) {}
-void Zenk3D12::MnuDataRestore_Click() {}            // calculation history
 void Zenk3D12::MnuBatchClc_Click() {}               // batch calculation
 void Zenk3D12::MnuSitenPreset_Click(int) {}
-void Zenk3D12::MnuChkData_Click(int) {}             // model checks
 void Zenk3D12::MnuAniOut_Click(int) {}
 void Zenk3D12::MnuDim_Click(int) {}
 void Zenk3D12::MnuJuusinCmd_Click(int) {}           // centre of gravity

@@ -22,13 +22,16 @@
 // with the names of the design so that those subsystems fill them in. They
 // are virtual, so that a test can put recorders in their place.
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "frame/analysis/run_state.h"
 #include "frame/files/model_file_types.h"
 #include "frame/files/undo_replay.h"
 #include "platform/qt/qimage_canvas.h"
@@ -52,6 +55,7 @@ class FlexGrid;
 namespace frame {
 
 struct FrameDoc;
+class frmProgress;
 struct StartupInputs;
 struct CommandLineFile;
 struct Placement;
@@ -277,6 +281,22 @@ class Zenk3D12 : public QMainWindow {
   void OpenRowEditor(RowEditor editor);
   void CloseRowEditors();
   void ReplayEdit(const ReplayStep& step, int index, const std::string& text);
+
+  // ---- Analysis (main_window_calc.cpp) ---------------------------------
+
+  // The state of the analysis runs, shared with the continuous
+  // calculation and the centre-of-gravity command.
+  AnalysisRunState RunState;
+  // Name of the history copy restored last; the history dialog preselects it.
+  std::string restoredHistoryFile;
+  // The progress window of the run going on, or the one a continuous
+  // calculation keeps across its patterns; nullptr when none is shown.
+  frmProgress* ProgressForm() const;
+  void UnloadProgress();
+  // The duplicate-member and rounded-coordinate checks of the model-check
+  // menu (editing commands).
+  virtual void ChkDoubleElem(int& Index);
+  virtual void ChkNodeRound(int& Index);
 
   // ---- Calls into subsystems built elsewhere (main_window_hooks.cpp) ----
   // Each is empty or minimal here and filled in by the subsystem named.
@@ -546,6 +566,9 @@ class Zenk3D12 : public QMainWindow {
   void StopAnimation();
 
   FrameDoc& doc_;
+  // Parentless, so that it stays usable while this window is disabled.
+  std::unique_ptr<QDialog> progress_;
+  bool calcRunning_ = false;
   std::unordered_map<std::string, QWidget*> controls_;
   std::unordered_map<const QWidget*, TwipsRect> twips_;
   std::unordered_map<const QTabWidget*, int> shownTab_;

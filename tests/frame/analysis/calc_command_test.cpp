@@ -1,0 +1,252 @@
+// The Calculate command's logic: the data check with its refusals, the
+// questions before a run, and the messages of the run states.
+
+#include "frame/analysis/calc_command.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace frame {
+namespace {
+
+using platform::MsgIcon;
+
+// Two nodes 3000 apart joined by one member of a complete material 1.
+ModelTables SmallModel() {
+  ModelTables m;
+  m.Nodes.Count = 2;
+  m.Nodes.Rec[1].SupportKind = "全固定";
+  m.Nodes.Rec[2].Z = 3000;
+  m.Elems.Count = 1;
+  m.Elems.Rec[1] = {1, 2, 1, 0};
+  MaterialRecord& mat = m.Materials.Rec[1];
+  mat.E = 205000;
+  mat.A = mat.Ay = mat.Az = mat.IyB = mat.IzB = mat.IxB = mat.ZyB = mat.ZzB = mat.ZxB = 1;
+  return m;
+}
+
+struct RefusalCase {
+  const char* name;
+  std::function<void(ModelTables&, ClcSettings&)> edit;
+  std::string text;
+  int tabPre;  // -1: the page stays
+  std::int16_t stopFlag;
+};
+
+TEST(CalcDataCheck, EachFaultIsRefusedWithTheRowNamed) {
+  const std::vector<RefusalCase> cases = {
+      {"no nodes", [](ModelTables& m, ClcSettings&) { m.Nodes.Count = 0; },
+       "節点がありませんので節点を設定してください.", 0, 2},
+      {"no members", [](ModelTables& m, ClcSettings&) { m.Elems.Count = 0; },
+       "要素がありませんので構造要素を設定してください.", 4, 2},
+      {"unset node", [](ModelTables& m, ClcSettings&) { m.Elems.Rec[1].EndNode = 0; },
+       "構造要素(1)で未設定の項目があります.", -1, 2},
+      {"same node twice", [](ModelTables& m, ClcSettings&) { m.Elems.Rec[1].EndNode = 1; },
+       "一つの構造要素(1)で同じ節点番号が使われています.", -1, 2},
+      {"node beyond the table", [](ModelTables& m, ClcSettings&) { m.Elems.Rec[1].EndNode = 3; },
+       "構造要素(1)で未定義の節点番号が使われています.", -1, 2},
+      {"negative node", [](ModelTables& m, ClcSettings&) { m.Elems.Rec[1].StartNode = -2; },
+       "構造要素(1)で未定義の節点番号が使われています.", -1, 2},
+      {"material above 200", [](ModelTables& m, ClcSettings&) { m.Elems.Rec[1].Material = 201; },
+       "構造要素(1)で設定範囲(200)を越えた材料番号が使われています.", -1, 2},
+      {"material 0", [](ModelTables& m, ClcSettings&) { m.Elems.Rec[1].Material = 0; },
+       "構造要素(1)で材料番号が設定されていません.", -1, 2},
+      {"zero length", [](ModelTables& m, ClcSettings&) { m.Nodes.Rec[2].Z = 0; },
+       "長さ０の構造要素(1)があります.", -1, 2},
+      {"no area", [](ModelTables& m, ClcSettings&) { m.Materials.Rec[1].A = 0; },
+       "材料1の断面積が０になっています.", 5, 2},
+      {"no modulus ZzB", [](ModelTables& m, ClcSettings&) { m.Materials.Rec[1].ZzB = 0; },
+       "材料1の断面係数が０になっています.", 5, 2},
+      {"no E", [](ModelTables& m, ClcSettings&) { m.Materials.Rec[1].E = 0; },
+       "材料1の弾性係数が０になっています.", 5, 2},
+      {"shear area with the option",
+       [](ModelTables& m, ClcSettings& c) {
+         m.Materials.Rec[1].Az = 0;
+         c.ChkSendanVesnor = 1;
+       },
+       "材料1の方向別せん断有効断面積が０になっています.", 5, 2},
+      {"unknown support", [](ModelTables& m, ClcSettings&) { m.Nodes.Rec[2].SupportKind = "XY回転"; },
+       "節点(2)の支持条件「XY回転」は使用できない支持条件です.", 0, 2},
+      {"spring table empty, node beyond the member count",
+       [](ModelTables& m, ClcSettings&) {
+         m.Nodes.Count = 3;
+         m.Nodes.Rec[3].SupportKind = "バネ支持";
+       },
+       "バネ支持条件を設定してください.", 1, 2},
+      {"spring node without its own entry",
+       [](ModelTables& m, ClcSettings&) {
+         m.Nodes.Rec[2].SupportKind = "バネ支持";
+         m.Springs.Count = 1;
+         m.Springs.EntryNode[1] = 1;
+       },
+       "節点(2)のバネ支持条件を設定してください.", 1, 2},
+      {"column base without its own entry",
+       [](ModelTables& m, ClcSettings&) {
+         m.Nodes.Rec[2].SupportKind = "柱脚";
+         m.RotSprings.Count = 1;
+         m.RotSprings.EntryNode[1] = 1;
+       },
+       "節点(2)の柱脚（回転バネ支持）条件を設定してください.", 1, 2},
+      {"forced displacement not a number",
+       [](ModelTables& m, ClcSettings&) {
+         m.Nodes.Rec[2].SupportKind = "強制変位";
+         m.Kyousei.Values[2][4] = "1度";
+       },
+       "節点(2)の強制変位(AfY)が数値ではありません.", 2, 2},
+      {"joint node out of range",
+       [](ModelTables& m, ClcSettings&) {
+         m.Joints.Count = 1;
+         m.Joints.Rec[1].Node1 = 1;
+         m.Joints.Rec[1].Node2 = 5;
+       },
+       "接合条件(1)で未定義の節点番号が使われています.", 3, 2},
+      {"joint reference member out of range",
+       [](ModelTables& m, ClcSettings&) {
+         m.Joints.Count = 1;
+         m.Joints.Rec[1] = {1, 2, 0, 0, 0, "全拘束", "全回転", "部材座標:2", 0};
+       },
+       "接合条件(1)の基準座標「部材座標:2」が正しくありません.", 3, 2},
+      {"joint reference malformed",
+       [](ModelTables& m, ClcSettings&) {
+         m.Joints.Count = 1;
+         m.Joints.Rec[1] = {1, 2, 0, 0, 0, "全拘束", "全回転", "部材1", 0};
+       },
+       "接合条件(1)の基準座標「部材1」が正しくありません.", 3, 2},
+      {"trapezoid end beyond the nodes",
+       [](ModelTables& m, ClcSettings&) {
+         m.PLoadWork.Loads.TrapCount = 1;
+         m.PLoadWork.Loads.TrapNodes[1] = {1, 3};
+       },
+       "台形分布荷重で未設定の節点番号が使われています.", 6, 1},
+      {"trapezoid on node 0",
+       [](ModelTables& m, ClcSettings&) {
+         m.PLoadWork.Loads.TrapCount = 2;
+         m.PLoadWork.Loads.TrapNodes[1] = {1, 2};
+         m.PLoadWork.Loads.TrapNodes[2] = {0, 0};
+       },
+       "台形分布荷重(2)で節点番号が設定されていません.", 6, 1},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelTables m = SmallModel();
+    ClcSettings clc;
+    c.edit(m, clc);
+    const CalcDataCheck check = CheckCalcData(m, clc);
+    ASSERT_FALSE(check.Passed);
+    EXPECT_EQ(check.Refusal.text, c.text);
+    EXPECT_EQ(check.Refusal.title, "データチェック");
+    EXPECT_EQ(check.Refusal.icon, MsgIcon::Error);
+    EXPECT_EQ(check.Pages.TabPre, c.tabPre);
+    EXPECT_EQ(check.StopFlag, c.stopFlag);
+  }
+}
+
+TEST(CalcDataCheck, AValidModelGivesTheLengthsAndTheLinkOffset) {
+  ModelTables m = SmallModel();
+  m.Nodes.Count = 3;
+  m.Nodes.Rec[3].X = 400;  // member 2: 3 - 1, 400 long
+  m.Nodes.Rec[3].SupportKind = "ﾋﾟﾝ支持";  // older files' name, which the analysis takes
+  m.Nodes.Rec[2].SupportKind = "強制変位";
+  m.Kyousei.Values[2] = {"", "", "-1.5", "", "", ""};
+  m.Elems.Count = 2;
+  m.Elems.Rec[2] = {3, 1, 1, 0};
+  m.Joints.Count = 1;
+  m.Joints.Rec[1] = {1, 2, 0, 0, 0, "全拘束", "全回転", "部材座標:2", 0};
+  const CalcDataCheck check = CheckCalcData(m, ClcSettings{});
+  ASSERT_TRUE(check.Passed) << check.Refusal.text;
+  EXPECT_EQ(check.MemberLengths, (std::vector<double>{0, 3000, 400}));
+  EXPECT_DOUBLE_EQ(check.LinkOffset, 40);
+  const CalcInputs in = MakeCalcInputs(m, check, 4);
+  EXPECT_EQ(in.divisions, 4);
+  EXPECT_EQ(in.curPattern, m.Patterns.Current);
+  EXPECT_DOUBLE_EQ(in.linkOffset, 40);
+}
+
+TEST(CalcQuestions, AccuracyAndSubdivisionLimits) {
+  ClcSettings clc;
+  clc.SeidoName = "最低";
+  EXPECT_TRUE(AccuracyQuestion(clc, 299).has_value());
+  EXPECT_FALSE(AccuracyQuestion(clc, 300).has_value());
+  clc.SeidoName = "標準";
+  EXPECT_FALSE(AccuracyQuestion(clc, 10).has_value());
+
+  AnalysisRunState interactive;
+  AnalysisRunState laterPattern;
+  laterPattern.batchMode = -1;
+  laterPattern.batchStep = 2;
+  struct Case {
+    int divisions, elems;
+    const AnalysisRunState* run;
+    SubdivisionCheck expected;
+  };
+  for (const Case& c : {Case{4, 250, &interactive, SubdivisionCheck::Run},
+                        Case{4, 251, &interactive, SubdivisionCheck::Ask},
+                        Case{4, 1000, &interactive, SubdivisionCheck::Ask},
+                        Case{5, 801, &interactive, SubdivisionCheck::Refuse},
+                        Case{4, 251, &laterPattern, SubdivisionCheck::Run},
+                        Case{5, 801, &laterPattern, SubdivisionCheck::Refuse}}) {
+    SCOPED_TRACE(std::to_string(c.divisions) + " x " + std::to_string(c.elems));
+    EXPECT_EQ(CheckSubdivision(c.divisions, c.elems, *c.run).Check, c.expected);
+  }
+  EXPECT_EQ(DivisionsInUse(0), 1);
+  EXPECT_EQ(DivisionsInUse(8), 8);
+  EXPECT_EQ(DisplacementLimit(0), 100000);
+  EXPECT_EQ(DisplacementLimit(1), 10000);
+  EXPECT_EQ(DisplacementLimit(2), 100);
+}
+
+TEST(CalcRunMessages, EachStateHasItsMessage) {
+  struct Case {
+    std::int32_t state;
+    const char* title;  // nullptr: no message right after the run
+    const char* textStart;
+    bool results;
+  };
+  for (const Case& c : {Case{0, nullptr, "", true},
+                        Case{1, "ＦＥＭ計算エラー", "剛性マトリックスに異常がありましたので計算を中止します．\r\n", false},
+                        Case{2, "データチェック", "要素の長さが０のものがありましたので計算を中止します．", false},
+                        Case{3, nullptr, "", true},
+                        Case{4, "ＦＥＭ計算エラー", "メモリ不足で計算を中止します．\r\n", false},
+                        Case{5, "支持条件チェック", "支持条件がありません。", false},
+                        Case{6, nullptr, "", true},
+                        Case{7, "ＦＥＭ計算エラー", "メモリ不足で計算を中止します．", false},
+                        Case{9, nullptr, "", false}}) {
+    SCOPED_TRACE(c.state);
+    const auto msg = RunStateMessage(c.state);
+    EXPECT_EQ(RunHasResults(c.state), c.results);
+    if (c.title == nullptr) {
+      EXPECT_FALSE(msg.has_value());
+      continue;
+    }
+    ASSERT_TRUE(msg.has_value());
+    EXPECT_EQ(msg->title, c.title);
+    EXPECT_EQ(msg->icon, MsgIcon::Error);
+    EXPECT_EQ(msg->text.rfind(c.textStart, 0), 0u) << msg->text;
+  }
+
+  EXPECT_EQ(RunStateMessage(4, "record 1000 outside 0..999")->text,
+            "メモリ不足で計算を中止します．\r\n計算精度の精度係数の値を小さくして計算してみてください．\r\n"
+            "record 1000 outside 0..999");
+
+  AnalysisRunState run;
+  run.runBadNode = 12;
+  run.runState = 3;
+  ASSERT_TRUE(ResultWarning(run).has_value());
+  EXPECT_EQ(ResultWarning(run)->text.rfind("節点No12で異常な変位がありました。", 0), 0u);
+  run.runState = 6;
+  EXPECT_EQ(ResultWarning(run)->text.rfind("節点No12で異常な変位角がありました。", 0), 0u);
+  run.runState = 0;
+  EXPECT_FALSE(ResultWarning(run).has_value());
+
+  CalcRun state;
+  EXPECT_FALSE(ReSolveWarning(state).has_value());
+  state.reSolveConverged = false;
+  state.reSolvePasses = 10;
+  ASSERT_TRUE(ReSolveWarning(state).has_value());
+  EXPECT_EQ(ReSolveWarning(state)->icon, MsgIcon::Error);
+  EXPECT_NE(ReSolveWarning(state)->text.find("10回で収束しませんでした"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace frame

@@ -1,0 +1,289 @@
+// The Calculate, model-check and history-restore commands of the main
+// window, driven headless with scripted message boxes and dialogs.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <filesystem>
+
+#include "common/textfile/text_file.h"
+#include "frame/ui/progress_window.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/modal.h"
+#include "tests/frame/ui/started_window_fixture.h"
+
+namespace frame {
+namespace {
+
+using platform::MsgAnswer;
+
+class CalcCommands : public StartedWindowTest {
+ protected:
+  void SetUp() override {
+    StartedWindowTest::SetUp();
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(PressStart(kStartNew));
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(Start(""));
+  }
+
+  // A cantilever of one member with a complete material.
+  void MakeCantilever(const std::string& title) {
+    ModelTables& m = doc_->Model;
+    m.Title = title;
+    m.Nodes.Count = 2;
+    m.Nodes.Rec[1].SupportKind = "全固定";
+    m.Nodes.Rec[2].Z = 3000;
+    m.Elems.Count = 1;
+    m.Elems.Rec[1] = {1, 2, 1, 0};
+    MaterialRecord& mat = m.Materials.Rec[1];
+    mat.E = 205000;
+    mat.Poisson = 0.3;
+    mat.A = 5000;
+    mat.Ay = mat.Az = 2500;
+    mat.IyB = mat.IzB = 1e8;
+    mat.IxB = 2e8;
+    mat.ZyB = mat.ZzB = 5e5;
+    mat.ZxB = 1e6;
+    doc_->Settings.ClcSet.TxtBunkatu = 4;
+    doc_->DataChanged = 1;
+  }
+
+  std::vector<fs::path> HistoryCopies() const {
+    std::vector<fs::path> copies;
+    for (const auto& e : fs::directory_iterator(WorkDir())) {
+      if (e.path().extension() == ".ct$") copies.push_back(e.path());
+    }
+    return copies;
+  }
+
+  // Opens the history dialog through the menu and presses one of its OK
+  // buttons on the newest copy.
+  void Restore(int button) {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue([button](QDialog& d) {
+      auto* ok = d.findChild<QPushButton*>(QString("BtnOK(%1)").arg(button));
+      ASSERT_NE(ok, nullptr);
+      ok->click();
+    });
+    window_->MnuDataRestore_Click();
+  }
+};
+
+TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable) {
+  MakeCantilever("片持ち");
+  doc_->Settings.ClcSet.HistAutoSave = 1;
+  // A pattern number the run cannot take: the driver ends with a run-time error.
+  doc_->Model.Patterns.Current = 0;
+  window_->TxtGZ->setText("-1.5G");
+  const bool resultPage = window_->TabMain->isTabEnabled(1);
+  platform::ScriptedMessageBoxes boxes;
+  window_->BtnClc_Click();
+
+  ASSERT_FALSE(boxes.Shown().empty());
+  const platform::MsgShown& last = boxes.Shown().back();
+  EXPECT_EQ(last.title, "ＦＥＭ計算エラー");
+  EXPECT_EQ(last.text.rfind("メモリ不足で計算を中止します．", 0), 0u) << last.text;
+  EXPECT_NE(last.text.find("荷重パターン番号が範囲外です"), std::string::npos) << "the cause follows";
+  const AnalysisRunState& run = window_->RunState;
+  EXPECT_EQ(run.runState, kRunError);
+  EXPECT_EQ(run.runStopFlag, 0);
+  EXPECT_EQ(run.runDispLimit, 100000);
+  EXPECT_DOUBLE_EQ(run.runGZ, -1.5);
+  EXPECT_EQ(doc_->Settings.ClcSet.SelfWeightFactors[2], "-1.5");
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 0) << p;
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_TRUE(window_->BtnClc->isEnabled());
+  EXPECT_EQ(window_->BtnClc->text(), "計算実行(&G)");
+  EXPECT_EQ(window_->ProgressForm(), nullptr);
+  EXPECT_EQ(window_->TabMain->currentIndex(), 0);
+  EXPECT_EQ(window_->TabMain->isTabEnabled(1), resultPage) << "a failed run makes no results available";
+  EXPECT_EQ(doc_->ResultShown, 0);
+  EXPECT_EQ(HistoryCopies().size(), 1u) << "edited data get a history copy before the run";
+}
+
+TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
+  MakeCantilever("片持ち");
+  doc_->Model.PLoadWork.Loads.PointLoad[2] = {1000, 0, 0};
+  platform::ScriptedMessageBoxes boxes;
+  window_->BtnClc_Click();
+  EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+  const int p = doc_->Model.Patterns.Current;
+  EXPECT_EQ(window_->RunState.runState, kRunSuccess);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 1);
+  EXPECT_EQ(doc_->ResultShown, 1);
+  EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
+  EXPECT_EQ(window_->TabMain->currentIndex(), 1);
+  EXPECT_EQ(window_->ComboZaiBetu->currentText(), "1");
+  EXPECT_EQ(doc_->MemberLengths, (std::vector<double>{0, 3000}));
+  EXPECT_TRUE(window_->isEnabled());
+
+  // The stop button, pressed at the first progress point.
+  window_->TabMain->setCurrentIndex(0);
+  QTimer stopper;
+  QObject::connect(&stopper, &QTimer::timeout, [&] {
+    if (frmProgress* form = window_->ProgressForm(); form != nullptr && form->isVisible()) {
+      EXPECT_FALSE(window_->isEnabled()) << "the model is out of reach while the run goes";
+      form->BtnStop->click();
+      stopper.stop();
+    }
+  });
+  stopper.start(0);
+  boxes.Clear();
+  window_->BtnClc_Click();
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().text, "計算が中止されました。");
+  EXPECT_EQ(window_->RunState.runState, kRunStopped);
+  EXPECT_EQ(window_->RunState.runStopFlag, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 0);
+  EXPECT_EQ(window_->TabMain->currentIndex(), 0);
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_EQ(window_->ProgressForm(), nullptr);
+}
+
+TEST_F(CalcCommands, RefusalsAndDeclinedQuestionsStopBeforeTheRun) {
+  MakeCantilever("片持ち");
+  doc_->Model.Elems.Rec[1].Material = 0;
+  platform::ScriptedMessageBoxes boxes;
+  window_->BtnClc_Click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "構造要素(1)で材料番号が設定されていません.");
+  EXPECT_EQ(window_->RunState.runStopFlag, 2);
+
+  // A trapezoid set beyond the nodes ends the click with flag 1.
+  doc_->Model.Elems.Rec[1].Material = 1;
+  doc_->Model.PLoadWork.Loads.TrapCount = 1;
+  doc_->Model.PLoadWork.Loads.TrapNodes[1] = {1, 9};
+  boxes.Clear();
+  window_->BtnClc_Click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(window_->RunState.runStopFlag, 1);
+  EXPECT_EQ(window_->TabPre->currentIndex(), 6);
+  EXPECT_EQ(window_->TabLoad->currentIndex(), 3);
+
+  // 251 members of 4 segments: the subdivision question, answered No.
+  doc_->Model.PLoadWork.Loads.TrapCount = 0;
+  ModelTables& m = doc_->Model;
+  m.Nodes.Count = 252;
+  m.Elems.Count = 251;
+  for (int i = 1; i <= 251; ++i) {
+    m.Nodes.Rec[i + 1].Z = 100.0 * i;
+    m.Elems.Rec[i] = {static_cast<std::int16_t>(i), static_cast<std::int16_t>(i + 1), 1, 0};
+  }
+  boxes.Clear();
+  boxes.QueueAnswer(MsgAnswer::No);
+  window_->BtnClc_Click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "計算精度チェック");
+  EXPECT_EQ(window_->RunState.runStopFlag, 2);
+  EXPECT_TRUE(window_->isEnabled());
+}
+
+TEST_F(CalcCommands, ProgressWindowShowsBothBarsAndTheStopButtonSetsTheFlag) {
+  AnalysisRunState run;
+  run.batchMode = 0;
+  frmProgress interactive(run);
+  interactive.Form_Load();
+  EXPECT_TRUE(interactive.LblBatchClc->isHidden());
+  EXPECT_EQ(interactive.windowTitle(), "３Ｄラーメン解析エンジン");
+
+  run.batchMode = -1;
+  run.batchStep = 3;
+  frmProgress batch(run);
+  batch.Form_Load();
+  EXPECT_FALSE(batch.LblBatchClc->isHidden());
+  batch.ProBar2->setMaximum(5 * 120);
+  batch.Callback()(40);
+  EXPECT_EQ(batch.ProBar1->value(), 40);
+  EXPECT_EQ(batch.ProBar2->value(), 280);
+  batch.BtnStop->click();
+  EXPECT_EQ(run.runStopFlag, 1);
+}
+
+TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
+  MakeCantilever("元のモデル");
+  doc_->Settings.ClcSet.HistAutoSave = 1;
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->BtnClc_Click();  // writes the copy, then fails in the driver
+  }
+  ASSERT_EQ(HistoryCopies().size(), 1u);
+  const fs::path copy = HistoryCopies()[0];
+
+  doc_->Model.Title = "編集後";
+  doc_->Model.Nodes.Rec[2].Z = 4000;
+  doc_->DataChanged = 1;
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(MsgAnswer::No);  // give up the edits
+  Restore(0);
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown()[0].title, "計算履歴と復元");
+  EXPECT_EQ(doc_->Model.Title, "元のモデル");
+  EXPECT_DOUBLE_EQ(doc_->Model.Nodes.Rec[2].Z, 3000);
+  EXPECT_EQ(doc_->DataChanged, 0);
+  EXPECT_EQ(window_->restoredHistoryFile, copy.filename().string());
+  EXPECT_NE(window_->windowTitle().toStdString().find(" - [復元データNo1"), std::string::npos)
+      << window_->windowTitle().toStdString();
+
+  // The copy is damaged: the model and its edits stay.
+  std::vector<std::string> lines = textfile::ReadLines(copy.string());
+  lines.resize(30);
+  textfile::WriteLines(copy.string(), lines);
+  doc_->Model.Title = "再編集";
+  const ModelTables edited = doc_->Model;
+  const QString caption = window_->windowTitle();
+  boxes.Clear();
+  boxes.QueueAnswer(MsgAnswer::No);
+  doc_->DataChanged = 1;
+  Restore(0);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].icon, platform::MsgIcon::Error);
+  EXPECT_EQ(boxes.Shown()[1].text.rfind("計算履歴の復元に失敗しました．", 0), 0u);
+  EXPECT_TRUE(doc_->Model == edited);
+  EXPECT_EQ(doc_->DataChanged, 1);
+  EXPECT_EQ(window_->windowTitle(), caption);
+}
+
+TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep) {
+  ModelTables& m = doc_->Model;
+  m.Nodes.Count = 3;
+  m.Nodes.Rec[2].X = 1000;
+  m.Nodes.Rec[3].X = 500;
+  m.Elems.Count = 1;
+  m.Elems.Rec[1] = {1, 2, 1, 0};
+  window_->ComboElemChkLevel->setCurrentIndex(0);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(MsgAnswer::No);
+  window_->BtnElemChk_Click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "要素No1上に浮いた節点No3が見つかりました。チェックを続けますか？");
+  EXPECT_EQ(m.Elems.Count, 1);
+
+  window_->ChkElemAutoMod->setChecked(true);
+  boxes.Clear();
+  boxes.QueueAnswer(MsgAnswer::Yes);  // repair
+  boxes.QueueAnswer(MsgAnswer::Yes);  // duplicates too
+  boxes.QueueAnswer(MsgAnswer::No);   // do not open the log
+  window_->BtnElemChk_Click();
+  ASSERT_EQ(boxes.Shown().size(), 3u);
+  EXPECT_EQ(boxes.Shown()[2].text, " 1ヶ所の浮き節点と 0ヶ所の二重要素を修正しました。修正ログファイルを開きますか？");
+  ASSERT_EQ(m.Elems.Count, 2);
+  EXPECT_EQ(m.Elems.Rec[2].StartNode, 3);
+  const std::vector<std::string> log = textfile::ReadLines(WorkDir() + "/FloatNodeModify.Log");
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], "VORMINDゼンク構造解析12 浮き節点自動修正ログ(チェックレベル=" +
+                        window_->ComboElemChkLevel->currentText().toStdString() + "mm)");
+  EXPECT_EQ(doc_->DataChanged, 1);
+  window_->ExecUndoRedo("U");
+  EXPECT_EQ(doc_->Model.Elems.Count, 1);
+}
+
+}  // namespace
+}  // namespace frame
