@@ -554,7 +554,6 @@ void Zenk3D12::MnuBatchClc_Click() {}               // batch calculation
 void Zenk3D12::MnuSitenPreset_Click(int) {}
 void Zenk3D12::MnuAniOut_Click(int) {}
 void Zenk3D12::MnuDim_Click(int) {}
-void Zenk3D12::MnuJuusinCmd_Click(int) {}           // centre of gravity
 void Zenk3D12::mnuResCopy_Click() {}                // clipboard copy
 void Zenk3D12::mnuImgCmd_Click(int) {}
 void Zenk3D12::mnuGroupCmd_Click(int) {}

@@ -22,6 +22,7 @@
 #include "common/format/number_format.h"
 #include "common/textfile/text_file.h"
 #include "frame/analysis/calc_command.h"
+#include "frame/analysis/centre_of_gravity.h"
 #include "frame/analysis/calc_driver.h"
 #include "frame/analysis/model_check.h"
 #include "frame/document/frame_doc.h"
@@ -455,6 +456,24 @@ void Zenk3D12::MnuDataRestore_Click() {
   ShowReadModel();
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle + " - [復元データ" + entry + "]"));
   if (code == 2) Press(BtnClc);
+}
+
+// The centre of gravity: 0 computes it from the masses of the model, 1
+// shows or hides it in the node grid and the picture.
+void Zenk3D12::MnuJuusinCmd_Click(int Index) {
+  if (Index == 0) {
+    if (const std::optional<platform::MsgShown> noMass = ExecJuusinCalc(doc_.Model, doc_.Juusin)) {
+      platform::MsgBox(*noMass);
+      return;
+    }
+  } else if (Index == 1) {
+    ToggleJuusinShow(doc_.Juusin);
+  } else {
+    return;
+  }
+  MnuJuusinCmd[1]->setEnabled(doc_.Juusin.Valid == 1);
+  Dsp_Grid_All();
+  Dsp_Pic();
 }
 
 }  // namespace frame

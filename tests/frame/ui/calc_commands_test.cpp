@@ -287,3 +287,33 @@ TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep)
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+TEST_F(CalcCommands, CentreOfGravityIsComputedFromTheMassesWithoutARun) {
+  MakeCantilever("重心");
+  platform::ScriptedMessageBoxes boxes;
+  window_->MnuJuusinCmd_Click(0);  // no mass yet: a message and nothing stored
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "重心計算");
+  EXPECT_EQ(doc_->Juusin.Valid, 0);
+
+  doc_->Model.Nodes.Rec[1].Mass = 100;
+  doc_->Model.Nodes.Rec[2].Mass = 300;
+  const ModelTables before = doc_->Model;
+  window_->MnuJuusinCmd_Click(0);
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(doc_->Juusin.Valid, 1);
+  EXPECT_NEAR(doc_->Juusin.Z, 2250, 1e-9);  // (100 x 0 + 300 x 3000) / 400
+  EXPECT_NEAR(doc_->Juusin.X, 0, 1e-12);
+  EXPECT_TRUE(doc_->Model == before) << "the model is not changed";
+  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+  EXPECT_TRUE(window_->MnuJuusinCmd[1]->isEnabled());
+  const int shown = doc_->Juusin.Show;
+  window_->MnuJuusinCmd_Click(1);
+  EXPECT_NE(doc_->Juusin.Show, shown);
+}
+
+}  // namespace
+}  // namespace frame
