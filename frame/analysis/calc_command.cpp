@@ -255,21 +255,21 @@ std::optional<MsgShown> RunStateMessage(std::int32_t runState, const std::string
   }
 }
 
-bool RunHasResults(std::int32_t runState) {
-  return runState == kRunSuccess || runState == kRunDispOverLimit || runState == kRunRotationOverLimit;
-}
+// Only a completed run leaves results: a displacement or rotation over its
+// limit leaves none to show.
+bool RunHasResults(std::int32_t runState) { return runState == kRunSuccess; }
 
 std::optional<MsgShown> ResultWarning(const AnalysisRunState& run) {
   const std::string crlf = basic::kCrLf;
   const std::string node = "節点No" + No(run.runBadNode);
   if (run.runState == kRunDispOverLimit) {
     return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
-                   node + "で異常な変位がありました。計算結果で異常な変位を確認して下さい。" + crlf +
+                   node + "で異常な変位がありました。この計算結果は使用できないため表示しません。" + crlf +
                        "また荷重が過大か材料の強度が弱すぎると思われますのでチェックしてみてください．");
   }
   if (run.runState == kRunRotationOverLimit) {
     return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
-                   node + "で異常な変位角がありました。計算結果で異常な変位角を確認して下さい。" + crlf +
+                   node + "で異常な変位角がありました。この計算結果は使用できないため表示しません。" + crlf +
                        "また回転方向の拘束不足が考えられるので支持条件をチェックしてみてください．");
   }
   return std::nullopt;

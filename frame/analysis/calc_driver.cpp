@@ -54,6 +54,9 @@ void Calc_Zenk_Model(FrameDoc& doc, AnalysisRunState& run, const CalcInputs& in,
   // only when everything below completed.
   doc.Model.Patterns.Rec[p].Solved = 0;
   state = CalcRun{};
+  // The other patterns' results are read through the analysis model they
+  // were computed with; a run that does not complete must leave it to them.
+  AnalysisModel previous = doc.Analysis;
   try {
     if (!BuildAnalysisModel(doc, in, state, doc.Analysis, run)) return;  // no supports: state 5
     NormalizePinSupportNames(doc.Model.Nodes);
@@ -65,7 +68,12 @@ void Calc_Zenk_Model(FrameDoc& doc, AnalysisRunState& run, const CalcInputs& in,
     state.error = e.what();
   }
   // A pattern that did not complete keeps no results of this or an earlier run.
-  if (doc.Model.Patterns.Rec[p].Solved != 1) doc.Results.Clear(p);
+  if (doc.Model.Patterns.Rec[p].Solved != 1) {
+    doc.Results.Clear(p);
+    bool othersSolved = false;
+    for (int q = 1; q <= kMaxLoadPatterns; ++q) othersSolved = othersSolved || doc.Model.Patterns.Rec[q].Solved == 1;
+    doc.Analysis = othersSolved ? std::move(previous) : AnalysisModel{};
+  }
 }
 
 }  // namespace frame

@@ -249,6 +249,7 @@ void Zenk3D12::BtnClc_Click() {
   if (!RunHasResults(run.runState)) {
     TabMain->setCurrentIndex(0);
     if (run.runState == kRunNoSupports) TabPre->setCurrentIndex(0);
+    ShowMessage(ResultWarning(run));  // a displacement or rotation over its limit
     return;
   }
   doc_.MemberLengths = inputs.memberLengths;
@@ -269,7 +270,6 @@ void Zenk3D12::BtnClc_Click() {
   doc_.ResultShown = 1;
   Dsp_Pic();
   ArrangeLayout();
-  ShowMessage(ResultWarning(run));
   ShowMessage(ReSolveWarning(state));
 }
 
@@ -462,8 +462,15 @@ void Zenk3D12::MnuDataRestore_Click() {
 // shows or hides it in the node grid and the picture.
 void Zenk3D12::MnuJuusinCmd_Click(int Index) {
   if (Index == 0) {
-    if (const std::optional<platform::MsgShown> noMass = ExecJuusinCalc(doc_.Model, doc_.Juusin)) {
-      platform::MsgBox(*noMass);
+    std::optional<platform::MsgShown> refusal;
+    try {
+      refusal = ExecJuusinCalc(doc_.Model, doc_.Juusin);
+    } catch (const std::exception&) {
+      refusal = platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, kJuusinTitle,
+                                  "重心を計算できません．未設定または範囲外の節点番号・材料番号を持つ構造要素があります．");
+    }
+    if (refusal) {
+      platform::MsgBox(*refusal);
       return;
     }
   } else if (Index == 1) {

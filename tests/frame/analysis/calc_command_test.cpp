@@ -206,10 +206,10 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
   for (const Case& c : {Case{0, nullptr, "", true},
                         Case{1, "ＦＥＭ計算エラー", "剛性マトリックスに異常がありましたので計算を中止します．\r\n", false},
                         Case{2, "データチェック", "要素の長さが０のものがありましたので計算を中止します．", false},
-                        Case{3, nullptr, "", true},
+                        Case{3, nullptr, "", false},  // its warning follows; no results are shown
                         Case{4, "ＦＥＭ計算エラー", "メモリ不足で計算を中止します．\r\n", false},
                         Case{5, "支持条件チェック", "支持条件がありません。", false},
-                        Case{6, nullptr, "", true},
+                        Case{6, nullptr, "", false},
                         Case{7, "ＦＥＭ計算エラー", "メモリ不足で計算を中止します．", false},
                         Case{9, nullptr, "", false}}) {
     SCOPED_TRACE(c.state);

@@ -317,3 +317,21 @@ TEST_F(CalcCommands, CentreOfGravityIsComputedFromTheMassesWithoutARun) {
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+TEST_F(CalcCommands, CentreOfGravityRefusesAMemberWithoutNodes) {
+  MakeCantilever("重心");
+  doc_->Model.Nodes.Rec[2].Mass = 10;
+  doc_->Model.Elems.Count = 2;
+  doc_->Model.Elems.Rec[2] = {0, 2, 1, 0};
+  platform::ScriptedMessageBoxes boxes;
+  window_->MnuJuusinCmd_Click(0);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_EQ(doc_->Juusin.Valid, 0);
+}
+
+}  // namespace
+}  // namespace frame
