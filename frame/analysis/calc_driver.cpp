@@ -58,10 +58,13 @@ void Calc_Zenk_Model(FrameDoc& doc, AnalysisRunState& run, const CalcInputs& in,
   // were computed with; a run that does not complete must leave it to them.
   AnalysisModel previous = doc.Analysis;
   try {
-    if (!BuildAnalysisModel(doc, in, state, doc.Analysis, run)) return;  // no supports: state 5
-    NormalizePinSupportNames(doc.Model.Nodes);
-    if (SolveAndFinish(doc, run, in, state, progress) && run.runState == kRunSuccess && run.runStopFlag != 1) {
-      doc.Model.Patterns.Rec[p].Solved = 1;
+    // Without supports (state 5) the build ends the run; it falls through to
+    // the clean-up below like every other end.
+    if (BuildAnalysisModel(doc, in, state, doc.Analysis, run)) {
+      NormalizePinSupportNames(doc.Model.Nodes);
+      if (SolveAndFinish(doc, run, in, state, progress) && run.runState == kRunSuccess && run.runStopFlag != 1) {
+        doc.Model.Patterns.Rec[p].Solved = 1;
+      }
     }
   } catch (const std::exception& e) {
     run.runState = kRunError;

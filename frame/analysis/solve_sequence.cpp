@@ -249,7 +249,9 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
     const Zenk3D_Engine::SolveCaseOutcome o = Zenk3D_Engine::SolveCase(an, rows, in.curPattern, run, results, progress);
     out.allPatternsCleared = out.allPatternsCleared || o.allPatternsCleared;
     if (!o.error.empty()) out.error = o.error;
-    if ((run.runState == kRunDispOverLimit || run.runState == kRunRotationOverLimit) && run.runBadNode >= 1 &&
+    if ((run.runState == kRunDispOverLimit || run.runState == kRunRotationOverLimit ||
+         run.runState == kRunSingular) &&
+        run.runBadNode >= 1 &&
         run.runBadNode <= an.anNodeCount)
       run.runBadNode = an.anRenumOld.at(Idx(run.runBadNode));
     return o.solved && run.runStopFlag != 1;

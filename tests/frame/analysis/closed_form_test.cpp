@@ -1,0 +1,734 @@
+// Whole runs of the analysis, as the Calculate command makes them: models
+// filled into the model tables, the data check, the run inputs and the
+// driver, with the results compared against closed-form beam and truss
+// values. The solver is an Euler-Bernoulli frame without shear deformation,
+// so nodal loads give the exact beam values; member loads reach the model
+// only as forces lumped at the segment ends, and the expected values of the
+// beams under member loads are those of the lumped forces (each checked
+// against the fraction of the exact distributed-load value it must give).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/analysis/calc_command.h"
+#include "frame/analysis/calc_driver.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/grade_matching.h"
+
+namespace frame {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// One section in the millimetre units of the material table, whatever the
+// model units are.
+struct Section {
+  double A, IyB, IzB, IxB, ZyB, ZzB, ZxB;
+};
+constexpr Section kSection{5000, 2e7, 5e6, 1e6, 2e5, 8e4, 3e4};
+
+// Physical values in kgf and mm, converted into the units of each model.
+constexpr double kEkgf = 21000;  // kgf/mm2
+constexpr double kPoisson = 0.3;
+constexpr std::array<double, 5> kStrengthKgf{24, 20, 22, 13, 12};  // tension, compression, bending, shear, torsion
+
+constexpr std::int16_t kKgf = 0, kNewton = 2, kKiloNewton = 3;
+constexpr std::int16_t kMm = 0, kMetre = 2;
+
+// A model in the model tables with the run state of one Calculate command.
+class Frame {
+ public:
+  explicit Frame(std::int16_t force = kNewton, std::int16_t length = kMm, int pattern = 1) {
+    Model().Units.Force = force;
+    Model().Units.Length = length;
+    Model().Patterns.Current = static_cast<std::int16_t>(pattern);
+    Material(1, kSection, 0);
+  }
+
+  ModelTables& Model() { return doc.Model; }
+  int Pattern() const { return doc.Model.Patterns.Current; }
+  double Ff() const { return ForceFactor(doc.Model.Units.Force); }   // force units per kgf
+  double Lf() const { return LengthFactor(doc.Model.Units.Length); }  // length units per mm
+  // Conversions of physical kgf/mm values into the model units.
+  double Len(double mm) const { return mm * Lf(); }
+  double Force(double kgf) const { return kgf * Ff(); }
+  double Stress(double kgfPerMm2) const { return kgfPerMm2 * Ff() / (Lf() * Lf()); }
+  // Section values in the model units.
+  double A() const { return kSection.A * Lf() * Lf(); }
+  double I(double mm4) const { return mm4 * std::pow(Lf(), 4); }
+  double Z(double mm3) const { return mm3 * std::pow(Lf(), 3); }
+  double E() const { return Stress(kEkgf); }
+  double G() const { return E() / (2 * (1 + kPoisson)); }
+
+  MaterialRecord& Material(int r, const Section& s, int trussKind) {
+    MaterialRecord& m = Model().Materials.Rec[r];
+    m.Name = "鋼材";
+    m.E = E();
+    m.Poisson = kPoisson;
+    m.A = m.Ay = m.Az = s.A;
+    m.IyB = s.IyB;
+    m.IzB = s.IzB;
+    m.IxB = s.IxB;
+    m.ZyB = s.ZyB;
+    m.ZzB = s.ZzB;
+    m.ZxB = s.ZxB;
+    for (int k = 0; k < 5; ++k) m.Strength[static_cast<std::size_t>(k)] = Stress(kStrengthKgf[static_cast<std::size_t>(k)]);
+    m.TrussKind = static_cast<std::int16_t>(trussKind);
+    return m;
+  }
+  int Node(double x, double y, double z, const std::string& kind = "自由") {
+    NodeTable& t = Model().Nodes;
+    const int n = ++t.Count;
+    t.Rec[n].X = x;
+    t.Rec[n].Y = y;
+    t.Rec[n].Z = z;
+    t.Rec[n].SupportKind = kind;
+    return n;
+  }
+  int Member(int a, int b, int material = 1, double angle = 0) {
+    ElemTable& t = Model().Elems;
+    const int e = ++t.Count;
+    t.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), static_cast<std::int16_t>(material), angle};
+    return e;
+  }
+  PatternLoads& Loads() { return Model().Patterns.Rec[Pattern()].Loads; }
+
+  // The Calculate command: data check, run inputs, run. False (with the
+  // refusal reported) when the data check refuses.
+  bool Run(int divisions) {
+    ModelTables& m = Model();
+    m.PLoadWork.Loads = Loads();
+    m.PLoadWork.InclinedBasis = m.Patterns.Rec[Pattern()].InclinedBasis;
+    const CalcDataCheck check = CheckCalcData(m, doc.Settings.ClcSet);
+    if (!check.Passed) {
+      ADD_FAILURE() << "refused: " << check.Refusal.text;
+      return false;
+    }
+    run.runStopFlag = 0;
+    run.runDispLimit = DisplacementLimit(m.Units.Length);
+    in = MakeCalcInputs(m, check, DivisionsInUse(static_cast<std::int16_t>(divisions)));
+    Calc_Zenk_Model(doc, run, in, state, {});
+    return true;
+  }
+  bool Solved() const { return doc.Model.Patterns.Rec[Pattern()].Solved == 1; }
+
+  const NodeResult& NodeRes(int node) const {
+    return doc.Results.NodeAt(Pattern(), doc.Analysis.anRenumNew.at(static_cast<std::size_t>(node)));
+  }
+  const ElemEndResult& End(int elem, int end) const { return doc.Results.ElemAt(Pattern(), elem, end); }
+  // Analysis node of segment point k (0..n) of a member cut into n segments
+  // whose segment nodes come first (members cut in member order).
+  int SegmentNode(int member, int k, int n) const {
+    const ElemRecord& el = doc.Model.Elems.Rec[member];
+    if (k == 0) return el.StartNode;
+    if (k == n) return el.EndNode;
+    return doc.Model.Nodes.Count + (member - 1) * (n - 1) + k;
+  }
+
+  FrameDoc doc;
+  AnalysisRunState run;
+  CalcInputs in;
+  CalcRun state;
+};
+
+// |actual - expected| within rel x scale (scale: the size of the quantity
+// the value belongs to, so that values near zero are judged fairly).
+void ExpectNear(double actual, double expected, double scale, double rel, const std::string& what) {
+  EXPECT_NEAR(actual, expected, std::fabs(scale) * rel) << what;
+}
+void ExpectRel(double actual, double expected, double rel, const std::string& what) {
+  ExpectNear(actual, expected, expected, rel, what);
+}
+
+void ExpectSolvedCleanly(const Frame& f) {
+  EXPECT_EQ(f.run.runState, kRunSuccess) << f.state.error;
+  EXPECT_TRUE(f.Solved());
+  EXPECT_TRUE(f.state.reSolveConverged);
+}
+
+// ---------------------------------------------------------------------------
+// Cantilever along X, 3000 mm, fixed at node 1, loaded at the tip node 2.
+
+struct TipCase {
+  const char* name;
+  std::int16_t force, length;
+  double angle;  // code angle of the member
+  int dof;       // tip load component 1..6 (global)
+  double load;   // kgf or kgf.mm, with its sign
+};
+
+class TipLoad : public ::testing::TestWithParam<TipCase> {};
+
+TEST_P(TipLoad, CantileverMatchesBeamTheory) {
+  const TipCase& c = GetParam();
+  constexpr int kDiv = 4;
+  Frame f(c.force, c.length, 3);
+  const double L = f.Len(3000);
+  f.Node(0, 0, 0, "全固定");
+  f.Node(L, 0, 0);
+  f.Member(1, 2, 1, c.angle);
+  const bool moment = c.dof > 3;
+  const double P = moment ? f.Force(c.load) * f.Lf() : f.Force(c.load);
+  if (moment) {
+    f.Loads().MomentLoad[2][static_cast<std::size_t>(c.dof - 4)] = P;
+  } else {
+    f.Loads().PointLoad[2][static_cast<std::size_t>(c.dof - 1)] = P;
+  }
+  ASSERT_TRUE(f.Run(kDiv));
+  ExpectSolvedCleanly(f);
+
+  const double E = f.E(), A = f.A();
+  const double Iy = f.I(kSection.IyB), Iz = f.I(kSection.IzB), J = f.I(kSection.IxB);
+  const NodeResult& tip = f.NodeRes(2);
+  const NodeResult& root = f.NodeRes(1);
+  const ElemEndResult& first = f.End(1, 1);
+  const ElemEndResult& last = f.End(kDiv, 2);
+  const double rel = 1e-9;
+  const MaterialRecord& mat = f.Model().Materials.Rec[1];
+  const auto& R = mat.Strength;
+
+  switch (c.dof) {
+    case 1: {  // axial tension P
+      ExpectRel(tip.Dx, P * L / (E * A), rel, "tip Dx");
+      ExpectRel(root.Reaction[1], -P, rel, "root reaction Fx");
+      ExpectRel(first.EndForce[1], -P, rel, "N at end 1 (tension negative)");
+      ExpectRel(last.EndForce[1], P, rel, "N at end 2");
+      ExpectRel(first.Stress[1], -P / A, rel, "axial stress");
+      // Both ends of a member in tension are checked against the tension strength.
+      ExpectRel(first.Safety[1], R[0] / (P / A), rel, "axial safety, end 1");
+      ExpectRel(last.Safety[1], R[0] / (P / A), rel, "axial safety, end 2");
+      break;
+    }
+    case 2: {  // -Y: bending in the local x-y plane (IzB)
+      ASSERT_EQ(c.angle, 0);
+      ExpectRel(tip.Dy, P * L * L * L / (3 * E * Iz), rel, "tip Dy");
+      ExpectRel(tip.Rz, P * L * L / (2 * E * Iz), rel, "tip Rz");
+      ExpectRel(root.Reaction[2], -P, rel, "root reaction Fy");
+      ExpectRel(root.Reaction[6], -P * L, rel, "root reaction Mz");
+      ExpectRel(first.EndForce[2], -P, rel, "Qy at the root");
+      ExpectRel(first.EndForce[6], -P * L, rel, "Mz at the root");
+      ExpectRel(first.Stress[6], -P * L / f.Z(kSection.ZzB), rel, "bending stress z");
+      ExpectRel(first.Safety[6], R[2] / std::fabs(P * L / f.Z(kSection.ZzB)), rel, "bending safety z");
+      ExpectRel(first.Stress[2], -P / A, rel, "shear stress y");
+      break;
+    }
+    case 3: {
+      if (c.angle == 0) {  // -Z: bending in the local x-z plane (IyB)
+        ExpectRel(tip.Dz, P * L * L * L / (3 * E * Iy), rel, "tip Dz");
+        ExpectRel(tip.Ry, -P * L * L / (2 * E * Iy), rel, "tip Ry");
+        ExpectRel(first.EndForce[3], -P, rel, "Qz at the root");
+        ExpectRel(first.EndForce[5], P * L, rel, "My at the root");
+        ExpectRel(first.Stress[5], P * L / f.Z(kSection.ZyB), rel, "bending stress y");
+        ExpectRel(first.Safety[5], R[2] / std::fabs(P * L / f.Z(kSection.ZyB)), rel, "bending safety y");
+        // The moment falls linearly to the tip along the segments.
+        for (int k = 1; k < kDiv; ++k) {
+          ExpectRel(f.End(k + 1, 1).EndForce[5], P * L * (kDiv - k) / kDiv, rel, "My along the member");
+        }
+      } else {  // code angle 90: global Z is the local y axis (IzB)
+        ASSERT_EQ(c.angle, 90);
+        ExpectRel(tip.Dz, P * L * L * L / (3 * E * Iz), rel, "tip Dz, rotated section");
+        ExpectRel(first.EndForce[2], -P, rel, "Qy at the root, rotated section");
+        ExpectRel(first.EndForce[6], -P * L, rel, "Mz at the root, rotated section");
+        ExpectNear(first.EndForce[5], 0, P * L, rel, "no My, rotated section");
+        ExpectRel(first.Stress[6], -P * L / f.Z(kSection.ZzB), rel, "bending stress z, rotated section");
+      }
+      ExpectRel(root.Reaction[3], -P, rel, "root reaction Fz");
+      ExpectRel(root.Reaction[5], P * L, rel, "root reaction My");
+      break;
+    }
+    case 4: {  // torque about X
+      ExpectRel(tip.Rx, P * L / (f.G() * J), rel, "tip Rx");
+      ExpectRel(root.Reaction[4], -P, rel, "root reaction Mx");
+      ExpectRel(first.EndForce[4], -P, rel, "Mx at end 1");
+      ExpectRel(last.EndForce[4], P, rel, "Mx at end 2");
+      ExpectRel(first.Stress[4], -P / f.Z(kSection.ZxB), rel, "torsional stress");
+      ExpectRel(first.Safety[4], R[4] / (std::fabs(P) / f.Z(kSection.ZxB)), rel, "torsion safety");
+      ExpectRel(first.EqMoment[1], std::fabs(P), rel, "equivalent torsional moment");
+      ExpectRel(first.EqMoment[2], std::fabs(P) / 2, rel, "equivalent bending moment y of pure torsion");
+      break;
+    }
+    default: FAIL() << "no case for dof " << c.dof;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, TipLoad,
+    ::testing::Values(TipCase{"axial_kgf_mm", kKgf, kMm, 0, 1, 1000},
+                      TipCase{"axial_kN_m", kKiloNewton, kMetre, 0, 1, 1000},
+                      TipCase{"bendY_kgf_mm", kKgf, kMm, 0, 2, -100},
+                      TipCase{"bendY_kN_m", kKiloNewton, kMetre, 0, 2, -100},
+                      TipCase{"bendZ_kgf_mm", kKgf, kMm, 0, 3, -100},
+                      TipCase{"bendZ_kN_m", kKiloNewton, kMetre, 0, 3, -100},
+                      TipCase{"bendZ_angle90_kgf_mm", kKgf, kMm, 90, 3, -100},
+                      TipCase{"bendZ_angle90_kN_m", kKiloNewton, kMetre, 90, 3, -100},
+                      TipCase{"torsion_kgf_mm", kKgf, kMm, 0, 4, 50000},
+                      TipCase{"torsion_kN_m", kKiloNewton, kMetre, 0, 4, 50000},
+                      TipCase{"bendZ_N_mm", kNewton, kMm, 0, 3, -100}),
+    [](const ::testing::TestParamInfo<TipCase>& i) { return std::string(i.param.name); });
+
+// The same physical model in kgf/mm and kN/m gives the same physical results.
+TEST(ClosedForm, UnitSystemsAgree) {
+  auto solve = [](std::int16_t force, std::int16_t length) {
+    auto f = std::make_unique<Frame>(force, length);
+    const double L = f->Len(3000);
+    f->Node(0, 0, 0, "全固定");
+    f->Node(L, 0, 0);
+    f->Node(L, f->Len(2000), 0);
+    f->Member(1, 2, 1, 30);
+    f->Member(2, 3, 1, 0);
+    f->Loads().PointLoad[3] = {f->Force(10), f->Force(-20), f->Force(-50)};
+    f->Loads().DistLoad[1] = {0, 0, f->Force(-0.01) / f->Lf()};
+    EXPECT_TRUE(f->Run(4));
+    ExpectSolvedCleanly(*f);
+    return f;
+  };
+  const auto kgf = solve(kKgf, kMm);
+  const auto kn = solve(kKiloNewton, kMetre);
+  const double ff = kn->Ff(), lf = kn->Lf();
+  const NodeResult& a = kgf->NodeRes(3);
+  const NodeResult& b = kn->NodeRes(3);
+  ExpectRel(b.Dz, a.Dz * lf, 1e-9, "Dz");
+  ExpectRel(b.Dy, a.Dy * lf, 1e-9, "Dy");
+  ExpectRel(b.Rx, a.Rx, 1e-9, "Rx");
+  const ElemEndResult& ra = kgf->End(1, 1);
+  const ElemEndResult& rb = kn->End(1, 1);
+  for (int c = 1; c <= 6; ++c) {
+    const double factor = c <= 3 ? ff : ff * lf;
+    const double expected = ra.EndForce[static_cast<std::size_t>(c)] * factor;
+    ExpectNear(rb.EndForce[static_cast<std::size_t>(c)], expected, std::fabs(expected) + factor, 1e-9,
+               "end force " + std::to_string(c));
+  }
+  for (int s = 1; s <= 12; ++s) {
+    ExpectRel(rb.Safety[static_cast<std::size_t>(s)], ra.Safety[static_cast<std::size_t>(s)], 1e-9,
+              "safety factor " + std::to_string(s));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Beams of 6000 mm along X under a uniform load in -Z at divisions 1, 2, 4, 8.
+// The member load is lumped: wL/n at the inner segment nodes, wL/(2n) at the
+// member ends (taken by the supports).
+
+struct BeamTheory {
+  double L, EI;
+  bool fixed;  // fixed-fixed, else simply supported
+  // Downward deflection at x under a downward force P at a.
+  double Deflection(double P, double a, double x) const {
+    const double b = L - a;
+    if (!fixed) {
+      if (x <= a) return P * b * x * (L * L - b * b - x * x) / (6 * L * EI);
+      return P * a * (L - x) * (L * L - a * a - (L - x) * (L - x)) / (6 * L * EI);
+    }
+    if (x > a) return Deflection(P, b, L - x);
+    return P * b * b * x * x * (3 * a * L - (3 * a + b) * x) / (6 * EI * L * L * L);
+  }
+  // Sagging moment at x under a downward force P at a.
+  double Moment(double P, double a, double x) const {
+    const double b = L - a;
+    if (!fixed) return x <= a ? P * b * x / L : P * a * (L - x) / L;
+    const double mA = -P * a * b * b / (L * L);
+    const double rA = P * b * b * (3 * a + b) / (L * L * L);
+    return mA + rA * x - P * std::max(0.0, x - a);
+  }
+};
+
+enum class LoadSource { Distributed, SelfWeight };
+
+struct UdlCase {
+  const char* name;
+  const char* support;  // kind of both end nodes
+  int divisions;
+  LoadSource source;
+};
+
+class UniformLoad : public ::testing::TestWithParam<UdlCase> {};
+
+TEST_P(UniformLoad, LumpedLoadsGiveTheirBeamValues) {
+  const UdlCase& c = GetParam();
+  const int n = c.divisions;
+  Frame f(kNewton, kMm, 2);
+  const double L = 6000;
+  f.Node(0, 0, 0, c.support);
+  f.Node(L, 0, 0, c.support);
+  f.Member(1, 2);
+  double w = 0;  // downward N/mm
+  if (c.source == LoadSource::Distributed) {
+    w = 2.0;
+    f.Loads().DistLoad[1] = {0, 0, -w};
+  } else {
+    f.Model().Materials.Rec[1].Density = 7.85;
+    f.run.runGZ = -1;
+    w = kSection.A * 7.85 / 1e6 * 9.80665;  // kg/mm x g
+  }
+  ASSERT_TRUE(f.Run(n));
+  ExpectSolvedCleanly(f);
+  if (c.source == LoadSource::SelfWeight) {
+    ExpectRel(f.state.totalMass, kSection.A * L * 7.85 / 1e6, 1e-12, "total mass (kg)");
+  }
+
+  const bool fixed = std::string(c.support) == "全固定";
+  const BeamTheory beam{L, f.E() * kSection.IyB, fixed};
+  const double W = w * L;
+  const double scaleD = W * L * L * L / (384 * beam.EI);
+  const double scaleM = W * L / 8;
+  for (int k = 0; k <= n; ++k) {
+    const double x = L * k / n;
+    double d = 0, m = 0;
+    for (int i = 1; i < n; ++i) {
+      d += beam.Deflection(W / n, L * i / n, x);
+      m += beam.Moment(W / n, L * i / n, x);
+    }
+    const std::string at = " at x = " + std::to_string(x);
+    ExpectNear(f.NodeRes(f.SegmentNode(1, k, n)).Dz, -d, scaleD, 1e-9, "Dz" + at);
+    if (k < n) ExpectNear(f.End(k + 1, 1).EndForce[5], m, scaleM, 1e-9, "My" + at);
+  }
+  // Each support takes half of the load (its own share included).
+  ExpectRel(f.NodeRes(1).Reaction[3], W / 2, 1e-9, "reaction Fz at node 1");
+  ExpectRel(f.NodeRes(2).Reaction[3], W / 2, 1e-9, "reaction Fz at node 2");
+  // The shears extrapolated to the member ends are the exact end shears.
+  if (n >= 2) {
+    ExpectRel(f.End(1, 1).EndForce[3], W / 2, 1e-9, "Qz at the start");
+    ExpectRel(f.End(n, 2).EndForce[3], W / 2, 1e-9, "Qz at the end");
+  }
+
+  // Midspan against the exact distributed-load values: SS deflection
+  // 1 - 4/(5n^2) of 5wL^4/384EI and the exact moment wL^2/8; FF deflection
+  // exact wL^4/384EI, midspan moment (1 + 2/n^2) of wL^2/24, end moment
+  // (1 - 1/n^2) of wL^2/12. Divisions 1: the supports take everything.
+  if (n % 2 == 0) {
+    const double nn = static_cast<double>(n) * n;
+    const NodeResult& mid = f.NodeRes(f.SegmentNode(1, n / 2, n));
+    const double mMid = f.End(n / 2 + 1, 1).EndForce[5];
+    if (!fixed) {
+      ExpectRel(-mid.Dz, (1 - 4 / (5 * nn)) * 5 * W * L * L * L / (384 * beam.EI), 1e-9, "SS midspan deflection");
+      ExpectRel(mMid, W * L / 8, 1e-9, "SS midspan moment");
+    } else {
+      ExpectRel(-mid.Dz, W * L * L * L / (384 * beam.EI), 1e-9, "FF midspan deflection");
+      ExpectRel(mMid, (1 + 2 / nn) * W * L / 24, 1e-9, "FF midspan moment");
+      ExpectRel(f.End(1, 1).EndForce[5], -(1 - 1 / nn) * W * L / 12, 1e-9, "FF end moment");
+      ExpectRel(f.NodeRes(1).Reaction[5], -(1 - 1 / nn) * W * L / 12, 1e-9, "FF reaction My");
+    }
+  } else {
+    EXPECT_EQ(n, 1);
+    ExpectNear(f.End(1, 1).EndForce[5], 0, scaleM, 1e-9, "no moment at divisions 1");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Divisions, UniformLoad,
+    ::testing::Values(UdlCase{"SS_1", "Ｙ回転", 1, LoadSource::Distributed},
+                      UdlCase{"SS_2", "Ｙ回転", 2, LoadSource::Distributed},
+                      UdlCase{"SS_4", "Ｙ回転", 4, LoadSource::Distributed},
+                      UdlCase{"SS_8", "Ｙ回転", 8, LoadSource::Distributed},
+                      UdlCase{"SS_pin_supports_4", "ピン支持", 4, LoadSource::Distributed},
+                      UdlCase{"FF_1", "全固定", 1, LoadSource::Distributed},
+                      UdlCase{"FF_2", "全固定", 2, LoadSource::Distributed},
+                      UdlCase{"FF_4", "全固定", 4, LoadSource::Distributed},
+                      UdlCase{"FF_8", "全固定", 8, LoadSource::Distributed},
+                      UdlCase{"SS_self_weight_4", "Ｙ回転", 4, LoadSource::SelfWeight},
+                      UdlCase{"FF_self_weight_8", "全固定", 8, LoadSource::SelfWeight}),
+    [](const ::testing::TestParamInfo<UdlCase>& i) { return std::string(i.param.name); });
+
+// A trapezoid from 1 to 3 N/mm (downward) along a simply supported beam cut
+// in four: each segment point takes the load of the half segments next to
+// it, and the beam answers those point forces exactly.
+TEST(ClosedForm, TrapezoidLoadOnSimpleBeam) {
+  constexpr int n = 4;
+  Frame f;
+  const double L = 6000, q0 = 1, q1 = 3;
+  f.Node(0, 0, 0, "Ｙ回転");
+  f.Node(L, 0, 0, "Ｙ回転");
+  f.Member(1, 2);
+  PatternLoads& loads = f.Loads();
+  loads.TrapCount = 1;
+  loads.TrapNodes[1] = {1, 2};
+  loads.TrapValues[1] = {0, 0, -q0, 0, 0, -q1};
+  ASSERT_TRUE(f.Run(n));
+  ExpectSolvedCleanly(f);
+
+  // Point forces (downward) at x_j = jL/n.
+  const double s = L / n;
+  auto q = [&](int j) { return q0 + (q1 - q0) * j / n; };
+  std::vector<double> P(n + 1, 0.0);
+  for (int j = 0; j <= n; ++j) {
+    if (j >= 1) P[static_cast<std::size_t>(j)] += s / 2 * (q(j) - (q(j) - q(j - 1)) / 4);
+    if (j < n) P[static_cast<std::size_t>(j)] += s / 2 * (q(j) + (q(j + 1) - q(j)) / 4);
+  }
+  const BeamTheory beam{L, f.E() * kSection.IyB, false};
+  double total = 0, momentAboutStart = 0;
+  for (int j = 0; j <= n; ++j) {
+    total += P[static_cast<std::size_t>(j)];
+    momentAboutStart += P[static_cast<std::size_t>(j)] * s * j;
+  }
+  ExpectRel(total, (q0 + q1) / 2 * L, 1e-12, "the points carry the resultant");
+  ExpectRel(f.NodeRes(2).Reaction[3], momentAboutStart / L, 1e-9, "reaction at the end");
+  ExpectRel(f.NodeRes(1).Reaction[3], total - momentAboutStart / L, 1e-9, "reaction at the start");
+  const double scaleD = (q0 + q1) / 2 * std::pow(L, 4) / (76.8 * beam.EI);
+  for (int k = 1; k < n; ++k) {
+    const double x = s * k;
+    double d = 0, m = 0;
+    for (int j = 1; j < n; ++j) {
+      d += beam.Deflection(P[static_cast<std::size_t>(j)], s * j, x);
+      m += beam.Moment(P[static_cast<std::size_t>(j)], s * j, x);
+    }
+    ExpectNear(f.NodeRes(f.SegmentNode(1, k, n)).Dz, -d, scaleD, 1e-9, "Dz at segment point " + std::to_string(k));
+    ExpectRel(f.End(k + 1, 1).EndForce[5], m, 1e-9, "My at segment point " + std::to_string(k));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Fixed-fixed beam of 4000 along X whose end node 2 is moved by a forced
+// displacement (settlement Δ in Z and/or rotation θ about Y).
+
+struct SettlementCase {
+  const char* name;
+  std::int16_t force, length, deflection;  // unit codes
+  std::array<const char*, 6> texts;        // DfX, DfY, DfZ, AfX, AfY, AfZ
+  double delta;                            // Δ in the model length unit
+  double theta;                            // θ in radians
+};
+
+class ForcedDisplacement : public ::testing::TestWithParam<SettlementCase> {};
+
+TEST_P(ForcedDisplacement, FixedBeamFollowsTheStiffnessTerms) {
+  const SettlementCase& c = GetParam();
+  constexpr int n = 4;
+  Frame f(c.force, c.length);
+  f.Model().Units.Deflection = c.deflection;
+  const double L = f.Len(4000);
+  f.Node(0, 0, 0, "全固定");
+  f.Node(L, 0, 0, "強制変位");
+  f.Member(1, 2);
+  KyouseiTable& k = f.Model().Kyousei;
+  k.Count = 1;
+  k.EntryNode[1] = 2;
+  for (std::size_t j = 0; j < 6; ++j) k.Values[2][j] = c.texts[j];
+  ASSERT_TRUE(f.Run(n));
+  ExpectSolvedCleanly(f);
+
+  const double EI = f.E() * f.I(kSection.IyB), D = c.delta, T = c.theta;
+  const double L2 = L * L, L3 = L2 * L;
+  const double scaleF = 12 * EI * (std::fabs(D) + std::fabs(T) * L) / L3;
+  const double scaleM = scaleF * L;
+  ExpectNear(f.NodeRes(2).Dz, D, std::fabs(D) + std::fabs(T) * L, 1e-12, "prescribed Dz");
+  ExpectNear(f.NodeRes(2).Ry, T, 1, 1e-12, "prescribed Ry");
+  for (int p = 1; p < n; ++p) {
+    const double xi = static_cast<double>(p) / n;
+    ExpectNear(f.NodeRes(f.SegmentNode(1, p, n)).Dz, D * (3 * xi * xi - 2 * xi * xi * xi) + T * L * (xi * xi - xi * xi * xi),
+               std::fabs(D) + std::fabs(T) * L, 1e-9, "Dz at segment point " + std::to_string(p));
+  }
+  ExpectNear(f.NodeRes(1).Reaction[3], -12 * EI * D / L3 - 6 * EI * T / L2, scaleF, 1e-9, "Fz at node 1");
+  ExpectNear(f.NodeRes(1).Reaction[5], 6 * EI * D / L2 + 2 * EI * T / L, scaleM, 1e-9, "My at node 1");
+  ExpectNear(f.NodeRes(2).Reaction[3], 12 * EI * D / L3 + 6 * EI * T / L2, scaleF, 1e-9, "Fz at node 2");
+  ExpectNear(f.NodeRes(2).Reaction[5], 6 * EI * D / L2 + 4 * EI * T / L, scaleM, 1e-9, "My at node 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ForcedDisplacement,
+    ::testing::Values(
+        SettlementCase{"settlement_mm", kNewton, kMm, 0, {"0", "0", "-10", "0", "0", "0"}, -10, 0},
+        // Displacements shown in cm in a model in metres: "-1" is -0.01 m.
+        SettlementCase{"settlement_cm_in_m_model", kKiloNewton, kMetre, 1, {"0", "0", "-1", "0", "0", "0"}, -0.01, 0},
+        // Rotations shown in degrees: "0.5" is 0.5 x pi/180 rad.
+        SettlementCase{"rotation_deg", kNewton, kMm, 0, {"0", "0", "0", "0", "0.5", "0"}, 0, 0.5 * kPi / 180},
+        SettlementCase{"rotation_rad_and_settlement", kNewton, kMm, 2, {"0", "0", "-5", "0", "0.002", "0"}, -5, 0.002}),
+    [](const ::testing::TestParamInfo<SettlementCase>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------------------
+// Springs.
+
+TEST(ClosedForm, SpringSupportUnderCantileverTip) {
+  Frame f;
+  const double L = 3000, P = 1000, kz = 500;
+  f.Node(0, 0, 0, "全固定");
+  f.Node(L, 0, 0, "バネ支持");
+  f.Member(1, 2);
+  f.Model().Springs.Count = 1;
+  f.Model().Springs.EntryNode[1] = 2;
+  f.Model().Springs.K[2] = {0, 0, kz};
+  f.Loads().PointLoad[2] = {0, 0, -P};
+  ASSERT_TRUE(f.Run(4));
+  ExpectSolvedCleanly(f);
+  const double kBeam = 3 * f.E() * kSection.IyB / (L * L * L);
+  const double d = -P / (kBeam + kz);
+  ExpectRel(f.NodeRes(2).Dz, d, 1e-9, "tip Dz");
+  ExpectRel(f.NodeRes(2).Reaction[3], -kz * d, 1e-9, "spring force");
+  ExpectRel(f.NodeRes(1).Reaction[3], P + kz * d, 1e-9, "root reaction Fz");
+  ExpectRel(f.NodeRes(1).Reaction[5], -(P + kz * d) * L, 1e-9, "root reaction My");
+}
+
+TEST(ClosedForm, ColumnBaseRotationalSprings) {
+  Frame f;
+  const double L = 3000, P = 1000, T = 2e5;
+  const double krx = 4e8, kry = 1e10, krz = 3e9;
+  f.Node(0, 0, 0, "柱脚");
+  f.Node(L, 0, 0);
+  f.Member(1, 2);
+  f.Model().RotSprings.Count = 1;
+  f.Model().RotSprings.EntryNode[1] = 1;
+  f.Model().RotSprings.K[1] = {krx, kry, krz};
+  f.Loads().PointLoad[2] = {0, -P, -P};
+  f.Loads().MomentLoad[2] = {T, 0, 0};
+  ASSERT_TRUE(f.Run(4));
+  ExpectSolvedCleanly(f);
+  const double E = f.E(), L3 = L * L * L;
+  const NodeResult& base = f.NodeRes(1);
+  const NodeResult& tip = f.NodeRes(2);
+  ExpectRel(base.Ry, P * L / kry, 1e-9, "base Ry");
+  ExpectRel(base.Rz, -P * L / krz, 1e-9, "base Rz");
+  ExpectRel(base.Rx, T / krx, 1e-9, "base Rx");
+  ExpectNear(base.Dabs, 0, 1, 1e-15, "base held in translation");
+  ExpectRel(tip.Dz, -(P * L3 / (3 * E * kSection.IyB) + P * L * L / kry), 1e-9, "tip Dz");
+  ExpectRel(tip.Dy, -(P * L3 / (3 * E * kSection.IzB) + P * L * L / krz), 1e-9, "tip Dy");
+  ExpectRel(tip.Rx, T / krx + T * L / (f.G() * kSection.IxB), 1e-9, "tip Rx");
+  ExpectRel(base.Reaction[3], P, 1e-9, "base Fz");
+  ExpectRel(base.Reaction[5], -P * L, 1e-9, "base My");
+  ExpectRel(base.Reaction[6], P * L, 1e-9, "base Mz");
+  ExpectRel(base.Reaction[4], -T, 1e-9, "base Mx");
+}
+
+// ---------------------------------------------------------------------------
+// Two cantilevers of 3000 from fixed nodes 1 and 4 meet at x = 3000 in the
+// coincident nodes 2 and 3, joined by a pin (translations held, rotations
+// free): a load at node 2 is shared equally.
+
+TEST(ClosedForm, PinJointSharesTheLoad) {
+  Frame f;
+  const double L = 3000, P = 1000;
+  f.Node(0, 0, 0, "全固定");
+  f.Node(L, 0, 0);
+  f.Node(L, 0, 0);
+  f.Node(2 * L, 0, 0, "全固定");
+  f.Member(1, 2);
+  f.Member(3, 4);
+  SetugouTable& j = f.Model().Joints;
+  j.Count = 1;
+  j.Rec[1].Node1 = 2;
+  j.Rec[1].Node2 = 3;
+  j.Rec[1].X = L;
+  j.Rec[1].PositionConstraint = "全拘束";
+  j.Rec[1].RotationConstraint = "全回転";
+  j.Rec[1].ReferenceFrame = "全体座標";
+  f.Loads().PointLoad[2] = {0, 0, -P};
+  ASSERT_TRUE(f.Run(4));
+  ExpectSolvedCleanly(f);
+  EXPECT_EQ(j.Rec[1].FirstLinkElem, 9);  // after the 8 segments
+  const double EI = f.E() * kSection.IyB;
+  // The links are stiff but not rigid: their compliance is far below 1e-6.
+  const double d = -P * L * L * L / (6 * EI);
+  ExpectRel(f.NodeRes(2).Dz, d, 1e-6, "Dz at node 2");
+  ExpectRel(f.NodeRes(3).Dz, d, 1e-6, "Dz at node 3");
+  ExpectRel(f.NodeRes(1).Reaction[3], P / 2, 1e-6, "Fz at node 1");
+  ExpectRel(f.NodeRes(4).Reaction[3], P / 2, 1e-6, "Fz at node 4");
+  ExpectRel(f.NodeRes(1).Reaction[5], -P * L / 2, 1e-6, "My at node 1");
+  ExpectRel(f.NodeRes(4).Reaction[5], P * L / 2, 1e-6, "My at node 4");
+  ExpectNear(f.End(4, 2).EndForce[5], 0, P * L, 1e-6, "no moment through the pin (member 1)");
+  ExpectNear(f.End(5, 1).EndForce[5], 0, P * L, 1e-6, "no moment through the pin (member 2)");
+  EXPECT_EQ(f.doc.Analysis.anNodeCount, 4 + 2 * 3);  // links dropped from the count
+}
+
+// ---------------------------------------------------------------------------
+// One-way support "Ｚ＋自由" at x = 3000 under a beam fixed at x = 0 with an
+// overhang to x = 6000: it holds a downward push and lets go of an uplift.
+
+struct OneWayCase {
+  const char* name;
+  int loadedNode;  // 2 (on the support) or 3 (the tip)
+  double load;     // Fz
+};
+
+class OneWaySupport : public ::testing::TestWithParam<OneWayCase> {};
+
+TEST_P(OneWaySupport, HoldsOrLifts) {
+  const OneWayCase& c = GetParam();
+  Frame f;
+  const double L = 3000;
+  f.Node(0, 0, 0, "全固定");
+  f.Node(L, 0, 0, "Ｚ＋自由");
+  f.Node(2 * L, 0, 0);
+  f.Member(1, 2);
+  f.Member(2, 3);
+  f.Loads().PointLoad[c.loadedNode] = {0, 0, c.load};
+  ASSERT_TRUE(f.Run(4));
+  ExpectSolvedCleanly(f);
+  const double EI = f.E() * kSection.IyB, P = c.load, L3 = L * L * L;
+  const NodeResult& support = f.NodeRes(2);
+  const NodeResult& tip = f.NodeRes(3);
+  if (P < 0 && c.loadedNode == 3) {  // propped cantilever with overhang: it holds
+    // The prop takes 5/2 P (tip deflection of the free cantilever at the
+    // prop, 5PL^3/6EI, over its stiffness 3EI/L^3); the root is pulled down.
+    ExpectRel(support.Reaction[3], -2.5 * P, 1e-9, "support pushes up");
+    ExpectRel(f.NodeRes(1).Reaction[3], 1.5 * P, 1e-9, "root pulled down");
+    ExpectNear(support.Dz, 0, P * L3 / EI, 1e-12, "support stays");
+    ExpectRel(tip.Dz, 7 * P * L3 / (12 * EI), 1e-9, "tip Dz");
+  } else if (c.loadedNode == 3) {  // uplift at the tip: a cantilever of 2L
+    ExpectNear(support.Reaction[3], 0, P, 1e-9, "released support carries nothing");
+    ExpectRel(tip.Dz, P * 8 * L3 / (3 * EI), 1e-9, "tip Dz");
+    ExpectRel(f.NodeRes(1).Reaction[5], 2 * P * L, 1e-9, "root My");
+    EXPECT_GE(f.state.reSolvePasses, 2);  // X and Y first, Z next
+  } else {  // uplift on the support node itself: judged by its true reaction
+    ExpectNear(support.Reaction[3], 0, P, 1e-9, "released support carries nothing");
+    ExpectRel(support.Dz, P * L3 / (3 * EI), 1e-9, "support node lifts");
+    ExpectRel(tip.Dz, 5 * P * L3 / (6 * EI), 1e-9, "tip Dz");
+    EXPECT_GE(f.state.reSolvePasses, 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, OneWaySupport,
+                         ::testing::Values(OneWayCase{"push_at_tip_holds", 3, -1000},
+                                           OneWayCase{"uplift_at_tip_lifts", 3, 1000},
+                                           OneWayCase{"uplift_on_support_lifts", 2, 1000}),
+                         [](const ::testing::TestParamInfo<OneWayCase>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------------------
+// A pin-jointed panel W x H in the XZ plane with two crossing braces that
+// carry tension only: under a push P at the top left the compressed brace is
+// switched off and the panel is a determinate truss.
+
+TEST(ClosedForm, TensionOnlyBracePanel) {
+  Frame f;
+  const double W = 4000, H = 3000, D = 5000, P = 10000;
+  f.Material(1, kSection, 1);  // columns and beam: truss members
+  f.Material(2, kSection, 2);  // braces
+  f.Node(0, 0, 0, "全固定");
+  f.Node(W, 0, 0, "全固定");
+  f.Node(0, 0, H, "Ｙ固定");
+  f.Node(W, 0, H, "Ｙ固定");
+  f.Member(1, 3, 1);
+  f.Member(2, 4, 1);
+  f.Member(3, 4, 1);
+  const int tensionBrace = f.Member(1, 4, 2);
+  const int compressionBrace = f.Member(2, 3, 2);
+  f.Loads().PointLoad[3] = {P, 0, 0};
+  ASSERT_TRUE(f.Run(4));
+  ExpectSolvedCleanly(f);
+  const int p = f.Pattern();
+  const double EA = f.E() * kSection.A;
+
+  EXPECT_EQ(f.doc.Results.ElemSectionAt(p, compressionBrace), 0);
+  EXPECT_EQ(f.doc.Results.ElemSectionAt(p, tensionBrace), 2);
+  const ElemEndResult& off = f.End(compressionBrace, 1);
+  EXPECT_EQ(off.Stress[1], 0);
+  EXPECT_EQ(off.Safety[1], 999999);
+  EXPECT_EQ(off.Safety[12], 999999);
+
+  ExpectRel(f.End(tensionBrace, 1).EndForce[1], -P * D / W, 1e-9, "brace tension");
+  ExpectRel(f.End(3, 1).EndForce[1], P, 1e-9, "beam compression");
+  ExpectRel(f.End(2, 1).EndForce[1], P * H / W, 1e-9, "column compression");
+  ExpectNear(f.End(1, 1).EndForce[1], 0, P, 1e-9, "unloaded column");
+  const double dx = P / EA * (W + D * D * D / (W * W) + H * H * H / (W * W));
+  ExpectRel(f.NodeRes(3).Dx, dx, 1e-9, "sway at the top");
+  ExpectRel(f.NodeRes(1).Reaction[1], -P, 1e-9, "Fx at node 1");
+  ExpectRel(f.NodeRes(1).Reaction[3], -P * H / W, 1e-9, "Fz at node 1");
+  ExpectRel(f.NodeRes(2).Reaction[3], P * H / W, 1e-9, "Fz at node 2");
+  ExpectNear(f.NodeRes(2).Reaction[1], 0, P, 1e-9, "Fx at node 2");
+}
+
+}  // namespace
+}  // namespace frame

@@ -1,0 +1,174 @@
+// Models the analysis cannot solve. Each is run after the same pattern was
+// solved once, so that a run which ends without results must also drop the
+// results of that earlier run and leave the pattern unsolved.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "frame/analysis/calc_command.h"
+#include "frame/analysis/calc_driver.h"
+#include "frame/document/frame_doc.h"
+
+namespace frame {
+namespace {
+
+constexpr int kPattern = 4;
+
+// A cantilever of 3000 mm (node 1 fixed, node 2 free) with a tip load, in
+// N and mm, solved once.
+struct SolvedCantilever {
+  FrameDoc doc;
+  AnalysisRunState run;
+  CalcRun state;
+
+  SolvedCantilever() {
+    ModelTables& m = doc.Model;
+    m.Patterns.Current = kPattern;
+    m.Nodes.Count = 2;
+    m.Nodes.Rec[1].SupportKind = "全固定";
+    m.Nodes.Rec[2].X = 3000;
+    m.Elems.Count = 1;
+    m.Elems.Rec[1] = {1, 2, 1, 0};
+    MaterialRecord& mat = m.Materials.Rec[1];
+    mat.E = 205000;
+    mat.Poisson = 0.3;
+    mat.A = mat.Ay = mat.Az = 5000;
+    mat.IyB = mat.IzB = 1e7;
+    mat.IxB = 2e7;
+    mat.ZyB = mat.ZzB = mat.ZxB = 1e5;
+    mat.Strength = {235, 235, 235, 135, 135};
+    m.Patterns.Rec[kPattern].Loads.PointLoad[2] = {0, 0, -1000};
+    RunWithoutCheck();
+  }
+
+  CalcDataCheck Check() {
+    doc.Model.PLoadWork.Loads = doc.Model.Patterns.Rec[kPattern].Loads;
+    return CheckCalcData(doc.Model, doc.Settings.ClcSet);
+  }
+  // The driver called as the Calculate command calls it, but also for a
+  // model its data check would refuse (the run inputs as for a passed check).
+  void RunWithoutCheck() {
+    CalcDataCheck check = Check();
+    if (!check.Passed) {
+      check.MemberLengths.assign(static_cast<std::size_t>(doc.Model.Elems.Count) + 1, 0.0);
+      check.LinkOffset = 300;
+    }
+    run.runStopFlag = 0;
+    run.runDispLimit = DisplacementLimit(doc.Model.Units.Length);
+    Calc_Zenk_Model(doc, run, MakeCalcInputs(doc.Model, check, 4), state, {});
+  }
+  bool Solved() const { return doc.Model.Patterns.Rec[kPattern].Solved == 1; }
+  bool HoldsResults() const { return doc.Results.Holds(kPattern); }
+};
+
+TEST(FailingModels, TheFirstRunSolves) {
+  SolvedCantilever f;
+  ASSERT_EQ(f.run.runState, kRunSuccess) << f.state.error;
+  EXPECT_TRUE(f.Solved());
+  EXPECT_TRUE(f.HoldsResults());
+  EXPECT_LT(f.doc.Results.NodeAt(kPattern, f.doc.Analysis.anRenumNew.at(2)).Dz, 0);
+}
+
+// A model without any support ends before the solve with state 5; the
+// results of the pattern's earlier run must go with it.
+TEST(FailingModels, NoSupportEndsWithStateFiveAndKeepsNoResults) {
+  SolvedCantilever f;
+  ASSERT_TRUE(f.Solved());
+  f.doc.Model.Nodes.Rec[1].SupportKind = "自由";
+  ASSERT_TRUE(f.Check().Passed);
+  f.RunWithoutCheck();
+  EXPECT_EQ(f.run.runState, kRunNoSupports);
+  EXPECT_FALSE(f.Solved());
+  EXPECT_FALSE(f.HoldsResults());
+  EXPECT_EQ(f.doc.Results.NodeAt(kPattern, 2).Dabs, 0);
+}
+
+struct FailingCase {
+  const char* name;
+  std::function<void(ModelTables&)> edit;
+  std::int32_t state;
+};
+
+TEST(FailingModels, SingularModelsEndWithStateOneAndKeepNoResults) {
+  const std::vector<FailingCase> cases = {
+      // Held in Z at both ends only: nothing holds the member along X, nor
+      // against turning about Z.
+      {"mechanism",
+       [](ModelTables& m) {
+         m.Nodes.Rec[1].SupportKind = "Ｚ固定";
+         m.Nodes.Rec[2].SupportKind = "Ｚ固定";
+       },
+       kRunSingular},
+      // A node whose only member is a brace: the brace is in compression, is
+      // switched off, and the node is left with no stiffness at all.
+      {"node left hanging by a switched-off brace",
+       [](ModelTables& m) {
+         m.Materials.Rec[2] = m.Materials.Rec[1];
+         m.Materials.Rec[2].TrussKind = 2;
+         m.Nodes.Count = 3;
+         m.Nodes.Rec[3].X = 6000;
+         m.Elems.Count = 2;
+         m.Elems.Rec[2] = {2, 3, 2, 0};
+         m.Patterns.Rec[kPattern].Loads.PointLoad[3] = {-1000, 0, 0};
+       },
+       kRunSingular},
+  };
+  for (const FailingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolvedCantilever f;
+    ASSERT_TRUE(f.Solved());
+    c.edit(f.doc.Model);
+    ASSERT_TRUE(f.Check().Passed) << "the data check lets the model through";
+    f.RunWithoutCheck();
+    EXPECT_EQ(f.run.runState, c.state);
+    EXPECT_GE(f.run.runBadNode, 1);
+    EXPECT_LE(f.run.runBadNode, f.doc.Model.Nodes.Count + 3 * f.doc.Model.Elems.Count);
+    EXPECT_FALSE(f.Solved());
+    EXPECT_FALSE(f.HoldsResults());
+    EXPECT_EQ(f.doc.Results.NodeAt(kPattern, 1).Dabs, 0);
+  }
+}
+
+// The node a singular run names is the input node, as for states 3 and 6.
+TEST(FailingModels, SingularRunNamesTheInputNode) {
+  SolvedCantilever f;
+  ModelTables& m = f.doc.Model;
+  m.Materials.Rec[2] = m.Materials.Rec[1];
+  m.Materials.Rec[2].TrussKind = 2;
+  m.Nodes.Count = 3;
+  m.Nodes.Rec[3].X = 6000;
+  m.Elems.Count = 2;
+  m.Elems.Rec[2] = {2, 3, 2, 0};
+  m.Patterns.Rec[kPattern].Loads.PointLoad[3] = {-1000, 0, 0};
+  f.RunWithoutCheck();
+  ASSERT_EQ(f.run.runState, kRunSingular);
+  // Node 3 is the sixth node in solver order (after node 1, the three
+  // segment nodes of member 1 and node 2).
+  EXPECT_EQ(f.run.runBadNode, 3);
+}
+
+// Two nodes in the same place joined by a member: the data check refuses
+// the member as of length 0, and the driver, were it called anyway, ends
+// with the zero-length state and keeps nothing.
+TEST(FailingModels, CoincidentNodesJoinedByAMember) {
+  SolvedCantilever f;
+  ASSERT_TRUE(f.Solved());
+  ModelTables& m = f.doc.Model;
+  m.Nodes.Count = 3;
+  m.Nodes.Rec[3].X = 3000;
+  m.Elems.Count = 2;
+  m.Elems.Rec[2] = {2, 3, 1, 0};
+  const CalcDataCheck check = f.Check();
+  EXPECT_FALSE(check.Passed);
+  EXPECT_EQ(check.Refusal.text, "長さ０の構造要素(2)があります.");
+
+  f.RunWithoutCheck();
+  EXPECT_EQ(f.run.runState, kRunZeroLength);
+  EXPECT_FALSE(f.Solved());
+  EXPECT_FALSE(f.HoldsResults());
+}
+
+}  // namespace
+}  // namespace frame
