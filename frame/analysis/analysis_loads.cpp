@@ -8,12 +8,12 @@
 #include <string>
 
 #include "common/geometry/space_geometry.h"
-#include "frame/files/grade_matching.h"
+#include "frame/document/unit_factors.h"
 
 namespace frame {
 namespace {
 
-constexpr double kGravity = 9.80665;
+
 
 std::array<double, 6>& NodeLoad(AnalysisModel& an, int node) {
   if (node < 1 || static_cast<std::size_t>(node) >= an.anNodeLoad.size()) {

@@ -7,7 +7,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/geometry/plane_geometry.h"
-#include "frame/files/grade_matching.h"
+#include "frame/document/unit_factors.h"
 
 namespace frame {
 namespace {
@@ -97,12 +97,6 @@ bool HasSupport(const NodeTable& nodes) {
 
 }  // namespace
 
-double DispFactor(const UnitCodes& units) {
-  const double f = 1 / LengthFactor(units.Length);
-  return units.Deflection == 1 || units.Deflection == 3 ? f / 10 : f;
-}
-
-double RotFactor(const UnitCodes& units) { return units.Deflection <= 1 ? 180 / VorMindCom::Pi : 1.0; }
 
 bool IsPinSupportKind(const std::string& kind) { return kind == kPin || kind == kPinHalfWidth; }
 

@@ -14,11 +14,6 @@
 
 namespace frame {
 
-// Displacement display units per length unit: 1 / length factor, a tenth of
-// that when displacements are shown in cm.
-double DispFactor(const UnitCodes& units);
-// Rotation display units per radian: 180 / pi for degrees, 1 for radians.
-double RotFactor(const UnitCodes& units);
 
 // The half-width spelling of the pin support names the same support.
 bool IsPinSupportKind(const std::string& kind);

@@ -5,7 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
-#include "frame/files/grade_matching.h"
+#include "frame/document/unit_factors.h"
 
 namespace frame {
 namespace {

@@ -8,7 +8,7 @@
 #include "frame/analysis/section_rows.h"
 #include "frame/analysis/solve_sequence.h"
 #include "frame/document/frame_doc.h"
-#include "frame/files/grade_matching.h"
+#include "frame/document/unit_factors.h"
 
 namespace frame {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/analysis/analysis_build.h"  // IsSubdividedMember
-#include "frame/files/grade_matching.h"     // LengthFactor
+#include "frame/document/unit_factors.h"
 
 namespace frame {
 namespace {

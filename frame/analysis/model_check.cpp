@@ -6,7 +6,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/geometry/space_geometry.h"
-#include "frame/files/grade_matching.h"
+#include "frame/document/unit_factors.h"
 
 namespace frame {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "common/basic/basic_error.h"
 #include "common/basic/string_functions.h"
+#include "frame/document/unit_factors.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/grade_matching.h"
 
@@ -11,7 +12,6 @@ namespace {
 using namespace data_file;
 
 // The files of these editions hold masses in kg.
-constexpr double kNewtonPerKg = 9.80665;
 
 // Stops at the rotational-spring tag, or at the forced-displacement tag of
 // a file that has no rotational springs; true for the former.
@@ -53,7 +53,7 @@ void ReadAll(LineSource& in, const std::string& fileName, LoadedModel& out) {
   SkipCaption(in, "節点");
   ReadNodeRows(in, out.FramePlane, m.Nodes);
   if (m.MassInNewton) {
-    for (int n = 1; n <= m.Nodes.Count; ++n) m.Nodes.Rec[n].Mass *= kNewtonPerKg;
+    for (int n = 1; n <= m.Nodes.Count; ++n) m.Nodes.Rec[n].Mass *= kGravity;
   }
   in.SearchTag("SPR_DATA");
   ReadSpringRows(in, "SPR_DATA_END", "バネ支持", m.Springs);

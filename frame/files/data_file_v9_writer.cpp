@@ -2,6 +2,7 @@
 
 #include "common/basic/string_functions.h"
 #include "frame/document/frame_doc.h"
+#include "frame/document/unit_factors.h"
 #include "frame/files/data_file_writer.h"
 #include "frame/files/record_io.h"
 

@@ -13,6 +13,7 @@
 
 #include "common/basic/seq_file.h"
 #include "frame/document/model_tables.h"
+#include "frame/document/unit_factors.h"
 #include "frame/document/unit_labels.h"
 
 namespace frame {
@@ -31,7 +32,6 @@ void WriteDataFileText(const FrameDoc& doc, const std::string& fileName, basic::
 namespace data_sections {
 
 // Standard gravity: masses held as weights in N are divided by it for kg.
-inline constexpr double kGravity = 9.80665;
 
 // The unit labels of the document's current unit state.
 UnitLabels LabelsOf(const FrameDoc& doc);

@@ -16,6 +16,7 @@
 #include "common/basic/seq_file.h"
 #include "frame/document/frame_settings.h"
 #include "frame/document/model_tables.h"
+#include "frame/document/unit_factors.h"
 #include "frame/files/grade_matching.h"  // MatchGrades, ForceFactor, LengthFactor
 #include "frame/files/loaded_model.h"
 #include "frame/files/record_io.h"

@@ -1,5 +1,7 @@
 #include "frame/files/grade_matching.h"
 
+#include "frame/document/unit_factors.h"
+
 #include <stdexcept>
 
 #include "common/basic/string_functions.h"
@@ -24,25 +26,6 @@ GroupFound ChooseGradeGroup(GradeGroups& grades, const std::string& name, bool b
     }
   }
   return GroupFound::NotFound;
-}
-
-double ForceFactor(std::int16_t forceCode) {
-  switch (forceCode) {
-    case 0: return 1.0;
-    case 1: return 0.001;
-    case 2: return 9.80665;
-    case 3: return 0.00980665;
-    default: throw std::out_of_range("force unit code " + std::to_string(forceCode));
-  }
-}
-
-double LengthFactor(std::int16_t lengthCode) {
-  switch (lengthCode) {
-    case 0: return 1.0;
-    case 1: return 0.1;
-    case 2: return 0.001;
-    default: throw std::out_of_range("length unit code " + std::to_string(lengthCode));
-  }
 }
 
 namespace {

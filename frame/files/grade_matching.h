@@ -23,11 +23,6 @@ enum class GroupFound { ByName, ByFirstFour, NotFound };
 // nothing is found the current group stays as it is.
 GroupFound ChooseGradeGroup(GradeGroups& grades, const std::string& name, bool byFirstFour);
 
-// Factors from the base units of the grade lists (kgf, mm) to the model's
-// units: force factor kgf 1, t 0.001, N 9.80665, kN 0.00980665; length
-// factor mm 1, cm 0.1, m 0.001. An unknown code throws std::out_of_range.
-double ForceFactor(std::int16_t forceCode);
-double LengthFactor(std::int16_t lengthCode);
 
 // For every material 1..materialCount (the older files know 24): the first
 // entry of the current group whose text contains the material's grade gives

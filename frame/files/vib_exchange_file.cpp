@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/document/frame_doc.h"
+#include "frame/document/unit_factors.h"
 #include "frame/files/data_file_writer.h"
 #include "frame/files/record_io.h"
 

@@ -13,6 +13,7 @@
 #include "frame/analysis/section_rows.h"
 #include "frame/analysis/solve_sequence.h"
 #include "frame/document/model_tables.h"
+#include "frame/document/unit_factors.h"
 
 namespace frame::test {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/document/unit_factors.h"
+
 #include <array>
 #include <stdexcept>
 

@@ -19,7 +19,7 @@
 #include "frame/analysis/calc_command.h"
 #include "frame/analysis/calc_driver.h"
 #include "frame/document/frame_doc.h"
-#include "frame/files/grade_matching.h"
+#include "frame/document/unit_factors.h"
 
 namespace frame {
 namespace {

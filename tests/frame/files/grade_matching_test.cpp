@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/document/unit_factors.h"
 #include "frame/files/record_io.h"
 #include "tests/frame/files/reader_fixture.h"
 
