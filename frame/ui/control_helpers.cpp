@@ -1,10 +1,12 @@
 #include "frame/ui/control_helpers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "common/basic/number_text.h"
+#include "common/format/number_format.h"
 
 namespace frame {
 
@@ -19,5 +21,14 @@ void SetComboItems(QComboBox* combo, const std::vector<std::string>& items) {
 }
 
 double NumberInBox(const QLineEdit* box) { return basic::Val(box->text().toStdString()); }
+
+bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode) {
+  bool beep = false;
+  if (VorMindCom::CheckNumKey(static_cast<std::int16_t>(keyAscii), mode, box->text().toStdString(), beep) != 0) {
+    return false;
+  }
+  if (beep) QApplication::beep();
+  return true;
+}
 
 }  // namespace frame

@@ -22,4 +22,9 @@ void SetComboItems(QComboBox* combo, const std::vector<std::string>& items);
 // the text, 0 when the text does not begin with one.
 double NumberInBox(const QLineEdit* box);
 
+// The numeric key filter of a box: true when the key (KeyAscii) is refused
+// in the filter's mode for the box's text; a refused key beeps when the
+// filter says so.
+bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode);
+
 }  // namespace frame

@@ -149,13 +149,7 @@ void Crush::btnCancel_Click() { reject(); }
 bool Crush::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtlen && event->type() == QEvent::KeyPress) {
     const int ascii = platform::VbKeyAscii(*static_cast<QKeyEvent*>(event));
-    if (ascii == 0) return false;
-    bool beep = false;
-    if (VorMindCom::CheckNumKey(static_cast<std::int16_t>(ascii), kLengthKeyMode, txtlen->text().toStdString(), beep) ==
-        0) {
-      if (beep) QApplication::beep();
-      return true;
-    }
+    if (ascii != 0 && RefuseNumericKey(txtlen, ascii, kLengthKeyMode)) return true;
   } else if (watched == txtlen && event->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, txtlen, &QLineEdit::selectAll);
   }

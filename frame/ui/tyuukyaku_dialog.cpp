@@ -195,13 +195,7 @@ bool TyuuKyaku::TxtInputData_KeyPress(int Index, int keyAscii) {
     case kCtrlV: box->setText(QString::fromStdString(platform::Clipboard::GetText())); return true;
     default: break;
   }
-  bool beep = false;
-  if (VorMindCom::CheckNumKey(static_cast<std::int16_t>(keyAscii), KeyMode(Index), box->text().toStdString(), beep) ==
-      0) {
-    if (beep) QApplication::beep();
-    return true;
-  }
-  return false;
+  return RefuseNumericKey(box, keyAscii, KeyMode(Index));
 }
 
 bool TyuuKyaku::eventFilter(QObject* watched, QEvent* event) {
