@@ -6,6 +6,7 @@
 
 #include "frame/analysis/calc_command.h"
 #include "frame/document/frame_doc.h"
+#include "tests/frame/analysis/cantilever_model.h"
 
 namespace frame {
 namespace {
@@ -16,20 +17,8 @@ std::unique_ptr<FrameDoc> Cantilever() {
   auto doc = std::make_unique<FrameDoc>();
   ModelTables& m = doc->Model;
   m.Units = {0, 2, 0, 0};  // mm:deg, N, mm
-  m.Nodes.Count = 2;
-  m.Nodes.Rec[1].SupportKind = "全固定";
-  m.Nodes.Rec[2].Z = 3000;
-  m.Elems.Count = 1;
-  m.Elems.Rec[1] = {1, 2, 1, 0};
+  testsupport::MakeCantilever(m);
   MaterialRecord& mat = m.Materials.Rec[1];
-  mat.E = 205000;
-  mat.Poisson = 0.3;
-  mat.A = 5000;
-  mat.Ay = mat.Az = 2500;
-  mat.IyB = mat.IzB = 1e8;
-  mat.IxB = 2e8;
-  mat.ZyB = mat.ZzB = 5e5;
-  mat.ZxB = 1e6;
   mat.Strength = {235, 235, 235, 135, 135};
   for (int p : {1, 2}) m.Patterns.Rec[p].Loads.PointLoad[2] = {1000.0 * p, 0, 0};
   doc->Settings.ClcSet.TxtBunkatu = 4;

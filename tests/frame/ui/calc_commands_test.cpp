@@ -17,6 +17,7 @@
 #include "frame/ui/progress_window.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
+#include "tests/frame/analysis/cantilever_model.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
 namespace frame {
@@ -28,30 +29,14 @@ class CalcCommands : public StartedWindowTest {
  protected:
   void SetUp() override {
     StartedWindowTest::SetUp();
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(PressStart(kStartNew));
-    platform::ScriptedMessageBoxes boxes;
-    ASSERT_TRUE(Start(""));
+    ASSERT_TRUE(StartWithNewModel());
   }
 
   // A cantilever of one member with a complete material.
   void MakeCantilever(const std::string& title) {
     ModelTables& m = doc_->Model;
     m.Title = title;
-    m.Nodes.Count = 2;
-    m.Nodes.Rec[1].SupportKind = "全固定";
-    m.Nodes.Rec[2].Z = 3000;
-    m.Elems.Count = 1;
-    m.Elems.Rec[1] = {1, 2, 1, 0};
-    MaterialRecord& mat = m.Materials.Rec[1];
-    mat.E = 205000;
-    mat.Poisson = 0.3;
-    mat.A = 5000;
-    mat.Ay = mat.Az = 2500;
-    mat.IyB = mat.IzB = 1e8;
-    mat.IxB = 2e8;
-    mat.ZyB = mat.ZzB = 5e5;
-    mat.ZxB = 1e6;
+    testsupport::MakeCantilever(m);
     doc_->Settings.ClcSet.TxtBunkatu = 4;
     doc_->DataChanged = 1;
   }

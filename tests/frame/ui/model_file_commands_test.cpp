@@ -30,10 +30,7 @@ class ModelFileCommands : public StartedWindowTest {
  protected:
   void SetUp() override {
     StartedWindowTest::SetUp();
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(PressStart(kStartNew));
-    platform::ScriptedMessageBoxes boxes;
-    ASSERT_TRUE(Start(""));
+    ASSERT_TRUE(StartWithNewModel());
   }
 
   // Two nodes, one member carrying a load in pattern 3.
@@ -53,10 +50,9 @@ class ModelFileCommands : public StartedWindowTest {
 
   std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
 
-  void Save(const std::string& path, platform::ScriptedMessageBoxes& boxes) {
+  void Save(const std::string& path) {
     platform::ScriptedFileDialogs files;
     files.QueuePath(path);
-    (void)boxes;
     window_->BtnSave_Click();
   }
 
@@ -70,7 +66,7 @@ class ModelFileCommands : public StartedWindowTest {
 TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
   MakeSmallModel("題A");
   platform::ScriptedMessageBoxes boxes;
-  Save(Data("a.ZS12"), boxes);
+  Save(Data("a.ZS12"));
   ASSERT_TRUE(fs::exists(Data("a.ZS12")));
   EXPECT_EQ(doc_->DataChanged, 0);
   EXPECT_EQ(doc_->Paths.DataFileName, "a.ZS12");
@@ -121,14 +117,14 @@ TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) 
     window_->BtnSave_Click();
     EXPECT_EQ(doc_->Model.Elems.Count, 2);
   }
-  Save(Data("x.txt"), boxes);
+  Save(Data("x.txt"));
   EXPECT_FALSE(fs::exists(Data("x.txt")));
   EXPECT_EQ(boxes.Shown().back().icon, platform::MsgIcon::Error);
   EXPECT_EQ(doc_->DataChanged, 1);
   EXPECT_EQ(doc_->SaveDone, 0);
 
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the older-format question
-  Save(Data("x.ZR3"), boxes);
+  Save(Data("x.ZR3"));
   ASSERT_TRUE(fs::exists(Data("x.ZR3")));
   EXPECT_EQ(boxes.Shown().back().text, "データを保存しました．");
   EXPECT_EQ(doc_->DataChanged, 1) << "an export leaves the model unsaved";
@@ -141,7 +137,7 @@ TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) 
   window_->ExecUndoRedo("R");
   EXPECT_EQ(doc_->Model.Elems.Count, 1);
 
-  Save(Data("y"), boxes);  // no extension: the build's own is added
+  Save(Data("y"));  // no extension: the build's own is added
   EXPECT_TRUE(fs::exists(Data("y.ZS12")));
   EXPECT_EQ(doc_->Paths.DataFileName, "y.ZS12");
   EXPECT_EQ(doc_->DataChanged, 0);

@@ -92,6 +92,14 @@ class StartedWindowTest : public ::testing::Test {
     return MakeWindow(framePlane).Form_Load(Inputs(commandLine));
   }
 
+  // The space build started on a new model, its messages answered quietly.
+  bool StartWithNewModel() {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(PressStart(kStartNew));
+    platform::ScriptedMessageBoxes boxes;
+    return Start("");
+  }
+
   static std::vector<std::string> Titles(const platform::ScriptedMessageBoxes& boxes) {
     std::vector<std::string> titles;
     for (const auto& shown : boxes.Shown()) titles.push_back(shown.title);
