@@ -106,14 +106,6 @@ class TabPagesTest : public ::testing::Test {
   std::unique_ptr<TabRecordingWindow> window_;
 };
 
-// Whether the undo log records entries yet (the model-file subsystem fills
-// it in); the tests of what a page change records need it.
-bool UndoLogRecords() {
-  FrameDoc probe;
-  AddUndoLog(probe, 1, 0, "0", "1");
-  return probe.Undo.UndoPos > 0;
-}
-
 TEST_F(TabPagesTest, LeavingTheNodePageRebuildsSupportEntriesAndRepairsElements) {
   AddNode("強制変位");  // 1: was a spring node before
   AddNode("バネ支持");  // 2
@@ -302,7 +294,6 @@ TEST_F(TabPagesTest, SolvedPatternShowsItsResultsAfterTheChange) {
 }
 
 TEST_F(TabPagesTest, PageChangesAreRecordedForUndoOnlyWithoutResults) {
-  if (!UndoLogRecords()) GTEST_SKIP() << "the undo log records no entries yet";
   for (const int resultShown : {0, 1}) {
     SCOPED_TRACE(resultShown);
     doc_.ResultShown = static_cast<std::int16_t>(resultShown);
