@@ -106,7 +106,18 @@ struct ElemEndResult {
   bool operator==(const ElemEndResult&) const = default;
 };
 
+// What the numbers of a pattern's results mean: the unit codes of the model
+// when they were computed and the sign factor of the axial force then
+// (1: compression positive). The result pages label and convert by these,
+// so a later unit change never re-labels older numbers.
+struct ResultBasis {
+  UnitCodes Units;
+  std::int16_t AxialSign = 1;  // 0: not known (viewer files); the current option holds
+  bool operator==(const ResultBasis&) const = default;
+};
+
 struct PatternResults {
+  ResultBasis Basis;
   std::vector<NodeResult> Node;                   // 0..NodeDim
   std::vector<std::array<ElemEndResult, 3>> Elem;  // 0..ElemDim, ends 1 and 2
   std::vector<std::int32_t> ElemSection;           // section row per element in this pattern
@@ -149,6 +160,8 @@ class ResultTables {
     const PatternResults& p = At(pattern);
     return p.Elem.empty() ? kZero : p.Elem.at(static_cast<std::size_t>(elem)).at(static_cast<std::size_t>(end));
   }
+  const ResultBasis& BasisOf(int pattern) const { return At(pattern).Basis; }
+  const PatternResults& Of(int pattern) const { return At(pattern); }
   std::int32_t ElemSectionAt(int pattern, std::int32_t elem) const {
     const PatternResults& p = At(pattern);
     return p.ElemSection.empty() ? 0 : p.ElemSection.at(static_cast<std::size_t>(elem));

@@ -64,6 +64,7 @@ void Calc_Zenk_Model(FrameDoc& doc, AnalysisRunState& run, const CalcInputs& in,
       NormalizePinSupportNames(doc.Model.Nodes);
       if (SolveAndFinish(doc, run, in, state, progress) && run.runState == kRunSuccess && run.runStopFlag != 1) {
         doc.Model.Patterns.Rec[p].Solved = 1;
+        doc.Results.Writable(p).Basis = ResultBasis{doc.Model.Units, run.runAxialSign};
       }
     }
   } catch (const std::exception& e) {

@@ -18,6 +18,7 @@
 #include "frame/document/grade_groups.h"
 #include "frame/document/model_tables.h"
 #include "frame/document/section_library.h"
+#include "frame/results/result_view.h"
 #include "frame/shell/build_constants.h"
 #include "frame/shell/data_file_lock.h"
 #include "frame/shell/grid_setup.h"
@@ -155,9 +156,12 @@ struct FrameDoc {
   std::int16_t MouseOnPic = 0;
   double DesignHeight = 0;
 
+  // What the result pages show besides their grids, and their selections.
+  ResultView ResultPages;
+
   int CurZaiNo = 0;
-  int ShosaiElemNo = 0;
-  int ForceSelElemNo = 0;
+  int ShosaiElemNo = 0;    // member of the member view of the detail page
+  int ForceSelElemNo = 0;  // member selected in GridForce
 };
 
 }  // namespace frame

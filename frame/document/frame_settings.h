@@ -153,6 +153,10 @@ struct ViewState {
   std::int16_t GroupNode1 = 0;      // node numbers, 0 none
   std::int16_t GroupNode2 = 0;
   std::int16_t GroupZaiNo = 0;      // material choice, 0 none
+  // Membership of the active display group per node and per member 0..999
+  // (1 in the group), as the group commands last built it.
+  std::array<std::int16_t, 1000> GroupNodeIn{};
+  std::array<std::int16_t, 1000> GroupElemIn{};
   bool operator==(const ViewState&) const = default;
 };
 

@@ -382,7 +382,12 @@ void ReadViewerData(LineSource& in, LoadedModel& out) {
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     const std::int16_t solved = r.Int("荷重ケース " + std::to_string(k) + " の計算済みフラグ");
     out.Model.Patterns.Rec[k].Solved = solved;
-    if (solved >= 1) ReadPatternResults(r, k, v);
+    if (solved >= 1) {
+      ReadPatternResults(r, k, v);
+      // The block keeps no record of the axial sign the results were
+      // computed with; 0 lets the result pages take the current option.
+      v.Results.Writable(k).Basis = ResultBasis{out.Model.Units, 0};
+    }
   }
 
   const int joints = in.Checked(out.Model.Joints.Count, 0, kMaxJoints, "接合部数");

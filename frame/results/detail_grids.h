@@ -1,0 +1,25 @@
+#pragma once
+// The detail page of the result area: the member view (every point of one
+// member with its coordinates, displacements and member forces) and the
+// frame-plane view (the rows of the result grids for the nodes and members
+// in one plane through a reference node). Both fill GridNode2 and
+// GridForce2.
+
+#include <string>
+
+namespace frame {
+
+struct FrameDoc;
+
+// The member view of member `memberText` (the text of ComboShosai; 0 or
+// empty empties both grids). Fills doc.ResultPages.LblShosai.
+void FillMemberDetail(FrameDoc& doc, const std::string& memberText);
+
+// The frame-plane view through the node named by `referenceNodeText` (the
+// text of ComboToriNode) parallel to face 0 "X-Z面", 1 "Y-Z面" or
+// 2 "X-Y面". Sets doc.ResultPages.ToriNodeFlag, ToriElemFlag and
+// ToriPlaneName. Returns true when the caller must redraw the picture (a
+// reference node was chosen).
+bool SelectFramePlane(FrameDoc& doc, const std::string& referenceNodeText, int face);
+
+}  // namespace frame

@@ -1,0 +1,126 @@
+#include "frame/results/member_rows.h"
+
+#include "frame/document/frame_doc.h"
+#include "frame/results/result_text.h"
+
+namespace frame {
+namespace {
+
+// The stored value with its sign reversed, without a negative zero.
+double Negated(double v) { return v == 0 ? 0.0 : -v; }
+
+struct RowWriter {
+  const ResultSource& src;
+  MemberRowCells& cells;
+  void Value(int k, double v) const { cells[static_cast<std::size_t>(k)] = ResultText(v, src.SigDigits); }
+  void Safety(int k, double v) const { cells[static_cast<std::size_t>(k)] = SafetyText(v, src.SigDigits); }
+  void Text(int k, const char* t) const { cells[static_cast<std::size_t>(k)] = t; }
+};
+
+// Bending, shear and equivalent bending groups, signed by `s`; the
+// equivalent torsion and combined groups as stored.
+void WriteMemberGroups(const RowWriter& w, const ElemEndResult& r, double s) {
+  auto signedValue = [s](double v) { return s < 0 ? Negated(v) : v; };
+  w.Value(1, signedValue(r.EndForce[5]));
+  w.Value(2, signedValue(r.Stress[5]));
+  w.Safety(3, r.Safety[5]);
+  w.Value(4, signedValue(r.EndForce[6]));
+  w.Value(5, signedValue(r.Stress[6]));
+  w.Safety(6, r.Safety[6]);
+  w.Value(10, signedValue(r.EndForce[2]));
+  w.Value(11, signedValue(r.Stress[2]));
+  w.Safety(12, r.Safety[2]);
+  w.Value(13, signedValue(r.EndForce[3]));
+  w.Value(14, signedValue(r.Stress[3]));
+  w.Safety(15, r.Safety[3]);
+  w.Value(22, signedValue(r.EqMoment[2]));
+  w.Value(23, signedValue(r.EqStress[2]));
+  w.Safety(24, r.Safety[8]);
+  w.Value(25, signedValue(r.EqMoment[3]));
+  w.Value(26, signedValue(r.EqStress[3]));
+  w.Safety(27, r.Safety[9]);
+  w.Value(28, r.EqMoment[1]);
+  w.Value(29, r.EqStress[1]);
+  w.Safety(30, r.Safety[7]);
+  w.Value(31, r.CombStress[1]);
+  w.Safety(32, r.Safety[10]);
+  w.Value(33, r.CombStress[2]);
+  w.Safety(34, r.Safety[11]);
+  w.Value(35, r.CombStress[3]);
+  w.Safety(36, r.Safety[12]);
+}
+
+void WriteTorsion(const RowWriter& w, const ElemEndResult& r) {
+  w.Value(7, r.EndForce[4]);
+  w.Value(8, r.Stress[4]);
+  w.Safety(9, r.Safety[4]);
+}
+
+void WriteAxial(const RowWriter& w, const ElemEndResult& r) {
+  w.Value(16, r.EndForce[1]);
+  w.Value(17, r.Stress[1]);
+  w.Safety(18, r.Safety[1]);
+}
+
+void WriteLengthAndBuckling(const RowWriter& w, const MemberRowInput& in) {
+  w.Value(19, in.MemberLength);
+  if (in.Buckling != nullptr) {
+    w.cells[20] = in.Buckling->LoadText;
+    w.cells[21] = in.Buckling->SafetyText;
+  }
+}
+
+}  // namespace
+
+MemberRowCells MemberRowTexts(const ResultSource& src, const MemberRowInput& in) {
+  MemberRowCells cells;
+  const RowWriter w{src, cells};
+  switch (in.Kind) {
+    case MemberRowKind::First: {
+      const ElemEndResult& r = src.Elem(in.Elem, 1);
+      WriteMemberGroups(w, r, 1);
+      WriteTorsion(w, r);
+      WriteAxial(w, r);
+      WriteLengthAndBuckling(w, in);
+      break;
+    }
+    case MemberRowKind::Segment: {
+      const ElemEndResult& r = src.Elem(in.Elem, 1);
+      WriteMemberGroups(w, r, 1);
+      WriteAxial(w, r);
+      break;
+    }
+    case MemberRowKind::End:
+      WriteMemberGroups(w, src.Elem(in.Elem, 2), -1);
+      if (in.Axial == EndRowAxial::FromEnd1) WriteAxial(w, src.Elem(in.Elem, 1));
+      break;
+    case MemberRowKind::TrussStart:
+      w.Text(1, src.Section(in.Elem) >= 1 ? "トラス部材" : "無効部材");
+      for (int k = 2; k <= 15; ++k) w.Text(k, "-");
+      WriteAxial(w, src.Elem(in.Elem, 1));
+      WriteLengthAndBuckling(w, in);
+      break;
+    case MemberRowKind::TrussEnd:
+      break;
+  }
+  return cells;
+}
+
+std::string MemberRowNodeText(const ResultSource& src, std::int32_t elem, MemberRowKind kind, bool showFlags) {
+  const int end = kind == MemberRowKind::End || kind == MemberRowKind::TrussEnd ? 2 : 1;
+  const std::int32_t q = src.OldNumber(src.ElemNode(elem, end));
+  if (kind == MemberRowKind::Segment) return "[" + std::to_string(q) + "]";
+  const bool flagged = showFlags && kind != MemberRowKind::TrussStart && kind != MemberRowKind::TrussEnd;
+  const std::string flag = flagged && q >= 1 && q <= src.Model->Nodes.Count ? src.Model->Nodes.Rec[q].Flag : "";
+  return NodeLabel(q, flag, flagged);
+}
+
+std::optional<MemberBuckling> BucklingOfMember(const ResultSource& src, int member, std::int32_t section,
+                                               std::int32_t elem) {
+  if (section < 1 || section > kMaxMaterials) return std::nullopt;  // a switched-off element has no material
+  const double compression = src.Elem(elem, 1).EndForce[1] * src.AxialSign;
+  return CalcMemberBuckling(src.Model->Materials.Rec[section], src.MemberLength(member), src.Units.LengthFactor,
+                            src.Units.ForceFactor, compression, src.SigDigits);
+}
+
+}  // namespace frame

@@ -1,0 +1,19 @@
+#pragma once
+// The result grids of the current load pattern: the node grid with its
+// reactions, the joint-force grid, the member-force grid, the maxima of the
+// pattern and the captions of the result pages, all made from the results
+// of the pattern in one pass. When the pattern's results cannot be shown
+// (not solved, or not matching the analysis model) the three grids keep
+// their header rows only, the maxima are cleared and the notice says why.
+
+namespace frame {
+
+struct FrameDoc;
+
+// Fills doc.Grids.GridNode, GridSetuLoad and GridForce and doc.ResultPages
+// (Notice, Maxima, AllPatternsMaxDisp, buckling lists, LblDeltaMax,
+// LblMaxResult, LblMaxResultENo, MaxResultTitles, JointFrameShown) for
+// doc.Model.Patterns.Current. The stored results are never changed.
+void FillResultGrids(FrameDoc& doc);
+
+}  // namespace frame

@@ -1,0 +1,47 @@
+#include "frame/results/result_options.h"
+
+#include <string>
+
+#include "common/basic/number_text.h"
+#include "frame/document/frame_doc.h"
+
+namespace frame {
+namespace {
+
+int ColourPart(const std::string& text) {
+  try {
+    return static_cast<int>(basic::Val(text));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+bool InGroup(const std::array<std::int16_t, 1000>* members, int i) {
+  return members != nullptr && i >= 0 && i < static_cast<int>(members->size()) && (*members)[static_cast<std::size_t>(i)] != 0;
+}
+
+}  // namespace
+
+bool ResultDisplayOptions::NodeShown(int node) const { return !GroupActive || InGroup(GroupNodes, node); }
+
+bool ResultDisplayOptions::MemberShown(int member) const { return !GroupActive || InGroup(GroupElems, member); }
+
+ResultDisplayOptions DisplayOptionsOf(const FrameDoc& doc) {
+  const ImgSetSettings& img = doc.Settings.ImgSet;
+  const ViewState& view = doc.Settings.View;
+  ResultDisplayOptions o;
+  o.Detail = doc.Settings.MainPage.ChkShousai == 1;
+  o.ShowFlags = img.ChkFlag == 1;
+  o.Highlight = img.ChkMaxCellCol == 1;
+  o.HighlightColour =
+      platform::RGB(ColourPart(img.TxtMaxCellCol[0]), ColourPart(img.TxtMaxCellCol[1]), ColourPart(img.TxtMaxCellCol[2]));
+  o.AllPatternsDisp = img.ChkDspPloadMax == 1;
+  // The plane build always includes Fz: its check box is fixed on.
+  o.ReactionWithZ = doc.Settings.ClcSet.TotalReactionZ == 1 || !doc.FramePlane.empty();
+  o.GroupActive = view.GroupDspOn == 1;
+  o.GroupNodes = &view.GroupNodeIn;
+  o.GroupElems = &view.GroupElemIn;
+  return o;
+}
+
+}  // namespace frame

@@ -1,0 +1,102 @@
+#include "frame/results/result_text.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "common/basic/number_text.h"
+#include "common/format/number_format.h"
+
+namespace frame {
+namespace {
+
+// Length in characters (not bytes) of a UTF-8 text: the widths count the
+// characters a grid shows.
+int CharCount(std::string_view text) {
+  int n = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+void GetNumWidth(std::string_view text, int& intWidth, int& decWidth) {
+  const std::size_t p = text.find('.');
+  int intPart = CharCount(text);
+  int decPart = 0;
+  if (p != std::string_view::npos) {
+    intPart = CharCount(text.substr(0, p));
+    decPart = CharCount(text.substr(p + 1));
+  }
+  if (intPart > intWidth) intWidth = intPart;
+  if (decPart > decWidth) decWidth = decPart;
+}
+
+std::string AlignNumText(std::string_view text, int intWidth, int decWidth) {
+  if (text.empty() || text == "-" || text == kNoSafetyText) return std::string(text);
+  std::string out(text);
+  const std::size_t p = out.find('.');
+  int intPart = 0;
+  if (p != std::string::npos) {
+    intPart = CharCount(std::string_view(out).substr(0, p));
+  } else {
+    intPart = CharCount(out);
+    if (decWidth > 0 && !EndsWith(out, "*") && !EndsWith(out, "-") && !EndsWith(out, "材")) out += ".0";
+  }
+  if (intPart > intWidth) intPart = intWidth;
+  return std::string(static_cast<std::size_t>(intWidth - intPart), ' ') + out;
+}
+
+void ColumnWidths::Measure(int column, std::string_view text) {
+  const auto c = static_cast<std::size_t>(column);
+  GetNumWidth(text, int_.at(c), dec_.at(c));
+}
+
+std::string ColumnWidths::Align(int column, std::string_view text) const {
+  return AlignNumText(text, IntWidth(column), DecWidth(column));
+}
+
+void ColumnWidths::Reset(int column) {
+  const auto c = static_cast<std::size_t>(column);
+  int_.at(c) = 0;
+  dec_.at(c) = 0;
+}
+
+double NumberOfText(std::string_view text) {
+  if (text.empty() || text == "-" || text == kNoSafetyText) return 0;
+  try {
+    return basic::Val(text);
+  } catch (const std::exception&) {
+    return 0;  // an exponent beyond a double's range is no number a grid shows
+  }
+}
+
+int NodeNumberOfLabel(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && !std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  int n = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    if (n > 100000000) return 0;
+    n = n * 10 + (text[i] - '0');
+  }
+  return n;
+}
+
+std::string ResultText(double value, int sigDigits) {
+  return VorMindCom::FormatSig(value, static_cast<std::int16_t>(sigDigits));
+}
+
+std::string SafetyText(double value, int sigDigits) {
+  return value >= kNoSafety ? std::string(kNoSafetyText) : ResultText(value, sigDigits);
+}
+
+std::string NodeLabel(int node, const std::string& flag, bool showFlag) {
+  return (showFlag ? flag : std::string()) + std::to_string(node);
+}
+
+}  // namespace frame
