@@ -150,7 +150,13 @@ TEST_F(ViewerBlockTest, WriteThenReadGivesBackEveryValueThroughTheFile) {
 
   ASSERT_TRUE(m.Viewer);
   EXPECT_EQ(m.Viewer->Analysis, doc_.Analysis);
-  EXPECT_EQ(m.Viewer->Results, doc_.Results);
+  // The block keeps no axial sign: read results carry the model's units
+  // and leave the sign to the current option.
+  ResultTables expected = doc_.Results;
+  for (int k = 1; k <= kMaxLoadPatterns; ++k) {
+    if (expected.Holds(k)) expected.Writable(k).Basis = ResultBasis{m.Model.Units, 0};
+  }
+  EXPECT_EQ(m.Viewer->Results, expected);
   EXPECT_EQ(m.Viewer->Juusin, doc_.Juusin);
   EXPECT_EQ(m.Viewer->Batch, doc_.Batch);  // "－", half-width katakana and the ideographic space included
   for (int k = 1; k <= kMaxLoadPatterns; ++k) EXPECT_EQ(m.Model.Patterns.Rec[k].Solved, doc_.Model.Patterns.Rec[k].Solved);
