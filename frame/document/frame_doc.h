@@ -18,6 +18,7 @@
 #include "frame/document/grade_groups.h"
 #include "frame/document/model_tables.h"
 #include "frame/document/section_library.h"
+#include "frame/drawing/picture_view.h"
 #include "frame/results/result_view.h"
 #include "frame/shell/build_constants.h"
 #include "frame/shell/data_file_lock.h"
@@ -158,6 +159,10 @@ struct FrameDoc {
 
   // What the result pages show besides their grids, and their selections.
   ResultView ResultPages;
+
+  // What the last redraw of the model picture left behind for picking,
+  // reports, exports and the animation.
+  PictureView Picture;
 
   int CurZaiNo = 0;
   int ShosaiElemNo = 0;    // member of the member view of the detail page

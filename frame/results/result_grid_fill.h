@@ -14,6 +14,9 @@ struct FrameDoc;
 // (Notice, Maxima, AllPatternsMaxDisp, buckling lists, LblDeltaMax,
 // LblMaxResult, LblMaxResultENo, MaxResultTitles, JointFrameShown) for
 // doc.Model.Patterns.Current. The stored results are never changed.
+// AllPatternsMaxDisp is written only while the all-patterns displacement
+// option is on. The quantity take-off grid is not part of this fill: the
+// caller refills it afterwards.
 void FillResultGrids(FrameDoc& doc);
 
 }  // namespace frame

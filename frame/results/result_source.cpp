@@ -45,7 +45,7 @@ bool AnalysisFits(const AnalysisModel& an, const ModelTables& m) {
     }
     const std::int32_t source = an.anElemSource[Idx(e)];
     if (e <= an.anElemCount) {
-      if (source != previous && source != previous + 1) return false;
+      if (source < 1 || (source != previous && source != previous + 1)) return false;
       previous = source;
     } else if (source != 0) {
       return false;

@@ -76,11 +76,14 @@ double NumberOfText(std::string_view text) {
   }
 }
 
+// The number is the run of digits that ends the label (before a closing
+// "]"): a flag may hold digits of its own, as "1F" in "1F12".
 int NodeNumberOfLabel(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && !std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  if (!text.empty() && text.back() == ']') text.remove_suffix(1);
+  std::size_t i = text.size();
+  while (i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1]))) --i;
   int n = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+  for (; i < text.size(); ++i) {
     if (n > 100000000) return 0;
     n = n * 10 + (text[i] - '0');
   }

@@ -315,7 +315,8 @@ class Zenk3D12 : public QMainWindow {
   virtual void Set_Txt_LoadM(int Mode);
   virtual void Set_Txt_LoadTD(int Mode);
   virtual void Set_Txt_MassFlag(int Mode);
-  // Result tables.
+  // Result tables: filled in by main_window_results.cpp; virtual, so that
+  // tests of the pages that call them can record them.
   virtual void DspResultGrid();
   virtual void Dsp_Grid_Shosai();
   virtual void SelToriPlane();
@@ -323,6 +324,51 @@ class Zenk3D12 : public QMainWindow {
   virtual void DspShuukeiGrid();
   virtual void ComboZaiBetu_Click();
   virtual void GridForce_Click();
+
+  // ---- Result pages (main_window_results.cpp) ---------------------------
+  // The handlers of the result and take-off pages: they move texts between
+  // the document and the controls and call the result-table logic.
+
+  // Highlight boxes: the grid's selection shows always while ticked, only
+  // with the focus while clear.
+  void ChkNodeImg_Click();
+  void ChkSetuLoadImg_Click();
+  void ChkForceImg_Click();
+  void ChkForce3Img_Click();
+  void ChkShosaiImg_Click();
+  void ChkZaiBetuImg_Click();
+  void ChkShousai_Click();
+  // Grid clicks record the row's node or member; with the page's highlight
+  // box ticked they select the row or the member's block of rows.
+  void GridNode_Click();
+  void GridSetuLoad_Click();
+  void GridForce3_Click();
+  // The right button opens the copy popup for the grid (Button 2 only).
+  void GridNode_MouseDown(int Button, int Shift, double X, double Y);
+  void GridSetuLoad_MouseDown(int Button, int Shift, double X, double Y);
+  void GridForce_MouseDown(int Button, int Shift, double X, double Y);
+  void GridNode2_MouseDown(int Button, int Shift, double X, double Y);
+  void GridForce2_MouseDown(int Button, int Shift, double X, double Y);
+  void GridForce3_MouseDown(int Button, int Shift, double X, double Y);
+  // Choosers of the detail pages.
+  void ComboShosai_Click();
+  void ComboToriNode_Click();
+  void OptToriDspSide_Click(int Index);
+  // Take-off page.
+  void ChkSumSoukei_Click();
+  void ComboSumJuryo_Click();
+  void ComboSumLen_Click();
+  void OptShuukei_Click(int Index);
+  void TxtSumYuko_Change();
+  // Member numbers under the maxima.
+  void LblMaxResultENo_Click(int Index);
+  void LblZaiBetuEno_Click(int Index);
+  // Row jumps: tick the page's highlight box, make the member's first row
+  // current and top, and run the grid's click. A member 0 or below does
+  // nothing.
+  void SelGridForceRow(int elem);
+  void SelGridForce3Row(int elem);
+
   // Output templates, view, editing commands, section dialog.
   virtual void ApplyOutTemplate();
   virtual void InitShortCutTable();
@@ -455,20 +501,41 @@ class Zenk3D12 : public QMainWindow {
   // Mass and flag page.
   QLineEdit* TxtMass = nullptr;
   QComboBox* ComboFlag = nullptr;
-  // Result pages.
+  // Result pages. LblResultNotice(0..3): one per page of TabPost, shown
+  // while the current pattern has no results that can be shown.
+  std::array<QLabel*, 4> LblResultNotice{};
   std::array<QLabel*, 4> LblDeltaMax{};
   QGroupBox* FrmSetuLoad = nullptr;
   QCheckBox* ChkNodeImg = nullptr;
+  QCheckBox* ChkSetuLoadImg = nullptr;
   std::array<QLabel*, 6> LblMaxResult{};
   std::array<QLabel*, 6> LblMaxResultENo{};
+  QLabel* LblMMaxTan = nullptr;
+  QLabel* LblSMaxTan = nullptr;
+  QLabel* LblSFMaxTan = nullptr;
+  QLabel* LblSSFMaxTan = nullptr;
   QCheckBox* ChkForceImg = nullptr;
+  QCheckBox* ChkShousai = nullptr;
   std::array<QRadioButton*, 10> OptResColRead{};
   std::array<QLineEdit*, 10> TxtTplResColCom{};
   QComboBox* ComboShosai = nullptr;
+  QCheckBox* ChkShosaiImg = nullptr;
+  std::array<QLabel*, 4> LblShosai{};
   QComboBox* ComboToriNode = nullptr;
-  QCheckBox* ChkShousai = nullptr;
+  std::array<QRadioButton*, 3> OptToriDspSide{};
   QComboBox* ComboZaiBetu = nullptr;
+  // Maxima 0..11 (bending on the first page of SSTab2, shear on the
+  // second) and the material header 12..17.
+  std::array<QLabel*, 18> LblZaiBetu{};
+  std::array<QLabel*, 12> LblZaiBetuEno{};
+  // Titles of the moment, stress, force and shear-stress maxima about Y (0)
+  // and Z (1).
+  std::array<QLabel*, 2> LblZaiBetuMMaxTan{};
+  std::array<QLabel*, 2> LblZaiBetuSMaxTan{};
+  std::array<QLabel*, 2> LblZaiBetuSFMaxTan{};
+  std::array<QLabel*, 2> LblZaiBetuSSFMaxTan{};
   QCheckBox* ChkForce3Img = nullptr;
+  QCheckBox* ChkZaiBetuImg = nullptr;
   // Take-off page.
   std::array<QRadioButton*, 3> OptShuukei{};
   QCheckBox* ChkSumSoukei = nullptr;
@@ -541,6 +608,10 @@ class Zenk3D12 : public QMainWindow {
   void BuildLoadPage(QWidget* page);
   void BuildMassPage(QWidget* page);
   void BuildResultPages();
+  void BuildNodeResultPage(QWidget* page);
+  void BuildForceResultPage(QWidget* page);
+  void BuildDetailPage(QWidget* page);
+  void BuildPerMaterialPage(QWidget* page);
   void BuildTakeOffPage(QWidget* page);
   void BuildMenus();
   void ConnectTab(QTabWidget* tab, void (Zenk3D12::*handler)(int));
@@ -551,6 +622,8 @@ class Zenk3D12 : public QMainWindow {
   QWidget* AddPage(QTabWidget* tab, const QString& caption);
   QWidget* OptionGroup(QWidget* parent, const TwipsRect& rect);
   void Caption(QWidget* parent, const QString& text, const TwipsRect& rect);
+  QLabel* CaptionLabel(QWidget* parent, const QString& text, const TwipsRect& rect);
+  QGroupBox* CaptionFrame(QWidget* parent, const QString& text, const TwipsRect& rect);
   void Register(const std::string& name, QWidget* control);
 
   // Geometry.
@@ -565,7 +638,17 @@ class Zenk3D12 : public QMainWindow {
   void WheelStep(bool up);
   void StopAnimation();
 
+  // Result pages (main_window_results.cpp).
+  void ShowResultNotice();
+  void ShowMaterialLabels();
+  void LayOutNodeResultGrids();
+  int ToriDspSide() const;
+  void ShowResultPopup(int code, int button);
+
   FrameDoc& doc_;
+  // Titles of the material-wise maxima 0..11 (the named title labels and
+  // the four fixed safety-factor captions).
+  std::array<QLabel*, 12> zaiBetuTitles_{};
   // Parentless, so that it stays usable while this window is disabled.
   std::unique_ptr<QDialog> progress_;
   bool calcRunning_ = false;

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -554,35 +556,148 @@ void Zenk3D12::BuildMassPage(QWidget* page) {
 
 // ---- Result pages -------------------------------------------------------
 
-void Zenk3D12::BuildResultPages() {
-  QWidget* node = AddPage(TabPost, "変位・反力");
-  QWidget* force = AddPage(TabPost, "ﾓｰﾒﾝﾄ･応力･座屈");
-  QWidget* detail = AddPage(TabPost, "個別要素･通り別");
-  QWidget* perMaterial = AddPage(TabPost, "材料別詳細");
+namespace {
 
-  // Node results, with the joint-force frame below the grid when the model
-  // has joints.
+constexpr const char* kHighlightCaption = "ｲﾒｰｼﾞと連動して強調表示";
+constexpr const char* kMemberNumberTip = "クリックすると発生要素を強調表示します";
+
+// A check box's click runs when its value changes, by the user or in code.
+template <class Window, class Handler>
+void OnCheck(Window* window, QCheckBox* box, Handler handler) {
+  QObject::connect(box, &QCheckBox::toggled, window, [handler](bool) { handler(); });
+}
+
+// A list's click runs when an entry becomes the chosen one, by the user or
+// in code; refills that must not run it block the list's signals.
+template <class Window, class Handler>
+void OnChoose(Window* window, QComboBox* combo, Handler handler) {
+  QObject::connect(combo, &QComboBox::currentIndexChanged, window, [handler](int index) {
+    if (index >= 0) handler();
+  });
+}
+
+// A label that runs its click handler on a click of the left button.
+class LabelClick : public QObject {
+ public:
+  LabelClick(QLabel* label, std::function<void()> handler) : QObject(label), handler_(std::move(handler)) {
+    label->installEventFilter(this);
+    label->setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      handler_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+
+// The notice over a result grid's body: shown only while it has a text.
+QLabel* MakeNotice(QLabel* label) {
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setStyleSheet("color: rgb(192, 0, 0); background: transparent;");
+  label->hide();
+  return label;
+}
+
+// The grid's selection shows only while it has the focus until its
+// highlight box is ticked.
+void HighlightWithFocus(FlexGrid* grid) { grid->setProperty("HighLight", 2); }
+
+}  // namespace
+
+QLabel* Zenk3D12::CaptionLabel(QWidget* parent, const QString& text, const TwipsRect& rect) {
+  auto* label = new QLabel(text, parent);
+  twips_[label] = rect;
+  ApplyGeometry(label);
+  return label;
+}
+
+// A frame around related controls; not a control of the design.
+QGroupBox* Zenk3D12::CaptionFrame(QWidget* parent, const QString& text, const TwipsRect& rect) {
+  auto* frame = new QGroupBox(text, parent);
+  twips_[frame] = rect;
+  ApplyGeometry(frame);
+  return frame;
+}
+
+void Zenk3D12::BuildResultPages() {
+  BuildNodeResultPage(AddPage(TabPost, "変位・反力"));
+  BuildForceResultPage(AddPage(TabPost, "ﾓｰﾒﾝﾄ･応力･座屈"));
+  BuildDetailPage(AddPage(TabPost, "個別要素･通り別"));
+  BuildPerMaterialPage(AddPage(TabPost, "材料別詳細"));
+
+  connect(GridNode, &FlexGrid::Click, this, [this] { GridNode_Click(); });
+  connect(GridSetuLoad, &FlexGrid::Click, this, [this] { GridSetuLoad_Click(); });
+  connect(GridForce, &FlexGrid::Click, this, [this] { GridForce_Click(); });
+  connect(GridForce3, &FlexGrid::Click, this, [this] { GridForce3_Click(); });
+  connect(GridNode, &FlexGrid::MouseDown, this,
+          [this](int b, int s, double x, double y) { GridNode_MouseDown(b, s, x, y); });
+  connect(GridSetuLoad, &FlexGrid::MouseDown, this,
+          [this](int b, int s, double x, double y) { GridSetuLoad_MouseDown(b, s, x, y); });
+  connect(GridForce, &FlexGrid::MouseDown, this,
+          [this](int b, int s, double x, double y) { GridForce_MouseDown(b, s, x, y); });
+  connect(GridNode2, &FlexGrid::MouseDown, this,
+          [this](int b, int s, double x, double y) { GridNode2_MouseDown(b, s, x, y); });
+  connect(GridForce2, &FlexGrid::MouseDown, this,
+          [this](int b, int s, double x, double y) { GridForce2_MouseDown(b, s, x, y); });
+  connect(GridForce3, &FlexGrid::MouseDown, this,
+          [this](int b, int s, double x, double y) { GridForce3_MouseDown(b, s, x, y); });
+  for (FlexGrid* grid : {GridNode, GridSetuLoad, GridForce, GridForce3}) HighlightWithFocus(grid);
+}
+
+// Node results, with the joint-force frame below the grid when the model
+// has joints.
+void Zenk3D12::BuildNodeResultPage(QWidget* node) {
   for (int i = 0; i < 4; ++i) {
     LblDeltaMax[i] = Make<QLabel>(node, IndexedName("LblDeltaMax", i), {120.0 + (i % 2) * 2040, 480.0 + (i / 2) * 330, 1980, 300}, "");
   }
-  ChkNodeImg = Make<QCheckBox>(node, "ChkNodeImg", {120, 1110, 2700, 300}, "ｲﾒｰｼﾞと連動して強調表示");
+  ChkNodeImg = Make<QCheckBox>(node, "ChkNodeImg", {120, 1110, 2700, 300}, kHighlightCaption);
   BtnCopyExcel[5] = Make<QPushButton>(node, IndexedName("BtnCopyExcel", 5), {4200, 1020, 1095, 360}, "ｴｸｾﾙ");
   GridNode = Make<FlexGrid>(node, "GridNode", {120, kGridNodeTop, 5175, 6720}, doc_.Grids.GridNode);
+  LblResultNotice[0] = MakeNotice(
+      Make<QLabel>(node, IndexedName("LblResultNotice", 0), {240, kGridNodeTop + 360, 4935, 600}, ""));
   FrmSetuLoad = Make<QGroupBox>(node, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},
                                 "接合節点伝達力・伝達モーメント");
+  ChkSetuLoadImg = Make<QCheckBox>(FrmSetuLoad, "ChkSetuLoadImg", {2850, 0, 2325, 240}, kHighlightCaption);
   GridSetuLoad = Make<FlexGrid>(FrmSetuLoad, "GridSetuLoad", {0, 240, 5175, 1800}, doc_.Grids.GridSetuLoad);
   FrmSetuLoad->hide();
 
-  // Member forces with their maxima; the column-width templates stand to
-  // the right and show when the page is wide enough.
+  OnCheck(this, ChkNodeImg, [this] { ChkNodeImg_Click(); });
+  OnCheck(this, ChkSetuLoadImg, [this] { ChkSetuLoadImg_Click(); });
+}
+
+// Member forces with their maxima; the column-width templates stand to the
+// right and show when the page is wide enough.
+void Zenk3D12::BuildForceResultPage(QWidget* force) {
+  const std::array<const char*, 6> titleNames{"LblMMaxTan", "LblSMaxTan", "", "LblSFMaxTan", "LblSSFMaxTan", ""};
+  QLabel** titles[] = {&LblMMaxTan, &LblSMaxTan, nullptr, &LblSFMaxTan, &LblSSFMaxTan, nullptr};
+  const char* safetyTitles[] = {"", "", "最小曲げ応力安全率", "", "", "最小せん断応力安全率"};
   for (int i = 0; i < 6; ++i) {
-    LblMaxResult[i] = Make<QLabel>(force, IndexedName("LblMaxResult", i), {120, 480.0 + i * 300, 3000, 270}, "");
-    LblMaxResultENo[i] = Make<QLabel>(force, IndexedName("LblMaxResultENo", i), {3180, 480.0 + i * 300, 900, 270}, "");
-    LblMaxResultENo[i]->setToolTip("クリックすると発生要素を強調表示します");
+    const double top = 480.0 + i * 300;
+    if (titles[i] != nullptr) {
+      *titles[i] = Make<QLabel>(force, titleNames[static_cast<std::size_t>(i)], {120, top, 2160, 270}, "");
+    } else {
+      Caption(force, safetyTitles[i], {120, top, 2160, 270});
+    }
+    LblMaxResult[i] = Make<QLabel>(force, IndexedName("LblMaxResult", i), {2340, top, 1080, 270}, "");
+    LblMaxResultENo[i] = Make<QLabel>(force, IndexedName("LblMaxResultENo", i), {3480, top, 660, 270}, "");
+    LblMaxResultENo[i]->setToolTip(kMemberNumberTip);
+    new LabelClick(LblMaxResultENo[i], [this, i] { LblMaxResultENo_Click(i); });
   }
-  ChkForceImg = Make<QCheckBox>(force, "ChkForceImg", {120, 2280, 2700, 240}, "ｲﾒｰｼﾞと連動して強調表示");
+  ChkForceImg = Make<QCheckBox>(force, "ChkForceImg", {120, 2280, 2700, 240}, kHighlightCaption);
+  ChkShousai = Make<QCheckBox>(force, "ChkShousai", {2880, 2280, 1320, 240}, "詳細表示");
   BtnCopyExcel[6] = Make<QPushButton>(force, IndexedName("BtnCopyExcel", 6), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
   GridForce = Make<FlexGrid>(force, "GridForce", {120, 2520, 5175, 5880}, doc_.Grids.GridForce);
+  LblResultNotice[1] =
+      MakeNotice(Make<QLabel>(force, IndexedName("LblResultNotice", 1), {240, 2520 + 360, 4935, 600}, ""));
   Frame1[9] = Make<QGroupBox>(force, IndexedName("Frame1", 9), {5400, 480, 5535, 1920}, "カラム幅テンプレート");
   QWidget* templates = OptionGroup(Frame1[9], {0, 0, 5535, 1920});
   for (int i = 0; i < 10; ++i) {
@@ -592,39 +707,134 @@ void Zenk3D12::BuildResultPages() {
   }
   Frame1[9]->hide();
 
-  // One element or one grid line.
+  OnCheck(this, ChkForceImg, [this] { ChkForceImg_Click(); });
+  OnCheck(this, ChkShousai, [this] { ChkShousai_Click(); });
+}
+
+// One element or one grid line.
+void Zenk3D12::BuildDetailPage(QWidget* detail) {
   TabShosai = Make<QTabWidget>(detail, "TabShosai", {120, 480, 3960, 2040});
   QWidget* oneElement = AddPage(TabShosai, "個別要素詳細");
   QWidget* gridLine = AddPage(TabShosai, "通り別詳細");
-  ComboShosai = Make<QComboBox>(oneElement, "ComboShosai", {120, 540, 1500, 330});
-  ChkShousai = Make<QCheckBox>(oneElement, "ChkShousai", {1740, 540, 2100, 330}, "ｲﾒｰｼﾞと連動して強調表示");
-  ComboToriNode = Make<QComboBox>(gridLine, "ComboToriNode", {120, 540, 1500, 330});
+
+  Caption(oneElement, "表示要素番号", {120, 420, 1500, 240});
+  ComboShosai = Make<QComboBox>(oneElement, "ComboShosai", {120, 660, 1500, 330});
+  ComboShosai->setToolTip("詳細表示する要素番号をリストから選択します");
+  ChkShosaiImg = Make<QCheckBox>(oneElement, "ChkShosaiImg", {120, 1140, 1560, 480}, "選択要素の強調表示");
+  QGroupBox* basics = CaptionFrame(oneElement, "基本要素データ", {1740, 420, 2100, 1500});
+  const char* basicCaptions[] = {"始点節点", "終点節点", "材料番号", "部材回転角"};
+  for (int i = 0; i < 4; ++i) {
+    const double top = 270.0 + i * 300;
+    Caption(basics, basicCaptions[i], {120, top, 1080, 270});
+    LblShosai[i] = Make<QLabel>(basics, IndexedName("LblShosai", i), {1200, top, 780, 270}, "");
+  }
+
+  Caption(gridLine, "基準節点", {120, 420, 1500, 240});
+  ComboToriNode = Make<QComboBox>(gridLine, "ComboToriNode", {120, 660, 1500, 330});
+  Caption(gridLine, "通り面", {1740, 420, 2100, 240});
+  QWidget* faces = OptionGroup(gridLine, {1740, 660, 2100, 990});
+  const char* faceCaptions[] = {"X-Z面", "Y-Z面", "X-Y面"};
+  for (int i = 0; i < 3; ++i) {
+    OptToriDspSide[i] = Make<QRadioButton>(faces, IndexedName("OptToriDspSide", i), {0, i * 330.0, 1500, 330}, faceCaptions[i]);
+  }
+  OptToriDspSide[0]->setChecked(true);
+
   BtnCopyExcel[7] = Make<QPushButton>(detail, IndexedName("BtnCopyExcel", 7), {4200, 900, 1095, 360}, "ｴｸｾﾙ");
   GridNode2 = Make<FlexGrid>(detail, "GridNode2", {120, 2640, 5175, 2895}, doc_.Grids.GridNode2);
   GridForce2 = Make<FlexGrid>(detail, "GridForce2", {120, 5640, 5175, 2895}, doc_.Grids.GridForce2);
+  LblResultNotice[2] =
+      MakeNotice(Make<QLabel>(detail, IndexedName("LblResultNotice", 2), {240, 2640 + 360, 4935, 600}, ""));
 
-  // Results per material.
-  ComboZaiBetu = Make<QComboBox>(perMaterial, "ComboZaiBetu", {120, 480, 2400, 330});
-  ChkForce3Img = Make<QCheckBox>(perMaterial, "ChkForce3Img", {120, 4560, 2700, 300}, "ｲﾒｰｼﾞと連動して強調表示");
+  OnChoose(this, ComboShosai, [this] { ComboShosai_Click(); });
+  OnCheck(this, ChkShosaiImg, [this] { ChkShosaiImg_Click(); });
+  OnChoose(this, ComboToriNode, [this] { ComboToriNode_Click(); });
+  for (int i = 0; i < 3; ++i) OnSelect(this, OptToriDspSide[i], [this, i] { OptToriDspSide_Click(i); });
+}
+
+// Results per material: the material's header beside its list, the maxima
+// of bending and of shear on the two pages of SSTab2, the grid below.
+void Zenk3D12::BuildPerMaterialPage(QWidget* perMaterial) {
+  ComboZaiBetu = Make<QComboBox>(perMaterial, "ComboZaiBetu", {120, 480, 1200, 330});
   BtnCopyExcel[14] = Make<QPushButton>(perMaterial, IndexedName("BtnCopyExcel", 14), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
-  SSTab2 = Make<QTabWidget>(perMaterial, "SSTab2", {120, 900, 5175, 3600});
-  AddPage(SSTab2, "選択材料での最大値：曲げ関係");
-  AddPage(SSTab2, "せん断関係");
+  const char* headerCaptions[] = {"材料名称", "材質ｸﾞﾙｰﾌﾟ", "材質名称", "断面名称", "サイズ", "トラス部材の設定"};
+  for (int i = 0; i < 6; ++i) {
+    const double left = 120.0 + (i % 2) * 2640, top = 900.0 + (i / 2) * 360;
+    Caption(perMaterial, headerCaptions[i], {left, top, 1380, 300});
+    LblZaiBetu[12 + i] = Make<QLabel>(perMaterial, IndexedName("LblZaiBetu", 12 + i), {left + 1380, top, 1200, 300}, "");
+  }
+
+  SSTab2 = Make<QTabWidget>(perMaterial, "SSTab2", {120, 2040, 5175, 2400});
+  QWidget* pages[] = {AddPage(SSTab2, "選択材料での最大値：曲げ関係"), AddPage(SSTab2, "せん断関係")};
+  // Items 0..5 bending about Y and Z, 6..11 shear along Y and Z; the
+  // safety-factor titles are fixed, the others carry the unit labels.
+  std::array<QLabel*, 2>* titleArrays[] = {&LblZaiBetuMMaxTan, &LblZaiBetuSMaxTan, nullptr,
+                                           &LblZaiBetuSFMaxTan, &LblZaiBetuSSFMaxTan, nullptr};
+  const char* titleNames[] = {"LblZaiBetuMMaxTan", "LblZaiBetuSMaxTan", "", "LblZaiBetuSFMaxTan", "LblZaiBetuSSFMaxTan", ""};
+  for (int page = 0; page < 2; ++page) {
+    QWidget* p = pages[page];
+    Caption(p, "発生 要素 No", {4080, 420, 1020, 270});
+    for (int row = 0; row < 6; ++row) {
+      const int k = page * 6 + row;
+      const int kind = page * 3 + row % 3;  // moment, stress, safety; force, shear stress, safety
+      const int axis = row / 3;             // Y, Z
+      const double top = 690.0 + row * 270;
+      const TwipsRect titleRect{120, top, 2700, 255};
+      if (titleArrays[kind] != nullptr) {
+        QLabel* title = Make<QLabel>(p, IndexedName(titleNames[kind], axis), titleRect, "");
+        (*titleArrays[kind])[static_cast<std::size_t>(axis)] = title;
+        zaiBetuTitles_[static_cast<std::size_t>(k)] = title;
+      } else {
+        zaiBetuTitles_[static_cast<std::size_t>(k)] = CaptionLabel(p, "", titleRect);
+      }
+      LblZaiBetu[k] = Make<QLabel>(p, IndexedName("LblZaiBetu", k), {2880, top, 1140, 255}, "");
+      LblZaiBetuEno[k] = Make<QLabel>(p, IndexedName("LblZaiBetuEno", k), {4080, top, 1020, 255}, "");
+      LblZaiBetuEno[k]->setToolTip(kMemberNumberTip);
+      new LabelClick(LblZaiBetuEno[k], [this, k] { LblZaiBetuEno_Click(k); });
+    }
+  }
+
+  ChkForce3Img = Make<QCheckBox>(perMaterial, "ChkForce3Img", {120, 4560, 2700, 300}, kHighlightCaption);
+  ChkZaiBetuImg = Make<QCheckBox>(perMaterial, "ChkZaiBetuImg", {2880, 4560, 2400, 300}, "選択材料の強調表示");
   GridForce3 = Make<FlexGrid>(perMaterial, "GridForce3", {120, 4920, 5175, 3600}, doc_.Grids.GridForce3);
+  LblResultNotice[3] = MakeNotice(
+      Make<QLabel>(perMaterial, IndexedName("LblResultNotice", 3), {240, 4920 + 360, 4935, 600}, ""));
+
+  OnChoose(this, ComboZaiBetu, [this] { ComboZaiBetu_Click(); });
+  OnCheck(this, ChkForce3Img, [this] { ChkForce3Img_Click(); });
+  OnCheck(this, ChkZaiBetuImg, [this] { ChkZaiBetuImg_Click(); });
 }
 
 void Zenk3D12::BuildTakeOffPage(QWidget* page) {
-  QWidget* grouping = OptionGroup(page, {120, 480, 3240, 990});
+  QWidget* grouping = OptionGroup(page, {120, 480, 3000, 990});
   const char* groupings[] = {"材料別集計", "材料・部材長さ別", "材料・部材長さ別小計付き"};
+  const char* groupingTips[] = {"集計の種類を材料別とします", "集計の種類を材料・部材長さ別とします",
+                                "集計の種類を材料・部材長さ別とし小計を付けます"};
   for (int i = 0; i < 3; ++i) {
-    OptShuukei[i] = Make<QRadioButton>(grouping, IndexedName("OptShuukei", i), {0, i * 330.0, 3240, 330}, groupings[i]);
+    OptShuukei[i] = Make<QRadioButton>(grouping, IndexedName("OptShuukei", i), {0, i * 330.0, 3000, 330}, groupings[i]);
+    OptShuukei[i]->setToolTip(groupingTips[i]);
   }
-  ChkSumSoukei = Make<QCheckBox>(page, "ChkSumSoukei", {3480, 480, 1950, 330}, "総計を表示");
-  ComboSumLen = Make<QComboBox>(page, "ComboSumLen", {3480, 840, 900, 330});
-  ComboSumJuryo = Make<QComboBox>(page, "ComboSumJuryo", {4440, 840, 900, 330});
-  TxtSumYuko = Make<QLineEdit>(page, "TxtSumYuko", {3480, 1200, 600, 330});
-  BtnCopyExcel[8] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 8), {4200, 1200, 1095, 360}, "ｴｸｾﾙ");
+  ChkSumSoukei = Make<QCheckBox>(page, "ChkSumSoukei", {120, 1530, 1950, 330}, "総計を表示");
+  BtnCopyExcel[8] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 8), {2040, 1500, 1095, 360}, "ｴｸｾﾙ");
+
+  QGroupBox* units = CaptionFrame(page, "集計単位", {3240, 420, 2295, 1440});
+  Caption(units, "長さ", {120, 300, 960, 300});
+  ComboSumLen = Make<QComboBox>(units, "ComboSumLen", {1080, 270, 1095, 330});
+  for (const char* unit : {"m", "cm", "mm"}) ComboSumLen->addItem(unit);
+  ComboSumLen->setToolTip("長さの単位をリストから選択します");
+  Caption(units, "質量", {120, 660, 960, 300});
+  ComboSumJuryo = Make<QComboBox>(units, "ComboSumJuryo", {1080, 630, 1095, 330});
+  for (const char* unit : {"kg", "t"}) ComboSumJuryo->addItem(unit);
+  ComboSumJuryo->setToolTip("質量の単位をリストから選択します");
+  Caption(units, "有効数字", {120, 1020, 960, 300});
+  TxtSumYuko = Make<QLineEdit>(units, "TxtSumYuko", {1080, 990, 600, 330});
+  TxtSumYuko->setText("4");
   GridShuukei = Make<FlexGrid>(page, "GridShuukei", {120, 1920, 5415, 6855}, doc_.Grids.GridShuukei);
+
+  for (int i = 0; i < 3; ++i) OnSelect(this, OptShuukei[i], [this, i] { OptShuukei_Click(i); });
+  OnCheck(this, ChkSumSoukei, [this] { ChkSumSoukei_Click(); });
+  OnChoose(this, ComboSumLen, [this] { ComboSumLen_Click(); });
+  OnChoose(this, ComboSumJuryo, [this] { ComboSumJuryo_Click(); });
+  connect(TxtSumYuko, &QLineEdit::textChanged, this, [this] { TxtSumYuko_Change(); });
 
   for (int i = 0; i < static_cast<int>(BtnCopyExcel.size()); ++i) {
     OnClick(this, BtnCopyExcel[i], [this, i] { BtnCopyExcel_Click(i); });

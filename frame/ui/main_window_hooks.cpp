@@ -36,14 +36,6 @@ void Zenk3D12::Set_Txt_LoadM(int) {}
 void Zenk3D12::Set_Txt_LoadTD(int) {}
 void Zenk3D12::Set_Txt_MassFlag(int) {}
 
-void Zenk3D12::DspResultGrid() {}
-void Zenk3D12::Dsp_Grid_Shosai() {}
-void Zenk3D12::SelToriPlane() {}
-void Zenk3D12::ChkShuukeiData() {}
-void Zenk3D12::DspShuukeiGrid() {}
-void Zenk3D12::ComboZaiBetu_Click() {}
-void Zenk3D12::GridForce_Click() {}
-
 void Zenk3D12::ApplyOutTemplate() {}
 void Zenk3D12::InitShortCutTable() {}
 void Zenk3D12::ComboImgTemplate_Click() {}

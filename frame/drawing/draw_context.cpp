@@ -1,0 +1,41 @@
+#include "frame/drawing/draw_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/basic/number_text.h"
+#include "frame/drawing/projection.h"
+
+namespace frame {
+namespace {
+
+// A view steeper than this is a plan view: vertical arrows become dots.
+constexpr double kPlanViewElevation = 89.9;
+
+}  // namespace
+
+PicturePoint DrawContext::P(double x, double y, double z) const { return Zahyo_To_Pic(View().Terms, x, y, z); }
+
+bool DrawContext::PlanView() const { return std::fabs(Doc.Settings.View.ViewElevation) > kPlanViewElevation; }
+
+bool DrawContext::NodeShown(int n) const {
+  const ViewState& v = Doc.Settings.View;
+  return v.GroupDspOn == 0 || v.GroupNodeIn.at(static_cast<std::size_t>(n)) == 1;
+}
+
+bool DrawContext::ElemShown(int e) const {
+  const ViewState& v = Doc.Settings.View;
+  return v.GroupDspOn == 0 || v.GroupElemIn.at(static_cast<std::size_t>(e)) == 1;
+}
+
+std::int16_t ColorComponent(const std::string& text) {
+  // nearbyint rounds halves to the even neighbour in the default rounding mode.
+  const double v = std::nearbyint(basic::Val(text));
+  return static_cast<std::int16_t>(std::clamp(v, 0.0, 255.0));
+}
+
+platform::VbColor ColorOfTexts(const ColorTexts& texts) {
+  return platform::RGB(ColorComponent(texts[0]), ColorComponent(texts[1]), ColorComponent(texts[2]));
+}
+
+}  // namespace frame

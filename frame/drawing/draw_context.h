@@ -1,0 +1,96 @@
+#pragma once
+// What a layer of the model picture works with: the picture's Canvas, the
+// document, and the values of the main window that the window passes in for
+// one pass (pages shown, flags, texts of its boxes, selections).
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "frame/document/frame_doc.h"
+#include "frame/drawing/picture_view.h"
+#include "platform/core/canvas.h"
+#include "platform/core/message_box.h"
+
+namespace frame {
+
+// Values of the main window (controls and flags) that the pass reads and
+// the document does not hold. The window fills them for every pass.
+struct DrawInputs {
+  // Outer size of the picture box in twips; 0 when it has no area (not yet
+  // shown, collapsed).
+  double PicWidthTwips = 0, PicHeightTwips = 0;
+
+  std::int16_t FileReadingFlg = 0;   // a data file is being read into the model
+  std::int16_t GridRefillFlg = 0;    // the input grids are refilled or the units change
+  std::int16_t HandlerBusyFlg = 0;   // a handler changes controls itself
+  std::int16_t ResultsShownFlg = 0;  // the results of the current pattern are shown
+
+  ShownPages Pages;
+
+  std::array<std::string, 3> AccelerationTexts;  // texts of TxtGX, TxtGY, TxtGZ (in G)
+  std::string PatternEntryText;  // entry of the current pattern in ComboPLoadScroll
+  bool PatternScrollButtonsShown = false;  // the picture's own pattern buttons (FrmPloadScrollBtn)
+  bool VibrationOpenEnabled = false;       // MnuDynaCmd(1) "既存振動モードデータを開く(O)"
+  std::int16_t ChkGroup3 = 0;  // group dialog: members outside the display group drawn faintly
+
+  // Selections of the main window, its input grids and dialogs (0 = none).
+  std::int16_t NodeGridRowNode = 0, LoadFGridRowNode = 0, LoadMGridRowNode = 0, MassFlagGridRowNode = 0;
+  std::int16_t SetugouGridRow = 0, ElemGridRow = 0, LoadDGridRow = 0;
+  std::int16_t GridWallPickStep = 0;
+  std::array<std::int16_t, 5> GridWallCornerNode{};  // 1..4
+  std::int16_t GroupPickState = -1;                  // 1 while the group dialog picks its nodes
+  std::array<std::int16_t, 3> GroupPickNode{};       // 1..2
+  std::int16_t InsElemNo = 0;                        // element of a node insertion
+  ModelPoint InsPoint;                               // model point of that insertion
+  std::int16_t CopyMoveHiFlag = 0, CopyMovePlane = 0, CopyMoveBaseNode = 0;
+  std::int16_t MultiNodeSelCount = 0, MultiElemSelCount = 0;
+  std::array<std::int16_t, kMaxNodes + 1> MultiNodeSelFlag{};
+  std::array<std::int16_t, kMaxElems + 1> MultiElemSelFlag{};
+};
+
+// The working values of one pass's fit: the fitted centre, the fitted
+// half-size h of the square and the view symbol unit V.
+struct PassFit {
+  double CentreX = 0, CentreY = 0, Half = 0, SymbolUnit = 0;
+};
+
+struct DrawContext {
+  platform::Canvas& Pic;
+  FrameDoc& Doc;
+  DrawInputs In;  // the pass's own copy: it shows the data page in place of an unavailable result page
+  PassFit Fit;
+
+  PictureView& View() const { return Doc.Picture; }
+  const ImgSetSettings& Img() const { return Doc.Settings.ImgSet; }
+  std::int16_t LineWidth() const { return Doc.Picture.LineWidthFactor; }
+  double Zoom() const { return Doc.Settings.View.ViewZoom; }
+  // The picture offset of the model offset (x, y, z).
+  PicturePoint P(double x, double y, double z) const;
+  // A plan view: the elevation's magnitude exceeds 89.9 degrees.
+  bool PlanView() const;
+  // Node n or member e belongs to the active display group, or no group is
+  // active.
+  bool NodeShown(int n) const;
+  bool ElemShown(int e) const;
+};
+
+// A colour setting: each text read as a number, rounded to the nearest
+// integer (halves to the even one) and taken within 0..255.
+std::int16_t ColorComponent(const std::string& text);
+platform::VbColor ColorOfTexts(const ColorTexts& texts);
+
+// Thrown by a layer that ends the pass with a message of its own instead of
+// the scale message; the window shows the message and, when TabPrePage is
+// 0 or more, turns the input tabs to that page.
+class PassStop : public std::runtime_error {
+ public:
+  PassStop(platform::MsgShown message, std::int16_t tabPrePage)
+      : std::runtime_error(message.text), Message(std::move(message)), TabPrePage(tabPrePage) {}
+  platform::MsgShown Message;
+  std::int16_t TabPrePage = -1;
+};
+
+}  // namespace frame

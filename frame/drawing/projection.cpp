@@ -1,0 +1,145 @@
+#include "frame/drawing/projection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/basic/number_text.h"
+#include "common/geometry/plane_geometry.h"
+
+namespace frame {
+namespace {
+
+// The fit box starts inside out, so that the first point sets both bounds.
+constexpr double kBoxStart = 99999999;
+// The fitted half-size leaves a fifth of margin around the model.
+constexpr double kFitMargin = 1.2;
+// V is a hundredth of the fitted size scaled to a picture 9015 twips high,
+// so that with zoom 1 it measures 90.15 twips on a picture at least as wide
+// as it is high.
+constexpr double kSymbolTwips = 9015;
+// The pick tolerance in symbol units.
+constexpr double kPickUnits = 1.5;
+
+struct FitBox {
+  double MaxX = -kBoxStart, MaxY = -kBoxStart, MinX = kBoxStart, MinY = kBoxStart;
+  void Grow(const PicturePoint& p) {
+    MaxX = std::max(MaxX, p.X);
+    MinX = std::min(MinX, p.X);
+    MaxY = std::max(MaxY, p.Y);
+    MinY = std::min(MinY, p.Y);
+  }
+};
+
+// A node takes part in the fit when it is in the active display group, no
+// group is active, or members outside the group are drawn faintly.
+bool TakesPartInFit(const DrawContext& ctx, int n) { return ctx.NodeShown(n) || ctx.In.ChkGroup3 == 1; }
+
+}  // namespace
+
+ViewTerms MakeViewTerms(double azimuthDeg, double elevationDeg) {
+  const double a = VorMindCom::DegToRad(azimuthDeg);
+  const double e = VorMindCom::DegToRad(elevationDeg);
+  return {std::cos(a), std::sin(a), std::cos(e), std::sin(e)};
+}
+
+PicturePoint Zahyo_To_Pic(const ViewTerms& t, double x, double y, double z) {
+  return {t.CosAzimuth * x - t.SinAzimuth * y, (t.SinAzimuth * x + t.CosAzimuth * y) * t.SinElevation + t.CosElevation * z};
+}
+
+void SetRegionCorners(PictureView& view, const RyoikiRecord& region) {
+  const auto& b = region.Kijun;
+  const auto& len = region.Len;
+  auto& c = view.RegionCorner;
+  c[1] = {b[0], b[1], b[2]};
+  c[2] = {b[0] + len[0], b[1], b[2]};
+  c[3] = {b[0], b[1] + len[1], b[2]};
+  c[4] = {b[0] + len[0], b[1] + len[1], b[2]};
+  for (int i = 1; i <= 4; ++i) c[i + 4] = {c[i].X, c[i].Y, c[i].Z + len[2]};
+}
+
+bool RegionBoxShown(const DrawContext& ctx) {
+  return ctx.In.Pages.TabMain == 0 && ctx.In.Pages.TabPre == 0 && ctx.Doc.Settings.Ryoiki.RegionShown == 1;
+}
+
+bool FitModel(DrawContext& ctx) {
+  PictureView& v = ctx.View();
+  v.Terms = MakeViewTerms(ctx.Doc.Settings.View.ViewAzimuth, ctx.Doc.Settings.View.ViewElevation);
+
+  FitBox box;
+  NodeTable& nodes = ctx.Doc.Model.Nodes;
+  for (int n = 1; n <= nodes.Count; ++n) {
+    if (!TakesPartInFit(ctx, n)) continue;  // keeps its old picture position
+    NodeRecord& r = nodes.Rec[n];
+    const PicturePoint p = Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
+    r.PicX = p.X;
+    r.PicY = p.Y;
+    box.Grow(p);
+  }
+  if (nodes.Count < 2) box = FitBox{};  // a single node is never fitted
+  if (RegionBoxShown(ctx)) {
+    for (int c = 1; c <= 8; ++c) {
+      const ModelPoint& m = v.RegionCorner[c];
+      v.RegionPic[c] = Zahyo_To_Pic(v.Terms, m.X, m.Y, m.Z);
+      box.Grow(v.RegionPic[c]);
+    }
+  }
+
+  PassFit f;
+  double halfWidth = 0, halfHeight = 0;
+  if (!(box.MaxX - box.MinX == 0 && box.MaxY - box.MinY == 0)) {
+    f.CentreX = (box.MaxX + box.MinX) / 2;
+    f.CentreY = (box.MaxY + box.MinY) / 2;
+    halfWidth = (box.MaxX - box.MinX) / 2 * kFitMargin;
+    halfHeight = (box.MaxY - box.MinY) / 2 * kFitMargin;
+  }
+  f.Half = std::max(halfWidth, halfHeight);
+  f.SymbolUnit = 2 * f.Half / 100 * kSymbolTwips / ctx.In.PicHeightTwips;
+  ctx.Fit = f;
+
+  // Nothing to fit: no node and no region box, or every point in one place.
+  if (f.SymbolUnit == 0 || box.MaxY < box.MinY || box.MaxX < box.MinX) return false;
+  v.ViewSymbolUnit = f.SymbolUnit;
+  return true;
+}
+
+void SetSupportSymbolUnit(DrawContext& ctx) {
+  PictureView& v = ctx.View();
+  const double s = std::max(1.0, basic::Val(ctx.Img().TxtSupMax));
+  const bool heavy = s >= 4;
+  v.SupportHeavyFactor = heavy ? 3 : 1;
+  v.SupportRailFactor = heavy ? 2 : 1;
+  v.SupportSymbolUnit = v.ViewSymbolUnit * s / 5;
+}
+
+void SetViewWindow(DrawContext& ctx) {
+  PictureView& v = ctx.View();
+  const ViewState& view = ctx.Doc.Settings.View;
+  const double r = ctx.In.PicWidthTwips / ctx.In.PicHeightTwips;
+  const double fw = r >= 1 ? r : 1;
+  const double fh = r >= 1 ? 1 : 1 / r;
+  const double h = ctx.Fit.Half;
+  const double z = view.ViewZoom;
+  const double cx = h * view.ViewPanX + ctx.Fit.CentreX;
+  const double cy = h * view.ViewPanY + ctx.Fit.CentreY;
+  v.Window = {cx - h * z * fw, cy + h * z * fh, cx + h * z * fw, cy - h * z * fh};
+
+  if (ctx.Doc.Pick.NodePickMode == 0 || v.WindowFixedFlg == 0) {
+    ctx.Pic.Scale(v.Window.Left, v.Window.Top, v.Window.Right, v.Window.Bottom);
+    v.PictureScale = v.Window;
+    v.WindowSymbolUnit = ctx.Fit.SymbolUnit;
+    v.PickTolerance = kPickUnits * ctx.Fit.SymbolUnit * z;
+    v.WindowFixedFlg = 1;
+  } else {
+    // A node edit mode keeps the picture steady while nodes are added or
+    // moved on it, until a wheel zoom clears WindowFixedFlg.
+    const ViewWindow& s = v.PictureScale;
+    ctx.Pic.Scale(s.Left, s.Top, s.Right, s.Bottom);
+  }
+}
+
+void StoreFitRecord(DrawContext& ctx) {
+  const PassFit& f = ctx.Fit;
+  ctx.View().Fit = {f.CentreX, f.CentreY, f.Half, f.Half, f.SymbolUnit};
+}
+
+}  // namespace frame

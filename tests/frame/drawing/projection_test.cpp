@@ -1,0 +1,256 @@
+// The parallel projection, the fit of the model into the picture, the view
+// window of pan and zoom, and the symbol units derived from the fit.
+
+#include "frame/drawing/projection.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "tests/frame/drawing/picture_fixture.h"
+
+namespace frame {
+namespace {
+
+using test::PictureFixture;
+
+constexpr double kTol = 1e-9;
+constexpr double kIsoElevation = 35.26438968;  // the isometric preset of the views
+
+void ExpectFit(const FitRecord& fit, double centreX, double centreY, double half, double v) {
+  EXPECT_NEAR(fit.CentreX, centreX, kTol);
+  EXPECT_NEAR(fit.CentreY, centreY, kTol);
+  EXPECT_NEAR(fit.HalfWidth, half, kTol);
+  EXPECT_NEAR(fit.HalfHeight, half, kTol);
+  EXPECT_NEAR(fit.SymbolUnit, v, kTol);
+}
+
+TEST(Projection, UnitAxesAtTheIsometricViewAreSqrtTwoThirdsLongAndEvenlySpread) {
+  const ViewTerms t = MakeViewTerms(45, kIsoElevation);
+  const std::array<PicturePoint, 3> axis{Zahyo_To_Pic(t, 1, 0, 0), Zahyo_To_Pic(t, 0, 1, 0), Zahyo_To_Pic(t, 0, 0, 1)};
+  for (const PicturePoint& p : axis) EXPECT_NEAR(std::hypot(p.X, p.Y), std::sqrt(2.0 / 3.0), 1e-8);
+  // The three axis lines meet at 60 and 120 degrees: each pair's dot
+  // product is (2/3)·cos 60° or (2/3)·cos 120°.
+  for (int i = 0; i < 3; ++i) {
+    const PicturePoint& a = axis[static_cast<std::size_t>(i)];
+    const PicturePoint& b = axis[static_cast<std::size_t>((i + 1) % 3)];
+    EXPECT_NEAR(std::fabs(a.X * b.X + a.Y * b.Y), 1.0 / 3.0, 1e-8) << "axes " << i << " and " << (i + 1) % 3;
+  }
+  EXPECT_NEAR(axis[2].X, 0, kTol);  // Z stays upright
+  EXPECT_GT(axis[2].Y, 0);
+}
+
+TEST(Projection, PointsOfHandPickedViews) {
+  struct Row {
+    double azimuth, elevation;
+    double x, y, z;
+    double picX, picY;
+  };
+  const Row rows[] = {
+      {0, 0, 1, 2, 3, 1, 3},      // looking along +Y: X right, Z up
+      {0, 90, 1, 2, 3, 1, 2},     // plan: X right, Y up
+      {90, 0, 1, 2, 3, -2, 3},    // turned a quarter: -Y to the right
+      {180, 0, 1, 2, 3, -1, 3},   // from behind: -X to the right
+      {0, 30, 0, 2, 0, 0, 1},     // Y foreshortened by sin 30°
+      {0, -90, 0, 2, 0, 0, -2},   // seen from below
+  };
+  for (const Row& r : rows) {
+    const PicturePoint p = Zahyo_To_Pic(MakeViewTerms(r.azimuth, r.elevation), r.x, r.y, r.z);
+    EXPECT_NEAR(p.X, r.picX, kTol) << "azimuth " << r.azimuth << " elevation " << r.elevation;
+    EXPECT_NEAR(p.Y, r.picY, kTol) << "azimuth " << r.azimuth << " elevation " << r.elevation;
+  }
+}
+
+// Two nodes 10 apart along X, seen along Y: the fit is centred at (5, 0)
+// with h = 6 (half of 10 with a fifth of margin).
+TEST(Projection, FitAndWindowOfTwoNodes) {
+  struct Row {
+    const char* what;
+    double width, height, panX, panY, zoom;
+    double v, left, right, top, bottom, pick;
+  };
+  const Row rows[] = {
+      {"square picture", 9015, 9015, 0, 0, 1, 0.12, -1, 11, 6, -6, 0.18},
+      {"twice as wide as high", 18030, 9015, 0, 0, 1, 0.12, -7, 17, 6, -6, 0.18},
+      {"twice as high as wide", 9015, 18030, 0, 0, 1, 0.06, -1, 11, 12, -12, 0.09},
+      {"panned and zoomed out", 9015, 9015, 0.5, -1, 2, 0.12, -4, 20, 6, -18, 0.36},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    PictureFixture f;
+    f.Node(0, 0, 0);
+    f.Node(10, 0, 0);
+    f.in.PicWidthTwips = r.width;
+    f.in.PicHeightTwips = r.height;
+    f.doc.Settings.View.ViewPanX = r.panX;
+    f.doc.Settings.View.ViewPanY = r.panY;
+    f.doc.Settings.View.ViewZoom = r.zoom;
+
+    ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
+    const PictureView& v = f.Picture();
+    ExpectFit(v.Fit, 5, 0, 6, r.v);
+    EXPECT_NEAR(v.ViewSymbolUnit, r.v, kTol);
+    EXPECT_NEAR(v.WindowSymbolUnit, r.v, kTol);
+    EXPECT_NEAR(v.PickTolerance, r.pick, kTol);
+    EXPECT_NEAR(v.Window.Left, r.left, kTol);
+    EXPECT_NEAR(v.Window.Right, r.right, kTol);
+    EXPECT_NEAR(v.Window.Top, r.top, kTol);
+    EXPECT_NEAR(v.Window.Bottom, r.bottom, kTol);
+    EXPECT_EQ(v.WindowFixedFlg, 1);
+    // The picture's own coordinate system, Y growing upward.
+    EXPECT_NEAR(f.pic.ScaleLeft(), r.left, kTol);
+    EXPECT_NEAR(f.pic.ScaleTop(), r.top, kTol);
+    EXPECT_NEAR(f.pic.ScaleWidth(), r.right - r.left, kTol);
+    EXPECT_NEAR(f.pic.ScaleHeight(), r.bottom - r.top, kTol);
+    EXPECT_EQ(f.doc.Model.Nodes.Rec[2].PicX, 10);
+    EXPECT_EQ(f.doc.Model.Nodes.Rec[2].PicY, 0);
+  }
+}
+
+TEST(Projection, NothingToFitLeavesTheLastFullPassValues) {
+  PictureFixture f;
+  f.Node(0, 0, 0);
+  f.Node(10, 0, 0);
+  ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
+  const PictureView before = f.Picture();
+
+  struct Row {
+    const char* what;
+    int nodes;  // how many of the three positions below the model gets
+    std::array<double, 3> a, b;
+  };
+  const Row rows[] = {
+      {"all nodes at one point", 2, {4, 4, 4}, {4, 4, 4}},
+      {"one node", 1, {4, 4, 4}, {0, 0, 0}},
+      {"points on one sight line", 2, {3, 0, 1}, {3, 9, 1}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    f.doc.Model.Nodes.Count = 0;
+    f.Node(r.a[0], r.a[1], r.a[2]);
+    if (r.nodes == 2) f.Node(r.b[0], r.b[1], r.b[2]);
+    f.pic.ClearRecords();
+    const PassResult result = f.Pass();
+    EXPECT_EQ(result.Status, PassStatus::NothingToFit);
+    EXPECT_FALSE(result.Message);
+    EXPECT_TRUE(result.Commands);
+    EXPECT_EQ(f.pic.RecordsOf(platform::CanvasOp::BackColor).size(), 1u);  // the picture is cleared
+    EXPECT_TRUE(f.Lines().empty());
+    EXPECT_EQ(f.Picture().ViewSymbolUnit, before.ViewSymbolUnit);
+    EXPECT_EQ(f.Picture().Window, before.Window);
+    EXPECT_EQ(f.Picture().Fit, before.Fit);
+  }
+}
+
+// Region base (0, 0, 0), sizes 10, 5, 4, seen along Y: the box spans
+// x 0..10 and z 0..4, so the fit is centred at (5, 2) with h = 6.
+TEST(Projection, RegionBoxTakesPartInTheFitOnlyOnTheNodePage) {
+  struct Row {
+    const char* what;
+    std::int16_t tabMain, tabPre;
+    PassStatus status;
+  };
+  const Row rows[] = {
+      {"node page", 0, 0, PassStatus::Drawn},
+      {"element page", 0, 4, PassStatus::NothingToFit},
+      {"results tab", 2, 0, PassStatus::NothingToFit},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    PictureFixture f;
+    f.Node(50, 50, 50);  // a single node is never fitted
+    f.doc.Settings.Ryoiki.Len = {10, 5, 4};
+    f.doc.Settings.Ryoiki.RegionShown = 1;
+    f.in.Pages.TabMain = r.tabMain;
+    f.in.Pages.TabPre = r.tabPre;
+    f.in.ResultsShownFlg = 1;
+    ASSERT_EQ(f.Pass().Status, r.status);
+    if (r.status != PassStatus::Drawn) continue;
+    const PictureView& v = f.Picture();
+    ExpectFit(v.Fit, 5, 2, 6, 0.12);
+    EXPECT_NEAR(v.Window.Left, -1, kTol);
+    EXPECT_NEAR(v.Window.Right, 11, kTol);
+    EXPECT_NEAR(v.Window.Top, 8, kTol);
+    EXPECT_NEAR(v.Window.Bottom, -4, kTol);
+  }
+}
+
+TEST(Projection, NodesOutsideTheDisplayGroupStayOutOfTheFit) {
+  for (std::int16_t faint : {0, 1}) {
+    SCOPED_TRACE(faint ? "outside members drawn faintly" : "outside members hidden");
+    PictureFixture f;
+    f.Node(0, 0, 0);
+    f.Node(10, 0, 0);
+    f.Node(100, 0, 0);
+    f.doc.Model.Nodes.Rec[3].PicX = 777;  // left from an earlier pass
+    ViewState& view = f.doc.Settings.View;
+    view.GroupDspOn = 1;
+    view.GroupNodeIn[1] = view.GroupNodeIn[2] = 1;
+    f.in.ChkGroup3 = faint;
+
+    ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
+    EXPECT_EQ(f.doc.Model.Nodes.Rec[3].PicX, faint ? 100 : 777);
+    EXPECT_DOUBLE_EQ(f.Picture().Fit.CentreX, faint ? 50 : 5);
+  }
+}
+
+TEST(Projection, SupportSymbolUnitFollowsTxtSupMax) {
+  struct Row {
+    const char* text;
+    double unitOverV;
+    std::int16_t heavy, rail;
+  };
+  const Row rows[] = {
+      {"0.5", 0.2, 1, 1}, {"", 0.2, 1, 1}, {"3.99", 0.798, 1, 1}, {"4", 0.8, 3, 2}, {"5", 1, 3, 2}, {"10", 2, 3, 2},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string("TxtSupMax \"") + r.text + "\"");
+    PictureFixture f;
+    f.Node(0, 0, 0);
+    f.Node(10, 0, 0);
+    f.doc.Settings.ImgSet.TxtSupMax = r.text;
+    ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
+    const PictureView& v = f.Picture();
+    EXPECT_NEAR(v.SupportSymbolUnit, r.unitOverV * 0.12, kTol);
+    EXPECT_EQ(v.SupportHeavyFactor, r.heavy);
+    EXPECT_EQ(v.SupportRailFactor, r.rail);
+  }
+}
+
+// While nodes are added or moved on the picture, its coordinate system stays
+// as it was until a wheel zoom clears WindowFixedFlg; the view window values
+// still follow the model.
+TEST(Projection, NodeEditModeKeepsThePictureSteadyUntilAWheelZoom) {
+  PictureFixture f;
+  f.Node(0, 0, 0);
+  f.Node(10, 0, 0);
+  f.doc.Pick.NodePickMode = 1;
+  ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
+  const PictureView first = f.Picture();
+
+  f.doc.Model.Nodes.Rec[2].X = 20;  // the model grows: fitted centre 10, h 12
+  platform::RecordingCanvas other(601, 601);  // a picture that never had the system
+  ASSERT_EQ(RunModelViewPass(other, f.doc, f.in).Status, PassStatus::Drawn);
+  const PictureView& kept = f.Picture();
+  EXPECT_NEAR(kept.Window.Left, -2, kTol);
+  EXPECT_NEAR(kept.Window.Right, 22, kTol);
+  EXPECT_NEAR(kept.ViewSymbolUnit, 0.24, kTol);
+  EXPECT_EQ(kept.PictureScale, first.PictureScale);
+  EXPECT_EQ(kept.WindowSymbolUnit, first.WindowSymbolUnit);
+  EXPECT_EQ(kept.PickTolerance, first.PickTolerance);
+  EXPECT_NEAR(other.ScaleLeft(), -1, kTol);
+  EXPECT_NEAR(other.ScaleWidth(), 12, kTol);
+
+  f.Picture().WindowFixedFlg = 0;  // a wheel zoom step
+  ASSERT_EQ(RunModelViewPass(other, f.doc, f.in).Status, PassStatus::Drawn);
+  EXPECT_NEAR(other.ScaleLeft(), -2, kTol);
+  EXPECT_NEAR(other.ScaleWidth(), 24, kTol);
+  EXPECT_NEAR(f.Picture().WindowSymbolUnit, 0.24, kTol);
+  EXPECT_NEAR(f.Picture().PickTolerance, 0.36, kTol);
+  EXPECT_EQ(f.Picture().WindowFixedFlg, 1);
+}
+
+}  // namespace
+}  // namespace frame
