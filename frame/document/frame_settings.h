@@ -128,6 +128,20 @@ struct ImgSetSettings {
   std::int16_t TxtValDspValYuko = 0;
   std::int16_t ChkValMarkDsp = 0;
   std::int16_t ChkValAxisCol = 0;
+  // Values and unit captions of the picture's labels: dimension values,
+  // loads, masses (ChkMassLoad draws masses as loads), reactions (with
+  // their reversal), axial forces, moment and shear diagrams (plain and on
+  // the detail page) and displacements.
+  std::int16_t ChkDimTanDsp = 0;
+  std::int16_t ChkMassLoad = 0, ChkLoadValDsp = 0, ChkLoadTanDsp = 0, ChkMassValDsp = 0, ChkMassTanDsp = 0;
+  std::int16_t ChkReForceValDsp = 0, ChkReForceTanDsp = 0, ChkReForceRev = 0;
+  std::int16_t ChkReMoment = 0, ChkReMomentValDsp = 0, ChkReMomentTanDsp = 0;
+  std::int16_t ChkForceXValDsp = 0, ChkForceXTanDsp = 0;
+  std::int16_t ChkMoYValDsp = 0, ChkMoZValDsp = 0, ChkMoYValDspShosai = 0, ChkMoZValDspShosai = 0;
+  std::int16_t ChkMoYTanDsp = 0, ChkMoZTanDsp = 0;
+  std::int16_t ChkSFYValDsp = 0, ChkSFZValDsp = 0, ChkSFYValDspShosai = 0, ChkSFZValDspShosai = 0;
+  std::int16_t ChkSFYTanDsp = 0, ChkSFZTanDsp = 0;
+  std::int16_t ChkHenniValDsp = 0, ChkHenniValDspShosai = 0, ChkHenniTanDsp = 0;
   bool operator==(const ImgSetSettings&) const = default;
 };
 

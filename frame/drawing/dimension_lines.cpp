@@ -1,13 +1,129 @@
-// Not drawn yet: each layer here draws nothing for now.
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/format/number_format.h"
+#include "common/geometry/plane_geometry.h"
+#include "frame/document/unit_labels.h"
 #include "frame/drawing/layers.h"
 
 namespace frame {
+namespace {
 
-// Will draw the dimension lines with their extension lines and values.
-void DrawDimensionLines(DrawContext&) {}
+using platform::RGB;
 
-// Will draw the attention-flag pennants of the nodes.
-void DrawAttentionFlags(DrawContext&) {}
+// The extension lines run this many view symbol units past the dimension
+// line.
+constexpr double kOverrun = 0.7;
+// Two blocks in white blank the line under the start of the value.
+constexpr const char* kMask = "■■";
+
+PicturePoint operator+(const PicturePoint& a, const PicturePoint& b) { return {a.X + b.X, a.Y + b.Y}; }
+
+// Unit vector at `deg` degrees; exactly upright at ±90.
+PicturePoint Direction(double deg) { return {VorMindCom::CosDeg(deg), VorMindCom::SinDeg(deg)}; }
+PicturePoint Scaled(const PicturePoint& p, double f) { return {p.X * f, p.Y * f}; }
+
+void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b) { pic.Line(a.X, a.Y, b.X, b.Y); }
+
+PicturePoint Project(const DrawContext& ctx, const std::array<double, 12>& p, int i) {
+  const std::size_t at = static_cast<std::size_t>(3 * i);
+  return ctx.P(p[at], p[at + 1], p[at + 2]);
+}
+
+// The text of the measured value, with the length unit when asked for.
+std::string DimensionText(const DrawContext& ctx, double value) {
+  std::string text = VorMindCom::FormatSig(value, ctx.Doc.Paths.SigDigits);
+  if (ctx.Img().ChkDimTanDsp == 1) {
+    text += MakeUnitLabels(ctx.Doc.Model.Units, MassUnitLabel(ctx.Doc.Model), ctx.Doc.Settings.SectionUnitLabels)
+                .Length;
+  }
+  return text;
+}
+
+void PrintAt(platform::Canvas& pic, double x, double y, const std::string& text) {
+  pic.SetCurrentX(x);
+  pic.SetCurrentY(y);
+  pic.Print(text);
+}
+
+void DrawDimensionLine(DrawContext& ctx, const DimLineRecord& dim) {
+  platform::Canvas& pic = ctx.Pic;
+  const double v = ctx.View().ViewSymbolUnit;
+  const double z = ctx.Zoom();
+  const double fs = pic.FontSize();
+
+  // A measured line of the first types follows its model points; the others
+  // keep their offset in the picture plane whatever the view.
+  const PicturePoint p1 = Project(ctx, dim.P, 0);
+  const PicturePoint p2 = Project(ctx, dim.P, 1);
+  PicturePoint p3, p4;
+  if (dim.Type < 3 && dim.Val != 0) {
+    p3 = Project(ctx, dim.P, 2);
+    p4 = Project(ctx, dim.P, 3);
+  } else {
+    const double alpha = VorMindCom::GetAngleXY(p2.X - p1.X, p2.Y - p1.Y);
+    const PicturePoint offset = Scaled(Direction(alpha + 90), dim.Len);
+    p3 = p1 + offset;
+    p4 = p2 + offset;
+  }
+
+  pic.SetDrawWidth(1);
+  pic.SetForeColor(ColorOfTexts(ctx.Img().TxtDimLineDspCol));
+  const double beta = VorMindCom::GetAngleXY(p3.X - p1.X, p3.Y - p1.Y);
+  const PicturePoint overrun = Scaled(Direction(beta), kOverrun * v);
+  Line(pic, p1, p3 + overrun);
+  Line(pic, p2, p4 + overrun);
+  Line(pic, p3, p4);
+
+  const std::string text = DimensionText(ctx, dim.Val);
+  const double n = static_cast<double>(basic::Len(text));
+  const double x = (p3.X + p4.X) / 2 - z * 0.06 * fs * n * v;
+  const double y = (p3.Y + p4.Y) / 2 + z * 0.04 * fs * v;
+  pic.SetForeColor(RGB(255, 255, 255));
+  PrintAt(pic, x, y, kMask);
+  PrintAt(pic, x + z * 0.8 * v, y, kMask);
+  pic.SetForeColor(ColorOfTexts(ctx.Img().TxtDimValDspCol));
+  PrintAt(pic, x, y, text);
+}
+
+int CheckedCount(int count, int last, const char* what) {
+  if (count < 0 || count > last) {
+    throw std::out_of_range(std::string(what) + " count " + std::to_string(count) + " outside 0.." +
+                            std::to_string(last));
+  }
+  return count;
+}
+
+}  // namespace
+
+void DrawDimensionLines(DrawContext& ctx) {
+  if (ctx.Img().ChkDim != 1) return;
+  const DimLineSet& dims = ctx.Doc.Model.DimLines.Lines;
+  const int count = CheckedCount(dims.Count, kMaxDimLines, "dimension line");
+  for (int k = 1; k <= count; ++k) DrawDimensionLine(ctx, dims.Rec[k]);
+}
+
+void DrawAttentionFlags(DrawContext& ctx) {
+  if (ctx.Img().ChkFlag != 1) return;
+  platform::Canvas& pic = ctx.Pic;
+  const NodeTable& nodes = ctx.Doc.Model.Nodes;
+  const int count = CheckedCount(nodes.Count, kMaxNodes, "node");
+  const double f = basic::Val(ctx.Img().TxtFlagMax) / 5 * ctx.View().ViewSymbolUnit;
+  pic.SetDrawWidth(1);
+  pic.SetForeColor(ColorOfTexts(ctx.Img().TxtFlagDspCol));
+  for (int i = 1; i <= count; ++i) {
+    const NodeRecord& n = nodes.Rec[i];
+    if (!ctx.NodeShown(i) || n.Flag.empty()) continue;
+    const double x = n.PicX, y = n.PicY;
+    pic.Line(x, y, x + 0.75 * f, y + 6 * f);  // pole
+    pic.Line(x + 0.5 * f, y + 4 * f, x + 3 * f, y + 5 * f);
+    pic.Line(x + 0.75 * f, y + 6 * f, x + 3 * f, y + 5 * f);
+    PrintAt(pic, x + 3 * f, y + 6.5 * f, n.Flag);
+  }
+}
 
 }  // namespace frame

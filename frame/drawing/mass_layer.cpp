@@ -1,10 +1,111 @@
-// Not drawn yet: each layer here draws nothing for now.
+// Mass dots, and the loads the masses produce under the current pattern's
+// accelerations. A mass load leaves its node (a point load pushes onto its
+// node), with the size of a point-load arrow.
 
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "common/basic/number_text.h"
+#include "frame/document/unit_factors.h"
 #include "frame/drawing/layers.h"
+#include "frame/drawing/load_pens.h"
 
 namespace frame {
+namespace {
 
-// Will draw the mass dots or the mass × acceleration arrows.
-void DrawMasses(DrawContext&) {}
+// Point-load arrow: shaft 9u, barbs 4.5u back with a half-width of 1.5u;
+// the vertical one in the picture plane: shaft 6u, barbs 3u back, u wide.
+constexpr double kShaft = 9, kBarbBack = 4.5, kBarbHalf = 1.5;
+constexpr double kUpShaft = 6, kUpBarbBack = 3, kUpBarbHalf = 1;
+// The mass dot is this many pixels wider than line width × TxtMassMax.
+constexpr double kDotExtra = 2;
+
+PicturePoint operator+(const PicturePoint& a, const PicturePoint& b) { return {a.X + b.X, a.Y + b.Y}; }
+
+void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b) { pic.Line(a.X, a.Y, b.X, b.Y); }
+
+void PrintAt(platform::Canvas& pic, const PicturePoint& at, const std::string& text) {
+  pic.SetCurrentX(at.X);
+  pic.SetCurrentY(at.Y);
+  pic.Print(text);
+}
+
+// The force of a mass under one acceleration (in G), in the force unit.
+double MassForce(const FrameDoc& doc, double mass, double g) {
+  const double kg = doc.Model.MassInNewton ? mass / kGravity : mass;
+  return kg * g * ForceFactor(doc.Model.Units.Force);
+}
+
+// An arrow of ratio r leaving n along X (axis 0), Y (axis 1) or upright in
+// the picture (axis 2); returns its tip, where the label goes.
+PicturePoint ForceArrow(DrawContext& ctx, const PicturePoint& n, int axis, double r) {
+  platform::Canvas& pic = ctx.Pic;
+  const double ru = r * ctx.View().LoadUnit;
+  if (axis == 2) {
+    if (ctx.PlanView()) {
+      PlanViewDot(ctx, n, ctx.View().LoadPenFactor * ctx.LineWidth());
+      return n;
+    }
+    const PicturePoint tip{n.X, n.Y + kUpShaft * ru};
+    Line(pic, tip, {n.X - kUpBarbHalf * ru, n.Y + kUpBarbBack * ru});
+    Line(pic, tip, {n.X + kUpBarbHalf * ru, n.Y + kUpBarbBack * ru});
+    Line(pic, n, tip);
+    return tip;
+  }
+  const auto along = [&](double a, double z) { return axis == 0 ? ctx.P(a, 0, z) : ctx.P(0, a, z); };
+  const PicturePoint tip = n + along(kShaft * ru, 0);
+  Line(pic, tip, n + along(kBarbBack * ru, kBarbHalf * ru));
+  Line(pic, tip, n + along(kBarbBack * ru, -kBarbHalf * ru));
+  Line(pic, n, tip);
+  return tip;
+}
+
+void MassLoads(DrawContext& ctx, const PicturePoint& n, double mass, const std::string& forceUnit) {
+  platform::Canvas& pic = ctx.Pic;
+  const ImgSetSettings& img = ctx.Img();
+  pic.SetDrawWidth(ctx.View().LoadPenFactor * ctx.LineWidth());
+  bool any = false;
+  for (int axis = 0; axis < 3; ++axis) {
+    const double g = basic::Val(ctx.In.AccelerationTexts[static_cast<std::size_t>(axis)]);
+    const double f = MassForce(ctx.Doc, mass, g);
+    if (f == 0) continue;
+    any = true;
+    const PicturePoint tip = ForceArrow(ctx, n, axis, LoadRatio(ctx, f, ctx.View().MaxPointLoad));
+    // The force made whole: the largest whole number not above F + 0.5.
+    if (img.ChkMassValDsp == 1) PrintAt(pic, tip, LoadLabelText(std::floor(f + 0.5), true, forceUnit));
+  }
+  if (!any && img.ChkMassValDsp == 1) PrintAt(pic, n, LoadLabelText(0, true, forceUnit));
+}
+
+}  // namespace
+
+void DrawMasses(DrawContext& ctx) {
+  const ImgSetSettings& img = ctx.Img();
+  if (img.ChkMass != 1) return;
+  platform::Canvas& pic = ctx.Pic;
+  const ModelTables& m = ctx.Doc.Model;
+  const bool asLoads = img.ChkMassLoad != 0;
+  const bool withUnit = img.ChkMassTanDsp == 1;
+  const std::string forceUnit = withUnit ? LoadCaptions(ctx.Doc).Force : "";
+  const std::string massUnit = withUnit ? MassUnitLabel(m) : "";
+  // Halves to the even neighbour, as the picture's own rounding does.
+  const int dotWidth = static_cast<int>(std::nearbyint(ctx.LineWidth() * basic::Val(img.TxtMassMax) + kDotExtra));
+  const platform::VbColor color = ColorOfTexts(img.TxtMassDspCol);
+
+  for (int i = 1; i <= m.Nodes.Count; ++i) {
+    const NodeRecord& rec = m.Nodes.Rec[i];
+    if (!ctx.NodeShown(i) || !(rec.Mass > 0)) continue;
+    const PicturePoint n{rec.PicX, rec.PicY};
+    pic.SetDrawWidth(dotWidth);
+    pic.SetForeColor(color);
+    pic.PSet(n.X, n.Y);
+    if (asLoads) {
+      MassLoads(ctx, n, rec.Mass, forceUnit);
+    } else if (img.ChkMassValDsp == 1) {
+      PrintAt(pic, n, LoadLabelText(rec.Mass, true, massUnit));
+    }
+  }
+}
 
 }  // namespace frame

@@ -1,13 +1,154 @@
-// Not drawn yet: each layer here draws nothing for now.
+// Element and material numbers beside the members, and the three local
+// axes of every member drawn from its midpoint.
 
+#include "frame/drawing/member_labels.h"
+
+#include <string>
+
+#include "common/basic/number_text.h"
 #include "frame/drawing/layers.h"
+#include "frame/drawing/member_frame.h"
 
 namespace frame {
+namespace {
 
-// Will print the element and material numbers beside the members.
-void DrawMemberLabels(DrawContext&) {}
+using platform::RGB;
+using platform::VbColor;
+using VorMindCom::Vec3;
 
-// Will draw the three local axes of every member from its midpoint.
-void DrawMemberAxes(DrawContext&) {}
+constexpr VbColor kElemNoColor = RGB(255, 0, 255);
+constexpr VbColor kMatNoColor = RGB(0, 0, 255);
+constexpr VbColor kAnchorColor = RGB(255, 255, 255);
+constexpr VbColor kBlack = RGB(0, 0, 0);
+constexpr VbColor kAxisXColor = RGB(0, 255, 0);
+constexpr VbColor kAxisYColor = RGB(255, 0, 0);
+constexpr VbColor kAxisZColor = RGB(0, 0, 255);
+
+// Labels sit a tenth of the member beyond its middle: the element number
+// towards the end node, the material number towards the start node.
+constexpr double kLabelShift = 1.0 / 20;
+// The anchor of a label, in view symbol units: left of the point, and up by
+// the font size at the current zoom.
+constexpr double kLabelOffset = 0.3;
+// Axis strokes are 5 % of the picture width at the designed size "5".
+constexpr double kAxisShare = 0.05;
+constexpr double kDesignedAxisSize = 5;
+
+constexpr int kDataTab = 0;
+constexpr int kDisplacementPage = 0, kForcePage = 1, kDetailPage = 2, kPerMaterialPage = 3;
+constexpr int kMemberView = 0, kFramePlaneView = 1;
+
+// Whether the page shown lets member e carry its labels: every member on the
+// data tab and the displacement page; on the other result pages the member
+// the page is about when its "emphasise" box is on. The result page counts
+// whatever the main tab shows.
+bool LabelsShownOnPage(const DrawContext& ctx, const MemberLabelBoxes& boxes, int e) {
+  const ShownPages& p = ctx.In.Pages;
+  const FrameDoc& doc = ctx.Doc;
+  const MainPageSettings& main = doc.Settings.MainPage;
+  if (p.TabMain == kDataTab || p.TabPost == kDisplacementPage) return true;
+  switch (p.TabPost) {
+    case kForcePage:
+      return main.ChkForceImg != 1 || e == doc.ForceSelElemNo;
+    case kPerMaterialPage:
+      return main.ChkForce3Img != 1 || e == doc.ResultPages.Sel.selForce3ElemNo;
+    case kDetailPage:
+      if (p.TabShosai == kMemberView) return boxes.ChkShosaiImg != 1 || e == doc.ShosaiElemNo;
+      if (p.TabShosai == kFramePlaneView) return doc.ResultPages.ToriElemFlag.at(static_cast<std::size_t>(e)) == 1;
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool EndsAreNodes(const ModelTables& m, const ElemRecord& el) {
+  return el.StartNode >= 1 && el.StartNode <= m.Nodes.Count && el.EndNode >= 1 && el.EndNode <= m.Nodes.Count;
+}
+
+// "T" before the number of a truss member, "B" before a brace, when the
+// truss colouring is on.
+std::string ElemLabel(const ModelTables& m, const MemberLabelBoxes& boxes, int e, int mat) {
+  std::string mark;
+  if (boxes.ChkZaiImg1 == 1 && mat >= 1) {
+    const std::int16_t kind = m.Materials.Rec[mat].TrussKind;
+    if (kind == 1) mark = "T";
+    if (kind == 2) mark = "B";
+  }
+  return mark + std::to_string(e);
+}
+
+// A white dot at the anchor left of and above point p, which also puts the
+// text there.
+void PrintLabel(DrawContext& ctx, const PicturePoint& p, const std::string& text, VbColor color) {
+  platform::Canvas& pic = ctx.Pic;
+  const double v = ctx.View().ViewSymbolUnit;
+  pic.SetForeColor(color);
+  pic.PSet(p.X - kLabelOffset * v, p.Y + kLabelOffset * ctx.Zoom() * v * pic.FontSize(), kAnchorColor);
+  pic.Print(text);
+}
+
+}  // namespace
+
+void DrawMemberLabels(DrawContext& ctx, const MemberLabelBoxes& boxes) {
+  const ModelTables& m = ctx.Doc.Model;
+  const ImgSetSettings& img = ctx.Img();
+  platform::Canvas& pic = ctx.Pic;
+  pic.SetDrawWidth(ctx.LineWidth());
+  for (int e = 1; e <= m.Elems.Count; ++e) {
+    if (!ctx.ElemShown(e)) continue;
+    const ElemRecord& el = m.Elems.Rec[e];
+    if (!EndsAreNodes(m, el)) continue;
+    if (LabelsShownOnPage(ctx, boxes, e)) {
+      const NodeRecord& a = m.Nodes.Rec[el.StartNode];
+      const NodeRecord& b = m.Nodes.Rec[el.EndNode];
+      const double mx = (a.PicX + b.PicX) / 2, my = (a.PicY + b.PicY) / 2;
+      const double dx = (a.PicX - b.PicX) * kLabelShift, dy = (a.PicY - b.PicY) * kLabelShift;
+      if (img.ChkElemNo == 1) PrintLabel(ctx, {mx - dx, my - dy}, ElemLabel(m, boxes, e, el.Material), kElemNoColor);
+      if (img.ChkZaiNo == 1) PrintLabel(ctx, {mx + dx, my + dy}, basic::Str(std::int32_t{el.Material}) + " ", kMatNoColor);
+    }
+    pic.SetForeColor(kBlack);
+  }
+}
+
+void DrawMemberLabels(DrawContext& ctx) { DrawMemberLabels(ctx, MemberLabelBoxes{}); }
+
+void DrawMemberAxes(DrawContext& ctx) {
+  const ImgSetSettings& img = ctx.Img();
+  if (img.ChkAxisB != 1) return;
+  const ModelTables& m = ctx.Doc.Model;
+  platform::Canvas& pic = ctx.Pic;
+  const int lw = ctx.LineWidth();
+  const bool strongThick = img.ChkAxisBS == 1;
+  pic.SetDrawWidth(2 * lw);
+  const double len = pic.ScaleWidth() * kAxisShare * basic::Val(img.TxtAxisBMax) / kDesignedAxisSize;
+
+  const auto stroke = [&](const PicturePoint& from, const Vec3& dir, VbColor color) {
+    const PicturePoint d = ctx.P(dir.x * len, dir.y * len, dir.z * len);
+    pic.Line(from.X, from.Y, from.X + d.X, from.Y + d.Y, color);
+  };
+  for (int e = 1; e <= m.Elems.Count; ++e) {
+    if (!ctx.ElemShown(e)) continue;
+    const ElemRecord& el = m.Elems.Rec[e];
+    if (!EndsAreNodes(m, el)) continue;
+    const NodeRecord& a = m.Nodes.Rec[el.StartNode];
+    const NodeRecord& b = m.Nodes.Rec[el.EndNode];
+    const PicturePoint mid{(a.PicX + b.PicX) / 2, (a.PicY + b.PicY) / 2};
+    const MemberFrame f = MemberFrameOf(m, el);
+    // A member without material has no strong axis.
+    double izb = 0, iyb = 0;
+    if (el.Material != 0) {
+      const MaterialRecord& r = m.Materials.Rec[el.Material];
+      izb = r.IzB;
+      iyb = r.IyB;
+    }
+
+    if (strongThick) pic.SetDrawWidth(lw);
+    stroke(mid, f.ex, kAxisXColor);
+    if (strongThick) pic.SetDrawWidth(izb > iyb ? 3 * lw : lw);
+    stroke(mid, f.ey, kAxisYColor);
+    if (strongThick) pic.SetDrawWidth(izb < iyb ? 3 * lw : lw);
+    stroke(mid, f.ez, kAxisZColor);
+  }
+}
 
 }  // namespace frame

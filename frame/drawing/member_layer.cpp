@@ -1,10 +1,201 @@
-// Not drawn yet: each layer here draws nothing for now.
+#include "frame/drawing/member_layer.h"
 
+#include <cmath>
+#include <utility>
+
+#include "common/basic/number_text.h"
 #include "frame/drawing/layers.h"
+#include "frame/drawing/projection.h"
 
 namespace frame {
+namespace {
 
-// Will draw the member lines in their colours and the highlighted members.
-void DrawMembers(DrawContext&) {}
+using platform::RGB;
+using platform::VbColor;
+
+constexpr VbColor kFaint = RGB(200, 200, 200);      // outside the group or plane, pale members
+constexpr VbColor kPalest = RGB(240, 240, 240);     // pale members without a material
+constexpr VbColor kBlack = RGB(0, 0, 0);
+constexpr VbColor kTruss = RGB(255, 0, 255);
+constexpr VbColor kBrace = RGB(255, 0, 0);
+constexpr int kHighlightWidths = 3;                 // highlights are this many line widths wide
+constexpr double kPlaneTolerance = 1e-8;            // model length: an end lies in the plane
+
+// Column of the member number in the distributed-load and element grids.
+constexpr int kLoadDElemCol = 6;
+constexpr int kZenkElemCol = 0;
+
+// Pages of the tab controls that the highlights look at.
+constexpr int kMainData = 0, kMainResults = 1;
+constexpr int kPreElements = 4, kPreMaterials = 5, kPreLoads = 6;
+constexpr int kPostForces = 1, kPostDetail = 2, kPostPerMaterial = 3;
+constexpr int kShosaiMember = 0, kShosaiGridLine = 1;
+
+bool ValidNode(const ModelTables& m, int n) { return n >= 1 && n <= m.Nodes.Count; }
+
+// The two ends of a member's lines: the end with the larger picture X
+// first, so that a member is always drawn in the same direction.
+std::pair<PicturePoint, PicturePoint> Ends(const ModelTables& m, const ElemRecord& e) {
+  const NodeRecord& a = m.Nodes.Rec[e.StartNode];
+  const NodeRecord& b = m.Nodes.Rec[e.EndNode];
+  const PicturePoint pa{a.PicX, a.PicY}, pb{b.PicX, b.PicY};
+  if (pb.X > pa.X) return {pb, pa};
+  return {pa, pb};
+}
+
+void Line(DrawContext& ctx, const std::pair<PicturePoint, PicturePoint>& ends, VbColor color) {
+  ctx.Pic.Line(ends.first.X, ends.first.Y, ends.second.X, ends.second.Y, color);
+}
+
+// The member number in a grid row, read as a number; a row the grid does
+// not have names no member.
+double MemberInRow(const platform::FlexGridModel& grid, int row, int col) {
+  if (row < 0 || row >= grid.Rows() || col >= grid.Cols()) return 0;
+  return basic::Val(grid.TextMatrix(row, col));
+}
+
+VbColor BaseColor(const DrawContext& ctx, const MemberSwitches& sw, int material) {
+  const bool pale = ctx.Img().ChkElemCol == 1;
+  if (pale && material < 1) return kPalest;
+  if (pale || material < 1) return kFaint;
+  // A material beyond the table has no kind and no colour of its own (the
+  // data checks of the calculation reject such members).
+  const bool known = material <= kMaxMaterials;
+  const MaterialRecord* rec = known ? &ctx.Doc.Model.Materials.Rec[material] : nullptr;
+  if (sw.ChkZaiImg1 == 1) {
+    if (rec && rec->TrussKind == 1) return kTruss;
+    if (rec && rec->TrussKind == 2) return kBrace;
+    return kBlack;
+  }
+  if (sw.ChkZaiImg2 == 1 && rec) return RGB(rec->Color[0], rec->Color[1], rec->Color[2]);
+  return kBlack;
+}
+
+// How many times member e is drawn highlighted: each selection that names
+// it draws it once more.
+int Highlights(const DrawContext& ctx, const MemberSwitches& sw, int e, int material) {
+  const ShownPages& p = ctx.In.Pages;
+  const FrameDoc& doc = ctx.Doc;
+  const bool data = p.TabMain == kMainData;
+  const bool results = p.TabMain == kMainResults;
+  int count = 0;
+  if (data && ((p.TabPre == kPreLoads && MemberInRow(doc.Grids.GridLoadD, ctx.In.LoadDGridRow, kLoadDElemCol) == e) ||
+               (p.TabPre == kPreElements && MemberInRow(doc.Grids.GridZenk, ctx.In.ElemGridRow, kZenkElemCol) == e))) {
+    ++count;
+  }
+  if (sw.ChkShosaiImg == 1 && results && p.TabPost == kPostDetail && p.TabShosai == kShosaiMember &&
+      e == doc.ShosaiElemNo) {
+    ++count;
+  }
+  if (sw.ChkZaiImg0 == 1 && data && p.TabPre == kPreMaterials && material > 0 &&
+      material == ctx.View().CurrentMaterial) {
+    ++count;
+  }
+  if (sw.ChkForceImg == 1 && results && p.TabPost == kPostForces && e == doc.ForceSelElemNo) ++count;
+  if (sw.ChkForce3Img == 1 && results && p.TabPost == kPostPerMaterial && e == doc.ResultPages.Sel.selForce3ElemNo) {
+    ++count;
+  }
+  // 0 is no material chosen: it does not pick out the members without one.
+  const int zaiBetu = doc.ResultPages.Sel.selZaiNo;
+  if (sw.ChkZaiBetuImg == 1 && results && p.TabPost == kPostPerMaterial && zaiBetu > 0 && material == zaiBetu) {
+    ++count;
+  }
+  if (ctx.In.MultiElemSelCount > 0 && ctx.In.MultiElemSelFlag.at(static_cast<std::size_t>(e)) == 1) ++count;
+  if (data && p.TabPre == kPreElements && e == ctx.In.InsElemNo) ++count;
+  return count;
+}
+
+bool GridLineView(const ShownPages& p) {
+  return p.TabMain == kMainResults && p.TabPost == kPostDetail && p.TabShosai == kShosaiGridLine;
+}
+
+void DrawMember(DrawContext& ctx, const MemberSwitches& sw, int e) {
+  const ModelTables& m = ctx.Doc.Model;
+  const ElemRecord& rec = m.Elems.Rec[e];
+  const bool nodesValid = ValidNode(m, rec.StartNode) && ValidNode(m, rec.EndNode);
+  const int width = ctx.LineWidth();
+  if (!ctx.ElemShown(e)) {
+    if (ctx.In.ChkGroup3 == 1 && nodesValid) {
+      ctx.Pic.SetDrawWidth(width);
+      Line(ctx, Ends(m, rec), kFaint);
+    }
+    return;
+  }
+  if (!nodesValid) return;
+  const auto ends = Ends(m, rec);
+  ctx.Pic.SetDrawWidth(width);
+  if (GridLineView(ctx.In.Pages) && ctx.Doc.ResultPages.ToriElemFlag.at(static_cast<std::size_t>(e)) != 1) {
+    Line(ctx, ends, kFaint);
+    return;
+  }
+  const ImgSetSettings& img = ctx.Img();
+  // While the results colour the undeformed members, the overlay draws them.
+  if (ctx.In.ResultsShownFlg == 0 || img.ChkDisp == 1 || img.OptDspCol == 0) {
+    Line(ctx, ends, BaseColor(ctx, sw, rec.Material));
+  }
+  const int highlights = Highlights(ctx, sw, e, rec.Material);
+  if (highlights == 0) return;
+  ctx.Pic.SetDrawWidth(kHighlightWidths * width);
+  for (int i = 0; i < highlights; ++i) Line(ctx, ends, ctx.View().HighlightColor);
+}
+
+void DrawInsertionPoint(DrawContext& ctx) {
+  if (ctx.In.InsElemNo <= 0) return;
+  ctx.Pic.SetDrawWidth(kHighlightWidths * ctx.LineWidth());
+  const ModelPoint& q = ctx.In.InsPoint;
+  const PicturePoint p = Zahyo_To_Pic(ctx.View().Terms, q.X, q.Y, q.Z);
+  ctx.Pic.Circle(p.X, p.Y, ctx.View().PickTolerance, ctx.View().HighlightColor);
+}
+
+// The coordinate that is constant in a plane of the grid-line copy or move:
+// 0 X-Z面 → Y, 1 Y-Z面 → X, 2 X-Y面 → Z.
+double PlaneCoordinate(const NodeRecord& n, int plane) {
+  switch (plane) {
+    case 0: return n.Y;
+    case 1: return n.X;
+    default: return n.Z;
+  }
+}
+
+void DrawCopyMovePlane(DrawContext& ctx) {
+  if (ctx.In.CopyMoveHiFlag != 1) return;
+  const ModelTables& m = ctx.Doc.Model;
+  const int base = ctx.In.CopyMoveBaseNode + 1;
+  // A base node the model does not have (a stale list index) has no plane.
+  if (!ValidNode(m, base)) return;
+  const int plane = ctx.In.CopyMovePlane;
+  const double c = PlaneCoordinate(m.Nodes.Rec[base], plane);
+  const auto inPlane = [&](int n) { return std::fabs(PlaneCoordinate(m.Nodes.Rec[n], plane) - c) <= kPlaneTolerance; };
+  ctx.Pic.SetDrawWidth(kHighlightWidths * ctx.LineWidth());
+  for (int e = 1; e <= m.Elems.Count; ++e) {
+    const ElemRecord& rec = m.Elems.Rec[e];
+    if (rec.Material <= 0 || !ValidNode(m, rec.StartNode) || !ValidNode(m, rec.EndNode)) continue;
+    if (inPlane(rec.StartNode) && inPlane(rec.EndNode)) Line(ctx, Ends(m, rec), ctx.View().HighlightColor);
+  }
+}
+
+}  // namespace
+
+MemberSwitches MemberSwitchesOf(const FrameDoc& doc) {
+  const MainPageSettings& page = doc.Settings.MainPage;
+  MemberSwitches sw;
+  sw.ChkZaiImg0 = page.ChkZaiImg0;
+  sw.ChkZaiImg2 = page.ChkZaiImg2;
+  sw.ChkForceImg = page.ChkForceImg;
+  sw.ChkForce3Img = page.ChkForce3Img;
+  // ChkZaiImg(1), ChkShosaiImg and ChkZaiBetuImg are not kept in the
+  // document yet: they read as off.
+  return sw;
+}
+
+void DrawMemberLines(DrawContext& ctx, const MemberSwitches& sw) {
+  for (int e = 1; e <= ctx.Doc.Model.Elems.Count; ++e) DrawMember(ctx, sw, e);
+  const ShownPages& p = ctx.In.Pages;
+  if (p.TabMain != kMainData || p.TabPre != kPreElements) return;
+  DrawInsertionPoint(ctx);
+  DrawCopyMovePlane(ctx);
+}
+
+void DrawMembers(DrawContext& ctx) { DrawMemberLines(ctx, MemberSwitchesOf(ctx.Doc)); }
 
 }  // namespace frame

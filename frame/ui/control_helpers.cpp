@@ -20,6 +20,12 @@ void SetComboItems(QComboBox* combo, const std::vector<std::string>& items) {
   for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
 }
 
+std::vector<std::string> NumberItems(int count) {
+  std::vector<std::string> items;
+  for (int i = 1; i <= count; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
 double NumberInBox(const QLineEdit* box) { return basic::Val(box->text().toStdString()); }
 
 bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode) {

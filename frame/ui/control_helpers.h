@@ -17,6 +17,8 @@ std::string IndexedName(std::string_view name, int index);
 
 // Replaces a list's items without raising its change events.
 void SetComboItems(QComboBox* combo, const std::vector<std::string>& items);
+// The items "1" to count of a list of node or member numbers.
+std::vector<std::string> NumberItems(int count);
 
 // The number in a box as the BASIC runtime reads it: the leading number of
 // the text, 0 when the text does not begin with one.

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <chrono>
@@ -66,12 +67,6 @@ std::tm Now() {
   std::tm local{};
   localtime_r(&t, &local);
   return local;
-}
-
-std::vector<std::string> Numbers(int count) {
-  std::vector<std::string> items;
-  for (int i = 1; i <= count; ++i) items.push_back(std::to_string(i));
-  return items;
 }
 
 // Keeps the window disabled, and the model out of reach, while a run goes;
@@ -182,7 +177,7 @@ void Zenk3D12::BtnClc_Click() {
   run.runGZ = g[2];
 
   // The detail result views start again from nothing.
-  SetComboItems(ComboShosai, Numbers(m.Elems.Count));
+  SetComboItems(ComboShosai, NumberItems(m.Elems.Count));
   for (platform::FlexGridModel* grid : {&doc_.Grids.GridNode2, &doc_.Grids.GridForce2}) {
     grid->SetRows(grid->FixedRows());
   }
@@ -190,7 +185,7 @@ void Zenk3D12::BtnClc_Click() {
     if (auto* label = qobject_cast<QLabel*>(FindControl(IndexedName("LblShosai", i)))) label->clear();
   }
   doc_.ShosaiElemNo = 0;
-  SetComboItems(ComboToriNode, Numbers(m.Nodes.Count));
+  SetComboItems(ComboToriNode, NumberItems(m.Nodes.Count));
 
   const int divisions = DivisionsInUse(clc.TxtBunkatu);
   clc.TxtBunkatu = static_cast<std::int16_t>(divisions);
@@ -258,7 +253,13 @@ void Zenk3D12::BtnClc_Click() {
   std::vector<std::string> materials;
   for (int z : MaterialsInUse(m)) materials.push_back(std::to_string(z));
   SetComboItems(ComboZaiBetu, materials);
-  ComboZaiBetu->setCurrentIndex(materials.empty() ? -1 : 0);
+  {
+    const QSignalBlocker block(ComboZaiBetu);
+    ComboZaiBetu->setCurrentIndex(materials.empty() ? -1 : 0);
+  }
+  // The first material is chosen after every run, whether or not the list
+  // entry changed.
+  ComboZaiBetu_Click();
   TabMain->setTabEnabled(1, true);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
   if (auto* label = qobject_cast<QLabel*>(FindControl("LblDiff"))) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "frame/files/model_file_types.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/command_line.h"
+#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/recent_dialog.h"
 #include "platform/core/file_dialog.h"
@@ -120,17 +122,21 @@ void Zenk3D12::ShowGradeLists() {
 void Zenk3D12::ShowViewerResults(const std::string& path) {
   const ModelTables& m = doc_.Model;
   doc_.MemberLengths = MemberLengths(m);
-  ComboShosai->clear();
-  for (int i = 1; i <= m.Elems.Count; ++i) ComboShosai->addItem(QString::number(i));
-  ComboShosai->setCurrentIndex(0);
-  ComboToriNode->clear();
-  for (int i = 1; i <= m.Nodes.Count; ++i) ComboToriNode->addItem(QString::number(i));
-  ComboToriNode->setCurrentIndex(0);
-  ComboZaiBetu->clear();
-  for (int z : MaterialsInUse(m)) ComboZaiBetu->addItem(QString::number(z));
-  ComboZaiBetu->setCurrentIndex(0);
+  // The lists are filled quietly: their handlers read the result grids,
+  // which are filled next.
+  std::vector<std::string> materials;
+  for (int z : MaterialsInUse(m)) materials.push_back(std::to_string(z));
+  SetComboItems(ComboShosai, NumberItems(m.Elems.Count));
+  SetComboItems(ComboToriNode, NumberItems(m.Nodes.Count));
+  SetComboItems(ComboZaiBetu, materials);
+  for (QComboBox* list : {ComboShosai, ComboToriNode, ComboZaiBetu}) {
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+  }
   ComboPLoadScroll->setCurrentIndex(std::max(0, m.Patterns.Current - 1));
   DspResultGrid();
+  Dsp_Grid_Shosai();
+  ComboZaiBetu_Click();
   Dsp_Grid_All();
   if (doc_.Juusin.Valid == 1) MnuJuusinCmd[1]->setEnabled(true);
   platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "ビューワーデータ読込",

@@ -90,7 +90,7 @@ void SelectMemberBlock(FlexGridModel& grid, int member) {
     if (i < grid.TopRow()) grid.SetTopRow(i);
     break;
   }
-  int last = rows - 2;
+  int last = rows - 1;
   for (int j = 1; j < rows; ++j) {
     if (j > grid.Row() && RowNumber(grid, j) > member) {
       last = j - 1;
@@ -238,7 +238,7 @@ namespace {
 template <class Copy, class Selection>
 void ApplyHighlightBox(const QCheckBox* box, QCheckBox* partner, FlexGrid* grid, Copy& copy, Selection& selection) {
   const std::int16_t v = BoxValue(box);
-  (void)partner;
+  if (v == 1 && partner != nullptr && partner->isChecked()) partner->setChecked(false);
   grid->setProperty("HighLight", v == 1 ? kHighlightAlways : kHighlightWithFocus);
   copy = static_cast<Copy>(v);
   selection = 0;

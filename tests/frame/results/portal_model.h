@@ -106,7 +106,10 @@
 namespace frame::test {
 
 // A unit system of the model: its unit codes and the factors from N and mm
-// into its force and length units.
+// into its force and length units. Both systems use forces of kN or t: the
+// joint's links are about a million times stiffer than the members, so the
+// forces read from them carry rounding noise of about 1e-4 N, which the
+// fourth decimal of N or kgf would show (as "-0.0001" for a zero force).
 struct PortalUnits {
   const char* name;
   UnitCodes codes;  // deflection display, force, length, Pa flag
@@ -158,7 +161,9 @@ inline void MakePortal(FrameDoc& doc, const PortalUnits& u) {
   struct Section {
     double A, IyB, IzB, IxB, ZyB, ZzB, ZxB, Ie;
   };
-  const Section sections[3] = {{}, {7200, 1.2e8, 4e7, 2e6, 5e5, 2e5, 1e6, 60}, {5600, 8e7, 2e7, 1e6, 4e5, 1.5e5, 6e5, 0}};
+  const Section sections[3] = {{},
+                               {7200, 1.2e8, 4e7, 2e6, 5e5, 2e5, 1e6, 60},
+                               {5600, 8e7, 2e7, 1e6, 4e5, 1.5e5, 6e5, 0}};
   for (int r = 1; r <= 2; ++r) {
     const Section& s = sections[r];
     MaterialRecord& mat = m.Materials.Rec[r];

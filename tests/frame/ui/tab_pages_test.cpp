@@ -407,7 +407,10 @@ TEST_F(ResultPagesTest, DetailPageShowsTheElementSelectedOnTheForcePage) {
     window_->TabPost->setCurrentIndex(2);
     EXPECT_EQ(doc_.ShosaiElemNo, c.shown);
     EXPECT_EQ(window_->ComboShosai->currentIndex(), c.comboIndex);
-    EXPECT_EQ(window_->calls, (Calls{"Dsp_Pic"}));
+    // Choosing the element in the list runs the list's own handler, which
+    // fills the detail grids and redraws.
+    const Calls chosen{"Dsp_Grid_Shosai", "Dsp_Pic", "Dsp_Pic"};
+    EXPECT_EQ(window_->calls, c.comboIndex != 2 ? chosen : Calls{"Dsp_Pic"});
   }
   // The detail grid takes the force grid's widths, shifted past its leading columns.
   const platform::FlexGridModel& detail = window_->GridForce2->Model();

@@ -1,0 +1,21 @@
+#pragma once
+// The joint table follows the nodes: every redraw rebuilds it from the pairs
+// of coincident nodes (RebuildJointTable in layers.h). A command that
+// renumbers nodes renumbers the joints with RenumberJointNodes before the
+// next redraw, so that the conditions of each pair find their pair again.
+
+#include <vector>
+
+#include "frame/document/model_tables.h"
+
+namespace frame {
+
+// Applies a node renumbering to the joints: newNo[old] is the new number of
+// node `old` (0 when the node was deleted), for old 1..newNo.size()-1. A
+// joint that loses a node, or names a node outside newNo, is dropped; the
+// others keep their conditions, their two nodes possibly in either order.
+// The link element of the last analysis belongs to the old numbering and is
+// cleared.
+void RenumberJointNodes(SetugouTable& joints, const std::vector<int>& newNo);
+
+}  // namespace frame
