@@ -69,6 +69,8 @@ void WriteMaximaLabels(const ResultSource& src, ResultView& v) {
                        "最大せん断応力" + u.Stress};
 }
 
+void FillShowableResults(FrameDoc& doc, const ResultSource& src);
+
 }  // namespace
 
 void FillResultGrids(FrameDoc& doc) {
@@ -77,7 +79,18 @@ void FillResultGrids(FrameDoc& doc) {
     ShowNoResults(doc, check.Notice);
     return;
   }
-  const ResultSource& src = *check.Source;
+  // A fill that fails part-way would leave numbers of two states side by
+  // side; none are shown then, and the notice says why.
+  try {
+    FillShowableResults(doc, *check.Source);
+  } catch (const std::exception& e) {
+    ShowNoResults(doc, std::string(kResultFillFailedNotice) + e.what());
+  }
+}
+
+namespace {
+
+void FillShowableResults(FrameDoc& doc, const ResultSource& src) {
   const ResultDisplayOptions opt = DisplayOptionsOf(doc);
   ResultView& view = doc.ResultPages;
   FrameGrids& g = doc.Grids;
@@ -102,5 +115,7 @@ void FillResultGrids(FrameDoc& doc) {
 
   WriteMaximaLabels(src, view);
 }
+
+}  // namespace
 
 }  // namespace frame

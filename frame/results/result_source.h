@@ -19,6 +19,7 @@ struct FrameDoc;
 
 // Notices of the result pages when a pattern's results cannot be shown.
 inline constexpr const char* kNotCalculatedNotice = "この荷重パターンは計算されていません．計算を実行してください．";
+inline constexpr const char* kResultFillFailedNotice = "計算結果を表示できませんでした：";
 inline constexpr const char* kResultMismatchNotice =
     "計算結果が現在の解析モデルと一致しないため表示できません．計算を実行してください．";
 

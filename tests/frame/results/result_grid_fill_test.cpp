@@ -87,6 +87,21 @@ TEST_F(FillTest, PatternsThatCannotBeShownLeaveOnlyHeadersAndANotice) {
   }
 }
 
+TEST_F(FillTest, AFillThatFailsPartWayShowsNothingOfIt) {
+  f.End(1, 1).EndForce[5] = 4;
+  FillResultGrids(doc);
+  ASSERT_EQ(doc.ResultPages.Notice, "");
+  ASSERT_GT(doc.Grids.GridForce.Rows(), 1);
+  // A member element on a joint-link section row passes the size checks but
+  // has no material for its rows.
+  doc.Results.Writable(1).ElemSection[1] = 202;
+  FillResultGrids(doc);
+  EXPECT_EQ(doc.ResultPages.Notice.rfind(kResultFillFailedNotice, 0), 0u) << doc.ResultPages.Notice;
+  EXPECT_EQ(doc.Grids.GridNode.Rows(), 1);
+  EXPECT_EQ(doc.Grids.GridForce.Rows(), 1);
+  EXPECT_EQ(doc.ResultPages.Maxima, ResultMaxima{});
+}
+
 TEST_F(FillTest, StoredResultsNeverChangeAndTheNoticeIsCleared) {
   doc.ResultPages.Notice = kNotCalculatedNotice;
   f.NodeRes(1).Reaction = {0, -6e-9, 4e-9, -4e-9, 1e-9, 0, 2};
