@@ -21,13 +21,9 @@ constexpr double kOverrun = 0.7;
 // Two blocks in white blank the line under the start of the value.
 constexpr const char* kMask = "■■";
 
-PicturePoint operator+(const PicturePoint& a, const PicturePoint& b) { return {a.X + b.X, a.Y + b.Y}; }
-
 // Unit vector at `deg` degrees; exactly upright at ±90.
 PicturePoint Direction(double deg) { return {VorMindCom::CosDeg(deg), VorMindCom::SinDeg(deg)}; }
 PicturePoint Scaled(const PicturePoint& p, double f) { return {p.X * f, p.Y * f}; }
-
-void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b) { pic.Line(a.X, a.Y, b.X, b.Y); }
 
 PicturePoint Project(const DrawContext& ctx, const std::array<double, 12>& p, int i) {
   const std::size_t at = static_cast<std::size_t>(3 * i);

@@ -19,12 +19,6 @@ constexpr double kShaft = 6, kBarbBack = 3, kBarbHalf = 1;
 constexpr double kUpShaft = 4, kUpBarbBack = 2, kUpBarbHalf = 0.7;
 // A vertical member-load label sits this many ru below the member's middle.
 constexpr double kUpLabelDrop = 5;
-PicturePoint operator+(const PicturePoint& a, const PicturePoint& b) { return {a.X + b.X, a.Y + b.Y}; }
-
-PicturePoint Mid(const PicturePoint& a, const PicturePoint& b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
-
-void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b) { pic.Line(a.X, a.Y, b.X, b.Y); }
-
 bool NodeInModel(const ModelTables& m, int n) { return n >= 1 && n <= m.Nodes.Count; }
 
 PicturePoint PicOf(const ModelTables& m, int n) {

@@ -77,6 +77,9 @@ struct DrawContext {
   bool ElemShown(int e) const;
 };
 
+// A line between two picture positions in the pen in force.
+inline void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b) { pic.Line(a.X, a.Y, b.X, b.Y); }
+
 // A colour setting: each text read as a number, rounded to the nearest
 // integer (halves to the even one) and taken within 0..255.
 std::int16_t ColorComponent(const std::string& text);

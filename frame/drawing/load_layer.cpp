@@ -22,8 +22,6 @@ void Grow(double& maximum, double value) {
   if (m > maximum) maximum = m;
 }
 
-PicturePoint operator+(const PicturePoint& a, const PicturePoint& b) { return {a.X + b.X, a.Y + b.Y}; }
-
 // A line in the foreground colour; the drawing point moves to its end.
 void LineTo(DrawContext& ctx, const PicturePoint& from, const PicturePoint& to) {
   ctx.Pic.Line(from.X, from.Y, to.X, to.Y);

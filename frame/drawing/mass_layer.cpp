@@ -21,10 +21,6 @@ constexpr double kUpShaft = 6, kUpBarbBack = 3, kUpBarbHalf = 1;
 // The mass dot is this many pixels wider than line width × TxtMassMax.
 constexpr double kDotExtra = 2;
 
-PicturePoint operator+(const PicturePoint& a, const PicturePoint& b) { return {a.X + b.X, a.Y + b.Y}; }
-
-void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b) { pic.Line(a.X, a.Y, b.X, b.Y); }
-
 void PrintAt(platform::Canvas& pic, const PicturePoint& at, const std::string& text) {
   pic.SetCurrentX(at.X);
   pic.SetCurrentY(at.Y);

@@ -37,8 +37,6 @@ constexpr const char* kPatternPrefix = "荷重パターン:";
 // OptAxisG 1 右下, 2 左下, 3 左上, 4 右上.
 constexpr std::array<std::pair<double, double>, 5> kAxisOrigin{{{0, 0}, {0.88, 0.95}, {0.12, 0.95}, {0.12, 0.12}, {0.88, 0.12}}};
 
-PicturePoint operator+(const PicturePoint& a, const PicturePoint& b) { return {a.X + b.X, a.Y + b.Y}; }
-
 struct AxisDir {
   double x, y, z;
   VbColor color;

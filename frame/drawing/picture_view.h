@@ -72,6 +72,10 @@ struct PicturePoint {
   bool operator==(const PicturePoint&) const = default;
 };
 
+// A picture position moved by a picture offset, and the middle of two.
+inline PicturePoint operator+(const PicturePoint& a, const PicturePoint& b) { return {a.X + b.X, a.Y + b.Y}; }
+inline PicturePoint Mid(const PicturePoint& a, const PicturePoint& b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
+
 struct ModelPoint {
   double X = 0, Y = 0, Z = 0;
   bool operator==(const ModelPoint&) const = default;

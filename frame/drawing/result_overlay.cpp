@@ -50,8 +50,6 @@ struct SymbolFrame {
   PicturePoint p(double dx, double dy) const { return {N.X + dx * u, N.Y + dy * u}; }
 };
 
-void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b) { pic.Line(a.X, a.Y, b.X, b.Y); }
-
 void PrintValue(DrawContext& ctx, const Component& c, const UnitLabels& labels) {
   const ImgSetSettings& img = ctx.Img();
   const bool force = c.dof <= 3;

@@ -1,6 +1,6 @@
 // The support symbol of one node. Every stroke is a multiple of the support
-// symbol unit s. Parts acting along Z stand upright in the picture at full
-// size; parts acting along X or Y are drawn in model space and projected, so
+// symbol unit s. Pieces acting along Z stand upright in the picture at full
+// size; pieces acting along X or Y are drawn in model space and projected, so
 // they turn and foreshorten with the view. Colour and font are the caller's.
 
 #include <array>

@@ -12,7 +12,7 @@ namespace {
 // A safety-factor slot that no row lowered keeps this value.
 constexpr double kSafetyStart = 99999;
 
-struct SlotSpec {
+struct SlotColumn {
   int Column;    // grid column watched
   bool Minimum;  // smallest value (a safety factor) instead of largest magnitude
   bool Node;     // also keeps the row's node
@@ -21,7 +21,7 @@ struct SlotSpec {
 // Bending about Y, bending about Z, shear along Y, shear along Z: each the
 // force or moment, the stress and the stress's safety factor. Slot i shows
 // in label item i.
-constexpr std::array<SlotSpec, 12> kSlots{{
+constexpr std::array<SlotColumn, 12> kSlots{{
     {3, false, true}, {4, false, true}, {5, true, false},
     {6, false, true}, {7, false, true}, {8, true, false},
     {12, false, false}, {13, false, false}, {14, true, false},
@@ -46,15 +46,15 @@ void ScanRow(const platform::FlexGridModel& grid, int row, std::array<Slot, 12>&
   const auto member = static_cast<long long>(NumberOfText(grid.TextMatrix(row, 0)));
   const int node = NodeNumberOfLabel(grid.TextMatrix(row, 1));
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    const SlotSpec& spec = kSlots[i];
-    const std::string& text = grid.TextMatrix(row, spec.Column);
+    const SlotColumn& watched = kSlots[i];
+    const std::string& text = grid.TextMatrix(row, watched.Column);
     Slot& slot = slots[i];
-    if (spec.Minimum) {
+    if (watched.Minimum) {
       const double v = NumberOfText(text);
       if (v < slot.Value && text.find('*') == std::string::npos) slot = Slot{v, member, 0};
     } else {
       const double v = std::fabs(NumberOfText(text));
-      if (v > slot.Value) slot = Slot{v, member, spec.Node ? node : 0};
+      if (v > slot.Value) slot = Slot{v, member, watched.Node ? node : 0};
     }
   }
 }
