@@ -34,7 +34,6 @@ struct NodeRecord {
   std::string SupportKind = "自由";
   double Mass = 0;
   std::string Flag;
-  double PicX = 0, PicY = 0;  // projected position, refreshed by the drawing
   bool operator==(const NodeRecord&) const = default;
 };
 

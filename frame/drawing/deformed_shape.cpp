@@ -160,15 +160,13 @@ void DrawUndeformedModel(DrawContext& ctx) {
   platform::Canvas& pic = ctx.Pic;
   const ModelTables& m = ctx.Doc.Model;
   pic.SetForeColor(kBlack);
-  for (int i = 1; i <= m.Nodes.Count; ++i) PrintNodeNumber(ctx, {m.Nodes.Rec[i].PicX, m.Nodes.Rec[i].PicY}, i);
+  for (int i = 1; i <= m.Nodes.Count; ++i) PrintNodeNumber(ctx, ctx.NodePic(i), i);
   const auto inModel = [&](int n) { return n >= 1 && n <= m.Nodes.Count; };
   for (int e = 1; e <= m.Elems.Count; ++e) {
     const ElemRecord& r = m.Elems.Rec[e];
     if (!inModel(r.StartNode) || !inModel(r.EndNode)) continue;
-    const NodeRecord& n1 = m.Nodes.Rec[r.StartNode];
-    const NodeRecord& n2 = m.Nodes.Rec[r.EndNode];
     pic.SetDrawWidth(ctx.LineWidth());
-    pic.Line(n1.PicX, n1.PicY, n2.PicX, n2.PicY, r.Material > 0 ? kBlack : kGrey);
+    Line(pic, ctx.NodePic(r.StartNode), ctx.NodePic(r.EndNode), r.Material > 0 ? kBlack : kGrey);
   }
 }
 

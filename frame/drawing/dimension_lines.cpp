@@ -114,7 +114,7 @@ void DrawAttentionFlags(DrawContext& ctx) {
   for (int i = 1; i <= count; ++i) {
     const NodeRecord& n = nodes.Rec[i];
     if (!ctx.NodeShown(i) || n.Flag.empty()) continue;
-    const double x = n.PicX, y = n.PicY;
+    const double x = ctx.NodePic(i).X, y = ctx.NodePic(i).Y;
     pic.Line(x, y, x + 0.75 * f, y + 6 * f);  // pole
     pic.Line(x + 0.5 * f, y + 4 * f, x + 3 * f, y + 5 * f);
     pic.Line(x + 0.75 * f, y + 6 * f, x + 3 * f, y + 5 * f);

@@ -21,10 +21,6 @@ constexpr double kUpShaft = 4, kUpBarbBack = 2, kUpBarbHalf = 0.7;
 constexpr double kUpLabelDrop = 5;
 bool NodeInModel(const ModelTables& m, int n) { return n >= 1 && n <= m.Nodes.Count; }
 
-PicturePoint PicOf(const ModelTables& m, int n) {
-  const NodeRecord& r = m.Nodes.Rec[n];
-  return {r.PicX, r.PicY};
-}
 
 // What the two band layers share: load unit, pen width, unit caption,
 // ratio, arrow geometry and labels.
@@ -139,8 +135,8 @@ void DrawDistributedLoads(DrawContext& ctx) {
     if (!ctx.ElemShown(e)) continue;
     const ElemRecord& rec = m.Elems.Rec[e];
     if (rec.Material <= 0 || !NodeInModel(m, rec.StartNode) || !NodeInModel(m, rec.EndNode)) continue;
-    const PicturePoint p1 = PicOf(m, rec.StartNode);
-    const PicturePoint p2 = PicOf(m, rec.EndNode);
+    const PicturePoint p1 = ctx.NodePic(rec.StartNode);
+    const PicturePoint p2 = ctx.NodePic(rec.EndNode);
     const std::array<double, 3>& w = m.PLoadWork.Loads.DistLoad[e];
     for (int axis = 0; axis < 3; ++axis) {
       if (w[static_cast<std::size_t>(axis)] != 0) MemberBand(band, p1, p2, axis, w[static_cast<std::size_t>(axis)]);
@@ -161,7 +157,7 @@ void DrawTrapezoidLoads(DrawContext& ctx) {
     const std::array<double, 6>& q = loads.TrapValues[t];  // start X, Y, Z, end X, Y, Z
     for (std::size_t axis = 0; axis < 3; ++axis) {
       if (q[axis] == 0 && q[axis + 3] == 0) continue;
-      TrapezoidBand(band, PicOf(m, n1), PicOf(m, n2), static_cast<int>(axis), q[axis], q[axis + 3]);
+      TrapezoidBand(band, ctx.NodePic(n1), ctx.NodePic(n2), static_cast<int>(axis), q[axis], q[axis + 3]);
     }
   }
 }

@@ -64,6 +64,8 @@ struct DrawContext {
   PassFit Fit;
 
   PictureView& View() const { return Doc.Picture; }
+  // Picture position of node n from the last fit.
+  const PicturePoint& NodePic(int n) const { return Doc.Picture.NodePic.at(static_cast<std::size_t>(n)); }
   const ImgSetSettings& Img() const { return Doc.Settings.ImgSet; }
   std::int16_t LineWidth() const { return Doc.Picture.LineWidthFactor; }
   double Zoom() const { return Doc.Settings.View.ViewZoom; }
@@ -79,6 +81,9 @@ struct DrawContext {
 
 // A line between two picture positions in the pen in force.
 inline void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b) { pic.Line(a.X, a.Y, b.X, b.Y); }
+inline void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b, platform::VbColor color) {
+  pic.Line(a.X, a.Y, b.X, b.Y, color);
+}
 
 // A colour setting: each text read as a number, rounded to the nearest
 // integer (halves to the even one) and taken within 0..255.

@@ -69,10 +69,6 @@ bool Highlighted(const DrawContext& ctx, int m) {
   }
 }
 
-void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b, VbColor color) {
-  pic.Line(a.X, a.Y, b.X, b.Y, color);
-}
-
 PicturePoint Project(const DrawContext& ctx, const ModelPoint& q) { return ctx.P(q.X, q.Y, q.Z); }
 
 void PrintValue(DrawContext& ctx, const Diagram& d, double value) {

@@ -177,9 +177,9 @@ void DrawJointLabels(DrawContext& ctx) {
     const std::string& text = label[static_cast<std::size_t>(j)];
     const int node = table.Rec[j].Node1;
     if (text.empty() || !ctx.NodeShown(node)) continue;
-    const NodeRecord& n = ctx.Doc.Model.Nodes.Rec[node];
+    const PicturePoint n = ctx.NodePic(node);
     // The white dot also moves the text position to the anchor.
-    pic.PSet(n.PicX - step, n.PicY + step * pic.FontSize(), RGB(255, 255, 255));
+    pic.PSet(n.X - step, n.Y + step * pic.FontSize(), RGB(255, 255, 255));
     pic.Print(" " + text);
   }
 }

@@ -137,8 +137,7 @@ void DrawPointLoads(DrawContext& ctx) {
   const double u = ctx.View().LoadUnit;
   for (int n = 1; n <= m.Nodes.Count; ++n) {
     if (!ctx.NodeShown(n)) continue;
-    const NodeRecord& node = m.Nodes.Rec[n];
-    const PicturePoint at{node.PicX, node.PicY};
+    const PicturePoint at = ctx.NodePic(n);
     const std::array<double, 3>& f = m.PLoadWork.Loads.PointLoad[n];
     for (int c = 0; c < 3; ++c) {
       const double value = f[static_cast<std::size_t>(c)];
@@ -160,8 +159,7 @@ void DrawMomentLoads(DrawContext& ctx) {
   const ModelTables& m = ctx.Doc.Model;
   for (int n = 1; n <= m.Nodes.Count; ++n) {
     if (!ctx.NodeShown(n)) continue;
-    const NodeRecord& node = m.Nodes.Rec[n];
-    const PicturePoint at{node.PicX, node.PicY};
+    const PicturePoint at = ctx.NodePic(n);
     const std::array<double, 3>& mo = m.PLoadWork.Loads.MomentLoad[n];
     for (int c = 0; c < 3; ++c) {
       const double value = mo[static_cast<std::size_t>(c)];

@@ -92,7 +92,7 @@ void DrawMasses(DrawContext& ctx) {
   for (int i = 1; i <= m.Nodes.Count; ++i) {
     const NodeRecord& rec = m.Nodes.Rec[i];
     if (!ctx.NodeShown(i) || !(rec.Mass > 0)) continue;
-    const PicturePoint n{rec.PicX, rec.PicY};
+    const PicturePoint n = ctx.NodePic(i);
     pic.SetDrawWidth(dotWidth);
     pic.SetForeColor(color);
     pic.PSet(n.X, n.Y);

@@ -99,10 +99,9 @@ void DrawMemberLabels(DrawContext& ctx, const MemberLabelBoxes& boxes) {
     const ElemRecord& el = m.Elems.Rec[e];
     if (!EndsAreNodes(m, el)) continue;
     if (LabelsShownOnPage(ctx, boxes, e)) {
-      const NodeRecord& a = m.Nodes.Rec[el.StartNode];
-      const NodeRecord& b = m.Nodes.Rec[el.EndNode];
-      const double mx = (a.PicX + b.PicX) / 2, my = (a.PicY + b.PicY) / 2;
-      const double dx = (a.PicX - b.PicX) * kLabelShift, dy = (a.PicY - b.PicY) * kLabelShift;
+      const PicturePoint a = ctx.NodePic(el.StartNode), b = ctx.NodePic(el.EndNode);
+      const double mx = (a.X + b.X) / 2, my = (a.Y + b.Y) / 2;
+      const double dx = (a.X - b.X) * kLabelShift, dy = (a.Y - b.Y) * kLabelShift;
       if (img.ChkElemNo == 1) PrintLabel(ctx, {mx - dx, my - dy}, ElemLabel(m, boxes, e, el.Material), kElemNoColor);
       if (img.ChkZaiNo == 1) PrintLabel(ctx, {mx + dx, my + dy}, basic::Str(std::int32_t{el.Material}) + " ", kMatNoColor);
     }
@@ -130,9 +129,7 @@ void DrawMemberAxes(DrawContext& ctx) {
     if (!ctx.ElemShown(e)) continue;
     const ElemRecord& el = m.Elems.Rec[e];
     if (!EndsAreNodes(m, el)) continue;
-    const NodeRecord& a = m.Nodes.Rec[el.StartNode];
-    const NodeRecord& b = m.Nodes.Rec[el.EndNode];
-    const PicturePoint mid{(a.PicX + b.PicX) / 2, (a.PicY + b.PicY) / 2};
+    const PicturePoint mid = Mid(ctx.NodePic(el.StartNode), ctx.NodePic(el.EndNode));
     const MemberFrame f = MemberFrameOf(m, el);
     // A member without material has no strong axis.
     double izb = 0, iyb = 0;

@@ -35,10 +35,8 @@ bool ValidNode(const ModelTables& m, int n) { return n >= 1 && n <= m.Nodes.Coun
 
 // The two ends of a member's lines: the end with the larger picture X
 // first, so that a member is always drawn in the same direction.
-std::pair<PicturePoint, PicturePoint> Ends(const ModelTables& m, const ElemRecord& e) {
-  const NodeRecord& a = m.Nodes.Rec[e.StartNode];
-  const NodeRecord& b = m.Nodes.Rec[e.EndNode];
-  const PicturePoint pa{a.PicX, a.PicY}, pb{b.PicX, b.PicY};
+std::pair<PicturePoint, PicturePoint> Ends(const DrawContext& ctx, const ElemRecord& e) {
+  const PicturePoint pa = ctx.NodePic(e.StartNode), pb = ctx.NodePic(e.EndNode);
   if (pb.X > pa.X) return {pb, pa};
   return {pa, pb};
 }
@@ -117,12 +115,12 @@ void DrawMember(DrawContext& ctx, const MemberSwitches& sw, int e) {
   if (!ctx.ElemShown(e)) {
     if (ctx.In.ChkGroup3 == 1 && nodesValid) {
       ctx.Pic.SetDrawWidth(width);
-      Line(ctx, Ends(m, rec), kFaint);
+      Line(ctx, Ends(ctx, rec), kFaint);
     }
     return;
   }
   if (!nodesValid) return;
-  const auto ends = Ends(m, rec);
+  const auto ends = Ends(ctx, rec);
   ctx.Pic.SetDrawWidth(width);
   if (GridLineView(ctx.In.Pages) && ctx.Doc.ResultPages.ToriElemFlag.at(static_cast<std::size_t>(e)) != 1) {
     Line(ctx, ends, kFaint);
@@ -170,7 +168,7 @@ void DrawCopyMovePlane(DrawContext& ctx) {
   for (int e = 1; e <= m.Elems.Count; ++e) {
     const ElemRecord& rec = m.Elems.Rec[e];
     if (rec.Material <= 0 || !ValidNode(m, rec.StartNode) || !ValidNode(m, rec.EndNode)) continue;
-    if (inPlane(rec.StartNode) && inPlane(rec.EndNode)) Line(ctx, Ends(m, rec), ctx.View().HighlightColor);
+    if (inPlane(rec.StartNode) && inPlane(rec.EndNode)) Line(ctx, Ends(ctx, rec), ctx.View().HighlightColor);
   }
 }
 

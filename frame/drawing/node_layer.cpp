@@ -67,12 +67,12 @@ int HighlightCircles(const DrawContext& ctx, int n) {
 }
 
 // How many earlier nodes (shown or not) crowd node n's number.
-int EscapeCount(const NodeTable& nodes, int n, double near) {
-  const NodeRecord& r = nodes.Rec[n];
+int EscapeCount(const std::array<PicturePoint, kMaxNodes + 1>& pics, int n, double near) {
+  const PicturePoint& r = pics[static_cast<std::size_t>(n)];
   int c = 0;
   for (int m = 1; m < n; ++m) {
-    const NodeRecord& o = nodes.Rec[m];
-    if (std::fabs(r.PicX - o.PicX) < near && std::fabs(r.PicY - o.PicY) < near) ++c;
+    const PicturePoint& o = pics[static_cast<std::size_t>(m)];
+    if (std::fabs(r.X - o.X) < near && std::fabs(r.Y - o.Y) < near) ++c;
   }
   return c;
 }
@@ -81,17 +81,17 @@ void DrawNode(DrawContext& ctx, int n, bool faded) {
   platform::Canvas& pic = ctx.Pic;
   const PictureView& v = ctx.View();
   const ImgSetSettings& img = ctx.Img();
-  const NodeRecord& r = ctx.Doc.Model.Nodes.Rec[n];
+  const PicturePoint& r = ctx.NodePic(n);
   const int w = v.LineWidthFactor;
 
   if (!faded) {
     // A size that is no number reads as 0: the smallest dot the pen has.
     const int dot = basic::CInt(w * basic::Val(img.TxtNodePntDsp));
     pic.SetDrawWidth(dot < 1 ? 1 : dot);
-    if (img.ChkNodePntDsp == 1) pic.PSet(r.PicX, r.PicY, img.ChkElemCol == 1 ? kFaint : kBlack);
+    if (img.ChkNodePntDsp == 1) pic.PSet(r.X, r.Y, img.ChkElemCol == 1 ? kFaint : kBlack);
     const int circles = HighlightCircles(ctx, n);
     if (circles > 0) pic.SetDrawWidth(3 * w);
-    for (int k = 0; k < circles; ++k) pic.Circle(r.PicX, r.PicY, v.PickTolerance, v.HighlightColor);
+    for (int k = 0; k < circles; ++k) pic.Circle(r.X, r.Y, v.PickTolerance, v.HighlightColor);
   }
 
   pic.SetDrawWidth(w);
@@ -99,9 +99,9 @@ void DrawNode(DrawContext& ctx, int n, bool faded) {
   // A node of a joint is named by the joint labels.
   if (img.ChkNodeNo != 1 || InAnyJoint(ctx.Doc.Model.Joints, n)) return;
   const double zv = ctx.Zoom() * v.ViewSymbolUnit;
-  const int c = img.ChkAutoNodeNo == 1 ? EscapeCount(ctx.Doc.Model.Nodes, n, kCrowdUnits * zv) : 0;
-  const double x = r.PicX - 0.3 * zv;
-  const double y = r.PicY + zv * pic.FontSize() * (0.3 + kEscapeStep * c);
+  const int c = img.ChkAutoNodeNo == 1 ? EscapeCount(v.NodePic, n, kCrowdUnits * zv) : 0;
+  const double x = r.X - 0.3 * zv;
+  const double y = r.Y + zv * pic.FontSize() * (0.3 + kEscapeStep * c);
   pic.PSet(x, y, kWhite);  // also moves the text position to the anchor
   pic.Print(basic::Str(static_cast<std::int32_t>(n)) + " ");
 }

@@ -45,10 +45,6 @@ constexpr AxisDir kAxisX{1, 0, 0, kXColor};
 constexpr AxisDir kAxisY{0, 1, 0, kYColor};
 constexpr AxisDir kAxisZ{0, 0, 1, kZColor};
 
-void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b, VbColor color) {
-  pic.Line(a.X, a.Y, b.X, b.Y, color);
-}
-
 // The square of the working plane: from the tip of each axis a line parallel
 // to the other, in the other axis's colour.
 void DrawWorkingPlaneMark(DrawContext& ctx, const PicturePoint& o, double len) {

@@ -18,7 +18,7 @@
 // Declared in [P] projection.h, [F] picture_furniture.h, [L] layers.h.
 //
 //  Step or layer                              reads of PictureView -> writes
-//  [P] FitModel                               - -> Terms, NodeRecord::PicX/PicY, RegionPic, ViewSymbolUnit
+//  [P] FitModel                               - -> Terms, NodePic, RegionPic, ViewSymbolUnit
 //  [L] ComputeLoadScale                       ViewSymbolUnit -> LoadUnit, LoadPenFactor, Max*Load
 //  [F] ComputeMaxAcceleration                 - -> MaxAcceleration
 //  [P] SetSupportSymbolUnit                   ViewSymbolUnit -> SupportSymbolUnit, heavy and rail factors
@@ -146,6 +146,10 @@ struct PictureView {
   // 1 once a pass has set the coordinate system; the wheel zoom clears it so
   // that the next pass in a node edit mode sets it again.
   std::int16_t WindowFixedFlg = 0;
+
+  // Picture position of each node (1..999), from the last fit that took the
+  // node in; a node the fit leaves out keeps its old position.
+  std::array<PicturePoint, kMaxNodes + 1> NodePic{};
 
   // ---- Region box ------------------------------------------------------------
   // Corners 1..8 of the drawing region (1 the base point, 2 = 1 + X size,

@@ -69,10 +69,9 @@ bool FitModel(DrawContext& ctx) {
   NodeTable& nodes = ctx.Doc.Model.Nodes;
   for (int n = 1; n <= nodes.Count; ++n) {
     if (!TakesPartInFit(ctx, n)) continue;  // keeps its old picture position
-    NodeRecord& r = nodes.Rec[n];
+    const NodeRecord& r = nodes.Rec[n];
     const PicturePoint p = Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
-    r.PicX = p.X;
-    r.PicY = p.Y;
+    v.NodePic[static_cast<std::size_t>(n)] = p;
     box.Grow(p);
   }
   if (nodes.Count < 2) box = FitBox{};  // a single node is never fitted

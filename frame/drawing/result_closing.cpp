@@ -37,10 +37,8 @@ void DrawFramePlaneMembers(DrawContext& ctx) {
     const ElemRecord& r = m.Elems.Rec[e];
     if (!ctx.ElemShown(e) || onPlane.at(static_cast<std::size_t>(e)) != 1) continue;
     if (r.StartNode < 1 || r.StartNode > nodes || r.EndNode < 1 || r.EndNode > nodes) continue;
-    const NodeRecord& a = m.Nodes.Rec[r.StartNode];
-    const NodeRecord& b = m.Nodes.Rec[r.EndNode];
     pic.SetDrawWidth(ctx.LineWidth());
-    pic.Line(a.PicX, a.PicY, b.PicX, b.PicY, r.Material >= 1 ? kBlack : kNoMaterial);
+    Line(pic, ctx.NodePic(r.StartNode), ctx.NodePic(r.EndNode), r.Material >= 1 ? kBlack : kNoMaterial);
   }
 }
 

@@ -170,7 +170,7 @@ void DrawReactions(DrawContext& ctx, Pass pass) {
     const NodeResult& result = src->NodeOfInput(i);
     ctx.Pic.SetDrawWidth(width);
     ctx.Pic.SetForeColor(color);
-    const SymbolFrame frame{ctx, {node.PicX, node.PicY}, view.LoadUnit};
+    const SymbolFrame frame{ctx, ctx.NodePic(i), view.LoadUnit};
     for (int dof = firstDof; dof < firstDof + 3; ++dof) {
       const double R = result.Reaction.at(static_cast<std::size_t>(dof));
       if (std::fabs(R) <= kReactionTolerance) continue;

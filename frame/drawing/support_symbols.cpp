@@ -18,7 +18,7 @@ constexpr std::string_view kRotationSuffix = "回転";
 // The strokes of one symbol at one node.
 class Symbol {
  public:
-  Symbol(DrawContext& ctx, const NodeRecord& node) : ctx_(ctx), X_(node.PicX), Y_(node.PicY) {
+  Symbol(DrawContext& ctx, const PicturePoint& at) : ctx_(ctx), X_(at.X), Y_(at.Y) {
     const PictureView& v = ctx.View();
     s_ = v.SupportSymbolUnit;
     w_ = v.LineWidthFactor;
@@ -244,7 +244,7 @@ constexpr std::array<KindSymbol, 24> kSymbols{{
 void Dsp_Pic_SupType(DrawContext& ctx, int node) {
   const NodeRecord& r = ctx.Doc.Model.Nodes.Rec[node];  // throws outside 0..999
   const std::string& kind = r.SupportKind;
-  Symbol sym(ctx, r);
+  Symbol sym(ctx, ctx.NodePic(node));
   for (const KindSymbol& k : kSymbols) {
     if (kind == k.kind) k.draw(sym);
   }

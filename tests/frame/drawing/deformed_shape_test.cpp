@@ -65,9 +65,8 @@ struct Deformed : test::PictureFixture {
     v.LineWidthFactor = 2;
     v.DeformationScale = 7;  // left by an earlier pass
     for (int n = 1; n <= 3; ++n) {
-      NodeRecord& r = m.Nodes.Rec[n];
-      r.PicX = r.X;
-      r.PicY = r.Z;
+      const NodeRecord& r = m.Nodes.Rec[n];
+      v.NodePic.at(static_cast<std::size_t>(n)) = {r.X, r.Z};
     }
 
     AnalysisModel& an = doc.Analysis;

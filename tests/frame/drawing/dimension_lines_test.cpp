@@ -207,8 +207,7 @@ TEST(AttentionFlags, PennantAndTextAtEachFlaggedNode) {
     for (const char* flag : {"", "A1", ""}) {
       const int n = f.Node(0, 0, 0);
       f.doc.Model.Nodes.Rec[n].Flag = flag;
-      f.doc.Model.Nodes.Rec[n].PicX = 5 * n;
-      f.doc.Model.Nodes.Rec[n].PicY = 10 * n;
+      f.doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {5.0 * n, 10.0 * n};
     }
     DrawAttentionFlags(f.ctx);
     ExpectLines(f.Lines(), row.lines, kFlag);

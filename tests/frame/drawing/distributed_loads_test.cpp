@@ -70,10 +70,8 @@ struct Bands : test::PictureFixture {
     PictureView& v = doc.Picture;
     v.Terms = MakeViewTerms(0, elevation);
     for (int n = 1; n <= doc.Model.Nodes.Count; ++n) {
-      NodeRecord& r = doc.Model.Nodes.Rec[n];
-      const PicturePoint p = Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
-      r.PicX = p.X;
-      r.PicY = p.Y;
+      const NodeRecord& r = doc.Model.Nodes.Rec[n];
+      v.NodePic.at(static_cast<std::size_t>(n)) = Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
     }
     v.LoadUnit = 2;
     v.MaxDistLoad = 10;

@@ -234,8 +234,7 @@ struct Labels : Joints {
   void Draw(const std::vector<std::array<double, 3>>& xyz) {
     Nodes(xyz);
     for (int n = 1; n <= doc.Model.Nodes.Count; ++n) {
-      doc.Model.Nodes.Rec[n].PicX = 10 * n;
-      doc.Model.Nodes.Rec[n].PicY = -n;
+      doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {10.0 * n, -1.0 * n};
     }
     RebuildJointTable(ctx);
     for (int j = 1; j <= doc.Model.Joints.Count; ++j) {

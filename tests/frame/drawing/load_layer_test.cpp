@@ -51,14 +51,13 @@ struct Loads : PictureFixture {
   int LoadedNode(double x, double y, double z) {
     const int n = Node(x, y, z);
     const PicturePoint p = Zahyo_To_Pic(doc.Picture.Terms, x, y, z);
-    doc.Model.Nodes.Rec[n].PicX = p.X;
-    doc.Model.Nodes.Rec[n].PicY = p.Y;
+    doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = p;
     return n;
   }
   Pt At(int n, double x, double y, double z) const {
-    const NodeRecord& r = doc.Model.Nodes.Rec[n];
+    const PicturePoint& r = doc.Picture.NodePic.at(static_cast<std::size_t>(n));
     const PicturePoint p = Zahyo_To_Pic(doc.Picture.Terms, x, y, z);
-    return {r.PicX + p.X, r.PicY + p.Y};
+    return {r.X + p.X, r.Y + p.Y};
   }
   std::vector<CanvasRecord> Draw(void (*layer)(DrawContext&)) {
     ctx.In = in;

@@ -35,10 +35,8 @@ struct Masses : test::PictureFixture {
     View(0, elevation);
     PictureView& v = doc.Picture;
     v.Terms = MakeViewTerms(0, elevation);
-    NodeRecord& r = doc.Model.Nodes.Rec[1];
-    const PicturePoint p = Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
-    r.PicX = p.X;
-    r.PicY = p.Y;
+    const NodeRecord& r = doc.Model.Nodes.Rec[1];
+    v.NodePic.at(1) = Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
     v.LoadUnit = 2;
     v.LoadPenFactor = 2;
     v.LineWidthFactor = 1;

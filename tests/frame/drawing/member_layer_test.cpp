@@ -59,8 +59,7 @@ struct Members : PictureFixture {
   }
   int At(double px, double py) {
     const int n = Node(0, 0, 0);
-    doc.Model.Nodes.Rec[n].PicX = px;
-    doc.Model.Nodes.Rec[n].PicY = py;
+    doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {px, py};
     return n;
   }
   int Member(int a, int b, int material = 1) {

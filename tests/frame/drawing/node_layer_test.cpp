@@ -47,8 +47,7 @@ struct NodePicture : PictureFixture {
   }
   int At(double x, double y) {
     const int n = Node(0, 0, 0);
-    doc.Model.Nodes.Rec[n].PicX = x;
-    doc.Model.Nodes.Rec[n].PicY = y;
+    doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {x, y};
     return n;
   }
   void ShowOnly(std::initializer_list<int> nodes) {

@@ -104,8 +104,8 @@ TEST(Projection, FitAndWindowOfTwoNodes) {
     EXPECT_NEAR(f.pic.ScaleTop(), r.top, kTol);
     EXPECT_NEAR(f.pic.ScaleWidth(), r.right - r.left, kTol);
     EXPECT_NEAR(f.pic.ScaleHeight(), r.bottom - r.top, kTol);
-    EXPECT_EQ(f.doc.Model.Nodes.Rec[2].PicX, 10);
-    EXPECT_EQ(f.doc.Model.Nodes.Rec[2].PicY, 0);
+    EXPECT_EQ(f.doc.Picture.NodePic[2].X, 10);
+    EXPECT_EQ(f.doc.Picture.NodePic[2].Y, 0);
   }
 }
 
@@ -184,14 +184,14 @@ TEST(Projection, NodesOutsideTheDisplayGroupStayOutOfTheFit) {
     f.Node(0, 0, 0);
     f.Node(10, 0, 0);
     f.Node(100, 0, 0);
-    f.doc.Model.Nodes.Rec[3].PicX = 777;  // left from an earlier pass
+    f.doc.Picture.NodePic[3].X = 777;  // left from an earlier pass
     ViewState& view = f.doc.Settings.View;
     view.GroupDspOn = 1;
     view.GroupNodeIn[1] = view.GroupNodeIn[2] = 1;
     f.in.ChkGroup3 = faint;
 
     ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
-    EXPECT_EQ(f.doc.Model.Nodes.Rec[3].PicX, faint ? 100 : 777);
+    EXPECT_EQ(f.doc.Picture.NodePic[3].X, faint ? 100 : 777);
     EXPECT_DOUBLE_EQ(f.Picture().Fit.CentreX, faint ? 50 : 5);
   }
 }

@@ -179,8 +179,7 @@ TEST(ResultClosing, FramePlaneMembersOnTheGridLineDetailView) {
     for (int e : {1, 2, 3, 4}) f.doc.Settings.View.GroupElemIn[static_cast<std::size_t>(e)] = 1;
     for (int e : {1, 2, 4, 5}) f.doc.ResultPages.ToriElemFlag[static_cast<std::size_t>(e)] = 1;
     for (int n = 1; n <= 3; ++n) {
-      f.doc.Model.Nodes.Rec[n].PicX = 10 * n;
-      f.doc.Model.Nodes.Rec[n].PicY = n;
+      f.doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {10.0 * n, 1.0 * n};
     }
     f.ctx.In.Pages = row.pages;
     DrawResultClosingSteps(f.ctx);

@@ -46,7 +46,7 @@ struct Reactions : ResultPictureFixture {
     img.TxtValDspValYuko = 3;
   }
   void Reaction(int dof, double value) { NodeRes(1).Reaction[static_cast<std::size_t>(dof)] = value; }
-  Pt N() const { return {doc.Model.Nodes.Rec[1].PicX, doc.Model.Nodes.Rec[1].PicY}; }
+  Pt N() const { return {doc.Picture.NodePic[1].X, doc.Picture.NodePic[1].Y}; }
 };
 
 void ExpectLinesFrom(const std::vector<CanvasRecord>& lines, Pt n, const std::vector<Seg>& expected, VbColor color,

@@ -178,8 +178,7 @@ struct SupportPicture : PictureFixture {
     node = Node(0, 0, 0);
     NodeRecord& r = doc.Model.Nodes.Rec[node];
     r.SupportKind = kind;
-    r.PicX = x;
-    r.PicY = y;
+    doc.Picture.NodePic.at(static_cast<std::size_t>(node)) = {x, y};
     doc.Settings.View.ViewZoom = kZoom;
     PictureView& v = doc.Picture;
     v.Terms = MakeViewTerms(30, 20);
