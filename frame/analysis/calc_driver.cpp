@@ -71,6 +71,7 @@ void Calc_Zenk_Model(FrameDoc& doc, AnalysisRunState& run, const CalcInputs& in,
     run.runState = kRunError;
     state.error = e.what();
   }
+  doc.StructureMass = state.totalMass;
   // A pattern that did not complete keeps no results of this or an earlier run.
   if (doc.Model.Patterns.Rec[p].Solved != 1) {
     doc.Results.Clear(p);

@@ -151,6 +151,7 @@ struct FrameDoc {
   JuusinResult Juusin;
   BatchLog Batch;
   std::vector<double> MemberLengths;  // per member 0..count, read by the result grids
+  double StructureMass = 0;  // kg, node and member masses of the last analysis run
 
   std::int16_t BatchState = 0;  // -1 while a continuous calculation runs
   std::int16_t AnimRunning = 0;

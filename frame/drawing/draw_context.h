@@ -36,6 +36,12 @@ struct DrawInputs {
   bool VibrationOpenEnabled = false;       // MnuDynaCmd(1) "既存振動モードデータを開く(O)"
   std::int16_t ChkGroup3 = 0;  // group dialog: members outside the display group drawn faintly
 
+  // Check boxes of the material and result pages that the settings do not
+  // keep (1 = on).
+  std::int16_t ChkZaiImg1 = 0;     // ﾄﾗｽ部材色分表示
+  std::int16_t ChkShosaiImg = 0;   // 選択要素の強調表示
+  std::int16_t ChkZaiBetuImg = 0;  // 選択材料の強調表示
+
   // Selections of the main window, its input grids and dialogs (0 = none).
   std::int16_t NodeGridRowNode = 0, LoadFGridRowNode = 0, LoadMGridRowNode = 0, MassFlagGridRowNode = 0;
   std::int16_t SetugouGridRow = 0, ElemGridRow = 0, LoadDGridRow = 0;

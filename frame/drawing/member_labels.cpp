@@ -109,7 +109,9 @@ void DrawMemberLabels(DrawContext& ctx, const MemberLabelBoxes& boxes) {
   }
 }
 
-void DrawMemberLabels(DrawContext& ctx) { DrawMemberLabels(ctx, MemberLabelBoxes{}); }
+void DrawMemberLabels(DrawContext& ctx) {
+  DrawMemberLabels(ctx, MemberLabelBoxes{ctx.In.ChkShosaiImg, ctx.In.ChkZaiImg1});
+}
 
 void DrawMemberAxes(DrawContext& ctx) {
   const ImgSetSettings& img = ctx.Img();

@@ -15,7 +15,7 @@ struct MemberLabelBoxes {
 };
 
 // The labels of every member shown by group and by the result page shown.
-// DrawMemberLabels(ctx) draws with both boxes off.
+// DrawMemberLabels(ctx) takes both boxes from the pass's inputs.
 void DrawMemberLabels(DrawContext& ctx, const MemberLabelBoxes& boxes);
 
 }  // namespace frame

@@ -174,15 +174,16 @@ void DrawCopyMovePlane(DrawContext& ctx) {
 
 }  // namespace
 
-MemberSwitches MemberSwitchesOf(const FrameDoc& doc) {
-  const MainPageSettings& page = doc.Settings.MainPage;
+MemberSwitches MemberSwitchesOf(const DrawContext& ctx) {
+  const MainPageSettings& page = ctx.Doc.Settings.MainPage;
   MemberSwitches sw;
   sw.ChkZaiImg0 = page.ChkZaiImg0;
+  sw.ChkZaiImg1 = ctx.In.ChkZaiImg1;
   sw.ChkZaiImg2 = page.ChkZaiImg2;
+  sw.ChkShosaiImg = ctx.In.ChkShosaiImg;
   sw.ChkForceImg = page.ChkForceImg;
   sw.ChkForce3Img = page.ChkForce3Img;
-  // ChkZaiImg(1), ChkShosaiImg and ChkZaiBetuImg are not kept in the
-  // document yet: they read as off.
+  sw.ChkZaiBetuImg = ctx.In.ChkZaiBetuImg;
   return sw;
 }
 
@@ -194,6 +195,6 @@ void DrawMemberLines(DrawContext& ctx, const MemberSwitches& sw) {
   DrawCopyMovePlane(ctx);
 }
 
-void DrawMembers(DrawContext& ctx) { DrawMemberLines(ctx, MemberSwitchesOf(ctx.Doc)); }
+void DrawMembers(DrawContext& ctx) { DrawMemberLines(ctx, MemberSwitchesOf(ctx)); }
 
 }  // namespace frame

@@ -20,12 +20,12 @@ struct MemberSwitches {
   std::int16_t ChkZaiBetuImg = 0;  // 選択材料の強調表示: members of the per-material page's material
 };
 
-// The switches as the document keeps them.
-MemberSwitches MemberSwitchesOf(const FrameDoc& doc);
+// The switches as the document and the window's inputs hold them.
+MemberSwitches MemberSwitchesOf(const DrawContext& ctx);
 
 // Member lines in their colours, the highlighted members, the insertion
 // point of a node insertion and the members in the plane of the grid-line
-// copy or move. DrawMembers calls it with MemberSwitchesOf(ctx.Doc).
+// copy or move. DrawMembers calls it with MemberSwitchesOf(ctx).
 void DrawMemberLines(DrawContext& ctx, const MemberSwitches& sw);
 
 }  // namespace frame

@@ -51,13 +51,14 @@
 //  [L]  DrawDeformedShape                     Terms, ViewSymbolUnit, LineWidthFactor -> DeformationScale
 //  [L]  DrawMemberForceDiagrams               Terms, ViewSymbolUnit, MomentDiagramSign, LineWidthFactor
 //                                             -> DiagramMomentMax, DiagramShearMax
-//  [L]  DrawResultClosingSteps                Terms, DeformationScale, LineWidthFactor
+//  [L]  DrawResultClosingSteps                Terms, DeformationScale, LineWidthFactor -> LblJuryo
 //
 // The pass itself writes LineWidthFactor, MomentDiagramSign, HighlightColor,
 // CurrentMaterial, RegionCorner and ScaleError.
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "frame/document/frame_settings.h"
 #include "frame/document/model_tables.h"
@@ -182,6 +183,10 @@ struct PictureView {
   double DeformationScale = 0;  // picture length per model length of displacement
   double DiagramMomentMax = 0;  // larger of the largest |My| and |Mz|: moment diagram scale
   double DiagramShearMax = 0;   // larger of the largest |Fy| and |Fz|: shear diagram scale
+  // Caption of the total-mass label LblJuryo: the structure's mass in kg
+  // from the last analysis run, written by every overlay that completes;
+  // empty until the first.
+  std::string LblJuryo;
 
   // ---- Scale message ---------------------------------------------------------
   ScaleErrorLatch ScaleError;

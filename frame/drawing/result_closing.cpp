@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/format/number_format.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/result_value_text.h"
 
@@ -94,6 +95,8 @@ void DrawResultClosingSteps(DrawContext& ctx) {
   ctx.Pic.SetForeColor(kBlack);
   const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current);
   if (check.Source) DrawDisplacementValues(ctx, *check.Source);
+  double mass = ctx.Doc.StructureMass;
+  ctx.View().LblJuryo = VorMindCom::FormatAutoTrim(mass);
 }
 
 }  // namespace frame

@@ -268,23 +268,6 @@ void Zenk3D12::SetButtonPicture(QAbstractButton* button, QLabel* picture) {
   button->setProperty("picture", picture->objectName());
 }
 
-void Zenk3D12::Dsp_Pic() {
-  // The drawing subsystem draws the model here; the window's part is the
-  // cleared picture and the vibration commands that need results.
-  Pic1->Canvas().Cls();
-  // The section outlines are reloaded once after a file was read or a
-  // section changed; the exchange file names the outline each material got.
-  // An outline drawing that cannot be read leaves its material without one.
-  if (doc_.Model.SectionOutlineRefresh == 1) RefreshSectionOutlines(doc_, doc_.Settings.ImgSet.OptVesDsp);
-  const bool enable = doc_.ResultShown == 1 && MnuDynaCmd[1]->isEnabled();
-  if (enable || doc_.ResultShown == 0) {
-    for (int i : {0, 2}) {
-      BtnDynaCmd[i]->setEnabled(enable);
-      MnuDynaCmd[i]->setEnabled(enable);
-    }
-  }
-}
-
 void Zenk3D12::ShowExcelButtons() {
   const bool visible = doc_.Settings.OptionSet.ChkExcelNotDsp != 1;
   for (QPushButton* b : BtnCopyExcel) b->setVisible(visible);

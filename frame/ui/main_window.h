@@ -55,6 +55,10 @@ class FlexGrid;
 namespace frame {
 
 struct FrameDoc;
+struct DrawInputs;
+struct CommandState;
+struct ViewMenuChecks;
+enum class PassStatus;
 class frmProgress;
 struct StartupInputs;
 struct CommandLineFile;
@@ -147,7 +151,13 @@ class Zenk3D12 : public QMainWindow {
 
   // Layout and picture.
   void ArrangeLayout();
-  virtual void Dsp_Pic();
+  // The one redraw of the model picture; callers that need to know whether
+  // it drew check the status.
+  virtual PassStatus Dsp_Pic();
+  // The values of the controls that the redraw reads.
+  DrawInputs PictureInputs() const;
+  void ApplyCommandState(const CommandState& c);
+  void ApplyViewMenuChecks(const ViewMenuChecks& m);
   void vbWheelzoomup();
   void vbWheelzoomdown();
   // Hides the spreadsheet commands BtnCopyExcel(0..18), BtnOutPut(8) and
@@ -301,6 +311,12 @@ class Zenk3D12 : public QMainWindow {
   // ---- Calls into subsystems built elsewhere (main_window_hooks.cpp) ----
   // Each is empty or minimal here and filled in by the subsystem named.
 
+  // View interaction: the load-pattern scroll list and the picture's pattern
+  // buttons before every redraw, the axial sign multipliers before a
+  // redraw that is not guarded.
+  virtual void SetPLoadScrollList();
+  virtual void SetSignConvention();
+
   // Input tables.
   virtual void Init_Input_Ctrl();
   virtual void Change_Unit();
@@ -338,6 +354,8 @@ class Zenk3D12 : public QMainWindow {
   void ChkShosaiImg_Click();
   void ChkZaiBetuImg_Click();
   void ChkShousai_Click();
+  // Material colouring switches of the material page.
+  void ChkZaiImg_Click(int Index);
   // Grid clicks record the row's node or member; with the page's highlight
   // box ticked they select the row or the member's block of rows.
   void GridNode_Click();
@@ -505,6 +523,7 @@ class Zenk3D12 : public QMainWindow {
   // while the current pattern has no results that can be shown.
   std::array<QLabel*, 4> LblResultNotice{};
   std::array<QLabel*, 4> LblDeltaMax{};
+  QLabel* LblJuryo = nullptr;  // total mass in kg of the last run, as the result picture shows it
   QGroupBox* FrmSetuLoad = nullptr;
   QCheckBox* ChkNodeImg = nullptr;
   QCheckBox* ChkSetuLoadImg = nullptr;

@@ -173,6 +173,12 @@ void OnClick(Window* window, Button* button, Handler handler) {
 }
 
 // An option's click runs when it becomes the selected one.
+// A check box's click runs when its value changes, by the user or in code.
+template <class Window, class Handler>
+void OnCheck(Window* window, QCheckBox* box, Handler handler) {
+  QObject::connect(box, &QCheckBox::toggled, window, [handler](bool) { handler(); });
+}
+
 template <class Window, class Handler>
 void OnSelect(Window* window, QRadioButton* option, Handler handler) {
   QObject::connect(option, &QAbstractButton::toggled, window, [handler](bool on) {
@@ -492,6 +498,7 @@ void Zenk3D12::BuildMaterialPage(QWidget* page) {
   const double zaiImgTops[] = {6360, 6960, 7560};
   for (int i = 0; i < 3; ++i) {
     ChkZaiImg[i] = Make<QCheckBox>(page, IndexedName("ChkZaiImg", i), {3900, zaiImgTops[i], 1395, 615}, zaiImg[i]);
+    OnCheck(this, ChkZaiImg[i], [this, i] { ChkZaiImg_Click(i); });
   }
   PicAni[3] = Make<QLabel>(page, IndexedName("PicAni", 3), {3900, 8160, 300, 300});
   PicAni[3]->setPixmap(SwatchPicture());
@@ -560,12 +567,6 @@ namespace {
 
 constexpr const char* kHighlightCaption = "ｲﾒｰｼﾞと連動して強調表示";
 constexpr const char* kMemberNumberTip = "クリックすると発生要素を強調表示します";
-
-// A check box's click runs when its value changes, by the user or in code.
-template <class Window, class Handler>
-void OnCheck(Window* window, QCheckBox* box, Handler handler) {
-  QObject::connect(box, &QCheckBox::toggled, window, [handler](bool) { handler(); });
-}
 
 // A list's click runs when an entry becomes the chosen one, by the user or
 // in code; refills that must not run it block the list's signals.
@@ -660,6 +661,8 @@ void Zenk3D12::BuildNodeResultPage(QWidget* node) {
     LblDeltaMax[i] = Make<QLabel>(node, IndexedName("LblDeltaMax", i), {120.0 + (i % 2) * 2040, 480.0 + (i / 2) * 330, 1980, 300}, "");
   }
   ChkNodeImg = Make<QCheckBox>(node, "ChkNodeImg", {120, 1110, 2700, 300}, kHighlightCaption);
+  LblJuryo = Make<QLabel>(node, "LblJuryo", {2880, 1110, 1260, 300}, "");
+  LblJuryo->setToolTip("総質量(kg)");
   BtnCopyExcel[5] = Make<QPushButton>(node, IndexedName("BtnCopyExcel", 5), {4200, 1020, 1095, 360}, "ｴｸｾﾙ");
   GridNode = Make<FlexGrid>(node, "GridNode", {120, kGridNodeTop, 5175, 6720}, doc_.Grids.GridNode);
   LblResultNotice[0] = MakeNotice(

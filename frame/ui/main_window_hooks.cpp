@@ -23,6 +23,9 @@ void Zenk3D12::Init_Input_Ctrl() {
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
 }
 
+void Zenk3D12::SetPLoadScrollList() {}
+void Zenk3D12::SetSignConvention() {}
+
 void Zenk3D12::Change_Unit() {}
 void Zenk3D12::Dsp_Grid_All() {}
 void Zenk3D12::Set_Txt_Spring(int) {}

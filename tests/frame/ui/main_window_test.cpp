@@ -1,3 +1,4 @@
+#include "frame/drawing/model_view_pass.h"
 #include "frame/ui/main_window.h"
 
 #include <gtest/gtest.h>
@@ -56,10 +57,11 @@ class RecordingWindow : public Zenk3D12 {
   void BtnOutPut_Click(int index) override { Note("BtnOutPut", index); }
   void BtnDynaCmd_Click(int index) override { Note("BtnDynaCmd", index); }
   void ExecUndoRedo(const std::string& direction) override { calls.push_back("ExecUndoRedo " + direction); }
-  void Dsp_Pic() override {
-    Zenk3D12::Dsp_Pic();
+  PassStatus Dsp_Pic() override {
+    const PassStatus status = Zenk3D12::Dsp_Pic();
     ++dspPicCount;
     if (duringDspPic) duringDspPic();
+    return status;
   }
 
  private:

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "frame/document/frame_doc.h"
+#include "frame/drawing/model_view_pass.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
@@ -38,9 +39,10 @@ class CountingWindow : public Zenk3D12 {
  public:
   using Zenk3D12::Zenk3D12;
   int redraws = 0;
-  void Dsp_Pic() override {
-    Zenk3D12::Dsp_Pic();
+  PassStatus Dsp_Pic() override {
+    const PassStatus status = Zenk3D12::Dsp_Pic();
     ++redraws;
+    return status;
   }
 };
 

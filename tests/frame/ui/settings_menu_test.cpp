@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/document/frame_doc.h"
+#include "frame/drawing/model_view_pass.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
 
@@ -46,9 +47,10 @@ class MenuRecordingWindow : public Zenk3D12 {
   void ComboZaisituPath_Click() override { Note("ComboZaisituPath_Click"); }
   void ZaiSele_ComboZairyoPath_Click() override { Note("ZaiSele_ComboZairyoPath_Click"); }
   void BtnPrintConfig_Click() override { Note("BtnPrintConfig"); }
-  void Dsp_Pic() override {
-    Zenk3D12::Dsp_Pic();
+  PassStatus Dsp_Pic() override {
+    const PassStatus status = Zenk3D12::Dsp_Pic();
     Note("Dsp_Pic");
+    return status;
   }
   void ShowClcSet() override { Show("ClcSet"); }
   void ShowImgSet() override {

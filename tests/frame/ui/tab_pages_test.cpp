@@ -20,6 +20,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/drawing/model_view_pass.h"
 #include "frame/ui/main_window.h"
 #include "platform/qt/flex_grid.h"
 
@@ -55,9 +56,10 @@ class TabRecordingWindow : public Zenk3D12 {
   void DspShuukeiGrid() override { Note("DspShuukeiGrid"); }
   void ComboZaiBetu_Click() override { Note("ComboZaiBetu_Click"); }
   void GridForce_Click() override { Note("GridForce_Click"); }
-  void Dsp_Pic() override {
-    Zenk3D12::Dsp_Pic();
+  PassStatus Dsp_Pic() override {
+    const PassStatus status = Zenk3D12::Dsp_Pic();
     Note("Dsp_Pic");
+    return status;
   }
 
  private:
@@ -341,6 +343,7 @@ TEST_F(TabPagesTest, TakeOffPageEnablesItsCommandsWithoutRedrawing) {
 }
 
 TEST_F(TabPagesTest, PreviewTooltipFollowsThePageShown) {
+  doc_.ResultShown = 1;  // the result page is shown only with results
   for (int i = 1; i <= 15; ++i) window_->ComboShosai->addItem(QString::number(i));
   window_->ComboShosai->setCurrentIndex(11);
   struct Case {

@@ -1,0 +1,112 @@
+// The window's side of the model picture: it hands the values of its
+// controls to the one redraw and applies what the redraw decided to its
+// commands, menus, pages and the total-mass label.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "frame/document/frame_doc.h"
+#include "frame/drawing/model_view_pass.h"
+#include "frame/ui/main_window.h"
+#include "platform/core/twips.h"
+
+namespace frame {
+namespace {
+
+std::int16_t Checked(const QAbstractButton* box) { return box != nullptr && box->isChecked() ? 1 : 0; }
+
+std::int16_t PageOf(const QTabWidget* tabs) { return static_cast<std::int16_t>(tabs->currentIndex()); }
+
+}  // namespace
+
+DrawInputs Zenk3D12::PictureInputs() const {
+  DrawInputs in;
+  // A picture that is not shown has no area yet; the pass then only sets
+  // the commands.
+  if (Pic1->isVisible()) {
+    in.PicWidthTwips = platform::PixelsToTwips(Pic1->width());
+    in.PicHeightTwips = platform::PixelsToTwips(Pic1->height());
+  }
+  in.FileReadingFlg = doc_.LoadingFlags[0];
+  in.GridRefillFlg = doc_.LoadingFlags[1];
+  in.HandlerBusyFlg = doc_.InUpdate == 1 || doc_.LoadingFlags[2] == 1 ? 1 : 0;
+  in.ResultsShownFlg = doc_.ResultShown;
+  in.Pages = {PageOf(TabMain), PageOf(TabPre), PageOf(TabPost), PageOf(TabShosai)};
+  in.AccelerationTexts = {TxtGX->text().toStdString(), TxtGY->text().toStdString(), TxtGZ->text().toStdString()};
+  in.PatternEntryText = ComboPLoadScroll->currentText().toStdString();
+  in.VibrationOpenEnabled = MnuDynaCmd[1]->isEnabled();
+  in.ChkZaiImg1 = Checked(ChkZaiImg[1]);
+  in.ChkShosaiImg = Checked(ChkShosaiImg);
+  in.ChkZaiBetuImg = Checked(ChkZaiBetuImg);
+  return in;
+}
+
+PassStatus Zenk3D12::Dsp_Pic() {
+  SetPLoadScrollList();
+  const DrawInputs in = PictureInputs();
+  if (!PassGuarded(doc_, in)) SetSignConvention();
+  const PassResult result = RunModelViewPass(Pic1->Canvas(), doc_, in);
+  if (result.ViewMenus) ApplyViewMenuChecks(*result.ViewMenus);
+  if (result.Commands) ApplyCommandState(*result.Commands);
+  if (result.Status == PassStatus::Drawn) LblJuryo->setText(QString::fromStdString(doc_.Picture.LblJuryo));
+  if (result.Message) platform::MsgBox(*result.Message);
+  if (result.TabPrePage >= 0) TabPre->setCurrentIndex(result.TabPrePage);
+  return result.Status;
+}
+
+void Zenk3D12::ApplyCommandState(const CommandState& c) {
+  TabMain->setTabEnabled(1, c.ResultsPageEnabled);
+  BtnAnimation->setEnabled(c.AnimationEnabled);
+  ComboAnimationType->setEnabled(c.AnimationEnabled);
+  for (std::size_t i = 0; i < BtnOutPut.size(); ++i) BtnOutPut[i]->setEnabled(c.OutPutEnabled[i]);
+  MnuCadOut->setEnabled(c.CadMenuEnabled);
+  MnuFileOut->setEnabled(c.OutputMenusEnabled);
+  MnuFileOut->menuAction()->setEnabled(c.OutputMenusEnabled);
+  MnuPrintOut->setEnabled(c.OutputMenusEnabled);
+  MnuExcelOut->setEnabled(c.OutputMenusEnabled);
+  MnuJuusinCmd[0]->setEnabled(c.JuusinRunEnabled);
+  MnuJuusinCmd[1]->setEnabled(c.JuusinToggleEnabled);
+  if (c.VibrationRunEnabled) {
+    for (int i : {0, 2}) {
+      BtnDynaCmd[static_cast<std::size_t>(i)]->setEnabled(*c.VibrationRunEnabled);
+      MnuDynaCmd[static_cast<std::size_t>(i)]->setEnabled(*c.VibrationRunEnabled);
+    }
+  }
+  BtnPreView->setEnabled(c.PreviewEnabled);
+  SetButtonPicture(BtnPreView, PicIcon[static_cast<std::size_t>(c.PreviewIcon)]);
+  // The result page cannot stay shown without results; its handler turns
+  // to the data page and redraws once more for it.
+  if (c.ShowDataPage) TabMain->setCurrentIndex(0);
+}
+
+void Zenk3D12::ApplyViewMenuChecks(const ViewMenuChecks& m) {
+  for (std::size_t i = 0; i < MnuViewAxisG.size(); ++i) MnuViewAxisG[i]->setChecked(static_cast<int>(i) == m.AxisG);
+  for (std::size_t i = 0; i < MnuViewVesDsp.size(); ++i) MnuViewVesDsp[i]->setChecked(static_cast<int>(i) == m.VesDsp);
+  MnuViewAxisB->setChecked(m.AxisB);
+  for (std::size_t i = 0; i < MnuViewSenzu.size(); ++i) MnuViewSenzu[i]->setChecked(m.Senzu[i]);
+}
+
+// Item 0 highlights the current material's members; items 1 (truss and
+// brace colours) and 2 (material colours) exclude each other.
+void Zenk3D12::ChkZaiImg_Click(int Index) {
+  MainPageSettings& page = doc_.Settings.MainPage;
+  const bool on = ChkZaiImg[static_cast<std::size_t>(Index)]->isChecked();
+  if (Index == 0) page.ChkZaiImg0 = on ? 1 : 0;
+  if (Index == 2) page.ChkZaiImg2 = on ? 1 : 0;
+  if (on && (Index == 1 || Index == 2)) {
+    const std::size_t other = Index == 1 ? 2 : 1;
+    const QSignalBlocker block(ChkZaiImg[other]);
+    ChkZaiImg[other]->setChecked(false);
+    if (other == 2) page.ChkZaiImg2 = 0;
+  }
+  Dsp_Pic();
+}
+
+}  // namespace frame
