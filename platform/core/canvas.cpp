@@ -177,7 +177,7 @@ double Canvas::CheckedPixelY(double y) const { return CheckedPixel(UserToPixelY(
 CanvasRecord Canvas::MakeRecord(CanvasOp op) const {
   CanvasRecord r;
   r.op = op;
-  r.state = state_;
+  if (KeepsRecords()) r.state = state_;
   return r;
 }
 
@@ -269,7 +269,7 @@ void Canvas::Print(std::string_view text) {
     r.x1 = currentX_;
     r.y1 = currentY_;
     r.color = state_.foreColor;
-    r.text = std::string(line);
+    if (KeepsRecords()) r.text = std::string(line);
     const double px = CheckedPixelX(currentX_), py = CheckedPixelY(currentY_);
     Note(r);
     DeviceText(px, py, line);

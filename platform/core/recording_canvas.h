@@ -37,6 +37,7 @@ class RecordingCanvas : public Canvas {
   TextExtent DeviceTextExtent(std::string_view line) const override;
   std::optional<VbColor> DevicePixel(int, int) const override { return BackColor(); }
   void Note(const CanvasRecord& record) override { records_.push_back(record); }
+  bool KeepsRecords() const override { return true; }
 
  private:
   std::vector<CanvasRecord> records_;

@@ -111,6 +111,10 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, do
   return true;
 }
 
+// Room around a text tile for glyph parts beyond the advance and the line
+// (overhangs, italics).
+int TextTilePad(double lineHeight) { return static_cast<int>(std::ceil(lineHeight / 4)) + 1; }
+
 bool IsFixedPitchName(const std::string& name) {
   static const char* const kFixed[] = {"ＭＳ ゴシック", "MS Gothic", "ＭＳ 明朝", "MS Mincho", "Courier New", "Courier"};
   return std::any_of(std::begin(kFixed), std::end(kFixed), [&](const char* f) { return name == f; });
@@ -120,6 +124,71 @@ bool IsFixedPitchName(const std::string& name) {
 
 QImageCanvas::QImageCanvas(int widthPixels, int heightPixels)
     : Canvas(widthPixels, heightPixels), persistent_(BlankImage(widthPixels, heightPixels, BackColor())) {}
+
+QImageCanvas::~QImageCanvas() { EndPainting(); }
+
+QPainter& QImageCanvas::PainterOn(QImage& image, std::unique_ptr<QPainter>& painter,
+                                   QPainter::CompositionMode mode) {
+  if (!painter) {
+    painter = std::make_unique<QPainter>(&image);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+  }
+  if (painter->compositionMode() != mode) painter->setCompositionMode(mode);
+  return *painter;
+}
+
+void QImageCanvas::EndPainting() const {
+  persistentPainter_.reset();
+  screenPainter_.reset();
+}
+
+const QPen& QImageCanvas::LinePen(VbColor color) {
+  const CanvasState& s = State();
+  const PenKey key{color, s.drawWidth, s.drawStyle};
+  if (!linePen_ || !(linePen_->first == key)) linePen_.emplace(key, MakePen(s, color));
+  return linePen_->second;
+}
+
+const QFont& QImageCanvas::CurrentQtFont() const {
+  if (!qtFont_ || !(qtFont_->first == Font())) {
+    qtFont_.emplace(Font(), QtFont(Font()));
+    laidOut_.clear();
+  }
+  return qtFont_->second;
+}
+
+QImageCanvas::LaidOutText& QImageCanvas::LaidOut(std::string_view line) const {
+  constexpr std::size_t kMaxLaidOut = 8192;  // far more than one picture prints
+  const QFont& font = CurrentQtFont();
+  if (auto found = laidOut_.find(line); found != laidOut_.end()) return found->second;
+  if (laidOut_.size() >= kMaxLaidOut) laidOut_.clear();
+  const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  LaidOutText entry;
+  entry.text.setText(text);
+  entry.text.setTextFormat(Qt::PlainText);
+  entry.text.prepare(QTransform(), font);
+  const QFontMetricsF metrics(font);
+  entry.extent = {metrics.horizontalAdvance(text), metrics.height()};
+  return laidOut_.emplace(std::string(line), std::move(entry)).first->second;
+}
+
+const QImage& QImageCanvas::TextTile(LaidOutText& laidOut, VbColor color) const {
+  if (auto found = laidOut.tiles.find(color); found != laidOut.tiles.end()) return found->second;
+  const int pad = TextTilePad(laidOut.extent.height);
+  const QSize size(static_cast<int>(std::ceil(laidOut.extent.width)) + 2 * pad,
+                   static_cast<int>(std::ceil(laidOut.extent.height)) + 2 * pad);
+  QImage tile(size, QImage::Format_ARGB32_Premultiplied);
+  tile.setDotsPerMeterX(kDotsPerMeter96Dpi);
+  tile.setDotsPerMeterY(kDotsPerMeter96Dpi);
+  tile.fill(Qt::transparent);
+  {
+    QPainter p(&tile);
+    p.setFont(CurrentQtFont());
+    p.setPen(ToQColor(color));
+    p.drawStaticText(QPointF(pad, pad), laidOut.text);
+  }
+  return laidOut.tiles.emplace(color, std::move(tile)).first->second;
+}
 
 QFont QImageCanvas::QtFont(const CanvasFont& f) {
   QFont font;
@@ -138,29 +207,30 @@ void QImageCanvas::Changed() {
   if (changed_) changed_();
 }
 
-void QImageCanvas::Paint(const std::function<void(QPainter&)>& draw, bool copyMode) {
+template <class Draw>
+void QImageCanvas::Paint(const Draw& draw, bool copyMode) {
   const platform::DrawMode mode = copyMode ? platform::DrawMode::CopyPen : State().drawMode;
   if (mode == platform::DrawMode::Nop || persistent_.isNull()) return;
-  auto paintOn = [&](QImage& image) {
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(PenMode(mode));
+  auto paintOn = [&](QImage& image, std::unique_ptr<QPainter>& painter) {
+    QPainter& p = PainterOn(image, painter, PenMode(mode));
     draw(p);
   };
   if (State().autoRedraw) {
-    paintOn(persistent_);
-    if (screenDiverged_) paintOn(screen_);
+    paintOn(persistent_, persistentPainter_);
+    if (screenDiverged_) paintOn(screen_, screenPainter_);
   } else {
     if (!screenDiverged_) {
+      EndPainting();
       screen_ = persistent_.copy();
       screenDiverged_ = true;
     }
-    paintOn(screen_);
+    paintOn(screen_, screenPainter_);
   }
   Changed();
 }
 
 void QImageCanvas::DeviceResize(int w, int h) {
+  EndPainting();
   auto resized = [&](const QImage& old) {
     QImage image = BlankImage(w, h, BackColor());
     if (!old.isNull() && !image.isNull()) {
@@ -176,6 +246,7 @@ void QImageCanvas::DeviceResize(int w, int h) {
 }
 
 void QImageCanvas::DeviceCls() {
+  EndPainting();
   if (State().autoRedraw) {
     persistent_.fill(ToQColor(BackColor()));
   }
@@ -187,6 +258,7 @@ void QImageCanvas::DeviceCls() {
 }
 
 void QImageCanvas::DeviceClearAll() {
+  EndPainting();
   persistent_.fill(ToQColor(BackColor()));
   screenDiverged_ = false;
   screen_ = QImage();
@@ -194,6 +266,7 @@ void QImageCanvas::DeviceClearAll() {
 }
 
 void QImageCanvas::DeviceRefresh() {
+  EndPainting();
   screenDiverged_ = false;
   screen_ = QImage();
   Changed();
@@ -202,9 +275,9 @@ void QImageCanvas::DeviceRefresh() {
 void QImageCanvas::DeviceLine(double x1, double y1, double x2, double y2, VbColor color) {
   const double margin = State().drawWidth + 2;
   if (!ClipSegment(x1, y1, x2, y2, -margin, -margin, WidthPixels() + margin, HeightPixels() + margin)) return;
-  const QPen pen = MakePen(State(), color);
+  const QPen& pen = LinePen(color);
   Paint([&](QPainter& p) {
-    p.setPen(pen);
+    if (p.pen() != pen) p.setPen(pen);
     p.drawLine(QPoint(Whole(x1), Whole(y1)), QPoint(Whole(x2), Whole(y2)));
   });
 }
@@ -293,24 +366,20 @@ void QImageCanvas::DevicePoint(double x, double y, VbColor color) {
 void QImageCanvas::DeviceText(double x, double y, std::string_view line) {
   if (line.empty()) return;
   if (x > WidthPixels() || y > HeightPixels()) return;
-  const QFont font = QtFont(Font());
-  const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-  const VbColor fore = ForeColor();
+  LaidOutText& laidOut = LaidOut(line);
+  const QImage& tile = TextTile(laidOut, ForeColor());
+  const int pad = TextTilePad(laidOut.extent.height);
+  // The tile's text starts at its pad; text lies over what is there.
+  const QPoint at(static_cast<int>(std::lround(x)) - pad, static_cast<int>(std::lround(y)) - pad);
   Paint(
       [&](QPainter& p) {
-        p.setFont(font);
-        p.setPen(ToQColor(fore));
-        const QFontMetricsF metrics(font, &persistent_);
-        p.drawText(QPointF(x, y + metrics.ascent()), text);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(at, tile);
       },
       /*copyMode=*/true);
 }
 
-Canvas::TextExtent QImageCanvas::DeviceTextExtent(std::string_view line) const {
-  const QFontMetricsF metrics(QtFont(Font()));
-  const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-  return {metrics.horizontalAdvance(text), metrics.height()};
-}
+Canvas::TextExtent QImageCanvas::DeviceTextExtent(std::string_view line) const { return LaidOut(line).extent; }
 
 std::optional<VbColor> QImageCanvas::DevicePixel(int x, int y) const {
   const QImage& shown = ScreenImage();

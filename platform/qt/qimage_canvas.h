@@ -8,25 +8,40 @@
 // screen shows, which drawing with AutoRedraw off reaches alone until
 // Refresh. Text needs a QGuiApplication (fonts); lines and shapes do not.
 
+#include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QStaticText>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/core/canvas.h"
-
-class QFont;
-class QPainter;
 
 namespace platform {
 
 class QImageCanvas : public Canvas {
  public:
   QImageCanvas(int widthPixels, int heightPixels);
+  ~QImageCanvas() override;
+  QImageCanvas(const QImageCanvas&) = delete;
+  QImageCanvas& operator=(const QImageCanvas&) = delete;
 
   // The persistent image (what a repaint shows, what is saved).
-  const QImage& Image() const { return persistent_; }
+  const QImage& Image() const {
+    EndPainting();
+    return persistent_;
+  }
   // What the screen shows now: the persistent image and any transient
   // drawing made since the last Refresh.
-  const QImage& ScreenImage() const { return screenDiverged_ ? screen_ : persistent_; }
+  const QImage& ScreenImage() const {
+    EndPainting();
+    return screenDiverged_ ? screen_ : persistent_;
+  }
 
   // Called after every change of what the screen shows (a view repaints).
   void SetChangedHook(std::function<void()> hook) { changed_ = std::move(hook); }
@@ -50,13 +65,52 @@ class QImageCanvas : public Canvas {
  private:
   // Runs a drawing on the layers that the AutoRedraw state selects, with
   // the pen mode of the state (copy mode for text).
-  void Paint(const std::function<void(QPainter&)>& draw, bool copyMode = false);
+  template <class Draw>
+  void Paint(const Draw& draw, bool copyMode = false);
   void Changed();
+  // A painter stays open on each layer between primitives: opening one per
+  // line would cost more than the line. It is closed before the layer is
+  // read, replaced or cleared.
+  QPainter& PainterOn(QImage& image, std::unique_ptr<QPainter>& painter, QPainter::CompositionMode mode);
+  void EndPainting() const;
+  // The pen of a line in the current state, made again only when the
+  // colour, width or style changed since the last line.
+  const QPen& LinePen(VbColor color);
+  // The Qt font of the current font, made once per font change.
+  const QFont& CurrentQtFont() const;
+  // A line of text laid out once in the current font, and drawn once per
+  // colour into a small transparent tile: pictures print the same numbers
+  // and labels over and over, and both laying text out and blending its
+  // glyphs into the picture cost several times more than copying a tile.
+  struct LaidOutText {
+    QStaticText text;
+    TextExtent extent;
+    std::unordered_map<VbColor, QImage> tiles;
+  };
+  LaidOutText& LaidOut(std::string_view line) const;
+  const QImage& TextTile(LaidOutText& laidOut, VbColor color) const;
 
   QImage persistent_;
   QImage screen_;
   bool screenDiverged_ = false;
   std::function<void()> changed_;
+  // Declared after the images, so that they end before the images go.
+  mutable std::unique_ptr<QPainter> persistentPainter_;
+  mutable std::unique_ptr<QPainter> screenPainter_;
+  struct PenKey {
+    VbColor color;
+    int width;
+    platform::DrawStyle style;
+    bool operator==(const PenKey&) const = default;
+  };
+  std::optional<std::pair<PenKey, QPen>> linePen_;
+  mutable std::optional<std::pair<CanvasFont, QFont>> qtFont_;
+  // Looked up by the text itself, without a copy of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  mutable std::unordered_map<std::string, LaidOutText, TextHash, std::equal_to<>> laidOut_;  // in qtFont_'s font
 };
 
 }  // namespace platform

@@ -1,0 +1,117 @@
+// One full redraw of the model picture into a 1920 x 1080 picture, as the
+// main window runs it on every rotation step and drag: the frame of 999
+// members of the calculate benchmark with node and member numbers, supports,
+// point and member loads and masses on, first the model alone, then with the
+// result overlay of the calculated pattern.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "bench/bench_frame.h"
+#include "frame/document/frame_doc.h"
+#include "frame/drawing/model_view_pass.h"
+#include "frame/results/result_grid_fill.h"
+#include "frame/shell/default_settings.h"
+#include "platform/core/twips.h"
+#include "platform/qt/qimage_canvas.h"
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+std::unique_ptr<frame::FrameDoc> PictureFrame() {
+  auto doc = benchframe::BuildFrame({2, 4, 27});
+  doc->Paths.WorkDir = ".";
+  doc->Build = frame::MakeBuildConstants("");
+  frame::ApplyBuiltInDefaults(*doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
+  frame::ModelTables& m = doc->Model;
+  m.Patterns.Current = 1;
+  m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
+  for (int n = 1; n <= m.Nodes.Count; ++n) m.Nodes.Rec[n].Mass = 1000;
+  frame::ImgSetSettings& img = doc->Settings.ImgSet;
+  img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = 1;
+  doc->Settings.View.ViewAzimuth = 30;
+  doc->Settings.View.ViewElevation = 20;
+  return doc;
+}
+
+frame::DrawInputs Inputs(bool results) {
+  frame::DrawInputs in;
+  in.PicWidthTwips = platform::PixelsToTwips(kWidth);
+  in.PicHeightTwips = platform::PixelsToTwips(kHeight);
+  in.ResultsShownFlg = results ? 1 : 0;
+  in.Pages.TabMain = results ? 1 : 0;
+  in.AccelerationTexts = {"0", "0", "-1"};
+  return in;
+}
+
+void Redraw(benchmark::State& state, frame::FrameDoc& doc, const frame::DrawInputs& in) {
+  platform::QImageCanvas pic(kWidth, kHeight);
+  for (auto _ : state) {
+    const frame::PassResult r = frame::RunModelViewPass(pic, doc, in);
+    if (r.Status != frame::PassStatus::Drawn) {
+      state.SkipWithError("the picture was not drawn");
+      return;
+    }
+  }
+  state.counters["members"] = doc.Model.Elems.Count;
+  state.counters["nodes"] = doc.Model.Nodes.Count;
+}
+
+void RedrawModel(benchmark::State& state) {
+  auto doc = PictureFrame();
+  Redraw(state, *doc, Inputs(false));
+}
+
+std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state) {
+  auto doc = PictureFrame();
+  frame::AnalysisRunState run;
+  if (!benchframe::Calculate(*doc, run)) {
+    state.SkipWithError("the frame did not solve");
+    return nullptr;
+  }
+  frame::FillResultGrids(*doc);
+  frame::ImgSetSettings& img = doc->Settings.ImgSet;
+  img.ChkDisp = img.ChkReForce = img.ChkReMoment = 1;
+  return doc;
+}
+
+// What the picture shows after Calculate: reactions, the deformed shape and
+// both moment diagrams.
+void RedrawWithResults(benchmark::State& state) {
+  auto doc = CalculatedFrame(state);
+  if (!doc) return;
+  frame::ImgSetSettings& img = doc->Settings.ImgSet;
+  img.ChkMoY = img.ChkMoZ = 1;
+  Redraw(state, *doc, Inputs(true));
+}
+
+// The most the overlay can draw: all four diagrams with the values at every
+// segment node of every member.
+void RedrawWithEveryResult(benchmark::State& state) {
+  auto doc = CalculatedFrame(state);
+  if (!doc) return;
+  frame::ImgSetSettings& img = doc->Settings.ImgSet;
+  img.ChkMoY = img.ChkMoZ = img.ChkSFY = img.ChkSFZ = 1;
+  img.ChkMoYValDsp = img.ChkMoZValDsp = 1;
+  Redraw(state, *doc, Inputs(true));
+}
+
+BENCHMARK(RedrawModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawWithResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawWithEveryResult)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Text needs a GUI application; the picture is an image, so no display.
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
