@@ -134,5 +134,43 @@ TEST_F(QImageCanvasTest, PrintDrawsTextInForeColorAndMovesDown) {
   EXPECT_GT(inked, 10);
 }
 
+// Text is laid out once per font and drawn from a tile per colour: the
+// same text in another colour or another size must not come from an older
+// tile, and text goes over what is drawn below it.
+TEST_F(QImageCanvasTest, RepeatedTextFollowsColourAndSize) {
+  canvas.Resize(200, 60);
+  canvas.Scale();
+  canvas.SetFontSize(12);
+  const double narrow = canvas.TextWidth("123");
+  canvas.SetFontSize(24);
+  EXPECT_GT(canvas.TextWidth("123"), 1.5 * narrow);
+  canvas.SetFontSize(12);
+  EXPECT_DOUBLE_EQ(canvas.TextWidth("123"), narrow);
+
+  canvas.Line(0, 0, 200, 60, kBlue, LineShape::FilledBox);
+  const auto inked = [&](int left, int right, QRgb colour) {
+    int count = 0;
+    const QImage& image = canvas.Image();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = left; x < right; ++x) count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    }
+    return count;
+  };
+  const int blueBefore = inked(0, 200, qRgb(0, 0, 255));
+  canvas.SetForeColor(kRed);
+  canvas.SetCurrentX(0);
+  canvas.SetCurrentY(0);
+  canvas.Print("123");
+  canvas.SetForeColor(kWhite);
+  canvas.SetCurrentX(100);
+  canvas.SetCurrentY(0);
+  canvas.Print("123");
+  EXPECT_GT(inked(0, 100, qRgb(255, 0, 0)), 10);
+  EXPECT_EQ(inked(100, 200, qRgb(255, 0, 0)), 0);
+  EXPECT_GT(inked(100, 200, qRgb(255, 255, 255)), 10);
+  // Only the glyphs cover the box; the rest of each tile stays blue.
+  EXPECT_GT(inked(0, 200, qRgb(0, 0, 255)), blueBefore * 3 / 4);
+}
+
 }  // namespace
 }  // namespace platform
