@@ -6,6 +6,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/geometry/space_geometry.h"
+#include "frame/document/joint_renumbering.h"
 #include "frame/document/unit_factors.h"
 
 namespace frame {
@@ -69,10 +70,9 @@ void DeleteNode(ModelTables& m, int d) {
   RenumEntries(m.Springs.Count, m.Springs.EntryNode, d);
   RenumEntries(m.RotSprings.Count, m.RotSprings.EntryNode, d);
   RenumEntries(m.Kyousei.Count, m.Kyousei.EntryNode, d);
-  for (int j = 1; j <= m.Joints.Count; ++j) {
-    m.Joints.Rec[j].Node1 = Renumbered(m.Joints.Rec[j].Node1, d);
-    m.Joints.Rec[j].Node2 = Renumbered(m.Joints.Rec[j].Node2, d);
-  }
+  std::vector<int> newNo(static_cast<std::size_t>(count) + 1);
+  for (int n = 1; n <= count; ++n) newNo[static_cast<std::size_t>(n)] = Renumbered(static_cast<std::int16_t>(n), d);
+  RenumberJointNodes(m.Joints, newNo);
   ForEachLoads(m, [&](PatternLoads& l) {
     ShiftDown(l.PointLoad, d, count);
     ShiftDown(l.MomentLoad, d, count);

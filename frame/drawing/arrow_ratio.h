@@ -4,9 +4,10 @@
 
 namespace frame {
 
-// Loads: with automatic scaling on, e = value / maximum (1 when the maximum
-// is not above 0), its magnitude raised to 0.8·|e| + 0.1 up to 0.5, signed as
-// e; otherwise the sign of the value (+1, -1). A value of 0 gives 0.
+// Loads: with automatic scaling on, e = value / maximum (a full arrow of the
+// value's sign when the maximum is not above 0), its magnitude raised to
+// 0.8·|e| + 0.1 up to 0.5, signed as e; otherwise the sign of the value
+// (+1, -1). A value of 0 gives 0.
 double GetArrowRatio(double value, double maximum, bool autoScale);
 
 // Reactions: e = value / reference (1 when the reference is not above 0, so

@@ -1,6 +1,8 @@
+// Dimension lines with their extension lines and values, and the attention
+// flags of the nodes.
+
 #include <array>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "common/basic/number_text.h"
@@ -86,32 +88,22 @@ void DrawDimensionLine(DrawContext& ctx, const DimLineRecord& dim) {
   PrintAt(pic, x, y, text);
 }
 
-int CheckedCount(int count, int last, const char* what) {
-  if (count < 0 || count > last) {
-    throw std::out_of_range(std::string(what) + " count " + std::to_string(count) + " outside 0.." +
-                            std::to_string(last));
-  }
-  return count;
-}
-
 }  // namespace
 
 void DrawDimensionLines(DrawContext& ctx) {
   if (ctx.Img().ChkDim != 1) return;
   const DimLineSet& dims = ctx.Doc.Model.DimLines.Lines;
-  const int count = CheckedCount(dims.Count, kMaxDimLines, "dimension line");
-  for (int k = 1; k <= count; ++k) DrawDimensionLine(ctx, dims.Rec[k]);
+  for (int k = 1; k <= dims.Count; ++k) DrawDimensionLine(ctx, dims.Rec[k]);
 }
 
 void DrawAttentionFlags(DrawContext& ctx) {
   if (ctx.Img().ChkFlag != 1) return;
   platform::Canvas& pic = ctx.Pic;
   const NodeTable& nodes = ctx.Doc.Model.Nodes;
-  const int count = CheckedCount(nodes.Count, kMaxNodes, "node");
   const double f = basic::Val(ctx.Img().TxtFlagMax) / 5 * ctx.View().ViewSymbolUnit;
   pic.SetDrawWidth(1);
   pic.SetForeColor(ColorOfTexts(ctx.Img().TxtFlagDspCol));
-  for (int i = 1; i <= count; ++i) {
+  for (int i = 1; i <= nodes.Count; ++i) {
     const NodeRecord& n = nodes.Rec[i];
     if (!ctx.NodeShown(i) || n.Flag.empty()) continue;
     const double x = ctx.NodePic(i).X, y = ctx.NodePic(i).Y;

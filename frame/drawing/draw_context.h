@@ -27,6 +27,7 @@ struct DrawInputs {
   std::int16_t GridRefillFlg = 0;    // the input grids are refilled or the units change
   std::int16_t HandlerBusyFlg = 0;   // a handler changes controls itself
   std::int16_t ResultsShownFlg = 0;  // the results of the current pattern are shown
+  std::int32_t RunState = 0;         // state code of the last analysis run (above 0: abnormal)
 
   ShownPages Pages;
 

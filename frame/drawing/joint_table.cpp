@@ -1,5 +1,3 @@
-#include "frame/drawing/joint_table.h"
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -76,25 +74,6 @@ bool SamePairsInOrder(const std::vector<JointRecord>& before, const std::vector<
 
 }  // namespace
 
-void RenumberJointNodes(SetugouTable& joints, const std::vector<int>& newNo) {
-  const int count = CheckedCount(joints.Count, kMaxJoints, "joint");
-  const auto renumbered = [&](int node) {
-    return node >= 1 && static_cast<std::size_t>(node) < newNo.size() ? newNo[static_cast<std::size_t>(node)] : 0;
-  };
-  int kept = 0;
-  for (int k = 1; k <= count; ++k) {
-    JointRecord joint = joints.Rec[k];
-    const int a = renumbered(joint.Node1);
-    const int b = renumbered(joint.Node2);
-    if (a < 1 || a > kMaxNodes || b < 1 || b > kMaxNodes) continue;
-    joint.Node1 = static_cast<std::int16_t>(a);
-    joint.Node2 = static_cast<std::int16_t>(b);
-    joint.FirstLinkElem = 0;
-    joints.Rec[++kept] = std::move(joint);
-  }
-  for (int k = kept + 1; k <= count; ++k) joints.Rec[k] = JointRecord{};
-  joints.Count = static_cast<std::int16_t>(kept);
-}
 
 void RebuildJointTable(DrawContext& ctx) {
   SetugouTable& table = ctx.Doc.Model.Joints;

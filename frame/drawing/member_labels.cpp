@@ -1,8 +1,6 @@
 // Element and material numbers beside the members, and the three local
 // axes of every member drawn from its midpoint.
 
-#include "frame/drawing/member_labels.h"
-
 #include <string>
 
 #include "common/basic/number_text.h"
@@ -42,7 +40,7 @@ constexpr int kMemberView = 0, kFramePlaneView = 1;
 // data tab and the displacement page; on the other result pages the member
 // the page is about when its "emphasise" box is on. The result page counts
 // whatever the main tab shows.
-bool LabelsShownOnPage(const DrawContext& ctx, const MemberLabelBoxes& boxes, int e) {
+bool LabelsShownOnPage(const DrawContext& ctx, int e) {
   const ShownPages& p = ctx.In.Pages;
   const FrameDoc& doc = ctx.Doc;
   const MainPageSettings& main = doc.Settings.MainPage;
@@ -53,7 +51,7 @@ bool LabelsShownOnPage(const DrawContext& ctx, const MemberLabelBoxes& boxes, in
     case kPerMaterialPage:
       return main.ChkForce3Img != 1 || e == doc.ResultPages.Sel.selForce3ElemNo;
     case kDetailPage:
-      if (p.TabShosai == kMemberView) return boxes.ChkShosaiImg != 1 || e == doc.ShosaiElemNo;
+      if (p.TabShosai == kMemberView) return ctx.In.ChkShosaiImg != 1 || e == doc.ShosaiElemNo;
       if (p.TabShosai == kFramePlaneView) return doc.ResultPages.ToriElemFlag.at(static_cast<std::size_t>(e)) == 1;
       return false;
     default:
@@ -67,9 +65,10 @@ bool EndsAreNodes(const ModelTables& m, const ElemRecord& el) {
 
 // "T" before the number of a truss member, "B" before a brace, when the
 // truss colouring is on.
-std::string ElemLabel(const ModelTables& m, const MemberLabelBoxes& boxes, int e, int mat) {
+std::string ElemLabel(const DrawContext& ctx, int e, int mat) {
   std::string mark;
-  if (boxes.ChkZaiImg1 == 1 && mat >= 1) {
+  if (ctx.In.ChkZaiImg1 == 1 && mat >= 1) {
+    const ModelTables& m = ctx.Doc.Model;
     const std::int16_t kind = m.Materials.Rec[mat].TrussKind;
     if (kind == 1) mark = "T";
     if (kind == 2) mark = "B";
@@ -89,7 +88,7 @@ void PrintLabel(DrawContext& ctx, const PicturePoint& p, const std::string& text
 
 }  // namespace
 
-void DrawMemberLabels(DrawContext& ctx, const MemberLabelBoxes& boxes) {
+void DrawMemberLabels(DrawContext& ctx) {
   const ModelTables& m = ctx.Doc.Model;
   const ImgSetSettings& img = ctx.Img();
   platform::Canvas& pic = ctx.Pic;
@@ -98,19 +97,17 @@ void DrawMemberLabels(DrawContext& ctx, const MemberLabelBoxes& boxes) {
     if (!ctx.ElemShown(e)) continue;
     const ElemRecord& el = m.Elems.Rec[e];
     if (!EndsAreNodes(m, el)) continue;
-    if (LabelsShownOnPage(ctx, boxes, e)) {
+    if (LabelsShownOnPage(ctx, e)) {
       const PicturePoint a = ctx.NodePic(el.StartNode), b = ctx.NodePic(el.EndNode);
-      const double mx = (a.X + b.X) / 2, my = (a.Y + b.Y) / 2;
+      const PicturePoint mid = Mid(a, b);
       const double dx = (a.X - b.X) * kLabelShift, dy = (a.Y - b.Y) * kLabelShift;
-      if (img.ChkElemNo == 1) PrintLabel(ctx, {mx - dx, my - dy}, ElemLabel(m, boxes, e, el.Material), kElemNoColor);
-      if (img.ChkZaiNo == 1) PrintLabel(ctx, {mx + dx, my + dy}, basic::Str(std::int32_t{el.Material}) + " ", kMatNoColor);
+      if (img.ChkElemNo == 1) PrintLabel(ctx, {mid.X - dx, mid.Y - dy}, ElemLabel(ctx, e, el.Material), kElemNoColor);
+      if (img.ChkZaiNo == 1) {
+        PrintLabel(ctx, {mid.X + dx, mid.Y + dy}, basic::Str(std::int32_t{el.Material}) + " ", kMatNoColor);
+      }
     }
     pic.SetForeColor(kBlack);
   }
-}
-
-void DrawMemberLabels(DrawContext& ctx) {
-  DrawMemberLabels(ctx, MemberLabelBoxes{ctx.In.ChkShosaiImg, ctx.In.ChkZaiImg1});
 }
 
 void DrawMemberAxes(DrawContext& ctx) {
@@ -133,9 +130,9 @@ void DrawMemberAxes(DrawContext& ctx) {
     if (!EndsAreNodes(m, el)) continue;
     const PicturePoint mid = Mid(ctx.NodePic(el.StartNode), ctx.NodePic(el.EndNode));
     const MemberFrame f = MemberFrameOf(m, el);
-    // A member without material has no strong axis.
+    // A member without material (0 or below) has no strong axis.
     double izb = 0, iyb = 0;
-    if (el.Material != 0) {
+    if (el.Material >= 1) {
       const MaterialRecord& r = m.Materials.Rec[el.Material];
       izb = r.IzB;
       iyb = r.IyB;

@@ -177,7 +177,6 @@ PassStatus DrawPicture(DrawContext& ctx, PassResult& result) {
   DrawMomentLoads(ctx);
   DrawTrapezoidLoads(ctx);
   DrawMasses(ctx);
-  pic.SetDrawWidth(v.LineWidthFactor);
   DrawMemberLabels(ctx);
   DrawMemberAxes(ctx);
   DrawSectionOutlines(ctx);

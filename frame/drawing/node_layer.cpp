@@ -99,7 +99,9 @@ void DrawNode(DrawContext& ctx, int n, bool faded) {
   // A node of a joint is named by the joint labels.
   if (img.ChkNodeNo != 1 || InAnyJoint(ctx.Doc.Model.Joints, n)) return;
   const double zv = ctx.Zoom() * v.ViewSymbolUnit;
-  const int c = img.ChkAutoNodeNo == 1 ? EscapeCount(v.NodePic, n, kCrowdUnits * zv) : 0;
+  // After an abnormal run the numbers stay at their nodes.
+  const bool escape = img.ChkAutoNodeNo == 1 && ctx.In.RunState <= 0;
+  const int c = escape ? EscapeCount(v.NodePic, n, kCrowdUnits * zv) : 0;
   const double x = r.X - 0.3 * zv;
   const double y = r.Y + zv * pic.FontSize() * (0.3 + kEscapeStep * c);
   pic.PSet(x, y, kWhite);  // also moves the text position to the anchor

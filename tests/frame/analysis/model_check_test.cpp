@@ -96,6 +96,9 @@ TEST(ModelCheck, IsolatedNodesDeletedWithEveryReferenceRenumbered) {
   m.Patterns.Rec[2].Loads.PointLoad[5] = {0, 0, -9};
   m.PLoadWork.Loads.TrapCount = 1;
   m.PLoadWork.Loads.TrapNodes[1] = {3, 5};
+  m.Joints.Count = 2;  // the first loses node 4 and goes, the second keeps its conditions
+  m.Joints.Rec[1] = {4, 5, 0, 0, 0, "全拘束", "全回転", "全体座標", 0};
+  m.Joints.Rec[2] = {5, 3, 0, 0, 0, "全可動", "全拘束", "全体座標", 12};
   ASSERT_EQ(IsolatedNodes(m), (std::vector<int>{2, 4}));
   DeleteNodes(m, {2, 4});
   ASSERT_EQ(m.Nodes.Count, 3);
@@ -108,6 +111,9 @@ TEST(ModelCheck, IsolatedNodesDeletedWithEveryReferenceRenumbered) {
   EXPECT_EQ(m.Springs.K[3], (std::array<double, 3>{10, 20, 30}));
   EXPECT_EQ(m.Patterns.Rec[2].Loads.PointLoad[3], (std::array<double, 3>{0, 0, -9}));
   EXPECT_EQ(m.PLoadWork.Loads.TrapNodes[1], (std::array<std::int16_t, 2>{2, 3}));
+  ASSERT_EQ(m.Joints.Count, 1);
+  EXPECT_EQ(m.Joints.Rec[1], (JointRecord{3, 2, 0, 0, 0, "全可動", "全拘束", "全体座標", 0}));
+  EXPECT_EQ(m.Joints.Rec[2], JointRecord{});
   EXPECT_TRUE(IsolatedNodes(m).empty());
 }
 

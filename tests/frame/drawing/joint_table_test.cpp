@@ -1,14 +1,13 @@
 // The joint table rebuilt from coincident nodes, its conditions kept through
 // renumbering, the overflow stop, and the joint labels.
 
-#include "frame/drawing/joint_table.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "frame/document/joint_renumbering.h"
 #include "frame/drawing/layers.h"
 #include "tests/frame/drawing/picture_fixture.h"
 

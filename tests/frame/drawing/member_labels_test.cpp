@@ -1,10 +1,9 @@
 // Element and material labels beside the members, which result pages let
 // them show, and the local axis strokes of the members.
 
-#include "frame/drawing/member_labels.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -90,9 +89,10 @@ TEST(MemberLabels, PlaceColourAndTextOfBothLabels) {
     f.doc.Model.Materials.Rec[0].TrussKind = 1;  // the scratch row is no material
     f.doc.Picture.LineWidthFactor = 2;
     f.doc.Settings.View.ViewZoom = 2;
+    f.in.ChkZaiImg1 = r.trussMarks;
     f.SetUp();
     f.pic.SetFontSize(12);
-    DrawMemberLabels(f.ctx, {0, r.trussMarks});
+    DrawMemberLabels(f.ctx);
 
     const double v = f.Picture().ViewSymbolUnit;
     ASSERT_GT(v, 0);
@@ -155,8 +155,9 @@ TEST(MemberLabels, PagesThatLetAMemberCarryItsLabels) {
     f.doc.ResultPages.Sel.selForce3ElemNo = r.force3Sel;
     f.doc.ShosaiElemNo = r.shosaiElem;
     f.doc.ResultPages.ToriElemFlag[2] = f.doc.ResultPages.ToriElemFlag[3] = 1;
+    f.in.ChkShosaiImg = r.shosaiImg;
     f.SetUp();
-    DrawMemberLabels(f.ctx, {r.shosaiImg, 0});
+    DrawMemberLabels(f.ctx);
     const std::vector<std::string> texts = f.Printed();
     EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()), r.labelled);
   }
@@ -251,14 +252,18 @@ TEST(MemberAxes, StrongAxisThick) {
       {"Iy larger: z thick", 1, 1, 1, 2, {2, 2, 6}},
       {"equal: both thin", 1, 1, 3, 3, {2, 2, 2}},
       {"material 0: both thin", 1, 0, 2, 1, {2, 2, 2}},
+      {"material below 0: unset, both thin", 1, -1, 2, 1, {2, 2, 2}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Members f;
     f.doc.Model.Elems.Count = 1;
     f.doc.Model.Elems.Rec[1].Material = static_cast<std::int16_t>(r.material);
-    f.doc.Model.Materials.Rec[r.material].IzB = r.izb;
-    f.doc.Model.Materials.Rec[r.material].IyB = r.iyb;
+    // Row 0 is the material table's scratch row: values there are no
+    // member's material.
+    MaterialRecord& mat = f.doc.Model.Materials.Rec[std::max(r.material, 0)];
+    mat.IzB = r.izb;
+    mat.IyB = r.iyb;
     f.doc.Settings.ImgSet.ChkAxisB = 1;
     f.doc.Settings.ImgSet.ChkAxisBS = r.strongThick;
     f.doc.Picture.LineWidthFactor = 2;

@@ -110,18 +110,21 @@ TEST(NodeLayer, DotPenColourAndNumberOfOneNode) {
 }
 
 // Nodes 1..3 share a point (node 1 outside the display group still counts);
-// node 4 is within 4 of them, node 5 only of node 4.
+// node 4 is within 4 of them, node 5 only of node 4. After an abnormal run
+// the numbers stay at their nodes.
 TEST(NodeLayer, CrowdedNumbersMoveUpByEarlierNeighbours) {
   struct Row {
     std::int16_t autoEscape;
+    std::int32_t runState;
     std::vector<double> labelY;  // nodes 2..5
   };
   const Row rows[] = {
-      {1, {0 + 10 * 0.46, 0 + 10 * 0.62, -3.9 + 10 * 0.78, 0 + 10 * 0.46}},
-      {0, {3, 3, -3.9 + 3, 3}},
+      {1, 0, {0 + 10 * 0.46, 0 + 10 * 0.62, -3.9 + 10 * 0.78, 0 + 10 * 0.46}},
+      {0, 0, {3, 3, -3.9 + 3, 3}},
+      {1, 3, {3, 3, -3.9 + 3, 3}},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.autoEscape);
+    SCOPED_TRACE(std::to_string(r.autoEscape) + " after run state " + std::to_string(r.runState));
     NodePicture f;
     f.At(0, 0);
     f.At(0, 0);
@@ -130,6 +133,7 @@ TEST(NodeLayer, CrowdedNumbersMoveUpByEarlierNeighbours) {
     f.At(4, 0);
     f.ShowOnly({2, 3, 4, 5});
     f.doc.Settings.ImgSet.ChkAutoNodeNo = r.autoEscape;
+    f.in.RunState = r.runState;
     f.Draw();
     const auto texts = f.Of(CanvasOp::Print);
     ASSERT_EQ(texts.size(), 4u);

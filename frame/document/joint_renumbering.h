@@ -1,8 +1,8 @@
 #pragma once
-// The joint table follows the nodes: every redraw rebuilds it from the pairs
-// of coincident nodes (RebuildJointTable in layers.h). A command that
-// renumbers nodes renumbers the joints with RenumberJointNodes before the
-// next redraw, so that the conditions of each pair find their pair again.
+// The joint table follows the nodes: every redraw of the model picture
+// rebuilds it from the pairs of coincident nodes. A command that renumbers
+// nodes renumbers the joints with RenumberJointNodes, so that the conditions
+// of each pair find their pair again at the next rebuild.
 
 #include <vector>
 
