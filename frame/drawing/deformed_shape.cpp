@@ -14,7 +14,6 @@
 #include "common/basic/number_text.h"
 #include "frame/analysis/run_state.h"
 #include "frame/drawing/layers.h"
-#include "frame/drawing/projection.h"
 #include "frame/drawing/result_closing.h"
 #include "frame/results/result_source.h"
 
@@ -121,8 +120,7 @@ void PrintNodeNumber(DrawContext& ctx, const PicturePoint& at, std::int32_t numb
 PicturePoint DisplacedNode(const DrawContext& ctx, const ResultSource& src, std::int32_t solverNode, double s) {
   const auto i = static_cast<std::size_t>(solverNode);
   const NodeResult& d = src.NodeAtSolver(solverNode);
-  return Zahyo_To_Pic(ctx.View().Terms, src.An->anNodeX.at(i) + s * d.Dx, src.An->anNodeY.at(i) + s * d.Dy,
-                      src.An->anNodeZ.at(i) + s * d.Dz);
+  return ctx.P(src.An->anNodeX.at(i) + s * d.Dx, src.An->anNodeY.at(i) + s * d.Dy, src.An->anNodeZ.at(i) + s * d.Dz);
 }
 
 void DrawElements(DrawContext& ctx, const ResultSource& src, double s, bool abnormal) {

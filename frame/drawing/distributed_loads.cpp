@@ -19,8 +19,8 @@ constexpr double kShaft = 6, kBarbBack = 3, kBarbHalf = 1;
 constexpr double kUpShaft = 4, kUpBarbBack = 2, kUpBarbHalf = 0.7;
 // A vertical member-load label sits this many ru below the member's middle.
 constexpr double kUpLabelDrop = 5;
-bool NodeInModel(const ModelTables& m, int n) { return n >= 1 && n <= m.Nodes.Count; }
 
+bool NodeInModel(const ModelTables& m, int n) { return n >= 1 && n <= m.Nodes.Count; }
 
 // What the two band layers share: load unit, pen width, unit caption,
 // ratio, arrow geometry and labels.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/basic/number_text.h"
+#include "frame/analysis/analysis_build.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/result_value_text.h"
 #include "frame/results/result_source.h"
@@ -45,14 +46,6 @@ struct Diagram {
 };
 
 std::size_t Idx(std::int32_t i) { return static_cast<std::size_t>(i); }
-
-// Members that get diagrams: a material of the table, neither truss nor
-// brace, while the model is not all truss.
-bool PlainMember(const ModelTables& model, int m) {
-  const int mat = model.Elems.Rec[m].Material;
-  return mat >= 1 && mat <= kMaxMaterials && model.Materials.Rec[mat].TrussKind == 0 &&
-         model.Materials.AllTruss == 0;
-}
 
 // The member the open result page emphasises, or every shown member.
 bool Highlighted(const DrawContext& ctx, int m) {
@@ -126,7 +119,8 @@ void DrawDiagram(DrawContext& ctx, const ResultSource& src, const Diagram& d) {
     while (c + n + 1 <= elemCount && src.Source(c + n + 1) == m) ++n;
     const std::int32_t first = c + 1;
     c += n;
-    if (!PlainMember(model, m) || !ctx.ElemShown(m) || !Highlighted(ctx, m)) continue;
+    // Only the members the analysis cuts into segments get diagrams.
+    if (!IsSubdividedMember(model, m) || !ctx.ElemShown(m) || !Highlighted(ctx, m)) continue;
     for (int k = 1; k <= n; ++k) DrawSegment(ctx, src, d, first + k - 1, k, n);
   }
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/basic/number_text.h"
-#include "frame/document/unit_factors.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/load_pens.h"
 
@@ -25,12 +24,6 @@ void PrintAt(platform::Canvas& pic, const PicturePoint& at, const std::string& t
   pic.SetCurrentX(at.X);
   pic.SetCurrentY(at.Y);
   pic.Print(text);
-}
-
-// The force of a mass under one acceleration (in G), in the force unit.
-double MassForce(const FrameDoc& doc, double mass, double g) {
-  const double kg = doc.Model.MassInNewton ? mass / kGravity : mass;
-  return kg * g * ForceFactor(doc.Model.Units.Force);
 }
 
 // An arrow of ratio r leaving n along X (axis 0), Y (axis 1) or upright in
@@ -64,7 +57,7 @@ void MassLoads(DrawContext& ctx, const PicturePoint& n, double mass, const std::
   bool any = false;
   for (int axis = 0; axis < 3; ++axis) {
     const double g = basic::Val(ctx.In.AccelerationTexts[static_cast<std::size_t>(axis)]);
-    const double f = MassForce(ctx.Doc, mass, g);
+    const double f = MassForce(ctx.Doc.Model, mass, g);
     if (f == 0) continue;
     any = true;
     const PicturePoint tip = ForceArrow(ctx, n, axis, LoadRatio(ctx, f, ctx.View().MaxPointLoad));
@@ -85,8 +78,9 @@ void DrawMasses(DrawContext& ctx) {
   const bool withUnit = img.ChkMassTanDsp == 1;
   const std::string forceUnit = withUnit ? LoadCaptions(ctx.Doc).Force : "";
   const std::string massUnit = withUnit ? MassUnitLabel(m) : "";
-  // Halves to the even neighbour, as the picture's own rounding does.
-  const int dotWidth = static_cast<int>(std::nearbyint(ctx.LineWidth() * basic::Val(img.TxtMassMax) + kDotExtra));
+  // A whole pen width, halves to the even neighbour; a size too large for
+  // a pen width overflows.
+  const int dotWidth = basic::CInt(ctx.LineWidth() * basic::Val(img.TxtMassMax) + kDotExtra);
   const platform::VbColor color = ColorOfTexts(img.TxtMassDspCol);
 
   for (int i = 1; i <= m.Nodes.Count; ++i) {

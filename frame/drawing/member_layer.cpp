@@ -1,11 +1,11 @@
-#include "frame/drawing/member_layer.h"
+// Member lines in their colours, the highlighted members, the insertion
+// point of a node insertion and the members in the plane of the grid-line
+// copy or move.
 
 #include <cmath>
-#include <utility>
 
 #include "common/basic/number_text.h"
 #include "frame/drawing/layers.h"
-#include "frame/drawing/projection.h"
 
 namespace frame {
 namespace {
@@ -35,15 +35,17 @@ bool ValidNode(const ModelTables& m, int n) { return n >= 1 && n <= m.Nodes.Coun
 
 // The two ends of a member's lines: the end with the larger picture X
 // first, so that a member is always drawn in the same direction.
-std::pair<PicturePoint, PicturePoint> Ends(const DrawContext& ctx, const ElemRecord& e) {
+struct Ends {
+  PicturePoint from, to;
+};
+
+Ends EndsOf(const DrawContext& ctx, const ElemRecord& e) {
   const PicturePoint pa = ctx.NodePic(e.StartNode), pb = ctx.NodePic(e.EndNode);
   if (pb.X > pa.X) return {pb, pa};
   return {pa, pb};
 }
 
-void Line(DrawContext& ctx, const std::pair<PicturePoint, PicturePoint>& ends, VbColor color) {
-  ctx.Pic.Line(ends.first.X, ends.first.Y, ends.second.X, ends.second.Y, color);
-}
+void DrawLine(DrawContext& ctx, const Ends& ends, VbColor color) { Line(ctx.Pic, ends.from, ends.to, color); }
 
 // The member number in a grid row, read as a number; a row the grid does
 // not have names no member.
@@ -52,7 +54,7 @@ double MemberInRow(const platform::FlexGridModel& grid, int row, int col) {
   return basic::Val(grid.TextMatrix(row, col));
 }
 
-VbColor BaseColor(const DrawContext& ctx, const MemberSwitches& sw, int material) {
+VbColor BaseColor(const DrawContext& ctx, int material) {
   const bool pale = ctx.Img().ChkElemCol == 1;
   if (pale && material < 1) return kPalest;
   if (pale || material < 1) return kFaint;
@@ -60,20 +62,22 @@ VbColor BaseColor(const DrawContext& ctx, const MemberSwitches& sw, int material
   // data checks of the calculation reject such members).
   const bool known = material <= kMaxMaterials;
   const MaterialRecord* rec = known ? &ctx.Doc.Model.Materials.Rec[material] : nullptr;
-  if (sw.ChkZaiImg1 == 1) {
+  // ﾄﾗｽ部材色分表示 and 部材別 色分表示 (one excludes the other).
+  if (ctx.In.ChkZaiImg1 == 1) {
     if (rec && rec->TrussKind == 1) return kTruss;
     if (rec && rec->TrussKind == 2) return kBrace;
     return kBlack;
   }
-  if (sw.ChkZaiImg2 == 1 && rec) return RGB(rec->Color[0], rec->Color[1], rec->Color[2]);
+  if (ctx.Doc.Settings.MainPage.ChkZaiImg2 == 1 && rec) return RGB(rec->Color[0], rec->Color[1], rec->Color[2]);
   return kBlack;
 }
 
 // How many times member e is drawn highlighted: each selection that names
 // it draws it once more.
-int Highlights(const DrawContext& ctx, const MemberSwitches& sw, int e, int material) {
+int Highlights(const DrawContext& ctx, int e, int material) {
   const ShownPages& p = ctx.In.Pages;
   const FrameDoc& doc = ctx.Doc;
+  const MainPageSettings& page = doc.Settings.MainPage;
   const bool data = p.TabMain == kMainData;
   const bool results = p.TabMain == kMainResults;
   int count = 0;
@@ -81,21 +85,21 @@ int Highlights(const DrawContext& ctx, const MemberSwitches& sw, int e, int mate
                (p.TabPre == kPreElements && MemberInRow(doc.Grids.GridZenk, ctx.In.ElemGridRow, kZenkElemCol) == e))) {
     ++count;
   }
-  if (sw.ChkShosaiImg == 1 && results && p.TabPost == kPostDetail && p.TabShosai == kShosaiMember &&
+  if (ctx.In.ChkShosaiImg == 1 && results && p.TabPost == kPostDetail && p.TabShosai == kShosaiMember &&
       e == doc.ShosaiElemNo) {
     ++count;
   }
-  if (sw.ChkZaiImg0 == 1 && data && p.TabPre == kPreMaterials && material > 0 &&
+  if (page.ChkZaiImg0 == 1 && data && p.TabPre == kPreMaterials && material > 0 &&
       material == ctx.View().CurrentMaterial) {
     ++count;
   }
-  if (sw.ChkForceImg == 1 && results && p.TabPost == kPostForces && e == doc.ForceSelElemNo) ++count;
-  if (sw.ChkForce3Img == 1 && results && p.TabPost == kPostPerMaterial && e == doc.ResultPages.Sel.selForce3ElemNo) {
+  if (page.ChkForceImg == 1 && results && p.TabPost == kPostForces && e == doc.ForceSelElemNo) ++count;
+  if (page.ChkForce3Img == 1 && results && p.TabPost == kPostPerMaterial && e == doc.ResultPages.Sel.selForce3ElemNo) {
     ++count;
   }
   // 0 is no material chosen: it does not pick out the members without one.
   const int zaiBetu = doc.ResultPages.Sel.selZaiNo;
-  if (sw.ChkZaiBetuImg == 1 && results && p.TabPost == kPostPerMaterial && zaiBetu > 0 && material == zaiBetu) {
+  if (ctx.In.ChkZaiBetuImg == 1 && results && p.TabPost == kPostPerMaterial && zaiBetu > 0 && material == zaiBetu) {
     ++count;
   }
   if (ctx.In.MultiElemSelCount > 0 && ctx.In.MultiElemSelFlag.at(static_cast<std::size_t>(e)) == 1) ++count;
@@ -107,7 +111,7 @@ bool GridLineView(const ShownPages& p) {
   return p.TabMain == kMainResults && p.TabPost == kPostDetail && p.TabShosai == kShosaiGridLine;
 }
 
-void DrawMember(DrawContext& ctx, const MemberSwitches& sw, int e) {
+void DrawMember(DrawContext& ctx, int e) {
   const ModelTables& m = ctx.Doc.Model;
   const ElemRecord& rec = m.Elems.Rec[e];
   const bool nodesValid = ValidNode(m, rec.StartNode) && ValidNode(m, rec.EndNode);
@@ -115,33 +119,33 @@ void DrawMember(DrawContext& ctx, const MemberSwitches& sw, int e) {
   if (!ctx.ElemShown(e)) {
     if (ctx.In.ChkGroup3 == 1 && nodesValid) {
       ctx.Pic.SetDrawWidth(width);
-      Line(ctx, Ends(ctx, rec), kFaint);
+      DrawLine(ctx, EndsOf(ctx, rec), kFaint);
     }
     return;
   }
   if (!nodesValid) return;
-  const auto ends = Ends(ctx, rec);
+  const Ends ends = EndsOf(ctx, rec);
   ctx.Pic.SetDrawWidth(width);
   if (GridLineView(ctx.In.Pages) && ctx.Doc.ResultPages.ToriElemFlag.at(static_cast<std::size_t>(e)) != 1) {
-    Line(ctx, ends, kFaint);
+    DrawLine(ctx, ends, kFaint);
     return;
   }
   const ImgSetSettings& img = ctx.Img();
   // While the results colour the undeformed members, the overlay draws them.
   if (ctx.In.ResultsShownFlg == 0 || img.ChkDisp == 1 || img.OptDspCol == 0) {
-    Line(ctx, ends, BaseColor(ctx, sw, rec.Material));
+    DrawLine(ctx, ends, BaseColor(ctx, rec.Material));
   }
-  const int highlights = Highlights(ctx, sw, e, rec.Material);
+  const int highlights = Highlights(ctx, e, rec.Material);
   if (highlights == 0) return;
   ctx.Pic.SetDrawWidth(kHighlightWidths * width);
-  for (int i = 0; i < highlights; ++i) Line(ctx, ends, ctx.View().HighlightColor);
+  for (int i = 0; i < highlights; ++i) DrawLine(ctx, ends, ctx.View().HighlightColor);
 }
 
 void DrawInsertionPoint(DrawContext& ctx) {
   if (ctx.In.InsElemNo <= 0) return;
   ctx.Pic.SetDrawWidth(kHighlightWidths * ctx.LineWidth());
   const ModelPoint& q = ctx.In.InsPoint;
-  const PicturePoint p = Zahyo_To_Pic(ctx.View().Terms, q.X, q.Y, q.Z);
+  const PicturePoint p = ctx.P(q.X, q.Y, q.Z);
   ctx.Pic.Circle(p.X, p.Y, ctx.View().PickTolerance, ctx.View().HighlightColor);
 }
 
@@ -168,33 +172,18 @@ void DrawCopyMovePlane(DrawContext& ctx) {
   for (int e = 1; e <= m.Elems.Count; ++e) {
     const ElemRecord& rec = m.Elems.Rec[e];
     if (rec.Material <= 0 || !ValidNode(m, rec.StartNode) || !ValidNode(m, rec.EndNode)) continue;
-    if (inPlane(rec.StartNode) && inPlane(rec.EndNode)) Line(ctx, Ends(ctx, rec), ctx.View().HighlightColor);
+    if (inPlane(rec.StartNode) && inPlane(rec.EndNode)) DrawLine(ctx, EndsOf(ctx, rec), ctx.View().HighlightColor);
   }
 }
 
 }  // namespace
 
-MemberSwitches MemberSwitchesOf(const DrawContext& ctx) {
-  const MainPageSettings& page = ctx.Doc.Settings.MainPage;
-  MemberSwitches sw;
-  sw.ChkZaiImg0 = page.ChkZaiImg0;
-  sw.ChkZaiImg1 = ctx.In.ChkZaiImg1;
-  sw.ChkZaiImg2 = page.ChkZaiImg2;
-  sw.ChkShosaiImg = ctx.In.ChkShosaiImg;
-  sw.ChkForceImg = page.ChkForceImg;
-  sw.ChkForce3Img = page.ChkForce3Img;
-  sw.ChkZaiBetuImg = ctx.In.ChkZaiBetuImg;
-  return sw;
-}
-
-void DrawMemberLines(DrawContext& ctx, const MemberSwitches& sw) {
-  for (int e = 1; e <= ctx.Doc.Model.Elems.Count; ++e) DrawMember(ctx, sw, e);
+void DrawMembers(DrawContext& ctx) {
+  for (int e = 1; e <= ctx.Doc.Model.Elems.Count; ++e) DrawMember(ctx, e);
   const ShownPages& p = ctx.In.Pages;
   if (p.TabMain != kMainData || p.TabPre != kPreElements) return;
   DrawInsertionPoint(ctx);
   DrawCopyMovePlane(ctx);
 }
-
-void DrawMembers(DrawContext& ctx) { DrawMemberLines(ctx, MemberSwitchesOf(ctx)); }
 
 }  // namespace frame

@@ -177,6 +177,8 @@ PassStatus DrawPicture(DrawContext& ctx, PassResult& result) {
   DrawMomentLoads(ctx);
   DrawTrapezoidLoads(ctx);
   DrawMasses(ctx);
+  // The load pens are wider; what follows starts from the plain pen.
+  pic.SetDrawWidth(v.LineWidthFactor);
   DrawMemberLabels(ctx);
   DrawMemberAxes(ctx);
   DrawSectionOutlines(ctx);

@@ -18,9 +18,9 @@ constexpr VbColor kNoMaterial = RGB(200, 200, 200);
 // An extreme of the axial force counts only beyond this.
 constexpr double kAxialFloor = 1e-8;
 
-void PrintAt(platform::Canvas& pic, double x, double y, const std::string& text) {
-  pic.SetCurrentX(x);
-  pic.SetCurrentY(y);
+void PrintAt(platform::Canvas& pic, const PicturePoint& at, const std::string& text) {
+  pic.SetCurrentX(at.X);
+  pic.SetCurrentY(at.Y);
   pic.Print(text);
 }
 
@@ -70,7 +70,7 @@ void DrawDisplacementValues(DrawContext& ctx, const ResultSource& src) {
         ctx.P(an.anNodeX.at(at) + scale * d.Dx, an.anNodeY.at(at) + scale * d.Dy, an.anNodeZ.at(at) + scale * d.Dz);
     const std::string text = ResultValueText(img, d.Dabs * src.Units.DispFactor, "δ=", img.ChkHenniTanDsp == 1,
                                              src.Units.Labels.Displacement);
-    PrintAt(ctx.Pic, p.X, p.Y, text);
+    PrintAt(ctx.Pic, p, text);
   }
 }
 
@@ -86,8 +86,7 @@ void DrawAxialForceValue(DrawContext& ctx, const ResultSource& src, std::int32_t
   const bool negative = fx < 0 && m.minFxB.Value < -kAxialFloor;
   if (!positive && !negative) return;
   ctx.Pic.SetForeColor(kBlack);
-  PrintAt(ctx.Pic, (p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2,
-          ResultValueText(img, fx, "Fx=", img.ChkForceXTanDsp == 1, src.Units.Labels.Force));
+  PrintAt(ctx.Pic, Mid(p1, p2), ResultValueText(img, fx, "Fx=", img.ChkForceXTanDsp == 1, src.Units.Labels.Force));
 }
 
 void DrawResultClosingSteps(DrawContext& ctx) {

@@ -4,6 +4,7 @@
 
 #include "frame/drawing/arrow_ratio.h"
 #include "frame/drawing/layers.h"
+#include "frame/drawing/load_pens.h"
 #include "frame/drawing/result_value_text.h"
 #include "frame/results/result_source.h"
 
@@ -34,22 +35,6 @@ struct Component {
 
 constexpr const char* kSymbols[7] = {"", "Rfx=", "Rfy=", "Rfz=", "Rmx=", "Rmy=", "Rmz="};
 
-// Points of one node's symbols: N the node's picture position, u the load
-// symbol unit.
-struct SymbolFrame {
-  const DrawContext& ctx;
-  PicturePoint N;
-  double u;
-
-  // The node plus the projected model offset (ex, ey, ez) in units of u.
-  PicturePoint m(double ex, double ey, double ez) const {
-    const PicturePoint d = ctx.P(ex * u, ey * u, ez * u);
-    return {N.X + d.X, N.Y + d.Y};
-  }
-  // The node plus an offset in the picture plane in units of u.
-  PicturePoint p(double dx, double dy) const { return {N.X + dx * u, N.Y + dy * u}; }
-};
-
 void PrintValue(DrawContext& ctx, const Component& c, const UnitLabels& labels) {
   const ImgSetSettings& img = ctx.Img();
   const bool force = c.dof <= 3;
@@ -60,89 +45,31 @@ void PrintValue(DrawContext& ctx, const Component& c, const UnitLabels& labels) 
 }
 
 // Arrows with their tip at the node and the shaft on the negative side of
-// the axis for a positive r; the vertical one stands upright in the
-// picture, and is a thick dot in a plan view.
-void DrawForceSymbol(DrawContext& ctx, const SymbolFrame& f, const Component& c, const UnitLabels& labels) {
+// the axis for a positive r, as the point loads draw them; the vertical one
+// stands upright in the picture, and is a thick dot in a plan view whose
+// wide pen stays set. The label of Rfy sits below its arrow's tail.
+void DrawForceSymbol(DrawContext& ctx, const PicturePoint& n, const Component& c, const UnitLabels& labels) {
   platform::Canvas& pic = ctx.Pic;
-  const double r = c.r;
-  switch (c.dof) {
-    case 1:
-      Line(pic, f.N, f.m(-4.5 * r, 0, 1.5 * r));
-      Line(pic, f.N, f.m(-4.5 * r, 0, -1.5 * r));
-      Line(pic, f.N, f.m(-9 * r, 0, 0));
-      break;
-    case 2: {
-      Line(pic, f.N, f.m(0, -4.5 * r, 1.5 * r));
-      Line(pic, f.N, f.m(0, -4.5 * r, -1.5 * r));
-      const PicturePoint tail = f.m(0, -9 * r, 0);
-      Line(pic, f.N, tail);
-      pic.SetCurrentX(tail.X);
-      pic.SetCurrentY(tail.Y + kRfyLabelDrop * ctx.Zoom() * pic.FontSize() * ctx.View().ViewSymbolUnit);
-      break;
+  const double ru = c.r * ctx.View().LoadUnit;
+  if (c.dof <= 2) {
+    TipArrow(ctx, n, c.dof - 1, ru);
+    if (c.dof == 2) {
+      pic.SetCurrentY(pic.CurrentY() + kRfyLabelDrop * ctx.Zoom() * pic.FontSize() * ctx.View().ViewSymbolUnit);
     }
-    default:
-      if (ctx.PlanView()) {
-        pic.SetDrawWidth(5 * ctx.LineWidth());
-        pic.PSet(f.N.X, f.N.Y);
-      } else {
-        Line(pic, f.N, f.p(-r, -3 * r));
-        Line(pic, f.N, f.p(r, -3 * r));
-        Line(pic, f.N, f.p(0, -6 * r));
-      }
-      break;
+  } else if (ctx.PlanView()) {
+    pic.SetDrawWidth(5 * ctx.LineWidth());
+    pic.PSet(n.X, n.Y);
+  } else {
+    UprightTipArrow(pic, n, ru);
   }
   PrintValue(ctx, c, labels);
 }
 
-// A couple: a stem through the node and two opposite arms with arrowheads,
-// turning by the right-hand rule about the positive axis for a positive r.
-// The label goes at the tip of the first arm.
-void DrawMomentSymbol(DrawContext& ctx, const SymbolFrame& f, const Component& c, const UnitLabels& labels) {
-  platform::Canvas& pic = ctx.Pic;
-  const double r = c.r;
-  const double a = std::fabs(r);
-  switch (c.dof) {
-    case 4: {
-      Line(pic, f.m(0, 0, 4 * a), f.m(0, 0, -4 * a));
-      const PicturePoint tip1 = f.m(0, -4 * a, 4 * r);
-      Line(pic, f.m(0, 0, 4 * r), tip1);
-      Line(pic, f.m(0, -2 * a, 5 * r), tip1);
-      Line(pic, f.m(0, -2 * a, 3 * r), tip1);
-      PrintValue(ctx, c, labels);
-      const PicturePoint tip2 = f.m(0, 4 * a, -4 * r);
-      Line(pic, f.m(0, 0, -4 * r), tip2);
-      Line(pic, f.m(0, 2 * a, -3 * r), tip2);
-      Line(pic, f.m(0, 2 * a, -5 * r), tip2);
-      break;
-    }
-    case 5: {
-      Line(pic, f.m(0, 0, 4 * a), f.m(0, 0, -4 * a));
-      const PicturePoint tip1 = f.m(4 * a, 0, 4 * r);
-      Line(pic, f.m(0, 0, 4 * r), tip1);
-      Line(pic, f.m(2 * a, 0, 5 * r), tip1);
-      Line(pic, f.m(2 * a, 0, 3 * r), tip1);
-      PrintValue(ctx, c, labels);
-      const PicturePoint tip2 = f.m(-4 * a, 0, -4 * r);
-      Line(pic, f.m(0, 0, -4 * r), tip2);
-      Line(pic, f.m(-2 * a, 0, -3 * r), tip2);
-      Line(pic, f.m(-2 * a, 0, -5 * r), tip2);
-      break;
-    }
-    default: {
-      Line(pic, f.m(0, 4 * a, 0), f.m(0, -4 * a, 0));
-      const PicturePoint tip1 = f.m(4 * a, -4 * r, 0);
-      Line(pic, f.m(0, -4 * r, 0), tip1);
-      Line(pic, f.m(2 * a, -5 * r, 0), tip1);
-      // The label comes before the second barb; the barb ends at the tip.
-      PrintValue(ctx, c, labels);
-      Line(pic, f.m(2 * a, -3 * r, 0), tip1);
-      const PicturePoint tip2 = f.m(-4 * a, 4 * r, 0);
-      Line(pic, f.m(0, 4 * r, 0), tip2);
-      Line(pic, f.m(-2 * a, 3 * r, 0), tip2);
-      Line(pic, f.m(-2 * a, 5 * r, 0), tip2);
-      break;
-    }
-  }
+// A couple turning by the right-hand rule about the positive axis for a
+// positive r, as the moment loads draw it; the label goes at the tip of the
+// first arm, for Rmz before that arm's second barb.
+void DrawMomentSymbol(DrawContext& ctx, const PicturePoint& n, const Component& c, const UnitLabels& labels) {
+  DrawCouple(ctx, n, c.dof - 4, c.r, c.dof == 6, [&] { PrintValue(ctx, c, labels); });
 }
 
 // The reactions of every supported node shown, one pass for the forces or
@@ -170,7 +97,6 @@ void DrawReactions(DrawContext& ctx, Pass pass) {
     const NodeResult& result = src->NodeOfInput(i);
     ctx.Pic.SetDrawWidth(width);
     ctx.Pic.SetForeColor(color);
-    const SymbolFrame frame{ctx, ctx.NodePic(i), view.LoadUnit};
     for (int dof = firstDof; dof < firstDof + 3; ++dof) {
       const double R = result.Reaction.at(static_cast<std::size_t>(dof));
       if (std::fabs(R) <= kReactionTolerance) continue;
@@ -180,9 +106,9 @@ void DrawReactions(DrawContext& ctx, Pass pass) {
         c.value = -R;
       }
       if (forces) {
-        DrawForceSymbol(ctx, frame, c, src->Units.Labels);
+        DrawForceSymbol(ctx, ctx.NodePic(i), c, src->Units.Labels);
       } else {
-        DrawMomentSymbol(ctx, frame, c, src->Units.Labels);
+        DrawMomentSymbol(ctx, ctx.NodePic(i), c, src->Units.Labels);
       }
     }
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/basic/basic_error.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/projection.h"
 #include "tests/frame/drawing/picture_fixture.h"
@@ -81,6 +82,13 @@ TEST(MassLayer, DotWidthFromTheSizeText) {
     EXPECT_EQ(dots[0].x1, 2);
     EXPECT_EQ(dots[0].y1, 0);
   }
+
+  // A size no pen can have ends the pass (the scale message) instead of
+  // drawing with a width out of range.
+  Masses huge;
+  huge.doc.Settings.ImgSet.TxtMassMax = "1e30";
+  EXPECT_THROW(DrawMasses(huge.ctx), basic::RuntimeError);
+  EXPECT_TRUE(huge.pic.Records().empty());
 }
 
 TEST(MassLayer, MassLabelAtTheDot) {

@@ -2,8 +2,6 @@
 // of each line, the highlights of the selections, the insertion point and
 // the members in the plane of the grid-line copy or move.
 
-#include "frame/drawing/member_layer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,7 +48,6 @@ void ExpectLines(const std::vector<CanvasRecord>& lines, const std::vector<Seg>&
 // that plain and thick pens differ from the canvas's default.
 struct Members : PictureFixture {
   DrawContext ctx{pic, doc, in, {}};
-  MemberSwitches sw;
 
   Members() {
     doc.Picture.LineWidthFactor = 2;
@@ -71,7 +68,7 @@ struct Members : PictureFixture {
   std::vector<CanvasRecord> Draw() {
     ctx.In = in;
     pic.ClearRecords();
-    DrawMemberLines(ctx, sw);
+    DrawMembers(ctx);
     return pic.Records();
   }
 };
@@ -104,8 +101,8 @@ TEST(MemberLayer, BaseColourFollowsPaleAndMaterialSettings) {
     f.doc.Model.Materials.Rec[1].TrussKind = static_cast<std::int16_t>(r.trussKind);
     f.doc.Model.Materials.Rec[1].Color = {10, 20, 30};
     f.doc.Settings.ImgSet.ChkElemCol = r.pale;
-    f.sw.ChkZaiImg1 = r.truss;
-    f.sw.ChkZaiImg2 = r.colours;
+    f.in.ChkZaiImg1 = r.truss;
+    f.doc.Settings.MainPage.ChkZaiImg2 = r.colours;
     ExpectLines(f.Draw(), {{5, 1, -5, 2, r.expected, 2}});
   }
 }
@@ -239,56 +236,56 @@ TEST(MemberLayer, EachSelectionHighlightsItsMember) {
        }},
       {"member of the detail page",
        [](Members& f) {
-         f.sw.ChkShosaiImg = 1;
+         f.in.ChkShosaiImg = 1;
          f.in.Pages = {1, 0, 2, 0};
          f.doc.ShosaiElemNo = 2;
        },
        [](Members& f) {
-         f.sw.ChkShosaiImg = 0;
+         f.in.ChkShosaiImg = 0;
          f.in.Pages = {1, 0, 2, 0};
          f.doc.ShosaiElemNo = 2;
        }},
       {"current material",
        [](Members& f) {
-         f.sw.ChkZaiImg0 = 1;
+         f.doc.Settings.MainPage.ChkZaiImg0 = 1;
          f.in.Pages = {0, 5, 0, 0};
          f.doc.Picture.CurrentMaterial = 3;
        },
        [](Members& f) {
-         f.sw.ChkZaiImg0 = 1;
+         f.doc.Settings.MainPage.ChkZaiImg0 = 1;
          f.in.Pages = {0, 4, 0, 0};
          f.doc.Picture.CurrentMaterial = 3;
        }},
       {"member-force grid row",
        [](Members& f) {
-         f.sw.ChkForceImg = 1;
+         f.doc.Settings.MainPage.ChkForceImg = 1;
          f.in.Pages = {1, 0, 1, 0};
          f.doc.ForceSelElemNo = 2;
        },
        [](Members& f) {
-         f.sw.ChkForceImg = 1;
+         f.doc.Settings.MainPage.ChkForceImg = 1;
          f.in.Pages = {1, 0, 3, 0};
          f.doc.ForceSelElemNo = 2;
        }},
       {"per-material grid row",
        [](Members& f) {
-         f.sw.ChkForce3Img = 1;
+         f.doc.Settings.MainPage.ChkForce3Img = 1;
          f.in.Pages = {1, 0, 3, 0};
          f.doc.ResultPages.Sel.selForce3ElemNo = 2;
        },
        [](Members& f) {
-         f.sw.ChkForce3Img = 1;
+         f.doc.Settings.MainPage.ChkForce3Img = 1;
          f.in.Pages = {1, 0, 1, 0};
          f.doc.ResultPages.Sel.selForce3ElemNo = 2;
        }},
       {"material of the per-material page",
        [](Members& f) {
-         f.sw.ChkZaiBetuImg = 1;
+         f.in.ChkZaiBetuImg = 1;
          f.in.Pages = {1, 0, 3, 0};
          f.doc.ResultPages.Sel.selZaiNo = 3;
        },
        [](Members& f) {
-         f.sw.ChkZaiBetuImg = 1;
+         f.in.ChkZaiBetuImg = 1;
          f.in.Pages = {1, 0, 3, 0};
          f.doc.ResultPages.Sel.selZaiNo = 4;
        }},
@@ -335,7 +332,7 @@ TEST(MemberLayer, EachSelectionHighlightsItsMember) {
 TEST(MemberLayer, NoMaterialChosenHighlightsNothing) {
   Members f;
   f.Member(f.At(0, 0), f.At(4, 0), 0);
-  f.sw.ChkZaiBetuImg = 1;
+  f.in.ChkZaiBetuImg = 1;
   f.in.Pages = {1, 0, 3, 0};
   ExpectLines(f.Draw(), {{4, 0, 0, 0, kGrey, 2}});
 }

@@ -261,8 +261,10 @@ TEST(ResultClosing, NoDisplacementValuesWithoutDisplacementOrResults) {
     f.doc.ResultPages.Maxima.maxDisp = row.maxDisp;
     f.doc.Model.Patterns.Rec[1].Solved = row.solved;
     f.NodeRes(2).Dabs = 2;
+    f.doc.StructureMass = 1500;
     DrawResultClosingSteps(f.ctx);
     EXPECT_TRUE(f.pic.Records().empty());
+    EXPECT_EQ(f.doc.Picture.LblJuryo, " 1500");  // the total mass is written all the same
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame/analysis/analysis_build.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/projection.h"
 #include "tests/frame/drawing/picture_fixture.h"
@@ -31,12 +32,6 @@ struct ResultPictureFixture : PictureFixture {
     return e;
   }
 
-  bool Plain(int m) const {
-    const int mat = doc.Model.Elems.Rec[m].Material;
-    return mat >= 1 && mat <= kMaxMaterials && doc.Model.Materials.Rec[mat].TrussKind == 0 &&
-           doc.Model.Materials.AllTruss == 0;
-  }
-
   // The analysis model and a solved, all-zero pattern 1. Every element
   // gets the local axes ey and ez.
   void Solve(int segments, const Vec3& ey = {0, 1, 0}, const Vec3& ez = {0, 0, 1}) {
@@ -49,7 +44,7 @@ struct ResultPictureFixture : PictureFixture {
     std::vector<Element> elems;
     for (int e = 1; e <= m.Elems.Count; ++e) {
       const ElemRecord& r = m.Elems.Rec[e];
-      const int k = Plain(e) ? segments : 1;
+      const int k = IsSubdividedMember(m, e) ? segments : 1;
       const NodeRecord& A = m.Nodes.Rec[r.StartNode];
       const NodeRecord& B = m.Nodes.Rec[r.EndNode];
       int previous = r.StartNode;
