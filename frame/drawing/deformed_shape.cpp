@@ -23,7 +23,6 @@ namespace {
 using platform::RGB;
 using platform::VbColor;
 
-constexpr VbColor kBlack = RGB(0, 0, 0);
 constexpr VbColor kRed = RGB(255, 0, 0);
 constexpr VbColor kGreen = RGB(0, 255, 0);
 constexpr VbColor kGrey = RGB(200, 200, 200);
@@ -159,10 +158,9 @@ void DrawUndeformedModel(DrawContext& ctx) {
   const ModelTables& m = ctx.Doc.Model;
   pic.SetForeColor(kBlack);
   for (int i = 1; i <= m.Nodes.Count; ++i) PrintNodeNumber(ctx, ctx.NodePic(i), i);
-  const auto inModel = [&](int n) { return n >= 1 && n <= m.Nodes.Count; };
   for (int e = 1; e <= m.Elems.Count; ++e) {
     const ElemRecord& r = m.Elems.Rec[e];
-    if (!inModel(r.StartNode) || !inModel(r.EndNode)) continue;
+    if (!ctx.EndsInModel(r)) continue;
     pic.SetDrawWidth(ctx.LineWidth());
     Line(pic, ctx.NodePic(r.StartNode), ctx.NodePic(r.EndNode), r.Material > 0 ? kBlack : kGrey);
   }

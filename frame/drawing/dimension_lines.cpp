@@ -42,12 +42,6 @@ std::string DimensionText(const DrawContext& ctx, double value) {
   return text;
 }
 
-void PrintAt(platform::Canvas& pic, double x, double y, const std::string& text) {
-  pic.SetCurrentX(x);
-  pic.SetCurrentY(y);
-  pic.Print(text);
-}
-
 void DrawDimensionLine(DrawContext& ctx, const DimLineRecord& dim) {
   platform::Canvas& pic = ctx.Pic;
   const double v = ctx.View().ViewSymbolUnit;
@@ -81,11 +75,11 @@ void DrawDimensionLine(DrawContext& ctx, const DimLineRecord& dim) {
   const double n = static_cast<double>(basic::Len(text));
   const double x = (p3.X + p4.X) / 2 - z * 0.06 * fs * n * v;
   const double y = (p3.Y + p4.Y) / 2 + z * 0.04 * fs * v;
-  pic.SetForeColor(RGB(255, 255, 255));
-  PrintAt(pic, x, y, kMask);
-  PrintAt(pic, x + z * 0.8 * v, y, kMask);
+  pic.SetForeColor(kWhite);
+  PrintAt(pic, {x, y}, kMask);
+  PrintAt(pic, {x + z * 0.8 * v, y}, kMask);
   pic.SetForeColor(ColorOfTexts(ctx.Img().TxtDimValDspCol));
-  PrintAt(pic, x, y, text);
+  PrintAt(pic, {x, y}, text);
 }
 
 }  // namespace
@@ -110,7 +104,7 @@ void DrawAttentionFlags(DrawContext& ctx) {
     pic.Line(x, y, x + 0.75 * f, y + 6 * f);  // pole
     pic.Line(x + 0.5 * f, y + 4 * f, x + 3 * f, y + 5 * f);
     pic.Line(x + 0.75 * f, y + 6 * f, x + 3 * f, y + 5 * f);
-    PrintAt(pic, x + 3 * f, y + 6.5 * f, n.Flag);
+    PrintAt(pic, {x + 3 * f, y + 6.5 * f}, n.Flag);
   }
 }
 

@@ -20,7 +20,6 @@ constexpr double kUpShaft = 4, kUpBarbBack = 2, kUpBarbHalf = 0.7;
 // A vertical member-load label sits this many ru below the member's middle.
 constexpr double kUpLabelDrop = 5;
 
-bool NodeInModel(const ModelTables& m, int n) { return n >= 1 && n <= m.Nodes.Count; }
 
 // What the two band layers share: load unit, pen width, unit caption,
 // ratio, arrow geometry and labels.
@@ -134,7 +133,7 @@ void DrawDistributedLoads(DrawContext& ctx) {
   for (int e = 1; e <= m.Elems.Count; ++e) {
     if (!ctx.ElemShown(e)) continue;
     const ElemRecord& rec = m.Elems.Rec[e];
-    if (rec.Material <= 0 || !NodeInModel(m, rec.StartNode) || !NodeInModel(m, rec.EndNode)) continue;
+    if (rec.Material <= 0 || !ctx.EndsInModel(rec)) continue;
     const PicturePoint p1 = ctx.NodePic(rec.StartNode);
     const PicturePoint p2 = ctx.NodePic(rec.EndNode);
     const std::array<double, 3>& w = m.PLoadWork.Loads.DistLoad[e];
@@ -152,7 +151,7 @@ void DrawTrapezoidLoads(DrawContext& ctx) {
   const PatternLoads& loads = m.PLoadWork.Loads;
   for (int t = 1; t <= loads.TrapCount; ++t) {
     const auto [n1, n2] = loads.TrapNodes[t];
-    if (!NodeInModel(m, n1) || !NodeInModel(m, n2)) continue;
+    if (!ctx.NodeInModel(n1) || !ctx.NodeInModel(n2)) continue;
     if (!ctx.NodeShown(n1) || !ctx.NodeShown(n2)) continue;
     const std::array<double, 6>& q = loads.TrapValues[t];  // start X, Y, Z, end X, Y, Z
     for (std::size_t axis = 0; axis < 3; ++axis) {

@@ -83,6 +83,9 @@ struct DrawContext {
   // Node n or member e belongs to the active display group, or no group is
   // active.
   bool NodeShown(int n) const;
+  // Node n is one of the model's nodes (a member end may name another).
+  bool NodeInModel(int n) const { return n >= 1 && n <= Doc.Model.Nodes.Count; }
+  bool EndsInModel(const ElemRecord& e) const { return NodeInModel(e.StartNode) && NodeInModel(e.EndNode); }
   bool ElemShown(int e) const;
 };
 
@@ -90,6 +93,16 @@ struct DrawContext {
 inline void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b) { pic.Line(a.X, a.Y, b.X, b.Y); }
 inline void Line(platform::Canvas& pic, const PicturePoint& a, const PicturePoint& b, platform::VbColor color) {
   pic.Line(a.X, a.Y, b.X, b.Y, color);
+}
+
+inline constexpr platform::VbColor kBlack = platform::RGB(0, 0, 0);
+inline constexpr platform::VbColor kWhite = platform::RGB(255, 255, 255);
+
+// Text printed from a picture position (its top left).
+inline void PrintAt(platform::Canvas& pic, const PicturePoint& at, const std::string& text) {
+  pic.SetCurrentX(at.X);
+  pic.SetCurrentY(at.Y);
+  pic.Print(text);
 }
 
 // A colour setting: each text read as a number, rounded to the nearest

@@ -15,7 +15,6 @@ namespace {
 using platform::RGB;
 using platform::VbColor;
 
-constexpr VbColor kBlack = RGB(0, 0, 0);
 constexpr VbColor kRed = RGB(255, 0, 0);
 constexpr VbColor kBlue = RGB(0, 0, 255);
 constexpr VbColor kMomentLine = RGB(255, 0, 255);

@@ -150,7 +150,7 @@ void DrawJointLabels(DrawContext& ctx) {
 
   platform::Canvas& pic = ctx.Pic;
   const double step = 0.3 * ctx.Zoom() * ctx.View().ViewSymbolUnit;
-  pic.SetForeColor(RGB(0, 0, 0));
+  pic.SetForeColor(kBlack);
   pic.SetDrawWidth(ctx.LineWidth());
   for (int j = 1; j <= count; ++j) {
     const std::string& text = label[static_cast<std::size_t>(j)];
@@ -158,7 +158,7 @@ void DrawJointLabels(DrawContext& ctx) {
     if (text.empty() || !ctx.NodeShown(node)) continue;
     const PicturePoint n = ctx.NodePic(node);
     // The white dot also moves the text position to the anchor.
-    pic.PSet(n.X - step, n.Y + step * pic.FontSize(), RGB(255, 255, 255));
+    pic.PSet(n.X - step, n.Y + step * pic.FontSize(), kWhite);
     pic.Print(" " + text);
   }
 }

@@ -20,12 +20,6 @@ constexpr double kUpShaft = 6, kUpBarbBack = 3, kUpBarbHalf = 1;
 // The mass dot is this many pixels wider than line width × TxtMassMax.
 constexpr double kDotExtra = 2;
 
-void PrintAt(platform::Canvas& pic, const PicturePoint& at, const std::string& text) {
-  pic.SetCurrentX(at.X);
-  pic.SetCurrentY(at.Y);
-  pic.Print(text);
-}
-
 // An arrow of ratio r leaving n along X (axis 0), Y (axis 1) or upright in
 // the picture (axis 2); returns its tip, where the label goes.
 PicturePoint ForceArrow(DrawContext& ctx, const PicturePoint& n, int axis, double r) {

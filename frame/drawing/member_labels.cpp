@@ -17,7 +17,6 @@ using VorMindCom::Vec3;
 constexpr VbColor kElemNoColor = RGB(255, 0, 255);
 constexpr VbColor kMatNoColor = RGB(0, 0, 255);
 constexpr VbColor kAnchorColor = RGB(255, 255, 255);
-constexpr VbColor kBlack = RGB(0, 0, 0);
 constexpr VbColor kAxisXColor = RGB(0, 255, 0);
 constexpr VbColor kAxisYColor = RGB(255, 0, 0);
 constexpr VbColor kAxisZColor = RGB(0, 0, 255);
@@ -59,10 +58,6 @@ bool LabelsShownOnPage(const DrawContext& ctx, int e) {
   }
 }
 
-bool EndsAreNodes(const ModelTables& m, const ElemRecord& el) {
-  return el.StartNode >= 1 && el.StartNode <= m.Nodes.Count && el.EndNode >= 1 && el.EndNode <= m.Nodes.Count;
-}
-
 // "T" before the number of a truss member, "B" before a brace, when the
 // truss colouring is on.
 std::string ElemLabel(const DrawContext& ctx, int e, int mat) {
@@ -96,7 +91,7 @@ void DrawMemberLabels(DrawContext& ctx) {
   for (int e = 1; e <= m.Elems.Count; ++e) {
     if (!ctx.ElemShown(e)) continue;
     const ElemRecord& el = m.Elems.Rec[e];
-    if (!EndsAreNodes(m, el)) continue;
+    if (!ctx.EndsInModel(el)) continue;
     if (LabelsShownOnPage(ctx, e)) {
       const PicturePoint a = ctx.NodePic(el.StartNode), b = ctx.NodePic(el.EndNode);
       const PicturePoint mid = Mid(a, b);
@@ -127,7 +122,7 @@ void DrawMemberAxes(DrawContext& ctx) {
   for (int e = 1; e <= m.Elems.Count; ++e) {
     if (!ctx.ElemShown(e)) continue;
     const ElemRecord& el = m.Elems.Rec[e];
-    if (!EndsAreNodes(m, el)) continue;
+    if (!ctx.EndsInModel(el)) continue;
     const PicturePoint mid = Mid(ctx.NodePic(el.StartNode), ctx.NodePic(el.EndNode));
     const MemberFrame f = MemberFrameOf(m, el);
     // A member without material (0 or below) has no strong axis.

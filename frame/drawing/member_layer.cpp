@@ -15,7 +15,6 @@ using platform::VbColor;
 
 constexpr VbColor kFaint = RGB(200, 200, 200);      // outside the group or plane, pale members
 constexpr VbColor kPalest = RGB(240, 240, 240);     // pale members without a material
-constexpr VbColor kBlack = RGB(0, 0, 0);
 constexpr VbColor kTruss = RGB(255, 0, 255);
 constexpr VbColor kBrace = RGB(255, 0, 0);
 constexpr int kHighlightWidths = 3;                 // highlights are this many line widths wide
@@ -31,7 +30,6 @@ constexpr int kPreElements = 4, kPreMaterials = 5, kPreLoads = 6;
 constexpr int kPostForces = 1, kPostDetail = 2, kPostPerMaterial = 3;
 constexpr int kShosaiMember = 0, kShosaiGridLine = 1;
 
-bool ValidNode(const ModelTables& m, int n) { return n >= 1 && n <= m.Nodes.Count; }
 
 // The two ends of a member's lines: the end with the larger picture X
 // first, so that a member is always drawn in the same direction.
@@ -114,7 +112,7 @@ bool GridLineView(const ShownPages& p) {
 void DrawMember(DrawContext& ctx, int e) {
   const ModelTables& m = ctx.Doc.Model;
   const ElemRecord& rec = m.Elems.Rec[e];
-  const bool nodesValid = ValidNode(m, rec.StartNode) && ValidNode(m, rec.EndNode);
+  const bool nodesValid = ctx.EndsInModel(rec);
   const int width = ctx.LineWidth();
   if (!ctx.ElemShown(e)) {
     if (ctx.In.ChkGroup3 == 1 && nodesValid) {
@@ -164,14 +162,14 @@ void DrawCopyMovePlane(DrawContext& ctx) {
   const ModelTables& m = ctx.Doc.Model;
   const int base = ctx.In.CopyMoveBaseNode + 1;
   // A base node the model does not have (a stale list index) has no plane.
-  if (!ValidNode(m, base)) return;
+  if (!ctx.NodeInModel(base)) return;
   const int plane = ctx.In.CopyMovePlane;
   const double c = PlaneCoordinate(m.Nodes.Rec[base], plane);
   const auto inPlane = [&](int n) { return std::fabs(PlaneCoordinate(m.Nodes.Rec[n], plane) - c) <= kPlaneTolerance; };
   ctx.Pic.SetDrawWidth(kHighlightWidths * ctx.LineWidth());
   for (int e = 1; e <= m.Elems.Count; ++e) {
     const ElemRecord& rec = m.Elems.Rec[e];
-    if (rec.Material <= 0 || !ValidNode(m, rec.StartNode) || !ValidNode(m, rec.EndNode)) continue;
+    if (rec.Material <= 0 || !ctx.EndsInModel(rec)) continue;
     if (inPlane(rec.StartNode) && inPlane(rec.EndNode)) DrawLine(ctx, EndsOf(ctx, rec), ctx.View().HighlightColor);
   }
 }

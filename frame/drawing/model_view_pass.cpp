@@ -130,8 +130,8 @@ bool HasArea(const DrawContext& ctx) {
 // drawing on, and the line width factor of this pass.
 void ResetPicture(DrawContext& ctx) {
   platform::Canvas& pic = ctx.Pic;
-  pic.SetBackColor(RGB(255, 255, 255));
-  pic.SetForeColor(RGB(0, 0, 0));
+  pic.SetBackColor(kWhite);
+  pic.SetForeColor(kBlack);
   pic.SetAutoRedraw(true);
   ImgSetSettings& img = ctx.Doc.Settings.ImgSet;
   if (img.OptLineWide == 0) img.OptLineWide = 1;

@@ -13,9 +13,7 @@ namespace {
 using platform::RGB;
 using platform::VbColor;
 
-constexpr VbColor kBlack = RGB(0, 0, 0);
 constexpr VbColor kFaint = RGB(200, 200, 200);
-constexpr VbColor kWhite = RGB(255, 255, 255);
 
 // Nodes closer than this many symbol units in both directions crowd each
 // other's numbers.

@@ -15,7 +15,6 @@ using platform::RGB;
 using platform::VbColor;
 
 constexpr VbColor kRegionColor = RGB(200, 200, 200);
-constexpr VbColor kBlack = RGB(0, 0, 0);
 // Axis colours: X green, Y blue, Z red, for the axis mark, the working-plane
 // mark and the acceleration arrows alike.
 constexpr VbColor kXColor = RGB(0, 255, 0);

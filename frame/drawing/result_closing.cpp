@@ -13,16 +13,9 @@ namespace {
 using platform::RGB;
 using platform::VbColor;
 
-constexpr VbColor kBlack = RGB(0, 0, 0);
 constexpr VbColor kNoMaterial = RGB(200, 200, 200);
 // An extreme of the axial force counts only beyond this.
 constexpr double kAxialFloor = 1e-8;
-
-void PrintAt(platform::Canvas& pic, const PicturePoint& at, const std::string& text) {
-  pic.SetCurrentX(at.X);
-  pic.SetCurrentY(at.Y);
-  pic.Print(text);
-}
 
 // The grid-line detail view of the results shows the chosen frame plane.
 bool FramePlaneShown(const ShownPages& pages) { return pages.TabMain == 1 && pages.TabPost == 2 && pages.TabShosai == 1; }
