@@ -24,13 +24,12 @@ bool FramePlaneShown(const ShownPages& pages) { return pages.TabMain == 1 && pag
 void DrawFramePlaneMembers(DrawContext& ctx) {
   if (!FramePlaneShown(ctx.In.Pages)) return;
   const ModelTables& m = ctx.Doc.Model;
-  const int nodes = m.Nodes.Count;
   const auto& onPlane = ctx.Doc.ResultPages.ToriElemFlag;
   platform::Canvas& pic = ctx.Pic;
   for (int e = 1; e <= m.Elems.Count; ++e) {
     const ElemRecord& r = m.Elems.Rec[e];
     if (!ctx.ElemShown(e) || onPlane.at(static_cast<std::size_t>(e)) != 1) continue;
-    if (r.StartNode < 1 || r.StartNode > nodes || r.EndNode < 1 || r.EndNode > nodes) continue;
+    if (!ctx.EndsInModel(r)) continue;
     pic.SetDrawWidth(ctx.LineWidth());
     Line(pic, ctx.NodePic(r.StartNode), ctx.NodePic(r.EndNode), r.Material >= 1 ? kBlack : kNoMaterial);
   }
