@@ -65,7 +65,10 @@ QPen MakePen(const CanvasState& s, VbColor color) {
       default: pen.setStyle(Qt::SolidLine); break;
     }
   } else {
-    pen.setCapStyle(Qt::RoundCap);
+    // Round ends, as the platform's wide pens have. Two pixels wide, a
+    // square end covers the same pixels (but for a pixel now and then), and
+    // Qt strokes square-ended lines about four times faster.
+    pen.setCapStyle(s.drawWidth == 2 ? Qt::SquareCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
   }
   return pen;
