@@ -1,6 +1,7 @@
 #include "frame/ui/control_helpers.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -25,6 +26,8 @@ std::vector<std::string> NumberItems(int count) {
   for (int i = 1; i <= count; ++i) items.push_back(std::to_string(i));
   return items;
 }
+
+std::int16_t BoxValue(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
 
 double NumberInBox(const QLineEdit* box) { return basic::Val(box->text().toStdString()); }
 

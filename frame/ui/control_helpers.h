@@ -2,10 +2,12 @@
 // Small helpers that the forms of the frame program share: the names of
 // control-array elements, list filling and the numbers typed into boxes.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 
@@ -19,6 +21,9 @@ std::string IndexedName(std::string_view name, int index);
 void SetComboItems(QComboBox* combo, const std::vector<std::string>& items);
 // The items "1" to count of a list of node or member numbers.
 std::vector<std::string> NumberItems(int count);
+
+// A check box or option as the settings keep it: 1 when checked, else 0.
+std::int16_t BoxValue(const QAbstractButton* box);
 
 // The number in a box as the BASIC runtime reads it: the leading number of
 // the text, 0 when the text does not begin with one.

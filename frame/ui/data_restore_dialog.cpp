@@ -45,7 +45,6 @@ W* Make(QWidget* parent, const std::string& name, const char* text = nullptr) {
   return w;
 }
 
-std::int16_t Ticked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 }  // namespace
 
@@ -164,8 +163,8 @@ void DataRestore::BtnOK_Click(int Index) {
     dlg.DlgTextArgs[1] = ComboRestore->currentText().toStdString();
   }
   ClcSettings& set = doc_.Settings.ClcSet;
-  set.HistAutoSave = Ticked(ChkAutoSave[0]);
-  set.HistAutoDelete = Ticked(ChkAutoSave[1]);
+  set.HistAutoSave = BoxValue(ChkAutoSave[0]);
+  set.HistAutoDelete = BoxValue(ChkAutoSave[1]);
   set.HistKeepDays = static_cast<std::int16_t>(ComboDay->currentIndex());
   accept();
 }

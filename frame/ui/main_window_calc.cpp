@@ -121,7 +121,7 @@ void Zenk3D12::BtnClc_Click() {
 
   SetOptionValue(OptElemImg[0], true);
   SetOptionValue(OptNodeImg[0], true);
-  m.Materials.AllTruss = ChkTrussAll->isChecked() ? 1 : 0;
+  m.Materials.AllTruss = BoxValue(ChkTrussAll);
   run.runStopFlag = 2;
 
   CalcDataCheck check;

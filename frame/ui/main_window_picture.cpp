@@ -14,13 +14,12 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
+#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/twips.h"
 
 namespace frame {
 namespace {
-
-std::int16_t Checked(const QAbstractButton* box) { return box != nullptr && box->isChecked() ? 1 : 0; }
 
 std::int16_t PageOf(const QTabWidget* tabs) { return static_cast<std::int16_t>(tabs->currentIndex()); }
 
@@ -43,9 +42,9 @@ DrawInputs Zenk3D12::PictureInputs() const {
   in.AccelerationTexts = {TxtGX->text().toStdString(), TxtGY->text().toStdString(), TxtGZ->text().toStdString()};
   in.PatternEntryText = ComboPLoadScroll->currentText().toStdString();
   in.VibrationOpenEnabled = MnuDynaCmd[1]->isEnabled();
-  in.ChkZaiImg1 = Checked(ChkZaiImg[1]);
-  in.ChkShosaiImg = Checked(ChkShosaiImg);
-  in.ChkZaiBetuImg = Checked(ChkZaiBetuImg);
+  in.ChkZaiImg1 = BoxValue(ChkZaiImg[1]);
+  in.ChkShosaiImg = BoxValue(ChkShosaiImg);
+  in.ChkZaiBetuImg = BoxValue(ChkZaiBetuImg);
   return in;
 }
 
@@ -99,8 +98,8 @@ void Zenk3D12::ApplyViewMenuChecks(const ViewMenuChecks& m) {
 void Zenk3D12::ChkZaiImg_Click(int Index) {
   MainPageSettings& page = doc_.Settings.MainPage;
   const bool on = ChkZaiImg[static_cast<std::size_t>(Index)]->isChecked();
-  if (Index == 0) page.ChkZaiImg0 = on ? 1 : 0;
-  if (Index == 2) page.ChkZaiImg2 = on ? 1 : 0;
+  if (Index == 0) page.ChkZaiImg0 = BoxValue(ChkZaiImg[0]);
+  if (Index == 2) page.ChkZaiImg2 = BoxValue(ChkZaiImg[2]);
   if (on && (Index == 1 || Index == 2)) {
     const std::size_t other = Index == 1 ? 2 : 1;
     const QSignalBlocker block(ChkZaiImg[other]);

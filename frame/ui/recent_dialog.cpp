@@ -349,8 +349,8 @@ void frmRecent::Dsp_Pic() {
 // ---- Clicks ---------------------------------------------------------------
 
 void frmRecent::StoreChecks() {
-  doc_.Settings.RecentDlgHide = ChkRecentDiaDsp->isChecked() ? 1 : 0;
-  doc_.Settings.RecentSort = ChkSort->isChecked() ? 1 : 0;
+  doc_.Settings.RecentDlgHide = BoxValue(ChkRecentDiaDsp);
+  doc_.Settings.RecentSort = BoxValue(ChkSort);
 }
 
 void frmRecent::LblPath_Click(int Index) {
