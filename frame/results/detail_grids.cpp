@@ -8,6 +8,7 @@
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "frame/document/frame_doc.h"
+#include "frame/results/grid_shape.h"
 #include "frame/results/member_rows.h"
 #include "frame/results/result_options.h"
 #include "frame/results/result_source.h"
@@ -23,30 +24,6 @@ constexpr int kNodeCols = 11;   // label, X, Y, Z, δ, δx, δy, δz, θx, θy, 
 constexpr int kForceCols = 34;  // label and the member-force columns without length and buckling
 constexpr int kLabelWidth = 600;
 constexpr int kValueWidth = 1330;
-
-// The member number a list text names (its leading number), 0 for none.
-int MemberNumberOfText(const std::string& text) {
-  const double v = NumberOfText(text);
-  return std::abs(v) < 32767.5 ? basic::CInt(v) : 0;
-}
-
-void EmptyGrid(FlexGridModel& g) {
-  g.SetFixedRows(0);
-  g.SetRows(0);
-}
-
-// Rows and columns with one fixed row and column, whatever shape the grid
-// had before (the frame-plane view may have left other counts); no text or
-// colour stays from before.
-void ShapeGrid(FlexGridModel& g, int rows, int cols) {
-  g.SetFixedRows(0);
-  g.SetFixedCols(0);
-  g.SetCols(cols);
-  g.SetRows(rows);
-  g.SetFixedRows(1);
-  g.SetFixedCols(1);
-  g.Clear();
-}
 
 // Column 0 centred and narrow, the value columns left-aligned and wide.
 void SetDetailColumns(FlexGridModel& g) {
@@ -168,7 +145,7 @@ void FillMemberDetail(FrameDoc& doc, const std::string& memberText) {
   FlexGridModel& nodeGrid = doc.Grids.GridNode2;
   FlexGridModel& forceGrid = doc.Grids.GridForce2;
   const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
-  const int member = MemberNumberOfText(memberText);
+  const int member = ListNumberOfText(memberText);
   const std::vector<DetailPoint> points =
       check.Source && member >= 1 ? PointsOfMember(*check.Source, member) : std::vector<DetailPoint>{};
   if (points.empty()) {
@@ -180,8 +157,8 @@ void FillMemberDetail(FrameDoc& doc, const std::string& memberText) {
   const bool showFlags = DisplayOptionsOf(doc).ShowFlags;
   const int rows = static_cast<int>(points.size()) + 1;
 
-  ShapeGrid(nodeGrid, rows, kNodeCols);
-  ShapeGrid(forceGrid, rows, kForceCols);
+  ReshapeGrid(nodeGrid, rows, kNodeCols, 1, 1);
+  ReshapeGrid(forceGrid, rows, kForceCols, 1, 1);
   SetDetailColumns(nodeGrid);
   SetDetailColumns(forceGrid);
   WriteNodeHeaders(src.Units.Labels, nodeGrid);

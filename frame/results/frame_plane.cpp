@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/results/detail_grids.h"
+#include "frame/results/grid_shape.h"
 #include "frame/results/result_options.h"
 #include "frame/results/result_text.h"
 
@@ -26,11 +26,6 @@ constexpr const char* kPlaneNames[3] = {"X-Z面", "Y-Z面", "X-Y面"};
 // it: coordinates typed or computed as the same level differ in their last
 // digits, and a node truly beside the plane is never that close.
 constexpr double kPlaneTolerance = 1e-9;
-
-int NodeNumberOfText(const std::string& text) {
-  const double v = NumberOfText(text);
-  return std::abs(v) < 32767.5 ? basic::CInt(v) : 0;
-}
 
 double Coord(const NodeRecord& r, int axis) { return axis == 0 ? r.X : axis == 1 ? r.Y : r.Z; }
 
@@ -49,21 +44,10 @@ double ModelExtent(const NodeTable& nodes) {
   return extent;
 }
 
-void EmptyGrid(FlexGridModel& g) {
-  g.SetFixedRows(0);
-  g.SetRows(0);
-}
-
 // The shape, heading row, alignments and widths of `from`, with `rows`
 // rows and no other text.
 void CopyLayout(const FlexGridModel& from, int rows, FlexGridModel& to) {
-  to.SetFixedRows(0);
-  to.SetFixedCols(0);
-  to.SetCols(from.Cols());
-  to.SetRows(rows);
-  to.SetFixedRows(from.FixedRows());
-  to.SetFixedCols(from.FixedCols());
-  to.Clear();
+  ReshapeGrid(to, rows, from.Cols(), from.FixedRows(), from.FixedCols());
   for (int c = 0; c < from.Cols(); ++c) {
     if (from.Rows() > 0) to.SetTextMatrix(0, c, from.TextMatrix(0, c));
     to.SetColAlignment(c, from.ColAlignment(c));
@@ -128,7 +112,7 @@ bool SelectFramePlane(FrameDoc& doc, const std::string& referenceNodeText, int f
   const NodeTable& nodes = doc.Model.Nodes;
   const ElemTable& elems = doc.Model.Elems;
   ResultView& view = doc.ResultPages;
-  const int ref = NodeNumberOfText(referenceNodeText);
+  const int ref = ListNumberOfText(referenceNodeText);
   // The list offers only node numbers; any other number chooses no plane.
   if (ref < 1 || ref > nodes.Count) {
     for (int n = 1; n <= nodes.Count; ++n) view.ToriNodeFlag.at(static_cast<std::size_t>(n)) = 1;

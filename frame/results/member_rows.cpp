@@ -15,52 +15,36 @@ struct RowWriter {
   void Value(int k, double v) const { cells[static_cast<std::size_t>(k)] = ResultText(v, src.SigDigits); }
   void Safety(int k, double v) const { cells[static_cast<std::size_t>(k)] = SafetyText(v, src.SigDigits); }
   void Text(int k, const char* t) const { cells[static_cast<std::size_t>(k)] = t; }
+  // A force or moment, its stress and the stress's safety factor in cell
+  // columns k, k + 1 and k + 2.
+  void Group(int k, double force, double stress, double safety) const {
+    Value(k, force);
+    Value(k + 1, stress);
+    Safety(k + 2, safety);
+  }
 };
 
 // Bending, shear and equivalent bending groups, signed by `s`; the
 // equivalent torsion and combined groups as stored.
 void WriteMemberGroups(const RowWriter& w, const ElemEndResult& r, double s) {
   auto signedValue = [s](double v) { return s < 0 ? Negated(v) : v; };
-  w.Value(1, signedValue(r.EndForce[5]));
-  w.Value(2, signedValue(r.Stress[5]));
-  w.Safety(3, r.Safety[5]);
-  w.Value(4, signedValue(r.EndForce[6]));
-  w.Value(5, signedValue(r.Stress[6]));
-  w.Safety(6, r.Safety[6]);
-  w.Value(10, signedValue(r.EndForce[2]));
-  w.Value(11, signedValue(r.Stress[2]));
-  w.Safety(12, r.Safety[2]);
-  w.Value(13, signedValue(r.EndForce[3]));
-  w.Value(14, signedValue(r.Stress[3]));
-  w.Safety(15, r.Safety[3]);
-  w.Value(22, signedValue(r.EqMoment[2]));
-  w.Value(23, signedValue(r.EqStress[2]));
-  w.Safety(24, r.Safety[8]);
-  w.Value(25, signedValue(r.EqMoment[3]));
-  w.Value(26, signedValue(r.EqStress[3]));
-  w.Safety(27, r.Safety[9]);
-  w.Value(28, r.EqMoment[1]);
-  w.Value(29, r.EqStress[1]);
-  w.Safety(30, r.Safety[7]);
-  w.Value(31, r.CombStress[1]);
-  w.Safety(32, r.Safety[10]);
-  w.Value(33, r.CombStress[2]);
-  w.Safety(34, r.Safety[11]);
-  w.Value(35, r.CombStress[3]);
-  w.Safety(36, r.Safety[12]);
+  w.Group(1, signedValue(r.EndForce[5]), signedValue(r.Stress[5]), r.Safety[5]);
+  w.Group(4, signedValue(r.EndForce[6]), signedValue(r.Stress[6]), r.Safety[6]);
+  w.Group(10, signedValue(r.EndForce[2]), signedValue(r.Stress[2]), r.Safety[2]);
+  w.Group(13, signedValue(r.EndForce[3]), signedValue(r.Stress[3]), r.Safety[3]);
+  w.Group(22, signedValue(r.EqMoment[2]), signedValue(r.EqStress[2]), r.Safety[8]);
+  w.Group(25, signedValue(r.EqMoment[3]), signedValue(r.EqStress[3]), r.Safety[9]);
+  w.Group(28, r.EqMoment[1], r.EqStress[1], r.Safety[7]);
+  // The combined stresses have no force column: a stress and its factor.
+  for (int i = 1; i <= 3; ++i) {
+    w.Value(29 + 2 * i, r.CombStress[static_cast<std::size_t>(i)]);
+    w.Safety(30 + 2 * i, r.Safety[static_cast<std::size_t>(9 + i)]);
+  }
 }
 
-void WriteTorsion(const RowWriter& w, const ElemEndResult& r) {
-  w.Value(7, r.EndForce[4]);
-  w.Value(8, r.Stress[4]);
-  w.Safety(9, r.Safety[4]);
-}
+void WriteTorsion(const RowWriter& w, const ElemEndResult& r) { w.Group(7, r.EndForce[4], r.Stress[4], r.Safety[4]); }
 
-void WriteAxial(const RowWriter& w, const ElemEndResult& r) {
-  w.Value(16, r.EndForce[1]);
-  w.Value(17, r.Stress[1]);
-  w.Safety(18, r.Safety[1]);
-}
+void WriteAxial(const RowWriter& w, const ElemEndResult& r) { w.Group(16, r.EndForce[1], r.Stress[1], r.Safety[1]); }
 
 void WriteLengthAndBuckling(const RowWriter& w, const MemberRowInput& in) {
   w.Value(19, in.MemberLength);

@@ -1,5 +1,6 @@
 #include "frame/results/node_result_grid.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -53,10 +54,6 @@ void WriteNodeHeaders(const UnitLabels& u, bool reactionWithZ, FlexGridModel& gr
   for (const Header& h : headers) grid.SetTextMatrix(0, c++, std::string(h.text) + h.unit);
 }
 
-void Raise(double& slot, double v) {
-  if (v > slot) slot = v;
-}
-
 // The reaction texts of a supported node and what they add to the maxima.
 void ReactionTexts(const ResultSource& src, const NodeResult& r, bool withZ, NodeRow& row,
                    std::array<double, 10>& reactionMax) {
@@ -66,15 +63,15 @@ void ReactionTexts(const ResultSource& src, const NodeResult& r, bool withZ, Nod
   for (int d = 1; d <= 6; ++d) At(row.text, 8 + d) = ResultText(At(R, d), src.SigDigits);
 
   auto shown = [&row](int c) { return std::fabs(NumberOfText(At(row.text, c))); };
-  Raise(reactionMax[1], shown(8));
-  Raise(reactionMax[2], std::sqrt(R[1] * R[1] + R[2] * R[2] + R[3] * R[3]));
+  auto raise = [&reactionMax](int entry, double v) { At(reactionMax, entry) = std::max(At(reactionMax, entry), v); };
+  raise(1, shown(8));
+  raise(2, std::sqrt(R[1] * R[1] + R[2] * R[2] + R[3] * R[3]));
   for (int k = 0; k < 3; ++k) {
-    Raise(At(reactionMax, 3 + k), shown(9 + k));
-    Raise(At(reactionMax, 7 + k), shown(12 + k));
+    raise(3 + k, shown(9 + k));
+    raise(7 + k, shown(12 + k));
   }
-  double moment = std::sqrt(R[4] * R[4] + R[5] * R[5] + R[6] * R[6]);
-  if (moment < 1e-8) moment = 0;
-  Raise(reactionMax[6], moment);
+  const double moment = std::sqrt(R[4] * R[4] + R[5] * R[5] + R[6] * R[6]);
+  raise(6, moment < 1e-8 ? 0 : moment);
 }
 
 std::vector<NodeRow> NodeRows(const ResultSource& src, const ResultDisplayOptions& opt, ColumnWidths& widths,

@@ -101,8 +101,7 @@ void FillShowableResults(FrameDoc& doc, const ResultSource& src) {
 
   FillNodeResultGrid(src, opt, view.Maxima, g.GridNode);
   WriteMemberGridHeaders(src.Units.Labels, g.GridForce);
-  const ResultMaxima maxima = view.Maxima;  // the member grid writes into view
-  FillMemberResultGrid(src, opt, maxima, view, g.GridForce);
+  FillMemberResultGrid(src, opt, view.Maxima, view, g.GridForce);
 
   // Without joints the joint grid holds no rows, so that nothing of an
   // earlier model is left in it for the outputs to copy.

@@ -1,5 +1,6 @@
 #include "frame/results/result_maxima.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/document/frame_doc.h"
@@ -70,10 +71,6 @@ void LowerSafety(SafetyExtreme& rec, double s, const EndAt& at) {
   rec.Z = at.pos.Z;
 }
 
-void Raise(double& slot, double v) {
-  if (v > slot) slot = v;
-}
-
 void ScanEnd(const EndAt& at, int axialSign, ResultMaxima& m) {
   const ElemEndResult& r = at.r;
   RaiseExtreme(m.maxMyB, r.EndForce[5], at);
@@ -111,10 +108,11 @@ void ScanEnd(const EndAt& at, int axialSign, ResultMaxima& m) {
     if (sigma < s[7]) s[7] = sigma;
     if (sigma > s[6]) s[6] = sigma;
   }
-  Raise(s[1], std::fabs(r.Stress[4]));
-  for (int k = 1; k <= 3; ++k) {
-    Raise(s[static_cast<std::size_t>(7 + k)], std::fabs(r.EqStress[static_cast<std::size_t>(k)]));
-    Raise(s[static_cast<std::size_t>(10 + k)], std::fabs(r.CombStress[static_cast<std::size_t>(k)]));
+  auto raise = [&s](std::size_t entry, double v) { s[entry] = std::max(s[entry], std::fabs(v)); };
+  raise(1, r.Stress[4]);
+  for (std::size_t k = 1; k <= 3; ++k) {
+    raise(7 + k, r.EqStress[k]);
+    raise(10 + k, r.CombStress[k]);
   }
 }
 
@@ -149,7 +147,7 @@ double AllPatternsMaxDisplacement(const FrameDoc& doc, const ResultSource& src, 
     // In the length unit of the current pattern's results.
     const double toCurrent = src.Units.LengthFactor / other.Source->Units.LengthFactor;
     for (std::int32_t n = 1; n <= src.An->anNodeCount; ++n) {
-      Raise(largest, other.Source->NodeOfInput(n).Dabs * toCurrent);
+      largest = std::max(largest, other.Source->NodeOfInput(n).Dabs * toCurrent);
     }
   }
   return largest;

@@ -1,27 +1,19 @@
 #include "frame/results/result_text.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
 
 namespace frame {
 namespace {
 
-// Length in characters (not bytes) of a UTF-8 text: the widths count the
-// characters a grid shows.
-int CharCount(std::string_view text) {
-  int n = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  }
-  return n;
-}
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
+// Length in characters (not bytes): the widths count the characters a grid
+// shows.
+int CharCount(std::string_view text) { return static_cast<int>(basic::Len(text)); }
 
 }  // namespace
 
@@ -46,7 +38,7 @@ std::string AlignNumText(std::string_view text, int intWidth, int decWidth) {
     intPart = CharCount(std::string_view(out).substr(0, p));
   } else {
     intPart = CharCount(out);
-    if (decWidth > 0 && !EndsWith(out, "*") && !EndsWith(out, "-") && !EndsWith(out, "材")) out += ".0";
+    if (decWidth > 0 && !out.ends_with("*") && !out.ends_with("-") && !out.ends_with("材")) out += ".0";
   }
   if (intPart > intWidth) intPart = intWidth;
   return std::string(static_cast<std::size_t>(intWidth - intPart), ' ') + out;
@@ -88,6 +80,11 @@ int NodeNumberOfLabel(std::string_view text) {
     n = n * 10 + (text[i] - '0');
   }
   return n;
+}
+
+int ListNumberOfText(std::string_view text) {
+  const double v = NumberOfText(text);
+  return std::abs(v) < 32767.5 ? basic::CInt(v) : 0;
 }
 
 std::string ResultText(double value, int sigDigits) {

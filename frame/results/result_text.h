@@ -45,9 +45,14 @@ class ColumnWidths {
 // blank skipped; the empty text, "-", "*****" and the member marks give 0.
 double NumberOfText(std::string_view text);
 
-// The number in a node cell: after a leading "[" or a leading attention-flag
-// text ("[105]" gives 105, "A12" gives 12); 0 when no digit follows.
+// The number in a node cell: the run of digits that ends it, before a
+// closing "]" ("[105]" gives 105, "A12" and "1F12" give 12); 0 when the
+// cell does not end in a digit.
 int NodeNumberOfLabel(std::string_view text);
+
+// The node or member number a list or combo text names: its leading number
+// as a whole 16-bit number (halves to even); 0 for none or one beyond that.
+int ListNumberOfText(std::string_view text);
 
 // A value of the result grids: the significant-digit text of the program.
 std::string ResultText(double value, int sigDigits);

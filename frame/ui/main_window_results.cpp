@@ -11,9 +11,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "frame/document/frame_doc.h"
@@ -23,6 +21,7 @@
 #include "frame/results/result_grid_fill.h"
 #include "frame/results/result_text.h"
 #include "frame/shell/main_layout.h"
+#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
@@ -49,18 +48,11 @@ void SetCaption(QLabel* label, const std::string& text) { label->setText(QString
 
 std::string TextOf(const QComboBox* combo) { return combo->currentText().toStdString(); }
 
-// The number of a caption or cell as an Integer; one outside the Integer
-// range names no node or member and counts as 0.
-int NumberOf(const std::string& text) {
-  const double v = NumberOfText(text);
-  return std::abs(v) < std::numeric_limits<int>::max() ? static_cast<int>(v) : 0;
-}
-
 // The number in column 0 of a data row (0 for a header row or a grid
 // without that row).
 int RowNumber(const FlexGridModel& grid, int row) {
   if (row < grid.FixedRows() || row >= grid.Rows() || grid.Cols() < 1) return 0;
-  return NumberOf(grid.TextMatrix(row, 0));
+  return ListNumberOfText(grid.TextMatrix(row, 0));
 }
 
 // The current row's selection reaches from the last column to column 0,
@@ -131,7 +123,6 @@ int CheckedIndex(const std::array<QRadioButton*, 3>& options, int none) {
   return none;
 }
 
-std::int16_t BoxValue(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 }  // namespace
 
@@ -214,7 +205,7 @@ void Zenk3D12::ShowMaterialLabels() {
 
 void Zenk3D12::ComboZaiBetu_Click() {
   ResultSelection& sel = doc_.ResultPages.Sel;
-  sel.selZaiNo = NumberOf(TextOf(ComboZaiBetu));
+  sel.selZaiNo = ListNumberOfText(TextOf(ComboZaiBetu));
   if (sel.selZaiNo > 0) {
     FillMaterialResultGrid(doc_, sel.selZaiNo);
     FillMaterialCaptions(doc_, sel.selZaiNo);
@@ -341,14 +332,14 @@ void Zenk3D12::SelGridForce3Row(int elem) {
 }
 
 void Zenk3D12::LblMaxResultENo_Click(int Index) {
-  SelGridForceRow(NumberOf(LblMaxResultENo.at(static_cast<std::size_t>(Index))->text().toStdString()));
+  SelGridForceRow(ListNumberOfText(LblMaxResultENo.at(static_cast<std::size_t>(Index))->text().toStdString()));
 }
 
 // The diagram of the clicked maximum is the one the picture shows.
 void Zenk3D12::LblZaiBetuEno_Click(int Index) {
   const QLabel* label = LblZaiBetuEno.at(static_cast<std::size_t>(Index));
   ShowOneDiagram(doc_.Settings.ImgSet, Index);
-  SelGridForce3Row(NumberOf(label->text().toStdString()));
+  SelGridForce3Row(ListNumberOfText(label->text().toStdString()));
 }
 
 // ---- Popup of the result grids ------------------------------------------
@@ -369,7 +360,7 @@ void Zenk3D12::GridForce3_MouseDown(int Button, int, double, double) { ShowResul
 // ---- Choosers -----------------------------------------------------------
 
 void Zenk3D12::ComboShosai_Click() {
-  doc_.ShosaiElemNo = NumberOf(TextOf(ComboShosai));
+  doc_.ShosaiElemNo = ListNumberOfText(TextOf(ComboShosai));
   Dsp_Grid_Shosai();
   Dsp_Pic();
 }

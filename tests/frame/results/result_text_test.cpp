@@ -74,6 +74,15 @@ TEST(ResultText, NumbersOfCellAndLabelTexts) {
   } labels[] = {{"[105]", 105}, {"A12", 12}, {"12", 12}, {"注A7", 7}, {"1F12", 12}, {"X1Y12", 12},
                 {"A", 0},       {"", 0},     {"[", 0},   {"[]", 0}};
   for (const auto& c : labels) EXPECT_EQ(NodeNumberOfLabel(c.label), c.node) << c.label;
+
+  // List and combo texts name a whole 16-bit number; anything beyond names
+  // nothing rather than overflowing.
+  const struct {
+    const char* text;
+    int number;
+  } listed[] = {{"12", 12},   {" 7", 7},      {"6.5", 6},     {"7.5", 8},    {"-3", -3},
+                {"32767", 32767}, {"32768", 0}, {"-40000", 0}, {"", 0},       {"A12", 0}};
+  for (const auto& c : listed) EXPECT_EQ(ListNumberOfText(c.text), c.number) << c.text;
 }
 
 }  // namespace
