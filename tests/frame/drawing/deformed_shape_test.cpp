@@ -12,6 +12,7 @@
 #include "frame/analysis/run_state.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/projection.h"
+#include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
@@ -21,24 +22,16 @@ using platform::CanvasOp;
 using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
+using test::ExpectLabels;
+using test::ExpectLine;
+using test::kTol;
+using test::Label;
+using test::Seg;
 
-constexpr double kTol = 1e-9;
-constexpr VbColor kBlack = RGB(0, 0, 0);
 constexpr VbColor kRed = RGB(255, 0, 0);
 constexpr VbColor kGreen = RGB(0, 255, 0);
 constexpr VbColor kBlue = RGB(0, 0, 255);
 constexpr VbColor kGrey = RGB(200, 200, 200);
-
-struct Seg {
-  double x1, y1, x2, y2;
-};
-
-void ExpectSeg(const CanvasRecord& r, const Seg& s) {
-  EXPECT_NEAR(r.x1, s.x1, kTol);
-  EXPECT_NEAR(r.y1, s.y1, kTol);
-  EXPECT_NEAR(r.x2, s.x2, kTol);
-  EXPECT_NEAR(r.y2, s.y2, kTol);
-}
 
 // An L of two members seen along Y (picture x = X, y = Z), analysed with
 // member 1 cut in two:
@@ -107,9 +100,9 @@ TEST(DeformedShape, SegmentsBetweenDisplacedNodesToScale) {
   const auto lines = f.Lines();
   ASSERT_EQ(lines.size(), 3u);
   // The node of the largest displacement moves 6 V = 3.
-  ExpectSeg(lines[0], {0, 0, 0.75, 5});
-  ExpectSeg(lines[1], {0.75, 5, 1.5, 10});
-  ExpectSeg(lines[2], {1.5, 10, 10, 7});
+  ExpectLine(lines[0], {0, 0, 0.75, 5});
+  ExpectLine(lines[1], {0.75, 5, 1.5, 10});
+  ExpectLine(lines[2], {1.5, 10, 10, 7});
   for (const CanvasRecord& r : lines) {
     EXPECT_EQ(r.color, kBlack);
     EXPECT_EQ(r.state.drawWidth, 2);
@@ -135,7 +128,7 @@ TEST(DeformedShape, ReferenceDisplacementOfAllPatterns) {
     DrawDeformedShape(f.ctx);
     EXPECT_DOUBLE_EQ(f.Picture().DeformationScale, k.scale);
     ASSERT_EQ(f.Lines().size(), 3u);
-    ExpectSeg(f.Lines()[2], {k.scale, 10, 10, 10 - 2 * k.scale});
+    ExpectLine(f.Lines()[2], {k.scale, 10, 10, 10 - 2 * k.scale});
   }
 }
 
@@ -171,9 +164,9 @@ TEST(DeformedShape, ColouredMembersInPlaceWhenNotDisplaced) {
   EXPECT_EQ(f.Picture().DeformationScale, 0);
   const auto lines = f.Lines();
   ASSERT_EQ(lines.size(), 3u);
-  ExpectSeg(lines[0], {0, 0, 0, 5});
-  ExpectSeg(lines[1], {0, 5, 0, 10});
-  ExpectSeg(lines[2], {0, 10, 10, 10});
+  ExpectLine(lines[0], {0, 0, 0, 5});
+  ExpectLine(lines[1], {0, 5, 0, 10});
+  ExpectLine(lines[2], {0, 10, 10, 10});
   for (const CanvasRecord& r : lines) EXPECT_EQ(r.color, kGreen);  // no bending stress at all
 }
 
@@ -182,14 +175,14 @@ TEST(DeformedShape, SwitchedOffAndHiddenElementsAreLeftOut) {
   off.Results().ElemSection[2] = 0;
   DrawDeformedShape(off.ctx);
   ASSERT_EQ(off.Lines().size(), 2u);
-  ExpectSeg(off.Lines()[1], {1.5, 10, 10, 7});
+  ExpectLine(off.Lines()[1], {1.5, 10, 10, 7});
 
   Deformed grouped;
   grouped.doc.Settings.View.GroupDspOn = 1;
   grouped.doc.Settings.View.GroupElemIn[1] = 1;
   DrawDeformedShape(grouped.ctx);
   ASSERT_EQ(grouped.Lines().size(), 2u);
-  ExpectSeg(grouped.Lines()[1], {0.75, 5, 1.5, 10});
+  ExpectLine(grouped.Lines()[1], {0.75, 5, 1.5, 10});
 }
 
 TEST(DeformedShape, ColourScales) {
@@ -348,28 +341,15 @@ TEST(DeformedShape, AbnormalRunMarksTheNodes) {
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE("line " + std::to_string(i));
-    ExpectSeg(lines[i], expected[i].first);
+    ExpectLine(lines[i], expected[i].first);
     EXPECT_EQ(lines[i].color, expected[i].second);
     EXPECT_EQ(lines[i].state.drawWidth, 2);
   }
 
-  struct Number {
-    double x, y;
-    const char* text;
-    VbColor color;
-  };
-  const Number numbers[] = {{-0.3, 2.7, " 1 ", kRed},  {14.7, 12.7, " 2 ", kRed}, {14.7, 12.7, " 2 ", kRed},
-                            {9.7, -17.3, " 3 ", kRed}, {-0.3, 2.7, " 1 ", kBlack}, {-0.3, 12.7, " 2 ", kBlack},
-                            {9.7, 12.7, " 3 ", kBlack}};
-  const auto prints = f.Prints();
-  ASSERT_EQ(prints.size(), std::size(numbers));
-  for (std::size_t i = 0; i < prints.size(); ++i) {
-    SCOPED_TRACE("number " + std::to_string(i));
-    EXPECT_NEAR(prints[i].x1, numbers[i].x, kTol);
-    EXPECT_NEAR(prints[i].y1, numbers[i].y, kTol);
-    EXPECT_EQ(prints[i].text, numbers[i].text);
-    EXPECT_EQ(prints[i].color, numbers[i].color);
-  }
+  const std::vector<Label> numbers = {{-0.3, 2.7, " 1 ", kRed},  {14.7, 12.7, " 2 ", kRed}, {14.7, 12.7, " 2 ", kRed},
+                                     {9.7, -17.3, " 3 ", kRed}, {-0.3, 2.7, " 1 ", kBlack}, {-0.3, 12.7, " 2 ", kBlack},
+                                     {9.7, 12.7, " 3 ", kBlack}};
+  ExpectLabels(f.Prints(), numbers);
 }
 
 TEST(DeformedShape, AbnormalRunNumbersInBlackInAxialModeAndWithoutDisplacement) {

@@ -8,55 +8,24 @@
 
 #include "frame/drawing/layers.h"
 #include "frame/drawing/projection.h"
+#include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
 namespace {
 
 using platform::CanvasOp;
-using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
+using test::ExpectLabels;
+using test::ExpectLines;
+using test::kTol;
+using test::Label;
 using test::PictureFixture;
+using test::Seg;
 
-constexpr double kTol = 1e-9;
 constexpr VbColor kLineColor = RGB(10, 20, 30);
 constexpr VbColor kValueColor = RGB(200, 0, 0);
-constexpr VbColor kWhite = RGB(255, 255, 255);
-
-struct Seg {
-  double x1, y1, x2, y2;
-};
-
-void ExpectLines(const std::vector<CanvasRecord>& lines, const std::vector<Seg>& expected, VbColor color) {
-  ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE("line " + std::to_string(i));
-    EXPECT_NEAR(lines[i].x1, expected[i].x1, kTol);
-    EXPECT_NEAR(lines[i].y1, expected[i].y1, kTol);
-    EXPECT_NEAR(lines[i].x2, expected[i].x2, kTol);
-    EXPECT_NEAR(lines[i].y2, expected[i].y2, kTol);
-    EXPECT_EQ(lines[i].color, color);
-    EXPECT_EQ(lines[i].state.drawWidth, 1);
-  }
-}
-
-struct Text {
-  std::string text;
-  double x, y;
-  VbColor color;
-};
-
-void ExpectTexts(const std::vector<CanvasRecord>& texts, const std::vector<Text>& expected) {
-  ASSERT_EQ(texts.size(), expected.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    SCOPED_TRACE("text " + std::to_string(i));
-    EXPECT_EQ(texts[i].text, expected[i].text);
-    EXPECT_NEAR(texts[i].x1, expected[i].x, kTol);
-    EXPECT_NEAR(texts[i].y1, expected[i].y, kTol);
-    EXPECT_EQ(texts[i].state.foreColor, expected[i].color);
-  }
-}
 
 // V 2, zoom 1, font 10 pt, the view along Y (picture x = model x, picture
 // y = model z) unless a case turns it. A pen left wide by an earlier layer.
@@ -129,14 +98,14 @@ TEST(DimensionLines, OffsetOrModelPointsThenExtensionLinesAndDimensionLine) {
     f.doc.Picture.Terms = MakeViewTerms(row.azimuth, 0);
     f.Dim(row.p, row.len, row.type, row.val);
     DrawDimensionLines(f.ctx);
-    ExpectLines(f.Lines(), row.lines, kLineColor);
+    ExpectLines(f.Lines(), row.lines, {kLineColor, 1});
     // The value centred on the dimension line by its number of characters.
     const std::string value = row.val == 0 ? " 0" : " 10";
     const Seg& d = row.lines[2];
     const double n = static_cast<double>(value.size());
     const double x = (d.x1 + d.x2) / 2 - 0.06 * 10 * n * 2, y = (d.y1 + d.y2) / 2 + 0.04 * 10 * 2;
-    ExpectTexts(f.pic.RecordsOf(CanvasOp::Print),
-                {{"■■", x, y, kWhite}, {"■■", x + 1.6, y, kWhite}, {value, x, y, kValueColor}});
+    ExpectLabels(f.pic.RecordsOf(CanvasOp::Print),
+                 {{x, y, "■■", kWhite}, {x + 1.6, y, "■■", kWhite}, {x, y, value, kValueColor}});
   }
 }
 
@@ -163,8 +132,8 @@ TEST(DimensionLines, ValueTextWithUnitZoomAndSwitches) {
     DrawDimensionLines(f.ctx);
     const double n = static_cast<double>(row.text.size());  // ASCII only
     const double x = 10 - row.zoom * 0.06 * 10 * n * 2, y = 4 + row.zoom * 0.04 * 10 * 2;
-    ExpectTexts(f.pic.RecordsOf(CanvasOp::Print),
-                {{"■■", x, y, kWhite}, {"■■", x + row.zoom * 1.6, y, kWhite}, {row.text, x, y, kValueColor}});
+    ExpectLabels(f.pic.RecordsOf(CanvasOp::Print),
+                 {{x, y, "■■", kWhite}, {x + row.zoom * 1.6, y, "■■", kWhite}, {x, y, row.text, kValueColor}});
   }
 }
 
@@ -191,14 +160,14 @@ TEST(AttentionFlags, PennantAndTextAtEachFlaggedNode) {
     const char* name;
     std::string size;
     std::vector<Seg> lines;
-    Text text;
+    Label text;
   };
   constexpr VbColor kFlag = RGB(0, 128, 255);
   const std::vector<Row> rows = {
-      {"size 5: unit 2", "5", {{10, 20, 11.5, 32}, {11, 28, 16, 30}, {11.5, 32, 16, 30}}, {"A1", 16, 33, kFlag}},
-      {"size 2.5: unit 1", "2.5", {{10, 20, 10.75, 26}, {10.5, 24, 13, 25}, {10.75, 26, 13, 25}}, {"A1", 13, 26.5, kFlag}},
-      {"size 0 collapses onto the node", "0", {{10, 20, 10, 20}, {10, 20, 10, 20}, {10, 20, 10, 20}}, {"A1", 10, 20, kFlag}},
-      {"no number collapses too", "abc", {{10, 20, 10, 20}, {10, 20, 10, 20}, {10, 20, 10, 20}}, {"A1", 10, 20, kFlag}},
+      {"size 5: unit 2", "5", {{10, 20, 11.5, 32}, {11, 28, 16, 30}, {11.5, 32, 16, 30}}, {16, 33, "A1", kFlag}},
+      {"size 2.5: unit 1", "2.5", {{10, 20, 10.75, 26}, {10.5, 24, 13, 25}, {10.75, 26, 13, 25}}, {13, 26.5, "A1", kFlag}},
+      {"size 0 collapses onto the node", "0", {{10, 20, 10, 20}, {10, 20, 10, 20}, {10, 20, 10, 20}}, {10, 20, "A1", kFlag}},
+      {"no number collapses too", "abc", {{10, 20, 10, 20}, {10, 20, 10, 20}, {10, 20, 10, 20}}, {10, 20, "A1", kFlag}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -210,8 +179,8 @@ TEST(AttentionFlags, PennantAndTextAtEachFlaggedNode) {
       f.doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {5.0 * n, 10.0 * n};
     }
     DrawAttentionFlags(f.ctx);
-    ExpectLines(f.Lines(), row.lines, kFlag);
-    ExpectTexts(f.pic.RecordsOf(CanvasOp::Print), {row.text});
+    ExpectLines(f.Lines(), row.lines, {kFlag, 1});
+    ExpectLabels(f.pic.RecordsOf(CanvasOp::Print), {row.text});
   }
 }
 

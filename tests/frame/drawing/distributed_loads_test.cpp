@@ -9,6 +9,7 @@
 
 #include "frame/drawing/layers.h"
 #include "frame/drawing/projection.h"
+#include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
@@ -18,41 +19,15 @@ using platform::CanvasOp;
 using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
+using test::ExpectLabels;
+using test::ExpectLines;
+using test::kTol;
+using test::Label;
+using test::Seg;
 
-constexpr double kTol = 1e-9;
 const double kCos30 = std::sqrt(3.0) / 2;
 constexpr VbColor kDistColor = RGB(10, 20, 30);
 constexpr VbColor kTrapColor = RGB(200, 100, 50);
-
-struct Seg {
-  double x1, y1, x2, y2;
-};
-
-void ExpectLines(const std::vector<CanvasRecord>& lines, const std::vector<Seg>& expected) {
-  ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE("line " + std::to_string(i));
-    EXPECT_NEAR(lines[i].x1, expected[i].x1, kTol);
-    EXPECT_NEAR(lines[i].y1, expected[i].y1, kTol);
-    EXPECT_NEAR(lines[i].x2, expected[i].x2, kTol);
-    EXPECT_NEAR(lines[i].y2, expected[i].y2, kTol);
-  }
-}
-
-struct Label {
-  double x, y;
-  std::string text;
-};
-
-void ExpectLabels(const std::vector<CanvasRecord>& prints, const std::vector<Label>& expected) {
-  ASSERT_EQ(prints.size(), expected.size());
-  for (std::size_t i = 0; i < prints.size(); ++i) {
-    SCOPED_TRACE("label " + std::to_string(i));
-    EXPECT_NEAR(prints[i].x1, expected[i].x, kTol);
-    EXPECT_NEAR(prints[i].y1, expected[i].y, kTol);
-    EXPECT_EQ(prints[i].text, expected[i].text);
-  }
-}
 
 // Member 1 from node 1 (0, 0, 0) to node 2 (10, 0, 0), seen along Y from
 // 30 degrees above (a Z offset shows as cos 30°, a Y offset as sin 30°),

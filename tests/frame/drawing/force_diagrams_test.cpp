@@ -16,56 +16,24 @@
 #include "frame/drawing/layers.h"
 #include "frame/results/result_grid_fill.h"
 #include "tests/frame/analysis/cantilever_model.h"
+#include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/result_picture_fixture.h"
 
 namespace frame {
 namespace {
 
 using platform::CanvasOp;
-using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
+using test::ExpectLabels;
+using test::ExpectLines;
+using test::kTol;
 using test::ResultPictureFixture;
 
-constexpr double kTol = 1e-9;
-constexpr VbColor kBlack = RGB(0, 0, 0);
 constexpr VbColor kRed = RGB(255, 0, 0);
 constexpr VbColor kBlue = RGB(0, 0, 255);
 constexpr VbColor kMagenta = RGB(255, 0, 255);
 constexpr VbColor kCyan = RGB(0, 200, 200);
-
-struct Seg {
-  double x1, y1, x2, y2;
-  VbColor color;
-};
-
-void ExpectLines(const std::vector<CanvasRecord>& lines, const std::vector<Seg>& expected) {
-  ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE("line " + std::to_string(i));
-    EXPECT_NEAR(lines[i].x1, expected[i].x1, kTol);
-    EXPECT_NEAR(lines[i].y1, expected[i].y1, kTol);
-    EXPECT_NEAR(lines[i].x2, expected[i].x2, kTol);
-    EXPECT_NEAR(lines[i].y2, expected[i].y2, kTol);
-    EXPECT_EQ(lines[i].color, expected[i].color);
-  }
-}
-
-struct Label {
-  std::string text;
-  double x, y;
-};
-
-void ExpectLabels(const std::vector<CanvasRecord>& prints, const std::vector<Label>& expected, VbColor color) {
-  ASSERT_EQ(prints.size(), expected.size());
-  for (std::size_t i = 0; i < prints.size(); ++i) {
-    SCOPED_TRACE("label " + std::to_string(i));
-    EXPECT_EQ(prints[i].text, expected[i].text);
-    EXPECT_NEAR(prints[i].x1, expected[i].x, kTol);
-    EXPECT_NEAR(prints[i].y1, expected[i].y, kTol);
-    EXPECT_EQ(prints[i].state.foreColor, color);
-  }
-}
 
 // Which diagram a case draws, and the local axis its ordinates follow.
 enum class Kind { My, Mz, Sy, Sz };
@@ -152,7 +120,7 @@ TEST(ForceDiagrams, EachDiagramDrawsItsOrdinatesClosingLinesAndValues) {
                                        {1000, 0, 1000, 250, kMagenta},
                                        {1500, 150, 2000, 50, c.line},
                                        {2000, 0, 2000, 50, kMagenta}});
-    ExpectLabels(f.Of(CanvasOp::Print), {{" 100", 1000, 250}, {" 20", 2000, 50}, {" 60", 1500, 150}}, c.value);
+    ExpectLabels(f.Of(CanvasOp::Print), {{1000, 250, " 100"}, {2000, 50, " 20"}, {1500, 150, " 60"}}, c.value);
     EXPECT_EQ(f.Of(CanvasOp::Line)[0].state.drawWidth, 1);
   }
 }
@@ -169,7 +137,7 @@ TEST(ForceDiagrams, AMemberOfOneSegmentClosesBothEndsAndLabelsBoth) {
     ExpectLines(f.Of(CanvasOp::Line),
                 {{1000, 250, 2000, 50, c.line}, {1000, 0, 1000, 250, kMagenta}, {2000, 0, 2000, 50, kMagenta}});
     const std::string s = c.symbol;
-    ExpectLabels(f.Of(CanvasOp::Print), {{s + "100", 1000, 250}, {s + "20", 2000, 50}}, kBlack);
+    ExpectLabels(f.Of(CanvasOp::Print), {{1000, 250, s + "100"}, {2000, 50, s + "20"}}, kBlack);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "frame/drawing/layers.h"
 #include "frame/drawing/load_pens.h"
 #include "frame/drawing/projection.h"
+#include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
@@ -20,9 +21,9 @@ using platform::CanvasOp;
 using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
+using test::kTol;
 using test::PictureFixture;
 
-constexpr double kTol = 1e-9;
 constexpr VbColor kForceColor = RGB(10, 20, 255);  // from "10.5", "20", "300"
 constexpr VbColor kMomentColor = RGB(0, 160, 0);
 
@@ -68,26 +69,19 @@ struct Loads : PictureFixture {
   }
 };
 
-struct Seg {
+// A line between two picture points, as the arrows are built.
+struct Span {
   Pt from, to;
 };
 
-void ExpectSeg(const CanvasRecord& r, const Seg& s, VbColor color, int width) {
+void ExpectSpan(const CanvasRecord& r, const Span& s, VbColor color, int width) {
   EXPECT_EQ(r.op, CanvasOp::Line);
-  EXPECT_NEAR(r.x1, s.from.x, kTol);
-  EXPECT_NEAR(r.y1, s.from.y, kTol);
-  EXPECT_NEAR(r.x2, s.to.x, kTol);
-  EXPECT_NEAR(r.y2, s.to.y, kTol);
-  EXPECT_EQ(r.color, color);
-  EXPECT_EQ(r.state.drawWidth, width);
+  test::ExpectLine(r, {s.from.x, s.from.y, s.to.x, s.to.y, color, width});
 }
 
 void ExpectText(const CanvasRecord& r, const std::string& text, Pt at, VbColor color) {
   EXPECT_EQ(r.op, CanvasOp::Print);
-  EXPECT_EQ(r.text, text);
-  EXPECT_NEAR(r.x1, at.x, kTol);
-  EXPECT_NEAR(r.y1, at.y, kTol);
-  EXPECT_EQ(r.state.foreColor, color);
+  test::ExpectLabel(r, {at.x, at.y, text, color});
 }
 
 TEST(LoadScale, SymbolSizeGivesUnitAndPen) {
@@ -173,14 +167,14 @@ TEST(PointLoads, ArrowsWithTheirTipAtTheNode) {
   const Pt N = f.At(n, 0, 0, 0);
   const double u = 2;
   // Fx > 0: on the -X side pointing +X; Fy < 0: on the +Y side.
-  const std::vector<Seg> expected = {
+  const std::vector<Span> expected = {
       {N, f.At(n, -4.5 * u, 0, 1.5 * u)},  {N, f.At(n, -4.5 * u, 0, -1.5 * u)},  {N, f.At(n, -9 * u, 0, 0)},
       {N, f.At(n, 0, 4.5 * u, -1.5 * u)},  {N, f.At(n, 0, 4.5 * u, 1.5 * u)},   {N, f.At(n, 0, 9 * u, 0)},
       {N, {N.x - u, N.y - 3 * u}},         {N, {N.x + u, N.y - 3 * u}},         {N, {N.x, N.y - 6 * u}},
   };
   for (std::size_t i = 0; i < rec.size(); ++i) {
     SCOPED_TRACE("line " + std::to_string(i));
-    ExpectSeg(rec[i], expected[i], kForceColor, 4);
+    ExpectSpan(rec[i], expected[i], kForceColor, 4);
   }
 }
 
@@ -322,8 +316,8 @@ TEST(MomentLoads, CouplesTurnByTheRightHandRule) {
         return f.At(n, (s * S[0] + d * D[0]) * u, (s * S[1] + d * D[1]) * u, (s * S[2] + d * D[2]) * u);
       };
       const Pt tip1 = at(4 * r, 4 * a), tip2 = at(-4 * r, -4 * a);
-      const Seg lines[] = {
-          minus ? Seg{at(-4 * a, 0), at(4 * a, 0)} : Seg{at(4 * a, 0), at(-4 * a, 0)},
+      const Span lines[] = {
+          minus ? Span{at(-4 * a, 0), at(4 * a, 0)} : Span{at(4 * a, 0), at(-4 * a, 0)},
           {at(4 * r, 0), tip1},
           {at(5 * r, 2 * a), tip1},
           {at(3 * r, 2 * a), tip1},
@@ -331,9 +325,9 @@ TEST(MomentLoads, CouplesTurnByTheRightHandRule) {
           {at(-3 * r, -2 * a), tip2},
           {at(-5 * r, -2 * a), tip2},
       };
-      for (std::size_t i = 0; i < 4; ++i) ExpectSeg(rec[i], lines[i], kMomentColor, 4);
+      for (std::size_t i = 0; i < 4; ++i) ExpectSpan(rec[i], lines[i], kMomentColor, 4);
       ExpectText(rec[4], LoadLabelText(value, true, "(N･mm)"), tip1, kMomentColor);
-      for (std::size_t i = 4; i < 7; ++i) ExpectSeg(rec[i + 1], lines[i], kMomentColor, 4);
+      for (std::size_t i = 4; i < 7; ++i) ExpectSpan(rec[i + 1], lines[i], kMomentColor, 4);
     }
   }
 }
@@ -385,7 +379,7 @@ TEST(LoadScale, PassDrawsPointLoadsAtTheFittedNodes) {
     if (r.color == kForceColor) arrows.push_back(r);
   }
   ASSERT_EQ(arrows.size(), 3u);
-  ExpectSeg(arrows[2], {{10, 0}, {10, -6 * u}}, kForceColor, 2);
+  ExpectSpan(arrows[2], {{10, 0}, {10, -6 * u}}, kForceColor, 2);
 }
 
 }  // namespace

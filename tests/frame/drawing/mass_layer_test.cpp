@@ -10,6 +10,7 @@
 #include "common/basic/basic_error.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/projection.h"
+#include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
@@ -19,8 +20,10 @@ using platform::CanvasOp;
 using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
+using test::ExpectLines;
+using test::kTol;
+using test::Seg;
 
-constexpr double kTol = 1e-9;
 const double kCos30 = std::sqrt(3.0) / 2;
 constexpr VbColor kMassColor = RGB(0, 128, 255);
 
@@ -123,24 +126,11 @@ TEST(MassLayer, ArrowsLeaveTheNodeAlongTheirForces) {
   f.AsLoads({"0.5", "", "-1"}, 980.665);
   DrawMasses(f.ctx);
   const double c = kCos30;
-  struct Seg {
-    double x1, y1, x2, y2;
-  };
   // X: tip at node + 9ru along X, barbs from the tip; Z: tip 6ru up the
   // picture (here down), barbs 3ru back and ru wide.
-  const Seg expected[] = {{11, 0, 6.5, 1.5 * c}, {11, 0, 6.5, -1.5 * c}, {2, 0, 11, 0},
-                          {2, -12, 4, -6},       {2, -12, 0, -6},         {2, 0, 2, -12}};
-  const auto lines = f.Lines();
-  ASSERT_EQ(lines.size(), std::size(expected));
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE("line " + std::to_string(i));
-    EXPECT_NEAR(lines[i].x1, expected[i].x1, kTol);
-    EXPECT_NEAR(lines[i].y1, expected[i].y1, kTol);
-    EXPECT_NEAR(lines[i].x2, expected[i].x2, kTol);
-    EXPECT_NEAR(lines[i].y2, expected[i].y2, kTol);
-    EXPECT_EQ(lines[i].state.drawWidth, 2);
-    EXPECT_EQ(lines[i].color, kMassColor);
-  }
+  const std::vector<Seg> expected = {{11, 0, 6.5, 1.5 * c}, {11, 0, 6.5, -1.5 * c}, {2, 0, 11, 0},
+                                     {2, -12, 4, -6},       {2, -12, 0, -6},         {2, 0, 2, -12}};
+  ExpectLines(f.Lines(), expected, {kMassColor, 2});
   const auto prints = f.Prints();
   ASSERT_EQ(prints.size(), 2u);
   EXPECT_EQ(prints[0].text, " 490(N)");

@@ -25,7 +25,6 @@ using test::PictureFixture;
 using VorMindCom::Vec3;
 
 constexpr double kTol = 1e-9;
-constexpr VbColor kWhite = RGB(255, 255, 255);
 constexpr VbColor kMagenta = RGB(255, 0, 255);
 constexpr VbColor kRed = RGB(255, 0, 0);
 constexpr VbColor kGreen = RGB(0, 255, 0);

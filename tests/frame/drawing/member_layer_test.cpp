@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/drawing/layers.h"
+#include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
@@ -20,28 +21,14 @@ using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
 using test::PictureFixture;
+using test::Seg;
 
 constexpr VbColor kHi = RGB(0, 128, 255);
 constexpr VbColor kGrey = RGB(200, 200, 200);
-constexpr VbColor kBlack = RGB(0, 0, 0);
 
-struct Seg {
-  double x1, y1, x2, y2;
-  VbColor color;
-  int width;
-};
-
-void ExpectLines(const std::vector<CanvasRecord>& lines, const std::vector<Seg>& expected) {
-  ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE("line " + std::to_string(i));
-    EXPECT_DOUBLE_EQ(lines[i].x1, expected[i].x1);
-    EXPECT_DOUBLE_EQ(lines[i].y1, expected[i].y1);
-    EXPECT_DOUBLE_EQ(lines[i].x2, expected[i].x2);
-    EXPECT_DOUBLE_EQ(lines[i].y2, expected[i].y2);
-    EXPECT_EQ(lines[i].color, expected[i].color);
-    EXPECT_EQ(lines[i].state.drawWidth, expected[i].width);
-  }
+// Member lines must be the same doubles as expected, not merely close.
+void ExpectSameLines(const std::vector<CanvasRecord>& lines, const std::vector<Seg>& expected) {
+  test::ExpectLines(lines, expected, {}, test::kSameDouble);
 }
 
 // Nodes placed straight at picture positions; a line width factor of 2, so
@@ -103,7 +90,7 @@ TEST(MemberLayer, BaseColourFollowsPaleAndMaterialSettings) {
     f.doc.Settings.ImgSet.ChkElemCol = r.pale;
     f.in.ChkZaiImg1 = r.truss;
     f.doc.Settings.MainPage.ChkZaiImg2 = r.colours;
-    ExpectLines(f.Draw(), {{5, 1, -5, 2, r.expected, 2}});
+    ExpectSameLines(f.Draw(), {{5, 1, -5, 2, r.expected, 2}});
   }
 }
 
@@ -114,10 +101,10 @@ TEST(MemberLayer, LineRunsFromTheEndFurtherRight) {
   f.Member(right, left);   // already from the right
   f.Member(left, above);   // same X: start to end
   f.Member(above, above);  // one node: a line of no length at it
-  ExpectLines(f.Draw(), {{6, 3, -4, 0, kBlack, 2},
-                         {6, 3, -4, 0, kBlack, 2},
-                         {-4, 0, -4, 7, kBlack, 2},
-                         {-4, 7, -4, 7, kBlack, 2}});
+  ExpectSameLines(f.Draw(), {{6, 3, -4, 0, kBlack, 2},
+                             {6, 3, -4, 0, kBlack, 2},
+                             {-4, 0, -4, 7, kBlack, 2},
+                             {-4, 7, -4, 7, kBlack, 2}});
 }
 
 TEST(MemberLayer, MembersOutsideTheGroupOrWithoutNodes) {
@@ -143,7 +130,7 @@ TEST(MemberLayer, MembersOutsideTheGroupOrWithoutNodes) {
     f.in.Pages = {0, 4, 0, 0};
     f.in.ElemGridRow = 1;
     f.doc.Grids.GridZenk.SetTextMatrix(1, 0, "1");
-    ExpectLines(f.Draw(), r.expected);
+    ExpectSameLines(f.Draw(), r.expected);
   }
 
   Members f;  // in the group: a node number outside the model hides it
@@ -154,7 +141,7 @@ TEST(MemberLayer, MembersOutsideTheGroupOrWithoutNodes) {
   f.Member(2, 1);
   f.doc.Settings.View.GroupDspOn = 1;
   for (int e = 1; e <= 3; ++e) f.doc.Settings.View.GroupElemIn[e] = 1;
-  ExpectLines(f.Draw(), {{3, 0, -3, 0, kBlack, 2}});
+  ExpectSameLines(f.Draw(), {{3, 0, -3, 0, kBlack, 2}});
 }
 
 TEST(MemberLayer, GridLineViewGreysMembersOutsideThePlane) {
@@ -164,10 +151,10 @@ TEST(MemberLayer, GridLineViewGreysMembersOutsideThePlane) {
   f.in.Pages = {1, 0, 2, 1};
   f.doc.ResultPages.ToriElemFlag[2] = 1;
   f.in.ResultsShownFlg = 1;  // uncoloured results: members keep their base line
-  ExpectLines(f.Draw(), {{4, 0, 0, 0, kGrey, 2}, {4, 2, 0, 2, kBlack, 2}});
+  ExpectSameLines(f.Draw(), {{4, 0, 0, 0, kGrey, 2}, {4, 2, 0, 2, kBlack, 2}});
 
   f.in.Pages.TabShosai = 0;  // the member page shows every member in its colour
-  ExpectLines(f.Draw(), {{4, 0, 0, 0, kBlack, 2}, {4, 2, 0, 2, kBlack, 2}});
+  ExpectSameLines(f.Draw(), {{4, 0, 0, 0, kBlack, 2}, {4, 2, 0, 2, kBlack, 2}});
 }
 
 TEST(MemberLayer, ColouredResultsLeaveTheLineToTheOverlay) {
@@ -197,7 +184,7 @@ TEST(MemberLayer, ColouredResultsLeaveTheLineToTheOverlay) {
     if (r.baseLine) expected.push_back({4, 0, 0, 0, kBlack, 2});
     if (r.baseLine) expected.push_back({4, 2, 0, 2, kBlack, 2});
     expected.push_back({4, 2, 0, 2, kHi, 6});  // the highlight stays
-    ExpectLines(f.Draw(), expected);
+    ExpectSameLines(f.Draw(), expected);
   }
 }
 
@@ -324,7 +311,7 @@ TEST(MemberLayer, EachSelectionHighlightsItsMember) {
       std::vector<Seg> expected{{4, 0, 0, 0, kBlack, 2}, {8, 1, 2, 5, kBlack, 2}};
       if (on) expected.push_back({8, 1, 2, 5, kHi, 6});
       expected.push_back({4, -3, 0, -3, kBlack, 2});
-      ExpectLines(lines, expected);
+      ExpectSameLines(lines, expected);
     }
   }
 }
@@ -334,7 +321,7 @@ TEST(MemberLayer, NoMaterialChosenHighlightsNothing) {
   f.Member(f.At(0, 0), f.At(4, 0), 0);
   f.in.ChkZaiBetuImg = 1;
   f.in.Pages = {1, 0, 3, 0};
-  ExpectLines(f.Draw(), {{4, 0, 0, 0, kGrey, 2}});
+  ExpectSameLines(f.Draw(), {{4, 0, 0, 0, kGrey, 2}});
 }
 
 TEST(MemberLayer, EverySelectionDrawsItsOwnHighlight) {
@@ -345,10 +332,10 @@ TEST(MemberLayer, EverySelectionDrawsItsOwnHighlight) {
   f.doc.Grids.GridZenk.SetTextMatrix(1, 0, "1");
   f.in.MultiElemSelCount = 2;
   f.in.MultiElemSelFlag[1] = 1;
-  ExpectLines(f.Draw(), {{4, 0, 0, 0, kBlack, 2}, {4, 0, 0, 0, kHi, 6}, {4, 0, 0, 0, kHi, 6}});
+  ExpectSameLines(f.Draw(), {{4, 0, 0, 0, kBlack, 2}, {4, 0, 0, 0, kHi, 6}, {4, 0, 0, 0, kHi, 6}});
 
   f.in.ElemGridRow = 7;  // a row the grid does not have names no member
-  ExpectLines(f.Draw(), {{4, 0, 0, 0, kBlack, 2}, {4, 0, 0, 0, kHi, 6}});
+  ExpectSameLines(f.Draw(), {{4, 0, 0, 0, kBlack, 2}, {4, 0, 0, 0, kHi, 6}});
 }
 
 TEST(MemberLayer, InsertionPointCircleWithoutMembers) {
@@ -407,7 +394,7 @@ TEST(MemberLayer, CopyMovePlaneIncludesEndsWithinTheTolerance) {
     f.in.CopyMoveBaseNode = 0;
     std::vector<Seg> expected;
     if (r.inPlane) expected.push_back({5, 1, 0, 0, kHi, 6});
-    ExpectLines(f.Draw(), expected);
+    ExpectSameLines(f.Draw(), expected);
   }
 }
 
@@ -437,7 +424,7 @@ TEST(MemberLayer, PassDrawsMembersFromTheirProjectedNodes) {
   for (const CanvasRecord& r : f.Lines()) {
     if (r.color == kBlack || r.color == kHi) lines.push_back(r);
   }
-  ExpectLines(lines, {{10, 4, 0, 0, kBlack, 1}, {10, 4, 0, 0, kHi, 3}});
+  ExpectSameLines(lines, {{10, 4, 0, 0, kBlack, 1}, {10, 4, 0, 0, kHi, 3}});
 }
 
 }  // namespace

@@ -19,9 +19,7 @@ using platform::VbColor;
 using test::PictureFixture;
 
 constexpr double kTol = 1e-9;
-constexpr VbColor kBlack = RGB(0, 0, 0);
 constexpr VbColor kGrey = RGB(200, 200, 200);
-constexpr VbColor kWhite = RGB(255, 255, 255);
 constexpr VbColor kHighlight = RGB(255, 0, 128);
 constexpr int kW = 2;              // line width factor
 constexpr double kFontSize = 10;   // points

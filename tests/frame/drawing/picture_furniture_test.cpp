@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/drawing/projection.h"
+#include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
@@ -19,35 +20,16 @@ using platform::CanvasOp;
 using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
+using test::ExpectLines;
+using test::kTol;
 using test::PictureFixture;
+using test::Seg;
 
-constexpr double kTol = 1e-9;
 const double kCos30 = std::sqrt(3.0) / 2;
 
 constexpr VbColor kRed = RGB(255, 0, 0);
 constexpr VbColor kGreen = RGB(0, 255, 0);
 constexpr VbColor kBlue = RGB(0, 0, 255);
-
-struct Seg {
-  double x1, y1, x2, y2;
-  VbColor color;
-};
-
-void ExpectLine(const CanvasRecord& r, const Seg& s) {
-  EXPECT_NEAR(r.x1, s.x1, kTol);
-  EXPECT_NEAR(r.y1, s.y1, kTol);
-  EXPECT_NEAR(r.x2, s.x2, kTol);
-  EXPECT_NEAR(r.y2, s.y2, kTol);
-  EXPECT_EQ(r.color, s.color);
-}
-
-void ExpectLines(const std::vector<CanvasRecord>& lines, const std::vector<Seg>& expected) {
-  ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE("line " + std::to_string(i));
-    ExpectLine(lines[i], expected[i]);
-  }
-}
 
 // Two nodes 10 apart along X in a square picture, seen from 30 degrees
 // above: the picture spans x -1..11 and y 6..-6 whatever the elevation.

@@ -14,34 +14,18 @@
 
 #include "frame/drawing/layers.h"
 #include "platform/core/recording_canvas.h"
+#include "tests/frame/drawing/canvas_expect.h"
 
 namespace frame {
 namespace {
 
 using platform::CanvasOp;
-using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
+using test::ExpectLabels;
+using test::Label;
 
-constexpr double kTol = 1e-9;
-constexpr VbColor kBlack = RGB(0, 0, 0);
 constexpr VbColor kGrey = RGB(200, 200, 200);
-
-struct Text {
-  std::string text;
-  double x, y;
-};
-
-void ExpectTexts(const std::vector<CanvasRecord>& texts, const std::vector<Text>& expected) {
-  ASSERT_EQ(texts.size(), expected.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    SCOPED_TRACE("text " + std::to_string(i));
-    EXPECT_EQ(texts[i].text, expected[i].text);
-    EXPECT_NEAR(texts[i].x1, expected[i].x, kTol);
-    EXPECT_NEAR(texts[i].y1, expected[i].y, kTol);
-    EXPECT_EQ(texts[i].state.foreColor, kBlack);
-  }
-}
 
 // A beam 1-2 cut in two (inner node 4 at its middle) and a member 2-3
 // without material, in mm and N, seen along Y: picture x = model x,
@@ -149,9 +133,9 @@ TEST(ResultClosing, AxialForceValuesOnTheSegmentsColouredByAxialForce) {
     f.End(2, 1).EndForce[1] = row.fx;
     f.End(2, 2).EndForce[1] = 99;  // the end-2 force is not shown
     DrawAxialForceValue(f.ctx, f.Source(), 2, {0, 0}, {10, 4});
-    std::vector<Text> expected;
-    for (const std::string& t : row.printed) expected.push_back({t, 5, 2});
-    ExpectTexts(f.pic.RecordsOf(CanvasOp::Print), expected);
+    std::vector<Label> expected;
+    for (const std::string& t : row.printed) expected.push_back({5, 2, t});
+    ExpectLabels(f.pic.RecordsOf(CanvasOp::Print), expected, kBlack);
   }
 }
 
@@ -209,17 +193,17 @@ TEST(ResultClosing, DisplacementValuesAtTheDisplacedNodes) {
     const char* name;
     double scale;
     std::int16_t inner, unit, mark, deflection, group;
-    std::vector<Text> printed;
+    std::vector<Label> printed;
   };
   const std::vector<Row> rows = {
-      {"input nodes", 10, 0, 0, 0, 0, 0, {{" 1.25", 1000, 1012.5}, {" 2.24", 1010, -20}, {" 0", 0, 0}}},
+      {"input nodes", 10, 0, 0, 0, 0, 0, {{1000, 1012.5, " 1.25"}, {1010, -20, " 2.24"}, {0, 0, " 0"}}},
       {"inner nodes too", 10, 1, 0, 0, 0, 0,
-       {{" 0.5", 500, -5}, {" 1.25", 1000, 1012.5}, {" 2.24", 1010, -20}, {" 0", 0, 0}}},
+       {{500, -5, " 0.5"}, {1000, 1012.5, " 1.25"}, {1010, -20, " 2.24"}, {0, 0, " 0"}}},
       {"undeformed places", 0, 1, 0, 0, 0, 0,
-       {{" 0.5", 500, 0}, {" 1.25", 1000, 1000}, {" 2.24", 1000, 0}, {" 0", 0, 0}}},
-      {"unit and symbol", 10, 0, 1, 1, 0, 0, {{"δ=1.25(mm)", 1000, 1012.5}, {"δ=2.24(mm)", 1010, -20}, {"δ=0(mm)", 0, 0}}},
-      {"in cm", 10, 0, 1, 0, 1, 0, {{" 0.125(cm)", 1000, 1012.5}, {" 0.224(cm)", 1010, -20}, {" 0(cm)", 0, 0}}},
-      {"group of node 2", 10, 1, 0, 0, 0, 1, {{" 2.24", 1010, -20}}},
+       {{500, 0, " 0.5"}, {1000, 1000, " 1.25"}, {1000, 0, " 2.24"}, {0, 0, " 0"}}},
+      {"unit and symbol", 10, 0, 1, 1, 0, 0, {{1000, 1012.5, "δ=1.25(mm)"}, {1010, -20, "δ=2.24(mm)"}, {0, 0, "δ=0(mm)"}}},
+      {"in cm", 10, 0, 1, 0, 1, 0, {{1000, 1012.5, " 0.125(cm)"}, {1010, -20, " 0.224(cm)"}, {0, 0, " 0(cm)"}}},
+      {"group of node 2", 10, 1, 0, 0, 0, 1, {{1010, -20, " 2.24"}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -241,7 +225,7 @@ TEST(ResultClosing, DisplacementValuesAtTheDisplacedNodes) {
     NodeResult& n4 = f.NodeRes(4);
     n4.Dz = -0.5, n4.Dabs = 0.5;
     DrawResultClosingSteps(f.ctx);
-    ExpectTexts(f.pic.RecordsOf(CanvasOp::Print), row.printed);
+    ExpectLabels(f.pic.RecordsOf(CanvasOp::Print), row.printed, kBlack);
     EXPECT_EQ(f.pic.ForeColor(), kBlack);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/drawing/layers.h"
+#include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/result_picture_fixture.h"
 
 namespace frame {
@@ -16,17 +17,17 @@ using platform::CanvasOp;
 using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
+using test::ExpectLabel;
+using test::ExpectLines;
+using test::kTol;
 using test::ResultPictureFixture;
+using test::Seg;
 
-constexpr double kTol = 1e-9;
 constexpr VbColor kForceColor = RGB(255, 128, 0);
 constexpr VbColor kMomentColor = RGB(0, 128, 0);
 constexpr VbColor kMagenta = RGB(255, 0, 255);
 constexpr VbColor kBlue = RGB(0, 0, 255);
 
-struct Seg {
-  double x1, y1, x2, y2;
-};
 struct Pt {
   double x, y;
 };
@@ -49,18 +50,11 @@ struct Reactions : ResultPictureFixture {
   Pt N() const { return {doc.Picture.NodePic[1].X, doc.Picture.NodePic[1].Y}; }
 };
 
-void ExpectLinesFrom(const std::vector<CanvasRecord>& lines, Pt n, const std::vector<Seg>& expected, VbColor color,
+// The lines as offsets from the node n, all in one pen.
+void ExpectLinesFrom(const std::vector<CanvasRecord>& lines, Pt n, std::vector<Seg> offsets, VbColor color,
                      int width) {
-  ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE("line " + std::to_string(i));
-    EXPECT_NEAR(lines[i].x1, n.x + expected[i].x1, kTol);
-    EXPECT_NEAR(lines[i].y1, n.y + expected[i].y1, kTol);
-    EXPECT_NEAR(lines[i].x2, n.x + expected[i].x2, kTol);
-    EXPECT_NEAR(lines[i].y2, n.y + expected[i].y2, kTol);
-    EXPECT_EQ(lines[i].color, color);
-    EXPECT_EQ(lines[i].state.drawWidth, width);
-  }
+  for (Seg& s : offsets) s = {n.x + s.x1, n.y + s.y1, n.x + s.x2, n.y + s.y2};
+  ExpectLines(lines, offsets, {color, width});
 }
 
 // Offsets from the node in picture units (u = 10); the label at the
@@ -110,10 +104,7 @@ TEST(ReactionForces, ArrowsPointWithTheReactionAndScaleWithTheReference) {
     ExpectLinesFrom(f.Of(CanvasOp::Line), f.N(), c.lines, c.color, 1);
     const auto prints = f.Of(CanvasOp::Print);
     ASSERT_EQ(prints.size(), 1u);
-    EXPECT_EQ(prints[0].text, c.text);
-    EXPECT_NEAR(prints[0].x1, f.N().x + c.label.x, kTol);
-    EXPECT_NEAR(prints[0].y1, f.N().y + c.label.y, kTol);
-    EXPECT_EQ(prints[0].state.foreColor, c.color);
+    ExpectLabel(prints[0], {f.N().x + c.label.x, f.N().y + c.label.y, c.text, c.color});
   }
 }
 
@@ -257,9 +248,8 @@ TEST(ReactionMoments, CouplesTurnWithTheSignAndCarryTheLabelAtTheFirstTip) {
     const auto& all = f.pic.Records();
     ASSERT_EQ(all.size(), c.lines.size() + 1);
     EXPECT_EQ(all[c.labelAfter].op, CanvasOp::Print);
-    EXPECT_EQ(all[c.labelAfter].text, (c.value > 0 ? " 10" : "-10") + std::string("(N･mm)"));
-    EXPECT_NEAR(all[c.labelAfter].x1, f.N().x + c.label.x, kTol);
-    EXPECT_NEAR(all[c.labelAfter].y1, f.N().y + c.label.y, kTol);
+    ExpectLabel(all[c.labelAfter], {f.N().x + c.label.x, f.N().y + c.label.y,
+                                    (c.value > 0 ? " 10" : "-10") + std::string("(N･mm)")});
   }
 }
 
