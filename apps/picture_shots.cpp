@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   doc->Build = frame::MakeBuildConstants(build);
   frame::StartupInputs inputs;
   inputs.CommandLine = file;
-  inputs.Env = Zenk3D12_Com::CurrentEnvInputs();
+  inputs.Env = env::CurrentEnvInputs();
   inputs.ScreenWidthTwips = platform::ScreenWidthTwips();
   inputs.ScreenHeightTwips = platform::ScreenHeightTwips();
 

@@ -21,7 +21,7 @@ void FormatSigOfAForceGrid(benchmark::State& state) {
   const std::vector<double> values = ResultValues();
   for (auto _ : state) {
     std::size_t length = 0;
-    for (double v : values) length += VorMindCom::FormatSig(v, 4).size();
+    for (double v : values) length += format::FormatSig(v, 4).size();
     benchmark::DoNotOptimize(length);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
@@ -34,7 +34,7 @@ void FormatAutoTrimOfAForceGrid(benchmark::State& state) {
     std::size_t length = 0;
     for (double v : values) {
       double value = v;
-      length += VorMindCom::FormatAutoTrim(value).size();
+      length += format::FormatAutoTrim(value).size();
     }
     benchmark::DoNotOptimize(length);
   }

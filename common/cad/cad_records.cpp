@@ -8,7 +8,7 @@
 #include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 
-namespace VorMindCom {
+namespace cad {
 namespace {
 
 constexpr double kMinSize = 0.0001;  // smaller circles and lines are not drawn
@@ -101,4 +101,4 @@ void DxfPutText(basic::SeqWriter& file, const DxfStyle& style, double x, double 
   file.PrintLine(text);
 }
 
-}  // namespace VorMindCom
+}  // namespace cad

@@ -10,7 +10,7 @@
 
 #include "common/basic/seq_file.h"
 
-namespace VorMindCom {
+namespace cad {
 
 // Layer and colour that every DXF entity carries. The DXF export sets them
 // from its layer tables before each group of entities. An empty layer is
@@ -42,4 +42,4 @@ void DxfPutPoint(basic::SeqWriter& file, const DxfStyle& style, double x, double
 void DxfPutText(basic::SeqWriter& file, const DxfStyle& style, double x, double y, double h,
                 std::string_view text);
 
-}  // namespace VorMindCom
+}  // namespace cad

@@ -5,7 +5,7 @@
 
 #include "common/geometry/plane_geometry.h"
 
-namespace Zenk3D12_Com {
+namespace engineering {
 namespace {
 
 struct MaterialConstants {
@@ -42,7 +42,7 @@ BucklingLoads CalcBucklingLoads(double n, double l, double A, double k,
 
   const MaterialConstants c = ConstantsOf(material_class);
   const double s = l / std::sqrt(n) / k;  // slenderness
-  const double pi = VorMindCom::Pi;
+  const double pi = geometry::Pi;
 
   BucklingLoads r;
   r.Rankine = c.rankine_stress * A / (c.rankine_a * (s * s) + 1);
@@ -54,4 +54,4 @@ BucklingLoads CalcBucklingLoads(double n, double l, double A, double k,
   return r;
 }
 
-}  // namespace Zenk3D12_Com
+}  // namespace engineering

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace Zenk3D12_Com {
+namespace engineering {
 
 struct BucklingLoads {
   double Rankine = 0;
@@ -26,4 +26,4 @@ struct BucklingLoads {
 BucklingLoads CalcBucklingLoads(double n, double l, double A, double k,
                                 std::int16_t material_class);
 
-}  // namespace Zenk3D12_Com
+}  // namespace engineering

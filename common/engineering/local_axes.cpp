@@ -4,10 +4,10 @@
 
 #include "common/geometry/plane_geometry.h"
 
-namespace Zenk3D12_Com {
+namespace engineering {
 
-using VorMindCom::HalfPi;
-using VorMindCom::Pi;
+using geometry::HalfPi;
+using geometry::Pi;
 
 double GetVecAngle(double& x, double y) {
   if (std::fabs(x) < 1e-10) x = 0;
@@ -22,9 +22,9 @@ double GetVecAngle(double& x, double y) {
   return 0;
 }
 
-VorMindCom::Vec3 CalcLocalAxes(double& ex, double ey, double ez, double code_angle) {
-  const double t = VorMindCom::DegToRad(code_angle);
-  VorMindCom::Vec3 v;
+geometry::Vec3 CalcLocalAxes(double& ex, double ey, double ez, double code_angle) {
+  const double t = geometry::DegToRad(code_angle);
+  geometry::Vec3 v;
   if (std::fabs(ex) >= 1e-10 || std::fabs(ey) >= 1e-10) {
     const double m = GetVecAngle(ex, ey);  // azimuth in plan
     double h = std::sqrt(ex * ex + ey * ey);
@@ -38,8 +38,8 @@ VorMindCom::Vec3 CalcLocalAxes(double& ex, double ey, double ez, double code_ang
     v.y = -std::sin(t);
     v.z = 0;
   }
-  VorMindCom::NormalizeVec3(v.x, v.y, v.z);
+  geometry::NormalizeVec3(v.x, v.y, v.z);
   return v;
 }
 
-}  // namespace Zenk3D12_Com
+}  // namespace engineering

@@ -6,7 +6,7 @@
 
 #include "common/geometry/space_geometry.h"
 
-namespace Zenk3D12_Com {
+namespace engineering {
 
 // Angle of the plane vector (x, y) in radians, in (-pi, pi], with the
 // module's pi. x is set to 0 in the caller's variable when its magnitude is
@@ -20,6 +20,6 @@ double GetVecAngle(double& x, double y);
 // A vertical member gives -X going upwards and +X going downwards at code
 // angle 0. For a member that is not vertical, an ex below 1e-10 in magnitude
 // is set to 0 in the caller's variable.
-VorMindCom::Vec3 CalcLocalAxes(double& ex, double ey, double ez, double code_angle);
+geometry::Vec3 CalcLocalAxes(double& ex, double ey, double ez, double code_angle);
 
-}  // namespace Zenk3D12_Com
+}  // namespace engineering

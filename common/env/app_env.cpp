@@ -10,7 +10,7 @@
 #include "common/basic/string_functions.h"
 #include "platform/core/environment.h"
 
-namespace Zenk3D12_Com {
+namespace env {
 namespace fs = std::filesystem;
 
 namespace {
@@ -111,7 +111,7 @@ bool BuildFallbackWorkDir(const std::string& base, std::int16_t osVersionFlag, s
       return false;
     }
   }
-  workDir = LongPath_Com::GetLongPath(levels.back());
+  workDir = env::GetLongPath(levels.back());
   if (workDir.empty()) workDir = levels.back();
   return IsFolder(workDir);
 }
@@ -257,10 +257,10 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
   return result;
 }
 
-}  // namespace Zenk3D12_Com
+}  // namespace env
 
-namespace LongPath_Com {
+namespace env {
 
 std::string GetLongPath(const std::string& path) { return platform::LongPath(path); }
 
-}  // namespace LongPath_Com
+}  // namespace env

@@ -11,7 +11,7 @@
 #include "common/env/program_paths.h"
 #include "platform/core/message_box.h"
 
-namespace Zenk3D12_Com {
+namespace env {
 
 // What the set-up asks of the machine, gathered in one place so that tests
 // can give their own folders.
@@ -55,11 +55,11 @@ std::vector<std::string> FallbackWorkDirLevels(const std::string& base, std::int
 // Upper-case hexadecimal without leading zeros (1234 gives "4D2").
 std::string HexProcessId(std::uint32_t pid);
 
-}  // namespace Zenk3D12_Com
+}  // namespace env
 
-namespace LongPath_Com {
+namespace env {
 
 // The long form of an existing path; empty when it cannot be resolved.
 std::string GetLongPath(const std::string& path);
 
-}  // namespace LongPath_Com
+}  // namespace env

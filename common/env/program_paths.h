@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Zenk3D12_Com {
+namespace env {
 
 struct ProgramPaths {
   std::string WorkDir;        // work folder, never with a trailing separator
@@ -26,4 +26,4 @@ struct ProcessIdentity {
   std::int16_t OsVersionFlag = -1;  // -1 for a current operating-system generation
 };
 
-}  // namespace Zenk3D12_Com
+}  // namespace env

@@ -50,7 +50,7 @@ std::string BeyondRangeText(const std::string& exponentText) {
 
 }  // namespace
 
-namespace Zenk3D12_Com {
+namespace format {
 
 std::string FormatSigDigits(double value, std::int16_t& n, std::int16_t expSwitch) {
   if (n < 3) n = 3;
@@ -64,9 +64,9 @@ std::string FormatSigDigits(double value, std::int16_t& n, std::int16_t expSwitc
   return " " + text;
 }
 
-}  // namespace Zenk3D12_Com
+}  // namespace format
 
-namespace VorMindCom {
+namespace format {
 namespace {
 
 // A double holds no more than 15 significant digits, and 10^15 is exact.
@@ -184,4 +184,4 @@ std::int16_t CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view t
   return key;
 }
 
-}  // namespace VorMindCom
+}  // namespace format

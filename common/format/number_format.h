@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace Zenk3D12_Com {
+namespace format {
 
 // Material and section property values: v to n significant digits (n below
 // 3 is raised to 3 and written back). expSwitch 1 gives the exponent form
@@ -21,9 +21,9 @@ namespace Zenk3D12_Com {
 // ("0.01235", but "-.5"). Always one leading blank, also before a minus.
 std::string FormatSigDigits(double value, std::int16_t& n, std::int16_t expSwitch);
 
-}  // namespace Zenk3D12_Com
+}  // namespace format
 
-namespace VorMindCom {
+namespace format {
 
 // v with d decimals: the first decimal always written, decimals 2..d only up
 // to the last non-zero one ("12.0", "12.5", "-0.13"); d <= 0 writes the
@@ -65,4 +65,4 @@ inline constexpr double NumKeyMax = 1e20;
 // of a mode outside 0..3).
 std::int16_t CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view text, bool& beep);
 
-}  // namespace VorMindCom
+}  // namespace format

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace VorMindCom {
+namespace geometry {
 namespace {
 
 constexpr double kZero = 1e-10;  // below this a coordinate counts as 0
@@ -123,4 +123,4 @@ void CrossLineLine(std::int16_t& flag, double& X, double& Y, double& x1, double&
   }
 }
 
-}  // namespace VorMindCom
+}  // namespace geometry

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace VorMindCom {
+namespace geometry {
 
 // The module's constants: one digit shorter than full double precision.
 // Angle conversions use these, not the exact value of pi.
@@ -51,4 +51,4 @@ void CrossLineArc(std::int16_t& flag, double& X, double& Y, double x1, double y1
 void CrossLineLine(std::int16_t& flag, double& X, double& Y, double& x1, double& y1, double& x2,
                    double& y2, double& x3, double& y3, double& x4, double& y4);
 
-}  // namespace VorMindCom
+}  // namespace geometry

@@ -5,7 +5,7 @@
 
 #include "common/geometry/plane_geometry.h"
 
-namespace VorMindCom {
+namespace geometry {
 namespace {
 
 double Dist(const Vec3& a, const Vec3& b) { return Dist3(a.x, a.y, a.z, b.x, b.y, b.z); }
@@ -128,4 +128,4 @@ LinesMeet NearestPointsOfLines(double a1x, double a1y, double a1z, double b1x, d
   return meet;
 }
 
-}  // namespace VorMindCom
+}  // namespace geometry

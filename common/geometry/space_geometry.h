@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace VorMindCom {
+namespace geometry {
 
 struct Vec3 {
   double x = 0;
@@ -61,4 +61,4 @@ LinesMeet NearestPointsOfLines(double a1x, double a1y, double a1z, double b1x, d
                                double b1z, double a2x, double a2y, double a2z, double b2x,
                                double b2y, double b2z, double tol);
 
-}  // namespace VorMindCom
+}  // namespace geometry

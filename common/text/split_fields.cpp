@@ -3,7 +3,7 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/string_functions.h"
 
-namespace Zenk3D12_Com {
+namespace text {
 namespace {
 
 void CheckIndex(int index) {
@@ -64,4 +64,4 @@ std::string CutExtension(std::string& name) {
   return name;
 }
 
-}  // namespace Zenk3D12_Com
+}  // namespace text

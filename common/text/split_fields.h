@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace Zenk3D12_Com {
+namespace text {
 
 // The fields of the last split line, 1 to 30 (0 exists and is unused).
 // Nothing clears them between splits: a field a split does not write keeps
@@ -42,4 +42,4 @@ void SplitCsvLine(std::string& line, std::string_view delim, SplitFields& fields
 // is written back into name and returned.
 std::string CutExtension(std::string& name);
 
-}  // namespace Zenk3D12_Com
+}  // namespace text

@@ -63,14 +63,14 @@ void AppendElem(AnalysisModel& an, int& elem, int a, int b, int section, double 
 }
 
 struct JointFrame {
-  VorMindCom::Vec3 x, y, z;
+  geometry::Vec3 x, y, z;
 };
 
 // The joint's frame: the global axes, or those of the member the reference
 // text names ("部材座標:" and the member number).
 JointFrame FrameOfJoint(const ModelTables& m, int joint) {
   const JointRecord& j = m.Joints.Rec[joint];
-  VorMindCom::Vec3 x{1, 0, 0};
+  geometry::Vec3 x{1, 0, 0};
   double theta = 0;
   if (j.ReferenceFrame != "全体座標") {
     const int e = basic::CLng(basic::Val(basic::Mid(j.ReferenceFrame, 6)));
@@ -82,12 +82,12 @@ JointFrame FrameOfJoint(const ModelTables& m, int joint) {
     const NodeRecord& a = m.Nodes.Rec[el.StartNode];
     const NodeRecord& b = m.Nodes.Rec[el.EndNode];
     x = {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
-    VorMindCom::NormalizeVec3(x.x, x.y, x.z);
+    geometry::NormalizeVec3(x.x, x.y, x.z);
     theta = MemberAngle(m, el);
   }
   JointFrame f;
-  f.y = Zenk3D12_Com::CalcLocalAxes(x.x, x.y, x.z, theta - 90);
-  f.z = Zenk3D12_Com::CalcLocalAxes(x.x, x.y, x.z, theta);
+  f.y = engineering::CalcLocalAxes(x.x, x.y, x.z, theta - 90);
+  f.z = engineering::CalcLocalAxes(x.x, x.y, x.z, theta);
   f.x = x;
   return f;
 }
@@ -176,10 +176,10 @@ void BuildJointLinkNodes(const ModelTables& m, const CalcInputs& in, const CalcR
   for (int joint : state.effectiveJoints) {
     const JointRecord& j = m.Joints.Rec[joint];
     const JointFrame f = FrameOfJoint(m, joint);
-    for (const VorMindCom::Vec3& axis : {f.x, f.y, f.z}) {
+    for (const geometry::Vec3& axis : {f.x, f.y, f.z}) {
       SetNode(an, node++, j.X + d * axis.x, j.Y + d * axis.y, j.Z + d * axis.z);
     }
-    for (const VorMindCom::Vec3& axis : {f.x, f.y, f.z}) {
+    for (const geometry::Vec3& axis : {f.x, f.y, f.z}) {
       SetNode(an, node++, j.X - d * axis.x, j.Y - d * axis.y, j.Z - d * axis.z);
     }
   }

@@ -128,9 +128,9 @@ std::vector<LinePoint> PointsOnLine(const NodeRecord& a, const NodeRecord& b, do
   std::vector<LinePoint> pts;
   for (int i = 1; i <= lastNode; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    if (VorMindCom::PointOnLineTest(a.X, a.Y, a.Z, b.X, b.Y, b.Z, an.anNodeX[k], an.anNodeY[k], an.anNodeZ[k],
+    if (geometry::PointOnLineTest(a.X, a.Y, a.Z, b.X, b.Y, b.Z, an.anNodeX[k], an.anNodeY[k], an.anNodeZ[k],
                                     tol) == 1) {
-      pts.push_back({i, VorMindCom::Dist3(a.X, a.Y, a.Z, an.anNodeX[k], an.anNodeY[k], an.anNodeZ[k])});
+      pts.push_back({i, geometry::Dist3(a.X, a.Y, a.Z, an.anNodeX[k], an.anNodeY[k], an.anNodeZ[k])});
     }
   }
   std::stable_sort(pts.begin(), pts.end(), [](const LinePoint& p, const LinePoint& q) { return p.dist < q.dist; });

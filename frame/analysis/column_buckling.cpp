@@ -22,8 +22,8 @@ BucklingRows CalcBucklingRows(double endCoef, const BucklingInputs& in, std::int
   // A negative length or radius (a pasted minus sign) would give a negative
   // slenderness and range marks that claim the opposite of the truth.
   if (!(endCoef > 0) || !(in.bucklingRadius > 0) || !(in.bucklingLength > 0)) return {};
-  const Zenk3D12_Com::BucklingLoads loads =
-      Zenk3D12_Com::CalcBucklingLoads(endCoef, in.bucklingLength, in.bucklingArea, in.bucklingRadius, matClass);
+  const engineering::BucklingLoads loads =
+      engineering::CalcBucklingLoads(endCoef, in.bucklingLength, in.bucklingArea, in.bucklingRadius, matClass);
   if (!std::isfinite(loads.Euler) || !std::isfinite(loads.Rankine) || !std::isfinite(loads.Tetmajer)) return {};
   BucklingRows rows;
   rows[kEulerRow] = Row(loads.Euler, loads.EulerFlag);

@@ -100,7 +100,7 @@ bool NodeOnElement(const ModelTables& m, int elem, int s, double tol) {
   const NodeRecord& a = m.Nodes.Rec[e.StartNode];
   const NodeRecord& b = m.Nodes.Rec[e.EndNode];
   const NodeRecord& p = m.Nodes.Rec[s];
-  return VorMindCom::PointOnLineTest(a.X, a.Y, a.Z, b.X, b.Y, b.Z, p.X, p.Y, p.Z, tol) == 1;
+  return geometry::PointOnLineTest(a.X, a.Y, a.Z, b.X, b.Y, b.Z, p.X, p.Y, p.Z, tol) == 1;
 }
 
 std::optional<FloatingNode> NextFloatingNode(const ModelTables& m, double tol, FloatingNode after) {

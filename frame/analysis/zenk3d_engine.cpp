@@ -226,9 +226,9 @@ void Solver::CalcMemberGeometry() {
     auto& x = an_.anAxisX[k];
     x = {dx / length, dy / length, dz / length};
     // The axis routine cleans the x component of the stored axis in place.
-    const VorMindCom::Vec3 z = Zenk3D12_Com::CalcLocalAxes(x[0], x[1], x[2], an_.anElemAngle[k]);
+    const geometry::Vec3 z = engineering::CalcLocalAxes(x[0], x[1], x[2], an_.anElemAngle[k]);
     an_.anAxisZ[k] = {z.x, z.y, z.z};
-    const VorMindCom::Vec3 y = Zenk3D12_Com::CalcLocalAxes(x[0], x[1], x[2], an_.anElemAngle[k] - 90);
+    const geometry::Vec3 y = engineering::CalcLocalAxes(x[0], x[1], x[2], an_.anElemAngle[k] - 90);
     an_.anAxisY[k] = {y.x, y.y, y.z};
   }
 }

@@ -96,9 +96,9 @@ struct FrameDoc {
   BuildConstants Build;
   std::string FramePlane;  // "", "2D", "XY", "XZ" or "YZ"
 
-  Zenk3D12_Com::ProgramPaths Paths;
-  Zenk3D12_Com::ProcessIdentity Process;
-  std::vector<Zenk3D12_Com::CadProgram> CadPrograms;
+  env::ProgramPaths Paths;
+  env::ProcessIdentity Process;
+  std::vector<env::CadProgram> CadPrograms;
 
   // Main-window flags.
   std::int16_t DataChanged = 0;
@@ -119,7 +119,7 @@ struct FrameDoc {
   ModelTables Model;
   FrameGrids Grids;
   MatRowCaptionTable MatRowCaptions;
-  Zenk3D12_Com::SplitFields Fields;
+  text::SplitFields Fields;
 
   // Shared data found at start-up: material-grade files, section-shape
   // folders, the template folder and the template titles, the standard

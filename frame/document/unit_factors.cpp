@@ -31,6 +31,6 @@ double DispFactor(const UnitCodes& units) {
   return units.Deflection == 1 || units.Deflection == 3 ? f / 10 : f;
 }
 
-double RotFactor(const UnitCodes& units) { return units.Deflection <= 1 ? 180 / VorMindCom::Pi : 1.0; }
+double RotFactor(const UnitCodes& units) { return units.Deflection <= 1 ? 180 / geometry::Pi : 1.0; }
 
 }  // namespace frame

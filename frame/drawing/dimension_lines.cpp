@@ -24,7 +24,7 @@ constexpr double kOverrun = 0.7;
 constexpr const char* kMask = "■■";
 
 // Unit vector at `deg` degrees; exactly upright at ±90.
-PicturePoint Direction(double deg) { return {VorMindCom::CosDeg(deg), VorMindCom::SinDeg(deg)}; }
+PicturePoint Direction(double deg) { return {geometry::CosDeg(deg), geometry::SinDeg(deg)}; }
 PicturePoint Scaled(const PicturePoint& p, double f) { return {p.X * f, p.Y * f}; }
 
 PicturePoint Project(const DrawContext& ctx, const std::array<double, 12>& p, int i) {
@@ -34,7 +34,7 @@ PicturePoint Project(const DrawContext& ctx, const std::array<double, 12>& p, in
 
 // The text of the measured value, with the length unit when asked for.
 std::string DimensionText(const DrawContext& ctx, double value) {
-  std::string text = VorMindCom::FormatSig(value, ctx.Doc.Paths.SigDigits);
+  std::string text = format::FormatSig(value, ctx.Doc.Paths.SigDigits);
   if (ctx.Img().ChkDimTanDsp == 1) {
     text += MakeUnitLabels(ctx.Doc.Model.Units, MassUnitLabel(ctx.Doc.Model), ctx.Doc.Settings.SectionUnitLabels)
                 .Length;
@@ -57,7 +57,7 @@ void DrawDimensionLine(DrawContext& ctx, const DimLineRecord& dim) {
     p3 = Project(ctx, dim.P, 2);
     p4 = Project(ctx, dim.P, 3);
   } else {
-    const double alpha = VorMindCom::GetAngleXY(p2.X - p1.X, p2.Y - p1.Y);
+    const double alpha = geometry::GetAngleXY(p2.X - p1.X, p2.Y - p1.Y);
     const PicturePoint offset = Scaled(Direction(alpha + 90), dim.Len);
     p3 = p1 + offset;
     p4 = p2 + offset;
@@ -65,7 +65,7 @@ void DrawDimensionLine(DrawContext& ctx, const DimLineRecord& dim) {
 
   pic.SetDrawWidth(1);
   pic.SetForeColor(ColorOfTexts(ctx.Img().TxtDimLineDspCol));
-  const double beta = VorMindCom::GetAngleXY(p3.X - p1.X, p3.Y - p1.Y);
+  const double beta = geometry::GetAngleXY(p3.X - p1.X, p3.Y - p1.Y);
   const PicturePoint overrun = Scaled(Direction(beta), kOverrun * v);
   Line(pic, p1, p3 + overrun);
   Line(pic, p2, p4 + overrun);

@@ -10,13 +10,13 @@ MemberFrame MemberFrameOf(const ModelTables& m, const ElemRecord& el) {
   const NodeRecord& b = m.Nodes.Rec[el.EndNode];
   MemberFrame f;
   f.ex = {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
-  VorMindCom::NormalizeVec3(f.ex.x, f.ex.y, f.ex.z);
+  geometry::NormalizeVec3(f.ex.x, f.ex.y, f.ex.z);
   // CalcLocalAxes may clean the x component in its argument; the frame keeps
   // the normalised one.
   double x = f.ex.x;
-  f.ey = Zenk3D12_Com::CalcLocalAxes(x, f.ex.y, f.ex.z, theta);
+  f.ey = engineering::CalcLocalAxes(x, f.ex.y, f.ex.z, theta);
   x = f.ex.x;
-  f.ez = Zenk3D12_Com::CalcLocalAxes(x, f.ex.y, f.ex.z, theta - 90);
+  f.ez = engineering::CalcLocalAxes(x, f.ex.y, f.ex.z, theta - 90);
   return f;
 }
 

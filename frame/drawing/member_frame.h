@@ -9,7 +9,7 @@
 namespace frame {
 
 struct MemberFrame {
-  VorMindCom::Vec3 ex, ey, ez;  // unit vectors; ex is zero when the end nodes coincide
+  geometry::Vec3 ex, ey, ez;  // unit vectors; ex is zero when the end nodes coincide
 };
 
 // The frame of el, whose end nodes must be nodes of m.

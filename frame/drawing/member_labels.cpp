@@ -12,7 +12,7 @@ namespace {
 
 using platform::RGB;
 using platform::VbColor;
-using VorMindCom::Vec3;
+using geometry::Vec3;
 
 constexpr VbColor kElemNoColor = RGB(255, 0, 255);
 constexpr VbColor kMatNoColor = RGB(0, 0, 255);

@@ -37,8 +37,8 @@ bool TakesPartInFit(const DrawContext& ctx, int n) { return ctx.NodeShown(n) || 
 }  // namespace
 
 ViewTerms MakeViewTerms(double azimuthDeg, double elevationDeg) {
-  const double a = VorMindCom::DegToRad(azimuthDeg);
-  const double e = VorMindCom::DegToRad(elevationDeg);
+  const double a = geometry::DegToRad(azimuthDeg);
+  const double e = geometry::DegToRad(elevationDeg);
   return {std::cos(a), std::sin(a), std::cos(e), std::sin(e)};
 }
 

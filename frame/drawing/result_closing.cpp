@@ -87,7 +87,7 @@ void DrawResultClosingSteps(DrawContext& ctx) {
   const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current);
   if (check.Source) DrawDisplacementValues(ctx, *check.Source);
   double mass = ctx.Doc.StructureMass;
-  ctx.View().LblJuryo = VorMindCom::FormatAutoTrim(mass);
+  ctx.View().LblJuryo = format::FormatAutoTrim(mass);
 }
 
 }  // namespace frame

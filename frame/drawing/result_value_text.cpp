@@ -10,7 +10,7 @@ namespace frame {
 std::string ResultValueText(const ImgSetSettings& img, double value, std::string_view symbol, bool withUnit,
                             std::string_view unit) {
   std::int16_t digits = img.TxtValDspValYuko;
-  std::string text = VorMindCom::FormatSigN(value, digits);
+  std::string text = format::FormatSigN(value, digits);
   if (withUnit) text += unit;
   if (img.ChkValMarkDsp == 1) return std::string(symbol) + basic::Trim(text);
   return text;

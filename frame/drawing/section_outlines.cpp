@@ -16,7 +16,7 @@ namespace {
 
 using platform::RGB;
 using platform::VbColor;
-using VorMindCom::Vec3;
+using geometry::Vec3;
 
 constexpr VbColor kCentreOfGravityColor = RGB(255, 0, 0);
 constexpr int kCentreOfGravityPen = 8;

@@ -11,7 +11,7 @@ std::string CalcHistoryName(const std::string& programPrefix, const std::string&
   std::snprintf(stamp, sizeof stamp, "%02d%02d%02d%02d%02d%02d", (now.tm_year + 1900) % 100, now.tm_mon + 1,
                 now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
   std::string base = dataFileName;  // a copy: the current name keeps its extension
-  Zenk3D12_Com::CutExtension(base);
+  text::CutExtension(base);
   return programPrefix + stamp + "_" + base + ".ct$";
 }
 

@@ -109,10 +109,10 @@ constexpr double kBoxStart = 99999999;
 struct Projection {
   double cosA, sinA, cosE, sinE;
   Projection(double azimuthDeg, double elevationDeg)
-      : cosA(std::cos(VorMindCom::DegToRad(azimuthDeg))),
-        sinA(std::sin(VorMindCom::DegToRad(azimuthDeg))),
-        cosE(std::cos(VorMindCom::DegToRad(elevationDeg))),
-        sinE(std::sin(VorMindCom::DegToRad(elevationDeg))) {}
+      : cosA(std::cos(geometry::DegToRad(azimuthDeg))),
+        sinA(std::sin(geometry::DegToRad(azimuthDeg))),
+        cosE(std::cos(geometry::DegToRad(elevationDeg))),
+        sinE(std::sin(geometry::DegToRad(elevationDeg))) {}
   double X(double x, double y) const { return cosA * x - sinA * y; }
   double Y(double x, double y, double z) const { return (sinA * x + cosA * y) * sinE + cosE * z; }
 };

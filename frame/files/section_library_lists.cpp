@@ -48,11 +48,11 @@ std::string ListItemOf(const std::string& folder, const std::string& fileName) {
   std::vector<std::string> lines = textfile::ReadLines(path);
   if (lines.empty() || lines[0].empty()) return {};
   if (lines.size() < 3) throw basic::RuntimeError(basic::ErrorCode::InputPastEnd, path + ": 3行目がありません");
-  Zenk3D12_Com::SplitFields fields;
-  Zenk3D12_Com::SplitCsvLine(lines[0], ",", fields);
+  text::SplitFields fields;
+  text::SplitCsvLine(lines[0], ",", fields);
   const std::string shapeName = fields[1];
-  Zenk3D12_Com::SplitFields row;
-  Zenk3D12_Com::SplitCsvLine(lines[2], ",", row);
+  text::SplitFields row;
+  text::SplitCsvLine(lines[2], ",", row);
   const bool offered = IsBuiltInShape(shapeName) || (basic::Val(row[8]) > 0 && basic::Val(row[9]) > 0);
   return offered ? shapeName + "," + fileName : std::string();
 }

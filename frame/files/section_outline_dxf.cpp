@@ -131,8 +131,8 @@ class DxfTokens {
 };
 
 void ArcPoint(double cx, double cy, double r, double deg, double& x, double& y) {
-  x = cx + r * VorMindCom::CosDeg(deg);
-  y = cy + r * VorMindCom::SinDeg(deg);
+  x = cx + r * geometry::CosDeg(deg);
+  y = cy + r * geometry::SinDeg(deg);
 }
 
 // Each entity reader starts on the entity's keyword; false when an "ENDSEC"

@@ -62,7 +62,7 @@ void WriteForceHeaders(const FlexGridModel& gridForce, FlexGridModel& g) {
   }
 }
 
-std::string AutoTrimText(double v) { return VorMindCom::FormatAutoTrim(v); }
+std::string AutoTrimText(double v) { return format::FormatAutoTrim(v); }
 
 // One row of the member view: the point's node, the element whose end the
 // force columns show and how that row is written.

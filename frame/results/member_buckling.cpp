@@ -10,7 +10,7 @@ std::optional<MemberBuckling> CalcMemberBuckling(const MaterialRecord& material,
                                                  int sigDigits) {
   const double length = memberLength / lengthFactor;  // mm
   if (!(material.Ie > 0) || !(length > 0)) return std::nullopt;
-  const Zenk3D12_Com::BucklingLoads loads = Zenk3D12_Com::CalcBucklingLoads(1.0, length, material.A, material.Ie, 0);
+  const engineering::BucklingLoads loads = engineering::CalcBucklingLoads(1.0, length, material.A, material.Ie, 0);
   // Up to the elastic limit of the slenderness (107 for mild steel, where
   // the Euler formula is flagged out of its range) the Rankine load holds;
   // above it the column buckles elastically and the Euler load holds.

@@ -83,18 +83,18 @@ class MemberChainer {
 
   double Length(int e) const {
     const NodeRecord &a = Node(Elem(e).StartNode), &b = Node(Elem(e).EndNode);
-    return VorMindCom::Dist3(a.X, a.Y, a.Z, b.X, b.Y, b.Z);
+    return geometry::Dist3(a.X, a.Y, a.Z, b.X, b.Y, b.Z);
   }
 
-  VorMindCom::Vec3 Dir(int from, int to) const {
+  geometry::Vec3 Dir(int from, int to) const {
     const NodeRecord &a = Node(from), &b = Node(to);
-    return VorMindCom::UnitDir3(a.X, a.Y, a.Z, b.X, b.Y, b.Z);
+    return geometry::UnitDir3(a.X, a.Y, a.Z, b.X, b.Y, b.Z);
   }
 
   // True when the direction from node `from` to node `to` runs along u.
-  bool Along(const VorMindCom::Vec3& u, int from, int to) const {
-    const VorMindCom::Vec3 d = Dir(from, to);
-    return VorMindCom::VecAngle3(u.x, u.y, u.z, d.x, d.y, d.z) < kJoinAngle;
+  bool Along(const geometry::Vec3& u, int from, int to) const {
+    const geometry::Vec3 d = Dir(from, to);
+    return geometry::VecAngle3(u.x, u.y, u.z, d.x, d.y, d.z) < kJoinAngle;
   }
 
   // Grows the member of element c at its free ends P (start side) and Q
@@ -105,7 +105,7 @@ class MemberChainer {
     Member member{first.Material, Length(c)};
     taken_[c] = true;
     if (member.Length == 0) return member;
-    const VorMindCom::Vec3 u = Dir(first.StartNode, first.EndNode);
+    const geometry::Vec3 u = Dir(first.StartNode, first.EndNode);
     int p = first.StartNode, q = first.EndNode;
     bool joined = true;
     while (joined) {
@@ -143,7 +143,7 @@ class MemberChainer {
 std::vector<ShuukeiRow> GroupRows(const std::vector<Member>& members, std::int16_t& digits) {
   std::vector<ShuukeiRow> rows;
   for (const Member& mb : members) {
-    const double len = basic::Val(VorMindCom::FormatSigN(mb.Length, digits));
+    const double len = basic::Val(format::FormatSigN(mb.Length, digits));
     const auto same = std::find_if(rows.begin(), rows.end(), [&](const ShuukeiRow& r) {
       return r.Material == mb.Material && r.Length == len;
     });

@@ -88,7 +88,7 @@ int ListNumberOfText(std::string_view text) {
 }
 
 std::string ResultText(double value, int sigDigits) {
-  return VorMindCom::FormatSig(value, static_cast<std::int16_t>(sigDigits));
+  return format::FormatSig(value, static_cast<std::int16_t>(sigDigits));
 }
 
 std::string SafetyText(double value, int sigDigits) {

@@ -92,8 +92,8 @@ class TakeOffWriter {
  private:
   const ShuukeiRow& Row(int k) const { return data_.Rows.at(static_cast<std::size_t>(k)); }
 
-  std::string LengthText(double mm) { return VorMindCom::FormatSigN(mm / length_.Divisor, digits_); }
-  std::string MassText(double g) { return VorMindCom::FormatSigN(g / mass_.Divisor, digits_); }
+  std::string LengthText(double mm) { return format::FormatSigN(mm / length_.Divisor, digits_); }
+  std::string MassText(double g) { return format::FormatSigN(g / mass_.Divisor, digits_); }
 
   // Material number, name, symbol and grade part (the grade split at its
   // first blank), section name and size.

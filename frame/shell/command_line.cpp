@@ -103,7 +103,7 @@ std::string CloneNameAfterRead(const std::string& cloneFileName, bool planeBuild
 
 CommandLineFile ParseCommandLine(const std::string& text) {
   CommandLineFile file;
-  const std::string path = LongPath_Com::GetLongPath(StripQuotes(text));
+  const std::string path = env::GetLongPath(StripQuotes(text));
   if (path.empty()) return file;
   // The long form is absolute, so a bare file name has been resolved
   // against the current folder and the path always has a folder.

@@ -20,9 +20,9 @@ std::vector<std::string> OptionalFileLines(const std::string& path) {
 }
 
 std::string CommaField(const std::string& line, int n) {
-  Zenk3D12_Com::SplitFields fields;
+  text::SplitFields fields;
   std::string rest = line;
-  Zenk3D12_Com::SplitToArray(rest, ",", fields);
+  text::SplitToArray(rest, ",", fields);
   return fields[n];
 }
 

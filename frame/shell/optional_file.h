@@ -14,7 +14,7 @@ namespace frame {
 std::vector<std::string> OptionalFileLines(const std::string& path);
 
 // Field n (1 to 12) of a line cut at "," as these files are cut
-// (Zenk3D12_Com::SplitToArray).
+// (text::SplitToArray).
 std::string CommaField(const std::string& line, int n);
 
 }  // namespace frame

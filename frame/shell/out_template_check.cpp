@@ -42,10 +42,10 @@ const std::string& OutTemplateRows::Cell(int line, int field) const { return cel
 
 void ReadOutTemplateRows(const std::string& path, OutTemplateRows& rows) {
   const std::vector<std::string> lines = textfile::ReadLines(path);
-  Zenk3D12_Com::SplitFields fields;
+  text::SplitFields fields;
   for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(OutTemplateRows::kLastLine); ++i) {
     std::string line = lines[i];
-    Zenk3D12_Com::SplitToArray(line, ",", fields);
+    text::SplitToArray(line, ",", fields);
     const int k = static_cast<int>(i) + 1;
     for (int f = 1; f <= OutTemplateRows::kLastField; ++f) rows.Cell(k, f) = fields[f];
   }

@@ -39,12 +39,12 @@ StdColorSet ReadStdColorSet(const std::string& templateDir) {
   if (lines.empty() || basic::UCase(CommaField(lines[0], 2)) != "ZENK12") return set;
 
   // Line 2 is the caption row; the colours follow.
-  Zenk3D12_Com::SplitFields fields;
+  text::SplitFields fields;
   int k = 0;
   for (std::size_t i = 2; i < lines.size() && k < StdColorSet::kMaxColors; ++i) {
     ++k;
     std::string line = lines[i];
-    Zenk3D12_Com::SplitToArray(line, ",", fields);
+    text::SplitToArray(line, ",", fields);
     set.StdColorNames[k] = fields[1];
     for (int c = 0; c < 3; ++c) {
       set.StdColors[k][static_cast<std::size_t>(c)] = StdColorComponent(fields[2 + c]);

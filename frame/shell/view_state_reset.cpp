@@ -1,6 +1,6 @@
 #include "frame/shell/view_state_reset.h"
 
-namespace Zenk3D12_Com {
+namespace frame {
 
 void ResetDspGroup(frame::ViewState& view) {
   view.GroupDspOn = 0;
@@ -13,4 +13,4 @@ void ResetDspGroup(frame::ViewState& view) {
   view.GroupZaiNo = 0;
 }
 
-}  // namespace Zenk3D12_Com
+}  // namespace frame

@@ -3,7 +3,7 @@
 
 #include "frame/document/frame_settings.h"
 
-namespace Zenk3D12_Com {
+namespace frame {
 
 // Sets the display group's active flag and the seven settings the group
 // dialog writes with it to 0, so that the picture shows the whole model
@@ -11,4 +11,4 @@ namespace Zenk3D12_Com {
 // with the group off nothing reads them.
 void ResetDspGroup(frame::ViewState& view);
 
-}  // namespace Zenk3D12_Com
+}  // namespace frame

@@ -33,7 +33,7 @@ double NumberInBox(const QLineEdit* box) { return basic::Val(box->text().toStdSt
 
 bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode) {
   bool beep = false;
-  if (VorMindCom::CheckNumKey(static_cast<std::int16_t>(keyAscii), mode, box->text().toStdString(), beep) != 0) {
+  if (format::CheckNumKey(static_cast<std::int16_t>(keyAscii), mode, box->text().toStdString(), beep) != 0) {
     return false;
   }
   if (beep) QApplication::beep();

@@ -25,7 +25,7 @@ int RunFrameProgram(const std::string& framePlane, int argc, char** argv) {
 
   StartupInputs inputs;
   inputs.CommandLine = CommandLineText(argc, argv);
-  inputs.Env = Zenk3D12_Com::CurrentEnvInputs();
+  inputs.Env = env::CurrentEnvInputs();
   inputs.ScreenWidthTwips = platform::ScreenWidthTwips();
   inputs.ScreenHeightTwips = platform::ScreenHeightTwips();
 

@@ -189,7 +189,7 @@ Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const s
   for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
   setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
   doc_.DataBaseName = name;
-  Zenk3D12_Com::CutExtension(doc_.DataBaseName);
+  text::CutExtension(doc_.DataBaseName);
   doc_.DataChanged = 0;
   InitUndo(doc_);
   SetUndoRedoBtn();
@@ -224,7 +224,7 @@ void Zenk3D12::BtnRead_Click() {
     request.title = "既存データを開く";
     request.initialDir = folder;
     std::string initial = doc_.Paths.DataFileName;
-    request.fileName = Zenk3D12_Com::CutExtension(initial);
+    request.fileName = text::CutExtension(initial);
     request.filter = OpenFilter(doc_.Build.PlaneBuild);
     request.filterIndex = 1;
     const std::optional<std::string> chosen = platform::ShowFileDialog(request);
@@ -287,7 +287,7 @@ void Zenk3D12::BtnSave_Click() {
   request.filterIndex = 1;
   request.defaultSuffix = doc_.Build.PlaneBuild ? "ZP12" : "ZS12";
   request.initialDir = folder;
-  request.fileName = Zenk3D12_Com::CutExtension(name);
+  request.fileName = text::CutExtension(name);
   request.overwritePrompt = true;
   const std::optional<std::string> chosen = platform::ShowFileDialog(request);
   if (!chosen || chosen->empty()) return;
@@ -349,7 +349,7 @@ void Zenk3D12::BtnSave_Click() {
   setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
   platform::MsgBox(SaveDoneMessage(kind.Writer, target));
   doc_.DataBaseName = name;
-  Zenk3D12_Com::CutExtension(doc_.DataBaseName);
+  text::CutExtension(doc_.DataBaseName);
   doc_.DataChanged = 0;
   doc_.SaveDone = exitCheck ? -1 : 1;
   try {

@@ -18,7 +18,7 @@ void Zenk3D12::Init_Input_Ctrl() {
   ClcSettings& clc = doc_.Settings.ClcSet;
   clc.SelfWeightFactors = {"0", "0", "-1"};
   ResetModel(doc_.Model, clc);
-  Zenk3D12_Com::ResetDspGroup(doc_.Settings.View);
+  frame::ResetDspGroup(doc_.Settings.View);
   doc_.DataChanged = 0;
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
 }

@@ -58,7 +58,7 @@ class WaitCursor {
   bool active_ = true;
 };
 
-std::string WithoutExtension(std::string name) { return Zenk3D12_Com::CutExtension(name); }
+std::string WithoutExtension(std::string name) { return text::CutExtension(name); }
 
 }  // namespace
 
@@ -68,8 +68,8 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
   // the window exists; the plane build hides what only makes sense in space.
   if (doc_.Build.PlaneBuild) HidePlaneBuildCommands();
 
-  const Zenk3D12_Com::EnvSetupResult env =
-      Zenk3D12_Com::InitAppEnv(doc_.Build.TempPrefix, in.Env, doc_.Paths, doc_.Process);
+  const env::EnvSetupResult env =
+      env::InitAppEnv(doc_.Build.TempPrefix, in.Env, doc_.Paths, doc_.Process);
   for (const platform::MsgShown& m : env.Messages) platform::MsgBox(m);
   if (!env.Ok) return false;
   doc_.CadPrograms = env.CadPrograms;

@@ -11,7 +11,7 @@ namespace frame {
 
 struct StartupInputs {
   std::string CommandLine;  // the data file named on the command line, or empty
-  Zenk3D12_Com::EnvInputs Env;
+  env::EnvInputs Env;
   double ScreenWidthTwips = 0;
   double ScreenHeightTwips = 0;
 };

@@ -9,7 +9,7 @@
 
 #include "common/basic/basic_error.h"
 
-namespace VorMindCom {
+namespace cad {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -119,4 +119,4 @@ TEST(DxfEntitiesTest, ValueThatIsNotANumberWritesNoPartOfTheEntity) {
 }
 
 }  // namespace
-}  // namespace VorMindCom
+}  // namespace cad

@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace VorMindCom {
+namespace cad {
 namespace {
 
 namespace fs = std::filesystem;
@@ -138,4 +138,4 @@ TEST_F(DxfReaderTest, EzdxfReadsTheFourEntities) {
 }
 
 }  // namespace
-}  // namespace VorMindCom
+}  // namespace cad

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace Zenk3D12_Com {
+namespace engineering {
 namespace {
 
 // Expected loads computed independently of this code (slenderness s = l / sqrt(n) / k, Rankine
@@ -94,4 +94,4 @@ TEST(CalcBucklingLoadsTest, NoSlendernessWithoutPositiveNAndNonZeroKAndL) {
 }
 
 }  // namespace
-}  // namespace Zenk3D12_Com
+}  // namespace engineering

@@ -7,10 +7,10 @@
 
 #include "common/geometry/plane_geometry.h"
 
-namespace Zenk3D12_Com {
+namespace engineering {
 namespace {
 
-using VorMindCom::Vec3;
+using geometry::Vec3;
 
 double Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec3 Cross(const Vec3& a, const Vec3& b) {
@@ -26,7 +26,7 @@ Vec3 Axes(Vec3 e, double code_angle) { return CalcLocalAxes(e.x, e.y, e.z, code_
 
 TEST(GetVecAngleTest, AnglesTable) {
   struct Case { double x, y, radians; };
-  const double pi = VorMindCom::Pi;
+  const double pi = geometry::Pi;
   const Case cases[] = {
       {1, 0, 0},       {-1, 0, pi},          {0, 1, pi / 2},      {0, -1, -pi / 2},
       {0, 0, 0},       {1, 1, std::atan(1.0)}, {-1, -1, std::atan(1.0) - pi},
@@ -130,4 +130,4 @@ TEST(CalcLocalAxesTest, ClosedFormPropertiesOverMembersAndAngles) {
 }
 
 }  // namespace
-}  // namespace Zenk3D12_Com
+}  // namespace engineering

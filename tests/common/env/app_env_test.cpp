@@ -10,7 +10,7 @@
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
 
-namespace Zenk3D12_Com {
+namespace env {
 namespace {
 namespace fs = std::filesystem;
 
@@ -180,10 +180,10 @@ TEST_F(AppEnvTest, DamagedCadListWarnsOnceAndIsLeftAlone) {
 }
 
 TEST(GetLongPathTest, MissingPathGivesEmptyText) {
-  EXPECT_EQ(LongPath_Com::GetLongPath("/no/such/path/at/all"), "");
-  EXPECT_EQ(LongPath_Com::GetLongPath(fs::temp_directory_path().string()),
+  EXPECT_EQ(env::GetLongPath("/no/such/path/at/all"), "");
+  EXPECT_EQ(env::GetLongPath(fs::temp_directory_path().string()),
             fs::temp_directory_path().lexically_normal().string());
 }
 
 }  // namespace
-}  // namespace Zenk3D12_Com
+}  // namespace env

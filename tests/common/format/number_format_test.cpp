@@ -11,14 +11,14 @@
 
 namespace {
 
-using Zenk3D12_Com::FormatSigDigits;
-using VorMindCom::CheckNumKey;
-using VorMindCom::FormatAuto;
-using VorMindCom::FormatAutoTrim;
-using VorMindCom::FormatFixed;
-using VorMindCom::FormatFixedTrim;
-using VorMindCom::FormatSig;
-using VorMindCom::FormatSigN;
+using format::FormatSigDigits;
+using format::CheckNumKey;
+using format::FormatAuto;
+using format::FormatAutoTrim;
+using format::FormatFixed;
+using format::FormatFixedTrim;
+using format::FormatSig;
+using format::FormatSigN;
 
 enum class Routine { SigDigitsPlain, SigDigitsExp, Fixed, Auto, AutoTrim, FixedTrim, Sig, SigN };
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace VorMindCom {
+namespace geometry {
 namespace {
 
 TEST(AngleConversionTest, UseTheModulesShortPi) {
@@ -198,4 +198,4 @@ TEST(CrossLineLineTest, TinyCoordinatesAreClearedInTheCallersVariables) {
 }
 
 }  // namespace
-}  // namespace VorMindCom
+}  // namespace geometry

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace VorMindCom {
+namespace geometry {
 namespace {
 
 TEST(Dist3Test, Distance) {
@@ -139,4 +139,4 @@ TEST(NearestPointsOfLinesTest, CasesTable) {
 }
 
 }  // namespace
-}  // namespace VorMindCom
+}  // namespace geometry

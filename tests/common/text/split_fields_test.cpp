@@ -7,7 +7,7 @@
 
 #include "common/basic/basic_error.h"
 
-namespace Zenk3D12_Com {
+namespace text {
 namespace {
 
 // Fields left over from an earlier line, to see which fields a split writes.
@@ -127,4 +127,4 @@ TEST(CutExtensionTest, CutsFourAndThreeLetterExtensions) {
 }
 
 }  // namespace
-}  // namespace Zenk3D12_Com
+}  // namespace text

@@ -22,7 +22,7 @@ using platform::CanvasRecord;
 using platform::RGB;
 using platform::VbColor;
 using test::PictureFixture;
-using VorMindCom::Vec3;
+using geometry::Vec3;
 
 constexpr double kTol = 1e-9;
 constexpr VbColor kMagenta = RGB(255, 0, 255);

@@ -36,7 +36,7 @@ class UndoLogTest : public ::testing::Test {
     files_.WorkDir = dir_.string();
     files_.TempPrefix = kTemp;
     files_.ProcessId = platform::ProcessId();
-    files_.ProcessPrefix = kTemp + Zenk3D12_Com::HexProcessId(files_.ProcessId);
+    files_.ProcessPrefix = kTemp + env::HexProcessId(files_.ProcessId);
     InitUndo(log_, files_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -220,8 +220,8 @@ TEST_F(UndoLogTest, InitUndoDeletesOwnAndDeadFilesAndKeepsThoseOfARunningInstanc
   ASSERT_TRUE(platform::ProcessRuns(live));
   ASSERT_FALSE(platform::ProcessRuns(kDeadPid));
   const std::string own = files_.ProcessPrefix;
-  const std::string other = kTemp + Zenk3D12_Com::HexProcessId(live);
-  const std::string dead = kTemp + Zenk3D12_Com::HexProcessId(kDeadPid);
+  const std::string other = kTemp + env::HexProcessId(live);
+  const std::string dead = kTemp + env::HexProcessId(kDeadPid);
   const std::string counter = std::string(kTemp) + "frame(ｸﾛｰﾝ1).ct$";
   const std::vector<std::string> gone{own + "U1.ct$", own + "R12.ct$", dead + "U3.ct$"};
   const std::vector<std::string> kept{other + "U2.ct$", counter, "ZENK3D12_250131140509_frame1.ct$",

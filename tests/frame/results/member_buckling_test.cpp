@@ -26,7 +26,7 @@ TEST(MemberBuckling, RankineUpToSlenderness107EulerAbove) {
   };
   const Case cases[] = {{5350, true}, {5350.5, false}, {2000, true}, {9000, false}};
   for (const Case& c : cases) {
-    const auto loads = Zenk3D12_Com::CalcBucklingLoads(1.0, c.lengthMm, m.A, m.Ie, 0);
+    const auto loads = engineering::CalcBucklingLoads(1.0, c.lengthMm, m.A, m.Ie, 0);
     ASSERT_NE(loads.Rankine, loads.Euler);
     const auto b = CalcMemberBuckling(m, c.lengthMm, 1.0, 1.0, 0, 4);
     ASSERT_TRUE(b) << c.lengthMm;
@@ -37,7 +37,7 @@ TEST(MemberBuckling, RankineUpToSlenderness107EulerAbove) {
 
 TEST(MemberBuckling, LengthIsTakenInMillimetresAndTheLoadInTheResultsForceUnit) {
   const MaterialRecord m = Section(5000, 50);
-  const auto mm = Zenk3D12_Com::CalcBucklingLoads(1.0, 2000, m.A, m.Ie, 0);
+  const auto mm = engineering::CalcBucklingLoads(1.0, 2000, m.A, m.Ie, 0);
   const auto b = CalcMemberBuckling(m, 200, 0.1, 9.80665, 0, 4);  // 200 cm, newtons
   ASSERT_TRUE(b);
   EXPECT_DOUBLE_EQ(b->Load, mm.Rankine * 9.80665);

@@ -190,7 +190,7 @@ TEST(DefaultSettingsTest, ResetDspGroupSwitchesTheGroupOffAndLeavesTheView) {
   view.GroupNode2 = 40;
   view.GroupZaiNo = 7;
   view.ViewAzimuth = 10;
-  Zenk3D12_Com::ResetDspGroup(view);
+  frame::ResetDspGroup(view);
   ViewState expected = before;
   expected.ViewAzimuth = 10;
   EXPECT_EQ(view, expected);
