@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "frame/analysis/analysis_tables.h"
+#include "frame/document/analysis_tables.h"
 #include "frame/document/model_tables.h"
 #include "platform/core/message_box.h"
 

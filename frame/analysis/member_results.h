@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "frame/analysis/analysis_tables.h"
+#include "frame/document/analysis_tables.h"
 #include "frame/analysis/calc_run.h"
 #include "frame/analysis/run_state.h"
 #include "frame/document/frame_settings.h"

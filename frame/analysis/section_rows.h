@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/analysis/analysis_tables.h"
+#include "frame/document/analysis_tables.h"
 #include "frame/analysis/calc_run.h"
 #include "frame/document/model_tables.h"
 

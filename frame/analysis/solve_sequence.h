@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/analysis/analysis_tables.h"
+#include "frame/document/analysis_tables.h"
 #include "frame/analysis/calc_run.h"
 #include "frame/analysis/run_state.h"
 #include "frame/document/model_tables.h"

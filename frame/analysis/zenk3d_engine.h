@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "frame/analysis/analysis_tables.h"
+#include "frame/document/analysis_tables.h"
 #include "frame/analysis/run_state.h"
 
 namespace frame::Zenk3D_Engine {

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "frame/document/frame_doc.h"
-#include "frame/drawing/picture_view.h"
+#include "frame/document/picture_view.h"
 #include "platform/core/canvas.h"
 #include "platform/core/message_box.h"
 

@@ -6,7 +6,7 @@
 // writes the document's PictureView.
 
 #include "frame/drawing/draw_context.h"
-#include "frame/drawing/picture_view.h"
+#include "frame/document/picture_view.h"
 
 namespace frame {
 

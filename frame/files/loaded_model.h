@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/analysis/analysis_tables.h"
+#include "frame/document/analysis_tables.h"
 #include "frame/document/frame_settings.h"
 #include "frame/document/grade_groups.h"
 #include "frame/document/model_tables.h"

@@ -7,7 +7,7 @@
 
 #include "frame/document/unit_labels.h"
 #include "frame/results/result_source.h"
-#include "frame/results/result_view.h"
+#include "frame/document/result_view.h"
 #include "platform/core/flex_grid_model.h"
 
 namespace frame {

@@ -8,9 +8,9 @@
 
 #include <array>
 
-#include "frame/analysis/analysis_tables.h"
+#include "frame/document/analysis_tables.h"
 #include "frame/results/result_source.h"
-#include "frame/results/result_view.h"
+#include "frame/document/result_view.h"
 
 namespace frame {
 

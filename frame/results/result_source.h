@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/analysis/analysis_tables.h"
+#include "frame/document/analysis_tables.h"
 #include "frame/document/model_tables.h"
 #include "frame/document/unit_labels.h"
 

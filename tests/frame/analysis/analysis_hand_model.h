@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "frame/analysis/analysis_tables.h"
+#include "frame/document/analysis_tables.h"
 #include "frame/analysis/calc_run.h"
 #include "frame/analysis/run_state.h"
 #include "frame/analysis/section_rows.h"
