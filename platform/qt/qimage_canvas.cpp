@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "platform/core/twips.h"
+#include "platform/qt/design_fonts.h"
 #include "platform/qt/qt_color.h"
 
 namespace platform {
@@ -118,11 +119,6 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, do
 // (overhangs, italics).
 int TextTilePad(double lineHeight) { return static_cast<int>(std::ceil(lineHeight / 4)) + 1; }
 
-bool IsFixedPitchName(const std::string& name) {
-  static const char* const kFixed[] = {"ＭＳ ゴシック", "MS Gothic", "ＭＳ 明朝", "MS Mincho", "Courier New", "Courier"};
-  return std::any_of(std::begin(kFixed), std::end(kFixed), [&](const char* f) { return name == f; });
-}
-
 }  // namespace
 
 QImageCanvas::QImageCanvas(int widthPixels, int heightPixels)
@@ -195,10 +191,7 @@ const QImage& QImageCanvas::TextTile(LaidOutText& laidOut, VbColor color) const 
 
 QFont QImageCanvas::QtFont(const CanvasFont& f) {
   QFont font;
-  QStringList families;
-  if (!f.name.empty()) families << QString::fromStdString(f.name);
-  families << (IsFixedPitchName(f.name) ? QStringLiteral("Noto Sans Mono CJK JP") : QStringLiteral("Noto Sans CJK JP"));
-  font.setFamilies(families);
+  font.setFamilies(DesignFontFamilies(f.name));
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(PointsToPixels(f.size)))));
   font.setBold(f.bold);
   font.setItalic(f.italic);

@@ -1,11 +1,13 @@
 #include "platform/qt/qt_backends.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/japanese_ui.h"
 
 namespace platform {
 namespace {
@@ -36,6 +38,18 @@ class QtMessageBoxes : public MsgBoxBackend {
         break;
     }
     m.setStandardButtons(buttons);
+    // The buttons read as the design's boxes read, whether or not Qt's
+    // translations are installed.
+    static const struct {
+      QMessageBox::StandardButton button;
+      const char* text;
+    } kCaptions[] = {{QMessageBox::Ok, "OK"},
+                     {QMessageBox::Cancel, "キャンセル"},
+                     {QMessageBox::Yes, "はい(&Y)"},
+                     {QMessageBox::No, "いいえ(&N)"}};
+    for (const auto& c : kCaptions) {
+      if (QAbstractButton* b = m.button(c.button)) b->setText(QString::fromUtf8(c.text));
+    }
     switch (m.exec()) {
       case QMessageBox::Ok: return MsgAnswer::Ok;
       case QMessageBox::Yes: return MsgAnswer::Yes;
@@ -61,6 +75,8 @@ QString QtFilter(const std::string& filter, int index, QString* selected) {
   return out.join(";;");
 }
 
+// Qt's own file dialog, not the desktop's: it speaks Japanese through Qt's
+// translations whatever language the desktop has.
 class QtFileDialogs : public FileDialogBackend {
  public:
   std::optional<std::string> Show(const FileDialogRequest& r) override {
@@ -70,9 +86,11 @@ class QtFileDialogs : public FileDialogBackend {
     if (!r.fileName.empty()) start = start.isEmpty() ? Q(r.fileName) : start + "/" + Q(r.fileName);
     QString path;
     if (r.kind == FileDialogKind::Open) {
-      path = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title), start, filter, &selected);
+      path = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title), start, filter, &selected,
+                                          QFileDialog::DontUseNativeDialog);
     } else {
       QFileDialog dialog(QApplication::activeWindow(), Q(r.title), start, filter);
+      dialog.setOption(QFileDialog::DontUseNativeDialog);
       dialog.setAcceptMode(QFileDialog::AcceptSave);
       dialog.setFileMode(QFileDialog::AnyFile);
       if (!selected.isEmpty()) dialog.selectNameFilter(selected);
@@ -91,6 +109,7 @@ QtFileDialogs qt_file_dialogs;
 }  // namespace
 
 void InstallQtBackends() {
+  InstallJapaneseUi();
   SetMsgBoxBackend(&qt_message_boxes);
   SetFileDialogBackend(&qt_file_dialogs);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Installs the Qt implementations of the platform's message boxes and file
-// dialogs. Programs call it once after creating their QApplication.
+// dialogs, and Qt's Japanese texts and the design's fonts (InstallJapaneseUi).
+// Programs call it once after creating their QApplication.
 
 namespace platform {
 

@@ -139,7 +139,7 @@ TEST_F(QImageCanvasTest, PrintDrawsTextInForeColorAndMovesDown) {
 // tile, and text goes over what is drawn below it.
 TEST_F(QImageCanvasTest, RepeatedTextFollowsColourAndSize) {
   canvas.Resize(200, 60);
-  canvas.Scale();
+  canvas.Scale(0, 0, 200, 60);  // one unit a pixel: the box fills the picture
   canvas.SetFontSize(12);
   const double narrow = canvas.TextWidth("123");
   canvas.SetFontSize(24);
@@ -156,7 +156,7 @@ TEST_F(QImageCanvasTest, RepeatedTextFollowsColourAndSize) {
     }
     return count;
   };
-  const int blueBefore = inked(0, 200, qRgb(0, 0, 255));
+  ASSERT_EQ(inked(0, 200, qRgb(0, 0, 255)), 200 * 60);
   canvas.SetForeColor(kRed);
   canvas.SetCurrentX(0);
   canvas.SetCurrentY(0);
@@ -168,8 +168,10 @@ TEST_F(QImageCanvasTest, RepeatedTextFollowsColourAndSize) {
   EXPECT_GT(inked(0, 100, qRgb(255, 0, 0)), 10);
   EXPECT_EQ(inked(100, 200, qRgb(255, 0, 0)), 0);
   EXPECT_GT(inked(100, 200, qRgb(255, 255, 255)), 10);
-  // Only the glyphs cover the box; the rest of each tile stays blue.
-  EXPECT_GT(inked(0, 200, qRgb(0, 0, 255)), blueBefore * 3 / 4);
+  // Only the glyphs cover the box; the rest of each tile stays blue. A tile
+  // drawn opaque would cover at least the whole extent of each of the two texts.
+  const double extent = canvas.TextWidth("123") * canvas.TextHeight("123");
+  EXPECT_LT(200 * 60 - inked(0, 200, qRgb(0, 0, 255)), extent);
 }
 
 }  // namespace
