@@ -11,22 +11,24 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <system_error>
 
 #include "common/basic/basic_error.h"
 #include "common/textfile/text_file.h"
+#include "platform/core/system_error_text.h"
 
 namespace textfile {
 namespace {
 
+constexpr std::string_view kCannotWrite = "に書き込めません";
+
 [[noreturn]] void Fail(const std::string& path, int error) {
   const basic::ErrorCode code = (error == ENOENT || error == ENOTDIR) ? basic::ErrorCode::PathNotFound
                                                                       : basic::ErrorCode::FileAccess;
-  throw basic::RuntimeError(code, "Cannot write \"" + path + "\": " + std::system_category().message(error));
+  throw FileError(code, path, kCannotWrite, platform::SystemErrorText(error));
 }
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-  throw basic::RuntimeError(basic::ErrorCode::FileAccess, "Cannot write \"" + path + "\": " + reason);
+  throw FileError(basic::ErrorCode::FileAccess, path, kCannotWrite, reason);
 }
 
 // The temporary file beside the target: removed again unless Commit renamed
@@ -46,7 +48,7 @@ class TempFile {
       if (fd_ >= 0) return;
       if (errno != EEXIST) Fail(path, errno);
     }
-    Fail(path, "no free temporary file name in its folder");
+    Fail(path, "フォルダに一時ファイルを作れません");
   }
   ~TempFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -99,7 +101,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   const std::filesystem::path target(path);
-  if (path.empty() || !target.has_filename()) Fail(path, "no file name");
+  if (path.empty() || !target.has_filename()) Fail(path, "ファイル名がありません");
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
 
   // An existing file (a folder in its place makes the rename fail below).
@@ -107,7 +109,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   const bool replaces_file = ::stat(path.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode);
   if (replaces_file && ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
                         ::access(path.c_str(), W_OK) != 0)) {
-    Fail(path, "the file is read-only");
+    Fail(path, "読み取り専用のファイルです");
   }
 
   TempFile temp(folder, target.filename().string(), path);

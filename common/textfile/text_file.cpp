@@ -6,14 +6,18 @@
 
 #include <cerrno>
 #include <string>
-#include <system_error>
 
 #include "common/basic/basic_error.h"
+#include "platform/core/system_error_text.h"
 
 namespace textfile {
 namespace {
 
-std::string Reason(int error) { return std::system_category().message(error); }
+constexpr std::string_view kCannotOpen = "を開けません";
+
+[[noreturn]] void Fail(basic::ErrorCode code, const std::string& path, std::string_view failure, int error) {
+  throw FileError(code, path, failure, platform::SystemErrorText(error));
+}
 
 // Closes the descriptor when reading ends, however it ends.
 class ReadDescriptor {
@@ -30,15 +34,10 @@ class ReadDescriptor {
 
 std::string ReadBytes(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    throw basic::RuntimeError(basic::ErrorCode::FileNotFound,
-                              "Cannot open \"" + path + "\": " + Reason(errno));
-  }
+  if (fd < 0) Fail(basic::ErrorCode::FileNotFound, path, kCannotOpen, errno);
   const ReadDescriptor file(fd);
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    throw basic::RuntimeError(basic::ErrorCode::FileNotFound, "Cannot open \"" + path + "\": it is a folder");
-  }
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) Fail(basic::ErrorCode::FileNotFound, path, kCannotOpen, EISDIR);
   std::string bytes;
   char buffer[65536];
   for (;;) {
@@ -46,8 +45,7 @@ std::string ReadBytes(const std::string& path) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw basic::RuntimeError(basic::ErrorCode::FileAccess,
-                                "Cannot read \"" + path + "\": " + Reason(errno));
+      Fail(basic::ErrorCode::FileAccess, path, "を読み込めません", errno);
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
@@ -55,6 +53,11 @@ std::string ReadBytes(const std::string& path) {
 }
 
 }  // namespace
+
+std::string FailureReason(const std::exception& e) {
+  if (const auto* file = dynamic_cast<const FileError*>(&e)) return file->Reason();
+  return platform::ErrorText(e);
+}
 
 std::string ReadTextFile(const std::string& path) { return FromCp932(ReadBytes(path)); }
 

@@ -5,11 +5,31 @@
 // CR LF and are written whole to a temporary file in the same folder and then
 // renamed over the target, so that a failure never leaves half a file.
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/basic/basic_error.h"
+
 namespace textfile {
+
+// A file that could not be opened, read or written. The message names the
+// file and the reason; the reason alone is kept for callers that name the
+// file themselves.
+class FileError : public basic::RuntimeError {
+ public:
+  FileError(basic::ErrorCode code, const std::string& path, std::string_view failure, std::string reason)
+      : basic::RuntimeError(code, path + std::string(failure) + "（" + reason + "）"), reason_(std::move(reason)) {}
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
+};
+
+// The reason alone of a FileError; what any other error says of itself
+// (platform::ErrorText), for a message that names the file itself.
+std::string FailureReason(const std::exception& e);
 
 // CP932 bytes to UTF-8. Bytes that are not valid CP932 become U+FFFD.
 std::string FromCp932(std::string_view bytes);
@@ -19,9 +39,9 @@ std::string ToCp932(std::string_view utf8);
 // The same, appended to out.
 void AppendCp932(std::string_view utf8, std::string& out);
 
-// The whole file as UTF-8; throws basic::RuntimeError (FileNotFound) when it
-// cannot be opened (missing, not allowed, a folder), FileAccess when reading
-// it fails part way.
+// The whole file as UTF-8; throws FileError (FileNotFound) when it cannot be
+// opened (missing, not allowed, a folder), FileAccess when reading it fails
+// part way.
 std::string ReadTextFile(const std::string& path);
 // The lines of a file (CR LF, LF or CR end a line; a final line end adds no
 // empty line).
@@ -31,7 +51,8 @@ std::vector<std::string> ReadLines(const std::string& path);
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Writes UTF-8 text as CP932, atomically; the text is written as it stands
-// (the caller puts the line ends). Throws basic::RuntimeError on failure.
+// (the caller puts the line ends). Throws FileError when it cannot be
+// written, basic::RuntimeError when the text cannot be converted.
 void WriteTextFile(const std::string& path, std::string_view utf8);
 // The lines with CR LF after each, the way WriteLines writes them.
 std::string JoinLines(const std::vector<std::string>& lines);
@@ -40,7 +61,7 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Writes bytes to path through a temporary file in the same folder, flushed
 // to disk, then renamed over the target. On failure the target is unchanged,
-// the temporary file is removed and basic::RuntimeError is thrown. An
+// the temporary file is removed and FileError is thrown. An
 // existing target keeps its permissions; a target without write permission
 // is refused (FileAccess), as a read-only file could not be overwritten where
 // these files come from and the programs use that mark as a lock.

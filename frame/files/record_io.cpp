@@ -88,7 +88,7 @@ LineSource LineSource::Open(const std::string& path) {
   try {
     return LineSource(path, textfile::ReadLines(path));
   } catch (const std::exception& e) {
-    throw ModelFileError(path, 0, "ファイルを開けません (" + std::string(e.what()) + ")");
+    throw ModelFileError(path, 0, "ファイルを開けません (" + textfile::FailureReason(e) + ")");
   }
 }
 

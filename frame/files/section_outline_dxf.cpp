@@ -11,6 +11,7 @@
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
 #include "common/geometry/plane_geometry.h"
+#include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 
 namespace frame {
@@ -274,7 +275,7 @@ std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path) {
     try {
       return basic::SeqReader::Open(path);
     } catch (const basic::RuntimeError& e) {
-      throw SectionDxfError(path, "ファイルを開けません (" + std::string(e.what()) + ")");
+      throw SectionDxfError(path, "ファイルを開けません (" + textfile::FailureReason(e) + ")");
     }
   }();
   for (;;) {

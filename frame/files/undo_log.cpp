@@ -9,6 +9,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "platform/core/environment.h"
+#include "platform/core/system_error_text.h"
 
 namespace frame {
 namespace {
@@ -170,7 +171,7 @@ UndoButtons AddUndoLog(UndoLog& log, std::int16_t kind, std::int16_t index, cons
       writeSnapshot(path);
     } catch (const std::exception& e) {
       throw UndoLogError("元に戻すためのデータ " + path + " を保存できませんでした。この操作は元に戻せません。(" +
-                         e.what() + ")");
+                         platform::ErrorText(e) + ")");
     }
     log.UndoFileCount = static_cast<std::int16_t>(number);
   }
@@ -226,7 +227,7 @@ UndoReplay ExecUndoRedo(UndoLog& log, const std::string& direction, const UndoFi
     log.UndoFileCount = keptUndoFiles;
     log.RedoFileCount = keptRedoFiles;
     log.UndoSwitches = keptSwitches;
-    throw UndoLogError(std::string(undo ? "元に戻す" : "やり直し") + "操作を実行できませんでした。" + e.what());
+    throw UndoLogError(std::string(undo ? "元に戻す" : "やり直し") + "操作を実行できませんでした。" + platform::ErrorText(e));
   }
 
   if (undo) {

@@ -8,6 +8,7 @@
 #include "common/basic/seq_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/shell/command_line.h"
+#include "platform/core/system_error_text.h"
 
 namespace frame {
 namespace {
@@ -33,7 +34,7 @@ std::string What(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    return e.what();
+    return platform::ErrorText(e);
   } catch (...) {
     return std::string();
   }

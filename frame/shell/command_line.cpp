@@ -9,6 +9,7 @@
 
 #include "common/basic/string_functions.h"
 #include "common/env/app_env.h"
+#include "platform/core/system_error_text.h"
 
 namespace frame {
 namespace {
@@ -43,7 +44,7 @@ bool TryRead(const DataFileReaderFn& reader, const CommandLineFile& file, std::s
     reader(file.DataDir, file.DataFileName);
     return true;
   } catch (const std::exception& e) {
-    failure = e.what();
+    failure = platform::ErrorText(e);
   } catch (...) {
     failure.clear();
   }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -14,6 +13,7 @@
 
 #include "frame/shell/command_line.h"
 #include "platform/core/environment.h"
+#include "platform/core/system_error_text.h"
 
 namespace frame {
 namespace {
@@ -146,11 +146,11 @@ LockResult DataFileLock::Acquire(const std::string& dataFilePath) {
 
   struct stat st {};
   if (::stat(dataFilePath.c_str(), &st) != 0) {
-    error_ = dataFilePath + ": " + std::strerror(errno);
+    error_ = dataFilePath + "：" + platform::SystemErrorText(errno);
     return LockResult::Error;
   }
   if (!S_ISREG(st.st_mode)) {
-    error_ = dataFilePath + ": not a file";
+    error_ = dataFilePath + "：ファイルではありません";
     return LockResult::Error;
   }
   if (IsReadOnlyFile(dataFilePath)) return LockResult::ReadOnlyFile;
@@ -164,7 +164,7 @@ LockResult DataFileLock::Acquire(const std::string& dataFilePath) {
     const int err = errno;
     if (FolderRefusesWrites(err)) return LockResult::ReadOnlyFile;
     if (err != EEXIST) {
-      error_ = lockPath_ + ": " + std::strerror(err);
+      error_ = lockPath_ + "：" + platform::SystemErrorText(err);
       return LockResult::Error;
     }
     std::string seen;

@@ -18,6 +18,7 @@
 #include "common/basic/seq_file.h"
 #include "common/textfile/text_file.h"
 #include "frame/shell/default_settings.h"
+#include "platform/core/system_error_text.h"
 
 namespace frame {
 namespace {
@@ -372,7 +373,7 @@ EnvFileSaveResult SaveEnvFile(const FrameDoc& doc) {
     writer.Out().SaveAs(path);
     result.Ok = true;
   } catch (const std::exception& e) {
-    result.Error = e.what();
+    result.Error = platform::ErrorText(e);
     result.Message = SaveFailedMessage(path);
   }
   return result;

@@ -34,6 +34,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/progress_window.h"
 #include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
 #include "platform/qt/desktop.h"
 
 namespace frame {
@@ -128,7 +129,7 @@ void Zenk3D12::BtnClc_Click() {
   try {
     check = CheckCalcData(m, clc);
   } catch (const std::exception& e) {
-    platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "データチェック", e.what()));
+    platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "データチェック", platform::ErrorText(e)));
     return;
   }
   if (!check.Passed) {
@@ -160,7 +161,8 @@ void Zenk3D12::BtnClc_Click() {
     } catch (const std::exception& e) {
       // The copy is a convenience; the run goes on without it.
       platform::MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "計算履歴",
-                               std::string("計算履歴を保存できませんでした．") + basic::kCrLf + e.what()));
+                               std::string("計算履歴を保存できませんでした．") + basic::kCrLf +
+                                   platform::ErrorText(e)));
     }
   }
   run.runDispLimit = DisplacementLimit(m.Units.Length);
@@ -226,7 +228,7 @@ void Zenk3D12::BtnClc_Click() {
       Calc_Zenk_Model(doc_, run, inputs, state, progress.Callback());
     } catch (const std::exception& e) {
       run.runState = kRunError;  // nothing of this run is shown
-      state.error = e.what();
+      state.error = platform::ErrorText(e);
     }
   }
 
@@ -345,7 +347,7 @@ void Zenk3D12::BtnElemChk_Click() {
     } catch (const std::exception& e) {
       platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "孤立節点削除",
                                std::string("元に戻すためのデータを保存できないので削除を中止します．") + basic::kCrLf +
-                                   e.what()));
+                                   platform::ErrorText(e)));
       return;
     }
     undo.UndoSwitches[0] = false;
@@ -369,7 +371,7 @@ void Zenk3D12::BtnElemChk_Click() {
   } catch (const std::exception& e) {
     platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "浮き節点自動修正",
                              std::string("元に戻すためのデータを保存できないので修正を中止します．") + basic::kCrLf +
-                                 e.what()));
+                                 platform::ErrorText(e)));
     return;
   }
   const bool recorded = undo.UndoPos > undoPos;
@@ -396,7 +398,8 @@ void Zenk3D12::BtnElemChk_Click() {
       textfile::WriteLines(logPath, log);
     } catch (const std::exception& e) {
       platform::MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "浮き節点自動修正",
-                               std::string("修正ログファイルを書き込めませんでした．") + basic::kCrLf + e.what()));
+                               std::string("修正ログファイルを書き込めませんでした．") + basic::kCrLf +
+                                   platform::ErrorText(e)));
     }
     if (platform::MsgBox(basic::Str(static_cast<std::int32_t>(split.Splits)) + "ヶ所の浮き節点と" +
                              basic::Str(static_cast<std::int32_t>(removed)) +
@@ -449,7 +452,8 @@ void Zenk3D12::MnuDataRestore_Click() {
   } catch (const std::exception& e) {
     // The reader put nothing in place: the model and its edits stay.
     platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "計算履歴と復元",
-                             std::string("計算履歴の復元に失敗しました．") + basic::kCrLf + e.what()));
+                             std::string("計算履歴の復元に失敗しました．") + basic::kCrLf +
+                                 platform::ErrorText(e)));
     return;
   }
   restoredHistoryFile = chosen;

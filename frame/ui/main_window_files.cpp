@@ -27,6 +27,7 @@
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
+#include "platform/core/system_error_text.h"
 
 namespace frame {
 namespace {
@@ -171,7 +172,7 @@ Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const s
   try {
     loaded = ReadModelFile(doc_, reader, folder, name);
   } catch (const std::exception& e) {
-    platform::MsgBox(ReadFailedMessage(e.what()));
+    platform::MsgBox(ReadFailedMessage(platform::ErrorText(e)));
     return OpenOutcome::Failed;
   }
   if (!holdsIt) {
@@ -326,7 +327,7 @@ void Zenk3D12::BtnSave_Click() {
   try {
     notices = WriteModelFile(doc_, kind.Writer, folder, name);
   } catch (const std::exception& e) {
-    platform::MsgBox(SaveFailedMessage(e.what()));
+    platform::MsgBox(SaveFailedMessage(platform::ErrorText(e)));
     return;
   }
   for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
@@ -388,7 +389,7 @@ void Zenk3D12::BtnDynaCmd_Click(int Index) {
     WriteVibTmpFile(doc_, windowTitle().toStdString(), mode);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "振動解析",
-                                       "振動解析用のデータを書き出せませんでした．\r\n" + std::string(e.what())));
+                                       "振動解析用のデータを書き出せませんでした．\r\n" + platform::ErrorText(e)));
     return;
   }
   const std::string program = doc_.Paths.AppDir + "/" + (Index <= 1 ? "QxMode12" : "QxResp12");

@@ -17,6 +17,7 @@
 #include "frame/shell/command_line.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
 
 namespace frame {
@@ -152,7 +153,7 @@ void Zenk3D12::ExecUndoRedo(const std::string& direction) {
   try {
     replay = frame::ExecUndoRedo(doc_.Undo, direction, files, swap);
   } catch (const std::exception& e) {
-    platform::MsgBox(UndoFailedMessage(e.what()));
+    platform::MsgBox(UndoFailedMessage(platform::ErrorText(e)));
     SetUndoRedoBtn();
     return;
   }

@@ -6,16 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/core/system_error_text.h"
 
 namespace platform {
 namespace {
 
 ScriptedProcessStart* scripted = nullptr;
 
-std::string Failure(const std::string& program, int error) {
-  return "cannot start " + program + ": " + std::strerror(error);
-}
+std::string Failure(const std::string& program, int error) { return program + "：" + SystemErrorText(error); }
 
 // Writes the errno of a failed step to the pipe and ends the child. Only
 // async-signal-safe calls may run between fork and exec.

@@ -39,7 +39,7 @@ TEST(ProcessStartTest, AProgramThatCannotRunIsReported) {
   const ProcessStartResult missing = StartProcess("/nonexistent/zenk/program", {});
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.error.find("/nonexistent/zenk/program"), std::string::npos) << missing.error;
-  EXPECT_NE(missing.error.find("No such file"), std::string::npos) << missing.error;
+  EXPECT_NE(missing.error.find("ファイルまたはフォルダが見つかりません"), std::string::npos) << missing.error;
 
   // No search in PATH: a bare name is not a path to a program.
   EXPECT_FALSE(StartProcess("touch", {"x"}).ok);

@@ -58,15 +58,17 @@ class TextFileTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  // Runs the write, expects a basic::RuntimeError with the given code whose
-  // message names the path.
-  static void ExpectWriteFails(const std::string& path, basic::ErrorCode code) {
+  // Runs the write, expects a file error with the given code whose message
+  // names the path and gives the reason in the user's words.
+  static void ExpectWriteFails(const std::string& path, basic::ErrorCode code, const std::string& reason) {
     try {
       WriteTextFile(path, "new\r\n");
       ADD_FAILURE() << "no error for " << path;
-    } catch (const basic::RuntimeError& e) {
+    } catch (const FileError& e) {
       EXPECT_EQ(e.code(), code) << e.what();
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+      EXPECT_EQ(FailureReason(e), reason) << e.what();
+      EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
     }
   }
 };
@@ -88,13 +90,18 @@ TEST_F(TextFileTest, ReadsEveryLineEndAndInvalidBytes) {
 
 TEST_F(TextFileTest, ReadingMissingFileOrFolderIsFileNotFound) {
   fs::create_directory(Path("sub"));
-  for (const std::string& path : {Path("missing.txt"), Path("sub")}) {
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {{Path("missing.txt"), "ファイルまたはフォルダが見つかりません"}, {Path("sub"), "ファイルではなくフォルダです"}};
+  for (const auto& c : cases) {
     try {
-      ReadTextFile(path);
-      ADD_FAILURE() << "no error for " << path;
+      ReadTextFile(c.path);
+      ADD_FAILURE() << "no error for " << c.path;
     } catch (const basic::RuntimeError& e) {
       EXPECT_EQ(e.code(), basic::ErrorCode::FileNotFound);
-      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+      EXPECT_EQ(FailureReason(e), c.reason) << e.what();
     }
   }
 }
@@ -119,11 +126,13 @@ TEST_F(TextFileTest, FailedWriteLeavesFolderUnchanged) {
   fs::permissions(Path("locked.zs12"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::vector<std::string> before = Entries(folder_);
 
-  ExpectWriteFails(Path("a_folder"), basic::ErrorCode::FileAccess);
-  ExpectWriteFails(Path("plain_file/inside.txt"), basic::ErrorCode::PathNotFound);
-  ExpectWriteFails(Path("no_such_folder/inside.txt"), basic::ErrorCode::PathNotFound);
-  ExpectWriteFails(Path("locked.zs12"), basic::ErrorCode::FileAccess);
-  ExpectWriteFails("", basic::ErrorCode::FileAccess);
+  ExpectWriteFails(Path("a_folder"), basic::ErrorCode::FileAccess, "ファイルではなくフォルダです");
+  ExpectWriteFails(Path("plain_file/inside.txt"), basic::ErrorCode::PathNotFound,
+                   "パスの途中にフォルダでないものがあります");
+  ExpectWriteFails(Path("no_such_folder/inside.txt"), basic::ErrorCode::PathNotFound,
+                   "ファイルまたはフォルダが見つかりません");
+  ExpectWriteFails(Path("locked.zs12"), basic::ErrorCode::FileAccess, "読み取り専用のファイルです");
+  ExpectWriteFails("", basic::ErrorCode::FileAccess, "ファイル名がありません");
 
   EXPECT_EQ(Entries(folder_), before);
   EXPECT_TRUE(fs::is_empty(Path("a_folder")));
@@ -148,6 +157,7 @@ TEST_F(TextFileTest, WriteFailingHalfWayKeepsOldFile) {
   } catch (const basic::RuntimeError& e) {
     failed = true;
     EXPECT_NE(std::string(e.what()).find(Path("big.dat")), std::string::npos) << e.what();
+    EXPECT_EQ(FailureReason(e), "ファイルが大きすぎます") << e.what();
   }
   setrlimit(RLIMIT_FSIZE, &old_limit);
   signal(SIGXFSZ, old_handler);
