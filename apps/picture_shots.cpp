@@ -1,22 +1,47 @@
-// Pictures of the main window for looking at the model picture by eye:
+// Pictures of the main window for a look by eye.
+//
 //   picture_shots BUILD DATAFILE PREFIX
-// BUILD is "3D" (space frame) or "2D" (plane frame). Starts the program on
-// DATAFILE as a user would, saves PREFIX-model.png, calculates the current
-// load pattern and saves PREFIX-deformed.png with the deformed shape and
-// PREFIX-moments.png with the moment diagrams. Messages the program shows are answered with
+//     BUILD is "3D" (space frame) or "2D" (plane frame). Starts the program on
+//     DATAFILE as a user would, saves PREFIX-model.png, calculates the current
+//     load pattern and saves PREFIX-deformed.png with the deformed shape and
+//     PREFIX-moments.png with the moment diagrams.
+//
+//   picture_shots pages BUILD DATAFILE PREFIX
+//     Starts the program on DATAFILE with its window as large as the screen,
+//     calculates the current load pattern and saves the whole window with
+//     every tab page shown in turn, nested pages included: the input, result
+//     and take-off pages (PREFIX-TabMain0-TabPre3.png shows page 3 of TabPre
+//     on page 0 of TabMain). Then it runs the open and
+//     save commands and the close question with Qt's own dialogs and saves
+//     every dialog and message box that comes up (PREFIX-read-1.png, ...):
+//     the save dialog is pointed at the open data file, so that the question
+//     whether to replace it comes up too; it is answered No and nothing is
+//     written.
+//
+// Messages the program shows while loading and calculating are answered with
 // their default button and printed.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "common/env/app_env.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/shell/build_constants.h"
-#include "common/env/app_env.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/message_box.h"
@@ -40,21 +65,114 @@ bool Save(QWidget& window, const std::string& path) {
   return true;
 }
 
+QTabWidget* EnclosingTab(const QWidget& w) {
+  for (QWidget* p = w.parentWidget(); p; p = p->parentWidget()) {
+    if (auto* tab = qobject_cast<QTabWidget*>(p)) return tab;
+  }
+  return nullptr;
+}
+
+// Shows page i of tab, as a click on its tab does, and saves the window;
+// a page that holds tabs of its own is saved once for each of their pages.
+bool SavePage(QWidget& window, QTabWidget& tab, int i, const std::string& prefix) {
+  const std::string name = prefix + "-" + tab.objectName().toStdString() + std::to_string(i);
+  if (!tab.isTabEnabled(i) || !tab.isTabVisible(i)) {
+    std::fprintf(stderr, "%s: page \"%s\" is not enabled\n", name.c_str(), tab.tabText(i).toUtf8().constData());
+    return true;
+  }
+  tab.setCurrentIndex(i);
+  bool nested = false;
+  for (QTabWidget* inner : tab.widget(i)->findChildren<QTabWidget*>()) {
+    if (EnclosingTab(*inner) != &tab || !inner->isVisibleTo(&window)) continue;
+    nested = true;
+    for (int j = 0; j < inner->count(); ++j) {
+      if (!SavePage(window, *inner, j, name)) return false;
+    }
+  }
+  return nested || Save(window, name + ".png");
+}
+
+// While a command runs, saves every modal window that comes up once it has
+// settled, and closes it: a save dialog first gets the file named in
+// replaceFile and is accepted, so that its question whether to replace the
+// file comes up; every message box is answered No (or its escape button),
+// every dialog is cancelled.
+class ModalShots {
+ public:
+  explicit ModalShots(std::string replaceFile) : replaceFile_(std::move(replaceFile)) {
+    timer_.setInterval(100);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+  }
+
+  void Run(const std::string& prefix, const std::function<void()>& command) {
+    prefix_ = prefix;
+    count_ = 0;
+    timer_.start();
+    command();
+    timer_.stop();
+    if (count_ == 0) std::fprintf(stderr, "%s: no dialog came up\n", prefix.c_str());
+  }
+
+ private:
+  void Tick() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (modal != current_) {
+      current_ = modal;
+      shown_.start();
+      return;
+    }
+    // File dialogs fill their lists in the background.
+    if (shown_.elapsed() < 500) return;
+    current_ = nullptr;
+    if (!saved_.contains(modal)) {
+      saved_.insert(modal);
+      Save(*modal, prefix_ + "-" + std::to_string(++count_) + ".png");
+      auto* files = qobject_cast<QFileDialog*>(modal);
+      if (files && files->acceptMode() == QFileDialog::AcceptSave && !replaceFile_.empty()) {
+        files->selectFile(QString::fromStdString(replaceFile_));
+        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        return;
+      }
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      QAbstractButton* no = box->button(QMessageBox::No);
+      if (!no) no = box->escapeButton();
+      if (no) {
+        QTimer::singleShot(0, no, &QAbstractButton::click);
+        return;
+      }
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) QTimer::singleShot(0, dialog, &QDialog::reject);
+  }
+
+  std::string replaceFile_;
+  std::string prefix_;
+  int count_ = 0;
+  QTimer timer_;
+  QPointer<QWidget> current_;
+  QElapsedTimer shown_;
+  std::set<QWidget*> saved_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: picture_shots 3D|2D DATAFILE PREFIX\n");
+  const bool pages = argc == 5 && argv[1] == std::string("pages");
+  if (argc != 4 && !pages) {
+    std::fprintf(stderr, "usage: picture_shots 3D|2D DATAFILE PREFIX\n"
+                         "       picture_shots pages 3D|2D DATAFILE PREFIX\n");
     return 2;
   }
-  const std::string build = argv[1] == std::string("2D") ? "2D" : "";
-  const std::string file = argv[2];
-  const std::string prefix = argv[3];
+  char** args = pages ? argv + 1 : argv;
+  const std::string build = args[1] == std::string("2D") ? "2D" : "";
+  const std::string file = args[2];
+  const std::string prefix = args[3];
 
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   platform::InstallQtBackends();
-  platform::ScriptedMessageBoxes boxes;
+  std::optional<platform::ScriptedMessageBoxes> boxes(std::in_place);
 
   auto doc = std::make_unique<frame::FrameDoc>();
   doc->FramePlane = build;
@@ -68,14 +186,41 @@ int main(int argc, char** argv) {
   frame::Zenk3D12 window(*doc);
   if (!window.Form_Load(inputs)) return 1;
   window.show();
-  window.ResizeToOuter(1600 * 15, 1000 * 15);
+  if (pages) {
+    window.ResizeToOuter(inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
+  } else {
+    window.ResizeToOuter(1600 * 15, 1000 * 15);
+  }
   QApplication::processEvents();
-  PrintMessages(boxes);
+  PrintMessages(*boxes);
+
+  if (pages) {
+    // Calculated first: the result pages need results, and the input pages
+    // show the same with them.
+    window.BtnClc_Click();
+    PrintMessages(*boxes);
+    for (int page = 0; page < window.TabMain->count(); ++page) {
+      if (!SavePage(window, *window.TabMain, page, prefix)) return 1;
+    }
+    PrintMessages(*boxes);
+
+    // The standard dialogs and a message box, shown by Qt.
+    boxes.reset();
+    ModalShots shots(doc->Paths.DataDir + "/" + doc->Paths.DataFileName);
+    doc->Settings.RecentDlgHide = 1;  // straight to the file dialogs
+    shots.Run(prefix + "-read", [&] { window.BtnRead_Click(); });
+    shots.Run(prefix + "-save", [&] { window.BtnSave_Click(); });
+    doc->DataChanged = 1;
+    shots.Run(prefix + "-close", [&] { window.Form_QueryUnload(); });
+    doc->DataChanged = 0;
+    return 0;
+  }
+
   window.Dsp_Pic();
   if (!Save(window, prefix + "-model.png")) return 1;
 
   window.BtnClc_Click();
-  PrintMessages(boxes);
+  PrintMessages(*boxes);
   // The deformed shape alone, then the moment diagrams alone.
   frame::ImgSetSettings& img = doc->Settings.ImgSet;
   const struct {
@@ -86,7 +231,7 @@ int main(int argc, char** argv) {
     img.ChkDisp = shot.disp;
     img.ChkMoY = img.ChkMoZ = shot.moments;
     if (window.Dsp_Pic() != frame::PassStatus::Drawn) std::fprintf(stderr, "the result picture was not drawn\n");
-    PrintMessages(boxes);
+    PrintMessages(*boxes);
     if (!Save(window, prefix + shot.name)) return 1;
   }
   return 0;

@@ -492,7 +492,7 @@ void Zenk3D12::BuildMaterialPage(QWidget* page) {
   // The right-hand column; the layout switches it between a compact and a
   // tall set of positions.
   BtnCopyExcel[15] = Make<QPushButton>(page, IndexedName("BtnCopyExcel", 15), {3900, 480, 1395, 360}, "ｴｸｾﾙ");
-  BtnEtcCmd[0] = Make<QPushButton>(page, IndexedName("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "断面選択");
+  BtnEtcCmd[0] = Make<QPushButton>(page, IndexedName("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "形状選択");
   ChkTrussAll = Make<QCheckBox>(page, "ChkTrussAll", {3900, 5640, 1395, 615}, "全部材トラス");
   const char* zaiImg[] = {"使用部材強調表示", "ﾄﾗｽ部材色分表示", " 部材別 色分表示"};
   const double zaiImgTops[] = {6360, 6960, 7560};
@@ -502,8 +502,10 @@ void Zenk3D12::BuildMaterialPage(QWidget* page) {
   }
   PicAni[3] = Make<QLabel>(page, IndexedName("PicAni", 3), {3900, 8160, 300, 300});
   PicAni[3]->setPixmap(SwatchPicture());
-  BtnEtcCmd[1] = Make<QPushButton>(page, IndexedName("BtnEtcCmd", 1), {3900, 8520, 1395, 615}, "");
-  BtnEtcCmd[2] = Make<QPushButton>(page, IndexedName("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, "");
+  BtnEtcCmd[1] = Make<QPushButton>(page, IndexedName("BtnEtcCmd", 1), {3900, 8520, 1395, 615}, "個別材料ﾃﾞｰﾀ削除");
+  BtnEtcCmd[1]->setToolTip("カレントの材料番号の設定を削除します");
+  BtnEtcCmd[2] = Make<QPushButton>(page, IndexedName("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, " 一覧表 EXL出力");
+  BtnEtcCmd[2]->setToolTip("材料データの一覧表をエクセルに出力します");
   for (int i = 0; i < 3; ++i) OnClick(this, BtnEtcCmd[i], [this, i] { BtnEtcCmd_Click(i); });
 }
 

@@ -62,14 +62,25 @@ class QtMessageBoxes : public MsgBoxBackend {
   }
 };
 
-// "desc|*.A;*.B|desc2|*.C" becomes Qt's "desc (*.A *.B);;desc2 (*.C)".
+// "desc|*.A;*.B|desc2|*.C" becomes Qt's "desc (*.A *.B);;desc2 (*.C)": Qt
+// reads a filter's patterns from its last parentheses. A description that
+// already ends with its patterns in parentheses, as "立体(*.ZS12)" does, is
+// shown as written rather than with the patterns twice.
 QString QtFilter(const std::string& filter, int index, QString* selected) {
   const QStringList parts = Q(filter).split('|');
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
-    out << parts[i] + " (" + patterns + ")";
+    const QString& description = parts[i];
+    const qsizetype open = description.lastIndexOf('(');
+    QString shown = description.mid(open + 1);
+    shown.replace(';', ' ');
+    if (open >= 0 && shown == patterns + ")") {
+      out << description.left(open + 1) + shown;
+    } else {
+      out << description + " (" + patterns + ")";
+    }
   }
   if (index >= 1 && index <= out.size()) *selected = out[index - 1];
   return out.join(";;");

@@ -181,19 +181,30 @@ TEST_F(JapaneseUiTest, MessageBoxButtonsReadAsDesigned) {
   }
 }
 
-// The platform's file dialogs on Qt are Qt's own dialog, in Japanese.
+// The platform's file dialogs on Qt are Qt's own dialog, in Japanese, with
+// the file types as the design names them.
 TEST_F(JapaneseUiTest, FileDialogsAreJapanese) {
   InstallQtBackends();
   const struct {
     FileDialogKind kind;
     std::vector<std::string> buttons;
-  } cases[] = {{FileDialogKind::Open, {"開く(&O)", "キャンセル"}},
-                 {FileDialogKind::Save, {"保存(&S)", "キャンセル"}}};
+    const char* filter;
+    QStringList types;
+  } cases[] = {
+      {FileDialogKind::Open,
+       {"開く(&O)", "キャンセル"},
+       "立体(*.ZS12)|*.ZS12|平面 (*.ZP12;*.ZP11)|*.ZP12;*.ZP11",
+       {"立体(*.ZS12)", "平面 (*.ZP12 *.ZP11)"}},
+      {FileDialogKind::Save,
+       {"保存(&S)", "キャンセル"},
+       "テキスト|*.txt|立体(*.ZS12)|*.ZS11",
+       {"テキスト (*.txt)", "立体(*.ZS12) (*.ZS11)"}},
+  };
   for (const auto& c : cases) {
     FileDialogRequest request;
     request.kind = c.kind;
     request.title = "データ";
-    request.filter = "立体データ (*.ZS12)|*.ZS12";
+    request.filter = c.filter;
     std::optional<std::string> chosen = "not asked";
     WithModal([&] { chosen = ShowFileDialog(request); },
               [&](QWidget& w) {
@@ -203,6 +214,7 @@ TEST_F(JapaneseUiTest, FileDialogsAreJapanese) {
                 const auto* box = dialog->findChild<QDialogButtonBox*>();
                 ASSERT_NE(box, nullptr);
                 EXPECT_EQ(Sorted(ButtonTexts(*box)), Sorted(c.buttons));
+                EXPECT_EQ(dialog->nameFilters(), c.types);
                 dialog->reject();
               });
     EXPECT_EQ(chosen, std::nullopt);

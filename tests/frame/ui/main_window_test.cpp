@@ -211,6 +211,11 @@ TEST_F(MainWindowTest, TabsCarryTheirPageCaptions) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(window_->OptElemImg[i]->text(), elemModes[i]);
   EXPECT_EQ(window_->BtnOutPut[8]->text(), "E&XL");
   EXPECT_EQ(window_->BtnUndoRedo[1]->text(), "REDO");
+  // The command buttons of the material page.
+  const char* etcCommands[] = {"形状選択", "個別材料ﾃﾞｰﾀ削除", " 一覧表 EXL出力"};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(window_->BtnEtcCmd[i]->text(), etcCommands[i]) << i;
+  EXPECT_EQ(window_->BtnEtcCmd[1]->toolTip(), "カレントの材料番号の設定を削除します");
+  EXPECT_EQ(window_->BtnEtcCmd[2]->toolTip(), "材料データの一覧表をエクセルに出力します");
 }
 
 TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
