@@ -196,11 +196,12 @@ int main(int argc, char** argv) {
 
   if (pages) {
     // Calculated first: the result pages need results, and the input pages
-    // show the same with them.
+    // show the same with them. The input pages come last: leaving the
+    // material page writes its editors back into the model.
     window.BtnClc_Click();
     PrintMessages(*boxes);
-    for (int page = 0; page < window.TabMain->count(); ++page) {
-      if (!SavePage(window, *window.TabMain, page, prefix)) return 1;
+    for (int page = 1; page <= window.TabMain->count(); ++page) {
+      if (!SavePage(window, *window.TabMain, page % window.TabMain->count(), prefix)) return 1;
     }
     PrintMessages(*boxes);
 
