@@ -31,7 +31,7 @@ std::string Failure(const std::string& program, int error) { return program + "�
 // without data when exec succeeds.
 ProcessStartResult StartProcess(const std::string& program, const std::vector<std::string>& args) {
   if (scripted) return scripted->Start(program, args);
-  if (program.empty()) return {false, "cannot start a program without a name"};
+  if (program.empty()) return {false, "起動するプログラムの名前がありません"};
 
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
@@ -71,7 +71,7 @@ ProcessStartResult StartProcess(const std::string& program, const std::vector<st
   }
   ::close(fds[0]);
   if (got == static_cast<ssize_t>(sizeof error)) return {false, Failure(program, error)};
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {false, "cannot start " + program};
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {false, program + "：起動できませんでした"};
   return {true, std::string()};
 }
 
