@@ -63,10 +63,6 @@ constexpr ControlRow kRecentControls[] = {
     {"ImgCorner", ControlKind::PictureBox, "", {kClientWidth - 270, kClientHeight - 180, 180, 180}},
 };
 
-void SetTwips(QWidget* w, double left, double top, double width, double height) {
-  platform::SetTwips(w, {left, top, width, height});
-}
-
 double TwipsX(const QWidget* w) { return platform::PixelsToTwips(w->x()); }
 double TwipsY(const QWidget* w) { return platform::PixelsToTwips(w->y()); }
 double TwipsW(const QWidget* w) { return platform::PixelsToTwips(w->width()); }
@@ -237,7 +233,7 @@ void frmRecent::Form_Resize() {
   const double D = LoadHeight - kDesignHeight;
   const double W = std::max(OuterWidthTwips(), kMinWidth);
   const double H = std::min(std::max(OuterHeightTwips(), LoadHeight), kMaxHeight);
-  SetTwips(ImgCorner, W - 315 - D, H - 690 - D, 180, 180);
+  platform::SetTwips(ImgCorner, {W - 315 - D, H - 690 - D, 180, 180});
   ArrangeRecentLayout();
 }
 
@@ -247,20 +243,22 @@ void frmRecent::ArrangeRecentLayout() {
   const double H = std::min(std::max(OuterHeightTwips(), LoadHeight), kMaxHeight);
 
   const double pathWidth = FrmPreData->isHidden() ? W - 615 : W - 4455;
-  SetTwips(FrmPath, TwipsX(FrmPath), TwipsY(FrmPath), pathWidth, TwipsH(FrmPath));
-  for (QLabel* label : LblPath) SetTwips(label, TwipsX(label), TwipsY(label), pathWidth - 240, TwipsH(label));
+  platform::SetTwips(FrmPath, {TwipsX(FrmPath), TwipsY(FrmPath), pathWidth, TwipsH(FrmPath)});
+  for (QLabel* label : LblPath) {
+    platform::SetTwips(label, {TwipsX(label), TwipsY(label), pathWidth - 240, TwipsH(label)});
+  }
 
   const double fileWidth = W - 615, fileHeight = H - 6240;
-  SetTwips(FrmFile, TwipsX(FrmFile), TwipsY(FrmFile), fileWidth, fileHeight);
+  platform::SetTwips(FrmFile, {TwipsX(FrmFile), TwipsY(FrmFile), fileWidth, fileHeight});
   for (int i = 0; i < kFileLabels; ++i) {
     QLabel* label = LblFile[i];
-    SetTwips(label, TwipsX(label), TwipsY(label), fileWidth - 240, TwipsH(label));
+    platform::SetTwips(label, {TwipsX(label), TwipsY(label), fileWidth - 240, TwipsH(label)});
     if (i >= 12) label->setVisible(240 + 360 * i + 270 <= fileHeight);
   }
 
-  SetTwips(FrmPreData, W - 3990, TwipsY(FrmPreData), TwipsW(FrmPreData), TwipsH(FrmPreData));
-  SetTwips(FrmButton, W - 5550 - D, H - 1335 - D, TwipsW(FrmButton), TwipsH(FrmButton));
-  SetTwips(FrmSettei, TwipsX(FrmSettei), H - 1335 - D, TwipsW(FrmSettei), TwipsH(FrmSettei));
+  platform::SetTwips(FrmPreData, {W - 3990, TwipsY(FrmPreData), TwipsW(FrmPreData), TwipsH(FrmPreData)});
+  platform::SetTwips(FrmButton, {W - 5550 - D, H - 1335 - D, TwipsW(FrmButton), TwipsH(FrmButton)});
+  platform::SetTwips(FrmSettei, {TwipsX(FrmSettei), H - 1335 - D, TwipsW(FrmSettei), TwipsH(FrmSettei)});
 }
 
 // ---- Pointer movement -----------------------------------------------------
