@@ -156,8 +156,8 @@ frmRecent::frmRecent(FrameDoc& doc, RecentPurpose purpose, QWidget* parent)
   ImgCorner = kit_.Get<QLabel>("ImgCorner");
   LblPath = EntryLabels<kPathLabels>(kit_, "FrmPath", "LblPath");
   LblFile = EntryLabels<kFileLabels>(kit_, "FrmFile", "LblFile");
-  Pic1 = kit_.Make<RecentPicture>(FrmPreData, "Pic1", {0, 840, kPicSize, kPicSize}, platform::TwipsToWholePixels(kPicSize),
-                                  platform::TwipsToWholePixels(kPicSize));
+  const int picPixels = platform::TwipsToWholePixels(kPicSize);
+  Pic1 = kit_.Make<RecentPicture>(FrmPreData, "Pic1", {0, 840, kPicSize, kPicSize}, picPixels, picPixels);
   Pic1->Canvas().SetBackColor(platform::RGB(255, 255, 255));
 
   for (QWidget* frame : std::initializer_list<QWidget*>{FrmPath, FrmFile}) {

@@ -149,7 +149,9 @@ void FormKit::Register(const std::string& name, QWidget* control) {
 
 QWidget* FormKit::Control(std::string_view name) const {
   QWidget* control = FindControl(name);
-  if (control == nullptr) throw std::out_of_range(form_->objectName().toStdString() + " has no control " + std::string(name));
+  if (control == nullptr) {
+    throw std::out_of_range(form_->objectName().toStdString() + " has no control " + std::string(name));
+  }
   return control;
 }
 
