@@ -30,16 +30,6 @@
 
 namespace frame {
 
-// Exchange values shared by every modal dialog of the frame program.
-struct DialogExchange {
-  std::int16_t DialogResult = 0;       // -1 closed without a choice, 1 OK
-  std::int16_t PlaneDialogResult = 0;  // answer of the plane chooser
-  std::array<std::int16_t, 21> DlgIntArgs{};   // used from index 1
-  std::array<double, 21> DlgRealArgs{};        // used from index 1
-  std::array<std::string, 21> DlgTextArgs;     // element 0: history dialog
-  std::int16_t DlgFlagArg = 0;
-};
-
 // Picture editing state that the Esc key and the page changes reset.
 struct PickState {
   std::int16_t ElemPickMode = 0;  // selected OptElemImg option
@@ -114,7 +104,6 @@ struct FrameDoc {
   std::string DataBaseName;
   DataFileLock OpenFileLock;
 
-  DialogExchange Dlg;
   FrameSettings Settings;
   ModelTables Model;
   FrameGrids Grids;

@@ -3,11 +3,14 @@
 // material class and types the column length; the window shows the buckling
 // loads by the Euler, Rankine and Tetmajer formulas with their range marks,
 // recalculating on every change. It changes nothing but the length, which
-// it keeps in the shared buckling values for its next opening.
+// it hands back with the values for their next opening.
 
 #include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "frame/analysis/column_buckling.h"
+#include "platform/qt/form_kit.h"
 
 class QGroupBox;
 class QLabel;
@@ -17,13 +20,11 @@ class QRadioButton;
 
 namespace frame {
 
-struct BucklingInputs;
-
 class Crush : public QDialog {
   Q_OBJECT
 
  public:
-  Crush(BucklingInputs& values, QWidget* parent = nullptr);
+  Crush(const BucklingInputs& inputs, QWidget* parent = nullptr);
 
   void Form_Load();
   void CalcBuckling();
@@ -32,6 +33,8 @@ class Crush : public QDialog {
   void txtlen_Change();
   void btnCancel_Click();
 
+  // The section's values and the length as the user left it.
+  BucklingInputs values;
   double endCoef = 0;         // end-condition coefficient n, 0 until one is chosen
   std::int16_t matClass = 0;  // material class 0, 1 or 2
 
@@ -50,11 +53,12 @@ class Crush : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  BucklingInputs& values_;
+  platform::FormKit kit_;
 };
 
 // Shows the calculator modally (through platform::ExecModal) for the area
-// and radius in values, which the caller has checked to be non-zero.
-void ShowCrush(BucklingInputs& values, QWidget* parent = nullptr);
+// and radius in values, which the caller has checked to be non-zero, and
+// returns the values with the length the user left.
+BucklingInputs ShowCrush(const BucklingInputs& values, QWidget* parent = nullptr);
 
 }  // namespace frame

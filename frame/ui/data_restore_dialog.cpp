@@ -9,89 +9,73 @@
 #include <QSignalBlocker>
 
 #include <optional>
-#include <type_traits>
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/calc_history_list.h"
-#include "frame/ui/control_helpers.h"
 #include "platform/core/message_box.h"
-#include "platform/core/twips.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
 
 namespace frame {
 
+using platform::BoxValue;
+using platform::SetComboItems;
+
 namespace {
 
+using platform::ControlKind;
+using platform::ControlRow;
+
 constexpr const char* kDeleteAllTitle = "自動保存ファイル全削除";
-constexpr const char* kOkCaptions[] = {"復元のみ", "復元後計算実行", "設定のみ更新"};
-constexpr const char* kStyleCaptions[] = {"年月日時分秒", "/：区切り"};
-constexpr const char* kAutoCaptions[] = {"計算実行時にデータを自動保存する", "右の日数が経過したら自動削除する"};
 
-void SetTwips(QWidget* w, double left, double top, double width, double height) {
-  using platform::TwipsToWholePixels;
-  w->setGeometry(TwipsToWholePixels(left), TwipsToWholePixels(top), TwipsToWholePixels(width),
-                 TwipsToWholePixels(height));
-}
-
-template <class W>
-W* Make(QWidget* parent, const std::string& name, const char* text = nullptr) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromStdString(name));
-  if constexpr (std::is_base_of_v<QAbstractButton, W> || std::is_same_v<W, QLabel>) {
-    if (text != nullptr) w->setText(text);
-  }
-  return w;
-}
-
+constexpr ControlRow kDataRestoreControls[] = {
+    {"Label1", ControlKind::Label, "", {120, 120, 6600, 255}, "復元したい計算履歴を選択"},
+    {"ComboRestore", ControlKind::ComboBox, "", {120, 420, 6600, 330}},
+    {"BtnOK", ControlKind::CommandButton, "", {120, 900, 1575, 435}, "復元のみ", 0},
+    {"BtnOK", ControlKind::CommandButton, "", {1800, 900, 1575, 435}, "復元後計算実行", 1},
+    {"BtnOK", ControlKind::CommandButton, "", {3480, 900, 1575, 435}, "設定のみ更新", 2},
+    {"BtnCancel", ControlKind::CommandButton, "", {5160, 900, 1560, 435}, "キャンセル"},
+    {"Frame1", ControlKind::Frame, "", {120, 1500, 6600, 1740}, "設定"},
+    {"ChkAutoSave", ControlKind::CheckBox, "Frame1", {240, 300, 4200, 255}, "計算実行時にデータを自動保存する", 0},
+    {"ChkAutoSave", ControlKind::CheckBox, "Frame1", {240, 630, 4200, 255}, "右の日数が経過したら自動削除する", 1},
+    {"ComboDay", ControlKind::ComboBox, "Frame1", {4560, 600, 960, 330}},
+    {"Label2", ControlKind::Label, "Frame1", {240, 1020, 1200, 255}, "表示モード"},
+    {"OptTimeDsp", ControlKind::OptionButton, "Frame1", {1560, 1020, 1680, 255}, "年月日時分秒", 0},
+    {"OptTimeDsp", ControlKind::OptionButton, "Frame1", {3360, 1020, 1680, 255}, "/：区切り", 1},
+    {"BtnDel", ControlKind::CommandButton, "Frame1", {240, 1320, 3600, 375}, "自動保存ファイルを全て削除する"},
+};
 
 }  // namespace
 
-DataRestore::DataRestore(FrameDoc& doc, std::chrono::sys_days today, QWidget* parent)
-    : QDialog(parent), doc_(doc), today_(today) {
+DataRestore::DataRestore(FrameDoc& doc, const std::string& lastRestored, std::chrono::sys_days today,
+                         QWidget* parent)
+    : QDialog(parent), doc_(doc), lastRestored_(lastRestored), today_(today), kit_(this) {
   setObjectName("DataRestore");
   setWindowTitle("計算履歴と復元");
-
-  Label1 = Make<QLabel>(this, "Label1", "復元したい計算履歴を選択");
-  SetTwips(Label1, 120, 120, 6600, 255);
-  ComboRestore = Make<QComboBox>(this, "ComboRestore");
-  SetTwips(ComboRestore, 120, 420, 6600, 330);
-  for (int i = 0; i < 3; ++i) {
-    BtnOK[i] = Make<QPushButton>(this, IndexedName("BtnOK", i), kOkCaptions[i]);
-    BtnOK[i]->setAutoDefault(false);
-    SetTwips(BtnOK[i], 120 + i * 1680, 900, 1575, 435);
-    connect(BtnOK[i], &QPushButton::clicked, this, [this, i] { BtnOK_Click(i); });
-  }
-  BtnCancel = Make<QPushButton>(this, "BtnCancel", "キャンセル");
-  BtnCancel->setAutoDefault(false);
-  SetTwips(BtnCancel, 5160, 900, 1560, 435);
-  connect(BtnCancel, &QPushButton::clicked, this, [this] { BtnCancel_Click(); });
-
-  Frame1 = Make<QGroupBox>(this, "Frame1");
-  Frame1->setTitle("設定");
-  SetTwips(Frame1, 120, 1500, 6600, 1740);
-  for (int i = 0; i < 2; ++i) {
-    ChkAutoSave[i] = Make<QCheckBox>(Frame1, IndexedName("ChkAutoSave", i), kAutoCaptions[i]);
-    SetTwips(ChkAutoSave[i], 240, 300 + i * 330, 4200, 255);
-    connect(ChkAutoSave[i], &QCheckBox::clicked, this, [this, i] { ChkAutoSave_Click(i); });
-  }
-  ComboDay = Make<QComboBox>(Frame1, "ComboDay");
-  SetTwips(ComboDay, 4560, 600, 960, 330);
+  kit_.Build(kDataRestoreControls);
+  Label1 = kit_.Get<QLabel>("Label1");
+  ComboRestore = kit_.Get<QComboBox>("ComboRestore");
+  BtnOK = kit_.Array<QPushButton, 3>("BtnOK");
+  BtnCancel = kit_.Get<QPushButton>("BtnCancel");
+  Frame1 = kit_.Get<QGroupBox>("Frame1");
+  ChkAutoSave = kit_.Array<QCheckBox, 2>("ChkAutoSave");
+  ComboDay = kit_.Get<QComboBox>("ComboDay");
+  Label2 = kit_.Get<QLabel>("Label2");
+  OptTimeDsp = kit_.Array<QRadioButton, 2>("OptTimeDsp");
+  BtnDel = kit_.Get<QPushButton>("BtnDel");
   SetComboItems(ComboDay, HistKeepDayTexts());
-  Label2 = Make<QLabel>(Frame1, "Label2", "表示モード");
-  SetTwips(Label2, 240, 1020, 1200, 255);
-  for (int i = 0; i < 2; ++i) {
-    OptTimeDsp[i] = Make<QRadioButton>(Frame1, IndexedName("OptTimeDsp", i), kStyleCaptions[i]);
-    SetTwips(OptTimeDsp[i], 1560 + i * 1800, 1020, 1680, 255);
-    connect(OptTimeDsp[i], &QRadioButton::clicked, this, [this, i] { OptTimeDsp_Click(i); });
-  }
-  BtnDel = Make<QPushButton>(Frame1, "BtnDel", "自動保存ファイルを全て削除する");
-  BtnDel->setAutoDefault(false);
-  SetTwips(BtnDel, 240, 1320, 3600, 375);
-  connect(BtnDel, &QPushButton::clicked, this, [this] { BtnDel_Click(); });
 
-  setFixedSize(platform::TwipsToWholePixels(6840), platform::TwipsToWholePixels(3360));
+  // The check boxes and options act on the user's clicks only.
+  platform::OnClick(this, BtnOK, [this](int i) { BtnOK_Click(i); });
+  platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
+  platform::OnClick(this, ChkAutoSave, [this](int i) { ChkAutoSave_Click(i); });
+  platform::OnClick(this, OptTimeDsp, [this](int i) { OptTimeDsp_Click(i); });
+  platform::OnClick(this, BtnDel, [this] { BtnDel_Click(); });
+
+  platform::SetFixedTwipsSize(this, 6840, 3360);
   Form_Load();
 }
 
@@ -120,7 +104,7 @@ void DataRestore::Form_Load() {
   if (HistCount() > 0) {
     int selected = 0;
     for (int i = 0; i < HistCount(); ++i) {
-      if (HistFiles[i] == doc_.Dlg.DlgTextArgs[0]) {
+      if (HistFiles[i] == lastRestored_) {
         selected = i;
         break;
       }
@@ -152,16 +136,14 @@ void DataRestore::ChkAutoSave_Click(int Index) {
 }
 
 void DataRestore::BtnOK_Click(int Index) {
-  DialogExchange& dlg = doc_.Dlg;
-  dlg.DialogResult = static_cast<std::int16_t>(Index + 1);
+  HistoryChoice choice;
+  choice.Action = static_cast<HistoryAction>(Index + 1);
   const int selected = ComboRestore->currentIndex();
-  if (HistCount() < 1 || selected < 0 || selected >= HistCount()) {
-    dlg.DlgTextArgs[0].clear();
-    dlg.DlgTextArgs[1].clear();
-  } else {
-    dlg.DlgTextArgs[0] = HistFiles[selected];
-    dlg.DlgTextArgs[1] = ComboRestore->currentText().toStdString();
+  if (HistCount() >= 1 && selected >= 0 && selected < HistCount()) {
+    choice.File = HistFiles[selected];
+    choice.Entry = ComboRestore->currentText().toStdString();
   }
+  Choice = choice;
   ClcSettings& set = doc_.Settings.ClcSet;
   set.HistAutoSave = BoxValue(ChkAutoSave[0]);
   set.HistAutoDelete = BoxValue(ChkAutoSave[1]);
@@ -182,10 +164,10 @@ void DataRestore::BtnDel_Click() {
 
 void DataRestore::BtnCancel_Click() { reject(); }
 
-int ShowDataRestore(FrameDoc& doc, QWidget* parent) {
-  DataRestore dialog(doc, LocalToday(), parent);
+std::optional<HistoryChoice> ShowDataRestore(FrameDoc& doc, const std::string& lastRestored, QWidget* parent) {
+  DataRestore dialog(doc, lastRestored, LocalToday(), parent);
   platform::ExecModal(dialog);
-  return doc.Dlg.DialogResult;
+  return dialog.Choice;
 }
 
 }  // namespace frame

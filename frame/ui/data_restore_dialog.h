@@ -3,16 +3,18 @@
 // folder (deleting those past the chosen age when it opens), lets the user
 // choose one to restore, to restore and calculate, or only to change the
 // history options, and deletes all copies on request. It reads no model;
-// the answer goes back through the dialog exchange: DialogResult 1 restore,
-// 2 restore and calculate, 3 options only (still the caller's -1 after
-// cancel, after deleting all copies or the close box), DlgTextArgs[0] the
-// chosen copy's name and DlgTextArgs[1] its list text.
+// the history options are settings of the document, stored by the OK
+// buttons.
 
 #include <QDialog>
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/qt/form_kit.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,12 +27,26 @@ namespace frame {
 
 struct FrameDoc;
 
+enum class HistoryAction : std::int16_t { Restore = 1, RestoreAndCalculate = 2, OptionsOnly = 3 };
+
+// The answer of an OK button; none after Cancel, after deleting all copies
+// or by the close box.
+struct HistoryChoice {
+  HistoryAction Action = HistoryAction::Restore;  // DialogResult
+  std::string File;   // DlgTextArgs(0): the chosen copy's name, "" when none is chosen
+  std::string Entry;  // DlgTextArgs(1): its list text, "" when none is chosen
+  bool operator==(const HistoryChoice&) const = default;
+};
+
 class DataRestore : public QDialog {
   Q_OBJECT
 
  public:
-  // today: the date the copies' ages are counted to.
-  DataRestore(FrameDoc& doc, std::chrono::sys_days today, QWidget* parent = nullptr);
+  // lastRestored: the copy restored last, preselected when it is still
+  // there (DlgTextArgs(0) on the way in); today: the date the copies' ages
+  // are counted to.
+  DataRestore(FrameDoc& doc, const std::string& lastRestored, std::chrono::sys_days today,
+              QWidget* parent = nullptr);
 
   void Form_Load();
   void OptTimeDsp_Click(int Index);
@@ -43,6 +59,7 @@ class DataRestore : public QDialog {
   // Index 0 is the newest copy (list entry 1).
   std::vector<std::string> HistFiles;
   std::vector<std::string> HistTexts;
+  std::optional<HistoryChoice> Choice;
 
   QLabel* Label1 = nullptr;
   QComboBox* ComboRestore = nullptr;
@@ -57,11 +74,13 @@ class DataRestore : public QDialog {
 
  private:
   FrameDoc& doc_;
+  std::string lastRestored_;
   std::chrono::sys_days today_;
+  platform::FormKit kit_;
 };
 
-// Shows the dialog modally (through platform::ExecModal) with today's date
-// and returns DialogResult.
-int ShowDataRestore(FrameDoc& doc, QWidget* parent = nullptr);
+// Shows the dialog modally (through platform::ExecModal) with today's date.
+std::optional<HistoryChoice> ShowDataRestore(FrameDoc& doc, const std::string& lastRestored,
+                                             QWidget* parent = nullptr);
 
 }  // namespace frame

@@ -33,23 +33,16 @@
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"
 #include "platform/core/twips.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/key_codes.h"
 
 namespace frame {
 
+using platform::SetOptionValue;
+
 namespace {
 
 constexpr int kWheelNotch = 120;
-
-// The tab control whose page holds the control directly, if any: controls
-// on a tab page are placed from the tab control's corner.
-QTabWidget* TabOfPage(const QWidget* control) {
-  const QWidget* page = control->parentWidget();
-  if (page == nullptr) return nullptr;
-  auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-  if (stack == nullptr) return nullptr;
-  return qobject_cast<QTabWidget*>(stack->parentWidget());
-}
 
 }  // namespace
 
@@ -88,7 +81,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 // ---- Construction -------------------------------------------------------
 
 Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
-    : QMainWindow(parent), doc_(doc) {
+    : QMainWindow(parent), doc_(doc), kit_(this) {
   setObjectName("Zenk3D12");
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
   auto* client = new QWidget(this);
@@ -112,25 +105,8 @@ Zenk3D12::~Zenk3D12() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
-void Zenk3D12::Register(const std::string& name, QWidget* control) {
-  if (!controls_.emplace(name, control).second) {
-    throw std::logic_error("main window control " + name + " created twice");
-  }
-  control->setObjectName(QString::fromStdString(name));
-}
-
-QWidget* Zenk3D12::Control(std::string_view name) const {
-  const auto it = controls_.find(std::string(name));
-  if (it == controls_.end()) {
-    throw std::out_of_range("main window has no control " + std::string(name));
-  }
-  return it->second;
-}
-
-QWidget* Zenk3D12::FindControl(std::string_view name) const {
-  const auto it = controls_.find(std::string(name));
-  return it == controls_.end() ? nullptr : it->second;
-}
+QWidget* Zenk3D12::Control(std::string_view name) const { return kit_.Control(name); }
+QWidget* Zenk3D12::FindControl(std::string_view name) const { return kit_.FindControl(name); }
 
 // ---- Geometry -----------------------------------------------------------
 
@@ -153,37 +129,8 @@ void Zenk3D12::ResizeToOuter(double widthTwips, double heightTwips) {
   resize(w, platform::TwipsToWholePixels(heightTwips - kFrameHeight) + MenuBarHeight(w));
 }
 
-TwipsRect Zenk3D12::TwipsGeometry(const QWidget* control) const {
-  const auto it = twips_.find(control);
-  if (it == twips_.end()) {
-    throw std::out_of_range("control " + control->objectName().toStdString() + " has no designed geometry");
-  }
-  return it->second;
-}
-
-void Zenk3D12::SetTwipsGeometry(QWidget* control, const TwipsRect& rect) {
-  twips_[control] = rect;
-  ApplyGeometry(control);
-}
-
-void Zenk3D12::ApplyGeometry(QWidget* control) {
-  const TwipsRect& r = twips_.at(control);
-  QPoint offset;
-  if (QTabWidget* tab = TabOfPage(control)) offset = control->parentWidget()->mapTo(tab, QPoint(0, 0));
-  const int left = platform::TwipsToWholePixels(r.Left);
-  const int top = platform::TwipsToWholePixels(r.Top);
-  const int right = platform::TwipsToWholePixels(r.Left + r.Width);
-  const int bottom = platform::TwipsToWholePixels(r.Top + r.Height);
-  control->setGeometry(left - offset.x(), top - offset.y(), std::max(0, right - left), std::max(0, bottom - top));
-}
-
-// The page area of a tab control moves when the control lays itself out;
-// the controls on its pages follow.
-void Zenk3D12::ReapplyTabChildren(QTabWidget* tab) {
-  for (const auto& [control, rect] : twips_) {
-    if (TabOfPage(control) == tab) ApplyGeometry(const_cast<QWidget*>(control));
-  }
-}
+TwipsRect Zenk3D12::TwipsGeometry(const QWidget* control) const { return kit_.TwipsGeometry(control); }
+void Zenk3D12::SetTwipsGeometry(QWidget* control, const TwipsRect& rect) { kit_.SetTwipsGeometry(control, rect); }
 
 void Zenk3D12::ApplyPlacement(const Placement& p) {
   QWidget* control = Control(p.Control);
@@ -282,18 +229,6 @@ void Zenk3D12::HidePlaneBuildCommands() {
   BtnDynaMain->hide();
   MnuDynaClc->menuAction()->setVisible(false);
   MnuJuusin->menuAction()->setVisible(false);
-}
-
-void Zenk3D12::SetOptionValue(QRadioButton* option, bool on) {
-  if (on) {
-    option->setChecked(true);
-    return;
-  }
-  // An exclusive option cannot be switched off by itself.
-  const bool exclusive = option->autoExclusive();
-  option->setAutoExclusive(false);
-  option->setChecked(false);
-  option->setAutoExclusive(exclusive);
 }
 
 void Zenk3D12::Press(QAbstractButton* button) { button->click(); }
@@ -408,15 +343,6 @@ bool Zenk3D12::eventFilter(QObject* watched, QEvent* event) {
         const QPoint onTab = widget == TabMain ? pos : widget->mapTo(TabMain, pos);
         TabMain_MouseMove(button, shift, platform::PixelsToTwips(onTab.x()), platform::PixelsToTwips(onTab.y()));
       }
-      break;
-    }
-    case QEvent::Move:
-    case QEvent::Resize: {
-      // The page area of a tab control.
-      auto* stack = qobject_cast<QStackedWidget*>(watched);
-      if (stack == nullptr) break;
-      auto* tab = qobject_cast<QTabWidget*>(stack->parentWidget());
-      if (tab != nullptr && tab->window() == this) ReapplyTabChildren(tab);
       break;
     }
     default: break;

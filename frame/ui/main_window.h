@@ -26,7 +26,9 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +36,8 @@
 #include "frame/analysis/run_state.h"
 #include "frame/files/model_file_types.h"
 #include "frame/files/undo_replay.h"
+#include "frame/ui/settings_values.h"
+#include "platform/qt/form_kit.h"
 #include "platform/qt/qimage_canvas.h"
 
 class QAbstractButton;
@@ -63,6 +67,9 @@ class frmProgress;
 struct StartupInputs;
 struct CommandLineFile;
 struct Placement;
+struct RecentChoice;
+struct LaySetSettings;
+enum class RecentPurpose : std::int16_t;
 
 // A picture box: shows a QImageCanvas and reports the mouse in the
 // canvas's user coordinates (buttons 1 left, 2 right, 4 middle; shift bits
@@ -96,10 +103,7 @@ class PictureBox : public QWidget {
   platform::QImageCanvas canvas_;
 };
 
-// A control's designed position and size in twips.
-struct TwipsRect {
-  double Left = 0, Top = 0, Width = 0, Height = 0;
-};
+using platform::TwipsRect;
 
 class Zenk3D12 : public QMainWindow {
   Q_OBJECT
@@ -168,9 +172,6 @@ class Zenk3D12 : public QMainWindow {
   void HidePlaneBuildCommands();
   // Sets a button's picture from one of the hidden picture boxes.
   void SetButtonPicture(QAbstractButton* button, QLabel* picture);
-  // Sets an option button on or off; switching all options of a group off
-  // is allowed, as the design does for the picture modes.
-  static void SetOptionValue(QRadioButton* option, bool on);
 
   // Shortcut keys: runs the command assigned to a key slot (the shortcut
   // subsystem fills it).
@@ -285,7 +286,7 @@ class Zenk3D12 : public QMainWindow {
   void ShowReadModel();
   void ShowGradeLists();
   void ShowViewerResults(const std::string& path);
-  void ShowRecentFilesDialog();
+  std::optional<RecentChoice> ShowRecentFilesDialog(RecentPurpose purpose);
   void DropDisconnectedMembers();
   void SetUndoRedoBtn();
   void OpenRowEditor(RowEditor editor);
@@ -378,6 +379,10 @@ class Zenk3D12 : public QMainWindow {
   void ComboSumLen_Click();
   void OptShuukei_Click(int Index);
   void TxtSumYuko_Change();
+  // The result grid whose copy popup opened last, for the copy command
+  // (dlgReturn): 0 GridNode, 1 GridSetuLoad, 2 GridForce, 3 GridNode2,
+  // 4 GridForce2, 5 GridForce3; -1 before any.
+  int ResultPopupGrid = -1;
   // Member numbers under the maxima.
   void LblMaxResultENo_Click(int Index);
   void LblZaiBetuEno_Click(int Index);
@@ -396,12 +401,14 @@ class Zenk3D12 : public QMainWindow {
   virtual void SortNode(int axisOrder);
   virtual void SortElem();
   virtual void ExecUndoRedo(const std::string& direction);
-  // Settings dialogs, shown modally; each sets Doc().Dlg.DialogResult.
-  virtual void ShowClcSet();
-  virtual void ShowImgSet();
-  virtual void ShowPreViewSet();
-  virtual void ShowLaySet();
-  virtual void ShowOptionSet();
+  // Settings dialogs, shown modally: each takes the current values and
+  // returns the values confirmed with OK, none after Cancel. The menu reads
+  // nothing back from the template and shortcut editors.
+  virtual std::optional<ClcSetValues> ShowClcSet(const ClcSetValues& current);
+  virtual std::optional<ImgSetValues> ShowImgSet(const ImgSetValues& current);
+  virtual void ShowPreViewSet(const PreViewSetValues& values);
+  virtual std::optional<LaySetSettings> ShowLaySet(const LaySetSettings& current);
+  virtual std::optional<OptionSetValues> ShowOptionSet(const OptionSetValues& current);
   virtual void ShowShortCutKeySet();
 
   // ---- Controls -------------------------------------------------------
@@ -635,20 +642,8 @@ class Zenk3D12 : public QMainWindow {
   void BuildMenus();
   void ConnectTab(QTabWidget* tab, void (Zenk3D12::*handler)(int));
 
-  // Control creation: names the control, registers it and places it.
-  template <class W, class... Args>
-  W* Make(QWidget* parent, const std::string& name, const TwipsRect& rect, Args&&... args);
-  QWidget* AddPage(QTabWidget* tab, const QString& caption);
-  QWidget* OptionGroup(QWidget* parent, const TwipsRect& rect);
-  void Caption(QWidget* parent, const QString& text, const TwipsRect& rect);
-  QLabel* CaptionLabel(QWidget* parent, const QString& text, const TwipsRect& rect);
-  QGroupBox* CaptionFrame(QWidget* parent, const QString& text, const TwipsRect& rect);
-  void Register(const std::string& name, QWidget* control);
-
   // Geometry.
-  void ApplyGeometry(QWidget* control);
   void ApplyPlacement(const Placement& placement);
-  void ReapplyTabChildren(QTabWidget* tab);
   int MenuBarHeight(int forWidth) const;
 
   // Keys, mouse and wheel.
@@ -665,14 +660,14 @@ class Zenk3D12 : public QMainWindow {
   void ShowResultPopup(int code, int button);
 
   FrameDoc& doc_;
+  // The controls by name and their designed geometry.
+  platform::FormKit kit_;
   // Titles of the material-wise maxima 0..11 (the named title labels and
   // the four fixed safety-factor captions).
   std::array<QLabel*, 12> zaiBetuTitles_{};
   // Parentless, so that it stays usable while this window is disabled.
   std::unique_ptr<QDialog> progress_;
   bool calcRunning_ = false;
-  std::unordered_map<std::string, QWidget*> controls_;
-  std::unordered_map<const QWidget*, TwipsRect> twips_;
   std::unordered_map<const QTabWidget*, int> shownTab_;
   bool resizing_ = false;
   bool wheelBusy_ = false;

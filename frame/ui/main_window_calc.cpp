@@ -22,6 +22,7 @@
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
 #include "common/textfile/text_file.h"
+#include "common/ui/number_boxes.h"
 #include "frame/analysis/calc_command.h"
 #include "frame/analysis/centre_of_gravity.h"
 #include "frame/analysis/calc_driver.h"
@@ -29,15 +30,24 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_lists.h"
 #include "frame/files/model_files.h"
-#include "frame/ui/control_helpers.h"
 #include "frame/ui/data_restore_dialog.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/progress_window.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/form_kit.h"
+#include "platform/qt/form_values.h"
 
 namespace frame {
+
+using platform::BoxValue;
+using platform::IndexedName;
+using platform::NumberItems;
+using platform::SetComboItems;
+using platform::SetOptionValue;
+using ui::NumberInBox;
+
 namespace {
 
 using platform::MakeMsg;
@@ -441,12 +451,10 @@ void Zenk3D12::MnuDataRestore_Click() {
     }
     if (a != MsgAnswer::No) return;
   }
-  doc_.Dlg.DialogResult = -1;
-  doc_.Dlg.DlgTextArgs[0] = restoredHistoryFile;
-  const int code = ShowDataRestore(doc_, this);
-  if (code != 1 && code != 2) return;
-  const std::string chosen = doc_.Dlg.DlgTextArgs[0];
-  const std::string entry = doc_.Dlg.DlgTextArgs[1];
+  const std::optional<HistoryChoice> choice = ShowDataRestore(doc_, restoredHistoryFile, this);
+  if (!choice || choice->Action == HistoryAction::OptionsOnly) return;
+  const std::string chosen = choice->File;
+  const std::string entry = choice->Entry;
   try {
     ReadDataFile(doc_, doc_.Paths.WorkDir, chosen);
   } catch (const std::exception& e) {
@@ -460,7 +468,7 @@ void Zenk3D12::MnuDataRestore_Click() {
   doc_.DataChanged = 0;
   ShowReadModel();
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle + " - [復元データ" + entry + "]"));
-  if (code == 2) Press(BtnClc);
+  if (choice->Action == HistoryAction::RestoreAndCalculate) Press(BtnClc);
 }
 
 // The centre of gravity: 0 computes it from the masses of the model, 1

@@ -21,15 +21,19 @@
 #include "frame/files/model_file_types.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/command_line.h"
-#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/recent_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
 #include "platform/core/system_error_text.h"
+#include "platform/qt/form_values.h"
 
 namespace frame {
+
+using platform::NumberItems;
+using platform::SetComboItems;
+
 namespace {
 
 platform::MsgShown ReadFailedMessage(const std::string& detail) {
@@ -70,7 +74,9 @@ std::string CaptionFor(const FrameDoc& doc) {
 
 }  // namespace
 
-void Zenk3D12::ShowRecentFilesDialog() { ShowRecentDialog(doc_, this); }
+std::optional<RecentChoice> Zenk3D12::ShowRecentFilesDialog(RecentPurpose purpose) {
+  return ShowRecentDialog(doc_, purpose, this);
+}
 
 // The steps every successful read shares once the model is in place: the
 // material and pattern lists, the current pattern's boxes, the grade lists,
@@ -208,15 +214,12 @@ void Zenk3D12::BtnRead_Click() {
   OptNodeImg[0]->setChecked(true);
   std::string folder = doc_.Paths.DataDir;
   std::string name;
-  doc_.Recent.RecentSelFolder.clear();
-  doc_.Recent.RecentSelFile.clear();
   if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0 &&
       doc_.Recent.SkipRecentOnce == 0) {
-    doc_.Dlg.DialogResult = 1;
-    ShowRecentFilesDialog();
-    if (doc_.Dlg.DialogResult < 0) return;
-    if (!doc_.Recent.RecentSelFolder.empty()) folder = doc_.Recent.RecentSelFolder;
-    name = doc_.Recent.RecentSelFile;
+    const std::optional<RecentChoice> choice = ShowRecentFilesDialog(RecentPurpose::Open);
+    if (!choice) return;
+    if (!choice->Folder.empty()) folder = choice->Folder;
+    name = choice->File;
   }
   doc_.Recent.SkipRecentOnce = 0;
   if (name.empty()) {
@@ -269,14 +272,11 @@ void Zenk3D12::BtnSave_Click() {
   doc_.SaveDone = 0;
   std::string folder = doc_.Paths.DataDir;
   std::string name = doc_.Paths.DataFileName;
-  doc_.Recent.RecentSelFolder.clear();
-  doc_.Recent.RecentSelFile.clear();
   if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0) {
-    doc_.Dlg.DialogResult = 2;
-    ShowRecentFilesDialog();
-    if (doc_.Dlg.DialogResult < 0) return;
-    if (!doc_.Recent.RecentSelFolder.empty()) folder = doc_.Recent.RecentSelFolder;
-    if (!doc_.Recent.RecentSelFile.empty()) name = doc_.Recent.RecentSelFile;
+    const std::optional<RecentChoice> choice = ShowRecentFilesDialog(RecentPurpose::Save);
+    if (!choice) return;
+    if (!choice->Folder.empty()) folder = choice->Folder;
+    if (!choice->File.empty()) name = choice->File;
   }
   OptElemImg[0]->setChecked(true);
   OptNodeImg[0]->setChecked(true);

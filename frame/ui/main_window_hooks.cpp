@@ -55,11 +55,11 @@ void Zenk3D12::ZaiSele_ComboZairyoPath_Click() {}
 void Zenk3D12::SortNode(int) {}
 void Zenk3D12::SortElem() {}
 
-void Zenk3D12::ShowClcSet() {}
-void Zenk3D12::ShowImgSet() {}
-void Zenk3D12::ShowPreViewSet() {}
-void Zenk3D12::ShowLaySet() {}
-void Zenk3D12::ShowOptionSet() {}
+std::optional<ClcSetValues> Zenk3D12::ShowClcSet(const ClcSetValues&) { return std::nullopt; }
+std::optional<ImgSetValues> Zenk3D12::ShowImgSet(const ImgSetValues&) { return std::nullopt; }
+void Zenk3D12::ShowPreViewSet(const PreViewSetValues&) {}
+std::optional<LaySetSettings> Zenk3D12::ShowLaySet(const LaySetSettings&) { return std::nullopt; }
+std::optional<OptionSetValues> Zenk3D12::ShowOptionSet(const OptionSetValues&) { return std::nullopt; }
 void Zenk3D12::ShowShortCutKeySet() {}
 
 }  // namespace frame

@@ -8,10 +8,12 @@
 #include <functional>
 #include <string>
 
-#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
+#include "platform/qt/form_kit.h"
 
 namespace frame {
+
+using platform::IndexedName;
 
 namespace {
 

@@ -14,11 +14,14 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
-#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/twips.h"
+#include "platform/qt/form_values.h"
 
 namespace frame {
+
+using platform::BoxValue;
+
 namespace {
 
 std::int16_t PageOf(const QTabWidget* tabs) { return static_cast<std::int16_t>(tabs->currentIndex()); }

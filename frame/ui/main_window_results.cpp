@@ -21,14 +21,17 @@
 #include "frame/results/result_grid_fill.h"
 #include "frame/results/result_text.h"
 #include "frame/shell/main_layout.h"
-#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/form_values.h"
 
 namespace frame {
 
+using platform::BoxValue;
+
 using platform::FlexGrid;
+
 using platform::FlexGridModel;
 
 namespace {
@@ -346,7 +349,7 @@ void Zenk3D12::LblZaiBetuEno_Click(int Index) {
 
 void Zenk3D12::ShowResultPopup(int code, int button) {
   if (button != kRightButton) return;
-  doc_.Dlg.DialogResult = static_cast<std::int16_t>(code);
+  ResultPopupGrid = code;
   mnuPopup->popup(QCursor::pos());
 }
 

@@ -1,26 +1,29 @@
 // The settings menu of the main window: what each entry hands to its
-// dialog through the dialog exchange values, and what the window does once
-// the dialog has closed. The dialogs themselves belong to the settings,
+// dialog, and what the window does with the values the dialog returns. The dialogs themselves belong to the settings,
 // output-template and report subsystems.
 
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
-#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/form_values.h"
 
 namespace frame {
+
+using platform::SetComboItems;
 
 namespace {
 
 using platform::MsgAnswer;
 using platform::MsgButtons;
+
 using platform::MsgIcon;
 
 enum ConfigEntry {
@@ -50,46 +53,44 @@ QAction* ViewPresetEntry(Zenk3D12& w) {
   return w.MnuSitenPreset[static_cast<std::size_t>(preset)];
 }
 
-bool UnitsDiffer(const UnitCodes& units, const DialogExchange& dlg) {
-  return units.Deflection != dlg.DlgIntArgs[1] || units.Force != dlg.DlgIntArgs[2] ||
-         units.Length != dlg.DlgIntArgs[3];
+bool UnitsDiffer(const UnitCodes& units, const ClcSetValues& values) {
+  return units.Deflection != values.Deflection || units.Force != values.Force || units.Length != values.Length;
 }
 
 }  // namespace
 
 void Zenk3D12::mnuconfig_Click(int Index) {
-  DialogExchange& dlg = doc_.Dlg;
   UnitCodes& units = doc_.Model.Units;
   ClcSettings& clc = doc_.Settings.ClcSet;
   OptionSetSettings& options = doc_.Settings.OptionSet;
 
   switch (Index) {
     case kClcSet: {
-      dlg.DlgIntArgs[1] = units.Deflection;
-      dlg.DlgIntArgs[2] = units.Force;
-      dlg.DlgIntArgs[3] = units.Length;
-      dlg.DlgIntArgs[4] = units.Pascal;
-      dlg.DlgIntArgs[5] = clc.ComboSeido;
-      dlg.DlgIntArgs[6] = clc.TxtBunkatu;
-      dlg.DlgIntArgs[7] = clc.TotalReactionZ != 1 ? 1 : 0;
-      dlg.DlgTextArgs[1] = clc.SeidoName;
-      dlg.DialogResult = 0;
-      ShowClcSet();
-      if (dlg.DialogResult != 1) return;
+      ClcSetValues current;
+      current.Deflection = units.Deflection;
+      current.Force = units.Force;
+      current.Length = units.Length;
+      current.Pascal = units.Pascal;
+      current.Accuracy = clc.ComboSeido;
+      current.Divisions = clc.TxtBunkatu;
+      current.ExcludeZ = clc.TotalReactionZ != 1 ? 1 : 0;
+      current.AccuracyName = clc.SeidoName;
+      const std::optional<ClcSetValues> values = ShowClcSet(current);
+      if (!values) return;
 
       const bool canUndo = doc_.Undo.UndoPos > 0 || doc_.Undo.UndoFileCount > 0;
-      if (canUndo && UnitsDiffer(units, dlg) &&
+      if (canUndo && UnitsDiffer(units, *values) &&
           !AskOkCancel("単位変更", "単位を変更するとUNDO情報がクリアされますがよろしいですか？")) {
         return;
       }
-      units.Deflection = dlg.DlgIntArgs[1];
-      units.Force = dlg.DlgIntArgs[2];
-      units.Length = dlg.DlgIntArgs[3];
-      units.Pascal = dlg.DlgIntArgs[4];
-      clc.ComboSeido = dlg.DlgIntArgs[5];
-      clc.SeidoName = dlg.DlgTextArgs[1];
-      clc.TxtBunkatu = dlg.DlgIntArgs[6];
-      clc.TotalReactionZ = dlg.DlgIntArgs[7] != 1 ? 1 : 0;
+      units.Deflection = values->Deflection;
+      units.Force = values->Force;
+      units.Length = values->Length;
+      units.Pascal = values->Pascal;
+      clc.ComboSeido = values->Accuracy;
+      clc.SeidoName = values->AccuracyName;
+      clc.TxtBunkatu = values->Divisions;
+      clc.TotalReactionZ = values->ExcludeZ != 1 ? 1 : 0;
 
       // Every OK invalidates the results and the undo information, also
       // when nothing was changed.
@@ -106,13 +107,11 @@ void Zenk3D12::mnuconfig_Click(int Index) {
     }
 
     case kImgSet: {
-      dlg.DlgFlagArg = doc_.ResultShown;
       if (QAction* preset = ViewPresetEntry(*this)) preset->setChecked(false);
-      dlg.DialogResult = 0;
-      ShowImgSet();
+      const std::optional<ImgSetValues> values = ShowImgSet(ImgSetValues{doc_.ResultShown});
       // The dialog may have chosen another viewpoint, confirmed or not.
       if (QAction* preset = ViewPresetEntry(*this)) preset->setChecked(true);
-      if (dlg.DialogResult != 1) return;
+      if (!values) return;
 
       std::vector<std::string> items;
       for (int n = 1; n <= kTemplateCount; ++n) items.push_back(ImgTemplateItem(n, doc_.TemplateTitles.ImgTplTitles[n]));
@@ -122,7 +121,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       // Selecting a template applies it, as a choice in the list does.
       if (ComboImgTemplate->currentIndex() >= 0) ComboImgTemplate_Click();
 
-      doc_.ResultShown = dlg.DlgFlagArg;
+      doc_.ResultShown = values->ResultShown;
       if (doc_.ResultShown == 1) DspResultGrid();
       Dsp_Pic();
       Dsp_Grid_All();
@@ -134,45 +133,37 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       return;
 
     case kPreViewSet:
-      dlg.DlgFlagArg = 1;
-      dlg.DialogResult = 0;
-      ShowPreViewSet();
+      ShowPreViewSet(PreViewSetValues{1});
       return;
 
-    case kLaySet:
-      dlg.DialogResult = 0;
-      ShowLaySet();
-      if (dlg.DialogResult == 1 && doc_.ResultShown == 1) Dsp_Pic();
+    case kLaySet: {
+      const std::optional<LaySetSettings> layers = ShowLaySet(doc_.Settings.LaySet);
+      if (!layers) return;
+      doc_.Settings.LaySet = *layers;
+      if (doc_.ResultShown == 1) Dsp_Pic();
       return;
+    }
 
     case kOptionSet: {
-      for (std::size_t i = 0; i < clc.StrengthRatios.size(); ++i) dlg.DlgRealArgs[i + 1] = clc.StrengthRatios[i];
-      dlg.DlgIntArgs[1] = options.ChkExcelNotDsp;
-      dlg.DlgIntArgs[2] = options.ChkNotRefTmp;
-      dlg.DlgIntArgs[3] = options.ChkExcelSameBook;
-      for (std::size_t k = 0; k < options.ChkForceXSet.size(); ++k) dlg.DlgIntArgs[4 + k] = options.ChkForceXSet[k];
-      dlg.DialogResult = 0;
-      ShowOptionSet();
-      if (dlg.DialogResult != 1) return;
+      const std::optional<OptionSetValues> values = ShowOptionSet(
+          OptionSetValues{clc.StrengthRatios, options.ChkExcelNotDsp, options.ChkNotRefTmp, options.ChkExcelSameBook,
+                          options.ChkForceXSet});
+      if (!values) return;
 
-      for (std::size_t i = 0; i < clc.StrengthRatios.size(); ++i) clc.StrengthRatios[i] = dlg.DlgRealArgs[i + 1];
-      options.ChkExcelNotDsp = dlg.DlgIntArgs[1];
-      options.ChkNotRefTmp = dlg.DlgIntArgs[2];
-      options.ChkExcelSameBook = dlg.DlgIntArgs[3];
+      clc.StrengthRatios = values->StrengthRatios;
+      options.ChkExcelNotDsp = values->ChkExcelNotDsp;
+      options.ChkNotRefTmp = values->ChkNotRefTmp;
+      options.ChkExcelSameBook = values->ChkExcelSameBook;
       ShowExcelButtons();
 
-      bool axialChanged = false;
-      for (std::size_t k = 0; k < options.ChkForceXSet.size(); ++k) {
-        axialChanged = axialChanged || options.ChkForceXSet[k] != dlg.DlgIntArgs[4 + k];
-      }
-      if (!axialChanged) return;
+      if (options.ChkForceXSet == values->ChkForceXSet) return;
       // The axial-force switches change how every result reads, so the
       // results go; the other options stay applied either way.
       if (doc_.ResultShown == 1 && !AskOkCancel("軸力反転設定変更チェック",
                                                 "軸力反転設定を変更すると計算結果がクリアされますがよろしいですか？")) {
         return;
       }
-      for (std::size_t k = 0; k < options.ChkForceXSet.size(); ++k) options.ChkForceXSet[k] = dlg.DlgIntArgs[4 + k];
+      options.ChkForceXSet = values->ChkForceXSet;
       doc_.ResultShown = 0;
       ClrCalcFlag(doc_, 0);
       doc_.Juusin.Valid = 0;
@@ -182,7 +173,6 @@ void Zenk3D12::mnuconfig_Click(int Index) {
     }
 
     case kShortCutKeySet:
-      dlg.DialogResult = 0;
       ShowShortCutKeySet();
       return;
 

@@ -20,19 +20,26 @@
 
 #include "common/basic/number_text.h"
 #include "common/text/split_fields.h"
+#include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/command_line.h"
 #include "frame/shell/default_settings.h"
 #include "frame/shell/env_file.h"
-#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/startup_choosers.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
+#include "platform/qt/form_values.h"
 
 namespace frame {
+
+using platform::SetComboItems;
+using platform::SetOptionValue;
+
+using ui::NumberInBox;
+
 namespace {
 
 // Runs one start-up step; a step that fails is passed over.
@@ -374,23 +381,24 @@ void Zenk3D12::ForgetFailedRead() {
 // it was closed without a choice: the program then ends.
 bool Zenk3D12::RunStartUpChooser() {
   while (true) {
-    int choice;
+    std::optional<StartChoice> choice;
     if (doc_.Build.PlaneBuild) {
-      choice = ShowStartUp_2D(doc_, this);
+      const PlaneChoice plane = ShowStartUp_2D(doc_.FramePlane, this);
+      doc_.FramePlane = plane.Plane;
+      choice = plane.Start;
       LockWorkingPlane();
     } else {
-      choice = ShowStartUp_3D(doc_, this);
+      choice = ShowStartUp_3D(this);
     }
     doc_.LoadingFlags[2] = 0;
-    if (choice == kStartOpen) {
+    if (!choice) return false;
+    if (*choice == StartChoice::Open) {
       Press(BtnRead);
       if (!doc_.Paths.DataFileName.empty()) return true;
-    } else if (choice == kStartNew) {
+    } else {
       Guarded([&] { Init_Input_Ctrl(); });
       Dsp_Pic();
       return true;
-    } else {
-      return false;
     }
   }
 }

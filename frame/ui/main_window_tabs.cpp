@@ -16,14 +16,20 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/page_commit.h"
-#include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/form_values.h"
 
 namespace frame {
+
+using platform::SetComboItems;
+using platform::SetOptionValue;
+
+using ui::NumberInBox;
 
 namespace {
 
@@ -111,7 +117,7 @@ std::vector<std::string> VisibleNodes(const FrameDoc& doc) {
 // Picture modes and half-finished picks end with the page.
 void ResetPictureModes(Zenk3D12& w, int optionCount) {
   w.Doc().Pick.PicMode = 0;
-  for (int i = 0; i < optionCount; ++i) Zenk3D12::SetOptionValue(w.OptImgMode[static_cast<std::size_t>(i)], false);
+  for (int i = 0; i < optionCount; ++i) SetOptionValue(w.OptImgMode[static_cast<std::size_t>(i)], false);
 }
 
 void ForgetPicks(PickState& pick) {

@@ -23,9 +23,10 @@
 namespace frame {
 namespace {
 
-platform::MsgShown UndoFailedMessage(const std::string& detail) {
-  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "UNDO/REDO",
-                           "元に戻す操作を実行できませんでした．\r\n" + detail);
+// The history's error names the operation that failed, UNDO's or REDO's
+// own words, and why.
+platform::MsgShown UndoFailedMessage(const std::string& text) {
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "UNDO/REDO", text);
 }
 
 int ValueOf(const std::string& text) { return basic::CInt(basic::Val(text)); }

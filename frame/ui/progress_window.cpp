@@ -6,56 +6,51 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/core/twips.h"
+#include "platform/qt/form_events.h"
 
 namespace frame {
 namespace {
 
-void SetTwips(QWidget* w, double left, double top, double width, double height) {
-  using platform::TwipsToWholePixels;
-  w->setGeometry(TwipsToWholePixels(left), TwipsToWholePixels(top), TwipsToWholePixels(width),
-                 TwipsToWholePixels(height));
-}
+using platform::ControlKind;
+using platform::ControlRow;
 
-QProgressBar* MakeBar(QWidget* parent, const char* name, double top) {
-  auto* bar = new QProgressBar(parent);
-  bar->setObjectName(name);
-  bar->setRange(0, 100);
-  bar->setValue(0);
-  bar->setTextVisible(false);
-  SetTwips(bar, 240, top, 4455, 375);
-  return bar;
-}
+constexpr double kClientWidth = 5715;
+constexpr ControlRow kProgressControls[] = {
+    {"Label2", ControlKind::Label, "", {240, 120, 2400, 240}, "計算進行状況"},
+    {"ProBar1", ControlKind::ProgressBar, "", {240, 360, 4455, 375}},
+    {"LblBatchClc", ControlKind::Label, "", {240, 840, 2400, 240}, "連続計算総進行状況"},
+    {"ProBar2", ControlKind::ProgressBar, "", {240, 1080, 4455, 375}},
+    {"BtnStop", ControlKind::CommandButton, "", {4800, 1080, 735, 375}, "中止"},
+};
 
 }  // namespace
 
-frmProgress::frmProgress(AnalysisRunState& run, QWidget* parent) : QDialog(parent), run_(run) {
+frmProgress::frmProgress(AnalysisRunState& run, QWidget* parent) : QDialog(parent), run_(run), kit_(this) {
   setObjectName("frmProgress");
   setWindowTitle("３Ｄラーメン解析エンジン");
   setWindowModality(Qt::ApplicationModal);
   // The run ends the window; the close box does not.
   setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
-  setFixedSize(platform::TwipsToWholePixels(5715), platform::TwipsToWholePixels(1665));
+  platform::SetFixedTwipsSize(this, kClientWidth, 1665);
 
-  Label2 = new QLabel("計算進行状況", this);
-  Label2->setObjectName("Label2");
-  SetTwips(Label2, 240, 120, 2400, 240);
-  ProBar1 = MakeBar(this, "ProBar1", 360);
-  LblBatchClc = new QLabel("連続計算総進行状況", this);
-  LblBatchClc->setObjectName("LblBatchClc");
-  SetTwips(LblBatchClc, 240, 840, 2400, 240);
-  ProBar2 = MakeBar(this, "ProBar2", 1080);
-  BtnStop = new QPushButton("中止", this);
-  BtnStop->setObjectName("BtnStop");
-  SetTwips(BtnStop, 4800, 1080, 735, 375);
-  connect(BtnStop, &QPushButton::clicked, this, [this] { BtnStop_Click(); });
+  kit_.Build(kProgressControls);
+  Label2 = kit_.Get<QLabel>("Label2");
+  ProBar1 = kit_.Get<QProgressBar>("ProBar1");
+  LblBatchClc = kit_.Get<QLabel>("LblBatchClc");
+  ProBar2 = kit_.Get<QProgressBar>("ProBar2");
+  BtnStop = kit_.Get<QPushButton>("BtnStop");
+  // The window's one button: Enter presses it.
+  BtnStop->setAutoDefault(true);
+  platform::OnClick(this, BtnStop, [this] { BtnStop_Click(); });
 }
 
+// An interactive run shows only the step bar and the stop button: the
+// window's outer height, its frame included, becomes 1425.
 void frmProgress::Form_Load() {
   if (run_.batchMode != 0) return;
   LblBatchClc->hide();
-  SetTwips(BtnStop, 4800, 360, 735, 375);
-  setFixedSize(platform::TwipsToWholePixels(5715), platform::TwipsToWholePixels(1425));
+  kit_.SetTwipsGeometry(BtnStop, {4800, 360, 735, 375});
+  platform::SetFixedTwipsSize(this, kClientWidth, kInteractiveOuterHeight - platform::kDialogFrameHeight);
 }
 
 void frmProgress::BtnStop_Click() { run_.runStopFlag = 1; }

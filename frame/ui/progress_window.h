@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include "frame/analysis/run_state.h"
+#include "platform/qt/form_kit.h"
 
 class QLabel;
 class QProgressBar;
@@ -19,6 +20,9 @@ class frmProgress : public QDialog {
   Q_OBJECT
 
  public:
+  // The window's outer height in an interactive run, its frame included.
+  static constexpr double kInteractiveOuterHeight = 1425;
+
   explicit frmProgress(AnalysisRunState& run, QWidget* parent = nullptr);
 
   // Interactive runs show only the step bar and the stop button.
@@ -39,6 +43,7 @@ class frmProgress : public QDialog {
 
  private:
   AnalysisRunState& run_;
+  platform::FormKit kit_;
 };
 
 }  // namespace frame

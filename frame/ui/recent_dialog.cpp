@@ -18,18 +18,22 @@
 
 #include "common/basic/string_functions.h"
 #include "frame/document/frame_doc.h"
-#include "frame/ui/control_helpers.h"
 #include "platform/core/twips.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
 
 namespace frame {
+
+using platform::BoxValue;
+
 
 namespace {
 
 // The designed client area, and the window frame the layout counts around
 // it (the layout rules work on the window's outer size).
 constexpr double kClientWidth = 14505, kClientHeight = 10305;
-constexpr double kFrameWidth = 45, kFrameHeight = 510;
+constexpr double kFrameWidth = 45, kFrameHeight = platform::kDialogFrameHeight;
 constexpr double kMinWidth = 14550, kMaxHeight = 13710, kDesignHeight = 10815;
 constexpr double kPicSize = 3615;
 
@@ -37,11 +41,27 @@ constexpr const char* kPreHeadings[] = {"ファイル名", "出力タイトル",
 constexpr const char* kTitlePlaceholder = "ここに出力タイトルを入力して下さい";
 const QColor kHighlightBack(16, 101, 206);
 
-void SetTwips(QWidget* w, double left, double top, double width, double height) {
-  using platform::TwipsToWholePixels;
-  w->setGeometry(TwipsToWholePixels(left), TwipsToWholePixels(top), TwipsToWholePixels(width),
-                 TwipsToWholePixels(height));
-}
+using platform::ControlKind;
+using platform::ControlRow;
+
+// The entry labels LblPath(0..11) and LblFile(0..19) are added to their
+// frames in a loop.
+constexpr ControlRow kRecentControls[] = {
+    {"FrmPath", ControlKind::Frame, "", {240, 120, 10095, 4605}, "最近使ったフォルダを開く"},
+    {"FrmFile", ControlKind::Frame, "", {240, 4800, 14055, 4575}, "最近使ったファイルを開く"},
+    {"FrmPreData", ControlKind::Panel, "", {10560, 120, kPicSize, 4575}},
+    {"LblPreFile", ControlKind::Label, "FrmPreData", {120, 120, kPicSize - 240, 240}, kPreHeadings[0]},
+    {"LblPreTitle", ControlKind::Label, "FrmPreData", {120, 360, kPicSize - 240, 240}, kPreHeadings[1]},
+    {"LblPreDate", ControlKind::Label, "FrmPreData", {120, 600, kPicSize - 240, 240}, kPreHeadings[2]},
+    {"FrmSettei", ControlKind::Frame, "", {240, 9480, 6615, 735}},
+    {"ChkRecentDiaDsp", ControlKind::CheckBox, "FrmSettei", {120, 240, 3960, 300}, "次回からこのダイアログを表示しない"},
+    {"ChkSort", ControlKind::CheckBox, "FrmSettei", {4200, 240, 2280, 300}, "ソートして表示"},
+    {"FrmButton", ControlKind::Frame, "", {9120, 9480, 5175, 735}},
+    {"BtnClr", ControlKind::CommandButton, "FrmButton", {180, 150, 1455, 495}, "履歴のクリア"},
+    {"BtnSkip", ControlKind::CommandButton, "FrmButton", {1860, 150, 1455, 495}, "スキップ"},
+    {"BtnCancel", ControlKind::CommandButton, "FrmButton", {3540, 150, 1455, 495}, "キャンセル"},
+    {"ImgCorner", ControlKind::PictureBox, "", {kClientWidth - 270, kClientHeight - 180, 180, 180}},
+};
 
 double TwipsX(const QWidget* w) { return platform::PixelsToTwips(w->x()); }
 double TwipsY(const QWidget* w) { return platform::PixelsToTwips(w->y()); }
@@ -55,21 +75,18 @@ void SetColors(QLabel* label, const QColor& back, const QColor& text) {
   label->setPalette(palette);
 }
 
-QLabel* EntryLabel(QWidget* parent, const std::string& name, int index) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromStdString(IndexedName(name, index)));
-  label->setAutoFillBackground(true);
-  label->setMouseTracking(true);
-  SetTwips(label, 120, 240 + 360 * index, 13695, 255);
-  return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, double left) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  SetTwips(button, left, 150, 1455, 495);
-  return button;
+// The entries of a list frame, one below the other.
+template <std::size_t N>
+std::array<QLabel*, N> EntryLabels(platform::FormKit& kit, std::string_view frame, std::string_view name) {
+  for (int i = 0; i < static_cast<int>(N); ++i) {
+    kit.Build(ControlRow{name, ControlKind::Label, frame, {120, 240.0 + 360 * i, 13695, 255}, "", i});
+  }
+  std::array<QLabel*, N> labels = kit.Array<QLabel, N>(name);
+  for (QLabel* label : labels) {
+    label->setAutoFillBackground(true);
+    label->setMouseTracking(true);
+  }
+  return labels;
 }
 
 // Entry k (from 1) of a list; empty past its end.
@@ -116,75 +133,48 @@ void RecentPicture::paintEvent(QPaintEvent*) {
 
 // ---- frmRecent ------------------------------------------------------------
 
-frmRecent::frmRecent(FrameDoc& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
+frmRecent::frmRecent(FrameDoc& doc, RecentPurpose purpose, QWidget* parent)
+    : QDialog(parent), doc_(doc), purpose_(purpose), kit_(this) {
   setObjectName("frmRecent");
   setWindowTitle("最近使った...");
   setMouseTracking(true);
 
-  FrmPath = new QGroupBox("最近使ったフォルダを開く", this);
-  FrmPath->setObjectName("FrmPath");
-  FrmPath->setMouseTracking(true);
-  SetTwips(FrmPath, 240, 120, 10095, 4605);
-  for (int i = 0; i < kPathLabels; ++i) {
-    LblPath[i] = EntryLabel(FrmPath, "LblPath", i);
-    LblPath[i]->installEventFilter(this);
-  }
-  FrmPath->installEventFilter(this);
+  kit_.Build(kRecentControls);
+  FrmPath = kit_.Get<QGroupBox>("FrmPath");
+  FrmFile = kit_.Get<QGroupBox>("FrmFile");
+  FrmPreData = kit_.Get<QFrame>("FrmPreData");
+  LblPreFile = kit_.Get<QLabel>("LblPreFile");
+  LblPreTitle = kit_.Get<QLabel>("LblPreTitle");
+  LblPreDate = kit_.Get<QLabel>("LblPreDate");
+  FrmSettei = kit_.Get<QGroupBox>("FrmSettei");
+  ChkRecentDiaDsp = kit_.Get<QCheckBox>("ChkRecentDiaDsp");
+  ChkSort = kit_.Get<QCheckBox>("ChkSort");
+  FrmButton = kit_.Get<QGroupBox>("FrmButton");
+  BtnClr = kit_.Get<QPushButton>("BtnClr");
+  BtnSkip = kit_.Get<QPushButton>("BtnSkip");
+  BtnCancel = kit_.Get<QPushButton>("BtnCancel");
+  ImgCorner = kit_.Get<QLabel>("ImgCorner");
+  LblPath = EntryLabels<kPathLabels>(kit_, "FrmPath", "LblPath");
+  LblFile = EntryLabels<kFileLabels>(kit_, "FrmFile", "LblFile");
+  const int picPixels = platform::TwipsToWholePixels(kPicSize);
+  Pic1 = kit_.Make<RecentPicture>(FrmPreData, "Pic1", {0, 840, kPicSize, kPicSize}, picPixels, picPixels);
+  Pic1->Canvas().SetBackColor(platform::RGB(255, 255, 255));
 
-  FrmFile = new QGroupBox("最近使ったファイルを開く", this);
-  FrmFile->setObjectName("FrmFile");
-  FrmFile->setMouseTracking(true);
-  SetTwips(FrmFile, 240, 4800, 14055, 4575);
-  for (int i = 0; i < kFileLabels; ++i) {
-    LblFile[i] = EntryLabel(FrmFile, "LblFile", i);
-    LblFile[i]->installEventFilter(this);
+  for (QWidget* frame : std::initializer_list<QWidget*>{FrmPath, FrmFile}) {
+    frame->setMouseTracking(true);
+    frame->installEventFilter(this);
   }
-  FrmFile->installEventFilter(this);
-
-  FrmPreData = new QFrame(this);
-  FrmPreData->setObjectName("FrmPreData");
-  FrmPreData->setFrameShape(QFrame::NoFrame);
+  for (QLabel* label : LblPath) label->installEventFilter(this);
+  for (QLabel* label : LblFile) label->installEventFilter(this);
   FrmPreData->setAutoFillBackground(true);
   QPalette white = FrmPreData->palette();
   white.setColor(QPalette::Window, Qt::white);
   FrmPreData->setPalette(white);
-  SetTwips(FrmPreData, 10560, 120, kPicSize, 4575);
-  QLabel** preLabels[] = {&LblPreFile, &LblPreTitle, &LblPreDate};
-  const char* preNames[] = {"LblPreFile", "LblPreTitle", "LblPreDate"};
-  for (int i = 0; i < 3; ++i) {
-    *preLabels[i] = new QLabel(kPreHeadings[i], FrmPreData);
-    (*preLabels[i])->setObjectName(preNames[i]);
-    SetTwips(*preLabels[i], 120, 120 + 240 * i, kPicSize - 240, 240);
-  }
-  Pic1 = new RecentPicture(platform::TwipsToWholePixels(kPicSize), platform::TwipsToWholePixels(kPicSize), FrmPreData);
-  Pic1->setObjectName("Pic1");
-  Pic1->move(0, platform::TwipsToWholePixels(840));
-  Pic1->Canvas().SetBackColor(platform::RGB(255, 255, 255));
 
-  FrmSettei = new QGroupBox(this);
-  FrmSettei->setObjectName("FrmSettei");
-  SetTwips(FrmSettei, 240, 9480, 6615, 735);
-  ChkRecentDiaDsp = new QCheckBox("次回からこのダイアログを表示しない", FrmSettei);
-  ChkRecentDiaDsp->setObjectName("ChkRecentDiaDsp");
-  SetTwips(ChkRecentDiaDsp, 120, 240, 3960, 300);
-  ChkSort = new QCheckBox("ソートして表示", FrmSettei);
-  ChkSort->setObjectName("ChkSort");
-  SetTwips(ChkSort, 4200, 240, 2280, 300);
-  connect(ChkSort, &QCheckBox::clicked, this, [this] { ChkSort_Click(); });
-
-  FrmButton = new QGroupBox(this);
-  FrmButton->setObjectName("FrmButton");
-  SetTwips(FrmButton, 9120, 9480, 5175, 735);
-  BtnClr = Button(FrmButton, "BtnClr", "履歴のクリア", 180);
-  BtnSkip = Button(FrmButton, "BtnSkip", "スキップ", 1860);
-  BtnCancel = Button(FrmButton, "BtnCancel", "キャンセル", 3540);
-  connect(BtnClr, &QPushButton::clicked, this, [this] { BtnClr_Click(); });
-  connect(BtnSkip, &QPushButton::clicked, this, [this] { BtnSkip_Click(); });
-  connect(BtnCancel, &QPushButton::clicked, this, [this] { BtnCancel_Click(); });
-
-  ImgCorner = new QLabel(this);
-  ImgCorner->setObjectName("ImgCorner");
-  SetTwips(ImgCorner, kClientWidth - 270, kClientHeight - 180, 180, 180);
+  platform::OnClick(this, ChkSort, [this] { ChkSort_Click(); });
+  platform::OnClick(this, BtnClr, [this] { BtnClr_Click(); });
+  platform::OnClick(this, BtnSkip, [this] { BtnSkip_Click(); });
+  platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
 
   const QSize design(platform::TwipsToWholePixels(kClientWidth), platform::TwipsToWholePixels(kClientHeight));
   setMinimumSize(design);
@@ -199,7 +189,7 @@ double frmRecent::OuterHeightTwips() const { return platform::PixelsToTwips(heig
 void frmRecent::Form_Load() {
   LoadHeight = OuterHeightTwips();
   if (parentWidget() != nullptr) setWindowIcon(parentWidget()->window()->windowIcon());
-  if (doc_.Dlg.DialogResult == 2) {
+  if (purpose_ == RecentPurpose::Save) {
     FrmPath->setTitle("最近使ったフォルダに保存");
     FrmFile->setTitle("最近使ったファイルに保存");
   }
@@ -243,7 +233,7 @@ void frmRecent::Form_Resize() {
   const double D = LoadHeight - kDesignHeight;
   const double W = std::max(OuterWidthTwips(), kMinWidth);
   const double H = std::min(std::max(OuterHeightTwips(), LoadHeight), kMaxHeight);
-  SetTwips(ImgCorner, W - 315 - D, H - 690 - D, 180, 180);
+  platform::SetTwips(ImgCorner, {W - 315 - D, H - 690 - D, 180, 180});
   ArrangeRecentLayout();
 }
 
@@ -253,20 +243,22 @@ void frmRecent::ArrangeRecentLayout() {
   const double H = std::min(std::max(OuterHeightTwips(), LoadHeight), kMaxHeight);
 
   const double pathWidth = FrmPreData->isHidden() ? W - 615 : W - 4455;
-  SetTwips(FrmPath, TwipsX(FrmPath), TwipsY(FrmPath), pathWidth, TwipsH(FrmPath));
-  for (QLabel* label : LblPath) SetTwips(label, TwipsX(label), TwipsY(label), pathWidth - 240, TwipsH(label));
+  platform::SetTwips(FrmPath, {TwipsX(FrmPath), TwipsY(FrmPath), pathWidth, TwipsH(FrmPath)});
+  for (QLabel* label : LblPath) {
+    platform::SetTwips(label, {TwipsX(label), TwipsY(label), pathWidth - 240, TwipsH(label)});
+  }
 
   const double fileWidth = W - 615, fileHeight = H - 6240;
-  SetTwips(FrmFile, TwipsX(FrmFile), TwipsY(FrmFile), fileWidth, fileHeight);
+  platform::SetTwips(FrmFile, {TwipsX(FrmFile), TwipsY(FrmFile), fileWidth, fileHeight});
   for (int i = 0; i < kFileLabels; ++i) {
     QLabel* label = LblFile[i];
-    SetTwips(label, TwipsX(label), TwipsY(label), fileWidth - 240, TwipsH(label));
+    platform::SetTwips(label, {TwipsX(label), TwipsY(label), fileWidth - 240, TwipsH(label)});
     if (i >= 12) label->setVisible(240 + 360 * i + 270 <= fileHeight);
   }
 
-  SetTwips(FrmPreData, W - 3990, TwipsY(FrmPreData), TwipsW(FrmPreData), TwipsH(FrmPreData));
-  SetTwips(FrmButton, W - 5550 - D, H - 1335 - D, TwipsW(FrmButton), TwipsH(FrmButton));
-  SetTwips(FrmSettei, TwipsX(FrmSettei), H - 1335 - D, TwipsW(FrmSettei), TwipsH(FrmSettei));
+  platform::SetTwips(FrmPreData, {W - 3990, TwipsY(FrmPreData), TwipsW(FrmPreData), TwipsH(FrmPreData)});
+  platform::SetTwips(FrmButton, {W - 5550 - D, H - 1335 - D, TwipsW(FrmButton), TwipsH(FrmButton)});
+  platform::SetTwips(FrmSettei, {TwipsX(FrmSettei), H - 1335 - D, TwipsW(FrmSettei), TwipsH(FrmSettei)});
 }
 
 // ---- Pointer movement -----------------------------------------------------
@@ -317,20 +309,20 @@ void frmRecent::LblFile_MouseMove(int Index) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setEnabled(false);
 
-  doc_.Recent.RecentSelFile = path;
+  previewFile_ = path;
   ReadRecentPreview();
 
   LblPreFile->setText(QString::fromStdString(SplitRecentFile(path).second));
   LblPreTitle->setText(preview_.Title == kTitlePlaceholder ? QString() : QString::fromStdString(preview_.Title));
   LblPreDate->setText(QFileInfo(QString::fromStdString(path)).lastModified().toString("yyyy/MM/dd H:mm:ss"));
 
-  doc_.Recent.RecentSelFile.clear();
+  previewFile_.clear();
   QApplication::restoreOverrideCursor();
   setEnabled(true);
 }
 
 void frmRecent::ReadRecentPreview() {
-  if (!frame::ReadRecentPreview(doc_.Recent.RecentSelFile, preview_)) return;
+  if (!frame::ReadRecentPreview(previewFile_, preview_)) return;
   ++previewReads_;
   Dsp_Pic();
   // The dialog is disabled meanwhile, so no second preview can start here.
@@ -356,8 +348,7 @@ void frmRecent::StoreChecks() {
 void frmRecent::LblPath_Click(int Index) {
   const std::string folder = Text(LblPath.at(Index));
   if (folder.empty()) return;
-  doc_.Recent.RecentSelFolder = folder;
-  doc_.Recent.RecentSelFile.clear();
+  Choice = RecentChoice{folder, ""};
   StoreChecks();
   accept();
 }
@@ -367,8 +358,7 @@ void frmRecent::LblFile_Click(int Index) {
   if (path.empty()) return;
   auto [folder, file] = SplitRecentFile(path);
   if (file.empty()) return;
-  doc_.Recent.RecentSelFolder = folder;
-  doc_.Recent.RecentSelFile = file;
+  Choice = RecentChoice{folder, file};
   StoreChecks();
   accept();
 }
@@ -388,7 +378,7 @@ void frmRecent::BtnSkip_Click() {
 }
 
 void frmRecent::BtnCancel_Click() {
-  doc_.Dlg.DialogResult = -1;
+  Choice.reset();
   reject();
 }
 
@@ -430,10 +420,10 @@ void frmRecent::resizeEvent(QResizeEvent* event) {
   if (LoadHeight > 0) Form_Resize();
 }
 
-int ShowRecentDialog(FrameDoc& doc, QWidget* parent) {
-  frmRecent dialog(doc, parent);
+std::optional<RecentChoice> ShowRecentDialog(FrameDoc& doc, RecentPurpose purpose, QWidget* parent) {
+  frmRecent dialog(doc, purpose, parent);
   platform::ExecModal(dialog);
-  return doc.Dlg.DialogResult;
+  return dialog.Choice;
 }
 
 }  // namespace frame

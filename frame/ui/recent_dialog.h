@@ -4,15 +4,18 @@
 // a folder makes the file dialog start there; a click on a file chooses it
 // (open) or proposes its folder and name (save). While the pointer rests on
 // a file, the dialog shows the file's name, title, date and a drawing of its
-// structure. The answer goes back in doc.Recent.RecentSelFolder and
-// RecentSelFile; Cancel sets DialogResult to -1.
+// structure. The choice goes back to the command; Cancel ends the command,
+// the close box lets it go on to its file dialog.
 
 #include <QDialog>
 #include <QWidget>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frame/files/recent_preview.h"
+#include "platform/qt/form_kit.h"
 #include "platform/qt/qimage_canvas.h"
 
 class QCheckBox;
@@ -24,6 +27,17 @@ class QPushButton;
 namespace frame {
 
 struct FrameDoc;
+
+// The command the dialog is shown for (DialogResult on the way in).
+enum class RecentPurpose : std::int16_t { Open = 1, Save = 2 };
+
+// The choice: the folder the file dialog starts in and the file chosen
+// (RecentSelFolder, RecentSelFile), each "" when none.
+struct RecentChoice {
+  std::string Folder;
+  std::string File;
+  bool operator==(const RecentChoice&) const = default;
+};
 
 // The preview's picture box: shows its canvas, which keeps the size it was
 // made with.
@@ -48,7 +62,7 @@ class frmRecent : public QDialog {
   static constexpr int kPathLabels = 12;
   static constexpr int kFileLabels = 20;
 
-  explicit frmRecent(FrameDoc& doc, QWidget* parent = nullptr);
+  frmRecent(FrameDoc& doc, RecentPurpose purpose, QWidget* parent = nullptr);
 
   void Form_Load();
   void Form_Resize();
@@ -94,6 +108,8 @@ class frmRecent : public QDialog {
   QLabel* ImgCorner = nullptr;
 
   double LoadHeight = 0;  // outer height at load, twips
+  // Empty until an entry is chosen; none after Cancel.
+  std::optional<RecentChoice> Choice = RecentChoice{};
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,13 +124,16 @@ class frmRecent : public QDialog {
   double OuterHeightTwips() const;
 
   FrameDoc& doc_;
+  RecentPurpose purpose_;
+  platform::FormKit kit_;
+  // The file under the pointer while its preview is read.
+  std::string previewFile_;
   RecentPreviewData preview_;
   int previewReads_ = 0;
 };
 
-// Shows the dialog modally (through platform::ExecModal) and returns
-// DialogResult.
-int ShowRecentDialog(FrameDoc& doc, QWidget* parent = nullptr);
+// Shows the dialog modally (through platform::ExecModal).
+std::optional<RecentChoice> ShowRecentDialog(FrameDoc& doc, RecentPurpose purpose, QWidget* parent = nullptr);
 
 // The entries shown when sorting: the non-empty texts in ascending order
 // without regard to letter case.

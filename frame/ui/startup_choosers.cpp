@@ -9,9 +9,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "frame/document/frame_doc.h"
-#include "frame/ui/control_helpers.h"
-#include "platform/core/twips.h"
+#include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
 namespace frame {
@@ -19,17 +17,9 @@ namespace frame {
 namespace {
 
 constexpr const char* kCaption = "スタートアップ";
-constexpr const char* kStartCaptions[] = {"０からスタート", "既存データを読み込んでスタート"};
-constexpr const char* kPlaneCaptions[] = {"ＸＹ平面", "ＸＺ平面", "ＹＺ平面"};
 constexpr const char* kPlaneNames[] = {"XY", "XZ", "YZ"};
 // The axes drawn right and up in each plane's picture.
 constexpr const char* kPlaneAxes[][2] = {{"X", "Y"}, {"X", "Z"}, {"Y", "Z"}};
-
-void SetTwips(QWidget* w, double left, double top, double width, double height) {
-  using platform::TwipsToWholePixels;
-  w->setGeometry(TwipsToWholePixels(left), TwipsToWholePixels(top), TwipsToWholePixels(width),
-                 TwipsToWholePixels(height));
-}
 
 void Arrow(QPainter& p, QPointF from, QPointF to) {
   p.drawLine(from, to);
@@ -74,94 +64,97 @@ QPixmap PlanePicture(int plane) {
   return pixmap;
 }
 
-// Both windows end by their buttons; the close box rejects the dialog and
-// leaves the answer as loading set it.
-template <class Dialog>
-void MakeStartButtons(Dialog* dialog, std::array<QPushButton*, 2>& buttons, double top) {
-  for (int i = 0; i < 2; ++i) {
-    buttons[i] = new QPushButton(kStartCaptions[i], dialog);
-    buttons[i]->setObjectName(QString::fromStdString(IndexedName("BtnStart", i)));
-    buttons[i]->setAutoDefault(false);
-    SetTwips(buttons[i], 240, top + i * 600, 4800, 480);
-    QObject::connect(buttons[i], &QPushButton::clicked, dialog, [dialog, i] { dialog->BtnStart_Click(i); });
-  }
-}
+using platform::ControlKind;
+using platform::ControlRow;
+
+constexpr ControlRow kStartUp3DControls[] = {
+    {"BtnStart", ControlKind::CommandButton, "", {240, 240, 4800, 480}, "０からスタート", 0},
+    {"BtnStart", ControlKind::CommandButton, "", {240, 840, 4800, 480}, "既存データを読み込んでスタート", 1},
+};
+
+constexpr ControlRow kStartUp2DControls[] = {
+    {"Frame1", ControlKind::Frame, "", {240, 120, 2400, 1560}, "作業平面を選択"},
+    {"OptPlane", ControlKind::OptionButton, "Frame1", {240, 360, 2040, 330}, "ＸＹ平面", 0},
+    {"ImgPlane", ControlKind::PictureBox, "", {2880, 120, 2160, 2160}, "", 0},
+    {"OptPlane", ControlKind::OptionButton, "Frame1", {240, 750, 2040, 330}, "ＸＺ平面", 1},
+    {"ImgPlane", ControlKind::PictureBox, "", {2880, 120, 2160, 2160}, "", 1},
+    {"OptPlane", ControlKind::OptionButton, "Frame1", {240, 1140, 2040, 330}, "ＹＺ平面", 2},
+    {"ImgPlane", ControlKind::PictureBox, "", {2880, 120, 2160, 2160}, "", 2},
+    {"BtnStart", ControlKind::CommandButton, "", {240, 2520, 4800, 480}, "０からスタート", 0},
+    {"BtnStart", ControlKind::CommandButton, "", {240, 3120, 4800, 480}, "既存データを読み込んでスタート", 1},
+};
 
 }  // namespace
 
 // ---- StartUp_3D ---------------------------------------------------------
+// Both windows end by their buttons; the close box rejects the dialog and
+// leaves it without an answer.
 
-StartUp_3D::StartUp_3D(FrameDoc& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
+StartUp_3D::StartUp_3D(QWidget* parent) : QDialog(parent), kit_(this) {
   setObjectName("StartUp_3D");
   setWindowTitle(kCaption);
-  MakeStartButtons(this, BtnStart, 240);
-  setFixedSize(platform::TwipsToWholePixels(5280), platform::TwipsToWholePixels(1560));
+  kit_.Build(kStartUp3DControls);
+  BtnStart = kit_.Array<QPushButton, 2>("BtnStart");
+  platform::OnClick(this, BtnStart, [this](int i) { BtnStart_Click(i); });
+  platform::SetFixedTwipsSize(this, 5280, 1560);
   Form_Load();
 }
 
-void StartUp_3D::Form_Load() { doc_.Dlg.DialogResult = kStartClosed; }
+void StartUp_3D::Form_Load() { Choice.reset(); }
 
 void StartUp_3D::BtnStart_Click(int Index) {
-  doc_.Dlg.DialogResult = static_cast<std::int16_t>(Index);
+  Choice = static_cast<StartChoice>(Index);
   accept();
 }
 
 // ---- StartUp_2D ---------------------------------------------------------
 
-StartUp_2D::StartUp_2D(FrameDoc& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
+StartUp_2D::StartUp_2D(const std::string& framePlane, QWidget* parent) : QDialog(parent), kit_(this) {
   setObjectName("StartUp_2D");
   setWindowTitle(kCaption);
-
-  Frame1 = new QGroupBox("作業平面を選択", this);
-  Frame1->setObjectName("Frame1");
-  SetTwips(Frame1, 240, 120, 2400, 1560);
-  for (int i = 0; i < 3; ++i) {
-    OptPlane[i] = new QRadioButton(kPlaneCaptions[i], Frame1);
-    OptPlane[i]->setObjectName(QString::fromStdString(IndexedName("OptPlane", i)));
-    SetTwips(OptPlane[i], 240, 360 + i * 390, 2040, 330);
-    connect(OptPlane[i], &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on) OptPlane_Click(i);
-    });
-    ImgPlane[i] = new QLabel(this);
-    ImgPlane[i]->setObjectName(QString::fromStdString(IndexedName("ImgPlane", i)));
-    ImgPlane[i]->setPixmap(PlanePicture(i));
-    SetTwips(ImgPlane[i], 2880, 120, 2160, 2160);
-  }
-  MakeStartButtons(this, BtnStart, 2520);
-  setFixedSize(platform::TwipsToWholePixels(5280), platform::TwipsToWholePixels(3840));
+  Choice.Plane = framePlane;
+  kit_.Build(kStartUp2DControls);
+  Frame1 = kit_.Get<QGroupBox>("Frame1");
+  OptPlane = kit_.Array<QRadioButton, 3>("OptPlane");
+  ImgPlane = kit_.Array<QLabel, 3>("ImgPlane");
+  BtnStart = kit_.Array<QPushButton, 2>("BtnStart");
+  for (int i = 0; i < 3; ++i) ImgPlane[i]->setPixmap(PlanePicture(i));
+  platform::OnSelect(this, OptPlane, [this](int i) { OptPlane_Click(i); });
+  platform::OnClick(this, BtnStart, [this](int i) { BtnStart_Click(i); });
+  platform::SetFixedTwipsSize(this, 5280, 3840);
   Form_Load();
 }
 
 void StartUp_2D::Form_Load() {
-  doc_.Dlg.PlaneDialogResult = kStartClosed;
+  Choice.Start.reset();
   int plane = 1;  // "XZ", also for "2D" and anything else
-  if (doc_.FramePlane == "XY") plane = 0;
-  if (doc_.FramePlane == "YZ") plane = 2;
+  if (Choice.Plane == "XY") plane = 0;
+  if (Choice.Plane == "YZ") plane = 2;
   OptPlane[plane]->setChecked(true);
 }
 
 void StartUp_2D::OptPlane_Click(int Index) {
-  doc_.FramePlane = kPlaneNames[Index];
+  Choice.Plane = kPlaneNames[Index];
   for (int i = 0; i < 3; ++i) ImgPlane[i]->setVisible(i == Index);
 }
 
 void StartUp_2D::BtnStart_Click(int Index) {
-  doc_.Dlg.PlaneDialogResult = static_cast<std::int16_t>(Index);
+  Choice.Start = static_cast<StartChoice>(Index);
   accept();
 }
 
 // ---- Showing ------------------------------------------------------------
 
-int ShowStartUp_3D(FrameDoc& doc, QWidget* parent) {
-  StartUp_3D chooser(doc, parent);
+std::optional<StartChoice> ShowStartUp_3D(QWidget* parent) {
+  StartUp_3D chooser(parent);
   platform::ExecModal(chooser);
-  return doc.Dlg.DialogResult;
+  return chooser.Choice;
 }
 
-int ShowStartUp_2D(FrameDoc& doc, QWidget* parent) {
-  StartUp_2D chooser(doc, parent);
+PlaneChoice ShowStartUp_2D(const std::string& framePlane, QWidget* parent) {
+  StartUp_2D chooser(framePlane, parent);
   platform::ExecModal(chooser);
-  return doc.Dlg.PlaneDialogResult;
+  return chooser.Choice;
 }
 
 }  // namespace frame

@@ -3,11 +3,16 @@
 // (and, in the plane build, by the New command) whether to begin with new
 // data or to open an existing data file. StartUp_3D serves the space build;
 // StartUp_2D also lets the user choose the working plane of a new plane
-// frame. Both only record the answer in the document and close; closing
-// them with the close box leaves the answer at -1.
+// frame. Both only record the answer and close; closing them with the
+// close box leaves them without one.
 
 #include <QDialog>
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/qt/form_kit.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,36 +21,39 @@ class QRadioButton;
 
 namespace frame {
 
-struct FrameDoc;
+// The answer of a chooser: the index of the button pressed.
+enum class StartChoice : std::int16_t { New = 0, Open = 1 };
 
-// Answers of the choosers.
-inline constexpr int kStartNew = 0;
-inline constexpr int kStartOpen = 1;
-inline constexpr int kStartClosed = -1;
+// The answer of the plane chooser.
+struct PlaneChoice {
+  std::optional<StartChoice> Start;  // PlaneDialogResult; none when closed without a choice
+  std::string Plane;                 // FramePlane: the plane selected last, whichever way the window closed
+};
 
 class StartUp_3D : public QDialog {
   Q_OBJECT
 
  public:
-  // Loading the window sets DialogResult to -1.
-  explicit StartUp_3D(FrameDoc& doc, QWidget* parent = nullptr);
+  explicit StartUp_3D(QWidget* parent = nullptr);
 
   void Form_Load();
   void BtnStart_Click(int Index);
 
   std::array<QPushButton*, 2> BtnStart{};
+  // Set by a button; none while the window is open or after the close box.
+  std::optional<StartChoice> Choice;
 
  private:
-  FrameDoc& doc_;
+  platform::FormKit kit_;
 };
 
 class StartUp_2D : public QDialog {
   Q_OBJECT
 
  public:
-  // Loading the window sets PlaneDialogResult to -1 and preselects the
-  // plane from FramePlane ("XY", "YZ", else "XZ"), which writes it back.
-  explicit StartUp_2D(FrameDoc& doc, QWidget* parent = nullptr);
+  // Loading the window preselects the plane from framePlane ("XY", "YZ",
+  // else "XZ"), which becomes the chosen plane.
+  explicit StartUp_2D(const std::string& framePlane, QWidget* parent = nullptr);
 
   void Form_Load();
   void OptPlane_Click(int Index);
@@ -55,15 +63,15 @@ class StartUp_2D : public QDialog {
   QGroupBox* Frame1 = nullptr;
   std::array<QRadioButton*, 3> OptPlane{};
   std::array<QLabel*, 3> ImgPlane{};
+  PlaneChoice Choice;
 
  private:
-  FrameDoc& doc_;
+  platform::FormKit kit_;
 };
 
-// Shows the chooser modally (through platform::ExecModal) and returns its
-// answer: DialogResult for the space build, PlaneDialogResult for the
-// plane build.
-int ShowStartUp_3D(FrameDoc& doc, QWidget* parent = nullptr);
-int ShowStartUp_2D(FrameDoc& doc, QWidget* parent = nullptr);
+// Shows a chooser modally (through platform::ExecModal) and returns its
+// answer.
+std::optional<StartChoice> ShowStartUp_3D(QWidget* parent = nullptr);
+PlaneChoice ShowStartUp_2D(const std::string& framePlane, QWidget* parent = nullptr);
 
 }  // namespace frame

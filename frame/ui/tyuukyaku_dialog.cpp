@@ -13,13 +13,12 @@
 #include <exception>
 #include <optional>
 
-#include "common/format/number_format.h"
+#include "common/ui/number_boxes.h"
 #include "frame/analysis/column_base_spring.h"
-#include "frame/document/frame_doc.h"
-#include "frame/ui/control_helpers.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/form_events.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/qimage_canvas.h"
@@ -28,9 +27,41 @@ namespace frame {
 
 namespace {
 
-constexpr const char* kOkCaptions[] = {"Ｘ・Ｙ軸回り両方に反映", "Ｘ軸回りのみ反映", "Ｙ軸回りのみ反映"};
+using platform::ControlKind;
+using platform::ControlRow;
+
 constexpr const char* kSheetTitle = "計算条件エクセル出力";
 constexpr const char* kPasteTitle = "エクセルへ貼り付け";
+
+constexpr ControlRow kTyuuKyakuControls[] = {
+    {"FrameInput", ControlKind::Frame, "", {120, 120, 3000, 3000}, "入力データ"},
+    {"LblKoumoku", ControlKind::Label, "FrameInput", {120, 330, 1200, 300}, kKbInputLabels[0], 0},
+    {"TxtInputData", ControlKind::TextBox, "FrameInput", {1380, 300, 1440, 330}, kKbDefaultInputs[0], 0},
+    {"LblKoumoku", ControlKind::Label, "FrameInput", {120, 705, 1200, 300}, kKbInputLabels[1], 1},
+    {"TxtInputData", ControlKind::TextBox, "FrameInput", {1380, 675, 1440, 330}, kKbDefaultInputs[1], 1},
+    {"LblKoumoku", ControlKind::Label, "FrameInput", {120, 1080, 1200, 300}, kKbInputLabels[2], 2},
+    {"TxtInputData", ControlKind::TextBox, "FrameInput", {1380, 1050, 1440, 330}, kKbDefaultInputs[2], 2},
+    {"LblKoumoku", ControlKind::Label, "FrameInput", {120, 1455, 1200, 300}, kKbInputLabels[3], 3},
+    {"TxtInputData", ControlKind::TextBox, "FrameInput", {1380, 1425, 1440, 330}, kKbDefaultInputs[3], 3},
+    {"LblKoumoku", ControlKind::Label, "FrameInput", {120, 1830, 1200, 300}, kKbInputLabels[4], 4},
+    {"TxtInputData", ControlKind::TextBox, "FrameInput", {1380, 1800, 1440, 330}, kKbDefaultInputs[4], 4},
+    {"LblKoumoku", ControlKind::Label, "FrameInput", {120, 2205, 1200, 300}, kKbInputLabels[5], 5},
+    {"TxtInputData", ControlKind::TextBox, "FrameInput", {1380, 2175, 1440, 330}, kKbDefaultInputs[5], 5},
+    {"LblKoumoku", ControlKind::Label, "FrameInput", {120, 2580, 1200, 300}, kKbInputLabels[6], 6},
+    {"TxtInputData", ControlKind::TextBox, "FrameInput", {1380, 2550, 1440, 330}, kKbDefaultInputs[6], 6},
+    {"FrameKb", ControlKind::Frame, "", {120, 3240, 3000, 720}, "回転バネ定数"},
+    {"LblKoumoku", ControlKind::Label, "FrameKb", {120, 330, 300, 300}, kKbLabel, 7},
+    {"LblKb", ControlKind::Label, "FrameKb", {420, 330, 1020, 300}},
+    {"LblKoumoku", ControlKind::Label, "FrameKb", {1500, 330, 420, 300}, "× 10", 9},
+    {"LblKoumoku", ControlKind::Label, "FrameKb", {1920, 240, 150, 210}, "6", 10},
+    {"LblKoumoku", ControlKind::Label, "FrameKb", {2070, 330, 900, 300}, kKbUnitLabel, 8},
+    {"BtnOK", ControlKind::CommandButton, "", {120, 4080, 2160, 420}, "Ｘ・Ｙ軸回り両方に反映", 0},
+    {"BtnOK", ControlKind::CommandButton, "", {2400, 4080, 2160, 420}, "Ｘ軸回りのみ反映", 1},
+    {"BtnOK", ControlKind::CommandButton, "", {4680, 4080, 2160, 420}, "Ｙ軸回りのみ反映", 2},
+    {"BtnCancel", ControlKind::CommandButton, "", {5400, 4620, 1440, 420}, "ｷｬﾝｾﾙ"},
+    {"BtnExlOut", ControlKind::CommandButton, "", {120, 4620, 2160, 420}, "計算条件EXL出力"},
+    {"Picture1", ControlKind::PictureBox, "", {3240, 120, kColumnBasePictureWidth, kColumnBasePictureHeight}},
+};
 
 // Key modes of the input boxes: the bolt count takes digits only, the
 // others digits and one decimal point.
@@ -39,18 +70,6 @@ std::int16_t KeyMode(int index) { return index == 1 ? 0 : 2; }
 constexpr int kEnter = 13;
 constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
-
-void SetTwips(QWidget* w, double left, double top, double width, double height) {
-  using platform::TwipsToWholePixels;
-  w->setGeometry(TwipsToWholePixels(left), TwipsToWholePixels(top), TwipsToWholePixels(width),
-                 TwipsToWholePixels(height));
-}
-
-QLabel* MakeLabel(QWidget* parent, int index, const char* text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromStdString(IndexedName("LblKoumoku", index)));
-  return label;
-}
 
 QImage ColumnBasePicture() {
   platform::QImageCanvas canvas(platform::TwipsToWholePixels(kColumnBasePictureWidth),
@@ -61,78 +80,47 @@ QImage ColumnBasePicture() {
 
 }  // namespace
 
-TyuuKyaku::TyuuKyaku(FrameDoc& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
+TyuuKyaku::TyuuKyaku(const KbDialogInputs& inputs, QWidget* parent)
+    : QDialog(parent), inputs_(inputs), kit_(this) {
   setObjectName("TyuuKyaku");
   setWindowTitle("露出型柱脚の回転バネ定数の計算");
+  kit_.Build(kTyuuKyakuControls);
+  FrameInput = kit_.Get<QGroupBox>("FrameInput");
+  LblKoumoku = kit_.Array<QLabel, kLabels>("LblKoumoku");
+  TxtInputData = kit_.Array<QLineEdit, kInputs>("TxtInputData");
+  FrameKb = kit_.Get<QGroupBox>("FrameKb");
+  LblKb = kit_.Get<QLabel>("LblKb");
+  BtnOK = kit_.Array<QPushButton, 3>("BtnOK");
+  BtnCancel = kit_.Get<QPushButton>("BtnCancel");
+  BtnExlOut = kit_.Get<QPushButton>("BtnExlOut");
+  Picture1 = kit_.Get<QLabel>("Picture1");
 
-  FrameInput = new QGroupBox("入力データ", this);
-  FrameInput->setObjectName("FrameInput");
-  SetTwips(FrameInput, 120, 120, 3000, 3000);
-  for (int i = 0; i < kInputs; ++i) {
-    LblKoumoku[i] = MakeLabel(FrameInput, i, kKbInputLabels[i]);
-    SetTwips(LblKoumoku[i], 120, 330 + i * 375, 1200, 300);
-    TxtInputData[i] = new QLineEdit(kKbDefaultInputs[i], FrameInput);
-    TxtInputData[i]->setObjectName(QString::fromStdString(IndexedName("TxtInputData", i)));
-    TxtInputData[i]->setAlignment(Qt::AlignRight);
-    SetTwips(TxtInputData[i], 1380, 300 + i * 375, 1440, 330);
-    TxtInputData[i]->installEventFilter(this);
+  for (QLineEdit* box : TxtInputData) {
+    box->setAlignment(Qt::AlignRight);
+    box->installEventFilter(this);
   }
-
-  FrameKb = new QGroupBox("回転バネ定数", this);
-  FrameKb->setObjectName("FrameKb");
-  SetTwips(FrameKb, 120, 3240, 3000, 720);
-  LblKoumoku[7] = MakeLabel(FrameKb, 7, kKbLabel);
-  SetTwips(LblKoumoku[7], 120, 330, 300, 300);
-  LblKb = new QLabel(FrameKb);
-  LblKb->setObjectName("LblKb");
   LblKb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  SetTwips(LblKb, 420, 330, 1020, 300);
-  LblKoumoku[9] = MakeLabel(FrameKb, 9, "× 10");
-  SetTwips(LblKoumoku[9], 1500, 330, 420, 300);
-  LblKoumoku[10] = MakeLabel(FrameKb, 10, "6");
   QFont small = LblKoumoku[10]->font();
   small.setPointSizeF(small.pointSizeF() * 0.7);
   LblKoumoku[10]->setFont(small);
-  SetTwips(LblKoumoku[10], 1920, 240, 150, 210);
-  LblKoumoku[8] = MakeLabel(FrameKb, 8, kKbUnitLabel);
-  SetTwips(LblKoumoku[8], 2070, 330, 900, 300);
-
-  for (int k = 0; k < 3; ++k) {
-    BtnOK[k] = new QPushButton(kOkCaptions[k], this);
-    BtnOK[k]->setObjectName(QString::fromStdString(IndexedName("BtnOK", k)));
-    BtnOK[k]->setAutoDefault(false);
-    SetTwips(BtnOK[k], 120 + k * 2280, 4080, 2160, 420);
-    connect(BtnOK[k], &QPushButton::clicked, this, [this, k] { BtnOK_Click(k); });
-  }
-  BtnCancel = new QPushButton("ｷｬﾝｾﾙ", this);
-  BtnCancel->setObjectName("BtnCancel");
-  BtnCancel->setAutoDefault(false);
-  SetTwips(BtnCancel, 5400, 4620, 1440, 420);
-  connect(BtnCancel, &QPushButton::clicked, this, [this] { BtnCancel_Click(); });
-  BtnExlOut = new QPushButton("計算条件EXL出力", this);
-  BtnExlOut->setObjectName("BtnExlOut");
-  BtnExlOut->setAutoDefault(false);
-  SetTwips(BtnExlOut, 120, 4620, 2160, 420);
-  connect(BtnExlOut, &QPushButton::clicked, this, [this] { BtnExlOut_Click(); });
-
   picture_ = ColumnBasePicture();
-  Picture1 = new QLabel(this);
-  Picture1->setObjectName("Picture1");
   Picture1->setPixmap(QPixmap::fromImage(picture_));
-  SetTwips(Picture1, 3240, 120, kColumnBasePictureWidth, kColumnBasePictureHeight);
 
-  // Connected last: every change of an input recomputes, once all the
-  // controls that show the result exist.
-  for (QLineEdit* box : TxtInputData) connect(box, &QLineEdit::textChanged, this, [this] { CalcKb(); });
+  platform::OnClick(this, BtnOK, [this](int k) { BtnOK_Click(k); });
+  platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
+  platform::OnClick(this, BtnExlOut, [this] { BtnExlOut_Click(); });
+  // Every change of an input recomputes, once all the controls that show
+  // the result exist.
+  for (QLineEdit* box : TxtInputData) platform::OnChange(this, box, [this] { CalcKb(); });
 
-  setFixedSize(platform::TwipsToWholePixels(6960), platform::TwipsToWholePixels(5160));
+  platform::SetFixedTwipsSize(this, 6960, 5160);
   Form_Load();
 }
 
 void TyuuKyaku::Form_Load() {
-  const KbInputTexts texts = ReadTyuuKyakuDef(doc_.Paths.WorkDir);
+  const KbInputTexts texts = ReadTyuuKyakuDef(inputs_.WorkDir);
   for (int i = 0; i < kInputs; ++i) TxtInputData[i]->setText(QString::fromStdString(texts[i]));
-  doc_.Dlg.DialogResult = -1;
+  Choice.reset();
   CalcKb();
 }
 
@@ -158,13 +146,12 @@ void TyuuKyaku::CalcKb() {
 
 void TyuuKyaku::BtnOK_Click(int Index) {
   try {
-    WriteTyuuKyakuDef(doc_.Paths.WorkDir, TextsOf(TxtInputData));
+    WriteTyuuKyakuDef(inputs_.WorkDir, TextsOf(TxtInputData));
   } catch (const std::exception&) {
     // A settings file that cannot be written is simply not written; the
     // value is still handed back.
   }
-  doc_.Dlg.DialogResult = static_cast<std::int16_t>(Index + 1);
-  doc_.Dlg.DlgRealArgs[0] = Kb;
+  Choice = KbChoice{static_cast<KbAxes>(Index + 1), Kb};
   accept();
 }
 
@@ -177,7 +164,7 @@ void TyuuKyaku::BtnExlOut_Click() {
   }
   const std::string dateTime = QDateTime::currentDateTime().toString("yyyy/MM/dd H:mm:ss").toStdString();
   const std::string text =
-      KbSheetText(doc_.Paths.DataFileName, doc_.Model.Title, dateTime, TextsOf(TxtInputData), Kb);
+      KbSheetText(inputs_.DataFileName, inputs_.Title, dateTime, TextsOf(TxtInputData), Kb);
   if (!PasteIntoNewSpreadsheet(text, picture_)) {
     platform::MsgBox("エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．",
                      platform::MsgButtons::Ok, platform::MsgIcon::Warning, kPasteTitle);
@@ -195,7 +182,7 @@ bool TyuuKyaku::TxtInputData_KeyPress(int Index, int keyAscii) {
     case kCtrlV: box->setText(QString::fromStdString(platform::Clipboard::GetText())); return true;
     default: break;
   }
-  return RefuseNumericKey(box, keyAscii, KeyMode(Index));
+  return ui::RefuseNumericKey(box, keyAscii, KeyMode(Index));
 }
 
 bool TyuuKyaku::eventFilter(QObject* watched, QEvent* event) {
@@ -212,10 +199,10 @@ bool TyuuKyaku::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-int ShowTyuuKyaku(FrameDoc& doc, QWidget* parent) {
-  TyuuKyaku dialog(doc, parent);
+std::optional<KbChoice> ShowTyuuKyaku(const KbDialogInputs& inputs, QWidget* parent) {
+  TyuuKyaku dialog(inputs, parent);
   platform::ExecModal(dialog);
-  return doc.Dlg.DialogResult;
+  return dialog.Choice;
 }
 
 bool PasteIntoNewSpreadsheet(const std::string&, const QImage&) { return false; }

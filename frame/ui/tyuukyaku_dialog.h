@@ -2,15 +2,16 @@
 // The column-base spring calculator: computes the rotational spring
 // constant Kb of an exposed column base from seven inputs, remembers the
 // inputs in the work folder's "TyuuKyaku.def" when a result button is
-// pressed, and hands Kb back through the dialog exchange: DialogResult
-// 1 both axes, 2 about X only, 3 about Y only, -1 cancelled;
-// DlgRealArgs[0] Kb in 10^6 N·mm/rad, unrounded (the label shows only its
-// whole part).
+// pressed, and hands Kb back with the axes of the button.
 
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/qt/form_kit.h"
 
 class QGroupBox;
 class QLabel;
@@ -19,7 +20,23 @@ class QPushButton;
 
 namespace frame {
 
-struct FrameDoc;
+// What the calculator needs of the program: the work folder that keeps its
+// inputs, and the data file and title that head its spreadsheet output.
+struct KbDialogInputs {
+  std::string WorkDir;
+  std::string DataFileName;
+  std::string Title;
+};
+
+// The axes the chosen result button applies Kb to.
+enum class KbAxes : std::int16_t { Both = 1, AboutX = 2, AboutY = 3 };
+
+// The answer of a result button.
+struct KbChoice {
+  KbAxes Axes = KbAxes::Both;  // dlgReturn: 1 both axes, 2 about X only, 3 about Y only
+  double Kb = 0;               // dlgValue(0): Kb in 10^6 N·mm/rad, unrounded (the label shows its whole part)
+  bool operator==(const KbChoice&) const = default;
+};
 
 class TyuuKyaku : public QDialog {
   Q_OBJECT
@@ -29,7 +46,7 @@ class TyuuKyaku : public QDialog {
   // Input labels 0..6, then 7 "Kb", 8 the unit, 9 "× 10", 10 the exponent.
   static constexpr int kLabels = 11;
 
-  explicit TyuuKyaku(FrameDoc& doc, QWidget* parent = nullptr);
+  explicit TyuuKyaku(const KbDialogInputs& inputs, QWidget* parent = nullptr);
 
   void Form_Load();
   void CalcKb();
@@ -39,6 +56,8 @@ class TyuuKyaku : public QDialog {
 
   // The last computed Kb (10^6 N·mm/rad); 0 while there is none.
   double Kb = 0;
+  // Set by a result button; none after Cancel or the close box.
+  std::optional<KbChoice> Choice;
 
   QGroupBox* FrameInput = nullptr;
   std::array<QLabel*, kLabels> LblKoumoku{};
@@ -56,13 +75,14 @@ class TyuuKyaku : public QDialog {
  private:
   bool TxtInputData_KeyPress(int Index, int keyAscii);
 
-  FrameDoc& doc_;
+  KbDialogInputs inputs_;
+  platform::FormKit kit_;
   QImage picture_;
 };
 
-// Shows the calculator modally (through platform::ExecModal) and returns
-// DialogResult.
-int ShowTyuuKyaku(FrameDoc& doc, QWidget* parent = nullptr);
+// Shows the calculator modally (through platform::ExecModal); none when it
+// was cancelled.
+std::optional<KbChoice> ShowTyuuKyaku(const KbDialogInputs& inputs, QWidget* parent = nullptr);
 
 // Hands the calculation conditions (text, then the illustration) to a new
 // spreadsheet. Not available yet: there is no spreadsheet service to start,

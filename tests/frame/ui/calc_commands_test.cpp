@@ -16,6 +16,8 @@
 #include "common/textfile/text_file.h"
 #include "frame/ui/progress_window.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
+#include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/analysis/cantilever_model.h"
 #include "tests/frame/ui/started_window_fixture.h"
@@ -190,6 +192,29 @@ TEST_F(CalcCommands, ProgressWindowShowsBothBarsAndTheStopButtonSetsTheFlag) {
   EXPECT_EQ(batch.ProBar2->value(), 280);
   batch.BtnStop->click();
   EXPECT_EQ(run.runStopFlag, 1);
+}
+
+// An interactive run's window is 1425 twips high with its frame: the step
+// bar and the stop button beside it show whole, the overall bar not at all.
+// A continuous calculation keeps the whole layout.
+TEST_F(CalcCommands, InteractiveProgressWindowShowsOnlyTheStepBarAndTheStopButton) {
+  AnalysisRunState run;
+  run.batchMode = 0;
+  frmProgress interactive(run);
+  interactive.Form_Load();
+  const int client = interactive.height();
+  EXPECT_EQ(platform::PixelsToTwips(client) + platform::kDialogFrameHeight, 1425);
+  EXPECT_EQ(interactive.BtnStop->y(), interactive.ProBar1->y());
+  EXPECT_LE(interactive.ProBar1->geometry().bottom(), client);
+  EXPECT_LE(interactive.BtnStop->geometry().bottom(), client);
+  EXPECT_GE(interactive.ProBar2->y(), client);
+
+  run.batchMode = -1;
+  frmProgress batch(run);
+  batch.Form_Load();
+  EXPECT_EQ(platform::PixelsToTwips(batch.height()), 1665);
+  EXPECT_LE(batch.ProBar2->geometry().bottom(), batch.height());
+  EXPECT_EQ(batch.BtnStop->y(), batch.ProBar2->y());
 }
 
 TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {

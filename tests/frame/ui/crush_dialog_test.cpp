@@ -21,7 +21,7 @@ class CrushTest : public ::testing::Test {
   void Run(const std::function<void(Crush&)>& action) {
     platform::ScriptedModalDialogs script;
     script.Queue([&](QDialog& d) { action(static_cast<Crush&>(d)); });
-    ShowCrush(values_, nullptr);
+    values_ = ShowCrush(values_, nullptr);
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_EQ(script.Shown()[0].windowTitle, "座屈チェック");
   }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "frame/document/frame_doc.h"
 #include "platform/core/message_box.h"
@@ -35,18 +36,20 @@ class DataRestoreTest : public ::testing::Test {
     set.HistAutoDelete = 1;
     set.HistKeepDays = 2;  // 3 days
     set.HistDateStyle = 0;
-    doc_.Dlg.DialogResult = -1;
   }
 
   void Touch(const std::string& name) { std::ofstream(work_.Path() / name) << "x"; }
   bool Exists(const std::string& name) const { return fs::exists(work_.Path() / name); }
 
-  // Shows the dialog and lets action work it.
-  void Run(const std::function<void(DataRestore&)>& action) {
-    DataRestore dialog(doc_, kToday);
+  // Shows the dialog and lets action work it; lastRestored is the copy the
+  // window preselects.
+  std::optional<HistoryChoice> Run(const std::function<void(DataRestore&)>& action,
+                                   const std::string& lastRestored = "") {
+    DataRestore dialog(doc_, lastRestored, kToday);
     platform::ScriptedModalDialogs script;
     script.Queue([&](QDialog&) { action(dialog); });
     platform::ExecModal(dialog);
+    return dialog.Choice;
   }
 
   std::vector<std::string> Entries(const DataRestore& d) const {
@@ -61,7 +64,7 @@ class DataRestoreTest : public ::testing::Test {
 
 TEST_F(DataRestoreTest, NoCopiesOnlyTheOptionsCanBeStored) {
   Touch("TmpResult.ct$");
-  Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> choice = Run([&](DataRestore& d) {
     EXPECT_EQ(d.windowTitle(), "計算履歴と復元");
     EXPECT_EQ(d.ComboRestore->count(), 0);
     EXPECT_FALSE(d.BtnOK[0]->isEnabled());
@@ -73,9 +76,7 @@ TEST_F(DataRestoreTest, NoCopiesOnlyTheOptionsCanBeStored) {
     d.ComboDay->setCurrentIndex(7);
     d.BtnOK[2]->click();
   });
-  EXPECT_EQ(doc_.Dlg.DialogResult, 3);
-  EXPECT_EQ(doc_.Dlg.DlgTextArgs[0], "");
-  EXPECT_EQ(doc_.Dlg.DlgTextArgs[1], "");
+  EXPECT_EQ(choice, (HistoryChoice{HistoryAction::OptionsOnly, "", ""}));
   EXPECT_EQ(doc_.Settings.ClcSet.HistAutoSave, 0);
   EXPECT_EQ(doc_.Settings.ClcSet.HistAutoDelete, 1);
   EXPECT_EQ(doc_.Settings.ClcSet.HistKeepDays, 7);
@@ -83,8 +84,8 @@ TEST_F(DataRestoreTest, NoCopiesOnlyTheOptionsCanBeStored) {
 
 TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
   for (const char* name : {kAt9, kAt10, kAt11}) Touch(name);
-  doc_.Dlg.DlgTextArgs[0] = kAt10;  // restored last time
-  Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> chosen = Run(
+      [&](DataRestore& d) {
     EXPECT_EQ(Entries(d), (std::vector<std::string>{"No3   25年02月10日 11時00分00秒  frame1",
                                                     "No2   25年02月10日 10時00分00秒  frame1",
                                                     "No1   25年02月10日 09時00分00秒  frame1"}));
@@ -97,22 +98,22 @@ TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
     EXPECT_EQ(d.HistTexts[1], "25/02/10  10:00:00");
     d.ComboRestore->setCurrentIndex(2);
     d.BtnOK[1]->click();
-  });
-  EXPECT_EQ(doc_.Dlg.DialogResult, 2);
-  EXPECT_EQ(doc_.Dlg.DlgTextArgs[0], kAt9);
-  EXPECT_EQ(doc_.Dlg.DlgTextArgs[1], "No1   25/02/10  09:00:00  frame1");
+      },
+      kAt10);  // restored last time
+  EXPECT_EQ(chosen, (HistoryChoice{HistoryAction::RestoreAndCalculate, kAt9, "No1   25/02/10  09:00:00  frame1"}));
   EXPECT_EQ(doc_.Settings.ClcSet.HistDateStyle, 1);
 
   // The copy restored last has gone: the newest is preselected.
-  doc_.Dlg.DialogResult = -1;
-  doc_.Dlg.DlgTextArgs[0] = "ZENK3D12_250101000000_gone.ct$";
-  Run([&](DataRestore& d) {
-    EXPECT_TRUE(d.OptTimeDsp[1]->isChecked());
-    EXPECT_EQ(d.ComboRestore->currentIndex(), 0);
-    d.BtnOK[0]->click();
-  });
-  EXPECT_EQ(doc_.Dlg.DialogResult, 1);
-  EXPECT_EQ(doc_.Dlg.DlgTextArgs[0], kAt11);
+  const std::optional<HistoryChoice> newest = Run(
+      [&](DataRestore& d) {
+        EXPECT_TRUE(d.OptTimeDsp[1]->isChecked());
+        EXPECT_EQ(d.ComboRestore->currentIndex(), 0);
+        d.BtnOK[0]->click();
+      },
+      "ZENK3D12_250101000000_gone.ct$");
+  ASSERT_TRUE(newest);
+  EXPECT_EQ(newest->Action, HistoryAction::Restore);
+  EXPECT_EQ(newest->File, kAt11);
 }
 
 TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
@@ -121,7 +122,7 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   for (const char* name : {threeDays, twoDays, kAt9}) Touch(name);
 
   doc_.Settings.ClcSet.HistAutoDelete = 0;
-  Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> cancelled = Run([&](DataRestore& d) {
     EXPECT_EQ(d.HistCount(), 3);
     EXPECT_FALSE(d.ComboDay->isEnabled());
     d.ChkAutoSave[1]->click();
@@ -131,17 +132,17 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   EXPECT_TRUE(Exists(threeDays));
   // Cancel stores nothing.
   EXPECT_EQ(doc_.Settings.ClcSet.HistAutoDelete, 0);
-  EXPECT_EQ(doc_.Dlg.DialogResult, -1);
+  EXPECT_FALSE(cancelled);
 
   doc_.Settings.ClcSet.HistAutoDelete = 1;
-  Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> closed = Run([&](DataRestore& d) {
     EXPECT_EQ(d.HistFiles, (std::vector<std::string>{kAt9, twoDays}));
     EXPECT_EQ(d.ComboDay->currentText(), " 3日");
     EXPECT_TRUE(d.ComboDay->isEnabled());
   });
   EXPECT_FALSE(Exists(threeDays));
   EXPECT_TRUE(Exists(twoDays));
-  EXPECT_EQ(doc_.Dlg.DialogResult, -1);  // the close box
+  EXPECT_FALSE(closed);  // the close box
 
   // An age setting outside the list falls back to 3 days, never to 0.
   doc_.Settings.ClcSet.HistKeepDays = 40;
@@ -153,13 +154,13 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
   for (const char* name : {kAt9, kAt10, "TmpResult.ct$", "ZENK2D12_250210090000_a.ct$"}) Touch(name);
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
-  Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> kept = Run([&](DataRestore& d) {
     d.BtnDel->click();
     d.BtnOK[0]->click();  // the dialog goes on as before
   });
-  EXPECT_EQ(doc_.Dlg.DialogResult, 1);
-  EXPECT_EQ(doc_.Dlg.DlgTextArgs[0], kAt10);
-  doc_.Dlg.DialogResult = -1;
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Action, HistoryAction::Restore);
+  EXPECT_EQ(kept->File, kAt10);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "自動保存ファイルを全て削除してもよろしいですか？");
   EXPECT_EQ(boxes.Shown()[0].title, "自動保存ファイル全削除");
@@ -170,7 +171,7 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
   boxes.Clear();
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   doc_.Settings.ClcSet.HistAutoSave = 1;
-  Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> deleted = Run([&](DataRestore& d) {
     d.ChkAutoSave[0]->click();
     d.BtnDel->click();
   });
@@ -181,7 +182,7 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
   EXPECT_FALSE(Exists(kAt10));
   EXPECT_TRUE(Exists("TmpResult.ct$"));
   EXPECT_TRUE(Exists("ZENK2D12_250210090000_a.ct$"));
-  EXPECT_EQ(doc_.Dlg.DialogResult, -1);
+  EXPECT_FALSE(deleted);
   EXPECT_EQ(doc_.Settings.ClcSet.HistAutoSave, 1);  // the options are not stored
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/textfile/text_file.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
@@ -162,6 +163,41 @@ TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {
   window_->ExecUndoRedo("U");
   EXPECT_TRUE(SameModel(doc_->Model, before));
   EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A snapshot file that has gone: the failure is reported in the words of
+// the operation that failed, once, and the model stays as it was.
+TEST_F(ModelFileCommands, UndoAndRedoFailuresAreReportedInTheirOwnWords) {
+  struct Case {
+    const char* direction;
+    const char* own;
+    const char* other;
+  };
+  const Case cases[] = {
+      {"U", "元に戻す操作を実行できませんでした", "やり直し"},
+      {"R", "やり直し操作を実行できませんでした", "元に戻す"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction);
+    MakeSmallModel("題E");
+    AddUndoLog(*doc_, 90, 0, "0", "1");
+    doc_->Model.Title = "変更後";
+    const bool redo = std::string(c.direction) == "R";
+    if (redo) window_->ExecUndoRedo("U");
+    const ModelTables before = doc_->Model;
+    fs::remove(UndoSnapshotPath(UndoFilesOf(*doc_), redo ? 'R' : 'U', 1));
+    platform::ScriptedMessageBoxes boxes;
+
+    window_->ExecUndoRedo(c.direction);
+
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const std::string text = boxes.Shown()[0].text;
+    EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+    EXPECT_EQ(text.rfind(c.own, 0), 0u) << text;
+    EXPECT_EQ(text.find(c.own, 1), std::string::npos) << text;
+    EXPECT_EQ(text.find(c.other), std::string::npos) << text;
+    EXPECT_TRUE(SameModel(doc_->Model, before));
+  }
 }
 
 TEST_F(ModelFileCommands, VibrationCommandsHandOverTheModelOrNothing) {

@@ -30,7 +30,7 @@ class ModelPictureWindow : public StartedWindowTest {
     doc_->Build = MakeBuildConstants("");
     window_ = std::make_unique<Zenk3D12>(*doc_);
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(PressStart(kStartNew));
+    dialogs.Queue(PressStart(StartChoice::New));
     platform::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(window_->Form_Load(Inputs()));
     window_->show();

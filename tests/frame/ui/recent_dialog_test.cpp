@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
@@ -28,7 +29,6 @@ const std::string kFixture = std::string(ZENK_TEST_DATA_DIR) + "/recent_preview/
 class RecentDialogTest : public ::testing::Test {
  protected:
   RecentDialogTest() : folder_("recent_dialog") {
-    doc_.Dlg.DialogResult = 1;
     doc_.Settings.RecentDlgHide = 0;
     doc_.Settings.RecentSort = 0;
     doc_.Settings.View.ViewAzimuth = 45;
@@ -36,12 +36,13 @@ class RecentDialogTest : public ::testing::Test {
     doc_.Settings.ImgSet.OptLineWide = 1;
   }
 
-  // Shows the dialog and lets action work it.
-  void Run(const std::function<void(frmRecent&)>& action) {
-    frmRecent dialog(doc_);
+  // Shows the dialog for purpose_ and lets action work it.
+  std::optional<RecentChoice> Run(const std::function<void(frmRecent&)>& action) {
+    frmRecent dialog(doc_, purpose_);
     platform::ScriptedModalDialogs script;
     script.Queue([&](QDialog&) { action(dialog); });
     platform::ExecModal(dialog);
+    return dialog.Choice;
   }
 
   static std::vector<std::string> Texts(const auto& labels) {
@@ -54,6 +55,7 @@ class RecentDialogTest : public ::testing::Test {
 
   testsupport::TempFolder folder_;
   FrameDoc doc_;
+  RecentPurpose purpose_ = RecentPurpose::Open;
 };
 
 std::vector<std::string> Padded(std::vector<std::string> texts, std::size_t size) {
@@ -62,23 +64,23 @@ std::vector<std::string> Padded(std::vector<std::string> texts, std::size_t size
 }
 
 TEST_F(RecentDialogTest, CaptionsOfOpenAndSaveMode) {
-  for (int mode : {1, 2}) {
-    doc_.Dlg.DialogResult = static_cast<std::int16_t>(mode);
-    Run([&](frmRecent& d) {
-      EXPECT_EQ(d.FrmPath->title(), mode == 1 ? "最近使ったフォルダを開く" : "最近使ったフォルダに保存");
-      EXPECT_EQ(d.FrmFile->title(), mode == 1 ? "最近使ったファイルを開く" : "最近使ったファイルに保存");
+  for (RecentPurpose purpose : {RecentPurpose::Open, RecentPurpose::Save}) {
+    const bool open = purpose == RecentPurpose::Open;
+    purpose_ = purpose;
+    const std::optional<RecentChoice> choice = Run([&](frmRecent& d) {
+      EXPECT_EQ(d.FrmPath->title(), open ? "最近使ったフォルダを開く" : "最近使ったフォルダに保存");
+      EXPECT_EQ(d.FrmFile->title(), open ? "最近使ったファイルを開く" : "最近使ったファイルに保存");
       EXPECT_FALSE(d.ChkRecentDiaDsp->isChecked());
       EXPECT_TRUE(d.FrmPreData->isVisibleTo(&d));
     });
-    EXPECT_EQ(doc_.Dlg.DialogResult, mode);  // the close box keeps the caller's value
-    EXPECT_TRUE(doc_.Recent.RecentSelFolder.empty());
+    EXPECT_EQ(choice, RecentChoice{});  // the close box lets the command go on without a choice
   }
 }
 
 TEST_F(RecentDialogTest, ListsInOrderOfUseOrSortedWithoutRegardToCase) {
   doc_.Recent.RecentPaths = {"/data/b", "/data/A", "/xdata/x"};
   doc_.Recent.RecentFiles = {"/data/b/z.ZS12", "/data/A/Y.ZS12", ""};
-  Run([&](frmRecent& d) {
+  const std::optional<RecentChoice> folder = Run([&](frmRecent& d) {
     EXPECT_EQ(Texts(d.LblPath), Padded({"/data/b", "/data/A", "/xdata/x"}, 12));
     EXPECT_EQ(Texts(d.LblFile), Padded({"/data/b/z.ZS12", "/data/A/Y.ZS12"}, 20));
     d.ChkSort->click();
@@ -87,8 +89,7 @@ TEST_F(RecentDialogTest, ListsInOrderOfUseOrSortedWithoutRegardToCase) {
     EXPECT_EQ(d.LblPath[1]->toolTip(), "/data/b");
     d.LblPath_Click(1);
   });
-  EXPECT_EQ(doc_.Recent.RecentSelFolder, "/data/b");
-  EXPECT_EQ(doc_.Recent.RecentSelFile, "");
+  EXPECT_EQ(folder, (RecentChoice{"/data/b", ""}));
   EXPECT_EQ(doc_.Settings.RecentSort, 1);
 
   // The stored choice sorts the next showing; unticking is stored too.
@@ -107,7 +108,7 @@ TEST_F(RecentDialogTest, ClickingAFileSplitsItAfterTheLastSeparator) {
   const std::string file = Path("A.ZS12/A.ZS12");
   doc_.Recent.RecentPaths = {folder_.Path().string()};
   doc_.Recent.RecentFiles = {file};
-  Run([&](frmRecent& d) {
+  const std::optional<RecentChoice> chosen = Run([&](frmRecent& d) {
     d.ChkRecentDiaDsp->click();
     // A real click on the label.
     QLabel* label = d.LblFile[0];
@@ -118,10 +119,8 @@ TEST_F(RecentDialogTest, ClickingAFileSplitsItAfterTheLastSeparator) {
     QApplication::sendEvent(label, &press);
     QApplication::sendEvent(label, &release);
   });
-  EXPECT_EQ(doc_.Recent.RecentSelFolder, Path("A.ZS12") + "/");
-  EXPECT_EQ(doc_.Recent.RecentSelFile, "A.ZS12");
+  EXPECT_EQ(chosen, (RecentChoice{Path("A.ZS12") + "/", "A.ZS12"}));
   EXPECT_EQ(doc_.Settings.RecentDlgHide, 1);
-  EXPECT_EQ(doc_.Dlg.DialogResult, 1);
 
   EXPECT_EQ(SplitRecentFile("/data/"), (std::pair<std::string, std::string>{"/data/", ""}));
   EXPECT_EQ(SplitRecentFile("A.ZS12"), (std::pair<std::string, std::string>{"", "A.ZS12"}));
@@ -130,14 +129,13 @@ TEST_F(RecentDialogTest, ClickingAFileSplitsItAfterTheLastSeparator) {
 TEST_F(RecentDialogTest, EmptyEntriesAndAFolderPathDoNothing) {
   doc_.Recent.RecentPaths = {"/data"};
   doc_.Recent.RecentFiles = {"/data/"};
-  Run([&](frmRecent& d) {
+  const std::optional<RecentChoice> none = Run([&](frmRecent& d) {
     d.LblPath_Click(3);
     d.LblFile_Click(5);
     d.LblFile_Click(0);  // no file name after the separator
     d.ChkRecentDiaDsp->click();
   });
-  EXPECT_EQ(doc_.Recent.RecentSelFolder, "");
-  EXPECT_EQ(doc_.Recent.RecentSelFile, "");
+  EXPECT_EQ(none, RecentChoice{});
   EXPECT_EQ(doc_.Settings.RecentDlgHide, 0);
 }
 
@@ -146,25 +144,25 @@ TEST_F(RecentDialogTest, ClearingTheHistoryEmptiesTheListsOnlyWithSkip) {
   const std::vector<std::string> files = {"/data/a.ZS12"};
   doc_.Recent.RecentPaths = paths;
   doc_.Recent.RecentFiles = files;
-  Run([&](frmRecent& d) {
+  const std::optional<RecentChoice> cancelled = Run([&](frmRecent& d) {
     d.BtnClr->click();
     EXPECT_EQ(Texts(d.LblPath), Padded({}, 12));
     EXPECT_EQ(d.LblPath[0]->toolTip(), "");
     d.ChkRecentDiaDsp->click();
     d.BtnCancel->click();
   });
-  EXPECT_EQ(doc_.Dlg.DialogResult, -1);
+  EXPECT_FALSE(cancelled);
   EXPECT_EQ(doc_.Recent.RecentPaths, paths);
   EXPECT_EQ(doc_.Recent.RecentFiles, files);
   EXPECT_EQ(doc_.Settings.RecentDlgHide, 0);  // cancel stores no check box
 
-  doc_.Dlg.DialogResult = 2;
-  Run([&](frmRecent& d) {
+  purpose_ = RecentPurpose::Save;
+  const std::optional<RecentChoice> skipped = Run([&](frmRecent& d) {
     d.BtnClr->click();
     d.ChkRecentDiaDsp->click();
     d.BtnSkip->click();
   });
-  EXPECT_EQ(doc_.Dlg.DialogResult, 2);
+  EXPECT_EQ(skipped, RecentChoice{});
   EXPECT_TRUE(doc_.Recent.RecentPaths.empty());
   EXPECT_TRUE(doc_.Recent.RecentFiles.empty());
   EXPECT_EQ(doc_.Settings.RecentDlgHide, 1);
@@ -189,7 +187,7 @@ TEST_F(RecentDialogTest, HoveringAFileShowsItsPreviewOnce) {
     EXPECT_EQ(d.PreviewReads(), 1);
     EXPECT_TRUE(d.Highlighted(d.LblFile[1]));
     EXPECT_TRUE(d.isEnabled());
-    EXPECT_EQ(doc_.Recent.RecentSelFile, "");
+    EXPECT_EQ(d.Choice, RecentChoice{});  // hovering chooses nothing
     EXPECT_EQ(d.LblPreFile->text(), "portal.ZS12");
     EXPECT_EQ(d.LblPreTitle->text(), "門形ﾗｰﾒﾝ,A棟");
     EXPECT_FALSE(d.LblPreDate->text().isEmpty());

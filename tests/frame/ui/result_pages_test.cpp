@@ -56,7 +56,7 @@ class ResultPagesWindow : public StartedWindowTest {
     w_ = window.get();
     window_ = std::move(window);
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(PressStart(kStartNew));
+    dialogs.Queue(PressStart(StartChoice::New));
     platform::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(window_->Form_Load(Inputs()));
   }
@@ -310,12 +310,12 @@ TEST_F(ResultPagesWindow, RightButtonOnAResultGridOpensTheCopyPopupForThatGrid) 
                                              {window_->GridForce2, 4}, {window_->GridForce3, 5}};
   for (const auto& [grid, code] : grids) {
     SCOPED_TRACE(code);
-    doc_->Dlg.DialogResult = -1;
+    window_->ResultPopupGrid = -1;
     emit grid->MouseDown(1, 0, 300, 300);
-    EXPECT_EQ(doc_->Dlg.DialogResult, -1);
+    EXPECT_EQ(window_->ResultPopupGrid, -1);
     EXPECT_FALSE(window_->mnuPopup->isVisible());
     emit grid->MouseDown(2, 0, 300, 300);
-    EXPECT_EQ(doc_->Dlg.DialogResult, code);
+    EXPECT_EQ(window_->ResultPopupGrid, code);
     EXPECT_TRUE(window_->mnuPopup->isVisible());
     window_->mnuPopup->hide();
   }

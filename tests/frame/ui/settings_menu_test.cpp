@@ -1,6 +1,6 @@
 // The settings menu of the main window, driven as a user chooses its
-// entries: the dialogs are stand-ins that answer through the dialog
-// exchange values as the real ones do, message boxes are scripted.
+// entries: the dialogs are stand-ins that answer with values as the real
+// ones do, message boxes are scripted.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,15 +29,35 @@ using platform::MsgIcon;
 using platform::MsgShown;
 using Calls = std::vector<std::string>;
 
+// A stand-in dialog's answer to the values it was shown: the values of OK,
+// or none for Cancel.
+template <class V>
+using Answer = std::function<std::optional<V>(V)>;
+
+// OK, after change() has set the dialog's values.
+template <class V>
+Answer<V> Ok(std::function<void(V&)> change = {}) {
+  return [change](V values) -> std::optional<V> {
+    if (change) change(values);
+    return values;
+  };
+}
+
 class MenuRecordingWindow : public Zenk3D12 {
  public:
   using Zenk3D12::Zenk3D12;
 
   Calls calls;
-  // What a dialog does while it is shown (a user's OK sets DialogResult
-  // and the values); the exchange values as the dialog found them.
-  std::function<void(DialogExchange&)> dialog;
-  DialogExchange shownWith;
+  // How each dialog answers (none set: Cancel) and the values it was shown.
+  Answer<ClcSetValues> clcSet;
+  Answer<ImgSetValues> imgSet;
+  Answer<LaySetSettings> laySet;
+  Answer<OptionSetValues> optionSet;
+  ClcSetValues clcShown;
+  ImgSetValues imgShown;
+  PreViewSetValues preViewShown;
+  OptionSetValues optionShown;
+  std::optional<ClcSetValues> clcAnswered;
   bool presetCheckedWhileShown = true;
 
   void Change_Unit() override { Note("Change_Unit"); }
@@ -52,22 +73,36 @@ class MenuRecordingWindow : public Zenk3D12 {
     Note("Dsp_Pic");
     return status;
   }
-  void ShowClcSet() override { Show("ClcSet"); }
-  void ShowImgSet() override {
-    presetCheckedWhileShown = MnuSitenPreset[static_cast<std::size_t>(Doc().Settings.View.ViewFitPreset)]->isChecked();
-    Show("ImgSet");
+  std::optional<ClcSetValues> ShowClcSet(const ClcSetValues& current) override {
+    clcShown = current;
+    clcAnswered = Show("ClcSet", clcSet, current);
+    return clcAnswered;
   }
-  void ShowPreViewSet() override { Show("PreViewSet"); }
-  void ShowLaySet() override { Show("LaySet"); }
-  void ShowOptionSet() override { Show("OptionSet"); }
-  void ShowShortCutKeySet() override { Show("ShortCutKeySet"); }
+  std::optional<ImgSetValues> ShowImgSet(const ImgSetValues& current) override {
+    presetCheckedWhileShown = MnuSitenPreset[static_cast<std::size_t>(Doc().Settings.View.ViewFitPreset)]->isChecked();
+    imgShown = current;
+    return Show("ImgSet", imgSet, current);
+  }
+  void ShowPreViewSet(const PreViewSetValues& values) override {
+    Note("PreViewSet");
+    preViewShown = values;
+  }
+  std::optional<LaySetSettings> ShowLaySet(const LaySetSettings& current) override {
+    return Show("LaySet", laySet, current);
+  }
+  std::optional<OptionSetValues> ShowOptionSet(const OptionSetValues& current) override {
+    optionShown = current;
+    return Show("OptionSet", optionSet, current);
+  }
+  void ShowShortCutKeySet() override { Note("ShortCutKeySet"); }
 
  private:
   void Note(const std::string& call) { calls.push_back(call); }
-  void Show(const std::string& name) {
+  template <class V>
+  std::optional<V> Show(const std::string& name, const Answer<V>& answer, const V& current) {
     Note(name);
-    shownWith = Doc().Dlg;
-    if (dialog) dialog(Doc().Dlg);
+    if (!answer) return std::nullopt;
+    return answer(current);
   }
 };
 
@@ -82,14 +117,6 @@ class SettingsMenuTest : public ::testing::Test {
     for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
     doc_.ResultShown = 1;
     doc_.Juusin.Valid = 1;
-  }
-
-  // The dialog closes with OK after change() has set its values.
-  void AnswerOk(std::function<void(DialogExchange&)> change = {}) {
-    window_->dialog = [change](DialogExchange& dlg) {
-      if (change) change(dlg);
-      dlg.DialogResult = 1;
-    };
   }
 
   void Choose(int index) {
@@ -120,25 +147,24 @@ const Calls kAfterUnitsOk{"ClcSet", "Change_Unit", "ApplyOutTemplate", "Dsp_Pic"
 
 TEST_F(SettingsMenuTest, UnitsDialogGetsTheSettingsAndCancelChangesNothing) {
   Choose(0);
-  const DialogExchange& shown = window_->shownWith;
-  EXPECT_EQ(shown.DialogResult, 0);
-  EXPECT_EQ((std::vector<int>{shown.DlgIntArgs[1], shown.DlgIntArgs[2], shown.DlgIntArgs[3], shown.DlgIntArgs[4],
-                              shown.DlgIntArgs[5], shown.DlgIntArgs[6], shown.DlgIntArgs[7]}),
+  const ClcSetValues& shown = window_->clcShown;
+  EXPECT_EQ((std::vector<int>{shown.Deflection, shown.Force, shown.Length, shown.Pascal, shown.Accuracy,
+                              shown.Divisions, shown.ExcludeZ}),
             (std::vector<int>{1, 3, 2, 0, 2, 8, 0}));
-  EXPECT_EQ(shown.DlgTextArgs[1], "標準");
+  EXPECT_EQ(shown.AccuracyName, "標準");
   EXPECT_EQ(window_->calls, Calls{"ClcSet"});
   EXPECT_EQ(doc_.ResultShown, 1);
   EXPECT_TRUE(AnyPatternSolved());
 
   doc_.Settings.ClcSet.TotalReactionZ = 0;
   Choose(0);
-  EXPECT_EQ(window_->shownWith.DlgIntArgs[7], 1);
+  EXPECT_EQ(window_->clcShown.ExcludeZ, 1);
 }
 
 TEST_F(SettingsMenuTest, UnitsDialogOkWithoutChangeStillClearsResultsAndUndo) {
   doc_.Undo.UndoPos = 3;
   doc_.Undo.UndoFileCount = 1;
-  AnswerOk();
+  window_->clcSet = Ok<ClcSetValues>();
   Choose(0);
   EXPECT_TRUE(boxes_.Shown().empty());
   EXPECT_EQ(window_->calls, kAfterUnitsOk);
@@ -155,26 +181,25 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
   struct Case {
     const char* what;
     int changes, snapshots;
-    std::function<void(DialogExchange&)> change;
+    std::function<void(ClcSetValues&)> change;
     bool asks;
     MsgAnswer answer;
     bool applied;
   };
-  const auto forceToN = [](DialogExchange& d) { d.DlgIntArgs[2] = 2; };
+  const auto forceToN = [](ClcSetValues& v) { v.Force = 2; };
   const Case cases[] = {
       {"force unit, logged changes, Cancel", 2, 0, forceToN, true, MsgAnswer::Cancel, false},
-      {"deflection unit, snapshots only, OK", 0, 1, [](DialogExchange& d) { d.DlgIntArgs[1] = 0; }, true,
-       MsgAnswer::Ok, true},
-      {"length unit, empty undo log", 0, 0, [](DialogExchange& d) { d.DlgIntArgs[3] = 0; }, false, MsgAnswer::Ok,
+      {"deflection unit, snapshots only, OK", 0, 1, [](ClcSetValues& v) { v.Deflection = 0; }, true, MsgAnswer::Ok,
        true},
+      {"length unit, empty undo log", 0, 0, [](ClcSetValues& v) { v.Length = 0; }, false, MsgAnswer::Ok, true},
       {"accuracy and divisions only", 4, 4,
-       [](DialogExchange& d) {
-         d.DlgIntArgs[5] = 4;
-         d.DlgTextArgs[1] = "任意";
-         d.DlgIntArgs[6] = 20;
+       [](ClcSetValues& v) {
+         v.Accuracy = 4;
+         v.AccuracyName = "任意";
+         v.Divisions = 20;
        },
        false, MsgAnswer::Ok, true},
-      {"Pa display only", 4, 0, [](DialogExchange& d) { d.DlgIntArgs[4] = 1; }, false, MsgAnswer::Ok, true},
+      {"Pa display only", 4, 0, [](ClcSetValues& v) { v.Pascal = 1; }, false, MsgAnswer::Ok, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,7 +209,7 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
     doc_.ResultShown = 1;
     boxes_.Clear();
     if (c.asks) boxes_.QueueAnswer(c.answer);
-    AnswerOk(c.change);
+    window_->clcSet = Ok<ClcSetValues>(c.change);
     const UnitCodes before = doc_.Model.Units;
     const ClcSettings clcBefore = doc_.Settings.ClcSet;
 
@@ -196,15 +221,16 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
                 "単位を変更するとUNDO情報がクリアされますがよろしいですか？");
     }
     if (c.applied) {
-      const DialogExchange& d = doc_.Dlg;
+      ASSERT_TRUE(window_->clcAnswered);
+      const ClcSetValues& d = *window_->clcAnswered;
       EXPECT_EQ(window_->calls, kAfterUnitsOk);
-      EXPECT_EQ(doc_.Model.Units.Deflection, d.DlgIntArgs[1]);
-      EXPECT_EQ(doc_.Model.Units.Force, d.DlgIntArgs[2]);
-      EXPECT_EQ(doc_.Model.Units.Length, d.DlgIntArgs[3]);
-      EXPECT_EQ(doc_.Model.Units.Pascal, d.DlgIntArgs[4]);
-      EXPECT_EQ(doc_.Settings.ClcSet.ComboSeido, d.DlgIntArgs[5]);
-      EXPECT_EQ(doc_.Settings.ClcSet.SeidoName, d.DlgTextArgs[1]);
-      EXPECT_EQ(doc_.Settings.ClcSet.TxtBunkatu, d.DlgIntArgs[6]);
+      EXPECT_EQ(doc_.Model.Units.Deflection, d.Deflection);
+      EXPECT_EQ(doc_.Model.Units.Force, d.Force);
+      EXPECT_EQ(doc_.Model.Units.Length, d.Length);
+      EXPECT_EQ(doc_.Model.Units.Pascal, d.Pascal);
+      EXPECT_EQ(doc_.Settings.ClcSet.ComboSeido, d.Accuracy);
+      EXPECT_EQ(doc_.Settings.ClcSet.SeidoName, d.AccuracyName);
+      EXPECT_EQ(doc_.Settings.ClcSet.TxtBunkatu, d.Divisions);
       EXPECT_EQ(doc_.Undo.UndoPos + doc_.Undo.UndoFileCount, 0);
       EXPECT_EQ(doc_.DataChanged, 1);
       EXPECT_EQ(doc_.ResultShown, 0);
@@ -221,7 +247,7 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
 
 TEST_F(SettingsMenuTest, TotalReactionSwitchIsTheInverseOfTheDialogOption) {
   for (const int option : {0, 1}) {
-    AnswerOk([option](DialogExchange& d) { d.DlgIntArgs[7] = static_cast<std::int16_t>(option); });
+    window_->clcSet = Ok<ClcSetValues>([option](ClcSetValues& v) { v.ExcludeZ = static_cast<std::int16_t>(option); });
     Choose(0);
     EXPECT_EQ(doc_.Settings.ClcSet.TotalReactionZ, option == 1 ? 0 : 1);
   }
@@ -233,14 +259,14 @@ TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMa
   doc_.TemplateTitles.ImgTplTitles[3] = "柱梁";
   doc_.TemplateTitles.ImgTplTitles[10] = "全体";
   doc_.Settings.ImgSet.OptUserSet = 3;
-  AnswerOk([this](DialogExchange& d) {
+  window_->imgSet = Ok<ImgSetValues>([this](ImgSetValues& v) {
     doc_.Settings.View.ViewFitPreset = 5;
-    d.DlgFlagArg = 0;
+    v.ResultShown = 0;
   });
 
   Choose(1);
 
-  EXPECT_EQ(window_->shownWith.DlgFlagArg, 1);
+  EXPECT_EQ(window_->imgShown.ResultShown, 1);
   EXPECT_FALSE(window_->presetCheckedWhileShown);
   EXPECT_FALSE(window_->MnuSitenPreset[2]->isChecked());
   EXPECT_TRUE(window_->MnuSitenPreset[5]->isChecked());
@@ -253,7 +279,7 @@ TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMa
 
   // No template in use selects none; results shown refill the result grids.
   doc_.Settings.ImgSet.OptUserSet = 0;
-  AnswerOk([](DialogExchange& d) { d.DlgFlagArg = 1; });
+  window_->imgSet = Ok<ImgSetValues>([](ImgSetValues& v) { v.ResultShown = 1; });
   Choose(1);
   EXPECT_EQ(window_->ComboImgTemplate->count(), 10);
   EXPECT_EQ(window_->ComboImgTemplate->currentIndex(), -1);
@@ -262,7 +288,7 @@ TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMa
 
   // Cancel: the viewpoint mark comes back, nothing else happens.
   window_->ComboImgTemplate->clear();
-  window_->dialog = {};
+  window_->imgSet = {};
   Choose(1);
   EXPECT_TRUE(window_->MnuSitenPreset[5]->isChecked());
   EXPECT_EQ(window_->ComboImgTemplate->count(), 0);
@@ -273,26 +299,26 @@ TEST_F(SettingsMenuTest, EntriesThatOnlyShowTheirDialog) {
   Choose(2);
   EXPECT_EQ(window_->calls, Calls{"BtnPrintConfig"});
 
-  doc_.Dlg.DlgFlagArg = 0;
-  AnswerOk();
   Choose(3);
-  EXPECT_EQ(window_->shownWith.DlgFlagArg, 1);
+  EXPECT_EQ(window_->preViewShown.PreViewMode, 1);
   EXPECT_EQ(window_->calls, Calls{"PreViewSet"});
 
   Choose(6);
   EXPECT_EQ(window_->calls, Calls{"ShortCutKeySet"});
-  EXPECT_EQ(window_->shownWith.DialogResult, 0);
 
-  // The layers redraw the picture only over results.
+  // The layers are taken over; they redraw the picture only over results.
+  window_->laySet = Ok<LaySetSettings>([](LaySetSettings& l) { l.TxtLayer[0] = "柱"; });
   Choose(4);
+  EXPECT_EQ(doc_.Settings.LaySet.TxtLayer[0], "柱");
   EXPECT_EQ(window_->calls, (Calls{"LaySet", "Dsp_Pic"}));
   doc_.ResultShown = 0;
   Choose(4);
   EXPECT_EQ(window_->calls, Calls{"LaySet"});
   doc_.ResultShown = 1;
-  window_->dialog = {};
+  window_->laySet = {};
   Choose(4);
   EXPECT_EQ(window_->calls, Calls{"LaySet"});
+  EXPECT_EQ(doc_.Settings.LaySet.TxtLayer[0], "柱");
   EXPECT_TRUE(boxes_.Shown().empty());
 }
 
@@ -301,21 +327,19 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
   doc_.Settings.ClcSet.StrengthRatios = {1, 1, 1.3, 0.6, 0.5};
   options.ChkExcelSameBook = 1;
   options.ChkForceXSet = {1, 0, 1};
-  AnswerOk([](DialogExchange& d) {
-    d.DlgRealArgs[3] = 1.5;
-    d.DlgIntArgs[1] = 1;
-    d.DlgIntArgs[2] = 1;
-    d.DlgIntArgs[3] = 0;
+  window_->optionSet = Ok<OptionSetValues>([](OptionSetValues& v) {
+    v.StrengthRatios[2] = 1.5;
+    v.ChkExcelNotDsp = 1;
+    v.ChkNotRefTmp = 1;
+    v.ChkExcelSameBook = 0;
   });
 
   Choose(5);
 
-  const DialogExchange& shown = window_->shownWith;
-  EXPECT_EQ((std::vector<double>{shown.DlgRealArgs[1], shown.DlgRealArgs[2], shown.DlgRealArgs[3],
-                                 shown.DlgRealArgs[4], shown.DlgRealArgs[5]}),
-            (std::vector<double>{1, 1, 1.3, 0.6, 0.5}));
-  EXPECT_EQ((std::vector<int>{shown.DlgIntArgs[1], shown.DlgIntArgs[2], shown.DlgIntArgs[3], shown.DlgIntArgs[4],
-                              shown.DlgIntArgs[5], shown.DlgIntArgs[6]}),
+  const OptionSetValues& shown = window_->optionShown;
+  EXPECT_EQ(shown.StrengthRatios, (std::array<double, 5>{1, 1, 1.3, 0.6, 0.5}));
+  EXPECT_EQ((std::vector<int>{shown.ChkExcelNotDsp, shown.ChkNotRefTmp, shown.ChkExcelSameBook, shown.ChkForceXSet[0],
+                              shown.ChkForceXSet[1], shown.ChkForceXSet[2]}),
             (std::vector<int>{0, 0, 1, 1, 0, 1}));
   EXPECT_EQ(doc_.Settings.ClcSet.StrengthRatios, (std::array<double, 5>{1, 1, 1.5, 0.6, 0.5}));
   EXPECT_EQ(options.ChkExcelNotDsp, 1);
@@ -329,17 +353,14 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
   EXPECT_EQ(doc_.ResultShown, 1);
   EXPECT_TRUE(boxes_.Shown().empty());
 
-  AnswerOk([](DialogExchange& d) { d.DlgIntArgs[1] = 0; });
+  window_->optionSet = Ok<OptionSetValues>([](OptionSetValues& v) { v.ChkExcelNotDsp = 0; });
   Choose(5);
   for (QPushButton* b : window_->BtnCopyExcel) EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
   EXPECT_FALSE(window_->BtnOutPut[8]->isHidden());
   EXPECT_TRUE(window_->MnuExcelOut->isVisible());
 
   // Cancel takes nothing over.
-  window_->dialog = [](DialogExchange& d) {
-    d.DlgIntArgs[1] = 1;
-    d.DialogResult = -1;
-  };
+  window_->optionSet = {};
   Choose(5);
   EXPECT_EQ(options.ChkExcelNotDsp, 0);
   EXPECT_FALSE(window_->BtnCopyExcel[0]->isHidden());
@@ -368,9 +389,9 @@ TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
     doc_.Juusin.Valid = 1;
     boxes_.Clear();
     if (c.asks) boxes_.QueueAnswer(c.answer);
-    AnswerOk([](DialogExchange& d) {
-      d.DlgIntArgs[2] = 1;
-      d.DlgIntArgs[6] = 1;
+    window_->optionSet = Ok<OptionSetValues>([](OptionSetValues& v) {
+      v.ChkNotRefTmp = 1;
+      v.ChkForceXSet[2] = 1;
     });
 
     Choose(5);

@@ -30,7 +30,8 @@ inline constexpr double kScreenW = 28800;  // 1920 x 1080 pixels
 inline constexpr double kScreenH = 16200;
 
 // Answers a start-up chooser by pressing one of its buttons.
-inline platform::ScriptedModalDialogs::Action PressStart(int index) {
+inline platform::ScriptedModalDialogs::Action PressStart(StartChoice choice) {
+  const int index = static_cast<int>(choice);
   return [index](QDialog& dialog) {
     auto* button = dialog.findChild<QPushButton*>(QString("BtnStart(%1)").arg(index));
     ASSERT_NE(button, nullptr);
@@ -95,7 +96,7 @@ class StartedWindowTest : public ::testing::Test {
   // The space build started on a new model, its messages answered quietly.
   bool StartWithNewModel() {
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(PressStart(kStartNew));
+    dialogs.Queue(PressStart(StartChoice::New));
     platform::ScriptedMessageBoxes boxes;
     return Start("");
   }

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 #include <string>
 
-#include "frame/document/frame_doc.h"
 #include "platform/qt/modal.h"
 
 namespace frame {
@@ -33,21 +33,19 @@ void ExpectPlaneShown(QDialog& dialog, int plane) {
   }
 }
 
-TEST(StartUp3DTest, ButtonsAnswerAndTheCloseBoxLeavesMinusOne) {
+TEST(StartUp3DTest, ButtonsAnswerAndTheCloseBoxLeavesNoAnswer) {
   struct Case {
     const char* what;
     std::function<void(QDialog&)> action;
-    int answer;
+    std::optional<StartChoice> answer;
   };
   const Case cases[] = {
-      {"new data", [](QDialog& d) { StartButton(d, 0)->click(); }, kStartNew},
-      {"existing data", [](QDialog& d) { StartButton(d, 1)->click(); }, kStartOpen},
-      {"close box", [](QDialog& d) { d.close(); }, kStartClosed},
+      {"new data", [](QDialog& d) { StartButton(d, 0)->click(); }, StartChoice::New},
+      {"existing data", [](QDialog& d) { StartButton(d, 1)->click(); }, StartChoice::Open},
+      {"close box", [](QDialog& d) { d.close(); }, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FrameDoc doc;
-    doc.Dlg.DialogResult = 7;
     platform::ScriptedModalDialogs script;
     script.Queue([&](QDialog& d) {
       EXPECT_EQ(d.windowTitle(), "スタートアップ");
@@ -55,8 +53,7 @@ TEST(StartUp3DTest, ButtonsAnswerAndTheCloseBoxLeavesMinusOne) {
       EXPECT_EQ(StartButton(d, 1)->text(), "既存データを読み込んでスタート");
       c.action(d);
     });
-    EXPECT_EQ(ShowStartUp_3D(doc), c.answer);
-    EXPECT_EQ(doc.Dlg.DialogResult, c.answer);
+    EXPECT_EQ(ShowStartUp_3D(), c.answer);
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_EQ(script.Shown()[0].objectName, "StartUp_3D");
   }
@@ -71,24 +68,21 @@ TEST(StartUp2DTest, PreselectsThePlaneOfFramePlane) {
   const Case cases[] = {{"2D", 1, "XZ"}, {"XZ", 1, "XZ"}, {"YZ", 2, "YZ"}, {"XY", 0, "XY"}, {"", 1, "XZ"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.framePlane);
-    FrameDoc doc;
-    doc.FramePlane = c.framePlane;
     platform::ScriptedModalDialogs script;
     script.Queue([&](QDialog& d) {
       EXPECT_EQ(d.findChild<QGroupBox*>("Frame1")->title(), "作業平面を選択");
       ExpectPlaneShown(d, c.plane);
-      // Loading the window has already written the preselected plane.
-      EXPECT_EQ(doc.FramePlane, c.after);
+      // Loading the window has already chosen the preselected plane.
+      EXPECT_EQ(static_cast<StartUp_2D&>(d).Choice.Plane, c.after);
       StartButton(d, 0)->click();
     });
-    EXPECT_EQ(ShowStartUp_2D(doc), kStartNew);
-    EXPECT_EQ(doc.FramePlane, c.after);
+    const PlaneChoice choice = ShowStartUp_2D(c.framePlane);
+    EXPECT_EQ(choice.Start, StartChoice::New);
+    EXPECT_EQ(choice.Plane, c.after);
   }
 }
 
 TEST(StartUp2DTest, ChosenPlaneHoldsWhicheverWayTheWindowCloses) {
-  FrameDoc doc;
-  doc.FramePlane = "2D";
   platform::ScriptedModalDialogs script;
   script.Queue([](QDialog& d) {
     Plane(d, 2)->click();
@@ -97,20 +91,22 @@ TEST(StartUp2DTest, ChosenPlaneHoldsWhicheverWayTheWindowCloses) {
     EXPECT_EQ(Plane(d, 2)->text(), "ＹＺ平面");
     StartButton(d, 1)->click();
   });
-  EXPECT_EQ(ShowStartUp_2D(doc), kStartOpen);
-  EXPECT_EQ(doc.FramePlane, "YZ");
+  PlaneChoice choice = ShowStartUp_2D("2D");
+  EXPECT_EQ(choice.Start, StartChoice::Open);
+  EXPECT_EQ(choice.Plane, "YZ");
 
   script.Queue([](QDialog& d) {
     Plane(d, 0)->click();
     d.close();
   });
-  doc.Dlg.PlaneDialogResult = 5;
-  EXPECT_EQ(ShowStartUp_2D(doc), kStartClosed);
-  EXPECT_EQ(doc.Dlg.PlaneDialogResult, kStartClosed);
-  EXPECT_EQ(doc.FramePlane, "XY");
+  choice = ShowStartUp_2D(choice.Plane);
+  EXPECT_EQ(choice.Start, std::nullopt);
+  EXPECT_EQ(choice.Plane, "XY");
 
   // No answer queued: the window is closed without a choice.
-  EXPECT_EQ(ShowStartUp_2D(doc), kStartClosed);
+  choice = ShowStartUp_2D(choice.Plane);
+  EXPECT_EQ(choice.Start, std::nullopt);
+  EXPECT_EQ(choice.Plane, "XY");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(StartupTest, BothBuildsStartWithoutArgumentsAndSettingsIntoTheirChooser) 
   for (const Case& c : {Case{"", "ゼンク12－立体", "StartUp_3D"}, Case{"2D", "ゼンク12－平面", "StartUp_2D"}}) {
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(PressStart(kStartNew));
+    dialogs.Queue(PressStart(StartChoice::New));
     ASSERT_TRUE(Start(c.framePlane)) << c.caption;
     EXPECT_TRUE(boxes.Shown().empty()) << c.caption;
     ASSERT_EQ(dialogs.Shown().size(), 1u);
@@ -67,7 +67,7 @@ TEST_F(StartupTest, BothBuildsStartWithoutArgumentsAndSettingsIntoTheirChooser) 
 TEST_F(StartupTest, PlaneChooserWithoutAPlaneChoiceLocksTheXZPlane) {
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start("2D"));
   EXPECT_EQ(doc_->FramePlane, "XZ");
   EXPECT_FALSE(window_->OptSagyoPlane[0]->isEnabled());
@@ -91,8 +91,8 @@ TEST_F(StartupTest, OpeningFromTheChooserAsksAgainWhenTheDialogIsCancelled) {
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedFileDialogs files;
   files.QueueCancel();
-  dialogs.Queue(PressStart(kStartOpen));
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::Open));
+  dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start(""));
   EXPECT_EQ(dialogs.Shown().size(), 2u);
   ASSERT_EQ(files.Requests().size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(StartupTest, CommandLineFileWhoseReadFailsIsReportedAndForgotten) {
   std::ofstream(file) << "not a model\r\n";
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start("", "\"" + file.string() + "\""));
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "既存データ読込");
@@ -131,7 +131,7 @@ TEST_F(StartupTest, FileHeldByAnotherInstanceAsksR1AndCancelLeadsToTheChooser) {
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start("", file.string()));
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "既存データを開く:属性チェック");
@@ -147,7 +147,7 @@ TEST_F(StartupTest, UnacceptedOrMissingCommandLineFilesAreIgnored) {
   for (const std::string& line : {(root_ / "data" / "notes.txt").string(), (root_ / "data" / "gone.ZS12").string()}) {
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(PressStart(kStartNew));
+    dialogs.Queue(PressStart(StartChoice::New));
     ASSERT_TRUE(Start("", line));
     EXPECT_TRUE(boxes.Shown().empty()) << line;
     EXPECT_EQ(dialogs.Shown().size(), 1u) << line;
@@ -159,7 +159,7 @@ TEST_F(StartupTest, CloneFileWhoseReadFailsIsKept) {
   std::ofstream(clone) << "clone\r\n";
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start("2D", clone.string()));
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "クローン起動");
@@ -184,14 +184,14 @@ TEST_F(StartupTest, TemplateOfTheOtherBuildIsReplacedByTheDefault) {
   {
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(PressStart(kStartNew));
+    dialogs.Queue(PressStart(StartChoice::New));
     ASSERT_TRUE(Start(""));
     doc_->Settings.OutTemplateName = "Default.ZSP";
     ASSERT_TRUE(SaveEnvFile(*doc_).Ok);
   }
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start(""));
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text,
@@ -204,7 +204,7 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
   {
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(PressStart(kStartNew));
+    dialogs.Queue(PressStart(StartChoice::New));
     ASSERT_TRUE(Start(""));
     FrameSettings& s = doc_->Settings;
     s.OptionSet.ChkExcelNotDsp = 1;
@@ -221,7 +221,7 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
   ASSERT_TRUE(fs::exists(WorkDir() + "/ZENK3D12.MNU"));
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start(""));
   EXPECT_TRUE(boxes.Shown().empty());
   FrameSettings read = doc_->Settings;
@@ -237,7 +237,7 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
   EXPECT_NEAR(window_->OuterHeightTwips(), 13000, 15);
   // The plane build keeps its own file and does not read this one.
   platform::ScriptedModalDialogs planeDialogs;
-  planeDialogs.Queue(PressStart(kStartNew));
+  planeDialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start("2D"));
   EXPECT_EQ(doc_->Settings.OptionSet.ChkExcelNotDsp, 0);
 }
@@ -247,7 +247,7 @@ TEST_F(StartupTest, DamagedSettingsFileWarnsOnceAndStartsOnDefaults) {
   textfile::WriteLines(WorkDir() + "/ZENK3D12.MNU", {"0", "0", "15000", "9000", "x", "y"});
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start(""));
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "起動時デフォルトデータチェック");
@@ -256,7 +256,7 @@ TEST_F(StartupTest, DamagedSettingsFileWarnsOnceAndStartsOnDefaults) {
 
 TEST_F(StartupTest, CloseAsksToSaveChangedDataAndKeepsTheWindowOnCancelOrFailedSave) {
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::New));
   {
     platform::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(Start(""));
@@ -285,7 +285,7 @@ TEST_F(StartupTest, CloseAsksToSaveChangedDataAndKeepsTheWindowOnCancelOrFailedS
 
 TEST_F(StartupTest, CloneStopsAtItsFirstFailureAndStartsNothing) {
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::New));
   platform::ScriptedMessageBoxes boxes;
   ASSERT_TRUE(Start(""));
   doc_->Paths.DataDir = (root_ / "data").string();
@@ -301,7 +301,7 @@ TEST_F(StartupTest, CloneStopsAtItsFirstFailureAndStartsNothing) {
 
 TEST_F(StartupTest, ProductPageOpensOnlyWebAddresses) {
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue(PressStart(kStartNew));
+  dialogs.Queue(PressStart(StartChoice::New));
   platform::ScriptedMessageBoxes boxes;
   ASSERT_TRUE(Start(""));
   platform::ScriptedDesktop desktop;

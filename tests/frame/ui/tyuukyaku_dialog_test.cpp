@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
-#include "frame/document/frame_doc.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/modal.h"
@@ -28,15 +28,13 @@ const std::string kDefaultFile = "206000\r\n3\r\n452\r\n180\r\n125\r\n2\r\n500\r
 class TyuuKyakuTest : public ::testing::Test {
  protected:
   TyuuKyakuTest() : work_("tyuukyaku") {
-    doc_.Paths.WorkDir = work_.Path().string();
-    doc_.Dlg.DialogResult = 0;
-    doc_.Dlg.DlgRealArgs[0] = -7;
+    inputs_.WorkDir = work_.Path().string();
   }
 
-  int Run(const std::function<void(TyuuKyaku&)>& action) {
+  std::optional<KbChoice> Run(const std::function<void(TyuuKyaku&)>& action) {
     platform::ScriptedModalDialogs script;
     script.Queue([&](QDialog& d) { action(static_cast<TyuuKyaku&>(d)); });
-    const int result = ShowTyuuKyaku(doc_, nullptr);
+    const std::optional<KbChoice> result = ShowTyuuKyaku(inputs_, nullptr);
     EXPECT_EQ(script.Shown().size(), 1u);
     return result;
   }
@@ -64,50 +62,49 @@ class TyuuKyakuTest : public ::testing::Test {
   }
 
   testsupport::TempFolder work_;
-  FrameDoc doc_;
+  KbDialogInputs inputs_;
 };
 
 TEST_F(TyuuKyakuTest, ResultButtonsReturnTheWholeKbAndRememberTheInputs) {
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
     fs::remove(File());
-    EXPECT_EQ(Run([&](TyuuKyaku& d) {
-                EXPECT_EQ(d.windowTitle(), "露出型柱脚の回転バネ定数の計算");
-                EXPECT_EQ(doc_.Dlg.DialogResult, -1);
-                EXPECT_EQ(d.LblKb->text(), "25985");
-                EXPECT_TRUE(OkEnabled(d));
-                d.BtnOK[k]->click();
-              }),
-              k + 1);
-    EXPECT_NEAR(doc_.Dlg.DlgRealArgs[0], 25985.2314, 1e-9);  // not the 25985 shown
+    const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) {
+      EXPECT_EQ(d.windowTitle(), "露出型柱脚の回転バネ定数の計算");
+      EXPECT_FALSE(d.Choice);
+      EXPECT_EQ(d.LblKb->text(), "25985");
+      EXPECT_TRUE(OkEnabled(d));
+      d.BtnOK[k]->click();
+    });
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->Axes, static_cast<KbAxes>(k + 1));
+    EXPECT_NEAR(choice->Kb, 25985.2314, 1e-9);  // not the 25985 shown
     EXPECT_EQ(Bytes(), kDefaultFile);
   }
 
   // Changed inputs confirmed with a button come back at the next opening.
-  Run([&](TyuuKyaku& d) {
+  const std::optional<KbChoice> changed = Run([&](TyuuKyaku& d) {
     d.TxtInputData[3]->setText("200.50");
     d.TxtInputData[1]->setText("4");
     d.BtnOK[0]->click();
   });
   EXPECT_EQ(Bytes(), "206000\r\n4\r\n452\r\n200.50\r\n125\r\n2\r\n500\r\n");
   const double kb = 325.5 * 325.5 * (4.0 * 206000 * 452) / 2 / 500 / 1000000;
-  EXPECT_DOUBLE_EQ(doc_.Dlg.DlgRealArgs[0], kb);
+  ASSERT_TRUE(changed);
+  EXPECT_DOUBLE_EQ(changed->Kb, kb);
 
   // Cancel keeps neither the inputs nor a value.
-  doc_.Dlg.DlgRealArgs[0] = -7;
-  EXPECT_EQ(Run([&](TyuuKyaku& d) {
-              EXPECT_EQ(d.TxtInputData[3]->text(), "200.5");
-              EXPECT_EQ(d.LblKb->text(), "39460");
-              d.TxtInputData[0]->setText("1");
-              d.BtnCancel->click();
-            }),
-            -1);
-  EXPECT_EQ(doc_.Dlg.DlgRealArgs[0], -7);
+  EXPECT_FALSE(Run([&](TyuuKyaku& d) {
+    EXPECT_EQ(d.TxtInputData[3]->text(), "200.5");
+    EXPECT_EQ(d.LblKb->text(), "39460");
+    d.TxtInputData[0]->setText("1");
+    d.BtnCancel->click();
+  }));
   EXPECT_EQ(Bytes(), "206000\r\n4\r\n452\r\n200.50\r\n125\r\n2\r\n500\r\n");
 }
 
 TEST_F(TyuuKyakuTest, NoResultDisablesTheButtons) {
-  Run([&](TyuuKyaku& d) {
+  const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) {
     d.TxtInputData[5]->clear();  // R
     EXPECT_EQ(d.LblKb->text(), "");
     EXPECT_TRUE(OkDisabled(d));
@@ -117,12 +114,12 @@ TEST_F(TyuuKyakuTest, NoResultDisablesTheButtons) {
     EXPECT_EQ(d.LblKb->text(), "");
     EXPECT_TRUE(OkDisabled(d));
   });
-  EXPECT_EQ(doc_.Dlg.DialogResult, -1);
+  EXPECT_FALSE(choice);
   EXPECT_FALSE(fs::exists(File()));
 }
 
 TEST_F(TyuuKyakuTest, KeysOfTheInputBoxes) {
-  Run([&](TyuuKyaku& d) {
+  const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) {
     QLineEdit* count = d.TxtInputData[1];
     count->clear();
     Type(count, "1.5a");
@@ -144,7 +141,7 @@ TEST_F(TyuuKyakuTest, KeysOfTheInputBoxes) {
     Key(d.TxtInputData[4], Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
     EXPECT_EQ(d.TxtInputData[4]->text(), "12345");  // the whole text replaced
   });
-  EXPECT_EQ(doc_.Dlg.DialogResult, -1);  // Enter did not press a button
+  EXPECT_FALSE(choice);  // Enter did not press a button
 }
 
 TEST_F(TyuuKyakuTest, DamagedOrUnwritableSettingsDoNotStopTheCalculator) {
@@ -155,16 +152,18 @@ TEST_F(TyuuKyakuTest, DamagedOrUnwritableSettingsDoNotStopTheCalculator) {
   });
   EXPECT_EQ(Bytes(), "206000\r\n3\r\n");  // left as it was
 
-  doc_.Paths.WorkDir = (work_.Path() / "missing").string();
-  EXPECT_EQ(Run([&](TyuuKyaku& d) { d.BtnOK[2]->click(); }), 3);
-  EXPECT_NEAR(doc_.Dlg.DlgRealArgs[0], 25985.2314, 1e-9);
+  inputs_.WorkDir = (work_.Path() / "missing").string();
+  const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) { d.BtnOK[2]->click(); });
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->Axes, KbAxes::AboutY);
+  EXPECT_NEAR(choice->Kb, 25985.2314, 1e-9);
 }
 
 TEST_F(TyuuKyakuTest, SpreadsheetOutputAsksFirstAndReportsThatItCannotPaste) {
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
-  Run([&](TyuuKyaku& d) {
+  const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) {
     d.BtnExlOut->click();
     ASSERT_EQ(boxes.Shown().size(), 1u);
     d.BtnExlOut->click();
@@ -178,7 +177,7 @@ TEST_F(TyuuKyakuTest, SpreadsheetOutputAsksFirstAndReportsThatItCannotPaste) {
   EXPECT_EQ(boxes.Shown()[2].text,
             "エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．");
   EXPECT_EQ(boxes.Shown()[2].icon, platform::MsgIcon::Warning);
-  EXPECT_EQ(doc_.Dlg.DialogResult, -1);
+  EXPECT_FALSE(choice);
 }
 
 }  // namespace

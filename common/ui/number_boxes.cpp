@@ -1,0 +1,23 @@
+#include "common/ui/number_boxes.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <cstdint>
+
+#include "common/basic/number_text.h"
+#include "common/format/number_format.h"
+
+namespace ui {
+
+double NumberInBox(const QLineEdit* box) { return basic::Val(box->text().toStdString()); }
+
+bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode) {
+  bool beep = false;
+  if (format::CheckNumKey(static_cast<std::int16_t>(keyAscii), mode, box->text().toStdString(), beep) != 0) {
+    return false;
+  }
+  if (beep) QApplication::beep();
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#pragma once
+// The values the settings menu hands to its dialogs and takes back from
+// them. The positions the values had in the dialogs' shared exchange
+// arrays stand beside the fields.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace frame {
+
+// Calculation and units (ClcSet).
+struct ClcSetValues {
+  std::int16_t Deflection = 0;  // DlgIntArgs(1): deflection unit code
+  std::int16_t Force = 0;       // DlgIntArgs(2): force unit code
+  std::int16_t Length = 0;      // DlgIntArgs(3): length unit code
+  std::int16_t Pascal = 0;      // DlgIntArgs(4): 1 shows N/m2 as Pa
+  std::int16_t Accuracy = 0;    // DlgIntArgs(5): accuracy level index
+  std::int16_t Divisions = 0;   // DlgIntArgs(6): divisions per member
+  std::int16_t ExcludeZ = 0;    // DlgIntArgs(7): 1 when the total reaction leaves Z out
+  std::string AccuracyName;     // DlgTextArgs(1)
+  bool operator==(const ClcSetValues&) const = default;
+};
+
+// Image display (ImgSet). The dialog also changes the image templates and
+// the view preset of the document itself.
+struct ImgSetValues {
+  std::int16_t ResultShown = 0;  // DlgFlagArg
+  bool operator==(const ImgSetValues&) const = default;
+};
+
+// The output-template editor (PreViewSet).
+struct PreViewSetValues {
+  std::int16_t PreViewMode = 0;  // DlgFlagArg: 1 from the settings menu, where the editor hides its OK button
+};
+
+// Options (OptionSet).
+struct OptionSetValues {
+  std::array<double, 5> StrengthRatios{};      // DlgRealArgs(1) to (5)
+  std::int16_t ChkExcelNotDsp = 0;             // DlgIntArgs(1): hide the spreadsheet buttons
+  std::int16_t ChkNotRefTmp = 0;               // DlgIntArgs(2): outputs ignore the output template
+  std::int16_t ChkExcelSameBook = 0;           // DlgIntArgs(3): paste into an added sheet
+  std::array<std::int16_t, 3> ChkForceXSet{};  // DlgIntArgs(4) to (6): the axial-force switches
+  bool operator==(const OptionSetValues&) const = default;
+};
+
+}  // namespace frame

@@ -1,0 +1,73 @@
+#pragma once
+// Wiring a form's controls to its handlers, with the events of the design:
+// a button's Click on a press, an option's Click when it becomes the
+// selected one, a check box's Click when its value changes, a list's Click
+// when an entry becomes the chosen one, a text box's Change on every change
+// of its text (by the user or in code, for all but the button). The
+// handlers of a control array take the element's Index; elements the array
+// does not have are skipped.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+#include <QRadioButton>
+#include <array>
+#include <cstddef>
+
+namespace platform {
+
+template <class Handler>
+void OnClick(QObject* context, QAbstractButton* button, Handler handler) {
+  QObject::connect(button, &QAbstractButton::clicked, context, [handler] { handler(); });
+}
+
+template <class Handler>
+void OnSelect(QObject* context, QRadioButton* option, Handler handler) {
+  QObject::connect(option, &QAbstractButton::toggled, context, [handler](bool on) {
+    if (on) handler();
+  });
+}
+
+template <class Handler>
+void OnCheck(QObject* context, QCheckBox* box, Handler handler) {
+  QObject::connect(box, &QCheckBox::toggled, context, [handler](bool) { handler(); });
+}
+
+// Refills that must not run the handler block the list's signals.
+template <class Handler>
+void OnChoose(QObject* context, QComboBox* combo, Handler handler) {
+  QObject::connect(combo, &QComboBox::currentIndexChanged, context, [handler](int index) {
+    if (index >= 0) handler();
+  });
+}
+
+template <class Handler>
+void OnChange(QObject* context, QLineEdit* box, Handler handler) {
+  QObject::connect(box, &QLineEdit::textChanged, context, [handler] { handler(); });
+}
+
+// The same for every element of a control array: handler(Index).
+template <class W, std::size_t N, class Handler>
+void OnClick(QObject* context, const std::array<W*, N>& controls, Handler handler) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (controls[i] != nullptr) OnClick(context, controls[i], [handler, i] { handler(static_cast<int>(i)); });
+  }
+}
+
+template <class W, std::size_t N, class Handler>
+void OnSelect(QObject* context, const std::array<W*, N>& controls, Handler handler) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (controls[i] != nullptr) OnSelect(context, controls[i], [handler, i] { handler(static_cast<int>(i)); });
+  }
+}
+
+template <class W, std::size_t N, class Handler>
+void OnCheck(QObject* context, const std::array<W*, N>& controls, Handler handler) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (controls[i] != nullptr) OnCheck(context, controls[i], [handler, i] { handler(static_cast<int>(i)); });
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,221 @@
+#include "platform/qt/form_kit.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QListWidget>
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRectF>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/twips.h"
+
+namespace platform {
+
+namespace {
+
+// The dynamic property that keeps a control's designed rectangle.
+constexpr const char* kTwipsProperty = "designTwips";
+
+// The tab control whose page holds the control directly, if any.
+QTabWidget* TabOfPage(const QWidget* control) {
+  const QWidget* page = control->parentWidget();
+  if (page == nullptr) return nullptr;
+  auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+  if (stack == nullptr) return nullptr;
+  return qobject_cast<QTabWidget*>(stack->parentWidget());
+}
+
+void ApplyTwips(QWidget* control, const TwipsRect& r) {
+  QPoint offset;
+  if (QTabWidget* tab = TabOfPage(control)) offset = control->parentWidget()->mapTo(tab, QPoint(0, 0));
+  const int left = TwipsToWholePixels(r.Left);
+  const int top = TwipsToWholePixels(r.Top);
+  const int right = TwipsToWholePixels(r.Left + r.Width);
+  const int bottom = TwipsToWholePixels(r.Top + r.Height);
+  control->setGeometry(left - offset.x(), top - offset.y(), std::max(0, right - left), std::max(0, bottom - top));
+}
+
+// The page area of a tab control moves when the control lays itself out;
+// the controls placed on its pages follow it.
+class TabPageFollower : public QObject {
+ public:
+  explicit TabPageFollower(QStackedWidget* stack) : QObject(stack), stack_(stack) {
+    setObjectName(kName);
+    stack->installEventFilter(this);
+  }
+  static constexpr const char* kName = "TabPageFollower";
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == stack_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+      for (int i = 0; i < stack_->count(); ++i) {
+        for (QWidget* control : stack_->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+          if (const std::optional<TwipsRect> rect = TwipsOf(control)) ApplyTwips(control, *rect);
+        }
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QStackedWidget* stack_;
+};
+
+void FollowTabPages(QTabWidget* tab) {
+  auto* stack = tab->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (stack == nullptr || stack->findChild<QObject*>(TabPageFollower::kName, Qt::FindDirectChildrenOnly) != nullptr) {
+    return;
+  }
+  new TabPageFollower(stack);
+}
+
+QWidget* NewControl(ControlKind kind, const QString& caption, QWidget* parent) {
+  switch (kind) {
+    case ControlKind::Label: return new QLabel(caption, parent);
+    case ControlKind::TextBox: return new QLineEdit(caption, parent);
+    case ControlKind::ComboBox: return new QComboBox(parent);
+    case ControlKind::ListBox: return new QListWidget(parent);
+    case ControlKind::CommandButton: {
+      auto* button = new QPushButton(caption, parent);
+      button->setAutoDefault(false);
+      return button;
+    }
+    case ControlKind::CheckBox: return new QCheckBox(caption, parent);
+    case ControlKind::OptionButton: return new QRadioButton(caption, parent);
+    case ControlKind::Frame: return new QGroupBox(caption, parent);
+    case ControlKind::OptionGroup: return new QWidget(parent);
+    case ControlKind::PictureBox: return new QLabel(parent);
+    case ControlKind::Panel: {
+      auto* panel = new QFrame(parent);
+      panel->setFrameShape(QFrame::NoFrame);
+      return panel;
+    }
+    case ControlKind::ProgressBar: {
+      auto* bar = new QProgressBar(parent);
+      bar->setRange(0, 100);
+      bar->setValue(0);
+      bar->setTextVisible(false);
+      return bar;
+    }
+    case ControlKind::TabControl: return new QTabWidget(parent);
+    case ControlKind::TabPage: break;
+  }
+  throw std::logic_error("no control of this kind");
+}
+
+}  // namespace
+
+void SetTwips(QWidget* control, const TwipsRect& rect) {
+  control->setProperty(kTwipsProperty, QRectF(rect.Left, rect.Top, rect.Width, rect.Height));
+  ApplyTwips(control, rect);
+  if (QTabWidget* tab = TabOfPage(control)) FollowTabPages(tab);
+}
+
+std::optional<TwipsRect> TwipsOf(const QWidget* control) {
+  const QVariant value = control->property(kTwipsProperty);
+  if (!value.isValid()) return std::nullopt;
+  const QRectF r = value.toRectF();
+  return TwipsRect{r.x(), r.y(), r.width(), r.height()};
+}
+
+void SetFixedTwipsSize(QWidget* form, double width, double height) {
+  form->setFixedSize(TwipsToWholePixels(width), TwipsToWholePixels(height));
+}
+
+std::string IndexedName(std::string_view name, int index) {
+  return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+// ---- FormKit --------------------------------------------------------------
+
+void FormKit::Register(const std::string& name, QWidget* control) {
+  auto [it, added] = controls_.try_emplace(name, control);
+  if (!added) {
+    if (!it->second.isNull()) throw std::logic_error("control " + name + " created twice");
+    it->second = control;
+  }
+  control->setObjectName(QString::fromStdString(name));
+}
+
+QWidget* FormKit::Control(std::string_view name) const {
+  QWidget* control = FindControl(name);
+  if (control == nullptr) {
+    throw std::out_of_range(form_->objectName().toStdString() + " has no control " + std::string(name));
+  }
+  return control;
+}
+
+QWidget* FormKit::FindControl(std::string_view name) const {
+  const auto it = controls_.find(std::string(name));
+  return it == controls_.end() ? nullptr : it->second.data();
+}
+
+TwipsRect FormKit::TwipsGeometry(const QWidget* control) const {
+  const std::optional<TwipsRect> rect = TwipsOf(control);
+  if (!rect) throw std::out_of_range("control " + control->objectName().toStdString() + " has no designed geometry");
+  return *rect;
+}
+
+QWidget* FormKit::Build(const ControlRow& row) {
+  QWidget* parent = row.Parent.empty() ? form_ : Control(row.Parent);
+  const QString caption = QString::fromUtf8(row.Caption.data(), static_cast<qsizetype>(row.Caption.size()));
+  QWidget* control = nullptr;
+  if (row.Kind == ControlKind::TabPage) {
+    auto* tab = qobject_cast<QTabWidget*>(parent);
+    if (tab == nullptr) throw std::logic_error("tab page " + std::string(row.Name) + " outside a tab control");
+    control = AddPage(tab, caption);
+  } else {
+    control = NewControl(row.Kind, caption, parent);
+    SetTwips(control, row.Rect);
+  }
+  if (!row.Name.empty()) Register(row.Index >= 0 ? IndexedName(row.Name, row.Index) : std::string(row.Name), control);
+  return control;
+}
+
+void FormKit::Build(std::span<const ControlRow> rows) {
+  std::vector<std::pair<int, QWidget*>> tabOrder;
+  for (const ControlRow& row : rows) {
+    QWidget* control = Build(row);
+    if (row.TabIndex >= 0) tabOrder.emplace_back(row.TabIndex, control);
+  }
+  std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+QLabel* FormKit::MakeLabel(QWidget* parent, const QString& text, const TwipsRect& rect) {
+  auto* label = new QLabel(text, parent);
+  SetTwips(label, rect);
+  return label;
+}
+
+QGroupBox* FormKit::CaptionFrame(QWidget* parent, const QString& text, const TwipsRect& rect) {
+  auto* frame = new QGroupBox(text, parent);
+  SetTwips(frame, rect);
+  return frame;
+}
+
+QWidget* FormKit::OptionGroup(QWidget* parent, const TwipsRect& rect) {
+  auto* group = new QWidget(parent);
+  SetTwips(group, rect);
+  return group;
+}
+
+QWidget* FormKit::AddPage(QTabWidget* tab, const QString& caption) {
+  auto* page = new QWidget;
+  tab->addTab(page, caption);
+  FollowTabPages(tab);
+  return page;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/qt/form_values.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace platform {
+
+std::int16_t BoxValue(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
+
+void SetOptionValue(QRadioButton* option, bool on) {
+  if (on) {
+    option->setChecked(true);
+    return;
+  }
+  // An exclusive option cannot be switched off by itself.
+  const bool exclusive = option->autoExclusive();
+  option->setAutoExclusive(false);
+  option->setChecked(false);
+  option->setAutoExclusive(exclusive);
+}
+
+void SetComboItems(QComboBox* combo, const std::vector<std::string>& items) {
+  const QSignalBlocker block(combo);
+  combo->clear();
+  for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
+}
+
+std::vector<std::string> NumberItems(int count) {
+  std::vector<std::string> items;
+  for (int i = 1; i <= count; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
+}  // namespace platform

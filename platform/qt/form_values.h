@@ -1,0 +1,28 @@
+#pragma once
+// Values of controls as the forms read and write them: check boxes and
+// options as 16-bit settings, lists filled without raising their events,
+// options switched off.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QComboBox;
+class QRadioButton;
+
+namespace platform {
+
+// A check box or option as the settings keep it: 1 when checked, else 0.
+std::int16_t BoxValue(const QAbstractButton* box);
+
+// Sets an option button on or off. Switching an option off leaves its group
+// with none selected, as forms do for modes that the user can leave.
+void SetOptionValue(QRadioButton* option, bool on);
+
+// Replaces a list's items without raising its change events.
+void SetComboItems(QComboBox* combo, const std::vector<std::string>& items);
+// The items "1" to count of a list of node or member numbers.
+std::vector<std::string> NumberItems(int count);
+
+}  // namespace platform
