@@ -27,6 +27,7 @@
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/wrapping_controls.h"
 
 namespace frame {
 
@@ -146,25 +147,25 @@ void Zenk3D12::ConnectTab(QTabWidget* tab, void (Zenk3D12::*handler)(int)) {
 void Zenk3D12::BuildCommandBar() {
   QWidget* client = centralWidget();
   constexpr double top = 60, h = 390;
-  BtnNew = kit_.Make<QPushButton>(client, "BtnNew", {60, top, 600, h}, "新規");
-  BtnRead = kit_.Make<QPushButton>(client, "BtnRead", {690, top, 600, h}, "開く");
-  BtnSave = kit_.Make<QPushButton>(client, "BtnSave", {1320, top, 600, h}, "保存");
-  BtnDXFIN = kit_.Make<QPushButton>(client, "BtnDXFIN", {1950, top, 600, h}, "取込");
-  BtnElemAdd = kit_.Make<QPushButton>(client, "BtnElemAdd", {2610, top, 1020, h}, "構造追加");
+  BtnNew = kit_.Make<platform::CommandButton>(client, "BtnNew", {60, top, 600, h}, "新規");
+  BtnRead = kit_.Make<platform::CommandButton>(client, "BtnRead", {690, top, 600, h}, "開く");
+  BtnSave = kit_.Make<platform::CommandButton>(client, "BtnSave", {1320, top, 600, h}, "保存");
+  BtnDXFIN = kit_.Make<platform::CommandButton>(client, "BtnDXFIN", {1950, top, 600, h}, "取込");
+  BtnElemAdd = kit_.Make<platform::CommandButton>(client, "BtnElemAdd", {2610, top, 1020, h}, "構造追加");
   const char* undoRedo[] = {"UNDO", "REDO"};
   for (int i = 0; i < 2; ++i) {
-    BtnUndoRedo[i] = kit_.Make<QPushButton>(client, IndexedName("BtnUndoRedo", i), {3720.0 + i * 690, top, 660, h}, undoRedo[i]);
+    BtnUndoRedo[i] = kit_.Make<platform::CommandButton>(client, IndexedName("BtnUndoRedo", i), {3720.0 + i * 690, top, 660, h}, undoRedo[i]);
     OnClick(this, BtnUndoRedo[i], [this, i] { BtnUndoRedo_Click(i); });
   }
-  BtnClc = kit_.Make<QPushButton>(client, "BtnClc", {5160, top, 1260, h}, "計算実行(&G)");
-  BtnPrintConfig = kit_.Make<QPushButton>(client, "BtnPrintConfig", {6510, top, 660, h}, "設定&C");
-  BtnPreView = kit_.Make<QPushButton>(client, "BtnPreView", {7200, top, 840, h}, "ﾌﾟﾚﾋﾞｭｰ");
+  BtnClc = kit_.Make<platform::CommandButton>(client, "BtnClc", {5160, top, 1260, h}, "計算実行(&G)");
+  BtnPrintConfig = kit_.Make<platform::CommandButton>(client, "BtnPrintConfig", {6510, top, 660, h}, "設定&C");
+  BtnPreView = kit_.Make<platform::CommandButton>(client, "BtnPreView", {7200, top, 840, h}, "ﾌﾟﾚﾋﾞｭｰ");
   const char* outputs[] = {"印刷&P", "PD&F", "&BMP", "CS&V", "&HTML", "&DXF", "C&AD", "&COPY", "E&XL"};
   for (int i = 0; i < 9; ++i) {
-    BtnOutPut[i] = kit_.Make<QPushButton>(client, IndexedName("BtnOutPut", i), {8130.0 + i * 690, top, 660, h}, outputs[i]);
+    BtnOutPut[i] = kit_.Make<platform::CommandButton>(client, IndexedName("BtnOutPut", i), {8130.0 + i * 690, top, 660, h}, outputs[i]);
     OnClick(this, BtnOutPut[i], [this, i] { BtnOutPut_Click(i); });
   }
-  BtnDynaMain = kit_.Make<QPushButton>(client, "BtnDynaMain", {14400, top, 765, h}, "動解析");
+  BtnDynaMain = kit_.Make<platform::CommandButton>(client, "BtnDynaMain", {14400, top, 765, h}, "動解析");
 
   OnClick(this, BtnNew, [this] { BtnNew_Click(); });
   OnClick(this, BtnRead, [this] { BtnRead_Click(); });
@@ -181,7 +182,7 @@ void Zenk3D12::BuildCommandBar() {
   PicDynaBtn->setAutoFillBackground(true);
   const char* dyna[] = {"振動モード解析実行", "既存振動モードデータを開く", "振動応答解析実行", "既存振動応答データを開く"};
   for (int i = 0; i < 4; ++i) {
-    BtnDynaCmd[i] = kit_.Make<QPushButton>(PicDynaBtn, IndexedName("BtnDynaCmd", i), {60, 60.0 + i * 390, 2445, 360}, dyna[i]);
+    BtnDynaCmd[i] = kit_.Make<platform::CommandButton>(PicDynaBtn, IndexedName("BtnDynaCmd", i), {60, 60.0 + i * 390, 2445, 360}, dyna[i]);
     OnClick(this, BtnDynaCmd[i], [this, i] { BtnDynaCmd_Click(i); });
   }
   PicDynaBtn->hide();
@@ -213,7 +214,7 @@ void Zenk3D12::BuildPictureArea() {
                             "部材Ｚ軸せん断力線図"}) {
     ComboAnimationType->addItem(entry);
   }
-  BtnAnimation = kit_.Make<QPushButton>(client, "BtnAnimation", {4380, 480, 450, 390});
+  BtnAnimation = kit_.Make<platform::CommandButton>(client, "BtnAnimation", {4380, 480, 450, 390});
   BtnAnimation->setToolTip("アニメーション表示を実行します");
   OnClick(this, BtnAnimation, [this] { BtnAnimation_Click(); });
 
@@ -226,7 +227,7 @@ void Zenk3D12::BuildPictureArea() {
   const char* zoomCaptions[] = {"", "ﾘｱﾙﾀｲﾑ", "全表示"};
   const double zoomLeft[] = {8040, 8550, 9510}, zoomWidth[] = {450, 900, 720};
   for (int i = 0; i < 3; ++i) {
-    BtnZMCmd[i] = kit_.Make<QPushButton>(client, IndexedName("BtnZMCmd", i), {zoomLeft[i], 1020, zoomWidth[i], 360}, zoomCaptions[i]);
+    BtnZMCmd[i] = kit_.Make<platform::CommandButton>(client, IndexedName("BtnZMCmd", i), {zoomLeft[i], 1020, zoomWidth[i], 360}, zoomCaptions[i]);
     OnClick(this, BtnZMCmd[i], [this, i] { BtnZMCmd_Click(i); });
   }
 
@@ -237,7 +238,7 @@ void Zenk3D12::BuildPictureArea() {
   connect(Pic1, &PictureBox::MouseMove, this,
           [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
 
-  BtnGenAVI = kit_.Make<QPushButton>(client, "BtnGenAVI", {12600, 1470, 2400, 360}, "ｱﾆﾒｰｼｮﾝAVI ﾌｧｲﾙ作成");
+  BtnGenAVI = kit_.Make<platform::CommandButton>(client, "BtnGenAVI", {12600, 1470, 2400, 360}, "ｱﾆﾒｰｼｮﾝAVI ﾌｧｲﾙ作成");
   BtnGenAVI->setToolTip("実行中のアニメーションからＡＶＩ ファイルを作成します");
   OnClick(this, BtnGenAVI, [this] { BtnGenAVI_Click(); });
   BtnGenAVI->hide();
@@ -303,10 +304,10 @@ void Zenk3D12::BuildNodePage(QWidget* page) {
   LblNodeCnt = kit_.Make<QLabel>(page, "LblNodeCnt", {120, 540, 1800, 270}, "");
   const char* nodeCmds[] = {"追加", "挿入", "削除"};
   for (int i = 0; i < 3; ++i) {
-    BtnNodeCmd[i] = kit_.Make<QPushButton>(page, IndexedName("BtnNodeCmd", i), {1980.0 + i * 630, 480, 600, 360}, nodeCmds[i]);
+    BtnNodeCmd[i] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnNodeCmd", i), {1980.0 + i * 630, 480, 600, 360}, nodeCmds[i]);
     OnClick(this, BtnNodeCmd[i], [this, i] { BtnNodeCmd_Click(i); });
   }
-  BtnCopyExcel[0] = kit_.Make<QPushButton>(page, IndexedName("BtnCopyExcel", 0), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[0] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnCopyExcel", 0), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
 
   TabSagyo = kit_.Make<QTabWidget>(page, "TabSagyo", {120, 960, 5175, 2400});
   QWidget* region = kit_.AddPage(TabSagyo, "作業領域設定");
@@ -356,14 +357,14 @@ void Zenk3D12::BuildSpringPage(QWidget* page) {
   for (int i = 0; i < 2; ++i) {
     FrmSpring[i] = kit_.Make<QGroupBox>(page, IndexedName("FrmSpring", i), {120, tops[i], 5175, 3855}, captions[i]);
     BtnCopyExcel[copyIndex[i]] =
-        kit_.Make<QPushButton>(FrmSpring[i], IndexedName("BtnCopyExcel", copyIndex[i]), {3960, 300, 1095, 360}, "ｴｸｾﾙ");
+        kit_.Make<platform::CommandButton>(FrmSpring[i], IndexedName("BtnCopyExcel", copyIndex[i]), {3960, 300, 1095, 360}, "ｴｸｾﾙ");
   }
   GridSpring = kit_.Make<FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridSpring);
   GridRotSpring = kit_.Make<FlexGrid>(FrmSpring[1], "GridRotSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridRotSpring);
 }
 
 void Zenk3D12::BuildKyouseiPage(QWidget* page) {
-  BtnCopyExcel[11] = kit_.Make<QPushButton>(page, IndexedName("BtnCopyExcel", 11), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[11] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnCopyExcel", 11), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
   GridKyousei = kit_.Make<FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, doc_.Grids.GridKyousei);
   for (int i = 0; i < 6; ++i) {
     TxtKyousei[i] = kit_.Make<QLineEdit>(page, IndexedName("TxtKyousei", i), {570.0 + i * 660, 1860, 660, 300});
@@ -372,7 +373,7 @@ void Zenk3D12::BuildKyouseiPage(QWidget* page) {
 }
 
 void Zenk3D12::BuildSetugouPage(QWidget* page) {
-  BtnCopyExcel[12] = kit_.Make<QPushButton>(page, IndexedName("BtnCopyExcel", 12), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[12] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnCopyExcel", 12), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
   GridSetugou = kit_.Make<FlexGrid>(page, "GridSetugou", {120, 1920, 5175, 6615}, doc_.Grids.GridSetugou);
   for (int i = 0; i < 3; ++i) {
     ComboSetugou[i] = kit_.Make<QComboBox>(page, IndexedName("ComboSetugou", i), {1020.0 + i * 1100, 2220, 1100, 300});
@@ -384,10 +385,10 @@ void Zenk3D12::BuildElementPage(QWidget* page) {
   LblElemCnt = kit_.Make<QLabel>(page, "LblElemCnt", {120, 540, 1200, 270}, "");
   const char* elemCmds[] = {"追加", "削除", "挿入"};
   for (int i = 0; i < 3; ++i) {
-    BtnElemCmd[i] = kit_.Make<QPushButton>(page, IndexedName("BtnElemCmd", i), {1320.0 + i * 630, 480, 600, 360}, elemCmds[i]);
+    BtnElemCmd[i] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnElemCmd", i), {1320.0 + i * 630, 480, 600, 360}, elemCmds[i]);
     OnClick(this, BtnElemCmd[i], [this, i] { BtnElemCmd_Click(i); });
   }
-  BtnCopyExcel[1] = kit_.Make<QPushButton>(page, IndexedName("BtnCopyExcel", 1), {3240, 480, 540, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[1] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnCopyExcel", 1), {3240, 480, 540, 360}, "ｴｸｾﾙ");
   GridZenk = kit_.Make<FlexGrid>(page, "GridZenk", {120, 1200, 3600, 6255}, doc_.Grids.GridZenk);
   ComboStNo = kit_.Make<QComboBox>(page, "ComboStNo", {570, 1500, 700, 300});
   ComboEndNo = kit_.Make<QComboBox>(page, "ComboEndNo", {1270, 1500, 700, 300});
@@ -410,16 +411,16 @@ void Zenk3D12::BuildElementPage(QWidget* page) {
   const double copyMoveTops[] = {6600, 7080};
   for (int i = 0; i < 2; ++i) {
     BtnElemCopyMove[i] =
-        kit_.Make<QPushButton>(page, IndexedName("BtnElemCopyMove", i), {3840, copyMoveTops[i], 1455, 495}, copyMove[i]);
+        kit_.Make<platform::CommandButton>(page, IndexedName("BtnElemCopyMove", i), {3840, copyMoveTops[i], 1455, 495}, copyMove[i]);
     BtnElemCopyMove[i]->setToolTip("選択した通りを別の位置にコピーします");
     OnClick(this, BtnElemCopyMove[i], [this, i] { BtnElemCopyMove_Click(i); });
   }
-  BtnElemChk = kit_.Make<QPushButton>(page, "BtnElemChk", {3840, 7680, 1455, 660}, "孤立節点浮き節点チェック");
+  BtnElemChk = kit_.Make<platform::CommandButton>(page, "BtnElemChk", {3840, 7680, 1455, 660}, "孤立節点浮き節点チェック");
   ComboElemChkLevel = kit_.Make<QComboBox>(page, "ComboElemChkLevel", {3840, 8400, 1455, 330});
   for (const char* level : {" 0.001", " 0.01", " 0.1", " 1.0", " 3.0", " 5.0", "10.0"}) ComboElemChkLevel->addItem(level);
   ComboElemChkLevel->setCurrentIndex(0);
-  ChkElemAutoMod = kit_.Make<QCheckBox>(page, "ChkElemAutoMod", {3840, 8760, 1455, 360}, "浮き節点自動修正");
-  BtnGridWall = kit_.Make<QPushButton>(page, "BtnGridWall", {3840, 9240, 1455, 615}, "格子壁･床作成");
+  ChkElemAutoMod = kit_.Make<platform::CheckBox>(page, "ChkElemAutoMod", {3840, 8760, 1455, 360}, "浮き節点自動修正");
+  BtnGridWall = kit_.Make<platform::CommandButton>(page, "BtnGridWall", {3840, 9240, 1455, 615}, "格子壁･床作成");
   OnClick(this, BtnElemChk, [this] { BtnElemChk_Click(); });
   OnClick(this, BtnGridWall, [this] { BtnGridWall_Click(); });
 }
@@ -445,28 +446,28 @@ void Zenk3D12::BuildMaterialPage(QWidget* page) {
 
   // The right-hand column; the layout switches it between a compact and a
   // tall set of positions.
-  BtnCopyExcel[15] = kit_.Make<QPushButton>(page, IndexedName("BtnCopyExcel", 15), {3900, 480, 1395, 360}, "ｴｸｾﾙ");
-  BtnEtcCmd[0] = kit_.Make<QPushButton>(page, IndexedName("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "形状選択");
-  ChkTrussAll = kit_.Make<QCheckBox>(page, "ChkTrussAll", {3900, 5640, 1395, 615}, "全部材トラス");
+  BtnCopyExcel[15] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnCopyExcel", 15), {3900, 480, 1395, 360}, "ｴｸｾﾙ");
+  BtnEtcCmd[0] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "形状選択");
+  ChkTrussAll = kit_.Make<platform::CheckBox>(page, "ChkTrussAll", {3900, 5640, 1395, 615}, "全部材トラス");
   const char* zaiImg[] = {"使用部材強調表示", "ﾄﾗｽ部材色分表示", " 部材別 色分表示"};
   const double zaiImgTops[] = {6360, 6960, 7560};
   for (int i = 0; i < 3; ++i) {
-    ChkZaiImg[i] = kit_.Make<QCheckBox>(page, IndexedName("ChkZaiImg", i), {3900, zaiImgTops[i], 1395, 615}, zaiImg[i]);
+    ChkZaiImg[i] = kit_.Make<platform::CheckBox>(page, IndexedName("ChkZaiImg", i), {3900, zaiImgTops[i], 1395, 615}, zaiImg[i]);
     OnCheck(this, ChkZaiImg[i], [this, i] { ChkZaiImg_Click(i); });
   }
   PicAni[3] = kit_.Make<QLabel>(page, IndexedName("PicAni", 3), {3900, 8160, 300, 300});
   PicAni[3]->setPixmap(SwatchPicture());
-  BtnEtcCmd[1] = kit_.Make<QPushButton>(page, IndexedName("BtnEtcCmd", 1), {3900, 8520, 1395, 615}, "個別材料ﾃﾞｰﾀ削除");
+  BtnEtcCmd[1] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 1), {3900, 8520, 1395, 615}, "個別材料ﾃﾞｰﾀ削除");
   BtnEtcCmd[1]->setToolTip("カレントの材料番号の設定を削除します");
-  BtnEtcCmd[2] = kit_.Make<QPushButton>(page, IndexedName("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, " 一覧表 EXL出力");
+  BtnEtcCmd[2] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, " 一覧表 EXL出力");
   BtnEtcCmd[2]->setToolTip("材料データの一覧表をエクセルに出力します");
   for (int i = 0; i < 3; ++i) OnClick(this, BtnEtcCmd[i], [this, i] { BtnEtcCmd_Click(i); });
 }
 
 void Zenk3D12::BuildLoadPage(QWidget* page) {
   ComboPLoadScroll = kit_.Make<QComboBox>(page, "ComboPLoadScroll", {120, 480, 900, 330});
-  BtnCopyExcel[13] = kit_.Make<QPushButton>(page, IndexedName("BtnCopyExcel", 13), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
-  BtnCopyExcel[9] = kit_.Make<QPushButton>(page, IndexedName("BtnCopyExcel", 9), {3060, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[13] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnCopyExcel", 13), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[9] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnCopyExcel", 9), {3060, 480, 1095, 360}, "ｴｸｾﾙ");
   const char* accelerations[] = {"GX", "GY", "GZ"};
   QLineEdit** boxes[] = {&TxtGX, &TxtGY, &TxtGZ};
   for (int i = 0; i < 3; ++i) {
@@ -497,7 +498,7 @@ void Zenk3D12::BuildLoadPage(QWidget* page) {
   for (const LoadPage& lp : loadPages) {
     QWidget* loadPage = kit_.AddPage(TabLoad, lp.caption);
     BtnCopyExcel[lp.copyIndex] =
-        kit_.Make<QPushButton>(loadPage, IndexedName("BtnCopyExcel", lp.copyIndex), {3960, 480, 1095, 360}, "ｴｸｾﾙ");
+        kit_.Make<platform::CommandButton>(loadPage, IndexedName("BtnCopyExcel", lp.copyIndex), {3960, 480, 1095, 360}, "ｴｸｾﾙ");
     *lp.member = kit_.Make<FlexGrid>(loadPage, lp.grid, {120, lp.gridTop, 4935, lp.gridHeight}, *lp.model);
     if (lp.copyIndex == 17) {
       ComboTDStNo = kit_.Make<QComboBox>(loadPage, "ComboTDStNo", {1770, 1860, 900, 300});
@@ -509,7 +510,7 @@ void Zenk3D12::BuildLoadPage(QWidget* page) {
 }
 
 void Zenk3D12::BuildMassPage(QWidget* page) {
-  BtnCopyExcel[18] = kit_.Make<QPushButton>(page, IndexedName("BtnCopyExcel", 18), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[18] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnCopyExcel", 18), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
   GridMassFlag = kit_.Make<FlexGrid>(page, "GridMassFlag", {120, 1560, 5175, 6975}, doc_.Grids.GridMassFlag);
   TxtMass = kit_.Make<QLineEdit>(page, "TxtMass", {2970, 1860, 850, 300});
   ComboFlag = kit_.Make<QComboBox>(page, "ComboFlag", {3820, 1860, 700, 300});
@@ -592,16 +593,16 @@ void Zenk3D12::BuildNodeResultPage(QWidget* node) {
   for (int i = 0; i < 4; ++i) {
     LblDeltaMax[i] = kit_.Make<QLabel>(node, IndexedName("LblDeltaMax", i), {120.0 + (i % 2) * 2040, 480.0 + (i / 2) * 330, 1980, 300}, "");
   }
-  ChkNodeImg = kit_.Make<QCheckBox>(node, "ChkNodeImg", {120, 1110, 2700, 300}, kHighlightCaption);
+  ChkNodeImg = kit_.Make<platform::CheckBox>(node, "ChkNodeImg", {120, 1110, 2700, 300}, kHighlightCaption);
   LblJuryo = kit_.Make<QLabel>(node, "LblJuryo", {2880, 1110, 1260, 300}, "");
   LblJuryo->setToolTip("総質量(kg)");
-  BtnCopyExcel[5] = kit_.Make<QPushButton>(node, IndexedName("BtnCopyExcel", 5), {4200, 1020, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[5] = kit_.Make<platform::CommandButton>(node, IndexedName("BtnCopyExcel", 5), {4200, 1020, 1095, 360}, "ｴｸｾﾙ");
   GridNode = kit_.Make<FlexGrid>(node, "GridNode", {120, kGridNodeTop, 5175, 6720}, doc_.Grids.GridNode);
   LblResultNotice[0] = MakeNotice(
       kit_.Make<QLabel>(node, IndexedName("LblResultNotice", 0), {240, kGridNodeTop + 360, 4935, 600}, ""));
   FrmSetuLoad = kit_.Make<QGroupBox>(node, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},
                                 "接合節点伝達力・伝達モーメント");
-  ChkSetuLoadImg = kit_.Make<QCheckBox>(FrmSetuLoad, "ChkSetuLoadImg", {2850, 0, 2325, 240}, kHighlightCaption);
+  ChkSetuLoadImg = kit_.Make<platform::CheckBox>(FrmSetuLoad, "ChkSetuLoadImg", {2850, 0, 2325, 240}, kHighlightCaption);
   GridSetuLoad = kit_.Make<FlexGrid>(FrmSetuLoad, "GridSetuLoad", {0, 240, 5175, 1800}, doc_.Grids.GridSetuLoad);
   FrmSetuLoad->hide();
 
@@ -627,9 +628,9 @@ void Zenk3D12::BuildForceResultPage(QWidget* force) {
     LblMaxResultENo[i]->setToolTip(kMemberNumberTip);
     new LabelClick(LblMaxResultENo[i], [this, i] { LblMaxResultENo_Click(i); });
   }
-  ChkForceImg = kit_.Make<QCheckBox>(force, "ChkForceImg", {120, 2280, 2700, 240}, kHighlightCaption);
-  ChkShousai = kit_.Make<QCheckBox>(force, "ChkShousai", {2880, 2280, 1320, 240}, "詳細表示");
-  BtnCopyExcel[6] = kit_.Make<QPushButton>(force, IndexedName("BtnCopyExcel", 6), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  ChkForceImg = kit_.Make<platform::CheckBox>(force, "ChkForceImg", {120, 2280, 2700, 240}, kHighlightCaption);
+  ChkShousai = kit_.Make<platform::CheckBox>(force, "ChkShousai", {2880, 2280, 1320, 240}, "詳細表示");
+  BtnCopyExcel[6] = kit_.Make<platform::CommandButton>(force, IndexedName("BtnCopyExcel", 6), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
   GridForce = kit_.Make<FlexGrid>(force, "GridForce", {120, 2520, 5175, 5880}, doc_.Grids.GridForce);
   LblResultNotice[1] =
       MakeNotice(kit_.Make<QLabel>(force, IndexedName("LblResultNotice", 1), {240, 2520 + 360, 4935, 600}, ""));
@@ -655,7 +656,7 @@ void Zenk3D12::BuildDetailPage(QWidget* detail) {
   kit_.MakeLabel(oneElement, "表示要素番号", {120, 420, 1500, 240});
   ComboShosai = kit_.Make<QComboBox>(oneElement, "ComboShosai", {120, 660, 1500, 330});
   ComboShosai->setToolTip("詳細表示する要素番号をリストから選択します");
-  ChkShosaiImg = kit_.Make<QCheckBox>(oneElement, "ChkShosaiImg", {120, 1140, 1560, 480}, "選択要素の強調表示");
+  ChkShosaiImg = kit_.Make<platform::CheckBox>(oneElement, "ChkShosaiImg", {120, 1140, 1560, 480}, "選択要素の強調表示");
   QGroupBox* basics = kit_.CaptionFrame(oneElement, "基本要素データ", {1740, 420, 2100, 1500});
   const char* basicCaptions[] = {"始点節点", "終点節点", "材料番号", "部材回転角"};
   for (int i = 0; i < 4; ++i) {
@@ -674,7 +675,7 @@ void Zenk3D12::BuildDetailPage(QWidget* detail) {
   }
   OptToriDspSide[0]->setChecked(true);
 
-  BtnCopyExcel[7] = kit_.Make<QPushButton>(detail, IndexedName("BtnCopyExcel", 7), {4200, 900, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[7] = kit_.Make<platform::CommandButton>(detail, IndexedName("BtnCopyExcel", 7), {4200, 900, 1095, 360}, "ｴｸｾﾙ");
   GridNode2 = kit_.Make<FlexGrid>(detail, "GridNode2", {120, 2640, 5175, 2895}, doc_.Grids.GridNode2);
   GridForce2 = kit_.Make<FlexGrid>(detail, "GridForce2", {120, 5640, 5175, 2895}, doc_.Grids.GridForce2);
   LblResultNotice[2] =
@@ -690,7 +691,7 @@ void Zenk3D12::BuildDetailPage(QWidget* detail) {
 // of bending and of shear on the two pages of SSTab2, the grid below.
 void Zenk3D12::BuildPerMaterialPage(QWidget* perMaterial) {
   ComboZaiBetu = kit_.Make<QComboBox>(perMaterial, "ComboZaiBetu", {120, 480, 1200, 330});
-  BtnCopyExcel[14] = kit_.Make<QPushButton>(perMaterial, IndexedName("BtnCopyExcel", 14), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
+  BtnCopyExcel[14] = kit_.Make<platform::CommandButton>(perMaterial, IndexedName("BtnCopyExcel", 14), {4200, 480, 1095, 360}, "ｴｸｾﾙ");
   const char* headerCaptions[] = {"材料名称", "材質ｸﾞﾙｰﾌﾟ", "材質名称", "断面名称", "サイズ", "トラス部材の設定"};
   for (int i = 0; i < 6; ++i) {
     const double left = 120.0 + (i % 2) * 2640, top = 900.0 + (i / 2) * 360;
@@ -728,8 +729,8 @@ void Zenk3D12::BuildPerMaterialPage(QWidget* perMaterial) {
     }
   }
 
-  ChkForce3Img = kit_.Make<QCheckBox>(perMaterial, "ChkForce3Img", {120, 4560, 2700, 300}, kHighlightCaption);
-  ChkZaiBetuImg = kit_.Make<QCheckBox>(perMaterial, "ChkZaiBetuImg", {2880, 4560, 2400, 300}, "選択材料の強調表示");
+  ChkForce3Img = kit_.Make<platform::CheckBox>(perMaterial, "ChkForce3Img", {120, 4560, 2700, 300}, kHighlightCaption);
+  ChkZaiBetuImg = kit_.Make<platform::CheckBox>(perMaterial, "ChkZaiBetuImg", {2880, 4560, 2400, 300}, "選択材料の強調表示");
   GridForce3 = kit_.Make<FlexGrid>(perMaterial, "GridForce3", {120, 4920, 5175, 3600}, doc_.Grids.GridForce3);
   LblResultNotice[3] = MakeNotice(
       kit_.Make<QLabel>(perMaterial, IndexedName("LblResultNotice", 3), {240, 4920 + 360, 4935, 600}, ""));
@@ -748,8 +749,8 @@ void Zenk3D12::BuildTakeOffPage(QWidget* page) {
     OptShuukei[i] = kit_.Make<QRadioButton>(grouping, IndexedName("OptShuukei", i), {0, i * 330.0, 3000, 330}, groupings[i]);
     OptShuukei[i]->setToolTip(groupingTips[i]);
   }
-  ChkSumSoukei = kit_.Make<QCheckBox>(page, "ChkSumSoukei", {120, 1530, 1950, 330}, "総計を表示");
-  BtnCopyExcel[8] = kit_.Make<QPushButton>(page, IndexedName("BtnCopyExcel", 8), {2040, 1500, 1095, 360}, "ｴｸｾﾙ");
+  ChkSumSoukei = kit_.Make<platform::CheckBox>(page, "ChkSumSoukei", {120, 1530, 1950, 330}, "総計を表示");
+  BtnCopyExcel[8] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnCopyExcel", 8), {2040, 1500, 1095, 360}, "ｴｸｾﾙ");
 
   QGroupBox* units = kit_.CaptionFrame(page, "集計単位", {3240, 420, 2295, 1440});
   kit_.MakeLabel(units, "長さ", {120, 300, 960, 300});

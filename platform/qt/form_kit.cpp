@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/twips.h"
+#include "platform/qt/wrapping_controls.h"
 
 namespace platform {
 
@@ -85,12 +86,8 @@ QWidget* NewControl(ControlKind kind, const QString& caption, QWidget* parent) {
     case ControlKind::TextBox: return new QLineEdit(caption, parent);
     case ControlKind::ComboBox: return new QComboBox(parent);
     case ControlKind::ListBox: return new QListWidget(parent);
-    case ControlKind::CommandButton: {
-      auto* button = new QPushButton(caption, parent);
-      button->setAutoDefault(false);
-      return button;
-    }
-    case ControlKind::CheckBox: return new QCheckBox(caption, parent);
+    case ControlKind::CommandButton: return new CommandButton(caption, parent);
+    case ControlKind::CheckBox: return new CheckBox(caption, parent);
     case ControlKind::OptionButton: return new QRadioButton(caption, parent);
     case ControlKind::Frame: return new QGroupBox(caption, parent);
     case ControlKind::OptionGroup: return new QWidget(parent);
