@@ -11,6 +11,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/shell/path_files.h"
 #include "frame/ui/control_helpers.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
@@ -60,7 +61,7 @@ bool UnitsDiffer(const UnitCodes& units, const DialogExchange& dlg) {
 void Zenk3D12::mnuconfig_Click(int Index) {
   DialogExchange& dlg = doc_.Dlg;
   UnitCodes& units = doc_.Model.Units;
-  ClcSettings& clc = doc_.Settings.ClcSet;
+  ClcSettings& clc = doc_.ClcSet;
   OptionSetSettings& options = doc_.Settings.OptionSet;
 
   switch (Index) {
@@ -95,12 +96,12 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       // when nothing was changed.
       Change_Unit();
       ApplyOutTemplate();
-      doc_.ResultShown = 0;
+      doc_.ResultShown = false;
       InitUndo(doc_);
       ClrCalcFlag(doc_, 0);
       Dsp_Pic();
       Dsp_Grid_All();
-      doc_.DataChanged = 1;
+      doc_.DataChanged = true;
       doc_.Juusin.Valid = 0;
       return;
     }
@@ -122,8 +123,8 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       // Selecting a template applies it, as a choice in the list does.
       if (ComboImgTemplate->currentIndex() >= 0) ComboImgTemplate_Click();
 
-      doc_.ResultShown = dlg.DlgFlagArg;
-      if (doc_.ResultShown == 1) DspResultGrid();
+      doc_.ResultShown = dlg.DlgFlagArg == 1;
+      if (doc_.ResultShown) DspResultGrid();
       Dsp_Pic();
       Dsp_Grid_All();
       return;
@@ -142,7 +143,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
     case kLaySet:
       dlg.DialogResult = 0;
       ShowLaySet();
-      if (dlg.DialogResult == 1 && doc_.ResultShown == 1) Dsp_Pic();
+      if (dlg.DialogResult == 1 && doc_.ResultShown) Dsp_Pic();
       return;
 
     case kOptionSet: {
@@ -168,12 +169,12 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       if (!axialChanged) return;
       // The axial-force switches change how every result reads, so the
       // results go; the other options stay applied either way.
-      if (doc_.ResultShown == 1 && !AskOkCancel("軸力反転設定変更チェック",
+      if (doc_.ResultShown && !AskOkCancel("軸力反転設定変更チェック",
                                                 "軸力反転設定を変更すると計算結果がクリアされますがよろしいですか？")) {
         return;
       }
       for (std::size_t k = 0; k < options.ChkForceXSet.size(); ++k) options.ChkForceXSet[k] = dlg.DlgIntArgs[4 + k];
-      doc_.ResultShown = 0;
+      doc_.ResultShown = false;
       ClrCalcFlag(doc_, 0);
       doc_.Juusin.Valid = 0;
       Dsp_Pic();

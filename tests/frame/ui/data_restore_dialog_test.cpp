@@ -30,7 +30,7 @@ class DataRestoreTest : public ::testing::Test {
   DataRestoreTest() : work_("data_restore") {
     doc_.Build.ProgramPrefix = "ZENK3D12_";
     doc_.Paths.WorkDir = work_.Path().string();
-    ClcSettings& set = doc_.Settings.ClcSet;
+    ClcSettings& set = doc_.ClcSet;
     set.HistAutoSave = 1;
     set.HistAutoDelete = 1;
     set.HistKeepDays = 2;  // 3 days
@@ -76,9 +76,9 @@ TEST_F(DataRestoreTest, NoCopiesOnlyTheOptionsCanBeStored) {
   EXPECT_EQ(doc_.Dlg.DialogResult, 3);
   EXPECT_EQ(doc_.Dlg.DlgTextArgs[0], "");
   EXPECT_EQ(doc_.Dlg.DlgTextArgs[1], "");
-  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoSave, 0);
-  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoDelete, 1);
-  EXPECT_EQ(doc_.Settings.ClcSet.HistKeepDays, 7);
+  EXPECT_EQ(doc_.ClcSet.HistAutoSave, 0);
+  EXPECT_EQ(doc_.ClcSet.HistAutoDelete, 1);
+  EXPECT_EQ(doc_.ClcSet.HistKeepDays, 7);
 }
 
 TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
@@ -101,7 +101,7 @@ TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
   EXPECT_EQ(doc_.Dlg.DialogResult, 2);
   EXPECT_EQ(doc_.Dlg.DlgTextArgs[0], kAt9);
   EXPECT_EQ(doc_.Dlg.DlgTextArgs[1], "No1   25/02/10  09:00:00  frame1");
-  EXPECT_EQ(doc_.Settings.ClcSet.HistDateStyle, 1);
+  EXPECT_EQ(doc_.ClcSet.HistDateStyle, 1);
 
   // The copy restored last has gone: the newest is preselected.
   doc_.Dlg.DialogResult = -1;
@@ -120,7 +120,7 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   const char* twoDays = "ZENK3D12_250208120000_frame1.ct$";
   for (const char* name : {threeDays, twoDays, kAt9}) Touch(name);
 
-  doc_.Settings.ClcSet.HistAutoDelete = 0;
+  doc_.ClcSet.HistAutoDelete = 0;
   Run([&](DataRestore& d) {
     EXPECT_EQ(d.HistCount(), 3);
     EXPECT_FALSE(d.ComboDay->isEnabled());
@@ -130,10 +130,10 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   });
   EXPECT_TRUE(Exists(threeDays));
   // Cancel stores nothing.
-  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoDelete, 0);
+  EXPECT_EQ(doc_.ClcSet.HistAutoDelete, 0);
   EXPECT_EQ(doc_.Dlg.DialogResult, -1);
 
-  doc_.Settings.ClcSet.HistAutoDelete = 1;
+  doc_.ClcSet.HistAutoDelete = 1;
   Run([&](DataRestore& d) {
     EXPECT_EQ(d.HistFiles, (std::vector<std::string>{kAt9, twoDays}));
     EXPECT_EQ(d.ComboDay->currentText(), " 3日");
@@ -144,7 +144,7 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   EXPECT_EQ(doc_.Dlg.DialogResult, -1);  // the close box
 
   // An age setting outside the list falls back to 3 days, never to 0.
-  doc_.Settings.ClcSet.HistKeepDays = 40;
+  doc_.ClcSet.HistKeepDays = 40;
   Run([&](DataRestore& d) { EXPECT_EQ(d.HistCount(), 2); });
   EXPECT_TRUE(Exists(kAt9));
 }
@@ -169,7 +169,7 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
 
   boxes.Clear();
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
-  doc_.Settings.ClcSet.HistAutoSave = 1;
+  doc_.ClcSet.HistAutoSave = 1;
   Run([&](DataRestore& d) {
     d.ChkAutoSave[0]->click();
     d.BtnDel->click();
@@ -182,7 +182,7 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
   EXPECT_TRUE(Exists("TmpResult.ct$"));
   EXPECT_TRUE(Exists("ZENK2D12_250210090000_a.ct$"));
   EXPECT_EQ(doc_.Dlg.DialogResult, -1);
-  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoSave, 1);  // the options are not stored
+  EXPECT_EQ(doc_.ClcSet.HistAutoSave, 1);  // the options are not stored
 }
 
 }  // namespace
