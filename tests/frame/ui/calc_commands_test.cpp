@@ -94,6 +94,35 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   EXPECT_EQ(HistoryCopies().size(), 1u) << "edited data get a history copy before the run";
 }
 
+TEST_F(CalcCommands, TheRunTakesItsSignFactorsFromTheSettings) {
+  struct Case {
+    const char* what;
+    std::int16_t axial, momentY, momentZ;
+    int wantAxial, wantMy, wantMz;
+  };
+  const Case cases[] = {
+      {"no switch on", 0, 0, 0, 1, 1, 1},
+      {"axial force and My reversed", 1, 1, 0, -1, -1, 1},
+      {"Mz reversed", 0, 0, 1, 1, 1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeCantilever("片持ち");
+    doc_->Model.PLoadWork.Loads.PointLoad[2] = {1000, 0, 0};
+    doc_->Settings.OptionSet.ChkForceXSet = {c.axial, 0, 0};
+    doc_->Settings.ImgSet.ChkMoYFlg = c.momentY;
+    doc_->Settings.ImgSet.ChkMoZFlg = c.momentZ;
+    platform::ScriptedMessageBoxes boxes;
+    window_->BtnClc_Click();
+    const AnalysisRunState& run = window_->RunState;
+    ASSERT_EQ(run.runState, kRunSuccess);
+    EXPECT_EQ(run.runAxialSign, c.wantAxial);
+    EXPECT_EQ(run.runMySign, c.wantMy);
+    EXPECT_EQ(run.runMzSign, c.wantMz);
+    EXPECT_EQ(doc_->Results.BasisOf(doc_->Model.Patterns.Current).AxialSign, c.wantAxial);
+  }
+}
+
 TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   MakeCantilever("片持ち");
   doc_->Model.PLoadWork.Loads.PointLoad[2] = {1000, 0, 0};
