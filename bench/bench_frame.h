@@ -83,7 +83,7 @@ inline bool Calculate(frame::FrameDoc& doc, frame::AnalysisRunState& run) {
   const int p = m.Patterns.Current;
   m.PLoadWork.Loads = m.Patterns.Rec[p].Loads;
   m.PLoadWork.InclinedBasis = m.Patterns.Rec[p].InclinedBasis;
-  const frame::CalcDataCheck check = frame::CheckCalcData(m, doc.Settings.ClcSet);
+  const frame::CalcDataCheck check = frame::CheckCalcData(m, doc.ClcSet);
   if (!check.Passed) return false;
   run.runStopFlag = 0;
   run.runDispLimit = frame::DisplacementLimit(m.Units.Length);

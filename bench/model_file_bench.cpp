@@ -79,7 +79,7 @@ void FormatAFullModel(benchmark::State& state) {
   auto doc = FullModel();
   for (auto _ : state) {
     basic::SeqWriter out;
-    frame::WriteDataFileText(*doc, "full.ZS12", out);
+    frame::WriteDataFileText(*doc, doc->Settings.SectionUnitLabels, "full.ZS12", out);
     benchmark::DoNotOptimize(textfile::ToCp932(out.Text()));
   }
 }
@@ -88,7 +88,7 @@ BENCHMARK(FormatAFullModel)->Unit(benchmark::kMillisecond);
 void ParseAFullModel(benchmark::State& state) {
   auto doc = FullModel();
   basic::SeqWriter out;
-  frame::WriteDataFileText(*doc, "full.ZS12", out);
+  frame::WriteDataFileText(*doc, doc->Settings.SectionUnitLabels, "full.ZS12", out);
   for (auto _ : state) {
     frame::LineSource in("full.ZS12", out.Lines());
     frame::LoadedModel loaded = frame::StartRead(*doc);

@@ -14,6 +14,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/results/result_grid_fill.h"
+#include "frame/shell/build_constants.h"
 #include "frame/shell/default_settings.h"
 #include "platform/core/twips.h"
 #include "platform/qt/qimage_canvas.h"

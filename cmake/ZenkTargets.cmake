@@ -1,10 +1,19 @@
 # Helpers that keep the layers honest.
 #
-# zenk_logic_library(name DIRS dir...) builds a static library from every
-# source below the given folders. Logic libraries must not link Qt: the Qt
-# headers are not on their include path, so a stray include fails to build,
-# and zenk_check_logic_libraries() fails the configure step when a logic
-# library reaches Qt through its link libraries.
+# zenk_logic_library(name DIRS dir... LINKS lib...) builds a static library
+# from every source below the given folders. Logic libraries must not link
+# Qt: the Qt headers are not on their include path, so a stray include fails
+# to build, and zenk_check_logic_libraries() fails the configure step when a
+# logic library reaches Qt through its link libraries.
+#
+# A logic library sees only its own headers and those of the libraries it
+# links. Its include root, a folder of the build tree, holds one symbolic
+# link per source folder under that folder's path in the project (for
+# frame/files: <root>/frame/files -> the source folder); the root, not the
+# project folder, is on the include path of the library and of those that
+# link it. An include of a library that is not declared fails with "No such
+# file or directory". A generated source of the library includes each of its
+# headers, so that a header no source includes is held to the same rule.
 
 set_property(GLOBAL PROPERTY ZENK_LOGIC_LIBRARIES "")
 
@@ -21,8 +30,23 @@ endfunction()
 function(zenk_logic_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
   zenk_collect_sources(sources ${ARG_DIRS})
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  set(root ${CMAKE_BINARY_DIR}/include_roots/${name})
+  set(header_includes "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+    get_filename_component(parent ${root}/${rel} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${dir} ${root}/${rel} SYMBOLIC)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${dir}/*.h)
+    list(SORT headers)
+    foreach(header IN LISTS headers)
+      string(APPEND header_includes "#include \"${header}\"\n")
+    endforeach()
+  endforeach()
+  set(header_check ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers.cpp)
+  file(CONFIGURE OUTPUT ${header_check} CONTENT "${header_includes}" @ONLY)
+  add_library(${name} STATIC ${sources} ${header_check})
+  target_include_directories(${name} PUBLIC ${root})
   if(ARG_LINKS)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   endif()
@@ -77,6 +101,8 @@ function(zenk_test name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests may include any header of the project.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     ZENK_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     ZENK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -10,7 +10,6 @@
 #include "common/geometry/space_geometry.h"
 #include "frame/analysis/analysis_loads.h"
 #include "frame/analysis/analysis_supports.h"
-#include "frame/document/frame_doc.h"
 
 namespace frame {
 namespace {
@@ -115,12 +114,12 @@ int FirstLinkElem(const ModelTables& m, const CalcRun& state) {
   return m.Elems.Count + state.segmentNodeCount + 1;
 }
 
-void SetRunSigns(const FrameDoc& doc, CalcRun& state, AnalysisRunState& run) {
+void SetRunSigns(const SignSwitches& signs, CalcRun& state, AnalysisRunState& run) {
   const auto sign = [](int setting) { return setting == 1 ? -1 : 1; };
-  run.runMySign = sign(doc.Settings.ImgSet.ChkMoYFlg);
-  run.runMzSign = sign(doc.Settings.ImgSet.ChkMoZFlg);
-  run.runAxialSign = static_cast<std::int16_t>(sign(doc.Settings.OptionSet.ChkForceXSet[0]));
-  state.runAxialColourSign = sign(doc.Settings.OptionSet.ChkForceXSet[1]);
+  run.runMySign = sign(signs.momentY);
+  run.runMzSign = sign(signs.momentZ);
+  run.runAxialSign = static_cast<std::int16_t>(sign(signs.axial));
+  state.runAxialColourSign = sign(signs.axialColour);
 }
 
 void SizeAnalysisModel(const ModelTables& m, const CalcInputs& in, CalcRun& state, AnalysisModel& an) {
@@ -226,10 +225,9 @@ void BuildMemberSegments(const ModelTables& m, const CalcInputs& in, const CalcR
   }
 }
 
-bool BuildAnalysisModel(const FrameDoc& doc, const CalcInputs& in, CalcRun& state, AnalysisModel& an,
+bool BuildAnalysisModel(const ModelTables& m, const CalcInputs& in, CalcRun& state, AnalysisModel& an,
                         AnalysisRunState& run) {
-  const ModelTables& m = doc.Model;
-  SetRunSigns(doc, state, run);
+  SetRunSigns(in.signs, state, run);
   SizeAnalysisModel(m, in, state, an);
   double massSum = 0;
   BuildInputNodes(m, run, an, massSum);

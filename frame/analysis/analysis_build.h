@@ -18,8 +18,6 @@
 
 namespace frame {
 
-struct FrameDoc;
-
 // A member is cut into `divisions` segments when it has a material, that
 // material is a beam (truss kind 0) and the all-truss switch is off.
 bool IsSubdividedMember(const ModelTables& m, int e);
@@ -36,7 +34,7 @@ int FirstLinkElem(const ModelTables& m, const CalcRun& state);
 
 // Step 1: the sign factors of the axial force, its colouring and the two
 // bending moments, -1 where the user's switch is 1.
-void SetRunSigns(const FrameDoc& doc, CalcRun& state, AnalysisRunState& run);
+void SetRunSigns(const SignSwitches& signs, CalcRun& state, AnalysisRunState& run);
 
 // Step 2: counts the segment nodes, the effective joints and the pin list,
 // sets the node and element counts and re-creates the arrays, all zero.
@@ -64,7 +62,7 @@ void BuildMemberSegments(const ModelTables& m, const CalcInputs& in, const CalcR
 // no support (run.runState 5). The model is read only: a half-width pin
 // support name is taken as "ピン支持" here and written back by the caller
 // (NormalizePinSupportNames).
-bool BuildAnalysisModel(const FrameDoc& doc, const CalcInputs& in, CalcRun& state, AnalysisModel& an,
+bool BuildAnalysisModel(const ModelTables& m, const CalcInputs& in, CalcRun& state, AnalysisModel& an,
                         AnalysisRunState& run);
 
 }  // namespace frame

@@ -234,6 +234,15 @@ CalcInputs MakeCalcInputs(const ModelTables& m, const CalcDataCheck& check, int 
   return in;
 }
 
+SignSwitches SignSwitchesOf(const FrameSettings& settings) {
+  SignSwitches signs;
+  signs.axial = settings.OptionSet.ChkForceXSet[0];
+  signs.axialColour = settings.OptionSet.ChkForceXSet[1];
+  signs.momentY = settings.ImgSet.ChkMoYFlg;
+  signs.momentZ = settings.ImgSet.ChkMoZFlg;
+  return signs;
+}
+
 std::optional<MsgShown> RunStateMessage(std::int32_t runState, const std::string& error) {
   const std::string crlf = basic::kCrLf;
   switch (runState) {

@@ -12,6 +12,7 @@
 #include "frame/analysis/calc_run.h"
 #include "frame/analysis/run_state.h"
 #include "frame/document/frame_settings.h"
+#include "frame/document/model_settings.h"
 #include "frame/document/model_tables.h"
 #include "platform/core/message_box.h"
 
@@ -69,8 +70,13 @@ int DivisionsInUse(std::int16_t setting);
 // The integer nearest to length factor x 100000.
 std::int32_t DisplacementLimit(std::int16_t lengthCode);
 
-// The run inputs of the current pattern from a passed data check.
+// The run inputs of the current pattern from a passed data check. The sign
+// switches are left off; the command takes them from the settings
+// (SignSwitchesOf).
 CalcInputs MakeCalcInputs(const ModelTables& m, const CalcDataCheck& check, int divisions);
+
+// The sign switches of the options and image settings.
+SignSwitches SignSwitchesOf(const FrameSettings& settings);
 
 // The message shown right after the run for the states that leave no
 // results (1, 2, 4, 5; any state this program does not know is reported as

@@ -7,7 +7,7 @@
 #include "frame/analysis/member_results.h"
 #include "frame/analysis/section_rows.h"
 #include "frame/analysis/solve_sequence.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/document/unit_factors.h"
 
 namespace frame {
@@ -16,7 +16,7 @@ namespace {
 // Steps 10 and 11 onwards: loaded-node entries, section rows, link
 // elements, renumbering, solve with re-solves and the member results.
 // Returns true when the pattern's results are complete.
-bool SolveAndFinish(FrameDoc& doc, AnalysisRunState& run, const CalcInputs& in, CalcRun& state,
+bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in, CalcRun& state,
                     const ProgressPoint& progress) {
   ModelTables& model = doc.Model;
   AnalysisModel& an = doc.Analysis;
@@ -36,13 +36,13 @@ bool SolveAndFinish(FrameDoc& doc, AnalysisRunState& run, const CalcInputs& in, 
   }
   if (!solved.error.empty()) state.error = solved.error;
   if (!solved.solved) return false;
-  return CalcMemberResults(model, doc.Settings.ClcSet, in, state, an, run, doc.Results, progress) ==
+  return CalcMemberResults(model, doc.ClcSet, in, state, an, run, doc.Results, progress) ==
          MemberResultsEnd::Completed;
 }
 
 }  // namespace
 
-void Calc_Zenk_Model(FrameDoc& doc, AnalysisRunState& run, const CalcInputs& in, CalcRun& state,
+void Calc_Zenk_Model(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in, CalcRun& state,
                      const ProgressPoint& progress) {
   const int p = in.curPattern;
   if (p < 1 || p > kMaxLoadPatterns) {
@@ -60,7 +60,7 @@ void Calc_Zenk_Model(FrameDoc& doc, AnalysisRunState& run, const CalcInputs& in,
   try {
     // Without supports (state 5) the build ends the run; it falls through to
     // the clean-up below like every other end.
-    if (BuildAnalysisModel(doc, in, state, doc.Analysis, run)) {
+    if (BuildAnalysisModel(doc.Model, in, state, doc.Analysis, run)) {
       NormalizePinSupportNames(doc.Model.Nodes);
       if (SolveAndFinish(doc, run, in, state, progress) && run.runState == kRunSuccess && run.runStopFlag != 1) {
         doc.Model.Patterns.Rec[p].Solved = 1;

@@ -7,13 +7,13 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
-// Builds the analysis model from doc.Model, solves the pattern in.curPattern
+// Builds the analysis model from model.Model, solves the pattern in.curPattern
 // with its re-solves and computes the member results. run.runState tells how
 // it ended; the pattern is marked solved (Solved = 1) only when everything
 // completed. Reports progress through progress and honours run.runStopFlag.
-void Calc_Zenk_Model(FrameDoc& doc, AnalysisRunState& run, const CalcInputs& in, CalcRun& state,
+void Calc_Zenk_Model(FrameModel& model, AnalysisRunState& run, const CalcInputs& in, CalcRun& state,
                      const ProgressPoint& progress);
 
 }  // namespace frame

@@ -13,6 +13,16 @@
 
 namespace frame {
 
+// The user's switches that reverse the sign of the axial force, of its
+// colouring and of the two bending moments: 1 reverses, any other value
+// keeps the sign.
+struct SignSwitches {
+  std::int16_t axial = 0;        // OptionSet.ChkForceXSet(0)
+  std::int16_t axialColour = 0;  // OptionSet.ChkForceXSet(1)
+  std::int16_t momentY = 0;      // ImgSet.ChkMoYFlg
+  std::int16_t momentZ = 0;      // ImgSet.ChkMoZFlg
+};
+
 // Prepared by the Calculate command (or the centre-of-gravity command)
 // before the run.
 struct CalcInputs {
@@ -20,6 +30,7 @@ struct CalcInputs {
   int divisions = 1;                 // segments per cut member, at least 1
   double linkOffset = 0;             // one tenth of the shortest member
   std::vector<double> memberLengths;  // per input member 1..count, from the data check
+  SignSwitches signs;
 };
 
 // The state one run keeps between its steps.

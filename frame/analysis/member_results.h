@@ -13,7 +13,7 @@
 #include "frame/document/analysis_tables.h"
 #include "frame/analysis/calc_run.h"
 #include "frame/analysis/run_state.h"
-#include "frame/document/frame_settings.h"
+#include "frame/document/model_settings.h"
 #include "frame/document/model_tables.h"
 
 namespace frame {

@@ -1,8 +1,14 @@
 #pragma once
-// The one document object of the frame program: the model tables, the
-// settings, the program environment and the state of the main window that
-// the original design kept at module level. The main window owns it; logic
-// functions take it, or the table they need, by reference.
+// The one document object of the frame program. Its FrameModel part is the
+// model: what the data files store and the analysis reads
+// (frame/document/frame_model.h). Around it FrameDoc keeps the session and
+// view state that the original design kept at module level: the build's
+// constants, the paths, the settings, the main window's flags, the open
+// file's lock, the grids, the shared data found at start-up, undo, the
+// recent files, the pick state, the section library and the outlines drawn
+// from it, and what the result pages and the picture show. The main window
+// owns it; readers, writers and the analysis take its FrameModel, the
+// session's logic functions take it or the parts they need by reference.
 
 #include <array>
 #include <cstdint>
@@ -12,21 +18,14 @@
 #include "common/env/app_env.h"
 #include "common/env/program_paths.h"
 #include "common/text/split_fields.h"
-#include "frame/document/analysis_tables.h"
+#include "frame/document/data_file_lock.h"
 #include "frame/document/frame_grids.h"
+#include "frame/document/frame_model.h"
 #include "frame/document/frame_settings.h"
-#include "frame/document/grade_groups.h"
-#include "frame/document/model_tables.h"
-#include "frame/document/section_library.h"
 #include "frame/document/picture_view.h"
+#include "frame/document/program_setup.h"
 #include "frame/document/result_view.h"
-#include "frame/shell/build_constants.h"
-#include "frame/shell/data_file_lock.h"
-#include "frame/shell/grid_setup.h"
-#include "frame/shell/out_template_check.h"
-#include "frame/shell/path_files.h"
-#include "frame/shell/section_tags.h"
-#include "frame/shell/std_color_set.h"
+#include "frame/document/section_library.h"
 
 namespace frame {
 
@@ -73,10 +72,10 @@ struct RecentState {
   std::vector<std::string> RecentFiles;  // at most 20 full paths, the latest first
   std::string RecentSelFolder;           // the dialog's choice
   std::string RecentSelFile;
-  std::int16_t SkipRecentOnce = 0;  // the open command restarts straight into its file dialog
+  bool SkipRecentOnce = false;  // the open command restarts straight into its file dialog
 };
 
-struct FrameDoc {
+struct FrameDoc : FrameModel {
   FrameDoc() = default;
   FrameDoc(const FrameDoc&) = delete;
   FrameDoc& operator=(const FrameDoc&) = delete;
@@ -84,28 +83,28 @@ struct FrameDoc {
   FrameDoc& operator=(FrameDoc&&) = default;
 
   BuildConstants Build;
-  std::string FramePlane;  // "", "2D", "XY", "XZ" or "YZ"
 
   env::ProgramPaths Paths;
   env::ProcessIdentity Process;
   std::vector<env::CadProgram> CadPrograms;
 
   // Main-window flags.
-  std::int16_t DataChanged = 0;
-  std::int16_t ResultShown = 0;
-  std::int16_t InUpdate = 0;
-  std::array<std::int16_t, 3> LoadingFlags{};
+  bool DataChanged = false;  // the model has changes not saved
+  bool ResultShown = false;  // the result grids show valid results of the current pattern
+  bool InUpdate = false;     // a page change or a load commits the in-cell editors
+  std::array<bool, 3> LoadingFlags{};  // raised while a file is loaded; the third also during start-up
+  // Three states: -1 the exit check pressed the save button, 0 the save
+  // ended without writing the file, 1 the file was written.
   std::int16_t SaveDone = 0;
 
   // The data file the program holds open, and the lock that marks it as
   // in use while it is.
   std::string OpenFilePath;
-  std::int16_t OpenedReadOnly = 0;
+  bool OpenedReadOnly = false;
   std::string DataBaseName;
   DataFileLock OpenFileLock;
 
   FrameSettings Settings;
-  ModelTables Model;
   FrameGrids Grids;
   MatRowCaptionTable MatRowCaptions;
   text::SplitFields Fields;
@@ -128,23 +127,13 @@ struct FrameDoc {
   RecentState Recent;
   PickState Pick;
 
-  // Material grades, the section library and the outlines drawn from it.
-  GradeGroups Grades;
+  // The section library and the outlines drawn from it.
   SectionLibrary SecLib;
   SectionOutlines Outlines;
 
-  // The analysis model and results of the last runs, the centre of gravity
-  // and the log of the continuous calculation.
-  AnalysisModel Analysis;
-  ResultTables Results;
-  JuusinResult Juusin;
-  BatchLog Batch;
-  std::vector<double> MemberLengths;  // per member 0..count, read by the result grids
-  double StructureMass = 0;  // kg, node and member masses of the last analysis run
-
   std::int16_t BatchState = 0;  // -1 while a continuous calculation runs
-  std::int16_t AnimRunning = 0;
-  std::int16_t MouseOnPic = 0;
+  bool AnimRunning = false;  // a running animation ends at its next frame when it finds false
+  bool MouseOnPic = false;   // the pointer is over the picture: the mouse wheel acts on it
   double DesignHeight = 0;
 
   // What the result pages show besides their grids, and their selections.

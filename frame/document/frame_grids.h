@@ -8,6 +8,9 @@
 // (frame/shell/grid_setup.h); the reset of the input controls and the fills
 // of the result pages set row counts and contents.
 
+#include <array>
+#include <string>
+
 #include "platform/core/flex_grid_model.h"
 
 namespace frame {
@@ -77,5 +80,9 @@ struct FrameGrids {
     grid.SetFixedCols(fixedCols);
   }
 };
+
+// Base captions of the material grid's rows 0 to 11 (column 0); columns 1
+// and 2 receive the unit texts when the grids are refilled.
+using MatRowCaptionTable = std::array<std::array<std::string, 3>, 12>;
 
 }  // namespace frame

@@ -1,8 +1,8 @@
 #pragma once
 // The settings of the frame program: window rectangles, folders, the values
-// of the settings dialogs, the view state, the drawing region, the report
-// settings, the last inputs of the generation dialogs and the grid column
-// widths. The last-run settings file keeps most of them between runs.
+// of the settings dialogs, the view state, the report settings, the last
+// inputs of the generation dialogs and the grid column widths. The last-run
+// settings file keeps most of them between runs.
 //
 // Every field starts at zero or empty; start-up gives them their built-in
 // values (frame/shell/default_settings.h) before the last-run settings file
@@ -10,9 +10,11 @@
 // option, lists their list index, text boxes their text. Fields are named
 // after the control that shows them.
 //
-// The unit codes, the model title and comment, the significant digits of
-// the results and the data folder live elsewhere in the document
-// (Model.Units, Model.Title, Model.Comment, Paths.SigDigits, Paths.DataDir).
+// The unit codes, the model title and comment, the calculation settings and
+// the drawing region belong to the model (Model.Units, Model.Title,
+// Model.Comment, ClcSet, Ryoiki: frame/document/frame_model.h); the
+// significant digits of the results and the data folder are the paths'
+// (Paths.SigDigits, Paths.DataDir).
 
 #include <array>
 #include <cstdint>
@@ -51,28 +53,6 @@ struct DxfImportSettings {
   std::string ComboLayer;        // chosen layer; empty for all layers
   std::int16_t ChkDxfLayZaiNo = 0;
   bool operator==(const DxfImportSettings&) const = default;
-};
-
-// Calculation settings (ClcSet) and the model-wide options kept with them.
-// The unit codes are Model.Units.
-struct ClcSettings {
-  std::int16_t ComboSeido = 0;  // accuracy: 0 最低, 1 低, 2 標準, 3 高, 4 任意
-  std::string SeidoName;        // the accuracy's name
-  std::int16_t TxtBunkatu = 0;  // divisions per member
-  std::int16_t ChkCompStress = 0;    // 1: equivalent bending and torsion stresses not used
-  std::int16_t ChkSendanVesnor = 0;  // 1: shear stresses from the effective shear areas
-  std::array<std::string, 3> SelfWeightFactors;  // GX, GY, GZ in G (TxtGX, TxtGY, TxtGZ)
-  // Turn the single strength of an older data file into the tension,
-  // compression, bending, shear and torsion reference strengths.
-  std::array<double, 5> StrengthRatios{};
-  std::int16_t InclinedLengthOption = 0;  // OptDistLoadMode: 0 projected, 1 true length
-  std::int16_t TotalReactionZ = 0;        // 1: the total reaction includes Z
-  // Calculation history (DataRestore).
-  std::int16_t HistAutoSave = 0;    // ChkAutoSave(0)
-  std::int16_t HistAutoDelete = 0;  // ChkAutoSave(1)
-  std::int16_t HistKeepDays = 0;    // ComboDay index
-  std::int16_t HistDateStyle = 0;   // OptTimeDsp
-  bool operator==(const ClcSettings&) const = default;
 };
 
 // Section selection dialog (ZaiSele).
@@ -172,16 +152,6 @@ struct ViewState {
   std::array<std::int16_t, 1000> GroupNodeIn{};
   std::array<std::int16_t, 1000> GroupElemIn{};
   bool operator==(const ViewState&) const = default;
-};
-
-// The drawing region of the picture.
-struct RyoikiRecord {
-  std::array<double, 3> Kijun{};  // base point X, Y, Z (TxtRyoikiKijun)
-  std::array<double, 3> Len{};    // size X, Y, Z (TxtRyoikiLen)
-  double SnapPit = 0;             // TxtSnapPit
-  std::int16_t RegionShown = 0;   // OptRyoikiDsp: 0 非表示, 1 領域表示
-  std::string RegionPlane;        // "XY", "XZ" or "YZ"
-  bool operator==(const RyoikiRecord&) const = default;
 };
 
 // Print preview and report (PreView). The report title and comment are the
@@ -335,11 +305,9 @@ struct FrameSettings {
   std::string ZaisituFile;  // full path of the material-grade file in use
 
   DxfImportSettings FileDXFIN;
-  ClcSettings ClcSet;
   ZaiSeleSettings ZaiSele;
   ImgSetSettings ImgSet;
   ViewState View;
-  RyoikiRecord Ryoiki;
   ReportSettings PreView;
   LaySetSettings LaySet;
   OptionSetSettings OptionSet;

@@ -1,7 +1,7 @@
 #pragma once
 // The empty model that New, start-up and every file read begin from.
 
-#include "frame/document/frame_settings.h"
+#include "frame/document/model_settings.h"
 #include "frame/document/model_tables.h"
 
 namespace frame {

@@ -41,7 +41,7 @@ std::string PascalForm(const std::string& stress) {
 }  // namespace
 
 UnitLabels MakeUnitLabels(const UnitCodes& codes, const std::string& massLabel,
-                          const std::array<std::string, 4>& sectionLabels) {
+                          const SectionUnitCaptions& sectionLabels) {
   if (codes.Force < 0 || codes.Force > 3) {
     throw std::invalid_argument("force unit code " + std::to_string(codes.Force) + " outside 0..3");
   }

@@ -11,6 +11,11 @@
 
 namespace frame {
 
+// The section-property unit captions the user chose for the material table:
+// area, second moment, section modulus, ie ("(mm2)", "(mm4)", "(mm3)", "(mm)"
+// and their cm and m forms).
+using SectionUnitCaptions = std::array<std::string, 4>;
+
 struct UnitLabels {
   std::string Length;        // L: "(mm)", "(cm)", "(m)"
   std::string Mass;          // M: "(kg)" or "(N)"
@@ -30,6 +35,6 @@ struct UnitLabels {
 // Throws std::invalid_argument for a force code outside 0..3 or a length
 // code outside 0..2: no caption exists for them.
 UnitLabels MakeUnitLabels(const UnitCodes& codes, const std::string& massLabel,
-                          const std::array<std::string, 4>& sectionLabels);
+                          const SectionUnitCaptions& sectionLabels);
 
 }  // namespace frame

@@ -252,7 +252,7 @@ PassResult RunModelViewPass(platform::Canvas& pic, FrameDoc& doc, const DrawInpu
   if (PassGuarded(doc, in)) return result;
   PictureView& v = doc.Picture;
   v.MomentDiagramSign = doc.Settings.ImgSet.ChkMomentFlg == 1 ? -1 : 1;
-  SetRegionCorners(v, doc.Settings.Ryoiki);
+  SetRegionCorners(v, doc.Ryoiki);
 
   DrawContext ctx{pic, doc, in, {}};
   try {

@@ -47,7 +47,7 @@ constexpr AxisDir kAxisZ{0, 0, 1, kZColor};
 // The square of the working plane: from the tip of each axis a line parallel
 // to the other, in the other axis's colour.
 void DrawWorkingPlaneMark(DrawContext& ctx, const PicturePoint& o, double len) {
-  const std::string& plane = ctx.Doc.Settings.Ryoiki.RegionPlane;
+  const std::string& plane = ctx.Doc.Ryoiki.RegionPlane;
   const AxisDir* a = nullptr;
   const AxisDir* b = nullptr;
   if (plane == "XY") {

@@ -58,7 +58,7 @@ void SetRegionCorners(PictureView& view, const RyoikiRecord& region) {
 }
 
 bool RegionBoxShown(const DrawContext& ctx) {
-  return ctx.In.Pages.TabMain == 0 && ctx.In.Pages.TabPre == 0 && ctx.Doc.Settings.Ryoiki.RegionShown == 1;
+  return ctx.In.Pages.TabMain == 0 && ctx.In.Pages.TabPre == 0 && ctx.Doc.Ryoiki.RegionShown == 1;
 }
 
 bool FitModel(DrawContext& ctx) {

@@ -1,7 +1,7 @@
 #include "frame/files/data_file_v9_writer.h"
 
 #include "common/basic/string_functions.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/document/unit_factors.h"
 #include "frame/files/data_file_writer.h"
 #include "frame/files/record_io.h"
@@ -101,10 +101,11 @@ std::string V9JointCondition(const JointRecord& joint, int version) {
   return "ピン接合";
 }
 
-void WriteDataFileV9Text(const FrameDoc& doc, const std::string& fileName, SeqWriter& out) {
+void WriteDataFileV9Text(const FrameModel& doc, const SectionUnitCaptions& sectionUnits, const std::string& fileName,
+                         SeqWriter& out) {
   const ModelTables& model = doc.Model;
   const int version = V9TargetVersion(fileName);
-  const UnitLabels u = LabelsOf(doc);
+  const UnitLabels u = LabelsOf(model, sectionUnits);
   if (doc.FramePlane.empty()) {
     out.PrintLine("VORMINDゼンク９－立体");
     out.PrintLine("Z9S");
@@ -123,7 +124,7 @@ void WriteDataFileV9Text(const FrameDoc& doc, const std::string& fileName, SeqWr
   WriteElemSection(out, model.Elems);
   WriteMaterialSection(out, model.Materials, u);
   WritePatternSection(out, model, version, u);
-  WriteRyoikiSection(out, doc.Settings.Ryoiki);
+  WriteRyoikiSection(out, doc.Ryoiki);
   WriteTitleSection(out, model.Title);
   WriteCommentSection(out, model.Comment);
 }

@@ -9,10 +9,11 @@
 
 #include "common/basic/seq_file.h"
 #include "frame/document/model_tables.h"
+#include "frame/document/unit_labels.h"
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 constexpr int kV9LoadPatterns = 20;
 
@@ -32,6 +33,7 @@ std::vector<int> NodesBecomingPins(const ModelTables& model, int version);
 // The single joint condition of the older layout.
 std::string V9JointCondition(const JointRecord& joint, int version);
 
-void WriteDataFileV9Text(const FrameDoc& doc, const std::string& fileName, basic::SeqWriter& out);
+void WriteDataFileV9Text(const FrameModel& model, const SectionUnitCaptions& sectionUnits, const std::string& fileName,
+                         basic::SeqWriter& out);
 
 }  // namespace frame

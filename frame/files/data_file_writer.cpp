@@ -1,7 +1,7 @@
 #include "frame/files/data_file_writer.h"
 
 #include "common/basic/string_functions.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/files/record_io.h"
 
 namespace frame {
@@ -11,8 +11,8 @@ using basic::WriteField;
 
 namespace data_sections {
 
-UnitLabels LabelsOf(const FrameDoc& doc) {
-  return MakeUnitLabels(doc.Model.Units, MassUnitLabel(doc.Model), doc.Settings.SectionUnitLabels);
+UnitLabels LabelsOf(const ModelTables& model, const SectionUnitCaptions& sectionUnits) {
+  return MakeUnitLabels(model.Units, MassUnitLabel(model), sectionUnits);
 }
 
 void WriteCaption(SeqWriter& out, const std::vector<std::string>& names) {
@@ -348,9 +348,10 @@ DataFileVariant DataFileVariantOf(const std::string& fileName, const std::string
   return framePlane.empty() ? DataFileVariant::Space : DataFileVariant::Plane;
 }
 
-void WriteDataFileText(const FrameDoc& doc, const std::string& fileName, SeqWriter& out) {
+void WriteDataFileText(const FrameModel& doc, const SectionUnitCaptions& sectionUnits, const std::string& fileName,
+                       SeqWriter& out) {
   const ModelTables& model = doc.Model;
-  const UnitLabels u = LabelsOf(doc);
+  const UnitLabels u = LabelsOf(model, sectionUnits);
   WriteHeader(out, DataFileVariantOf(fileName, doc.FramePlane), doc.FramePlane);
   WriteUnitSection(out, model.Units);
   WriteNodeSection(out, model.Nodes, u);
@@ -362,7 +363,7 @@ void WriteDataFileText(const FrameDoc& doc, const std::string& fileName, SeqWrit
   WriteMaterialSection(out, model.Materials, u);
   WritePatternSection(out, model, u);
   WriteDimSection(out, model.DimLines.Lines);
-  WriteRyoikiSection(out, doc.Settings.Ryoiki);
+  WriteRyoikiSection(out, doc.Ryoiki);
   WriteTitleSection(out, model.Title);
   WriteCommentSection(out, model.Comment);
 }

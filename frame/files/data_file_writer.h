@@ -18,7 +18,7 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 struct RyoikiRecord;
 
 enum class DataFileVariant { Space, Plane, Viewer };
@@ -27,14 +27,18 @@ enum class DataFileVariant { Space, Plane, Viewer };
 // program is the plane build; else space.
 DataFileVariant DataFileVariantOf(const std::string& fileName, const std::string& framePlane);
 
-void WriteDataFileText(const FrameDoc& doc, const std::string& fileName, basic::SeqWriter& out);
+// sectionUnits: the captions of the section-property unit the user chose,
+// which the material columns carry.
+void WriteDataFileText(const FrameModel& model, const SectionUnitCaptions& sectionUnits, const std::string& fileName,
+                       basic::SeqWriter& out);
 
 namespace data_sections {
 
 // Standard gravity: masses held as weights in N are divided by it for kg.
 
-// The unit labels of the document's current unit state.
-UnitLabels LabelsOf(const FrameDoc& doc);
+// The unit labels of the model's unit codes with the section-property
+// unit captions.
+UnitLabels LabelsOf(const ModelTables& model, const SectionUnitCaptions& sectionUnits);
 
 // One caption record: every column name as a quoted text.
 void WriteCaption(basic::SeqWriter& out, const std::vector<std::string>& names);

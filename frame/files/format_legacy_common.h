@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/basic/seq_file.h"
-#include "frame/document/frame_settings.h"
+#include "frame/document/model_settings.h"
 #include "frame/document/model_tables.h"
 #include "frame/document/unit_factors.h"
 #include "frame/files/grade_matching.h"  // MatchGrades, ForceFactor, LengthFactor

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/basic/basic_error.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/document/unit_labels.h"
 #include "frame/files/format_legacy_common.h"
 
@@ -130,15 +130,15 @@ void ReadDataFileZ6RInto(LineSource& src, LoadedModel& out) {
   }
 }
 
-void WriteDataFileZ6RText(const FrameDoc& doc, basic::SeqWriter& out) {
+void WriteDataFileZ6RText(const FrameModel& doc, const SectionUnitCaptions& sectionUnits, basic::SeqWriter& out) {
   const ModelTables& m = doc.Model;
   const PlaneAxes axes = AxesOf(doc.FramePlane);
-  const UnitLabels u = MakeUnitLabels(m.Units, MassUnitLabel(m), doc.Settings.SectionUnitLabels);
+  const UnitLabels u = MakeUnitLabels(m.Units, MassUnitLabel(m), sectionUnits);
   WriteHeader(out, m.Units);
   WriteNodes(out, m, axes, u);
   WriteElems(out, m, axes, u);
   WriteMaterials(out, m.Materials, u);
-  WriteSelfWeight(out, doc.Settings.ClcSet, axes);
+  WriteSelfWeight(out, doc.ClcSet, axes);
   WriteTitleAndComment(out, m.Title, m.Comment);
 }
 

@@ -9,12 +9,13 @@
 // properties that are read: the user chooses the sections again.
 
 #include "common/basic/seq_file.h"
+#include "frame/document/unit_labels.h"
 #include "frame/files/loaded_model.h"
 #include "frame/files/record_io.h"
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 // Reads the file into out (space build). Loads pointing down in the file
 // (positive vertical values) become negative Z loads. Throws ModelFileError.
@@ -23,6 +24,6 @@ void ReadDataFileZ6RInto(LineSource& src, LoadedModel& out);
 // Writes the model's plane (FramePlane "XY", "XZ" or "YZ") with the loads of
 // the working copy, the vertical loads with the sign the readers expect.
 // Throws std::invalid_argument for a model that is not a plane frame.
-void WriteDataFileZ6RText(const FrameDoc& doc, basic::SeqWriter& out);
+void WriteDataFileZ6RText(const FrameModel& model, const SectionUnitCaptions& sectionUnits, basic::SeqWriter& out);
 
 }  // namespace frame

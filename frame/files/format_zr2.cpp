@@ -7,7 +7,7 @@
 
 #include "common/basic/basic_error.h"
 #include "common/basic/string_functions.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/files/format_legacy_common.h"
 
 namespace frame {
@@ -149,7 +149,7 @@ void ReadDataFileZR2Into(LineSource& src, LoadedModel& out) {
   }
 }
 
-std::vector<platform::MsgShown> WriteDataFileZR2Text(const FrameDoc& doc, basic::SeqWriter& out) {
+std::vector<platform::MsgShown> WriteDataFileZR2Text(const FrameModel& doc, basic::SeqWriter& out) {
   const ModelTables& m = doc.Model;
   out.PrintLine("VORMIND立体ドルカンV2");
   out.PrintLine("ZR2");
@@ -163,7 +163,7 @@ std::vector<platform::MsgShown> WriteDataFileZR2Text(const FrameDoc& doc, basic:
   for (int i = 1; i <= m.Joints.Count; ++i) w.Text(JointConditionOf(m.Joints.Rec[i]));
   for (double v : {m.Units.Deflection, m.Units.Force, m.Units.Length, m.Units.Pascal}) w.Number(v);
   w.Number(1);  // self weight always considered
-  for (const std::string& g : doc.Settings.ClcSet.SelfWeightFactors) w.Line(g);
+  for (const std::string& g : doc.ClcSet.SelfWeightFactors) w.Line(g);
   w.Line(m.Title);
   // The trailer holds at most kLegacyTrailerLines lines: the flag, three
   // factors, the title and the comment. A longer comment is cut so that the

@@ -24,7 +24,7 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 // Reads the file into out. Throws ModelFileError.
 void ReadDataFileZR2Into(LineSource& src, LoadedModel& out);
@@ -32,6 +32,6 @@ void ReadDataFileZR2Into(LineSource& src, LoadedModel& out);
 // Writes the model with the loads of the working copy and materials 1 to
 // 24. Returns the notices for the Save command to show: texts that held a
 // comma, a double quote or a line break were written with those replaced.
-std::vector<platform::MsgShown> WriteDataFileZR2Text(const FrameDoc& doc, basic::SeqWriter& out);
+std::vector<platform::MsgShown> WriteDataFileZR2Text(const FrameModel& doc, basic::SeqWriter& out);
 
 }  // namespace frame

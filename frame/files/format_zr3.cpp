@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/basic/basic_error.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/document/unit_labels.h"
 #include "frame/files/format_legacy_common.h"
 
@@ -344,9 +344,9 @@ void ReadDataFileZR3Into(LineSource& src, LoadedModel& out) {
   }
 }
 
-void WriteDataFileZR3Text(const FrameDoc& doc, basic::SeqWriter& out) {
+void WriteDataFileZR3Text(const FrameModel& doc, const SectionUnitCaptions& sectionUnits, basic::SeqWriter& out) {
   const ModelTables& m = doc.Model;
-  const UnitLabels u = MakeUnitLabels(m.Units, MassUnitLabel(m), doc.Settings.SectionUnitLabels);
+  const UnitLabels u = MakeUnitLabels(m.Units, MassUnitLabel(m), sectionUnits);
   WriteHeader(out, m.Units);
   WriteNodes(out, m.Nodes, u);
   WriteSprings(out, m.Springs, u);
@@ -354,8 +354,8 @@ void WriteDataFileZR3Text(const FrameDoc& doc, basic::SeqWriter& out) {
   WriteJoints(out, m.Joints, u);
   WriteElems(out, m.Elems);
   WriteMaterials(out, m.Materials, u);
-  WriteLoads(out, m, doc.Settings.ClcSet.InclinedLengthOption, u);
-  WriteSelfWeight(out, doc.Settings.ClcSet);
+  WriteLoads(out, m, doc.ClcSet.InclinedLengthOption, u);
+  WriteSelfWeight(out, doc.ClcSet);
   WriteTitleAndComment(out, m.Title, m.Comment);
 }
 

@@ -8,18 +8,19 @@
 // pattern 1 ("V3_Data").
 
 #include "common/basic/seq_file.h"
+#include "frame/document/unit_labels.h"
 #include "frame/files/loaded_model.h"
 #include "frame/files/record_io.h"
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 // Reads the file into out. Throws ModelFileError.
 void ReadDataFileZR3Into(LineSource& src, LoadedModel& out);
 
 // Writes the model with the loads of the working copy (the current pattern)
 // and materials 1 to 24.
-void WriteDataFileZR3Text(const FrameDoc& doc, basic::SeqWriter& out);
+void WriteDataFileZR3Text(const FrameModel& model, const SectionUnitCaptions& sectionUnits, basic::SeqWriter& out);
 
 }  // namespace frame

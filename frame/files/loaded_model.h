@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "frame/document/analysis_tables.h"
-#include "frame/document/frame_settings.h"
 #include "frame/document/grade_groups.h"
+#include "frame/document/model_settings.h"
 #include "frame/document/model_tables.h"
 #include "platform/core/message_box.h"
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 // What a viewer file keeps besides its model: the analysis model and the
 // results of the solved patterns, the centre of gravity and the log of the
@@ -40,9 +40,9 @@ struct LoadedModel {
 };
 
 // The start of every read: the program's state with the model reset.
-LoadedModel StartRead(const FrameDoc& doc);
+LoadedModel StartRead(const FrameModel& model);
 
 // Puts a completely read model in place of the current one.
-void AdoptRead(FrameDoc& doc, LoadedModel&& loaded);
+void AdoptRead(FrameModel& model, LoadedModel&& loaded);
 
 }  // namespace frame

@@ -52,31 +52,31 @@ void ParseWith(ModelReader reader, LineSource& in, const std::string& name, Load
 
 }  // namespace
 
-LoadedModel ReadModelFile(const FrameDoc& doc, ModelReader reader, const std::string& folder,
+LoadedModel ReadModelFile(const FrameModel& model, ModelReader reader, const std::string& folder,
                           const std::string& fileName) {
   LineSource in = LineSource::Open(PathOf(folder, fileName));
-  LoadedModel loaded = StartRead(doc);
+  LoadedModel loaded = StartRead(model);
   ParseWith(reader, in, fileName, loaded);
   // A viewer file's results follow its model in the same file; the plane
   // build never reads them, its readers take the model only.
-  if (reader == ModelReader::Current && IsViewerFileName(fileName) && doc.FramePlane.empty()) {
+  if (reader == ModelReader::Current && IsViewerFileName(fileName) && model.FramePlane.empty()) {
     ReadViewerData(in, loaded);
   }
   return loaded;
 }
 
-void ReadDataFile(FrameDoc& doc, const std::string& folder, const std::string& fileName) {
-  AdoptRead(doc, ReadModelFile(doc, ModelReader::Current, folder, fileName));
+void ReadDataFile(FrameModel& model, const std::string& folder, const std::string& fileName) {
+  AdoptRead(model, ReadModelFile(model, ModelReader::Current, folder, fileName));
 }
 
-void ReadDataFileOld(FrameDoc& doc, const std::string& folder, const std::string& fileName) {
-  AdoptRead(doc, ReadModelFile(doc, ModelReader::Old, folder, fileName));
+void ReadDataFileOld(FrameModel& model, const std::string& folder, const std::string& fileName) {
+  AdoptRead(model, ReadModelFile(model, ModelReader::Old, folder, fileName));
 }
 
 void WriteDataFile(const FrameDoc& doc, const std::string& folder, const std::string& fileName) {
   if (!MayWrite(doc, folder, fileName)) return;
   basic::SeqWriter out;
-  WriteDataFileText(doc, fileName, out);
+  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, fileName, out);
   // Both viewer types carry the results, as the Open command expects of them.
   if (IsViewerFileName(fileName) && doc.FramePlane.empty()) WriteViewerData(doc, out);
   out.SaveAs(PathOf(folder, fileName));
@@ -96,10 +96,10 @@ std::vector<platform::MsgShown> WriteModelFile(const FrameDoc& doc, ModelWriter 
   }
   basic::SeqWriter out;
   switch (writer) {
-    case ModelWriter::V9: WriteDataFileV9Text(doc, fileName, out); break;
+    case ModelWriter::V9: WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, fileName, out); break;
     case ModelWriter::ZR2: notices = WriteDataFileZR2Text(doc, out); break;
-    case ModelWriter::ZR3: WriteDataFileZR3Text(doc, out); break;
-    case ModelWriter::Z6R: WriteDataFileZ6RText(doc, out); break;
+    case ModelWriter::ZR3: WriteDataFileZR3Text(doc, doc.Settings.SectionUnitLabels, out); break;
+    case ModelWriter::Z6R: WriteDataFileZ6RText(doc, doc.Settings.SectionUnitLabels, out); break;
     default: throw std::invalid_argument("no writer for " + fileName);
   }
   out.SaveAs(PathOf(folder, fileName));
@@ -108,7 +108,7 @@ std::vector<platform::MsgShown> WriteModelFile(const FrameDoc& doc, ModelWriter 
 
 std::string WriteVibTmpFile(const FrameDoc& doc, const std::string& windowCaption, int mode) {
   basic::SeqWriter out;
-  WriteVibTmpText(doc, windowCaption, mode, out);
+  WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, windowCaption, mode, out);
   const std::string path = PathOf(doc.Paths.WorkDir, kVibTmpFileName);
   out.SaveAs(path);  // a temporary file and a rename: a reader never sees half a file
   return path;
@@ -119,14 +119,14 @@ std::string SaveCalcHistory(const FrameDoc& doc, const std::tm& now) {
   basic::SeqWriter out;
   if (doc.BatchState == -1) return name;
   // A history copy is always the space or plane data, never a viewer file.
-  WriteDataFileText(doc, name, out);
+  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, name, out);
   out.SaveAs(PathOf(doc.Paths.WorkDir, name));
   return name;
 }
 
 void WriteModelSnapshot(const FrameDoc& doc, const std::string& path) {
   basic::SeqWriter out;
-  WriteDataFileText(doc, path, out);
+  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, path, out);
   out.SaveAs(path);
 }
 
@@ -138,11 +138,11 @@ void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std:
              [&doc](const std::string& path) { WriteModelSnapshot(doc, path); });
 }
 
-void ClrCalcFlag(FrameDoc& doc, std::int16_t pattern) {
+void ClrCalcFlag(FrameModel& model, std::int16_t pattern) {
   if (pattern == 0) {
-    for (int i = 1; i <= kMaxLoadPatterns; ++i) doc.Model.Patterns.Rec[i].Solved = 0;
+    for (int i = 1; i <= kMaxLoadPatterns; ++i) model.Model.Patterns.Rec[i].Solved = 0;
   } else if (pattern > 0) {
-    doc.Model.Patterns.Rec[pattern].Solved = 0;
+    model.Model.Patterns.Rec[pattern].Solved = 0;
   }
 }
 

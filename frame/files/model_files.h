@@ -3,7 +3,10 @@
 // files of every format, the structure exchange file, the undo log, the
 // history copies, the section-library lists and the recent-files list.
 // Readers parse into a fresh LoadedModel; ReadDataFile and ReadDataFileOld
-// put it in place only after the whole file was read.
+// put it in place only after the whole file was read. The readers take the
+// model alone; the writers take the whole document, for the session values
+// a write depends on (no write during a continuous calculation, the
+// section-property unit captions, the work folder).
 
 #include <cstdint>
 #include <ctime>
@@ -18,19 +21,20 @@
 namespace frame {
 
 struct FrameDoc;
+struct FrameModel;
 
 // Reads a model file with the given reader into a fresh model; for a viewer
 // file of the current format the result block is read too. Throws
 // ModelFileError naming the file and line of the fault.
-LoadedModel ReadModelFile(const FrameDoc& doc, ModelReader reader, const std::string& folder,
+LoadedModel ReadModelFile(const FrameModel& model, ModelReader reader, const std::string& folder,
                           const std::string& fileName);
 
 // Reads a data file of the current format (ZS10..ZS12, ZP10..ZP12, ZV11,
 // ZV12, and the ".ct$" copies) into the model. Throws on any failure and
 // then leaves the model as it was.
-void ReadDataFile(FrameDoc& doc, const std::string& folder, const std::string& fileName);
+void ReadDataFile(FrameModel& model, const std::string& folder, const std::string& fileName);
 // Reads the older section layouts (Z7S..Z9P). Throws on any failure.
-void ReadDataFileOld(FrameDoc& doc, const std::string& folder, const std::string& fileName);
+void ReadDataFileOld(FrameModel& model, const std::string& folder, const std::string& fileName);
 
 // Writes the model in the current data-file format (viewer files with their
 // result block). Writes nothing while a continuous calculation runs or when
@@ -63,7 +67,7 @@ void InitUndo(FrameDoc& doc);
 void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
                 const std::string& newText);
 // Clears the solved flag of one load pattern, or of all of them for 0.
-void ClrCalcFlag(FrameDoc& doc, std::int16_t pattern);
+void ClrCalcFlag(FrameModel& model, std::int16_t pattern);
 // Loads the section-library lists from the section-shape folders; returns
 // the library files that could not be read and were passed over.
 std::vector<std::string> ReadZaiCsvList(FrameDoc& doc);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/document/unit_factors.h"
 #include "frame/files/data_file_writer.h"
 #include "frame/files/record_io.h"
@@ -33,8 +33,7 @@ void WriteRotSprings(SeqWriter& out, const SpringTable& rotSprings, const UnitLa
                      {"回転バネ支持節点No", "Ｘ軸バネ定数" + r, "Ｙ軸バネ定数" + r, "Ｚ軸バネ定数" + r});
 }
 
-void WriteMaterialSection(SeqWriter& out, const FrameDoc& doc, const UnitLabels& u) {
-  const MatTable& mats = doc.Model.Materials;
+void WriteMaterialSection(SeqWriter& out, const MatTable& mats, const SectionOutlines& outlines, const UnitLabels& u) {
   WriteTag(out, "MAT_DATA");
   std::vector<std::string> caption = MaterialCaptionHead(u);
   for (std::string& name : MaterialCaptionTail(u)) caption.push_back(std::move(name));
@@ -46,7 +45,7 @@ void WriteMaterialSection(SeqWriter& out, const FrameDoc& doc, const UnitLabels&
                                    WriteField::QuotedText(m.Grade), WriteField::Number(m.E),
                                    WriteField::Number(m.Poisson), WriteField::Number(EffectiveDensity(m))};
     AppendMaterialTail(fields, m);
-    fields.push_back(WriteField::QuotedText(doc.Outlines.Material[i].SectionDxfName));
+    fields.push_back(WriteField::QuotedText(outlines.Material[i].SectionDxfName));
     for (std::int16_t c : m.Color) fields.push_back(WriteField::Integer(c));
     out.Write(fields);
   }
@@ -91,9 +90,10 @@ void WriteSelfWeightSection(SeqWriter& out, const std::array<std::string, 3>& g)
   WriteTag(out, "JIJU_DATA_END");
 }
 
-void WriteStructureForm(const FrameDoc& doc, const std::string& windowCaption, SeqWriter& out) {
+void WriteStructureForm(const FrameModel& doc, const SectionUnitCaptions& sectionUnits, const SectionOutlines& outlines,
+                        const std::string& windowCaption, SeqWriter& out) {
   const ModelTables& model = doc.Model;
-  const UnitLabels u = LabelsOf(doc);
+  const UnitLabels u = LabelsOf(model, sectionUnits);
   out.PrintLine("VORMINDゼンク構造解析－立体");
   out.PrintLine(VibDataName(windowCaption));
   WriteUnitSection(out, model.Units);
@@ -103,10 +103,10 @@ void WriteStructureForm(const FrameDoc& doc, const std::string& windowCaption, S
   WriteKyouseiSection(out, model.Kyousei, u);
   WriteJointConditionSection(out, model.Joints, u, VibJointCondition);
   WriteElemSection(out, model.Elems);
-  WriteMaterialSection(out, doc, u);
+  WriteMaterialSection(out, model.Materials, outlines, u);
   WriteLoadSections(out, model, u);
   WriteMassSection(out, model);
-  WriteSelfWeightSection(out, doc.Settings.ClcSet.SelfWeightFactors);
+  WriteSelfWeightSection(out, doc.ClcSet.SelfWeightFactors);
   WriteTitleSection(out, model.Title);
   WriteCommentSection(out, model.Comment);
 }
@@ -148,9 +148,10 @@ double VibMassKg(double mass, bool massInNewton) {
   return std::floor(mass / kGravity * 1000 + 0.5) / 1000;
 }
 
-void WriteVibTmpText(const FrameDoc& doc, const std::string& windowCaption, int mode, SeqWriter& out) {
+void WriteVibTmpText(const FrameModel& model, const SectionUnitCaptions& sectionUnits, const SectionOutlines& outlines,
+                     const std::string& windowCaption, int mode, SeqWriter& out) {
   if (mode == 1) {
-    WriteStructureForm(doc, windowCaption, out);
+    WriteStructureForm(model, sectionUnits, outlines, windowCaption, out);
   } else {
     out.PrintLine(kVibOpenLine);
   }

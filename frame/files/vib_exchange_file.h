@@ -8,10 +8,12 @@
 
 #include "common/basic/seq_file.h"
 #include "frame/document/model_tables.h"
+#include "frame/document/section_library.h"
+#include "frame/document/unit_labels.h"
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 inline constexpr char kVibTmpFileName[] = "ZENK3DVIB.TMP";
 inline constexpr char kVibOpenLine[] = "VORMIND_VIBDATA_READ";
@@ -30,7 +32,10 @@ double EffectiveDensity(const MaterialRecord& m);
 // divided by g).
 double VibMassKg(double mass, bool massInNewton);
 
-// Mode 1 writes the structure form; any other mode the open form.
-void WriteVibTmpText(const FrameDoc& doc, const std::string& windowCaption, int mode, basic::SeqWriter& out);
+// Mode 1 writes the structure form; any other mode the open form. The
+// material columns carry the section-property unit captions the user chose
+// and the outline file of each material's section.
+void WriteVibTmpText(const FrameModel& model, const SectionUnitCaptions& sectionUnits, const SectionOutlines& outlines,
+                     const std::string& windowCaption, int mode, basic::SeqWriter& out);
 
 }  // namespace frame

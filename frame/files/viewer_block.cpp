@@ -8,7 +8,7 @@
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 
 namespace frame {
 namespace {
@@ -101,7 +101,7 @@ void WriteEnd(const ElemEndResult& e, ItemWriter& w) {
   for (int i = 1; i <= 12; ++i) w.Number(e.Safety[i]);
 }
 
-void WritePatternResults(const FrameDoc& doc, int k, ItemWriter& w) {
+void WritePatternResults(const FrameModel& doc, int k, ItemWriter& w) {
   const AnalysisModel& an = doc.Analysis;
   for (std::int32_t m = 1; m <= an.anNodeTotal; ++m) {
     const std::int32_t at = an.anRenumNew[static_cast<std::size_t>(m)];
@@ -314,7 +314,7 @@ std::string SeidoNameOfDivisions(int divisions) {
   }
 }
 
-void WriteViewerData(const FrameDoc& doc, basic::SeqWriter& out) {
+void WriteViewerData(const FrameModel& doc, basic::SeqWriter& out) {
   const AnalysisModel& an = doc.Analysis;
   if (an.anNodeTotal < 0 || an.anElemTotal < 0) {
     throw std::runtime_error("解析モデルの節点数または要素数が負です");
@@ -348,7 +348,7 @@ void WriteViewerData(const FrameDoc& doc, basic::SeqWriter& out) {
     }
   }
 
-  const ClcSettings& clc = doc.Settings.ClcSet;
+  const ClcSettings& clc = doc.ClcSet;
   w.Tag(kAddTag);
   w.Number(clc.ChkSendanVesnor);
   w.Text(clc.SeidoName);

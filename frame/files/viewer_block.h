@@ -12,14 +12,14 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 // Appends the block. The analysis model is written over its allocated node
 // and element counts; the counts after the run are written as they stand
 // and nothing in the document changes. A comma, a double quote or a line
 // break in a log text or the accuracy name cannot be read back from a line
 // without quotes, so it is written as "，", "”" or a blank.
-void WriteViewerData(const FrameDoc& doc, basic::SeqWriter& out);
+void WriteViewerData(const FrameModel& model, basic::SeqWriter& out);
 
 // Reads the block that starts at the next tag line "VIEWER_DATA" into
 // out.Viewer, the solved flags of out.Model.Patterns, the joint link

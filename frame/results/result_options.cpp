@@ -37,7 +37,7 @@ ResultDisplayOptions DisplayOptionsOf(const FrameDoc& doc) {
       platform::RGB(ColourPart(img.TxtMaxCellCol[0]), ColourPart(img.TxtMaxCellCol[1]), ColourPart(img.TxtMaxCellCol[2]));
   o.AllPatternsDisp = img.ChkDspPloadMax == 1;
   // The plane build always includes Fz: its check box is fixed on.
-  o.ReactionWithZ = doc.Settings.ClcSet.TotalReactionZ == 1 || !doc.FramePlane.empty();
+  o.ReactionWithZ = doc.ClcSet.TotalReactionZ == 1 || !doc.FramePlane.empty();
   o.GroupActive = view.GroupDspOn == 1;
   o.GroupNodes = &view.GroupNodeIn;
   o.GroupElems = &view.GroupElemIn;

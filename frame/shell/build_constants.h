@@ -5,22 +5,9 @@
 
 #include <string>
 
-namespace frame {
+#include "frame/document/program_setup.h"
 
-struct BuildConstants {
-  std::string WindowTitle;
-  std::string ProgramTag;
-  std::string OutTemplateExt;
-  std::string OutTemplateName;
-  std::string EnvFileName;
-  std::string ProgramPrefix;
-  std::string TempPrefix;
-  std::string AviBaseName;
-  std::string AviFileName;
-  std::string ReportTitle;
-  std::string ExecutableName;
-  bool PlaneBuild = false;
-};
+namespace frame {
 
 // framePlane: "" for the space build, "2D" for the plane build.
 BuildConstants MakeBuildConstants(const std::string& framePlane);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/document/data_file_path.h"
 #include "platform/core/message_box.h"
 
 namespace frame {
@@ -33,16 +34,6 @@ std::string CommandLineText(int argc, const char* const* argv);
 
 // The text without one leading and one trailing double quote.
 std::string StripQuotes(const std::string& text);
-
-struct PathParts {
-  std::string Folder;  // without a trailing separator ("/" for the root)
-  std::string Name;
-};
-// Splits a path at its last "/". A text without "/" is all name.
-PathParts SplitAtLastSeparator(const std::string& path);
-
-// folder + "/" + name, without doubling the separator of the root.
-std::string DataFilePath(const std::string& folder, const std::string& name);
 
 // True when the upper-cased last four characters are ZP12, ZS12, ZV12, ZP11,
 // ZS11, ZV11, ZP10 or ZS10, or the upper-cased last three are Z7S, Z7P, Z8S,

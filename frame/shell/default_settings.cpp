@@ -12,7 +12,7 @@ void ProgramStateAndView(FrameDoc& doc, double screenWidthTwips, double screenHe
   FrameSettings& s = doc.Settings;
   doc.Undo.UndoCapacity = 100;
   doc.Undo.UndoSwitches[0] = false;  // start-up records no input changes
-  doc.LoadingFlags[2] = 1;
+  doc.LoadingFlags[2] = true;
 
   ViewState& v = s.View;
   v.ViewElevation = kElevationIso;
@@ -38,7 +38,7 @@ void ProgramStateAndView(FrameDoc& doc, double screenWidthTwips, double screenHe
   s.Folders.BatchLogDir = dataDir;
   s.FileDXFIN.DxfFileName.clear();
 
-  RyoikiRecord& r = s.Ryoiki;
+  RyoikiRecord& r = doc.Ryoiki;
   r.Kijun = {0, 0, 0};
   r.Len = {1000, 1200, 1500};
   r.SnapPit = 200;
@@ -60,7 +60,7 @@ void ProgramStateAndView(FrameDoc& doc, double screenWidthTwips, double screenHe
 }
 
 void CalculationSettings(FrameDoc& doc) {
-  ClcSettings& c = doc.Settings.ClcSet;
+  ClcSettings& c = doc.ClcSet;
   c.ComboSeido = 2;
   c.SeidoName = "標準";
   c.TxtBunkatu = 4;
@@ -231,8 +231,9 @@ void PageNumbers(FrameSettings& s) {
   p.ChkInsPageHeader = 1;
 }
 
-void HistoryRecentAndPages(FrameSettings& s) {
-  ClcSettings& c = s.ClcSet;
+void HistoryRecentAndPages(FrameDoc& doc) {
+  FrameSettings& s = doc.Settings;
+  ClcSettings& c = doc.ClcSet;
   c.HistAutoSave = 1;
   c.HistAutoDelete = 1;
   c.HistKeepDays = 2;
@@ -295,7 +296,7 @@ void ApplyBuiltInDefaults(FrameDoc& doc, double screenWidthTwips, double screenH
   OptionsAndSpreadsheetCells(doc.Settings);
   if (initShortCutTable) initShortCutTable();
   PageNumbers(doc.Settings);
-  HistoryRecentAndPages(doc.Settings);
+  HistoryRecentAndPages(doc);
   FileOnlyValues(doc);
 }
 

@@ -62,13 +62,13 @@ void VisitLayout(Doc& doc, V& v) {
   auto& units = doc.Model.Units;
   v(units.Deflection), v(units.Force), v(units.Length), v(units.Pascal);
   v(s.ZaiSele.ComboVesTan), v(s.ZaiSele.MatSigDigits), v(s.ZaiSele.MatExpForm);
-  v(s.ClcSet.ChkSendanVesnor);
+  v(doc.ClcSet.ChkSendanVesnor);
   v(s.OutTemplateName);
   auto& pre = s.PreView;
   v(pre.OptGyoCol), v(pre.ComboImgScale), v(pre.OptImgColor), v(pre.ComboFontSize);
   v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
   v(pre.ComboGyoukan), v(pre.OptPrintMode);
-  auto& clc = s.ClcSet;
+  auto& clc = doc.ClcSet;
   v(clc.ComboSeido), v(clc.SeidoName), v(clc.TxtBunkatu);
   for (auto& g : clc.SelfWeightFactors) v(g);
   v(doc.Paths.SigDigits);
@@ -139,7 +139,7 @@ void VisitLayout(Doc& doc, V& v) {
   // Lines 181-271: main-window pages and dialog inputs.
   auto& page = s.MainPage;
   v(page.OptShuukei), v(page.ChkSumSoukei), v(page.ComboSumLen), v(page.ComboSumJuryo), v(page.TxtSumYuko);
-  auto& ry = s.Ryoiki;
+  auto& ry = doc.Ryoiki;
   for (auto& k : ry.Kijun) v(k);
   for (auto& l : ry.Len) v(l);
   v(ry.RegionShown), v(ry.SnapPit), v(ry.RegionPlane);

@@ -6,8 +6,6 @@
 // material grid. The result-column widths are the user's, from the last-run
 // settings.
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,11 +13,6 @@
 #include "frame/document/frame_settings.h"
 
 namespace frame {
-
-
-// Base captions of the material grid's rows 0 to 11 (column 0); columns 1
-// and 2 receive the unit texts when the grids are refilled.
-using MatRowCaptionTable = std::array<std::array<std::string, 3>, 12>;
 
 struct GridSetupLists {
   std::vector<std::string> ComboZaiScroll;    // "  1" to "200"; selection unchanged

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
@@ -25,20 +24,6 @@ platform::MsgShown Message(platform::MsgIcon icon, std::string text) {
 }
 
 }  // namespace
-
-OutTemplateRows::OutTemplateRows() : cells_((kLastLine + 1) * (kLastField + 1)) {}
-
-std::size_t OutTemplateRows::Index(int line, int field) {
-  if (line < 0 || line > kLastLine || field < 0 || field > kLastField) {
-    throw std::out_of_range("output template cell (" + std::to_string(line) + ", " + std::to_string(field) +
-                            ") outside lines 0.." + std::to_string(kLastLine) + ", fields 0.." +
-                            std::to_string(kLastField));
-  }
-  return static_cast<std::size_t>(line) * (kLastField + 1) + static_cast<std::size_t>(field);
-}
-
-std::string& OutTemplateRows::Cell(int line, int field) { return cells_[Index(line, field)]; }
-const std::string& OutTemplateRows::Cell(int line, int field) const { return cells_[Index(line, field)]; }
 
 void ReadOutTemplateRows(const std::string& path, OutTemplateRows& rows) {
   const std::vector<std::string> lines = textfile::ReadLines(path);

@@ -12,33 +12,14 @@
 // only the first would refuse, at every start, a template that the editor
 // itself saved.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "frame/document/program_setup.h"
 #include "platform/core/message_box.h"
 
 namespace frame {
-
-// The cells of the template file last read: fields 1 to 10 of lines 1 to
-// 150 (line 0 and field 0 exist and are unused). Reading a file overwrites
-// the lines it holds; the lines after its end keep what they held.
-class OutTemplateRows {
- public:
-  static constexpr int kLastLine = 150;
-  static constexpr int kLastField = 10;
-
-  OutTemplateRows();
-
-  // Throws std::out_of_range outside lines 0..150 or fields 0..10.
-  std::string& Cell(int line, int field);
-  const std::string& Cell(int line, int field) const;
-
- private:
-  static std::size_t Index(int line, int field);
-  std::vector<std::string> cells_;
-};
 
 // Reads a template file into rows: line k (from 1) split at "," gives the
 // cells (k, 1) to (k, 10); lines beyond 150 are not stored. Throws

@@ -19,61 +19,21 @@
 // readers ask through a callback and report the end in their result; any
 // other failure (an unreadable file) is passed over.
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "frame/document/bounded_table.h"
+#include "frame/document/program_setup.h"
 #include "platform/core/message_box.h"
 
 namespace frame {
 
 inline constexpr const char* kStandardEntryName = "標準(ローカルマシン)";
 inline constexpr int kMaxPathEntries = 100;  // taken from one path file
-inline constexpr int kTemplateCount = 10;    // numbered templates of each kind
 
 // Shows a message of the path-file reading and returns the answer: for the
 // Yes/No questions true means Yes (go on); the answer to the notice with its
 // single OK button is not used.
 using PathFileAsk = std::function<bool(const platform::MsgShown&)>;
-
-struct ZaisituPathList {
-  // Names and full paths of the material-grade files in the order of
-  // ComboZaisituPath (list position i is entry i); the standard entry last.
-  std::vector<std::string> ZaisituNames;
-  std::vector<std::string> ZaisituFiles;
-  int SelectedIndex = 0;      // position to select; selecting it loads that grade file
-  bool ComboEnabled = false;  // false while the list holds only the standard entry
-  bool EndProgram = false;    // the user answered No: nothing after the question was read
-};
-
-struct ZairyoPathList {
-  std::vector<std::string> ZairyoNames;  // list ComboZairyoPath, the standard entry last
-  std::vector<std::string> ZairyoDirs;
-  std::int16_t ZairyoCount = 0;  // entries including the standard entry
-  bool EndProgram = false;
-};
-
-struct TemplateFolder {
-  std::string TemplateDir;
-  std::string TemplateDirName;
-  std::int16_t TplReadOnly = 0;  // 1 makes the templates read-only
-  bool EndProgram = false;
-};
-
-struct TemplateLists {
-  // Titles of the result column-width and image templates 1 to 10 (index 0
-  // unused); empty for a missing template or one of another tag.
-  BoundedTable<std::string, kTemplateCount> ResColTplTitles;
-  BoundedTable<std::string, kTemplateCount> ImgTplTitles;
-  // Read option OptResColRead item n - 1: enabled only for a template with a title.
-  std::array<bool, kTemplateCount> OptResColReadEnabled{};
-  // The ten items of ComboImgTemplate: " 3 title", " 4", "10".
-  std::array<std::string, kTemplateCount> ComboImgTemplateItems;
-  int ComboImgTemplateIndex = -1;  // list position to select; -1 selects nothing
-};
 
 // ZaisituPath.dat in appDir. zaisituFile is the material-grade file in use
 // (from the last-run settings): the entry with that path is selected.

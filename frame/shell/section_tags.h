@@ -8,22 +8,9 @@
 // joint transfer forces); a tag occurs in several groups with different
 // column counts, so a tag is always looked up within its group.
 
-#include <cstdint>
-#include <string>
-
-#include "frame/document/bounded_table.h"
+#include "frame/document/program_setup.h"
 
 namespace frame {
-
-struct SectionTagTable {
-  static constexpr int kLastRow = 60;
-  static constexpr int kUsedRows = 41;
-
-  BoundedTable<std::string, kLastRow> SectionTag;
-  BoundedTable<std::string, kLastRow> SectionEndTag;
-  BoundedTable<std::int16_t, kLastRow> SectionColumns;
-  BoundedTable<std::int16_t, kLastRow> SectionHeadRows;
-};
 
 // Fills rows 1 to 41 and clears row 0 and rows 42 to 60.
 void FillSectionTagTable(SectionTagTable& table);

@@ -4,23 +4,12 @@
 // from StdColorSet.CSV in the template folder; without the file, or with a
 // file of another kind, the list is empty.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-#include "frame/document/bounded_table.h"
+#include "frame/document/program_setup.h"
 
 namespace frame {
-
-struct StdColorSet {
-  static constexpr int kMaxColors = 27;
-  static constexpr int kLast = 30;
-
-  std::int16_t StdColorCount = 0;                 // 0 to 27
-  BoundedTable<std::string, kLast> StdColorNames;  // colour k at index k (1 to count)
-  // Red, green, blue of colour k, each 0 to 255.
-  BoundedTable<std::array<std::int16_t, 3>, kLast> StdColors;
-};
 
 // One colour component as the file gives it: the leading number of the text
 // (0 when there is none), limited to 0..255 and then rounded to the nearest

@@ -80,7 +80,7 @@ DataRestore::DataRestore(FrameDoc& doc, const std::string& lastRestored, std::ch
 }
 
 void DataRestore::Form_Load() {
-  ClcSettings& set = doc_.Settings.ClcSet;
+  ClcSettings& set = doc_.ClcSet;
   ChkAutoSave[0]->setChecked(set.HistAutoSave == 1);
   ChkAutoSave[1]->setChecked(set.HistAutoDelete == 1);
   // An age outside the list would read as 0 days and delete every copy:
@@ -119,7 +119,7 @@ void DataRestore::Form_Load() {
 
 void DataRestore::OptTimeDsp_Click(int Index) {
   const int kept = ComboRestore->currentIndex();
-  doc_.Settings.ClcSet.HistDateStyle = static_cast<std::int16_t>(Index);
+  doc_.ClcSet.HistDateStyle = static_cast<std::int16_t>(Index);
   ComboRestore->clear();
   const std::string& prefix = doc_.Build.ProgramPrefix;
   for (int i = 0; i < HistCount(); ++i) {
@@ -144,7 +144,7 @@ void DataRestore::BtnOK_Click(int Index) {
     choice.Entry = ComboRestore->currentText().toStdString();
   }
   Choice = choice;
-  ClcSettings& set = doc_.Settings.ClcSet;
+  ClcSettings& set = doc_.ClcSet;
   set.HistAutoSave = BoxValue(ChkAutoSave[0]);
   set.HistAutoDelete = BoxValue(ChkAutoSave[1]);
   set.HistKeepDays = static_cast<std::int16_t>(ComboDay->currentIndex());

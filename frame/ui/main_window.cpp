@@ -191,7 +191,7 @@ void Zenk3D12::ArrangeLayout() {
   ArrangeInput in;
   in.Width = OuterWidthTwips();
   in.TabMainPage = TabMain->currentIndex();
-  in.ResultShown = doc_.ResultShown == 1;
+  in.ResultShown = doc_.ResultShown;
   in.DialogWideIndex = ComboDialogWide->currentIndex();
   const ArrangeResult arranged = ArrangeLayoutFor(in);
   for (const Placement& p : arranged.Placements.Items) ApplyPlacement(p);
@@ -207,7 +207,7 @@ void Zenk3D12::ComboDialogWide_Click() {
 // The animation loop ends at its next frame when it finds AnimRunning 0.
 void Zenk3D12::StopAnimation() {
   SetButtonPicture(BtnAnimation, PicAni[0]);
-  doc_.AnimRunning = 0;
+  doc_.AnimRunning = false;
 }
 
 void Zenk3D12::SetButtonPicture(QAbstractButton* button, QLabel* picture) {
@@ -238,7 +238,7 @@ void Zenk3D12::Press(QAbstractButton* button) { button->click(); }
 void Zenk3D12::Form_MouseMove(int, int, double X, double) {
   PicDynaBtn->hide();
   if (X < 5500) StopAnimation();
-  doc_.MouseOnPic = 0;
+  doc_.MouseOnPic = false;
 }
 
 void Zenk3D12::TabMain_MouseMove(int, int, double, double) {
@@ -246,7 +246,7 @@ void Zenk3D12::TabMain_MouseMove(int, int, double, double) {
   StopAnimation();
 }
 
-void Zenk3D12::Pic1_MouseMove(int, int, double, double) { doc_.MouseOnPic = -1; }
+void Zenk3D12::Pic1_MouseMove(int, int, double, double) { doc_.MouseOnPic = true; }
 
 // ---- Keys ---------------------------------------------------------------
 
@@ -402,7 +402,7 @@ void Zenk3D12::vbWheelzoomdown() { WheelStep(false); }
 // no picture mode, turn the azimuth by 5 degrees in the rotation mode.
 // Anchoring the zoom at the pointer belongs to the view subsystem.
 void Zenk3D12::WheelStep(bool up) {
-  if (doc_.MouseOnPic == 0) return;
+  if (!doc_.MouseOnPic) return;
   ViewState& view = doc_.Settings.View;
   if (doc_.Pick.PicMode == 0) {
     const bool grow = up == (view.WheelZoomDir == 0);

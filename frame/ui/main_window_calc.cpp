@@ -118,15 +118,15 @@ void Zenk3D12::BtnClc_Click() {
   if (calcRunning_) return;
   AnalysisRunState& run = RunState;
   ModelTables& m = doc_.Model;
-  ClcSettings& clc = doc_.Settings.ClcSet;
+  ClcSettings& clc = doc_.ClcSet;
 
   // Commit the grids; the commits alone never mark the model as edited.
-  const std::int16_t changed = doc_.DataChanged;
-  doc_.InUpdate = 1;
+  const bool changed = doc_.DataChanged;
+  doc_.InUpdate = true;
   CommitInputGrids(*this);
   SetOptionValue(OptNodeImg[0], true);
   Set_Txt_Setugou(0);
-  doc_.InUpdate = 0;
+  doc_.InUpdate = false;
   doc_.DataChanged = changed;
   QApplication::processEvents();
 
@@ -165,7 +165,7 @@ void Zenk3D12::BtnClc_Click() {
 
   run.runStopFlag = 0;
   SaveLastRunSettings();
-  if (doc_.DataChanged == 1 && clc.HistAutoSave == 1 && run.batchMode == 0) {
+  if (doc_.DataChanged && clc.HistAutoSave == 1 && run.batchMode == 0) {
     try {
       SaveCalcHistory(doc_, Now());
     } catch (const std::exception& e) {
@@ -230,7 +230,8 @@ void Zenk3D12::BtnClc_Click() {
   progress.ProBar1->setValue(0);
   progress.show();
 
-  const CalcInputs inputs = MakeCalcInputs(m, check, divisions);
+  CalcInputs inputs = MakeCalcInputs(m, check, divisions);
+  inputs.signs = SignSwitchesOf(doc_.Settings);
   CalcRun state;
   {
     RunLock lock(*this, calcRunning_);
@@ -261,7 +262,7 @@ void Zenk3D12::BtnClc_Click() {
   }
   doc_.MemberLengths = inputs.memberLengths;
   DspResultGrid();
-  doc_.InUpdate = 1;
+  doc_.InUpdate = true;
   std::vector<std::string> materials;
   for (int z : MaterialsInUse(m)) materials.push_back(std::to_string(z));
   SetComboItems(ComboZaiBetu, materials);
@@ -279,8 +280,8 @@ void Zenk3D12::BtnClc_Click() {
   }
   TabPost->setCurrentIndex(0);
   TabMain->setCurrentIndex(1);
-  doc_.InUpdate = 0;
-  doc_.ResultShown = 1;
+  doc_.InUpdate = false;
+  doc_.ResultShown = true;
   Dsp_Pic();
   ArrangeLayout();
   ShowMessage(ReSolveWarning(state));
@@ -363,7 +364,7 @@ void Zenk3D12::BtnElemChk_Click() {
     undo.UndoSwitches[0] = false;
     DeleteNodes(m, chosen);
     ClrCalcFlag(doc_, 0);
-    doc_.DataChanged = 1;
+    doc_.DataChanged = true;
     Dsp_Grid_All();
     Dsp_Pic();
     undo.UndoSwitches[0] = true;
@@ -418,7 +419,7 @@ void Zenk3D12::BtnElemChk_Click() {
       platform::OpenWithDesktop(logPath);
     }
     ClrCalcFlag(doc_, 0);
-    doc_.DataChanged = 1;
+    doc_.DataChanged = true;
     Dsp_Pic();
   } else {
     if (platform::MsgBox("要素の途中にある浮いた節点は見つかりませんでした。直近の修正ログファイルを開きますか？",
@@ -438,10 +439,10 @@ void Zenk3D12::BtnElemChk_Click() {
 
 void Zenk3D12::MnuDataRestore_Click() {
   if (calcRunning_) return;
-  if (doc_.DataChanged == 1) {
-    doc_.InUpdate = 1;
+  if (doc_.DataChanged) {
+    doc_.InUpdate = true;
     CommitInputGrids(*this);
-    doc_.InUpdate = 0;
+    doc_.InUpdate = false;
     const MsgAnswer a =
         platform::MsgBox(std::string("現データは変更されています。") + basic::kCrLf + "変更を保存しますか？",
                          MsgButtons::YesNoCancel, MsgIcon::Warning, "計算履歴と復元");
@@ -465,7 +466,7 @@ void Zenk3D12::MnuDataRestore_Click() {
     return;
   }
   restoredHistoryFile = chosen;
-  doc_.DataChanged = 0;
+  doc_.DataChanged = false;
   ShowReadModel();
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle + " - [復元データ" + entry + "]"));
   if (choice->Action == HistoryAction::RestoreAndCalculate) Press(BtnClc);

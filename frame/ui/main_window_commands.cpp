@@ -88,8 +88,8 @@ void Zenk3D12::closeEvent(QCloseEvent* event) {
 // The close request: asks to save changed data, then gives up the open
 // data file's in-use mark. Returns false when the window stays open.
 bool Zenk3D12::Form_QueryUnload() {
-  if (doc_.DataChanged == 1) {
-    doc_.InUpdate = 1;
+  if (doc_.DataChanged) {
+    doc_.InUpdate = true;
     Set_Txt_Setten(0);
     Set_Txt_Zenk(0);
     Set_Txt_Setugou(0);
@@ -101,7 +101,7 @@ bool Zenk3D12::Form_QueryUnload() {
     Set_Txt_LoadTD(0);
     Set_Txt_MassFlag(0);
     Set_Txt_Kyousei(0);
-    doc_.InUpdate = 0;
+    doc_.InUpdate = false;
     const platform::MsgAnswer answer = platform::MsgBox("現データは変更されています。\r\n変更を保存しますか？",
                                                         platform::MsgButtons::YesNoCancel,
                                                         platform::MsgIcon::Warning, "終了確認");
@@ -113,7 +113,7 @@ bool Zenk3D12::Form_QueryUnload() {
       return false;
     }
   }
-  if (!doc_.OpenFilePath.empty() && doc_.OpenedReadOnly == 0) doc_.OpenFileLock.Release();
+  if (!doc_.OpenFilePath.empty() && !doc_.OpenedReadOnly) doc_.OpenFileLock.Release();
   return true;
 }
 

@@ -68,7 +68,7 @@ bool HasExtension(const std::string& name) {
 
 std::string CaptionFor(const FrameDoc& doc) {
   std::string caption = doc.Build.WindowTitle + " - [" + doc.Paths.DataFileName + "]";
-  if (doc.OpenedReadOnly == 1) caption += " (読み取り専用)";
+  if (doc.OpenedReadOnly) caption += " (読み取り専用)";
   return caption;
 }
 
@@ -83,7 +83,7 @@ std::optional<RecentChoice> Zenk3D12::ShowRecentFilesDialog(RecentPurpose purpos
 // the input page and the picture.
 void Zenk3D12::ShowReadModel() {
   ModelTables& m = doc_.Model;
-  doc_.LoadingFlags = {1, 1, 1};
+  doc_.LoadingFlags = {true, true, true};
   if (doc_.Build.PlaneBuild) LockWorkingPlane();
   ComboZaiScroll->clear();
   for (const std::string& item : MaterialListTexts(m.Materials)) ComboZaiScroll->addItem(QString::fromStdString(item));
@@ -92,11 +92,11 @@ void Zenk3D12::ShowReadModel() {
   const int p = m.Patterns.Current;
   if (p >= 1) {
     const LoadPatternRecord& r = m.Patterns.Rec[p];
-    doc_.Settings.ClcSet.SelfWeightFactors = {basic::PlainNumberText(r.GX), basic::PlainNumberText(r.GY),
-                                              basic::PlainNumberText(r.GZ)};
-    TxtGX->setText(QString::fromStdString(doc_.Settings.ClcSet.SelfWeightFactors[0]));
-    TxtGY->setText(QString::fromStdString(doc_.Settings.ClcSet.SelfWeightFactors[1]));
-    TxtGZ->setText(QString::fromStdString(doc_.Settings.ClcSet.SelfWeightFactors[2]));
+    doc_.ClcSet.SelfWeightFactors = {basic::PlainNumberText(r.GX), basic::PlainNumberText(r.GY),
+                                     basic::PlainNumberText(r.GZ)};
+    TxtGX->setText(QString::fromStdString(doc_.ClcSet.SelfWeightFactors[0]));
+    TxtGY->setText(QString::fromStdString(doc_.ClcSet.SelfWeightFactors[1]));
+    TxtGZ->setText(QString::fromStdString(doc_.ClcSet.SelfWeightFactors[2]));
     OptDistLoadMode[m.PLoadWork.InclinedBasis == 1 ? 1 : 0]->setChecked(true);
   }
   ComboPLoadScroll->setCurrentIndex(p >= 1 ? p - 1 : 0);
@@ -104,7 +104,7 @@ void Zenk3D12::ShowReadModel() {
   ComboZaiScroll->setCurrentIndex(std::max(0, m.Materials.Current - 1));
   TabMain->setTabEnabled(1, false);
   TabMain->setCurrentIndex(0);
-  doc_.LoadingFlags = {0, 0, 0};
+  doc_.LoadingFlags = {false, false, false};
   m.SectionOutlineRefresh = 1;
   Dsp_Grid_All();
   Dsp_Pic();
@@ -160,15 +160,15 @@ Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const s
   const std::string path = DataFilePath(folder, name);
   const bool holdsIt = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == path;
   DataFileLock lock;
-  std::int16_t readOnly = holdsIt ? 0 : doc_.OpenedReadOnly;
+  bool readOnly = !holdsIt && doc_.OpenedReadOnly;
   if (!holdsIt) {
-    readOnly = 0;
+    readOnly = false;
     const LockResult taken = lock.Acquire(path);
     // A file that cannot be locked for another reason (it is missing, say)
     // goes on to the read, which says what is wrong with it.
     if (taken == LockResult::LockedByOther || taken == LockResult::ReadOnlyFile) {
       switch (platform::MsgBox(OpenReadOnlyQuestion(name))) {
-        case platform::MsgAnswer::Yes: readOnly = 1; break;
+        case platform::MsgAnswer::Yes: readOnly = true; break;
         case platform::MsgAnswer::No: return OpenOutcome::Restart;
         default: return OpenOutcome::Cancelled;
       }
@@ -197,14 +197,14 @@ Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const s
   setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
   doc_.DataBaseName = name;
   text::CutExtension(doc_.DataBaseName);
-  doc_.DataChanged = 0;
+  doc_.DataChanged = false;
   InitUndo(doc_);
   SetUndoRedoBtn();
   return OpenOutcome::Read;
 }
 
 void Zenk3D12::BtnRead_Click() {
-  if (doc_.DataChanged == 1 &&
+  if (doc_.DataChanged &&
       platform::MsgBox("現データは修正されている可能性があります．既存データを読み込んでもよろしいですか？",
                        platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
                        "既存データを開く") != platform::MsgAnswer::Ok) {
@@ -215,13 +215,13 @@ void Zenk3D12::BtnRead_Click() {
   std::string folder = doc_.Paths.DataDir;
   std::string name;
   if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0 &&
-      doc_.Recent.SkipRecentOnce == 0) {
+      !doc_.Recent.SkipRecentOnce) {
     const std::optional<RecentChoice> choice = ShowRecentFilesDialog(RecentPurpose::Open);
     if (!choice) return;
     if (!choice->Folder.empty()) folder = choice->Folder;
     name = choice->File;
   }
-  doc_.Recent.SkipRecentOnce = 0;
+  doc_.Recent.SkipRecentOnce = false;
   if (name.empty()) {
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogKind::Open;
@@ -245,7 +245,7 @@ void Zenk3D12::BtnRead_Click() {
   }
   switch (OpenModelFile(folder, name, reader)) {
     case OpenOutcome::Restart:
-      doc_.Recent.SkipRecentOnce = 1;
+      doc_.Recent.SkipRecentOnce = true;
       BtnRead_Click();
       return;
     case OpenOutcome::Read: break;
@@ -284,7 +284,7 @@ void Zenk3D12::BtnSave_Click() {
   platform::FileDialogRequest request;
   request.kind = platform::FileDialogKind::Save;
   request.title = "現データを保存する";
-  request.filter = SaveFilter(doc_.Build.PlaneBuild, doc_.ResultShown == 1);
+  request.filter = SaveFilter(doc_.Build.PlaneBuild, doc_.ResultShown);
   request.filterIndex = 1;
   request.defaultSuffix = doc_.Build.PlaneBuild ? "ZP12" : "ZS12";
   request.initialDir = folder;
@@ -303,7 +303,7 @@ void Zenk3D12::BtnSave_Click() {
     platform::MsgBox(SaveRefusedMessage(name + " は保存できる形式の名前ではありません．拡張子を確かめてください．"));
     return;
   }
-  if (target == doc_.OpenFilePath && doc_.OpenedReadOnly == 1) {
+  if (target == doc_.OpenFilePath && doc_.OpenedReadOnly) {
     platform::MsgBox(SaveRefusedMessage("このファイルは読み取り専用属性になっているので同名での保存はできません．"));
     return;
   }
@@ -335,12 +335,12 @@ void Zenk3D12::BtnSave_Click() {
     platform::MsgBox(SaveDoneMessage(kind.Writer, target));
     return;  // the model itself is still unsaved
   }
-  std::int16_t readOnly = 0;
+  bool readOnly = false;
   if (!ours) {
     DataFileLock lock;
     // Another instance that took the file since the check above keeps it:
     // this window then holds the file as read-only, as it would after Open.
-    if (lock.Acquire(target) != LockResult::Locked) readOnly = 1;
+    if (lock.Acquire(target) != LockResult::Locked) readOnly = true;
     doc_.OpenFileLock = std::move(lock);
   }
   doc_.OpenFilePath = target;
@@ -351,7 +351,7 @@ void Zenk3D12::BtnSave_Click() {
   platform::MsgBox(SaveDoneMessage(kind.Writer, target));
   doc_.DataBaseName = name;
   text::CutExtension(doc_.DataBaseName);
-  doc_.DataChanged = 0;
+  doc_.DataChanged = false;
   doc_.SaveDone = exitCheck ? -1 : 1;
   try {
     AddRecentFile(doc_, folder, name);
@@ -374,7 +374,7 @@ void Zenk3D12::DropDisconnectedMembers() {
     InitUndo(doc_);  // no history that points at the old member numbers
   }
   RemoveDisconnectedMembers(doc_.Model);
-  doc_.DataChanged = 1;
+  doc_.DataChanged = true;
   SetUndoRedoBtn();
 }
 

@@ -15,11 +15,11 @@ namespace frame {
 // Empties the model. The input-table subsystem adds the grids' headers and
 // row counts, the lists and the display colours.
 void Zenk3D12::Init_Input_Ctrl() {
-  ClcSettings& clc = doc_.Settings.ClcSet;
+  ClcSettings& clc = doc_.ClcSet;
   clc.SelfWeightFactors = {"0", "0", "-1"};
   ResetModel(doc_.Model, clc);
   frame::ResetDspGroup(doc_.Settings.View);
-  doc_.DataChanged = 0;
+  doc_.DataChanged = false;
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
 }
 

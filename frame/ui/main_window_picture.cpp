@@ -38,7 +38,7 @@ DrawInputs Zenk3D12::PictureInputs() const {
   }
   in.FileReadingFlg = doc_.LoadingFlags[0];
   in.GridRefillFlg = doc_.LoadingFlags[1];
-  in.HandlerBusyFlg = doc_.InUpdate == 1 || doc_.LoadingFlags[2] == 1 ? 1 : 0;
+  in.HandlerBusyFlg = doc_.InUpdate || doc_.LoadingFlags[2] ? 1 : 0;
   in.ResultsShownFlg = doc_.ResultShown;
   in.RunState = RunState.runState;
   in.Pages = {PageOf(TabMain), PageOf(TabPre), PageOf(TabPost), PageOf(TabShosai)};

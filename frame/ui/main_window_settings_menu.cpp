@@ -11,6 +11,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/shell/path_files.h"
 #include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_values.h"
@@ -61,7 +62,7 @@ bool UnitsDiffer(const UnitCodes& units, const ClcSetValues& values) {
 
 void Zenk3D12::mnuconfig_Click(int Index) {
   UnitCodes& units = doc_.Model.Units;
-  ClcSettings& clc = doc_.Settings.ClcSet;
+  ClcSettings& clc = doc_.ClcSet;
   OptionSetSettings& options = doc_.Settings.OptionSet;
 
   switch (Index) {
@@ -96,12 +97,12 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       // when nothing was changed.
       Change_Unit();
       ApplyOutTemplate();
-      doc_.ResultShown = 0;
+      doc_.ResultShown = false;
       InitUndo(doc_);
       ClrCalcFlag(doc_, 0);
       Dsp_Pic();
       Dsp_Grid_All();
-      doc_.DataChanged = 1;
+      doc_.DataChanged = true;
       doc_.Juusin.Valid = 0;
       return;
     }
@@ -122,7 +123,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       if (ComboImgTemplate->currentIndex() >= 0) ComboImgTemplate_Click();
 
       doc_.ResultShown = values->ResultShown;
-      if (doc_.ResultShown == 1) DspResultGrid();
+      if (doc_.ResultShown) DspResultGrid();
       Dsp_Pic();
       Dsp_Grid_All();
       return;
@@ -140,7 +141,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       const std::optional<LaySetSettings> layers = ShowLaySet(doc_.Settings.LaySet);
       if (!layers) return;
       doc_.Settings.LaySet = *layers;
-      if (doc_.ResultShown == 1) Dsp_Pic();
+      if (doc_.ResultShown) Dsp_Pic();
       return;
     }
 
@@ -159,12 +160,12 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       if (options.ChkForceXSet == values->ChkForceXSet) return;
       // The axial-force switches change how every result reads, so the
       // results go; the other options stay applied either way.
-      if (doc_.ResultShown == 1 && !AskOkCancel("軸力反転設定変更チェック",
+      if (doc_.ResultShown && !AskOkCancel("軸力反転設定変更チェック",
                                                 "軸力反転設定を変更すると計算結果がクリアされますがよろしいですか？")) {
         return;
       }
       options.ChkForceXSet = values->ChkForceXSet;
-      doc_.ResultShown = 0;
+      doc_.ResultShown = false;
       ClrCalcFlag(doc_, 0);
       doc_.Juusin.Valid = 0;
       Dsp_Pic();

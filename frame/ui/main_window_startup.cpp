@@ -26,6 +26,11 @@
 #include "frame/shell/command_line.h"
 #include "frame/shell/default_settings.h"
 #include "frame/shell/env_file.h"
+#include "frame/shell/grid_setup.h"
+#include "frame/shell/out_template_check.h"
+#include "frame/shell/path_files.h"
+#include "frame/shell/section_tags.h"
+#include "frame/shell/std_color_set.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/startup_choosers.h"
 #include "frame/ui/startup_inputs.h"
@@ -110,21 +115,21 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
   Guarded([&] { ReadRecentFile(doc_); });
   Guarded([&] { FillSectionTagTable(doc_.SectionTags); });
   if (!LoadOutputTemplate()) {
-    doc_.DataChanged = 0;
+    doc_.DataChanged = false;
     return false;
   }
 
   show();
-  doc_.DataChanged = 0;
+  doc_.DataChanged = false;
 
   wait.Restore();
   OpenCommandLineFile(in.CommandLine);
   if (doc_.Paths.DataFileName.empty() && !RunStartUpChooser()) return false;
 
-  doc_.DataChanged = 0;
+  doc_.DataChanged = false;
   doc_.Undo.UndoSwitches = {true, true};
   doc_.BatchState = 0;
-  if (!doc_.FramePlane.empty()) doc_.Settings.ClcSet.TotalReactionZ = 1;
+  if (!doc_.FramePlane.empty()) doc_.ClcSet.TotalReactionZ = 1;
   return true;
 }
 
@@ -227,21 +232,22 @@ void Zenk3D12::ShowStoredSettings() {
   ComboSumLen->setCurrentIndex(page.ComboSumLen);
   ComboSumJuryo->setCurrentIndex(page.ComboSumJuryo);
   TxtSumYuko->setText(QString::number(page.TxtSumYuko));
-  const int basis = s.ClcSet.InclinedLengthOption;
+  const int basis = doc_.ClcSet.InclinedLengthOption;
   if (basis == 0 || basis == 1) OptDistLoadMode[basis]->setChecked(true);
 }
 
 void Zenk3D12::ShowStoredSwitches() {
   const FrameSettings& s = doc_.Settings;
-  TxtGX->setText(QString::fromStdString(s.ClcSet.SelfWeightFactors[0]));
-  TxtGY->setText(QString::fromStdString(s.ClcSet.SelfWeightFactors[1]));
-  TxtGZ->setText(QString::fromStdString(s.ClcSet.SelfWeightFactors[2]));
+  const ClcSettings& clc = doc_.ClcSet;
+  TxtGX->setText(QString::fromStdString(clc.SelfWeightFactors[0]));
+  TxtGY->setText(QString::fromStdString(clc.SelfWeightFactors[1]));
+  TxtGZ->setText(QString::fromStdString(clc.SelfWeightFactors[2]));
   ChkZaiImg[0]->setChecked(s.MainPage.ChkZaiImg0 != 0);
   ChkShousai->setChecked(s.MainPage.ChkShousai != 0);
   ChkForceImg->setChecked(s.MainPage.ChkForceImg != 0);
   ChkForce3Img->setChecked(s.MainPage.ChkForce3Img != 0);
   ChkNodeImg->setChecked(s.MainPage.ChkNodeImg != 0);
-  doc_.ResultShown = 0;
+  doc_.ResultShown = false;
   TabMain->setCurrentIndex(0);
   TabPre->setCurrentIndex(0);
 }
@@ -249,7 +255,7 @@ void Zenk3D12::ShowStoredSwitches() {
 // The drawing region's boxes show the stored values as plain decimal texts,
 // and the record takes the numbers of the boxes back, so both agree.
 void Zenk3D12::ShowDrawingRegion() {
-  RyoikiRecord& r = doc_.Settings.Ryoiki;
+  RyoikiRecord& r = doc_.Ryoiki;
   for (int i = 0; i < 3; ++i) {
     TxtRyoikiKijun[i]->setText(QString::fromStdString(basic::CStr(r.Kijun[i])));
     TxtRyoikiLen[i]->setText(QString::fromStdString(basic::CStr(r.Len[i])));
@@ -326,13 +332,13 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
   // Reopening the file this instance holds takes its lock over again.
   if (doc_.OpenFileLock.DataFilePath() == path) doc_.OpenFileLock.Release();
   DataFileLock lock;
-  std::int16_t openedReadOnly = 0;
+  bool openedReadOnly = false;
   if (lock.Acquire(path) != LockResult::Locked) {
     if (platform::MsgBox(ReadOnlyPromptMessage(file.DataDir, file.DataFileName)) != platform::MsgAnswer::Ok) {
       if (doc_.OpenFilePath.empty()) doc_.Paths.DataFileName.clear();
       return;
     }
-    openedReadOnly = 1;
+    openedReadOnly = true;
   }
   doc_.OpenFileLock = std::move(lock);
   doc_.OpenedReadOnly = openedReadOnly;
@@ -350,10 +356,10 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
   }
   ShowReadModel();
   std::string caption = doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]";
-  if (doc_.OpenedReadOnly == 1) caption += " (読み取り専用)";
+  if (doc_.OpenedReadOnly) caption += " (読み取り専用)";
   setWindowTitle(QString::fromStdString(caption));
   Pic1->setEnabled(true);
-  doc_.DataChanged = 0;
+  doc_.DataChanged = false;
   Guarded([&] { InitUndo(doc_); });
   SetUndoRedoBtn();
   if (IsViewerFileName(file.DataFileName) && !doc_.Build.PlaneBuild) {
@@ -371,7 +377,7 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
 void Zenk3D12::ForgetFailedRead() {
   doc_.OpenFileLock.Release();
   doc_.OpenFilePath.clear();
-  doc_.OpenedReadOnly = 0;
+  doc_.OpenedReadOnly = false;
   doc_.Paths.DataFileName.clear();
   doc_.DataBaseName.clear();
   Guarded([&] { Init_Input_Ctrl(); });
@@ -390,7 +396,7 @@ bool Zenk3D12::RunStartUpChooser() {
     } else {
       choice = ShowStartUp_3D(this);
     }
-    doc_.LoadingFlags[2] = 0;
+    doc_.LoadingFlags[2] = false;
     if (!choice) return false;
     if (*choice == StartChoice::Open) {
       Press(BtnRead);

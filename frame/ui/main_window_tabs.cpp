@@ -72,7 +72,7 @@ class InputPageChange {
  public:
   explicit InputPageChange(FrameDoc& doc) : doc_(doc), editorsSwitch_(doc.Undo.UndoSwitches[kEditorsSwitch]) {
     doc_.Undo.UndoSwitches[kPageSwitch] = false;
-    doc_.InUpdate = 1;
+    doc_.InUpdate = true;
   }
   ~InputPageChange() {
     if (!resumed_) ResumeUndo();
@@ -89,7 +89,7 @@ class InputPageChange {
     resumed_ = true;
   }
   void End() {
-    doc_.InUpdate = 0;
+    doc_.InUpdate = false;
     ended_ = true;
   }
 
@@ -268,13 +268,13 @@ void Zenk3D12::TabPre_Click(int PreviousTab) {
 
   ResetPictureModes(*this, 2);
   change.ResumeUndo();
-  if (doc_.ResultShown == 0) {
+  if (!doc_.ResultShown) {
     AddUndoLog(doc_, kUndoInputPage, 0, std::to_string(PreviousTab), std::to_string(shown));
   }
   change.End();
 
   if (CurrentPatternSolved(doc_)) {
-    doc_.ResultShown = 1;
+    doc_.ResultShown = true;
     DspResultGrid();
   }
   Dsp_Grid_All();
@@ -282,15 +282,15 @@ void Zenk3D12::TabPre_Click(int PreviousTab) {
 }
 
 void Zenk3D12::TabLoad_Click(int PreviousTab) {
-  doc_.InUpdate = 1;
+  doc_.InUpdate = true;
   Set_Txt_LoadF(0);
   Set_Txt_LoadM(0);
   Set_Txt_LoadD(0);
   Set_Txt_LoadTD(0);
-  doc_.InUpdate = 0;
+  doc_.InUpdate = false;
 
   Dsp_Pic();
-  if (doc_.ResultShown == 0) {
+  if (!doc_.ResultShown) {
     AddUndoLog(doc_, kUndoLoadPage, 0, std::to_string(PreviousTab), std::to_string(TabLoad->currentIndex()));
   }
 }

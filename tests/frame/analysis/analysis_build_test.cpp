@@ -56,7 +56,7 @@ struct Model {
     r.ReferenceFrame = frame;
     return j;
   }
-  bool Build() { return BuildAnalysisModel(doc, in, state, an, run); }
+  bool Build() { return BuildAnalysisModel(doc.Model, in, state, an, run); }
   std::array<double, 3> At(int node) const {
     const auto k = static_cast<std::size_t>(node);
     return {an.anNodeX.at(k), an.anNodeY.at(k), an.anNodeZ.at(k)};
@@ -213,9 +213,10 @@ TEST(AnalysisBuild, JointFrameFromAMemberFollowsItsAngleAndTheReversal) {
 TEST(AnalysisBuild, SignFactorsAreReversedOnlyByTheValueOne) {
   for (std::int16_t setting : {0, 1, 2, -1}) {
     Model md;
-    md.doc.Settings.ImgSet.ChkMoYFlg = setting;
-    md.doc.Settings.ImgSet.ChkMoZFlg = setting == 1 ? 0 : 1;
-    md.doc.Settings.OptionSet.ChkForceXSet = {setting, setting, 0};
+    md.in.signs.momentY = setting;
+    md.in.signs.momentZ = setting == 1 ? 0 : 1;
+    md.in.signs.axial = setting;
+    md.in.signs.axialColour = setting;
     md.Node(0, 0, 0, "全固定");
     ASSERT_TRUE(md.Build());
     const int want = setting == 1 ? -1 : 1;

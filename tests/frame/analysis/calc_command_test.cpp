@@ -163,6 +163,31 @@ TEST(CalcDataCheck, AValidModelGivesTheLengthsAndTheLinkOffset) {
   EXPECT_DOUBLE_EQ(in.linkOffset, 40);
 }
 
+TEST(CalcInputs, EachSignSwitchComesFromItsOwnSetting) {
+  // One setting at a time, so that switches taken from the wrong box show.
+  struct Case {
+    const char* what;
+    std::function<void(FrameSettings&)> set;
+    SignSwitches want;
+  };
+  const Case cases[] = {
+      {"axial force", [](FrameSettings& s) { s.OptionSet.ChkForceXSet[0] = 1; }, {1, 0, 0, 0}},
+      {"axial colouring", [](FrameSettings& s) { s.OptionSet.ChkForceXSet[1] = 1; }, {0, 1, 0, 0}},
+      {"third axial box", [](FrameSettings& s) { s.OptionSet.ChkForceXSet[2] = 1; }, {0, 0, 0, 0}},
+      {"moment My", [](FrameSettings& s) { s.ImgSet.ChkMoYFlg = 1; }, {0, 0, 1, 0}},
+      {"moment Mz", [](FrameSettings& s) { s.ImgSet.ChkMoZFlg = 1; }, {0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    FrameSettings settings;
+    c.set(settings);
+    const SignSwitches got = SignSwitchesOf(settings);
+    EXPECT_EQ(got.axial, c.want.axial) << c.what;
+    EXPECT_EQ(got.axialColour, c.want.axialColour) << c.what;
+    EXPECT_EQ(got.momentY, c.want.momentY) << c.what;
+    EXPECT_EQ(got.momentZ, c.want.momentZ) << c.what;
+  }
+}
+
 TEST(CalcQuestions, AccuracyAndSubdivisionLimits) {
   ClcSettings clc;
   clc.SeidoName = "最低";

@@ -21,14 +21,14 @@ std::unique_ptr<FrameDoc> Cantilever() {
   MaterialRecord& mat = m.Materials.Rec[1];
   mat.Strength = {235, 235, 235, 135, 135};
   for (int p : {1, 2}) m.Patterns.Rec[p].Loads.PointLoad[2] = {1000.0 * p, 0, 0};
-  doc->Settings.ClcSet.TxtBunkatu = 4;
+  doc->ClcSet.TxtBunkatu = 4;
   return doc;
 }
 
 bool RunPattern(FrameDoc& doc, int pattern, const ProgressPoint& progress, AnalysisRunState& run) {
   doc.Model.Patterns.Current = static_cast<std::int16_t>(pattern);
   doc.Model.PLoadWork.Loads = doc.Model.Patterns.Rec[pattern].Loads;
-  const CalcDataCheck check = CheckCalcData(doc.Model, doc.Settings.ClcSet);
+  const CalcDataCheck check = CheckCalcData(doc.Model, doc.ClcSet);
   if (!check.Passed) return false;
   CalcInputs in = MakeCalcInputs(doc.Model, check, 4);
   in.curPattern = pattern;

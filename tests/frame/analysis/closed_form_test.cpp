@@ -105,7 +105,7 @@ class Frame {
     ModelTables& m = Model();
     m.PLoadWork.Loads = Loads();
     m.PLoadWork.InclinedBasis = m.Patterns.Rec[Pattern()].InclinedBasis;
-    const CalcDataCheck check = CheckCalcData(m, doc.Settings.ClcSet);
+    const CalcDataCheck check = CheckCalcData(m, doc.ClcSet);
     if (!check.Passed) {
       ADD_FAILURE() << "refused: " << check.Refusal.text;
       return false;

@@ -45,7 +45,7 @@ struct SolvedCantilever {
 
   CalcDataCheck Check() {
     doc.Model.PLoadWork.Loads = doc.Model.Patterns.Rec[kPattern].Loads;
-    return CheckCalcData(doc.Model, doc.Settings.ClcSet);
+    return CheckCalcData(doc.Model, doc.ClcSet);
   }
   // The driver called as the Calculate command calls it, but also for a
   // model its data check would refuse (the run inputs as for a passed check).

@@ -318,7 +318,7 @@ TEST(ForceDiagrams, ACantileversMomentDiagramIsLinearFromTheLoadToTheSupport) {
     m.Patterns.Rec[1].Loads.PointLoad[2] = {1000.0, 0, 0};
     m.Patterns.Current = 1;
     m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
-    const CalcDataCheck check = CheckCalcData(m, f.doc.Settings.ClcSet);
+    const CalcDataCheck check = CheckCalcData(m, f.doc.ClcSet);
     ASSERT_TRUE(check.Passed);
     CalcInputs in = MakeCalcInputs(m, check, divisions);
     in.curPattern = 1;

@@ -55,7 +55,7 @@ struct Members : PictureFixture {
   }
   void SetUp() {
     ctx.In = in;
-    SetRegionCorners(doc.Picture, doc.Settings.Ryoiki);
+    SetRegionCorners(doc.Picture, doc.Ryoiki);
     ASSERT_TRUE(FitModel(ctx));
     SetViewWindow(ctx);
     pic.ClearRecords();
@@ -207,7 +207,7 @@ TEST(MemberAxes, StrokesAlongTheLocalAxes) {
     f.doc.Settings.ImgSet.TxtAxisBMax = "5";
     f.doc.Picture.LineWidthFactor = 2;
     DrawContext ctx{f.pic, f.doc, f.in, {}};
-    SetRegionCorners(f.doc.Picture, f.doc.Settings.Ryoiki);
+    SetRegionCorners(f.doc.Picture, f.doc.Ryoiki);
     ASSERT_TRUE(FitModel(ctx));
     SetViewWindow(ctx);
     f.pic.ClearRecords();

@@ -196,8 +196,8 @@ TEST(ModelViewPass, CentreOfGravityToggleFollowsItsResultOnly) {
 // place of the result page: the region box of the node page appears.
 TEST(ModelViewPass, ResultPageWithoutResultsIsDrawnAsTheDataPage) {
   TwoNodes f;
-  f.doc.Settings.Ryoiki.Len = {10, 5, 4};
-  f.doc.Settings.Ryoiki.RegionShown = 1;
+  f.doc.Ryoiki.Len = {10, 5, 4};
+  f.doc.Ryoiki.RegionShown = 1;
   f.in.Pages.TabMain = 1;
   const PassResult result = f.Pass();
   ASSERT_EQ(result.Status, PassStatus::Drawn);
@@ -274,8 +274,8 @@ TEST(ModelViewPass, FailingStepEndsThePassAndKeepsWhatWasDrawn) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     TwoNodes f;
-    f.doc.Settings.Ryoiki.Len = {10, 5, 4};
-    f.doc.Settings.Ryoiki.RegionShown = 1;
+    f.doc.Ryoiki.Len = {10, 5, 4};
+    f.doc.Ryoiki.RegionShown = 1;
     r.set(f);
     const PassResult result = f.Pass();
     EXPECT_EQ(result.Status, PassStatus::ScaleError);

@@ -44,7 +44,7 @@ struct Furniture : PictureFixture {
   }
   void SetUp() {
     ctx.In = in;
-    SetRegionCorners(doc.Picture, doc.Settings.Ryoiki);
+    SetRegionCorners(doc.Picture, doc.Ryoiki);
     EXPECT_TRUE(FitModel(ctx));
     SetViewWindow(ctx);
     pic.ClearRecords();
@@ -83,9 +83,9 @@ TEST(PictureFurniture, RegionBoxIsTwelveGreyLinesOnTheNodePage) {
     f.Node(10, 0, 0);
     f.View(0, 30);
     f.doc.Settings.ImgSet.OptLineWide = 2;
-    f.doc.Settings.Ryoiki.Kijun = {1, 0, 0};
-    f.doc.Settings.Ryoiki.Len = {10, 5, 4};
-    f.doc.Settings.Ryoiki.RegionShown = 1;
+    f.doc.Ryoiki.Kijun = {1, 0, 0};
+    f.doc.Ryoiki.Len = {10, 5, 4};
+    f.doc.Ryoiki.RegionShown = 1;
     f.in.Pages.TabPre = tabPre;
     ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
     std::vector<CanvasRecord> grey;
@@ -244,7 +244,7 @@ TEST(PictureFurniture, WorkingPlaneMarkInANodeEditMode) {
     SCOPED_TRACE(r.plane);
     Furniture f;
     f.doc.Pick.NodePickMode = 2;
-    f.doc.Settings.Ryoiki.RegionPlane = r.plane;
+    f.doc.Ryoiki.RegionPlane = r.plane;
     f.Axis(1);
     const auto all = f.Lines();
     ASSERT_GE(all.size(), 3u);

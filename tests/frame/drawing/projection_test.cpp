@@ -161,8 +161,8 @@ TEST(Projection, RegionBoxTakesPartInTheFitOnlyOnTheNodePage) {
     SCOPED_TRACE(r.what);
     PictureFixture f;
     f.Node(50, 50, 50);  // a single node is never fitted
-    f.doc.Settings.Ryoiki.Len = {10, 5, 4};
-    f.doc.Settings.Ryoiki.RegionShown = 1;
+    f.doc.Ryoiki.Len = {10, 5, 4};
+    f.doc.Ryoiki.RegionShown = 1;
     f.in.Pages.TabMain = r.tabMain;
     f.in.Pages.TabPre = r.tabPre;
     f.in.ResultsShownFlg = 1;

@@ -42,7 +42,7 @@ struct Outlines : PictureFixture {
   MaterialRecord& Mat(int m) { return doc.Model.Materials.Rec[m]; }
   void SetUp() {
     ctx.In = in;
-    SetRegionCorners(doc.Picture, doc.Settings.Ryoiki);
+    SetRegionCorners(doc.Picture, doc.Ryoiki);
     ASSERT_TRUE(FitModel(ctx));
     SetViewWindow(ctx);
     pic.ClearRecords();

@@ -354,7 +354,7 @@ TEST(DataFileReader, ReadsBackWhatTheWriterWrote) {
   FrameDoc doc;
   writer_sample::Fill(doc);
   basic::SeqWriter file;
-  WriteDataFileText(doc, "a.ZS12", file);
+  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, "a.ZS12", file);
   LineSource in("a.ZS12", file.Lines());
   LoadedModel out = StartRead(doc);
   ReadDataFileInto(in, "a.ZS12", out);
@@ -386,21 +386,21 @@ TEST(DataFileReader, ReadsBackWhatTheWriterWrote) {
   EXPECT_EQ(got.DimLines.Lines, want.DimLines.Lines);
   EXPECT_EQ(got.Title, want.Title);
   EXPECT_EQ(got.Comment, want.Comment);
-  EXPECT_EQ(out.Ryoiki, doc.Settings.Ryoiki);
+  EXPECT_EQ(out.Ryoiki, doc.Ryoiki);
 
   // Written again from what was read, the file is the same to the byte.
   FrameDoc again;
   AdoptRead(again, std::move(out));
   again.Settings.SectionUnitLabels = doc.Settings.SectionUnitLabels;
   basic::SeqWriter second;
-  WriteDataFileText(again, "a.ZS12", second);
+  WriteDataFileText(again, again.Settings.SectionUnitLabels, "a.ZS12", second);
   basic::SeqWriter third;
   {
     LineSource in2("a.ZS12", second.Lines());
     LoadedModel out2 = StartRead(again);
     ReadDataFileInto(in2, "a.ZS12", out2);
     AdoptRead(again, std::move(out2));
-    WriteDataFileText(again, "a.ZS12", third);
+    WriteDataFileText(again, again.Settings.SectionUnitLabels, "a.ZS12", third);
   }
   EXPECT_EQ(textfile::ToCp932(third.Text()), textfile::ToCp932(second.Text()));
   EXPECT_EQ(second.Lines().size(), file.Lines().size());

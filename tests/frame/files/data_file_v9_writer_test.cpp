@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> Written(const FrameDoc& doc, const std::string& fileName) {
   basic::SeqWriter out;
-  WriteDataFileV9Text(doc, fileName, out);
+  WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, fileName, out);
   return out.Lines();
 }
 
@@ -23,7 +23,7 @@ TEST(DataFileV9Writer, SmallModelMatchesTheHandWrittenFile) {
   FrameDoc doc;
   writer_sample::Fill(doc);
   basic::SeqWriter out;
-  WriteDataFileV9Text(doc, "門型.Z9S", out);
+  WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, "門型.Z9S", out);
   writer_sample::ExpectFileMatchesFixture(out, "small_model.Z9S.txt");
 }
 

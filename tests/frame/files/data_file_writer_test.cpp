@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> Written(const FrameDoc& doc, const std::string& fileName) {
   basic::SeqWriter out;
-  WriteDataFileText(doc, fileName, out);
+  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, fileName, out);
   return out.Lines();
 }
 
@@ -20,7 +20,7 @@ TEST(DataFileWriter, SmallModelMatchesTheHandWrittenFile) {
   FrameDoc doc;
   writer_sample::Fill(doc);
   basic::SeqWriter out;
-  WriteDataFileText(doc, "門型.ZS12", out);
+  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, "門型.ZS12", out);
   writer_sample::ExpectFileMatchesFixture(out, "small_model.ZS12.txt");
 
   // The characters that code page 932 must carry as such: "－" as 0x817C,
@@ -110,7 +110,7 @@ TEST(DataFileWriter, TableEntryOutsideItsBoundIsAnErrorNotAStrayRead) {
   doc.Model.Springs.Count = 1;
   doc.Model.Springs.EntryNode[1] = 1200;
   basic::SeqWriter out;
-  EXPECT_THROW(WriteDataFileText(doc, "x.ZS12", out), std::out_of_range);
+  EXPECT_THROW(WriteDataFileText(doc, doc.Settings.SectionUnitLabels, "x.ZS12", out), std::out_of_range);
 }
 
 }  // namespace

@@ -178,10 +178,10 @@ TEST_F(Z6ReadTest, PlaneModelSavedAsZ6RReadsBack) {
   m.Materials.Rec[1].Size = "200x100－　";
   m.Title = "平面\"ﾌﾚｰﾑ\",試験－　";
   m.Comment = "一行目,カンマ\r\nｶﾅ－　";
-  doc.Settings.ClcSet.SelfWeightFactors = {"0.2", "0", "-1"};
+  doc.ClcSet.SelfWeightFactors = {"0.2", "0", "-1"};
 
   basic::SeqWriter w;
-  WriteDataFileZ6RText(doc, w);
+  WriteDataFileZ6RText(doc, doc.Settings.SectionUnitLabels, w);
   testsupport::TempFolder dir("plane_z6r");
   const std::string path = (dir.Path() / "back.Z6R").string();
   w.SaveAs(path);
@@ -207,7 +207,7 @@ TEST_F(Z6ReadTest, PlaneModelSavedAsZ6RReadsBack) {
   EXPECT_EQ(r.Materials.Rec[1].Size, m.Materials.Rec[1].Size);
   EXPECT_EQ(r.Title, m.Title);
   EXPECT_EQ(r.Comment, m.Comment);
-  EXPECT_EQ(out.Clc.SelfWeightFactors, doc.Settings.ClcSet.SelfWeightFactors);
+  EXPECT_EQ(out.Clc.SelfWeightFactors, doc.ClcSet.SelfWeightFactors);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(Z6RTest, WriteReadWriteGivesTheSameBytesAndTheSameLoads) {
   }
   testsupport::TempFolder dir("z6r");
   basic::SeqWriter first;
-  WriteDataFileZ6RText(doc_, first);
+  WriteDataFileZ6RText(doc_, doc_.Settings.SectionUnitLabels, first);
   const std::string bytes1 = SaveBytes(first, dir, "a.Z6R");
 
   LoadedModel read = ReadFile(doc_, ReadDataFileZ6RInto, (dir.Path() / "a.Z6R").string());
@@ -131,7 +131,7 @@ TEST_F(Z6RTest, WriteReadWriteGivesTheSameBytesAndTheSameLoads) {
   AdoptRead(again, std::move(read));
   again.FramePlane = "XZ";
   basic::SeqWriter second;
-  WriteDataFileZ6RText(again, second);
+  WriteDataFileZ6RText(again, again.Settings.SectionUnitLabels, second);
   EXPECT_EQ(SaveBytes(second, dir, "b.Z6R"), bytes1);
 }
 
@@ -139,10 +139,10 @@ TEST_F(Z6RTest, OnlyAPlaneModelCanBeWritten) {
   FillModel(doc_);
   basic::SeqWriter out;
   doc_.FramePlane = "";
-  EXPECT_THROW(WriteDataFileZ6RText(doc_, out), std::invalid_argument);
+  EXPECT_THROW(WriteDataFileZ6RText(doc_, doc_.Settings.SectionUnitLabels, out), std::invalid_argument);
   doc_.FramePlane = "YZ";
   basic::SeqWriter yz;
-  WriteDataFileZ6RText(doc_, yz);
+  WriteDataFileZ6RText(doc_, doc_.Settings.SectionUnitLabels, yz);
   // Node 4 lies at Y 2, Z 4.25 with loads 2 along X, -40 along Z.
   EXPECT_EQ(yz.Lines()[11], "4,2,4.25,\"全固定\",40,0");
   EXPECT_EQ(yz.Lines().back(), "\"COM_DATA_END\"");

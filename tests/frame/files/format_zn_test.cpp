@@ -234,7 +234,7 @@ TEST_F(ZnReadTest, FileWithoutTrailerGetsTheBuiltInSelfWeightNotThoseOfTheLastRe
   withFactors[kZn3Lines - 2] = "2";    // vertical factor
   withFactors[kZn3Lines - 1] = "0.5";  // horizontal factor
   AdoptRead(*doc_, ReadLines(*doc_, ReadDataFileZNInto, "a.ZN3", withFactors));
-  ASSERT_EQ(doc_->Settings.ClcSet.SelfWeightFactors, (Texts3{"0.5", "0", "-2"}));
+  ASSERT_EQ(doc_->ClcSet.SelfWeightFactors, (Texts3{"0.5", "0", "-2"}));
 
   const LoadedModel second = ReadLines(*doc_, ReadDataFileZNInto, "b.ZN2", FixtureLines("truss_short.ZN2"));
   EXPECT_EQ(second.Clc.SelfWeightFactors, (Texts3{"0", "0", "-1"}));

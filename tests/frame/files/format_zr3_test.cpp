@@ -129,7 +129,7 @@ TEST_F(ZR3Test, WriteReadWriteGivesTheSameBytes) {
   FillModel(doc_);
   testsupport::TempFolder dir("zr3");
   basic::SeqWriter first;
-  WriteDataFileZR3Text(doc_, first);
+  WriteDataFileZR3Text(doc_, doc_.Settings.SectionUnitLabels, first);
   const std::string bytes1 = SaveBytes(first, dir, "a.ZR3");
 
   LoadedModel read = ReadFile(doc_, ReadDataFileZR3Into, (dir.Path() / "a.ZR3").string());
@@ -157,7 +157,7 @@ TEST_F(ZR3Test, WriteReadWriteGivesTheSameBytes) {
   PrepareDoc(again);
   AdoptRead(again, std::move(read));
   basic::SeqWriter second;
-  WriteDataFileZR3Text(again, second);
+  WriteDataFileZR3Text(again, again.Settings.SectionUnitLabels, second);
   EXPECT_EQ(SaveBytes(second, dir, "b.ZR3"), bytes1);
 }
 

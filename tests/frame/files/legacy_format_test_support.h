@@ -22,7 +22,7 @@
 namespace frame::legacytest {
 
 inline void PrepareDoc(FrameDoc& doc) {
-  ClcSettings& c = doc.Settings.ClcSet;
+  ClcSettings& c = doc.ClcSet;
   c.StrengthRatios = {1.0, 1.0, 1.0, 0.78, 0.67};
   c.SelfWeightFactors = {"0", "0", "-1"};
   doc.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
@@ -136,8 +136,8 @@ inline void FillModel(FrameDoc& doc) {
   m.Materials.AllTruss = 1;
   m.Title = "立体\"ﾌﾚｰﾑ\",試験－　";
   m.Comment = "一行目,カンマ\r\n\"引用\"で始まる\r\nｶﾅ－　";
-  doc.Settings.ClcSet.SelfWeightFactors = {"0", "0.2", "-1"};
-  doc.Settings.ClcSet.InclinedLengthOption = 1;
+  doc.ClcSet.SelfWeightFactors = {"0", "0.2", "-1"};
+  doc.ClcSet.InclinedLengthOption = 1;
 }
 
 // Writes the document to a real file and returns its bytes.

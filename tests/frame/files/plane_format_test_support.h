@@ -23,7 +23,7 @@ using Reader = void (*)(LineSource&, const std::string&, LoadedModel&);
 // and a title, comment and calculation settings left by the last run.
 inline std::unique_ptr<FrameDoc> MakeDoc() {
   auto doc = std::make_unique<FrameDoc>();
-  ClcSettings& c = doc->Settings.ClcSet;
+  ClcSettings& c = doc->ClcSet;
   c.StrengthRatios = {1.0, 1.0, 1.0, 0.78, 0.67};
   c.SelfWeightFactors = {"0", "0", "-1"};
   c.InclinedLengthOption = 1;

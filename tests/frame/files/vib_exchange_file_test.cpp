@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> Written(const FrameDoc& doc, const std::string& caption, int mode = 1) {
   basic::SeqWriter out;
-  WriteVibTmpText(doc, caption, mode, out);
+  WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, caption, mode, out);
   return out.Lines();
 }
 
@@ -84,7 +84,7 @@ TEST(VibExchangeFile, StructureFormCarriesTheCurrentWorkingLoads) {
   w.Loads.TrapCount = 1;
   w.Loads.TrapNodes[1] = {2, 3};
   w.Loads.TrapValues[1] = {1, 2, 3, 4, 5, 6};
-  doc.Settings.ClcSet.SelfWeightFactors = {"0", "0", "-1.0"};
+  doc.ClcSet.SelfWeightFactors = {"0", "0", "-1.0"};
   doc.Outlines.Material[2].SectionDxfName = "角形鋼管.dxf";
 
   const std::vector<std::string> lines = Written(doc, "Zenk3D12 - [門型.ZS12]");

@@ -98,9 +98,9 @@ class ViewerBlockTest : public ::testing::Test {
     }
     doc_.Batch.Texts[2][3] = "ｸﾛｰﾝ　半角";
     doc_.Batch.Texts[2][4] = "";
-    doc_.Settings.ClcSet.ChkSendanVesnor = 1;
-    doc_.Settings.ClcSet.SeidoName = "高";
-    doc_.Settings.ClcSet.TxtBunkatu = 8;
+    doc_.ClcSet.ChkSendanVesnor = 1;
+    doc_.ClcSet.SeidoName = "高";
+    doc_.ClcSet.TxtBunkatu = 8;
   }
 
   std::vector<std::string> Written() const {
@@ -115,7 +115,7 @@ class ViewerBlockTest : public ::testing::Test {
     m.Model.Joints.Count = doc_.Model.Joints.Count;
     m.Model.Elems = doc_.Model.Elems;
     m.Model.Materials = doc_.Model.Materials;
-    m.Clc = doc_.Settings.ClcSet;
+    m.Clc = doc_.ClcSet;
     return m;
   }
 
@@ -197,7 +197,7 @@ TEST_F(ViewerBlockTest, EmptyLogAndNoJointsWriteOnlyTheFlag) {
 
 TEST_F(ViewerBlockTest, TextsThatALineCannotHoldAreReplaced) {
   doc_.Batch.Texts[1][0] = "a,b \"q\"\r\nz";
-  doc_.Settings.ClcSet.SeidoName = "任,意";
+  doc_.ClcSet.SeidoName = "任,意";
   const LoadedModel m = Read(Written(), Before());
   EXPECT_EQ(m.Viewer->Batch.Texts[1][0], "a，b ”q”  z");
   EXPECT_EQ(m.Viewer->Batch.Texts[1][1], doc_.Batch.Texts[1][1]);  // still in step
@@ -205,8 +205,8 @@ TEST_F(ViewerBlockTest, TextsThatALineCannotHoldAreReplaced) {
 }
 
 TEST_F(ViewerBlockTest, DivisionsZeroBecomeFourStandard) {
-  doc_.Settings.ClcSet.TxtBunkatu = 0;
-  doc_.Settings.ClcSet.SeidoName = "任意";
+  doc_.ClcSet.TxtBunkatu = 0;
+  doc_.ClcSet.SeidoName = "任意";
   LoadedModel before = Before();
   before.Clc.SeidoName = "最低";
   const LoadedModel m = Read(Written(), before);
@@ -265,7 +265,7 @@ TEST_F(ViewerBlockTest, OlderBlockInfersDivisionsFromTheAnalysisElements) {
   doc_.Model.Patterns.Rec[1].Solved = 0;
   doc_.Model.Patterns.Rec[3].Solved = 0;
   doc_.Results.Redim(kN, 0);
-  doc_.Settings.ClcSet.ChkSendanVesnor = 0;
+  doc_.ClcSet.ChkSendanVesnor = 0;
   struct Case {
     int plainElements;
     int divisions;

@@ -107,9 +107,9 @@ inline void Fill(frame::FrameDoc& doc) {
 
   m.DimLines.Lines.Count = 1;
   m.DimLines.Lines.Rec[1] = {{0, 0, 0, 6, 0, 0, 0, 0, -1, 6, 0, -1}, 6, 1, 6};
-  doc.Settings.Ryoiki.Kijun = {0, 0, 0};
-  doc.Settings.Ryoiki.Len = {10, 10, 5};
-  doc.Settings.Ryoiki.SnapPit = 0.5;
+  doc.Ryoiki.Kijun = {0, 0, 0};
+  doc.Ryoiki.Len = {10, 10, 5};
+  doc.Ryoiki.SnapPit = 0.5;
 
   m.Title = "門型フレーム　試算";
   m.Comment = "１行目\r\n\r\n３行目 \"引用\",カンマ";

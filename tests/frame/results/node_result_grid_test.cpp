@@ -97,7 +97,7 @@ TEST_F(NodeGridTest, ReactionResultantFollowsTheFzOption) {
       {0, "2D", 13, "総反力 Ｆ(N)"},  // the plane build always includes Fz
   };
   for (const Case& c : cases) {
-    f.doc.Settings.ClcSet.TotalReactionZ = static_cast<std::int16_t>(c.withZ);
+    f.doc.ClcSet.TotalReactionZ = static_cast<std::int16_t>(c.withZ);
     f.doc.FramePlane = c.plane;
     Fill();
     EXPECT_EQ(grid.TextMatrix(0, 8), c.header);

@@ -192,7 +192,7 @@ inline void MakePortal(FrameDoc& doc, const PortalUnits& u) {
   p2.Loads.PointLoad[2] = {5000 * F, 0, 0};
   p2.Loads.PointLoad[6] = {10000 * F, 0, 0};
 
-  doc.Settings.ClcSet.TxtBunkatu = 2;
+  doc.ClcSet.TxtBunkatu = 2;
   doc.Paths.SigDigits = 4;
 }
 
@@ -214,14 +214,14 @@ struct Portal {
     m.Patterns.Current = static_cast<std::int16_t>(pattern);
     m.PLoadWork.Loads = m.Patterns.Rec[pattern].Loads;
     m.PLoadWork.InclinedBasis = m.Patterns.Rec[pattern].InclinedBasis;
-    const CalcDataCheck check = CheckCalcData(m, doc.Settings.ClcSet);
+    const CalcDataCheck check = CheckCalcData(m, doc.ClcSet);
     if (!check.Passed) {
       ADD_FAILURE() << "refused: " << check.Refusal.text;
       return false;
     }
     run.runStopFlag = 0;
     run.runDispLimit = DisplacementLimit(m.Units.Length);
-    const CalcInputs in = MakeCalcInputs(m, check, DivisionsInUse(doc.Settings.ClcSet.TxtBunkatu));
+    const CalcInputs in = MakeCalcInputs(m, check, DivisionsInUse(doc.ClcSet.TxtBunkatu));
     CalcRun state;
     Calc_Zenk_Model(doc, run, in, state, {});
     if (!RunHasResults(run.runState) || m.Patterns.Rec[pattern].Solved != 1) {

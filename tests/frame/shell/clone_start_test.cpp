@@ -11,6 +11,7 @@
 
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
+#include "frame/shell/build_constants.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {

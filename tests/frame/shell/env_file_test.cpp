@@ -43,7 +43,7 @@ void FillNonDefault(FrameDoc& doc) {
   s.FileDXFIN.ComboLayer = "柱,梁";
   doc.Model.Units = {3, 3, 2, 1};
   s.ZaiSele = {2, 6, 1};
-  s.ClcSet.ChkSendanVesnor = 1;
+  doc.ClcSet.ChkSendanVesnor = 1;
   s.OutTemplateName = "社内標準.ZSS";
   ReportSettings& p = s.PreView;
   p.OptGyoCol = 2;
@@ -56,7 +56,7 @@ void FillNonDefault(FrameDoc& doc) {
   p.MarginRight = 7.25f;
   p.ComboGyoukan = 0.3f;
   p.OptPrintMode = 3;
-  ClcSettings& c = s.ClcSet;
+  ClcSettings& c = doc.ClcSet;
   c.ComboSeido = 4;
   c.SeidoName = "任意";
   c.TxtBunkatu = 10;
@@ -126,9 +126,9 @@ void FillNonDefault(FrameDoc& doc) {
 
   MainPageSettings& m = s.MainPage;
   m.OptShuukei = 0, m.ChkSumSoukei = 1, m.ComboSumLen = 2, m.ComboSumJuryo = 1, m.TxtSumYuko = 5;
-  s.Ryoiki.Kijun = {-100, 0.1 + 0.2, 2500};
-  s.Ryoiki.Len = {3000, 4000, 5000};
-  s.Ryoiki.RegionShown = 0, s.Ryoiki.SnapPit = 250, s.Ryoiki.RegionPlane = "YZ";
+  doc.Ryoiki.Kijun = {-100, 0.1 + 0.2, 2500};
+  doc.Ryoiki.Len = {3000, 4000, 5000};
+  doc.Ryoiki.RegionShown = 0, doc.Ryoiki.SnapPit = 250, doc.Ryoiki.RegionPlane = "YZ";
   c.HistAutoSave = 0, c.HistAutoDelete = 0, c.HistKeepDays = 5, c.HistDateStyle = 1;
   p.ChkInsKoumoku = 1, p.ComboInsKoumokuID = 3, p.ChkInsKaragyo = 1, p.ChkInsPageHeader = 0;
   p.ChkPageOut = 0, p.PageStart = "5", p.ChkPageSum = 0, p.ChkPageInpSum = 1, p.PageSum = "40";
@@ -205,11 +205,11 @@ void ExpectSameKeptValues(const FrameDoc& read, const FrameDoc& written) {
   EXPECT_EQ(r.PreViewWindow, w.PreViewWindow);
   EXPECT_EQ(r.Folders, w.Folders);
   EXPECT_EQ(r.FileDXFIN, w.FileDXFIN);
-  EXPECT_EQ(r.ClcSet, w.ClcSet);
+  EXPECT_EQ(read.ClcSet, written.ClcSet);
   EXPECT_EQ(r.ZaiSele, w.ZaiSele);
   EXPECT_EQ(r.ImgSet, w.ImgSet);
   EXPECT_EQ(r.View, w.View);
-  EXPECT_EQ(r.Ryoiki, w.Ryoiki);
+  EXPECT_EQ(read.Ryoiki, written.Ryoiki);
   EXPECT_EQ(r.PreView, w.PreView);
   EXPECT_EQ(r.LaySet, w.LaySet);
   EXPECT_EQ(r.OptionSet, w.OptionSet);
@@ -402,9 +402,9 @@ TEST_F(EnvFileTest, BlockOutOfStepKeepsItsDefaultsAndWarnsOnce) {
     // One value of each block.
     const bool taken[6] = {
         doc.Paths.DataDir != defaults.Paths.DataDir,
-        s.ClcSet.TxtBunkatu != d.ClcSet.TxtBunkatu,
+        doc.ClcSet.TxtBunkatu != defaults.ClcSet.TxtBunkatu,
         s.ImgSet.ChkElemNo != d.ImgSet.ChkElemNo,
-        s.Ryoiki.SnapPit != d.Ryoiki.SnapPit,
+        doc.Ryoiki.SnapPit != defaults.Ryoiki.SnapPit,
         s.GridNodeWidths[0] != d.GridNodeWidths[0],
         doc.Model.Title != defaults.Model.Title,
     };
@@ -431,14 +431,14 @@ TEST_F(EnvFileTest, ValueThatIsNotANumberKeepsItsDefault) {
   WriteLines(lines);
   FrameDoc doc = Fresh();
   EXPECT_FALSE(ReadEnvFile(doc).Warning.has_value());
-  EXPECT_EQ(doc.Settings.ClcSet.TxtBunkatu, 4);
+  EXPECT_EQ(doc.ClcSet.TxtBunkatu, 4);
   EXPECT_EQ(doc.Paths.SigDigits, 4);
   EXPECT_EQ(doc.Settings.PreView.ComboFontSize, 8.0f);
   EXPECT_EQ(doc.Settings.PreView.ComboImgScale, 100);
   EXPECT_EQ(doc.Settings.FileDXFIN.TxtZahyo, 1500);
-  EXPECT_EQ(doc.Settings.ClcSet.ComboSeido, 0);
+  EXPECT_EQ(doc.ClcSet.ComboSeido, 0);
   // The rest of the block is taken.
-  EXPECT_EQ(doc.Settings.ClcSet.SeidoName, "任意");
+  EXPECT_EQ(doc.ClcSet.SeidoName, "任意");
   EXPECT_EQ(doc.Model.Units.Force, 3);
 }
 

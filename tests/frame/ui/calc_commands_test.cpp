@@ -39,8 +39,8 @@ class CalcCommands : public StartedWindowTest {
     ModelTables& m = doc_->Model;
     m.Title = title;
     testsupport::MakeCantilever(m);
-    doc_->Settings.ClcSet.TxtBunkatu = 4;
-    doc_->DataChanged = 1;
+    doc_->ClcSet.TxtBunkatu = 4;
+    doc_->DataChanged = true;
   }
 
   std::vector<fs::path> HistoryCopies() const {
@@ -66,7 +66,7 @@ class CalcCommands : public StartedWindowTest {
 
 TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable) {
   MakeCantilever("片持ち");
-  doc_->Settings.ClcSet.HistAutoSave = 1;
+  doc_->ClcSet.HistAutoSave = 1;
   // A pattern number the run cannot take: the driver ends with a run-time error.
   doc_->Model.Patterns.Current = 0;
   window_->TxtGZ->setText("-1.5G");
@@ -84,7 +84,7 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   EXPECT_EQ(run.runStopFlag, 0);
   EXPECT_EQ(run.runDispLimit, 100000);
   EXPECT_DOUBLE_EQ(run.runGZ, -1.5);
-  EXPECT_EQ(doc_->Settings.ClcSet.SelfWeightFactors[2], "-1.5");
+  EXPECT_EQ(doc_->ClcSet.SelfWeightFactors[2], "-1.5");
   for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 0) << p;
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(window_->BtnClc->isEnabled());
@@ -92,8 +92,37 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   EXPECT_EQ(window_->ProgressForm(), nullptr);
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   EXPECT_EQ(window_->TabMain->isTabEnabled(1), resultPage) << "a failed run makes no results available";
-  EXPECT_EQ(doc_->ResultShown, 0);
+  EXPECT_FALSE(doc_->ResultShown);
   EXPECT_EQ(HistoryCopies().size(), 1u) << "edited data get a history copy before the run";
+}
+
+TEST_F(CalcCommands, TheRunTakesItsSignFactorsFromTheSettings) {
+  struct Case {
+    const char* what;
+    std::int16_t axial, momentY, momentZ;
+    int wantAxial, wantMy, wantMz;
+  };
+  const Case cases[] = {
+      {"no switch on", 0, 0, 0, 1, 1, 1},
+      {"axial force and My reversed", 1, 1, 0, -1, -1, 1},
+      {"Mz reversed", 0, 0, 1, 1, 1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeCantilever("片持ち");
+    doc_->Model.PLoadWork.Loads.PointLoad[2] = {1000, 0, 0};
+    doc_->Settings.OptionSet.ChkForceXSet = {c.axial, 0, 0};
+    doc_->Settings.ImgSet.ChkMoYFlg = c.momentY;
+    doc_->Settings.ImgSet.ChkMoZFlg = c.momentZ;
+    platform::ScriptedMessageBoxes boxes;
+    window_->BtnClc_Click();
+    const AnalysisRunState& run = window_->RunState;
+    ASSERT_EQ(run.runState, kRunSuccess);
+    EXPECT_EQ(run.runAxialSign, c.wantAxial);
+    EXPECT_EQ(run.runMySign, c.wantMy);
+    EXPECT_EQ(run.runMzSign, c.wantMz);
+    EXPECT_EQ(doc_->Results.BasisOf(doc_->Model.Patterns.Current).AxialSign, c.wantAxial);
+  }
 }
 
 TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
@@ -105,7 +134,7 @@ TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   const int p = doc_->Model.Patterns.Current;
   EXPECT_EQ(window_->RunState.runState, kRunSuccess);
   EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 1);
-  EXPECT_EQ(doc_->ResultShown, 1);
+  EXPECT_TRUE(doc_->ResultShown);
   EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
   EXPECT_EQ(window_->TabMain->currentIndex(), 1);
   EXPECT_EQ(window_->ComboZaiBetu->currentText(), "1");
@@ -219,7 +248,7 @@ TEST_F(CalcCommands, InteractiveProgressWindowShowsOnlyTheStepBarAndTheStopButto
 
 TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
   MakeCantilever("元のモデル");
-  doc_->Settings.ClcSet.HistAutoSave = 1;
+  doc_->ClcSet.HistAutoSave = 1;
   {
     platform::ScriptedMessageBoxes boxes;
     window_->BtnClc_Click();  // writes the copy, then fails in the driver
@@ -229,7 +258,7 @@ TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
 
   doc_->Model.Title = "編集後";
   doc_->Model.Nodes.Rec[2].Z = 4000;
-  doc_->DataChanged = 1;
+  doc_->DataChanged = true;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(MsgAnswer::No);  // give up the edits
   Restore(0);
@@ -237,7 +266,7 @@ TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
   EXPECT_EQ(boxes.Shown()[0].title, "計算履歴と復元");
   EXPECT_EQ(doc_->Model.Title, "元のモデル");
   EXPECT_DOUBLE_EQ(doc_->Model.Nodes.Rec[2].Z, 3000);
-  EXPECT_EQ(doc_->DataChanged, 0);
+  EXPECT_FALSE(doc_->DataChanged);
   EXPECT_EQ(window_->restoredHistoryFile, copy.filename().string());
   EXPECT_NE(window_->windowTitle().toStdString().find(" - [復元データNo1"), std::string::npos)
       << window_->windowTitle().toStdString();
@@ -251,13 +280,13 @@ TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
   const QString caption = window_->windowTitle();
   boxes.Clear();
   boxes.QueueAnswer(MsgAnswer::No);
-  doc_->DataChanged = 1;
+  doc_->DataChanged = true;
   Restore(0);
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[1].icon, platform::MsgIcon::Error);
   EXPECT_EQ(boxes.Shown()[1].text.rfind("計算履歴の復元に失敗しました．", 0), 0u);
   EXPECT_TRUE(doc_->Model == edited);
-  EXPECT_EQ(doc_->DataChanged, 1);
+  EXPECT_TRUE(doc_->DataChanged);
   EXPECT_EQ(window_->windowTitle(), caption);
 }
 
@@ -290,7 +319,7 @@ TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep)
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0], "VORMINDゼンク構造解析12 浮き節点自動修正ログ(チェックレベル=" +
                         window_->ComboElemChkLevel->currentText().toStdString() + "mm)");
-  EXPECT_EQ(doc_->DataChanged, 1);
+  EXPECT_TRUE(doc_->DataChanged);
   window_->ExecUndoRedo("U");
   EXPECT_EQ(doc_->Model.Elems.Count, 1);
 }

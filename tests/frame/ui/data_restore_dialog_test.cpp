@@ -31,7 +31,7 @@ class DataRestoreTest : public ::testing::Test {
   DataRestoreTest() : work_("data_restore") {
     doc_.Build.ProgramPrefix = "ZENK3D12_";
     doc_.Paths.WorkDir = work_.Path().string();
-    ClcSettings& set = doc_.Settings.ClcSet;
+    ClcSettings& set = doc_.ClcSet;
     set.HistAutoSave = 1;
     set.HistAutoDelete = 1;
     set.HistKeepDays = 2;  // 3 days
@@ -77,9 +77,9 @@ TEST_F(DataRestoreTest, NoCopiesOnlyTheOptionsCanBeStored) {
     d.BtnOK[2]->click();
   });
   EXPECT_EQ(choice, (HistoryChoice{HistoryAction::OptionsOnly, "", ""}));
-  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoSave, 0);
-  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoDelete, 1);
-  EXPECT_EQ(doc_.Settings.ClcSet.HistKeepDays, 7);
+  EXPECT_EQ(doc_.ClcSet.HistAutoSave, 0);
+  EXPECT_EQ(doc_.ClcSet.HistAutoDelete, 1);
+  EXPECT_EQ(doc_.ClcSet.HistKeepDays, 7);
 }
 
 TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
@@ -101,7 +101,7 @@ TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
       },
       kAt10);  // restored last time
   EXPECT_EQ(chosen, (HistoryChoice{HistoryAction::RestoreAndCalculate, kAt9, "No1   25/02/10  09:00:00  frame1"}));
-  EXPECT_EQ(doc_.Settings.ClcSet.HistDateStyle, 1);
+  EXPECT_EQ(doc_.ClcSet.HistDateStyle, 1);
 
   // The copy restored last has gone: the newest is preselected.
   const std::optional<HistoryChoice> newest = Run(
@@ -121,7 +121,7 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   const char* twoDays = "ZENK3D12_250208120000_frame1.ct$";
   for (const char* name : {threeDays, twoDays, kAt9}) Touch(name);
 
-  doc_.Settings.ClcSet.HistAutoDelete = 0;
+  doc_.ClcSet.HistAutoDelete = 0;
   const std::optional<HistoryChoice> cancelled = Run([&](DataRestore& d) {
     EXPECT_EQ(d.HistCount(), 3);
     EXPECT_FALSE(d.ComboDay->isEnabled());
@@ -131,10 +131,10 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   });
   EXPECT_TRUE(Exists(threeDays));
   // Cancel stores nothing.
-  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoDelete, 0);
+  EXPECT_EQ(doc_.ClcSet.HistAutoDelete, 0);
   EXPECT_FALSE(cancelled);
 
-  doc_.Settings.ClcSet.HistAutoDelete = 1;
+  doc_.ClcSet.HistAutoDelete = 1;
   const std::optional<HistoryChoice> closed = Run([&](DataRestore& d) {
     EXPECT_EQ(d.HistFiles, (std::vector<std::string>{kAt9, twoDays}));
     EXPECT_EQ(d.ComboDay->currentText(), " 3日");
@@ -145,7 +145,7 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   EXPECT_FALSE(closed);  // the close box
 
   // An age setting outside the list falls back to 3 days, never to 0.
-  doc_.Settings.ClcSet.HistKeepDays = 40;
+  doc_.ClcSet.HistKeepDays = 40;
   Run([&](DataRestore& d) { EXPECT_EQ(d.HistCount(), 2); });
   EXPECT_TRUE(Exists(kAt9));
 }
@@ -170,7 +170,7 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
 
   boxes.Clear();
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
-  doc_.Settings.ClcSet.HistAutoSave = 1;
+  doc_.ClcSet.HistAutoSave = 1;
   const std::optional<HistoryChoice> deleted = Run([&](DataRestore& d) {
     d.ChkAutoSave[0]->click();
     d.BtnDel->click();
@@ -183,7 +183,7 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
   EXPECT_TRUE(Exists("TmpResult.ct$"));
   EXPECT_TRUE(Exists("ZENK2D12_250210090000_a.ct$"));
   EXPECT_FALSE(deleted);
-  EXPECT_EQ(doc_.Settings.ClcSet.HistAutoSave, 1);  // the options are not stored
+  EXPECT_EQ(doc_.ClcSet.HistAutoSave, 1);  // the options are not stored
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/shell/data_file_lock.h"
+#include "frame/document/data_file_lock.h"
 #include "tests/support/temp_folder.h"
 
 extern char** environ;

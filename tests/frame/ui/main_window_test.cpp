@@ -247,13 +247,13 @@ TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
 }
 
 TEST_F(MainWindowTest, ResizeBringsATooSmallWindowUpToItsMinimum) {
-  doc_.AnimRunning = 1;
+  doc_.AnimRunning = true;
   SetOuterSize(9000, 6000);
   window_->Form_Resize();
   EXPECT_EQ(window_->OuterWidthTwips(), 15345);
   EXPECT_EQ(window_->OuterHeightTwips(), doc_.DesignHeight);
   EXPECT_EQ(Geometry("Pic1").Height, 8655);
-  EXPECT_EQ(doc_.AnimRunning, 0);  // a resize ends the animation
+  EXPECT_FALSE(doc_.AnimRunning);  // a resize ends the animation
   EXPECT_EQ(window_->BtnAnimation->property("picture").toString(), "PicAni(0)");
 }
 
@@ -395,7 +395,7 @@ TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
 }
 
 TEST_F(MainWindowTest, WheelMakesOneStepPerNotch) {
-  doc_.MouseOnPic = -1;
+  doc_.MouseOnPic = true;
   doc_.Settings.View.ViewZoom = 1;
   SendWheel(window_.get(), -120);  // towards the user: up, 1.2 with the default direction
   EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2);
@@ -420,7 +420,7 @@ TEST_F(MainWindowTest, WheelMakesOneStepPerNotch) {
   SendWheel(window_.get(), 120);
   EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 265);
 
-  doc_.MouseOnPic = 0;  // pointer not over the picture
+  doc_.MouseOnPic = false;  // pointer not over the picture
   const int redraws = window_->dspPicCount;
   SendWheel(window_.get(), 120);
   EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 265);
@@ -428,7 +428,7 @@ TEST_F(MainWindowTest, WheelMakesOneStepPerNotch) {
 }
 
 TEST_F(MainWindowTest, WheelStepIsNotReentered) {
-  doc_.MouseOnPic = -1;
+  doc_.MouseOnPic = true;
   doc_.Settings.View.ViewZoom = 1;
   // The step's redraw lets another wheel event through.
   window_->duringDspPic = [this] {
@@ -441,38 +441,38 @@ TEST_F(MainWindowTest, WheelStepIsNotReentered) {
 }
 
 TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
-  doc_.AnimRunning = 1;
-  doc_.MouseOnPic = -1;
+  doc_.AnimRunning = true;
+  doc_.MouseOnPic = true;
   window_->PicDynaBtn->show();
   window_->Form_MouseMove(0, 0, 5500, 300);
-  EXPECT_EQ(doc_.AnimRunning, 1);
-  EXPECT_EQ(doc_.MouseOnPic, 0);
+  EXPECT_TRUE(doc_.AnimRunning);
+  EXPECT_FALSE(doc_.MouseOnPic);
   EXPECT_TRUE(window_->PicDynaBtn->isHidden());
   window_->Form_MouseMove(0, 0, 5499, 300);
-  EXPECT_EQ(doc_.AnimRunning, 0);
+  EXPECT_FALSE(doc_.AnimRunning);
 
   // The events themselves: the picture sets the flag, the background clears it.
   QMouseEvent overPicture(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
   QApplication::sendEvent(window_->Pic1, &overPicture);
-  EXPECT_EQ(doc_.MouseOnPic, -1);
+  EXPECT_TRUE(doc_.MouseOnPic);
   const QPointF gap(window_->Pic1->x() - 5, 70);  // between the tabs and the picture
   ASSERT_EQ(window_->centralWidget()->childAt(gap.toPoint()), nullptr);
   QMouseEvent overBackground(QEvent::MouseMove, gap, gap, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(window_->centralWidget(), &overBackground);
-  EXPECT_EQ(doc_.MouseOnPic, 0);
+  EXPECT_FALSE(doc_.MouseOnPic);
 
   // Over the main tab's own surface: the animation stops wherever the
   // pointer is, and the wheel flag is left alone.
-  doc_.AnimRunning = 1;
-  doc_.MouseOnPic = -1;
+  doc_.AnimRunning = true;
+  doc_.MouseOnPic = true;
   window_->PicDynaBtn->show();
   QWidget* page = window_->TabMain->widget(0);
   ASSERT_EQ(page->childAt(QPoint(1, 1)), nullptr);
   QMouseEvent overTab(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(page, &overTab);
-  EXPECT_EQ(doc_.AnimRunning, 0);
-  EXPECT_EQ(doc_.MouseOnPic, -1);
+  EXPECT_FALSE(doc_.AnimRunning);
+  EXPECT_TRUE(doc_.MouseOnPic);
   EXPECT_TRUE(window_->PicDynaBtn->isHidden());
 }
 
@@ -495,7 +495,7 @@ TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
 }
 
 TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {
-  doc_.ResultShown = 1;
+  doc_.ResultShown = true;
   window_->Dsp_Pic();
   EXPECT_TRUE(window_->BtnDynaCmd[0]->isEnabled());
   EXPECT_TRUE(window_->MnuDynaCmd[2]->isEnabled());
@@ -504,7 +504,7 @@ TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {
   window_->Dsp_Pic();  // results but entry 1 disabled: left as they are
   EXPECT_TRUE(window_->BtnDynaCmd[0]->isEnabled());
   EXPECT_FALSE(window_->BtnDynaCmd[2]->isEnabled());
-  doc_.ResultShown = 0;
+  doc_.ResultShown = false;
   window_->Dsp_Pic();
   EXPECT_FALSE(window_->BtnDynaCmd[0]->isEnabled());
   EXPECT_FALSE(window_->MnuDynaCmd[0]->isEnabled());

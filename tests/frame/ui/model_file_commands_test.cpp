@@ -46,7 +46,7 @@ class ModelFileCommands : public StartedWindowTest {
     m.Elems.Rec[1].EndNode = 2;
     m.Materials.Rec[1].Name = "柱, \"角\"";
     m.Patterns.Rec[3].Loads.DistLoad[1] = {1.5, 0, -2};
-    doc_->DataChanged = 1;
+    doc_->DataChanged = true;
   }
 
   std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
@@ -69,7 +69,7 @@ TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
   platform::ScriptedMessageBoxes boxes;
   Save(Data("a.ZS12"));
   ASSERT_TRUE(fs::exists(Data("a.ZS12")));
-  EXPECT_EQ(doc_->DataChanged, 0);
+  EXPECT_FALSE(doc_->DataChanged);
   EXPECT_EQ(doc_->Paths.DataFileName, "a.ZS12");
   EXPECT_TRUE(doc_->OpenFileLock.Held());
   EXPECT_EQ(window_->windowTitle().toStdString(), "ゼンク12－立体 - [a.ZS12]");
@@ -80,7 +80,7 @@ TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
   lines.resize(40);
   textfile::WriteLines(Data("broken.ZS12"), lines);
   doc_->Model.Nodes.Count = 1;
-  doc_->DataChanged = 1;
+  doc_->DataChanged = true;
   const ModelTables edited = doc_->Model;
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // discard the changes
   Open(Data("broken.ZS12"));
@@ -91,7 +91,7 @@ TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
   EXPECT_NE(failure.text.find("broken.ZS12"), std::string::npos);
   EXPECT_NE(failure.text.find("行目"), std::string::npos) << failure.text;
   EXPECT_TRUE(doc_->Model == edited);
-  EXPECT_EQ(doc_->DataChanged, 1);
+  EXPECT_TRUE(doc_->DataChanged);
   EXPECT_EQ(doc_->Paths.DataFileName, "a.ZS12");
   EXPECT_EQ(doc_->OpenFileLock.DataFilePath(), Data("a.ZS12"));
 
@@ -100,7 +100,7 @@ TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
   EXPECT_EQ(boxes.Shown().back().text, Data("a.ZS12") + "の読込が完了しました．");
   EXPECT_TRUE(SameModel(doc_->Model, saved));
   EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, "柱, \"角\"");
-  EXPECT_EQ(doc_->DataChanged, 0);
+  EXPECT_FALSE(doc_->DataChanged);
   ASSERT_FALSE(doc_->Recent.RecentFiles.empty());
   EXPECT_EQ(doc_->Recent.RecentFiles.front(), Data("a.ZS12"));
 }
@@ -121,14 +121,14 @@ TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) 
   Save(Data("x.txt"));
   EXPECT_FALSE(fs::exists(Data("x.txt")));
   EXPECT_EQ(boxes.Shown().back().icon, platform::MsgIcon::Error);
-  EXPECT_EQ(doc_->DataChanged, 1);
+  EXPECT_TRUE(doc_->DataChanged);
   EXPECT_EQ(doc_->SaveDone, 0);
 
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the older-format question
   Save(Data("x.ZR3"));
   ASSERT_TRUE(fs::exists(Data("x.ZR3")));
   EXPECT_EQ(boxes.Shown().back().text, "データを保存しました．");
-  EXPECT_EQ(doc_->DataChanged, 1) << "an export leaves the model unsaved";
+  EXPECT_TRUE(doc_->DataChanged) << "an export leaves the model unsaved";
   EXPECT_TRUE(doc_->Paths.DataFileName.empty());
   EXPECT_EQ(doc_->SaveDone, 0);
   EXPECT_EQ(doc_->Model.Elems.Count, 1) << "the invalid member is dropped before writing";
@@ -141,7 +141,7 @@ TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) 
   Save(Data("y"));  // no extension: the build's own is added
   EXPECT_TRUE(fs::exists(Data("y.ZS12")));
   EXPECT_EQ(doc_->Paths.DataFileName, "y.ZS12");
-  EXPECT_EQ(doc_->DataChanged, 0);
+  EXPECT_FALSE(doc_->DataChanged);
 }
 
 TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {

@@ -93,10 +93,10 @@ TEST_F(ModelPictureWindow, WithoutResultsTheResultPageAndItsCommandsAreOff) {
 TEST_F(ModelPictureWindow, NothingIsDrawnWhileAFileIsRead) {
   MakeFrame();
   window_->Pic1->Canvas().Cls();
-  doc_->LoadingFlags[0] = 1;
+  doc_->LoadingFlags[0] = true;
   EXPECT_EQ(window_->Dsp_Pic(), PassStatus::Guarded);
   EXPECT_EQ(PixelsOf(qRgb(0, 0, 0)), 0);
-  doc_->LoadingFlags[0] = 0;
+  doc_->LoadingFlags[0] = false;
   EXPECT_EQ(window_->Dsp_Pic(), PassStatus::Drawn);
 }
 
@@ -138,7 +138,7 @@ TEST_F(ModelPictureWindow, AfterCalculateTheOverlayShowsTheTotalMass) {
   platform::ScriptedMessageBoxes boxes;
   window_->BtnClc_Click();
   ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
-  ASSERT_EQ(doc_->ResultShown, 1);
+  ASSERT_TRUE(doc_->ResultShown);
   // The members have no unit weight: the node mass alone.
   EXPECT_EQ(doc_->StructureMass, 1500);
   EXPECT_EQ(window_->LblJuryo->text(), " 1500");  // a number text of the runtime, blank for the sign

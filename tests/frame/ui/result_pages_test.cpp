@@ -77,7 +77,7 @@ class ResultPagesWindow : public StartedWindowTest {
     m.Joints.Count = 1;
     m.Joints.Rec[1] = {2, 4, 0, 0, 3000, "全拘束", "全回転", "全体座標", 0};
     m.PLoadWork.Loads.PointLoad[2] = {1000, 0, 500};
-    doc_->Settings.ClcSet.TxtBunkatu = 2;
+    doc_->ClcSet.TxtBunkatu = 2;
   }
 
   void Calculate() {

@@ -110,12 +110,12 @@ class SettingsMenuTest : public ::testing::Test {
  protected:
   SettingsMenuTest() : window_(std::make_unique<MenuRecordingWindow>(doc_)) {
     doc_.Model.Units = {1, 3, 2, 0};
-    doc_.Settings.ClcSet.ComboSeido = 2;
-    doc_.Settings.ClcSet.SeidoName = "標準";
-    doc_.Settings.ClcSet.TxtBunkatu = 8;
-    doc_.Settings.ClcSet.TotalReactionZ = 1;
+    doc_.ClcSet.ComboSeido = 2;
+    doc_.ClcSet.SeidoName = "標準";
+    doc_.ClcSet.TxtBunkatu = 8;
+    doc_.ClcSet.TotalReactionZ = 1;
     for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
-    doc_.ResultShown = 1;
+    doc_.ResultShown = true;
     doc_.Juusin.Valid = 1;
   }
 
@@ -153,10 +153,10 @@ TEST_F(SettingsMenuTest, UnitsDialogGetsTheSettingsAndCancelChangesNothing) {
             (std::vector<int>{1, 3, 2, 0, 2, 8, 0}));
   EXPECT_EQ(shown.AccuracyName, "標準");
   EXPECT_EQ(window_->calls, Calls{"ClcSet"});
-  EXPECT_EQ(doc_.ResultShown, 1);
+  EXPECT_TRUE(doc_.ResultShown);
   EXPECT_TRUE(AnyPatternSolved());
 
-  doc_.Settings.ClcSet.TotalReactionZ = 0;
+  doc_.ClcSet.TotalReactionZ = 0;
   Choose(0);
   EXPECT_EQ(window_->clcShown.ExcludeZ, 1);
 }
@@ -168,11 +168,11 @@ TEST_F(SettingsMenuTest, UnitsDialogOkWithoutChangeStillClearsResultsAndUndo) {
   Choose(0);
   EXPECT_TRUE(boxes_.Shown().empty());
   EXPECT_EQ(window_->calls, kAfterUnitsOk);
-  EXPECT_EQ(doc_.ResultShown, 0);
+  EXPECT_FALSE(doc_.ResultShown);
   EXPECT_EQ(doc_.Undo.UndoPos, 0);
   EXPECT_EQ(doc_.Undo.UndoFileCount, 0);
   EXPECT_FALSE(AnyPatternSolved());
-  EXPECT_EQ(doc_.DataChanged, 1);
+  EXPECT_TRUE(doc_.DataChanged);
   EXPECT_EQ(doc_.Juusin.Valid, 0);
   EXPECT_EQ(doc_.Model.Units.Force, 3);
 }
@@ -205,13 +205,13 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
     SCOPED_TRACE(c.what);
     doc_.Undo.UndoPos = c.changes;
     doc_.Undo.UndoFileCount = c.snapshots;
-    doc_.DataChanged = 0;
-    doc_.ResultShown = 1;
+    doc_.DataChanged = false;
+    doc_.ResultShown = true;
     boxes_.Clear();
     if (c.asks) boxes_.QueueAnswer(c.answer);
     window_->clcSet = Ok<ClcSetValues>(c.change);
     const UnitCodes before = doc_.Model.Units;
-    const ClcSettings clcBefore = doc_.Settings.ClcSet;
+    const ClcSettings clcBefore = doc_.ClcSet;
 
     Choose(0);
 
@@ -228,19 +228,19 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
       EXPECT_EQ(doc_.Model.Units.Force, d.Force);
       EXPECT_EQ(doc_.Model.Units.Length, d.Length);
       EXPECT_EQ(doc_.Model.Units.Pascal, d.Pascal);
-      EXPECT_EQ(doc_.Settings.ClcSet.ComboSeido, d.Accuracy);
-      EXPECT_EQ(doc_.Settings.ClcSet.SeidoName, d.AccuracyName);
-      EXPECT_EQ(doc_.Settings.ClcSet.TxtBunkatu, d.Divisions);
+      EXPECT_EQ(doc_.ClcSet.ComboSeido, d.Accuracy);
+      EXPECT_EQ(doc_.ClcSet.SeidoName, d.AccuracyName);
+      EXPECT_EQ(doc_.ClcSet.TxtBunkatu, d.Divisions);
       EXPECT_EQ(doc_.Undo.UndoPos + doc_.Undo.UndoFileCount, 0);
-      EXPECT_EQ(doc_.DataChanged, 1);
-      EXPECT_EQ(doc_.ResultShown, 0);
+      EXPECT_TRUE(doc_.DataChanged);
+      EXPECT_FALSE(doc_.ResultShown);
     } else {
       EXPECT_EQ(window_->calls, Calls{"ClcSet"});
       EXPECT_EQ(doc_.Model.Units.Force, before.Force);
-      EXPECT_EQ(doc_.Settings.ClcSet, clcBefore);
+      EXPECT_EQ(doc_.ClcSet, clcBefore);
       EXPECT_EQ(doc_.Undo.UndoPos, c.changes);
-      EXPECT_EQ(doc_.DataChanged, 0);
-      EXPECT_EQ(doc_.ResultShown, 1);
+      EXPECT_FALSE(doc_.DataChanged);
+      EXPECT_TRUE(doc_.ResultShown);
     }
   }
 }
@@ -249,7 +249,7 @@ TEST_F(SettingsMenuTest, TotalReactionSwitchIsTheInverseOfTheDialogOption) {
   for (const int option : {0, 1}) {
     window_->clcSet = Ok<ClcSetValues>([option](ClcSetValues& v) { v.ExcludeZ = static_cast<std::int16_t>(option); });
     Choose(0);
-    EXPECT_EQ(doc_.Settings.ClcSet.TotalReactionZ, option == 1 ? 0 : 1);
+    EXPECT_EQ(doc_.ClcSet.TotalReactionZ, option == 1 ? 0 : 1);
   }
 }
 
@@ -261,7 +261,7 @@ TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMa
   doc_.Settings.ImgSet.OptUserSet = 3;
   window_->imgSet = Ok<ImgSetValues>([this](ImgSetValues& v) {
     doc_.Settings.View.ViewFitPreset = 5;
-    v.ResultShown = 0;
+    v.ResultShown = false;
   });
 
   Choose(1);
@@ -274,7 +274,7 @@ TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMa
   for (int i = 0; i < window_->ComboImgTemplate->count(); ++i) items << window_->ComboImgTemplate->itemText(i);
   EXPECT_EQ(items, (QStringList{" 1", " 2", " 3 柱梁", " 4", " 5", " 6", " 7", " 8", " 9", "10 全体"}));
   EXPECT_EQ(window_->ComboImgTemplate->currentIndex(), 2);
-  EXPECT_EQ(doc_.ResultShown, 0);
+  EXPECT_FALSE(doc_.ResultShown);
   EXPECT_EQ(window_->calls, (Calls{"ImgSet", "ComboImgTemplate_Click", "Dsp_Pic", "Dsp_Grid_All"}));
 
   // No template in use selects none; results shown refill the result grids.
@@ -283,7 +283,7 @@ TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMa
   Choose(1);
   EXPECT_EQ(window_->ComboImgTemplate->count(), 10);
   EXPECT_EQ(window_->ComboImgTemplate->currentIndex(), -1);
-  EXPECT_EQ(doc_.ResultShown, 1);
+  EXPECT_TRUE(doc_.ResultShown);
   EXPECT_EQ(window_->calls, (Calls{"ImgSet", "DspResultGrid", "Dsp_Pic", "Dsp_Grid_All"}));
 
   // Cancel: the viewpoint mark comes back, nothing else happens.
@@ -311,7 +311,7 @@ TEST_F(SettingsMenuTest, EntriesThatOnlyShowTheirDialog) {
   Choose(4);
   EXPECT_EQ(doc_.Settings.LaySet.TxtLayer[0], "柱");
   EXPECT_EQ(window_->calls, (Calls{"LaySet", "Dsp_Pic"}));
-  doc_.ResultShown = 0;
+  doc_.ResultShown = false;
   Choose(4);
   EXPECT_EQ(window_->calls, Calls{"LaySet"});
   doc_.ResultShown = 1;
@@ -324,7 +324,7 @@ TEST_F(SettingsMenuTest, EntriesThatOnlyShowTheirDialog) {
 
 TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetCommands) {
   OptionSetSettings& options = doc_.Settings.OptionSet;
-  doc_.Settings.ClcSet.StrengthRatios = {1, 1, 1.3, 0.6, 0.5};
+  doc_.ClcSet.StrengthRatios = {1, 1, 1.3, 0.6, 0.5};
   options.ChkExcelSameBook = 1;
   options.ChkForceXSet = {1, 0, 1};
   window_->optionSet = Ok<OptionSetValues>([](OptionSetValues& v) {
@@ -341,7 +341,7 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
   EXPECT_EQ((std::vector<int>{shown.ChkExcelNotDsp, shown.ChkNotRefTmp, shown.ChkExcelSameBook, shown.ChkForceXSet[0],
                               shown.ChkForceXSet[1], shown.ChkForceXSet[2]}),
             (std::vector<int>{0, 0, 1, 1, 0, 1}));
-  EXPECT_EQ(doc_.Settings.ClcSet.StrengthRatios, (std::array<double, 5>{1, 1, 1.5, 0.6, 0.5}));
+  EXPECT_EQ(doc_.ClcSet.StrengthRatios, (std::array<double, 5>{1, 1, 1.5, 0.6, 0.5}));
   EXPECT_EQ(options.ChkExcelNotDsp, 1);
   EXPECT_EQ(options.ChkNotRefTmp, 1);
   EXPECT_EQ(options.ChkExcelSameBook, 0);
@@ -350,7 +350,7 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
   EXPECT_FALSE(window_->MnuExcelOut->isVisible());
   // The axial-force switches did not change: the results stay.
   EXPECT_EQ(window_->calls, Calls{"OptionSet"});
-  EXPECT_EQ(doc_.ResultShown, 1);
+  EXPECT_TRUE(doc_.ResultShown);
   EXPECT_TRUE(boxes_.Shown().empty());
 
   window_->optionSet = Ok<OptionSetValues>([](OptionSetValues& v) { v.ChkExcelNotDsp = 0; });
@@ -385,7 +385,7 @@ TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
     options.ChkForceXSet = {0, 0, 0};
     options.ChkNotRefTmp = 0;
     for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
-    doc_.ResultShown = static_cast<std::int16_t>(c.resultShown);
+    doc_.ResultShown = c.resultShown == 1;
     doc_.Juusin.Valid = 1;
     boxes_.Clear();
     if (c.asks) boxes_.QueueAnswer(c.answer);
@@ -404,13 +404,13 @@ TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
     EXPECT_EQ(options.ChkNotRefTmp, 1);  // the other options apply either way
     if (c.applied) {
       EXPECT_EQ(options.ChkForceXSet, (std::array<std::int16_t, 3>{0, 0, 1}));
-      EXPECT_EQ(doc_.ResultShown, 0);
+      EXPECT_FALSE(doc_.ResultShown);
       EXPECT_FALSE(AnyPatternSolved());
       EXPECT_EQ(doc_.Juusin.Valid, 0);
       EXPECT_EQ(window_->calls, (Calls{"OptionSet", "Dsp_Pic", "Dsp_Grid_All"}));
     } else {
       EXPECT_EQ(options.ChkForceXSet, (std::array<std::int16_t, 3>{0, 0, 0}));
-      EXPECT_EQ(doc_.ResultShown, 1);
+      EXPECT_TRUE(doc_.ResultShown);
       EXPECT_TRUE(AnyPatternSolved());
       EXPECT_EQ(doc_.Juusin.Valid, 1);
       EXPECT_EQ(window_->calls, Calls{"OptionSet"});

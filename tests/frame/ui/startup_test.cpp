@@ -53,7 +53,7 @@ TEST_F(StartupTest, BothBuildsStartWithoutArgumentsAndSettingsIntoTheirChooser) 
     EXPECT_EQ(dialogs.Shown()[0].windowTitle, "スタートアップ");
     EXPECT_EQ(window_->windowTitle().toStdString(), c.caption);
     EXPECT_TRUE(window_->isVisible());
-    EXPECT_EQ(doc_->DataChanged, 0);
+    EXPECT_FALSE(doc_->DataChanged);
     EXPECT_EQ(doc_->Paths.WorkDir, WorkDir());
     EXPECT_EQ(doc_->Process.ProcessPrefix, doc_->Build.TempPrefix + "1092");
     EXPECT_TRUE(doc_->Undo.UndoSwitches[0] && doc_->Undo.UndoSwitches[1]);
@@ -74,7 +74,7 @@ TEST_F(StartupTest, PlaneChooserWithoutAPlaneChoiceLocksTheXZPlane) {
   EXPECT_TRUE(window_->OptSagyoPlane[1]->isEnabled());
   EXPECT_TRUE(window_->OptSagyoPlane[1]->isChecked());
   EXPECT_FALSE(window_->OptSagyoPlane[2]->isEnabled());
-  EXPECT_EQ(doc_->Settings.ClcSet.TotalReactionZ, 1);
+  EXPECT_EQ(doc_->ClcSet.TotalReactionZ, 1);
   // The plane build offers no vibration programs and no centre of gravity.
   EXPECT_TRUE(window_->BtnDynaMain->isHidden());
 }
@@ -201,6 +201,8 @@ TEST_F(StartupTest, TemplateOfTheOtherBuildIsReplacedByTheDefault) {
 
 TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
   FrameSettings written;
+  ClcSettings writtenClc;
+  RyoikiRecord writtenRyoiki;
   {
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedModalDialogs dialogs;
@@ -208,15 +210,17 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
     ASSERT_TRUE(Start(""));
     FrameSettings& s = doc_->Settings;
     s.OptionSet.ChkExcelNotDsp = 1;
-    s.Ryoiki.Len = {2000, 3000.5, 4000};
-    s.Ryoiki.RegionPlane = "YZ";
+    doc_->Ryoiki.Len = {2000, 3000.5, 4000};
+    doc_->Ryoiki.RegionPlane = "YZ";
     s.ImgSet.TxtLoadMax = "7";
-    s.ClcSet.SeidoName = "高, 精度";
+    doc_->ClcSet.SeidoName = "高, 精度";
     doc_->Model.Comment = "一行目\r\n二行目, カンマ\r\n三行目";
     window_->ResizeToOuter(20000, 13000);
     window_->MnuEnd_Click();
     EXPECT_TRUE(boxes.Shown().empty());
     written = doc_->Settings;
+    writtenClc = doc_->ClcSet;
+    writtenRyoiki = doc_->Ryoiki;
   }
   ASSERT_TRUE(fs::exists(WorkDir() + "/ZENK3D12.MNU"));
   platform::ScriptedMessageBoxes boxes;
@@ -228,6 +232,8 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
   // The view copies the angles into the image settings at start-up, and the
   // drawing region takes the numbers of its boxes back; both agree here.
   EXPECT_TRUE(read == written);
+  EXPECT_EQ(doc_->ClcSet, writtenClc);
+  EXPECT_EQ(doc_->Ryoiki, writtenRyoiki);
   EXPECT_EQ(doc_->Model.Comment, "一行目\r\n二行目, カンマ\r\n三行目");
   EXPECT_TRUE(window_->BtnCopyExcel[0]->isHidden());
   EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
@@ -261,7 +267,7 @@ TEST_F(StartupTest, CloseAsksToSaveChangedDataAndKeepsTheWindowOnCancelOrFailedS
     platform::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(Start(""));
   }
-  doc_->DataChanged = 1;
+  doc_->DataChanged = true;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   EXPECT_FALSE(window_->Form_QueryUnload());
@@ -278,7 +284,7 @@ TEST_F(StartupTest, CloseAsksToSaveChangedDataAndKeepsTheWindowOnCancelOrFailedS
   EXPECT_EQ(boxes.Shown()[0].text, "現データは変更されています。\r\n変更を保存しますか？");
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::YesNoCancel);
   // Unchanged data closes without a question.
-  doc_->DataChanged = 0;
+  doc_->DataChanged = false;
   EXPECT_TRUE(window_->Form_QueryUnload());
   EXPECT_EQ(boxes.Shown().size(), 3u);
 }

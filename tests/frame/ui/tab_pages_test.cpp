@@ -131,7 +131,7 @@ TEST_F(TabPagesTest, LeavingTheNodePageRebuildsSupportEntriesAndRepairsElements)
 
   EXPECT_EQ(window_->calls, (Calls{"Set_Txt_Setten 0", "Dsp_Grid_All", "Dsp_Pic"}));
   EXPECT_EQ(inUpdateAtCommit, 1);
-  EXPECT_EQ(doc_.InUpdate, 0);
+  EXPECT_FALSE(doc_.InUpdate);
   EXPECT_TRUE(window_->OptNodeImg[0]->isChecked());
   EXPECT_EQ(doc_.Pick.NodePickMode, 0);
 
@@ -155,7 +155,7 @@ TEST_F(TabPagesTest, LeavingTheNodePageRebuildsSupportEntriesAndRepairsElements)
   EXPECT_EQ(m.Elems.Rec[2].Material, 7);
   EXPECT_EQ(m.Elems.Rec[2].Angle, 90);
   // A page change is no edit.
-  EXPECT_EQ(doc_.DataChanged, 0);
+  EXPECT_FALSE(doc_.DataChanged);
 }
 
 TEST_F(TabPagesTest, LeavingEachInputPageCommitsItsEditors) {
@@ -286,19 +286,19 @@ TEST_F(TabPagesTest, SolvedPatternShowsItsResultsAfterTheChange) {
   doc_.Model.Patterns.Rec[1].Solved = 1;
   window_->TabPre->setCurrentIndex(2);
   EXPECT_EQ(Count("DspResultGrid"), 0);
-  EXPECT_EQ(doc_.ResultShown, 0);
+  EXPECT_FALSE(doc_.ResultShown);
 
   doc_.Model.Patterns.Rec[3].Solved = 1;
   window_->calls.clear();
   window_->TabPre->setCurrentIndex(3);
   EXPECT_EQ(window_->calls, (Calls{"Set_Txt_Kyousei 0", "DspResultGrid", "Dsp_Grid_All", "Dsp_Pic"}));
-  EXPECT_EQ(doc_.ResultShown, 1);
+  EXPECT_TRUE(doc_.ResultShown);
 }
 
 TEST_F(TabPagesTest, PageChangesAreRecordedForUndoOnlyWithoutResults) {
   for (const int resultShown : {0, 1}) {
     SCOPED_TRACE(resultShown);
-    doc_.ResultShown = static_cast<std::int16_t>(resultShown);
+    doc_.ResultShown = resultShown == 1;
     const int before = doc_.Undo.UndoPos;
     window_->TabPre->setCurrentIndex(window_->TabPre->currentIndex() == 2 ? 3 : 2);
     window_->TabLoad->setCurrentIndex(window_->TabLoad->currentIndex() == 1 ? 2 : 1);
@@ -315,7 +315,7 @@ TEST_F(TabPagesTest, LoadPageChangeCommitsTheFourLoadEditors) {
   EXPECT_EQ(window_->calls,
             (Calls{"Set_Txt_LoadF 0", "Set_Txt_LoadM 0", "Set_Txt_LoadD 0", "Set_Txt_LoadTD 0", "Dsp_Pic"}));
   EXPECT_EQ(inUpdate, (std::vector<int>{1, 1, 1, 1}));
-  EXPECT_EQ(doc_.InUpdate, 0);
+  EXPECT_FALSE(doc_.InUpdate);
 }
 
 TEST_F(TabPagesTest, TakeOffPageEnablesItsCommandsWithoutRedrawing) {
@@ -343,7 +343,7 @@ TEST_F(TabPagesTest, TakeOffPageEnablesItsCommandsWithoutRedrawing) {
 }
 
 TEST_F(TabPagesTest, PreviewTooltipFollowsThePageShown) {
-  doc_.ResultShown = 1;  // the result page is shown only with results
+  doc_.ResultShown = true;  // the result page is shown only with results
   for (int i = 1; i <= 15; ++i) window_->ComboShosai->addItem(QString::number(i));
   window_->ComboShosai->setCurrentIndex(11);
   struct Case {

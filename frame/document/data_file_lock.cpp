@@ -1,4 +1,4 @@
-#include "frame/shell/data_file_lock.h"
+#include "frame/document/data_file_lock.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <sstream>
 #include <utility>
 
-#include "frame/shell/command_line.h"
+#include "frame/document/data_file_path.h"
 #include "platform/core/environment.h"
 #include "platform/core/system_error_text.h"
 

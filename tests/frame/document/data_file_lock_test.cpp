@@ -1,4 +1,4 @@
-#include "frame/shell/data_file_lock.h"
+#include "frame/document/data_file_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

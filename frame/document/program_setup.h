@@ -1,0 +1,118 @@
+#pragma once
+// What start-up finds and the program keeps for the whole run: the
+// constants of the build, the lists of the path files and the template
+// titles, the standard colours, the sections of the report data file and
+// the lines of the current output template. Start-up fills them (the
+// readers are in frame/shell); the document holds them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/document/bounded_table.h"
+
+namespace frame {
+
+// The constants that differ between the space-frame build and the
+// plane-frame build; the build string `FramePlane` selects them.
+struct BuildConstants {
+  std::string WindowTitle;
+  std::string ProgramTag;
+  std::string OutTemplateExt;
+  std::string OutTemplateName;
+  std::string EnvFileName;
+  std::string ProgramPrefix;
+  std::string TempPrefix;
+  std::string AviBaseName;
+  std::string AviFileName;
+  std::string ReportTitle;
+  std::string ExecutableName;
+  bool PlaneBuild = false;
+};
+
+// The entries of the path files: the material-grade files, the
+// section-shape folders and the template folder.
+struct ZaisituPathList {
+  // Names and full paths of the material-grade files in the order of
+  // ComboZaisituPath (list position i is entry i); the standard entry last.
+  std::vector<std::string> ZaisituNames;
+  std::vector<std::string> ZaisituFiles;
+  int SelectedIndex = 0;      // position to select; selecting it loads that grade file
+  bool ComboEnabled = false;  // false while the list holds only the standard entry
+  bool EndProgram = false;    // the user answered No: nothing after the question was read
+};
+
+struct ZairyoPathList {
+  std::vector<std::string> ZairyoNames;  // list ComboZairyoPath, the standard entry last
+  std::vector<std::string> ZairyoDirs;
+  std::int16_t ZairyoCount = 0;  // entries including the standard entry
+  bool EndProgram = false;
+};
+
+struct TemplateFolder {
+  std::string TemplateDir;
+  std::string TemplateDirName;
+  std::int16_t TplReadOnly = 0;  // 1 makes the templates read-only
+  bool EndProgram = false;
+};
+
+inline constexpr int kTemplateCount = 10;  // numbered templates of each kind
+
+struct TemplateLists {
+  // Titles of the result column-width and image templates 1 to 10 (index 0
+  // unused); empty for a missing template or one of another tag.
+  BoundedTable<std::string, kTemplateCount> ResColTplTitles;
+  BoundedTable<std::string, kTemplateCount> ImgTplTitles;
+  // Read option OptResColRead item n - 1: enabled only for a template with a title.
+  std::array<bool, kTemplateCount> OptResColReadEnabled{};
+  // The ten items of ComboImgTemplate: " 3 title", " 4", "10".
+  std::array<std::string, kTemplateCount> ComboImgTemplateItems;
+  int ComboImgTemplateIndex = -1;  // list position to select; -1 selects nothing
+};
+
+// The named standard colours offered by the colour boxes of the settings
+// dialogs.
+struct StdColorSet {
+  static constexpr int kMaxColors = 27;
+  static constexpr int kLast = 30;
+
+  std::int16_t StdColorCount = 0;                 // 0 to 27
+  BoundedTable<std::string, kLast> StdColorNames;  // colour k at index k (1 to count)
+  // Red, green, blue of colour k, each 0 to 255.
+  BoundedTable<std::array<std::int16_t, 3>, kLast> StdColors;
+};
+
+// The sections of the report data file: the tag line that opens each
+// section, its closing tag, the number of columns of its table and the
+// number of heading rows after the tag line. Rows 1 to 41 are used.
+struct SectionTagTable {
+  static constexpr int kLastRow = 60;
+  static constexpr int kUsedRows = 41;
+
+  BoundedTable<std::string, kLastRow> SectionTag;
+  BoundedTable<std::string, kLastRow> SectionEndTag;
+  BoundedTable<std::int16_t, kLastRow> SectionColumns;
+  BoundedTable<std::int16_t, kLastRow> SectionHeadRows;
+};
+
+// The cells of the template file last read: fields 1 to 10 of lines 1 to
+// 150 (line 0 and field 0 exist and are unused). Reading a file overwrites
+// the lines it holds; the lines after its end keep what they held.
+class OutTemplateRows {
+ public:
+  static constexpr int kLastLine = 150;
+  static constexpr int kLastField = 10;
+
+  OutTemplateRows();
+
+  // Throws std::out_of_range outside lines 0..150 or fields 0..10.
+  std::string& Cell(int line, int field);
+  const std::string& Cell(int line, int field) const;
+
+ private:
+  static std::size_t Index(int line, int field);
+  std::vector<std::string> cells_;
+};
+
+}  // namespace frame
