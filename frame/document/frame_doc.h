@@ -70,8 +70,6 @@ struct UndoLog {
 struct RecentState {
   std::vector<std::string> RecentPaths;  // at most 12 folders, the latest first
   std::vector<std::string> RecentFiles;  // at most 20 full paths, the latest first
-  std::string RecentSelFolder;           // the dialog's choice
-  std::string RecentSelFile;
   bool SkipRecentOnce = false;  // the open command restarts straight into its file dialog
 };
 
