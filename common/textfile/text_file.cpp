@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/basic/basic_error.h"
+#include "common/textfile/file_error.h"
 
 namespace textfile {
 namespace {
@@ -30,14 +31,11 @@ class ReadDescriptor {
 
 std::string ReadBytes(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    throw basic::RuntimeError(basic::ErrorCode::FileNotFound,
-                              "Cannot open \"" + path + "\": " + Reason(errno));
-  }
+  if (fd < 0) throw FileError(path, 0, "ファイルを開けません (" + Reason(errno) + ")");
   const ReadDescriptor file(fd);
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    throw basic::RuntimeError(basic::ErrorCode::FileNotFound, "Cannot open \"" + path + "\": it is a folder");
+    throw FileError(path, 0, "ファイルを開けません (フォルダです)");
   }
   std::string bytes;
   char buffer[65536];
@@ -46,8 +44,7 @@ std::string ReadBytes(const std::string& path) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw basic::RuntimeError(basic::ErrorCode::FileAccess,
-                                "Cannot read \"" + path + "\": " + Reason(errno));
+      throw FileError(path, 0, "ファイルを読めません (" + Reason(errno) + ")");
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
@@ -56,7 +53,14 @@ std::string ReadBytes(const std::string& path) {
 
 }  // namespace
 
-std::string ReadTextFile(const std::string& path) { return FromCp932(ReadBytes(path)); }
+std::string ReadTextFile(const std::string& path) {
+  const std::string bytes = ReadBytes(path);
+  try {
+    return FromCp932(bytes);
+  } catch (const basic::RuntimeError& e) {
+    throw FileError(path, 0, std::string("ファイルを読めません (") + e.what() + ")");
+  }
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;

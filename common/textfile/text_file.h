@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/textfile/file_error.h"
+
 namespace textfile {
 
 // CP932 bytes to UTF-8. Bytes that are not valid CP932 become U+FFFD.
@@ -19,9 +21,8 @@ std::string ToCp932(std::string_view utf8);
 // The same, appended to out.
 void AppendCp932(std::string_view utf8, std::string& out);
 
-// The whole file as UTF-8; throws basic::RuntimeError (FileNotFound) when it
-// cannot be opened (missing, not allowed, a folder), FileAccess when reading
-// it fails part way.
+// The whole file as UTF-8; throws FileError at line 0 when it cannot be
+// opened (missing, not allowed, a folder) or reading it fails part way.
 std::string ReadTextFile(const std::string& path);
 // The lines of a file (CR LF, LF or CR end a line; a final line end adds no
 // empty line).

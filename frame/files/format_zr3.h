@@ -15,7 +15,7 @@ namespace frame {
 
 struct FrameDoc;
 
-// Reads the file into out. Throws ModelFileError.
+// Reads the file into out. Throws textfile::FileError.
 void ReadDataFileZR3Into(LineSource& src, LoadedModel& out);
 
 // Writes the model with the loads of the working copy (the current pattern)

@@ -21,7 +21,7 @@ struct FrameDoc;
 
 // Reads a model file with the given reader into a fresh model; for a viewer
 // file of the current format the result block is read too. Throws
-// ModelFileError naming the file and line of the fault.
+// textfile::FileError naming the file and line of the fault.
 LoadedModel ReadModelFile(const FrameDoc& doc, ModelReader reader, const std::string& folder,
                           const std::string& fileName);
 

@@ -5,13 +5,14 @@
 // read simply gives no lines.
 
 #include <string>
-#include <vector>
+
+#include "common/textfile/line_source.h"
 
 namespace frame {
 
-// The lines of a text file (code page 932 on disk); empty when the path is
-// not a regular file or the file cannot be read.
-std::vector<std::string> OptionalFileLines(const std::string& path);
+// The lines of a text file (code page 932 on disk), named by its path; no
+// lines when the path is not a regular file or the file cannot be read.
+textfile::LineSource OptionalFile(const std::string& path);
 
 // Field n (1 to 12) of a line cut at "," as these files are cut
 // (text::SplitToArray).

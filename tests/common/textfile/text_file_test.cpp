@@ -86,14 +86,16 @@ TEST_F(TextFileTest, ReadsEveryLineEndAndInvalidBytes) {
   EXPECT_EQ(ReadTextFile(Path("mixed.txt")), "a\r\nb\nc\rd\xEF\xBF\xBD\r\n");
 }
 
-TEST_F(TextFileTest, ReadingMissingFileOrFolderIsFileNotFound) {
+TEST_F(TextFileTest, ReadingMissingFileOrFolderIsRefusedForTheWholeFile) {
   fs::create_directory(Path("sub"));
   for (const std::string& path : {Path("missing.txt"), Path("sub")}) {
     try {
       ReadTextFile(path);
       ADD_FAILURE() << "no error for " << path;
-    } catch (const basic::RuntimeError& e) {
-      EXPECT_EQ(e.code(), basic::ErrorCode::FileNotFound);
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.File(), path);
+      EXPECT_EQ(e.Line(), 0);  // the file could not be opened
+      EXPECT_NE(e.Cause().find("ファイルを開けません"), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
   }
