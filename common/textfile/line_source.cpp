@@ -1,6 +1,9 @@
 #include "common/textfile/line_source.h"
 
 #include <cmath>
+#include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "common/basic/number_text.h"
 #include "common/textfile/text_file.h"
@@ -76,6 +79,18 @@ LineSource::LineSource(std::string label, std::vector<std::string> lines)
     : label_(std::move(label)), lines_(std::move(lines)) {}
 
 LineSource LineSource::Open(const std::string& path) { return LineSource(path, ReadLines(path)); }
+
+LineSource LineSource::OpenOptional(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) {
+    try {
+      return Open(path);
+    } catch (const std::exception&) {
+      // unreadable: read as a file without lines
+    }
+  }
+  return LineSource(path, {});
+}
 
 const std::string& LineSource::Next() {
   if (Eof()) {

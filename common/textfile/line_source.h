@@ -48,6 +48,10 @@ class LineSource {
   // Reads a code page 932 text file; a file that cannot be opened or read
   // raises FileError at line 0.
   static LineSource Open(const std::string& path);
+  // As Open, for a file the programs can do without and fall back to their
+  // built-in state: a source without lines when the path names no regular
+  // file or the file cannot be read.
+  static LineSource OpenOptional(const std::string& path);
 
   bool Eof() const { return next_ >= lines_.size(); }
   // The next whole line; past the end it raises FileError.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/text/split_fields.h"
+#include "common/textfile/line_source.h"
 #include "frame/shell/optional_file.h"
 
 namespace frame {
@@ -15,7 +16,7 @@ constexpr const char* kCheckTitle = "出力テンプレートファイルチェ�
 // Field 4 of the first line of the file; empty when the file is missing,
 // unreadable or empty.
 std::string HeaderTag(const std::string& path) {
-  textfile::LineSource in = OptionalFile(path);
+  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
   return in.Eof() ? std::string() : CommaField(in.Next(), 4);
 }
 

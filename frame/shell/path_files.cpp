@@ -7,6 +7,7 @@
 #include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/textfile/line_source.h"
 #include "frame/shell/optional_file.h"
 
 namespace frame {
@@ -40,7 +41,7 @@ using QuestionText = std::function<platform::MsgShown(const std::string& name, c
 PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionText& question,
                         const PathFileAsk& ask) {
   PathPairs pairs;
-  textfile::LineSource in = OptionalFile(file);
+  textfile::LineSource in = textfile::LineSource::OpenOptional(file);
   for (int header = 0; header < 4 && !in.Eof(); ++header) in.Next();
   while (!in.Eof() && pairs.names.size() < static_cast<std::size_t>(kMaxPathEntries)) {
     const std::string name = in.Next();
@@ -61,7 +62,7 @@ PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionTe
 // Field 2 of line 1 of a template file when it is one of the accepted tags,
 // then field 2 of line 2 as the title; empty otherwise.
 std::string TemplateTitle(const std::string& path, const std::vector<std::string>& tags) {
-  textfile::LineSource in = OptionalFile(path);
+  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
   if (in.Eof()) return {};
   const std::string tag = CommaField(in.Next(), 2);
   if (in.Eof()) return {};
@@ -136,7 +137,7 @@ TemplateFolder ReadTemplatePath(const std::string& appDir, const std::string& wo
   TemplateFolder folder;
   const std::string standardDir = workDir + "/Template";
   // Lines 1, 2 and 4 are not interpreted.
-  textfile::LineSource in = OptionalFile(appDir + "/TemplatePath.dat");
+  textfile::LineSource in = textfile::LineSource::OpenOptional(appDir + "/TemplatePath.dat");
   std::string name, dir;
   for (int line = 1; line <= 6 && !in.Eof(); ++line) {
     const std::string& text = in.Next();

@@ -7,6 +7,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
+#include "common/textfile/line_source.h"
 #include "frame/shell/optional_file.h"
 
 namespace frame {
@@ -34,7 +35,7 @@ std::int16_t StdColorComponent(const std::string& text) {
 
 StdColorSet ReadStdColorSet(const std::string& templateDir) {
   StdColorSet set;
-  textfile::LineSource in = OptionalFile(templateDir + "/StdColorSet.CSV");
+  textfile::LineSource in = textfile::LineSource::OpenOptional(templateDir + "/StdColorSet.CSV");
   if (in.Eof() || basic::UCase(CommaField(in.Next(), 2)) != "ZENK12") return set;
 
   // Line 2 is the caption row; the colours follow.

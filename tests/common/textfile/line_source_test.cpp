@@ -166,6 +166,14 @@ TEST(LineSourceTest, OpenReadsCodePage932AndRefusesAMissingFile) {
   const FileError e = RefusalOf([&] { LineSource::Open(missing); });
   EXPECT_EQ(e.File(), missing);
   EXPECT_EQ(e.Line(), 0);
+
+  // A file the program can do without reads as one without lines.
+  EXPECT_EQ(LineSource::OpenOptional(path).Next(), "\"－\",1");
+  for (const std::string& absent : {missing, dir.Path().string()}) {
+    const LineSource none = LineSource::OpenOptional(absent);
+    EXPECT_TRUE(none.Eof()) << absent;
+    EXPECT_EQ(none.Label(), absent);
+  }
 }
 
 TEST(WriteTagTest, QuotedTagRecordReadsBackAsTag) {
