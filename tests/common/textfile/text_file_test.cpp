@@ -101,6 +101,19 @@ TEST_F(TextFileTest, ReadingMissingFileOrFolderIsRefusedForTheWholeFile) {
   }
 }
 
+// /proc/self/mem opens but cannot be read, even by root.
+TEST_F(TextFileTest, FileThatCannotBeReadIsRefusedForTheWholeFile) {
+  fs::create_symlink("/proc/self/mem", Path("unreadable.txt"));
+  try {
+    ReadLines(Path("unreadable.txt"));
+    ADD_FAILURE() << "read";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.File(), Path("unreadable.txt"));
+    EXPECT_EQ(e.Line(), 0);
+    EXPECT_NE(e.Cause().find("ファイルを読めません"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(TextFileTest, ReplacesExistingFileAndKeepsItsPermissions) {
   Put(Path("env.mnu"), "old contents that are longer than the new ones\r\n");
   fs::permissions(Path("env.mnu"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
