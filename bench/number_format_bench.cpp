@@ -32,10 +32,7 @@ void FormatAutoTrimOfAForceGrid(benchmark::State& state) {
   const std::vector<double> values = ResultValues();
   for (auto _ : state) {
     std::size_t length = 0;
-    for (double v : values) {
-      double value = v;
-      length += format::FormatAutoTrim(value).size();
-    }
+    for (double v : values) length += format::FormatAutoTrim(v).size();
     benchmark::DoNotOptimize(length);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));

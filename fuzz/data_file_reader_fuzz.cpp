@@ -1,6 +1,6 @@
 // Any bytes as a code page 932 frame data file, read by the reader of the
 // current layout and by the reader of the older layouts. A read must either
-// fill the model or raise ModelFileError; any other exception (a table
+// fill the model or raise textfile::FileError; any other exception (a table
 // index out of its bounds among them), a hang or a sanitizer report is a
 // fault.
 
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       frame::ReadDataFileInto(in, name, out);
     }
-  } catch (const frame::ModelFileError&) {
+  } catch (const textfile::FileError&) {
     // The file's fault, reported with its place.
   }
   return 0;

@@ -1,6 +1,6 @@
 // Any bytes as a code page 932 data file of the older frame programs, read
 // by the Z6R, Z3D, ZR2 or ZR3 reader. A read must either fill the model or
-// raise ModelFileError; any other exception (a table index out of its
+// raise textfile::FileError; any other exception (a table index out of its
 // bounds among them), a hang or a sanitizer report is a fault.
 
 #include <cstddef>
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 2: frame::ReadDataFileZR2Into(in, out); break;
       default: frame::ReadDataFileZR3Into(in, out); break;
     }
-  } catch (const frame::ModelFileError&) {
+  } catch (const textfile::FileError&) {
     // The file's fault, reported with its place.
   }
   return 0;

@@ -44,7 +44,7 @@ void ReadViewerBlock(const std::uint8_t* data, std::size_t size, unsigned plan) 
   frame::LineSource in("a.ZV12", textfile::SplitLines(text));
   try {
     frame::ReadViewerData(in, out);
-  } catch (const frame::ModelFileError&) {
+  } catch (const textfile::FileError&) {
   }
 }
 
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1:
       try {
         frame::ReadOutlineSegments(WriteInput(data, size));
-      } catch (const frame::SectionDxfError&) {
+      } catch (const textfile::FileError&) {
       }
       break;
     default: {

@@ -1,6 +1,6 @@
 // Any bytes as a code page 932 data file of the older plane program, read by
 // the plane build's ZN3/ZN2 or Z6R/Z6T reader. A read must either fill the
-// model or raise ModelFileError; any other exception (a table index out of
+// model or raise textfile::FileError; any other exception (a table index out of
 // its bounds among them), a hang or a sanitizer report is a fault.
 
 #include <cstddef>
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       frame::ReadDataFileZ6Into(in, kNames[plan], out);
     }
-  } catch (const frame::ModelFileError&) {
+  } catch (const textfile::FileError&) {
     // The file's fault, reported with its place.
   }
   return 0;

@@ -18,6 +18,7 @@ enum class ErrorCode {
   InputPastEnd = 62,
   PathNotFound = 76,
   FileAccess = 75,
+  InvalidFileFormat = 321,
 };
 
 class RuntimeError : public std::runtime_error {

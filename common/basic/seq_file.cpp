@@ -65,6 +65,7 @@ bool SeqReader::Eof() const {
 
 std::string SeqReader::LineInput() {
   if (Eof()) ThrowInputPastEnd();
+  readStart_ = pos_;
   std::size_t end = text_.find_first_of("\r\n", pos_);
   if (end == std::string::npos) end = text_.size();
   std::string line = text_.substr(pos_, end - pos_);
@@ -74,6 +75,7 @@ std::string SeqReader::LineInput() {
 
 std::string SeqReader::InputText() {
   if (Eof()) ThrowInputPastEnd();
+  readStart_ = pos_;
   while (pos_ < text_.size() && IsFieldBlank(text_[pos_])) ++pos_;
   std::string field;
   std::size_t delimiter;
@@ -110,5 +112,16 @@ double SeqReader::InputNumber() {
 std::int16_t SeqReader::InputInteger() { return CInt(InputNumber()); }
 
 std::int32_t SeqReader::InputLong() { return CLng(InputNumber()); }
+
+int SeqReader::LineNo() const {
+  if (readStart_ == std::string::npos) return 0;
+  int line = 1;
+  for (std::size_t pos = 0; pos < readStart_;) {
+    const std::size_t end = LineEndLength(text_, pos);
+    if (end > 0) ++line;
+    pos += end > 0 ? end : 1;
+  }
+  return line;
+}
 
 }  // namespace basic

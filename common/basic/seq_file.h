@@ -55,8 +55,8 @@ class SeqWriter {
 class SeqReader {
  public:
   explicit SeqReader(std::string text);
-  // Reads a code page 932 file; throws basic::RuntimeError (FileNotFound) when
-  // it cannot be opened.
+  // Reads a code page 932 file; throws textfile::FileError at line 0 when it
+  // cannot be opened.
   static SeqReader Open(const std::string& path);
 
   // EOF: nothing but an optional final line end is left (a text that ends
@@ -88,9 +88,14 @@ class SeqReader {
   std::int16_t InputInteger();  // InputNumber, then CInt
   std::int32_t InputLong();     // InputNumber, then CLng
 
+  // The line on which the field or line read last began (1 for the first
+  // line, 0 before any read), for a refusal that names the line.
+  int LineNo() const;
+
  private:
   std::string text_;
   std::size_t pos_ = 0;
+  std::size_t readStart_ = std::string::npos;  // where the last read began
 };
 
 }  // namespace basic

@@ -38,8 +38,7 @@ geometry::Vec3 CalcLocalAxes(double& ex, double ey, double ez, double code_angle
     v.y = -std::sin(t);
     v.z = 0;
   }
-  geometry::NormalizeVec3(v.x, v.y, v.z);
-  return v;
+  return geometry::NormalizeVec3(v);
 }
 
 }  // namespace engineering

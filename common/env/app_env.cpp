@@ -8,6 +8,7 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
+#include "common/textfile/file_error.h"
 #include "platform/core/environment.h"
 
 namespace env {
@@ -145,6 +146,8 @@ CadListRead ReadCadList(const std::string& path) {
     return list;
   } catch (const basic::RuntimeError&) {
     return damaged;
+  } catch (const textfile::FileError&) {
+    return damaged;  // unreadable
   }
 }
 
@@ -207,7 +210,7 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
   paths.WorkDir.clear();
   try {
     paths.WorkDir = ReadWorkPathFile(paths.AppDir, paths.LineBuf);
-  } catch (const basic::RuntimeError&) {
+  } catch (const textfile::FileError&) {
     return fail(paths.WorkDir);
   }
 

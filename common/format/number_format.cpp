@@ -52,9 +52,8 @@ std::string BeyondRangeText(const std::string& exponentText) {
 
 namespace format {
 
-std::string FormatSigDigits(double value, std::int16_t& n, std::int16_t expSwitch) {
-  if (n < 3) n = 3;
-  std::string text = basic::Format(value, ExponentPattern(n));
+std::string FormatSigDigits(double value, std::int16_t n, std::int16_t expSwitch) {
+  std::string text = basic::Format(value, ExponentPattern(std::max<int>(n, 3)));
   if (expSwitch != 1) {
     const std::optional<double> r = ReadBack(text);
     if (!r) return " " + BeyondRangeText(text);
@@ -88,7 +87,7 @@ double RoundToDecimals(double r, int decimals) {
 }
 
 // Steps 1 to 3 of FormatFixed: the text without the leading blank.
-std::string FixedText(double& v, std::int16_t& d) {
+std::string FixedText(double v, std::int16_t d) {
   if (std::fabs(v) < 1e-8) v = 0;
   if (v == 0) d = 0;
   std::string pattern = d <= 0 ? "#####0" : "#####0.0";
@@ -119,20 +118,19 @@ std::string SigText(double v, int n) {
 
 }  // namespace
 
-std::string FormatFixed(double& v, std::int16_t& d) {
+std::string FormatFixed(double v, std::int16_t d) {
   const std::string text = FixedText(v, d);
   return IsNegativeText(text) ? text : " " + text;
 }
 
-std::string FormatAuto(double& v) {
+std::string FormatAuto(double v) {
   const auto k = static_cast<int>(basic::PlainNumberText(std::floor(std::fabs(v))).size());
-  std::int16_t d = static_cast<std::int16_t>(k < 6 ? 7 - k : 1);
-  return FormatFixed(v, d);
+  return FormatFixed(v, static_cast<std::int16_t>(k < 6 ? 7 - k : 1));
 }
 
-std::string FormatAutoTrim(double& v) { return WithoutFinalPointZero(FormatAuto(v)); }
+std::string FormatAutoTrim(double v) { return WithoutFinalPointZero(FormatAuto(v)); }
 
-std::string FormatFixedTrim(double& v, std::int16_t& d) { return WithoutFinalPointZero(FixedText(v, d)); }
+std::string FormatFixedTrim(double v, std::int16_t d) { return WithoutFinalPointZero(FixedText(v, d)); }
 
 std::string FormatSigN(double v, std::int16_t& n) {
   if (n < 0) {
@@ -170,18 +168,14 @@ bool AcceptedByMode(std::int16_t key, std::int16_t mode) {
 
 }  // namespace
 
-std::int16_t CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view text, bool& beep) {
-  beep = true;
-  if (key != kBackspace && BeyondNumKeyMax(text)) return 0;
-  if (key == '.' && text.find('.') != std::string_view::npos) return 0;
-  if (key == '-' && !text.empty() && text.front() == '-') return 0;
-  if (mode < 0 || mode > 3) {
-    beep = false;
-    return 0;
-  }
-  if (!AcceptedByMode(key, mode)) return 0;
-  beep = false;
-  return key;
+NumKeyCheck CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view text) {
+  constexpr NumKeyCheck kRefused{0, true};
+  if (key != kBackspace && BeyondNumKeyMax(text)) return kRefused;
+  if (key == '.' && text.find('.') != std::string_view::npos) return kRefused;
+  if (key == '-' && !text.empty() && text.front() == '-') return kRefused;
+  if (mode < 0 || mode > 3) return {0, false};
+  if (!AcceptedByMode(key, mode)) return kRefused;
+  return {key, false};
 }
 
 }  // namespace format

@@ -5,8 +5,8 @@
 // point, the exponent form, the trimmed ".0") appear in every file and report
 // and must come out the same everywhere.
 //
-// Value and count arguments taken by reference are written back as stated
-// at each routine; callers depend on these write-backs.
+// The routines take their arguments by value and return the text, except
+// FormatSigN, which writes its count back (see there).
 
 #include <cstdint>
 #include <string>
@@ -14,12 +14,14 @@
 
 namespace format {
 
-// Material and section property values: v to n significant digits (n below
-// 3 is raised to 3 and written back). expSwitch 1 gives the exponent form
-// "1.235E+4"; otherwise the value rounded to n digits in its trimmed plain
-// form, with "0" restored before the point of a positive fraction
-// ("0.01235", but "-.5"). Always one leading blank, also before a minus.
-std::string FormatSigDigits(double value, std::int16_t& n, std::int16_t expSwitch);
+// Material and section property values: v to n significant digits (a count
+// below 3 acts as 3; the caller's count is not changed, so a setting that
+// must become 3 at its first use is raised by its owner). expSwitch 1 gives
+// the exponent form "1.235E+4"; otherwise the value rounded to n digits in
+// its trimmed plain form, with "0" restored before the point of a positive
+// fraction ("0.01235", but "-.5"). Always one leading blank, also before a
+// minus.
+[[nodiscard]] std::string FormatSigDigits(double value, std::int16_t n, std::int16_t expSwitch);
 
 }  // namespace format
 
@@ -27,20 +29,21 @@ namespace format {
 
 // v with d decimals: the first decimal always written, decimals 2..d only up
 // to the last non-zero one ("12.0", "12.5", "-0.13"); d <= 0 writes the
-// whole number. A magnitude below 1e-8 sets v to 0, and v = 0 sets d to 0.
-// A non-negative result gets one leading blank. A negative value that rounds
-// to zero is written without its minus sign.
-std::string FormatFixed(double& v, std::int16_t& d);
+// whole number. A magnitude below 1e-8 counts as 0, and 0 is written as the
+// whole number " 0" whatever d is. A non-negative result gets one leading
+// blank. A negative value that rounds to zero is written without its minus
+// sign.
+[[nodiscard]] std::string FormatFixed(double v, std::int16_t d);
 
 // FormatFixed with decimals chosen by the length k of the plain form of the
 // integer part of |v|: 7 - k decimals below 6 characters, else 1.
-std::string FormatAuto(double& v);
+[[nodiscard]] std::string FormatAuto(double v);
 
 // FormatAuto without a final ".0".
-std::string FormatAutoTrim(double& v);
+[[nodiscard]] std::string FormatAutoTrim(double v);
 
 // FormatFixed without the leading blank and without a final ".0".
-std::string FormatFixedTrim(double& v, std::int16_t& d);
+[[nodiscard]] std::string FormatFixedTrim(double v, std::int16_t d);
 
 // Results: at most max(n, 3) significant digits and at most n decimals
 // (halves towards plus infinity), trimmed plain form with "0" restored
@@ -56,13 +59,17 @@ std::string FormatSig(double v, std::int16_t sigDigits);
 // Magnitude of a box's value above which only Backspace is accepted.
 inline constexpr double NumKeyMax = 1e20;
 
-// Key filter of the numeric text boxes: returns the key to keep, or 0 to
-// drop it. text is the box's text before the key. mode 0 accepts digits,
-// 1 digits and "-", 2 digits and ".", 3 digits, "." and "-", and every mode
-// Backspace. Once the text's value is beyond NumKeyMax only Backspace is
-// accepted. A second "." and a second leading "-" are refused. beep is set
-// when the refusal should sound the system beep (every refusal except that
-// of a mode outside 0..3).
-std::int16_t CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view text, bool& beep);
+// What the key filter decided about one key.
+struct NumKeyCheck {
+  std::int16_t Key = 0;  // the key to keep, or 0 to drop it
+  bool Beep = false;     // the refusal sounds the system beep
+};
+
+// Key filter of the numeric text boxes. text is the box's text before the
+// key. mode 0 accepts digits, 1 digits and "-", 2 digits and ".", 3 digits,
+// "." and "-", and every mode Backspace. Once the text's value is beyond
+// NumKeyMax only Backspace is accepted. A second "." and a second leading
+// "-" are refused. Every refusal beeps except that of a mode outside 0..3.
+[[nodiscard]] NumKeyCheck CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view text);
 
 }  // namespace format

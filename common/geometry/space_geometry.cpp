@@ -20,32 +20,26 @@ double Dist3(double x1, double y1, double z1, double x2, double y2, double z2) {
   return std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2) + (z1 - z2) * (z1 - z2));
 }
 
-void NormalizeVec3(double& x, double& y, double& z) {
-  for (double* v : {&x, &y, &z}) {
-    if (std::fabs(*v) < 1e-10) *v = 0;
+Vec3 NormalizeVec3(Vec3 v) {
+  for (double* c : {&v.x, &v.y, &v.z}) {
+    if (std::fabs(*c) < 1e-10) *c = 0;
   }
-  for (double* v : {&x, &y, &z}) {
-    if (std::fabs(*v - 1) < 1e-10) *v = 1;
+  for (double* c : {&v.x, &v.y, &v.z}) {
+    if (std::fabs(*c - 1) < 1e-10) *c = 1;
   }
-  for (double* v : {&x, &y, &z}) {
-    if (std::fabs(*v + 1) < 1e-10) *v = -1;
+  for (double* c : {&v.x, &v.y, &v.z}) {
+    if (std::fabs(*c + 1) < 1e-10) *c = -1;
   }
-  const double L = Dist3(0, 0, 0, x, y, z);
-  if (L != 0) {
-    x /= L;
-    y /= L;
-    z /= L;
-  } else {
-    x = y = z = 0;
-  }
+  const double L = Dist3(0, 0, 0, v.x, v.y, v.z);
+  if (L == 0) return {0, 0, 0};
+  return {v.x / L, v.y / L, v.z / L};
 }
 
 Vec3 UnitDir3(double x1, double y1, double z1, double x2, double y2, double z2) {
   const double L = Dist3(x1, y1, z1, x2, y2, z2);
   Vec3 u;
   if (L != 0) u = {(x2 - x1) / L, (y2 - y1) / L, (z2 - z1) / L};
-  NormalizeVec3(u.x, u.y, u.z);
-  return u;
+  return NormalizeVec3(u);
 }
 
 Vec3 PerpFoot3(double ax, double ay, double az, double bx, double by, double bz, double px,
@@ -95,8 +89,7 @@ double VecAngle3(double ax, double ay, double az, double bx, double by, double b
       const double h2 = B * B - t * t;
       double h = 0;
       if (h2 > 0 && std::fabs(h2) >= 1e-8) h = std::sqrt(h2);
-      double abs_t = std::fabs(t);
-      angle = GetAngleXY2(abs_t, h);
+      angle = GetAngleXY2(std::fabs(t), h);
       if (t < 0) angle = 180 - angle;
     }
   }

@@ -2,8 +2,7 @@
 // Space geometry shared by the model generation, the analysis model and the
 // drawing routines: distances, directions, perpendicular feet, the test
 // whether a node lies on a member, angles between vectors and the meeting
-// point of two members. Near-zero values are cleaned exactly as below;
-// callers rely on the write-backs of the arguments taken by reference.
+// point of two members. Near-zero values are cleaned exactly as below.
 
 #include <cstdint>
 
@@ -18,11 +17,11 @@ struct Vec3 {
 // Distance between (x1, y1, z1) and (x2, y2, z2).
 double Dist3(double x1, double y1, double z1, double x2, double y2, double z2);
 
-// Cleans (x, y, z) in place and scales it to length 1: components below
-// 1e-10 in magnitude become 0, components within 1e-10 of 1 or -1 become
-// exactly 1 or -1, then the vector is divided by its length (the zero vector
-// stays zero). The cleaning happens before the scaling only.
-void NormalizeVec3(double& x, double& y, double& z);
+// v cleaned and scaled to length 1: components below 1e-10 in magnitude
+// become 0, components within 1e-10 of 1 or -1 become exactly 1 or -1, then
+// the vector is divided by its length (the zero vector stays zero). The
+// cleaning happens before the scaling only.
+[[nodiscard]] Vec3 NormalizeVec3(Vec3 v);
 
 // Unit vector from point 1 to point 2, cleaned by NormalizeVec3; (0, 0, 0)
 // when the points coincide.

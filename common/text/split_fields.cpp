@@ -14,8 +14,10 @@ void CheckIndex(int index) {
   }
 }
 
-// Fields 1..last from the line, as SplitToArray describes.
-void SplitInto(std::string& line, std::string_view delim, SplitFields& fields, int last) {
+// Fields 1..last from the line, as SplitToArray describes; returns what was
+// not split.
+std::string SplitInto(std::string_view text, std::string_view delim, SplitFields& fields, int last) {
+  std::string line(text);
   for (int i = 1; i <= last; ++i) {
     const std::size_t pos = delim.empty() ? 0 : basic::InStr(line, delim);
     if (pos == 0) {
@@ -26,6 +28,7 @@ void SplitInto(std::string& line, std::string_view delim, SplitFields& fields, i
       line = basic::Mid(line, pos + 1);
     }
   }
+  return line;
 }
 
 void RemoveSurroundingQuotes(std::string& field) {
@@ -45,23 +48,24 @@ const std::string& SplitFields::operator[](int index) const {
   return fields_[static_cast<std::size_t>(index)];
 }
 
-void SplitToArray(std::string& line, std::string_view delim, SplitFields& fields) {
-  SplitInto(line, delim, fields, 12);
+SplitFields SplitToArray(std::string_view line, std::string_view delim) {
+  SplitFields fields;
+  fields.rest_ = SplitInto(line, delim, fields, 12);
+  return fields;
 }
 
-void SplitCsvLine(std::string& line, std::string_view delim, SplitFields& fields) {
-  SplitInto(line, delim, fields, SplitFields::kLast);
+SplitFields SplitCsvLine(std::string_view line, std::string_view delim) {
+  SplitFields fields;
+  fields.rest_ = SplitInto(line, delim, fields, SplitFields::kLast);
   for (int i = 1; i <= SplitFields::kLast; ++i) RemoveSurroundingQuotes(fields[i]);
+  return fields;
 }
 
-std::string CutExtension(std::string& name) {
+std::string CutExtension(std::string_view name) {
   const std::size_t len = basic::Len(name);
-  if (len >= 6 && basic::Mid(name, len - 4, 1) == ".") {
-    name = basic::Left(name, len - 5);
-  } else if (len >= 5 && basic::Mid(name, len - 3, 1) == ".") {
-    name = basic::Left(name, len - 4);
-  }
-  return name;
+  if (len >= 6 && basic::Mid(name, len - 4, 1) == ".") return basic::Left(name, len - 5);
+  if (len >= 5 && basic::Mid(name, len - 3, 1) == ".") return basic::Left(name, len - 4);
+  return std::string(name);
 }
 
 }  // namespace text

@@ -1,8 +1,8 @@
 #pragma once
 // Cutting the lines of the suite's text files into fields, and cutting the
-// extension off a file name. Every data, settings, path and list file is read
-// line by line through these, which is why no text field of those files may
-// hold the delimiter: the splitting does not look at quotes.
+// extension off a file name. The template, colour-set and section-library
+// files are cut through these, which is why no text field of those files
+// may hold the delimiter: the splitting does not look at quotes.
 
 #include <array>
 #include <string>
@@ -10,9 +10,8 @@
 
 namespace text {
 
-// The fields of the last split line, 1 to 30 (0 exists and is unused).
-// Nothing clears them between splits: a field a split does not write keeps
-// what an earlier split left there.
+// The fields of one split line, 1 to 30 (0 exists and is unused), and what
+// the split left of the line.
 class SplitFields {
  public:
   static constexpr int kLast = 30;
@@ -20,26 +19,31 @@ class SplitFields {
   // Index outside 0..30 raises SubscriptOutOfRange.
   std::string& operator[](int index);
   const std::string& operator[](int index) const;
+  // What was not split: empty, or the fields after the last one the split
+  // fills, with their delimiters.
+  const std::string& Rest() const { return rest_; }
 
  private:
+  friend SplitFields SplitToArray(std::string_view line, std::string_view delim);
+  friend SplitFields SplitCsvLine(std::string_view line, std::string_view delim);
   std::array<std::string, kLast + 1> fields_{};
+  std::string rest_;
 };
 
 // Fields 1 to 12: each is the text before the next delimiter, the last one
-// written the rest of the line; a line of fewer fields empties the following
-// ones up to 12. The line keeps what was not split: empty, or the 13th and
-// later fields with their delimiters. After each field only the delimiter's
-// first character is skipped. An empty delimiter is never found.
-void SplitToArray(std::string& line, std::string_view delim, SplitFields& fields);
+// the rest of the line; a line of fewer fields leaves the following ones
+// empty, as are fields 13 to 30. Rest() holds the 13th and later fields with
+// their delimiters. After each field only the delimiter's first character
+// is skipped. An empty delimiter is never found.
+[[nodiscard]] SplitFields SplitToArray(std::string_view line, std::string_view delim);
 
 // As SplitToArray for fields 1 to 30, then each field loses one leading and
 // one trailing double quote. Quotes inside the field stay as they are.
-void SplitCsvLine(std::string& line, std::string_view delim, SplitFields& fields);
+[[nodiscard]] SplitFields SplitCsvLine(std::string_view line, std::string_view delim);
 
 // The name without a four-letter (".ZS12") or three-letter (".CSV")
 // extension: the point must stand fifth, else fourth, from the end of a name
-// of at least 6, else 5, characters. Other names stay unchanged. The result
-// is written back into name and returned.
-std::string CutExtension(std::string& name);
+// of at least 6, else 5, characters. Other names come back unchanged.
+[[nodiscard]] std::string CutExtension(std::string_view name);
 
 }  // namespace text

@@ -13,13 +13,14 @@
 #include <string>
 
 #include "common/basic/basic_error.h"
+#include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/system_error_text.h"
 
 namespace textfile {
 namespace {
 
-constexpr std::string_view kCannotWrite = "に書き込めません";
+constexpr const char* kCannotWrite = "ファイルに書き込めません";
 
 [[noreturn]] void Fail(const std::string& path, int error) {
   const basic::ErrorCode code = (error == ENOENT || error == ENOTDIR) ? basic::ErrorCode::PathNotFound

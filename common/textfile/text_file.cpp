@@ -8,14 +8,15 @@
 #include <string>
 
 #include "common/basic/basic_error.h"
+#include "common/textfile/file_error.h"
 #include "platform/core/system_error_text.h"
 
 namespace textfile {
 namespace {
 
-constexpr std::string_view kCannotOpen = "を開けません";
+constexpr const char* kCannotOpen = "ファイルを開けません";
 
-[[noreturn]] void Fail(basic::ErrorCode code, const std::string& path, std::string_view failure, int error) {
+[[noreturn]] void Fail(basic::ErrorCode code, const std::string& path, const std::string& failure, int error) {
   throw FileError(code, path, failure, platform::SystemErrorText(error));
 }
 
@@ -45,7 +46,7 @@ std::string ReadBytes(const std::string& path) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail(basic::ErrorCode::FileAccess, path, "を読み込めません", errno);
+      Fail(basic::ErrorCode::FileAccess, path, "ファイルを読めません", errno);
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
@@ -54,12 +55,14 @@ std::string ReadBytes(const std::string& path) {
 
 }  // namespace
 
-std::string FailureReason(const std::exception& e) {
-  if (const auto* file = dynamic_cast<const FileError*>(&e)) return file->Reason();
-  return platform::ErrorText(e);
+std::string ReadTextFile(const std::string& path) {
+  const std::string bytes = ReadBytes(path);
+  try {
+    return FromCp932(bytes);
+  } catch (const basic::RuntimeError& e) {
+    throw FileError(path, 0, std::string("ファイルを読めません (") + e.what() + ")");
+  }
 }
-
-std::string ReadTextFile(const std::string& path) { return FromCp932(ReadBytes(path)); }
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;

@@ -5,31 +5,13 @@
 // CR LF and are written whole to a temporary file in the same folder and then
 // renamed over the target, so that a failure never leaves half a file.
 
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/basic/basic_error.h"
+#include "common/textfile/file_error.h"
 
 namespace textfile {
-
-// A file that could not be opened, read or written. The message names the
-// file and the reason; the reason alone is kept for callers that name the
-// file themselves.
-class FileError : public basic::RuntimeError {
- public:
-  FileError(basic::ErrorCode code, const std::string& path, std::string_view failure, std::string reason)
-      : basic::RuntimeError(code, path + std::string(failure) + "（" + reason + "）"), reason_(std::move(reason)) {}
-  const std::string& Reason() const { return reason_; }
-
- private:
-  std::string reason_;
-};
-
-// The reason alone of a FileError; what any other error says of itself
-// (platform::ErrorText), for a message that names the file itself.
-std::string FailureReason(const std::exception& e);
 
 // CP932 bytes to UTF-8. Bytes that are not valid CP932 become U+FFFD.
 std::string FromCp932(std::string_view bytes);
@@ -39,9 +21,9 @@ std::string ToCp932(std::string_view utf8);
 // The same, appended to out.
 void AppendCp932(std::string_view utf8, std::string& out);
 
-// The whole file as UTF-8; throws FileError (FileNotFound) when it cannot be
-// opened (missing, not allowed, a folder), FileAccess when reading it fails
-// part way.
+// The whole file as UTF-8; throws FileError at line 0 when it cannot be
+// opened (missing, not allowed, a folder: FileNotFound) or reading it fails
+// part way (FileAccess).
 std::string ReadTextFile(const std::string& path);
 // The lines of a file (CR LF, LF or CR end a line; a final line end adds no
 // empty line).

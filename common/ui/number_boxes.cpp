@@ -12,11 +12,10 @@ namespace ui {
 double NumberInBox(const QLineEdit* box) { return basic::Val(box->text().toStdString()); }
 
 bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode) {
-  bool beep = false;
-  if (format::CheckNumKey(static_cast<std::int16_t>(keyAscii), mode, box->text().toStdString(), beep) != 0) {
-    return false;
-  }
-  if (beep) QApplication::beep();
+  const format::NumKeyCheck check =
+      format::CheckNumKey(static_cast<std::int16_t>(keyAscii), mode, box->text().toStdString());
+  if (check.Key != 0) return false;
+  if (check.Beep) QApplication::beep();
   return true;
 }
 

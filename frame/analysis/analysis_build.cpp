@@ -80,8 +80,7 @@ JointFrame FrameOfJoint(const ModelTables& m, int joint) {
     const ElemRecord& el = CheckedMember(m, e);
     const NodeRecord& a = m.Nodes.Rec[el.StartNode];
     const NodeRecord& b = m.Nodes.Rec[el.EndNode];
-    x = {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
-    geometry::NormalizeVec3(x.x, x.y, x.z);
+    x = geometry::NormalizeVec3({b.X - a.X, b.Y - a.Y, b.Z - a.Z});
     theta = MemberAngle(m, el);
   }
   JointFrame f;

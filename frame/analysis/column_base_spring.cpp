@@ -8,6 +8,7 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
+#include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/canvas.h"
 
@@ -57,14 +58,13 @@ std::string TyuuKyakuDefPath(const std::string& workDir) {
 }
 
 KbInputTexts ReadTyuuKyakuDef(const std::string& workDir) {
-  const std::string path = TyuuKyakuDefPath(workDir);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return KbDefaultInputTexts();
+  textfile::LineSource in = textfile::LineSource::OpenOptional(TyuuKyakuDefPath(workDir));
   try {
-    const std::vector<std::string> lines = textfile::ReadLines(path);
-    if (lines.size() < kKbInputCount) return KbDefaultInputTexts();
     KbInputTexts texts;
-    for (int i = 0; i < kKbInputCount; ++i) texts[i] = basic::CStr(basic::Val(lines[i]));
+    for (int i = 0; i < kKbInputCount; ++i) {
+      if (in.Eof()) return KbDefaultInputTexts();
+      texts[i] = basic::CStr(basic::Val(in.Next()));
+    }
     return texts;
   } catch (const std::exception&) {
     return KbDefaultInputTexts();

@@ -9,8 +9,7 @@ MemberFrame MemberFrameOf(const ModelTables& m, const ElemRecord& el) {
   const NodeRecord& a = m.Nodes.Rec[el.StartNode];
   const NodeRecord& b = m.Nodes.Rec[el.EndNode];
   MemberFrame f;
-  f.ex = {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
-  geometry::NormalizeVec3(f.ex.x, f.ex.y, f.ex.z);
+  f.ex = geometry::NormalizeVec3({b.X - a.X, b.Y - a.Y, b.Z - a.Z});
   // CalcLocalAxes may clean the x component in its argument; the frame keeps
   // the normalised one.
   double x = f.ex.x;

@@ -86,8 +86,7 @@ void DrawResultClosingSteps(DrawContext& ctx) {
   ctx.Pic.SetForeColor(kBlack);
   const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current);
   if (check.Source) DrawDisplacementValues(ctx, *check.Source);
-  double mass = ctx.Doc.StructureMass;
-  ctx.View().LblJuryo = format::FormatAutoTrim(mass);
+  ctx.View().LblJuryo = format::FormatAutoTrim(ctx.Doc.StructureMass);
 }
 
 }  // namespace frame

@@ -10,9 +10,7 @@ std::string CalcHistoryName(const std::string& programPrefix, const std::string&
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "%02d%02d%02d%02d%02d%02d", (now.tm_year + 1900) % 100, now.tm_mon + 1,
                 now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
-  std::string base = dataFileName;  // a copy: the current name keeps its extension
-  text::CutExtension(base);
-  return programPrefix + stamp + "_" + base + ".ct$";
+  return programPrefix + stamp + "_" + text::CutExtension(dataFileName) + ".ct$";
 }
 
 }  // namespace frame

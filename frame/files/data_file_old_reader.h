@@ -19,7 +19,7 @@ constexpr int kOldLoadPatterns = 20;
 
 // Reads the whole file from in into out (prepared by StartRead). fileName
 // tells a space build that a plane file (Z7P, Z8P, Z9P) has a plane line.
-// Throws ModelFileError.
+// Throws textfile::FileError.
 void ReadDataFileOldInto(LineSource& in, const std::string& fileName, LoadedModel& out);
 
 }  // namespace frame

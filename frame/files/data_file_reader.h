@@ -17,7 +17,7 @@ namespace frame {
 
 // Reads the whole file from in into out (which StartRead prepared).
 // fileName is the file's name, whose extension tells a space build that a
-// plane file carries one more header line. Throws ModelFileError.
+// plane file carries one more header line. Throws textfile::FileError.
 void ReadDataFileInto(LineSource& in, const std::string& fileName, LoadedModel& out);
 
 // One item of the material and load-pattern lists: the number right-aligned

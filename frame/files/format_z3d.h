@@ -14,7 +14,7 @@
 
 namespace frame {
 
-// Reads the file into out. Throws ModelFileError.
+// Reads the file into out. Throws textfile::FileError.
 void ReadDataFileZ3DInto(LineSource& src, LoadedModel& out);
 
 }  // namespace frame

@@ -38,7 +38,7 @@ bool IsZ6Truss(const std::string& fileName) {
   const std::string type = basic::Right(fileName, 3);
   if (type == "Z6T") return true;
   if (type == "Z6R") return false;
-  throw ModelFileError(fileName, 0, "Z6T/Z6R 形式のファイル名ではありません");
+  throw textfile::FileError(fileName, 0, "Z6T/Z6R 形式のファイル名ではありません");
 }
 
 void ReadDataFileZ6Into(LineSource& src, const std::string& fileName, LoadedModel& out) {

@@ -26,7 +26,7 @@ namespace frame {
 // The window does after AdoptRead what it does after a ZN file (see
 // ReadDataFileZNInto), with PlaneReadDoneMessage(IsZ6Truss(fileName)).
 //
-// Throws ModelFileError naming the file and line: a missing section, a
+// Throws textfile::FileError naming the file and line: a missing section, a
 // material section that ends (or whose end tag comes) before 24 records or
 // that holds more than 24, an integer outside -32768..32767, a node or
 // material number outside its table, a unit code outside its choices.

@@ -18,7 +18,7 @@ namespace frame {
 struct FrameModel;
 
 // Reads the file into out (space build). Loads pointing down in the file
-// (positive vertical values) become negative Z loads. Throws ModelFileError.
+// (positive vertical values) become negative Z loads. Throws textfile::FileError.
 void ReadDataFileZ6RInto(LineSource& src, LoadedModel& out);
 
 // Writes the model's plane (FramePlane "XY", "XZ" or "YZ") with the loads of

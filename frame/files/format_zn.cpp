@@ -89,7 +89,7 @@ class ZnValues {
  private:
   // The file ends where a value is still needed: the refusal names the line
   // that is missing, as LineSource::Next does.
-  [[noreturn]] void Ended() const { throw ModelFileError(src_.Label(), src_.LineNo() + 1, kEnded); }
+  [[noreturn]] void Ended() const { throw textfile::FileError(src_.Label(), src_.LineNo() + 1, kEnded); }
 
   void Fetch() {
     if (inLine_) return;
@@ -224,7 +224,7 @@ struct TrailerLines {
   int FirstLineNo = 0;
   const std::string& At(int k) const { return L[static_cast<std::size_t>(k - 1)]; }
   [[noreturn]] void Fail(int k, const std::string& cause) const {
-    throw ModelFileError(Src->Label(), FirstLineNo + k - 1, cause);
+    throw textfile::FileError(Src->Label(), FirstLineNo + k - 1, cause);
   }
   double Number(int k, std::string_view text) const {
     try {
@@ -381,7 +381,7 @@ bool IsZNTruss(const std::string& fileName) {
   const std::string type = basic::UCase(basic::Right(fileName, 3));
   if (type == "ZN2") return true;
   if (type == "ZN3") return false;
-  throw ModelFileError(fileName, 0, "ZN3/ZN2 形式のファイル名ではありません");
+  throw textfile::FileError(fileName, 0, "ZN3/ZN2 形式のファイル名ではありません");
 }
 
 void ReadDataFileZNInto(LineSource& src, const std::string& fileName, LoadedModel& out) {

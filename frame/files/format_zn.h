@@ -34,7 +34,7 @@ namespace frame {
 // drawing region fitted, the caption with the file name, then
 // PlaneReadDoneMessage.
 //
-// Throws ModelFileError naming the file and line: the file ending before
+// Throws textfile::FileError naming the file and line: the file ending before
 // the materials are complete (or inside an optional block), a text where a
 // number belongs, a node or member count outside 0..999, a member's node
 // outside 1..999 or material outside 1..24, a unit code outside its

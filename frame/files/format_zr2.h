@@ -26,7 +26,7 @@ namespace frame {
 
 struct FrameModel;
 
-// Reads the file into out. Throws ModelFileError.
+// Reads the file into out. Throws textfile::FileError.
 void ReadDataFileZR2Into(LineSource& src, LoadedModel& out);
 
 // Writes the model with the loads of the working copy and materials 1 to

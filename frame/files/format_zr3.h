@@ -16,7 +16,7 @@ namespace frame {
 
 struct FrameModel;
 
-// Reads the file into out. Throws ModelFileError.
+// Reads the file into out. Throws textfile::FileError.
 void ReadDataFileZR3Into(LineSource& src, LoadedModel& out);
 
 // Writes the model with the loads of the working copy (the current pattern)

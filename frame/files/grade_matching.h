@@ -10,9 +10,13 @@
 #include "frame/document/grade_groups.h"
 #include "frame/document/model_tables.h"
 
+namespace textfile {
+class LineSource;
+}
+
 namespace frame {
 
-class LineSource;
+using textfile::LineSource;
 
 // How the group named by a file was found.
 enum class GroupFound { ByName, ByFirstFour, NotFound };

@@ -25,7 +25,7 @@ struct FrameModel;
 
 // Reads a model file with the given reader into a fresh model; for a viewer
 // file of the current format the result block is read too. Throws
-// ModelFileError naming the file and line of the fault.
+// textfile::FileError naming the file and line of the fault.
 LoadedModel ReadModelFile(const FrameModel& model, ModelReader reader, const std::string& folder,
                           const std::string& fileName);
 

@@ -8,6 +8,7 @@
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
+#include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 
@@ -99,8 +100,9 @@ void ReadRecentFile(FrameDoc& doc, const std::string& listPath) {
   if (!IsFile(listPath)) return;
   std::vector<std::string> lines;
   try {
-    lines = textfile::ReadLines(listPath);
-  } catch (const basic::RuntimeError&) {
+    textfile::LineSource in = textfile::LineSource::Open(listPath);
+    while (!in.Eof() && in.LineNo() < kListLines) lines.push_back(in.Next());
+  } catch (const textfile::FileError&) {
     return;
   }
   lines.resize(kListLines);  // lines after the end of the file read as empty

@@ -9,7 +9,6 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/geometry/plane_geometry.h"
-#include "common/textfile/text_file.h"
 #include "frame/files/record_io.h"
 #include "platform/core/canvas.h"
 
@@ -72,27 +71,26 @@ void ReadTitle(LineSource& in, RecentPreviewData& data) {
   }
 }
 
-}  // namespace
-
-RecentPreviewData ParseRecentPreview(const std::vector<std::string>& lines) {
+RecentPreviewData Parse(LineSource& in) {
   RecentPreviewData data;
-  LineSource in("", lines);
   ReadNodes(in, data);
   ReadElems(in, data);
   ReadTitle(in, data);
   return data;
 }
 
+}  // namespace
+
+RecentPreviewData ParseRecentPreview(const std::vector<std::string>& lines) {
+  LineSource in("", lines);
+  return Parse(in);
+}
+
 bool ReadRecentPreview(const std::string& path, RecentPreviewData& data) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-  std::vector<std::string> lines;
-  try {
-    lines = textfile::ReadLines(path);
-  } catch (const std::exception&) {
-    lines.clear();  // exists but cannot be read: an empty preview
-  }
-  data = ParseRecentPreview(lines);
+  LineSource in = LineSource::OpenOptional(path);  // exists but cannot be read: an empty preview
+  data = Parse(in);
   return true;
 }
 

@@ -1,107 +1,17 @@
 #pragma once
-// Lines and records of the frame data files and of every older format that
-// shares their conventions: a record is fields separated by commas, a text
-// field in double quotes, numbers as decimal text. Records are written with
-// basic::SeqWriter (texts through WriteField::QuotedText, so a quote inside a
-// text is doubled) and read through LineSource, which numbers the lines so
-// that every refusal names the file and the line.
+// The frame program reads its data files, and every older format that
+// shares their conventions, through the suite's line source: the names here
+// are those of common/textfile/line_source.h, taken into the frame
+// namespace because nearly every reader and writer of this folder uses them.
 
-#include <array>
-#include <cstdint>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "common/basic/seq_file.h"
+#include "common/textfile/line_source.h"
 
 namespace frame {
 
-// A data file that cannot be read as it should: what failed, in which file
-// and at which line (0 when the file itself could not be opened).
-class ModelFileError : public std::runtime_error {
- public:
-  ModelFileError(std::string file, int line, const std::string& what);
-  const std::string& File() const { return file_; }
-  int Line() const { return line_; }
-  // The cause without the place.
-  const std::string& Cause() const { return cause_; }
-
- private:
-  std::string file_;
-  int line_;
-  std::string cause_;
-};
-
-// The fields 1..30 of one record. A field that begins with a double quote
-// runs to the double quote that is followed by a comma or the line end; a
-// doubled quote inside it is one quote, and a lone quote inside it stays as
-// it is (older writers did not double them). Other fields run to the next
-// comma. Text after the 30th field is dropped; missing fields are empty.
-class RecordFields {
- public:
-  static constexpr int kLast = 30;
-  const std::string& operator[](int field) const;  // field outside 1..30: empty
-  int Count() const { return count_; }              // fields present in the line
-
- private:
-  friend RecordFields SplitRecord(std::string_view line);
-  std::array<std::string, kLast + 1> f_{};
-  int count_ = 0;
-};
-
-RecordFields SplitRecord(std::string_view line);
-
-// True when the line is the tag record of tag: the tag in double quotes (or
-// bare), blanks around it allowed.
-bool IsTagLine(std::string_view line, std::string_view tag);
-
-class LineSource {
- public:
-  // label names the file in messages (usually its full path).
-  LineSource(std::string label, std::vector<std::string> lines);
-  // Reads a code page 932 text file; a file that cannot be opened raises
-  // ModelFileError at line 0.
-  static LineSource Open(const std::string& path);
-
-  bool Eof() const { return next_ >= lines_.size(); }
-  // The next whole line; past the end it raises ModelFileError.
-  const std::string& Next();
-  RecordFields NextRecord() { return SplitRecord(Next()); }
-  void Skip(int lines);
-  // Reads lines until one is the tag record of tag (that line is consumed);
-  // raises ModelFileError naming the tag when the file ends first.
-  void SearchTag(std::string_view tag);
-  // Reads lines until one contains text anywhere; false at the end of the
-  // file (nothing more to read).
-  bool SearchContaining(std::string_view text);
-
-  // Number of the line read last (1 for the first line; 0 before any).
-  int LineNo() const { return static_cast<int>(next_); }
-  const std::string& Label() const { return label_; }
-  // Where the source stands, to go back to it (a reader that looks ahead).
-  std::size_t Position() const { return next_; }
-  void Rewind(std::size_t position) { next_ = position; }
-
-  [[noreturn]] void Fail(const std::string& cause) const;
-
-  // Field as a number by the lenient scan (non-numeric text is 0).
-  static double Num(const RecordFields& r, int field);
-  // Field as a 16-bit integer (halves to even); a value outside the 16-bit
-  // range is refused at the current line.
-  std::int16_t Int(const RecordFields& r, int field) const;
-  std::int32_t Long(const RecordFields& r, int field) const;
-  // A count or index read from the file that must lie in lo..hi; the
-  // refusal names what it is and the bound.
-  int Checked(double value, int lo, int hi, const std::string& what) const;
-
- private:
-  std::string label_;
-  std::vector<std::string> lines_;
-  std::size_t next_ = 0;
-};
-
-// Writes the tag record of a section ("NODE_DATA" in quotes).
-void WriteTag(basic::SeqWriter& out, std::string_view tag);
+using textfile::IsTagLine;
+using textfile::LineSource;
+using textfile::RecordFields;
+using textfile::SplitRecord;
+using textfile::WriteTag;
 
 }  // namespace frame

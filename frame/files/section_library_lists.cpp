@@ -9,7 +9,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
-#include "common/textfile/text_file.h"
+#include "common/textfile/line_source.h"
 
 namespace frame {
 namespace {
@@ -41,19 +41,22 @@ std::vector<std::string> CsvFileNames(const std::string& folder) {
 }
 
 // The list item "shape name,file name" of one library file; empty when the
-// file is not offered. Throws when the file cannot be read or ends before
-// its first size row.
+// file is not offered. Throws textfile::FileError when the file cannot be
+// read, ends before its first size row or holds a number beyond the range.
 std::string ListItemOf(const std::string& folder, const std::string& fileName) {
-  const std::string path = folder + "/" + fileName;
-  std::vector<std::string> lines = textfile::ReadLines(path);
-  if (lines.empty() || lines[0].empty()) return {};
-  if (lines.size() < 3) throw basic::RuntimeError(basic::ErrorCode::InputPastEnd, path + ": 3行目がありません");
-  text::SplitFields fields;
-  text::SplitCsvLine(lines[0], ",", fields);
-  const std::string shapeName = fields[1];
-  text::SplitFields row;
-  text::SplitCsvLine(lines[2], ",", row);
-  const bool offered = IsBuiltInShape(shapeName) || (basic::Val(row[8]) > 0 && basic::Val(row[9]) > 0);
+  textfile::LineSource in = textfile::LineSource::Open(folder + "/" + fileName);
+  if (in.Eof()) return {};
+  const std::string nameLine = in.Next();
+  if (nameLine.empty()) return {};
+  in.Next();  // the captions
+  const text::SplitFields row = text::SplitCsvLine(in.Next(), ",");
+  const std::string shapeName = text::SplitCsvLine(nameLine, ",")[1];
+  bool offered = IsBuiltInShape(shapeName);
+  try {
+    offered = offered || (basic::Val(row[8]) > 0 && basic::Val(row[9]) > 0);
+  } catch (const basic::RuntimeError& e) {
+    in.Fail(std::string("数値を読めません (") + e.what() + ")");
+  }
   return offered ? shapeName + "," + fileName : std::string();
 }
 
@@ -82,7 +85,7 @@ SectionLibrary ReadZaiCsvList(const std::vector<std::string>& secFolders, std::v
       try {
         std::string item = ListItemOf(secFolders[d], fileName);
         if (!item.empty()) items.push_back(std::move(item));
-      } catch (const basic::RuntimeError&) {
+      } catch (const textfile::FileError&) {
         skippedFiles.push_back(secFolders[d] + "/" + fileName);
       }
     }

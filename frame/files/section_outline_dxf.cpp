@@ -11,7 +11,7 @@
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
 #include "common/geometry/plane_geometry.h"
-#include "common/textfile/text_file.h"
+#include "common/textfile/file_error.h"
 #include "frame/document/frame_doc.h"
 
 namespace frame {
@@ -119,11 +119,12 @@ class DxfTokens {
       throw Failure(e);
     }
   }
-  SectionDxfError Failure(const basic::RuntimeError& e) const {
+  // A field past the end is missing on the line after the last one read.
+  textfile::FileError Failure(const basic::RuntimeError& e) const {
     if (e.code() == basic::ErrorCode::InputPastEnd) {
-      return SectionDxfError(path_, "図形の途中でファイルが終わっています");
+      return textfile::FileError(path_, in_.LineNo() + 1, "図形の途中でファイルが終わっています");
     }
-    return SectionDxfError(path_, "数値を読めません (" + std::string(e.what()) + ")");
+    return textfile::FileError(path_, in_.LineNo(), "数値を読めません (" + std::string(e.what()) + ")");
   }
 
   basic::SeqReader& in_;
@@ -238,8 +239,9 @@ void ReadEntities(DxfTokens& t, SegmentStore& s) {
   }
 }
 
-// Maps the bounding box of all end points onto -1..+1 on each axis.
-void Normalise(std::vector<OutlineSegment>& segs, const std::string& path) {
+// Maps the bounding box of all end points onto -1..+1 on each axis; an
+// outline without width or height is refused at line.
+void Normalise(std::vector<OutlineSegment>& segs, const std::string& path, int line) {
   double minX = segs[0].X1, maxX = minX, minY = segs[0].Y1, maxY = minY;
   for (const OutlineSegment& g : segs) {
     minX = std::min({minX, g.X1, g.X2});
@@ -250,7 +252,7 @@ void Normalise(std::vector<OutlineSegment>& segs, const std::string& path) {
   const double cx = (maxX + minX) / 2, cy = (maxY + minY) / 2;
   const double hx = maxX - cx, hy = maxY - cy;
   if (hx == 0 || hy == 0 || !std::isfinite(hx) || !std::isfinite(hy)) {
-    throw SectionDxfError(path, "断面形状の幅または高さが0です");
+    throw textfile::FileError(path, line, "断面形状の幅または高さが0です");
   }
   for (OutlineSegment& g : segs) {
     g = {(g.X1 - cx) / hx, (g.Y1 - cy) / hy, (g.X2 - cx) / hx, (g.Y2 - cy) / hy};
@@ -258,9 +260,6 @@ void Normalise(std::vector<OutlineSegment>& segs, const std::string& path) {
 }
 
 }  // namespace
-
-SectionDxfError::SectionDxfError(const std::string& path, const std::string& cause)
-    : std::runtime_error(path + ": " + cause), path_(path) {}
 
 std::string FindSectionFile(const std::string& dxfName, const std::string& currentFolder,
                             const std::vector<std::string>& folders) {
@@ -271,22 +270,16 @@ std::string FindSectionFile(const std::string& dxfName, const std::string& curre
 }
 
 std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path) {
-  basic::SeqReader in = [&] {
-    try {
-      return basic::SeqReader::Open(path);
-    } catch (const basic::RuntimeError& e) {
-      throw SectionDxfError(path, "ファイルを開けません (" + textfile::FailureReason(e) + ")");
-    }
-  }();
+  basic::SeqReader in = basic::SeqReader::Open(path);
   for (;;) {
-    if (in.Eof()) throw SectionDxfError(path, "\"ENTITIES\" が見つかりません");
+    if (in.Eof()) throw textfile::FileError(path, in.LineNo(), "\"ENTITIES\" が見つかりません");
     if (in.LineInput() == "ENTITIES") break;
   }
   SegmentStore store;
   DxfTokens tokens(in, path);
   ReadEntities(tokens, store);
   std::vector<OutlineSegment>& segs = store.Segments();
-  if (!segs.empty()) Normalise(segs, path);
+  if (!segs.empty()) Normalise(segs, path, in.LineNo());
   return std::move(segs);
 }
 
@@ -323,7 +316,7 @@ std::vector<std::string> RefreshSectionOutlines(FrameDoc& doc, int sectionDispla
       outline.Segments.clear();
       try {
         ReadSecDxf(outline.SectionDxfName, i, doc.Settings.ZairyoDir, doc.Zairyo.ZairyoDirs, doc.Outlines);
-      } catch (const SectionDxfError& e) {
+      } catch (const textfile::FileError& e) {
         failures.push_back(e.what());
       }
     }

@@ -3,7 +3,6 @@
 // of the section library is turned into straight segments (lines, polylines,
 // circles and arcs as chords) and scaled into -1..+1 on each axis.
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,18 +11,6 @@
 namespace frame {
 
 struct FrameDoc;
-
-// An outline file that cannot be read as a drawing: no ENTITIES line, the
-// file ends inside an entity, a number that is not one, or an outline of zero
-// width or height. Names the file.
-class SectionDxfError : public std::runtime_error {
- public:
-  SectionDxfError(const std::string& path, const std::string& cause);
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // The path of dxfName in the current folder when a file of that name is
 // there, else in the first of folders that holds it; empty when the name is
@@ -34,14 +21,17 @@ std::string FindSectionFile(const std::string& dxfName, const std::string& curre
                             const std::vector<std::string>& folders);
 
 // The segments of the drawing at path, already normalised; empty when the
-// drawing holds no segment. Throws SectionDxfError.
+// drawing holds no segment. A file that cannot be read as a drawing is
+// refused with textfile::FileError naming its line: no ENTITIES line, the
+// file ending inside an entity, a number that is not one, or an outline of
+// zero width or height (at the line where the entities ended).
 std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path);
 
 // Reads the outline file dxfName (no folder) for material 0..200 from the
 // current folder or the folder list. When at least one segment was read the
 // material's segments are replaced; otherwise the outline is left as it is.
-// Throws SectionDxfError for a malformed file and std::out_of_range for a
-// material number outside 0..200.
+// Throws textfile::FileError for a malformed file and std::out_of_range for
+// a material number outside 0..200.
 void ReadSecDxf(const std::string& dxfName, int materialNo, const std::string& currentFolder,
                 const std::vector<std::string>& folders, SectionOutlines& outlines);
 

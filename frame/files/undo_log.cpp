@@ -76,7 +76,7 @@ std::int16_t EntryNumber(const std::string& text) {
 
 UndoEntry& EntryAt(std::vector<UndoEntry>& entries, int pos) {
   if (pos < 0 || static_cast<std::size_t>(pos) >= entries.size()) {
-    throw UndoLogError("操作履歴の番号 " + std::to_string(pos) + " が履歴の範囲外です");
+    throw textfile::FileError("", 0, "操作履歴の番号 " + std::to_string(pos) + " が履歴の範囲外です");
   }
   return entries[static_cast<std::size_t>(pos)];
 }
@@ -85,8 +85,9 @@ UndoEntry& EntryAt(std::vector<UndoEntry>& entries, int pos) {
 // beyond what the 16-bit counters can number.
 void MakeRoom(UndoLog& log) {
   if (log.UndoPos >= kMaxUndoEntries) {
-    throw UndoLogError("操作履歴が上限(" + std::to_string(kMaxUndoEntries) +
-                       "件)に達したため、これ以上の変更は元に戻せません。");
+    throw textfile::FileError("", 0,
+                              "操作履歴が上限(" + std::to_string(kMaxUndoEntries) +
+                                  "件)に達したため、これ以上の変更は元に戻せません。");
   }
   if (log.UndoPos >= log.UndoCapacity) {
     const int step = std::max<int>(log.UndoStep, 1);
@@ -99,12 +100,12 @@ void MakeRoom(UndoLog& log) {
 
 void RequireSnapshot(const std::string& path) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) throw UndoLogError("保存しておいたデータ " + path + " が見つかりません。");
+  if (!fs::is_regular_file(path, ec)) throw textfile::FileError(path, 0, "保存しておいたデータが見つかりません。");
 }
 
 int NextFileNumber(std::int16_t count) {
   if (count >= kMaxUndoEntries) {
-    throw UndoLogError("保存データの数が上限(" + std::to_string(kMaxUndoEntries) + ")に達しています。");
+    throw textfile::FileError("", 0, "保存データの数が上限(" + std::to_string(kMaxUndoEntries) + ")に達しています。");
   }
   return count + 1;
 }
@@ -119,12 +120,22 @@ bool SwapSnapshots(UndoLog& log, bool undo, const UndoFiles& files, const Snapsh
   const std::string source = UndoSnapshotPath(files, undo ? 'U' : 'R', from);
   RequireSnapshot(source);
   const int target = NextFileNumber(to);
-  if (!swap.Write || !swap.Read) throw UndoLogError("保存データの読み書きができません。");
+  if (!swap.Write || !swap.Read) throw textfile::FileError("", 0, "保存データの読み書きができません。");
   swap.Write(UndoSnapshotPath(files, undo ? 'R' : 'U', target));
   swap.Read(source);
   to = static_cast<std::int16_t>(target);
   from = static_cast<std::int16_t>(from - 1);
   return true;
+}
+
+// The refusal of an undo or redo: what failed, then the cause, at the file
+// and line the cause named.
+textfile::FileError ReplayFailure(bool undo, const std::exception& e) {
+  const std::string failed = std::string(undo ? "元に戻す" : "やり直し") + "操作を実行できませんでした。";
+  if (const auto* file = dynamic_cast<const textfile::FileError*>(&e)) {
+    return textfile::FileError(file->File(), file->Line(), failed + file->Cause());
+  }
+  return textfile::FileError("", 0, failed + platform::ErrorText(e));
 }
 
 }  // namespace
@@ -170,8 +181,9 @@ UndoButtons AddUndoLog(UndoLog& log, std::int16_t kind, std::int16_t index, cons
       if (!writeSnapshot) throw std::runtime_error("保存先がありません");
       writeSnapshot(path);
     } catch (const std::exception& e) {
-      throw UndoLogError("元に戻すためのデータ " + path + " を保存できませんでした。この操作は元に戻せません。(" +
-                         platform::ErrorText(e) + ")");
+      throw textfile::FileError(path, 0,
+                                std::string("元に戻すためのデータを保存できませんでした。この操作は元に戻せません。(") +
+                                    platform::ErrorText(e) + ")");
     }
     log.UndoFileCount = static_cast<std::int16_t>(number);
   }
@@ -227,7 +239,7 @@ UndoReplay ExecUndoRedo(UndoLog& log, const std::string& direction, const UndoFi
     log.UndoFileCount = keptUndoFiles;
     log.RedoFileCount = keptRedoFiles;
     log.UndoSwitches = keptSwitches;
-    throw UndoLogError(std::string(undo ? "元に戻す" : "やり直し") + "操作を実行できませんでした。" + platform::ErrorText(e));
+    throw ReplayFailure(undo, e);
   }
 
   if (undo) {

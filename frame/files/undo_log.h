@@ -9,22 +9,21 @@
 // process prefix is the build's temporary-file prefix and the process id in
 // upper-case hexadecimal, which keeps the files of instances sharing one work
 // folder apart.
+//
+// A change that cannot be recorded, or an undo or redo that could not be
+// carried out, is refused with textfile::FileError, which names the snapshot
+// file (and its line, when the model in it could not be read) where a file
+// is the cause, and no file when the history itself is the cause. The
+// history is as it was before the call.
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
+#include "common/textfile/file_error.h"
 #include "frame/document/frame_doc.h"
 
 namespace frame {
-
-// A change that cannot be recorded, or an undo or redo that could not be
-// carried out. The history is as it was before the call.
-class UndoLogError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Where this process keeps its snapshot files.
 struct UndoFiles {
@@ -67,8 +66,8 @@ using SnapshotReader = std::function<void(const std::string& path)>;
 // Records one change while both recording switches are on and the texts
 // differ after trimming blanks; kind 0 is never recorded. A kind of 90 and
 // above also writes an undo snapshot of the unchanged model through
-// writeSnapshot. A change is refused with UndoLogError, leaving the history
-// unchanged, when the snapshot cannot be written or the history is full.
+// writeSnapshot. A change is refused, leaving the history unchanged, when
+// the snapshot cannot be written or the history is full.
 UndoButtons AddUndoLog(UndoLog& log, std::int16_t kind, std::int16_t index, const std::string& oldText,
                        const std::string& newText, const UndoFiles& files, const SnapshotWriter& writeSnapshot);
 
@@ -94,8 +93,8 @@ struct SnapshotSwap {
 // written to the next snapshot of the other list and the model is read from
 // the list's last snapshot. When Done, both recording switches are off: the
 // window replays the entry by its kind and then calls FinishUndoRedo. A
-// snapshot that cannot be written or read raises UndoLogError with the
-// history, the model and the recording switches as they were.
+// snapshot that cannot be written or read is refused with the history, the
+// model and the recording switches as they were.
 UndoReplay ExecUndoRedo(UndoLog& log, const std::string& direction, const UndoFiles& files,
                         const SnapshotSwap& swap);
 

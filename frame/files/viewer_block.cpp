@@ -185,7 +185,7 @@ class ItemReader {
     const std::size_t at = in_.Position();
     try {
       in_.Skip(static_cast<int>(lines));
-    } catch (const ModelFileError&) {
+    } catch (const textfile::FileError&) {
       in_.Rewind(at);
       in_.Fail(what + " に必要な " + std::to_string(lines) + " 行がありません");
     }

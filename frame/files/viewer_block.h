@@ -27,7 +27,7 @@ void WriteViewerData(const FrameModel& model, basic::SeqWriter& out);
 // out.Clc. A block of an older version without its settings part has the
 // shear-area option and the divisions inferred from its results. Changed
 // settings are reported in out.Notices. A damaged block raises
-// ModelFileError naming its line.
+// textfile::FileError naming its line.
 void ReadViewerData(LineSource& in, LoadedModel& out);
 
 // The accuracy name that goes with a number of divisions per member.

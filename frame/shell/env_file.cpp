@@ -16,6 +16,7 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
+#include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "frame/shell/default_settings.h"
 #include "platform/core/system_error_text.h"
@@ -283,7 +284,7 @@ std::optional<T> Parse(const std::string& line) {
 // match is not read at all; from then on each marker check takes one line.
 class LineReader {
  public:
-  LineReader(basic::SeqReader& in, std::string& lineBuf) : in_(in), lineBuf_(lineBuf) {}
+  LineReader(textfile::LineSource& in, std::string& lineBuf) : in_(in), lineBuf_(lineBuf) {}
 
   template <class T>
   void operator()(T& field) {
@@ -333,19 +334,35 @@ class LineReader {
  private:
   std::optional<std::string> Next() {
     if (in_.Eof()) return std::nullopt;
-    lineBuf_ = in_.LineInput();
+    lineBuf_ = in_.Next();
     return lineBuf_;
   }
   void Commit() {
     for (const auto& assign : pending_) assign();
   }
 
-  basic::SeqReader& in_;
+  textfile::LineSource& in_;
   std::string& lineBuf_;
   std::vector<std::function<void()>> pending_;
   bool blockTaken_ = true;
   bool damaged_ = false;
 };
+
+// The lines of the settings file as the runtime read them: its end of file
+// came before a last empty line, so a file that ends with an empty line (as
+// one with an empty report comment does) reads without it. A file that
+// cannot be opened reads as an empty one: nothing is taken and the user is
+// warned.
+textfile::LineSource SettingsLines(const std::string& path) {
+  std::vector<std::string> lines;
+  try {
+    lines = textfile::ReadLines(path);
+  } catch (const std::exception&) {
+    lines.clear();
+  }
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return textfile::LineSource(path, std::move(lines));
+}
 
 platform::MsgShown CheckWarning() {
   return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kEnvCheckTitle, kEnvCheckText);
@@ -385,15 +402,7 @@ EnvFileReadResult ReadEnvFile(FrameDoc& doc) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
     result.FileFound = true;
-    // A file that cannot be opened reads as an empty one: nothing is taken
-    // and the user is warned.
-    std::string text;
-    try {
-      text = textfile::ReadTextFile(path);
-    } catch (const basic::RuntimeError&) {
-      text.clear();
-    }
-    basic::SeqReader in(std::move(text));
+    textfile::LineSource in = SettingsLines(path);
     LineReader reader(in, doc.Paths.LineBuf);
     VisitLayout(doc, reader);
     reader.Finish();

@@ -2,16 +2,11 @@
 // The files that start-up reads when they are there: the path files, the
 // templates and the standard colour set. Each has its own header test and
 // falls back to the built-in state, so a file that is missing or cannot be
-// read simply gives no lines.
+// read simply gives no lines (textfile::LineSource::OpenOptional).
 
 #include <string>
-#include <vector>
 
 namespace frame {
-
-// The lines of a text file (code page 932 on disk); empty when the path is
-// not a regular file or the file cannot be read.
-std::vector<std::string> OptionalFileLines(const std::string& path);
 
 // Field n (1 to 12) of a line cut at "," as these files are cut
 // (text::SplitToArray).

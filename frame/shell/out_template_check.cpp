@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "common/text/split_fields.h"
-#include "common/textfile/text_file.h"
+#include "common/textfile/line_source.h"
 #include "frame/shell/optional_file.h"
 
 namespace frame {
@@ -15,8 +15,8 @@ constexpr const char* kCheckTitle = "出力テンプレートファイルチェ�
 // Field 4 of the first line of the file; empty when the file is missing,
 // unreadable or empty.
 std::string HeaderTag(const std::string& path) {
-  const std::vector<std::string> lines = OptionalFileLines(path);
-  return lines.empty() ? std::string() : CommaField(lines[0], 4);
+  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
+  return in.Eof() ? std::string() : CommaField(in.Next(), 4);
 }
 
 platform::MsgShown Message(platform::MsgIcon icon, std::string text) {
@@ -26,13 +26,10 @@ platform::MsgShown Message(platform::MsgIcon icon, std::string text) {
 }  // namespace
 
 void ReadOutTemplateRows(const std::string& path, OutTemplateRows& rows) {
-  const std::vector<std::string> lines = textfile::ReadLines(path);
-  text::SplitFields fields;
-  for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(OutTemplateRows::kLastLine); ++i) {
-    std::string line = lines[i];
-    text::SplitToArray(line, ",", fields);
-    const int k = static_cast<int>(i) + 1;
-    for (int f = 1; f <= OutTemplateRows::kLastField; ++f) rows.Cell(k, f) = fields[f];
+  textfile::LineSource in = textfile::LineSource::Open(path);
+  while (!in.Eof() && in.LineNo() < OutTemplateRows::kLastLine) {
+    const text::SplitFields fields = text::SplitToArray(in.Next(), ",");
+    for (int f = 1; f <= OutTemplateRows::kLastField; ++f) rows.Cell(in.LineNo(), f) = fields[f];
   }
 }
 

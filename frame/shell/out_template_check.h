@@ -23,7 +23,7 @@ namespace frame {
 
 // Reads a template file into rows: line k (from 1) split at "," gives the
 // cells (k, 1) to (k, 10); lines beyond 150 are not stored. Throws
-// basic::RuntimeError when the file cannot be read.
+// textfile::FileError when the file cannot be read.
 void ReadOutTemplateRows(const std::string& path, OutTemplateRows& rows);
 
 // True when field 4 of a template's first line marks a template of the

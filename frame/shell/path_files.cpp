@@ -7,6 +7,7 @@
 #include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/textfile/line_source.h"
 #include "frame/shell/optional_file.h"
 
 namespace frame {
@@ -40,12 +41,12 @@ using QuestionText = std::function<platform::MsgShown(const std::string& name, c
 PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionText& question,
                         const PathFileAsk& ask) {
   PathPairs pairs;
-  const std::vector<std::string> lines = OptionalFileLines(file);
-  std::size_t next = 4;
-  while (next < lines.size() && pairs.names.size() < static_cast<std::size_t>(kMaxPathEntries)) {
-    const std::string name = lines[next++];
+  textfile::LineSource in = textfile::LineSource::OpenOptional(file);
+  for (int header = 0; header < 4 && !in.Eof(); ++header) in.Next();
+  while (!in.Eof() && pairs.names.size() < static_cast<std::size_t>(kMaxPathEntries)) {
+    const std::string name = in.Next();
     // A last pair without its path line counts as one with an empty path.
-    const std::string path = next < lines.size() ? lines[next++] : std::string();
+    const std::string path = in.Eof() ? std::string() : in.Next();
     if (basic::Left(name, 2) == "//" || name.empty() || path.empty()) continue;
     if (PathExists(path, kind)) {
       pairs.names.push_back(name);
@@ -61,11 +62,13 @@ PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionTe
 // Field 2 of line 1 of a template file when it is one of the accepted tags,
 // then field 2 of line 2 as the title; empty otherwise.
 std::string TemplateTitle(const std::string& path, const std::vector<std::string>& tags) {
-  const std::vector<std::string> lines = OptionalFileLines(path);
-  if (lines.size() < 2) return {};
-  const std::string tag = CommaField(lines[0], 2);
+  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
+  if (in.Eof()) return {};
+  const std::string tag = CommaField(in.Next(), 2);
+  if (in.Eof()) return {};
+  const std::string& titleLine = in.Next();
   for (const std::string& accepted : tags) {
-    if (tag == accepted) return CommaField(lines[1], 2);
+    if (tag == accepted) return CommaField(titleLine, 2);
   }
   return {};
 }
@@ -133,26 +136,29 @@ ZairyoPathList ReadZairyoPath(const std::string& appDir, const std::string& work
 TemplateFolder ReadTemplatePath(const std::string& appDir, const std::string& workDir, const PathFileAsk& ask) {
   TemplateFolder folder;
   const std::string standardDir = workDir + "/Template";
-  const std::vector<std::string> lines = OptionalFileLines(appDir + "/TemplatePath.dat");
-  if (lines.size() >= 3) folder.TplReadOnly = ReadOnlySwitch(lines[2]);
-  if (lines.size() > 4) {
-    const std::string& name = lines[4];
-    const std::string dir = lines.size() > 5 ? lines[5] : std::string();
-    if (!dir.empty()) {
-      if (PathExists(dir, PathKind::Folder)) {
-        folder.TemplateDir = dir;
-        folder.TemplateDirName = name;
-      } else {
-        const std::string title = "テンプレートフォルダパス設定ファイル読込";
-        if (!Ask(ask, Question(title, "コメント:" + name + "  フォルダパス:" + dir + "が見つかりません．続けますか？"))) {
-          folder.EndProgram = true;
-          return folder;
-        }
-        folder.TemplateDirName = kStandardEntryName;
-        folder.TemplateDir = standardDir;
-        Ask(ask, platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, title,
-                                   "テンプレートフォルダは" + folder.TemplateDir + "が使われます．"));
+  // Lines 1, 2 and 4 are not interpreted.
+  textfile::LineSource in = textfile::LineSource::OpenOptional(appDir + "/TemplatePath.dat");
+  std::string name, dir;
+  for (int line = 1; line <= 6 && !in.Eof(); ++line) {
+    const std::string& text = in.Next();
+    if (line == 3) folder.TplReadOnly = ReadOnlySwitch(text);
+    if (line == 5) name = text;
+    if (line == 6) dir = text;
+  }
+  if (!dir.empty()) {
+    if (PathExists(dir, PathKind::Folder)) {
+      folder.TemplateDir = dir;
+      folder.TemplateDirName = name;
+    } else {
+      const std::string title = "テンプレートフォルダパス設定ファイル読込";
+      if (!Ask(ask, Question(title, "コメント:" + name + "  フォルダパス:" + dir + "が見つかりません．続けますか？"))) {
+        folder.EndProgram = true;
+        return folder;
       }
+      folder.TemplateDirName = kStandardEntryName;
+      folder.TemplateDir = standardDir;
+      Ask(ask, platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, title,
+                                 "テンプレートフォルダは" + folder.TemplateDir + "が使われます．"));
     }
   }
   if (folder.TemplateDir.empty()) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <limits>
-#include <vector>
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
+#include "common/textfile/line_source.h"
 #include "frame/shell/optional_file.h"
 
 namespace frame {
@@ -35,16 +35,15 @@ std::int16_t StdColorComponent(const std::string& text) {
 
 StdColorSet ReadStdColorSet(const std::string& templateDir) {
   StdColorSet set;
-  const std::vector<std::string> lines = OptionalFileLines(templateDir + "/StdColorSet.CSV");
-  if (lines.empty() || basic::UCase(CommaField(lines[0], 2)) != "ZENK12") return set;
+  textfile::LineSource in = textfile::LineSource::OpenOptional(templateDir + "/StdColorSet.CSV");
+  if (in.Eof() || basic::UCase(CommaField(in.Next(), 2)) != "ZENK12") return set;
 
   // Line 2 is the caption row; the colours follow.
-  text::SplitFields fields;
+  if (!in.Eof()) in.Next();
   int k = 0;
-  for (std::size_t i = 2; i < lines.size() && k < StdColorSet::kMaxColors; ++i) {
+  while (!in.Eof() && k < StdColorSet::kMaxColors) {
     ++k;
-    std::string line = lines[i];
-    text::SplitToArray(line, ",", fields);
+    const text::SplitFields fields = text::SplitToArray(in.Next(), ",");
     set.StdColorNames[k] = fields[1];
     for (int c = 0; c < 3; ++c) {
       set.StdColors[k][static_cast<std::size_t>(c)] = StdColorComponent(fields[2 + c]);

@@ -181,8 +181,7 @@ void Zenk3D12::BtnClc_Click() {
   std::array<double, 3> g{};
   for (std::size_t i = 0; i < 3; ++i) {
     g[i] = NumberInBox(boxes[i]);
-    double v = g[i];
-    clc.SelfWeightFactors[i] = basic::Trim(format::FormatAutoTrim(v));
+    clc.SelfWeightFactors[i] = basic::Trim(format::FormatAutoTrim(g[i]));
   }
   run.runGX = g[0];
   run.runGY = g[1];

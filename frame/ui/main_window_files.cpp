@@ -195,8 +195,7 @@ Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const s
   if (const int page = InputPageAfterRead(reader); page >= 0) TabPre->setCurrentIndex(page);
   for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
   setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
-  doc_.DataBaseName = name;
-  text::CutExtension(doc_.DataBaseName);
+  doc_.DataBaseName = text::CutExtension(name);
   doc_.DataChanged = false;
   InitUndo(doc_);
   SetUndoRedoBtn();
@@ -227,8 +226,7 @@ void Zenk3D12::BtnRead_Click() {
     request.kind = platform::FileDialogKind::Open;
     request.title = "既存データを開く";
     request.initialDir = folder;
-    std::string initial = doc_.Paths.DataFileName;
-    request.fileName = text::CutExtension(initial);
+    request.fileName = text::CutExtension(doc_.Paths.DataFileName);
     request.filter = OpenFilter(doc_.Build.PlaneBuild);
     request.filterIndex = 1;
     const std::optional<std::string> chosen = platform::ShowFileDialog(request);
@@ -349,8 +347,7 @@ void Zenk3D12::BtnSave_Click() {
   doc_.Paths.DataFileName = name;
   setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
   platform::MsgBox(SaveDoneMessage(kind.Writer, target));
-  doc_.DataBaseName = name;
-  text::CutExtension(doc_.DataBaseName);
+  doc_.DataBaseName = text::CutExtension(name);
   doc_.DataChanged = false;
   doc_.SaveDone = exitCheck ? -1 : 1;
   try {

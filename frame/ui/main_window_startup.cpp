@@ -70,8 +70,6 @@ class WaitCursor {
   bool active_ = true;
 };
 
-std::string WithoutExtension(std::string name) { return text::CutExtension(name); }
-
 }  // namespace
 
 bool Zenk3D12::Form_Load(const StartupInputs& in) {
@@ -320,7 +318,7 @@ void Zenk3D12::OpenCloneFile(const CommandLineFile& file) {
   move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]"));
   platform::MsgBox(r.Message);
-  doc_.DataBaseName = WithoutExtension(doc_.Paths.DataFileName);
+  doc_.DataBaseName = text::CutExtension(doc_.Paths.DataFileName);
 }
 
 // Opens a data file: marks it as in use while the program holds it (or asks
@@ -367,7 +365,7 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
   } else {
     platform::MsgBox(r.Message);
   }
-  doc_.DataBaseName = WithoutExtension(doc_.Paths.DataFileName);
+  doc_.DataBaseName = text::CutExtension(doc_.Paths.DataFileName);
   std::string folder = file.DataDir;
   Guarded([&] { AddRecentFile(doc_, folder, file.DataFileName); });
 }

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "common/basic/number_text.h"
+#include "common/textfile/file_error.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/files/undo_log.h"
@@ -153,6 +154,12 @@ void Zenk3D12::ExecUndoRedo(const std::string& direction) {
   UndoReplay replay;
   try {
     replay = frame::ExecUndoRedo(doc_.Undo, direction, files, swap);
+  } catch (const textfile::FileError& e) {
+    // The operation's own words first; the snapshot file is the program's
+    // own and not named to the user.
+    platform::MsgBox(UndoFailedMessage(e.Cause()));
+    SetUndoRedoBtn();
+    return;
   } catch (const std::exception& e) {
     platform::MsgBox(UndoFailedMessage(platform::ErrorText(e)));
     SetUndoRedoBtn();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/basic/basic_error.h"
+#include "common/textfile/file_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace basic {
@@ -166,6 +167,28 @@ TEST(SeqFileTest, NumberFieldErrors) {
   EXPECT_EQ(rounding.InputLong(), -2);
 }
 
+// The line a refusal names is the one the failing field began on, whatever
+// line ends and quoted line breaks came before it.
+TEST(SeqFileTest, LineOfTheFieldReadLast) {
+  SeqReader r("a,b\r\nc\nd\r\"multi\r\nline\",e\r\n\r\nf");
+  EXPECT_EQ(r.LineNo(), 0);
+  const int lines[] = {1, 1, 2, 3, 4, 5, 6, 7};
+  for (int line : lines) {
+    r.InputText();
+    EXPECT_EQ(r.LineNo(), line);
+  }
+  EXPECT_EQ(CodeOf([](SeqReader& s) { s.InputText(); }, r), ErrorCode::InputPastEnd);
+  EXPECT_EQ(r.LineNo(), 7);  // a read past the end leaves the last field's line
+
+  SeqReader lines2("x\r\ny\r\n1,abc\r\n");
+  lines2.LineInput();
+  lines2.LineInput();
+  EXPECT_EQ(lines2.LineNo(), 2);
+  EXPECT_EQ(lines2.InputNumber(), 1);
+  EXPECT_EQ(CodeOf([](SeqReader& s) { s.InputNumber(); }, lines2), ErrorCode::TypeMismatch);
+  EXPECT_EQ(lines2.LineNo(), 3);
+}
+
 TEST(SeqFileTest, UnclosedQuoteTakesTheRest) {
   SeqReader r("\"abc, def\r\nghi");
   EXPECT_EQ(r.InputText(), "abc, def\r\nghi");
@@ -196,12 +219,13 @@ TEST_F(SeqFileOnDiskTest, SaveAsWritesCp932AndOpenReadsItBack) {
   EXPECT_TRUE(r.Eof());
 }
 
-TEST_F(SeqFileOnDiskTest, OpenMissingFileIsFileNotFound) {
+TEST_F(SeqFileOnDiskTest, OpenMissingFileIsRefusedForTheWholeFile) {
   try {
     SeqReader::Open(Path("missing.ini"));
     FAIL() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.code(), ErrorCode::FileNotFound);
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.File(), Path("missing.ini"));
+    EXPECT_EQ(e.Line(), 0);
     EXPECT_NE(std::string(e.what()).find("missing.ini"), std::string::npos);
   }
 }

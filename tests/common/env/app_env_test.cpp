@@ -75,6 +75,22 @@ TEST_F(AppEnvTest, WorkPathFileCases) {
   EXPECT_EQ(paths_.LineBuf, "header");
 }
 
+// /proc/self/mem opens as a regular file but cannot be read, even by root.
+TEST_F(AppEnvTest, UnreadableFilesEndTheSetUpOrAreTakenAsDamaged) {
+  fs::create_symlink("/proc/self/mem", root_ / "app" / "PLOTWAY.INI");
+  const EnvSetupResult damagedList = Run();
+  ASSERT_TRUE(damagedList.Ok);
+  ASSERT_EQ(damagedList.Messages.size(), 1u);
+  EXPECT_EQ(damagedList.Messages[0].text, "CADプログラム一覧ファイル(" + (root_ / "app" / "PLOTWAY.INI").string() +
+                                              ")に不正があります。\r\nCADプログラムの設定なしで続けます。");
+
+  fs::create_symlink("/proc/self/mem", root_ / "app" / "WORKPATH.DAT");
+  const EnvSetupResult noWorkPath = Run();
+  EXPECT_FALSE(noWorkPath.Ok);
+  ASSERT_EQ(noWorkPath.Messages.size(), 1u);
+  EXPECT_EQ(noWorkPath.Messages[0].text, "作業フォルダ()の設定に失敗しました。\r\nコマンド起動メニューを先に起動してください。");
+}
+
 TEST_F(AppEnvTest, UnwritableWorkFolderWarnsAndFallsBack) {
   // A folder named TEMP.DAT makes the write test fail even for root.
   fs::create_directories(root_ / "work" / "TEMP.DAT");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace {
 
 using format::FormatSigDigits;
 using format::CheckNumKey;
+using format::NumKeyCheck;
 using format::FormatAuto;
 using format::FormatAutoTrim;
 using format::FormatFixed;
@@ -153,9 +155,13 @@ TEST(NumberFormatTest, DigitCountWriteBacks) {
   };
   const Case cases[] = {{-4, 3, -4}, {0, 3, 0}, {1, 3, 3}, {2, 3, 3}, {3, 3, 3}, {4, 4, 4}, {20, 20, 20}};
   for (const Case& c : cases) {
-    std::int16_t forSigDigits = c.n;
-    FormatSigDigits(1.5, forSigDigits, 0);
-    EXPECT_EQ(forSigDigits, c.afterSigDigits) << c.n;
+    // FormatSigDigits formats with the raised count: the digits of the
+    // exponent form's mantissa.
+    const std::string exponentForm = FormatSigDigits(12345.678, c.n, 1);
+    ASSERT_NE(exponentForm.find('E'), std::string::npos) << exponentForm;
+    const auto digits = std::count_if(exponentForm.begin(), exponentForm.begin() + exponentForm.find('E'),
+                                      [](char ch) { return ch >= '0' && ch <= '9'; });
+    EXPECT_EQ(digits, c.afterSigDigits) << c.n << ": " << exponentForm;
     if (c.n < 0) continue;
     std::int16_t forSigN = c.n;
     FormatSigN(1.5, forSigN);
@@ -163,36 +169,25 @@ TEST(NumberFormatTest, DigitCountWriteBacks) {
   }
 }
 
-TEST(NumberFormatTest, SmallValuesAreWrittenBackAsZero) {
+// A magnitude below 1e-8 counts as 0, and 0 is written without decimals;
+// 1e-8 itself is a value.
+TEST(NumberFormatTest, SmallValuesCountAsZero) {
   struct Case {
     double value;
     std::int16_t d;
-    double valueAfter;
-    std::int16_t dAfter;
+    const char* fixed;
+    const char* fixedTrim;
+    const char* automatic;
   };
   const Case cases[] = {
-      {5e-9, 3, 0, 0}, {-9.9e-9, 2, 0, 0}, {0, 4, 0, 0}, {1e-8, 3, 1e-8, 3}, {12.5, 3, 12.5, 3}, {-0.001, 2, -0.001, 2},
+      {5e-9, 3, " 0", "0", " 0"},     {-9.9e-9, 2, " 0", "0", " 0"},      {0, 4, " 0", "0", " 0"},
+      {1e-8, 3, " 0.0", "0", " 0.0"}, {12.5, 3, " 12.5", "12.5", " 12.5"}, {-0.001, 2, " 0.0", "0", "-0.001"},
   };
   for (const Case& c : cases) {
-    double v = c.value;
-    std::int16_t d = c.d;
-    FormatFixed(v, d);
-    EXPECT_EQ(v, c.valueAfter) << c.value;
-    EXPECT_EQ(d, c.dAfter) << c.value;
-
-    v = c.value;
-    d = c.d;
-    FormatFixedTrim(v, d);
-    EXPECT_EQ(v, c.valueAfter) << c.value;
-    EXPECT_EQ(d, c.dAfter) << c.value;
-
-    v = c.value;
-    FormatAuto(v);
-    EXPECT_EQ(v, c.valueAfter) << c.value;
-
-    v = c.value;
-    EXPECT_EQ(FormatAutoTrim(v).front(), c.value < -1e-8 ? '-' : ' ') << c.value;
-    EXPECT_EQ(v, c.valueAfter) << c.value;
+    EXPECT_EQ(FormatFixed(c.value, c.d), c.fixed) << c.value;
+    EXPECT_EQ(FormatFixedTrim(c.value, c.d), c.fixedTrim) << c.value;
+    EXPECT_EQ(FormatAuto(c.value), c.automatic) << c.value;
+    EXPECT_EQ(FormatAutoTrim(c.value).front(), c.value < -1e-8 ? '-' : ' ') << c.value;
   }
 }
 
@@ -211,10 +206,9 @@ TEST(CheckNumKeyTest, KeysAcceptedByMode) {
   for (const Case& c : cases) {
     const bool accepted[] = {c.mode0, c.mode1, c.mode2, c.mode3};
     for (std::int16_t mode = 0; mode <= 3; ++mode) {
-      bool beep = accepted[mode];
-      const std::int16_t kept = CheckNumKey(c.key, mode, "12", beep);
-      EXPECT_EQ(kept, accepted[mode] ? c.key : 0) << "key " << int(c.key) << " mode " << mode;
-      EXPECT_EQ(beep, !accepted[mode]) << "key " << int(c.key) << " mode " << mode;
+      const NumKeyCheck check = CheckNumKey(c.key, mode, "12");
+      EXPECT_EQ(check.Key, accepted[mode] ? c.key : 0) << "key " << int(c.key) << " mode " << mode;
+      EXPECT_EQ(check.Beep, !accepted[mode]) << "key " << int(c.key) << " mode " << mode;
     }
   }
 }
@@ -246,9 +240,9 @@ TEST(CheckNumKeyTest, RefusalsOnTheBoxText) {
       {"1.5", '.', 7, 0, true},             // the text checks run before the mode
   };
   for (const Case& c : cases) {
-    bool beep = !c.beep;
-    EXPECT_EQ(CheckNumKey(c.key, c.mode, c.text, beep), c.kept) << c.text << " key " << c.key << " mode " << c.mode;
-    EXPECT_EQ(beep, c.beep) << c.text << " key " << c.key << " mode " << c.mode;
+    const NumKeyCheck check = CheckNumKey(c.key, c.mode, c.text);
+    EXPECT_EQ(check.Key, c.kept) << c.text << " key " << c.key << " mode " << c.mode;
+    EXPECT_EQ(check.Beep, c.beep) << c.text << " key " << c.key << " mode " << c.mode;
   }
 }
 

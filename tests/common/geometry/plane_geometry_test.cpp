@@ -34,25 +34,21 @@ TEST(GetAngleXYTest, DirectionTable) {
   EXPECT_EQ(GetAngleXY(0, 2), 90);
 }
 
-TEST(GetAngleXYTest, SecondFormClearsTinyComponentsInTheCallersVariables) {
-  double x = 1e-11, y = 1;
-  EXPECT_EQ(GetAngleXY2(x, y), 90);
-  EXPECT_EQ(x, 0);
-  EXPECT_EQ(y, 1);
+TEST(GetAngleXYTest, SecondFormTakesTinyComponentsAsZero) {
+  // Without the clearing, (1e-11, 1) would be 90 - tiny; cleared it is
+  // exactly 90.
+  EXPECT_EQ(GetAngleXY2(1e-11, 1), 90);
+  EXPECT_NE(GetAngleXY(1e-11, 1), 90);
 
   // Without the clearing, (-1e-11, -1) would be -90 - tiny; cleared it is
   // exactly -90, and a tiny y on a negative x gives 180 rather than -180.
-  x = -1e-11, y = -1;
-  EXPECT_EQ(GetAngleXY2(x, y), -90);
-  x = -1, y = -1e-12;
-  EXPECT_EQ(GetAngleXY2(x, y), 180);
-  EXPECT_EQ(y, 0);
+  EXPECT_EQ(GetAngleXY2(-1e-11, -1), -90);
+  EXPECT_EQ(GetAngleXY2(-1, -1e-12), 180);
   EXPECT_NEAR(GetAngleXY(-1, -1e-12), -180, 1e-9);
 
   // 1e-10 itself is not below the threshold.
-  x = 1e-10, y = 0;
-  GetAngleXY2(x, y);
-  EXPECT_EQ(x, 1e-10);
+  EXPECT_EQ(GetAngleXY2(1e-10, 1), GetAngleXY(1e-10, 1));
+  EXPECT_NE(GetAngleXY2(1e-10, 1), 90);
 }
 
 TEST(TrigDegreesTest, CosineIsExactlyZeroOnlyAtPlusMinus90) {
@@ -76,28 +72,24 @@ Polar OnCircle(double cx, double cy, double R, double deg) {
   return {cx + R * std::cos(t), cy + R * std::sin(t)};
 }
 
-TEST(CrossLineArcTest, ArcOverZeroIsStoredUnwoundAndFoundThroughOneMoreTurn) {
+TEST(CrossLineArcTest, ArcOverZeroIsUnwoundAndFoundThroughOneMoreTurn) {
   // The line crosses the circle at 280 degrees (larger X, tried first, off
   // the arc) and at 95 degrees (on the arc 300..460 only as 95 + 360).
   const double cx = 2, cy = -1, R = 3;
   const Polar p280 = OnCircle(cx, cy, R, 280), p95 = OnCircle(cx, cy, R, 95);
-  double a1 = 300, a2 = 100;
-  std::int16_t flag = -7;
-  double X = 0, Y = 0;
-  CrossLineArc(flag, X, Y, p280.x, p280.y, p95.x, p95.y, cx, cy, R, a1, a2);
-  EXPECT_EQ(a1, 300);
-  EXPECT_EQ(a2, 460);
-  EXPECT_EQ(flag, 1);
-  EXPECT_NEAR(X, p95.x, 1e-9);
-  EXPECT_NEAR(Y, p95.y, 1e-9);
+  const ArcCrossing over = CrossLineArc(p280.x, p280.y, p95.x, p95.y, cx, cy, R, 300, 100);
+  EXPECT_EQ(over.a1, 300);
+  EXPECT_EQ(over.a2, 460);
+  EXPECT_EQ(over.flag, 1);
+  EXPECT_NEAR(over.X, p95.x, 1e-9);
+  EXPECT_NEAR(over.Y, p95.y, 1e-9);
 
   // On the arc 100..250 neither point lies: flag 0, X and Y hold the second
   // candidate tried.
-  a1 = 100, a2 = 250;
-  CrossLineArc(flag, X, Y, p280.x, p280.y, p95.x, p95.y, cx, cy, R, a1, a2);
-  EXPECT_EQ(flag, 0);
-  EXPECT_NEAR(X, p95.x, 1e-9);
-  EXPECT_NEAR(Y, p95.y, 1e-9);
+  const ArcCrossing off = CrossLineArc(p280.x, p280.y, p95.x, p95.y, cx, cy, R, 100, 250);
+  EXPECT_EQ(off.flag, 0);
+  EXPECT_NEAR(off.X, p95.x, 1e-9);
+  EXPECT_NEAR(off.Y, p95.y, 1e-9);
 }
 
 TEST(CrossLineArcTest, CasesTable) {
@@ -107,7 +99,7 @@ TEST(CrossLineArcTest, CasesTable) {
     std::int16_t flag;
     double X, Y;        // expected point (when flag 1, or the last candidate)
     double a1_after, a2_after;
-    bool untouched;     // X, Y keep the caller's values
+    bool untouched;     // no candidate: X, Y stay 0
   };
   const double s = std::sqrt(0.75);
   // Unit circle about the origin throughout.
@@ -123,30 +115,25 @@ TEST(CrossLineArcTest, CasesTable) {
       {"vertical tangent", 1, 0, 1, 3, -10, 10, 1, 1, 0, 350, 370, false},
   };
   for (const Case& c : cases) {
-    std::int16_t flag = -1;
-    double X = 123, Y = 456;
-    double a1 = c.a1, a2 = c.a2;
-    CrossLineArc(flag, X, Y, c.x1, c.y1, c.x2, c.y2, 0, 0, 1, a1, a2);
-    EXPECT_EQ(flag, c.flag) << c.name;
-    EXPECT_EQ(a1, c.a1_after) << c.name;
-    EXPECT_EQ(a2, c.a2_after) << c.name;
+    const ArcCrossing p = CrossLineArc(c.x1, c.y1, c.x2, c.y2, 0, 0, 1, c.a1, c.a2);
+    EXPECT_EQ(p.flag, c.flag) << c.name;
+    EXPECT_EQ(p.a1, c.a1_after) << c.name;
+    EXPECT_EQ(p.a2, c.a2_after) << c.name;
     if (c.untouched) {
-      EXPECT_EQ(X, 123) << c.name;
-      EXPECT_EQ(Y, 456) << c.name;
+      EXPECT_EQ(p.X, 0) << c.name;
+      EXPECT_EQ(p.Y, 0) << c.name;
     } else {
-      EXPECT_NEAR(X, c.X, 1e-12) << c.name;
-      EXPECT_NEAR(Y, c.Y, 1e-12) << c.name;
+      EXPECT_NEAR(p.X, c.X, 1e-12) << c.name;
+      EXPECT_NEAR(p.Y, c.Y, 1e-12) << c.name;
     }
   }
 }
 
 TEST(CrossLineArcTest, VerticalLineBesideTheCircleSetsOnlyX) {
-  std::int16_t flag = -1;
-  double X = 0, Y = 99, a1 = 0, a2 = 360;
-  CrossLineArc(flag, X, Y, 2, 0, 2, 1, 0, 0, 1, a1, a2);
-  EXPECT_EQ(flag, 0);
-  EXPECT_EQ(X, 2);
-  EXPECT_EQ(Y, 99);
+  const ArcCrossing p = CrossLineArc(2, 0, 2, 1, 0, 0, 1, 0, 360);
+  EXPECT_EQ(p.flag, 0);
+  EXPECT_EQ(p.X, 2);
+  EXPECT_EQ(p.Y, 0);
 }
 
 TEST(CrossLineLineTest, CasesTable) {
@@ -167,34 +154,25 @@ TEST(CrossLineLineTest, CasesTable) {
       {"x difference of exactly 1e-10 is neither", 0, 0, 1e-10, 5, 0, 0, 1, 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    double x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2, x3 = c.x3, y3 = c.y3, x4 = c.x4, y4 = c.y4;
-    std::int16_t flag = -1;
-    double X = 123, Y = 456;
-    CrossLineLine(flag, X, Y, x1, y1, x2, y2, x3, y3, x4, y4);
-    EXPECT_EQ(flag, c.flag) << c.name;
+    const CrossPoint p = CrossLineLine(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
+    EXPECT_EQ(p.flag, c.flag) << c.name;
     if (c.flag == 1) {
-      EXPECT_NEAR(X, c.X, 1e-12) << c.name;
-      EXPECT_NEAR(Y, c.Y, 1e-12) << c.name;
+      EXPECT_NEAR(p.X, c.X, 1e-12) << c.name;
+      EXPECT_NEAR(p.Y, c.Y, 1e-12) << c.name;
     } else {
-      EXPECT_EQ(X, 123) << c.name;
-      EXPECT_EQ(Y, 456) << c.name;
+      EXPECT_EQ(p.X, 0) << c.name;
+      EXPECT_EQ(p.Y, 0) << c.name;
     }
   }
 }
 
-TEST(CrossLineLineTest, TinyCoordinatesAreClearedInTheCallersVariables) {
-  // x2 = 5e-11 would make line 1 count as sloping with a huge slope; cleared
-  // it is vertical and the meeting point is exact.
-  double x1 = 0, y1 = 0, x2 = 5e-11, y2 = 1, x3 = -1, y3 = 1e-11, x4 = 1, y4 = 2;
-  std::int16_t flag = 0;
-  double X = 9, Y = 9;
-  CrossLineLine(flag, X, Y, x1, y1, x2, y2, x3, y3, x4, y4);
-  EXPECT_EQ(x2, 0);
-  EXPECT_EQ(y3, 0);
-  EXPECT_EQ(x4, 1);
-  EXPECT_EQ(flag, 1);
-  EXPECT_EQ(X, 0);
-  EXPECT_EQ(Y, 1);
+TEST(CrossLineLineTest, TinyCoordinatesCountAsZero) {
+  // Line 1 is vertical; y3 = 1e-11 taken as 0 puts the second line through
+  // (0, 1) exactly, where it would otherwise pass 5e-12 higher.
+  const CrossPoint p = CrossLineLine(0, 0, 5e-11, 1, -1, 1e-11, 1, 2);
+  EXPECT_EQ(p.flag, 1);
+  EXPECT_EQ(p.X, 0);
+  EXPECT_EQ(p.Y, 1);
 }
 
 }  // namespace

@@ -25,19 +25,17 @@ TEST(NormalizeVec3Test, CleansBeforeScaling) {
       {2, 1e-11, 0, 1, 0, 0},
   };
   for (const Case& c : cases) {
-    double x = c.x, y = c.y, z = c.z;
-    NormalizeVec3(x, y, z);
-    EXPECT_EQ(x, c.ux) << c.x << ", " << c.y << ", " << c.z;
-    EXPECT_EQ(y, c.uy) << c.x << ", " << c.y << ", " << c.z;
-    EXPECT_EQ(z, c.uz) << c.x << ", " << c.y << ", " << c.z;
+    const Vec3 u = NormalizeVec3({c.x, c.y, c.z});
+    EXPECT_EQ(u.x, c.ux) << c.x << ", " << c.y << ", " << c.z;
+    EXPECT_EQ(u.y, c.uy) << c.x << ", " << c.y << ", " << c.z;
+    EXPECT_EQ(u.z, c.uz) << c.x << ", " << c.y << ", " << c.z;
   }
   // No cleaning after the scaling: a component that becomes tiny through the
   // division stays.
-  double x = 1e8, y = 1e-3, z = 0;
-  NormalizeVec3(x, y, z);
-  EXPECT_EQ(x, 1);
-  EXPECT_NEAR(y, 1e-11, 1e-25);
-  EXPECT_GT(y, 0);
+  const Vec3 u = NormalizeVec3({1e8, 1e-3, 0});
+  EXPECT_EQ(u.x, 1);
+  EXPECT_NEAR(u.y, 1e-11, 1e-25);
+  EXPECT_GT(u.y, 0);
 }
 
 TEST(UnitDir3Test, DirectionOrZero) {

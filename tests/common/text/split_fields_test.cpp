@@ -10,33 +10,24 @@
 namespace text {
 namespace {
 
-// Fields left over from an earlier line, to see which fields a split writes.
-class SplitTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    for (int i = 0; i <= SplitFields::kLast; ++i) fields[i] = "old" + std::to_string(i);
+// Fields 1 to `count` after a split, with `expected` first and empty fields
+// after it.
+void ExpectFields(const SplitFields& fields, const std::vector<std::string>& expected, int count,
+                  const std::string& line) {
+  for (int i = 1; i <= count; ++i) {
+    const std::string want = i <= static_cast<int>(expected.size()) ? expected[static_cast<std::size_t>(i - 1)] : "";
+    EXPECT_EQ(fields[i], want) << "field " << i << " of " << line;
   }
-
-  // Fields 1 to `count` after a split, with `expected` first and empty
-  // fields after it.
-  void ExpectFields(const std::vector<std::string>& expected, int count, const std::string& line) {
-    for (int i = 1; i <= count; ++i) {
-      const std::string want = i <= static_cast<int>(expected.size()) ? expected[static_cast<std::size_t>(i - 1)] : "";
-      EXPECT_EQ(fields[i], want) << "field " << i << " of " << line;
-    }
-  }
-
-  SplitFields fields;
-};
+}
 
 struct SplitCase {
   std::string line;
   std::string delim;
   std::vector<std::string> fields;  // the leading fields; the rest are empty
-  std::string rest;                 // what the line holds afterwards
+  std::string rest;                 // what the split left of the line
 };
 
-TEST_F(SplitTest, SplitToArrayFillsTwelveFields) {
+TEST(SplitTest, SplitToArrayFillsTwelveFields) {
   const SplitCase cases[] = {
       {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", ",", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
        "13,14,15"},
@@ -51,17 +42,15 @@ TEST_F(SplitTest, SplitToArrayFillsTwelveFields) {
       {"梁、柱、壁", "、", {"梁", "柱", "壁"}, ""},             // a delimiter of several bytes
   };
   for (const SplitCase& c : cases) {
-    SetUp();
-    std::string line = c.line;
-    SplitToArray(line, c.delim, fields);
-    ExpectFields(c.fields, 12, c.line);
-    EXPECT_EQ(line, c.rest) << c.line;
-    for (int i = 13; i <= SplitFields::kLast; ++i) EXPECT_EQ(fields[i], "old" + std::to_string(i)) << c.line;
-    EXPECT_EQ(fields[0], "old0");
+    const SplitFields fields = SplitToArray(c.line, c.delim);
+    ExpectFields(fields, c.fields, 12, c.line);
+    EXPECT_EQ(fields.Rest(), c.rest) << c.line;
+    for (int i = 13; i <= SplitFields::kLast; ++i) EXPECT_EQ(fields[i], "") << c.line;  // never written
+    EXPECT_EQ(fields[0], "");
   }
 }
 
-TEST_F(SplitTest, SplitCsvLineRemovesOneQuotePair) {
+TEST(SplitTest, SplitCsvLineRemovesOneQuotePair) {
   std::string thirtyTwo;
   for (int i = 1; i <= 32; ++i) thirtyTwo += (i > 1 ? "," : "") + std::to_string(i);
   std::vector<std::string> firstThirty;
@@ -78,11 +67,9 @@ TEST_F(SplitTest, SplitCsvLineRemovesOneQuotePair) {
       {thirtyTwo, ",", firstThirty, "31,32"},
   };
   for (const SplitCase& c : cases) {
-    SetUp();
-    std::string line = c.line;
-    SplitCsvLine(line, c.delim, fields);
-    ExpectFields(c.fields, SplitFields::kLast, c.line);
-    EXPECT_EQ(line, c.rest) << c.line;
+    const SplitFields fields = SplitCsvLine(c.line, c.delim);
+    ExpectFields(fields, c.fields, SplitFields::kLast, c.line);
+    EXPECT_EQ(fields.Rest(), c.rest) << c.line;
   }
 }
 
@@ -118,12 +105,7 @@ TEST(CutExtensionTest, CutsFourAndThreeLetterExtensions) {
       {"ab.あ", "ab.あ"},
       {"abc.データ", "abc"},
   };
-  for (const Case& c : cases) {
-    std::string name = c.name;
-    const std::string returned = CutExtension(name);
-    EXPECT_EQ(returned, c.cut) << c.name;
-    EXPECT_EQ(name, c.cut) << c.name;
-  }
+  for (const Case& c : cases) EXPECT_EQ(CutExtension(c.name), c.cut) << c.name;
 }
 
 }  // namespace

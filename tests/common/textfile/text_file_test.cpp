@@ -88,7 +88,7 @@ TEST_F(TextFileTest, ReadsEveryLineEndAndInvalidBytes) {
   EXPECT_EQ(ReadTextFile(Path("mixed.txt")), "a\r\nb\nc\rd\xEF\xBF\xBD\r\n");
 }
 
-TEST_F(TextFileTest, ReadingMissingFileOrFolderIsFileNotFound) {
+TEST_F(TextFileTest, ReadingMissingFileOrFolderIsRefusedForTheWholeFile) {
   fs::create_directory(Path("sub"));
   const struct {
     std::string path;
@@ -98,11 +98,27 @@ TEST_F(TextFileTest, ReadingMissingFileOrFolderIsFileNotFound) {
     try {
       ReadTextFile(c.path);
       ADD_FAILURE() << "no error for " << c.path;
-    } catch (const basic::RuntimeError& e) {
+    } catch (const FileError& e) {
       EXPECT_EQ(e.code(), basic::ErrorCode::FileNotFound);
+      EXPECT_EQ(e.File(), c.path);
+      EXPECT_EQ(e.Line(), 0);  // the file could not be opened
+      EXPECT_NE(e.Cause().find("ファイルを開けません"), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
       EXPECT_EQ(FailureReason(e), c.reason) << e.what();
     }
+  }
+}
+
+// /proc/self/mem opens but cannot be read, even by root.
+TEST_F(TextFileTest, FileThatCannotBeReadIsRefusedForTheWholeFile) {
+  fs::create_symlink("/proc/self/mem", Path("unreadable.txt"));
+  try {
+    ReadLines(Path("unreadable.txt"));
+    ADD_FAILURE() << "read";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.File(), Path("unreadable.txt"));
+    EXPECT_EQ(e.Line(), 0);
+    EXPECT_NE(e.Cause().find("ファイルを読めません"), std::string::npos) << e.what();
   }
 }
 
@@ -154,7 +170,7 @@ TEST_F(TextFileTest, WriteFailingHalfWayKeepsOldFile) {
   bool failed = false;
   try {
     WriteFileAtomic(Path("big.dat"), std::string(100000, 'z'));
-  } catch (const basic::RuntimeError& e) {
+  } catch (const FileError& e) {
     failed = true;
     EXPECT_NE(std::string(e.what()).find(Path("big.dat")), std::string::npos) << e.what();
     EXPECT_EQ(FailureReason(e), "ファイルが大きすぎます") << e.what();

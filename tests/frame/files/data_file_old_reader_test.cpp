@@ -165,7 +165,7 @@ TEST(DataFileOldReader, DamagedFilesAreRefusedAtTheirLine) {
     try {
       Read(lines, "a.Z9S", Fresh());
       ADD_FAILURE() << c.what << ": read without a refusal";
-    } catch (const ModelFileError& e) {
+    } catch (const textfile::FileError& e) {
       EXPECT_EQ(e.Line(), expected) << c.what << ": " << e.what();
       EXPECT_NE(e.Cause().find(c.cause), std::string::npos) << c.what << ": " << e.what();
     }

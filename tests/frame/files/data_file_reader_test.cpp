@@ -304,7 +304,7 @@ TEST(DataFileReader, DamagedFilesAreRefusedAtTheirLine) {
     try {
       Read(lines);
       ADD_FAILURE() << c.what << ": read without a refusal";
-    } catch (const ModelFileError& e) {
+    } catch (const textfile::FileError& e) {
       EXPECT_EQ(e.Line(), expected) << c.what << ": " << e.what();
       EXPECT_NE(e.Cause().find(c.cause), std::string::npos) << c.what << ": " << e.what();
       EXPECT_EQ(e.File(), "a.ZS12");
@@ -322,7 +322,7 @@ TEST(DataFileReader, EntryRowsBeyond999AreRefused) {
   try {
     Read(lines);
     ADD_FAILURE() << "1000 spring rows read";
-  } catch (const ModelFileError& e) {
+  } catch (const textfile::FileError& e) {
     EXPECT_EQ(e.Line(), caption + 1000);
     EXPECT_NE(e.Cause().find("999"), std::string::npos) << e.what();
   }

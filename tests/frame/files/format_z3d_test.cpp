@@ -105,7 +105,7 @@ TEST_F(Z3DTest, DamagedFilesAreRefusedAtTheirLine) {
   try {
     ReadLines(doc_, ReadDataFileZ3DInto, lines);
     ADD_FAILURE() << "read a trailer of 101 lines";
-  } catch (const ModelFileError& e) {
+  } catch (const textfile::FileError& e) {
     EXPECT_EQ(e.Line(), 36 + 101);
     EXPECT_NE(e.Cause().find("100"), std::string::npos);
   }

@@ -143,7 +143,7 @@ TEST_F(Z6ReadTest, DamagedFilesAreRefusedAtTheirLine) {
 TEST(Z6FileType, TypeComesFromTheExactNameEnd) {
   EXPECT_TRUE(IsZ6Truss("a.Z6T"));
   EXPECT_FALSE(IsZ6Truss("a.Z6R"));
-  EXPECT_THROW(IsZ6Truss("a.z6t"), ModelFileError);
+  EXPECT_THROW(IsZ6Truss("a.z6t"), textfile::FileError);
 }
 
 // A plane model saved as Z6R by the plane build and opened again: the

@@ -283,7 +283,7 @@ TEST_F(ZnReadTest, DamagedFilesAreRefusedAtTheirLine) {
 TEST(ZnFileType, TypeComesFromTheUpperCasedNameEnd) {
   EXPECT_TRUE(IsZNTruss("old.zn2"));
   EXPECT_FALSE(IsZNTruss("D:/data/OLD.Zn3"));
-  EXPECT_THROW(IsZNTruss("old.ZN4"), ModelFileError);
+  EXPECT_THROW(IsZNTruss("old.ZN4"), textfile::FileError);
   EXPECT_EQ(PlaneReadDoneMessage(true).title, "トラスデータ読込");
   EXPECT_EQ(PlaneReadDoneMessage(false).title, "ラーメンデータ読込");
   EXPECT_EQ(PlaneReadDoneMessage(false).icon, platform::MsgIcon::Warning);

@@ -93,7 +93,7 @@ TEST_F(ZR3Test, AGradeThatNoListTextHoldsIsAddedInKgfAndMm) {
   try {
     ReadLines(doc_, ReadDataFileZR3Into, lines);
     ADD_FAILURE() << "read";
-  } catch (const ModelFileError& e) {
+  } catch (const textfile::FileError& e) {
     EXPECT_NE(e.Cause().find("SM520"), std::string::npos) << e.what();
   }
 }
@@ -119,7 +119,7 @@ TEST_F(ZR3Test, DamagedFilesAreRefusedAtTheirLine) {
   try {
     ReadLines(doc_, ReadDataFileZR3Into, lines);
     ADD_FAILURE() << "read 1000 joints";
-  } catch (const ModelFileError& e) {
+  } catch (const textfile::FileError& e) {
     EXPECT_EQ(e.Line(), 23 + 999);
     EXPECT_NE(e.Cause().find("999"), std::string::npos);
   }

@@ -104,7 +104,7 @@ TEST(GradeMatching, GroupListBoundIsRefused) {
   try {
     MatchGrades(mats, g, UnitCodes{}, in);
     ADD_FAILURE() << "grew beyond the bound";
-  } catch (const ModelFileError& e) {
+  } catch (const textfile::FileError& e) {
     EXPECT_NE(e.Cause().find("101"), std::string::npos) << e.what();
     EXPECT_NE(e.Cause().find("X2"), std::string::npos) << e.what();
     EXPECT_EQ(e.Line(), 1);

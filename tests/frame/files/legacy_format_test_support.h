@@ -76,7 +76,7 @@ inline void ExpectRefused(const FrameDoc& doc, const Reader& read, const std::st
   try {
     ReadLines(doc, read, lines);
     ADD_FAILURE() << "read without a refusal";
-  } catch (const ModelFileError& e) {
+  } catch (const textfile::FileError& e) {
     EXPECT_EQ(e.Line(), d.failLine) << e.what();
     EXPECT_NE(e.Cause().find(d.causePart), std::string::npos) << e.what();
   }

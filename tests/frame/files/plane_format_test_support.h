@@ -85,7 +85,7 @@ inline void ExpectRefusedLines(const FrameDoc& doc, Reader read, const std::stri
   try {
     ReadLines(doc, read, fileName, lines);
     ADD_FAILURE() << "read without a refusal";
-  } catch (const ModelFileError& e) {
+  } catch (const textfile::FileError& e) {
     EXPECT_EQ(e.File(), fileName);
     EXPECT_EQ(e.Line(), failLine) << e.what();
     EXPECT_NE(e.Cause().find(causePart), std::string::npos) << e.what();

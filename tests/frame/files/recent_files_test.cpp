@@ -176,6 +176,16 @@ TEST_F(RecentFilesTest, MissingOrShortListFile) {
   EXPECT_EQ(doc_.Settings.RecentDlgHide, 1);
   EXPECT_EQ(doc_.Settings.RecentSort, 1);
 
+  // A list file that cannot be read (/proc/self/mem opens but does not
+  // read) is taken as a missing one.
+  doc_.Recent.RecentPaths = {"/stale"};
+  fs::create_symlink("/proc/self/mem", ListPath());
+  ReadRecentFile(doc_, ListPath());
+  EXPECT_TRUE(doc_.Recent.RecentPaths.empty());
+  EXPECT_EQ(doc_.Settings.RecentDlgHide, 1);
+  EXPECT_EQ(doc_.Settings.RecentSort, 1);
+  fs::remove(ListPath());
+
   // A file cut after its third line: the entries it has are read, the
   // missing lines count as empty.
   const std::string a = MakeFile("a", "x"), b = MakeFile("b", "x");

@@ -43,6 +43,14 @@ TEST(RecentPreviewReadTest, MissingOrUnreadableFiles) {
     EXPECT_FALSE(ReadRecentPreview(path, data)) << path;
     EXPECT_EQ(data.Title, "before");
   }
+  // A file that cannot be read (/proc/self/mem opens but does not read)
+  // gives an empty preview.
+  const std::string unreadable = (folder.Path() / "mem.ZS12").string();
+  std::filesystem::create_symlink("/proc/self/mem", unreadable);
+  EXPECT_TRUE(ReadRecentPreview(unreadable, data));
+  EXPECT_EQ(data.NodeCount, 0);
+  EXPECT_EQ(data.Title, "");
+  data.Title = "before";
   // A file of another kind gives an empty preview.
   const std::string binary = (folder.Path() / "binary.ZS12").string();
   std::ofstream(binary, std::ios::binary) << std::string("\0\xff\x81NODE", 7);

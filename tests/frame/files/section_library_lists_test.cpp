@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,17 @@ TEST_F(SectionListsTest, FileEndingBeforeItsFirstSizeRowIsSkippedAndNamed) {
   const SectionLibrary lib = ReadZaiCsvList({a.string()}, skipped_);
   EXPECT_EQ(Names(lib), (std::vector<std::string>{"鋼管|0|ok.csv", "任意|0|"}));
   EXPECT_EQ(skipped_, std::vector<std::string>{(a / "short.csv").string()});
+}
+
+TEST_F(SectionListsTest, FilesThatCannotBeReadAreSkippedAndNamed) {
+  const fs::path a = Folder("a");
+  WriteShape(a, "huge.csv", "H形鋼", "1E999", "1");  // beyond the range of a number
+  fs::create_symlink("/proc/self/mem", a / "mem.csv");  // opens, but cannot be read
+  WriteShape(a, "ok.csv", "H形鋼", "1", "1");
+  const SectionLibrary lib = ReadZaiCsvList({a.string()}, skipped_);
+  EXPECT_EQ(Names(lib), (std::vector<std::string>{"H形鋼|0|ok.csv", "任意|0|"}));
+  std::sort(skipped_.begin(), skipped_.end());
+  EXPECT_EQ(skipped_, (std::vector<std::string>{(a / "huge.csv").string(), (a / "mem.csv").string()}));
 }
 
 TEST_F(SectionListsTest, NoFolderGivesAnEmptyList) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/textfile/file_error.h"
 #include "frame/document/frame_doc.h"
 #include "tests/support/temp_folder.h"
 
@@ -156,20 +157,42 @@ TEST_F(SectionDxfTest, SegmentLimits) {
   }
 }
 
-TEST_F(SectionDxfTest, MalformedDrawingsAreRefusedNamingTheFile) {
-  for (const char* name : {"no_entities.dxf", "ends_inside_line.dxf", "vertical_line.dxf"}) {
-    SCOPED_TRACE(name);
+TEST_F(SectionDxfTest, MalformedDrawingsAreRefusedNamingTheFileAndLine) {
+  struct Case {
+    const char* name;
+    int line;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"no_entities.dxf", 7, "\"ENTITIES\" が見つかりません"},  // at the end of the file
+      {"ends_inside_line.dxf", 14, "図形の途中でファイルが終わっています"},  // the missing line
+      {"vertical_line.dxf", 18, "断面形状の幅または高さが0です"},  // where the entities end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     try {
-      ReadOutlineSegments(kFixtures + name);
+      ReadOutlineSegments(kFixtures + c.name);
       ADD_FAILURE() << "no error";
-    } catch (const SectionDxfError& e) {
-      EXPECT_EQ(e.Path(), kFixtures + name);
-      EXPECT_NE(std::string(e.what()).find(name), std::string::npos);
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.File(), kFixtures + c.name);
+      EXPECT_EQ(e.Line(), c.line) << e.what();
+      EXPECT_EQ(e.Cause(), c.cause);
+      EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos);
     }
   }
-  EXPECT_THROW(ReadText(Dxf("  0\nCIRCLE\n  8\n0\n 10\nabc\n 20\n0\n 40\n1\n")), SectionDxfError);
-  EXPECT_THROW(ReadText(Dxf("  0\nLWPOLYLINE\n  8\n0\n 70\n99999\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n")),
-               SectionDxfError);
+  // Numbers that are none, or too large for their field, at their own line
+  // (the entities begin on line 5).
+  const std::string notANumber = Dxf("  0\nCIRCLE\n  8\n0\n 10\nabc\n 20\n0\n 40\n1\n");
+  const std::string tooLarge = Dxf("  0\nLWPOLYLINE\n  8\n0\n 70\n99999\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n");
+  for (const std::string& text : {notANumber, tooLarge}) {
+    try {
+      ReadText(text);
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.Line(), 10) << e.what();
+      EXPECT_NE(e.Cause().find("数値を読めません"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(SectionDxfTest, CurrentFolderIsPreferredAndANameMayDifferInCase) {
@@ -198,7 +221,7 @@ TEST_F(SectionDxfTest, ReadWithoutSegmentsOrWithFailureLeavesTheOutline) {
   const SectionOutlines before = outlines;
   ReadSecDxf("E.dxf", 3, dir_.Path().string(), {}, outlines);
   ReadSecDxf("none.dxf", 3, dir_.Path().string(), {}, outlines);
-  EXPECT_THROW(ReadSecDxf("Z.dxf", 3, dir_.Path().string(), {}, outlines), SectionDxfError);
+  EXPECT_THROW(ReadSecDxf("Z.dxf", 3, dir_.Path().string(), {}, outlines), textfile::FileError);
   EXPECT_EQ(outlines, before);
 }
 

@@ -164,7 +164,7 @@ TEST_F(UndoLogTest, SnapshotThatCannotBeWrittenIsNotRecorded) {
   try {
     AddUndoLog(log_, 90, 0, "0", "1", files_, failing);
     ADD_FAILURE() << "recorded";
-  } catch (const UndoLogError& e) {
+  } catch (const textfile::FileError& e) {
     EXPECT_NE(std::string(e.what()).find("disk full"), std::string::npos);
   }
   EXPECT_EQ(log_.UndoPos, 0);
@@ -179,7 +179,12 @@ TEST_F(UndoLogTest, MissingOrUnreadableSnapshotLeavesModelAndHistoryAsTheyWere) 
   Command(91, "C");
   const UndoLog before = log_;
   fs::remove(dir_ / Name('U', 2));
-  EXPECT_THROW(ExecUndoRedo(log_, "U", files_, Swap()), UndoLogError);
+  try {
+    ExecUndoRedo(log_, "U", files_, Swap());
+    ADD_FAILURE() << "undone without its snapshot";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.File(), (dir_ / Name('U', 2)).string());  // the missing snapshot is named
+  }
   EXPECT_EQ(model_, "C");
   EXPECT_EQ(log_.UndoPos, before.UndoPos);
   EXPECT_EQ(log_.RedoPos, before.RedoPos);
@@ -192,9 +197,22 @@ TEST_F(UndoLogTest, MissingOrUnreadableSnapshotLeavesModelAndHistoryAsTheyWere) 
   std::ofstream(dir_ / Name('U', 2)) << "B";
   SnapshotSwap refusing = Swap();
   refusing.Read = [](const std::string&) { throw std::runtime_error("データ読込に失敗しました．"); };
-  EXPECT_THROW(ExecUndoRedo(log_, "U", files_, refusing), UndoLogError);
+  EXPECT_THROW(ExecUndoRedo(log_, "U", files_, refusing), textfile::FileError);
   EXPECT_EQ(model_, "C");
   EXPECT_EQ(log_.RedoFileCount, 0);
+  EXPECT_EQ(log_.UndoFileCount, 2);
+
+  // A reader's refusal keeps its file and line behind what failed.
+  refusing.Read = [](const std::string& path) { throw textfile::FileError(path, 12, "数値を読めません"); };
+  try {
+    ExecUndoRedo(log_, "U", files_, refusing);
+    ADD_FAILURE() << "undone from a refused snapshot";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.File(), (dir_ / Name('U', 2)).string());
+    EXPECT_EQ(e.Line(), 12);
+    EXPECT_EQ(e.Cause(), "元に戻す操作を実行できませんでした。数値を読めません");
+  }
+  EXPECT_EQ(model_, "C");
   EXPECT_EQ(log_.UndoFileCount, 2);
 
   // Nothing was lost: the undo works once the snapshot reads.
@@ -211,7 +229,7 @@ TEST_F(UndoLogTest, SixteenBitCountersRefuseInsteadOfOverflowing) {
   EXPECT_EQ(log_.UndoCapacity, kMaxUndoEntries);
   EXPECT_EQ(log_.UndoEntries.size(), 32768u);
   log_.UndoPos = kMaxUndoEntries;
-  EXPECT_THROW(Record(2, "1", "2"), UndoLogError);
+  EXPECT_THROW(Record(2, "1", "2"), textfile::FileError);
   EXPECT_EQ(log_.UndoPos, kMaxUndoEntries);
 }
 

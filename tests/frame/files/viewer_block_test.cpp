@@ -314,7 +314,7 @@ TEST_F(ViewerBlockTest, DamagedBlockIsRefusedAtItsLine) {
     try {
       Read(lines, Before());
       ADD_FAILURE() << "accepted";
-    } catch (const ModelFileError& e) {
+    } catch (const textfile::FileError& e) {
       // The renumbering entry is refused where the results would be stored.
       const int expected = c.line == 6 + 10 ? kModelLines + 1 : c.line + 1;
       EXPECT_EQ(e.Line(), expected + 1) << e.what();
@@ -323,8 +323,8 @@ TEST_F(ViewerBlockTest, DamagedBlockIsRefusedAtItsLine) {
   }
   // Cut short, and without a block at all.
   std::vector<std::string> cut(good.begin(), good.begin() + kModelLines + 20);
-  EXPECT_THROW(Read(cut, Before()), ModelFileError);
-  EXPECT_THROW(Read({"\"NODE_DATA\"", "VIEWER_DATA is in this title"}, Before()), ModelFileError);
+  EXPECT_THROW(Read(cut, Before()), textfile::FileError);
+  EXPECT_THROW(Read({"\"NODE_DATA\"", "VIEWER_DATA is in this title"}, Before()), textfile::FileError);
 }
 
 }  // namespace

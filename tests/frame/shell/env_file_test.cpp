@@ -360,6 +360,19 @@ TEST_F(EnvFileTest, MissingFileLeavesTheDefaultsWithoutAMessage) {
   EXPECT_EQ(doc.Settings.ImgSet.TxtReMomentDspCol, (ColorTexts{"120", "120", "255"}));
 }
 
+// A file that cannot be read (/proc/self/mem opens but does not read) is
+// taken as an empty one: nothing is taken and the user is warned.
+TEST_F(EnvFileTest, UnreadableFileKeepsTheDefaultsAndWarns) {
+  fs::create_symlink("/proc/self/mem", EnvPath());
+  FrameDoc doc = Fresh();
+  const FrameDoc defaults = Fresh();
+  const EnvFileReadResult r = ReadEnvFile(doc);
+  EXPECT_TRUE(r.FileFound);
+  ASSERT_TRUE(r.Warning.has_value());
+  EXPECT_EQ(r.Warning->title, kEnvCheckTitle);
+  EXPECT_TRUE(doc.Settings == defaults.Settings);
+}
+
 // A file from another layout: one line too few or too many somewhere. The
 // block with the difference and every block after it keep their defaults,
 // the blocks before it are taken, and the user is warned once.
@@ -502,6 +515,7 @@ TEST_F(EnvFileTest, ReportCommentKeepsItsLines) {
       {"一行", 359, "一行"},
       {"a\r\nb, c\r\nd", 361, "a\r\nb, c\r\nd"},
       {"a\nb", 360, "a\r\nb"},  // line ends are CR LF once read
+      {"a\r\n\r\n", 360, "a"},  // the end of the file comes before a last empty line
       {longComment, 358 + 350, longComment},
   };
   for (const Case& c : cases) {

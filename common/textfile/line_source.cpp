@@ -1,18 +1,15 @@
-#include "frame/files/record_io.h"
+#include "common/textfile/line_source.h"
 
 #include <cmath>
+#include <exception>
+#include <filesystem>
+#include <system_error>
 
-#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/text_file.h"
 
-namespace frame {
+namespace textfile {
 namespace {
-
-std::string Place(const std::string& file, int line) {
-  if (line <= 0) return file;
-  return file + " (" + std::to_string(line) + "行目)";
-}
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -44,9 +41,6 @@ std::size_t ReadQuoted(std::string_view line, std::size_t pos, std::string& out)
 }
 
 }  // namespace
-
-ModelFileError::ModelFileError(std::string file, int line, const std::string& what)
-    : std::runtime_error(Place(file, line) + ": " + what), file_(std::move(file)), line_(line), cause_(what) {}
 
 const std::string& RecordFields::operator[](int field) const {
   static const std::string kEmpty;
@@ -84,17 +78,23 @@ bool IsTagLine(std::string_view line, std::string_view tag) {
 LineSource::LineSource(std::string label, std::vector<std::string> lines)
     : label_(std::move(label)), lines_(std::move(lines)) {}
 
-LineSource LineSource::Open(const std::string& path) {
-  try {
-    return LineSource(path, textfile::ReadLines(path));
-  } catch (const std::exception& e) {
-    throw ModelFileError(path, 0, "ファイルを開けません (" + textfile::FailureReason(e) + ")");
+LineSource LineSource::Open(const std::string& path) { return LineSource(path, ReadLines(path)); }
+
+LineSource LineSource::OpenOptional(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) {
+    try {
+      return Open(path);
+    } catch (const std::exception&) {
+      // unreadable: read as a file without lines
+    }
   }
+  return LineSource(path, {});
 }
 
 const std::string& LineSource::Next() {
   if (Eof()) {
-    throw ModelFileError(label_, LineNo() + 1, "ファイルが途中で終わっています");
+    throw FileError(label_, LineNo() + 1, "ファイルが途中で終わっています");
   }
   return lines_[next_++];
 }
@@ -107,7 +107,7 @@ void LineSource::SearchTag(std::string_view tag) {
   while (!Eof()) {
     if (IsTagLine(lines_[next_++], tag)) return;
   }
-  throw ModelFileError(label_, LineNo(), "\"" + std::string(tag) + "\" が見つかりません");
+  throw FileError(label_, LineNo(), "\"" + std::string(tag) + "\" が見つかりません");
 }
 
 bool LineSource::SearchContaining(std::string_view text) {
@@ -117,7 +117,7 @@ bool LineSource::SearchContaining(std::string_view text) {
   return false;
 }
 
-void LineSource::Fail(const std::string& cause) const { throw ModelFileError(label_, LineNo(), cause); }
+void LineSource::Fail(const std::string& cause) const { throw FileError(label_, LineNo(), cause); }
 
 double LineSource::Num(const RecordFields& r, int field) { return basic::Val(r[field]); }
 
@@ -147,4 +147,4 @@ int LineSource::Checked(double value, int lo, int hi, const std::string& what) c
 
 void WriteTag(basic::SeqWriter& out, std::string_view tag) { out.Write({basic::WriteField::Text(tag)}); }
 
-}  // namespace frame
+}  // namespace textfile

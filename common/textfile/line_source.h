@@ -1,0 +1,97 @@
+#pragma once
+// The one way the programs read their text formats: a LineSource holds the
+// lines of a file and numbers them, so that every refusal names the file and
+// the line (FileError). Records are fields separated by commas, a text field
+// in double quotes, numbers as decimal text; they are written with
+// basic::SeqWriter (texts through WriteField::QuotedText, so a quote inside a
+// text is doubled). Counts and indexes read from a file are checked against
+// their bounds (Checked) before anything is sized or indexed by them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/basic/seq_file.h"
+#include "common/textfile/file_error.h"
+
+namespace textfile {
+
+// The fields 1..30 of one record. A field that begins with a double quote
+// runs to the double quote that is followed by a comma or the line end; a
+// doubled quote inside it is one quote, and a lone quote inside it stays as
+// it is (older writers did not double them). Other fields run to the next
+// comma. Text after the 30th field is dropped; missing fields are empty.
+class RecordFields {
+ public:
+  static constexpr int kLast = 30;
+  const std::string& operator[](int field) const;  // field outside 1..30: empty
+  int Count() const { return count_; }              // fields present in the line
+
+ private:
+  friend RecordFields SplitRecord(std::string_view line);
+  std::array<std::string, kLast + 1> f_{};
+  int count_ = 0;
+};
+
+RecordFields SplitRecord(std::string_view line);
+
+// True when the line is the tag record of tag: the tag in double quotes (or
+// bare), blanks around it allowed.
+bool IsTagLine(std::string_view line, std::string_view tag);
+
+class LineSource {
+ public:
+  // label names the file in messages (usually its full path).
+  LineSource(std::string label, std::vector<std::string> lines);
+  // Reads a code page 932 text file; a file that cannot be opened or read
+  // raises FileError at line 0.
+  static LineSource Open(const std::string& path);
+  // As Open, for a file the programs can do without and fall back to their
+  // built-in state: a source without lines when the path names no regular
+  // file or the file cannot be read.
+  static LineSource OpenOptional(const std::string& path);
+
+  bool Eof() const { return next_ >= lines_.size(); }
+  // The next whole line; past the end it raises FileError.
+  const std::string& Next();
+  RecordFields NextRecord() { return SplitRecord(Next()); }
+  void Skip(int lines);
+  // Reads lines until one is the tag record of tag (that line is consumed);
+  // raises FileError naming the tag when the file ends first.
+  void SearchTag(std::string_view tag);
+  // Reads lines until one contains text anywhere; false at the end of the
+  // file (nothing more to read).
+  bool SearchContaining(std::string_view text);
+
+  // Number of the line read last (1 for the first line; 0 before any).
+  int LineNo() const { return static_cast<int>(next_); }
+  const std::string& Label() const { return label_; }
+  // Where the source stands, to go back to it (a reader that looks ahead).
+  std::size_t Position() const { return next_; }
+  void Rewind(std::size_t position) { next_ = position; }
+
+  // Refuses the file at the line read last.
+  [[noreturn]] void Fail(const std::string& cause) const;
+
+  // Field as a number by the lenient scan (non-numeric text is 0).
+  static double Num(const RecordFields& r, int field);
+  // Field as a 16-bit integer (halves to even); a value outside the 16-bit
+  // range is refused at the current line.
+  std::int16_t Int(const RecordFields& r, int field) const;
+  std::int32_t Long(const RecordFields& r, int field) const;
+  // A count or index read from the file that must lie in lo..hi; the
+  // refusal names what it is and the bound.
+  int Checked(double value, int lo, int hi, const std::string& what) const;
+
+ private:
+  std::string label_;
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+};
+
+// Writes the tag record of a section ("NODE_DATA" in quotes).
+void WriteTag(basic::SeqWriter& out, std::string_view tag);
+
+}  // namespace textfile

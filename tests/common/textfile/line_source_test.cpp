@@ -1,0 +1,188 @@
+#include "common/textfile/line_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/textfile/text_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace textfile {
+namespace {
+
+TEST(FileErrorTest, MessageNamesFileAndLine) {
+  struct Case {
+    const char* file;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/data/a.ZS12", 12, "/data/a.ZS12 (12行目): 数値を読めません"},
+      {"/data/a.ZS12", 0, "/data/a.ZS12: 数値を読めません"},
+      {"", 3, "(3行目): 数値を読めません"},
+      {"", 0, "数値を読めません"},
+  };
+  for (const Case& c : cases) {
+    const FileError e(c.file, c.line, "数値を読めません");
+    EXPECT_STREQ(e.what(), c.message);
+    EXPECT_EQ(e.File(), c.file);
+    EXPECT_EQ(e.Line(), c.line);
+    EXPECT_EQ(e.Cause(), "数値を読めません");
+  }
+}
+
+TEST(SplitRecordTest, FieldsTable) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"1,2.5,-3", {"1", "2.5", "-3"}},
+      {"\"A,B\",2", {"A,B", "2"}},
+      {"\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},          // a doubled quote is one quote
+      {"\"H\"200\",1", {"H\"200", "1"}},                        // a lone quote stays
+      {"\"ab\"c,2", {"ab\"c,2"}},                                // no quote before a comma: the rest of the line
+      {"\"open,2", {"open,2"}},                                  // no closing quote: the rest of the line
+      {",,", {"", "", ""}},
+      {"\"\",\"\"", {"", ""}},
+      {"梁,\"柱, 壁\"", {"梁", "柱, 壁"}},
+  };
+  for (const Case& c : cases) {
+    const RecordFields r = SplitRecord(c.line);
+    EXPECT_EQ(r.Count(), static_cast<int>(c.fields.size())) << c.line;
+    for (int i = 1; i <= static_cast<int>(c.fields.size()); ++i) {
+      EXPECT_EQ(r[i], c.fields[static_cast<std::size_t>(i - 1)]) << c.line << " field " << i;
+    }
+    EXPECT_EQ(r[static_cast<int>(c.fields.size()) + 1], "") << c.line;
+  }
+  EXPECT_EQ(SplitRecord("").Count(), 0);
+}
+
+TEST(SplitRecordTest, ThirtyFieldsAtMost) {
+  std::string line;
+  for (int i = 1; i <= 32; ++i) line += (i > 1 ? "," : "") + std::to_string(i);
+  const RecordFields r = SplitRecord(line);
+  EXPECT_EQ(r.Count(), 30);
+  EXPECT_EQ(r[30], "30");  // what follows the 30th field is dropped
+  EXPECT_EQ(r[0], "");
+  EXPECT_EQ(r[31], "");
+  EXPECT_EQ(r[-1], "");
+}
+
+TEST(IsTagLineTest, QuotedOrBareWithBlanks) {
+  EXPECT_TRUE(IsTagLine("\"NODE_DATA\"", "NODE_DATA"));
+  EXPECT_TRUE(IsTagLine("NODE_DATA", "NODE_DATA"));
+  EXPECT_TRUE(IsTagLine("  \"NODE_DATA\"\t\r", "NODE_DATA"));
+  EXPECT_FALSE(IsTagLine("\"NODE_DATA_END\"", "NODE_DATA"));
+  EXPECT_FALSE(IsTagLine("\"NODE_DATA\",1", "NODE_DATA"));
+  EXPECT_FALSE(IsTagLine("\"node_data\"", "NODE_DATA"));
+}
+
+// Runs call and returns the refusal it raised.
+FileError RefusalOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const FileError& e) {
+    return e;
+  }
+  ADD_FAILURE() << "no refusal";
+  return FileError("", -1, "");
+}
+
+TEST(LineSourceTest, RefusalsNameTheLine) {
+  LineSource in("t.ZS12", {"\"A\"", "1,40000,3E9", "x", "2.5,NaN"});
+  EXPECT_EQ(in.LineNo(), 0);
+  in.Next();
+  const RecordFields r = in.NextRecord();
+  EXPECT_EQ(in.LineNo(), 2);
+  EXPECT_EQ(in.Int(r, 1), 1);
+  const FileError tooBig = RefusalOf([&] { in.Int(r, 2); });
+  EXPECT_EQ(tooBig.File(), "t.ZS12");
+  EXPECT_EQ(tooBig.Line(), 2);
+  EXPECT_NE(tooBig.Cause().find("40000"), std::string::npos) << tooBig.what();
+  EXPECT_EQ(in.Long(r, 2), 40000);
+  EXPECT_EQ(RefusalOf([&] { in.Long(r, 3); }).Line(), 2);
+
+  // Checked: a count or index must be a whole number within its bounds.
+  struct Case {
+    double value;
+    bool accepted;
+  };
+  const Case cases[] = {{0, true},   {999, true},  {-1, false}, {1000, false},
+                        {2.5, false}, {std::nan(""), false}, {std::numeric_limits<double>::infinity(), false}};
+  for (const Case& c : cases) {
+    if (c.accepted) {
+      EXPECT_EQ(in.Checked(c.value, 0, 999, "節点数"), static_cast<int>(c.value));
+    } else {
+      const FileError e = RefusalOf([&] { in.Checked(c.value, 0, 999, "節点数"); });
+      EXPECT_EQ(e.Line(), 2) << c.value;
+      EXPECT_NE(e.Cause().find("節点数"), std::string::npos) << e.what();
+      EXPECT_NE(e.Cause().find("999"), std::string::npos) << e.what();
+    }
+  }
+
+  // The end of the file is refused at the line that is missing.
+  in.Skip(2);
+  EXPECT_TRUE(in.Eof());
+  const FileError ended = RefusalOf([&] { in.Next(); });
+  EXPECT_EQ(ended.Line(), 5);
+  EXPECT_EQ(ended.Cause(), "ファイルが途中で終わっています");
+}
+
+TEST(LineSourceTest, SearchesAndLookAhead) {
+  LineSource in("t", {"a", "\"NODE_DATA\"", "1,2", "END here", "b"});
+  in.SearchTag("NODE_DATA");
+  EXPECT_EQ(in.LineNo(), 2);
+  const std::size_t at = in.Position();
+  EXPECT_EQ(in.Next(), "1,2");
+  in.Rewind(at);
+  EXPECT_EQ(in.Next(), "1,2");
+  EXPECT_TRUE(in.SearchContaining("END"));
+  EXPECT_EQ(in.LineNo(), 4);
+  EXPECT_FALSE(in.SearchContaining("END"));
+  EXPECT_TRUE(in.Eof());
+
+  LineSource other("t", {"a", "b"});
+  const FileError missing = RefusalOf([&] { other.SearchTag("ELEM_DATA"); });
+  EXPECT_EQ(missing.Line(), 2);
+  EXPECT_EQ(missing.Cause(), "\"ELEM_DATA\" が見つかりません");
+}
+
+TEST(LineSourceTest, OpenReadsCodePage932AndRefusesAMissingFile) {
+  testsupport::TempFolder dir("line_source");
+  const std::string path = (dir.Path() / "a.csv").string();
+  WriteFileAtomic(path, "\"\x81\x7C\",1\r\nNODE\r\n");
+  LineSource in = LineSource::Open(path);
+  EXPECT_EQ(in.Label(), path);
+  EXPECT_EQ(in.NextRecord()[1], "－");
+  EXPECT_EQ(in.Next(), "NODE");
+  EXPECT_TRUE(in.Eof());
+
+  const std::string missing = (dir.Path() / "none.csv").string();
+  const FileError e = RefusalOf([&] { LineSource::Open(missing); });
+  EXPECT_EQ(e.File(), missing);
+  EXPECT_EQ(e.Line(), 0);
+
+  // A file the program can do without reads as one without lines.
+  EXPECT_EQ(LineSource::OpenOptional(path).Next(), "\"－\",1");
+  for (const std::string& absent : {missing, dir.Path().string()}) {
+    const LineSource none = LineSource::OpenOptional(absent);
+    EXPECT_TRUE(none.Eof()) << absent;
+    EXPECT_EQ(none.Label(), absent);
+  }
+}
+
+TEST(WriteTagTest, QuotedTagRecordReadsBackAsTag) {
+  basic::SeqWriter out;
+  WriteTag(out, "NODE_DATA");
+  ASSERT_EQ(out.Lines().size(), 1u);
+  EXPECT_EQ(out.Lines()[0], "\"NODE_DATA\"");
+  EXPECT_TRUE(IsTagLine(out.Lines()[0], "NODE_DATA"));
+}
+
+}  // namespace
+}  // namespace textfile
