@@ -32,6 +32,7 @@
 #include "frame/files/section_outline_dxf.h"
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"
+#include "frame/ui/picture/button_pictures.h"
 #include "platform/core/twips.h"
 #include "platform/qt/form_values.h"
 #include "platform/qt/key_codes.h"
@@ -45,38 +46,6 @@ namespace {
 constexpr int kWheelNotch = 120;
 
 }  // namespace
-
-// ---- PictureBox ---------------------------------------------------------
-
-PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent), canvas_(1, 1) {
-  setObjectName(name);
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  canvas_.SetChangedHook([this] { update(); });
-}
-
-void PictureBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(0, 0, canvas_.ScreenImage());
-}
-
-void PictureBox::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  canvas_.Resize(std::max(1, width()), std::max(1, height()));
-}
-
-void PictureBox::Report(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double)) {
-  const int button = event->type() == QEvent::MouseMove ? platform::VbButtons(event->buttons()) : platform::VbButton(event->button());
-  const int shift = platform::VbShift(event->modifiers());
-  const double x = canvas_.PixelToUserX(event->position().x());
-  const double y = canvas_.PixelToUserY(event->position().y());
-  (this->*signal)(button, shift, x, y);
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseDown); }
-void PictureBox::mouseMoveEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseMove); }
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseUp); }
-void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 
 // ---- Construction -------------------------------------------------------
 
@@ -208,11 +177,6 @@ void Zenk3D12::ComboDialogWide_Click() {
 void Zenk3D12::StopAnimation() {
   SetButtonPicture(BtnAnimation, PicAni[0]);
   doc_.AnimRunning = false;
-}
-
-void Zenk3D12::SetButtonPicture(QAbstractButton* button, QLabel* picture) {
-  button->setIcon(QIcon(picture->pixmap()));
-  button->setProperty("picture", picture->objectName());
 }
 
 void Zenk3D12::ShowExcelButtons() {

@@ -38,7 +38,7 @@
 #include "frame/files/undo_replay.h"
 #include "frame/ui/settings_values.h"
 #include "platform/qt/form_kit.h"
-#include "platform/qt/qimage_canvas.h"
+#include "frame/ui/picture/picture_box.h"
 
 class QAbstractButton;
 class QAction;
@@ -70,38 +70,6 @@ struct Placement;
 struct RecentChoice;
 struct LaySetSettings;
 enum class RecentPurpose : std::int16_t;
-
-// A picture box: shows a QImageCanvas and reports the mouse in the
-// canvas's user coordinates (buttons 1 left, 2 right, 4 middle; shift bits
-// 1 Shift, 2 Ctrl, 4 Alt). It does not take the wheel, so the wheel goes on
-// to the main window.
-class PictureBox : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit PictureBox(const QString& name, QWidget* parent = nullptr);
-
-  platform::QImageCanvas& Canvas() { return canvas_; }
-
- signals:
-  void MouseDown(int button, int shift, double x, double y);
-  void MouseMove(int button, int shift, double x, double y);
-  void MouseUp(int button, int shift, double x, double y);
-  void DblClick();
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-
- private:
-  void Report(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double));
-
-  platform::QImageCanvas canvas_;
-};
 
 using platform::TwipsRect;
 
@@ -170,8 +138,6 @@ class Zenk3D12 : public QMainWindow {
   // The plane build offers no structure adding, no grid-line copy or move,
   // no vibration programs and no centre of gravity.
   void HidePlaneBuildCommands();
-  // Sets a button's picture from one of the hidden picture boxes.
-  void SetButtonPicture(QAbstractButton* button, QLabel* picture);
 
   // Shortcut keys: runs the command assigned to a key slot (the shortcut
   // subsystem fills it).

@@ -15,6 +15,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/picture/button_pictures.h"
 #include "platform/core/twips.h"
 #include "platform/qt/form_values.h"
 

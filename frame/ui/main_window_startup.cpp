@@ -32,6 +32,7 @@
 #include "frame/shell/section_tags.h"
 #include "frame/shell/std_color_set.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/picture/button_pictures.h"
 #include "frame/ui/startup_choosers.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/message_box.h"

@@ -21,6 +21,7 @@
 #include "frame/files/model_files.h"
 #include "frame/shell/page_commit.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/picture/button_pictures.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_values.h"
 
