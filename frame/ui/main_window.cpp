@@ -58,6 +58,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
   client->setMouseTracking(true);
   setCentralWidget(client);
 
+  settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this);
   BuildMenus();
   BuildCommandBar();
   BuildTabs();
@@ -181,15 +182,15 @@ void Zenk3D12::StopAnimation() {
 
 void Zenk3D12::ShowExcelButtons() {
   const bool visible = doc_.Settings.OptionSet.ChkExcelNotDsp != 1;
-  for (QPushButton* b : BtnCopyExcel) b->setVisible(visible);
+  // The array's elements stand on the pages of both tab areas.
+  for (QPushButton* b : kit_.Array<QPushButton, 19>("BtnCopyExcel")) b->setVisible(visible);
   BtnOutPut[8]->setVisible(visible);
   MnuExcelOut->setVisible(visible);
 }
 
 void Zenk3D12::HidePlaneBuildCommands() {
   BtnElemAdd->hide();
-  BtnElemCopyMove[0]->hide();
-  BtnElemCopyMove[1]->hide();
+  input_->Element().HidePlaneBuildCommands();
   BtnDynaMain->hide();
   MnuDynaClc->menuAction()->setVisible(false);
   MnuJuusin->menuAction()->setVisible(false);
@@ -223,47 +224,8 @@ void Zenk3D12::Form_KeyDown(int& KeyCode, int Shift) {
 
 void Zenk3D12::Form_KeyPress(int& KeyAscii) {
   if (KeyAscii != vk::Escape) return;
+  input_->EscapePicking();
   PickState& pick = doc_.Pick;
-
-  if (pick.ElemPickMode > 0) {
-    if (pick.ElemPickMode == 2 && pick.PickStep == 1) {
-      pick.PickStep = 0;  // forget the first node, stay in add mode
-    } else {
-      if (pick.ElemPickMode == 2 && ComboStNo->currentText() == ComboEndNo->currentText()) {
-        // The half-made element has the same start and end node: delete
-        // its row and take back the undo entry the deletion recorded, so
-        // that an undo does not bring it back.
-        const int changes = doc_.Undo.UndoPos;
-        const int snapshots = doc_.Undo.UndoFileCount;
-        Press(BtnElemCmd[1]);
-        if (doc_.Undo.UndoPos > changes) --doc_.Undo.UndoPos;
-        if (doc_.Undo.UndoFileCount > snapshots) --doc_.Undo.UndoFileCount;
-      }
-      OptElemImg[0]->setChecked(true);
-    }
-  }
-
-  if (pick.NodePickMode == 1) {
-    if (pick.PickStep == 1) {
-      Press(BtnNodeCmd[2]);  // the node placed by the first click
-      Set_Txt_Setten(0);
-      pick.PickStep = 0;
-    } else {
-      OptNodeImg[0]->setChecked(true);
-    }
-  } else if (pick.NodePickMode == 2) {
-    if (pick.PickStep == 1) {
-      // The node being moved goes back to where it was taken.
-      for (int i = 0; i < 3; ++i) {
-        TxtPos[i]->setText(QString::fromStdString(basic::PlainNumberText(pick.MoveOrigin[i])));
-      }
-      Set_Txt_Setten(0);
-      pick.PickStep = 0;
-    } else {
-      OptNodeImg[0]->setChecked(true);
-    }
-  }
-
   if (pick.PicMode > 0) {
     pick.PicMode = 0;
     for (QRadioButton* option : OptImgMode) SetOptionValue(option, false);
@@ -383,9 +345,12 @@ void Zenk3D12::WheelStep(bool up) {
 
 // The options record the editing mode; the view subsystem adds what the
 // modes do on the picture.
-void Zenk3D12::OptElemImg_Click(int Index) { doc_.Pick.ElemPickMode = static_cast<std::int16_t>(Index); }
-void Zenk3D12::OptNodeImg_Click(int Index) { doc_.Pick.NodePickMode = static_cast<std::int16_t>(Index); }
 void Zenk3D12::OptImgMode_Click(int Index) { doc_.Pick.PicMode = static_cast<std::int16_t>(Index + 1); }
+
+void Zenk3D12::ClearPictureModes(int optionCount) {
+  doc_.Pick.PicMode = 0;
+  for (int i = 0; i < optionCount; ++i) SetOptionValue(OptImgMode[static_cast<std::size_t>(i)], false);
+}
 
 // ---- Menus that press buttons -------------------------------------------
 
@@ -401,12 +366,9 @@ void Zenk3D12::BtnDynaMain_Click() { PicDynaBtn->setVisible(PicDynaBtn->isHidden
 // Empty here; each is filled in by the subsystem named.
 
 void Zenk3D12::ExecShortCut(int) {}                 // shortcut keys
-void Zenk3D12::BtnElemCmd_Click(int) {}             // editing commands
-void Zenk3D12::BtnNodeCmd_Click(int) {}
-void Zenk3D12::Set_Txt_Setten(int) {}               // input tables
 void Zenk3D12::BtnNew_Click() {}                    // editing commands
 void Zenk3D12::BtnDXFIN_Click() {}                  // generation and import
-void Zenk3D12::BtnElemAdd_Click() {}
+void Zenk3D12::BtnElemAdd_Click() { input_->Element().BtnElemAdd_Click(); }
 void Zenk3D12::BtnPrintConfig_Click() {}            // reports and outputs
 void Zenk3D12::BtnPreView_Click() {}
 void Zenk3D12::BtnOutPut_Click(int) {}
@@ -414,9 +376,6 @@ void Zenk3D12::BtnCopyExcel_Click(int) {}
 void Zenk3D12::BtnAnimation_Click() {}              // animation and AVI
 void Zenk3D12::BtnGenAVI_Click() {}
 void Zenk3D12::BtnZMCmd_Click(int) {}               // view interaction
-void Zenk3D12::BtnEtcCmd_Click(int) {}
-void Zenk3D12::BtnElemCopyMove_Click(int) {}
-void Zenk3D12::BtnGridWall_Click() {}
 void Zenk3D12::MnuViewSet_Click(int) {}             // view interaction
 void Zenk3D12::MnuViewAxisG_Click(int) {}
 void Zenk3D12::MnuViewAxisB_Click() {}

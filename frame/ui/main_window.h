@@ -38,6 +38,9 @@
 #include "frame/files/undo_replay.h"
 #include "frame/ui/settings_values.h"
 #include "platform/qt/form_kit.h"
+#include "frame/ui/commands/settings_menu.h"
+#include "frame/ui/input/input_host.h"
+#include "frame/ui/input/input_pages.h"
 #include "frame/ui/picture/picture_box.h"
 
 class QAbstractButton;
@@ -73,7 +76,7 @@ enum class RecentPurpose : std::int16_t;
 
 using platform::TwipsRect;
 
-class Zenk3D12 : public QMainWindow {
+class Zenk3D12 : public QMainWindow, public InputHost, public SettingsMenuHost {
   Q_OBJECT
 
  public:
@@ -91,6 +94,9 @@ class Zenk3D12 : public QMainWindow {
   ~Zenk3D12() override;
 
   FrameDoc& Doc() { return doc_; }
+  InputPages& Input() { return *input_; }
+  SettingsMenu& Settings() { return *settings_; }
+  const platform::FormKit& Kit() const { return kit_; }
 
   // The window's outer size as the layout counts it: the client area (the
   // window below its menu bar) plus the designed frame. Start-up records
@@ -125,7 +131,7 @@ class Zenk3D12 : public QMainWindow {
   void ArrangeLayout();
   // The one redraw of the model picture; callers that need to know whether
   // it drew check the status.
-  virtual PassStatus Dsp_Pic();
+  PassStatus Dsp_Pic() override;
   // The values of the controls that the redraw reads.
   DrawInputs PictureInputs() const;
   void ApplyCommandState(const CommandState& c);
@@ -134,7 +140,7 @@ class Zenk3D12 : public QMainWindow {
   void vbWheelzoomdown();
   // Hides the spreadsheet commands BtnCopyExcel(0..18), BtnOutPut(8) and
   // MnuExcelOut while the option ChkExcelNotDsp is 1, else shows them.
-  void ShowExcelButtons();
+  void ShowExcelButtons() override;
   // The plane build offers no structure adding, no grid-line copy or move,
   // no vibration programs and no centre of gravity.
   void HidePlaneBuildCommands();
@@ -146,22 +152,14 @@ class Zenk3D12 : public QMainWindow {
   // Tab pages (PreviousTab: the page shown before).
   void TabMain_Click(int PreviousTab);
   void TabMain_MouseMove(int Button, int Shift, double X, double Y);
-  void TabPre_Click(int PreviousTab);
-  void TabLoad_Click(int PreviousTab);
   void TabPost_Click(int PreviousTab);
   void TabShosai_Click(int PreviousTab);
 
   // Picture and picture modes.
+  void ClearPictureModes(int optionCount) override;
   void Pic1_MouseMove(int Button, int Shift, double X, double Y);
-  void OptElemImg_Click(int Index);
-  void OptNodeImg_Click(int Index);
   void OptImgMode_Click(int Index);
   void ComboDialogWide_Click();
-
-  // Commands of the input tables and editing subsystems.
-  virtual void BtnElemCmd_Click(int Index);
-  virtual void BtnNodeCmd_Click(int Index);
-  virtual void Set_Txt_Setten(int Mode);
 
   // Command buttons.
   virtual void BtnNew_Click();
@@ -174,16 +172,13 @@ class Zenk3D12 : public QMainWindow {
   virtual void BtnPrintConfig_Click();
   virtual void BtnPreView_Click();
   virtual void BtnOutPut_Click(int Index);
-  virtual void BtnCopyExcel_Click(int Index);
+  void BtnCopyExcel_Click(int Index) override;
   virtual void BtnDynaMain_Click();
   virtual void BtnDynaCmd_Click(int Index);
   virtual void BtnAnimation_Click();
   virtual void BtnGenAVI_Click();
   virtual void BtnZMCmd_Click(int Index);
-  virtual void BtnEtcCmd_Click(int Index);
-  virtual void BtnElemCopyMove_Click(int Index);
-  virtual void BtnElemChk_Click();
-  virtual void BtnGridWall_Click();
+  void BtnElemChk_Click() override;
 
   // Menus.
   void MnuFileCmd_Click(int Index);
@@ -192,7 +187,7 @@ class Zenk3D12 : public QMainWindow {
   void MnuCadOut_Click();
   void MnuExcelOut_Click();
   virtual void MnuEnd_Click();
-  virtual void mnuconfig_Click(int Index);
+  void mnuconfig_Click(int Index);
   virtual void MnuViewSet_Click(int Index);
   virtual void MnuViewAxisG_Click(int Index);
   virtual void MnuViewAxisB_Click();
@@ -237,26 +232,21 @@ class Zenk3D12 : public QMainWindow {
   void SetUpGridsAndLists();
   void ShowStoredSettings();
   void ShowStoredSwitches();
-  void ShowDrawingRegion();
   bool LoadOutputTemplate();
   void OpenCommandLineFile(const std::string& commandLine);
   void OpenCloneFile(const CommandLineFile& file);
   void OpenDataFile(const CommandLineFile& file);
   void ForgetFailedRead();
   bool RunStartUpChooser();
-  void LockWorkingPlane();
 
   // Model files (main_window_files.cpp, main_window_undo.cpp).
   enum class OpenOutcome { Read, Failed, Cancelled, Restart };
   OpenOutcome OpenModelFile(const std::string& folder, const std::string& name, ModelReader reader);
   void ShowReadModel();
-  void ShowGradeLists();
   void ShowViewerResults(const std::string& path);
   std::optional<RecentChoice> ShowRecentFilesDialog(RecentPurpose purpose);
   void DropDisconnectedMembers();
   void SetUndoRedoBtn();
-  void OpenRowEditor(RowEditor editor);
-  void CloseRowEditors();
   void ReplayEdit(const ReplayStep& step, int index, const std::string& text);
 
   // ---- Analysis (main_window_calc.cpp) ---------------------------------
@@ -284,23 +274,9 @@ class Zenk3D12 : public QMainWindow {
   virtual void SetPLoadScrollList();
   virtual void SetSignConvention();
 
-  // Input tables.
-  virtual void Init_Input_Ctrl();
-  virtual void Change_Unit();
-  virtual void Dsp_Grid_All();
-  virtual void Set_Txt_Spring(int Mode);
-  virtual void Set_Txt_RotSpring(int Mode);
-  virtual void Set_Txt_Kyousei(int Mode);
-  virtual void Set_Txt_Setugou(int Mode);
-  virtual void Set_Txt_Zenk(int Mode);
-  virtual void Set_Txt_LoadF(int Mode);
-  virtual void Set_Txt_LoadD(int Mode);
-  virtual void Set_Txt_LoadM(int Mode);
-  virtual void Set_Txt_LoadTD(int Mode);
-  virtual void Set_Txt_MassFlag(int Mode);
   // Result tables: filled in by main_window_results.cpp; virtual, so that
   // tests of the pages that call them can record them.
-  virtual void DspResultGrid();
+  void DspResultGrid() override;
   virtual void Dsp_Grid_Shosai();
   virtual void SelToriPlane();
   virtual void ChkShuukeiData();
@@ -359,23 +335,18 @@ class Zenk3D12 : public QMainWindow {
   void SelGridForce3Row(int elem);
 
   // Output templates, view, editing commands, section dialog.
-  virtual void ApplyOutTemplate();
+  void ApplyOutTemplate() override;
   virtual void InitShortCutTable();
-  virtual void ComboImgTemplate_Click();
-  virtual void ComboZaisituPath_Click();
-  virtual void ZaiSele_ComboZairyoPath_Click();
-  virtual void SortNode(int axisOrder);
-  virtual void SortElem();
+  void ComboImgTemplate_Click() override;
   virtual void ExecUndoRedo(const std::string& direction);
-  // Settings dialogs, shown modally: each takes the current values and
-  // returns the values confirmed with OK, none after Cancel. The menu reads
-  // nothing back from the template and shortcut editors.
-  virtual std::optional<ClcSetValues> ShowClcSet(const ClcSetValues& current);
-  virtual std::optional<ImgSetValues> ShowImgSet(const ImgSetValues& current);
-  virtual void ShowPreViewSet(const PreViewSetValues& values);
-  virtual std::optional<LaySetSettings> ShowLaySet(const LaySetSettings& current);
-  virtual std::optional<OptionSetValues> ShowOptionSet(const OptionSetValues& current);
-  virtual void ShowShortCutKeySet();
+  // The settings menu's calls into the window.
+  void Dsp_Grid_All() override;
+  void Change_Unit() override;
+  void MarkViewPreset(int preset, bool on) override;
+  void ShowImgTemplates(const std::vector<std::string>& items, int index) override;
+  void PressPrintConfig() override;
+  void ComboZaisituPath_Click() override;
+  void ZaiSele_ComboZairyoPath_Click() override;
 
   // ---- Controls -------------------------------------------------------
 
@@ -410,26 +381,10 @@ class Zenk3D12 : public QMainWindow {
 
   // Tabs.
   QTabWidget* TabMain = nullptr;
-  QTabWidget* TabPre = nullptr;
-  QTabWidget* TabSagyo = nullptr;
-  QTabWidget* TabLoad = nullptr;
   QTabWidget* TabPost = nullptr;
   QTabWidget* TabShosai = nullptr;
   QTabWidget* SSTab2 = nullptr;
 
-  // Input grids.
-  platform::FlexGrid* GridSetten = nullptr;
-  platform::FlexGrid* GridSpring = nullptr;
-  platform::FlexGrid* GridRotSpring = nullptr;
-  platform::FlexGrid* GridKyousei = nullptr;
-  platform::FlexGrid* GridSetugou = nullptr;
-  platform::FlexGrid* GridZenk = nullptr;
-  platform::FlexGrid* GridZairyo = nullptr;
-  platform::FlexGrid* GridLoadF = nullptr;
-  platform::FlexGrid* GridLoadD = nullptr;
-  platform::FlexGrid* GridLoadM = nullptr;
-  platform::FlexGrid* GridLoadTD = nullptr;
-  platform::FlexGrid* GridMassFlag = nullptr;
   // Result grids.
   platform::FlexGrid* GridNode = nullptr;
   platform::FlexGrid* GridForce = nullptr;
@@ -439,59 +394,6 @@ class Zenk3D12 : public QMainWindow {
   platform::FlexGrid* GridForce3 = nullptr;
   platform::FlexGrid* GridShuukei = nullptr;
 
-  // Node page.
-  QLabel* LblNodeCnt = nullptr;
-  std::array<QPushButton*, 3> BtnNodeCmd{};
-  std::array<QLineEdit*, 3> TxtPos{};
-  QComboBox* ComboSup = nullptr;
-  std::array<QRadioButton*, 3> OptNodeImg{};
-  std::array<QLineEdit*, 3> TxtRyoikiKijun{};
-  std::array<QLineEdit*, 3> TxtRyoikiLen{};
-  QLineEdit* TxtSnapPit = nullptr;
-  std::array<QRadioButton*, 2> OptRyoikiDsp{};
-  std::array<QRadioButton*, 3> OptSagyoPlane{};
-  // Spring, forced displacement and joint pages.
-  std::array<QGroupBox*, 2> FrmSpring{};
-  std::array<QLineEdit*, 6> TxtKyousei{};
-  std::array<QComboBox*, 3> ComboSetugou{};
-  // Element page.
-  QLabel* LblElemCnt = nullptr;
-  std::array<QPushButton*, 3> BtnElemCmd{};
-  QComboBox* ComboStNo = nullptr;
-  QComboBox* ComboEndNo = nullptr;
-  QComboBox* ComboZaiNo = nullptr;
-  QLineEdit* TxtRotAng = nullptr;
-  std::array<QGroupBox*, 10> Frame1{};  // elements 0 and 9 exist
-  std::array<QRadioButton*, 7> OptElemImg{};
-  std::array<QPushButton*, 2> BtnElemCopyMove{};
-  QPushButton* BtnElemChk = nullptr;
-  QComboBox* ComboElemChkLevel = nullptr;
-  QCheckBox* ChkElemAutoMod = nullptr;
-  QPushButton* BtnGridWall = nullptr;
-  // Material page.
-  QComboBox* ComboZaiScroll = nullptr;
-  QComboBox* ComboZaisituPath = nullptr;
-  QComboBox* ComboMatGroup = nullptr;
-  QComboBox* ComboZai = nullptr;
-  QLineEdit* TxtYang = nullptr;
-  std::array<QLineEdit*, 5> TxtTuyosa{};
-  QLineEdit* TxtMitudo = nullptr;
-  QLineEdit* TxtPoisson = nullptr;
-  QLineEdit* TxtAddMass = nullptr;
-  std::array<QPushButton*, 3> BtnEtcCmd{};
-  QCheckBox* ChkTrussAll = nullptr;
-  std::array<QCheckBox*, 3> ChkZaiImg{};
-  // Load-pattern page.
-  QComboBox* ComboPLoadScroll = nullptr;
-  QLineEdit* TxtGX = nullptr;
-  QLineEdit* TxtGY = nullptr;
-  QLineEdit* TxtGZ = nullptr;
-  std::array<QRadioButton*, 2> OptDistLoadMode{};
-  QComboBox* ComboTDStNo = nullptr;
-  QComboBox* ComboTDEndNo = nullptr;
-  // Mass and flag page.
-  QLineEdit* TxtMass = nullptr;
-  QComboBox* ComboFlag = nullptr;
   // Result pages. LblResultNotice(0..3): one per page of TabPost, shown
   // while the current pattern has no results that can be shown.
   std::array<QLabel*, 4> LblResultNotice{};
@@ -534,8 +436,9 @@ class Zenk3D12 : public QMainWindow {
   QComboBox* ComboSumLen = nullptr;
   QComboBox* ComboSumJuryo = nullptr;
   QLineEdit* TxtSumYuko = nullptr;
-  // Spreadsheet paste buttons beside the tables (index = copy index).
+  // The result pages' elements of the spreadsheet paste buttons.
   std::array<QPushButton*, 19> BtnCopyExcel{};
+  std::array<QGroupBox*, 10> Frame1{};  // element 9
 
   // ---- Menus ----------------------------------------------------------
   QMenu* MnuFile = nullptr;
@@ -591,14 +494,6 @@ class Zenk3D12 : public QMainWindow {
   void BuildCommandBar();
   void BuildPictureArea();
   void BuildTabs();
-  void BuildNodePage(QWidget* page);
-  void BuildSpringPage(QWidget* page);
-  void BuildKyouseiPage(QWidget* page);
-  void BuildSetugouPage(QWidget* page);
-  void BuildElementPage(QWidget* page);
-  void BuildMaterialPage(QWidget* page);
-  void BuildLoadPage(QWidget* page);
-  void BuildMassPage(QWidget* page);
   void BuildResultPages();
   void BuildNodeResultPage(QWidget* page);
   void BuildForceResultPage(QWidget* page);
@@ -628,6 +523,8 @@ class Zenk3D12 : public QMainWindow {
   FrameDoc& doc_;
   // The controls by name and their designed geometry.
   platform::FormKit kit_;
+  std::unique_ptr<InputPages> input_;
+  std::unique_ptr<SettingsMenu> settings_;
   // Titles of the material-wise maxima 0..11 (the named title labels and
   // the four fixed safety-factor captions).
   std::array<QLabel*, 12> zaiBetuTitles_{};

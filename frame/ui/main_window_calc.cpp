@@ -58,21 +58,6 @@ using platform::MsgIcon;
 constexpr const char* kCalcCaption = "計算実行(&G)";
 constexpr const char* kFloatLogName = "FloatNodeModify.Log";
 
-// The row commits of every input grid, in the order the commands share.
-void CommitInputGrids(Zenk3D12& w) {
-  w.Set_Txt_Setten(0);
-  w.Set_Txt_Zenk(0);
-  w.Set_Txt_Setugou(0);
-  w.Set_Txt_Spring(0);
-  w.Set_Txt_RotSpring(0);
-  w.Set_Txt_LoadF(0);
-  w.Set_Txt_LoadM(0);
-  w.Set_Txt_LoadD(0);
-  w.Set_Txt_Kyousei(0);
-  w.Set_Txt_LoadTD(0);
-  w.Set_Txt_MassFlag(0);
-}
-
 std::tm Now() {
   const std::time_t t = std::time(nullptr);
   std::tm local{};
@@ -123,16 +108,16 @@ void Zenk3D12::BtnClc_Click() {
   // Commit the grids; the commits alone never mark the model as edited.
   const bool changed = doc_.DataChanged;
   doc_.InUpdate = true;
-  CommitInputGrids(*this);
-  SetOptionValue(OptNodeImg[0], true);
-  Set_Txt_Setugou(0);
+  input_->CommitEditors();
+  SetOptionValue(input_->Node().OptNodeImg[0], true);
+  input_->Joint().Set_Txt_Setugou(0);
   doc_.InUpdate = false;
   doc_.DataChanged = changed;
   QApplication::processEvents();
 
-  SetOptionValue(OptElemImg[0], true);
-  SetOptionValue(OptNodeImg[0], true);
-  m.Materials.AllTruss = BoxValue(ChkTrussAll);
+  SetOptionValue(input_->Element().OptElemImg[0], true);
+  SetOptionValue(input_->Node().OptNodeImg[0], true);
+  m.Materials.AllTruss = BoxValue(input_->Material().ChkTrussAll);
   run.runStopFlag = 2;
 
   CalcDataCheck check;
@@ -146,8 +131,8 @@ void Zenk3D12::BtnClc_Click() {
     const CalcCheckPages& pages = check.Pages;
     auto turnPages = [&] {
       if (pages.TabMain >= 0) TabMain->setCurrentIndex(pages.TabMain);
-      if (pages.TabPre >= 0) TabPre->setCurrentIndex(pages.TabPre);
-      if (pages.TabLoad >= 0) TabLoad->setCurrentIndex(pages.TabLoad);
+      if (pages.TabPre >= 0) input_->TabPre->setCurrentIndex(pages.TabPre);
+      if (pages.TabLoad >= 0) input_->Load().TabLoad->setCurrentIndex(pages.TabLoad);
     };
     if (pages.BeforeMessage) turnPages();
     platform::MsgBox(check.Refusal);
@@ -177,12 +162,8 @@ void Zenk3D12::BtnClc_Click() {
   }
   run.runDispLimit = DisplacementLimit(m.Units.Length);
 
-  const std::array<QLineEdit*, 3> boxes{TxtGX, TxtGY, TxtGZ};
-  std::array<double, 3> g{};
-  for (std::size_t i = 0; i < 3; ++i) {
-    g[i] = NumberInBox(boxes[i]);
-    clc.SelfWeightFactors[i] = basic::Trim(format::FormatAutoTrim(g[i]));
-  }
+  const std::array<double, 3> g = input_->Load().SelfWeightFactors();
+  for (std::size_t i = 0; i < 3; ++i) clc.SelfWeightFactors[i] = basic::Trim(format::FormatAutoTrim(g[i]));
   run.runGX = g[0];
   run.runGY = g[1];
   run.runGZ = g[2];
@@ -255,7 +236,7 @@ void Zenk3D12::BtnClc_Click() {
 
   if (!RunHasResults(run.runState)) {
     TabMain->setCurrentIndex(0);
-    if (run.runState == kRunNoSupports) TabPre->setCurrentIndex(0);
+    if (run.runState == kRunNoSupports) input_->TabPre->setCurrentIndex(0);
     ShowMessage(ResultWarning(run));  // a displacement or rotation over its limit
     return;
   }
@@ -305,13 +286,14 @@ void Zenk3D12::ChkNodeRound(int&) {}
 void Zenk3D12::BtnElemChk_Click() {
   if (calcRunning_) return;
   Pic1->setFocus();
-  Set_Txt_Zenk(0);
-  const std::string level = ComboElemChkLevel->currentText().toStdString();
+  ElementPage& elements = input_->Element();
+  elements.Set_Txt_Zenk(0);
+  const std::string level = elements.ComboElemChkLevel->currentText().toStdString();
   ModelTables& m = doc_.Model;
   const double tol = ElemCheckTolerance(level, m.Units.Length);
   UndoLog& undo = doc_.Undo;
 
-  if (!ChkElemAutoMod->isChecked()) {
+  if (!elements.ChkElemAutoMod->isChecked()) {
     bool reported = false;
     for (FloatingNode at{1, 0}; const auto f = NextFloatingNode(m, tol, at); at = *f) {
       reported = true;
@@ -364,7 +346,7 @@ void Zenk3D12::BtnElemChk_Click() {
     DeleteNodes(m, chosen);
     ClrCalcFlag(doc_, 0);
     doc_.DataChanged = true;
-    Dsp_Grid_All();
+    input_->Dsp_Grid_All();
     Dsp_Pic();
     undo.UndoSwitches[0] = true;
     SetUndoRedoBtn();
@@ -398,7 +380,7 @@ void Zenk3D12::BtnElemChk_Click() {
                        "二重要素自動修正") == MsgAnswer::Yes) {
     removed = RemoveDuplicateElements(m, dupLog);
   }
-  Dsp_Grid_All();
+  input_->Dsp_Grid_All();
   const std::string logPath = doc_.Paths.WorkDir + "/" + kFloatLogName;
   if (split.Splits > 0 || removed > 0) {
     std::vector<std::string> log{split.Splits > 0 ? FloatingRepairHeader(level) : DuplicateRepairHeader()};
@@ -440,7 +422,7 @@ void Zenk3D12::MnuDataRestore_Click() {
   if (calcRunning_) return;
   if (doc_.DataChanged) {
     doc_.InUpdate = true;
-    CommitInputGrids(*this);
+    input_->CommitEditors();
     doc_.InUpdate = false;
     const MsgAnswer a =
         platform::MsgBox(std::string("現データは変更されています。") + basic::kCrLf + "変更を保存しますか？",
@@ -492,7 +474,7 @@ void Zenk3D12::MnuJuusinCmd_Click(int Index) {
     return;
   }
   MnuJuusinCmd[1]->setEnabled(doc_.Juusin.Valid == 1);
-  Dsp_Grid_All();
+  input_->Dsp_Grid_All();
   Dsp_Pic();
 }
 

@@ -90,17 +90,7 @@ void Zenk3D12::closeEvent(QCloseEvent* event) {
 bool Zenk3D12::Form_QueryUnload() {
   if (doc_.DataChanged) {
     doc_.InUpdate = true;
-    Set_Txt_Setten(0);
-    Set_Txt_Zenk(0);
-    Set_Txt_Setugou(0);
-    Set_Txt_Spring(0);
-    Set_Txt_RotSpring(0);
-    Set_Txt_LoadF(0);
-    Set_Txt_LoadM(0);
-    Set_Txt_LoadD(0);
-    Set_Txt_LoadTD(0);
-    Set_Txt_MassFlag(0);
-    Set_Txt_Kyousei(0);
+    input_->CommitEditors();
     doc_.InUpdate = false;
     const platform::MsgAnswer answer = platform::MsgBox("現データは変更されています。\r\n変更を保存しますか？",
                                                         platform::MsgButtons::YesNoCancel,
@@ -119,14 +109,14 @@ bool Zenk3D12::Form_QueryUnload() {
 
 void Zenk3D12::BtnUndoRedo_Click(int Index) {
   // Selecting the option runs its click handler.
-  if (TabMain->currentIndex() == 0 && TabPre->currentIndex() == 0) OptNodeImg[0]->setChecked(true);
+  if (TabMain->currentIndex() == 0 && input_->TabPre->currentIndex() == 0) input_->Node().EndPicking();
   ExecUndoRedo(Index == 0 ? "U" : "R");
 }
 
-void Zenk3D12::MnuSortMode_Click(int Index) { SortNode(Index); }
+void Zenk3D12::MnuSortMode_Click(int Index) { input_->Node().SortNode(Index); }
 
 void Zenk3D12::MnuToolCmd_Click(int Index) {
-  if (Index == 1) SortElem();
+  if (Index == 1) input_->Element().SortElem();
 }
 
 // Only an http or https address is handed to the desktop.

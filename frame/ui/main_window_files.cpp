@@ -84,44 +84,14 @@ std::optional<RecentChoice> Zenk3D12::ShowRecentFilesDialog(RecentPurpose purpos
 void Zenk3D12::ShowReadModel() {
   ModelTables& m = doc_.Model;
   doc_.LoadingFlags = {true, true, true};
-  if (doc_.Build.PlaneBuild) LockWorkingPlane();
-  ComboZaiScroll->clear();
-  for (const std::string& item : MaterialListTexts(m.Materials)) ComboZaiScroll->addItem(QString::fromStdString(item));
-  ComboPLoadScroll->clear();
-  for (const std::string& item : PatternListTexts(m.Patterns)) ComboPLoadScroll->addItem(QString::fromStdString(item));
-  const int p = m.Patterns.Current;
-  if (p >= 1) {
-    const LoadPatternRecord& r = m.Patterns.Rec[p];
-    doc_.ClcSet.SelfWeightFactors = {basic::PlainNumberText(r.GX), basic::PlainNumberText(r.GY),
-                                     basic::PlainNumberText(r.GZ)};
-    TxtGX->setText(QString::fromStdString(doc_.ClcSet.SelfWeightFactors[0]));
-    TxtGY->setText(QString::fromStdString(doc_.ClcSet.SelfWeightFactors[1]));
-    TxtGZ->setText(QString::fromStdString(doc_.ClcSet.SelfWeightFactors[2]));
-    OptDistLoadMode[m.PLoadWork.InclinedBasis == 1 ? 1 : 0]->setChecked(true);
-  }
-  ComboPLoadScroll->setCurrentIndex(p >= 1 ? p - 1 : 0);
-  ShowGradeLists();
-  ComboZaiScroll->setCurrentIndex(std::max(0, m.Materials.Current - 1));
+  if (doc_.Build.PlaneBuild) input_->Node().LockWorkingPlane();
+  input_->ShowModelLists();
   TabMain->setTabEnabled(1, false);
   TabMain->setCurrentIndex(0);
   doc_.LoadingFlags = {false, false, false};
   m.SectionOutlineRefresh = 1;
-  Dsp_Grid_All();
+  input_->Dsp_Grid_All();
   Dsp_Pic();
-}
-
-// The grade groups and the current group's grades followed by "任意".
-void Zenk3D12::ShowGradeLists() {
-  ComboMatGroup->clear();
-  for (const GradeGroup& g : doc_.Grades.Groups) ComboMatGroup->addItem(QString::fromStdString(g.Name));
-  ComboMatGroup->setCurrentIndex(doc_.Grades.Current);
-  ComboZai->clear();
-  if (doc_.Grades.Current >= 0 && doc_.Grades.Current < static_cast<int>(doc_.Grades.Groups.size())) {
-    for (const GradeEntry& e : doc_.Grades.Groups[static_cast<std::size_t>(doc_.Grades.Current)].Grades) {
-      ComboZai->addItem(QString::fromStdString(e.Grade));
-    }
-  }
-  ComboZai->addItem("任意");
 }
 
 // What a viewer file adds after its model: member lengths, the lists of the
@@ -140,11 +110,11 @@ void Zenk3D12::ShowViewerResults(const std::string& path) {
     const QSignalBlocker block(list);
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
   }
-  ComboPLoadScroll->setCurrentIndex(std::max(0, m.Patterns.Current - 1));
+  input_->Load().ShowCurrentPattern();
   DspResultGrid();
   Dsp_Grid_Shosai();
   ComboZaiBetu_Click();
-  Dsp_Grid_All();
+  input_->Dsp_Grid_All();
   if (doc_.Juusin.Valid == 1) MnuJuusinCmd[1]->setEnabled(true);
   platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "ビューワーデータ読込",
                                      path + "の読込が完了しました．"));
@@ -188,11 +158,11 @@ Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const s
   doc_.OpenFilePath = path;
   doc_.Paths.DataDir = folder;
   doc_.Paths.DataFileName = name;
-  Init_Input_Ctrl();
+  input_->Init_Input_Ctrl();
   const std::vector<platform::MsgShown> notices = loaded.Notices;
   AdoptRead(doc_, std::move(loaded));
   ShowReadModel();
-  if (const int page = InputPageAfterRead(reader); page >= 0) TabPre->setCurrentIndex(page);
+  if (const int page = InputPageAfterRead(reader); page >= 0) input_->TabPre->setCurrentIndex(page);
   for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
   setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
   doc_.DataBaseName = text::CutExtension(name);
@@ -209,8 +179,7 @@ void Zenk3D12::BtnRead_Click() {
                        "既存データを開く") != platform::MsgAnswer::Ok) {
     return;
   }
-  OptElemImg[0]->setChecked(true);
-  OptNodeImg[0]->setChecked(true);
+  input_->EndPicking();
   std::string folder = doc_.Paths.DataDir;
   std::string name;
   if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0 &&
@@ -276,8 +245,7 @@ void Zenk3D12::BtnSave_Click() {
     if (!choice->Folder.empty()) folder = choice->Folder;
     if (!choice->File.empty()) name = choice->File;
   }
-  OptElemImg[0]->setChecked(true);
-  OptNodeImg[0]->setChecked(true);
+  input_->EndPicking();
 
   platform::FileDialogRequest request;
   request.kind = platform::FileDialogKind::Save;

@@ -1,65 +1,42 @@
 // Calls from the shell into subsystems that are built elsewhere. Each body is
-// empty, or does only the part that the shell itself relies on, until its
-// subsystem fills it in.
+// empty until its subsystem fills it in.
 
+#include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 
-#include "common/basic/number_text.h"
-#include "frame/document/frame_doc.h"
-#include "frame/document/model_reset.h"
-#include "frame/shell/view_state_reset.h"
+#include "frame/document/frame_settings.h"
+#include "platform/qt/form_values.h"
 #include "frame/ui/main_window.h"
 
 namespace frame {
 
-// Empties the model. The input-table subsystem adds the grids' headers and
-// row counts, the lists and the display colours.
-void Zenk3D12::Init_Input_Ctrl() {
-  ClcSettings& clc = doc_.ClcSet;
-  clc.SelfWeightFactors = {"0", "0", "-1"};
-  ResetModel(doc_.Model, clc);
-  frame::ResetDspGroup(doc_.Settings.View);
-  doc_.DataChanged = false;
-  setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
-}
-
 void Zenk3D12::SetPLoadScrollList() {}
 void Zenk3D12::SetSignConvention() {}
-
-void Zenk3D12::Change_Unit() {}
-void Zenk3D12::Dsp_Grid_All() {}
-void Zenk3D12::Set_Txt_Spring(int) {}
-void Zenk3D12::Set_Txt_RotSpring(int) {}
-void Zenk3D12::Set_Txt_Kyousei(int) {}
-void Zenk3D12::Set_Txt_Setugou(int) {}
-void Zenk3D12::Set_Txt_Zenk(int) {}
-void Zenk3D12::Set_Txt_LoadF(int) {}
-void Zenk3D12::Set_Txt_LoadD(int) {}
-void Zenk3D12::Set_Txt_LoadM(int) {}
-void Zenk3D12::Set_Txt_LoadTD(int) {}
-void Zenk3D12::Set_Txt_MassFlag(int) {}
 
 void Zenk3D12::ApplyOutTemplate() {}
 void Zenk3D12::InitShortCutTable() {}
 void Zenk3D12::ComboImgTemplate_Click() {}
 
-// Takes the material-grade file of the chosen list entry; the editing
-// subsystem adds the loading of its grade list.
-void Zenk3D12::ComboZaisituPath_Click() {
-  const int i = ComboZaisituPath->currentIndex();
-  const auto& files = doc_.Zaisitu.ZaisituFiles;
-  if (i >= 0 && static_cast<std::size_t>(i) < files.size()) doc_.Settings.ZaisituFile = files[i];
+// ---- The settings menu's calls ---------------------------------------
+
+void Zenk3D12::mnuconfig_Click(int Index) { settings_->mnuconfig_Click(Index); }
+void Zenk3D12::Dsp_Grid_All() { input_->Dsp_Grid_All(); }
+void Zenk3D12::Change_Unit() { input_->Change_Unit(); }
+
+void Zenk3D12::MarkViewPreset(int preset, bool on) {
+  if (preset >= 0 && preset < static_cast<int>(MnuSitenPreset.size())) {
+    MnuSitenPreset[static_cast<std::size_t>(preset)]->setChecked(on);
+  }
 }
 
-void Zenk3D12::ZaiSele_ComboZairyoPath_Click() {}
-void Zenk3D12::SortNode(int) {}
-void Zenk3D12::SortElem() {}
+void Zenk3D12::ShowImgTemplates(const std::vector<std::string>& items, int index) {
+  platform::SetComboItems(ComboImgTemplate, items);
+  ComboImgTemplate->setCurrentIndex(index);
+}
 
-std::optional<ClcSetValues> Zenk3D12::ShowClcSet(const ClcSetValues&) { return std::nullopt; }
-std::optional<ImgSetValues> Zenk3D12::ShowImgSet(const ImgSetValues&) { return std::nullopt; }
-void Zenk3D12::ShowPreViewSet(const PreViewSetValues&) {}
-std::optional<LaySetSettings> Zenk3D12::ShowLaySet(const LaySetSettings&) { return std::nullopt; }
-std::optional<OptionSetValues> Zenk3D12::ShowOptionSet(const OptionSetValues&) { return std::nullopt; }
-void Zenk3D12::ShowShortCutKeySet() {}
+void Zenk3D12::PressPrintConfig() { Press(BtnPrintConfig); }
+void Zenk3D12::ComboZaisituPath_Click() { input_->Material().ComboZaisituPath_Click(); }
+void Zenk3D12::ZaiSele_ComboZairyoPath_Click() { input_->Material().ZaiSele_ComboZairyoPath_Click(); }
 
 }  // namespace frame

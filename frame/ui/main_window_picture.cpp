@@ -42,11 +42,13 @@ DrawInputs Zenk3D12::PictureInputs() const {
   in.HandlerBusyFlg = doc_.InUpdate || doc_.LoadingFlags[2] ? 1 : 0;
   in.ResultsShownFlg = doc_.ResultShown;
   in.RunState = RunState.runState;
-  in.Pages = {PageOf(TabMain), PageOf(TabPre), PageOf(TabPost), PageOf(TabShosai)};
-  in.AccelerationTexts = {TxtGX->text().toStdString(), TxtGY->text().toStdString(), TxtGZ->text().toStdString()};
-  in.PatternEntryText = ComboPLoadScroll->currentText().toStdString();
+  const LoadPage& load = input_->Load();
+  in.Pages = {PageOf(TabMain), PageOf(input_->TabPre), PageOf(TabPost), PageOf(TabShosai)};
+  in.AccelerationTexts = {load.TxtGX->text().toStdString(), load.TxtGY->text().toStdString(),
+                          load.TxtGZ->text().toStdString()};
+  in.PatternEntryText = load.ComboPLoadScroll->currentText().toStdString();
   in.VibrationOpenEnabled = MnuDynaCmd[1]->isEnabled();
-  in.ChkZaiImg1 = BoxValue(ChkZaiImg[1]);
+  in.ChkZaiImg1 = BoxValue(input_->Material().ChkZaiImg[1]);
   in.ChkShosaiImg = BoxValue(ChkShosaiImg);
   in.ChkZaiBetuImg = BoxValue(ChkZaiBetuImg);
   return in;
@@ -61,7 +63,7 @@ PassStatus Zenk3D12::Dsp_Pic() {
   if (result.Commands) ApplyCommandState(*result.Commands);
   if (result.Status == PassStatus::Drawn) LblJuryo->setText(QString::fromStdString(doc_.Picture.LblJuryo));
   if (result.Message) platform::MsgBox(*result.Message);
-  if (result.TabPrePage >= 0) TabPre->setCurrentIndex(result.TabPrePage);
+  if (result.TabPrePage >= 0) input_->TabPre->setCurrentIndex(result.TabPrePage);
   return result.Status;
 }
 
@@ -95,22 +97,6 @@ void Zenk3D12::ApplyViewMenuChecks(const ViewMenuChecks& m) {
   for (std::size_t i = 0; i < MnuViewVesDsp.size(); ++i) MnuViewVesDsp[i]->setChecked(static_cast<int>(i) == m.VesDsp);
   MnuViewAxisB->setChecked(m.AxisB);
   for (std::size_t i = 0; i < MnuViewSenzu.size(); ++i) MnuViewSenzu[i]->setChecked(m.Senzu[i]);
-}
-
-// Item 0 highlights the current material's members; items 1 (truss and
-// brace colours) and 2 (material colours) exclude each other.
-void Zenk3D12::ChkZaiImg_Click(int Index) {
-  MainPageSettings& page = doc_.Settings.MainPage;
-  const bool on = ChkZaiImg[static_cast<std::size_t>(Index)]->isChecked();
-  if (Index == 0) page.ChkZaiImg0 = BoxValue(ChkZaiImg[0]);
-  if (Index == 2) page.ChkZaiImg2 = BoxValue(ChkZaiImg[2]);
-  if (on && (Index == 1 || Index == 2)) {
-    const std::size_t other = Index == 1 ? 2 : 1;
-    const QSignalBlocker block(ChkZaiImg[other]);
-    ChkZaiImg[other]->setChecked(false);
-    if (other == 2) page.ChkZaiImg2 = 0;
-  }
-  Dsp_Pic();
 }
 
 }  // namespace frame

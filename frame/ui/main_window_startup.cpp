@@ -102,13 +102,14 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
   Guarded([&] { ShowStoredSettings(); });
   Guarded([&] { ShowExcelButtons(); });
   Guarded([&] { ShowStoredSwitches(); });
-  Guarded([&] { Change_Unit(); });
-  Guarded([&] { Init_Input_Ctrl(); });
+  Guarded([&] { input_->Change_Unit(); });
+  Guarded([&] { input_->Init_Input_Ctrl(); });
   Guarded([&] {
-    if (ComboMatGroup->count() > 0) ComboMatGroup->setCurrentIndex(0);
+    QComboBox* groups = input_->Material().ComboMatGroup;
+    if (groups->count() > 0) groups->setCurrentIndex(0);
   });
-  Guarded([&] { Dsp_Grid_All(); });
-  Guarded([&] { ShowDrawingRegion(); });
+  Guarded([&] { input_->Dsp_Grid_All(); });
+  Guarded([&] { input_->Node().ShowDrawingRegion(); });
   // This platform reports no default printer: the report starts with empty
   // printer settings.
   Guarded([&] { ReadRecentFile(doc_); });
@@ -154,13 +155,7 @@ bool Zenk3D12::ReadPathFilesAndTemplates() {
     doc_.Zaisitu = ReadZaisituPath(app, work, doc_.Settings.ZaisituFile, ask);
     end = doc_.Zaisitu.EndProgram;
     if (end) return;
-    SetComboItems(ComboZaisituPath, doc_.Zaisitu.ZaisituNames);
-    {
-      const QSignalBlocker block(ComboZaisituPath);
-      ComboZaisituPath->setCurrentIndex(doc_.Zaisitu.SelectedIndex);
-    }
-    ComboZaisituPath_Click();
-    ComboZaisituPath->setEnabled(doc_.Zaisitu.ComboEnabled);
+    input_->Material().ShowZaisituList();
   });
   if (end) return false;
   Guarded([&] {
@@ -202,16 +197,9 @@ void Zenk3D12::ShowTemplateLists() {
 void Zenk3D12::SetUpGridsAndLists() {
   const GridSetupLists lists =
       SetupGrids(doc_.Grids, doc_.Settings.GridNodeWidths, doc_.Settings.GridForceWidths, doc_.MatRowCaptions);
-  ChkZaiImg[2]->setChecked(doc_.Settings.MainPage.ChkZaiImg2 != 0);
-  {
-    const QSignalBlocker block(ComboZaiScroll);
-    const int keep = ComboZaiScroll->currentIndex();
-    SetComboItems(ComboZaiScroll, lists.ComboZaiScroll);
-    ComboZaiScroll->setCurrentIndex(keep);
-  }
-  SetComboItems(ComboPLoadScroll, lists.ComboPLoadScroll);
-  SetComboItems(ComboFlag, lists.ComboFlag);
-  ComboFlag->setCurrentIndex(lists.ComboFlagIndex);
+  input_->Material().ShowSetUpLists(lists);
+  input_->Load().ShowPatternList(lists.ComboPLoadScroll);
+  input_->MassFlag().ShowFlagList(lists.ComboFlag, lists.ComboFlagIndex);
 }
 
 // The controls that show stored view and page settings.
@@ -231,45 +219,21 @@ void Zenk3D12::ShowStoredSettings() {
   ComboSumLen->setCurrentIndex(page.ComboSumLen);
   ComboSumJuryo->setCurrentIndex(page.ComboSumJuryo);
   TxtSumYuko->setText(QString::number(page.TxtSumYuko));
-  const int basis = doc_.ClcSet.InclinedLengthOption;
-  if (basis == 0 || basis == 1) OptDistLoadMode[basis]->setChecked(true);
+  input_->Load().ShowStoredBasis();
 }
 
 void Zenk3D12::ShowStoredSwitches() {
   const FrameSettings& s = doc_.Settings;
   const ClcSettings& clc = doc_.ClcSet;
-  TxtGX->setText(QString::fromStdString(clc.SelfWeightFactors[0]));
-  TxtGY->setText(QString::fromStdString(clc.SelfWeightFactors[1]));
-  TxtGZ->setText(QString::fromStdString(clc.SelfWeightFactors[2]));
-  ChkZaiImg[0]->setChecked(s.MainPage.ChkZaiImg0 != 0);
+  input_->Load().ShowSelfWeight();
+  input_->Material().ShowStoredSwitches();
   ChkShousai->setChecked(s.MainPage.ChkShousai != 0);
   ChkForceImg->setChecked(s.MainPage.ChkForceImg != 0);
   ChkForce3Img->setChecked(s.MainPage.ChkForce3Img != 0);
   ChkNodeImg->setChecked(s.MainPage.ChkNodeImg != 0);
   doc_.ResultShown = false;
   TabMain->setCurrentIndex(0);
-  TabPre->setCurrentIndex(0);
-}
-
-// The drawing region's boxes show the stored values as plain decimal texts,
-// and the record takes the numbers of the boxes back, so both agree.
-void Zenk3D12::ShowDrawingRegion() {
-  RyoikiRecord& r = doc_.Ryoiki;
-  for (int i = 0; i < 3; ++i) {
-    TxtRyoikiKijun[i]->setText(QString::fromStdString(basic::CStr(r.Kijun[i])));
-    TxtRyoikiLen[i]->setText(QString::fromStdString(basic::CStr(r.Len[i])));
-  }
-  TxtSnapPit->setText(QString::fromStdString(basic::CStr(r.SnapPit)));
-  for (int i = 0; i < 3; ++i) {
-    r.Kijun[i] = NumberInBox(TxtRyoikiKijun[i]);
-    r.Len[i] = NumberInBox(TxtRyoikiLen[i]);
-  }
-  r.SnapPit = NumberInBox(TxtSnapPit);
-  // Selecting the options only shows the stored choice: while start-up
-  // loads, their click handlers neither redraw nor move the focus.
-  const int plane = r.RegionPlane == "XY" ? 0 : r.RegionPlane == "YZ" ? 2 : 1;
-  SetOptionValue(OptSagyoPlane[plane], true);
-  if (r.RegionShown == 0 || r.RegionShown == 1) SetOptionValue(OptRyoikiDsp[r.RegionShown], true);
+  input_->TabPre->setCurrentIndex(0);
 }
 
 // The output template: its header must be a template of this build, else
@@ -344,7 +308,7 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
   doc_.Paths.DataDir = file.DataDir;
   doc_.Paths.DataFileName = file.DataFileName;
   doc_.OpenFilePath = path;
-  Guarded([&] { Init_Input_Ctrl(); });
+  Guarded([&] { input_->Init_Input_Ctrl(); });
   const StartFileRead r = ReadCommandLineDataFile(
       file, [this](const std::string& dir, const std::string& name) { ReadDataFile(doc_, dir, name); },
       [this](const std::string& dir, const std::string& name) { ReadDataFileOld(doc_, dir, name); });
@@ -379,7 +343,7 @@ void Zenk3D12::ForgetFailedRead() {
   doc_.OpenedReadOnly = false;
   doc_.Paths.DataFileName.clear();
   doc_.DataBaseName.clear();
-  Guarded([&] { Init_Input_Ctrl(); });
+  Guarded([&] { input_->Init_Input_Ctrl(); });
 }
 
 // The start-up chooser, asked until a model is in place. Returns false when
@@ -391,7 +355,7 @@ bool Zenk3D12::RunStartUpChooser() {
       const PlaneChoice plane = ShowStartUp_2D(doc_.FramePlane, this);
       doc_.FramePlane = plane.Plane;
       choice = plane.Start;
-      LockWorkingPlane();
+      input_->Node().LockWorkingPlane();
     } else {
       choice = ShowStartUp_3D(this);
     }
@@ -401,26 +365,11 @@ bool Zenk3D12::RunStartUpChooser() {
       Press(BtnRead);
       if (!doc_.Paths.DataFileName.empty()) return true;
     } else {
-      Guarded([&] { Init_Input_Ctrl(); });
+      Guarded([&] { input_->Init_Input_Ctrl(); });
       Dsp_Pic();
       return true;
     }
   }
-}
-
-// A plane frame works in one plane: only that plane's option stays enabled.
-void Zenk3D12::LockWorkingPlane() {
-  for (QRadioButton* option : OptSagyoPlane) option->setEnabled(false);
-  int index = 1;
-  if (doc_.FramePlane == "XY") {
-    index = 0;
-  } else if (doc_.FramePlane == "YZ") {
-    index = 2;
-  } else {
-    doc_.FramePlane = "XZ";
-  }
-  OptSagyoPlane[index]->setEnabled(true);
-  SetOptionValue(OptSagyoPlane[index], true);
 }
 
 }  // namespace frame

@@ -40,42 +40,11 @@ void Zenk3D12::SetUndoRedoBtn() {
   BtnUndoRedo[1]->setEnabled(b.Redo);
 }
 
-void Zenk3D12::OpenRowEditor(RowEditor editor) {
-  switch (editor) {
-    case RowEditor::Setten: Set_Txt_Setten(1); break;
-    case RowEditor::Spring: Set_Txt_Spring(1); break;
-    case RowEditor::RotSpring: Set_Txt_RotSpring(1); break;
-    case RowEditor::Kyousei: Set_Txt_Kyousei(1); break;
-    case RowEditor::Setugou: Set_Txt_Setugou(1); break;
-    case RowEditor::Zenk: Set_Txt_Zenk(1); break;
-    case RowEditor::LoadF: Set_Txt_LoadF(1); break;
-    case RowEditor::LoadD: Set_Txt_LoadD(1); break;
-    case RowEditor::LoadM: Set_Txt_LoadM(1); break;
-    case RowEditor::LoadTD: Set_Txt_LoadTD(1); break;
-    case RowEditor::MassFlag: Set_Txt_MassFlag(1); break;
-    case RowEditor::None: break;
-  }
-}
-
-void Zenk3D12::CloseRowEditors() {
-  Set_Txt_Setten(0);
-  Set_Txt_Zenk(0);
-  Set_Txt_Setugou(0);
-  Set_Txt_Spring(0);
-  Set_Txt_RotSpring(0);
-  Set_Txt_LoadF(0);
-  Set_Txt_LoadM(0);
-  Set_Txt_LoadD(0);
-  Set_Txt_Kyousei(0);
-  Set_Txt_LoadTD(0);
-  Set_Txt_MassFlag(0);
-}
-
 // Puts a single edit's text back where it was typed or chosen.
 void Zenk3D12::ReplayEdit(const ReplayStep& step, int index, const std::string& text) {
   if (step.InputPage >= 0) {
     TabMain->setCurrentIndex(0);
-    TabPre->setCurrentIndex(step.InputPage);
+    input_->TabPre->setCurrentIndex(step.InputPage);
   }
   if (step.Editor != RowEditor::None) {
     if (auto* grid = qobject_cast<platform::FlexGrid*>(FindControl(step.Grid))) {
@@ -85,14 +54,15 @@ void Zenk3D12::ReplayEdit(const ReplayStep& step, int index, const std::string& 
       }
     }
     if (step.RefillNodeLists) {
-      ComboStNo->clear();
-      ComboEndNo->clear();
+      ElementPage& elements = input_->Element();
+      elements.ComboStNo->clear();
+      elements.ComboEndNo->clear();
       for (int i = 1; i <= doc_.Model.Nodes.Count; ++i) {
-        ComboStNo->addItem(QString::number(i));
-        ComboEndNo->addItem(QString::number(i));
+        elements.ComboStNo->addItem(QString::number(i));
+        elements.ComboEndNo->addItem(QString::number(i));
       }
     }
-    OpenRowEditor(step.Editor);
+    input_->OpenRowEditor(step.Editor);
   }
   QWidget* control = FindControl(step.Control);
   const QString q = QString::fromStdString(text);
@@ -130,8 +100,9 @@ void Zenk3D12::ReplayEdit(const ReplayStep& step, int index, const std::string& 
     case ReplayAction::TrussKind:
       if (index >= 0 && index <= kMaxMaterials) {
         doc_.Model.Materials.Rec[index].TrussKind = static_cast<std::int16_t>(ValueOf(text));
-        if (11 < GridZairyo->Model().Rows() && index < GridZairyo->Model().Cols()) {
-          GridZairyo->Model().SetTextMatrix(11, index, TrussKindCaption(doc_.Model.Materials.Rec[index].TrussKind));
+        platform::FlexGridModel& materials = input_->Material().GridZairyo->Model();
+        if (11 < materials.Rows() && index < materials.Cols()) {
+          materials.SetTextMatrix(11, index, TrussKindCaption(doc_.Model.Materials.Rec[index].TrussKind));
         }
       }
       break;
@@ -145,7 +116,7 @@ void Zenk3D12::ExecUndoRedo(const std::string& direction) {
   BtnUndoRedo[1]->setEnabled(false);
   const UndoFiles files = UndoFilesOf(doc_);
   SnapshotSwap swap;
-  swap.CloseEditors = [this] { CloseRowEditors(); };
+  swap.CloseEditors = [this] { input_->CommitEditors(); };
   swap.Write = [this](const std::string& path) { WriteModelSnapshot(doc_, path); };
   swap.Read = [this](const std::string& path) {
     const PathParts p = SplitAtLastSeparator(path);

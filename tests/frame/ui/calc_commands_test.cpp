@@ -69,7 +69,7 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   doc_->ClcSet.HistAutoSave = 1;
   // A pattern number the run cannot take: the driver ends with a run-time error.
   doc_->Model.Patterns.Current = 0;
-  window_->TxtGZ->setText("-1.5G");
+  window_->Input().Load().TxtGZ->setText("-1.5G");
   const bool resultPage = window_->TabMain->isTabEnabled(1);
   platform::ScriptedMessageBoxes boxes;
   window_->BtnClc_Click();
@@ -181,8 +181,8 @@ TEST_F(CalcCommands, RefusalsAndDeclinedQuestionsStopBeforeTheRun) {
   window_->BtnClc_Click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(window_->RunState.runStopFlag, 1);
-  EXPECT_EQ(window_->TabPre->currentIndex(), 6);
-  EXPECT_EQ(window_->TabLoad->currentIndex(), 3);
+  EXPECT_EQ(window_->Input().TabPre->currentIndex(), 6);
+  EXPECT_EQ(window_->Input().Load().TabLoad->currentIndex(), 3);
 
   // 251 members of 4 segments: the subdivision question, answered No.
   doc_->Model.PLoadWork.Loads.TrapCount = 0;
@@ -297,7 +297,7 @@ TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep)
   m.Nodes.Rec[3].X = 500;
   m.Elems.Count = 1;
   m.Elems.Rec[1] = {1, 2, 1, 0};
-  window_->ComboElemChkLevel->setCurrentIndex(0);
+  window_->Input().Element().ComboElemChkLevel->setCurrentIndex(0);
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(MsgAnswer::No);
   window_->BtnElemChk_Click();
@@ -305,7 +305,7 @@ TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep)
   EXPECT_EQ(boxes.Shown()[0].text, "要素No1上に浮いた節点No3が見つかりました。チェックを続けますか？");
   EXPECT_EQ(m.Elems.Count, 1);
 
-  window_->ChkElemAutoMod->setChecked(true);
+  window_->Input().Element().ChkElemAutoMod->setChecked(true);
   boxes.Clear();
   boxes.QueueAnswer(MsgAnswer::Yes);  // repair
   boxes.QueueAnswer(MsgAnswer::Yes);  // duplicates too
@@ -318,7 +318,7 @@ TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep)
   const std::vector<std::string> log = textfile::ReadLines(WorkDir() + "/FloatNodeModify.Log");
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0], "VORMINDゼンク構造解析12 浮き節点自動修正ログ(チェックレベル=" +
-                        window_->ComboElemChkLevel->currentText().toStdString() + "mm)");
+                        window_->Input().Element().ComboElemChkLevel->currentText().toStdString() + "mm)");
   EXPECT_TRUE(doc_->DataChanged);
   window_->ExecUndoRedo("U");
   EXPECT_EQ(doc_->Model.Elems.Count, 1);

@@ -35,20 +35,10 @@ class RecordingWindow : public Zenk3D12 {
   using Zenk3D12::Zenk3D12;
 
   std::vector<std::string> calls;
-  bool deletionRecordsUndo = true;
   int dspPicCount = 0;
   std::function<void()> duringDspPic;
 
   void ExecShortCut(int slot) override { Note("ExecShortCut", slot); }
-  void BtnElemCmd_Click(int index) override {
-    Note("BtnElemCmd", index);
-    if (index == 1 && deletionRecordsUndo) {
-      ++Doc().Undo.UndoPos;
-      ++Doc().Undo.UndoFileCount;
-    }
-  }
-  void BtnNodeCmd_Click(int index) override { Note("BtnNodeCmd", index); }
-  void Set_Txt_Setten(int mode) override { Note("Set_Txt_Setten", mode); }
   void BtnNew_Click() override { Note("BtnNew"); }
   void BtnRead_Click() override { Note("BtnRead"); }
   void BtnSave_Click() override { Note("BtnSave"); }
@@ -91,6 +81,9 @@ class MainWindowTest : public ::testing::Test {
   }
 
   TwipsRect Geometry(const char* name) { return window_->TwipsGeometry(window_->Control(name)); }
+
+  // The spreadsheet paste buttons of every page, by name.
+  std::array<QPushButton*, 19> CopyExcelButtons() const { return window_->Kit().Array<QPushButton, 19>("BtnCopyExcel"); }
 
   void SendKey(QWidget* receiver, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
     QKeyEvent event(QEvent::KeyPress, key, mods, text);
@@ -205,17 +198,17 @@ TEST_F(MainWindowTest, TabsCarryTheirPageCaptions) {
     EXPECT_EQ(captions, t.pages) << t.name;
   }
   // Grids show the document's grid models.
-  EXPECT_EQ(&window_->GridSetten->Model(), &doc_.Grids.GridSetten);
+  EXPECT_EQ(&window_->Input().Node().GridSetten->Model(), &doc_.Grids.GridSetten);
   EXPECT_EQ(&window_->GridShuukei->Model(), &doc_.Grids.GridShuukei);
   const char* elemModes[] = {"解除", "節点挿入", "追加", "削除", "交差節点", "格子削除", "節点挿入2"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(window_->OptElemImg[i]->text(), elemModes[i]);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(window_->Input().Element().OptElemImg[i]->text(), elemModes[i]);
   EXPECT_EQ(window_->BtnOutPut[8]->text(), "E&XL");
   EXPECT_EQ(window_->BtnUndoRedo[1]->text(), "REDO");
   // The command buttons of the material page.
   const char* etcCommands[] = {"形状選択", "個別材料ﾃﾞｰﾀ削除", " 一覧表 EXL出力"};
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(window_->BtnEtcCmd[i]->text(), etcCommands[i]) << i;
-  EXPECT_EQ(window_->BtnEtcCmd[1]->toolTip(), "カレントの材料番号の設定を削除します");
-  EXPECT_EQ(window_->BtnEtcCmd[2]->toolTip(), "材料データの一覧表をエクセルに出力します");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(window_->Input().Material().BtnEtcCmd[i]->text(), etcCommands[i]) << i;
+  EXPECT_EQ(window_->Input().Material().BtnEtcCmd[1]->toolTip(), "カレントの材料番号の設定を削除します");
+  EXPECT_EQ(window_->Input().Material().BtnEtcCmd[2]->toolTip(), "材料データの一覧表をエクセルに出力します");
 }
 
 TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
@@ -276,88 +269,52 @@ TEST_F(MainWindowTest, TakeOffPageWidensTheTableByTheChosenShare) {
   EXPECT_EQ(Geometry("Frame1(9)").Width, 2775);
 }
 
-struct EscCase {
-  const char* what;
-  int elemMode, nodeMode, pickStep, picMode, drag;
-  const char* stNo;
-  const char* endNo;
-  // Expected afterwards.
-  int elemModeAfter, nodeModeAfter, pickStepAfter;
-  std::vector<std::string> calls;
-};
-
-TEST_F(MainWindowTest, EscapeCancelsTheEditingUnderWay) {
-  const EscCase cases[] = {
-      {"element add, first node picked", 2, 0, 1, 0, 0, "5", "5", 2, 0, 0, {}},
-      {"element add, half-made element", 2, 0, 0, 0, 0, "5", "5", 0, 0, 0, {"BtnElemCmd 1"}},
-      {"element add, different ends", 2, 0, 0, 0, 0, "5", "7", 0, 0, 0, {}},
-      {"element delete mode", 3, 0, 0, 0, 0, "5", "5", 0, 0, 0, {}},
-      {"node add, node placed", 0, 1, 1, 0, 0, "", "", 0, 1, 0, {"BtnNodeCmd 2", "Set_Txt_Setten 0"}},
-      {"node add, nothing placed", 0, 1, 0, 0, 0, "", "", 0, 0, 0, {}},
-      {"node move, node taken", 0, 2, 1, 0, 0, "", "", 0, 2, 0, {"Set_Txt_Setten 0"}},
-      {"node move, nothing taken", 0, 2, 0, 0, 0, "", "", 0, 0, 0, {}},
-      {"all three at once", 4, 1, 0, 3, 2, "", "", 0, 0, 0, {}},
-      {"nothing under way", 0, 0, 0, 0, 0, "", "", 0, 0, 0, {}},
+// The input pages step back their own picking (their tests show how); the
+// window ends the picture mode and the drag, and swallows the key.
+TEST_F(MainWindowTest, EscapeEndsThePictureModeAndIsSwallowed) {
+  struct Case {
+    const char* what;
+    int elemMode, nodeMode, picMode, drag;
   };
-  for (const EscCase& c : cases) {
+  const Case cases[] = {
+      {"all three at once", 4, 1, 3, 2},
+      {"picture mode alone", 0, 0, 1, 0},
+      {"nothing under way", 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     window_->calls.clear();
-    if (c.elemMode > 0) window_->OptElemImg[c.elemMode]->setChecked(true);
-    if (c.nodeMode > 0) window_->OptNodeImg[c.nodeMode]->setChecked(true);
+    if (c.elemMode > 0) window_->Input().Element().OptElemImg[c.elemMode]->setChecked(true);
+    if (c.nodeMode > 0) window_->Input().Node().OptNodeImg[c.nodeMode]->setChecked(true);
     if (c.picMode > 0) window_->OptImgMode[c.picMode - 1]->setChecked(true);
-    doc_.Pick.ElemPickMode = static_cast<std::int16_t>(c.elemMode);
-    doc_.Pick.NodePickMode = static_cast<std::int16_t>(c.nodeMode);
-    doc_.Pick.PickStep = static_cast<std::int16_t>(c.pickStep);
+    doc_.Pick.PickStep = 0;
     doc_.Pick.PicMode = static_cast<std::int16_t>(c.picMode);
     doc_.Pick.DragState = static_cast<std::int16_t>(c.drag);
-    doc_.Pick.MoveOrigin = {1500, -0.5, 0};
-    doc_.Undo.UndoPos = 3;
-    doc_.Undo.UndoFileCount = 1;
-    window_->ComboStNo->setEditable(true);
-    window_->ComboEndNo->setEditable(true);
-    window_->ComboStNo->setEditText(c.stNo);
-    window_->ComboEndNo->setEditText(c.endNo);
 
     int keyAscii = 27;
     window_->Form_KeyPress(keyAscii);
 
-    EXPECT_EQ(keyAscii, 0);  // swallowed in every case
-    EXPECT_EQ(doc_.Pick.ElemPickMode, c.elemModeAfter);
-    EXPECT_EQ(doc_.Pick.NodePickMode, c.nodeModeAfter);
-    EXPECT_EQ(doc_.Pick.PickStep, c.pickStepAfter);
+    EXPECT_EQ(keyAscii, 0);
+    EXPECT_EQ(doc_.Pick.ElemPickMode, 0);
+    EXPECT_EQ(doc_.Pick.NodePickMode, 0);
     EXPECT_EQ(doc_.Pick.PicMode, 0);
     EXPECT_EQ(doc_.Pick.DragState, 0);
-    EXPECT_EQ(window_->calls, c.calls);
-    // The deletion's undo entry is taken back: UNDO cannot restore it.
-    EXPECT_EQ(doc_.Undo.UndoPos, 3);
-    EXPECT_EQ(doc_.Undo.UndoFileCount, 1);
+    EXPECT_TRUE(window_->calls.empty());
     for (QRadioButton* option : window_->OptImgMode) EXPECT_FALSE(option->isChecked());
-    if (c.nodeMode == 2 && c.pickStep == 1) {
-      EXPECT_EQ(window_->TxtPos[0]->text(), "1500");
-      EXPECT_EQ(window_->TxtPos[1]->text(), "-.5");
-      EXPECT_EQ(window_->TxtPos[2]->text(), "0");
-    }
   }
-}
-
-TEST_F(MainWindowTest, EscapeTakesBackOnlyAnUndoEntryTheDeletionRecorded) {
-  window_->deletionRecordsUndo = false;
-  window_->OptElemImg[2]->setChecked(true);
-  doc_.Undo.UndoPos = 0;
-  doc_.Undo.UndoFileCount = 0;
-  window_->ComboStNo->setEditable(true);
-  window_->ComboEndNo->setEditable(true);
-  window_->ComboStNo->setEditText("4");
-  window_->ComboEndNo->setEditText("4");
-  int keyAscii = 27;
-  window_->Form_KeyPress(keyAscii);
-  EXPECT_EQ(window_->calls, std::vector<std::string>{"BtnElemCmd 1"});
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
-  EXPECT_EQ(doc_.Undo.UndoFileCount, 0);
 
   int other = 'a';
   window_->Form_KeyPress(other);
   EXPECT_EQ(other, 'a');
+}
+
+// A change of input page ends the picture modes through the window.
+TEST_F(MainWindowTest, InputPageChangeEndsThePictureModes) {
+  window_->OptImgMode[1]->setChecked(true);
+  ASSERT_EQ(doc_.Pick.PicMode, 2);
+  window_->Input().TabPre->setCurrentIndex(2);
+  EXPECT_EQ(doc_.Pick.PicMode, 0);
+  for (QRadioButton* option : window_->OptImgMode) EXPECT_FALSE(option->isChecked());
 }
 
 TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
@@ -366,30 +323,30 @@ TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
   platform::FlexGridModel& grid = doc_.Grids.GridSetten;
   grid.SetRows(6);
   grid.SetCurrentCell(1, 1);
-  window_->GridSetten->setFocus();
-  ASSERT_EQ(QApplication::focusWidget(), window_->GridSetten);
+  window_->Input().Node().GridSetten->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window_->Input().Node().GridSetten);
 
-  SendKey(window_->GridSetten, Qt::Key_Down, Qt::NoModifier);  // no slot: the grid moves
+  SendKey(window_->Input().Node().GridSetten, Qt::Key_Down, Qt::NoModifier);  // no slot: the grid moves
   EXPECT_EQ(grid.Row(), 2);
-  SendKey(window_->GridSetten, Qt::Key_Down, Qt::ControlModifier);  // slot 140: kept from the grid
+  SendKey(window_->Input().Node().GridSetten, Qt::Key_Down, Qt::ControlModifier);  // slot 140: kept from the grid
   EXPECT_EQ(grid.Row(), 2);
-  SendKey(window_->GridSetten, Qt::Key_F5, Qt::NoModifier);  // slot 5, nothing assigned
+  SendKey(window_->Input().Node().GridSetten, Qt::Key_F5, Qt::NoModifier);  // slot 5, nothing assigned
   EXPECT_EQ(window_->calls, (std::vector<std::string>{"ExecShortCut 140", "ExecShortCut 5"}));
 
   // Esc ends a picture mode and reaches no control.
   doc_.Pick.PicMode = 1;
-  SendKey(window_->GridSetten, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  SendKey(window_->Input().Node().GridSetten, Qt::Key_Escape, Qt::NoModifier, "\x1b");
   EXPECT_EQ(doc_.Pick.PicMode, 0);
 
   // A plain letter reaches the box; Ctrl+C runs its slot and still copies.
-  window_->TxtSnapPit->setFocus();
-  ASSERT_EQ(QApplication::focusWidget(), window_->TxtSnapPit);
-  SendKey(window_->TxtSnapPit, Qt::Key_A, Qt::NoModifier, "a");
-  EXPECT_EQ(window_->TxtSnapPit->text(), "a");
-  window_->TxtSnapPit->setText("12.5");
-  window_->TxtSnapPit->selectAll();
+  window_->Input().Node().TxtSnapPit->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window_->Input().Node().TxtSnapPit);
+  SendKey(window_->Input().Node().TxtSnapPit, Qt::Key_A, Qt::NoModifier, "a");
+  EXPECT_EQ(window_->Input().Node().TxtSnapPit->text(), "a");
+  window_->Input().Node().TxtSnapPit->setText("12.5");
+  window_->Input().Node().TxtSnapPit->selectAll();
   window_->calls.clear();
-  SendKey(window_->TxtSnapPit, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+  SendKey(window_->Input().Node().TxtSnapPit, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
   EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecShortCut 51"});
   EXPECT_EQ(QApplication::clipboard()->text(), "12.5");
 }
@@ -477,19 +434,19 @@ TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
 }
 
 TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
-  window_->OptNodeImg[1]->setChecked(true);
+  window_->Input().Node().OptNodeImg[1]->setChecked(true);
   ASSERT_EQ(doc_.Pick.NodePickMode, 1);
   window_->BtnUndoRedo[0]->click();
-  EXPECT_TRUE(window_->OptNodeImg[0]->isChecked());
+  EXPECT_TRUE(window_->Input().Node().OptNodeImg[0]->isChecked());
   EXPECT_EQ(doc_.Pick.NodePickMode, 0);
   EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecUndoRedo U"});
 
   // On another input page the node picking is left as it is.
-  window_->TabPre->setCurrentIndex(1);
-  window_->OptNodeImg[2]->setChecked(true);
+  window_->Input().TabPre->setCurrentIndex(1);
+  window_->Input().Node().OptNodeImg[2]->setChecked(true);
   window_->calls.clear();
   window_->BtnUndoRedo[1]->click();
-  EXPECT_TRUE(window_->OptNodeImg[2]->isChecked());
+  EXPECT_TRUE(window_->Input().Node().OptNodeImg[2]->isChecked());
   EXPECT_EQ(doc_.Pick.NodePickMode, 2);
   EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecUndoRedo R"});
 }
@@ -513,7 +470,7 @@ TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {
 TEST_F(MainWindowTest, SpreadsheetAndPlaneBuildCommandsHide) {
   doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
   window_->ShowExcelButtons();
-  for (QPushButton* b : window_->BtnCopyExcel) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+  for (QPushButton* b : CopyExcelButtons()) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
   EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
   EXPECT_FALSE(window_->MnuExcelOut->isVisible());
   EXPECT_FALSE(window_->BtnOutPut[7]->isHidden());
@@ -521,7 +478,7 @@ TEST_F(MainWindowTest, SpreadsheetAndPlaneBuildCommandsHide) {
   for (const std::int16_t shown : {0, 2}) {
     doc_.Settings.OptionSet.ChkExcelNotDsp = shown;
     window_->ShowExcelButtons();
-    for (QPushButton* b : window_->BtnCopyExcel) EXPECT_FALSE(b->isHidden()) << shown;
+    for (QPushButton* b : CopyExcelButtons()) EXPECT_FALSE(b->isHidden()) << shown;
     EXPECT_FALSE(window_->BtnOutPut[8]->isHidden()) << shown;
     EXPECT_TRUE(window_->MnuExcelOut->isVisible()) << shown;
     doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
@@ -529,8 +486,9 @@ TEST_F(MainWindowTest, SpreadsheetAndPlaneBuildCommandsHide) {
   }
 
   window_->HidePlaneBuildCommands();
-  for (QWidget* w : {static_cast<QWidget*>(window_->BtnElemAdd), static_cast<QWidget*>(window_->BtnElemCopyMove[0]),
-                     static_cast<QWidget*>(window_->BtnElemCopyMove[1]), static_cast<QWidget*>(window_->BtnDynaMain)}) {
+  const ElementPage& elements = window_->Input().Element();
+  for (QWidget* w : {static_cast<QWidget*>(window_->BtnElemAdd), static_cast<QWidget*>(elements.BtnElemCopyMove[0]),
+                     static_cast<QWidget*>(elements.BtnElemCopyMove[1]), static_cast<QWidget*>(window_->BtnDynaMain)}) {
     EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
   }
   EXPECT_FALSE(window_->MnuDynaClc->menuAction()->isVisible());

@@ -121,14 +121,14 @@ TEST_F(ModelPictureWindow, TrussColouringBoxColoursTheTrussMember) {
   const QRgb magenta = qRgb(255, 0, 255);
   window_->Dsp_Pic();
   const int elsewhere = PixelsOf(magenta);  // the symbols drawn in magenta anyway
-  window_->ChkZaiImg[2]->setChecked(true);
+  window_->Input().Material().ChkZaiImg[2]->setChecked(true);
   EXPECT_EQ(doc_->Settings.MainPage.ChkZaiImg2, 1);
-  window_->ChkZaiImg[1]->setChecked(true);  // redraws
-  EXPECT_FALSE(window_->ChkZaiImg[2]->isChecked());
+  window_->Input().Material().ChkZaiImg[1]->setChecked(true);  // redraws
+  EXPECT_FALSE(window_->Input().Material().ChkZaiImg[2]->isChecked());
   EXPECT_EQ(doc_->Settings.MainPage.ChkZaiImg2, 0);
   EXPECT_GT(PixelsOf(magenta), elsewhere + 20);
-  window_->ChkZaiImg[2]->setChecked(true);
-  EXPECT_FALSE(window_->ChkZaiImg[1]->isChecked());
+  window_->Input().Material().ChkZaiImg[2]->setChecked(true);
+  EXPECT_FALSE(window_->Input().Material().ChkZaiImg[1]->isChecked());
   EXPECT_EQ(PixelsOf(magenta), elsewhere);
 }
 

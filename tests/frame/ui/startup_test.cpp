@@ -70,10 +70,10 @@ TEST_F(StartupTest, PlaneChooserWithoutAPlaneChoiceLocksTheXZPlane) {
   dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start("2D"));
   EXPECT_EQ(doc_->FramePlane, "XZ");
-  EXPECT_FALSE(window_->OptSagyoPlane[0]->isEnabled());
-  EXPECT_TRUE(window_->OptSagyoPlane[1]->isEnabled());
-  EXPECT_TRUE(window_->OptSagyoPlane[1]->isChecked());
-  EXPECT_FALSE(window_->OptSagyoPlane[2]->isEnabled());
+  EXPECT_FALSE(window_->Input().Node().OptSagyoPlane[0]->isEnabled());
+  EXPECT_TRUE(window_->Input().Node().OptSagyoPlane[1]->isEnabled());
+  EXPECT_TRUE(window_->Input().Node().OptSagyoPlane[1]->isChecked());
+  EXPECT_FALSE(window_->Input().Node().OptSagyoPlane[2]->isEnabled());
   EXPECT_EQ(doc_->ClcSet.TotalReactionZ, 1);
   // The plane build offers no vibration programs and no centre of gravity.
   EXPECT_TRUE(window_->BtnDynaMain->isHidden());
@@ -235,10 +235,10 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
   EXPECT_EQ(doc_->ClcSet, writtenClc);
   EXPECT_EQ(doc_->Ryoiki, writtenRyoiki);
   EXPECT_EQ(doc_->Model.Comment, "一行目\r\n二行目, カンマ\r\n三行目");
-  EXPECT_TRUE(window_->BtnCopyExcel[0]->isHidden());
+  EXPECT_TRUE(window_->Control("BtnCopyExcel(0)")->isHidden());
   EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
-  EXPECT_EQ(window_->TxtRyoikiLen[1]->text().toStdString(), "3000.5");
-  EXPECT_TRUE(window_->OptSagyoPlane[2]->isChecked());
+  EXPECT_EQ(window_->Input().Node().TxtRyoikiLen[1]->text().toStdString(), "3000.5");
+  EXPECT_TRUE(window_->Input().Node().OptSagyoPlane[2]->isChecked());
   EXPECT_NEAR(window_->OuterWidthTwips(), 20000, 15);
   EXPECT_NEAR(window_->OuterHeightTwips(), 13000, 15);
   // The plane build keeps its own file and does not read this one.

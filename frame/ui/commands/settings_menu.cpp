@@ -1,10 +1,5 @@
-// The settings menu of the main window: what each entry hands to its
-// dialog, and what the window does with the values the dialog returns. The dialogs themselves belong to the settings,
-// output-template and report subsystems.
+#include "frame/ui/commands/settings_menu.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QPushButton>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,19 +7,14 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/path_files.h"
-#include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
-#include "platform/qt/form_values.h"
 
 namespace frame {
-
-using platform::SetComboItems;
 
 namespace {
 
 using platform::MsgAnswer;
 using platform::MsgButtons;
-
 using platform::MsgIcon;
 
 enum ConfigEntry {
@@ -48,19 +38,23 @@ void Inform(const char* title, const char* text) {
   platform::MsgBox(text, MsgButtons::Ok, MsgIcon::Information, title);
 }
 
-QAction* ViewPresetEntry(Zenk3D12& w) {
-  const int preset = w.Doc().Settings.View.ViewFitPreset;
-  if (preset < 0 || preset >= static_cast<int>(w.MnuSitenPreset.size())) return nullptr;
-  return w.MnuSitenPreset[static_cast<std::size_t>(preset)];
-}
-
 bool UnitsDiffer(const UnitCodes& units, const ClcSetValues& values) {
   return units.Deflection != values.Deflection || units.Force != values.Force || units.Length != values.Length;
 }
 
 }  // namespace
 
-void Zenk3D12::mnuconfig_Click(int Index) {
+SettingsMenu::SettingsMenu(platform::FormKit& kit, FrameDoc& doc, SettingsMenuHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues&) { return std::nullopt; }
+std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues&) { return std::nullopt; }
+void SettingsMenu::ShowPreViewSet(const PreViewSetValues&) {}
+std::optional<LaySetSettings> SettingsMenu::ShowLaySet(const LaySetSettings&) { return std::nullopt; }
+std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues&) { return std::nullopt; }
+void SettingsMenu::ShowShortCutKeySet() {}
+
+void SettingsMenu::mnuconfig_Click(int Index) {
   UnitCodes& units = doc_.Model.Units;
   ClcSettings& clc = doc_.ClcSet;
   OptionSetSettings& options = doc_.Settings.OptionSet;
@@ -95,42 +89,42 @@ void Zenk3D12::mnuconfig_Click(int Index) {
 
       // Every OK invalidates the results and the undo information, also
       // when nothing was changed.
-      Change_Unit();
-      ApplyOutTemplate();
+      host_.Change_Unit();
+      host_.ApplyOutTemplate();
       doc_.ResultShown = false;
       InitUndo(doc_);
       ClrCalcFlag(doc_, 0);
-      Dsp_Pic();
-      Dsp_Grid_All();
+      host_.Dsp_Pic();
+      host_.Dsp_Grid_All();
       doc_.DataChanged = true;
       doc_.Juusin.Valid = 0;
       return;
     }
 
     case kImgSet: {
-      if (QAction* preset = ViewPresetEntry(*this)) preset->setChecked(false);
+      host_.MarkViewPreset(doc_.Settings.View.ViewFitPreset, false);
       const std::optional<ImgSetValues> values = ShowImgSet(ImgSetValues{doc_.ResultShown});
       // The dialog may have chosen another viewpoint, confirmed or not.
-      if (QAction* preset = ViewPresetEntry(*this)) preset->setChecked(true);
+      host_.MarkViewPreset(doc_.Settings.View.ViewFitPreset, true);
       if (!values) return;
 
       std::vector<std::string> items;
       for (int n = 1; n <= kTemplateCount; ++n) items.push_back(ImgTemplateItem(n, doc_.TemplateTitles.ImgTplTitles[n]));
-      SetComboItems(ComboImgTemplate, items);
       const int inUse = doc_.Settings.ImgSet.OptUserSet;
-      ComboImgTemplate->setCurrentIndex(inUse >= 1 && inUse <= kTemplateCount ? inUse - 1 : -1);
+      const int entry = inUse >= 1 && inUse <= kTemplateCount ? inUse - 1 : -1;
+      host_.ShowImgTemplates(items, entry);
       // Selecting a template applies it, as a choice in the list does.
-      if (ComboImgTemplate->currentIndex() >= 0) ComboImgTemplate_Click();
+      if (entry >= 0) host_.ComboImgTemplate_Click();
 
       doc_.ResultShown = values->ResultShown;
-      if (doc_.ResultShown) DspResultGrid();
-      Dsp_Pic();
-      Dsp_Grid_All();
+      if (doc_.ResultShown) host_.DspResultGrid();
+      host_.Dsp_Pic();
+      host_.Dsp_Grid_All();
       return;
     }
 
     case kPrintConfig:
-      Press(BtnPrintConfig);
+      host_.PressPrintConfig();
       return;
 
     case kPreViewSet:
@@ -141,7 +135,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       const std::optional<LaySetSettings> layers = ShowLaySet(doc_.Settings.LaySet);
       if (!layers) return;
       doc_.Settings.LaySet = *layers;
-      if (doc_.ResultShown) Dsp_Pic();
+      if (doc_.ResultShown) host_.Dsp_Pic();
       return;
     }
 
@@ -155,7 +149,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       options.ChkExcelNotDsp = values->ChkExcelNotDsp;
       options.ChkNotRefTmp = values->ChkNotRefTmp;
       options.ChkExcelSameBook = values->ChkExcelSameBook;
-      ShowExcelButtons();
+      host_.ShowExcelButtons();
 
       if (options.ChkForceXSet == values->ChkForceXSet) return;
       // The axial-force switches change how every result reads, so the
@@ -168,8 +162,8 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       doc_.ResultShown = false;
       ClrCalcFlag(doc_, 0);
       doc_.Juusin.Valid = 0;
-      Dsp_Pic();
-      Dsp_Grid_All();
+      host_.Dsp_Pic();
+      host_.Dsp_Grid_All();
       return;
     }
 
@@ -179,7 +173,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
 
     case kReloadZaisitu:
       if (!AskOkCancel("材質データ更新", "材質データファイルを再読込して更新します。よろしいですか？")) return;
-      ComboZaisituPath_Click();
+      host_.ComboZaisituPath_Click();
       Inform("材質データ更新", "材質データファイルの再読込が完了しました．");
       return;
 
@@ -187,7 +181,7 @@ void Zenk3D12::mnuconfig_Click(int Index) {
       if (!AskOkCancel("断面データ更新", "断面データファイルを再読込して更新します。よろしいですか？")) return;
     {
       const std::vector<std::string> skipped = ReadZaiCsvList(doc_);
-      ZaiSele_ComboZairyoPath_Click();
+      host_.ZaiSele_ComboZairyoPath_Click();
       Inform("断面データ更新", "断面データファイルの再読込が完了しました．");
       if (!skipped.empty()) {
         std::string list;

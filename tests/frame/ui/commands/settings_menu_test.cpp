@@ -1,12 +1,10 @@
-// The settings menu of the main window, driven as a user chooses its
-// entries: the dialogs are stand-ins that answer with values as the real
-// ones do, message boxes are scripted.
+// The settings menu built alone, driven as a user chooses its entries: the
+// dialogs are stand-ins that answer with values as the real ones do, the
+// window is a recorder, message boxes are scripted.
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QComboBox>
-#include <QPushButton>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,8 +15,9 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
-#include "frame/ui/main_window.h"
+#include "frame/ui/commands/settings_menu.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/form_kit.h"
 
 namespace frame {
 namespace {
@@ -43,11 +42,42 @@ Answer<V> Ok(std::function<void(V&)> change = {}) {
   };
 }
 
-class MenuRecordingWindow : public Zenk3D12 {
+// The window as the settings menu sees it.
+class RecordingHost : public SettingsMenuHost {
  public:
-  using Zenk3D12::Zenk3D12;
-
   Calls calls;
+  std::vector<std::string> templateItems;
+
+  void Note(const std::string& call) { calls.push_back(call); }
+
+  PassStatus Dsp_Pic() override {
+    Note("Dsp_Pic");
+    return PassStatus::Drawn;
+  }
+  void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
+  void DspResultGrid() override { Note("DspResultGrid"); }
+  void Change_Unit() override { Note("Change_Unit"); }
+  void ApplyOutTemplate() override { Note("ApplyOutTemplate"); }
+  void MarkViewPreset(int preset, bool on) override {
+    Note("MarkViewPreset " + std::to_string(preset) + (on ? " on" : " off"));
+  }
+  void ShowImgTemplates(const std::vector<std::string>& items, int index) override {
+    templateItems = items;
+    Note("ShowImgTemplates " + std::to_string(index));
+  }
+  void ComboImgTemplate_Click() override { Note("ComboImgTemplate_Click"); }
+  void PressPrintConfig() override { Note("BtnPrintConfig"); }
+  void ShowExcelButtons() override { Note("ShowExcelButtons"); }
+  void ComboZaisituPath_Click() override { Note("ComboZaisituPath_Click"); }
+  void ZaiSele_ComboZairyoPath_Click() override { Note("ZaiSele_ComboZairyoPath_Click"); }
+};
+
+// The menu with its dialogs replaced by stand-ins.
+class RecordingSettingsMenu : public SettingsMenu {
+ public:
+  RecordingSettingsMenu(platform::FormKit& kit, FrameDoc& doc, RecordingHost& host)
+      : SettingsMenu(kit, doc, host), log_(host) {}
+
   // How each dialog answers (none set: Cancel) and the values it was shown.
   Answer<ClcSetValues> clcSet;
   Answer<ImgSetValues> imgSet;
@@ -58,33 +88,18 @@ class MenuRecordingWindow : public Zenk3D12 {
   PreViewSetValues preViewShown;
   OptionSetValues optionShown;
   std::optional<ClcSetValues> clcAnswered;
-  bool presetCheckedWhileShown = true;
 
-  void Change_Unit() override { Note("Change_Unit"); }
-  void ApplyOutTemplate() override { Note("ApplyOutTemplate"); }
-  void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
-  void DspResultGrid() override { Note("DspResultGrid"); }
-  void ComboImgTemplate_Click() override { Note("ComboImgTemplate_Click"); }
-  void ComboZaisituPath_Click() override { Note("ComboZaisituPath_Click"); }
-  void ZaiSele_ComboZairyoPath_Click() override { Note("ZaiSele_ComboZairyoPath_Click"); }
-  void BtnPrintConfig_Click() override { Note("BtnPrintConfig"); }
-  PassStatus Dsp_Pic() override {
-    const PassStatus status = Zenk3D12::Dsp_Pic();
-    Note("Dsp_Pic");
-    return status;
-  }
   std::optional<ClcSetValues> ShowClcSet(const ClcSetValues& current) override {
     clcShown = current;
     clcAnswered = Show("ClcSet", clcSet, current);
     return clcAnswered;
   }
   std::optional<ImgSetValues> ShowImgSet(const ImgSetValues& current) override {
-    presetCheckedWhileShown = MnuSitenPreset[static_cast<std::size_t>(Doc().Settings.View.ViewFitPreset)]->isChecked();
     imgShown = current;
     return Show("ImgSet", imgSet, current);
   }
   void ShowPreViewSet(const PreViewSetValues& values) override {
-    Note("PreViewSet");
+    log_.Note("PreViewSet");
     preViewShown = values;
   }
   std::optional<LaySetSettings> ShowLaySet(const LaySetSettings& current) override {
@@ -94,21 +109,22 @@ class MenuRecordingWindow : public Zenk3D12 {
     optionShown = current;
     return Show("OptionSet", optionSet, current);
   }
-  void ShowShortCutKeySet() override { Note("ShortCutKeySet"); }
+  void ShowShortCutKeySet() override { log_.Note("ShortCutKeySet"); }
 
  private:
-  void Note(const std::string& call) { calls.push_back(call); }
   template <class V>
   std::optional<V> Show(const std::string& name, const Answer<V>& answer, const V& current) {
-    Note(name);
+    log_.Note(name);
     if (!answer) return std::nullopt;
     return answer(current);
   }
+
+  RecordingHost& log_;
 };
 
 class SettingsMenuTest : public ::testing::Test {
  protected:
-  SettingsMenuTest() : window_(std::make_unique<MenuRecordingWindow>(doc_)) {
+  SettingsMenuTest() : kit_(&form_), menu_(kit_, doc_, host_) {
     doc_.Model.Units = {1, 3, 2, 0};
     doc_.ClcSet.ComboSeido = 2;
     doc_.ClcSet.SeidoName = "標準";
@@ -120,8 +136,8 @@ class SettingsMenuTest : public ::testing::Test {
   }
 
   void Choose(int index) {
-    window_->calls.clear();
-    window_->mnuconfig[static_cast<std::size_t>(index)]->trigger();
+    host_.calls.clear();
+    menu_.mnuconfig_Click(index);
   }
 
   bool AnyPatternSolved() const {
@@ -139,35 +155,38 @@ class SettingsMenuTest : public ::testing::Test {
   }
 
   platform::ScriptedMessageBoxes boxes_;
+  QWidget form_;
+  platform::FormKit kit_;
   FrameDoc doc_;
-  std::unique_ptr<MenuRecordingWindow> window_;
+  RecordingHost host_;
+  RecordingSettingsMenu menu_;
 };
 
 const Calls kAfterUnitsOk{"ClcSet", "Change_Unit", "ApplyOutTemplate", "Dsp_Pic", "Dsp_Grid_All"};
 
 TEST_F(SettingsMenuTest, UnitsDialogGetsTheSettingsAndCancelChangesNothing) {
   Choose(0);
-  const ClcSetValues& shown = window_->clcShown;
+  const ClcSetValues& shown = menu_.clcShown;
   EXPECT_EQ((std::vector<int>{shown.Deflection, shown.Force, shown.Length, shown.Pascal, shown.Accuracy,
                               shown.Divisions, shown.ExcludeZ}),
             (std::vector<int>{1, 3, 2, 0, 2, 8, 0}));
   EXPECT_EQ(shown.AccuracyName, "標準");
-  EXPECT_EQ(window_->calls, Calls{"ClcSet"});
+  EXPECT_EQ(host_.calls, Calls{"ClcSet"});
   EXPECT_TRUE(doc_.ResultShown);
   EXPECT_TRUE(AnyPatternSolved());
 
   doc_.ClcSet.TotalReactionZ = 0;
   Choose(0);
-  EXPECT_EQ(window_->clcShown.ExcludeZ, 1);
+  EXPECT_EQ(menu_.clcShown.ExcludeZ, 1);
 }
 
 TEST_F(SettingsMenuTest, UnitsDialogOkWithoutChangeStillClearsResultsAndUndo) {
   doc_.Undo.UndoPos = 3;
   doc_.Undo.UndoFileCount = 1;
-  window_->clcSet = Ok<ClcSetValues>();
+  menu_.clcSet = Ok<ClcSetValues>();
   Choose(0);
   EXPECT_TRUE(boxes_.Shown().empty());
-  EXPECT_EQ(window_->calls, kAfterUnitsOk);
+  EXPECT_EQ(host_.calls, kAfterUnitsOk);
   EXPECT_FALSE(doc_.ResultShown);
   EXPECT_EQ(doc_.Undo.UndoPos, 0);
   EXPECT_EQ(doc_.Undo.UndoFileCount, 0);
@@ -209,7 +228,7 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
     doc_.ResultShown = true;
     boxes_.Clear();
     if (c.asks) boxes_.QueueAnswer(c.answer);
-    window_->clcSet = Ok<ClcSetValues>(c.change);
+    menu_.clcSet = Ok<ClcSetValues>(c.change);
     const UnitCodes before = doc_.Model.Units;
     const ClcSettings clcBefore = doc_.ClcSet;
 
@@ -221,9 +240,9 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
                 "単位を変更するとUNDO情報がクリアされますがよろしいですか？");
     }
     if (c.applied) {
-      ASSERT_TRUE(window_->clcAnswered);
-      const ClcSetValues& d = *window_->clcAnswered;
-      EXPECT_EQ(window_->calls, kAfterUnitsOk);
+      ASSERT_TRUE(menu_.clcAnswered);
+      const ClcSetValues& d = *menu_.clcAnswered;
+      EXPECT_EQ(host_.calls, kAfterUnitsOk);
       EXPECT_EQ(doc_.Model.Units.Deflection, d.Deflection);
       EXPECT_EQ(doc_.Model.Units.Force, d.Force);
       EXPECT_EQ(doc_.Model.Units.Length, d.Length);
@@ -235,7 +254,7 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
       EXPECT_TRUE(doc_.DataChanged);
       EXPECT_FALSE(doc_.ResultShown);
     } else {
-      EXPECT_EQ(window_->calls, Calls{"ClcSet"});
+      EXPECT_EQ(host_.calls, Calls{"ClcSet"});
       EXPECT_EQ(doc_.Model.Units.Force, before.Force);
       EXPECT_EQ(doc_.ClcSet, clcBefore);
       EXPECT_EQ(doc_.Undo.UndoPos, c.changes);
@@ -247,7 +266,7 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
 
 TEST_F(SettingsMenuTest, TotalReactionSwitchIsTheInverseOfTheDialogOption) {
   for (const int option : {0, 1}) {
-    window_->clcSet = Ok<ClcSetValues>([option](ClcSetValues& v) { v.ExcludeZ = static_cast<std::int16_t>(option); });
+    menu_.clcSet = Ok<ClcSetValues>([option](ClcSetValues& v) { v.ExcludeZ = static_cast<std::int16_t>(option); });
     Choose(0);
     EXPECT_EQ(doc_.ClcSet.TotalReactionZ, option == 1 ? 0 : 1);
   }
@@ -255,69 +274,63 @@ TEST_F(SettingsMenuTest, TotalReactionSwitchIsTheInverseOfTheDialogOption) {
 
 TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMark) {
   doc_.Settings.View.ViewFitPreset = 2;
-  window_->MnuSitenPreset[2]->setChecked(true);
   doc_.TemplateTitles.ImgTplTitles[3] = "柱梁";
   doc_.TemplateTitles.ImgTplTitles[10] = "全体";
   doc_.Settings.ImgSet.OptUserSet = 3;
-  window_->imgSet = Ok<ImgSetValues>([this](ImgSetValues& v) {
+  menu_.imgSet = Ok<ImgSetValues>([this](ImgSetValues& v) {
     doc_.Settings.View.ViewFitPreset = 5;
     v.ResultShown = false;
   });
 
   Choose(1);
 
-  EXPECT_EQ(window_->imgShown.ResultShown, 1);
-  EXPECT_FALSE(window_->presetCheckedWhileShown);
-  EXPECT_FALSE(window_->MnuSitenPreset[2]->isChecked());
-  EXPECT_TRUE(window_->MnuSitenPreset[5]->isChecked());
-  QStringList items;
-  for (int i = 0; i < window_->ComboImgTemplate->count(); ++i) items << window_->ComboImgTemplate->itemText(i);
-  EXPECT_EQ(items, (QStringList{" 1", " 2", " 3 柱梁", " 4", " 5", " 6", " 7", " 8", " 9", "10 全体"}));
-  EXPECT_EQ(window_->ComboImgTemplate->currentIndex(), 2);
+  // The mark is off while the dialog shows and comes back on the preset the
+  // dialog left.
+  EXPECT_EQ(menu_.imgShown.ResultShown, 1);
+  EXPECT_EQ(host_.templateItems,
+            (std::vector<std::string>{" 1", " 2", " 3 柱梁", " 4", " 5", " 6", " 7", " 8", " 9", "10 全体"}));
   EXPECT_FALSE(doc_.ResultShown);
-  EXPECT_EQ(window_->calls, (Calls{"ImgSet", "ComboImgTemplate_Click", "Dsp_Pic", "Dsp_Grid_All"}));
+  EXPECT_EQ(host_.calls, (Calls{"MarkViewPreset 2 off", "ImgSet", "MarkViewPreset 5 on", "ShowImgTemplates 2",
+                                "ComboImgTemplate_Click", "Dsp_Pic", "Dsp_Grid_All"}));
 
   // No template in use selects none; results shown refill the result grids.
   doc_.Settings.ImgSet.OptUserSet = 0;
-  window_->imgSet = Ok<ImgSetValues>([](ImgSetValues& v) { v.ResultShown = 1; });
+  menu_.imgSet = Ok<ImgSetValues>([](ImgSetValues& v) { v.ResultShown = 1; });
   Choose(1);
-  EXPECT_EQ(window_->ComboImgTemplate->count(), 10);
-  EXPECT_EQ(window_->ComboImgTemplate->currentIndex(), -1);
+  EXPECT_EQ(host_.templateItems.size(), 10u);
   EXPECT_TRUE(doc_.ResultShown);
-  EXPECT_EQ(window_->calls, (Calls{"ImgSet", "DspResultGrid", "Dsp_Pic", "Dsp_Grid_All"}));
+  EXPECT_EQ(host_.calls, (Calls{"MarkViewPreset 5 off", "ImgSet", "MarkViewPreset 5 on", "ShowImgTemplates -1",
+                                "DspResultGrid", "Dsp_Pic", "Dsp_Grid_All"}));
 
   // Cancel: the viewpoint mark comes back, nothing else happens.
-  window_->ComboImgTemplate->clear();
-  window_->imgSet = {};
+  menu_.imgSet = {};
   Choose(1);
-  EXPECT_TRUE(window_->MnuSitenPreset[5]->isChecked());
-  EXPECT_EQ(window_->ComboImgTemplate->count(), 0);
-  EXPECT_EQ(window_->calls, Calls{"ImgSet"});
+  EXPECT_EQ(host_.calls, (Calls{"MarkViewPreset 5 off", "ImgSet", "MarkViewPreset 5 on"}));
 }
 
 TEST_F(SettingsMenuTest, EntriesThatOnlyShowTheirDialog) {
   Choose(2);
-  EXPECT_EQ(window_->calls, Calls{"BtnPrintConfig"});
+  EXPECT_EQ(host_.calls, Calls{"BtnPrintConfig"});
 
   Choose(3);
-  EXPECT_EQ(window_->preViewShown.PreViewMode, 1);
-  EXPECT_EQ(window_->calls, Calls{"PreViewSet"});
+  EXPECT_EQ(menu_.preViewShown.PreViewMode, 1);
+  EXPECT_EQ(host_.calls, Calls{"PreViewSet"});
 
   Choose(6);
-  EXPECT_EQ(window_->calls, Calls{"ShortCutKeySet"});
+  EXPECT_EQ(host_.calls, Calls{"ShortCutKeySet"});
 
   // The layers are taken over; they redraw the picture only over results.
-  window_->laySet = Ok<LaySetSettings>([](LaySetSettings& l) { l.TxtLayer[0] = "柱"; });
+  menu_.laySet = Ok<LaySetSettings>([](LaySetSettings& l) { l.TxtLayer[0] = "柱"; });
   Choose(4);
   EXPECT_EQ(doc_.Settings.LaySet.TxtLayer[0], "柱");
-  EXPECT_EQ(window_->calls, (Calls{"LaySet", "Dsp_Pic"}));
+  EXPECT_EQ(host_.calls, (Calls{"LaySet", "Dsp_Pic"}));
   doc_.ResultShown = false;
   Choose(4);
-  EXPECT_EQ(window_->calls, Calls{"LaySet"});
+  EXPECT_EQ(host_.calls, Calls{"LaySet"});
   doc_.ResultShown = 1;
-  window_->laySet = {};
+  menu_.laySet = {};
   Choose(4);
-  EXPECT_EQ(window_->calls, Calls{"LaySet"});
+  EXPECT_EQ(host_.calls, Calls{"LaySet"});
   EXPECT_EQ(doc_.Settings.LaySet.TxtLayer[0], "柱");
   EXPECT_TRUE(boxes_.Shown().empty());
 }
@@ -327,7 +340,7 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
   doc_.ClcSet.StrengthRatios = {1, 1, 1.3, 0.6, 0.5};
   options.ChkExcelSameBook = 1;
   options.ChkForceXSet = {1, 0, 1};
-  window_->optionSet = Ok<OptionSetValues>([](OptionSetValues& v) {
+  menu_.optionSet = Ok<OptionSetValues>([](OptionSetValues& v) {
     v.StrengthRatios[2] = 1.5;
     v.ChkExcelNotDsp = 1;
     v.ChkNotRefTmp = 1;
@@ -336,7 +349,7 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
 
   Choose(5);
 
-  const OptionSetValues& shown = window_->optionShown;
+  const OptionSetValues& shown = menu_.optionShown;
   EXPECT_EQ(shown.StrengthRatios, (std::array<double, 5>{1, 1, 1.3, 0.6, 0.5}));
   EXPECT_EQ((std::vector<int>{shown.ChkExcelNotDsp, shown.ChkNotRefTmp, shown.ChkExcelSameBook, shown.ChkForceXSet[0],
                               shown.ChkForceXSet[1], shown.ChkForceXSet[2]}),
@@ -345,25 +358,22 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
   EXPECT_EQ(options.ChkExcelNotDsp, 1);
   EXPECT_EQ(options.ChkNotRefTmp, 1);
   EXPECT_EQ(options.ChkExcelSameBook, 0);
-  for (QPushButton* b : window_->BtnCopyExcel) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
-  EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
-  EXPECT_FALSE(window_->MnuExcelOut->isVisible());
   // The axial-force switches did not change: the results stay.
-  EXPECT_EQ(window_->calls, Calls{"OptionSet"});
+  EXPECT_EQ(host_.calls, (Calls{"OptionSet", "ShowExcelButtons"}));
   EXPECT_TRUE(doc_.ResultShown);
   EXPECT_TRUE(boxes_.Shown().empty());
 
-  window_->optionSet = Ok<OptionSetValues>([](OptionSetValues& v) { v.ChkExcelNotDsp = 0; });
-  Choose(5);
-  for (QPushButton* b : window_->BtnCopyExcel) EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
-  EXPECT_FALSE(window_->BtnOutPut[8]->isHidden());
-  EXPECT_TRUE(window_->MnuExcelOut->isVisible());
-
-  // Cancel takes nothing over.
-  window_->optionSet = {};
+  menu_.optionSet = Ok<OptionSetValues>([](OptionSetValues& v) { v.ChkExcelNotDsp = 0; });
   Choose(5);
   EXPECT_EQ(options.ChkExcelNotDsp, 0);
-  EXPECT_FALSE(window_->BtnCopyExcel[0]->isHidden());
+  EXPECT_EQ(host_.calls, (Calls{"OptionSet", "ShowExcelButtons"}));
+
+  // Cancel takes nothing over.
+  menu_.optionSet = {};
+  options.ChkExcelNotDsp = 1;
+  Choose(5);
+  EXPECT_EQ(options.ChkExcelNotDsp, 1);
+  EXPECT_EQ(host_.calls, Calls{"OptionSet"});
 }
 
 TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
@@ -389,7 +399,7 @@ TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
     doc_.Juusin.Valid = 1;
     boxes_.Clear();
     if (c.asks) boxes_.QueueAnswer(c.answer);
-    window_->optionSet = Ok<OptionSetValues>([](OptionSetValues& v) {
+    menu_.optionSet = Ok<OptionSetValues>([](OptionSetValues& v) {
       v.ChkNotRefTmp = 1;
       v.ChkForceXSet[2] = 1;
     });
@@ -407,13 +417,13 @@ TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
       EXPECT_FALSE(doc_.ResultShown);
       EXPECT_FALSE(AnyPatternSolved());
       EXPECT_EQ(doc_.Juusin.Valid, 0);
-      EXPECT_EQ(window_->calls, (Calls{"OptionSet", "Dsp_Pic", "Dsp_Grid_All"}));
+      EXPECT_EQ(host_.calls, (Calls{"OptionSet", "ShowExcelButtons", "Dsp_Pic", "Dsp_Grid_All"}));
     } else {
       EXPECT_EQ(options.ChkForceXSet, (std::array<std::int16_t, 3>{0, 0, 0}));
       EXPECT_TRUE(doc_.ResultShown);
       EXPECT_TRUE(AnyPatternSolved());
       EXPECT_EQ(doc_.Juusin.Valid, 1);
-      EXPECT_EQ(window_->calls, Calls{"OptionSet"});
+      EXPECT_EQ(host_.calls, (Calls{"OptionSet", "ShowExcelButtons"}));
     }
   }
 }
@@ -439,14 +449,14 @@ TEST_F(SettingsMenuTest, MaterialAndSectionDataReload) {
     Choose(c.entry);
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     ExpectBox(boxes_.Shown()[0], MsgIcon::Warning, MsgButtons::OkCancel, c.title, c.question);
-    EXPECT_TRUE(window_->calls.empty());
+    EXPECT_TRUE(host_.calls.empty());
 
     boxes_.Clear();
     boxes_.QueueAnswer(MsgAnswer::Ok);
     Choose(c.entry);
     ASSERT_EQ(boxes_.Shown().size(), 2u);
     ExpectBox(boxes_.Shown()[1], MsgIcon::Information, MsgButtons::Ok, c.title, c.done);
-    EXPECT_EQ(window_->calls, c.reload);
+    EXPECT_EQ(host_.calls, c.reload);
   }
 }
 
