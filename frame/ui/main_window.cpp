@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,21 @@ void Zenk3D12::ApplyPlacement(const Placement& p) {
 }
 
 // ---- Layout -------------------------------------------------------------
+
+// The node grid and the joint frame share the page's height: the frame
+// shows, with its share, only while the model has joints.
+void Zenk3D12::LayOutNodeResultGrids() {
+  ResizeInput in;
+  in.Width = OuterWidthTwips();
+  in.Height = OuterHeightTwips();
+  in.DesignHeight = doc_.DesignHeight > 0 ? doc_.DesignHeight : kClientHeight + kFrameHeight;
+  in.HasJoints = doc_.ResultPages.JointFrameShown;
+  const ResizeLayout layout = FormResizeLayout(in);
+  for (const char* name : {"GridNode", "FrmSetuLoad", "GridSetuLoad"}) {
+    if (const Placement* p = layout.Placements.Find(name)) ApplyPlacement(*p);
+  }
+}
+
 
 void Zenk3D12::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
@@ -362,6 +378,15 @@ void Zenk3D12::MnuDynaCmd_Click(int Index) { Press(BtnDynaCmd.at(static_cast<std
 
 void Zenk3D12::BtnDynaMain_Click() { PicDynaBtn->setVisible(PicDynaBtn->isHidden()); }
 
+// ---- The result pages' calls ---------------------------------------------
+
+void Zenk3D12::DspResultGrid() { results_->DspResultGrid(); }
+void Zenk3D12::SelToriPlane() { results_->Detail().SelToriPlane(); }
+void Zenk3D12::ShowResultNotice() { results_->ShowResultNotice(); }
+void Zenk3D12::FocusPicture() { Pic1->setFocus(); }
+void Zenk3D12::PopupResultMenu() { mnuPopup->popup(QCursor::pos()); }
+void Zenk3D12::mnuResCopy_Click() { results_->mnuResCopy_Click(); }
+
 // ---- Handlers of other subsystems ---------------------------------------
 // Empty here; each is filled in by the subsystem named.
 
@@ -386,7 +411,6 @@ void Zenk3D12::MnuBatchClc_Click() {}               // batch calculation
 void Zenk3D12::MnuSitenPreset_Click(int) {}
 void Zenk3D12::MnuAniOut_Click(int) {}
 void Zenk3D12::MnuDim_Click(int) {}
-void Zenk3D12::mnuResCopy_Click() {}                // clipboard copy
 void Zenk3D12::mnuImgCmd_Click(int) {}
 void Zenk3D12::mnuGroupCmd_Click(int) {}
 void Zenk3D12::mnuSelectCmd_Click(int) {}

@@ -42,6 +42,8 @@
 #include "frame/ui/input/input_host.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/picture/picture_box.h"
+#include "frame/ui/results/result_host.h"
+#include "frame/ui/results/result_pages.h"
 
 class QAbstractButton;
 class QAction;
@@ -76,7 +78,7 @@ enum class RecentPurpose : std::int16_t;
 
 using platform::TwipsRect;
 
-class Zenk3D12 : public QMainWindow, public InputHost, public SettingsMenuHost {
+class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public SettingsMenuHost {
   Q_OBJECT
 
  public:
@@ -95,6 +97,7 @@ class Zenk3D12 : public QMainWindow, public InputHost, public SettingsMenuHost {
 
   FrameDoc& Doc() { return doc_; }
   InputPages& Input() { return *input_; }
+  ResultPages& Results() { return *results_; }
   SettingsMenu& Settings() { return *settings_; }
   const platform::FormKit& Kit() const { return kit_; }
 
@@ -152,8 +155,6 @@ class Zenk3D12 : public QMainWindow, public InputHost, public SettingsMenuHost {
   // Tab pages (PreviousTab: the page shown before).
   void TabMain_Click(int PreviousTab);
   void TabMain_MouseMove(int Button, int Shift, double X, double Y);
-  void TabPost_Click(int PreviousTab);
-  void TabShosai_Click(int PreviousTab);
 
   // Picture and picture modes.
   void ClearPictureModes(int optionCount) override;
@@ -274,65 +275,13 @@ class Zenk3D12 : public QMainWindow, public InputHost, public SettingsMenuHost {
   virtual void SetPLoadScrollList();
   virtual void SetSignConvention();
 
-  // Result tables: filled in by main_window_results.cpp; virtual, so that
-  // tests of the pages that call them can record them.
+  // The result pages' calls into the window.
   void DspResultGrid() override;
-  virtual void Dsp_Grid_Shosai();
-  virtual void SelToriPlane();
-  virtual void ChkShuukeiData();
-  virtual void DspShuukeiGrid();
-  virtual void ComboZaiBetu_Click();
-  virtual void GridForce_Click();
-
-  // ---- Result pages (main_window_results.cpp) ---------------------------
-  // The handlers of the result and take-off pages: they move texts between
-  // the document and the controls and call the result-table logic.
-
-  // Highlight boxes: the grid's selection shows always while ticked, only
-  // with the focus while clear.
-  void ChkNodeImg_Click();
-  void ChkSetuLoadImg_Click();
-  void ChkForceImg_Click();
-  void ChkForce3Img_Click();
-  void ChkShosaiImg_Click();
-  void ChkZaiBetuImg_Click();
-  void ChkShousai_Click();
-  // Material colouring switches of the material page.
-  void ChkZaiImg_Click(int Index);
-  // Grid clicks record the row's node or member; with the page's highlight
-  // box ticked they select the row or the member's block of rows.
-  void GridNode_Click();
-  void GridSetuLoad_Click();
-  void GridForce3_Click();
-  // The right button opens the copy popup for the grid (Button 2 only).
-  void GridNode_MouseDown(int Button, int Shift, double X, double Y);
-  void GridSetuLoad_MouseDown(int Button, int Shift, double X, double Y);
-  void GridForce_MouseDown(int Button, int Shift, double X, double Y);
-  void GridNode2_MouseDown(int Button, int Shift, double X, double Y);
-  void GridForce2_MouseDown(int Button, int Shift, double X, double Y);
-  void GridForce3_MouseDown(int Button, int Shift, double X, double Y);
-  // Choosers of the detail pages.
-  void ComboShosai_Click();
-  void ComboToriNode_Click();
-  void OptToriDspSide_Click(int Index);
-  // Take-off page.
-  void ChkSumSoukei_Click();
-  void ComboSumJuryo_Click();
-  void ComboSumLen_Click();
-  void OptShuukei_Click(int Index);
-  void TxtSumYuko_Change();
-  // The result grid whose copy popup opened last, for the copy command
-  // (dlgReturn): 0 GridNode, 1 GridSetuLoad, 2 GridForce, 3 GridNode2,
-  // 4 GridForce2, 5 GridForce3; -1 before any.
-  int ResultPopupGrid = -1;
-  // Member numbers under the maxima.
-  void LblMaxResultENo_Click(int Index);
-  void LblZaiBetuEno_Click(int Index);
-  // Row jumps: tick the page's highlight box, make the member's first row
-  // current and top, and run the grid's click. A member 0 or below does
-  // nothing.
-  void SelGridForceRow(int elem);
-  void SelGridForce3Row(int elem);
+  void SelToriPlane() override;
+  void ShowResultNotice() override;
+  void FocusPicture() override;
+  void PopupResultMenu() override;
+  void LayOutNodeResultGrids() override;
 
   // Output templates, view, editing commands, section dialog.
   void ApplyOutTemplate() override;
@@ -381,64 +330,6 @@ class Zenk3D12 : public QMainWindow, public InputHost, public SettingsMenuHost {
 
   // Tabs.
   QTabWidget* TabMain = nullptr;
-  QTabWidget* TabPost = nullptr;
-  QTabWidget* TabShosai = nullptr;
-  QTabWidget* SSTab2 = nullptr;
-
-  // Result grids.
-  platform::FlexGrid* GridNode = nullptr;
-  platform::FlexGrid* GridForce = nullptr;
-  platform::FlexGrid* GridSetuLoad = nullptr;
-  platform::FlexGrid* GridNode2 = nullptr;
-  platform::FlexGrid* GridForce2 = nullptr;
-  platform::FlexGrid* GridForce3 = nullptr;
-  platform::FlexGrid* GridShuukei = nullptr;
-
-  // Result pages. LblResultNotice(0..3): one per page of TabPost, shown
-  // while the current pattern has no results that can be shown.
-  std::array<QLabel*, 4> LblResultNotice{};
-  std::array<QLabel*, 4> LblDeltaMax{};
-  QLabel* LblJuryo = nullptr;  // total mass in kg of the last run, as the result picture shows it
-  QGroupBox* FrmSetuLoad = nullptr;
-  QCheckBox* ChkNodeImg = nullptr;
-  QCheckBox* ChkSetuLoadImg = nullptr;
-  std::array<QLabel*, 6> LblMaxResult{};
-  std::array<QLabel*, 6> LblMaxResultENo{};
-  QLabel* LblMMaxTan = nullptr;
-  QLabel* LblSMaxTan = nullptr;
-  QLabel* LblSFMaxTan = nullptr;
-  QLabel* LblSSFMaxTan = nullptr;
-  QCheckBox* ChkForceImg = nullptr;
-  QCheckBox* ChkShousai = nullptr;
-  std::array<QRadioButton*, 10> OptResColRead{};
-  std::array<QLineEdit*, 10> TxtTplResColCom{};
-  QComboBox* ComboShosai = nullptr;
-  QCheckBox* ChkShosaiImg = nullptr;
-  std::array<QLabel*, 4> LblShosai{};
-  QComboBox* ComboToriNode = nullptr;
-  std::array<QRadioButton*, 3> OptToriDspSide{};
-  QComboBox* ComboZaiBetu = nullptr;
-  // Maxima 0..11 (bending on the first page of SSTab2, shear on the
-  // second) and the material header 12..17.
-  std::array<QLabel*, 18> LblZaiBetu{};
-  std::array<QLabel*, 12> LblZaiBetuEno{};
-  // Titles of the moment, stress, force and shear-stress maxima about Y (0)
-  // and Z (1).
-  std::array<QLabel*, 2> LblZaiBetuMMaxTan{};
-  std::array<QLabel*, 2> LblZaiBetuSMaxTan{};
-  std::array<QLabel*, 2> LblZaiBetuSFMaxTan{};
-  std::array<QLabel*, 2> LblZaiBetuSSFMaxTan{};
-  QCheckBox* ChkForce3Img = nullptr;
-  QCheckBox* ChkZaiBetuImg = nullptr;
-  // Take-off page.
-  std::array<QRadioButton*, 3> OptShuukei{};
-  QCheckBox* ChkSumSoukei = nullptr;
-  QComboBox* ComboSumLen = nullptr;
-  QComboBox* ComboSumJuryo = nullptr;
-  QLineEdit* TxtSumYuko = nullptr;
-  // The result pages' elements of the spreadsheet paste buttons.
-  std::array<QPushButton*, 19> BtnCopyExcel{};
-  std::array<QGroupBox*, 10> Frame1{};  // element 9
 
   // ---- Menus ----------------------------------------------------------
   QMenu* MnuFile = nullptr;
@@ -494,12 +385,6 @@ class Zenk3D12 : public QMainWindow, public InputHost, public SettingsMenuHost {
   void BuildCommandBar();
   void BuildPictureArea();
   void BuildTabs();
-  void BuildResultPages();
-  void BuildNodeResultPage(QWidget* page);
-  void BuildForceResultPage(QWidget* page);
-  void BuildDetailPage(QWidget* page);
-  void BuildPerMaterialPage(QWidget* page);
-  void BuildTakeOffPage(QWidget* page);
   void BuildMenus();
   void ConnectTab(QTabWidget* tab, void (Zenk3D12::*handler)(int));
 
@@ -513,21 +398,13 @@ class Zenk3D12 : public QMainWindow, public InputHost, public SettingsMenuHost {
   void WheelStep(bool up);
   void StopAnimation();
 
-  // Result pages (main_window_results.cpp).
-  void ShowResultNotice();
-  void ShowMaterialLabels();
-  void LayOutNodeResultGrids();
-  int ToriDspSide() const;
-  void ShowResultPopup(int code, int button);
 
   FrameDoc& doc_;
   // The controls by name and their designed geometry.
   platform::FormKit kit_;
   std::unique_ptr<InputPages> input_;
+  std::unique_ptr<ResultPages> results_;
   std::unique_ptr<SettingsMenu> settings_;
-  // Titles of the material-wise maxima 0..11 (the named title labels and
-  // the four fixed safety-factor captions).
-  std::array<QLabel*, 12> zaiBetuTitles_{};
   // Parentless, so that it stays usable while this window is disabled.
   std::unique_ptr<QDialog> progress_;
   bool calcRunning_ = false;

@@ -169,15 +169,7 @@ void Zenk3D12::BtnClc_Click() {
   run.runGZ = g[2];
 
   // The detail result views start again from nothing.
-  SetComboItems(ComboShosai, NumberItems(m.Elems.Count));
-  for (platform::FlexGridModel* grid : {&doc_.Grids.GridNode2, &doc_.Grids.GridForce2}) {
-    grid->SetRows(grid->FixedRows());
-  }
-  for (int i = 0; i < 4; ++i) {
-    if (auto* label = qobject_cast<QLabel*>(FindControl(IndexedName("LblShosai", i)))) label->clear();
-  }
-  doc_.ShosaiElemNo = 0;
-  SetComboItems(ComboToriNode, NumberItems(m.Nodes.Count));
+  results_->Detail().StartAgain(m.Elems.Count, m.Nodes.Count);
 
   const int divisions = DivisionsInUse(clc.TxtBunkatu);
   clc.TxtBunkatu = static_cast<std::int16_t>(divisions);
@@ -245,20 +237,16 @@ void Zenk3D12::BtnClc_Click() {
   doc_.InUpdate = true;
   std::vector<std::string> materials;
   for (int z : MaterialsInUse(m)) materials.push_back(std::to_string(z));
-  SetComboItems(ComboZaiBetu, materials);
-  {
-    const QSignalBlocker block(ComboZaiBetu);
-    ComboZaiBetu->setCurrentIndex(materials.empty() ? -1 : 0);
-  }
+  results_->PerMaterial().ShowMaterials(materials);
   // The first material is chosen after every run, whether or not the list
   // entry changed.
-  ComboZaiBetu_Click();
+  results_->PerMaterial().ComboZaiBetu_Click();
   TabMain->setTabEnabled(1, true);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
   if (auto* label = qobject_cast<QLabel*>(FindControl("LblDiff"))) {
     label->setText(QString::fromStdString("計算時間= " + std::to_string(seconds.count()) + " 秒"));
   }
-  TabPost->setCurrentIndex(0);
+  results_->TabPost->setCurrentIndex(0);
   TabMain->setCurrentIndex(1);
   doc_.InUpdate = false;
   doc_.ResultShown = true;

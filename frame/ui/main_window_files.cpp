@@ -103,17 +103,12 @@ void Zenk3D12::ShowViewerResults(const std::string& path) {
   // which are filled next.
   std::vector<std::string> materials;
   for (int z : MaterialsInUse(m)) materials.push_back(std::to_string(z));
-  SetComboItems(ComboShosai, NumberItems(m.Elems.Count));
-  SetComboItems(ComboToriNode, NumberItems(m.Nodes.Count));
-  SetComboItems(ComboZaiBetu, materials);
-  for (QComboBox* list : {ComboShosai, ComboToriNode, ComboZaiBetu}) {
-    const QSignalBlocker block(list);
-    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
-  }
+  results_->Detail().ShowLists(m.Elems.Count, m.Nodes.Count);
+  results_->PerMaterial().ShowMaterials(materials);
   input_->Load().ShowCurrentPattern();
   DspResultGrid();
-  Dsp_Grid_Shosai();
-  ComboZaiBetu_Click();
+  results_->Detail().Dsp_Grid_Shosai();
+  results_->PerMaterial().ComboZaiBetu_Click();
   input_->Dsp_Grid_All();
   if (doc_.Juusin.Valid == 1) MnuJuusinCmd[1]->setEnabled(true);
   platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "ビューワーデータ読込",

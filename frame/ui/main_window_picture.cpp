@@ -43,14 +43,15 @@ DrawInputs Zenk3D12::PictureInputs() const {
   in.ResultsShownFlg = doc_.ResultShown;
   in.RunState = RunState.runState;
   const LoadPage& load = input_->Load();
-  in.Pages = {PageOf(TabMain), PageOf(input_->TabPre), PageOf(TabPost), PageOf(TabShosai)};
+  in.Pages = {PageOf(TabMain), PageOf(input_->TabPre), PageOf(results_->TabPost),
+              PageOf(results_->Detail().TabShosai)};
   in.AccelerationTexts = {load.TxtGX->text().toStdString(), load.TxtGY->text().toStdString(),
                           load.TxtGZ->text().toStdString()};
   in.PatternEntryText = load.ComboPLoadScroll->currentText().toStdString();
   in.VibrationOpenEnabled = MnuDynaCmd[1]->isEnabled();
   in.ChkZaiImg1 = BoxValue(input_->Material().ChkZaiImg[1]);
-  in.ChkShosaiImg = BoxValue(ChkShosaiImg);
-  in.ChkZaiBetuImg = BoxValue(ChkZaiBetuImg);
+  in.ChkShosaiImg = BoxValue(results_->Detail().ChkShosaiImg);
+  in.ChkZaiBetuImg = BoxValue(results_->PerMaterial().ChkZaiBetuImg);
   return in;
 }
 
@@ -61,7 +62,7 @@ PassStatus Zenk3D12::Dsp_Pic() {
   const PassResult result = RunModelViewPass(Pic1->Canvas(), doc_, in);
   if (result.ViewMenus) ApplyViewMenuChecks(*result.ViewMenus);
   if (result.Commands) ApplyCommandState(*result.Commands);
-  if (result.Status == PassStatus::Drawn) LblJuryo->setText(QString::fromStdString(doc_.Picture.LblJuryo));
+  if (result.Status == PassStatus::Drawn) results_->Node().ShowTotalMass();
   if (result.Message) platform::MsgBox(*result.Message);
   if (result.TabPrePage >= 0) input_->TabPre->setCurrentIndex(result.TabPrePage);
   return result.Status;

@@ -176,10 +176,7 @@ bool Zenk3D12::ReadPathFilesAndTemplates() {
 void Zenk3D12::ShowTemplateLists() {
   doc_.TemplateTitles = ReadTemplateLists(doc_.Templates.TemplateDir, doc_.Settings.ImgSet.OptUserSet);
   const TemplateLists& t = doc_.TemplateTitles;
-  for (int n = 1; n <= kTemplateCount; ++n) {
-    TxtTplResColCom[n - 1]->setText(QString::fromStdString(t.ResColTplTitles[n]));
-    OptResColRead[n - 1]->setEnabled(t.OptResColReadEnabled[n - 1]);
-  }
+  results_->Force().ShowColumnTemplates(t);
   SetComboItems(ComboImgTemplate, {t.ComboImgTemplateItems.begin(), t.ComboImgTemplateItems.end()});
   if (t.ComboImgTemplateIndex >= 0) {
     {
@@ -213,12 +210,7 @@ void Zenk3D12::ShowStoredSettings() {
   SetButtonPicture(BtnAnimation, PicAni[0]);
   const int preset = s.View.ViewFitPreset;
   if (preset >= 0 && preset < static_cast<int>(MnuSitenPreset.size())) MnuSitenPreset[preset]->setChecked(true);
-  const MainPageSettings& page = s.MainPage;
-  if (page.OptShuukei >= 0 && page.OptShuukei < 3) OptShuukei[page.OptShuukei]->setChecked(true);
-  ChkSumSoukei->setChecked(page.ChkSumSoukei != 0);
-  ComboSumLen->setCurrentIndex(page.ComboSumLen);
-  ComboSumJuryo->setCurrentIndex(page.ComboSumJuryo);
-  TxtSumYuko->setText(QString::number(page.TxtSumYuko));
+  results_->TakeOff().ShowStoredSettings();
   input_->Load().ShowStoredBasis();
 }
 
@@ -227,10 +219,9 @@ void Zenk3D12::ShowStoredSwitches() {
   const ClcSettings& clc = doc_.ClcSet;
   input_->Load().ShowSelfWeight();
   input_->Material().ShowStoredSwitches();
-  ChkShousai->setChecked(s.MainPage.ChkShousai != 0);
-  ChkForceImg->setChecked(s.MainPage.ChkForceImg != 0);
-  ChkForce3Img->setChecked(s.MainPage.ChkForce3Img != 0);
-  ChkNodeImg->setChecked(s.MainPage.ChkNodeImg != 0);
+  results_->Force().ShowStoredSwitches();
+  results_->PerMaterial().ShowStoredSwitches();
+  results_->Node().ShowStoredSwitches();
   doc_.ResultShown = false;
   TabMain->setCurrentIndex(0);
   input_->TabPre->setCurrentIndex(0);

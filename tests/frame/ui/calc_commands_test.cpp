@@ -137,7 +137,7 @@ TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   EXPECT_TRUE(doc_->ResultShown);
   EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
   EXPECT_EQ(window_->TabMain->currentIndex(), 1);
-  EXPECT_EQ(window_->ComboZaiBetu->currentText(), "1");
+  EXPECT_EQ(window_->Results().PerMaterial().ComboZaiBetu->currentText(), "1");
   EXPECT_EQ(doc_->MemberLengths, (std::vector<double>{0, 3000}));
   EXPECT_TRUE(window_->isEnabled());
 

@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, TabsCarryTheirPageCaptions) {
   }
   // Grids show the document's grid models.
   EXPECT_EQ(&window_->Input().Node().GridSetten->Model(), &doc_.Grids.GridSetten);
-  EXPECT_EQ(&window_->GridShuukei->Model(), &doc_.Grids.GridShuukei);
+  EXPECT_EQ(&window_->Results().TakeOff().GridShuukei->Model(), &doc_.Grids.GridShuukei);
   const char* elemModes[] = {"解除", "節点挿入", "追加", "削除", "交差節点", "格子削除", "節点挿入2"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(window_->Input().Element().OptElemImg[i]->text(), elemModes[i]);
   EXPECT_EQ(window_->BtnOutPut[8]->text(), "E&XL");
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
   EXPECT_EQ(Geometry("Pic1").Height, 1200 + 8655);
   EXPECT_EQ(Geometry("GridNode").Height, 0.7 * 1200 + 4560);
   EXPECT_EQ(Geometry("FrmSpring(1)").Top, 600 + 4800);
-  EXPECT_FALSE(window_->FrmSetuLoad->isHidden());
+  EXPECT_FALSE(window_->Results().Node().FrmSetuLoad->isHidden());
   EXPECT_EQ(Geometry("BtnGenAVI").Left, 15135);
   EXPECT_TRUE(window_->BtnGenAVI->isHidden());
   // The tab area keeps its design width on the input page.
@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
   EXPECT_EQ(Geometry("BtnEtcCmd(2)").Height, 465);
   EXPECT_EQ(Geometry("BtnGenAVI").Left, 17895 - 2745);
   EXPECT_EQ(Geometry("BtnGenAVI").Top, 1470);
-  EXPECT_TRUE(window_->FrmSetuLoad->isHidden());
+  EXPECT_TRUE(window_->Results().Node().FrmSetuLoad->isHidden());
 }
 
 TEST_F(MainWindowTest, ResizeBringsATooSmallWindowUpToItsMinimum) {
@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, TakeOffPageWidensTheTableByTheChosenShare) {
   EXPECT_EQ(Geometry("TabMain").Width, 5655 + 4095);
   EXPECT_EQ(Geometry("GridShuukei").Width, 5655 + 4095 - 240);
   EXPECT_EQ(Geometry("Pic1").Left, 5655 + 4095 + 225);
-  EXPECT_FALSE(window_->Frame1[9]->isHidden());
+  EXPECT_FALSE(window_->Results().Force().Frame1[9]->isHidden());
   EXPECT_EQ(Geometry("Frame1(9)").Width, 2775);
 }
 

@@ -134,14 +134,14 @@ TEST_F(ModelPictureWindow, TrussColouringBoxColoursTheTrussMember) {
 
 TEST_F(ModelPictureWindow, AfterCalculateTheOverlayShowsTheTotalMass) {
   MakeFrame();
-  EXPECT_EQ(window_->LblJuryo->text(), "");
+  EXPECT_EQ(window_->Results().Node().LblJuryo->text(), "");
   platform::ScriptedMessageBoxes boxes;
   window_->BtnClc_Click();
   ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
   ASSERT_TRUE(doc_->ResultShown);
   // The members have no unit weight: the node mass alone.
   EXPECT_EQ(doc_->StructureMass, 1500);
-  EXPECT_EQ(window_->LblJuryo->text(), " 1500");  // a number text of the runtime, blank for the sign
+  EXPECT_EQ(window_->Results().Node().LblJuryo->text(), " 1500");  // a number text of the runtime, blank for the sign
   EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
   EXPECT_TRUE(window_->BtnOutPut[0]->isEnabled());
 }
