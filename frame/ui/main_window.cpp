@@ -63,9 +63,9 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
   BuildMenus();
   BuildCommandBar();
   BuildTabs();
-  BuildPictureArea();
+  picture_ = std::make_unique<PicturePane>(centralWidget(), kit_, doc_, *this);
   PicDynaBtn->raise();
-  BtnGenAVI->raise();
+  picture_->BtnGenAVI->raise();
 
   // Key preview: the window sees the keys of its controls first.
   qApp->installEventFilter(this);
@@ -167,8 +167,8 @@ void Zenk3D12::Form_Resize() {
   }
   for (const Placement& p : layout.Placements.Items) ApplyPlacement(p);
   ArrangeLayout();
-  StopAnimation();
-  BtnGenAVI->hide();
+  picture_->StopAnimation();
+  picture_->BtnGenAVI->hide();
   Dsp_Pic();
 }
 
@@ -187,13 +187,7 @@ void Zenk3D12::ArrangeLayout() {
 void Zenk3D12::ComboDialogWide_Click() {
   doc_.Settings.MainPage.ComboDialogWide = static_cast<std::int16_t>(ComboDialogWide->currentIndex());
   ArrangeLayout();  // lays the window out and redraws
-  Pic1->setFocus();
-}
-
-// The animation loop ends at its next frame when it finds AnimRunning 0.
-void Zenk3D12::StopAnimation() {
-  SetButtonPicture(BtnAnimation, PicAni[0]);
-  doc_.AnimRunning = false;
+  FocusPicture();
 }
 
 void Zenk3D12::ShowExcelButtons() {
@@ -218,16 +212,15 @@ void Zenk3D12::Press(QAbstractButton* button) { button->click(); }
 
 void Zenk3D12::Form_MouseMove(int, int, double X, double) {
   PicDynaBtn->hide();
-  if (X < 5500) StopAnimation();
+  if (X < 5500) picture_->StopAnimation();
   doc_.MouseOnPic = false;
 }
 
 void Zenk3D12::TabMain_MouseMove(int, int, double, double) {
   PicDynaBtn->hide();
-  StopAnimation();
+  picture_->StopAnimation();
 }
 
-void Zenk3D12::Pic1_MouseMove(int, int, double, double) { doc_.MouseOnPic = true; }
 
 // ---- Keys ---------------------------------------------------------------
 
@@ -241,13 +234,8 @@ void Zenk3D12::Form_KeyDown(int& KeyCode, int Shift) {
 void Zenk3D12::Form_KeyPress(int& KeyAscii) {
   if (KeyAscii != vk::Escape) return;
   input_->EscapePicking();
-  PickState& pick = doc_.Pick;
-  if (pick.PicMode > 0) {
-    pick.PicMode = 0;
-    for (QRadioButton* option : OptImgMode) SetOptionValue(option, false);
-    Pic1->unsetCursor();
-  }
-  if (pick.DragState > 0) pick.DragState = 0;
+  picture_->EndPictureMode();
+  if (doc_.Pick.DragState > 0) doc_.Pick.DragState = 0;
   KeyAscii = 0;
 }
 
@@ -314,59 +302,14 @@ bool Zenk3D12::KeyPreview(QKeyEvent* event) {
 
 // ---- Wheel --------------------------------------------------------------
 
-// One step per notch of 120; the turns of a fine-grained wheel add up to a
-// notch, and a turn the other way starts a new one. A step that is still
-// running when another wheel event arrives (its redraw let events through)
-// makes no second step. The event goes on to the default handling.
+// Every notch over the window is one step of the picture; the event goes on
+// to the default handling.
 void Zenk3D12::wheelEvent(QWheelEvent* event) {
-  const int delta = event->angleDelta().y();
-  if (!wheelBusy_ && delta != 0) {
-    const QScopedValueRollback<bool> busy(wheelBusy_, true);
-    if ((wheelAccumulated_ < 0) != (delta < 0)) wheelAccumulated_ = 0;
-    wheelAccumulated_ += delta;
-    if (std::abs(wheelAccumulated_) >= kWheelNotch) {
-      const bool up = wheelAccumulated_ < 0;  // turned towards the user
-      wheelAccumulated_ = 0;
-      try {
-        up ? vbWheelzoomup() : vbWheelzoomdown();
-      } catch (const std::exception& e) {
-        qWarning("wheel step failed: %s", e.what());
-      }
-    }
-  }
+  picture_->WheelTurned(event->angleDelta().y());
   QMainWindow::wheelEvent(event);
 }
 
-void Zenk3D12::vbWheelzoomup() { WheelStep(true); }
-void Zenk3D12::vbWheelzoomdown() { WheelStep(false); }
-
-// Zoom by 1.2 or 0.8 (the wheel-direction setting decides which way) with
-// no picture mode, turn the azimuth by 5 degrees in the rotation mode.
-// Anchoring the zoom at the pointer belongs to the view subsystem.
-void Zenk3D12::WheelStep(bool up) {
-  if (!doc_.MouseOnPic) return;
-  ViewState& view = doc_.Settings.View;
-  if (doc_.Pick.PicMode == 0) {
-    const bool grow = up == (view.WheelZoomDir == 0);
-    view.ViewZoom *= grow ? 1.2 : 0.8;
-    if (!grow && view.ViewZoom < 0.01) view.ViewZoom = 0.01;
-  } else if (doc_.Pick.PicMode == 3) {
-    const bool forward = up == (view.WheelRotDir == 0);
-    view.ViewAzimuth = std::clamp(view.ViewAzimuth + (forward ? 5.0 : -5.0), -180.0, 270.0);
-  }
-  Dsp_Pic();
-}
-
-// ---- Picture modes ------------------------------------------------------
-
-// The options record the editing mode; the view subsystem adds what the
-// modes do on the picture.
-void Zenk3D12::OptImgMode_Click(int Index) { doc_.Pick.PicMode = static_cast<std::int16_t>(Index + 1); }
-
-void Zenk3D12::ClearPictureModes(int optionCount) {
-  doc_.Pick.PicMode = 0;
-  for (int i = 0; i < optionCount; ++i) SetOptionValue(OptImgMode[static_cast<std::size_t>(i)], false);
-}
+void Zenk3D12::ClearPictureModes(int optionCount) { picture_->ClearPictureModes(optionCount); }
 
 // ---- Menus that press buttons -------------------------------------------
 
@@ -383,7 +326,7 @@ void Zenk3D12::BtnDynaMain_Click() { PicDynaBtn->setVisible(PicDynaBtn->isHidden
 void Zenk3D12::DspResultGrid() { results_->DspResultGrid(); }
 void Zenk3D12::SelToriPlane() { results_->Detail().SelToriPlane(); }
 void Zenk3D12::ShowResultNotice() { results_->ShowResultNotice(); }
-void Zenk3D12::FocusPicture() { Pic1->setFocus(); }
+void Zenk3D12::FocusPicture() { picture_->Pic1->setFocus(); }
 void Zenk3D12::PopupResultMenu() { mnuPopup->popup(QCursor::pos()); }
 void Zenk3D12::mnuResCopy_Click() { results_->mnuResCopy_Click(); }
 
@@ -398,9 +341,6 @@ void Zenk3D12::BtnPrintConfig_Click() {}            // reports and outputs
 void Zenk3D12::BtnPreView_Click() {}
 void Zenk3D12::BtnOutPut_Click(int) {}
 void Zenk3D12::BtnCopyExcel_Click(int) {}
-void Zenk3D12::BtnAnimation_Click() {}              // animation and AVI
-void Zenk3D12::BtnGenAVI_Click() {}
-void Zenk3D12::BtnZMCmd_Click(int) {}               // view interaction
 void Zenk3D12::MnuViewSet_Click(int) {}             // view interaction
 void Zenk3D12::MnuViewAxisG_Click(int) {}
 void Zenk3D12::MnuViewAxisB_Click() {}

@@ -41,7 +41,7 @@
 #include "frame/ui/commands/settings_menu.h"
 #include "frame/ui/input/input_host.h"
 #include "frame/ui/input/input_pages.h"
-#include "frame/ui/picture/picture_box.h"
+#include "frame/ui/picture/picture_pane.h"
 #include "frame/ui/results/result_host.h"
 #include "frame/ui/results/result_pages.h"
 
@@ -78,7 +78,11 @@ enum class RecentPurpose : std::int16_t;
 
 using platform::TwipsRect;
 
-class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public SettingsMenuHost {
+class Zenk3D12 : public QMainWindow,
+                 public InputHost,
+                 public ResultHost,
+                 public PicturePaneHost,
+                 public SettingsMenuHost {
   Q_OBJECT
 
  public:
@@ -98,6 +102,7 @@ class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public
   FrameDoc& Doc() { return doc_; }
   InputPages& Input() { return *input_; }
   ResultPages& Results() { return *results_; }
+  PicturePane& Picture() { return *picture_; }
   SettingsMenu& Settings() { return *settings_; }
   const platform::FormKit& Kit() const { return kit_; }
 
@@ -135,12 +140,11 @@ class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public
   // The one redraw of the model picture; callers that need to know whether
   // it drew check the status.
   PassStatus Dsp_Pic() override;
-  // The values of the controls that the redraw reads.
-  DrawInputs PictureInputs() const;
+  // The picture's calls into the window.
+  void PictureControlInputs(DrawInputs& in) override;
+  void ApplyPassResult(const PassResult& result) override;
   void ApplyCommandState(const CommandState& c);
   void ApplyViewMenuChecks(const ViewMenuChecks& m);
-  void vbWheelzoomup();
-  void vbWheelzoomdown();
   // Hides the spreadsheet commands BtnCopyExcel(0..18), BtnOutPut(8) and
   // MnuExcelOut while the option ChkExcelNotDsp is 1, else shows them.
   void ShowExcelButtons() override;
@@ -158,8 +162,6 @@ class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public
 
   // Picture and picture modes.
   void ClearPictureModes(int optionCount) override;
-  void Pic1_MouseMove(int Button, int Shift, double X, double Y);
-  void OptImgMode_Click(int Index);
   void ComboDialogWide_Click();
 
   // Command buttons.
@@ -176,9 +178,6 @@ class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public
   void BtnCopyExcel_Click(int Index) override;
   virtual void BtnDynaMain_Click();
   virtual void BtnDynaCmd_Click(int Index);
-  virtual void BtnAnimation_Click();
-  virtual void BtnGenAVI_Click();
-  virtual void BtnZMCmd_Click(int Index);
   void BtnElemChk_Click() override;
 
   // Menus.
@@ -272,8 +271,6 @@ class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public
   // View interaction: the load-pattern scroll list and the picture's pattern
   // buttons before every redraw, the axial sign multipliers before a
   // redraw that is not guarded.
-  virtual void SetPLoadScrollList();
-  virtual void SetSignConvention();
 
   // The result pages' calls into the window.
   void DspResultGrid() override;
@@ -315,18 +312,6 @@ class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public
   std::array<QPushButton*, 4> BtnDynaCmd{};
   QGroupBox* FrameDialogWide = nullptr;
   QComboBox* ComboDialogWide = nullptr;
-
-  // Picture area.
-  PictureBox* Pic1 = nullptr;
-  QLabel* ImgCorner = nullptr;
-  std::array<QRadioButton*, 3> OptImgMode{};
-  std::array<QPushButton*, 3> BtnZMCmd{};
-  QComboBox* ComboImgTemplate = nullptr;
-  QComboBox* ComboAnimationType = nullptr;
-  QPushButton* BtnAnimation = nullptr;
-  QPushButton* BtnGenAVI = nullptr;
-  std::array<QLabel*, 4> PicAni{};
-  std::array<QLabel*, 11> PicIcon{};
 
   // Tabs.
   QTabWidget* TabMain = nullptr;
@@ -383,7 +368,6 @@ class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public
  private:
   // Building (main_window_controls.cpp, main_window_menus.cpp).
   void BuildCommandBar();
-  void BuildPictureArea();
   void BuildTabs();
   void BuildMenus();
   void ConnectTab(QTabWidget* tab, void (Zenk3D12::*handler)(int));
@@ -395,8 +379,6 @@ class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public
   // Keys, mouse and wheel.
   bool KeyPreview(QKeyEvent* event);
   bool IsTabMainSurface(const QWidget* widget) const;
-  void WheelStep(bool up);
-  void StopAnimation();
 
 
   FrameDoc& doc_;
@@ -404,14 +386,13 @@ class Zenk3D12 : public QMainWindow, public InputHost, public ResultHost, public
   platform::FormKit kit_;
   std::unique_ptr<InputPages> input_;
   std::unique_ptr<ResultPages> results_;
+  std::unique_ptr<PicturePane> picture_;
   std::unique_ptr<SettingsMenu> settings_;
   // Parentless, so that it stays usable while this window is disabled.
   std::unique_ptr<QDialog> progress_;
   bool calcRunning_ = false;
   std::unordered_map<const QTabWidget*, int> shownTab_;
   bool resizing_ = false;
-  bool wheelBusy_ = false;
-  int wheelAccumulated_ = 0;
 };
 
 }  // namespace frame

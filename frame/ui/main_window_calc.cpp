@@ -273,7 +273,7 @@ void Zenk3D12::ChkNodeRound(int&) {}
 
 void Zenk3D12::BtnElemChk_Click() {
   if (calcRunning_) return;
-  Pic1->setFocus();
+  FocusPicture();
   ElementPage& elements = input_->Element();
   elements.Set_Txt_Zenk(0);
   const std::string level = elements.ComboElemChkLevel->currentText().toStdString();

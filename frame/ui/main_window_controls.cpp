@@ -111,65 +111,6 @@ void Zenk3D12::BuildCommandBar() {
   FrameDialogWide->hide();
 }
 
-// ---- Picture area -------------------------------------------------------
-
-void Zenk3D12::BuildPictureArea() {
-  QWidget* client = centralWidget();
-  ComboImgTemplate = kit_.Make<QComboBox>(client, "ComboImgTemplate", {60, 510, 1800, 330});
-  ComboAnimationType = kit_.Make<QComboBox>(client, "ComboAnimationType", {1920, 510, 2400, 330});
-  for (const char* entry : {"変位図ｱﾆﾒｰｼｮﾝ表示\t", "部材Ｙ軸ﾓｰﾒﾝﾄ線図", "部材Ｚ軸ﾓｰﾒﾝﾄ線図", "部材Ｙ軸せん断力線図",
-                            "部材Ｚ軸せん断力線図"}) {
-    ComboAnimationType->addItem(entry);
-  }
-  BtnAnimation = kit_.Make<platform::CommandButton>(client, "BtnAnimation", {4380, 480, 450, 390});
-  BtnAnimation->setToolTip("アニメーション表示を実行します");
-  OnClick(this, BtnAnimation, [this] { BtnAnimation_Click(); });
-
-  const char* imgModes[] = {"移動", "拡縮", "回転"};
-  QWidget* modes = kit_.OptionGroup(client, {5880, 1020, 2040, 360});
-  for (int i = 0; i < 3; ++i) {
-    OptImgMode[i] = kit_.Make<QRadioButton>(modes, IndexedName("OptImgMode", i), {i * 680.0, 0, 660, 360}, imgModes[i]);
-    OnSelect(this, OptImgMode[i], [this, i] { OptImgMode_Click(i); });
-  }
-  const char* zoomCaptions[] = {"", "ﾘｱﾙﾀｲﾑ", "全表示"};
-  const double zoomLeft[] = {8040, 8550, 9510}, zoomWidth[] = {450, 900, 720};
-  for (int i = 0; i < 3; ++i) {
-    BtnZMCmd[i] = kit_.Make<platform::CommandButton>(client, IndexedName("BtnZMCmd", i), {zoomLeft[i], 1020, zoomWidth[i], 360}, zoomCaptions[i]);
-    OnClick(this, BtnZMCmd[i], [this, i] { BtnZMCmd_Click(i); });
-  }
-
-  Pic1 = new PictureBox("Pic1");
-  Pic1->setParent(client);
-  kit_.Register("Pic1", Pic1);
-  SetTwipsGeometry(Pic1, {5880, 1500, 9155, 8655});
-  connect(Pic1, &PictureBox::MouseMove, this,
-          [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
-
-  BtnGenAVI = kit_.Make<platform::CommandButton>(client, "BtnGenAVI", {12600, 1470, 2400, 360}, "ｱﾆﾒｰｼｮﾝAVI ﾌｧｲﾙ作成");
-  BtnGenAVI->setToolTip("実行中のアニメーションからＡＶＩ ファイルを作成します");
-  OnClick(this, BtnGenAVI, [this] { BtnGenAVI_Click(); });
-  BtnGenAVI->hide();
-
-  ImgCorner = kit_.Make<QLabel>(client, "ImgCorner", {15030, 10085, 180, 180});
-  ImgCorner->setPixmap(CornerPicture());
-
-  // Hidden pictures holding button images; PicAni(3) is a picture of the
-  // material page.
-  const QPixmap aniPictures[] = {AnimationStartPicture(), AnimationStopPicture(), AnimationPausePicture()};
-  for (int i = 0; i < 3; ++i) {
-    PicAni[i] = kit_.Make<QLabel>(client, IndexedName("PicAni", i), {0, 0, 300, 300});
-    PicAni[i]->setPixmap(aniPictures[i]);
-    PicAni[i]->hide();
-  }
-  for (int i = 0; i < static_cast<int>(PicIcon.size()); ++i) {
-    PicIcon[i] = kit_.Make<QLabel>(client, IndexedName("PicIcon", i), {0, 0, 240, 240});
-    PicIcon[i]->setPixmap(IconPicture(i));
-    PicIcon[i]->hide();
-  }
-  SetButtonPicture(BtnAnimation, PicAni[0]);
-  SetButtonPicture(BtnZMCmd[0], PicIcon[10]);
-}
-
 // ---- Tabs ---------------------------------------------------------------
 
 void Zenk3D12::BuildTabs() {

@@ -11,12 +11,10 @@
 
 namespace frame {
 
-void Zenk3D12::SetPLoadScrollList() {}
-void Zenk3D12::SetSignConvention() {}
 
 void Zenk3D12::ApplyOutTemplate() {}
 void Zenk3D12::InitShortCutTable() {}
-void Zenk3D12::ComboImgTemplate_Click() {}
+void Zenk3D12::ComboImgTemplate_Click() { picture_->ComboImgTemplate_Click(); }
 
 // ---- The settings menu's calls ---------------------------------------
 
@@ -31,8 +29,7 @@ void Zenk3D12::MarkViewPreset(int preset, bool on) {
 }
 
 void Zenk3D12::ShowImgTemplates(const std::vector<std::string>& items, int index) {
-  platform::SetComboItems(ComboImgTemplate, items);
-  ComboImgTemplate->setCurrentIndex(index);
+  picture_->ShowImgTemplates(items, index);
 }
 
 void Zenk3D12::PressPrintConfig() { Press(BtnPrintConfig); }

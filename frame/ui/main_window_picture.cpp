@@ -29,20 +29,9 @@ std::int16_t PageOf(const QTabWidget* tabs) { return static_cast<std::int16_t>(t
 
 }  // namespace
 
-DrawInputs Zenk3D12::PictureInputs() const {
-  DrawInputs in;
-  // A picture that is not shown has no area yet; the pass then only sets
-  // the commands.
-  if (Pic1->isVisible()) {
-    in.PicWidthTwips = platform::PixelsToTwips(Pic1->width());
-    in.PicHeightTwips = platform::PixelsToTwips(Pic1->height());
-  }
-  in.FileReadingFlg = doc_.LoadingFlags[0];
-  in.GridRefillFlg = doc_.LoadingFlags[1];
-  in.HandlerBusyFlg = doc_.InUpdate || doc_.LoadingFlags[2] ? 1 : 0;
-  in.ResultsShownFlg = doc_.ResultShown;
-  in.RunState = RunState.runState;
+void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   const LoadPage& load = input_->Load();
+  in.RunState = RunState.runState;
   in.Pages = {PageOf(TabMain), PageOf(input_->TabPre), PageOf(results_->TabPost),
               PageOf(results_->Detail().TabShosai)};
   in.AccelerationTexts = {load.TxtGX->text().toStdString(), load.TxtGY->text().toStdString(),
@@ -52,26 +41,21 @@ DrawInputs Zenk3D12::PictureInputs() const {
   in.ChkZaiImg1 = BoxValue(input_->Material().ChkZaiImg[1]);
   in.ChkShosaiImg = BoxValue(results_->Detail().ChkShosaiImg);
   in.ChkZaiBetuImg = BoxValue(results_->PerMaterial().ChkZaiBetuImg);
-  return in;
 }
 
-PassStatus Zenk3D12::Dsp_Pic() {
-  SetPLoadScrollList();
-  const DrawInputs in = PictureInputs();
-  if (!PassGuarded(doc_, in)) SetSignConvention();
-  const PassResult result = RunModelViewPass(Pic1->Canvas(), doc_, in);
+PassStatus Zenk3D12::Dsp_Pic() { return picture_->Dsp_Pic(); }
+
+void Zenk3D12::ApplyPassResult(const PassResult& result) {
   if (result.ViewMenus) ApplyViewMenuChecks(*result.ViewMenus);
   if (result.Commands) ApplyCommandState(*result.Commands);
   if (result.Status == PassStatus::Drawn) results_->Node().ShowTotalMass();
   if (result.Message) platform::MsgBox(*result.Message);
   if (result.TabPrePage >= 0) input_->TabPre->setCurrentIndex(result.TabPrePage);
-  return result.Status;
 }
 
 void Zenk3D12::ApplyCommandState(const CommandState& c) {
   TabMain->setTabEnabled(1, c.ResultsPageEnabled);
-  BtnAnimation->setEnabled(c.AnimationEnabled);
-  ComboAnimationType->setEnabled(c.AnimationEnabled);
+  picture_->ApplyCommandState(c);
   for (std::size_t i = 0; i < BtnOutPut.size(); ++i) BtnOutPut[i]->setEnabled(c.OutPutEnabled[i]);
   MnuCadOut->setEnabled(c.CadMenuEnabled);
   MnuFileOut->setEnabled(c.OutputMenusEnabled);
@@ -87,7 +71,7 @@ void Zenk3D12::ApplyCommandState(const CommandState& c) {
     }
   }
   BtnPreView->setEnabled(c.PreviewEnabled);
-  SetButtonPicture(BtnPreView, PicIcon[static_cast<std::size_t>(c.PreviewIcon)]);
+  SetButtonPicture(BtnPreView, picture_->PicIcon[static_cast<std::size_t>(c.PreviewIcon)]);
   // The result page cannot stay shown without results; its handler turns
   // to the data page and redraws once more for it.
   if (c.ShowDataPage) TabMain->setCurrentIndex(0);

@@ -177,16 +177,9 @@ void Zenk3D12::ShowTemplateLists() {
   doc_.TemplateTitles = ReadTemplateLists(doc_.Templates.TemplateDir, doc_.Settings.ImgSet.OptUserSet);
   const TemplateLists& t = doc_.TemplateTitles;
   results_->Force().ShowColumnTemplates(t);
-  SetComboItems(ComboImgTemplate, {t.ComboImgTemplateItems.begin(), t.ComboImgTemplateItems.end()});
-  if (t.ComboImgTemplateIndex >= 0) {
-    {
-      const QSignalBlocker block(ComboImgTemplate);
-      ComboImgTemplate->setCurrentIndex(t.ComboImgTemplateIndex);
-    }
-    ComboImgTemplate_Click();
-  } else {
-    ComboImgTemplate->setCurrentIndex(-1);
-  }
+  picture_->ShowImgTemplates({t.ComboImgTemplateItems.begin(), t.ComboImgTemplateItems.end()},
+                             t.ComboImgTemplateIndex >= 0 ? t.ComboImgTemplateIndex : -1);
+  if (t.ComboImgTemplateIndex >= 0) ComboImgTemplate_Click();
 }
 
 // Widths, alignments and captions of the grids from the stored widths, and
@@ -202,12 +195,7 @@ void Zenk3D12::SetUpGridsAndLists() {
 // The controls that show stored view and page settings.
 void Zenk3D12::ShowStoredSettings() {
   FrameSettings& s = doc_.Settings;
-  BtnZMCmd[1]->setText(s.View.ViewClickMode != 0 ? "ｸﾘｯｸ" : "ﾘｱﾙﾀｲﾑ");
-  s.ImgSet.TxtZMAng = std::to_string(s.View.ViewClickAngle);
-  s.ImgSet.TxtZMoff = std::to_string(s.View.ViewFitOffset);
-  SetButtonPicture(BtnZMCmd[0], PicIcon[10]);
-  if (ComboAnimationType->count() > 0) ComboAnimationType->setCurrentIndex(0);
-  SetButtonPicture(BtnAnimation, PicAni[0]);
+  picture_->ShowStoredSettings();
   const int preset = s.View.ViewFitPreset;
   if (preset >= 0 && preset < static_cast<int>(MnuSitenPreset.size())) MnuSitenPreset[preset]->setChecked(true);
   results_->TakeOff().ShowStoredSettings();
@@ -215,8 +203,6 @@ void Zenk3D12::ShowStoredSettings() {
 }
 
 void Zenk3D12::ShowStoredSwitches() {
-  const FrameSettings& s = doc_.Settings;
-  const ClcSettings& clc = doc_.ClcSet;
   input_->Load().ShowSelfWeight();
   input_->Material().ShowStoredSwitches();
   results_->Force().ShowStoredSwitches();
@@ -312,7 +298,7 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
   std::string caption = doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]";
   if (doc_.OpenedReadOnly) caption += " (読み取り専用)";
   setWindowTitle(QString::fromStdString(caption));
-  Pic1->setEnabled(true);
+  picture_->Pic1->setEnabled(true);
   doc_.DataChanged = false;
   Guarded([&] { InitUndo(doc_); });
   SetUndoRedoBtn();

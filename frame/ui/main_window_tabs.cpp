@@ -62,7 +62,7 @@ void Zenk3D12::TabMain_Click(int) {
   results_->ShowTakeOff();
   BtnPreView->setToolTip("材料集計表をプレビューします");
   BtnPreView->setEnabled(true);
-  SetButtonPicture(BtnPreView, PicIcon[6]);
+  SetButtonPicture(BtnPreView, picture_->PicIcon[6]);
   MnuFileOut->setEnabled(true);
   MnuFileOut->menuAction()->setEnabled(true);
   MnuPrintOut->setEnabled(true);

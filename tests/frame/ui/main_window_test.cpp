@@ -35,8 +35,6 @@ class RecordingWindow : public Zenk3D12 {
   using Zenk3D12::Zenk3D12;
 
   std::vector<std::string> calls;
-  int dspPicCount = 0;
-  std::function<void()> duringDspPic;
 
   void ExecShortCut(int slot) override { Note("ExecShortCut", slot); }
   void BtnNew_Click() override { Note("BtnNew"); }
@@ -47,12 +45,6 @@ class RecordingWindow : public Zenk3D12 {
   void BtnOutPut_Click(int index) override { Note("BtnOutPut", index); }
   void BtnDynaCmd_Click(int index) override { Note("BtnDynaCmd", index); }
   void ExecUndoRedo(const std::string& direction) override { calls.push_back("ExecUndoRedo " + direction); }
-  PassStatus Dsp_Pic() override {
-    const PassStatus status = Zenk3D12::Dsp_Pic();
-    ++dspPicCount;
-    if (duringDspPic) duringDspPic();
-    return status;
-  }
 
  private:
   void Note(const std::string& name, int arg) { calls.push_back(name + " " + std::to_string(arg)); }
@@ -223,7 +215,7 @@ TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
   EXPECT_EQ(Geometry("FrmSpring(1)").Top, 600 + 4800);
   EXPECT_FALSE(window_->Results().Node().FrmSetuLoad->isHidden());
   EXPECT_EQ(Geometry("BtnGenAVI").Left, 15135);
-  EXPECT_TRUE(window_->BtnGenAVI->isHidden());
+  EXPECT_TRUE(window_->Picture().BtnGenAVI->isHidden());
   // The tab area keeps its design width on the input page.
   EXPECT_EQ(Geometry("TabMain").Width, 5655);
   EXPECT_EQ(Geometry("Pic1").Width, 9155 + 17910 - 15345);
@@ -247,7 +239,7 @@ TEST_F(MainWindowTest, ResizeBringsATooSmallWindowUpToItsMinimum) {
   EXPECT_EQ(window_->OuterHeightTwips(), doc_.DesignHeight);
   EXPECT_EQ(Geometry("Pic1").Height, 8655);
   EXPECT_FALSE(doc_.AnimRunning);  // a resize ends the animation
-  EXPECT_EQ(window_->BtnAnimation->property("picture").toString(), "PicAni(0)");
+  EXPECT_EQ(window_->Picture().BtnAnimation->property("picture").toString(), "PicAni(0)");
 }
 
 TEST_F(MainWindowTest, TakeOffPageWidensTheTableByTheChosenShare) {
@@ -286,7 +278,7 @@ TEST_F(MainWindowTest, EscapeEndsThePictureModeAndIsSwallowed) {
     window_->calls.clear();
     if (c.elemMode > 0) window_->Input().Element().OptElemImg[c.elemMode]->setChecked(true);
     if (c.nodeMode > 0) window_->Input().Node().OptNodeImg[c.nodeMode]->setChecked(true);
-    if (c.picMode > 0) window_->OptImgMode[c.picMode - 1]->setChecked(true);
+    if (c.picMode > 0) window_->Picture().OptImgMode[c.picMode - 1]->setChecked(true);
     doc_.Pick.PickStep = 0;
     doc_.Pick.PicMode = static_cast<std::int16_t>(c.picMode);
     doc_.Pick.DragState = static_cast<std::int16_t>(c.drag);
@@ -300,7 +292,7 @@ TEST_F(MainWindowTest, EscapeEndsThePictureModeAndIsSwallowed) {
     EXPECT_EQ(doc_.Pick.PicMode, 0);
     EXPECT_EQ(doc_.Pick.DragState, 0);
     EXPECT_TRUE(window_->calls.empty());
-    for (QRadioButton* option : window_->OptImgMode) EXPECT_FALSE(option->isChecked());
+    for (QRadioButton* option : window_->Picture().OptImgMode) EXPECT_FALSE(option->isChecked());
   }
 
   int other = 'a';
@@ -310,11 +302,11 @@ TEST_F(MainWindowTest, EscapeEndsThePictureModeAndIsSwallowed) {
 
 // A change of input page ends the picture modes through the window.
 TEST_F(MainWindowTest, InputPageChangeEndsThePictureModes) {
-  window_->OptImgMode[1]->setChecked(true);
+  window_->Picture().OptImgMode[1]->setChecked(true);
   ASSERT_EQ(doc_.Pick.PicMode, 2);
   window_->Input().TabPre->setCurrentIndex(2);
   EXPECT_EQ(doc_.Pick.PicMode, 0);
-  for (QRadioButton* option : window_->OptImgMode) EXPECT_FALSE(option->isChecked());
+  for (QRadioButton* option : window_->Picture().OptImgMode) EXPECT_FALSE(option->isChecked());
 }
 
 TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
@@ -351,7 +343,9 @@ TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
   EXPECT_EQ(QApplication::clipboard()->text(), "12.5");
 }
 
-TEST_F(MainWindowTest, WheelMakesOneStepPerNotch) {
+// Wheel events over the window reach the picture's steps; the picture's own
+// tests show the notches, the directions and the guards.
+TEST_F(MainWindowTest, WheelOverTheWindowZoomsThePicture) {
   doc_.MouseOnPic = true;
   doc_.Settings.View.ViewZoom = 1;
   SendWheel(window_.get(), -120);  // towards the user: up, 1.2 with the default direction
@@ -362,39 +356,6 @@ TEST_F(MainWindowTest, WheelMakesOneStepPerNotch) {
   EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8);
   SendWheel(window_.get(), 60);
   EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
-  SendWheel(window_.get(), -60);  // a turn back starts a new notch
-  SendWheel(window_.get(), 60);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
-
-  doc_.Settings.View.WheelZoomDir = 1;  // reversed direction
-  SendWheel(window_.get(), -120);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8 * 0.8);
-
-  doc_.Pick.PicMode = 3;  // rotation: 5 degrees, held within -180..270
-  doc_.Settings.View.ViewAzimuth = 268;
-  SendWheel(window_.get(), -120);
-  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 270);
-  SendWheel(window_.get(), 120);
-  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 265);
-
-  doc_.MouseOnPic = false;  // pointer not over the picture
-  const int redraws = window_->dspPicCount;
-  SendWheel(window_.get(), 120);
-  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 265);
-  EXPECT_EQ(window_->dspPicCount, redraws);
-}
-
-TEST_F(MainWindowTest, WheelStepIsNotReentered) {
-  doc_.MouseOnPic = true;
-  doc_.Settings.View.ViewZoom = 1;
-  // The step's redraw lets another wheel event through.
-  window_->duringDspPic = [this] {
-    window_->duringDspPic = nullptr;
-    SendWheel(window_.get(), -120);
-  };
-  SendWheel(window_.get(), -120);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2);
-  EXPECT_EQ(window_->dspPicCount, 1);
 }
 
 TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
@@ -411,9 +372,9 @@ TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
   // The events themselves: the picture sets the flag, the background clears it.
   QMouseEvent overPicture(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
-  QApplication::sendEvent(window_->Pic1, &overPicture);
+  QApplication::sendEvent(window_->Picture().Pic1, &overPicture);
   EXPECT_TRUE(doc_.MouseOnPic);
-  const QPointF gap(window_->Pic1->x() - 5, 70);  // between the tabs and the picture
+  const QPointF gap(window_->Picture().Pic1->x() - 5, 70);  // between the tabs and the picture
   ASSERT_EQ(window_->centralWidget()->childAt(gap.toPoint()), nullptr);
   QMouseEvent overBackground(QEvent::MouseMove, gap, gap, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(window_->centralWidget(), &overBackground);

@@ -54,7 +54,7 @@ class ModelPictureWindow : public StartedWindowTest {
     m.Nodes.Rec[2].Mass = 1500;
   }
 
-  const QImage& Picture() const { return window_->Pic1->Canvas().ScreenImage(); }
+  const QImage& Picture() const { return window_->Picture().Pic1->Canvas().ScreenImage(); }
 
   int PixelsOf(QRgb colour) const {
     const QImage image = Picture().convertToFormat(QImage::Format_RGB32);
@@ -86,13 +86,13 @@ TEST_F(ModelPictureWindow, WithoutResultsTheResultPageAndItsCommandsAreOff) {
   EXPECT_FALSE(window_->TabMain->isTabEnabled(1));
   EXPECT_FALSE(window_->BtnOutPut[0]->isEnabled());  // print
   EXPECT_TRUE(window_->BtnOutPut[2]->isEnabled());   // bitmap of the picture
-  EXPECT_FALSE(window_->BtnAnimation->isEnabled());
+  EXPECT_FALSE(window_->Picture().BtnAnimation->isEnabled());
   EXPECT_FALSE(window_->MnuJuusinCmd[0]->isEnabled());
 }
 
 TEST_F(ModelPictureWindow, NothingIsDrawnWhileAFileIsRead) {
   MakeFrame();
-  window_->Pic1->Canvas().Cls();
+  window_->Picture().Pic1->Canvas().Cls();
   doc_->LoadingFlags[0] = true;
   EXPECT_EQ(window_->Dsp_Pic(), PassStatus::Guarded);
   EXPECT_EQ(PixelsOf(qRgb(0, 0, 0)), 0);
