@@ -44,7 +44,9 @@ using platform::SetOptionValue;
 
 namespace {
 
-constexpr int kWheelNotch = 120;
+// Pages of TabMain.
+constexpr int kResultsTab = 1;
+constexpr int kTakeOffTab = 2;
 
 }  // namespace
 
@@ -60,11 +62,11 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
   setCentralWidget(client);
 
   settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this);
-  BuildMenus();
-  BuildCommandBar();
+  bar_ = std::make_unique<CommandBar>(client, kit_, doc_, *this);
+  menus_ = std::make_unique<MenuBar>(menuBar(), this, *bar_, *this);
   BuildTabs();
   picture_ = std::make_unique<PicturePane>(centralWidget(), kit_, doc_, *this);
-  PicDynaBtn->raise();
+  bar_->PicDynaBtn->raise();
   picture_->BtnGenAVI->raise();
 
   // Key preview: the window sees the keys of its controls first.
@@ -173,51 +175,76 @@ void Zenk3D12::Form_Resize() {
 }
 
 void Zenk3D12::ArrangeLayout() {
-  if (ComboDialogWide->currentIndex() < 0) ComboDialogWide->setCurrentIndex(0);
+  QComboBox* share = bar_->ComboDialogWide;
+  if (share->currentIndex() < 0) share->setCurrentIndex(0);
   ArrangeInput in;
   in.Width = OuterWidthTwips();
   in.TabMainPage = TabMain->currentIndex();
   in.ResultShown = doc_.ResultShown;
-  in.DialogWideIndex = ComboDialogWide->currentIndex();
+  in.DialogWideIndex = share->currentIndex();
   const ArrangeResult arranged = ArrangeLayoutFor(in);
   for (const Placement& p : arranged.Placements.Items) ApplyPlacement(p);
   Dsp_Pic();
-}
-
-void Zenk3D12::ComboDialogWide_Click() {
-  doc_.Settings.MainPage.ComboDialogWide = static_cast<std::int16_t>(ComboDialogWide->currentIndex());
-  ArrangeLayout();  // lays the window out and redraws
-  FocusPicture();
 }
 
 void Zenk3D12::ShowExcelButtons() {
   const bool visible = doc_.Settings.OptionSet.ChkExcelNotDsp != 1;
   // The array's elements stand on the pages of both tab areas.
   for (QPushButton* b : kit_.Array<QPushButton, 19>("BtnCopyExcel")) b->setVisible(visible);
-  BtnOutPut[8]->setVisible(visible);
-  MnuExcelOut->setVisible(visible);
+  bar_->ShowExcelButton(visible);
+  menus_->ShowExcelMenu(visible);
 }
 
 void Zenk3D12::HidePlaneBuildCommands() {
-  BtnElemAdd->hide();
+  bar_->HidePlaneBuildCommands();
   input_->Element().HidePlaneBuildCommands();
-  BtnDynaMain->hide();
-  MnuDynaClc->menuAction()->setVisible(false);
-  MnuJuusin->menuAction()->setVisible(false);
+  menus_->HidePlaneBuildCommands();
 }
 
 void Zenk3D12::Press(QAbstractButton* button) { button->click(); }
 
+// ---- Main tab -------------------------------------------------------------
+
+// The preview's tooltip follows the page shown; the take-off needs no
+// calculation, so its preview and outputs are available at once.
+void Zenk3D12::TabMain_Click(int) {
+  ArrangeLayout();
+  QPushButton* preview = bar_->BtnPreView;
+
+  DetailPage& detail = results_->Detail();
+  const bool detailShown =
+      TabMain->currentIndex() == kResultsTab && results_->TabPost->currentIndex() == ResultPages::kDetailPage;
+  if (detailShown && detail.TabShosai->currentIndex() == DetailPage::kGridLinePage) {
+    preview->setToolTip("通り別詳細をプレビューします");
+  } else if (detailShown && detail.TabShosai->currentIndex() == DetailPage::kOneElementPage) {
+    doc_.ShosaiElemNo = detail.ShownElement();
+    preview->setToolTip("個別要素詳細をプレビューします");
+  } else {
+    doc_.ShosaiElemNo = 0;
+    preview->setToolTip("計算結果をプレビューします");
+  }
+
+  if (TabMain->currentIndex() != kTakeOffTab) {
+    Dsp_Pic();
+    return;
+  }
+  results_->ShowTakeOff();
+  preview->setToolTip("材料集計表をプレビューします");
+  preview->setEnabled(true);
+  SetButtonPicture(preview, picture_->PicIcon[6]);
+  menus_->EnableOutputMenus();
+}
+
 // ---- Mouse --------------------------------------------------------------
 
 void Zenk3D12::Form_MouseMove(int, int, double X, double) {
-  PicDynaBtn->hide();
+  bar_->PicDynaBtn->hide();
   if (X < 5500) picture_->StopAnimation();
   doc_.MouseOnPic = false;
 }
 
 void Zenk3D12::TabMain_MouseMove(int, int, double, double) {
-  PicDynaBtn->hide();
+  bar_->PicDynaBtn->hide();
   picture_->StopAnimation();
 }
 
@@ -311,23 +338,15 @@ void Zenk3D12::wheelEvent(QWheelEvent* event) {
 
 void Zenk3D12::ClearPictureModes(int optionCount) { picture_->ClearPictureModes(optionCount); }
 
-// ---- Menus that press buttons -------------------------------------------
-
-void Zenk3D12::MnuPrintOut_Click() { Press(BtnOutPut[0]); }
-void Zenk3D12::MnuOutPut_Click(int Index) { Press(BtnOutPut.at(static_cast<std::size_t>(Index))); }
-void Zenk3D12::MnuCadOut_Click() { Press(BtnOutPut[6]); }
-void Zenk3D12::MnuExcelOut_Click() { Press(BtnOutPut[8]); }
-void Zenk3D12::MnuDynaCmd_Click(int Index) { Press(BtnDynaCmd.at(static_cast<std::size_t>(Index))); }
-
-void Zenk3D12::BtnDynaMain_Click() { PicDynaBtn->setVisible(PicDynaBtn->isHidden()); }
-
 // ---- The result pages' calls ---------------------------------------------
 
 void Zenk3D12::DspResultGrid() { results_->DspResultGrid(); }
 void Zenk3D12::SelToriPlane() { results_->Detail().SelToriPlane(); }
 void Zenk3D12::ShowResultNotice() { results_->ShowResultNotice(); }
 void Zenk3D12::FocusPicture() { picture_->Pic1->setFocus(); }
-void Zenk3D12::PopupResultMenu() { mnuPopup->popup(QCursor::pos()); }
+void Zenk3D12::PopupResultMenu() { menus_->PopupResultMenu(); }
+void Zenk3D12::SortNode(int axisOrder) { input_->Node().SortNode(axisOrder); }
+void Zenk3D12::SortElem() { input_->Element().SortElem(); }
 void Zenk3D12::mnuResCopy_Click() { results_->mnuResCopy_Click(); }
 
 // ---- Handlers of other subsystems ---------------------------------------
@@ -341,18 +360,6 @@ void Zenk3D12::BtnPrintConfig_Click() {}            // reports and outputs
 void Zenk3D12::BtnPreView_Click() {}
 void Zenk3D12::BtnOutPut_Click(int) {}
 void Zenk3D12::BtnCopyExcel_Click(int) {}
-void Zenk3D12::MnuViewSet_Click(int) {}             // view interaction
-void Zenk3D12::MnuViewAxisG_Click(int) {}
-void Zenk3D12::MnuViewAxisB_Click() {}
-void Zenk3D12::MnuViewVesDsp_Click(int) {}
-void Zenk3D12::MnuViewSenzu_Click(int) {}
-void Zenk3D12::MnuZaiCol_Click(int) {}
-void Zenk3D12::MnuBatchClc_Click() {}               // batch calculation
-void Zenk3D12::MnuSitenPreset_Click(int) {}
-void Zenk3D12::MnuAniOut_Click(int) {}
-void Zenk3D12::MnuDim_Click(int) {}
-void Zenk3D12::mnuImgCmd_Click(int) {}
-void Zenk3D12::mnuGroupCmd_Click(int) {}
-void Zenk3D12::mnuSelectCmd_Click(int) {}
+void Zenk3D12::MnuBatchClc_Click() {}               // continuous calculation
 
 }  // namespace frame

@@ -38,6 +38,8 @@
 #include "frame/files/undo_replay.h"
 #include "frame/ui/settings_values.h"
 #include "platform/qt/form_kit.h"
+#include "frame/ui/bar/command_bar.h"
+#include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/settings_menu.h"
 #include "frame/ui/input/input_host.h"
 #include "frame/ui/input/input_pages.h"
@@ -82,6 +84,8 @@ class Zenk3D12 : public QMainWindow,
                  public InputHost,
                  public ResultHost,
                  public PicturePaneHost,
+                 public CommandBarHost,
+                 public MenuBarHost,
                  public SettingsMenuHost {
   Q_OBJECT
 
@@ -103,6 +107,8 @@ class Zenk3D12 : public QMainWindow,
   InputPages& Input() { return *input_; }
   ResultPages& Results() { return *results_; }
   PicturePane& Picture() { return *picture_; }
+  CommandBar& Bar() { return *bar_; }
+  MenuBar& Menus() { return *menus_; }
   SettingsMenu& Settings() { return *settings_; }
   const platform::FormKit& Kit() const { return kit_; }
 
@@ -136,7 +142,7 @@ class Zenk3D12 : public QMainWindow,
   void Form_KeyPress(int& KeyAscii);
 
   // Layout and picture.
-  void ArrangeLayout();
+  void ArrangeLayout() override;
   // The one redraw of the model picture; callers that need to know whether
   // it drew check the status.
   PassStatus Dsp_Pic() override;
@@ -144,7 +150,6 @@ class Zenk3D12 : public QMainWindow,
   void PictureControlInputs(DrawInputs& in) override;
   void ApplyPassResult(const PassResult& result) override;
   void ApplyCommandState(const CommandState& c);
-  void ApplyViewMenuChecks(const ViewMenuChecks& m);
   // Hides the spreadsheet commands BtnCopyExcel(0..18), BtnOutPut(8) and
   // MnuExcelOut while the option ChkExcelNotDsp is 1, else shows them.
   void ShowExcelButtons() override;
@@ -153,62 +158,41 @@ class Zenk3D12 : public QMainWindow,
   void HidePlaneBuildCommands();
 
   // Shortcut keys: runs the command assigned to a key slot (the shortcut
-  // subsystem fills it).
+  // keys fill this).
   virtual void ExecShortCut(int slot);
 
   // Tab pages (PreviousTab: the page shown before).
   void TabMain_Click(int PreviousTab);
   void TabMain_MouseMove(int Button, int Shift, double X, double Y);
 
-  // Picture and picture modes.
   void ClearPictureModes(int optionCount) override;
-  void ComboDialogWide_Click();
 
-  // Command buttons.
-  virtual void BtnNew_Click();
-  virtual void BtnRead_Click();
-  virtual void BtnSave_Click();
-  virtual void BtnDXFIN_Click();
-  virtual void BtnClc_Click();
-  virtual void BtnElemAdd_Click();
-  virtual void BtnUndoRedo_Click(int Index);
-  virtual void BtnPrintConfig_Click();
-  virtual void BtnPreView_Click();
-  virtual void BtnOutPut_Click(int Index);
+  // The command bar's calls into the window.
+  void BtnNew_Click() override;
+  void BtnRead_Click() override;
+  void BtnSave_Click() override;
+  void BtnDXFIN_Click() override;
+  void BtnClc_Click() override;
+  void BtnElemAdd_Click() override;
+  void BtnUndoRedo_Click(int Index) override;
+  void BtnPrintConfig_Click() override;
+  void BtnPreView_Click() override;
+  void BtnOutPut_Click(int Index) override;
   void BtnCopyExcel_Click(int Index) override;
-  virtual void BtnDynaMain_Click();
-  virtual void BtnDynaCmd_Click(int Index);
+  void BtnDynaCmd_Click(int Index) override;
   void BtnElemChk_Click() override;
 
-  // Menus.
-  void MnuFileCmd_Click(int Index);
-  void MnuPrintOut_Click();
-  void MnuOutPut_Click(int Index);
-  void MnuCadOut_Click();
-  void MnuExcelOut_Click();
-  virtual void MnuEnd_Click();
-  void mnuconfig_Click(int Index);
-  virtual void MnuViewSet_Click(int Index);
-  virtual void MnuViewAxisG_Click(int Index);
-  virtual void MnuViewAxisB_Click();
-  virtual void MnuViewVesDsp_Click(int Index);
-  virtual void MnuViewSenzu_Click(int Index);
-  virtual void MnuZaiCol_Click(int Index);
-  virtual void MnuDataRestore_Click();
-  virtual void MnuBatchClc_Click();
-  virtual void MnuSitenPreset_Click(int Index);
-  virtual void MnuToolCmd_Click(int Index);
-  virtual void MnuSortMode_Click(int Index);
-  virtual void MnuChkData_Click(int Index);
-  virtual void MnuAniOut_Click(int Index);
-  virtual void MnuDim_Click(int Index);
-  void MnuDynaCmd_Click(int Index);
-  virtual void MnuDynaWeb_Click();
-  virtual void MnuJuusinCmd_Click(int Index);
-  virtual void mnuResCopy_Click();
-  virtual void mnuImgCmd_Click(int Index);
-  virtual void mnuGroupCmd_Click(int Index);
-  virtual void mnuSelectCmd_Click(int Index);
+  // The menus' calls into the window.
+  void MnuEnd_Click() override;
+  void mnuconfig_Click(int Index) override;
+  void MnuDataRestore_Click() override;
+  void MnuBatchClc_Click() override;
+  void SortNode(int axisOrder) override;
+  void SortElem() override;
+  void MnuChkData_Click(int Index) override;
+  void MnuDynaWeb_Click() override;
+  void MnuJuusinCmd_Click(int Index) override;
+  void mnuResCopy_Click() override;
 
   // ---- Start-up and shutdown (main_window_startup.cpp,
   // main_window_commands.cpp) --------------------------------------------
@@ -222,7 +206,7 @@ class Zenk3D12 : public QMainWindow,
   bool Form_QueryUnload();
 
   // Commands of the shell.
-  void StartClone();
+  void StartClone() override;
   void SaveLastRunSettings();
 
   // Steps of start-up.
@@ -265,13 +249,6 @@ class Zenk3D12 : public QMainWindow,
   virtual void ChkDoubleElem(int& Index);
   virtual void ChkNodeRound(int& Index);
 
-  // ---- Calls into subsystems built elsewhere (main_window_hooks.cpp) ----
-  // Each is empty or minimal here and filled in by the subsystem named.
-
-  // View interaction: the load-pattern scroll list and the picture's pattern
-  // buttons before every redraw, the axial sign multipliers before a
-  // redraw that is not guarded.
-
   // The result pages' calls into the window.
   void DspResultGrid() override;
   void SelToriPlane() override;
@@ -296,67 +273,8 @@ class Zenk3D12 : public QMainWindow,
 
   // ---- Controls -------------------------------------------------------
 
-  // Command bar.
-  QPushButton* BtnNew = nullptr;
-  QPushButton* BtnRead = nullptr;
-  QPushButton* BtnSave = nullptr;
-  QPushButton* BtnDXFIN = nullptr;
-  QPushButton* BtnElemAdd = nullptr;
-  std::array<QPushButton*, 2> BtnUndoRedo{};
-  QPushButton* BtnClc = nullptr;
-  QPushButton* BtnPrintConfig = nullptr;
-  QPushButton* BtnPreView = nullptr;
-  std::array<QPushButton*, 9> BtnOutPut{};
-  QPushButton* BtnDynaMain = nullptr;
-  QWidget* PicDynaBtn = nullptr;
-  std::array<QPushButton*, 4> BtnDynaCmd{};
-  QGroupBox* FrameDialogWide = nullptr;
-  QComboBox* ComboDialogWide = nullptr;
-
-  // Tabs.
+  // The tab control that holds the input, result and take-off pages.
   QTabWidget* TabMain = nullptr;
-
-  // ---- Menus ----------------------------------------------------------
-  QMenu* MnuFile = nullptr;
-  std::array<QAction*, 8> MnuFileCmd{};
-  QAction* MnuPrintOut = nullptr;
-  QMenu* MnuFileOut = nullptr;
-  std::array<QAction*, 6> MnuOutPut{};  // elements 1 to 5
-  QAction* MnuCadOut = nullptr;
-  QAction* MnuExcelOut = nullptr;
-  QAction* mnukubun5 = nullptr;
-  QAction* MnuEnd = nullptr;
-  QMenu* mnuconfigmnu = nullptr;
-  std::array<QAction*, 10> mnuconfig{};
-  QMenu* MnuView = nullptr;
-  std::array<QAction*, 14> MnuViewSet{};  // 13 opens the MnuViewAxisG submenu
-  std::array<QAction*, 5> MnuViewAxisG{};
-  QAction* MnuViewAxisB = nullptr;
-  QMenu* MnuViewVesDspTop = nullptr;
-  std::array<QAction*, 3> MnuViewVesDsp{};
-  std::array<QAction*, 4> MnuViewSenzu{};
-  std::array<QAction*, 2> MnuZaiCol{};
-  QAction* MnuDataRestore = nullptr;
-  QAction* MnuBatchClc = nullptr;
-  QMenu* MnuSiten = nullptr;
-  std::array<QAction*, 12> MnuSitenPreset{};
-  QMenu* MnuTool = nullptr;
-  std::array<QAction*, 5> MnuToolCmd{};
-  std::array<QAction*, 6> MnuSortMode{};
-  std::array<QAction*, 7> MnuChkData{};
-  std::array<QAction*, 4> MnuAniOut{};
-  std::array<QAction*, 8> MnuDim{};
-  QMenu* MnuDynaClc = nullptr;
-  std::array<QAction*, 4> MnuDynaCmd{};
-  QAction* MnuDynaWeb = nullptr;
-  QMenu* MnuJuusin = nullptr;
-  std::array<QAction*, 2> MnuJuusinCmd{};
-  QMenu* mnuPopup = nullptr;
-  QAction* mnuResCopy = nullptr;
-  QMenu* mnuPopup3 = nullptr;
-  std::array<QAction*, 5> mnuImgCmd{};
-  std::array<QAction*, 4> mnuGroupCmd{};
-  std::array<QAction*, 5> mnuSelectCmd{};
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -367,9 +285,7 @@ class Zenk3D12 : public QMainWindow,
 
  private:
   // Building (main_window_controls.cpp, main_window_menus.cpp).
-  void BuildCommandBar();
   void BuildTabs();
-  void BuildMenus();
   void ConnectTab(QTabWidget* tab, void (Zenk3D12::*handler)(int));
 
   // Geometry.
@@ -387,6 +303,8 @@ class Zenk3D12 : public QMainWindow,
   std::unique_ptr<InputPages> input_;
   std::unique_ptr<ResultPages> results_;
   std::unique_ptr<PicturePane> picture_;
+  std::unique_ptr<CommandBar> bar_;
+  std::unique_ptr<MenuBar> menus_;
   std::unique_ptr<SettingsMenu> settings_;
   // Parentless, so that it stays usable while this window is disabled.
   std::unique_ptr<QDialog> progress_;

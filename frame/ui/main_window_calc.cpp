@@ -55,7 +55,6 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr const char* kCalcCaption = "計算実行(&G)";
 constexpr const char* kFloatLogName = "FloatNodeModify.Log";
 
 std::tm Now() {
@@ -183,8 +182,7 @@ void Zenk3D12::BtnClc_Click() {
 
   const auto started = std::chrono::steady_clock::now();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  BtnClc->setText("計算中！");
-  BtnClc->setEnabled(false);
+  bar_->ShowCalcRunning(true);
 
   if (!progress_) {
     progress_ = std::make_unique<frmProgress>(run);
@@ -216,8 +214,7 @@ void Zenk3D12::BtnClc_Click() {
   }
 
   QApplication::restoreOverrideCursor();
-  BtnClc->setText(kCalcCaption);
-  BtnClc->setEnabled(true);
+  bar_->ShowCalcRunning(false);
   if (run.batchMode == 0) UnloadProgress();
 
   ShowMessage(RunStateMessage(run.runState, state.error));
@@ -416,7 +413,7 @@ void Zenk3D12::MnuDataRestore_Click() {
         platform::MsgBox(std::string("現データは変更されています。") + basic::kCrLf + "変更を保存しますか？",
                          MsgButtons::YesNoCancel, MsgIcon::Warning, "計算履歴と復元");
     if (a == MsgAnswer::Yes) {
-      Press(BtnSave);
+      Press(bar_->BtnSave);
       return;
     }
     if (a != MsgAnswer::No) return;
@@ -438,7 +435,7 @@ void Zenk3D12::MnuDataRestore_Click() {
   doc_.DataChanged = false;
   ShowReadModel();
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle + " - [復元データ" + entry + "]"));
-  if (choice->Action == HistoryAction::RestoreAndCalculate) Press(BtnClc);
+  if (choice->Action == HistoryAction::RestoreAndCalculate) Press(bar_->BtnClc);
 }
 
 // The centre of gravity: 0 computes it from the masses of the model, 1
@@ -461,7 +458,7 @@ void Zenk3D12::MnuJuusinCmd_Click(int Index) {
   } else {
     return;
   }
-  MnuJuusinCmd[1]->setEnabled(doc_.Juusin.Valid == 1);
+  menus_->EnableCentreOfGravityShow(doc_.Juusin.Valid == 1);
   input_->Dsp_Grid_All();
   Dsp_Pic();
 }

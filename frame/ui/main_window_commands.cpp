@@ -26,17 +26,6 @@ namespace {
 
 }  // namespace
 
-void Zenk3D12::MnuFileCmd_Click(int Index) {
-  switch (Index) {
-    case 0: Press(BtnNew); break;
-    case 1: Press(BtnRead); break;
-    case 2: Press(BtnSave); break;
-    case 4: Press(BtnDXFIN); break;
-    case 6: StartClone(); break;
-    default: break;  // separators
-  }
-}
-
 // Hands a copy of the current model to a second instance of the program.
 // Every step must succeed before the next runs; the first failure is shown
 // and nothing else happens.
@@ -97,7 +86,7 @@ bool Zenk3D12::Form_QueryUnload() {
                                                         platform::MsgIcon::Warning, "終了確認");
     if (answer == platform::MsgAnswer::Yes) {
       doc_.SaveDone = -1;
-      Press(BtnSave);
+      Press(bar_->BtnSave);
       if (doc_.SaveDone == 0) return false;
     } else if (answer != platform::MsgAnswer::No) {
       return false;
@@ -111,12 +100,6 @@ void Zenk3D12::BtnUndoRedo_Click(int Index) {
   // Selecting the option runs its click handler.
   if (TabMain->currentIndex() == 0 && input_->TabPre->currentIndex() == 0) input_->Node().EndPicking();
   ExecUndoRedo(Index == 0 ? "U" : "R");
-}
-
-void Zenk3D12::MnuSortMode_Click(int Index) { input_->Node().SortNode(Index); }
-
-void Zenk3D12::MnuToolCmd_Click(int Index) {
-  if (Index == 1) input_->Element().SortElem();
 }
 
 // Only an http or https address is handed to the desktop.

@@ -49,68 +49,6 @@ void Zenk3D12::ConnectTab(QTabWidget* tab, void (Zenk3D12::*handler)(int)) {
   });
 }
 
-// ---- Command bar --------------------------------------------------------
-
-void Zenk3D12::BuildCommandBar() {
-  QWidget* client = centralWidget();
-  constexpr double top = 60, h = 390;
-  BtnNew = kit_.Make<platform::CommandButton>(client, "BtnNew", {60, top, 600, h}, "新規");
-  BtnRead = kit_.Make<platform::CommandButton>(client, "BtnRead", {690, top, 600, h}, "開く");
-  BtnSave = kit_.Make<platform::CommandButton>(client, "BtnSave", {1320, top, 600, h}, "保存");
-  BtnDXFIN = kit_.Make<platform::CommandButton>(client, "BtnDXFIN", {1950, top, 600, h}, "取込");
-  BtnElemAdd = kit_.Make<platform::CommandButton>(client, "BtnElemAdd", {2610, top, 1020, h}, "構造追加");
-  const char* undoRedo[] = {"UNDO", "REDO"};
-  for (int i = 0; i < 2; ++i) {
-    BtnUndoRedo[i] = kit_.Make<platform::CommandButton>(client, IndexedName("BtnUndoRedo", i), {3720.0 + i * 690, top, 660, h}, undoRedo[i]);
-    OnClick(this, BtnUndoRedo[i], [this, i] { BtnUndoRedo_Click(i); });
-  }
-  BtnClc = kit_.Make<platform::CommandButton>(client, "BtnClc", {5160, top, 1260, h}, "計算実行(&G)");
-  BtnPrintConfig = kit_.Make<platform::CommandButton>(client, "BtnPrintConfig", {6510, top, 660, h}, "設定&C");
-  BtnPreView = kit_.Make<platform::CommandButton>(client, "BtnPreView", {7200, top, 840, h}, "ﾌﾟﾚﾋﾞｭｰ");
-  const char* outputs[] = {"印刷&P", "PD&F", "&BMP", "CS&V", "&HTML", "&DXF", "C&AD", "&COPY", "E&XL"};
-  for (int i = 0; i < 9; ++i) {
-    BtnOutPut[i] = kit_.Make<platform::CommandButton>(client, IndexedName("BtnOutPut", i), {8130.0 + i * 690, top, 660, h}, outputs[i]);
-    OnClick(this, BtnOutPut[i], [this, i] { BtnOutPut_Click(i); });
-  }
-  BtnDynaMain = kit_.Make<platform::CommandButton>(client, "BtnDynaMain", {14400, top, 765, h}, "動解析");
-
-  OnClick(this, BtnNew, [this] { BtnNew_Click(); });
-  OnClick(this, BtnRead, [this] { BtnRead_Click(); });
-  OnClick(this, BtnSave, [this] { BtnSave_Click(); });
-  OnClick(this, BtnDXFIN, [this] { BtnDXFIN_Click(); });
-  OnClick(this, BtnElemAdd, [this] { BtnElemAdd_Click(); });
-  OnClick(this, BtnClc, [this] { BtnClc_Click(); });
-  OnClick(this, BtnPrintConfig, [this] { BtnPrintConfig_Click(); });
-  OnClick(this, BtnPreView, [this] { BtnPreView_Click(); });
-  OnClick(this, BtnDynaMain, [this] { BtnDynaMain_Click(); });
-
-  // The vibration command panel, opened by BtnDynaMain.
-  PicDynaBtn = kit_.Make<QWidget>(client, "PicDynaBtn", {12600, 480, 2565, 1680});
-  PicDynaBtn->setAutoFillBackground(true);
-  const char* dyna[] = {"振動モード解析実行", "既存振動モードデータを開く", "振動応答解析実行", "既存振動応答データを開く"};
-  for (int i = 0; i < 4; ++i) {
-    BtnDynaCmd[i] = kit_.Make<platform::CommandButton>(PicDynaBtn, IndexedName("BtnDynaCmd", i), {60, 60.0 + i * 390, 2445, 360}, dyna[i]);
-    OnClick(this, BtnDynaCmd[i], [this, i] { BtnDynaCmd_Click(i); });
-  }
-  PicDynaBtn->hide();
-
-  // The width share of the result pages; shown on wide windows only.
-  FrameDialogWide = kit_.Make<QGroupBox>(client, "FrameDialogWide", {15315, 0, 3900, 870}, "");
-  FrameDialogWide->setToolTip(
-      "計算結果タブを開いたときに計算結果表示欄とイメージ表示枠の幅をどのように拡げるかの処理を選択してください");
-  ComboDialogWide = kit_.Make<QComboBox>(FrameDialogWide, "ComboDialogWide", {120, 360, 3660, 330});
-  for (const char* entry : {"イメージ表示枠を最優先して拡げる", "イメージ表示枠をやや優先して拡げる",
-                            "イメージ表示枠と計算結果表示欄を同等", "計算結果表示欄をやや優先して拡げる",
-                            "計算結果表示欄を最優先して拡げる"}) {
-    ComboDialogWide->addItem(entry);
-  }
-  ComboDialogWide->setCurrentIndex(-1);  // no entry until the settings give one
-  connect(ComboDialogWide, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) ComboDialogWide_Click();
-  });
-  FrameDialogWide->hide();
-}
-
 // ---- Tabs ---------------------------------------------------------------
 
 void Zenk3D12::BuildTabs() {

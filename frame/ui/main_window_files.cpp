@@ -110,7 +110,7 @@ void Zenk3D12::ShowViewerResults(const std::string& path) {
   results_->Detail().Dsp_Grid_Shosai();
   results_->PerMaterial().ComboZaiBetu_Click();
   input_->Dsp_Grid_All();
-  if (doc_.Juusin.Valid == 1) MnuJuusinCmd[1]->setEnabled(true);
+  if (doc_.Juusin.Valid == 1) menus_->EnableCentreOfGravityShow(true);
   platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "ビューワーデータ読込",
                                      path + "の読込が完了しました．"));
   TabMain->setTabEnabled(1, true);
@@ -342,7 +342,6 @@ void Zenk3D12::DropDisconnectedMembers() {
 // program and starts it. Nothing is started when the exchange file could
 // not be written.
 void Zenk3D12::BtnDynaCmd_Click(int Index) {
-  PicDynaBtn->hide();
   if (Index < 0 || Index > 3) return;
   const int mode = (Index == 0 || Index == 2) ? 1 : 0;
   try {

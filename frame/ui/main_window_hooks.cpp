@@ -22,17 +22,13 @@ void Zenk3D12::mnuconfig_Click(int Index) { settings_->mnuconfig_Click(Index); }
 void Zenk3D12::Dsp_Grid_All() { input_->Dsp_Grid_All(); }
 void Zenk3D12::Change_Unit() { input_->Change_Unit(); }
 
-void Zenk3D12::MarkViewPreset(int preset, bool on) {
-  if (preset >= 0 && preset < static_cast<int>(MnuSitenPreset.size())) {
-    MnuSitenPreset[static_cast<std::size_t>(preset)]->setChecked(on);
-  }
-}
+void Zenk3D12::MarkViewPreset(int preset, bool on) { menus_->MarkViewPreset(preset, on); }
 
 void Zenk3D12::ShowImgTemplates(const std::vector<std::string>& items, int index) {
   picture_->ShowImgTemplates(items, index);
 }
 
-void Zenk3D12::PressPrintConfig() { Press(BtnPrintConfig); }
+void Zenk3D12::PressPrintConfig() { Press(bar_->BtnPrintConfig); }
 void Zenk3D12::ComboZaisituPath_Click() { input_->Material().ComboZaisituPath_Click(); }
 void Zenk3D12::ZaiSele_ComboZairyoPath_Click() { input_->Material().ZaiSele_ComboZairyoPath_Click(); }
 

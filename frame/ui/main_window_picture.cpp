@@ -37,7 +37,7 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   in.AccelerationTexts = {load.TxtGX->text().toStdString(), load.TxtGY->text().toStdString(),
                           load.TxtGZ->text().toStdString()};
   in.PatternEntryText = load.ComboPLoadScroll->currentText().toStdString();
-  in.VibrationOpenEnabled = MnuDynaCmd[1]->isEnabled();
+  in.VibrationOpenEnabled = menus_->MnuDynaCmd[1]->isEnabled();
   in.ChkZaiImg1 = BoxValue(input_->Material().ChkZaiImg[1]);
   in.ChkShosaiImg = BoxValue(results_->Detail().ChkShosaiImg);
   in.ChkZaiBetuImg = BoxValue(results_->PerMaterial().ChkZaiBetuImg);
@@ -46,7 +46,7 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
 PassStatus Zenk3D12::Dsp_Pic() { return picture_->Dsp_Pic(); }
 
 void Zenk3D12::ApplyPassResult(const PassResult& result) {
-  if (result.ViewMenus) ApplyViewMenuChecks(*result.ViewMenus);
+  if (result.ViewMenus) menus_->ApplyViewMenuChecks(*result.ViewMenus);
   if (result.Commands) ApplyCommandState(*result.Commands);
   if (result.Status == PassStatus::Drawn) results_->Node().ShowTotalMass();
   if (result.Message) platform::MsgBox(*result.Message);
@@ -56,32 +56,11 @@ void Zenk3D12::ApplyPassResult(const PassResult& result) {
 void Zenk3D12::ApplyCommandState(const CommandState& c) {
   TabMain->setTabEnabled(1, c.ResultsPageEnabled);
   picture_->ApplyCommandState(c);
-  for (std::size_t i = 0; i < BtnOutPut.size(); ++i) BtnOutPut[i]->setEnabled(c.OutPutEnabled[i]);
-  MnuCadOut->setEnabled(c.CadMenuEnabled);
-  MnuFileOut->setEnabled(c.OutputMenusEnabled);
-  MnuFileOut->menuAction()->setEnabled(c.OutputMenusEnabled);
-  MnuPrintOut->setEnabled(c.OutputMenusEnabled);
-  MnuExcelOut->setEnabled(c.OutputMenusEnabled);
-  MnuJuusinCmd[0]->setEnabled(c.JuusinRunEnabled);
-  MnuJuusinCmd[1]->setEnabled(c.JuusinToggleEnabled);
-  if (c.VibrationRunEnabled) {
-    for (int i : {0, 2}) {
-      BtnDynaCmd[static_cast<std::size_t>(i)]->setEnabled(*c.VibrationRunEnabled);
-      MnuDynaCmd[static_cast<std::size_t>(i)]->setEnabled(*c.VibrationRunEnabled);
-    }
-  }
-  BtnPreView->setEnabled(c.PreviewEnabled);
-  SetButtonPicture(BtnPreView, picture_->PicIcon[static_cast<std::size_t>(c.PreviewIcon)]);
+  bar_->ApplyCommandState(c, picture_->PicIcon[static_cast<std::size_t>(c.PreviewIcon)]);
+  menus_->ApplyCommandState(c);
   // The result page cannot stay shown without results; its handler turns
   // to the data page and redraws once more for it.
   if (c.ShowDataPage) TabMain->setCurrentIndex(0);
-}
-
-void Zenk3D12::ApplyViewMenuChecks(const ViewMenuChecks& m) {
-  for (std::size_t i = 0; i < MnuViewAxisG.size(); ++i) MnuViewAxisG[i]->setChecked(static_cast<int>(i) == m.AxisG);
-  for (std::size_t i = 0; i < MnuViewVesDsp.size(); ++i) MnuViewVesDsp[i]->setChecked(static_cast<int>(i) == m.VesDsp);
-  MnuViewAxisB->setChecked(m.AxisB);
-  for (std::size_t i = 0; i < MnuViewSenzu.size(); ++i) MnuViewSenzu[i]->setChecked(m.Senzu[i]);
 }
 
 }  // namespace frame

@@ -138,7 +138,7 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
 void Zenk3D12::ReadLastRunSettings() {
   const EnvFileReadResult r = ReadEnvFile(doc_);
   if (r.Warning) platform::MsgBox(*r.Warning);
-  ComboDialogWide->setCurrentIndex(doc_.Settings.MainPage.ComboDialogWide);
+  bar_->ComboDialogWide->setCurrentIndex(doc_.Settings.MainPage.ComboDialogWide);
   const WindowRect& w = doc_.Settings.MainWindow;
   ResizeToOuter(w.Width, w.Height);
   move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
@@ -196,8 +196,7 @@ void Zenk3D12::SetUpGridsAndLists() {
 void Zenk3D12::ShowStoredSettings() {
   FrameSettings& s = doc_.Settings;
   picture_->ShowStoredSettings();
-  const int preset = s.View.ViewFitPreset;
-  if (preset >= 0 && preset < static_cast<int>(MnuSitenPreset.size())) MnuSitenPreset[preset]->setChecked(true);
+  menus_->MarkViewPreset(s.View.ViewFitPreset, true);
   results_->TakeOff().ShowStoredSettings();
   input_->Load().ShowStoredBasis();
 }
@@ -339,7 +338,7 @@ bool Zenk3D12::RunStartUpChooser() {
     doc_.LoadingFlags[2] = false;
     if (!choice) return false;
     if (*choice == StartChoice::Open) {
-      Press(BtnRead);
+      Press(bar_->BtnRead);
       if (!doc_.Paths.DataFileName.empty()) return true;
     } else {
       Guarded([&] { input_->Init_Input_Ctrl(); });

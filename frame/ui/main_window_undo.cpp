@@ -35,9 +35,7 @@ int ValueOf(const std::string& text) { return basic::CInt(basic::Val(text)); }
 }  // namespace
 
 void Zenk3D12::SetUndoRedoBtn() {
-  const UndoButtons b = frame::SetUndoRedoBtn(doc_.Undo);
-  BtnUndoRedo[0]->setEnabled(b.Undo);
-  BtnUndoRedo[1]->setEnabled(b.Redo);
+  bar_->ShowUndoRedo(frame::SetUndoRedoBtn(doc_.Undo));
 }
 
 // Puts a single edit's text back where it was typed or chosen.
@@ -112,8 +110,7 @@ void Zenk3D12::ReplayEdit(const ReplayStep& step, int index, const std::string& 
 }
 
 void Zenk3D12::ExecUndoRedo(const std::string& direction) {
-  BtnUndoRedo[0]->setEnabled(false);
-  BtnUndoRedo[1]->setEnabled(false);
+  bar_->ShowUndoRedo(UndoButtons{});
   const UndoFiles files = UndoFilesOf(doc_);
   SnapshotSwap swap;
   swap.CloseEditors = [this] { input_->CommitEditors(); };

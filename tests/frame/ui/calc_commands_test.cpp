@@ -87,8 +87,8 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   EXPECT_EQ(doc_->ClcSet.SelfWeightFactors[2], "-1.5");
   for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 0) << p;
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(window_->BtnClc->isEnabled());
-  EXPECT_EQ(window_->BtnClc->text(), "計算実行(&G)");
+  EXPECT_TRUE(window_->Bar().BtnClc->isEnabled());
+  EXPECT_EQ(window_->Bar().BtnClc->text(), "計算実行(&G)");
   EXPECT_EQ(window_->ProgressForm(), nullptr);
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   EXPECT_EQ(window_->TabMain->isTabEnabled(1), resultPage) << "a failed run makes no results available";
@@ -348,7 +348,7 @@ TEST_F(CalcCommands, CentreOfGravityIsComputedFromTheMassesWithoutARun) {
   EXPECT_NEAR(doc_->Juusin.X, 0, 1e-12);
   EXPECT_TRUE(doc_->Model == before) << "the model is not changed";
   EXPECT_EQ(doc_->Undo.UndoPos, 0);
-  EXPECT_TRUE(window_->MnuJuusinCmd[1]->isEnabled());
+  EXPECT_TRUE(window_->Menus().MnuJuusinCmd[1]->isEnabled());
   const int shown = doc_->Juusin.Show;
   window_->MnuJuusinCmd_Click(1);
   EXPECT_NE(doc_->Juusin.Show, shown);

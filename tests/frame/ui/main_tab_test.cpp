@@ -52,11 +52,11 @@ TEST_F(MainTabTest, TakeOffPageFillsItsTableAndEnablesItsCommandsWithoutRedrawin
   takeOff.OptShuukei[0]->setChecked(true);
   takeOff.ComboSumLen->setCurrentIndex(2);
   ASSERT_EQ(doc_.Settings.MainPage.ComboSumLen, 0);
-  window_->BtnPreView->setEnabled(false);
-  window_->MnuFileOut->menuAction()->setEnabled(false);
-  window_->MnuPrintOut->setEnabled(false);
-  window_->MnuExcelOut->setEnabled(false);
-  window_->ComboDialogWide->setCurrentIndex(0);  // its first choice lays out and redraws by itself
+  window_->Bar().BtnPreView->setEnabled(false);
+  window_->Menus().MnuFileOut->menuAction()->setEnabled(false);
+  window_->Menus().MnuPrintOut->setEnabled(false);
+  window_->Menus().MnuExcelOut->setEnabled(false);
+  window_->Bar().ComboDialogWide->setCurrentIndex(0);  // its first choice lays out and redraws by itself
   window_->redraws = 0;
 
   window_->TabMain->setCurrentIndex(2);
@@ -65,12 +65,12 @@ TEST_F(MainTabTest, TakeOffPageFillsItsTableAndEnablesItsCommandsWithoutRedrawin
   EXPECT_EQ(window_->redraws, 1);
   EXPECT_EQ(takeOff.GridShuukei->Model().Rows(), 2) << "one material";
   EXPECT_EQ(doc_.Settings.MainPage.ComboSumLen, 2);
-  EXPECT_TRUE(window_->BtnPreView->isEnabled());
-  EXPECT_EQ(window_->BtnPreView->toolTip(), "材料集計表をプレビューします");
-  EXPECT_EQ(window_->BtnPreView->property("picture").toString(), "PicIcon(6)");
-  EXPECT_TRUE(window_->MnuFileOut->menuAction()->isEnabled());
-  EXPECT_TRUE(window_->MnuPrintOut->isEnabled());
-  EXPECT_TRUE(window_->MnuExcelOut->isEnabled());
+  EXPECT_TRUE(window_->Bar().BtnPreView->isEnabled());
+  EXPECT_EQ(window_->Bar().BtnPreView->toolTip(), "材料集計表をプレビューします");
+  EXPECT_EQ(window_->Bar().BtnPreView->property("picture").toString(), "PicIcon(6)");
+  EXPECT_TRUE(window_->Menus().MnuFileOut->menuAction()->isEnabled());
+  EXPECT_TRUE(window_->Menus().MnuPrintOut->isEnabled());
+  EXPECT_TRUE(window_->Menus().MnuExcelOut->isEnabled());
 
   window_->redraws = 0;
   window_->TabMain->setCurrentIndex(0);
@@ -100,7 +100,7 @@ TEST_F(MainTabTest, PreviewTooltipFollowsThePageShown) {
     detail.TabShosai->setCurrentIndex(c.shosai);
     doc_.ShosaiElemNo = 99;
     window_->TabMain->setCurrentIndex(c.main);
-    EXPECT_EQ(window_->BtnPreView->toolTip().toStdString(), c.tooltip);
+    EXPECT_EQ(window_->Bar().BtnPreView->toolTip().toStdString(), c.tooltip);
     EXPECT_EQ(doc_.ShosaiElemNo, c.shosaiElemNo < 0 ? 99 : c.shosaiElemNo);
   }
 }

@@ -98,8 +98,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheTopMenusInOrder) {
   EXPECT_EQ(captions, (QStringList{"ファイル(&F)", "環境設定(&C)", "表示(&V)", "計算履歴(&R)", "連続計算(&B)",
                                    "視点プリセット(&S)", "ツール(&T)", "動解析(&D)", "重心計算(&J)"}));
   // The context menus are not on the bar.
-  EXPECT_FALSE(window_->menuBar()->actions().contains(window_->mnuPopup->menuAction()));
-  EXPECT_EQ(window_->mnuPopup->title(), "ポップアップ");
+  EXPECT_FALSE(window_->menuBar()->actions().contains(window_->Menus().mnuPopup->menuAction()));
+  EXPECT_EQ(window_->Menus().mnuPopup->title(), "ポップアップ");
 }
 
 TEST_F(MainWindowTest, MenuEntriesCarryTheirCaptionsByName) {
@@ -194,8 +194,8 @@ TEST_F(MainWindowTest, TabsCarryTheirPageCaptions) {
   EXPECT_EQ(&window_->Results().TakeOff().GridShuukei->Model(), &doc_.Grids.GridShuukei);
   const char* elemModes[] = {"解除", "節点挿入", "追加", "削除", "交差節点", "格子削除", "節点挿入2"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(window_->Input().Element().OptElemImg[i]->text(), elemModes[i]);
-  EXPECT_EQ(window_->BtnOutPut[8]->text(), "E&XL");
-  EXPECT_EQ(window_->BtnUndoRedo[1]->text(), "REDO");
+  EXPECT_EQ(window_->Bar().BtnOutPut[8]->text(), "E&XL");
+  EXPECT_EQ(window_->Bar().BtnUndoRedo[1]->text(), "REDO");
   // The command buttons of the material page.
   const char* etcCommands[] = {"形状選択", "個別材料ﾃﾞｰﾀ削除", " 一覧表 EXL出力"};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(window_->Input().Material().BtnEtcCmd[i]->text(), etcCommands[i]) << i;
@@ -247,12 +247,12 @@ TEST_F(MainWindowTest, TakeOffPageWidensTheTableByTheChosenShare) {
   window_->TabMain->setCurrentIndex(2);
   window_->ArrangeLayout();
   // No share chosen yet: entry 0, which gives the picture everything.
-  EXPECT_EQ(window_->ComboDialogWide->currentIndex(), 0);
+  EXPECT_EQ(window_->Bar().ComboDialogWide->currentIndex(), 0);
   EXPECT_EQ(Geometry("Pic1").Width, 9155 + 4095);
-  EXPECT_FALSE(window_->FrameDialogWide->isHidden());
+  EXPECT_FALSE(window_->Bar().FrameDialogWide->isHidden());
   EXPECT_EQ(Geometry("FrameDialogWide").Left, 19440 - 4125);
 
-  window_->ComboDialogWide->setCurrentIndex(4);
+  window_->Bar().ComboDialogWide->setCurrentIndex(4);
   EXPECT_EQ(doc_.Settings.MainPage.ComboDialogWide, 4);
   EXPECT_EQ(Geometry("TabMain").Width, 5655 + 4095);
   EXPECT_EQ(Geometry("GridShuukei").Width, 5655 + 4095 - 240);
@@ -361,11 +361,11 @@ TEST_F(MainWindowTest, WheelOverTheWindowZoomsThePicture) {
 TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
   doc_.AnimRunning = true;
   doc_.MouseOnPic = true;
-  window_->PicDynaBtn->show();
+  window_->Bar().PicDynaBtn->show();
   window_->Form_MouseMove(0, 0, 5500, 300);
   EXPECT_TRUE(doc_.AnimRunning);
   EXPECT_FALSE(doc_.MouseOnPic);
-  EXPECT_TRUE(window_->PicDynaBtn->isHidden());
+  EXPECT_TRUE(window_->Bar().PicDynaBtn->isHidden());
   window_->Form_MouseMove(0, 0, 5499, 300);
   EXPECT_FALSE(doc_.AnimRunning);
 
@@ -384,20 +384,20 @@ TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
   // pointer is, and the wheel flag is left alone.
   doc_.AnimRunning = true;
   doc_.MouseOnPic = true;
-  window_->PicDynaBtn->show();
+  window_->Bar().PicDynaBtn->show();
   QWidget* page = window_->TabMain->widget(0);
   ASSERT_EQ(page->childAt(QPoint(1, 1)), nullptr);
   QMouseEvent overTab(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(page, &overTab);
   EXPECT_FALSE(doc_.AnimRunning);
   EXPECT_TRUE(doc_.MouseOnPic);
-  EXPECT_TRUE(window_->PicDynaBtn->isHidden());
+  EXPECT_TRUE(window_->Bar().PicDynaBtn->isHidden());
 }
 
 TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
   window_->Input().Node().OptNodeImg[1]->setChecked(true);
   ASSERT_EQ(doc_.Pick.NodePickMode, 1);
-  window_->BtnUndoRedo[0]->click();
+  window_->Bar().BtnUndoRedo[0]->click();
   EXPECT_TRUE(window_->Input().Node().OptNodeImg[0]->isChecked());
   EXPECT_EQ(doc_.Pick.NodePickMode, 0);
   EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecUndoRedo U"});
@@ -406,7 +406,7 @@ TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
   window_->Input().TabPre->setCurrentIndex(1);
   window_->Input().Node().OptNodeImg[2]->setChecked(true);
   window_->calls.clear();
-  window_->BtnUndoRedo[1]->click();
+  window_->Bar().BtnUndoRedo[1]->click();
   EXPECT_TRUE(window_->Input().Node().OptNodeImg[2]->isChecked());
   EXPECT_EQ(doc_.Pick.NodePickMode, 2);
   EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecUndoRedo R"});
@@ -415,46 +415,46 @@ TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
 TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {
   doc_.ResultShown = true;
   window_->Dsp_Pic();
-  EXPECT_TRUE(window_->BtnDynaCmd[0]->isEnabled());
-  EXPECT_TRUE(window_->MnuDynaCmd[2]->isEnabled());
-  window_->MnuDynaCmd[1]->setEnabled(false);
-  window_->BtnDynaCmd[2]->setEnabled(false);
+  EXPECT_TRUE(window_->Bar().BtnDynaCmd[0]->isEnabled());
+  EXPECT_TRUE(window_->Menus().MnuDynaCmd[2]->isEnabled());
+  window_->Menus().MnuDynaCmd[1]->setEnabled(false);
+  window_->Bar().BtnDynaCmd[2]->setEnabled(false);
   window_->Dsp_Pic();  // results but entry 1 disabled: left as they are
-  EXPECT_TRUE(window_->BtnDynaCmd[0]->isEnabled());
-  EXPECT_FALSE(window_->BtnDynaCmd[2]->isEnabled());
+  EXPECT_TRUE(window_->Bar().BtnDynaCmd[0]->isEnabled());
+  EXPECT_FALSE(window_->Bar().BtnDynaCmd[2]->isEnabled());
   doc_.ResultShown = false;
   window_->Dsp_Pic();
-  EXPECT_FALSE(window_->BtnDynaCmd[0]->isEnabled());
-  EXPECT_FALSE(window_->MnuDynaCmd[0]->isEnabled());
+  EXPECT_FALSE(window_->Bar().BtnDynaCmd[0]->isEnabled());
+  EXPECT_FALSE(window_->Menus().MnuDynaCmd[0]->isEnabled());
 }
 
 TEST_F(MainWindowTest, SpreadsheetAndPlaneBuildCommandsHide) {
   doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
   window_->ShowExcelButtons();
   for (QPushButton* b : CopyExcelButtons()) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
-  EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
-  EXPECT_FALSE(window_->MnuExcelOut->isVisible());
-  EXPECT_FALSE(window_->BtnOutPut[7]->isHidden());
+  EXPECT_TRUE(window_->Bar().BtnOutPut[8]->isHidden());
+  EXPECT_FALSE(window_->Menus().MnuExcelOut->isVisible());
+  EXPECT_FALSE(window_->Bar().BtnOutPut[7]->isHidden());
   // Only the value 1 hides them.
   for (const std::int16_t shown : {0, 2}) {
     doc_.Settings.OptionSet.ChkExcelNotDsp = shown;
     window_->ShowExcelButtons();
     for (QPushButton* b : CopyExcelButtons()) EXPECT_FALSE(b->isHidden()) << shown;
-    EXPECT_FALSE(window_->BtnOutPut[8]->isHidden()) << shown;
-    EXPECT_TRUE(window_->MnuExcelOut->isVisible()) << shown;
+    EXPECT_FALSE(window_->Bar().BtnOutPut[8]->isHidden()) << shown;
+    EXPECT_TRUE(window_->Menus().MnuExcelOut->isVisible()) << shown;
     doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
     window_->ShowExcelButtons();
   }
 
   window_->HidePlaneBuildCommands();
   const ElementPage& elements = window_->Input().Element();
-  for (QWidget* w : {static_cast<QWidget*>(window_->BtnElemAdd), static_cast<QWidget*>(elements.BtnElemCopyMove[0]),
-                     static_cast<QWidget*>(elements.BtnElemCopyMove[1]), static_cast<QWidget*>(window_->BtnDynaMain)}) {
+  for (QWidget* w : {static_cast<QWidget*>(window_->Bar().BtnElemAdd), static_cast<QWidget*>(elements.BtnElemCopyMove[0]),
+                     static_cast<QWidget*>(elements.BtnElemCopyMove[1]), static_cast<QWidget*>(window_->Bar().BtnDynaMain)}) {
     EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
   }
-  EXPECT_FALSE(window_->MnuDynaClc->menuAction()->isVisible());
-  EXPECT_FALSE(window_->MnuJuusin->menuAction()->isVisible());
-  EXPECT_TRUE(window_->MnuView->menuAction()->isVisible());
+  EXPECT_FALSE(window_->Menus().MnuDynaClc->menuAction()->isVisible());
+  EXPECT_FALSE(window_->Menus().MnuJuusin->menuAction()->isVisible());
+  EXPECT_TRUE(window_->Menus().MnuView->menuAction()->isVisible());
 }
 
 }  // namespace

@@ -152,12 +152,12 @@ TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {
   doc_->Model.Patterns.Rec[3].Loads.DistLoad[1] = {};
   doc_->Model.Title = "変更後";
   const ModelTables after = doc_->Model;
-  EXPECT_TRUE(window_->BtnUndoRedo[0]->isEnabled());
+  EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());
 
   platform::ScriptedMessageBoxes boxes;
   window_->ExecUndoRedo("U");
   EXPECT_TRUE(SameModel(doc_->Model, before));
-  EXPECT_TRUE(window_->BtnUndoRedo[1]->isEnabled());
+  EXPECT_TRUE(window_->Bar().BtnUndoRedo[1]->isEnabled());
   window_->ExecUndoRedo("R");
   EXPECT_TRUE(SameModel(doc_->Model, after));
   window_->ExecUndoRedo("U");

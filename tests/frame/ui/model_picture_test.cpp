@@ -84,10 +84,10 @@ TEST_F(ModelPictureWindow, WithoutResultsTheResultPageAndItsCommandsAreOff) {
   window_->Dsp_Pic();
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   EXPECT_FALSE(window_->TabMain->isTabEnabled(1));
-  EXPECT_FALSE(window_->BtnOutPut[0]->isEnabled());  // print
-  EXPECT_TRUE(window_->BtnOutPut[2]->isEnabled());   // bitmap of the picture
+  EXPECT_FALSE(window_->Bar().BtnOutPut[0]->isEnabled());  // print
+  EXPECT_TRUE(window_->Bar().BtnOutPut[2]->isEnabled());   // bitmap of the picture
   EXPECT_FALSE(window_->Picture().BtnAnimation->isEnabled());
-  EXPECT_FALSE(window_->MnuJuusinCmd[0]->isEnabled());
+  EXPECT_FALSE(window_->Menus().MnuJuusinCmd[0]->isEnabled());
 }
 
 TEST_F(ModelPictureWindow, NothingIsDrawnWhileAFileIsRead) {
@@ -108,10 +108,10 @@ TEST_F(ModelPictureWindow, ViewMenuMarksFollowTheImageSettings) {
   img.ChkMoY = 1;
   img.ChkSFZ = 0;
   window_->Dsp_Pic();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(window_->MnuViewAxisG[i]->isChecked(), i == 3) << i;
-  EXPECT_TRUE(window_->MnuViewAxisB->isChecked());
-  EXPECT_TRUE(window_->MnuViewSenzu[0]->isChecked());
-  EXPECT_FALSE(window_->MnuViewSenzu[3]->isChecked());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(window_->Menus().MnuViewAxisG[i]->isChecked(), i == 3) << i;
+  EXPECT_TRUE(window_->Menus().MnuViewAxisB->isChecked());
+  EXPECT_TRUE(window_->Menus().MnuViewSenzu[0]->isChecked());
+  EXPECT_FALSE(window_->Menus().MnuViewSenzu[3]->isChecked());
 }
 
 // The truss colouring box reaches the member layer through the window's
@@ -143,7 +143,7 @@ TEST_F(ModelPictureWindow, AfterCalculateTheOverlayShowsTheTotalMass) {
   EXPECT_EQ(doc_->StructureMass, 1500);
   EXPECT_EQ(window_->Results().Node().LblJuryo->text(), " 1500");  // a number text of the runtime, blank for the sign
   EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
-  EXPECT_TRUE(window_->BtnOutPut[0]->isEnabled());
+  EXPECT_TRUE(window_->Bar().BtnOutPut[0]->isEnabled());
 }
 
 }  // namespace

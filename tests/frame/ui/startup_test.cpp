@@ -76,7 +76,7 @@ TEST_F(StartupTest, PlaneChooserWithoutAPlaneChoiceLocksTheXZPlane) {
   EXPECT_FALSE(window_->Input().Node().OptSagyoPlane[2]->isEnabled());
   EXPECT_EQ(doc_->ClcSet.TotalReactionZ, 1);
   // The plane build offers no vibration programs and no centre of gravity.
-  EXPECT_TRUE(window_->BtnDynaMain->isHidden());
+  EXPECT_TRUE(window_->Bar().BtnDynaMain->isHidden());
 }
 
 TEST_F(StartupTest, ClosingTheChooserEndsTheProgram) {
@@ -236,7 +236,7 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
   EXPECT_EQ(doc_->Ryoiki, writtenRyoiki);
   EXPECT_EQ(doc_->Model.Comment, "一行目\r\n二行目, カンマ\r\n三行目");
   EXPECT_TRUE(window_->Control("BtnCopyExcel(0)")->isHidden());
-  EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
+  EXPECT_TRUE(window_->Bar().BtnOutPut[8]->isHidden());
   EXPECT_EQ(window_->Input().Node().TxtRyoikiLen[1]->text().toStdString(), "3000.5");
   EXPECT_TRUE(window_->Input().Node().OptSagyoPlane[2]->isChecked());
   EXPECT_NEAR(window_->OuterWidthTwips(), 20000, 15);
@@ -298,7 +298,7 @@ TEST_F(StartupTest, CloneStopsAtItsFirstFailureAndStartsNothing) {
   doc_->Paths.DataFileName = "frame.ZS12";
   doc_->BatchState = -1;  // the writer writes nothing while a continuous calculation runs
   platform::ScriptedProcessStart processes;
-  window_->MnuFileCmd_Click(6);
+  window_->Menus().MnuFileCmd_Click(6);
   EXPECT_TRUE(processes.Requests().empty());
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "クローン起動");

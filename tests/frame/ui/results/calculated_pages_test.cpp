@@ -313,11 +313,11 @@ TEST_F(ResultPagesWindow, RightButtonOnAResultGridOpensTheCopyPopupForThatGrid) 
     window_->Results().ResultPopupGrid = -1;
     emit grid->MouseDown(1, 0, 300, 300);
     EXPECT_EQ(window_->Results().ResultPopupGrid, -1);
-    EXPECT_FALSE(window_->mnuPopup->isVisible());
+    EXPECT_FALSE(window_->Menus().mnuPopup->isVisible());
     emit grid->MouseDown(2, 0, 300, 300);
     EXPECT_EQ(window_->Results().ResultPopupGrid, code);
-    EXPECT_TRUE(window_->mnuPopup->isVisible());
-    window_->mnuPopup->hide();
+    EXPECT_TRUE(window_->Menus().mnuPopup->isVisible());
+    window_->Menus().mnuPopup->hide();
   }
 }
 

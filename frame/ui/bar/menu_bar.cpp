@@ -1,19 +1,22 @@
-// The menu bar of the main window and its two context menus. Entries carry
-// the names of the design as objectName ("MnuFileCmd(0)"); separators are
-// entries of their own with the caption "-", as in the design.
+#include "frame/ui/bar/menu_bar.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <functional>
 #include <string>
 
-#include "frame/ui/main_window.h"
+#include "frame/drawing/model_view_pass.h"
+#include "frame/ui/bar/command_bar.h"
+#include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
 
 namespace frame {
 
 using platform::IndexedName;
+using platform::Press;
 
 namespace {
 
@@ -77,9 +80,8 @@ void SetCheckable(std::array<QAction*, N>& entries) {
 
 }  // namespace
 
-void Zenk3D12::BuildMenus() {
-  QMenuBar* bar = menuBar();
-
+MenuBar::MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHost& host)
+    : commands_(commands), host_(host) {
   // File.
   MnuFile = TopMenu(bar, "MnuFile", "ファイル(&F)");
   FillArray(MnuFileCmd, MnuFile, "MnuFileCmd",
@@ -98,7 +100,7 @@ void Zenk3D12::BuildMenus() {
   OnMenuArray(this, MnuOutPut, [this](int i) { MnuOutPut_Click(i); });
   OnMenu(this, MnuCadOut, [this] { MnuCadOut_Click(); });
   OnMenu(this, MnuExcelOut, [this] { MnuExcelOut_Click(); });
-  OnMenu(this, MnuEnd, [this] { MnuEnd_Click(); });
+  OnMenu(this, MnuEnd, [this] { host_.MnuEnd_Click(); });
 
   // Settings.
   mnuconfigmnu = TopMenu(bar, "mnuconfigmnu", "環境設定(&C)");
@@ -106,7 +108,7 @@ void Zenk3D12::BuildMenus() {
             {"計算条件・単位設定(&T)", "イメージ表示条件設定(&M)", "印刷設定(&P)", "出力テンプレート設定(&O)",
              "CAD・DXF出力設定(&L)", "オプション設定(&S)", "ショートカットキー設定(&C)", "材質データ更新(&Z)",
              "断面データ更新(&D)", "最近使った．．．表示切替え(&R)"});
-  OnMenuArray(this, mnuconfig, [this](int i) { mnuconfig_Click(i); });
+  OnMenuArray(this, mnuconfig, [this](int i) { host_.mnuconfig_Click(i); });
 
   // View.
   MnuView = TopMenu(bar, "MnuView", "表示(&V)");
@@ -143,8 +145,8 @@ void Zenk3D12::BuildMenus() {
   MnuDataRestore->setObjectName("MnuDataRestore");
   MnuBatchClc = bar->addAction("連続計算(&B)");
   MnuBatchClc->setObjectName("MnuBatchClc");
-  OnMenu(this, MnuDataRestore, [this] { MnuDataRestore_Click(); });
-  OnMenu(this, MnuBatchClc, [this] { MnuBatchClc_Click(); });
+  OnMenu(this, MnuDataRestore, [this] { host_.MnuDataRestore_Click(); });
+  OnMenu(this, MnuBatchClc, [this] { host_.MnuBatchClc_Click(); });
 
   // View presets.
   MnuSiten = TopMenu(bar, "MnuSiten", "視点プリセット(&S)");
@@ -177,7 +179,7 @@ void Zenk3D12::BuildMenus() {
              "寸法線を元に戻す(&U)", "やり直し(&R)", "寸法線表示／非表示(&D)"});
   OnMenu(this, MnuToolCmd[1], [this] { MnuToolCmd_Click(1); });
   OnMenuArray(this, MnuSortMode, [this](int i) { MnuSortMode_Click(i); });
-  OnMenuArray(this, MnuChkData, [this](int i) { MnuChkData_Click(i); });
+  OnMenuArray(this, MnuChkData, [this](int i) { host_.MnuChkData_Click(i); });
   OnMenuArray(this, MnuAniOut, [this](int i) { MnuAniOut_Click(i); });
   OnMenuArray(this, MnuDim, [this](int i) { MnuDim_Click(i); });
 
@@ -191,20 +193,20 @@ void Zenk3D12::BuildMenus() {
   MnuDynaCmd[0]->setEnabled(false);
   MnuDynaCmd[2]->setEnabled(false);
   OnMenuArray(this, MnuDynaCmd, [this](int i) { MnuDynaCmd_Click(i); });
-  OnMenu(this, MnuDynaWeb, [this] { MnuDynaWeb_Click(); });
+  OnMenu(this, MnuDynaWeb, [this] { host_.MnuDynaWeb_Click(); });
 
   // Centre of gravity.
   MnuJuusin = TopMenu(bar, "MnuJuusin", "重心計算(&J)");
   FillArray(MnuJuusinCmd, MnuJuusin, "MnuJuusinCmd", {"重心計算実行(&G)", "重心表示切替(&D)"});
-  OnMenuArray(this, MnuJuusinCmd, [this](int i) { MnuJuusinCmd_Click(i); });
+  OnMenuArray(this, MnuJuusinCmd, [this](int i) { host_.MnuJuusinCmd_Click(i); });
 
   // Context menus, not on the bar.
-  mnuPopup = new QMenu("ポップアップ", this);
+  mnuPopup = new QMenu("ポップアップ", window);
   mnuPopup->setObjectName("mnuPopup");
   mnuResCopy = Entry(mnuPopup, "mnuResCopy", "コピー(&C)");
-  OnMenu(this, mnuResCopy, [this] { mnuResCopy_Click(); });
+  OnMenu(this, mnuResCopy, [this] { host_.mnuResCopy_Click(); });
 
-  mnuPopup3 = new QMenu("ポップアップ３", this);
+  mnuPopup3 = new QMenu("ポップアップ３", window);
   mnuPopup3->setObjectName("mnuPopup3");
   FillArray(mnuImgCmd, mnuPopup3, "mnuImgCmd", {"イメージをコピー(&C)", "回転(&R)", "前画面(&B)", "全表示(&A)", "-"});
   FillArray(mnuGroupCmd, mnuPopup3, "mnuGroupCmd",
@@ -215,5 +217,86 @@ void Zenk3D12::BuildMenus() {
   OnMenuArray(this, mnuGroupCmd, [this](int i) { mnuGroupCmd_Click(i); });
   OnMenuArray(this, mnuSelectCmd, [this](int i) { mnuSelectCmd_Click(i); });
 }
+
+
+void MenuBar::MnuFileCmd_Click(int Index) {
+  switch (Index) {
+    case 0: Press(commands_.BtnNew); break;
+    case 1: Press(commands_.BtnRead); break;
+    case 2: Press(commands_.BtnSave); break;
+    case 4: Press(commands_.BtnDXFIN); break;
+    case 6: host_.StartClone(); break;
+    default: break;  // separators
+  }
+}
+
+void MenuBar::MnuPrintOut_Click() { Press(commands_.BtnOutPut[0]); }
+void MenuBar::MnuOutPut_Click(int Index) { Press(commands_.BtnOutPut.at(static_cast<std::size_t>(Index))); }
+void MenuBar::MnuCadOut_Click() { Press(commands_.BtnOutPut[6]); }
+void MenuBar::MnuExcelOut_Click() { Press(commands_.BtnOutPut[8]); }
+void MenuBar::MnuDynaCmd_Click(int Index) { Press(commands_.BtnDynaCmd.at(static_cast<std::size_t>(Index))); }
+
+void MenuBar::MnuToolCmd_Click(int Index) {
+  if (Index == 1) host_.SortElem();
+}
+
+void MenuBar::MnuSortMode_Click(int Index) { host_.SortNode(Index); }
+
+void MenuBar::MnuViewSet_Click(int) {}      // view interaction
+void MenuBar::MnuViewAxisG_Click(int) {}    // view interaction
+void MenuBar::MnuViewAxisB_Click() {}       // view interaction
+void MenuBar::MnuViewVesDsp_Click(int) {}   // view interaction
+void MenuBar::MnuViewSenzu_Click(int) {}    // view interaction
+void MenuBar::MnuZaiCol_Click(int) {}       // view interaction
+void MenuBar::MnuSitenPreset_Click(int) {}  // view interaction
+void MenuBar::MnuAniOut_Click(int) {}       // animation
+void MenuBar::MnuDim_Click(int) {}          // dimension lines
+void MenuBar::mnuImgCmd_Click(int) {}       // view interaction
+void MenuBar::mnuGroupCmd_Click(int) {}     // display groups
+void MenuBar::mnuSelectCmd_Click(int) {}    // picking on the picture
+
+void MenuBar::ApplyViewMenuChecks(const ViewMenuChecks& m) {
+  for (std::size_t i = 0; i < MnuViewAxisG.size(); ++i) MnuViewAxisG[i]->setChecked(static_cast<int>(i) == m.AxisG);
+  for (std::size_t i = 0; i < MnuViewVesDsp.size(); ++i) MnuViewVesDsp[i]->setChecked(static_cast<int>(i) == m.VesDsp);
+  MnuViewAxisB->setChecked(m.AxisB);
+  for (std::size_t i = 0; i < MnuViewSenzu.size(); ++i) MnuViewSenzu[i]->setChecked(m.Senzu[i]);
+}
+
+void MenuBar::ApplyCommandState(const CommandState& c) {
+  MnuCadOut->setEnabled(c.CadMenuEnabled);
+  MnuFileOut->setEnabled(c.OutputMenusEnabled);
+  MnuFileOut->menuAction()->setEnabled(c.OutputMenusEnabled);
+  MnuPrintOut->setEnabled(c.OutputMenusEnabled);
+  MnuExcelOut->setEnabled(c.OutputMenusEnabled);
+  MnuJuusinCmd[0]->setEnabled(c.JuusinRunEnabled);
+  MnuJuusinCmd[1]->setEnabled(c.JuusinToggleEnabled);
+  if (c.VibrationRunEnabled) {
+    for (int i : {0, 2}) MnuDynaCmd[static_cast<std::size_t>(i)]->setEnabled(*c.VibrationRunEnabled);
+  }
+}
+
+void MenuBar::EnableOutputMenus() {
+  MnuFileOut->setEnabled(true);
+  MnuFileOut->menuAction()->setEnabled(true);
+  MnuPrintOut->setEnabled(true);
+  MnuExcelOut->setEnabled(true);
+}
+
+void MenuBar::EnableCentreOfGravityShow(bool enabled) { MnuJuusinCmd[1]->setEnabled(enabled); }
+
+void MenuBar::MarkViewPreset(int preset, bool on) {
+  if (preset >= 0 && preset < static_cast<int>(MnuSitenPreset.size())) {
+    MnuSitenPreset[static_cast<std::size_t>(preset)]->setChecked(on);
+  }
+}
+
+void MenuBar::ShowExcelMenu(bool visible) { MnuExcelOut->setVisible(visible); }
+
+void MenuBar::HidePlaneBuildCommands() {
+  MnuDynaClc->menuAction()->setVisible(false);
+  MnuJuusin->menuAction()->setVisible(false);
+}
+
+void MenuBar::PopupResultMenu() { mnuPopup->popup(QCursor::pos()); }
 
 }  // namespace frame
