@@ -223,8 +223,11 @@ void RenumberNodes(AnalysisModel& an, const AnalysisRunState& run, const Progres
       for (std::int32_t i = 1; i <= n; ++i) moved[Idx(i)] = (*v)[Idx(order[Idx(i - 1)])];
       std::copy(moved.begin() + 1, moved.begin() + 1 + n, v->begin() + 1);
     }
-    std::vector<std::int32_t> old(an.anRenumOld);
-    for (std::int32_t i = 1; i <= n; ++i) an.anRenumOld[Idx(i)] = old[Idx(order[Idx(i - 1)])];
+    for (auto* v : {&an.anRenumOld, &an.anNodeFrame}) {
+      if (v->size() <= Idx(n)) continue;  // no frames: every node in global axes
+      std::vector<std::int32_t> old(*v);
+      for (std::int32_t i = 1; i <= n; ++i) (*v)[Idx(i)] = old[Idx(order[Idx(i - 1)])];
+    }
     if (Checkpoint(2 * (k + 1) + 2, run, progress)) return;
   }
 
@@ -246,12 +249,11 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
 
   // Solves once; true when the solve succeeded and its results stand.
   auto solve = [&]() {
-    const Zenk3D_Engine::SolveCaseOutcome o = Zenk3D_Engine::SolveCase(an, rows, in.curPattern, run, results, progress);
+    Zenk3D_Engine::SolveCaseOutcome o = Zenk3D_Engine::SolveCase(an, rows, in.curPattern, run, results, progress);
     out.allPatternsCleared = out.allPatternsCleared || o.allPatternsCleared;
     if (!o.error.empty()) out.error = o.error;
-    if ((run.runState == kRunDispOverLimit || run.runState == kRunRotationOverLimit ||
-         run.runState == kRunSingular) &&
-        run.runBadNode >= 1 &&
+    out.overLimitNodes = std::move(o.overLimitNodes);
+    if ((IsOverLimit(run.runState) || run.runState == RunStateCode::Singular) && run.runBadNode >= 1 &&
         run.runBadNode <= an.anNodeCount)
       run.runBadNode = an.anRenumOld.at(Idx(run.runBadNode));
     return o.solved && run.runStopFlag != 1;
@@ -283,7 +285,7 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
     PatternResults& mine = results.Writable(in.curPattern);
     for (std::int32_t e = 1; e <= an.anElemCount; ++e) mine.ElemSection.at(Idx(e)) = an.anElemSection.at(Idx(e));
   } catch (const std::exception& e) {
-    run.runState = kRunError;
+    run.runState = RunStateCode::Error;
     out.error = e.what();
     ClearPattern(results, in.curPattern);
     return out;

@@ -30,6 +30,7 @@ void AdoptRead(FrameDoc& doc, LoadedModel&& loaded) {
   doc.Settings.ClcSet = std::move(loaded.Clc);
   doc.Settings.Ryoiki = std::move(loaded.Ryoiki);
   doc.Grades = std::move(loaded.Grades);
+  doc.OverLimit = OverLimitShape{};
   if (loaded.Viewer) {
     doc.Analysis = std::move(loaded.Viewer->Analysis);
     doc.Results = std::move(loaded.Viewer->Results);

@@ -225,7 +225,7 @@ void Zenk3D12::BtnClc_Click() {
     try {
       Calc_Zenk_Model(doc_, run, inputs, state, progress.Callback());
     } catch (const std::exception& e) {
-      run.runState = kRunError;  // nothing of this run is shown
+      run.runState = RunStateCode::Error;  // nothing of this run is shown
       state.error = e.what();
     }
   }
@@ -235,16 +235,21 @@ void Zenk3D12::BtnClc_Click() {
   BtnClc->setEnabled(true);
   if (run.batchMode == 0) UnloadProgress();
 
-  ShowMessage(RunStateMessage(run.runState, state.error));
+  ShowMessage(RunStateMessage(run.runState, state.error, run.runBadNode));
   if (run.runStopFlag == 1) {
     if (run.batchMode == 0) platform::MsgBox(StoppedMessage());
-    run.runState = kRunStopped;
+    run.runState = RunStateCode::Stopped;
   }
 
   if (!RunHasResults(run.runState)) {
     TabMain->setCurrentIndex(0);
-    if (run.runState == kRunNoSupports) TabPre->setCurrentIndex(0);
-    ShowMessage(ResultWarning(run));  // a displacement or rotation over its limit
+    if (run.runState == RunStateCode::NoSupports) TabPre->setCurrentIndex(0);
+    if (IsOverLimit(run.runState)) {
+      // No results, but the picture shows where the structure moved.
+      doc_.ResultShown = 0;
+      Dsp_Pic();
+      ShowMessage(ResultWarning(run));
+    }
     return;
   }
   doc_.MemberLengths = inputs.memberLengths;
