@@ -33,6 +33,15 @@ const std::vector<double>& Coordinate(const AnalysisModel& an, int axis) {
   return axis == 0 ? an.anNodeX : axis == 1 ? an.anNodeY : an.anNodeZ;
 }
 
+// Puts entries 1..n of a node-indexed vector in the new order: entry i takes
+// the old entry order[i - 1]. A vector not held for all n nodes is left.
+template <typename T>
+void Reorder(std::vector<T>& v, const std::vector<std::int32_t>& order) {
+  if (v.size() <= order.size()) return;
+  const std::vector<T> old(v);
+  for (std::size_t i = 1; i <= order.size(); ++i) v[i] = old[Idx(order[i - 1])];
+}
+
 // Replaces the node numbers 1..count of an entry list through anRenumNew.
 void RenumberEntries(std::vector<std::int32_t>& nodes, const std::vector<std::int32_t>& renumNew,
                      std::int32_t nodeCount, const char* what) {
@@ -218,16 +227,9 @@ void RenumberNodes(AnalysisModel& an, const AnalysisRunState& run, const Progres
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(),
                      [&key](std::int32_t a, std::int32_t b) { return key[Idx(a)] < key[Idx(b)]; });
-    for (auto* v : {&an.anNodeX, &an.anNodeY, &an.anNodeZ}) {
-      std::vector<double> moved(v->size());
-      for (std::int32_t i = 1; i <= n; ++i) moved[Idx(i)] = (*v)[Idx(order[Idx(i - 1)])];
-      std::copy(moved.begin() + 1, moved.begin() + 1 + n, v->begin() + 1);
-    }
-    for (auto* v : {&an.anRenumOld, &an.anNodeFrame}) {
-      if (v->size() <= Idx(n)) continue;  // no frames: every node in global axes
-      std::vector<std::int32_t> old(*v);
-      for (std::int32_t i = 1; i <= n; ++i) (*v)[Idx(i)] = old[Idx(order[Idx(i - 1)])];
-    }
+    for (auto* v : {&an.anNodeX, &an.anNodeY, &an.anNodeZ}) Reorder(*v, order);
+    // Without node frames every node is in global axes, and stays so.
+    for (auto* v : {&an.anRenumOld, &an.anNodeFrame}) Reorder(*v, order);
     if (Checkpoint(2 * (k + 1) + 2, run, progress)) return;
   }
 

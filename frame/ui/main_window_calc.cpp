@@ -15,6 +15,7 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -306,13 +307,15 @@ void Zenk3D12::BtnElemChk_Click() {
 
   if (!ChkElemAutoMod->isChecked()) {
     bool reported = false;
-    for (FloatingNode at{1, 0}; const auto f = NextFloatingNode(m, tol, at); at = *f) {
+    FloatingNode at{1, 0};
+    while (const std::optional<FloatingNode> f = NextFloatingNode(m, tol, at)) {
       reported = true;
       if (platform::MsgBox("要素No" + std::to_string(f->Elem) + "上に浮いた節点No" + std::to_string(f->Node) +
                                "が見つかりました。チェックを続けますか？",
                            MsgButtons::YesNo, MsgIcon::Warning, "浮き節点チェック") != MsgAnswer::Yes) {
         return;
       }
+      at = *f;
     }
     if (reported) return;
     if (platform::MsgBox("要素の途中にある浮いた節点は見つかりませんでした。孤立節点をチェックしますか？",
