@@ -91,6 +91,7 @@ void Zenk3D12::ShowReadModel() {
     TxtGY->setText(QString::fromStdString(doc_.Settings.ClcSet.SelfWeightFactors[1]));
     TxtGZ->setText(QString::fromStdString(doc_.Settings.ClcSet.SelfWeightFactors[2]));
     OptDistLoadMode[m.PLoadWork.InclinedBasis == 1 ? 1 : 0]->setChecked(true);
+    doc_.Settings.ClcSet.InclinedLengthOption = m.PLoadWork.InclinedBasis;
   }
   ComboPLoadScroll->setCurrentIndex(p >= 1 ? p - 1 : 0);
   ShowGradeLists();

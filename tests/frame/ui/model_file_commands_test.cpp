@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -141,6 +143,47 @@ TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) 
   EXPECT_TRUE(fs::exists(Data("y.ZS12")));
   EXPECT_EQ(doc_->Paths.DataFileName, "y.ZS12");
   EXPECT_EQ(doc_->DataChanged, 0);
+}
+
+// The length basis of inclined members is the current pattern's: a read
+// shows it on the options, the options set it, and the older format, which
+// holds one pattern, writes it.
+TEST_F(ModelFileCommands, TheLengthBasisOptionsFollowTheCurrentPattern) {
+  MakeSmallModel("題C");
+  ModelTables& m = doc_->Model;
+  m.Patterns.Current = 3;
+  m.Patterns.Rec[3].InclinedBasis = 1;
+  m.PLoadWork.InclinedBasis = 1;
+  platform::ScriptedMessageBoxes boxes;
+  Save(Data("c.ZS12"));
+  doc_->Settings.ClcSet.InclinedLengthOption = 0;
+  window_->OptDistLoadMode[0]->setChecked(true);
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  Open(Data("c.ZS12"));
+  ASSERT_EQ(doc_->Model.Patterns.Current, 3);
+  EXPECT_TRUE(window_->OptDistLoadMode[1]->isChecked());
+  EXPECT_EQ(doc_->Model.PLoadWork.InclinedBasis, 1);
+  EXPECT_EQ(doc_->Settings.ClcSet.InclinedLengthOption, 1);
+
+  doc_->Model.Patterns.Rec[3].Solved = 1;
+  doc_->DataChanged = 0;
+  window_->OptDistLoadMode[0]->click();
+  EXPECT_EQ(doc_->Model.PLoadWork.InclinedBasis, 0);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[3].InclinedBasis, 0);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].InclinedBasis, 0) << "other patterns keep theirs";
+  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Solved, 0) << "results of the other basis no longer hold";
+  EXPECT_EQ(doc_->Settings.ClcSet.InclinedLengthOption, 0);
+  EXPECT_EQ(doc_->DataChanged, 1);
+
+  doc_->Model.Patterns.Rec[1].InclinedBasis = 1;
+  doc_->Settings.ClcSet.InclinedLengthOption = 1;  // the setting alone does not decide the file
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);       // the older-format question
+  Save(Data("c.ZR3"));
+  const std::vector<std::string> lines = textfile::ReadLines(Data("c.ZR3"));
+  const auto tag = std::find(lines.begin(), lines.end(), "\"LOAD_D_DATA\"");
+  ASSERT_NE(tag, lines.end());
+  ASSERT_NE(tag + 1, lines.end());
+  EXPECT_EQ(tag[1].substr(tag[1].rfind(',') + 1), "0") << tag[1];
 }
 
 TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {
