@@ -186,6 +186,42 @@ TEST_F(ModelFileCommands, TheLengthBasisOptionsFollowTheCurrentPattern) {
   EXPECT_EQ(tag[1].substr(tag[1].rfind(',') + 1), "0") << tag[1];
 }
 
+// The grade groups come from the material-grade file of the chosen entry: a
+// version-9 file made with a group of that file opens quietly, one whose
+// group the file does not hold is reported.
+TEST_F(ModelFileCommands, OlderFilesWarnOnlyWhenTheirGradeGroupIsGone) {
+  textfile::WriteLines(WorkDir() + "/ZNT_MAT12.CSV",
+                       {"グループ名,鉄骨", "基準強さ,F値", "備考,", "説明,材質名,E",
+                        "一般構造用,SS400,205000,0.3,7.85,235,235,235,135,135", "グループ名,ＲＣ", "", "", "",
+                        "普通,Fc21,21700,0.2,2.3,21,21,21,0.7,0.7"});
+  doc_->Model.Materials.GradeGroup.clear();  // a new model names no group yet
+  window_->ComboZaisituPath_Click();
+  ASSERT_EQ(doc_->Grades.Groups.size(), 2u);
+  EXPECT_EQ(doc_->Grades.Current, 0);
+  EXPECT_EQ(doc_->Model.Materials.GradeGroup, "鉄骨");
+
+  MakeSmallModel("題D");
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the older-format question
+  Save(Data("d.Z9S"));
+  ASSERT_TRUE(fs::exists(Data("d.Z9S")));
+  std::vector<std::string> lines = textfile::ReadLines(Data("d.Z9S"));
+  for (std::string& line : lines) {
+    const auto at = line.find("\"材質グループ名\",\"鉄骨\"");
+    if (at != std::string::npos) line.replace(at, line.find(',', at + 1) - at, "\"材質グループ名\",\"木造\"");
+  }
+  textfile::WriteLines(Data("e.Z9S"), lines);
+
+  for (const auto& [file, warned] : {std::pair{"d.Z9S", false}, std::pair{"e.Z9S", true}}) {
+    SCOPED_TRACE(file);
+    boxes.Clear();
+    doc_->DataChanged = 0;
+    Open(Data(file));
+    const std::vector<std::string> titles = Titles(boxes);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "材質グループチェック"), warned ? 1 : 0);
+  }
+}
+
 TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {
   MakeSmallModel("題C");
   const ModelTables before = doc_->Model;
