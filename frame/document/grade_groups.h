@@ -27,7 +27,6 @@ struct GradeGroup {
   std::string Name;
   std::string StrengthTitle;  // title of the reference strengths
   std::vector<GradeEntry> Grades;  // at most kMaxGradesPerGroup
-  std::string Remark;
   bool operator==(const GradeGroup&) const = default;
 };
 

@@ -34,8 +34,7 @@ GradeGroups ReadGradeFile(const std::string& path) {
         return f[2];
       };
       group->StrengthTitle = headerField(1);
-      group->Remark = headerField(2);
-      i += 3;
+      i += 3;  // the remark and the heading are not kept
       continue;
     }
     if (!(basic::Val(f[3]) > 0) || group == nullptr) continue;

@@ -919,27 +919,31 @@ void Tripod(Frame& f, const Vec3& P) {
   f.Loads().PointLoad[4] = P;
 }
 
-void ExpectTripod(const Frame& f, const Vec3& P) {
-  std::array<Vec3, 3> along{};
-  std::array<double, 3> k{};
-  Mat3 K{};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const NodeRecord& foot = f.doc.Model.Nodes.Rec[i + 1];
-    const NodeRecord& apex = f.doc.Model.Nodes.Rec[4];
-    const Vec3 d{apex.X - foot.X, apex.Y - foot.Y, apex.Z - foot.Z};
-    along[i] = Unit(d);
-    k[i] = f.E() * f.A() / std::sqrt(Dot(d, d));
-    K = Plus(K, Outer(k[i], along[i]));
+// Bars of truss members 1..feet from the feet (nodes 1..feet) to the apex
+// (node feet + 1) under the load: the apex moves by K^-1 P with
+// K = held + sum of EA/L n n^t, and bar i carries EA/L n.d in tension.
+void ExpectBarsToApex(const Frame& f, int feet, const Vec3& load, const Mat3& held, const Vec3& moved) {
+  std::vector<Vec3> along;
+  std::vector<double> k;
+  Mat3 K = held;
+  const NodeRecord& top = f.doc.Model.Nodes.Rec[feet + 1];
+  for (int i = 1; i <= feet; ++i) {
+    const NodeRecord& foot = f.doc.Model.Nodes.Rec[i];
+    const Vec3 d{top.X - foot.X, top.Y - foot.Y, top.Z - foot.Z};
+    along.push_back(Unit(d));
+    k.push_back(f.E() * f.A() / std::sqrt(Dot(d, d)));
+    K = Plus(K, Outer(k.back(), along.back()));
   }
-  const Vec3 apex = Times(Inverse(K), P);
-  ExpectVector(Translation(f.NodeRes(4)), apex, 1e-9, "apex");
-  for (std::size_t i = 0; i < 3; ++i) {
-    const double tension = k[i] * Dot(along[i], apex);
+  const Vec3 apex = Times(Inverse(K), load);
+  ExpectVector(moved, apex, 1e-9, "apex");
+  for (std::size_t i = 0; i < along.size(); ++i) {
     // End forces are positive in compression at end 1.
-    ExpectNear(f.End(static_cast<int>(i) + 1, 1).EndForce[1], -tension, std::sqrt(Dot(P, P)), 1e-9,
-               "axial force of member " + std::to_string(i + 1));
+    ExpectNear(f.End(static_cast<int>(i) + 1, 1).EndForce[1], -k[i] * Dot(along[i], apex), std::sqrt(Dot(load, load)),
+               1e-9, "axial force of member " + std::to_string(i + 1));
   }
 }
+
+void ExpectTripod(const Frame& f, const Vec3& P) { ExpectBarsToApex(f, 3, P, Mat3{}, Translation(f.NodeRes(4))); }
 
 // A triangular truss in a vertical plane turned 30 degrees in plan: two
 // pinned feet 1 and 2 and the apex 3 under P in the plane. Out of its plane
@@ -967,29 +971,12 @@ void TurnedPlaneTruss(Frame& f, const Vec3& P) {
 
 void ExpectTurnedPlaneTruss(const Frame& f) {
   const Vec3 n = TrussAcross();
-  const Vec3 load{f.doc.Model.Patterns.Rec[f.Pattern()].Loads.PointLoad[3][0],
-                  f.doc.Model.Patterns.Rec[f.Pattern()].Loads.PointLoad[3][1],
-                  f.doc.Model.Patterns.Rec[f.Pattern()].Loads.PointLoad[3][2]};
-  Mat3 K = Outer(1, n);  // stands for the direction across, which carries no load
-  std::array<Vec3, 2> along{};
-  std::array<double, 2> k{};
-  for (std::size_t i = 0; i < 2; ++i) {
-    const NodeRecord& foot = f.doc.Model.Nodes.Rec[i + 1];
-    const NodeRecord& apex = f.doc.Model.Nodes.Rec[3];
-    const Vec3 d{apex.X - foot.X, apex.Y - foot.Y, apex.Z - foot.Z};
-    along[i] = Unit(d);
-    k[i] = f.E() * f.A() / std::sqrt(Dot(d, d));
-    K = Plus(K, Outer(k[i], along[i]));
-  }
-  const Vec3 apex = Times(Inverse(K), load);
+  const auto& p = f.doc.Model.Patterns.Rec[f.Pattern()].Loads.PointLoad[3];
   Vec3 moved = Translation(f.NodeRes(3));
   const double across = Dot(moved, n);
   for (std::size_t i = 0; i < 3; ++i) moved[i] -= across * n[i];
-  ExpectVector(moved, apex, 1e-9, "apex in the plane");
-  for (std::size_t i = 0; i < 2; ++i) {
-    ExpectNear(f.End(static_cast<int>(i) + 1, 1).EndForce[1], -k[i] * Dot(along[i], apex), std::sqrt(Dot(load, load)), 1e-9,
-               "axial force of member " + std::to_string(i + 1));
-  }
+  // The direction across carries no load; a unit stiffness stands for it.
+  ExpectBarsToApex(f, 2, {p[0], p[1], p[2]}, Outer(1, n), moved);
 }
 
 // A cantilever along X of 10 m (second moments 1e8 mm4) and a stub of 10 mm

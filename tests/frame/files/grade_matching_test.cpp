@@ -138,7 +138,7 @@ TEST(GradeMatching, GradeFileGivesItsGroupsInKgfAndMm) {
       "孤立,X1,205000,0.3,7.85,235,235,235,135,135",  // before any group: passed over
       "グループ名,鉄骨",
       "基準強さ,F値",
-      "備考,鋼材の材質",
+      "備考,鋼材の材質,1",                            // a header line, never a grade
       "説明,材質名,E,ポアソン比,密度,引張,圧縮,曲げ,せん断,ねじり",
       "一般構造用,SS400,205000,0.3,7.85,235,235,235,135.6,135.6,,",
       "建築構造用,SN490B,205000,0.3,7.85,325,325,325,187.6,187.6",
@@ -158,7 +158,6 @@ TEST(GradeMatching, GradeFileGivesItsGroupsInKgfAndMm) {
   const GradeGroup& steel = g.Groups[0];
   EXPECT_EQ(steel.Name, "鉄骨");
   EXPECT_EQ(steel.StrengthTitle, "F値");
-  EXPECT_EQ(steel.Remark, "鋼材の材質");
   ASSERT_EQ(steel.Grades.size(), 2u);
   // Grades are padded to 15 characters in a steel group, to 9 in others.
   EXPECT_EQ(steel.Grades[0].Grade, "SS400          一般構造用");
@@ -172,7 +171,6 @@ TEST(GradeMatching, GradeFileGivesItsGroupsInKgfAndMm) {
   EXPECT_EQ(g.Groups[1].Grades[0].Grade, "Fc21     普通");
   EXPECT_EQ(g.Groups[2].Name, "空");
   EXPECT_EQ(g.Groups[2].StrengthTitle, "なし");
-  EXPECT_EQ(g.Groups[2].Remark, "");
   EXPECT_TRUE(g.Groups[2].Grades.empty());
 
   // At most ten groups of at most 101 grades; no file, no group.
