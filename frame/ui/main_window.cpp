@@ -29,6 +29,7 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
 #include "frame/files/section_outline_dxf.h"
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"
@@ -422,6 +423,26 @@ void Zenk3D12::WheelStep(bool up) {
 void Zenk3D12::OptElemImg_Click(int Index) { doc_.Pick.ElemPickMode = static_cast<std::int16_t>(Index); }
 void Zenk3D12::OptNodeImg_Click(int Index) { doc_.Pick.NodePickMode = static_cast<std::int16_t>(Index); }
 void Zenk3D12::OptImgMode_Click(int Index) { doc_.Pick.PicMode = static_cast<std::int16_t>(Index + 1); }
+
+// The basis belongs to the current pattern; the last-run setting keeps the
+// latest choice for the patterns of a new model.
+void Zenk3D12::OptDistLoadMode_Click(int Index) {
+  ModelTables& m = doc_.Model;
+  const auto basis = static_cast<std::int16_t>(Index);
+  doc_.ClcSet.InclinedLengthOption = basis;
+  // Selected to show what the model holds (a read, the start-up): nothing changes.
+  if (m.PLoadWork.InclinedBasis == basis) return;
+  m.PLoadWork.InclinedBasis = basis;
+  if (m.Patterns.Current >= 1) {
+    m.Patterns.Rec[m.Patterns.Current].InclinedBasis = basis;
+    // The loads on inclined members change: the pattern's results no longer hold.
+    ClrCalcFlag(doc_, m.Patterns.Current);
+  }
+  doc_.ResultShown = 0;
+  Dsp_Grid_All();
+  Dsp_Pic();
+  doc_.DataChanged = 1;
+}
 
 // ---- Menus that press buttons -------------------------------------------
 

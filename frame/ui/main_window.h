@@ -190,6 +190,8 @@ class Zenk3D12 : public QMainWindow {
   void OptElemImg_Click(int Index);
   void OptNodeImg_Click(int Index);
   void OptImgMode_Click(int Index);
+  // The length basis of distributed loads on inclined members (0 基準軸投影長, 1 実長).
+  void OptDistLoadMode_Click(int Index);
   void ComboDialogWide_Click();
 
   // Commands of the input tables and editing subsystems.

@@ -478,6 +478,7 @@ void Zenk3D12::BuildLoadPage(QWidget* page) {
   const char* basisCaptions[] = {"基準軸投影長", "実長"};
   for (int i = 0; i < 2; ++i) {
     OptDistLoadMode[i] = kit_.Make<QRadioButton>(basis, IndexedName("OptDistLoadMode", i), {i * 2040.0, 0, 1980, 330}, basisCaptions[i]);
+    OnSelect(this, OptDistLoadMode[i], [this, i] { OptDistLoadMode_Click(i); });
   }
 
   TabLoad = kit_.Make<QTabWidget>(page, "TabLoad", {120, 3360, 5175, 5295});

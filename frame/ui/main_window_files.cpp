@@ -98,6 +98,7 @@ void Zenk3D12::ShowReadModel() {
     TxtGY->setText(QString::fromStdString(doc_.ClcSet.SelfWeightFactors[1]));
     TxtGZ->setText(QString::fromStdString(doc_.ClcSet.SelfWeightFactors[2]));
     OptDistLoadMode[m.PLoadWork.InclinedBasis == 1 ? 1 : 0]->setChecked(true);
+    doc_.ClcSet.InclinedLengthOption = m.PLoadWork.InclinedBasis;
   }
   ComboPLoadScroll->setCurrentIndex(p >= 1 ? p - 1 : 0);
   ShowGradeLists();

@@ -4,11 +4,16 @@
 
 #include <QComboBox>
 
+#include <exception>
+#include <string>
+
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/model_reset.h"
+#include "frame/files/grade_matching.h"
 #include "frame/shell/view_state_reset.h"
 #include "frame/ui/main_window.h"
+#include "platform/core/message_box.h"
 
 namespace frame {
 
@@ -43,12 +48,32 @@ void Zenk3D12::ApplyOutTemplate() {}
 void Zenk3D12::InitShortCutTable() {}
 void Zenk3D12::ComboImgTemplate_Click() {}
 
-// Takes the material-grade file of the chosen list entry; the editing
-// subsystem adds the loading of its grade list.
+// Takes the material-grade file of the chosen list entry and reads its grade
+// groups. The group the model names stays current; a model that names none
+// yet (a new one) takes the first group. The re-assignment of the materials
+// to the grades of a changed file belongs to the group selection of the
+// editing subsystem.
 void Zenk3D12::ComboZaisituPath_Click() {
   const int i = ComboZaisituPath->currentIndex();
   const auto& files = doc_.Zaisitu.ZaisituFiles;
-  if (i >= 0 && static_cast<std::size_t>(i) < files.size()) doc_.Settings.ZaisituFile = files[i];
+  if (i < 0 || static_cast<std::size_t>(i) >= files.size()) return;
+  doc_.Settings.ZaisituFile = files[static_cast<std::size_t>(i)];
+  GradeGroups read;
+  try {
+    read = ReadGradeFile(doc_.Settings.ZaisituFile);
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質フォルダ名称選択",
+                                       "材質データファイルを読めませんでした．\r\n" + doc_.Settings.ZaisituFile +
+                                           "\r\n" + e.what()));
+  }
+  doc_.Grades = std::move(read);
+  std::string& group = doc_.Model.Materials.GradeGroup;
+  if (ChooseGradeGroup(doc_.Grades, group, false) == GroupFound::NotFound && group.empty() &&
+      !doc_.Grades.Groups.empty()) {
+    doc_.Grades.Current = 0;
+    group = doc_.Grades.Groups[0].Name;
+  }
+  ShowGradeLists();
 }
 
 void Zenk3D12::ZaiSele_ComboZairyoPath_Click() {}
