@@ -92,7 +92,7 @@ inline bool Calculate(frame::FrameDoc& doc, frame::AnalysisRunState& run) {
   const frame::CalcInputs inputs = frame::MakeCalcInputs(m, check, kDivisions);
   frame::Calc_Zenk_Model(doc, run, inputs, state, {});
   doc.MemberLengths = inputs.memberLengths;  // read by the result tables
-  return run.runState == frame::kRunSuccess && m.Patterns.Rec[p].Solved == 1;
+  return run.runState == frame::RunStateCode::Success && m.Patterns.Rec[p].Solved == 1;
 }
 
 }  // namespace benchframe

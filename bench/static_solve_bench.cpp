@@ -76,8 +76,8 @@ Problem BuildFrame(const Shape& s) {
     an.anElemNode[e + 1] = {number[a], number[b]};
     an.anElemSection[e + 1] = std::get<0>(a) == std::get<0>(b) ? 2 : 1;  // beams 2, columns 1
   }
-  p.rows.secRow[1] = {0, 2.05e8, 0.3, 7.85, 1.5e-2, 4.0e-4, 4.0e-4, 6.0e-4};
-  p.rows.secRow[2] = {0, 2.05e8, 0.3, 7.85, 8.0e-3, 3.0e-4, 2.0e-5, 5.0e-7};
+  p.rows.secRow[1] = {.E = 2.05e8, .Poisson = 0.3, .Density = 7.85, .A = 1.5e-2, .Iz = 4.0e-4, .Iy = 4.0e-4, .J = 6.0e-4};
+  p.rows.secRow[2] = {.E = 2.05e8, .Poisson = 0.3, .Density = 7.85, .A = 8.0e-3, .Iz = 3.0e-4, .Iy = 2.0e-5, .J = 5.0e-7};
 
   an.anSupportNode.push_back(0);
   an.anSupportFlag.push_back({});

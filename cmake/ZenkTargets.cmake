@@ -60,6 +60,21 @@ function(zenk_qt_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  zenk_precompile_qt(${name})
+endfunction()
+
+# The headers that most compilations of forms and tests parse: precompiled
+# once per target. Logic libraries get none (they must not see Qt).
+option(ZENK_PCH "Precompile the heavy headers of forms and tests" ON)
+set(ZENK_STD_PCH <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+  <stdexcept> <string> <string_view> <vector>)
+set(ZENK_QT_PCH <QAbstractButton> <QApplication> <QCheckBox> <QComboBox> <QGroupBox> <QLabel> <QLineEdit>
+  <QPushButton> <QRadioButton> <QString> <QTabWidget> <QWidget>)
+
+function(zenk_precompile_qt target)
+  if(ZENK_PCH)
+    target_precompile_headers(${target} PRIVATE ${ZENK_STD_PCH} ${ZENK_QT_PCH})
+  endif()
 endfunction()
 
 function(zenk_reaches_qt target out)
@@ -93,20 +108,24 @@ endfunction()
 # zenk_test(name DIRS dir... LINKS lib...) builds one GoogleTest program from
 # every source below the given folders and registers it with CTest.
 function(zenk_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS;PCH" ${ARGN})
   zenk_collect_sources(sources ${ARG_DIRS})
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} zenk_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # Tests may include any header of the project.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE
-    ZENK_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
-    ZENK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    ZENK_PROGRAM_DIR="${ZENK_PROGRAM_DIR}")
+  if(ZENK_PCH)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ZENK_STD_PCH} ${ARG_PCH})
+  endif()
+  # Test bodies are long runs of assertions that optimising and full debug
+  # information make slow to compile and barely faster to run; the code under
+  # test keeps the build's own options. Line tables stay for the sanitizers'
+  # reports.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0 -g1>)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

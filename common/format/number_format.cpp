@@ -68,21 +68,19 @@ std::string FormatSigDigits(double value, std::int16_t n, std::int16_t expSwitch
 namespace format {
 namespace {
 
-// A double holds no more than 15 significant digits, and 10^15 is exact.
-constexpr int kMaxSigDigits = 15;
-constexpr double kPow10[kMaxSigDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+[[noreturn]] void Overflow(const std::string& what) {
+  throw basic::RuntimeError(basic::ErrorCode::Overflow, "Overflow: " + what);
+}
 
-// From 2^52 on every double is a whole number, so rounding r * 10^n to a
-// whole number cannot change it; the product may also be beyond the range.
-constexpr double kWholeFrom = 4503599627370496.0;  // 2^52
-
-// r rounded to `decimals` decimals in double arithmetic, halves towards plus
-// infinity.
+// r rounded to `decimals` decimals (a negative count rounds to tens,
+// hundreds, ...) in double arithmetic, halves towards plus infinity:
+// floor(r x 10^decimals + 0.5) / 10^decimals. A power or product beyond the
+// double range, or a power that vanishes, is an overflow.
 double RoundToDecimals(double r, int decimals) {
-  const double scale = kPow10[decimals];
+  const double scale = std::pow(10.0, decimals);
+  if (!std::isfinite(scale) || scale == 0) Overflow("10^" + std::to_string(decimals));
   const double x = r * scale;
-  if (!(std::fabs(x) < kWholeFrom)) return r;
+  if (!std::isfinite(x)) Overflow("rounding to " + std::to_string(decimals) + " decimals");
   return std::floor(x + 0.5) / scale;
 }
 
@@ -96,15 +94,10 @@ std::string FixedText(double v, std::int16_t d) {
 }
 
 std::string SigText(double v, int n) {
-  const int count = std::min(n, kMaxSigDigits);
-  const int m = std::max(count, 3);
-  const std::string exponentText = basic::Format(v, ExponentPattern(m));
-  const std::optional<double> readBack = ReadBack(exponentText);
-  if (!readBack) {
-    const std::string text = BeyondRangeText(exponentText);
-    return IsNegativeText(text) ? text : " " + text;
-  }
-  const double r = RoundToDecimals(*readBack, count);
+  const int m = std::max(n, 3);
+  const std::optional<double> readBack = ReadBack(basic::Format(v, ExponentPattern(m)));
+  if (!readBack) Overflow("the value rounded to " + std::to_string(m) + " digits");
+  const double r = RoundToDecimals(*readBack, n);
   std::string text = basic::PlainNumberText(r);
   if (std::fabs(r) > 1e-10 && std::fabs(r) < 1) {
     if (v >= 0 && text.front() == '.') {
@@ -133,10 +126,6 @@ std::string FormatAutoTrim(double v) { return WithoutFinalPointZero(FormatAuto(v
 std::string FormatFixedTrim(double v, std::int16_t d) { return WithoutFinalPointZero(FixedText(v, d)); }
 
 std::string FormatSigN(double v, std::int16_t& n) {
-  if (n < 0) {
-    throw basic::RuntimeError(basic::ErrorCode::InvalidCall,
-                              "Invalid procedure call: significant digits " + std::to_string(n) + " is negative");
-  }
   if (n == 0) return FormatAutoTrim(v);
   const int asPassed = n;
   if (n == 1 || n == 2) n = 3;

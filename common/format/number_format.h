@@ -49,8 +49,11 @@ namespace format {
 // (halves towards plus infinity), trimmed plain form with "0" restored
 // before the point of a fraction, one leading blank when not negative.
 // n = 0 gives FormatAutoTrim. FormatSigN writes 3 back when n is 1 or 2.
-// Counts above 15 act as 15 (a double holds no more digits); a negative
-// count raises InvalidCall.
+// Every count is used as passed: above 15 the digits beyond the fifteenth
+// are zeros, and a negative count keeps 3 digits and rounds to tens,
+// hundreds, ... (-1, -2, ...). The rounding step r x 10^n, and the value
+// rounded to its digits, must stay within the double range; beyond it the
+// routine ends with the Overflow run-time error.
 std::string FormatSigN(double v, std::int16_t& n);
 
 // FormatSigN with the program's significant-digit setting.

@@ -113,6 +113,29 @@ int FirstLinkElem(const ModelTables& m, const CalcRun& state) {
   return m.Elems.Count + state.segmentNodeCount + 1;
 }
 
+int InputNodeOf(const ModelTables& m, const CalcInputs& in, const CalcRun& state, int node) {
+  if (node < 1) return 0;
+  if (node <= m.Nodes.Count) return node;
+  const int firstJointLink = FirstJointLinkNode(m, state);
+  if (node < firstJointLink) {
+    int inner = node - m.Nodes.Count;  // 1-based among the segment nodes
+    for (int e = 1; e <= m.Elems.Count; ++e) {
+      if (!IsSubdividedMember(m, e)) continue;
+      const int perMember = in.divisions - 1;
+      if (inner <= perMember) {
+        const ElemRecord& el = m.Elems.Rec[e];
+        return 2 * inner <= in.divisions ? el.StartNode : el.EndNode;
+      }
+      inner -= perMember;
+    }
+    return 0;
+  }
+  const int firstPinLink = FirstPinLinkNode(m, state);
+  if (node < firstPinLink) return m.Joints.Rec[state.effectiveJoints.at(static_cast<std::size_t>((node - firstJointLink) / 6))].Node1;
+  const auto pin = static_cast<std::size_t>(node - firstPinLink);
+  return pin < state.pinList.size() ? state.pinList[pin] : 0;
+}
+
 void SetRunSigns(const SignSwitches& signs, CalcRun& state, AnalysisRunState& run) {
   const auto sign = [](int setting) { return setting == 1 ? -1 : 1; };
   run.runMySign = sign(signs.momentY);

@@ -32,6 +32,14 @@ int FirstJointLinkNode(const ModelTables& m, const CalcRun& state);
 int FirstPinLinkNode(const ModelTables& m, const CalcRun& state);
 int FirstLinkElem(const ModelTables& m, const CalcRun& state);
 
+// The input node that an analysis node (numbered before renumbering) stands
+// for, so that a message can name a node the user knows: an input node is
+// itself, a node inside a cut member the nearer end of that member (the
+// start at the middle), a link node of a joint the joint's first node, the
+// link node of a pin support the supported node. 0 for a number outside
+// the run.
+int InputNodeOf(const ModelTables& m, const CalcInputs& in, const CalcRun& state, int node);
+
 // Step 1: the sign factors of the axial force, its colouring and the two
 // bending moments, -1 where the user's switch is 1.
 void SetRunSigns(const SignSwitches& signs, CalcRun& state, AnalysisRunState& run);

@@ -122,7 +122,7 @@ std::array<std::int32_t, 6> OrdinarySupportFlags(const std::string& kind) {
 bool BuildSupports(const ModelTables& m, CalcRun& state, AnalysisModel& an, AnalysisRunState& run) {
   const NodeTable& nodes = m.Nodes;
   if (!HasSupport(nodes)) {
-    run.runState = kRunNoSupports;
+    run.runState = RunStateCode::NoSupports;
     return false;
   }
   const std::size_t springCapacity = static_cast<std::size_t>(m.Springs.Count) + m.RotSprings.Count;

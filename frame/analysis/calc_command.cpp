@@ -243,21 +243,22 @@ SignSwitches SignSwitchesOf(const FrameSettings& settings) {
   return signs;
 }
 
-std::optional<MsgShown> RunStateMessage(std::int32_t runState, const std::string& error) {
+std::optional<MsgShown> RunStateMessage(RunStateCode runState, const std::string& error, std::int32_t badNode) {
   const std::string crlf = basic::kCrLf;
   switch (runState) {
-    case kRunSuccess:
-    case kRunDispOverLimit:
-    case kRunRotationOverLimit:
-    case kRunStopped: return std::nullopt;
-    case kRunSingular:
+    case RunStateCode::Success:
+    case RunStateCode::DispOverLimit:
+    case RunStateCode::RotationOverLimit:
+    case RunStateCode::Stopped: return std::nullopt;
+    case RunStateCode::Singular:
       return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
                      "剛性マトリックスに異常がありましたので計算を中止します．" + crlf +
-                         "支持条件か構造要素に問題があると思われますのでチェックしてみてください．");
-    case kRunZeroLength:
+                         "支持条件か構造要素に問題があると思われますのでチェックしてみてください．" +
+                         (badNode >= 1 ? crlf + "剛性マトリックスの異常は節点No" + No(badNode) + "で見つかりました．" : ""));
+    case RunStateCode::ZeroLength:
       return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kDataCheck, "要素の長さが０のものがありましたので計算を中止します．");
-    case kRunNoSupports: return MakeMsg(MsgIcon::Error, MsgButtons::Ok, "支持条件チェック", "支持条件がありません。");
-    default:  // kRunError, and any state that no step of this program sets
+    case RunStateCode::NoSupports: return MakeMsg(MsgIcon::Error, MsgButtons::Ok, "支持条件チェック", "支持条件がありません。");
+    default:  // RunStateCode::Error, and any state that no step of this program sets
       return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
                      "メモリ不足で計算を中止します．" + crlf + "計算精度の精度係数の値を小さくして計算してみてください．" +
                          (error.empty() ? "" : crlf + error));
@@ -266,19 +267,21 @@ std::optional<MsgShown> RunStateMessage(std::int32_t runState, const std::string
 
 // Only a completed run leaves results: a displacement or rotation over its
 // limit leaves none to show.
-bool RunHasResults(std::int32_t runState) { return runState == kRunSuccess; }
+bool RunHasResults(RunStateCode runState) { return runState == RunStateCode::Success; }
 
 std::optional<MsgShown> ResultWarning(const AnalysisRunState& run) {
   const std::string crlf = basic::kCrLf;
   const std::string node = "節点No" + No(run.runBadNode);
-  if (run.runState == kRunDispOverLimit) {
+  if (run.runState == RunStateCode::DispOverLimit) {
     return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
                    node + "で異常な変位がありました。この計算結果は使用できないため表示しません。" + crlf +
+                       "赤で描いた変形図で異常な変位を確認して下さい。" + crlf +
                        "また荷重が過大か材料の強度が弱すぎると思われますのでチェックしてみてください．");
   }
-  if (run.runState == kRunRotationOverLimit) {
+  if (run.runState == RunStateCode::RotationOverLimit) {
     return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
                    node + "で異常な変位角がありました。この計算結果は使用できないため表示しません。" + crlf +
+                       "赤で描いた変形図で異常な変位角を確認して下さい。" + crlf +
                        "また回転方向の拘束不足が考えられるので支持条件をチェックしてみてください．");
   }
   return std::nullopt;

@@ -80,14 +80,17 @@ SignSwitches SignSwitchesOf(const FrameSettings& settings);
 
 // The message shown right after the run for the states that leave no
 // results (1, 2, 4, 5; any state this program does not know is reported as
-// the run-time error, followed by its cause when the run gave one). Nothing
-// for 0, 3, 6 and 9.
-std::optional<platform::MsgShown> RunStateMessage(std::int32_t runState, const std::string& error = "");
+// the run-time error, followed by its cause when the run gave one). A
+// singular stiffness names the input node where it was found, when known.
+// Nothing for 0, 3, 6 and 9.
+std::optional<platform::MsgShown> RunStateMessage(RunStateCode runState, const std::string& error = "",
+                                                  std::int32_t badNode = 0);
 
-// True for the states whose results are shown (0, 3, 6).
-bool RunHasResults(std::int32_t runState);
+// True for the states whose results are shown: only a completed run (0).
+bool RunHasResults(RunStateCode runState);
 
-// The message that follows the shown results of states 3 and 6.
+// The message of states 3 and 6: the results are not shown, the picture
+// shows where the structure moves.
 std::optional<platform::MsgShown> ResultWarning(const AnalysisRunState& run);
 
 // The message shown after the results when the re-solves of one-way

@@ -1,6 +1,9 @@
 #include "frame/analysis/calc_driver.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <vector>
 
 #include "frame/analysis/analysis_build.h"
 #include "frame/analysis/analysis_supports.h"
@@ -12,6 +15,42 @@
 
 namespace frame {
 namespace {
+
+std::size_t Idx(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// The member segments of the run in their place and with the displacements
+// of a solve over a limit (solver node numbers), and the model they belong to.
+OverLimitShape MakeOverLimitShape(const ModelTables& model, const AnalysisModel& an, int pattern,
+                                  const std::vector<NodeResult>& nodes) {
+  OverLimitShape shape;
+  shape.Pattern = pattern;
+  for (std::int32_t e = 1; e <= an.anElemCount; ++e) {
+    const std::int32_t member = an.anElemSource.at(Idx(e));
+    if (member < 1 || an.anElemSection.at(Idx(e)) <= 0) continue;  // a link, or a brace switched off
+    OverLimitShape::Segment s;
+    s.Member = member;
+    for (std::size_t end = 0; end < 2; ++end) {
+      const std::int32_t node = an.anElemNode.at(Idx(e))[end];
+      const std::int32_t input = an.anRenumOld.at(Idx(node));
+      s.Node[end] = input <= model.Nodes.Count ? input : 0;
+      s.At[end] = {an.anNodeX.at(Idx(node)), an.anNodeY.at(Idx(node)), an.anNodeZ.at(Idx(node))};
+      const NodeResult& d = nodes.at(Idx(node));
+      s.Moved[end] = {d.Dx, d.Dy, d.Dz};
+      shape.LargestDisplacement = std::max(shape.LargestDisplacement, d.Dabs);
+    }
+    shape.Segments.push_back(s);
+  }
+  shape.NodesAt.assign(Idx(model.Nodes.Count) + 1, {});
+  for (int n = 1; n <= model.Nodes.Count; ++n) {
+    const NodeRecord& r = model.Nodes.Rec[n];
+    shape.NodesAt[Idx(n)] = {r.X, r.Y, r.Z};
+  }
+  shape.MemberEnds.assign(Idx(model.Elems.Count) + 1, {});
+  for (int e = 1; e <= model.Elems.Count; ++e) {
+    shape.MemberEnds[Idx(e)] = {model.Elems.Rec[e].StartNode, model.Elems.Rec[e].EndNode};
+  }
+  return shape;
+}
 
 // Steps 10 and 11 onwards: loaded-node entries, section rows, link
 // elements, renumbering, solve with re-solves and the member results.
@@ -30,7 +69,10 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   if (Checkpoint(2, run, progress)) return false;
   RenumberNodes(an, run, progress);
   if (run.runStopFlag == 1) return false;
-  const SolveSequenceOutcome solved = SolveWithReSolves(model, in, state, an, rows, run, doc.Results, progress);
+  SolveSequenceOutcome solved = SolveWithReSolves(model, in, state, an, rows, run, doc.Results, progress);
+  if (IsOverLimit(run.runState) && !solved.overLimitNodes.empty()) {
+    doc.OverLimit = MakeOverLimitShape(model, an, in.curPattern, solved.overLimitNodes);
+  }
   if (solved.allPatternsCleared) {
     for (int p = 1; p <= kMaxLoadPatterns; ++p) model.Patterns.Rec[p].Solved = 0;
   }
@@ -46,13 +88,14 @@ void Calc_Zenk_Model(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
                      const ProgressPoint& progress) {
   const int p = in.curPattern;
   if (p < 1 || p > kMaxLoadPatterns) {
-    run.runState = kRunError;
+    run.runState = RunStateCode::Error;
     state.error = "荷重パターン番号が範囲外です";
     return;
   }
   // The pattern is not solved while it is calculated; it is marked solved
   // only when everything below completed.
   doc.Model.Patterns.Rec[p].Solved = 0;
+  doc.OverLimit = OverLimitShape{};
   state = CalcRun{};
   // The other patterns' results are read through the analysis model they
   // were computed with; a run that does not complete must leave it to them.
@@ -62,13 +105,18 @@ void Calc_Zenk_Model(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
     // the clean-up below like every other end.
     if (BuildAnalysisModel(doc.Model, in, state, doc.Analysis, run)) {
       NormalizePinSupportNames(doc.Model.Nodes);
-      if (SolveAndFinish(doc, run, in, state, progress) && run.runState == kRunSuccess && run.runStopFlag != 1) {
+      if (SolveAndFinish(doc, run, in, state, progress) && run.runState == RunStateCode::Success && run.runStopFlag != 1) {
         doc.Model.Patterns.Rec[p].Solved = 1;
         doc.Results.Writable(p).Basis = ResultBasis{doc.Model.Units, run.runAxialSign};
       }
+      // A node inside a member or a link node is named by the input node it
+      // stands for.
+      if (IsOverLimit(run.runState) || run.runState == RunStateCode::Singular) {
+        run.runBadNode = InputNodeOf(doc.Model, in, state, run.runBadNode);
+      }
     }
   } catch (const std::exception& e) {
-    run.runState = kRunError;
+    run.runState = RunStateCode::Error;
     state.error = e.what();
   }
   doc.StructureMass = state.totalMass;

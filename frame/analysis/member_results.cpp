@@ -274,7 +274,7 @@ MemberResultsEnd CalcMemberResults(const ModelTables& model, const ClcSettings& 
   const int pattern = in.curPattern;
   // Forces of an earlier run are never turned into stresses: a pattern the
   // last solve left without results gets none here either.
-  const bool solved = run.runState == kRunSuccess && results.Holds(pattern);
+  const bool solved = run.runState == RunStateCode::Success && results.Holds(pattern);
   if (solved) RecordElemSections(an, pattern, results);
   if (progress) progress(100);
   if (run.runStopFlag == 1) return MemberResultsEnd::Stopped;

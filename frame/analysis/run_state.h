@@ -9,19 +9,30 @@
 
 namespace frame {
 
-enum RunStateCode : std::int32_t {
-  kRunSuccess = 0,
-  kRunSingular = 1,       // singular stiffness: missing support or mechanism
-  kRunZeroLength = 2,     // an element of length zero
-  kRunDispOverLimit = 3,  // total displacement of runBadNode over runDispLimit
-  kRunError = 4,          // run-time error
-  kRunNoSupports = 5,
-  kRunRotationOverLimit = 6,  // a rotation of runBadNode over 3.14 rad
-  kRunStopped = 9,
+// How a run ended. The numbers are the state codes the analysis has always
+// reported, and stay so for anything that reads a state as a number.
+enum class RunStateCode : std::int32_t {
+  Success = 0,
+  Singular = 1,           // singular stiffness: missing support or mechanism
+  ZeroLength = 2,         // an element of length zero
+  DispOverLimit = 3,      // total displacement of runBadNode over runDispLimit
+  Error = 4,              // run-time error
+  NoSupports = 5,
+  RotationOverLimit = 6,  // a rotation of runBadNode over 3.14 rad
+  Stopped = 9,
 };
 
+// A run whose state is above success: the picture marks it as abnormal.
+constexpr bool IsAbnormal(RunStateCode state) { return state != RunStateCode::Success; }
+
+// A run that ended with a displacement or rotation over its limit: the
+// structure was solved, but moves too far for its results to be used.
+constexpr bool IsOverLimit(RunStateCode state) {
+  return state == RunStateCode::DispOverLimit || state == RunStateCode::RotationOverLimit;
+}
+
 struct AnalysisRunState {
-  std::int32_t runState = 0;
+  RunStateCode runState = RunStateCode::Success;
   std::int32_t runBadNode = 0;
   std::int32_t runDispLimit = 100000;  // the integer nearest to length factor x 100000
   std::int16_t runAxialSign = 1;

@@ -91,25 +91,26 @@ SectionRows BuildSectionRows(const MatTable& materials, double lengthFactor, dou
   SectionRows rows;
   for (int r = 1; r <= kMaxMaterials; ++r) {
     const MaterialRecord& m = materials.Rec[r];
-    auto& row = rows.secRow[Idx(r)];
-    row[1] = m.E;
-    row[2] = m.Poisson;
-    row[3] = m.Density;
-    row[4] = m.A * f2;
+    SectionRow& row = rows.secRow[Idx(r)];
+    row.E = m.E;
+    row.Poisson = m.Poisson;
+    row.Density = m.Density;
+    row.A = m.A * f2;
     if (m.TrussKind == 0 && materials.AllTruss == 0) {
-      row[5] = m.IzB * f4;
-      row[6] = m.IyB * f4;
-      row[7] = m.IxB * f4;
+      row.Iz = m.IzB * f4;
+      row.Iy = m.IyB * f4;
+      row.J = m.IxB * f4;
     } else {
-      row[5] = row[6] = row[7] = 1e-7 * f4;
+      row.Iz = row.Iy = row.J = 1e-7 * f4;
     }
     if (m.TrussKind == 2) state.reSolveNeeded = true;
   }
   const double linkE = 1e6 * forceFactor / f2;
-  rows.secRow[kSwitchedOffRow] = {0, 0, 0.3, 1e-7, 1e-7 * f2, 1e-7 * f4, 1e-7 * f4, 1e-7 * f4};
-  rows.secRow[kAxialLinkRow] = {0, linkE, 0.3, 1e-7, 1e6 * f2, 1e-7 * f4, 1e-7 * f4, 1e-7 * f4};
-  rows.secRow[kRigidLinkRow] = {0, linkE, 0.3, 1e-7, 1e6 * f2, 1e-7 * f4, 1e-7 * f4, 1e9 * f4};
-  rows.secRow[kTorsionLinkRow] = {0, linkE, 0.3, 1e-7, 1e-10 * f2, 1e-7 * f4, 1e-7 * f4, 1e9 * f4};
+  const double soft = 1e-7 * f4;  // a second moment or torsion constant that holds next to nothing
+  rows.secRow[kSwitchedOffRow] = {.E = 0, .Poisson = 0.3, .Density = 1e-7, .A = 1e-7 * f2, .Iz = soft, .Iy = soft, .J = soft};
+  rows.secRow[kAxialLinkRow] = {.E = linkE, .Poisson = 0.3, .Density = 1e-7, .A = 1e6 * f2, .Iz = soft, .Iy = soft, .J = soft};
+  rows.secRow[kRigidLinkRow] = {.E = linkE, .Poisson = 0.3, .Density = 1e-7, .A = 1e6 * f2, .Iz = soft, .Iy = soft, .J = 1e9 * f4};
+  rows.secRow[kTorsionLinkRow] = {.E = linkE, .Poisson = 0.3, .Density = 1e-7, .A = 1e-10 * f2, .Iz = soft, .Iy = soft, .J = 1e9 * f4};
   return rows;
 }
 
@@ -162,6 +163,7 @@ std::vector<std::int32_t> BuildLinkElements(AnalysisModel& an, const SetugouTabl
     for (int k = 0; k < kLinkNodesPerJoint; ++k) {
       const int axis = k % 3;
       SetLinkElement(an, elem, joint.Node1, node, kRigidLinkRow);
+      if (an.anNodeFrame.size() > Idx(node)) an.anNodeFrame[Idx(node)] = elem;
       SetLinkElement(an, elem + 1, joint.Node2, node,
                      JointLinkRow(joint.PositionConstraint, joint.RotationConstraint, axis));
       ++node;

@@ -33,6 +33,15 @@ const std::vector<double>& Coordinate(const AnalysisModel& an, int axis) {
   return axis == 0 ? an.anNodeX : axis == 1 ? an.anNodeY : an.anNodeZ;
 }
 
+// Puts entries 1..n of a node-indexed vector in the new order: entry i takes
+// the old entry order[i - 1]. A vector not held for all n nodes is left.
+template <typename T>
+void Reorder(std::vector<T>& v, const std::vector<std::int32_t>& order) {
+  if (v.size() <= order.size()) return;
+  const std::vector<T> old(v);
+  for (std::size_t i = 1; i <= order.size(); ++i) v[i] = old[Idx(order[i - 1])];
+}
+
 // Replaces the node numbers 1..count of an entry list through anRenumNew.
 void RenumberEntries(std::vector<std::int32_t>& nodes, const std::vector<std::int32_t>& renumNew,
                      std::int32_t nodeCount, const char* what) {
@@ -218,13 +227,9 @@ void RenumberNodes(AnalysisModel& an, const AnalysisRunState& run, const Progres
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(),
                      [&key](std::int32_t a, std::int32_t b) { return key[Idx(a)] < key[Idx(b)]; });
-    for (auto* v : {&an.anNodeX, &an.anNodeY, &an.anNodeZ}) {
-      std::vector<double> moved(v->size());
-      for (std::int32_t i = 1; i <= n; ++i) moved[Idx(i)] = (*v)[Idx(order[Idx(i - 1)])];
-      std::copy(moved.begin() + 1, moved.begin() + 1 + n, v->begin() + 1);
-    }
-    std::vector<std::int32_t> old(an.anRenumOld);
-    for (std::int32_t i = 1; i <= n; ++i) an.anRenumOld[Idx(i)] = old[Idx(order[Idx(i - 1)])];
+    for (auto* v : {&an.anNodeX, &an.anNodeY, &an.anNodeZ}) Reorder(*v, order);
+    // Without node frames every node is in global axes, and stays so.
+    for (auto* v : {&an.anRenumOld, &an.anNodeFrame}) Reorder(*v, order);
     if (Checkpoint(2 * (k + 1) + 2, run, progress)) return;
   }
 
@@ -246,12 +251,11 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
 
   // Solves once; true when the solve succeeded and its results stand.
   auto solve = [&]() {
-    const Zenk3D_Engine::SolveCaseOutcome o = Zenk3D_Engine::SolveCase(an, rows, in.curPattern, run, results, progress);
+    Zenk3D_Engine::SolveCaseOutcome o = Zenk3D_Engine::SolveCase(an, rows, in.curPattern, run, results, progress);
     out.allPatternsCleared = out.allPatternsCleared || o.allPatternsCleared;
     if (!o.error.empty()) out.error = o.error;
-    if ((run.runState == kRunDispOverLimit || run.runState == kRunRotationOverLimit ||
-         run.runState == kRunSingular) &&
-        run.runBadNode >= 1 &&
+    out.overLimitNodes = std::move(o.overLimitNodes);
+    if ((IsOverLimit(run.runState) || run.runState == RunStateCode::Singular) && run.runBadNode >= 1 &&
         run.runBadNode <= an.anNodeCount)
       run.runBadNode = an.anRenumOld.at(Idx(run.runBadNode));
     return o.solved && run.runStopFlag != 1;
@@ -283,7 +287,7 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
     PatternResults& mine = results.Writable(in.curPattern);
     for (std::int32_t e = 1; e <= an.anElemCount; ++e) mine.ElemSection.at(Idx(e)) = an.anElemSection.at(Idx(e));
   } catch (const std::exception& e) {
-    run.runState = kRunError;
+    run.runState = RunStateCode::Error;
     out.error = e.what();
     ClearPattern(results, in.curPattern);
     return out;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/document/analysis_tables.h"
 #include "frame/analysis/calc_run.h"
@@ -47,6 +48,9 @@ struct SolveSequenceOutcome {
   // A solve dropped the results of every pattern (the counts changed): the
   // caller clears every solved flag.
   bool allPatternsCleared = false;
+  // After a solve over a limit: the displacements of every node (solver
+  // numbers), to show where the structure moves; no results.
+  std::vector<NodeResult> overLimitNodes;
   std::string error;  // why a solve ended with runState 4
 };
 

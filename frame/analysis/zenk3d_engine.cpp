@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <new>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "common/engineering/local_axes.h"
@@ -21,6 +23,10 @@ class EngineError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A correction at or below this share of the solution is its own rounding:
+// no refinement can make the solution better.
+constexpr double kRoundingOfADouble = std::numeric_limits<double>::epsilon();
 
 // Leaves the run at once with the state already set (1, 2, 3, 6) or after a
 // stop request.
@@ -40,23 +46,24 @@ struct MemberWork {
   Mat12 memT{};
 };
 
-// The band and vectors of one solve. anBand holds rows 0..anEqCount of
-// columns 0..anHalfBand, row-major: column k of row i is K(i, i + k - 1),
-// k = 1 the diagonal.
+// The vectors of one solve. The band, while it is assembled and eliminated,
+// lives in `factors`: column k of row i is K(i, i + k - 1), k = 1 the
+// diagonal.
 struct BandWork {
   Index anEqCount = 0;
   Index anHalfBand = 0;
   std::size_t width = 0;  // anHalfBand + 1
   std::vector<double> anElemLength;
-  std::vector<double> anBand;
+  BandFactors factors;
   std::vector<double> anRhs;
   std::vector<double> anPivotRow;
   std::vector<double> anKd;
-  std::vector<double> originalDiag;  // diagonal of each equation before the elimination
+  std::vector<double> load;  // the loads and spring terms before the supports: F of K.u = F
 
-  double& Band(Index i, Index k) { return anBand[static_cast<std::size_t>(i) * width + static_cast<std::size_t>(k)]; }
-  // Columns in use in row i: the half-band, shortened at the end of the matrix.
-  Index RowWidth(Index i) const { return anEqCount < i + anHalfBand - 1 ? anEqCount - i + 1 : anHalfBand; }
+  double& Band(Index i, Index k) {
+    return factors.band[static_cast<std::size_t>(i) * width + static_cast<std::size_t>(k)];
+  }
+  Index RowWidth(Index i) const { return factors.RowWidth(i); }
 };
 
 std::string Text(Index n) { return std::to_string(n); }
@@ -110,15 +117,31 @@ void ValidateInputs(const AnalysisModel& an, const SectionRows& rows, int curPat
     if (row < 0 || row >= kSectionRowCount)
       throw EngineError(where + " uses section row " + Text(row) + ", outside 0.." + Text(kSectionRowCount - 1));
     CheckFinite(an.anElemAngle[k], "code angle of " + where);
-    for (int c = 1; c <= 7; ++c)
-      CheckFinite(rows.secRow[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)],
-                  "value " + Text(c) + " of section row " + Text(row));
+    const SectionRow& sec = rows.secRow[static_cast<std::size_t>(row)];
+    for (const auto& [name, v] : {std::pair{"E", sec.E}, {"Poisson ratio", sec.Poisson}, {"density", sec.Density},
+                                  {"A", sec.A}, {"Iz", sec.Iz}, {"Iy", sec.Iy}, {"J", sec.J}})
+      CheckFinite(v, std::string(name) + " of section row " + Text(row));
   }
+  // A node in the axes of an element is an end of it, and carries nothing
+  // that is given in global axes: no load, spring or support.
+  std::vector<bool> framed(static_cast<std::size_t>(n) + 1, false);
+  for (std::int32_t i = 1; i <= n && static_cast<std::size_t>(i) < an.anNodeFrame.size(); ++i) {
+    const std::int32_t f = an.anNodeFrame[static_cast<std::size_t>(i)];
+    if (f == 0) continue;
+    if (f < 1 || f > e) throw EngineError("node " + Text(i) + " takes the axes of element " + Text(f) + ", outside 1.." + Text(e));
+    const auto& ends = an.anElemNode[static_cast<std::size_t>(f)];
+    if (ends[0] != i && ends[1] != i) throw EngineError("node " + Text(i) + " takes the axes of element " + Text(f) + ", which does not reach it");
+    framed[static_cast<std::size_t>(i)] = true;
+  }
+  auto requireGlobal = [&framed](std::int32_t node, const std::string& what) {
+    if (framed[static_cast<std::size_t>(node)]) throw EngineError(what + " is given at node " + Text(node) + ", whose equations are in element axes");
+  };
   const std::int32_t loads = an.LoadEntryCount();
   CheckVector(an.anLoadEntryValue.size(), Needed(loads), "anLoadEntryValue");
   for (std::int32_t l = 1; l <= loads; ++l) {
     const auto k = static_cast<std::size_t>(l);
     CheckNode(an.anLoadEntryNode[k], n, "load entry " + Text(l));
+    requireGlobal(an.anLoadEntryNode[k], "load entry " + Text(l));
     for (std::size_t j = 1; j <= 6; ++j) CheckFinite(an.anLoadEntryValue[k][j], "load entry " + Text(l));
   }
   const std::int32_t springs = an.SpringCount();
@@ -127,6 +150,7 @@ void ValidateInputs(const AnalysisModel& an, const SectionRows& rows, int curPat
   for (std::int32_t s = 1; s <= springs; ++s) {
     const auto k = static_cast<std::size_t>(s);
     CheckNode(an.anSpringNode[k], n, "spring entry " + Text(s));
+    requireGlobal(an.anSpringNode[k], "spring entry " + Text(s));
     for (std::size_t j = 1; j <= 6; ++j) {
       CheckFinite(an.anSpringK[k][j], "spring entry " + Text(s));
       CheckFinite(an.anSpringRhs[k][j], "spring entry " + Text(s));
@@ -138,127 +162,76 @@ void ValidateInputs(const AnalysisModel& an, const SectionRows& rows, int curPat
   for (std::int32_t s = 1; s <= supports; ++s) {
     const auto k = static_cast<std::size_t>(s);
     CheckNode(an.anSupportNode[k], n, "support entry " + Text(s));
+    requireGlobal(an.anSupportNode[k], "support entry " + Text(s));
     for (std::size_t j = 1; j <= 6; ++j)
       if (an.anSupportFlag[k][j] > 0) CheckFinite(an.anSupportValue[k][j], "support entry " + Text(s));
   }
 }
 
-class Solver {
- public:
-  Solver(AnalysisModel& an, const SectionRows& rows, int curPattern, AnalysisRunState& run,
-         ResultTables& results, const ProgressPoint& progress)
-      : an_(an), rows_(rows), pattern_(curPattern), run_(run), results_(results), progress_(progress) {}
+// ---- One element ----------------------------------------------------------
 
-  void Run();
+using Mat3 = std::array<std::array<double, 3>, 3>;
 
- private:
-  void AllocateBand();
-  void CalcMemberGeometry();
-  void SetLoadVector();
-  void MakeMemberIndex(Index e, int flag);
-  void MakeTransMatrix(Index e);
-  void MakeMemberStiffness(Index e, int flag);
-  void AssembleBand();
-  void AssembleElements();
-  void ApplySprings();
-  void ApplySupports();
-  void ApplyPrescribedDof(Index i, double v);
-  void BandGaussForward();
-  void CheckPivot(Index i, double pivot);
-  void LastPivot();
-  void BandBackSubstitute();
-  void StoreNodeResults();
-  void CalcMemberForces();
-  void CalcReactions();
-  void ProgressPointAt(int value);
-
-  AnalysisModel& an_;
-  const SectionRows& rows_;
-  const int pattern_;
-  AnalysisRunState& run_;
-  ResultTables& results_;
-  const ProgressPoint& progress_;
-  BandWork w_;
-  MemberWork m_;
-  int bar_ = 0;  // value of the step bar
-};
-
-void Solver::ProgressPointAt(int value) {
-  bar_ = value;
-  if (progress_) progress_(value);
-  if (run_.runStopFlag == 1) throw RunEnded{};
+// Rows: the local x, y and z axes of element e in global components.
+Mat3 AxesOf(const AnalysisModel& an, std::int32_t e) {
+  const auto k = static_cast<std::size_t>(e);
+  return {an.anAxisX[k], an.anAxisY[k], an.anAxisZ[k]};
 }
 
-void Solver::AllocateBand() {
-  Index m = 0;
-  for (Index e = 1; e <= an_.anElemCount; ++e) {
-    const auto& ends = an_.anElemNode[static_cast<std::size_t>(e)];
-    m = std::max(m, std::abs(Index{ends[0]} - Index{ends[1]}));
-  }
-  w_.anHalfBand = (m + 1) * 6;
-  w_.width = static_cast<std::size_t>(w_.anHalfBand) + 1;
-  const auto rowsNeeded = static_cast<std::size_t>(w_.anEqCount) + 1;
-  if (w_.width > std::vector<double>().max_size() / rowsNeeded)
-    throw EngineError("the band of " + Text(w_.anEqCount) + " equations and half-bandwidth " +
-                      Text(w_.anHalfBand) + " is too large to hold");
-  w_.anBand.assign(rowsNeeded * w_.width, 0.0);
-  w_.anPivotRow.assign(w_.width, 0.0);
+// The element whose axes node n's equations use; 0 for the global axes.
+std::int32_t FrameOf(const AnalysisModel& an, std::int32_t n) {
+  const auto k = static_cast<std::size_t>(n);
+  return k < an.anNodeFrame.size() ? an.anNodeFrame[k] : 0;
 }
 
-void Solver::CalcMemberGeometry() {
-  const auto elems = static_cast<std::size_t>(an_.anElemCount) + 1;
-  for (auto* axis : {&an_.anAxisX, &an_.anAxisY, &an_.anAxisZ})
-    if (axis->size() < elems) axis->resize(elems);
-  for (Index e = 1; e <= an_.anElemCount; ++e) {
-    const auto k = static_cast<std::size_t>(e);
-    const auto a = static_cast<std::size_t>(an_.anElemNode[k][0]);
-    const auto b = static_cast<std::size_t>(an_.anElemNode[k][1]);
-    const double dx = an_.anNodeX[b] - an_.anNodeX[a];
-    const double dy = an_.anNodeY[b] - an_.anNodeY[a];
-    const double dz = an_.anNodeZ[b] - an_.anNodeZ[a];
-    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-    w_.anElemLength[k] = length;
-    if (length == 0) {
-      run_.runState = kRunZeroLength;
-      throw RunEnded{};
+// T: per end, the rotation from the axes of that end's node into the local
+// axes of element e. A node in the axes of e itself needs none.
+void MakeTransMatrix(const AnalysisModel& an, Index e, MemberWork& m) {
+  const Mat3 lambda = AxesOf(an, static_cast<std::int32_t>(e));
+  for (std::size_t end = 0; end < 2; ++end) {
+    const std::int32_t frame = FrameOf(an, an.anElemNode[static_cast<std::size_t>(e)][end]);
+    Mat3 block = lambda;
+    if (frame == e) {
+      block = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    } else if (frame != 0) {
+      const Mat3 node = AxesOf(an, frame);  // global = node^t . node axes
+      for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t c = 0; c < 3; ++c)
+          block[r][c] = lambda[r][0] * node[c][0] + lambda[r][1] * node[c][1] + lambda[r][2] * node[c][2];
     }
-    CheckFinite(length, "length of element " + Text(e));
-    auto& x = an_.anAxisX[k];
-    x = {dx / length, dy / length, dz / length};
-    // The axis routine cleans the x component of the stored axis in place.
-    const geometry::Vec3 z = engineering::CalcLocalAxes(x[0], x[1], x[2], an_.anElemAngle[k]);
-    an_.anAxisZ[k] = {z.x, z.y, z.z};
-    const geometry::Vec3 y = engineering::CalcLocalAxes(x[0], x[1], x[2], an_.anElemAngle[k] - 90);
-    an_.anAxisY[k] = {y.x, y.y, y.z};
+    for (std::size_t half = 0; half < 2; ++half) {
+      const std::size_t base = end * 6 + half * 3;
+      for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t c = 0; c < 3; ++c) m.memT[base + r + 1][base + c + 1] = block[r][c];
+    }
   }
 }
 
-void Solver::SetLoadVector() {
-  for (std::int32_t l = 1; l <= an_.LoadEntryCount(); ++l) {
-    const auto k = static_cast<std::size_t>(l);
-    const Index base = (Index{an_.anLoadEntryNode[k]} - 1) * 6;
-    for (std::size_t j = 1; j <= 6; ++j) w_.anRhs[static_cast<std::size_t>(base) + j] = an_.anLoadEntryValue[k][j];
+// Six values of node n (translations, rotations) from the node's axes into
+// global axes.
+void ToGlobal(const AnalysisModel& an, std::int32_t n, double* six) {
+  const std::int32_t frame = FrameOf(an, n);
+  if (frame == 0) return;
+  const Mat3 axes = AxesOf(an, frame);
+  for (std::size_t half = 0; half < 2; ++half) {
+    double* v = six + half * 3;
+    const std::array<double, 3> local{v[0], v[1], v[2]};
+    for (std::size_t c = 0; c < 3; ++c) v[c] = axes[0][c] * local[0] + axes[1][c] * local[1] + axes[2][c] * local[2];
   }
 }
 
-void Solver::MakeTransMatrix(Index e) {
+// memKT = k.T of element e of length L; with `global`, memK = Tt.k.T, the
+// stiffness in global axes (otherwise memK keeps the local k).
+void MakeMemberStiffness(const AnalysisModel& an, const SectionRows& rows, Index e, double L, bool global,
+                         MemberWork& m) {
   const auto k = static_cast<std::size_t>(e);
-  const std::array<double, 3>* lambda[3] = {&an_.anAxisX[k], &an_.anAxisY[k], &an_.anAxisZ[k]};
-  for (std::size_t block = 0; block < 4; ++block)
-    for (std::size_t r = 0; r < 3; ++r)
-      for (std::size_t c = 0; c < 3; ++c) m_.memT[block * 3 + r + 1][block * 3 + c + 1] = (*lambda[r])[c];
-}
-
-void Solver::MakeMemberStiffness(Index e, int flag) {
-  const auto k = static_cast<std::size_t>(e);
-  const auto& sec = rows_.secRow[static_cast<std::size_t>(an_.anElemSection[k])];
-  const double E = sec[1];
-  const double G = E / ((sec[2] + 1) * 2);
-  const double A = sec[4], Iz = sec[5], Iy = sec[6], J = sec[7];
-  const double L = w_.anElemLength[k];
+  const SectionRow& sec = rows.secRow[static_cast<std::size_t>(an.anElemSection[k])];
+  const double E = sec.E;
+  const double G = E / ((sec.Poisson + 1) * 2);
+  const double A = sec.A, Iz = sec.Iz, Iy = sec.Iy, J = sec.J;
   const double L2 = L * L;
   const double L3 = L2 * L;
-  Mat12& K = m_.memK;
+  Mat12& K = m.memK;
   auto sym = [&K](int a, int b, double v) { K[a][b] = v; K[b][a] = v; };
 
   const double ea = E * A / L;
@@ -296,28 +269,137 @@ void Solver::MakeMemberStiffness(Index e, int flag) {
   for (int a = 1; a <= 12; ++a)
     for (int b = 1; b <= 12; ++b) {
       double s = 0;
-      for (int c = 1; c <= 12; ++c) s = s + K[a][c] * m_.memT[c][b];
-      m_.memKT[a][b] = s;
+      for (int c = 1; c <= 12; ++c) s = s + K[a][c] * m.memT[c][b];
+      m.memKT[a][b] = s;
     }
-  if (flag > 0) return;
+  if (!global) return;
   for (int a = 1; a <= 12; ++a)
     for (int b = 1; b <= 12; ++b) {
       double s = 0;
-      for (int c = 1; c <= 12; ++c) s = s + m_.memT[c][a] * m_.memKT[c][b];
+      for (int c = 1; c <= 12; ++c) s = s + m.memT[c][a] * m.memKT[c][b];
       K[a][b] = s;
     }
 }
 
-void Solver::MakeMemberIndex(Index e, int flag) {
-  const auto& ends = an_.anElemNode[static_cast<std::size_t>(e)];
+// The equation numbers of element e and, with `global`, its stiffness in
+// global axes; otherwise the local stiffness and k.T.
+void MakeMember(const AnalysisModel& an, const SectionRows& rows, Index e, double L, bool global, MemberWork& m) {
+  const auto& ends = an.anElemNode[static_cast<std::size_t>(e)];
   for (int end = 0; end < 2; ++end)
-    for (int d = 1; d <= 6; ++d) m_.memEq[static_cast<std::size_t>(end * 6 + d)] = (Index{ends[end]} - 1) * 6 + d;
+    for (int d = 1; d <= 6; ++d) m.memEq[static_cast<std::size_t>(end * 6 + d)] = (Index{ends[end]} - 1) * 6 + d;
+  m.memK = Mat12{};
+  m.memT = Mat12{};
+  MakeTransMatrix(an, e, m);
+  MakeMemberStiffness(an, rows, e, L, global, m);
+}
+
+// ---- The solve ------------------------------------------------------------
+
+class Solver {
+ public:
+  Solver(AnalysisModel& an, const SectionRows& rows, int curPattern, AnalysisRunState& run,
+         ResultTables& results, const ProgressPoint& progress)
+      : an_(an), rows_(rows), pattern_(curPattern), run_(run), results_(results), progress_(progress) {}
+
+  // Solves the case. Over a limit (states 3, 6) the node displacements are
+  // handed to overLimitNodes before the run ends.
+  void Run(std::vector<NodeResult>& overLimitNodes);
+
+ private:
+  void AllocateBand();
+  void CalcMemberGeometry();
+  void SetLoadVector();
+  void MakeMemberIndex(Index e, int flag);
+  void AssembleBand();
+  void AssembleElements();
+  void ApplySprings();
+  void ApplySupports();
+  void ApplyPrescribedDof(Index i, double v);
+  void BandGaussForward();
+  void CheckPivot(Index i, double pivot);
+  void LastPivot();
+  void SolveDisplacements();
+  void Singular(Index eq);
+  bool StoreNodeResults();
+  void CalcMemberForces();
+  void CalcReactions();
+  void ProgressPointAt(int value);
+
+  AnalysisModel& an_;
+  const SectionRows& rows_;
+  const int pattern_;
+  AnalysisRunState& run_;
+  ResultTables& results_;
+  const ProgressPoint& progress_;
+  BandWork w_;
+  MemberWork m_;
+  int bar_ = 0;  // value of the step bar
+};
+
+void Solver::ProgressPointAt(int value) {
+  bar_ = value;
+  if (progress_) progress_(value);
+  if (run_.runStopFlag == 1) throw RunEnded{};
+}
+
+void Solver::AllocateBand() {
+  Index m = 0;
+  for (Index e = 1; e <= an_.anElemCount; ++e) {
+    const auto& ends = an_.anElemNode[static_cast<std::size_t>(e)];
+    m = std::max(m, std::abs(Index{ends[0]} - Index{ends[1]}));
+  }
+  w_.anHalfBand = (m + 1) * 6;
+  w_.width = static_cast<std::size_t>(w_.anHalfBand) + 1;
+  const auto rowsNeeded = static_cast<std::size_t>(w_.anEqCount) + 1;
+  if (w_.width > std::vector<double>().max_size() / rowsNeeded)
+    throw EngineError("the band of " + Text(w_.anEqCount) + " equations and half-bandwidth " +
+                      Text(w_.anHalfBand) + " is too large to hold");
+  w_.factors.eqCount = w_.anEqCount;
+  w_.factors.halfBand = w_.anHalfBand;
+  w_.factors.band.assign(rowsNeeded * w_.width, 0.0);
+  w_.anPivotRow.assign(w_.width, 0.0);
+}
+
+void Solver::CalcMemberGeometry() {
+  const auto elems = static_cast<std::size_t>(an_.anElemCount) + 1;
+  for (auto* axis : {&an_.anAxisX, &an_.anAxisY, &an_.anAxisZ})
+    if (axis->size() < elems) axis->resize(elems);
+  for (Index e = 1; e <= an_.anElemCount; ++e) {
+    const auto k = static_cast<std::size_t>(e);
+    const auto a = static_cast<std::size_t>(an_.anElemNode[k][0]);
+    const auto b = static_cast<std::size_t>(an_.anElemNode[k][1]);
+    const double dx = an_.anNodeX[b] - an_.anNodeX[a];
+    const double dy = an_.anNodeY[b] - an_.anNodeY[a];
+    const double dz = an_.anNodeZ[b] - an_.anNodeZ[a];
+    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    w_.anElemLength[k] = length;
+    if (length == 0) {
+      run_.runState = RunStateCode::ZeroLength;
+      throw RunEnded{};
+    }
+    CheckFinite(length, "length of element " + Text(e));
+    auto& x = an_.anAxisX[k];
+    x = {dx / length, dy / length, dz / length};
+    // The axis routine cleans the x component of the stored axis in place.
+    const geometry::Vec3 z = engineering::CalcLocalAxes(x[0], x[1], x[2], an_.anElemAngle[k]);
+    an_.anAxisZ[k] = {z.x, z.y, z.z};
+    const geometry::Vec3 y = engineering::CalcLocalAxes(x[0], x[1], x[2], an_.anElemAngle[k] - 90);
+    an_.anAxisY[k] = {y.x, y.y, y.z};
+  }
+}
+
+void Solver::SetLoadVector() {
+  for (std::int32_t l = 1; l <= an_.LoadEntryCount(); ++l) {
+    const auto k = static_cast<std::size_t>(l);
+    const Index base = (Index{an_.anLoadEntryNode[k]} - 1) * 6;
+    for (std::size_t j = 1; j <= 6; ++j) w_.anRhs[static_cast<std::size_t>(base) + j] = an_.anLoadEntryValue[k][j];
+  }
+}
+
+void Solver::MakeMemberIndex(Index e, int flag) {
+  MakeMember(an_, rows_, e, w_.anElemLength[static_cast<std::size_t>(e)], flag == 0, m_);
   if (flag > 0)
     for (std::size_t i = 1; i <= 12; ++i) m_.memDisp[i] = w_.anRhs[static_cast<std::size_t>(m_.memEq[i])];
-  m_.memK = Mat12{};
-  m_.memT = Mat12{};
-  MakeTransMatrix(e);
-  MakeMemberStiffness(e, flag);
 }
 
 void Solver::AssembleBand() {
@@ -374,24 +456,28 @@ void Solver::ApplySupports() {
   }
 }
 
-// A pivot of exactly zero, an equation without any stiffness of its own, or
-// a pivot that the elimination has cancelled down to rounding noise of its
-// original diagonal: the structure is a mechanism at this node.
-void Solver::CheckPivot(Index i, double pivot) {
-  const double original = w_.originalDiag[static_cast<std::size_t>(i)];
-  if (pivot == 0 || original == 0 || std::fabs(pivot) <= kMechanismPivotRatio * std::fabs(original)) {
-    run_.runState = kRunSingular;
-    run_.runBadNode = i >= 1 ? static_cast<std::int32_t>(NodeOfEquation(i)) : 0;
-    throw RunEnded{};
-  }
+// The structure is singular at the node of equation eq.
+void Solver::Singular(Index eq) {
+  run_.runState = RunStateCode::Singular;
+  run_.runBadNode = eq >= 1 ? static_cast<std::int32_t>(NodeOfEquation(eq)) : 0;
+  throw RunEnded{};
 }
 
+// Only a pivot of exactly zero, or one that is no number, is singular: the
+// stiffnesses of links and truss members differ so much by design that a
+// pivot tiny against its diagonal is no sign of a mechanism.
+void Solver::CheckPivot(Index i, double pivot) {
+  if (pivot == 0 || !std::isfinite(pivot)) Singular(i);
+}
+
+// The elimination of the matrix alone; the right-hand side is reduced with
+// the factors afterwards (SolveWithFactors), with the same operations in the
+// same order as an elimination of both at once.
 void Solver::BandGaussForward() {
   const Index neq = w_.anEqCount;
   const Index step = neq / 16;
   Index counter = step;
-  double* const band = w_.anBand.data();
-  double* const rhs = w_.anRhs.data();
+  double* const band = w_.factors.band.data();
   double* const pivotRow = w_.anPivotRow.data();
   const std::size_t width = w_.width;
   for (Index i = 1; i <= neq - 1; ++i) {
@@ -400,8 +486,6 @@ void Solver::BandGaussForward() {
     const double pivot = rowI[1];
     CheckPivot(i, pivot);
     for (Index t = 2; t <= m; ++t) pivotRow[t] = rowI[t] / pivot;
-    rhs[i] = rhs[i] / pivot;
-    const double rhsI = rhs[i];
     for (Index v = 2; v <= m; ++v) {
       const double f = rowI[v];
       if (f == 0) continue;
@@ -410,7 +494,6 @@ void Solver::BandGaussForward() {
       double* __restrict rowK = band + (static_cast<std::size_t>(k) * width + 1 - static_cast<std::size_t>(v));
       const double* __restrict piv = pivotRow;
       for (Index j = v; j <= m; ++j) rowK[j] = rowK[j] - f * piv[j];
-      rhs[k] = rhs[k] - f * rhsI;
     }
     --counter;
     if (bar_ < 95 && counter == 0) {
@@ -422,30 +505,29 @@ void Solver::BandGaussForward() {
 
 void Solver::LastPivot() {
   const Index neq = w_.anEqCount;
-  const double pivot = w_.Band(neq, 1);
-  CheckPivot(neq, pivot);
-  w_.anRhs[static_cast<std::size_t>(neq)] = w_.anRhs[static_cast<std::size_t>(neq)] / pivot;
+  CheckPivot(neq, w_.Band(neq, 1));
 }
 
-void Solver::BandBackSubstitute() {
-  double* const rhs = w_.anRhs.data();
-  for (Index i = w_.anEqCount - 1; i >= 1; --i) {
-    const Index m = w_.RowWidth(i);
-    const double* rowI = w_.anBand.data() + static_cast<std::size_t>(i) * w_.width;
-    double s = 0;
-    for (Index j = 2; j <= m; ++j) s = s + rhs[i + j - 1] * rowI[j];
-    rhs[i] = rhs[i] - s / rowI[1];
-  }
+// The displacements from the factors, refined against the element
+// stiffnesses. A displacement that is no number comes from a pivot so small
+// that the structure is singular there.
+void Solver::SolveDisplacements() {
+  SolveWithFactors(w_.factors, w_.anRhs);
+  const ElementStiffness stiffness(an_, rows_, w_.anElemLength);
+  RefineSolution(w_.factors, stiffness, w_.load, w_.anRhs);
   for (Index i = 1; i <= w_.anEqCount; ++i)
-    if (!std::isfinite(rhs[i]))
-      throw EngineError("the displacement of node " + Text(NodeOfEquation(i)) + " is not finite");
+    if (!std::isfinite(w_.anRhs[static_cast<std::size_t>(i)])) Singular(i);
 }
 
-void Solver::StoreNodeResults() {
+// Stores the displacements of every node and checks the limits. Returns
+// false when a node is over a limit (runState 3 or 6).
+bool Solver::StoreNodeResults() {
   PatternResults& p = results_.Writable(pattern_);
   const double limit = run_.runDispLimit;
   for (Index n = 1; n <= an_.anNodeCount; ++n) {
-    const double* d = w_.anRhs.data() + (n - 1) * 6;
+    std::array<double, 7> d{};
+    std::copy_n(w_.anRhs.data() + (n - 1) * 6 + 1, 6, d.data() + 1);
+    ToGlobal(an_, static_cast<std::int32_t>(n), d.data() + 1);
     NodeResult& r = p.Node.at(static_cast<std::size_t>(n));
     r.Dx = d[1];
     r.Dy = d[2];
@@ -457,23 +539,23 @@ void Solver::StoreNodeResults() {
 
     // The first node over the displacement limit wins over any rotation
     // found at the same or an earlier node; a displacement state is final.
-    const std::int32_t before = run_.runState;
+    const RunStateCode before = run_.runState;
     const bool dispOver = r.Dabs > limit;
-    if (before == kRunSuccess) {
-      if (dispOver) run_.runState = kRunDispOverLimit;
+    if (before == RunStateCode::Success) {
+      if (dispOver) run_.runState = RunStateCode::DispOverLimit;
       if (std::fabs(r.Rx) > kRotationLimit || std::fabs(r.Ry) > kRotationLimit || std::fabs(r.Rz) > kRotationLimit) {
-        run_.runState = kRunRotationOverLimit;
+        run_.runState = RunStateCode::RotationOverLimit;
         if (run_.runBadNode == 0) run_.runBadNode = static_cast<std::int32_t>(n);
-      } else if (run_.runState != kRunSuccess && run_.runBadNode == 0) {
+      } else if (run_.runState != RunStateCode::Success && run_.runBadNode == 0) {
         run_.runBadNode = static_cast<std::int32_t>(n);
       }
     }
-    if ((run_.runState == kRunRotationOverLimit || before == kRunRotationOverLimit) && dispOver) {
-      run_.runState = kRunDispOverLimit;
+    if ((run_.runState == RunStateCode::RotationOverLimit || before == RunStateCode::RotationOverLimit) && dispOver) {
+      run_.runState = RunStateCode::DispOverLimit;
       run_.runBadNode = static_cast<std::int32_t>(n);
     }
   }
-  if (run_.runState != kRunSuccess) throw RunEnded{};
+  return run_.runState == RunStateCode::Success;
 }
 
 void Solver::CalcMemberForces() {
@@ -499,8 +581,11 @@ void Solver::CalcMemberForces() {
 
 // K.d of the member stiffnesses alone: the springs and prescribed degrees of
 // freedom are left out, so that the driver can take the reactions from it.
+// The elements are assembled into a band of their own, which leaves the
+// factors as the elimination made them.
 void Solver::CalcReactions() {
-  std::fill(w_.anBand.begin(), w_.anBand.end(), 0.0);
+  BandFactors factors = std::move(w_.factors);
+  w_.factors.band.assign(factors.band.size(), 0.0);
   w_.anKd.assign(static_cast<std::size_t>(w_.anEqCount) + 1, 0.0);
   AssembleElements();
   const double* rhs = w_.anRhs.data();
@@ -512,19 +597,18 @@ void Solver::CalcReactions() {
     for (Index j = 1; j <= mAbove; ++j) s = s + w_.Band(t - j, j + 1) * rhs[t - j];
     w_.anKd[static_cast<std::size_t>(t)] = s;
   }
+  w_.factors.band = std::move(factors.band);
   w_.anRhs = w_.anKd;
   PatternResults& p = results_.Writable(pattern_);
   for (Index n = 1; n <= an_.anNodeCount; ++n) {
     NodeResult& r = p.Node.at(static_cast<std::size_t>(n));
-    for (std::size_t j = 1; j <= 6; ++j) {
-      const double v = w_.anRhs[static_cast<std::size_t>((n - 1) * 6) + j];
-      CheckFinite(v, "the nodal force of node " + Text(n));
-      r.Reaction[j] = v;
-    }
+    std::copy_n(w_.anRhs.data() + (n - 1) * 6 + 1, 6, r.Reaction.data() + 1);
+    ToGlobal(an_, static_cast<std::int32_t>(n), r.Reaction.data() + 1);
+    for (std::size_t j = 1; j <= 6; ++j) CheckFinite(r.Reaction[j], "the nodal force of node " + Text(n));
   }
 }
 
-void Solver::Run() {
+void Solver::Run(std::vector<NodeResult>& overLimitNodes) {
   w_.anEqCount = Index{an_.anNodeCount} * 6;
   w_.anElemLength.assign(static_cast<std::size_t>(an_.anElemCount) + 1, 0.0);
   w_.anRhs.assign(static_cast<std::size_t>(w_.anEqCount) + 1, 0.0);
@@ -533,17 +617,19 @@ void Solver::Run() {
   SetLoadVector();
   AssembleElements();
   ApplySprings();
+  w_.load = w_.anRhs;
   ApplySupports();
-  w_.originalDiag.assign(static_cast<std::size_t>(w_.anEqCount) + 1, 0.0);
-  for (Index i = 1; i <= w_.anEqCount; ++i) w_.originalDiag[static_cast<std::size_t>(i)] = w_.Band(i, 1);
 
   ProgressPointAt(10);
   BandGaussForward();
   LastPivot();
   ProgressPointAt(90);
-  BandBackSubstitute();
+  SolveDisplacements();
   ProgressPointAt(95);
-  StoreNodeResults();
+  if (!StoreNodeResults()) {
+    overLimitNodes = results_.Of(pattern_).Node;
+    throw RunEnded{};
+  }
   CalcMemberForces();
   CalcReactions();
   ProgressPointAt(95);
@@ -557,11 +643,138 @@ void ClearPattern(ResultTables& results, int pattern) {
 
 }  // namespace
 
+// ---- Factors, residual and refinement ------------------------------------
+
+void SolveWithFactors(const BandFactors& f, std::vector<double>& rhs) {
+  const Index neq = f.eqCount;
+  if (neq < 1) return;
+  const std::size_t width = f.Width();
+  const double* const band = f.band.data();
+  double* const x = rhs.data();
+  for (Index i = 1; i <= neq - 1; ++i) {
+    const Index m = f.RowWidth(i);
+    const double* const rowI = band + static_cast<std::size_t>(i) * width;
+    x[i] = x[i] / rowI[1];
+    const double xi = x[i];
+    for (Index v = 2; v <= m; ++v) {
+      const double c = rowI[v];
+      if (c == 0) continue;
+      x[i + v - 1] = x[i + v - 1] - c * xi;
+    }
+  }
+  x[neq] = x[neq] / f.At(neq, 1);
+  for (Index i = neq - 1; i >= 1; --i) {
+    const Index m = f.RowWidth(i);
+    const double* const rowI = band + static_cast<std::size_t>(i) * width;
+    double s = 0;
+    for (Index j = 2; j <= m; ++j) s = s + x[i + j - 1] * rowI[j];
+    x[i] = x[i] - s / rowI[1];
+  }
+}
+
+ElementStiffness::ElementStiffness(const AnalysisModel& an, const SectionRows& rows, std::vector<double> elemLengths)
+    : an_(an), rows_(rows), lengths_(std::move(elemLengths)) {
+  prescribed_.assign(static_cast<std::size_t>(EqCount()) + 1, false);
+  for (std::int32_t s = 1; s <= an.SupportCount(); ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    for (std::size_t j = 1; j <= 6; ++j)
+      if (an.anSupportFlag[k][j] > 0)
+        prescribed_[static_cast<std::size_t>((Index{an.anSupportNode[k]} - 1) * 6) + j] = true;
+  }
+}
+
+// Each element's forces are formed in its own axes, k.(T.u), and turned back
+// into global axes, all in extended precision: a stiff element multiplies
+// only the small difference of its end displacements along its axes, so the
+// rounding of its large stiffness terms never meets the whole displacements.
+std::vector<long double> ElementStiffness::Product(const std::vector<double>& u) const {
+  std::vector<long double> ku(static_cast<std::size_t>(EqCount()) + 1, 0.0L);
+  MemberWork m;
+  std::array<long double, 13> local{}, force{};
+  for (Index e = 1; e <= an_.anElemCount; ++e) {
+    MakeMember(an_, rows_, e, lengths_[static_cast<std::size_t>(e)], false, m);
+    for (std::size_t a = 1; a <= 12; ++a) {
+      long double s = 0;
+      for (std::size_t b = 1; b <= 12; ++b)
+        s += static_cast<long double>(m.memT[a][b]) * u[static_cast<std::size_t>(m.memEq[b])];
+      local[a] = s;
+    }
+    for (std::size_t a = 1; a <= 12; ++a) {
+      long double s = 0;
+      for (std::size_t b = 1; b <= 12; ++b) s += static_cast<long double>(m.memK[a][b]) * local[b];
+      force[a] = s;
+    }
+    for (std::size_t b = 1; b <= 12; ++b) {
+      long double s = 0;
+      for (std::size_t a = 1; a <= 12; ++a) s += static_cast<long double>(m.memT[a][b]) * force[a];
+      ku[static_cast<std::size_t>(m.memEq[b])] += s;
+    }
+  }
+  for (std::int32_t s = 1; s <= an_.SpringCount(); ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    for (std::size_t j = 1; j <= 6; ++j) {
+      const auto i = static_cast<std::size_t>((Index{an_.anSpringNode[k]} - 1) * 6) + j;
+      ku[i] -= static_cast<long double>(an_.anSpringK[k][j]) * u[i];
+    }
+  }
+  return ku;
+}
+
+std::vector<double> Residual(const ElementStiffness& k, const std::vector<double>& load, const std::vector<double>& u) {
+  const std::vector<long double> ku = k.Product(u);
+  std::vector<double> r(ku.size(), 0.0);
+  for (std::size_t i = 1; i < ku.size(); ++i)
+    if (!k.Prescribed(static_cast<Index>(i))) r[i] = static_cast<double>(static_cast<long double>(load[i]) - ku[i]);
+  return r;
+}
+
+std::vector<double> Correction(const BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
+                               const std::vector<double>& u) {
+  std::vector<double> d = Residual(k, load, u);
+  SolveWithFactors(factors, d);
+  return d;
+}
+
+namespace {
+
+double LargestMagnitude(const std::vector<double>& v) {
+  double m = 0;
+  for (std::size_t i = 1; i < v.size(); ++i) m = std::max(m, std::fabs(v[i]));
+  return m;
+}
+
+}  // namespace
+
+int RefineSolution(const BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
+                   std::vector<double>& u) {
+  std::vector<double> before;
+  double lastStep = std::numeric_limits<double>::infinity();
+  int kept = 0;
+  for (int step = 1; step <= kMaxRefinementSteps; ++step) {
+    const std::vector<double> d = Correction(factors, k, load, u);
+    const double size = LargestMagnitude(d);
+    // Nothing a double could still hold (or no number at all): done.
+    if (!(size > kRoundingOfADouble * LargestMagnitude(u))) break;
+    // A correction no smaller than the one before: the steps do not
+    // converge, and the one before is taken back.
+    if (!(size < lastStep)) {
+      u = std::move(before);
+      --kept;
+      break;
+    }
+    before = u;
+    for (std::size_t i = 1; i < u.size(); ++i) u[i] = u[i] + d[i];
+    lastStep = size;
+    ++kept;
+  }
+  return kept;
+}
+
 SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPattern,
                            AnalysisRunState& run, ResultTables& results,
                            const ProgressPoint& progress) {
   SolveCaseOutcome outcome;
-  run.runState = kRunSuccess;
+  run.runState = RunStateCode::Success;
   run.runBadNode = 0;
   try {
     ValidateInputs(an, rows, curPattern);
@@ -571,20 +784,20 @@ SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPa
       outcome.allPatternsCleared = true;
     }
     ClearPattern(results, curPattern);
-    Solver(an, rows, curPattern, run, results, progress).Run();
+    Solver(an, rows, curPattern, run, results, progress).Run(outcome.overLimitNodes);
     run.lastSolveNodeCount = an.anNodeCount;
     run.lastSolveElemCount = an.anElemCount;
     outcome.solved = true;
     return outcome;
   } catch (const RunEnded&) {
   } catch (const EngineError& e) {
-    run.runState = kRunError;
+    run.runState = RunStateCode::Error;
     outcome.error = e.what();
   } catch (const std::bad_alloc&) {
-    run.runState = kRunError;
+    run.runState = RunStateCode::Error;
     outcome.error = "not enough memory for the band of the model";
   } catch (const std::exception& e) {
-    run.runState = kRunError;
+    run.runState = RunStateCode::Error;
     outcome.error = e.what();
   }
   ClearPattern(results, curPattern);

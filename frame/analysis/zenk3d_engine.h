@@ -2,22 +2,32 @@
 // The banded static solver: assembles the stiffness of every analysis element
 // (space beams, six degrees of freedom per node) into the upper half of a
 // symmetric band, adds the springs, imposes the prescribed degrees of
-// freedom, solves one load case by Gauss elimination without pivoting and
-// stores the node displacements, the member end forces and the nodal forces
-// K.d of the current load pattern.
+// freedom, solves one load case by Gauss elimination without pivoting,
+// refines the solution against the element stiffnesses and stores the node
+// displacements, the member end forces and the nodal forces K.d of the
+// current load pattern.
+//
+// A singular stiffness is only a pivot of exactly zero (or one that is not a
+// number): joints, pin supports and truss members are modelled by elements
+// whose stiffnesses differ by some sixteen orders of magnitude on purpose,
+// so a pivot that is tiny against its diagonal is no sign of a mechanism.
+// A structure that is nearly a mechanism moves too far instead, and the
+// displacement and rotation limits catch it.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "frame/document/analysis_tables.h"
 #include "frame/analysis/run_state.h"
+#include "frame/document/analysis_tables.h"
 
 namespace frame::Zenk3D_Engine {
 
-// A pivot this small against the diagonal its equation had before the
-// elimination is rounding noise of a mechanism, not a stiffness.
-constexpr double kMechanismPivotRatio = 1e-12;
 // Largest rotation in radians a node may have.
 constexpr double kRotationLimit = 3.14;
+// Refinement steps after the solve; each is kept only when it makes the
+// residual smaller.
+constexpr int kMaxRefinementSteps = 2;
 
 struct SolveCaseOutcome {
   // The case was solved and every result of the pattern written (runState 0,
@@ -28,6 +38,11 @@ struct SolveCaseOutcome {
   // from the dimensions of the result tables): the results of every pattern
   // were dropped and the caller must clear every solved flag.
   bool allPatternsCleared = false;
+  // After a solve over the displacement or rotation limit (runState 3, 6):
+  // the displacements and rotations of every node (solver numbers 1..N,
+  // slot 0 unused), to show where the structure moves. They are no results:
+  // the pattern itself is left without any.
+  std::vector<NodeResult> overLimitNodes;
   // Why the run ended with state 4 (empty otherwise).
   std::string error;
 };
@@ -42,5 +57,71 @@ struct SolveCaseOutcome {
 SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPattern,
                            AnalysisRunState& run, ResultTables& results,
                            const ProgressPoint& progress);
+
+// ---- The pieces of a solve --------------------------------------------
+//
+// Equation numbers are 1-based: degree of freedom d (1..6) of node n is
+// equation (n - 1) x 6 + d; entry 0 of every vector is unused.
+
+// The band after the elimination: row i holds the pivot of equation i in
+// column 1 and, in column k, its eliminated coupling to equation i + k - 1.
+// Any right-hand side is solved with it by SolveWithFactors without
+// eliminating again.
+struct BandFactors {
+  std::int64_t eqCount = 0;
+  std::int64_t halfBand = 0;
+  std::vector<double> band;  // rows 0..eqCount of halfBand + 1 columns, row-major
+
+  std::size_t Width() const { return static_cast<std::size_t>(halfBand) + 1; }
+  double At(std::int64_t i, std::int64_t k) const {
+    return band[static_cast<std::size_t>(i) * Width() + static_cast<std::size_t>(k)];
+  }
+  // Columns in use in row i: the half-band, shortened at the end of the matrix.
+  std::int64_t RowWidth(std::int64_t i) const { return eqCount < i + halfBand - 1 ? eqCount - i + 1 : halfBand; }
+};
+
+// Solves the factorised equations for rhs (entries 1..eqCount) in place:
+// forward reduction, then back substitution.
+void SolveWithFactors(const BandFactors& factors, std::vector<double>& rhs);
+
+// The stiffness of the structure as the elements, springs and supports make
+// it, never as the band holds it after assembly or elimination: element
+// stiffnesses from the section rows and the element geometry (lengths and
+// local axes, as SolveCase leaves them in the analysis model), the spring
+// terms on the diagonal, and the prescribed degrees of freedom. The model
+// and the rows must outlive it.
+class ElementStiffness {
+ public:
+  ElementStiffness(const AnalysisModel& an, const SectionRows& rows, std::vector<double> elemLengths);
+
+  std::int64_t EqCount() const { return std::int64_t{an_.anNodeCount} * 6; }
+  // Whether equation i is a prescribed degree of freedom.
+  bool Prescribed(std::int64_t i) const { return prescribed_[static_cast<std::size_t>(i)]; }
+  // K.u of the elements and springs, summed element by element in extended
+  // precision (entries 1..EqCount).
+  std::vector<long double> Product(const std::vector<double>& u) const;
+
+ private:
+  const AnalysisModel& an_;
+  const SectionRows& rows_;
+  std::vector<double> lengths_;
+  std::vector<bool> prescribed_;
+};
+
+// The residual F - K.u of the free equations (0 for the prescribed ones).
+std::vector<double> Residual(const ElementStiffness& k, const std::vector<double>& load, const std::vector<double>& u);
+
+// The correction of u: its residual solved with the factors.
+std::vector<double> Correction(const BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
+                               const std::vector<double>& u);
+
+// Iterative refinement of the solution u of K.u = load: corrections are added to u, at most
+// kMaxRefinementSteps of them, while each is smaller than the one before
+// and above the rounding of u; a step whose successor is no smaller is
+// taken back. Because the residual is formed from the element stiffnesses
+// in extended precision, this recovers the accuracy that a stiff element
+// beside a soft one costs the elimination. Returns the number of steps kept.
+int RefineSolution(const BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
+                   std::vector<double>& u);
 
 }  // namespace frame::Zenk3D_Engine

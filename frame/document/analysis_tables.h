@@ -22,6 +22,13 @@ struct AnalysisModel {
   std::int32_t anElemTotal = 0;
 
   std::vector<double> anNodeX, anNodeY, anNodeZ;
+  // Per node, numbered as the coordinates: the element in whose local axes
+  // the node's six equations are written, 0 for the global axes (the
+  // default, also for a vector shorter than the nodes). The link nodes of
+  // joints use the axes of their links: across a link the stiffness is some
+  // sixteen orders of magnitude below that along it, and in global axes
+  // that stiffness would be lost in the rounding of the stiffness along it.
+  std::vector<std::int32_t> anNodeFrame;
   std::vector<std::array<double, 6>> anNodeLoad;  // Fx, Fy, Fz, Mx, My, Mz of the last run
   std::vector<std::int32_t> anRenumOld;  // solver number -> number before renumbering
   std::vector<std::int32_t> anRenumNew;  // number before renumbering -> solver number
@@ -57,6 +64,7 @@ struct AnalysisModel {
     anNodeX.assign(n, 0);
     anNodeY.assign(n, 0);
     anNodeZ.assign(n, 0);
+    anNodeFrame.assign(n, 0);
     anNodeLoad.assign(n, {});
     anRenumOld.assign(n, 0);
     anRenumNew.assign(n, 0);
@@ -76,13 +84,26 @@ struct AnalysisModel {
   }
 };
 
-// The solver's section rows 0..203 of seven values each: 1 E, 2 Poisson
-// ratio, 3 density, 4 A, 5 Iz, 6 Iy, 7 J, in the analysis units. Row 0 is
-// the zero-stiffness row of switched-off elements, rows 1..200 the
-// materials, rows 201..203 the link rows of joints and pin supports.
+// One section row of the solver, in the analysis units. (The rows were once
+// seven values by position: 1 E, 2 Poisson ratio, 3 density, 4 A, 5 Iz,
+// 6 Iy, 7 J.)
+struct SectionRow {
+  double E = 0;        // modulus of elasticity
+  double Poisson = 0;  // Poisson ratio; the shear modulus is E / (2 (1 + Poisson))
+  double Density = 0;  // carried with the row, not used by the solver
+  double A = 0;        // area
+  double Iz = 0;       // second moment of bending in the local x-y plane
+  double Iy = 0;       // second moment of bending in the local x-z plane
+  double J = 0;        // torsion constant
+  bool operator==(const SectionRow&) const = default;
+};
+
+// The solver's section rows 0..203: row 0 is the zero-stiffness row of
+// switched-off elements, rows 1..200 the materials, rows 201..203 the link
+// rows of joints and pin supports.
 constexpr int kSectionRowCount = 204;
 struct SectionRows {
-  std::array<std::array<double, 8>, kSectionRowCount> secRow{};
+  std::array<SectionRow, kSectionRowCount> secRow{};
   bool operator==(const SectionRows&) const = default;
 };
 
@@ -173,6 +194,33 @@ class ResultTables {
   const PatternResults& At(int pattern) const { return pattern_.at(static_cast<std::size_t>(pattern)); }
   std::int32_t nodeDim_ = 0, elemDim_ = 0;
   std::array<PatternResults, kMaxLoadPatterns + 1> pattern_;
+};
+
+// Where the structure moved in the last run, when that run ended with a
+// displacement or rotation over its limit. These displacements are no
+// results: the pattern stays unsolved and no result page reads them. The
+// picture draws them, magnified and in red, so that the user can see where
+// the structure gives way.
+struct OverLimitShape {
+  // One straight line of a member between two nodes of the run.
+  struct Segment {
+    std::int32_t Member = 0;               // input member
+    std::array<std::int32_t, 2> Node{};    // input number of each end; 0 for a node inside the member
+    std::array<std::array<double, 3>, 2> At{};    // X, Y, Z of each end
+    std::array<std::array<double, 3>, 2> Moved{};  // its displacement dx, dy, dz
+    bool operator==(const Segment&) const = default;
+  };
+
+  int Pattern = 0;  // 0: the last run left no such shape
+  std::vector<Segment> Segments;
+  double LargestDisplacement = 0;  // over the segment ends
+  // The input nodes (X, Y, Z; 1..count) and member ends (1..count) the run
+  // was made for: a model edited since is not drawn over.
+  std::vector<std::array<double, 3>> NodesAt;
+  std::vector<std::array<std::int32_t, 2>> MemberEnds;
+
+  bool Holds(int pattern) const { return Pattern != 0 && Pattern == pattern; }
+  bool operator==(const OverLimitShape&) const = default;
 };
 
 // The centre of gravity of the last centre-of-gravity run.

@@ -33,6 +33,7 @@ struct FrameModel {
   // and the log of the continuous calculation.
   AnalysisModel Analysis;
   ResultTables Results;
+  OverLimitShape OverLimit;  // of the last run, when it moved too far
   JuusinResult Juusin;
   BatchLog Batch;
   std::vector<double> MemberLengths;  // per member 0..count, read by the result grids

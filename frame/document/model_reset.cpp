@@ -21,6 +21,7 @@ void ResetModel(ModelTables& model, const ClcSettings& clc) {
   fresh.MassInNewton = model.MassInNewton;
   fresh.Title = model.Title;
   fresh.Comment = model.Comment;
+  fresh.Materials.GradeGroup = model.Materials.GradeGroup;
   SetResetDefaults(fresh, clc);
   model = std::move(fresh);
 }

@@ -10,9 +10,9 @@ namespace frame {
 // texts, materials and load patterns reset (each pattern with the
 // accelerations of the self-weight texts and the inclined-member option),
 // the working copy emptied, pattern 1 current. The unit codes, the mass unit,
-// the title and the comment stay: the first two belong to the window, and
-// the title and comment are also the report's, kept from the last run; a
-// file read replaces them.
+// the grade group, the title and the comment stay: the first three belong to
+// the window, and the title and comment are also the report's, kept from the
+// last run; a file read replaces them.
 void ResetModel(ModelTables& model, const ClcSettings& clc);
 
 // The part of the reset that differs from newly made tables: the

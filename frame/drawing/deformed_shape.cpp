@@ -7,6 +7,7 @@
 #include "frame/drawing/deformed_shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -166,6 +167,25 @@ void DrawUndeformedModel(DrawContext& ctx) {
   }
 }
 
+// The model the over-limit shape was computed for is the model shown.
+bool ShapeFitsModel(const OverLimitShape& shape, const ModelTables& m) {
+  if (shape.NodesAt.size() != static_cast<std::size_t>(m.Nodes.Count) + 1 ||
+      shape.MemberEnds.size() != static_cast<std::size_t>(m.Elems.Count) + 1) {
+    return false;
+  }
+  for (int n = 1; n <= m.Nodes.Count; ++n) {
+    const NodeRecord& r = m.Nodes.Rec[n];
+    if (shape.NodesAt[static_cast<std::size_t>(n)] != std::array<double, 3>{r.X, r.Y, r.Z}) return false;
+  }
+  for (int e = 1; e <= m.Elems.Count; ++e) {
+    const ElemRecord& r = m.Elems.Rec[e];
+    if (shape.MemberEnds[static_cast<std::size_t>(e)] != std::array<std::int32_t, 2>{r.StartNode, r.EndNode}) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 VbColor StressScaleColor(double r) { return RGB(Channel(255 * std::sqrt(r)), Channel(255 * std::sqrt(1 - r)), 0); }
@@ -178,9 +198,9 @@ VbColor BlueScaleColor(double r) {
   return RGB(0, Channel(255 * std::sqrt(1 - r)), Channel(155 * std::sqrt(r) + 100));
 }
 
-void DrawDeformedShape(DrawContext& ctx, std::int32_t runState) {
+void DrawDeformedShape(DrawContext& ctx, RunStateCode runState) {
   const ImgSetSettings& img = ctx.Img();
-  const bool abnormal = runState > kRunSuccess;
+  const bool abnormal = IsAbnormal(runState);
   double shown = basic::Val(img.txtDMax);  // largest displacement, in view symbol units
   if (abnormal) {
     shown *= kAbnormalMagnify;
@@ -201,8 +221,38 @@ void DrawDeformedShape(DrawContext& ctx, std::int32_t runState) {
   if (abnormal) DrawUndeformedModel(ctx);
 }
 
+void DrawOverLimitShape(DrawContext& ctx) {
+  const OverLimitShape& shape = ctx.Doc.OverLimit;
+  const ModelTables& m = ctx.Doc.Model;
+  if (!shape.Holds(m.Patterns.Current) || !ShapeFitsModel(shape, m)) return;
+  platform::Canvas& pic = ctx.Pic;
+  pic.SetForeColor(kRed);
+  // Drawn displaced whatever the display settings say: the picture is there
+  // to show where the structure moves. The deformation scale of the results
+  // is left as the last results set it.
+  const double shown = kAbnormalMagnify * basic::Val(ctx.Img().txtDMax);
+  if (shape.LargestDisplacement > 0) {
+    const double s = shown * ctx.View().ViewSymbolUnit / shape.LargestDisplacement;
+    for (const OverLimitShape::Segment& seg : shape.Segments) {
+      if (!ctx.ElemShown(seg.Member)) continue;
+      std::array<PicturePoint, 2> p;
+      for (std::size_t end = 0; end < 2; ++end) {
+        const auto& at = seg.At[end];
+        const auto& d = seg.Moved[end];
+        p[end] = ctx.P(at[0] + s * d[0], at[1] + s * d[1], at[2] + s * d[2]);
+      }
+      pic.SetDrawWidth(ctx.LineWidth());
+      Line(pic, p[0], p[1], kRed);
+      for (std::size_t end = 0; end < 2; ++end) {
+        if (seg.Node[end] >= 1) PrintNodeNumber(ctx, p[end], seg.Node[end]);
+      }
+    }
+  }
+  DrawUndeformedModel(ctx);
+}
+
 // The overlay is only reached with the results of a successful run: the
 // window shows no results after a run that failed.
-void DrawDeformedShape(DrawContext& ctx) { DrawDeformedShape(ctx, kRunSuccess); }
+void DrawDeformedShape(DrawContext& ctx) { DrawDeformedShape(ctx, RunStateCode::Success); }
 
 }  // namespace frame

@@ -16,6 +16,6 @@ platform::VbColor StressScaleColor(double r);
 platform::VbColor RedScaleColor(double r);
 platform::VbColor BlueScaleColor(double r);
 
-void DrawDeformedShape(DrawContext& ctx, std::int32_t runState);
+void DrawDeformedShape(DrawContext& ctx, RunStateCode runState);
 
 }  // namespace frame

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "frame/document/frame_doc.h"
+#include "frame/analysis/run_state.h"
 #include "frame/document/picture_view.h"
 #include "platform/core/canvas.h"
 #include "platform/core/message_box.h"
@@ -27,7 +28,7 @@ struct DrawInputs {
   std::int16_t GridRefillFlg = 0;    // the input grids are refilled or the units change
   std::int16_t HandlerBusyFlg = 0;   // a handler changes controls itself
   std::int16_t ResultsShownFlg = 0;  // the results of the current pattern are shown
-  std::int32_t RunState = 0;         // state code of the last analysis run (above 0: abnormal)
+  RunStateCode RunState = RunStateCode::Success;  // how the last analysis run ended
 
   ShownPages Pages;
 

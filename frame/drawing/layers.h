@@ -58,4 +58,10 @@ void DrawMemberForceDiagrams(DrawContext& ctx);
 // Frame-plane members, displacement values and the total mass caption.
 void DrawResultClosingSteps(DrawContext& ctx);
 
+// In place of the overlay after a run whose displacement or rotation went
+// over its limit: that run's displaced members in red, ten times the usual
+// size, with the model's node numbers, over the undeformed model. Nothing
+// else of the run is shown.
+void DrawOverLimitShape(DrawContext& ctx);
+
 }  // namespace frame

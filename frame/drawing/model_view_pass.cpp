@@ -183,7 +183,11 @@ PassStatus DrawPicture(DrawContext& ctx, PassResult& result) {
   DrawMemberAxes(ctx);
   DrawSectionOutlines(ctx);
   DrawCentreOfGravity(ctx);
-  if (ctx.In.ResultsShownFlg == 1) Dsp_Pic_Result(ctx);
+  if (ctx.In.ResultsShownFlg == 1) {
+    Dsp_Pic_Result(ctx);
+  } else if (IsOverLimit(ctx.In.RunState)) {
+    DrawOverLimitShape(ctx);
+  }
   return PassStatus::Drawn;
 }
 

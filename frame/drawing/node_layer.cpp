@@ -98,7 +98,7 @@ void DrawNode(DrawContext& ctx, int n, bool faded) {
   if (img.ChkNodeNo != 1 || InAnyJoint(ctx.Doc.Model.Joints, n)) return;
   const double zv = ctx.Zoom() * v.ViewSymbolUnit;
   // After an abnormal run the numbers stay at their nodes.
-  const bool escape = img.ChkAutoNodeNo == 1 && ctx.In.RunState <= 0;
+  const bool escape = img.ChkAutoNodeNo == 1 && !IsAbnormal(ctx.In.RunState);
   const int c = escape ? EscapeCount(v.NodePic, n, kCrowdUnits * zv) : 0;
   const double x = r.X - 0.3 * zv;
   const double y = r.Y + zv * pic.FontSize() * (0.3 + kEscapeStep * c);

@@ -128,7 +128,9 @@ void WriteMaterials(basic::SeqWriter& out, const MatTable& mats, const UnitLabel
   WriteTag(out, "MAT_DATA_END");
 }
 
-void WriteLoads(basic::SeqWriter& out, const ModelTables& m, std::int16_t inclinedBasis, const UnitLabels& u) {
+// The loads and the length basis of inclined members of the current pattern,
+// the one pattern the format holds.
+void WriteLoads(basic::SeqWriter& out, const ModelTables& m, const UnitLabels& u) {
   const PatternLoads& loads = m.PLoadWork.Loads;
   WriteTag(out, "LOAD_FM_DATA");
   WriteTextRecord(out, {"節点No", "集中荷重X" + u.Force, "集中荷重Y" + u.Force, "集中荷重Z" + u.Force,
@@ -143,7 +145,7 @@ void WriteLoads(basic::SeqWriter& out, const ModelTables& m, std::int16_t inclin
   WriteTag(out, "LOAD_D_DATA");
   out.Write({WriteField::QuotedText("要素No"), WriteField::QuotedText("分布荷重X" + u.PerLength),
              WriteField::QuotedText("分布荷重Y" + u.PerLength), WriteField::QuotedText("分布荷重Z" + u.PerLength),
-             WriteField::QuotedText("傾斜要素対象長さ（0=基準軸投影長、1=実長）"), WriteField::Integer(inclinedBasis)});
+             WriteField::QuotedText("傾斜要素対象長さ（0=基準軸投影長、1=実長）"), WriteField::Integer(m.PLoadWork.InclinedBasis)});
   for (int i = 1; i <= m.Elems.Count; ++i) {
     const auto& w = loads.DistLoad[i];
     out.Write({WriteField::Integer(i), WriteField::Number(w[0]), WriteField::Number(w[1]), WriteField::Number(w[2])});
@@ -354,7 +356,7 @@ void WriteDataFileZR3Text(const FrameModel& doc, const SectionUnitCaptions& sect
   WriteJoints(out, m.Joints, u);
   WriteElems(out, m.Elems);
   WriteMaterials(out, m.Materials, u);
-  WriteLoads(out, m, doc.ClcSet.InclinedLengthOption, u);
+  WriteLoads(out, m, u);
   WriteSelfWeight(out, doc.ClcSet);
   WriteTitleAndComment(out, m.Title, m.Comment);
 }

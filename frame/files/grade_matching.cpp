@@ -1,13 +1,56 @@
 #include "frame/files/grade_matching.h"
 
-#include "frame/document/unit_factors.h"
-
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
+#include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/text/split_fields.h"
+#include "common/textfile/text_file.h"
+#include "frame/document/unit_factors.h"
 #include "frame/files/record_io.h"
 
 namespace frame {
+
+GradeGroups ReadGradeFile(const std::string& path) {
+  GradeGroups grades;
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(path, missing)) return grades;
+  const std::vector<std::string> lines = textfile::ReadLines(path);
+  text::SplitFields f;
+  auto split = [&f](const std::string& line) { f = text::SplitToArray(line, ","); };
+  GradeGroup* group = nullptr;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    split(lines[i]);
+    if (f[1].find("グループ名") != std::string::npos) {
+      if (static_cast<int>(grades.Groups.size()) == kMaxGradeGroups) break;
+      group = &grades.Groups.emplace_back();
+      group->Name = f[2];
+      // The header's lines; those beyond the end of the file count as empty.
+      auto headerField = [&](std::size_t k) {
+        if (i + k >= lines.size()) return std::string();
+        split(lines[i + k]);
+        return f[2];
+      };
+      group->StrengthTitle = headerField(1);
+      i += 3;  // the remark and the heading are not kept
+      continue;
+    }
+    if (!(basic::Val(f[3]) > 0) || group == nullptr) continue;
+    if (static_cast<int>(group->Grades.size()) == kMaxGradesPerGroup) continue;
+    GradeEntry e;
+    const std::size_t width = group->Name.find("鉄骨") != std::string::npos ? 15 : 9;
+    const std::size_t length = basic::Len(f[2]);
+    e.Grade = f[2] + basic::Space(length < width ? width - length : 0) + f[1];
+    e.E = basic::Val(f[3]) / kGravity;
+    e.Poisson = basic::Val(f[4]);
+    e.Density = basic::Val(f[5]);
+    for (std::size_t k = 0; k < e.Strength.size(); ++k) e.Strength[k] = basic::Val(f[static_cast<int>(6 + k)]) / kGravity;
+    group->Grades.push_back(e);
+  }
+  return grades;
+}
 
 GroupFound ChooseGradeGroup(GradeGroups& grades, const std::string& name, bool byFirstFour) {
   const int count = static_cast<int>(grades.Groups.size());

@@ -18,6 +18,21 @@ namespace frame {
 
 using textfile::LineSource;
 
+// The grade groups of a material-grade file (code page 932, one record per
+// line, fields cut at every comma, at most 12, without removing quotes). A
+// line whose field 1 holds "グループ名" opens a group named by its field 2;
+// of the three lines after it, field 2 of the first is the strength title,
+// the second is a remark and the third a heading. Any other
+// line whose field 3 reads as a number above 0 is a grade of the open group:
+// description 1, grade 2, E 3, Poisson ratio 4, density 5, the five
+// reference strengths 6 to 10, E and the strengths in N/mm2, kept in kgf/mm2.
+// Its entry text is the grade, blanks up to 15 characters in a group whose
+// name holds "鉄骨" (else 9), then the description. Grades before the first
+// group belong to none and are passed over; an eleventh group ends the
+// reading, and a group keeps its first 101 grades. A missing file holds no
+// group. No group is current.
+GradeGroups ReadGradeFile(const std::string& path);
+
 // How the group named by a file was found.
 enum class GroupFound { ByName, ByFirstFour, NotFound };
 

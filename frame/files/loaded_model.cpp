@@ -30,6 +30,7 @@ void AdoptRead(FrameModel& model, LoadedModel&& loaded) {
   model.ClcSet = std::move(loaded.Clc);
   model.Ryoiki = std::move(loaded.Ryoiki);
   model.Grades = std::move(loaded.Grades);
+  model.OverLimit = OverLimitShape{};
   if (loaded.Viewer) {
     model.Analysis = std::move(loaded.Viewer->Analysis);
     model.Results = std::move(loaded.Viewer->Results);

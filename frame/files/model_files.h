@@ -66,7 +66,8 @@ void InitUndo(FrameDoc& doc);
 // cannot be written, and then records nothing.
 void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
                 const std::string& newText);
-// Clears the solved flag of one load pattern, or of all of them for 0.
+// Clears the solved flag of one load pattern, or of all of them for 0, and
+// the over-limit shape of the last run when it was of such a pattern.
 void ClrCalcFlag(FrameModel& model, std::int16_t pattern);
 // Loads the section-library lists from the section-shape folders; returns
 // the library files that could not be read and were passed over.

@@ -30,6 +30,7 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
 #include "frame/files/section_outline_dxf.h"
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"

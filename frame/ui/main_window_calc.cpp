@@ -15,6 +15,7 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -208,7 +209,7 @@ void Zenk3D12::BtnClc_Click() {
     try {
       Calc_Zenk_Model(doc_, run, inputs, state, progress.Callback());
     } catch (const std::exception& e) {
-      run.runState = kRunError;  // nothing of this run is shown
+      run.runState = RunStateCode::Error;  // nothing of this run is shown
       state.error = platform::ErrorText(e);
     }
   }
@@ -217,16 +218,21 @@ void Zenk3D12::BtnClc_Click() {
   bar_->ShowCalcRunning(false);
   if (run.batchMode == 0) UnloadProgress();
 
-  ShowMessage(RunStateMessage(run.runState, state.error));
+  ShowMessage(RunStateMessage(run.runState, state.error, run.runBadNode));
   if (run.runStopFlag == 1) {
     if (run.batchMode == 0) platform::MsgBox(StoppedMessage());
-    run.runState = kRunStopped;
+    run.runState = RunStateCode::Stopped;
   }
 
   if (!RunHasResults(run.runState)) {
     TabMain->setCurrentIndex(0);
-    if (run.runState == kRunNoSupports) input_->TabPre->setCurrentIndex(0);
-    ShowMessage(ResultWarning(run));  // a displacement or rotation over its limit
+    if (run.runState == RunStateCode::NoSupports) input_->TabPre->setCurrentIndex(0);
+    if (IsOverLimit(run.runState)) {
+      // No results, but the picture shows where the structure moved.
+      doc_.ResultShown = 0;
+      Dsp_Pic();
+      ShowMessage(ResultWarning(run));
+    }
     return;
   }
   doc_.MemberLengths = inputs.memberLengths;
@@ -280,13 +286,15 @@ void Zenk3D12::BtnElemChk_Click() {
 
   if (!elements.ChkElemAutoMod->isChecked()) {
     bool reported = false;
-    for (FloatingNode at{1, 0}; const auto f = NextFloatingNode(m, tol, at); at = *f) {
+    FloatingNode at{1, 0};
+    while (const std::optional<FloatingNode> f = NextFloatingNode(m, tol, at)) {
       reported = true;
       if (platform::MsgBox("要素No" + std::to_string(f->Elem) + "上に浮いた節点No" + std::to_string(f->Node) +
                                "が見つかりました。チェックを続けますか？",
                            MsgButtons::YesNo, MsgIcon::Warning, "浮き節点チェック") != MsgAnswer::Yes) {
         return;
       }
+      at = *f;
     }
     if (reported) return;
     if (platform::MsgBox("要素の途中にある浮いた節点は見つかりませんでした。孤立節点をチェックしますか？",

@@ -11,6 +11,8 @@ class InputHost {
  public:
   // The one redraw of the model picture.
   virtual PassStatus Dsp_Pic() = 0;
+  // Refills every input grid from the model.
+  virtual void Dsp_Grid_All() = 0;
   // Fills the result pages for the current load pattern.
   virtual void DspResultGrid() = 0;
   // Ends the picture modes: none is recorded, and options 0 to

@@ -9,8 +9,10 @@
 #include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
+#include "frame/files/model_files.h"
 #include "frame/ui/input/node_lists.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
 
 namespace frame {
@@ -33,6 +35,7 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   for (int i = 0; i < 2; ++i) {
     OptDistLoadMode[i] = kit_.Make<QRadioButton>(basis, IndexedName("OptDistLoadMode", i), {i * 2040.0, 0, 1980, 330}, basisCaptions[i]);
   }
+  platform::OnSelect(this, OptDistLoadMode, [this](int i) { OptDistLoadMode_Click(i); });
 
   TabLoad = kit_.Make<QTabWidget>(page, "TabLoad", {120, 3360, 5175, 5295});
   struct LoadGrid {
@@ -82,6 +85,26 @@ void LoadPage::Set_Txt_LoadD(int) {}   // input tables
 void LoadPage::Set_Txt_LoadM(int) {}   // input tables
 void LoadPage::Set_Txt_LoadTD(int) {}  // input tables
 
+// The basis belongs to the current pattern; the last-run setting keeps the
+// latest choice for the patterns of a new model.
+void LoadPage::OptDistLoadMode_Click(int Index) {
+  ModelTables& m = doc_.Model;
+  const auto basis = static_cast<std::int16_t>(Index);
+  doc_.ClcSet.InclinedLengthOption = basis;
+  // Selected to show what the model holds (a read, the start-up): nothing changes.
+  if (m.PLoadWork.InclinedBasis == basis) return;
+  m.PLoadWork.InclinedBasis = basis;
+  if (m.Patterns.Current >= 1) {
+    m.Patterns.Rec[m.Patterns.Current].InclinedBasis = basis;
+    // The loads on inclined members change: the pattern's results no longer hold.
+    ClrCalcFlag(doc_, m.Patterns.Current);
+  }
+  doc_.ResultShown = 0;
+  host_.Dsp_Grid_All();
+  host_.Dsp_Pic();
+  doc_.DataChanged = 1;
+}
+
 void LoadPage::ShowPatterns() {
   ModelTables& m = doc_.Model;
   ComboPLoadScroll->clear();
@@ -93,6 +116,7 @@ void LoadPage::ShowPatterns() {
                                      basic::PlainNumberText(r.GZ)};
     ShowSelfWeight();
     OptDistLoadMode[m.PLoadWork.InclinedBasis == 1 ? 1 : 0]->setChecked(true);
+    doc_.ClcSet.InclinedLengthOption = m.PLoadWork.InclinedBasis;
   }
   ComboPLoadScroll->setCurrentIndex(p >= 1 ? p - 1 : 0);
 }

@@ -36,6 +36,9 @@ class LoadPage : public InputPage {
   virtual void Set_Txt_LoadD(int Mode);
   virtual void Set_Txt_LoadM(int Mode);
   virtual void Set_Txt_LoadTD(int Mode);
+  // The length basis of distributed loads on inclined members (0
+  // 基準軸投影長, 1 実長) of the current pattern.
+  void OptDistLoadMode_Click(int Index);
 
   // The pattern list of a model that was read, with the current pattern's
   // accelerations and load basis.

@@ -7,12 +7,17 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
 
 #include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
+#include "frame/files/grade_matching.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/ui/picture/button_pictures.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -81,7 +86,24 @@ void MaterialPage::ZaiSele_ComboZairyoPath_Click() {}  // section dialog
 void MaterialPage::ComboZaisituPath_Click() {
   const int i = ComboZaisituPath->currentIndex();
   const auto& files = doc_.Zaisitu.ZaisituFiles;
-  if (i >= 0 && static_cast<std::size_t>(i) < files.size()) doc_.Settings.ZaisituFile = files[i];
+  if (i < 0 || static_cast<std::size_t>(i) >= files.size()) return;
+  doc_.Settings.ZaisituFile = files[static_cast<std::size_t>(i)];
+  GradeGroups read;
+  try {
+    read = ReadGradeFile(doc_.Settings.ZaisituFile);
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質フォルダ名称選択",
+                                       "材質データファイルを読めませんでした．\r\n" + doc_.Settings.ZaisituFile +
+                                           "\r\n" + e.what()));
+  }
+  doc_.Grades = std::move(read);
+  std::string& group = doc_.Model.Materials.GradeGroup;
+  if (ChooseGradeGroup(doc_.Grades, group, false) == GroupFound::NotFound && group.empty() &&
+      !doc_.Grades.Groups.empty()) {
+    doc_.Grades.Current = 0;
+    group = doc_.Grades.Groups[0].Name;
+  }
+  ShowGradeLists();
 }
 
 void MaterialPage::ChkZaiImg_Click(int Index) {

@@ -35,8 +35,11 @@ class MaterialPage : public InputPage {
   // material, 2 the material list to the spreadsheet (the material
   // commands fill this).
   virtual void BtnEtcCmd_Click(int Index);
-  // Takes the material-grade file of the chosen list entry; the editing
-  // commands add the loading of its grade list.
+  // Takes the material-grade file of the chosen list entry and reads its
+  // grade groups. The group the model names stays current; a model that
+  // names none yet (a new one) takes the first group. The re-assignment of
+  // the materials to the grades of a changed file belongs to the group
+  // selection of the editing commands.
   virtual void ComboZaisituPath_Click();
   // The section list of the section dialog, read again from the section
   // files (the section dialog fills this).

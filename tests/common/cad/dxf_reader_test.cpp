@@ -17,6 +17,7 @@
 
 #include "common/basic/seq_file.h"
 #include "common/cad/cad_records.h"
+#include "tests/support/test_paths.h"
 
 extern char** environ;
 
@@ -108,7 +109,7 @@ TEST_F(DxfReaderTest, EzdxfReadsTheFourEntities) {
   const fs::path dxf = dir_ / "entities.dxf";
   file.SaveAs(dxf.string());
 
-  const std::string script = std::string(ZENK_SOURCE_DIR) + "/tests/common/cad/read_dxf_entities.py";
+  const std::string script = testsupport::SourceDir() + "/tests/common/cad/read_dxf_entities.py";
   const RunResult run = RunProgram({kPython, script, dxf.string(), "cp932"});
   ASSERT_TRUE(run.started) << kPython << " could not be started; scripts/install-deps installs python3 and python3-ezdxf";
   ASSERT_EQ(run.exit_code, 0) << "ezdxf could not read the file (is python3-ezdxf installed?); output:\n" << run.out;

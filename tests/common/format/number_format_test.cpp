@@ -111,40 +111,61 @@ TEST(NumberFormatTest, WorkedExamples) {
   }
 }
 
-// Huge values and digit counts stay within the double range: the count acts
-// as 15, and the decimal rounding is left out where it cannot change r.
-TEST(NumberFormatTest, HugeValuesAndCountsDoNotOverflow) {
+// Counts are used as passed: above 15 the further digits are zeros, a
+// negative count keeps 3 digits and rounds to tens, hundreds, ...
+TEST(NumberFormatTest, CountsBeyondTheUsualRange) {
   const FormatCase cases[] = {
-      {Routine::SigN, 1e300, 15, " 1E+300"},
-      {Routine::SigN, -1e300, 15, "-1E+300"},
-      {Routine::SigN, 1.5e308, 4, " 1.5E+308"},
-      {Routine::SigN, DBL_MAX, 4, " 1.798E+308"},  // rounds beyond the largest double
-      {Routine::SigN, -DBL_MAX, 3, "-1.8E+308"},
-      {Routine::SigDigitsPlain, DBL_MAX, 4, " 1.798E+308"},
       {Routine::SigN, 123456.789, 20, " 123456.789"},
-      {Routine::SigN, 123456.789, INT16_MAX, " 123456.789"},
-      {Routine::SigN, 1.5e-16, 20, " 0"},  // never more than 15 decimals
+      {Routine::SigN, 1.5e-16, 20, " 1.5E-16"},  // 20 decimals hold it
+      {Routine::SigN, 1.5e-16, 15, " 0"},
       {Routine::SigN, 123456789012345.0, 15, " 123456789012345"},
-      {Routine::Sig, 0.001234567890123456, 30, " 0.001234567890123"},
+      {Routine::SigN, 123456789012345.0, 16, " 123456789012345"},
+      {Routine::Sig, 0.001234567890123456, 30, " 0.00123456789012346"},
+      {Routine::SigN, 12345.678, -2, " 12300"},  // 3 digits, to hundreds
+      {Routine::SigN, 12345.678, -1, " 12300"},  // 3 digits already end at the hundreds
+      {Routine::SigN, 12355, -1, " 12400"},
+      {Routine::SigN, 1250, -2, " 1300"},        // a half rounds up
+      {Routine::SigN, -1250, -2, "-1200"},       // towards plus infinity
+      {Routine::SigN, 49, -2, " 0"},
+      {Routine::SigN, -0.5, -1, " 0"},
+      {Routine::SigN, 0.00123, -3, " 0"},
   };
   for (const FormatCase& c : cases) {
     EXPECT_EQ(FormatWith(c), c.text) << "value " << c.value << ", n " << c.n;
   }
 }
 
-TEST(NumberFormatTest, NonFiniteValuesAndNegativeCountsAreErrors) {
+// The rounding step r x 10^n beyond the double range, a power 10^n beyond
+// it, or a value that rounds beyond the largest double, is the Overflow
+// run-time error, never a text.
+TEST(NumberFormatTest, OverflowOfTheRoundingIsTheOverflowError) {
+  struct Case {
+    double value;
+    std::int16_t n;
+  };
+  const Case cases[] = {{1e300, 15}, {-1e300, 15}, {1.5e308, 4}, {DBL_MAX, 4}, {-DBL_MAX, 3},
+                        {123456.789, INT16_MAX}, {0, 400}, {1.5, INT16_MIN}};
+  for (const Case& c : cases) {
+    std::int16_t n = c.n;
+    try {
+      const std::string text = FormatSigN(c.value, n);
+      ADD_FAILURE() << "value " << c.value << ", n " << c.n << " gave \"" << text << "\"";
+    } catch (const basic::RuntimeError& e) {
+      EXPECT_EQ(e.code(), basic::ErrorCode::Overflow) << "value " << c.value << ", n " << c.n;
+    }
+  }
+  // Just within the range the text comes back.
+  std::int16_t n = 4;
+  EXPECT_EQ(FormatSigN(1.5e300, n), " 1.5E+300");
+  EXPECT_EQ(FormatSigN(1e300, n = 8), " 1E+300");
+}
+
+TEST(NumberFormatTest, NonFiniteValuesAreErrors) {
   std::int16_t n = 4;
   double inf = HUGE_VAL;
   EXPECT_THROW(FormatSigN(HUGE_VAL, n), basic::RuntimeError);
   EXPECT_THROW(FormatAuto(inf), basic::RuntimeError);
   EXPECT_THROW(FormatSigDigits(NAN, n, 0), basic::RuntimeError);
-  std::int16_t negative = -1;
-  try {
-    FormatSigN(1.5, negative);
-    FAIL() << "a negative count was accepted";
-  } catch (const basic::RuntimeError& e) {
-    EXPECT_EQ(e.code(), basic::ErrorCode::InvalidCall);
-  }
 }
 
 TEST(NumberFormatTest, DigitCountWriteBacks) {
@@ -162,7 +183,6 @@ TEST(NumberFormatTest, DigitCountWriteBacks) {
     const auto digits = std::count_if(exponentForm.begin(), exponentForm.begin() + exponentForm.find('E'),
                                       [](char ch) { return ch >= '0' && ch <= '9'; });
     EXPECT_EQ(digits, c.afterSigDigits) << c.n << ": " << exponentForm;
-    if (c.n < 0) continue;
     std::int16_t forSigN = c.n;
     FormatSigN(1.5, forSigN);
     EXPECT_EQ(forSigN, c.afterSigN) << c.n;

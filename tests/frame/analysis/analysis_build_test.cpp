@@ -173,6 +173,33 @@ TEST(AnalysisBuild, JointsAndPinSupportsGetLinkNodesAfterTheSegmentNodes) {
   EXPECT_EQ(md.m().Nodes.Rec[1].SupportKind, "ﾋﾟﾝ支持");
 }
 
+// A message names a node the user knows: the nearer end for a node inside
+// a cut member (the start at the middle), the first node of the joint for
+// its link nodes, the supported node for the link node of a pin.
+TEST(AnalysisBuild, EveryAnalysisNodeStandsForAnInputNode) {
+  Model md;
+  md.in.divisions = 4;
+  md.Node(0, 0, 0, "ピン支持");
+  md.Node(4000, 0, 0);
+  md.Node(8000, 0, 0);
+  md.Node(4000, 0, 0);
+  md.Member(1, 2);
+  md.Member(4, 3);
+  md.Joint(4000, 0, 0, "全可動", "全回転", "全体座標");  // no links
+  const int joint = md.Joint(4000, 0, 0, "全拘束", "全回転", "全体座標");
+  md.m().Joints.Rec[joint].Node1 = 2;
+  md.m().Joints.Rec[joint].Node2 = 4;
+  ASSERT_TRUE(md.Build());
+  ASSERT_EQ(md.an.anNodeCount, 4 + 6 + 6 + 1);
+  const std::array<int, 19> standsFor = {0, 1, 2, 3, 4,              // the input nodes, and 0 for none
+                                         1, 1, 2, 4, 4, 3,           // inside members 1 and 2
+                                         2, 2, 2, 2, 2, 2,           // links of the joint
+                                         1, 0};                      // link of the pin; beyond the run
+  for (int node = 0; node < static_cast<int>(standsFor.size()); ++node) {
+    EXPECT_EQ(InputNodeOf(md.m(), md.in, md.state, node), standsFor[static_cast<std::size_t>(node)]) << node;
+  }
+}
+
 TEST(AnalysisBuild, JointFrameFromAMemberFollowsItsAngleAndTheReversal) {
   const double c30 = std::sqrt(3.0) / 2;
   struct Case {
@@ -234,7 +261,7 @@ TEST(AnalysisBuild, NoSupportEndsTheRunBeforeTheSegments) {
   md.Member(1, 2);
   md.state.totalMass = 12.5;
   EXPECT_FALSE(md.Build());
-  EXPECT_EQ(md.run.runState, kRunNoSupports);
+  EXPECT_EQ(md.run.runState, RunStateCode::NoSupports);
   EXPECT_EQ(md.an.anElemNode[1], (std::array<std::int32_t, 2>{0, 0}));
   EXPECT_EQ(md.an.SupportCount(), 0);
   EXPECT_EQ(md.state.totalMass, 12.5);

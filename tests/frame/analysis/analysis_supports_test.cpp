@@ -77,7 +77,7 @@ TEST(AnalysisSupports, OnlyFreeNodesEndTheRunWithStateFive) {
   none.Node("自由");
   none.an.anSupportNode = {0, 7};  // left by an earlier run
   EXPECT_FALSE(none.Build());
-  EXPECT_EQ(none.run.runState, kRunNoSupports);
+  EXPECT_EQ(none.run.runState, RunStateCode::NoSupports);
 
   Supports spring;
   spring.Node("自由");
@@ -86,7 +86,7 @@ TEST(AnalysisSupports, OnlyFreeNodesEndTheRunWithStateFive) {
   spring.m.Springs.EntryNode[1] = static_cast<std::int16_t>(n);
   spring.m.Springs.K[n] = {100, 200, 500};
   EXPECT_TRUE(spring.Build());
-  EXPECT_EQ(spring.run.runState, 0);
+  EXPECT_EQ(spring.run.runState, RunStateCode::Success);
   EXPECT_EQ(spring.an.SupportCount(), 0);
   ASSERT_EQ(spring.an.SpringCount(), 1);
   EXPECT_EQ(spring.an.anSpringNode[1], n);

@@ -238,8 +238,9 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
                         Case{7, "ＦＥＭ計算エラー", "メモリ不足で計算を中止します．", false},
                         Case{9, nullptr, "", false}}) {
     SCOPED_TRACE(c.state);
-    const auto msg = RunStateMessage(c.state);
-    EXPECT_EQ(RunHasResults(c.state), c.results);
+    const auto state = static_cast<RunStateCode>(c.state);
+    const auto msg = RunStateMessage(state);
+    EXPECT_EQ(RunHasResults(state), c.results);
     if (c.title == nullptr) {
       EXPECT_FALSE(msg.has_value());
       continue;
@@ -250,18 +251,25 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
     EXPECT_EQ(msg->text.rfind(c.textStart, 0), 0u) << msg->text;
   }
 
-  EXPECT_EQ(RunStateMessage(4, "record 1000 outside 0..999")->text,
+  // A singular stiffness names the input node where it was found, when known.
+  EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", 12)->text,
+            "剛性マトリックスに異常がありましたので計算を中止します．\r\n"
+            "支持条件か構造要素に問題があると思われますのでチェックしてみてください．\r\n"
+            "剛性マトリックスの異常は節点No12で見つかりました．");
+  EXPECT_EQ(RunStateMessage(RunStateCode::Singular)->text.find("節点No"), std::string::npos);
+
+  EXPECT_EQ(RunStateMessage(RunStateCode::Error, "record 1000 outside 0..999")->text,
             "メモリ不足で計算を中止します．\r\n計算精度の精度係数の値を小さくして計算してみてください．\r\n"
             "record 1000 outside 0..999");
 
   AnalysisRunState run;
   run.runBadNode = 12;
-  run.runState = 3;
+  run.runState = RunStateCode::DispOverLimit;
   ASSERT_TRUE(ResultWarning(run).has_value());
   EXPECT_EQ(ResultWarning(run)->text.rfind("節点No12で異常な変位がありました。", 0), 0u);
-  run.runState = 6;
+  run.runState = RunStateCode::RotationOverLimit;
   EXPECT_EQ(ResultWarning(run)->text.rfind("節点No12で異常な変位角がありました。", 0), 0u);
-  run.runState = 0;
+  run.runState = RunStateCode::Success;
   EXPECT_FALSE(ResultWarning(run).has_value());
 
   CalcRun state;

@@ -60,7 +60,7 @@ TEST(CalcDriver, AFailedRunWithNothingElseSolvedLeavesNoAnalysisModel) {
   doc->Model.Nodes.Rec[2].SupportKind = "Ｘ固定";  // a mechanism
   AnalysisRunState run;
   EXPECT_FALSE(RunPattern(*doc, 1, {}, run));
-  EXPECT_EQ(run.runState, kRunSingular);
+  EXPECT_EQ(run.runState, RunStateCode::Singular);
   EXPECT_EQ(doc->Analysis.anNodeCount, 0);
   EXPECT_FALSE(doc->Results.Holds(1));
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "frame/analysis/calc_driver.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
+#include "frame/drawing/model_view_pass.h"
+#include "platform/core/recording_canvas.h"
 
 namespace frame {
 namespace {
@@ -147,7 +150,7 @@ void ExpectRel(double actual, double expected, double rel, const std::string& wh
 }
 
 void ExpectSolvedCleanly(const Frame& f) {
-  EXPECT_EQ(f.run.runState, kRunSuccess) << f.state.error;
+  EXPECT_EQ(f.run.runState, RunStateCode::Success) << f.state.error;
   EXPECT_TRUE(f.Solved());
   EXPECT_TRUE(f.state.reSolveConverged);
 }
@@ -728,6 +731,449 @@ TEST(ClosedForm, TensionOnlyBracePanel) {
   ExpectRel(f.NodeRes(1).Reaction[3], -P * H / W, 1e-9, "Fz at node 1");
   ExpectRel(f.NodeRes(2).Reaction[3], P * H / W, 1e-9, "Fz at node 2");
   ExpectNear(f.NodeRes(2).Reaction[1], 0, P, 1e-9, "Fx at node 2");
+}
+
+}  // namespace
+}  // namespace frame
+
+namespace frame {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Models whose stiffnesses differ by many orders of magnitude: joints and
+// pin supports are links, stiff along their axes and holding next to
+// nothing across them; truss members hold the rotations of their nodes by
+// next to nothing; a short stub is far stiffer than the member beside it.
+// They solve like any other model and keep their accuracy. Only a structure
+// that really moves freely is refused, and one that nearly does is not
+// solved but shown moving.
+
+using Vec3 = std::array<double, 3>;
+using Mat3 = std::array<Vec3, 3>;
+
+Vec3 Unit(Vec3 v) {
+  const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  return {v[0] / n, v[1] / n, v[2] / n};
+}
+Vec3 Cross(const Vec3& a, const Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Mat3 Outer(double c, const Vec3& a) {
+  Mat3 m{};
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = 0; j < 3; ++j) m[i][j] = c * a[i] * a[j];
+  return m;
+}
+Mat3 Plus(const Mat3& a, const Mat3& b) {
+  Mat3 m{};
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = 0; j < 3; ++j) m[i][j] = a[i][j] + b[i][j];
+  return m;
+}
+Mat3 Diagonal(double c) { return {Vec3{c, 0, 0}, Vec3{0, c, 0}, Vec3{0, 0, c}}; }
+Vec3 Times(const Mat3& m, const Vec3& v) {
+  return {Dot(m[0], v), Dot(m[1], v), Dot(m[2], v)};
+}
+Mat3 Inverse(const Mat3& m) {
+  const Vec3 c0 = Cross(m[1], m[2]), c1 = Cross(m[2], m[0]), c2 = Cross(m[0], m[1]);
+  const double det = Dot(m[0], c0);
+  Mat3 inv{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    inv[i][0] = c0[i] / det;
+    inv[i][1] = c1[i] / det;
+    inv[i][2] = c2[i] / det;
+  }
+  return inv;
+}
+
+// Section axes of a member along x with code angle theta (degrees): at 0 the
+// local z axis is the upward normal in the member's vertical plane (the
+// member is never vertical here), and the angle turns both axes
+// right-handedly about x.
+struct Axes {
+  Vec3 x, y, z;
+};
+Axes SectionAxes(const Vec3& along, double thetaDeg) {
+  const Vec3 x = Unit(along);
+  const Vec3 z0 = Unit({-x[2] * x[0], -x[2] * x[1], 1 - x[2] * x[2]});
+  const Vec3 y0 = Cross(z0, x);
+  const double c = std::cos(thetaDeg * kPi / 180), s = std::sin(thetaDeg * kPi / 180);
+  Axes a;
+  a.x = x;
+  a.y = {c * y0[0] + s * z0[0], c * y0[1] + s * z0[1], c * y0[2] + s * z0[2]};
+  a.z = {c * z0[0] - s * y0[0], c * z0[1] - s * y0[1], c * z0[2] - s * y0[2]};
+  return a;
+}
+
+// Translation of the free tip of a cantilever of length L per unit force
+// (its rotation free): axial L/EA, bending L^3/3EI about each section axis.
+Mat3 TipFlexibility(const Frame& f, const Axes& a, double L) {
+  const double E = f.E();
+  const double L3 = L * L * L;
+  return Plus(Plus(Outer(L / (E * f.A()), a.x), Outer(L3 / (3 * E * f.I(kSection.IzB)), a.y)),
+              Outer(L3 / (3 * E * f.I(kSection.IyB)), a.z));
+}
+
+// A joint ties its two nodes through six pairs of links: one link from each
+// node to a link node at the link offset d along +-x', +-y', +-z'. Along its
+// own axis a link has EA = 1e12 kgf (E 1e6 kgf/mm2, A 1e6 mm2); across it
+// next to nothing. Whatever the joint's axes, its two nodes are held
+// together by a spring of EA / d in every direction, and, where the joint
+// holds rotations, by torsion links of GJ / d about every axis (J 1e9 mm4).
+double LinkSpring(const Frame& f) { return 1e12 * f.Ff() / f.in.linkOffset; }
+double LinkTorsionSpring(const Frame& f) {
+  return 1e6 * f.Ff() / (f.Lf() * f.Lf()) / 2.6 * 1e9 * std::pow(f.Lf(), 4) / f.in.linkOffset;
+}
+
+void Joint(Frame& f, int a, int b, const char* position, const char* rotation, const std::string& reference) {
+  SetugouTable& j = f.Model().Joints;
+  const int n = ++j.Count;
+  const NodeRecord& at = f.Model().Nodes.Rec[a];
+  j.Rec[n] = JointRecord{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), at.X, at.Y, at.Z, position,
+                         rotation, reference};
+}
+
+Vec3 Translation(const NodeResult& r) { return {r.Dx, r.Dy, r.Dz}; }
+
+void ExpectVector(const Vec3& actual, const Vec3& expected, double rel, const std::string& what) {
+  const double scale = std::sqrt(Dot(expected, expected));
+  for (std::size_t i = 0; i < 3; ++i) ExpectNear(actual[i], expected[i], scale, rel, what + " " + "xyz"[i]);
+}
+
+// Two cantilevers of length L from fixed nodes 1 and 4 along `along1` and
+// `along2` meet at the coincident nodes 2 and 3, which a pin joint (all
+// translations held, all rotations free) ties together in the axes of
+// member 1; P acts at node 2. Each tip turns freely, so node 2 sees its own
+// cantilever beside the other one behind the link spring.
+void PinnedTips(Frame& f, const Vec3& along1, const Vec3& along2, double angle, const Vec3& P) {
+  const double L = f.Len(3000);
+  const Vec3 u1 = Unit(along1), u2 = Unit(along2);
+  const Vec3 tip{L * u1[0], L * u1[1], L * u1[2]};
+  f.Node(0, 0, 0, "全固定");
+  f.Node(tip[0], tip[1], tip[2]);
+  f.Node(tip[0], tip[1], tip[2]);
+  f.Node(tip[0] - L * u2[0], tip[1] - L * u2[1], tip[2] - L * u2[2], "全固定");
+  f.Member(1, 2, 1, angle);
+  f.Member(4, 3, 1, angle);
+  Joint(f, 2, 3, "全拘束", "全回転", "部材座標:1");
+  f.Loads().PointLoad[2] = P;
+}
+
+void ExpectPinnedTips(const Frame& f, const Vec3& along1, const Vec3& along2, double angle, const Vec3& P) {
+  const double L = f.Len(3000);
+  const Mat3 c1 = TipFlexibility(f, SectionAxes(along1, angle), L);
+  const Mat3 c2 = TipFlexibility(f, SectionAxes(along2, angle), L);
+  const Mat3 behind = Plus(c2, Diagonal(1 / LinkSpring(f)));  // member 2 seen through the link
+  const Vec3 d2 = Times(Inverse(Plus(Inverse(c1), Inverse(behind))), P);
+  const Vec3 d3 = Times(c2, Times(Inverse(behind), d2));
+  ExpectVector(Translation(f.NodeRes(2)), d2, 1e-9, "node 2");
+  ExpectVector(Translation(f.NodeRes(3)), d3, 1e-9, "node 3");
+  // The pin passes no moment: both members end without one.
+  const double M = std::sqrt(Dot(P, P)) * L;
+  for (int c = 4; c <= 6; ++c) {
+    ExpectNear(f.End(4, 2).EndForce[static_cast<std::size_t>(c)], 0, M, 1e-9, "moment at the pin, member 1");
+    ExpectNear(f.End(8, 2).EndForce[static_cast<std::size_t>(c)], 0, M, 1e-9, "moment at the pin, member 2");
+  }
+}
+
+// Two members of length L along X with code angle 30 from the fixed node 1
+// to the free tip 4, joined rigidly at x = L (nodes 2 and 3) in the axes of
+// member 1, P at the tip. The joint adds the link spring to the shear and,
+// through its torsion links, the spring GJ / d to the moment it passes.
+void RigidJointInCantilever(Frame& f, const Vec3& P) {
+  const double L = f.Len(3000);
+  f.Node(0, 0, 0, "全固定");
+  f.Node(L, 0, 0);
+  f.Node(L, 0, 0);
+  f.Node(2 * L, 0, 0);
+  f.Member(1, 2, 1, 30);
+  f.Member(3, 4, 1, 30);
+  Joint(f, 2, 3, "全拘束", "全拘束", "部材座標:1");
+  f.Loads().PointLoad[4] = P;
+}
+
+void ExpectRigidJointInCantilever(const Frame& f, const Vec3& P) {
+  const double L = f.Len(3000);
+  const Vec3 arm{L, 0, 0};  // from the joint to the tip
+  const Vec3 turn = Cross(arm, P);  // moment at the joint
+  const Vec3 kink = Cross({turn[0] / LinkTorsionSpring(f), turn[1] / LinkTorsionSpring(f), turn[2] / LinkTorsionSpring(f)}, arm);
+  const Vec3 beam = Times(TipFlexibility(f, SectionAxes({1, 0, 0}, 30), 2 * L), P);
+  const double slip = 1 / LinkSpring(f);
+  const Vec3 tip{beam[0] + slip * P[0] + kink[0], beam[1] + slip * P[1] + kink[1], beam[2] + slip * P[2] + kink[2]};
+  ExpectVector(Translation(f.NodeRes(4)), tip, 1e-9, "tip");
+}
+
+// A tripod of truss members from three pinned feet on a circle, turned in
+// plan so that no member lies along a global axis, to its apex 4 under P.
+// Each member holds the rotations of its ends by next to nothing; the apex
+// moves by the axial stiffnesses alone.
+constexpr double kFeetAngles[3] = {45, 165, 285};
+
+void Tripod(Frame& f, const Vec3& P) {
+  f.Material(1, kSection, 1);
+  const double R = f.Len(2500), H = f.Len(4000);
+  for (double a : kFeetAngles) f.Node(R * std::cos(a * kPi / 180), R * std::sin(a * kPi / 180), 0, "ピン支持");
+  f.Node(0, 0, H);
+  for (int foot = 1; foot <= 3; ++foot) f.Member(foot, 4);
+  f.Loads().PointLoad[4] = P;
+}
+
+// Bars of truss members 1..feet from the feet (nodes 1..feet) to the apex
+// (node feet + 1) under the load: the apex moves by K^-1 P with
+// K = held + sum of EA/L n n^t, and bar i carries EA/L n.d in tension.
+void ExpectBarsToApex(const Frame& f, int feet, const Vec3& load, const Mat3& held, const Vec3& moved) {
+  std::vector<Vec3> along;
+  std::vector<double> k;
+  Mat3 K = held;
+  const NodeRecord& top = f.doc.Model.Nodes.Rec[feet + 1];
+  for (int i = 1; i <= feet; ++i) {
+    const NodeRecord& foot = f.doc.Model.Nodes.Rec[i];
+    const Vec3 d{top.X - foot.X, top.Y - foot.Y, top.Z - foot.Z};
+    along.push_back(Unit(d));
+    k.push_back(f.E() * f.A() / std::sqrt(Dot(d, d)));
+    K = Plus(K, Outer(k.back(), along.back()));
+  }
+  const Vec3 apex = Times(Inverse(K), load);
+  ExpectVector(moved, apex, 1e-9, "apex");
+  for (std::size_t i = 0; i < along.size(); ++i) {
+    // End forces are positive in compression at end 1.
+    ExpectNear(f.End(static_cast<int>(i) + 1, 1).EndForce[1], -k[i] * Dot(along[i], apex), std::sqrt(Dot(load, load)),
+               1e-9, "axial force of member " + std::to_string(i + 1));
+  }
+}
+
+void ExpectTripod(const Frame& f, const Vec3& P) { ExpectBarsToApex(f, 3, P, Mat3{}, Translation(f.NodeRes(4))); }
+
+// A triangular truss in a vertical plane turned 30 degrees in plan: two
+// pinned feet 1 and 2 and the apex 3 under P in the plane. Out of its plane
+// the truss is held by nothing but the next-to-nothing bending of its
+// members, which a double cannot tell from rounding once the plane is turned:
+// the movement in the plane is determined, the one across it is not.
+constexpr double kTrussTurn = 30;
+
+Vec3 TrussAcross() { return {-std::sin(kTrussTurn * kPi / 180), std::cos(kTrussTurn * kPi / 180), 0}; }
+
+void TurnedPlaneTruss(Frame& f, const Vec3& P) {
+  f.Material(1, kSection, 1);
+  const double L = f.Len(4000), h = f.Len(1500);
+  const double c = std::cos(kTrussTurn * kPi / 180), s = std::sin(kTrussTurn * kPi / 180);
+  f.Node(0, 0, 0, "ピン支持");
+  f.Node(L * c, L * s, 0, "ピン支持");
+  f.Node(L / 2 * c, L / 2 * s, h);
+  f.Member(1, 3);
+  f.Member(2, 3);
+  f.Member(1, 2);
+  const Vec3 n = TrussAcross();
+  const double across = Dot(P, n);
+  f.Loads().PointLoad[3] = {P[0] - across * n[0], P[1] - across * n[1], P[2] - across * n[2]};
+}
+
+void ExpectTurnedPlaneTruss(const Frame& f) {
+  const Vec3 n = TrussAcross();
+  const auto& p = f.doc.Model.Patterns.Rec[f.Pattern()].Loads.PointLoad[3];
+  Vec3 moved = Translation(f.NodeRes(3));
+  const double across = Dot(moved, n);
+  for (std::size_t i = 0; i < 3; ++i) moved[i] -= across * n[i];
+  // The direction across carries no load; a unit stiffness stands for it.
+  ExpectBarsToApex(f, 2, {p[0], p[1], p[2]}, Outer(1, n), moved);
+}
+
+// A cantilever along X of 10 m (second moments 1e8 mm4) and a stub of 10 mm
+// with second moments of 2e9 mm4, the stub at the root or at the tip, cut
+// in four at the standard accuracy, P at the tip. Bending in each plane
+// follows the integral of (T - x)^2 / EI along the whole length T.
+constexpr Section kBeam{5000, 1e8, 1e8, 2e8, 5e5, 5e5, 1e6};
+constexpr Section kStub{5000, 2e9, 2e9, 2e8, 5e5, 5e5, 1e6};
+
+void StubbedCantilever(Frame& f, bool stubAtRoot, const Vec3& P) {
+  f.Material(1, kBeam, 0);
+  f.Material(2, kStub, 0);
+  const double s = f.Len(10), L = f.Len(10000);
+  f.Node(0, 0, 0, "全固定");
+  f.Node(stubAtRoot ? s : L, 0, 0);
+  f.Node(s + L, 0, 0);
+  f.Member(1, 2, stubAtRoot ? 2 : 1);
+  f.Member(2, 3, stubAtRoot ? 1 : 2);
+  f.Loads().PointLoad[3] = P;
+}
+
+void ExpectStubbedCantilever(const Frame& f, bool stubAtRoot, const Vec3& P) {
+  struct Piece {
+    double length;  // mm
+    const Section& section;
+  };
+  const Piece stub{10, kStub}, beam{10000, kBeam};
+  const std::array<Piece, 2> pieces = stubAtRoot ? std::array<Piece, 2>{stub, beam} : std::array<Piece, 2>{beam, stub};
+  const double T = f.Len(stub.length + beam.length);
+  double x = 0, alongY = 0, alongZ = 0, axial = 0;
+  for (const Piece& p : pieces) {
+    const double a = x, b = x + f.Len(p.length);
+    const double integral = (std::pow(T - a, 3) - std::pow(T - b, 3)) / 3;
+    alongY += integral / (f.E() * f.I(p.section.IzB));
+    alongZ += integral / (f.E() * f.I(p.section.IyB));
+    axial += (b - a) / (f.E() * f.A());
+    x = b;
+  }
+  ExpectVector(Translation(f.NodeRes(3)), {P[0] * axial, P[1] * alongY, P[2] * alongZ}, 1e-9, "tip");
+}
+
+struct ContrastCase {
+  const char* name;
+  std::function<void(Frame&)> build;
+  RunStateCode state;
+  std::function<void(Frame&)> check;  // after the run
+};
+
+// The picture of the over-limit run: drawn with the data page shown and no
+// results, the node of the largest displacement moved ten times 5 symbol
+// units, in red, with the model's node numbers at the displaced nodes (red)
+// and at the undeformed ones (black).
+void ExpectOverLimitPicture(Frame& f) {
+  FrameDoc& doc = f.doc;
+  EXPECT_FALSE(f.Solved());
+  EXPECT_FALSE(doc.Results.Holds(f.Pattern()));
+  doc.Settings.View.ViewZoom = 1;
+  ImgSetSettings& img = doc.Settings.ImgSet;
+  img.OptLineWide = 1;
+  img.TxtSupMax = img.TxtAxisGMax = img.TxtAcceMax = "5";
+  img.txtDMax = "5";
+  DrawInputs in;
+  in.PicWidthTwips = in.PicHeightTwips = 9015;
+  in.RunState = f.run.runState;
+  platform::RecordingCanvas pic(601, 601);
+  ASSERT_EQ(RunModelViewPass(pic, doc, in).Status, PassStatus::Drawn);
+
+  const OverLimitShape& shape = doc.OverLimit;
+  ASSERT_TRUE(shape.Holds(f.Pattern()));
+  ASSERT_GT(shape.LargestDisplacement, f.run.runDispLimit);
+  const DrawContext ctx{pic, doc, in, {}};
+  const double s = 10 * 5 * doc.Picture.ViewSymbolUnit / shape.LargestDisplacement;
+  std::vector<platform::CanvasRecord> red;
+  for (const auto& r : pic.RecordsOf(platform::CanvasOp::Line))
+    if (r.color == platform::RGB(255, 0, 0)) red.push_back(r);
+  ASSERT_EQ(red.size(), shape.Segments.size());
+  ASSERT_FALSE(red.empty());
+  bool largestShown = false;
+  for (std::size_t i = 0; i < red.size(); ++i) {
+    const OverLimitShape::Segment& seg = shape.Segments[i];
+    for (std::size_t end = 0; end < 2; ++end) {
+      const auto& at = seg.At[end];
+      const auto& d = seg.Moved[end];
+      const PicturePoint p = ctx.P(at[0] + s * d[0], at[1] + s * d[1], at[2] + s * d[2]);
+      EXPECT_NEAR(end == 0 ? red[i].x1 : red[i].x2, p.X, 1e-9 * (std::fabs(p.X) + 1)) << "segment " << i;
+      EXPECT_NEAR(end == 0 ? red[i].y1 : red[i].y2, p.Y, 1e-9 * (std::fabs(p.Y) + 1)) << "segment " << i;
+      largestShown = largestShown || std::sqrt(Dot(d, d)) == shape.LargestDisplacement;
+    }
+  }
+  EXPECT_TRUE(largestShown);
+  std::vector<std::string> redNumbers, blackNumbers;
+  for (const auto& r : pic.RecordsOf(platform::CanvasOp::Print)) {
+    if (r.color == platform::RGB(255, 0, 0)) redNumbers.push_back(r.text);
+    if (r.color == platform::RGB(0, 0, 0)) blackNumbers.push_back(r.text);
+  }
+  for (int n = 1; n <= doc.Model.Nodes.Count; ++n) {
+    const std::string number = " " + std::to_string(n) + " ";
+    EXPECT_NE(std::find(redNumbers.begin(), redNumbers.end(), number), redNumbers.end()) << "red" << number;
+    EXPECT_NE(std::find(blackNumbers.begin(), blackNumbers.end(), number), blackNumbers.end()) << "black" << number;
+  }
+
+  // Once the model is edited the shape is no longer its own and is not drawn.
+  doc.Model.Nodes.Rec[1].X += 1;
+  platform::RecordingCanvas edited(601, 601);
+  RunModelViewPass(edited, doc, in);
+  for (const auto& r : edited.RecordsOf(platform::CanvasOp::Line)) EXPECT_NE(r.color, platform::RGB(255, 0, 0));
+}
+
+// A refused run keeps nothing and names what was wrong.
+std::function<void(Frame&)> ExpectRefusal(std::string text) {
+  return [text](Frame& f) {
+    EXPECT_FALSE(f.Solved());
+    EXPECT_FALSE(f.doc.Results.Holds(f.Pattern()));
+    const auto msg = RunStateMessage(f.run.runState, f.state.error, f.run.runBadNode);
+    ASSERT_TRUE(msg.has_value());
+    EXPECT_EQ(msg->text, text);
+  };
+}
+
+TEST(ClosedForm, StiffnessContrastKeepsModelsSolvableAndAccurate) {
+  const Vec3 P{300, -200, -1000};
+  const ContrastCase cases[] = {
+      {"pin in global axes",
+       [&](Frame& f) { PinnedTips(f, {1, 0, 0}, {1, 0, 0}, 0, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectPinnedTips(f, {1, 0, 0}, {1, 0, 0}, 0, P); }},
+      {"pin referenced to a member with code angle 30",
+       [&](Frame& f) { PinnedTips(f, {1, 0, 0}, {1, 0, 0}, 30, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectPinnedTips(f, {1, 0, 0}, {1, 0, 0}, 30, P); }},
+      {"pin referenced to a member diagonal in plan",
+       [&](Frame& f) { PinnedTips(f, {1, 1, 0}, {1, 1, 0}, 0, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectPinnedTips(f, {1, 1, 0}, {1, 1, 0}, 0, P); }},
+      {"pin referenced to a member inclined 45 degrees",
+       [&](Frame& f) { PinnedTips(f, {1, 0, 1}, {1, 0, 1}, 0, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectPinnedTips(f, {1, 0, 1}, {1, 0, 1}, 0, P); }},
+      {"ridge pin referenced to a rafter",
+       [&](Frame& f) { PinnedTips(f, {2, 0, 1}, {-2, 0, 1}, 0, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectPinnedTips(f, {2, 0, 1}, {-2, 0, 1}, 0, P); }},
+      {"rigid joint referenced to a member with code angle 30",
+       [&](Frame& f) { RigidJointInCantilever(f, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectRigidJointInCantilever(f, P); }},
+      {"plane truss turned in plan", [&](Frame& f) { TurnedPlaneTruss(f, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectTurnedPlaneTruss(f); }},
+      {"space truss turned in plan", [&](Frame& f) { Tripod(f, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectTripod(f, P); }},
+      {"stiff stub at the root", [&](Frame& f) { StubbedCantilever(f, true, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectStubbedCantilever(f, true, P); }},
+      {"stiff stub at the tip", [&](Frame& f) { StubbedCantilever(f, false, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectStubbedCantilever(f, false, P); }},
+      {"no support",
+       [&](Frame& f) {
+         f.Node(0, 0, 0);
+         f.Node(f.Len(3000), 0, 0);
+         f.Member(1, 2);
+       },
+       RunStateCode::NoSupports, ExpectRefusal("支持条件がありません。")},
+      // Held in Z at both ends only: nothing holds the member along X, and
+      // the elimination meets an exact zero there.
+      {"mechanism",
+       [&](Frame& f) {
+         f.Node(0, 0, 0, "Ｚ固定");
+         f.Node(f.Len(3000), 0, 0, "Ｚ固定");
+         f.Member(1, 2);
+         f.Loads().PointLoad[2] = P;
+       },
+       RunStateCode::Singular,
+       ExpectRefusal("剛性マトリックスに異常がありましたので計算を中止します．\r\n"
+                     "支持条件か構造要素に問題があると思われますのでチェックしてみてください．\r\n"
+                     "剛性マトリックスの異常は節点No2で見つかりました．")},
+      // A portal of truss members on pins: only their next-to-nothing
+      // bending holds it against sway, and it sways far beyond the limit.
+      {"near-mechanism",
+       [&](Frame& f) {
+         f.Material(1, kSection, 1);
+         const double W = f.Len(6000), H = f.Len(3000);
+         f.Node(0, 0, 0, "ピン支持");
+         f.Node(W, 0, 0, "ピン支持");
+         f.Node(0, 0, H);
+         f.Node(W, 0, H);
+         f.Member(1, 3);
+         f.Member(2, 4);
+         f.Member(3, 4);
+         f.Loads().PointLoad[3] = {f.Force(1), 0, 0};
+       },
+       RunStateCode::DispOverLimit,
+       [](Frame& f) {
+         EXPECT_EQ(f.run.runBadNode, 3);
+         ExpectOverLimitPicture(f);
+       }},
+  };
+  for (const ContrastCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frame f;
+    c.build(f);
+    ASSERT_TRUE(f.Run(4));
+    ASSERT_EQ(static_cast<int>(f.run.runState), static_cast<int>(c.state)) << f.state.error;
+    c.check(f);
+  }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ struct SolvedCantilever {
 
 TEST(FailingModels, TheFirstRunSolves) {
   SolvedCantilever f;
-  ASSERT_EQ(f.run.runState, kRunSuccess) << f.state.error;
+  ASSERT_EQ(f.run.runState, RunStateCode::Success) << f.state.error;
   EXPECT_TRUE(f.Solved());
   EXPECT_TRUE(f.HoldsResults());
   EXPECT_LT(f.doc.Results.NodeAt(kPattern, f.doc.Analysis.anRenumNew.at(2)).Dz, 0);
@@ -79,7 +79,7 @@ TEST(FailingModels, NoSupportEndsWithStateFiveAndKeepsNoResults) {
   f.doc.Model.Nodes.Rec[1].SupportKind = "自由";
   ASSERT_TRUE(f.Check().Passed);
   f.RunWithoutCheck();
-  EXPECT_EQ(f.run.runState, kRunNoSupports);
+  EXPECT_EQ(f.run.runState, RunStateCode::NoSupports);
   EXPECT_FALSE(f.Solved());
   EXPECT_FALSE(f.HoldsResults());
   EXPECT_EQ(f.doc.Results.NodeAt(kPattern, 2).Dabs, 0);
@@ -88,7 +88,7 @@ TEST(FailingModels, NoSupportEndsWithStateFiveAndKeepsNoResults) {
 struct FailingCase {
   const char* name;
   std::function<void(ModelTables&)> edit;
-  std::int32_t state;
+  RunStateCode state;
 };
 
 TEST(FailingModels, SingularModelsEndWithStateOneAndKeepNoResults) {
@@ -100,7 +100,7 @@ TEST(FailingModels, SingularModelsEndWithStateOneAndKeepNoResults) {
          m.Nodes.Rec[1].SupportKind = "Ｚ固定";
          m.Nodes.Rec[2].SupportKind = "Ｚ固定";
        },
-       kRunSingular},
+       RunStateCode::Singular},
       // A node whose only member is a brace: the brace is in compression, is
       // switched off, and the node is left with no stiffness at all.
       {"node left hanging by a switched-off brace",
@@ -113,7 +113,7 @@ TEST(FailingModels, SingularModelsEndWithStateOneAndKeepNoResults) {
          m.Elems.Rec[2] = {2, 3, 2, 0};
          m.Patterns.Rec[kPattern].Loads.PointLoad[3] = {-1000, 0, 0};
        },
-       kRunSingular},
+       RunStateCode::Singular},
   };
   for (const FailingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,7 +143,7 @@ TEST(FailingModels, SingularRunNamesTheInputNode) {
   m.Elems.Rec[2] = {2, 3, 2, 0};
   m.Patterns.Rec[kPattern].Loads.PointLoad[3] = {-1000, 0, 0};
   f.RunWithoutCheck();
-  ASSERT_EQ(f.run.runState, kRunSingular);
+  ASSERT_EQ(f.run.runState, RunStateCode::Singular);
   // Node 3 is the sixth node in solver order (after node 1, the three
   // segment nodes of member 1 and node 2).
   EXPECT_EQ(f.run.runBadNode, 3);
@@ -165,7 +165,7 @@ TEST(FailingModels, CoincidentNodesJoinedByAMember) {
   EXPECT_EQ(check.Refusal.text, "長さ０の構造要素(2)があります.");
 
   f.RunWithoutCheck();
-  EXPECT_EQ(f.run.runState, kRunZeroLength);
+  EXPECT_EQ(f.run.runState, RunStateCode::ZeroLength);
   EXPECT_FALSE(f.Solved());
   EXPECT_FALSE(f.HoldsResults());
 }

@@ -318,7 +318,7 @@ TEST_F(MemberEndTest, FullStepLowersTheCountsAndStopsOrRefusesAsTold) {
   cleared.Redim(9, 14);
   an.anNodeCount = 9;
   an.anElemCount = 14;
-  run.runState = kRunDispOverLimit;
+  run.runState = RunStateCode::DispOverLimit;
   EXPECT_EQ(CalcMemberResults(model, clc, in, state, an, run, cleared, {}), MemberResultsEnd::NotSolved);
   EXPECT_FALSE(cleared.Holds(1));
   EXPECT_EQ(an.anNodeCount, 2);

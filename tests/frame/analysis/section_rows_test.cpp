@@ -49,22 +49,22 @@ TEST(SectionRows, MaterialRowsConvertSectionValuesAndTrussKindsDropBending) {
   const double f = 0.1;  // cm
   CalcRun state;
   const SectionRows rows = BuildSectionRows(mat, f, 1.0, state);
-  const auto& r1 = rows.secRow[1];
-  EXPECT_EQ(r1[1], 2.05e4);
-  EXPECT_EQ(r1[2], 0.3);
-  EXPECT_EQ(r1[3], 7.85);
-  EXPECT_DOUBLE_EQ(r1[4], 50);
-  EXPECT_DOUBLE_EQ(r1[5], 4e3);  // Iz
-  EXPECT_DOUBLE_EQ(r1[6], 1e3);  // Iy
-  EXPECT_DOUBLE_EQ(r1[7], 2e3);  // J
-  const auto& r2 = rows.secRow[2];
-  EXPECT_DOUBLE_EQ(r2[4], 50);
-  for (int k = 5; k <= 7; ++k) EXPECT_DOUBLE_EQ(r2[k], 1e-11) << k;
+  const SectionRow& r1 = rows.secRow[1];
+  EXPECT_EQ(r1.E, 2.05e4);
+  EXPECT_EQ(r1.Poisson, 0.3);
+  EXPECT_EQ(r1.Density, 7.85);
+  EXPECT_DOUBLE_EQ(r1.A, 50);
+  EXPECT_DOUBLE_EQ(r1.Iz, 4e3);
+  EXPECT_DOUBLE_EQ(r1.Iy, 1e3);
+  EXPECT_DOUBLE_EQ(r1.J, 2e3);
+  const SectionRow& r2 = rows.secRow[2];
+  EXPECT_DOUBLE_EQ(r2.A, 50);
+  for (double v : {r2.Iz, r2.Iy, r2.J}) EXPECT_DOUBLE_EQ(v, 1e-11);
   EXPECT_FALSE(state.reSolveNeeded);
 
   mat.AllTruss = 1;
   const SectionRows all = BuildSectionRows(mat, f, 1.0, state);
-  for (int k = 5; k <= 7; ++k) EXPECT_DOUBLE_EQ(all.secRow[1][k], 1e-11) << k;
+  for (double v : {all.secRow[1].Iz, all.secRow[1].Iy, all.secRow[1].J}) EXPECT_DOUBLE_EQ(v, 1e-11);
 }
 
 TEST(SectionRows, AnUnusedBraceMaterialAsksForReSolves) {
@@ -83,7 +83,7 @@ TEST(SectionRows, FixedRowsFollowTheUnitFactors) {
   const double f2 = f * f, f4 = f2 * f2, linkE = 1e6 * F / f2;
   struct Expected {
     int row;
-    std::array<double, 7> v;
+    SectionRow v;
   };
   const Expected cases[] = {
       {0, {0, 0.3, 1e-7, 1e-7 * f2, 1e-7 * f4, 1e-7 * f4, 1e-7 * f4}},
@@ -91,13 +91,22 @@ TEST(SectionRows, FixedRowsFollowTheUnitFactors) {
       {202, {linkE, 0.3, 1e-7, 1e6 * f2, 1e-7 * f4, 1e-7 * f4, 1e-7 * f4}},
       {203, {linkE, 0.3, 1e-7, 1e6 * f2, 1e-7 * f4, 1e-7 * f4, 1e9 * f4}},
   };
-  for (const auto& c : cases)
-    for (int k = 1; k <= 7; ++k) EXPECT_DOUBLE_EQ(rows.secRow[c.row][k], c.v[k - 1]) << "row " << c.row << " k " << k;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("row " + std::to_string(c.row));
+    const SectionRow& r = rows.secRow[static_cast<std::size_t>(c.row)];
+    EXPECT_DOUBLE_EQ(r.E, c.v.E);
+    EXPECT_DOUBLE_EQ(r.Poisson, c.v.Poisson);
+    EXPECT_DOUBLE_EQ(r.Density, c.v.Density);
+    EXPECT_DOUBLE_EQ(r.A, c.v.A);
+    EXPECT_DOUBLE_EQ(r.Iz, c.v.Iz);
+    EXPECT_DOUBLE_EQ(r.Iy, c.v.Iy);
+    EXPECT_DOUBLE_EQ(r.J, c.v.J);
+  }
   // The force factor reaches the link E and nothing else.
   const SectionRows other = BuildSectionRows(mat, f, 1.0, state);
-  EXPECT_DOUBLE_EQ(other.secRow[203][1], 1e6 / f2);
+  EXPECT_DOUBLE_EQ(other.secRow[203].E, 1e6 / f2);
   EXPECT_EQ(other.secRow[0], rows.secRow[0]);
-  EXPECT_EQ(other.secRow[203][4], rows.secRow[203][4]);
+  EXPECT_EQ(other.secRow[203].A, rows.secRow[203].A);
 }
 
 TEST(JointLinks, RowOfTheNo2SideLinkPerAxis) {
@@ -228,7 +237,7 @@ TEST(JointLinks, PinJointPassesShearOnlyRigidJointPassesTheMoment) {
     EXPECT_EQ(h.an.anElemSection[first[1] + 3], c.rowY);
 
     const SolveSequenceOutcome out = h.BuildAndSolve();
-    ASSERT_TRUE(out.solved) << out.error << " state " << h.run.runState;
+    ASSERT_TRUE(out.solved) << out.error << " state " << static_cast<int>(h.run.runState);
     const double tol = 1e-3 * P * L;  // the links are stiff, not rigid
     // Member end forces: N, Qy, Qz, Mx, My, Mz.
     EXPECT_NEAR(std::fabs(h.End(m1, 2).EndForce[5]), c.jointMoment, tol);

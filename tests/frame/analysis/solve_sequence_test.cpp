@@ -114,7 +114,7 @@ TEST(SolveSequence, NodeOverTheLimitIsNamedByItsOldNumber) {
   h.run.runDispLimit = 0;
   const SolveSequenceOutcome out = SolveWithReSolves(h.model, h.in, h.state, h.an, h.rows, h.run, h.results, {});
   EXPECT_FALSE(out.solved);
-  EXPECT_EQ(h.run.runState, kRunDispOverLimit);
+  EXPECT_EQ(h.run.runState, RunStateCode::DispOverLimit);
   EXPECT_EQ(h.run.runBadNode, h.an.anRenumOld[firstMoving]);
   EXPECT_FALSE(h.results.Holds(1));
 }

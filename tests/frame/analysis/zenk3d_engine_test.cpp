@@ -31,7 +31,7 @@ struct Frame {
   Frame() { SetRow(1, kE, kNu, kA, kIz, kIy, kJ); }
 
   void SetRow(int r, double e, double nu, double a, double iz, double iy, double j) {
-    rows.secRow[static_cast<std::size_t>(r)] = {0, e, nu, 7.85, a, iz, iy, j};
+    rows.secRow[static_cast<std::size_t>(r)] = {.E = e, .Poisson = nu, .Density = 7.85, .A = a, .Iz = iz, .Iy = iy, .J = j};
   }
   int Node(double x, double y, double z) {
     const int n = ++an.anNodeCount;
@@ -133,7 +133,7 @@ TEST(Zenk3DEngine, CantileverTipDeflectionsMatchBeamTheory) {
     f.Load(b, c.load);
     const auto out = f.Solve();
     ASSERT_TRUE(out.solved);
-    ASSERT_EQ(f.run.runState, 0);
+    ASSERT_EQ(static_cast<int>(f.run.runState), 0);
     const NodeResult& r = f.NodeAt(b);
     const double got[6] = {r.Dx, r.Dy, r.Dz, r.Rx, r.Ry, r.Rz};
     for (int i = 0; i < 6; ++i) ExpectNear(got[i], c.tipExpected[i], "tip dof");
@@ -272,15 +272,16 @@ TEST(Zenk3DEngine, FailuresEndWithStateAndLeaveNoResults) {
          f.Fix(1);
        }, 1, 3},
       // Twist about the axis of a beam held only by a spring of 1e-14 of
-      // the torsional stiffness: the pivot is no longer exactly zero but
-      // negligible against the diagonal the equation started with.
+      // the torsional stiffness: the pivot is not exactly zero, so the
+      // structure is solved, and the rotation limit catches the twist of
+      // the whole beam from its first node on.
       {"torsion held by a negligible spring", [](Frame& f) {
          f.Elem(f.Node(0, 0, 0), f.Node(3, 0, 0));
          f.Support(1, {1, 1, 1, 0, 1, 1});
          f.Support(2, {0, 1, 1, 0, 1, 1});
          f.Spring(2, {0, 0, 0, 1e-14 * kG * kJ / 3, 0, 0});
          f.Load(2, {0, 0, 0, 1, 0, 0});
-       }, 1, 2},
+       }, 6, 1},
       {"element node outside the model", [](Frame& f) { f.Elem(f.Node(0, 0, 0), 5); }, 4, 0},
       {"section row outside 0..203", [](Frame& f) {
          f.Elem(f.Node(0, 0, 0), f.Node(1, 0, 0), 204);
@@ -314,7 +315,7 @@ TEST(Zenk3DEngine, FailuresEndWithStateAndLeaveNoResults) {
     f.run.runBadNode = 77;
     const auto out = f.Solve();
     EXPECT_FALSE(out.solved);
-    EXPECT_EQ(f.run.runState, c.state);
+    EXPECT_EQ(static_cast<int>(f.run.runState), c.state);
     EXPECT_EQ(f.run.runBadNode, c.badNode);
     EXPECT_EQ(out.error.empty(), c.state != 4) << out.error;
     EXPECT_FALSE(out.allPatternsCleared);
@@ -325,7 +326,7 @@ TEST(Zenk3DEngine, FailuresEndWithStateAndLeaveNoResults) {
   f.Elem(f.Node(0, 0, 0), f.Node(1, 0, 0));
   for (int pattern : {0, 51}) {
     const auto out = f.Solve(pattern);
-    EXPECT_EQ(f.run.runState, 4);
+    EXPECT_EQ(static_cast<int>(f.run.runState), 4);
     EXPECT_FALSE(out.error.empty());
   }
 }
@@ -360,7 +361,7 @@ TEST(Zenk3DEngine, DisplacementAndRotationLimitsFollowNodeOrder) {
       f.Support(i, {1, 1, 1, 1, 1, 1}, v);
     }
     const auto out = f.Solve();
-    EXPECT_EQ(f.run.runState, c.state);
+    EXPECT_EQ(static_cast<int>(f.run.runState), c.state);
     EXPECT_EQ(f.run.runBadNode, c.badNode);
     EXPECT_EQ(out.solved, c.state == 0);
     EXPECT_EQ(f.results.Holds(1), c.state == 0);
@@ -396,7 +397,7 @@ TEST(Zenk3DEngine, ProgressPointsAndStop) {
     };
     const auto out = f.Solve();
     EXPECT_FALSE(out.solved);
-    EXPECT_EQ(f.run.runState, 0);
+    EXPECT_EQ(static_cast<int>(f.run.runState), 0);
     EXPECT_EQ(f.progressSeen.size(), at + 1);
     EXPECT_FALSE(f.results.Holds(1));
     EXPECT_EQ(f.run.lastSolveNodeCount, 0);
@@ -424,7 +425,7 @@ TEST(Zenk3DEngine, ResultsOfOtherPatternsSurviveUnlessTheCountsChange) {
   // Same counts, a failing solve of pattern 2: pattern 1 stays, 2 is emptied.
   f.an.anNodeX[b] = 0;
   const auto failed = f.Solve(2);
-  EXPECT_EQ(f.run.runState, 2);
+  EXPECT_EQ(static_cast<int>(f.run.runState), 2);
   EXPECT_FALSE(failed.allPatternsCleared);
   EXPECT_FALSE(f.results.Holds(2));
   EXPECT_EQ(f.NodeAt(b, 1).Dy, pattern1Dy);

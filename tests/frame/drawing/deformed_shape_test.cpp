@@ -330,7 +330,7 @@ TEST(DeformedShape, AbnormalRunMarksTheNodes) {
   Deformed f;
   f.doc.Settings.View.ViewZoom = 2;
   f.doc.Model.Elems.Rec[2].Material = 0;
-  DrawDeformedShape(f.ctx, kRunDispOverLimit);
+  DrawDeformedShape(f.ctx, RunStateCode::DispOverLimit);
   EXPECT_DOUBLE_EQ(f.Picture().DeformationScale, 15);
 
   const auto lines = f.Lines();
@@ -355,7 +355,7 @@ TEST(DeformedShape, AbnormalRunMarksTheNodes) {
 TEST(DeformedShape, AbnormalRunNumbersInBlackInAxialModeAndWithoutDisplacement) {
   Deformed axial;
   axial.doc.Settings.ImgSet.OptDspCol = 1;
-  DrawDeformedShape(axial.ctx, kRunSingular);
+  DrawDeformedShape(axial.ctx, RunStateCode::Singular);
   const auto prints = axial.Prints();
   ASSERT_EQ(prints.size(), 7u);
   for (const CanvasRecord& r : prints) EXPECT_EQ(r.color, kBlack);
@@ -363,7 +363,7 @@ TEST(DeformedShape, AbnormalRunNumbersInBlackInAxialModeAndWithoutDisplacement) 
   // Nothing displaced: only the undeformed model and its numbers.
   Deformed still;
   still.doc.ResultPages.Maxima.maxDisp = 0;
-  DrawDeformedShape(still.ctx, kRunSingular);
+  DrawDeformedShape(still.ctx, RunStateCode::Singular);
   EXPECT_EQ(still.Lines().size(), 2u);
   EXPECT_EQ(still.Prints().size(), 3u);
   EXPECT_EQ(still.Picture().DeformationScale, 7);

@@ -131,7 +131,7 @@ TEST(NodeLayer, CrowdedNumbersMoveUpByEarlierNeighbours) {
     f.At(4, 0);
     f.ShowOnly({2, 3, 4, 5});
     f.doc.Settings.ImgSet.ChkAutoNodeNo = r.autoEscape;
-    f.in.RunState = r.runState;
+    f.in.RunState = static_cast<RunStateCode>(r.runState);
     f.Draw();
     const auto texts = f.Of(CanvasOp::Print);
     ASSERT_EQ(texts.size(), 4u);

@@ -10,6 +10,7 @@
 #include "frame/drawing/layers.h"
 #include "frame/drawing/projection.h"
 #include "tests/frame/drawing/picture_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
@@ -126,7 +127,7 @@ TEST(SectionOutlines, SizesKeptWhenNotComputed) {
 
 TEST(SectionOutlines, ReloadReadsTheLibraryOutlineOfTheSection) {
   Outlines f(0, 0, 0, 10, 0, 0);
-  f.doc.Settings.ZairyoDir = std::string(ZENK_TEST_DATA_DIR) + "/model_files/dxf";
+  f.doc.Settings.ZairyoDir = testsupport::TestDataDir() + "/model_files/dxf";
   f.doc.SecLib.Entries = {{"角形", "1", "lwpolyline_rect.csv"}};
   f.Mat(1).SectionName = "角形";
   f.doc.Model.SectionOutlineRefresh = 1;

@@ -161,5 +161,30 @@ TEST_F(ZR3Test, WriteReadWriteGivesTheSameBytes) {
   EXPECT_EQ(SaveBytes(second, dir, "b.ZR3"), bytes1);
 }
 
+// The file holds one pattern, so it takes the length basis of inclined
+// members of the current pattern, whatever the last-run setting says; read
+// back, the basis is pattern 1's and the working one.
+TEST_F(ZR3Test, TheLengthBasisWrittenIsTheCurrentPatterns) {
+  for (const std::int16_t basis : {0, 1}) {
+    SCOPED_TRACE(basis);
+    FrameDoc doc;
+    PrepareDoc(doc);
+    FillModel(doc);
+    doc.ClcSet.InclinedLengthOption = static_cast<std::int16_t>(1 - basis);  // stale
+    doc.Model.Patterns.Current = 2;
+    doc.Model.Patterns.Rec[1].InclinedBasis = static_cast<std::int16_t>(1 - basis);
+    doc.Model.Patterns.Rec[2].InclinedBasis = basis;
+    doc.Model.PLoadWork.InclinedBasis = basis;
+    testsupport::TempFolder dir("zr3basis");
+    basic::SeqWriter out;
+    WriteDataFileZR3Text(doc, doc.Settings.SectionUnitLabels, out);
+    SaveBytes(out, dir, "a.ZR3");
+    const LoadedModel read = ReadFile(doc, ReadDataFileZR3Into, (dir.Path() / "a.ZR3").string());
+    EXPECT_EQ(read.Model.Patterns.Rec[1].InclinedBasis, basis);
+    EXPECT_EQ(read.Model.PLoadWork.InclinedBasis, basis);
+    EXPECT_EQ(read.Clc.InclinedLengthOption, basis);
+  }
+}
+
 }  // namespace
 }  // namespace frame

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "common/textfile/text_file.h"
 #include "frame/document/unit_factors.h"
 #include "frame/files/record_io.h"
 #include "tests/frame/files/reader_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace frame {
 namespace {
@@ -121,6 +126,65 @@ TEST(GradeMatching, WithoutACurrentGroupGradesStay) {
   MatchGrades(mats, g, UnitCodes{}, in);
   EXPECT_EQ(mats.Rec[1].Grade, "SS400");
   EXPECT_EQ(g.Groups[1].Grades.size(), 2u);
+}
+
+// A material-grade file as the program's grade files are laid out: remarks
+// and headings between the records, values in N/mm2.
+TEST(GradeMatching, GradeFileGivesItsGroupsInKgfAndMm) {
+  testsupport::TempFolder dir("grades");
+  const std::string path = (dir.Path() / "ZNT_MAT12.CSV").string();
+  textfile::WriteLines(path, {
+      "材質データ,標準",
+      "孤立,X1,205000,0.3,7.85,235,235,235,135,135",  // before any group: passed over
+      "グループ名,鉄骨",
+      "基準強さ,F値",
+      "備考,鋼材の材質,1",                            // a header line, never a grade
+      "説明,材質名,E,ポアソン比,密度,引張,圧縮,曲げ,せん断,ねじり",
+      "一般構造用,SS400,205000,0.3,7.85,235,235,235,135.6,135.6,,",
+      "建築構造用,SN490B,205000,0.3,7.85,325,325,325,187.6,187.6",
+      "未定,XX,0,0.3,7.85,1,1,1,1,1",            // E not above 0: no grade
+      "",
+      "グループ名,ＲＣ造",
+      "基準強さ,Fc",
+      "備考,コンクリート",
+      "説明,材質名,E",
+      "普通,Fc21,21700,0.2,2.3,21,21,21,0.7,0.7",
+      "グループ名,空",                              // ends within its header
+      "基準強さ,なし",
+  });
+  const GradeGroups g = ReadGradeFile(path);
+  EXPECT_EQ(g.Current, -1);
+  ASSERT_EQ(g.Groups.size(), 3u);
+  const GradeGroup& steel = g.Groups[0];
+  EXPECT_EQ(steel.Name, "鉄骨");
+  EXPECT_EQ(steel.StrengthTitle, "F値");
+  ASSERT_EQ(steel.Grades.size(), 2u);
+  // Grades are padded to 15 characters in a steel group, to 9 in others.
+  EXPECT_EQ(steel.Grades[0].Grade, "SS400          一般構造用");
+  EXPECT_EQ(steel.Grades[1].Grade, "SN490B         建築構造用");
+  EXPECT_DOUBLE_EQ(steel.Grades[0].E, 205000 / kGravity);
+  EXPECT_DOUBLE_EQ(steel.Grades[0].Poisson, 0.3);
+  EXPECT_DOUBLE_EQ(steel.Grades[0].Density, 7.85);
+  const double strengths[5] = {235, 235, 235, 135.6, 135.6};
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(steel.Grades[0].Strength[k], strengths[k] / kGravity) << k;
+  ASSERT_EQ(g.Groups[1].Grades.size(), 1u);
+  EXPECT_EQ(g.Groups[1].Grades[0].Grade, "Fc21     普通");
+  EXPECT_EQ(g.Groups[2].Name, "空");
+  EXPECT_EQ(g.Groups[2].StrengthTitle, "なし");
+  EXPECT_TRUE(g.Groups[2].Grades.empty());
+
+  // At most ten groups of at most 101 grades; no file, no group.
+  std::vector<std::string> many;
+  for (int k = 1; k <= 11; ++k) {
+    many.insert(many.end(), {"グループ名,G" + std::to_string(k), "", "", ""});
+    for (int r = 1; r <= 102; ++r) many.push_back("d,M" + std::to_string(r) + ",1");
+  }
+  textfile::WriteLines(path, many);
+  const GradeGroups bounded = ReadGradeFile(path);
+  ASSERT_EQ(bounded.Groups.size(), 10u);
+  EXPECT_EQ(bounded.Groups[9].Name, "G10");
+  EXPECT_EQ(bounded.Groups[0].Grades.size(), 101u);
+  EXPECT_TRUE(ReadGradeFile((dir.Path() / "none.CSV").string()).Groups.empty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "frame/files/loaded_model.h"
 #include "frame/files/record_io.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace frame::legacytest {
 
@@ -35,7 +36,7 @@ inline void PrepareDoc(FrameDoc& doc) {
 }
 
 inline std::string FixturePath(const std::string& name) {
-  return std::string(ZENK_TEST_DATA_DIR) + "/model_files/legacy/" + name;
+  return testsupport::TestDataDir() + "/model_files/legacy/" + name;
 }
 
 inline std::vector<std::string> FixtureLines(const std::string& name) {

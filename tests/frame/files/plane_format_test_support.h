@@ -14,6 +14,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/loaded_model.h"
 #include "frame/files/record_io.h"
+#include "tests/support/test_paths.h"
 
 namespace frame::planetest {
 
@@ -36,7 +37,7 @@ inline std::unique_ptr<FrameDoc> MakeDoc() {
 }
 
 inline std::string FixturePath(const std::string& name) {
-  return std::string(ZENK_TEST_DATA_DIR) + "/model_files/plane/" + name;
+  return testsupport::TestDataDir() + "/model_files/plane/" + name;
 }
 
 inline std::vector<std::string> FixtureLines(const std::string& name) {

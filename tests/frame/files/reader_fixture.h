@@ -14,11 +14,12 @@
 #include "common/textfile/text_file.h"
 #include "frame/files/loaded_model.h"
 #include "frame/files/record_io.h"
+#include "tests/support/test_paths.h"
 
 namespace reader_fixture {
 
 inline std::vector<std::string> Lines(const std::string& fixture) {
-  const std::string path = std::string(ZENK_TEST_DATA_DIR) + "/model_files/reader/" + fixture;
+  const std::string path = testsupport::TestDataDir() + "/model_files/reader/" + fixture;
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in) << path;
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -8,6 +8,7 @@
 
 #include "platform/core/recording_canvas.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
@@ -16,7 +17,7 @@ using platform::CanvasOp;
 using platform::CanvasRecord;
 using platform::RecordingCanvas;
 
-const std::string kFixture = std::string(ZENK_TEST_DATA_DIR) + "/recent_preview/portal.ZS12";
+const std::string kFixture = testsupport::TestDataDir() + "/recent_preview/portal.ZS12";
 
 // ---- Reading ----------------------------------------------------------------
 

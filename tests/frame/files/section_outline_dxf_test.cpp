@@ -11,13 +11,14 @@
 #include "common/textfile/file_error.h"
 #include "frame/document/frame_doc.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFixtures = std::string(ZENK_TEST_DATA_DIR) + "/model_files/dxf/";
+const std::string kFixtures = testsupport::TestDataDir() + "/model_files/dxf/";
 
 std::string Dxf(const std::string& entities) {
   return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";

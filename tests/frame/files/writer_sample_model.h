@@ -12,6 +12,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace writer_sample {
 
@@ -125,7 +126,7 @@ inline std::string ReadBytes(const std::string& path) {
 // 932 with CR LF. The first differing line is named to make a failure
 // readable.
 inline void ExpectFileMatchesFixture(const basic::SeqWriter& out, const std::string& fixture) {
-  const std::string path = std::string(ZENK_TEST_DATA_DIR) + "/model_files/writer/" + fixture;
+  const std::string path = testsupport::TestDataDir() + "/model_files/writer/" + fixture;
   const std::vector<std::string> want = textfile::SplitLines(ReadBytes(path));
   ASSERT_FALSE(want.empty()) << path;
   const std::vector<std::string>& got = out.Lines();

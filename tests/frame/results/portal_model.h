@@ -225,7 +225,7 @@ struct Portal {
     CalcRun state;
     Calc_Zenk_Model(doc, run, in, state, {});
     if (!RunHasResults(run.runState) || m.Patterns.Rec[pattern].Solved != 1) {
-      ADD_FAILURE() << "pattern " << pattern << " ended with state " << run.runState << " " << state.error;
+      ADD_FAILURE() << "pattern " << pattern << " ended with state " << static_cast<int>(run.runState) << " " << state.error;
       return false;
     }
     doc.MemberLengths = in.memberLengths;

@@ -14,6 +14,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/shell/section_tags.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(OutTemplateCheckTest, TheInstalledDefaultTemplatesAreComplete) {
   FillSectionTagTable(sections);
   for (const Build& b : {Build{"ZSS", "ZENK3D", "ZENK2D"}, Build{"ZSP", "ZENK2D", "ZENK3D"}}) {
     const std::string name = std::string("Default.") + b.ext;
-    std::ifstream in(std::string(ZENK_SOURCE_DIR) + "/frame/program_files/Template/" + name, std::ios::binary);
+    std::ifstream in(testsupport::SourceDir() + "/frame/program_files/Template/" + name, std::ios::binary);
     ASSERT_TRUE(in) << name;
     std::stringstream utf8;
     utf8 << in.rdbuf();

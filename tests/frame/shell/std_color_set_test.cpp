@@ -9,6 +9,7 @@
 
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(StdColorSetTest, FilesThatGiveNoColours) {
 // The colour set installed with the program, staged into the template folder
 // as code page 932 with CR LF, gives every colour it lists.
 TEST_F(StdColorSetTest, TheInstalledColourSetReadsWhole) {
-  std::ifstream in(std::string(ZENK_SOURCE_DIR) + "/frame/program_files/Template/StdColorSet.CSV", std::ios::binary);
+  std::ifstream in(testsupport::SourceDir() + "/frame/program_files/Template/StdColorSet.CSV", std::ios::binary);
   ASSERT_TRUE(in) << "installed colour set missing";
   std::stringstream utf8;
   utf8 << in.rdbuf();

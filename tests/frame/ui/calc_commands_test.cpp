@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "common/textfile/text_file.h"
+#include "frame/files/model_files.h"
 #include "frame/ui/progress_window.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -80,7 +81,7 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   EXPECT_EQ(last.text.rfind("メモリ不足で計算を中止します．", 0), 0u) << last.text;
   EXPECT_NE(last.text.find("荷重パターン番号が範囲外です"), std::string::npos) << "the cause follows";
   const AnalysisRunState& run = window_->RunState;
-  EXPECT_EQ(run.runState, kRunError);
+  EXPECT_EQ(run.runState, RunStateCode::Error);
   EXPECT_EQ(run.runStopFlag, 0);
   EXPECT_EQ(run.runDispLimit, 100000);
   EXPECT_DOUBLE_EQ(run.runGZ, -1.5);
@@ -117,7 +118,7 @@ TEST_F(CalcCommands, TheRunTakesItsSignFactorsFromTheSettings) {
     platform::ScriptedMessageBoxes boxes;
     window_->BtnClc_Click();
     const AnalysisRunState& run = window_->RunState;
-    ASSERT_EQ(run.runState, kRunSuccess);
+    ASSERT_EQ(run.runState, RunStateCode::Success);
     EXPECT_EQ(run.runAxialSign, c.wantAxial);
     EXPECT_EQ(run.runMySign, c.wantMy);
     EXPECT_EQ(run.runMzSign, c.wantMz);
@@ -132,7 +133,7 @@ TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   window_->BtnClc_Click();
   EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
   const int p = doc_->Model.Patterns.Current;
-  EXPECT_EQ(window_->RunState.runState, kRunSuccess);
+  EXPECT_EQ(window_->RunState.runState, RunStateCode::Success);
   EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 1);
   EXPECT_TRUE(doc_->ResultShown);
   EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
@@ -156,12 +157,67 @@ TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   window_->BtnClc_Click();
   ASSERT_FALSE(boxes.Shown().empty());
   EXPECT_EQ(boxes.Shown().back().text, "計算が中止されました。");
-  EXPECT_EQ(window_->RunState.runState, kRunStopped);
+  EXPECT_EQ(window_->RunState.runState, RunStateCode::Stopped);
   EXPECT_EQ(window_->RunState.runStopFlag, 1);
   EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 0);
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(window_->ProgressForm(), nullptr);
+}
+
+// A portal of truss members on pins sways far beyond the displacement limit
+// under a small push: no results, but the picture shows the sway in red.
+TEST_F(CalcCommands, RunOverTheLimitShowsWhereTheStructureMovesAndNoResults) {
+  MakeCantilever("振れ");
+  ModelTables& m = doc_->Model;
+  m.Materials.Rec[1].TrussKind = 1;
+  m.Nodes.Count = 4;
+  m.Nodes.Rec[1] = NodeRecord{};
+  m.Nodes.Rec[1].SupportKind = "ピン支持";
+  m.Nodes.Rec[2] = NodeRecord{};
+  m.Nodes.Rec[2].X = 6000;
+  m.Nodes.Rec[2].SupportKind = "ピン支持";
+  m.Nodes.Rec[3] = NodeRecord{};
+  m.Nodes.Rec[3].Z = 3000;
+  m.Nodes.Rec[4] = NodeRecord{};
+  m.Nodes.Rec[4].X = 6000;
+  m.Nodes.Rec[4].Z = 3000;
+  m.Elems.Count = 3;
+  m.Elems.Rec[1] = {1, 3, 1, 0};
+  m.Elems.Rec[2] = {2, 4, 1, 0};
+  m.Elems.Rec[3] = {3, 4, 1, 0};
+  m.PLoadWork.Loads.PointLoad[3] = {10, 0, 0};
+  doc_->Settings.ImgSet.txtDMax = "5";
+  platform::ScriptedMessageBoxes boxes;
+  window_->BtnClc_Click();
+
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "ＦＥＭ計算エラー");
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("節点No3で異常な変位がありました。この計算結果は使用できないため表示しません。", 0), 0u)
+      << boxes.Shown()[0].text;
+  const int p = m.Patterns.Current;
+  EXPECT_EQ(window_->RunState.runState, RunStateCode::DispOverLimit);
+  EXPECT_EQ(m.Patterns.Rec[p].Solved, 0);
+  EXPECT_FALSE(doc_->Results.Holds(p));
+  EXPECT_EQ(doc_->ResultShown, 0);
+  EXPECT_EQ(window_->TabMain->currentIndex(), 0);
+  EXPECT_FALSE(window_->TabMain->isTabEnabled(1)) << "no result page to turn to";
+  EXPECT_TRUE(doc_->OverLimit.Holds(p));
+  auto redPixels = [this] {
+    const QImage& picture = window_->Picture().Pic1->Canvas().Image();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) red += picture.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    return red;
+  };
+  const int withSway = redPixels();
+
+  // An edit of the pattern takes the picture of the sway away: the loads
+  // may still be red, the displaced members are not.
+  ClrCalcFlag(*doc_, static_cast<std::int16_t>(p));
+  window_->Dsp_Pic();
+  EXPECT_GT(withSway, redPixels() + 100) << "the displaced members were drawn in red";
+  EXPECT_FALSE(doc_->OverLimit.Holds(p));
 }
 
 TEST_F(CalcCommands, RefusalsAndDeclinedQuestionsStopBeforeTheRun) {

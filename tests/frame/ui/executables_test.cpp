@@ -20,6 +20,7 @@
 
 #include "frame/document/data_file_lock.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 extern char** environ;
 
@@ -66,7 +67,7 @@ TEST(ExecutablesTest, BothBuildsStartOnADataFile) {
     const std::vector<std::string> env = {
         "QT_QPA_PLATFORM=offscreen", "HOME=" + root.string(), "XDG_DATA_HOME=" + (root / "share").string(),
         "XDG_RUNTIME_DIR=" + root.string(), "ASAN_OPTIONS=detect_leaks=0"};
-    const pid_t pid = Spawn(std::string(ZENK_PROGRAM_DIR) + "/" + c.program, {data.string()}, env);
+    const pid_t pid = Spawn(testsupport::ProgramDir() + "/" + c.program, {data.string()}, env);
     ASSERT_GT(pid, 0);
     const bool locked = WaitFor(DataFileLock::LockFilePath(data.string()), pid, std::chrono::seconds(60));
     kill(pid, SIGKILL);

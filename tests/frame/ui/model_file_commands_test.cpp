@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -142,6 +144,83 @@ TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) 
   EXPECT_TRUE(fs::exists(Data("y.ZS12")));
   EXPECT_EQ(doc_->Paths.DataFileName, "y.ZS12");
   EXPECT_FALSE(doc_->DataChanged);
+}
+
+// The length basis of inclined members is the current pattern's: a read
+// shows it on the options, the options set it, and the older format, which
+// holds one pattern, writes it.
+TEST_F(ModelFileCommands, TheLengthBasisOptionsFollowTheCurrentPattern) {
+  MakeSmallModel("題C");
+  ModelTables& m = doc_->Model;
+  m.Patterns.Current = 3;
+  m.Patterns.Rec[3].InclinedBasis = 1;
+  m.PLoadWork.InclinedBasis = 1;
+  platform::ScriptedMessageBoxes boxes;
+  Save(Data("c.ZS12"));
+  doc_->ClcSet.InclinedLengthOption = 0;
+  window_->Input().Load().OptDistLoadMode[0]->setChecked(true);
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  Open(Data("c.ZS12"));
+  ASSERT_EQ(doc_->Model.Patterns.Current, 3);
+  EXPECT_TRUE(window_->Input().Load().OptDistLoadMode[1]->isChecked());
+  EXPECT_EQ(doc_->Model.PLoadWork.InclinedBasis, 1);
+  EXPECT_EQ(doc_->ClcSet.InclinedLengthOption, 1);
+
+  doc_->Model.Patterns.Rec[3].Solved = 1;
+  doc_->DataChanged = 0;
+  window_->Input().Load().OptDistLoadMode[0]->click();
+  EXPECT_EQ(doc_->Model.PLoadWork.InclinedBasis, 0);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[3].InclinedBasis, 0);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].InclinedBasis, 0) << "other patterns keep theirs";
+  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Solved, 0) << "results of the other basis no longer hold";
+  EXPECT_EQ(doc_->ClcSet.InclinedLengthOption, 0);
+  EXPECT_EQ(doc_->DataChanged, 1);
+
+  doc_->Model.Patterns.Rec[1].InclinedBasis = 1;
+  doc_->ClcSet.InclinedLengthOption = 1;  // the setting alone does not decide the file
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);       // the older-format question
+  Save(Data("c.ZR3"));
+  const std::vector<std::string> lines = textfile::ReadLines(Data("c.ZR3"));
+  const auto tag = std::find(lines.begin(), lines.end(), "\"LOAD_D_DATA\"");
+  ASSERT_NE(tag, lines.end());
+  ASSERT_NE(tag + 1, lines.end());
+  EXPECT_EQ(tag[1].substr(tag[1].rfind(',') + 1), "0") << tag[1];
+}
+
+// The grade groups come from the material-grade file of the chosen entry: a
+// version-9 file made with a group of that file opens quietly, one whose
+// group the file does not hold is reported.
+TEST_F(ModelFileCommands, OlderFilesWarnOnlyWhenTheirGradeGroupIsGone) {
+  textfile::WriteLines(WorkDir() + "/ZNT_MAT12.CSV",
+                       {"グループ名,鉄骨", "基準強さ,F値", "備考,", "説明,材質名,E",
+                        "一般構造用,SS400,205000,0.3,7.85,235,235,235,135,135", "グループ名,ＲＣ", "", "", "",
+                        "普通,Fc21,21700,0.2,2.3,21,21,21,0.7,0.7"});
+  doc_->Model.Materials.GradeGroup.clear();  // a new model names no group yet
+  window_->Input().Material().ComboZaisituPath_Click();
+  ASSERT_EQ(doc_->Grades.Groups.size(), 2u);
+  EXPECT_EQ(doc_->Grades.Current, 0);
+  EXPECT_EQ(doc_->Model.Materials.GradeGroup, "鉄骨");
+
+  MakeSmallModel("題D");
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the older-format question
+  Save(Data("d.Z9S"));
+  ASSERT_TRUE(fs::exists(Data("d.Z9S")));
+  std::vector<std::string> lines = textfile::ReadLines(Data("d.Z9S"));
+  for (std::string& line : lines) {
+    const auto at = line.find("\"材質グループ名\",\"鉄骨\"");
+    if (at != std::string::npos) line.replace(at, line.find(',', at + 1) - at, "\"材質グループ名\",\"木造\"");
+  }
+  textfile::WriteLines(Data("e.Z9S"), lines);
+
+  for (const auto& [file, warned] : {std::pair{"d.Z9S", false}, std::pair{"e.Z9S", true}}) {
+    SCOPED_TRACE(file);
+    boxes.Clear();
+    doc_->DataChanged = 0;
+    Open(Data(file));
+    const std::vector<std::string> titles = Titles(boxes);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "材質グループチェック"), warned ? 1 : 0);
+  }
 }
 
 TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {

@@ -18,13 +18,14 @@
 #include "platform/core/twips.h"
 #include "platform/qt/modal.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFixture = std::string(ZENK_TEST_DATA_DIR) + "/recent_preview/portal.ZS12";
+const std::string kFixture = testsupport::TestDataDir() + "/recent_preview/portal.ZS12";
 
 class RecentDialogTest : public ::testing::Test {
  protected:

@@ -22,6 +22,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace fs = std::filesystem;
@@ -60,7 +61,7 @@ class StartedWindowTest : public ::testing::Test {
   // The installed files are UTF-8 in the source tree; the program reads
   // them as code page 932.
   static void StageProgramFile(const std::string& rel, const fs::path& target) {
-    const std::string source = std::string(ZENK_SOURCE_DIR) + "/frame/program_files/" + rel;
+    const std::string source = testsupport::SourceDir() + "/frame/program_files/" + rel;
     std::ifstream in(source, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     textfile::WriteLines(target.string(), textfile::SplitLines(text));

@@ -47,6 +47,7 @@ class RecordingHost : public InputHost {
     Note("Dsp_Pic");
     return PassStatus::Drawn;
   }
+  void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
   void DspResultGrid() override { Note("DspResultGrid"); }
   void ClearPictureModes(int optionCount) override { clearedPictureModes.push_back(optionCount); }
   void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel", index); }

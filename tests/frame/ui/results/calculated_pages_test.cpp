@@ -85,7 +85,7 @@ class ResultPagesWindow : public StartedWindowTest {
     platform::ScriptedMessageBoxes boxes;
     window_->BtnClc_Click();
     ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
-    ASSERT_EQ(window_->RunState.runState, kRunSuccess);
+    ASSERT_EQ(window_->RunState.runState, RunStateCode::Success);
   }
 
   FlexGridModel& Force() { return window_->Results().Force().GridForce->Model(); }
