@@ -1,60 +1,59 @@
-// The main window: geometry in twips, the layout handlers, keys, mouse and
-// wheel, and the picture's redraw hook. The controls are built in
-// main_window_controls.cpp, the menus in main_window_menus.cpp.
+// The main window as the composition of its parts: it builds the form kit,
+// TabMain and the parts in the order the form's controls are made (which is
+// the Tab key order), hands every part's calls to the part that owns them,
+// and keeps the window's own events.
 
 #include "frame/ui/main_window.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
-#include <algorithm>
-#include <cstdlib>
-#include <stdexcept>
 
-#include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
-#include "frame/files/model_files.h"
-#include "frame/files/section_outline_dxf.h"
+#include "frame/drawing/model_view_pass.h"
+#include "frame/files/undo_log.h"
+#include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"
 #include "frame/ui/picture/button_pictures.h"
+#include "platform/core/message_box.h"
 #include "platform/core/twips.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
 #include "platform/qt/key_codes.h"
 
 namespace frame {
 
-using platform::SetOptionValue;
+using platform::Press;
 
 namespace {
 
 // Pages of TabMain.
+constexpr int kInputTab = 0;
 constexpr int kResultsTab = 1;
 constexpr int kTakeOffTab = 2;
 
+std::int16_t PageOf(const QTabWidget* tabs) { return static_cast<std::int16_t>(tabs->currentIndex()); }
+
 }  // namespace
 
-// ---- Construction -------------------------------------------------------
+// ---- Construction ---------------------------------------------------------
 
-Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), kit_(this) {
+Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc), kit_(this) {
   setObjectName("Zenk3D12");
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
   auto* client = new QWidget(this);
@@ -62,13 +61,32 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
   client->setMouseTracking(true);
   setCentralWidget(client);
 
-  settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this);
   bar_ = std::make_unique<CommandBar>(client, kit_, doc_, *this);
   menus_ = std::make_unique<MenuBar>(menuBar(), this, *bar_, *this);
-  BuildTabs();
-  picture_ = std::make_unique<PicturePane>(centralWidget(), kit_, doc_, *this);
+
+  TabMain = kit_.Make<QTabWidget>(client, "TabMain", {60, 900, 5655, 9255});
+  TabMain->setMouseTracking(true);
+  TabMain->tabBar()->setMouseTracking(true);
+  QWidget* inputTab = kit_.AddPage(TabMain, "入力データ");
+  QWidget* resultsTab = kit_.AddPage(TabMain, "計算結果");
+  QWidget* takeOffTab = kit_.AddPage(TabMain, "材料集計");
+  for (QWidget* page : {inputTab, resultsTab, takeOffTab}) page->setMouseTracking(true);
+  input_ = std::make_unique<InputPages>(inputTab, kit_, doc_, *this);
+  results_ = std::make_unique<ResultPages>(resultsTab, takeOffTab, kit_, doc_, *this);
+  platform::OnTabClick(this, TabMain, [this](int previous) { TabMain_Click(previous); });
+
+  picture_ = std::make_unique<PicturePane>(client, kit_, doc_, *this);
   bar_->PicDynaBtn->raise();
   picture_->BtnGenAVI->raise();
+
+  outputs_ = std::make_unique<OutputCommands>(kit_, doc_);
+  vibration_ = std::make_unique<VibrationCommands>(kit_, doc_);
+  settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this);
+  undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);
+  files_ = std::make_unique<FileCommands>(kit_, doc_, *this);
+  calc_ = std::make_unique<CalcCommand>(kit_, doc_, *this);
+  check_ = std::make_unique<ModelCheck>(kit_, doc_, *this);
+  startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
 
   // Key preview: the window sees the keys of its controls first.
   qApp->installEventFilter(this);
@@ -79,8 +97,17 @@ Zenk3D12::~Zenk3D12() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
-QWidget* Zenk3D12::Control(std::string_view name) const { return kit_.Control(name); }
-QWidget* Zenk3D12::FindControl(std::string_view name) const { return kit_.FindControl(name); }
+bool Zenk3D12::Form_Load(const StartupInputs& inputs) { return startup_->Form_Load(inputs); }
+bool Zenk3D12::Form_QueryUnload() { return startup_->Form_QueryUnload(); }
+
+void Zenk3D12::closeEvent(QCloseEvent* event) {
+  if (!Form_QueryUnload()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QCoreApplication::quit();
+}
 
 // ---- Geometry -----------------------------------------------------------
 
@@ -103,9 +130,6 @@ void Zenk3D12::ResizeToOuter(double widthTwips, double heightTwips) {
   resize(w, platform::TwipsToWholePixels(heightTwips - kFrameHeight) + MenuBarHeight(w));
 }
 
-TwipsRect Zenk3D12::TwipsGeometry(const QWidget* control) const { return kit_.TwipsGeometry(control); }
-void Zenk3D12::SetTwipsGeometry(QWidget* control, const TwipsRect& rect) { kit_.SetTwipsGeometry(control, rect); }
-
 void Zenk3D12::ApplyPlacement(const Placement& p) {
   QWidget* control = Control(p.Control);
   TwipsRect r = TwipsGeometry(control);
@@ -113,21 +137,44 @@ void Zenk3D12::ApplyPlacement(const Placement& p) {
   if (p.Top) r.Top = *p.Top;
   if (p.Width) r.Width = *p.Width;
   if (p.Height) r.Height = *p.Height;
-  SetTwipsGeometry(control, r);
+  kit_.SetTwipsGeometry(control, r);
   if (p.Visible) control->setVisible(*p.Visible);
 }
+
+// The size the layout rules start from. Start-up records DesignHeight
+// before the first show; until then the designed outer height stands in.
+ResizeInput Zenk3D12::SizeNow(bool hasJoints) const {
+  ResizeInput in;
+  in.Width = OuterWidthTwips();
+  in.Height = OuterHeightTwips();
+  in.DesignHeight = doc_.DesignHeight > 0 ? doc_.DesignHeight : kClientHeight + kFrameHeight;
+  in.HasJoints = hasJoints;
+  return in;
+}
+
+WindowRect Zenk3D12::WindowPlacement() const {
+  return {static_cast<float>(platform::PixelsToTwips(x())), static_cast<float>(platform::PixelsToTwips(y())),
+          static_cast<float>(OuterWidthTwips()), static_cast<float>(OuterHeightTwips())};
+}
+
+void Zenk3D12::PlaceWindow(const WindowRect& w) {
+  ResizeToOuter(w.Width, w.Height);
+  move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
+}
+
+void Zenk3D12::ShiftWindowForClone() {
+  move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
+}
+
+void Zenk3D12::ShowWindow() { show(); }
+
 
 // ---- Layout -------------------------------------------------------------
 
 // The node grid and the joint frame share the page's height: the frame
 // shows, with its share, only while the model has joints.
 void Zenk3D12::LayOutNodeResultGrids() {
-  ResizeInput in;
-  in.Width = OuterWidthTwips();
-  in.Height = OuterHeightTwips();
-  in.DesignHeight = doc_.DesignHeight > 0 ? doc_.DesignHeight : kClientHeight + kFrameHeight;
-  in.HasJoints = doc_.ResultPages.JointFrameShown;
-  const ResizeLayout layout = FormResizeLayout(in);
+  const ResizeLayout layout = FormResizeLayout(SizeNow(doc_.ResultPages.JointFrameShown));
   for (const char* name : {"GridNode", "FrmSetuLoad", "GridSetuLoad"}) {
     if (const Placement* p = layout.Placements.Find(name)) ApplyPlacement(*p);
   }
@@ -151,13 +198,7 @@ void Zenk3D12::changeEvent(QEvent* event) {
 void Zenk3D12::Form_Resize() {
   if (isMinimized() || resizing_) return;
   const QScopedValueRollback<bool> scope(resizing_, true);
-  ResizeInput in;
-  in.Width = OuterWidthTwips();
-  in.Height = OuterHeightTwips();
-  // Start-up records DesignHeight before the first show; until then the
-  // designed outer height stands in.
-  in.DesignHeight = doc_.DesignHeight > 0 ? doc_.DesignHeight : kClientHeight + kFrameHeight;
-  in.HasJoints = doc_.Model.Joints.Count > 0;
+  const ResizeInput in = SizeNow(doc_.Model.Joints.Count > 0);
   const ResizeLayout layout = FormResizeLayout(in);
 
   // The window keeps its minimum size; a window system that still gives a
@@ -188,10 +229,46 @@ void Zenk3D12::ArrangeLayout() {
   Dsp_Pic();
 }
 
+// ---- Redraw ---------------------------------------------------------------
+
+PassStatus Zenk3D12::Dsp_Pic() { return picture_->Dsp_Pic(); }
+
+void Zenk3D12::PictureControlInputs(DrawInputs& in) {
+  const LoadPage& load = input_->Load();
+  in.RunState = calc_->RunState.runState;
+  in.Pages = {PageOf(TabMain), PageOf(input_->TabPre), PageOf(results_->TabPost),
+              PageOf(results_->Detail().TabShosai)};
+  in.AccelerationTexts = {load.TxtGX->text().toStdString(), load.TxtGY->text().toStdString(),
+                          load.TxtGZ->text().toStdString()};
+  in.PatternEntryText = load.ComboPLoadScroll->currentText().toStdString();
+  in.VibrationOpenEnabled = menus_->MnuDynaCmd[1]->isEnabled();
+  in.ChkZaiImg1 = platform::BoxValue(input_->Material().ChkZaiImg[1]);
+  in.ChkShosaiImg = platform::BoxValue(results_->Detail().ChkShosaiImg);
+  in.ChkZaiBetuImg = platform::BoxValue(results_->PerMaterial().ChkZaiBetuImg);
+}
+
+void Zenk3D12::ApplyPassResult(const PassResult& result) {
+  if (result.ViewMenus) menus_->ApplyViewMenuChecks(*result.ViewMenus);
+  if (result.Commands) ApplyCommandState(*result.Commands);
+  if (result.Status == PassStatus::Drawn) results_->Node().ShowTotalMass();
+  if (result.Message) platform::MsgBox(*result.Message);
+  if (result.TabPrePage >= 0) input_->TabPre->setCurrentIndex(result.TabPrePage);
+}
+
+void Zenk3D12::ApplyCommandState(const CommandState& c) {
+  TabMain->setTabEnabled(kResultsTab, c.ResultsPageEnabled);
+  picture_->ApplyCommandState(c);
+  bar_->ApplyCommandState(c, picture_->PicIcon[static_cast<std::size_t>(c.PreviewIcon)]);
+  menus_->ApplyCommandState(c);
+  // The result page cannot stay shown without results; its handler turns
+  // to the data page and redraws once more for it.
+  if (c.ShowDataPage) TabMain->setCurrentIndex(kInputTab);
+}
+
 void Zenk3D12::ShowExcelButtons() {
   const bool visible = doc_.Settings.OptionSet.ChkExcelNotDsp != 1;
   // The array's elements stand on the pages of both tab areas.
-  for (QPushButton* b : kit_.Array<QPushButton, 19>("BtnCopyExcel")) b->setVisible(visible);
+  for (QPushButton* b : kit_.Array<QPushButton, kCopyExcelButtons>("BtnCopyExcel")) b->setVisible(visible);
   bar_->ShowExcelButton(visible);
   menus_->ShowExcelMenu(visible);
 }
@@ -201,8 +278,6 @@ void Zenk3D12::HidePlaneBuildCommands() {
   input_->Element().HidePlaneBuildCommands();
   menus_->HidePlaneBuildCommands();
 }
-
-void Zenk3D12::Press(QAbstractButton* button) { button->click(); }
 
 // ---- Main tab -------------------------------------------------------------
 
@@ -328,7 +403,7 @@ bool Zenk3D12::KeyPreview(QKeyEvent* event) {
   return false;
 }
 
-// ---- Wheel --------------------------------------------------------------
+// ---- Wheel ----------------------------------------------------------------
 
 // Every notch over the window is one step of the picture; the event goes on
 // to the default handling.
@@ -337,30 +412,142 @@ void Zenk3D12::wheelEvent(QWheelEvent* event) {
   QMainWindow::wheelEvent(event);
 }
 
+void Zenk3D12::ExecShortCut(int) {}  // shortcut keys
+void Zenk3D12::InitShortCutTable() {}  // shortcut keys
+
+// ---- The parts' calls ------------------------------------------------------
+
+// Picture.
+void Zenk3D12::FocusPicture() { picture_->Pic1->setFocus(); }
 void Zenk3D12::ClearPictureModes(int optionCount) { picture_->ClearPictureModes(optionCount); }
+void Zenk3D12::ShowImgTemplates(const std::vector<std::string>& items, int index) {
+  picture_->ShowImgTemplates(items, index);
+}
+void Zenk3D12::ComboImgTemplate_Click() { picture_->ComboImgTemplate_Click(); }
+void Zenk3D12::EnablePicture() { picture_->Pic1->setEnabled(true); }
 
-// ---- The result pages' calls ---------------------------------------------
+// Pages of the tab controls.
+void Zenk3D12::ShowMainPage(int page) { TabMain->setCurrentIndex(page); }
+void Zenk3D12::ShowInputPage(int page) { input_->TabPre->setCurrentIndex(page); }
+void Zenk3D12::ShowLoadPage(int page) { input_->Load().TabLoad->setCurrentIndex(page); }
+void Zenk3D12::EnableResultsPage(bool enabled) { TabMain->setTabEnabled(kResultsTab, enabled); }
+void Zenk3D12::ShowFirstResultPage() {
+  results_->TabPost->setCurrentIndex(ResultPages::kNodePage);
+  TabMain->setCurrentIndex(kResultsTab);
+}
+bool Zenk3D12::NodePageShown() {
+  return TabMain->currentIndex() == kInputTab && input_->TabPre->currentIndex() == InputPages::kNodePage;
+}
 
+// Input pages.
+void Zenk3D12::Dsp_Grid_All() { input_->Dsp_Grid_All(); }
+void Zenk3D12::Change_Unit() { input_->Change_Unit(); }
+void Zenk3D12::Init_Input_Ctrl() { input_->Init_Input_Ctrl(); }
+void Zenk3D12::CommitEditors() { input_->CommitEditors(); }
+void Zenk3D12::CommitEditorsForRun() { input_->CommitEditorsForRun(); }
+void Zenk3D12::CommitMemberEditor() { input_->Element().Set_Txt_Zenk(0); }
+void Zenk3D12::OpenRowEditor(RowEditor editor) { input_->OpenRowEditor(editor); }
+void Zenk3D12::EndPicking() { input_->EndPicking(); }
+void Zenk3D12::EndNodePicking() { input_->Node().EndPicking(); }
+void Zenk3D12::LockWorkingPlane() { input_->Node().LockWorkingPlane(); }
+void Zenk3D12::ShowDrawingRegion() { input_->Node().ShowDrawingRegion(); }
+void Zenk3D12::ShowModelLists() { input_->ShowModelLists(); }
+void Zenk3D12::ShowCurrentPattern() { input_->Load().ShowCurrentPattern(); }
+void Zenk3D12::ShowSetUpLists(const GridSetupLists& lists) { input_->ShowSetUpLists(lists); }
+void Zenk3D12::ShowZaisituList() { input_->Material().ShowZaisituList(); }
+void Zenk3D12::SelectFirstGradeGroup() {
+  QComboBox* groups = input_->Material().ComboMatGroup;
+  if (groups->count() > 0) groups->setCurrentIndex(0);
+}
+void Zenk3D12::ComboZaisituPath_Click() { input_->Material().ComboZaisituPath_Click(); }
+void Zenk3D12::ZaiSele_ComboZairyoPath_Click() { input_->Material().ZaiSele_ComboZairyoPath_Click(); }
+bool Zenk3D12::AllMembersTruss() { return input_->Material().ChkTrussAll->isChecked(); }
+std::array<double, 3> Zenk3D12::SelfWeightFactors() { return input_->Load().SelfWeightFactors(); }
+std::string Zenk3D12::ElemCheckLevel() { return input_->Element().ComboElemChkLevel->currentText().toStdString(); }
+bool Zenk3D12::ElemAutoRepair() { return input_->Element().ChkElemAutoMod->isChecked(); }
+void Zenk3D12::SortNode(int axisOrder) { input_->Node().SortNode(axisOrder); }
+void Zenk3D12::SortElem() { input_->Element().SortElem(); }
+void Zenk3D12::BtnElemAdd_Click() { input_->Element().BtnElemAdd_Click(); }
+
+// Result pages.
 void Zenk3D12::DspResultGrid() { results_->DspResultGrid(); }
 void Zenk3D12::SelToriPlane() { results_->Detail().SelToriPlane(); }
 void Zenk3D12::ShowResultNotice() { results_->ShowResultNotice(); }
-void Zenk3D12::FocusPicture() { picture_->Pic1->setFocus(); }
 void Zenk3D12::PopupResultMenu() { menus_->PopupResultMenu(); }
-void Zenk3D12::SortNode(int axisOrder) { input_->Node().SortNode(axisOrder); }
-void Zenk3D12::SortElem() { input_->Element().SortElem(); }
 void Zenk3D12::mnuResCopy_Click() { results_->mnuResCopy_Click(); }
+void Zenk3D12::ShowResultLists(int elemCount, int nodeCount, const std::vector<std::string>& materials) {
+  results_->Detail().ShowLists(elemCount, nodeCount);
+  results_->PerMaterial().ShowMaterials(materials);
+}
+void Zenk3D12::ShowFirstDetails() {
+  results_->Detail().Dsp_Grid_Shosai();
+  results_->PerMaterial().ComboZaiBetu_Click();
+}
+void Zenk3D12::StartResultViewsAgain(int elemCount, int nodeCount) {
+  results_->Detail().StartAgain(elemCount, nodeCount);
+}
+void Zenk3D12::ShowRunMaterials(const std::vector<std::string>& materials) {
+  results_->PerMaterial().ShowMaterials(materials);
+  results_->PerMaterial().ComboZaiBetu_Click();
+}
+void Zenk3D12::ShowColumnTemplates(const TemplateLists& templates) {
+  results_->Force().ShowColumnTemplates(templates);
+}
 
-// ---- Handlers of other subsystems ---------------------------------------
-// Empty here; each is filled in by the subsystem named.
+// Command bar and menus.
+void Zenk3D12::ShowUndoRedo(const UndoButtons& buttons) { bar_->ShowUndoRedo(buttons); }
+void Zenk3D12::ShowCalcRunning(bool running) { bar_->ShowCalcRunning(running); }
+void Zenk3D12::ShowWidthShare(int index) { bar_->ComboDialogWide->setCurrentIndex(index); }
+void Zenk3D12::MarkViewPreset(int preset, bool on) { menus_->MarkViewPreset(preset, on); }
+void Zenk3D12::EnableCentreOfGravityShow(bool enabled) { menus_->EnableCentreOfGravityShow(enabled); }
+void Zenk3D12::PressRead() { Press(bar_->BtnRead); }
+void Zenk3D12::PressSave() { Press(bar_->BtnSave); }
+void Zenk3D12::PressCalculate() { Press(bar_->BtnClc); }
+void Zenk3D12::PressPrintConfig() { Press(bar_->BtnPrintConfig); }
 
-void Zenk3D12::ExecShortCut(int) {}                 // shortcut keys
-void Zenk3D12::BtnNew_Click() {}                    // editing commands
-void Zenk3D12::BtnDXFIN_Click() {}                  // generation and import
-void Zenk3D12::BtnElemAdd_Click() { input_->Element().BtnElemAdd_Click(); }
-void Zenk3D12::BtnPrintConfig_Click() {}            // reports and outputs
-void Zenk3D12::BtnPreView_Click() {}
-void Zenk3D12::BtnOutPut_Click(int) {}
-void Zenk3D12::BtnCopyExcel_Click(int) {}
-void Zenk3D12::MnuBatchClc_Click() {}               // continuous calculation
+// Commands.
+void Zenk3D12::BtnNew_Click() { files_->BtnNew_Click(); }
+void Zenk3D12::BtnRead_Click() { files_->BtnRead_Click(); }
+void Zenk3D12::BtnSave_Click() { files_->BtnSave_Click(); }
+void Zenk3D12::BtnDXFIN_Click() { files_->BtnDXFIN_Click(); }
+void Zenk3D12::BtnUndoRedo_Click(int Index) { undo_->BtnUndoRedo_Click(Index); }
+void Zenk3D12::BtnClc_Click() { calc_->BtnClc_Click(); }
+void Zenk3D12::BtnPrintConfig_Click() { outputs_->BtnPrintConfig_Click(); }
+void Zenk3D12::BtnPreView_Click() { outputs_->BtnPreView_Click(); }
+void Zenk3D12::BtnOutPut_Click(int Index) { outputs_->BtnOutPut_Click(Index); }
+void Zenk3D12::BtnCopyExcel_Click(int Index) { outputs_->BtnCopyExcel_Click(Index); }
+void Zenk3D12::BtnDynaCmd_Click(int Index) { vibration_->BtnDynaCmd_Click(Index); }
+void Zenk3D12::BtnElemChk_Click() { check_->BtnElemChk_Click(); }
+void Zenk3D12::StartClone() { startup_->StartClone(); }
+void Zenk3D12::MnuEnd_Click() { startup_->MnuEnd_Click(); }
+void Zenk3D12::mnuconfig_Click(int Index) { settings_->mnuconfig_Click(Index); }
+void Zenk3D12::MnuDataRestore_Click() { files_->MnuDataRestore_Click(); }
+void Zenk3D12::MnuBatchClc_Click() { calc_->MnuBatchClc_Click(); }
+void Zenk3D12::MnuChkData_Click(int Index) { check_->MnuChkData_Click(Index); }
+void Zenk3D12::MnuDynaWeb_Click() { vibration_->MnuDynaWeb_Click(); }
+void Zenk3D12::MnuJuusinCmd_Click(int Index) { calc_->MnuJuusinCmd_Click(Index); }
+void Zenk3D12::ApplyOutTemplate() { outputs_->ApplyOutTemplate(); }
+void Zenk3D12::ShowReadModel() { files_->ShowReadModel(); }
+void Zenk3D12::ShowViewerResults(const std::string& path) { files_->ShowViewerResults(path); }
+void Zenk3D12::SetUndoRedoBtn() { undo_->SetUndoRedoBtn(); }
+bool Zenk3D12::CalculationRunning() { return calc_->Running(); }
+void Zenk3D12::SaveLastRunSettings() { startup_->SaveLastRunSettings(); }
+
+// Start-up: the controls that show the stored settings and switches, part
+// by part.
+void Zenk3D12::ShowStoredSettings() {
+  picture_->ShowStoredSettings();
+  menus_->MarkViewPreset(doc_.Settings.View.ViewFitPreset, true);
+  results_->TakeOff().ShowStoredSettings();
+  input_->Load().ShowStoredBasis();
+}
+
+void Zenk3D12::ShowStoredSwitches() {
+  input_->Load().ShowSelfWeight();
+  input_->Material().ShowStoredSwitches();
+  results_->Force().ShowStoredSwitches();
+  results_->PerMaterial().ShowStoredSwitches();
+  results_->Node().ShowStoredSwitches();
+}
 
 }  // namespace frame

@@ -1,82 +1,61 @@
 #pragma once
 // The main window of the frame program, the same window in both builds: the
-// tab area on the left (TabMain with the input, result and take-off pages
-// and their nested tabs and grids), the model picture Pic1 on the right, the
-// command buttons above them and the menu bar.
+// tab area on the left (TabMain with the input, result and take-off pages),
+// the model picture on the right, the command buttons above them and the
+// menu bar. The window is a composition of parts that each own their
+// controls and handlers:
 //
-// Controls carry the names of the design (objectName "OptElemImg(3)" for
-// element 3 of a control array) and are public members, so that the
-// subsystems' handlers reach them as they reach the document. Geometry is
-// designed in twips (15 twips to a pixel); controls on a tab page are placed
-// from the tab control's own top left corner, controls in a frame from the
-// frame's.
+//   InputPages    TabPre and its pages (frame/ui/input)
+//   ResultPages   TabPost, its pages and the take-off page (frame/ui/results)
+//   PicturePane   Pic1, the picture modes, zoom and animation (frame/ui/picture)
+//   CommandBar    the buttons above the tabs (frame/ui/bar)
+//   MenuBar       the menu bar and the popups (frame/ui/bar)
+//   and the commands that span pages (frame/ui/commands): files, UNDO and
+//   REDO, calculation, model checks, start-up and shutdown, the settings
+//   menu, outputs and the vibration programs.
 //
-// Conventions: a menu entry or a shortcut key that runs a command presses
-// the command's button (Press), whose click handler is the one
-// implementation of the command. The window sees every key before the
-// control that has the focus (key preview) and turns every wheel notch over
-// the window into one zoom or rotation step of the picture.
+// Every part builds its controls on the one form through the window's
+// FormKit, with the design's names (objectName "OptElemImg(3)" for element 3
+// of a control array) and geometry in twips, so that Control("...") finds
+// every control of the form whichever part made it. A part reaches outside
+// itself only through its host interface, which the window implements by
+// handing each call to the part that owns it; a test builds a part alone
+// with a host of its own.
 //
-// Handlers whose bodies are empty here belong to other subsystems (input
-// tables, editing commands, view interaction, outputs); they are declared
-// with the names of the design so that those subsystems fill them in. They
-// are virtual, so that a test can put recorders in their place.
+// The window keeps what belongs to the whole window: its size and the
+// layout rules, the main tab control, key preview and the shortcut keys,
+// the wheel, the pointer over its background, and the close request.
 
-#include <QDialog>
 #include <QMainWindow>
-#include <QWidget>
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
-#include "frame/analysis/run_state.h"
-#include "frame/files/model_file_types.h"
-#include "frame/files/undo_replay.h"
-#include "frame/ui/settings_values.h"
-#include "platform/qt/form_kit.h"
 #include "frame/ui/bar/command_bar.h"
 #include "frame/ui/bar/menu_bar.h"
+#include "frame/ui/commands/calc_command.h"
+#include "frame/ui/commands/file_commands.h"
+#include "frame/ui/commands/model_check.h"
+#include "frame/ui/commands/output_commands.h"
 #include "frame/ui/commands/settings_menu.h"
-#include "frame/ui/input/input_host.h"
+#include "frame/ui/commands/startup_shutdown.h"
+#include "frame/ui/commands/undo_commands.h"
+#include "frame/ui/commands/vibration_commands.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/picture/picture_pane.h"
-#include "frame/ui/results/result_host.h"
 #include "frame/ui/results/result_pages.h"
+#include "platform/qt/form_kit.h"
 
-class QAbstractButton;
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
+class QKeyEvent;
 class QTabWidget;
-
-namespace platform {
-class FlexGrid;
-}  // namespace platform
 
 namespace frame {
 
 struct FrameDoc;
-struct DrawInputs;
-struct CommandState;
-struct ViewMenuChecks;
-enum class PassStatus;
-class frmProgress;
-struct StartupInputs;
-struct CommandLineFile;
 struct Placement;
-struct RecentChoice;
-struct LaySetSettings;
-enum class RecentPurpose : std::int16_t;
+struct ResizeInput;
 
 using platform::TwipsRect;
 
@@ -86,7 +65,12 @@ class Zenk3D12 : public QMainWindow,
                  public PicturePaneHost,
                  public CommandBarHost,
                  public MenuBarHost,
-                 public SettingsMenuHost {
+                 public SettingsMenuHost,
+                 public FileCommandsHost,
+                 public UndoCommandsHost,
+                 public CalcCommandHost,
+                 public ModelCheckHost,
+                 public StartupShutdownHost {
   Q_OBJECT
 
  public:
@@ -104,174 +88,76 @@ class Zenk3D12 : public QMainWindow,
   ~Zenk3D12() override;
 
   FrameDoc& Doc() { return doc_; }
+  const platform::FormKit& Kit() const { return kit_; }
+
+  // ---- Parts ------------------------------------------------------------
   InputPages& Input() { return *input_; }
   ResultPages& Results() { return *results_; }
   PicturePane& Picture() { return *picture_; }
   CommandBar& Bar() { return *bar_; }
   MenuBar& Menus() { return *menus_; }
+  FileCommands& Files() { return *files_; }
+  UndoCommands& Undo() { return *undo_; }
+  CalcCommand& Calc() { return *calc_; }
+  ModelCheck& Check() { return *check_; }
   SettingsMenu& Settings() { return *settings_; }
-  const platform::FormKit& Kit() const { return kit_; }
+  OutputCommands& Outputs() { return *outputs_; }
+  VibrationCommands& Vibration() { return *vibration_; }
+  StartupShutdown& Startup() { return *startup_; }
+
+  // ---- Form and geometry --------------------------------------------------
+
+  // A control by its name ("TabMain", "OptElemImg(3)"); an unknown name is
+  // an error.
+  QWidget* Control(std::string_view name) const { return kit_.Control(name); }
+  // The same, or nullptr for a name the window has no control of.
+  QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
+  // A control's designed geometry in twips (as last set); a control placed
+  // by no twips value is an error.
+  TwipsRect TwipsGeometry(const QWidget* control) const { return kit_.TwipsGeometry(control); }
 
   // The window's outer size as the layout counts it: the client area (the
   // window below its menu bar) plus the designed frame. Start-up records
   // OuterHeightTwips() as DesignHeight before the window is first shown.
   double OuterWidthTwips() const;
-  double OuterHeightTwips() const;
+  double OuterHeightTwips() const override;
   // Gives the window an outer size (as stored in the settings file), to the
   // nearest pixel.
   void ResizeToOuter(double widthTwips, double heightTwips);
 
-  // A control by its name ("TabMain", "OptElemImg(3)"); an unknown name is
-  // an error.
-  QWidget* Control(std::string_view name) const;
-  // The same, or nullptr for a name the window has no control of.
-  QWidget* FindControl(std::string_view name) const;
-  // A control's designed geometry in twips (as last set); a control placed
-  // by no twips value is an error.
-  TwipsRect TwipsGeometry(const QWidget* control) const;
-  void SetTwipsGeometry(QWidget* control, const TwipsRect& rect);
+  // ---- Window events ------------------------------------------------------
 
-  // Runs the click handler of a command button, as a menu entry or a
-  // shortcut key does (a disabled button does nothing).
-  void Press(QAbstractButton* button);
-
-  // Window events.
+  // Runs the whole start-up of the window; false when the program has to
+  // end. The close request; true when the window may close.
+  bool Form_Load(const StartupInputs& inputs);
+  bool Form_QueryUnload();
   void Form_Resize();
   void Form_MouseMove(int Button, int Shift, double X, double Y);
   void Form_KeyDown(int& KeyCode, int Shift);
   void Form_KeyPress(int& KeyAscii);
+  // TabMain's page changes (PreviousTab: the page shown before).
+  void TabMain_Click(int PreviousTab);
+  void TabMain_MouseMove(int Button, int Shift, double X, double Y);
 
-  // Layout and picture.
+  // The extra width shared between the tab area and the picture on the page
+  // shown; lays the window out and redraws.
   void ArrangeLayout() override;
-  // The one redraw of the model picture; callers that need to know whether
-  // it drew check the status.
+  // The one redraw of the model picture.
   PassStatus Dsp_Pic() override;
-  // The picture's calls into the window.
-  void PictureControlInputs(DrawInputs& in) override;
-  void ApplyPassResult(const PassResult& result) override;
+  // What a redraw decided for the commands, menus and pages.
   void ApplyCommandState(const CommandState& c);
   // Hides the spreadsheet commands BtnCopyExcel(0..18), BtnOutPut(8) and
   // MnuExcelOut while the option ChkExcelNotDsp is 1, else shows them.
   void ShowExcelButtons() override;
   // The plane build offers no structure adding, no grid-line copy or move,
   // no vibration programs and no centre of gravity.
-  void HidePlaneBuildCommands();
+  void HidePlaneBuildCommands() override;
 
-  // Shortcut keys: runs the command assigned to a key slot (the shortcut
-  // keys fill this).
+  // Runs the command assigned to a key slot (the shortcut keys fill this).
   virtual void ExecShortCut(int slot);
-
-  // Tab pages (PreviousTab: the page shown before).
-  void TabMain_Click(int PreviousTab);
-  void TabMain_MouseMove(int Button, int Shift, double X, double Y);
-
-  void ClearPictureModes(int optionCount) override;
-
-  // The command bar's calls into the window.
-  void BtnNew_Click() override;
-  void BtnRead_Click() override;
-  void BtnSave_Click() override;
-  void BtnDXFIN_Click() override;
-  void BtnClc_Click() override;
-  void BtnElemAdd_Click() override;
-  void BtnUndoRedo_Click(int Index) override;
-  void BtnPrintConfig_Click() override;
-  void BtnPreView_Click() override;
-  void BtnOutPut_Click(int Index) override;
-  void BtnCopyExcel_Click(int Index) override;
-  void BtnDynaCmd_Click(int Index) override;
-  void BtnElemChk_Click() override;
-
-  // The menus' calls into the window.
-  void MnuEnd_Click() override;
-  void mnuconfig_Click(int Index) override;
-  void MnuDataRestore_Click() override;
-  void MnuBatchClc_Click() override;
-  void SortNode(int axisOrder) override;
-  void SortElem() override;
-  void MnuChkData_Click(int Index) override;
-  void MnuDynaWeb_Click() override;
-  void MnuJuusinCmd_Click(int Index) override;
-  void mnuResCopy_Click() override;
-
-  // ---- Start-up and shutdown (main_window_startup.cpp,
-  // main_window_commands.cpp) --------------------------------------------
-
-  // Runs the whole start-up of the window. Returns false when the program
-  // has to end (the work folder could not be set up, the user chose to end,
-  // the output template is missing, or the start-up chooser was closed).
-  bool Form_Load(const StartupInputs& inputs);
-  // The close request: the save question, the release of the data file's
-  // lock. Returns true when the window may close.
-  bool Form_QueryUnload();
-
-  // Commands of the shell.
-  void StartClone() override;
-  void SaveLastRunSettings();
-
-  // Steps of start-up.
-  void ReadLastRunSettings();
-  bool ReadPathFilesAndTemplates();
-  void ShowTemplateLists();
-  void SetUpGridsAndLists();
-  void ShowStoredSettings();
-  void ShowStoredSwitches();
-  bool LoadOutputTemplate();
-  void OpenCommandLineFile(const std::string& commandLine);
-  void OpenCloneFile(const CommandLineFile& file);
-  void OpenDataFile(const CommandLineFile& file);
-  void ForgetFailedRead();
-  bool RunStartUpChooser();
-
-  // Model files (main_window_files.cpp, main_window_undo.cpp).
-  enum class OpenOutcome { Read, Failed, Cancelled, Restart };
-  OpenOutcome OpenModelFile(const std::string& folder, const std::string& name, ModelReader reader);
-  void ShowReadModel();
-  void ShowViewerResults(const std::string& path);
-  std::optional<RecentChoice> ShowRecentFilesDialog(RecentPurpose purpose);
-  void DropDisconnectedMembers();
-  void SetUndoRedoBtn();
-  void ReplayEdit(const ReplayStep& step, int index, const std::string& text);
-
-  // ---- Analysis (main_window_calc.cpp) ---------------------------------
-
-  // The state of the analysis runs, shared with the continuous
-  // calculation and the centre-of-gravity command.
-  AnalysisRunState RunState;
-  // Name of the history copy restored last; the history dialog preselects it.
-  std::string restoredHistoryFile;
-  // The progress window of the run going on, or the one a continuous
-  // calculation keeps across its patterns; nullptr when none is shown.
-  frmProgress* ProgressForm() const;
-  void UnloadProgress();
-  // The duplicate-member and rounded-coordinate checks of the model-check
-  // menu (editing commands).
-  virtual void ChkDoubleElem(int& Index);
-  virtual void ChkNodeRound(int& Index);
-
-  // The result pages' calls into the window.
-  void DspResultGrid() override;
-  void SelToriPlane() override;
-  void ShowResultNotice() override;
-  void FocusPicture() override;
-  void PopupResultMenu() override;
-  void LayOutNodeResultGrids() override;
-
-  // Output templates, view, editing commands, section dialog.
-  void ApplyOutTemplate() override;
-  virtual void InitShortCutTable();
-  void ComboImgTemplate_Click() override;
-  virtual void ExecUndoRedo(const std::string& direction);
-  // The settings menu's calls into the window.
-  void Dsp_Grid_All() override;
-  void Change_Unit() override;
-  void MarkViewPreset(int preset, bool on) override;
-  void ShowImgTemplates(const std::vector<std::string>& items, int index) override;
-  void PressPrintConfig() override;
-  void ComboZaisituPath_Click() override;
-  void ZaiSele_ComboZairyoPath_Click() override;
-
-  // ---- Controls -------------------------------------------------------
+  // The key assignments of the built-in defaults (the shortcut keys fill
+  // this).
+  void InitShortCutTable() override;
 
   // The tab control that holds the input, result and take-off pages.
   QTabWidget* TabMain = nullptr;
@@ -283,33 +169,130 @@ class Zenk3D12 : public QMainWindow,
   void wheelEvent(QWheelEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
- private:
-  // Building (main_window_controls.cpp, main_window_menus.cpp).
-  void BuildTabs();
-  void ConnectTab(QTabWidget* tab, void (Zenk3D12::*handler)(int));
+  // ---- The parts' calls into the window, handed to the part that owns
+  // the control or command -----------------------------------------------
 
-  // Geometry.
+  // Picture.
+  void FocusPicture() override;
+  void ClearPictureModes(int optionCount) override;
+  void PictureControlInputs(DrawInputs& in) override;
+  void ApplyPassResult(const PassResult& result) override;
+  void ShowImgTemplates(const std::vector<std::string>& items, int index) override;
+  void ComboImgTemplate_Click() override;
+  void EnablePicture() override;
+  // Pages of the tab controls.
+  void ShowMainPage(int page) override;
+  void ShowInputPage(int page) override;
+  void ShowLoadPage(int page) override;
+  void EnableResultsPage(bool enabled) override;
+  void ShowFirstResultPage() override;
+  bool NodePageShown() override;
+  // Input pages.
+  void Dsp_Grid_All() override;
+  void Change_Unit() override;
+  void Init_Input_Ctrl() override;
+  void CommitEditors() override;
+  void CommitEditorsForRun() override;
+  void CommitMemberEditor() override;
+  void OpenRowEditor(RowEditor editor) override;
+  void EndPicking() override;
+  void EndNodePicking() override;
+  void LockWorkingPlane() override;
+  void ShowDrawingRegion() override;
+  void ShowModelLists() override;
+  void ShowCurrentPattern() override;
+  void ShowSetUpLists(const GridSetupLists& lists) override;
+  void ShowZaisituList() override;
+  void SelectFirstGradeGroup() override;
+  void ComboZaisituPath_Click() override;
+  void ZaiSele_ComboZairyoPath_Click() override;
+  bool AllMembersTruss() override;
+  std::array<double, 3> SelfWeightFactors() override;
+  std::string ElemCheckLevel() override;
+  bool ElemAutoRepair() override;
+  void SortNode(int axisOrder) override;
+  void SortElem() override;
+  void BtnElemAdd_Click() override;
+  // Result pages.
+  void DspResultGrid() override;
+  void SelToriPlane() override;
+  void ShowResultNotice() override;
+  void LayOutNodeResultGrids() override;
+  void PopupResultMenu() override;
+  void mnuResCopy_Click() override;
+  void ShowResultLists(int elemCount, int nodeCount, const std::vector<std::string>& materials) override;
+  void ShowFirstDetails() override;
+  void StartResultViewsAgain(int elemCount, int nodeCount) override;
+  void ShowRunMaterials(const std::vector<std::string>& materials) override;
+  void ShowColumnTemplates(const TemplateLists& templates) override;
+  // Command bar and menus.
+  void ShowUndoRedo(const UndoButtons& buttons) override;
+  void ShowCalcRunning(bool running) override;
+  void ShowWidthShare(int index) override;
+  void MarkViewPreset(int preset, bool on) override;
+  void EnableCentreOfGravityShow(bool enabled) override;
+  void PressRead() override;
+  void PressSave() override;
+  void PressCalculate() override;
+  void PressPrintConfig() override;
+  // Commands.
+  void BtnNew_Click() override;
+  void BtnRead_Click() override;
+  void BtnSave_Click() override;
+  void BtnDXFIN_Click() override;
+  void BtnUndoRedo_Click(int Index) override;
+  void BtnClc_Click() override;
+  void BtnPrintConfig_Click() override;
+  void BtnPreView_Click() override;
+  void BtnOutPut_Click(int Index) override;
+  void BtnCopyExcel_Click(int Index) override;
+  void BtnDynaCmd_Click(int Index) override;
+  void BtnElemChk_Click() override;
+  void StartClone() override;
+  void MnuEnd_Click() override;
+  void mnuconfig_Click(int Index) override;
+  void MnuDataRestore_Click() override;
+  void MnuBatchClc_Click() override;
+  void MnuChkData_Click(int Index) override;
+  void MnuDynaWeb_Click() override;
+  void MnuJuusinCmd_Click(int Index) override;
+  void ApplyOutTemplate() override;
+  void ShowReadModel() override;
+  void ShowViewerResults(const std::string& path) override;
+  void SetUndoRedoBtn() override;
+  bool CalculationRunning() override;
+  void SaveLastRunSettings() override;
+  // Window.
+  void ShowWindow() override;
+  WindowRect WindowPlacement() const override;
+  void PlaceWindow(const WindowRect& rect) override;
+  void ShiftWindowForClone() override;
+  void ShowStoredSettings() override;
+  void ShowStoredSwitches() override;
+
+ private:
+  ResizeInput SizeNow(bool hasJoints) const;
   void ApplyPlacement(const Placement& placement);
   int MenuBarHeight(int forWidth) const;
-
-  // Keys, mouse and wheel.
   bool KeyPreview(QKeyEvent* event);
   bool IsTabMainSurface(const QWidget* widget) const;
-
 
   FrameDoc& doc_;
   // The controls by name and their designed geometry.
   platform::FormKit kit_;
+  std::unique_ptr<CommandBar> bar_;
+  std::unique_ptr<MenuBar> menus_;
   std::unique_ptr<InputPages> input_;
   std::unique_ptr<ResultPages> results_;
   std::unique_ptr<PicturePane> picture_;
-  std::unique_ptr<CommandBar> bar_;
-  std::unique_ptr<MenuBar> menus_;
+  std::unique_ptr<OutputCommands> outputs_;
+  std::unique_ptr<VibrationCommands> vibration_;
   std::unique_ptr<SettingsMenu> settings_;
-  // Parentless, so that it stays usable while this window is disabled.
-  std::unique_ptr<QDialog> progress_;
-  bool calcRunning_ = false;
-  std::unordered_map<const QTabWidget*, int> shownTab_;
+  std::unique_ptr<UndoCommands> undo_;
+  std::unique_ptr<FileCommands> files_;
+  std::unique_ptr<CalcCommand> calc_;
+  std::unique_ptr<ModelCheck> check_;
+  std::unique_ptr<StartupShutdown> startup_;
   bool resizing_ = false;
 };
 

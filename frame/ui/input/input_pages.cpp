@@ -7,6 +7,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/document/model_reset.h"
 #include "frame/files/model_files.h"
+#include "frame/shell/grid_setup.h"
 #include "frame/shell/view_state_reset.h"
 #include "platform/qt/form_events.h"
 
@@ -181,6 +182,18 @@ void InputPages::CommitEditors() {
   ForcedDisplacement().Set_Txt_Kyousei(0);
   Load().Set_Txt_LoadTD(0);
   MassFlag().Set_Txt_MassFlag(0);
+}
+
+void InputPages::CommitEditorsForRun() {
+  CommitEditors();
+  Node().EndPicking();
+  Joint().Set_Txt_Setugou(0);
+}
+
+void InputPages::ShowSetUpLists(const GridSetupLists& lists) {
+  Material().ShowSetUpLists(lists);
+  Load().ShowPatternList(lists.ComboPLoadScroll);
+  MassFlag().ShowFlagList(lists.ComboFlag, lists.ComboFlagIndex);
 }
 
 void InputPages::OpenRowEditor(RowEditor editor) {

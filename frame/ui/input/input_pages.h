@@ -87,6 +87,11 @@ class InputPages : public QObject {
   // The row editors of every input grid write back and hide, in the order
   // the commands share.
   void CommitEditors();
+  // The row editors write back before a run; the joint editor once more
+  // after node picking has ended.
+  void CommitEditorsForRun();
+  // The lists that start-up fills from the settings and the grid set-up.
+  void ShowSetUpLists(const GridSetupLists& lists);
   // Opens the row editor of a grid over its current row.
   void OpenRowEditor(RowEditor editor);
   // Node and member picking end.

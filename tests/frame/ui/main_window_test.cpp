@@ -44,7 +44,6 @@ class RecordingWindow : public Zenk3D12 {
   void BtnPrintConfig_Click() override { Note("BtnPrintConfig"); }
   void BtnOutPut_Click(int index) override { Note("BtnOutPut", index); }
   void BtnDynaCmd_Click(int index) override { Note("BtnDynaCmd", index); }
-  void ExecUndoRedo(const std::string& direction) override { calls.push_back("ExecUndoRedo " + direction); }
 
  private:
   void Note(const std::string& name, int arg) { calls.push_back(name + " " + std::to_string(arg)); }
@@ -394,22 +393,21 @@ TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
   EXPECT_TRUE(window_->Bar().PicDynaBtn->isHidden());
 }
 
+// The undo command's own test shows which direction each button runs; here
+// the window tells it which page is shown.
 TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
   window_->Input().Node().OptNodeImg[1]->setChecked(true);
   ASSERT_EQ(doc_.Pick.NodePickMode, 1);
   window_->Bar().BtnUndoRedo[0]->click();
   EXPECT_TRUE(window_->Input().Node().OptNodeImg[0]->isChecked());
   EXPECT_EQ(doc_.Pick.NodePickMode, 0);
-  EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecUndoRedo U"});
 
   // On another input page the node picking is left as it is.
   window_->Input().TabPre->setCurrentIndex(1);
   window_->Input().Node().OptNodeImg[2]->setChecked(true);
-  window_->calls.clear();
   window_->Bar().BtnUndoRedo[1]->click();
   EXPECT_TRUE(window_->Input().Node().OptNodeImg[2]->isChecked());
   EXPECT_EQ(doc_.Pick.NodePickMode, 2);
-  EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecUndoRedo R"});
 }
 
 TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {

@@ -136,7 +136,7 @@ TEST_F(ModelPictureWindow, AfterCalculateTheOverlayShowsTheTotalMass) {
   MakeFrame();
   EXPECT_EQ(window_->Results().Node().LblJuryo->text(), "");
   platform::ScriptedMessageBoxes boxes;
-  window_->BtnClc_Click();
+  window_->Calc().BtnClc_Click();
   ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
   ASSERT_TRUE(doc_->ResultShown);
   // The members have no unit weight: the node mass alone.

@@ -216,7 +216,7 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
     doc_->ClcSet.SeidoName = "高, 精度";
     doc_->Model.Comment = "一行目\r\n二行目, カンマ\r\n三行目";
     window_->ResizeToOuter(20000, 13000);
-    window_->MnuEnd_Click();
+    window_->Startup().MnuEnd_Click();
     EXPECT_TRUE(boxes.Shown().empty());
     written = doc_->Settings;
     writtenClc = doc_->ClcSet;
@@ -313,11 +313,11 @@ TEST_F(StartupTest, ProductPageOpensOnlyWebAddresses) {
   platform::ScriptedDesktop desktop;
   for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm"}) {
     doc_->ProductWebAddress = address;
-    window_->MnuDynaWeb_Click();
+    window_->Vibration().MnuDynaWeb_Click();
   }
   EXPECT_TRUE(desktop.Opened().empty());
   doc_->ProductWebAddress = "https://example.com/product";
-  window_->MnuDynaWeb_Click();
+  window_->Vibration().MnuDynaWeb_Click();
   ASSERT_EQ(desktop.Opened().size(), 1u);
   EXPECT_EQ(desktop.Opened()[0], "https://example.com/product");
 }

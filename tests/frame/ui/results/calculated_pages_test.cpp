@@ -83,9 +83,9 @@ class ResultPagesWindow : public StartedWindowTest {
   void Calculate() {
     MakeJointedFrame();
     platform::ScriptedMessageBoxes boxes;
-    window_->BtnClc_Click();
+    window_->Calc().BtnClc_Click();
     ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
-    ASSERT_EQ(window_->RunState.runState, RunStateCode::Success);
+    ASSERT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
   }
 
   FlexGridModel& Force() { return window_->Results().Force().GridForce->Model(); }

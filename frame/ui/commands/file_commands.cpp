@@ -1,38 +1,26 @@
-// The Open and Save commands, the window steps after a model was read, and
-// the start of the vibration programs.
+#include "frame/ui/commands/file_commands.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTabWidget>
-
+#include <QWidget>
 #include <cstdio>
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/member_compaction.h"
 #include "frame/files/data_file_lists.h"
 #include "frame/files/data_file_reader.h"
-#include "frame/files/model_file_types.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/command_line.h"
-#include "frame/ui/main_window.h"
+#include "frame/ui/data_restore_dialog.h"
 #include "frame/ui/recent_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
-#include "platform/core/process_start.h"
 #include "platform/core/system_error_text.h"
-#include "platform/qt/form_values.h"
+#include "platform/qt/form_kit.h"
 
 namespace frame {
-
-using platform::NumberItems;
-using platform::SetComboItems;
 
 namespace {
 
@@ -74,54 +62,62 @@ std::string CaptionFor(const FrameDoc& doc) {
 
 }  // namespace
 
-std::optional<RecentChoice> Zenk3D12::ShowRecentFilesDialog(RecentPurpose purpose) {
-  return ShowRecentDialog(doc_, purpose, this);
+FileCommands::FileCommands(platform::FormKit& kit, FrameDoc& doc, FileCommandsHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+void FileCommands::BtnNew_Click() {}    // editing commands
+void FileCommands::BtnDXFIN_Click() {}  // import
+
+std::optional<RecentChoice> FileCommands::ShowRecentFilesDialog(RecentPurpose purpose) {
+  return ShowRecentDialog(doc_, purpose, kit_.Form());
+}
+
+void FileCommands::SetCaption(const std::string& caption) {
+  kit_.Form()->setWindowTitle(QString::fromStdString(caption));
 }
 
 // The steps every successful read shares once the model is in place: the
 // material and pattern lists, the current pattern's boxes, the grade lists,
 // the input page and the picture.
-void Zenk3D12::ShowReadModel() {
+void FileCommands::ShowReadModel() {
   ModelTables& m = doc_.Model;
   doc_.LoadingFlags = {true, true, true};
-  if (doc_.Build.PlaneBuild) input_->Node().LockWorkingPlane();
-  input_->ShowModelLists();
-  TabMain->setTabEnabled(1, false);
-  TabMain->setCurrentIndex(0);
+  if (doc_.Build.PlaneBuild) host_.LockWorkingPlane();
+  host_.ShowModelLists();
+  host_.EnableResultsPage(false);
+  host_.ShowMainPage(0);
   doc_.LoadingFlags = {false, false, false};
   m.SectionOutlineRefresh = 1;
-  input_->Dsp_Grid_All();
-  Dsp_Pic();
+  host_.Dsp_Grid_All();
+  host_.Dsp_Pic();
 }
 
 // What a viewer file adds after its model: member lengths, the lists of the
 // result pages, the current pattern's results and the result page.
-void Zenk3D12::ShowViewerResults(const std::string& path) {
+void FileCommands::ShowViewerResults(const std::string& path) {
   const ModelTables& m = doc_.Model;
   doc_.MemberLengths = MemberLengths(m);
   // The lists are filled quietly: their handlers read the result grids,
   // which are filled next.
   std::vector<std::string> materials;
   for (int z : MaterialsInUse(m)) materials.push_back(std::to_string(z));
-  results_->Detail().ShowLists(m.Elems.Count, m.Nodes.Count);
-  results_->PerMaterial().ShowMaterials(materials);
-  input_->Load().ShowCurrentPattern();
-  DspResultGrid();
-  results_->Detail().Dsp_Grid_Shosai();
-  results_->PerMaterial().ComboZaiBetu_Click();
-  input_->Dsp_Grid_All();
-  if (doc_.Juusin.Valid == 1) menus_->EnableCentreOfGravityShow(true);
+  host_.ShowResultLists(m.Elems.Count, m.Nodes.Count, materials);
+  host_.ShowCurrentPattern();
+  host_.DspResultGrid();
+  host_.ShowFirstDetails();
+  host_.Dsp_Grid_All();
+  if (doc_.Juusin.Valid == 1) host_.EnableCentreOfGravityShow(true);
   platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "ビューワーデータ読込",
                                      path + "の読込が完了しました．"));
-  TabMain->setTabEnabled(1, true);
-  TabMain->setCurrentIndex(1);
+  host_.EnableResultsPage(true);
+  host_.ShowMainPage(1);
 }
 
 // Reads a model file and, only when the whole file was read, puts it in
 // place of the current model and takes the file's lock. A failed read
 // changes nothing: model, name, changed flag and lock stay as they were.
-Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const std::string& name,
-                                              ModelReader reader) {
+FileCommands::OpenOutcome FileCommands::OpenModelFile(const std::string& folder, const std::string& name,
+                                                      ModelReader reader) {
   const std::string path = DataFilePath(folder, name);
   const bool holdsIt = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == path;
   DataFileLock lock;
@@ -153,28 +149,28 @@ Zenk3D12::OpenOutcome Zenk3D12::OpenModelFile(const std::string& folder, const s
   doc_.OpenFilePath = path;
   doc_.Paths.DataDir = folder;
   doc_.Paths.DataFileName = name;
-  input_->Init_Input_Ctrl();
+  host_.Init_Input_Ctrl();
   const std::vector<platform::MsgShown> notices = loaded.Notices;
   AdoptRead(doc_, std::move(loaded));
   ShowReadModel();
-  if (const int page = InputPageAfterRead(reader); page >= 0) input_->TabPre->setCurrentIndex(page);
+  if (const int page = InputPageAfterRead(reader); page >= 0) host_.ShowInputPage(page);
   for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
-  setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
+  SetCaption(CaptionFor(doc_));
   doc_.DataBaseName = text::CutExtension(name);
   doc_.DataChanged = false;
   InitUndo(doc_);
-  SetUndoRedoBtn();
+  host_.SetUndoRedoBtn();
   return OpenOutcome::Read;
 }
 
-void Zenk3D12::BtnRead_Click() {
+void FileCommands::BtnRead_Click() {
   if (doc_.DataChanged &&
       platform::MsgBox("現データは修正されている可能性があります．既存データを読み込んでもよろしいですか？",
                        platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
                        "既存データを開く") != platform::MsgAnswer::Ok) {
     return;
   }
-  input_->EndPicking();
+  host_.EndPicking();
   std::string folder = doc_.Paths.DataDir;
   std::string name;
   if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0 &&
@@ -229,7 +225,7 @@ void Zenk3D12::BtnRead_Click() {
 // Writes the model to a file the user chooses. Current-format files become
 // the file the program works on; older formats are exports that leave the
 // current name, its lock and the changed flag as they were.
-void Zenk3D12::BtnSave_Click() {
+void FileCommands::BtnSave_Click() {
   const bool exitCheck = doc_.SaveDone == -1;
   doc_.SaveDone = 0;
   std::string folder = doc_.Paths.DataDir;
@@ -240,7 +236,7 @@ void Zenk3D12::BtnSave_Click() {
     if (!choice->Folder.empty()) folder = choice->Folder;
     if (!choice->File.empty()) name = choice->File;
   }
-  input_->EndPicking();
+  host_.EndPicking();
 
   platform::FileDialogRequest request;
   request.kind = platform::FileDialogKind::Save;
@@ -308,7 +304,7 @@ void Zenk3D12::BtnSave_Click() {
   doc_.OpenedReadOnly = readOnly;
   doc_.Paths.DataDir = folder;
   doc_.Paths.DataFileName = name;
-  setWindowTitle(QString::fromStdString(CaptionFor(doc_)));
+  SetCaption(CaptionFor(doc_));
   platform::MsgBox(SaveDoneMessage(kind.Writer, target));
   doc_.DataBaseName = text::CutExtension(name);
   doc_.DataChanged = false;
@@ -324,7 +320,7 @@ void Zenk3D12::BtnSave_Click() {
 // removal renumbers the members, which the undo entries of member rows
 // refer to: it is recorded as a snapshot first, and the model counts as
 // changed until it is saved.
-void Zenk3D12::DropDisconnectedMembers() {
+void FileCommands::DropDisconnectedMembers() {
   bool any = false;
   for (int i = 1; i <= doc_.Model.Elems.Count && !any; ++i) any = !ConnectsTwoNodes(doc_.Model, i);
   if (!any) return;
@@ -335,28 +331,44 @@ void Zenk3D12::DropDisconnectedMembers() {
   }
   RemoveDisconnectedMembers(doc_.Model);
   doc_.DataChanged = true;
-  SetUndoRedoBtn();
+  host_.SetUndoRedoBtn();
 }
 
-// Hands the model (or the request to open a saved result) to a vibration
-// program and starts it. Nothing is started when the exchange file could
-// not be written.
-void Zenk3D12::BtnDynaCmd_Click(int Index) {
-  if (Index < 0 || Index > 3) return;
-  const int mode = (Index == 0 || Index == 2) ? 1 : 0;
+// The history dialog; the copy chosen is read in place of the model, and
+// calculated when that button was pressed.
+void FileCommands::MnuDataRestore_Click() {
+  if (host_.CalculationRunning()) return;
+  if (doc_.DataChanged) {
+    doc_.InUpdate = true;
+    host_.CommitEditors();
+    doc_.InUpdate = false;
+    const platform::MsgAnswer a =
+        platform::MsgBox(std::string("現データは変更されています。") + basic::kCrLf + "変更を保存しますか？",
+                         platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning, "計算履歴と復元");
+    if (a == platform::MsgAnswer::Yes) {
+      host_.PressSave();
+      return;
+    }
+    if (a != platform::MsgAnswer::No) return;
+  }
+  const std::optional<HistoryChoice> choice = ShowDataRestore(doc_, restoredHistoryFile, kit_.Form());
+  if (!choice || choice->Action == HistoryAction::OptionsOnly) return;
+  const std::string chosen = choice->File;
+  const std::string entry = choice->Entry;
   try {
-    WriteVibTmpFile(doc_, windowTitle().toStdString(), mode);
+    ReadDataFile(doc_, doc_.Paths.WorkDir, chosen);
   } catch (const std::exception& e) {
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "振動解析",
-                                       "振動解析用のデータを書き出せませんでした．\r\n" + platform::ErrorText(e)));
+    // The reader put nothing in place: the model and its edits stay.
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "計算履歴と復元",
+                             std::string("計算履歴の復元に失敗しました．") + basic::kCrLf +
+                                 platform::ErrorText(e)));
     return;
   }
-  const std::string program = doc_.Paths.AppDir + "/" + (Index <= 1 ? "QxMode12" : "QxResp12");
-  const platform::ProcessStartResult started = platform::StartProcess(program, {});
-  if (!started.ok) {
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "振動解析",
-                                       program + "を起動できませんでした．\r\n" + started.error));
-  }
+  restoredHistoryFile = chosen;
+  doc_.DataChanged = false;
+  ShowReadModel();
+  SetCaption(doc_.Build.WindowTitle + " - [復元データ" + entry + "]");
+  if (choice->Action == HistoryAction::RestoreAndCalculate) host_.PressCalculate();
 }
 
 }  // namespace frame

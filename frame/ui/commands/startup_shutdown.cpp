@@ -1,28 +1,15 @@
-// Start-up of the main window: the environment, the defaults and the
-// last-run settings, the path files and templates, the grids and lists, the
-// output template, and then the data file named on the command line, a
-// clone handed over by another instance, or the start-up chooser.
-//
-// Up to the work-folder set-up a failure ends the program; every later step
-// is guarded: a step that fails is passed over and the next one runs, so a
-// damaged settings, path, template or colour file never stops start-up (each
-// file's own checks decide what is used).
+#include "frame/ui/commands/startup_shutdown.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
+#include <QCoreApplication>
+#include <QWidget>
 #include <exception>
 
 #include "common/basic/number_text.h"
 #include "common/text/split_fields.h"
-#include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/shell/clone_start.h"
 #include "frame/shell/command_line.h"
 #include "frame/shell/default_settings.h"
 #include "frame/shell/env_file.h"
@@ -31,20 +18,13 @@
 #include "frame/shell/path_files.h"
 #include "frame/shell/section_tags.h"
 #include "frame/shell/std_color_set.h"
-#include "frame/ui/main_window.h"
-#include "frame/ui/picture/button_pictures.h"
 #include "frame/ui/startup_choosers.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/message_box.h"
-#include "platform/core/twips.h"
-#include "platform/qt/form_values.h"
+#include "platform/core/process_start.h"
+#include "platform/qt/form_kit.h"
 
 namespace frame {
-
-using platform::SetComboItems;
-using platform::SetOptionValue;
-
-using ui::NumberInBox;
 
 namespace {
 
@@ -73,11 +53,18 @@ class WaitCursor {
 
 }  // namespace
 
-bool Zenk3D12::Form_Load(const StartupInputs& in) {
+StartupShutdown::StartupShutdown(platform::FormKit& kit, FrameDoc& doc, StartupShutdownHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+void StartupShutdown::SetCaption(const std::string& caption) {
+  kit_.Form()->setWindowTitle(QString::fromStdString(caption));
+}
+
+bool StartupShutdown::Form_Load(const StartupInputs& in) {
   WaitCursor wait;
   // The build string and the build's constants are in the document before
   // the window exists; the plane build hides what only makes sense in space.
-  if (doc_.Build.PlaneBuild) HidePlaneBuildCommands();
+  if (doc_.Build.PlaneBuild) host_.HidePlaneBuildCommands();
 
   const env::EnvSetupResult env =
       env::InitAppEnv(doc_.Build.TempPrefix, in.Env, doc_.Paths, doc_.Process);
@@ -85,7 +72,7 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
   if (!env.Ok) return false;
   doc_.CadPrograms = env.CadPrograms;
 
-  doc_.DesignHeight = OuterHeightTwips();
+  doc_.DesignHeight = host_.OuterHeightTwips();
 
   Guarded([&] {
     doc_.Undo.UndoCapacity = 100;
@@ -93,23 +80,20 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
     doc_.Undo.UndoSwitches[0] = false;
   });
   Guarded([&] {
-    ApplyBuiltInDefaults(doc_, in.ScreenWidthTwips, in.ScreenHeightTwips, [this] { InitShortCutTable(); });
+    ApplyBuiltInDefaults(doc_, in.ScreenWidthTwips, in.ScreenHeightTwips, [this] { host_.InitShortCutTable(); });
   });
   Guarded([&] { ReadLastRunSettings(); });
   if (!ReadPathFilesAndTemplates()) return false;
   Guarded([&] { doc_.StdColors = ReadStdColorSet(doc_.Templates.TemplateDir); });
   Guarded([&] { SetUpGridsAndLists(); });
   Guarded([&] { ShowStoredSettings(); });
-  Guarded([&] { ShowExcelButtons(); });
+  Guarded([&] { host_.ShowExcelButtons(); });
   Guarded([&] { ShowStoredSwitches(); });
-  Guarded([&] { input_->Change_Unit(); });
-  Guarded([&] { input_->Init_Input_Ctrl(); });
-  Guarded([&] {
-    QComboBox* groups = input_->Material().ComboMatGroup;
-    if (groups->count() > 0) groups->setCurrentIndex(0);
-  });
-  Guarded([&] { input_->Dsp_Grid_All(); });
-  Guarded([&] { input_->Node().ShowDrawingRegion(); });
+  Guarded([&] { host_.Change_Unit(); });
+  Guarded([&] { host_.Init_Input_Ctrl(); });
+  Guarded([&] { host_.SelectFirstGradeGroup(); });
+  Guarded([&] { host_.Dsp_Grid_All(); });
+  Guarded([&] { host_.ShowDrawingRegion(); });
   // This platform reports no default printer: the report starts with empty
   // printer settings.
   Guarded([&] { ReadRecentFile(doc_); });
@@ -119,7 +103,7 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
     return false;
   }
 
-  show();
+  host_.ShowWindow();
   doc_.DataChanged = false;
 
   wait.Restore();
@@ -135,18 +119,16 @@ bool Zenk3D12::Form_Load(const StartupInputs& in) {
 
 // The last-run settings over the defaults, then the window's stored width
 // share, size and position.
-void Zenk3D12::ReadLastRunSettings() {
+void StartupShutdown::ReadLastRunSettings() {
   const EnvFileReadResult r = ReadEnvFile(doc_);
   if (r.Warning) platform::MsgBox(*r.Warning);
-  bar_->ComboDialogWide->setCurrentIndex(doc_.Settings.MainPage.ComboDialogWide);
-  const WindowRect& w = doc_.Settings.MainWindow;
-  ResizeToOuter(w.Width, w.Height);
-  move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
+  host_.ShowWidthShare(doc_.Settings.MainPage.ComboDialogWide);
+  host_.PlaceWindow(doc_.Settings.MainWindow);
 }
 
 // The path files in the program folder and the template lists. Returns false
 // when the user chose to end the program at a missing entry.
-bool Zenk3D12::ReadPathFilesAndTemplates() {
+bool StartupShutdown::ReadPathFilesAndTemplates() {
   const PathFileAsk ask = [](const platform::MsgShown& m) { return platform::MsgBox(m) != platform::MsgAnswer::No; };
   const std::string& app = doc_.Paths.AppDir;
   const std::string& work = doc_.Paths.WorkDir;
@@ -155,7 +137,7 @@ bool Zenk3D12::ReadPathFilesAndTemplates() {
     doc_.Zaisitu = ReadZaisituPath(app, work, doc_.Settings.ZaisituFile, ask);
     end = doc_.Zaisitu.EndProgram;
     if (end) return;
-    input_->Material().ShowZaisituList();
+    host_.ShowZaisituList();
   });
   if (end) return false;
   Guarded([&] {
@@ -173,49 +155,39 @@ bool Zenk3D12::ReadPathFilesAndTemplates() {
   return true;
 }
 
-void Zenk3D12::ShowTemplateLists() {
+void StartupShutdown::ShowTemplateLists() {
   doc_.TemplateTitles = ReadTemplateLists(doc_.Templates.TemplateDir, doc_.Settings.ImgSet.OptUserSet);
   const TemplateLists& t = doc_.TemplateTitles;
-  results_->Force().ShowColumnTemplates(t);
-  picture_->ShowImgTemplates({t.ComboImgTemplateItems.begin(), t.ComboImgTemplateItems.end()},
-                             t.ComboImgTemplateIndex >= 0 ? t.ComboImgTemplateIndex : -1);
-  if (t.ComboImgTemplateIndex >= 0) ComboImgTemplate_Click();
+  host_.ShowColumnTemplates(t);
+  host_.ShowImgTemplates({t.ComboImgTemplateItems.begin(), t.ComboImgTemplateItems.end()},
+                         t.ComboImgTemplateIndex >= 0 ? t.ComboImgTemplateIndex : -1);
+  if (t.ComboImgTemplateIndex >= 0) host_.ComboImgTemplate_Click();
 }
 
 // Widths, alignments and captions of the grids from the stored widths, and
 // the lists of the input pages.
-void Zenk3D12::SetUpGridsAndLists() {
+void StartupShutdown::SetUpGridsAndLists() {
   const GridSetupLists lists =
       SetupGrids(doc_.Grids, doc_.Settings.GridNodeWidths, doc_.Settings.GridForceWidths, doc_.MatRowCaptions);
-  input_->Material().ShowSetUpLists(lists);
-  input_->Load().ShowPatternList(lists.ComboPLoadScroll);
-  input_->MassFlag().ShowFlagList(lists.ComboFlag, lists.ComboFlagIndex);
+  host_.ShowSetUpLists(lists);
 }
 
 // The controls that show stored view and page settings.
-void Zenk3D12::ShowStoredSettings() {
-  FrameSettings& s = doc_.Settings;
-  picture_->ShowStoredSettings();
-  menus_->MarkViewPreset(s.View.ViewFitPreset, true);
-  results_->TakeOff().ShowStoredSettings();
-  input_->Load().ShowStoredBasis();
-}
+void StartupShutdown::ShowStoredSettings() { host_.ShowStoredSettings(); }
 
-void Zenk3D12::ShowStoredSwitches() {
-  input_->Load().ShowSelfWeight();
-  input_->Material().ShowStoredSwitches();
-  results_->Force().ShowStoredSwitches();
-  results_->PerMaterial().ShowStoredSwitches();
-  results_->Node().ShowStoredSwitches();
+// The switches the settings keep, with no results shown and the first
+// input page.
+void StartupShutdown::ShowStoredSwitches() {
+  host_.ShowStoredSwitches();
   doc_.ResultShown = false;
-  TabMain->setCurrentIndex(0);
-  input_->TabPre->setCurrentIndex(0);
+  host_.ShowMainPage(0);
+  host_.ShowInputPage(0);
 }
 
 // The output template: its header must be a template of this build, else
 // the default template is used; without the default template the program
 // cannot start. Returns false when start-up has to end.
-bool Zenk3D12::LoadOutputTemplate() {
+bool StartupShutdown::LoadOutputTemplate() {
   OutTemplateCheckInput input;
   input.TemplateDir = doc_.Templates.TemplateDir;
   input.OutTemplateName = doc_.Settings.OutTemplateName;
@@ -228,13 +200,13 @@ bool Zenk3D12::LoadOutputTemplate() {
   doc_.Settings.OutTemplateName = r.OutTemplateName;
   doc_.Settings.PreView.ComboImgScale = r.ImgScale;
   doc_.OutTemplate = r.Rows;
-  Guarded([&] { ApplyOutTemplate(); });
+  Guarded([&] { host_.ApplyOutTemplate(); });
   return true;
 }
 
 // The data file named on the command line, or a clone file handed over by
 // the clone command of another instance.
-void Zenk3D12::OpenCommandLineFile(const std::string& commandLine) {
+void StartupShutdown::OpenCommandLineFile(const std::string& commandLine) {
   const CommandLineFile file = ParseCommandLine(commandLine);
   if (file.Kind == StartFileKind::None) return;
   doc_.Paths.DataDir = file.DataDir;
@@ -245,7 +217,7 @@ void Zenk3D12::OpenCommandLineFile(const std::string& commandLine) {
   }
 }
 
-void Zenk3D12::OpenCloneFile(const CommandLineFile& file) {
+void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
   const StartFileRead r = ReadCloneStartFile(file, doc_.Build.PlaneBuild,
                                              [this](const std::string& dir, const std::string& name) {
                                                ReadDataFile(doc_, dir, name);
@@ -256,8 +228,8 @@ void Zenk3D12::OpenCloneFile(const CommandLineFile& file) {
     return;
   }
   doc_.Paths.DataFileName = r.DataFileName;
-  move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
-  setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]"));
+  host_.ShiftWindowForClone();
+  SetCaption(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]");
   platform::MsgBox(r.Message);
   doc_.DataBaseName = text::CutExtension(doc_.Paths.DataFileName);
 }
@@ -266,7 +238,7 @@ void Zenk3D12::OpenCloneFile(const CommandLineFile& file) {
 // whether to read a file that is in use or read-only), reads it and shows
 // the result. A failed read leaves no name behind, so that nothing is ever
 // saved over the file from an incomplete model.
-void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
+void StartupShutdown::OpenDataFile(const CommandLineFile& file) {
   const std::string path = DataFilePath(file.DataDir, file.DataFileName);
   // Reopening the file this instance holds takes its lock over again.
   if (doc_.OpenFileLock.DataFilePath() == path) doc_.OpenFileLock.Release();
@@ -284,7 +256,7 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
   doc_.Paths.DataDir = file.DataDir;
   doc_.Paths.DataFileName = file.DataFileName;
   doc_.OpenFilePath = path;
-  Guarded([&] { input_->Init_Input_Ctrl(); });
+  Guarded([&] { host_.Init_Input_Ctrl(); });
   const StartFileRead r = ReadCommandLineDataFile(
       file, [this](const std::string& dir, const std::string& name) { ReadDataFile(doc_, dir, name); },
       [this](const std::string& dir, const std::string& name) { ReadDataFileOld(doc_, dir, name); });
@@ -293,16 +265,16 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
     ForgetFailedRead();
     return;
   }
-  ShowReadModel();
+  host_.ShowReadModel();
   std::string caption = doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]";
   if (doc_.OpenedReadOnly) caption += " (読み取り専用)";
-  setWindowTitle(QString::fromStdString(caption));
-  picture_->Pic1->setEnabled(true);
+  SetCaption(caption);
+  host_.EnablePicture();
   doc_.DataChanged = false;
   Guarded([&] { InitUndo(doc_); });
-  SetUndoRedoBtn();
+  host_.SetUndoRedoBtn();
   if (IsViewerFileName(file.DataFileName) && !doc_.Build.PlaneBuild) {
-    ShowViewerResults(DataFilePath(file.DataDir, file.DataFileName));
+    host_.ShowViewerResults(DataFilePath(file.DataDir, file.DataFileName));
   } else {
     platform::MsgBox(r.Message);
   }
@@ -313,39 +285,99 @@ void Zenk3D12::OpenDataFile(const CommandLineFile& file) {
 
 // After a failed read: the lock is released, the model emptied and the name
 // forgotten.
-void Zenk3D12::ForgetFailedRead() {
+void StartupShutdown::ForgetFailedRead() {
   doc_.OpenFileLock.Release();
   doc_.OpenFilePath.clear();
   doc_.OpenedReadOnly = false;
   doc_.Paths.DataFileName.clear();
   doc_.DataBaseName.clear();
-  Guarded([&] { input_->Init_Input_Ctrl(); });
+  Guarded([&] { host_.Init_Input_Ctrl(); });
 }
 
 // The start-up chooser, asked until a model is in place. Returns false when
 // it was closed without a choice: the program then ends.
-bool Zenk3D12::RunStartUpChooser() {
+bool StartupShutdown::RunStartUpChooser() {
   while (true) {
     std::optional<StartChoice> choice;
     if (doc_.Build.PlaneBuild) {
-      const PlaneChoice plane = ShowStartUp_2D(doc_.FramePlane, this);
+      const PlaneChoice plane = ShowStartUp_2D(doc_.FramePlane, kit_.Form());
       doc_.FramePlane = plane.Plane;
       choice = plane.Start;
-      input_->Node().LockWorkingPlane();
+      host_.LockWorkingPlane();
     } else {
-      choice = ShowStartUp_3D(this);
+      choice = ShowStartUp_3D(kit_.Form());
     }
     doc_.LoadingFlags[2] = false;
     if (!choice) return false;
     if (*choice == StartChoice::Open) {
-      Press(bar_->BtnRead);
+      host_.PressRead();
       if (!doc_.Paths.DataFileName.empty()) return true;
     } else {
-      Guarded([&] { input_->Init_Input_Ctrl(); });
-      Dsp_Pic();
+      Guarded([&] { host_.Init_Input_Ctrl(); });
+      host_.Dsp_Pic();
       return true;
     }
   }
+}
+
+// ---- Clone and shutdown ---------------------------------------------------
+
+// Hands a copy of the current model to a second instance of the program.
+// Every step must succeed before the next runs; the first failure is shown
+// and nothing else happens.
+void StartupShutdown::StartClone() {
+  const ClonePrepared clone = PrepareCloneStart(
+      CloneInputsOf(doc_), [this](const std::string& dir, const std::string& name) { WriteDataFile(doc_, dir, name); });
+  if (!clone.Ok) {
+    platform::MsgBox(clone.Failure);
+    return;
+  }
+  SaveLastRunSettings();
+  QCoreApplication::processEvents();
+  const platform::ProcessStartResult started = platform::StartProcess(clone.Launch.program, clone.Launch.args);
+  if (!started.ok) platform::MsgBox(CloneLaunchFailedMessage(clone.Launch.program, started.error));
+}
+
+// The window's rectangle and the result column widths go into the settings,
+// then the last-run settings file is written; a failure is reported once.
+void StartupShutdown::SaveLastRunSettings() {
+  FrameSettings& s = doc_.Settings;
+  s.MainWindow = host_.WindowPlacement();
+  for (int c = 0; c < static_cast<int>(s.GridNodeWidths.size()); ++c) {
+    s.GridNodeWidths[c] = doc_.Grids.GridNode.ColWidth(c);
+  }
+  for (int c = 0; c < static_cast<int>(s.GridForceWidths.size()); ++c) {
+    s.GridForceWidths[c] = doc_.Grids.GridForce.ColWidth(c);
+  }
+  const EnvFileSaveResult r = SaveEnvFile(doc_);
+  if (!r.Ok) platform::MsgBox(r.Message);
+}
+
+void StartupShutdown::MnuEnd_Click() {
+  SaveLastRunSettings();
+  kit_.Form()->close();
+}
+
+// The close request: asks to save changed data, then gives up the open
+// data file's in-use mark. Returns false when the window stays open.
+bool StartupShutdown::Form_QueryUnload() {
+  if (doc_.DataChanged) {
+    doc_.InUpdate = true;
+    host_.CommitEditors();
+    doc_.InUpdate = false;
+    const platform::MsgAnswer answer = platform::MsgBox("現データは変更されています。\r\n変更を保存しますか？",
+                                                        platform::MsgButtons::YesNoCancel,
+                                                        platform::MsgIcon::Warning, "終了確認");
+    if (answer == platform::MsgAnswer::Yes) {
+      doc_.SaveDone = -1;
+      host_.PressSave();
+      if (doc_.SaveDone == 0) return false;
+    } else if (answer != platform::MsgAnswer::No) {
+      return false;
+    }
+  }
+  if (!doc_.OpenFilePath.empty() && !doc_.OpenedReadOnly) doc_.OpenFileLock.Release();
+  return true;
 }
 
 }  // namespace frame

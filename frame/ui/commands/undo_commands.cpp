@@ -1,12 +1,9 @@
-// UNDO and REDO: the history's bookkeeping and snapshot swap are logic; the
-// window puts a single edit's text back into its control, whose own change
-// handling commits it into the model.
+#include "frame/ui/commands/undo_commands.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 #include "common/basic/number_text.h"
@@ -14,12 +11,12 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/files/undo_log.h"
-#include "frame/files/undo_replay.h"
 #include "frame/shell/command_line.h"
-#include "frame/ui/main_window.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_kit.h"
 
 namespace frame {
 namespace {
@@ -34,35 +31,43 @@ int ValueOf(const std::string& text) { return basic::CInt(basic::Val(text)); }
 
 }  // namespace
 
-void Zenk3D12::SetUndoRedoBtn() {
-  bar_->ShowUndoRedo(frame::SetUndoRedoBtn(doc_.Undo));
+UndoCommands::UndoCommands(platform::FormKit& kit, FrameDoc& doc, UndoCommandsHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+void UndoCommands::BtnUndoRedo_Click(int Index) {
+  // Selecting the option runs its click handler.
+  if (host_.NodePageShown()) host_.EndNodePicking();
+  ExecUndoRedo(Index == 0 ? "U" : "R");
 }
 
+void UndoCommands::SetUndoRedoBtn() { host_.ShowUndoRedo(frame::SetUndoRedoBtn(doc_.Undo)); }
+
 // Puts a single edit's text back where it was typed or chosen.
-void Zenk3D12::ReplayEdit(const ReplayStep& step, int index, const std::string& text) {
+void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::string& text) {
   if (step.InputPage >= 0) {
-    TabMain->setCurrentIndex(0);
-    input_->TabPre->setCurrentIndex(step.InputPage);
+    host_.ShowMainPage(0);
+    host_.ShowInputPage(step.InputPage);
   }
   if (step.Editor != RowEditor::None) {
-    if (auto* grid = qobject_cast<platform::FlexGrid*>(FindControl(step.Grid))) {
+    if (auto* grid = qobject_cast<platform::FlexGrid*>(kit_.FindControl(step.Grid))) {
       if (step.Row < grid->Model().Rows() && step.Col < grid->Model().Cols()) {
         grid->Model().SetRow(step.Row);
         grid->Model().SetCol(step.Col);
       }
     }
     if (step.RefillNodeLists) {
-      ElementPage& elements = input_->Element();
-      elements.ComboStNo->clear();
-      elements.ComboEndNo->clear();
+      auto* start = kit_.Get<QComboBox>("ComboStNo");
+      auto* end = kit_.Get<QComboBox>("ComboEndNo");
+      start->clear();
+      end->clear();
       for (int i = 1; i <= doc_.Model.Nodes.Count; ++i) {
-        elements.ComboStNo->addItem(QString::number(i));
-        elements.ComboEndNo->addItem(QString::number(i));
+        start->addItem(QString::number(i));
+        end->addItem(QString::number(i));
       }
     }
-    input_->OpenRowEditor(step.Editor);
+    host_.OpenRowEditor(step.Editor);
   }
-  QWidget* control = FindControl(step.Control);
+  QWidget* control = kit_.FindControl(step.Control);
   const QString q = QString::fromStdString(text);
   switch (step.Action) {
     case ReplayAction::PutText:
@@ -92,13 +97,13 @@ void Zenk3D12::ReplayEdit(const ReplayStep& step, int index, const std::string& 
       break;
     case ReplayAction::PressWhenCaptionDiffers:
       if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        if (button->text() != q) Press(button);
+        if (button->text() != q) platform::Press(button);
       }
       break;
     case ReplayAction::TrussKind:
       if (index >= 0 && index <= kMaxMaterials) {
         doc_.Model.Materials.Rec[index].TrussKind = static_cast<std::int16_t>(ValueOf(text));
-        platform::FlexGridModel& materials = input_->Material().GridZairyo->Model();
+        platform::FlexGridModel& materials = kit_.Get<platform::FlexGrid>("GridZairyo")->Model();
         if (11 < materials.Rows() && index < materials.Cols()) {
           materials.SetTextMatrix(11, index, TrussKindCaption(doc_.Model.Materials.Rec[index].TrussKind));
         }
@@ -109,11 +114,11 @@ void Zenk3D12::ReplayEdit(const ReplayStep& step, int index, const std::string& 
   if (control != nullptr && step.Action != ReplayAction::Nothing) control->setFocus();
 }
 
-void Zenk3D12::ExecUndoRedo(const std::string& direction) {
-  bar_->ShowUndoRedo(UndoButtons{});
+void UndoCommands::ExecUndoRedo(const std::string& direction) {
+  host_.ShowUndoRedo(UndoButtons{});
   const UndoFiles files = UndoFilesOf(doc_);
   SnapshotSwap swap;
-  swap.CloseEditors = [this] { input_->CommitEditors(); };
+  swap.CloseEditors = [this] { host_.CommitEditors(); };
   swap.Write = [this](const std::string& path) { WriteModelSnapshot(doc_, path); };
   swap.Read = [this](const std::string& path) {
     const PathParts p = SplitAtLastSeparator(path);
@@ -135,7 +140,7 @@ void Zenk3D12::ExecUndoRedo(const std::string& direction) {
   }
   if (replay.Done) {
     if (replay.Swapped) {
-      ShowReadModel();
+      host_.ShowReadModel();
     } else {
       ReplayEdit(ReplayStepFor(replay.Kind, replay.Index), replay.Index, replay.Text);
     }
