@@ -7,8 +7,9 @@
 
 namespace frame {
 
-QPushButton* MakeCopyExcelButton(platform::FormKit& kit, QObject* context, QWidget* parent, int index, const platform::TwipsRect& rect,
-                                 CopyExcelButtons& buttons, const std::function<void(int)>& click) {
+QPushButton* MakeCopyExcelButton(platform::FormKit& kit, QObject* context, QWidget* parent, int index,
+                                 const platform::TwipsRect& rect, CopyExcelButtons& buttons,
+                                 const std::function<void(int)>& click) {
   QPushButton* button =
       kit.Make<platform::CommandButton>(parent, platform::IndexedName("BtnCopyExcel", index), rect, "ｴｸｾﾙ");
   buttons.at(static_cast<std::size_t>(index)) = button;

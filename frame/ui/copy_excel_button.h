@@ -18,7 +18,8 @@ using CopyExcelButtons = std::array<QPushButton*, kCopyExcelButtons>;
 
 // Makes element index ("ｴｸｾﾙ") on parent, keeps it in buttons and runs
 // click(index) when it is pressed, while context lives.
-QPushButton* MakeCopyExcelButton(platform::FormKit& kit, QObject* context, QWidget* parent, int index, const platform::TwipsRect& rect,
-                                 CopyExcelButtons& buttons, const std::function<void(int)>& click);
+QPushButton* MakeCopyExcelButton(platform::FormKit& kit, QObject* context, QWidget* parent, int index,
+                                 const platform::TwipsRect& rect, CopyExcelButtons& buttons,
+                                 const std::function<void(int)>& click);
 
 }  // namespace frame

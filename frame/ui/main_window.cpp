@@ -5,14 +5,11 @@
 
 #include "frame/ui/main_window.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -168,7 +165,6 @@ void Zenk3D12::ShiftWindowForClone() {
 
 void Zenk3D12::ShowWindow() { show(); }
 
-
 // ---- Layout -------------------------------------------------------------
 
 // The node grid and the joint frame share the page's height: the frame
@@ -179,7 +175,6 @@ void Zenk3D12::LayOutNodeResultGrids() {
     if (const Placement* p = layout.Placements.Find(name)) ApplyPlacement(*p);
   }
 }
-
 
 void Zenk3D12::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
@@ -236,8 +231,7 @@ PassStatus Zenk3D12::Dsp_Pic() { return picture_->Dsp_Pic(); }
 void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   const LoadPage& load = input_->Load();
   in.RunState = calc_->RunState.runState;
-  in.Pages = {PageOf(TabMain), PageOf(input_->TabPre), PageOf(results_->TabPost),
-              PageOf(results_->Detail().TabShosai)};
+  in.Pages = {PageOf(TabMain), PageOf(input_->TabPre), PageOf(results_->TabPost), PageOf(results_->Detail().TabShosai)};
   in.AccelerationTexts = {load.TxtGX->text().toStdString(), load.TxtGY->text().toStdString(),
                           load.TxtGZ->text().toStdString()};
   in.PatternEntryText = load.ComboPLoadScroll->currentText().toStdString();
@@ -323,7 +317,6 @@ void Zenk3D12::TabMain_MouseMove(int, int, double, double) {
   bar_->PicDynaBtn->hide();
   picture_->StopAnimation();
 }
-
 
 // ---- Keys ---------------------------------------------------------------
 
@@ -412,7 +405,7 @@ void Zenk3D12::wheelEvent(QWheelEvent* event) {
   QMainWindow::wheelEvent(event);
 }
 
-void Zenk3D12::ExecShortCut(int) {}  // shortcut keys
+void Zenk3D12::ExecShortCut(int) {}    // shortcut keys
 void Zenk3D12::InitShortCutTable() {}  // shortcut keys
 
 // ---- The parts' calls ------------------------------------------------------
@@ -490,9 +483,7 @@ void Zenk3D12::ShowRunMaterials(const std::vector<std::string>& materials) {
   results_->PerMaterial().ShowMaterials(materials);
   results_->PerMaterial().ComboZaiBetu_Click();
 }
-void Zenk3D12::ShowColumnTemplates(const TemplateLists& templates) {
-  results_->Force().ShowColumnTemplates(templates);
-}
+void Zenk3D12::ShowColumnTemplates(const TemplateLists& templates) { results_->Force().ShowColumnTemplates(templates); }
 
 // Command bar and menus.
 void Zenk3D12::ShowUndoRedo(const UndoButtons& buttons) { bar_->ShowUndoRedo(buttons); }

@@ -85,8 +85,8 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHo
   // File.
   MnuFile = TopMenu(bar, "MnuFile", "ファイル(&F)");
   FillArray(MnuFileCmd, MnuFile, "MnuFileCmd",
-            {"新規（現データの削除）(&N)", "既存データを開く(&O)", "現データを保存(&S)", "-", "DXFデータの取込(&D)", "-",
-             "クローン起動(&C)", "-"});
+            {"新規（現データの削除）(&N)", "既存データを開く(&O)", "現データを保存(&S)", "-", "DXFデータの取込(&D)",
+             "-", "クローン起動(&C)", "-"});
   MnuPrintOut = Entry(MnuFile, "MnuPrintOut", "計算書印刷(&P)");
   MnuFileOut = Submenu(MnuFile, "MnuFileOut", "ファイル出力(&F)");
   FillArray(MnuOutPut, MnuFileOut, "MnuOutPut",
@@ -217,7 +217,6 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHo
   OnMenuArray(this, mnuGroupCmd, [this](int i) { mnuGroupCmd_Click(i); });
   OnMenuArray(this, mnuSelectCmd, [this](int i) { mnuSelectCmd_Click(i); });
 }
-
 
 void MenuBar::MnuFileCmd_Click(int Index) {
   switch (Index) {

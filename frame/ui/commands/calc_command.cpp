@@ -136,9 +136,9 @@ void CalcCommand::BtnClc_Click() {
       SaveCalcHistory(doc_, Now());
     } catch (const std::exception& e) {
       // The copy is a convenience; the run goes on without it.
-      platform::MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "計算履歴",
-                               std::string("計算履歴を保存できませんでした．") + basic::kCrLf +
-                                   platform::ErrorText(e)));
+      platform::MsgBox(
+          MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "計算履歴",
+                  std::string("計算履歴を保存できませんでした．") + basic::kCrLf + platform::ErrorText(e)));
     }
   }
   run.runDispLimit = DisplacementLimit(m.Units.Length);
@@ -247,8 +247,9 @@ void CalcCommand::MnuJuusinCmd_Click(int Index) {
     try {
       refusal = ExecJuusinCalc(doc_.Model, doc_.Juusin);
     } catch (const std::exception&) {
-      refusal = platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, kJuusinTitle,
-                                  "重心を計算できません．未設定または範囲外の節点番号・材料番号を持つ構造要素があります．");
+      refusal =
+          platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, kJuusinTitle,
+                            "重心を計算できません．未設定または範囲外の節点番号・材料番号を持つ構造要素があります．");
     }
     if (refusal) {
       platform::MsgBox(*refusal);

@@ -42,11 +42,11 @@ platform::MsgShown SaveRefusedMessage(const std::string& text) {
 // that is read-only.
 platform::MsgShown OpenReadOnlyQuestion(const std::string& fileName) {
   return platform::MakeMsg(
-      platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel,
-      "既存データを開く: " + fileName + "の属性チェック",
+      platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel, "既存データを開く: " + fileName + "の属性チェック",
       "このファイルは読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？\r\n\r\n"
       "読み取り専用属性を解除したい場合は自分か他の人が既に開いていないことを確認してから[いいえ］をクリックして   "
-      "\r\n\r\nファイル選択ダイアログに戻り、このファイルをマウス右ボタンでクリックしてプロパティを開いて解除してください．");
+      "\r\n\r\nファイル選択ダイアログに戻り、このファイルをマウス右ボタンでクリックしてプロパティを開いて解除してくださ"
+      "い．");
 }
 
 bool HasExtension(const std::string& name) {
@@ -359,9 +359,9 @@ void FileCommands::MnuDataRestore_Click() {
     ReadDataFile(doc_, doc_.Paths.WorkDir, chosen);
   } catch (const std::exception& e) {
     // The reader put nothing in place: the model and its edits stay.
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "計算履歴と復元",
-                             std::string("計算履歴の復元に失敗しました．") + basic::kCrLf +
-                                 platform::ErrorText(e)));
+    platform::MsgBox(
+        platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "計算履歴と復元",
+                          std::string("計算履歴の復元に失敗しました．") + basic::kCrLf + platform::ErrorText(e)));
     return;
   }
   restoredHistoryFile = chosen;

@@ -31,7 +31,6 @@ constexpr const char* kFloatLogName = "FloatNodeModify.Log";
 ModelCheck::ModelCheck(platform::FormKit& kit, FrameDoc& doc, ModelCheckHost& host)
     : kit_(kit), doc_(doc), host_(host) {}
 
-
 void ModelCheck::MnuChkData_Click(int Index) {
   if (host_.CalculationRunning()) return;
   if (Index > 3) {
@@ -78,9 +77,9 @@ void ModelCheck::BtnElemChk_Click() {
     for (int j : isolated) {
       if (j < nodeGrid.Rows()) nodeGrid.SetRow(j);
       host_.Dsp_Pic();
-      const MsgAnswer a = platform::MsgBox(
-          "どの要素ともつながっていない孤立節点No" + std::to_string(j) + "が見つかりました。削除対象としてよろしいですか？",
-          MsgButtons::YesNoCancel, MsgIcon::Warning, "孤立節点チェック");
+      const MsgAnswer a = platform::MsgBox("どの要素ともつながっていない孤立節点No" + std::to_string(j) +
+                                               "が見つかりました。削除対象としてよろしいですか？",
+                                           MsgButtons::YesNoCancel, MsgIcon::Warning, "孤立節点チェック");
       if (a == MsgAnswer::Cancel) return;
       if (a == MsgAnswer::Yes) chosen.push_back(j);
     }
@@ -153,9 +152,9 @@ void ModelCheck::BtnElemChk_Click() {
     try {
       textfile::WriteLines(logPath, log);
     } catch (const std::exception& e) {
-      platform::MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "浮き節点自動修正",
-                               std::string("修正ログファイルを書き込めませんでした．") + basic::kCrLf +
-                                   platform::ErrorText(e)));
+      platform::MsgBox(
+          MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "浮き節点自動修正",
+                  std::string("修正ログファイルを書き込めませんでした．") + basic::kCrLf + platform::ErrorText(e)));
     }
     if (platform::MsgBox(basic::Str(static_cast<std::int32_t>(split.Splits)) + "ヶ所の浮き節点と" +
                              basic::Str(static_cast<std::int32_t>(removed)) +

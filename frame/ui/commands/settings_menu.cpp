@@ -109,7 +109,9 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       if (!values) return;
 
       std::vector<std::string> items;
-      for (int n = 1; n <= kTemplateCount; ++n) items.push_back(ImgTemplateItem(n, doc_.TemplateTitles.ImgTplTitles[n]));
+      for (int n = 1; n <= kTemplateCount; ++n) {
+        items.push_back(ImgTemplateItem(n, doc_.TemplateTitles.ImgTplTitles[n]));
+      }
       const int inUse = doc_.Settings.ImgSet.OptUserSet;
       const int entry = inUse >= 1 && inUse <= kTemplateCount ? inUse - 1 : -1;
       host_.ShowImgTemplates(items, entry);
@@ -123,13 +125,9 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       return;
     }
 
-    case kPrintConfig:
-      host_.PressPrintConfig();
-      return;
+    case kPrintConfig: host_.PressPrintConfig(); return;
 
-    case kPreViewSet:
-      ShowPreViewSet(PreViewSetValues{1});
-      return;
+    case kPreViewSet: ShowPreViewSet(PreViewSetValues{1}); return;
 
     case kLaySet: {
       const std::optional<LaySetSettings> layers = ShowLaySet(doc_.Settings.LaySet);
@@ -140,9 +138,9 @@ void SettingsMenu::mnuconfig_Click(int Index) {
     }
 
     case kOptionSet: {
-      const std::optional<OptionSetValues> values = ShowOptionSet(
-          OptionSetValues{clc.StrengthRatios, options.ChkExcelNotDsp, options.ChkNotRefTmp, options.ChkExcelSameBook,
-                          options.ChkForceXSet});
+      const std::optional<OptionSetValues> values =
+          ShowOptionSet(OptionSetValues{clc.StrengthRatios, options.ChkExcelNotDsp, options.ChkNotRefTmp,
+                                        options.ChkExcelSameBook, options.ChkForceXSet});
       if (!values) return;
 
       clc.StrengthRatios = values->StrengthRatios;
@@ -155,7 +153,7 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       // The axial-force switches change how every result reads, so the
       // results go; the other options stay applied either way.
       if (doc_.ResultShown && !AskOkCancel("軸力反転設定変更チェック",
-                                                "軸力反転設定を変更すると計算結果がクリアされますがよろしいですか？")) {
+                                           "軸力反転設定を変更すると計算結果がクリアされますがよろしいですか？")) {
         return;
       }
       options.ChkForceXSet = values->ChkForceXSet;
@@ -167,9 +165,7 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       return;
     }
 
-    case kShortCutKeySet:
-      ShowShortCutKeySet();
-      return;
+    case kShortCutKeySet: ShowShortCutKeySet(); return;
 
     case kReloadZaisitu:
       if (!AskOkCancel("材質データ更新", "材質データファイルを再読込して更新します。よろしいですか？")) return;
@@ -179,19 +175,19 @@ void SettingsMenu::mnuconfig_Click(int Index) {
 
     case kReloadZairyo:
       if (!AskOkCancel("断面データ更新", "断面データファイルを再読込して更新します。よろしいですか？")) return;
-    {
-      const std::vector<std::string> skipped = ReadZaiCsvList(doc_);
-      host_.ZaiSele_ComboZairyoPath_Click();
-      Inform("断面データ更新", "断面データファイルの再読込が完了しました．");
-      if (!skipped.empty()) {
-        std::string list;
-        for (std::size_t i = 0; i < skipped.size() && i < 10; ++i) list += "\r\n" + skipped[i];
-        if (skipped.size() > 10) list += "\r\n...";
-        platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "断面データ更新",
-                                           "次の断面データファイルは読めなかったため一覧に入れていません．" + list));
+      {
+        const std::vector<std::string> skipped = ReadZaiCsvList(doc_);
+        host_.ZaiSele_ComboZairyoPath_Click();
+        Inform("断面データ更新", "断面データファイルの再読込が完了しました．");
+        if (!skipped.empty()) {
+          std::string list;
+          for (std::size_t i = 0; i < skipped.size() && i < 10; ++i) list += "\r\n" + skipped[i];
+          if (skipped.size() > 10) list += "\r\n...";
+          platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "断面データ更新",
+                                             "次の断面データファイルは読めなかったため一覧に入れていません．" + list));
+        }
+        return;
       }
-      return;
-    }
 
     case kRecentDialog: {
       std::int16_t& hide = doc_.Settings.RecentDlgHide;
@@ -203,8 +199,7 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       return;
     }
 
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -66,8 +66,7 @@ bool StartupShutdown::Form_Load(const StartupInputs& in) {
   // the window exists; the plane build hides what only makes sense in space.
   if (doc_.Build.PlaneBuild) host_.HidePlaneBuildCommands();
 
-  const env::EnvSetupResult env =
-      env::InitAppEnv(doc_.Build.TempPrefix, in.Env, doc_.Paths, doc_.Process);
+  const env::EnvSetupResult env = env::InitAppEnv(doc_.Build.TempPrefix, in.Env, doc_.Paths, doc_.Process);
   for (const platform::MsgShown& m : env.Messages) platform::MsgBox(m);
   if (!env.Ok) return false;
   doc_.CadPrograms = env.CadPrograms;
@@ -218,10 +217,9 @@ void StartupShutdown::OpenCommandLineFile(const std::string& commandLine) {
 }
 
 void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
-  const StartFileRead r = ReadCloneStartFile(file, doc_.Build.PlaneBuild,
-                                             [this](const std::string& dir, const std::string& name) {
-                                               ReadDataFile(doc_, dir, name);
-                                             });
+  const StartFileRead r =
+      ReadCloneStartFile(file, doc_.Build.PlaneBuild,
+                         [this](const std::string& dir, const std::string& name) { ReadDataFile(doc_, dir, name); });
   if (!r.Ok) {
     platform::MsgBox(r.Message);
     ForgetFailedRead();
@@ -365,9 +363,9 @@ bool StartupShutdown::Form_QueryUnload() {
     doc_.InUpdate = true;
     host_.CommitEditors();
     doc_.InUpdate = false;
-    const platform::MsgAnswer answer = platform::MsgBox("現データは変更されています。\r\n変更を保存しますか？",
-                                                        platform::MsgButtons::YesNoCancel,
-                                                        platform::MsgIcon::Warning, "終了確認");
+    const platform::MsgAnswer answer =
+        platform::MsgBox("現データは変更されています。\r\n変更を保存しますか？", platform::MsgButtons::YesNoCancel,
+                         platform::MsgIcon::Warning, "終了確認");
     if (answer == platform::MsgAnswer::Yes) {
       doc_.SaveDone = -1;
       host_.PressSave();

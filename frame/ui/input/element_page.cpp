@@ -86,7 +86,8 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   for (QPushButton* button : BtnElemCopyMove) button->setToolTip("選択した通りを別の位置にコピーします");
   BtnElemChk = kit_.Get<QPushButton>("BtnElemChk");
   ComboElemChkLevel = kit_.Get<QComboBox>("ComboElemChkLevel");
-  for (const char* level : {" 0.001", " 0.01", " 0.1", " 1.0", " 3.0", " 5.0", "10.0"}) ComboElemChkLevel->addItem(level);
+  for (const char* level : {" 0.001", " 0.01", " 0.1", " 1.0", " 3.0", " 5.0", "10.0"})
+    ComboElemChkLevel->addItem(level);
   ComboElemChkLevel->setCurrentIndex(0);
   ChkElemAutoMod = kit_.Get<QCheckBox>("ChkElemAutoMod");
   BtnGridWall = kit_.Get<QPushButton>("BtnGridWall");

@@ -12,7 +12,8 @@ ForcedDisplacementPage::ForcedDisplacementPage(QWidget* page, platform::FormKit&
   MakeCopyExcel(page, 11, {4200, 480, 1095, 360});
   GridKyousei = kit_.Make<platform::FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, doc_.Grids.GridKyousei);
   for (int i = 0; i < 6; ++i) {
-    TxtKyousei[i] = kit_.Make<QLineEdit>(page, platform::IndexedName("TxtKyousei", i), {570.0 + i * 660, 1860, 660, 300});
+    TxtKyousei[i] =
+        kit_.Make<QLineEdit>(page, platform::IndexedName("TxtKyousei", i), {570.0 + i * 660, 1860, 660, 300});
     TxtKyousei[i]->hide();
   }
 }

@@ -1,6 +1,5 @@
 #include "frame/ui/input/input_pages.h"
 
-#include <QRadioButton>
 #include <QTabWidget>
 #include <string>
 
@@ -91,8 +90,8 @@ InputPages::InputPages(QWidget* inputPage, platform::FormKit& kit, FrameDoc& doc
                        const PageMaker& makePages)
     : kit_(kit), doc_(doc), host_(host) {
   TabPre = kit_.Make<QTabWidget>(inputPage, "TabPre", {120, 420, 5415, 8775});
-  const char* captions[] = {"節点･支持", "バネ支持･柱脚", "強制変位", "接合設定",
-                            "構造要素", "材料･断面性能", "荷重パターン条件", "質量･注目フラグ"};
+  const char* captions[] = {"節点･支持", "バネ支持･柱脚", "強制変位",         "接合設定",
+                            "構造要素",  "材料･断面性能", "荷重パターン条件", "質量･注目フラグ"};
   std::array<QWidget*, kPageCount> pages{};
   for (int i = 0; i < kPageCount; ++i) pages[i] = kit_.AddPage(TabPre, captions[i]);
   pages_ = makePages(pages, kit_, doc_, host_);

@@ -12,7 +12,8 @@ JointPage::JointPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Input
   MakeCopyExcel(page, 12, {4200, 480, 1095, 360});
   GridSetugou = kit_.Make<platform::FlexGrid>(page, "GridSetugou", {120, 1920, 5175, 6615}, doc_.Grids.GridSetugou);
   for (int i = 0; i < 3; ++i) {
-    ComboSetugou[i] = kit_.Make<QComboBox>(page, platform::IndexedName("ComboSetugou", i), {1020.0 + i * 1100, 2220, 1100, 300});
+    ComboSetugou[i] =
+        kit_.Make<QComboBox>(page, platform::IndexedName("ComboSetugou", i), {1020.0 + i * 1100, 2220, 1100, 300});
     ComboSetugou[i]->hide();
   }
 }

@@ -33,7 +33,8 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   QWidget* basis = kit_.OptionGroup(page, {120, 1740, 5175, 330});
   const char* basisCaptions[] = {"基準軸投影長", "実長"};
   for (int i = 0; i < 2; ++i) {
-    OptDistLoadMode[i] = kit_.Make<QRadioButton>(basis, IndexedName("OptDistLoadMode", i), {i * 2040.0, 0, 1980, 330}, basisCaptions[i]);
+    OptDistLoadMode[i] =
+        kit_.Make<QRadioButton>(basis, IndexedName("OptDistLoadMode", i), {i * 2040.0, 0, 1980, 330}, basisCaptions[i]);
   }
   platform::OnSelect(this, OptDistLoadMode, [this](int i) { OptDistLoadMode_Click(i); });
 
@@ -121,9 +122,7 @@ void LoadPage::ShowPatterns() {
   ComboPLoadScroll->setCurrentIndex(p >= 1 ? p - 1 : 0);
 }
 
-void LoadPage::ShowCurrentPattern() {
-  ComboPLoadScroll->setCurrentIndex(std::max(0, doc_.Model.Patterns.Current - 1));
-}
+void LoadPage::ShowCurrentPattern() { ComboPLoadScroll->setCurrentIndex(std::max(0, doc_.Model.Patterns.Current - 1)); }
 
 void LoadPage::ShowSelfWeight() {
   const ClcSettings& clc = doc_.ClcSet;

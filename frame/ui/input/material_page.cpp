@@ -51,19 +51,23 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   // The right-hand column; the layout switches it between a compact and a
   // tall set of positions.
   MakeCopyExcel(page, 15, {3900, 480, 1395, 360});
-  BtnEtcCmd[0] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "形状選択");
+  BtnEtcCmd[0] =
+      kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "形状選択");
   ChkTrussAll = kit_.Make<platform::CheckBox>(page, "ChkTrussAll", {3900, 5640, 1395, 615}, "全部材トラス");
   const char* zaiImg[] = {"使用部材強調表示", "ﾄﾗｽ部材色分表示", " 部材別 色分表示"};
   const double zaiImgTops[] = {6360, 6960, 7560};
   for (int i = 0; i < 3; ++i) {
-    ChkZaiImg[i] = kit_.Make<platform::CheckBox>(page, IndexedName("ChkZaiImg", i), {3900, zaiImgTops[i], 1395, 615}, zaiImg[i]);
+    ChkZaiImg[i] =
+        kit_.Make<platform::CheckBox>(page, IndexedName("ChkZaiImg", i), {3900, zaiImgTops[i], 1395, 615}, zaiImg[i]);
   }
   platform::OnCheck(this, ChkZaiImg, [this](int i) { ChkZaiImg_Click(i); });
   PicAni[3] = kit_.Make<QLabel>(page, IndexedName("PicAni", 3), {3900, 8160, 300, 300});
   PicAni[3]->setPixmap(SwatchPicture());
-  BtnEtcCmd[1] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 1), {3900, 8520, 1395, 615}, "個別材料ﾃﾞｰﾀ削除");
+  BtnEtcCmd[1] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 1), {3900, 8520, 1395, 615},
+                                                    "個別材料ﾃﾞｰﾀ削除");
   BtnEtcCmd[1]->setToolTip("カレントの材料番号の設定を削除します");
-  BtnEtcCmd[2] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, " 一覧表 EXL出力");
+  BtnEtcCmd[2] =
+      kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, " 一覧表 EXL出力");
   BtnEtcCmd[2]->setToolTip("材料データの一覧表をエクセルに出力します");
   platform::OnClick(this, BtnEtcCmd, [this](int i) { BtnEtcCmd_Click(i); });
 }
@@ -92,9 +96,9 @@ void MaterialPage::ComboZaisituPath_Click() {
   try {
     read = ReadGradeFile(doc_.Settings.ZaisituFile);
   } catch (const std::exception& e) {
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質フォルダ名称選択",
-                                       "材質データファイルを読めませんでした．\r\n" + doc_.Settings.ZaisituFile +
-                                           "\r\n" + e.what()));
+    platform::MsgBox(platform::MakeMsg(
+        platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質フォルダ名称選択",
+        "材質データファイルを読めませんでした．\r\n" + doc_.Settings.ZaisituFile + "\r\n" + e.what()));
   }
   doc_.Grades = std::move(read);
   std::string& group = doc_.Model.Materials.GradeGroup;

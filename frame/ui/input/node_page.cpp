@@ -48,7 +48,8 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   kit_.MakeLabel(region, "基準点", {120, 480, 840, 330});
   kit_.MakeLabel(region, "大きさ", {120, 870, 840, 330});
   for (int i = 0; i < 3; ++i) {
-    TxtRyoikiKijun[i] = kit_.Make<QLineEdit>(region, IndexedName("TxtRyoikiKijun", i), {960.0 + i * 1380, 480, 1320, 330});
+    TxtRyoikiKijun[i] =
+        kit_.Make<QLineEdit>(region, IndexedName("TxtRyoikiKijun", i), {960.0 + i * 1380, 480, 1320, 330});
     TxtRyoikiLen[i] = kit_.Make<QLineEdit>(region, IndexedName("TxtRyoikiLen", i), {960.0 + i * 1380, 870, 1320, 330});
     TxtRyoikiKijun[i]->setToolTip(axes[i]);
     TxtRyoikiLen[i]->setToolTip(axes[i]);
@@ -58,17 +59,20 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   QWidget* shown = kit_.OptionGroup(region, {2400, 1260, 2640, 330});
   const char* shownCaptions[] = {"非表示", "領域表示"};
   for (int i = 0; i < 2; ++i) {
-    OptRyoikiDsp[i] = kit_.Make<QRadioButton>(shown, IndexedName("OptRyoikiDsp", i), {i * 1320.0, 0, 1260, 330}, shownCaptions[i]);
+    OptRyoikiDsp[i] =
+        kit_.Make<QRadioButton>(shown, IndexedName("OptRyoikiDsp", i), {i * 1320.0, 0, 1260, 330}, shownCaptions[i]);
   }
   QWidget* plane = kit_.OptionGroup(region, {120, 1680, 4920, 330});
   const char* planeCaptions[] = {"ＸＹ", "ＸＺ", "ＹＺ"};
   for (int i = 0; i < 3; ++i) {
-    OptSagyoPlane[i] = kit_.Make<QRadioButton>(plane, IndexedName("OptSagyoPlane", i), {i * 1320.0, 0, 1260, 330}, planeCaptions[i]);
+    OptSagyoPlane[i] =
+        kit_.Make<QRadioButton>(plane, IndexedName("OptSagyoPlane", i), {i * 1320.0, 0, 1260, 330}, planeCaptions[i]);
   }
   QWidget* nodeModes = kit_.OptionGroup(onPicture, {120, 540, 4920, 360});
   const char* nodeModeCaptions[] = {"解除", "追加", "移動"};
   for (int i = 0; i < 3; ++i) {
-    OptNodeImg[i] = kit_.Make<QRadioButton>(nodeModes, IndexedName("OptNodeImg", i), {i * 1200.0, 0, 1140, 360}, nodeModeCaptions[i]);
+    OptNodeImg[i] = kit_.Make<QRadioButton>(nodeModes, IndexedName("OptNodeImg", i), {i * 1200.0, 0, 1140, 360},
+                                            nodeModeCaptions[i]);
   }
   platform::OnSelect(this, OptNodeImg, [this](int i) { OptNodeImg_Click(i); });
 

@@ -3,7 +3,6 @@
 // editors, the node commands, and TabSagyo with the working region and
 // plane and the node picking on the picture.
 
-#include <QObject>
 #include <array>
 
 #include "frame/ui/input/input_page.h"

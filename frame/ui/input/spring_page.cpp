@@ -13,10 +13,12 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
   const double tops[] = {840, 4800};
   const int copyIndex[] = {10, 16};
   for (int i = 0; i < 2; ++i) {
-    FrmSpring[i] = kit_.Make<QGroupBox>(page, platform::IndexedName("FrmSpring", i), {120, tops[i], 5175, 3855}, captions[i]);
+    FrmSpring[i] =
+        kit_.Make<QGroupBox>(page, platform::IndexedName("FrmSpring", i), {120, tops[i], 5175, 3855}, captions[i]);
     MakeCopyExcel(FrmSpring[i], copyIndex[i], {3960, 300, 1095, 360});
   }
-  GridSpring = kit_.Make<platform::FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridSpring);
+  GridSpring =
+      kit_.Make<platform::FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridSpring);
   GridRotSpring =
       kit_.Make<platform::FlexGrid>(FrmSpring[1], "GridRotSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridRotSpring);
 }

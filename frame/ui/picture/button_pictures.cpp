@@ -85,9 +85,7 @@ QPixmap IconPicture(int index) {
         p.drawLine(QPointF(3, 8), QPointF(7, 4));
         p.drawLine(QPointF(3, 8), QPointF(7, 12));
         break;
-      default:
-        p.drawEllipse(QPointF(8, 8), 4, 4);
-        break;
+      default: p.drawEllipse(QPointF(8, 8), 4, 4); break;
     }
   });
 }

@@ -26,7 +26,8 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 }
 
 void PictureBox::Report(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double)) {
-  const int button = event->type() == QEvent::MouseMove ? platform::VbButtons(event->buttons()) : platform::VbButton(event->button());
+  const int button =
+      event->type() == QEvent::MouseMove ? platform::VbButtons(event->buttons()) : platform::VbButton(event->button());
   const int shift = platform::VbShift(event->modifiers());
   const double x = canvas_.PixelToUserX(event->position().x());
   const double y = canvas_.PixelToUserY(event->position().y());

@@ -32,7 +32,8 @@ DetailPage::DetailPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Res
   kit_.MakeLabel(oneElement, "表示要素番号", {120, 420, 1500, 240});
   ComboShosai = kit_.Make<QComboBox>(oneElement, "ComboShosai", {120, 660, 1500, 330});
   ComboShosai->setToolTip("詳細表示する要素番号をリストから選択します");
-  ChkShosaiImg = kit_.Make<platform::CheckBox>(oneElement, "ChkShosaiImg", {120, 1140, 1560, 480}, "選択要素の強調表示");
+  ChkShosaiImg =
+      kit_.Make<platform::CheckBox>(oneElement, "ChkShosaiImg", {120, 1140, 1560, 480}, "選択要素の強調表示");
   QGroupBox* basics = kit_.CaptionFrame(oneElement, "基本要素データ", {1740, 420, 2100, 1500});
   const char* basicCaptions[] = {"始点節点", "終点節点", "材料番号", "部材回転角"};
   for (int i = 0; i < 4; ++i) {
@@ -47,7 +48,8 @@ DetailPage::DetailPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Res
   QWidget* faces = kit_.OptionGroup(gridLine, {1740, 660, 2100, 990});
   const char* faceCaptions[] = {"X-Z面", "Y-Z面", "X-Y面"};
   for (int i = 0; i < 3; ++i) {
-    OptToriDspSide[i] = kit_.Make<QRadioButton>(faces, IndexedName("OptToriDspSide", i), {0, i * 330.0, 1500, 330}, faceCaptions[i]);
+    OptToriDspSide[i] =
+        kit_.Make<QRadioButton>(faces, IndexedName("OptToriDspSide", i), {0, i * 330.0, 1500, 330}, faceCaptions[i]);
   }
   OptToriDspSide[0]->setChecked(true);
 

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "frame/document/frame_doc.h"
-#include "frame/results/result_text.h"
 #include "frame/document/program_setup.h"
+#include "frame/results/result_text.h"
 #include "frame/ui/results/result_page_controls.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
@@ -17,7 +17,6 @@
 namespace frame {
 
 using platform::FlexGrid;
-using platform::FlexGridModel;
 using platform::IndexedName;
 
 ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, ResultHost& host)
@@ -47,7 +46,8 @@ ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc
   for (int i = 0; i < 10; ++i) {
     const double left = (i / 5) * 2760.0, top = 240.0 + (i % 5) * 330;
     OptResColRead[i] = kit_.Make<QRadioButton>(templates, IndexedName("OptResColRead", i), {120 + left, top, 300, 300});
-    TxtTplResColCom[i] = kit_.Make<QLineEdit>(templates, IndexedName("TxtTplResColCom", i), {420 + left, top, 2280, 300});
+    TxtTplResColCom[i] =
+        kit_.Make<QLineEdit>(templates, IndexedName("TxtTplResColCom", i), {420 + left, top, 2280, 300});
   }
   Frame1[9]->hide();
 
@@ -70,22 +70,11 @@ void ForceResultPage::ChkShousai_Click() {
 }
 
 void ForceResultPage::GridForce_Click() {
-  FlexGridModel& grid = GridForce->Model();
-  const int member = RowNumber(grid, grid.Row());
-  doc_.ForceSelElemNo = member;
-  if (!ChkForceImg->isChecked()) return;
-  SelectMemberBlock(grid, member);
-  host_.Dsp_Pic();
+  if (ClickMemberRow(GridForce, ChkForceImg, doc_.ForceSelElemNo)) host_.Dsp_Pic();
 }
 
-// The box is ticked first: when it was clear its handler runs and forgets
-// the selection, which is set after it.
 void ForceResultPage::SelGridForceRow(int elem) {
-  if (elem <= 0) return;
-  ChkForceImg->setChecked(true);
-  doc_.ForceSelElemNo = elem;
-  ShowFirstRowOf(GridForce->Model(), elem);
-  GridForce_Click();
+  if (JumpToMember(GridForce, ChkForceImg, doc_.ForceSelElemNo, elem)) GridForce_Click();
 }
 
 void ForceResultPage::LblMaxResultENo_Click(int Index) {

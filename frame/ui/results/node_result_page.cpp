@@ -32,7 +32,8 @@ NodeResultPage::NodeResultPage(QWidget* page, platform::FormKit& kit, FrameDoc& 
   MakeNotice(page, 0, {240, kGridNodeTop + 360, 4935, 600});
   FrmSetuLoad = kit_.Make<QGroupBox>(page, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},
                                      "接合節点伝達力・伝達モーメント");
-  ChkSetuLoadImg = kit_.Make<platform::CheckBox>(FrmSetuLoad, "ChkSetuLoadImg", {2850, 0, 2325, 240}, kHighlightCaption);
+  ChkSetuLoadImg =
+      kit_.Make<platform::CheckBox>(FrmSetuLoad, "ChkSetuLoadImg", {2850, 0, 2325, 240}, kHighlightCaption);
   GridSetuLoad = kit_.Make<FlexGrid>(FrmSetuLoad, "GridSetuLoad", {0, 240, 5175, 1800}, doc_.Grids.GridSetuLoad);
   FrmSetuLoad->hide();
 
@@ -58,8 +59,9 @@ void NodeResultPage::ChkSetuLoadImg_Click() {
 
 void NodeResultPage::GridNode_Click() {
   FlexGridModel& grid = GridNode->Model();
-  doc_.ResultPages.Sel.selNodeNo =
-      grid.Row() >= grid.FixedRows() && grid.Row() < grid.Rows() ? NodeNumberOfLabel(grid.TextMatrix(grid.Row(), 0)) : 0;
+  doc_.ResultPages.Sel.selNodeNo = grid.Row() >= grid.FixedRows() && grid.Row() < grid.Rows()
+                                       ? NodeNumberOfLabel(grid.TextMatrix(grid.Row(), 0))
+                                       : 0;
   if (!ChkNodeImg->isChecked()) return;
   SelectRowsAcross(grid, grid.Row());
   host_.Dsp_Pic();

@@ -17,7 +17,6 @@
 namespace frame {
 
 using platform::FlexGrid;
-using platform::FlexGridModel;
 using platform::IndexedName;
 using platform::TwipsRect;
 
@@ -52,9 +51,10 @@ PerMaterialPage::PerMaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc
   QWidget* pages[] = {kit_.AddPage(SSTab2, "選択材料での最大値：曲げ関係"), kit_.AddPage(SSTab2, "せん断関係")};
   // Items 0..5 bending about Y and Z, 6..11 shear along Y and Z; the
   // safety-factor titles are fixed, the others carry the unit labels.
-  std::array<QLabel*, 2>* titleArrays[] = {&LblZaiBetuMMaxTan, &LblZaiBetuSMaxTan, nullptr,
+  std::array<QLabel*, 2>* titleArrays[] = {&LblZaiBetuMMaxTan,  &LblZaiBetuSMaxTan,   nullptr,
                                            &LblZaiBetuSFMaxTan, &LblZaiBetuSSFMaxTan, nullptr};
-  const char* titleNames[] = {"LblZaiBetuMMaxTan", "LblZaiBetuSMaxTan", "", "LblZaiBetuSFMaxTan", "LblZaiBetuSSFMaxTan", ""};
+  const char* titleNames[] = {"LblZaiBetuMMaxTan",  "LblZaiBetuSMaxTan",   "",
+                              "LblZaiBetuSFMaxTan", "LblZaiBetuSSFMaxTan", ""};
   for (int tab = 0; tab < 2; ++tab) {
     QWidget* p = pages[tab];
     kit_.MakeLabel(p, "発生 要素 No", {4080, 420, 1020, 270});
@@ -121,20 +121,11 @@ void PerMaterialPage::ChkForce3Img_Click() {
 void PerMaterialPage::ChkZaiBetuImg_Click() { host_.Dsp_Pic(); }
 
 void PerMaterialPage::GridForce3_Click() {
-  FlexGridModel& grid = GridForce3->Model();
-  const int member = RowNumber(grid, grid.Row());
-  doc_.ResultPages.Sel.selForce3ElemNo = member;
-  if (!ChkForce3Img->isChecked()) return;
-  SelectMemberBlock(grid, member);
-  host_.Dsp_Pic();
+  if (ClickMemberRow(GridForce3, ChkForce3Img, doc_.ResultPages.Sel.selForce3ElemNo)) host_.Dsp_Pic();
 }
 
 void PerMaterialPage::SelGridForce3Row(int elem) {
-  if (elem <= 0) return;
-  ChkForce3Img->setChecked(true);
-  doc_.ResultPages.Sel.selForce3ElemNo = elem;
-  ShowFirstRowOf(GridForce3->Model(), elem);
-  GridForce3_Click();
+  if (JumpToMember(GridForce3, ChkForce3Img, doc_.ResultPages.Sel.selForce3ElemNo, elem)) GridForce3_Click();
 }
 
 void PerMaterialPage::LblZaiBetuEno_Click(int Index) {
@@ -149,8 +140,6 @@ void PerMaterialPage::ShowMaterials(const std::vector<std::string>& materials) {
   ComboZaiBetu->setCurrentIndex(materials.empty() ? -1 : 0);
 }
 
-void PerMaterialPage::ShowStoredSwitches() {
-  ChkForce3Img->setChecked(doc_.Settings.MainPage.ChkForce3Img != 0);
-}
+void PerMaterialPage::ShowStoredSwitches() { ChkForce3Img->setChecked(doc_.Settings.MainPage.ChkForce3Img != 0); }
 
 }  // namespace frame

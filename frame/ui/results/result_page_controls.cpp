@@ -97,4 +97,20 @@ void ShowFirstRowOf(FlexGridModel& grid, int member) {
   }
 }
 
+bool ClickMemberRow(platform::FlexGrid* grid, const QCheckBox* highlight, int& member) {
+  FlexGridModel& model = grid->Model();
+  member = RowNumber(model, model.Row());
+  if (!highlight->isChecked()) return false;
+  SelectMemberBlock(model, member);
+  return true;
+}
+
+bool JumpToMember(platform::FlexGrid* grid, QCheckBox* highlight, int& member, int elem) {
+  if (elem <= 0) return false;
+  highlight->setChecked(true);
+  member = elem;
+  ShowFirstRowOf(grid->Model(), elem);
+  return true;
+}
+
 }  // namespace frame

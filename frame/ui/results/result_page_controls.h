@@ -63,6 +63,16 @@ void SelectMemberBlock(platform::FlexGridModel& grid, int member);
 // current row where it is.
 void ShowFirstRowOf(platform::FlexGridModel& grid, int member);
 
+// A click on a member grid records the member of its current row; with the
+// page's highlight box ticked it selects the member's block of rows and
+// returns true, the picture then showing the member.
+bool ClickMemberRow(platform::FlexGrid* grid, const QCheckBox* highlight, int& member);
+// A jump to a member's rows: ticks the highlight box first (when it was
+// clear, its handler runs and forgets the selection, which is set after
+// it), records the member and makes its first row current and top. False
+// for a member 0 or below, which jumps nowhere.
+bool JumpToMember(platform::FlexGrid* grid, QCheckBox* highlight, int& member, int elem);
+
 // A highlight box's value sets the grid's highlight mode and is kept in its
 // copy; the page's selection is forgotten and the grid's selection
 // collapses. Of the node and joint boxes at most one is ticked: ticking one

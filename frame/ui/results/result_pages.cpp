@@ -18,7 +18,14 @@ using platform::FlexGridModel;
 namespace {
 
 // Codes of the result grids for the copy popup.
-enum PopupGrid { kPopupGridNode = 0, kPopupGridSetuLoad, kPopupGridForce, kPopupGridNode2, kPopupGridForce2, kPopupGridForce3 };
+enum PopupGrid {
+  kPopupGridNode = 0,
+  kPopupGridSetuLoad,
+  kPopupGridForce,
+  kPopupGridNode2,
+  kPopupGridForce2,
+  kPopupGridForce3
+};
 
 constexpr int kRightButton = 2;
 
@@ -157,7 +164,9 @@ void ResultPages::ShowResultPopup(int code, int button) {
 }
 
 void ResultPages::GridNode_MouseDown(int Button, int, double, double) { ShowResultPopup(kPopupGridNode, Button); }
-void ResultPages::GridSetuLoad_MouseDown(int Button, int, double, double) { ShowResultPopup(kPopupGridSetuLoad, Button); }
+void ResultPages::GridSetuLoad_MouseDown(int Button, int, double, double) {
+  ShowResultPopup(kPopupGridSetuLoad, Button);
+}
 void ResultPages::GridForce_MouseDown(int Button, int, double, double) { ShowResultPopup(kPopupGridForce, Button); }
 void ResultPages::GridNode2_MouseDown(int Button, int, double, double) { ShowResultPopup(kPopupGridNode2, Button); }
 void ResultPages::GridForce2_MouseDown(int Button, int, double, double) { ShowResultPopup(kPopupGridForce2, Button); }

@@ -25,7 +25,8 @@ TakeOffPage::TakeOffPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, R
   const char* groupingTips[] = {"集計の種類を材料別とします", "集計の種類を材料・部材長さ別とします",
                                 "集計の種類を材料・部材長さ別とし小計を付けます"};
   for (int i = 0; i < 3; ++i) {
-    OptShuukei[i] = kit_.Make<QRadioButton>(grouping, IndexedName("OptShuukei", i), {0, i * 330.0, 3000, 330}, groupings[i]);
+    OptShuukei[i] =
+        kit_.Make<QRadioButton>(grouping, IndexedName("OptShuukei", i), {0, i * 330.0, 3000, 330}, groupings[i]);
     OptShuukei[i]->setToolTip(groupingTips[i]);
   }
   ChkSumSoukei = kit_.Make<platform::CheckBox>(page, "ChkSumSoukei", {120, 1530, 1950, 330}, "総計を表示");

@@ -19,20 +19,10 @@
 #include "frame/ui/main_window.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/frame/analysis/cantilever_model.h"
+#include "tests/frame/ui/counting_window.h"
 
 namespace frame {
 namespace {
-
-class CountingWindow : public Zenk3D12 {
- public:
-  using Zenk3D12::Zenk3D12;
-  int redraws = 0;
-  PassStatus Dsp_Pic() override {
-    const PassStatus status = Zenk3D12::Dsp_Pic();
-    ++redraws;
-    return status;
-  }
-};
 
 class MainTabTest : public ::testing::Test {
  protected:

@@ -476,13 +476,13 @@ TEST_F(InputPagesTest, EscapeTakesBackOnlyAnUndoEntryTheDeletionRecorded) {
 // window.
 TEST_F(InputPagesTest, CopyAndCheckButtonsCallTheWindow) {
   const std::pair<int, QPushButton*> copies[] = {
-      {0, input_.Node().BtnCopyExcel[0]},     {10, input_.Spring().BtnCopyExcel[10]},
-      {16, input_.Spring().BtnCopyExcel[16]}, {11, input_.ForcedDisplacement().BtnCopyExcel[11]},
-      {12, input_.Joint().BtnCopyExcel[12]},  {1, input_.Element().BtnCopyExcel[1]},
+      {0, input_.Node().BtnCopyExcel[0]},       {10, input_.Spring().BtnCopyExcel[10]},
+      {16, input_.Spring().BtnCopyExcel[16]},   {11, input_.ForcedDisplacement().BtnCopyExcel[11]},
+      {12, input_.Joint().BtnCopyExcel[12]},    {1, input_.Element().BtnCopyExcel[1]},
       {15, input_.Material().BtnCopyExcel[15]}, {13, input_.Load().BtnCopyExcel[13]},
-      {9, input_.Load().BtnCopyExcel[9]},     {2, input_.Load().BtnCopyExcel[2]},
-      {3, input_.Load().BtnCopyExcel[3]},     {4, input_.Load().BtnCopyExcel[4]},
-      {17, input_.Load().BtnCopyExcel[17]},   {18, input_.MassFlag().BtnCopyExcel[18]},
+      {9, input_.Load().BtnCopyExcel[9]},       {2, input_.Load().BtnCopyExcel[2]},
+      {3, input_.Load().BtnCopyExcel[3]},       {4, input_.Load().BtnCopyExcel[4]},
+      {17, input_.Load().BtnCopyExcel[17]},     {18, input_.MassFlag().BtnCopyExcel[18]},
   };
   Calls expected;
   for (const auto& [index, button] : copies) {

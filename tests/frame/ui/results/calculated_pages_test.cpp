@@ -25,6 +25,7 @@
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/analysis/cantilever_model.h"
+#include "tests/frame/ui/counting_window.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
 namespace frame {
@@ -33,18 +34,6 @@ namespace {
 using platform::FlexGrid;
 using platform::FlexGridModel;
 using platform::MsgAnswer;
-
-// Counts the redraws of the picture.
-class CountingWindow : public Zenk3D12 {
- public:
-  using Zenk3D12::Zenk3D12;
-  int redraws = 0;
-  PassStatus Dsp_Pic() override {
-    const PassStatus status = Zenk3D12::Dsp_Pic();
-    ++redraws;
-    return status;
-  }
-};
 
 class ResultPagesWindow : public StartedWindowTest {
  protected:

@@ -209,8 +209,8 @@ TEST_F(ResultPagesTest, NoticesCopyButtonsAndThePopupOfEachPage) {
     EXPECT_EQ(notices[i]->parentWidget(), results_.TabPost->widget(i));
   }
   const std::pair<int, QPushButton*> copies[] = {
-      {5, results_.Node().BtnCopyExcel[5]},         {6, results_.Force().BtnCopyExcel[6]},
-      {7, results_.Detail().BtnCopyExcel[7]},       {14, results_.PerMaterial().BtnCopyExcel[14]},
+      {5, results_.Node().BtnCopyExcel[5]},    {6, results_.Force().BtnCopyExcel[6]},
+      {7, results_.Detail().BtnCopyExcel[7]},  {14, results_.PerMaterial().BtnCopyExcel[14]},
       {8, results_.TakeOff().BtnCopyExcel[8]},
   };
   Calls expected;
