@@ -90,7 +90,7 @@ class Zenk3D12 : public QMainWindow,
   FrameDoc& Doc() { return doc_; }
   const platform::FormKit& Kit() const { return kit_; }
 
-  // ---- Parts ------------------------------------------------------------
+  // ---- The window's parts ---------------------------------------------
   InputPages& Input() { return *input_; }
   ResultPages& Results() { return *results_; }
   PicturePane& Picture() { return *picture_; }
