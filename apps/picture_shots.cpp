@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
     // Calculated first: the result pages need results, and the input pages
     // show the same with them. The input pages come last: leaving the
     // material page writes its editors back into the model.
-    window.BtnClc_Click();
+    window.Calc().BtnClc_Click();
     PrintMessages(*boxes);
     for (int page = 1; page <= window.TabMain->count(); ++page) {
       if (!SavePage(window, *window.TabMain, page % window.TabMain->count(), prefix)) return 1;
@@ -209,8 +209,8 @@ int main(int argc, char** argv) {
     boxes.reset();
     ModalShots shots(doc->Paths.DataDir + "/" + doc->Paths.DataFileName);
     doc->Settings.RecentDlgHide = 1;  // straight to the file dialogs
-    shots.Run(prefix + "-read", [&] { window.BtnRead_Click(); });
-    shots.Run(prefix + "-save", [&] { window.BtnSave_Click(); });
+    shots.Run(prefix + "-read", [&] { window.Files().BtnRead_Click(); });
+    shots.Run(prefix + "-save", [&] { window.Files().BtnSave_Click(); });
     doc->DataChanged = 1;
     shots.Run(prefix + "-close", [&] { window.Form_QueryUnload(); });
     doc->DataChanged = 0;
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
   window.Dsp_Pic();
   if (!Save(window, prefix + "-model.png")) return 1;
 
-  window.BtnClc_Click();
+  window.Calc().BtnClc_Click();
   PrintMessages(*boxes);
   // The deformed shape alone, then the moment diagrams alone.
   frame::ImgSetSettings& img = doc->Settings.ImgSet;

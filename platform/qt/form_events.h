@@ -3,9 +3,10 @@
 // a button's Click on a press, an option's Click when it becomes the
 // selected one, a check box's Click when its value changes, a list's Click
 // when an entry becomes the chosen one, a text box's Change on every change
-// of its text (by the user or in code, for all but the button). The
-// handlers of a control array take the element's Index; elements the array
-// does not have are skipped.
+// of its text (by the user or in code, for all but the button), a tab
+// control's Click with the page shown before when another page is shown.
+// The handlers of a control array take the element's Index; elements the
+// array does not have are skipped.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,8 +14,10 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <array>
 #include <cstddef>
+#include <memory>
 
 namespace platform {
 
@@ -47,6 +50,21 @@ template <class Handler>
 void OnChange(QObject* context, QLineEdit* box, Handler handler) {
   QObject::connect(box, &QLineEdit::textChanged, context, [handler] { handler(); });
 }
+
+// handler(PreviousTab) runs when the tab control shows another page.
+template <class Handler>
+void OnTabClick(QObject* context, QTabWidget* tab, Handler handler) {
+  auto shown = std::make_shared<int>(tab->currentIndex());
+  QObject::connect(tab, &QTabWidget::currentChanged, context, [shown, handler](int index) {
+    const int previous = *shown;
+    *shown = index;
+    handler(previous);
+  });
+}
+
+// Runs a button's click handler as a menu entry or a shortcut key does: a
+// disabled button does nothing.
+inline void Press(QAbstractButton* button) { button->click(); }
 
 // The same for every element of a control array: handler(Index).
 template <class W, std::size_t N, class Handler>

@@ -1,0 +1,115 @@
+#pragma once
+// The input pages: TabPre on the first page of TabMain, with one page
+// object per page of TabPre, and what a change of page does. The page that
+// is left writes its in-cell editors back into the model tables, the page
+// shown refills the lists that depend on the model, the grids are refilled
+// and the picture is redrawn. A page change never marks the data as changed
+// and never clears results.
+//
+// The input-table hooks that span the pages (Dsp_Grid_All, Change_Unit,
+// Init_Input_Ctrl) are members here; those of one page are members of its
+// page.
+
+#include <QObject>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "frame/files/undo_replay.h"
+#include "frame/ui/input/element_page.h"
+#include "frame/ui/input/forced_displacement_page.h"
+#include "frame/ui/input/input_host.h"
+#include "frame/ui/input/joint_page.h"
+#include "frame/ui/input/load_page.h"
+#include "frame/ui/input/mass_flag_page.h"
+#include "frame/ui/input/material_page.h"
+#include "frame/ui/input/node_page.h"
+#include "frame/ui/input/spring_page.h"
+#include "platform/qt/form_kit.h"
+
+class QTabWidget;
+
+namespace frame {
+
+struct FrameDoc;
+
+class InputPages : public QObject {
+ public:
+  // Pages of TabPre.
+  enum Page { kNodePage = 0, kSpringPage, kKyouseiPage, kSetugouPage, kElemPage, kMaterialPage, kLoadPage, kMassPage };
+  static constexpr int kPageCount = 8;
+
+  // The page objects, one per page of TabPre.
+  struct PageSet {
+    std::unique_ptr<NodePage> Node;
+    std::unique_ptr<SpringPage> Spring;
+    std::unique_ptr<ForcedDisplacementPage> ForcedDisplacement;
+    std::unique_ptr<JointPage> Joint;
+    std::unique_ptr<ElementPage> Element;
+    std::unique_ptr<MaterialPage> Material;
+    std::unique_ptr<LoadPage> Load;
+    std::unique_ptr<MassFlagPage> MassFlag;
+  };
+  // Makes the page objects on the pages of TabPre, in page order. A test
+  // makes pages whose hooks record their calls.
+  using PageMaker =
+      std::function<PageSet(const std::array<QWidget*, kPageCount>& pages, platform::FormKit&, FrameDoc&, InputHost&)>;
+  static PageSet StandardPages(const std::array<QWidget*, kPageCount>& pages, platform::FormKit& kit, FrameDoc& doc,
+                               InputHost& host);
+
+  // Builds TabPre and its pages on the input page of TabMain.
+  InputPages(QWidget* inputPage, platform::FormKit& kit, FrameDoc& doc, InputHost& host,
+             const PageMaker& makePages = StandardPages);
+  ~InputPages() override;
+
+  NodePage& Node() { return *pages_.Node; }
+  SpringPage& Spring() { return *pages_.Spring; }
+  ForcedDisplacementPage& ForcedDisplacement() { return *pages_.ForcedDisplacement; }
+  JointPage& Joint() { return *pages_.Joint; }
+  ElementPage& Element() { return *pages_.Element; }
+  MaterialPage& Material() { return *pages_.Material; }
+  LoadPage& Load() { return *pages_.Load; }
+  MassFlagPage& MassFlag() { return *pages_.MassFlag; }
+
+  // Page changes (PreviousTab: the page shown before).
+  void TabPre_Click(int PreviousTab);
+  void TabLoad_Click(int PreviousTab);
+
+  // Refills every input grid from the model (the input tables fill this).
+  virtual void Dsp_Grid_All();
+  // The unit captions of the grids after a change of units (the input
+  // tables fill this).
+  virtual void Change_Unit();
+  // Empties the model. The input tables add the grids' headers and row
+  // counts, the lists and the display colours.
+  virtual void Init_Input_Ctrl();
+
+  // The row editors of every input grid write back and hide, in the order
+  // the commands share.
+  void CommitEditors();
+  // The row editors write back before a run; the joint editor once more
+  // after node picking has ended.
+  void CommitEditorsForRun();
+  // The lists that start-up fills from the settings and the grid set-up.
+  void ShowSetUpLists(const GridSetupLists& lists);
+  // Opens the row editor of a grid over its current row.
+  void OpenRowEditor(RowEditor editor);
+  // Node and member picking end.
+  void EndPicking();
+  // Esc: member picking, then node picking, step back.
+  void EscapePicking();
+  // The material, pattern and grade lists of a model that was read.
+  void ShowModelLists();
+
+  QTabWidget* TabPre = nullptr;
+
+ private:
+  InputPage* PageAt(int page);
+
+  platform::FormKit& kit_;
+  FrameDoc& doc_;
+  InputHost& host_;
+  PageSet pages_;
+};
+
+}  // namespace frame
