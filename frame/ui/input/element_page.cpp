@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 #include "frame/document/frame_doc.h"
-#include "frame/shell/page_commit.h"
+#include "frame/input/page_commit.h"
 #include "frame/ui/input/node_lists.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"

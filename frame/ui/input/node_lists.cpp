@@ -1,7 +1,7 @@
 #include "frame/ui/input/node_lists.h"
 
 #include "frame/document/frame_doc.h"
-#include "frame/shell/page_commit.h"
+#include "frame/input/page_commit.h"
 
 namespace frame {
 

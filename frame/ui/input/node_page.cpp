@@ -10,7 +10,7 @@
 #include "common/basic/number_text.h"
 #include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
-#include "frame/shell/page_commit.h"
+#include "frame/input/page_commit.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"

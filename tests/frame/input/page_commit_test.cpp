@@ -1,4 +1,4 @@
-#include "frame/shell/page_commit.h"
+#include "frame/input/page_commit.h"
 
 #include <gtest/gtest.h>
 
