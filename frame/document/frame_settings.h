@@ -178,6 +178,10 @@ struct ReportSettings {
   std::int16_t ComboInsKoumokuID = 0;
   std::int16_t ChkInsKaragyo = 0;
   std::int16_t ChkInsPageHeader = 0;
+  // Which report the report data file holds (ReportKind of
+  // frame/document/report_sections.h): set by the writers of that file, read
+  // by the report. Not kept between runs.
+  std::int16_t ReportKind = 0;
   bool operator==(const ReportSettings&) const = default;
 };
 

@@ -15,4 +15,9 @@ inline constexpr char kReportPictureFileName[] = "ZN3DIMG.TMP";
 std::string ReportDataPath(const std::string& workDir);
 std::string ReportPicturePath(const std::string& workDir);
 
+// Removes both files of an earlier report, when there are any, so that a
+// report of a model with nothing to show never shows another model. Throws
+// textfile::FileError when a file is there and cannot be removed.
+void RemoveReportFiles(const std::string& workDir);
+
 }  // namespace frame
