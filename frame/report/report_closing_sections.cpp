@@ -5,6 +5,7 @@
 
 #include "common/basic/string_functions.h"
 #include "frame/report/report_data_sections.h"
+#include "frame/report/report_member_tables.h"
 
 namespace frame {
 namespace {
@@ -23,7 +24,7 @@ void QuantitySection(ReportBuild& b) {
   ReportDataSection& s = b.Section(39);
   for (int r = 0; r < g.Rows(); ++r) {
     ReportRow row;
-    for (int c = 0; c <= 8; ++c) row.push_back(TextField(g.TextMatrix(r, c)));
+    for (int c = 0; c <= 8; ++c) row.push_back(TextField(Cell(g, r, c)));
     AddRow(s, std::move(row));
   }
   b.Spacer(s);

@@ -17,10 +17,9 @@ namespace {
 
 using platform::FlexGridModel;
 
-// The cells of row r; a grid without rows has empty captions.
 ReportRow Cells(const FlexGridModel& g, int r, const std::vector<int>& cols) {
   ReportRow row;
-  for (const int c : cols) row.push_back(TextField(r < g.Rows() ? g.TextMatrix(r, c) : std::string()));
+  for (const int c : cols) row.push_back(TextField(Cell(g, r, c)));
   return row;
 }
 
@@ -94,7 +93,7 @@ void GridLineDetailSections(ReportBuild& b) {
   const std::vector<Cut> cuts{{8, 4}, {9, 2}, {10, 2}, {11, 2}, {12, 6}, {13, 6}, {14, 6}};
   for (const ReportRow& h : CutCaptionRows(nodes, {"節点No"}, {""}, cuts)) AddHeader(reactions, h);
   for (int r = 1; r < nodes.Rows(); ++r) {
-    if (NumberOfText(nodes.TextMatrix(r, 8)) != 0) AddRow(reactions, Cells(nodes, r, {0, 8, 9, 10, 11, 12, 13, 14}));
+    if (NumberOfText(Cell(nodes, r, 8)) != 0) AddRow(reactions, Cells(nodes, r, {0, 8, 9, 10, 11, 12, 13, 14}));
   }
   b.Spacer(reactions);
 

@@ -19,13 +19,19 @@ const std::vector<MemberTable> kMemberTables{
     {25, {{33, 7}, {34, 0}, {35, 6}, {36, 0}, {37, 7}, {38, 0}}},     // combined stresses
 };
 
+const std::string& Cell(const FlexGridModel& grid, int r, int c) {
+  static const std::string kEmpty;
+  if (r < 0 || r >= grid.Rows() || c < 0 || c >= grid.Cols()) return kEmpty;
+  return grid.TextMatrix(r, c);
+}
+
 std::vector<ReportRow> CutCaptionRows(const FlexGridModel& grid, const std::vector<std::string>& lead1,
                                       const std::vector<std::string>& lead2, const std::vector<Cut>& cuts) {
   std::vector<ReportRow> rows(2);
   for (const std::string& t : lead1) rows[0].push_back(TextField(t));
   for (const std::string& t : lead2) rows[1].push_back(TextField(t));
   for (const Cut& cut : cuts) {
-    const std::string caption = grid.Rows() > 0 ? grid.TextMatrix(0, cut.col) : std::string();
+    const std::string& caption = Cell(grid, 0, cut.col);
     auto [first, rest] = CutCaption(caption, cut.split);
     rows[0].push_back(TextField(std::move(first)));
     rows[1].push_back(TextField(std::move(rest)));
@@ -39,15 +45,15 @@ std::vector<ReportRow> MemberCaptionRows(const FlexGridModel& grid, const Member
 
 ReportRow MemberCells(const FrameDoc& doc, const FlexGridModel& grid, int r, const MemberTable& table,
                       const std::map<int, std::string>* marks) {
-  std::string node = grid.TextMatrix(r, 1);
+  std::string node = Cell(grid, r, 1);
   if (table.row == kTorsionRow) {
-    const double member = NumberOfText(grid.TextMatrix(r, 0));
+    const double member = NumberOfText(Cell(grid, r, 0));
     const int e = member >= 0.5 && member < kMaxElems + 0.5 ? basic::CInt(member) : 0;
     node += " > " + basic::CStr(static_cast<std::int32_t>(doc.Model.Elems.Rec[e].EndNode));
   }
-  ReportRow row{TextField(grid.TextMatrix(r, 0)), TextField(std::move(node)), TextField(grid.TextMatrix(r, 2))};
+  ReportRow row{TextField(Cell(grid, r, 0)), TextField(std::move(node)), TextField(Cell(grid, r, 2))};
   for (const Cut& cut : table.cuts) {
-    std::string cell = grid.TextMatrix(r, cut.col);
+    std::string cell = Cell(grid, r, cut.col);
     if (marks != nullptr) {
       if (const auto m = marks->find(cut.col); m != marks->end()) cell += m->second;
     }
@@ -56,6 +62,6 @@ ReportRow MemberCells(const FrameDoc& doc, const FlexGridModel& grid, int r, con
   return row;
 }
 
-bool HasTorsion(const FlexGridModel& grid, int r) { return !basic::Trim(grid.TextMatrix(r, 9)).empty(); }
+bool HasTorsion(const FlexGridModel& grid, int r) { return !basic::Trim(Cell(grid, r, 9)).empty(); }
 
 }  // namespace frame

@@ -15,6 +15,10 @@
 
 namespace frame {
 
+// The text of a cell; a cell outside the grid reads as empty (a detail grid
+// still in the shape of the other detail page).
+const std::string& Cell(const platform::FlexGridModel& grid, int r, int c);
+
 // A grid column of a table and where its caption is cut: the first `split`
 // characters go into the first header record, the rest into the second;
 // split 0 keeps the caption whole over an empty field.

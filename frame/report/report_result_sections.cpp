@@ -20,7 +20,7 @@ namespace {
 
 using platform::FlexGridModel;
 
-double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(g.TextMatrix(r, c)); }
+double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
 // The results the grids were filled from, for the two values a cell is
 // compared in that the maxima do not hold as shown: the displacement unit
@@ -36,6 +36,8 @@ ShownResults ShownResultsOf(const FrameDoc& doc) {
   if (check.Source) {
     s.dispFactor = check.Source->Units.DispFactor;
     s.axialSign = check.Source->AxialSign;
+  } else {
+    s.axialSign = doc.Settings.OptionSet.ChkForceXSet[0] == 1 ? -1 : 1;  // the sign option in force
   }
   return s;
 }
@@ -62,7 +64,7 @@ void DisplacementSection(ReportBuild& b) {
   const double dmax = b.doc.ResultPages.Maxima.maxDisp * ShownResultsOf(b.doc).dispFactor;
   ReportDataSection& s = b.Section(16);
   ReportRow header{TextField("節点No")};
-  for (int c = 1; c <= 7; ++c) header.push_back(TextField(g.TextMatrix(0, c)));
+  for (int c = 1; c <= 7; ++c) header.push_back(TextField(Cell(g, 0, c)));
   AddHeader(s, header);
   const int dataRows = g.Rows() - 1;
   HeaderRepeat repeat(b);
@@ -73,8 +75,8 @@ void DisplacementSection(ReportBuild& b) {
     if (t.DispMark.On && dmax > 0 && v > t.DispMark.Percent * dmax / 100) mark = t.DispMark.Mark + b.largeSuffix;
     if (t.MaxMark.On && dmax > 0 && std::fabs(v / dmax - 1) < 0.001) mark = t.MaxMark.Mark + b.maxSuffix;
     if (!t.DispFilter.On || AbovePercent(v, dmax, t.DispFilter.Percent)) {
-      ReportRow row{TextField(g.TextMatrix(r, 0)), TextField(g.TextMatrix(r, 1) + mark)};
-      for (int c = 2; c <= 7; ++c) row.push_back(TextField(g.TextMatrix(r, c)));
+      ReportRow row{TextField(Cell(g, r, 0)), TextField(Cell(g, r, 1) + mark)};
+      for (int c = 2; c <= 7; ++c) row.push_back(TextField(Cell(g, r, c)));
       AddRow(s, std::move(row));
       ++written;
     }
@@ -92,7 +94,7 @@ constexpr int kNodeIndexCol = 15;
 constexpr std::array<std::size_t, 7> kReactionMaxEntry{1, 3, 4, 5, 7, 8, 9};
 
 bool FreeNode(const FrameDoc& doc, const FlexGridModel& g, int r) {
-  const int n = ListNumberOfText(g.TextMatrix(r, kNodeIndexCol));
+  const int n = ListNumberOfText(Cell(g, r, kNodeIndexCol));
   return n >= 1 && n <= doc.Model.Nodes.Count && doc.Model.Nodes.Rec[n].SupportKind == "自由";
 }
 
@@ -108,7 +110,7 @@ void ReactionSection(ReportBuild& b) {
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
     if (!FreeNode(b.doc, g, r)) {
-      ReportRow row{TextField(g.TextMatrix(r, 0))};
+      ReportRow row{TextField(Cell(g, r, 0))};
       bool passes = !t.ReactionFilter.On;
       for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
         const double v = Value(g, r, c);
@@ -120,7 +122,7 @@ void ReactionSection(ReportBuild& b) {
         }
         if (t.MaxMark.On && AtMaximum(v, max)) mark = t.MaxMark.Mark + b.maxSuffix;
         if (t.ReactionFilter.On && AbovePercent(v, max, t.ReactionFilter.Percent)) passes = true;
-        row.push_back(TextField(g.TextMatrix(r, c) + mark));
+        row.push_back(TextField(Cell(g, r, c) + mark));
       }
       if (passes) {
         AddRow(s, std::move(row));
@@ -135,12 +137,12 @@ void ReactionSection(ReportBuild& b) {
 // The joint of a transfer-force row: its first node right-aligned in three
 // characters, the code of its condition and its second node.
 std::string JointField(const FlexGridModel& g, int r) {
-  const std::string& condition = g.TextMatrix(r, 2);
+  const std::string& condition = Cell(g, r, 2);
   const char* code = " s ";
   if (condition == "ピン接合") code = " p ";
   if (condition == "剛接合") code = " r ";
   if (condition == "接合無効") code = "   ";
-  return basic::Right("  " + g.TextMatrix(r, 0), 3) + code + g.TextMatrix(r, 1);
+  return basic::Right("  " + Cell(g, r, 0), 3) + code + Cell(g, r, 1);
 }
 
 void TransferSection(ReportBuild& b) {
@@ -150,7 +152,7 @@ void TransferSection(ReportBuild& b) {
   for (const ReportRow& h : CutCaptionRows(g, {"接合節点条件"}, {"No1   No2"}, cuts)) AddHeader(s, h);
   for (int r = 1; r < g.Rows(); ++r) {
     ReportRow row{TextField(JointField(g, r))};
-    for (int c = 3; c <= 10; ++c) row.push_back(TextField(g.TextMatrix(r, c)));
+    for (int c = 3; c <= 10; ++c) row.push_back(TextField(Cell(g, r, c)));
     AddRow(s, std::move(row));
   }
   b.Spacer(s);
@@ -292,7 +294,7 @@ void MaterialWiseMemberSection(ReportBuild& b, const MemberTable& table) {
       }
       if (repeat.Due(written, rows - 1 - written, 2 * n)) Repeat(s, headers);
     } else if (table.row == kShearRow) {
-      if (!g.TextMatrix(r, 12).empty()) {
+      if (!Cell(g, r, 12).empty()) {
         AddRow(s, MemberCells(b.doc, g, r, table, nullptr));
         ++written;
       }
