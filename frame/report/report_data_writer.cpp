@@ -47,15 +47,9 @@ void ReportBuild::Spacer(ReportDataSection& s) const {
   if (spacer) AddRow(s, EmptyRow(kReportSections[static_cast<std::size_t>(s.Row)].Columns));
 }
 
-bool ReportBuild::NodeShown(int n) const {
-  const ViewState& v = doc.Settings.View;
-  return v.GroupDspOn == 0 || v.GroupNodeIn.at(static_cast<std::size_t>(n)) == 1;
-}
+bool ReportBuild::NodeShown(int n) const { return NodeInDisplayGroup(doc.Settings.View, n); }
 
-bool ReportBuild::ElemShown(int e) const {
-  const ViewState& v = doc.Settings.View;
-  return v.GroupDspOn == 0 || v.GroupElemIn.at(static_cast<std::size_t>(e)) == 1;
-}
+bool ReportBuild::ElemShown(int e) const { return ElemInDisplayGroup(doc.Settings.View, e); }
 
 std::string ReportBuild::Fat(double v) { return format::FormatAutoTrim(v); }
 

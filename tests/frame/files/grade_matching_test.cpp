@@ -82,7 +82,7 @@ TEST(GradeMatching, UnitFactors) {
   };
   for (const Case& c : cases) {
     GradeGroups g;
-    g.Groups.push_back({"鉄骨", "", {}});
+    g.Groups.push_back({"鉄骨", "", {}, ""});
     g.Current = 0;
     MatTable mats;
     mats.Rec[1].Grade = "X";
@@ -97,7 +97,7 @@ TEST(GradeMatching, UnitFactors) {
 
 TEST(GradeMatching, GroupListBoundIsRefused) {
   GradeGroups g;
-  g.Groups.push_back({"鉄骨", "", {}});
+  g.Groups.push_back({"鉄骨", "", {}, ""});
   g.Current = 0;
   for (int i = 0; i < kMaxGradesPerGroup - 1; ++i) g.Groups[0].Grades.push_back({"G" + std::to_string(i)});
   MatTable mats;

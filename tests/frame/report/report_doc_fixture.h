@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "frame/analysis/calc_command.h"
-#include "frame/analysis/calc_driver.h"
 #include "frame/document/frame_doc.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/results/detail_grids.h"
@@ -20,6 +18,7 @@
 #include "frame/shell/build_constants.h"
 #include "frame/shell/default_settings.h"
 #include "frame/shell/out_template_check.h"
+#include "tests/frame/results/portal_model.h"
 #include "tests/support/test_paths.h"
 
 namespace frame::test {
@@ -41,32 +40,13 @@ inline std::unique_ptr<FrameDoc> ReportDoc(const std::string& workDir) {
   return doc;
 }
 
-// The steps of the Calculate command for the current pattern with the
-// given member divisions, then the result pages filled as after a
-// calculation: the result grids, the material-wise page of material 1, the
-// quantity take-off. The detail grids are left to the test (they hold one
-// detail page at a time). False, with the reason reported, when no results
-// came out.
+// The current pattern calculated with the given member divisions, then the
+// result pages filled as after a calculation: the result grids, the
+// material-wise page of material 1, the quantity take-off. The detail grids
+// are left to the test (they hold one detail page at a time). False, with
+// the reason reported, when no results came out.
 inline bool CalculateAndShow(FrameDoc& doc, AnalysisRunState& run, int divisions) {
-  ModelTables& m = doc.Model;
-  const int p = m.Patterns.Current;
-  m.PLoadWork.Loads = m.Patterns.Rec[p].Loads;
-  m.PLoadWork.InclinedBasis = m.Patterns.Rec[p].InclinedBasis;
-  const CalcDataCheck check = CheckCalcData(m, doc.ClcSet);
-  if (!check.Passed) {
-    ADD_FAILURE() << "refused: " << check.Refusal.text;
-    return false;
-  }
-  run.runStopFlag = 0;
-  run.runDispLimit = DisplacementLimit(m.Units.Length);
-  const CalcInputs in = MakeCalcInputs(m, check, divisions);
-  CalcRun state;
-  Calc_Zenk_Model(doc, run, in, state, {});
-  if (!RunHasResults(run.runState) || m.Patterns.Rec[p].Solved != 1) {
-    ADD_FAILURE() << "no results: " << state.error;
-    return false;
-  }
-  doc.MemberLengths = in.memberLengths;
+  if (!CalculatePattern(doc, run, doc.Model.Patterns.Current, divisions)) return false;
   FillResultGrids(doc);
   doc.ResultShown = true;
   doc.ResultPages.Sel.selZaiNo = 1;
