@@ -1,7 +1,7 @@
 #include "frame/report/report_data_writer.h"
 
 #include <cmath>
-#include <stdexcept>
+#include <ctime>
 
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
@@ -75,6 +75,13 @@ std::pair<std::string, std::string> CutCaption(const std::string& caption, int s
 }
 
 // ---- The file-name and date line ------------------------------------------
+
+std::tm LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
 
 std::string MakeFileNameDateLine(const ReportSettings& settings, const std::string& windowCaption,
                                  const std::string& patternName, const std::tm& today) {

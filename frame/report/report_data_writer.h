@@ -24,13 +24,16 @@
 
 namespace frame {
 
+// Today's date on this computer's clock.
+std::tm LocalDate();
+
 // Values of the main window that the document does not hold.
 struct ReportDataInputs {
   ShownPages Pages;                              // TabMain, TabPre, TabPost, TabShosai
   std::array<std::string, 3> AccelerationTexts;  // texts of TxtGX, TxtGY, TxtGZ (in G)
   std::string WindowCaption;                     // caption of the main window (the file name)
   std::string PatternNameText;                   // TxtPLoadName
-  std::tm Today{};                               // the date of the file-name and date line
+  std::tm Today = LocalDate();                   // the date of the file-name and date line
   std::string ShosaiText;                        // ComboShosai: the element of the element detail
   std::string ToriNodeText;                      // ComboToriNode: the reference node of the grid-line detail
   // Printed width in millimetres of one character at the report font size
