@@ -107,22 +107,15 @@ void ConvertForceAndLength(Conversion& c, ModelTables& m, RyoikiRecord& region) 
     c(r.E, kStress, [z] { return "材料" + No(z) + "の縦弾性係数"; });
     c(r.Strength, kStress, [z] { return "材料" + No(z) + "の基準強さ"; });
   }
+  const auto position = [&c](auto& r, const auto& where) {
+    for (double* v : {&r.X, &r.Y, &r.Z}) c(*v, kLength, where);
+  };
   for (int n = 1; n <= m.Nodes.Count; ++n) {
-    NodeRecord& r = m.Nodes.Rec[n];
-    const auto node = [n] { return "節点" + No(n) + "の座標"; };
-    c(r.X, kLength, node);
-    c(r.Y, kLength, node);
-    c(r.Z, kLength, node);
+    position(m.Nodes.Rec[n], [n] { return "節点" + No(n) + "の座標"; });
     c(m.Springs.K[n], kPerLength, [n] { return "節点" + No(n) + "のバネ定数"; });
     c(m.RotSprings.K[n], kMoment, [n] { return "節点" + No(n) + "の回転バネ定数"; });
   }
-  for (int j = 1; j <= m.Joints.Count; ++j) {
-    JointRecord& r = m.Joints.Rec[j];
-    const auto joint = [j] { return "接合設定" + No(j) + "の位置"; };
-    c(r.X, kLength, joint);
-    c(r.Y, kLength, joint);
-    c(r.Z, kLength, joint);
-  }
+  for (int j = 1; j <= m.Joints.Count; ++j) position(m.Joints.Rec[j], [j] { return "接合設定" + No(j) + "の位置"; });
   int pattern = 0;
   ForEachPatternLoads(m, [&](PatternLoads& loads) {
     const std::string p = PatternPrefix(pattern++);

@@ -170,6 +170,16 @@ Structure StructureOf(const ModelTables& m) {
   return s;
 }
 
+void ExpectSameStructure(const Structure& after, const Structure& before) {
+  EXPECT_EQ(after.nodes, before.nodes);
+  EXPECT_EQ(after.members, before.members);
+  EXPECT_EQ(after.joints, before.joints);
+  EXPECT_EQ(after.trapezoids, before.trapezoids);
+  EXPECT_EQ(after.springEntries, before.springEntries);
+  EXPECT_EQ(after.columnBaseEntries, before.columnBaseEntries);
+  EXPECT_EQ(after.forcedEntries, before.forcedEntries);
+}
+
 // Slot n holds nothing in any table or pattern.
 void ExpectNodeSlotCleared(const ModelTables& m, int n) {
   EXPECT_EQ(m.Nodes.Rec[n], NodeRecord{});
@@ -233,14 +243,7 @@ TEST(DelNode, EverythingElseKeepsItsPlaceAndFollowsItsNode) {
 
     ASSERT_TRUE(refused.Empty());
     ASSERT_EQ(m->Nodes.Count, 5);
-    const Structure after = StructureOf(*m);
-    EXPECT_EQ(after.nodes, before.nodes);
-    EXPECT_EQ(after.members, before.members);
-    EXPECT_EQ(after.joints, before.joints);
-    EXPECT_EQ(after.trapezoids, before.trapezoids);
-    EXPECT_EQ(after.springEntries, before.springEntries);
-    EXPECT_EQ(after.columnBaseEntries, before.columnBaseEntries);
-    EXPECT_EQ(after.forcedEntries, before.forcedEntries);
+    ExpectSameStructure(StructureOf(*m), before);
     // The group membership followed the nodes; the slot left at the end
     // holds nothing, in any table or pattern.
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(view.GroupNodeIn[static_cast<std::size_t>(n)], 1) << n;
@@ -380,11 +383,7 @@ TEST(DelElem, SurvivingMembersKeepEverythingAndJointsFollowTheirMember) {
     DelElem(*m, view, c.deleted);
 
     ASSERT_EQ(m->Elems.Count, 4);
-    const Structure after = StructureOf(*m);
-    EXPECT_EQ(after.members, before.members);
-    EXPECT_EQ(after.nodes, before.nodes);
-    EXPECT_EQ(after.joints, before.joints);
-    EXPECT_EQ(after.trapezoids, before.trapezoids);
+    ExpectSameStructure(StructureOf(*m), before);
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(m->Joints.Rec[j].ReferenceFrame, c.frames[j - 1]) << "joint " << j;
     for (int e = 1; e <= 4; ++e) EXPECT_EQ(view.GroupElemIn[static_cast<std::size_t>(e)], flags[e - 1]) << e;
     EXPECT_EQ(view.GroupElemIn[5], 0);
