@@ -19,4 +19,10 @@ struct FrameDoc;
 // caller refills it afterwards.
 void FillResultGrids(FrameDoc& doc);
 
+// The unit captions of the result pages for results in the model's units:
+// the header rows of GridNode, GridSetuLoad and GridForce, the titles beside
+// the maxima and those of the material-wise maxima. A fill of results
+// writes its own, in the units the results were computed in.
+void WriteUnitCaptions(FrameDoc& doc);
+
 }  // namespace frame

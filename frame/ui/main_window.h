@@ -190,6 +190,7 @@ class Zenk3D12 : public QMainWindow,
   // Input pages.
   void Dsp_Grid_All() override;
   void Change_Unit() override;
+  void Change_Unit(const UnitCodes& to) override;
   void Init_Input_Ctrl() override;
   void CommitEditors() override;
   void CommitEditorsForRun() override;

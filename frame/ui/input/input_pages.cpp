@@ -1,13 +1,24 @@
 #include "frame/ui/input/input_pages.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <string>
 
+#include "common/basic/number_text.h"
+
 #include "frame/document/frame_doc.h"
 #include "frame/document/model_reset.h"
+#include "frame/document/unit_labels.h"
 #include "frame/files/model_files.h"
+#include "frame/input/unit_change.h"
+#include "frame/results/result_grid_fill.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/view_state_reset.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 
 namespace frame {
@@ -58,6 +69,18 @@ class InputPageChange {
   bool editorsSwitch_;
   bool resumed_ = false;
   bool ended_ = false;
+};
+
+// InUpdate for the commits of a command, off again at every exit.
+class InUpdateScope {
+ public:
+  explicit InUpdateScope(FrameDoc& doc) : doc_(doc) { doc_.InUpdate = true; }
+  ~InUpdateScope() { doc_.InUpdate = false; }
+  InUpdateScope(const InUpdateScope&) = delete;
+  InUpdateScope& operator=(const InUpdateScope&) = delete;
+
+ private:
+  FrameDoc& doc_;
 };
 
 void ForgetPicks(PickState& pick) {
@@ -158,7 +181,54 @@ void InputPages::TabLoad_Click(int PreviousTab) {
 }
 
 void InputPages::Dsp_Grid_All() {}  // input tables
-void InputPages::Change_Unit() {}   // input tables
+
+void InputPages::Change_Unit() {
+  const UnitLabels u = MakeUnitLabels(doc_.Model.Units, MassUnitLabel(doc_.Model), doc_.Settings.SectionUnitLabels);
+  const GradeGroups& grades = doc_.Grades;
+  const bool hasGroup = grades.Current >= 0 && grades.Current < static_cast<int>(grades.Groups.size());
+  const std::string strengthTitle =
+      hasGroup ? grades.Groups[static_cast<std::size_t>(grades.Current)].StrengthTitle : "基準強さ";
+  for (const ControlCaption& c : InputUnitCaptions(u, strengthTitle)) {
+    QWidget* control = kit_.FindControl(c.Control);
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(QString::fromStdString(c.Text));
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(QString::fromStdString(c.Text));
+  }
+  WriteUnitCaptions(doc_);
+}
+
+bool InputPages::Change_Unit(const UnitCodes& to) {
+  {
+    // Typed values go back in the units they were typed in.
+    const InUpdateScope update(doc_);
+    CommitEditors();
+    if (TabPre->currentIndex() == kMaterialPage) Material().Leave();
+  }
+  const UnitChangeOutcome outcome = ChangeUnits(doc_, to);
+  if (!outcome.Changed) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "単位変更", outcome.Failure));
+    return false;
+  }
+  ShowMaterialStrengths();
+  Change_Unit();
+  // Results shown keep the units they were computed in; the page shows them
+  // again with theirs.
+  host_.DspResultGrid();
+  doc_.DataChanged = true;
+  Dsp_Grid_All();
+  return true;
+}
+
+void InputPages::ShowMaterialStrengths() {
+  MaterialPage& page = Material();
+  const MaterialRecord& m = doc_.Model.Materials.Rec[page.GridZairyo->Model().LeftCol()];
+  const auto show = [](QLineEdit* box, double v) {
+    if (box == nullptr) return;
+    const QSignalBlocker quiet(box);
+    box->setText(QString::fromStdString(basic::PlainNumberText(v)));
+  };
+  show(page.TxtYang, m.E);
+  for (std::size_t i = 0; i < m.Strength.size(); ++i) show(page.TxtTuyosa[i], m.Strength[i]);
+}
 
 void InputPages::Init_Input_Ctrl() {
   ClcSettings& clc = doc_.ClcSet;
@@ -223,6 +293,8 @@ void InputPages::EscapePicking() {
 }
 
 void InputPages::ShowModelLists() {
+  // A model read from a file comes in the units of its file.
+  Change_Unit();
   Material().ShowMaterialList();
   Load().ShowPatterns();
   Material().ShowGradeLists();

@@ -32,6 +32,7 @@ class QTabWidget;
 namespace frame {
 
 struct FrameDoc;
+struct UnitCodes;
 
 class InputPages : public QObject {
  public:
@@ -77,9 +78,17 @@ class InputPages : public QObject {
 
   // Refills every input grid from the model (the input tables fill this).
   virtual void Dsp_Grid_All();
-  // The unit captions of the grids after a change of units (the input
-  // tables fill this).
+  // Shows the captions of the model's units: the unit labels of the input
+  // pages by their names, and the headers and titles of the result pages
+  // that show no results (start-up, a model read from a file).
   virtual void Change_Unit();
+  // Converts the model to the units `to` (ChangeUnits) and shows their
+  // captions. Every row editor, and the material boxes of the material
+  // page when it is shown, write their values back before anything is
+  // converted; the E and strength boxes then show the converted material
+  // without running their change handlers. A refused change tells the user
+  // why, changes nothing and returns false.
+  bool Change_Unit(const UnitCodes& to);
   // Empties the model. The input tables add the grids' headers and row
   // counts, the lists and the display colours.
   virtual void Init_Input_Ctrl();
@@ -105,6 +114,9 @@ class InputPages : public QObject {
 
  private:
   InputPage* PageAt(int page);
+  // The E and strength boxes show the material of the material page's
+  // column, quietly.
+  void ShowMaterialStrengths();
 
   platform::FormKit& kit_;
   FrameDoc& doc_;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +22,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
 
@@ -494,6 +497,86 @@ TEST_F(InputPagesTest, CopyAndCheckButtonsCallTheWindow) {
   input_.Element().BtnElemChk->click();
   expected.push_back("BtnElemChk");
   EXPECT_EQ(host_.calls, expected);
+}
+
+// The unit captions the input pages show, made here when the pages have
+// no such control yet.
+template <class W>
+W* Caption(platform::FormKit& kit, QWidget* form, const char* name) {
+  if (QWidget* existing = kit.FindControl(name)) return qobject_cast<W*>(existing);
+  return kit.Make<W>(form, name, {0, 0, 600, 300});
+}
+
+TEST_F(InputPagesTest, UnitChangeConvertsWhatTheEditorsWroteBackAndShowsTheNewUnits) {
+  doc_.Model.Units = {0, 0, 0, 0};  // kgf, mm
+  AddNode("自由");
+  doc_.Model.Nodes.Rec[1].X = 1000;
+  MaterialRecord& mat = doc_.Model.Materials.Rec[4];
+  mat.E = 1;  // the box holds a value typed since
+  ShowInputPage(5);
+  MaterialPage& page = input_.Material();
+  page.GridZairyo->Model().SetLeftCol(4);
+  page.TxtYang->setText("21000");
+  page.TxtTuyosa[0]->setText("24");
+  int boxChanges = 0;
+  for (QLineEdit* box : {page.TxtYang, page.TxtTuyosa[0]}) {
+    QObject::connect(box, &QLineEdit::textChanged, [&boxChanges] { ++boxChanges; });
+  }
+  auto* length = Caption<QLabel>(kit_, &form_, "LblPosTan(0)");
+  auto* modulus = Caption<QLabel>(kit_, &form_, "LblYangTan");
+  auto* strengths = Caption<QGroupBox>(kit_, &form_, "FrmKijunTuyosa");
+  double xAtCommit = 0;
+  host_.onCall = [&](const std::string& call) {
+    if (call == "Set_Txt_Setten 0") xAtCommit = doc_.Model.Nodes.Rec[1].X;
+  };
+
+  ASSERT_TRUE(input_.Change_Unit(UnitCodes{0, 3, 2, 1}));  // kN, m
+
+  EXPECT_EQ(xAtCommit, 1000) << "the editors write back before the values are converted";
+  EXPECT_EQ(doc_.Model.Nodes.Rec[1].X, 1);
+  EXPECT_EQ(doc_.Model.Materials.Rec[4].E, 205939650);
+  EXPECT_EQ(doc_.Model.Materials.Rec[4].Strength[0], 235359.6);
+  EXPECT_EQ(page.TxtYang->text(), "205939650");
+  EXPECT_EQ(page.TxtTuyosa[0]->text(), "235359.6");
+  EXPECT_EQ(boxChanges, 0) << "the boxes are refreshed without running their handlers";
+  EXPECT_EQ(length->text(), "(m)");
+  EXPECT_EQ(modulus->text(), "(kN/m2)");
+  EXPECT_EQ(strengths->title(), "基準強さ (kN/m2)");
+  EXPECT_EQ(doc_.Grids.GridNode.TextMatrix(0, 1), "総変位δ(mm)");
+  EXPECT_EQ(doc_.Grids.GridForce.TextMatrix(0, 4), "曲げ応力σyB(kPa)");
+  EXPECT_EQ(doc_.Grids.GridSetuLoad.TextMatrix(0, 7), "総伝達ﾓｰﾒﾝﾄＴrＭ(kN･m)");
+  EXPECT_EQ(doc_.ResultPages.MaxResultTitles[0], "最大曲げﾓｰﾒﾝﾄ(kN･m)");
+  EXPECT_EQ(doc_.ResultPages.ZaiBetuTitles[6], "Ｙ軸最大せん断力(kN)");
+  Calls expected{"Set_Txt_Setten 0",  "Set_Txt_Zenk 0",    "Set_Txt_Setugou 0", "Set_Txt_Spring 0",
+                 "Set_Txt_RotSpring 0", "Set_Txt_LoadF 0",   "Set_Txt_LoadM 0",   "Set_Txt_LoadD 0",
+                 "Set_Txt_Kyousei 0", "Set_Txt_LoadTD 0",  "Set_Txt_MassFlag 0", "DspResultGrid",
+                 "Dsp_Grid_All"};
+  EXPECT_EQ(host_.calls, expected);
+  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_FALSE(doc_.InUpdate);
+}
+
+TEST_F(InputPagesTest, RefusedUnitChangeSaysWhyAndChangesNothing) {
+  platform::ScriptedMessageBoxes boxes;
+  doc_.Model.Units = {0, 0, 0, 0};
+  AddNode("自由");
+  doc_.Model.Nodes.Rec[1].X = 1000;
+  doc_.Model.Materials.Rec[4].E = 1e308;
+  auto* length = Caption<QLabel>(kit_, &form_, "LblPosTan(0)");
+  length->setText("(mm)");
+  ShowInputPage(0);
+
+  EXPECT_FALSE(input_.Change_Unit(UnitCodes{0, 2, 2, 0}));
+
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "単位変更");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
+  EXPECT_NE(boxes.Shown()[0].text.find("材料4の縦弾性係数"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_EQ(doc_.Model.Units, (UnitCodes{0, 0, 0, 0}));
+  EXPECT_EQ(doc_.Model.Nodes.Rec[1].X, 1000);
+  EXPECT_EQ(length->text(), "(mm)");
+  EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "Dsp_Grid_All"), 0);
+  EXPECT_FALSE(doc_.DataChanged);
 }
 
 }  // namespace
