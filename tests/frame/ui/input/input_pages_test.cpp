@@ -49,6 +49,7 @@ class RecordingHost : public InputHost {
   }
   void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
   void DspResultGrid() override { Note("DspResultGrid"); }
+  void SetUndoRedoBtn() override { Note("SetUndoRedoBtn"); }
   void ClearPictureModes(int optionCount) override { clearedPictureModes.push_back(optionCount); }
   void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel", index); }
   void BtnElemChk_Click() override { Note("BtnElemChk"); }
