@@ -124,7 +124,7 @@ void InputPages::BtnClipPaste_Click(int Index) {
       Material().ShowCurrentMaterial();
     }
     doc_.ResultShown = false;
-    host_.Dsp_Grid_All();
+    Dsp_Grid_All();
     host_.Dsp_Pic();
   }
   doc_.DataChanged = true;
