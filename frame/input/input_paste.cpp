@@ -31,7 +31,7 @@ constexpr char kMemberAxes[] = "部材座標:";
 
 // The joint conditions the joint grid's lists offer.
 constexpr std::array<std::string_view, 8> kPositionConstraints = {"全拘束", "Ｘ可動", "Ｙ可動", "Ｚ可動",
-                                                                   "XY可動", "XZ可動", "YZ可動", "全可動"};
+                                                                  "XY可動", "XZ可動", "YZ可動", "全可動"};
 constexpr std::array<std::string_view, 8> kRotationConstraints = {"全拘束", "Ｘ回転", "Ｙ回転", "Ｚ回転",
                                                                   "XY回転", "XZ回転", "YZ回転", "全回転"};
 
@@ -223,8 +223,9 @@ class Sheet {
   void Position(int row, int index, const std::string& what) {
     const std::optional<long> named = TrailingNumber(Cell(row, 1));
     if (named && *named != index) {
-      Fail(row, 1, "の番号" + Quoted(Cell(row, 1)) + "は" + what + Num(index) + "の行の位置にあります(行は上から順に" +
-                       what + "1, 2, 3…に当てはめます).");
+      Fail(row, 1,
+           "の番号" + Quoted(Cell(row, 1)) + "は" + what + Num(index) + "の行の位置にあります(行は上から順に" + what +
+               "1, 2, 3…に当てはめます).");
     }
   }
   // A cell that, when it is not blank, must hold the value the model has.
@@ -252,7 +253,7 @@ bool HeaderMatches(const TableFacts& f, const Sheet& s) {
   return false;
 }
 
-int CurrentPattern(const ModelTables& t) { return std::max<int>(1, t.Patterns.Current); }
+int CurrentPattern(const ModelTables& t) { return std::clamp<int>(t.Patterns.Current, 1, kMaxLoadPatterns); }
 
 // The pattern loads as the grids show them: the working copy for the
 // current pattern.
@@ -336,15 +337,16 @@ void RefuseDroppedMembers(Sheet& s, int kept, const ModelTables& t) {
   }
   if (users.empty()) return;
   s.FailWhole("要素数を" + Num(kept) + "にすると要素" + Num(kept + 1) + "～" + Num(t.Elems.Count) +
-              "がなくなりますが、次の接合の基準座標がそれらの要素を使っているので貼り付けできません." +
-              basic::kCrLf + UserList(users));
+              "がなくなりますが、次の接合の基準座標がそれらの要素を使っているので貼り付けできません." + basic::kCrLf +
+              UserList(users));
 }
 
 // Rows that name their node or member in the first column name each one
 // once: a second row for it would silently win over the first.
 class NamedOnce {
  public:
-  NamedOnce(int last, std::string what) : rowOf_(static_cast<std::size_t>(std::max(last, 0)) + 1, 0), what_(std::move(what)) {}
+  NamedOnce(int last, std::string what)
+      : rowOf_(static_cast<std::size_t>(std::max(last, 0)) + 1, 0), what_(std::move(what)) {}
   // Records that row names number (1..last); false, with the fault, when
   // an earlier row named it already.
   bool Take(Sheet& s, int row, int number) {
@@ -530,8 +532,9 @@ std::optional<std::string> PasteJoints(Sheet& s, int n, ModelTables& t) {
     } else if (member && *member <= elems) {
       joint.ReferenceFrame = kMemberAxes + Num(*member);
     } else {
-      s.Fail(r, 5, "の基準座標" + Quoted(reference) + "は「" + kGlobalAxes + "」でも「" + kMemberAxes +
-                       "」とモデルの要素番号でもありません.");
+      s.Fail(r, 5,
+             "の基準座標" + Quoted(reference) + "は「" + kGlobalAxes + "」でも「" + kMemberAxes +
+                 "」とモデルの要素番号でもありません.");
     }
   }
   if (joints != n) return kEntryCountQuestion;
@@ -668,7 +671,8 @@ class PatternText {
       }
       ++loads.TrapCount;
       if (r + 1 > s_.Rows() || Contains(s_.Cell(r + 1, 1), "荷重パターンNo")) {
-        s_.Fail(r, 0, "は台形分布荷重の始点の行ですが、終点の行がありません(台形分布荷重は始点と終点の２行で１組です).");
+        s_.Fail(r, 0,
+                "は台形分布荷重の始点の行ですが、終点の行がありません(台形分布荷重は始点と終点の２行で１組です).");
         return r;
       }
       ReadTrapezoidSet(s_, r, loads.TrapCount, nodes, loads);
@@ -738,9 +742,10 @@ PastePlan PlanClipPaste(const ModelTables& model, const std::string& framePlane,
   rows.erase(std::find_if(rows.begin(), rows.end(), IsBlankRow), rows.end());
   for (std::size_t r = 0; r < rows.size(); ++r) {
     if (rows[r].size() > kMaxColumns) {
-      return Refused(std::string("クリップボードのデータの列が100(列 CV)を越えて使用しているので正常に読み込めません。") +
-                     basic::kCrLf + "この場合は全選択ではなく必要な列のみ選択してコピーしてください。" + basic::kCrLf +
-                     "(" + Num(static_cast<int>(r + 1)) + "行目)");
+      return Refused(
+          std::string("クリップボードのデータの列が100(列 CV)を越えて使用しているので正常に読み込めません。") +
+          basic::kCrLf + "この場合は全選択ではなく必要な列のみ選択してコピーしてください。" + basic::kCrLf + "(" +
+          Num(static_cast<int>(r + 1)) + "行目)");
     }
   }
   if (rows.size() <= 1) return Refused("クリップボードにデータがありません.");

@@ -31,19 +31,19 @@ struct PasteButtonPlace {
 };
 
 constexpr PasteButtonPlace kPasteButtons[] = {
-    {PasteTarget::Nodes, {4200, 900, 1095, 330}},
-    {PasteTarget::Elems, {3810, 480, 540, 360}},
-    {PasteTarget::PointLoads, {2835, 480, 1095, 360}},
-    {PasteTarget::DistLoads, {2835, 480, 1095, 360}},
-    {PasteTarget::Moments, {2835, 480, 1095, 360}},
-    {PasteTarget::Trapezoids, {2835, 480, 1095, 360}},
-    {PasteTarget::Springs, {2835, 300, 1095, 360}},
-    {PasteTarget::RotSprings, {2835, 300, 1095, 360}},
-    {PasteTarget::Kyousei, {3075, 480, 1095, 360}},
-    {PasteTarget::Joints, {3075, 480, 1095, 360}},
-    {PasteTarget::MassFlags, {3075, 480, 1095, 360}},
-    {PasteTarget::Patterns, {1950, 480, 1095, 360}},
-    {PasteTarget::MaterialNames, {3900, 870, 1395, 360}},
+    {PasteTarget::Nodes, {4200, 900, 1095, 330}},          // below it, beside the tabs of TabSagyo
+    {PasteTarget::Elems, {3810, 480, 540, 360}},           // right of it
+    {PasteTarget::PointLoads, {2835, 480, 1095, 360}},     // left of it, on the page of TabLoad
+    {PasteTarget::DistLoads, {2835, 480, 1095, 360}},      // ditto
+    {PasteTarget::Moments, {2835, 480, 1095, 360}},        // ditto
+    {PasteTarget::Trapezoids, {2835, 480, 1095, 360}},     // ditto
+    {PasteTarget::Springs, {2835, 300, 1095, 360}},        // left of it, in FrmSpring(0)
+    {PasteTarget::RotSprings, {2835, 300, 1095, 360}},     // left of it, in FrmSpring(1)
+    {PasteTarget::Kyousei, {3075, 480, 1095, 360}},        // left of it
+    {PasteTarget::Joints, {3075, 480, 1095, 360}},         // left of it
+    {PasteTarget::MassFlags, {3075, 480, 1095, 360}},      // left of it
+    {PasteTarget::Patterns, {1950, 480, 1095, 360}},       // left of the two on the pattern page
+    {PasteTarget::MaterialNames, {3900, 870, 1395, 360}},  // below it
 };
 
 // Undo recording of the editors stays off while the pasted tables are
@@ -82,8 +82,8 @@ void InputPages::MakeClipPasteButtons() {
       case PasteTarget::MaterialNames: parent = TabPre->widget(kMaterialPage); break;
     }
     const int index = static_cast<int>(place.target);
-    QPushButton* button = kit_.Make<platform::CommandButton>(parent, platform::IndexedName("BtnClipPaste", index),
-                                                              place.rect, "貼付");
+    QPushButton* button =
+        kit_.Make<platform::CommandButton>(parent, platform::IndexedName("BtnClipPaste", index), place.rect, "貼付");
     button->setToolTip("クリップボードから貼り付け");
     button->raise();
     BtnClipPaste.at(static_cast<std::size_t>(index)) = button;
@@ -109,9 +109,9 @@ void InputPages::BtnClipPaste_Click(int Index) {
   try {
     AddUndoLog(doc_, 90, 0, "0", "1");
   } catch (const std::exception& e) {
-    platform::MsgBox(platform::MakeMsg(
-        platform::MsgIcon::Error, platform::MsgButtons::Ok, "クリップボードから貼り付け",
-        std::string("元に戻すためのデータを保存できないので貼り付けを中止します．") + basic::kCrLf + platform::ErrorText(e)));
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "クリップボードから貼り付け",
+                                       std::string("元に戻すためのデータを保存できないので貼り付けを中止します．") +
+                                           basic::kCrLf + platform::ErrorText(e)));
     return;
   }
   const platform::MsgShown done = plan.Done;

@@ -81,8 +81,8 @@ std::unique_ptr<FrameModel> SmallFrame() {
 const Rows kNodeHeading = {{"節点No", "X座標(mm)", "Y座標(mm)", "Z座標(mm)", "支持の種類"}};
 const Rows kElemHeading = {{"要素No", "始点節点", "終点節点", "材料No", "回転角(deg)"}};
 const Rows kPointHeading = {{"節点No", "Ｘ軸方向(kN)", "Ｙ軸方向(kN)", "Ｚ軸方向(kN)"}};
-const Rows kDistHeading = {{"分布荷重要素No", "始点節点", "終点節点", "Ｘ軸方向(kN/m)", "Ｙ軸方向(kN/m)",
-                            "Ｚ軸方向(kN/m)", "材料No"}};
+const Rows kDistHeading = {
+    {"分布荷重要素No", "始点節点", "終点節点", "Ｘ軸方向(kN/m)", "Ｙ軸方向(kN/m)", "Ｚ軸方向(kN/m)", "材料No"}};
 const Rows kMomentHeading = {{"節点No", "Ｘ軸ねじり(kN・m)", "Ｙ軸ねじり(kN・m)", "Ｚ軸ねじり(kN・m)"}};
 const Rows kSpringHeading = {{"バネ支持節点No", "Ｘ軸バネ定数(kN/m)", "Ｙ軸バネ定数(kN/m)", "Ｚ軸バネ定数(kN/m)"}};
 const Rows kRotSpringHeading = {{"回転バネ支持節点No", "Ｘ軸バネ定数", "Ｙ軸バネ定数", "Ｚ軸バネ定数"}};
@@ -101,7 +101,8 @@ const Rows kFrameNodes = {{"1", " 0", " 0", " 0", "全固定"},
 // The support-kind legend the copy appends below an empty line.
 Rows SupportLegend() {
   Rows legend{{""}};
-  for (const char* kind : {"自由", "全固定", "ピン支持", "バネ支持", "XY回転"}) legend.push_back({"", "", "", "", kind});
+  for (const char* kind : {"自由", "全固定", "ピン支持", "バネ支持", "XY回転"})
+    legend.push_back({"", "", "", "", kind});
   return legend;
 }
 
@@ -118,8 +119,8 @@ std::string PatternCopy(const ModelTables& m, int patterns = kMaxLoadPatterns) {
   Rows rows;
   for (int p = 1; p <= patterns; ++p) {
     const LoadPatternRecord& r = m.Patterns.Rec[p];
-    rows.push_back({"荷重パターンNo", "荷重パターン名称", "コメント１", "コメント２", "コメント３", "ＧＸ", "ＧＹ", "ＧＺ",
-                    "安全率算出区分", "傾斜要素対象長さ(分布荷重)"});
+    rows.push_back({"荷重パターンNo", "荷重パターン名称", "コメント１", "コメント２", "コメント３", "ＧＸ", "ＧＹ",
+                    "ＧＺ", "安全率算出区分", "傾斜要素対象長さ(分布荷重)"});
     rows.push_back({" " + std::to_string(p), r.Name, r.Comments[0], r.Comments[1], r.Comments[2], Num(r.GX), Num(r.GY),
                     Num(r.GZ), r.SafetyClass ? "短期" : "長期", r.InclinedBasis ? "実長" : "基準軸投影長"});
     const PatternLoads& l = r.Loads;
@@ -165,8 +166,8 @@ struct TableCase {
   const char* what;
   PasteTarget target;
   std::string text;
-  bool asks;                // the count question comes first
-  std::int16_t unsolved;    // 0 all patterns, 2 the current one, -1 none
+  bool asks;              // the count question comes first
+  std::int16_t unsolved;  // 0 all patterns, 2 the current one, -1 none
   const char* done;
   std::function<void(const ModelTables& before, const ModelTables& after)> check;
 };
@@ -400,13 +401,20 @@ TEST(ClipPaste, TextThatIsNotSoundIsRefusedWithItsRowAndReason) {
        "クリップボードのデータの列が100(列 CV)を越えて使用しているので正常に読み込めません。\r\n"
        "この場合は全選択ではなく必要な列のみ選択してコピーしてください。\r\n(2行目)"},
       {"more node rows than the table holds", PasteTarget::Nodes,
-       ManyRows(kNodeHeading, 1200, [](int i) { return std::vector<std::string>{std::to_string(i), "0", "0", "0", "自由"}; }),
+       ManyRows(kNodeHeading, 1200,
+                [](int i) {
+                  return std::vector<std::string>{std::to_string(i), "0", "0", "0", "自由"};
+                }),
        "クリップボードのデータ行が999行を越えているので貼り付けできません(1001行目から後)."},
       {"more material rows than there are materials", PasteTarget::MaterialNames,
-       ManyRows({{"材料No", "材料名称"}}, 250, [](int i) { return std::vector<std::string>{std::to_string(i), "m"}; }),
+       ManyRows({{"材料No", "材料名称"}}, 250,
+                [](int i) {
+                  return std::vector<std::string>{std::to_string(i), "m"};
+                }),
        "クリップボードのデータ行が200行を越えているので貼り付けできません(202行目から後)."},
       {"an odd number of trapezoid rows", PasteTarget::Trapezoids,
-       Tsv(kTrapHeading + Rows{{"1", "始点=2", "0", "0", "-1"}, {"", "終点=5", "0", "0", "-2"}, {"2", "始点=5", "0", "0", "0"}}),
+       Tsv(kTrapHeading +
+           Rows{{"1", "始点=2", "0", "0", "-1"}, {"", "終点=5", "0", "0", "-2"}, {"2", "始点=5", "0", "0", "0"}}),
        "クリップボードのデータの4行目は台形分布荷重の始点の行ですが、終点の行がありません"},
       {"trapezoid rows out of their pairs", PasteTarget::Trapezoids,
        Tsv(kTrapHeading + Rows{{"1", "始点=2", "0", "0", "-1"}, {"2", "始点=5", "0", "0", "0"}}),
@@ -424,13 +432,15 @@ TEST(ClipPaste, TextThatIsNotSoundIsRefusedWithItsRowAndReason) {
        "クリップボードのデータの2行目2列目「1E999」は数値ではありません."},
       {"a member whose start node is 0", PasteTarget::Elems, Tsv(kElemHeading + Rows{{"1", "0", "2", "1", "0"}}),
        "クリップボードのデータの2行目2列目の始点節点「0」は1～5の範囲にありません."},
-      {"a member whose end node is not there", PasteTarget::Elems, Tsv(kElemHeading + Rows{{"1", "1", "5000", "1", "0"}}),
+      {"a member whose end node is not there", PasteTarget::Elems,
+       Tsv(kElemHeading + Rows{{"1", "1", "5000", "1", "0"}}),
        "クリップボードのデータの2行目3列目の終点節点「5000」は1～5の範囲にありません."},
       {"a node number that is not whole", PasteTarget::Elems, Tsv(kElemHeading + Rows{{"1", "1", "2.5", "1", "0"}}),
        "クリップボードのデータの2行目3列目の終点節点「2.5」は整数ではありません."},
       {"a negative material number", PasteTarget::Elems, Tsv(kElemHeading + Rows{{"1", "1", "2", "-3", "0"}}),
        "クリップボードのデータの2行目4列目の材料No「-3」は0～200の範囲にありません."},
-      {"a material number beyond the materials", PasteTarget::Elems, Tsv(kElemHeading + Rows{{"1", "1", "2", "250", "0"}}),
+      {"a material number beyond the materials", PasteTarget::Elems,
+       Tsv(kElemHeading + Rows{{"1", "1", "2", "250", "0"}}),
        "クリップボードのデータの2行目4列目の材料No「250」は0～200の範囲にありません."},
       {"a spring at a node that is not there", PasteTarget::Springs, Tsv(kSpringHeading + Rows{{"99", "1", "1", "1"}}),
        "クリップボードのデータの2行目1列目の節点No「99」は1～5の範囲にありません."},
@@ -465,8 +475,10 @@ TEST(ClipPaste, TextThatIsNotSoundIsRefusedWithItsRowAndReason) {
        "クリップボードのデータの2行目4列目の回転拘束「ＸＹ回転」は回転拘束の一覧にありません."},
       {"a joint referring to a member that is not there", PasteTarget::Joints,
        Tsv(kJointHeading + Rows{{"5", "3", "全拘束", "全回転", "部材座標:7"}}),
-       "クリップボードのデータの2行目5列目の基準座標「部材座標:7」は「全体座標」でも「部材座標:」とモデルの要素番号でもありません."},
-      {"a joint row of another joint", PasteTarget::Joints, Tsv(kJointHeading + Rows{{"2", "3", "全拘束", "全回転", "全体座標"}}),
+       "クリップボードのデータの2行目5列目の基準座標「部材座標:7」は「全体座標」でも「部材座標:"
+       "」とモデルの要素番号でもありません."},
+      {"a joint row of another joint", PasteTarget::Joints,
+       Tsv(kJointHeading + Rows{{"2", "3", "全拘束", "全回転", "全体座標"}}),
        "クリップボードのデータの2行目1列目「2」が接合1の節点No1(5)と異なります."},
       {"a negative mass", PasteTarget::MassFlags, Tsv(kMassHeading + Rows{{"1", "0", "0", "0", "-5", ""}}),
        "クリップボードのデータの2行目5列目「-5」は0以上の数値で指定してください."},
@@ -482,7 +494,8 @@ TEST(ClipPaste, TextThatIsNotSoundIsRefusedWithItsRowAndReason) {
        "要素2、要素3、要素4、接合1、バネ支持(節点4)、柱脚(節点5)、荷重パターン2の台形分布荷重1"},
       {"fewer members while a joint takes its axes from one of the others", PasteTarget::Elems,
        Tsv(kElemHeading + Rows{{"1", "1", "2", "1", "0"}}),
-       "要素数を1にすると要素2～4がなくなりますが、次の接合の基準座標がそれらの要素を使っているので貼り付けできません.\r\n"
+       "要素数を1にすると要素2～4がなくなりますが、次の接合の基準座標がそれらの要素を使っているので貼り付けできません."
+       "\r\n"
        "接合1",
        [](ModelTables& m) { m.Joints.Rec[1].ReferenceFrame = "部材座標:3"; }},
   };
@@ -546,8 +559,8 @@ TEST(ClipPaste, LineEndsEncodingsAndQuotedCellsAllReadTheSame) {
       {"code page 932", textfile::ToCp932(crlf)},
       {"code page 932 without the last line end", textfile::ToCp932(Tsv(nodes, false))},
       {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + lf},
-      {"cells quoted by a spreadsheet", Tsv(kNodeHeading + Rows{{"1", "0", "0", "0", "\"全固定\""},
-                                                                  {"\"2\"", "0", "0", "3500", "ピン支持"}})},
+      {"cells quoted by a spreadsheet",
+       Tsv(kNodeHeading + Rows{{"1", "0", "0", "0", "\"全固定\""}, {"\"2\"", "0", "0", "3500", "ピン支持"}})},
       {"blank rows after the table", crlf + "\t\t\r\n  \r\n"},
   };
   for (const Case& c : cases) {
@@ -613,7 +626,8 @@ TEST(ClipPaste, CountQuestionsComeWhereTheTextHoldsAnotherNumberOfRows) {
        "データ数が要素数と異なりますが貼り付けを実行してもよろしいですか？"},
       {"200 material rows", PasteTarget::MaterialNames, Tsv(MaterialRows([](int) { return "m"; })), std::nullopt},
       {"a joint more than there are", PasteTarget::Joints,
-       Tsv(kJointHeading + Rows{{"5", "3", "全拘束", "全回転", "全体座標"}, {"7", "8", "全拘束", "全回転", "全体座標"}}),
+       Tsv(kJointHeading +
+           Rows{{"5", "3", "全拘束", "全回転", "全体座標"}, {"7", "8", "全拘束", "全回転", "全体座標"}}),
        "データ数が現設定と異なりますが貼り付けを実行してもよろしいですか？"},
   };
   for (const Case& c : cases) {
@@ -632,7 +646,8 @@ TEST(ClipPaste, CountQuestionsComeWhereTheTextHoldsAnotherNumberOfRows) {
 TEST(ClipPaste, AJointTextWithMoreRowsChangesOnlyTheJointsThereAre) {
   const std::unique_ptr<FrameModel> doc = SmallFrame();
   Paste(*doc, PasteTarget::Joints,
-        Tsv(kJointHeading + Rows{{"5", "3", "全可動", "Ｘ回転", "部材座標:2"}, {"7", "8", "全拘束", "全回転", "全体座標"}}));
+        Tsv(kJointHeading +
+            Rows{{"5", "3", "全可動", "Ｘ回転", "部材座標:2"}, {"7", "8", "全拘束", "全回転", "全体座標"}}));
   EXPECT_EQ(doc->Model.Joints.Count, 1);
   EXPECT_EQ(doc->Model.Joints.Rec[1], (JointRecord{5, 3, 3000, 0, 3000, "全可動", "Ｘ回転", "部材座標:2"}));
   EXPECT_EQ(doc->Model.Joints.Rec[2], JointRecord{});
@@ -689,16 +704,23 @@ TEST(ClipPaste, SlotsAPasteFreesOrAddsAreEmpty) {
   }
   // Node 6 again, from stale data: it comes empty but for what was pasted.
   Paste(*doc, PasteTarget::Nodes,
-        Tsv(kNodeHeading + Rows{kFrameNodes[0], kFrameNodes[1], kFrameNodes[2], {"4", "1", "1", "1", ""},
-                                {"5", "2", "2", "2", ""}, {"6", "3", "3", "3", ""}}));
+        Tsv(kNodeHeading + Rows{kFrameNodes[0],
+                                kFrameNodes[1],
+                                kFrameNodes[2],
+                                {"4", "1", "1", "1", ""},
+                                {"5", "2", "2", "2", ""},
+                                {"6", "3", "3", "3", ""}}));
   EXPECT_EQ(m.Nodes.Rec[6], (NodeRecord{3, 3, 3, "自由", 0, ""}));
   EXPECT_EQ(m.Patterns.Rec[9].Loads.PointLoad[6], Loads3{});
   EXPECT_EQ(m.Springs.K[6], Loads3{});
 
   Paste(*doc, PasteTarget::Elems, Tsv(kElemHeading + Rows{{"1", "1", "2", "1", "0"}}));
   Paste(*doc, PasteTarget::Elems,
-        Tsv(kElemHeading + Rows{{"1", "1", "2", "1", "0"}, {"2", "2", "3", "1", "0"}, {"3", "3", "4", "1", "0"},
-                                {"4", "4", "5", "1", "0"}, {"5", "5", "6", "1", "0"}}));
+        Tsv(kElemHeading + Rows{{"1", "1", "2", "1", "0"},
+                                {"2", "2", "3", "1", "0"},
+                                {"3", "3", "4", "1", "0"},
+                                {"4", "4", "5", "1", "0"},
+                                {"5", "5", "6", "1", "0"}}));
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     for (int e = 2; e <= 5; ++e) EXPECT_EQ(m.Patterns.Rec[p].Loads.DistLoad[e], Loads3{}) << p << " " << e;
   }
@@ -731,7 +753,9 @@ TEST(ClipPaste, APastedModelIsSavedAndReadBackAsItWasPasted) {
                                 {"4", " 6000", " 0", " 0", "強制変位"},
                                 {"5", " 1E-09", " 0", " 0", "柱脚"}}));
   Paste(doc, PasteTarget::Elems,
-        Tsv(kElemHeading + Rows{{"1", "1", "2", "1", "0"}, {"2", "2", "3", "2", "22.5"}, {"3", "3", "4", "0", "-90"},
+        Tsv(kElemHeading + Rows{{"1", "1", "2", "1", "0"},
+                                {"2", "2", "3", "2", "22.5"},
+                                {"3", "3", "4", "0", "-90"},
                                 {"4", "5", "2", "200", "0"}}));
   Paste(doc, PasteTarget::Springs, Tsv(kSpringHeading + Rows{{"3", "1E+15", "0", "12.25"}}));
   Paste(doc, PasteTarget::RotSprings, Tsv(kRotSpringHeading + Rows{{"5", "1", "2", "3"}}));
@@ -752,8 +776,11 @@ TEST(ClipPaste, APastedModelIsSavedAndReadBackAsItWasPasted) {
   patterns.Patterns.Rec[3].Loads.TrapValues[1] = {0, 0, -1, 0, 0, -2};
   Paste(doc, PasteTarget::Patterns, PatternCopy(patterns));
   Paste(doc, PasteTarget::MassFlags,
-        Tsv(kMassHeading + Rows{{"1", "", "", "", " 0", ""}, {"2", "", "", "", " 12.5", "A"}, {"3", "", "", "", " 0", ""},
-                                {"4", "", "", "", " 0", ""}, {"5", "", "", "", " 0.125", " Q"}}));
+        Tsv(kMassHeading + Rows{{"1", "", "", "", " 0", ""},
+                                {"2", "", "", "", " 12.5", "A"},
+                                {"3", "", "", "", " 0", ""},
+                                {"4", "", "", "", " 0", ""},
+                                {"5", "", "", "", " 0.125", " Q"}}));
 
   EXPECT_EQ(m.Materials.Rec[1].Name, name);
   EXPECT_EQ(m.Materials.Rec[2].Name, "  柱，ＳＴＫ  ");

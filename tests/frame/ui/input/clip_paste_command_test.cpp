@@ -136,8 +136,9 @@ TEST_F(ClipPasteCommand, PastedNamesShowInTheMaterialAndPatternLists) {
   // Every pattern of the empty model, pattern 3 with a name.
   std::string patterns;
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-    patterns += "荷重パターンNo\t荷重パターン名称\tコメント１\tコメント２\tコメント３\tＧＸ\tＧＹ\tＧＺ\t安全率算出区分\t"
-                "傾斜要素対象長さ(分布荷重)\r\n";
+    patterns +=
+        "荷重パターンNo\t荷重パターン名称\tコメント１\tコメント２\tコメント３\tＧＸ\tＧＹ\tＧＺ\t安全率算出区分\t"
+        "傾斜要素対象長さ(分布荷重)\r\n";
     patterns += " " + std::to_string(p) + "\t" + (p == 3 ? "地震X" : "") + "\t\t\t\t0\t0\t-1\t短期\t実長\r\n";
     patterns += "集中荷重節点No\tＸ軸方向\tＹ軸方向\tＺ軸方向\r\n";
     patterns += "分布荷重要素No\t始点節点\t終点節点\tＸ軸方向\tＹ軸方向\tＺ軸方向\t材料No\r\n";

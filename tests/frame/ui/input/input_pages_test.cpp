@@ -527,7 +527,7 @@ TEST_F(InputPagesTest, PasteCommitsEveryEditorFirstAndRefillsFromThePastedTables
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   input_.BtnClipPaste[0]->click();
 
-  const Calls expected = {"Set_Txt_Setten 0 / 1", "Set_Txt_Zenk 0 / 1",     "Set_Txt_Setugou 0 / 1",
+  const Calls expected = {"Set_Txt_Setten 0 / 1", "Set_Txt_Zenk 0 / 1",      "Set_Txt_Setugou 0 / 1",
                           "Set_Txt_Spring 0 / 1", "Set_Txt_RotSpring 0 / 1", "Set_Txt_LoadF 0 / 1",
                           "Set_Txt_LoadM 0 / 1",  "Set_Txt_LoadD 0 / 1",     "Set_Txt_Kyousei 0 / 1",
                           "Set_Txt_LoadTD 0 / 1", "Set_Txt_MassFlag 0 / 1",  "Dsp_Grid_All / 2",
