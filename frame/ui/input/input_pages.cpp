@@ -118,6 +118,7 @@ InputPages::InputPages(QWidget* inputPage, platform::FormKit& kit, FrameDoc& doc
   std::array<QWidget*, kPageCount> pages{};
   for (int i = 0; i < kPageCount; ++i) pages[i] = kit_.AddPage(TabPre, captions[i]);
   pages_ = makePages(pages, kit_, doc_, host_);
+  MakeClipPasteButtons();
 
   platform::OnTabClick(this, TabPre, [this](int previous) { TabPre_Click(previous); });
   platform::OnTabClick(this, Load().TabLoad, [this](int previous) { TabLoad_Click(previous); });

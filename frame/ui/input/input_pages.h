@@ -110,13 +110,25 @@ class InputPages : public QObject {
   // The material, pattern and grade lists of a model that was read.
   void ShowModelLists();
 
+  // The paste of a table from the clipboard; Index is the table's copy
+  // index. Every editor is committed first; a text that is not sound for
+  // the table is refused with a message and changes nothing; an accepted
+  // one is recorded for undo as one step, replaces the table, and the grids
+  // and the picture are drawn again.
+  void BtnClipPaste_Click(int Index);
+
   QTabWidget* TabPre = nullptr;
+  // The paste buttons beside the tables, by copy index (nullptr where a
+  // table has none).
+  std::array<QPushButton*, kCopyExcelButtons> BtnClipPaste{};
 
  private:
   InputPage* PageAt(int page);
   // The E and strength boxes show the material of the material page's
   // column, quietly.
   void ShowMaterialStrengths();
+  // Makes the paste buttons on the pages of their tables.
+  void MakeClipPasteButtons();
 
   platform::FormKit& kit_;
   FrameDoc& doc_;

@@ -23,6 +23,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
 
@@ -52,6 +53,7 @@ class RecordingHost : public InputHost {
   }
   void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
   void DspResultGrid() override { Note("DspResultGrid"); }
+  void SetUndoRedoBtn() override { Note("SetUndoRedoBtn"); }
   void ClearPictureModes(int optionCount) override { clearedPictureModes.push_back(optionCount); }
   void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel", index); }
   void BtnElemChk_Click() override { Note("BtnElemChk"); }
@@ -577,6 +579,48 @@ TEST_F(InputPagesTest, RefusedUnitChangeSaysWhyAndChangesNothing) {
   EXPECT_EQ(length->text(), "(mm)");
   EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "Dsp_Grid_All"), 0);
   EXPECT_FALSE(doc_.DataChanged);
+}
+
+// Each table's paste button stands beside its spreadsheet button. The paste
+// commits every editor before it reads the model; the grids and the picture
+// are drawn again once the pasted tables are in place.
+TEST_F(InputPagesTest, PasteCommitsEveryEditorFirstAndRefillsFromThePastedTables) {
+  for (int index = 0; index < kCopyExcelButtons; ++index) {
+    QPushButton* paste = input_.BtnClipPaste[static_cast<std::size_t>(index)];
+    QWidget* excel = kit_.FindControl("BtnCopyExcel(" + std::to_string(index) + ")");
+    if (index == 5 || index == 6 || index == 7 || index == 8 || index == 9 || index == 14) {
+      EXPECT_EQ(paste, nullptr) << index;
+      continue;
+    }
+    ASSERT_NE(paste, nullptr) << index;
+    ASSERT_NE(excel, nullptr) << index;
+    EXPECT_EQ(paste->objectName().toStdString(), "BtnClipPaste(" + std::to_string(index) + ")");
+    EXPECT_EQ(paste->parentWidget(), excel->parentWidget()) << index;
+  }
+
+  AddNode("自由");
+  doc_.Undo.UndoSwitches[1] = false;  // records nothing: this test keeps no snapshot files
+  platform::Clipboard::SetText(
+      "節点No\tX座標(mm)\tY座標(mm)\tZ座標(mm)\t支持の種類\r\n1\t0\t0\t0\t全固定\r\n2\t0\t0\t3000\t自由\r\n");
+  host_.onCall = [this](const std::string& call) {
+    host_.calls.back() = call + " / " + std::to_string(doc_.Model.Nodes.Count);
+  };
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  input_.BtnClipPaste[0]->click();
+
+  const Calls expected = {"Set_Txt_Setten 0 / 1", "Set_Txt_Zenk 0 / 1",      "Set_Txt_Setugou 0 / 1",
+                          "Set_Txt_Spring 0 / 1", "Set_Txt_RotSpring 0 / 1", "Set_Txt_LoadF 0 / 1",
+                          "Set_Txt_LoadM 0 / 1",  "Set_Txt_LoadD 0 / 1",     "Set_Txt_Kyousei 0 / 1",
+                          "Set_Txt_LoadTD 0 / 1", "Set_Txt_MassFlag 0 / 1",  "Dsp_Grid_All / 2",
+                          "Dsp_Pic / 2",          "SetUndoRedoBtn / 2"};
+  EXPECT_EQ(host_.calls, expected);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].text, "節点数が異なりますが貼り付けを実行してもよろしいですか？");
+  EXPECT_EQ(boxes.Shown()[1].text, "節点・支持条件データをクリップボードから貼り付けました．");
+  EXPECT_EQ(doc_.Model.Nodes.Rec[1].SupportKind, "全固定");
+  EXPECT_EQ(doc_.Model.Nodes.Rec[2].Z, 3000);
+  EXPECT_TRUE(doc_.DataChanged);
 }
 
 }  // namespace
