@@ -118,7 +118,9 @@ void ComputeMaxAcceleration(DrawContext& ctx) {
 }
 
 void DrawRegionBox(DrawContext& ctx) {
-  if (!RegionBoxShown(ctx)) return;
+  // The box takes part in a report's fit all the same, so that the report
+  // shows the view of the screen.
+  if (!RegionBoxShown(ctx) || ctx.ForReport()) return;
   const auto& corner = ctx.View().RegionPic;
   for (const auto& [from, to] : kRegionEdges) Line(ctx.Pic, corner[from], corner[to], kRegionColor);
 }
@@ -150,7 +152,7 @@ void DrawAxisMark(DrawContext& ctx) {
     pic.Print(letter);
   }
 
-  if (ctx.Doc.Pick.NodePickMode >= 1) DrawWorkingPlaneMark(ctx, o, len);
+  if (ctx.Doc.Pick.NodePickMode >= 1 && !ctx.ForReport()) DrawWorkingPlaneMark(ctx, o, len);
   DrawAccelerationArrows(ctx, o, len);
 }
 

@@ -117,8 +117,10 @@ void DrawReactions(DrawContext& ctx, Pass pass) {
 }  // namespace
 
 void Dsp_Pic_Result(DrawContext& ctx) {
-  ImgSetSettings& img = ctx.Doc.Settings.ImgSet;
-  if (img.TxtValDspValYuko < 3) img.TxtValDspValYuko = 3;
+  if (ctx.Keeps && ctx.Keeps->Settings.ImgSet.TxtValDspValYuko < kFewestDigits) {
+    ctx.Keeps->Settings.ImgSet.TxtValDspValYuko = kFewestDigits;
+  }
+  const ImgSetSettings& img = ctx.Img();
   // Results the pages refuse to show are not drawn either.
   if (!MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current).Source) return;
   if (img.ChkReForce == 1) DrawReactionForces(ctx);
