@@ -34,10 +34,12 @@ class Replay {
     switch (r.Kind) {
       case PictureRecordKind::Scale:
         return;
-      case PictureRecordKind::FontSize:
+      case PictureRecordKind::FontSize: {
         // A size of 0 or below keeps the font of the texts before.
-        if (v[0] > 0) c_.SetFontSize(v[0] * o_.FontScale);
+        const double size = v[0] * o_.FontScale;
+        if (v[0] > 0 && std::isfinite(size) && size > 0) c_.SetFontSize(size);
         return;
+      }
       case PictureRecordKind::PenColor:
         Colour(PenColorToRgb(Whole(v[0])));
         return;

@@ -35,7 +35,8 @@ struct PictureReplayOptions {
 
 // Draws the records; a picture that does not start with a SCALE record of a
 // positive window (as ReadReportPicture returns it) is refused with
-// std::invalid_argument before anything is drawn.
+// std::invalid_argument before anything is drawn. A point too far outside
+// the area for any canvas ends the replay with platform::CanvasOverflow.
 void ReplayReportPicture(const ReportPicture& picture, platform::Canvas& canvas,
                          const PictureReplayOptions& options = {});
 
