@@ -21,10 +21,10 @@ constexpr double kShortest = 0.0001;
 ReportPicture ReportPictureCanvas::Picture(double widthTwips, double heightTwips) const {
   ReportPicture p;
   p.Records.reserve(body_.size() + 2);
-  PictureRecord scale{PictureRecordKind::Scale,
-                      {widthTwips, heightTwips, ScaleLeft(), ScaleTop(), ScaleLeft() + ScaleWidth(),
-                       ScaleTop() + ScaleHeight()},
-                      {}};
+  PictureRecord scale{
+      PictureRecordKind::Scale,
+      {widthTwips, heightTwips, ScaleLeft(), ScaleTop(), ScaleLeft() + ScaleWidth(), ScaleTop() + ScaleHeight()},
+      {}};
   p.Records.push_back(std::move(scale));
   p.Records.push_back({PictureRecordKind::FontSize, {firstFont_.value_or(FontSize())}, {}});
   p.Records.insert(p.Records.end(), body_.begin(), body_.end());
@@ -51,9 +51,9 @@ void ReportPictureCanvas::SetColor(platform::VbColor color) {
   if (const int number = PenColorNumber(color); number > 0) {
     Add(PictureRecordKind::PenColor, {static_cast<double>(number)});
   } else {
-    Add(PictureRecordKind::RgbColor, {static_cast<double>(platform::RedOf(color)),
-                                      static_cast<double>(platform::GreenOf(color)),
-                                      static_cast<double>(platform::BlueOf(color))});
+    Add(PictureRecordKind::RgbColor,
+        {static_cast<double>(platform::RedOf(color)), static_cast<double>(platform::GreenOf(color)),
+         static_cast<double>(platform::BlueOf(color))});
   }
 }
 

@@ -35,9 +35,9 @@ constexpr std::array<KindInfo, 9> kKinds{{
 
 const KindInfo& InfoOf(PictureRecordKind kind) { return kKinds.at(static_cast<std::size_t>(kind)); }
 
-constexpr std::array<VbColor, 10> kPenColors{
-    RGB(0, 0, 0),     RGB(255, 0, 0),   RGB(255, 255, 0), RGB(0, 255, 0),     RGB(0, 255, 255),
-    RGB(0, 0, 255),   RGB(255, 0, 255), RGB(0, 0, 0),     RGB(200, 200, 200), RGB(240, 240, 240)};
+constexpr std::array<VbColor, 10> kPenColors{RGB(0, 0, 0),       RGB(255, 0, 0),    RGB(255, 255, 0), RGB(0, 255, 0),
+                                             RGB(0, 255, 255),   RGB(0, 0, 255),    RGB(255, 0, 255), RGB(0, 0, 0),
+                                             RGB(200, 200, 200), RGB(240, 240, 240)};
 constexpr int kBlackNumber = 7;
 
 // A number as Print # writes it: Str's sign blank or minus, then a blank.

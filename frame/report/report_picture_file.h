@@ -35,7 +35,17 @@
 
 namespace frame {
 
-enum class PictureRecordKind : std::uint8_t { Scale, FontSize, PenColor, RgbColor, PenWidth, Line, Circle, Point, Text };
+enum class PictureRecordKind : std::uint8_t {
+  Scale,
+  FontSize,
+  PenColor,
+  RgbColor,
+  PenWidth,
+  Line,
+  Circle,
+  Point,
+  Text
+};
 
 // One record: its numbers in file order, and the text of a TEXT record.
 struct PictureRecord {

@@ -1,6 +1,7 @@
 #include "frame/report/report_picture_writer.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -54,17 +55,17 @@ ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& in, const
   if (!(in.PicWidthTwips > 0 && in.PicHeightTwips > 0)) throw textfile::FileError(path, 0, kNoArea);
   // The screen picture's size in pixels: the layers' pens and dots are in
   // pixels of it.
-  ReportPictureCanvas canvas(platform::TwipsToWholePixels(in.PicWidthTwips),
-                             platform::TwipsToWholePixels(in.PicHeightTwips));
+  std::optional<ReportPictureCanvas> canvas;
   PassStatus status = PassStatus::Guarded;
   try {
-    status = RunReportPicturePass(canvas, doc, img, in);
+    canvas.emplace(platform::TwipsToWholePixels(in.PicWidthTwips), platform::TwipsToWholePixels(in.PicHeightTwips));
+    status = RunReportPicturePass(*canvas, doc, img, in);
   } catch (const std::exception&) {
     throw textfile::FileError(path, 0, kScaleErrorMessage);
   }
   switch (status) {
     case PassStatus::Drawn:
-      return canvas.Picture(in.PicWidthTwips, in.PicHeightTwips);
+      return canvas->Picture(in.PicWidthTwips, in.PicHeightTwips);
     case PassStatus::NoPictureArea:
       throw textfile::FileError(path, 0, kNoArea);
     case PassStatus::NothingToFit:

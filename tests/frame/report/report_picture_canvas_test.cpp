@@ -11,19 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/frame/report/picture_record.h"
+
 namespace frame {
 namespace {
 
 using K = PictureRecordKind;
 using platform::RGB;
 
-PictureRecord Rec(K kind, std::vector<double> values, std::string text = {}) {
-  PictureRecord r;
-  r.Kind = kind;
-  for (std::size_t i = 0; i < values.size(); ++i) r.Values.at(i) = values[i];
-  r.Text = std::move(text);
-  return r;
-}
+using test::Rec;
 
 // A canvas of 200 × 100 pixels showing the window x 0..40, y 10..-10.
 struct Drawn {
@@ -41,19 +37,19 @@ TEST(ReportPictureCanvas, PenRecordsComeBeforeTheFirstUseAndWhenThePenChanges) {
   platform::Canvas& c = d.canvas;
   c.SetForeColor(RGB(0, 0, 0));
   c.Line(0, 0, 1, 1);
-  c.Line(1, 1, 2, 2);                     // same pen: no pen record
-  c.Line(2, 2, 3, 3, RGB(255, 0, 0));     // a colour of the table by its number
+  c.Line(1, 1, 2, 2);                  // same pen: no pen record
+  c.Line(2, 2, 3, 3, RGB(255, 0, 0));  // a colour of the table by its number
   c.SetDrawWidth(3);
-  c.PSet(4, 4, RGB(10, 20, 30));          // any other colour by its components
-  c.Circle(5, 5, 2, RGB(10, 20, 30));     // same colour and width
+  c.PSet(4, 4, RGB(10, 20, 30));       // any other colour by its components
+  c.Circle(5, 5, 2, RGB(10, 20, 30));  // same colour and width
   c.SetDrawWidth(1);
   c.SetForeColor(RGB(200, 200, 200));
   c.Circle(6, 6, 0.5);
   const std::vector<PictureRecord> expected{
-      Rec(K::PenColor, {7}),           Rec(K::PenWidth, {1}),          Rec(K::Line, {0, 0, 1, 1}),
-      Rec(K::Line, {1, 1, 2, 2}),      Rec(K::PenColor, {1}),          Rec(K::Line, {2, 2, 3, 3}),
-      Rec(K::RgbColor, {10, 20, 30}),  Rec(K::PenWidth, {3}),          Rec(K::Point, {4, 4}),
-      Rec(K::Circle, {5, 5, 2}),       Rec(K::PenColor, {8}),          Rec(K::PenWidth, {1}),
+      Rec(K::PenColor, {7}),          Rec(K::PenWidth, {1}), Rec(K::Line, {0, 0, 1, 1}),
+      Rec(K::Line, {1, 1, 2, 2}),     Rec(K::PenColor, {1}), Rec(K::Line, {2, 2, 3, 3}),
+      Rec(K::RgbColor, {10, 20, 30}), Rec(K::PenWidth, {3}), Rec(K::Point, {4, 4}),
+      Rec(K::Circle, {5, 5, 2}),      Rec(K::PenColor, {8}), Rec(K::PenWidth, {1}),
       Rec(K::Circle, {6, 6, 0.5})};
   EXPECT_EQ(d.Body(), expected);
 }
@@ -92,9 +88,8 @@ TEST(ReportPictureCanvas, TextsCarryTheirColourAndFontAndTheHeaderTheFirstFont) 
   // window's 20 units over 100 pixels each.
   const double h9 = 12 * 20.0 / 100, h18 = 24 * 20.0 / 100;
   const std::vector<PictureRecord> expected{
-      Rec(K::PenColor, {5}),          Rec(K::Text, {2, 3, h9}, "1, 2"), Rec(K::FontSize, {18}),
-      Rec(K::RgbColor, {1, 2, 3}),    Rec(K::Text, {-2, -3, h18}, "ａ"),
-      Rec(K::Text, {0, -3 - h18, h18}, "b")};
+      Rec(K::PenColor, {5}),       Rec(K::Text, {2, 3, h9}, "1, 2"),  Rec(K::FontSize, {18}),
+      Rec(K::RgbColor, {1, 2, 3}), Rec(K::Text, {-2, -3, h18}, "ａ"), Rec(K::Text, {0, -3 - h18, h18}, "b")};
   ASSERT_EQ(p.Records.size(), expected.size() + 2);
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE("record " + std::to_string(i));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/textfile/file_error.h"
+#include "tests/frame/report/picture_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {
@@ -20,13 +21,7 @@ namespace {
 using K = PictureRecordKind;
 using platform::RGB;
 
-PictureRecord Rec(K kind, std::vector<double> values, std::string text = {}) {
-  PictureRecord r;
-  r.Kind = kind;
-  for (std::size_t i = 0; i < values.size(); ++i) r.Values.at(i) = values[i];
-  r.Text = std::move(text);
-  return r;
-}
+using test::Rec;
 
 // One record of every kind, with numbers of every form the writer has to
 // print (negative, below one, exponent form, whole) and texts a comma or a
@@ -70,9 +65,8 @@ TEST(ReportPictureFile, LinesAreKeywordThenOneNumberALineAsPrintWritesIt) {
   ReportPicture p;
   p.Records = {Rec(K::Line, {0.5, -0.5, 12, -1.5e-7}), Rec(K::RgbColor, {0, 200, 1e20}),
                Rec(K::Text, {100, -100, 2.25}, "X, Y")};
-  const std::vector<std::string> expected{
-      "LINE",     " .5 ", "-.5 ", " 12 ",  "-1.5E-07 ", "RGBCOLOR", " 0 ", " 200 ", " 1E+20 ",
-      "TEXT",     " 100 ", "-100 ", " 2.25 ", "X, Y"};
+  const std::vector<std::string> expected{"LINE",  " .5 ",    "-.5 ", " 12 ",  "-1.5E-07 ", "RGBCOLOR", " 0 ",
+                                          " 200 ", " 1E+20 ", "TEXT", " 100 ", "-100 ",     " 2.25 ",   "X, Y"};
   EXPECT_EQ(ReportPictureLines(p), expected);
 }
 
@@ -94,10 +88,9 @@ TEST(ReportPictureFile, PenColourNumbers) {
     int number;
     platform::VbColor color;
   };
-  const Case cases[] = {{1, RGB(255, 0, 0)},     {2, RGB(255, 255, 0)},   {3, RGB(0, 255, 0)},
-                        {4, RGB(0, 255, 255)},   {5, RGB(0, 0, 255)},     {6, RGB(255, 0, 255)},
-                        {7, RGB(0, 0, 0)},       {8, RGB(200, 200, 200)}, {9, RGB(240, 240, 240)},
-                        {0, RGB(0, 0, 0)},       {10, RGB(0, 0, 0)},      {-1, RGB(0, 0, 0)}};
+  const Case cases[] = {{1, RGB(255, 0, 0)},     {2, RGB(255, 255, 0)}, {3, RGB(0, 255, 0)}, {4, RGB(0, 255, 255)},
+                        {5, RGB(0, 0, 255)},     {6, RGB(255, 0, 255)}, {7, RGB(0, 0, 0)},   {8, RGB(200, 200, 200)},
+                        {9, RGB(240, 240, 240)}, {0, RGB(0, 0, 0)},     {10, RGB(0, 0, 0)},  {-1, RGB(0, 0, 0)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     EXPECT_EQ(PenColorToRgb(c.number), c.color);

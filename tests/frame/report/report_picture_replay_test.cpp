@@ -3,6 +3,8 @@
 // to the file, read back and replayed, against the screen's picture of the
 // same view.
 
+#include "frame/report/report_picture_replay.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -14,10 +16,10 @@
 #include <vector>
 
 #include "frame/drawing/model_view_pass.h"
-#include "frame/report/report_picture_replay.h"
 #include "frame/report/report_picture_writer.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/qt/qimage_canvas.h"
+#include "tests/frame/report/picture_record.h"
 #include "tests/frame/report/report_picture_fixture.h"
 #include "tests/frame/results/portal_model.h"
 
@@ -58,13 +60,7 @@ using K = PictureRecordKind;
 using platform::CanvasOp;
 using platform::RGB;
 
-PictureRecord Rec(K kind, std::vector<double> values, std::string text = {}) {
-  PictureRecord r;
-  r.Kind = kind;
-  for (std::size_t i = 0; i < values.size(); ++i) r.Values.at(i) = values[i];
-  r.Text = std::move(text);
-  return r;
-}
+using test::Rec;
 
 // A picture box of 9000 × 6000 twips showing x 0..150 and y 100..0.
 ReportPicture Box(std::vector<PictureRecord> body) {

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "common/basic/number_text.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/drawing/projection.h"
-#include "common/basic/number_text.h"
 #include "platform/core/recording_canvas.h"
 #include "tests/frame/report/report_picture_fixture.h"
 #include "tests/frame/results/portal_model.h"
@@ -93,13 +93,23 @@ std::vector<Drawn> WithPens(const ReportPicture& p) {
   int width = 1;
   for (const PictureRecord& r : p.Records) {
     switch (r.Kind) {
-      case K::PenColor: color = PenColorToRgb(static_cast<int>(r.Values[0])); break;
+      case K::PenColor:
+        color = PenColorToRgb(static_cast<int>(r.Values[0]));
+        break;
       case K::RgbColor:
         color = RGB(static_cast<int>(r.Values[0]), static_cast<int>(r.Values[1]), static_cast<int>(r.Values[2]));
         break;
-      case K::PenWidth: width = static_cast<int>(r.Values[0]); break;
-      case K::Line: case K::Circle: case K::Point: case K::Text: out.push_back({r, color, width}); break;
-      default: break;
+      case K::PenWidth:
+        width = static_cast<int>(r.Values[0]);
+        break;
+      case K::Line:
+      case K::Circle:
+      case K::Point:
+      case K::Text:
+        out.push_back({r, color, width});
+        break;
+      default:
+        break;
     }
   }
   return out;
@@ -236,8 +246,11 @@ TEST(ReportPictureWriter, TheInputOnlyPictureNumbersWhatThePageShowsAndLeavesOut
     int tabPre;
     bool nodeNumbers, elemNumbers, matNumbers;
   };
-  const Page pages[] = {{0, true, false, false}, {1, false, false, false}, {4, false, true, false},
-                        {5, false, false, true}, {6, false, false, false}};
+  const Page pages[] = {{0, true, false, false},
+                        {1, false, false, false},
+                        {4, false, true, false},
+                        {5, false, false, true},
+                        {6, false, false, false}};
   const VbColor black = RGB(0, 0, 0), magenta = RGB(255, 0, 255), blue = RGB(0, 0, 255);
   for (const Page& page : pages) {
     for (const std::int16_t switches : {0, 1}) {
@@ -285,7 +298,7 @@ TEST(ReportPictureWriter, TheHeaderHasTheScreensWindowAndAFontSizeForEverySettin
   };
   // Outside the list (-7, 6, 100) the designed 12 points, never a FONTSIZE
   // without its value.
-  const Case cases[] = {{-6, 1, 24}, {0, 1, 12}, {2, 1, 9}, {5, 1, 6},  {-7, 1, 12},
+  const Case cases[] = {{-6, 1, 24}, {0, 1, 12},   {2, 1, 9},  {5, 1, 6}, {-7, 1, 12},
                         {6, 1, 12},  {100, 1, 12}, {1, 2, 20}, {6, 3, 36}};
   for (const Case& c : cases) {
     SCOPED_TRACE("setting " + std::to_string(c.setting) + ", line width " + std::to_string(c.lineWide));
@@ -393,8 +406,8 @@ TEST(ReportPictureWriter, WritingThePictureChangesNothingTheScreenUsesNext) {
   ImgSetSettings& img = f.doc.Settings.ImgSet;
   img.ChkMoY = img.ChkSFZ = img.ChkMMax = 1;
   img.ChkLoad = img.ChkReForce = 0;  // magenta is the diagram's alone
-  img.OptLineWide = 0;       // a screen pass would make it 1
-  img.TxtValDspValYuko = 1;  // and this 3
+  img.OptLineWide = 0;               // a screen pass would make it 1
+  img.TxtValDspValYuko = 1;          // and this 3
   f.doc.Model.SectionOutlineRefresh = 1;
   // The joint of nodes 3 and 4 gone from the table: the screen finds it
   // again.
