@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -262,6 +263,50 @@ TEST_F(NodePageTest, AFailedRefillDoesNotBlockTheNext) {
   input_.Dsp_Grid_All();
   EXPECT_EQ(Grid().TextMatrix(3, node_col::kX), " 99");
   EXPECT_EQ(Grid().TextMatrix(3, node_col::kKey), "3");
+}
+
+// The reset puts every control back as a new model needs it, without
+// running their handlers: no page change is logged, nothing is marked.
+TEST_F(NodePageTest, TheResetPutsTheInputControlsBackQuietly) {
+  Click(2, 1);
+  Type(Box(0), "5");
+  {
+    const QSignalBlocker quiet(input_.TabPre);
+    input_.TabPre->setCurrentIndex(InputPages::kSetugouPage);
+  }
+  Node().TabSagyo->setCurrentIndex(0);
+  doc_.Undo.UndoPos = 0;
+  host_.calls.clear();
+
+  input_.Init_Input_Ctrl();
+
+  EXPECT_FALSE(Node().RowEditorOpen());
+  EXPECT_EQ(doc_.Model.Nodes.Count, 0);
+  EXPECT_EQ(Grid().Rows(), 1);
+  EXPECT_EQ(Grid().TextMatrix(0, node_col::kSupport), "支持の種類");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Box(i)->text(), "0") << i;
+  ASSERT_EQ(Node().ComboSup->count(), 30);
+  EXPECT_EQ(Node().ComboSup->currentText().toStdString(), "自由");
+  EXPECT_EQ(Node().ComboSup->itemText(29).toStdString(), "Ｘ＋固定");
+  const JointPage& joint = input_.Joint();
+  ASSERT_EQ(joint.ComboSetugou[0]->count(), 8);
+  EXPECT_EQ(joint.ComboSetugou[0]->currentText().toStdString(), "全拘束");
+  EXPECT_EQ(joint.ComboSetugou[1]->currentText().toStdString(), "全回転");
+  const ElementPage& elem = input_.Element();
+  ASSERT_EQ(elem.ComboZaiNo->count(), kMaxMaterials + 1);
+  EXPECT_EQ(elem.ComboZaiNo->currentText(), "1");
+  const LoadPage& load = input_.Load();
+  EXPECT_EQ(load.ComboPLoadScroll->count(), kMaxLoadPatterns);
+  EXPECT_EQ(load.ComboPLoadScroll->currentIndex(), 0);
+  EXPECT_EQ((std::array<QString, 3>{load.TxtGX->text(), load.TxtGY->text(), load.TxtGZ->text()}),
+            (std::array<QString, 3>{"0", "0", "-1"}));
+  EXPECT_EQ(input_.TabPre->currentIndex(), InputPages::kNodePage);
+  EXPECT_EQ(Node().TabSagyo->currentIndex(), 1);
+  // The open editor closed with a redraw, before the model went.
+  EXPECT_EQ(host_.calls, (Calls{"Dsp_Pic", "ShowMainPage 0", "EnableResultsPage 0"}));
+  EXPECT_EQ(doc_.Model.Nodes.Rec[2].X, 0);
+  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_FALSE(doc_.DataChanged);
 }
 
 }  // namespace
