@@ -204,8 +204,11 @@ std::array<QWidget*, 12> InputPages::GridWidgets() {
 }
 
 void InputPages::Dsp_Grid_All() {
-  if (refillBusy_) return;
-  const QScopedValueRollback<bool> busy(refillBusy_, true);
+  // The grids' refill flag (the picture does not draw while it is raised)
+  // keeps a refill from re-entering; it falls at every exit.
+  bool& refilling = doc_.LoadingFlags[1];
+  if (refilling) return;
+  const QScopedValueRollback<bool> busy(refilling, true);
   CommitEditors();
   RefillTexts texts;
   {

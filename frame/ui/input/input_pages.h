@@ -148,7 +148,6 @@ class InputPages : public QObject {
   FrameDoc& doc_;
   InputHost& host_;
   PageSet pages_;
-  bool refillBusy_ = false;
 };
 
 }  // namespace frame

@@ -258,6 +258,7 @@ TEST_F(NodePageTest, ARefillCommitsAndClosesTheEditorFirst) {
 TEST_F(NodePageTest, AFailedRefillDoesNotBlockTheNext) {
   Grid().SetCols(3);
   EXPECT_THROW(input_.Dsp_Grid_All(), std::out_of_range);
+  EXPECT_FALSE(doc_.LoadingFlags[1]);  // the picture draws again
   Grid().SetCols(6);
   doc_.Model.Nodes.Rec[3].X = 99;
   input_.Dsp_Grid_All();
