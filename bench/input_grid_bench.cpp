@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
-#include <cstdlib>
 #include <memory>
 
 #include "bench/bench_frame.h"
@@ -183,11 +182,4 @@ BENCHMARK(Redraw)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 }  // namespace
 
 // The input pages are widgets; the screen is offscreen unless told.
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchpicture::RunBenchmarks<QApplication>(argc, argv); }

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <cstdlib>
 #include <memory>
 
 #include "bench/bench_frame.h"
@@ -88,11 +87,4 @@ BENCHMARK(RedrawWithEveryResult)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // Text needs a GUI application; the picture is an image, so no display.
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchpicture::RunBenchmarks<QGuiApplication>(argc, argv); }

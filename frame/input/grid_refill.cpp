@@ -19,8 +19,7 @@ using platform::FlexGridModel;
 std::string Auto(double value) { return format::FormatAutoTrim(value); }
 std::string Int(int value) { return std::to_string(value); }
 
-// The entries a grid lists, in model order, and the grid's row count for
-// them (header row included).
+// The entries 1..count a grid lists, in model order.
 template <class Listed>
 std::vector<int> ListedEntries(int count, Listed listed) {
   std::vector<int> entries;
@@ -31,8 +30,18 @@ std::vector<int> ListedEntries(int count, Listed listed) {
   return entries;
 }
 
-void SetDataRows(FlexGridModel& grid, std::size_t rows, int linesPerEntry = 1) {
-  grid.SetRows(grid.FixedRows() + static_cast<int>(rows) * linesPerEntry);
+// The grid's rows for the listed entries (plus extra rows after them),
+// from row 1 on, each entry taking linesPerEntry grid lines.
+template <class Listed, class Write>
+int FillRows(FlexGridModel& grid, int count, Listed listed, Write write, int linesPerEntry = 1, int extra = 0) {
+  const std::vector<int> entries = ListedEntries(count, listed);
+  grid.SetRows(grid.FixedRows() + static_cast<int>(entries.size()) * linesPerEntry + extra);
+  int row = grid.FixedRows();
+  for (int e : entries) {
+    write(e, row);
+    row += linesPerEntry;
+  }
+  return row;
 }
 
 void WriteThree(const std::array<double, 3>& values, FlexGridModel& grid, int row, int firstCol) {
@@ -180,15 +189,15 @@ void WriteMassRow(const NodeTable& nodes, int node, FlexGridModel& grid, int row
 
 // ---- grids -------------------------------------------------------------------
 
+// The centre of gravity, when valid and shown, takes a last row.
 void FillNodeGrid(const FrameDoc& doc, const GridFilter& filter, FlexGridModel& grid) {
   const NodeTable& nodes = doc.Model.Nodes;
-  const std::vector<int> listed = ListedEntries(nodes.Count, [&](int n) { return filter.NodeListed(n); });
   const JuusinResult& cg = doc.Juusin;
   const bool cgRow = cg.Valid != 0 && cg.Show != 0;
-  SetDataRows(grid, listed.size() + (cgRow ? 1 : 0));
   const bool showFlags = doc.Settings.ImgSet.ChkFlag == 1;
-  int row = grid.FixedRows();
-  for (int n : listed) WriteNodeRow(nodes, n, showFlags, grid, row++);
+  const int row = FillRows(
+      grid, nodes.Count, [&](int n) { return filter.NodeListed(n); },
+      [&](int n, int r) { WriteNodeRow(nodes, n, showFlags, grid, r); }, 1, cgRow ? 1 : 0);
   if (cgRow) {
     grid.SetTextMatrix(row, node_col::kLabel, kCentreOfGravityLabel);
     WriteThree({cg.X, cg.Y, cg.Z}, grid, row, node_col::kX);
@@ -198,68 +207,54 @@ void FillNodeGrid(const FrameDoc& doc, const GridFilter& filter, FlexGridModel& 
 }
 
 void FillSpringGrid(const SpringTable& springs, const GridFilter& filter, FlexGridModel& grid) {
-  const std::vector<int> listed =
-      ListedEntries(springs.Count, [&](int e) { return filter.NodeInGroup(springs.EntryNode[e]); });
-  SetDataRows(grid, listed.size());
-  int row = grid.FixedRows();
-  for (int e : listed) WriteSpringRow(springs, e, grid, row++);
+  FillRows(
+      grid, springs.Count, [&](int e) { return filter.NodeInGroup(springs.EntryNode[e]); },
+      [&](int e, int row) { WriteSpringRow(springs, e, grid, row); });
 }
 
 void FillKyouseiGrid(const KyouseiTable& kyousei, const GridFilter& filter, FlexGridModel& grid) {
-  const std::vector<int> listed =
-      ListedEntries(kyousei.Count, [&](int e) { return filter.NodeInGroup(kyousei.EntryNode[e]); });
-  SetDataRows(grid, listed.size());
-  int row = grid.FixedRows();
-  for (int e : listed) WriteKyouseiRow(kyousei, e, grid, row++);
+  FillRows(
+      grid, kyousei.Count, [&](int e) { return filter.NodeInGroup(kyousei.EntryNode[e]); },
+      [&](int e, int row) { WriteKyouseiRow(kyousei, e, grid, row); });
 }
 
 void FillJointGrid(const SetugouTable& joints, const GridFilter& filter, FlexGridModel& grid) {
-  const std::vector<int> listed =
-      ListedEntries(joints.Count, [&](int j) { return filter.NodeInGroup(joints.Rec[j].Node1); });
-  SetDataRows(grid, listed.size());
-  int row = grid.FixedRows();
-  for (int j : listed) WriteJointRow(joints, j, grid, row++);
+  FillRows(
+      grid, joints.Count, [&](int j) { return filter.NodeInGroup(joints.Rec[j].Node1); },
+      [&](int j, int row) { WriteJointRow(joints, j, grid, row); });
 }
 
 void FillElemGrid(const ElemTable& elems, const GridFilter& filter, FlexGridModel& grid) {
-  const std::vector<int> listed = ListedEntries(elems.Count, [&](int e) { return filter.ElemListed(e); });
-  SetDataRows(grid, listed.size());
-  int row = grid.FixedRows();
-  for (int e : listed) WriteElemRow(elems, e, grid, row++);
+  FillRows(
+      grid, elems.Count, [&](int e) { return filter.ElemListed(e); },
+      [&](int e, int row) { WriteElemRow(elems, e, grid, row); });
 }
 
 void FillNodeLoadGrid(const NodeTable& nodes, const BoundedTable<std::array<double, 3>, kMaxNodes>& loads,
                       const GridFilter& filter, FlexGridModel& grid) {
-  const std::vector<int> listed = ListedEntries(nodes.Count, [&](int n) { return filter.NodeListed(n); });
-  SetDataRows(grid, listed.size());
-  int row = grid.FixedRows();
-  for (int n : listed) WriteNodeLoadRow(loads, n, grid, row++);
+  FillRows(
+      grid, nodes.Count, [&](int n) { return filter.NodeListed(n); },
+      [&](int n, int row) { WriteNodeLoadRow(loads, n, grid, row); });
 }
 
 void FillDistLoadGrid(const ModelTables& model, bool byMaterial, const GridFilter& filter, FlexGridModel& grid) {
-  const std::vector<int> listed = ListedEntries(model.Elems.Count, [&](int e) { return filter.ElemListed(e); });
-  SetDataRows(grid, listed.size());
-  int row = grid.FixedRows();
-  for (int e : listed) WriteDistLoadRow(model, e, byMaterial, grid, row++);
+  FillRows(
+      grid, model.Elems.Count, [&](int e) { return filter.ElemListed(e); },
+      [&](int e, int row) { WriteDistLoadRow(model, e, byMaterial, grid, row); });
 }
 
+// A load is listed when both of its nodes are.
 void FillTrapezoidGrid(const PatternLoads& loads, const GridFilter& filter, FlexGridModel& grid) {
-  const std::vector<int> listed = ListedEntries(loads.TrapCount, [&](int t) {
-    return filter.NodeInGroup(loads.TrapNodes[t][0]) && filter.NodeInGroup(loads.TrapNodes[t][1]);
-  });
-  SetDataRows(grid, listed.size(), 2);
-  int row = grid.FixedRows();
-  for (int t : listed) {
-    WriteTrapezoidRows(loads, t, grid, row);
-    row += 2;
-  }
+  FillRows(
+      grid, loads.TrapCount,
+      [&](int t) { return filter.NodeInGroup(loads.TrapNodes[t][0]) && filter.NodeInGroup(loads.TrapNodes[t][1]); },
+      [&](int t, int row) { WriteTrapezoidRows(loads, t, grid, row); }, 2);
 }
 
 void FillMassGrid(const NodeTable& nodes, const GridFilter& filter, FlexGridModel& grid) {
-  const std::vector<int> listed = ListedEntries(nodes.Count, [&](int n) { return filter.NodeListed(n); });
-  SetDataRows(grid, listed.size());
-  int row = grid.FixedRows();
-  for (int n : listed) WriteMassRow(nodes, n, grid, row++);
+  FillRows(
+      grid, nodes.Count, [&](int n) { return filter.NodeListed(n); },
+      [&](int n, int row) { WriteMassRow(nodes, n, grid, row); });
 }
 
 void FillMaterialGrid(FrameDoc& doc, bool shearAreaShown) {
