@@ -9,7 +9,8 @@
 //   Keystroke          one change of a node box in the window: the value
 //                      into the model, the undo entry and the redraw of the
 //                      model picture into 1920 x 1080, on the frame and on
-//                      every table full (argument 1)
+//                      every table full (argument 1); argument 2 leaves the
+//                      drawing out, to show what the commit costs alone
 //   RowChange          Enter in a node box: the row left is committed and
 //                      rewritten, the next row loaded, and the picture redrawn
 //   Redraw             the redraw alone, for comparison
@@ -94,6 +95,7 @@ class BenchHost : public frame::InputHost {
   explicit BenchHost(frame::FrameDoc& doc) : doc_(doc), pic_(benchpicture::kWidth, benchpicture::kHeight) {}
   frame::PassStatus Dsp_Pic() override {
     ++redraws;
+    if (!draws) return frame::PassStatus::Drawn;
     return frame::RunModelViewPass(pic_, doc_, benchpicture::Inputs(false)).Status;
   }
   void Dsp_Grid_All() override {}
@@ -104,6 +106,7 @@ class BenchHost : public frame::InputHost {
   void ShowMainPage(int) override {}
   void EnableResultsPage(bool) override {}
   int redraws = 0;
+  bool draws = true;
 
  private:
   frame::FrameDoc& doc_;
@@ -138,8 +141,9 @@ frame::NodePage& OpenNodeRow(Window& window, int row) {
 }
 
 void Keystroke(benchmark::State& state) {
-  auto doc = BoundsModel(state.range(0) != 0);
+  auto doc = BoundsModel(state.range(0) == 1);
   Window window(*doc);
+  window.host.draws = state.range(0) != 2;
   frame::NodePage& node = OpenNodeRow(window, 500);
   QLineEdit* box = node.TxtPos[0];
   const int before = window.host.redraws;
@@ -175,7 +179,7 @@ void Redraw(benchmark::State& state) {
 
 BENCHMARK(RefillGrids)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefillWindowGrids)->Unit(benchmark::kMillisecond);
-BENCHMARK(Keystroke)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
+BENCHMARK(Keystroke)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(RowChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(Redraw)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
