@@ -13,6 +13,8 @@ bool GridRows::Editable(const platform::FlexGridModel&, int) const { return true
 
 bool GridRows::FieldShown(int) const { return true; }
 
+std::optional<std::vector<std::string>> GridRows::ListItems(int, int) const { return std::nullopt; }
+
 int GridRows::FocusField(int col) const {
   const std::vector<EditorField>& fields = Fields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -56,7 +58,8 @@ void InCellEditor::MarkChanged() {
 }
 
 bool InCellEditor::Edit(int field, const std::string& text) {
-  if (!IsOpen()) return false;
+  // A record deleted under the editor takes nothing.
+  if (!IsOpen() || editKey_ > rows_.RecordCount()) return false;
   std::string& shown = texts_.at(static_cast<std::size_t>(field));
   const std::string old = shown;
   shown = text;

@@ -30,10 +30,11 @@
 //                           text goes into the record;
 //   WriteRow                the row's cells (the refill's row writer);
 // and, where it differs from the node grid's defaults, Editable (rows never
-// edited), FieldShown, FocusField, Commit (rules applied when a changed row
-// is left), Scope (which results go stale), LastRow (append or wrap), and
-// EntryRow with EnterRow for grids of more than one line per record. See
-// frame/input/node_rows.h for the node grid.
+// edited), FieldShown, ListItems (a list's items per record), FocusField,
+// Commit (rules applied when a changed row is left), Scope (which results go
+// stale), LastRow (append or wrap), and EntryRow with EnterRow for grids of
+// more than one line per record. See frame/input/node_rows.h for the node
+// grid.
 
 #include <cstdint>
 #include <optional>
@@ -86,6 +87,9 @@ class GridRows {
   virtual bool Editable(const platform::FlexGridModel& grid, int row) const;
   // A field whose control is not shown (and never takes the focus).
   virtual bool FieldShown(int field) const;
+  // The items a list offers for a record, where they depend on it; none
+  // keeps the list's items.
+  virtual std::optional<std::vector<std::string>> ListItems(int key, int field) const;
   // The field that takes the focus when the editor opens with the grid's
   // current column col: the field over that column, the first field for a
   // column left of it, none (-1) otherwise.

@@ -19,6 +19,7 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/key_codes.h"
 
 namespace frame {
@@ -123,6 +124,11 @@ void GridRowEditor::Set(int Mode) {
     return editor_.Open(texts);
   });
   if (open) {
+    // A grid of two lines per record edits from the record's first line.
+    if (grid_->Model().Row() != editor_.EditRow()) {
+      const QSignalBlocker block(grid_);
+      grid_->Model().SetRow(editor_.EditRow());
+    }
     Place();
     Fill();
     ShowControls(true);
@@ -162,6 +168,9 @@ void GridRowEditor::Fill() {
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
       box->setText(text);
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      if (const auto items = editor_.Rows().ListItems(editor_.EditKey(), static_cast<int>(i))) {
+        platform::SetComboItems(list, *items);
+      }
       const int item = list->findText(text, Qt::MatchExactly);
       list->setCurrentIndex(item);
       if (item < 0 && list->isEditable()) list->setEditText(text);

@@ -281,8 +281,13 @@ void InputPages::ResetControls() {
   if (auto* scroll = qobject_cast<QLabel*>(kit_.FindControl("LblScroll"))) scroll->setText("1/200");
 
   {
-    const std::vector<QSignalBlocker> quiet = BlockSignals(std::array<QObject*, 2>{TabPre, node.TabSagyo});
+    // The page change runs its handler, which keeps the page it leaves in
+    // step with the page shown; it records no undo step.
+    const QScopedValueRollback<bool> noUndo(doc_.Undo.UndoSwitches[0], false);
     TabPre->setCurrentIndex(kNodePage);
+  }
+  {
+    const QSignalBlocker quiet(node.TabSagyo);
     node.TabSagyo->setCurrentIndex(1);
   }
   // The picture modes end as their options say.

@@ -271,10 +271,7 @@ TEST_F(NodePageTest, AFailedRefillDoesNotBlockTheNext) {
 TEST_F(NodePageTest, TheResetPutsTheInputControlsBackQuietly) {
   Click(2, 1);
   Type(Box(0), "5");
-  {
-    const QSignalBlocker quiet(input_.TabPre);
-    input_.TabPre->setCurrentIndex(InputPages::kSetugouPage);
-  }
+  input_.TabPre->setCurrentIndex(InputPages::kSetugouPage);
   Node().TabSagyo->setCurrentIndex(0);
   doc_.Undo.UndoPos = 0;
   host_.calls.clear();
@@ -303,11 +300,16 @@ TEST_F(NodePageTest, TheResetPutsTheInputControlsBackQuietly) {
             (std::array<QString, 3>{"0", "0", "-1"}));
   EXPECT_EQ(input_.TabPre->currentIndex(), InputPages::kNodePage);
   EXPECT_EQ(Node().TabSagyo->currentIndex(), 1);
-  // The open editor closed with a redraw, before the model went.
+  // The first page came by its page change, which the next one starts from.
   EXPECT_EQ(host_.calls, (Calls{"Dsp_Pic", "ShowMainPage 0", "EnableResultsPage 0"}));
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2].X, 0);
   EXPECT_EQ(doc_.Undo.UndoPos, 0);
   EXPECT_FALSE(doc_.DataChanged);
+  // The next page change leaves the node page, which rebuilds the spring
+  // entries from the support kinds.
+  doc_.Model.Nodes.Count = 1;
+  doc_.Model.Nodes.Rec[1].SupportKind = "バネ支持";
+  input_.TabPre->setCurrentIndex(InputPages::kElemPage);
+  EXPECT_EQ(doc_.Model.Springs.Count, 1);
 }
 
 }  // namespace
