@@ -132,25 +132,29 @@ void GridRowEditor::Set(int Mode) {
     Place();
     Fill();
     ShowControls(true);
-    Focus();
   }
   for (QWidget* w : EnabledWhileOpen) w->setEnabled(open);
   // The picture marks the record being edited; an editor that was and is
-  // closed changes nothing on it.
-  if (wasOpen || open) {
-    doc_.ResultShown = false;
-    host_.Dsp_Pic();
-  }
+  // closed changes nothing on it. Results stay shown until a real change.
+  // The box takes the focus once the picture is drawn.
+  if (wasOpen || open) host_.Dsp_Pic();
+  if (open) Focus();
 }
 
+// Each control lies over its cell of the edited line, from its left edge
+// to the cell's right edge.
 void GridRowEditor::Place() {
   const platform::TwipsRect grid = kit_.TwipsGeometry(grid_);
   const platform::FlexGridModel& model = grid_->Model();
-  for (const Control& c : controls_) {
+  const std::vector<EditorField>& fields = editor_.Rows().Fields();
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const Control& c = controls_[i];
     const int line = std::min(editor_.EditRow() + c.LineOffset, model.Rows() - 1);
+    const platform::FlexCellRect cell = model.CellRect(line, fields[i].Column);
     platform::TwipsRect r = kit_.TwipsGeometry(c.Widget);
     r.Left = grid.Left + c.LeftTwips;
-    r.Top = grid.Top + model.CellRect(line, 0).top;
+    r.Top = grid.Top + cell.top;
+    if (cell.left + cell.width > c.LeftTwips) r.Width = cell.left + cell.width - c.LeftTwips;
     kit_.SetTwipsGeometry(c.Widget, r);
     c.Widget->raise();
   }
