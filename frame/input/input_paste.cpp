@@ -1,3 +1,5 @@
+#include "frame/document/member_compaction.h"
+#include "frame/document/node_removal.h"
 #include "frame/input/input_paste.h"
 
 #include <algorithm>
@@ -259,30 +261,6 @@ int CurrentPattern(const ModelTables& t) { return std::clamp<int>(t.Patterns.Cur
 // current pattern.
 const PatternLoads& ShownLoads(const ModelTables& t, int p) {
   return p == CurrentPattern(t) ? t.PLoadWork.Loads : t.Patterns.Rec[p].Loads;
-}
-
-template <class Each>
-void ForEachPatternLoads(ModelTables& t, Each each) {
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) each(t.Patterns.Rec[p].Loads);
-  each(t.PLoadWork.Loads);
-}
-
-// What a node slot holds besides its record: its loads in every pattern,
-// its spring constants and its forced displacements.
-void ClearNodeSlot(ModelTables& t, int node) {
-  t.Nodes.Rec[node] = NodeRecord{};
-  t.Springs.K[node] = {};
-  t.RotSprings.K[node] = {};
-  t.Kyousei.Values[node] = {};
-  ForEachPatternLoads(t, [node](PatternLoads& loads) {
-    loads.PointLoad[node] = {};
-    loads.MomentLoad[node] = {};
-  });
-}
-
-void ClearMemberSlot(ModelTables& t, int member) {
-  t.Elems.Rec[member] = ElemRecord{};
-  ForEachPatternLoads(t, [member](PatternLoads& loads) { loads.DistLoad[member] = {}; });
 }
 
 // Entries of a support table whose node still has the table's support kind

@@ -239,6 +239,8 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   in.ChkZaiImg1 = platform::BoxValue(input_->Material().ChkZaiImg[1]);
   in.ChkShosaiImg = platform::BoxValue(results_->Detail().ChkShosaiImg);
   in.ChkZaiBetuImg = platform::BoxValue(results_->PerMaterial().ChkZaiBetuImg);
+  // The node whose row is being edited is marked.
+  in.NodeGridRowNode = static_cast<std::int16_t>(input_->Node().SettenEditor().Editor().EditKey());
 }
 
 void Zenk3D12::ApplyPassResult(const PassResult& result) {

@@ -24,6 +24,9 @@ class InputHost {
   virtual void BtnCopyExcel_Click(int Index) = 0;
   // The element page's floating and isolated node check (the model check).
   virtual void BtnElemChk_Click() = 0;
+  // A page of TabMain shown; the result page enabled or not.
+  virtual void ShowMainPage(int page) = 0;
+  virtual void EnableResultsPage(bool enabled) = 0;
 
  protected:
   ~InputHost() = default;

@@ -1,18 +1,28 @@
 #include "frame/ui/input/input_pages.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <string>
+#include <vector>
 
 #include "common/basic/number_text.h"
 
 #include "frame/document/frame_doc.h"
 #include "frame/document/model_reset.h"
 #include "frame/document/unit_labels.h"
+#include "frame/files/data_file_reader.h"
 #include "frame/files/model_files.h"
+#include "frame/input/grid_layouts.h"
+#include "frame/input/grid_refill.h"
+#include "frame/input/input_reset.h"
+#include "frame/input/page_commit.h"
 #include "frame/input/unit_change.h"
 #include "frame/results/result_grid_fill.h"
 #include "frame/shell/grid_setup.h"
@@ -20,6 +30,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 
 namespace frame {
 
@@ -91,6 +102,31 @@ void ForgetPicks(PickState& pick) {
 bool CurrentPatternSolved(const FrameDoc& doc) {
   const LoadPatternTable& patterns = doc.Model.Patterns;
   return patterns.Rec[patterns.Current].Solved > 0;
+}
+
+// The signals of a set of controls blocked while code fills them.
+template <class Controls>
+std::vector<QSignalBlocker> BlockSignals(const Controls& controls) {
+  std::vector<QSignalBlocker> blockers;
+  blockers.reserve(std::size(controls));
+  for (QObject* control : controls) blockers.emplace_back(control);
+  return blockers;
+}
+
+void SetTextQuietly(QLineEdit* box, const std::string& text) {
+  const QSignalBlocker block(box);
+  box->setText(QString::fromStdString(text));
+}
+
+void SetItemsQuietly(QComboBox* list, const std::vector<std::string>& items, int index) {
+  const QSignalBlocker block(list);
+  platform::SetComboItems(list, items);
+  list->setCurrentIndex(index);
+}
+
+template <std::size_t N>
+std::vector<std::string> Texts(const std::array<const char*, N>& items) {
+  return std::vector<std::string>(items.begin(), items.end());
 }
 
 }  // namespace
@@ -181,7 +217,37 @@ void InputPages::TabLoad_Click(int PreviousTab) {
   }
 }
 
-void InputPages::Dsp_Grid_All() {}  // input tables
+std::array<QWidget*, 12> InputPages::GridWidgets() {
+  LoadPage& load = Load();
+  return {Node().GridSetten,   Spring().GridSpring, Spring().GridRotSpring, ForcedDisplacement().GridKyousei,
+          Joint().GridSetugou, Element().GridZenk,  Material().GridZairyo,  load.GridLoadF,
+          load.GridLoadD,      load.GridLoadM,      load.GridLoadTD,        MassFlag().GridMassFlag};
+}
+
+void InputPages::Dsp_Grid_All() {
+  // The grids' refill flag (the picture does not draw while it is raised)
+  // keeps a refill from re-entering; it falls at every exit.
+  bool& refilling = doc_.LoadingFlags[1];
+  if (refilling) return;
+  const QScopedValueRollback<bool> busy(refilling, true);
+  CommitEditors();
+  RefillTexts texts;
+  {
+    const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
+    texts = RefillInputGrids(doc_, RefillView{});
+  }
+  Node().LblNodeCnt->setText(QString::fromStdString(texts.NodeCount));
+  Element().LblElemCnt->setText(QString::fromStdString(texts.ElemCount));
+  for (std::size_t i = 0; i < 3; ++i) {
+    SetTextQuietly(Node().TxtRyoikiKijun[i], texts.RegionBase[i]);
+    SetTextQuietly(Node().TxtRyoikiLen[i], texts.RegionSize[i]);
+  }
+  SetTextQuietly(Node().TxtSnapPit, texts.SnapPitch);
+  if (auto* name = qobject_cast<QLineEdit*>(kit_.FindControl("TxtPLoadName"))) SetTextQuietly(name, texts.PatternName);
+  // The list shows the current pattern, whose loads the load grids show.
+  const QSignalBlocker block(Load().ComboPLoadScroll);
+  Load().ShowCurrentPattern();
+}
 
 void InputPages::Change_Unit() {
   const UnitLabels u = MakeUnitLabels(doc_.Model.Units, MassUnitLabel(doc_.Model), doc_.Settings.SectionUnitLabels);
@@ -232,12 +298,96 @@ void InputPages::ShowMaterialStrengths() {
 }
 
 void InputPages::Init_Input_Ctrl() {
-  ClcSettings& clc = doc_.ClcSet;
-  clc.SelfWeightFactors = {"0", "0", "-1"};
-  ResetModel(doc_.Model, clc);
+  CommitEditors();
+  ResetInputModel(doc_, KeepMatOnNew);
   frame::ResetDspGroup(doc_.Settings.View);
+  {
+    const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
+    ResetInputGrids(doc_);
+  }
+  ResetControls();
   doc_.DataChanged = false;
   kit_.Form()->setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
+}
+
+void InputPages::ResetControls() {
+  NodePage& node = Node();
+  for (QLineEdit* box : node.TxtPos) SetTextQuietly(box, kResetBoxText);
+  SetItemsQuietly(node.ComboSup, Texts(SupportKinds()), 0);
+  JointPage& joint = Joint();
+  SetItemsQuietly(joint.ComboSetugou[0], Texts(PositionConstraints()), 0);
+  SetItemsQuietly(joint.ComboSetugou[1], Texts(RotationConstraints()), kFirstRotationConstraintItem);
+
+  LoadPage& load = Load();
+  const std::array<std::string, 3>& accelerations = doc_.ClcSet.SelfWeightFactors;
+  SetTextQuietly(load.TxtGX, accelerations[0]);
+  SetTextQuietly(load.TxtGY, accelerations[1]);
+  SetTextQuietly(load.TxtGZ, accelerations[2]);
+  SetItemsQuietly(load.ComboPLoadScroll, PatternListTexts(doc_.Model.Patterns), 0);
+
+  ElementPage& elem = Element();
+  if (!KeepMatOnNew) SetItemsQuietly(elem.ComboZaiNo, ZaiNoItems(), kResetZaiNoItem);
+  elem.ComboElemChkLevel->setCurrentIndex(0);
+
+  MaterialPage& material = Material();
+  SetTextQuietly(material.TxtAddMass, " 0");
+  {
+    const QSignalBlocker block(material.ChkTrussAll);
+    material.ChkTrussAll->setChecked(false);
+  }
+  {
+    const std::vector<QSignalBlocker> quiet =
+        BlockSignals(std::array<QObject*, 2>{material.GridZairyo, material.ComboZaiScroll});
+    material.GridZairyo->Model().SetLeftCol(1);
+    material.ShowMaterialList();
+    material.ComboZaiScroll->setCurrentIndex(0);
+  }
+  if (auto* scroll = qobject_cast<QLabel*>(kit_.FindControl("LblScroll"))) scroll->setText("1/200");
+
+  {
+    // The page change runs its handler, which keeps the page it leaves in
+    // step with the page shown; it records no undo step.
+    const QScopedValueRollback<bool> noUndo(doc_.Undo.UndoSwitches[0], false);
+    TabPre->setCurrentIndex(kNodePage);
+  }
+  {
+    const QSignalBlocker quiet(node.TabSagyo);
+    node.TabSagyo->setCurrentIndex(1);
+  }
+  // The picture modes end as their options say.
+  node.OptRyoikiDsp[0]->setChecked(true);
+  node.OptNodeImg[0]->setChecked(true);
+  elem.OptElemImg[0]->setChecked(true);
+  host_.ShowMainPage(0);
+  host_.EnableResultsPage(false);
+}
+
+bool InputPages::Close_Get_Data_Box() {
+  const int page = TabPre->currentIndex();
+  const InputPage* shown = PageAt(page);
+  EditorWasOpen = shown != nullptr && shown->RowEditorOpen();
+  switch (page) {
+    case kNodePage: Node().Set_Txt_Setten(0); break;
+    case kSpringPage:
+      Spring().Set_Txt_Spring(0);
+      Spring().Set_Txt_RotSpring(0);
+      break;
+    case kKyouseiPage: ForcedDisplacement().Set_Txt_Kyousei(0); break;
+    case kSetugouPage: Joint().Set_Txt_Setugou(0); break;
+    case kElemPage: Element().Set_Txt_Zenk(0); break;
+    case kLoadPage:
+      switch (Load().TabLoad->currentIndex()) {
+        case 0: Load().Set_Txt_LoadF(0); break;
+        case 1: Load().Set_Txt_LoadD(0); break;
+        case 2: Load().Set_Txt_LoadM(0); break;
+        case 3: Load().Set_Txt_LoadTD(0); break;
+        default: break;
+      }
+      break;
+    case kMassPage: MassFlag().Set_Txt_MassFlag(0); break;
+    default: break;  // the material page has no row editor
+  }
+  return EditorWasOpen;
 }
 
 void InputPages::CommitEditors() {

@@ -26,38 +26,10 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
+#include "tests/frame/ui/input/recording_input_host.h"
 
 namespace frame {
 namespace {
-
-using Calls = std::vector<std::string>;
-
-// The window as the input pages see it, and the log every recorder writes.
-class RecordingHost : public InputHost {
- public:
-  Calls calls;
-  // The option counts of ClearPictureModes, apart from the calls.
-  std::vector<int> clearedPictureModes;
-  // Runs at every recorded call, to look at the state the call sees.
-  std::function<void(const std::string&)> onCall;
-
-  void Note(const std::string& call) {
-    calls.push_back(call);
-    if (onCall) onCall(call);
-  }
-  void Note(const std::string& name, int arg) { Note(name + " " + std::to_string(arg)); }
-
-  PassStatus Dsp_Pic() override {
-    Note("Dsp_Pic");
-    return PassStatus::Drawn;
-  }
-  void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
-  void DspResultGrid() override { Note("DspResultGrid"); }
-  void SetUndoRedoBtn() override { Note("SetUndoRedoBtn"); }
-  void ClearPictureModes(int optionCount) override { clearedPictureModes.push_back(optionCount); }
-  void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel", index); }
-  void BtnElemChk_Click() override { Note("BtnElemChk"); }
-};
 
 RecordingHost& Log(InputHost& host) { return static_cast<RecordingHost&>(host); }
 
