@@ -476,6 +476,7 @@ void Zenk3D12::ShowFirstDetails() {
   results_->Detail().Dsp_Grid_Shosai();
   results_->PerMaterial().ComboZaiBetu_Click();
 }
+void Zenk3D12::ClearResultPages() { results_->ForgetResults(doc_.Model.Elems.Count, doc_.Model.Nodes.Count); }
 void Zenk3D12::StartResultViewsAgain(int elemCount, int nodeCount) {
   results_->Detail().StartAgain(elemCount, nodeCount);
 }

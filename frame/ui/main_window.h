@@ -222,6 +222,7 @@ class Zenk3D12 : public QMainWindow,
   void mnuResCopy_Click() override;
   void ShowResultLists(int elemCount, int nodeCount, const std::vector<std::string>& materials) override;
   void ShowFirstDetails() override;
+  void ClearResultPages() override;
   void StartResultViewsAgain(int elemCount, int nodeCount) override;
   void ShowRunMaterials(const std::vector<std::string>& materials) override;
   void ShowColumnTemplates(const TemplateLists& templates) override;

@@ -226,6 +226,7 @@ void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
     return;
   }
   doc_.Paths.DataFileName = r.DataFileName;
+  host_.ShowReadModel();
   host_.ShiftWindowForClone();
   SetCaption(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]");
   platform::MsgBox(r.Message);

@@ -140,6 +140,17 @@ void PerMaterialPage::ShowMaterials(const std::vector<std::string>& materials) {
   ComboZaiBetu->setCurrentIndex(materials.empty() ? -1 : 0);
 }
 
+void PerMaterialPage::ShowNoMaterial() {
+  ShowMaterials({});
+  ResultView& v = doc_.ResultPages;
+  v.Sel.selZaiNo = 0;
+  v.LblZaiBetu.fill("");
+  v.LblZaiBetuEno.fill("");
+  platform::FlexGridModel& grid = GridForce3->Model();
+  grid.SetRows(grid.FixedRows());
+  ShowMaterialLabels();
+}
+
 void PerMaterialPage::ShowStoredSwitches() { ChkForce3Img->setChecked(doc_.Settings.MainPage.ChkForce3Img != 0); }
 
 }  // namespace frame

@@ -138,6 +138,21 @@ void ResultPages::DspResultGrid() {
   TakeOff().DspShuukeiGrid();
 }
 
+void ResultPages::ForgetResults(int elemCount, int nodeCount) {
+  ResultView& v = doc_.ResultPages;
+  v.Shuukei = ShuukeiData{};
+  ResultSelection& sel = v.Sel;
+  sel.selNodeNo = sel.selSetuNodeNo = sel.selForce3ElemNo = 0;
+  doc_.ForceSelElemNo = 0;
+  doc_.Picture.LblJuryo.clear();
+  Detail().StartAgain(elemCount, nodeCount);
+  PerMaterial().ShowNoMaterial();
+  Node().ShowTotalMass();
+  // The current pattern of the model read has no results: its grids hold
+  // their header rows and the notice says why.
+  DspResultGrid();
+}
+
 void ResultPages::ShowResultNotice() {
   const QString notice = QString::fromStdString(doc_.ResultPages.Notice);
   for (QLabel* label : Notices()) {
