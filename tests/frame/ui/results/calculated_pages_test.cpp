@@ -27,6 +27,7 @@
 #include "tests/frame/analysis/cantilever_model.h"
 #include "tests/frame/ui/counting_window.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/choose_in_list.h"
 
 namespace frame {
 namespace {
@@ -218,6 +219,40 @@ TEST_F(ResultPagesWindow, MemberForceClicksSelectTheMembersRows) {
   EXPECT_EQ(Force().Rows(), 7);
   EXPECT_EQ(doc_->ForceSelElemNo, 2);
   ExpectBlock(Force(), 4, 6);
+}
+
+// After a calculation the detail choosers show no entry and the detail page
+// no member; every choice fills the grids, the first "1" as well as a
+// choice of the entry already shown.
+TEST_F(ResultPagesWindow, DetailChoosersStartEmptyAndEveryChoiceRunsItsHandler) {
+  Calculate();
+  DetailPage& detail = window_->Results().Detail();
+  const FlexGridModel& nodes = detail.GridNode2->Model();
+  ASSERT_EQ(detail.ComboShosai->count(), 2);
+  ASSERT_EQ(detail.ComboToriNode->count(), 4);
+  EXPECT_TRUE(detail.ComboShosai->currentText().isEmpty());
+  EXPECT_TRUE(detail.ComboToriNode->currentText().isEmpty());
+
+  window_->Results().TabPost->setCurrentIndex(ResultPages::kDetailPage);
+  ASSERT_EQ(detail.TabShosai->currentIndex(), DetailPage::kOneElementPage);
+  EXPECT_EQ(doc_->ShosaiElemNo, 0) << "no member is emphasised before one is chosen";
+  EXPECT_LE(nodes.Rows(), 1) << "no point rows";
+
+  for (int again = 0; again < 2; ++again) {
+    SCOPED_TRACE(again);
+    w_->redraws = 0;
+    testsupport::ChooseInDropDown(detail.ComboShosai, 0);
+    EXPECT_EQ(doc_->ShosaiElemNo, 1);
+    EXPECT_EQ(nodes.Rows(), 4) << "three points of a member of two segments";
+    EXPECT_EQ(detail.LblShosai[0]->text(), "1");
+    EXPECT_GT(w_->redraws, 0);
+  }
+
+  detail.TabShosai->setCurrentIndex(DetailPage::kGridLinePage);
+  EXPECT_LE(nodes.Rows(), 1) << "no reference node yet";
+  testsupport::ChooseInDropDown(detail.ComboToriNode, 0);
+  EXPECT_EQ(nodes.Rows(), 5) << "every node lies in the X-Z plane of node 1";
+  EXPECT_EQ(doc_->ResultPages.ToriPlaneName, "X-Z面");
 }
 
 TEST_F(ResultPagesWindow, NodeAndJointHighlightsExcludeEachOtherAndNodeClicksReadFlaggedLabels) {
