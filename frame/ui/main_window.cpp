@@ -522,6 +522,7 @@ void Zenk3D12::ApplyOutTemplate() { outputs_->ApplyOutTemplate(); }
 void Zenk3D12::ShowReadModel() { files_->ShowReadModel(); }
 void Zenk3D12::ShowViewerResults(const std::string& path) { files_->ShowViewerResults(path); }
 void Zenk3D12::SetUndoRedoBtn() { undo_->SetUndoRedoBtn(); }
+void Zenk3D12::ShowCommandState() { picture_->ShowCommandState(); }
 bool Zenk3D12::CalculationRunning() { return calc_->Running(); }
 void Zenk3D12::SaveLastRunSettings() { startup_->SaveLastRunSettings(); }
 

@@ -261,6 +261,7 @@ class Zenk3D12 : public QMainWindow,
   void ShowReadModel() override;
   void ShowViewerResults(const std::string& path) override;
   void SetUndoRedoBtn() override;
+  void ShowCommandState() override;
   bool CalculationRunning() override;
   void SaveLastRunSettings() override;
   // Window.
