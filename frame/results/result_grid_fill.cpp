@@ -67,6 +67,8 @@ void WriteMaximaLabels(const ResultSource& src, ResultView& v) {
   const UnitLabels& u = src.Units.Labels;
   v.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ" + u.Moment, "最大曲げ応力" + u.Stress, "最大せん断力" + u.Force,
                        "最大せん断応力" + u.Stress};
+  v.DeltaMaxTitles = {"最大総変位" + u.Displacement, "発生Ｘ座標" + u.Length, "発生Ｙ座標" + u.Length,
+                      "発生Ｚ座標" + u.Length};
 }
 
 void FillShowableResults(FrameDoc& doc, const ResultSource& src);

@@ -15,9 +15,11 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/ui/main_window.h"
@@ -253,6 +255,48 @@ TEST_F(ResultPagesWindow, DetailChoosersStartEmptyAndEveryChoiceRunsItsHandler) 
   testsupport::ChooseInDropDown(detail.ComboToriNode, 0);
   EXPECT_EQ(nodes.Rows(), 5) << "every node lies in the X-Z plane of node 1";
   EXPECT_EQ(doc_->ResultPages.ToriPlaneName, "X-Z面");
+}
+
+// The node page names its maxima with their units, and its largest
+// displacement is taken over every point of the analysis: a simply
+// supported beam of 6 m cut in four under a uniform load (its own weight
+// included) moves most at midspan, a point between its two input nodes,
+// which do not move at all.
+TEST_F(ResultPagesWindow, NodePageShowsTheLargestDisplacementOfAnyPointWithItsTitles) {
+  ModelTables& m = doc_->Model;
+  testsupport::MakeCantilever(m);
+  const double L = 6000;
+  m.Nodes.Rec[1].SupportKind = m.Nodes.Rec[2].SupportKind = "Ｙ回転";
+  m.Nodes.Rec[2].X = L;
+  m.Nodes.Rec[2].Z = 0;
+  MaterialRecord& steel = m.Materials.Rec[1];
+  steel.Density = 7.85;
+  m.PLoadWork.Loads.DistLoad[1] = {0, 0, -2};
+  doc_->ClcSet.TxtBunkatu = 4;
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+    ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+  }
+  ASSERT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
+  window_->Results().TabPost->setCurrentIndex(ResultPages::kNodePage);
+
+  NodeResultPage& page = window_->Results().Node();
+  const char* titles[] = {"最大総変位(mm)", "発生Ｘ座標(mm)", "発生Ｙ座標(mm)", "発生Ｚ座標(mm)"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(page.DeltaMaxTitles()[i]->text().toStdString(), titles[i]) << i;
+  auto number = [](const QLabel* label) { return basic::Val(label->text().toStdString()); };
+
+  // Lumped loads wL/4 at the three inner points: 1 - 4/(5 n^2) of 5wL^4/384EI.
+  const double w = 2 + steel.A * steel.Density / 1e6 * 9.80665;  // N/mm
+  const double expected = (1 - 4.0 / (5 * 16)) * 5 * w * L * L * L * L / (384 * steel.E * steel.IyB);
+  EXPECT_NEAR(number(page.LblDeltaMax[0]), expected, expected * 1e-3);
+  EXPECT_EQ(number(page.LblDeltaMax[1]), L / 2);
+  EXPECT_EQ(number(page.LblDeltaMax[2]), 0);
+  EXPECT_EQ(number(page.LblDeltaMax[3]), 0);
+  const FlexGridModel& grid = page.GridNode->Model();
+  ASSERT_EQ(grid.Rows(), 3);
+  for (int r = 1; r < grid.Rows(); ++r) EXPECT_EQ(basic::Val(grid.TextMatrix(r, 1)), 0) << "input node " << r;
+  EXPECT_NEAR(number(page.LblJuryo), steel.A * L * steel.Density / 1e6, 1e-9) << "kg";
 }
 
 TEST_F(ResultPagesWindow, NodeAndJointHighlightsExcludeEachOtherAndNodeClicksReadFlaggedLabels) {
