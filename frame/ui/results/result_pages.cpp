@@ -9,6 +9,7 @@
 #include "frame/results/result_grid_fill.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/tab_control.h"
 
 namespace frame {
 
@@ -69,7 +70,10 @@ ResultPages::PageSet ResultPages::StandardPages(const std::array<QWidget*, kPage
 ResultPages::ResultPages(QWidget* resultPage, QWidget* takeOffPage, platform::FormKit& kit, FrameDoc& doc,
                          ResultHost& host, const PageMaker& makePages)
     : doc_(doc), host_(host) {
-  TabPost = kit.Make<QTabWidget>(resultPage, "TabPost", {120, 420, 5415, 8775});
+  // The four pages' tabs in one row, every caption whole.
+  auto* tabs = kit.Make<platform::TabControl>(resultPage, "TabPost", {120, 420, 5415, 8775});
+  tabs->SetTabsPerRow(kPageCount);
+  TabPost = tabs;
   const char* captions[] = {"変位・反力", "ﾓｰﾒﾝﾄ･応力･座屈", "個別要素･通り別", "材料別詳細"};
   std::array<QWidget*, kPageCount> pages{};
   for (int i = 0; i < kPageCount; ++i) pages[i] = kit.AddPage(TabPost, captions[i]);
