@@ -70,6 +70,16 @@ class RowTabBar : public QTabBar {
     return {left, row * rowHeight_, w, rowHeight_};
   }
 
+  QRect CaptionArea(int index) const {
+    return RowTabRect(index).adjusted(0, 0, -1, -1).adjusted(kCaptionPadding, 0, -kCaptionPadding, 0);
+  }
+
+  bool CaptionFits(int index) const {
+    const QRect area = CaptionArea(index);
+    return fontMetrics().horizontalAdvance(QString(tabText(index)).remove('&')) <= area.width() &&
+           fontMetrics().height() <= area.height();
+  }
+
   int RowTabAt(const QPoint& pos) const {
     for (int i = 0; i < count(); ++i) {
       if (RowTabRect(i).contains(pos)) return i;
@@ -103,7 +113,7 @@ class RowTabBar : public QTabBar {
       p.drawLine(r.topLeft(), r.bottomLeft());
       p.drawLine(r.topRight(), r.bottomRight());
       if (!chosen) p.drawLine(r.bottomLeft(), r.bottomRight());
-      const QRect textArea = r.adjusted(kCaptionPadding, 0, -kCaptionPadding, 0);
+      const QRect textArea = CaptionArea(i);
       p.setPen(pal.color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
       p.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic,
                  fontMetrics().elidedText(tabText(i), Qt::ElideRight, textArea.width(), Qt::TextShowMnemonic));
@@ -147,6 +157,8 @@ void TabControl::SetTabsPerRow(int tabs) { bar_->SetTabsPerRow(tabs); }
 int TabControl::TabsPerRow() const { return bar_->TabsPerRow(); }
 int TabControl::Rows() const { return bar_->Rows(); }
 void TabControl::SetTabHeight(double twips) { bar_->SetRowHeight(TwipsToWholePixels(twips)); }
+
+bool TabControl::CaptionFits(int index) const { return index >= 0 && index < count() && bar_->CaptionFits(index); }
 
 QRect TabControl::TabRect(int index) const {
   const QRect r = bar_->RowTabRect(index);

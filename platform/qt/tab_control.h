@@ -26,6 +26,8 @@ class TabControl : public QTabWidget {
   void SetTabHeight(double twips);
   // Where a tab stands, in pixels of the tab control.
   QRect TabRect(int index) const;
+  // Whether a tab's caption shows whole in its tab.
+  bool CaptionFits(int index) const;
 
  private:
   RowTabBar* bar_;

@@ -60,6 +60,7 @@ TEST_F(TabControlTest, TabsStandInFullRowsWithEveryCaptionWholeAndThePagesBelow)
     EXPECT_EQ(r.top() - tab_->TabRect(0).top(), (i / 4) * rowHeight);
     EXPECT_EQ(r.height(), rowHeight);
     EXPECT_GT(r.width() - 10, metrics.horizontalAdvance(QString::fromUtf8(kCaptions[i])));
+    EXPECT_TRUE(tab_->CaptionFits(i));
     if (i % 4 == 0) {
       EXPECT_EQ(r.left(), 0) << "a row starts at the control's left edge";
     } else {

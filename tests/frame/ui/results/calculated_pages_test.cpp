@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
 #include <memory>
@@ -23,7 +25,10 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/ui/main_window.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/design_fonts.h"
+#include "platform/qt/tab_control.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/analysis/cantilever_model.h"
@@ -297,6 +302,81 @@ TEST_F(ResultPagesWindow, NodePageShowsTheLargestDisplacementOfAnyPointWithItsTi
   ASSERT_EQ(grid.Rows(), 3);
   for (int r = 1; r < grid.Rows(); ++r) EXPECT_EQ(basic::Val(grid.TextMatrix(r, 1)), 0) << "input node " << r;
   EXPECT_NEAR(number(page.LblJuryo), steel.A * L * steel.Density / 1e6, 1e-9) << "kg";
+}
+
+// Every caption of the window shows whole in the forms' font: the labels
+// and option captions of every page, the headers of the result grids, and
+// the tabs, none of which scroll. The sample model is calculated first, so
+// that the result pages hold their longest texts (a section size, units).
+TEST_F(ResultPagesWindow, NoCaptionOfTheWindowIsCut) {
+  window_->setFont(platform::DesignDefaultFont());
+  StageProgramFile("Sample/sample.ZS12", root_ / "data" / "sample.ZS12");
+  platform::ScriptedMessageBoxes boxes;
+  {
+    platform::ScriptedFileDialogs files;
+    files.QueuePath((root_ / "data" / "sample.ZS12").string());
+    doc_->Settings.RecentDlgHide = 1;
+    window_->Files().BtnRead_Click();
+  }
+  window_->Calc().BtnClc_Click();
+  ASSERT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
+  window_->Results().TabPost->setCurrentIndex(ResultPages::kPerMaterialPage);
+  ASSERT_FALSE(window_->Results().PerMaterial().LblZaiBetu[16]->text().isEmpty()) << "the section size";
+
+  for (const QLabel* label : window_->findChildren<QLabel*>()) {
+    if (label->isHidden() || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+    const QRect room = label->contentsRect();
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->wordWrap()) {
+      EXPECT_LE(metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height(), room.height())
+          << label->objectName().toStdString() << " " << label->text().toStdString();
+    } else {
+      EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width())
+          << label->objectName().toStdString() << " " << label->text().toStdString();
+    }
+  }
+  for (QRadioButton* option : window_->findChildren<QRadioButton*>()) {
+    if (option->isHidden() || option->text().isEmpty()) continue;
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    EXPECT_LE(option->fontMetrics().horizontalAdvance(option->text()), room.width())
+        << option->objectName().toStdString();
+  }
+  for (const QTabWidget* tabs : window_->findChildren<QTabWidget*>()) {
+    if (const auto* rows = dynamic_cast<const platform::TabControl*>(tabs)) {
+      for (int i = 0; i < rows->count(); ++i) {
+        EXPECT_TRUE(rows->CaptionFits(i)) << tabs->objectName().toStdString() << " " << i;
+      }
+    } else {
+      EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width()) << tabs->objectName().toStdString() << " scrolls";
+    }
+  }
+
+  // The result grids' headers, the detail grids with a member and with a
+  // frame plane in them.
+  auto headersFit = [](const FlexGrid* grid) {
+    const FlexGridModel& m = grid->Model();
+    ASSERT_GT(m.Rows(), 1) << grid->objectName().toStdString() << " shows results";
+    for (int c = 0; c < m.Cols(); ++c) {
+      EXPECT_TRUE(grid->TextFits(0, c)) << grid->objectName().toStdString() << " " << m.TextMatrix(0, c);
+    }
+  };
+  ResultPages& pages = window_->Results();
+  for (const FlexGrid* grid : {pages.Node().GridNode, pages.Force().GridForce, pages.PerMaterial().GridForce3}) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    headersFit(grid);
+  }
+  DetailPage& detail = pages.Detail();
+  pages.TabPost->setCurrentIndex(ResultPages::kDetailPage);
+  testsupport::ChooseInDropDown(detail.ComboShosai, 0);
+  headersFit(detail.GridNode2);
+  headersFit(detail.GridForce2);
+  detail.TabShosai->setCurrentIndex(DetailPage::kGridLinePage);
+  testsupport::ChooseInDropDown(detail.ComboToriNode, 0);
+  headersFit(detail.GridNode2);
+  headersFit(detail.GridForce2);
 }
 
 TEST_F(ResultPagesWindow, NodeAndJointHighlightsExcludeEachOtherAndNodeClicksReadFlaggedLabels) {
