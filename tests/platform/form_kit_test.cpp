@@ -21,7 +21,7 @@
 
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
-#include "tests/support/choose_in_list.h"
+#include "tests/support/user_input.h"
 
 namespace platform {
 namespace {

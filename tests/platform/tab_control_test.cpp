@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTabBar>
 #include <memory>
 #include <vector>
 
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
+#include "tests/support/user_input.h"
 
 namespace platform {
 namespace {
@@ -30,16 +30,10 @@ class TabControlTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  // A press and release of the left button at a point of the tab control.
+  // A click of the left button at a point of the tab control.
   void ClickAt(QPoint onTab) {
     QTabBar* bar = tab_->tabBar();
-    const QPointF at = bar->mapFrom(tab_, onTab);
-    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(bar, &press);
-    QApplication::sendEvent(bar, &release);
+    testsupport::LeftClickAt(bar, bar->mapFrom(tab_, onTab));
   }
 
   QWidget form_;

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -34,7 +33,7 @@
 #include "tests/frame/analysis/cantilever_model.h"
 #include "tests/frame/ui/counting_window.h"
 #include "tests/frame/ui/started_window_fixture.h"
-#include "tests/support/choose_in_list.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
@@ -96,15 +95,7 @@ class ResultPagesWindow : public StartedWindowTest {
     EXPECT_EQ(g.ColSel(), 0);
   }
 
-  static void LeftClick(QLabel* label) {
-    const QPointF at(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(label, &press);
-    QApplication::sendEvent(label, &release);
-  }
+  static void LeftClick(QLabel* label) { testsupport::LeftClickAt(label, QPointF(2, 2)); }
 
   double ExtraHeight() const { return window_->OuterHeightTwips() - doc_->DesignHeight; }
   double TwipsHeight(const QWidget* control) const { return window_->TwipsGeometry(control).Height; }
