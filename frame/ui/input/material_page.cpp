@@ -120,7 +120,9 @@ void MaterialPage::ShowStoredValue(MaterialBox box, const QString& text) {
   }
 }
 
-void MaterialPage::Leave() {
+void MaterialPage::Leave() { WriteBoxEdits(); }
+
+void MaterialPage::WriteBoxEdits() {
   if (edits_.Commit(doc_.Model.Materials, BoxTexts())) doc_.DataChanged = true;
 }
 
