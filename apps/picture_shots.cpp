@@ -198,8 +198,7 @@ int main(int argc, char** argv) {
 
   if (pages) {
     // Calculated first: the result pages need results, and the input pages
-    // show the same with them. The input pages come last: leaving the
-    // material page writes its editors back into the model.
+    // show the same with them.
     window.Calc().BtnClc_Click();
     PrintMessages(*boxes);
     for (int page = 1; page <= window.TabMain->count(); ++page) {

@@ -21,6 +21,10 @@ std::array<std::string, 4> MaxResultTitles(const UnitLabels& u) {
   return {"最大曲げﾓｰﾒﾝﾄ" + u.Moment, "最大曲げ応力" + u.Stress, "最大せん断力" + u.Force, "最大せん断応力" + u.Stress};
 }
 
+std::array<std::string, 4> DeltaMaxTitles(const UnitLabels& u) {
+  return {"最大総変位" + u.Displacement, "発生Ｘ座標" + u.Length, "発生Ｙ座標" + u.Length, "発生Ｚ座標" + u.Length};
+}
+
 // Nothing of a pattern whose results cannot be shown: the grids keep their
 // header rows, the maxima and their captions are cleared, the notice says
 // why.
@@ -71,6 +75,7 @@ void WriteMaximaLabels(const ResultSource& src, ResultView& v) {
   SafetyLabel(v, 5, m.minShearSafety, d);
 
   v.MaxResultTitles = MaxResultTitles(src.Units.Labels);
+  v.DeltaMaxTitles = DeltaMaxTitles(src.Units.Labels);
 }
 
 void FillShowableResults(FrameDoc& doc, const ResultSource& src);
@@ -84,6 +89,7 @@ void WriteUnitCaptions(FrameDoc& doc) {
   WriteJointHeaders(u, g.GridSetuLoad);
   WriteMemberGridHeaders(u, g.GridForce);
   doc.ResultPages.MaxResultTitles = MaxResultTitles(u);
+  doc.ResultPages.DeltaMaxTitles = DeltaMaxTitles(u);
   WriteMaterialMaximaTitles(u, doc.ResultPages);
 }
 

@@ -12,8 +12,9 @@ struct FrameDoc;
 
 // Fills doc.Grids.GridNode, GridSetuLoad and GridForce and doc.ResultPages
 // (Notice, Maxima, AllPatternsMaxDisp, buckling lists, LblDeltaMax,
-// LblMaxResult, LblMaxResultENo, MaxResultTitles, JointFrameShown) for
-// doc.Model.Patterns.Current. The stored results are never changed.
+// LblMaxResult, LblMaxResultENo, MaxResultTitles, DeltaMaxTitles,
+// JointFrameShown) for doc.Model.Patterns.Current. The stored results are
+// never changed.
 // AllPatternsMaxDisp is written only while the all-patterns displacement
 // option is on. The quantity take-off grid is not part of this fill: the
 // caller refills it afterwards.

@@ -479,6 +479,7 @@ void Zenk3D12::ShowFirstDetails() {
   results_->Detail().Dsp_Grid_Shosai();
   results_->PerMaterial().ComboZaiBetu_Click();
 }
+void Zenk3D12::ClearResultPages() { results_->ForgetResults(doc_.Model.Elems.Count, doc_.Model.Nodes.Count); }
 void Zenk3D12::StartResultViewsAgain(int elemCount, int nodeCount) {
   results_->Detail().StartAgain(elemCount, nodeCount);
 }
@@ -524,6 +525,7 @@ void Zenk3D12::ApplyOutTemplate() { outputs_->ApplyOutTemplate(); }
 void Zenk3D12::ShowReadModel() { files_->ShowReadModel(); }
 void Zenk3D12::ShowViewerResults(const std::string& path) { files_->ShowViewerResults(path); }
 void Zenk3D12::SetUndoRedoBtn() { undo_->SetUndoRedoBtn(); }
+void Zenk3D12::ShowCommandState() { picture_->ShowCommandState(); }
 bool Zenk3D12::CalculationRunning() { return calc_->Running(); }
 void Zenk3D12::SaveLastRunSettings() { startup_->SaveLastRunSettings(); }
 

@@ -31,10 +31,14 @@
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
+#include "platform/qt/tab_control.h"
 
 namespace frame {
 
 namespace {
+
+// The height of one row of TabPre's tabs, in twips.
+constexpr double kTabRowHeight = 225;
 
 // Undo entry kinds that switch TabPre and TabLoad back on undo.
 constexpr std::int16_t kUndoInputPage = 1;
@@ -148,7 +152,12 @@ InputPages::PageSet InputPages::StandardPages(const std::array<QWidget*, kPageCo
 InputPages::InputPages(QWidget* inputPage, platform::FormKit& kit, FrameDoc& doc, InputHost& host,
                        const PageMaker& makePages)
     : kit_(kit), doc_(doc), host_(host) {
-  TabPre = kit_.Make<QTabWidget>(inputPage, "TabPre", {120, 420, 5415, 8775});
+  // Eight pages in two rows of four tabs, low enough to leave the pages
+  // the room they were laid out with.
+  auto* tabs = kit_.Make<platform::TabControl>(inputPage, "TabPre", {120, 420, 5415, 8775});
+  tabs->SetTabsPerRow(4);
+  tabs->SetTabHeight(kTabRowHeight);
+  TabPre = tabs;
   const char* captions[] = {"節点･支持", "バネ支持･柱脚", "強制変位",         "接合設定",
                             "構造要素",  "材料･断面性能", "荷重パターン条件", "質量･注目フラグ"};
   std::array<QWidget*, kPageCount> pages{};

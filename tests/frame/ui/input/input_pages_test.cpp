@@ -262,6 +262,42 @@ TEST_F(InputPagesTest, LeavingTheMaterialPageStoresTheEditorsInTheMaterialShown)
   EXPECT_EQ(doc_.CurZaiNo, 0);
 }
 
+// Boxes filled from the model, and the grade list filled again, are no
+// edits: leaving the page writes nothing until the user changes a box.
+TEST_F(InputPagesTest, OnlyEditedMaterialBoxesWriteAndAnEditMarksTheDataChanged) {
+  MaterialPage& page = input_.Material();
+  page.GridZairyo->Model().SetLeftCol(2);
+  MaterialRecord& m = doc_.Model.Materials.Rec[2];
+  m.Grade = "SS400";
+  m.E = 205000;
+  m.Poisson = 0.3;
+  GradeGroup steel;
+  steel.Name = "鋼材";
+  steel.Grades.push_back({});
+  steel.Grades[0].Grade = "SS400";
+  doc_.Grades.Groups = {steel};
+  doc_.Grades.Current = 0;
+  page.ShowGradeLists();
+  ShowInputPage(5);
+  page.ShowStoredValue(MaterialBox::Yang, "205000");
+  page.ShowStoredValue(MaterialBox::Grade, "SS400");
+  page.TxtPoisson->clear();  // empty as it was: no change, no edit
+  const MaterialRecord before = m;
+
+  input_.TabPre->setCurrentIndex(0);
+  EXPECT_EQ(m, before);
+  EXPECT_FALSE(doc_.DataChanged);
+
+  ShowInputPage(5);
+  page.TxtYang->setText("210000");
+  page.ComboZai->setCurrentText("任意");
+  input_.TabPre->setCurrentIndex(0);
+  EXPECT_EQ(m.E, 210000);
+  EXPECT_EQ(m.Grade, "任意");
+  EXPECT_EQ(m.Poisson, 0.3);
+  EXPECT_TRUE(doc_.DataChanged);
+}
+
 TEST_F(InputPagesTest, TheMaterialPageFollowsTheColumnShown) {
   input_.Material().GridZairyo->Model().SetLeftCol(7);
   ASSERT_EQ(input_.Material().GridZairyo->Model().LeftCol(), 7);
