@@ -239,6 +239,8 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   in.ChkZaiImg1 = platform::BoxValue(input_->Material().ChkZaiImg[1]);
   in.ChkShosaiImg = platform::BoxValue(results_->Detail().ChkShosaiImg);
   in.ChkZaiBetuImg = platform::BoxValue(results_->PerMaterial().ChkZaiBetuImg);
+  // The node whose row is being edited is marked.
+  in.NodeGridRowNode = static_cast<std::int16_t>(input_->Node().SettenEditor().Editor().EditKey());
 }
 
 void Zenk3D12::ApplyPassResult(const PassResult& result) {
@@ -435,6 +437,7 @@ bool Zenk3D12::NodePageShown() {
 // Input pages.
 void Zenk3D12::Dsp_Grid_All() { input_->Dsp_Grid_All(); }
 void Zenk3D12::Change_Unit() { input_->Change_Unit(); }
+void Zenk3D12::Change_Unit(const UnitCodes& to) { input_->Change_Unit(to); }
 void Zenk3D12::Init_Input_Ctrl() { input_->Init_Input_Ctrl(); }
 void Zenk3D12::CommitEditors() { input_->CommitEditors(); }
 void Zenk3D12::CommitEditorsForRun() { input_->CommitEditorsForRun(); }
@@ -476,6 +479,7 @@ void Zenk3D12::ShowFirstDetails() {
   results_->Detail().Dsp_Grid_Shosai();
   results_->PerMaterial().ComboZaiBetu_Click();
 }
+void Zenk3D12::ClearResultPages() { results_->ForgetResults(doc_.Model.Elems.Count, doc_.Model.Nodes.Count); }
 void Zenk3D12::StartResultViewsAgain(int elemCount, int nodeCount) {
   results_->Detail().StartAgain(elemCount, nodeCount);
 }
@@ -521,6 +525,7 @@ void Zenk3D12::ApplyOutTemplate() { outputs_->ApplyOutTemplate(); }
 void Zenk3D12::ShowReadModel() { files_->ShowReadModel(); }
 void Zenk3D12::ShowViewerResults(const std::string& path) { files_->ShowViewerResults(path); }
 void Zenk3D12::SetUndoRedoBtn() { undo_->SetUndoRedoBtn(); }
+void Zenk3D12::ShowCommandState() { picture_->ShowCommandState(); }
 bool Zenk3D12::CalculationRunning() { return calc_->Running(); }
 void Zenk3D12::SaveLastRunSettings() { startup_->SaveLastRunSettings(); }
 

@@ -190,6 +190,7 @@ class Zenk3D12 : public QMainWindow,
   // Input pages.
   void Dsp_Grid_All() override;
   void Change_Unit() override;
+  void Change_Unit(const UnitCodes& to) override;
   void Init_Input_Ctrl() override;
   void CommitEditors() override;
   void CommitEditorsForRun() override;
@@ -222,6 +223,7 @@ class Zenk3D12 : public QMainWindow,
   void mnuResCopy_Click() override;
   void ShowResultLists(int elemCount, int nodeCount, const std::vector<std::string>& materials) override;
   void ShowFirstDetails() override;
+  void ClearResultPages() override;
   void StartResultViewsAgain(int elemCount, int nodeCount) override;
   void ShowRunMaterials(const std::vector<std::string>& materials) override;
   void ShowColumnTemplates(const TemplateLists& templates) override;
@@ -260,6 +262,7 @@ class Zenk3D12 : public QMainWindow,
   void ShowReadModel() override;
   void ShowViewerResults(const std::string& path) override;
   void SetUndoRedoBtn() override;
+  void ShowCommandState() override;
   bool CalculationRunning() override;
   void SaveLastRunSettings() override;
   // Window.

@@ -2,7 +2,7 @@
 // Wiring a form's controls to its handlers, with the events of the design:
 // a button's Click on a press, an option's Click when it becomes the
 // selected one, a check box's Click when its value changes, a list's Click
-// when an entry becomes the chosen one, a text box's Change on every change
+// when an entry is chosen, a text box's Change on every change
 // of its text (by the user or in code, for all but the button), a tab
 // control's Click with the page shown before when another page is shown.
 // The handlers of a control array take the element's Index; elements the
@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -38,13 +39,10 @@ void OnCheck(QObject* context, QCheckBox* box, Handler handler) {
   QObject::connect(box, &QCheckBox::toggled, context, [handler](bool) { handler(); });
 }
 
-// Refills that must not run the handler block the list's signals.
-template <class Handler>
-void OnChoose(QObject* context, QComboBox* combo, Handler handler) {
-  QObject::connect(combo, &QComboBox::currentIndexChanged, context, [handler](int index) {
-    if (index >= 0) handler();
-  });
-}
+// A list's Click: when an entry becomes the chosen one, in code or by the
+// user, and also when the user chooses the entry already shown. Refills
+// that must not run the handler block the list's signals.
+void OnChoose(QObject* context, QComboBox* combo, std::function<void()> handler);
 
 template <class Handler>
 void OnChange(QObject* context, QLineEdit* box, Handler handler) {

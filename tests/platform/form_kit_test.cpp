@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,16 +15,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
+#include "tests/support/user_input.h"
 
 namespace platform {
 namespace {
 
 using K = ControlKind;
+using testsupport::ChooseInDropDown;
 
 // A form as the tables describe one: a frame of options, an option group
 // without a frame, boxes whose Tab order differs from their order of
@@ -245,6 +250,43 @@ TEST_F(FormKitTest, HandlersGetTheIndexAndTheDesignsEvents) {
   EXPECT_EQ(events, (std::vector<std::string>{"OptMode_Click 1", "OptMode_Click 3", "TxtA_Change", "ComboZai_Click",
                                               "ChkAll_Click", "ChkAll_Click", "BtnCmd_Click 1"}));
   EXPECT_EQ(combo->itemText(2), "3");
+}
+
+// A list's Click runs once for every choice: a change in code, the user's
+// choice of another entry, and the user's choice of the entry shown, also
+// right after code chose it.
+TEST_F(FormKitTest, AListReportsEveryChoiceOnceAlsoOfTheEntryShown) {
+  auto* combo = static_cast<QComboBox*>(kit_.Build(ControlRow{"ComboShosai", K::ComboBox, "", {0, 0, 900, 330}}));
+  int clicks = 0;
+  OnChoose(&form_, combo, [&] { ++clicks; });
+  SetComboItems(combo, NumberItems(3));
+  combo->setCurrentIndex(-1);
+  form_.show();
+
+  auto key = [combo](Qt::Key k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(combo, &press);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int index, clicks;
+  };
+  const Step steps[] = {
+      {"code chooses entry 2", [&] { combo->setCurrentIndex(1); }, 1, 1},
+      {"the user chooses entry 2 again", [&] { ChooseInDropDown(combo, 1); }, 1, 1},
+      {"the user chooses entry 3", [&] { ChooseInDropDown(combo, 2); }, 2, 1},
+      {"the user chooses entry 3 again", [&] { ChooseInDropDown(combo, 2); }, 2, 1},
+      {"the down key at the last entry chooses nothing", [&] { key(Qt::Key_Down); }, 2, 0},
+      {"the up key chooses entry 2", [&] { key(Qt::Key_Up); }, 1, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int before = clicks;
+    step.act();
+    EXPECT_EQ(combo->currentIndex(), step.index);
+    EXPECT_EQ(clicks - before, step.clicks);
+  }
 }
 
 TEST_F(FormKitTest, TabClickTellsThePageShownBeforeAndPressSkipsADisabledButton) {

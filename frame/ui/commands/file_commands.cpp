@@ -78,14 +78,17 @@ void FileCommands::SetCaption(const std::string& caption) {
 
 // The steps every successful read shares once the model is in place: the
 // material and pattern lists, the current pattern's boxes, the grade lists,
-// the input page and the picture.
+// the input page, result pages without results and the picture, whose
+// redraw sets the commands for a model without results.
 void FileCommands::ShowReadModel() {
   ModelTables& m = doc_.Model;
   doc_.LoadingFlags = {true, true, true};
+  doc_.ResultShown = false;
   if (doc_.Build.PlaneBuild) host_.LockWorkingPlane();
   host_.ShowModelLists();
   host_.EnableResultsPage(false);
   host_.ShowMainPage(0);
+  host_.ClearResultPages();
   doc_.LoadingFlags = {false, false, false};
   m.SectionOutlineRefresh = 1;
   host_.Dsp_Grid_All();
@@ -103,6 +106,8 @@ void FileCommands::ShowViewerResults(const std::string& path) {
   for (int z : MaterialsInUse(m)) materials.push_back(std::to_string(z));
   host_.ShowResultLists(m.Elems.Count, m.Nodes.Count, materials);
   host_.ShowCurrentPattern();
+  // The file's results are shown when it holds those of its current pattern.
+  doc_.ResultShown = m.Patterns.Rec[m.Patterns.Current].Solved > 0;
   host_.DspResultGrid();
   host_.ShowFirstDetails();
   host_.Dsp_Grid_All();

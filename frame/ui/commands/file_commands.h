@@ -44,6 +44,10 @@ class FileCommandsHost {
   virtual void ShowResultLists(int elemCount, int nodeCount, const std::vector<std::string>& materials) = 0;
   virtual void ShowCurrentPattern() = 0;
   virtual void ShowFirstDetails() = 0;
+  // The result pages show nothing of the results of the model before: the
+  // grids their header rows, no maxima, the choosers the members and nodes
+  // of the model read with none chosen, no take-off.
+  virtual void ClearResultPages() = 0;
   virtual void EnableCentreOfGravityShow(bool enabled) = 0;
   virtual void SetUndoRedoBtn() = 0;
   // The row editors of every input grid write back and hide.
@@ -76,7 +80,9 @@ class FileCommands {
   // The calculation-history dialog and the restore of the copy chosen.
   void MnuDataRestore_Click();
 
-  // The steps every successful read shares once the model is in place.
+  // The steps every successful read shares once the model is in place:
+  // nothing of the results shown before stays, and the commands are those
+  // of an unsolved model until a viewer file shows its own results.
   void ShowReadModel();
   // What a viewer file adds after its model.
   void ShowViewerResults(const std::string& path);

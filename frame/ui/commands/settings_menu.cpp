@@ -78,18 +78,15 @@ void SettingsMenu::mnuconfig_Click(int Index) {
           !AskOkCancel("単位変更", "単位を変更するとUNDO情報がクリアされますがよろしいですか？")) {
         return;
       }
-      units.Deflection = values->Deflection;
-      units.Force = values->Force;
-      units.Length = values->Length;
-      units.Pascal = values->Pascal;
       clc.ComboSeido = values->Accuracy;
       clc.SeidoName = values->AccuracyName;
       clc.TxtBunkatu = values->Divisions;
       clc.TotalReactionZ = values->ExcludeZ != 1 ? 1 : 0;
 
+      // The model's values move to the units chosen with the codes.
+      host_.Change_Unit(UnitCodes{values->Deflection, values->Force, values->Length, values->Pascal});
       // Every OK invalidates the results and the undo information, also
       // when nothing was changed.
-      host_.Change_Unit();
       host_.ApplyOutTemplate();
       doc_.ResultShown = false;
       InitUndo(doc_);

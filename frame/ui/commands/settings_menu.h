@@ -19,6 +19,7 @@ namespace frame {
 
 struct FrameDoc;
 struct LaySetSettings;
+struct UnitCodes;
 enum class PassStatus;
 
 // What the settings menu asks of the window.
@@ -27,8 +28,10 @@ class SettingsMenuHost {
   virtual PassStatus Dsp_Pic() = 0;
   virtual void Dsp_Grid_All() = 0;
   virtual void DspResultGrid() = 0;
-  // The unit captions of the input grids after a change of units.
-  virtual void Change_Unit() = 0;
+  // Converts the model to the units chosen and shows their captions; a
+  // change the model's values do not allow is refused with a message and
+  // leaves the units as they were.
+  virtual void Change_Unit(const UnitCodes& to) = 0;
   // The output template applied to the outputs.
   virtual void ApplyOutTemplate() = 0;
   // The check mark of a view preset entry.

@@ -77,6 +77,7 @@ bool StartupShutdown::Form_Load(const StartupInputs& in) {
     doc_.Undo.UndoCapacity = 100;
     InitUndo(doc_);
     doc_.Undo.UndoSwitches[0] = false;
+    host_.SetUndoRedoBtn();
   });
   Guarded([&] {
     ApplyBuiltInDefaults(doc_, in.ScreenWidthTwips, in.ScreenHeightTwips, [this] { host_.InitShortCutTable(); });
@@ -102,6 +103,9 @@ bool StartupShutdown::Form_Load(const StartupInputs& in) {
     return false;
   }
 
+  // The redraw draws nothing until a model is in place; the window shows
+  // the commands of a model without results from the start.
+  Guarded([&] { host_.ShowCommandState(); });
   host_.ShowWindow();
   doc_.DataChanged = false;
 
@@ -226,6 +230,7 @@ void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
     return;
   }
   doc_.Paths.DataFileName = r.DataFileName;
+  host_.ShowReadModel();
   host_.ShiftWindowForClone();
   SetCaption(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]");
   platform::MsgBox(r.Message);

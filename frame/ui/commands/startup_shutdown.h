@@ -74,6 +74,9 @@ class StartupShutdownHost {
   virtual void ShowViewerResults(const std::string& path) = 0;
   virtual void EnablePicture() = 0;
   virtual void SetUndoRedoBtn() = 0;
+  // The commands, menus and pages as they stand for the model in place,
+  // before the redraw may draw.
+  virtual void ShowCommandState() = 0;
   // The row editors of every input grid write back and hide.
   virtual void CommitEditors() = 0;
   // Presses the Open or the Save button.

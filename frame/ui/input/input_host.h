@@ -15,6 +15,8 @@ class InputHost {
   virtual void Dsp_Grid_All() = 0;
   // Fills the result pages for the current load pattern.
   virtual void DspResultGrid() = 0;
+  // Enables the UNDO and REDO buttons as the undo log allows.
+  virtual void SetUndoRedoBtn() = 0;
   // Ends the picture modes: none is recorded, and options 0 to
   // optionCount - 1 of OptImgMode are switched off.
   virtual void ClearPictureModes(int optionCount) = 0;
@@ -22,6 +24,9 @@ class InputHost {
   virtual void BtnCopyExcel_Click(int Index) = 0;
   // The element page's floating and isolated node check (the model check).
   virtual void BtnElemChk_Click() = 0;
+  // A page of TabMain shown; the result page enabled or not.
+  virtual void ShowMainPage(int page) = 0;
+  virtual void EnableResultsPage(bool enabled) = 0;
 
  protected:
   ~InputHost() = default;

@@ -23,6 +23,8 @@ class InputPage : public QObject {
   virtual void Leave() {}
   // The page is shown: the lists that depend on the model are filled again.
   virtual void Show() {}
+  // A row editor of the page is open over its grid.
+  virtual bool RowEditorOpen() const { return false; }
 
   // The page's elements of the spreadsheet paste buttons.
   CopyExcelButtons BtnCopyExcel{};

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
 
-#include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/grade_matching.h"
@@ -27,7 +27,6 @@ namespace frame {
 
 using platform::BoxValue;
 using platform::IndexedName;
-using ui::NumberInBox;
 
 MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
     : InputPage(page, kit, doc, host) {
@@ -70,19 +69,64 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
       kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, " 一覧表 EXL出力");
   BtnEtcCmd[2]->setToolTip("材料データの一覧表をエクセルに出力します");
   platform::OnClick(this, BtnEtcCmd, [this](int i) { BtnEtcCmd_Click(i); });
+
+  // Which box holds what: a change the page makes itself is no edit.
+  connect(ComboZai, &QComboBox::currentTextChanged, this, [this] { BoxChanged(MaterialBox::Grade); });
+  for (std::size_t i = 1; i < kMaterialBoxCount; ++i) {
+    const auto box = static_cast<MaterialBox>(i);
+    connect(NumberBox(box), &QLineEdit::textChanged, this, [this, box] { BoxChanged(box); });
+  }
 }
 
-void MaterialPage::Leave() {
-  MaterialRecord& m = doc_.Model.Materials.Rec[GridZairyo->Model().LeftCol()];
-  m.Grade = ComboZai->currentText().toStdString();
-  m.E = NumberInBox(TxtYang);
-  for (std::size_t i = 0; i < m.Strength.size(); ++i) m.Strength[i] = NumberInBox(TxtTuyosa[i]);
-  m.Density = NumberInBox(TxtMitudo);
-  m.Poisson = NumberInBox(TxtPoisson);
-  m.AddedMass = NumberInBox(TxtAddMass);
+int MaterialPage::ShownMaterial() const { return GridZairyo->Model().LeftCol(); }
+
+QLineEdit* MaterialPage::NumberBox(MaterialBox box) const {
+  switch (box) {
+    case MaterialBox::Yang: return TxtYang;
+    case MaterialBox::Mitudo: return TxtMitudo;
+    case MaterialBox::Poisson: return TxtPoisson;
+    case MaterialBox::AddMass: return TxtAddMass;
+    case MaterialBox::Grade: return nullptr;
+    default: return TxtTuyosa[static_cast<std::size_t>(box) - static_cast<std::size_t>(MaterialBox::Tuyosa0)];
+  }
 }
 
-void MaterialPage::Show() { doc_.CurZaiNo = GridZairyo->Model().LeftCol(); }
+MaterialBoxTexts MaterialPage::BoxTexts() const {
+  MaterialBoxTexts texts;
+  texts[0] = ComboZai->currentText().toStdString();
+  for (std::size_t i = 1; i < kMaterialBoxCount; ++i) {
+    texts[i] = NumberBox(static_cast<MaterialBox>(i))->text().toStdString();
+  }
+  return texts;
+}
+
+void MaterialPage::BoxChanged(MaterialBox box) {
+  if (!filling_) edits_.Edited(box, ShownMaterial());
+}
+
+void MaterialPage::ShowStoredValue(MaterialBox box, const QString& text) {
+  const QScopedValueRollback<bool> quiet(filling_, true);
+  bool holds = !text.isEmpty();
+  if (box == MaterialBox::Grade) {
+    ComboZai->setCurrentText(text);
+    holds = holds && ComboZai->currentText() == text;
+  } else {
+    NumberBox(box)->setText(text);
+  }
+  if (holds) {
+    edits_.Filled(box);
+  } else {
+    edits_.Unfilled(box);
+  }
+}
+
+void MaterialPage::Leave() { WriteBoxEdits(); }
+
+void MaterialPage::WriteBoxEdits() {
+  if (edits_.Commit(doc_.Model.Materials, BoxTexts())) doc_.DataChanged = true;
+}
+
+void MaterialPage::Show() { doc_.CurZaiNo = ShownMaterial(); }
 
 void MaterialPage::BtnEtcCmd_Click(int) {}             // material commands
 void MaterialPage::ZaiSele_ComboZairyoPath_Click() {}  // section dialog
@@ -136,6 +180,9 @@ void MaterialPage::ShowCurrentMaterial() {
 }
 
 void MaterialPage::ShowGradeLists() {
+  // A list filled again shows no grade of the model.
+  const QScopedValueRollback<bool> quiet(filling_, true);
+  edits_.Unfilled(MaterialBox::Grade);
   ComboMatGroup->clear();
   for (const GradeGroup& g : doc_.Grades.Groups) ComboMatGroup->addItem(QString::fromStdString(g.Name));
   ComboMatGroup->setCurrentIndex(doc_.Grades.Current);

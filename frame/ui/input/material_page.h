@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "frame/shell/material_box_edits.h"
 #include "frame/ui/input/input_page.h"
 
 class QCheckBox;
@@ -25,8 +26,7 @@ class MaterialPage : public InputPage {
  public:
   MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host);
 
-  // The material shown (the leftmost visible column of GridZairyo) takes
-  // the values of the editors.
+  // The edits of the boxes are written (WriteBoxEdits).
   void Leave() override;
   // The material shown becomes the current material.
   void Show() override;
@@ -59,6 +59,21 @@ class MaterialPage : public InputPage {
   void ShowSetUpLists(const GridSetupLists& lists);
   void ShowStoredSwitches();
 
+  // The boxes the user edited write into the material they were edited
+  // for; boxes that hold the model's value or nothing of it write nothing.
+  // An edit written marks the data as changed.
+  void WriteBoxEdits();
+  // Puts a stored value of the material shown into its box (the fill of
+  // the boxes from the model goes through this): the box then holds the
+  // model's value and writes nothing until it is edited, and an edit of it
+  // not yet written is dropped (a fill for another material writes the
+  // edits first). The empty text empties the box, which then holds nothing
+  // of the model. A grade that the list does not hold leaves the list as it
+  // is, holding nothing of the model. Every other change of a box's text,
+  // by the user or by code, is an edit of the material shown.
+  void ShowStoredValue(MaterialBox box, const QString& text);
+  const MaterialBoxEdits& BoxEdits() const { return edits_; }
+
   QComboBox* ComboZaiScroll = nullptr;
   QComboBox* ComboZaisituPath = nullptr;
   QComboBox* ComboMatGroup = nullptr;
@@ -75,6 +90,17 @@ class MaterialPage : public InputPage {
   std::array<QCheckBox*, 3> ChkZaiImg{};
   // PicAni(3), the colour swatch; elements 0 to 2 belong to the picture.
   std::array<QLabel*, 4> PicAni{};
+
+ private:
+  // The material shown: the leftmost visible column of GridZairyo.
+  int ShownMaterial() const;
+  QLineEdit* NumberBox(MaterialBox box) const;
+  MaterialBoxTexts BoxTexts() const;
+  void BoxChanged(MaterialBox box);
+
+  MaterialBoxEdits edits_;
+  // Set while the page fills its boxes itself: those changes are no edits.
+  bool filling_ = false;
 };
 
 }  // namespace frame

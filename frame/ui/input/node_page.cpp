@@ -5,12 +5,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <exception>
 
 #include "common/basic/number_text.h"
 #include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/input/grid_layouts.h"
+#include "frame/input/grid_refill.h"
 #include "frame/input/page_commit.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -34,7 +41,7 @@ constexpr ControlRow kNodeCommands[] = {
 }  // namespace
 
 NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host) {
+    : InputPage(page, kit, doc, host), settenRows_(doc) {
   kit_.Build(kNodeCommands, page);
   LblNodeCnt = kit_.Get<QLabel>("LblNodeCnt");
   BtnNodeCmd = kit_.Array<QPushButton, 3>("BtnNodeCmd");
@@ -83,7 +90,18 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   }
   ComboSup = kit_.Make<QComboBox>(page, "ComboSup", {3570, 3780, 1200, 300});
   ComboSup->hide();
+  platform::SetComboItems(ComboSup, std::vector<std::string>(SupportKinds().begin(), SupportKinds().end()));
+
+  // The boxes lie over columns 1 to 3, the list over column 4.
+  setten_ = std::make_unique<GridRowEditor>(
+      kit_, doc_, host_, GridSetten, settenRows_,
+      std::vector<GridRowEditor::Control>{{TxtPos[0], 580}, {TxtPos[1], 1590}, {TxtPos[2], 2590}, {ComboSup, 3500}},
+      this);
+  setten_->RowEditorHook = [this](int Mode) { Set_Txt_Setten(Mode); };
+  setten_->Append = [this] { platform::Press(BtnNodeCmd[0]); };
 }
+
+NodePage::~NodePage() = default;
 
 void NodePage::Leave() {
   OptNodeImg[0]->setChecked(true);
@@ -91,9 +109,50 @@ void NodePage::Leave() {
   CommitNodePage(doc_.Model);
 }
 
-void NodePage::BtnNodeCmd_Click(int) {}  // editing commands
-void NodePage::Set_Txt_Setten(int) {}    // input tables
-void NodePage::SortNode(int) {}          // editing commands
+void NodePage::BtnNodeCmd_Click(int Index) {
+  if (Index == 0) AddNodeRow();  // insert and delete: editing commands
+}
+
+void NodePage::Set_Txt_Setten(int Mode) { setten_->Set(Mode); }
+
+bool NodePage::RowEditorOpen() const { return setten_->IsOpen(); }
+
+void NodePage::SortNode(int) {}  // editing commands
+
+// The new node takes the coordinates of the row editor's boxes (the row
+// last edited); its grid row goes before the centre-of-gravity row.
+void NodePage::AddNodeRow() {
+  const char* title = "節点追加";
+  if (doc_.Model.Nodes.Count >= kMaxNodes) {
+    platform::MsgBox("これ以上節点数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return;
+  }
+  Set_Txt_Setten(0);
+  std::array<double, 3> xyz{};
+  for (std::size_t i = 0; i < 3; ++i) xyz[i] = NumberReading(TxtPos[i]->text().toStdString()).value_or(0);
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return;
+  }
+  const int node = *AppendNode(doc_.Model, xyz);
+  ClrCalcFlag(doc_, 0);
+  doc_.DataChanged = true;
+
+  platform::FlexGridModel& grid = GridSetten->Model();
+  int row = grid.Rows();
+  if (row > grid.FixedRows() && grid.TextMatrix(row - 1, node_col::kLabel) == kCentreOfGravityLabel) --row;
+  {
+    const QSignalBlocker block(GridSetten);
+    grid.AddItem("", row);
+    settenRows_.WriteRow(node, grid, row);
+    grid.SetRow(row);
+    grid.ShowCell(row, grid.Col());
+  }
+  LblNodeCnt->setText(QString::number(doc_.Model.Nodes.Count));
+  Set_Txt_Setten(1);
+}
 
 void NodePage::OptNodeImg_Click(int Index) { doc_.Pick.NodePickMode = static_cast<std::int16_t>(Index); }
 

@@ -4,7 +4,10 @@
 // plane and the node picking on the picture.
 
 #include <array>
+#include <memory>
 
+#include "frame/input/node_rows.h"
+#include "frame/ui/input/grid_row_editor.h"
 #include "frame/ui/input/input_page.h"
 
 class QComboBox;
@@ -23,16 +26,24 @@ namespace frame {
 class NodePage : public InputPage {
  public:
   NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host);
+  ~NodePage() override;
 
   // Leaving the page ends node picking, commits the row editor and rebuilds
   // the support entries and the members that lost a node.
   void Leave() override;
 
-  // Node commands 0 add, 1 insert, 2 delete (editing commands fill this).
+  bool RowEditorOpen() const override;
+
+  // Node commands 0 add, 1 insert, 2 delete (insert and delete: editing
+  // commands fill these). Adding appends node count + 1 at the coordinates
+  // of the row editor's boxes, after a snapshot for undo, and opens the
+  // row editor on its new row.
   virtual void BtnNodeCmd_Click(int Index);
-  // The row editor of GridSetten: Mode 1 opens it over the current row, 0
-  // writes it back and hides it (the input tables fill this).
+  // The row editor of GridSetten: Mode 0 commits the row being edited and
+  // hides the editor, any other Mode commits and opens it over the grid's
+  // current row.
   virtual void Set_Txt_Setten(int Mode);
+  GridRowEditor& SettenEditor() { return *setten_; }
   // Sorts the nodes by their coordinates in an axis order 0 X-Y-Z .. 5 Z-Y-X
   // (editing commands fill this).
   virtual void SortNode(int axisOrder);
@@ -64,6 +75,12 @@ class NodePage : public InputPage {
   // In-cell editors, laid over the grid's current row by the input tables.
   std::array<QLineEdit*, 3> TxtPos{};
   QComboBox* ComboSup = nullptr;
+
+ private:
+  void AddNodeRow();
+
+  NodeRows settenRows_;
+  std::unique_ptr<GridRowEditor> setten_;
 };
 
 }  // namespace frame

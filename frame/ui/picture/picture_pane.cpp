@@ -114,6 +114,12 @@ PassStatus PicturePane::Dsp_Pic() {
   return result.Status;
 }
 
+void PicturePane::ShowCommandState() {
+  PassResult result;
+  result.Commands = ComputeCommandState(doc_, PictureInputs());
+  host_.ApplyPassResult(result);
+}
+
 void PicturePane::SetPLoadScrollList() {}  // view interaction
 void PicturePane::SetSignConvention() {}   // view interaction
 

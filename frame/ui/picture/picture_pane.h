@@ -94,6 +94,10 @@ class PicturePane : public QObject {
   void ShowStoredSettings();
   // The animation commands as a redraw decided.
   void ApplyCommandState(const CommandState& c);
+  // The commands, menus and pages as a redraw would set them now, also
+  // while a guard keeps the redraw from drawing (start-up, until its
+  // chooser is answered).
+  void ShowCommandState();
 
   QComboBox* ComboImgTemplate = nullptr;
   QComboBox* ComboAnimationType = nullptr;

@@ -108,6 +108,12 @@ void DetailPage::StartAgain(int elemCount, int nodeCount) {
   for (QLabel* label : LblShosai) label->clear();
   doc_.ShosaiElemNo = 0;
   platform::SetComboItems(ComboToriNode, platform::NumberItems(nodeCount));
+  // The choosers show nothing until the user chooses: the member view and
+  // the frame plane start from no member and no node.
+  for (QComboBox* list : {ComboShosai, ComboToriNode}) {
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(-1);
+  }
 }
 
 void DetailPage::ShowLists(int elemCount, int nodeCount) {

@@ -43,7 +43,7 @@ class DetailPage : public ResultPage {
   // The member number ComboShosai shows, as the runtime reads it.
   int ShownElement() const;
   // The detail views start again from nothing: the member and node lists of
-  // the model, no member shown.
+  // the model with no entry chosen, no member shown.
   void StartAgain(int elemCount, int nodeCount);
   // The member and node lists of a model read with its results, the first
   // entries chosen quietly.

@@ -17,17 +17,25 @@ namespace frame {
 using platform::FlexGrid;
 using platform::FlexGridModel;
 using platform::IndexedName;
+using platform::TwipsRect;
 
 NodeResultPage::NodeResultPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, ResultHost& host)
     : ResultPage(page, kit, doc, host) {
+  // Each value beside its title: the largest total displacement and the
+  // total mass on the first row, the point where the displacement occurs
+  // below, X and Y side by side, then Z.
+  const TwipsRect valueAt[] = {{1620, 480, 1020, 240}, {1620, 720, 1020, 240}, {4200, 720, 1095, 240},
+                               {1620, 960, 1020, 240}};
   for (int i = 0; i < 4; ++i) {
-    LblDeltaMax[i] = kit_.Make<QLabel>(page, IndexedName("LblDeltaMax", i),
-                                       {120.0 + (i % 2) * 2040, 480.0 + (i / 2) * 330, 1980, 300}, "");
+    const TwipsRect& v = valueAt[i];
+    deltaMaxTitles_[i] = kit_.MakeLabel(page, QString::fromStdString(doc_.ResultPages.DeltaMaxTitles[i]),
+                                        {v.Left - 1500, v.Top, 1440, v.Height});
+    LblDeltaMax[i] = kit_.Make<QLabel>(page, IndexedName("LblDeltaMax", i), v, "");
   }
-  ChkNodeImg = kit_.Make<platform::CheckBox>(page, "ChkNodeImg", {120, 1110, 2700, 300}, kHighlightCaption);
-  LblJuryo = kit_.Make<QLabel>(page, "LblJuryo", {2880, 1110, 1260, 300}, "");
-  LblJuryo->setToolTip("総質量(kg)");
-  MakeCopyExcel(page, 5, {4200, 1020, 1095, 360});
+  kit_.MakeLabel(page, "総質量(kg)", {2700, 480, 1440, 240});
+  LblJuryo = kit_.Make<QLabel>(page, "LblJuryo", {4200, 480, 1095, 240}, "");
+  ChkNodeImg = kit_.Make<platform::CheckBox>(page, "ChkNodeImg", {120, 1200, 2700, 240}, kHighlightCaption);
+  MakeCopyExcel(page, 5, {4200, 960, 1095, 360});
   GridNode = kit_.Make<FlexGrid>(page, "GridNode", {120, kGridNodeTop, 5175, 6720}, doc_.Grids.GridNode);
   MakeNotice(page, 0, {240, kGridNodeTop + 360, 4935, 600});
   FrmSetuLoad = kit_.Make<QGroupBox>(page, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},
@@ -77,7 +85,10 @@ void NodeResultPage::GridSetuLoad_Click() {
 
 void NodeResultPage::ShowMaxima() {
   const ResultView& v = doc_.ResultPages;
-  for (std::size_t i = 0; i < LblDeltaMax.size(); ++i) SetCaption(LblDeltaMax[i], v.LblDeltaMax[i]);
+  for (std::size_t i = 0; i < LblDeltaMax.size(); ++i) {
+    SetCaption(deltaMaxTitles_[i], v.DeltaMaxTitles[i]);
+    SetCaption(LblDeltaMax[i], v.LblDeltaMax[i]);
+  }
 }
 
 void NodeResultPage::ShowTotalMass() { SetCaption(LblJuryo, doc_.Picture.LblJuryo); }

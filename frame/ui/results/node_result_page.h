@@ -39,10 +39,15 @@ class NodeResultPage : public ResultPage {
   std::array<QLabel*, 4> LblDeltaMax{};
   QCheckBox* ChkNodeImg = nullptr;
   QLabel* LblJuryo = nullptr;  // total mass in kg of the last run, as the result picture shows it
+  // The titles beside LblDeltaMax(0..3), with the units of the values.
+  std::array<QLabel*, 4> DeltaMaxTitles() const { return deltaMaxTitles_; }
   platform::FlexGrid* GridNode = nullptr;
   QGroupBox* FrmSetuLoad = nullptr;
   QCheckBox* ChkSetuLoadImg = nullptr;
   platform::FlexGrid* GridSetuLoad = nullptr;
+
+ private:
+  std::array<QLabel*, 4> deltaMaxTitles_{};
 };
 
 }  // namespace frame

@@ -40,11 +40,18 @@ PerMaterialPage::PerMaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc
     : ResultPage(page, kit, doc, host) {
   ComboZaiBetu = kit_.Make<QComboBox>(page, "ComboZaiBetu", {120, 480, 1200, 330});
   MakeCopyExcel(page, 14, {4200, 480, 1095, 360});
+  // The material's name, grade and section size on the left, where the
+  // short captions leave their values the most room; its group, section
+  // name and truss kind on the right.
   const char* headerCaptions[] = {"材料名称", "材質ｸﾞﾙｰﾌﾟ", "材質名称", "断面名称", "サイズ", "トラス部材の設定"};
+  const double captionWidth[] = {900, 1440};
+  const double valueWidth[] = {1680, 1095};
   for (int i = 0; i < 6; ++i) {
-    const double left = 120.0 + (i % 2) * 2640, top = 900.0 + (i / 2) * 360;
-    kit_.MakeLabel(page, headerCaptions[i], {left, top, 1380, 300});
-    LblZaiBetu[12 + i] = kit_.Make<QLabel>(page, IndexedName("LblZaiBetu", 12 + i), {left + 1380, top, 1200, 300}, "");
+    const int side = i % 2;
+    const double left = side == 0 ? 120.0 : 2760.0, top = 900.0 + (i / 2) * 360;
+    kit_.MakeLabel(page, headerCaptions[i], {left, top, captionWidth[side], 300});
+    LblZaiBetu[12 + i] = kit_.Make<QLabel>(page, IndexedName("LblZaiBetu", 12 + i),
+                                           {left + captionWidth[side], top, valueWidth[side], 300}, "");
   }
 
   SSTab2 = kit_.Make<QTabWidget>(page, "SSTab2", {120, 2040, 5175, 2400});
@@ -57,7 +64,7 @@ PerMaterialPage::PerMaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc
                               "LblZaiBetuSFMaxTan", "LblZaiBetuSSFMaxTan", ""};
   for (int tab = 0; tab < 2; ++tab) {
     QWidget* p = pages[tab];
-    kit_.MakeLabel(p, "発生 要素 No", {4080, 420, 1020, 270});
+    kit_.MakeLabel(p, "発生 要素 No", {3960, 420, 1140, 270});
     for (int row = 0; row < 6; ++row) {
       const int k = tab * 6 + row;
       const int kind = tab * 3 + row % 3;  // moment, stress, safety; force, shear stress, safety
@@ -71,8 +78,8 @@ PerMaterialPage::PerMaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc
       } else {
         zaiBetuTitles_[static_cast<std::size_t>(k)] = kit_.MakeLabel(p, "", titleRect);
       }
-      LblZaiBetu[k] = kit_.Make<QLabel>(p, IndexedName("LblZaiBetu", k), {2880, top, 1140, 255}, "");
-      LblZaiBetuEno[k] = kit_.Make<QLabel>(p, IndexedName("LblZaiBetuEno", k), {4080, top, 1020, 255}, "");
+      LblZaiBetu[k] = kit_.Make<QLabel>(p, IndexedName("LblZaiBetu", k), {2880, top, 1020, 255}, "");
+      LblZaiBetuEno[k] = kit_.Make<QLabel>(p, IndexedName("LblZaiBetuEno", k), {3960, top, 1140, 255}, "");
       LblZaiBetuEno[k]->setToolTip(kMemberNumberTip);
       new LabelClick(LblZaiBetuEno[k], [this, k] { LblZaiBetuEno_Click(k); });
     }
@@ -138,6 +145,17 @@ void PerMaterialPage::ShowMaterials(const std::vector<std::string>& materials) {
   platform::SetComboItems(ComboZaiBetu, materials);
   const QSignalBlocker block(ComboZaiBetu);
   ComboZaiBetu->setCurrentIndex(materials.empty() ? -1 : 0);
+}
+
+void PerMaterialPage::ShowNoMaterial() {
+  ShowMaterials({});
+  ResultView& v = doc_.ResultPages;
+  v.Sel.selZaiNo = 0;
+  v.LblZaiBetu.fill("");
+  v.LblZaiBetuEno.fill("");
+  platform::FlexGridModel& grid = GridForce3->Model();
+  grid.SetRows(grid.FixedRows());
+  ShowMaterialLabels();
 }
 
 void PerMaterialPage::ShowStoredSwitches() { ChkForce3Img->setChecked(doc_.Settings.MainPage.ChkForce3Img != 0); }

@@ -38,6 +38,9 @@ class PerMaterialPage : public ResultPage {
 
   // The materials in use, the first chosen quietly.
   void ShowMaterials(const std::vector<std::string>& materials);
+  // No material listed or chosen: the grid holds its header row and the
+  // maxima and captions are empty.
+  void ShowNoMaterial();
   void ShowStoredSwitches();
 
   QComboBox* ComboZaiBetu = nullptr;

@@ -9,6 +9,7 @@
 #include "frame/results/result_grid_fill.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/tab_control.h"
 
 namespace frame {
 
@@ -69,7 +70,10 @@ ResultPages::PageSet ResultPages::StandardPages(const std::array<QWidget*, kPage
 ResultPages::ResultPages(QWidget* resultPage, QWidget* takeOffPage, platform::FormKit& kit, FrameDoc& doc,
                          ResultHost& host, const PageMaker& makePages)
     : doc_(doc), host_(host) {
-  TabPost = kit.Make<QTabWidget>(resultPage, "TabPost", {120, 420, 5415, 8775});
+  // The four pages' tabs in one row, every caption whole.
+  auto* tabs = kit.Make<platform::TabControl>(resultPage, "TabPost", {120, 420, 5415, 8775});
+  tabs->SetTabsPerRow(kPageCount);
+  TabPost = tabs;
   const char* captions[] = {"変位・反力", "ﾓｰﾒﾝﾄ･応力･座屈", "個別要素･通り別", "材料別詳細"};
   std::array<QWidget*, kPageCount> pages{};
   for (int i = 0; i < kPageCount; ++i) pages[i] = kit.AddPage(TabPost, captions[i]);
@@ -136,6 +140,21 @@ void ResultPages::DspResultGrid() {
   ShowResultNotice();
   host_.LayOutNodeResultGrids();
   TakeOff().DspShuukeiGrid();
+}
+
+void ResultPages::ForgetResults(int elemCount, int nodeCount) {
+  ResultView& v = doc_.ResultPages;
+  v.Shuukei = ShuukeiData{};
+  ResultSelection& sel = v.Sel;
+  sel.selNodeNo = sel.selSetuNodeNo = sel.selForce3ElemNo = 0;
+  doc_.ForceSelElemNo = 0;
+  doc_.Picture.LblJuryo.clear();
+  Detail().StartAgain(elemCount, nodeCount);
+  PerMaterial().ShowNoMaterial();
+  Node().ShowTotalMass();
+  // The current pattern of the model read has no results: its grids hold
+  // their header rows and the notice says why.
+  DspResultGrid();
 }
 
 void ResultPages::ShowResultNotice() {

@@ -64,6 +64,11 @@ class ResultPages : public QObject {
 
   // Fills the pages for the current load pattern.
   void DspResultGrid();
+  // A model read in place of another: nothing of the results shown before
+  // stays on the pages. The result grids keep their header rows, maxima and
+  // captions are empty, the detail choosers list the model's members and
+  // nodes with none chosen, no material is listed and no take-off is kept.
+  void ForgetResults(int elemCount, int nodeCount);
   // The notice over each page's grid, shown while it has a text.
   void ShowResultNotice();
   // The take-off page is shown: its data are checked and its table filled.

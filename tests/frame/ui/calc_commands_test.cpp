@@ -12,12 +12,16 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "common/textfile/text_file.h"
 #include "frame/files/model_files.h"
 #include "frame/ui/progress_window.h"
+#include "frame/ui/recent_dialog.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
+#include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/analysis/cantilever_model.h"
@@ -344,6 +348,96 @@ TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
   EXPECT_TRUE(doc_->Model == edited);
   EXPECT_TRUE(doc_->DataChanged);
   EXPECT_EQ(window_->windowTitle(), caption);
+}
+
+// The results of a model never outlive it: whichever way another model is
+// read after a calculation, nothing of the calculated model's results stays
+// on the pages, and the result page and the commands are those of a model
+// without results.
+TEST_F(CalcCommands, ReadingAnotherModelShowsNoneOfTheResultsBefore) {
+  // Model B on disk, in the current and an older format, and as the
+  // history copy its calculation leaves.
+  MakeCantilever("B");
+  doc_->Model.PLoadWork.Loads.PointLoad[2] = {500, 0, 0};
+  doc_->ClcSet.HistAutoSave = 1;
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+  }
+  ASSERT_EQ(HistoryCopies().size(), 1u);
+  const QString deltaB = window_->Results().Node().LblDeltaMax[0]->text();
+  ASSERT_FALSE(deltaB.isEmpty());
+  const std::string data = (root_ / "data").string();
+  for (const char* name : {"B.ZS12", "B.Z9S", "B.ZV12"}) {
+    WriteModelFile(*doc_, SaveTargetFor(name, false).Writer, data, name);
+  }
+
+  auto openWithDialog = [&](const char* name) {
+    doc_->Settings.RecentDlgHide = 1;
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(data + "/" + name);
+    window_->Files().BtnRead_Click();
+  };
+  struct ReadPath {
+    const char* what;
+    std::function<void()> read;
+  };
+  const ReadPath paths[] = {
+      {"Open", [&] { openWithDialog("B.ZS12"); }},
+      {"Open, older format", [&] { openWithDialog("B.Z9S"); }},
+      {"recent list",
+       [&] {
+         doc_->Settings.RecentDlgHide = 0;
+         ASSERT_FALSE(doc_->Recent.RecentFiles.empty());
+         platform::ScriptedModalDialogs dialogs;
+         dialogs.Queue([](QDialog& d) { static_cast<frmRecent&>(d).LblFile_Click(0); });
+         window_->Files().BtnRead_Click();
+         ASSERT_EQ(dialogs.Shown().size(), 1u);
+       }},
+      {"history restore", [&] { Restore(0); }},
+  };
+  for (const ReadPath& path : paths) {
+    SCOPED_TRACE(path.what);
+    // Model A, calculated and shown with its results.
+    MakeCantilever("A");
+    doc_->Model.PLoadWork.Loads.PointLoad[2] = {0, 2000, 0};
+    doc_->ClcSet.HistAutoSave = 0;
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(window_->TabMain->isTabEnabled(1));
+    ASSERT_TRUE(window_->Bar().BtnOutPut[0]->isEnabled());
+    ASSERT_FALSE(window_->Results().Node().LblDeltaMax[0]->text().isEmpty());
+    doc_->DataChanged = false;
+
+    path.read();
+    ASSERT_EQ(doc_->Model.Title, "B");
+    EXPECT_FALSE(doc_->ResultShown);
+    EXPECT_FALSE(window_->TabMain->isTabEnabled(1));
+    EXPECT_EQ(window_->TabMain->currentIndex(), 0);
+    for (int i : {0, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(window_->Bar().BtnOutPut[i]->isEnabled()) << i;
+    EXPECT_TRUE(window_->Bar().BtnOutPut[2]->isEnabled()) << "a bitmap needs no results";
+    EXPECT_FALSE(window_->Picture().BtnAnimation->isEnabled());
+    ResultPages& pages = window_->Results();
+    EXPECT_EQ(pages.Node().GridNode->Model().Rows(), 1);
+    EXPECT_EQ(pages.Force().GridForce->Model().Rows(), 1);
+    for (QLabel* label : pages.Node().LblDeltaMax) EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_TRUE(pages.Node().LblJuryo->text().isEmpty());
+    for (QLabel* label : pages.Force().LblMaxResult) EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_TRUE(pages.Detail().ComboShosai->currentText().isEmpty());
+    EXPECT_EQ(pages.Detail().GridForce2->Model().Rows(), pages.Detail().GridForce2->Model().FixedRows());
+    EXPECT_EQ(pages.PerMaterial().ComboZaiBetu->count(), 0);
+    EXPECT_EQ(pages.PerMaterial().GridForce3->Model().Rows(), 1);
+    for (QLabel* label : pages.PerMaterial().LblZaiBetu) EXPECT_TRUE(label->text().isEmpty());
+  }
+
+  // A viewer file brings results of its own: those, and only those, are shown.
+  ASSERT_NE(window_->Results().Node().LblDeltaMax[0]->text(), deltaB) << "model A moves otherwise than B";
+  openWithDialog("B.ZV12");
+  EXPECT_TRUE(doc_->ResultShown);
+  EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
+  EXPECT_EQ(window_->TabMain->currentIndex(), 1);
+  EXPECT_EQ(window_->Results().Node().LblDeltaMax[0]->text(), deltaB);
 }
 
 TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep) {

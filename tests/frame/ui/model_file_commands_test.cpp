@@ -5,8 +5,11 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "common/textfile/text_file.h"
@@ -64,7 +67,41 @@ class ModelFileCommands : public StartedWindowTest {
     files.QueuePath(path);
     window_->Files().BtnRead_Click();
   }
+
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
 };
+
+// A look at the material page is no edit: the model saved afterwards is the
+// file it was read from, byte for byte, and it still calculates.
+TEST_F(ModelFileCommands, VisitingTheMaterialPageLeavesTheModelAsRead) {
+  StageProgramFile("Sample/sample.ZS12", root_ / "data" / "sample.ZS12");
+  platform::ScriptedMessageBoxes boxes;
+  Open(Data("sample.ZS12"));
+  ASSERT_EQ(doc_->Paths.DataFileName, "sample.ZS12");
+  const MaterialRecord material1 = doc_->Model.Materials.Rec[1];
+  ASSERT_GT(material1.E, 0);
+
+  QTabWidget* pages = window_->Input().TabPre;
+  pages->setCurrentIndex(InputPages::kMaterialPage);
+  pages->setCurrentIndex(InputPages::kNodePage);
+  EXPECT_TRUE(doc_->Model.Materials.Rec[1] == material1);
+  EXPECT_FALSE(doc_->DataChanged);
+
+  Save(Data("visited.ZS12"));
+  ASSERT_TRUE(fs::exists(Data("visited.ZS12")));
+  const std::string saved = Bytes(Data("visited.ZS12"));
+  const std::string read = Bytes(Data("sample.ZS12"));
+  const auto differ = std::mismatch(saved.begin(), saved.end(), read.begin(), read.end());
+  EXPECT_TRUE(saved == read) << "first difference at byte " << (differ.first - saved.begin());
+
+  boxes.Clear();
+  window_->Calc().BtnClc_Click();
+  for (const platform::MsgShown& shown : boxes.Shown()) EXPECT_NE(shown.title, "データチェック") << shown.text;
+  EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
+}
 
 TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
   MakeSmallModel("題A");
@@ -231,6 +268,7 @@ TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {
   doc_->Model.Patterns.Rec[3].Loads.DistLoad[1] = {};
   doc_->Model.Title = "変更後";
   const ModelTables after = doc_->Model;
+  window_->Undo().SetUndoRedoBtn();  // as the command that logged the step does
   EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());
 
   platform::ScriptedMessageBoxes boxes;

@@ -64,6 +64,32 @@ TEST_F(StartupTest, BothBuildsStartWithoutArgumentsAndSettingsIntoTheirChooser) 
   }
 }
 
+// While the start-up chooser waits for its answer, the window behind it
+// offers what a model without results and an empty undo log offer: no
+// UNDO or REDO, no result page, no output that needs results.
+TEST_F(StartupTest, BehindTheChooserTheCommandsAreThoseOfAModelWithoutResults) {
+  for (const char* plane : {"", "2D"}) {
+    SCOPED_TRACE(plane);
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs dialogs;
+    bool looked = false;
+    dialogs.Queue([&](QDialog& chooser) {
+      looked = true;
+      Zenk3D12& w = *window_;
+      EXPECT_TRUE(w.isVisible());
+      for (QPushButton* undo : w.Bar().BtnUndoRedo) EXPECT_FALSE(undo->isEnabled()) << undo->text().toStdString();
+      EXPECT_FALSE(w.TabMain->isTabEnabled(1));
+      for (int i : {0, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(w.Bar().BtnOutPut[i]->isEnabled()) << i;
+      EXPECT_TRUE(w.Bar().BtnOutPut[2]->isEnabled()) << "a bitmap needs no results";
+      EXPECT_FALSE(w.Picture().BtnAnimation->isEnabled());
+      EXPECT_FALSE(w.Menus().MnuJuusinCmd[0]->isEnabled());
+      PressStart(StartChoice::New)(chooser);
+    });
+    ASSERT_TRUE(Start(plane));
+    EXPECT_TRUE(looked);
+  }
+}
+
 TEST_F(StartupTest, PlaneChooserWithoutAPlaneChoiceLocksTheXZPlane) {
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;

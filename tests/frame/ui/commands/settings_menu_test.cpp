@@ -56,7 +56,12 @@ class RecordingHost : public SettingsMenuHost {
   }
   void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
   void DspResultGrid() override { Note("DspResultGrid"); }
-  void Change_Unit() override { Note("Change_Unit"); }
+  // The units the window was asked to convert the model to.
+  std::optional<UnitCodes> unitsAsked;
+  void Change_Unit(const UnitCodes& to) override {
+    Note("Change_Unit");
+    unitsAsked = to;
+  }
   void ApplyOutTemplate() override { Note("ApplyOutTemplate"); }
   void MarkViewPreset(int preset, bool on) override {
     Note("MarkViewPreset " + std::to_string(preset) + (on ? " on" : " off"));
@@ -194,6 +199,7 @@ TEST_F(SettingsMenuTest, UnitsDialogOkWithoutChangeStillClearsResultsAndUndo) {
   EXPECT_TRUE(doc_.DataChanged);
   EXPECT_EQ(doc_.Juusin.Valid, 0);
   EXPECT_EQ(doc_.Model.Units.Force, 3);
+  EXPECT_EQ(host_.unitsAsked, doc_.Model.Units);
 }
 
 TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
@@ -230,6 +236,7 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
     if (c.asks) boxes_.QueueAnswer(c.answer);
     menu_.clcSet = Ok<ClcSetValues>(c.change);
     const UnitCodes before = doc_.Model.Units;
+    host_.unitsAsked.reset();
     const ClcSettings clcBefore = doc_.ClcSet;
 
     Choose(0);
@@ -243,10 +250,11 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
       ASSERT_TRUE(menu_.clcAnswered);
       const ClcSetValues& d = *menu_.clcAnswered;
       EXPECT_EQ(host_.calls, kAfterUnitsOk);
-      EXPECT_EQ(doc_.Model.Units.Deflection, d.Deflection);
-      EXPECT_EQ(doc_.Model.Units.Force, d.Force);
-      EXPECT_EQ(doc_.Model.Units.Length, d.Length);
-      EXPECT_EQ(doc_.Model.Units.Pascal, d.Pascal);
+      ASSERT_TRUE(host_.unitsAsked);
+      EXPECT_EQ(host_.unitsAsked->Deflection, d.Deflection);
+      EXPECT_EQ(host_.unitsAsked->Force, d.Force);
+      EXPECT_EQ(host_.unitsAsked->Length, d.Length);
+      EXPECT_EQ(host_.unitsAsked->Pascal, d.Pascal);
       EXPECT_EQ(doc_.ClcSet.ComboSeido, d.Accuracy);
       EXPECT_EQ(doc_.ClcSet.SeidoName, d.AccuracyName);
       EXPECT_EQ(doc_.ClcSet.TxtBunkatu, d.Divisions);
@@ -256,6 +264,7 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
     } else {
       EXPECT_EQ(host_.calls, Calls{"ClcSet"});
       EXPECT_EQ(doc_.Model.Units.Force, before.Force);
+      EXPECT_FALSE(host_.unitsAsked);
       EXPECT_EQ(doc_.ClcSet, clcBefore);
       EXPECT_EQ(doc_.Undo.UndoPos, c.changes);
       EXPECT_FALSE(doc_.DataChanged);

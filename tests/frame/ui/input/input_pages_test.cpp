@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,39 +22,14 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
+#include "tests/frame/ui/input/recording_input_host.h"
 
 namespace frame {
 namespace {
-
-using Calls = std::vector<std::string>;
-
-// The window as the input pages see it, and the log every recorder writes.
-class RecordingHost : public InputHost {
- public:
-  Calls calls;
-  // The option counts of ClearPictureModes, apart from the calls.
-  std::vector<int> clearedPictureModes;
-  // Runs at every recorded call, to look at the state the call sees.
-  std::function<void(const std::string&)> onCall;
-
-  void Note(const std::string& call) {
-    calls.push_back(call);
-    if (onCall) onCall(call);
-  }
-  void Note(const std::string& name, int arg) { Note(name + " " + std::to_string(arg)); }
-
-  PassStatus Dsp_Pic() override {
-    Note("Dsp_Pic");
-    return PassStatus::Drawn;
-  }
-  void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
-  void DspResultGrid() override { Note("DspResultGrid"); }
-  void ClearPictureModes(int optionCount) override { clearedPictureModes.push_back(optionCount); }
-  void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel", index); }
-  void BtnElemChk_Click() override { Note("BtnElemChk"); }
-};
 
 RecordingHost& Log(InputHost& host) { return static_cast<RecordingHost&>(host); }
 
@@ -285,6 +262,42 @@ TEST_F(InputPagesTest, LeavingTheMaterialPageStoresTheEditorsInTheMaterialShown)
   EXPECT_EQ(doc_.CurZaiNo, 0);
 }
 
+// Boxes filled from the model, and the grade list filled again, are no
+// edits: leaving the page writes nothing until the user changes a box.
+TEST_F(InputPagesTest, OnlyEditedMaterialBoxesWriteAndAnEditMarksTheDataChanged) {
+  MaterialPage& page = input_.Material();
+  page.GridZairyo->Model().SetLeftCol(2);
+  MaterialRecord& m = doc_.Model.Materials.Rec[2];
+  m.Grade = "SS400";
+  m.E = 205000;
+  m.Poisson = 0.3;
+  GradeGroup steel;
+  steel.Name = "鋼材";
+  steel.Grades.push_back({});
+  steel.Grades[0].Grade = "SS400";
+  doc_.Grades.Groups = {steel};
+  doc_.Grades.Current = 0;
+  page.ShowGradeLists();
+  ShowInputPage(5);
+  page.ShowStoredValue(MaterialBox::Yang, "205000");
+  page.ShowStoredValue(MaterialBox::Grade, "SS400");
+  page.TxtPoisson->clear();  // empty as it was: no change, no edit
+  const MaterialRecord before = m;
+
+  input_.TabPre->setCurrentIndex(0);
+  EXPECT_EQ(m, before);
+  EXPECT_FALSE(doc_.DataChanged);
+
+  ShowInputPage(5);
+  page.TxtYang->setText("210000");
+  page.ComboZai->setCurrentText("任意");
+  input_.TabPre->setCurrentIndex(0);
+  EXPECT_EQ(m.E, 210000);
+  EXPECT_EQ(m.Grade, "任意");
+  EXPECT_EQ(m.Poisson, 0.3);
+  EXPECT_TRUE(doc_.DataChanged);
+}
+
 TEST_F(InputPagesTest, TheMaterialPageFollowsTheColumnShown) {
   input_.Material().GridZairyo->Model().SetLeftCol(7);
   ASSERT_EQ(input_.Material().GridZairyo->Model().LeftCol(), 7);
@@ -494,6 +507,128 @@ TEST_F(InputPagesTest, CopyAndCheckButtonsCallTheWindow) {
   input_.Element().BtnElemChk->click();
   expected.push_back("BtnElemChk");
   EXPECT_EQ(host_.calls, expected);
+}
+
+// The unit captions the input pages show, made here when the pages have
+// no such control yet.
+template <class W>
+W* Caption(platform::FormKit& kit, QWidget* form, const char* name) {
+  if (QWidget* existing = kit.FindControl(name)) return qobject_cast<W*>(existing);
+  return kit.Make<W>(form, name, {0, 0, 600, 300});
+}
+
+TEST_F(InputPagesTest, UnitChangeConvertsWhatTheEditorsWroteBackAndShowsTheNewUnits) {
+  doc_.Model.Units = {0, 0, 0, 0};  // kgf, mm
+  AddNode("自由");
+  doc_.Model.Nodes.Rec[1].X = 1000;
+  MaterialRecord& mat = doc_.Model.Materials.Rec[4];
+  mat.E = 1;  // the box holds a value typed since
+  ShowInputPage(5);
+  MaterialPage& page = input_.Material();
+  page.GridZairyo->Model().SetLeftCol(4);
+  page.TxtYang->setText("21000");
+  page.TxtTuyosa[0]->setText("24");
+  int boxChanges = 0;
+  for (QLineEdit* box : {page.TxtYang, page.TxtTuyosa[0]}) {
+    QObject::connect(box, &QLineEdit::textChanged, [&boxChanges] { ++boxChanges; });
+  }
+  auto* length = Caption<QLabel>(kit_, &form_, "LblPosTan(0)");
+  auto* modulus = Caption<QLabel>(kit_, &form_, "LblYangTan");
+  auto* strengths = Caption<QGroupBox>(kit_, &form_, "FrmKijunTuyosa");
+  double xAtCommit = 0;
+  host_.onCall = [&](const std::string& call) {
+    if (call == "Set_Txt_Setten 0") xAtCommit = doc_.Model.Nodes.Rec[1].X;
+  };
+
+  ASSERT_TRUE(input_.Change_Unit(UnitCodes{0, 3, 2, 1}));  // kN, m
+
+  EXPECT_EQ(xAtCommit, 1000) << "the editors write back before the values are converted";
+  EXPECT_EQ(doc_.Model.Nodes.Rec[1].X, 1);
+  EXPECT_EQ(doc_.Model.Materials.Rec[4].E, 205939650);
+  EXPECT_EQ(doc_.Model.Materials.Rec[4].Strength[0], 235359.6);
+  EXPECT_EQ(page.TxtYang->text(), "205939650");
+  EXPECT_EQ(page.TxtTuyosa[0]->text(), "235359.6");
+  EXPECT_EQ(boxChanges, 0) << "the boxes are refreshed without running their handlers";
+  EXPECT_EQ(length->text(), "(m)");
+  EXPECT_EQ(modulus->text(), "(kN/m2)");
+  EXPECT_EQ(strengths->title(), "基準強さ (kN/m2)");
+  EXPECT_EQ(doc_.Grids.GridNode.TextMatrix(0, 1), "総変位δ(mm)");
+  EXPECT_EQ(doc_.Grids.GridForce.TextMatrix(0, 4), "曲げ応力σyB(kPa)");
+  EXPECT_EQ(doc_.Grids.GridSetuLoad.TextMatrix(0, 7), "総伝達ﾓｰﾒﾝﾄＴrＭ(kN･m)");
+  EXPECT_EQ(doc_.ResultPages.MaxResultTitles[0], "最大曲げﾓｰﾒﾝﾄ(kN･m)");
+  EXPECT_EQ(doc_.ResultPages.ZaiBetuTitles[6], "Ｙ軸最大せん断力(kN)");
+  Calls expected{"Set_Txt_Setten 0",  "Set_Txt_Zenk 0",    "Set_Txt_Setugou 0", "Set_Txt_Spring 0",
+                 "Set_Txt_RotSpring 0", "Set_Txt_LoadF 0",   "Set_Txt_LoadM 0",   "Set_Txt_LoadD 0",
+                 "Set_Txt_Kyousei 0", "Set_Txt_LoadTD 0",  "Set_Txt_MassFlag 0", "DspResultGrid",
+                 "Dsp_Grid_All"};
+  EXPECT_EQ(host_.calls, expected);
+  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_FALSE(doc_.InUpdate);
+}
+
+TEST_F(InputPagesTest, RefusedUnitChangeSaysWhyAndChangesNothing) {
+  platform::ScriptedMessageBoxes boxes;
+  doc_.Model.Units = {0, 0, 0, 0};
+  AddNode("自由");
+  doc_.Model.Nodes.Rec[1].X = 1000;
+  doc_.Model.Materials.Rec[4].E = 1e308;
+  auto* length = Caption<QLabel>(kit_, &form_, "LblPosTan(0)");
+  length->setText("(mm)");
+  ShowInputPage(0);
+
+  EXPECT_FALSE(input_.Change_Unit(UnitCodes{0, 2, 2, 0}));
+
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "単位変更");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
+  EXPECT_NE(boxes.Shown()[0].text.find("材料4の縦弾性係数"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_EQ(doc_.Model.Units, (UnitCodes{0, 0, 0, 0}));
+  EXPECT_EQ(doc_.Model.Nodes.Rec[1].X, 1000);
+  EXPECT_EQ(length->text(), "(mm)");
+  EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "Dsp_Grid_All"), 0);
+  EXPECT_FALSE(doc_.DataChanged);
+}
+
+// Each table's paste button stands beside its spreadsheet button. The paste
+// commits every editor before it reads the model; the grids and the picture
+// are drawn again once the pasted tables are in place.
+TEST_F(InputPagesTest, PasteCommitsEveryEditorFirstAndRefillsFromThePastedTables) {
+  for (int index = 0; index < kCopyExcelButtons; ++index) {
+    QPushButton* paste = input_.BtnClipPaste[static_cast<std::size_t>(index)];
+    QWidget* excel = kit_.FindControl("BtnCopyExcel(" + std::to_string(index) + ")");
+    if (index == 5 || index == 6 || index == 7 || index == 8 || index == 9 || index == 14) {
+      EXPECT_EQ(paste, nullptr) << index;
+      continue;
+    }
+    ASSERT_NE(paste, nullptr) << index;
+    ASSERT_NE(excel, nullptr) << index;
+    EXPECT_EQ(paste->objectName().toStdString(), "BtnClipPaste(" + std::to_string(index) + ")");
+    EXPECT_EQ(paste->parentWidget(), excel->parentWidget()) << index;
+  }
+
+  AddNode("自由");
+  doc_.Undo.UndoSwitches[1] = false;  // records nothing: this test keeps no snapshot files
+  platform::Clipboard::SetText(
+      "節点No\tX座標(mm)\tY座標(mm)\tZ座標(mm)\t支持の種類\r\n1\t0\t0\t0\t全固定\r\n2\t0\t0\t3000\t自由\r\n");
+  host_.onCall = [this](const std::string& call) {
+    host_.calls.back() = call + " / " + std::to_string(doc_.Model.Nodes.Count);
+  };
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  input_.BtnClipPaste[0]->click();
+
+  const Calls expected = {"Set_Txt_Setten 0 / 1", "Set_Txt_Zenk 0 / 1",      "Set_Txt_Setugou 0 / 1",
+                          "Set_Txt_Spring 0 / 1", "Set_Txt_RotSpring 0 / 1", "Set_Txt_LoadF 0 / 1",
+                          "Set_Txt_LoadM 0 / 1",  "Set_Txt_LoadD 0 / 1",     "Set_Txt_Kyousei 0 / 1",
+                          "Set_Txt_LoadTD 0 / 1", "Set_Txt_MassFlag 0 / 1",  "Dsp_Grid_All / 2",
+                          "Dsp_Pic / 2",          "SetUndoRedoBtn / 2"};
+  EXPECT_EQ(host_.calls, expected);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].text, "節点数が異なりますが貼り付けを実行してもよろしいですか？");
+  EXPECT_EQ(boxes.Shown()[1].text, "節点・支持条件データをクリップボードから貼り付けました．");
+  EXPECT_EQ(doc_.Model.Nodes.Rec[1].SupportKind, "全固定");
+  EXPECT_EQ(doc_.Model.Nodes.Rec[2].Z, 3000);
+  EXPECT_TRUE(doc_.DataChanged);
 }
 
 }  // namespace

@@ -12,21 +12,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/ui/main_window.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/design_fonts.h"
+#include "platform/qt/tab_control.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/analysis/cantilever_model.h"
 #include "tests/frame/ui/counting_window.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
@@ -88,15 +95,7 @@ class ResultPagesWindow : public StartedWindowTest {
     EXPECT_EQ(g.ColSel(), 0);
   }
 
-  static void LeftClick(QLabel* label) {
-    const QPointF at(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(label, &press);
-    QApplication::sendEvent(label, &release);
-  }
+  static void LeftClick(QLabel* label) { testsupport::LeftClickAt(label, QPointF(2, 2)); }
 
   double ExtraHeight() const { return window_->OuterHeightTwips() - doc_->DesignHeight; }
   double TwipsHeight(const QWidget* control) const { return window_->TwipsGeometry(control).Height; }
@@ -218,6 +217,157 @@ TEST_F(ResultPagesWindow, MemberForceClicksSelectTheMembersRows) {
   EXPECT_EQ(Force().Rows(), 7);
   EXPECT_EQ(doc_->ForceSelElemNo, 2);
   ExpectBlock(Force(), 4, 6);
+}
+
+// After a calculation the detail choosers show no entry and the detail page
+// no member; every choice fills the grids, the first "1" as well as a
+// choice of the entry already shown.
+TEST_F(ResultPagesWindow, DetailChoosersStartEmptyAndEveryChoiceRunsItsHandler) {
+  Calculate();
+  DetailPage& detail = window_->Results().Detail();
+  const FlexGridModel& nodes = detail.GridNode2->Model();
+  ASSERT_EQ(detail.ComboShosai->count(), 2);
+  ASSERT_EQ(detail.ComboToriNode->count(), 4);
+  EXPECT_TRUE(detail.ComboShosai->currentText().isEmpty());
+  EXPECT_TRUE(detail.ComboToriNode->currentText().isEmpty());
+
+  window_->Results().TabPost->setCurrentIndex(ResultPages::kDetailPage);
+  ASSERT_EQ(detail.TabShosai->currentIndex(), DetailPage::kOneElementPage);
+  EXPECT_EQ(doc_->ShosaiElemNo, 0) << "no member is emphasised before one is chosen";
+  EXPECT_LE(nodes.Rows(), 1) << "no point rows";
+
+  for (int again = 0; again < 2; ++again) {
+    SCOPED_TRACE(again);
+    w_->redraws = 0;
+    testsupport::ChooseInDropDown(detail.ComboShosai, 0);
+    EXPECT_EQ(doc_->ShosaiElemNo, 1);
+    EXPECT_EQ(nodes.Rows(), 4) << "three points of a member of two segments";
+    EXPECT_EQ(detail.LblShosai[0]->text(), "1");
+    EXPECT_GT(w_->redraws, 0);
+  }
+
+  detail.TabShosai->setCurrentIndex(DetailPage::kGridLinePage);
+  EXPECT_LE(nodes.Rows(), 1) << "no reference node yet";
+  testsupport::ChooseInDropDown(detail.ComboToriNode, 0);
+  EXPECT_EQ(nodes.Rows(), 5) << "every node lies in the X-Z plane of node 1";
+  EXPECT_EQ(doc_->ResultPages.ToriPlaneName, "X-Z面");
+}
+
+// The node page names its maxima with their units, and its largest
+// displacement is taken over every point of the analysis: a simply
+// supported beam of 6 m cut in four under a uniform load (its own weight
+// included) moves most at midspan, a point between its two input nodes,
+// which do not move at all.
+TEST_F(ResultPagesWindow, NodePageShowsTheLargestDisplacementOfAnyPointWithItsTitles) {
+  ModelTables& m = doc_->Model;
+  testsupport::MakeCantilever(m);
+  const double L = 6000;
+  m.Nodes.Rec[1].SupportKind = m.Nodes.Rec[2].SupportKind = "Ｙ回転";
+  m.Nodes.Rec[2].X = L;
+  m.Nodes.Rec[2].Z = 0;
+  MaterialRecord& steel = m.Materials.Rec[1];
+  steel.Density = 7.85;
+  m.PLoadWork.Loads.DistLoad[1] = {0, 0, -2};
+  doc_->ClcSet.TxtBunkatu = 4;
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+    ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+  }
+  ASSERT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
+  window_->Results().TabPost->setCurrentIndex(ResultPages::kNodePage);
+
+  NodeResultPage& page = window_->Results().Node();
+  const char* titles[] = {"最大総変位(mm)", "発生Ｘ座標(mm)", "発生Ｙ座標(mm)", "発生Ｚ座標(mm)"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(page.DeltaMaxTitles()[i]->text().toStdString(), titles[i]) << i;
+  auto number = [](const QLabel* label) { return basic::Val(label->text().toStdString()); };
+
+  // Lumped loads wL/4 at the three inner points: 1 - 4/(5 n^2) of 5wL^4/384EI.
+  const double w = 2 + steel.A * steel.Density / 1e6 * 9.80665;  // N/mm
+  const double expected = (1 - 4.0 / (5 * 16)) * 5 * w * L * L * L * L / (384 * steel.E * steel.IyB);
+  EXPECT_NEAR(number(page.LblDeltaMax[0]), expected, expected * 1e-3);
+  EXPECT_EQ(number(page.LblDeltaMax[1]), L / 2);
+  EXPECT_EQ(number(page.LblDeltaMax[2]), 0);
+  EXPECT_EQ(number(page.LblDeltaMax[3]), 0);
+  const FlexGridModel& grid = page.GridNode->Model();
+  ASSERT_EQ(grid.Rows(), 3);
+  for (int r = 1; r < grid.Rows(); ++r) EXPECT_EQ(basic::Val(grid.TextMatrix(r, 1)), 0) << "input node " << r;
+  EXPECT_NEAR(number(page.LblJuryo), steel.A * L * steel.Density / 1e6, 1e-9) << "kg";
+}
+
+// Every caption of the window shows whole in the forms' font: the labels
+// and option captions of every page, the headers of the result grids, and
+// the tabs, none of which scroll. The sample model is calculated first, so
+// that the result pages hold their longest texts (a section size, units).
+TEST_F(ResultPagesWindow, NoCaptionOfTheWindowIsCut) {
+  window_->setFont(platform::DesignDefaultFont());
+  StageProgramFile("Sample/sample.ZS12", root_ / "data" / "sample.ZS12");
+  platform::ScriptedMessageBoxes boxes;
+  {
+    platform::ScriptedFileDialogs files;
+    files.QueuePath((root_ / "data" / "sample.ZS12").string());
+    doc_->Settings.RecentDlgHide = 1;
+    window_->Files().BtnRead_Click();
+  }
+  window_->Calc().BtnClc_Click();
+  ASSERT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
+  window_->Results().TabPost->setCurrentIndex(ResultPages::kPerMaterialPage);
+  ASSERT_FALSE(window_->Results().PerMaterial().LblZaiBetu[16]->text().isEmpty()) << "the section size";
+
+  for (const QLabel* label : window_->findChildren<QLabel*>()) {
+    if (label->isHidden() || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+    const QRect room = label->contentsRect();
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->wordWrap()) {
+      EXPECT_LE(metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height(), room.height())
+          << label->objectName().toStdString() << " " << label->text().toStdString();
+    } else {
+      EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width())
+          << label->objectName().toStdString() << " " << label->text().toStdString();
+    }
+  }
+  for (QRadioButton* option : window_->findChildren<QRadioButton*>()) {
+    if (option->isHidden() || option->text().isEmpty()) continue;
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    EXPECT_LE(option->fontMetrics().horizontalAdvance(option->text()), room.width())
+        << option->objectName().toStdString();
+  }
+  for (const QTabWidget* tabs : window_->findChildren<QTabWidget*>()) {
+    if (const auto* rows = dynamic_cast<const platform::TabControl*>(tabs)) {
+      for (int i = 0; i < rows->count(); ++i) {
+        EXPECT_TRUE(rows->CaptionFits(i)) << tabs->objectName().toStdString() << " " << i;
+      }
+    } else {
+      EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width()) << tabs->objectName().toStdString() << " scrolls";
+    }
+  }
+
+  // The result grids' headers, the detail grids with a member and with a
+  // frame plane in them.
+  auto headersFit = [](const FlexGrid* grid) {
+    const FlexGridModel& m = grid->Model();
+    ASSERT_GT(m.Rows(), 1) << grid->objectName().toStdString() << " shows results";
+    for (int c = 0; c < m.Cols(); ++c) {
+      EXPECT_TRUE(grid->TextFits(0, c)) << grid->objectName().toStdString() << " " << m.TextMatrix(0, c);
+    }
+  };
+  ResultPages& pages = window_->Results();
+  for (const FlexGrid* grid : {pages.Node().GridNode, pages.Force().GridForce, pages.PerMaterial().GridForce3}) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    headersFit(grid);
+  }
+  DetailPage& detail = pages.Detail();
+  pages.TabPost->setCurrentIndex(ResultPages::kDetailPage);
+  testsupport::ChooseInDropDown(detail.ComboShosai, 0);
+  headersFit(detail.GridNode2);
+  headersFit(detail.GridForce2);
+  detail.TabShosai->setCurrentIndex(DetailPage::kGridLinePage);
+  testsupport::ChooseInDropDown(detail.ComboToriNode, 0);
+  headersFit(detail.GridNode2);
+  headersFit(detail.GridForce2);
 }
 
 TEST_F(ResultPagesWindow, NodeAndJointHighlightsExcludeEachOtherAndNodeClicksReadFlaggedLabels) {
