@@ -135,15 +135,13 @@ void MaterialWiseReport(ReportBuild& b) {
   RemarksSection(b, 26);
 }
 
-ReportDataStatus Save(FrameDoc& doc, const BuiltReportData& built) {
+ReportFileOutcome Save(FrameDoc& doc, const BuiltReportData& built) {
   basic::SeqWriter out;
   WriteReportDataLines(built.File, out);
   out.SaveAs(ReportDataPath(doc.Paths.WorkDir));
   if (built.KindSet) doc.Settings.PreView.ReportKind = static_cast<std::int16_t>(built.Kind);
-  return ReportDataStatus::Written;
+  return ReportFileOutcome::Written;
 }
-
-bool NothingToReport(const FrameDoc& doc) { return doc.Model.Nodes.Count < 2; }
 
 }  // namespace
 
@@ -208,23 +206,23 @@ BuiltReportData BuildPreViewData_Base(const FrameDoc& doc, const ReportDataInput
   return built;
 }
 
-ReportDataStatus SavePreViewData(FrameDoc& doc, const ReportDataInputs& in) {
+ReportFileOutcome SavePreViewData(FrameDoc& doc, const ReportDataInputs& in) {
   if (NothingToReport(doc)) {
     RemoveReportFiles(doc.Paths.WorkDir);
-    return ReportDataStatus::NothingToReport;
+    return ReportFileOutcome::NothingToReport;
   }
   return Save(doc, BuildPreViewData(doc, in));
 }
 
-ReportDataStatus SavePreViewData_Base(FrameDoc& doc, const ReportDataInputs& in) {
+ReportFileOutcome SavePreViewData_Base(FrameDoc& doc, const ReportDataInputs& in) {
   if (NothingToReport(doc)) {
     RemoveReportFiles(doc.Paths.WorkDir);
-    return ReportDataStatus::NothingToReport;
+    return ReportFileOutcome::NothingToReport;
   }
   return Save(doc, BuildPreViewData_Base(doc, in));
 }
 
-ReportDataStatus WriteReportData(FrameDoc& doc, const ReportDataInputs& in) {
+ReportFileOutcome WriteReportData(FrameDoc& doc, const ReportDataInputs& in) {
   return in.Pages.TabMain == 0 ? SavePreViewData_Base(doc, in) : SavePreViewData(doc, in);
 }
 

@@ -21,6 +21,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/report/report_data_file.h"
+#include "frame/report/report_files.h"
 
 namespace frame {
 
@@ -42,11 +43,6 @@ struct ReportDataInputs {
   std::function<double(std::string_view character, double points)> CharWidthMm;
 };
 
-enum class ReportDataStatus {
-  Written,          // the file holds the report
-  NothingToReport,  // fewer than 2 nodes: no file, the old report files removed
-};
-
 // The report's file-name and date line: the data file's name from the
 // window caption (the text after "- [" without the caption's last
 // character, cut before "] (読み取り" and without its extension), the
@@ -58,14 +54,14 @@ std::string MakeFileNameDateLine(const ReportSettings& settings, const std::stri
 // The report of the result pages (the window calls it on the result and
 // material-summary pages): the sections of the pages shown and the comment.
 // Sets doc.Settings.PreView.ReportKind when it writes a report section.
-ReportDataStatus SavePreViewData(FrameDoc& doc, const ReportDataInputs& in);
+ReportFileOutcome SavePreViewData(FrameDoc& doc, const ReportDataInputs& in);
 // The input-only report of the input pages: report kind 5 on the node
 // page and on the pages of springs, forced displacements, joints, loads and
 // masses, 6 on the element page, 7 on the material page.
-ReportDataStatus SavePreViewData_Base(FrameDoc& doc, const ReportDataInputs& in);
+ReportFileOutcome SavePreViewData_Base(FrameDoc& doc, const ReportDataInputs& in);
 // The one of the two that the main page shown asks for (TabMain 0 the
 // input-only report, else the report of the result pages).
-ReportDataStatus WriteReportData(FrameDoc& doc, const ReportDataInputs& in);
+ReportFileOutcome WriteReportData(FrameDoc& doc, const ReportDataInputs& in);
 
 // The records SavePreViewData and SavePreViewData_Base write, and the kind
 // they set; the writers put these into the file.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/textfile/file_error.h"
+#include "frame/document/frame_doc.h"
 #include "platform/core/system_error_text.h"
 
 namespace frame {
@@ -16,12 +17,19 @@ std::string ReportPicturePath(const std::string& workDir) {
   return (std::filesystem::path(workDir) / kReportPictureFileName).string();
 }
 
+bool NothingToReport(const FrameDoc& doc) {
+  constexpr int kFewestNodes = 2;
+  return doc.Model.Nodes.Count < kFewestNodes;
+}
+
 void RemoveReportFiles(const std::string& workDir) {
   for (const std::string& path : {ReportDataPath(workDir), ReportPicturePath(workDir)}) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    if (ec) throw textfile::FileError(basic::ErrorCode::FileAccess, path, "ファイルを削除できません",
-                                        platform::SystemErrorText(ec));
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+      throw textfile::FileError(basic::ErrorCode::FileAccess, path, "古い報告書ファイルを削除できません",
+                                platform::SystemErrorText(error));
+    }
   }
 }
 

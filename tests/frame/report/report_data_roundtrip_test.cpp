@@ -93,7 +93,7 @@ void ExpectEveryReportReadsBack(FrameDoc& doc) {
           c.pages.TabMain == 0 ? BuildPreViewData_Base(doc, in) : BuildPreViewData(doc, in);
       EXPECT_EQ(TagsOf(built.File), c.tags);
       doc.Settings.PreView.ReportKind = -1;
-      ASSERT_EQ(WriteReportData(doc, in), ReportDataStatus::Written);
+      ASSERT_EQ(WriteReportData(doc, in), ReportFileOutcome::Written);
       EXPECT_EQ(doc.Settings.PreView.ReportKind, c.kind);
       const ReportDataFile back = ReadReportDataFile(ReportDataPath(doc.Paths.WorkDir), c.kind);
       EXPECT_EQ(back, built.File);

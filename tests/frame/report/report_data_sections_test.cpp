@@ -607,7 +607,9 @@ TEST_F(MemberSections, MaterialWiseTablesRepeatByGridRow) {
     for (int r = 1; r <= c.dataRows; ++r) Put(g, r, 0, {"1", std::to_string(r), "1", "m", " 1"});
     const ReportDataSection& s = Of(Build({1, 0, 3, 0}), "RES3_DATA");
     EXPECT_EQ(s.Rows.size(), static_cast<std::size_t>(c.dataRows + (c.repeats ? 2 : 0)));
-    if (c.repeats) EXPECT_EQ(s.Rows[10], s.Headers[0]);
+    if (c.repeats) {
+      EXPECT_EQ(s.Rows[10], s.Headers[0]);
+    }
     EXPECT_EQ(s.Rows[0][4].Text, " 1");
   }
   FlexGridModel& g = doc_->Grids.GridForce3;
