@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -296,6 +298,18 @@ TEST(ReportFileNameDateLine, NamesTheFileThePatternAndTheDate) {
     s.TxtDeli = {"<", ">", " "};
     EXPECT_EQ(MakeFileNameDateLine(s, c.caption, c.pattern, today), c.line) << c.caption;
   }
+}
+
+// A caller that leaves the date alone dates the report today, never on the
+// zero date of an empty calendar time.
+TEST(ReportFileNameDateLine, TheDateIsTodayUnlessTheCallerGivesOne) {
+  auto ymd = [](const std::tm& t) { return std::array<int, 3>{t.tm_year, t.tm_mon, t.tm_mday}; };
+  const std::tm before = LocalDate();
+  const ReportDataInputs in;
+  const std::tm after = LocalDate();
+  EXPECT_TRUE(ymd(in.Today) == ymd(before) || ymd(in.Today) == ymd(after));
+  EXPECT_GT(in.Today.tm_year, 100);
+  EXPECT_GE(in.Today.tm_mday, 1);
 }
 
 TEST(ReportDataTemplate, HeadingsAndOptionsComeFromTheirCells) {
