@@ -180,6 +180,20 @@ std::optional<int> TrapezoidRows::EnterRow(const platform::FlexGridModel& grid, 
   return k < loads ? 2 * (k + 1) - 1 : 1;
 }
 
+std::optional<int> AppendTrapezoid(ModelTables& model, const std::array<std::int16_t, 2>& nodes) {
+  PatternLoads& work = model.PLoadWork.Loads;
+  if (work.TrapCount < 0 || work.TrapCount >= kMaxTrapezoids) return std::nullopt;
+  const int entry = work.TrapCount + 1;
+  const auto add = [&](PatternLoads& loads) {
+    loads.TrapCount = static_cast<std::int16_t>(entry);
+    loads.TrapNodes[entry] = nodes;
+    loads.TrapValues[entry] = {};
+  };
+  add(work);
+  if (PatternLoads* pattern = CurrentPatternLoads(model)) add(*pattern);
+  return entry;
+}
+
 // ---- the pattern switch -------------------------------------------------------------------
 
 namespace {

@@ -103,6 +103,11 @@ class TrapezoidRows : public GridRows {
   FrameDoc& doc_;
 };
 
+// Appends trapezoidal load TrapCount + 1 between the given nodes, with all
+// six values 0, to the working copy and to the current pattern's loads.
+// Returns the new load's number, or none at the table bound.
+std::optional<int> AppendTrapezoid(ModelTables& model, const std::array<std::int16_t, 2>& nodes);
+
 // The current pattern's own loads, where a pattern is current.
 PatternLoads* CurrentPatternLoads(ModelTables& model);
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -149,6 +150,8 @@ void LoadPage::MakeLoadEditors(const std::array<QWidget*, 4>& tabPages) {
   ComboTDEndNo = kit_.Make<QComboBox>(tabPages[3], "ComboTDEndNo", {0, 0, 900, 300});
   ComboTDStNo->hide();
   ComboTDEndNo->hide();
+  BtnLoadTDCmd = kit_.Make<QPushButton>(tabPages[3], "BtnLoadTDCmd", {120, 480, 900, 360}, "追加");
+  platform::OnClick(this, BtnLoadTDCmd, [this] { BtnLoadTDCmd_Click(); });
 
   using Controls = std::vector<GridRowEditor::Control>;
   const auto nodeLoadBoxes = [](const std::array<QLineEdit*, 3>& boxes) {
@@ -201,6 +204,45 @@ void LoadPage::Set_Txt_LoadF(int Mode) { loadF_->Set(Mode); }
 void LoadPage::Set_Txt_LoadD(int Mode) { loadD_->Set(Mode); }
 void LoadPage::Set_Txt_LoadM(int Mode) { loadM_->Set(Mode); }
 void LoadPage::Set_Txt_LoadTD(int Mode) { loadTD_->Set(Mode); }
+
+void LoadPage::BtnLoadTDCmd_Click() {
+  const char* title = "台形分布荷重追加";
+  ModelTables& m = doc_.Model;
+  if (m.PLoadWork.Loads.TrapCount >= kMaxTrapezoids) {
+    platform::MsgBox("これ以上、台形分布荷重数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return;
+  }
+  if (m.Nodes.Count < 1) return;
+  Set_Txt_LoadTD(0);
+  std::array<std::int16_t, 2> nodes{};
+  const std::array<QComboBox*, 2> lists = {ComboTDStNo, ComboTDEndNo};
+  for (std::size_t i = 0; i < 2; ++i) {
+    QString text = lists[i]->currentText();
+    if (text.isEmpty() && lists[i]->count() > 0) text = lists[i]->itemText(0);
+    nodes[i] = static_cast<std::int16_t>(NumberReading(text.toStdString()).value_or(0));
+  }
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return;
+  }
+  const int entry = *AppendTrapezoid(m, nodes);
+  ClrCalcFlag(doc_, m.Patterns.Current);
+  doc_.DataChanged = true;
+  doc_.ResultShown = false;
+
+  platform::FlexGridModel& grid = GridLoadTD->Model();
+  const int row = grid.Rows();
+  {
+    const QSignalBlocker block(GridLoadTD);
+    grid.SetRows(row + 2);
+    trapRows_.WriteRow(entry, grid, row);
+    grid.SetRow(row);
+    grid.ShowCell(row, grid.Col());
+  }
+  Set_Txt_LoadTD(1);
+}
 
 void LoadPage::ComboPLoadScroll_Click() {
   ModelTables& m = doc_.Model;

@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
@@ -49,6 +50,10 @@ class LoadPage : public InputPage {
   GridRowEditor& LoadMEditor() { return *loadM_; }
   GridRowEditor& LoadTDEditor() { return *loadTD_; }
 
+  // Adds a trapezoidal load between the nodes the two node lists show (the
+  // first node where a list shows none), after a snapshot for undo, and
+  // opens the row editor on it; refused at the table bound.
+  void BtnLoadTDCmd_Click();
   // The pattern switch: a pattern chosen in the list becomes current. The
   // load editors write back first; the working loads go back to the
   // pattern that was current and come from the new one; the name,
@@ -108,6 +113,7 @@ class LoadPage : public InputPage {
   std::array<QLineEdit*, 6> TxtLoadTD{};
   QComboBox* ComboTDStNo = nullptr;
   QComboBox* ComboTDEndNo = nullptr;
+  QPushButton* BtnLoadTDCmd = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

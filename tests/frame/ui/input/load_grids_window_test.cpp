@@ -185,6 +185,49 @@ TEST_F(LoadGridsWindowTest, TheTrapezoidEditorWorksByLoads) {
   EXPECT_EQ(Pattern(1).TrapNodes[2][1], 3);
 }
 
+// A new load takes the nodes the lists show, or the first node where a list
+// shows none, and comes into the pattern too; UNDO takes it away whole.
+TEST_F(LoadGridsWindowTest, AnAddedTrapezoidalLoadOpensItsEditorAndIsUndoneWhole) {
+  Load().TabLoad->setCurrentIndex(3);
+  platform::FlexGridModel& grid = Load().GridLoadTD->Model();
+  {
+    const QSignalBlocker quiet(Load().ComboTDEndNo);
+    Load().ComboTDEndNo->setCurrentText("3");
+  }
+  platform::ScriptedMessageBoxes boxes;
+  Load().BtnLoadTDCmd->click();
+  ASSERT_EQ(Work().TrapCount, 3);
+  EXPECT_EQ(Pattern(1).TrapCount, 3);
+  EXPECT_EQ(Work().TrapNodes[3], (std::array<std::int16_t, 2>{1, 3}));
+  EXPECT_EQ(Pattern(1).TrapNodes[3], (std::array<std::int16_t, 2>{1, 3}));
+  EXPECT_EQ(grid.Rows(), 7);
+  EXPECT_EQ(grid.TextMatrix(5, trap_col::kKey), "3");
+  EXPECT_EQ(grid.TextMatrix(6, trap_col::kNode), "終点=3");
+  ASSERT_TRUE(Load().RowEditorOpen());
+  EXPECT_EQ(Load().LoadTDEditor().Editor().EditKey(), 3);
+  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 1);
+  Type(Load().TxtLoadTD[2], "-3");
+  EXPECT_EQ(Pattern(1).TrapValues[3][2], -3);
+
+  Undo();
+  Undo();
+  EXPECT_EQ(Work().TrapValues[3][2], 0);
+  Undo();  // the load itself
+  EXPECT_EQ(Work().TrapCount, 2);
+  EXPECT_EQ(Pattern(1).TrapCount, 2);
+  EXPECT_EQ(Load().GridLoadTD->Model().Rows(), 5);
+  EXPECT_TRUE(boxes.Shown().empty());
+
+  // At the table bound nothing is added.
+  Work().TrapCount = kMaxTrapezoids;
+  Load().BtnLoadTDCmd->click();
+  EXPECT_EQ(Work().TrapCount, kMaxTrapezoids);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "台形分布荷重追加");
+}
+
 // The load typed into pattern 1 and not yet committed goes with pattern 1
 // when pattern 3 is chosen; the grids, the name and the accelerations then
 // show pattern 3, and switching back brings pattern 1's loads back.
@@ -264,6 +307,12 @@ TEST_F(LoadGridsWindowTest, NameCommentAndAccelerationsGoToTheCurrentPattern) {
   Undo();
   EXPECT_EQ(doc_->Model.Patterns.Rec[3].Name, "風");
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "風");
+
+  // The reset empties the boxes with the patterns.
+  Input().Init_Input_Ctrl();
+  EXPECT_TRUE(Load().TxtPLoadName->text().isEmpty());
+  EXPECT_TRUE(Load().TxtPloadComment[1]->text().isEmpty());
+  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Name, "");
 }
 
 }  // namespace
