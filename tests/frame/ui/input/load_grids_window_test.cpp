@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <functional>
@@ -16,6 +14,7 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
@@ -54,14 +53,6 @@ class LoadGridsWindowTest : public StartedWindowTest {
   InputPages& Input() { return window_->Input(); }
   LoadPage& Load() { return Input().Load(); }
 
-  static void Key(QWidget* receiver, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(receiver, &event);
-  }
-  static void Type(QLineEdit* box, const QString& text) {
-    box->selectAll();
-    for (const QChar c : text) Key(box, c.unicode(), QString(c));
-  }
   void Undo() { window_->Undo().BtnUndoRedo_Click(0); }
   PatternLoads& Work() { return doc_->Model.PLoadWork.Loads; }
   PatternLoads& Pattern(int p) { return doc_->Model.Patterns.Rec[p].Loads; }
@@ -107,7 +98,7 @@ TEST_F(LoadGridsWindowTest, TypedLoadsGoIntoBothCopiesAndAreUndoneKeyByKey) {
     EXPECT_FALSE(doc_->DataChanged);
     EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
 
-    Type(box, "-2.5");
+    testsupport::TypeOver(box, "-2.5");
     EXPECT_EQ(c.value(Work()), -2.5);
     EXPECT_EQ(c.value(Pattern(1)), -2.5);
     EXPECT_TRUE(doc_->DataChanged);
@@ -121,11 +112,11 @@ TEST_F(LoadGridsWindowTest, TypedLoadsGoIntoBothCopiesAndAreUndoneKeyByKey) {
     const int rows = grid->Model().Rows();
     int row = c.row;
     for (int step = 0; step < rows; ++step) {
-      Key(box, Qt::Key_Return, "\r");
+      testsupport::PressKey(box, Qt::Key_Return, "\r");
       row = row == rows - 1 ? 1 : row + 1;
       EXPECT_EQ(grid->Model().Row(), row);
     }
-    Key(box, Qt::Key_Return, "\r", Qt::ShiftModifier);
+    testsupport::PressKey(box, Qt::Key_Return, "\r", Qt::ShiftModifier);
     EXPECT_EQ(grid->Model().Row(), row == 1 ? rows - 1 : row - 1);
     EXPECT_EQ(grid->Model().TextMatrix(c.row, c.col), "-2.5");
 
@@ -163,19 +154,19 @@ TEST_F(LoadGridsWindowTest, TheTrapezoidEditorWorksByLoads) {
   Load().ComboTDEndNo->setCurrentText("1");
   EXPECT_EQ(Work().TrapNodes[2][1], 1);
   EXPECT_EQ(Pattern(1).TrapNodes[2][1], 1);
-  Type(Load().TxtLoadTD[4], "7");
+  testsupport::TypeOver(Load().TxtLoadTD[4], "7");
   EXPECT_EQ(Work().TrapValues[2][4], 7);
   EXPECT_EQ(Pattern(1).TrapValues[2][4], 7);
   ASSERT_EQ(doc_->Undo.UndoPos, 2);
   EXPECT_EQ(doc_->Undo.UndoEntries[1], (UndoEntry{"40", "2", "3", "1"}));
   EXPECT_EQ(doc_->Undo.UndoEntries[2], (UndoEntry{"45", "2", "0", "7"}));
 
-  Key(Load().TxtLoadTD[4], Qt::Key_Return, "\r");  // the last load to the first
+  testsupport::PressKey(Load().TxtLoadTD[4], Qt::Key_Return, "\r");  // the last load to the first
   EXPECT_EQ(grid.Row(), 1);
   EXPECT_EQ(Load().LoadTDEditor().Editor().EditKey(), 1);
   EXPECT_EQ(grid.TextMatrix(4, 1), "終点=1");
   EXPECT_EQ(grid.TextMatrix(4, 3), " 7");
-  Key(Load().TxtLoadTD[0], Qt::Key_Return, "\r", Qt::ShiftModifier);  // the first to the last
+  testsupport::PressKey(Load().TxtLoadTD[0], Qt::Key_Return, "\r", Qt::ShiftModifier);  // the first to the last
   EXPECT_EQ(grid.Row(), 3);
 
   Undo();
@@ -208,7 +199,7 @@ TEST_F(LoadGridsWindowTest, AnAddedTrapezoidalLoadOpensItsEditorAndIsUndoneWhole
   EXPECT_TRUE(doc_->DataChanged);
   EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
   EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 1);
-  Type(Load().TxtLoadTD[2], "-3");
+  testsupport::TypeOver(Load().TxtLoadTD[2], "-3");
   EXPECT_EQ(Pattern(1).TrapValues[3][2], -3);
 
   Undo();
@@ -274,7 +265,7 @@ TEST_F(LoadGridsWindowTest, NameCommentAndAccelerationsGoToTheCurrentPattern) {
     Load().ComboPLoadScroll->setCurrentIndex(9);
   }
   doc_->DataChanged = false;
-  Type(Load().TxtPLoadName, "風?X");  // the question mark is refused
+  testsupport::TypeOver(Load().TxtPLoadName, "風?X");  // the question mark is refused
   EXPECT_EQ(doc_->Model.Patterns.Rec[3].Name, "風X");
   EXPECT_EQ(Load().ComboPLoadScroll->itemText(2).toStdString(), "  3 風X");
   EXPECT_EQ(Load().ComboPLoadScroll->itemText(9).toStdString(), " 10 ");
@@ -287,14 +278,14 @@ TEST_F(LoadGridsWindowTest, NameCommentAndAccelerationsGoToTheCurrentPattern) {
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "風X");
   EXPECT_EQ(doc_->Model.Patterns.Rec[3].Name, "風X");
 
-  Type(Load().TxtPloadComment[1], "短期");
+  testsupport::TypeOver(Load().TxtPloadComment[1], "短期");
   EXPECT_EQ(doc_->Model.Patterns.Rec[3].Comments[1], "短期");
 
   Load().TxtGZ->end(false);
-  Key(Load().TxtGZ, Qt::Key_X, "x");  // a letter is refused
+  testsupport::PressKey(Load().TxtGZ, Qt::Key_X, "x");  // a letter is refused
   EXPECT_EQ(Load().TxtGZ->text().toStdString(), "-1");
   EXPECT_EQ(doc_->Model.Patterns.Rec[3].Solved, 1);
-  Type(Load().TxtGZ, "-2");
+  testsupport::TypeOver(Load().TxtGZ, "-2");
   EXPECT_EQ(doc_->Model.Patterns.Rec[3].GZ, -2);
   EXPECT_EQ(doc_->Model.Patterns.Rec[3].Solved, 0);
   EXPECT_EQ(doc_->Model.Patterns.Rec[1].GZ, -1);
