@@ -192,6 +192,7 @@ void PatternSwitch(benchmark::State& state) {
   auto doc = BoundsModel(true);
   Window window(*doc);
   frame::LoadPage& load = window.input.Load();
+  load.ShowPatterns();  // the pattern list as a model read fills it
   bool other = false;
   for (auto _ : state) {
     load.ComboPLoadScroll->setCurrentIndex((other = !other) ? 1 : 0);
