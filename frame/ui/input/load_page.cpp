@@ -54,7 +54,7 @@ void SetTextQuietly(QLineEdit* box, const std::string& text) {
   box->setText(QString::fromStdString(text));
 }
 
-// Boxes of three values over a load grid, indexed from first.
+// The boxes of a load grid's row editor, hidden until it opens.
 template <std::size_t N>
 void MakeBoxes(platform::FormKit& kit, QWidget* parent, const char* name, std::array<QLineEdit*, N>& boxes) {
   for (std::size_t i = 0; i < N; ++i) {
@@ -209,7 +209,8 @@ void LoadPage::BtnLoadTDCmd_Click() {
   const char* title = "台形分布荷重追加";
   ModelTables& m = doc_.Model;
   if (m.PLoadWork.Loads.TrapCount >= kMaxTrapezoids) {
-    platform::MsgBox("これ以上、台形分布荷重数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    platform::MsgBox("これ以上、台形分布荷重数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                     title);
     return;
   }
   if (m.Nodes.Count < 1) return;

@@ -216,8 +216,7 @@ TEST_F(LoadRowsTest, TextsThatNameNoNumberStoreZeroAndNoNode) {
     Work().TrapValues[1][0] = 1;
     ASSERT_TRUE(OpenOn(trap_, 1));
     trap_.Edit(c.field, c.text);
-    const double stored =
-        c.field == TrapezoidRows::kStartNodeField ? Work().TrapNodes[1][0] : Work().TrapValues[1][0];
+    const double stored = c.field == TrapezoidRows::kStartNodeField ? Work().TrapNodes[1][0] : Work().TrapValues[1][0];
     EXPECT_EQ(stored, c.value);
     trap_.Close(trap_.Texts());
   }
@@ -264,8 +263,8 @@ TEST_F(LoadRowsTest, FocusFollowsTheGridColumn) {
     int field;
   };
   const Case cases[] = {
-      {&pointRows_, 0, 0}, {&pointRows_, 1, 0}, {&pointRows_, 3, 2},   {&distRows_, 0, 0},
-      {&distRows_, 3, 0},  {&distRows_, 5, 2},  {&distRows_, 6, -1},   {&trapRows_, 0, 0},
+      {&pointRows_, 0, 0}, {&pointRows_, 1, 0}, {&pointRows_, 3, 2}, {&distRows_, 0, 0},
+      {&distRows_, 3, 0},  {&distRows_, 5, 2},  {&distRows_, 6, -1}, {&trapRows_, 0, 0},
       {&trapRows_, 1, 0},  {&trapRows_, 2, 2},  {&trapRows_, 4, 4},
   };
   for (const Case& c : cases) EXPECT_EQ(c.rows->FocusField(c.col), c.field) << "column " << c.col;
@@ -318,8 +317,10 @@ TEST_F(LoadRowsTest, ThePatternSwitchHandsTheWorkingCopyBackAndTakesTheNewPatter
 // ---- name, comments, accelerations ------------------------------------------------------
 
 TEST(PatternFields, TheNameBoxRefusesSeparatorsAndPathCharacters) {
-  for (char32_t c : std::u32string(U"\\/:*?<>|,!，\"")) EXPECT_TRUE(PatternNameKeyRefused(c)) << static_cast<std::uint32_t>(c);
-  for (char32_t c : std::u32string(U"aZ09 -_.()荷重Ｘ")) EXPECT_FALSE(PatternNameKeyRefused(c)) << static_cast<std::uint32_t>(c);
+  for (char32_t c : std::u32string(U"\\/:*?<>|,!，\""))
+    EXPECT_TRUE(PatternNameKeyRefused(c)) << static_cast<std::uint32_t>(c);
+  for (char32_t c : std::u32string(U"aZ09 -_.()荷重Ｘ"))
+    EXPECT_FALSE(PatternNameKeyRefused(c)) << static_cast<std::uint32_t>(c);
 }
 
 class PatternFieldsTest : public ::testing::Test {
@@ -340,11 +341,11 @@ TEST_F(PatternFieldsTest, ANameIsStoredUnderTheCurrentPatternOrRefusedWhole) {
     PatternTextOutcome outcome;
   };
   const Case cases[] = {
-      {"地震Y", PatternTextOutcome::Stored},        {"地震Y", PatternTextOutcome::Unchanged},
-      {"a,b", PatternTextOutcome::Refused},         {"a，b", PatternTextOutcome::Refused},
-      {"a\tb", PatternTextOutcome::Refused},        {"a\r", PatternTextOutcome::Refused},
-      {"a\nb", PatternTextOutcome::Refused},        {"\xF0\x9F\x98\x80", PatternTextOutcome::Refused},
-      {"", PatternTextOutcome::Stored},             {"風 \"荷重\" 1", PatternTextOutcome::Stored},
+      {"地震Y", PatternTextOutcome::Stored}, {"地震Y", PatternTextOutcome::Unchanged},
+      {"a,b", PatternTextOutcome::Refused},  {"a，b", PatternTextOutcome::Refused},
+      {"a\tb", PatternTextOutcome::Refused}, {"a\r", PatternTextOutcome::Refused},
+      {"a\nb", PatternTextOutcome::Refused}, {"\xF0\x9F\x98\x80", PatternTextOutcome::Refused},
+      {"", PatternTextOutcome::Stored},      {"風 \"荷重\" 1", PatternTextOutcome::Stored},
   };
   std::string stored = "地震X";
   for (const Case& c : cases) {
