@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <functional>
 
+#include "frame/files/model_files.h"
 #include "frame/input/grid_layouts.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
@@ -255,6 +256,36 @@ TEST_F(LoadGridsWindowTest, ThePatternSwitchCommitsAndExchangesTheWorkingLoads) 
   Undo();
   EXPECT_EQ(doc_->Model.Patterns.Current, 3);
   EXPECT_EQ(Work().PointLoad[1][0], 9);
+}
+
+// What is typed goes into the patterns that the data file stores: the file
+// written while the editors are still open reads back with every pattern's
+// loads, name and accelerations as typed.
+TEST_F(LoadGridsWindowTest, TypedPatternsComeBackFromTheDataFile) {
+  Load().TabLoad->setCurrentIndex(0);
+  Load().GridLoadF->Model().SetCurrentCell(3, 3);
+  testsupport::TypeOver(Load().TxtLoadF[2], "-12.5");
+  testsupport::TypeOver(Load().TxtPLoadName, "固定");
+  Load().ComboPLoadScroll->setCurrentIndex(2);
+  Load().TabLoad->setCurrentIndex(3);
+  Load().BtnLoadTDCmd->click();
+  testsupport::TypeOver(Load().TxtLoadTD[3], "4.25");
+  testsupport::TypeOver(Load().TxtGY, "0.15");
+
+  const std::string folder = (root_ / "data").string();
+  WriteDataFile(*doc_, folder, "loads.ZS12");
+  FrameDoc read;
+  ReadDataFile(read, folder, "loads.ZS12");
+  const LoadPatternTable& patterns = read.Model.Patterns;
+  EXPECT_EQ(patterns.Current, 3);
+  EXPECT_EQ(patterns.Rec[1].Loads.PointLoad[3][2], -12.5);
+  EXPECT_EQ(patterns.Rec[1].Loads.PointLoad[2][1], -5);
+  EXPECT_EQ(patterns.Rec[1].Name, "固定");
+  EXPECT_EQ(patterns.Rec[3].Loads.PointLoad[1][0], 9);
+  ASSERT_EQ(patterns.Rec[3].Loads.TrapCount, 1);
+  EXPECT_EQ(patterns.Rec[3].Loads.TrapValues[1][3], 4.25);
+  EXPECT_EQ(patterns.Rec[3].GY, 0.15);
+  EXPECT_TRUE(read.Model.PLoadWork.Loads == patterns.Rec[3].Loads);
 }
 
 TEST_F(LoadGridsWindowTest, NameCommentAndAccelerationsGoToTheCurrentPattern) {
