@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,6 +109,7 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
     *lg.member = kit_.Make<platform::FlexGrid>(loadPage, lg.grid, {120, lg.gridTop, 4935, lg.gridHeight}, *lg.model);
   }
   MakeLoadEditors(tabPages);
+  MakeUnitLabels(tabPages);
 }
 
 LoadPage::~LoadPage() = default;
@@ -172,6 +174,26 @@ void LoadPage::MakeLoadEditors(const std::array<QWidget*, 4>& tabPages) {
   loadD_->RowEditorHook = [this](int Mode) { Set_Txt_LoadD(Mode); };
   loadM_->RowEditorHook = [this](int Mode) { Set_Txt_LoadM(Mode); };
   loadTD_->RowEditorHook = [this](int Mode) { Set_Txt_LoadTD(Mode); };
+}
+
+// Each value column of the point-load, distributed-load and moment grids
+// has its unit above it; the unit change writes the captions.
+void LoadPage::MakeUnitLabels(const std::array<QWidget*, 4>& tabPages) {
+  struct Units {
+    const char* name;
+    const char* designed;
+    double firstLeft, width;
+  };
+  const Units units[] = {
+      {"LblLoadFTan", "(N)", 570, 1310}, {"LblLoadDTan", "(N/mm)", 1570, 1000}, {"LblLoadMTan", "(N･mm)", 570, 1310}};
+  for (std::size_t g = 0; g < std::size(units); ++g) {
+    for (int i = 0; i < 3; ++i) {
+      auto* label =
+          kit_.Make<QLabel>(tabPages[g], IndexedName(units[g].name, i),
+                            {units[g].firstLeft + i * units[g].width, 1020, units[g].width, 270}, units[g].designed);
+      label->setAlignment(Qt::AlignCenter);
+    }
+  }
 }
 
 void LoadPage::Leave() {

@@ -121,6 +121,7 @@ class LoadPage : public InputPage {
  private:
   void MakeLoadEditors(const std::array<QWidget*, 4>& tabPages);
   void MakePatternFields(QWidget* page);
+  void MakeUnitLabels(const std::array<QWidget*, 4>& tabPages);
   std::array<QLineEdit*, 3> GBoxes() const { return {TxtGX, TxtGY, TxtGZ}; }
 
   NodeLoadRows pointRows_;

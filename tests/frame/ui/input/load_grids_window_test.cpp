@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <functional>
@@ -286,6 +287,28 @@ TEST_F(LoadGridsWindowTest, TypedPatternsComeBackFromTheDataFile) {
   EXPECT_EQ(patterns.Rec[3].Loads.TrapValues[1][3], 4.25);
   EXPECT_EQ(patterns.Rec[3].GY, 0.15);
   EXPECT_TRUE(read.Model.PLoadWork.Loads == patterns.Rec[3].Loads);
+}
+
+// Each value column of the three grids shows its unit, and a unit change
+// made with an editor open converts what was typed in the old units, in the
+// working loads and in the pattern alike.
+TEST_F(LoadGridsWindowTest, TheUnitsStandAboveTheGridsAndFollowAUnitChange) {
+  const auto caption = [this](const char* name) { return window_->Kit().Get<QLabel>(name)->text().toStdString(); };
+  EXPECT_EQ(caption("LblLoadFTan(0)"), "(N)");
+  EXPECT_EQ(caption("LblLoadDTan(2)"), "(N/mm)");
+  Load().GridLoadF->Model().SetCurrentCell(2, 2);
+  testsupport::TypeOver(Load().TxtLoadF[1], "-3000");
+  UnitCodes kNm = doc_->Model.Units;
+  kNm.Force = 3;
+  kNm.Length = 2;
+  ASSERT_TRUE(Input().Change_Unit(kNm));
+  EXPECT_EQ(caption("LblLoadFTan(0)"), "(kN)");
+  EXPECT_EQ(caption("LblLoadFTan(2)"), "(kN)");
+  EXPECT_EQ(caption("LblLoadDTan(1)"), "(kN/m)");
+  EXPECT_EQ(caption("LblLoadMTan(0)"), "(kN･m)");
+  EXPECT_EQ(Work().PointLoad[2][1], -3);
+  EXPECT_EQ(Pattern(1).PointLoad[2][1], -3);
+  EXPECT_EQ(Load().GridLoadF->Model().TextMatrix(2, 2), "-3");
 }
 
 TEST_F(LoadGridsWindowTest, NameCommentAndAccelerationsGoToTheCurrentPattern) {
