@@ -333,6 +333,7 @@ void InputPages::ResetControls() {
   SetTextQuietly(load.TxtGY, accelerations[1]);
   SetTextQuietly(load.TxtGZ, accelerations[2]);
   SetItemsQuietly(load.ComboPLoadScroll, PatternListTexts(doc_.Model.Patterns), 0);
+  load.ClearPatternFields();
 
   ElementPage& elem = Element();
   if (!KeepMatOnNew) SetItemsQuietly(elem.ComboZaiNo, ZaiNoItems(), kResetZaiNoItem);
