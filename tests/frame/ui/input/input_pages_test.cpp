@@ -528,6 +528,7 @@ TEST_F(InputPagesTest, UnitChangeConvertsWhatTheEditorsWroteBackAndShowsTheNewUn
   page.GridZairyo->Model().SetLeftCol(4);
   page.TxtYang->setText("21000");
   page.TxtTuyosa[0]->setText("24");
+  host_.calls.clear();  // the typing's own redraws
   int boxChanges = 0;
   for (QLineEdit* box : {page.TxtYang, page.TxtTuyosa[0]}) {
     QObject::connect(box, &QLineEdit::textChanged, [&boxChanges] { ++boxChanges; });
