@@ -58,28 +58,28 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
 
   // The editor of the material shown, below its grid column: a label
   // column, the boxes, and the unit of E behind its box.
-  constexpr double kLabelLeft = 120, kLabelWidth = 1260, kBoxLeft = 1440, kBoxWidth = 1320, kRow = 390;
+  constexpr double kLabelLeft = 120, kLabelWidth = 1440, kBoxLeft = 1620, kBoxWidth = 1140, kRow = 390;
   constexpr double kTop = 6180;
   const auto label = [&](const char* text, double top) {
     kit_.MakeLabel(page, text, {kLabelLeft, top, kLabelWidth, 330});
   };
   label("材料名称", kTop);
-  TxtZairyoMeisho = kit_.Make<QLineEdit>(page, "TxtZairyoMeisho", {kBoxLeft, kTop, 2340, 330});
+  TxtZairyoMeisho = kit_.Make<QLineEdit>(page, "TxtZairyoMeisho", {kBoxLeft, kTop, 2160, 330});
   TxtZairyoMeisho->setToolTip("材料名称の表示と入力をします");
   label("材質", kTop + kRow);
-  ComboZai = kit_.Make<QComboBox>(page, "ComboZai", {kBoxLeft, kTop + kRow, 2340, 330});
+  ComboZai = kit_.Make<QComboBox>(page, "ComboZai", {kBoxLeft, kTop + kRow, 2160, 330});
   ComboZai->setToolTip("材質をリスト表示して選択します");
   label("縦弾性係数", kTop + 2 * kRow);
   TxtYang = kit_.Make<QLineEdit>(page, "TxtYang", {kBoxLeft, kTop + 2 * kRow, kBoxWidth, 330});
   kit_.Make<QLabel>(page, "LblYangTan", {kBoxLeft + kBoxWidth + 60, kTop + 2 * kRow, 960, 330}, "(kgf/mm2)");
-  auto* strengths = kit_.Make<QGroupBox>(page, "FrmKijunTuyosa", {120, kTop + 3 * kRow, 3660, 1140}, "基準強さ");
+  auto* strengths = kit_.Make<QGroupBox>(page, "FrmKijunTuyosa", {120, kTop + 3 * kRow, 3660, 1530}, "基準強さ");
   const char* strengthCaptions[] = {"引張り", "圧縮", "曲げ", "せん断", "ねじり"};
   for (int i = 0; i < 5; ++i) {
-    const double left = 120.0 + (i % 3) * 1170, top = 300.0 + (i / 3) * kRow;
-    kit_.MakeLabel(strengths, strengthCaptions[i], {left, top, 540, 330});
-    TxtTuyosa[i] = kit_.Make<QLineEdit>(strengths, IndexedName("TxtTuyosa", i), {left + 540, top, 570, 330});
+    const double left = 120.0 + (i % 2) * 1770, top = 300.0 + (i / 2) * kRow;
+    kit_.MakeLabel(strengths, strengthCaptions[i], {left, top, 600, 330});
+    TxtTuyosa[i] = kit_.Make<QLineEdit>(strengths, IndexedName("TxtTuyosa", i), {left + 600, top, 1080, 330});
   }
-  const double below = kTop + 3 * kRow + 1200;
+  const double below = kTop + 3 * kRow + 1590;
   label("ﾎﾟｱｿﾝ比", below);
   TxtPoisson = kit_.Make<QLineEdit>(page, "TxtPoisson", {kBoxLeft, below, kBoxWidth, 330});
   label("密度(g/cm3)", below + kRow);
