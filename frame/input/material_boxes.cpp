@@ -3,6 +3,7 @@
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/input/row_editor.h"
 
 namespace frame {
 namespace {
@@ -45,11 +46,9 @@ bool StoreBoxText(MaterialRecord& m, MaterialBox box, std::string_view text) {
     m.Grade = text;
     return true;
   }
-  double& field = *FieldOf(m, box);
-  const double value = basic::Val(text);
-  if (field == value) return false;
-  field = value;
-  return true;
+  // A number beyond the range of a double (only a paste can bring one) is
+  // not stored.
+  return StoreNumber(*FieldOf(m, box), text);
 }
 
 bool ChangeMaterialBox(FrameDoc& doc, int material, MaterialBox box, const std::string& text) {

@@ -11,34 +11,28 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
 
-#include "common/format/number_format.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/grade_matching.h"
 #include "frame/files/model_files.h"
-#include "frame/input/row_editor.h"
 #include "frame/shell/grid_setup.h"
+#include "frame/ui/number_box_keys.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
-#include "platform/qt/key_codes.h"
 #include "platform/qt/wrapping_controls.h"
 
 namespace frame {
 
 namespace {
 
-constexpr int kBackspace = 8;
-// Key filter of the property boxes: digits and the decimal point.
-constexpr std::int16_t kNumberKeyMode = 2;
 // Undo kind of the choice of a material in ComboZaiScroll.
 constexpr std::int16_t kUndoMaterialChoice = 20;
 
@@ -110,12 +104,14 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   BtnEtcCmd[2]->setToolTip("材料データの一覧表をエクセルに出力します");
   platform::OnClick(this, BtnEtcCmd, [this](int i) { BtnEtcCmd_Click(i); });
 
+  // Digits and the decimal point only.
+  auto* numberKeys = new NumberBoxKeys(2, this);
   // Which box holds what: a change the page makes itself is no edit.
   connect(ComboZai, &QComboBox::currentTextChanged, this, [this] { BoxChanged(MaterialBox::Grade); });
   for (std::size_t i = 1; i < kMaterialBoxCount; ++i) {
     const auto box = static_cast<MaterialBox>(i);
     connect(NumberBox(box), &QLineEdit::textChanged, this, [this, box] { BoxChanged(box); });
-    NumberBox(box)->installEventFilter(this);
+    numberKeys->Watch(NumberBox(box));
   }
   TxtZairyoMeisho->installEventFilter(this);
   platform::OnChange(this, TxtZairyoMeisho, [this] { TxtZairyoMeisho_Change(); });
@@ -215,7 +211,7 @@ void MaterialPage::GridZairyo_Scroll() {
   const int left = GridZairyo->Model().LeftCol();
   if (filling_ || !PageShown() || left == filledLeftCol_) return;
   WriteBoxEdits();
-  FillBoxes(left);
+  ShowMaterial(left);
 }
 
 void MaterialPage::TxtZairyoMeisho_Change() {
@@ -242,30 +238,12 @@ void MaterialPage::TxtZairyoMeisho_Change() {
   }
 }
 
+// The name box drops the commas it cannot hold as they are typed.
 bool MaterialPage::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box == nullptr) return false;
-  if (event->type() == QEvent::FocusIn && box != TxtZairyoMeisho) {
-    // Selected once the focus has arrived: a click that brought it would
-    // place the cursor afterwards.
-    QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    return false;
-  }
-  if (event->type() != QEvent::KeyPress) return false;
+  if (watched != TxtZairyoMeisho || event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  // Copy, cut and paste are the box's own; a pasted text is not filtered.
-  if (key->modifiers().testFlag(Qt::ControlModifier)) return false;
-  if (box == TxtZairyoMeisho) {
-    if (!IsRefusedNameKey(key->text().toStdString())) return false;
-    QApplication::beep();
-    return true;
-  }
-  const int ascii = platform::VbKeyAscii(*key);
-  if (ascii != kBackspace && ascii < 32) return false;  // keys that type nothing
-  const std::string filterText = KeyFilterText(box->text().toStdString(), box->selectedText().toStdString());
-  const format::NumKeyCheck check = format::CheckNumKey(static_cast<std::int16_t>(ascii), kNumberKeyMode, filterText);
-  if (check.Key != 0) return false;
-  if (check.Beep) QApplication::beep();
+  if (!IsRefusedNameKey(key->text().toStdString())) return false;
+  QApplication::beep();
   return true;
 }
 
@@ -296,7 +274,7 @@ void MaterialPage::WriteBoxEdits() {
 void MaterialPage::Show() {
   if (filledFor_ != 0 && GridZairyo->Model().LeftCol() != filledLeftCol_) {
     WriteBoxEdits();
-    FillBoxes(GridZairyo->Model().LeftCol());
+    ShowMaterial(GridZairyo->Model().LeftCol());
   }
   doc_.CurZaiNo = ShownMaterial();
 }

@@ -123,8 +123,7 @@ class MaterialPage : public InputPage {
   std::array<QLabel*, 4> PicAni{};
 
  protected:
-  // Key filters of the boxes and the selection of a numeric box's text when
-  // it takes the focus.
+  // The key filter of the name box.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -136,8 +135,9 @@ class MaterialPage : public InputPage {
   void BoxChanged(MaterialBox box);
   // The property boxes show a material's stored values.
   void FillBoxes(int material);
-  // The grid scrolled while the page is shown: the boxes show the material
-  // of its new left column.
+  // The grid scrolled while the page is shown: its new left column is
+  // shown (ShowMaterial), so that the list, the name box and the property
+  // boxes all name the material the boxes write into.
   void GridZairyo_Scroll();
   bool PageShown() const;
 

@@ -156,6 +156,7 @@ TEST_F(MaterialBoxChangeTest, ABoxChangeStoresTheNumericReadingIntoTheMaterialSh
       {MaterialBox::Yang, "2.1E5", [](MaterialRecord& m) { m.E = 210000; }, false, {}},
       {MaterialBox::Yang, "", nullptr, false, {}},        // emptied: E stays
       {MaterialBox::Yang, "205000", nullptr, false, {}},  // the stored value again
+      {MaterialBox::Yang, "1E999", nullptr, false, {}},   // beyond a double: not stored
       {TuyosaBox(0), "12abc", [](MaterialRecord& m) { m.Strength[0] = 12; }, false, {}},
       {TuyosaBox(3), "", [](MaterialRecord& m) { m.Strength[3] = 0; }, false, {}},
       {TuyosaBox(4), "x", [](MaterialRecord& m) { m.Strength[4] = 0; }, false, {}},

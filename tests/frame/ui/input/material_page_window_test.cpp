@@ -17,6 +17,7 @@
 #include "common/basic/number_text.h"
 #include "frame/input/unit_change.h"
 #include "platform/core/file_dialog.h"
+#include "platform/qt/flex_grid.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/support/user_input.h"
 
@@ -103,6 +104,35 @@ TEST_F(MaterialPageWindowTest, AnEditOfEIsStoredInItsMaterialAloneAndSurvivesSav
   // The reopened model shows its current material.
   EXPECT_EQ(Page().ComboZaiScroll->currentIndex(), 1);
   EXPECT_EQ(Text(Page().TxtYang), "210000");
+}
+
+// The boxes write into the material they show, which the list, the label
+// and the grid's scrolling keep in step, also for the last materials,
+// which the grid cannot scroll to its left edge.
+TEST_F(MaterialPageWindowTest, TheBoxesWriteIntoTheMaterialTheyShow) {
+  platform::FlexGridModel& grid = Page().GridZairyo->Model();
+  grid.SetLeftCol(5);  // the user scrolls the grid
+  EXPECT_EQ(Page().ComboZaiScroll->currentIndex(), 4);
+  EXPECT_EQ(Page().LblScroll->text(), "5/200");
+  Type(Page().TxtPoisson, "0.25");
+  EXPECT_EQ(doc_->Model.Materials.Rec[5].Poisson, 0.25);
+  EXPECT_EQ(doc_->Model.Materials.Rec[1].Poisson, 0.3);
+
+  // A grid wide enough for three material columns shows the last three
+  // together.
+  grid.SetClientSize(grid.ColWidth(0) + 3 * grid.ColWidth(200), 6000);
+  Choose(200);
+  ASSERT_LT(grid.LeftCol(), 200);
+  const int left = grid.LeftCol();
+  EXPECT_EQ(Page().LblScroll->text(), "200/200");
+  Type(Page().TxtMitudo, "2.4");
+  EXPECT_EQ(doc_->Model.Materials.Rec[200].Density, 2.4);
+  EXPECT_EQ(doc_->Model.Materials.Rec[left].Density, 7.85);
+  // A look at another page and back keeps the material.
+  window_->Input().TabPre->setCurrentIndex(InputPages::kNodePage);
+  window_->Input().TabPre->setCurrentIndex(InputPages::kMaterialPage);
+  EXPECT_EQ(doc_->CurZaiNo, 200);
+  EXPECT_EQ(Text(Page().TxtMitudo), "2.4");
 }
 
 TEST_F(MaterialPageWindowTest, TheNameBoxRenamesTheMaterialChosenAndRefusesSeparators) {
