@@ -66,7 +66,11 @@ bool ChangeMaterialBox(FrameDoc& doc, int material, MaterialBox box, const std::
     doc.DataChanged = true;
     if (rule.MovesCentreOfGravity) doc.Juusin.Valid = 0;
   }
-  if (rule.UndoKind != 0) AddUndoLog(doc, rule.UndoKind, 0, doc.Undo.UndoOldText, text);
+  // The entry names the material, so that its replay goes back into it
+  // whichever material is shown by then.
+  if (rule.UndoKind != 0) {
+    AddUndoLog(doc, rule.UndoKind, static_cast<std::int16_t>(material), doc.Undo.UndoOldText, text);
+  }
   return changed;
 }
 

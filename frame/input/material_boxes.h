@@ -62,7 +62,7 @@ struct MaterialBoxRule {
   // The value enters the masses, so a computed centre of gravity no longer
   // holds (density, added mass).
   bool MovesCentreOfGravity = false;
-  // Undo entry of a change (0: none); its index is always 0.
+  // Undo entry of a change (0: none); its index is the material.
   std::int16_t UndoKind = 0;
 };
 MaterialBoxRule RuleOf(MaterialBox box);
@@ -81,7 +81,7 @@ bool StoreBoxText(MaterialRecord& m, MaterialBox box, std::string_view text);
 // changed, makes every pattern's results stale, takes the picture back to
 // the model and, where the rule says so, clears the centre of gravity; the
 // added mass records its undo entry (from the plain text of the value
-// stored before) whenever its text changes. True when the model changed
+// stored before, index the material) whenever its text changes. True when the model changed
 // (the picture is to be drawn again).
 bool ChangeMaterialBox(FrameDoc& doc, int material, MaterialBox box, const std::string& text);
 

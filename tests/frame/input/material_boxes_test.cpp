@@ -164,8 +164,8 @@ TEST_F(MaterialBoxChangeTest, ABoxChangeStoresTheNumericReadingIntoTheMaterialSh
       {MaterialBox::Mitudo, "", [](MaterialRecord& m) { m.Density = 0; }, true, {}},
       {MaterialBox::Poisson, ".25", [](MaterialRecord& m) { m.Poisson = 0.25; }, false, {}},
       {MaterialBox::Poisson, "", [](MaterialRecord& m) { m.Poisson = 0; }, false, {}},
-      {MaterialBox::AddMass, "15", [](MaterialRecord& m) { m.AddedMass = 15; }, true, {{"55", "0", "12", "15"}}},
-      {MaterialBox::AddMass, "", [](MaterialRecord& m) { m.AddedMass = 0; }, true, {{"55", "0", "12", ""}}},
+      {MaterialBox::AddMass, "15", [](MaterialRecord& m) { m.AddedMass = 15; }, true, {{"55", "2", "12", "15"}}},
+      {MaterialBox::AddMass, "", [](MaterialRecord& m) { m.AddedMass = 0; }, true, {{"55", "2", "12", ""}}},
       {MaterialBox::AddMass, "12", nullptr, false, {}},  // the same text records nothing
   };
   for (const Case& c : cases) {

@@ -176,10 +176,15 @@ TEST_F(MaterialPageWindowTest, TheUnitChangeShowsTheConvertedMaterialWithoutTheB
   EXPECT_TRUE(doc_->Model.Materials == converted->Model.Materials) << "leaving the page writes nothing back";
 }
 
-TEST_F(MaterialPageWindowTest, AnAddedMassChangeIsUndoneOnTheMaterialPage) {
+// The undo of an added mass goes back to the material page and into the
+// material it was typed for, also when the grid shows another one by then.
+TEST_F(MaterialPageWindowTest, AnAddedMassChangeIsUndoneInItsMaterial) {
   Choose(2);
   Type(Page().TxtAddMass, "7");
   ASSERT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 7);
+  doc_->Model.Materials.Rec[5].AddedMass = 3;
+  Page().GridZairyo->Model().SetLeftCol(5);  // scrolled: no undo entry
+  ASSERT_EQ(Text(Page().TxtAddMass), "3");
   window_->Input().TabPre->setCurrentIndex(InputPages::kNodePage);
 
   window_->Undo().BtnUndoRedo_Click(0);  // the page change
@@ -188,7 +193,12 @@ TEST_F(MaterialPageWindowTest, AnAddedMassChangeIsUndoneOnTheMaterialPage) {
   window_->Undo().BtnUndoRedo_Click(0);
   EXPECT_EQ(window_->Input().TabPre->currentIndex(), InputPages::kMaterialPage);
   EXPECT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 0);
+  EXPECT_EQ(doc_->Model.Materials.Rec[5].AddedMass, 3);
+  EXPECT_EQ(Page().ComboZaiScroll->currentIndex(), 1);
   EXPECT_EQ(Text(Page().TxtAddMass), "0");
+
+  window_->Undo().BtnUndoRedo_Click(1);  // and redone
+  EXPECT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 7);
 }
 
 }  // namespace
