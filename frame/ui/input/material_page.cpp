@@ -251,8 +251,10 @@ void MaterialPage::ShowStoredValue(MaterialBox box, const QString& text) {
   const QScopedValueRollback<bool> quiet(filling_, true);
   bool holds = !text.isEmpty();
   if (box == MaterialBox::Grade) {
+    // A grade the list does not hold shows no entry rather than another
+    // grade as if it were this material's.
     const QSignalBlocker quietList(ComboZai);
-    ComboZai->setCurrentText(text);
+    ComboZai->setCurrentIndex(ComboZai->findText(text, Qt::MatchExactly));
     holds = holds && ComboZai->currentText() == text;
   } else {
     const QSignalBlocker quietBox(NumberBox(box));

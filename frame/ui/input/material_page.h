@@ -97,8 +97,8 @@ class MaterialPage : public InputPage {
   // model's value and writes nothing until it is edited, and an edit of it
   // not yet written is dropped (a fill for another material writes the
   // edits first). The empty text empties the box, which then holds nothing
-  // of the model. A grade that the list does not hold leaves the list as it
-  // is, holding nothing of the model. Every other change of a box's text,
+  // of the model. A grade that the list does not hold leaves the list
+  // without a choice, holding nothing of the model. Every other change of a box's text,
   // by the user or by code, is an edit of the material shown.
   void ShowStoredValue(MaterialBox box, const QString& text);
   const MaterialBoxEdits& BoxEdits() const { return edits_; }

@@ -74,6 +74,9 @@ TEST_F(MaterialPageWindowTest, AnEditOfEIsStoredInItsMaterialAloneAndSurvivesSav
   EXPECT_EQ(Text(Page().TxtYang), "205000");
   EXPECT_EQ(Text(Page().TxtTuyosa[3]), "135.677");
   EXPECT_EQ(Text(Page().TxtPoisson), ".3");
+  // The grade shows as stored, or, where the grade list lacks it, not at all.
+  const int grade = Page().ComboZai->findText("SS400");
+  EXPECT_EQ(Page().ComboZai->currentIndex(), grade);
   EXPECT_TRUE(doc_->Model.Materials.Rec == read.Materials.Rec) << "showing a material is no edit";
   EXPECT_FALSE(doc_->DataChanged);
 
