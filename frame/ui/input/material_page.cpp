@@ -205,6 +205,12 @@ void MaterialPage::ComboZaiScroll_Click() {
   AddUndoLog(doc_, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
              std::to_string(index + 1));
   host_.SetUndoRedoBtn();
+  RedrawHighlight();
+}
+
+// The picture highlights the members of the material shown when asked to.
+void MaterialPage::RedrawHighlight() {
+  if (ChkZaiImg[0]->isChecked()) host_.Dsp_Pic();
 }
 
 void MaterialPage::GridZairyo_Scroll() {
@@ -212,6 +218,7 @@ void MaterialPage::GridZairyo_Scroll() {
   if (filling_ || !PageShown() || left == filledLeftCol_) return;
   WriteBoxEdits();
   ShowMaterial(left);
+  RedrawHighlight();
 }
 
 void MaterialPage::TxtZairyoMeisho_Change() {

@@ -140,6 +140,7 @@ class MaterialPage : public InputPage {
   // boxes all name the material the boxes write into.
   void GridZairyo_Scroll();
   bool PageShown() const;
+  void RedrawHighlight();
 
   MaterialBoxEdits edits_;
   // Set while the page fills its boxes itself: those changes are no edits.

@@ -298,6 +298,31 @@ TEST_F(InputPagesTest, OnlyEditedMaterialBoxesWriteAndAnEditMarksTheDataChanged)
   EXPECT_TRUE(doc_.DataChanged);
 }
 
+// A box redraws the picture only when its value really changes; the choice
+// of a material redraws it when the picture highlights the members of the
+// material shown.
+TEST_F(InputPagesTest, MaterialBoxesRedrawForRealChangesAndTheChoiceForTheHighlight) {
+  MaterialPage& page = input_.Material();
+  doc_.Model.Materials.Rec[3].E = 205000;
+  page.ShowMaterialList();
+  ShowInputPage(5);
+  page.ComboZaiScroll->setCurrentIndex(2);
+  EXPECT_EQ(page.TxtYang->text(), "205000");
+  EXPECT_EQ(Count("Dsp_Pic"), 0);
+  page.TxtYang->setText("205000.0");
+  EXPECT_EQ(Count("Dsp_Pic"), 0);
+  EXPECT_FALSE(doc_.DataChanged);
+  page.TxtYang->setText("210000");
+  EXPECT_EQ(Count("Dsp_Pic"), 1);
+  EXPECT_EQ(doc_.Model.Materials.Rec[3].E, 210000);
+
+  page.ChkZaiImg[0]->setChecked(true);
+  host_.calls.clear();
+  page.ComboZaiScroll->setCurrentIndex(4);
+  EXPECT_EQ(Count("Dsp_Pic"), 1);
+  EXPECT_EQ(doc_.Grids.GridZairyo.LeftCol(), 5) << "the column the highlight follows";
+}
+
 TEST_F(InputPagesTest, TheMaterialPageFollowsTheColumnShown) {
   input_.Material().GridZairyo->Model().SetLeftCol(7);
   ASSERT_EQ(input_.Material().GridZairyo->Model().LeftCol(), 7);
