@@ -21,6 +21,7 @@
 #include "frame/files/grade_matching.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/grid_setup.h"
+#include "frame/shell/main_layout.h"
 #include "frame/ui/number_box_keys.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
@@ -48,12 +49,12 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   LblScroll = kit_.Make<QLabel>(page, "LblScroll", {120, 840, 900, 330}, "1/200");
   ComboZaisituPath = kit_.Make<QComboBox>(page, "ComboZaisituPath", {1080, 480, 2640, 330});
   ComboMatGroup = kit_.Make<QComboBox>(page, "ComboMatGroup", {1080, 840, 2640, 330});
-  GridZairyo = kit_.Make<platform::FlexGrid>(page, "GridZairyo", {120, 1260, 3660, 4800}, doc_.Grids.GridZairyo);
 
-  // The editor of the material shown, below its grid column: a label
-  // column, the boxes, and the unit of E behind its box.
-  constexpr double kLabelLeft = 120, kLabelWidth = 1440, kBoxLeft = 1620, kBoxWidth = 1140, kRow = 390;
-  constexpr double kTop = 6180;
+  // The editor of the material shown, under the lists: a label column, the
+  // boxes, and the unit of E behind its box. The grid below it takes the
+  // height the window gives the page.
+  constexpr double kLabelLeft = 120, kLabelWidth = 1440, kBoxLeft = 1620, kBoxWidth = 1140, kRow = 360;
+  constexpr double kTop = 1230;
   const auto label = [&](const char* text, double top) {
     kit_.MakeLabel(page, text, {kLabelLeft, top, kLabelWidth, 330});
   };
@@ -69,7 +70,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   auto* strengths = kit_.Make<QGroupBox>(page, "FrmKijunTuyosa", {120, kTop + 3 * kRow, 3660, 1530}, "基準強さ");
   const char* strengthCaptions[] = {"引張り", "圧縮", "曲げ", "せん断", "ねじり"};
   for (int i = 0; i < 5; ++i) {
-    const double left = 120.0 + (i % 2) * 1770, top = 300.0 + (i / 2) * kRow;
+    const double left = 120.0 + (i % 2) * 1770, top = 300.0 + (i / 2) * 390;
     kit_.MakeLabel(strengths, strengthCaptions[i], {left, top, 600, 330});
     TxtTuyosa[i] = kit_.Make<QLineEdit>(strengths, IndexedName("TxtTuyosa", i), {left + 600, top, 1080, 330});
   }
@@ -80,6 +81,8 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   TxtMitudo = kit_.Make<QLineEdit>(page, "TxtMitudo", {kBoxLeft, below + kRow, kBoxWidth, 330});
   label("付加質量(kg/m)", below + 2 * kRow);
   TxtAddMass = kit_.Make<QLineEdit>(page, "TxtAddMass", {kBoxLeft, below + 2 * kRow, kBoxWidth, 330});
+  GridZairyo = kit_.Make<platform::FlexGrid>(page, "GridZairyo", {120, kMaterialGridTop, 3660, kMaterialGridBottom - kMaterialGridTop},
+                                             doc_.Grids.GridZairyo);
 
   // The right-hand column; the layout switches it between a compact and a
   // tall set of positions.
