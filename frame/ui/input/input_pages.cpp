@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/basic/number_text.h"
-
 #include "frame/document/frame_doc.h"
 #include "frame/document/model_reset.h"
 #include "frame/document/unit_labels.h"

@@ -81,8 +81,8 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   TxtMitudo = kit_.Make<QLineEdit>(page, "TxtMitudo", {kBoxLeft, below + kRow, kBoxWidth, 330});
   label("付加質量(kg/m)", below + 2 * kRow);
   TxtAddMass = kit_.Make<QLineEdit>(page, "TxtAddMass", {kBoxLeft, below + 2 * kRow, kBoxWidth, 330});
-  GridZairyo = kit_.Make<platform::FlexGrid>(page, "GridZairyo", {120, kMaterialGridTop, 3660, kMaterialGridBottom - kMaterialGridTop},
-                                             doc_.Grids.GridZairyo);
+  GridZairyo = kit_.Make<platform::FlexGrid>(
+      page, "GridZairyo", {120, kMaterialGridTop, 3660, kMaterialGridBottom - kMaterialGridTop}, doc_.Grids.GridZairyo);
 
   // The right-hand column; the layout switches it between a compact and a
   // tall set of positions.
@@ -122,9 +122,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   connect(GridZairyo, &platform::FlexGrid::Scroll, this, [this] { GridZairyo_Scroll(); });
 }
 
-int MaterialPage::ShownMaterial() const {
-  return filledFor_ != 0 ? filledFor_ : GridZairyo->Model().LeftCol();
-}
+int MaterialPage::ShownMaterial() const { return filledFor_ != 0 ? filledFor_ : GridZairyo->Model().LeftCol(); }
 
 bool MaterialPage::PageShown() const { return page_->isVisibleTo(page_->window()); }
 

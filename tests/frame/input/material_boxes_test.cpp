@@ -1,3 +1,7 @@
+// The rules of the material property boxes without a window: which edits
+// a visit writes, what each box's change stores and what it clears or
+// records, the texts the boxes show, and the name box.
+
 #include "frame/input/material_boxes.h"
 
 #include <gtest/gtest.h>
@@ -231,14 +235,10 @@ TEST_F(MaterialBoxChangeTest, ANameChangeRenamesTheCurrentMaterialUnlessItHoldsA
     std::string name;  // stored afterwards
   };
   const Case cases[] = {
-      {2, "柱 C1", NameChange::Renamed, "柱 C1"},
-      {2, "", NameChange::Renamed, ""},
-      {2, "梁", NameChange::Unchanged, "梁"},
-      {2, "a,b", NameChange::Refused, "梁"},
-      {2, "a，b", NameChange::Refused, "梁"},
-      {2, "a\rb", NameChange::Refused, "梁"},
-      {2, "a\nb", NameChange::Refused, "梁"},
-      {2, "a\tb", NameChange::Refused, "梁"},
+      {2, "柱 C1", NameChange::Renamed, "柱 C1"}, {2, "", NameChange::Renamed, ""},
+      {2, "梁", NameChange::Unchanged, "梁"},     {2, "a,b", NameChange::Refused, "梁"},
+      {2, "a，b", NameChange::Refused, "梁"},     {2, "a\rb", NameChange::Refused, "梁"},
+      {2, "a\nb", NameChange::Refused, "梁"},     {2, "a\tb", NameChange::Refused, "梁"},
       {0, "柱", NameChange::NoMaterial, "梁"},  // after a page change, before a choice
   };
   for (const Case& c : cases) {

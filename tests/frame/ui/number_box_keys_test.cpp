@@ -21,11 +21,10 @@ TEST(NumberBoxKeys, TypedKeysPassTheFilterOfTheBoxesMode) {
     const char* after;
   };
   const Case cases[] = {
-      {2, "", "12.5", "12.5"},
-      {2, "", "a1b", "1"},     // letters are dropped
-      {2, "", "-3", "3"},      // unsigned
-      {2, "1.2", ".5", "1.25"},  // one decimal point
-      {0, "", "1.5", "15"},    // digits only
+      {2, "", "12.5", "12.5"},  {2, "", "a1b", "1"},  // letters are dropped
+      {2, "", "-3", "3"},                             // unsigned
+      {2, "1.2", ".5", "1.25"},                       // one decimal point
+      {0, "", "1.5", "15"},                           // digits only
       {0, "4", "x", "4"},
   };
   for (const Case& c : cases) {
