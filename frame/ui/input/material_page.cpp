@@ -342,7 +342,8 @@ void MaterialPage::ShowMaterialList() {
 void MaterialPage::ShowCurrentMaterial() { ShowMaterial(doc_.Model.Materials.Current); }
 
 void MaterialPage::ShowGradeLists() {
-  // A list filled again shows no grade of the model.
+  // A list filled again holds no edit; it shows the grade of the material
+  // shown where it holds it.
   const QScopedValueRollback<bool> quiet(filling_, true);
   edits_.Unfilled(MaterialBox::Grade);
   ComboMatGroup->clear();
@@ -355,6 +356,9 @@ void MaterialPage::ShowGradeLists() {
     }
   }
   ComboZai->addItem("任意");
+  if (filledFor_ != 0) {
+    ShowStoredValue(MaterialBox::Grade, QString::fromStdString(doc_.Model.Materials.Rec[filledFor_].Grade));
+  }
 }
 
 void MaterialPage::ShowZaisituList() {

@@ -78,7 +78,8 @@ class MaterialPage : public InputPage {
   // shown (ShowMaterial).
   void ShowMaterialList();
   void ShowCurrentMaterial();
-  // The grade groups and the current group's grades followed by "任意".
+  // The grade groups and the current group's grades followed by "任意";
+  // the grade of the material shown is chosen where the list holds it.
   void ShowGradeLists();
   // The grade files of the path file, the one in use selected.
   void ShowZaisituList();

@@ -323,6 +323,29 @@ TEST_F(InputPagesTest, MaterialBoxesRedrawForRealChangesAndTheChoiceForTheHighli
   EXPECT_EQ(doc_.Grids.GridZairyo.LeftCol(), 5) << "the column the highlight follows";
 }
 
+// Grade lists filled again (another grade file) show the grade of the
+// material shown, as the model's value, not their first entry.
+TEST_F(InputPagesTest, GradeListsFilledAgainShowTheGradeOfTheMaterialShown) {
+  MaterialPage& page = input_.Material();
+  GradeGroup steel;
+  steel.Name = "鉄骨";
+  for (const char* grade : {"SS400", "SN490B"}) {
+    steel.Grades.push_back({});
+    steel.Grades.back().Grade = grade;
+  }
+  doc_.Grades.Groups = {steel};
+  doc_.Grades.Current = 0;
+  doc_.Model.Materials.Rec[3].Grade = "SN490B";
+  page.ShowMaterial(3);
+  page.ShowGradeLists();
+  EXPECT_EQ(page.ComboZai->currentText(), "SN490B");
+  EXPECT_EQ(page.BoxEdits().SourceOf(MaterialBox::Grade), MaterialBoxEdits::Source::Model);
+  doc_.Model.Materials.Rec[3].Grade = "任意x";  // not in the list
+  page.ShowGradeLists();
+  EXPECT_EQ(page.ComboZai->currentIndex(), -1);
+  EXPECT_EQ(page.BoxEdits().SourceOf(MaterialBox::Grade), MaterialBoxEdits::Source::None);
+}
+
 TEST_F(InputPagesTest, TheMaterialPageFollowsTheColumnShown) {
   input_.Material().GridZairyo->Model().SetLeftCol(7);
   ASSERT_EQ(input_.Material().GridZairyo->Model().LeftCol(), 7);
