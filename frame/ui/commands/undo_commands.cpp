@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "common/basic/number_text.h"
@@ -56,13 +57,17 @@ void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::stri
       }
     }
     if (step.RefillNodeLists) {
-      auto* start = kit_.Get<QComboBox>("ComboStNo");
-      auto* end = kit_.Get<QComboBox>("ComboEndNo");
-      start->clear();
-      end->clear();
-      for (int i = 1; i <= doc_.Model.Nodes.Count; ++i) {
-        start->addItem(QString::number(i));
-        end->addItem(QString::number(i));
+      // Filling the lists is no choice: the member row open over them keeps
+      // the nodes they showed, and their change handlers do not run.
+      for (const char* name : {"ComboStNo", "ComboEndNo"}) {
+        auto* list = kit_.Get<QComboBox>(name);
+        const QSignalBlocker quiet(list);
+        const QString shown = list->currentText();
+        list->clear();
+        for (int i = 1; i <= doc_.Model.Nodes.Count; ++i) list->addItem(QString::number(i));
+        const int item = list->findText(shown, Qt::MatchExactly);
+        list->setCurrentIndex(item);
+        if (item < 0 && list->isEditable()) list->setEditText(shown);
       }
     }
     host_.OpenRowEditor(step.Editor);

@@ -92,6 +92,8 @@ class GridRowEditor : public QObject {
   std::vector<std::string> ControlTexts() const;
   void Place();
   void Fill();
+  // Shows a text in a control without running its change handler.
+  void ShowText(int field, const std::string& text);
   void ShowControls(bool shown);
   void Focus();
   void MoveTo(int row);
