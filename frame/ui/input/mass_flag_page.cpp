@@ -23,10 +23,12 @@ MassFlagPage::MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   TxtMass->hide();
   ComboFlag->hide();
 
-  // The box lies over column 4, the list over column 5.
+  // The box lies over column 4, the list over column 5, each over its whole
+  // cell: a box placed a little inside its cell leaves the first characters
+  // of the cell's own text showing beside the typed ones.
   massFlag_ = std::make_unique<GridRowEditor>(
       kit_, doc_, host_, GridMassFlag, massFlagRows_,
-      std::vector<GridRowEditor::Control>{{TxtMass, 3150}, {ComboFlag, 3985}}, this);
+      std::vector<GridRowEditor::Control>{{TxtMass, 3000}, {ComboFlag, 3850}}, this);
   massFlag_->RowEditorHook = [this](int Mode) { Set_Txt_MassFlag(Mode); };
 }
 

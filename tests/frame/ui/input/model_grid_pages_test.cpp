@@ -286,8 +286,8 @@ TEST_F(MassFlagPageTest, ClickingARowOpensItsEditorAndChangesNothing) {
   EXPECT_EQ(Mass().TxtMass->text(), "12.5");
   EXPECT_EQ(Mass().ComboFlag->currentText(), "A");
   const platform::TwipsRect grid = kit_.TwipsGeometry(Mass().GridMassFlag);
-  EXPECT_EQ(kit_.TwipsGeometry(Mass().TxtMass).Left, grid.Left + 3150);
-  EXPECT_EQ(kit_.TwipsGeometry(Mass().ComboFlag).Left, grid.Left + 3985);
+  EXPECT_EQ(kit_.TwipsGeometry(Mass().TxtMass).Left, grid.Left + 3000);
+  EXPECT_EQ(kit_.TwipsGeometry(Mass().ComboFlag).Left, grid.Left + 3850);
   EXPECT_EQ(kit_.TwipsGeometry(Mass().ComboFlag).Top, grid.Top + Grid().CellRect(2, 0).top);
   EXPECT_FALSE(Mass().TxtMass->isHidden());
   EXPECT_FALSE(Mass().ComboFlag->isHidden());
