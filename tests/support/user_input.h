@@ -1,7 +1,8 @@
 #pragma once
 // What a test does as the user would: a click of the left button at a
-// point of a widget, and the choice of an entry in a list's drop-down (the
-// drop-down opens, the entry becomes its current one and Enter confirms it).
+// point of a widget, the choice of an entry in a list's drop-down (the
+// drop-down opens, the entry becomes its current one and Enter confirms it),
+// a key pressed on a widget and a text typed into it.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,6 +27,19 @@ inline void ChooseInDropDown(QComboBox* combo, int row) {
   combo->view()->setCurrentIndex(combo->model()->index(row, 0));
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(combo->view(), &enter);
+}
+
+// A key pressed on a widget, with the text it types (a control character
+// for Ctrl with a letter: "\x18" for Ctrl+X).
+inline void PressKey(QWidget* widget, int key, const QString& text = {},
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(widget, &event);
+}
+
+// Characters typed one by one into a widget.
+inline void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) PressKey(widget, c.unicode(), QString(c));
 }
 
 }  // namespace testsupport

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -22,21 +20,18 @@
 #include "platform/qt/form_kit.h"
 #include "tests/frame/ui/input/recording_input_host.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
 
-void Key(QWidget* receiver, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(receiver, &event);
-}
-void Type(QWidget* control, const QString& text) {
-  for (const QChar c : text) Key(control, c.unicode(), QString(c));
-}
+using testsupport::PressKey;
+using testsupport::TypeText;
+
 void Enter(QWidget* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  Key(control, Qt::Key_Return, "\r", modifiers);
+  PressKey(control, Qt::Key_Return, "\r", modifiers);
 }
-void Cut(QWidget* control) { Key(control, Qt::Key_X, QString(QChar(24)), Qt::ControlModifier); }
+void Cut(QWidget* control) { PressKey(control, Qt::Key_X, QString(QChar(24)), Qt::ControlModifier); }
 
 // The input pages on a model of six nodes and three members, every pattern
 // solved, the page of the grid shown and nothing yet recorded.
@@ -136,21 +131,21 @@ TEST_F(ElementPageTest, ClickingARowOpensItsEditorOverTheRowAndChangesNothing) {
 TEST_F(ElementPageTest, ListChoicesAndAngleKeysGoIntoTheMemberAtOnce) {
   Click(1, 1);
   host_.calls.clear();
-  Elem().ComboEndNo->setCurrentText("5");
-  Elem().ComboZaiNo->setCurrentText("7");
+  testsupport::ChooseInDropDown(Elem().ComboEndNo, 4);  // node 5
+  testsupport::ChooseInDropDown(Elem().ComboZaiNo, 7);
   EXPECT_EQ(doc_.Model.Elems.Rec[1], (ElemRecord{1, 5, 7, 0}));
   EXPECT_EQ(Count("Dsp_Pic"), 2);
 
   // Typing 400: after the third digit the box shows 0 and the angle is 0.
   Elem().TxtRotAng->selectAll();
-  Type(Elem().TxtRotAng, "40");
+  TypeText(Elem().TxtRotAng, "40");
   EXPECT_EQ(doc_.Model.Elems.Rec[1].Angle, 40);
-  Type(Elem().TxtRotAng, "0");
+  TypeText(Elem().TxtRotAng, "0");
   EXPECT_EQ(Elem().TxtRotAng->text(), "0");
   EXPECT_EQ(doc_.Model.Elems.Rec[1].Angle, 0);
   // A minus sign over the selected text, then a whole turn back.
   Elem().TxtRotAng->selectAll();
-  Type(Elem().TxtRotAng, "-360");
+  TypeText(Elem().TxtRotAng, "-360");
   EXPECT_EQ(doc_.Model.Elems.Rec[1].Angle, -360);
   // Ctrl+X only beeps.
   platform::Clipboard::SetText("untouched");
@@ -179,7 +174,7 @@ TEST_F(ElementPageTest, ANodeNumberIsTypedIntoItsList) {
   QLineEdit* typed = Elem().ComboStNo->lineEdit();
   ASSERT_NE(typed, nullptr);
   typed->selectAll();
-  Type(Elem().ComboStNo, "6x");  // the letter is refused
+  TypeText(Elem().ComboStNo, "6x");  // the letter is refused
   EXPECT_EQ(Elem().ComboStNo->currentText(), "6");
   EXPECT_EQ(doc_.Model.Elems.Rec[2].StartNode, 6);
   // Enter moves to the next row and adds no item to the list.
@@ -272,7 +267,13 @@ TEST_F(ElementPageTest, LeavingThePageCommitsTheRow) {
 
 class MassFlagPageTest : public ModelGridPageTest {
  protected:
-  MassFlagPageTest() { ShowPage(InputPages::kMassPage); }
+  MassFlagPageTest() {
+    // The flag list as start-up fills it: no flag, then A to Z.
+    std::vector<std::string> flags{""};
+    for (char c = 'A'; c <= 'Z'; ++c) flags.emplace_back(1, c);
+    Mass().ShowFlagList(flags, 0);
+    ShowPage(InputPages::kMassPage);
+  }
   MassFlagPage& Mass() { return input_.MassFlag(); }
   platform::FlexGridModel& Grid() { return Mass().GridMassFlag->Model(); }
   void Click(int row, int col) { ModelGridPageTest::Click(Mass().GridMassFlag, row, col); }
@@ -305,7 +306,7 @@ TEST_F(MassFlagPageTest, ClickingARowOpensItsEditorAndChangesNothing) {
 TEST_F(MassFlagPageTest, MassKeysFlagsAndTheCutKey) {
   Click(3, 4);
   Mass().TxtMass->selectAll();
-  Type(Mass().TxtMass, "-2.5");  // the minus sign is refused
+  TypeText(Mass().TxtMass, "-2.5");  // the minus sign is refused
   EXPECT_EQ(Mass().TxtMass->text(), "2.5");
   EXPECT_EQ(doc_.Model.Nodes.Rec[3].Mass, 2.5);
   EXPECT_EQ(SolvedCount(), 0);  // every pattern turns masses into loads
@@ -316,7 +317,7 @@ TEST_F(MassFlagPageTest, MassKeysFlagsAndTheCutKey) {
   EXPECT_EQ(platform::Clipboard::GetText(), "2.5");
   EXPECT_EQ(doc_.Model.Nodes.Rec[3].Mass, 0);
 
-  Mass().ComboFlag->setCurrentText("C");
+  testsupport::ChooseInDropDown(Mass().ComboFlag, 3);  // C
   EXPECT_EQ(doc_.Model.Nodes.Rec[3].Flag, "C");
   const std::vector<UndoEntry> expected = {{"50", "3", "0", "2"},  {"50", "3", "2", "2."}, {"50", "3", "2.", "2.5"},
                                            {"50", "3", "2.5", "0"}, {"51", "3", "", "C"}};
@@ -325,7 +326,7 @@ TEST_F(MassFlagPageTest, MassKeysFlagsAndTheCutKey) {
   // Leaving the row shows the stored values in its cells; an empty flag
   // shows a single blank.
   Click(2, 5);
-  Mass().ComboFlag->setCurrentIndex(0);
+  testsupport::ChooseInDropDown(Mass().ComboFlag, 0);  // no flag
   EXPECT_EQ(doc_.Model.Nodes.Rec[2].Flag, "");
   Click(1, 4);
   EXPECT_EQ(Grid().TextMatrix(3, mass_col::kMass), " 0");

@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 
 #include "frame/input/grid_layouts.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
@@ -34,13 +33,9 @@ class ModelGridsWindowTest : public StartedWindowTest {
 
   ElementPage& Elem() { return window_->Input().Element(); }
   MassFlagPage& Mass() { return window_->Input().MassFlag(); }
-  static void Key(QWidget* receiver, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(receiver, &event);
-  }
   static void Type(QLineEdit* box, const QString& text) {
     box->selectAll();
-    for (const QChar c : text) Key(box, c.unicode(), QString(c));
+    testsupport::TypeText(box, text);
   }
   void Undo() { window_->Undo().BtnUndoRedo_Click(0); }
   void Redo() { window_->Undo().BtnUndoRedo_Click(1); }
@@ -53,7 +48,7 @@ TEST_F(ModelGridsWindowTest, MemberEditsAreUndoneThroughTheirControls) {
   ASSERT_TRUE(Elem().RowEditorOpen());
   Elem().ComboEndNo->setCurrentText("4");
   Type(Elem().TxtRotAng, "30");
-  Key(Elem().TxtRotAng, Qt::Key_Return, "\r", Qt::ShiftModifier);
+  testsupport::PressKey(Elem().TxtRotAng, Qt::Key_Return, "\r", Qt::ShiftModifier);
   EXPECT_EQ(Elem().ZenkEditor().Editor().EditKey(), 1);
   EXPECT_EQ(doc_->Model.Elems.Rec[2], (ElemRecord{2, 4, 1, 30}));
   EXPECT_EQ(grid.TextMatrix(2, elem_col::kEnd), "4");
@@ -79,7 +74,7 @@ TEST_F(ModelGridsWindowTest, MassAndFlagEditsAreUndoneThroughTheirControls) {
   ASSERT_TRUE(Mass().RowEditorOpen());
   Type(Mass().TxtMass, "7");
   Mass().ComboFlag->setCurrentText("B");
-  Key(Mass().TxtMass, Qt::Key_Return, "\r");
+  testsupport::PressKey(Mass().TxtMass, Qt::Key_Return, "\r");
   EXPECT_EQ(Mass().MassFlagEditor().Editor().EditKey(), 4);
   EXPECT_EQ(grid.TextMatrix(3, mass_col::kMass), " 7");
   EXPECT_EQ(grid.TextMatrix(3, mass_col::kFlag), " B");
