@@ -118,7 +118,9 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
                                                                               {TxtRotAng, 2600}},
                                           this, false);
   zenk_->RowEditorHook = [this](int Mode) { Set_Txt_Zenk(Mode); };
+  // The add command takes the member row with the grid's column as it is.
   zenk_->Append = [this] { platform::Press(BtnElemCmd[0]); };
+  zenk_->AppendOnFirstColumn = false;
   connect(GridZenk, &platform::FlexGrid::RowColChange, this, [this] { GridZenk_RowColChange(); });
   connect(GridZenk, &platform::FlexGrid::MouseDown, this,
           [this](int button, int, double, double) { GridZenk_MouseDown(button); });

@@ -255,7 +255,7 @@ bool GridRowEditor::KeyDown(int Index, int KeyCode, int Shift) {
     return true;
   }
   // The appended row opens on its first box when Enter came from a box.
-  if (qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Index)].Widget) != nullptr) {
+  if (AppendOnFirstColumn && qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Index)].Widget) != nullptr) {
     SetGridColumn(editor_.Rows().Fields().front().Column);
   }
   if (Append) Append();

@@ -66,6 +66,10 @@ class GridRowEditor : public QObject {
   // The grid's add command, pressed by Enter on the last row of a grid
   // that appends rows.
   std::function<void()> Append;
+  // Enter from a box on the last row moves the grid to the first field's
+  // column before it appends, so that the new row opens there; false keeps
+  // the column.
+  bool AppendOnFirstColumn = true;
   // Controls enabled exactly while the editor is open.
   std::vector<QWidget*> EnabledWhileOpen;
 

@@ -226,6 +226,8 @@ TEST_F(ElementPageTest, EnterMovesRowsAndPressesTheAddButtonOnTheLastRow) {
     Enter(Elem().TxtRotAng, c.modifiers);
     EXPECT_EQ(Grid().Row(), c.toRow);
     EXPECT_EQ(adds, c.adds);
+    // The add command finds the grid's column as Enter left it.
+    EXPECT_EQ(Grid().Col(), elem_col::kAngle);
   }
 }
 
