@@ -11,6 +11,9 @@
 //                      model picture into 1920 x 1080, on the frame and on
 //                      every table full (argument 1); argument 2 leaves the
 //                      drawing out, to show what the commit costs alone
+//   GridKeystroke      the same in the member grid's angle box (argument 0)
+//                      and in the mass grid's mass box (argument 1), on the
+//                      frame
 //   RowChange          Enter in a node box: the row left is committed and
 //                      rewritten, the next row loaded, and the picture redrawn
 //   Redraw             the redraw alone, for comparison
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QWidget>
 #include <memory>
 
@@ -159,6 +163,32 @@ void Keystroke(benchmark::State& state) {
   }
 }
 
+void GridKeystroke(benchmark::State& state) {
+  auto doc = BoundsModel(false);
+  Window window(*doc);
+  QLineEdit* box = nullptr;
+  if (state.range(0) == 0) {
+    window.input.TabPre->setCurrentIndex(frame::InputPages::kElemPage);
+    frame::ElementPage& elem = window.input.Element();
+    elem.GridZenk->Model().SetCurrentCell(500, 4);
+    box = elem.TxtRotAng;
+  } else {
+    window.input.TabPre->setCurrentIndex(frame::InputPages::kMassPage);
+    frame::MassFlagPage& mass = window.input.MassFlag();
+    mass.GridMassFlag->Model().SetCurrentCell(500, 4);
+    box = mass.TxtMass;
+  }
+  const int before = window.host.redraws;
+  bool flip = false;
+  for (auto _ : state) {
+    box->setText((flip = !flip) ? "12.5" : "12.25");
+    if (doc->Undo.UndoPos > 1000) doc->Undo.UndoPos = 0;
+  }
+  if (window.host.redraws - before != static_cast<int>(state.iterations())) {
+    state.SkipWithError("a keystroke did not redraw");
+  }
+}
+
 void RowChange(benchmark::State& state) {
   auto doc = BoundsModel(false);
   Window window(*doc);
@@ -181,6 +211,7 @@ void Redraw(benchmark::State& state) {
 BENCHMARK(RefillGrids)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefillWindowGrids)->Unit(benchmark::kMillisecond);
 BENCHMARK(Keystroke)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(GridKeystroke)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 BENCHMARK(RowChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(Redraw)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
