@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "frame/drawing/draw_context.h"
 #include "frame/input/grid_layouts.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/frame/ui/started_window_fixture.h"
@@ -90,6 +91,26 @@ TEST_F(ModelGridsWindowTest, MassAndFlagEditsAreUndoneThroughTheirControls) {
   EXPECT_EQ(doc_->Model.Nodes.Rec[3].Mass, 7);
   EXPECT_EQ(doc_->Model.Nodes.Rec[3].Flag, "");
   EXPECT_EQ(doc_->Model.Nodes.Rec[4], (NodeRecord{4000, 0, 0, "自由", 0, ""}));
+}
+
+// The picture marks the member and the node of the row being edited, and
+// nothing once the editor is closed.
+TEST_F(ModelGridsWindowTest, ThePictureMarksTheRowsBeingEdited) {
+  PicturePaneHost& picture = *window_;
+  const auto inputs = [&picture] {
+    DrawInputs in;
+    picture.PictureControlInputs(in);
+    return in;
+  };
+  window_->Input().TabPre->setCurrentIndex(InputPages::kElemPage);
+  Elem().GridZenk->Model().SetCurrentCell(2, 1);
+  EXPECT_EQ(inputs().ElemGridRow, 2);
+  window_->Input().TabPre->setCurrentIndex(InputPages::kMassPage);
+  EXPECT_EQ(inputs().ElemGridRow, 0);
+  Mass().GridMassFlag->Model().SetCurrentCell(3, 4);
+  EXPECT_EQ(inputs().MassFlagGridRowNode, 3);
+  Mass().Set_Txt_MassFlag(0);
+  EXPECT_EQ(inputs().MassFlagGridRowNode, 0);
 }
 
 }  // namespace
