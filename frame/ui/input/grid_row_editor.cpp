@@ -228,10 +228,14 @@ void GridRowEditor::Change(int Index) {
   if (!editor_.IsOpen()) return;
   const std::string text = ControlText(Index);
   const bool changed = Guarded([&] { return editor_.Edit(Index, text); });
-  // A text beyond the field's range gives way to the text it was stored as.
+  // A text beyond the field's range gives way, with a beep, to the text it
+  // was stored as.
   const GridRows& rows = editor_.Rows();
   if (rows.EditsNow(Index)) {
-    if (const std::optional<std::string> taken = rows.Corrected(Index, text)) ShowText(Index, *taken);
+    if (const std::optional<std::string> taken = rows.Corrected(Index, text)) {
+      ShowText(Index, *taken);
+      QApplication::beep();
+    }
   }
   if (changed) host_.Dsp_Pic();
 }
