@@ -50,12 +50,14 @@ void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::stri
     host_.ShowInputPage(step.InputPage);
   }
   if (step.Editor != RowEditor::None) {
-    if (auto* grid = qobject_cast<platform::FlexGrid*>(kit_.FindControl(step.Grid))) {
-      if (step.Row < grid->Model().Rows() && step.Col < grid->Model().Cols()) {
-        grid->Model().SetRow(step.Row);
-        grid->Model().SetCol(step.Col);
-      }
-    }
+    // The row that shows the logged record; when none does (a display
+    // group or the multi-selection hides it), the text goes into no other
+    // record's row.
+    auto* grid = qobject_cast<platform::FlexGrid*>(kit_.FindControl(step.Grid));
+    const int row = grid != nullptr ? ReplayRow(step, grid->Model(), index) : -1;
+    if (row < 0) return;
+    grid->Model().SetRow(row);
+    grid->Model().SetCol(step.Col);
     if (step.RefillNodeLists) {
       // Filling the lists is no choice: the member row open over them keeps
       // the nodes they showed, and their change handlers do not run.

@@ -93,6 +93,41 @@ TEST_F(ModelGridsWindowTest, MassAndFlagEditsAreUndoneThroughTheirControls) {
   EXPECT_EQ(doc_->Model.Nodes.Rec[4], (NodeRecord{4000, 0, 0, "自由", 0, ""}));
 }
 
+// With a display group on, the grid lists member 3 on row 2: the undo
+// replay opens the row that shows the logged member, and puts nothing into
+// another member's row when the logged one is not listed.
+TEST_F(ModelGridsWindowTest, UndoFindsTheLoggedMemberWhereTheDisplayGroupListsIt) {
+  ModelTables& m = doc_->Model;
+  m.Nodes.Count = 4;
+  m.Elems.Count = 3;
+  m.Elems.Rec[3] = {3, 4, 1, 45};
+  ViewState& view = doc_->Settings.View;
+  view.GroupDspOn = 1;
+  for (int n = 1; n <= 4; ++n) view.GroupNodeIn.at(static_cast<std::size_t>(n)) = 1;
+  view.GroupElemIn.at(2) = 1;
+  view.GroupElemIn.at(3) = 1;
+  window_->Input().TabPre->setCurrentIndex(InputPages::kElemPage);
+  platform::FlexGridModel& grid = Elem().GridZenk->Model();
+  ASSERT_EQ(grid.TextMatrix(2, elem_col::kKey), "3");
+  grid.SetCurrentCell(1, 4);
+  Type(Elem().TxtRotAng, "7");
+  grid.SetCurrentCell(2, 4);
+  Type(Elem().TxtRotAng, "9");
+  grid.SetCurrentCell(1, 4);
+
+  Undo();  // member 3, listed on row 2
+  EXPECT_EQ(m.Elems.Rec[3].Angle, 45);
+  EXPECT_EQ(Elem().ZenkEditor().Editor().EditKey(), 3);
+  EXPECT_EQ(m.Elems.Rec[2].Angle, 7);
+  // Member 2 leaves the group: its undo step finds no row and writes into
+  // no other member.
+  view.GroupElemIn.at(2) = 0;
+  window_->Input().Dsp_Grid_All();
+  Undo();
+  EXPECT_EQ(m.Elems.Rec[3].Angle, 45);
+  EXPECT_EQ(m.Elems.Rec[1].Angle, 0);
+}
+
 // The picture marks the member and the node of the row being edited, and
 // nothing once the editor is closed.
 TEST_F(ModelGridsWindowTest, ThePictureMarksTheRowsBeingEdited) {
