@@ -17,7 +17,8 @@
 //     the save dialog is pointed at the open data file, so that the question
 //     whether to replace it comes up too; it is answered No and nothing is
 //     written. PREFIX-TabMain0-TabPre0-editor.png shows the node grid with its
-//     row editor open over the second row.
+//     row editor open over the second row, -TabPre4-editor.png and
+//     -TabPre7-editor.png the member and mass grids with theirs.
 //
 // Messages the program shows while loading and calculating are answered with
 // their default button and printed.
@@ -38,6 +39,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "common/env/app_env.h"
 #include "frame/document/frame_doc.h"
@@ -221,6 +223,17 @@ int main(int argc, char** argv) {
       grid->Model().SetCurrentCell(2, tab == 0 ? 1 : 3);
       QApplication::processEvents();
       if (!Save(window, prefix + "-TabMain0-TabPre6-TabLoad" + std::to_string(tab) + "-editor.png")) return 1;
+    }
+    // The member and mass grids with theirs open over the second row.
+    const std::pair<int, platform::FlexGrid*> editors[] = {
+        {frame::InputPages::kElemPage, window.Input().Element().GridZenk},
+        {frame::InputPages::kMassPage, window.Input().MassFlag().GridMassFlag}};
+    for (const auto& [page, grid] : editors) {
+      window.Input().TabPre->setCurrentIndex(page);
+      QApplication::processEvents();
+      grid->Model().SetCurrentCell(2, 2);
+      QApplication::processEvents();
+      if (!Save(window, prefix + "-TabMain0-TabPre" + std::to_string(page) + "-editor.png")) return 1;
     }
 
     // The standard dialogs and a message box, shown by Qt.

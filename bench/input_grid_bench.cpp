@@ -19,6 +19,9 @@
 //                      editors committed, the working loads handed back and
 //                      taken, the pattern's boxes filled and the picture
 //                      redrawn (the grids' refill is RefillWindowGrids)
+//   GridKeystroke      the same in the member grid's angle box (argument 0)
+//                      and in the mass grid's mass box (argument 1), on the
+//                      frame
 //   RowChange          Enter in a node box: the row left is committed and
 //                      rewritten, the next row loaded, and the picture redrawn
 //   Redraw             the redraw alone, for comparison
@@ -181,6 +184,25 @@ void LoadKeystroke(benchmark::State& state) {
   bool flip = false;
   for (auto _ : state) {
     box->setText((flip = !flip) ? "-10.5" : "-10.25");
+void GridKeystroke(benchmark::State& state) {
+  auto doc = BoundsModel(false);
+  Window window(*doc);
+  QLineEdit* box = nullptr;
+  if (state.range(0) == 0) {
+    window.input.TabPre->setCurrentIndex(frame::InputPages::kElemPage);
+    frame::ElementPage& elem = window.input.Element();
+    elem.GridZenk->Model().SetCurrentCell(500, 4);
+    box = elem.TxtRotAng;
+  } else {
+    window.input.TabPre->setCurrentIndex(frame::InputPages::kMassPage);
+    frame::MassFlagPage& mass = window.input.MassFlag();
+    mass.GridMassFlag->Model().SetCurrentCell(500, 4);
+    box = mass.TxtMass;
+  }
+  const int before = window.host.redraws;
+  bool flip = false;
+  for (auto _ : state) {
+    box->setText((flip = !flip) ? "12.5" : "12.25");
     if (doc->Undo.UndoPos > 1000) doc->Undo.UndoPos = 0;
   }
   if (window.host.redraws - before != static_cast<int>(state.iterations())) {
@@ -225,6 +247,7 @@ BENCHMARK(RefillWindowGrids)->Unit(benchmark::kMillisecond);
 BENCHMARK(Keystroke)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(LoadKeystroke)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
 BENCHMARK(PatternSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(GridKeystroke)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 BENCHMARK(RowChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(Redraw)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 

@@ -1,13 +1,36 @@
 #include "frame/files/undo_replay.h"
 
+#include "platform/core/flex_grid_model.h"
+
 namespace frame {
 namespace {
 
 std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
+// Every grid's key column names its record by the index logged, except the
+// joint grid's, whose index is the grid row itself.
+int KeyColumnOf(RowEditor editor) {
+  switch (editor) {
+    case RowEditor::Setten: return 5;
+    case RowEditor::Spring:
+    case RowEditor::RotSpring: return 4;
+    case RowEditor::Kyousei: return 7;
+    case RowEditor::LoadD: return 6;
+    case RowEditor::Zenk:
+    case RowEditor::LoadF:
+    case RowEditor::LoadM:
+    case RowEditor::LoadTD:  // on the entry's first line
+    case RowEditor::MassFlag: return 0;
+    case RowEditor::Setugou:
+    case RowEditor::None: return -1;
+  }
+  return -1;
+}
+
 ReplayStep Edit(int page, RowEditor editor, const char* grid, int row, int col, std::string control,
                 ReplayAction action = ReplayAction::PutText) {
   ReplayStep s;
+  s.KeyCol = KeyColumnOf(editor);
   s.InputPage = page;
   s.Editor = editor;
   s.Grid = grid;
@@ -95,6 +118,17 @@ ReplayStep ReplayStepFor(int kind, int index) {
     case 61: return OnPage(5, A::CheckValue, "ChkTrussAll");
     default: return {};
   }
+}
+
+int ReplayRow(const ReplayStep& step, const platform::FlexGridModel& grid, int index) {
+  if (step.Col < 0 || step.Col >= grid.Cols()) return -1;
+  if (step.KeyCol < 0) return step.Row >= grid.FixedRows() && step.Row < grid.Rows() ? step.Row : -1;
+  if (step.KeyCol >= grid.Cols()) return -1;
+  const std::string key = std::to_string(index);
+  for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+    if (grid.TextMatrix(row, step.KeyCol) == key) return row;
+  }
+  return -1;
 }
 
 const char* TrussKindCaption(int trussKind) {

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+class FlexGridModel;
+}  // namespace platform
+
 namespace frame {
 
 enum class RowEditor {
@@ -31,6 +35,10 @@ struct ReplayStep {
   std::string Grid;    // grid of the row editor
   int Row = 0;
   int Col = 0;
+  // The column whose number names the record of a row: the editor opens on
+  // the row that shows the logged record there, wherever the display group
+  // and the multi-selection have listed it; -1: Row itself.
+  int KeyCol = -1;
   bool RefillNodeLists = false;  // element editors: start and end node lists refilled first
   // Material chosen in the material list before the text goes in (the
   // material a name or added-mass entry was recorded for); 0: none.
@@ -40,6 +48,12 @@ struct ReplayStep {
 };
 
 ReplayStep ReplayStepFor(int kind, int index);
+
+// The grid row a step opens its row editor on: the row that shows record
+// index in the step's key column (Row for a step without one); -1 when no
+// row of the grid shows it (the record is not listed, or the row lies
+// beyond the grid), so that the text goes into no other record.
+int ReplayRow(const ReplayStep& step, const platform::FlexGridModel& grid, int index);
 
 // The caption of the truss-kind cell of the material grid.
 const char* TrussKindCaption(int trussKind);

@@ -25,6 +25,10 @@ int GridRows::FocusField(int col) const {
 
 bool GridRows::Commit(int) { return false; }
 
+std::optional<std::string> GridRows::Corrected(int, std::string_view) const { return std::nullopt; }
+
+bool GridRows::EditsNow(int) const { return true; }
+
 int GridRows::EntryRow(const platform::FlexGridModel&, int row) const { return row; }
 
 std::optional<int> GridRows::EnterRow(const platform::FlexGridModel& grid, int editRow, bool modified,
@@ -57,16 +61,20 @@ void InCellEditor::MarkChanged() {
   doc_.ResultShown = false;
 }
 
-bool InCellEditor::Edit(int field, const std::string& text) {
+bool InCellEditor::Edit(int field, const std::string& text) { return Take(field, text, false); }
+
+bool InCellEditor::Take(int field, const std::string& text, bool leaving) {
   // A record deleted under the editor takes nothing.
   if (!IsOpen() || editKey_ > rows_.RecordCount()) return false;
+  if (!leaving && !rows_.EditsNow(field)) return false;
+  const std::string taken = rows_.Corrected(field, text).value_or(text);
   std::string& shown = texts_.at(static_cast<std::size_t>(field));
   const std::string old = shown;
-  shown = text;
-  const bool changed = rows_.Store(editKey_, field, text);
+  shown = taken;
+  const bool changed = rows_.Store(editKey_, field, taken);
   if (changed) MarkChanged();
   const std::int16_t kind = rows_.Fields()[static_cast<std::size_t>(field)].UndoKind;
-  if (kind != 0) AddUndoLog(doc_, kind, static_cast<std::int16_t>(editKey_), old, text);
+  if (kind != 0) AddUndoLog(doc_, kind, static_cast<std::int16_t>(editKey_), old, taken);
   return changed;
 }
 
@@ -79,7 +87,7 @@ void InCellEditor::Shown(int field, const std::string& text) { texts_.at(static_
 void InCellEditor::Commit(const std::vector<std::string>& controlTexts) {
   if (!IsOpen()) return;
   for (std::size_t f = 0; f < texts_.size() && f < controlTexts.size(); ++f) {
-    if (controlTexts[f] != texts_[f]) Edit(static_cast<int>(f), controlTexts[f]);
+    if (controlTexts[f] != texts_[f]) Take(static_cast<int>(f), controlTexts[f], true);
   }
   if (rowChanged_ && rows_.Commit(editKey_)) MarkChanged();
   if (KeyOfRow(editRow_) == editKey_) rows_.WriteRow(editKey_, grid_, editRow_);

@@ -32,8 +32,10 @@
 // and, where it differs from the node grid's defaults, Editable (rows never
 // edited), FieldShown, ListItems (a list's items per record), FocusField,
 // Commit (rules applied when a changed row is left), Scope (which results go
-// stale), LastRow (append or wrap), and EntryRow with EnterRow for grids of
-// more than one line per record. See frame/input/node_rows.h for the node
+// stale), LastRow (append or wrap), EntryRow with EnterRow for grids of
+// more than one line per record, Corrected (the text a control takes in
+// place of one out of its field's range) and EditsNow (a field whose
+// changes wait for the row to be left). See frame/input/node_rows.h for the node
 // grid.
 
 #include <cstdint>
@@ -97,6 +99,13 @@ class GridRows {
   // Rules applied to a record when a row whose fields were changed is left;
   // true when they changed the model.
   virtual bool Commit(int key);
+  // The text a field takes in place of the one given, where that one is
+  // beyond the field's range; none keeps it. The editor stores and records
+  // the corrected text, and the control shows it.
+  virtual std::optional<std::string> Corrected(int field, std::string_view text) const;
+  // Whether a change of the field's control goes into the record at once;
+  // a field that says no is stored only when the row is left.
+  virtual bool EditsNow(int field) const;
   virtual StaleScope Scope() const { return StaleScope::AllPatterns; }
   virtual LastRowEnter LastRow() const { return LastRowEnter::Wrap; }
   // The first grid line of the record shown on a grid line (grids of two
@@ -136,9 +145,11 @@ class InCellEditor {
   void Shown(int field, const std::string& text);
 
   // A control's text changed while the editor is open (typing, a paste or
-  // cut, a list choice, the undo replay). Stores it into the record loaded
-  // at opening and records the undo entry; returns true when the model
-  // changed. Does nothing while closed.
+  // cut, a list choice, the undo replay). Stores it (or its correction, which
+  // Texts() then holds for the control to show) into the record loaded at
+  // opening and records the undo entry; returns true when the model
+  // changed. Does nothing while closed, or while the field's changes wait
+  // for the row to be left.
   bool Edit(int field, const std::string& text);
 
   // The row Enter goes to; none when the grid appends a row instead.
@@ -146,6 +157,7 @@ class InCellEditor {
 
  private:
   void Commit(const std::vector<std::string>& controlTexts);
+  bool Take(int field, const std::string& text, bool leaving);
   int KeyOfRow(int row) const;
   void MarkChanged();
 

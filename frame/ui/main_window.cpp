@@ -241,6 +241,9 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   in.ChkZaiBetuImg = platform::BoxValue(results_->PerMaterial().ChkZaiBetuImg);
   // The node whose row is being edited is marked.
   in.NodeGridRowNode = static_cast<std::int16_t>(input_->Node().SettenEditor().Editor().EditKey());
+  // So are the member and the node of the member and mass rows being edited.
+  in.ElemGridRow = static_cast<std::int16_t>(input_->Element().ZenkEditor().Editor().EditRow());
+  in.MassFlagGridRowNode = static_cast<std::int16_t>(input_->MassFlag().MassFlagEditor().Editor().EditKey());
 }
 
 void Zenk3D12::ApplyPassResult(const PassResult& result) {

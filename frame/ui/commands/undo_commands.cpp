@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "common/basic/number_text.h"
@@ -53,20 +54,26 @@ void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::stri
     kit_.Get<QComboBox>("ComboZaiScroll")->setCurrentIndex(step.Material - 1);
   }
   if (step.Editor != RowEditor::None) {
-    if (auto* grid = qobject_cast<platform::FlexGrid*>(kit_.FindControl(step.Grid))) {
-      if (step.Row < grid->Model().Rows() && step.Col < grid->Model().Cols()) {
-        grid->Model().SetRow(step.Row);
-        grid->Model().SetCol(step.Col);
-      }
-    }
+    // The row that shows the logged record; when none does (a display
+    // group or the multi-selection hides it), the text goes into no other
+    // record's row.
+    auto* grid = qobject_cast<platform::FlexGrid*>(kit_.FindControl(step.Grid));
+    const int row = grid != nullptr ? ReplayRow(step, grid->Model(), index) : -1;
+    if (row < 0) return;
+    grid->Model().SetRow(row);
+    grid->Model().SetCol(step.Col);
     if (step.RefillNodeLists) {
-      auto* start = kit_.Get<QComboBox>("ComboStNo");
-      auto* end = kit_.Get<QComboBox>("ComboEndNo");
-      start->clear();
-      end->clear();
-      for (int i = 1; i <= doc_.Model.Nodes.Count; ++i) {
-        start->addItem(QString::number(i));
-        end->addItem(QString::number(i));
+      // Filling the lists is no choice: the member row open over them keeps
+      // the nodes they showed, and their change handlers do not run.
+      for (const char* name : {"ComboStNo", "ComboEndNo"}) {
+        auto* list = kit_.Get<QComboBox>(name);
+        const QSignalBlocker quiet(list);
+        const QString shown = list->currentText();
+        list->clear();
+        for (int i = 1; i <= doc_.Model.Nodes.Count; ++i) list->addItem(QString::number(i));
+        const int item = list->findText(shown, Qt::MatchExactly);
+        list->setCurrentIndex(item);
+        if (item < 0 && list->isEditable()) list->setEditText(shown);
       }
     }
     host_.OpenRowEditor(step.Editor);

@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 #include "frame/document/frame_doc.h"
+#include "frame/input/grid_layouts.h"
 #include "frame/input/page_commit.h"
 #include "frame/ui/input/node_lists.h"
 #include "platform/qt/flex_grid.h"
@@ -65,7 +68,7 @@ void RefillZaiNoList(QComboBox* combo) {
 }  // namespace
 
 ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host) {
+    : InputPage(page, kit, doc, host), zenkRows_(doc) {
   kit_.Build(kElemCommands, page);
   LblElemCnt = kit_.Get<QLabel>("LblElemCnt");
   BtnElemCmd = kit_.Array<QPushButton, 3>("BtnElemCmd");
@@ -79,6 +82,15 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   TxtRotAng = kit_.Get<QLineEdit>("TxtRotAng");
   for (QWidget* editor : std::initializer_list<QWidget*>{ComboStNo, ComboEndNo, ComboZaiNo, TxtRotAng}) {
     editor->hide();
+  }
+  // A node number may be typed into the node lists; they show a member's
+  // node also when it is not among their items (hidden by a display group,
+  // or 0), so that leaving the row keeps it.
+  for (QComboBox* list : {ComboStNo, ComboEndNo}) {
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    list->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), list));
   }
   Frame1 = kit_.Array<QGroupBox, 10>("Frame1");
   OptElemImg = kit_.Array<QRadioButton, 7>("OptElemImg");
@@ -97,7 +109,25 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   platform::OnClick(this, BtnElemCopyMove, [this](int i) { BtnElemCopyMove_Click(i); });
   platform::OnClick(this, BtnElemChk, [this] { host_.BtnElemChk_Click(); });
   platform::OnClick(this, BtnGridWall, [this] { BtnGridWall_Click(); });
+
+  // The lists and the box lie over columns 1 to 4.
+  zenk_ = std::make_unique<GridRowEditor>(kit_, doc_, host_, GridZenk, zenkRows_,
+                                          std::vector<GridRowEditor::Control>{{ComboStNo, 500},
+                                                                              {ComboEndNo, 1200},
+                                                                              {ComboZaiNo, 1900},
+                                                                              {TxtRotAng, 2600}},
+                                          this, false);
+  zenk_->RowEditorHook = [this](int Mode) { Set_Txt_Zenk(Mode); };
+  // The add command takes the member row with the grid's column as it is.
+  zenk_->Append = [this] { platform::Press(BtnElemCmd[0]); };
+  zenk_->AppendOnFirstColumn = false;
+  connect(GridZenk, &platform::FlexGrid::RowColChange, this, [this] { GridZenk_RowColChange(); });
+  connect(GridZenk, &platform::FlexGrid::MouseDown, this,
+          [this](int button, int, double, double) { GridZenk_MouseDown(button); });
+  connect(GridZenk, &platform::FlexGrid::Scroll, this, [this] { zenk_->GridScroll(); });
 }
+
+ElementPage::~ElementPage() = default;
 
 void ElementPage::Leave() {
   OptElemImg[0]->setChecked(true);
@@ -118,8 +148,33 @@ void ElementPage::BtnElemCmd_Click(int) {}       // editing commands
 void ElementPage::BtnElemCopyMove_Click(int) {}  // editing commands
 void ElementPage::BtnGridWall_Click() {}         // generators
 void ElementPage::BtnElemAdd_Click() {}          // generators
-void ElementPage::Set_Txt_Zenk(int) {}           // input tables
 void ElementPage::SortElem() {}                  // editing commands
+
+void ElementPage::Set_Txt_Zenk(int Mode) { zenk_->Set(Mode); }
+
+bool ElementPage::RowEditorOpen() const { return zenk_->IsOpen(); }
+
+bool ElementPage::ChoosesWholeRow() const {
+  return GridZenk->Model().Col() == elem_col::kKey && doc_.Pick.ElemPickMode <= 0;
+}
+
+void ElementPage::GridZenk_RowColChange() {
+  if (!ChoosesWholeRow()) {
+    zenk_->GridRowColChange();
+    return;
+  }
+  if (zenk_->IsOpen()) Set_Txt_Zenk(0);
+  platform::FlexGridModel& grid = GridZenk->Model();
+  if (grid.Row() < grid.FixedRows() || grid.Row() >= grid.Rows()) return;
+  const QSignalBlocker block(GridZenk);
+  grid.SetRowSel(grid.Row());
+  grid.SetColSel(grid.Cols() - 1);
+}
+
+void ElementPage::GridZenk_MouseDown(int Button) {
+  if (Button == 1 && ChoosesWholeRow()) return;  // the move chose the row
+  zenk_->GridMouseDown(Button);
+}
 
 void ElementPage::OptElemImg_Click(int Index) { doc_.Pick.ElemPickMode = static_cast<std::int16_t>(Index); }
 

@@ -4,7 +4,10 @@
 // grid-line copy and move, and the floating-node check.
 
 #include <array>
+#include <memory>
 
+#include "frame/input/element_rows.h"
+#include "frame/ui/input/grid_row_editor.h"
 #include "frame/ui/input/input_page.h"
 
 class QCheckBox;
@@ -24,12 +27,14 @@ namespace frame {
 class ElementPage : public InputPage {
  public:
   ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host);
+  ~ElementPage() override;
 
   // Leaving the page ends member picking and commits the row editor.
   void Leave() override;
   // The start and end lists offer the nodes, the material list its numbers
   // (keeping its text), and the angle box starts at 0.
   void Show() override;
+  bool RowEditorOpen() const override;
 
   // Member commands 0 add, 1 delete, 2 insert (editing commands fill this).
   virtual void BtnElemCmd_Click(int Index);
@@ -40,9 +45,17 @@ class ElementPage : public InputPage {
   // Adds a generated structure to the members, from the command bar
   // (generators fill this).
   virtual void BtnElemAdd_Click();
-  // The row editor of GridZenk: Mode 1 opens, 0 writes back and hides (the
-  // input tables fill this).
+  // The row editor of GridZenk: Mode 0 commits the row being edited and
+  // hides the editor, any other Mode commits and opens it over the grid's
+  // current row.
   virtual void Set_Txt_Zenk(int Mode);
+  GridRowEditor& ZenkEditor() { return *zenk_; }
+  // The grid's events: a move of the current cell opens the editor there,
+  // except that a move to column 0 outside the element picture modes closes
+  // it and selects the whole row; a left press does the same, a right
+  // press closes the editor, a scroll closes it.
+  void GridZenk_RowColChange();
+  void GridZenk_MouseDown(int Button);
   // Renumbers the members (editing commands fill this).
   virtual void SortElem();
   // The option records the picking mode.
@@ -74,6 +87,13 @@ class ElementPage : public InputPage {
   QComboBox* ComboElemChkLevel = nullptr;
   QCheckBox* ChkElemAutoMod = nullptr;
   QPushButton* BtnGridWall = nullptr;
+
+ private:
+  // Column 0 outside the element picture modes: the row is chosen whole.
+  bool ChoosesWholeRow() const;
+
+  ElemRows zenkRows_;
+  std::unique_ptr<GridRowEditor> zenk_;
 };
 
 }  // namespace frame

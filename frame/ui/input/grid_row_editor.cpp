@@ -167,19 +167,29 @@ void GridRowEditor::Fill() {
   const std::vector<std::string>& texts = editor_.Texts();
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     QWidget* w = controls_[i].Widget;
-    const QSignalBlocker block(w);
-    const QString text = QString::fromStdString(texts[i]);
-    if (auto* box = qobject_cast<QLineEdit*>(w)) {
-      box->setText(text);
-    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
       if (const auto items = editor_.Rows().ListItems(editor_.EditKey(), static_cast<int>(i))) {
+        const QSignalBlocker block(w);
         platform::SetComboItems(list, *items);
       }
-      const int item = list->findText(text, Qt::MatchExactly);
-      list->setCurrentIndex(item);
-      if (item < 0 && list->isEditable()) list->setEditText(text);
     }
+    ShowText(static_cast<int>(i), texts[i]);
     editor_.Shown(static_cast<int>(i), ControlText(static_cast<int>(i)));
+  }
+}
+
+// A list shows the item of the text, or, when it lacks one, no item (an
+// editable list the text itself).
+void GridRowEditor::ShowText(int field, const std::string& text) {
+  QWidget* w = controls_[static_cast<std::size_t>(field)].Widget;
+  const QSignalBlocker block(w);
+  const QString q = QString::fromStdString(text);
+  if (auto* box = qobject_cast<QLineEdit*>(w)) {
+    box->setText(q);
+  } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+    const int item = list->findText(q, Qt::MatchExactly);
+    list->setCurrentIndex(item);
+    if (item < 0 && list->isEditable()) list->setEditText(q);
   }
 }
 
@@ -217,7 +227,17 @@ void GridRowEditor::MoveTo(int row) {
 void GridRowEditor::Change(int Index) {
   if (!editor_.IsOpen()) return;
   const std::string text = ControlText(Index);
-  if (Guarded([&] { return editor_.Edit(Index, text); })) host_.Dsp_Pic();
+  const bool changed = Guarded([&] { return editor_.Edit(Index, text); });
+  // A text beyond the field's range gives way, with a beep, to the text it
+  // was stored as.
+  const GridRows& rows = editor_.Rows();
+  if (rows.EditsNow(Index)) {
+    if (const std::optional<std::string> taken = rows.Corrected(Index, text)) {
+      ShowText(Index, *taken);
+      QApplication::beep();
+    }
+  }
+  if (changed) host_.Dsp_Pic();
 }
 
 // The whole text is selected once the focus has arrived (a click that
@@ -239,7 +259,7 @@ bool GridRowEditor::KeyDown(int Index, int KeyCode, int Shift) {
     return true;
   }
   // The appended row opens on its first box when Enter came from a box.
-  if (qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Index)].Widget) != nullptr) {
+  if (AppendOnFirstColumn && qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Index)].Widget) != nullptr) {
     SetGridColumn(editor_.Rows().Fields().front().Column);
   }
   if (Append) Append();

@@ -66,6 +66,10 @@ class GridRowEditor : public QObject {
   // The grid's add command, pressed by Enter on the last row of a grid
   // that appends rows.
   std::function<void()> Append;
+  // Enter from a box on the last row moves the grid to the first field's
+  // column before it appends, so that the new row opens there; false keeps
+  // the column.
+  bool AppendOnFirstColumn = true;
   // Controls enabled exactly while the editor is open.
   std::vector<QWidget*> EnabledWhileOpen;
 
@@ -92,6 +96,8 @@ class GridRowEditor : public QObject {
   std::vector<std::string> ControlTexts() const;
   void Place();
   void Fill();
+  // Shows a text in a control without running its change handler.
+  void ShowText(int field, const std::string& text);
   void ShowControls(bool shown);
   void Focus();
   void MoveTo(int row);

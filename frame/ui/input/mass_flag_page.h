@@ -2,9 +2,12 @@
 // The mass and flag page of TabPre (質量･注目フラグ): node masses and the
 // attention flags, with the row editor.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/input/mass_flag_rows.h"
+#include "frame/ui/input/grid_row_editor.h"
 #include "frame/ui/input/input_page.h"
 
 class QComboBox;
@@ -19,19 +22,28 @@ namespace frame {
 class MassFlagPage : public InputPage {
  public:
   MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host);
+  ~MassFlagPage() override;
 
   void Leave() override;
+  bool RowEditorOpen() const override;
 
-  // The row editor of GridMassFlag: Mode 1 opens, 0 writes back and hides
-  // (the input tables fill this).
+  // The row editor of GridMassFlag: Mode 0 commits the row being edited and
+  // hides the editor, any other Mode commits and opens it over the grid's
+  // current row.
   virtual void Set_Txt_MassFlag(int Mode);
+  GridRowEditor& MassFlagEditor() { return *massFlag_; }
 
   // The flag list of the row editor, with the entry selected.
   void ShowFlagList(const std::vector<std::string>& items, int index);
 
   platform::FlexGrid* GridMassFlag = nullptr;
   QLineEdit* TxtMass = nullptr;
+  // A letter is picked or typed (Backspace and the characters A to z).
   QComboBox* ComboFlag = nullptr;
+
+ private:
+  MassFlagRows massFlagRows_;
+  std::unique_ptr<GridRowEditor> massFlag_;
 };
 
 }  // namespace frame

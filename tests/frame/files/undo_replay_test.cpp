@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/core/flex_grid_model.h"
+
 namespace frame {
 namespace {
 
@@ -55,6 +59,44 @@ TEST(UndoReplay, EachKindGoesToItsPageCellAndControl) {
   EXPECT_EQ(ReplayStepFor(20, 3).Material, 0);
   EXPECT_EQ(ReplayStepFor(1, 0).InputPage, -1);  // only the input sub-tab changes
   for (int kind : {0, 15, 58, 60, 62, 89, 90, 120}) EXPECT_EQ(ReplayStepFor(kind, 1).Action, ReplayAction::Nothing);
+}
+
+// The logged index names a record; the grid may list it on another row
+// (a display group, the multi-selection) or not at all.
+TEST(UndoReplay, TheEditorOpensOnTheRowThatShowsTheLoggedRecord) {
+  platform::FlexGridModel members("GridZenk");
+  members.SetCols(5);
+  members.SetRows(4);
+  for (int row = 1; row <= 3; ++row) members.SetTextMatrix(row, 0, std::to_string(row + 1));  // members 2..4
+  platform::FlexGridModel nodes("GridSetten");
+  nodes.SetCols(6);
+  nodes.SetRows(3);
+  nodes.SetTextMatrix(1, 0, "A7");  // a flag in front of the number
+  nodes.SetTextMatrix(1, 5, "7");
+  nodes.SetTextMatrix(2, 0, "9");
+  nodes.SetTextMatrix(2, 5, "9");
+  platform::FlexGridModel joints("GridSetugou");
+  joints.SetCols(6);
+  joints.SetRows(3);
+  struct Case {
+    const char* what;
+    int kind, index;
+    const platform::FlexGridModel* grid;
+    int row;
+  } cases[] = {
+      {"member 3 on row 2", 19, 3, &members, 2},
+      {"member 4 on row 3", 16, 4, &members, 3},
+      {"member 1 not listed", 18, 1, &members, -1},
+      {"member beyond the listed ones", 17, 5, &members, -1},
+      {"node 7 by its key column", 2, 7, &nodes, 1},
+      {"node 9", 5, 9, &nodes, 2},
+      {"node 1 not listed", 3, 1, &nodes, -1},
+      {"joint rows are logged as rows", 52, 2, &joints, 2},
+      {"a joint row beyond the grid", 53, 3, &joints, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReplayRow(ReplayStepFor(c.kind, c.index), *c.grid, c.index), c.row) << c.what;
+  }
 }
 
 }  // namespace

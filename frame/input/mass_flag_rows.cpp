@@ -1,0 +1,52 @@
+#include "frame/input/mass_flag_rows.h"
+
+#include <cstdint>
+
+#include "common/basic/number_text.h"
+#include "frame/document/frame_doc.h"
+#include "frame/input/grid_layouts.h"
+#include "frame/input/grid_refill.h"
+
+namespace frame {
+namespace {
+
+// Undo kinds: the mass, the attention flag.
+constexpr std::int16_t kUndoMass = 50;
+constexpr std::int16_t kUndoFlag = 51;
+// The mass box takes digits and a decimal point: no minus sign is typed.
+constexpr std::int16_t kUnsignedDecimal = 2;
+
+}  // namespace
+
+MassFlagRows::MassFlagRows(FrameDoc& doc) : doc_(doc) {}
+
+int MassFlagRows::KeyColumn() const { return mass_col::kKey; }
+
+const std::vector<EditorField>& MassFlagRows::Fields() const {
+  static const std::vector<EditorField> fields = {
+      {mass_col::kMass, kUndoMass, kUnsignedDecimal, "0"},
+      {mass_col::kFlag, kUndoFlag, kNoKeyFilter, nullptr},
+  };
+  return fields;
+}
+
+int MassFlagRows::RecordCount() const { return doc_.Model.Nodes.Count; }
+
+std::string MassFlagRows::FieldText(int key, int field) const {
+  const NodeRecord& n = doc_.Model.Nodes.Rec[key];
+  return field == kMassField ? basic::PlainNumberText(n.Mass) : n.Flag;
+}
+
+bool MassFlagRows::Store(int key, int field, std::string_view text) {
+  NodeRecord& n = doc_.Model.Nodes.Rec[key];
+  if (field == kMassField) return StoreNumber(n.Mass, text);
+  if (n.Flag == text) return false;
+  n.Flag = std::string(text);
+  return true;
+}
+
+void MassFlagRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
+  WriteMassRow(doc_.Model.Nodes, key, grid, row);
+}
+
+}  // namespace frame
