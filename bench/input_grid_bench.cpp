@@ -184,6 +184,13 @@ void LoadKeystroke(benchmark::State& state) {
   bool flip = false;
   for (auto _ : state) {
     box->setText((flip = !flip) ? "-10.5" : "-10.25");
+    if (doc->Undo.UndoPos > 1000) doc->Undo.UndoPos = 0;
+  }
+  if (window.host.redraws - before != static_cast<int>(state.iterations())) {
+    state.SkipWithError("a keystroke did not redraw");
+  }
+}
+
 void GridKeystroke(benchmark::State& state) {
   auto doc = BoundsModel(false);
   Window window(*doc);
