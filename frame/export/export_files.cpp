@@ -42,24 +42,25 @@ std::optional<PixelSize> BitmapPixelSize(const BmpSizeSettings& size, double twi
 
 namespace {
 
+// The DXF drawing is the CAD drawing file's in another form, with the
+// section around its entities and its own size of the plan-view load marks.
 template <class Output>
-basic::SeqWriter Draw(const FrameDoc& doc, double pictureFontSize, bool dxf) {
+basic::SeqWriter Draw(const FrameDoc& doc, double pictureFontSize) {
+  constexpr bool dxf = std::is_same_v<Output, DxfCanvas>;
   Output out(doc.Settings.LaySet, doc.Picture.PictureScale);
-  if constexpr (std::is_same_v<Output, DxfCanvas>) out.Begin();
+  if constexpr (dxf) out.Begin();
   DrawVectorView(out, doc, {pictureFontSize, dxf});
-  if constexpr (std::is_same_v<Output, DxfCanvas>) out.End();
+  if constexpr (dxf) out.End();
   return out.File();
 }
 
 }  // namespace
 
 basic::SeqWriter CadDrawingLines(const FrameDoc& doc, double pictureFontSize) {
-  return Draw<CadDrawingCanvas>(doc, pictureFontSize, false);
+  return Draw<CadDrawingCanvas>(doc, pictureFontSize);
 }
 
-basic::SeqWriter DxfLines(const FrameDoc& doc, double pictureFontSize) {
-  return Draw<DxfCanvas>(doc, pictureFontSize, true);
-}
+basic::SeqWriter DxfLines(const FrameDoc& doc, double pictureFontSize) { return Draw<DxfCanvas>(doc, pictureFontSize); }
 
 std::string CadProgramPath(const env::ProgramPaths& paths) {
   if (paths.CadExe.empty()) return {};

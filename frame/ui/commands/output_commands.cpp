@@ -117,7 +117,13 @@ QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
   DrawInputs in = picture_.PictureInputs();
   in.PicWidthTwips = platform::PixelsToTwips(widthPixels);
   in.PicHeightTwips = platform::PixelsToTwips(heightPixels);
-  const PassResult result = RunModelViewPass(canvas, doc_, in);
+  PassResult result;
+  try {
+    result = RunModelViewPass(canvas, doc_, in);
+  } catch (...) {
+    picture_.Dsp_Pic();
+    throw;
+  }
   // The picture and what it leaves in the document go back to the window's
   // own size.
   picture_.Dsp_Pic();
