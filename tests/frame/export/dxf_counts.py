@@ -1,5 +1,6 @@
 """Reads a DXF file with ezdxf and prints, after the audit's error count, the
-number of entities of each type on each layer: "layer type count" lines."""
+number of entities of each type on each layer: "layer type count" lines;
+then "text layer content" for every TEXT entity."""
 import collections
 import sys
 
@@ -11,3 +12,5 @@ print("errors", len(auditor.errors))
 counts = collections.Counter((e.dxf.layer, e.dxftype()) for e in doc.modelspace())
 for (layer, kind), n in sorted(counts.items()):
     print(layer, kind, n)
+for e in doc.modelspace().query("TEXT"):
+    print("text", e.dxf.layer, e.dxf.text)

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
 #include <QStringList>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "frame/drawing/layers.h"
 #include "frame/drawing/model_view_pass.h"
@@ -25,6 +28,7 @@ namespace {
 struct ReaderCounts {
   int errors = -1;
   std::map<std::pair<std::string, std::string>, int> entities;
+  std::vector<std::pair<std::string, std::string>> texts;  // layer, text
   int Of(const std::string& layer, const std::string& type) const {
     const auto it = entities.find({layer, type});
     return it == entities.end() ? 0 : it->second;
@@ -47,9 +51,19 @@ ReaderCounts ReadWithEzdxf(const std::string& path) {
   ReaderCounts counts;
   std::string word;
   out >> word >> counts.errors;
-  std::string layer, type;
-  int n = 0;
-  while (out >> layer >> type >> n) counts.entities[{layer, type}] = n;
+  std::string first, layer, type;
+  while (out >> first) {
+    if (first == "text") {
+      std::string text;
+      out >> layer;
+      std::getline(out >> std::ws, text);
+      counts.texts.emplace_back(layer, text);
+      continue;
+    }
+    int n = 0;
+    out >> type >> n;
+    counts.entities[{first, type}] = n;
+  }
   return counts;
 }
 
@@ -118,6 +132,26 @@ TEST_P(SampleDxf, ReaderFindsTheModel) {
   } else {
     for (const char* layer : {"L5", "L6", "L7"}) EXPECT_EQ(read.OnLayer(layer), 0) << layer;
   }
+}
+
+// Texts in Japanese are written in code page 932 and read back as written.
+TEST(DxfReader, JapaneseTextsDecode) {
+  ReportPictureFixture f;
+  ModelTables& m = f.doc.Model;
+  m.Nodes.Count = 2;
+  m.Nodes.Rec[1].SupportKind = "ＸＹ回転";
+  m.Nodes.Rec[2].X = 1000;
+  m.Nodes.Rec[2].Z = 1000;
+  f.doc.Settings.LaySet.TxtLayer[1] = "支持";
+  platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.in).Status, PassStatus::Drawn);
+  const std::string path = (f.work.Path() / "texts.dxf").string();
+  DxfLines(f.doc, 9).SaveAs(path);
+  const ReaderCounts read = ReadWithEzdxf(path);
+  EXPECT_EQ(read.errors, 0);
+  EXPECT_EQ(read.Of("支持", "CIRCLE"), 1);
+  const std::pair<std::string, std::string> label{"支持", "ＸＹ"};
+  EXPECT_EQ(std::count(read.texts.begin(), read.texts.end(), label), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleDxf,
