@@ -4,7 +4,8 @@
 //     BUILD is "3D" (space frame) or "2D" (plane frame). Starts the program on
 //     DATAFILE as a user would, saves PREFIX-model.png, calculates the current
 //     load pattern and saves PREFIX-deformed.png with the deformed shape and
-//     PREFIX-moments.png with the moment diagrams.
+//     PREFIX-moments.png with the moment diagrams, and writes the DXF of that
+//     last picture as PREFIX.dxf through the DXF command.
 //
 //   picture_shots pages BUILD DATAFILE PREFIX
 //     Starts the program on DATAFILE with its window as large as the screen,
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,8 +47,10 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/shell/build_constants.h"
+#include "frame/ui/commands/output_commands.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/startup_inputs.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/qt_backends.h"
@@ -266,5 +270,9 @@ int main(int argc, char** argv) {
     PrintMessages(*boxes);
     if (!Save(window, prefix + shot.name)) return 1;
   }
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(std::filesystem::absolute(prefix + ".dxf").string());
+  window.Outputs().OutPutDxf();
+  PrintMessages(*boxes);
   return 0;
 }

@@ -126,11 +126,8 @@ std::string JointMark(const JointRecord& joint) {
 
 }  // namespace
 
-void DrawJointLabels(DrawContext& ctx) {
-  if (ctx.Img().ChkNodeNo != 1) return;
-  const SetugouTable& table = ctx.Doc.Model.Joints;
+std::vector<std::string> JointLabelTexts(const SetugouTable& table) {
   const int count = CheckedCount(table.Count, kMaxJoints, "joint");
-
   std::vector<std::string> label(static_cast<std::size_t>(count) + 1);
   for (int j = 1; j <= count; ++j) {
     const JointRecord& joint = table.Rec[j];
@@ -148,6 +145,14 @@ void DrawJointLabels(DrawContext& ctx) {
       other.clear();
     }
   }
+  return label;
+}
+
+void DrawJointLabels(DrawContext& ctx) {
+  if (ctx.Img().ChkNodeNo != 1) return;
+  const SetugouTable& table = ctx.Doc.Model.Joints;
+  const std::vector<std::string> label = JointLabelTexts(table);
+  const int count = static_cast<int>(label.size()) - 1;
 
   platform::Canvas& pic = ctx.Pic;
   const double step = 0.3 * ctx.Zoom() * ctx.View().ViewSymbolUnit;

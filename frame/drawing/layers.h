@@ -4,6 +4,9 @@
 // reads and writes of PictureView is listed in picture_view.h. Each layer
 // lives in the file named for what it draws.
 
+#include <string>
+#include <vector>
+
 #include "frame/drawing/draw_context.h"
 
 namespace frame {
@@ -27,6 +30,11 @@ void DrawAttentionFlags(DrawContext& ctx);
 void DrawNodes(DrawContext& ctx);
 // Labels of the joints, next to their first nodes.
 void DrawJointLabels(DrawContext& ctx);
+// The label of each joint 1..count (index 0 unused): its first node, a mark
+// of its conditions (p pin, r rigid, blank free, s other) and its second
+// node; joints at one place share the label of the first of them, the
+// others' labels are empty.
+std::vector<std::string> JointLabelTexts(const SetugouTable& table);
 // The support symbol of every supported node shown, through Dsp_Pic_SupType.
 void DrawSupports(DrawContext& ctx);
 // The support symbol of one node.

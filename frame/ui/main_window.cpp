@@ -76,7 +76,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   bar_->PicDynaBtn->raise();
   picture_->BtnGenAVI->raise();
 
-  outputs_ = std::make_unique<OutputCommands>(kit_, doc_);
+  outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *picture_);
   vibration_ = std::make_unique<VibrationCommands>(kit_, doc_);
   settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this);
   undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);

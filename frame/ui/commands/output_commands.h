@@ -3,6 +3,11 @@
 // paste buttons beside the tables and the output template they follow. The
 // reports and exports fill these handlers.
 
+#include <optional>
+#include <string>
+
+class QImage;
+
 namespace platform {
 class FormKit;
 }  // namespace platform
@@ -10,10 +15,13 @@ class FormKit;
 namespace frame {
 
 struct FrameDoc;
+struct BmpSizeSettings;
+class PicturePane;
 
 class OutputCommands {
  public:
-  OutputCommands(platform::FormKit& kit, FrameDoc& doc) : kit_(kit), doc_(doc) {}
+  OutputCommands(platform::FormKit& kit, FrameDoc& doc, PicturePane& picture)
+      : kit_(kit), doc_(doc), picture_(picture) {}
   virtual ~OutputCommands() = default;
 
   // The print settings.
@@ -29,9 +37,40 @@ class OutputCommands {
   // applied to the outputs.
   virtual void ApplyOutTemplate();
 
+  // The picture as a bitmap of a chosen size, rendered off the screen: the
+  // window keeps its size.
+  void OutPutBmp();
+  // The vector drawing of the picture as a DXF file.
+  void OutPutDxf();
+  // The vector drawing of the picture as the CAD drawing file in the work
+  // folder, then the chosen CAD program started.
+  void OutPutCad();
+
+  // The model picture of the current view rendered into an image of the
+  // given size in pixels, as the picture would show it at that size. The
+  // picture is drawn again at its own size afterwards.
+  QImage RenderPicture(int widthPixels, int heightPixels);
+
+  // The name the exports propose: the data file's name, and after an export
+  // the name chosen for it.
+  const std::string& OutputName();
+
  protected:
+  // The bitmap size dialog; empty when cancelled.
+  virtual std::optional<BmpSizeSettings> ShowBmpSizeSet(const BmpSizeSettings& current);
+
   platform::FormKit& kit_;
   FrameDoc& doc_;
+  PicturePane& picture_;
+
+ private:
+  std::string PatternName() const;
+  // The save dialog of an export; empty when cancelled.
+  std::optional<std::string> AskOutputPath(const char* title, const char* filter, const char* suffix,
+                                           std::string& folder);
+
+  std::string outputName_;
+  std::string outputNameSource_;  // the data file name the output name was taken from
 };
 
 }  // namespace frame

@@ -1,0 +1,138 @@
+#include "frame/export/export_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/drawing/projection.h"
+
+namespace frame {
+namespace {
+
+TEST(ExportNames, ProposalAndCutBack) {
+  EXPECT_EQ(ProposedOutputName("frame.ZS12", "LC1"), "frame(LC1)");
+  EXPECT_EQ(ProposedOutputName("frame.ZS12", ""), "frame");
+  EXPECT_EQ(CutBackOutputName("frame(LC1).dxf", "LC1"), "frame");
+  // Without a pattern name the chosen name stays, extension and all.
+  EXPECT_EQ(CutBackOutputName("frame.dxf", ""), "frame.dxf");
+  // At the first character the name is not cut to nothing.
+  EXPECT_EQ(CutBackOutputName("(LC1).dxf", "LC1"), "(LC1).dxf");
+}
+
+TEST(ExportNames, FolderIsTheDirectoryPartOfThePath) {
+  // A folder whose name holds the file's name is kept whole.
+  ChosenOutput c = SplitChosenPath("/home/u/frame.dxf/out/frame.dxf");
+  EXPECT_EQ(c.Folder, "/home/u/frame.dxf/out");
+  EXPECT_EQ(c.FileName, "frame.dxf");
+  c = SplitChosenPath("/tmp/frame(LC1).bmp");
+  EXPECT_EQ(c.Folder, "/tmp");
+  EXPECT_EQ(c.FileName, "frame(LC1).bmp");
+}
+
+TEST(BitmapSize, PositiveAndBoundedSides) {
+  struct Case {
+    std::int16_t mode;
+    int w, h;
+    double wmm, hmm;
+    std::optional<PixelSize> expected;
+  } cases[] = {
+      {1, 800, 600, 0, 0, PixelSize{800, 600}},
+      {1, 3000, 2000, 0, 0, PixelSize{3000, 2000}},
+      {1, kMaxBitmapSide, 1, 0, 0, PixelSize{kMaxBitmapSide, 1}},
+      {1, 0, 600, 0, 0, std::nullopt},
+      {1, 800, -5, 0, 0, std::nullopt},
+      {1, kMaxBitmapSide + 1, 600, 0, 0, std::nullopt},
+      // 100 × 75 mm are 5670 × 4252.5 twips: 378 × 284 pixels at 15 twips.
+      {0, 0, 0, 100, 75, PixelSize{378, 284}},
+      {0, 0, 0, 0, 75, std::nullopt},
+      {0, 0, 0, 5000, 75, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    BmpSizeSettings s;
+    s.OptBmpMode = c.mode;
+    s.TxtW = static_cast<std::int16_t>(c.w);
+    s.TxtH = static_cast<std::int16_t>(c.h);
+    s.WidthMm = c.wmm;
+    s.HeightMm = c.hmm;
+    EXPECT_EQ(BitmapPixelSize(s, 15, 15), c.expected) << c.w << "x" << c.h << " " << c.wmm << "x" << c.hmm;
+  }
+}
+
+TEST(CadProgram, NoneChosenGivesNoPath) {
+  env::ProgramPaths paths;
+  paths.WorkDir = "/work/zenk";
+  EXPECT_EQ(CadProgramPath(paths), "");
+  paths.CadExe = "plotway";
+  EXPECT_EQ(CadProgramPath(paths), "/work/zenk/plotway");
+}
+
+// One member from (0, 0, 0) to (1000, 0, 0) seen from the front, with every
+// item on its own layer.
+struct OneMember {
+  std::unique_ptr<FrameDoc> owned = std::make_unique<FrameDoc>();
+  FrameDoc& doc = *owned;
+  OneMember() {
+    doc.Settings.LaySet.TxtScale = 1;
+    for (int i = 0; i < kLayerItems; ++i) {
+      doc.Settings.LaySet.TxtLayer[static_cast<std::size_t>(i)] = std::to_string(i);
+      doc.Settings.LaySet.TxtCol[static_cast<std::size_t>(i)] = "7";
+    }
+    doc.Settings.LaySet.TxtCol[8] = "";
+    doc.Settings.LaySet.TxtLayer[9] = "";
+    ImgSetSettings& img = doc.Settings.ImgSet;
+    img.TxtSupMax = img.TxtLoadMax = img.TxtAxisGMax = "5";
+    doc.Picture.Terms = MakeViewTerms(0, 0);
+    doc.Picture.PictureScale = {-100, 600, 1100, -600};
+    doc.Model.Nodes.Count = 2;
+    doc.Model.Nodes.Rec[2].X = 1000;
+    doc.Picture.NodePic[2] = {1000, 0};
+    doc.Model.Elems.Count = 1;
+    doc.Model.Elems.Rec[1] = {1, 2, 1, 0};
+  }
+};
+
+// The lines after the first occurrence of `from`, n of them.
+std::vector<std::string> After(const std::vector<std::string>& lines, const std::vector<std::string>& from,
+                               std::size_t n) {
+  const auto at = std::search(lines.begin(), lines.end(), from.begin(), from.end());
+  if (at == lines.end()) return {};
+  const auto first = at + static_cast<std::ptrdiff_t>(from.size());
+  return {first, first + static_cast<std::ptrdiff_t>(std::min<std::size_t>(n, lines.end() - first))};
+}
+
+TEST(DxfFile, EntitiesSectionWithLayerAndColourPerEntity) {
+  OneMember f;
+  const std::vector<std::string> lines = DxfLines(f.doc, 9).Lines();
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+            (std::vector<std::string>{"  0", "SECTION", "  2", "ENTITIES"}));
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+            (std::vector<std::string>{"  0", "ENDSEC", "  0", "EOF"}));
+  EXPECT_EQ(After(lines, {"  0", "LINE", "  8", "2"}, 10),
+            (std::vector<std::string>{" 62", "7", " 10", "0.000000", " 20", "0.000000", " 11", "1000.000000", " 21",
+                                      "0.000000"}));
+  // R = 600, u = 12: the node marks have radius 12.
+  EXPECT_EQ(After(lines, {"  0", "CIRCLE", "  8", "0", " 62", "7", " 10", "1000.000000", " 20", "0.000000"}, 2),
+            (std::vector<std::string>{" 40", "12.000000"}));
+  // No colour: the colour group is left out; no layer: layer "0".
+  EXPECT_EQ(After(lines, {"  0", "TEXT", "  8", "8"}, 8),
+            (std::vector<std::string>{" 10", "12.000000", " 20", "12.000000", " 40", "24.000000", "  1", "1"}));
+  EXPECT_EQ(After(lines, {"  0", "TEXT", "  8", "0", " 62", "7", " 10"}, 1), (std::vector<std::string>{"562.000000"}));
+}
+
+TEST(CadDrawingFile, RecordsInTheLinePrintForm) {
+  OneMember f;
+  f.doc.Settings.ImgSet.OptAxisG = 1;
+  const std::vector<std::string> lines = CadDrawingLines(f.doc, 9).Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), (std::vector<std::string>{"LAYER", "0", "7"}));
+  EXPECT_EQ(After(lines, {"LAYER", "2", "7"}, 5), (std::vector<std::string>{"LINE", " 0 ", " 0 ", " 1000 ", " 0 "}));
+  EXPECT_EQ(After(lines, {"LAYER", "11", "7"}, 2), (std::vector<std::string>{"PENCOLOR", " 1 "}));
+  // Every layer record is there, the item 3 and 4 layers twice.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "LAYER"), 14);
+}
+
+}  // namespace
+}  // namespace frame

@@ -1,0 +1,190 @@
+// The BMP, DXF and CAD output buttons of the main window, driven headless
+// with scripted dialogs over real files.
+
+#include <gtest/gtest.h>
+
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <filesystem>
+#include <string>
+
+#include "frame/drawing/model_view_pass.h"
+#include "frame/ui/picture/picture_pane.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/core/process_start.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/qimage_canvas.h"
+#include "tests/frame/ui/started_window_fixture.h"
+
+namespace frame {
+namespace {
+
+constexpr int kBmp = 2, kDxf = 5, kCad = 6;
+
+class PictureExportCommands : public StartedWindowTest {
+ protected:
+  void SetUp() override {
+    StartedWindowTest::SetUp();
+    StageProgramFile("Sample/sample.ZS12", root_ / "data" / "sample.ZS12");
+    ASSERT_TRUE(StartWithNewModel());
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(Data("sample.ZS12"));
+    platform::ScriptedMessageBoxes boxes;
+    window_->Files().BtnRead_Click();
+    ASSERT_EQ(doc_->Paths.DataFileName, "sample.ZS12");
+    doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name = "LC1";
+  }
+
+  std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
+
+  // The bitmap size dialog answered with a size in pixels.
+  static platform::ScriptedModalDialogs::Action PixelSize(int w, int h) {
+    return [w, h](QDialog& d) {
+      d.findChild<QRadioButton*>("OptBmpMode1")->setChecked(true);
+      d.findChild<QSpinBox*>("TxtW")->setValue(w);
+      d.findChild<QSpinBox*>("TxtH")->setValue(h);
+      d.accept();
+    };
+  }
+};
+
+TEST_F(PictureExportCommands, BitmapIsTheViewRenderedOffScreenAtTheChosenSize) {
+  const int windowWidth = window_->Picture().Pic1->Canvas().WidthPixels();
+  // The same view rendered off the screen at 3000 × 2000.
+  platform::QImageCanvas reference(3000, 2000);
+  reference.SetFont(window_->Picture().Pic1->Canvas().Font());
+  DrawInputs in = window_->Picture().PictureInputs();
+  in.PicWidthTwips = 3000 * 15;
+  in.PicHeightTwips = 2000 * 15;
+  ASSERT_EQ(RunModelViewPass(reference, *doc_, in).Status, PassStatus::Drawn);
+  const QImage expected = reference.Image().convertToFormat(QImage::Format_RGB32);
+  window_->Picture().Dsp_Pic();
+
+  const std::string path = Data("out/frame(LC1).bmp");
+  std::filesystem::create_directories(root_ / "data" / "out");
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(path);
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PixelSize(3000, 2000));
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  platform::ScriptedDesktop desktop;
+  window_->Outputs().BtnOutPut_Click(kBmp);
+
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "BMP出力");
+  EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_EQ(desktop.Opened(), std::vector<std::string>{path});
+  EXPECT_EQ(files.Requests().at(0).fileName, "sample(LC1)");
+  EXPECT_EQ(doc_->Settings.Folders.BmpDir, (root_ / "data" / "out").string());
+  const QImage written(QString::fromStdString(path));
+  ASSERT_FALSE(written.isNull());
+  EXPECT_EQ(written.size(), QSize(3000, 2000));
+  EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == expected);
+  // The window keeps its size, and the next export proposes the base name.
+  EXPECT_EQ(window_->Picture().Pic1->Canvas().WidthPixels(), windowWidth);
+  EXPECT_EQ(window_->Outputs().OutputName(), "frame");
+}
+
+TEST_F(PictureExportCommands, BitmapSizeOutOfBoundsWritesNothing) {
+  const std::string path = Data("big.bmp");
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(path);
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) {
+    d.findChild<QRadioButton*>("OptBmpMode0")->setChecked(true);
+    d.findChild<QDoubleSpinBox*>("TxtWmm")->setValue(3000);  // 11 340 pixels
+    d.findChild<QDoubleSpinBox*>("TxtHmm")->setValue(10);
+    d.accept();
+  });
+  platform::ScriptedMessageBoxes boxes;
+  window_->Outputs().BtnOutPut_Click(kBmp);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
+}
+
+TEST_F(PictureExportCommands, CancelledSizeDialogWritesNothingAndSaysNothing) {
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Data("frame(LC1).bmp"));
+  platform::ScriptedModalDialogs dialogs;  // nothing queued: cancelled
+  platform::ScriptedMessageBoxes boxes;
+  window_->Outputs().BtnOutPut_Click(kBmp);
+  EXPECT_FALSE(std::filesystem::exists(Data("frame(LC1).bmp")));
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(window_->Outputs().OutputName(), "frame");
+}
+
+TEST_F(PictureExportCommands, DxfIsWrittenAndReported) {
+  const std::string path = Data("frame(LC1).dxf");
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(path);
+  platform::ScriptedMessageBoxes boxes;
+  window_->Outputs().BtnOutPut_Click(kDxf);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "DXF出力");
+  EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．");
+  EXPECT_TRUE(std::filesystem::file_size(path) > 0);
+  EXPECT_EQ(files.Requests().at(0).title, "DXF形式で保存");
+  EXPECT_EQ(window_->Outputs().OutputName(), "frame");
+
+  // A folder that cannot be written: the failure message, no file.
+  const std::string missing = Data("no/such/folder/x.dxf");
+  files.QueuePath(missing);
+  boxes.Clear();
+  window_->Outputs().BtnOutPut_Click(kDxf);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "DXFファイルの出力に失敗しました．");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+}
+
+TEST_F(PictureExportCommands, CadWithoutAProgramWritesNothing) {
+  doc_->Paths.CadName.clear();
+  doc_->Paths.CadExe.clear();
+  const std::filesystem::path drawing = std::filesystem::path(doc_->Paths.WorkDir) / "PLOTWAY.DAT";
+  std::filesystem::remove(drawing);
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedProcessStart starts;
+  window_->Outputs().BtnOutPut_Click(kCad);
+  EXPECT_FALSE(std::filesystem::exists(drawing));
+  EXPECT_TRUE(starts.Requests().empty());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
+}
+
+TEST_F(PictureExportCommands, CadWritesTheDrawingFileAndStartsTheProgram) {
+  doc_->Paths.CadName = "テストCAD";
+  doc_->Paths.CadExe = "testcad";
+  const std::filesystem::path drawing = std::filesystem::path(doc_->Paths.WorkDir) / "PLOTWAY.DAT";
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedProcessStart starts;
+  // Cancel in the question: nothing written.
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  window_->Outputs().BtnOutPut_Click(kCad);
+  EXPECT_FALSE(std::filesystem::exists(drawing));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "テストCADに作図します．");
+
+  boxes.Clear();
+  window_->Outputs().BtnOutPut_Click(kCad);
+  EXPECT_TRUE(std::filesystem::exists(drawing));
+  ASSERT_EQ(starts.Requests().size(), 1u);
+  EXPECT_EQ(starts.Requests()[0].program, (std::filesystem::path(doc_->Paths.WorkDir) / "testcad").string());
+  EXPECT_TRUE(starts.Requests()[0].args.empty());
+  EXPECT_EQ(boxes.Shown().size(), 1u);  // the question only
+
+  // A program that does not start: the failure message.
+  starts.FailWith("not found");
+  boxes.Clear();
+  window_->Outputs().BtnOutPut_Click(kCad);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].title, "テストCAD作図");
+  EXPECT_EQ(boxes.Shown()[1].text, "テストCAD作図に失敗しました．");
+}
+
+}  // namespace
+}  // namespace frame
