@@ -8,18 +8,29 @@
 namespace frame {
 
 ForcedDisplacementPage::ForcedDisplacementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host) {
+    : InputPage(page, kit, doc, host), kyouseiRows_(doc) {
   MakeCopyExcel(page, 11, {4200, 480, 1095, 360});
   GridKyousei = kit_.Make<platform::FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, doc_.Grids.GridKyousei);
+  // The displacement boxes lie 705 twips apart from 480, the rotation boxes
+  // 608 apart from 785 + 3 × 608.
+  std::vector<GridRowEditor::Control> controls;
   for (int i = 0; i < 6; ++i) {
-    TxtKyousei[i] =
-        kit_.Make<QLineEdit>(page, platform::IndexedName("TxtKyousei", i), {570.0 + i * 660, 1860, 660, 300});
-    TxtKyousei[i]->hide();
+    const double left = i < 3 ? 480.0 + 705 * i : 785.0 + 608 * i;
+    TxtKyousei[static_cast<std::size_t>(i)] =
+        kit_.Make<QLineEdit>(page, platform::IndexedName("TxtKyousei", i), {120 + left, 1860, 660, 300});
+    TxtKyousei[static_cast<std::size_t>(i)]->hide();
+    controls.push_back({TxtKyousei[static_cast<std::size_t>(i)], left});
   }
+  kyousei_ = std::make_unique<GridRowEditor>(kit_, doc_, host_, GridKyousei, kyouseiRows_, std::move(controls), this);
+  kyousei_->RowEditorHook = [this](int Mode) { Set_Txt_Kyousei(Mode); };
 }
+
+ForcedDisplacementPage::~ForcedDisplacementPage() = default;
 
 void ForcedDisplacementPage::Leave() { Set_Txt_Kyousei(0); }
 
-void ForcedDisplacementPage::Set_Txt_Kyousei(int) {}  // input tables
+bool ForcedDisplacementPage::RowEditorOpen() const { return kyousei_->IsOpen(); }
+
+void ForcedDisplacementPage::Set_Txt_Kyousei(int Mode) { kyousei_->Set(Mode); }
 
 }  // namespace frame

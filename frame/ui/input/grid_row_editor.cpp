@@ -116,13 +116,16 @@ void GridRowEditor::Set(int Mode) {
   const bool wasOpen = editor_.IsOpen();
   const std::vector<std::string> texts = ControlTexts();
   ShowControls(false);
-  const bool open = Guarded([&] {
+  Guarded([&] {
     if (Mode == 0) {
       editor_.Close(texts);
       return false;
     }
     return editor_.Open(texts);
   });
+  // An editor that opened shows its row, also when the undo log refused an
+  // edit the row took as it opened.
+  const bool open = editor_.IsOpen();
   if (open) {
     // A grid of two lines per record edits from the record's first line.
     if (grid_->Model().Row() != editor_.EditRow()) {
