@@ -174,6 +174,7 @@ void GridRowEditor::Fill() {
     const QString text = QString::fromStdString(texts[i]);
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
       box->setText(text);
+      box->setCursorPosition(0);  // a long number shows its first digits
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
       if (const auto items = editor_.Rows().ListItems(editor_.EditKey(), static_cast<int>(i))) {
         platform::SetComboItems(list, *items);

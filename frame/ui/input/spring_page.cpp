@@ -38,7 +38,7 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
   GridRotSpring =
       kit_.Make<platform::FlexGrid>(FrmSpring[1], "GridRotSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridRotSpring);
   BtnColumnBaseCalc = kit_.Make<QPushButton>(FrmSpring[1], platform::IndexedName("BtnEtcCmd", 4),
-                                             {2760, 300, 1095, 360}, "柱脚計算");
+                                             {120, 300, 1095, 360}, "柱脚計算");
   BtnColumnBaseCalc->setEnabled(false);
   connect(BtnColumnBaseCalc, &QPushButton::clicked, this, [this] { BtnEtcCmd_Click(4); });
   for (int j = 0; j < 3; ++j) {
