@@ -221,7 +221,21 @@ void GridRowEditor::MoveTo(int row) {
 void GridRowEditor::Change(int Index) {
   if (!editor_.IsOpen()) return;
   const std::string text = ControlText(Index);
-  if (Guarded([&] { return editor_.Edit(Index, text); })) host_.Dsp_Pic();
+  if (Guarded([&] { return editor_.Edit(Index, text); })) {
+    host_.Dsp_Pic();
+    return;
+  }
+  // A list whose text the record refused (the undo replay of an item the
+  // list no longer offers) shows the record's text again.
+  auto* list = qobject_cast<QComboBox*>(controls_[static_cast<std::size_t>(Index)].Widget);
+  if (list == nullptr || list->isEditable() || !editor_.IsOpen()) return;
+  const std::string stored = editor_.Rows().FieldText(editor_.EditKey(), Index);
+  if (stored == text) return;
+  {
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(list->findText(QString::fromStdString(stored), Qt::MatchExactly));
+  }
+  editor_.Shown(Index, ControlText(Index));
 }
 
 // The whole text is selected once the focus has arrived (a click that
