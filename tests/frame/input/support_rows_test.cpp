@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +123,44 @@ TEST_F(SupportRowsTest, CommitRulesOfTheSpringGrids) {
     EXPECT_EQ(editor.Grid().TextMatrix(1, spring_col::kFirstValue), c.cell1);
     EXPECT_EQ(editor.Grid().TextMatrix(1, spring_col::kFirstValue + 2), format::FormatAutoTrim(c.k[2]));
   }
+}
+
+// The boxes show a constant's plain text and the cell its short form,
+// which rounds it or shows it as 0: neither goes back into the model when
+// the row is opened and left.
+TEST_F(SupportRowsTest, OpeningASpringRowWritesNothingBack) {
+  const std::array<double, 3> k = doc_.Model.Springs.K[7];
+  ASSERT_TRUE(OpenOn(spring_, 2));
+  ASSERT_TRUE(OpenOn(spring_, 1));
+  spring_.Close(spring_.Texts());
+  EXPECT_EQ(std::memcmp(doc_.Model.Springs.K[7].data(), k.data(), sizeof k), 0);
+  EXPECT_EQ(doc_.Grids.GridSpring.TextMatrix(2, spring_col::kFirstValue + 1), format::FormatAutoTrim(0));
+  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(SolvedCount(), kMaxLoadPatterns);
+}
+
+// The grid may list other entries by the time the row is left (a display
+// group switched under the open editor): the boxes still go to the entry
+// loaded when the row opened, and the row, which now shows another entry,
+// is left as it is.
+TEST_F(SupportRowsTest, ACommitGoesToTheEntryLoadedAtOpening) {
+  ASSERT_TRUE(OpenOn(spring_, 1));  // entry 1, node 3
+  ASSERT_TRUE(OpenOn(kyousei_, 1));  // entry 1, node 2
+  ViewState& view = doc_.Settings.View;
+  view.GroupDspOn = 1;
+  view.GroupNodeIn[7] = 1;
+  view.GroupNodeIn[8] = 1;
+  Refill();
+  ASSERT_EQ(doc_.Grids.GridSpring.TextMatrix(1, spring_col::kKey), "2");
+  spring_.Close({"1", "2", "3"});
+  kyousei_.Close({"", "", "", "", "", "9"});
+  EXPECT_EQ(doc_.Model.Springs.K[3], (std::array<double, 3>{1, 2, 3}));
+  EXPECT_EQ(doc_.Model.Springs.K[7][0], 1.0 / 3);
+  EXPECT_EQ(doc_.Model.Kyousei.Values[2], (std::array<std::string, 6>{"", "", "", "", "", "9"}));
+  EXPECT_EQ(doc_.Model.Kyousei.Values[8][0], "0.50");
+  EXPECT_EQ(doc_.Grids.GridSpring.TextMatrix(1, spring_col::kFirstValue), format::FormatAutoTrim(1.0 / 3));
+  EXPECT_EQ(doc_.Grids.GridKyousei.TextMatrix(1, kyousei_col::kKey), "2");
+  EXPECT_EQ(doc_.Grids.GridKyousei.TextMatrix(1, kyousei_col::kFirstValue), format::FormatAutoTrim(.5));
 }
 
 // Each grid records its own kinds, keyed by the entry number, and writes
