@@ -1,5 +1,7 @@
 #include "frame/input/support_rows.h"
 
+#include <algorithm>
+
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/input/grid_layouts.h"
@@ -25,6 +27,11 @@ std::vector<EditorField> SpringFields(std::int16_t firstKind) {
   }
   return fields;
 }
+
+// The field over a column, the first for any column without a box (the
+// node number and the hidden key), so that the key column never stays the
+// grid's current column once a box has the focus.
+int FieldOrFirst(const GridRows& rows, int col) { return std::max(rows.GridRows::FocusField(col), 0); }
 
 }  // namespace
 
@@ -59,6 +66,8 @@ bool SpringRows::Store(int key, int field, std::string_view text) {
 void SpringRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
   WriteSpringRow(Springs(), key, grid, row);
 }
+
+int SpringRows::FocusField(int col) const { return FieldOrFirst(*this, col); }
 
 // ---- forced displacements ---------------------------------------------------------------
 
@@ -106,5 +115,7 @@ bool KyouseiRows::Store(int key, int field, std::string_view text) {
 void KyouseiRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
   WriteKyouseiRow(doc_.Model.Kyousei, key, grid, row);
 }
+
+int KyouseiRows::FocusField(int col) const { return FieldOrFirst(*this, col); }
 
 }  // namespace frame

@@ -31,6 +31,8 @@ class SpringRows : public GridRows {
   std::string FieldText(int key, int field) const override;
   bool Store(int key, int field, std::string_view text) override;
   void WriteRow(int key, platform::FlexGridModel& grid, int row) const override;
+  // The hidden key column takes no box: the first box takes the focus.
+  int FocusField(int col) const override;
 
  private:
   SpringTable& Springs() const;
@@ -54,6 +56,8 @@ class KyouseiRows : public GridRows {
   std::string FieldText(int key, int field) const override;
   bool Store(int key, int field, std::string_view text) override;
   void WriteRow(int key, platform::FlexGridModel& grid, int row) const override;
+  // The hidden key column takes no box: the first box takes the focus.
+  int FocusField(int col) const override;
 
  private:
   FrameDoc& doc_;

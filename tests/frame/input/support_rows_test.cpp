@@ -199,6 +199,7 @@ TEST_F(SupportRowsTest, TheFieldsOfTheSpringGrids) {
     EXPECT_EQ(rows->FocusField(0), 0);
     EXPECT_EQ(rows->FocusField(1), 0);
     EXPECT_EQ(rows->FocusField(3), 2);
+    EXPECT_EQ(rows->FocusField(spring_col::kKey), 0);
   }
 }
 
@@ -291,8 +292,10 @@ TEST_F(SupportRowsTest, ForcedDisplacementEditsAreRecordedByValue) {
     EXPECT_EQ(f.KeyMode, 3);
     EXPECT_STREQ(f.CutText, "");
   }
-  // The key column takes no box.
-  EXPECT_EQ(kyouseiRows_.FocusField(kyousei_col::kKey), -1);
+  // The hidden key column takes no box: the first box takes the focus.
+  EXPECT_EQ(kyouseiRows_.FocusField(kyousei_col::kKey), 0);
+  EXPECT_EQ(kyouseiRows_.FocusField(kyousei_col::kNode), 0);
+  EXPECT_EQ(kyouseiRows_.FocusField(5), 4);
 }
 
 // ---- joints -----------------------------------------------------------------------------------
