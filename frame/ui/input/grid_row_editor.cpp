@@ -226,14 +226,16 @@ void GridRowEditor::Change(int Index) {
     return;
   }
   // A list whose text the record refused (the undo replay of an item the
-  // list no longer offers) shows the record's text again.
+  // list no longer offers) shows the record's text again, where it is one
+  // of its items.
   auto* list = qobject_cast<QComboBox*>(controls_[static_cast<std::size_t>(Index)].Widget);
   if (list == nullptr || list->isEditable() || !editor_.IsOpen()) return;
   const std::string stored = editor_.Rows().FieldText(editor_.EditKey(), Index);
-  if (stored == text) return;
+  const int item = list->findText(QString::fromStdString(stored), Qt::MatchExactly);
+  if (stored == text || item < 0) return;
   {
     const QSignalBlocker block(list);
-    list->setCurrentIndex(list->findText(QString::fromStdString(stored), Qt::MatchExactly));
+    list->setCurrentIndex(item);
   }
   editor_.Shown(Index, ControlText(Index));
 }

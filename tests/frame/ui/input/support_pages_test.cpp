@@ -198,6 +198,29 @@ TEST_F(SupportPagesTest, EnterMovesTheSpringRowsAndNeverAddsOne) {
   EXPECT_EQ(page.GridSpring->Model().Rows(), 3);
 }
 
+// The constants are held by node: a node that loses its spring support on
+// the node page and gets it back finds its constants again.
+TEST_F(SupportPagesTest, ASpringNodeThatRegainsItsKindGetsItsConstantsBack) {
+  NodePage& node = input_.Node();
+  SpringPage& springs = input_.Spring();
+  const struct {
+    const char* kind;
+    int springRows;
+  } steps[] = {{"自由", 1}, {"バネ支持", 2}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.kind);
+    ShowPage(InputPages::kNodePage);
+    Click(node.GridSetten, 1, node_col::kSupport);
+    node.ComboSup->setCurrentText(step.kind);
+    ShowPage(InputPages::kSpringPage);
+    ASSERT_EQ(springs.GridSpring->Model().Rows(), step.springRows + 1);
+  }
+  EXPECT_EQ(springs.GridSpring->Model().TextMatrix(1, spring_col::kNode), "1");
+  Click(springs.GridSpring, 1, 1);
+  EXPECT_EQ(springs.TxtSpK[2]->text(), "300");
+  EXPECT_EQ(doc_.Model.Springs.K[1], (std::array<double, 3>{100, 200, 300}));
+}
+
 // ---- forced displacements ---------------------------------------------------------------------
 
 TEST_F(SupportPagesTest, AnEmptiedForcedDisplacementBoxPrescribesNothing) {
