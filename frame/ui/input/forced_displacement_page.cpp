@@ -1,5 +1,6 @@
 #include "frame/ui/input/forced_displacement_page.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "frame/document/frame_doc.h"
@@ -11,6 +12,15 @@ ForcedDisplacementPage::ForcedDisplacementPage(QWidget* page, platform::FormKit&
     : InputPage(page, kit, doc, host), kyouseiRows_(doc) {
   MakeCopyExcel(page, 11, {4200, 480, 1095, 360});
   GridKyousei = kit_.Make<platform::FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, doc_.Grids.GridKyousei);
+  // Over the three displacement columns (700 twips each) and the three
+  // rotation columns (610 each), after the 450 of the node number.
+  const platform::TwipsRect unitPlaces[] = {{570, 1260, 2100, 270}, {2670, 1260, 1830, 270}};
+  const char* designUnits[] = {"(mm)", "(rad)"};
+  for (int i = 0; i < 2; ++i) {
+    LblKyouseiTan[static_cast<std::size_t>(i)] =
+        kit_.Make<QLabel>(page, platform::IndexedName("LblKyouseiTan", i), unitPlaces[i], designUnits[i]);
+    LblKyouseiTan[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+  }
   // The displacement boxes lie 705 twips apart from 480, the rotation boxes
   // 608 apart from 785 + 3 × 608.
   std::vector<GridRowEditor::Control> controls;

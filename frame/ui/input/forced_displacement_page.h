@@ -10,6 +10,7 @@
 #include "frame/ui/input/grid_row_editor.h"
 #include "frame/ui/input/input_page.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace platform {
@@ -34,6 +35,9 @@ class ForcedDisplacementPage : public InputPage {
 
   platform::FlexGrid* GridKyousei = nullptr;
   std::array<QLineEdit*, 6> TxtKyousei{};
+  // The units of the displacements and of the rotations, over their
+  // columns (the unit change captions them).
+  std::array<QLabel*, 2> LblKyouseiTan{};
 
  private:
   KyouseiRows kyouseiRows_;

@@ -1,6 +1,7 @@
 #include "frame/ui/input/spring_page.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,6 +42,15 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
                                              {120, 300, 1095, 360}, "柱脚計算");
   BtnColumnBaseCalc->setEnabled(false);
   connect(BtnColumnBaseCalc, &QPushButton::clicked, this, [this] { BtnEtcCmd_Click(4); });
+  // The unit labels stand over the constants' columns (450 twips of the
+  // node number, then 1310 per constant).
+  for (int j = 0; j < 3; ++j) {
+    LblSprTan[static_cast<std::size_t>(j)] = kit_.Make<QLabel>(
+        FrmSpring[0], platform::IndexedName("LblSprTan", j), {570.0 + 1310 * j, 900, 1310, 270}, "(N/mm)");
+    LblSprTan[static_cast<std::size_t>(j)]->setAlignment(Qt::AlignCenter);
+  }
+  LblRotSprTan = kit_.Make<QLabel>(FrmSpring[1], "LblRotSprTan", {570, 900, 3930, 270}, "(N･mm/rad)");
+  LblRotSprTan->setAlignment(Qt::AlignCenter);
   for (int j = 0; j < 3; ++j) {
     const auto i = static_cast<std::size_t>(j);
     TxtSpK[i] = kit_.Make<QLineEdit>(FrmSpring[0], platform::IndexedName("TxtSpK", j), {710.0 + j * 1300, 1500, 1300, 300});

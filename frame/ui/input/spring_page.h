@@ -11,6 +11,7 @@
 #include "frame/ui/input/input_page.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -49,6 +50,10 @@ class SpringPage : public InputPage {
   std::array<QLineEdit*, 3> TxtRotSpK{};
   // 柱脚計算, enabled exactly while the column-base editor is open.
   QPushButton* BtnColumnBaseCalc = nullptr;
+  // The units of the constants, over their columns (the unit change
+  // captions them).
+  std::array<QLabel*, 3> LblSprTan{};
+  QLabel* LblRotSprTan = nullptr;
 
  private:
   SpringRows springRows_;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -260,6 +261,30 @@ TEST_F(SupportPagesTest, AnEmptiedForcedDisplacementBoxPrescribesNothing) {
   // Row 2 was opened and left as it was.
   EXPECT_EQ(doc_.Model.Kyousei.Values[5], (std::array<std::string, 6>{"1", "2", "3", ".001", ".002", ".003"}));
   EXPECT_EQ(doc_.Undo.UndoPos, 5);
+}
+
+// The unit labels over the columns follow the model's units.
+TEST_F(SupportPagesTest, TheUnitLabelsShowTheUnitsOfTheValues) {
+  struct Case {
+    UnitCodes units;
+    const char* perLength;
+    const char* rotSpring;
+    const char* displacement;
+    const char* rotation;
+  };
+  const Case cases[] = {
+      {{0, 2, 0, 0}, "(N/mm)", "(N･mm/rad)", "(mm)", "(deg)"},
+      {{3, 3, 2, 0}, "(kN/m)", "(kN･m/rad)", "(cm)", "(rad)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.perLength);
+    doc_.Model.Units = c.units;
+    input_.Change_Unit();
+    for (const QLabel* label : input_.Spring().LblSprTan) EXPECT_EQ(label->text().toStdString(), c.perLength);
+    EXPECT_EQ(input_.Spring().LblRotSprTan->text().toStdString(), c.rotSpring);
+    EXPECT_EQ(input_.ForcedDisplacement().LblKyouseiTan[0]->text().toStdString(), c.displacement);
+    EXPECT_EQ(input_.ForcedDisplacement().LblKyouseiTan[1]->text().toStdString(), c.rotation);
+  }
 }
 
 // ---- joints -----------------------------------------------------------------------------------
