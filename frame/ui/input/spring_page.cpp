@@ -53,7 +53,8 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
   LblRotSprTan->setAlignment(Qt::AlignCenter);
   for (int j = 0; j < 3; ++j) {
     const auto i = static_cast<std::size_t>(j);
-    TxtSpK[i] = kit_.Make<QLineEdit>(FrmSpring[0], platform::IndexedName("TxtSpK", j), {710.0 + j * 1300, 1500, 1300, 300});
+    TxtSpK[i] =
+        kit_.Make<QLineEdit>(FrmSpring[0], platform::IndexedName("TxtSpK", j), {710.0 + j * 1300, 1500, 1300, 300});
     TxtRotSpK[i] =
         kit_.Make<QLineEdit>(FrmSpring[1], platform::IndexedName("TxtRotSpK", j), {710.0 + j * 1300, 1500, 1300, 300});
     TxtSpK[i]->hide();

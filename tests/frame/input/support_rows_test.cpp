@@ -101,7 +101,7 @@ TEST_F(SupportRowsTest, CommitRulesOfTheSpringGrids) {
     bool columnBase;
     std::array<const char*, 3> boxes;
     std::array<double, 3> k;  // of node 3 (springs) or 5 (column bases) afterwards
-    const char* cell1;
+    std::string cell1;
   };
   const Case cases[] = {
       {"typed values", false, {"150", "12abc", "1e4"}, {150, 12, 10000}, " 150"},
@@ -109,7 +109,8 @@ TEST_F(SupportRowsTest, CommitRulesOfTheSpringGrids) {
       {"a pasted negative number", false, {"-50", "200", "300"}, {-50, 200, 300}, "-50"},
       {"a tiny value is kept, shown as 0", false, {"5E-09", "200", "300"}, {5e-9, 200, 300}, " 0"},
       {"beyond a double", false, {"1e999", "200", "300"}, {100, 200, 300}, " 100"},
-      {"column base", true, {"2E+10", "25000000000", "10000000000"}, {2e10, 2.5e10, 1e10}, format::FormatAutoTrim(2e10).c_str()},
+      {"column base", true, {"2E+10", "25000000000", "10000000000"}, {2e10, 2.5e10, 1e10},
+       format::FormatAutoTrim(2e10)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -225,8 +226,9 @@ TEST(KyouseiStoredText, EmptyPrescribesNothingAndNumbersAreHeldInShortForm) {
     std::optional<std::string> stored;
   };
   const Case cases[] = {
-      {"", ""},      {"0", "0"},         {"0.5", ".5"},        {"-0.25", "-.25"},   {"12abc", "12"},
-      {"-", "0"},    {"1E-20", "1E-20"}, {"1e999", std::nullopt}, {" 3 ", "3"},   {"0.123456789012345", ".123456789012345"},
+      {"", ""},          {"0", "0"},     {"0.5", ".5"},        {"-0.25", "-.25"},
+      {"12abc", "12"},   {"-", "0"},     {"1E-20", "1E-20"},   {"1e999", std::nullopt},
+      {" 3 ", "3"},      {"0.123456789012345", ".123456789012345"},
   };
   for (const Case& c : cases) EXPECT_EQ(KyouseiStoredText(c.box), c.stored) << '"' << c.box << '"';
 }
@@ -256,12 +258,14 @@ TEST_F(SupportRowsTest, CommitRulesOfTheForcedDisplacementGrid) {
   const std::string zero = format::FormatAutoTrim(0);
   const std::string hundredth = format::FormatAutoTrim(.01);
   const Case cases[] = {
-      {"unchanged", {"0", "", "-5", "", ".01", ""}, {"0", "", "-5", "", ".01", ""}, {zero, "", "-5", "", hundredth, ""}},
+      {"unchanged", {"0", "", "-5", "", ".01", ""}, {"0", "", "-5", "", ".01", ""},
+       {zero, "", "-5", "", hundredth, ""}},
       {"an emptied box prescribes nothing", {"", "", "-5", "", ".01", ""}, {"", "", "-5", "", ".01", ""},
        {"", "", "-5", "", hundredth, ""}},
       {"a box reading 0 prescribes 0", {"0", "0", "-5", "", ".01", ""}, {"0", "0", "-5", "", ".01", ""},
        {zero, zero, "-5", "", hundredth, ""}},
-      {"one half", {"0", "", "0.5", "", ".01", ""}, {"0", "", ".5", "", ".01", ""}, {zero, "", format::FormatAutoTrim(.5), "", hundredth, ""}},
+      {"one half", {"0", "", "0.5", "", ".01", ""}, {"0", "", ".5", "", ".01", ""},
+       {zero, "", format::FormatAutoTrim(.5), "", hundredth, ""}},
       {"a tiny value is held, shown as 0", {"0", "", "-5", "5E-09", ".01", ""}, {"0", "", "-5", "5E-09", ".01", ""},
        {zero, "", "-5", zero, hundredth, ""}},
       {"beyond a double", {"0", "", "1e999", "", ".01", ""}, {"0", "", "-5", "", ".01", ""},
@@ -274,8 +278,8 @@ TEST_F(SupportRowsTest, CommitRulesOfTheForcedDisplacementGrid) {
     CommitRow(kyousei_, 1, std::vector<std::string>(c.boxes.begin(), c.boxes.end()));
     EXPECT_EQ(doc_.Model.Kyousei.Values[2], c.stored);
     for (int j = 0; j < 6; ++j) {
-      EXPECT_EQ(doc_.Grids.GridKyousei.TextMatrix(1, kyousei_col::kFirstValue + j), c.cells[static_cast<std::size_t>(j)])
-          << j;
+      const std::string& cell = c.cells[static_cast<std::size_t>(j)];
+      EXPECT_EQ(doc_.Grids.GridKyousei.TextMatrix(1, kyousei_col::kFirstValue + j), cell) << j;
     }
   }
 }
