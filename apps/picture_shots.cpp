@@ -18,7 +18,9 @@
 //     the save dialog is pointed at the open data file, so that the question
 //     whether to replace it comes up too; it is answered No and nothing is
 //     written. PREFIX-TabMain0-TabPre0-editor.png shows the node grid with its
-//     row editor open over the second row, -TabPre4-editor.png and
+//     row editor open over the second row, -TabPre1-editor.png to
+//     -TabPre3-editor.png the spring, forced-displacement and joint grids with
+//     theirs open over the first row, -TabPre4-editor.png and
 //     -TabPre7-editor.png the member and mass grids with theirs.
 //
 // Messages the program shows while loading and calculating are answered with
@@ -42,6 +44,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/env/app_env.h"
 #include "frame/document/frame_doc.h"
@@ -238,6 +241,25 @@ int main(int argc, char** argv) {
       grid->Model().SetCurrentCell(2, 2);
       QApplication::processEvents();
       if (!Save(window, prefix + "-TabMain0-TabPre" + std::to_string(page) + "-editor.png")) return 1;
+    }
+    // The spring, forced-displacement and joint grids with their row
+    // editors open over their first row (both spring grids at once).
+    const struct {
+      int page;
+      std::vector<platform::FlexGrid*> grids;
+    } supportEditors[] = {
+        {1, {window.Input().Spring().GridSpring, window.Input().Spring().GridRotSpring}},
+        {2, {window.Input().ForcedDisplacement().GridKyousei}},
+        {3, {window.Input().Joint().GridSetugou}},
+    };
+    for (const auto& editors : supportEditors) {
+      window.Input().TabPre->setCurrentIndex(editors.page);
+      QApplication::processEvents();
+      for (platform::FlexGrid* grid : editors.grids) {
+        if (grid->Model().Rows() > 1) grid->Model().SetCurrentCell(1, 2);
+      }
+      QApplication::processEvents();
+      if (!Save(window, prefix + "-TabMain0-TabPre" + std::to_string(editors.page) + "-editor.png")) return 1;
     }
 
     // The standard dialogs and a message box, shown by Qt.

@@ -24,11 +24,18 @@
 //                      frame
 //   RowChange          Enter in a node box: the row left is committed and
 //                      rewritten, the next row loaded, and the picture redrawn
+//   JointRowChange     a click on the next joint row, with every table full
+//                      and the added nodes laid onto the frame's nodes as 579
+//                      joints: the row left is committed, the next joint's
+//                      list of the members that touch it built from the 999
+//                      members, and the picture redrawn (argument 1
+//                      leaves the drawing out)
 //   Redraw             the redraw alone, for comparison
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -243,6 +250,33 @@ void RowChange(benchmark::State& state) {
   if (row != 500 && row != 501) state.SkipWithError("Enter did not move the rows");
 }
 
+void JointRowChange(benchmark::State& state) {
+  auto doc = BoundsModel(true);
+  // The picture keeps the joints of the nodes that lie at one place: each
+  // added node joins the frame's node it is laid onto.
+  frame::ModelTables& m = doc->Model;
+  const int frameNodes = 420;  // the frame's own nodes (BoundsModel)
+  m.Joints.Count = static_cast<std::int16_t>(kMaxNodes - frameNodes);
+  for (int j = 1; j <= m.Joints.Count; ++j) {
+    frame::NodeRecord& added = m.Nodes.Rec[frameNodes + j];
+    const frame::NodeRecord& at = m.Nodes.Rec[j];
+    added.X = at.X;
+    added.Y = at.Y;
+    added.Z = at.Z;
+    m.Joints.Rec[j] = {static_cast<std::int16_t>(j), static_cast<std::int16_t>(frameNodes + j), 0, 0, 0, "全拘束",
+                       "全回転", "全体座標", 0};
+  }
+  Window window(*doc);
+  window.input.TabPre->setCurrentIndex(frame::InputPages::kSetugouPage);
+  window.host.draws = state.range(0) == 0;
+  frame::JointPage& joint = window.input.Joint();
+  bool next = false;
+  for (auto _ : state) joint.GridSetugou->Model().SetCurrentCell((next = !next) ? 301 : 300, 2);
+  if (!joint.RowEditorOpen()) state.SkipWithError("the joint row did not open");
+  state.counters["joints"] = m.Joints.Count;
+  state.counters["offered"] = joint.ComboSetugou[2]->count();
+}
+
 void Redraw(benchmark::State& state) {
   auto doc = BoundsModel(state.range(0) != 0);
   platform::QImageCanvas pic(benchpicture::kWidth, benchpicture::kHeight);
@@ -256,6 +290,7 @@ BENCHMARK(LoadKeystroke)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
 BENCHMARK(PatternSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridKeystroke)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 BENCHMARK(RowChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(JointRowChange)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 BENCHMARK(Redraw)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 }  // namespace

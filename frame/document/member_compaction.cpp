@@ -37,17 +37,20 @@ bool SamePlace(const ModelTables& model, int a, int b) {
 
 // The frame of a joint whose member now has number member (0: gone).
 std::string RenamedFrame(const ModelTables& model, const JointRecord& joint, int member) {
-  if (member < 1 || member > model.Elems.Count) return kGlobalFrame;
-  const ElemRecord& e = model.Elems.Rec[member];
-  for (int end : {e.StartNode, e.EndNode}) {
-    if (SamePlace(model, joint.Node1, end) || SamePlace(model, joint.Node2, end)) {
-      return kMemberFramePrefix + std::to_string(member);
-    }
-  }
-  return kGlobalFrame;
+  if (!MemberTouchesJoint(model, joint, member)) return kGlobalFrame;
+  return kMemberFramePrefix + std::to_string(member);
 }
 
 }  // namespace
+
+bool MemberTouchesJoint(const ModelTables& model, const JointRecord& joint, int member) {
+  if (member < 1 || member > model.Elems.Count) return false;
+  const ElemRecord& e = model.Elems.Rec[member];
+  for (int end : {e.StartNode, e.EndNode}) {
+    if (SamePlace(model, joint.Node1, end) || SamePlace(model, joint.Node2, end)) return true;
+  }
+  return false;
+}
 
 void RenumSetugouElemRef(ModelTables& model, int oldNo, int newNo) {
   for (int j = 1; j <= model.Joints.Count; ++j) {

@@ -24,6 +24,10 @@ inline constexpr char kMemberFramePrefix[] = "部材座標:";
 // touch it.
 void RenumSetugouElemRef(ModelTables& model, int oldNo, int newNo);
 
+// True when an end of member lies exactly (X, Y and Z equal) where one of
+// the joint's two nodes lies: the joint may take that member's axes.
+bool MemberTouchesJoint(const ModelTables& model, const JointRecord& joint, int member);
+
 // Keeps, in their order, the members for which keep(number) holds and moves
 // their rows, the distributed loads of all patterns and of the working copy,
 // and the member numbers that joints name as their reference frame to the

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/document/frame_grids.h"
+#include "frame/document/member_compaction.h"  // the joints' reference frames
 #include "frame/document/model_tables.h"
 
 namespace frame {
@@ -95,7 +96,5 @@ const std::array<const char*, 30>& SupportKinds();
 const std::array<const char*, 8>& PositionConstraints();
 const std::array<const char*, 8>& RotationConstraints();
 inline constexpr int kFirstRotationConstraintItem = 7;
-// The reference frame of a joint that follows the global axes.
-inline constexpr char kGlobalFrame[] = "全体座標";
 
 }  // namespace frame

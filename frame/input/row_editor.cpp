@@ -41,6 +41,10 @@ std::optional<int> GridRows::EnterRow(const platform::FlexGridModel& grid, int e
   return first;
 }
 
+std::vector<std::pair<int, std::string>> GridRows::OpeningEdits(int) const { return {}; }
+
+int GridRows::UndoIndex(int, int editKey) const { return editKey; }
+
 // ---- InCellEditor -------------------------------------------------------------------
 
 InCellEditor::InCellEditor(GridRows& rows, platform::FlexGridModel& grid, FrameDoc& doc)
@@ -74,7 +78,7 @@ bool InCellEditor::Take(int field, const std::string& text, bool leaving) {
   const bool changed = rows_.Store(editKey_, field, taken);
   if (changed) MarkChanged();
   const std::int16_t kind = rows_.Fields()[static_cast<std::size_t>(field)].UndoKind;
-  if (kind != 0) AddUndoLog(doc_, kind, static_cast<std::int16_t>(editKey_), old, taken);
+  if (kind != 0) AddUndoLog(doc_, kind, static_cast<std::int16_t>(rows_.UndoIndex(editRow_, editKey_)), old, taken);
   return changed;
 }
 
@@ -118,6 +122,7 @@ bool InCellEditor::Open(const std::vector<std::string>& controlTexts) {
   const std::size_t count = rows_.Fields().size();
   texts_.assign(count, std::string());
   for (std::size_t f = 0; f < count; ++f) texts_[f] = rows_.FieldText(key, static_cast<int>(f));
+  for (const auto& [field, text] : rows_.OpeningEdits(key)) Edit(field, text);
   return true;
 }
 

@@ -34,14 +34,17 @@
 // Commit (rules applied when a changed row is left), Scope (which results go
 // stale), LastRow (append or wrap), EntryRow with EnterRow for grids of
 // more than one line per record, Corrected (the text a control takes in
-// place of one out of its field's range) and EditsNow (a field whose
-// changes wait for the row to be left). See frame/input/node_rows.h for the node
-// grid.
+// place of one out of its field's range), EditsNow (a field whose changes
+// wait for the row to be left), OpeningEdits (a stored text the row's
+// controls cannot show, replaced as an edit when the row opens) and
+// UndoIndex (what the undo entries name the record by). See
+// frame/input/node_rows.h for the node grid.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/flex_grid_model.h"
@@ -115,6 +118,13 @@ class GridRows {
   // Ctrl or Alt held); none when the grid appends a row instead.
   virtual std::optional<int> EnterRow(const platform::FlexGridModel& grid, int editRow, bool modified,
                                       bool wrapsToFirstRow) const;
+  // Edits a record takes as its row opens, each as a change of a field's
+  // text (stored, marked and recorded for undo): a stored text that the
+  // field's list no longer offers, replaced by the one it falls back to.
+  // None by default.
+  virtual std::vector<std::pair<int, std::string>> OpeningEdits(int key) const;
+  // What an undo entry names the edited record by: its key by default.
+  virtual int UndoIndex(int editRow, int editKey) const;
 };
 
 // The row editor of one grid. The window hands it the texts its controls

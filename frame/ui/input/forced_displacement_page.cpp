@@ -1,5 +1,6 @@
 #include "frame/ui/input/forced_displacement_page.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "frame/document/frame_doc.h"
@@ -8,18 +9,38 @@
 namespace frame {
 
 ForcedDisplacementPage::ForcedDisplacementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host) {
+    : InputPage(page, kit, doc, host), kyouseiRows_(doc) {
   MakeCopyExcel(page, 11, {4200, 480, 1095, 360});
   GridKyousei = kit_.Make<platform::FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, doc_.Grids.GridKyousei);
-  for (int i = 0; i < 6; ++i) {
-    TxtKyousei[i] =
-        kit_.Make<QLineEdit>(page, platform::IndexedName("TxtKyousei", i), {570.0 + i * 660, 1860, 660, 300});
-    TxtKyousei[i]->hide();
+  // Over the three displacement columns (700 twips each) and the three
+  // rotation columns (610 each), after the 450 of the node number.
+  const platform::TwipsRect unitPlaces[] = {{570, 1260, 2100, 270}, {2670, 1260, 1830, 270}};
+  const char* designUnits[] = {"(mm)", "(rad)"};
+  for (int i = 0; i < 2; ++i) {
+    LblKyouseiTan[static_cast<std::size_t>(i)] =
+        kit_.Make<QLabel>(page, platform::IndexedName("LblKyouseiTan", i), unitPlaces[i], designUnits[i]);
+    LblKyouseiTan[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
   }
+  // The displacement boxes lie 705 twips apart from 480, the rotation boxes
+  // 608 apart from 785 + 3 × 608.
+  std::vector<GridRowEditor::Control> controls;
+  for (int i = 0; i < 6; ++i) {
+    const double left = i < 3 ? 480.0 + 705 * i : 785.0 + 608 * i;
+    TxtKyousei[static_cast<std::size_t>(i)] =
+        kit_.Make<QLineEdit>(page, platform::IndexedName("TxtKyousei", i), {120 + left, 1860, 660, 300});
+    TxtKyousei[static_cast<std::size_t>(i)]->hide();
+    controls.push_back({TxtKyousei[static_cast<std::size_t>(i)], left});
+  }
+  kyousei_ = std::make_unique<GridRowEditor>(kit_, doc_, host_, GridKyousei, kyouseiRows_, std::move(controls), this);
+  kyousei_->RowEditorHook = [this](int Mode) { Set_Txt_Kyousei(Mode); };
 }
+
+ForcedDisplacementPage::~ForcedDisplacementPage() = default;
 
 void ForcedDisplacementPage::Leave() { Set_Txt_Kyousei(0); }
 
-void ForcedDisplacementPage::Set_Txt_Kyousei(int) {}  // input tables
+bool ForcedDisplacementPage::RowEditorOpen() const { return kyousei_->IsOpen(); }
+
+void ForcedDisplacementPage::Set_Txt_Kyousei(int Mode) { kyousei_->Set(Mode); }
 
 }  // namespace frame

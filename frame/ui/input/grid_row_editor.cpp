@@ -116,13 +116,16 @@ void GridRowEditor::Set(int Mode) {
   const bool wasOpen = editor_.IsOpen();
   const std::vector<std::string> texts = ControlTexts();
   ShowControls(false);
-  const bool open = Guarded([&] {
+  Guarded([&] {
     if (Mode == 0) {
       editor_.Close(texts);
       return false;
     }
     return editor_.Open(texts);
   });
+  // An editor that opened shows its row, also when the undo log refused an
+  // edit the row took as it opened.
+  const bool open = editor_.IsOpen();
   if (open) {
     // A grid of two lines per record edits from the record's first line.
     if (grid_->Model().Row() != editor_.EditRow()) {
@@ -186,6 +189,7 @@ void GridRowEditor::ShowText(int field, const std::string& text) {
   const QString q = QString::fromStdString(text);
   if (auto* box = qobject_cast<QLineEdit*>(w)) {
     box->setText(q);
+    box->setCursorPosition(0);  // a long number shows its first digits
   } else if (auto* list = qobject_cast<QComboBox*>(w)) {
     const int item = list->findText(q, Qt::MatchExactly);
     list->setCurrentIndex(item);
@@ -237,7 +241,24 @@ void GridRowEditor::Change(int Index) {
       QApplication::beep();
     }
   }
-  if (changed) host_.Dsp_Pic();
+  if (changed) {
+    host_.Dsp_Pic();
+    return;
+  }
+  if (!rows.EditsNow(Index)) return;  // its change waits for the row to be left
+  // A list whose text the record refused (the undo replay of an item the
+  // list no longer offers) shows the record's text again, where it is one
+  // of its items.
+  auto* list = qobject_cast<QComboBox*>(controls_[static_cast<std::size_t>(Index)].Widget);
+  if (list == nullptr || list->isEditable() || !editor_.IsOpen()) return;
+  const std::string stored = editor_.Rows().FieldText(editor_.EditKey(), Index);
+  const int item = list->findText(QString::fromStdString(stored), Qt::MatchExactly);
+  if (stored == text || item < 0) return;
+  {
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(item);
+  }
+  editor_.Shown(Index, ControlText(Index));
 }
 
 // The whole text is selected once the focus has arrived (a click that

@@ -1,12 +1,17 @@
 #pragma once
 // The joint page of TabPre (接合設定): the grid of the joints and its row
-// editor lists.
+// editor, three lists of which the last offers the axes of the members
+// that touch the joint.
 
 #include <array>
+#include <memory>
 
+#include "frame/input/joint_rows.h"
+#include "frame/ui/input/grid_row_editor.h"
 #include "frame/ui/input/input_page.h"
 
 class QComboBox;
+class QPushButton;
 
 namespace platform {
 class FlexGrid;
@@ -17,15 +22,28 @@ namespace frame {
 class JointPage : public InputPage {
  public:
   JointPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host);
+  ~JointPage() override;
 
   void Leave() override;
+  bool RowEditorOpen() const override;
 
-  // The row editor of GridSetugou: Mode 1 opens, 0 writes back and hides
-  // (the input tables fill this).
+  // The row editor of GridSetugou: Mode 0 commits the row being edited and
+  // hides the editor, any other Mode commits and opens it over the grid's
+  // current row.
   virtual void Set_Txt_Setugou(int Mode);
+  GridRowEditor& SetugouEditor() { return *setugou_; }
+  // Index 3 (カレントの接合設定を削除): dissolves the joint of the open row
+  // (the joint commands fill this).
+  virtual void BtnSubeteDef_Click(int Index);
 
   platform::FlexGrid* GridSetugou = nullptr;
   std::array<QComboBox*, 3> ComboSetugou{};
+  // Enabled exactly while the editor is open.
+  QPushButton* BtnDeleteCurrentJoint = nullptr;
+
+ private:
+  JointRows setugouRows_;
+  std::unique_ptr<GridRowEditor> setugou_;
 };
 
 }  // namespace frame

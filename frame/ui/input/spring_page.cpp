@@ -1,14 +1,31 @@
 #include "frame/ui/input/spring_page.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "frame/document/frame_doc.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
 
 namespace frame {
 
+namespace {
+
+// The boxes' left edges over the grids: 590 + 1300 × index.
+std::vector<GridRowEditor::Control> Controls(const std::array<QLineEdit*, 3>& boxes) {
+  std::vector<GridRowEditor::Control> controls;
+  for (int j = 0; j < 3; ++j) controls.push_back({boxes[static_cast<std::size_t>(j)], 590.0 + 1300 * j});
+  return controls;
+}
+
+}  // namespace
+
 SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host) {
+    : InputPage(page, kit, doc, host),
+      springRows_(doc, SpringRows::Table::Springs),
+      rotSpringRows_(doc, SpringRows::Table::ColumnBases) {
   const char* captions[] = {"バネ支持", "柱脚"};
   const double tops[] = {840, 4800};
   const int copyIndex[] = {10, 16};
@@ -21,14 +38,50 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
       kit_.Make<platform::FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridSpring);
   GridRotSpring =
       kit_.Make<platform::FlexGrid>(FrmSpring[1], "GridRotSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridRotSpring);
+  BtnColumnBaseCalc = kit_.Make<QPushButton>(FrmSpring[1], platform::IndexedName("BtnEtcCmd", 4),
+                                             {120, 300, 1095, 360}, "柱脚計算");
+  BtnColumnBaseCalc->setEnabled(false);
+  connect(BtnColumnBaseCalc, &QPushButton::clicked, this, [this] { BtnEtcCmd_Click(4); });
+  // The unit labels stand over the constants' columns (450 twips of the
+  // node number, then 1310 per constant).
+  for (int j = 0; j < 3; ++j) {
+    LblSprTan[static_cast<std::size_t>(j)] = kit_.Make<QLabel>(
+        FrmSpring[0], platform::IndexedName("LblSprTan", j), {570.0 + 1310 * j, 900, 1310, 270}, "(N/mm)");
+    LblSprTan[static_cast<std::size_t>(j)]->setAlignment(Qt::AlignCenter);
+  }
+  LblRotSprTan = kit_.Make<QLabel>(FrmSpring[1], "LblRotSprTan", {570, 900, 3930, 270}, "(N･mm/rad)");
+  LblRotSprTan->setAlignment(Qt::AlignCenter);
+  for (int j = 0; j < 3; ++j) {
+    const auto i = static_cast<std::size_t>(j);
+    TxtSpK[i] =
+        kit_.Make<QLineEdit>(FrmSpring[0], platform::IndexedName("TxtSpK", j), {710.0 + j * 1300, 1500, 1300, 300});
+    TxtRotSpK[i] =
+        kit_.Make<QLineEdit>(FrmSpring[1], platform::IndexedName("TxtRotSpK", j), {710.0 + j * 1300, 1500, 1300, 300});
+    TxtSpK[i]->hide();
+    TxtRotSpK[i]->hide();
+  }
+
+  spring_ = std::make_unique<GridRowEditor>(kit_, doc_, host_, GridSpring, springRows_, Controls(TxtSpK), this);
+  spring_->RowEditorHook = [this](int Mode) { Set_Txt_Spring(Mode); };
+  rotSpring_ =
+      std::make_unique<GridRowEditor>(kit_, doc_, host_, GridRotSpring, rotSpringRows_, Controls(TxtRotSpK), this);
+  rotSpring_->RowEditorHook = [this](int Mode) { Set_Txt_RotSpring(Mode); };
+  rotSpring_->EnabledWhileOpen = {BtnColumnBaseCalc};
 }
+
+SpringPage::~SpringPage() = default;
 
 void SpringPage::Leave() {
   Set_Txt_Spring(0);
   Set_Txt_RotSpring(0);
 }
 
-void SpringPage::Set_Txt_Spring(int) {}     // input tables
-void SpringPage::Set_Txt_RotSpring(int) {}  // input tables
+bool SpringPage::RowEditorOpen() const { return spring_->IsOpen() || rotSpring_->IsOpen(); }
+
+void SpringPage::Set_Txt_Spring(int Mode) { spring_->Set(Mode); }
+
+void SpringPage::Set_Txt_RotSpring(int Mode) { rotSpring_->Set(Mode); }
+
+void SpringPage::BtnEtcCmd_Click(int) {}  // the column-base spring calculator
 
 }  // namespace frame
