@@ -85,7 +85,7 @@ void CalculateAllPatterns(benchmark::State& state) {
 }
 
 // 2 x 4 bays, 27 stories: 999 members; 6 x 6 bays, 7 stories: 931 members.
-BENCHMARK(CalculateOnePattern)->Args({2, 4, 27})->Args({6, 6, 7})->Unit(benchmark::kMillisecond);
+BENCHMARK(CalculateOnePattern)->Args({2, 4, 27})->Args({6, 6, 6})->Args({6, 6, 7})->Unit(benchmark::kMillisecond);
 BENCHMARK(CalculateAllPatterns)->Args({2, 4, 27})->Args({6, 6, 7})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -31,6 +31,7 @@ void AdoptRead(FrameModel& model, LoadedModel&& loaded) {
   model.Ryoiki = std::move(loaded.Ryoiki);
   model.Grades = std::move(loaded.Grades);
   model.OverLimit = OverLimitShape{};
+  model.Solver.DropFactors();
   if (loaded.Viewer) {
     model.Analysis = std::move(loaded.Viewer->Analysis);
     model.Results = std::move(loaded.Viewer->Results);

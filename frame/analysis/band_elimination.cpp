@@ -1,0 +1,193 @@
+#include "frame/analysis/band_elimination.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+#include "frame/analysis/worker_pool.h"
+
+// The subtraction loops are compiled for the vector units the processor
+// has, chosen when the program starts. A vector unit rounds each product and
+// each difference as the scalar one does, so the results do not depend on
+// the choice.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__ELF__)
+#define ZENK_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define ZENK_VECTOR_CLONES
+#endif
+
+namespace frame::Zenk3D_Engine {
+namespace {
+
+using Index = std::int64_t;
+
+// Pivots eliminated together: their scaled rows stay in the cache of each
+// thread while the rows below take them.
+constexpr Index kPanel = 32;
+// Rows below a panel that one thread takes at a time.
+constexpr Index kRowsPerTask = 8;
+
+bool UsablePivot(double pivot) { return pivot != 0 && std::isfinite(pivot); }
+
+// The pivots of one panel, first..last, as the rows below it need them.
+struct Panel {
+  Index first = 0;
+  Index last = -1;
+  std::size_t width = 0;       // of a band row
+  std::vector<double> scaled;  // per pivot a band row: K(i, c) / K(i, i)
+  std::vector<Index> reach;    // per pivot: its columns in use (the row width m)
+  std::vector<Index> scaledEnd;  // per pivot: the last column of its scaled row that is not zero
+
+  explicit Panel(std::size_t rowWidth)
+      : width(rowWidth),
+        scaled(static_cast<std::size_t>(kPanel) * rowWidth, 0.0),
+        reach(static_cast<std::size_t>(kPanel), 0),
+        scaledEnd(static_cast<std::size_t>(kPanel), 0) {}
+};
+
+// Subtracts from row k the pivots from..to of the panel, in that order.
+ZENK_VECTOR_CLONES
+void SubtractPivots(double* band, const Panel& panel, Index k, Index from, Index to) {
+  const std::size_t width = panel.width;
+  for (Index i = from; i <= to; ++i) {
+    const auto p = static_cast<std::size_t>(i - panel.first);
+    const Index v = k - i + 1;  // column of row i that couples it to row k
+    const Index m = panel.reach[p];
+    if (v > m) continue;
+    const double f = band[static_cast<std::size_t>(i) * width + static_cast<std::size_t>(v)];
+    if (f == 0) continue;
+    // Beyond the last scaled term that is not zero, f x 0 would be
+    // subtracted: nothing, as long as f is a number.
+    const Index end = std::isfinite(f) ? panel.scaledEnd[p] : m;
+    // Column j of the pivot row meets column j - v + 1 of row k.
+    double* __restrict rowK = band + (static_cast<std::size_t>(k) * width + 1 - static_cast<std::size_t>(v));
+    const double* __restrict scaled = panel.scaled.data() + p * width;
+    for (Index j = v; j <= end; ++j) rowK[j] = rowK[j] - f * scaled[j];
+  }
+}
+
+// The last column of row[2..m] that is not zero; 1 for none.
+Index LastNonZero(const double* row, Index m) {
+  for (Index t = m; t >= 2; --t)
+    if (row[t] != 0) return t;
+  return 1;
+}
+
+}  // namespace
+
+Index EliminateRowByRow(BandFactors& factors, std::vector<double>& pivotRowWork, const RowDone& rowDone) {
+  factors.rowEnd.clear();
+  const Index neq = factors.eqCount;
+  double* const band = factors.band.data();
+  pivotRowWork.assign(factors.Width(), 0.0);
+  double* const pivotRow = pivotRowWork.data();
+  const std::size_t width = factors.Width();
+  for (Index i = 1; i <= neq - 1; ++i) {
+    const Index m = factors.RowWidth(i);
+    double* const rowI = band + static_cast<std::size_t>(i) * width;
+    const double pivot = rowI[1];
+    if (!UsablePivot(pivot)) return i;
+    for (Index t = 2; t <= m; ++t) pivotRow[t] = rowI[t] / pivot;
+    for (Index v = 2; v <= m; ++v) {
+      const double f = rowI[v];
+      if (f == 0) continue;
+      // Column j of the pivot row meets column j - v + 1 of row k.
+      const Index k = i + v - 1;
+      double* __restrict rowK = band + (static_cast<std::size_t>(k) * width + 1 - static_cast<std::size_t>(v));
+      const double* __restrict piv = pivotRow;
+      for (Index j = v; j <= m; ++j) rowK[j] = rowK[j] - f * piv[j];
+    }
+    if (rowDone) rowDone();
+  }
+  return 0;
+}
+
+Index EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDone) {
+  const Index neq = factors.eqCount;
+  factors.rowEnd.assign(static_cast<std::size_t>(std::max<Index>(neq, 0)) + 1, 1);
+  if (neq < 2) return 0;
+  double* const band = factors.band.data();
+  Panel panel(factors.Width());
+  std::unique_ptr<WorkerPool> pool;
+  if (threads > 1) pool = std::make_unique<WorkerPool>(threads);
+
+  for (Index first = 1; first <= neq - 1; first += kPanel) {
+    const Index last = std::min(first + kPanel - 1, neq - 1);
+    panel.first = first;
+    panel.last = last;
+    // The panel among itself, pivot by pivot.
+    for (Index i = first; i <= last; ++i) {
+      const auto p = static_cast<std::size_t>(i - first);
+      const Index m = factors.RowWidth(i);
+      const double* const rowI = factors.Row(i);
+      const double pivot = rowI[1];
+      if (!UsablePivot(pivot)) {
+        if (rowDone)
+          for (Index r = first; r < i; ++r) rowDone();
+        return i;
+      }
+      double* const scaled = panel.scaled.data() + p * panel.width;
+      for (Index t = 2; t <= m; ++t) scaled[t] = rowI[t] / pivot;
+      panel.reach[p] = m;
+      panel.scaledEnd[p] = LastNonZero(scaled, m);
+      factors.rowEnd[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(LastNonZero(rowI, m));
+      for (Index k = i + 1; k <= std::min(last, i + m - 1); ++k) SubtractPivots(band, panel, k, i, i);
+    }
+    // The rows below it, the whole panel at a time.
+    const Index lowest = std::min(neq, last + factors.halfBand - 1);
+    const Index tasks = (lowest - last + kRowsPerTask - 1) / kRowsPerTask;
+    std::atomic<Index> next{0};
+    const auto below = [&](int) {
+      for (Index t = next.fetch_add(1, std::memory_order_relaxed); t < tasks;
+           t = next.fetch_add(1, std::memory_order_relaxed)) {
+        const Index from = last + 1 + t * kRowsPerTask;
+        const Index to = std::min(lowest, from + kRowsPerTask - 1);
+        for (Index k = from; k <= to; ++k) SubtractPivots(band, panel, k, first, last);
+      }
+    };
+    if (pool && tasks > 1) {
+      pool->Run(below);
+    } else {
+      below(0);
+    }
+    if (rowDone)
+      for (Index r = first; r <= last; ++r) rowDone();
+  }
+  return 0;
+}
+
+void SolveWithFactors(const BandFactors& f, std::vector<double>& rhs) {
+  const Index neq = f.eqCount;
+  if (neq < 1) return;
+  const bool ends = f.rowEnd.size() == static_cast<std::size_t>(neq) + 1;
+  auto rowEnd = [&](Index i, Index m) { return ends ? std::min<Index>(m, f.rowEnd[static_cast<std::size_t>(i)]) : m; };
+  double* const x = rhs.data();
+  for (Index i = 1; i <= neq - 1; ++i) {
+    const double* const rowI = f.Row(i);
+    const Index end = rowEnd(i, f.RowWidth(i));
+    x[i] = x[i] / rowI[1];
+    const double xi = x[i];
+    // A coupling of exactly zero is passed over.
+    for (Index v = 2; v <= end; ++v) {
+      const double c = rowI[v];
+      x[i + v - 1] = c == 0 ? x[i + v - 1] : x[i + v - 1] - c * xi;
+    }
+  }
+  x[neq] = x[neq] / f.At(neq, 1);
+  // The zeros beyond a row's end add nothing to its sum while every value
+  // they would multiply is a number; once one is not, they are taken as
+  // row by row.
+  bool numbersBelow = std::isfinite(x[neq]);
+  for (Index i = neq - 1; i >= 1; --i) {
+    const double* const rowI = f.Row(i);
+    const Index m = f.RowWidth(i);
+    const Index end = numbersBelow ? rowEnd(i, m) : m;
+    double s = 0;
+    for (Index j = 2; j <= end; ++j) s = s + x[i + j - 1] * rowI[j];
+    x[i] = x[i] - s / rowI[1];
+    numbersBelow = numbersBelow && std::isfinite(x[i]);
+  }
+}
+
+}  // namespace frame::Zenk3D_Engine
