@@ -67,6 +67,17 @@ void SubtractPivots(double* band, const Panel& panel, Index k, Index from, Index
   }
 }
 
+// y[v] = y[v] - c[v] x xi for v = 0..n-1, passing over every c of exactly
+// zero: one pivot's step of the forward reduction.
+ZENK_VECTOR_CLONES
+void ReduceByPivot(double* __restrict y, const double* __restrict c, double xi, Index n) {
+  for (Index v = 0; v < n; ++v) {
+    const double cv = c[v];
+    const double yv = y[v];
+    y[v] = cv == 0 ? yv : yv - cv * xi;
+  }
+}
+
 // The last column of row[2..m] that is not zero; 1 for none.
 Index LastNonZero(const double* row, Index m) {
   for (Index t = m; t >= 2; --t)
@@ -167,12 +178,8 @@ void SolveWithFactors(const BandFactors& f, std::vector<double>& rhs) {
     const double* const rowI = f.Row(i);
     const Index end = rowEnd(i, f.RowWidth(i));
     x[i] = x[i] / rowI[1];
-    const double xi = x[i];
-    // A coupling of exactly zero is passed over.
-    for (Index v = 2; v <= end; ++v) {
-      const double c = rowI[v];
-      x[i + v - 1] = c == 0 ? x[i + v - 1] : x[i + v - 1] - c * xi;
-    }
+    // Columns 2..end meet equations i + 1 .. i + end - 1.
+    ReduceByPivot(x + i + 1, rowI + 2, x[i], end - 1);
   }
   x[neq] = x[neq] / f.At(neq, 1);
   // The zeros beyond a row's end add nothing to its sum while every value
