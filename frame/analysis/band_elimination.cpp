@@ -1,8 +1,9 @@
 #include "frame/analysis/band_elimination.h"
 
 #include <algorithm>
-#include <atomic>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "frame/analysis/worker_pool.h"
@@ -78,11 +79,52 @@ void ReduceByPivot(double* __restrict y, const double* __restrict c, double xi, 
   }
 }
 
-// The last column of row[2..m] that is not zero; 1 for none.
+// The last column of row[2..m] that is not zero; 1 for none. Looked for
+// eight columns at a time from the end.
 Index LastNonZero(const double* row, Index m) {
-  for (Index t = m; t >= 2; --t)
+  Index t = m;
+  for (; t >= 9; t -= 8) {
+    bool any = false;
+    for (Index q = 0; q < 8; ++q) any = any || row[t - q] != 0;
+    if (any) break;
+  }
+  for (; t >= 2; --t)
     if (row[t] != 0) return t;
   return 1;
+}
+
+// Whether row[2..n] holds numbers only.
+bool AllNumbers(const double* row, Index n) {
+  bool numbers = true;
+  for (Index t = 2; t <= n; ++t) numbers = numbers && std::fabs(row[t]) <= std::numeric_limits<double>::max();
+  return numbers;
+}
+
+// Eliminates the pivots first..last among themselves: each pivot row is
+// scaled, its end found, and the rows of the panel below it reduced by it.
+// Returns 0, or the row of the first unusable pivot.
+Index FactorPanel(BandFactors& factors, Panel& panel, Index first, Index last) {
+  panel.first = first;
+  panel.last = last;
+  double* const band = factors.band.data();
+  for (Index i = first; i <= last; ++i) {
+    const auto p = static_cast<std::size_t>(i - first);
+    const Index m = factors.RowWidth(i);
+    const double* const rowI = factors.Row(i);
+    const double pivot = rowI[1];
+    if (!UsablePivot(pivot)) return i;
+    const Index rowEnd = LastNonZero(rowI, m);
+    factors.rowEnd[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(rowEnd);
+    double* const scaled = panel.scaled.data() + p * panel.width;
+    // Beyond the row's end the scaled terms are read only for a coupling
+    // that is no number, which only a row holding one has.
+    const Index scaledTo = AllNumbers(rowI, rowEnd) ? rowEnd : m;
+    for (Index t = 2; t <= scaledTo; ++t) scaled[t] = rowI[t] / pivot;
+    panel.reach[p] = m;
+    panel.scaledEnd[p] = LastNonZero(scaled, rowEnd);
+    for (Index k = i + 1; k <= std::min(last, i + m - 1); ++k) SubtractPivots(band, panel, k, i, i);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -114,58 +156,67 @@ Index EliminateRowByRow(BandFactors& factors, std::vector<double>& pivotRowWork,
   return 0;
 }
 
+// While the rows below a panel take it, the calling thread first brings the
+// rows of the next panel up to date and eliminates that panel, then joins
+// the others: the next panel is ready when they are done, and the pivots,
+// which only one thread can take in turn, cost no time of the others.
 Index EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDone) {
   const Index neq = factors.eqCount;
   factors.rowEnd.assign(static_cast<std::size_t>(std::max<Index>(neq, 0)) + 1, 1);
   if (neq < 2) return 0;
   double* const band = factors.band.data();
-  Panel panel(factors.Width());
+  std::array<Panel, 2> panels{Panel(factors.Width()), Panel(factors.Width())};
   std::unique_ptr<WorkerPool> pool;
   if (threads > 1) pool = std::make_unique<WorkerPool>(threads);
-
-  for (Index first = 1; first <= neq - 1; first += kPanel) {
-    const Index last = std::min(first + kPanel - 1, neq - 1);
-    panel.first = first;
-    panel.last = last;
-    // The panel among itself, pivot by pivot.
-    for (Index i = first; i <= last; ++i) {
-      const auto p = static_cast<std::size_t>(i - first);
-      const Index m = factors.RowWidth(i);
-      const double* const rowI = factors.Row(i);
-      const double pivot = rowI[1];
-      if (!UsablePivot(pivot)) {
-        if (rowDone)
-          for (Index r = first; r < i; ++r) rowDone();
-        return i;
-      }
-      double* const scaled = panel.scaled.data() + p * panel.width;
-      for (Index t = 2; t <= m; ++t) scaled[t] = rowI[t] / pivot;
-      panel.reach[p] = m;
-      panel.scaledEnd[p] = LastNonZero(scaled, m);
-      factors.rowEnd[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(LastNonZero(rowI, m));
-      for (Index k = i + 1; k <= std::min(last, i + m - 1); ++k) SubtractPivots(band, panel, k, i, i);
-    }
-    // The rows below it, the whole panel at a time.
-    const Index lowest = std::min(neq, last + factors.halfBand - 1);
-    const Index tasks = (lowest - last + kRowsPerTask - 1) / kRowsPerTask;
-    std::atomic<Index> next{0};
-    const auto below = [&](int) {
-      for (Index t = next.fetch_add(1, std::memory_order_relaxed); t < tasks;
-           t = next.fetch_add(1, std::memory_order_relaxed)) {
-        const Index from = last + 1 + t * kRowsPerTask;
-        const Index to = std::min(lowest, from + kRowsPerTask - 1);
-        for (Index k = from; k <= to; ++k) SubtractPivots(band, panel, k, first, last);
-      }
-    };
-    if (pool && tasks > 1) {
-      pool->Run(below);
-    } else {
-      below(0);
-    }
+  const auto done = [&rowDone](Index from, Index to) {
     if (rowDone)
-      for (Index r = first; r <= last; ++r) rowDone();
+      for (Index r = from; r <= to; ++r) rowDone();
+  };
+
+  Panel* panel = &panels[0];
+  Panel* next = &panels[1];
+  Index first = 1;
+  Index last = std::min(kPanel, neq - 1);
+  if (const Index failed = FactorPanel(factors, *panel, first, last); failed != 0) {
+    done(first, failed - 1);
+    return failed;
   }
-  return 0;
+  for (;;) {
+    const bool more = last < neq - 1;
+    const Index nextFirst = last + 1;
+    const Index nextLast = std::min(last + kPanel, neq - 1);
+    const Index lowest = std::min(neq, last + factors.halfBand - 1);  // the last row the panel reaches
+    // The rows of the next panel are the caller's when it runs ahead.
+    const bool ahead = pool && more;
+    const Index shared = ahead ? std::min(nextLast, lowest) + 1 : last + 1;
+    const Index pieces = std::max<Index>(0, (lowest - shared + kRowsPerTask) / kRowsPerTask);
+    const auto rows = [&](Index piece) {
+      const Index from = shared + piece * kRowsPerTask;
+      const Index to = std::min(lowest, from + kRowsPerTask - 1);
+      for (Index k = from; k <= to; ++k) SubtractPivots(band, *panel, k, first, last);
+    };
+    Index failed = 0;
+    if (ahead) {
+      pool->Run(pieces, rows, [&] {
+        for (Index k = nextFirst; k < shared; ++k) SubtractPivots(band, *panel, k, first, last);
+        failed = FactorPanel(factors, *next, nextFirst, nextLast);
+      });
+    } else if (pool) {
+      pool->Run(pieces, rows);
+    } else {
+      for (Index piece = 0; piece < pieces; ++piece) rows(piece);
+    }
+    if (more && !ahead) failed = FactorPanel(factors, *next, nextFirst, nextLast);
+    done(first, last);
+    if (failed != 0) {
+      done(nextFirst, failed - 1);
+      return failed;
+    }
+    if (!more) return 0;
+    std::swap(panel, next);
+    first = nextFirst;
+    last = nextLast;
+  }
 }
 
 void SolveWithFactors(const BandFactors& f, std::vector<double>& rhs) {
@@ -190,6 +241,13 @@ void SolveWithFactors(const BandFactors& f, std::vector<double>& rhs) {
     const double* const rowI = f.Row(i);
     const Index m = f.RowWidth(i);
     const Index end = numbersBelow ? rowEnd(i, m) : m;
+    // The sum waits on each addition in turn: meanwhile the next row is
+    // fetched, a cache line at a time.
+    if (i > 1) {
+      const double* const next = f.Row(i - 1);
+      const Index nextEnd = rowEnd(i - 1, f.RowWidth(i - 1));
+      for (Index j = 0; j <= nextEnd; j += 8) __builtin_prefetch(next + j);
+    }
     double s = 0;
     for (Index j = 2; j <= end; ++j) s = s + x[i + j - 1] * rowI[j];
     x[i] = x[i] - s / rowI[1];

@@ -5,9 +5,8 @@
 namespace frame {
 namespace {
 
-// The steps of a computation follow each other within a fraction of a
-// millisecond: a worker looks for the next task this many times before it
-// sleeps until woken.
+// Steps follow each other within a fraction of a millisecond: a thread
+// looks for the next one this many times before it sleeps until woken.
 constexpr int kSpins = 2000;
 
 void Pause() {
@@ -23,56 +22,69 @@ void Pause() {
 WorkerPool::WorkerPool(int threads) {
   const int others = std::max(threads, 1) - 1;
   threads_.reserve(static_cast<std::size_t>(others));
-  for (int w = 1; w <= others; ++w) threads_.emplace_back([this, w] { Work(w); });
+  for (int w = 1; w <= others; ++w) threads_.emplace_back([this] { Work(); });
 }
 
 WorkerPool::~WorkerPool() {
-  stopping_.store(true, std::memory_order_release);
-  generation_.fetch_add(1, std::memory_order_release);
-  generation_.notify_all();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
   for (std::thread& t : threads_) t.join();
 }
 
 int WorkerPool::HardwareThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-void WorkerPool::Run(const std::function<void(int)>& task) {
-  if (threads_.empty()) {
-    task(0);
-    return;
+// Takes pieces of the step until none is left. A thread that comes late
+// finds none and touches nothing of the step's caller.
+void WorkerPool::TakePieces(Step& step) {
+  for (std::int64_t p = step.next.fetch_add(1, std::memory_order_relaxed); p < step.count;
+       p = step.next.fetch_add(1, std::memory_order_relaxed)) {
+    (*step.piece)(p);
+    if (step.finished.fetch_add(1, std::memory_order_acq_rel) + 1 == step.count) step.finished.notify_all();
   }
-  task_ = &task;
-  pending_.store(static_cast<int>(threads_.size()), std::memory_order_relaxed);
-  generation_.fetch_add(1, std::memory_order_release);
-  generation_.notify_all();
-  task(0);
+}
+
+void WorkerPool::Run(std::int64_t count, const std::function<void(std::int64_t)>& piece,
+                     const std::function<void()>& own) {
+  auto step = std::make_shared<Step>();
+  step->count = count;
+  step->piece = &piece;
+  if (!threads_.empty() && count > 0) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      step_ = step;
+      generation_.fetch_add(1, std::memory_order_release);
+    }
+    wake_.notify_all();
+  }
+  if (own) own();
+  TakePieces(*step);
   for (int spin = 0;; ++spin) {
-    const int left = pending_.load(std::memory_order_acquire);
-    if (left == 0) break;
+    const std::int64_t done = step->finished.load(std::memory_order_acquire);
+    if (done == count) break;
     if (spin < kSpins) {
       Pause();
     } else {
-      pending_.wait(left, std::memory_order_acquire);
+      step->finished.wait(done, std::memory_order_acquire);
     }
   }
-  task_ = nullptr;
 }
 
-void WorkerPool::Work(int worker) {
-  std::uint32_t seen = 0;
+void WorkerPool::Work() {
+  std::uint64_t seen = 0;
   for (;;) {
-    std::uint32_t now = generation_.load(std::memory_order_acquire);
-    for (int spin = 0; now == seen; ++spin) {
-      if (spin < kSpins) {
-        Pause();
-      } else {
-        generation_.wait(seen, std::memory_order_acquire);
-      }
-      now = generation_.load(std::memory_order_acquire);
+    for (int spin = 0; spin < kSpins && generation_.load(std::memory_order_acquire) == seen; ++spin) Pause();
+    std::shared_ptr<Step> step;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [&] { return stopping_ || generation_.load(std::memory_order_relaxed) != seen; });
+      if (stopping_) return;
+      seen = generation_.load(std::memory_order_relaxed);
+      step = step_;
     }
-    seen = now;
-    if (stopping_.load(std::memory_order_acquire)) return;
-    (*task_)(worker);
-    if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
+    TakePieces(*step);
   }
 }
 

@@ -1,12 +1,18 @@
 #pragma once
-// A small pool of threads for one long computation: the thread that makes
-// the pool is one of its workers, the others wait for the next task between
-// the steps of the computation. Tasks touch only the data they are given;
-// nothing that runs on a worker calls back into the user interface.
+// A small pool of threads for one long computation made of many short
+// steps: each step is a number of pieces that the threads share, the thread
+// that makes the pool taking its part. The calling thread waits for the
+// pieces only, never for a thread that has not come round to the step: a
+// thread the system keeps waiting holds up no step it has taken no piece
+// of. Pieces touch only the data they are given; nothing that runs on a
+// worker calls back into the user interface.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -14,7 +20,7 @@ namespace frame {
 
 class WorkerPool {
  public:
-  // A pool of `threads` workers (at least 1) counting the calling thread.
+  // A pool of `threads` threads (at least 1) counting the calling thread.
   explicit WorkerPool(int threads);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
@@ -22,22 +28,31 @@ class WorkerPool {
 
   int Size() const { return static_cast<int>(threads_.size()) + 1; }
 
-  // Runs task(worker) once on every worker, worker 0 being the calling
-  // thread, and returns when all of them have finished. The task must not
-  // throw.
-  void Run(const std::function<void(int worker)>& task);
+  // Runs piece(0) .. piece(count - 1), each once, on the threads of the
+  // pool. The calling thread first runs `own` (when given) and then takes
+  // pieces too; Run returns when every piece is done. Neither may throw.
+  void Run(std::int64_t count, const std::function<void(std::int64_t)>& piece,
+           const std::function<void()>& own = {});
 
   // The threads the machine runs at once (at least 1).
   static int HardwareThreads();
 
  private:
-  void Work(int worker);
+  struct Step {
+    std::int64_t count = 0;
+    const std::function<void(std::int64_t)>* piece = nullptr;
+    std::atomic<std::int64_t> next{0};      // the next piece to hand out
+    std::atomic<std::int64_t> finished{0};  // pieces done
+  };
+  static void TakePieces(Step& step);
+  void Work();
 
   std::vector<std::thread> threads_;
-  const std::function<void(int)>* task_ = nullptr;
-  std::atomic<std::uint32_t> generation_{0};  // counts the tasks handed out
-  std::atomic<int> pending_{0};               // workers other than the caller still busy
-  std::atomic<bool> stopping_{false};
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::shared_ptr<Step> step_;              // the current step; a late thread keeps its own
+  std::atomic<std::uint64_t> generation_{0};  // counts the steps handed out
+  bool stopping_ = false;
 };
 
 }  // namespace frame

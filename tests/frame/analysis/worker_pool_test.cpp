@@ -3,29 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 namespace frame {
 namespace {
 
-// Every worker, the calling thread as worker 0, runs every task once, and
-// Run returns only when all of them are done: a task's writes are seen
-// right after it. Many short tasks in a row, as the elimination hands them
-// out, catch a worker that misses one or runs one twice.
-TEST(WorkerPool, RunsEveryTaskOnceOnEveryWorkerAndWaitsForAll) {
+// Every piece of every step runs once, the caller's own work runs on the
+// calling thread, and Run returns only when all of it is done: what the
+// pieces wrote is there right after. Many short steps in a row, as the
+// elimination hands them out, catch a piece lost or run twice, or a thread
+// that wakes late and runs a piece of a step already over.
+TEST(WorkerPool, RunsEveryPieceOnceAndReturnsWhenAllAreDone) {
   for (int threads : {1, 2, 4}) {
     SCOPED_TRACE(threads);
     WorkerPool pool(threads);
     ASSERT_EQ(pool.Size(), threads);
-    std::vector<int> runs(static_cast<std::size_t>(threads), 0);
-    for (int task = 1; task <= 3000; ++task) {
-      std::atomic<int> started{0};
-      pool.Run([&](int worker) {
-        ++runs[static_cast<std::size_t>(worker)];
-        started.fetch_add(1);
-      });
-      ASSERT_EQ(started.load(), threads) << "task " << task;
-      for (int w = 0; w < threads; ++w) ASSERT_EQ(runs[static_cast<std::size_t>(w)], task) << "worker " << w;
+    for (std::int64_t count : {0, 1, 7, 64}) {
+      std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
+      for (int step = 1; step <= 500; ++step) {
+        std::thread::id ownThread;
+        pool.Run(
+            count, [&](std::int64_t p) { runs[static_cast<std::size_t>(p)].fetch_add(1); },
+            [&] { ownThread = std::this_thread::get_id(); });
+        ASSERT_EQ(ownThread, std::this_thread::get_id());
+        for (std::int64_t p = 0; p < count; ++p) ASSERT_EQ(runs[static_cast<std::size_t>(p)].load(), step) << p;
+      }
     }
   }
 }
