@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "bench/bench_frame.h"
 #include "frame/analysis/solver_workspace.h"
@@ -48,18 +49,27 @@ std::unique_ptr<frame::FrameDoc> Frame(const benchmark::State& state) {
 }
 
 // wallMs: wall time of all iterations, measured around the Calculate calls.
-void Counters(benchmark::State& state, const frame::FrameDoc& doc, int patterns, double wallMs) {
+void Counters(benchmark::State& state, frame::FrameDoc& doc, int patterns, double wallMs) {
   state.counters["members"] = doc.Model.Elems.Count;
   state.counters["nodes"] = doc.Model.Nodes.Count;
   state.counters["analysisNodes"] = doc.Analysis.anNodeTotal;
   state.counters["patterns"] = patterns;
-  const frame::Zenk3D_Engine::BandFactors& band = frame::Zenk3D_Engine::WorkspaceOf(const_cast<frame::FrameDoc&>(doc)).factors;
+  const frame::Zenk3D_Engine::BandFactors& band = frame::Zenk3D_Engine::WorkspaceOf(doc).factors;
   state.counters["equations"] = static_cast<double>(band.eqCount);
   state.counters["halfBand"] = static_cast<double>(band.halfBand);
-  state.counters["threads"] = static_cast<double>(state.range(3));
+  state.counters["threads"] = static_cast<double>(state.range(3) > 0 ? state.range(3) : std::thread::hardware_concurrency());
   const double runs = static_cast<double>(state.iterations()) * patterns;
   state.counters["perPattern_ms"] = runs > 0 ? wallMs / runs : 0;
   state.counters["peakRSS_MiB"] = PeakRssMiB();
+}
+
+// One Calculate of the current pattern, its wall time added to wallMs.
+bool TimedCalculate(benchmark::State& state, frame::FrameDoc& doc, frame::AnalysisRunState& run, double& wallMs) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool solved = Calculate(doc, run);
+  wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  if (!solved) state.SkipWithError("the frame did not solve");
+  return solved;
 }
 
 // One pattern of a model just made: its band is new, and the elimination is
@@ -74,13 +84,7 @@ void CalculateOnePattern(benchmark::State& state) {
     doc = Frame(state);
     doc->Model.Patterns.Current = 1;
     state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    const bool solved = Calculate(*doc, run);
-    wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (!solved) {
-      state.SkipWithError("the frame did not solve");
-      break;
-    }
+    if (!TimedCalculate(state, *doc, run, wallMs)) break;
   }
   if (doc) Counters(state, *doc, 1, wallMs);
 }
@@ -94,13 +98,7 @@ void CalculateAfterEdit(benchmark::State& state) {
   double wallMs = 0;
   for (auto _ : state) {
     doc->Solver.DropFactors();
-    const auto t0 = std::chrono::steady_clock::now();
-    const bool solved = Calculate(*doc, run);
-    wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (!solved) {
-      state.SkipWithError("the frame did not solve");
-      break;
-    }
+    if (!TimedCalculate(state, *doc, run, wallMs)) break;
   }
   Counters(state, *doc, 1, wallMs);
 }

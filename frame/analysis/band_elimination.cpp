@@ -2,20 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
 #include "frame/analysis/worker_pool.h"
 
-// The subtraction loops are compiled for the vector units the processor
-// has, chosen when the program starts. A vector unit rounds each product and
-// each difference as the scalar one does, so the results do not depend on
-// the choice.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__ELF__)
-#define ZENK_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define ZENK_VECTOR_CLONES
+// The subtraction loops are compiled for each kind of vector unit, and the
+// processor's own is chosen on first use. A vector unit rounds each product
+// and each difference as the scalar one does, so the results do not depend
+// on the choice.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZENK_X86_VECTOR_UNITS 1
 #endif
 
 namespace frame::Zenk3D_Engine {
@@ -48,8 +48,8 @@ struct Panel {
 };
 
 // Subtracts from row k the pivots from..to of the panel, in that order.
-ZENK_VECTOR_CLONES
-void SubtractPivots(double* band, const Panel& panel, Index k, Index from, Index to) {
+[[gnu::always_inline]] inline void SubtractPivotsBody(double* band, const Panel& panel, Index k, Index from,
+                                                     Index to) {
   const std::size_t width = panel.width;
   for (Index i = from; i <= to; ++i) {
     const auto p = static_cast<std::size_t>(i - panel.first);
@@ -69,14 +69,49 @@ void SubtractPivots(double* band, const Panel& panel, Index k, Index from, Index
 }
 
 // y[v] = y[v] - c[v] x xi for v = 0..n-1, passing over every c of exactly
-// zero: one pivot's step of the forward reduction.
-ZENK_VECTOR_CLONES
-void ReduceByPivot(double* __restrict y, const double* __restrict c, double xi, Index n) {
+// zero: one pivot's step of the forward reduction. A zero passed over is
+// written as the subtraction of a positive zero (the product with all its
+// bits cleared), which leaves every value as it is, a negative zero too;
+// so every element is stored and the loop runs on the vector units.
+[[gnu::always_inline]] inline void ReduceByPivotBody(double* __restrict y, const double* __restrict c, double xi,
+                                                    Index n) {
   for (Index v = 0; v < n; ++v) {
     const double cv = c[v];
-    const double yv = y[v];
-    y[v] = cv == 0 ? yv : yv - cv * xi;
+    const std::uint64_t keep = cv == 0 ? 0 : ~std::uint64_t{0};
+    y[v] = y[v] - std::bit_cast<double>(std::bit_cast<std::uint64_t>(cv * xi) & keep);
   }
+}
+
+struct Kernels {
+  void (*subtractPivots)(double* band, const Panel& panel, Index k, Index from, Index to);
+  void (*reduceByPivot)(double* y, const double* c, double xi, Index n);
+};
+
+#define ZENK_KERNELS(name, target)                                                              \
+  target void SubtractPivots##name(double* band, const Panel& panel, Index k, Index from, Index to) { \
+    SubtractPivotsBody(band, panel, k, from, to);                                                \
+  }                                                                                              \
+  target void ReduceByPivot##name(double* y, const double* c, double xi, Index n) {              \
+    ReduceByPivotBody(y, c, xi, n);                                                              \
+  }                                                                                              \
+  constexpr Kernels k##name##Kernels{SubtractPivots##name, ReduceByPivot##name};
+
+ZENK_KERNELS(Scalar, )
+#if ZENK_X86_VECTOR_UNITS
+ZENK_KERNELS(Avx2, __attribute__((target("avx2"))))
+ZENK_KERNELS(Avx512, __attribute__((target("avx512f"))))
+#endif
+#undef ZENK_KERNELS
+
+const Kernels& KernelsOfThisProcessor() {
+  static const Kernels kernels = [] {
+#if ZENK_X86_VECTOR_UNITS
+    if (__builtin_cpu_supports("avx512f")) return kAvx512Kernels;
+    if (__builtin_cpu_supports("avx2")) return kAvx2Kernels;
+#endif
+    return kScalarKernels;
+  }();
+  return kernels;
 }
 
 // The last column of row[2..m] that is not zero; 1 for none. Looked for
@@ -104,6 +139,7 @@ bool AllNumbers(const double* row, Index n) {
 // scaled, its end found, and the rows of the panel below it reduced by it.
 // Returns 0, or the row of the first unusable pivot.
 Index FactorPanel(BandFactors& factors, Panel& panel, Index first, Index last) {
+  const auto subtractPivots = KernelsOfThisProcessor().subtractPivots;
   panel.first = first;
   panel.last = last;
   double* const band = factors.band.data();
@@ -122,7 +158,7 @@ Index FactorPanel(BandFactors& factors, Panel& panel, Index first, Index last) {
     for (Index t = 2; t <= scaledTo; ++t) scaled[t] = rowI[t] / pivot;
     panel.reach[p] = m;
     panel.scaledEnd[p] = LastNonZero(scaled, rowEnd);
-    for (Index k = i + 1; k <= std::min(last, i + m - 1); ++k) SubtractPivots(band, panel, k, i, i);
+    for (Index k = i + 1; k <= std::min(last, i + m - 1); ++k) subtractPivots(band, panel, k, i, i);
   }
   return 0;
 }
@@ -165,6 +201,7 @@ Index EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDon
   factors.rowEnd.assign(static_cast<std::size_t>(std::max<Index>(neq, 0)) + 1, 1);
   if (neq < 2) return 0;
   double* const band = factors.band.data();
+  const auto subtractPivots = KernelsOfThisProcessor().subtractPivots;
   std::array<Panel, 2> panels{Panel(factors.Width()), Panel(factors.Width())};
   std::unique_ptr<WorkerPool> pool;
   if (threads > 1) pool = std::make_unique<WorkerPool>(threads);
@@ -193,12 +230,12 @@ Index EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDon
     const auto rows = [&](Index piece) {
       const Index from = shared + piece * kRowsPerTask;
       const Index to = std::min(lowest, from + kRowsPerTask - 1);
-      for (Index k = from; k <= to; ++k) SubtractPivots(band, *panel, k, first, last);
+      for (Index k = from; k <= to; ++k) subtractPivots(band, *panel, k, first, last);
     };
     Index failed = 0;
     if (ahead) {
       pool->Run(pieces, rows, [&] {
-        for (Index k = nextFirst; k < shared; ++k) SubtractPivots(band, *panel, k, first, last);
+        for (Index k = nextFirst; k < shared; ++k) subtractPivots(band, *panel, k, first, last);
         failed = FactorPanel(factors, *next, nextFirst, nextLast);
       });
     } else if (pool) {
@@ -225,12 +262,13 @@ void SolveWithFactors(const BandFactors& f, std::vector<double>& rhs) {
   const bool ends = f.rowEnd.size() == static_cast<std::size_t>(neq) + 1;
   auto rowEnd = [&](Index i, Index m) { return ends ? std::min<Index>(m, f.rowEnd[static_cast<std::size_t>(i)]) : m; };
   double* const x = rhs.data();
+  const auto reduceByPivot = KernelsOfThisProcessor().reduceByPivot;
   for (Index i = 1; i <= neq - 1; ++i) {
     const double* const rowI = f.Row(i);
     const Index end = rowEnd(i, f.RowWidth(i));
     x[i] = x[i] / rowI[1];
     // Columns 2..end meet equations i + 1 .. i + end - 1.
-    ReduceByPivot(x + i + 1, rowI + 2, x[i], end - 1);
+    reduceByPivot(x + i + 1, rowI + 2, x[i], end - 1);
   }
   x[neq] = x[neq] / f.At(neq, 1);
   // The zeros beyond a row's end add nothing to its sum while every value

@@ -57,18 +57,7 @@ struct Model {
 };
 
 void Steel(MaterialRecord& m, double a, double iy, double iz, double ix, int trussKind = 0) {
-  m.Name = "鋼材";
-  m.E = 205000;
-  m.Poisson = 0.3;
-  m.Density = 7.85;
-  m.A = m.Ay = m.Az = a;
-  m.IyB = iy;
-  m.IzB = iz;
-  m.IxB = ix;
-  m.ZyB = iy / 150;
-  m.ZzB = iz / 150;
-  m.ZxB = ix / 150;
-  m.Strength = {235, 235, 235, 135, 135};
+  benchframe::SetSection(m, a, iy, iz, ix);
   m.TrussKind = static_cast<std::int16_t>(trussKind);
 }
 
