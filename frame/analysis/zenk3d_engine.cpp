@@ -278,10 +278,12 @@ void MakeMember(const AnalysisModel& an, const SectionRows& rows, Index e, doubl
 
 // Half-bands from which the elimination goes by panels, and from which it
 // uses more than one thread: below them the band is eliminated within a
-// few milliseconds row by row.
+// few milliseconds row by row. Beyond eight threads the rows below a panel
+// come no faster from memory.
 constexpr Index kPanelHalfBand = 96;
 constexpr Index kThreadsHalfBand = 240;
 constexpr Index kThreadsEquations = 2000;
+constexpr int kMostThreads = 8;
 
 class Solver {
  public:
@@ -515,7 +517,7 @@ void Solver::Eliminate() {
   const SolverOptions& o = ws_.options;
   const bool byPanels = o.elimination == Elimination::ByPanels ||
                         (o.elimination == Elimination::Auto && anHalfBand_ >= kPanelHalfBand);
-  int threads = o.threads > 0 ? o.threads : WorkerPool::HardwareThreads();
+  int threads = o.threads > 0 ? o.threads : std::min(WorkerPool::HardwareThreads(), kMostThreads);
   if (o.elimination == Elimination::Auto && (anHalfBand_ < kThreadsHalfBand || anEqCount_ < kThreadsEquations))
     threads = 1;
   ws_.CountElimination();
