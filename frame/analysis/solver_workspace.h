@@ -33,8 +33,8 @@ struct SolverOptions {
   };
   Elimination elimination = Elimination::Auto;
   // Threads of an elimination by panels, the calling thread included; 0:
-  // one per processor, eight at the most. Auto uses more than one only for
-  // a large band.
+  // one per processor, eight at the most. Auto uses fewer for a band too
+  // narrow to keep them busy.
   int threads = 0;
   // Keep the factors for the next solve of the same stiffness.
   bool keepFactors = true;

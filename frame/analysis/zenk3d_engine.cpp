@@ -276,13 +276,13 @@ void MakeMember(const AnalysisModel& an, const SectionRows& rows, Index e, doubl
 
 // ---- The solve ------------------------------------------------------------
 
-// Half-bands from which the elimination goes by panels, and from which it
-// uses more than one thread: below them the band is eliminated within a
-// few milliseconds row by row. Beyond eight threads the rows below a panel
-// come no faster from memory.
+// The half-band from which the elimination goes by panels: below it the
+// band is eliminated within a few milliseconds row by row. The rows below a
+// panel (as many as the half-band) are shared among threads only while each
+// thread gets some two hundred of them; with fewer, handing them out costs
+// more than it saves. Beyond eight threads they come no faster from memory.
 constexpr Index kPanelHalfBand = 96;
-constexpr Index kThreadsHalfBand = 240;
-constexpr Index kThreadsEquations = 2000;
+constexpr Index kRowsPerThread = 200;
 constexpr int kMostThreads = 8;
 
 class Solver {
@@ -518,8 +518,8 @@ void Solver::Eliminate() {
   const bool byPanels = o.elimination == Elimination::ByPanels ||
                         (o.elimination == Elimination::Auto && anHalfBand_ >= kPanelHalfBand);
   int threads = o.threads > 0 ? o.threads : std::min(WorkerPool::HardwareThreads(), kMostThreads);
-  if (o.elimination == Elimination::Auto && (anHalfBand_ < kThreadsHalfBand || anEqCount_ < kThreadsEquations))
-    threads = 1;
+  if (o.elimination == Elimination::Auto)
+    threads = static_cast<int>(std::clamp<Index>(anHalfBand_ / kRowsPerThread, 1, threads));
   ws_.CountElimination();
   const Index failed = byPanels ? EliminateByPanels(ws_.factors, threads, rowDone)
                                 : EliminateRowByRow(ws_.factors, ws_.pivotRow, rowDone);
