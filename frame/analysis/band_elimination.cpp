@@ -226,22 +226,22 @@ Index EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDon
     // The rows of the next panel are the caller's when it runs ahead.
     const bool ahead = pool && more;
     const Index shared = ahead ? std::min(nextLast, lowest) + 1 : last + 1;
-    const Index pieces = std::max<Index>(0, (lowest - shared + kRowsPerTask) / kRowsPerTask);
-    const auto rows = [&](Index piece) {
-      const Index from = shared + piece * kRowsPerTask;
+    const Index tasks = std::max<Index>(0, (lowest - shared + kRowsPerTask) / kRowsPerTask);
+    const auto rows = [&](Index task) {
+      const Index from = shared + task * kRowsPerTask;
       const Index to = std::min(lowest, from + kRowsPerTask - 1);
       for (Index k = from; k <= to; ++k) subtractPivots(band, *panel, k, first, last);
     };
     Index failed = 0;
     if (ahead) {
-      pool->Run(pieces, rows, [&] {
+      pool->Run(tasks, rows, [&] {
         for (Index k = nextFirst; k < shared; ++k) subtractPivots(band, *panel, k, first, last);
         failed = FactorPanel(factors, *next, nextFirst, nextLast);
       });
     } else if (pool) {
-      pool->Run(pieces, rows);
+      pool->Run(tasks, rows);
     } else {
-      for (Index piece = 0; piece < pieces; ++piece) rows(piece);
+      for (Index task = 0; task < tasks; ++task) rows(task);
     }
     if (more && !ahead) failed = FactorPanel(factors, *next, nextFirst, nextLast);
     done(first, last);

@@ -36,21 +36,21 @@ WorkerPool::~WorkerPool() {
 
 int WorkerPool::HardwareThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-// Takes pieces of the step until none is left. A thread that comes late
+// Takes tasks of the step until none is left. A thread that comes late
 // finds none and touches nothing of the step's caller.
-void WorkerPool::TakePieces(Step& step) {
+void WorkerPool::TakeTasks(Step& step) {
   for (std::int64_t p = step.next.fetch_add(1, std::memory_order_relaxed); p < step.count;
        p = step.next.fetch_add(1, std::memory_order_relaxed)) {
-    (*step.piece)(p);
+    (*step.task)(p);
     if (step.finished.fetch_add(1, std::memory_order_acq_rel) + 1 == step.count) step.finished.notify_all();
   }
 }
 
-void WorkerPool::Run(std::int64_t count, const std::function<void(std::int64_t)>& piece,
+void WorkerPool::Run(std::int64_t count, const std::function<void(std::int64_t)>& task,
                      const std::function<void()>& own) {
   auto step = std::make_shared<Step>();
   step->count = count;
-  step->piece = &piece;
+  step->task = &task;
   if (!threads_.empty() && count > 0) {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
@@ -60,7 +60,7 @@ void WorkerPool::Run(std::int64_t count, const std::function<void(std::int64_t)>
     wake_.notify_all();
   }
   if (own) own();
-  TakePieces(*step);
+  TakeTasks(*step);
   for (int spin = 0;; ++spin) {
     const std::int64_t done = step->finished.load(std::memory_order_acquire);
     if (done == count) break;
@@ -84,7 +84,7 @@ void WorkerPool::Work() {
       seen = generation_.load(std::memory_order_relaxed);
       step = step_;
     }
-    TakePieces(*step);
+    TakeTasks(*step);
   }
 }
 

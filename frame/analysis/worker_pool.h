@@ -1,11 +1,11 @@
 #pragma once
 // A small pool of threads for one long computation made of many short
-// steps: each step is a number of pieces that the threads share, the thread
+// steps: each step is a number of tasks that the threads share, the thread
 // that makes the pool taking its part. The calling thread waits for the
-// pieces only, never for a thread that has not come round to the step: a
-// thread the system keeps waiting holds up no step it has taken no piece
-// of. Pieces touch only the data they are given; nothing that runs on a
-// worker calls back into the user interface.
+// tasks only, never for a thread that has not come round to the step: a
+// thread the system keeps waiting holds up only a task it has taken. Tasks
+// touch only the data they are given; nothing that runs on a worker calls
+// back into the user interface.
 
 #include <atomic>
 #include <condition_variable>
@@ -28,10 +28,10 @@ class WorkerPool {
 
   int Size() const { return static_cast<int>(threads_.size()) + 1; }
 
-  // Runs piece(0) .. piece(count - 1), each once, on the threads of the
+  // Runs task(0) .. task(count - 1), each once, on the threads of the
   // pool. The calling thread first runs `own` (when given) and then takes
-  // pieces too; Run returns when every piece is done. Neither may throw.
-  void Run(std::int64_t count, const std::function<void(std::int64_t)>& piece,
+  // tasks too; Run returns when every task is done. Neither may throw.
+  void Run(std::int64_t count, const std::function<void(std::int64_t)>& task,
            const std::function<void()>& own = {});
 
   // The threads the machine runs at once (at least 1).
@@ -40,11 +40,11 @@ class WorkerPool {
  private:
   struct Step {
     std::int64_t count = 0;
-    const std::function<void(std::int64_t)>* piece = nullptr;
-    std::atomic<std::int64_t> next{0};      // the next piece to hand out
-    std::atomic<std::int64_t> finished{0};  // pieces done
+    const std::function<void(std::int64_t)>* task = nullptr;
+    std::atomic<std::int64_t> next{0};      // the next task to hand out
+    std::atomic<std::int64_t> finished{0};  // tasks done
   };
-  static void TakePieces(Step& step);
+  static void TakeTasks(Step& step);
   void Work();
 
   std::vector<std::thread> threads_;

@@ -9,12 +9,12 @@
 namespace frame {
 namespace {
 
-// Every piece of every step runs once, the caller's own work runs on the
+// Every task of every step runs once, the caller's own work runs on the
 // calling thread, and Run returns only when all of it is done: what the
-// pieces wrote is there right after. Many short steps in a row, as the
-// elimination hands them out, catch a piece lost or run twice, or a thread
-// that wakes late and runs a piece of a step already over.
-TEST(WorkerPool, RunsEveryPieceOnceAndReturnsWhenAllAreDone) {
+// tasks wrote is there right after. Many short steps in a row, as the
+// elimination hands them out, catch a task lost or run twice, or a thread
+// that wakes late and runs a task of a step already over.
+TEST(WorkerPool, RunsEveryTaskOnceAndReturnsWhenAllAreDone) {
   for (int threads : {1, 2, 4}) {
     SCOPED_TRACE(threads);
     WorkerPool pool(threads);
