@@ -78,7 +78,7 @@ inline std::unique_ptr<frame::FrameDoc> BuildFrame(const Shape& s) {
 
 // One Calculate of the current pattern: what the command does between the
 // button and the result grids, without the questions and the windows.
-inline bool Calculate(frame::FrameDoc& doc, frame::AnalysisRunState& run) {
+inline bool Calculate(frame::FrameDoc& doc, frame::AnalysisRunState& run, int divisions = kDivisions) {
   frame::ModelTables& m = doc.Model;
   const int p = m.Patterns.Current;
   m.PLoadWork.Loads = m.Patterns.Rec[p].Loads;
@@ -89,7 +89,7 @@ inline bool Calculate(frame::FrameDoc& doc, frame::AnalysisRunState& run) {
   run.runDispLimit = frame::DisplacementLimit(m.Units.Length);
   run.runGZ = -1;
   frame::CalcRun state;
-  const frame::CalcInputs inputs = frame::MakeCalcInputs(m, check, kDivisions);
+  const frame::CalcInputs inputs = frame::MakeCalcInputs(m, check, divisions);
   frame::Calc_Zenk_Model(doc, run, inputs, state, {});
   doc.MemberLengths = inputs.memberLengths;  // read by the result tables
   return run.runState == frame::RunStateCode::Success && m.Patterns.Rec[p].Solved == 1;

@@ -4,7 +4,13 @@
 // 50 patterns one after the other as the continuous calculation runs them.
 // Columns and beams on a grid in N and mm, fixed column bases, self weight,
 // a uniform load on every beam and a lateral load at the floors that turns
-// with the pattern. Peak memory is the process's maximum resident set.
+// with the pattern. Peak memory is the process's maximum resident set: run
+// one benchmark per process (--benchmark_filter) to read it for that one.
+//
+// The fourth argument is the number of threads of the elimination (0: one
+// per processor). The frame of 6 x 6 bays and 6 stories is the one at the
+// table bounds of the figures the analysis is held to: 16 422 equations,
+// half-band 1 812.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -13,8 +19,10 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "bench/bench_frame.h"
+#include "frame/analysis/solver_workspace.h"
 #include "frame/document/frame_doc.h"
 
 namespace {
@@ -33,30 +41,64 @@ Shape ShapeOf(const benchmark::State& state) {
   return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2))};
 }
 
+// The frame of the arguments, with the solver's threads set.
+std::unique_ptr<frame::FrameDoc> Frame(const benchmark::State& state) {
+  auto doc = BuildFrame(ShapeOf(state));
+  frame::Zenk3D_Engine::WorkspaceOf(*doc).options.threads = static_cast<int>(state.range(3));
+  return doc;
+}
+
 // wallMs: wall time of all iterations, measured around the Calculate calls.
-void Counters(benchmark::State& state, const frame::FrameDoc& doc, int patterns, double wallMs) {
+void Counters(benchmark::State& state, frame::FrameDoc& doc, int patterns, double wallMs) {
   state.counters["members"] = doc.Model.Elems.Count;
   state.counters["nodes"] = doc.Model.Nodes.Count;
   state.counters["analysisNodes"] = doc.Analysis.anNodeTotal;
   state.counters["patterns"] = patterns;
+  const frame::Zenk3D_Engine::BandFactors& band = frame::Zenk3D_Engine::WorkspaceOf(doc).factors;
+  state.counters["equations"] = static_cast<double>(band.eqCount);
+  state.counters["halfBand"] = static_cast<double>(band.halfBand);
+  state.counters["threads"] = static_cast<double>(state.range(3) > 0 ? state.range(3) : std::thread::hardware_concurrency());
   const double runs = static_cast<double>(state.iterations()) * patterns;
   state.counters["perPattern_ms"] = runs > 0 ? wallMs / runs : 0;
   state.counters["peakRSS_MiB"] = PeakRssMiB();
 }
 
+// One Calculate of the current pattern, its wall time added to wallMs.
+bool TimedCalculate(benchmark::State& state, frame::FrameDoc& doc, frame::AnalysisRunState& run, double& wallMs) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool solved = Calculate(doc, run);
+  wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  if (!solved) state.SkipWithError("the frame did not solve");
+  return solved;
+}
+
+// One pattern of a model just made: its band is new, and the elimination is
+// done once.
 void CalculateOnePattern(benchmark::State& state) {
-  auto doc = BuildFrame(ShapeOf(state));
+  std::unique_ptr<frame::FrameDoc> doc;
+  frame::AnalysisRunState run;
+  double wallMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    doc.reset();
+    doc = Frame(state);
+    doc->Model.Patterns.Current = 1;
+    state.ResumeTiming();
+    if (!TimedCalculate(state, *doc, run, wallMs)) break;
+  }
+  if (doc) Counters(state, *doc, 1, wallMs);
+}
+
+// One pattern after an edit of the model: the band is kept, the elimination
+// is done again.
+void CalculateAfterEdit(benchmark::State& state) {
+  auto doc = Frame(state);
   frame::AnalysisRunState run;
   doc->Model.Patterns.Current = 1;
   double wallMs = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const bool solved = Calculate(*doc, run);
-    wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (!solved) {
-      state.SkipWithError("the frame did not solve");
-      break;
-    }
+    doc->Solver.DropFactors();
+    if (!TimedCalculate(state, *doc, run, wallMs)) break;
   }
   Counters(state, *doc, 1, wallMs);
 }
@@ -64,7 +106,7 @@ void CalculateOnePattern(benchmark::State& state) {
 // The continuous calculation: every pattern made current in turn and
 // calculated; the results of all 50 patterns stay in memory.
 void CalculateAllPatterns(benchmark::State& state) {
-  auto doc = BuildFrame(ShapeOf(state));
+  auto doc = Frame(state);
   frame::AnalysisRunState run;
   run.batchMode = -1;
   run.batchCount = frame::kMaxLoadPatterns;
@@ -84,8 +126,18 @@ void CalculateAllPatterns(benchmark::State& state) {
   Counters(state, *doc, frame::kMaxLoadPatterns, wallMs);
 }
 
-// 2 x 4 bays, 27 stories: 999 members; 6 x 6 bays, 7 stories: 931 members.
-BENCHMARK(CalculateOnePattern)->Args({2, 4, 27})->Args({6, 6, 7})->Unit(benchmark::kMillisecond);
-BENCHMARK(CalculateAllPatterns)->Args({2, 4, 27})->Args({6, 6, 7})->Unit(benchmark::kMillisecond)->Iterations(1);
+// 2 x 4 bays, 27 stories: 999 members; 6 x 6 bays, 6 stories: 798 members;
+// 6 x 6 bays, 7 stories: 931 members. Each on one thread and on one per
+// processor.
+void Shapes(benchmark::internal::Benchmark* b) {
+  for (int threads : {1, 0}) {
+    b->Args({2, 4, 27, threads});
+    b->Args({6, 6, 6, threads});
+    b->Args({6, 6, 7, threads});
+  }
+}
+BENCHMARK(CalculateOnePattern)->Apply(Shapes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CalculateAfterEdit)->Apply(Shapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalculateAllPatterns)->Apply(Shapes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "frame/analysis/member_results.h"
 #include "frame/analysis/section_rows.h"
 #include "frame/analysis/solve_sequence.h"
+#include "frame/analysis/solver_workspace.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/unit_factors.h"
 
@@ -69,7 +70,10 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   if (Checkpoint(2, run, progress)) return false;
   RenumberNodes(an, run, progress);
   if (run.runStopFlag == 1) return false;
-  SolveSequenceOutcome solved = SolveWithReSolves(model, in, state, an, rows, run, doc.Results, progress);
+  // The solver's band and the factors of an earlier pattern of the same
+  // structure are kept with the model.
+  SolveSequenceOutcome solved =
+      SolveWithReSolves(model, in, state, an, rows, run, doc.Results, progress, Zenk3D_Engine::WorkspaceOf(doc));
   if (IsOverLimit(run.runState) && !solved.overLimitNodes.empty()) {
     doc.OverLimit = MakeOverLimitShape(model, an, in.curPattern, solved.overLimitNodes);
   }

@@ -244,14 +244,16 @@ void RenumberNodes(AnalysisModel& an, const AnalysisRunState& run, const Progres
 
 SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInputs& in, CalcRun& state,
                                        AnalysisModel& an, const SectionRows& rows, AnalysisRunState& run,
-                                       ResultTables& results, const ProgressPoint& progress) {
+                                       ResultTables& results, const ProgressPoint& progress,
+                                       Zenk3D_Engine::SolverWorkspace& workspace) {
   SolveSequenceOutcome out;
   state.reSolvePasses = 0;
   state.reSolveConverged = true;
 
   // Solves once; true when the solve succeeded and its results stand.
   auto solve = [&]() {
-    Zenk3D_Engine::SolveCaseOutcome o = Zenk3D_Engine::SolveCase(an, rows, in.curPattern, run, results, progress);
+    Zenk3D_Engine::SolveCaseOutcome o =
+        Zenk3D_Engine::SolveCase(an, rows, in.curPattern, run, results, progress, workspace);
     out.allPatternsCleared = out.allPatternsCleared || o.allPatternsCleared;
     if (!o.error.empty()) out.error = o.error;
     out.overLimitNodes = std::move(o.overLimitNodes);
@@ -298,6 +300,13 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
   }
   out.solved = true;
   return out;
+}
+
+SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInputs& in, CalcRun& state,
+                                       AnalysisModel& an, const SectionRows& rows, AnalysisRunState& run,
+                                       ResultTables& results, const ProgressPoint& progress) {
+  Zenk3D_Engine::SolverWorkspace workspace;
+  return SolveWithReSolves(model, in, state, an, rows, run, results, progress, workspace);
 }
 
 }  // namespace frame

@@ -13,6 +13,7 @@
 #include "frame/document/analysis_tables.h"
 #include "frame/analysis/calc_run.h"
 #include "frame/analysis/run_state.h"
+#include "frame/analysis/solver_workspace.h"
 #include "frame/document/model_tables.h"
 
 namespace frame {
@@ -63,6 +64,14 @@ struct SolveSequenceOutcome {
 // when the passes ended with something still to release or switch off, or
 // a re-solve failed. Support kinds and the node count come from
 // model.Nodes, truss kinds from model.Materials.
+//
+// Every solve uses the workspace's band and vectors, and the factors it
+// keeps from an earlier solve of the same stiffness (SolveCase).
+SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInputs& in, CalcRun& state,
+                                       AnalysisModel& an, const SectionRows& rows, AnalysisRunState& run,
+                                       ResultTables& results, const ProgressPoint& progress,
+                                       Zenk3D_Engine::SolverWorkspace& workspace);
+// The same with a workspace of its own.
 SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInputs& in, CalcRun& state,
                                        AnalysisModel& an, const SectionRows& rows, AnalysisRunState& run,
                                        ResultTables& results, const ProgressPoint& progress);

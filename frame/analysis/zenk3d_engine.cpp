@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/engineering/local_axes.h"
+#include "frame/analysis/worker_pool.h"
 
 namespace frame::Zenk3D_Engine {
 namespace {
@@ -44,26 +45,6 @@ struct MemberWork {
   Mat12 memK{};
   Mat12 memKT{};
   Mat12 memT{};
-};
-
-// The vectors of one solve. The band, while it is assembled and eliminated,
-// lives in `factors`: column k of row i is K(i, i + k - 1), k = 1 the
-// diagonal.
-struct BandWork {
-  Index anEqCount = 0;
-  Index anHalfBand = 0;
-  std::size_t width = 0;  // anHalfBand + 1
-  std::vector<double> anElemLength;
-  BandFactors factors;
-  std::vector<double> anRhs;
-  std::vector<double> anPivotRow;
-  std::vector<double> anKd;
-  std::vector<double> load;  // the loads and spring terms before the supports: F of K.u = F
-
-  double& Band(Index i, Index k) {
-    return factors.band[static_cast<std::size_t>(i) * width + static_cast<std::size_t>(k)];
-  }
-  Index RowWidth(Index i) const { return factors.RowWidth(i); }
 };
 
 std::string Text(Index n) { return std::to_string(n); }
@@ -295,11 +276,20 @@ void MakeMember(const AnalysisModel& an, const SectionRows& rows, Index e, doubl
 
 // ---- The solve ------------------------------------------------------------
 
+// The half-band from which the elimination goes by panels: below it the
+// band is eliminated within a few milliseconds row by row. The rows below a
+// panel (as many as the half-band) are shared among threads only while each
+// thread gets some two hundred of them; with fewer, handing them out costs
+// more than it saves. Beyond eight threads they come no faster from memory.
+constexpr Index kPanelHalfBand = 96;
+constexpr Index kRowsPerThread = 200;
+constexpr int kMostThreads = 8;
+
 class Solver {
  public:
   Solver(AnalysisModel& an, const SectionRows& rows, int curPattern, AnalysisRunState& run,
-         ResultTables& results, const ProgressPoint& progress)
-      : an_(an), rows_(rows), pattern_(curPattern), run_(run), results_(results), progress_(progress) {}
+         ResultTables& results, const ProgressPoint& progress, SolverWorkspace& ws)
+      : an_(an), rows_(rows), pattern_(curPattern), run_(run), results_(results), progress_(progress), ws_(ws) {}
 
   // Solves the case. Over a limit (states 3, 6) the node displacements are
   // handed to overLimitNodes before the run ends.
@@ -310,12 +300,13 @@ class Solver {
   void CalcMemberGeometry();
   void SetLoadVector();
   void MakeMemberIndex(Index e, int flag);
-  void AssembleBand();
   void AssembleElements();
   void ApplySprings();
+  void ApplySpringLoads();
   void ApplySupports();
   void ApplyPrescribedDof(Index i, double v);
-  void BandGaussForward();
+  void ApplySupportLoads();
+  void Eliminate();
   void CheckPivot(Index i, double pivot);
   void LastPivot();
   void SolveDisplacements();
@@ -325,13 +316,19 @@ class Solver {
   void CalcReactions();
   void ProgressPointAt(int value);
 
+  double& Band(Index i, Index k) { return ws_.factors.Row(i)[k]; }
+  std::vector<double>& Rhs() { return ws_.rhs; }
+
   AnalysisModel& an_;
   const SectionRows& rows_;
   const int pattern_;
   AnalysisRunState& run_;
   ResultTables& results_;
   const ProgressPoint& progress_;
-  BandWork w_;
+  SolverWorkspace& ws_;
+  Index anEqCount_ = 0;
+  Index anHalfBand_ = 0;
+  std::vector<double> anElemLength_;
   MemberWork m_;
   int bar_ = 0;  // value of the step bar
 };
@@ -348,16 +345,13 @@ void Solver::AllocateBand() {
     const auto& ends = an_.anElemNode[static_cast<std::size_t>(e)];
     m = std::max(m, std::abs(Index{ends[0]} - Index{ends[1]}));
   }
-  w_.anHalfBand = (m + 1) * 6;
-  w_.width = static_cast<std::size_t>(w_.anHalfBand) + 1;
-  const auto rowsNeeded = static_cast<std::size_t>(w_.anEqCount) + 1;
-  if (w_.width > std::vector<double>().max_size() / rowsNeeded)
-    throw EngineError("the band of " + Text(w_.anEqCount) + " equations and half-bandwidth " +
-                      Text(w_.anHalfBand) + " is too large to hold");
-  w_.factors.eqCount = w_.anEqCount;
-  w_.factors.halfBand = w_.anHalfBand;
-  w_.factors.band.assign(rowsNeeded * w_.width, 0.0);
-  w_.anPivotRow.assign(w_.width, 0.0);
+  anHalfBand_ = (m + 1) * 6;
+  const auto width = static_cast<std::size_t>(anHalfBand_) + 1;
+  const auto rowsNeeded = static_cast<std::size_t>(anEqCount_) + 1;
+  if (width > std::vector<double>().max_size() / rowsNeeded)
+    throw EngineError("the band of " + Text(anEqCount_) + " equations and half-bandwidth " +
+                      Text(anHalfBand_) + " is too large to hold");
+  ws_.ClearBand(anEqCount_, anHalfBand_);
 }
 
 void Solver::CalcMemberGeometry() {
@@ -372,7 +366,7 @@ void Solver::CalcMemberGeometry() {
     const double dy = an_.anNodeY[b] - an_.anNodeY[a];
     const double dz = an_.anNodeZ[b] - an_.anNodeZ[a];
     const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-    w_.anElemLength[k] = length;
+    anElemLength_[k] = length;
     if (length == 0) {
       run_.runState = RunStateCode::ZeroLength;
       throw RunEnded{};
@@ -392,30 +386,27 @@ void Solver::SetLoadVector() {
   for (std::int32_t l = 1; l <= an_.LoadEntryCount(); ++l) {
     const auto k = static_cast<std::size_t>(l);
     const Index base = (Index{an_.anLoadEntryNode[k]} - 1) * 6;
-    for (std::size_t j = 1; j <= 6; ++j) w_.anRhs[static_cast<std::size_t>(base) + j] = an_.anLoadEntryValue[k][j];
+    for (std::size_t j = 1; j <= 6; ++j) Rhs()[static_cast<std::size_t>(base) + j] = an_.anLoadEntryValue[k][j];
   }
 }
 
 void Solver::MakeMemberIndex(Index e, int flag) {
-  MakeMember(an_, rows_, e, w_.anElemLength[static_cast<std::size_t>(e)], flag == 0, m_);
+  MakeMember(an_, rows_, e, anElemLength_[static_cast<std::size_t>(e)], flag == 0, m_);
   if (flag > 0)
-    for (std::size_t i = 1; i <= 12; ++i) m_.memDisp[i] = w_.anRhs[static_cast<std::size_t>(m_.memEq[i])];
+    for (std::size_t i = 1; i <= 12; ++i) m_.memDisp[i] = Rhs()[static_cast<std::size_t>(m_.memEq[i])];
 }
 
-void Solver::AssembleBand() {
-  for (std::size_t a = 1; a <= 12; ++a)
-    for (std::size_t b = a; b <= 12; ++b) {
-      const Index p = m_.memEq[a], q = m_.memEq[b];
-      const Index r = std::min(p, q), c = std::max(p, q);
-      w_.Band(r, c - r + 1) += m_.memK[a][b];
-    }
-}
-
+// The element stiffnesses, summed in element order, first into the element
+// matrix kept beside the band, then each sum into its place in the band:
+// the band holds the same terms as when every element is added into it.
 void Solver::AssembleElements() {
+  ws_.elements.Shape(an_.anNodeCount, an_.anElemNode, an_.anElemCount);
   for (Index e = 1; e <= an_.anElemCount; ++e) {
     MakeMemberIndex(e, 0);
-    AssembleBand();
+    ws_.elements.AddElement(m_.memEq, m_.memK);
   }
+  ws_.elements.MirrorUpper();
+  ws_.elements.ScatterInto(ws_.factors);
 }
 
 void Solver::ApplySprings() {
@@ -423,27 +414,37 @@ void Solver::ApplySprings() {
     const auto k = static_cast<std::size_t>(s);
     for (std::size_t j = 1; j <= 6; ++j) {
       const Index i = (Index{an_.anSpringNode[k]} - 1) * 6 + static_cast<Index>(j);
-      w_.Band(i, 1) = w_.Band(i, 1) - an_.anSpringK[k][j];
-      double& rhs = w_.anRhs[static_cast<std::size_t>(i)];
+      Band(i, 1) = Band(i, 1) - an_.anSpringK[k][j];
+    }
+  }
+  ApplySpringLoads();
+}
+
+// The right-hand-side terms of the springs.
+void Solver::ApplySpringLoads() {
+  for (std::int32_t s = 1; s <= an_.SpringCount(); ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    for (std::size_t j = 1; j <= 6; ++j) {
+      double& rhs = Rhs()[static_cast<std::size_t>((Index{an_.anSpringNode[k]} - 1) * 6) + j];
       rhs = an_.anSpringRhs[k][j] + rhs;
     }
   }
 }
 
 void Solver::ApplyPrescribedDof(Index i, double v) {
-  double* rhs = w_.anRhs.data();
-  for (Index o = std::max<Index>(1, i - w_.anHalfBand + 1); o <= i - 1; ++o) {
-    double& kio = w_.Band(o, i - o + 1);
+  double* rhs = Rhs().data();
+  for (Index o = std::max<Index>(1, i - anHalfBand_ + 1); o <= i - 1; ++o) {
+    double& kio = Band(o, i - o + 1);
     if (v != 0) rhs[o] = rhs[o] - kio * v;
     kio = 0;
   }
-  const Index t = i + w_.anHalfBand - 1 > w_.anEqCount ? w_.anEqCount - i + 1 : w_.anHalfBand;
+  const Index t = i + anHalfBand_ - 1 > anEqCount_ ? anEqCount_ - i + 1 : anHalfBand_;
   for (Index c = 2; c <= t; ++c) {
-    double& kic = w_.Band(i, c);
+    double& kic = Band(i, c);
     if (v != 0) rhs[i + c - 1] = rhs[i + c - 1] - kic * v;
     kic = 0;
   }
-  w_.Band(i, 1) = 1;
+  Band(i, 1) = 1;
   rhs[i] = v;
 }
 
@@ -453,6 +454,34 @@ void Solver::ApplySupports() {
     for (std::size_t j = 1; j <= 6; ++j)
       if (an_.anSupportFlag[k][j] > 0)
         ApplyPrescribedDof((Index{an_.anSupportNode[k]} - 1) * 6 + static_cast<Index>(j), an_.anSupportValue[k][j]);
+  }
+}
+
+// What ApplySupports does to the right-hand side, with kept factors in the
+// band: each prescribed value moves the couplings of its equation, as the
+// band held them at that moment, into the right-hand side. Those are the
+// element terms, except that the row and column of every equation
+// prescribed before it are zero by then.
+void Solver::ApplySupportLoads() {
+  double* rhs = Rhs().data();
+  std::vector<bool> cleared(static_cast<std::size_t>(anEqCount_) + 1, false);
+  auto coupling = [&](Index r, Index c) {
+    return cleared[static_cast<std::size_t>(r)] || cleared[static_cast<std::size_t>(c)] ? 0.0 : ws_.elements.Upper(r, c);
+  };
+  for (std::int32_t s = 1; s <= an_.SupportCount(); ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    for (std::size_t j = 1; j <= 6; ++j) {
+      if (an_.anSupportFlag[k][j] <= 0) continue;
+      const Index i = (Index{an_.anSupportNode[k]} - 1) * 6 + static_cast<Index>(j);
+      const double v = an_.anSupportValue[k][j];
+      if (v != 0) {
+        for (Index o = std::max<Index>(1, i - anHalfBand_ + 1); o <= i - 1; ++o) rhs[o] = rhs[o] - coupling(o, i) * v;
+        const Index t = i + anHalfBand_ - 1 > anEqCount_ ? anEqCount_ - i + 1 : anHalfBand_;
+        for (Index c = 2; c <= t; ++c) rhs[i + c - 1] = rhs[i + c - 1] - coupling(i, i + c - 1) * v;
+      }
+      cleared[static_cast<std::size_t>(i)] = true;
+      rhs[i] = v;
+    }
   }
 }
 
@@ -472,51 +501,44 @@ void Solver::CheckPivot(Index i, double pivot) {
 
 // The elimination of the matrix alone; the right-hand side is reduced with
 // the factors afterwards (SolveWithFactors), with the same operations in the
-// same order as an elimination of both at once.
-void Solver::BandGaussForward() {
-  const Index neq = w_.anEqCount;
-  const Index step = neq / 16;
+// same order as an elimination of both at once. The step bar moves by 5 every
+// sixteenth of the rows until it reaches 95.
+void Solver::Eliminate() {
+  const Index step = anEqCount_ / 16;
   Index counter = step;
-  double* const band = w_.factors.band.data();
-  double* const pivotRow = w_.anPivotRow.data();
-  const std::size_t width = w_.width;
-  for (Index i = 1; i <= neq - 1; ++i) {
-    const Index m = w_.RowWidth(i);
-    double* const rowI = band + static_cast<std::size_t>(i) * width;
-    const double pivot = rowI[1];
-    CheckPivot(i, pivot);
-    for (Index t = 2; t <= m; ++t) pivotRow[t] = rowI[t] / pivot;
-    for (Index v = 2; v <= m; ++v) {
-      const double f = rowI[v];
-      if (f == 0) continue;
-      // Column j of the pivot row meets column j - v + 1 of row k.
-      const Index k = i + v - 1;
-      double* __restrict rowK = band + (static_cast<std::size_t>(k) * width + 1 - static_cast<std::size_t>(v));
-      const double* __restrict piv = pivotRow;
-      for (Index j = v; j <= m; ++j) rowK[j] = rowK[j] - f * piv[j];
-    }
+  const RowDone rowDone = [this, step, &counter] {
     --counter;
     if (bar_ < 95 && counter == 0) {
       ProgressPointAt(bar_ + 5);
       counter = step;
     }
-  }
+  };
+  using Elimination = SolverOptions::Elimination;
+  const SolverOptions& o = ws_.options;
+  const bool byPanels = o.elimination == Elimination::ByPanels ||
+                        (o.elimination == Elimination::Auto && anHalfBand_ >= kPanelHalfBand);
+  int threads = o.threads > 0 ? o.threads : std::min(WorkerPool::HardwareThreads(), kMostThreads);
+  if (o.elimination == Elimination::Auto)
+    threads = static_cast<int>(std::clamp<Index>(anHalfBand_ / kRowsPerThread, 1, threads));
+  ws_.CountElimination();
+  const Index failed = byPanels ? EliminateByPanels(ws_.factors, threads, rowDone)
+                                : EliminateRowByRow(ws_.factors, ws_.pivotRow, rowDone);
+  if (failed != 0) Singular(failed);
 }
 
 void Solver::LastPivot() {
-  const Index neq = w_.anEqCount;
-  CheckPivot(neq, w_.Band(neq, 1));
+  CheckPivot(anEqCount_, Band(anEqCount_, 1));
 }
 
 // The displacements from the factors, refined against the element
 // stiffnesses. A displacement that is no number comes from a pivot so small
 // that the structure is singular there.
 void Solver::SolveDisplacements() {
-  SolveWithFactors(w_.factors, w_.anRhs);
-  const ElementStiffness stiffness(an_, rows_, w_.anElemLength);
-  RefineSolution(w_.factors, stiffness, w_.load, w_.anRhs);
-  for (Index i = 1; i <= w_.anEqCount; ++i)
-    if (!std::isfinite(w_.anRhs[static_cast<std::size_t>(i)])) Singular(i);
+  SolveWithFactors(ws_.factors, Rhs());
+  const ElementStiffness stiffness(an_, rows_, anElemLength_);
+  RefineSolution(ws_.factors, stiffness, ws_.load, Rhs());
+  for (Index i = 1; i <= anEqCount_; ++i)
+    if (!std::isfinite(Rhs()[static_cast<std::size_t>(i)])) Singular(i);
 }
 
 // Stores the displacements of every node and checks the limits. Returns
@@ -526,7 +548,7 @@ bool Solver::StoreNodeResults() {
   const double limit = run_.runDispLimit;
   for (Index n = 1; n <= an_.anNodeCount; ++n) {
     std::array<double, 7> d{};
-    std::copy_n(w_.anRhs.data() + (n - 1) * 6 + 1, 6, d.data() + 1);
+    std::copy_n(Rhs().data() + (n - 1) * 6 + 1, 6, d.data() + 1);
     ToGlobal(an_, static_cast<std::int32_t>(n), d.data() + 1);
     NodeResult& r = p.Node.at(static_cast<std::size_t>(n));
     r.Dx = d[1];
@@ -581,48 +603,53 @@ void Solver::CalcMemberForces() {
 
 // K.d of the member stiffnesses alone: the springs and prescribed degrees of
 // freedom are left out, so that the driver can take the reactions from it.
-// The elements are assembled into a band of their own, which leaves the
-// factors as the elimination made them.
+// The element matrix kept beside the factors holds the terms the band had
+// before the springs and supports, and sums each row as the band does.
 void Solver::CalcReactions() {
-  BandFactors factors = std::move(w_.factors);
-  w_.factors.band.assign(factors.band.size(), 0.0);
-  w_.anKd.assign(static_cast<std::size_t>(w_.anEqCount) + 1, 0.0);
-  AssembleElements();
-  const double* rhs = w_.anRhs.data();
-  for (Index t = 1; t <= w_.anEqCount; ++t) {
-    const Index m = w_.RowWidth(t);
-    double s = 0;
-    for (Index i = 1; i <= m; ++i) s = s + w_.Band(t, i) * rhs[t + i - 1];
-    const Index mAbove = std::min(t - 1, w_.anHalfBand - 1);
-    for (Index j = 1; j <= mAbove; ++j) s = s + w_.Band(t - j, j + 1) * rhs[t - j];
-    w_.anKd[static_cast<std::size_t>(t)] = s;
-  }
-  w_.factors.band = std::move(factors.band);
-  w_.anRhs = w_.anKd;
+  ws_.kd.assign(static_cast<std::size_t>(anEqCount_) + 1, 0.0);
+  ws_.elements.Product(Rhs(), ws_.kd);
+  Rhs() = ws_.kd;
   PatternResults& p = results_.Writable(pattern_);
   for (Index n = 1; n <= an_.anNodeCount; ++n) {
     NodeResult& r = p.Node.at(static_cast<std::size_t>(n));
-    std::copy_n(w_.anRhs.data() + (n - 1) * 6 + 1, 6, r.Reaction.data() + 1);
+    std::copy_n(Rhs().data() + (n - 1) * 6 + 1, 6, r.Reaction.data() + 1);
     ToGlobal(an_, static_cast<std::int32_t>(n), r.Reaction.data() + 1);
     for (std::size_t j = 1; j <= 6; ++j) CheckFinite(r.Reaction[j], "the nodal force of node " + Text(n));
   }
 }
 
 void Solver::Run(std::vector<NodeResult>& overLimitNodes) {
-  w_.anEqCount = Index{an_.anNodeCount} * 6;
-  w_.anElemLength.assign(static_cast<std::size_t>(an_.anElemCount) + 1, 0.0);
-  w_.anRhs.assign(static_cast<std::size_t>(w_.anEqCount) + 1, 0.0);
-  AllocateBand();
+  anEqCount_ = Index{an_.anNodeCount} * 6;
+  anElemLength_.assign(static_cast<std::size_t>(an_.anElemCount) + 1, 0.0);
+  Rhs().assign(static_cast<std::size_t>(anEqCount_) + 1, 0.0);
+  // The factors of the last elimination serve when the band would be made
+  // of the same inputs; otherwise the band is made and eliminated afresh.
+  StiffnessKey key = KeyOf(an_, rows_);
+  const bool kept = ws_.HoldsFactorsOf(key);
+  if (kept) {
+    anHalfBand_ = ws_.factors.halfBand;
+  } else {
+    AllocateBand();
+  }
   CalcMemberGeometry();
   SetLoadVector();
-  AssembleElements();
-  ApplySprings();
-  w_.load = w_.anRhs;
-  ApplySupports();
+  if (kept) {
+    ApplySpringLoads();
+    ws_.load = Rhs();
+    ApplySupportLoads();
+  } else {
+    AssembleElements();
+    ApplySprings();
+    ws_.load = Rhs();
+    ApplySupports();
+  }
 
   ProgressPointAt(10);
-  BandGaussForward();
-  LastPivot();
+  if (!kept) {
+    Eliminate();
+    LastPivot();
+    ws_.KeepFactors(std::move(key));
+  }
   ProgressPointAt(90);
   SolveDisplacements();
   ProgressPointAt(95);
@@ -643,34 +670,7 @@ void ClearPattern(ResultTables& results, int pattern) {
 
 }  // namespace
 
-// ---- Factors, residual and refinement ------------------------------------
-
-void SolveWithFactors(const BandFactors& f, std::vector<double>& rhs) {
-  const Index neq = f.eqCount;
-  if (neq < 1) return;
-  const std::size_t width = f.Width();
-  const double* const band = f.band.data();
-  double* const x = rhs.data();
-  for (Index i = 1; i <= neq - 1; ++i) {
-    const Index m = f.RowWidth(i);
-    const double* const rowI = band + static_cast<std::size_t>(i) * width;
-    x[i] = x[i] / rowI[1];
-    const double xi = x[i];
-    for (Index v = 2; v <= m; ++v) {
-      const double c = rowI[v];
-      if (c == 0) continue;
-      x[i + v - 1] = x[i + v - 1] - c * xi;
-    }
-  }
-  x[neq] = x[neq] / f.At(neq, 1);
-  for (Index i = neq - 1; i >= 1; --i) {
-    const Index m = f.RowWidth(i);
-    const double* const rowI = band + static_cast<std::size_t>(i) * width;
-    double s = 0;
-    for (Index j = 2; j <= m; ++j) s = s + x[i + j - 1] * rowI[j];
-    x[i] = x[i] - s / rowI[1];
-  }
-}
+// ---- Residual and refinement ---------------------------------------------
 
 ElementStiffness::ElementStiffness(const AnalysisModel& an, const SectionRows& rows, std::vector<double> elemLengths)
     : an_(an), rows_(rows), lengths_(std::move(elemLengths)) {
@@ -772,7 +772,7 @@ int RefineSolution(const BandFactors& factors, const ElementStiffness& k, const 
 
 SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPattern,
                            AnalysisRunState& run, ResultTables& results,
-                           const ProgressPoint& progress) {
+                           const ProgressPoint& progress, SolverWorkspace& workspace) {
   SolveCaseOutcome outcome;
   run.runState = RunStateCode::Success;
   run.runBadNode = 0;
@@ -784,7 +784,7 @@ SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPa
       outcome.allPatternsCleared = true;
     }
     ClearPattern(results, curPattern);
-    Solver(an, rows, curPattern, run, results, progress).Run(outcome.overLimitNodes);
+    Solver(an, rows, curPattern, run, results, progress, workspace).Run(outcome.overLimitNodes);
     run.lastSolveNodeCount = an.anNodeCount;
     run.lastSolveElemCount = an.anElemCount;
     outcome.solved = true;
@@ -802,6 +802,13 @@ SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPa
   }
   ClearPattern(results, curPattern);
   return outcome;
+}
+
+SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPattern,
+                           AnalysisRunState& run, ResultTables& results,
+                           const ProgressPoint& progress) {
+  SolverWorkspace workspace;
+  return SolveCase(an, rows, curPattern, run, results, progress, workspace);
 }
 
 }  // namespace frame::Zenk3D_Engine

@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/analysis/band_elimination.h"
 #include "frame/analysis/run_state.h"
+#include "frame/analysis/solver_workspace.h"
 #include "frame/document/analysis_tables.h"
 
 namespace frame::Zenk3D_Engine {
@@ -54,6 +56,14 @@ struct SolveCaseOutcome {
 // points 10, 15..95 (elimination), 90 and 95 and leaves when
 // run.runStopFlag is 1 afterwards. Unless the outcome says solved, the
 // pattern is left without results.
+//
+// The band and vectors are those of `workspace`; when it holds the factors
+// of the same stiffness (SolverWorkspace), the loads are solved with them
+// and the elimination, with its progress points 15..95, is left out.
+SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPattern,
+                           AnalysisRunState& run, ResultTables& results,
+                           const ProgressPoint& progress, SolverWorkspace& workspace);
+// The same with a workspace of its own, given back afterwards.
 SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPattern,
                            AnalysisRunState& run, ResultTables& results,
                            const ProgressPoint& progress);
@@ -62,27 +72,6 @@ SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPa
 //
 // Equation numbers are 1-based: degree of freedom d (1..6) of node n is
 // equation (n - 1) x 6 + d; entry 0 of every vector is unused.
-
-// The band after the elimination: row i holds the pivot of equation i in
-// column 1 and, in column k, its eliminated coupling to equation i + k - 1.
-// Any right-hand side is solved with it by SolveWithFactors without
-// eliminating again.
-struct BandFactors {
-  std::int64_t eqCount = 0;
-  std::int64_t halfBand = 0;
-  std::vector<double> band;  // rows 0..eqCount of halfBand + 1 columns, row-major
-
-  std::size_t Width() const { return static_cast<std::size_t>(halfBand) + 1; }
-  double At(std::int64_t i, std::int64_t k) const {
-    return band[static_cast<std::size_t>(i) * Width() + static_cast<std::size_t>(k)];
-  }
-  // Columns in use in row i: the half-band, shortened at the end of the matrix.
-  std::int64_t RowWidth(std::int64_t i) const { return eqCount < i + halfBand - 1 ? eqCount - i + 1 : halfBand; }
-};
-
-// Solves the factorised equations for rhs (entries 1..eqCount) in place:
-// forward reduction, then back substitution.
-void SolveWithFactors(const BandFactors& factors, std::vector<double>& rhs);
 
 // The stiffness of the structure as the elements, springs and supports make
 // it, never as the band holds it after assembly or elimination: element

@@ -3,17 +3,18 @@
 // analysis reads. The plane string of the build, the model tables, the
 // calculation settings and the drawing region that the files keep with the
 // tables, the material-grade groups, and what the last analysis runs left
-// behind: the analysis model, the results of every load pattern, the centre
-// of gravity, the log of the continuous calculation, the member lengths and
-// the structure's mass. Readers, writers and the analysis take this part of
-// the document; the session and view state around it is FrameDoc's
-// (frame/document/frame_doc.h).
+// behind: the analysis model, the results of every load pattern, what the
+// solver keeps for the next run, the centre of gravity, the log of the
+// continuous calculation, the member lengths and the structure's mass.
+// Readers, writers and the analysis take this part of the document; the
+// session and view state around it is FrameDoc's (frame/document/frame_doc.h).
 
 #include <string>
 #include <vector>
 
 #include "frame/document/analysis_tables.h"
 #include "frame/document/grade_groups.h"
+#include "frame/document/kept_solver.h"
 #include "frame/document/model_settings.h"
 #include "frame/document/model_tables.h"
 
@@ -33,6 +34,7 @@ struct FrameModel {
   // and the log of the continuous calculation.
   AnalysisModel Analysis;
   ResultTables Results;
+  KeptSolver Solver;  // the solver's arrays and the factors of its last solve
   OverLimitShape OverLimit;  // of the last run, when it moved too far
   JuusinResult Juusin;
   BatchLog Batch;

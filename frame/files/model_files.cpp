@@ -139,6 +139,8 @@ void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std:
 }
 
 void ClrCalcFlag(FrameModel& model, std::int16_t pattern) {
+  // Every edit passes here: the solver factorises the edited model afresh.
+  model.Solver.DropFactors();
   // What moved too far in the last run no longer belongs to the edited model.
   if (pattern == 0 || model.OverLimit.Pattern == pattern) model.OverLimit = OverLimitShape{};
   if (pattern == 0) {

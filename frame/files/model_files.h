@@ -67,7 +67,8 @@ void InitUndo(FrameDoc& doc);
 void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
                 const std::string& newText);
 // Clears the solved flag of one load pattern, or of all of them for 0, and
-// the over-limit shape of the last run when it was of such a pattern.
+// the over-limit shape of the last run when it was of such a pattern; the
+// solver factorises the edited model afresh.
 void ClrCalcFlag(FrameModel& model, std::int16_t pattern);
 // Loads the section-library lists from the section-shape folders; returns
 // the library files that could not be read and were passed over.

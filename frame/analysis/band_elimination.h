@@ -1,0 +1,82 @@
+#pragma once
+// Gauss elimination of the symmetric band of the stiffness, without
+// pivoting, and the solution of a right-hand side with its factors.
+//
+// Equation numbers are 1-based (entry 0 of every vector is unused). The band
+// holds the upper half: row i, column k is K(i, i + k - 1), k = 1 the
+// diagonal. Eliminating pivot i subtracts from every row k below it that it
+// reaches, with f = K(i, k), the pivot row divided by its pivot times f:
+//
+//   K(k, c) = K(k, c) - f x (K(i, c) / K(i, i))   for c = k .. i + m - 1
+//
+// skipping a row whose f is exactly zero. There are two ways of doing it,
+// and both leave every entry of the band with the same bits:
+//
+// - row by row, pivot after pivot over all rows below it, as the
+//   elimination has always been written;
+// - by panels of pivots: the rows of a panel are eliminated among
+//   themselves, then each row below takes the subtractions of the panel's
+//   pivots in pivot order, on several threads when the band is large. Each
+//   entry meets the same subtractions in the same order as row by row, so
+//   every result is the same to the last bit; the rows below stay in the
+//   caches while a whole panel is subtracted from them.
+//
+// Row by row subtracts f x 0 beyond the last number of the pivot row that is
+// not zero; by panels such a subtraction is left out when f is a finite
+// number. That changes no entry: f x 0 is a zero, and subtracting a zero
+// changes no number, nor a zero of the band, which never holds a negative
+// zero (it starts as positive zeros, and a sum or difference is a negative
+// zero only when it starts from one). For the same reason the
+// substitutions leave out the zeros beyond the end of each row when the
+// panels recorded it.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace frame::Zenk3D_Engine {
+
+// The band after the elimination: row i holds the pivot of equation i in
+// column 1 and, in column k, its eliminated coupling to equation i + k - 1.
+// Any right-hand side is solved with it by SolveWithFactors without
+// eliminating again.
+struct BandFactors {
+  std::int64_t eqCount = 0;
+  std::int64_t halfBand = 0;
+  std::vector<double> band;  // rows 0..eqCount of halfBand + 1 columns, row-major
+  // Per row, the last column that holds a number other than zero, as the
+  // elimination by panels finds it; empty after an elimination row by row.
+  std::vector<std::int32_t> rowEnd;
+
+  std::size_t Width() const { return static_cast<std::size_t>(halfBand) + 1; }
+  double At(std::int64_t i, std::int64_t k) const {
+    return band[static_cast<std::size_t>(i) * Width() + static_cast<std::size_t>(k)];
+  }
+  double* Row(std::int64_t i) { return band.data() + static_cast<std::size_t>(i) * Width(); }
+  const double* Row(std::int64_t i) const { return band.data() + static_cast<std::size_t>(i) * Width(); }
+  // Columns in use in row i: the half-band, shortened at the end of the matrix.
+  std::int64_t RowWidth(std::int64_t i) const { return eqCount < i + halfBand - 1 ? eqCount - i + 1 : halfBand; }
+};
+
+// Called on the eliminating thread once for every eliminated row, in row
+// order; it may leave the elimination by throwing (a stop request).
+using RowDone = std::function<void()>;
+
+// Eliminates pivots 1 .. eqCount - 1 row by row; pivotRow is work space.
+// Returns 0, or the first row whose pivot is exactly zero or no number
+// (nothing of that row has been eliminated then). The last pivot is the
+// caller's to check.
+std::int64_t EliminateRowByRow(BandFactors& factors, std::vector<double>& pivotRow, const RowDone& rowDone);
+
+// The same elimination by panels of pivots, the rows below each panel
+// shared among `threads` threads (the calling thread is one of them), and
+// rowEnd recorded. rowDone is called for a panel's rows once the panel is
+// done, and for the rows before a failing pivot before it returns.
+std::int64_t EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDone);
+
+// Solves the factorised equations for rhs (entries 1..eqCount) in place:
+// forward reduction, then back substitution.
+void SolveWithFactors(const BandFactors& factors, std::vector<double>& rhs);
+
+}  // namespace frame::Zenk3D_Engine
