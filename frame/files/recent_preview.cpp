@@ -42,9 +42,9 @@ void ReadNodes(LineSource& in, RecentPreviewData& data) {
     if (Contains(line, "NODE_DATA_END")) break;
     const RecordFields r = SplitRecord(line);
     PreviewNode& node = data.Nodes[++data.NodeCount];
-    node.X = LineSource::Num(r, 2);
-    node.Y = LineSource::Num(r, 3);
-    node.Z = LineSource::Num(r, 4);
+    node.X = LineSource::LeadingNumber(r, 2);
+    node.Y = LineSource::LeadingNumber(r, 3);
+    node.Z = LineSource::LeadingNumber(r, 4);
     node.SupportKind = r[5];
   }
 }
@@ -57,8 +57,8 @@ void ReadElems(LineSource& in, RecentPreviewData& data) {
     if (Contains(line, "ELEM_DATA_END")) break;
     const RecordFields r = SplitRecord(line);
     PreviewElem& elem = data.Elems[++data.ElemCount];
-    elem.StartNode = NodeNumber(LineSource::Num(r, 2));
-    elem.EndNode = NodeNumber(LineSource::Num(r, 3));
+    elem.StartNode = NodeNumber(LineSource::LeadingNumber(r, 2));
+    elem.EndNode = NodeNumber(LineSource::LeadingNumber(r, 3));
   }
 }
 
