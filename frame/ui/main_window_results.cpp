@@ -19,6 +19,7 @@
 #include "frame/results/material_result_grid.h"
 #include "frame/results/quantity_takeoff.h"
 #include "frame/results/result_grid_fill.h"
+#include "frame/results/result_source.h"
 #include "frame/results/result_text.h"
 #include "frame/shell/main_layout.h"
 #include "frame/ui/main_window.h"
@@ -161,8 +162,9 @@ void Zenk3D12::LayOutNodeResultGrids() {
 }
 
 void Zenk3D12::ShowResultNotice() {
-  const QString notice = QString::fromStdString(doc_.ResultPages.Notice);
-  for (QLabel* label : LblResultNotice) {
+  for (std::size_t page = 0; page < LblResultNotice.size(); ++page) {
+    QLabel* label = LblResultNotice[page];
+    const QString notice = QString::fromStdString(ResultPageNotice(doc_.ResultPages, static_cast<int>(page)));
     label->setText(notice);
     label->setVisible(!notice.isEmpty());
     if (!notice.isEmpty()) label->raise();
