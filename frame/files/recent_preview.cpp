@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/geometry/plane_geometry.h"
@@ -71,11 +72,18 @@ void ReadTitle(LineSource& in, RecentPreviewData& data) {
   }
 }
 
+// A file with a number beyond the range of a double where a coordinate or
+// node number stands cannot be drawn: its preview is empty, as that of a
+// file that cannot be read.
 RecentPreviewData Parse(LineSource& in) {
   RecentPreviewData data;
-  ReadNodes(in, data);
-  ReadElems(in, data);
-  ReadTitle(in, data);
+  try {
+    ReadNodes(in, data);
+    ReadElems(in, data);
+    ReadTitle(in, data);
+  } catch (const basic::RuntimeError&) {
+    data = RecentPreviewData{};
+  }
   return data;
 }
 

@@ -38,6 +38,24 @@ struct RefusalCase {
   std::int16_t stopFlag;
 };
 
+// Each case edits the small model and must be refused with its text, its
+// page and its stop flag.
+void ExpectRefusals(const std::vector<RefusalCase>& cases) {
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelTables m = SmallModel();
+    ClcSettings clc;
+    c.edit(m, clc);
+    const CalcDataCheck check = CheckCalcData(m, clc);
+    ASSERT_FALSE(check.Passed);
+    EXPECT_EQ(check.Refusal.text, c.text);
+    EXPECT_EQ(check.Refusal.title, "データチェック");
+    EXPECT_EQ(check.Refusal.icon, MsgIcon::Error);
+    EXPECT_EQ(check.Pages.TabPre, c.tabPre);
+    EXPECT_EQ(check.StopFlag, c.stopFlag);
+  }
+}
+
 TEST(CalcDataCheck, EachFaultIsRefusedWithTheRowNamed) {
   const std::vector<RefusalCase> cases = {
       {"no nodes", [](ModelTables& m, ClcSettings&) { m.Nodes.Count = 0; },
@@ -131,19 +149,7 @@ TEST(CalcDataCheck, EachFaultIsRefusedWithTheRowNamed) {
        },
        "台形分布荷重(2)で節点番号が設定されていません.", 6, 1},
   };
-  for (const RefusalCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ModelTables m = SmallModel();
-    ClcSettings clc;
-    c.edit(m, clc);
-    const CalcDataCheck check = CheckCalcData(m, clc);
-    ASSERT_FALSE(check.Passed);
-    EXPECT_EQ(check.Refusal.text, c.text);
-    EXPECT_EQ(check.Refusal.title, "データチェック");
-    EXPECT_EQ(check.Refusal.icon, MsgIcon::Error);
-    EXPECT_EQ(check.Pages.TabPre, c.tabPre);
-    EXPECT_EQ(check.StopFlag, c.stopFlag);
-  }
+  ExpectRefusals(cases);
 }
 
 // Physically impossible values are refused as zero ones are: a negative
@@ -236,18 +242,7 @@ TEST(CalcDataCheck, ImpossibleAndOverflowingValuesAreRefusedWithTheRowNamed) {
        },
        "節点(2)の強制変位(DfX)が大きすぎます.", 2, 2},
   };
-  for (const RefusalCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ModelTables m = SmallModel();
-    ClcSettings clc;
-    c.edit(m, clc);
-    const CalcDataCheck check = CheckCalcData(m, clc);
-    ASSERT_FALSE(check.Passed);
-    EXPECT_EQ(check.Refusal.text, c.text);
-    EXPECT_EQ(check.Refusal.title, "データチェック");
-    EXPECT_EQ(check.Pages.TabPre, c.tabPre);
-    EXPECT_EQ(check.StopFlag, c.stopFlag);
-  }
+  ExpectRefusals(cases);
 
   // Values at the edges that a model may hold: extreme but not beyond what
   // the run can take, and the smallest positive numbers (which only the
