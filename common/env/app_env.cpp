@@ -268,7 +268,9 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
     try {
       WriteCadList(workList, list.Index, list.Programs);
     } catch (const basic::RuntimeError&) {
-      return fail(paths.WorkDir);
+      return fail(paths.WorkDir);  // a text the file's code page cannot hold
+    } catch (const textfile::FileError&) {
+      return fail(paths.WorkDir);  // the folder refuses the file, or the disk is full
     }
   }
   result.Ok = true;

@@ -162,6 +162,18 @@ TEST_F(AppEnvTest, StartRemovesTheTemporaryFilesOfKilledSaves) {
   EXPECT_EQ(textfile::ReadTextFile(settings), "old\r\n");
 }
 
+// The CAD list cannot be written into the work folder (a folder stands in
+// its place, which refuses the file even to root): message 3, and the
+// program ends as the set-up prescribes, rather than with an exception.
+TEST_F(AppEnvTest, ACadListThatCannotBeWrittenEndsTheSetUpWithItsMessage) {
+  fs::create_directories(fs::path(Fallback()) / "PLOTWAY.INI");
+  const EnvSetupResult r = Run();
+  EXPECT_FALSE(r.Ok);
+  ASSERT_EQ(r.Messages.size(), 1u);
+  EXPECT_EQ(r.Messages[0].text,
+            "作業フォルダ(" + Fallback() + ")の設定に失敗しました。\r\nコマンド起動メニューを先に起動してください。");
+}
+
 TEST_F(AppEnvTest, MissingFallbackBaseEndsTheProgram) {
   inputs_.FallbackBase = (root_ / "nohome").string() + "/";
   const EnvSetupResult r = Run();
