@@ -16,7 +16,8 @@
 //     every dialog and message box that comes up (PREFIX-read-1.png, ...):
 //     the save dialog is pointed at the open data file, so that the question
 //     whether to replace it comes up too; it is answered No and nothing is
-//     written.
+//     written. PREFIX-TabMain0-TabPre0-editor.png shows the node grid with its
+//     row editor open over the second row.
 //
 // Messages the program shows while loading and calculating are answered with
 // their default button and printed.
@@ -45,6 +46,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/flex_grid.h"
 #include "platform/qt/qt_backends.h"
 #include "platform/qt/screen.h"
 
@@ -196,21 +198,27 @@ int main(int argc, char** argv) {
 
   if (pages) {
     // Calculated first: the result pages need results, and the input pages
-    // show the same with them. The input pages come last: leaving the
-    // material page writes its editors back into the model.
-    window.BtnClc_Click();
+    // show the same with them.
+    window.Calc().BtnClc_Click();
     PrintMessages(*boxes);
     for (int page = 1; page <= window.TabMain->count(); ++page) {
       if (!SavePage(window, *window.TabMain, page % window.TabMain->count(), prefix)) return 1;
     }
     PrintMessages(*boxes);
+    // The node grid with its row editor open over its second row.
+    window.TabMain->setCurrentIndex(0);
+    window.Input().TabPre->setCurrentIndex(0);
+    QApplication::processEvents();
+    window.Input().Node().GridSetten->Model().SetCurrentCell(2, 2);
+    QApplication::processEvents();
+    if (!Save(window, prefix + "-TabMain0-TabPre0-editor.png")) return 1;
 
     // The standard dialogs and a message box, shown by Qt.
     boxes.reset();
     ModalShots shots(doc->Paths.DataDir + "/" + doc->Paths.DataFileName);
     doc->Settings.RecentDlgHide = 1;  // straight to the file dialogs
-    shots.Run(prefix + "-read", [&] { window.BtnRead_Click(); });
-    shots.Run(prefix + "-save", [&] { window.BtnSave_Click(); });
+    shots.Run(prefix + "-read", [&] { window.Files().BtnRead_Click(); });
+    shots.Run(prefix + "-save", [&] { window.Files().BtnSave_Click(); });
     doc->DataChanged = 1;
     shots.Run(prefix + "-close", [&] { window.Form_QueryUnload(); });
     doc->DataChanged = 0;
@@ -220,7 +228,7 @@ int main(int argc, char** argv) {
   window.Dsp_Pic();
   if (!Save(window, prefix + "-model.png")) return 1;
 
-  window.BtnClc_Click();
+  window.Calc().BtnClc_Click();
   PrintMessages(*boxes);
   // The deformed shape alone, then the moment diagrams alone.
   frame::ImgSetSettings& img = doc->Settings.ImgSet;

@@ -7,46 +7,25 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <cstdlib>
 #include <memory>
 
 #include "bench/bench_frame.h"
+#include "bench/bench_picture.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/results/result_grid_fill.h"
-#include "frame/shell/build_constants.h"
-#include "frame/shell/default_settings.h"
-#include "platform/core/twips.h"
 #include "platform/qt/qimage_canvas.h"
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080;
+using benchpicture::Inputs;
+using benchpicture::kHeight;
+using benchpicture::kWidth;
 
 std::unique_ptr<frame::FrameDoc> PictureFrame() {
   auto doc = benchframe::BuildFrame({2, 4, 27});
-  doc->Paths.WorkDir = ".";
-  doc->Build = frame::MakeBuildConstants("");
-  frame::ApplyBuiltInDefaults(*doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
-  frame::ModelTables& m = doc->Model;
-  m.Patterns.Current = 1;
-  m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
-  for (int n = 1; n <= m.Nodes.Count; ++n) m.Nodes.Rec[n].Mass = 1000;
-  frame::ImgSetSettings& img = doc->Settings.ImgSet;
-  img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = 1;
-  doc->Settings.View.ViewAzimuth = 30;
-  doc->Settings.View.ViewElevation = 20;
+  benchpicture::PreparePicture(*doc);
   return doc;
-}
-
-frame::DrawInputs Inputs(bool results) {
-  frame::DrawInputs in;
-  in.PicWidthTwips = platform::PixelsToTwips(kWidth);
-  in.PicHeightTwips = platform::PixelsToTwips(kHeight);
-  in.ResultsShownFlg = results ? 1 : 0;
-  in.Pages.TabMain = results ? 1 : 0;
-  in.AccelerationTexts = {"0", "0", "-1"};
-  return in;
 }
 
 void Redraw(benchmark::State& state, frame::FrameDoc& doc, const frame::DrawInputs& in) {
@@ -108,11 +87,4 @@ BENCHMARK(RedrawWithEveryResult)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // Text needs a GUI application; the picture is an image, so no display.
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchpicture::RunBenchmarks<QGuiApplication>(argc, argv); }

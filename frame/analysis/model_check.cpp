@@ -6,7 +6,8 @@
 
 #include "common/basic/number_text.h"
 #include "common/geometry/space_geometry.h"
-#include "frame/document/joint_renumbering.h"
+#include "frame/document/member_compaction.h"
+#include "frame/document/node_removal.h"
 #include "frame/document/unit_factors.h"
 
 namespace frame {
@@ -16,71 +17,9 @@ constexpr const char* kMemberAxesPrefix = "部材座標:";
 
 bool ValidNode(const ModelTables& m, int n) { return n >= 1 && n <= m.Nodes.Count; }
 
-// Every table of loads: the working copy and the 50 patterns.
-void ForEachLoads(ModelTables& m, const std::function<void(PatternLoads&)>& f) {
-  f(m.PLoadWork.Loads);
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) f(m.Patterns.Rec[p].Loads);
-}
-
 void MoveElem(ModelTables& m, int from, int to) {
   m.Elems.Rec[to] = m.Elems.Rec[from];
-  ForEachLoads(m, [&](PatternLoads& l) { l.DistLoad[to] = l.DistLoad[from]; });
-}
-
-void ClearElem(ModelTables& m, int i) {
-  m.Elems.Rec[i] = ElemRecord{};
-  ForEachLoads(m, [&](PatternLoads& l) { l.DistLoad[i] = {}; });
-}
-
-// Entries naming node d go; entries of later nodes move down with them.
-void RenumEntries(std::int16_t& count, BoundedTable<std::int16_t, kMaxNodes>& entries, int d) {
-  int kept = 0;
-  for (int e = 1; e <= count; ++e) {
-    const int n = entries[e];
-    if (n == d) continue;
-    entries[++kept] = static_cast<std::int16_t>(n > d ? n - 1 : n);
-  }
-  for (int e = kept + 1; e <= count; ++e) entries[e] = 0;
-  count = static_cast<std::int16_t>(kept);
-}
-
-template <class T>
-void ShiftDown(BoundedTable<T, kMaxNodes>& t, int d, int count) {
-  for (int n = d; n < count; ++n) t[n] = t[n + 1];
-  t[count] = T{};
-}
-
-std::int16_t Renumbered(std::int16_t n, int d) {
-  if (n == d) return 0;
-  return static_cast<std::int16_t>(n > d ? n - 1 : n);
-}
-
-void DeleteNode(ModelTables& m, int d) {
-  const int count = m.Nodes.Count;
-  for (int i = 1; i <= m.Elems.Count; ++i) {
-    ElemRecord& e = m.Elems.Rec[i];
-    if (e.StartNode == d || e.EndNode == d) throw std::logic_error("node " + std::to_string(d) + " is used by a member");
-    e.StartNode = Renumbered(e.StartNode, d);
-    e.EndNode = Renumbered(e.EndNode, d);
-  }
-  ShiftDown(m.Nodes.Rec, d, count);
-  ShiftDown(m.Springs.K, d, count);
-  ShiftDown(m.RotSprings.K, d, count);
-  ShiftDown(m.Kyousei.Values, d, count);
-  RenumEntries(m.Springs.Count, m.Springs.EntryNode, d);
-  RenumEntries(m.RotSprings.Count, m.RotSprings.EntryNode, d);
-  RenumEntries(m.Kyousei.Count, m.Kyousei.EntryNode, d);
-  std::vector<int> newNo(static_cast<std::size_t>(count) + 1);
-  for (int n = 1; n <= count; ++n) newNo[static_cast<std::size_t>(n)] = Renumbered(static_cast<std::int16_t>(n), d);
-  RenumberJointNodes(m.Joints, newNo);
-  ForEachLoads(m, [&](PatternLoads& l) {
-    ShiftDown(l.PointLoad, d, count);
-    ShiftDown(l.MomentLoad, d, count);
-    for (int t = 1; t <= l.TrapCount; ++t) {
-      for (std::int16_t& n : l.TrapNodes[t]) n = Renumbered(n, d);
-    }
-  });
-  m.Nodes.Count = static_cast<std::int16_t>(count - 1);
+  ForEachPatternLoads(m, [&](PatternLoads& l) { l.DistLoad[to] = l.DistLoad[from]; });
 }
 
 std::string N(int v) { return basic::Str(static_cast<std::int32_t>(v)); }
@@ -131,7 +70,13 @@ void DeleteNodes(ModelTables& m, std::vector<int> nodes) {
   std::sort(nodes.begin(), nodes.end(), std::greater<>());
   nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
   for (int d : nodes) {
-    if (ValidNode(m, d)) DeleteNode(m, d);
+    if (!ValidNode(m, d)) continue;
+    if (!FindNodeUsers(m, d).Members.empty()) {
+      throw std::logic_error("node " + std::to_string(d) + " is used by a member");
+    }
+    // The user confirmed the deletion of the node with what else names it.
+    DropNodeDependants(m, d);
+    RemoveNode(m, d);
   }
 }
 
@@ -194,7 +139,7 @@ int RemoveDuplicateElements(ModelTables& m, std::vector<std::string>& log) {
           MoveElem(m, j, j - 1);
           RenumJointElemRef(m, j, j - 1);
         }
-        ClearElem(m, count);
+        ClearMemberSlot(m, count);
         m.Elems.Count = static_cast<std::int16_t>(count - 1);
         ++removed;
       }

@@ -39,7 +39,9 @@ std::vector<int> IsolatedNodes(const ModelTables& m);
 // the user confirmed) and renumbers every reference to later nodes: member
 // ends, joints, spring, column-base and forced-displacement entries with
 // their per-node values, the node loads and trapezoid sets of every pattern
-// and of the working loads. The nodes must be used by no member.
+// and of the working loads. What names a deleted node (its joints, trapezoid
+// sets and support entries) goes with it. The nodes must be used by no
+// member.
 void DeleteNodes(ModelTables& m, std::vector<int> nodes);
 
 // Joints whose reference frame names member oldNo are pointed at newNo

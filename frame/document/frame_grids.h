@@ -81,6 +81,17 @@ struct FrameGrids {
   }
 };
 
+// The header row of a result grid, in twips: its captions (a quantity, its
+// symbol and its unit) wrap onto as many as three lines of the forms' font
+// where one line would cut them at the edge of a column of the default
+// width, and stand at the foot of the row.
+inline constexpr int kResultHeaderHeight = 630;
+
+inline void WrapResultHeader(platform::FlexGridModel& grid) {
+  grid.SetWordWrap(true);
+  if (grid.Rows() > 0 && grid.FixedRows() > 0) grid.SetRowHeight(0, kResultHeaderHeight);
+}
+
 // Base captions of the material grid's rows 0 to 11 (column 0); columns 1
 // and 2 receive the unit texts when the grids are refilled.
 using MatRowCaptionTable = std::array<std::array<std::string, 3>, 12>;

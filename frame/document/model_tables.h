@@ -195,4 +195,12 @@ struct ModelTables {
 
 inline const char* MassUnitLabel(const ModelTables& m) { return m.MassInNewton ? "(N)" : "(kg)"; }
 
+// Calls f with the loads of the working copy, then with those of patterns 1
+// to 50: whatever follows a node or a member follows it in all of them.
+template <class Model, class F>
+void ForEachPatternLoads(Model& model, F&& f) {
+  f(model.PLoadWork.Loads);
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) f(model.Patterns.Rec[p].Loads);
+}
+
 }  // namespace frame

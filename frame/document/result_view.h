@@ -124,6 +124,10 @@ struct ResultView {
   // Titles beside the maxima: LblMMaxTan, LblSMaxTan, LblSFMaxTan,
   // LblSSFMaxTan, each with the unit label of the results.
   std::array<std::string, 4> MaxResultTitles;
+  // Titles beside LblDeltaMax(0..3): the largest total displacement and
+  // the coordinates of the point where it occurs, with the units of the
+  // results shown last (none before a first fill).
+  std::array<std::string, 4> DeltaMaxTitles{"最大総変位", "発生Ｘ座標", "発生Ｙ座標", "発生Ｚ座標"};
   bool JointFrameShown = false;  // FrmSetuLoad
 
   // Member view of the detail page: start node, end node, material, angle.

@@ -17,9 +17,19 @@
 
 namespace frame {
 
+// Where a pass draws: the model picture on the screen, or the picture of a
+// report, which shows the same view of the same model but leaves out what
+// only serves editing on the screen (the region box, the working-plane mark,
+// the node circles of the selections, the insertion point, the copy and
+// move plane, the members of a multiple selection and the faint members
+// outside the display group).
+enum class PictureTarget : std::int8_t { Screen, Report };
+
 // Values of the main window (controls and flags) that the pass reads and
 // the document does not hold. The window fills them for every pass.
 struct DrawInputs {
+  PictureTarget Target = PictureTarget::Screen;
+
   // Outer size of the picture box in twips; 0 when it has no area (not yet
   // shown, collapsed).
   double PicWidthTwips = 0, PicHeightTwips = 0;
@@ -65,18 +75,35 @@ struct PassFit {
   double CentreX = 0, CentreY = 0, Half = 0, SymbolUnit = 0;
 };
 
+// A pass of the screen picture works on the document: it keeps what it
+// leaves behind (the view values, the joint table, the section outlines and
+// the corrections of out-of-range settings) there, for the next pass, the
+// picking, the exports and the reports. A pass for a report reads the
+// document as the last screen pass left it and changes nothing of it: it
+// works on its own copy of the view values, and may draw with settings of
+// its own (the input-only picture chooses its numbers by the input page).
 struct DrawContext {
+  DrawContext(platform::Canvas& pic, FrameDoc& doc, DrawInputs in, PassFit fit = {})
+      : Pic(pic), Doc(doc), Keeps(&doc), In(std::move(in)), Fit(fit), view_(doc.Picture), img_(doc.Settings.ImgSet) {}
+  DrawContext(platform::Canvas& pic, const FrameDoc& doc, PictureView& view, const ImgSetSettings& img, DrawInputs in)
+      : Pic(pic), Doc(doc), Keeps(nullptr), In(std::move(in)), view_(view), img_(img) {}
+
   platform::Canvas& Pic;
-  FrameDoc& Doc;
+  const FrameDoc& Doc;
+  // The document of a screen pass, for the steps that keep state in it;
+  // null for a report.
+  FrameDoc* const Keeps;
   DrawInputs In;  // the pass's own copy: it shows the data page in place of an unavailable result page
   PassFit Fit;
 
-  PictureView& View() const { return Doc.Picture; }
+  PictureView& View() const { return view_; }
   // Picture position of node n from the last fit.
-  const PicturePoint& NodePic(int n) const { return Doc.Picture.NodePic.at(static_cast<std::size_t>(n)); }
-  const ImgSetSettings& Img() const { return Doc.Settings.ImgSet; }
-  std::int16_t LineWidth() const { return Doc.Picture.LineWidthFactor; }
+  const PicturePoint& NodePic(int n) const { return view_.NodePic.at(static_cast<std::size_t>(n)); }
+  const ImgSetSettings& Img() const { return img_; }
+  std::int16_t LineWidth() const { return view_.LineWidthFactor; }
   double Zoom() const { return Doc.Settings.View.ViewZoom; }
+  // The picture of a report: the editing aids are left out.
+  bool ForReport() const { return In.Target == PictureTarget::Report; }
   // The picture offset of the model offset (x, y, z).
   PicturePoint P(double x, double y, double z) const;
   // A plan view: the elevation's magnitude exceeds 89.9 degrees.
@@ -88,6 +115,10 @@ struct DrawContext {
   bool NodeInModel(int n) const { return n >= 1 && n <= Doc.Model.Nodes.Count; }
   bool EndsInModel(const ElemRecord& e) const { return NodeInModel(e.StartNode) && NodeInModel(e.EndNode); }
   bool ElemShown(int e) const;
+
+ private:
+  PictureView& view_;
+  const ImgSetSettings& img_;
 };
 
 // A line between two picture positions in the pen in force.

@@ -76,7 +76,8 @@ bool SamePairsInOrder(const std::vector<JointRecord>& before, const std::vector<
 
 
 void RebuildJointTable(DrawContext& ctx) {
-  SetugouTable& table = ctx.Doc.Model.Joints;
+  if (!ctx.Keeps) return;  // a report labels the joints as the screen found them
+  SetugouTable& table = ctx.Keeps->Model.Joints;
   const int oldCount = CheckedCount(table.Count, kMaxJoints, "joint");
   std::vector<JointRecord> old;
   old.reserve(static_cast<std::size_t>(oldCount));

@@ -11,11 +11,13 @@ namespace frame {
 // Load scale: LoadUnit, LoadPenFactor and the three load maxima.
 void ComputeLoadScale(DrawContext& ctx);
 
-// Section outlines: reload of the outlines when asked, and their sizes.
+// Section outlines: reload of the outlines when asked (by a screen pass;
+// a report draws the outlines the screen read), and their sizes.
 void PrepareSectionOutlines(DrawContext& ctx);
 
-// The joint table rebuilt from the pairs of coincident nodes. Ends the pass
-// with its own message (PassStop) when there are too many pairs.
+// The joint table rebuilt from the pairs of coincident nodes, by a screen
+// pass; a report labels the joints the screen found. Ends the pass with its
+// own message (PassStop) when there are too many pairs.
 void RebuildJointTable(DrawContext& ctx);
 
 void DrawDimensionLines(DrawContext& ctx);

@@ -100,6 +100,9 @@ int Highlights(const DrawContext& ctx, int e, int material) {
   if (ctx.In.ChkZaiBetuImg == 1 && results && p.TabPost == kPostPerMaterial && zaiBetu > 0 && material == zaiBetu) {
     ++count;
   }
+  // A multiple selection and the member of a node insertion are editing
+  // states of the screen, not shown in a report.
+  if (ctx.ForReport()) return count;
   if (ctx.In.MultiElemSelCount > 0 && ctx.In.MultiElemSelFlag.at(static_cast<std::size_t>(e)) == 1) ++count;
   if (data && p.TabPre == kPreElements && e == ctx.In.InsElemNo) ++count;
   return count;
@@ -115,7 +118,9 @@ void DrawMember(DrawContext& ctx, int e) {
   const bool nodesValid = ctx.EndsInModel(rec);
   const int width = ctx.LineWidth();
   if (!ctx.ElemShown(e)) {
-    if (ctx.In.ChkGroup3 == 1 && nodesValid) {
+    // Members outside the display group are drawn faintly on the screen
+    // only, where they help to place the group.
+    if (ctx.In.ChkGroup3 == 1 && nodesValid && !ctx.ForReport()) {
       ctx.Pic.SetDrawWidth(width);
       DrawLine(ctx, EndsOf(ctx, rec), kFaint);
     }
@@ -179,7 +184,7 @@ void DrawCopyMovePlane(DrawContext& ctx) {
 void DrawMembers(DrawContext& ctx) {
   for (int e = 1; e <= ctx.Doc.Model.Elems.Count; ++e) DrawMember(ctx, e);
   const ShownPages& p = ctx.In.Pages;
-  if (p.TabMain != kMainData || p.TabPre != kPreElements) return;
+  if (p.TabMain != kMainData || p.TabPre != kPreElements || ctx.ForReport()) return;
   DrawInsertionPoint(ctx);
   DrawCopyMovePlane(ctx);
 }

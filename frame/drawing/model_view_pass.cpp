@@ -19,6 +19,7 @@ using platform::RGB;
 // Base font sizes in points for the settings -6..5.
 constexpr std::array<double, 12> kBaseFontSizes{24, 22, 20, 18, 16, 14, 12, 10, 9, 8, 7, 6};
 constexpr int kFirstFontSetting = -6;
+constexpr int kDesignedFontSetting = 0;  // 12 points
 
 constexpr int kPreviewIconEnabled = 6;
 constexpr int kPreviewIconDisabled = 7;
@@ -127,24 +128,36 @@ bool HasArea(const DrawContext& ctx) {
 }
 
 // Background white (which erases the picture), foreground black, persistent
-// drawing on, and the line width factor of this pass.
+// drawing on, and the line width factor of this pass. A screen pass turns a
+// line width setting of 0 into 標準 for good.
 void ResetPicture(DrawContext& ctx) {
   platform::Canvas& pic = ctx.Pic;
   pic.SetBackColor(kWhite);
   pic.SetForeColor(kBlack);
   pic.SetAutoRedraw(true);
-  ImgSetSettings& img = ctx.Doc.Settings.ImgSet;
-  if (img.OptLineWide == 0) img.OptLineWide = 1;
-  ctx.View().LineWidthFactor = img.OptLineWide;
+  if (ctx.Keeps && ctx.Keeps->Settings.ImgSet.OptLineWide == 0) ctx.Keeps->Settings.ImgSet.OptLineWide = 1;
+  const std::int16_t wide = ctx.Img().OptLineWide;
+  ctx.View().LineWidthFactor = wide == 0 ? std::int16_t{1} : wide;
+}
+
+// The font of the picture's texts. A setting outside the list leaves the
+// screen's font as it is; a report, which has no font of its own before,
+// takes the size of the designed setting.
+void SetPictureFont(DrawContext& ctx) {
+  std::optional<double> base = BaseFontSize(ctx.Img().ComboFontSize);
+  if (!base && ctx.ForReport()) base = BaseFontSize(kDesignedFontSetting);
+  if (base) ctx.Pic.SetFontSize(ctx.View().LineWidthFactor * *base);
 }
 
 // Everything after the guard, in the pass's order. Returns how far it got.
 PassStatus DrawPicture(DrawContext& ctx, PassResult& result) {
   platform::Canvas& pic = ctx.Pic;
   PictureView& v = ctx.View();
+  v.MomentDiagramSign = ctx.Img().ChkMomentFlg == 1 ? -1 : 1;
+  SetRegionCorners(v, ctx.Doc.Ryoiki);
   result.ViewMenus = ComputeViewMenuChecks(ctx.Img());
   ResetPicture(ctx);
-  if (const auto base = BaseFontSize(ctx.Img().ComboFontSize)) pic.SetFontSize(v.LineWidthFactor * *base);
+  SetPictureFont(ctx);
   result.Commands = ComputeCommandState(ctx.Doc, ctx.In);
   // The result page cannot stay shown without results; the rest of the pass
   // draws for the data page that the window shows in its place.
@@ -165,7 +178,9 @@ PassStatus DrawPicture(DrawContext& ctx, PassResult& result) {
   DrawPatternLabel(ctx);
   DrawAxisMark(ctx);
 
-  RebuildJointTable(ctx);
+  // The joints are found again from the nodes on the screen; a report
+  // labels the joints the screen found.
+  if (ctx.Keeps) RebuildJointTable(ctx);
   DrawDimensionLines(ctx);
   DrawAttentionFlags(ctx);
   DrawNodes(ctx);
@@ -254,11 +269,8 @@ ViewMenuChecks ComputeViewMenuChecks(const ImgSetSettings& img) {
 PassResult RunModelViewPass(platform::Canvas& pic, FrameDoc& doc, const DrawInputs& in) {
   PassResult result;
   if (PassGuarded(doc, in)) return result;
-  PictureView& v = doc.Picture;
-  v.MomentDiagramSign = doc.Settings.ImgSet.ChkMomentFlg == 1 ? -1 : 1;
-  SetRegionCorners(v, doc.Ryoiki);
-
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, in};
+  PictureView& v = ctx.View();
   try {
     result.Status = DrawPicture(ctx, result);
     if (result.Status != PassStatus::NoPictureArea) v.ScaleError.Shown = false;
@@ -278,6 +290,17 @@ PassResult RunModelViewPass(platform::Canvas& pic, FrameDoc& doc, const DrawInpu
     v.ScaleError = std::move(now);
   }
   return result;
+}
+
+PassStatus RunReportPicturePass(platform::Canvas& pic, const FrameDoc& doc, const ImgSetSettings& img,
+                                const DrawInputs& in) {
+  if (PassGuarded(doc, in)) return PassStatus::Guarded;
+  PictureView view = doc.Picture;
+  DrawInputs report = in;
+  report.Target = PictureTarget::Report;
+  DrawContext ctx(pic, doc, view, img, std::move(report));
+  PassResult ignored;
+  return DrawPicture(ctx, ignored);
 }
 
 }  // namespace frame

@@ -81,4 +81,12 @@ ViewMenuChecks ComputeViewMenuChecks(const ImgSetSettings& img);
 // Redraws the model picture from scratch.
 PassResult RunModelViewPass(platform::Canvas& pic, FrameDoc& doc, const DrawInputs& in);
 
+// Draws the picture of a report: the model picture of the same view as the
+// last screen pass drew it, with the image settings img, without the
+// editing aids (PictureTarget::Report) and without changing anything of the
+// document. Returns how far it got, as the screen pass does; what a layer
+// throws passes to the caller.
+PassStatus RunReportPicturePass(platform::Canvas& pic, const FrameDoc& doc, const ImgSetSettings& img,
+                                const DrawInputs& in);
+
 }  // namespace frame

@@ -33,8 +33,10 @@ bool InAnyJoint(const SetugouTable& joints, int n) {
 }
 
 // The conditions that circle node n, in their order; each that holds draws
-// one circle, so a node selected in two ways may be circled twice.
+// one circle, so a node selected in two ways may be circled twice. The
+// circles show a selection on the screen; a report has none.
 int HighlightCircles(const DrawContext& ctx, int n) {
+  if (ctx.ForReport()) return 0;
   const DrawInputs& in = ctx.In;
   const ResultSelection& sel = ctx.Doc.ResultPages.Sel;
   const bool nodeResultPage = in.Pages.TabPost == 0 && in.Pages.TabMain == 1;

@@ -68,12 +68,13 @@ void DrawWorkingPlaneMark(DrawContext& ctx, const PicturePoint& o, double len) {
 }
 
 // Arrows of the accelerations, each with its tip at the axis origin and a
-// size in proportion to the largest acceleration.
+// size in proportion to the largest acceleration, drawn with a pen of 3.
+constexpr int kArrowWidth = 3;
 void DrawAccelerationArrows(DrawContext& ctx, const PicturePoint& o, double len) {
   const double most = ctx.View().MaxAcceleration;
   if (!(most > 0) || ctx.Img().ChkAcce != 1) return;
   platform::Canvas& pic = ctx.Pic;
-  pic.SetDrawWidth(3);
+  pic.SetDrawWidth(kArrowWidth);
   const double size = basic::Val(ctx.Img().TxtAcceMax);
   const auto unit = [&](double g) { return g * len / most / 12 * size / 5; };
 
@@ -95,8 +96,10 @@ void DrawAccelerationArrows(DrawContext& ctx, const PicturePoint& o, double len)
   if (gz != 0) {
     const double a = unit(gz);
     if (ctx.PlanView()) {
+      // A dot, after which the arrows' pen is set again.
       pic.SetDrawWidth(5 * ctx.LineWidth());
       pic.PSet(o.X, o.Y, kZColor);
+      pic.SetDrawWidth(kArrowWidth);
     } else {
       // Upright in the picture whatever the view: a positive GZ points up.
       Line(pic, o, {o.X - a, o.Y - 3 * a}, kZColor);
@@ -118,7 +121,9 @@ void ComputeMaxAcceleration(DrawContext& ctx) {
 }
 
 void DrawRegionBox(DrawContext& ctx) {
-  if (!RegionBoxShown(ctx)) return;
+  // The box takes part in a report's fit all the same, so that the report
+  // shows the view of the screen.
+  if (!RegionBoxShown(ctx) || ctx.ForReport()) return;
   const auto& corner = ctx.View().RegionPic;
   for (const auto& [from, to] : kRegionEdges) Line(ctx.Pic, corner[from], corner[to], kRegionColor);
 }
@@ -150,7 +155,7 @@ void DrawAxisMark(DrawContext& ctx) {
     pic.Print(letter);
   }
 
-  if (ctx.Doc.Pick.NodePickMode >= 1) DrawWorkingPlaneMark(ctx, o, len);
+  if (ctx.Doc.Pick.NodePickMode >= 1 && !ctx.ForReport()) DrawWorkingPlaneMark(ctx, o, len);
   DrawAccelerationArrows(ctx, o, len);
 }
 

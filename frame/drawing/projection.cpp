@@ -66,7 +66,7 @@ bool FitModel(DrawContext& ctx) {
   v.Terms = MakeViewTerms(ctx.Doc.Settings.View.ViewAzimuth, ctx.Doc.Settings.View.ViewElevation);
 
   FitBox box;
-  NodeTable& nodes = ctx.Doc.Model.Nodes;
+  const NodeTable& nodes = ctx.Doc.Model.Nodes;
   for (int n = 1; n <= nodes.Count; ++n) {
     if (!TakesPartInFit(ctx, n)) continue;  // keeps its old picture position
     const NodeRecord& r = nodes.Rec[n];

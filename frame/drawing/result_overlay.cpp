@@ -46,9 +46,11 @@ void PrintValue(DrawContext& ctx, const Component& c, const UnitLabels& labels) 
 
 // Arrows with their tip at the node and the shaft on the negative side of
 // the axis for a positive r, as the point loads draw them; the vertical one
-// stands upright in the picture, and is a thick dot in a plan view whose
-// wide pen stays set. The label of Rfy sits below its arrow's tail.
-void DrawForceSymbol(DrawContext& ctx, const PicturePoint& n, const Component& c, const UnitLabels& labels) {
+// stands upright in the picture, and is a thick dot in a plan view, after
+// which the layer's pen (width) is set again. The label of Rfy sits below
+// its arrow's tail.
+void DrawForceSymbol(DrawContext& ctx, const PicturePoint& n, const Component& c, const UnitLabels& labels,
+                     int width) {
   platform::Canvas& pic = ctx.Pic;
   const double ru = c.r * ctx.View().LoadUnit;
   if (c.dof <= 2) {
@@ -57,8 +59,7 @@ void DrawForceSymbol(DrawContext& ctx, const PicturePoint& n, const Component& c
       pic.SetCurrentY(pic.CurrentY() + kRfyLabelDrop * ctx.Zoom() * pic.FontSize() * ctx.View().ViewSymbolUnit);
     }
   } else if (ctx.PlanView()) {
-    pic.SetDrawWidth(5 * ctx.LineWidth());
-    pic.PSet(n.X, n.Y);
+    PlanViewDot(ctx, n, width);
   } else {
     UprightTipArrow(pic, n, ru);
   }
@@ -106,7 +107,7 @@ void DrawReactions(DrawContext& ctx, Pass pass) {
         c.value = -R;
       }
       if (forces) {
-        DrawForceSymbol(ctx, ctx.NodePic(i), c, src->Units.Labels);
+        DrawForceSymbol(ctx, ctx.NodePic(i), c, src->Units.Labels, width);
       } else {
         DrawMomentSymbol(ctx, ctx.NodePic(i), c, src->Units.Labels);
       }
@@ -117,8 +118,10 @@ void DrawReactions(DrawContext& ctx, Pass pass) {
 }  // namespace
 
 void Dsp_Pic_Result(DrawContext& ctx) {
-  ImgSetSettings& img = ctx.Doc.Settings.ImgSet;
-  if (img.TxtValDspValYuko < 3) img.TxtValDspValYuko = 3;
+  if (ctx.Keeps && ctx.Keeps->Settings.ImgSet.TxtValDspValYuko < kFewestDigits) {
+    ctx.Keeps->Settings.ImgSet.TxtValDspValYuko = kFewestDigits;
+  }
+  const ImgSetSettings& img = ctx.Img();
   // Results the pages refuse to show are not drawn either.
   if (!MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current).Source) return;
   if (img.ChkReForce == 1) DrawReactionForces(ctx);

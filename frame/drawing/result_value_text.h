@@ -5,6 +5,7 @@
 // result label of the overlay (reactions, diagrams, axial forces,
 // displacements) is built the same way.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,13 @@
 
 namespace frame {
 
-// FormatSigN(value, TxtValDspValYuko) (one leading blank when not
-// negative), `unit` appended when withUnit; with ChkValMarkDsp on,
-// `symbol` followed by that text without its leading and trailing blanks.
+// The fewest significant digits a result value is shown with.
+inline constexpr std::int16_t kFewestDigits = 3;
+
+// FormatSigN(value, TxtValDspValYuko, at least kFewestDigits) (one leading
+// blank when not negative), `unit` appended when withUnit; with
+// ChkValMarkDsp on, `symbol` followed by that text without its leading and
+// trailing blanks.
 std::string ResultValueText(const ImgSetSettings& img, double value, std::string_view symbol, bool withUnit,
                             std::string_view unit);
 

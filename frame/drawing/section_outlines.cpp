@@ -77,12 +77,12 @@ void ComputeOutlineSizes(DrawContext& ctx) {
 }  // namespace
 
 void PrepareSectionOutlines(DrawContext& ctx) {
-  FrameDoc& doc = ctx.Doc;
-  if (doc.Model.SectionOutlineRefresh == 1) {
+  // A report draws the outlines the last screen pass read.
+  if (ctx.Keeps && ctx.Keeps->Model.SectionOutlineRefresh == 1) {
     // An outline drawing that cannot be read leaves its material without an
     // outline; the picture is drawn without it.
-    RefreshSectionOutlines(doc, ctx.Img().OptVesDsp);
-    ctx.View().SecOutlineMaxI = LargestUsedSecondMoment(doc.Model);
+    RefreshSectionOutlines(*ctx.Keeps, ctx.Img().OptVesDsp);
+    ctx.View().SecOutlineMaxI = LargestUsedSecondMoment(ctx.Doc.Model);
   }
   // Otherwise the sizes stay as the last pass that computed them left them.
   if (ctx.Img().OptVesDsp > kHidden && ctx.View().SecOutlineMaxI > 0) ComputeOutlineSizes(ctx);

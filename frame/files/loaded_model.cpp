@@ -31,12 +31,15 @@ void AdoptRead(FrameModel& model, LoadedModel&& loaded) {
   model.Ryoiki = std::move(loaded.Ryoiki);
   model.Grades = std::move(loaded.Grades);
   model.OverLimit = OverLimitShape{};
-  if (loaded.Viewer) {
-    model.Analysis = std::move(loaded.Viewer->Analysis);
-    model.Results = std::move(loaded.Viewer->Results);
-    model.Juusin = std::move(loaded.Viewer->Juusin);
-    model.Batch = std::move(loaded.Viewer->Batch);
-  }
+  // The results of the last runs belong to the model they were computed
+  // for: a file brings its own (a viewer file) or none.
+  ViewerData results = loaded.Viewer ? std::move(*loaded.Viewer) : ViewerData{};
+  model.Analysis = std::move(results.Analysis);
+  model.Results = std::move(results.Results);
+  model.Juusin = std::move(results.Juusin);
+  model.Batch = std::move(results.Batch);
+  model.MemberLengths.clear();
+  model.StructureMass = 0;
 }
 
 }  // namespace frame

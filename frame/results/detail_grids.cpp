@@ -169,6 +169,8 @@ void FillMemberDetailRows(FrameDoc& doc, const std::string& memberText) {
 
   ReshapeGrid(nodeGrid, rows, kNodeCols, 1, 1);
   ReshapeGrid(forceGrid, rows, kForceCols, 1, 1);
+  WrapResultHeader(nodeGrid);
+  WrapResultHeader(forceGrid);
   SetDetailColumns(nodeGrid);
   SetDetailColumns(forceGrid);
   WriteNodeHeaders(src.Units.Labels, nodeGrid);

@@ -45,10 +45,12 @@ double ModelExtent(const NodeTable& nodes) {
   return extent;
 }
 
-// The shape, heading row, alignments and widths of `from`, with `rows`
-// rows and no other text.
+// The shape, heading row (its height and wrapping too), alignments and
+// widths of `from`, with `rows` rows and no other text.
 void CopyLayout(const FlexGridModel& from, int rows, FlexGridModel& to) {
   ReshapeGrid(to, rows, from.Cols(), from.FixedRows(), from.FixedCols());
+  to.SetWordWrap(from.WordWrap());
+  for (int r = 0; r < from.FixedRows() && r < rows && r < from.Rows(); ++r) to.SetRowHeight(r, from.RowHeight(r));
   for (int c = 0; c < from.Cols(); ++c) {
     if (from.Rows() > 0) to.SetTextMatrix(0, c, from.TextMatrix(0, c));
     to.SetColAlignment(c, from.ColAlignment(c));

@@ -38,21 +38,6 @@ struct NodeRow {
   std::array<std::string, kNodeTextCols> text;
 };
 
-void WriteNodeHeaders(const UnitLabels& u, bool reactionWithZ, FlexGridModel& grid) {
-  struct Header {
-    const char* text;
-    const std::string& unit;
-  };
-  const Header headers[] = {
-      {"総変位δ", u.Displacement},  {"変位δx", u.Displacement},    {"変位δy", u.Displacement},
-      {"変位δz", u.Displacement},   {"変位角θx", u.Rotation},      {"変位角θy", u.Rotation},
-      {"変位角θz", u.Rotation},     {reactionWithZ ? "総反力 Ｆ" : "水平反力Ｆ", u.Force},
-      {"反力Ｆx", u.Force},         {"反力Ｆy", u.Force},           {"反力Ｆz", u.Force},
-      {"反ﾓｰﾒﾝﾄＭx", u.Moment},   {"反ﾓｰﾒﾝﾄＭy", u.Moment},     {"反ﾓｰﾒﾝﾄＭz", u.Moment},
-  };
-  int c = 1;
-  for (const Header& h : headers) grid.SetTextMatrix(0, c++, std::string(h.text) + h.unit);
-}
 
 // The reaction texts of a supported node and what they add to the maxima.
 void ReactionTexts(const ResultSource& src, const NodeResult& r, bool withZ, NodeRow& row,
@@ -116,22 +101,6 @@ void WriteNodeRow(const ResultSource& src, const ResultDisplayOptions& opt, cons
 constexpr int kJointCols = 11;
 constexpr int kLinkElemsRead = 5;  // elements f, f + 2 and f + 4 of the twelve
 
-void WriteJointHeaders(const UnitLabels& u, FlexGridModel& grid) {
-  const std::string headers[kJointCols] = {
-      "No1",
-      "No2",
-      "接合条件",
-      "総伝達力ＴrＦ" + u.Force,
-      "ＴrＦx" + u.Force,
-      "ＴrＦy" + u.Force,
-      "ＴrＦz" + u.Force,
-      "総伝達ﾓｰﾒﾝﾄＴrＭ" + u.Moment,
-      "ＴrＭx" + u.Moment,
-      "ＴrＭy" + u.Moment,
-      "ＴrＭz" + u.Moment,
-  };
-  for (int c = 0; c < kJointCols; ++c) grid.SetTextMatrix(0, c, headers[c]);
-}
 
 // -2·v without a negative zero.
 double Transferred(double v) { return v == 0 ? 0.0 : -2 * v; }
@@ -160,6 +129,39 @@ std::array<std::string, 8> JointTexts(const ResultSource& src, const JointRecord
 }
 
 }  // namespace
+
+void WriteNodeHeaders(const UnitLabels& u, bool reactionWithZ, FlexGridModel& grid) {
+  struct Header {
+    const char* text;
+    const std::string& unit;
+  };
+  const Header headers[] = {
+      {"総変位δ", u.Displacement},  {"変位δx", u.Displacement},    {"変位δy", u.Displacement},
+      {"変位δz", u.Displacement},   {"変位角θx", u.Rotation},      {"変位角θy", u.Rotation},
+      {"変位角θz", u.Rotation},     {reactionWithZ ? "総反力 Ｆ" : "水平反力Ｆ", u.Force},
+      {"反力Ｆx", u.Force},         {"反力Ｆy", u.Force},           {"反力Ｆz", u.Force},
+      {"反ﾓｰﾒﾝﾄＭx", u.Moment},   {"反ﾓｰﾒﾝﾄＭy", u.Moment},     {"反ﾓｰﾒﾝﾄＭz", u.Moment},
+  };
+  int c = 1;
+  for (const Header& h : headers) grid.SetTextMatrix(0, c++, std::string(h.text) + h.unit);
+}
+
+void WriteJointHeaders(const UnitLabels& u, FlexGridModel& grid) {
+  const std::string headers[kJointCols] = {
+      "No1",
+      "No2",
+      "接合条件",
+      "総伝達力ＴrＦ" + u.Force,
+      "ＴrＦx" + u.Force,
+      "ＴrＦy" + u.Force,
+      "ＴrＦz" + u.Force,
+      "総伝達ﾓｰﾒﾝﾄＴrＭ" + u.Moment,
+      "ＴrＭx" + u.Moment,
+      "ＴrＭy" + u.Moment,
+      "ＴrＭz" + u.Moment,
+  };
+  for (int c = 0; c < kJointCols; ++c) grid.SetTextMatrix(0, c, headers[c]);
+}
 
 void FillNodeResultGrid(const ResultSource& src, const ResultDisplayOptions& opt, ResultMaxima& maxima,
                         FlexGridModel& grid) {

@@ -32,6 +32,12 @@ void FillNodeResultGrid(const ResultSource& src, const ResultDisplayOptions& opt
 // without link elements in the results has empty force and moment cells.
 void FillJointResultGrid(const ResultSource& src, platform::FlexGridModel& grid);
 
+// The header rows of GridNode (columns 1..14) and GridSetuLoad (columns
+// 0..10) for results in the units of u; column 8 of GridNode names the
+// total reaction when reactionWithZ, else the horizontal one.
+void WriteNodeHeaders(const UnitLabels& u, bool reactionWithZ, platform::FlexGridModel& grid);
+void WriteJointHeaders(const UnitLabels& u, platform::FlexGridModel& grid);
+
 // The condition name of a joint from its position and rotation constraints
 // and reference frame ("ピン接合", "剛接合:5", "接合無効", "Ｘ可動:全拘束", ...).
 std::string JointConditionName(const JointRecord& joint);

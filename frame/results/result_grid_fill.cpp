@@ -3,6 +3,8 @@
 #include <string>
 
 #include "frame/document/frame_doc.h"
+#include "frame/document/unit_labels.h"
+#include "frame/results/material_maxima.h"
 #include "frame/results/member_result_grid.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_maxima.h"
@@ -14,6 +16,14 @@ namespace frame {
 namespace {
 
 void HeaderRowOnly(platform::FlexGridModel& grid) { grid.SetRows(grid.FixedRows()); }
+
+std::array<std::string, 4> MaxResultTitles(const UnitLabels& u) {
+  return {"最大曲げﾓｰﾒﾝﾄ" + u.Moment, "最大曲げ応力" + u.Stress, "最大せん断力" + u.Force, "最大せん断応力" + u.Stress};
+}
+
+std::array<std::string, 4> DeltaMaxTitles(const UnitLabels& u) {
+  return {"最大総変位" + u.Displacement, "発生Ｘ座標" + u.Length, "発生Ｙ座標" + u.Length, "発生Ｚ座標" + u.Length};
+}
 
 // Nothing of a pattern whose results cannot be shown: the grids keep their
 // header rows, the maxima and their captions are cleared, the notice says
@@ -64,14 +74,24 @@ void WriteMaximaLabels(const ResultSource& src, ResultView& v) {
   SafetyLabel(v, 2, m.minBendSafety, d);
   SafetyLabel(v, 5, m.minShearSafety, d);
 
-  const UnitLabels& u = src.Units.Labels;
-  v.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ" + u.Moment, "最大曲げ応力" + u.Stress, "最大せん断力" + u.Force,
-                       "最大せん断応力" + u.Stress};
+  v.MaxResultTitles = MaxResultTitles(src.Units.Labels);
+  v.DeltaMaxTitles = DeltaMaxTitles(src.Units.Labels);
 }
 
 void FillShowableResults(FrameDoc& doc, const ResultSource& src);
 
 }  // namespace
+
+void WriteUnitCaptions(FrameDoc& doc) {
+  const UnitLabels u = MakeUnitLabels(doc.Model.Units, MassUnitLabel(doc.Model), doc.Settings.SectionUnitLabels);
+  FrameGrids& g = doc.Grids;
+  WriteNodeHeaders(u, DisplayOptionsOf(doc).ReactionWithZ, g.GridNode);
+  WriteJointHeaders(u, g.GridSetuLoad);
+  WriteMemberGridHeaders(u, g.GridForce);
+  doc.ResultPages.MaxResultTitles = MaxResultTitles(u);
+  doc.ResultPages.DeltaMaxTitles = DeltaMaxTitles(u);
+  WriteMaterialMaximaTitles(u, doc.ResultPages);
+}
 
 void FillResultGrids(FrameDoc& doc) {
   // The pages filled from these grids start again from this fill.

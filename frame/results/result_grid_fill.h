@@ -12,11 +12,18 @@ struct FrameDoc;
 
 // Fills doc.Grids.GridNode, GridSetuLoad and GridForce and doc.ResultPages
 // (Notice, Maxima, AllPatternsMaxDisp, buckling lists, LblDeltaMax,
-// LblMaxResult, LblMaxResultENo, MaxResultTitles, JointFrameShown) for
-// doc.Model.Patterns.Current. The stored results are never changed.
+// LblMaxResult, LblMaxResultENo, MaxResultTitles, DeltaMaxTitles,
+// JointFrameShown) for doc.Model.Patterns.Current. The stored results are
+// never changed.
 // AllPatternsMaxDisp is written only while the all-patterns displacement
 // option is on. The quantity take-off grid is not part of this fill: the
 // caller refills it afterwards.
 void FillResultGrids(FrameDoc& doc);
+
+// The unit captions of the result pages for results in the model's units:
+// the header rows of GridNode, GridSetuLoad and GridForce, the titles beside
+// the maxima and those of the material-wise maxima. A fill of results
+// writes its own, in the units the results were computed in.
+void WriteUnitCaptions(FrameDoc& doc);
 
 }  // namespace frame

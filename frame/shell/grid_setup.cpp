@@ -80,6 +80,8 @@ void SetupResultGrids(FrameGrids& g, const GridNodeWidthArray& nodeWidths, const
     g.GridForce3.SetColWidth(c, g.GridForce.ColWidth(c));
   }
 
+  for (FlexGridModel* grid : {&g.GridNode, &g.GridForce, &g.GridSetuLoad, &g.GridForce3}) WrapResultHeader(*grid);
+
   const int shuukeiWidths[] = {850, 2000, 950, 2000, 1200, 1200, 950, 850, 950};
   for (int c = 0; c <= 8; ++c) {
     SetColumn(g.GridShuukei, c, c == 0 ? FlexAlignment::CenterTop : FlexAlignment::LeftBottom, shuukeiWidths[c]);

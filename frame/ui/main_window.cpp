@@ -1,88 +1,56 @@
-// The main window: geometry in twips, the layout handlers, keys, mouse and
-// wheel, and the picture's redraw hook. The controls are built in
-// main_window_controls.cpp, the menus in main_window_menus.cpp.
+// The main window as the composition of its parts: it builds the form kit,
+// TabMain and the parts in the order the form's controls are made (which is
+// the Tab key order), hands every part's calls to the part that owns them,
+// and keeps the window's own events.
 
 #include "frame/ui/main_window.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
-#include <algorithm>
-#include <cstdlib>
-#include <stdexcept>
 
-#include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
-#include "frame/files/model_files.h"
-#include "frame/files/section_outline_dxf.h"
+#include "frame/drawing/model_view_pass.h"
+#include "frame/files/undo_log.h"
+#include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"
+#include "frame/ui/picture/button_pictures.h"
+#include "platform/core/message_box.h"
 #include "platform/core/twips.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
 #include "platform/qt/key_codes.h"
 
 namespace frame {
 
-using platform::SetOptionValue;
+using platform::Press;
 
 namespace {
 
-constexpr int kWheelNotch = 120;
+// Pages of TabMain.
+constexpr int kInputTab = 0;
+constexpr int kResultsTab = 1;
+constexpr int kTakeOffTab = 2;
+
+std::int16_t PageOf(const QTabWidget* tabs) { return static_cast<std::int16_t>(tabs->currentIndex()); }
 
 }  // namespace
 
-// ---- PictureBox ---------------------------------------------------------
+// ---- Construction ---------------------------------------------------------
 
-PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent), canvas_(1, 1) {
-  setObjectName(name);
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  canvas_.SetChangedHook([this] { update(); });
-}
-
-void PictureBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(0, 0, canvas_.ScreenImage());
-}
-
-void PictureBox::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  canvas_.Resize(std::max(1, width()), std::max(1, height()));
-}
-
-void PictureBox::Report(QMouseEvent* event, void (PictureBox::*signal)(int, int, double, double)) {
-  const int button = event->type() == QEvent::MouseMove ? platform::VbButtons(event->buttons()) : platform::VbButton(event->button());
-  const int shift = platform::VbShift(event->modifiers());
-  const double x = canvas_.PixelToUserX(event->position().x());
-  const double y = canvas_.PixelToUserY(event->position().y());
-  (this->*signal)(button, shift, x, y);
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseDown); }
-void PictureBox::mouseMoveEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseMove); }
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseUp); }
-void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
-
-// ---- Construction -------------------------------------------------------
-
-Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), kit_(this) {
+Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc), kit_(this) {
   setObjectName("Zenk3D12");
   setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
   auto* client = new QWidget(this);
@@ -90,12 +58,32 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent)
   client->setMouseTracking(true);
   setCentralWidget(client);
 
-  BuildMenus();
-  BuildCommandBar();
-  BuildTabs();
-  BuildPictureArea();
-  PicDynaBtn->raise();
-  BtnGenAVI->raise();
+  bar_ = std::make_unique<CommandBar>(client, kit_, doc_, *this);
+  menus_ = std::make_unique<MenuBar>(menuBar(), this, *bar_, *this);
+
+  TabMain = kit_.Make<QTabWidget>(client, "TabMain", {60, 900, 5655, 9255});
+  TabMain->setMouseTracking(true);
+  TabMain->tabBar()->setMouseTracking(true);
+  QWidget* inputTab = kit_.AddPage(TabMain, "入力データ");
+  QWidget* resultsTab = kit_.AddPage(TabMain, "計算結果");
+  QWidget* takeOffTab = kit_.AddPage(TabMain, "材料集計");
+  for (QWidget* page : {inputTab, resultsTab, takeOffTab}) page->setMouseTracking(true);
+  input_ = std::make_unique<InputPages>(inputTab, kit_, doc_, *this);
+  results_ = std::make_unique<ResultPages>(resultsTab, takeOffTab, kit_, doc_, *this);
+  platform::OnTabClick(this, TabMain, [this](int previous) { TabMain_Click(previous); });
+
+  picture_ = std::make_unique<PicturePane>(client, kit_, doc_, *this);
+  bar_->PicDynaBtn->raise();
+  picture_->BtnGenAVI->raise();
+
+  outputs_ = std::make_unique<OutputCommands>(kit_, doc_);
+  vibration_ = std::make_unique<VibrationCommands>(kit_, doc_);
+  settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this);
+  undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);
+  files_ = std::make_unique<FileCommands>(kit_, doc_, *this);
+  calc_ = std::make_unique<CalcCommand>(kit_, doc_, *this);
+  check_ = std::make_unique<ModelCheck>(kit_, doc_, *this);
+  startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
 
   // Key preview: the window sees the keys of its controls first.
   qApp->installEventFilter(this);
@@ -106,8 +94,17 @@ Zenk3D12::~Zenk3D12() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
-QWidget* Zenk3D12::Control(std::string_view name) const { return kit_.Control(name); }
-QWidget* Zenk3D12::FindControl(std::string_view name) const { return kit_.FindControl(name); }
+bool Zenk3D12::Form_Load(const StartupInputs& inputs) { return startup_->Form_Load(inputs); }
+bool Zenk3D12::Form_QueryUnload() { return startup_->Form_QueryUnload(); }
+
+void Zenk3D12::closeEvent(QCloseEvent* event) {
+  if (!Form_QueryUnload()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QCoreApplication::quit();
+}
 
 // ---- Geometry -----------------------------------------------------------
 
@@ -130,9 +127,6 @@ void Zenk3D12::ResizeToOuter(double widthTwips, double heightTwips) {
   resize(w, platform::TwipsToWholePixels(heightTwips - kFrameHeight) + MenuBarHeight(w));
 }
 
-TwipsRect Zenk3D12::TwipsGeometry(const QWidget* control) const { return kit_.TwipsGeometry(control); }
-void Zenk3D12::SetTwipsGeometry(QWidget* control, const TwipsRect& rect) { kit_.SetTwipsGeometry(control, rect); }
-
 void Zenk3D12::ApplyPlacement(const Placement& p) {
   QWidget* control = Control(p.Control);
   TwipsRect r = TwipsGeometry(control);
@@ -140,11 +134,47 @@ void Zenk3D12::ApplyPlacement(const Placement& p) {
   if (p.Top) r.Top = *p.Top;
   if (p.Width) r.Width = *p.Width;
   if (p.Height) r.Height = *p.Height;
-  SetTwipsGeometry(control, r);
+  kit_.SetTwipsGeometry(control, r);
   if (p.Visible) control->setVisible(*p.Visible);
 }
 
+// The size the layout rules start from. Start-up records DesignHeight
+// before the first show; until then the designed outer height stands in.
+ResizeInput Zenk3D12::SizeNow(bool hasJoints) const {
+  ResizeInput in;
+  in.Width = OuterWidthTwips();
+  in.Height = OuterHeightTwips();
+  in.DesignHeight = doc_.DesignHeight > 0 ? doc_.DesignHeight : kClientHeight + kFrameHeight;
+  in.HasJoints = hasJoints;
+  return in;
+}
+
+WindowRect Zenk3D12::WindowPlacement() const {
+  return {static_cast<float>(platform::PixelsToTwips(x())), static_cast<float>(platform::PixelsToTwips(y())),
+          static_cast<float>(OuterWidthTwips()), static_cast<float>(OuterHeightTwips())};
+}
+
+void Zenk3D12::PlaceWindow(const WindowRect& w) {
+  ResizeToOuter(w.Width, w.Height);
+  move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
+}
+
+void Zenk3D12::ShiftWindowForClone() {
+  move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
+}
+
+void Zenk3D12::ShowWindow() { show(); }
+
 // ---- Layout -------------------------------------------------------------
+
+// The node grid and the joint frame share the page's height: the frame
+// shows, with its share, only while the model has joints.
+void Zenk3D12::LayOutNodeResultGrids() {
+  const ResizeLayout layout = FormResizeLayout(SizeNow(doc_.ResultPages.JointFrameShown));
+  for (const char* name : {"GridNode", "FrmSetuLoad", "GridSetuLoad"}) {
+    if (const Placement* p = layout.Placements.Find(name)) ApplyPlacement(*p);
+  }
+}
 
 void Zenk3D12::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
@@ -163,13 +193,7 @@ void Zenk3D12::changeEvent(QEvent* event) {
 void Zenk3D12::Form_Resize() {
   if (isMinimized() || resizing_) return;
   const QScopedValueRollback<bool> scope(resizing_, true);
-  ResizeInput in;
-  in.Width = OuterWidthTwips();
-  in.Height = OuterHeightTwips();
-  // Start-up records DesignHeight before the first show; until then the
-  // designed outer height stands in.
-  in.DesignHeight = doc_.DesignHeight > 0 ? doc_.DesignHeight : kClientHeight + kFrameHeight;
-  in.HasJoints = doc_.Model.Joints.Count > 0;
+  const ResizeInput in = SizeNow(doc_.Model.Joints.Count > 0);
   const ResizeLayout layout = FormResizeLayout(in);
 
   // The window keeps its minimum size; a window system that still gives a
@@ -182,72 +206,119 @@ void Zenk3D12::Form_Resize() {
   }
   for (const Placement& p : layout.Placements.Items) ApplyPlacement(p);
   ArrangeLayout();
-  StopAnimation();
-  BtnGenAVI->hide();
+  picture_->StopAnimation();
+  picture_->BtnGenAVI->hide();
   Dsp_Pic();
 }
 
 void Zenk3D12::ArrangeLayout() {
-  if (ComboDialogWide->currentIndex() < 0) ComboDialogWide->setCurrentIndex(0);
+  QComboBox* share = bar_->ComboDialogWide;
+  if (share->currentIndex() < 0) share->setCurrentIndex(0);
   ArrangeInput in;
   in.Width = OuterWidthTwips();
   in.TabMainPage = TabMain->currentIndex();
   in.ResultShown = doc_.ResultShown;
-  in.DialogWideIndex = ComboDialogWide->currentIndex();
+  in.DialogWideIndex = share->currentIndex();
   const ArrangeResult arranged = ArrangeLayoutFor(in);
   for (const Placement& p : arranged.Placements.Items) ApplyPlacement(p);
   Dsp_Pic();
 }
 
-void Zenk3D12::ComboDialogWide_Click() {
-  doc_.Settings.MainPage.ComboDialogWide = static_cast<std::int16_t>(ComboDialogWide->currentIndex());
-  ArrangeLayout();  // lays the window out and redraws
-  Pic1->setFocus();
+// ---- Redraw ---------------------------------------------------------------
+
+PassStatus Zenk3D12::Dsp_Pic() { return picture_->Dsp_Pic(); }
+
+void Zenk3D12::PictureControlInputs(DrawInputs& in) {
+  const LoadPage& load = input_->Load();
+  in.RunState = calc_->RunState.runState;
+  in.Pages = {PageOf(TabMain), PageOf(input_->TabPre), PageOf(results_->TabPost), PageOf(results_->Detail().TabShosai)};
+  in.AccelerationTexts = {load.TxtGX->text().toStdString(), load.TxtGY->text().toStdString(),
+                          load.TxtGZ->text().toStdString()};
+  in.PatternEntryText = load.ComboPLoadScroll->currentText().toStdString();
+  in.VibrationOpenEnabled = menus_->MnuDynaCmd[1]->isEnabled();
+  in.ChkZaiImg1 = platform::BoxValue(input_->Material().ChkZaiImg[1]);
+  in.ChkShosaiImg = platform::BoxValue(results_->Detail().ChkShosaiImg);
+  in.ChkZaiBetuImg = platform::BoxValue(results_->PerMaterial().ChkZaiBetuImg);
+  // The node whose row is being edited is marked.
+  in.NodeGridRowNode = static_cast<std::int16_t>(input_->Node().SettenEditor().Editor().EditKey());
 }
 
-// The animation loop ends at its next frame when it finds AnimRunning 0.
-void Zenk3D12::StopAnimation() {
-  SetButtonPicture(BtnAnimation, PicAni[0]);
-  doc_.AnimRunning = false;
+void Zenk3D12::ApplyPassResult(const PassResult& result) {
+  if (result.ViewMenus) menus_->ApplyViewMenuChecks(*result.ViewMenus);
+  if (result.Commands) ApplyCommandState(*result.Commands);
+  if (result.Status == PassStatus::Drawn) results_->Node().ShowTotalMass();
+  if (result.Message) platform::MsgBox(*result.Message);
+  if (result.TabPrePage >= 0) input_->TabPre->setCurrentIndex(result.TabPrePage);
 }
 
-void Zenk3D12::SetButtonPicture(QAbstractButton* button, QLabel* picture) {
-  button->setIcon(QIcon(picture->pixmap()));
-  button->setProperty("picture", picture->objectName());
+void Zenk3D12::ApplyCommandState(const CommandState& c) {
+  TabMain->setTabEnabled(kResultsTab, c.ResultsPageEnabled);
+  picture_->ApplyCommandState(c);
+  bar_->ApplyCommandState(c, picture_->PicIcon[static_cast<std::size_t>(c.PreviewIcon)]);
+  menus_->ApplyCommandState(c);
+  // The result page cannot stay shown without results; its handler turns
+  // to the data page and redraws once more for it.
+  if (c.ShowDataPage) TabMain->setCurrentIndex(kInputTab);
 }
 
 void Zenk3D12::ShowExcelButtons() {
   const bool visible = doc_.Settings.OptionSet.ChkExcelNotDsp != 1;
-  for (QPushButton* b : BtnCopyExcel) b->setVisible(visible);
-  BtnOutPut[8]->setVisible(visible);
-  MnuExcelOut->setVisible(visible);
+  // The array's elements stand on the pages of both tab areas.
+  for (QPushButton* b : kit_.Array<QPushButton, kCopyExcelButtons>("BtnCopyExcel")) b->setVisible(visible);
+  bar_->ShowExcelButton(visible);
+  menus_->ShowExcelMenu(visible);
 }
 
 void Zenk3D12::HidePlaneBuildCommands() {
-  BtnElemAdd->hide();
-  BtnElemCopyMove[0]->hide();
-  BtnElemCopyMove[1]->hide();
-  BtnDynaMain->hide();
-  MnuDynaClc->menuAction()->setVisible(false);
-  MnuJuusin->menuAction()->setVisible(false);
+  bar_->HidePlaneBuildCommands();
+  input_->Element().HidePlaneBuildCommands();
+  menus_->HidePlaneBuildCommands();
 }
 
-void Zenk3D12::Press(QAbstractButton* button) { button->click(); }
+// ---- Main tab -------------------------------------------------------------
+
+// The preview's tooltip follows the page shown; the take-off needs no
+// calculation, so its preview and outputs are available at once.
+void Zenk3D12::TabMain_Click(int) {
+  ArrangeLayout();
+  QPushButton* preview = bar_->BtnPreView;
+
+  DetailPage& detail = results_->Detail();
+  const bool detailShown =
+      TabMain->currentIndex() == kResultsTab && results_->TabPost->currentIndex() == ResultPages::kDetailPage;
+  if (detailShown && detail.TabShosai->currentIndex() == DetailPage::kGridLinePage) {
+    preview->setToolTip("通り別詳細をプレビューします");
+  } else if (detailShown && detail.TabShosai->currentIndex() == DetailPage::kOneElementPage) {
+    doc_.ShosaiElemNo = detail.ShownElement();
+    preview->setToolTip("個別要素詳細をプレビューします");
+  } else {
+    doc_.ShosaiElemNo = 0;
+    preview->setToolTip("計算結果をプレビューします");
+  }
+
+  if (TabMain->currentIndex() != kTakeOffTab) {
+    Dsp_Pic();
+    return;
+  }
+  results_->ShowTakeOff();
+  preview->setToolTip("材料集計表をプレビューします");
+  preview->setEnabled(true);
+  SetButtonPicture(preview, picture_->PicIcon[6]);
+  menus_->EnableOutputMenus();
+}
 
 // ---- Mouse --------------------------------------------------------------
 
 void Zenk3D12::Form_MouseMove(int, int, double X, double) {
-  PicDynaBtn->hide();
-  if (X < 5500) StopAnimation();
+  bar_->PicDynaBtn->hide();
+  if (X < 5500) picture_->StopAnimation();
   doc_.MouseOnPic = false;
 }
 
 void Zenk3D12::TabMain_MouseMove(int, int, double, double) {
-  PicDynaBtn->hide();
-  StopAnimation();
+  bar_->PicDynaBtn->hide();
+  picture_->StopAnimation();
 }
-
-void Zenk3D12::Pic1_MouseMove(int, int, double, double) { doc_.MouseOnPic = true; }
 
 // ---- Keys ---------------------------------------------------------------
 
@@ -260,53 +331,9 @@ void Zenk3D12::Form_KeyDown(int& KeyCode, int Shift) {
 
 void Zenk3D12::Form_KeyPress(int& KeyAscii) {
   if (KeyAscii != vk::Escape) return;
-  PickState& pick = doc_.Pick;
-
-  if (pick.ElemPickMode > 0) {
-    if (pick.ElemPickMode == 2 && pick.PickStep == 1) {
-      pick.PickStep = 0;  // forget the first node, stay in add mode
-    } else {
-      if (pick.ElemPickMode == 2 && ComboStNo->currentText() == ComboEndNo->currentText()) {
-        // The half-made element has the same start and end node: delete
-        // its row and take back the undo entry the deletion recorded, so
-        // that an undo does not bring it back.
-        const int changes = doc_.Undo.UndoPos;
-        const int snapshots = doc_.Undo.UndoFileCount;
-        Press(BtnElemCmd[1]);
-        if (doc_.Undo.UndoPos > changes) --doc_.Undo.UndoPos;
-        if (doc_.Undo.UndoFileCount > snapshots) --doc_.Undo.UndoFileCount;
-      }
-      OptElemImg[0]->setChecked(true);
-    }
-  }
-
-  if (pick.NodePickMode == 1) {
-    if (pick.PickStep == 1) {
-      Press(BtnNodeCmd[2]);  // the node placed by the first click
-      Set_Txt_Setten(0);
-      pick.PickStep = 0;
-    } else {
-      OptNodeImg[0]->setChecked(true);
-    }
-  } else if (pick.NodePickMode == 2) {
-    if (pick.PickStep == 1) {
-      // The node being moved goes back to where it was taken.
-      for (int i = 0; i < 3; ++i) {
-        TxtPos[i]->setText(QString::fromStdString(basic::PlainNumberText(pick.MoveOrigin[i])));
-      }
-      Set_Txt_Setten(0);
-      pick.PickStep = 0;
-    } else {
-      OptNodeImg[0]->setChecked(true);
-    }
-  }
-
-  if (pick.PicMode > 0) {
-    pick.PicMode = 0;
-    for (QRadioButton* option : OptImgMode) SetOptionValue(option, false);
-    Pic1->unsetCursor();
-  }
-  if (pick.DragState > 0) pick.DragState = 0;
+  input_->EscapePicking();
+  picture_->EndPictureMode();
+  if (doc_.Pick.DragState > 0) doc_.Pick.DragState = 0;
   KeyAscii = 0;
 }
 
@@ -371,122 +398,152 @@ bool Zenk3D12::KeyPreview(QKeyEvent* event) {
   return false;
 }
 
-// ---- Wheel --------------------------------------------------------------
+// ---- Wheel ----------------------------------------------------------------
 
-// One step per notch of 120; the turns of a fine-grained wheel add up to a
-// notch, and a turn the other way starts a new one. A step that is still
-// running when another wheel event arrives (its redraw let events through)
-// makes no second step. The event goes on to the default handling.
+// Every notch over the window is one step of the picture; the event goes on
+// to the default handling.
 void Zenk3D12::wheelEvent(QWheelEvent* event) {
-  const int delta = event->angleDelta().y();
-  if (!wheelBusy_ && delta != 0) {
-    const QScopedValueRollback<bool> busy(wheelBusy_, true);
-    if ((wheelAccumulated_ < 0) != (delta < 0)) wheelAccumulated_ = 0;
-    wheelAccumulated_ += delta;
-    if (std::abs(wheelAccumulated_) >= kWheelNotch) {
-      const bool up = wheelAccumulated_ < 0;  // turned towards the user
-      wheelAccumulated_ = 0;
-      try {
-        up ? vbWheelzoomup() : vbWheelzoomdown();
-      } catch (const std::exception& e) {
-        qWarning("wheel step failed: %s", e.what());
-      }
-    }
-  }
+  picture_->WheelTurned(event->angleDelta().y());
   QMainWindow::wheelEvent(event);
 }
 
-void Zenk3D12::vbWheelzoomup() { WheelStep(true); }
-void Zenk3D12::vbWheelzoomdown() { WheelStep(false); }
+void Zenk3D12::ExecShortCut(int) {}    // shortcut keys
+void Zenk3D12::InitShortCutTable() {}  // shortcut keys
 
-// Zoom by 1.2 or 0.8 (the wheel-direction setting decides which way) with
-// no picture mode, turn the azimuth by 5 degrees in the rotation mode.
-// Anchoring the zoom at the pointer belongs to the view subsystem.
-void Zenk3D12::WheelStep(bool up) {
-  if (!doc_.MouseOnPic) return;
-  ViewState& view = doc_.Settings.View;
-  if (doc_.Pick.PicMode == 0) {
-    const bool grow = up == (view.WheelZoomDir == 0);
-    view.ViewZoom *= grow ? 1.2 : 0.8;
-    if (!grow && view.ViewZoom < 0.01) view.ViewZoom = 0.01;
-  } else if (doc_.Pick.PicMode == 3) {
-    const bool forward = up == (view.WheelRotDir == 0);
-    view.ViewAzimuth = std::clamp(view.ViewAzimuth + (forward ? 5.0 : -5.0), -180.0, 270.0);
-  }
-  Dsp_Pic();
+// ---- The parts' calls ------------------------------------------------------
+
+// Picture.
+void Zenk3D12::FocusPicture() { picture_->Pic1->setFocus(); }
+void Zenk3D12::ClearPictureModes(int optionCount) { picture_->ClearPictureModes(optionCount); }
+void Zenk3D12::ShowImgTemplates(const std::vector<std::string>& items, int index) {
+  picture_->ShowImgTemplates(items, index);
+}
+void Zenk3D12::ComboImgTemplate_Click() { picture_->ComboImgTemplate_Click(); }
+void Zenk3D12::EnablePicture() { picture_->Pic1->setEnabled(true); }
+
+// Pages of the tab controls.
+void Zenk3D12::ShowMainPage(int page) { TabMain->setCurrentIndex(page); }
+void Zenk3D12::ShowInputPage(int page) { input_->TabPre->setCurrentIndex(page); }
+void Zenk3D12::ShowLoadPage(int page) { input_->Load().TabLoad->setCurrentIndex(page); }
+void Zenk3D12::EnableResultsPage(bool enabled) { TabMain->setTabEnabled(kResultsTab, enabled); }
+void Zenk3D12::ShowFirstResultPage() {
+  results_->TabPost->setCurrentIndex(ResultPages::kNodePage);
+  TabMain->setCurrentIndex(kResultsTab);
+}
+bool Zenk3D12::NodePageShown() {
+  return TabMain->currentIndex() == kInputTab && input_->TabPre->currentIndex() == InputPages::kNodePage;
 }
 
-// ---- Picture modes ------------------------------------------------------
+// Input pages.
+void Zenk3D12::Dsp_Grid_All() { input_->Dsp_Grid_All(); }
+void Zenk3D12::Change_Unit() { input_->Change_Unit(); }
+void Zenk3D12::Change_Unit(const UnitCodes& to) { input_->Change_Unit(to); }
+void Zenk3D12::Init_Input_Ctrl() { input_->Init_Input_Ctrl(); }
+void Zenk3D12::CommitEditors() { input_->CommitEditors(); }
+void Zenk3D12::CommitEditorsForRun() { input_->CommitEditorsForRun(); }
+void Zenk3D12::CommitMemberEditor() { input_->Element().Set_Txt_Zenk(0); }
+void Zenk3D12::OpenRowEditor(RowEditor editor) { input_->OpenRowEditor(editor); }
+void Zenk3D12::EndPicking() { input_->EndPicking(); }
+void Zenk3D12::EndNodePicking() { input_->Node().EndPicking(); }
+void Zenk3D12::LockWorkingPlane() { input_->Node().LockWorkingPlane(); }
+void Zenk3D12::ShowDrawingRegion() { input_->Node().ShowDrawingRegion(); }
+void Zenk3D12::ShowModelLists() { input_->ShowModelLists(); }
+void Zenk3D12::ShowCurrentPattern() { input_->Load().ShowCurrentPattern(); }
+void Zenk3D12::ShowSetUpLists(const GridSetupLists& lists) { input_->ShowSetUpLists(lists); }
+void Zenk3D12::ShowZaisituList() { input_->Material().ShowZaisituList(); }
+void Zenk3D12::SelectFirstGradeGroup() {
+  QComboBox* groups = input_->Material().ComboMatGroup;
+  if (groups->count() > 0) groups->setCurrentIndex(0);
+}
+void Zenk3D12::ComboZaisituPath_Click() { input_->Material().ComboZaisituPath_Click(); }
+void Zenk3D12::ZaiSele_ComboZairyoPath_Click() { input_->Material().ZaiSele_ComboZairyoPath_Click(); }
+bool Zenk3D12::AllMembersTruss() { return input_->Material().ChkTrussAll->isChecked(); }
+std::array<double, 3> Zenk3D12::SelfWeightFactors() { return input_->Load().SelfWeightFactors(); }
+std::string Zenk3D12::ElemCheckLevel() { return input_->Element().ComboElemChkLevel->currentText().toStdString(); }
+bool Zenk3D12::ElemAutoRepair() { return input_->Element().ChkElemAutoMod->isChecked(); }
+void Zenk3D12::SortNode(int axisOrder) { input_->Node().SortNode(axisOrder); }
+void Zenk3D12::SortElem() { input_->Element().SortElem(); }
+void Zenk3D12::BtnElemAdd_Click() { input_->Element().BtnElemAdd_Click(); }
 
-// The options record the editing mode; the view subsystem adds what the
-// modes do on the picture.
-void Zenk3D12::OptElemImg_Click(int Index) { doc_.Pick.ElemPickMode = static_cast<std::int16_t>(Index); }
-void Zenk3D12::OptNodeImg_Click(int Index) { doc_.Pick.NodePickMode = static_cast<std::int16_t>(Index); }
-void Zenk3D12::OptImgMode_Click(int Index) { doc_.Pick.PicMode = static_cast<std::int16_t>(Index + 1); }
+// Result pages.
+void Zenk3D12::DspResultGrid() { results_->DspResultGrid(); }
+void Zenk3D12::SelToriPlane() { results_->Detail().SelToriPlane(); }
+void Zenk3D12::ShowResultNotice() { results_->ShowResultNotice(); }
+void Zenk3D12::PopupResultMenu() { menus_->PopupResultMenu(); }
+void Zenk3D12::mnuResCopy_Click() { results_->mnuResCopy_Click(); }
+void Zenk3D12::ShowResultLists(int elemCount, int nodeCount, const std::vector<std::string>& materials) {
+  results_->Detail().ShowLists(elemCount, nodeCount);
+  results_->PerMaterial().ShowMaterials(materials);
+}
+void Zenk3D12::ShowFirstDetails() {
+  results_->Detail().Dsp_Grid_Shosai();
+  results_->PerMaterial().ComboZaiBetu_Click();
+}
+void Zenk3D12::ClearResultPages() { results_->ForgetResults(doc_.Model.Elems.Count, doc_.Model.Nodes.Count); }
+void Zenk3D12::StartResultViewsAgain(int elemCount, int nodeCount) {
+  results_->Detail().StartAgain(elemCount, nodeCount);
+}
+void Zenk3D12::ShowRunMaterials(const std::vector<std::string>& materials) {
+  results_->PerMaterial().ShowMaterials(materials);
+  results_->PerMaterial().ComboZaiBetu_Click();
+}
+void Zenk3D12::ShowColumnTemplates(const TemplateLists& templates) { results_->Force().ShowColumnTemplates(templates); }
 
-// The basis belongs to the current pattern; the last-run setting keeps the
-// latest choice for the patterns of a new model.
-void Zenk3D12::OptDistLoadMode_Click(int Index) {
-  ModelTables& m = doc_.Model;
-  const auto basis = static_cast<std::int16_t>(Index);
-  doc_.ClcSet.InclinedLengthOption = basis;
-  // Selected to show what the model holds (a read, the start-up): nothing changes.
-  if (m.PLoadWork.InclinedBasis == basis) return;
-  m.PLoadWork.InclinedBasis = basis;
-  if (m.Patterns.Current >= 1) {
-    m.Patterns.Rec[m.Patterns.Current].InclinedBasis = basis;
-    // The loads on inclined members change: the pattern's results no longer hold.
-    ClrCalcFlag(doc_, m.Patterns.Current);
-  }
-  doc_.ResultShown = 0;
-  Dsp_Grid_All();
-  Dsp_Pic();
-  doc_.DataChanged = 1;
+// Command bar and menus.
+void Zenk3D12::ShowUndoRedo(const UndoButtons& buttons) { bar_->ShowUndoRedo(buttons); }
+void Zenk3D12::ShowCalcRunning(bool running) { bar_->ShowCalcRunning(running); }
+void Zenk3D12::ShowWidthShare(int index) { bar_->ComboDialogWide->setCurrentIndex(index); }
+void Zenk3D12::MarkViewPreset(int preset, bool on) { menus_->MarkViewPreset(preset, on); }
+void Zenk3D12::EnableCentreOfGravityShow(bool enabled) { menus_->EnableCentreOfGravityShow(enabled); }
+void Zenk3D12::PressRead() { Press(bar_->BtnRead); }
+void Zenk3D12::PressSave() { Press(bar_->BtnSave); }
+void Zenk3D12::PressCalculate() { Press(bar_->BtnClc); }
+void Zenk3D12::PressPrintConfig() { Press(bar_->BtnPrintConfig); }
+
+// Commands.
+void Zenk3D12::BtnNew_Click() { files_->BtnNew_Click(); }
+void Zenk3D12::BtnRead_Click() { files_->BtnRead_Click(); }
+void Zenk3D12::BtnSave_Click() { files_->BtnSave_Click(); }
+void Zenk3D12::BtnDXFIN_Click() { files_->BtnDXFIN_Click(); }
+void Zenk3D12::BtnUndoRedo_Click(int Index) { undo_->BtnUndoRedo_Click(Index); }
+void Zenk3D12::BtnClc_Click() { calc_->BtnClc_Click(); }
+void Zenk3D12::BtnPrintConfig_Click() { outputs_->BtnPrintConfig_Click(); }
+void Zenk3D12::BtnPreView_Click() { outputs_->BtnPreView_Click(); }
+void Zenk3D12::BtnOutPut_Click(int Index) { outputs_->BtnOutPut_Click(Index); }
+void Zenk3D12::BtnCopyExcel_Click(int Index) { outputs_->BtnCopyExcel_Click(Index); }
+void Zenk3D12::BtnDynaCmd_Click(int Index) { vibration_->BtnDynaCmd_Click(Index); }
+void Zenk3D12::BtnElemChk_Click() { check_->BtnElemChk_Click(); }
+void Zenk3D12::StartClone() { startup_->StartClone(); }
+void Zenk3D12::MnuEnd_Click() { startup_->MnuEnd_Click(); }
+void Zenk3D12::mnuconfig_Click(int Index) { settings_->mnuconfig_Click(Index); }
+void Zenk3D12::MnuDataRestore_Click() { files_->MnuDataRestore_Click(); }
+void Zenk3D12::MnuBatchClc_Click() { calc_->MnuBatchClc_Click(); }
+void Zenk3D12::MnuChkData_Click(int Index) { check_->MnuChkData_Click(Index); }
+void Zenk3D12::MnuDynaWeb_Click() { vibration_->MnuDynaWeb_Click(); }
+void Zenk3D12::MnuJuusinCmd_Click(int Index) { calc_->MnuJuusinCmd_Click(Index); }
+void Zenk3D12::ApplyOutTemplate() { outputs_->ApplyOutTemplate(); }
+void Zenk3D12::ShowReadModel() { files_->ShowReadModel(); }
+void Zenk3D12::ShowViewerResults(const std::string& path) { files_->ShowViewerResults(path); }
+void Zenk3D12::SetUndoRedoBtn() { undo_->SetUndoRedoBtn(); }
+void Zenk3D12::ShowCommandState() { picture_->ShowCommandState(); }
+bool Zenk3D12::CalculationRunning() { return calc_->Running(); }
+void Zenk3D12::SaveLastRunSettings() { startup_->SaveLastRunSettings(); }
+
+// Start-up: the controls that show the stored settings and switches, part
+// by part.
+void Zenk3D12::ShowStoredSettings() {
+  picture_->ShowStoredSettings();
+  menus_->MarkViewPreset(doc_.Settings.View.ViewFitPreset, true);
+  results_->TakeOff().ShowStoredSettings();
+  input_->Load().ShowStoredBasis();
 }
 
-// ---- Menus that press buttons -------------------------------------------
-
-void Zenk3D12::MnuPrintOut_Click() { Press(BtnOutPut[0]); }
-void Zenk3D12::MnuOutPut_Click(int Index) { Press(BtnOutPut.at(static_cast<std::size_t>(Index))); }
-void Zenk3D12::MnuCadOut_Click() { Press(BtnOutPut[6]); }
-void Zenk3D12::MnuExcelOut_Click() { Press(BtnOutPut[8]); }
-void Zenk3D12::MnuDynaCmd_Click(int Index) { Press(BtnDynaCmd.at(static_cast<std::size_t>(Index))); }
-
-void Zenk3D12::BtnDynaMain_Click() { PicDynaBtn->setVisible(PicDynaBtn->isHidden()); }
-
-// ---- Handlers of other subsystems ---------------------------------------
-// Empty here; each is filled in by the subsystem named.
-
-void Zenk3D12::ExecShortCut(int) {}                 // shortcut keys
-void Zenk3D12::BtnElemCmd_Click(int) {}             // editing commands
-void Zenk3D12::BtnNodeCmd_Click(int) {}
-void Zenk3D12::Set_Txt_Setten(int) {}               // input tables
-void Zenk3D12::BtnNew_Click() {}                    // editing commands
-void Zenk3D12::BtnDXFIN_Click() {}                  // generation and import
-void Zenk3D12::BtnElemAdd_Click() {}
-void Zenk3D12::BtnPrintConfig_Click() {}            // reports and outputs
-void Zenk3D12::BtnPreView_Click() {}
-void Zenk3D12::BtnOutPut_Click(int) {}
-void Zenk3D12::BtnCopyExcel_Click(int) {}
-void Zenk3D12::BtnAnimation_Click() {}              // animation and AVI
-void Zenk3D12::BtnGenAVI_Click() {}
-void Zenk3D12::BtnZMCmd_Click(int) {}               // view interaction
-void Zenk3D12::BtnEtcCmd_Click(int) {}
-void Zenk3D12::BtnElemCopyMove_Click(int) {}
-void Zenk3D12::BtnGridWall_Click() {}
-void Zenk3D12::MnuViewSet_Click(int) {}             // view interaction
-void Zenk3D12::MnuViewAxisG_Click(int) {}
-void Zenk3D12::MnuViewAxisB_Click() {}
-void Zenk3D12::MnuViewVesDsp_Click(int) {}
-void Zenk3D12::MnuViewSenzu_Click(int) {}
-void Zenk3D12::MnuZaiCol_Click(int) {}
-void Zenk3D12::MnuBatchClc_Click() {}               // batch calculation
-void Zenk3D12::MnuSitenPreset_Click(int) {}
-void Zenk3D12::MnuAniOut_Click(int) {}
-void Zenk3D12::MnuDim_Click(int) {}
-void Zenk3D12::mnuResCopy_Click() {}                // clipboard copy
-void Zenk3D12::mnuImgCmd_Click(int) {}
-void Zenk3D12::mnuGroupCmd_Click(int) {}
-void Zenk3D12::mnuSelectCmd_Click(int) {}
+void Zenk3D12::ShowStoredSwitches() {
+  input_->Load().ShowSelfWeight();
+  input_->Material().ShowStoredSwitches();
+  results_->Force().ShowStoredSwitches();
+  results_->PerMaterial().ShowStoredSwitches();
+  results_->Node().ShowStoredSwitches();
+}
 
 }  // namespace frame

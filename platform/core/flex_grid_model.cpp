@@ -265,6 +265,12 @@ void FlexGridModel::SetSelectionMode(FlexSelectionMode m) {
   Emit(FlexGridEvent::SelChange);
 }
 
+void FlexGridModel::SetWordWrap(bool on) {
+  if (on == wordWrap_) return;
+  wordWrap_ = on;
+  Emit(FlexGridEvent::Cells);
+}
+
 FlexCell FlexGridModel::SelectionFirst() const {
   if (selectionMode_ == FlexSelectionMode::ByRow) return {std::min(row_, rowSel_), std::min(fixedCols_, cols_ - 1)};
   return {std::min(row_, rowSel_), std::min(col_, colSel_)};

@@ -108,6 +108,10 @@ class FlexGridModel {
   void SetFillStyle(FlexFillStyle s) { fillStyle_ = s; }
   FlexSelectionMode SelectionMode() const { return selectionMode_; }
   void SetSelectionMode(FlexSelectionMode m);
+  // Texts wider than their cell go on further lines within the row's
+  // height instead of being cut at the cell's edge.
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool on);
 
   // Scrolling: the first non-fixed row and column shown. Values are kept
   // within the scroll range (the last rows/columns fill the client area
@@ -207,6 +211,7 @@ class FlexGridModel {
   int clientWidth_ = 0, clientHeight_ = 0;
   FlexFillStyle fillStyle_ = FlexFillStyle::Single;
   FlexSelectionMode selectionMode_ = FlexSelectionMode::Free;
+  bool wordWrap_ = false;
   std::function<void(FlexGridEvent)> hook_;
 };
 

@@ -133,9 +133,7 @@ void FlexGrid::PaintCell(QPainter& p, int row, int col, const QRect& rect) const
     f.setBold(model_.CellFontBold(row, col));
     p.setFont(f);
     p.setPen(fore);
-    const QRect textRect = rect.adjusted(kTextPadding, 0, -kTextPadding - 1, -1);
-    p.drawText(textRect, static_cast<int>(QtAlignment(model_.DisplayAlignment(row, col))) | Qt::TextSingleLine,
-               QString::fromStdString(text));
+    p.drawText(TextArea(rect), TextFlags(row, col), QString::fromStdString(text));
   }
   if (current && !fixed) {
     QPen focus(pal.color(QPalette::Text));
@@ -144,6 +142,22 @@ void FlexGrid::PaintCell(QPainter& p, int row, int col, const QRect& rect) const
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect.adjusted(0, 0, -2, -2));
   }
+}
+
+QRect FlexGrid::TextArea(const QRect& cell) { return cell.adjusted(kTextPadding, 0, -kTextPadding - 1, -1); }
+
+int FlexGrid::TextFlags(int row, int col) const {
+  const int align = static_cast<int>(QtAlignment(model_.DisplayAlignment(row, col)));
+  return align | (model_.WordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+bool FlexGrid::TextFits(int row, int col) const {
+  const std::string& text = model_.TextMatrix(row, col);
+  const FlexCellRect t = model_.CellRect(row, col);
+  if (text.empty() || t.width <= 0 || t.height <= 0) return true;
+  const QRect area = TextArea(PixelRect(t));
+  const QRect needed = fontMetrics().boundingRect(area, TextFlags(row, col), QString::fromStdString(text));
+  return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
 void FlexGrid::paintEvent(QPaintEvent*) {

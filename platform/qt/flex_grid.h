@@ -31,6 +31,11 @@ class FlexGrid : public QAbstractScrollArea {
   FlexGridModel& Model() { return model_; }
   const FlexGridModel& Model() const { return model_; }
 
+  // Whether a cell's text shows whole in its cell as the grid draws it: on
+  // one line within the cell's width, or, with WordWrap, on as many lines
+  // as its height holds. An empty or hidden cell has nothing to cut.
+  bool TextFits(int row, int col) const;
+
  signals:
   void Click();
   void DblClick();
@@ -63,6 +68,9 @@ class FlexGrid : public QAbstractScrollArea {
   std::optional<FlexCell> ScrollingCellAt(const QPoint& pos) const;
   QRect PixelRect(const FlexCellRect& twips) const;
   void PaintCell(QPainter& p, int row, int col, const QRect& rect) const;
+  // The area a cell's text is drawn in, and how.
+  static QRect TextArea(const QRect& cell);
+  int TextFlags(int row, int col) const;
 
   FlexGridModel& model_;
   bool syncingBars_ = false;

@@ -2,10 +2,11 @@
 // Wiring a form's controls to its handlers, with the events of the design:
 // a button's Click on a press, an option's Click when it becomes the
 // selected one, a check box's Click when its value changes, a list's Click
-// when an entry becomes the chosen one, a text box's Change on every change
-// of its text (by the user or in code, for all but the button). The
-// handlers of a control array take the element's Index; elements the array
-// does not have are skipped.
+// when an entry is chosen, a text box's Change on every change
+// of its text (by the user or in code, for all but the button), a tab
+// control's Click with the page shown before when another page is shown.
+// The handlers of a control array take the element's Index; elements the
+// array does not have are skipped.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,8 +14,11 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -35,18 +39,30 @@ void OnCheck(QObject* context, QCheckBox* box, Handler handler) {
   QObject::connect(box, &QCheckBox::toggled, context, [handler](bool) { handler(); });
 }
 
-// Refills that must not run the handler block the list's signals.
-template <class Handler>
-void OnChoose(QObject* context, QComboBox* combo, Handler handler) {
-  QObject::connect(combo, &QComboBox::currentIndexChanged, context, [handler](int index) {
-    if (index >= 0) handler();
-  });
-}
+// A list's Click: when an entry becomes the chosen one, in code or by the
+// user, and also when the user chooses the entry already shown. Refills
+// that must not run the handler block the list's signals.
+void OnChoose(QObject* context, QComboBox* combo, std::function<void()> handler);
 
 template <class Handler>
 void OnChange(QObject* context, QLineEdit* box, Handler handler) {
   QObject::connect(box, &QLineEdit::textChanged, context, [handler] { handler(); });
 }
+
+// handler(PreviousTab) runs when the tab control shows another page.
+template <class Handler>
+void OnTabClick(QObject* context, QTabWidget* tab, Handler handler) {
+  auto shown = std::make_shared<int>(tab->currentIndex());
+  QObject::connect(tab, &QTabWidget::currentChanged, context, [shown, handler](int index) {
+    const int previous = *shown;
+    *shown = index;
+    handler(previous);
+  });
+}
+
+// Runs a button's click handler as a menu entry or a shortcut key does: a
+// disabled button does nothing.
+inline void Press(QAbstractButton* button) { button->click(); }
 
 // The same for every element of a control array: handler(Index).
 template <class W, std::size_t N, class Handler>

@@ -163,8 +163,8 @@ TwipsRect FormKit::TwipsGeometry(const QWidget* control) const {
   return *rect;
 }
 
-QWidget* FormKit::Build(const ControlRow& row) {
-  QWidget* parent = row.Parent.empty() ? form_ : Control(row.Parent);
+QWidget* FormKit::Build(const ControlRow& row, QWidget* root) {
+  QWidget* parent = row.Parent.empty() ? root : Control(row.Parent);
   const QString caption = QString::fromUtf8(row.Caption.data(), static_cast<qsizetype>(row.Caption.size()));
   QWidget* control = nullptr;
   if (row.Kind == ControlKind::TabPage) {
@@ -179,10 +179,10 @@ QWidget* FormKit::Build(const ControlRow& row) {
   return control;
 }
 
-void FormKit::Build(std::span<const ControlRow> rows) {
+void FormKit::Build(std::span<const ControlRow> rows, QWidget* root) {
   std::vector<std::pair<int, QWidget*>> tabOrder;
   for (const ControlRow& row : rows) {
-    QWidget* control = Build(row);
+    QWidget* control = Build(row, root);
     if (row.TabIndex >= 0) tabOrder.emplace_back(row.TabIndex, control);
   }
   std::stable_sort(tabOrder.begin(), tabOrder.end(),

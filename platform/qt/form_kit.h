@@ -144,8 +144,12 @@ class FormKit {
     return control;
   }
   // Builds the controls of a table in its order, then the Tab key order.
-  void Build(std::span<const ControlRow> rows);
-  QWidget* Build(const ControlRow& row);
+  // A row without a parent goes on root: the form itself, or the page or
+  // container a part of the form builds its controls on.
+  void Build(std::span<const ControlRow> rows) { Build(rows, form_); }
+  void Build(std::span<const ControlRow> rows, QWidget* root);
+  QWidget* Build(const ControlRow& row) { return Build(row, form_); }
+  QWidget* Build(const ControlRow& row, QWidget* root);
 
   // A caption the design does not name: placed, not registered.
   QLabel* MakeLabel(QWidget* parent, const QString& text, const TwipsRect& rect);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 namespace platform {
 namespace {
 
@@ -22,6 +26,27 @@ TEST(ClipboardTest, TextAndPictureRoundTrip) {
   Clipboard::Clear();
   EXPECT_EQ(Clipboard::GetText(), "");
   EXPECT_TRUE(Clipboard::GetData().isNull());
+}
+
+// The plain text's bytes as its source gave them: UTF-8 from a source that
+// names its encoding, any bytes from one that does not, nothing from a
+// clipboard without text.
+TEST(ClipboardTest, TextBytesAreHandedOverAsTheSourceGaveThem) {
+  const std::string text = "節点\tX\r\n1\t0.5\r\n";
+  Clipboard::SetText(text);
+  EXPECT_EQ(Clipboard::GetTextBytes(), text);
+
+  const std::string cp932 = "\x90\xDF\x93\x5F\t\xB4\xB8\xBE\xD9\r\n";  // 節点, ｴｸｾﾙ
+  auto* data = new QMimeData;
+  data->setData("text/plain", QByteArray::fromStdString(cp932));
+  QGuiApplication::clipboard()->setMimeData(data);
+  EXPECT_EQ(Clipboard::GetTextBytes(), cp932);
+
+  QImage picture(2, 2, QImage::Format_RGB32);
+  Clipboard::SetData(picture);
+  EXPECT_EQ(Clipboard::GetTextBytes(), std::nullopt);
+  Clipboard::Clear();
+  EXPECT_EQ(Clipboard::GetTextBytes(), std::nullopt);
 }
 
 }  // namespace

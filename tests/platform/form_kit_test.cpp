@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,16 +15,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
+#include "tests/support/user_input.h"
 
 namespace platform {
 namespace {
 
 using K = ControlKind;
+using testsupport::ChooseInDropDown;
 
 // A form as the tables describe one: a frame of options, an option group
 // without a frame, boxes whose Tab order differs from their order of
@@ -125,6 +130,30 @@ TEST_F(FormKitTest, EachKindBuildsItsControl) {
   EXPECT_EQ(kit_.Control("LblOnPage")->parentWidget(), tab->widget(0));
 }
 
+// A part of a form builds its table on a page of a tab control that the
+// design does not name: rows without a parent go on that page.
+TEST_F(FormKitTest, TableRowsWithoutAParentGoOnTheRootGiven) {
+  auto* tab = kit_.Get<QTabWidget>("TabMain");
+  QWidget* page = kit_.AddPage(tab, "荷重");
+  constexpr ControlRow kPart[] = {
+      {"FrmLoad", K::Frame, "", {120, 420, 3000, 1200}, "荷重"},
+      {"TxtLoad", K::TextBox, "FrmLoad", {120, 300, 900, 330}, "1"},
+      {"", K::Label, "", {120, 1740, 900, 255}, "kN"},
+  };
+  kit_.Build(kPart, page);
+  QWidget* frame = kit_.Control("FrmLoad");
+  EXPECT_EQ(frame->parentWidget(), page);
+  EXPECT_EQ(kit_.Control("TxtLoad")->parentWidget(), frame);
+  const auto captions = page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(captions.size(), 1);
+  EXPECT_EQ(captions[0]->text(), "kN");
+  form_.resize(600, 500);
+  form_.show();
+  tab->setCurrentWidget(page);
+  EXPECT_EQ(frame->mapTo(tab, QPoint(0, 0)), QPoint(120 / 15, 420 / 15));
+  form_.hide();
+}
+
 TEST_F(FormKitTest, TabOrderFollowsTheTableNotTheOrderOfCreation) {
   QWidget* a = kit_.Control("TxtA");
   QWidget* b = kit_.Control("TxtB");
@@ -221,6 +250,64 @@ TEST_F(FormKitTest, HandlersGetTheIndexAndTheDesignsEvents) {
   EXPECT_EQ(events, (std::vector<std::string>{"OptMode_Click 1", "OptMode_Click 3", "TxtA_Change", "ComboZai_Click",
                                               "ChkAll_Click", "ChkAll_Click", "BtnCmd_Click 1"}));
   EXPECT_EQ(combo->itemText(2), "3");
+}
+
+// A list's Click runs once for every choice: a change in code, the user's
+// choice of another entry, and the user's choice of the entry shown, also
+// right after code chose it.
+TEST_F(FormKitTest, AListReportsEveryChoiceOnceAlsoOfTheEntryShown) {
+  auto* combo = static_cast<QComboBox*>(kit_.Build(ControlRow{"ComboShosai", K::ComboBox, "", {0, 0, 900, 330}}));
+  int clicks = 0;
+  OnChoose(&form_, combo, [&] { ++clicks; });
+  SetComboItems(combo, NumberItems(3));
+  combo->setCurrentIndex(-1);
+  form_.show();
+
+  auto key = [combo](Qt::Key k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(combo, &press);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int index, clicks;
+  };
+  const Step steps[] = {
+      {"code chooses entry 2", [&] { combo->setCurrentIndex(1); }, 1, 1},
+      {"the user chooses entry 2 again", [&] { ChooseInDropDown(combo, 1); }, 1, 1},
+      {"the user chooses entry 3", [&] { ChooseInDropDown(combo, 2); }, 2, 1},
+      {"the user chooses entry 3 again", [&] { ChooseInDropDown(combo, 2); }, 2, 1},
+      {"the down key at the last entry chooses nothing", [&] { key(Qt::Key_Down); }, 2, 0},
+      {"the up key chooses entry 2", [&] { key(Qt::Key_Up); }, 1, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int before = clicks;
+    step.act();
+    EXPECT_EQ(combo->currentIndex(), step.index);
+    EXPECT_EQ(clicks - before, step.clicks);
+  }
+}
+
+TEST_F(FormKitTest, TabClickTellsThePageShownBeforeAndPressSkipsADisabledButton) {
+  auto* tab = kit_.Get<QTabWidget>("TabMain");
+  kit_.AddPage(tab, "結果");
+  kit_.AddPage(tab, "集計");
+  std::vector<int> previous;
+  OnTabClick(&form_, tab, [&](int PreviousTab) { previous.push_back(PreviousTab * 10 + tab->currentIndex()); });
+  tab->setCurrentIndex(2);
+  tab->setCurrentIndex(1);
+  tab->setCurrentIndex(1);  // the page shown already: no event
+  tab->setCurrentIndex(0);
+  EXPECT_EQ(previous, (std::vector<int>{2, 21, 10}));
+
+  int clicks = 0;
+  auto* button = static_cast<QPushButton*>(kit_.Build(ControlRow{"BtnGo", K::CommandButton, "", {0, 0, 9, 9}}));
+  OnClick(&form_, button, [&] { ++clicks; });
+  Press(button);
+  button->setEnabled(false);
+  Press(button);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ std::unique_ptr<ModelTables> FourMembers() {
     m->PLoadWork.Loads.DistLoad[i] = {0, 0, -double(i)};
   }
   m->Joints.Count = 3;
-  m->Joints.Rec[1].ReferenceFrame = "3";
-  m->Joints.Rec[2].ReferenceFrame = "2";
+  m->Joints.Rec[1] = {4, 1, 0, 0, 0, "全拘束", "全回転", "部材座標:3", 0};  // at an end of member 3
+  m->Joints.Rec[2].ReferenceFrame = "部材座標:2";
   m->Joints.Rec[3].ReferenceFrame = "全体座標";
   return m;
 }
@@ -41,8 +41,9 @@ TEST(MemberCompaction, EveryMemberDatumMovesWithItsMember) {
   }
   EXPECT_EQ(m->PLoadWork.Loads.DistLoad[2], (std::array<double, 3>{0, 0, -3}));
   EXPECT_EQ(m->Elems.Rec[3].Material, 1);  // a cleared row
-  EXPECT_EQ(m->Joints.Rec[1].ReferenceFrame, "2");
-  EXPECT_EQ(m->Joints.Rec[2].ReferenceFrame, "0");
+  EXPECT_EQ(m->Joints.Rec[1].ReferenceFrame, "部材座標:2");
+  // The member is gone: its joint falls back to the global axes.
+  EXPECT_EQ(m->Joints.Rec[2].ReferenceFrame, "全体座標");
   EXPECT_EQ(m->Joints.Rec[3].ReferenceFrame, "全体座標");
 }
 

@@ -222,6 +222,8 @@ TEST(PictureFurniture, VerticalAccelerationIsADotInPlanView) {
   EXPECT_NEAR(dots[0].y1, 4.56, kTol);
   EXPECT_EQ(dots[0].color, kRed);
   EXPECT_EQ(dots[0].state.drawWidth, 10);
+  // The pen is the arrows' again after the dot.
+  EXPECT_EQ(f.pic.DrawWidth(), 3);
 }
 
 // In a node edit mode the square of the working plane joins the tips of its

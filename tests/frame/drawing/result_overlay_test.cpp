@@ -125,6 +125,8 @@ TEST(ReactionForces, PlanViewDrawsTheVerticalReactionAsAThickDot) {
   EXPECT_NEAR(dots[0].y1, f.N().y, kTol);
   EXPECT_EQ(dots[0].state.drawWidth, 10);
   EXPECT_EQ(dots[0].color, kForceColor);
+  // The pen is the layer's again after the dot.
+  EXPECT_EQ(f.pic.DrawWidth(), 2);
   const auto prints = f.Of(CanvasOp::Print);
   ASSERT_EQ(prints.size(), 2u);
   EXPECT_NEAR(prints[1].x1, f.N().x, kTol);

@@ -60,6 +60,43 @@ TEST(ModelFiles, CommentLinesKeepTheirQuotes) {
   }
 }
 
+// A model read from a file never carries the results of the model it
+// replaces: the analysis model, the results, the centre of gravity, the
+// continuous calculation's log and the masses and lengths of the last run
+// all go with it, whatever the format.
+TEST(ModelFiles, AReadModelCarriesNoResultsOfTheModelItReplaces) {
+  testsupport::TempFolder dir("model_files_results");
+  const std::string folder = dir.Path().string();
+  FrameDoc saved;
+  writer_sample::Fill(saved);
+  for (const char* name : {"r.ZS12", "r.Z9S"}) {
+    SCOPED_TRACE(name);
+    WriteModelFile(saved, SaveTargetFor(name, false).Writer, folder, name);
+    FrameDoc doc;
+    writer_sample::Fill(doc);
+    doc.Analysis.anNodeCount = 7;
+    doc.Results.Redim(7, 3);
+    doc.Results.Writable(1).Node[2].Dabs = 4.5;
+    doc.Juusin.Valid = 1;
+    doc.Batch.Flag = 1;
+    doc.Batch.Texts[1][0] = "1";
+    doc.MemberLengths = {0, 6000};
+    doc.StructureMass = 1250;
+    if (ReaderForOpen(name, false) == ModelReader::Old) {
+      ReadDataFileOld(doc, folder, name);
+    } else {
+      ReadDataFile(doc, folder, name);
+    }
+    EXPECT_EQ(doc.Model.Nodes.Count, 4);
+    EXPECT_TRUE(doc.Analysis == AnalysisModel{});
+    EXPECT_TRUE(doc.Results == ResultTables{});
+    EXPECT_TRUE(doc.Juusin == JuusinResult{});
+    EXPECT_TRUE(doc.Batch == BatchLog{});
+    EXPECT_TRUE(doc.MemberLengths.empty());
+    EXPECT_EQ(doc.StructureMass, 0);
+  }
+}
+
 TEST(ModelFiles, NothingIsReportedSavedWhileACalculationRuns) {
   testsupport::TempFolder dir("model_files_batch");
   FrameDoc doc;

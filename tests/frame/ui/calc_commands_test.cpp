@@ -12,12 +12,16 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "common/textfile/text_file.h"
 #include "frame/files/model_files.h"
 #include "frame/ui/progress_window.h"
+#include "frame/ui/recent_dialog.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
+#include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/analysis/cantilever_model.h"
@@ -61,7 +65,7 @@ class CalcCommands : public StartedWindowTest {
       ASSERT_NE(ok, nullptr);
       ok->click();
     });
-    window_->MnuDataRestore_Click();
+    window_->Files().MnuDataRestore_Click();
   }
 };
 
@@ -70,10 +74,10 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   doc_->ClcSet.HistAutoSave = 1;
   // A pattern number the run cannot take: the driver ends with a run-time error.
   doc_->Model.Patterns.Current = 0;
-  window_->TxtGZ->setText("-1.5G");
+  window_->Input().Load().TxtGZ->setText("-1.5G");
   const bool resultPage = window_->TabMain->isTabEnabled(1);
   platform::ScriptedMessageBoxes boxes;
-  window_->BtnClc_Click();
+  window_->Calc().BtnClc_Click();
 
   ASSERT_FALSE(boxes.Shown().empty());
   const platform::MsgShown& last = boxes.Shown().back();
@@ -82,7 +86,7 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   EXPECT_EQ(last.text.rfind("計算中にエラーが発生しましたので計算を中止します．", 0), 0u) << last.text;
   EXPECT_EQ(last.text.find("メモリ"), std::string::npos) << last.text;
   EXPECT_NE(last.text.find("荷重パターン番号が範囲外です"), std::string::npos) << "the cause follows";
-  const AnalysisRunState& run = window_->RunState;
+  const AnalysisRunState& run = window_->Calc().RunState;
   EXPECT_EQ(run.runState, RunStateCode::Error);
   EXPECT_EQ(run.runStopFlag, 0);
   EXPECT_EQ(run.runDispLimit, 100000);
@@ -90,9 +94,9 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   EXPECT_EQ(doc_->ClcSet.SelfWeightFactors[2], "-1.5");
   for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 0) << p;
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(window_->BtnClc->isEnabled());
-  EXPECT_EQ(window_->BtnClc->text(), "計算実行(&G)");
-  EXPECT_EQ(window_->ProgressForm(), nullptr);
+  EXPECT_TRUE(window_->Bar().BtnClc->isEnabled());
+  EXPECT_EQ(window_->Bar().BtnClc->text(), "計算実行(&G)");
+  EXPECT_EQ(window_->Calc().ProgressForm(), nullptr);
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   EXPECT_EQ(window_->TabMain->isTabEnabled(1), resultPage) << "a failed run makes no results available";
   EXPECT_FALSE(doc_->ResultShown);
@@ -118,8 +122,8 @@ TEST_F(CalcCommands, TheRunTakesItsSignFactorsFromTheSettings) {
     doc_->Settings.ImgSet.ChkMoYFlg = c.momentY;
     doc_->Settings.ImgSet.ChkMoZFlg = c.momentZ;
     platform::ScriptedMessageBoxes boxes;
-    window_->BtnClc_Click();
-    const AnalysisRunState& run = window_->RunState;
+    window_->Calc().BtnClc_Click();
+    const AnalysisRunState& run = window_->Calc().RunState;
     ASSERT_EQ(run.runState, RunStateCode::Success);
     EXPECT_EQ(run.runAxialSign, c.wantAxial);
     EXPECT_EQ(run.runMySign, c.wantMy);
@@ -132,15 +136,15 @@ TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   MakeCantilever("片持ち");
   doc_->Model.PLoadWork.Loads.PointLoad[2] = {1000, 0, 0};
   platform::ScriptedMessageBoxes boxes;
-  window_->BtnClc_Click();
+  window_->Calc().BtnClc_Click();
   EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
   const int p = doc_->Model.Patterns.Current;
-  EXPECT_EQ(window_->RunState.runState, RunStateCode::Success);
+  EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
   EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 1);
   EXPECT_TRUE(doc_->ResultShown);
   EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
   EXPECT_EQ(window_->TabMain->currentIndex(), 1);
-  EXPECT_EQ(window_->ComboZaiBetu->currentText(), "1");
+  EXPECT_EQ(window_->Results().PerMaterial().ComboZaiBetu->currentText(), "1");
   EXPECT_EQ(doc_->MemberLengths, (std::vector<double>{0, 3000}));
   EXPECT_TRUE(window_->isEnabled());
 
@@ -148,7 +152,7 @@ TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   window_->TabMain->setCurrentIndex(0);
   QTimer stopper;
   QObject::connect(&stopper, &QTimer::timeout, [&] {
-    if (frmProgress* form = window_->ProgressForm(); form != nullptr && form->isVisible()) {
+    if (frmProgress* form = window_->Calc().ProgressForm(); form != nullptr && form->isVisible()) {
       EXPECT_FALSE(window_->isEnabled()) << "the model is out of reach while the run goes";
       form->BtnStop->click();
       stopper.stop();
@@ -156,15 +160,15 @@ TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   });
   stopper.start(0);
   boxes.Clear();
-  window_->BtnClc_Click();
+  window_->Calc().BtnClc_Click();
   ASSERT_FALSE(boxes.Shown().empty());
   EXPECT_EQ(boxes.Shown().back().text, "計算が中止されました。");
-  EXPECT_EQ(window_->RunState.runState, RunStateCode::Stopped);
-  EXPECT_EQ(window_->RunState.runStopFlag, 1);
+  EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::Stopped);
+  EXPECT_EQ(window_->Calc().RunState.runStopFlag, 1);
   EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 0);
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_EQ(window_->ProgressForm(), nullptr);
+  EXPECT_EQ(window_->Calc().ProgressForm(), nullptr);
 }
 
 // A portal of truss members on pins sways far beyond the displacement limit
@@ -191,14 +195,14 @@ TEST_F(CalcCommands, RunOverTheLimitShowsWhereTheStructureMovesAndNoResults) {
   m.PLoadWork.Loads.PointLoad[3] = {10, 0, 0};
   doc_->Settings.ImgSet.txtDMax = "5";
   platform::ScriptedMessageBoxes boxes;
-  window_->BtnClc_Click();
+  window_->Calc().BtnClc_Click();
 
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "ＦＥＭ計算エラー");
   EXPECT_EQ(boxes.Shown()[0].text.rfind("節点No3で異常な変位がありました。この計算結果は使用できないため表示しません。", 0), 0u)
       << boxes.Shown()[0].text;
   const int p = m.Patterns.Current;
-  EXPECT_EQ(window_->RunState.runState, RunStateCode::DispOverLimit);
+  EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::DispOverLimit);
   EXPECT_EQ(m.Patterns.Rec[p].Solved, 0);
   EXPECT_FALSE(doc_->Results.Holds(p));
   EXPECT_EQ(doc_->ResultShown, 0);
@@ -206,7 +210,7 @@ TEST_F(CalcCommands, RunOverTheLimitShowsWhereTheStructureMovesAndNoResults) {
   EXPECT_FALSE(window_->TabMain->isTabEnabled(1)) << "no result page to turn to";
   EXPECT_TRUE(doc_->OverLimit.Holds(p));
   auto redPixels = [this] {
-    const QImage& picture = window_->Pic1->Canvas().Image();
+    const QImage& picture = window_->Picture().Pic1->Canvas().Image();
     int red = 0;
     for (int y = 0; y < picture.height(); ++y)
       for (int x = 0; x < picture.width(); ++x) red += picture.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
@@ -226,21 +230,21 @@ TEST_F(CalcCommands, RefusalsAndDeclinedQuestionsStopBeforeTheRun) {
   MakeCantilever("片持ち");
   doc_->Model.Elems.Rec[1].Material = 0;
   platform::ScriptedMessageBoxes boxes;
-  window_->BtnClc_Click();
+  window_->Calc().BtnClc_Click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "構造要素(1)で材料番号が設定されていません.");
-  EXPECT_EQ(window_->RunState.runStopFlag, 2);
+  EXPECT_EQ(window_->Calc().RunState.runStopFlag, 2);
 
   // A trapezoid set beyond the nodes ends the click with flag 1.
   doc_->Model.Elems.Rec[1].Material = 1;
   doc_->Model.PLoadWork.Loads.TrapCount = 1;
   doc_->Model.PLoadWork.Loads.TrapNodes[1] = {1, 9};
   boxes.Clear();
-  window_->BtnClc_Click();
+  window_->Calc().BtnClc_Click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(window_->RunState.runStopFlag, 1);
-  EXPECT_EQ(window_->TabPre->currentIndex(), 6);
-  EXPECT_EQ(window_->TabLoad->currentIndex(), 3);
+  EXPECT_EQ(window_->Calc().RunState.runStopFlag, 1);
+  EXPECT_EQ(window_->Input().TabPre->currentIndex(), 6);
+  EXPECT_EQ(window_->Input().Load().TabLoad->currentIndex(), 3);
 
   // 251 members of 4 segments: the subdivision question, answered No.
   doc_->Model.PLoadWork.Loads.TrapCount = 0;
@@ -253,10 +257,10 @@ TEST_F(CalcCommands, RefusalsAndDeclinedQuestionsStopBeforeTheRun) {
   }
   boxes.Clear();
   boxes.QueueAnswer(MsgAnswer::No);
-  window_->BtnClc_Click();
+  window_->Calc().BtnClc_Click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "計算精度チェック");
-  EXPECT_EQ(window_->RunState.runStopFlag, 2);
+  EXPECT_EQ(window_->Calc().RunState.runStopFlag, 2);
   EXPECT_TRUE(window_->isEnabled());
 }
 
@@ -309,7 +313,7 @@ TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
   doc_->ClcSet.HistAutoSave = 1;
   {
     platform::ScriptedMessageBoxes boxes;
-    window_->BtnClc_Click();  // writes the copy, then fails in the driver
+    window_->Calc().BtnClc_Click();  // writes the copy, then fails in the driver
   }
   ASSERT_EQ(HistoryCopies().size(), 1u);
   const fs::path copy = HistoryCopies()[0];
@@ -325,7 +329,7 @@ TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
   EXPECT_EQ(doc_->Model.Title, "元のモデル");
   EXPECT_DOUBLE_EQ(doc_->Model.Nodes.Rec[2].Z, 3000);
   EXPECT_FALSE(doc_->DataChanged);
-  EXPECT_EQ(window_->restoredHistoryFile, copy.filename().string());
+  EXPECT_EQ(window_->Files().restoredHistoryFile, copy.filename().string());
   EXPECT_NE(window_->windowTitle().toStdString().find(" - [復元データNo1"), std::string::npos)
       << window_->windowTitle().toStdString();
 
@@ -348,6 +352,96 @@ TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
   EXPECT_EQ(window_->windowTitle(), caption);
 }
 
+// The results of a model never outlive it: whichever way another model is
+// read after a calculation, nothing of the calculated model's results stays
+// on the pages, and the result page and the commands are those of a model
+// without results.
+TEST_F(CalcCommands, ReadingAnotherModelShowsNoneOfTheResultsBefore) {
+  // Model B on disk, in the current and an older format, and as the
+  // history copy its calculation leaves.
+  MakeCantilever("B");
+  doc_->Model.PLoadWork.Loads.PointLoad[2] = {500, 0, 0};
+  doc_->ClcSet.HistAutoSave = 1;
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+  }
+  ASSERT_EQ(HistoryCopies().size(), 1u);
+  const QString deltaB = window_->Results().Node().LblDeltaMax[0]->text();
+  ASSERT_FALSE(deltaB.isEmpty());
+  const std::string data = (root_ / "data").string();
+  for (const char* name : {"B.ZS12", "B.Z9S", "B.ZV12"}) {
+    WriteModelFile(*doc_, SaveTargetFor(name, false).Writer, data, name);
+  }
+
+  auto openWithDialog = [&](const char* name) {
+    doc_->Settings.RecentDlgHide = 1;
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(data + "/" + name);
+    window_->Files().BtnRead_Click();
+  };
+  struct ReadPath {
+    const char* what;
+    std::function<void()> read;
+  };
+  const ReadPath paths[] = {
+      {"Open", [&] { openWithDialog("B.ZS12"); }},
+      {"Open, older format", [&] { openWithDialog("B.Z9S"); }},
+      {"recent list",
+       [&] {
+         doc_->Settings.RecentDlgHide = 0;
+         ASSERT_FALSE(doc_->Recent.RecentFiles.empty());
+         platform::ScriptedModalDialogs dialogs;
+         dialogs.Queue([](QDialog& d) { static_cast<frmRecent&>(d).LblFile_Click(0); });
+         window_->Files().BtnRead_Click();
+         ASSERT_EQ(dialogs.Shown().size(), 1u);
+       }},
+      {"history restore", [&] { Restore(0); }},
+  };
+  for (const ReadPath& path : paths) {
+    SCOPED_TRACE(path.what);
+    // Model A, calculated and shown with its results.
+    MakeCantilever("A");
+    doc_->Model.PLoadWork.Loads.PointLoad[2] = {0, 2000, 0};
+    doc_->ClcSet.HistAutoSave = 0;
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(window_->TabMain->isTabEnabled(1));
+    ASSERT_TRUE(window_->Bar().BtnOutPut[0]->isEnabled());
+    ASSERT_FALSE(window_->Results().Node().LblDeltaMax[0]->text().isEmpty());
+    doc_->DataChanged = false;
+
+    path.read();
+    ASSERT_EQ(doc_->Model.Title, "B");
+    EXPECT_FALSE(doc_->ResultShown);
+    EXPECT_FALSE(window_->TabMain->isTabEnabled(1));
+    EXPECT_EQ(window_->TabMain->currentIndex(), 0);
+    for (int i : {0, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(window_->Bar().BtnOutPut[i]->isEnabled()) << i;
+    EXPECT_TRUE(window_->Bar().BtnOutPut[2]->isEnabled()) << "a bitmap needs no results";
+    EXPECT_FALSE(window_->Picture().BtnAnimation->isEnabled());
+    ResultPages& pages = window_->Results();
+    EXPECT_EQ(pages.Node().GridNode->Model().Rows(), 1);
+    EXPECT_EQ(pages.Force().GridForce->Model().Rows(), 1);
+    for (QLabel* label : pages.Node().LblDeltaMax) EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_TRUE(pages.Node().LblJuryo->text().isEmpty());
+    for (QLabel* label : pages.Force().LblMaxResult) EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_TRUE(pages.Detail().ComboShosai->currentText().isEmpty());
+    EXPECT_EQ(pages.Detail().GridForce2->Model().Rows(), pages.Detail().GridForce2->Model().FixedRows());
+    EXPECT_EQ(pages.PerMaterial().ComboZaiBetu->count(), 0);
+    EXPECT_EQ(pages.PerMaterial().GridForce3->Model().Rows(), 1);
+    for (QLabel* label : pages.PerMaterial().LblZaiBetu) EXPECT_TRUE(label->text().isEmpty());
+  }
+
+  // A viewer file brings results of its own: those, and only those, are shown.
+  ASSERT_NE(window_->Results().Node().LblDeltaMax[0]->text(), deltaB) << "model A moves otherwise than B";
+  openWithDialog("B.ZV12");
+  EXPECT_TRUE(doc_->ResultShown);
+  EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
+  EXPECT_EQ(window_->TabMain->currentIndex(), 1);
+  EXPECT_EQ(window_->Results().Node().LblDeltaMax[0]->text(), deltaB);
+}
+
 TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep) {
   ModelTables& m = doc_->Model;
   m.Nodes.Count = 3;
@@ -355,20 +449,20 @@ TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep)
   m.Nodes.Rec[3].X = 500;
   m.Elems.Count = 1;
   m.Elems.Rec[1] = {1, 2, 1, 0};
-  window_->ComboElemChkLevel->setCurrentIndex(0);
+  window_->Input().Element().ComboElemChkLevel->setCurrentIndex(0);
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(MsgAnswer::No);
-  window_->BtnElemChk_Click();
+  window_->Check().BtnElemChk_Click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "要素No1上に浮いた節点No3が見つかりました。チェックを続けますか？");
   EXPECT_EQ(m.Elems.Count, 1);
 
-  window_->ChkElemAutoMod->setChecked(true);
+  window_->Input().Element().ChkElemAutoMod->setChecked(true);
   boxes.Clear();
   boxes.QueueAnswer(MsgAnswer::Yes);  // repair
   boxes.QueueAnswer(MsgAnswer::Yes);  // duplicates too
   boxes.QueueAnswer(MsgAnswer::No);   // do not open the log
-  window_->BtnElemChk_Click();
+  window_->Check().BtnElemChk_Click();
   ASSERT_EQ(boxes.Shown().size(), 3u);
   EXPECT_EQ(boxes.Shown()[2].text, " 1ヶ所の浮き節点と 0ヶ所の二重要素を修正しました。修正ログファイルを開きますか？");
   ASSERT_EQ(m.Elems.Count, 2);
@@ -376,9 +470,9 @@ TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep)
   const std::vector<std::string> log = textfile::ReadLines(WorkDir() + "/FloatNodeModify.Log");
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0], "VORMINDゼンク構造解析12 浮き節点自動修正ログ(チェックレベル=" +
-                        window_->ComboElemChkLevel->currentText().toStdString() + "mm)");
+                        window_->Input().Element().ComboElemChkLevel->currentText().toStdString() + "mm)");
   EXPECT_TRUE(doc_->DataChanged);
-  window_->ExecUndoRedo("U");
+  window_->Undo().ExecUndoRedo("U");
   EXPECT_EQ(doc_->Model.Elems.Count, 1);
 }
 
@@ -391,7 +485,7 @@ namespace {
 TEST_F(CalcCommands, CentreOfGravityIsComputedFromTheMassesWithoutARun) {
   MakeCantilever("重心");
   platform::ScriptedMessageBoxes boxes;
-  window_->MnuJuusinCmd_Click(0);  // no mass yet: a message and nothing stored
+  window_->Calc().MnuJuusinCmd_Click(0);  // no mass yet: a message and nothing stored
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "重心計算");
   EXPECT_EQ(doc_->Juusin.Valid, 0);
@@ -399,16 +493,16 @@ TEST_F(CalcCommands, CentreOfGravityIsComputedFromTheMassesWithoutARun) {
   doc_->Model.Nodes.Rec[1].Mass = 100;
   doc_->Model.Nodes.Rec[2].Mass = 300;
   const ModelTables before = doc_->Model;
-  window_->MnuJuusinCmd_Click(0);
+  window_->Calc().MnuJuusinCmd_Click(0);
   EXPECT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(doc_->Juusin.Valid, 1);
   EXPECT_NEAR(doc_->Juusin.Z, 2250, 1e-9);  // (100 x 0 + 300 x 3000) / 400
   EXPECT_NEAR(doc_->Juusin.X, 0, 1e-12);
   EXPECT_TRUE(doc_->Model == before) << "the model is not changed";
   EXPECT_EQ(doc_->Undo.UndoPos, 0);
-  EXPECT_TRUE(window_->MnuJuusinCmd[1]->isEnabled());
+  EXPECT_TRUE(window_->Menus().MnuJuusinCmd[1]->isEnabled());
   const int shown = doc_->Juusin.Show;
-  window_->MnuJuusinCmd_Click(1);
+  window_->Calc().MnuJuusinCmd_Click(1);
   EXPECT_NE(doc_->Juusin.Show, shown);
 }
 
@@ -424,7 +518,7 @@ TEST_F(CalcCommands, CentreOfGravityRefusesAMemberWithoutNodes) {
   doc_->Model.Elems.Count = 2;
   doc_->Model.Elems.Rec[2] = {0, 2, 1, 0};
   platform::ScriptedMessageBoxes boxes;
-  window_->MnuJuusinCmd_Click(0);
+  window_->Calc().MnuJuusinCmd_Click(0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
   EXPECT_EQ(doc_->Juusin.Valid, 0);

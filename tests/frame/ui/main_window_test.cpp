@@ -35,20 +35,8 @@ class RecordingWindow : public Zenk3D12 {
   using Zenk3D12::Zenk3D12;
 
   std::vector<std::string> calls;
-  bool deletionRecordsUndo = true;
-  int dspPicCount = 0;
-  std::function<void()> duringDspPic;
 
   void ExecShortCut(int slot) override { Note("ExecShortCut", slot); }
-  void BtnElemCmd_Click(int index) override {
-    Note("BtnElemCmd", index);
-    if (index == 1 && deletionRecordsUndo) {
-      ++Doc().Undo.UndoPos;
-      ++Doc().Undo.UndoFileCount;
-    }
-  }
-  void BtnNodeCmd_Click(int index) override { Note("BtnNodeCmd", index); }
-  void Set_Txt_Setten(int mode) override { Note("Set_Txt_Setten", mode); }
   void BtnNew_Click() override { Note("BtnNew"); }
   void BtnRead_Click() override { Note("BtnRead"); }
   void BtnSave_Click() override { Note("BtnSave"); }
@@ -56,13 +44,6 @@ class RecordingWindow : public Zenk3D12 {
   void BtnPrintConfig_Click() override { Note("BtnPrintConfig"); }
   void BtnOutPut_Click(int index) override { Note("BtnOutPut", index); }
   void BtnDynaCmd_Click(int index) override { Note("BtnDynaCmd", index); }
-  void ExecUndoRedo(const std::string& direction) override { calls.push_back("ExecUndoRedo " + direction); }
-  PassStatus Dsp_Pic() override {
-    const PassStatus status = Zenk3D12::Dsp_Pic();
-    ++dspPicCount;
-    if (duringDspPic) duringDspPic();
-    return status;
-  }
 
  private:
   void Note(const std::string& name, int arg) { calls.push_back(name + " " + std::to_string(arg)); }
@@ -92,6 +73,9 @@ class MainWindowTest : public ::testing::Test {
 
   TwipsRect Geometry(const char* name) { return window_->TwipsGeometry(window_->Control(name)); }
 
+  // The spreadsheet paste buttons of every page, by name.
+  std::array<QPushButton*, 19> CopyExcelButtons() const { return window_->Kit().Array<QPushButton, 19>("BtnCopyExcel"); }
+
   void SendKey(QWidget* receiver, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
     QKeyEvent event(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(receiver, &event);
@@ -113,8 +97,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheTopMenusInOrder) {
   EXPECT_EQ(captions, (QStringList{"ファイル(&F)", "環境設定(&C)", "表示(&V)", "計算履歴(&R)", "連続計算(&B)",
                                    "視点プリセット(&S)", "ツール(&T)", "動解析(&D)", "重心計算(&J)"}));
   // The context menus are not on the bar.
-  EXPECT_FALSE(window_->menuBar()->actions().contains(window_->mnuPopup->menuAction()));
-  EXPECT_EQ(window_->mnuPopup->title(), "ポップアップ");
+  EXPECT_FALSE(window_->menuBar()->actions().contains(window_->Menus().mnuPopup->menuAction()));
+  EXPECT_EQ(window_->Menus().mnuPopup->title(), "ポップアップ");
 }
 
 TEST_F(MainWindowTest, MenuEntriesCarryTheirCaptionsByName) {
@@ -205,17 +189,17 @@ TEST_F(MainWindowTest, TabsCarryTheirPageCaptions) {
     EXPECT_EQ(captions, t.pages) << t.name;
   }
   // Grids show the document's grid models.
-  EXPECT_EQ(&window_->GridSetten->Model(), &doc_.Grids.GridSetten);
-  EXPECT_EQ(&window_->GridShuukei->Model(), &doc_.Grids.GridShuukei);
+  EXPECT_EQ(&window_->Input().Node().GridSetten->Model(), &doc_.Grids.GridSetten);
+  EXPECT_EQ(&window_->Results().TakeOff().GridShuukei->Model(), &doc_.Grids.GridShuukei);
   const char* elemModes[] = {"解除", "節点挿入", "追加", "削除", "交差節点", "格子削除", "節点挿入2"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(window_->OptElemImg[i]->text(), elemModes[i]);
-  EXPECT_EQ(window_->BtnOutPut[8]->text(), "E&XL");
-  EXPECT_EQ(window_->BtnUndoRedo[1]->text(), "REDO");
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(window_->Input().Element().OptElemImg[i]->text(), elemModes[i]);
+  EXPECT_EQ(window_->Bar().BtnOutPut[8]->text(), "E&XL");
+  EXPECT_EQ(window_->Bar().BtnUndoRedo[1]->text(), "REDO");
   // The command buttons of the material page.
   const char* etcCommands[] = {"形状選択", "個別材料ﾃﾞｰﾀ削除", " 一覧表 EXL出力"};
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(window_->BtnEtcCmd[i]->text(), etcCommands[i]) << i;
-  EXPECT_EQ(window_->BtnEtcCmd[1]->toolTip(), "カレントの材料番号の設定を削除します");
-  EXPECT_EQ(window_->BtnEtcCmd[2]->toolTip(), "材料データの一覧表をエクセルに出力します");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(window_->Input().Material().BtnEtcCmd[i]->text(), etcCommands[i]) << i;
+  EXPECT_EQ(window_->Input().Material().BtnEtcCmd[1]->toolTip(), "カレントの材料番号の設定を削除します");
+  EXPECT_EQ(window_->Input().Material().BtnEtcCmd[2]->toolTip(), "材料データの一覧表をエクセルに出力します");
 }
 
 TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
@@ -228,9 +212,9 @@ TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
   EXPECT_EQ(Geometry("Pic1").Height, 1200 + 8655);
   EXPECT_EQ(Geometry("GridNode").Height, 0.7 * 1200 + 4560);
   EXPECT_EQ(Geometry("FrmSpring(1)").Top, 600 + 4800);
-  EXPECT_FALSE(window_->FrmSetuLoad->isHidden());
+  EXPECT_FALSE(window_->Results().Node().FrmSetuLoad->isHidden());
   EXPECT_EQ(Geometry("BtnGenAVI").Left, 15135);
-  EXPECT_TRUE(window_->BtnGenAVI->isHidden());
+  EXPECT_TRUE(window_->Picture().BtnGenAVI->isHidden());
   // The tab area keeps its design width on the input page.
   EXPECT_EQ(Geometry("TabMain").Width, 5655);
   EXPECT_EQ(Geometry("Pic1").Width, 9155 + 17910 - 15345);
@@ -243,7 +227,7 @@ TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
   EXPECT_EQ(Geometry("BtnEtcCmd(2)").Height, 465);
   EXPECT_EQ(Geometry("BtnGenAVI").Left, 17895 - 2745);
   EXPECT_EQ(Geometry("BtnGenAVI").Top, 1470);
-  EXPECT_TRUE(window_->FrmSetuLoad->isHidden());
+  EXPECT_TRUE(window_->Results().Node().FrmSetuLoad->isHidden());
 }
 
 TEST_F(MainWindowTest, ResizeBringsATooSmallWindowUpToItsMinimum) {
@@ -254,7 +238,7 @@ TEST_F(MainWindowTest, ResizeBringsATooSmallWindowUpToItsMinimum) {
   EXPECT_EQ(window_->OuterHeightTwips(), doc_.DesignHeight);
   EXPECT_EQ(Geometry("Pic1").Height, 8655);
   EXPECT_FALSE(doc_.AnimRunning);  // a resize ends the animation
-  EXPECT_EQ(window_->BtnAnimation->property("picture").toString(), "PicAni(0)");
+  EXPECT_EQ(window_->Picture().BtnAnimation->property("picture").toString(), "PicAni(0)");
 }
 
 TEST_F(MainWindowTest, TakeOffPageWidensTheTableByTheChosenShare) {
@@ -262,102 +246,66 @@ TEST_F(MainWindowTest, TakeOffPageWidensTheTableByTheChosenShare) {
   window_->TabMain->setCurrentIndex(2);
   window_->ArrangeLayout();
   // No share chosen yet: entry 0, which gives the picture everything.
-  EXPECT_EQ(window_->ComboDialogWide->currentIndex(), 0);
+  EXPECT_EQ(window_->Bar().ComboDialogWide->currentIndex(), 0);
   EXPECT_EQ(Geometry("Pic1").Width, 9155 + 4095);
-  EXPECT_FALSE(window_->FrameDialogWide->isHidden());
+  EXPECT_FALSE(window_->Bar().FrameDialogWide->isHidden());
   EXPECT_EQ(Geometry("FrameDialogWide").Left, 19440 - 4125);
 
-  window_->ComboDialogWide->setCurrentIndex(4);
+  window_->Bar().ComboDialogWide->setCurrentIndex(4);
   EXPECT_EQ(doc_.Settings.MainPage.ComboDialogWide, 4);
   EXPECT_EQ(Geometry("TabMain").Width, 5655 + 4095);
   EXPECT_EQ(Geometry("GridShuukei").Width, 5655 + 4095 - 240);
   EXPECT_EQ(Geometry("Pic1").Left, 5655 + 4095 + 225);
-  EXPECT_FALSE(window_->Frame1[9]->isHidden());
+  EXPECT_FALSE(window_->Results().Force().Frame1[9]->isHidden());
   EXPECT_EQ(Geometry("Frame1(9)").Width, 2775);
 }
 
-struct EscCase {
-  const char* what;
-  int elemMode, nodeMode, pickStep, picMode, drag;
-  const char* stNo;
-  const char* endNo;
-  // Expected afterwards.
-  int elemModeAfter, nodeModeAfter, pickStepAfter;
-  std::vector<std::string> calls;
-};
-
-TEST_F(MainWindowTest, EscapeCancelsTheEditingUnderWay) {
-  const EscCase cases[] = {
-      {"element add, first node picked", 2, 0, 1, 0, 0, "5", "5", 2, 0, 0, {}},
-      {"element add, half-made element", 2, 0, 0, 0, 0, "5", "5", 0, 0, 0, {"BtnElemCmd 1"}},
-      {"element add, different ends", 2, 0, 0, 0, 0, "5", "7", 0, 0, 0, {}},
-      {"element delete mode", 3, 0, 0, 0, 0, "5", "5", 0, 0, 0, {}},
-      {"node add, node placed", 0, 1, 1, 0, 0, "", "", 0, 1, 0, {"BtnNodeCmd 2", "Set_Txt_Setten 0"}},
-      {"node add, nothing placed", 0, 1, 0, 0, 0, "", "", 0, 0, 0, {}},
-      {"node move, node taken", 0, 2, 1, 0, 0, "", "", 0, 2, 0, {"Set_Txt_Setten 0"}},
-      {"node move, nothing taken", 0, 2, 0, 0, 0, "", "", 0, 0, 0, {}},
-      {"all three at once", 4, 1, 0, 3, 2, "", "", 0, 0, 0, {}},
-      {"nothing under way", 0, 0, 0, 0, 0, "", "", 0, 0, 0, {}},
+// The input pages step back their own picking (their tests show how); the
+// window ends the picture mode and the drag, and swallows the key.
+TEST_F(MainWindowTest, EscapeEndsThePictureModeAndIsSwallowed) {
+  struct Case {
+    const char* what;
+    int elemMode, nodeMode, picMode, drag;
   };
-  for (const EscCase& c : cases) {
+  const Case cases[] = {
+      {"all three at once", 4, 1, 3, 2},
+      {"picture mode alone", 0, 0, 1, 0},
+      {"nothing under way", 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     window_->calls.clear();
-    if (c.elemMode > 0) window_->OptElemImg[c.elemMode]->setChecked(true);
-    if (c.nodeMode > 0) window_->OptNodeImg[c.nodeMode]->setChecked(true);
-    if (c.picMode > 0) window_->OptImgMode[c.picMode - 1]->setChecked(true);
-    doc_.Pick.ElemPickMode = static_cast<std::int16_t>(c.elemMode);
-    doc_.Pick.NodePickMode = static_cast<std::int16_t>(c.nodeMode);
-    doc_.Pick.PickStep = static_cast<std::int16_t>(c.pickStep);
+    if (c.elemMode > 0) window_->Input().Element().OptElemImg[c.elemMode]->setChecked(true);
+    if (c.nodeMode > 0) window_->Input().Node().OptNodeImg[c.nodeMode]->setChecked(true);
+    if (c.picMode > 0) window_->Picture().OptImgMode[c.picMode - 1]->setChecked(true);
+    doc_.Pick.PickStep = 0;
     doc_.Pick.PicMode = static_cast<std::int16_t>(c.picMode);
     doc_.Pick.DragState = static_cast<std::int16_t>(c.drag);
-    doc_.Pick.MoveOrigin = {1500, -0.5, 0};
-    doc_.Undo.UndoPos = 3;
-    doc_.Undo.UndoFileCount = 1;
-    window_->ComboStNo->setEditable(true);
-    window_->ComboEndNo->setEditable(true);
-    window_->ComboStNo->setEditText(c.stNo);
-    window_->ComboEndNo->setEditText(c.endNo);
 
     int keyAscii = 27;
     window_->Form_KeyPress(keyAscii);
 
-    EXPECT_EQ(keyAscii, 0);  // swallowed in every case
-    EXPECT_EQ(doc_.Pick.ElemPickMode, c.elemModeAfter);
-    EXPECT_EQ(doc_.Pick.NodePickMode, c.nodeModeAfter);
-    EXPECT_EQ(doc_.Pick.PickStep, c.pickStepAfter);
+    EXPECT_EQ(keyAscii, 0);
+    EXPECT_EQ(doc_.Pick.ElemPickMode, 0);
+    EXPECT_EQ(doc_.Pick.NodePickMode, 0);
     EXPECT_EQ(doc_.Pick.PicMode, 0);
     EXPECT_EQ(doc_.Pick.DragState, 0);
-    EXPECT_EQ(window_->calls, c.calls);
-    // The deletion's undo entry is taken back: UNDO cannot restore it.
-    EXPECT_EQ(doc_.Undo.UndoPos, 3);
-    EXPECT_EQ(doc_.Undo.UndoFileCount, 1);
-    for (QRadioButton* option : window_->OptImgMode) EXPECT_FALSE(option->isChecked());
-    if (c.nodeMode == 2 && c.pickStep == 1) {
-      EXPECT_EQ(window_->TxtPos[0]->text(), "1500");
-      EXPECT_EQ(window_->TxtPos[1]->text(), "-.5");
-      EXPECT_EQ(window_->TxtPos[2]->text(), "0");
-    }
+    EXPECT_TRUE(window_->calls.empty());
+    for (QRadioButton* option : window_->Picture().OptImgMode) EXPECT_FALSE(option->isChecked());
   }
-}
-
-TEST_F(MainWindowTest, EscapeTakesBackOnlyAnUndoEntryTheDeletionRecorded) {
-  window_->deletionRecordsUndo = false;
-  window_->OptElemImg[2]->setChecked(true);
-  doc_.Undo.UndoPos = 0;
-  doc_.Undo.UndoFileCount = 0;
-  window_->ComboStNo->setEditable(true);
-  window_->ComboEndNo->setEditable(true);
-  window_->ComboStNo->setEditText("4");
-  window_->ComboEndNo->setEditText("4");
-  int keyAscii = 27;
-  window_->Form_KeyPress(keyAscii);
-  EXPECT_EQ(window_->calls, std::vector<std::string>{"BtnElemCmd 1"});
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
-  EXPECT_EQ(doc_.Undo.UndoFileCount, 0);
 
   int other = 'a';
   window_->Form_KeyPress(other);
   EXPECT_EQ(other, 'a');
+}
+
+// A change of input page ends the picture modes through the window.
+TEST_F(MainWindowTest, InputPageChangeEndsThePictureModes) {
+  window_->Picture().OptImgMode[1]->setChecked(true);
+  ASSERT_EQ(doc_.Pick.PicMode, 2);
+  window_->Input().TabPre->setCurrentIndex(2);
+  EXPECT_EQ(doc_.Pick.PicMode, 0);
+  for (QRadioButton* option : window_->Picture().OptImgMode) EXPECT_FALSE(option->isChecked());
 }
 
 TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
@@ -366,35 +314,37 @@ TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
   platform::FlexGridModel& grid = doc_.Grids.GridSetten;
   grid.SetRows(6);
   grid.SetCurrentCell(1, 1);
-  window_->GridSetten->setFocus();
-  ASSERT_EQ(QApplication::focusWidget(), window_->GridSetten);
+  window_->Input().Node().GridSetten->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window_->Input().Node().GridSetten);
 
-  SendKey(window_->GridSetten, Qt::Key_Down, Qt::NoModifier);  // no slot: the grid moves
+  SendKey(window_->Input().Node().GridSetten, Qt::Key_Down, Qt::NoModifier);  // no slot: the grid moves
   EXPECT_EQ(grid.Row(), 2);
-  SendKey(window_->GridSetten, Qt::Key_Down, Qt::ControlModifier);  // slot 140: kept from the grid
+  SendKey(window_->Input().Node().GridSetten, Qt::Key_Down, Qt::ControlModifier);  // slot 140: kept from the grid
   EXPECT_EQ(grid.Row(), 2);
-  SendKey(window_->GridSetten, Qt::Key_F5, Qt::NoModifier);  // slot 5, nothing assigned
+  SendKey(window_->Input().Node().GridSetten, Qt::Key_F5, Qt::NoModifier);  // slot 5, nothing assigned
   EXPECT_EQ(window_->calls, (std::vector<std::string>{"ExecShortCut 140", "ExecShortCut 5"}));
 
   // Esc ends a picture mode and reaches no control.
   doc_.Pick.PicMode = 1;
-  SendKey(window_->GridSetten, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  SendKey(window_->Input().Node().GridSetten, Qt::Key_Escape, Qt::NoModifier, "\x1b");
   EXPECT_EQ(doc_.Pick.PicMode, 0);
 
   // A plain letter reaches the box; Ctrl+C runs its slot and still copies.
-  window_->TxtSnapPit->setFocus();
-  ASSERT_EQ(QApplication::focusWidget(), window_->TxtSnapPit);
-  SendKey(window_->TxtSnapPit, Qt::Key_A, Qt::NoModifier, "a");
-  EXPECT_EQ(window_->TxtSnapPit->text(), "a");
-  window_->TxtSnapPit->setText("12.5");
-  window_->TxtSnapPit->selectAll();
+  window_->Input().Node().TxtSnapPit->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window_->Input().Node().TxtSnapPit);
+  SendKey(window_->Input().Node().TxtSnapPit, Qt::Key_A, Qt::NoModifier, "a");
+  EXPECT_EQ(window_->Input().Node().TxtSnapPit->text(), "a");
+  window_->Input().Node().TxtSnapPit->setText("12.5");
+  window_->Input().Node().TxtSnapPit->selectAll();
   window_->calls.clear();
-  SendKey(window_->TxtSnapPit, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+  SendKey(window_->Input().Node().TxtSnapPit, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
   EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecShortCut 51"});
   EXPECT_EQ(QApplication::clipboard()->text(), "12.5");
 }
 
-TEST_F(MainWindowTest, WheelMakesOneStepPerNotch) {
+// Wheel events over the window reach the picture's steps; the picture's own
+// tests show the notches, the directions and the guards.
+TEST_F(MainWindowTest, WheelOverTheWindowZoomsThePicture) {
   doc_.MouseOnPic = true;
   doc_.Settings.View.ViewZoom = 1;
   SendWheel(window_.get(), -120);  // towards the user: up, 1.2 with the default direction
@@ -405,58 +355,25 @@ TEST_F(MainWindowTest, WheelMakesOneStepPerNotch) {
   EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8);
   SendWheel(window_.get(), 60);
   EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
-  SendWheel(window_.get(), -60);  // a turn back starts a new notch
-  SendWheel(window_.get(), 60);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
-
-  doc_.Settings.View.WheelZoomDir = 1;  // reversed direction
-  SendWheel(window_.get(), -120);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8 * 0.8);
-
-  doc_.Pick.PicMode = 3;  // rotation: 5 degrees, held within -180..270
-  doc_.Settings.View.ViewAzimuth = 268;
-  SendWheel(window_.get(), -120);
-  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 270);
-  SendWheel(window_.get(), 120);
-  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 265);
-
-  doc_.MouseOnPic = false;  // pointer not over the picture
-  const int redraws = window_->dspPicCount;
-  SendWheel(window_.get(), 120);
-  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 265);
-  EXPECT_EQ(window_->dspPicCount, redraws);
-}
-
-TEST_F(MainWindowTest, WheelStepIsNotReentered) {
-  doc_.MouseOnPic = true;
-  doc_.Settings.View.ViewZoom = 1;
-  // The step's redraw lets another wheel event through.
-  window_->duringDspPic = [this] {
-    window_->duringDspPic = nullptr;
-    SendWheel(window_.get(), -120);
-  };
-  SendWheel(window_.get(), -120);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2);
-  EXPECT_EQ(window_->dspPicCount, 1);
 }
 
 TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
   doc_.AnimRunning = true;
   doc_.MouseOnPic = true;
-  window_->PicDynaBtn->show();
+  window_->Bar().PicDynaBtn->show();
   window_->Form_MouseMove(0, 0, 5500, 300);
   EXPECT_TRUE(doc_.AnimRunning);
   EXPECT_FALSE(doc_.MouseOnPic);
-  EXPECT_TRUE(window_->PicDynaBtn->isHidden());
+  EXPECT_TRUE(window_->Bar().PicDynaBtn->isHidden());
   window_->Form_MouseMove(0, 0, 5499, 300);
   EXPECT_FALSE(doc_.AnimRunning);
 
   // The events themselves: the picture sets the flag, the background clears it.
   QMouseEvent overPicture(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
-  QApplication::sendEvent(window_->Pic1, &overPicture);
+  QApplication::sendEvent(window_->Picture().Pic1, &overPicture);
   EXPECT_TRUE(doc_.MouseOnPic);
-  const QPointF gap(window_->Pic1->x() - 5, 70);  // between the tabs and the picture
+  const QPointF gap(window_->Picture().Pic1->x() - 5, 70);  // between the tabs and the picture
   ASSERT_EQ(window_->centralWidget()->childAt(gap.toPoint()), nullptr);
   QMouseEvent overBackground(QEvent::MouseMove, gap, gap, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(window_->centralWidget(), &overBackground);
@@ -466,76 +383,76 @@ TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
   // pointer is, and the wheel flag is left alone.
   doc_.AnimRunning = true;
   doc_.MouseOnPic = true;
-  window_->PicDynaBtn->show();
+  window_->Bar().PicDynaBtn->show();
   QWidget* page = window_->TabMain->widget(0);
   ASSERT_EQ(page->childAt(QPoint(1, 1)), nullptr);
   QMouseEvent overTab(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(page, &overTab);
   EXPECT_FALSE(doc_.AnimRunning);
   EXPECT_TRUE(doc_.MouseOnPic);
-  EXPECT_TRUE(window_->PicDynaBtn->isHidden());
+  EXPECT_TRUE(window_->Bar().PicDynaBtn->isHidden());
 }
 
+// The undo command's own test shows which direction each button runs; here
+// the window tells it which page is shown.
 TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
-  window_->OptNodeImg[1]->setChecked(true);
+  window_->Input().Node().OptNodeImg[1]->setChecked(true);
   ASSERT_EQ(doc_.Pick.NodePickMode, 1);
-  window_->BtnUndoRedo[0]->click();
-  EXPECT_TRUE(window_->OptNodeImg[0]->isChecked());
+  window_->Bar().BtnUndoRedo[0]->click();
+  EXPECT_TRUE(window_->Input().Node().OptNodeImg[0]->isChecked());
   EXPECT_EQ(doc_.Pick.NodePickMode, 0);
-  EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecUndoRedo U"});
 
   // On another input page the node picking is left as it is.
-  window_->TabPre->setCurrentIndex(1);
-  window_->OptNodeImg[2]->setChecked(true);
-  window_->calls.clear();
-  window_->BtnUndoRedo[1]->click();
-  EXPECT_TRUE(window_->OptNodeImg[2]->isChecked());
+  window_->Input().TabPre->setCurrentIndex(1);
+  window_->Input().Node().OptNodeImg[2]->setChecked(true);
+  window_->Bar().BtnUndoRedo[1]->click();
+  EXPECT_TRUE(window_->Input().Node().OptNodeImg[2]->isChecked());
   EXPECT_EQ(doc_.Pick.NodePickMode, 2);
-  EXPECT_EQ(window_->calls, std::vector<std::string>{"ExecUndoRedo R"});
 }
 
 TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {
   doc_.ResultShown = true;
   window_->Dsp_Pic();
-  EXPECT_TRUE(window_->BtnDynaCmd[0]->isEnabled());
-  EXPECT_TRUE(window_->MnuDynaCmd[2]->isEnabled());
-  window_->MnuDynaCmd[1]->setEnabled(false);
-  window_->BtnDynaCmd[2]->setEnabled(false);
+  EXPECT_TRUE(window_->Bar().BtnDynaCmd[0]->isEnabled());
+  EXPECT_TRUE(window_->Menus().MnuDynaCmd[2]->isEnabled());
+  window_->Menus().MnuDynaCmd[1]->setEnabled(false);
+  window_->Bar().BtnDynaCmd[2]->setEnabled(false);
   window_->Dsp_Pic();  // results but entry 1 disabled: left as they are
-  EXPECT_TRUE(window_->BtnDynaCmd[0]->isEnabled());
-  EXPECT_FALSE(window_->BtnDynaCmd[2]->isEnabled());
+  EXPECT_TRUE(window_->Bar().BtnDynaCmd[0]->isEnabled());
+  EXPECT_FALSE(window_->Bar().BtnDynaCmd[2]->isEnabled());
   doc_.ResultShown = false;
   window_->Dsp_Pic();
-  EXPECT_FALSE(window_->BtnDynaCmd[0]->isEnabled());
-  EXPECT_FALSE(window_->MnuDynaCmd[0]->isEnabled());
+  EXPECT_FALSE(window_->Bar().BtnDynaCmd[0]->isEnabled());
+  EXPECT_FALSE(window_->Menus().MnuDynaCmd[0]->isEnabled());
 }
 
 TEST_F(MainWindowTest, SpreadsheetAndPlaneBuildCommandsHide) {
   doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
   window_->ShowExcelButtons();
-  for (QPushButton* b : window_->BtnCopyExcel) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
-  EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
-  EXPECT_FALSE(window_->MnuExcelOut->isVisible());
-  EXPECT_FALSE(window_->BtnOutPut[7]->isHidden());
+  for (QPushButton* b : CopyExcelButtons()) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+  EXPECT_TRUE(window_->Bar().BtnOutPut[8]->isHidden());
+  EXPECT_FALSE(window_->Menus().MnuExcelOut->isVisible());
+  EXPECT_FALSE(window_->Bar().BtnOutPut[7]->isHidden());
   // Only the value 1 hides them.
   for (const std::int16_t shown : {0, 2}) {
     doc_.Settings.OptionSet.ChkExcelNotDsp = shown;
     window_->ShowExcelButtons();
-    for (QPushButton* b : window_->BtnCopyExcel) EXPECT_FALSE(b->isHidden()) << shown;
-    EXPECT_FALSE(window_->BtnOutPut[8]->isHidden()) << shown;
-    EXPECT_TRUE(window_->MnuExcelOut->isVisible()) << shown;
+    for (QPushButton* b : CopyExcelButtons()) EXPECT_FALSE(b->isHidden()) << shown;
+    EXPECT_FALSE(window_->Bar().BtnOutPut[8]->isHidden()) << shown;
+    EXPECT_TRUE(window_->Menus().MnuExcelOut->isVisible()) << shown;
     doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
     window_->ShowExcelButtons();
   }
 
   window_->HidePlaneBuildCommands();
-  for (QWidget* w : {static_cast<QWidget*>(window_->BtnElemAdd), static_cast<QWidget*>(window_->BtnElemCopyMove[0]),
-                     static_cast<QWidget*>(window_->BtnElemCopyMove[1]), static_cast<QWidget*>(window_->BtnDynaMain)}) {
+  const ElementPage& elements = window_->Input().Element();
+  for (QWidget* w : {static_cast<QWidget*>(window_->Bar().BtnElemAdd), static_cast<QWidget*>(elements.BtnElemCopyMove[0]),
+                     static_cast<QWidget*>(elements.BtnElemCopyMove[1]), static_cast<QWidget*>(window_->Bar().BtnDynaMain)}) {
     EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
   }
-  EXPECT_FALSE(window_->MnuDynaClc->menuAction()->isVisible());
-  EXPECT_FALSE(window_->MnuJuusin->menuAction()->isVisible());
-  EXPECT_TRUE(window_->MnuView->menuAction()->isVisible());
+  EXPECT_FALSE(window_->Menus().MnuDynaClc->menuAction()->isVisible());
+  EXPECT_FALSE(window_->Menus().MnuJuusin->menuAction()->isVisible());
+  EXPECT_TRUE(window_->Menus().MnuView->menuAction()->isVisible());
 }
 
 }  // namespace

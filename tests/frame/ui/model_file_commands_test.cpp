@@ -5,8 +5,11 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "common/textfile/text_file.h"
@@ -56,15 +59,49 @@ class ModelFileCommands : public StartedWindowTest {
   void Save(const std::string& path) {
     platform::ScriptedFileDialogs files;
     files.QueuePath(path);
-    window_->BtnSave_Click();
+    window_->Files().BtnSave_Click();
   }
 
   void Open(const std::string& path) {
     platform::ScriptedFileDialogs files;
     files.QueuePath(path);
-    window_->BtnRead_Click();
+    window_->Files().BtnRead_Click();
+  }
+
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 };
+
+// A look at the material page is no edit: the model saved afterwards is the
+// file it was read from, byte for byte, and it still calculates.
+TEST_F(ModelFileCommands, VisitingTheMaterialPageLeavesTheModelAsRead) {
+  StageProgramFile("Sample/sample.ZS12", root_ / "data" / "sample.ZS12");
+  platform::ScriptedMessageBoxes boxes;
+  Open(Data("sample.ZS12"));
+  ASSERT_EQ(doc_->Paths.DataFileName, "sample.ZS12");
+  const MaterialRecord material1 = doc_->Model.Materials.Rec[1];
+  ASSERT_GT(material1.E, 0);
+
+  QTabWidget* pages = window_->Input().TabPre;
+  pages->setCurrentIndex(InputPages::kMaterialPage);
+  pages->setCurrentIndex(InputPages::kNodePage);
+  EXPECT_TRUE(doc_->Model.Materials.Rec[1] == material1);
+  EXPECT_FALSE(doc_->DataChanged);
+
+  Save(Data("visited.ZS12"));
+  ASSERT_TRUE(fs::exists(Data("visited.ZS12")));
+  const std::string saved = Bytes(Data("visited.ZS12"));
+  const std::string read = Bytes(Data("sample.ZS12"));
+  const auto differ = std::mismatch(saved.begin(), saved.end(), read.begin(), read.end());
+  EXPECT_TRUE(saved == read) << "first difference at byte " << (differ.first - saved.begin());
+
+  boxes.Clear();
+  window_->Calc().BtnClc_Click();
+  for (const platform::MsgShown& shown : boxes.Shown()) EXPECT_NE(shown.title, "データチェック") << shown.text;
+  EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
+}
 
 TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
   MakeSmallModel("題A");
@@ -117,7 +154,7 @@ TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) 
   {  // a cancelled dialog changes nothing, not even the invalid member
     platform::ScriptedFileDialogs files;
     files.QueueCancel();
-    window_->BtnSave_Click();
+    window_->Files().BtnSave_Click();
     EXPECT_EQ(doc_->Model.Elems.Count, 2);
   }
   Save(Data("x.txt"));
@@ -135,9 +172,9 @@ TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) 
   EXPECT_EQ(doc_->SaveDone, 0);
   EXPECT_EQ(doc_->Model.Elems.Count, 1) << "the invalid member is dropped before writing";
   // The removal renumbers members, so it is an undo step of its own.
-  window_->ExecUndoRedo("U");
+  window_->Undo().ExecUndoRedo("U");
   EXPECT_EQ(doc_->Model.Elems.Count, 2);
-  window_->ExecUndoRedo("R");
+  window_->Undo().ExecUndoRedo("R");
   EXPECT_EQ(doc_->Model.Elems.Count, 1);
 
   Save(Data("y"));  // no extension: the build's own is added
@@ -158,17 +195,17 @@ TEST_F(ModelFileCommands, TheLengthBasisOptionsFollowTheCurrentPattern) {
   platform::ScriptedMessageBoxes boxes;
   Save(Data("c.ZS12"));
   doc_->ClcSet.InclinedLengthOption = 0;
-  window_->OptDistLoadMode[0]->setChecked(true);
+  window_->Input().Load().OptDistLoadMode[0]->setChecked(true);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   Open(Data("c.ZS12"));
   ASSERT_EQ(doc_->Model.Patterns.Current, 3);
-  EXPECT_TRUE(window_->OptDistLoadMode[1]->isChecked());
+  EXPECT_TRUE(window_->Input().Load().OptDistLoadMode[1]->isChecked());
   EXPECT_EQ(doc_->Model.PLoadWork.InclinedBasis, 1);
   EXPECT_EQ(doc_->ClcSet.InclinedLengthOption, 1);
 
   doc_->Model.Patterns.Rec[3].Solved = 1;
   doc_->DataChanged = 0;
-  window_->OptDistLoadMode[0]->click();
+  window_->Input().Load().OptDistLoadMode[0]->click();
   EXPECT_EQ(doc_->Model.PLoadWork.InclinedBasis, 0);
   EXPECT_EQ(doc_->Model.Patterns.Rec[3].InclinedBasis, 0);
   EXPECT_EQ(doc_->Model.Patterns.Rec[1].InclinedBasis, 0) << "other patterns keep theirs";
@@ -196,7 +233,7 @@ TEST_F(ModelFileCommands, OlderFilesWarnOnlyWhenTheirGradeGroupIsGone) {
                         "一般構造用,SS400,205000,0.3,7.85,235,235,235,135,135", "グループ名,ＲＣ", "", "", "",
                         "普通,Fc21,21700,0.2,2.3,21,21,21,0.7,0.7"});
   doc_->Model.Materials.GradeGroup.clear();  // a new model names no group yet
-  window_->ComboZaisituPath_Click();
+  window_->Input().Material().ComboZaisituPath_Click();
   ASSERT_EQ(doc_->Grades.Groups.size(), 2u);
   EXPECT_EQ(doc_->Grades.Current, 0);
   EXPECT_EQ(doc_->Model.Materials.GradeGroup, "鉄骨");
@@ -232,15 +269,16 @@ TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {
   doc_->Model.Patterns.Rec[3].Loads.DistLoad[1] = {};
   doc_->Model.Title = "変更後";
   const ModelTables after = doc_->Model;
-  EXPECT_TRUE(window_->BtnUndoRedo[0]->isEnabled());
+  window_->Undo().SetUndoRedoBtn();  // as the command that logged the step does
+  EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());
 
   platform::ScriptedMessageBoxes boxes;
-  window_->ExecUndoRedo("U");
+  window_->Undo().ExecUndoRedo("U");
   EXPECT_TRUE(SameModel(doc_->Model, before));
-  EXPECT_TRUE(window_->BtnUndoRedo[1]->isEnabled());
-  window_->ExecUndoRedo("R");
+  EXPECT_TRUE(window_->Bar().BtnUndoRedo[1]->isEnabled());
+  window_->Undo().ExecUndoRedo("R");
   EXPECT_TRUE(SameModel(doc_->Model, after));
-  window_->ExecUndoRedo("U");
+  window_->Undo().ExecUndoRedo("U");
   EXPECT_TRUE(SameModel(doc_->Model, before));
   EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -263,12 +301,12 @@ TEST_F(ModelFileCommands, UndoAndRedoFailuresAreReportedInTheirOwnWords) {
     AddUndoLog(*doc_, 90, 0, "0", "1");
     doc_->Model.Title = "変更後";
     const bool redo = std::string(c.direction) == "R";
-    if (redo) window_->ExecUndoRedo("U");
+    if (redo) window_->Undo().ExecUndoRedo("U");
     const ModelTables before = doc_->Model;
     fs::remove(UndoSnapshotPath(UndoFilesOf(*doc_), redo ? 'R' : 'U', 1));
     platform::ScriptedMessageBoxes boxes;
 
-    window_->ExecUndoRedo(c.direction);
+    window_->Undo().ExecUndoRedo(c.direction);
 
     ASSERT_EQ(boxes.Shown().size(), 1u);
     const std::string text = boxes.Shown()[0].text;
@@ -284,7 +322,7 @@ TEST_F(ModelFileCommands, VibrationCommandsHandOverTheModelOrNothing) {
   MakeSmallModel("題D");
   platform::ScriptedProcessStart processes;
   platform::ScriptedMessageBoxes boxes;
-  window_->BtnDynaCmd_Click(0);
+  window_->Vibration().BtnDynaCmd_Click(0);
   const std::string exchange = doc_->Paths.WorkDir + "/ZENK3DVIB.TMP";
   ASSERT_EQ(processes.Requests().size(), 1u);
   EXPECT_EQ(processes.Requests()[0].program, doc_->Paths.AppDir + "/QxMode12");
@@ -293,12 +331,12 @@ TEST_F(ModelFileCommands, VibrationCommandsHandOverTheModelOrNothing) {
   ASSERT_GT(lines.size(), 5u);
   EXPECT_EQ(lines[0], "VORMINDゼンク構造解析－立体");
 
-  window_->BtnDynaCmd_Click(3);
+  window_->Vibration().BtnDynaCmd_Click(3);
   EXPECT_EQ(processes.Requests().back().program, doc_->Paths.AppDir + "/QxResp12");
   EXPECT_EQ(textfile::ReadLines(exchange), std::vector<std::string>{"VORMIND_VIBDATA_READ"});
 
   doc_->Paths.WorkDir = (root_ / "missing" / "folder").string();
-  window_->BtnDynaCmd_Click(2);
+  window_->Vibration().BtnDynaCmd_Click(2);
   EXPECT_EQ(processes.Requests().size(), 2u) << "no program starts without its data";
   ASSERT_FALSE(boxes.Shown().empty());
   EXPECT_EQ(boxes.Shown().back().icon, platform::MsgIcon::Error);

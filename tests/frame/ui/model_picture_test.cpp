@@ -54,7 +54,7 @@ class ModelPictureWindow : public StartedWindowTest {
     m.Nodes.Rec[2].Mass = 1500;
   }
 
-  const QImage& Picture() const { return window_->Pic1->Canvas().ScreenImage(); }
+  const QImage& Picture() const { return window_->Picture().Pic1->Canvas().ScreenImage(); }
 
   int PixelsOf(QRgb colour) const {
     const QImage image = Picture().convertToFormat(QImage::Format_RGB32);
@@ -84,15 +84,15 @@ TEST_F(ModelPictureWindow, WithoutResultsTheResultPageAndItsCommandsAreOff) {
   window_->Dsp_Pic();
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   EXPECT_FALSE(window_->TabMain->isTabEnabled(1));
-  EXPECT_FALSE(window_->BtnOutPut[0]->isEnabled());  // print
-  EXPECT_TRUE(window_->BtnOutPut[2]->isEnabled());   // bitmap of the picture
-  EXPECT_FALSE(window_->BtnAnimation->isEnabled());
-  EXPECT_FALSE(window_->MnuJuusinCmd[0]->isEnabled());
+  EXPECT_FALSE(window_->Bar().BtnOutPut[0]->isEnabled());  // print
+  EXPECT_TRUE(window_->Bar().BtnOutPut[2]->isEnabled());   // bitmap of the picture
+  EXPECT_FALSE(window_->Picture().BtnAnimation->isEnabled());
+  EXPECT_FALSE(window_->Menus().MnuJuusinCmd[0]->isEnabled());
 }
 
 TEST_F(ModelPictureWindow, NothingIsDrawnWhileAFileIsRead) {
   MakeFrame();
-  window_->Pic1->Canvas().Cls();
+  window_->Picture().Pic1->Canvas().Cls();
   doc_->LoadingFlags[0] = true;
   EXPECT_EQ(window_->Dsp_Pic(), PassStatus::Guarded);
   EXPECT_EQ(PixelsOf(qRgb(0, 0, 0)), 0);
@@ -108,10 +108,10 @@ TEST_F(ModelPictureWindow, ViewMenuMarksFollowTheImageSettings) {
   img.ChkMoY = 1;
   img.ChkSFZ = 0;
   window_->Dsp_Pic();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(window_->MnuViewAxisG[i]->isChecked(), i == 3) << i;
-  EXPECT_TRUE(window_->MnuViewAxisB->isChecked());
-  EXPECT_TRUE(window_->MnuViewSenzu[0]->isChecked());
-  EXPECT_FALSE(window_->MnuViewSenzu[3]->isChecked());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(window_->Menus().MnuViewAxisG[i]->isChecked(), i == 3) << i;
+  EXPECT_TRUE(window_->Menus().MnuViewAxisB->isChecked());
+  EXPECT_TRUE(window_->Menus().MnuViewSenzu[0]->isChecked());
+  EXPECT_FALSE(window_->Menus().MnuViewSenzu[3]->isChecked());
 }
 
 // The truss colouring box reaches the member layer through the window's
@@ -121,29 +121,29 @@ TEST_F(ModelPictureWindow, TrussColouringBoxColoursTheTrussMember) {
   const QRgb magenta = qRgb(255, 0, 255);
   window_->Dsp_Pic();
   const int elsewhere = PixelsOf(magenta);  // the symbols drawn in magenta anyway
-  window_->ChkZaiImg[2]->setChecked(true);
+  window_->Input().Material().ChkZaiImg[2]->setChecked(true);
   EXPECT_EQ(doc_->Settings.MainPage.ChkZaiImg2, 1);
-  window_->ChkZaiImg[1]->setChecked(true);  // redraws
-  EXPECT_FALSE(window_->ChkZaiImg[2]->isChecked());
+  window_->Input().Material().ChkZaiImg[1]->setChecked(true);  // redraws
+  EXPECT_FALSE(window_->Input().Material().ChkZaiImg[2]->isChecked());
   EXPECT_EQ(doc_->Settings.MainPage.ChkZaiImg2, 0);
   EXPECT_GT(PixelsOf(magenta), elsewhere + 20);
-  window_->ChkZaiImg[2]->setChecked(true);
-  EXPECT_FALSE(window_->ChkZaiImg[1]->isChecked());
+  window_->Input().Material().ChkZaiImg[2]->setChecked(true);
+  EXPECT_FALSE(window_->Input().Material().ChkZaiImg[1]->isChecked());
   EXPECT_EQ(PixelsOf(magenta), elsewhere);
 }
 
 TEST_F(ModelPictureWindow, AfterCalculateTheOverlayShowsTheTotalMass) {
   MakeFrame();
-  EXPECT_EQ(window_->LblJuryo->text(), "");
+  EXPECT_EQ(window_->Results().Node().LblJuryo->text(), "");
   platform::ScriptedMessageBoxes boxes;
-  window_->BtnClc_Click();
+  window_->Calc().BtnClc_Click();
   ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
   ASSERT_TRUE(doc_->ResultShown);
   // The members have no unit weight: the node mass alone.
   EXPECT_EQ(doc_->StructureMass, 1500);
-  EXPECT_EQ(window_->LblJuryo->text(), " 1500");  // a number text of the runtime, blank for the sign
+  EXPECT_EQ(window_->Results().Node().LblJuryo->text(), " 1500");  // a number text of the runtime, blank for the sign
   EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
-  EXPECT_TRUE(window_->BtnOutPut[0]->isEnabled());
+  EXPECT_TRUE(window_->Bar().BtnOutPut[0]->isEnabled());
 }
 
 }  // namespace

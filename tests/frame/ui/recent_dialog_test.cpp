@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "platform/qt/modal.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
@@ -112,13 +112,7 @@ TEST_F(RecentDialogTest, ClickingAFileSplitsItAfterTheLastSeparator) {
   const std::optional<RecentChoice> chosen = Run([&](frmRecent& d) {
     d.ChkRecentDiaDsp->click();
     // A real click on the label.
-    QLabel* label = d.LblFile[0];
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(label, &press);
-    QApplication::sendEvent(label, &release);
+    testsupport::LeftClickAt(d.LblFile[0], QPointF(5, 5));
   });
   EXPECT_EQ(chosen, (RecentChoice{Path("A.ZS12") + "/", "A.ZS12"}));
   EXPECT_EQ(doc_.Settings.RecentDlgHide, 1);

@@ -64,19 +64,45 @@ TEST_F(StartupTest, BothBuildsStartWithoutArgumentsAndSettingsIntoTheirChooser) 
   }
 }
 
+// While the start-up chooser waits for its answer, the window behind it
+// offers what a model without results and an empty undo log offer: no
+// UNDO or REDO, no result page, no output that needs results.
+TEST_F(StartupTest, BehindTheChooserTheCommandsAreThoseOfAModelWithoutResults) {
+  for (const char* plane : {"", "2D"}) {
+    SCOPED_TRACE(plane);
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs dialogs;
+    bool looked = false;
+    dialogs.Queue([&](QDialog& chooser) {
+      looked = true;
+      Zenk3D12& w = *window_;
+      EXPECT_TRUE(w.isVisible());
+      for (QPushButton* undo : w.Bar().BtnUndoRedo) EXPECT_FALSE(undo->isEnabled()) << undo->text().toStdString();
+      EXPECT_FALSE(w.TabMain->isTabEnabled(1));
+      for (int i : {0, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(w.Bar().BtnOutPut[i]->isEnabled()) << i;
+      EXPECT_TRUE(w.Bar().BtnOutPut[2]->isEnabled()) << "a bitmap needs no results";
+      EXPECT_FALSE(w.Picture().BtnAnimation->isEnabled());
+      EXPECT_FALSE(w.Menus().MnuJuusinCmd[0]->isEnabled());
+      PressStart(StartChoice::New)(chooser);
+    });
+    ASSERT_TRUE(Start(plane));
+    EXPECT_TRUE(looked);
+  }
+}
+
 TEST_F(StartupTest, PlaneChooserWithoutAPlaneChoiceLocksTheXZPlane) {
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start("2D"));
   EXPECT_EQ(doc_->FramePlane, "XZ");
-  EXPECT_FALSE(window_->OptSagyoPlane[0]->isEnabled());
-  EXPECT_TRUE(window_->OptSagyoPlane[1]->isEnabled());
-  EXPECT_TRUE(window_->OptSagyoPlane[1]->isChecked());
-  EXPECT_FALSE(window_->OptSagyoPlane[2]->isEnabled());
+  EXPECT_FALSE(window_->Input().Node().OptSagyoPlane[0]->isEnabled());
+  EXPECT_TRUE(window_->Input().Node().OptSagyoPlane[1]->isEnabled());
+  EXPECT_TRUE(window_->Input().Node().OptSagyoPlane[1]->isChecked());
+  EXPECT_FALSE(window_->Input().Node().OptSagyoPlane[2]->isEnabled());
   EXPECT_EQ(doc_->ClcSet.TotalReactionZ, 1);
   // The plane build offers no vibration programs and no centre of gravity.
-  EXPECT_TRUE(window_->BtnDynaMain->isHidden());
+  EXPECT_TRUE(window_->Bar().BtnDynaMain->isHidden());
 }
 
 TEST_F(StartupTest, ClosingTheChooserEndsTheProgram) {
@@ -216,7 +242,7 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
     doc_->ClcSet.SeidoName = "高, 精度";
     doc_->Model.Comment = "一行目\r\n二行目, カンマ\r\n三行目";
     window_->ResizeToOuter(20000, 13000);
-    window_->MnuEnd_Click();
+    window_->Startup().MnuEnd_Click();
     EXPECT_TRUE(boxes.Shown().empty());
     written = doc_->Settings;
     writtenClc = doc_->ClcSet;
@@ -235,10 +261,10 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
   EXPECT_EQ(doc_->ClcSet, writtenClc);
   EXPECT_EQ(doc_->Ryoiki, writtenRyoiki);
   EXPECT_EQ(doc_->Model.Comment, "一行目\r\n二行目, カンマ\r\n三行目");
-  EXPECT_TRUE(window_->BtnCopyExcel[0]->isHidden());
-  EXPECT_TRUE(window_->BtnOutPut[8]->isHidden());
-  EXPECT_EQ(window_->TxtRyoikiLen[1]->text().toStdString(), "3000.5");
-  EXPECT_TRUE(window_->OptSagyoPlane[2]->isChecked());
+  EXPECT_TRUE(window_->Control("BtnCopyExcel(0)")->isHidden());
+  EXPECT_TRUE(window_->Bar().BtnOutPut[8]->isHidden());
+  EXPECT_EQ(window_->Input().Node().TxtRyoikiLen[1]->text().toStdString(), "3000.5");
+  EXPECT_TRUE(window_->Input().Node().OptSagyoPlane[2]->isChecked());
   EXPECT_NEAR(window_->OuterWidthTwips(), 20000, 15);
   EXPECT_NEAR(window_->OuterHeightTwips(), 13000, 15);
   // The plane build keeps its own file and does not read this one.
@@ -298,7 +324,7 @@ TEST_F(StartupTest, CloneStopsAtItsFirstFailureAndStartsNothing) {
   doc_->Paths.DataFileName = "frame.ZS12";
   doc_->BatchState = -1;  // the writer writes nothing while a continuous calculation runs
   platform::ScriptedProcessStart processes;
-  window_->MnuFileCmd_Click(6);
+  window_->Menus().MnuFileCmd_Click(6);
   EXPECT_TRUE(processes.Requests().empty());
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "クローン起動");
@@ -313,11 +339,11 @@ TEST_F(StartupTest, ProductPageOpensOnlyWebAddresses) {
   platform::ScriptedDesktop desktop;
   for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm"}) {
     doc_->ProductWebAddress = address;
-    window_->MnuDynaWeb_Click();
+    window_->Vibration().MnuDynaWeb_Click();
   }
   EXPECT_TRUE(desktop.Opened().empty());
   doc_->ProductWebAddress = "https://example.com/product";
-  window_->MnuDynaWeb_Click();
+  window_->Vibration().MnuDynaWeb_Click();
   ASSERT_EQ(desktop.Opened().size(), 1u);
   EXPECT_EQ(desktop.Opened()[0], "https://example.com/product");
 }

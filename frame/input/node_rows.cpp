@@ -1,0 +1,103 @@
+#include "frame/document/node_removal.h"
+#include "frame/input/node_rows.h"
+
+#include "common/basic/number_text.h"
+#include "frame/document/frame_doc.h"
+#include "frame/input/grid_layouts.h"
+#include "frame/input/grid_refill.h"
+
+namespace frame {
+namespace {
+
+// Undo kinds: X, Y, Z of a node, its support kind.
+constexpr std::int16_t kUndoNodeX = 2;
+constexpr std::int16_t kUndoSupportKind = 5;
+
+double& Coordinate(NodeRecord& n, int axis) { return axis == 0 ? n.X : axis == 1 ? n.Y : n.Z; }
+
+}  // namespace
+
+std::optional<std::array<bool, 3>> PlaneAxes(const std::string& framePlane) {
+  const std::array<bool, 3> axes = {framePlane.find('X') != std::string::npos,
+                                    framePlane.find('Y') != std::string::npos,
+                                    framePlane.find('Z') != std::string::npos};
+  if (!axes[0] && !axes[1] && !axes[2]) return std::nullopt;
+  return axes;
+}
+
+NodeRows::NodeRows(FrameDoc& doc) : doc_(doc) {}
+
+int NodeRows::KeyColumn() const { return node_col::kKey; }
+
+const std::vector<EditorField>& NodeRows::Fields() const {
+  static const std::vector<EditorField> fields = {
+      {node_col::kX, kUndoNodeX, 3, "0"},
+      {node_col::kY, kUndoNodeX + 1, 3, "0"},
+      {node_col::kZ, kUndoNodeX + 2, 3, "0"},
+      {node_col::kSupport, kUndoSupportKind, kNoKeyFilter, nullptr},
+  };
+  return fields;
+}
+
+int NodeRows::RecordCount() const { return doc_.Model.Nodes.Count; }
+
+std::string NodeRows::FieldText(int key, int field) const {
+  NodeRecord& n = doc_.Model.Nodes.Rec[key];
+  if (field == kSupportField) return n.SupportKind;
+  return basic::PlainNumberText(Coordinate(n, field));
+}
+
+bool NodeRows::Store(int key, int field, std::string_view text) {
+  NodeRecord& n = doc_.Model.Nodes.Rec[key];
+  if (field == kSupportField) {
+    if (n.SupportKind == text) return false;
+    n.SupportKind = std::string(text);
+    return true;
+  }
+  return StoreNumber(Coordinate(n, field), text);
+}
+
+void NodeRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
+  WriteNodeRow(doc_.Model.Nodes, key, doc_.Settings.ImgSet.ChkFlag == 1, grid, row);
+}
+
+bool NodeRows::Editable(const platform::FlexGridModel& grid, int row) const {
+  return grid.TextMatrix(row, node_col::kLabel) != kCentreOfGravityLabel;
+}
+
+bool NodeRows::FieldShown(int field) const {
+  if (field == kSupportField || doc_.FramePlane.empty()) return true;
+  const std::optional<std::array<bool, 3>> axes = PlaneAxes(doc_.FramePlane);
+  return axes && (*axes)[static_cast<std::size_t>(field)];
+}
+
+bool NodeRows::Commit(int key) {
+  if (doc_.FramePlane.empty()) return false;
+  const std::optional<std::array<bool, 3>> axes = PlaneAxes(doc_.FramePlane);
+  if (!axes) return false;
+  NodeRecord& n = doc_.Model.Nodes.Rec[key];
+  bool changed = false;
+  for (int axis = 0; axis < 3; ++axis) {
+    double& v = Coordinate(n, axis);
+    if (!(*axes)[static_cast<std::size_t>(axis)] && v != 0) {
+      v = 0;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+std::optional<int> AppendNode(ModelTables& model, const std::array<double, 3>& xyz) {
+  NodeTable& nodes = model.Nodes;
+  if (nodes.Count >= kMaxNodes) return std::nullopt;
+  const int n = nodes.Count + 1;
+  ClearNodeSlot(model, n);
+  NodeRecord& r = nodes.Rec[n];
+  r.X = xyz[0];
+  r.Y = xyz[1];
+  r.Z = xyz[2];
+  nodes.Count = static_cast<std::int16_t>(n);
+  return n;
+}
+
+}  // namespace frame

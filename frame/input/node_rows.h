@@ -1,0 +1,59 @@
+#pragma once
+// The node grid GridSetten as its row editor sees it: the coordinate boxes
+// TxtPos(0..2) over columns 1 to 3 and the support-kind list ComboSup over
+// column 4, the node number in key column 5, the centre-of-gravity row that
+// is never edited, and the plane rule of the plane build. Enter on the last
+// row appends a node.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "frame/document/model_tables.h"
+#include "frame/input/row_editor.h"
+
+namespace frame {
+
+struct FrameDoc;
+
+class NodeRows : public GridRows {
+ public:
+  // Fields: the three coordinates, then the support kind.
+  static constexpr int kSupportField = 3;
+
+  explicit NodeRows(FrameDoc& doc);
+
+  int KeyColumn() const override;
+  const std::vector<EditorField>& Fields() const override;
+  int RecordCount() const override;
+  std::string FieldText(int key, int field) const override;
+  bool Store(int key, int field, std::string_view text) override;
+  void WriteRow(int key, platform::FlexGridModel& grid, int row) const override;
+
+  bool Editable(const platform::FlexGridModel& grid, int row) const override;
+  // The plane build shows the boxes of the axes in its plane only: none
+  // while the plane is not chosen ("2D").
+  bool FieldShown(int field) const override;
+  // The plane rule: in the plane build, once its plane is chosen, the
+  // coordinates of the axes outside the plane are 0. Before the plane is
+  // chosen nothing is zeroed.
+  bool Commit(int key) override;
+  LastRowEnter LastRow() const override { return LastRowEnter::Append; }
+
+ private:
+  FrameDoc& doc_;
+};
+
+// The axes a plane build's chosen plane holds; none while the plane is not
+// chosen or in the space build (which has no plane rule).
+std::optional<std::array<bool, 3>> PlaneAxes(const std::string& framePlane);
+
+// Appends node count + 1 at the given coordinates, support kind "自由",
+// with every other field of its slot cleared: mass, flag, spring and
+// column-base constants, forced displacements, and its point and moment
+// loads in every pattern and in the working copy. Returns the new node's
+// number, or none at the table bound.
+std::optional<int> AppendNode(ModelTables& model, const std::array<double, 3>& xyz);
+
+
+}  // namespace frame

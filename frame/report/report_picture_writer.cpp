@@ -1,0 +1,106 @@
+#include "frame/report/report_picture_writer.h"
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "common/textfile/file_error.h"
+#include "frame/analysis/run_state.h"
+#include "frame/drawing/model_view_pass.h"
+#include "frame/report/report_files.h"
+#include "frame/report/report_picture_canvas.h"
+#include "platform/core/system_error_text.h"
+#include "platform/core/twips.h"
+
+namespace frame {
+namespace {
+
+constexpr int kNodePage = 0, kElemPage = 4, kMatPage = 5;
+constexpr int kFewestNodes = 2;
+
+constexpr const char* kNotDrawn = "モデル図を描けないため、報告書の図を作成できません";
+constexpr const char* kNoArea = "モデル図の表示領域がないため、報告書の図を作成できません";
+constexpr const char* kNothingToFit = "節点がすべて同じ位置にあるため、報告書の図を作成できません";
+constexpr const char* kCannotRemove = "古い報告書ファイルを削除できません";
+
+std::int16_t Switch(bool on) { return on ? std::int16_t{1} : std::int16_t{0}; }
+
+ReportFileOutcome WritePicture(const FrameDoc& doc, const DrawInputs& in, const ImgSetSettings& img) {
+  if (NothingToReport(doc)) {
+    RemoveReportFiles(doc.Paths.WorkDir);
+    return ReportFileOutcome::NothingToReport;
+  }
+  WriteReportPicture(ReportPicturePath(doc.Paths.WorkDir), MakeReportPicture(doc, in, img));
+  return ReportFileOutcome::Written;
+}
+
+}  // namespace
+
+ImgSetSettings InputReportSettings(const ImgSetSettings& img, int tabPre) {
+  ImgSetSettings s = img;
+  s.ChkPloadName = 0;
+  s.ChkAcce = 0;
+  s.ChkLoad = s.ChkDistLoad = s.ChkLoadM = 0;
+  s.ChkMassLoad = s.ChkMassValDsp = 0;
+  s.ChkAxisB = 0;
+  s.ChkNodeNo = Switch(tabPre == kNodePage);
+  s.ChkElemNo = Switch(tabPre == kElemPage);
+  s.ChkZaiNo = Switch(tabPre == kMatPage);
+  return s;
+}
+
+ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& in, const ImgSetSettings& img) {
+  const std::string path = ReportPicturePath(doc.Paths.WorkDir);
+  if (!(in.PicWidthTwips > 0 && in.PicHeightTwips > 0)) throw textfile::FileError(path, 0, kNoArea);
+  // The screen picture's size in pixels: the layers' pens and dots are in
+  // pixels of it.
+  std::optional<ReportPictureCanvas> canvas;
+  PassStatus status = PassStatus::Guarded;
+  try {
+    canvas.emplace(platform::TwipsToWholePixels(in.PicWidthTwips), platform::TwipsToWholePixels(in.PicHeightTwips));
+    status = RunReportPicturePass(*canvas, doc, img, in);
+  } catch (const std::exception&) {
+    throw textfile::FileError(path, 0, kScaleErrorMessage);
+  }
+  switch (status) {
+    case PassStatus::Drawn:
+      return canvas->Picture(in.PicWidthTwips, in.PicHeightTwips);
+    case PassStatus::NoPictureArea:
+      throw textfile::FileError(path, 0, kNoArea);
+    case PassStatus::NothingToFit:
+      throw textfile::FileError(path, 0, kNothingToFit);
+    default:
+      throw textfile::FileError(path, 0, kNotDrawn);
+  }
+}
+
+ReportFileOutcome SavePreViewImg(const FrameDoc& doc, const DrawInputs& in) {
+  return in.Pages.TabMain < 1 ? SavePreViewImg_Base(doc, in) : SavePreViewImg_Std(doc, in);
+}
+
+ReportFileOutcome SavePreViewImg_Std(const FrameDoc& doc, const DrawInputs& in) {
+  return WritePicture(doc, in, doc.Settings.ImgSet);
+}
+
+ReportFileOutcome SavePreViewImg_Base(const FrameDoc& doc, const DrawInputs& in) {
+  DrawInputs input = in;
+  // The input alone: no results, and no shape of a run that failed.
+  input.ResultsShownFlg = 0;
+  input.RunState = RunStateCode::Success;
+  return WritePicture(doc, input, InputReportSettings(doc.Settings.ImgSet, in.Pages.TabPre));
+}
+
+bool NothingToReport(const FrameDoc& doc) { return doc.Model.Nodes.Count < kFewestNodes; }
+
+void RemoveReportFiles(const std::string& workDir) {
+  for (const std::string& path : {ReportDataPath(workDir), ReportPicturePath(workDir)}) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+      throw textfile::FileError(basic::ErrorCode::FileAccess, path, kCannotRemove, platform::SystemErrorText(error));
+    }
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,379 @@
+#include "frame/ui/commands/file_commands.h"
+
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/text/split_fields.h"
+#include "frame/document/frame_doc.h"
+#include "frame/document/member_compaction.h"
+#include "frame/files/data_file_lists.h"
+#include "frame/files/data_file_reader.h"
+#include "frame/files/model_files.h"
+#include "frame/shell/command_line.h"
+#include "frame/ui/data_restore_dialog.h"
+#include "frame/ui/recent_dialog.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
+#include "platform/qt/form_kit.h"
+
+namespace frame {
+
+namespace {
+
+platform::MsgShown ReadFailedMessage(const std::string& detail) {
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "既存データ読込",
+                           "データ読込に失敗しました．\r\n" + detail);
+}
+
+platform::MsgShown SaveFailedMessage(const std::string& detail) {
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "現データ保存",
+                           "データ保存に失敗しました．\r\n" + detail);
+}
+
+platform::MsgShown SaveRefusedMessage(const std::string& text) {
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "現データ保存", text);
+}
+
+// The Open command's question for a file that another instance holds or
+// that is read-only.
+platform::MsgShown OpenReadOnlyQuestion(const std::string& fileName) {
+  return platform::MakeMsg(
+      platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel, "既存データを開く: " + fileName + "の属性チェック",
+      "このファイルは読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？\r\n\r\n"
+      "読み取り専用属性を解除したい場合は自分か他の人が既に開いていないことを確認してから[いいえ］をクリックして   "
+      "\r\n\r\nファイル選択ダイアログに戻り、このファイルをマウス右ボタンでクリックしてプロパティを開いて解除してくださ"
+      "い．");
+}
+
+bool HasExtension(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string::npos && dot + 1 < name.size();
+}
+
+std::string CaptionFor(const FrameDoc& doc) {
+  std::string caption = doc.Build.WindowTitle + " - [" + doc.Paths.DataFileName + "]";
+  if (doc.OpenedReadOnly) caption += " (読み取り専用)";
+  return caption;
+}
+
+}  // namespace
+
+FileCommands::FileCommands(platform::FormKit& kit, FrameDoc& doc, FileCommandsHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+void FileCommands::BtnNew_Click() {}    // editing commands
+void FileCommands::BtnDXFIN_Click() {}  // import
+
+std::optional<RecentChoice> FileCommands::ShowRecentFilesDialog(RecentPurpose purpose) {
+  return ShowRecentDialog(doc_, purpose, kit_.Form());
+}
+
+void FileCommands::SetCaption(const std::string& caption) {
+  kit_.Form()->setWindowTitle(QString::fromStdString(caption));
+}
+
+// The steps every successful read shares once the model is in place: the
+// material and pattern lists, the current pattern's boxes, the grade lists,
+// the input page, result pages without results and the picture, whose
+// redraw sets the commands for a model without results.
+void FileCommands::ShowReadModel() {
+  ModelTables& m = doc_.Model;
+  doc_.LoadingFlags = {true, true, true};
+  doc_.ResultShown = false;
+  if (doc_.Build.PlaneBuild) host_.LockWorkingPlane();
+  host_.ShowModelLists();
+  host_.EnableResultsPage(false);
+  host_.ShowMainPage(0);
+  host_.ClearResultPages();
+  doc_.LoadingFlags = {false, false, false};
+  m.SectionOutlineRefresh = 1;
+  host_.Dsp_Grid_All();
+  host_.Dsp_Pic();
+}
+
+// What a viewer file adds after its model: member lengths, the lists of the
+// result pages, the current pattern's results and the result page.
+void FileCommands::ShowViewerResults(const std::string& path) {
+  const ModelTables& m = doc_.Model;
+  doc_.MemberLengths = MemberLengths(m);
+  // The lists are filled quietly: their handlers read the result grids,
+  // which are filled next.
+  std::vector<std::string> materials;
+  for (int z : MaterialsInUse(m)) materials.push_back(std::to_string(z));
+  host_.ShowResultLists(m.Elems.Count, m.Nodes.Count, materials);
+  host_.ShowCurrentPattern();
+  // The file's results are shown when it holds those of its current pattern.
+  doc_.ResultShown = m.Patterns.Rec[m.Patterns.Current].Solved > 0;
+  host_.DspResultGrid();
+  host_.ShowFirstDetails();
+  host_.Dsp_Grid_All();
+  if (doc_.Juusin.Valid == 1) host_.EnableCentreOfGravityShow(true);
+  platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "ビューワーデータ読込",
+                                     path + "の読込が完了しました．"));
+  host_.EnableResultsPage(true);
+  host_.ShowMainPage(1);
+}
+
+// Reads a model file and, only when the whole file was read, puts it in
+// place of the current model and takes the file's lock. A failed read
+// changes nothing: model, name, changed flag and lock stay as they were.
+FileCommands::OpenOutcome FileCommands::OpenModelFile(const std::string& folder, const std::string& name,
+                                                      ModelReader reader) {
+  const std::string path = DataFilePath(folder, name);
+  const bool holdsIt = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == path;
+  DataFileLock lock;
+  bool readOnly = !holdsIt && doc_.OpenedReadOnly;
+  if (!holdsIt) {
+    readOnly = false;
+    const LockResult taken = lock.Acquire(path);
+    // A file that cannot be locked for another reason (it is missing, say)
+    // goes on to the read, which says what is wrong with it.
+    if (taken == LockResult::LockedByOther || taken == LockResult::ReadOnlyFile) {
+      switch (platform::MsgBox(OpenReadOnlyQuestion(name))) {
+        case platform::MsgAnswer::Yes: readOnly = true; break;
+        case platform::MsgAnswer::No: return OpenOutcome::Restart;
+        default: return OpenOutcome::Cancelled;
+      }
+    }
+  }
+  LoadedModel loaded;
+  try {
+    loaded = ReadModelFile(doc_, reader, folder, name);
+  } catch (const std::exception& e) {
+    platform::MsgBox(ReadFailedMessage(platform::ErrorText(e)));
+    return OpenOutcome::Failed;
+  }
+  if (!holdsIt) {
+    doc_.OpenFileLock = std::move(lock);
+    doc_.OpenedReadOnly = readOnly;
+  }
+  doc_.OpenFilePath = path;
+  doc_.Paths.DataDir = folder;
+  doc_.Paths.DataFileName = name;
+  host_.Init_Input_Ctrl();
+  const std::vector<platform::MsgShown> notices = loaded.Notices;
+  AdoptRead(doc_, std::move(loaded));
+  ShowReadModel();
+  if (const int page = InputPageAfterRead(reader); page >= 0) host_.ShowInputPage(page);
+  for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
+  SetCaption(CaptionFor(doc_));
+  doc_.DataBaseName = text::CutExtension(name);
+  doc_.DataChanged = false;
+  InitUndo(doc_);
+  host_.SetUndoRedoBtn();
+  return OpenOutcome::Read;
+}
+
+void FileCommands::BtnRead_Click() {
+  if (doc_.DataChanged &&
+      platform::MsgBox("現データは修正されている可能性があります．既存データを読み込んでもよろしいですか？",
+                       platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
+                       "既存データを開く") != platform::MsgAnswer::Ok) {
+    return;
+  }
+  host_.EndPicking();
+  std::string folder = doc_.Paths.DataDir;
+  std::string name;
+  if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0 &&
+      !doc_.Recent.SkipRecentOnce) {
+    const std::optional<RecentChoice> choice = ShowRecentFilesDialog(RecentPurpose::Open);
+    if (!choice) return;
+    if (!choice->Folder.empty()) folder = choice->Folder;
+    name = choice->File;
+  }
+  doc_.Recent.SkipRecentOnce = false;
+  if (name.empty()) {
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogKind::Open;
+    request.title = "既存データを開く";
+    request.initialDir = folder;
+    request.fileName = text::CutExtension(doc_.Paths.DataFileName);
+    request.filter = OpenFilter(doc_.Build.PlaneBuild);
+    request.filterIndex = 1;
+    const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+    if (!chosen || chosen->empty()) return;
+    const PathParts parts = SplitAtLastSeparator(*chosen);
+    folder = parts.Folder;
+    name = parts.Name;
+  }
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  const ModelReader reader = ReaderForOpen(name, doc_.Build.PlaneBuild);
+  if (reader == ModelReader::None) {
+    platform::MsgBox(ReadFailedMessage(DataFilePath(folder, name) + ": この形式のファイルは読み込めません"));
+    return;
+  }
+  switch (OpenModelFile(folder, name, reader)) {
+    case OpenOutcome::Restart:
+      doc_.Recent.SkipRecentOnce = true;
+      BtnRead_Click();
+      return;
+    case OpenOutcome::Read: break;
+    default: return;
+  }
+  const std::string path = DataFilePath(folder, name);
+  if (reader == ModelReader::Current && IsViewerFileName(name)) {
+    ShowViewerResults(path);
+  } else {
+    platform::MsgBox(OpenDoneMessage(reader, path));
+  }
+  try {
+    AddRecentFile(doc_, folder, name);
+  } catch (const std::exception&) {
+    // The list is a convenience; the model is read.
+  }
+}
+
+// Writes the model to a file the user chooses. Current-format files become
+// the file the program works on; older formats are exports that leave the
+// current name, its lock and the changed flag as they were.
+void FileCommands::BtnSave_Click() {
+  const bool exitCheck = doc_.SaveDone == -1;
+  doc_.SaveDone = 0;
+  std::string folder = doc_.Paths.DataDir;
+  std::string name = doc_.Paths.DataFileName;
+  if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0) {
+    const std::optional<RecentChoice> choice = ShowRecentFilesDialog(RecentPurpose::Save);
+    if (!choice) return;
+    if (!choice->Folder.empty()) folder = choice->Folder;
+    if (!choice->File.empty()) name = choice->File;
+  }
+  host_.EndPicking();
+
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogKind::Save;
+  request.title = "現データを保存する";
+  request.filter = SaveFilter(doc_.Build.PlaneBuild, doc_.ResultShown);
+  request.filterIndex = 1;
+  request.defaultSuffix = doc_.Build.PlaneBuild ? "ZP12" : "ZS12";
+  request.initialDir = folder;
+  request.fileName = text::CutExtension(name);
+  request.overwritePrompt = true;
+  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+  if (!chosen || chosen->empty()) return;
+  const PathParts parts = SplitAtLastSeparator(*chosen);
+  folder = parts.Folder;
+  name = parts.Name;
+  if (!HasExtension(name)) name += "." + request.defaultSuffix;
+  const std::string target = DataFilePath(folder, name);
+
+  const SaveTarget kind = SaveTargetFor(name, doc_.Build.PlaneBuild);
+  if (kind.Writer == ModelWriter::None) {
+    platform::MsgBox(SaveRefusedMessage(name + " は保存できる形式の名前ではありません．拡張子を確かめてください．"));
+    return;
+  }
+  if (target == doc_.OpenFilePath && doc_.OpenedReadOnly) {
+    platform::MsgBox(SaveRefusedMessage("このファイルは読み取り専用属性になっているので同名での保存はできません．"));
+    return;
+  }
+  const bool ours = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == target;
+  if (!ours && std::filesystem::exists(target) &&
+      (DataFileLock::IsReadOnlyFile(target) || DataFileLock::InUseByOther(target))) {
+    platform::MsgBox(SaveRefusedMessage("このファイルは読み取り専用属性になっているので上書き保存はできません．"));
+    return;
+  }
+  if (kind.Confirm != SaveConfirm::None &&
+      platform::MsgBox(SaveConfirmMessage(kind.Confirm)) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  if (kind.Writer == ModelWriter::V9) {
+    const platform::MsgShown warning = PinWarning(doc_.Model, name);
+    if (!warning.text.empty() && platform::MsgBox(warning) != platform::MsgAnswer::Ok) return;
+  }
+
+  DropDisconnectedMembers();
+  std::vector<platform::MsgShown> notices;
+  try {
+    notices = WriteModelFile(doc_, kind.Writer, folder, name);
+  } catch (const std::exception& e) {
+    platform::MsgBox(SaveFailedMessage(platform::ErrorText(e)));
+    return;
+  }
+  for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
+  if (kind.Export) {
+    platform::MsgBox(SaveDoneMessage(kind.Writer, target));
+    return;  // the model itself is still unsaved
+  }
+  bool readOnly = false;
+  if (!ours) {
+    DataFileLock lock;
+    // Another instance that took the file since the check above keeps it:
+    // this window then holds the file as read-only, as it would after Open.
+    if (lock.Acquire(target) != LockResult::Locked) readOnly = true;
+    doc_.OpenFileLock = std::move(lock);
+  }
+  doc_.OpenFilePath = target;
+  doc_.OpenedReadOnly = readOnly;
+  doc_.Paths.DataDir = folder;
+  doc_.Paths.DataFileName = name;
+  SetCaption(CaptionFor(doc_));
+  platform::MsgBox(SaveDoneMessage(kind.Writer, target));
+  doc_.DataBaseName = text::CutExtension(name);
+  doc_.DataChanged = false;
+  doc_.SaveDone = exitCheck ? -1 : 1;
+  try {
+    AddRecentFile(doc_, folder, name);
+  } catch (const std::exception&) {
+    // The list is a convenience; the model is saved.
+  }
+}
+
+// Members that no longer join two different nodes are not written. Their
+// removal renumbers the members, which the undo entries of member rows
+// refer to: it is recorded as a snapshot first, and the model counts as
+// changed until it is saved.
+void FileCommands::DropDisconnectedMembers() {
+  bool any = false;
+  for (int i = 1; i <= doc_.Model.Elems.Count && !any; ++i) any = !ConnectsTwoNodes(doc_.Model, i);
+  if (!any) return;
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception&) {
+    InitUndo(doc_);  // no history that points at the old member numbers
+  }
+  RemoveDisconnectedMembers(doc_.Model);
+  doc_.DataChanged = true;
+  host_.SetUndoRedoBtn();
+}
+
+// The history dialog; the copy chosen is read in place of the model, and
+// calculated when that button was pressed.
+void FileCommands::MnuDataRestore_Click() {
+  if (host_.CalculationRunning()) return;
+  if (doc_.DataChanged) {
+    doc_.InUpdate = true;
+    host_.CommitEditors();
+    doc_.InUpdate = false;
+    const platform::MsgAnswer a =
+        platform::MsgBox(std::string("現データは変更されています。") + basic::kCrLf + "変更を保存しますか？",
+                         platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning, "計算履歴と復元");
+    if (a == platform::MsgAnswer::Yes) {
+      host_.PressSave();
+      return;
+    }
+    if (a != platform::MsgAnswer::No) return;
+  }
+  const std::optional<HistoryChoice> choice = ShowDataRestore(doc_, restoredHistoryFile, kit_.Form());
+  if (!choice || choice->Action == HistoryAction::OptionsOnly) return;
+  const std::string chosen = choice->File;
+  const std::string entry = choice->Entry;
+  try {
+    ReadDataFile(doc_, doc_.Paths.WorkDir, chosen);
+  } catch (const std::exception& e) {
+    // The reader put nothing in place: the model and its edits stay.
+    platform::MsgBox(
+        platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "計算履歴と復元",
+                          std::string("計算履歴の復元に失敗しました．") + basic::kCrLf + platform::ErrorText(e)));
+    return;
+  }
+  restoredHistoryFile = chosen;
+  doc_.DataChanged = false;
+  ShowReadModel();
+  SetCaption(doc_.Build.WindowTitle + " - [復元データ" + entry + "]");
+  if (choice->Action == HistoryAction::RestoreAndCalculate) host_.PressCalculate();
+}
+
+}  // namespace frame

@@ -1,0 +1,182 @@
+#include "frame/ui/commands/model_check.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/textfile/text_file.h"
+#include "frame/analysis/model_check.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/form_kit.h"
+
+namespace frame {
+
+namespace {
+
+using platform::MakeMsg;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+constexpr const char* kFloatLogName = "FloatNodeModify.Log";
+
+}  // namespace
+
+ModelCheck::ModelCheck(platform::FormKit& kit, FrameDoc& doc, ModelCheckHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+void ModelCheck::MnuChkData_Click(int Index) {
+  if (host_.CalculationRunning()) return;
+  if (Index > 3) {
+    ChkNodeRound(Index);
+  } else {
+    ChkDoubleElem(Index);
+  }
+}
+
+// The duplicate-member and rounded-coordinate checks belong to the editing
+// commands, which fill these in.
+void ModelCheck::ChkDoubleElem(int&) {}
+void ModelCheck::ChkNodeRound(int&) {}
+
+void ModelCheck::BtnElemChk_Click() {
+  if (host_.CalculationRunning()) return;
+  host_.FocusPicture();
+  host_.CommitMemberEditor();
+  const std::string level = host_.ElemCheckLevel();
+  ModelTables& m = doc_.Model;
+  const double tol = ElemCheckTolerance(level, m.Units.Length);
+  UndoLog& undo = doc_.Undo;
+
+  if (!host_.ElemAutoRepair()) {
+    bool reported = false;
+    FloatingNode at{1, 0};
+    while (const std::optional<FloatingNode> f = NextFloatingNode(m, tol, at)) {
+      reported = true;
+      if (platform::MsgBox("要素No" + std::to_string(f->Elem) + "上に浮いた節点No" + std::to_string(f->Node) +
+                               "が見つかりました。チェックを続けますか？",
+                           MsgButtons::YesNo, MsgIcon::Warning, "浮き節点チェック") != MsgAnswer::Yes) {
+        return;
+      }
+      at = *f;
+    }
+    if (reported) return;
+    if (platform::MsgBox("要素の途中にある浮いた節点は見つかりませんでした。孤立節点をチェックしますか？",
+                         MsgButtons::YesNo, MsgIcon::Information, "浮き節点チェック") != MsgAnswer::Yes) {
+      return;
+    }
+    platform::FlexGridModel& nodeGrid = doc_.Grids.GridSetten;
+    const std::vector<int> isolated = IsolatedNodes(m);
+    std::vector<int> chosen;
+    for (int j : isolated) {
+      if (j < nodeGrid.Rows()) nodeGrid.SetRow(j);
+      host_.Dsp_Pic();
+      const MsgAnswer a = platform::MsgBox("どの要素ともつながっていない孤立節点No" + std::to_string(j) +
+                                               "が見つかりました。削除対象としてよろしいですか？",
+                                           MsgButtons::YesNoCancel, MsgIcon::Warning, "孤立節点チェック");
+      if (a == MsgAnswer::Cancel) return;
+      if (a == MsgAnswer::Yes) chosen.push_back(j);
+    }
+    if (isolated.empty()) {
+      platform::MsgBox("どの要素ともつながっていない孤立節点は見つかりませんでした。", MsgButtons::Ok,
+                       MsgIcon::Information, "孤立節点チェック");
+    }
+    if (nodeGrid.Rows() > nodeGrid.FixedRows()) nodeGrid.SetRow(nodeGrid.FixedRows());
+    host_.Dsp_Pic();
+    if (chosen.empty()) return;
+    std::string list;
+    for (int j : chosen) list += (list.empty() ? "" : ",") + std::to_string(j);
+    if (platform::MsgBox(std::to_string(chosen.size()) + "個の孤立節点(" + list +
+                             ")が削除対象です。削除を実行してもよろしいですか？",
+                         MsgButtons::YesNo, MsgIcon::Warning, "孤立節点削除") != MsgAnswer::Yes) {
+      return;
+    }
+    try {
+      AddUndoLog(doc_, 90, 0, "0", "1");
+    } catch (const std::exception& e) {
+      platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "孤立節点削除",
+                               std::string("元に戻すためのデータを保存できないので削除を中止します．") + basic::kCrLf +
+                                   platform::ErrorText(e)));
+      return;
+    }
+    undo.UndoSwitches[0] = false;
+    DeleteNodes(m, chosen);
+    ClrCalcFlag(doc_, 0);
+    doc_.DataChanged = true;
+    host_.Dsp_Grid_All();
+    host_.Dsp_Pic();
+    undo.UndoSwitches[0] = true;
+    host_.SetUndoRedoBtn();
+    return;
+  }
+
+  if (platform::MsgBox("浮き節点の自動修正を実行してもよろしいですか？", MsgButtons::YesNo, MsgIcon::Warning,
+                       "浮き節点自動修正") != MsgAnswer::Yes) {
+    return;
+  }
+  const std::int16_t undoPos = undo.UndoPos;
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception& e) {
+    platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "浮き節点自動修正",
+                             std::string("元に戻すためのデータを保存できないので修正を中止します．") + basic::kCrLf +
+                                 platform::ErrorText(e)));
+    return;
+  }
+  const bool recorded = undo.UndoPos > undoPos;
+  undo.UndoSwitches[0] = false;
+  std::vector<std::string> splitLog;
+  const SplitResult split = SplitFloatingNodes(m, tol, splitLog);
+  if (split.TableFull) {
+    platform::MsgBox("要素数が上限(999)に達したので、これ以上浮き節点で要素を分割できません。", MsgButtons::Ok,
+                     MsgIcon::Warning, "浮き節点自動修正");
+  }
+  std::vector<std::string> dupLog;
+  int removed = 0;
+  if (platform::MsgBox("二重になっている要素を削除してもよろしいですか？", MsgButtons::YesNo, MsgIcon::Warning,
+                       "二重要素自動修正") == MsgAnswer::Yes) {
+    removed = RemoveDuplicateElements(m, dupLog);
+  }
+  host_.Dsp_Grid_All();
+  const std::string logPath = doc_.Paths.WorkDir + "/" + kFloatLogName;
+  if (split.Splits > 0 || removed > 0) {
+    std::vector<std::string> log{split.Splits > 0 ? FloatingRepairHeader(level) : DuplicateRepairHeader()};
+    log.insert(log.end(), splitLog.begin(), splitLog.end());
+    log.insert(log.end(), dupLog.begin(), dupLog.end());
+    try {
+      textfile::WriteLines(logPath, log);
+    } catch (const std::exception& e) {
+      platform::MsgBox(
+          MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "浮き節点自動修正",
+                  std::string("修正ログファイルを書き込めませんでした．") + basic::kCrLf + platform::ErrorText(e)));
+    }
+    if (platform::MsgBox(basic::Str(static_cast<std::int32_t>(split.Splits)) + "ヶ所の浮き節点と" +
+                             basic::Str(static_cast<std::int32_t>(removed)) +
+                             "ヶ所の二重要素を修正しました。修正ログファイルを開きますか？",
+                         MsgButtons::YesNo, MsgIcon::Information, "浮き節点自動修正") == MsgAnswer::Yes) {
+      platform::OpenWithDesktop(logPath);
+    }
+    ClrCalcFlag(doc_, 0);
+    doc_.DataChanged = true;
+    host_.Dsp_Pic();
+  } else {
+    if (platform::MsgBox("要素の途中にある浮いた節点は見つかりませんでした。直近の修正ログファイルを開きますか？",
+                         MsgButtons::YesNo, MsgIcon::Information, "浮き節点自動修正") == MsgAnswer::Yes) {
+      platform::OpenWithDesktop(logPath);
+    }
+    if (recorded) {  // the snapshot changed nothing
+      --undo.UndoPos;
+      --undo.UndoFileCount;
+    }
+  }
+  undo.UndoSwitches[0] = true;
+  host_.SetUndoRedoBtn();
+}
+
+}  // namespace frame

@@ -1,0 +1,203 @@
+#include "frame/ui/commands/settings_menu.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/shell/path_files.h"
+#include "platform/core/message_box.h"
+
+namespace frame {
+
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+enum ConfigEntry {
+  kClcSet = 0,
+  kImgSet,
+  kPrintConfig,
+  kPreViewSet,
+  kLaySet,
+  kOptionSet,
+  kShortCutKeySet,
+  kReloadZaisitu,
+  kReloadZairyo,
+  kRecentDialog,
+};
+
+bool AskOkCancel(const char* title, const char* text) {
+  return platform::MsgBox(text, MsgButtons::OkCancel, MsgIcon::Warning, title) == MsgAnswer::Ok;
+}
+
+void Inform(const char* title, const char* text) {
+  platform::MsgBox(text, MsgButtons::Ok, MsgIcon::Information, title);
+}
+
+bool UnitsDiffer(const UnitCodes& units, const ClcSetValues& values) {
+  return units.Deflection != values.Deflection || units.Force != values.Force || units.Length != values.Length;
+}
+
+}  // namespace
+
+SettingsMenu::SettingsMenu(platform::FormKit& kit, FrameDoc& doc, SettingsMenuHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues&) { return std::nullopt; }
+std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues&) { return std::nullopt; }
+void SettingsMenu::ShowPreViewSet(const PreViewSetValues&) {}
+std::optional<LaySetSettings> SettingsMenu::ShowLaySet(const LaySetSettings&) { return std::nullopt; }
+std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues&) { return std::nullopt; }
+void SettingsMenu::ShowShortCutKeySet() {}
+
+void SettingsMenu::mnuconfig_Click(int Index) {
+  UnitCodes& units = doc_.Model.Units;
+  ClcSettings& clc = doc_.ClcSet;
+  OptionSetSettings& options = doc_.Settings.OptionSet;
+
+  switch (Index) {
+    case kClcSet: {
+      ClcSetValues current;
+      current.Deflection = units.Deflection;
+      current.Force = units.Force;
+      current.Length = units.Length;
+      current.Pascal = units.Pascal;
+      current.Accuracy = clc.ComboSeido;
+      current.Divisions = clc.TxtBunkatu;
+      current.ExcludeZ = clc.TotalReactionZ != 1 ? 1 : 0;
+      current.AccuracyName = clc.SeidoName;
+      const std::optional<ClcSetValues> values = ShowClcSet(current);
+      if (!values) return;
+
+      const bool canUndo = doc_.Undo.UndoPos > 0 || doc_.Undo.UndoFileCount > 0;
+      if (canUndo && UnitsDiffer(units, *values) &&
+          !AskOkCancel("単位変更", "単位を変更するとUNDO情報がクリアされますがよろしいですか？")) {
+        return;
+      }
+      clc.ComboSeido = values->Accuracy;
+      clc.SeidoName = values->AccuracyName;
+      clc.TxtBunkatu = values->Divisions;
+      clc.TotalReactionZ = values->ExcludeZ != 1 ? 1 : 0;
+
+      // The model's values move to the units chosen with the codes.
+      host_.Change_Unit(UnitCodes{values->Deflection, values->Force, values->Length, values->Pascal});
+      // Every OK invalidates the results and the undo information, also
+      // when nothing was changed.
+      host_.ApplyOutTemplate();
+      doc_.ResultShown = false;
+      InitUndo(doc_);
+      ClrCalcFlag(doc_, 0);
+      host_.Dsp_Pic();
+      host_.Dsp_Grid_All();
+      doc_.DataChanged = true;
+      doc_.Juusin.Valid = 0;
+      return;
+    }
+
+    case kImgSet: {
+      host_.MarkViewPreset(doc_.Settings.View.ViewFitPreset, false);
+      const std::optional<ImgSetValues> values = ShowImgSet(ImgSetValues{doc_.ResultShown});
+      // The dialog may have chosen another viewpoint, confirmed or not.
+      host_.MarkViewPreset(doc_.Settings.View.ViewFitPreset, true);
+      if (!values) return;
+
+      std::vector<std::string> items;
+      for (int n = 1; n <= kTemplateCount; ++n) {
+        items.push_back(ImgTemplateItem(n, doc_.TemplateTitles.ImgTplTitles[n]));
+      }
+      const int inUse = doc_.Settings.ImgSet.OptUserSet;
+      const int entry = inUse >= 1 && inUse <= kTemplateCount ? inUse - 1 : -1;
+      host_.ShowImgTemplates(items, entry);
+      // Selecting a template applies it, as a choice in the list does.
+      if (entry >= 0) host_.ComboImgTemplate_Click();
+
+      doc_.ResultShown = values->ResultShown;
+      if (doc_.ResultShown) host_.DspResultGrid();
+      host_.Dsp_Pic();
+      host_.Dsp_Grid_All();
+      return;
+    }
+
+    case kPrintConfig: host_.PressPrintConfig(); return;
+
+    case kPreViewSet: ShowPreViewSet(PreViewSetValues{1}); return;
+
+    case kLaySet: {
+      const std::optional<LaySetSettings> layers = ShowLaySet(doc_.Settings.LaySet);
+      if (!layers) return;
+      doc_.Settings.LaySet = *layers;
+      if (doc_.ResultShown) host_.Dsp_Pic();
+      return;
+    }
+
+    case kOptionSet: {
+      const std::optional<OptionSetValues> values =
+          ShowOptionSet(OptionSetValues{clc.StrengthRatios, options.ChkExcelNotDsp, options.ChkNotRefTmp,
+                                        options.ChkExcelSameBook, options.ChkForceXSet});
+      if (!values) return;
+
+      clc.StrengthRatios = values->StrengthRatios;
+      options.ChkExcelNotDsp = values->ChkExcelNotDsp;
+      options.ChkNotRefTmp = values->ChkNotRefTmp;
+      options.ChkExcelSameBook = values->ChkExcelSameBook;
+      host_.ShowExcelButtons();
+
+      if (options.ChkForceXSet == values->ChkForceXSet) return;
+      // The axial-force switches change how every result reads, so the
+      // results go; the other options stay applied either way.
+      if (doc_.ResultShown && !AskOkCancel("軸力反転設定変更チェック",
+                                           "軸力反転設定を変更すると計算結果がクリアされますがよろしいですか？")) {
+        return;
+      }
+      options.ChkForceXSet = values->ChkForceXSet;
+      doc_.ResultShown = false;
+      ClrCalcFlag(doc_, 0);
+      doc_.Juusin.Valid = 0;
+      host_.Dsp_Pic();
+      host_.Dsp_Grid_All();
+      return;
+    }
+
+    case kShortCutKeySet: ShowShortCutKeySet(); return;
+
+    case kReloadZaisitu:
+      if (!AskOkCancel("材質データ更新", "材質データファイルを再読込して更新します。よろしいですか？")) return;
+      host_.ComboZaisituPath_Click();
+      Inform("材質データ更新", "材質データファイルの再読込が完了しました．");
+      return;
+
+    case kReloadZairyo:
+      if (!AskOkCancel("断面データ更新", "断面データファイルを再読込して更新します。よろしいですか？")) return;
+      {
+        const std::vector<std::string> skipped = ReadZaiCsvList(doc_);
+        host_.ZaiSele_ComboZairyoPath_Click();
+        Inform("断面データ更新", "断面データファイルの再読込が完了しました．");
+        if (!skipped.empty()) {
+          std::string list;
+          for (std::size_t i = 0; i < skipped.size() && i < 10; ++i) list += "\r\n" + skipped[i];
+          if (skipped.size() > 10) list += "\r\n...";
+          platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "断面データ更新",
+                                             "次の断面データファイルは読めなかったため一覧に入れていません．" + list));
+        }
+        return;
+      }
+
+    case kRecentDialog: {
+      std::int16_t& hide = doc_.Settings.RecentDlgHide;
+      const char* text =
+          hide == 1 ? "最近使った...ダイアログを表示します．" : "最近使った...ダイアログを非表示にします．";
+      const MsgAnswer answer =
+          platform::MsgBox(text, MsgButtons::OkCancel, MsgIcon::Information, "最近使った...表示切替え");
+      if (answer == MsgAnswer::Ok) hide = hide == 1 ? 0 : 1;
+      return;
+    }
+
+    default: return;
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,386 @@
+#include "frame/ui/commands/startup_shutdown.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
+#include <exception>
+
+#include "common/basic/number_text.h"
+#include "common/text/split_fields.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/shell/clone_start.h"
+#include "frame/shell/command_line.h"
+#include "frame/shell/default_settings.h"
+#include "frame/shell/env_file.h"
+#include "frame/shell/grid_setup.h"
+#include "frame/shell/out_template_check.h"
+#include "frame/shell/path_files.h"
+#include "frame/shell/section_tags.h"
+#include "frame/shell/std_color_set.h"
+#include "frame/ui/startup_choosers.h"
+#include "frame/ui/startup_inputs.h"
+#include "platform/core/message_box.h"
+#include "platform/core/process_start.h"
+#include "platform/qt/form_kit.h"
+
+namespace frame {
+
+namespace {
+
+// Runs one start-up step; a step that fails is passed over.
+template <class Step>
+void Guarded(Step&& step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+// The hourglass while start-up runs.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { Restore(); }
+  void Restore() {
+    if (active_) QApplication::restoreOverrideCursor();
+    active_ = false;
+  }
+
+ private:
+  bool active_ = true;
+};
+
+}  // namespace
+
+StartupShutdown::StartupShutdown(platform::FormKit& kit, FrameDoc& doc, StartupShutdownHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+void StartupShutdown::SetCaption(const std::string& caption) {
+  kit_.Form()->setWindowTitle(QString::fromStdString(caption));
+}
+
+bool StartupShutdown::Form_Load(const StartupInputs& in) {
+  WaitCursor wait;
+  // The build string and the build's constants are in the document before
+  // the window exists; the plane build hides what only makes sense in space.
+  if (doc_.Build.PlaneBuild) host_.HidePlaneBuildCommands();
+
+  const env::EnvSetupResult env = env::InitAppEnv(doc_.Build.TempPrefix, in.Env, doc_.Paths, doc_.Process);
+  for (const platform::MsgShown& m : env.Messages) platform::MsgBox(m);
+  if (!env.Ok) return false;
+  doc_.CadPrograms = env.CadPrograms;
+
+  doc_.DesignHeight = host_.OuterHeightTwips();
+
+  Guarded([&] {
+    doc_.Undo.UndoCapacity = 100;
+    InitUndo(doc_);
+    doc_.Undo.UndoSwitches[0] = false;
+    host_.SetUndoRedoBtn();
+  });
+  Guarded([&] {
+    ApplyBuiltInDefaults(doc_, in.ScreenWidthTwips, in.ScreenHeightTwips, [this] { host_.InitShortCutTable(); });
+  });
+  Guarded([&] { ReadLastRunSettings(); });
+  if (!ReadPathFilesAndTemplates()) return false;
+  Guarded([&] { doc_.StdColors = ReadStdColorSet(doc_.Templates.TemplateDir); });
+  Guarded([&] { SetUpGridsAndLists(); });
+  Guarded([&] { ShowStoredSettings(); });
+  Guarded([&] { host_.ShowExcelButtons(); });
+  Guarded([&] { ShowStoredSwitches(); });
+  Guarded([&] { host_.Change_Unit(); });
+  Guarded([&] { host_.Init_Input_Ctrl(); });
+  Guarded([&] { host_.SelectFirstGradeGroup(); });
+  Guarded([&] { host_.Dsp_Grid_All(); });
+  Guarded([&] { host_.ShowDrawingRegion(); });
+  // This platform reports no default printer: the report starts with empty
+  // printer settings.
+  Guarded([&] { ReadRecentFile(doc_); });
+  Guarded([&] { FillSectionTagTable(doc_.SectionTags); });
+  if (!LoadOutputTemplate()) {
+    doc_.DataChanged = false;
+    return false;
+  }
+
+  // The redraw draws nothing until a model is in place; the window shows
+  // the commands of a model without results from the start.
+  Guarded([&] { host_.ShowCommandState(); });
+  host_.ShowWindow();
+  doc_.DataChanged = false;
+
+  wait.Restore();
+  OpenCommandLineFile(in.CommandLine);
+  if (doc_.Paths.DataFileName.empty() && !RunStartUpChooser()) return false;
+
+  doc_.DataChanged = false;
+  doc_.Undo.UndoSwitches = {true, true};
+  doc_.BatchState = 0;
+  if (!doc_.FramePlane.empty()) doc_.ClcSet.TotalReactionZ = 1;
+  return true;
+}
+
+// The last-run settings over the defaults, then the window's stored width
+// share, size and position.
+void StartupShutdown::ReadLastRunSettings() {
+  const EnvFileReadResult r = ReadEnvFile(doc_);
+  if (r.Warning) platform::MsgBox(*r.Warning);
+  host_.ShowWidthShare(doc_.Settings.MainPage.ComboDialogWide);
+  host_.PlaceWindow(doc_.Settings.MainWindow);
+}
+
+// The path files in the program folder and the template lists. Returns false
+// when the user chose to end the program at a missing entry.
+bool StartupShutdown::ReadPathFilesAndTemplates() {
+  const PathFileAsk ask = [](const platform::MsgShown& m) { return platform::MsgBox(m) != platform::MsgAnswer::No; };
+  const std::string& app = doc_.Paths.AppDir;
+  const std::string& work = doc_.Paths.WorkDir;
+  bool end = false;
+  Guarded([&] {
+    doc_.Zaisitu = ReadZaisituPath(app, work, doc_.Settings.ZaisituFile, ask);
+    end = doc_.Zaisitu.EndProgram;
+    if (end) return;
+    host_.ShowZaisituList();
+  });
+  if (end) return false;
+  Guarded([&] {
+    doc_.Zairyo = ReadZairyoPath(app, work, ask);
+    end = doc_.Zairyo.EndProgram;
+    if (!end) ReadZaiCsvList(doc_);
+  });
+  if (end) return false;
+  Guarded([&] {
+    doc_.Templates = ReadTemplatePath(app, work, ask);
+    end = doc_.Templates.EndProgram;
+  });
+  if (end) return false;
+  Guarded([&] { ShowTemplateLists(); });
+  return true;
+}
+
+void StartupShutdown::ShowTemplateLists() {
+  doc_.TemplateTitles = ReadTemplateLists(doc_.Templates.TemplateDir, doc_.Settings.ImgSet.OptUserSet);
+  const TemplateLists& t = doc_.TemplateTitles;
+  host_.ShowColumnTemplates(t);
+  host_.ShowImgTemplates({t.ComboImgTemplateItems.begin(), t.ComboImgTemplateItems.end()},
+                         t.ComboImgTemplateIndex >= 0 ? t.ComboImgTemplateIndex : -1);
+  if (t.ComboImgTemplateIndex >= 0) host_.ComboImgTemplate_Click();
+}
+
+// Widths, alignments and captions of the grids from the stored widths, and
+// the lists of the input pages.
+void StartupShutdown::SetUpGridsAndLists() {
+  const GridSetupLists lists =
+      SetupGrids(doc_.Grids, doc_.Settings.GridNodeWidths, doc_.Settings.GridForceWidths, doc_.MatRowCaptions);
+  host_.ShowSetUpLists(lists);
+}
+
+// The controls that show stored view and page settings.
+void StartupShutdown::ShowStoredSettings() { host_.ShowStoredSettings(); }
+
+// The switches the settings keep, with no results shown and the first
+// input page.
+void StartupShutdown::ShowStoredSwitches() {
+  host_.ShowStoredSwitches();
+  doc_.ResultShown = false;
+  host_.ShowMainPage(0);
+  host_.ShowInputPage(0);
+}
+
+// The output template: its header must be a template of this build, else
+// the default template is used; without the default template the program
+// cannot start. Returns false when start-up has to end.
+bool StartupShutdown::LoadOutputTemplate() {
+  OutTemplateCheckInput input;
+  input.TemplateDir = doc_.Templates.TemplateDir;
+  input.OutTemplateName = doc_.Settings.OutTemplateName;
+  input.OutTemplateExt = doc_.Build.OutTemplateExt;
+  input.ProgramTag = doc_.Build.ProgramTag;
+  input.ImgScale = doc_.Settings.PreView.ComboImgScale;
+  const OutTemplateCheckResult r = CheckOutTemplate(input);
+  for (const platform::MsgShown& m : r.Messages) platform::MsgBox(m);
+  if (r.EndProgram) return false;
+  doc_.Settings.OutTemplateName = r.OutTemplateName;
+  doc_.Settings.PreView.ComboImgScale = r.ImgScale;
+  doc_.OutTemplate = r.Rows;
+  Guarded([&] { host_.ApplyOutTemplate(); });
+  return true;
+}
+
+// The data file named on the command line, or a clone file handed over by
+// the clone command of another instance.
+void StartupShutdown::OpenCommandLineFile(const std::string& commandLine) {
+  const CommandLineFile file = ParseCommandLine(commandLine);
+  if (file.Kind == StartFileKind::None) return;
+  doc_.Paths.DataDir = file.DataDir;
+  if (file.Kind == StartFileKind::CloneStart) {
+    OpenCloneFile(file);
+  } else {
+    OpenDataFile(file);
+  }
+}
+
+void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
+  const StartFileRead r =
+      ReadCloneStartFile(file, doc_.Build.PlaneBuild,
+                         [this](const std::string& dir, const std::string& name) { ReadDataFile(doc_, dir, name); });
+  if (!r.Ok) {
+    platform::MsgBox(r.Message);
+    ForgetFailedRead();
+    return;
+  }
+  doc_.Paths.DataFileName = r.DataFileName;
+  host_.ShowReadModel();
+  host_.ShiftWindowForClone();
+  SetCaption(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]");
+  platform::MsgBox(r.Message);
+  doc_.DataBaseName = text::CutExtension(doc_.Paths.DataFileName);
+}
+
+// Opens a data file: marks it as in use while the program holds it (or asks
+// whether to read a file that is in use or read-only), reads it and shows
+// the result. A failed read leaves no name behind, so that nothing is ever
+// saved over the file from an incomplete model.
+void StartupShutdown::OpenDataFile(const CommandLineFile& file) {
+  const std::string path = DataFilePath(file.DataDir, file.DataFileName);
+  // Reopening the file this instance holds takes its lock over again.
+  if (doc_.OpenFileLock.DataFilePath() == path) doc_.OpenFileLock.Release();
+  DataFileLock lock;
+  bool openedReadOnly = false;
+  if (lock.Acquire(path) != LockResult::Locked) {
+    if (platform::MsgBox(ReadOnlyPromptMessage(file.DataDir, file.DataFileName)) != platform::MsgAnswer::Ok) {
+      if (doc_.OpenFilePath.empty()) doc_.Paths.DataFileName.clear();
+      return;
+    }
+    openedReadOnly = true;
+  }
+  doc_.OpenFileLock = std::move(lock);
+  doc_.OpenedReadOnly = openedReadOnly;
+  doc_.Paths.DataDir = file.DataDir;
+  doc_.Paths.DataFileName = file.DataFileName;
+  doc_.OpenFilePath = path;
+  Guarded([&] { host_.Init_Input_Ctrl(); });
+  const StartFileRead r = ReadCommandLineDataFile(
+      file, [this](const std::string& dir, const std::string& name) { ReadDataFile(doc_, dir, name); },
+      [this](const std::string& dir, const std::string& name) { ReadDataFileOld(doc_, dir, name); });
+  if (!r.Ok) {
+    platform::MsgBox(r.Message);
+    ForgetFailedRead();
+    return;
+  }
+  host_.ShowReadModel();
+  std::string caption = doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]";
+  if (doc_.OpenedReadOnly) caption += " (読み取り専用)";
+  SetCaption(caption);
+  host_.EnablePicture();
+  doc_.DataChanged = false;
+  Guarded([&] { InitUndo(doc_); });
+  host_.SetUndoRedoBtn();
+  if (IsViewerFileName(file.DataFileName) && !doc_.Build.PlaneBuild) {
+    host_.ShowViewerResults(DataFilePath(file.DataDir, file.DataFileName));
+  } else {
+    platform::MsgBox(r.Message);
+  }
+  doc_.DataBaseName = text::CutExtension(doc_.Paths.DataFileName);
+  std::string folder = file.DataDir;
+  Guarded([&] { AddRecentFile(doc_, folder, file.DataFileName); });
+}
+
+// After a failed read: the lock is released, the model emptied and the name
+// forgotten.
+void StartupShutdown::ForgetFailedRead() {
+  doc_.OpenFileLock.Release();
+  doc_.OpenFilePath.clear();
+  doc_.OpenedReadOnly = false;
+  doc_.Paths.DataFileName.clear();
+  doc_.DataBaseName.clear();
+  Guarded([&] { host_.Init_Input_Ctrl(); });
+}
+
+// The start-up chooser, asked until a model is in place. Returns false when
+// it was closed without a choice: the program then ends.
+bool StartupShutdown::RunStartUpChooser() {
+  while (true) {
+    std::optional<StartChoice> choice;
+    if (doc_.Build.PlaneBuild) {
+      const PlaneChoice plane = ShowStartUp_2D(doc_.FramePlane, kit_.Form());
+      doc_.FramePlane = plane.Plane;
+      choice = plane.Start;
+      host_.LockWorkingPlane();
+    } else {
+      choice = ShowStartUp_3D(kit_.Form());
+    }
+    doc_.LoadingFlags[2] = false;
+    if (!choice) return false;
+    if (*choice == StartChoice::Open) {
+      host_.PressRead();
+      if (!doc_.Paths.DataFileName.empty()) return true;
+    } else {
+      Guarded([&] { host_.Init_Input_Ctrl(); });
+      host_.Dsp_Pic();
+      return true;
+    }
+  }
+}
+
+// ---- Clone and shutdown ---------------------------------------------------
+
+// Hands a copy of the current model to a second instance of the program.
+// Every step must succeed before the next runs; the first failure is shown
+// and nothing else happens.
+void StartupShutdown::StartClone() {
+  const ClonePrepared clone = PrepareCloneStart(
+      CloneInputsOf(doc_), [this](const std::string& dir, const std::string& name) { WriteDataFile(doc_, dir, name); });
+  if (!clone.Ok) {
+    platform::MsgBox(clone.Failure);
+    return;
+  }
+  SaveLastRunSettings();
+  QCoreApplication::processEvents();
+  const platform::ProcessStartResult started = platform::StartProcess(clone.Launch.program, clone.Launch.args);
+  if (!started.ok) platform::MsgBox(CloneLaunchFailedMessage(clone.Launch.program, started.error));
+}
+
+// The window's rectangle and the result column widths go into the settings,
+// then the last-run settings file is written; a failure is reported once.
+void StartupShutdown::SaveLastRunSettings() {
+  FrameSettings& s = doc_.Settings;
+  s.MainWindow = host_.WindowPlacement();
+  for (int c = 0; c < static_cast<int>(s.GridNodeWidths.size()); ++c) {
+    s.GridNodeWidths[c] = doc_.Grids.GridNode.ColWidth(c);
+  }
+  for (int c = 0; c < static_cast<int>(s.GridForceWidths.size()); ++c) {
+    s.GridForceWidths[c] = doc_.Grids.GridForce.ColWidth(c);
+  }
+  const EnvFileSaveResult r = SaveEnvFile(doc_);
+  if (!r.Ok) platform::MsgBox(r.Message);
+}
+
+void StartupShutdown::MnuEnd_Click() {
+  SaveLastRunSettings();
+  kit_.Form()->close();
+}
+
+// The close request: asks to save changed data, then gives up the open
+// data file's in-use mark. Returns false when the window stays open.
+bool StartupShutdown::Form_QueryUnload() {
+  if (doc_.DataChanged) {
+    doc_.InUpdate = true;
+    host_.CommitEditors();
+    doc_.InUpdate = false;
+    const platform::MsgAnswer answer =
+        platform::MsgBox("現データは変更されています。\r\n変更を保存しますか？", platform::MsgButtons::YesNoCancel,
+                         platform::MsgIcon::Warning, "終了確認");
+    if (answer == platform::MsgAnswer::Yes) {
+      doc_.SaveDone = -1;
+      host_.PressSave();
+      if (doc_.SaveDone == 0) return false;
+    } else if (answer != platform::MsgAnswer::No) {
+      return false;
+    }
+  }
+  if (!doc_.OpenFilePath.empty() && !doc_.OpenedReadOnly) doc_.OpenFileLock.Release();
+  return true;
+}
+
+}  // namespace frame

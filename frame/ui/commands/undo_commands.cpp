@@ -1,0 +1,152 @@
+#include "frame/ui/commands/undo_commands.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "common/basic/number_text.h"
+#include "common/textfile/file_error.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
+#include "frame/shell/command_line.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_kit.h"
+
+namespace frame {
+namespace {
+
+// The history's error names the operation that failed, UNDO's or REDO's
+// own words, and why.
+platform::MsgShown UndoFailedMessage(const std::string& text) {
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "UNDO/REDO", text);
+}
+
+int ValueOf(const std::string& text) { return basic::CInt(basic::Val(text)); }
+
+}  // namespace
+
+UndoCommands::UndoCommands(platform::FormKit& kit, FrameDoc& doc, UndoCommandsHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+void UndoCommands::BtnUndoRedo_Click(int Index) {
+  // Selecting the option runs its click handler.
+  if (host_.NodePageShown()) host_.EndNodePicking();
+  ExecUndoRedo(Index == 0 ? "U" : "R");
+}
+
+void UndoCommands::SetUndoRedoBtn() { host_.ShowUndoRedo(frame::SetUndoRedoBtn(doc_.Undo)); }
+
+// Puts a single edit's text back where it was typed or chosen.
+void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::string& text) {
+  if (step.InputPage >= 0) {
+    host_.ShowMainPage(0);
+    host_.ShowInputPage(step.InputPage);
+  }
+  if (step.Editor != RowEditor::None) {
+    if (auto* grid = qobject_cast<platform::FlexGrid*>(kit_.FindControl(step.Grid))) {
+      if (step.Row < grid->Model().Rows() && step.Col < grid->Model().Cols()) {
+        grid->Model().SetRow(step.Row);
+        grid->Model().SetCol(step.Col);
+      }
+    }
+    if (step.RefillNodeLists) {
+      auto* start = kit_.Get<QComboBox>("ComboStNo");
+      auto* end = kit_.Get<QComboBox>("ComboEndNo");
+      start->clear();
+      end->clear();
+      for (int i = 1; i <= doc_.Model.Nodes.Count; ++i) {
+        start->addItem(QString::number(i));
+        end->addItem(QString::number(i));
+      }
+    }
+    host_.OpenRowEditor(step.Editor);
+  }
+  QWidget* control = kit_.FindControl(step.Control);
+  const QString q = QString::fromStdString(text);
+  switch (step.Action) {
+    case ReplayAction::PutText:
+      if (auto* box = qobject_cast<QLineEdit*>(control)) box->setText(q);
+      if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentText(q);
+      break;
+    case ReplayAction::SelectMatching:
+      if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(list->findText(q, Qt::MatchExactly));
+      break;
+    case ReplayAction::FlagItem:
+      if (auto* list = qobject_cast<QComboBox*>(control)) {
+        if (text.empty()) {
+          list->setCurrentIndex(0);
+        } else {
+          list->setCurrentText(q);
+        }
+      }
+      break;
+    case ReplayAction::ListPosition:
+      if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(ValueOf(text) - 1);
+      break;
+    case ReplayAction::TabPage:
+      if (auto* tab = qobject_cast<QTabWidget*>(control)) tab->setCurrentIndex(ValueOf(text));
+      break;
+    case ReplayAction::CheckValue:
+      if (auto* check = qobject_cast<QCheckBox*>(control)) check->setChecked(ValueOf(text) != 0);
+      break;
+    case ReplayAction::PressWhenCaptionDiffers:
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        if (button->text() != q) platform::Press(button);
+      }
+      break;
+    case ReplayAction::TrussKind:
+      if (index >= 0 && index <= kMaxMaterials) {
+        doc_.Model.Materials.Rec[index].TrussKind = static_cast<std::int16_t>(ValueOf(text));
+        platform::FlexGridModel& materials = kit_.Get<platform::FlexGrid>("GridZairyo")->Model();
+        if (11 < materials.Rows() && index < materials.Cols()) {
+          materials.SetTextMatrix(11, index, TrussKindCaption(doc_.Model.Materials.Rec[index].TrussKind));
+        }
+      }
+      break;
+    case ReplayAction::Nothing: break;
+  }
+  if (control != nullptr && step.Action != ReplayAction::Nothing) control->setFocus();
+}
+
+void UndoCommands::ExecUndoRedo(const std::string& direction) {
+  host_.ShowUndoRedo(UndoButtons{});
+  const UndoFiles files = UndoFilesOf(doc_);
+  SnapshotSwap swap;
+  swap.CloseEditors = [this] { host_.CommitEditors(); };
+  swap.Write = [this](const std::string& path) { WriteModelSnapshot(doc_, path); };
+  swap.Read = [this](const std::string& path) {
+    const PathParts p = SplitAtLastSeparator(path);
+    ReadDataFile(doc_, p.Folder, p.Name);
+  };
+  UndoReplay replay;
+  try {
+    replay = frame::ExecUndoRedo(doc_.Undo, direction, files, swap);
+  } catch (const textfile::FileError& e) {
+    // The operation's own words first; the snapshot file is the program's
+    // own and not named to the user.
+    platform::MsgBox(UndoFailedMessage(e.Cause()));
+    SetUndoRedoBtn();
+    return;
+  } catch (const std::exception& e) {
+    platform::MsgBox(UndoFailedMessage(platform::ErrorText(e)));
+    SetUndoRedoBtn();
+    return;
+  }
+  if (replay.Done) {
+    if (replay.Swapped) {
+      host_.ShowReadModel();
+    } else {
+      ReplayEdit(ReplayStepFor(replay.Kind, replay.Index), replay.Index, replay.Text);
+    }
+    FinishUndoRedo(doc_.Undo);
+  }
+  SetUndoRedoBtn();
+}
+
+}  // namespace frame

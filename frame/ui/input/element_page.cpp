@@ -1,0 +1,153 @@
+#include "frame/ui/input/element_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frame/document/frame_doc.h"
+#include "frame/input/page_commit.h"
+#include "frame/ui/input/node_lists.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
+
+namespace frame {
+
+using platform::ControlKind;
+using platform::ControlRow;
+
+namespace {
+
+constexpr ControlRow kElemCommands[] = {
+    {"LblElemCnt", ControlKind::Label, "", {120, 540, 1200, 270}},
+    {"BtnElemCmd", ControlKind::CommandButton, "", {1320, 480, 600, 360}, "追加", 0},
+    {"BtnElemCmd", ControlKind::CommandButton, "", {1950, 480, 600, 360}, "削除", 1},
+    {"BtnElemCmd", ControlKind::CommandButton, "", {2580, 480, 600, 360}, "挿入", 2},
+};
+
+// The row editor over the grid, then the right-hand column.
+constexpr ControlRow kElemEditorsAndColumn[] = {
+    {"ComboStNo", ControlKind::ComboBox, "", {570, 1500, 700, 300}},
+    {"ComboEndNo", ControlKind::ComboBox, "", {1270, 1500, 700, 300}},
+    {"ComboZaiNo", ControlKind::ComboBox, "", {1970, 1500, 700, 300}},
+    {"TxtRotAng", ControlKind::TextBox, "", {2670, 1500, 720, 300}},
+    {"Frame1", ControlKind::Frame, "", {3840, 2280, 1455, 4215}, "イメージ上で処理", 0},
+    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 3600, 1260, 495}, "解除", 0},
+    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 1560, 1260, 495}, "節点挿入", 1},
+    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 600, 1260, 495}, "追加", 2},
+    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 1080, 1260, 495}, "削除", 3},
+    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 2520, 1260, 495}, "交差節点", 4},
+    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 3000, 1260, 495}, "格子削除", 5},
+    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 2040, 1260, 495}, "節点挿入2", 6},
+    {"BtnElemCopyMove", ControlKind::CommandButton, "", {3840, 6600, 1455, 495}, "通りｺﾋﾟｰ", 0},
+    {"BtnElemCopyMove", ControlKind::CommandButton, "", {3840, 7080, 1455, 495}, "通り移動", 1},
+    {"BtnElemChk", ControlKind::CommandButton, "", {3840, 7680, 1455, 660}, "孤立節点浮き節点チェック"},
+    {"ComboElemChkLevel", ControlKind::ComboBox, "", {3840, 8400, 1455, 330}},
+    {"ChkElemAutoMod", ControlKind::CheckBox, "", {3840, 8760, 1455, 360}, "浮き節点自動修正"},
+    {"BtnGridWall", ControlKind::CommandButton, "", {3840, 9240, 1455, 615}, "格子壁･床作成"},
+};
+
+// The material number list keeps the text it had across the refill.
+void RefillZaiNoList(QComboBox* combo) {
+  const QString text = combo->currentText();
+  platform::SetComboItems(combo, ZaiNoItems());
+  if (combo->isEditable()) {
+    combo->setCurrentText(text);
+  } else {
+    combo->setCurrentIndex(combo->findText(text));
+  }
+}
+
+}  // namespace
+
+ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
+    : InputPage(page, kit, doc, host) {
+  kit_.Build(kElemCommands, page);
+  LblElemCnt = kit_.Get<QLabel>("LblElemCnt");
+  BtnElemCmd = kit_.Array<QPushButton, 3>("BtnElemCmd");
+  MakeCopyExcel(page, 1, {3240, 480, 540, 360});
+  GridZenk = kit_.Make<platform::FlexGrid>(page, "GridZenk", {120, 1200, 3600, 6255}, doc_.Grids.GridZenk);
+
+  kit_.Build(kElemEditorsAndColumn, page);
+  ComboStNo = kit_.Get<QComboBox>("ComboStNo");
+  ComboEndNo = kit_.Get<QComboBox>("ComboEndNo");
+  ComboZaiNo = kit_.Get<QComboBox>("ComboZaiNo");
+  TxtRotAng = kit_.Get<QLineEdit>("TxtRotAng");
+  for (QWidget* editor : std::initializer_list<QWidget*>{ComboStNo, ComboEndNo, ComboZaiNo, TxtRotAng}) {
+    editor->hide();
+  }
+  Frame1 = kit_.Array<QGroupBox, 10>("Frame1");
+  OptElemImg = kit_.Array<QRadioButton, 7>("OptElemImg");
+  BtnElemCopyMove = kit_.Array<QPushButton, 2>("BtnElemCopyMove");
+  for (QPushButton* button : BtnElemCopyMove) button->setToolTip("選択した通りを別の位置にコピーします");
+  BtnElemChk = kit_.Get<QPushButton>("BtnElemChk");
+  ComboElemChkLevel = kit_.Get<QComboBox>("ComboElemChkLevel");
+  for (const char* level : {" 0.001", " 0.01", " 0.1", " 1.0", " 3.0", " 5.0", "10.0"})
+    ComboElemChkLevel->addItem(level);
+  ComboElemChkLevel->setCurrentIndex(0);
+  ChkElemAutoMod = kit_.Get<QCheckBox>("ChkElemAutoMod");
+  BtnGridWall = kit_.Get<QPushButton>("BtnGridWall");
+
+  platform::OnClick(this, BtnElemCmd, [this](int i) { BtnElemCmd_Click(i); });
+  platform::OnSelect(this, OptElemImg, [this](int i) { OptElemImg_Click(i); });
+  platform::OnClick(this, BtnElemCopyMove, [this](int i) { BtnElemCopyMove_Click(i); });
+  platform::OnClick(this, BtnElemChk, [this] { host_.BtnElemChk_Click(); });
+  platform::OnClick(this, BtnGridWall, [this] { BtnGridWall_Click(); });
+}
+
+void ElementPage::Leave() {
+  OptElemImg[0]->setChecked(true);
+  Set_Txt_Zenk(0);
+}
+
+void ElementPage::Show() {
+  const std::vector<std::string> nodes = VisibleNodes(doc_);
+  for (QComboBox* list : {ComboStNo, ComboEndNo}) {
+    platform::SetComboItems(list, nodes);
+    list->setCurrentIndex(nodes.empty() ? -1 : 0);
+  }
+  RefillZaiNoList(ComboZaiNo);
+  TxtRotAng->setText("0");
+}
+
+void ElementPage::BtnElemCmd_Click(int) {}       // editing commands
+void ElementPage::BtnElemCopyMove_Click(int) {}  // editing commands
+void ElementPage::BtnGridWall_Click() {}         // generators
+void ElementPage::BtnElemAdd_Click() {}          // generators
+void ElementPage::Set_Txt_Zenk(int) {}           // input tables
+void ElementPage::SortElem() {}                  // editing commands
+
+void ElementPage::OptElemImg_Click(int Index) { doc_.Pick.ElemPickMode = static_cast<std::int16_t>(Index); }
+
+void ElementPage::EndPicking() { OptElemImg[0]->setChecked(true); }
+
+void ElementPage::EscapePicking() {
+  PickState& pick = doc_.Pick;
+  if (pick.ElemPickMode <= 0) return;
+  if (pick.ElemPickMode == 2 && pick.PickStep == 1) {
+    pick.PickStep = 0;  // forget the first node, stay in add mode
+    return;
+  }
+  if (pick.ElemPickMode == 2 && ComboStNo->currentText() == ComboEndNo->currentText()) {
+    // The half-made member has the same start and end node: delete its row
+    // and take back the undo entry the deletion recorded, so that an undo
+    // does not bring it back.
+    const int changes = doc_.Undo.UndoPos;
+    const int snapshots = doc_.Undo.UndoFileCount;
+    platform::Press(BtnElemCmd[1]);
+    if (doc_.Undo.UndoPos > changes) --doc_.Undo.UndoPos;
+    if (doc_.Undo.UndoFileCount > snapshots) --doc_.Undo.UndoFileCount;
+  }
+  OptElemImg[0]->setChecked(true);
+}
+
+void ElementPage::HidePlaneBuildCommands() {
+  BtnElemCopyMove[0]->hide();
+  BtnElemCopyMove[1]->hide();
+}
+
+}  // namespace frame

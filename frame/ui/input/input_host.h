@@ -1,0 +1,35 @@
+#pragma once
+// What the input pages ask of the window: calls into the picture, the
+// result pages and the commands, which the window hands on to the part that
+// owns them.
+
+namespace frame {
+
+enum class PassStatus;
+
+class InputHost {
+ public:
+  // The one redraw of the model picture.
+  virtual PassStatus Dsp_Pic() = 0;
+  // Refills every input grid from the model.
+  virtual void Dsp_Grid_All() = 0;
+  // Fills the result pages for the current load pattern.
+  virtual void DspResultGrid() = 0;
+  // Enables the UNDO and REDO buttons as the undo log allows.
+  virtual void SetUndoRedoBtn() = 0;
+  // Ends the picture modes: none is recorded, and options 0 to
+  // optionCount - 1 of OptImgMode are switched off.
+  virtual void ClearPictureModes(int optionCount) = 0;
+  // A spreadsheet paste button beside a table (an output).
+  virtual void BtnCopyExcel_Click(int Index) = 0;
+  // The element page's floating and isolated node check (the model check).
+  virtual void BtnElemChk_Click() = 0;
+  // A page of TabMain shown; the result page enabled or not.
+  virtual void ShowMainPage(int page) = 0;
+  virtual void EnableResultsPage(bool enabled) = 0;
+
+ protected:
+  ~InputHost() = default;
+};
+
+}  // namespace frame

@@ -1,0 +1,46 @@
+#pragma once
+// One page of TabPre: a class that builds the page's controls on it, with
+// their handlers and the hooks of the input tables and editing commands
+// that work on them.
+
+#include <QObject>
+
+#include "frame/ui/copy_excel_button.h"
+#include "frame/ui/input/input_host.h"
+#include "platform/qt/form_kit.h"
+
+namespace frame {
+
+struct FrameDoc;
+
+class InputPage : public QObject {
+ public:
+  InputPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
+      : page_(page), kit_(kit), doc_(doc), host_(host) {}
+
+  // The page is left for another page of TabPre: its in-cell editors write
+  // their values back into the model tables.
+  virtual void Leave() {}
+  // The page is shown: the lists that depend on the model are filled again.
+  virtual void Show() {}
+  // A row editor of the page is open over its grid.
+  virtual bool RowEditorOpen() const { return false; }
+
+  // The page's elements of the spreadsheet paste buttons.
+  CopyExcelButtons BtnCopyExcel{};
+
+ protected:
+  // Makes element index of BtnCopyExcel on parent; it runs the window's
+  // paste command.
+  QPushButton* MakeCopyExcel(QWidget* parent, int index, const platform::TwipsRect& rect) {
+    return MakeCopyExcelButton(kit_, this, parent, index, rect, BtnCopyExcel,
+                               [this](int i) { host_.BtnCopyExcel_Click(i); });
+  }
+
+  QWidget* page_;
+  platform::FormKit& kit_;
+  FrameDoc& doc_;
+  InputHost& host_;
+};
+
+}  // namespace frame

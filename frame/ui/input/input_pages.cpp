@@ -1,0 +1,464 @@
+#include "frame/ui/input/input_pages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <string>
+#include <vector>
+
+#include "common/basic/number_text.h"
+
+#include "frame/document/frame_doc.h"
+#include "frame/document/model_reset.h"
+#include "frame/document/unit_labels.h"
+#include "frame/files/data_file_reader.h"
+#include "frame/files/model_files.h"
+#include "frame/input/grid_layouts.h"
+#include "frame/input/grid_refill.h"
+#include "frame/input/input_reset.h"
+#include "frame/input/page_commit.h"
+#include "frame/input/unit_change.h"
+#include "frame/results/result_grid_fill.h"
+#include "frame/shell/grid_setup.h"
+#include "frame/shell/view_state_reset.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
+#include "platform/qt/tab_control.h"
+
+namespace frame {
+
+namespace {
+
+// The height of one row of TabPre's tabs, in twips.
+constexpr double kTabRowHeight = 225;
+
+// Undo entry kinds that switch TabPre and TabLoad back on undo.
+constexpr std::int16_t kUndoInputPage = 1;
+constexpr std::int16_t kUndoLoadPage = 29;
+
+// The two recording switches of the undo log: the one the row editors and
+// commands turn off while they fill controls, and the one a page change
+// turns off.
+constexpr std::size_t kEditorsSwitch = 0;
+constexpr std::size_t kPageSwitch = 1;
+
+// While the input page changes, undo recording is off and InUpdate is 1, so
+// that the editors' write-backs and the list refills record nothing and the
+// input controls' own handlers stay quiet. Ends at every exit, also when a
+// step throws, so that neither stays off.
+class InputPageChange {
+ public:
+  explicit InputPageChange(FrameDoc& doc) : doc_(doc), editorsSwitch_(doc.Undo.UndoSwitches[kEditorsSwitch]) {
+    doc_.Undo.UndoSwitches[kPageSwitch] = false;
+    doc_.InUpdate = true;
+  }
+  ~InputPageChange() {
+    if (!resumed_) ResumeUndo();
+    if (!ended_) End();
+  }
+  InputPageChange(const InputPageChange&) = delete;
+  InputPageChange& operator=(const InputPageChange&) = delete;
+
+  // The row editors switch their own recording on again when they return;
+  // it goes back to what it was before the page change.
+  void ResumeUndo() {
+    doc_.Undo.UndoSwitches[kPageSwitch] = true;
+    doc_.Undo.UndoSwitches[kEditorsSwitch] = editorsSwitch_;
+    resumed_ = true;
+  }
+  void End() {
+    doc_.InUpdate = false;
+    ended_ = true;
+  }
+
+ private:
+  FrameDoc& doc_;
+  bool editorsSwitch_;
+  bool resumed_ = false;
+  bool ended_ = false;
+};
+
+// InUpdate for the commits of a command, off again at every exit.
+class InUpdateScope {
+ public:
+  explicit InUpdateScope(FrameDoc& doc) : doc_(doc) { doc_.InUpdate = true; }
+  ~InUpdateScope() { doc_.InUpdate = false; }
+  InUpdateScope(const InUpdateScope&) = delete;
+  InUpdateScope& operator=(const InUpdateScope&) = delete;
+
+ private:
+  FrameDoc& doc_;
+};
+
+void ForgetPicks(PickState& pick) {
+  pick.PickStep = 0;
+  pick.DragState = 0;
+}
+
+bool CurrentPatternSolved(const FrameDoc& doc) {
+  const LoadPatternTable& patterns = doc.Model.Patterns;
+  return patterns.Rec[patterns.Current].Solved > 0;
+}
+
+// The signals of a set of controls blocked while code fills them.
+template <class Controls>
+std::vector<QSignalBlocker> BlockSignals(const Controls& controls) {
+  std::vector<QSignalBlocker> blockers;
+  blockers.reserve(std::size(controls));
+  for (QObject* control : controls) blockers.emplace_back(control);
+  return blockers;
+}
+
+void SetTextQuietly(QLineEdit* box, const std::string& text) {
+  const QSignalBlocker block(box);
+  box->setText(QString::fromStdString(text));
+}
+
+void SetItemsQuietly(QComboBox* list, const std::vector<std::string>& items, int index) {
+  const QSignalBlocker block(list);
+  platform::SetComboItems(list, items);
+  list->setCurrentIndex(index);
+}
+
+template <std::size_t N>
+std::vector<std::string> Texts(const std::array<const char*, N>& items) {
+  return std::vector<std::string>(items.begin(), items.end());
+}
+
+}  // namespace
+
+InputPages::PageSet InputPages::StandardPages(const std::array<QWidget*, kPageCount>& pages, platform::FormKit& kit,
+                                              FrameDoc& doc, InputHost& host) {
+  PageSet set;
+  set.Node = std::make_unique<NodePage>(pages[kNodePage], kit, doc, host);
+  set.Spring = std::make_unique<SpringPage>(pages[kSpringPage], kit, doc, host);
+  set.ForcedDisplacement = std::make_unique<ForcedDisplacementPage>(pages[kKyouseiPage], kit, doc, host);
+  set.Joint = std::make_unique<JointPage>(pages[kSetugouPage], kit, doc, host);
+  set.Element = std::make_unique<ElementPage>(pages[kElemPage], kit, doc, host);
+  set.Material = std::make_unique<MaterialPage>(pages[kMaterialPage], kit, doc, host);
+  set.Load = std::make_unique<LoadPage>(pages[kLoadPage], kit, doc, host);
+  set.MassFlag = std::make_unique<MassFlagPage>(pages[kMassPage], kit, doc, host);
+  return set;
+}
+
+InputPages::InputPages(QWidget* inputPage, platform::FormKit& kit, FrameDoc& doc, InputHost& host,
+                       const PageMaker& makePages)
+    : kit_(kit), doc_(doc), host_(host) {
+  // Eight pages in two rows of four tabs, low enough to leave the pages
+  // the room they were laid out with.
+  auto* tabs = kit_.Make<platform::TabControl>(inputPage, "TabPre", {120, 420, 5415, 8775});
+  tabs->SetTabsPerRow(4);
+  tabs->SetTabHeight(kTabRowHeight);
+  TabPre = tabs;
+  const char* captions[] = {"節点･支持", "バネ支持･柱脚", "強制変位",         "接合設定",
+                            "構造要素",  "材料･断面性能", "荷重パターン条件", "質量･注目フラグ"};
+  std::array<QWidget*, kPageCount> pages{};
+  for (int i = 0; i < kPageCount; ++i) pages[i] = kit_.AddPage(TabPre, captions[i]);
+  pages_ = makePages(pages, kit_, doc_, host_);
+  MakeClipPasteButtons();
+
+  platform::OnTabClick(this, TabPre, [this](int previous) { TabPre_Click(previous); });
+  platform::OnTabClick(this, Load().TabLoad, [this](int previous) { TabLoad_Click(previous); });
+}
+
+InputPages::~InputPages() = default;
+
+InputPage* InputPages::PageAt(int page) {
+  switch (page) {
+    case kNodePage: return pages_.Node.get();
+    case kSpringPage: return pages_.Spring.get();
+    case kKyouseiPage: return pages_.ForcedDisplacement.get();
+    case kSetugouPage: return pages_.Joint.get();
+    case kElemPage: return pages_.Element.get();
+    case kMaterialPage: return pages_.Material.get();
+    case kLoadPage: return pages_.Load.get();
+    case kMassPage: return pages_.MassFlag.get();
+    default: return nullptr;
+  }
+}
+
+void InputPages::TabPre_Click(int PreviousTab) {
+  const int shown = TabPre->currentIndex();
+  InputPageChange change(doc_);
+  doc_.CurZaiNo = 0;
+  // Picture modes and half-finished picks end with the page.
+  host_.ClearPictureModes(3);
+  ForgetPicks(doc_.Pick);
+
+  if (InputPage* left = PageAt(PreviousTab)) left->Leave();
+  if (InputPage* now = PageAt(shown)) now->Show();
+
+  host_.ClearPictureModes(2);
+  change.ResumeUndo();
+  if (!doc_.ResultShown) {
+    AddUndoLog(doc_, kUndoInputPage, 0, std::to_string(PreviousTab), std::to_string(shown));
+  }
+  change.End();
+
+  if (CurrentPatternSolved(doc_)) {
+    doc_.ResultShown = true;
+    host_.DspResultGrid();
+  }
+  Dsp_Grid_All();
+  host_.Dsp_Pic();
+}
+
+void InputPages::TabLoad_Click(int PreviousTab) {
+  LoadPage& load = Load();
+  doc_.InUpdate = true;
+  load.Set_Txt_LoadF(0);
+  load.Set_Txt_LoadM(0);
+  load.Set_Txt_LoadD(0);
+  load.Set_Txt_LoadTD(0);
+  doc_.InUpdate = false;
+
+  host_.Dsp_Pic();
+  if (!doc_.ResultShown) {
+    AddUndoLog(doc_, kUndoLoadPage, 0, std::to_string(PreviousTab), std::to_string(load.TabLoad->currentIndex()));
+  }
+}
+
+std::array<QWidget*, 12> InputPages::GridWidgets() {
+  LoadPage& load = Load();
+  return {Node().GridSetten,   Spring().GridSpring, Spring().GridRotSpring, ForcedDisplacement().GridKyousei,
+          Joint().GridSetugou, Element().GridZenk,  Material().GridZairyo,  load.GridLoadF,
+          load.GridLoadD,      load.GridLoadM,      load.GridLoadTD,        MassFlag().GridMassFlag};
+}
+
+void InputPages::Dsp_Grid_All() {
+  // The grids' refill flag (the picture does not draw while it is raised)
+  // keeps a refill from re-entering; it falls at every exit.
+  bool& refilling = doc_.LoadingFlags[1];
+  if (refilling) return;
+  const QScopedValueRollback<bool> busy(refilling, true);
+  CommitEditors();
+  RefillTexts texts;
+  {
+    const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
+    texts = RefillInputGrids(doc_, RefillView{});
+  }
+  Node().LblNodeCnt->setText(QString::fromStdString(texts.NodeCount));
+  Element().LblElemCnt->setText(QString::fromStdString(texts.ElemCount));
+  for (std::size_t i = 0; i < 3; ++i) {
+    SetTextQuietly(Node().TxtRyoikiKijun[i], texts.RegionBase[i]);
+    SetTextQuietly(Node().TxtRyoikiLen[i], texts.RegionSize[i]);
+  }
+  SetTextQuietly(Node().TxtSnapPit, texts.SnapPitch);
+  if (auto* name = qobject_cast<QLineEdit*>(kit_.FindControl("TxtPLoadName"))) SetTextQuietly(name, texts.PatternName);
+  // The list shows the current pattern, whose loads the load grids show.
+  const QSignalBlocker block(Load().ComboPLoadScroll);
+  Load().ShowCurrentPattern();
+}
+
+void InputPages::Change_Unit() {
+  const UnitLabels u = MakeUnitLabels(doc_.Model.Units, MassUnitLabel(doc_.Model), doc_.Settings.SectionUnitLabels);
+  const GradeGroups& grades = doc_.Grades;
+  const bool hasGroup = grades.Current >= 0 && grades.Current < static_cast<int>(grades.Groups.size());
+  const std::string strengthTitle =
+      hasGroup ? grades.Groups[static_cast<std::size_t>(grades.Current)].StrengthTitle : "基準強さ";
+  for (const ControlCaption& c : InputUnitCaptions(u, strengthTitle)) {
+    QWidget* control = kit_.FindControl(c.Control);
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(QString::fromStdString(c.Text));
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(QString::fromStdString(c.Text));
+  }
+  WriteUnitCaptions(doc_);
+}
+
+bool InputPages::Change_Unit(const UnitCodes& to) {
+  {
+    // Typed values go back in the units they were typed in.
+    const InUpdateScope update(doc_);
+    CommitEditors();
+    if (TabPre->currentIndex() == kMaterialPage) Material().Leave();
+  }
+  const UnitChangeOutcome outcome = ChangeUnits(doc_, to);
+  if (!outcome.Changed) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "単位変更", outcome.Failure));
+    return false;
+  }
+  ShowMaterialStrengths();
+  Change_Unit();
+  // Results shown keep the units they were computed in; the page shows them
+  // again with theirs.
+  host_.DspResultGrid();
+  doc_.DataChanged = true;
+  Dsp_Grid_All();
+  return true;
+}
+
+void InputPages::ShowMaterialStrengths() {
+  MaterialPage& page = Material();
+  const MaterialRecord& m = doc_.Model.Materials.Rec[page.GridZairyo->Model().LeftCol()];
+  const auto show = [](QLineEdit* box, double v) {
+    if (box == nullptr) return;
+    const QSignalBlocker quiet(box);
+    box->setText(QString::fromStdString(basic::PlainNumberText(v)));
+  };
+  show(page.TxtYang, m.E);
+  for (std::size_t i = 0; i < m.Strength.size(); ++i) show(page.TxtTuyosa[i], m.Strength[i]);
+}
+
+void InputPages::Init_Input_Ctrl() {
+  CommitEditors();
+  ResetInputModel(doc_, KeepMatOnNew);
+  frame::ResetDspGroup(doc_.Settings.View);
+  {
+    const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
+    ResetInputGrids(doc_);
+  }
+  ResetControls();
+  doc_.DataChanged = false;
+  kit_.Form()->setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
+}
+
+void InputPages::ResetControls() {
+  NodePage& node = Node();
+  for (QLineEdit* box : node.TxtPos) SetTextQuietly(box, kResetBoxText);
+  SetItemsQuietly(node.ComboSup, Texts(SupportKinds()), 0);
+  JointPage& joint = Joint();
+  SetItemsQuietly(joint.ComboSetugou[0], Texts(PositionConstraints()), 0);
+  SetItemsQuietly(joint.ComboSetugou[1], Texts(RotationConstraints()), kFirstRotationConstraintItem);
+
+  LoadPage& load = Load();
+  const std::array<std::string, 3>& accelerations = doc_.ClcSet.SelfWeightFactors;
+  SetTextQuietly(load.TxtGX, accelerations[0]);
+  SetTextQuietly(load.TxtGY, accelerations[1]);
+  SetTextQuietly(load.TxtGZ, accelerations[2]);
+  SetItemsQuietly(load.ComboPLoadScroll, PatternListTexts(doc_.Model.Patterns), 0);
+
+  ElementPage& elem = Element();
+  if (!KeepMatOnNew) SetItemsQuietly(elem.ComboZaiNo, ZaiNoItems(), kResetZaiNoItem);
+  elem.ComboElemChkLevel->setCurrentIndex(0);
+
+  MaterialPage& material = Material();
+  SetTextQuietly(material.TxtAddMass, " 0");
+  {
+    const QSignalBlocker block(material.ChkTrussAll);
+    material.ChkTrussAll->setChecked(false);
+  }
+  {
+    const std::vector<QSignalBlocker> quiet =
+        BlockSignals(std::array<QObject*, 2>{material.GridZairyo, material.ComboZaiScroll});
+    material.GridZairyo->Model().SetLeftCol(1);
+    material.ShowMaterialList();
+    material.ComboZaiScroll->setCurrentIndex(0);
+  }
+  if (auto* scroll = qobject_cast<QLabel*>(kit_.FindControl("LblScroll"))) scroll->setText("1/200");
+
+  {
+    // The page change runs its handler, which keeps the page it leaves in
+    // step with the page shown; it records no undo step.
+    const QScopedValueRollback<bool> noUndo(doc_.Undo.UndoSwitches[0], false);
+    TabPre->setCurrentIndex(kNodePage);
+  }
+  {
+    const QSignalBlocker quiet(node.TabSagyo);
+    node.TabSagyo->setCurrentIndex(1);
+  }
+  // The picture modes end as their options say.
+  node.OptRyoikiDsp[0]->setChecked(true);
+  node.OptNodeImg[0]->setChecked(true);
+  elem.OptElemImg[0]->setChecked(true);
+  host_.ShowMainPage(0);
+  host_.EnableResultsPage(false);
+}
+
+bool InputPages::Close_Get_Data_Box() {
+  const int page = TabPre->currentIndex();
+  const InputPage* shown = PageAt(page);
+  EditorWasOpen = shown != nullptr && shown->RowEditorOpen();
+  switch (page) {
+    case kNodePage: Node().Set_Txt_Setten(0); break;
+    case kSpringPage:
+      Spring().Set_Txt_Spring(0);
+      Spring().Set_Txt_RotSpring(0);
+      break;
+    case kKyouseiPage: ForcedDisplacement().Set_Txt_Kyousei(0); break;
+    case kSetugouPage: Joint().Set_Txt_Setugou(0); break;
+    case kElemPage: Element().Set_Txt_Zenk(0); break;
+    case kLoadPage:
+      switch (Load().TabLoad->currentIndex()) {
+        case 0: Load().Set_Txt_LoadF(0); break;
+        case 1: Load().Set_Txt_LoadD(0); break;
+        case 2: Load().Set_Txt_LoadM(0); break;
+        case 3: Load().Set_Txt_LoadTD(0); break;
+        default: break;
+      }
+      break;
+    case kMassPage: MassFlag().Set_Txt_MassFlag(0); break;
+    default: break;  // the material page has no row editor
+  }
+  return EditorWasOpen;
+}
+
+void InputPages::CommitEditors() {
+  Node().Set_Txt_Setten(0);
+  Element().Set_Txt_Zenk(0);
+  Joint().Set_Txt_Setugou(0);
+  Spring().Set_Txt_Spring(0);
+  Spring().Set_Txt_RotSpring(0);
+  Load().Set_Txt_LoadF(0);
+  Load().Set_Txt_LoadM(0);
+  Load().Set_Txt_LoadD(0);
+  ForcedDisplacement().Set_Txt_Kyousei(0);
+  Load().Set_Txt_LoadTD(0);
+  MassFlag().Set_Txt_MassFlag(0);
+}
+
+void InputPages::CommitEditorsForRun() {
+  CommitEditors();
+  Node().EndPicking();
+  Joint().Set_Txt_Setugou(0);
+}
+
+void InputPages::ShowSetUpLists(const GridSetupLists& lists) {
+  Material().ShowSetUpLists(lists);
+  Load().ShowPatternList(lists.ComboPLoadScroll);
+  MassFlag().ShowFlagList(lists.ComboFlag, lists.ComboFlagIndex);
+}
+
+void InputPages::OpenRowEditor(RowEditor editor) {
+  switch (editor) {
+    case RowEditor::Setten: Node().Set_Txt_Setten(1); break;
+    case RowEditor::Spring: Spring().Set_Txt_Spring(1); break;
+    case RowEditor::RotSpring: Spring().Set_Txt_RotSpring(1); break;
+    case RowEditor::Kyousei: ForcedDisplacement().Set_Txt_Kyousei(1); break;
+    case RowEditor::Setugou: Joint().Set_Txt_Setugou(1); break;
+    case RowEditor::Zenk: Element().Set_Txt_Zenk(1); break;
+    case RowEditor::LoadF: Load().Set_Txt_LoadF(1); break;
+    case RowEditor::LoadD: Load().Set_Txt_LoadD(1); break;
+    case RowEditor::LoadM: Load().Set_Txt_LoadM(1); break;
+    case RowEditor::LoadTD: Load().Set_Txt_LoadTD(1); break;
+    case RowEditor::MassFlag: MassFlag().Set_Txt_MassFlag(1); break;
+    case RowEditor::None: break;
+  }
+}
+
+void InputPages::EndPicking() {
+  Element().EndPicking();
+  Node().EndPicking();
+}
+
+void InputPages::EscapePicking() {
+  Element().EscapePicking();
+  Node().EscapePicking();
+}
+
+void InputPages::ShowModelLists() {
+  // A model read from a file comes in the units of its file.
+  Change_Unit();
+  Material().ShowMaterialList();
+  Load().ShowPatterns();
+  Material().ShowGradeLists();
+  Material().ShowCurrentMaterial();
+}
+
+}  // namespace frame

@@ -1,0 +1,219 @@
+#include "frame/ui/input/node_page.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <exception>
+
+#include "common/basic/number_text.h"
+#include "common/ui/number_boxes.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/input/grid_layouts.h"
+#include "frame/input/grid_refill.h"
+#include "frame/input/page_commit.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
+
+namespace frame {
+
+using platform::ControlKind;
+using platform::ControlRow;
+using platform::IndexedName;
+using platform::SetOptionValue;
+
+namespace {
+
+constexpr ControlRow kNodeCommands[] = {
+    {"LblNodeCnt", ControlKind::Label, "", {120, 540, 1800, 270}},
+    {"BtnNodeCmd", ControlKind::CommandButton, "", {1980, 480, 600, 360}, "追加", 0},
+    {"BtnNodeCmd", ControlKind::CommandButton, "", {2610, 480, 600, 360}, "挿入", 1},
+    {"BtnNodeCmd", ControlKind::CommandButton, "", {3240, 480, 600, 360}, "削除", 2},
+};
+
+}  // namespace
+
+NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
+    : InputPage(page, kit, doc, host), settenRows_(doc) {
+  kit_.Build(kNodeCommands, page);
+  LblNodeCnt = kit_.Get<QLabel>("LblNodeCnt");
+  BtnNodeCmd = kit_.Array<QPushButton, 3>("BtnNodeCmd");
+  platform::OnClick(this, BtnNodeCmd, [this](int i) { BtnNodeCmd_Click(i); });
+  MakeCopyExcel(page, 0, {4200, 480, 1095, 360});
+
+  TabSagyo = kit_.Make<QTabWidget>(page, "TabSagyo", {120, 960, 5175, 2400});
+  QWidget* region = kit_.AddPage(TabSagyo, "作業領域設定");
+  QWidget* onPicture = kit_.AddPage(TabSagyo, "イメージ上で処理");
+  const char* axes[] = {"X", "Y", "Z"};
+  kit_.MakeLabel(region, "基準点", {120, 480, 840, 330});
+  kit_.MakeLabel(region, "大きさ", {120, 870, 840, 330});
+  for (int i = 0; i < 3; ++i) {
+    TxtRyoikiKijun[i] =
+        kit_.Make<QLineEdit>(region, IndexedName("TxtRyoikiKijun", i), {960.0 + i * 1380, 480, 1320, 330});
+    TxtRyoikiLen[i] = kit_.Make<QLineEdit>(region, IndexedName("TxtRyoikiLen", i), {960.0 + i * 1380, 870, 1320, 330});
+    TxtRyoikiKijun[i]->setToolTip(axes[i]);
+    TxtRyoikiLen[i]->setToolTip(axes[i]);
+  }
+  kit_.MakeLabel(region, "ピッチ", {120, 1260, 840, 330});
+  TxtSnapPit = kit_.Make<QLineEdit>(region, "TxtSnapPit", {960, 1260, 1320, 330});
+  QWidget* shown = kit_.OptionGroup(region, {2400, 1260, 2640, 330});
+  const char* shownCaptions[] = {"非表示", "領域表示"};
+  for (int i = 0; i < 2; ++i) {
+    OptRyoikiDsp[i] =
+        kit_.Make<QRadioButton>(shown, IndexedName("OptRyoikiDsp", i), {i * 1320.0, 0, 1260, 330}, shownCaptions[i]);
+  }
+  QWidget* plane = kit_.OptionGroup(region, {120, 1680, 4920, 330});
+  const char* planeCaptions[] = {"ＸＹ", "ＸＺ", "ＹＺ"};
+  for (int i = 0; i < 3; ++i) {
+    OptSagyoPlane[i] =
+        kit_.Make<QRadioButton>(plane, IndexedName("OptSagyoPlane", i), {i * 1320.0, 0, 1260, 330}, planeCaptions[i]);
+  }
+  QWidget* nodeModes = kit_.OptionGroup(onPicture, {120, 540, 4920, 360});
+  const char* nodeModeCaptions[] = {"解除", "追加", "移動"};
+  for (int i = 0; i < 3; ++i) {
+    OptNodeImg[i] = kit_.Make<QRadioButton>(nodeModes, IndexedName("OptNodeImg", i), {i * 1200.0, 0, 1140, 360},
+                                            nodeModeCaptions[i]);
+  }
+  platform::OnSelect(this, OptNodeImg, [this](int i) { OptNodeImg_Click(i); });
+
+  GridSetten = kit_.Make<platform::FlexGrid>(page, "GridSetten", {120, 3480, 5175, 5055}, doc_.Grids.GridSetten);
+  for (int i = 0; i < 3; ++i) {
+    TxtPos[i] = kit_.Make<QLineEdit>(page, IndexedName("TxtPos", i), {570.0 + i * 1000, 3780, 1000, 300});
+    TxtPos[i]->hide();
+  }
+  ComboSup = kit_.Make<QComboBox>(page, "ComboSup", {3570, 3780, 1200, 300});
+  ComboSup->hide();
+  platform::SetComboItems(ComboSup, std::vector<std::string>(SupportKinds().begin(), SupportKinds().end()));
+
+  // The boxes lie over columns 1 to 3, the list over column 4.
+  setten_ = std::make_unique<GridRowEditor>(
+      kit_, doc_, host_, GridSetten, settenRows_,
+      std::vector<GridRowEditor::Control>{{TxtPos[0], 580}, {TxtPos[1], 1590}, {TxtPos[2], 2590}, {ComboSup, 3500}},
+      this);
+  setten_->RowEditorHook = [this](int Mode) { Set_Txt_Setten(Mode); };
+  setten_->Append = [this] { platform::Press(BtnNodeCmd[0]); };
+}
+
+NodePage::~NodePage() = default;
+
+void NodePage::Leave() {
+  OptNodeImg[0]->setChecked(true);
+  Set_Txt_Setten(0);
+  CommitNodePage(doc_.Model);
+}
+
+void NodePage::BtnNodeCmd_Click(int Index) {
+  if (Index == 0) AddNodeRow();  // insert and delete: editing commands
+}
+
+void NodePage::Set_Txt_Setten(int Mode) { setten_->Set(Mode); }
+
+bool NodePage::RowEditorOpen() const { return setten_->IsOpen(); }
+
+void NodePage::SortNode(int) {}  // editing commands
+
+// The new node takes the coordinates of the row editor's boxes (the row
+// last edited); its grid row goes before the centre-of-gravity row.
+void NodePage::AddNodeRow() {
+  const char* title = "節点追加";
+  if (doc_.Model.Nodes.Count >= kMaxNodes) {
+    platform::MsgBox("これ以上節点数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return;
+  }
+  Set_Txt_Setten(0);
+  std::array<double, 3> xyz{};
+  for (std::size_t i = 0; i < 3; ++i) xyz[i] = NumberReading(TxtPos[i]->text().toStdString()).value_or(0);
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return;
+  }
+  const int node = *AppendNode(doc_.Model, xyz);
+  ClrCalcFlag(doc_, 0);
+  doc_.DataChanged = true;
+
+  platform::FlexGridModel& grid = GridSetten->Model();
+  int row = grid.Rows();
+  if (row > grid.FixedRows() && grid.TextMatrix(row - 1, node_col::kLabel) == kCentreOfGravityLabel) --row;
+  {
+    const QSignalBlocker block(GridSetten);
+    grid.AddItem("", row);
+    settenRows_.WriteRow(node, grid, row);
+    grid.SetRow(row);
+    grid.ShowCell(row, grid.Col());
+  }
+  LblNodeCnt->setText(QString::number(doc_.Model.Nodes.Count));
+  Set_Txt_Setten(1);
+}
+
+void NodePage::OptNodeImg_Click(int Index) { doc_.Pick.NodePickMode = static_cast<std::int16_t>(Index); }
+
+void NodePage::EndPicking() { OptNodeImg[0]->setChecked(true); }
+
+void NodePage::EscapePicking() {
+  PickState& pick = doc_.Pick;
+  if (pick.NodePickMode == 1) {
+    if (pick.PickStep == 1) {
+      platform::Press(BtnNodeCmd[2]);  // the node placed by the first click
+      Set_Txt_Setten(0);
+      pick.PickStep = 0;
+    } else {
+      OptNodeImg[0]->setChecked(true);
+    }
+  } else if (pick.NodePickMode == 2) {
+    if (pick.PickStep == 1) {
+      for (int i = 0; i < 3; ++i) {
+        TxtPos[i]->setText(QString::fromStdString(basic::PlainNumberText(pick.MoveOrigin[i])));
+      }
+      Set_Txt_Setten(0);
+      pick.PickStep = 0;
+    } else {
+      OptNodeImg[0]->setChecked(true);
+    }
+  }
+}
+
+// The boxes show the stored values as plain decimal texts, and the record
+// takes the numbers of the boxes back, so both agree.
+void NodePage::ShowDrawingRegion() {
+  RyoikiRecord& r = doc_.Ryoiki;
+  for (int i = 0; i < 3; ++i) {
+    TxtRyoikiKijun[i]->setText(QString::fromStdString(basic::CStr(r.Kijun[i])));
+    TxtRyoikiLen[i]->setText(QString::fromStdString(basic::CStr(r.Len[i])));
+  }
+  TxtSnapPit->setText(QString::fromStdString(basic::CStr(r.SnapPit)));
+  for (int i = 0; i < 3; ++i) {
+    r.Kijun[i] = ui::NumberInBox(TxtRyoikiKijun[i]);
+    r.Len[i] = ui::NumberInBox(TxtRyoikiLen[i]);
+  }
+  r.SnapPit = ui::NumberInBox(TxtSnapPit);
+  // Selecting the options only shows the stored choice: while start-up
+  // loads, their click handlers neither redraw nor move the focus.
+  const int plane = r.RegionPlane == "XY" ? 0 : r.RegionPlane == "YZ" ? 2 : 1;
+  SetOptionValue(OptSagyoPlane[plane], true);
+  if (r.RegionShown == 0 || r.RegionShown == 1) SetOptionValue(OptRyoikiDsp[r.RegionShown], true);
+}
+
+void NodePage::LockWorkingPlane() {
+  for (QRadioButton* option : OptSagyoPlane) option->setEnabled(false);
+  int index = 1;
+  if (doc_.FramePlane == "XY") {
+    index = 0;
+  } else if (doc_.FramePlane == "YZ") {
+    index = 2;
+  } else {
+    doc_.FramePlane = "XZ";
+  }
+  OptSagyoPlane[index]->setEnabled(true);
+  SetOptionValue(OptSagyoPlane[index], true);
+}
+
+}  // namespace frame

@@ -1,0 +1,86 @@
+#pragma once
+// The node page of TabPre (節点･支持): the node grid with its in-cell
+// editors, the node commands, and TabSagyo with the working region and
+// plane and the node picking on the picture.
+
+#include <array>
+#include <memory>
+
+#include "frame/input/node_rows.h"
+#include "frame/ui/input/grid_row_editor.h"
+#include "frame/ui/input/input_page.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace platform {
+class FlexGrid;
+}  // namespace platform
+
+namespace frame {
+
+class NodePage : public InputPage {
+ public:
+  NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host);
+  ~NodePage() override;
+
+  // Leaving the page ends node picking, commits the row editor and rebuilds
+  // the support entries and the members that lost a node.
+  void Leave() override;
+
+  bool RowEditorOpen() const override;
+
+  // Node commands 0 add, 1 insert, 2 delete (insert and delete: editing
+  // commands fill these). Adding appends node count + 1 at the coordinates
+  // of the row editor's boxes, after a snapshot for undo, and opens the
+  // row editor on its new row.
+  virtual void BtnNodeCmd_Click(int Index);
+  // The row editor of GridSetten: Mode 0 commits the row being edited and
+  // hides the editor, any other Mode commits and opens it over the grid's
+  // current row.
+  virtual void Set_Txt_Setten(int Mode);
+  GridRowEditor& SettenEditor() { return *setten_; }
+  // Sorts the nodes by their coordinates in an axis order 0 X-Y-Z .. 5 Z-Y-X
+  // (editing commands fill this).
+  virtual void SortNode(int axisOrder);
+  // The option records the picking mode.
+  void OptNodeImg_Click(int Index);
+
+  // Node picking ends: option 0 is selected.
+  void EndPicking();
+  // Esc while picking: a node placed by the first click is taken back, a
+  // node being moved goes back to where it was taken; without a first click
+  // the picking ends.
+  void EscapePicking();
+  // The drawing region's boxes and options show the stored region.
+  void ShowDrawingRegion();
+  // A plane frame works in one plane: only that plane's option stays
+  // enabled.
+  void LockWorkingPlane();
+
+  QLabel* LblNodeCnt = nullptr;
+  std::array<QPushButton*, 3> BtnNodeCmd{};
+  QTabWidget* TabSagyo = nullptr;
+  std::array<QLineEdit*, 3> TxtRyoikiKijun{};
+  std::array<QLineEdit*, 3> TxtRyoikiLen{};
+  QLineEdit* TxtSnapPit = nullptr;
+  std::array<QRadioButton*, 2> OptRyoikiDsp{};
+  std::array<QRadioButton*, 3> OptSagyoPlane{};
+  std::array<QRadioButton*, 3> OptNodeImg{};
+  platform::FlexGrid* GridSetten = nullptr;
+  // In-cell editors, laid over the grid's current row by the input tables.
+  std::array<QLineEdit*, 3> TxtPos{};
+  QComboBox* ComboSup = nullptr;
+
+ private:
+  void AddNodeRow();
+
+  NodeRows settenRows_;
+  std::unique_ptr<GridRowEditor> setten_;
+};
+
+}  // namespace frame

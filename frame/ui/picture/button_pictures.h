@@ -1,0 +1,28 @@
+#pragma once
+// Pictures of the hidden picture boxes that the window's buttons take their
+// images from. The design's bitmaps are not part of this system; these are
+// drawn to the same purpose.
+
+#include <QPixmap>
+
+class QAbstractButton;
+class QLabel;
+
+namespace frame {
+
+// PicAni(0..2): start, stop and pause of the animation; PicAni(3) the
+// colour swatch of the material page.
+QPixmap AnimationStartPicture();
+QPixmap AnimationStopPicture();
+QPixmap AnimationPausePicture();
+QPixmap SwatchPicture();
+// PicIcon(index): the icons and pointer pictures of the icon strip.
+QPixmap IconPicture(int index);
+// ImgCorner: the size grip below the picture.
+QPixmap CornerPicture();
+
+// Sets a button's picture from one of the hidden picture boxes; the
+// button's "picture" property names the box.
+void SetButtonPicture(QAbstractButton* button, const QLabel* picture);
+
+}  // namespace frame

@@ -1,0 +1,125 @@
+#pragma once
+// The picture on the right of the window: Pic1 with the model picture, the
+// picture-mode options, the zoom commands, the image templates, the
+// animation controls and the hidden pictures the buttons take their images
+// from. Its one redraw (Dsp_Pic) reads the values of the other parts'
+// controls through the window and hands the window what the redraw decided.
+
+#include <QObject>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frame/ui/picture/picture_box.h"
+#include "platform/qt/form_kit.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace frame {
+
+struct FrameDoc;
+struct DrawInputs;
+struct PassResult;
+struct CommandState;
+enum class PassStatus;
+
+// What the picture asks of the window.
+class PicturePaneHost {
+ public:
+  // The values of the other parts' controls that the redraw reads: the
+  // pages shown, the accelerations and the pattern entry of the load page,
+  // the colouring and highlight boxes, the vibration menu entry, the state
+  // of the last run.
+  virtual void PictureControlInputs(DrawInputs& in) = 0;
+  // What a redraw decided, applied to the window's commands, menus, pages
+  // and the total-mass label, and its message shown.
+  virtual void ApplyPassResult(const PassResult& result) = 0;
+
+ protected:
+  ~PicturePaneHost() = default;
+};
+
+class PicturePane : public QObject {
+ public:
+  // Builds the picture's controls on the window's client area.
+  PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc, PicturePaneHost& host);
+
+  // The one redraw of the model picture; callers that need to know whether
+  // it drew check the status.
+  PassStatus Dsp_Pic();
+  // The values of the controls that the redraw reads.
+  DrawInputs PictureInputs();
+
+  // A turn of the mouse wheel over the window (angle in eighths of a
+  // degree, as the wheel reports it): one zoom or rotation step per notch.
+  void WheelTurned(int delta);
+  void vbWheelzoomup();
+  void vbWheelzoomdown();
+
+  // The options record the picture mode (the view interaction adds what the
+  // modes do on the picture).
+  void OptImgMode_Click(int Index);
+  // The mouse over the picture; the view interaction fills the buttons.
+  void Pic1_MouseDown(int Button, int Shift, double X, double Y);
+  void Pic1_MouseMove(int Button, int Shift, double X, double Y);
+  void Pic1_MouseUp(int Button, int Shift, double X, double Y);
+  void Pic1_DblClick();
+  // Zoom commands 0 previous view, 1 real-time or click, 2 all (the view
+  // interaction fills this).
+  virtual void BtnZMCmd_Click(int Index);
+  // The animation and its AVI file (the animation fills these).
+  virtual void BtnAnimation_Click();
+  virtual void BtnGenAVI_Click();
+  // The image template chosen (the image templates fill this).
+  virtual void ComboImgTemplate_Click();
+  // Before every redraw: the load-pattern list and the picture's pattern
+  // buttons (the view interaction fills this).
+  virtual void SetPLoadScrollList();
+  // Before a redraw that is not guarded: the axial sign multipliers (the
+  // view interaction fills this).
+  virtual void SetSignConvention();
+
+  // The animation loop ends at its next frame.
+  void StopAnimation();
+  // Esc: the picture mode ends.
+  void EndPictureMode();
+  // No picture mode, and options 0 to optionCount - 1 switched off.
+  void ClearPictureModes(int optionCount);
+  // The image templates, entry index selected quietly (none for -1).
+  void ShowImgTemplates(const std::vector<std::string>& items, int index);
+  // The zoom and animation controls as the settings keep them.
+  void ShowStoredSettings();
+  // The animation commands as a redraw decided.
+  void ApplyCommandState(const CommandState& c);
+  // The commands, menus and pages as a redraw would set them now, also
+  // while a guard keeps the redraw from drawing (start-up, until its
+  // chooser is answered).
+  void ShowCommandState();
+
+  QComboBox* ComboImgTemplate = nullptr;
+  QComboBox* ComboAnimationType = nullptr;
+  QPushButton* BtnAnimation = nullptr;
+  std::array<QRadioButton*, 3> OptImgMode{};
+  std::array<QPushButton*, 3> BtnZMCmd{};
+  PictureBox* Pic1 = nullptr;
+  QPushButton* BtnGenAVI = nullptr;
+  QLabel* ImgCorner = nullptr;
+  // Hidden pictures holding button images; PicAni(3) is a picture of the
+  // material page.
+  std::array<QLabel*, 4> PicAni{};
+  std::array<QLabel*, 11> PicIcon{};
+
+ private:
+  void WheelStep(bool up);
+
+  platform::FormKit& kit_;
+  FrameDoc& doc_;
+  PicturePaneHost& host_;
+  bool wheelBusy_ = false;
+  int wheelAccumulated_ = 0;
+};
+
+}  // namespace frame

@@ -1,0 +1,44 @@
+#pragma once
+// One page of the result or take-off area: a class that builds the page's
+// controls on it and holds their handlers.
+
+#include <QObject>
+#include <array>
+
+#include "frame/ui/copy_excel_button.h"
+#include "frame/ui/results/result_host.h"
+#include "platform/qt/form_kit.h"
+
+class QLabel;
+
+namespace frame {
+
+struct FrameDoc;
+
+class ResultPage : public QObject {
+ public:
+  ResultPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, ResultHost& host)
+      : page_(page), kit_(kit), doc_(doc), host_(host) {}
+
+  // The page's elements of the spreadsheet paste buttons.
+  CopyExcelButtons BtnCopyExcel{};
+  // LblResultNotice(0..3): one per page of TabPost, over the page's grid,
+  // shown while the current pattern has no results that can be shown; the
+  // page holds its own element.
+  std::array<QLabel*, 4> LblResultNotice{};
+
+ protected:
+  QPushButton* MakeCopyExcel(QWidget* parent, int index, const platform::TwipsRect& rect) {
+    return MakeCopyExcelButton(kit_, this, parent, index, rect, BtnCopyExcel,
+                               [this](int i) { host_.BtnCopyExcel_Click(i); });
+  }
+  // Makes element index of LblResultNotice.
+  QLabel* MakeNotice(QWidget* parent, int index, const platform::TwipsRect& rect);
+
+  QWidget* page_;
+  platform::FormKit& kit_;
+  FrameDoc& doc_;
+  ResultHost& host_;
+};
+
+}  // namespace frame
