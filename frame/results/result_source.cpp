@@ -155,9 +155,9 @@ std::string FillFailedNotice(const std::exception& e) {
 const std::string& ResultPageNotice(const ResultView& view, int page) {
   static const std::string kNone;
   if (!view.Notice.empty()) return view.Notice;
-  switch (static_cast<ResultPage>(page)) {
-    case ResultPage::Detail: return view.DetailNotice;
-    case ResultPage::Material: return view.MaterialNotice;
+  switch (static_cast<ResultTab>(page)) {
+    case ResultTab::Detail: return view.DetailNotice;
+    case ResultTab::Material: return view.MaterialNotice;
     default: return kNone;
   }
 }

@@ -87,7 +87,7 @@ ResultSourceCheck MakeResultSource(const FrameDoc& doc, int pattern);
 std::string FillFailedNotice(const std::exception& e);
 
 // Result tab pages, as the notices are placed over them.
-enum class ResultPage { Nodes = 0, Members = 1, Detail = 2, Material = 3 };
+enum class ResultTab { Nodes = 0, Members = 1, Detail = 2, Material = 3 };
 
 // The notice over a page of the result tab: the notice of every page while
 // the pattern's results cannot be shown, else the page's own (empty when

@@ -33,7 +33,7 @@ struct PageFill : ::testing::Test {
     f.Analyse(2);
     f.NodeRes(2).Ry = 0.01;
   }
-  std::string Page(ResultPage page) const { return ResultPageNotice(view, static_cast<int>(page)); }
+  std::string Page(ResultTab page) const { return ResultPageNotice(view, static_cast<int>(page)); }
 };
 
 TEST_F(PageFill, TheMemberViewOfARotationBeyondDegreesShowsItsNoticeAlone) {
@@ -43,10 +43,10 @@ TEST_F(PageFill, TheMemberViewOfARotationBeyondDegreesShowsItsNoticeAlone) {
   ASSERT_GT(f.doc.Grids.GridNode.Rows(), 1);
   FillMemberDetail(f.doc, "1");
   EXPECT_EQ(view.DetailNotice, kOutOfRange);
-  EXPECT_EQ(Page(ResultPage::Detail), kOutOfRange);
-  EXPECT_EQ(Page(ResultPage::Nodes), "");
-  EXPECT_EQ(Page(ResultPage::Members), "");
-  EXPECT_EQ(Page(ResultPage::Material), "");
+  EXPECT_EQ(Page(ResultTab::Detail), kOutOfRange);
+  EXPECT_EQ(Page(ResultTab::Nodes), "");
+  EXPECT_EQ(Page(ResultTab::Members), "");
+  EXPECT_EQ(Page(ResultTab::Material), "");
   EXPECT_EQ(f.doc.Grids.GridNode2.Rows(), 0);
   EXPECT_EQ(f.doc.Grids.GridForce2.Rows(), 0);
   EXPECT_EQ(view.LblShosai[0], "");
@@ -74,8 +74,8 @@ TEST_F(PageFill, TheMaterialPageOfAnInfiniteSegmentStressShowsItsNoticeAlone) {
   ASSERT_EQ(view.Notice, "");
   FillMaterialResultGrid(f.doc, 1);
   EXPECT_EQ(view.MaterialNotice, kOutOfRange);
-  EXPECT_EQ(Page(ResultPage::Material), kOutOfRange);
-  EXPECT_EQ(Page(ResultPage::Detail), "");
+  EXPECT_EQ(Page(ResultTab::Material), kOutOfRange);
+  EXPECT_EQ(Page(ResultTab::Detail), "");
   EXPECT_EQ(f.doc.Grids.GridForce3.Rows(), 1);
   EXPECT_EQ(f.doc.Grids.GridForce3.TextMatrix(0, 3), f.doc.Grids.GridForce.TextMatrix(0, 3));
   EXPECT_EQ(view.LblZaiBetu[0], "");
@@ -99,7 +99,7 @@ TEST_F(PageFill, TheNoticeOfAllPagesWinsOverThePagesOwn) {
   ASSERT_EQ(view.DetailNotice, kOutOfRange);
   f.doc.Model.Patterns.Rec[1].Solved = 0;
   FillResultGrids(f.doc);
-  for (const ResultPage page : {ResultPage::Nodes, ResultPage::Members, ResultPage::Detail, ResultPage::Material}) {
+  for (const ResultTab page : {ResultTab::Nodes, ResultTab::Members, ResultTab::Detail, ResultTab::Material}) {
     EXPECT_EQ(Page(page), kNotCalculatedNotice) << static_cast<int>(page);
   }
 }

@@ -35,10 +35,11 @@ class ExtremeFiles : public StartedWindowTest {
   void Open(const std::string& path) {
     platform::ScriptedFileDialogs files;
     files.QueuePath(path);
-    window_->BtnRead_Click();
+    window_->Files().BtnRead_Click();
   }
 
-  std::string NoticeOf(int page) const { return window_->LblResultNotice.at(static_cast<std::size_t>(page))->text().toStdString(); }
+  QLabel* Notice(int page) const { return window_->Results().Notices().at(static_cast<std::size_t>(page)); }
+  std::string NoticeOf(int page) const { return Notice(page)->text().toStdString(); }
 };
 
 // A viewer file whose node 2 turned by 1E+308 rad: finite as read, but not
@@ -51,16 +52,16 @@ TEST_F(ExtremeFiles, AViewerFileWithARotationOf1E308OpensAndShowsNotices) {
   ASSERT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
   // The member view of member 1 runs through node 2.
   EXPECT_EQ(NoticeOf(2).rfind(kResultFillFailedNotice, 0), 0u) << NoticeOf(2);
-  EXPECT_FALSE(window_->LblResultNotice[2]->isHidden());
+  EXPECT_FALSE(Notice(2)->isHidden());
   EXPECT_EQ(doc_->Grids.GridNode2.Rows(), 0);
   // Degrees of 1E+308 rad are shown nowhere: the node page says so too.
   EXPECT_EQ(NoticeOf(0).rfind(kResultFillFailedNotice, 0), 0u) << NoticeOf(0);
 
   // The other views of the detail page and the material page go on too.
-  window_->ComboShosai_Click();
-  window_->SelToriPlane();
-  window_->ComboZaiBetu_Click();
-  window_->DspShuukeiGrid();
+  window_->Results().Detail().ComboShosai_Click();
+  window_->Results().Detail().SelToriPlane();
+  window_->Results().PerMaterial().ComboZaiBetu_Click();
+  window_->Results().TakeOff().DspShuukeiGrid();
   EXPECT_TRUE(window_->isEnabled());
 }
 
@@ -76,8 +77,8 @@ TEST_F(ExtremeFiles, AModelWithASectionModulusOf1EMinus320EndsAbnormallyOnCalcul
   ASSERT_EQ(doc_->Model.Materials.Rec[1].ZyB, 1e-320);
   doc_->DataChanged = true;  // unsaved work that must survive
   platform::ScriptedMessageBoxes boxes;
-  window_->BtnClc_Click();
-  EXPECT_EQ(window_->RunState.runState, RunStateCode::NotFinite);
+  window_->Calc().BtnClc_Click();
+  EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::NotFinite);
   ASSERT_FALSE(boxes.Shown().empty());
   const platform::MsgShown& shown = boxes.Shown().front();
   EXPECT_EQ(shown.title, "ＦＥＭ計算エラー");
