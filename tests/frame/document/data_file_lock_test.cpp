@@ -254,10 +254,13 @@ TEST_F(DataFileLockTest, MovesCarryTheLockAndAcquireReleasesTheOldOne) {
 // Instances started at the same instant on one file whose lock was left
 // behind by a process that has ended: however the starts interleave,
 // exactly one of them holds the file. Each child takes the lock, reports
-// whether it got it and keeps it until the round is over.
+// whether it got it and keeps it until the round is over. A take-over that
+// reads, compares and deletes the stale file lets a second instance in a
+// few rounds in sixty; the rounds are cheap, so there are enough of them
+// to catch that every time.
 TEST_F(DataFileLockTest, SimultaneousStartsOverAStaleLockNeverGiveTwoHolders) {
-  constexpr int kInstances = 24;
-  constexpr int kRounds = 25;
+  constexpr int kInstances = 32;
+  constexpr int kRounds = 60;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(round);
     WriteLock(std::to_string(ReapedChildPid()) + "\n" + Host() + "\n");
