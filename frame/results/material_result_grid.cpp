@@ -139,9 +139,10 @@ void WriteRows(const std::vector<MaterialRow>& rows, int material, platform::Fle
 
 }  // namespace
 
+namespace {
+
 // Without results that can be shown (the notice is the result pages' own)
 // the grid keeps its header row only and no maximum is kept.
-namespace {
 
 void FillMaterialRows(FrameDoc& doc, int material) {
   ResultView& view = doc.ResultPages;
