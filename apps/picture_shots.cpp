@@ -212,6 +212,16 @@ int main(int argc, char** argv) {
     window.Input().Node().GridSetten->Model().SetCurrentCell(2, 2);
     QApplication::processEvents();
     if (!Save(window, prefix + "-TabMain0-TabPre0-editor.png")) return 1;
+    // The point-load and distributed-load grids with their row editors open.
+    window.Input().TabPre->setCurrentIndex(6);
+    for (int tab : {0, 1}) {
+      window.Input().Load().TabLoad->setCurrentIndex(tab);
+      QApplication::processEvents();
+      platform::FlexGrid* grid = tab == 0 ? window.Input().Load().GridLoadF : window.Input().Load().GridLoadD;
+      grid->Model().SetCurrentCell(2, tab == 0 ? 1 : 3);
+      QApplication::processEvents();
+      if (!Save(window, prefix + "-TabMain0-TabPre6-TabLoad" + std::to_string(tab) + "-editor.png")) return 1;
+    }
 
     // The standard dialogs and a message box, shown by Qt.
     boxes.reset();

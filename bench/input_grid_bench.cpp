@@ -11,6 +11,14 @@
 //                      model picture into 1920 x 1080, on the frame and on
 //                      every table full (argument 1); argument 2 leaves the
 //                      drawing out, to show what the commit costs alone
+//   LoadKeystroke      one change of a point-load box in the window: the value
+//                      into the working loads and the current pattern, the
+//                      undo entry and the redraw, on every table full;
+//                      argument 2 leaves the drawing out
+//   PatternSwitch      another pattern chosen in the pattern list: the load
+//                      editors committed, the working loads handed back and
+//                      taken, the pattern's boxes filled and the picture
+//                      redrawn (the grids' refill is RefillWindowGrids)
 //   RowChange          Enter in a node box: the row left is committed and
 //                      rewritten, the next row loaded, and the picture redrawn
 //   Redraw             the redraw alone, for comparison
@@ -19,7 +27,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QWidget>
 #include <memory>
 
@@ -159,6 +169,38 @@ void Keystroke(benchmark::State& state) {
   }
 }
 
+void LoadKeystroke(benchmark::State& state) {
+  auto doc = BoundsModel(true);
+  Window window(*doc);
+  window.host.draws = state.range(0) != 2;
+  frame::LoadPage& load = window.input.Load();
+  window.input.TabPre->setCurrentIndex(frame::InputPages::kLoadPage);
+  load.GridLoadF->Model().SetCurrentCell(500, 2);
+  QLineEdit* box = load.TxtLoadF[1];
+  const int before = window.host.redraws;
+  bool flip = false;
+  for (auto _ : state) {
+    box->setText((flip = !flip) ? "-10.5" : "-10.25");
+    if (doc->Undo.UndoPos > 1000) doc->Undo.UndoPos = 0;
+  }
+  if (window.host.redraws - before != static_cast<int>(state.iterations())) {
+    state.SkipWithError("a keystroke did not redraw");
+  }
+}
+
+void PatternSwitch(benchmark::State& state) {
+  auto doc = BoundsModel(true);
+  Window window(*doc);
+  frame::LoadPage& load = window.input.Load();
+  load.ShowPatterns();  // the pattern list as a model read fills it
+  bool other = false;
+  for (auto _ : state) {
+    load.ComboPLoadScroll->setCurrentIndex((other = !other) ? 1 : 0);
+    if (doc->Undo.UndoPos > 1000) doc->Undo.UndoPos = 0;
+  }
+  if (doc->Model.Patterns.Current != (other ? 2 : 1)) state.SkipWithError("the pattern did not switch");
+}
+
 void RowChange(benchmark::State& state) {
   auto doc = BoundsModel(false);
   Window window(*doc);
@@ -181,6 +223,8 @@ void Redraw(benchmark::State& state) {
 BENCHMARK(RefillGrids)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefillWindowGrids)->Unit(benchmark::kMillisecond);
 BENCHMARK(Keystroke)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(LoadKeystroke)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
+BENCHMARK(PatternSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(RowChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(Redraw)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 

@@ -20,9 +20,9 @@ namespace {
 // grade matching and the bound of the group lists are reached.
 frame::GradeGroups Groups() {
   frame::GradeGroups g;
-  frame::GradeGroup steel{"鉄骨", "", {}};
+  frame::GradeGroup steel{"鉄骨", "", {}, ""};
   steel.Grades.push_back({"SS400     一般構造用", 21000, {24, 24, 24, 13.8, 13.8}, 7.85, 0.3});
-  frame::GradeGroup full{"鉄骨鋼材", "", {}};
+  frame::GradeGroup full{"鉄骨鋼材", "", {}, ""};
   for (int i = 0; i < frame::kMaxGradesPerGroup - 2; ++i) full.Grades.push_back({"G" + std::to_string(i)});
   g.Groups = {steel, full};
   g.Current = 0;

@@ -22,7 +22,7 @@ namespace {
 // the bound of the list are reached.
 frame::GradeGroups Groups() {
   frame::GradeGroups g;
-  frame::GradeGroup steel{"鋼材", "", {}};
+  frame::GradeGroup steel{"鋼材", "", {}, ""};
   steel.Grades.push_back({"SS400", 2100000, {2400, 2400, 2400, 1386, 1386}, 7.85, 0.3});
   for (int i = 0; i < frame::kMaxGradesPerGroup - 2; ++i) steel.Grades.push_back({"G" + std::to_string(i)});
   g.Groups = {steel};

@@ -154,6 +154,15 @@ struct ViewState {
   bool operator==(const ViewState&) const = default;
 };
 
+// A node or member is shown when display groups are off or it belongs to
+// the active group.
+inline bool NodeInDisplayGroup(const ViewState& v, int n) {
+  return v.GroupDspOn == 0 || v.GroupNodeIn.at(static_cast<std::size_t>(n)) == 1;
+}
+inline bool ElemInDisplayGroup(const ViewState& v, int e) {
+  return v.GroupDspOn == 0 || v.GroupElemIn.at(static_cast<std::size_t>(e)) == 1;
+}
+
 // Print preview and report (PreView). The report title and comment are the
 // model's (Model.Title, Model.Comment).
 struct ReportSettings {
@@ -178,6 +187,10 @@ struct ReportSettings {
   std::int16_t ComboInsKoumokuID = 0;
   std::int16_t ChkInsKaragyo = 0;
   std::int16_t ChkInsPageHeader = 0;
+  // Which report the report data file holds (ReportKind of
+  // frame/document/report_sections.h): set by the writers of that file, read
+  // by the report. Not kept between runs.
+  std::int16_t ReportKind = 0;
   bool operator==(const ReportSettings&) const = default;
 };
 

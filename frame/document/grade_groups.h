@@ -27,6 +27,7 @@ struct GradeGroup {
   std::string Name;
   std::string StrengthTitle;  // title of the reference strengths
   std::vector<GradeEntry> Grades;  // at most kMaxGradesPerGroup
+  std::string Comment;             // the group's remark, quoted by the reports
   bool operator==(const GradeGroup&) const = default;
 };
 

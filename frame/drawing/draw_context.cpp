@@ -18,15 +18,9 @@ PicturePoint DrawContext::P(double x, double y, double z) const { return Zahyo_T
 
 bool DrawContext::PlanView() const { return std::fabs(Doc.Settings.View.ViewElevation) > kPlanViewElevation; }
 
-bool DrawContext::NodeShown(int n) const {
-  const ViewState& v = Doc.Settings.View;
-  return v.GroupDspOn == 0 || v.GroupNodeIn.at(static_cast<std::size_t>(n)) == 1;
-}
+bool DrawContext::NodeShown(int n) const { return NodeInDisplayGroup(Doc.Settings.View, n); }
 
-bool DrawContext::ElemShown(int e) const {
-  const ViewState& v = Doc.Settings.View;
-  return v.GroupDspOn == 0 || v.GroupElemIn.at(static_cast<std::size_t>(e)) == 1;
-}
+bool DrawContext::ElemShown(int e) const { return ElemInDisplayGroup(Doc.Settings.View, e); }
 
 std::int16_t ColorComponent(const std::string& text) {
   // nearbyint rounds halves to the even neighbour in the default rounding mode.

@@ -34,7 +34,8 @@ GradeGroups ReadGradeFile(const std::string& path) {
         return f[2];
       };
       group->StrengthTitle = headerField(1);
-      i += 3;  // the remark and the heading are not kept
+      group->Comment = headerField(2);
+      i += 3;  // the heading is not kept
       continue;
     }
     if (!(basic::Val(f[3]) > 0) || group == nullptr) continue;

@@ -22,7 +22,7 @@ using textfile::LineSource;
 // line, fields cut at every comma, at most 12, without removing quotes). A
 // line whose field 1 holds "グループ名" opens a group named by its field 2;
 // of the three lines after it, field 2 of the first is the strength title,
-// the second is a remark and the third a heading. Any other
+// field 2 of the second the group's remark, and the third a heading. Any other
 // line whose field 3 reads as a number above 0 is a grade of the open group:
 // description 1, grade 2, E 3, Poisson ratio 4, density 5, the five
 // reference strengths 6 to 10, E and the strengths in N/mm2, kept in kgf/mm2.

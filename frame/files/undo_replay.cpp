@@ -26,6 +26,12 @@ ReplayStep OnPage(int page, ReplayAction action, std::string control) {
   return s;
 }
 
+// A material box's entry goes back into the material it was recorded for.
+ReplayStep InMaterial(ReplayStep s, int material) {
+  s.Material = material;
+  return s;
+}
+
 }  // namespace
 
 ReplayStep ReplayStepFor(int kind, int index) {
@@ -51,7 +57,7 @@ ReplayStep ReplayStepFor(int kind, int index) {
   }
   switch (kind) {
     case 20: return OnPage(5, A::ListPosition, "ComboZaiScroll");
-    case 21: return OnPage(5, A::PutText, "TxtZairyoMeisho");
+    case 21: return InMaterial(OnPage(5, A::PutText, "TxtZairyoMeisho"), index);
     case 22: return OnPage(5, A::PutText, "ComboZai");
     case 23: return OnPage(5, A::TrussKind, "GridZairyo");
     case 24: return OnPage(6, A::ListPosition, "ComboPLoadScroll");
@@ -83,7 +89,7 @@ ReplayStep ReplayStepFor(int kind, int index) {
     case 54:
       return Edit(3, E::Setugou, "GridSetugou", index, kind - 51, Indexed("ComboSetugou", kind - 52),
                   A::SelectMatching);
-    case 55: return OnPage(5, A::PutText, "TxtAddMass");
+    case 55: return InMaterial(OnPage(5, A::PutText, "TxtAddMass"), index);
     case 56: return OnPage(6, A::CheckValue, "ChkPloadSafeRateID");
     case 57: return OnPage(7, A::PressWhenCaptionDiffers, "BtnLoadMassEtc(1)");
     case 61: return OnPage(5, A::CheckValue, "ChkTrussAll");

@@ -32,6 +32,9 @@ struct ReplayStep {
   int Row = 0;
   int Col = 0;
   bool RefillNodeLists = false;  // element editors: start and end node lists refilled first
+  // Material chosen in the material list before the text goes in (the
+  // material a name or added-mass entry was recorded for); 0: none.
+  int Material = 0;
   ReplayAction Action = ReplayAction::Nothing;
   std::string Control;  // control name, indexed as "TxtPos(1)"
 };

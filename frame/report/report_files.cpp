@@ -1,6 +1,11 @@
 #include "frame/report/report_files.h"
 
 #include <filesystem>
+#include <system_error>
+
+#include "common/textfile/file_error.h"
+#include "frame/document/frame_doc.h"
+#include "platform/core/system_error_text.h"
 
 namespace frame {
 
@@ -10,6 +15,22 @@ std::string ReportDataPath(const std::string& workDir) {
 
 std::string ReportPicturePath(const std::string& workDir) {
   return (std::filesystem::path(workDir) / kReportPictureFileName).string();
+}
+
+bool NothingToReport(const FrameDoc& doc) {
+  constexpr int kFewestNodes = 2;
+  return doc.Model.Nodes.Count < kFewestNodes;
+}
+
+void RemoveReportFiles(const std::string& workDir) {
+  for (const std::string& path : {ReportDataPath(workDir), ReportPicturePath(workDir)}) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+      throw textfile::FileError(basic::ErrorCode::FileAccess, path, "古い報告書ファイルを削除できません",
+                                platform::SystemErrorText(error));
+    }
+  }
 }
 
 }  // namespace frame

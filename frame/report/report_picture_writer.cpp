@@ -1,28 +1,23 @@
 #include "frame/report/report_picture_writer.h"
 
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 
 #include "common/textfile/file_error.h"
 #include "frame/analysis/run_state.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/report/report_files.h"
 #include "frame/report/report_picture_canvas.h"
-#include "platform/core/system_error_text.h"
 #include "platform/core/twips.h"
 
 namespace frame {
 namespace {
 
 constexpr int kNodePage = 0, kElemPage = 4, kMatPage = 5;
-constexpr int kFewestNodes = 2;
 
 constexpr const char* kNotDrawn = "モデル図を描けないため、報告書の図を作成できません";
 constexpr const char* kNoArea = "モデル図の表示領域がないため、報告書の図を作成できません";
 constexpr const char* kNothingToFit = "節点がすべて同じ位置にあるため、報告書の図を作成できません";
-constexpr const char* kCannotRemove = "古い報告書ファイルを削除できません";
 
 std::int16_t Switch(bool on) { return on ? std::int16_t{1} : std::int16_t{0}; }
 
@@ -89,18 +84,6 @@ ReportFileOutcome SavePreViewImg_Base(const FrameDoc& doc, const DrawInputs& in)
   input.ResultsShownFlg = 0;
   input.RunState = RunStateCode::Success;
   return WritePicture(doc, input, InputReportSettings(doc.Settings.ImgSet, in.Pages.TabPre));
-}
-
-bool NothingToReport(const FrameDoc& doc) { return doc.Model.Nodes.Count < kFewestNodes; }
-
-void RemoveReportFiles(const std::string& workDir) {
-  for (const std::string& path : {ReportDataPath(workDir), ReportPicturePath(workDir)}) {
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error) {
-      throw textfile::FileError(basic::ErrorCode::FileAccess, path, kCannotRemove, platform::SystemErrorText(error));
-    }
-  }
 }
 
 }  // namespace frame

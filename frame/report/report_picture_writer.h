@@ -18,14 +18,10 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/draw_context.h"
+#include "frame/report/report_files.h"
 #include "frame/report/report_picture_file.h"
 
 namespace frame {
-
-enum class ReportFileOutcome {
-  Written,          // the file was written anew
-  NothingToReport,  // the model has fewer than 2 nodes: the old report files were removed
-};
 
 // The image settings of the input-only picture of input page tabPre.
 ImgSetSettings InputReportSettings(const ImgSetSettings& img, int tabPre);
@@ -44,11 +40,5 @@ ReportFileOutcome SavePreViewImg(const FrameDoc& doc, const DrawInputs& in);
 ReportFileOutcome SavePreViewImg_Std(const FrameDoc& doc, const DrawInputs& in);
 // The input-only picture.
 ReportFileOutcome SavePreViewImg_Base(const FrameDoc& doc, const DrawInputs& in);
-
-// With fewer than 2 nodes a model has nothing to report: both report files
-// of the work folder are removed, so that no report shows an earlier
-// model. A file that cannot be removed throws textfile::FileError.
-bool NothingToReport(const FrameDoc& doc);
-void RemoveReportFiles(const std::string& workDir);
 
 }  // namespace frame

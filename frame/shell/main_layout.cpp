@@ -95,6 +95,7 @@ void AddInputGrids(PlacementList& out, double dH) {
   AddHeight(out, "GridLoadM", dH + 3815);
   AddHeight(out, "GridLoadTD", dH + 3495);
   AddHeight(out, "GridMassFlag", dH + 6975);
+  AddHeight(out, "GridZairyo", dH + kMaterialGridBottom - kMaterialGridTop);
   AddHeight(out, "TabPost", dH + 8775);
 }
 

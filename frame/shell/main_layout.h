@@ -37,6 +37,10 @@ inline constexpr double kDialogWideFrameWidth = 19440;
 // Designed top of the node-result grid on its page; the joint-force frame
 // stands 120 below the grid's bottom edge.
 inline constexpr double kGridNodeTop = 1440;
+// Designed top of the material grid on its page, under the material's
+// editor; the grid reaches down to 8535 and takes the extra height.
+inline constexpr double kMaterialGridTop = 5070;
+inline constexpr double kMaterialGridBottom = 8535;
 
 // New values of one control; a field left empty keeps the control's value.
 struct Placement {

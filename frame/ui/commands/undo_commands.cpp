@@ -48,6 +48,10 @@ void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::stri
     host_.ShowMainPage(0);
     host_.ShowInputPage(step.InputPage);
   }
+  if (step.Material >= 1 && step.Material <= kMaxMaterials) {
+    // Choosing it runs the material choice, which shows its boxes.
+    kit_.Get<QComboBox>("ComboZaiScroll")->setCurrentIndex(step.Material - 1);
+  }
   if (step.Editor != RowEditor::None) {
     if (auto* grid = qobject_cast<platform::FlexGrid*>(kit_.FindControl(step.Grid))) {
       if (step.Row < grid->Model().Rows() && step.Col < grid->Model().Cols()) {

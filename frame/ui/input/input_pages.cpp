@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/basic/number_text.h"
-
 #include "frame/document/frame_doc.h"
 #include "frame/document/model_reset.h"
 #include "frame/document/unit_labels.h"
@@ -284,7 +282,7 @@ bool InputPages::Change_Unit(const UnitCodes& to) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "単位変更", outcome.Failure));
     return false;
   }
-  ShowMaterialStrengths();
+  Material().RefreshBoxes();
   Change_Unit();
   // Results shown keep the units they were computed in; the page shows them
   // again with theirs.
@@ -292,18 +290,6 @@ bool InputPages::Change_Unit(const UnitCodes& to) {
   doc_.DataChanged = true;
   Dsp_Grid_All();
   return true;
-}
-
-void InputPages::ShowMaterialStrengths() {
-  MaterialPage& page = Material();
-  const MaterialRecord& m = doc_.Model.Materials.Rec[page.GridZairyo->Model().LeftCol()];
-  const auto show = [](QLineEdit* box, double v) {
-    if (box == nullptr) return;
-    const QSignalBlocker quiet(box);
-    box->setText(QString::fromStdString(basic::PlainNumberText(v)));
-  };
-  show(page.TxtYang, m.E);
-  for (std::size_t i = 0; i < m.Strength.size(); ++i) show(page.TxtTuyosa[i], m.Strength[i]);
 }
 
 void InputPages::Init_Input_Ctrl() {
@@ -333,25 +319,19 @@ void InputPages::ResetControls() {
   SetTextQuietly(load.TxtGY, accelerations[1]);
   SetTextQuietly(load.TxtGZ, accelerations[2]);
   SetItemsQuietly(load.ComboPLoadScroll, PatternListTexts(doc_.Model.Patterns), 0);
+  load.ClearPatternFields();
 
   ElementPage& elem = Element();
   if (!KeepMatOnNew) SetItemsQuietly(elem.ComboZaiNo, ZaiNoItems(), kResetZaiNoItem);
   elem.ComboElemChkLevel->setCurrentIndex(0);
 
   MaterialPage& material = Material();
-  SetTextQuietly(material.TxtAddMass, " 0");
   {
     const QSignalBlocker block(material.ChkTrussAll);
     material.ChkTrussAll->setChecked(false);
   }
-  {
-    const std::vector<QSignalBlocker> quiet =
-        BlockSignals(std::array<QObject*, 2>{material.GridZairyo, material.ComboZaiScroll});
-    material.GridZairyo->Model().SetLeftCol(1);
-    material.ShowMaterialList();
-    material.ComboZaiScroll->setCurrentIndex(0);
-  }
-  if (auto* scroll = qobject_cast<QLabel*>(kit_.FindControl("LblScroll"))) scroll->setText("1/200");
+  material.ShowMaterialList();
+  material.ShowMaterial(1);
 
   {
     // The page change runs its handler, which keeps the page it leaves in

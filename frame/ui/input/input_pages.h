@@ -111,9 +111,9 @@ class InputPages : public QObject {
   // Converts the model to the units `to` (ChangeUnits) and shows their
   // captions. Every row editor, and the material boxes of the material
   // page when it is shown, write their values back before anything is
-  // converted; the E and strength boxes then show the converted material
-  // without running their change handlers. A refused change tells the user
-  // why, changes nothing and returns false.
+  // converted; the material boxes then show the converted material without
+  // running their change handlers. A refused change tells the user why,
+  // changes nothing and returns false.
   bool Change_Unit(const UnitCodes& to);
   // Empties the model (keeping the materials while KeepMatOnNew) and puts
   // every input control back: the grids to their headers, the lists filled,
@@ -164,9 +164,6 @@ class InputPages : public QObject {
   std::array<QWidget*, 12> GridWidgets();
   // The controls the reset puts back (its steps on the window).
   void ResetControls();
-  // The E and strength boxes show the material of the material page's
-  // column, quietly.
-  void ShowMaterialStrengths();
   // Makes the paste buttons on the pages of their tables.
   void MakeClipPasteButtons();
 

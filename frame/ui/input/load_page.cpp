@@ -1,35 +1,82 @@
 #include "frame/ui/input/load_page.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+#include <exception>
 
 #include "common/basic/number_text.h"
+#include "common/format/number_format.h"
 #include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/model_files.h"
+#include "frame/input/pattern_fields.h"
 #include "frame/ui/input/node_lists.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
+#include "platform/qt/key_codes.h"
 
 namespace frame {
 
 using platform::IndexedName;
 
+namespace {
+
+constexpr std::int16_t kUndoPatternSwitch = 24;
+constexpr int kBackspace = 8;
+
+// Runs a handler step that records undo; a history that cannot take the
+// entry is reported (the change itself is in the model).
+template <class Step>
+void Guarded(Step step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    platform::MsgBox(
+        platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "UNDO/REDO", platform::ErrorText(e)));
+  }
+}
+
+void SetTextQuietly(QLineEdit* box, const std::string& text) {
+  const QSignalBlocker block(box);
+  box->setText(QString::fromStdString(text));
+}
+
+// The boxes of a load grid's row editor, hidden until it opens.
+template <std::size_t N>
+void MakeBoxes(platform::FormKit& kit, QWidget* parent, const char* name, std::array<QLineEdit*, N>& boxes) {
+  for (std::size_t i = 0; i < N; ++i) {
+    boxes[i] = kit.Make<QLineEdit>(parent, IndexedName(name, static_cast<int>(i)), {0, 0, 900, 300});
+    boxes[i]->hide();
+  }
+}
+
+}  // namespace
+
 LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host) {
+    : InputPage(page, kit, doc, host),
+      pointRows_(doc, NodeLoadRows::Kind::PointLoads),
+      distRows_(doc),
+      momentRows_(doc, NodeLoadRows::Kind::Moments),
+      trapRows_(doc) {
   ComboPLoadScroll = kit_.Make<QComboBox>(page, "ComboPLoadScroll", {120, 480, 900, 330});
+  platform::OnChoose(this, ComboPLoadScroll, [this] { ComboPLoadScroll_Click(); });
   MakeCopyExcel(page, 13, {4200, 480, 1095, 360});
   MakeCopyExcel(page, 9, {3060, 480, 1095, 360});
-  const char* accelerations[] = {"GX", "GY", "GZ"};
-  QLineEdit** boxes[] = {&TxtGX, &TxtGY, &TxtGZ};
-  for (int i = 0; i < 3; ++i) {
-    kit_.MakeLabel(page, accelerations[i], {120.0 + i * 1680, 1320, 420, 330});
-    *boxes[i] = kit_.Make<QLineEdit>(page, std::string("Txt") + accelerations[i], {540.0 + i * 1680, 1320, 1140, 330});
-  }
+  MakePatternFields(page);
   QWidget* basis = kit_.OptionGroup(page, {120, 1740, 5175, 330});
   const char* basisCaptions[] = {"基準軸投影長", "実長"};
   for (int i = 0; i < 2; ++i) {
@@ -53,15 +100,98 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
       {" ﾓｰﾒﾝﾄ荷重 ", "GridLoadM", &GridLoadM, &doc_.Grids.GridLoadM, 4, 1320, 3815},
       {" 台形分布荷重", "GridLoadTD", &GridLoadTD, &doc_.Grids.GridLoadTD, 17, 1560, 3495},
   };
-  for (const LoadGrid& lg : loadGrids) {
+  std::array<QWidget*, 4> tabPages{};
+  for (std::size_t i = 0; i < std::size(loadGrids); ++i) {
+    const LoadGrid& lg = loadGrids[i];
     QWidget* loadPage = kit_.AddPage(TabLoad, lg.caption);
+    tabPages[i] = loadPage;
     MakeCopyExcel(loadPage, lg.copyIndex, {3960, 480, 1095, 360});
     *lg.member = kit_.Make<platform::FlexGrid>(loadPage, lg.grid, {120, lg.gridTop, 4935, lg.gridHeight}, *lg.model);
-    if (lg.copyIndex == 17) {
-      ComboTDStNo = kit_.Make<QComboBox>(loadPage, "ComboTDStNo", {1770, 1860, 900, 300});
-      ComboTDEndNo = kit_.Make<QComboBox>(loadPage, "ComboTDEndNo", {2670, 1860, 900, 300});
-      ComboTDStNo->hide();
-      ComboTDEndNo->hide();
+  }
+  MakeLoadEditors(tabPages);
+  MakeUnitLabels(tabPages);
+}
+
+LoadPage::~LoadPage() = default;
+
+// The name above the accelerations, the three comment lines between the
+// length basis and the load grids.
+void LoadPage::MakePatternFields(QWidget* page) {
+  TxtPLoadName = kit_.Make<QLineEdit>(page, "TxtPLoadName", {120, 900, 5175, 330});
+  TxtPLoadName->setToolTip("荷重パターン名称の表示と入力をします");
+  platform::OnChange(this, TxtPLoadName, [this] { TxtPLoadName_Change(); });
+  TxtPLoadName->installEventFilter(this);
+  for (int i = 0; i < 3; ++i) {
+    TxtPloadComment[static_cast<std::size_t>(i)] =
+        kit_.Make<QLineEdit>(page, IndexedName("TxtPloadComment", i), {120, 2160.0 + i * 390, 5175, 330});
+    platform::OnChange(this, TxtPloadComment[static_cast<std::size_t>(i)], [this, i] { TxtPloadComment_Change(i); });
+  }
+  const char* accelerations[] = {"GX", "GY", "GZ"};
+  QLineEdit** boxes[] = {&TxtGX, &TxtGY, &TxtGZ};
+  for (int i = 0; i < 3; ++i) {
+    kit_.MakeLabel(page, accelerations[i], {120.0 + i * 1680, 1320, 420, 330});
+    QLineEdit* box =
+        kit_.Make<QLineEdit>(page, std::string("Txt") + accelerations[i], {540.0 + i * 1680, 1320, 1140, 330});
+    *boxes[i] = box;
+    box->setToolTip("加速度をＧの単位で入力します");
+    platform::OnChange(this, box, [this, i] { TxtG_Change(i); });
+    box->installEventFilter(this);
+  }
+}
+
+// Each editor's controls lie over its grid's value columns, from the left
+// edges given (twips from the grid's left edge) to the cells' right edges.
+// The trapezoid editor's start controls lie over a load's start line, its
+// end controls over the end line below.
+void LoadPage::MakeLoadEditors(const std::array<QWidget*, 4>& tabPages) {
+  MakeBoxes(kit_, tabPages[0], "TxtLoadF", TxtLoadF);
+  MakeBoxes(kit_, tabPages[1], "TxtLoadD", TxtLoadD);
+  MakeBoxes(kit_, tabPages[2], "TxtLoadM", TxtLoadM);
+  MakeBoxes(kit_, tabPages[3], "TxtLoadTD", TxtLoadTD);
+  ComboTDStNo = kit_.Make<QComboBox>(tabPages[3], "ComboTDStNo", {0, 0, 900, 300});
+  ComboTDEndNo = kit_.Make<QComboBox>(tabPages[3], "ComboTDEndNo", {0, 0, 900, 300});
+  ComboTDStNo->hide();
+  ComboTDEndNo->hide();
+  BtnLoadTDCmd = kit_.Make<QPushButton>(tabPages[3], "BtnLoadTDCmd", {120, 480, 900, 360}, "追加");
+  platform::OnClick(this, BtnLoadTDCmd, [this] { BtnLoadTDCmd_Click(); });
+
+  using Controls = std::vector<GridRowEditor::Control>;
+  const auto nodeLoadBoxes = [](const std::array<QLineEdit*, 3>& boxes) {
+    Controls controls;
+    for (std::size_t i = 0; i < 3; ++i) controls.push_back({boxes[i], 590.0 + 1300 * i});
+    return controls;
+  };
+  loadF_ = std::make_unique<GridRowEditor>(kit_, doc_, host_, GridLoadF, pointRows_, nodeLoadBoxes(TxtLoadF), this);
+  loadM_ = std::make_unique<GridRowEditor>(kit_, doc_, host_, GridLoadM, momentRows_, nodeLoadBoxes(TxtLoadM), this);
+  Controls dist;
+  for (std::size_t i = 0; i < 3; ++i) dist.push_back({TxtLoadD[i], 1580.0 + 1000 * i});
+  loadD_ = std::make_unique<GridRowEditor>(kit_, doc_, host_, GridLoadD, distRows_, dist, this);
+  Controls trap = {{ComboTDStNo, 590}, {ComboTDEndNo, 590, 1}};
+  for (std::size_t i = 0; i < 6; ++i) trap.push_back({TxtLoadTD[i], 1790.0 + 900 * (i % 3), i < 3 ? 0 : 1});
+  loadTD_ = std::make_unique<GridRowEditor>(kit_, doc_, host_, GridLoadTD, trapRows_, trap, this);
+
+  loadF_->RowEditorHook = [this](int Mode) { Set_Txt_LoadF(Mode); };
+  loadD_->RowEditorHook = [this](int Mode) { Set_Txt_LoadD(Mode); };
+  loadM_->RowEditorHook = [this](int Mode) { Set_Txt_LoadM(Mode); };
+  loadTD_->RowEditorHook = [this](int Mode) { Set_Txt_LoadTD(Mode); };
+}
+
+// Each value column of the point-load, distributed-load and moment grids
+// has its unit above it; the unit change writes the captions.
+void LoadPage::MakeUnitLabels(const std::array<QWidget*, 4>& tabPages) {
+  struct Units {
+    const char* name;
+    const char* designed;
+    double firstLeft, width;
+  };
+  const Units units[] = {
+      {"LblLoadFTan", "(N)", 570, 1310}, {"LblLoadDTan", "(N/mm)", 1570, 1000}, {"LblLoadMTan", "(N･mm)", 570, 1310}};
+  for (std::size_t g = 0; g < std::size(units); ++g) {
+    for (int i = 0; i < 3; ++i) {
+      auto* label =
+          kit_.Make<QLabel>(tabPages[g], IndexedName(units[g].name, i),
+                            {units[g].firstLeft + i * units[g].width, 1020, units[g].width, 270}, units[g].designed);
+      label->setAlignment(Qt::AlignCenter);
     }
   }
 }
@@ -76,15 +206,156 @@ void LoadPage::Leave() {
 void LoadPage::Show() {
   const std::vector<std::string> nodes = VisibleNodes(doc_);
   for (QComboBox* list : {ComboTDStNo, ComboTDEndNo}) {
+    const QSignalBlocker quiet(list);
     platform::SetComboItems(list, nodes);
     list->setCurrentIndex(-1);
   }
 }
 
-void LoadPage::Set_Txt_LoadF(int) {}   // input tables
-void LoadPage::Set_Txt_LoadD(int) {}   // input tables
-void LoadPage::Set_Txt_LoadM(int) {}   // input tables
-void LoadPage::Set_Txt_LoadTD(int) {}  // input tables
+bool LoadPage::RowEditorOpen() const {
+  switch (TabLoad->currentIndex()) {
+    case 0: return loadF_->IsOpen();
+    case 1: return loadD_->IsOpen();
+    case 2: return loadM_->IsOpen();
+    case 3: return loadTD_->IsOpen();
+    default: return false;
+  }
+}
+
+void LoadPage::Set_Txt_LoadF(int Mode) { loadF_->Set(Mode); }
+void LoadPage::Set_Txt_LoadD(int Mode) { loadD_->Set(Mode); }
+void LoadPage::Set_Txt_LoadM(int Mode) { loadM_->Set(Mode); }
+void LoadPage::Set_Txt_LoadTD(int Mode) { loadTD_->Set(Mode); }
+
+void LoadPage::BtnLoadTDCmd_Click() {
+  const char* title = "台形分布荷重追加";
+  ModelTables& m = doc_.Model;
+  if (m.PLoadWork.Loads.TrapCount >= kMaxTrapezoids) {
+    platform::MsgBox("これ以上、台形分布荷重数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                     title);
+    return;
+  }
+  if (m.Nodes.Count < 1) return;
+  Set_Txt_LoadTD(0);
+  std::array<std::int16_t, 2> nodes{};
+  const std::array<QComboBox*, 2> lists = {ComboTDStNo, ComboTDEndNo};
+  for (std::size_t i = 0; i < 2; ++i) {
+    QString text = lists[i]->currentText();
+    if (text.isEmpty() && lists[i]->count() > 0) text = lists[i]->itemText(0);
+    nodes[i] = static_cast<std::int16_t>(NumberReading(text.toStdString()).value_or(0));
+  }
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return;
+  }
+  const int entry = *AppendTrapezoid(m, nodes);
+  ClrCalcFlag(doc_, m.Patterns.Current);
+  doc_.DataChanged = true;
+  doc_.ResultShown = false;
+
+  platform::FlexGridModel& grid = GridLoadTD->Model();
+  const int row = grid.Rows();
+  {
+    const QSignalBlocker block(GridLoadTD);
+    grid.SetRows(row + 2);
+    trapRows_.WriteRow(entry, grid, row);
+    grid.SetRow(row);
+    grid.ShowCell(row, grid.Col());
+  }
+  Set_Txt_LoadTD(1);
+}
+
+void LoadPage::ComboPLoadScroll_Click() {
+  ModelTables& m = doc_.Model;
+  const int next = ComboPLoadScroll->currentIndex() + 1;
+  const int old = m.Patterns.Current;
+  if (next < 1 || next > kMaxLoadPatterns || next == old) return;
+  // The values typed into the old pattern go into it before it is left.
+  Set_Txt_LoadF(0);
+  Set_Txt_LoadM(0);
+  Set_Txt_LoadD(0);
+  Set_Txt_LoadTD(0);
+  SwitchLoadPattern(m, next);
+  ShowPatternFields();
+  host_.Dsp_Grid_All();
+  doc_.ResultShown = m.Patterns.Rec[next].Solved > 0;
+  if (doc_.ResultShown) host_.DspResultGrid();
+  // The data files keep which pattern is current.
+  doc_.DataChanged = true;
+  Guarded([&] { AddUndoLog(doc_, kUndoPatternSwitch, 0, std::to_string(old), std::to_string(next)); });
+  host_.Dsp_Pic();
+  TxtPLoadName->setFocus();
+}
+
+void LoadPage::TxtPLoadName_Change() {
+  const std::string text = TxtPLoadName->text().toStdString();
+  PatternTextOutcome outcome = PatternTextOutcome::Unchanged;
+  Guarded([&] { outcome = StorePatternName(doc_, text); });
+  if (outcome == PatternTextOutcome::Refused) {
+    QApplication::beep();
+    SetTextQuietly(TxtPLoadName, CurrentPatternName(doc_));
+  } else if (outcome == PatternTextOutcome::Stored) {
+    // The entry of the pattern itself, wherever the list stands.
+    const int p = doc_.Model.Patterns.Current;
+    const QSignalBlocker quiet(ComboPLoadScroll);
+    if (p - 1 < ComboPLoadScroll->count()) {
+      ComboPLoadScroll->setItemText(p - 1, QString::fromStdString(NumberedItemText(p, text)));
+    }
+  }
+}
+
+bool LoadPage::TxtPLoadName_KeyPress(int KeyAscii) {
+  if (KeyAscii <= 0 || !PatternNameKeyRefused(static_cast<char32_t>(KeyAscii))) return false;
+  QApplication::beep();
+  return true;
+}
+
+void LoadPage::TxtPloadComment_Change(int Index) {
+  QLineEdit* box = TxtPloadComment[static_cast<std::size_t>(Index)];
+  if (StorePatternComment(doc_, Index, box->text().toStdString()) == PatternTextOutcome::Refused) {
+    QApplication::beep();
+    SetTextQuietly(box, CurrentPatternComment(doc_, Index));
+  }
+}
+
+void LoadPage::TxtG_Change(int Index) {
+  const std::string text = GBoxes()[static_cast<std::size_t>(Index)]->text().toStdString();
+  bool changed = false;
+  Guarded([&] { changed = StoreAcceleration(doc_, Index, text); });
+  if (changed) host_.Dsp_Pic();
+}
+
+bool LoadPage::TxtG_KeyPress(int Index, int KeyAscii) {
+  QLineEdit* box = GBoxes()[static_cast<std::size_t>(Index)];
+  if (KeyAscii != kBackspace && KeyAscii < 32) return false;
+  const std::string filterText = KeyFilterText(box->text().toStdString(), box->selectedText().toStdString());
+  const format::NumKeyCheck check = format::CheckNumKey(static_cast<std::int16_t>(KeyAscii), 3, filterText);
+  if (check.Key != 0) return false;
+  if (check.Beep) QApplication::beep();
+  return true;
+}
+
+// The keys of the name and acceleration boxes, and the acceleration boxes'
+// focus, which selects the whole text.
+bool LoadPage::eventFilter(QObject* watched, QEvent* event) {
+  const std::array<QLineEdit*, 3> g = GBoxes();
+  const auto gIndex = static_cast<int>(std::find(g.begin(), g.end(), watched) - g.begin());
+  if (event->type() == QEvent::FocusIn && gIndex < 3) {
+    QLineEdit* box = g[static_cast<std::size_t>(gIndex)];
+    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  // The clipboard keys and the other control keys go to the box itself.
+  if (key->modifiers().testFlag(Qt::ControlModifier)) return false;
+  const int typed = platform::VbKeyAscii(*key);
+  if (watched == TxtPLoadName) return TxtPLoadName_KeyPress(typed);
+  if (gIndex < 3) return TxtG_KeyPress(gIndex, typed);
+  return false;
+}
 
 // The basis belongs to the current pattern; the last-run setting keeps the
 // latest choice for the patterns of a new model.
@@ -106,29 +377,50 @@ void LoadPage::OptDistLoadMode_Click(int Index) {
   doc_.DataChanged = 1;
 }
 
+// The list is filled without switching the pattern: the model read is
+// already on its current pattern.
 void LoadPage::ShowPatterns() {
   ModelTables& m = doc_.Model;
-  ComboPLoadScroll->clear();
-  for (const std::string& item : PatternListTexts(m.Patterns)) ComboPLoadScroll->addItem(QString::fromStdString(item));
   const int p = m.Patterns.Current;
-  if (p >= 1) {
-    const LoadPatternRecord& r = m.Patterns.Rec[p];
-    doc_.ClcSet.SelfWeightFactors = {basic::PlainNumberText(r.GX), basic::PlainNumberText(r.GY),
-                                     basic::PlainNumberText(r.GZ)};
-    ShowSelfWeight();
-    OptDistLoadMode[m.PLoadWork.InclinedBasis == 1 ? 1 : 0]->setChecked(true);
-    doc_.ClcSet.InclinedLengthOption = m.PLoadWork.InclinedBasis;
+  {
+    const QSignalBlocker quiet(ComboPLoadScroll);
+    platform::SetComboItems(ComboPLoadScroll, PatternListTexts(m.Patterns));
+    ComboPLoadScroll->setCurrentIndex(p >= 1 ? p - 1 : 0);
   }
-  ComboPLoadScroll->setCurrentIndex(p >= 1 ? p - 1 : 0);
+  ShowPatternFields();
 }
 
-void LoadPage::ShowCurrentPattern() { ComboPLoadScroll->setCurrentIndex(std::max(0, doc_.Model.Patterns.Current - 1)); }
+void LoadPage::ShowPatternFields() {
+  ModelTables& m = doc_.Model;
+  const int p = m.Patterns.Current;
+  if (p < 1 || p > kMaxLoadPatterns) return;
+  const LoadPatternRecord& r = m.Patterns.Rec[p];
+  SetTextQuietly(TxtPLoadName, r.Name);
+  for (std::size_t i = 0; i < 3; ++i) SetTextQuietly(TxtPloadComment[i], r.Comments[i]);
+  doc_.ClcSet.SelfWeightFactors = {basic::PlainNumberText(r.GX), basic::PlainNumberText(r.GY),
+                                   basic::PlainNumberText(r.GZ)};
+  ShowSelfWeight();
+  OptDistLoadMode[m.PLoadWork.InclinedBasis == 1 ? 1 : 0]->setChecked(true);
+  doc_.ClcSet.InclinedLengthOption = m.PLoadWork.InclinedBasis;
+}
 
+void LoadPage::ClearPatternFields() {
+  SetTextQuietly(TxtPLoadName, "");
+  for (QLineEdit* box : TxtPloadComment) SetTextQuietly(box, "");
+}
+
+void LoadPage::ShowCurrentPattern() {
+  const QSignalBlocker quiet(ComboPLoadScroll);
+  ComboPLoadScroll->setCurrentIndex(std::max(0, doc_.Model.Patterns.Current - 1));
+}
+
+// The boxes show the texts the settings keep, which the patterns of a new
+// model were given: nothing is stored.
 void LoadPage::ShowSelfWeight() {
   const ClcSettings& clc = doc_.ClcSet;
-  TxtGX->setText(QString::fromStdString(clc.SelfWeightFactors[0]));
-  TxtGY->setText(QString::fromStdString(clc.SelfWeightFactors[1]));
-  TxtGZ->setText(QString::fromStdString(clc.SelfWeightFactors[2]));
+  SetTextQuietly(TxtGX, clc.SelfWeightFactors[0]);
+  SetTextQuietly(TxtGY, clc.SelfWeightFactors[1]);
+  SetTextQuietly(TxtGZ, clc.SelfWeightFactors[2]);
 }
 
 void LoadPage::ShowStoredBasis() {
@@ -137,6 +429,7 @@ void LoadPage::ShowStoredBasis() {
 }
 
 void LoadPage::ShowPatternList(const std::vector<std::string>& items) {
+  const QSignalBlocker quiet(ComboPLoadScroll);
   platform::SetComboItems(ComboPLoadScroll, items);
 }
 

@@ -1,17 +1,22 @@
 #pragma once
-// The load-pattern page of TabPre (荷重パターン条件): the pattern list, the
-// accelerations of the self weight, the basis of inclined distributed
-// loads, and TabLoad with the grids of point, distributed, moment and
-// trapezoid loads.
+// The load-pattern page of TabPre (荷重パターン条件): the pattern list with
+// the current pattern's name, comments and accelerations, the basis of
+// inclined distributed loads, and TabLoad with the grids of point,
+// distributed, moment and trapezoid loads and their row editors
+// (frame/input/load_rows.h).
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/input/load_rows.h"
+#include "frame/ui/input/grid_row_editor.h"
 #include "frame/ui/input/input_page.h"
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
@@ -24,18 +29,48 @@ namespace frame {
 class LoadPage : public InputPage {
  public:
   LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host);
+  ~LoadPage() override;
 
   // Leaving the page commits the four load editors.
   void Leave() override;
   // The trapezoid lists offer the nodes and select none.
   void Show() override;
+  // The editor of the load tab shown is open.
+  bool RowEditorOpen() const override;
 
-  // The row editors of the load grids: Mode 1 opens, 0 writes back and
-  // hides (the input tables fill these).
+  // The row editors of the load grids: Mode 0 commits the row being edited
+  // and hides the editor, any other Mode commits and opens it over the
+  // grid's current row.
   virtual void Set_Txt_LoadF(int Mode);
   virtual void Set_Txt_LoadD(int Mode);
   virtual void Set_Txt_LoadM(int Mode);
   virtual void Set_Txt_LoadTD(int Mode);
+  GridRowEditor& LoadFEditor() { return *loadF_; }
+  GridRowEditor& LoadDEditor() { return *loadD_; }
+  GridRowEditor& LoadMEditor() { return *loadM_; }
+  GridRowEditor& LoadTDEditor() { return *loadTD_; }
+
+  // Adds a trapezoidal load between the nodes the two node lists show (the
+  // first node where a list shows none), after a snapshot for undo, and
+  // opens the row editor on it; refused at the table bound.
+  void BtnLoadTDCmd_Click();
+  // The pattern switch: a pattern chosen in the list becomes current. The
+  // load editors write back first; the working loads go back to the
+  // pattern that was current and come from the new one; the name,
+  // comment and acceleration boxes and the length basis show the new
+  // pattern, the grids are refilled, its results shown when it has them.
+  void ComboPLoadScroll_Click();
+  // The current pattern's name: a refused text brings the stored name back
+  // with a beep; a new name is shown in the pattern's list entry.
+  void TxtPLoadName_Change();
+  // Keys that cannot be part of a name are refused with a beep; true when
+  // the key is dropped.
+  bool TxtPLoadName_KeyPress(int KeyAscii);
+  void TxtPloadComment_Change(int Index);
+  // The accelerations GX, GY, GZ (Index 0..2); a changed value redraws.
+  void TxtG_Change(int Index);
+  // The signed-number key filter; true when the key is dropped.
+  bool TxtG_KeyPress(int Index, int KeyAscii);
   // The length basis of distributed loads on inclined members (0
   // 基準軸投影長, 1 実長) of the current pattern.
   void OptDistLoadMode_Click(int Index);
@@ -50,12 +85,19 @@ class LoadPage : public InputPage {
   void ShowSelfWeight();
   // The stored basis of inclined distributed loads.
   void ShowStoredBasis();
+  // The name, comment and acceleration boxes and the length basis show the
+  // current pattern, without running their handlers.
+  void ShowPatternFields();
+  // The name and comment boxes emptied (the reset).
+  void ClearPatternFields();
   // The pattern list as start-up fills it.
   void ShowPatternList(const std::vector<std::string>& items);
   // The numbers in the acceleration boxes GX, GY, GZ.
   std::array<double, 3> SelfWeightFactors() const;
 
   QComboBox* ComboPLoadScroll = nullptr;
+  QLineEdit* TxtPLoadName = nullptr;
+  std::array<QLineEdit*, 3> TxtPloadComment{};
   QLineEdit* TxtGX = nullptr;
   QLineEdit* TxtGY = nullptr;
   QLineEdit* TxtGZ = nullptr;
@@ -65,8 +107,28 @@ class LoadPage : public InputPage {
   platform::FlexGrid* GridLoadD = nullptr;
   platform::FlexGrid* GridLoadM = nullptr;
   platform::FlexGrid* GridLoadTD = nullptr;
+  std::array<QLineEdit*, 3> TxtLoadF{};
+  std::array<QLineEdit*, 3> TxtLoadD{};
+  std::array<QLineEdit*, 3> TxtLoadM{};
+  std::array<QLineEdit*, 6> TxtLoadTD{};
   QComboBox* ComboTDStNo = nullptr;
   QComboBox* ComboTDEndNo = nullptr;
+  QPushButton* BtnLoadTDCmd = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void MakeLoadEditors(const std::array<QWidget*, 4>& tabPages);
+  void MakePatternFields(QWidget* page);
+  void MakeUnitLabels(const std::array<QWidget*, 4>& tabPages);
+  std::array<QLineEdit*, 3> GBoxes() const { return {TxtGX, TxtGY, TxtGZ}; }
+
+  NodeLoadRows pointRows_;
+  DistLoadRows distRows_;
+  NodeLoadRows momentRows_;
+  TrapezoidRows trapRows_;
+  std::unique_ptr<GridRowEditor> loadF_, loadD_, loadM_, loadTD_;
 };
 
 }  // namespace frame

@@ -1,7 +1,11 @@
 #include "frame/ui/input/material_page.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +19,10 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/grade_matching.h"
+#include "frame/files/model_files.h"
 #include "frame/shell/grid_setup.h"
+#include "frame/shell/main_layout.h"
+#include "frame/ui/number_box_keys.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
@@ -25,27 +32,57 @@
 
 namespace frame {
 
+namespace {
+
+// Undo kind of the choice of a material in ComboZaiScroll.
+constexpr std::int16_t kUndoMaterialChoice = 20;
+
+}  // namespace
+
 using platform::BoxValue;
 using platform::IndexedName;
 
 MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
     : InputPage(page, kit, doc, host) {
   ComboZaiScroll = kit_.Make<QComboBox>(page, "ComboZaiScroll", {120, 480, 900, 330});
+  ComboZaiScroll->setToolTip("材料番号と材料名称をリスト表示して選択します");
+  LblScroll = kit_.Make<QLabel>(page, "LblScroll", {120, 840, 900, 330}, "1/200");
   ComboZaisituPath = kit_.Make<QComboBox>(page, "ComboZaisituPath", {1080, 480, 2640, 330});
   ComboMatGroup = kit_.Make<QComboBox>(page, "ComboMatGroup", {1080, 840, 2640, 330});
-  GridZairyo = kit_.Make<platform::FlexGrid>(page, "GridZairyo", {120, 1260, 3660, 7275}, doc_.Grids.GridZairyo);
-  ComboZai = kit_.Make<QComboBox>(page, "ComboZai", {1470, 1560, 2310, 300});
-  TxtYang = kit_.Make<QLineEdit>(page, "TxtYang", {1470, 1860, 2310, 300});
+
+  // The editor of the material shown, under the lists: a label column, the
+  // boxes, and the unit of E behind its box. The grid below it takes the
+  // height the window gives the page.
+  constexpr double kLabelLeft = 120, kLabelWidth = 1440, kBoxLeft = 1620, kBoxWidth = 1140, kRow = 360;
+  constexpr double kTop = 1230;
+  const auto label = [&](const char* text, double top) {
+    kit_.MakeLabel(page, text, {kLabelLeft, top, kLabelWidth, 330});
+  };
+  label("材料名称", kTop);
+  TxtZairyoMeisho = kit_.Make<QLineEdit>(page, "TxtZairyoMeisho", {kBoxLeft, kTop, 2160, 330});
+  TxtZairyoMeisho->setToolTip("材料名称の表示と入力をします");
+  label("材質", kTop + kRow);
+  ComboZai = kit_.Make<QComboBox>(page, "ComboZai", {kBoxLeft, kTop + kRow, 2160, 330});
+  ComboZai->setToolTip("材質をリスト表示して選択します");
+  label("縦弾性係数", kTop + 2 * kRow);
+  TxtYang = kit_.Make<QLineEdit>(page, "TxtYang", {kBoxLeft, kTop + 2 * kRow, kBoxWidth, 330});
+  kit_.Make<QLabel>(page, "LblYangTan", {kBoxLeft + kBoxWidth + 60, kTop + 2 * kRow, 960, 330}, "(kgf/mm2)");
+  auto* strengths = kit_.Make<QGroupBox>(page, "FrmKijunTuyosa", {120, kTop + 3 * kRow, 3660, 1530}, "基準強さ");
+  const char* strengthCaptions[] = {"引張り", "圧縮", "曲げ", "せん断", "ねじり"};
   for (int i = 0; i < 5; ++i) {
-    TxtTuyosa[i] = kit_.Make<QLineEdit>(page, IndexedName("TxtTuyosa", i), {1470, 2160.0 + i * 300, 2310, 300});
-    TxtTuyosa[i]->hide();
+    const double left = 120.0 + (i % 2) * 1770, top = 300.0 + (i / 2) * 390;
+    kit_.MakeLabel(strengths, strengthCaptions[i], {left, top, 600, 330});
+    TxtTuyosa[i] = kit_.Make<QLineEdit>(strengths, IndexedName("TxtTuyosa", i), {left + 600, top, 1080, 330});
   }
-  TxtMitudo = kit_.Make<QLineEdit>(page, "TxtMitudo", {1470, 3660, 2310, 300});
-  TxtPoisson = kit_.Make<QLineEdit>(page, "TxtPoisson", {1470, 3960, 2310, 300});
-  TxtAddMass = kit_.Make<QLineEdit>(page, "TxtAddMass", {1470, 4260, 2310, 300});
-  for (QWidget* editor : std::initializer_list<QWidget*>{ComboZai, TxtYang, TxtMitudo, TxtPoisson, TxtAddMass}) {
-    editor->hide();
-  }
+  const double below = kTop + 3 * kRow + 1590;
+  label("ﾎﾟｱｿﾝ比", below);
+  TxtPoisson = kit_.Make<QLineEdit>(page, "TxtPoisson", {kBoxLeft, below, kBoxWidth, 330});
+  label("密度(g/cm3)", below + kRow);
+  TxtMitudo = kit_.Make<QLineEdit>(page, "TxtMitudo", {kBoxLeft, below + kRow, kBoxWidth, 330});
+  label("付加質量(kg/m)", below + 2 * kRow);
+  TxtAddMass = kit_.Make<QLineEdit>(page, "TxtAddMass", {kBoxLeft, below + 2 * kRow, kBoxWidth, 330});
+  GridZairyo = kit_.Make<platform::FlexGrid>(
+      page, "GridZairyo", {120, kMaterialGridTop, 3660, kMaterialGridBottom - kMaterialGridTop}, doc_.Grids.GridZairyo);
 
   // The right-hand column; the layout switches it between a compact and a
   // tall set of positions.
@@ -70,15 +107,24 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   BtnEtcCmd[2]->setToolTip("材料データの一覧表をエクセルに出力します");
   platform::OnClick(this, BtnEtcCmd, [this](int i) { BtnEtcCmd_Click(i); });
 
+  // Digits and the decimal point only.
+  auto* numberKeys = new NumberBoxKeys(2, this);
   // Which box holds what: a change the page makes itself is no edit.
   connect(ComboZai, &QComboBox::currentTextChanged, this, [this] { BoxChanged(MaterialBox::Grade); });
   for (std::size_t i = 1; i < kMaterialBoxCount; ++i) {
     const auto box = static_cast<MaterialBox>(i);
     connect(NumberBox(box), &QLineEdit::textChanged, this, [this, box] { BoxChanged(box); });
+    numberKeys->Watch(NumberBox(box));
   }
+  TxtZairyoMeisho->installEventFilter(this);
+  platform::OnChange(this, TxtZairyoMeisho, [this] { TxtZairyoMeisho_Change(); });
+  connect(ComboZaiScroll, &QComboBox::currentIndexChanged, this, [this] { ComboZaiScroll_Click(); });
+  connect(GridZairyo, &platform::FlexGrid::Scroll, this, [this] { GridZairyo_Scroll(); });
 }
 
-int MaterialPage::ShownMaterial() const { return GridZairyo->Model().LeftCol(); }
+int MaterialPage::ShownMaterial() const { return filledFor_ != 0 ? filledFor_ : GridZairyo->Model().LeftCol(); }
+
+bool MaterialPage::PageShown() const { return page_->isVisibleTo(page_->window()); }
 
 QLineEdit* MaterialPage::NumberBox(MaterialBox box) const {
   switch (box) {
@@ -100,17 +146,126 @@ MaterialBoxTexts MaterialPage::BoxTexts() const {
   return texts;
 }
 
+// The grade waits for the page to be left (or another material to be
+// shown); a number goes into the material at once and the box then holds
+// the model's value, so that nothing is written twice.
 void MaterialPage::BoxChanged(MaterialBox box) {
-  if (!filling_) edits_.Edited(box, ShownMaterial());
+  if (filling_) return;
+  const int material = ShownMaterial();
+  if (box == MaterialBox::Grade) {
+    edits_.Edited(box, material);
+    return;
+  }
+  const std::string text = NumberBox(box)->text().toStdString();
+  const bool changed = ChangeMaterialBox(doc_, material, box, text);
+  if (text.empty() && RuleOf(box).EmptyKeepsValue) {
+    edits_.Unfilled(box);
+  } else {
+    edits_.Filled(box);
+  }
+  if (RuleOf(box).UndoKind != 0) host_.SetUndoRedoBtn();
+  if (changed) host_.Dsp_Pic();
+}
+
+void MaterialPage::FillBoxes(int material) {
+  const MaterialRecord& m = doc_.Model.Materials.Rec[material];
+  for (std::size_t i = 0; i < kMaterialBoxCount; ++i) {
+    const auto box = static_cast<MaterialBox>(i);
+    ShowStoredValue(box, QString::fromStdString(StoredBoxText(m, box)));
+  }
+  filledFor_ = material;
+  filledLeftCol_ = GridZairyo->Model().LeftCol();
+}
+
+void MaterialPage::RefreshBoxes() { FillBoxes(ShownMaterial()); }
+
+void MaterialPage::ShowMaterial(int material) {
+  material = std::clamp(material, 1, kMaxMaterials);
+  {
+    const QSignalBlocker quietGrid(GridZairyo);
+    const QSignalBlocker quietList(ComboZaiScroll);
+    GridZairyo->Model().SetLeftCol(material);
+    ComboZaiScroll->setCurrentIndex(material - 1);
+  }
+  LblScroll->setText(QString("%1/200").arg(material));
+  doc_.CurZaiNo = material;
+  {
+    const QSignalBlocker quiet(TxtZairyoMeisho);
+    TxtZairyoMeisho->setText(QString::fromStdString(doc_.Model.Materials.Rec[material].Name));
+  }
+  FillBoxes(material);
+}
+
+void MaterialPage::ComboZaiScroll_Click() {
+  const int index = ComboZaiScroll->currentIndex();
+  if (index < 0 || index >= kMaxMaterials) return;
+  const int before = ShownMaterial();
+  WriteBoxEdits();
+  ShowMaterial(index + 1);
+  doc_.Model.Materials.Current = static_cast<std::int16_t>(index + 1);
+  AddUndoLog(doc_, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
+             std::to_string(index + 1));
+  host_.SetUndoRedoBtn();
+  RedrawHighlight();
+}
+
+// The picture highlights the members of the material shown when asked to.
+void MaterialPage::RedrawHighlight() {
+  if (ChkZaiImg[0]->isChecked()) host_.Dsp_Pic();
+}
+
+void MaterialPage::GridZairyo_Scroll() {
+  const int left = GridZairyo->Model().LeftCol();
+  if (filling_ || !PageShown() || left == filledLeftCol_) return;
+  WriteBoxEdits();
+  ShowMaterial(left);
+  RedrawHighlight();
+}
+
+void MaterialPage::TxtZairyoMeisho_Change() {
+  const std::string text = TxtZairyoMeisho->text().toStdString();
+  switch (ChangeMaterialName(doc_, text)) {
+    case NameChange::Refused: {
+      const QSignalBlocker quiet(TxtZairyoMeisho);
+      TxtZairyoMeisho->setText(QString::fromStdString(doc_.Model.Materials.Rec[doc_.CurZaiNo].Name));
+      QApplication::beep();
+      break;
+    }
+    case NameChange::Renamed: {
+      const int i = ComboZaiScroll->currentIndex();
+      if (i >= 0) {
+        const QSignalBlocker quiet(ComboZaiScroll);
+        ComboZaiScroll->setItemText(
+            i, QString::fromStdString(RenamedListEntry(ComboZaiScroll->itemText(i).toStdString(), text)));
+      }
+      host_.SetUndoRedoBtn();
+      break;
+    }
+    case NameChange::NoMaterial:
+    case NameChange::Unchanged: break;
+  }
+}
+
+// The name box drops the commas it cannot hold as they are typed.
+bool MaterialPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != TxtZairyoMeisho || event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (!IsRefusedNameKey(key->text().toStdString())) return false;
+  QApplication::beep();
+  return true;
 }
 
 void MaterialPage::ShowStoredValue(MaterialBox box, const QString& text) {
   const QScopedValueRollback<bool> quiet(filling_, true);
   bool holds = !text.isEmpty();
   if (box == MaterialBox::Grade) {
-    ComboZai->setCurrentText(text);
+    // A grade the list does not hold shows no entry rather than another
+    // grade as if it were this material's.
+    const QSignalBlocker quietList(ComboZai);
+    ComboZai->setCurrentIndex(ComboZai->findText(text, Qt::MatchExactly));
     holds = holds && ComboZai->currentText() == text;
   } else {
+    const QSignalBlocker quietBox(NumberBox(box));
     NumberBox(box)->setText(text);
   }
   if (holds) {
@@ -126,7 +281,13 @@ void MaterialPage::WriteBoxEdits() {
   if (edits_.Commit(doc_.Model.Materials, BoxTexts())) doc_.DataChanged = true;
 }
 
-void MaterialPage::Show() { doc_.CurZaiNo = ShownMaterial(); }
+void MaterialPage::Show() {
+  if (filledFor_ != 0 && GridZairyo->Model().LeftCol() != filledLeftCol_) {
+    WriteBoxEdits();
+    ShowMaterial(GridZairyo->Model().LeftCol());
+  }
+  doc_.CurZaiNo = ShownMaterial();
+}
 
 void MaterialPage::BtnEtcCmd_Click(int) {}             // material commands
 void MaterialPage::ZaiSele_ComboZairyoPath_Click() {}  // section dialog
@@ -169,18 +330,20 @@ void MaterialPage::ChkZaiImg_Click(int Index) {
 }
 
 void MaterialPage::ShowMaterialList() {
+  const QSignalBlocker quiet(ComboZaiScroll);
+  const int keep = ComboZaiScroll->currentIndex();
   ComboZaiScroll->clear();
   for (const std::string& item : MaterialListTexts(doc_.Model.Materials)) {
     ComboZaiScroll->addItem(QString::fromStdString(item));
   }
+  ComboZaiScroll->setCurrentIndex(keep);
 }
 
-void MaterialPage::ShowCurrentMaterial() {
-  ComboZaiScroll->setCurrentIndex(std::max(0, doc_.Model.Materials.Current - 1));
-}
+void MaterialPage::ShowCurrentMaterial() { ShowMaterial(doc_.Model.Materials.Current); }
 
 void MaterialPage::ShowGradeLists() {
-  // A list filled again shows no grade of the model.
+  // A list filled again holds no edit; it shows the grade of the material
+  // shown where it holds it.
   const QScopedValueRollback<bool> quiet(filling_, true);
   edits_.Unfilled(MaterialBox::Grade);
   ComboMatGroup->clear();
@@ -193,6 +356,9 @@ void MaterialPage::ShowGradeLists() {
     }
   }
   ComboZai->addItem("任意");
+  if (filledFor_ != 0) {
+    ShowStoredValue(MaterialBox::Grade, QString::fromStdString(doc_.Model.Materials.Rec[filledFor_].Grade));
+  }
 }
 
 void MaterialPage::ShowZaisituList() {

@@ -2,10 +2,18 @@
 // The material page of TabPre (材料･断面性能): the material grid with the
 // editors of the material shown, the grade lists, and the right-hand column
 // of material commands and colouring switches.
+//
+// The property boxes follow the signal policy of the input pages
+// (input_pages.h): the page fills them with their signals blocked, from
+// the stored values as plain number texts; their change handlers run for
+// the user's edits (and the undo replay's) and store each change into the
+// material at once. The material the boxes edit is the one they were last
+// filled for, which the list ComboZaiScroll and the grid's left column
+// choose.
 
 #include <array>
 
-#include "frame/shell/material_box_edits.h"
+#include "frame/input/material_boxes.h"
 #include "frame/ui/input/input_page.h"
 
 class QCheckBox;
@@ -28,8 +36,26 @@ class MaterialPage : public InputPage {
 
   // The edits of the boxes are written (WriteBoxEdits).
   void Leave() override;
-  // The material shown becomes the current material.
+  // The material shown becomes the current material; boxes filled for a
+  // column the grid no longer shows are filled again.
   void Show() override;
+
+  // The choice of a material in ComboZaiScroll (by the user or the undo
+  // replay): edits not yet written go to the material they were made for,
+  // the chosen material is shown (ShowMaterial) and becomes the model's
+  // current material, and the choice is recorded for undo.
+  void ComboZaiScroll_Click();
+  // The name box: the text becomes the name of the current material, which
+  // its list entry follows; a text with a separator is taken back.
+  void TxtZairyoMeisho_Change();
+  // Shows a material (1 to 200) without running any handler: the grid
+  // scrolled to it, the list and LblScroll on it, its name and its property
+  // boxes filled from the model; it becomes the current material.
+  // Unwritten edits of the boxes are dropped (a model read or reset).
+  void ShowMaterial(int material);
+  // Fills the property boxes again from the material they show (after the
+  // unit change converted it), without running their handlers.
+  void RefreshBoxes();
 
   // Commands of the column: 0 section shape, 1 deletes the current
   // material, 2 the material list to the spreadsheet (the material
@@ -48,10 +74,12 @@ class MaterialPage : public InputPage {
   // brace colours) and 2 (material colours) exclude each other.
   void ChkZaiImg_Click(int Index);
 
-  // The material list of a model that was read, and its current material.
+  // The material list of a model that was read, and its current material
+  // shown (ShowMaterial).
   void ShowMaterialList();
   void ShowCurrentMaterial();
-  // The grade groups and the current group's grades followed by "任意".
+  // The grade groups and the current group's grades followed by "任意";
+  // the grade of the material shown is chosen where the list holds it.
   void ShowGradeLists();
   // The grade files of the path file, the one in use selected.
   void ShowZaisituList();
@@ -59,22 +87,26 @@ class MaterialPage : public InputPage {
   void ShowSetUpLists(const GridSetupLists& lists);
   void ShowStoredSwitches();
 
-  // The boxes the user edited write into the material they were edited
-  // for; boxes that hold the model's value or nothing of it write nothing.
-  // An edit written marks the data as changed.
+  // The edits not yet written (the grade's; a number is written as it is
+  // typed) go into the material they were made for; boxes that hold the
+  // model's value or nothing of it write nothing. An edit that changes the
+  // material marks the data as changed.
   void WriteBoxEdits();
-  // Puts a stored value of the material shown into its box (the fill of
-  // the boxes from the model goes through this): the box then holds the
+  // Puts a stored value of the material shown into its box with the box's
+  // signals blocked (the fill of the boxes from the model goes through
+  // this): the box then holds the
   // model's value and writes nothing until it is edited, and an edit of it
   // not yet written is dropped (a fill for another material writes the
   // edits first). The empty text empties the box, which then holds nothing
-  // of the model. A grade that the list does not hold leaves the list as it
-  // is, holding nothing of the model. Every other change of a box's text,
+  // of the model. A grade that the list does not hold leaves the list
+  // without a choice, holding nothing of the model. Every other change of a box's text,
   // by the user or by code, is an edit of the material shown.
   void ShowStoredValue(MaterialBox box, const QString& text);
   const MaterialBoxEdits& BoxEdits() const { return edits_; }
 
   QComboBox* ComboZaiScroll = nullptr;
+  QLabel* LblScroll = nullptr;
+  QLineEdit* TxtZairyoMeisho = nullptr;
   QComboBox* ComboZaisituPath = nullptr;
   QComboBox* ComboMatGroup = nullptr;
   platform::FlexGrid* GridZairyo = nullptr;
@@ -91,16 +123,34 @@ class MaterialPage : public InputPage {
   // PicAni(3), the colour swatch; elements 0 to 2 belong to the picture.
   std::array<QLabel*, 4> PicAni{};
 
+ protected:
+  // The key filter of the name box.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  // The material shown: the leftmost visible column of GridZairyo.
+  // The material shown: the one the boxes were last filled for; before any
+  // fill, the leftmost visible column of GridZairyo.
   int ShownMaterial() const;
   QLineEdit* NumberBox(MaterialBox box) const;
   MaterialBoxTexts BoxTexts() const;
   void BoxChanged(MaterialBox box);
+  // The property boxes show a material's stored values.
+  void FillBoxes(int material);
+  // The grid scrolled while the page is shown: its new left column is
+  // shown (ShowMaterial), so that the list, the name box and the property
+  // boxes all name the material the boxes write into.
+  void GridZairyo_Scroll();
+  bool PageShown() const;
+  void RedrawHighlight();
 
   MaterialBoxEdits edits_;
   // Set while the page fills its boxes itself: those changes are no edits.
   bool filling_ = false;
+  // The material the boxes were filled for (0: none yet), and the grid's
+  // left column then (the grid cannot scroll its last columns to the left
+  // edge, so the two may differ).
+  int filledFor_ = 0;
+  int filledLeftCol_ = 0;
 };
 
 }  // namespace frame

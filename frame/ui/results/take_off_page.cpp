@@ -8,6 +8,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/results/quantity_takeoff.h"
+#include "frame/ui/number_box_keys.h"
 #include "frame/ui/results/result_page_controls.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
@@ -44,6 +45,7 @@ TakeOffPage::TakeOffPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, R
   kit_.MakeLabel(units, "有効数字", {120, 1020, 960, 300});
   TxtSumYuko = kit_.Make<QLineEdit>(units, "TxtSumYuko", {1080, 990, 600, 330});
   TxtSumYuko->setText("4");
+  (new NumberBoxKeys(0, this))->Watch(TxtSumYuko);  // digits only
   GridShuukei = kit_.Make<platform::FlexGrid>(page, "GridShuukei", {120, 1920, 5415, 6855}, doc_.Grids.GridShuukei);
 
   platform::OnSelect(this, OptShuukei, [this](int i) { OptShuukei_Click(i); });

@@ -82,7 +82,7 @@ TEST(GradeMatching, UnitFactors) {
   };
   for (const Case& c : cases) {
     GradeGroups g;
-    g.Groups.push_back({"鉄骨", "", {}});
+    g.Groups.push_back({"鉄骨", "", {}, ""});
     g.Current = 0;
     MatTable mats;
     mats.Rec[1].Grade = "X";
@@ -97,7 +97,7 @@ TEST(GradeMatching, UnitFactors) {
 
 TEST(GradeMatching, GroupListBoundIsRefused) {
   GradeGroups g;
-  g.Groups.push_back({"鉄骨", "", {}});
+  g.Groups.push_back({"鉄骨", "", {}, ""});
   g.Current = 0;
   for (int i = 0; i < kMaxGradesPerGroup - 1; ++i) g.Groups[0].Grades.push_back({"G" + std::to_string(i)});
   MatTable mats;
@@ -158,6 +158,7 @@ TEST(GradeMatching, GradeFileGivesItsGroupsInKgfAndMm) {
   const GradeGroup& steel = g.Groups[0];
   EXPECT_EQ(steel.Name, "鉄骨");
   EXPECT_EQ(steel.StrengthTitle, "F値");
+  EXPECT_EQ(steel.Comment, "鋼材の材質");  // field 2 of the remark line
   ASSERT_EQ(steel.Grades.size(), 2u);
   // Grades are padded to 15 characters in a steel group, to 9 in others.
   EXPECT_EQ(steel.Grades[0].Grade, "SS400          一般構造用");
@@ -170,7 +171,9 @@ TEST(GradeMatching, GradeFileGivesItsGroupsInKgfAndMm) {
   ASSERT_EQ(g.Groups[1].Grades.size(), 1u);
   EXPECT_EQ(g.Groups[1].Grades[0].Grade, "Fc21     普通");
   EXPECT_EQ(g.Groups[2].Name, "空");
+  EXPECT_EQ(g.Groups[1].Comment, "コンクリート");
   EXPECT_EQ(g.Groups[2].StrengthTitle, "なし");
+  EXPECT_EQ(g.Groups[2].Comment, "");  // the file ends before its remark
   EXPECT_TRUE(g.Groups[2].Grades.empty());
 
   // At most ten groups of at most 101 grades; no file, no group.

@@ -39,8 +39,8 @@ inline int LineOf(const std::vector<std::string>& lines, std::string_view text, 
 // grade names the fixtures use, in the list's units (kgf, mm).
 inline frame::GradeGroups SteelGroups() {
   frame::GradeGroups g;
-  frame::GradeGroup other{"ＲＣ", "", {{"Fc21", 2100, {}, 2.4, 0.2}}};
-  frame::GradeGroup steel{"鉄骨", "", {}};
+  frame::GradeGroup other{"ＲＣ", "", {{"Fc21", 2100, {}, 2.4, 0.2}}, ""};
+  frame::GradeGroup steel{"鉄骨", "", {}, ""};
   steel.Grades.push_back({"SS400     一般構造用", 21000, {24, 24, 24, 13.8, 13.8}, 7.85, 0.3});
   steel.Grades.push_back({"SN490B    建築構造用", 21000, {33, 33, 33, 19, 19}, 7.85, 0.3});
   g.Groups = {other, steel};

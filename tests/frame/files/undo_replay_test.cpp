@@ -47,6 +47,12 @@ TEST(UndoReplay, EachKindGoesToItsPageCellAndControl) {
     EXPECT_EQ(s.Control, c.control) << c.kind;
   }
   EXPECT_TRUE(ReplayStepFor(16, 1).RefillNodeLists);
+  // The material boxes' entries go back into the material they were
+  // recorded for, whichever is shown.
+  EXPECT_EQ(ReplayStepFor(21, 7).Material, 7);
+  EXPECT_EQ(ReplayStepFor(55, 12).Material, 12);
+  EXPECT_EQ(ReplayStepFor(55, 12).Control, "TxtAddMass");
+  EXPECT_EQ(ReplayStepFor(20, 3).Material, 0);
   EXPECT_EQ(ReplayStepFor(1, 0).InputPage, -1);  // only the input sub-tab changes
   for (int kind : {0, 15, 58, 60, 62, 89, 90, 120}) EXPECT_EQ(ReplayStepFor(kind, 1).Action, ReplayAction::Nothing);
 }

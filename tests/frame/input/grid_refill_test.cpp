@@ -402,7 +402,7 @@ TEST_F(GridRefillTest, TheResetGivesEveryMaterialTheFirstGradeInTheModelsUnits) 
       {3, 2, 205939650, 235359.6},  // kN, m: x 0.00980665 / 0.001^2
       {1, 1, 2100, 2.4},            // t, cm: x 0.001 / 0.1^2
   };
-  GradeGroup group{"鉄骨", "基準強度", {{"SS400  一般構造用", 21000, {24, 24, 24, 13.8, 13.8}, 7.85, 0.3}}};
+  GradeGroup group{"鉄骨", "基準強度", {{"SS400  一般構造用", 21000, {24, 24, 24, 13.8, 13.8}, 7.85, 0.3}}, ""};
   doc_.Grades.Groups = {group};
   doc_.Grades.Current = 0;
   for (const Case& c : cases) {

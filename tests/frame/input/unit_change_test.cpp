@@ -220,7 +220,7 @@ TEST(ChangeUnits, ValuesHeldInFixedUnitsStay) {
   }
   t.Patterns.Rec[7].GZ = -1;
   t.Patterns.Rec[7].GX = 0.2;
-  m->Grades.Groups.push_back({"鋼材", "基準強さ", {{"SS400", 21000, {24, 24, 24, 13.8, 13.8}, 7.85, 0.3}}});
+  m->Grades.Groups.push_back({"鋼材", "基準強さ", {{"SS400", 21000, {24, 24, 24, 13.8, 13.8}, 7.85, 0.3}}, ""});
   for (const std::int16_t massInNewton : {0, 1}) {
     SCOPED_TRACE(massInNewton);
     t.MassInNewton = massInNewton;

@@ -196,8 +196,35 @@ inline void MakePortal(FrameDoc& doc, const PortalUnits& u) {
   doc.Paths.SigDigits = 4;
 }
 
-// The document with the run state of the program, which outlives every
-// run (the solver compares each run with the previous one).
+// The steps of the Calculate command for one pattern, which becomes the
+// current one: data check, run inputs, the run, and the member lengths the
+// result pages read. False, with the reason reported, when no results came
+// out. `run` is the run state of the program, which outlives every run (the
+// solver compares each run with the previous one).
+inline bool CalculatePattern(FrameDoc& doc, AnalysisRunState& run, int pattern, int divisions) {
+  ModelTables& m = doc.Model;
+  m.Patterns.Current = static_cast<std::int16_t>(pattern);
+  m.PLoadWork.Loads = m.Patterns.Rec[pattern].Loads;
+  m.PLoadWork.InclinedBasis = m.Patterns.Rec[pattern].InclinedBasis;
+  const CalcDataCheck check = CheckCalcData(m, doc.ClcSet);
+  if (!check.Passed) {
+    ADD_FAILURE() << "refused: " << check.Refusal.text;
+    return false;
+  }
+  run.runStopFlag = 0;
+  run.runDispLimit = DisplacementLimit(m.Units.Length);
+  const CalcInputs in = MakeCalcInputs(m, check, divisions);
+  CalcRun state;
+  Calc_Zenk_Model(doc, run, in, state, {});
+  if (!RunHasResults(run.runState) || m.Patterns.Rec[pattern].Solved != 1) {
+    ADD_FAILURE() << "pattern " << pattern << " ended with state " << static_cast<int>(run.runState) << " " << state.error;
+    return false;
+  }
+  doc.MemberLengths = in.memberLengths;
+  return true;
+}
+
+// The document with the run state of the program.
 struct Portal {
   std::unique_ptr<FrameDoc> owned = std::make_unique<FrameDoc>();
   FrameDoc& doc = *owned;
@@ -205,32 +232,7 @@ struct Portal {
 
   explicit Portal(const PortalUnits& u) { MakePortal(doc, u); }
 
-  // The steps of the Calculate command for one pattern, which becomes the
-  // current one: data check, run inputs, the run, and the member lengths
-  // the result pages read. False, with the reason reported, when no results
-  // came out.
-  bool Calculate(int pattern) {
-    ModelTables& m = doc.Model;
-    m.Patterns.Current = static_cast<std::int16_t>(pattern);
-    m.PLoadWork.Loads = m.Patterns.Rec[pattern].Loads;
-    m.PLoadWork.InclinedBasis = m.Patterns.Rec[pattern].InclinedBasis;
-    const CalcDataCheck check = CheckCalcData(m, doc.ClcSet);
-    if (!check.Passed) {
-      ADD_FAILURE() << "refused: " << check.Refusal.text;
-      return false;
-    }
-    run.runStopFlag = 0;
-    run.runDispLimit = DisplacementLimit(m.Units.Length);
-    const CalcInputs in = MakeCalcInputs(m, check, DivisionsInUse(doc.ClcSet.TxtBunkatu));
-    CalcRun state;
-    Calc_Zenk_Model(doc, run, in, state, {});
-    if (!RunHasResults(run.runState) || m.Patterns.Rec[pattern].Solved != 1) {
-      ADD_FAILURE() << "pattern " << pattern << " ended with state " << static_cast<int>(run.runState) << " " << state.error;
-      return false;
-    }
-    doc.MemberLengths = in.memberLengths;
-    return true;
-  }
+  bool Calculate(int pattern) { return CalculatePattern(doc, run, pattern, DivisionsInUse(doc.ClcSet.TxtBunkatu)); }
 };
 
 }  // namespace frame::test

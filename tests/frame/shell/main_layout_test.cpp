@@ -94,6 +94,7 @@ TEST(FormResizeLayoutTest, HalvesOfAnOddExtraHeightKeepTheirHalfTwip) {
   EXPECT_EQ(r.Placements.At("GridNode2").Height, 3495.5);
   EXPECT_EQ(r.Placements.At("GridSetten").Height, 6256);
   EXPECT_EQ(r.Placements.At("GridLoadTD").Height, 4696);
+  EXPECT_EQ(r.Placements.At("GridZairyo").Height, 1201 + kMaterialGridBottom - kMaterialGridTop);
   // The lower spring frame moves down by as much as the upper one grows.
   const ResizeLayout base = Resize(16000, kDesign);
   EXPECT_EQ(*r.Placements.At("FrmSpring(1)").Top - *base.Placements.At("FrmSpring(1)").Top,

@@ -298,6 +298,54 @@ TEST_F(InputPagesTest, OnlyEditedMaterialBoxesWriteAndAnEditMarksTheDataChanged)
   EXPECT_TRUE(doc_.DataChanged);
 }
 
+// A box redraws the picture only when its value really changes; the choice
+// of a material redraws it when the picture highlights the members of the
+// material shown.
+TEST_F(InputPagesTest, MaterialBoxesRedrawForRealChangesAndTheChoiceForTheHighlight) {
+  MaterialPage& page = input_.Material();
+  doc_.Model.Materials.Rec[3].E = 205000;
+  page.ShowMaterialList();
+  ShowInputPage(5);
+  page.ComboZaiScroll->setCurrentIndex(2);
+  EXPECT_EQ(page.TxtYang->text(), "205000");
+  EXPECT_EQ(Count("Dsp_Pic"), 0);
+  page.TxtYang->setText("205000.0");
+  EXPECT_EQ(Count("Dsp_Pic"), 0);
+  EXPECT_FALSE(doc_.DataChanged);
+  page.TxtYang->setText("210000");
+  EXPECT_EQ(Count("Dsp_Pic"), 1);
+  EXPECT_EQ(doc_.Model.Materials.Rec[3].E, 210000);
+
+  page.ChkZaiImg[0]->setChecked(true);
+  host_.calls.clear();
+  page.ComboZaiScroll->setCurrentIndex(4);
+  EXPECT_EQ(Count("Dsp_Pic"), 1);
+  EXPECT_EQ(doc_.Grids.GridZairyo.LeftCol(), 5) << "the column the highlight follows";
+}
+
+// Grade lists filled again (another grade file) show the grade of the
+// material shown, as the model's value, not their first entry.
+TEST_F(InputPagesTest, GradeListsFilledAgainShowTheGradeOfTheMaterialShown) {
+  MaterialPage& page = input_.Material();
+  GradeGroup steel;
+  steel.Name = "鉄骨";
+  for (const char* grade : {"SS400", "SN490B"}) {
+    steel.Grades.push_back({});
+    steel.Grades.back().Grade = grade;
+  }
+  doc_.Grades.Groups = {steel};
+  doc_.Grades.Current = 0;
+  doc_.Model.Materials.Rec[3].Grade = "SN490B";
+  page.ShowMaterial(3);
+  page.ShowGradeLists();
+  EXPECT_EQ(page.ComboZai->currentText(), "SN490B");
+  EXPECT_EQ(page.BoxEdits().SourceOf(MaterialBox::Grade), MaterialBoxEdits::Source::Model);
+  doc_.Model.Materials.Rec[3].Grade = "任意x";  // not in the list
+  page.ShowGradeLists();
+  EXPECT_EQ(page.ComboZai->currentIndex(), -1);
+  EXPECT_EQ(page.BoxEdits().SourceOf(MaterialBox::Grade), MaterialBoxEdits::Source::None);
+}
+
 TEST_F(InputPagesTest, TheMaterialPageFollowsTheColumnShown) {
   input_.Material().GridZairyo->Model().SetLeftCol(7);
   ASSERT_EQ(input_.Material().GridZairyo->Model().LeftCol(), 7);
@@ -528,6 +576,7 @@ TEST_F(InputPagesTest, UnitChangeConvertsWhatTheEditorsWroteBackAndShowsTheNewUn
   page.GridZairyo->Model().SetLeftCol(4);
   page.TxtYang->setText("21000");
   page.TxtTuyosa[0]->setText("24");
+  host_.calls.clear();  // the typing's own redraws
   int boxChanges = 0;
   for (QLineEdit* box : {page.TxtYang, page.TxtTuyosa[0]}) {
     QObject::connect(box, &QLineEdit::textChanged, [&boxChanges] { ++boxChanges; });

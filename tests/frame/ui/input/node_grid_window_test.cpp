@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,6 +11,7 @@
 #include "frame/input/grid_layouts.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
@@ -28,14 +27,6 @@ class NodeGridWindowTest : public StartedWindowTest {
   platform::FlexGridModel& Grid() { return Node().GridSetten->Model(); }
   QLineEdit* Box(int i) { return Node().TxtPos[static_cast<std::size_t>(i)]; }
 
-  static void Key(QWidget* receiver, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(receiver, &event);
-  }
-  static void Type(QLineEdit* box, const QString& text) {
-    box->selectAll();
-    for (const QChar c : text) Key(box, c.unicode(), QString(c));
-  }
   void Undo() { window_->Undo().BtnUndoRedo_Click(0); }
   void Redo() { window_->Undo().BtnUndoRedo_Click(1); }
   double X(int node) const { return doc_->Model.Nodes.Rec[node].X; }
@@ -50,11 +41,11 @@ TEST_F(NodeGridWindowTest, ANewModelIsTypedIntoTheGridAndUndoneStepByStep) {
   Node().BtnNodeCmd[0]->click();
   ASSERT_EQ(doc_->Model.Nodes.Count, 1);
   ASSERT_TRUE(Node().RowEditorOpen());
-  Type(Box(2), "35");
-  Key(Box(2), Qt::Key_Return, "\r");
+  testsupport::TypeOver(Box(2), "35");
+  testsupport::PressKey(Box(2), Qt::Key_Return, "\r");
   ASSERT_EQ(doc_->Model.Nodes.Count, 2);
   EXPECT_EQ(doc_->Model.Nodes.Rec[2].Z, 35);  // the coordinates of the row it came from
-  Type(Box(0), "6");
+  testsupport::TypeOver(Box(0), "6");
   EXPECT_EQ(X(2), 6);
   EXPECT_EQ(Grid().Rows(), 3);
   EXPECT_TRUE(doc_->DataChanged);

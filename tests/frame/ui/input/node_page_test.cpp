@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -22,6 +20,7 @@
 #include "platform/qt/form_kit.h"
 #include "tests/frame/ui/input/recording_input_host.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
@@ -60,14 +59,6 @@ class NodePageTest : public ::testing::Test {
   void Click(int row, int col) {
     Grid().SetCurrentCell(row, col);
     emit Node().GridSetten->MouseDown(1, 0, 0, 0);
-  }
-  static void Key(QWidget* receiver, int key, const QString& text = {},
-                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(receiver, &event);
-  }
-  static void Type(QLineEdit* box, const QString& text) {
-    for (const QChar c : text) Key(box, c.unicode(), QString(c));
   }
 
   testsupport::TempFolder work_{"zenk_node_page"};
@@ -114,7 +105,7 @@ TEST_F(NodePageTest, EveryAcceptedKeyStoresTheValueRecordsUndoAndRedraws) {
   Click(2, 2);
   host_.calls.clear();
   Box(1)->selectAll();
-  Type(Box(1), "25.a");  // the letter is refused
+  testsupport::TypeKeys(Box(1), "25.a");  // the letter is refused
   EXPECT_EQ(Box(1)->text(), "25.");
   EXPECT_EQ(doc_.Model.Nodes.Rec[2].Y, 25);
   ASSERT_EQ(doc_.Undo.UndoPos, 3);
@@ -128,7 +119,7 @@ TEST_F(NodePageTest, EveryAcceptedKeyStoresTheValueRecordsUndoAndRedraws) {
   // A minus sign over a selected negative text replaces it.
   Click(3, 1);
   Box(0)->selectAll();
-  Type(Box(0), "-7");
+  testsupport::TypeKeys(Box(0), "-7");
   EXPECT_EQ(doc_.Model.Nodes.Rec[3].X, -7);
   EXPECT_EQ(doc_.Undo.UndoEntries[4], (UndoEntry{"2", "3", "-2.5", "-"}));
 
@@ -141,7 +132,7 @@ TEST_F(NodePageTest, EveryAcceptedKeyStoresTheValueRecordsUndoAndRedraws) {
 TEST_F(NodePageTest, ClipboardKeysOfTheCoordinateBoxes) {
   Click(2, 1);
   platform::Clipboard::SetText("");
-  Key(Box(0), Qt::Key_X, QString(QChar(24)), Qt::ControlModifier);
+  testsupport::PressKey(Box(0), Qt::Key_X, QString(QChar(24)), Qt::ControlModifier);
   EXPECT_EQ(Box(0)->text(), "0");
   EXPECT_EQ(platform::Clipboard::GetText(), "6000");
   EXPECT_EQ(doc_.Model.Nodes.Rec[2].X, 0);
@@ -149,11 +140,11 @@ TEST_F(NodePageTest, ClipboardKeysOfTheCoordinateBoxes) {
   EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"2", "2", "6000", "0"}));
 
   platform::Clipboard::SetText("12abc");
-  Key(Box(2), Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+  testsupport::PressKey(Box(2), Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
   EXPECT_EQ(Box(2)->text(), "12abc");
   EXPECT_EQ(doc_.Model.Nodes.Rec[2].Z, 12);
 
-  Key(Box(1), Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
+  testsupport::PressKey(Box(1), Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
   EXPECT_EQ(platform::Clipboard::GetText(), "1500");
   EXPECT_EQ(Box(1)->text(), "1500");
 }
@@ -179,7 +170,7 @@ TEST_F(NodePageTest, EnterMovesRowsAndAppendsANodeOnTheLastRow) {
     SCOPED_TRACE(c.what);
     doc_.Settings.OptionSet.ChkEnterMode = static_cast<std::int16_t>(c.wraps);
     Click(c.from, 3);
-    Key(Box(2), Qt::Key_Return, "\r", c.modifiers);
+    testsupport::PressKey(Box(2), Qt::Key_Return, "\r", c.modifiers);
     EXPECT_EQ(Grid().Row(), c.toRow);
     EXPECT_EQ(Node().SettenEditor().Editor().EditRow(), c.toRow);
     EXPECT_EQ(doc_.Model.Nodes.Count, c.nodeCount);
@@ -203,7 +194,7 @@ TEST_F(NodePageTest, TheCentreOfGravityRowStaysOutOfTheEditor) {
   input_.Dsp_Grid_All();
   ASSERT_EQ(Grid().TextMatrix(4, node_col::kLabel), kCentreOfGravityLabel);
   Click(3, 1);
-  Key(Box(0), Qt::Key_Return, "\r");
+  testsupport::PressKey(Box(0), Qt::Key_Return, "\r");
   EXPECT_EQ(Grid().Row(), 4);
   EXPECT_EQ(Node().SettenEditor().Editor().EditRow(), 3);
   EXPECT_FALSE(Box(0)->isHidden());
@@ -270,7 +261,7 @@ TEST_F(NodePageTest, AFailedRefillDoesNotBlockTheNext) {
 // running their handlers: no page change is logged, nothing is marked.
 TEST_F(NodePageTest, TheResetPutsTheInputControlsBackQuietly) {
   Click(2, 1);
-  Type(Box(0), "5");
+  testsupport::TypeKeys(Box(0), "5");
   input_.TabPre->setCurrentIndex(InputPages::kSetugouPage);
   Node().TabSagyo->setCurrentIndex(0);
   doc_.Undo.UndoPos = 0;

@@ -1,0 +1,129 @@
+#include "frame/input/material_boxes.h"
+
+#include "common/basic/number_text.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/input/row_editor.h"
+
+namespace frame {
+namespace {
+
+bool IsMaterialNumber(int material) { return material >= 1 && material <= kMaxMaterials; }
+
+// The numeric field of a box; nullptr for the grade.
+template <class Record>
+auto FieldOf(Record& m, MaterialBox box) -> decltype(&m.E) {
+  switch (box) {
+    case MaterialBox::Grade: return nullptr;
+    case MaterialBox::Yang: return &m.E;
+    case MaterialBox::Mitudo: return &m.Density;
+    case MaterialBox::Poisson: return &m.Poisson;
+    case MaterialBox::AddMass: return &m.AddedMass;
+    default: return &m.Strength[static_cast<std::size_t>(box) - static_cast<std::size_t>(MaterialBox::Tuyosa0)];
+  }
+}
+
+}  // namespace
+
+MaterialBoxRule RuleOf(MaterialBox box) {
+  switch (box) {
+    case MaterialBox::Yang: return {.EmptyKeepsValue = true};
+    case MaterialBox::Mitudo: return {.MovesCentreOfGravity = true};
+    case MaterialBox::AddMass: return {.MovesCentreOfGravity = true, .UndoKind = kUndoAddedMass};
+    default: return {};
+  }
+}
+
+std::string StoredBoxText(const MaterialRecord& m, MaterialBox box) {
+  if (box == MaterialBox::Grade) return m.Grade;
+  return basic::PlainNumberText(*FieldOf(m, box));
+}
+
+bool StoreBoxText(MaterialRecord& m, MaterialBox box, std::string_view text) {
+  if (text.empty() && RuleOf(box).EmptyKeepsValue) return false;
+  if (box == MaterialBox::Grade) {
+    if (m.Grade == text) return false;
+    m.Grade = text;
+    return true;
+  }
+  // A number beyond the range of a double (only a paste can bring one) is
+  // not stored.
+  return StoreNumber(*FieldOf(m, box), text);
+}
+
+bool ChangeMaterialBox(FrameDoc& doc, int material, MaterialBox box, const std::string& text) {
+  if (box == MaterialBox::Grade || !IsMaterialNumber(material)) return false;
+  const MaterialBoxRule rule = RuleOf(box);
+  if (text.empty() && rule.EmptyKeepsValue) return false;
+  MaterialRecord& m = doc.Model.Materials.Rec[material];
+  doc.Undo.UndoOldText = StoredBoxText(m, box);
+  const bool changed = StoreBoxText(m, box, text);
+  if (changed) {
+    // Results computed with the old value would pass for results of the
+    // model as it now is.
+    ClrCalcFlag(doc, 0);
+    doc.ResultShown = false;
+    doc.DataChanged = true;
+    if (rule.MovesCentreOfGravity) doc.Juusin.Valid = 0;
+  }
+  // The entry names the material, so that its replay goes back into it
+  // whichever material is shown by then.
+  if (rule.UndoKind != 0) {
+    AddUndoLog(doc, rule.UndoKind, static_cast<std::int16_t>(material), doc.Undo.UndoOldText, text);
+  }
+  return changed;
+}
+
+bool NameHasSeparator(std::string_view name) {
+  for (std::string_view separator : {",", "，", "\r", "\n", "\t"}) {
+    if (name.find(separator) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool IsRefusedNameKey(std::string_view character) { return character == "," || character == "，"; }
+
+std::string RenamedListEntry(const std::string& entry, const std::string& name) {
+  return entry.substr(0, 3) + " " + name;
+}
+
+NameChange ChangeMaterialName(FrameDoc& doc, const std::string& text) {
+  const int material = doc.CurZaiNo;
+  if (!IsMaterialNumber(material)) return NameChange::NoMaterial;
+  if (NameHasSeparator(text)) return NameChange::Refused;
+  std::string& name = doc.Model.Materials.Rec[material].Name;
+  doc.Undo.UndoOldText = name;
+  if (name == text) return NameChange::Unchanged;
+  name = text;
+  doc.DataChanged = true;
+  AddUndoLog(doc, kUndoMaterialName, static_cast<std::int16_t>(material), doc.Undo.UndoOldText, text);
+  return NameChange::Renamed;
+}
+
+void MaterialBoxEdits::Unfilled(MaterialBox box) { boxes_[Index(box)] = {}; }
+
+void MaterialBoxEdits::Filled(MaterialBox box) { boxes_[Index(box)] = {Source::Model, 0}; }
+
+void MaterialBoxEdits::Edited(MaterialBox box, int material) { boxes_[Index(box)] = {Source::Edit, material}; }
+
+bool MaterialBoxEdits::Commit(MatTable& materials, const MaterialBoxTexts& texts) {
+  bool written = false;
+  for (std::size_t i = 0; i < kMaterialBoxCount; ++i) {
+    Box& box = boxes_[i];
+    // Only materials 1 to 200 are shown; an edit made with none shown has
+    // no material to go to.
+    if (box.source != Source::Edit || !IsMaterialNumber(box.material)) continue;
+    const auto which = static_cast<MaterialBox>(i);
+    const std::string& text = texts[i];
+    // An emptied box whose value stays as stored holds nothing of it.
+    if (text.empty() && RuleOf(which).EmptyKeepsValue) {
+      box = {};
+      continue;
+    }
+    written = StoreBoxText(materials.Rec[box.material], which, text) || written;
+    box = {Source::Model, 0};
+  }
+  return written;
+}
+
+}  // namespace frame

@@ -1,0 +1,93 @@
+#include "frame/input/pattern_fields.h"
+
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/textfile/text_file.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/input/row_editor.h"
+
+namespace frame {
+namespace {
+
+constexpr std::int16_t kUndoPatternName = 25;
+constexpr std::int16_t kUndoAccelerationX = 26;
+
+// The pattern the model holds as current; none while no pattern is.
+template <class Doc>
+auto* CurrentPattern(Doc& doc) {
+  const int p = doc.Model.Patterns.Current;
+  return p < 1 || p > kMaxLoadPatterns ? nullptr : &doc.Model.Patterns.Rec[p];
+}
+
+double& Acceleration(LoadPatternRecord& r, int axis) { return axis == 0 ? r.GX : axis == 1 ? r.GY : r.GZ; }
+
+PatternTextOutcome StoreText(std::string& stored, const std::string& text, FrameDoc& doc) {
+  if (stored == text) return PatternTextOutcome::Unchanged;
+  stored = text;
+  doc.DataChanged = true;
+  return PatternTextOutcome::Stored;
+}
+
+}  // namespace
+
+bool PatternNameKeyRefused(char32_t typed) {
+  static constexpr std::u32string_view kRefused = U"\\/:*?<>|,!，\"";
+  return kRefused.find(typed) != std::u32string_view::npos;
+}
+
+bool DataFilesKeepText(std::string_view text) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) return false;
+  return textfile::FromCp932(textfile::ToCp932(text)) == text;
+}
+
+PatternTextOutcome StorePatternName(FrameDoc& doc, const std::string& text) {
+  LoadPatternRecord* pattern = CurrentPattern(doc);
+  if (pattern == nullptr) return PatternTextOutcome::NoPattern;
+  // A name is one field of the comma-separated data files and of the
+  // pattern list's lines.
+  if (text.find_first_of(",\t") != std::string::npos || text.find("，") != std::string::npos ||
+      !DataFilesKeepText(text)) {
+    return PatternTextOutcome::Refused;
+  }
+  const std::string old = pattern->Name;
+  const PatternTextOutcome outcome = StoreText(pattern->Name, text, doc);
+  if (outcome == PatternTextOutcome::Stored) AddUndoLog(doc, kUndoPatternName, doc.Model.Patterns.Current, old, text);
+  return outcome;
+}
+
+PatternTextOutcome StorePatternComment(FrameDoc& doc, int line, const std::string& text) {
+  LoadPatternRecord* pattern = CurrentPattern(doc);
+  if (pattern == nullptr || line < 0 || line > 2) return PatternTextOutcome::NoPattern;
+  if (!DataFilesKeepText(text)) return PatternTextOutcome::Refused;
+  return StoreText(pattern->Comments[static_cast<std::size_t>(line)], text, doc);
+}
+
+bool StoreAcceleration(FrameDoc& doc, int axis, const std::string& text) {
+  if (axis < 0 || axis > 2) return false;
+  doc.ClcSet.SelfWeightFactors[static_cast<std::size_t>(axis)] = text;
+  LoadPatternRecord* pattern = CurrentPattern(doc);
+  if (pattern == nullptr) return false;
+  double& stored = Acceleration(*pattern, axis);
+  const std::string old = basic::Trim(basic::PlainNumberText(stored));
+  if (!StoreNumber(stored, text)) return false;
+  ClrCalcFlag(doc, doc.Model.Patterns.Current);
+  doc.DataChanged = true;
+  doc.ResultShown = false;
+  AddUndoLog(doc, static_cast<std::int16_t>(kUndoAccelerationX + axis), doc.Model.Patterns.Current, old,
+             basic::Trim(basic::PlainNumberText(stored)));
+  return true;
+}
+
+std::string CurrentPatternName(const FrameDoc& doc) {
+  const LoadPatternRecord* pattern = CurrentPattern(doc);
+  return pattern != nullptr ? pattern->Name : std::string();
+}
+
+std::string CurrentPatternComment(const FrameDoc& doc, int line) {
+  const LoadPatternRecord* pattern = CurrentPattern(doc);
+  if (pattern == nullptr || line < 0 || line > 2) return {};
+  return pattern->Comments[static_cast<std::size_t>(line)];
+}
+
+}  // namespace frame

@@ -1,0 +1,100 @@
+#pragma once
+// The sections of the report data file, each a function that appends its
+// section to the records being built, and what they share for one file:
+// the document, the window's values, the template's options, the report
+// settings and the unit labels. Used by the writers (report_data_writer.h).
+
+#include <string>
+#include <utility>
+
+#include "frame/document/frame_doc.h"
+#include "frame/document/unit_labels.h"
+#include "frame/report/report_data_file.h"
+#include "frame/report/report_data_writer.h"
+#include "frame/report/report_template.h"
+
+namespace frame {
+
+struct ReportBuild {
+  ReportBuild(const FrameDoc& d, const ReportDataInputs& i);
+
+  const FrameDoc& doc;
+  const ReportDataInputs& in;
+  DataFileTemplate tpl;
+  UnitLabels units;
+  bool spacer = false;        // "データ区切りの空行を挿入する"
+  bool repeatHeaders = false;  // "計算結果に右の間隔で項目行を挿入する"
+  int interval = 10;          // rows between repeated header records
+  std::string largeSuffix;    // " CBIG" when large values are coloured
+  std::string maxSuffix;      // " CMAX" when maxima are coloured
+  // The strength caption of the current grade group and the factor of the
+  // reference strengths: "長期" becomes "短期" and the factor 1.5 when the
+  // pattern's safety factors are short-term.
+  std::string strengthCaption;
+  double strengthFactor = 1.0;
+
+  ReportDataFile file;
+
+  // A section of catalogue row `row` with its title from the template.
+  ReportDataSection& Section(int row);
+  // The spacer row when the option is on.
+  void Spacer(ReportDataSection& s) const;
+  bool NodeShown(int n) const;
+  bool ElemShown(int e) const;
+  // The display texts of the two number formats of the input tables.
+  static std::string Fat(double v);
+  std::string Fsd(double v) const;
+};
+
+// |v| above `percent` per cent of `max`, strictly.
+bool AbovePercent(double v, double max, int percent);
+// A cell at its column's maximum: within a relative 0.001 of it.
+bool AtMaximum(double v, double max);
+
+// When to write the header records again between rows: after `count` rows
+// when the option is on, count is a whole multiple of the step, more than
+// half an interval of rows is left, and not twice for one count.
+class HeaderRepeat {
+ public:
+  explicit HeaderRepeat(const ReportBuild& b) : on_(b.repeatHeaders), interval_(b.interval) {}
+  bool Due(int count, int left, int step);
+  bool Due(int count, int left) { return Due(count, left, interval_); }
+  int Interval() const { return interval_; }
+
+ private:
+  bool on_;
+  int interval_;
+  int last_ = 0;
+};
+
+// A caption cut into the two header records: the first `split` characters
+// and the rest; split 0 keeps the caption whole over an empty field.
+std::pair<std::string, std::string> CutCaption(const std::string& caption, int split);
+
+// The sections (report_input_sections.cpp).
+void BaseSection(ReportBuild& b);
+void BaseSectionMaterialWise(ReportBuild& b, int material);
+void NodeSections(ReportBuild& b, bool jointSpacerByWholeModel);  // NODE, SPR, KYOUSEI, SETUGOU
+void ElemSection(ReportBuild& b);
+void MaterialSections(ReportBuild& b, bool withOneLineTable);  // MAT1 .. MAT4 (and MAT5)
+void MaterialSectionsMaterialWise(ReportBuild& b, int material);
+void LoadPatternSection(ReportBuild& b, bool materialWise);
+void LoadSections(ReportBuild& b);  // LOAD_FM, LOAD_D
+
+// The result sections of the full and the material-wise report
+// (report_result_sections.cpp).
+void DisplacementSections(ReportBuild& b);  // MAX1, RES1
+void ReactionSections(ReportBuild& b);      // RES2, TRANS
+void MemberSections(ReportBuild& b);        // MAX2, RES3 .. RES9
+void MemberSectionsMaterialWise(ReportBuild& b);
+void RemarksSection(ReportBuild& b, int row);
+
+// The detail sections (report_detail_sections.cpp).
+void ElementDetailSections(ReportBuild& b);
+void GridLineDetailSections(ReportBuild& b);
+
+// The closing sections (report_closing_sections.cpp).
+void QuantitySection(ReportBuild& b);
+void CommentSection(ReportBuild& b, int row);
+
+}  // namespace frame

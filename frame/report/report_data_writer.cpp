@@ -1,0 +1,229 @@
+#include "frame/report/report_data_writer.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "common/basic/seq_file.h"
+#include "common/basic/string_functions.h"
+#include "common/format/number_format.h"
+#include "common/text/split_fields.h"
+#include "frame/report/report_data_sections.h"
+#include "frame/report/report_files.h"
+
+namespace frame {
+
+// ---- What the sections share ------------------------------------------------
+
+ReportBuild::ReportBuild(const FrameDoc& d, const ReportDataInputs& i)
+    : doc(d),
+      in(i),
+      tpl(ReadDataFileTemplate(d.OutTemplate)),
+      units(MakeUnitLabels(d.Model.Units, MassUnitLabel(d.Model), d.Settings.SectionUnitLabels)) {
+  const ReportSettings& pre = d.Settings.PreView;
+  spacer = pre.ChkInsKaragyo == 1;
+  repeatHeaders = pre.ChkInsKoumoku == 1;
+  interval = pre.ComboInsKoumokuID >= 0 && pre.ComboInsKoumokuID <= 4 ? (pre.ComboInsKoumokuID + 1) * 10 : 10;
+  largeSuffix = tpl.LargeColour ? " CBIG" : "";
+  maxSuffix = tpl.MaxColour ? " CMAX" : "";
+
+  const GradeGroups& grades = d.Grades;
+  if (grades.Current >= 0 && grades.Current < static_cast<int>(grades.Groups.size())) {
+    strengthCaption = grades.Groups[static_cast<std::size_t>(grades.Current)].StrengthTitle;
+  }
+  const LoadPatternTable& patterns = d.Model.Patterns;
+  const bool shortTerm = patterns.Current >= 1 && patterns.Current <= kMaxLoadPatterns &&
+                         patterns.Rec[patterns.Current].SafetyClass == 1;
+  if (shortTerm && basic::Left(strengthCaption, 2) == "長期") {
+    strengthCaption = "短期" + basic::Mid(strengthCaption, 3);
+    strengthFactor = 1.5;
+  }
+}
+
+ReportDataSection& ReportBuild::Section(int row) {
+  return AddSection(file, row, tpl.Headings.at(static_cast<std::size_t>(kReportSections.at(static_cast<std::size_t>(row)).Heading)));
+}
+
+void ReportBuild::Spacer(ReportDataSection& s) const {
+  if (spacer) AddRow(s, EmptyRow(kReportSections[static_cast<std::size_t>(s.Row)].Columns));
+}
+
+bool ReportBuild::NodeShown(int n) const { return NodeInDisplayGroup(doc.Settings.View, n); }
+
+bool ReportBuild::ElemShown(int e) const { return ElemInDisplayGroup(doc.Settings.View, e); }
+
+std::string ReportBuild::Fat(double v) { return format::FormatAutoTrim(v); }
+
+std::string ReportBuild::Fsd(double v) const {
+  const ZaiSeleSettings& z = doc.Settings.ZaiSele;
+  return format::FormatSigDigits(v, z.MatSigDigits, z.MatExpForm);
+}
+
+bool AbovePercent(double v, double max, int percent) { return std::fabs(v) > percent * max / 100; }
+
+bool AtMaximum(double v, double max) { return max > 0 && std::fabs(std::fabs(v) / max - 1) < 0.001; }
+
+bool HeaderRepeat::Due(int count, int left, int step) {
+  if (!on_ || !(last_ < count) || step <= 0 || count % step != 0 || !(left > interval_ * 0.5)) return false;
+  last_ = count;
+  return true;
+}
+
+std::pair<std::string, std::string> CutCaption(const std::string& caption, int split) {
+  if (split <= 0) return {caption, ""};
+  const auto k = static_cast<std::size_t>(split);
+  return {basic::Left(caption, k), basic::Mid(caption, k + 1)};
+}
+
+// ---- The file-name and date line ------------------------------------------
+
+std::tm LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+std::string MakeFileNameDateLine(const ReportSettings& settings, const std::string& windowCaption,
+                                 const std::string& patternName, const std::tm& today) {
+  std::string name;
+  if (const std::size_t at = basic::InStr(windowCaption, "- ["); at > 0) {
+    std::string rest = basic::Mid(windowCaption, at + 3);
+    rest = basic::Left(rest, basic::Len(rest) > 0 ? basic::Len(rest) - 1 : 0);
+    if (const std::size_t ro = basic::InStr(rest, "] (読み取り"); ro > 0) rest = basic::Left(rest, ro - 1);
+    name = text::CutExtension(rest);
+  }
+  if (!patternName.empty()) name += "(" + patternName + ")";
+  std::string line;
+  if (!name.empty() && settings.ChkFile == 1) line = settings.TxtDeli[0] + name + settings.TxtDeli[1];
+  if (settings.Chkdate == 1) {
+    if (!line.empty()) line += settings.TxtDeli[2];
+    line += std::to_string(today.tm_year + 1900) + "/" + std::to_string(today.tm_mon + 1) + "/" +
+            std::to_string(today.tm_mday);
+  }
+  return line;
+}
+
+// ---- The writers -------------------------------------------------------------
+
+namespace {
+
+void Open(ReportBuild& b) {
+  b.file.Title = b.doc.Model.Title;
+  b.file.FileDateLine =
+      MakeFileNameDateLine(b.doc.Settings.PreView, b.in.WindowCaption, b.in.PatternNameText, b.in.Today);
+}
+
+void FullReport(ReportBuild& b) {
+  BaseSection(b);
+  NodeSections(b, false);
+  ElemSection(b);
+  MaterialSections(b, true);
+  LoadPatternSection(b, false);
+  LoadSections(b);
+  DisplacementSections(b);
+  ReactionSections(b);
+  MemberSections(b);
+  RemarksSection(b, 26);
+}
+
+void MaterialWiseReport(ReportBuild& b) {
+  const int material = b.doc.ResultPages.Sel.selZaiNo;
+  BaseSectionMaterialWise(b, material);
+  MaterialSectionsMaterialWise(b, material);
+  LoadPatternSection(b, true);
+  MemberSectionsMaterialWise(b);
+  RemarksSection(b, 26);
+}
+
+ReportFileOutcome Save(FrameDoc& doc, const BuiltReportData& built) {
+  basic::SeqWriter out;
+  WriteReportDataLines(built.File, out);
+  out.SaveAs(ReportDataPath(doc.Paths.WorkDir));
+  if (built.KindSet) doc.Settings.PreView.ReportKind = static_cast<std::int16_t>(built.Kind);
+  return ReportFileOutcome::Written;
+}
+
+}  // namespace
+
+BuiltReportData BuildPreViewData(const FrameDoc& doc, const ReportDataInputs& in) {
+  ReportBuild b(doc, in);
+  Open(b);
+  BuiltReportData built;
+  const ShownPages& p = in.Pages;
+  int commentRow = 27;
+  auto kind = [&built](int k) {
+    built.Kind = k;
+    built.KindSet = true;
+  };
+  if (p.TabMain < 2 && doc.ResultShown) {
+    if (p.TabPost < 2) {
+      kind(kReportFull);
+      FullReport(b);
+    } else if (p.TabPost == 2) {
+      if (p.TabShosai == 0) {
+        kind(kReportElementDetail);
+        ElementDetailSections(b);
+        commentRow = 38;
+      } else {
+        kind(kReportGridLine);
+        GridLineDetailSections(b);
+      }
+    } else if (p.TabPost == 3) {
+      kind(kReportMaterialWise);
+      MaterialWiseReport(b);
+    }
+  }
+  if (p.TabMain == 2) {
+    kind(kReportQuantity);
+    QuantitySection(b);
+    commentRow = 40;
+  }
+  CommentSection(b, commentRow);
+  built.File = std::move(b.file);
+  return built;
+}
+
+BuiltReportData BuildPreViewData_Base(const FrameDoc& doc, const ReportDataInputs& in) {
+  ReportBuild b(doc, in);
+  Open(b);
+  BuiltReportData built;
+  built.KindSet = true;
+  switch (in.Pages.TabPre) {
+    case 4:
+      built.Kind = kReportInputElements;
+      break;
+    case 5:
+      built.Kind = kReportInputMaterials;
+      break;
+    default:  // the node page, and the pages whose tables the node report holds
+      built.Kind = kReportInputNodes;
+      break;
+  }
+  NodeSections(b, true);
+  ElemSection(b);
+  MaterialSections(b, false);
+  built.File = std::move(b.file);
+  return built;
+}
+
+ReportFileOutcome SavePreViewData(FrameDoc& doc, const ReportDataInputs& in) {
+  if (NothingToReport(doc)) {
+    RemoveReportFiles(doc.Paths.WorkDir);
+    return ReportFileOutcome::NothingToReport;
+  }
+  return Save(doc, BuildPreViewData(doc, in));
+}
+
+ReportFileOutcome SavePreViewData_Base(FrameDoc& doc, const ReportDataInputs& in) {
+  if (NothingToReport(doc)) {
+    RemoveReportFiles(doc.Paths.WorkDir);
+    return ReportFileOutcome::NothingToReport;
+  }
+  return Save(doc, BuildPreViewData_Base(doc, in));
+}
+
+ReportFileOutcome WriteReportData(FrameDoc& doc, const ReportDataInputs& in) {
+  return in.Pages.TabMain == 0 ? SavePreViewData_Base(doc, in) : SavePreViewData(doc, in);
+}
+
+}  // namespace frame

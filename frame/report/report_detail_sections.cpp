@@ -1,0 +1,112 @@
+// The detail page's reports: the element detail (every point of one
+// element from the detail grids of the element page) and the grid-line
+// detail (the nodes and members of one frame plane, in the detail grids
+// with the columns of the node and member-force grids). Cell texts are
+// copied as the page shows them, every row of the grid, without marks,
+// filters or repeated headers.
+
+#include <vector>
+
+#include "common/basic/string_functions.h"
+#include "frame/report/report_data_sections.h"
+#include "frame/report/report_member_tables.h"
+#include "frame/results/result_text.h"
+
+namespace frame {
+namespace {
+
+using platform::FlexGridModel;
+
+ReportRow Cells(const FlexGridModel& g, int r, const std::vector<int>& cols) {
+  ReportRow row;
+  for (const int c : cols) row.push_back(TextField(Cell(g, r, c)));
+  return row;
+}
+
+// The element page's member-force tables from GridForce2: "節点No" over an
+// empty field, then the cut captions.
+struct DetailTable {
+  int row = 0;
+  std::vector<Cut> cuts;
+};
+
+const std::vector<DetailTable> kElementDetailTables{
+    {31, {{1, 7}, {2, 4}, {3, 0}, {4, 7}, {5, 4}, {6, 0}}},        // bending
+    {32, {{7, 8}, {8, 5}, {9, 0}, {16, 2}, {17, 3}, {18, 0}}},     // torsion and axial force
+    {33, {{10, 4}, {11, 5}, {12, 0}, {13, 4}, {14, 5}, {15, 0}}},  // shear
+    {34, {{19, 9}, {20, 6}, {21, 0}, {22, 9}, {23, 6}, {24, 0}}},  // equivalent bending
+    {35, {{25, 10}, {26, 7}, {27, 0}}},                            // equivalent torsion
+    {36, {{28, 7}, {29, 0}, {30, 6}, {31, 0}, {32, 7}, {33, 0}}},  // combined stresses
+};
+
+// A table whose caption row is grid row 0, copied with the rows after it.
+void GridRowsSection(ReportBuild& b, int row, const FlexGridModel& g, const std::vector<int>& cols) {
+  ReportDataSection& s = b.Section(row);
+  AddHeader(s, Cells(g, 0, cols));
+  for (int r = 1; r < g.Rows(); ++r) AddRow(s, Cells(g, r, cols));
+  b.Spacer(s);
+}
+
+}  // namespace
+
+void ElementDetailSections(ReportBuild& b) {
+  const FrameDoc& doc = b.doc;
+  const std::array<std::string, 4>& l = doc.ResultPages.LblShosai;
+  ReportDataSection& base = b.Section(28);
+  AddRow(base, TextRow({"表示要素番号=" + b.in.ShosaiText, "始点節点No=" + l[0], "終点節点No=" + l[1], "材料No=" + l[2],
+                        std::string("部材回転角") + (doc.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)") +
+                            "=" + l[3]}));
+  b.Spacer(base);
+
+  const FlexGridModel& nodes = doc.Grids.GridNode2;
+  GridRowsSection(b, 29, nodes, {0, 1, 2, 3});
+  GridRowsSection(b, 30, nodes, {0, 4, 5, 6, 7, 8, 9, 10});
+
+  const FlexGridModel& forces = doc.Grids.GridForce2;
+  for (const DetailTable& t : kElementDetailTables) {
+    ReportDataSection& s = b.Section(t.row);
+    for (const ReportRow& h : CutCaptionRows(forces, {"節点No"}, {""}, t.cuts)) AddHeader(s, h);
+    std::vector<int> cols{0};
+    for (const Cut& c : t.cuts) cols.push_back(c.col);
+    for (int r = 1; r < forces.Rows(); ++r) AddRow(s, Cells(forces, r, cols));
+    b.Spacer(s);
+  }
+  RemarksSection(b, 37);
+}
+
+void GridLineDetailSections(ReportBuild& b) {
+  const FrameDoc& doc = b.doc;
+  ReportDataSection& base = b.Section(1);
+  AddHeader(base, TextRow({"基準節点番号=" + b.in.ToriNodeText, "", "通り面=" + doc.ResultPages.ToriPlaneName, "", ""}));
+  b.Spacer(base);
+
+  const FlexGridModel& nodes = doc.Grids.GridNode2;
+  ReportDataSection& disp = b.Section(16);
+  ReportRow header = Cells(nodes, 0, {0, 1, 2, 3, 4, 5, 6, 7});
+  header[0] = TextField("節点No");
+  AddHeader(disp, std::move(header));
+  for (int r = 1; r < nodes.Rows(); ++r) AddRow(disp, Cells(nodes, r, {0, 1, 2, 3, 4, 5, 6, 7}));
+  b.Spacer(disp);
+
+  // Reactions of the nodes whose resultant reaction reads other than 0.
+  ReportDataSection& reactions = b.Section(17);
+  const std::vector<Cut> cuts{{8, 4}, {9, 2}, {10, 2}, {11, 2}, {12, 6}, {13, 6}, {14, 6}};
+  for (const ReportRow& h : CutCaptionRows(nodes, {"節点No"}, {""}, cuts)) AddHeader(reactions, h);
+  for (int r = 1; r < nodes.Rows(); ++r) {
+    if (NumberOfText(Cell(nodes, r, 8)) != 0) AddRow(reactions, Cells(nodes, r, {0, 8, 9, 10, 11, 12, 13, 14}));
+  }
+  b.Spacer(reactions);
+
+  const FlexGridModel& forces = doc.Grids.GridForce2;
+  for (const MemberTable& t : kMemberTables) {
+    ReportDataSection& s = b.Section(t.row);
+    for (const ReportRow& h : MemberCaptionRows(forces, t)) AddHeader(s, h);
+    for (int r = 1; r < forces.Rows(); ++r) {
+      if (t.row != kTorsionRow || HasTorsion(forces, r)) AddRow(s, MemberCells(doc, forces, r, t, nullptr));
+    }
+    b.Spacer(s);
+  }
+  RemarksSection(b, 26);
+}
+
+}  // namespace frame

@@ -1,0 +1,336 @@
+// The input tables in the report data file: the summary, the nodes with
+// their supports, springs, forced displacements and joints, the elements,
+// the material tables and the current load pattern with its loads, taken
+// from the model tables and the working copy of the pattern's loads.
+
+#include <array>
+
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "frame/report/report_data_sections.h"
+#include "frame/results/node_result_grid.h"
+#include "frame/results/result_text.h"
+
+namespace frame {
+namespace {
+
+ReportField Fat(double v) { return TextField(ReportBuild::Fat(v)); }
+
+const GradeGroup* CurrentGroup(const FrameDoc& doc) {
+  const GradeGroups& g = doc.Grades;
+  if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
+  return &g.Groups[static_cast<std::size_t>(g.Current)];
+}
+
+std::string GroupName(const FrameDoc& doc) {
+  const GradeGroup* g = CurrentGroup(doc);
+  return g != nullptr ? g->Name : doc.Model.Materials.GradeGroup;
+}
+
+std::string GroupComment(const FrameDoc& doc) {
+  const GradeGroup* g = CurrentGroup(doc);
+  return g != nullptr ? g->Comment : "";
+}
+
+std::string TrussText(std::int16_t kind) {
+  if (kind == 1) return "トラス部材";
+  if (kind == 2) return "ブレース材";
+  return "　 無し";
+}
+
+// The grade up to its first half-width blank, when that blank follows at
+// least one character.
+std::string GradeSymbol(const std::string& grade) {
+  const std::size_t blank = basic::InStr(grade, " ");
+  return blank >= 2 ? basic::Left(grade, blank - 1) : grade;
+}
+
+// The entries of the spring, forced-displacement and joint tables that the
+// display group shows.
+struct ShownEntries {
+  int springs = 0, rotSprings = 0, kyousei = 0, joints = 0;
+};
+
+ShownEntries CountShown(const ReportBuild& b) {
+  const ModelTables& m = b.doc.Model;
+  ShownEntries c;
+  for (int i = 1; i <= m.Springs.Count; ++i) c.springs += b.NodeShown(m.Springs.EntryNode[i]) ? 1 : 0;
+  for (int i = 1; i <= m.RotSprings.Count; ++i) c.rotSprings += b.NodeShown(m.RotSprings.EntryNode[i]) ? 1 : 0;
+  for (int i = 1; i <= m.Kyousei.Count; ++i) c.kyousei += b.NodeShown(m.Kyousei.EntryNode[i]) ? 1 : 0;
+  for (int j = 1; j <= m.Joints.Count; ++j) {
+    const JointRecord& r = m.Joints.Rec[j];
+    c.joints += b.NodeShown(r.Node1) && b.NodeShown(r.Node2) ? 1 : 0;
+  }
+  return c;
+}
+
+void NodeSection(ReportBuild& b) {
+  const ModelTables& m = b.doc.Model;
+  const UnitLabels& u = b.units;
+  ReportDataSection& s = b.Section(2);
+  AddHeader(s, TextRow({"節点No", "X座標" + u.Length, "Y座標" + u.Length, "Z座標" + u.Length, "支持の種類",
+                        "質量" + u.Mass, "注目フラグ"}));
+  const bool flags = b.doc.Settings.ImgSet.ChkFlag == 1;
+  for (int n = 1; n <= m.Nodes.Count; ++n) {
+    if (!b.NodeShown(n)) continue;
+    const NodeRecord& r = m.Nodes.Rec[n];
+    AddRow(s, {TextField(NodeLabel(n, r.Flag, flags)), Fat(r.X), Fat(r.Y), Fat(r.Z), TextField(r.SupportKind),
+               TextField(basic::PlainNumberText(r.Mass)), TextField(r.Flag)});
+  }
+  const JuusinResult& cg = b.doc.Juusin;
+  if (cg.Valid == 1 && cg.Show == 1) {
+    AddRow(s, {TextField("CG"), Fat(cg.X), Fat(cg.Y), Fat(cg.Z), TextField("<重心座標"), TextField(""), TextField("")});
+  }
+  if (m.Springs.Count == 0 && m.RotSprings.Count == 0 && m.Kyousei.Count == 0 && m.Joints.Count == 0) b.Spacer(s);
+}
+
+ReportRow SpringRow(const SpringTable& t, int node) {
+  const std::array<double, 3>& k = t.K[node];
+  return {IntField(node), Fat(k[0]), Fat(k[1]), Fat(k[2])};
+}
+
+// Springs and rotational springs in one table. The header is written also
+// when the display group shows no entry, so that the report always finds
+// one; with rotational springs alone their caption is the header.
+void SpringSection(ReportBuild& b, const ShownEntries& shown) {
+  const ModelTables& m = b.doc.Model;
+  ReportDataSection& s = b.Section(3);
+  const std::string& k = b.units.PerLength;
+  const ReportRow springHeader = TextRow({"バネ支持節点No", "Ｘ軸バネ定数" + k, "Ｙ軸バネ定数" + k, "Ｚ軸バネ定数" + k});
+  if (shown.springs > 0 || shown.rotSprings == 0) AddHeader(s, springHeader);
+  for (int i = 1; i <= m.Springs.Count; ++i) {
+    const int node = m.Springs.EntryNode[i];
+    if (b.NodeShown(node)) AddRow(s, SpringRow(m.Springs, node));
+  }
+  if (shown.rotSprings > 0) {
+    const std::string& r = b.units.RotSpring;
+    ReportRow caption = TextRow({"回転バネ支持節点No", "Ｘ軸バネ定数" + r, "Ｙ軸バネ定数" + r, "Ｚ軸バネ定数" + r});
+    if (s.Headers.empty()) {
+      AddHeader(s, std::move(caption));
+    } else {
+      AddRow(s, std::move(caption));
+    }
+    for (int i = 1; i <= m.RotSprings.Count; ++i) {
+      const int node = m.RotSprings.EntryNode[i];
+      if (b.NodeShown(node)) AddRow(s, SpringRow(m.RotSprings, node));
+    }
+  }
+  if (shown.springs + shown.rotSprings > 0 && shown.kyousei == 0 && shown.joints == 0) b.Spacer(s);
+}
+
+void KyouseiSection(ReportBuild& b, const ShownEntries& shown) {
+  const KyouseiTable& t = b.doc.Model.Kyousei;
+  const std::string& d = b.units.Displacement;
+  const std::string& r = b.units.Rotation;
+  ReportDataSection& s = b.Section(4);
+  AddHeader(s, TextRow({"強制変位節点No", "DfX" + d, "DfY" + d, "DfZ" + d, "AfX" + r, "AfY" + r, "AfZ" + r}));
+  for (int i = 1; i <= t.Count; ++i) {
+    const int node = t.EntryNode[i];
+    if (!b.NodeShown(node)) continue;
+    ReportRow row{IntField(node)};
+    for (const std::string& v : t.Values[node]) row.push_back(TextField(v));
+    AddRow(s, std::move(row));
+  }
+  if (shown.kyousei > 0 && shown.joints == 0) b.Spacer(s);
+}
+
+void JointSection(ReportBuild& b, const ShownEntries& shown, bool spacerByWholeModel) {
+  const SetugouTable& t = b.doc.Model.Joints;
+  const std::string& l = b.units.Length;
+  ReportDataSection& s = b.Section(5);
+  AddHeader(s, TextRow({"接合節点No1", "接合節点No2", "Ｘ座標" + l, "Ｙ座標" + l, "Ｚ座標" + l, "接合条件"}));
+  for (int j = 1; j <= t.Count; ++j) {
+    const JointRecord& r = t.Rec[j];
+    if (!b.NodeShown(r.Node1) || !b.NodeShown(r.Node2)) continue;
+    AddRow(s, {IntField(r.Node1), IntField(r.Node2), RealField(r.X), RealField(r.Y), RealField(r.Z),
+               TextField(JointConditionName(r))});
+  }
+  if ((spacerByWholeModel ? t.Count : shown.joints) > 0) b.Spacer(s);
+}
+
+// Materials 1..200 that a shown element uses and that have a section.
+std::vector<int> ListedMaterials(const ReportBuild& b) {
+  const ModelTables& m = b.doc.Model;
+  std::array<bool, kMaxMaterials + 1> used{};
+  for (int e = 1; e <= m.Elems.Count; ++e) {
+    const int mat = m.Elems.Rec[e].Material;
+    if (b.ElemShown(e) && mat >= 1 && mat <= kMaxMaterials) used[static_cast<std::size_t>(mat)] = true;
+  }
+  std::vector<int> listed;
+  for (int mat = 1; mat <= kMaxMaterials; ++mat) {
+    if (used[static_cast<std::size_t>(mat)] && !m.Materials.Rec[mat].SectionName.empty()) listed.push_back(mat);
+  }
+  return listed;
+}
+
+// The material tables MAT1 to MAT4 for the materials listed; the
+// material-wise report names its density caption and writes its added
+// mass as a text.
+void FourMaterialTables(ReportBuild& b, const std::vector<int>& listed, bool materialWise) {
+  const MatTable& mats = b.doc.Model.Materials;
+  const UnitLabels& u = b.units;
+  const std::array<double, 4>& f = b.doc.Settings.SectionUnitScale;
+
+  ReportDataSection& mat1 = b.Section(7);
+  AddHeader(mat1, TextRow({"材料No", "材料名称", "材質", "縦弾性係数" + u.Modulus, "ポアソン比",
+                           materialWise ? "密度(g / cm3)" : "密度(g/cm3)", "付加質量(kg/m)"}));
+  for (const int m : listed) {
+    const MaterialRecord& r = mats.Rec[m];
+    AddRow(mat1, {IntField(m), TextField(r.Name), TextField(r.Grade), TextField(b.Fsd(r.E)), Fat(r.Poisson),
+                  Fat(r.Density), materialWise ? Fat(r.AddedMass) : RealField(r.AddedMass)});
+  }
+
+  ReportDataSection& mat2 = b.Section(8);
+  const std::string& sc = b.strengthCaption;
+  AddHeader(mat2, TextRow({"材料No", "引張り" + sc, "圧縮" + sc, "曲げ" + sc, "せん断" + sc, "ねじり" + sc}));
+  AddHeader(mat2, TextRow({"", u.Modulus, u.Modulus, u.Modulus, u.Modulus, u.Modulus}));
+  for (const int m : listed) {
+    ReportRow row{IntField(m)};
+    for (const double strength : mats.Rec[m].Strength) row.push_back(TextField(b.Fsd(b.strengthFactor * strength)));
+    AddRow(mat2, std::move(row));
+  }
+
+  ReportDataSection& mat3 = b.Section(9);
+  AddHeader(mat3, TextRow({"材料No", "断面名称", "サイズ", "断面積A" + u.Area, "せん断有効断面積Ay" + u.Area,
+                           "せん断有効断面積Az" + u.Area}));
+  for (const int m : listed) {
+    const MaterialRecord& r = mats.Rec[m];
+    AddRow(mat3, {IntField(m), TextField(r.SectionName), TextField(r.Size), TextField(b.Fsd(f[0] * r.A)),
+                  TextField(b.Fsd(f[0] * r.Ay)), TextField(b.Fsd(f[0] * r.Az))});
+  }
+
+  ReportDataSection& mat4 = b.Section(10);
+  AddHeader(mat4, TextRow({"材料No", "断面２次ﾓｰﾒﾝﾄ", "断面２次ﾓｰﾒﾝﾄ", "有効断面２次極", "断面係数", "断面係数",
+                           "有効極断面係数", "最小断面２次", "トラス部材"}));
+  AddHeader(mat4, TextRow({"", "IyB" + u.SecondMoment, "IzB" + u.SecondMoment, "ﾓｰﾒﾝﾄIxB'" + u.SecondMoment,
+                           "ZyB" + u.SectionModulus, "ZzB" + u.SectionModulus, "ZxB'" + u.SectionModulus,
+                           "半径ｉｅ" + u.Ie, "　の設定"}));
+  for (const int m : listed) {
+    const MaterialRecord& r = mats.Rec[m];
+    AddRow(mat4, {IntField(m), TextField(b.Fsd(f[1] * r.IyB)), TextField(b.Fsd(f[1] * r.IzB)),
+                  TextField(b.Fsd(f[1] * r.IxB)), TextField(b.Fsd(f[2] * r.ZyB)), TextField(b.Fsd(f[2] * r.ZzB)),
+                  TextField(b.Fsd(f[2] * r.ZxB)), TextField(b.Fsd(f[3] * r.Ie)), TextField(TrussText(r.TrussKind))});
+  }
+  b.Spacer(mat4);
+}
+
+void OneLineMaterialTable(ReportBuild& b, const std::vector<int>& listed) {
+  const MatTable& mats = b.doc.Model.Materials;
+  ReportDataSection& s = b.Section(11);
+  AddHeader(s, TextRow({"材料No", "材料名称", "材質記号", "断面名称", "サイズ", "トラス部材の設定"}));
+  for (const int m : listed) {
+    const MaterialRecord& r = mats.Rec[m];
+    AddRow(s, {IntField(m), TextField(r.Name), TextField(GradeSymbol(r.Grade)), TextField(r.SectionName),
+               TextField(r.Size), TextField(TrussText(r.TrussKind))});
+  }
+  b.Spacer(s);
+}
+
+}  // namespace
+
+void BaseSection(ReportBuild& b) {
+  const FrameDoc& doc = b.doc;
+  ReportDataSection& s = b.Section(1);
+  AddHeader(s, TextRow({"節点数=" + basic::Str(static_cast<std::int32_t>(doc.Model.Nodes.Count)),
+                        "要素数=" + basic::Str(static_cast<std::int32_t>(doc.Model.Elems.Count)),
+                        "総質量(kg)= " + doc.Picture.LblJuryo, "材質グループ=" + GroupName(doc),
+                        "グループコメント=" + GroupComment(doc)}));
+  b.Spacer(s);
+}
+
+void BaseSectionMaterialWise(ReportBuild& b, int material) {
+  ReportDataSection& s = b.Section(1);
+  AddHeader(s, TextRow({"表示材料No", "= " + basic::Str(static_cast<std::int32_t>(material)), "",
+                        "材質グループ=" + GroupName(b.doc), "グループコメント=" + GroupComment(b.doc)}));
+  b.Spacer(s);
+}
+
+void NodeSections(ReportBuild& b, bool jointSpacerByWholeModel) {
+  NodeSection(b);
+  const ShownEntries shown = CountShown(b);
+  SpringSection(b, shown);
+  KyouseiSection(b, shown);
+  JointSection(b, shown, jointSpacerByWholeModel);
+}
+
+void ElemSection(ReportBuild& b) {
+  const ModelTables& m = b.doc.Model;
+  ReportDataSection& s = b.Section(6);
+  AddHeader(s, TextRow({"要素No", "始点節点", "終点節点", "材料No",
+                        m.Materials.AngleReversal == 1 ? "回転角(deg) 反転有り" : "回転角(deg) 反転無し"}));
+  for (int e = 1; e <= m.Elems.Count; ++e) {
+    if (!b.ElemShown(e)) continue;
+    const ElemRecord& r = m.Elems.Rec[e];
+    AddRow(s, {IntField(e), IntField(r.StartNode), IntField(r.EndNode), IntField(r.Material), RealField(r.Angle)});
+  }
+  b.Spacer(s);
+}
+
+void MaterialSections(ReportBuild& b, bool withOneLineTable) {
+  const std::vector<int> listed = ListedMaterials(b);
+  FourMaterialTables(b, listed, false);
+  if (withOneLineTable) OneLineMaterialTable(b, listed);
+}
+
+void MaterialSectionsMaterialWise(ReportBuild& b, int material) { FourMaterialTables(b, {material}, true); }
+
+void LoadPatternSection(ReportBuild& b, bool materialWise) {
+  const ModelTables& m = b.doc.Model;
+  const int p = m.Patterns.Current;
+  ReportDataSection& s = b.Section(12);
+  AddHeader(s, TextRow({"荷重PNo", "荷重パターン名称", "加速度ＧＸ(G)", "加速度ＧＹ(G)", "加速度ＧＺ(G)",
+                        "傾斜要素対象長さ(分布荷重)"}));
+  const std::array<std::string, 3>& g = b.in.AccelerationTexts;
+  AddRow(s, {IntField(p), TextField(m.Patterns.Rec[p].Name), TextField(g[0]), TextField(g[1]), TextField(g[2]),
+             TextField(m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長")});
+  if (materialWise) b.Spacer(s);
+}
+
+void LoadSections(ReportBuild& b) {
+  const ModelTables& m = b.doc.Model;
+  const PatternLoads& loads = m.PLoadWork.Loads;
+  const UnitLabels& u = b.units;
+
+  ReportDataSection& fm = b.Section(13);
+  AddHeader(fm, TextRow({"節点No", "集中荷重X" + u.Force, "集中荷重Y" + u.Force, "集中荷重Z" + u.Force,
+                         "ﾓｰﾒﾝﾄ荷重X" + u.Moment, "ﾓｰﾒﾝﾄ荷重Y" + u.Moment, "ﾓｰﾒﾝﾄ荷重Z" + u.Moment}));
+  for (int n = 1; n <= m.Nodes.Count; ++n) {
+    const std::array<double, 3>& p = loads.PointLoad[n];
+    const std::array<double, 3>& q = loads.MomentLoad[n];
+    const bool none = p[0] == 0 && p[1] == 0 && p[2] == 0 && q[0] == 0 && q[1] == 0 && q[2] == 0;
+    if (!b.NodeShown(n) || none) continue;
+    AddRow(fm, {IntField(n), Fat(p[0]), Fat(p[1]), Fat(p[2]), Fat(q[0]), Fat(q[1]), Fat(q[2])});
+  }
+
+  ReportDataSection& d = b.Section(14);
+  const std::string& k = u.PerLength;
+  AddHeader(d, TextRow({"要素No", "始点節点", "終点節点", "材料No", "分布荷重X" + k, "分布荷重Y" + k, "分布荷重Z" + k}));
+  auto number = [](int v) { return TextField(basic::CStr(static_cast<std::int32_t>(v))); };
+  for (int e = 1; e <= m.Elems.Count; ++e) {
+    const std::array<double, 3>& w = loads.DistLoad[e];
+    if (!b.ElemShown(e) || (w[0] == 0 && w[1] == 0 && w[2] == 0)) continue;
+    const ElemRecord& r = m.Elems.Rec[e];
+    AddRow(d, {IntField(e), number(r.StartNode), number(r.EndNode), number(r.Material), Fat(w[0]), Fat(w[1]),
+               Fat(w[2])});
+  }
+  b.Spacer(d);
+
+  auto setShown = [&](int t) {
+    const std::array<std::int16_t, 2>& nodes = loads.TrapNodes[t];
+    return b.NodeShown(nodes[0]) && b.NodeShown(nodes[1]);
+  };
+  bool anyShown = false;
+  for (int t = 1; t <= loads.TrapCount; ++t) anyShown = anyShown || setShown(t);
+  if (!anyShown) return;
+  AddRow(d, TextRow({"設定No", "始点節点", "終点節点", "", "台形分布荷重X" + k, "台形分布荷重Y" + k, "台形分布荷重Z" + k}));
+  for (int t = 1; t <= loads.TrapCount; ++t) {
+    if (!setShown(t)) continue;
+    const std::array<double, 6>& v = loads.TrapValues[t];
+    const std::array<std::int16_t, 2>& nodes = loads.TrapNodes[t];
+    AddRow(d, {IntField(t), number(nodes[0]), TextField(""), TextField(""), Fat(v[0]), Fat(v[1]), Fat(v[2])});
+    AddRow(d, {TextField(""), TextField(""), number(nodes[1]), TextField(""), Fat(v[3]), Fat(v[4]), Fat(v[5])});
+  }
+  b.Spacer(d);
+}
+
+}  // namespace frame
