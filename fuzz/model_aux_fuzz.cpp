@@ -4,11 +4,8 @@
 // A read must either succeed or raise its own error; any other exception, a
 // hang or a sanitizer report is a fault.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -17,15 +14,15 @@
 #include "frame/files/record_io.h"
 #include "frame/files/section_outline_dxf.h"
 #include "frame/files/viewer_block.h"
+#include "fuzz/fuzz_files.h"
 
 namespace {
 
 // The outline and preview readers take a path: the bytes go to a file of
 // this process.
 std::string WriteInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = "/tmp/zenk_model_aux_fuzz_" + std::to_string(::getpid());
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                static_cast<std::streamsize>(size));
+  static const std::string path = fuzzfiles::Sandbox() + "/input";
+  fuzzfiles::WriteBytes(path, fuzzfiles::Bytes(data, size));
   return path;
 }
 

@@ -42,7 +42,9 @@ class SeqWriter {
   // The whole text with CR LF after every line (UTF-8).
   std::string Text() const;
   // Writes the text as code page 932 to path through a temporary file in the
-  // same folder and a rename; throws basic::RuntimeError on failure.
+  // same folder and a rename; throws textfile::FileError when the file
+  // cannot be written, basic::RuntimeError when the text cannot be
+  // converted.
   void SaveAs(const std::string& path) const;
 
  private:

@@ -1,14 +1,18 @@
 #include "common/env/app_env.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "common/basic/basic_error.h"
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
 #include "common/textfile/file_error.h"
+#include "common/textfile/text_file.h"
 #include "platform/core/environment.h"
 
 namespace env {
@@ -72,10 +76,18 @@ std::string ReadWorkPathFile(const std::string& appDir, std::string& lineBuf) {
   return workDir;
 }
 
-// The write test: TEMP.DAT is created (or emptied) in the work folder.
+// The write test: TEMP.DAT is made anew in the work folder. A work folder
+// may be shared, so the file is created exclusively and never through a
+// link: the TEMP.DAT of an earlier start, or a link planted in its place,
+// is removed first (a link is removed, not what it points at), and
+// whatever stands there after that makes the test fail.
 bool WriteTestPasses(const std::string& workDir) {
-  std::ofstream f(workDir + "/" + kWriteTestFile, std::ios::binary | std::ios::trunc);
-  return static_cast<bool>(f);
+  const std::string path = workDir + "/" + kWriteTestFile;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  return ::close(fd) == 0;
 }
 
 bool EnsureFolder(const std::string& path) {
@@ -230,6 +242,9 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
     }
   }
 
+  // What saves of an earlier run left when they were killed half way.
+  textfile::RemoveStaleTempFiles(paths.WorkDir);
+
   const std::string workList = paths.WorkDir + "/" + kCadListFile;
   const std::string appList = paths.AppDir + "/" + kCadListFile;
   const std::string source = IsFile(workList) ? workList : IsFile(appList) ? appList : std::string();
@@ -253,7 +268,9 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
     try {
       WriteCadList(workList, list.Index, list.Programs);
     } catch (const basic::RuntimeError&) {
-      return fail(paths.WorkDir);
+      return fail(paths.WorkDir);  // a text the file's code page cannot hold
+    } catch (const textfile::FileError&) {
+      return fail(paths.WorkDir);  // the folder refuses the file, or the disk is full
     }
   }
   result.Ok = true;

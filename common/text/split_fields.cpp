@@ -68,4 +68,12 @@ std::string CutExtension(std::string_view name) {
   return std::string(name);
 }
 
+bool IsBareFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (const char c : name) {
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 }  // namespace text

@@ -46,4 +46,9 @@ class SplitFields {
 // of at least 6, else 5, characters. Other names come back unchanged.
 [[nodiscard]] std::string CutExtension(std::string_view name);
 
+// True for the name of a file in a known folder and nothing more: not
+// empty, not "." or "..", no "/" or "\\" and no control character, so that
+// joined to its folder it cannot lead out of it.
+[[nodiscard]] bool IsBareFileName(std::string_view name);
+
 }  // namespace text

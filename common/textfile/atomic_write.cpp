@@ -1,20 +1,30 @@
 // Whole-file writes that never leave half a file: the bytes go to a new file
 // beside the target, are flushed to disk, and the new file is renamed over
 // the target in one step.
+//
+// The temporary file's name tells who made it: the target's name, this
+// program's mark, the machine and the process id. A save killed half way
+// leaves its temporary file behind; the next save into that folder (and the
+// start of a program in its work folder) removes those whose process no
+// longer runs on this machine, and no other file.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "common/basic/basic_error.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
+#include "platform/core/environment.h"
 #include "platform/core/system_error_text.h"
 
 namespace textfile {
@@ -32,6 +42,80 @@ constexpr const char* kCannotWrite = "ファイルに書き込めません";
   throw FileError(basic::ErrorCode::FileAccess, path, kCannotWrite, reason);
 }
 
+// Between the target's name and the maker: ".NAME" + kTempMark + "HOST-PID-RANDOM" + kTempEnd.
+constexpr std::string_view kTempMark = ".zenk-";
+constexpr std::string_view kTempEnd = ".tmp";
+constexpr std::size_t kMaxHostInName = 32;
+constexpr int kRandomDigits = 16;
+// Links followed from the name given to the file written, as the system
+// follows them when it opens a path.
+constexpr int kMaxLinks = 40;
+
+// The machine as it goes into a temporary name: no "." or "-" (they
+// separate the parts) and no "/".
+std::string HostInName() {
+  char buf[256] = {};
+  if (::gethostname(buf, sizeof buf - 1) != 0) buf[0] = 0;
+  std::string host(buf);
+  if (host.size() > kMaxHostInName) host.resize(kMaxHostInName);
+  for (char& c : host) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))) c = '_';
+  }
+  return host.empty() ? std::string("_") : host;
+}
+
+struct TempMaker {
+  std::string Host;
+  std::uint64_t Pid = 0;
+};
+
+// The maker of a temporary file of this module, from its name; false for
+// any other name.
+bool ParseTempName(std::string_view name, TempMaker& maker) {
+  if (name.size() < 2 || name.front() != '.' || name.size() < kTempEnd.size() ||
+      name.substr(name.size() - kTempEnd.size()) != kTempEnd) {
+    return false;
+  }
+  name.remove_suffix(kTempEnd.size());
+  const std::size_t mark = name.rfind(kTempMark);
+  if (mark == std::string_view::npos || mark == 0) return false;
+  std::string_view rest = name.substr(mark + kTempMark.size());  // HOST-PID-RANDOM
+  const std::size_t dash2 = rest.rfind('-');
+  if (dash2 == std::string_view::npos || rest.size() - dash2 - 1 != static_cast<std::size_t>(kRandomDigits)) return false;
+  for (const char c : rest.substr(dash2 + 1)) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  rest = rest.substr(0, dash2);
+  const std::size_t dash1 = rest.rfind('-');
+  if (dash1 == std::string_view::npos || dash1 == 0) return false;
+  const std::string_view pid = rest.substr(dash1 + 1);
+  const auto [end, ec] = std::from_chars(pid.data(), pid.data() + pid.size(), maker.Pid);
+  if (pid.empty() || ec != std::errc() || end != pid.data() + pid.size()) return false;
+  maker.Host = std::string(rest.substr(0, dash1));
+  return true;
+}
+
+// The file a name stands for once the links of its last part are followed
+// (a link to a link included): writing to the link writes that file, and the
+// link stays a link. The folders on the way need no resolving, as the
+// temporary file goes into the same folder as the file it replaces.
+std::filesystem::path FollowLinks(const std::string& path) {
+  std::filesystem::path at(path);
+  for (int hop = 0;; ++hop) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    if (hop == kMaxLinks) Fail(path, ELOOP);
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+    if (n < 0) Fail(path, errno);
+    if (static_cast<std::size_t>(n) >= target.size()) Fail(path, ENAMETOOLONG);
+    target.resize(static_cast<std::size_t>(n));
+    const std::filesystem::path next(target);
+    at = next.is_absolute() ? next : (at.has_parent_path() ? at.parent_path() : ".") / next;
+  }
+}
+
 // The temporary file beside the target: removed again unless Commit renamed
 // it over the target.
 class TempFile {
@@ -41,11 +125,12 @@ class TempFile {
     // A long target name is shortened so that the temporary name still fits
     // the file system's limit on names.
     const std::string stem = target_name.substr(0, 64);
+    const std::string maker = std::string(kTempMark) + HostInName() + "-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-      char suffix[32];
-      std::snprintf(suffix, sizeof suffix, ".%08x%08x.tmp", random(), random());
-      name_ = (folder / ("." + stem + suffix)).string();
-      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      char digits[kRandomDigits + 1];
+      std::snprintf(digits, sizeof digits, "%08x%08x", random(), random());
+      name_ = (folder / ("." + stem + maker + digits + std::string(kTempEnd))).string();
+      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
       if (fd_ >= 0) return;
       if (errno != EEXIST) Fail(path, errno);
     }
@@ -100,25 +185,50 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+bool IsTempFileOfEndedProcess(std::string_view name) {
+  TempMaker maker;
+  return ParseTempName(name, maker) && maker.Host == HostInName() && maker.Pid <= 0x7FFFFFFF &&
+         !platform::ProcessRuns(static_cast<std::uint32_t>(maker.Pid));
+}
+
+void RemoveStaleTempFiles(const std::string& folder) {
+  const std::string at = folder.empty() ? std::string(".") : folder;
+  DIR* dir = ::opendir(at.c_str());
+  if (dir == nullptr) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTempFileOfEndedProcess(entry->d_name)) continue;
+    struct stat st {};
+    // Only a file of this module's making: never a folder, never through a link.
+    if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
+  }
+  ::closedir(dir);
+}
+
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {
-  const std::filesystem::path target(path);
-  if (path.empty() || !target.has_filename()) Fail(path, "ファイル名がありません");
+  if (path.empty() || !std::filesystem::path(path).has_filename()) Fail(path, "ファイル名がありません");
+  // Through a link, the file the link names is replaced and the link kept.
+  const std::filesystem::path target = FollowLinks(path);
+  if (!target.has_filename()) Fail(path, "ファイル名がありません");
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
 
   // An existing file (a folder in its place makes the rename fail below).
   struct stat existing {};
-  const bool replaces_file = ::stat(path.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode);
+  const bool replaces_file = ::stat(target.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode);
   if (replaces_file && ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                        ::access(path.c_str(), W_OK) != 0)) {
+                        ::access(target.c_str(), W_OK) != 0)) {
     Fail(path, "読み取り専用のファイルです");
   }
 
+  RemoveStaleTempFiles(folder.string());
   TempFile temp(folder, target.filename().string(), path);
   WriteAll(temp.fd(), bytes, path);
   if (replaces_file && ::fchmod(temp.fd(), existing.st_mode & 07777) != 0) Fail(path, errno);
   if (::fsync(temp.fd()) != 0) Fail(path, errno);
   if (temp.Close() != 0) Fail(path, errno);
-  if (temp.RenameTo(path) != 0) Fail(path, errno);
+  if (temp.RenameTo(target.string()) != 0) Fail(path, errno);
   SyncFolder(folder);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/text_file.h"
 
@@ -119,7 +120,18 @@ bool LineSource::SearchContaining(std::string_view text) {
 
 void LineSource::Fail(const std::string& cause) const { throw FileError(label_, LineNo(), cause); }
 
-double LineSource::Num(const RecordFields& r, int field) { return basic::Val(r[field]); }
+double LineSource::Num(const RecordFields& r, int field) const {
+  const std::string& text = r[field];
+  if (TrimBlanks(text).empty()) return 0;
+  if (!basic::IsNumeric(text)) Fail(std::to_string(field) + "番目の値 " + text + " は数値ではありません");
+  try {
+    return basic::Val(text);
+  } catch (const basic::RuntimeError&) {
+    Fail(std::to_string(field) + "番目の値 " + text + " は数値の範囲を超えています");
+  }
+}
+
+double LineSource::LeadingNumber(const RecordFields& r, int field) { return basic::Val(r[field]); }
 
 std::int16_t LineSource::Int(const RecordFields& r, int field) const {
   const double v = Num(r, field);
@@ -143,6 +155,10 @@ int LineSource::Checked(double value, int lo, int hi, const std::string& what) c
          std::to_string(hi) + ")を超えています");
   }
   return static_cast<int>(value);
+}
+
+void LineSource::CheckRoom(int rows, int bound, const std::string& table) const {
+  if (rows >= bound) Fail(table + "の行数が上限" + std::to_string(bound) + "を超えています");
 }
 
 void WriteTag(basic::SeqWriter& out, std::string_view tag) { out.Write({basic::WriteField::Text(tag)}); }

@@ -75,15 +75,25 @@ class LineSource {
   // Refuses the file at the line read last.
   [[noreturn]] void Fail(const std::string& cause) const;
 
-  // Field as a number by the lenient scan (non-numeric text is 0).
-  static double Num(const RecordFields& r, int field);
-  // Field as a 16-bit integer (halves to even); a value outside the 16-bit
-  // range is refused at the current line.
+  // A numeric field: the number its text holds (blanks around it allowed);
+  // an empty field is 0. A field that is anything but one number ("NaN",
+  // "abc", "6000abc") or a number beyond the range of a double is refused
+  // at the current line.
+  double Num(const RecordFields& r, int field) const;
+  // A text field that the programs read by its leading number wherever they
+  // use it: the lenient scan, a text without a leading number gives 0.
+  static double LeadingNumber(const RecordFields& r, int field);
+  // Field as a 16-bit integer (halves to even): a numeric field (Num) whose
+  // value outside the 16-bit range is refused at the current line.
   std::int16_t Int(const RecordFields& r, int field) const;
   std::int32_t Long(const RecordFields& r, int field) const;
   // A count or index read from the file that must lie in lo..hi; the
   // refusal names what it is and the bound.
   int Checked(double value, int lo, int hi, const std::string& what) const;
+  // Before one more row of a table is taken: refuses the file, at the row
+  // that does not fit, when the table already holds `bound` rows. Rows are
+  // never dropped silently, as that would lose what the file holds.
+  void CheckRoom(int rows, int bound, const std::string& table) const;
 
  private:
   std::string label_;

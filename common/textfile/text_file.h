@@ -46,7 +46,17 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // the temporary file is removed and FileError is thrown. An
 // existing target keeps its permissions; a target without write permission
 // is refused (FileAccess), as a read-only file could not be overwritten where
-// these files come from and the programs use that mark as a lock.
+// these files come from and the programs use that mark as a lock. A path
+// that is a symbolic link writes the file the link names, beside it, and
+// the link stays. Temporary files that saves killed half way left in the
+// folder are removed first (RemoveStaleTempFiles).
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// Removes from folder the temporary files of WriteFileAtomic whose process
+// no longer runs on this machine: what a save killed half way left behind.
+// Any other file, and the temporary file of a save going on now, stays.
+void RemoveStaleTempFiles(const std::string& folder);
+// True for the name of such a file.
+bool IsTempFileOfEndedProcess(std::string_view name);
 
 }  // namespace textfile

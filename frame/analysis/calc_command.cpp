@@ -1,8 +1,12 @@
 #include "frame/analysis/calc_command.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <utility>
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "frame/document/unit_factors.h"
@@ -29,7 +33,30 @@ constexpr int kJointPage = 3;
 constexpr int kElemPage = 4;
 constexpr int kMaterialPage = 5;
 constexpr int kPatternPage = 6;
+constexpr int kPointLoadPage = 0;      // of TabLoad
+constexpr int kDistLoadPage = 1;       // of TabLoad
+constexpr int kMomentLoadPage = 2;     // of TabLoad
 constexpr int kTrapezoidLoadPage = 3;  // of TabLoad
+constexpr int kMassPage = 7;
+
+// The largest magnitude an input value may have. No quantity of a building
+// comes near it in any unit of the program, and the analysis multiplies a
+// handful of input values together (stiffness, self-weight, loads times
+// lengths), so products of values within it stay far inside the range of a
+// double; what still leaves that range is caught during the run.
+constexpr double kLargestInput = 1e100;
+
+bool TooLarge(double v) { return !(std::fabs(v) <= kLargestInput); }  // NaN too
+
+// The value of a text the run reads by its leading number; a number beyond
+// the range of a double counts as infinite, which TooLarge refuses.
+double TextValue(const std::string& text) {
+  try {
+    return basic::Val(text);
+  } catch (const basic::RuntimeError&) {
+    return std::numeric_limits<double>::infinity();
+  }
+}
 
 std::string No(int i) { return std::to_string(i); }
 
@@ -44,14 +71,42 @@ CalcCheckPages InputPage(int tabPre) { return {0, tabPre, -1, false}; }
 
 // The first fault of material z, or an empty text.
 std::string MaterialFault(const MaterialRecord& mat, const ClcSettings& clc) {
+  const bool shearAreas = clc.ChkSendanVesnor == 1;
   if (mat.A == 0) return "の断面積が０になっています.";
   if (mat.IyB == 0 || mat.IzB == 0) return "の断面２次モーメントが０になっています.";
   if (mat.ZyB == 0 || mat.ZzB == 0 || mat.ZxB == 0) return "の断面係数が０になっています.";
   if (mat.E == 0) return "の弾性係数が０になっています.";
-  if (clc.ChkSendanVesnor == 1 && (mat.Ay == 0 || mat.Az == 0)) {
-    return "の方向別せん断有効断面積が０になっています.";
+  if (shearAreas && (mat.Ay == 0 || mat.Az == 0)) return "の方向別せん断有効断面積が０になっています.";
+  // A negative stiffness or section is as impossible as a zero one; solved,
+  // it would give results of the wrong sign without a word.
+  if (mat.A < 0) return "の断面積が負になっています.";
+  if (mat.IyB < 0 || mat.IzB < 0) return "の断面２次モーメントが負になっています.";
+  if (mat.IxB < 0) return "のﾓｰﾒﾝﾄIxB'が負になっています.";
+  if (mat.ZyB < 0 || mat.ZzB < 0 || mat.ZxB < 0) return "の断面係数が負になっています.";
+  if (mat.E < 0) return "の弾性係数が負になっています.";
+  if (shearAreas && (mat.Ay < 0 || mat.Az < 0)) return "の方向別せん断有効断面積が負になっています.";
+  // The shear modulus E / (2 (1 + ν)) is infinite or negative from -1 down.
+  if (mat.Poisson <= -1) return "のポアソン比が-1以下になっています.";
+  const std::pair<double, const char*> values[] = {
+      {mat.E, "弾性係数"},      {mat.Poisson, "ポアソン比"},  {mat.Density, "密度"},
+      {mat.AddedMass, "付加質量"}, {mat.A, "断面積"},          {mat.Ay, "せん断有効断面積"},
+      {mat.Az, "せん断有効断面積"}, {mat.IyB, "断面２次モーメント"}, {mat.IzB, "断面２次モーメント"},
+      {mat.IxB, "ﾓｰﾒﾝﾄIxB'"},   {mat.ZyB, "断面係数"},      {mat.ZzB, "断面係数"},
+      {mat.ZxB, "断面係数"},     {mat.Strength[0], "基準強さ"}, {mat.Strength[1], "基準強さ"},
+      {mat.Strength[2], "基準強さ"}, {mat.Strength[3], "基準強さ"}, {mat.Strength[4], "基準強さ"},
+  };
+  for (const auto& [value, name] : values) {
+    if (TooLarge(value)) return std::string("の") + name + "が大きすぎます.";
   }
   return {};
+}
+
+// The largest magnitude of the three accelerations the run multiplies the
+// masses with, as the pattern page's boxes take them from the settings.
+double LargestAcceleration(const ClcSettings& clc) {
+  double g = 0;
+  for (const std::string& text : clc.SelfWeightFactors) g = std::max(g, std::fabs(TextValue(text)));
+  return g;
 }
 
 bool HasEntry(const SpringTable& t, int node) {
@@ -75,6 +130,29 @@ bool ValidReferenceFrame(const std::string& text, int elemCount) {
 
 constexpr const char* kKyouseiNames[6] = {"DfX", "DfY", "DfZ", "AfX", "AfY", "AfZ"};
 
+bool CoordinatesTooLarge(const NodeRecord& n) { return TooLarge(n.X) || TooLarge(n.Y) || TooLarge(n.Z); }
+
+// What the analysis forms of a member from several inputs at once: its
+// stiffness (per segment), its self-weight and its distributed load. Each
+// factor may be within bounds and the product still out of them.
+std::string MemberProductFault(const ModelTables& m, const ClcSettings& clc, int i, double len) {
+  const ElemRecord& el = m.Elems.Rec[i];
+  const MaterialRecord& mat = m.Materials.Rec[el.Material];
+  const bool frame = mat.TrussKind == 0 && m.Materials.AllTruss == 0;
+  const double seg = frame ? len / DivisionsInUse(clc.TxtBunkatu) : len;
+  const double axial = std::fabs(mat.E * mat.A / seg);
+  const double bending = frame ? 12 * std::fabs(mat.E) * std::max(std::fabs(mat.IyB), std::fabs(mat.IzB)) / (seg * seg * seg) : 0;
+  const std::string k = No(i);
+  if (TooLarge(axial) || TooLarge(bending)) {
+    return "構造要素(" + k + ")の剛性が大きすぎます（材料" + No(el.Material) + "の弾性係数・断面性能と部材の長さを確認してください）.";
+  }
+  const double g = LargestAcceleration(clc);
+  if (TooLarge((std::fabs(mat.Density * mat.A) + std::fabs(mat.AddedMass)) * len * g)) {
+    return "構造要素(" + k + ")の自重が大きすぎます（材料" + No(el.Material) + "の密度・付加質量と加速度を確認してください）.";
+  }
+  return {};
+}
+
 std::optional<CalcDataCheck> CheckElements(const ModelTables& m, const ClcSettings& clc, CalcDataCheck& check) {
   const int nodes = m.Nodes.Count;
   for (int i = 1; i <= m.Elems.Count; ++i) {
@@ -92,6 +170,11 @@ std::optional<CalcDataCheck> CheckElements(const ModelTables& m, const ClcSettin
     if (z < 1) return Refuse(check, "構造要素(" + k + ")で材料番号が設定されていません.");
     const NodeRecord& a = m.Nodes.Rec[s];
     const NodeRecord& b = m.Nodes.Rec[e];
+    for (const int n : {s, e}) {
+      if (CoordinatesTooLarge(m.Nodes.Rec[n])) {
+        return Refuse(check, "節点(" + No(n) + ")の座標が大きすぎます.", InputPage(kNodePage));
+      }
+    }
     const double len = std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
     check.MemberLengths[static_cast<std::size_t>(i)] = len;
     if (len < 1e-10) return Refuse(check, "長さ０の構造要素(" + k + ")があります.");
@@ -99,14 +182,40 @@ std::optional<CalcDataCheck> CheckElements(const ModelTables& m, const ClcSettin
     if (const std::string fault = MaterialFault(m.Materials.Rec[z], clc); !fault.empty()) {
       return Refuse(check, "材料" + No(z) + fault, {-1, kMaterialPage, -1, true});
     }
+    if (const std::string fault = MemberProductFault(m, clc, i, len); !fault.empty()) {
+      return Refuse(check, fault, InputPage(kElemPage));
+    }
   }
   return std::nullopt;
 }
 
-std::optional<CalcDataCheck> CheckNodes(const ModelTables& m, const CalcDataCheck& check) {
+// The constants of a spring table: a negative constant pulls where a spring
+// pushes, a huge one leaves the range of numbers in the solve.
+std::optional<CalcDataCheck> CheckSpringConstants(const SpringTable& t, const char* what, const CalcDataCheck& check) {
+  for (int e = 1; e <= t.Count; ++e) {
+    const int node = t.EntryNode[e];
+    if (node < 1 || node > kMaxNodes) continue;
+    for (const double k : t.K[node]) {
+      if (k < 0) {
+        return Refuse(check, "節点(" + No(node) + ")の" + what + "が負になっています.", InputPage(kSpringPage));
+      }
+      if (TooLarge(k)) {
+        return Refuse(check, "節点(" + No(node) + ")の" + what + "が大きすぎます.", InputPage(kSpringPage));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CalcDataCheck> CheckNodes(const ModelTables& m, const ClcSettings& clc, const CalcDataCheck& check) {
+  const double g = LargestAcceleration(clc);
   for (int i = 1; i <= m.Nodes.Count; ++i) {
     const std::string& kind = m.Nodes.Rec[i].SupportKind;
     const std::string k = No(i);
+    if (CoordinatesTooLarge(m.Nodes.Rec[i])) return Refuse(check, "節点(" + k + ")の座標が大きすぎます.", InputPage(kNodePage));
+    if (TooLarge(m.Nodes.Rec[i].Mass) || TooLarge(m.Nodes.Rec[i].Mass * g)) {
+      return Refuse(check, "節点(" + k + ")の質量が大きすぎます.", InputPage(kMassPage));
+    }
     if (!IsKnownSupportKind(kind)) {
       return Refuse(check, "節点(" + k + ")の支持条件「" + kind + "」は使用できない支持条件です.", InputPage(kNodePage));
     }
@@ -129,10 +238,15 @@ std::optional<CalcDataCheck> CheckNodes(const ModelTables& m, const CalcDataChec
           return Refuse(check, "節点(" + k + ")の強制変位(" + kKyouseiNames[j] + ")が数値ではありません.",
                         InputPage(kKyouseiPage));
         }
+        if (!texts[j].empty() && TooLarge(TextValue(texts[j]))) {
+          return Refuse(check, "節点(" + k + ")の強制変位(" + kKyouseiNames[j] + ")が大きすぎます.",
+                        InputPage(kKyouseiPage));
+        }
       }
     }
   }
-  return std::nullopt;
+  if (auto refused = CheckSpringConstants(m.Springs, "バネ定数", check)) return refused;
+  return CheckSpringConstants(m.RotSprings, "回転バネ定数", check);
 }
 
 std::optional<CalcDataCheck> CheckJoints(const ModelTables& m, const CalcDataCheck& check) {
@@ -146,6 +260,50 @@ std::optional<CalcDataCheck> CheckJoints(const ModelTables& m, const CalcDataChe
     if (!ValidReferenceFrame(r.ReferenceFrame, m.Elems.Count)) {
       return Refuse(check, "接合条件(" + k + ")の基準座標「" + r.ReferenceFrame + "」が正しくありません.",
                     InputPage(kJointPage));
+    }
+  }
+  return std::nullopt;
+}
+
+// The accelerations the masses are multiplied with (a setting that the
+// member and node checks use).
+std::optional<CalcDataCheck> CheckAccelerations(const ClcSettings& clc, const CalcDataCheck& check) {
+  const char* const axes[3] = {"ＧＸ", "ＧＹ", "ＧＺ"};
+  for (std::size_t a = 0; a < 3; ++a) {
+    if (TooLarge(TextValue(clc.SelfWeightFactors[a]))) {
+      return Refuse(check, std::string("加速度") + axes[a] + "が大きすぎます.", InputPage(kPatternPage));
+    }
+  }
+  return std::nullopt;
+}
+
+// The working loads of the current pattern, each against the largest input
+// value (a distributed load also times its member's length).
+std::optional<CalcDataCheck> CheckLoadMagnitudes(const ModelTables& m, const CalcDataCheck& check) {
+  const PatternLoads& loads = m.PLoadWork.Loads;
+  auto anyTooLarge = [](const std::array<double, 3>& v, double factor) {
+    return TooLarge(v[0] * factor) || TooLarge(v[1] * factor) || TooLarge(v[2] * factor) || TooLarge(v[0]) ||
+           TooLarge(v[1]) || TooLarge(v[2]);
+  };
+  for (int n = 1; n <= m.Nodes.Count; ++n) {
+    if (anyTooLarge(loads.PointLoad[n], 1)) {
+      return Refuse(check, "節点(" + No(n) + ")の集中荷重が大きすぎます.", {0, kPatternPage, kPointLoadPage, false});
+    }
+    if (anyTooLarge(loads.MomentLoad[n], 1)) {
+      return Refuse(check, "節点(" + No(n) + ")のﾓｰﾒﾝﾄ荷重が大きすぎます.", {0, kPatternPage, kMomentLoadPage, false});
+    }
+  }
+  for (int e = 1; e <= m.Elems.Count; ++e) {
+    const double len = e < static_cast<int>(check.MemberLengths.size()) ? check.MemberLengths[static_cast<std::size_t>(e)] : 0;
+    if (anyTooLarge(loads.DistLoad[e], len)) {
+      return Refuse(check, "構造要素(" + No(e) + ")の分布荷重が大きすぎます.", {0, kPatternPage, kDistLoadPage, false});
+    }
+  }
+  for (int t = 1; t <= loads.TrapCount; ++t) {
+    for (const double v : loads.TrapValues[t]) {
+      if (TooLarge(v)) {
+        return Refuse(check, "台形分布荷重(" + No(t) + ")の荷重が大きすぎます.", {0, kPatternPage, kTrapezoidLoadPage, false});
+      }
     }
   }
   return std::nullopt;
@@ -189,10 +347,12 @@ CalcDataCheck CheckCalcData(const ModelTables& m, const ClcSettings& clc) {
     return Refuse(check, "要素がありませんので構造要素を設定してください.", InputPage(kElemPage));
   }
   check.MemberLengths.assign(static_cast<std::size_t>(m.Elems.Count) + 1, 0.0);
+  if (auto refused = CheckAccelerations(clc, check)) return *refused;
   if (auto refused = CheckElements(m, clc, check)) return *refused;
-  if (auto refused = CheckNodes(m, check)) return *refused;
+  if (auto refused = CheckNodes(m, clc, check)) return *refused;
   if (auto refused = CheckJoints(m, check)) return *refused;
   if (auto refused = CheckTrapezoids(m, check)) return *refused;
+  if (auto refused = CheckLoadMagnitudes(m, check)) return *refused;
   check.Passed = true;
   return check;
 }
@@ -258,10 +418,16 @@ std::optional<MsgShown> RunStateMessage(RunStateCode runState, const std::string
     case RunStateCode::ZeroLength:
       return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kDataCheck, "要素の長さが０のものがありましたので計算を中止します．");
     case RunStateCode::NoSupports: return MakeMsg(MsgIcon::Error, MsgButtons::Ok, "支持条件チェック", "支持条件がありません。");
+    // Only a failed allocation is reported as a lack of memory.
+    case RunStateCode::OutOfMemory:
+      return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
+                     "メモリ不足で計算を中止します．" + crlf + "計算精度の精度係数の値を小さくして計算してみてください．");
+    case RunStateCode::NotFinite:
+      return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
+                     "計算中に数値の範囲を超える値がありましたので計算を中止します．" + (error.empty() ? "" : crlf + error));
     default:  // RunStateCode::Error, and any state that no step of this program sets
       return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
-                     "メモリ不足で計算を中止します．" + crlf + "計算精度の精度係数の値を小さくして計算してみてください．" +
-                         (error.empty() ? "" : crlf + error));
+                     "計算中にエラーが発生しましたので計算を中止します．" + (error.empty() ? "" : crlf + error));
   }
 }
 

@@ -1,8 +1,12 @@
 #include "frame/analysis/calc_driver.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <exception>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "frame/analysis/analysis_build.h"
@@ -53,6 +57,42 @@ OverLimitShape MakeOverLimitShape(const ModelTables& model, const AnalysisModel&
   return shape;
 }
 
+// The first coordinate, nodal load or spring of the built analysis model
+// that is not a finite number, said for the user with the input node it
+// belongs to; empty when all are. The data check keeps every input far
+// inside the range of numbers; what it cannot see (accelerations typed
+// since, products of several large inputs) is caught here, before the
+// solver takes it.
+std::string FirstNonFiniteInput(const ModelTables& model, const CalcInputs& in, const CalcRun& state,
+                                const AnalysisModel& an) {
+  auto finite = [](const auto& values) {
+    for (const double v : values) {
+      if (!std::isfinite(v)) return false;
+    }
+    return true;
+  };
+  auto nodeName = [&](std::int32_t n) {
+    const int input = InputNodeOf(model, in, state, n);
+    return input >= 1 ? "節点No" + std::to_string(input) : "解析節点" + std::to_string(n);
+  };
+  for (std::int32_t n = 1; n <= an.anNodeCount; ++n) {
+    const std::size_t at = Idx(n);
+    if (at >= an.anNodeX.size() || at >= an.anNodeLoad.size()) break;
+    if (!finite(std::array<double, 3>{an.anNodeX[at], an.anNodeY[at], an.anNodeZ[at]})) {
+      return nodeName(n) + "の座標が数値の範囲を超えました．座標を確認してください．";
+    }
+    if (!finite(an.anNodeLoad[at])) {
+      return nodeName(n) + "の荷重が数値の範囲を超えました．荷重・質量・密度と加速度(ＧＸ，ＧＹ，ＧＺ)を確認してください．";
+    }
+  }
+  for (std::int32_t i = 1; i <= an.SpringCount(); ++i) {
+    if (!finite(an.anSpringK[Idx(i)])) {
+      return nodeName(an.anSpringNode[Idx(i)]) + "のバネ定数が数値の範囲を超えました．";
+    }
+  }
+  return {};
+}
+
 // Steps 10 and 11 onwards: loaded-node entries, section rows, link
 // elements, renumbering, solve with re-solves and the member results.
 // Returns true when the pattern's results are complete.
@@ -66,6 +106,11 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   const std::vector<std::int32_t> firstLink = BuildLinkElements(an, model.Joints, state);
   for (int j = 1; j <= model.Joints.Count && j < static_cast<int>(firstLink.size()); ++j) {
     model.Joints.Rec[j].FirstLinkElem = firstLink[static_cast<std::size_t>(j)];
+  }
+  if (std::string fault = FirstNonFiniteInput(model, in, state, an); !fault.empty()) {
+    run.runState = RunStateCode::NotFinite;
+    state.error = std::move(fault);
+    return false;
   }
   if (Checkpoint(2, run, progress)) return false;
   RenumberNodes(an, run, progress);
@@ -82,8 +127,11 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   }
   if (!solved.error.empty()) state.error = solved.error;
   if (!solved.solved) return false;
-  return CalcMemberResults(model, doc.ClcSet, in, state, an, run, doc.Results, progress) ==
-         MemberResultsEnd::Completed;
+  const MemberResultsEnd end = CalcMemberResults(model, doc.ClcSet, in, state, an, run, doc.Results, progress);
+  // A result out of the range of numbers ends the run abnormally: it is
+  // never shown or kept as a result.
+  if (end == MemberResultsEnd::NotFinite) run.runState = RunStateCode::NotFinite;
+  return end == MemberResultsEnd::Completed;
 }
 
 }  // namespace
@@ -119,6 +167,9 @@ void Calc_Zenk_Model(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
         run.runBadNode = InputNodeOf(doc.Model, in, state, run.runBadNode);
       }
     }
+  } catch (const std::bad_alloc&) {
+    run.runState = RunStateCode::OutOfMemory;
+    state.error.clear();
   } catch (const std::exception& e) {
     run.runState = RunStateCode::Error;
     state.error = e.what();

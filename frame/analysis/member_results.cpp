@@ -1,6 +1,7 @@
 #include "frame/analysis/member_results.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -31,8 +32,7 @@ const T& At(const std::vector<T>& v, std::int32_t i, const char* what) {
 
 void RequireSection(double value, int material, const char* name) {
   if (value == 0) {
-    throw std::domain_error("material " + std::to_string(material) + ": " + name +
-                            " is 0, the member stresses cannot be formed");
+    throw std::domain_error("材料" + std::to_string(material) + "の" + name + "が０のため部材の応力を計算できません．");
   }
 }
 
@@ -268,8 +268,66 @@ void CalcElemStresses(const ModelTables& model, const ClcSettings& clc, const An
   }
 }
 
+namespace {
+
+template <std::size_t N>
+bool AllFinite(const std::array<double, N>& values) {
+  // entry 0 is unused
+  return std::all_of(values.begin() + 1, values.end(), [](double v) { return std::isfinite(v); });
+}
+
+std::string NodeFault(const ModelTables& model, const CalcInputs& in, const CalcRun& state,
+                      const AnalysisModel& an, std::int32_t solverNode, const char* what) {
+  const std::int32_t before =
+      solverNode >= 0 && static_cast<std::size_t>(solverNode) < an.anRenumOld.size() ? an.anRenumOld[static_cast<std::size_t>(solverNode)] : 0;
+  const int input = InputNodeOf(model, in, state, before);
+  const std::string node = input >= 1 ? "節点No" + std::to_string(input) : "解析節点" + std::to_string(solverNode);
+  return node + "の" + what + "が数値の範囲を超えました．荷重・支持条件・剛性が極端でないか確認してください．";
+}
+
+std::string ElemFault(std::int32_t member, std::int32_t section, const char* what, const char* check) {
+  if (member < 1) return std::string("接合部のリンク要素の") + what + "が数値の範囲を超えました．";
+  std::string text = "構造要素(" + std::to_string(member) + ")の" + what + "が数値の範囲を超えました．";
+  if (section >= 1 && section <= kMaxMaterials) text += "材料" + std::to_string(section) + "の" + check + "を確認してください．";
+  return text;
+}
+
+}  // namespace
+
+std::string FirstNonFiniteResult(const ModelTables& model, const CalcInputs& in, const CalcRun& state,
+                                 const AnalysisModel& an, int pattern, const ResultTables& results) {
+  if (!results.Holds(pattern)) return {};
+  const PatternResults& p = results.Of(pattern);
+  for (std::size_t n = 1; n < p.Node.size(); ++n) {
+    const NodeResult& r = p.Node[n];
+    const auto node = static_cast<std::int32_t>(n);
+    if (!std::isfinite(r.Dabs) || !std::isfinite(r.Dx) || !std::isfinite(r.Dy) || !std::isfinite(r.Dz)) {
+      return NodeFault(model, in, state, an, node, "変位");
+    }
+    if (!std::isfinite(r.Rx) || !std::isfinite(r.Ry) || !std::isfinite(r.Rz)) {
+      return NodeFault(model, in, state, an, node, "変位角");
+    }
+    if (!AllFinite(r.Reaction)) return NodeFault(model, in, state, an, node, "反力");
+  }
+  for (std::size_t e = 1; e < p.Elem.size(); ++e) {
+    const std::int32_t member = e < an.anElemSource.size() ? an.anElemSource[e] : 0;
+    const std::int32_t section = e < p.ElemSection.size() ? p.ElemSection[e] : 0;
+    for (int end = 1; end <= 2; ++end) {
+      const ElemEndResult& r = p.Elem[e][static_cast<std::size_t>(end)];
+      if (!AllFinite(r.EndForce) || !AllFinite(r.EqMoment)) {
+        return ElemFault(member, section, "部材力", "弾性係数と断面性能");
+      }
+      if (!AllFinite(r.Stress) || !AllFinite(r.EqStress) || !AllFinite(r.CombStress)) {
+        return ElemFault(member, section, "応力", "断面積と断面係数");
+      }
+      if (!AllFinite(r.Safety)) return ElemFault(member, section, "安全率", "基準強さ");
+    }
+  }
+  return {};
+}
+
 MemberResultsEnd CalcMemberResults(const ModelTables& model, const ClcSettings& clc, const CalcInputs& in,
-                                   const CalcRun& state, AnalysisModel& an, const AnalysisRunState& run,
+                                   CalcRun& state, AnalysisModel& an, const AnalysisRunState& run,
                                    ResultTables& results, const ProgressPoint& progress) {
   const int pattern = in.curPattern;
   // Forces of an earlier run are never turned into stresses: a pattern the
@@ -283,6 +341,12 @@ MemberResultsEnd CalcMemberResults(const ModelTables& model, const ClcSettings& 
   SubtractAppliedLoads(an, pattern, results);
   ExtrapolateSegmentShears(model, in.divisions, an, pattern, results);
   CalcElemStresses(model, clc, an, pattern, run.runAxialSign, results);
+  // A value beyond the range of numbers (a section modulus next to nothing,
+  // a load that overflows the solve) is never shown as a result.
+  if (std::string fault = FirstNonFiniteResult(model, in, state, an, pattern, results); !fault.empty()) {
+    state.error = std::move(fault);
+    return MemberResultsEnd::NotFinite;
+  }
   return MemberResultsEnd::Completed;
 }
 

@@ -9,6 +9,7 @@
 // moments, combined stresses and twelve safety factors.
 
 #include <cstdint>
+#include <string>
 
 #include "frame/document/analysis_tables.h"
 #include "frame/analysis/calc_run.h"
@@ -28,6 +29,7 @@ enum class MemberResultsEnd {
   Completed,  // every result of the pattern written; the pattern may be marked solved
   Stopped,    // the user stopped the run at the progress point; counts keep their links
   NotSolved,  // the pattern holds no results of this run: only the counts were lowered
+  NotFinite,  // a result is not a finite number: the pattern must not count as solved
 };
 
 // Safety factor of a stress checked by its magnitude against one strength.
@@ -49,12 +51,23 @@ int TensileSign(std::int16_t runAxialSign);
 // stopped the run. When the pattern holds no results (the solve did not
 // succeed, run.runState is not 0) nothing is computed from older forces:
 // the counts are lowered and NotSolved returned.
+// Every result of the pattern, the engine's and this step's, is then checked
+// to be a finite number: the first that is not ends the step with NotFinite
+// and state.error saying where (FirstNonFiniteResult).
 // Throws std::out_of_range when an index leaves the analysis arrays and
 // std::domain_error when an active element's material has a zero section
 // property that a stress divides by.
 MemberResultsEnd CalcMemberResults(const ModelTables& model, const ClcSettings& clc, const CalcInputs& in,
-                                   const CalcRun& state, AnalysisModel& an, const AnalysisRunState& run,
+                                   CalcRun& state, AnalysisModel& an, const AnalysisRunState& run,
                                    ResultTables& results, const ProgressPoint& progress);
+
+// The first result of `pattern` that is not a finite number (infinite or
+// not a number), described for the user: the input node, or the member and
+// its material, and what to look at; empty when every result is finite.
+// Nodes inside members and link nodes are named by the input node they
+// stand for (InputNodeOf).
+std::string FirstNonFiniteResult(const ModelTables& model, const CalcInputs& in, const CalcRun& state,
+                                 const AnalysisModel& an, int pattern, const ResultTables& results);
 
 // The separate stages, in the order CalcMemberResults runs them.
 void RecordElemSections(const AnalysisModel& an, int curPattern, ResultTables& results);

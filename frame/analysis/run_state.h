@@ -16,9 +16,11 @@ enum class RunStateCode : std::int32_t {
   Singular = 1,           // singular stiffness: missing support or mechanism
   ZeroLength = 2,         // an element of length zero
   DispOverLimit = 3,      // total displacement of runBadNode over runDispLimit
-  Error = 4,              // run-time error
+  Error = 4,              // run-time error (the cause in CalcRun::error)
   NoSupports = 5,
   RotationOverLimit = 6,  // a rotation of runBadNode over 3.14 rad
+  OutOfMemory = 7,        // an allocation of the run failed
+  NotFinite = 8,          // a value of the run left the range of numbers (where, in CalcRun::error)
   Stopped = 9,
 };
 

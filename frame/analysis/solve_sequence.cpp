@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <new>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -288,6 +289,10 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
 
     PatternResults& mine = results.Writable(in.curPattern);
     for (std::int32_t e = 1; e <= an.anElemCount; ++e) mine.ElemSection.at(Idx(e)) = an.anElemSection.at(Idx(e));
+  } catch (const std::bad_alloc&) {
+    run.runState = RunStateCode::OutOfMemory;
+    ClearPattern(results, in.curPattern);
+    return out;
   } catch (const std::exception& e) {
     run.runState = RunStateCode::Error;
     out.error = e.what();

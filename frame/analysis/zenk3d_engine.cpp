@@ -794,8 +794,8 @@ SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPa
     run.runState = RunStateCode::Error;
     outcome.error = e.what();
   } catch (const std::bad_alloc&) {
-    run.runState = RunStateCode::Error;
-    outcome.error = "not enough memory for the band of the model";
+    run.runState = RunStateCode::OutOfMemory;
+    outcome.error.clear();
   } catch (const std::exception& e) {
     run.runState = RunStateCode::Error;
     outcome.error = e.what();

@@ -1,11 +1,18 @@
 #pragma once
 // The in-use mark of the data file the program holds open. Several instances
 // may run at once; the one that opens a file first holds it, and the others
-// may only read it. The mark is an advisory lock file beside the data file,
-// "." + name + ".lock", created exclusively and holding the process id and
-// the machine's name. The user's file itself is never changed. A lock left
-// behind by a process of this machine that no longer runs is stale and is
-// taken over.
+// may only read it. The mark is a lock file beside the data file,
+// "." + name + ".lock", on which the holder keeps an advisory lock of the
+// system for as long as it holds the file: taking that lock is one atomic
+// step, so of any number of instances started at once exactly one holds the
+// file, and the system lets go of it when the holder ends in any way, so a
+// killed instance leaves nothing that blocks the next one. The file holds
+// the holder's process id and machine name, for the message that names who
+// has the file. The user's file itself is never changed.
+//
+// A lock file of another machine whose lock this machine cannot see (a
+// share that does not pass locks on) is respected; so is the text of a
+// running process where the file system offers no locks at all.
 
 #include <cstdint>
 #include <string>
@@ -30,26 +37,33 @@ class DataFileLock {
 
   // Takes the lock of dataFilePath; a lock held before is released first.
   LockResult Acquire(const std::string& dataFilePath);
-  // Deletes the lock file, when it is still ours. Safe to call at any time.
+  // Deletes the lock file, when it is still ours, and lets go of the lock.
+  // Safe to call at any time.
   void Release();
 
-  bool Held() const { return held_; }
+  bool Held() const { return fd_ >= 0; }
   const std::string& DataFilePath() const { return dataPath_; }
   const std::string& ErrorText() const { return error_; }
+  // After LockedByOther: who holds the file, as its lock file names it
+  // ("プロセスID 1234（host）"); empty when the holder has not named itself.
+  const std::string& HolderText() const { return holder_; }
 
   // "." + name + ".lock" in the folder of the data file.
   static std::string LockFilePath(const std::string& dataFilePath);
   // No write permission bit for anyone, or not writable by this user.
   static bool IsReadOnlyFile(const std::string& path);
-  // True when a running instance other than this lock's holder has the file
-  // (for the save command, which must not write over a file held elsewhere).
+  // True when a running instance other than this process holds the file
+  // (for the save command, which must not write over a file held
+  // elsewhere). Only looks: it takes no lock, so it never gets in the way
+  // of an instance that is starting.
   static bool InUseByOther(const std::string& dataFilePath);
 
  private:
   std::string dataPath_;
   std::string lockPath_;
   std::string error_;
-  bool held_ = false;
+  std::string holder_;
+  int fd_ = -1;  // the open lock file whose lock is ours
 };
 
 }  // namespace frame

@@ -101,6 +101,11 @@ struct ResultView {
   // result grids then hold their header rows only. Empty when they show
   // results.
   std::string Notice;
+  // Shown over one page whose own fill failed (its grids then hold
+  // nothing) while the other pages show their results: the detail page
+  // (member and frame-plane views) and the material-wise page.
+  std::string DetailNotice;
+  std::string MaterialNotice;
 
   ResultMaxima Maxima;
   // Largest total displacement over all solved patterns, the reference of

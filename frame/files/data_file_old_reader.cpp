@@ -36,9 +36,9 @@ int ReadOldPatterns(LineSource& in, ModelTables& model) {
     // Without trapezoid sets the line just read was the acceleration caption.
     if (ReadTrapezoids(in, pr.Loads)) SkipCaption(in, "ＧＸ");
     const RecordFields g = NextCountedRow(in, "ＧＸ", 1, 1);
-    pr.GX = LineSource::Num(g, 1);
-    pr.GY = LineSource::Num(g, 2);
-    pr.GZ = LineSource::Num(g, 3);
+    pr.GX = in.Num(g, 1);
+    pr.GY = in.Num(g, 2);
+    pr.GZ = in.Num(g, 3);
   }
   return ReadCurrentPatternNo(in);
 }

@@ -44,15 +44,15 @@ void ReadMaterialFields(const LineSource& in, const RecordFields& r, bool withMa
   const int s = withMassAndColour ? 1 : 0;  // the added mass shifts every later field
   m.Name = r[2];
   m.Grade = r[3];
-  m.E = LineSource::Num(r, 4);
-  m.Poisson = LineSource::Num(r, 5);
-  m.Density = LineSource::Num(r, 6);
-  m.AddedMass = withMassAndColour ? LineSource::Num(r, 7) : 0.0;
-  for (int i = 0; i < 5; ++i) m.Strength[static_cast<std::size_t>(i)] = LineSource::Num(r, 7 + s + i);
+  m.E = in.Num(r, 4);
+  m.Poisson = in.Num(r, 5);
+  m.Density = in.Num(r, 6);
+  m.AddedMass = withMassAndColour ? in.Num(r, 7) : 0.0;
+  for (int i = 0; i < 5; ++i) m.Strength[static_cast<std::size_t>(i)] = in.Num(r, 7 + s + i);
   m.SectionName = r[12 + s];
   m.Size = r[13 + s];
   double* const values[] = {&m.A, &m.Ay, &m.Az, &m.IyB, &m.IzB, &m.IxB, &m.ZyB, &m.ZzB, &m.ZxB, &m.Ie};
-  for (int i = 0; i < 10; ++i) *values[i] = LineSource::Num(r, 14 + s + i);
+  for (int i = 0; i < 10; ++i) *values[i] = in.Num(r, 14 + s + i);
   m.TrussKind = in.Int(r, 24 + s);
   if (withMassAndColour) {
     for (int i = 0; i < 3; ++i) m.Color[static_cast<std::size_t>(i)] = in.Int(r, 26 + i);
@@ -126,17 +126,18 @@ void ReadUnits(LineSource& in, UnitCodes& units) {
 
 void ReadNodeRows(LineSource& in, const std::string& framePlane, NodeTable& nodes) {
   nodes.Count = 0;
-  while (!in.Eof() && nodes.Count < kMaxNodes) {
+  while (!in.Eof()) {
     const std::string& line = in.Next();
     if (IsTagLine(line, "NODE_DATA_END")) return;
+    in.CheckRoom(nodes.Count, kMaxNodes, "節点");
     const RecordFields r = SplitRecord(line);
     NodeRecord& n = nodes.Rec[++nodes.Count];
     n = NodeRecord{};
-    n.X = Coordinate(framePlane, 'X', LineSource::Num(r, 2));
-    n.Y = Coordinate(framePlane, 'Y', LineSource::Num(r, 3));
-    n.Z = Coordinate(framePlane, 'Z', LineSource::Num(r, 4));
+    n.X = Coordinate(framePlane, 'X', in.Num(r, 2));
+    n.Y = Coordinate(framePlane, 'Y', in.Num(r, 3));
+    n.Z = Coordinate(framePlane, 'Z', in.Num(r, 4));
     n.SupportKind = r[5];
-    n.Mass = LineSource::Num(r, 6);
+    n.Mass = in.Num(r, 6);
     n.Flag = r[7];
   }
 }
@@ -147,11 +148,11 @@ void ReadSpringRows(LineSource& in, std::string_view endTag, const std::string& 
   while (!in.Eof()) {
     const std::string& line = in.Next();
     if (IsTagLine(line, endTag)) return;
-    if (springs.Count >= kMaxNodes) in.Fail(what + "の行数が上限" + std::to_string(kMaxNodes) + "を超えています");
+    in.CheckRoom(springs.Count, kMaxNodes, what);
     const RecordFields r = SplitRecord(line);
     const std::int16_t node = EntryNode(in, r, 1, what + "節点No");
     springs.EntryNode[++springs.Count] = node;
-    springs.K[node] = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+    springs.K[node] = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
   }
 }
 
@@ -162,14 +163,14 @@ void ReadKyouseiRows(LineSource& in, KyouseiTable& kyousei) {
   while (!in.Eof()) {
     const std::string& line = in.Next();
     if (IsTagLine(line, "KYOUSEI_DATA_END")) return;
-    if (kyousei.Count >= kMaxNodes) in.Fail(what + "の行数が上限" + std::to_string(kMaxNodes) + "を超えています");
+    in.CheckRoom(kyousei.Count, kMaxNodes, what);
     const RecordFields r = SplitRecord(line);
     const std::int16_t node = EntryNode(in, r, 1, what + "節点No");
     kyousei.EntryNode[++kyousei.Count] = node;
     // An empty field prescribes nothing; any other text is taken as its number.
     for (int c = 0; c < 6; ++c) {
       const std::string& field = r[c + 2];
-      kyousei.Values[node][static_cast<std::size_t>(c)] = field.empty() ? "" : basic::CStr(LineSource::Num(r, c + 2));
+      kyousei.Values[node][static_cast<std::size_t>(c)] = field.empty() ? "" : basic::CStr(LineSource::LeadingNumber(r, c + 2));
     }
   }
 }
@@ -178,9 +179,10 @@ void ReadElemSection(LineSource& in, ElemTable& elems) {
   in.SearchTag("ELEM_DATA");
   elems.Count = 0;
   if (EmptySection(in, "ELEM_DATA_END", "要素")) return;
-  while (!in.Eof() && elems.Count < kMaxElems) {
+  while (!in.Eof()) {
     const std::string& line = in.Next();
     if (IsTagLine(line, "ELEM_DATA_END")) return;
+    in.CheckRoom(elems.Count, kMaxElems, "構造要素");
     const RecordFields r = SplitRecord(line);
     ElemRecord& e = elems.Rec[++elems.Count];
     // Node numbers that name no node are kept for the Save command to drop
@@ -188,7 +190,7 @@ void ReadElemSection(LineSource& in, ElemTable& elems) {
     e.StartNode = static_cast<std::int16_t>(in.Checked(in.Int(r, 2), 0, kMaxNodes, "始点節点番号"));
     e.EndNode = static_cast<std::int16_t>(in.Checked(in.Int(r, 3), 0, kMaxNodes, "終点節点番号"));
     e.Material = static_cast<std::int16_t>(in.Checked(in.Int(r, 4), 0, kMaxMaterials, "材料番号"));
-    e.Angle = LineSource::Num(r, 5);
+    e.Angle = in.Num(r, 5);
   }
 }
 
@@ -198,14 +200,14 @@ void ReadJointRows(LineSource& in, bool conditionOnly, SetugouTable& joints) {
   while (!in.Eof()) {
     const std::string& line = in.Next();
     if (IsTagLine(line, "SETUGOU_DATA_END")) return;
-    if (joints.Count >= kMaxJoints) in.Fail("接合の行数が上限" + std::to_string(kMaxJoints) + "を超えています");
+    in.CheckRoom(joints.Count, kMaxJoints, "接合");
     const RecordFields r = SplitRecord(line);
     JointRecord& j = joints.Rec[++joints.Count];
     j.Node1 = EntryNode(in, r, 1, "接合節点No1");
     j.Node2 = EntryNode(in, r, 2, "接合節点No2");
-    j.X = LineSource::Num(r, 3);
-    j.Y = LineSource::Num(r, 4);
-    j.Z = LineSource::Num(r, 5);
+    j.X = in.Num(r, 3);
+    j.Y = in.Num(r, 4);
+    j.Z = in.Num(r, 5);
     if (conditionOnly) {
       ApplyJointCondition(r[6], j);
     } else {
@@ -229,13 +231,13 @@ void ReadPatternLoadRows(LineSource& in, int nodeCount, int elemCount, PatternLo
   SkipCaption(in, "節点荷重");
   for (int n = 1; n <= nodeCount; ++n) {
     const RecordFields r = NextCountedRow(in, "節点荷重", n, nodeCount);
-    loads.PointLoad[n] = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
-    loads.MomentLoad[n] = {LineSource::Num(r, 5), LineSource::Num(r, 6), LineSource::Num(r, 7)};
+    loads.PointLoad[n] = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
+    loads.MomentLoad[n] = {in.Num(r, 5), in.Num(r, 6), in.Num(r, 7)};
   }
   SkipCaption(in, "分布荷重");
   for (int e = 1; e <= elemCount; ++e) {
     const RecordFields r = NextCountedRow(in, "分布荷重", e, elemCount);
-    loads.DistLoad[e] = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+    loads.DistLoad[e] = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
   }
 }
 
@@ -251,7 +253,7 @@ bool ReadTrapezoids(LineSource& in, PatternLoads& loads) {
     const RecordFields r = NextCountedRow(in, "台形分布荷重", k, count);
     loads.TrapNodes[k] = {EntryNode(in, r, 2, "台形分布荷重の始点節点No"),
                           EntryNode(in, r, 3, "台形分布荷重の終点節点No")};
-    for (int i = 0; i < 6; ++i) loads.TrapValues[k][static_cast<std::size_t>(i)] = LineSource::Num(r, 4 + i);
+    for (int i = 0; i < 6; ++i) loads.TrapValues[k][static_cast<std::size_t>(i)] = in.Num(r, 4 + i);
   }
   loads.TrapCount = static_cast<std::int16_t>(count);
   return true;
@@ -270,11 +272,11 @@ std::int16_t ReadInclinedBasis(LineSource& in) {
 void ReadClosingSections(LineSource& in, RyoikiRecord& ryoiki, ModelTables& model) {
   in.SearchTag("RYOIKI_DATA");
   RecordFields r = NextLabelled(in, "基点座標");
-  ryoiki.Kijun = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+  ryoiki.Kijun = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
   r = NextLabelled(in, "領域寸法");
-  ryoiki.Len = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+  ryoiki.Len = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
   r = NextLabelled(in, "スナップピッチ");
-  ryoiki.SnapPit = LineSource::Num(r, 2);
+  ryoiki.SnapPit = in.Num(r, 2);
 
   // The title is one quoted text; a quote inside it was written doubled.
   in.SearchTag("TITLE_DATA");
@@ -331,9 +333,9 @@ int ReadPatterns(LineSource& in, ModelTables& model) {
     for (std::string& comment : pr.Comments) comment = JoinComment(NextLabelled(in, "コメント"));
     pr.SafetyClass = in.Int(NextLabelled(in, "安全率算出区分"), 2);
     const RecordFields g = NextLabelled(in, "ＧＸ");
-    pr.GX = LineSource::Num(g, 2);
-    pr.GY = LineSource::Num(g, 4);
-    pr.GZ = LineSource::Num(g, 6);
+    pr.GX = in.Num(g, 2);
+    pr.GY = in.Num(g, 4);
+    pr.GZ = in.Num(g, 6);
     ReadPatternLoadRows(in, model.Nodes.Count, model.Elems.Count, pr.Loads);
     pr.InclinedBasis = ReadInclinedBasis(in);
     ReadTrapezoids(in, pr.Loads);
@@ -348,10 +350,10 @@ void ReadDimLines(LineSource& in, DimLineSet& lines) {
   for (int i = 1; i <= count; ++i) {
     const RecordFields r = NextCountedRow(in, "寸法線", i, count);
     DimLineRecord& d = lines.Rec[i];
-    for (int k = 0; k < 12; ++k) d.P[static_cast<std::size_t>(k)] = LineSource::Num(r, 2 + k);
-    d.Len = LineSource::Num(r, 14);
+    for (int k = 0; k < 12; ++k) d.P[static_cast<std::size_t>(k)] = in.Num(r, 2 + k);
+    d.Len = in.Num(r, 14);
     d.Type = in.Int(r, 15);
-    d.Val = LineSource::Num(r, 16);
+    d.Val = in.Num(r, 16);
   }
   lines.Count = static_cast<std::int16_t>(count);
 }

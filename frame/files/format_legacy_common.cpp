@@ -281,11 +281,12 @@ namespace {
 // records; what follows the last record read is left to the next search.
 // Returns the number of records read.
 template <class Store>
-int ReadUpToEnd(LineSource& src, std::string_view tag, int max, Store store) {
+int ReadUpToEnd(LineSource& src, std::string_view tag, int max, const std::string& table, Store store) {
   int count = 0;
-  while (count < max && !src.Eof()) {
+  while (!src.Eof()) {
     const std::string& line = src.Next();
     if (IsSectionEnd(line, tag)) break;
+    src.CheckRoom(count, max, table);
     ++count;
     store(count, SplitRecord(line));
   }
@@ -295,13 +296,13 @@ int ReadUpToEnd(LineSource& src, std::string_view tag, int max, Store store) {
 void ReadZ6Nodes(LineSource& src, std::string (*supportKind)(const std::string&), ModelTables& m) {
   FindSection(src, "NODE_DATA");
   src.Skip(1);  // caption
-  const int n = ReadUpToEnd(src, "NODE_DATA", kMaxNodes, [&](int i, const RecordFields& r) {
+  const int n = ReadUpToEnd(src, "NODE_DATA", kMaxNodes, "節点", [&](int i, const RecordFields& r) {
     NodeRecord& node = m.Nodes.Rec[i];
-    node.X = LineSource::Num(r, 2);
+    node.X = src.Num(r, 2);
     node.Y = 0;
-    node.Z = LineSource::Num(r, 3);
+    node.Z = src.Num(r, 3);
     node.SupportKind = supportKind(r[4]);
-    m.PLoadWork.Loads.PointLoad[i] = {LineSource::Num(r, 6), 0, SignTurned(LineSource::Num(r, 5))};
+    m.PLoadWork.Loads.PointLoad[i] = {src.Num(r, 6), 0, SignTurned(src.Num(r, 5))};
   });
   m.Nodes.Count = static_cast<std::int16_t>(n);
 }
@@ -309,12 +310,12 @@ void ReadZ6Nodes(LineSource& src, std::string (*supportKind)(const std::string&)
 void ReadZ6Members(LineSource& src, bool withLoads, ModelTables& m) {
   FindSection(src, "ELEM_DATA");
   src.Skip(1);
-  const int count = ReadUpToEnd(src, "ELEM_DATA", kMaxElems, [&](int j, const RecordFields& r) {
+  const int count = ReadUpToEnd(src, "ELEM_DATA", kMaxElems, "構造要素", [&](int j, const RecordFields& r) {
     ElemRecord& e = m.Elems.Rec[j];
     e.StartNode = static_cast<std::int16_t>(src.Checked(src.Int(r, 2), 1, kMaxNodes, "始点節点番号"));
     e.EndNode = static_cast<std::int16_t>(src.Checked(src.Int(r, 3), 1, kMaxNodes, "終点節点番号"));
     e.Material = static_cast<std::int16_t>(src.Checked(src.Int(r, 4), 0, kMaxMaterials, "材料番号"));
-    if (withLoads) m.PLoadWork.Loads.DistLoad[j] = {LineSource::Num(r, 6), 0, SignTurned(LineSource::Num(r, 5))};
+    if (withLoads) m.PLoadWork.Loads.DistLoad[j] = {src.Num(r, 6), 0, SignTurned(src.Num(r, 5))};
   });
   m.Elems.Count = static_cast<std::int16_t>(count);
 }

@@ -16,13 +16,13 @@ namespace {
 void StoreMaterial(const LineSource& src, const RecordFields& r, bool truss, const ClcSettings& clc,
                    MaterialRecord& mat) {
   mat.Grade = r[2];
-  mat.E = LineSource::Num(r, 3);
-  mat.Density = LineSource::Num(r, 4);
-  const std::array<double, 5> derived = StrengthsFromBase(LineSource::Num(r, 5), clc);
-  mat.Strength = {LineSource::Num(r, 5), LineSource::Num(r, 6), derived[2], derived[3], derived[4]};
+  mat.E = src.Num(r, 3);
+  mat.Density = src.Num(r, 4);
+  const std::array<double, 5> derived = StrengthsFromBase(src.Num(r, 5), clc);
+  mat.Strength = {src.Num(r, 5), src.Num(r, 6), derived[2], derived[3], derived[4]};
   if (!truss) {
-    mat.Strength[2] = LineSource::Num(r, 7);
-    mat.Strength[3] = LineSource::Num(r, 8);
+    mat.Strength[2] = src.Num(r, 7);
+    mat.Strength[3] = src.Num(r, 8);
   }
   for (double s : mat.Strength) {
     if (!std::isfinite(s)) src.Fail("基準強さが大きすぎます");

@@ -109,11 +109,11 @@ std::string Z6RReadSupportName(const std::string& kind) { return kind == "XYå›ºå
 
 // Tension, compression, bending and shear strengths; the torsion strength,
 // the Poisson ratio and the section values stay as reset.
-void StoreMaterial(const RecordFields& r, MaterialRecord& mat) {
+void StoreMaterial(const LineSource& src, const RecordFields& r, MaterialRecord& mat) {
   mat.Grade = r[2];
-  mat.E = LineSource::Num(r, 3);
-  mat.Density = LineSource::Num(r, 4);
-  for (int k = 0; k < 4; ++k) mat.Strength[static_cast<std::size_t>(k)] = LineSource::Num(r, 5 + k);
+  mat.E = src.Num(r, 3);
+  mat.Density = src.Num(r, 4);
+  for (int k = 0; k < 4; ++k) mat.Strength[static_cast<std::size_t>(k)] = src.Num(r, 5 + k);
   mat.SectionName = r[9];
   mat.Size = r[10];
   mat.AddedMass = 0;
@@ -123,7 +123,9 @@ void StoreMaterial(const RecordFields& r, MaterialRecord& mat) {
 
 void ReadDataFileZ6RInto(LineSource& src, LoadedModel& out) {
   try {
-    const int selfWeight = ReadZ6Layout(src, Z6RReadSupportName, true, StoreMaterial, out);
+    const int selfWeight = ReadZ6Layout(
+        src, Z6RReadSupportName, true, [&](const RecordFields& r, MaterialRecord& mat) { StoreMaterial(src, r, mat); },
+        out);
     SetUpLegacyPattern(out, selfWeight, "Rahmen6_Data");
   } catch (const basic::RuntimeError& e) {
     src.Fail(e.what());

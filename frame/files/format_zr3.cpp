@@ -168,14 +168,15 @@ void ReadNodes(LineSource& src, ModelTables& m) {
   FindSection(src, "NODE_DATA");
   src.Skip(1);
   int n = 0;
-  while (n < kMaxNodes) {
+  for (;;) {
     const std::string& line = src.Next();
     if (IsSectionEnd(line, "NODE_DATA")) break;
+    src.CheckRoom(n, kMaxNodes, "節点");
     const RecordFields r = SplitRecord(line);
     NodeRecord& node = m.Nodes.Rec[++n];
-    node.X = LineSource::Num(r, 2);
-    node.Y = LineSource::Num(r, 3);
-    node.Z = LineSource::Num(r, 4);
+    node.X = src.Num(r, 2);
+    node.Y = src.Num(r, 3);
+    node.Z = src.Num(r, 4);
     node.SupportKind = r[5];
   }
   m.Nodes.Count = static_cast<std::int16_t>(n);
@@ -205,7 +206,7 @@ void ReadSprings(LineSource& src, SpringTable& springs) {
       ReadEntrySection(src, "SPR_DATA", "バネ支持", [&](const RecordFields& r, int i) {
         const int node = NodeNumber(src, r, 1, "バネ支持の節点番号");
         springs.EntryNode[i] = static_cast<std::int16_t>(node);
-        springs.K[node] = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+        springs.K[node] = {src.Num(r, 2), src.Num(r, 3), src.Num(r, 4)};
       }));
 }
 
@@ -226,9 +227,9 @@ void ReadJoints(LineSource& src, SetugouTable& joints) {
         JointRecord& j = joints.Rec[i];
         j.Node1 = static_cast<std::int16_t>(NodeNumber(src, r, 1, "接合節点No1"));
         j.Node2 = static_cast<std::int16_t>(NodeNumber(src, r, 2, "接合節点No2"));
-        j.X = LineSource::Num(r, 3);
-        j.Y = LineSource::Num(r, 4);
-        j.Z = LineSource::Num(r, 5);
+        j.X = src.Num(r, 3);
+        j.Y = src.Num(r, 4);
+        j.Z = src.Num(r, 5);
         ApplyJointCondition(r[6], j);
       }));
 }
@@ -237,15 +238,16 @@ void ReadElems(LineSource& src, ElemTable& elems) {
   FindSection(src, "ELEM_DATA");
   src.Skip(1);
   int n = 0;
-  while (n < kMaxElems) {
+  for (;;) {
     const std::string& line = src.Next();
     if (IsSectionEnd(line, "ELEM_DATA")) break;
+    src.CheckRoom(n, kMaxElems, "構造要素");
     const RecordFields r = SplitRecord(line);
     ElemRecord& e = elems.Rec[++n];
     e.StartNode = static_cast<std::int16_t>(NodeNumber(src, r, 2, "始点節点番号"));
     e.EndNode = static_cast<std::int16_t>(NodeNumber(src, r, 3, "終点節点番号"));
     e.Material = static_cast<std::int16_t>(src.Checked(src.Int(r, 4), 0, kMaxMaterials, "材料番号"));
-    e.Angle = LineSource::Num(r, 5);
+    e.Angle = src.Num(r, 5);
   }
   elems.Count = static_cast<std::int16_t>(n);
 }
@@ -274,14 +276,14 @@ void ReadMaterials(LineSource& src, MatTable& mats) {
     const RecordFields r = CountedRecord(src, "MAT_DATA", i - 1, kLegacyMaterials, "材料データ");
     MaterialRecord& m = mats.Rec[i];
     m.Grade = r[2];
-    m.E = LineSource::Num(r, 3);
-    m.Poisson = LineSource::Num(r, 4);
-    m.Density = LineSource::Num(r, 5);
-    for (int k = 0; k < 5; ++k) m.Strength[static_cast<std::size_t>(k)] = LineSource::Num(r, 6 + k);
+    m.E = src.Num(r, 3);
+    m.Poisson = src.Num(r, 4);
+    m.Density = src.Num(r, 5);
+    for (int k = 0; k < 5; ++k) m.Strength[static_cast<std::size_t>(k)] = src.Num(r, 6 + k);
     m.SectionName = r[11];
     m.Size = r[12];
     double* props[] = {&m.A, &m.Ay, &m.Az, &m.IyB, &m.IzB, &m.IxB, &m.ZyB, &m.ZzB, &m.ZxB, &m.Ie};
-    for (int k = 0; k < 10; ++k) *props[k] = LineSource::Num(r, 13 + k);
+    for (int k = 0; k < 10; ++k) *props[k] = src.Num(r, 13 + k);
     m.TrussKind = static_cast<std::int16_t>(src.Checked(src.Int(r, 23), 0, 2, "トラス部材の種類"));
     m.AddedMass = 0;
   }
@@ -296,8 +298,8 @@ void ReadLoads(LineSource& src, ModelTables& m, ClcSettings& clc) {
   src.Skip(1);
   for (int i = 1; i <= m.Nodes.Count; ++i) {
     const RecordFields r = CountedRecord(src, "LOAD_FM_DATA", i - 1, m.Nodes.Count, "節点荷重データ");
-    loads.PointLoad[i] = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
-    loads.MomentLoad[i] = {LineSource::Num(r, 5), LineSource::Num(r, 6), LineSource::Num(r, 7)};
+    loads.PointLoad[i] = {src.Num(r, 2), src.Num(r, 3), src.Num(r, 4)};
+    loads.MomentLoad[i] = {src.Num(r, 5), src.Num(r, 6), src.Num(r, 7)};
   }
   ExpectSectionEnd(src, "LOAD_FM_DATA", m.Nodes.Count, "節点荷重データ");
 
@@ -306,7 +308,7 @@ void ReadLoads(LineSource& src, ModelTables& m, ClcSettings& clc) {
   clc.InclinedLengthOption = static_cast<std::int16_t>(src.Checked(src.Int(caption, 6), 0, 1, "傾斜要素対象長さ"));
   for (int i = 1; i <= m.Elems.Count; ++i) {
     const RecordFields r = CountedRecord(src, "LOAD_D_DATA", i - 1, m.Elems.Count, "分布荷重データ");
-    loads.DistLoad[i] = {LineSource::Num(r, 2), LineSource::Num(r, 3), LineSource::Num(r, 4)};
+    loads.DistLoad[i] = {src.Num(r, 2), src.Num(r, 3), src.Num(r, 4)};
   }
   ExpectSectionEnd(src, "LOAD_D_DATA", m.Elems.Count, "分布荷重データ");
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/geometry/plane_geometry.h"
@@ -42,9 +43,9 @@ void ReadNodes(LineSource& in, RecentPreviewData& data) {
     if (Contains(line, "NODE_DATA_END")) break;
     const RecordFields r = SplitRecord(line);
     PreviewNode& node = data.Nodes[++data.NodeCount];
-    node.X = LineSource::Num(r, 2);
-    node.Y = LineSource::Num(r, 3);
-    node.Z = LineSource::Num(r, 4);
+    node.X = LineSource::LeadingNumber(r, 2);
+    node.Y = LineSource::LeadingNumber(r, 3);
+    node.Z = LineSource::LeadingNumber(r, 4);
     node.SupportKind = r[5];
   }
 }
@@ -57,8 +58,8 @@ void ReadElems(LineSource& in, RecentPreviewData& data) {
     if (Contains(line, "ELEM_DATA_END")) break;
     const RecordFields r = SplitRecord(line);
     PreviewElem& elem = data.Elems[++data.ElemCount];
-    elem.StartNode = NodeNumber(LineSource::Num(r, 2));
-    elem.EndNode = NodeNumber(LineSource::Num(r, 3));
+    elem.StartNode = NodeNumber(LineSource::LeadingNumber(r, 2));
+    elem.EndNode = NodeNumber(LineSource::LeadingNumber(r, 3));
   }
 }
 
@@ -71,11 +72,18 @@ void ReadTitle(LineSource& in, RecentPreviewData& data) {
   }
 }
 
+// A file with a number beyond the range of a double where a coordinate or
+// node number stands cannot be drawn: its preview is empty, as that of a
+// file that cannot be read.
 RecentPreviewData Parse(LineSource& in) {
   RecentPreviewData data;
-  ReadNodes(in, data);
-  ReadElems(in, data);
-  ReadTitle(in, data);
+  try {
+    ReadNodes(in, data);
+    ReadElems(in, data);
+    ReadTitle(in, data);
+  } catch (const basic::RuntimeError&) {
+    data = RecentPreviewData{};
+  }
   return data;
 }
 

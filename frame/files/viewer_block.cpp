@@ -128,8 +128,9 @@ std::string_view TrimItem(std::string_view s) {
   return s;
 }
 
-// The texts the number form gives values that are not finite; the runtime
-// read them back by their leading number, and so does this reader.
+// The texts the number form of the runtime gave values that are not finite.
+// Read back by their leading number they would be 1 or -1, a plausible
+// result that is not what was computed: the block is refused instead.
 bool IsNonFiniteText(std::string_view t) {
   return t == "1.#INF" || t == "-1.#INF" || t == "-1.#IND" || t == "1.#QNAN" || t == "-1.#QNAN";
 }
@@ -143,9 +144,8 @@ class ItemReader {
   double Number(const std::string& what) {
     const std::string_view t = TrimItem(in_.Next());
     if (t.empty()) return 0;  // an empty item reads as zero, as the runtime read it
-    if (!basic::IsNumeric(t) && !IsNonFiniteText(t)) {
-      in_.Fail(what + " の値 \"" + std::string(t) + "\" が数値ではありません");
-    }
+    if (IsNonFiniteText(t)) in_.Fail(what + " の値 \"" + std::string(t) + "\" が有限の数値ではありません");
+    if (!basic::IsNumeric(t)) in_.Fail(what + " の値 \"" + std::string(t) + "\" が数値ではありません");
     try {
       return basic::Val(t);
     } catch (const std::exception&) {

@@ -40,6 +40,9 @@ constexpr std::array<VbColor, 10> kPenColors{RGB(0, 0, 0),       RGB(255, 0, 0),
                                              RGB(200, 200, 200), RGB(240, 240, 240)};
 constexpr int kBlackNumber = 7;
 
+// The largest magnitude whose 15-digit text reads back as a number.
+constexpr double kLargestWritable = 1.79769313486231E+308;
+
 // A number as Print # writes it: Str's sign blank or minus, then a blank.
 std::string NumberLine(double value) {
   if (!std::isfinite(value)) throw std::invalid_argument("a report picture record holds a number that is not finite");
@@ -59,7 +62,12 @@ double ReadNumber(textfile::LineSource& lines, std::string_view keyword) {
   } catch (const basic::RuntimeError&) {
     lines.Fail(std::string(keyword) + " の値 " + line + " は数値の範囲外です");
   }
-  if (!std::isfinite(value)) lines.Fail(std::string(keyword) + " の値 " + line + " は数値の範囲外です");
+  // The writer gives 15 digits, and the last doubles below the largest round
+  // up beyond it: such a value would be written into a file that cannot be
+  // read again.
+  if (!std::isfinite(value) || std::fabs(value) > kLargestWritable) {
+    lines.Fail(std::string(keyword) + " の値 " + line + " は数値の範囲外です");
+  }
   return value;
 }
 

@@ -1,6 +1,7 @@
 #include "frame/results/detail_grids.h"
 
 #include <cmath>
+#include <exception>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -141,7 +142,16 @@ void WriteAligned(const std::vector<TextRow>& rows, FlexGridModel& g) {
 
 }  // namespace
 
-void FillMemberDetail(FrameDoc& doc, const std::string& memberText) {
+void ShowDetailFailure(FrameDoc& doc, const std::exception& e) {
+  EmptyGrid(doc.Grids.GridNode2);
+  EmptyGrid(doc.Grids.GridForce2);
+  doc.ResultPages.LblShosai.fill("");
+  doc.ResultPages.DetailNotice = FillFailedNotice(e);
+}
+
+namespace {
+
+void FillMemberDetailRows(FrameDoc& doc, const std::string& memberText) {
   FlexGridModel& nodeGrid = doc.Grids.GridNode2;
   FlexGridModel& forceGrid = doc.Grids.GridForce2;
   const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
@@ -181,6 +191,17 @@ void FillMemberDetail(FrameDoc& doc, const std::string& memberText) {
   }
   WriteAligned(nodeRows, nodeGrid);
   WriteAligned(forceRows, forceGrid);
+}
+
+}  // namespace
+
+void FillMemberDetail(FrameDoc& doc, const std::string& memberText) {
+  try {
+    doc.ResultPages.DetailNotice.clear();
+    FillMemberDetailRows(doc, memberText);
+  } catch (const std::exception& e) {
+    ShowDetailFailure(doc, e);
+  }
 }
 
 }  // namespace frame

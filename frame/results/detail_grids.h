@@ -5,6 +5,7 @@
 // in one plane through a reference node). Both fill GridNode2 and
 // GridForce2.
 
+#include <exception>
 #include <string>
 
 namespace frame {
@@ -12,14 +13,21 @@ namespace frame {
 struct FrameDoc;
 
 // The member view of member `memberText` (the text of ComboShosai; 0 or
-// empty empties both grids). Fills doc.ResultPages.LblShosai.
+// empty empties both grids). Fills doc.ResultPages.LblShosai. A view that
+// cannot be filled (a value no text can show) leaves both grids empty and
+// doc.ResultPages.DetailNotice saying why; the other pages are not touched.
 void FillMemberDetail(FrameDoc& doc, const std::string& memberText);
 
 // The frame-plane view through the node named by `referenceNodeText` (the
 // text of ComboToriNode) parallel to face 0 "X-Z面", 1 "Y-Z面" or
 // 2 "X-Y面". Sets doc.ResultPages.ToriNodeFlag, ToriElemFlag and
 // ToriPlaneName. Returns true when the caller must redraw the picture (a
-// reference node was chosen).
+// reference node was chosen). A view that cannot be filled is left empty
+// with the detail page's notice, as the member view.
 bool SelectFramePlane(FrameDoc& doc, const std::string& referenceNodeText, int face);
+
+// What both views do when their fill fails: empty grids and captions, and
+// the detail page's notice.
+void ShowDetailFailure(FrameDoc& doc, const std::exception& e);
 
 }  // namespace frame

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -110,7 +111,9 @@ void FillPlaneMembers(const FrameDoc& doc, const std::vector<int>& planeElems, F
 
 }  // namespace
 
-bool SelectFramePlane(FrameDoc& doc, const std::string& referenceNodeText, int face) {
+namespace {
+
+bool SelectFramePlaneRows(FrameDoc& doc, const std::string& referenceNodeText, int face) {
   const NodeTable& nodes = doc.Model.Nodes;
   const ElemTable& elems = doc.Model.Elems;
   ResultView& view = doc.ResultPages;
@@ -152,6 +155,18 @@ bool SelectFramePlane(FrameDoc& doc, const std::string& referenceNodeText, int f
   FillPlaneNodes(doc, planeNodes, doc.Grids.GridNode2);
   FillPlaneMembers(doc, planeElems, doc.Grids.GridForce2);
   return true;
+}
+
+}  // namespace
+
+bool SelectFramePlane(FrameDoc& doc, const std::string& referenceNodeText, int face) {
+  try {
+    doc.ResultPages.DetailNotice.clear();
+    return SelectFramePlaneRows(doc, referenceNodeText, face);
+  } catch (const std::exception& e) {
+    ShowDetailFailure(doc, e);
+    return false;
+  }
 }
 
 }  // namespace frame

@@ -1,6 +1,7 @@
 #include "frame/results/material_result_grid.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "frame/results/material_maxima.h"
 #include "frame/results/member_rows.h"
 #include "frame/results/result_options.h"
+#include "frame/results/result_source.h"
 #include "frame/results/result_text.h"
 
 namespace frame {
@@ -137,9 +139,12 @@ void WriteRows(const std::vector<MaterialRow>& rows, int material, platform::Fle
 
 }  // namespace
 
+namespace {
+
 // Without results that can be shown (the notice is the result pages' own)
 // the grid keeps its header row only and no maximum is kept.
-void FillMaterialResultGrid(FrameDoc& doc, int material) {
+
+void FillMaterialRows(FrameDoc& doc, int material) {
   ResultView& view = doc.ResultPages;
   platform::FlexGridModel& grid = doc.Grids.GridForce3;
   const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
@@ -153,6 +158,23 @@ void FillMaterialResultGrid(FrameDoc& doc, int material) {
   WriteRows(rows, material, grid);
   CopyHeader(doc.Grids.GridForce, grid);
   if (shown) FillMaterialMaxima(grid, *check.Source, view);
+}
+
+}  // namespace
+
+// A material whose rows cannot be filled (a value no text can show) gets
+// the header row only, no maxima and the page's notice saying why; the
+// other pages are not touched.
+void FillMaterialResultGrid(FrameDoc& doc, int material) {
+  try {
+    doc.ResultPages.MaterialNotice.clear();
+    FillMaterialRows(doc, material);
+  } catch (const std::exception& e) {
+    ClearMaterialMaxima(doc.ResultPages);
+    WriteRows({}, material, doc.Grids.GridForce3);
+    CopyHeader(doc.Grids.GridForce, doc.Grids.GridForce3);
+    doc.ResultPages.MaterialNotice = FillFailedNotice(e);
+  }
 }
 
 void FillMaterialCaptions(FrameDoc& doc, int material) {

@@ -10,7 +10,9 @@ struct FrameDoc;
 
 // Fills doc.Grids.GridForce3, doc.ResultPages.LblZaiBetu(0..11),
 // LblZaiBetuEno, ZaiBetuTitles, ZaiBetuMaxMomentPos, ZaiBetuMaxStressPos and
-// the buckling lists for material `material` (1..200).
+// the buckling lists for material `material` (1..200). Rows that cannot be
+// filled (a value no text can show) leave the header row only, no maxima
+// and doc.ResultPages.MaterialNotice saying why.
 void FillMaterialResultGrid(FrameDoc& doc, int material);
 
 // The material header captions LblZaiBetu(12..17): name, grade group,

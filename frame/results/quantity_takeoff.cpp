@@ -1,15 +1,19 @@
 #include "frame/results/quantity_takeoff.h"
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
 #include "common/geometry/space_geometry.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
+#include "platform/core/system_error_text.h"
 
 namespace frame {
 namespace {
@@ -18,6 +22,10 @@ constexpr const char* kCheckTitle = "データチェック";
 // Members whose directions differ by this angle (degrees) or more are not
 // one member.
 constexpr double kJoinAngle = 0.1;
+// The largest length or mass the take-off totals and shows: far beyond any
+// building, and far enough inside the range of numbers that the totals and
+// their texts in any unit stay within it.
+constexpr double kLargestTotal = 1e100;
 
 std::string ElemText(const char* head, int e, const char* tail) { return head + std::to_string(e) + tail; }
 
@@ -34,6 +42,10 @@ std::optional<std::string> ElemFault(const ModelTables& m, int e) {
   if (n < 0 || n > kMaxMaterials) return ElemText("構造要素(", e, ")で未定義の材料番号が使われています.");
   if (n > 0 && m.Materials.Rec[n].A == 0) return ElemText("材料", n, "の断面積が０になっています.");
   if (n > 0 && m.Materials.Rec[n].Density == 0) return ElemText("材料", n, "の密度が０になっています.");
+  const NodeRecord &p = m.Nodes.Rec[a], &q = m.Nodes.Rec[b];
+  if (!(geometry::Dist3(p.X, p.Y, p.Z, q.X, q.Y, q.Z) <= kLargestTotal)) {
+    return ElemText("構造要素(", e, ")の長さが大きすぎます.");
+  }
   return std::nullopt;
 }
 
@@ -184,12 +196,47 @@ double MassOf(const MaterialRecord& mat, double lengthMm) {
   return mass;
 }
 
+bool Representable(double v) { return std::fabs(v) <= kLargestTotal; }  // false for NaN too
+
+// The first material whose length or mass the take-off cannot total.
+std::optional<std::string> TotalsFault(const std::vector<ShuukeiRow>& rows, const std::vector<ShuukeiEntry>& entries,
+                                       const ShuukeiEntry& total) {
+  for (const ShuukeiRow& r : rows) {
+    if (!Representable(r.Length) || !Representable(r.Mass)) {
+      return ElemText("材料", r.Material, "の集計値が大きすぎます（部材の長さ・断面積・密度・付加質量を確認してください）.");
+    }
+  }
+  for (const ShuukeiEntry& x : entries) {
+    if (!Representable(x.TotalLength) || !Representable(x.Mass)) {
+      return ElemText("材料", x.Material, "の集計値が大きすぎます（部材の長さ・断面積・密度・付加質量を確認してください）.");
+    }
+  }
+  if (!Representable(total.TotalLength) || !Representable(total.Mass)) return std::string("材料集計の総計が大きすぎます.");
+  return std::nullopt;
+}
+
+void CollectTakeOff(FrameDoc& doc, const TakeOffAsk& ask);
+
 }  // namespace
 
 void CheckTakeOffData(FrameDoc& doc, const TakeOffAsk& ask) {
-  ShuukeiData& data = doc.ResultPages.Shuukei;
-  data = ShuukeiData{};
+  doc.ResultPages.Shuukei = ShuukeiData{};
   doc.Grids.GridShuukei.SetRows(1);
+  // A take-off that cannot be made is reported like a fault of the model
+  // and leaves no rows; it never ends the program.
+  try {
+    CollectTakeOff(doc, ask);
+  } catch (const std::exception& e) {
+    doc.ResultPages.Shuukei = ShuukeiData{};
+    ask(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, kCheckTitle,
+                          std::string("材料集計ができませんでした．") + basic::kCrLf + platform::ErrorText(e)));
+  }
+}
+
+namespace {
+
+void CollectTakeOff(FrameDoc& doc, const TakeOffAsk& ask) {
+  ShuukeiData& data = doc.ResultPages.Shuukei;
   const ModelTables& m = doc.Model;
   if (!CheckElements(m, ask)) return;
 
@@ -211,10 +258,16 @@ void CheckTakeOffData(FrameDoc& doc, const TakeOffAsk& ask) {
     total.Count += x.Count;
     total.Mass += x.Mass;
   }
+  if (const auto fault = TotalsFault(rows, entries, total)) {
+    ask(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, kCheckTitle, *fault));
+    return;
+  }
   data.Rows.push_back(ShuukeiRow{});
   data.Rows.insert(data.Rows.end(), rows.begin(), rows.end());
   data.Entries.push_back(total);
   data.Entries.insert(data.Entries.end(), entries.begin(), entries.end());
 }
+
+}  // namespace
 
 }  // namespace frame

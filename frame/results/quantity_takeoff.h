@@ -19,7 +19,9 @@ using TakeOffAsk = std::function<platform::MsgAnswer(const platform::MsgShown&)>
 
 // Checks the model and rebuilds doc.ResultPages.Shuukei. The first fault is
 // reported through `ask` and leaves the take-off without rows; GridShuukei
-// is set to its header row first.
+// is set to its header row first. A take-off that cannot be made (a total
+// beyond what the page can show, a length no text can hold) is reported
+// through `ask` the same way, never by an exception.
 void CheckTakeOffData(FrameDoc& doc, const TakeOffAsk& ask);
 
 // The page's choices, as its controls show them.

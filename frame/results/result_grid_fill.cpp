@@ -94,6 +94,9 @@ void WriteUnitCaptions(FrameDoc& doc) {
 }
 
 void FillResultGrids(FrameDoc& doc) {
+  // The pages filled from these grids start again from this fill.
+  doc.ResultPages.DetailNotice.clear();
+  doc.ResultPages.MaterialNotice.clear();
   const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
   if (!check.Source) {
     ShowNoResults(doc, check.Notice);
@@ -104,7 +107,7 @@ void FillResultGrids(FrameDoc& doc) {
   try {
     FillShowableResults(doc, *check.Source);
   } catch (const std::exception& e) {
-    ShowNoResults(doc, std::string(kResultFillFailedNotice) + e.what());
+    ShowNoResults(doc, FillFailedNotice(e));
   }
 }
 

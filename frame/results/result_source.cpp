@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "common/basic/basic_error.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
 
@@ -141,6 +142,24 @@ ResultSourceCheck MakeResultSource(const FrameDoc& doc, int pattern) {
   s.SigDigits = doc.Paths.SigDigits;
   check.Source = s;
   return check;
+}
+
+std::string FillFailedNotice(const std::exception& e) {
+  const auto* runtime = dynamic_cast<const basic::RuntimeError*>(&e);
+  if (runtime != nullptr && runtime->code() == basic::ErrorCode::Overflow) {
+    return std::string(kResultFillFailedNotice) + kOutOfRangeCause;
+  }
+  return std::string(kResultFillFailedNotice) + e.what();
+}
+
+const std::string& ResultPageNotice(const ResultView& view, int page) {
+  static const std::string kNone;
+  if (!view.Notice.empty()) return view.Notice;
+  switch (static_cast<ResultTab>(page)) {
+    case ResultTab::Detail: return view.DetailNotice;
+    case ResultTab::Material: return view.MaterialNotice;
+    default: return kNone;
+  }
 }
 
 }  // namespace frame

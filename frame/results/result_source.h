@@ -6,11 +6,13 @@
 // notice instead, so no page ever shows numbers that are not valid.
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 
 #include "frame/document/analysis_tables.h"
 #include "frame/document/model_tables.h"
+#include "frame/document/result_view.h"
 #include "frame/document/unit_labels.h"
 
 namespace frame {
@@ -20,6 +22,7 @@ struct FrameDoc;
 // Notices of the result pages when a pattern's results cannot be shown.
 inline constexpr const char* kNotCalculatedNotice = "この荷重パターンは計算されていません．計算を実行してください．";
 inline constexpr const char* kResultFillFailedNotice = "計算結果を表示できませんでした：";
+inline constexpr const char* kOutOfRangeCause = "表示できる範囲を超える値があります．";
 inline constexpr const char* kResultMismatchNotice =
     "計算結果が現在の解析モデルと一致しないため表示できません．計算を実行してください．";
 
@@ -77,5 +80,18 @@ struct ResultSourceCheck {
 // lengths and the result tables agree in size with each other and with the
 // model tables.
 ResultSourceCheck MakeResultSource(const FrameDoc& doc, int pattern);
+
+// The notice of a page whose fill failed: kResultFillFailedNotice and why,
+// in the user's words for a value no text can show (an infinite one, or
+// one that becomes infinite converted to the units shown).
+std::string FillFailedNotice(const std::exception& e);
+
+// Result tab pages, as the notices are placed over them.
+enum class ResultTab { Nodes = 0, Members = 1, Detail = 2, Material = 3 };
+
+// The notice over a page of the result tab: the notice of every page while
+// the pattern's results cannot be shown, else the page's own (empty when
+// it shows its results).
+const std::string& ResultPageNotice(const ResultView& view, int page);
 
 }  // namespace frame

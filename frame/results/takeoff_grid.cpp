@@ -2,6 +2,7 @@
 // or per row with a subtotal after each material, in the page's units.
 
 #include <array>
+#include <exception>
 #include <string>
 
 #include "common/basic/number_text.h"
@@ -145,10 +146,7 @@ class TakeOffWriter {
   Unit length_, mass_;
 };
 
-}  // namespace
-
-void FillTakeOffGrid(FrameDoc& doc, const TakeOffChoices& choices) {
-  if (doc.ResultPages.Shuukei.RowCount() == 0) return;
+void WriteTakeOff(FrameDoc& doc, const TakeOffChoices& choices) {
   MainPageSettings& page = doc.Settings.MainPage;
   page.ComboSumLen = static_cast<std::int16_t>(choices.LengthUnit);
   page.ComboSumJuryo = static_cast<std::int16_t>(choices.MassUnit);
@@ -163,6 +161,21 @@ void FillTakeOffGrid(FrameDoc& doc, const TakeOffChoices& choices) {
     default: return;  // no grouping chosen: the headings alone, no total under them
   }
   if (choices.GrandTotal) w.GrandTotal();
+}
+
+}  // namespace
+
+void FillTakeOffGrid(FrameDoc& doc, const TakeOffChoices& choices) {
+  if (doc.ResultPages.Shuukei.RowCount() == 0) return;
+  try {
+    WriteTakeOff(doc, choices);
+  } catch (const std::exception&) {
+    // The check keeps every total within what a text shows; should a text
+    // fail all the same, the page keeps its headings and nothing of the
+    // take-off, rather than half of it.
+    doc.ResultPages.Shuukei = ShuukeiData{};
+    doc.Grids.GridShuukei.SetRows(1);
+  }
 }
 
 }  // namespace frame

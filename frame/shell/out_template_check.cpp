@@ -46,7 +46,10 @@ OutTemplateCheckResult CheckOutTemplate(const OutTemplateCheckInput& input) {
   result.OutTemplateName = input.OutTemplateName.empty() ? defaultName : input.OutTemplateName;
   result.ImgScale = input.ImgScale < 1 ? std::int16_t{100} : input.ImgScale;
 
-  if (!IsOutTemplateTag(HeaderTag(input.TemplateDir + "/" + result.OutTemplateName), input.ProgramTag)) {
+  // The name comes from the settings file: only a name of a file in the
+  // template folder is looked at, never a path that leads elsewhere.
+  if (!text::IsBareFileName(result.OutTemplateName) ||
+      !IsOutTemplateTag(HeaderTag(input.TemplateDir + "/" + result.OutTemplateName), input.ProgramTag)) {
     result.Messages.push_back(Message(platform::MsgIcon::Warning,
                                       "出力テンプレートファイル（" + result.OutTemplateName +
                                           "）に不正がありますのでデフォルトのテンプレートファイルを使用します．"));

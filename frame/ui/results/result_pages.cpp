@@ -7,6 +7,7 @@
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/results/result_grid_fill.h"
+#include "frame/results/result_source.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/tab_control.h"
@@ -158,8 +159,10 @@ void ResultPages::ForgetResults(int elemCount, int nodeCount) {
 }
 
 void ResultPages::ShowResultNotice() {
-  const QString notice = QString::fromStdString(doc_.ResultPages.Notice);
-  for (QLabel* label : Notices()) {
+  const std::array<QLabel*, 4> labels = Notices();
+  for (std::size_t page = 0; page < labels.size(); ++page) {
+    QLabel* label = labels[page];
+    const QString notice = QString::fromStdString(ResultPageNotice(doc_.ResultPages, static_cast<int>(page)));
     label->setText(notice);
     label->setVisible(!notice.isEmpty());
     if (!notice.isEmpty()) label->raise();

@@ -1,6 +1,10 @@
 #include "common/env/app_env.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +107,71 @@ TEST_F(AppEnvTest, UnwritableWorkFolderWarnsAndFallsBack) {
                                     ")は書き込みできません。\r\nユーザーフォルダ下の標準の作業フォルダを使用します。");
   EXPECT_EQ(r.Messages[0].icon, platform::MsgIcon::Warning);
   EXPECT_EQ(paths_.WorkDir, Fallback());
+}
+
+// A link planted as TEMP.DAT in a shared work folder is not followed: the
+// file it points at keeps its contents, the test file is made anew in the
+// work folder, and the work folder is used.
+TEST_F(AppEnvTest, TheWriteTestFollowsNoLink) {
+  fs::create_directories(root_ / "work");
+  const fs::path victim = root_ / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  fs::create_symlink(victim, root_ / "work" / "TEMP.DAT");
+  WriteFile(root_ / "app" / "WORKPATH.DAT", "x\r\n" + (root_ / "work").string() + "\r\n");
+  const EnvSetupResult r = Run();
+  ASSERT_TRUE(r.Ok);
+  EXPECT_TRUE(r.Messages.empty());
+  EXPECT_EQ(paths_.WorkDir, (root_ / "work").string());
+  EXPECT_EQ(textfile::ReadTextFile(victim.string()), "keep me");
+  EXPECT_FALSE(fs::is_symlink(root_ / "work" / "TEMP.DAT"));
+  EXPECT_TRUE(fs::is_regular_file(root_ / "work" / "TEMP.DAT"));
+}
+
+// A save killed half way in the work folder left its temporary file; the
+// next start removes it, and leaves the files of running processes alone.
+TEST_F(AppEnvTest, StartRemovesTheTemporaryFilesOfKilledSaves) {
+  fs::create_directories(fs::path(Fallback()));
+  const std::string settings = Fallback() + "/ZENK3D12.MNU";
+  textfile::WriteTextFile(settings, "old\r\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    struct rlimit small {1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &small);
+    signal(SIGXFSZ, SIG_DFL);  // the write beyond the limit ends the process
+    textfile::WriteTextFile(settings, std::string(100000, 'z'));
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(Fallback())) {
+    if (e.path().filename() != "ZENK3D12.MNU") left.push_back(e.path().filename().string());
+  }
+  ASSERT_EQ(left.size(), 1u);
+  // The same name with this (running) process's id: a save going on now.
+  std::string running = left[0];
+  const std::string childMark = "-" + std::to_string(child) + "-";
+  running.replace(running.find(childMark), childMark.size(), "-" + std::to_string(getpid()) + "-");
+  std::ofstream(fs::path(Fallback()) / running) << "in progress";
+
+  ASSERT_TRUE(Run().Ok);
+  EXPECT_FALSE(fs::exists(fs::path(Fallback()) / left[0]));
+  EXPECT_TRUE(fs::exists(fs::path(Fallback()) / running));
+  EXPECT_EQ(textfile::ReadTextFile(settings), "old\r\n");
+}
+
+// The CAD list cannot be written into the work folder (a folder stands in
+// its place, which refuses the file even to root): message 3, and the
+// program ends as the set-up prescribes, rather than with an exception.
+TEST_F(AppEnvTest, ACadListThatCannotBeWrittenEndsTheSetUpWithItsMessage) {
+  fs::create_directories(fs::path(Fallback()) / "PLOTWAY.INI");
+  const EnvSetupResult r = Run();
+  EXPECT_FALSE(r.Ok);
+  ASSERT_EQ(r.Messages.size(), 1u);
+  EXPECT_EQ(r.Messages[0].text,
+            "作業フォルダ(" + Fallback() + ")の設定に失敗しました。\r\nコマンド起動メニューを先に起動してください。");
 }
 
 TEST_F(AppEnvTest, MissingFallbackBaseEndsTheProgram) {

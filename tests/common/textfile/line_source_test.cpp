@@ -133,6 +133,67 @@ TEST(LineSourceTest, RefusalsNameTheLine) {
   EXPECT_EQ(ended.Cause(), "ファイルが途中で終わっています");
 }
 
+// A numeric field is one number, or empty (0); whatever else it holds is
+// refused at its line rather than read as 0 or as its leading number. A
+// text field the programs read by its leading number keeps the lenient scan.
+TEST(LineSourceTest, NumericFieldsAreNumbersOrRefused) {
+  struct Case {
+    const char* field;
+    double value;   // when accepted
+    bool accepted;
+    double leading;  // LeadingNumber of the same text
+  };
+  const Case cases[] = {
+      {"12.5", 12.5, true, 12.5},
+      {" -3 ", -3, true, -3},
+      {".5", 0.5, true, 0.5},
+      {"1E+308", 1e308, true, 1e308},
+      {"-1E+308", -1e308, true, -1e308},
+      {"1E-320", 1e-320, true, 1e-320},
+      {"-0", 0, true, 0},
+      {"2147483647", 2147483647, true, 2147483647},
+      {"", 0, true, 0},
+      {"  ", 0, true, 0},
+      {"NaN", 0, false, 0},
+      {"abc", 0, false, 0},
+      {"6000abc", 0, false, 6000},
+      {"inf", 0, false, 0},
+      {"-1.#IND", 0, false, -1},
+      {"1,5", 0, false, 1},  // a quoted field with a comma in it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    LineSource in("t.ZS12", {"x", std::string("1,\"") + c.field + "\",3"});
+    in.Next();
+    const RecordFields r = in.NextRecord();
+    EXPECT_EQ(LineSource::LeadingNumber(r, 2), c.leading);
+    if (c.accepted) {
+      EXPECT_EQ(in.Num(r, 2), c.value);
+      continue;
+    }
+    const FileError e = RefusalOf([&] { in.Num(r, 2); });
+    EXPECT_EQ(e.Line(), 2);
+    EXPECT_EQ(e.Cause(), std::string("2番目の値 ") + c.field + " は数値ではありません");
+    // The integer reads take the same fields.
+    EXPECT_EQ(RefusalOf([&] { in.Int(r, 2); }).Cause(), e.Cause());
+    EXPECT_EQ(RefusalOf([&] { in.Long(r, 2); }).Cause(), e.Cause());
+  }
+  LineSource in("t.ZS12", {"1E+999"});
+  const RecordFields r = in.NextRecord();
+  EXPECT_EQ(RefusalOf([&] { in.Num(r, 1); }).Cause(), "1番目の値 1E+999 は数値の範囲を超えています");
+}
+
+// A table is refused at the first row beyond its bound, naming it.
+TEST(LineSourceTest, RowsBeyondTheBoundAreRefusedAtTheirLine) {
+  LineSource in("t.ZS12", {"a", "b"});
+  in.Next();
+  in.CheckRoom(998, 999, "節点");
+  in.Next();
+  const FileError e = RefusalOf([&] { in.CheckRoom(999, 999, "節点"); });
+  EXPECT_EQ(e.Line(), 2);
+  EXPECT_EQ(e.Cause(), "節点の行数が上限999を超えています");
+}
+
 TEST(LineSourceTest, SearchesAndLookAhead) {
   LineSource in("t", {"a", "\"NODE_DATA\"", "1,2", "END here", "b"});
   in.SearchTag("NODE_DATA");

@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "common/basic/basic_error.h"
+#include "platform/core/system_error_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace textfile {
@@ -181,6 +184,109 @@ TEST_F(TextFileTest, WriteFailingHalfWayKeepsOldFile) {
   EXPECT_TRUE(failed);
   EXPECT_EQ(Bytes(Path("big.dat")), "old");
   EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"big.dat"}));
+}
+
+// Saving through a symbolic link writes the file the link names, beside it,
+// and keeps the link, so that link and file never part: relative and
+// absolute links, a link to a link, and a link whose file is not there yet.
+TEST_F(TextFileTest, WritingThroughALinkReplacesTheFileItNames) {
+  fs::create_directory(folder_ / "real");
+  struct Case {
+    const char* link;
+    std::string points;  // what the link holds
+    const char* file;    // the file written, below real/
+    bool exists;
+  };
+  const Case cases[] = {
+      {"absolute.ZS12", (folder_ / "real" / "a.ZS12").string(), "a.ZS12", true},
+      {"relative.ZS12", "real/b.ZS12", "b.ZS12", true},
+      {"chain.ZS12", "relative.ZS12", "b.ZS12", true},
+      {"dangling.ZS12", "real/new.ZS12", "new.ZS12", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    const std::string file = (folder_ / "real" / c.file).string();
+    if (c.exists) {
+      Put(file, "old");
+      fs::permissions(file, fs::perms(0640));
+    }
+    fs::create_symlink(c.points, folder_ / c.link);
+    WriteTextFile(Path(c.link), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(folder_ / c.link));
+    EXPECT_EQ(fs::read_symlink(folder_ / c.link).string(), c.points);
+    EXPECT_EQ(Bytes(file), "new\r\n");
+    if (c.exists) {
+      EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+    }
+  }
+  EXPECT_EQ(Entries(folder_ / "real"), (std::vector<std::string>{"a.ZS12", "b.ZS12", "new.ZS12"}));
+  EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"absolute.ZS12", "chain.ZS12", "dangling.ZS12", "real",
+                                                        "relative.ZS12"}));
+}
+
+// A link that leads round in a circle, or to a read-only file, is refused
+// and nothing is written.
+TEST_F(TextFileTest, WritingThroughABadLinkIsRefused) {
+  fs::create_symlink("loop_b", folder_ / "loop_a");
+  fs::create_symlink("loop_a", folder_ / "loop_b");
+  Put(Path("locked.ZS12"), "locked");
+  fs::permissions(Path("locked.ZS12"), fs::perms(0444));
+  fs::create_symlink("locked.ZS12", folder_ / "to_locked.ZS12");
+  const std::vector<std::string> before = Entries(folder_);
+  ExpectWriteFails(Path("loop_a"), basic::ErrorCode::FileAccess, platform::SystemErrorText(ELOOP));
+  ExpectWriteFails(Path("to_locked.ZS12"), basic::ErrorCode::FileAccess, "読み取り専用のファイルです");
+  EXPECT_EQ(Entries(folder_), before);
+  EXPECT_EQ(Bytes(Path("locked.ZS12")), "locked");
+}
+
+// A save killed half way (here by the signal of a file size limit, which
+// ends the process) leaves its temporary file; the next save into the
+// folder removes it. The temporary files of saves still going on, those of
+// other machines and files that only look alike stay.
+TEST_F(TextFileTest, TemporaryFilesOfKilledSavesAreRemovedByTheNextSave) {
+  Put(Path("model.ZS12"), "old");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    struct rlimit small {1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &small);
+    signal(SIGXFSZ, SIG_DFL);
+    WriteFileAtomic(Path("model.ZS12"), std::string(100000, 'z'));
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::vector<std::string> entries = Entries(folder_);
+  ASSERT_EQ(entries.size(), 2u);
+  const std::string left = entries[0] == "model.ZS12" ? entries[1] : entries[0];
+  EXPECT_EQ(left.rfind(".model.ZS12.", 0), 0u) << left;
+  EXPECT_TRUE(IsTempFileOfEndedProcess(left)) << left;
+
+  // The same name made by this running process, and by another machine.
+  const std::string childMark = "-" + std::to_string(child) + "-";
+  std::string running = left;
+  running.replace(running.find(childMark), childMark.size(), "-" + std::to_string(getpid()) + "-");
+  std::string otherMachine = left;
+  otherMachine.replace(otherMachine.find(".zenk-") + 6, otherMachine.find(childMark) - otherMachine.find(".zenk-") - 6,
+                       "elsewhere");
+  const std::vector<std::string> kept = {running, otherMachine, ".model.ZS12.0123abcd4567ef89.tmp",
+                                         "model.ZS12.zenk-x-1-0123456789abcdef.tmp", "notes.tmp"};
+  for (const std::string& name : kept) {
+    EXPECT_FALSE(IsTempFileOfEndedProcess(name)) << name;
+    Put(Path(name), "x");
+  }
+  // A folder is never removed, whatever its name.
+  std::string folderName = left;
+  char& digit = folderName[folderName.size() - std::string(".tmp").size() - 1];
+  digit = digit == '0' ? '1' : '0';
+  fs::create_directory(folder_ / folderName);
+
+  WriteTextFile(Path("other.txt"), "x");
+  EXPECT_FALSE(fs::exists(Path(left)));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(Path(name))) << name;
+  EXPECT_TRUE(fs::is_directory(folder_ / folderName));
+  EXPECT_EQ(Bytes(Path("model.ZS12")), "old");
 }
 
 TEST_F(TextFileTest, RelativePathWritesIntoCurrentFolder) {

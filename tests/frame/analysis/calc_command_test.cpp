@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace frame {
 namespace {
@@ -33,6 +37,24 @@ struct RefusalCase {
   int tabPre;  // -1: the page stays
   std::int16_t stopFlag;
 };
+
+// Each case edits the small model and must be refused with its text, its
+// page and its stop flag.
+void ExpectRefusals(const std::vector<RefusalCase>& cases) {
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelTables m = SmallModel();
+    ClcSettings clc;
+    c.edit(m, clc);
+    const CalcDataCheck check = CheckCalcData(m, clc);
+    ASSERT_FALSE(check.Passed);
+    EXPECT_EQ(check.Refusal.text, c.text);
+    EXPECT_EQ(check.Refusal.title, "データチェック");
+    EXPECT_EQ(check.Refusal.icon, MsgIcon::Error);
+    EXPECT_EQ(check.Pages.TabPre, c.tabPre);
+    EXPECT_EQ(check.StopFlag, c.stopFlag);
+  }
+}
 
 TEST(CalcDataCheck, EachFaultIsRefusedWithTheRowNamed) {
   const std::vector<RefusalCase> cases = {
@@ -127,18 +149,119 @@ TEST(CalcDataCheck, EachFaultIsRefusedWithTheRowNamed) {
        },
        "台形分布荷重(2)で節点番号が設定されていません.", 6, 1},
   };
-  for (const RefusalCase& c : cases) {
-    SCOPED_TRACE(c.name);
+  ExpectRefusals(cases);
+}
+
+// Physically impossible values are refused as zero ones are: a negative
+// stiffness or section would be solved into results of the wrong sign.
+// Values that would leave the range of numbers in the run (alone, or as the
+// products the analysis forms of them) are refused naming their row, not
+// reported later as a lack of memory.
+TEST(CalcDataCheck, ImpossibleAndOverflowingValuesAreRefusedWithTheRowNamed) {
+  auto material = [](std::function<void(MaterialRecord&)> f) {
+    return [f](ModelTables& m, ClcSettings&) { f(m.Materials.Rec[1]); };
+  };
+  auto springAt2 = [](const char* kind, std::array<double, 3> k) {
+    return [kind, k](ModelTables& m, ClcSettings&) {
+      m.Nodes.Rec[2].SupportKind = kind;
+      SpringTable& t = std::string(kind) == "柱脚" ? m.RotSprings : m.Springs;
+      t.Count = 1;
+      t.EntryNode[1] = 2;
+      t.K[2] = k;
+    };
+  };
+  const std::vector<RefusalCase> cases = {
+      {"negative E", material([](MaterialRecord& r) { r.E = -205000; }), "材料1の弾性係数が負になっています.", 5, 2},
+      {"negative A", material([](MaterialRecord& r) { r.A = -1; }), "材料1の断面積が負になっています.", 5, 2},
+      {"negative Iy", material([](MaterialRecord& r) { r.IyB = -1; }), "材料1の断面２次モーメントが負になっています.", 5, 2},
+      {"negative Iz", material([](MaterialRecord& r) { r.IzB = -1e-9; }), "材料1の断面２次モーメントが負になっています.", 5, 2},
+      {"negative J", material([](MaterialRecord& r) { r.IxB = -1; }), "材料1のﾓｰﾒﾝﾄIxB'が負になっています.", 5, 2},
+      {"negative Z", material([](MaterialRecord& r) { r.ZxB = -1; }), "材料1の断面係数が負になっています.", 5, 2},
+      {"negative shear area with the option",
+       [](ModelTables& m, ClcSettings& c) {
+         m.Materials.Rec[1].Ay = -1;
+         c.ChkSendanVesnor = 1;
+       },
+       "材料1の方向別せん断有効断面積が負になっています.", 5, 2},
+      {"Poisson ratio -1", material([](MaterialRecord& r) { r.Poisson = -1; }), "材料1のポアソン比が-1以下になっています.", 5, 2},
+      {"negative spring", springAt2("バネ支持", {100, -1, 100}), "節点(2)のバネ定数が負になっています.", 1, 2},
+      {"negative column-base spring", springAt2("柱脚", {-1e9, 1e9, 1e9}), "節点(2)の回転バネ定数が負になっています.", 1, 2},
+      {"spring 1E+308", springAt2("バネ支持", {1e308, 1, 1}), "節点(2)のバネ定数が大きすぎます.", 1, 2},
+      {"coordinate 1E+308", [](ModelTables& m, ClcSettings&) { m.Nodes.Rec[2].Z = 1e308; }, "節点(2)の座標が大きすぎます.", 0, 2},
+      {"coordinate -1E+308 of a node no member uses",
+       [](ModelTables& m, ClcSettings&) {
+         m.Nodes.Count = 3;
+         m.Nodes.Rec[3].X = -1e308;
+       },
+       "節点(3)の座標が大きすぎます.", 0, 2},
+      {"E 1E+308", material([](MaterialRecord& r) { r.E = 1e308; }), "材料1の弾性係数が大きすぎます.", 5, 2},
+      {"density 1E+308", material([](MaterialRecord& r) { r.Density = 1e308; }), "材料1の密度が大きすぎます.", 5, 2},
+      {"strength 1E+308", material([](MaterialRecord& r) { r.Strength[3] = 1e308; }), "材料1の基準強さが大きすぎます.", 5, 2},
+      {"stiffness of E and A each in bounds",
+       material([](MaterialRecord& r) {
+         r.E = 1e60;
+         r.A = 1e60;
+       }),
+       "構造要素(1)の剛性が大きすぎます（材料1の弾性係数・断面性能と部材の長さを確認してください）.", 4, 2},
+      {"self-weight of density and area each in bounds",
+       [](ModelTables& m, ClcSettings& c) {
+         m.Materials.Rec[1].Density = 1e60;
+         m.Materials.Rec[1].A = 1e45;
+         c.SelfWeightFactors = {"0", "0", "-1"};
+       },
+       "構造要素(1)の自重が大きすぎます（材料1の密度・付加質量と加速度を確認してください）.", 4, 2},
+      {"mass 1E+308", [](ModelTables& m, ClcSettings&) { m.Nodes.Rec[2].Mass = 1e308; }, "節点(2)の質量が大きすぎます.", 7, 2},
+      {"mass times acceleration",
+       [](ModelTables& m, ClcSettings& c) {
+         m.Nodes.Rec[2].Mass = 1e99;
+         c.SelfWeightFactors = {"0", "0", "-20"};
+       },
+       "節点(2)の質量が大きすぎます.", 7, 2},
+      {"acceleration 1E+200", [](ModelTables&, ClcSettings& c) { c.SelfWeightFactors = {"0", "0", "1E+200"}; },
+       "加速度ＧＺが大きすぎます.", 6, 2},
+      {"acceleration beyond a double", [](ModelTables&, ClcSettings& c) { c.SelfWeightFactors = {"1E+999", "0", "-1"}; },
+       "加速度ＧＸが大きすぎます.", 6, 2},
+      {"point load 1E+308", [](ModelTables& m, ClcSettings&) { m.PLoadWork.Loads.PointLoad[2] = {0, 0, 1e308}; },
+       "節点(2)の集中荷重が大きすぎます.", 6, 2},
+      {"moment load -1E+308", [](ModelTables& m, ClcSettings&) { m.PLoadWork.Loads.MomentLoad[2] = {-1e308, 0, 0}; },
+       "節点(2)のﾓｰﾒﾝﾄ荷重が大きすぎます.", 6, 2},
+      {"distributed load times the member length",
+       [](ModelTables& m, ClcSettings&) { m.PLoadWork.Loads.DistLoad[1] = {0, 1e99, 0}; },
+       "構造要素(1)の分布荷重が大きすぎます.", 6, 2},
+      {"trapezoid load 1E+308",
+       [](ModelTables& m, ClcSettings&) {
+         m.PLoadWork.Loads.TrapCount = 1;
+         m.PLoadWork.Loads.TrapNodes[1] = {1, 2};
+         m.PLoadWork.Loads.TrapValues[1] = {0, 0, 1e308, 0, 0, 0};
+       },
+       "台形分布荷重(1)の荷重が大きすぎます.", 6, 2},
+      {"forced displacement 1E+308",
+       [](ModelTables& m, ClcSettings&) {
+         m.Nodes.Rec[2].SupportKind = "強制変位";
+         m.Kyousei.Values[2][0] = "1E+308";
+       },
+       "節点(2)の強制変位(DfX)が大きすぎます.", 2, 2},
+  };
+  ExpectRefusals(cases);
+
+  // Values at the edges that a model may hold: extreme but not beyond what
+  // the run can take, and the smallest positive numbers (which only the
+  // run's own check can judge, by what they make of the results).
+  const std::vector<std::pair<const char*, std::function<void(ModelTables&, ClcSettings&)>>> accepted = {
+      {"section modulus 1E-320", material([](MaterialRecord& r) { r.ZyB = 1e-320; })},
+      {"rigid spring 1E+30", springAt2("バネ支持", {1e30, 1e30, 1e30})},
+      {"coordinate 1E+12", [](ModelTables& m, ClcSettings&) { m.Nodes.Rec[2].X = 1e12; }},
+      {"load 1E+20", [](ModelTables& m, ClcSettings&) { m.PLoadWork.Loads.PointLoad[2] = {0, 0, -1e20}; }},
+      {"zero spring", springAt2("バネ支持", {0, 0, 0})},
+  };
+  for (const auto& [name, edit] : accepted) {
+    SCOPED_TRACE(name);
     ModelTables m = SmallModel();
     ClcSettings clc;
-    c.edit(m, clc);
+    clc.SelfWeightFactors = {"0", "0", "-1"};
+    edit(m, clc);
     const CalcDataCheck check = CheckCalcData(m, clc);
-    ASSERT_FALSE(check.Passed);
-    EXPECT_EQ(check.Refusal.text, c.text);
-    EXPECT_EQ(check.Refusal.title, "データチェック");
-    EXPECT_EQ(check.Refusal.icon, MsgIcon::Error);
-    EXPECT_EQ(check.Pages.TabPre, c.tabPre);
-    EXPECT_EQ(check.StopFlag, c.stopFlag);
+    EXPECT_TRUE(check.Passed) << check.Refusal.text;
   }
 }
 
@@ -232,11 +355,14 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
                         Case{1, "ＦＥＭ計算エラー", "剛性マトリックスに異常がありましたので計算を中止します．\r\n", false},
                         Case{2, "データチェック", "要素の長さが０のものがありましたので計算を中止します．", false},
                         Case{3, nullptr, "", false},  // its warning follows; no results are shown
-                        Case{4, "ＦＥＭ計算エラー", "メモリ不足で計算を中止します．\r\n", false},
+                        // Only a failed allocation speaks of memory.
+                        Case{4, "ＦＥＭ計算エラー", "計算中にエラーが発生しましたので計算を中止します．", false},
                         Case{5, "支持条件チェック", "支持条件がありません。", false},
                         Case{6, nullptr, "", false},
-                        Case{7, "ＦＥＭ計算エラー", "メモリ不足で計算を中止します．", false},
-                        Case{9, nullptr, "", false}}) {
+                        Case{7, "ＦＥＭ計算エラー", "メモリ不足で計算を中止します．\r\n", false},
+                        Case{8, "ＦＥＭ計算エラー", "計算中に数値の範囲を超える値がありましたので計算を中止します．", false},
+                        Case{9, nullptr, "", false},
+                        Case{10, "ＦＥＭ計算エラー", "計算中にエラーが発生しましたので計算を中止します．", false}}) {
     SCOPED_TRACE(c.state);
     const auto state = static_cast<RunStateCode>(c.state);
     const auto msg = RunStateMessage(state);
@@ -258,9 +384,14 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
             "剛性マトリックスの異常は節点No12で見つかりました．");
   EXPECT_EQ(RunStateMessage(RunStateCode::Singular)->text.find("節点No"), std::string::npos);
 
+  // The cause follows the message; memory is named only for a failed
+  // allocation, which has no cause of its own to add.
   EXPECT_EQ(RunStateMessage(RunStateCode::Error, "record 1000 outside 0..999")->text,
-            "メモリ不足で計算を中止します．\r\n計算精度の精度係数の値を小さくして計算してみてください．\r\n"
-            "record 1000 outside 0..999");
+            "計算中にエラーが発生しましたので計算を中止します．\r\nrecord 1000 outside 0..999");
+  EXPECT_EQ(RunStateMessage(RunStateCode::OutOfMemory, "ignored")->text,
+            "メモリ不足で計算を中止します．\r\n計算精度の精度係数の値を小さくして計算してみてください．");
+  EXPECT_EQ(RunStateMessage(RunStateCode::NotFinite, "構造要素(3)の応力が数値の範囲を超えました．")->text,
+            "計算中に数値の範囲を超える値がありましたので計算を中止します．\r\n構造要素(3)の応力が数値の範囲を超えました．");
 
   AnalysisRunState run;
   run.runBadNode = 12;

@@ -170,5 +170,53 @@ TEST(FailingModels, CoincidentNodesJoinedByAMember) {
   EXPECT_FALSE(f.HoldsResults());
 }
 
+// Values the data check lets through (each positive and within bounds) that
+// still make a result or an input of the solver infinite: the run ends in
+// the abnormal state that says so, names the row, and keeps no results of
+// this or the earlier run, rather than reporting success with infinite
+// stresses that no page can show.
+TEST(FailingModels, ValuesBeyondTheRangeOfNumbersEndAbnormallyAndKeepNoResults) {
+  struct Case {
+    const char* name;
+    std::function<void(SolvedCantilever&)> edit;
+    bool passesCheck;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"section modulus 1E-320",
+       [](SolvedCantilever& f) {
+         MaterialRecord& mat = f.doc.Model.Materials.Rec[1];
+         mat.ZyB = mat.ZzB = mat.ZxB = 1e-320;
+       },
+       true, "構造要素(1)の応力が数値の範囲を超えました．材料1の断面積と断面係数を確認してください．"},
+      // An acceleration typed into the window since the settings were read:
+      // the data check takes the settings, the run the typed value.
+      {"acceleration typed beyond the check",
+       [](SolvedCantilever& f) {
+         f.doc.Model.Nodes.Rec[2].Mass = 1e50;
+         f.run.runGZ = -1e300;
+       },
+       true, "節点No2の荷重が数値の範囲を超えました．荷重・質量・密度と加速度(ＧＸ，ＧＹ，ＧＺ)を確認してください．"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolvedCantilever f;
+    ASSERT_TRUE(f.Solved());
+    c.edit(f);
+    EXPECT_EQ(f.Check().Passed, c.passesCheck);
+    f.RunWithoutCheck();
+    EXPECT_EQ(f.run.runState, RunStateCode::NotFinite);
+    EXPECT_TRUE(IsAbnormal(f.run.runState));
+    EXPECT_EQ(f.state.error, c.error);
+    EXPECT_FALSE(f.Solved());
+    EXPECT_FALSE(f.HoldsResults());
+    EXPECT_FALSE(RunHasResults(f.run.runState));
+    const auto message = RunStateMessage(f.run.runState, f.state.error, f.run.runBadNode);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_NE(message->text.find(c.error), std::string::npos) << message->text;
+    EXPECT_EQ(message->text.find("メモリ"), std::string::npos) << message->text;
+  }
+}
+
 }  // namespace
 }  // namespace frame

@@ -151,6 +151,10 @@ TEST(DataFileOldReader, DamagedFilesAreRefusedAtTheirLine) {
       {"current pattern", "version9.Z9S.txt", "\"カレントパターンNo\",3", "\"カレントパターンNo\",51", "0～50"},
       {"acceleration row where the caption should be", "version7.Z7S.txt", "\"ＧＸ\",\"ＧＹ\",\"ＧＺ\"", "0,0,-1", "傾斜要素対象長さの次"},
       {"cut in the patterns", "version9.Z9S.txt", "\"台形分布荷重設定数\",2", nullptr, "途中で終わって"},
+      // Numeric fields hold one number: the older layouts as the current one.
+      {"an acceleration that is text", "version9.Z9S.txt", "0,0,-1", "0,0,-1G", "3番目の値 -1G は数値ではありません"},
+      {"a coordinate NaN", "version9.Z9S.txt", "3,6000,500,3000,\"バネ支持\",0,\"\"", "3,NaN,500,3000,\"バネ支持\",0,\"\"",
+       "2番目の値 NaN は数値ではありません"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = reader_fixture::Lines(c.fixture);

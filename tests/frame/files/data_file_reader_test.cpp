@@ -148,26 +148,45 @@ TEST(DataFileReader, MassCaptionSetsTheMassUnit) {
   }
 }
 
-TEST(DataFileReader, NodeRowsBeyond999AreSkipped) {
-  const std::vector<std::string> fixture = reader_fixture::Lines(kFixture);
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; i < fixture.size(); ++i) {
-    const std::string& line = fixture[i];
-    lines.push_back(line);
-    if (line == "\"NODE_DATA\"") {
-      lines.push_back(fixture[++i]);  // caption
-      for (int n = 1; n <= 1200; ++n) lines.push_back(std::to_string(n) + "," + std::to_string(n) + ",0,0,\"自由\",0,\"\"");
-      while (fixture[i + 1] != "\"NODE_DATA_END\"") ++i;
-    } else if (line.starts_with("\"節点No\",\"集中荷重X")) {
-      for (int n = 1; n <= 999; ++n) lines.push_back(std::to_string(n) + ",0,0,0,0,0,0");
-      i += 4;  // the fixture's four node rows
+// Rows beyond the bound of the node or member table are not dropped: the
+// file is refused at the first row that does not fit, naming the table and
+// its bound (a refusal later on, blaming another table, would hide why).
+TEST(DataFileReader, NodeAndMemberRowsBeyond999AreRefused) {
+  struct Case {
+    const char* tag;
+    const char* endTag;
+    const char* table;
+    std::string (*row)(int);
+  };
+  const Case cases[] = {
+      {"\"NODE_DATA\"", "\"NODE_DATA_END\"", "節点",
+       [](int n) { return std::to_string(n) + "," + std::to_string(n) + ",0,0,\"自由\",0,\"\""; }},
+      {"\"ELEM_DATA\"", "\"ELEM_DATA_END\"", "構造要素", [](int n) { return std::to_string(n) + ",1,2,1,0"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    std::vector<std::string> lines = reader_fixture::Lines(kFixture);
+    const int caption = LineOf(lines, c.tag) + 1;
+    const int end = LineOf(lines, c.endTag);
+    std::vector<std::string> rows;
+    for (int n = 1; n <= 1200; ++n) rows.push_back(c.row(n));
+    lines.erase(lines.begin() + caption, lines.begin() + end - 1);
+    lines.insert(lines.begin() + caption, rows.begin(), rows.end());
+    try {
+      Read(lines);
+      ADD_FAILURE() << "1200 rows read";
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.Line(), caption + 1000) << e.what();
+      EXPECT_EQ(e.Cause(), std::string(c.table) + "の行数が上限999を超えています") << e.what();
+    }
+    // 999 rows are the table full, not beyond it.
+    lines.erase(lines.begin() + caption + 999, lines.begin() + caption + 1200);
+    try {
+      Read(lines);
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.Cause().find("上限"), std::string::npos) << e.what();
     }
   }
-  const LoadedModel out = Read(lines);
-  EXPECT_EQ(out.Model.Nodes.Count, 999);
-  EXPECT_EQ(out.Model.Nodes.Rec[999].X, 999);
-  EXPECT_EQ(out.Model.Springs.Count, 1);
-  EXPECT_EQ(out.Model.Patterns.Current, 7);
 }
 
 TEST(DataFileReader, PlaneOfTheBuildAndPlaneLine) {
@@ -296,6 +315,19 @@ TEST(DataFileReader, DamagedFilesAreRefusedAtTheirLine) {
       {"a trapezoid row too few", [](std::vector<std::string>& l) { l.erase(l.begin() + LineOf(l, "2,3,4,.5,0,0,1.5,0,0") - 1); },
        [p7](const std::vector<std::string>& l) { return LineOf(l, "\"パターンNo\",8,\"パターン名称\",\"\"", p7); }, "2行のうち2行目"},
       {"a number too large", set("3,100,200,300", "3,1E999,0,0"), at("3,1E999,0,0"), "数値"},
+      // A numeric field is one number or empty: anything else is refused
+      // rather than read as 0 or as its leading number.
+      {"a coordinate NaN", set("2,0,0,3000,\"自由\",150.5,\"A\"", "2,NaN,0,3000,\"自由\",150.5,\"A\""),
+       at("2,NaN,0,3000,\"自由\",150.5,\"A\""), "2番目の値 NaN は数値ではありません"},
+      {"a coordinate with letters after it", set("3,6000,500,3000,\"バネ支持\",0,\"\"", "3,6000abc,500,3000,\"バネ支持\",0,\"\""),
+       at("3,6000abc,500,3000,\"バネ支持\",0,\"\""), "2番目の値 6000abc は数値ではありません"},
+      {"a mass that is text", set("2,0,0,3000,\"自由\",150.5,\"A\"", "2,0,0,3000,\"自由\",abc,\"A\""),
+       at("2,0,0,3000,\"自由\",abc,\"A\""), "6番目の値 abc"},
+      {"a spring constant inf", set("3,100,200,300", "3,100,inf,300"), at("3,100,inf,300"), "3番目の値 inf"},
+      {"a rotation spring of the old runtime's infinity", set("4,1E+09,2E+09,3.5E+09", "4,1.#INF,2E+09,3.5E+09"),
+       at("4,1.#INF,2E+09,3.5E+09"), "2番目の値 1.#INF"},
+      {"a member angle with a letter O", set("2,2,3,2,90", "2,2,3,2,9O"), at("2,2,3,2,9O"), "5番目の値 9O"},
+      {"a member node that is text", set("2,2,3,2,90", "2,2,x,2,90"), at("2,2,x,2,90"), "3番目の値 x"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = fixture;

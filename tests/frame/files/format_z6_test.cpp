@@ -111,12 +111,20 @@ TEST_F(Z6ReadTest, SelfWeightOffKeepsTheTextsButNoAcceleration) {
   EXPECT_EQ(Accelerations(out), (G3{0, 0, 0}));
 }
 
-TEST_F(Z6ReadTest, NodesBeyond999AreSkippedAndTheMembersStillRead) {
+TEST_F(Z6ReadTest, NodesBeyond999AreRefusedAndNineHundredNinetyNineRead) {
   std::vector<std::string> lines = FixtureLines("truss.Z6T");
   std::vector<std::string> nodes;
   for (int i = 1; i <= 1001; ++i) nodes.push_back(std::to_string(i) + "," + std::to_string(i) + ",7,\"自由\",1,2");
   lines.erase(lines.begin() + 8, lines.begin() + 11);
   lines.insert(lines.begin() + 8, nodes.begin(), nodes.end());
+  try {
+    ReadLines(*doc_, ReadDataFileZ6Into, "t.Z6T", lines);
+    ADD_FAILURE() << "1001 nodes read";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.Line(), 9 + 999) << e.what();
+    EXPECT_EQ(e.Cause(), "節点の行数が上限999を超えています") << e.what();
+  }
+  lines.erase(lines.begin() + 8 + 999, lines.begin() + 8 + 1001);
   const LoadedModel out = ReadLines(*doc_, ReadDataFileZ6Into, "t.Z6T", lines);
   ASSERT_EQ(out.Model.Nodes.Count, 999);
   EXPECT_EQ(out.Model.Nodes.Rec[999].X, 999);
@@ -127,7 +135,7 @@ TEST_F(Z6ReadTest, NodesBeyond999AreSkippedAndTheMembersStillRead) {
 TEST_F(Z6ReadTest, DamagedFilesAreRefusedAtTheirLine) {
   const std::vector<Damage> cases = {
       {"force unit code 4", 5, Damage::Replace, "2,4,1,0", 5, "荷重の単位コード"},
-      {"number beyond a double", 10, Damage::Replace, "2,0,1E999,\"自由\",10,2", 10, "Overflow"},
+      {"number beyond a double", 10, Damage::Replace, "2,0,1E999,\"自由\",10,2", 10, "数値の範囲を超えています"},
       {"integer beyond 16 bits", 17, Damage::Replace, "2,2,40000,2,5,1,0", 17, "整数"},
       {"member from node 0", 17, Damage::Replace, "2,0,3,2,5,1,0", 17, "始点節点番号"},
       {"material 201", 17, Damage::Replace, "2,2,3,201,5,1,0", 17, "材料番号"},

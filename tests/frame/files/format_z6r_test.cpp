@@ -65,18 +65,33 @@ TEST_F(Z6RTest, DamagedFilesAreRefusedAtTheirLine) {
       {"23 materials", 43, Damage::Remove, "", 43, "23 件しかありません"},
       {"25 materials", 44, Damage::Insert, "25,\"\",0,0,0,0,0,0", 44, "超えています"},
       {"no self-weight section", 45, Damage::CutBefore, "", 44, "JIJU_DATA"},
-      {"number beyond a double", 9, Damage::Replace, "1,1E999,0,\"自由\",0,0", 9, "Overflow"},
+      {"number beyond a double", 9, Damage::Replace, "1,1E999,0,\"自由\",0,0", 9, "数値の範囲を超えています"},
+      {"a coordinate NaN", 10, Damage::Replace, "2,NaN,3000,\"全固定\",0,0", 10, "2番目の値 NaN は数値ではありません"},
+      {"a load with letters after it", 11, Damage::Replace, "3,0,0,\"自由\",-4.5abc,0", 11, "5番目の値 -4.5abc"},
+      {"an E that is text", 20, Damage::Replace,
+       "1,\"SS400\",abc,7.85,235000,235000,235000,135000,\"H-200x100\",\"200x100x5.5x8\",\"X\",2716,1100,18400000,"
+       "184000,22.2,0,18400000,1340000,184000,26800,1600,1100",
+       20, "3番目の値 abc"},
   };
   for (const Damage& d : cases) ExpectRefused(doc_, ReadDataFileZ6RInto, "portal.Z6R", d);
 }
 
 TEST_F(Z6RTest, ShortAndEndlessNodeSectionsFollowTheFile) {
-  // 1000 node records: 999 are read, the rest is passed over by the search.
+  // 1000 node records: the 1000th is refused, naming the table and its
+  // bound; 999 are the table full and read.
   std::vector<std::string> lines = FixtureLines("portal.Z6R");
   std::vector<std::string> nodes;
   for (int i = 1; i <= 1000; ++i) nodes.push_back(std::to_string(i) + ",0,0,\"自由\",0,0");
   lines.erase(lines.begin() + 8, lines.begin() + 11);
   lines.insert(lines.begin() + 8, nodes.begin(), nodes.end());
+  try {
+    ReadLines(doc_, ReadDataFileZ6RInto, lines);
+    ADD_FAILURE() << "1000 nodes read";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.Line(), 9 + 999) << e.what();
+    EXPECT_EQ(e.Cause(), "節点の行数が上限999を超えています") << e.what();
+  }
+  lines.erase(lines.begin() + 8 + 999);
   const LoadedModel out = ReadLines(doc_, ReadDataFileZ6RInto, lines);
   EXPECT_EQ(out.Model.Nodes.Count, 999);
   EXPECT_EQ(out.Model.Elems.Count, 2);

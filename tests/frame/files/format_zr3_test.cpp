@@ -110,6 +110,9 @@ TEST_F(ZR3Test, DamagedFilesAreRefusedAtTheirLine) {
       {"inclined basis 2", 65, Damage::Replace, "\"要素No\",\"X\",\"Y\",\"Z\",\"傾斜\",2", 65, "傾斜要素対象長さ"},
       {"flag record missing", 56, Damage::Remove, "", 56, "材料データ"},
       {"no comment section", 76, Damage::CutBefore, "", 75, "COM_DATA"},
+      {"a coordinate NaN", 10, Damage::Replace, "2,NaN,0,4,\"バネ支持\"", 10, "2番目の値 NaN は数値ではありません"},
+      {"a spring constant with letters after it", 15, Damage::Replace, "2,100,200abc,300", 15, "3番目の値 200abc"},
+      {"a point load that is text", 61, Damage::Replace, "2,5,0,abc,0,1.5,0", 61, "4番目の値 abc"},
   };
   for (const Damage& d : cases) ExpectRefused(doc_, ReadDataFileZR3Into, "frame.ZR3", d);
 
@@ -122,6 +125,26 @@ TEST_F(ZR3Test, DamagedFilesAreRefusedAtTheirLine) {
   } catch (const textfile::FileError& e) {
     EXPECT_EQ(e.Line(), 23 + 999);
     EXPECT_NE(e.Cause().find("999"), std::string::npos);
+  }
+
+  // The thousandth node and member likewise, not dropped in silence.
+  struct Bound {
+    int after;  // the fixture's last row of the table
+    std::string row;
+    const char* table;
+  };
+  for (const Bound& b : {Bound{11, "4,0,0,0,\"自由\"", "節点"}, Bound{28, "3,1,2,1,0", "構造要素"}}) {
+    SCOPED_TRACE(b.table);
+    std::vector<std::string> more = FixtureLines("frame.ZR3");
+    const int present = b.after == 11 ? 3 : 2;
+    for (int i = present; i < 1000; ++i) more.insert(more.begin() + b.after, b.row);
+    try {
+      ReadLines(doc_, ReadDataFileZR3Into, more);
+      ADD_FAILURE() << "read 1000 rows";
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.Line(), b.after - present + 1000) << e.what();
+      EXPECT_EQ(e.Cause(), std::string(b.table) + "の行数が上限999を超えています") << e.what();
+    }
   }
 }
 

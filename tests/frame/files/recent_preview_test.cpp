@@ -85,6 +85,12 @@ TEST(RecentPreviewReadTest, DamagedAndUnusualSections) {
       {"title with a doubled quote and no end tag", {"\"NODE_DATA\"", "c", "\"NODE_DATA_END\"", "\"ELEM_DATA\"",
                                                      "c", "\"ELEM_DATA_END\"", "\"TITLE_DATA\"", "\"say \"\"hi\"\"\""},
        0, 0, "say \"hi\""},
+      // A number beyond the range of a double cannot be drawn: no preview,
+      // as for a file that cannot be read, and no exception.
+      {"a coordinate beyond a double", {"\"NODE_DATA\"", captions, "1,0,0,0", "2,31D+3082,0,0", "\"NODE_DATA_END\"",
+                                        "\"TITLE_DATA\"", "\"t\"", "\"TITLE_DATA_END\""}, 0, 0, ""},
+      {"a node number beyond a double", {"\"NODE_DATA\"", captions, "1,0,0,0", "\"NODE_DATA_END\"", "\"ELEM_DATA\"",
+                                         captions, "1,1,1E+999", "\"ELEM_DATA_END\""}, 0, 0, ""},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -305,6 +305,14 @@ TEST_F(ViewerBlockTest, DamagedBlockIsRefusedAtItsLine) {
       {6 + 10, "0 "},                  // old-to-new entry 0 where results are stored
       {kModelLines, "40000 "},         // solved flag beyond 16 bits
       {firstResult + 13 * kN + 1, "x"},  // inside an element result
+      // Values that are not finite, as the runtime wrote them and otherwise:
+      // never a result, whatever their leading number.
+      {firstResult + 5, "1.#INF "},
+      {firstResult + 6, "-1.#IND "},
+      {firstResult + 1, "1.#QNAN "},
+      {firstResult + 13 * kN + 2, "-1.#INF "},
+      {firstResult + 2, "NaN "},
+      {firstResult + 3, "inf "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -319,6 +327,9 @@ TEST_F(ViewerBlockTest, DamagedBlockIsRefusedAtItsLine) {
       const int expected = c.line == 6 + 10 ? kModelLines + 1 : c.line + 1;
       EXPECT_EQ(e.Line(), expected + 1) << e.what();
       EXPECT_EQ(e.File(), "test.ZV12");
+      if (std::string_view(c.text).find('#') != std::string_view::npos) {
+        EXPECT_NE(e.Cause().find("有限の数値ではありません"), std::string::npos) << e.what();
+      }
     }
   }
   // Cut short, and without a block at all.

@@ -139,6 +139,11 @@ TEST(ReportPictureFile, TheReaderRefusesWhatIsNoPictureAtItsLine) {
       {"cut off", after({"LINE", "1", "2"}), 10, "LINE の値の途中でファイルが終わっています"},
       {"text cut off", after({"TEXT", "1", "2", "3"}), 11, "TEXT の文字列の前でファイルが終わっています"},
       {"overflow", after({"POINT", "1E999", "0"}), 9, "POINT の値 1E999 は数値の範囲外です"},
+      // Written with 15 digits, the largest doubles round beyond the range.
+      {"largest number", after({"POINT", "1.7976931348623157E+308", "0"}), 9,
+       "POINT の値 1.7976931348623157E+308 は数値の範囲外です"},
+      {"largest negative number", after({"POINT", "0", "-1.79769313486232E+308"}), 10,
+       "POINT の値 -1.79769313486232E+308 は数値の範囲外です"},
       {"empty value", after({"POINT", "", "0"}), 9, "POINT の値 \"\" は数値ではありません"},
       {"second SCALE", after(scale), 14, "SCALE レコードが二つあります"},
       {"no width", {"SCALE", "0", "50", "0", "10", "20", "0"}, 7, "SCALE の図の大きさが正しくありません"},
@@ -157,6 +162,18 @@ TEST(ReportPictureFile, TheReaderRefusesWhatIsNoPictureAtItsLine) {
       EXPECT_EQ(e.Cause(), c.cause);
     }
   }
+}
+
+// The largest numbers the reader takes write back into lines that read
+// again, as they were.
+TEST(ReportPictureFile, TheLargestNumbersReadBackAsWritten) {
+  const std::vector<std::string> lines{"SCALE", " 100 ", " 50 ", " 0 ", " 10 ", " 20 ", " 0 ",
+                                       "POINT", " 1.79769313486231E+308 ", "-1.79769313486231E+308 "};
+  textfile::LineSource in("ZN3DIMG.TMP", lines);
+  const ReportPicture read = ReadReportPicture(in);
+  EXPECT_EQ(ReportPictureLines(read), lines);
+  textfile::LineSource again("ZN3DIMG.TMP", ReportPictureLines(read));
+  EXPECT_EQ(ReadReportPicture(again).Records, read.Records);
 }
 
 TEST(ReportPictureFile, AMissingFileIsRefusedWithItsName) {

@@ -104,6 +104,42 @@ TEST_F(OutTemplateCheckTest, ATemplateOfAnotherKindFallsBackToTheDefaultWithAWar
   EXPECT_EQ(missing.Messages.size(), 1u);
 }
 
+// The name comes from the settings file: a name that is a path is never
+// followed, even to a valid template (here one in the folder above), and
+// falls back to the default with the warning.
+TEST_F(OutTemplateCheckTest, ANameThatIsAPathFallsBackToTheDefault) {
+  Write("Default.ZSS", ",既定,,ZENK3D12\r\n");
+  fs::create_directories(dir_ / "sub");
+  textfile::WriteTextFile((dir_ / "sub" / "Inner.ZSS").string(), ",inner,,ZENK3D12\r\n");
+  const std::string valid = ",outside,,ZENK3D12\r\n";
+  Write("Outside.ZSS", valid);
+  const testsupport::TempFolder elsewhere("zenk_outtpl_elsewhere");
+  textfile::WriteTextFile((elsewhere.Path() / "Abs.ZSS").string(), valid);
+  const std::string names[] = {
+      "../" + dir_.filename().string() + "/Outside.ZSS",  // leads out and back in
+      "sub/Inner.ZSS",
+      (elsewhere.Path() / "Abs.ZSS").string(),
+      "sub\\Inner.ZSS",
+      "..",
+      ".",
+      std::string("Outside.ZSS\0x", 13),
+      "Outside.ZSS\n",
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const OutTemplateCheckResult r = Check(name);
+    EXPECT_EQ(r.OutTemplateName, "Default.ZSS");
+    ASSERT_EQ(r.Messages.size(), 1u);
+    EXPECT_EQ(r.Messages[0].text, std::string(kT1Prefix) + name + kT1Suffix);
+    EXPECT_EQ(r.Rows.Cell(1, 2), "既定");
+  }
+  // A bare name with points in it is a name like any other.
+  Write("my..template.ZSS", ",mine,,ZENK3D12\r\n");
+  const OutTemplateCheckResult bare = Check("my..template.ZSS");
+  EXPECT_EQ(bare.OutTemplateName, "my..template.ZSS");
+  EXPECT_TRUE(bare.Messages.empty());
+}
+
 TEST_F(OutTemplateCheckTest, WithoutTheDefaultTemplateStartUpEnds) {
   Write("Other.ZSS", ",x,,12ZENK2D\r\n");
   const OutTemplateCheckResult r = Check("Other.ZSS");

@@ -82,7 +82,9 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   ASSERT_FALSE(boxes.Shown().empty());
   const platform::MsgShown& last = boxes.Shown().back();
   EXPECT_EQ(last.title, "ＦＥＭ計算エラー");
-  EXPECT_EQ(last.text.rfind("メモリ不足で計算を中止します．", 0), 0u) << last.text;
+  // Not a lack of memory: the message says an error ended the run.
+  EXPECT_EQ(last.text.rfind("計算中にエラーが発生しましたので計算を中止します．", 0), 0u) << last.text;
+  EXPECT_EQ(last.text.find("メモリ"), std::string::npos) << last.text;
   EXPECT_NE(last.text.find("荷重パターン番号が範囲外です"), std::string::npos) << "the cause follows";
   const AnalysisRunState& run = window_->Calc().RunState;
   EXPECT_EQ(run.runState, RunStateCode::Error);

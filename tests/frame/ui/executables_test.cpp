@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +77,41 @@ TEST(ExecutablesTest, BothBuildsStartOnADataFile) {
     EXPECT_TRUE(locked) << "no lock beside the data file: start-up did not reach the command-line file";
     const fs::path work = root / "share" / "VORMIND_Series" / "Zenk12";
     EXPECT_TRUE(fs::exists(work / "PLOTWAY.INI"));
+  }
+}
+
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// An instance killed while it holds a file (no clean-up runs) leaves its
+// lock file behind; the next instance started on the file holds it at once.
+TEST(ExecutablesTest, AKilledInstanceNeverBlocksTheNextStart) {
+  const testsupport::TempFolder tmp("zenk_exe_killed");
+  const fs::path& root = tmp.Path();
+  const fs::path data = root / "model.ZS12";
+  std::ofstream(data) << "model\r\n";
+  const fs::path lock = DataFileLock::LockFilePath(data.string());
+  const std::vector<std::string> env = {
+      "QT_QPA_PLATFORM=offscreen", "HOME=" + root.string(), "XDG_DATA_HOME=" + (root / "share").string(),
+      "XDG_RUNTIME_DIR=" + root.string(), "ASAN_OPTIONS=detect_leaks=0"};
+  const std::string program = testsupport::ProgramDir() + "/Zenk3D12";
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    const pid_t pid = Spawn(program, {data.string()}, env);
+    ASSERT_GT(pid, 0);
+    const std::string mine = std::to_string(pid) + "\n";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool holds = false;
+    while (!holds && std::chrono::steady_clock::now() < end) {
+      holds = FileText(lock).rfind(mine, 0) == 0;
+      if (!holds) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_TRUE(holds) << "instance " << pid << " did not take the file; the lock names " << FileText(lock);
+    EXPECT_TRUE(fs::exists(lock));  // left behind by the killed instance
   }
 }
 

@@ -245,8 +245,9 @@ TEST_F(ModelFileCommands, OlderFilesWarnOnlyWhenTheirGradeGroupIsGone) {
   ASSERT_TRUE(fs::exists(Data("d.Z9S")));
   std::vector<std::string> lines = textfile::ReadLines(Data("d.Z9S"));
   for (std::string& line : lines) {
-    const auto at = line.find("\"材質グループ名\",\"鉄骨\"");
-    if (at != std::string::npos) line.replace(at, line.find(',', at + 1) - at, "\"材質グループ名\",\"木造\"");
+    const std::string group = "\"材質グループ名\",\"鉄骨\"";
+    const auto at = line.find(group);
+    if (at != std::string::npos) line.replace(at, group.size(), "\"材質グループ名\",\"木造\"");
   }
   textfile::WriteLines(Data("e.Z9S"), lines);
 

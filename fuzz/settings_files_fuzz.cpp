@@ -1,0 +1,127 @@
+// Any bytes as one of the small files the frame program reads at start-up
+// and from its pages: the last-run settings file, the three path files,
+// the result-column and image template lists, the standard colour set, the
+// output template and the recent-files list. The first byte chooses which.
+// None of these readers refuses its file: each falls back to its defaults,
+// so any exception, a hang or a sanitizer report is a fault.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "frame/document/frame_doc.h"
+#include "frame/files/recent_files.h"
+#include "frame/shell/build_constants.h"
+#include "frame/shell/default_settings.h"
+#include "frame/shell/env_file.h"
+#include "frame/shell/out_template_check.h"
+#include "frame/shell/path_files.h"
+#include "frame/shell/std_color_set.h"
+#include "fuzz/fuzz_files.h"
+
+namespace {
+
+using fuzzfiles::FreshFolder;
+using fuzzfiles::WriteBytes;
+
+// The document with its built-in defaults, kept and reset by assignment of
+// the parts the readers write: the model's tables are megabytes.
+frame::FrameDoc& Doc(bool plane) {
+  static frame::FrameDoc doc;
+  static frame::FrameSettings settings[2];
+  static frame::ClcSettings clc[2];
+  static env::ProgramPaths paths[2];
+  static frame::RyoikiRecord ryoiki[2];
+  static bool made[2] = {false, false};
+  const int b = plane ? 1 : 0;
+  if (!made[b]) {
+    doc.Build = frame::MakeBuildConstants(plane ? "2D" : "");
+    doc.Paths.WorkDir = fuzzfiles::Sandbox() + "/work";
+    frame::ApplyBuiltInDefaults(doc, 28800, 16200);
+    settings[b] = doc.Settings;
+    clc[b] = doc.ClcSet;
+    paths[b] = doc.Paths;
+    ryoiki[b] = doc.Ryoiki;
+    made[b] = true;
+  }
+  doc.Build = frame::MakeBuildConstants(plane ? "2D" : "");
+  doc.Settings = settings[b];
+  doc.ClcSet = clc[b];
+  doc.Paths = paths[b];
+  doc.Ryoiki = ryoiki[b];
+  doc.Model.Units = frame::UnitCodes{};
+  doc.Model.Title.clear();
+  doc.Model.Comment.clear();
+  doc.Recent = frame::RecentState{};
+  return doc;
+}
+
+void SettingsFile(std::string_view bytes, unsigned plan) {
+  frame::FrameDoc& doc = Doc(plan & 1u);
+  FreshFolder("work");
+  WriteBytes(frame::EnvFilePath(doc), bytes);
+  frame::ReadEnvFile(doc);
+  // What was read is written again as it stands.
+  frame::SaveEnvFile(doc);
+}
+
+void PathFile(std::string_view bytes, unsigned plan) {
+  const std::string app = FreshFolder("app");
+  const std::string work = FreshFolder("work");
+  static const char* const kNames[] = {"ZaisituPath.dat", "ZairyoPath.dat", "TemplatePath.dat"};
+  WriteBytes(app + "/" + kNames[plan % 3], bytes);
+  const bool goOn = (plan & 4u) != 0;
+  const frame::PathFileAsk ask = [goOn](const platform::MsgShown&) { return goOn; };
+  switch (plan % 3) {
+    case 0: frame::ReadZaisituPath(app, work, work + "/ZNT_MAT12.CSV", ask); break;
+    case 1: frame::ReadZairyoPath(app, work, ask); break;
+    default: frame::ReadTemplatePath(app, work, ask); break;
+  }
+}
+
+void TemplateLists(std::string_view bytes, unsigned plan) {
+  const std::string dir = FreshFolder("tpl");
+  WriteBytes(dir + "/Tpl3dResColSet01.csv", bytes);
+  WriteBytes(dir + "/Tpl3dImgSet0" + std::to_string(1 + plan % 9) + ".csv", bytes);
+  frame::ReadTemplateLists(dir, static_cast<int>(plan % 12));
+}
+
+void ColourSet(std::string_view bytes) {
+  const std::string dir = FreshFolder("tpl");
+  WriteBytes(dir + "/StdColorSet.CSV", bytes);
+  frame::ReadStdColorSet(dir);
+}
+
+void OutputTemplate(std::string_view bytes, unsigned plan) {
+  const std::string dir = FreshFolder("tpl");
+  const bool plane = (plan & 1u) != 0;
+  const std::string ext = plane ? "ZSP" : "ZSS";
+  WriteBytes(dir + "/Mine." + ext, bytes);
+  if ((plan & 2u) != 0) WriteBytes(dir + "/Default." + ext, bytes);
+  frame::CheckOutTemplate({dir, "Mine." + ext, ext, plane ? "ZENK2D" : "ZENK3D", static_cast<std::int16_t>(plan)});
+}
+
+void RecentList(std::string_view bytes, unsigned plan) {
+  frame::FrameDoc& doc = Doc(plan & 1u);
+  const std::string work = FreshFolder("work");
+  const std::string list = frame::RecentListPath(doc);
+  WriteBytes(list, bytes);
+  frame::ReadRecentFile(doc, list);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const unsigned plan = data[0];
+  const std::string_view bytes = fuzzfiles::Bytes(data + 1, size - 1);
+  switch (plan % 6) {
+    case 0: SettingsFile(bytes, plan >> 3); break;
+    case 1: PathFile(bytes, plan >> 3); break;
+    case 2: TemplateLists(bytes, plan >> 3); break;
+    case 3: ColourSet(bytes); break;
+    case 4: OutputTemplate(bytes, plan >> 3); break;
+    default: RecentList(bytes, plan >> 3); break;
+  }
+  return 0;
+}
