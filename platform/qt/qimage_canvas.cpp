@@ -7,6 +7,9 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
 #include <numbers>
 
 #include "platform/core/twips.h"
@@ -113,6 +116,49 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, do
     y1 = oy + t0 * dy;
   }
   return true;
+}
+
+// Thin solid lines are written straight into the picture's pixels: the
+// painter's own stroker for one-pixel pens costs about thirty nanoseconds a
+// pixel, several times more than the whole drawing of a model at the table
+// bounds may take. The pixels are those the painter sets for a line with
+// integer ends inside the image (a 26.6 fixed-point walk along the major
+// axis, one pixel per row or column, the far end left out); the canvas tests
+// compare both on many lines.
+int FixedRatio(int num, int den) { return static_cast<int>((static_cast<std::int64_t>(num) * 65536) / den); }
+
+// Calls put(x, y) for every pixel of the line from (x1, y1) to (x2, y2).
+template <class Put>
+void ThinLinePixels(int x1, int y1, int x2, int y2, const Put& put) {
+  if (x1 == x2 && y1 == y2) {
+    put(x1, y1);
+    return;
+  }
+  // The walk goes along the longer axis (x on a tie), from the lower end;
+  // `along` and `across` are the coordinates on those axes in 1/64 pixel.
+  const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+  int a1 = (steep ? y1 : x1) * 64, b1 = (steep ? x1 : y1) * 64;
+  int a2 = (steep ? y2 : x2) * 64, b2 = (steep ? x2 : y2) * 64;
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const int step = FixedRatio(b2 - b1, a2 - a1);  // 16.16 across per pixel along
+  int along = (a1 + 32) >> 6;
+  const int end = (a2 + 32) >> 6;
+  if (along == end) return;
+  const int half = step > 0 ? 32 : 0;
+  std::int64_t across = static_cast<std::int64_t>(b1) * 1024;
+  across += (static_cast<std::int64_t>(along * 64 + half - a1) * step) >> 6;
+  auto b = static_cast<int>(across);
+  do {
+    if (steep) {
+      put(b >> 16, along);
+    } else {
+      put(along, b >> 16);
+    }
+    b += step;
+  } while (++along < end);
 }
 
 // Room around a text tile for glyph parts beyond the advance and the line
@@ -268,9 +314,46 @@ void QImageCanvas::DeviceRefresh() {
   Changed();
 }
 
+bool QImageCanvas::DrawThinLine(int x1, int y1, int x2, int y2, VbColor color) {
+  const CanvasState& s = State();
+  if (painterLinesOnly_ || s.drawWidth != 1 || s.drawStyle != DrawStyle::Solid || s.drawMode != DrawMode::CopyPen) {
+    return false;
+  }
+  // The 16.16 walk holds picture coordinates up to 32767 pixels.
+  constexpr int kMaxSide = 16384;
+  const int w = WidthPixels(), h = HeightPixels();
+  if (w > kMaxSide || h > kMaxSide || persistent_.format() != QImage::Format_RGB32) return false;
+  auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+  // Ends outside the picture are clipped by the painter, which moves them.
+  if (!inside(x1, y1) || !inside(x2, y2)) return false;
+  const QRgb pixel = ToQColor(color).rgba() | 0xff000000u;
+  auto drawOn = [&](QImage& image, std::unique_ptr<QPainter>& painter) {
+    // The painter is opened first: opening it gives the image its own
+    // pixels, which are then written beside it.
+    PainterOn(image, painter, PenMode(DrawMode::CopyPen));
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    ThinLinePixels(x1, y1, x2, y2, [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel; });
+  };
+  if (s.autoRedraw) {
+    drawOn(persistent_, persistentPainter_);
+    if (screenDiverged_) drawOn(screen_, screenPainter_);
+  } else {
+    if (!screenDiverged_) {
+      EndPainting();
+      screen_ = persistent_.copy();
+      screenDiverged_ = true;
+    }
+    drawOn(screen_, screenPainter_);
+  }
+  Changed();
+  return true;
+}
+
 void QImageCanvas::DeviceLine(double x1, double y1, double x2, double y2, VbColor color) {
   const double margin = State().drawWidth + 2;
   if (!ClipSegment(x1, y1, x2, y2, -margin, -margin, WidthPixels() + margin, HeightPixels() + margin)) return;
+  if (DrawThinLine(Whole(x1), Whole(y1), Whole(x2), Whole(y2), color)) return;
   const QPen& pen = LinePen(color);
   Paint([&](QPainter& p) {
     if (p.pen() != pen) p.setPen(pen);

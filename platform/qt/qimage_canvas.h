@@ -43,6 +43,11 @@ class QImageCanvas : public Canvas {
     return screenDiverged_ ? screen_ : persistent_;
   }
 
+  // Every line drawn by the painter, also the thin solid ones the canvas
+  // otherwise writes into the pixels itself: the picture to compare those
+  // with.
+  void SetPainterLinesOnly(bool on) { painterLinesOnly_ = on; }
+
   // Called after every change of what the screen shows (a view repaints).
   void SetChangedHook(std::function<void()> hook) { changed_ = std::move(hook); }
 
@@ -73,6 +78,9 @@ class QImageCanvas : public Canvas {
   // read, replaced or cleared.
   QPainter& PainterOn(QImage& image, std::unique_ptr<QPainter>& painter, QPainter::CompositionMode mode);
   void EndPainting() const;
+  // A line of the one-pixel solid copy pen with both ends in the picture,
+  // written into the pixels directly; false when the painter must draw it.
+  bool DrawThinLine(int x1, int y1, int x2, int y2, VbColor color);
   // The pen of a line in the current state, made again only when the
   // colour, width or style changed since the last line.
   const QPen& LinePen(VbColor color);
@@ -93,6 +101,7 @@ class QImageCanvas : public Canvas {
   QImage persistent_;
   QImage screen_;
   bool screenDiverged_ = false;
+  bool painterLinesOnly_ = false;
   std::function<void()> changed_;
   // Declared after the images, so that they end before the images go.
   mutable std::unique_ptr<QPainter> persistentPainter_;
