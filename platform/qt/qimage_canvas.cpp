@@ -161,6 +161,37 @@ void ThinLinePixels(int x1, int y1, int x2, int y2, const Put& put) {
   } while (++along < end);
 }
 
+// A text tile laid over the picture at `at`, as the painter lays a
+// premultiplied image over an opaque one: an opaque pixel replaces the
+// picture's, a partly covered one adds the picture's colour times the
+// uncovered part (each channel times 255 - alpha, divided by 255 rounded
+// as the painter rounds). Copying a small tile this way costs a fraction of
+// a painter call.
+quint32 TimesByte(quint32 pixel, quint32 factor) {
+  quint32 rb = (pixel & 0xff00ffu) * factor;
+  rb = ((rb + ((rb >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  quint32 ag = ((pixel >> 8) & 0xff00ffu) * factor;
+  ag = (ag + ((ag >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return ag | rb;
+}
+
+void BlendTile(QImage& image, const QImage& tile, QPoint at) {
+  const QRect onImage = QRect(at, tile.size()).intersected(image.rect());
+  if (onImage.isEmpty()) return;
+  for (int y = onImage.top(); y <= onImage.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const quint32*>(tile.constScanLine(y - at.y())) + (onImage.left() - at.x());
+    auto* to = reinterpret_cast<quint32*>(image.scanLine(y)) + onImage.left();
+    for (int i = 0; i < onImage.width(); ++i) {
+      const quint32 s = from[i];
+      if (s >= 0xff000000u) {
+        to[i] = s;
+      } else if (s != 0) {
+        to[i] = s + TimesByte(to[i], 255 - (s >> 24));
+      }
+    }
+  }
+}
+
 // Room around a text tile for glyph parts beyond the advance and the line
 // (overhangs, italics).
 int TextTilePad(double lineHeight) { return static_cast<int>(std::ceil(lineHeight / 4)) + 1; }
@@ -250,25 +281,29 @@ void QImageCanvas::Changed() {
 }
 
 template <class Draw>
-void QImageCanvas::Paint(const Draw& draw, bool copyMode) {
-  const platform::DrawMode mode = copyMode ? platform::DrawMode::CopyPen : State().drawMode;
-  if (mode == platform::DrawMode::Nop || persistent_.isNull()) return;
-  auto paintOn = [&](QImage& image, std::unique_ptr<QPainter>& painter) {
-    QPainter& p = PainterOn(image, painter, PenMode(mode));
-    draw(p);
-  };
+void QImageCanvas::PaintLayers(const Draw& drawOn) {
   if (State().autoRedraw) {
-    paintOn(persistent_, persistentPainter_);
-    if (screenDiverged_) paintOn(screen_, screenPainter_);
+    drawOn(persistent_, persistentPainter_);
+    if (screenDiverged_) drawOn(screen_, screenPainter_);
   } else {
     if (!screenDiverged_) {
       EndPainting();
       screen_ = persistent_.copy();
       screenDiverged_ = true;
     }
-    paintOn(screen_, screenPainter_);
+    drawOn(screen_, screenPainter_);
   }
   Changed();
+}
+
+template <class Draw>
+void QImageCanvas::Paint(const Draw& draw, bool copyMode) {
+  const platform::DrawMode mode = copyMode ? platform::DrawMode::CopyPen : State().drawMode;
+  if (mode == platform::DrawMode::Nop || persistent_.isNull()) return;
+  PaintLayers([&](QImage& image, std::unique_ptr<QPainter>& painter) {
+    QPainter& p = PainterOn(image, painter, PenMode(mode));
+    draw(p);
+  });
 }
 
 void QImageCanvas::DeviceResize(int w, int h) {
@@ -316,7 +351,7 @@ void QImageCanvas::DeviceRefresh() {
 
 bool QImageCanvas::DrawThinLine(int x1, int y1, int x2, int y2, VbColor color) {
   const CanvasState& s = State();
-  if (painterLinesOnly_ || s.drawWidth != 1 || s.drawStyle != DrawStyle::Solid || s.drawMode != DrawMode::CopyPen) {
+  if (painterOnly_ || s.drawWidth != 1 || s.drawStyle != DrawStyle::Solid || s.drawMode != DrawMode::CopyPen) {
     return false;
   }
   // The 16.16 walk holds picture coordinates up to 32767 pixels.
@@ -335,20 +370,10 @@ bool QImageCanvas::DrawThinLine(int x1, int y1, int x2, int y2, VbColor color) {
     const qsizetype stride = image.bytesPerLine();
     ThinLinePixels(x1, y1, x2, y2, [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel; });
   };
-  if (s.autoRedraw) {
-    drawOn(persistent_, persistentPainter_);
-    if (screenDiverged_) drawOn(screen_, screenPainter_);
-  } else {
-    if (!screenDiverged_) {
-      EndPainting();
-      screen_ = persistent_.copy();
-      screenDiverged_ = true;
-    }
-    drawOn(screen_, screenPainter_);
-  }
-  Changed();
+  PaintLayers(drawOn);
   return true;
 }
+
 
 void QImageCanvas::DeviceLine(double x1, double y1, double x2, double y2, VbColor color) {
   const double margin = State().drawWidth + 2;
@@ -450,6 +475,14 @@ void QImageCanvas::DeviceText(double x, double y, std::string_view line) {
   const int pad = TextTilePad(laidOut.extent.height);
   // The tile's text starts at its pad; text lies over what is there.
   const QPoint at(static_cast<int>(std::lround(x)) - pad, static_cast<int>(std::lround(y)) - pad);
+  if (!painterOnly_ && persistent_.format() == QImage::Format_RGB32 && tile.format() == QImage::Format_ARGB32_Premultiplied) {
+    auto blendOn = [&](QImage& image, std::unique_ptr<QPainter>& painter) {
+      PainterOn(image, painter, QPainter::CompositionMode_SourceOver);
+      BlendTile(image, tile, at);
+    };
+    PaintLayers(blendOn);
+    return;
+  }
   Paint(
       [&](QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -43,10 +43,10 @@ class QImageCanvas : public Canvas {
     return screenDiverged_ ? screen_ : persistent_;
   }
 
-  // Every line drawn by the painter, also the thin solid ones the canvas
-  // otherwise writes into the pixels itself: the picture to compare those
-  // with.
-  void SetPainterLinesOnly(bool on) { painterLinesOnly_ = on; }
+  // Everything drawn by the painter, also the thin solid lines and the texts
+  // the canvas otherwise writes into the pixels itself: the picture to
+  // compare those with.
+  void SetPainterOnly(bool on) { painterOnly_ = on; }
 
   // Called after every change of what the screen shows (a view repaints).
   void SetChangedHook(std::function<void()> hook) { changed_ = std::move(hook); }
@@ -72,6 +72,10 @@ class QImageCanvas : public Canvas {
   // the pen mode of the state (copy mode for text).
   template <class Draw>
   void Paint(const Draw& draw, bool copyMode = false);
+  // Runs drawOn(image, painter) on the layers that the AutoRedraw state
+  // selects, for drawing that writes pixels beside the painter.
+  template <class Draw>
+  void PaintLayers(const Draw& drawOn);
   void Changed();
   // A painter stays open on each layer between primitives: opening one per
   // line would cost more than the line. It is closed before the layer is
@@ -101,7 +105,7 @@ class QImageCanvas : public Canvas {
   QImage persistent_;
   QImage screen_;
   bool screenDiverged_ = false;
-  bool painterLinesOnly_ = false;
+  bool painterOnly_ = false;
   std::function<void()> changed_;
   // Declared after the images, so that they end before the images go.
   mutable std::unique_ptr<QPainter> persistentPainter_;

@@ -192,7 +192,7 @@ namespace {
 TEST(QImageCanvasThinLines, SetThePixelsThePainterSets) {
   constexpr int kW = 64, kH = 48;
   QImageCanvas direct(kW, kH), painter(kW, kH);
-  painter.SetPainterLinesOnly(true);
+  painter.SetPainterOnly(true);
   struct Case {
     int x1, y1, x2, y2;
   };
@@ -227,6 +227,44 @@ TEST(QImageCanvasThinLines, SetThePixelsThePainterSets) {
   EXPECT_EQ(direct.ScreenImage(), painter.ScreenImage());
   EXPECT_EQ(direct.Image(), painter.Image());
   EXPECT_NE(direct.ScreenImage(), direct.Image());
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Texts laid over lines, boxes and each other, in several colours and
+// sizes, partly off the picture's edges: the canvas's own copy of the text
+// tiles gives the pixels the painter gives.
+TEST(QImageCanvasTextTiles, LieOverThePictureAsThePainterLaysThem) {
+  constexpr int kW = 160, kH = 120;
+  QImageCanvas direct(kW, kH), painter(kW, kH);
+  painter.SetPainterOnly(true);
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> x(-20, kW), y(-10, kH), pick(0, 3);
+  const VbColor colors[] = {RGB(255, 0, 0), RGB(0, 128, 255), RGB(0, 0, 0), RGB(200, 200, 200)};
+  const char* texts[] = {"12", "-3.25kN", "材料 4", "(A)"};
+  for (QImageCanvas* c : {&direct, &painter}) {
+    c->SetDrawWidth(3);
+    c->Line(0, 40 * 15.0, kW * 15.0, 60 * 15.0, RGB(0, 200, 0));
+    c->Line(20 * 15.0, 10 * 15.0, 90 * 15.0, 70 * 15.0, RGB(250, 250, 0), LineShape::FilledBox);
+  }
+  for (int i = 0; i < 300; ++i) {
+    const double px = x(random) * 15.0, py = y(random) * 15.0;
+    const VbColor color = colors[pick(random)];
+    const char* text = texts[pick(random)];
+    const double size = i % 3 == 0 ? 12 : 9;
+    for (QImageCanvas* c : {&direct, &painter}) {
+      c->SetFontSize(size);
+      c->SetForeColor(color);
+      c->SetCurrentX(px);
+      c->SetCurrentY(py);
+      c->Print(text);
+    }
+  }
+  EXPECT_EQ(direct.Image(), painter.Image());
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(ThinLinePicture, IsThePicturePaintedLineByLine) {
       ReportPictureFixture f;
       c.set(f);
       platform::QImageCanvas canvas(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-      canvas.SetPainterLinesOnly(painterOnly);
+      canvas.SetPainterOnly(painterOnly);
       ASSERT_EQ(RunModelViewPass(canvas, f.doc, f.in).Status, PassStatus::Drawn);
       pictures[painterOnly ? 1 : 0] = canvas.Image();
     }
