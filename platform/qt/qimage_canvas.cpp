@@ -175,21 +175,30 @@ quint32 TimesByte(quint32 pixel, quint32 factor) {
   return ag | rb;
 }
 
-void BlendTile(QImage& image, const QImage& tile, QPoint at) {
-  const QRect onImage = QRect(at, tile.size()).intersected(image.rect());
+void BlendTile(QImage& image, const QImage& tile, const QRect& ink, QPoint at) {
+  const QRect onImage = ink.translated(at).intersected(image.rect());
   if (onImage.isEmpty()) return;
   for (int y = onImage.top(); y <= onImage.bottom(); ++y) {
     const auto* from = reinterpret_cast<const quint32*>(tile.constScanLine(y - at.y())) + (onImage.left() - at.x());
     auto* to = reinterpret_cast<quint32*>(image.scanLine(y)) + onImage.left();
-    for (int i = 0; i < onImage.width(); ++i) {
-      const quint32 s = from[i];
-      if (s >= 0xff000000u) {
-        to[i] = s;
-      } else if (s != 0) {
-        to[i] = s + TimesByte(to[i], 255 - (s >> 24));
-      }
+    // One formula for every pixel: an opaque pixel adds nothing of the
+    // picture, a transparent one adds the picture itself (x * 255 / 255 is
+    // x under this rounding), so the loop needs no branches.
+    for (int i = 0; i < onImage.width(); ++i) to[i] = from[i] + TimesByte(to[i], 255 - (from[i] >> 24));
+  }
+}
+
+// The smallest rectangle holding every pixel of the tile that is not fully
+// transparent; pixels outside it leave the picture as it is.
+QRect InkRect(const QImage& tile) {
+  QRect ink;
+  for (int y = 0; y < tile.height(); ++y) {
+    const auto* row = reinterpret_cast<const quint32*>(tile.constScanLine(y));
+    for (int x = 0; x < tile.width(); ++x) {
+      if (row[x] != 0) ink |= QRect(x, y, 1, 1);
     }
   }
+  return ink;
 }
 
 // Room around a text tile for glyph parts beyond the advance and the line
@@ -248,8 +257,10 @@ QImageCanvas::LaidOutText& QImageCanvas::LaidOut(std::string_view line) const {
   return laidOut_.emplace(std::string(line), std::move(entry)).first->second;
 }
 
-const QImage& QImageCanvas::TextTile(LaidOutText& laidOut, VbColor color) const {
-  if (auto found = laidOut.tiles.find(color); found != laidOut.tiles.end()) return found->second;
+const QImageCanvas::LaidOutText::Tile& QImageCanvas::TextTile(LaidOutText& laidOut, VbColor color) const {
+  for (const LaidOutText::Tile& t : laidOut.tiles) {
+    if (t.color == color) return t;
+  }
   const int pad = TextTilePad(laidOut.extent.height);
   const QSize size(static_cast<int>(std::ceil(laidOut.extent.width)) + 2 * pad,
                    static_cast<int>(std::ceil(laidOut.extent.height)) + 2 * pad);
@@ -263,7 +274,7 @@ const QImage& QImageCanvas::TextTile(LaidOutText& laidOut, VbColor color) const 
     p.setPen(ToQColor(color));
     p.drawStaticText(QPointF(pad, pad), laidOut.text);
   }
-  return laidOut.tiles.emplace(color, std::move(tile)).first->second;
+  return laidOut.tiles.emplace_back(LaidOutText::Tile{color, tile, InkRect(tile)});
 }
 
 QFont QImageCanvas::QtFont(const CanvasFont& f) {
@@ -471,14 +482,14 @@ void QImageCanvas::DeviceText(double x, double y, std::string_view line) {
   if (line.empty()) return;
   if (x > WidthPixels() || y > HeightPixels()) return;
   LaidOutText& laidOut = LaidOut(line);
-  const QImage& tile = TextTile(laidOut, ForeColor());
+  const LaidOutText::Tile& tile = TextTile(laidOut, ForeColor());
   const int pad = TextTilePad(laidOut.extent.height);
   // The tile's text starts at its pad; text lies over what is there.
   const QPoint at(static_cast<int>(std::lround(x)) - pad, static_cast<int>(std::lround(y)) - pad);
-  if (!painterOnly_ && persistent_.format() == QImage::Format_RGB32 && tile.format() == QImage::Format_ARGB32_Premultiplied) {
+  if (!painterOnly_ && persistent_.format() == QImage::Format_RGB32) {
     auto blendOn = [&](QImage& image, std::unique_ptr<QPainter>& painter) {
       PainterOn(image, painter, QPainter::CompositionMode_SourceOver);
-      BlendTile(image, tile, at);
+      BlendTile(image, tile.image, tile.ink, at);
     };
     PaintLayers(blendOn);
     return;
@@ -486,7 +497,7 @@ void QImageCanvas::DeviceText(double x, double y, std::string_view line) {
   Paint(
       [&](QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(at, tile);
+        p.drawImage(at, tile.image);
       },
       /*copyMode=*/true);
 }

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QPainter>
 #include <QStaticText>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/core/canvas.h"
 
@@ -97,10 +99,17 @@ class QImageCanvas : public Canvas {
   struct LaidOutText {
     QStaticText text;
     TextExtent extent;
-    std::unordered_map<VbColor, QImage> tiles;
+    // By colour; a picture prints a text in one or two colours, so a short
+    // list is searched faster than a table.
+    struct Tile {
+      VbColor color;
+      QImage image;
+      QRect ink;  // the part of the image that is not fully transparent
+    };
+    std::vector<Tile> tiles;
   };
   LaidOutText& LaidOut(std::string_view line) const;
-  const QImage& TextTile(LaidOutText& laidOut, VbColor color) const;
+  const LaidOutText::Tile& TextTile(LaidOutText& laidOut, VbColor color) const;
 
   QImage persistent_;
   QImage screen_;
