@@ -467,6 +467,19 @@ void QImageCanvas::DeviceArc(const Arc& arc, VbColor color) {
 void QImageCanvas::DevicePoint(double x, double y, VbColor color) {
   const int width = State().drawWidth;
   if (x < -width || y < -width || x > WidthPixels() + width || y > HeightPixels() + width) return;
+  // A one-pixel dot of the copy pen is the pixel itself (the labels set one
+  // before every text).
+  if (!painterOnly_ && width == 1 && State().drawMode == DrawMode::CopyPen &&
+      persistent_.format() == QImage::Format_RGB32) {
+    const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+    const bool inside = px >= 0 && py >= 0 && px < WidthPixels() && py < HeightPixels();
+    const QRgb pixel = ToQColor(color).rgba() | 0xff000000u;
+    PaintLayers([&](QImage& image, std::unique_ptr<QPainter>& painter) {
+      PainterOn(image, painter, PenMode(DrawMode::CopyPen));
+      if (inside) reinterpret_cast<QRgb*>(image.scanLine(py))[px] = pixel;
+    });
+    return;
+  }
   Paint([&](QPainter& p) {
     if (width == 1) {
       p.fillRect(QRect(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), 1, 1), ToQColor(color));

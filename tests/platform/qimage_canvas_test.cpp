@@ -184,8 +184,8 @@ TEST_F(QImageCanvasTest, RepeatedTextFollowsColourAndSize) {
 namespace platform {
 namespace {
 
-// The thin solid lines the canvas writes into the pixels itself set the
-// pixels the painter sets: every kind of slope and direction, the ties of a
+// The thin solid lines and one-pixel dots the canvas writes into the pixels
+// itself set the pixels the painter sets: every kind of slope and direction, the ties of a
 // 45-degree line, single points and the picture's edges, then many random
 // lines, each drawn alone on both canvases over a picture already drawn on
 // (so that a pixel set or missed shows).
@@ -219,6 +219,14 @@ TEST(QImageCanvasThinLines, SetThePixelsThePainterSets) {
     painter.Line(c.x1 * 15.0, c.y1 * 15.0, c.x2 * 15.0, c.y2 * 15.0, color);
     ASSERT_EQ(direct.Image(), painter.Image()) << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
   }
+  // One-pixel dots, on and just off the edges, at fractions of a pixel.
+  std::uniform_real_distribution<double> dotX(-2, kW + 1), dotY(-2, kH + 1);
+  for (int i = 0; i < 500; ++i) {
+    const double px = dotX(random) * 15, py = dotY(random) * 15;
+    direct.PSet(px, py, colors[i % 4]);
+    painter.PSet(px, py, colors[i % 4]);
+  }
+  EXPECT_EQ(direct.Image(), painter.Image());
   // The transient layer gets the same pixels as the persistent one.
   direct.SetAutoRedraw(false);
   painter.SetAutoRedraw(false);
