@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -41,23 +42,38 @@ bool SamePair(const JointRecord& joint, int a, int b) {
 // at most kMaxJoints of them; `overflow` tells that there were more.
 std::vector<JointRecord> CoincidentPairs(const NodeTable& nodes, bool& overflow) {
   const int count = CheckedCount(nodes.Count, kMaxNodes, "node");
-  std::vector<JointRecord> pairs;
-  overflow = false;
-  for (int i = 1; i < count; ++i) {
-    for (int j = i + 1; j <= count; ++j) {
-      if (!Coincide(nodes.Rec[i], nodes.Rec[j])) continue;
-      if (static_cast<int>(pairs.size()) == kMaxJoints) {
-        overflow = true;
-        return pairs;
-      }
-      JointRecord joint;  // the default conditions
-      joint.Node1 = static_cast<std::int16_t>(i);
-      joint.Node2 = static_cast<std::int16_t>(j);
-      joint.X = nodes.Rec[i].X;
-      joint.Y = nodes.Rec[i].Y;
-      joint.Z = nodes.Rec[i].Z;
-      pairs.push_back(std::move(joint));
+  // The nodes in the order of X: only nodes closer than kCoincidence in X
+  // can coincide, so each node is compared with its few neighbours in that
+  // order instead of with every other node. A node whose X is no number
+  // coincides with none.
+  std::vector<int> byX;
+  byX.reserve(static_cast<std::size_t>(count));
+  for (int n = 1; n <= count; ++n) {
+    if (!std::isnan(nodes.Rec[n].X)) byX.push_back(n);
+  }
+  std::stable_sort(byX.begin(), byX.end(), [&](int a, int b) { return nodes.Rec[a].X < nodes.Rec[b].X; });
+  std::vector<std::pair<int, int>> found;
+  for (std::size_t k = 0; k < byX.size(); ++k) {
+    const NodeRecord& a = nodes.Rec[byX[k]];
+    for (std::size_t l = k + 1; l < byX.size() && nodes.Rec[byX[l]].X - a.X < kCoincidence; ++l) {
+      if (Coincide(a, nodes.Rec[byX[l]])) found.emplace_back(std::minmax(byX[k], byX[l]));
     }
+  }
+  // In the order of a walk over the pairs (i, j), i < j, up to the table's
+  // bound; one more pair is an overflow.
+  std::sort(found.begin(), found.end());
+  overflow = found.size() > static_cast<std::size_t>(kMaxJoints);
+  if (overflow) found.resize(static_cast<std::size_t>(kMaxJoints));
+  std::vector<JointRecord> pairs;
+  pairs.reserve(found.size());
+  for (const auto& [i, j] : found) {
+    JointRecord joint;  // the default conditions
+    joint.Node1 = static_cast<std::int16_t>(i);
+    joint.Node2 = static_cast<std::int16_t>(j);
+    joint.X = nodes.Rec[i].X;
+    joint.Y = nodes.Rec[i].Y;
+    joint.Z = nodes.Rec[i].Z;
+    pairs.push_back(std::move(joint));
   }
   return pairs;
 }

@@ -17,18 +17,20 @@ constexpr double kPixelLimit = 1073741824.0;  // 2^30
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
+// Calls each(line) for every line of the text ("\n" or "\r\n" breaks);
+// a text without a break is one line. Labels are printed by the thousand,
+// so no list of the lines is built.
+template <class Each>
+void ForEachLine(std::string_view text, const Each& each) {
   std::size_t start = 0;
   while (true) {
     const std::size_t nl = text.find('\n', start);
     std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
+    each(line);
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
-  return lines;
 }
 
 void CheckSize(int w, int h) {
@@ -197,19 +199,22 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<VbCo
   const CanvasOp op = shape == LineShape::Line ? CanvasOp::Line
                       : shape == LineShape::Box ? CanvasOp::Box
                                                 : CanvasOp::FilledBox;
-  CanvasRecord r = MakeRecord(op);
-  r.x1 = x1;
-  r.y1 = y1;
-  r.x2 = x2;
-  r.y2 = y2;
-  r.color = color.value_or(state_.foreColor);
+  const VbColor used = color.value_or(state_.foreColor);
   const double px1 = CheckedPixelX(x1), py1 = CheckedPixelY(y1);
   const double px2 = CheckedPixelX(x2), py2 = CheckedPixelY(y2);
-  Note(r);
+  if (KeepsRecords()) {
+    CanvasRecord r = MakeRecord(op);
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    r.color = used;
+    Note(r);
+  }
   if (shape == LineShape::Line) {
-    DeviceLine(px1, py1, px2, py2, r.color);
+    DeviceLine(px1, py1, px2, py2, used);
   } else {
-    DeviceBox(px1, py1, px2, py2, r.color, shape == LineShape::FilledBox);
+    DeviceBox(px1, py1, px2, py2, used, shape == LineShape::FilledBox);
   }
   currentX_ = x2;
   currentY_ = y2;
@@ -252,41 +257,46 @@ void Canvas::Circle(double x, double y, double radius, std::optional<VbColor> co
 }
 
 void Canvas::PSet(double x, double y, std::optional<VbColor> color) {
-  CanvasRecord r = MakeRecord(CanvasOp::PSet);
-  r.x1 = x;
-  r.y1 = y;
-  r.color = color.value_or(state_.foreColor);
+  const VbColor used = color.value_or(state_.foreColor);
   const double px = CheckedPixelX(x), py = CheckedPixelY(y);
-  Note(r);
-  DevicePoint(px, py, r.color);
+  if (KeepsRecords()) {
+    CanvasRecord r = MakeRecord(CanvasOp::PSet);
+    r.x1 = x;
+    r.y1 = y;
+    r.color = used;
+    Note(r);
+  }
+  DevicePoint(px, py, used);
   currentX_ = x;
   currentY_ = y;
 }
 
 void Canvas::Print(std::string_view text) {
-  for (std::string_view line : SplitLines(text)) {
-    CanvasRecord r = MakeRecord(CanvasOp::Print);
-    r.x1 = currentX_;
-    r.y1 = currentY_;
-    r.color = state_.foreColor;
-    if (KeepsRecords()) r.text = std::string(line);
+  ForEachLine(text, [&](std::string_view line) {
     const double px = CheckedPixelX(currentX_), py = CheckedPixelY(currentY_);
-    Note(r);
+    if (KeepsRecords()) {
+      CanvasRecord r = MakeRecord(CanvasOp::Print);
+      r.x1 = currentX_;
+      r.y1 = currentY_;
+      r.color = state_.foreColor;
+      r.text = std::string(line);
+      Note(r);
+    }
     DeviceText(px, py, line);
-    currentY_ += TextHeight(line);
+    currentY_ += PixelToUserY(DeviceTextExtent(line).height) - PixelToUserY(0);
     currentX_ = scaleLeft_;
-  }
+  });
 }
 
 double Canvas::TextWidth(std::string_view text) const {
   double widest = 0;
-  for (std::string_view line : SplitLines(text)) widest = std::max(widest, DeviceTextExtent(line).width);
+  ForEachLine(text, [&](std::string_view line) { widest = std::max(widest, DeviceTextExtent(line).width); });
   return PixelToUserX(widest) - PixelToUserX(0);
 }
 
 double Canvas::TextHeight(std::string_view text) const {
   double total = 0;
-  for (std::string_view line : SplitLines(text)) total += DeviceTextExtent(line).height;
+  ForEachLine(text, [&](std::string_view line) { total += DeviceTextExtent(line).height; });
   return PixelToUserY(total) - PixelToUserY(0);
 }
 

@@ -233,9 +233,10 @@ class Canvas {
   };
   virtual TextExtent DeviceTextExtent(std::string_view line) const = 0;
   virtual std::optional<VbColor> DevicePixel(int x, int y) const = 0;
-  // Every call, as received; a recording canvas keeps them. The state and
-  // text of a record are filled in only for a canvas that keeps records, so
-  // that drawing on a device copies nothing per call.
+  // Every call, as received; a recording canvas keeps them. Lines, dots and
+  // texts are noted only to a canvas that keeps records, and the state and
+  // text of a record are filled in only there, so that drawing on a device
+  // builds nothing per call.
   virtual void Note(const CanvasRecord&) {}
   virtual bool KeepsRecords() const { return false; }
 

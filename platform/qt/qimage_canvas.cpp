@@ -7,6 +7,9 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
 #include <numbers>
 
 #include "platform/core/twips.h"
@@ -115,6 +118,89 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, do
   return true;
 }
 
+// Thin solid lines are written straight into the picture's pixels: the
+// painter's own stroker for one-pixel pens costs about thirty nanoseconds a
+// pixel, several times more than the whole drawing of a model at the table
+// bounds may take. The pixels are those the painter sets for a line with
+// integer ends inside the image (a 26.6 fixed-point walk along the major
+// axis, one pixel per row or column, the far end left out); the canvas tests
+// compare both on many lines.
+int FixedRatio(int num, int den) { return static_cast<int>((static_cast<std::int64_t>(num) * 65536) / den); }
+
+// Calls put(x, y) for every pixel of the line from (x1, y1) to (x2, y2).
+template <class Put>
+void ThinLinePixels(int x1, int y1, int x2, int y2, const Put& put) {
+  if (x1 == x2 && y1 == y2) {
+    put(x1, y1);
+    return;
+  }
+  // The walk goes along the longer axis (x on a tie), from the lower end;
+  // `along` and `across` are the coordinates on those axes in 1/64 pixel.
+  const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+  int a1 = (steep ? y1 : x1) * 64, b1 = (steep ? x1 : y1) * 64;
+  int a2 = (steep ? y2 : x2) * 64, b2 = (steep ? x2 : y2) * 64;
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const int step = FixedRatio(b2 - b1, a2 - a1);  // 16.16 across per pixel along
+  int along = (a1 + 32) >> 6;
+  const int end = (a2 + 32) >> 6;
+  if (along == end) return;
+  const int half = step > 0 ? 32 : 0;
+  std::int64_t across = static_cast<std::int64_t>(b1) * 1024;
+  across += (static_cast<std::int64_t>(along * 64 + half - a1) * step) >> 6;
+  auto b = static_cast<int>(across);
+  do {
+    if (steep) {
+      put(b >> 16, along);
+    } else {
+      put(along, b >> 16);
+    }
+    b += step;
+  } while (++along < end);
+}
+
+// A text tile laid over the picture at `at`, as the painter lays a
+// premultiplied image over an opaque one: an opaque pixel replaces the
+// picture's, a partly covered one adds the picture's colour times the
+// uncovered part (each channel times 255 - alpha, divided by 255 rounded
+// as the painter rounds). Copying a small tile this way costs a fraction of
+// a painter call.
+quint32 TimesByte(quint32 pixel, quint32 factor) {
+  quint32 rb = (pixel & 0xff00ffu) * factor;
+  rb = ((rb + ((rb >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  quint32 ag = ((pixel >> 8) & 0xff00ffu) * factor;
+  ag = (ag + ((ag >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return ag | rb;
+}
+
+void BlendTile(QImage& image, const QImage& tile, const QRect& ink, QPoint at) {
+  const QRect onImage = ink.translated(at).intersected(image.rect());
+  if (onImage.isEmpty()) return;
+  for (int y = onImage.top(); y <= onImage.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const quint32*>(tile.constScanLine(y - at.y())) + (onImage.left() - at.x());
+    auto* to = reinterpret_cast<quint32*>(image.scanLine(y)) + onImage.left();
+    // One formula for every pixel: an opaque pixel adds nothing of the
+    // picture, a transparent one adds the picture itself (x * 255 / 255 is
+    // x under this rounding), so the loop needs no branches.
+    for (int i = 0; i < onImage.width(); ++i) to[i] = from[i] + TimesByte(to[i], 255 - (from[i] >> 24));
+  }
+}
+
+// The smallest rectangle holding every pixel of the tile that is not fully
+// transparent; pixels outside it leave the picture as it is.
+QRect InkRect(const QImage& tile) {
+  QRect ink;
+  for (int y = 0; y < tile.height(); ++y) {
+    const auto* row = reinterpret_cast<const quint32*>(tile.constScanLine(y));
+    for (int x = 0; x < tile.width(); ++x) {
+      if (row[x] != 0) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
 // Room around a text tile for glyph parts beyond the advance and the line
 // (overhangs, italics).
 int TextTilePad(double lineHeight) { return static_cast<int>(std::ceil(lineHeight / 4)) + 1; }
@@ -171,8 +257,10 @@ QImageCanvas::LaidOutText& QImageCanvas::LaidOut(std::string_view line) const {
   return laidOut_.emplace(std::string(line), std::move(entry)).first->second;
 }
 
-const QImage& QImageCanvas::TextTile(LaidOutText& laidOut, VbColor color) const {
-  if (auto found = laidOut.tiles.find(color); found != laidOut.tiles.end()) return found->second;
+const QImageCanvas::LaidOutText::Tile& QImageCanvas::TextTile(LaidOutText& laidOut, VbColor color) const {
+  for (const LaidOutText::Tile& t : laidOut.tiles) {
+    if (t.color == color) return t;
+  }
   const int pad = TextTilePad(laidOut.extent.height);
   const QSize size(static_cast<int>(std::ceil(laidOut.extent.width)) + 2 * pad,
                    static_cast<int>(std::ceil(laidOut.extent.height)) + 2 * pad);
@@ -186,7 +274,7 @@ const QImage& QImageCanvas::TextTile(LaidOutText& laidOut, VbColor color) const 
     p.setPen(ToQColor(color));
     p.drawStaticText(QPointF(pad, pad), laidOut.text);
   }
-  return laidOut.tiles.emplace(color, std::move(tile)).first->second;
+  return laidOut.tiles.emplace_back(LaidOutText::Tile{color, tile, InkRect(tile)});
 }
 
 QFont QImageCanvas::QtFont(const CanvasFont& f) {
@@ -204,25 +292,29 @@ void QImageCanvas::Changed() {
 }
 
 template <class Draw>
-void QImageCanvas::Paint(const Draw& draw, bool copyMode) {
-  const platform::DrawMode mode = copyMode ? platform::DrawMode::CopyPen : State().drawMode;
-  if (mode == platform::DrawMode::Nop || persistent_.isNull()) return;
-  auto paintOn = [&](QImage& image, std::unique_ptr<QPainter>& painter) {
-    QPainter& p = PainterOn(image, painter, PenMode(mode));
-    draw(p);
-  };
+void QImageCanvas::PaintLayers(const Draw& drawOn) {
   if (State().autoRedraw) {
-    paintOn(persistent_, persistentPainter_);
-    if (screenDiverged_) paintOn(screen_, screenPainter_);
+    drawOn(persistent_, persistentPainter_);
+    if (screenDiverged_) drawOn(screen_, screenPainter_);
   } else {
     if (!screenDiverged_) {
       EndPainting();
       screen_ = persistent_.copy();
       screenDiverged_ = true;
     }
-    paintOn(screen_, screenPainter_);
+    drawOn(screen_, screenPainter_);
   }
   Changed();
+}
+
+template <class Draw>
+void QImageCanvas::Paint(const Draw& draw, bool copyMode) {
+  const platform::DrawMode mode = copyMode ? platform::DrawMode::CopyPen : State().drawMode;
+  if (mode == platform::DrawMode::Nop || persistent_.isNull()) return;
+  PaintLayers([&](QImage& image, std::unique_ptr<QPainter>& painter) {
+    QPainter& p = PainterOn(image, painter, PenMode(mode));
+    draw(p);
+  });
 }
 
 void QImageCanvas::DeviceResize(int w, int h) {
@@ -268,9 +360,36 @@ void QImageCanvas::DeviceRefresh() {
   Changed();
 }
 
+bool QImageCanvas::DrawThinLine(int x1, int y1, int x2, int y2, VbColor color) {
+  const CanvasState& s = State();
+  if (painterOnly_ || s.drawWidth != 1 || s.drawStyle != DrawStyle::Solid || s.drawMode != DrawMode::CopyPen) {
+    return false;
+  }
+  // The 16.16 walk holds picture coordinates up to 32767 pixels.
+  constexpr int kMaxSide = 16384;
+  const int w = WidthPixels(), h = HeightPixels();
+  if (w > kMaxSide || h > kMaxSide || persistent_.format() != QImage::Format_RGB32) return false;
+  auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+  // Ends outside the picture are clipped by the painter, which moves them.
+  if (!inside(x1, y1) || !inside(x2, y2)) return false;
+  const QRgb pixel = ToQColor(color).rgba() | 0xff000000u;
+  auto drawOn = [&](QImage& image, std::unique_ptr<QPainter>& painter) {
+    // The painter is opened first: opening it gives the image its own
+    // pixels, which are then written beside it.
+    PainterOn(image, painter, PenMode(DrawMode::CopyPen));
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    ThinLinePixels(x1, y1, x2, y2, [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel; });
+  };
+  PaintLayers(drawOn);
+  return true;
+}
+
+
 void QImageCanvas::DeviceLine(double x1, double y1, double x2, double y2, VbColor color) {
   const double margin = State().drawWidth + 2;
   if (!ClipSegment(x1, y1, x2, y2, -margin, -margin, WidthPixels() + margin, HeightPixels() + margin)) return;
+  if (DrawThinLine(Whole(x1), Whole(y1), Whole(x2), Whole(y2), color)) return;
   const QPen& pen = LinePen(color);
   Paint([&](QPainter& p) {
     if (p.pen() != pen) p.setPen(pen);
@@ -348,6 +467,19 @@ void QImageCanvas::DeviceArc(const Arc& arc, VbColor color) {
 void QImageCanvas::DevicePoint(double x, double y, VbColor color) {
   const int width = State().drawWidth;
   if (x < -width || y < -width || x > WidthPixels() + width || y > HeightPixels() + width) return;
+  // A one-pixel dot of the copy pen is the pixel itself (the labels set one
+  // before every text).
+  if (!painterOnly_ && width == 1 && State().drawMode == DrawMode::CopyPen &&
+      persistent_.format() == QImage::Format_RGB32) {
+    const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+    const bool inside = px >= 0 && py >= 0 && px < WidthPixels() && py < HeightPixels();
+    const QRgb pixel = ToQColor(color).rgba() | 0xff000000u;
+    PaintLayers([&](QImage& image, std::unique_ptr<QPainter>& painter) {
+      PainterOn(image, painter, PenMode(DrawMode::CopyPen));
+      if (inside) reinterpret_cast<QRgb*>(image.scanLine(py))[px] = pixel;
+    });
+    return;
+  }
   Paint([&](QPainter& p) {
     if (width == 1) {
       p.fillRect(QRect(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), 1, 1), ToQColor(color));
@@ -363,14 +495,22 @@ void QImageCanvas::DeviceText(double x, double y, std::string_view line) {
   if (line.empty()) return;
   if (x > WidthPixels() || y > HeightPixels()) return;
   LaidOutText& laidOut = LaidOut(line);
-  const QImage& tile = TextTile(laidOut, ForeColor());
+  const LaidOutText::Tile& tile = TextTile(laidOut, ForeColor());
   const int pad = TextTilePad(laidOut.extent.height);
   // The tile's text starts at its pad; text lies over what is there.
   const QPoint at(static_cast<int>(std::lround(x)) - pad, static_cast<int>(std::lround(y)) - pad);
+  if (!painterOnly_ && persistent_.format() == QImage::Format_RGB32) {
+    auto blendOn = [&](QImage& image, std::unique_ptr<QPainter>& painter) {
+      PainterOn(image, painter, QPainter::CompositionMode_SourceOver);
+      BlendTile(image, tile.image, tile.ink, at);
+    };
+    PaintLayers(blendOn);
+    return;
+  }
   Paint(
       [&](QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(at, tile);
+        p.drawImage(at, tile.image);
       },
       /*copyMode=*/true);
 }

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QPainter>
 #include <QStaticText>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/core/canvas.h"
 
@@ -42,6 +44,11 @@ class QImageCanvas : public Canvas {
     EndPainting();
     return screenDiverged_ ? screen_ : persistent_;
   }
+
+  // Everything drawn by the painter, also the thin solid lines and the texts
+  // the canvas otherwise writes into the pixels itself: the picture to
+  // compare those with.
+  void SetPainterOnly(bool on) { painterOnly_ = on; }
 
   // Called after every change of what the screen shows (a view repaints).
   void SetChangedHook(std::function<void()> hook) { changed_ = std::move(hook); }
@@ -67,12 +74,19 @@ class QImageCanvas : public Canvas {
   // the pen mode of the state (copy mode for text).
   template <class Draw>
   void Paint(const Draw& draw, bool copyMode = false);
+  // Runs drawOn(image, painter) on the layers that the AutoRedraw state
+  // selects, for drawing that writes pixels beside the painter.
+  template <class Draw>
+  void PaintLayers(const Draw& drawOn);
   void Changed();
   // A painter stays open on each layer between primitives: opening one per
   // line would cost more than the line. It is closed before the layer is
   // read, replaced or cleared.
   QPainter& PainterOn(QImage& image, std::unique_ptr<QPainter>& painter, QPainter::CompositionMode mode);
   void EndPainting() const;
+  // A line of the one-pixel solid copy pen with both ends in the picture,
+  // written into the pixels directly; false when the painter must draw it.
+  bool DrawThinLine(int x1, int y1, int x2, int y2, VbColor color);
   // The pen of a line in the current state, made again only when the
   // colour, width or style changed since the last line.
   const QPen& LinePen(VbColor color);
@@ -85,14 +99,22 @@ class QImageCanvas : public Canvas {
   struct LaidOutText {
     QStaticText text;
     TextExtent extent;
-    std::unordered_map<VbColor, QImage> tiles;
+    // By colour; a picture prints a text in one or two colours, so a short
+    // list is searched faster than a table.
+    struct Tile {
+      VbColor color;
+      QImage image;
+      QRect ink;  // the part of the image that is not fully transparent
+    };
+    std::vector<Tile> tiles;
   };
   LaidOutText& LaidOut(std::string_view line) const;
-  const QImage& TextTile(LaidOutText& laidOut, VbColor color) const;
+  const LaidOutText::Tile& TextTile(LaidOutText& laidOut, VbColor color) const;
 
   QImage persistent_;
   QImage screen_;
   bool screenDiverged_ = false;
+  bool painterOnly_ = false;
   std::function<void()> changed_;
   // Declared after the images, so that they end before the images go.
   mutable std::unique_ptr<QPainter> persistentPainter_;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -172,6 +176,103 @@ TEST_F(QImageCanvasTest, RepeatedTextFollowsColourAndSize) {
   // drawn opaque would cover at least the whole extent of each of the two texts.
   const double extent = canvas.TextWidth("123") * canvas.TextHeight("123");
   EXPECT_LT(200 * 60 - inked(0, 200, qRgb(0, 0, 255)), extent);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// The thin solid lines and one-pixel dots the canvas writes into the pixels
+// itself set the pixels the painter sets: every kind of slope and direction, the ties of a
+// 45-degree line, single points and the picture's edges, then many random
+// lines, each drawn alone on both canvases over a picture already drawn on
+// (so that a pixel set or missed shows).
+TEST(QImageCanvasThinLines, SetThePixelsThePainterSets) {
+  constexpr int kW = 64, kH = 48;
+  QImageCanvas direct(kW, kH), painter(kW, kH);
+  painter.SetPainterOnly(true);
+  struct Case {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Case> cases = {
+      {3, 5, 40, 5},    {40, 5, 3, 5},    {7, 2, 7, 30},   {7, 30, 7, 2},   {0, 0, 63, 47},  {63, 47, 0, 0},
+      {0, 47, 63, 0},   {10, 10, 20, 20}, {20, 20, 10, 10}, {10, 20, 20, 10}, {5, 5, 5, 5},    {0, 0, 0, 0},
+      {63, 47, 63, 47}, {1, 1, 2, 3},     {2, 3, 1, 1},    {1, 1, 3, 2},    {3, 2, 1, 1},    {0, 20, 63, 21},
+      {63, 21, 0, 20},  {30, 0, 31, 47},  {31, 47, 30, 0}, {12, 40, 50, 7},  {50, 7, 12, 40}, {0, 47, 63, 47}};
+  std::mt19937 random(17);
+  std::uniform_int_distribution<int> x(0, kW - 1), y(0, kH - 1), near(-5, 5);
+  for (int i = 0; i < 3000; ++i) {
+    const int x1 = x(random), y1 = y(random);
+    if (i % 2 == 0) {
+      cases.push_back({x1, y1, x(random), y(random)});
+    } else {
+      cases.push_back({x1, y1, std::clamp(x1 + near(random), 0, kW - 1), std::clamp(y1 + near(random), 0, kH - 1)});
+    }
+  }
+  const VbColor colors[] = {RGB(255, 0, 0), RGB(0, 128, 255), RGB(0, 0, 0), RGB(1, 2, 3)};
+  int index = 0;
+  for (const Case& c : cases) {
+    const VbColor color = colors[index++ % 4];
+    direct.Line(c.x1 * 15.0, c.y1 * 15.0, c.x2 * 15.0, c.y2 * 15.0, color);
+    painter.Line(c.x1 * 15.0, c.y1 * 15.0, c.x2 * 15.0, c.y2 * 15.0, color);
+    ASSERT_EQ(direct.Image(), painter.Image()) << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
+  }
+  // One-pixel dots, on and just off the edges, at fractions of a pixel.
+  std::uniform_real_distribution<double> dotX(-2, kW + 1), dotY(-2, kH + 1);
+  for (int i = 0; i < 500; ++i) {
+    const double px = dotX(random) * 15, py = dotY(random) * 15;
+    direct.PSet(px, py, colors[i % 4]);
+    painter.PSet(px, py, colors[i % 4]);
+  }
+  EXPECT_EQ(direct.Image(), painter.Image());
+  // The transient layer gets the same pixels as the persistent one.
+  direct.SetAutoRedraw(false);
+  painter.SetAutoRedraw(false);
+  direct.Line(0, 0, 40 * 15.0, 30 * 15.0, RGB(9, 9, 9));
+  painter.Line(0, 0, 40 * 15.0, 30 * 15.0, RGB(9, 9, 9));
+  EXPECT_EQ(direct.ScreenImage(), painter.ScreenImage());
+  EXPECT_EQ(direct.Image(), painter.Image());
+  EXPECT_NE(direct.ScreenImage(), direct.Image());
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Texts laid over lines, boxes and each other, in several colours and
+// sizes, partly off the picture's edges: the canvas's own copy of the text
+// tiles gives the pixels the painter gives.
+TEST(QImageCanvasTextTiles, LieOverThePictureAsThePainterLaysThem) {
+  constexpr int kW = 160, kH = 120;
+  QImageCanvas direct(kW, kH), painter(kW, kH);
+  painter.SetPainterOnly(true);
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> x(-20, kW), y(-10, kH), pick(0, 3);
+  const VbColor colors[] = {RGB(255, 0, 0), RGB(0, 128, 255), RGB(0, 0, 0), RGB(200, 200, 200)};
+  const char* texts[] = {"12", "-3.25kN", "材料 4", "(A)"};
+  for (QImageCanvas* c : {&direct, &painter}) {
+    c->SetDrawWidth(3);
+    c->Line(0, 40 * 15.0, kW * 15.0, 60 * 15.0, RGB(0, 200, 0));
+    c->Line(20 * 15.0, 10 * 15.0, 90 * 15.0, 70 * 15.0, RGB(250, 250, 0), LineShape::FilledBox);
+  }
+  for (int i = 0; i < 300; ++i) {
+    const double px = x(random) * 15.0, py = y(random) * 15.0;
+    const VbColor color = colors[pick(random)];
+    const char* text = texts[pick(random)];
+    const double size = i % 3 == 0 ? 12 : 9;
+    for (QImageCanvas* c : {&direct, &painter}) {
+      c->SetFontSize(size);
+      c->SetForeColor(color);
+      c->SetCurrentX(px);
+      c->SetCurrentY(py);
+      c->Print(text);
+    }
+  }
+  EXPECT_EQ(direct.Image(), painter.Image());
 }
 
 }  // namespace

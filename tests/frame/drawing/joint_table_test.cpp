@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -97,6 +99,11 @@ TEST(JointTable, RebuildFindsCoincidentPairsAndKeepsTheirConditions) {
        {{0, 0, 0}, kA, {1, 0, 0}, {2, 0, 0}, kA, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, kA},
        {{5, 9, "全拘束", "全拘束"}},
        {{2, 5}, {2, 9}, {5, 9, "全拘束", "全拘束"}}},
+      {"the same X but apart in Y or Z", {{1, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0}, {1, 1, 0}}, {}, {{1, 4}, {2, 5}}},
+      {"a coordinate that is no number coincides with nothing",
+       {{std::nan(""), 0, 0}, {std::nan(""), 0, 0}, {0, std::nan(""), 0}, {0, std::nan(""), 0}},
+       {},
+       {}},
       {"a difference of exactly 1e-10 is apart",
        {{0, 0, 0}, {1e-10, 0, 0}, {0, 1e-10, 0}, {0, 0, 1e-10}},
        {{1, 2, "全拘束", "全拘束"}},
