@@ -13,7 +13,11 @@
 #include "frame/document/frame_doc.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/page_commit.h"
+#include "frame/input/sorting.h"
+#include "frame/ui/input/input_pages.h"
+#include "frame/ui/input/model_rewrite.h"
 #include "frame/ui/input/node_lists.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -148,7 +152,26 @@ void ElementPage::BtnElemCmd_Click(int) {}       // editing commands
 void ElementPage::BtnElemCopyMove_Click(int) {}  // editing commands
 void ElementPage::BtnGridWall_Click() {}         // generators
 void ElementPage::BtnElemAdd_Click() {}          // generators
-void ElementPage::SortElem() {}                  // editing commands
+// Renumbers the members by material, start node, end node and old number,
+// as one undo step.
+void ElementPage::SortElem() {
+  const std::string title = "要素番号ソート";
+  host_.ShowMainPage(0);
+  host_.ShowInputPage(InputPages::kElemPage);
+  Set_Txt_Zenk(0);
+  if (doc_.Model.Elems.Count == 0) {
+    platform::MsgBox("要素がありませんので構造要素を設定してください.", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Error, title);
+    return;
+  }
+  if (platform::MsgBox("材料番号と要素番号の昇順でソートします．ソートを実行してもよろしいですか？",
+                       platform::MsgButtons::OkCancel, platform::MsgIcon::Question, title) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  if (!TakeUndoSnapshot(doc_, title)) return;
+  SortElems(doc_.Model, doc_.Settings.View);
+  AfterModelRewrite(doc_, host_);
+}
 
 void ElementPage::Set_Txt_Zenk(int Mode) { zenk_->Set(Mode); }
 
