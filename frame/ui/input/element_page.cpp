@@ -14,6 +14,7 @@
 #include "frame/input/grid_layouts.h"
 #include "frame/input/page_commit.h"
 #include "frame/input/sorting.h"
+#include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/model_rewrite.h"
 #include "frame/ui/input/node_lists.h"
@@ -125,6 +126,7 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   // The add command takes the member row with the grid's column as it is.
   zenk_->Append = [this] { platform::Press(BtnElemCmd[0]); };
   zenk_->AppendOnFirstColumn = false;
+  zenk_->RightClick = [this](int) { BulkEditMembers(doc_, host_); };
   connect(GridZenk, &platform::FlexGrid::RowColChange, this, [this] { GridZenk_RowColChange(); });
   connect(GridZenk, &platform::FlexGrid::MouseDown, this,
           [this](int button, int, double, double) { GridZenk_MouseDown(button); });
@@ -159,16 +161,10 @@ void ElementPage::SortElem() {
   host_.ShowMainPage(0);
   host_.ShowInputPage(InputPages::kElemPage);
   Set_Txt_Zenk(0);
-  if (doc_.Model.Elems.Count == 0) {
-    platform::MsgBox("要素がありませんので構造要素を設定してください.", platform::MsgButtons::Ok,
-                     platform::MsgIcon::Error, title);
+  if (!ConfirmModelRewrite(doc_, title, doc_.Model.Elems.Count == 0, "要素がありませんので構造要素を設定してください.",
+                           "材料番号と要素番号の昇順でソートします．ソートを実行してもよろしいですか？")) {
     return;
   }
-  if (platform::MsgBox("材料番号と要素番号の昇順でソートします．ソートを実行してもよろしいですか？",
-                       platform::MsgButtons::OkCancel, platform::MsgIcon::Question, title) != platform::MsgAnswer::Ok) {
-    return;
-  }
-  if (!TakeUndoSnapshot(doc_, title)) return;
   SortElems(doc_.Model, doc_.Settings.View);
   AfterModelRewrite(doc_, host_);
 }

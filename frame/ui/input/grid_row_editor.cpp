@@ -321,7 +321,9 @@ void GridRowEditor::GridMouseDown(int Button) {
     const bool openHere = editor_.IsOpen() && editor_.EditRow() == editor_.Rows().EntryRow(model, model.Row());
     if (!openHere) GridRowColChange();
   } else if (Button == 2 && model.Rows() > model.FixedRows()) {
+    const int prefillRow = editor_.IsOpen() ? editor_.EditRow() : model.FixedRows();
     RowEditorHook(0);
+    if (RightClick) RightClick(prefillRow);
   }
 }
 

@@ -70,6 +70,10 @@ class GridRowEditor : public QObject {
   // column before it appends, so that the new row opens there; false keeps
   // the column.
   bool AppendOnFirstColumn = true;
+  // What a right press runs after it has closed the editor (the grid's
+  // bulk edit), given the row that was being edited or else the first data
+  // row; none: the press only closes.
+  std::function<void(int prefillRow)> RightClick;
   // Controls enabled exactly while the editor is open.
   std::vector<QWidget*> EnabledWhileOpen;
 

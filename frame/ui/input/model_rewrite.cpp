@@ -22,4 +22,17 @@ bool TakeUndoSnapshot(FrameDoc& doc, const std::string& title) {
   }
 }
 
+bool ConfirmModelRewrite(FrameDoc& doc, const std::string& title, bool tableEmpty, const std::string& emptyText,
+                         const std::string& question) {
+  if (tableEmpty) {
+    platform::MsgBox(emptyText, platform::MsgButtons::Ok, platform::MsgIcon::Error, title);
+    return false;
+  }
+  if (platform::MsgBox(question, platform::MsgButtons::OkCancel, platform::MsgIcon::Question, title) !=
+      platform::MsgAnswer::Ok) {
+    return false;
+  }
+  return TakeUndoSnapshot(doc, title);
+}
+
 }  // namespace frame

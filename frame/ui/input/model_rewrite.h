@@ -15,6 +15,12 @@ namespace frame {
 // user is told under title that the command stops, and false is returned.
 bool TakeUndoSnapshot(FrameDoc& doc, const std::string& title);
 
+// The start of a command over a whole table: with the table empty the
+// error emptyText is shown; otherwise the question is asked (OK and Cancel)
+// and, after OK, the undo snapshot taken. True when the command goes on.
+bool ConfirmModelRewrite(FrameDoc& doc, const std::string& title, bool tableEmpty, const std::string& emptyText,
+                         const std::string& question);
+
 // After the change: the solved flags of every pattern cleared, the picture
 // back to the model, the grids refilled, the picture redrawn, the data
 // marked as changed (after the refill, which clears the mark) and the undo

@@ -17,6 +17,7 @@
 #include "frame/input/grid_refill.h"
 #include "frame/input/page_commit.h"
 #include "frame/input/sorting.h"
+#include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/model_rewrite.h"
 #include "platform/core/message_box.h"
@@ -102,6 +103,7 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
       this);
   setten_->RowEditorHook = [this](int Mode) { Set_Txt_Setten(Mode); };
   setten_->Append = [this] { platform::Press(BtnNodeCmd[0]); };
+  setten_->RightClick = [this](int) { BulkEditNodes(doc_, host_); };
 }
 
 NodePage::~NodePage() = default;
@@ -127,18 +129,12 @@ void NodePage::SortNode(int Mode) {
   host_.ShowMainPage(0);
   host_.ShowInputPage(InputPages::kNodePage);
   Set_Txt_Setten(0);
-  if (doc_.Model.Nodes.Count == 0) {
-    platform::MsgBox("節点がありませんので節点を設定してください.", platform::MsgButtons::Ok,
-                     platform::MsgIcon::Error, title);
-    return;
-  }
   const std::array<const char*, 3> axes = NodeSortAxisLetters(Mode);
-  if (platform::MsgBox(std::string("節点番号を ") + axes[0] + " " + axes[1] + " " + axes[2] +
-                           " の優先順位で座標値の昇順でソートします．ソートを実行してもよろしいですか？",
-                       platform::MsgButtons::OkCancel, platform::MsgIcon::Question, title) != platform::MsgAnswer::Ok) {
+  if (!ConfirmModelRewrite(doc_, title, doc_.Model.Nodes.Count == 0, "節点がありませんので節点を設定してください.",
+                           std::string("節点番号を ") + axes[0] + " " + axes[1] + " " + axes[2] +
+                               " の優先順位で座標値の昇順でソートします．ソートを実行してもよろしいですか？")) {
     return;
   }
-  if (!TakeUndoSnapshot(doc_, title)) return;
   SortNodes(doc_.Model, doc_.Settings.View, Mode);
   AfterModelRewrite(doc_, host_);
 }
