@@ -52,6 +52,9 @@ class BulkEditDialogs {
                                                               const std::string& mass) = 0;
 };
 
+// The tip of the grids that have a bulk edit.
+inline constexpr char kBulkEditTip[] = "左クリックでデータ入力ボックスを表示、右クリックで一括修正ダイアログ表示";
+
 // The dialogs the right clicks use; nullptr (the start) for none.
 void SetBulkEditDialogs(BulkEditDialogs* dialogs);
 BulkEditDialogs* CurrentBulkEditDialogs();

@@ -127,6 +127,8 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   zenk_->Append = [this] { platform::Press(BtnElemCmd[0]); };
   zenk_->AppendOnFirstColumn = false;
   zenk_->RightClick = [this](int) { BulkEditMembers(doc_, host_); };
+  zenk_->PressDropsCentreOfGravity = true;
+  GridZenk->setToolTip(kBulkEditTip);
   connect(GridZenk, &platform::FlexGrid::RowColChange, this, [this] { GridZenk_RowColChange(); });
   connect(GridZenk, &platform::FlexGrid::MouseDown, this,
           [this](int button, int, double, double) { GridZenk_MouseDown(button); });

@@ -185,6 +185,7 @@ void LoadPage::MakeLoadEditors(const std::array<QWidget*, 4>& tabPages) {
   loadF_->RightClick = bulk(BulkLoad::Point, "LblLoadFTan");
   loadD_->RightClick = bulk(BulkLoad::Distributed, "LblLoadDTan");
   loadM_->RightClick = bulk(BulkLoad::Moment, "LblLoadMTan");
+  for (platform::FlexGrid* grid : {GridLoadF, GridLoadD, GridLoadM}) grid->setToolTip(kBulkEditTip);
 }
 
 // Each value column of the point-load, distributed-load and moment grids

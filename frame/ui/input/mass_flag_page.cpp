@@ -32,6 +32,8 @@ MassFlagPage::MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
       std::vector<GridRowEditor::Control>{{TxtMass, 3000}, {ComboFlag, 3850}}, this);
   massFlag_->RowEditorHook = [this](int Mode) { Set_Txt_MassFlag(Mode); };
   massFlag_->RightClick = [this](int prefillRow) { BulkEditMassFlags(doc_, host_, prefillRow); };
+  massFlag_->PressDropsCentreOfGravity = true;
+  GridMassFlag->setToolTip(kBulkEditTip);
 }
 
 MassFlagPage::~MassFlagPage() = default;

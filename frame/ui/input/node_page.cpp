@@ -104,6 +104,8 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   setten_->RowEditorHook = [this](int Mode) { Set_Txt_Setten(Mode); };
   setten_->Append = [this] { platform::Press(BtnNodeCmd[0]); };
   setten_->RightClick = [this](int) { BulkEditNodes(doc_, host_); };
+  setten_->PressDropsCentreOfGravity = true;
+  GridSetten->setToolTip(kBulkEditTip);
 }
 
 NodePage::~NodePage() = default;

@@ -130,5 +130,26 @@ TEST_F(BulkEditWindowTest, NodeSupportsAndMassesOfEveryRowShown) {
   }
 }
 
+// A press on the node grid's centre-of-gravity row does nothing at all; a
+// press on a node row makes the centre of gravity stale.
+TEST_F(BulkEditWindowTest, TheCentreOfGravityRowIsLeftAloneAndOtherRowsDropTheResult) {
+  doc_->Juusin = {1, 1, 100, 200, 300};
+  window_->Input().Dsp_Grid_All();
+  window_->Input().TabPre->setCurrentIndex(InputPages::kNodePage);
+  platform::FlexGrid* grid = window_->Input().Node().GridSetten;
+  const int cgRow = grid->Model().Rows() - 1;
+  ASSERT_EQ(grid->Model().TextMatrix(cgRow, node_col::kLabel), "CG");
+  dialogs_.node = NodeBulkAnswer{"全固定", {}};
+  grid->Model().SetCurrentCell(cgRow, 1);
+  RightClick(grid);
+  EXPECT_EQ(dialogs_.shown, 0);
+  EXPECT_EQ(doc_->Juusin.Valid, 1);
+
+  grid->Model().SetCurrentCell(1, 1);
+  emit grid->MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(doc_->Juusin.Valid, 0);
+  EXPECT_EQ(grid->toolTip().toStdString(), kBulkEditTip);
+}
+
 }  // namespace
 }  // namespace frame
