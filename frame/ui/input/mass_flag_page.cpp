@@ -20,7 +20,7 @@ MassFlagPage::MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   ComboFlag->setEditable(true);
   ComboFlag->setInsertPolicy(QComboBox::NoInsert);
   ComboFlag->setCompleter(nullptr);
-  ComboFlag->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-z]*"), ComboFlag));
+  ComboFlag->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z]*"), ComboFlag));
   TxtMass->hide();
   ComboFlag->hide();
 
