@@ -125,6 +125,7 @@ class BenchHost : public frame::InputHost {
   void SetUndoRedoBtn() override {}
   void BtnElemChk_Click() override {}
   void ShowMainPage(int) override {}
+  void ShowInputPage(int) override {}
   void EnableResultsPage(bool) override {}
   int redraws = 0;
   bool draws = true;

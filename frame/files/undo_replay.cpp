@@ -7,8 +7,9 @@ namespace {
 
 std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
-// Every grid's key column names its record by the index logged, except the
-// joint grid's, whose index is the grid row itself.
+// Every grid's key column names its record by the index logged: the joint
+// grid's too, so that an entry goes back into its joint wherever a display
+// group lists it.
 int KeyColumnOf(RowEditor editor) {
   switch (editor) {
     case RowEditor::Setten: return 5;
@@ -21,7 +22,7 @@ int KeyColumnOf(RowEditor editor) {
     case RowEditor::LoadM:
     case RowEditor::LoadTD:  // on the entry's first line
     case RowEditor::MassFlag: return 0;
-    case RowEditor::Setugou:
+    case RowEditor::Setugou: return 5;
     case RowEditor::None: return -1;
   }
   return -1;

@@ -83,6 +83,4 @@ std::vector<std::pair<int, std::string>> JointRows::OpeningEdits(int key) const 
   return {{kReferenceField, kGlobalFrame}};
 }
 
-int JointRows::UndoIndex(int editRow, int) const { return editRow; }
-
 }  // namespace frame

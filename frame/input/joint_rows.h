@@ -38,7 +38,6 @@ class JointRows : public GridRows {
   std::optional<std::vector<std::string>> ListItems(int key, int field) const override;
   int FocusField(int col) const override;
   std::vector<std::pair<int, std::string>> OpeningEdits(int key) const override;
-  int UndoIndex(int editRow, int editKey) const override;
 
  private:
   FrameDoc& doc_;

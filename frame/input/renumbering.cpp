@@ -77,7 +77,11 @@ void DelElem(ModelTables& model, ViewState& view, int member) {
   if (member < 1 || member > model.Elems.Count) {
     throw std::out_of_range("member " + std::to_string(member) + " outside 1.." + std::to_string(model.Elems.Count));
   }
-  const std::vector<int> newNo = CompactMembers(model, [member](int e) { return e != member; });
+  DelElems(model, view, [member](int e) { return e != member; });
+}
+
+void DelElems(ModelTables& model, ViewState& view, const std::function<bool(int member)>& keep) {
+  const std::vector<int> newNo = CompactMembers(model, keep);
   MoveFlags(view.GroupElemIn, newNo);
 }
 

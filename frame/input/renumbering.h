@@ -10,6 +10,7 @@
 // number would change the structure without a word. The command shows
 // NodeInUseText instead, and the user removes or reconnects them first.
 
+#include <functional>
 #include <string>
 
 #include "frame/document/frame_settings.h"
@@ -32,5 +33,10 @@ std::string NodeInUseText(int node, const NodeUsers& users, int currentPattern);
 // Joints on member e fall back to the global axes, joints on later members
 // follow them (RenumSetugouElemRef).
 void DelElem(ModelTables& model, ViewState& view, int member);
+
+// Deletes at once every member for which keep(number) is false, as DelElem
+// one after another would: the kept members close up in their order with
+// their loads, joints and group flags.
+void DelElems(ModelTables& model, ViewState& view, const std::function<bool(int member)>& keep);
 
 }  // namespace frame

@@ -19,9 +19,11 @@
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
 
+#include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/files/undo_log.h"
+#include "frame/input/grid_layouts.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"
@@ -244,6 +246,19 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   // So are the member and the node of the member and mass rows being edited.
   in.ElemGridRow = static_cast<std::int16_t>(input_->Element().ZenkEditor().Editor().EditRow());
   in.MassFlagGridRowNode = static_cast<std::int16_t>(input_->MassFlag().MassFlagEditor().Editor().EditKey());
+  // A data check's finding takes the place of the rows being edited; a
+  // member the display group hides from the grid has no row to mark.
+  if (checkNode_ > 0) in.NodeGridRowNode = static_cast<std::int16_t>(checkNode_);
+  if (checkMember_ > 0) {
+    const platform::FlexGridModel& grid = doc_.Grids.GridZenk;
+    in.ElemGridRow = 0;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+      if (basic::Val(grid.TextMatrix(row, elem_col::kKey)) == checkMember_) {
+        in.ElemGridRow = static_cast<std::int16_t>(row);
+        break;
+      }
+    }
+  }
 }
 
 void Zenk3D12::ApplyPassResult(const PassResult& result) {
@@ -445,6 +460,11 @@ void Zenk3D12::Init_Input_Ctrl() { input_->Init_Input_Ctrl(); }
 void Zenk3D12::CommitEditors() { input_->CommitEditors(); }
 void Zenk3D12::CommitEditorsForRun() { input_->CommitEditorsForRun(); }
 void Zenk3D12::CommitMemberEditor() { input_->Element().Set_Txt_Zenk(0); }
+void Zenk3D12::CommitNodeEditor() { input_->Node().Set_Txt_Setten(0); }
+void Zenk3D12::MarkCheckFinding(int member, int node) {
+  checkMember_ = member;
+  checkNode_ = node;
+}
 void Zenk3D12::OpenRowEditor(RowEditor editor) { input_->OpenRowEditor(editor); }
 void Zenk3D12::EndPicking() { input_->EndPicking(); }
 void Zenk3D12::EndNodePicking() { input_->Node().EndPicking(); }

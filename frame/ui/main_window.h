@@ -195,6 +195,8 @@ class Zenk3D12 : public QMainWindow,
   void CommitEditors() override;
   void CommitEditorsForRun() override;
   void CommitMemberEditor() override;
+  void CommitNodeEditor() override;
+  void MarkCheckFinding(int member, int node) override;
   void OpenRowEditor(RowEditor editor) override;
   void EndPicking() override;
   void EndNodePicking() override;
@@ -297,6 +299,10 @@ class Zenk3D12 : public QMainWindow,
   std::unique_ptr<ModelCheck> check_;
   std::unique_ptr<StartupShutdown> startup_;
   bool resizing_ = false;
+  // The member and node a data check points at (0 for none); while set they
+  // are highlighted in place of the rows being edited.
+  int checkMember_ = 0;
+  int checkNode_ = 0;
 };
 
 }  // namespace frame

@@ -9,7 +9,12 @@
 #include "common/textfile/text_file.h"
 #include "frame/analysis/model_check.h"
 #include "frame/document/frame_doc.h"
+#include "common/format/number_format.h"
+#include "frame/document/unit_labels.h"
 #include "frame/files/model_files.h"
+#include "frame/input/model_checks.h"
+#include "frame/ui/input/input_pages.h"
+#include "frame/ui/input/model_rewrite.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/desktop.h"
@@ -26,6 +31,9 @@ using platform::MsgIcon;
 
 constexpr const char* kFloatLogName = "FloatNodeModify.Log";
 
+// A number in a message, with the blank the messages put before it.
+std::string Blank(int n) { return " " + std::to_string(n); }
+
 }  // namespace
 
 ModelCheck::ModelCheck(platform::FormKit& kit, FrameDoc& doc, ModelCheckHost& host)
@@ -40,10 +48,119 @@ void ModelCheck::MnuChkData_Click(int Index) {
   }
 }
 
-// The duplicate-member and rounded-coordinate checks belong to the editing
-// commands, which fill these in.
-void ModelCheck::ChkDoubleElem(int&) {}
-void ModelCheck::ChkNodeRound(int&) {}
+void ModelCheck::Mark(int member, int node) {
+  host_.MarkCheckFinding(member, node);
+  host_.Dsp_Pic();
+}
+
+void ModelCheck::ChkDoubleElem(int Index) {
+  const std::string title = Index == 3 ? "微小長さ要素チェック" : "二重設定要素チェック";
+  host_.ShowMainPage(0);
+  host_.ShowInputPage(InputPages::kElemPage);
+  host_.CommitMemberEditor();
+  ModelTables& m = doc_.Model;
+  if (m.Elems.Count == 0) {
+    platform::MsgBox("要素がありませんので構造要素を設定してください.", MsgButtons::Ok, MsgIcon::Error, title);
+    return;
+  }
+  const auto ends = [&m](int e) {
+    return std::to_string(m.Elems.Rec[e].StartNode) + "-" + std::to_string(m.Elems.Rec[e].EndNode);
+  };
+  if (Index == 0) {
+    const std::vector<DuplicatePair> pairs = DuplicatePairs(m);
+    for (const DuplicatePair& p : pairs) {
+      Mark(p.First, 0);
+      if (platform::MsgBox("要素No" + Blank(p.First) + "と要素No" + Blank(p.Second) + " (節点" + ends(p.First) +
+                               ") が二重に設定されています。次を検索しますか？",
+                           MsgButtons::OkCancel, MsgIcon::Warning, title) != MsgAnswer::Ok) {
+        Mark(0, 0);
+        return;
+      }
+    }
+    Closing(pairs.size(), "二重設定された要素はありませんでした.", "箇所の二重設定要素が見つかりました.", title);
+  } else if (Index == 1) {
+    if (platform::MsgBox("二重設定要素を自動削除してもよろしいですか？", MsgButtons::OkCancel, MsgIcon::Question,
+                         title) != MsgAnswer::Ok) {
+      return;
+    }
+    if (DuplicatePairs(m).empty()) {  // nothing to undo: no snapshot either
+      platform::MsgBox("二重設定された要素はありませんでした.", MsgButtons::Ok, MsgIcon::Information, title);
+      return;
+    }
+    if (!TakeUndoSnapshot(doc_, title)) return;
+    const int removed = RemoveDuplicateMembers(m, doc_.Settings.View);
+    platform::MsgBox(Blank(removed) + "箇所が二重設定になっていて一方の要素が自動削除されました.", MsgButtons::Ok,
+                     MsgIcon::Warning, title);
+    AfterModelRewrite(doc_, host_);
+  } else if (Index == 3) {
+    const std::string unit = MakeUnitLabels(m.Units, "", {}).Length;
+    const std::vector<TinyMember> tiny = TinyMembers(m);
+    for (const TinyMember& t : tiny) {
+      Mark(t.Member, 0);
+      if (platform::MsgBox("要素No" + Blank(t.Member) + " (節点" + ends(t.Member) + ") の長さが" +
+                               format::FormatAuto(t.Length) + unit + "になっています。次を検索しますか？",
+                           MsgButtons::OkCancel, MsgIcon::Warning, title) != MsgAnswer::Ok) {
+        Mark(0, 0);
+        return;
+      }
+    }
+    Closing(tiny.size(), "微小長さの要素はありませんでした.", "箇所の微小長さ要素が見つかりました.", title);
+  }
+}
+
+void ModelCheck::ChkNodeRound(int Index) {
+  host_.ShowMainPage(0);
+  host_.ShowInputPage(InputPages::kNodePage);
+  host_.CommitNodeEditor();
+  ModelTables& m = doc_.Model;
+  if (m.Nodes.Count == 0) {
+    platform::MsgBox("節点がありませんので節点を設定してください.", MsgButtons::Ok, MsgIcon::Error, "節点座標チェック");
+    return;
+  }
+  const std::string title = "座標値丸め誤差チェック";
+  if (Index == 5) {
+    constexpr const char* kAxisText[] = {"のＸ座標は", "のＹ座標は", "のＺ座標は"};
+    const std::vector<RoundedCoordinate> found = RoundedCoordinates(m);
+    for (const RoundedCoordinate& f : found) {
+      Mark(0, f.Node);
+      if (platform::MsgBox("節点No" + Blank(f.Node) + kAxisText[f.Axis] + f.Displayed + "と表示されていますが実際には" +
+                               f.Exact + "になっています。次を検索しますか？",
+                           MsgButtons::OkCancel, MsgIcon::Warning, title) != MsgAnswer::Ok) {
+        Mark(0, 0);
+        return;
+      }
+    }
+    Closing(found.size(), "丸め誤差のある節点はありませんでした.", "箇所の丸め誤差のある座標値が見つかりました.",
+            title);
+  } else if (Index == 6) {
+    if (platform::MsgBox("座標値を表示されている値に自動修正してもよろしいですか？", MsgButtons::OkCancel,
+                         MsgIcon::Question, title) != MsgAnswer::Ok) {
+      return;
+    }
+    if (RoundedCoordinates(m).empty()) {  // nothing to undo: no snapshot either
+      platform::MsgBox("丸め誤差のある節点はありませんでした.", MsgButtons::Ok, MsgIcon::Information, title);
+      return;
+    }
+    if (!TakeUndoSnapshot(doc_, title)) return;
+    const int corrected = CorrectRoundedCoordinates(m);
+    platform::MsgBox(Blank(corrected) + "箇所の丸め誤差のある座標値を表示されている値に自動修正しました.",
+                     MsgButtons::Ok, MsgIcon::Warning, title);
+    // The analysis ran on the old coordinates.
+    AfterModelRewrite(doc_, host_);
+  }
+}
+
+// The closing message of a report: none found, or the count after the mark
+// is cleared.
+void ModelCheck::Closing(std::size_t count, const std::string& none, const std::string& counted,
+                         const std::string& title) {
+  if (count == 0) {
+    platform::MsgBox(none, MsgButtons::Ok, MsgIcon::Information, title);
+    return;
+  }
+  Mark(0, 0);
+  platform::MsgBox(Blank(static_cast<int>(count)) + counted, MsgButtons::Ok, MsgIcon::Warning, title);
+}
 
 void ModelCheck::BtnElemChk_Click() {
   if (host_.CalculationRunning()) return;

@@ -2,6 +2,7 @@
 // The model checks: the floating and isolated nodes of the element page's
 // check button, and the checks of the tool menu's model-check entries.
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -24,6 +25,14 @@ class ModelCheckHost {
   virtual bool CalculationRunning() = 0;
   // The member grid's row editor writes back.
   virtual void CommitMemberEditor() = 0;
+  // The node grid's row editor writes back.
+  virtual void CommitNodeEditor() = 0;
+  // A page of TabMain, a page of TabPre shown.
+  virtual void ShowMainPage(int page) = 0;
+  virtual void ShowInputPage(int page) = 0;
+  // The member and the node a check points at, drawn in the highlight
+  // colour by the next redraws (0 for none).
+  virtual void MarkCheckFinding(int member, int node) = 0;
   // The element page's check level (a length in mm, as its list shows it)
   // and its switch for the automatic repair.
   virtual std::string ElemCheckLevel() = 0;
@@ -43,15 +52,21 @@ class ModelCheck {
   void BtnElemChk_Click();
   // Entries 0 to 3 check duplicate members, the others rounded coordinates.
   void MnuChkData_Click(int Index);
-  // The duplicate-member and rounded-coordinate checks (the editing
-  // commands fill these).
-  virtual void ChkDoubleElem(int& Index);
-  virtual void ChkNodeRound(int& Index);
+  // Mode 0 reports duplicate members one by one, mode 1 removes them as one
+  // undo step, mode 3 reports members shorter than one millimetre.
+  void ChkDoubleElem(int Index);
+  // Mode 5 reports coordinates shown other than they are stored, mode 6
+  // sets them to their shown values as one undo step.
+  void ChkNodeRound(int Index);
 
  private:
   platform::FormKit& kit_;
   FrameDoc& doc_;
   ModelCheckHost& host_;
+
+  // Points the picture at a finding and redraws.
+  void Mark(int member, int node);
+  void Closing(std::size_t count, const std::string& none, const std::string& counted, const std::string& title);
 };
 
 }  // namespace frame

@@ -13,7 +13,12 @@
 #include "frame/document/frame_doc.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/page_commit.h"
+#include "frame/input/sorting.h"
+#include "frame/ui/input/bulk_edit_entry.h"
+#include "frame/ui/input/input_pages.h"
+#include "frame/ui/input/model_rewrite.h"
 #include "frame/ui/input/node_lists.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -121,6 +126,9 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   // The add command takes the member row with the grid's column as it is.
   zenk_->Append = [this] { platform::Press(BtnElemCmd[0]); };
   zenk_->AppendOnFirstColumn = false;
+  zenk_->RightClick = [this](int) { BulkEditMembers(doc_, host_); };
+  zenk_->PressDropsCentreOfGravity = true;
+  GridZenk->setToolTip(kBulkEditTip);
   connect(GridZenk, &platform::FlexGrid::RowColChange, this, [this] { GridZenk_RowColChange(); });
   connect(GridZenk, &platform::FlexGrid::MouseDown, this,
           [this](int button, int, double, double) { GridZenk_MouseDown(button); });
@@ -148,7 +156,20 @@ void ElementPage::BtnElemCmd_Click(int) {}       // editing commands
 void ElementPage::BtnElemCopyMove_Click(int) {}  // editing commands
 void ElementPage::BtnGridWall_Click() {}         // generators
 void ElementPage::BtnElemAdd_Click() {}          // generators
-void ElementPage::SortElem() {}                  // editing commands
+// Renumbers the members by material, start node, end node and old number,
+// as one undo step.
+void ElementPage::SortElem() {
+  const std::string title = "要素番号ソート";
+  host_.ShowMainPage(0);
+  host_.ShowInputPage(InputPages::kElemPage);
+  Set_Txt_Zenk(0);
+  if (!ConfirmModelRewrite(doc_, title, doc_.Model.Elems.Count == 0, "要素がありませんので構造要素を設定してください.",
+                           "材料番号と要素番号の昇順でソートします．ソートを実行してもよろしいですか？")) {
+    return;
+  }
+  SortElems(doc_.Model, doc_.Settings.View);
+  AfterModelRewrite(doc_, host_);
+}
 
 void ElementPage::Set_Txt_Zenk(int Mode) { zenk_->Set(Mode); }
 

@@ -317,11 +317,17 @@ void GridRowEditor::GridRowColChange() {
 
 void GridRowEditor::GridMouseDown(int Button) {
   const platform::FlexGridModel& model = grid_->Model();
+  if (PressDropsCentreOfGravity && model.Rows() > model.FixedRows()) {
+    if (!editor_.Rows().Editable(model, model.Row())) return;
+    doc_.Juusin.Valid = 0;
+  }
   if (Button == 1) {
     const bool openHere = editor_.IsOpen() && editor_.EditRow() == editor_.Rows().EntryRow(model, model.Row());
     if (!openHere) GridRowColChange();
   } else if (Button == 2 && model.Rows() > model.FixedRows()) {
+    const int prefillRow = editor_.IsOpen() ? editor_.EditRow() : model.FixedRows();
     RowEditorHook(0);
+    if (RightClick) RightClick(prefillRow);
   }
 }
 

@@ -70,6 +70,15 @@ class GridRowEditor : public QObject {
   // column before it appends, so that the new row opens there; false keeps
   // the column.
   bool AppendOnFirstColumn = true;
+  // What a right press runs after it has closed the editor (the grid's
+  // bulk edit), given the row that was being edited or else the first data
+  // row; none: the press only closes.
+  std::function<void(int prefillRow)> RightClick;
+  // Grids whose records carry the masses (nodes, members, masses): a press
+  // of either button makes the centre-of-gravity result stale, and a press
+  // on a row the editor never opens on (the centre-of-gravity row) does
+  // nothing at all.
+  bool PressDropsCentreOfGravity = false;
   // Controls enabled exactly while the editor is open.
   std::vector<QWidget*> EnabledWhileOpen;
 

@@ -26,6 +26,8 @@ class InputHost {
   virtual void BtnElemChk_Click() = 0;
   // A page of TabMain shown; the result page enabled or not.
   virtual void ShowMainPage(int page) = 0;
+  // A page of TabPre shown.
+  virtual void ShowInputPage(int page) = 0;
   virtual void EnableResultsPage(bool enabled) = 0;
 
  protected:

@@ -21,6 +21,7 @@
 #include "frame/files/data_file_reader.h"
 #include "frame/files/model_files.h"
 #include "frame/input/pattern_fields.h"
+#include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/ui/input/node_lists.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
@@ -174,6 +175,17 @@ void LoadPage::MakeLoadEditors(const std::array<QWidget*, 4>& tabPages) {
   loadD_->RowEditorHook = [this](int Mode) { Set_Txt_LoadD(Mode); };
   loadM_->RowEditorHook = [this](int Mode) { Set_Txt_LoadM(Mode); };
   loadTD_->RowEditorHook = [this](int Mode) { Set_Txt_LoadTD(Mode); };
+  // A right press on a load grid edits the loads of every row it shows.
+  const auto bulk = [this](BulkLoad kind, const char* unitLabel) {
+    return [this, kind, unitLabel](int prefillRow) {
+      const QLabel* unit = kit_.Get<QLabel>(IndexedName(unitLabel, 0));
+      BulkEditLoads(doc_, host_, kind, prefillRow, unit ? unit->text().toStdString() : "");
+    };
+  };
+  loadF_->RightClick = bulk(BulkLoad::Point, "LblLoadFTan");
+  loadD_->RightClick = bulk(BulkLoad::Distributed, "LblLoadDTan");
+  loadM_->RightClick = bulk(BulkLoad::Moment, "LblLoadMTan");
+  for (platform::FlexGrid* grid : {GridLoadF, GridLoadD, GridLoadM}) grid->setToolTip(kBulkEditTip);
 }
 
 // Each value column of the point-load, distributed-load and moment grids

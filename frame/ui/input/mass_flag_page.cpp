@@ -5,6 +5,7 @@
 #include <QRegularExpressionValidator>
 
 #include "frame/document/frame_doc.h"
+#include "frame/ui/input/bulk_edit_entry.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_values.h"
 
@@ -19,7 +20,7 @@ MassFlagPage::MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   ComboFlag->setEditable(true);
   ComboFlag->setInsertPolicy(QComboBox::NoInsert);
   ComboFlag->setCompleter(nullptr);
-  ComboFlag->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-z]*"), ComboFlag));
+  ComboFlag->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z]*"), ComboFlag));
   TxtMass->hide();
   ComboFlag->hide();
 
@@ -30,6 +31,9 @@ MassFlagPage::MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
       kit_, doc_, host_, GridMassFlag, massFlagRows_,
       std::vector<GridRowEditor::Control>{{TxtMass, 3000}, {ComboFlag, 3850}}, this);
   massFlag_->RowEditorHook = [this](int Mode) { Set_Txt_MassFlag(Mode); };
+  massFlag_->RightClick = [this](int prefillRow) { BulkEditMassFlags(doc_, host_, prefillRow); };
+  massFlag_->PressDropsCentreOfGravity = true;
+  GridMassFlag->setToolTip(kBulkEditTip);
 }
 
 MassFlagPage::~MassFlagPage() = default;

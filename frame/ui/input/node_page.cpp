@@ -16,6 +16,10 @@
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 #include "frame/input/page_commit.h"
+#include "frame/input/sorting.h"
+#include "frame/ui/input/bulk_edit_entry.h"
+#include "frame/ui/input/input_pages.h"
+#include "frame/ui/input/model_rewrite.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
@@ -99,6 +103,9 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
       this);
   setten_->RowEditorHook = [this](int Mode) { Set_Txt_Setten(Mode); };
   setten_->Append = [this] { platform::Press(BtnNodeCmd[0]); };
+  setten_->RightClick = [this](int) { BulkEditNodes(doc_, host_); };
+  setten_->PressDropsCentreOfGravity = true;
+  GridSetten->setToolTip(kBulkEditTip);
 }
 
 NodePage::~NodePage() = default;
@@ -117,7 +124,22 @@ void NodePage::Set_Txt_Setten(int Mode) { setten_->Set(Mode); }
 
 bool NodePage::RowEditorOpen() const { return setten_->IsOpen(); }
 
-void NodePage::SortNode(int) {}  // editing commands
+// Renumbers the nodes in ascending coordinate order under the axis
+// priority of the menu entry, as one undo step.
+void NodePage::SortNode(int Mode) {
+  const std::string title = "節点番号ソート";
+  host_.ShowMainPage(0);
+  host_.ShowInputPage(InputPages::kNodePage);
+  Set_Txt_Setten(0);
+  const std::array<const char*, 3> axes = NodeSortAxisLetters(Mode);
+  if (!ConfirmModelRewrite(doc_, title, doc_.Model.Nodes.Count == 0, "節点がありませんので節点を設定してください.",
+                           std::string("節点番号を ") + axes[0] + " " + axes[1] + " " + axes[2] +
+                               " の優先順位で座標値の昇順でソートします．ソートを実行してもよろしいですか？")) {
+    return;
+  }
+  SortNodes(doc_.Model, doc_.Settings.View, Mode);
+  AfterModelRewrite(doc_, host_);
+}
 
 // The new node takes the coordinates of the row editor's boxes (the row
 // last edited); its grid row goes before the centre-of-gravity row.

@@ -78,6 +78,8 @@ TEST(UndoReplay, TheEditorOpensOnTheRowThatShowsTheLoggedRecord) {
   platform::FlexGridModel joints("GridSetugou");
   joints.SetCols(6);
   joints.SetRows(3);
+  joints.SetTextMatrix(1, 5, "2");  // a display group lists joints 2 and 4
+  joints.SetTextMatrix(2, 5, "4");
   struct Case {
     const char* what;
     int kind, index;
@@ -91,8 +93,9 @@ TEST(UndoReplay, TheEditorOpensOnTheRowThatShowsTheLoggedRecord) {
       {"node 7 by its key column", 2, 7, &nodes, 1},
       {"node 9", 5, 9, &nodes, 2},
       {"node 1 not listed", 3, 1, &nodes, -1},
-      {"joint rows are logged as rows", 52, 2, &joints, 2},
-      {"a joint row beyond the grid", 53, 3, &joints, -1},
+      {"joint 2 on row 1", 52, 2, &joints, 1},
+      {"joint 4 on row 2", 54, 4, &joints, 2},
+      {"joint 1 not listed", 53, 1, &joints, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReplayRow(ReplayStepFor(c.kind, c.index), *c.grid, c.index), c.row) << c.what;

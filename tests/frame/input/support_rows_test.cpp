@@ -422,8 +422,8 @@ TEST_F(JointRowsTest, CommitRulesOfTheJointGrid) {
 }
 
 // The editor opens on the position list whatever column was clicked, and
-// its undo entries name the grid row, which the undo replay opens: under a
-// display group that is not the joint number.
+// its undo entries name the joint, not the grid row: under a display group
+// the two differ, and undo must change the joint that was edited.
 TEST_F(JointRowsTest, TheFocusAndTheUndoIndexOfTheJointGrid) {
   for (int col = 0; col < 6; ++col) EXPECT_EQ(rows_.FocusField(col), JointRows::kPositionField) << col;
   ViewState& view = doc_.Settings.View;
@@ -436,7 +436,7 @@ TEST_F(JointRowsTest, TheFocusAndTheUndoIndexOfTheJointGrid) {
   editor_.Edit(JointRows::kRotationField, "Ｚ回転");
   EXPECT_EQ(doc_.Model.Joints.Rec[2].RotationConstraint, "Ｚ回転");
   ASSERT_EQ(doc_.Undo.UndoPos, 1);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"53", "1", "全回転", "Ｚ回転"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"53", "2", "全回転", "Ｚ回転"}));
 }
 
 }  // namespace

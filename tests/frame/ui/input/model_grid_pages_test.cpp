@@ -336,6 +336,23 @@ TEST_F(MassFlagPageTest, MassKeysFlagsAndTheCutKey) {
   EXPECT_EQ(Grid().TextMatrix(2, mass_col::kFlag), " ");
 }
 
+// Only letters go into the flag list, lower case as typed; the marks that
+// lie between the upper-case and the lower-case letters do not.
+TEST_F(MassFlagPageTest, TheFlagListTakesLettersOnly) {
+  Click(3, 5);
+  QLineEdit* edit = Mass().ComboFlag->lineEdit();
+  ASSERT_NE(edit, nullptr);
+  for (const char* typed : {"_", "[", "^", "`", "1", "-"}) {
+    edit->clear();
+    TypeKeys(edit, typed);
+    EXPECT_EQ(edit->text().toStdString(), "") << typed;
+  }
+  edit->clear();
+  TypeKeys(edit, "b");
+  EXPECT_EQ(edit->text().toStdString(), "b");
+  EXPECT_EQ(doc_.Model.Nodes.Rec[3].Flag, "b");
+}
+
 TEST_F(MassFlagPageTest, EnterMovesRowsAndWrapsOnTheLastRow) {
   struct Case {
     const char* what;

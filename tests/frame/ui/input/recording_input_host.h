@@ -39,6 +39,7 @@ class RecordingHost : public InputHost {
   void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel", index); }
   void BtnElemChk_Click() override { Note("BtnElemChk"); }
   void ShowMainPage(int page) override { Note("ShowMainPage", page); }
+  void ShowInputPage(int page) override { Note("ShowInputPage", page); }
   void EnableResultsPage(bool enabled) override { Note("EnableResultsPage", enabled ? 1 : 0); }
 };
 

@@ -154,5 +154,37 @@ TEST_F(SupportGridsWindowTest, AJointConditionChosenInItsListIsUndoneThroughTheL
   EXPECT_EQ(page.ComboSetugou[2]->currentText().toStdString(), "全体座標");
 }
 
+// An undo entry of a joint list names the joint: edited under a display
+// group that lists joint 2 on the first row and undone after the group is
+// switched off (joint 1 on that row now), it goes back into joint 2.
+TEST_F(SupportGridsWindowTest, AJointListEditUnderADisplayGroupIsUndoneInItsJoint) {
+  ModelTables& m = doc_->Model;
+  m.Nodes.Count = 8;
+  m.Nodes.Rec[7] = {9000, 0, 0, "自由", 0, ""};
+  m.Nodes.Rec[8] = {9000, 0, 0, "自由", 0, ""};
+  m.Joints.Count = 2;
+  m.Joints.Rec[2] = {7, 8, 9000, 0, 0, "全拘束", "全回転", "全体座標", 0};
+  ViewState& view = doc_->Settings.View;
+  view.GroupDspOn = 1;
+  view.GroupNodeIn[7] = 1;
+  view.GroupNodeIn[8] = 1;
+  window_->Input().Dsp_Grid_All();
+  ShowPage(InputPages::kSetugouPage);
+  JointPage& page = window_->Input().Joint();
+  ASSERT_EQ(page.GridSetugou->Model().Rows(), 2);
+  Click(page.GridSetugou, 1, 1);
+  ASSERT_EQ(page.SetugouEditor().Editor().EditKey(), 2);
+  page.ComboSetugou[1]->setCurrentText("Ｚ回転");
+  page.Set_Txt_Setugou(0);
+  ASSERT_EQ(m.Joints.Rec[2].RotationConstraint, "Ｚ回転");
+  EXPECT_EQ(doc_->Undo.UndoEntries[doc_->Undo.UndoPos].Index, "2");
+
+  view.GroupDspOn = 0;
+  window_->Input().Dsp_Grid_All();
+  Undo();
+  EXPECT_EQ(m.Joints.Rec[2].RotationConstraint, "全回転");
+  EXPECT_EQ(m.Joints.Rec[1].RotationConstraint, "全回転");
+}
+
 }  // namespace
 }  // namespace frame

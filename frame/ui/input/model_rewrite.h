@@ -1,0 +1,38 @@
+#pragma once
+// What the commands that rewrite the whole model (the sorts and the data
+// repairs) do before and after: one undo snapshot taken first, and after the
+// change the stale results dropped, the grids refilled, the picture redrawn
+// and the data marked as changed.
+
+#include <string>
+
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+
+namespace frame {
+
+// Records the snapshot undo step. When the snapshot cannot be written the
+// user is told under title that the command stops, and false is returned.
+bool TakeUndoSnapshot(FrameDoc& doc, const std::string& title);
+
+// The start of a command over a whole table: with the table empty the
+// error emptyText is shown; otherwise the question is asked (OK and Cancel)
+// and, after OK, the undo snapshot taken. True when the command goes on.
+bool ConfirmModelRewrite(FrameDoc& doc, const std::string& title, bool tableEmpty, const std::string& emptyText,
+                         const std::string& question);
+
+// After the change: the solved flags of every pattern cleared, the picture
+// back to the model, the grids refilled, the picture redrawn, the data
+// marked as changed (after the refill, which clears the mark) and the undo
+// buttons set. Host is the window as the calling page or command sees it.
+template <class Host>
+void AfterModelRewrite(FrameDoc& doc, Host& host) {
+  ClrCalcFlag(doc, 0);
+  doc.ResultShown = false;
+  host.Dsp_Grid_All();
+  host.Dsp_Pic();
+  doc.DataChanged = true;
+  host.SetUndoRedoBtn();
+}
+
+}  // namespace frame
