@@ -59,10 +59,20 @@ std::unique_ptr<FrameDoc> FullModel() {
   return doc;
 }
 
+// Every run starts on an empty history, as the log's bound would otherwise
+// end a long run.
+void FreshHistory(FrameDoc& doc) {
+  doc.Undo.UndoPos = 0;
+  doc.Undo.RedoPos = 0;
+}
+
 void Combine(benchmark::State& state) {
   auto doc = FullModel();
   const std::vector<PatternSource> sources = {{2, 1}, {3, -1}, {4, 1}, {5, 1}, {6, -1}};
-  for (auto _ : state) benchmark::DoNotOptimize(CombinePatterns(*doc, sources, "合成"));
+  for (auto _ : state) {
+    FreshHistory(*doc);
+    benchmark::DoNotOptimize(CombinePatterns(*doc, sources, "合成"));
+  }
 }
 BENCHMARK(Combine)->Unit(benchmark::kMillisecond);
 
@@ -74,19 +84,28 @@ void SerialCopyRange(benchmark::State& state) {
   copy.Destination = 26;
   copy.Factor = 1.5;
   copy.Suffix = "*1.5";
-  for (auto _ : state) benchmark::DoNotOptimize(SerialCopyPatterns(*doc, copy));
+  for (auto _ : state) {
+    FreshHistory(*doc);
+    benchmark::DoNotOptimize(SerialCopyPatterns(*doc, copy));
+  }
 }
 BENCHMARK(SerialCopyRange)->Unit(benchmark::kMillisecond);
 
 void ClearLoads(benchmark::State& state) {
   auto doc = FullModel();
-  for (auto _ : state) ClearLoadTable(*doc, LoadTable::PointLoads);
+  for (auto _ : state) {
+    FreshHistory(*doc);
+    ClearLoadTable(*doc, LoadTable::PointLoads);
+  }
 }
 BENCHMARK(ClearLoads)->Unit(benchmark::kMillisecond);
 
 void MassUnit(benchmark::State& state) {
   auto doc = FullModel();
-  for (auto _ : state) ToggleMassUnit(*doc);
+  for (auto _ : state) {
+    FreshHistory(*doc);
+    ToggleMassUnit(*doc);
+  }
 }
 BENCHMARK(MassUnit)->Unit(benchmark::kMillisecond);
 
@@ -96,7 +115,10 @@ void Template(benchmark::State& state) {
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     text += std::to_string(p) + ",荷重" + std::to_string(p) + ",a,b,c,0,0,-1,長期,投影\r\n";
   }
-  for (auto _ : state) ApplyPatternTemplate(*doc, ParsePatternTemplate(text));
+  for (auto _ : state) {
+    FreshHistory(*doc);
+    ApplyPatternTemplate(*doc, ParsePatternTemplate(text));
+  }
 }
 BENCHMARK(Template)->Unit(benchmark::kMillisecond);
 

@@ -36,6 +36,17 @@ std::optional<std::string> PatternTemplateTitle(const std::string& path) {
   }
 }
 
+std::array<PatternTemplateSlot, kPatternTemplateSlots> ListPatternTemplates(const std::string& folder) {
+  std::array<PatternTemplateSlot, kPatternTemplateSlots> listed;
+  for (int t = 1; t <= kPatternTemplateSlots; ++t) {
+    const std::string name = PatternTemplateFileName(t);
+    if (std::optional<std::string> title = PatternTemplateTitle(folder + "/" + name)) {
+      listed[static_cast<std::size_t>(t - 1)] = {name, *title};
+    }
+  }
+  return listed;
+}
+
 PatternTemplate ParsePatternTemplate(const std::string& text) {
   const std::vector<std::string> lines = textfile::SplitLines(text);
   if (lines.empty() || text::SplitToArray(lines.front(), ",")[1] != kTitleField) {

@@ -53,6 +53,15 @@ std::string PatternTemplateFileName(int slot);
 // its first field is not "テンプレート名称＝" (the slot shows nothing).
 std::optional<std::string> PatternTemplateTitle(const std::string& path);
 
+// What the chooser lists for slots 1..10 of the template folder: the file
+// name and title of each valid template, both empty for a slot without one.
+struct PatternTemplateSlot {
+  std::string FileName, Title;
+  // A template titled "空ファイル" can be opened but not read.
+  bool Readable() const { return !Title.empty() && Title != kEmptyTemplateTitle; }
+};
+std::array<PatternTemplateSlot, kPatternTemplateSlots> ListPatternTemplates(const std::string& folder);
+
 // The template held by a file's text (UTF-8). Throws PatternTemplateError
 // when the text is not a template or holds fewer than 52 lines.
 PatternTemplate ParsePatternTemplate(const std::string& text);

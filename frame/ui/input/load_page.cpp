@@ -145,6 +145,7 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
   BtnLoadMassEtc0 = kit_.Make<QPushButton>(tabPages[1], "BtnLoadMassEtc(0)", {120, 480, 900, 360}, "要素");
   BtnLoadMassEtc0->setToolTip("要素Noと材料Noの表示を切り換えます");
   platform::OnClick(this, BtnLoadMassEtc0, [this] { BtnLoadMassEtc0_Click(); });
+  LblTDType = kit_.Make<QLabel>(tabPages[3], "LblTDType", {120, 1080, 4935, 300});
   ChkPloadSafeRateID = kit_.Make<QCheckBox>(page, "ChkPloadSafeRateID", {120, 8700, 5175, 330},
                                             "許容応力度を短期(長期の1.5倍)として安全率を算出");
   platform::OnCheck(this, ChkPloadSafeRateID, [this] { ChkPloadSafeRateID_Click(); });
@@ -203,6 +204,11 @@ void LoadPage::BtnScrollPLoad_Click(int Index) {
   const int target = PatternNavigationTarget(doc_.Model.Patterns, Index);
   if (target < 1) return;
   ComboPLoadScroll->setCurrentIndex(target - 1);
+}
+
+void LoadPage::ShowBasisLabel() {
+  const int basis = doc_.Model.PLoadWork.InclinedBasis == 1 ? 1 : 0;
+  LblTDType->setText("傾斜要素対象長さ=" + OptDistLoadMode[static_cast<std::size_t>(basis)]->text());
 }
 
 void LoadPage::ShowRewrittenPatterns() {
@@ -507,6 +513,7 @@ void LoadPage::OptDistLoadMode_Click(int Index) {
   // Selected to show what the model holds (a read, the start-up): nothing changes.
   if (m.PLoadWork.InclinedBasis == basis) return;
   m.PLoadWork.InclinedBasis = basis;
+  ShowBasisLabel();
   if (m.Patterns.Current >= 1) {
     m.Patterns.Rec[m.Patterns.Current].InclinedBasis = basis;
     // The loads on inclined members change: the pattern's results no longer hold.
@@ -548,6 +555,7 @@ void LoadPage::ShowPatternFields() {
     ChkPloadSafeRateID->setChecked(r.SafetyClass == 1);
   }
   LblPLoadNo->setText(QString::number(p) + "/50");
+  ShowBasisLabel();
 }
 
 void LoadPage::ClearPatternFields() {

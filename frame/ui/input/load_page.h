@@ -143,6 +143,8 @@ class LoadPage : public InputPage {
   std::array<QPushButton*, 4> BtnLoadClr{};
   std::array<QPushButton*, 6> BtnScrollPLoad{};
   QLabel* LblPLoadNo = nullptr;
+  // The basis the trapezoidal loads on inclined members are taken over.
+  QLabel* LblTDType = nullptr;
   QPushButton* BtnLoadMassEtc0 = nullptr;  // BtnLoadMassEtc(0)
   QCheckBox* ChkPloadSafeRateID = nullptr;
 
@@ -154,6 +156,7 @@ class LoadPage : public InputPage {
   void MakePatternFields(QWidget* page);
   void MakeUnitLabels(const std::array<QWidget*, 4>& tabPages);
   void MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>& tabPages);
+  void ShowBasisLabel();
   // The boxes, list entries, grids and picture after a command rewrote patterns.
   void ShowRewrittenPatterns();
   std::array<QLineEdit*, 3> GBoxes() const { return {TxtGX, TxtGY, TxtGZ}; }

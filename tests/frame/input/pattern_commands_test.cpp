@@ -368,6 +368,25 @@ TEST_F(PatternCommandsTest, TemplateReadFromCp932FileIsAppliedWhole) {
   EXPECT_EQ(LastEntry().Kind, "90");
 }
 
+TEST_F(PatternCommandsTest, TemplateSlotsListOnlyTemplates) {
+  const auto write = [&](int slot, const std::string& text) {
+    textfile::WriteFileAtomic((folder_.Path() / PatternTemplateFileName(slot)).string(), textfile::ToCp932(text));
+  };
+  write(1, "テンプレート名称＝,一般\r\n");
+  write(3, "テンプレート名称＝,空ファイル\r\n");
+  write(4, "名称,違う\r\n");
+  const auto listed = ListPatternTemplates(folder_.Path().string());
+  EXPECT_EQ(listed[0].Title, "一般");
+  EXPECT_EQ(listed[0].FileName, "Tpl3dLoadPt01.csv");
+  EXPECT_TRUE(listed[0].Readable());
+  EXPECT_EQ(listed[2].Title, "空ファイル");
+  EXPECT_FALSE(listed[2].Readable());
+  for (std::size_t i : {1u, 3u, 4u, 9u}) {
+    EXPECT_EQ(listed[i].Title, "") << i;
+    EXPECT_EQ(listed[i].FileName, "") << i;
+  }
+}
+
 TEST_F(PatternCommandsTest, TemplateShortOrForeignFileIsRefusedBeforeAnythingChanges) {
   EXPECT_THROW(ParsePatternTemplate(TemplateText(49)), PatternTemplateError);
   EXPECT_THROW(ParsePatternTemplate("名称,x\r\n" + TemplateText(50).substr(TemplateText(50).find('\n') + 1)),

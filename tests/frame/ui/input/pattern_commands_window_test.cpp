@@ -121,6 +121,18 @@ TEST_F(PatternCommandsWindowTest, SafetyClassBoxMarksTheNameAndTheList) {
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "風");
 }
 
+TEST_F(PatternCommandsWindowTest, LengthBasisShowsItsLabelAndMakesTheResultsStale) {
+  Load().OptDistLoadMode[1]->click();
+  EXPECT_EQ(Load().LblTDType->text().toStdString(), "傾斜要素対象長さ=実長");
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].InclinedBasis, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  Load().BtnScrollPLoad[3]->click();
+  EXPECT_EQ(Load().LblTDType->text().toStdString(), "傾斜要素対象長さ=基準軸投影長");
+  Load().BtnScrollPLoad[2]->click();
+  EXPECT_TRUE(Load().OptDistLoadMode[1]->isChecked());
+  EXPECT_EQ(Load().LblTDType->text().toStdString(), "傾斜要素対象長さ=実長");
+}
+
 TEST_F(PatternCommandsWindowTest, MassUnitButtonAndMemberMaterialSwitchRewriteTheGrids) {
   Input().TabPre->setCurrentIndex(InputPages::kMassPage);
   Input().MassFlag().BtnLoadMassUnit->click();
