@@ -52,7 +52,8 @@ std::unique_ptr<FrameDoc> FullModel() {
       l.TrapNodes[t] = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(t + 1)};
       l.TrapValues[t] = {1, 2, 3, 4, 5, 6};
     }
-    m.Patterns.Rec[p].Name = "P" + std::to_string(p);
+    m.Patterns.Rec[p].Name = std::to_string(p);
+    m.Patterns.Rec[p].Name.insert(0, 1, 'P');
   }
   m.Patterns.Current = 1;
   m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;

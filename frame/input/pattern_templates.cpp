@@ -18,8 +18,11 @@ constexpr std::size_t kTemplateLines = 2 + kMaxLoadPatterns;
 }  // namespace
 
 std::string PatternTemplateFileName(int slot) {
-  const std::string nn = (slot < 10 ? "0" : "") + std::to_string(slot);
-  return "Tpl3dLoadPt" + nn + ".csv";
+  std::string name = "Tpl3dLoadPt";
+  if (slot < 10) name += '0';
+  name += std::to_string(slot);
+  name += ".csv";
+  return name;
 }
 
 std::optional<std::string> PatternTemplateTitle(const std::string& path) {
