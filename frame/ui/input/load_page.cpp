@@ -79,15 +79,17 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   MakeCopyExcel(page, 13, {4200, 480, 1095, 360});
   MakeCopyExcel(page, 9, {3060, 480, 1095, 360});
   MakePatternFields(page);
-  QWidget* basis = kit_.OptionGroup(page, {120, 1740, 5175, 330});
+  // The basis options leave the rest of their row to the navigation buttons.
+  QWidget* basis = kit_.OptionGroup(page, {120, 1740, 2400, 330});
   const char* basisCaptions[] = {"基準軸投影長", "実長"};
+  const double basisLeft[] = {0, 1500}, basisWidth[] = {1440, 900};
   for (int i = 0; i < 2; ++i) {
-    OptDistLoadMode[i] =
-        kit_.Make<QRadioButton>(basis, IndexedName("OptDistLoadMode", i), {i * 2040.0, 0, 1980, 330}, basisCaptions[i]);
+    OptDistLoadMode[i] = kit_.Make<QRadioButton>(basis, IndexedName("OptDistLoadMode", i),
+                                                 {basisLeft[i], 0, basisWidth[i], 330}, basisCaptions[i]);
   }
   platform::OnSelect(this, OptDistLoadMode, [this](int i) { OptDistLoadMode_Click(i); });
 
-  TabLoad = kit_.Make<QTabWidget>(page, "TabLoad", {120, 3360, 5175, 5295});
+  TabLoad = kit_.Make<QTabWidget>(page, "TabLoad", {120, 3720, 5175, 4935});
   struct LoadGrid {
     const char* caption;
     const char* grid;
@@ -116,7 +118,7 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
 }
 
 void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>& tabPages) {
-  LblPLoadNo = kit_.Make<QLabel>(page, "LblPLoadNo", {120, 180, 900, 270}, "1/50");
+  LblPLoadNo = kit_.Make<QLabel>(page, "LblPLoadNo", {4560, 1770, 735, 270}, "1/50");
   struct Nav {
     const char* caption;
     const char* tip;
@@ -130,7 +132,7 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
       {">|", "最後の荷重パターン番号に進めます"},
   };
   for (int i = 0; i < 6; ++i) {
-    QPushButton* b = kit_.Make<QPushButton>(page, IndexedName("BtnScrollPLoad", i), {1080.0 + i * 320, 480, 310, 330},
+    QPushButton* b = kit_.Make<QPushButton>(page, IndexedName("BtnScrollPLoad", i), {2580.0 + i * 330, 1740, 320, 330},
                                             nav[i].caption);
     b->setToolTip(nav[i].tip);
     BtnScrollPLoad[static_cast<std::size_t>(i)] = b;
@@ -138,7 +140,7 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
   platform::OnClick(this, BtnScrollPLoad, [this](int i) { BtnScrollPLoad_Click(i); });
   for (std::size_t i = 0; i < BtnLoadClr.size(); ++i) {
     BtnLoadClr[i] = kit_.Make<QPushButton>(tabPages[i], IndexedName("BtnLoadClr", static_cast<int>(i)),
-                                           {2880, 480, 1000, 360}, "全消去");
+                                           {1740, 480, 1035, 360}, "全消去");
     BtnLoadClr[i]->setToolTip(LoadClearQuestion(static_cast<LoadTable>(i)).Title);
   }
   platform::OnClick(this, BtnLoadClr, [this](int i) { BtnLoadClr_Click(i); });
@@ -146,7 +148,7 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
   BtnLoadMassEtc0->setToolTip("要素Noと材料Noの表示を切り換えます");
   platform::OnClick(this, BtnLoadMassEtc0, [this] { BtnLoadMassEtc0_Click(); });
   LblTDType = kit_.Make<QLabel>(tabPages[3], "LblTDType", {120, 1080, 4935, 300});
-  ChkPloadSafeRateID = kit_.Make<QCheckBox>(page, "ChkPloadSafeRateID", {120, 8700, 5175, 330},
+  ChkPloadSafeRateID = kit_.Make<QCheckBox>(page, "ChkPloadSafeRateID", {120, 3330, 5175, 330},
                                             "許容応力度を短期(長期の1.5倍)として安全率を算出");
   platform::OnCheck(this, ChkPloadSafeRateID, [this] { ChkPloadSafeRateID_Click(); });
 }

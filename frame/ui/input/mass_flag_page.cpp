@@ -38,10 +38,10 @@ MassFlagPage::MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
       std::vector<GridRowEditor::Control>{{TxtMass, 3000}, {ComboFlag, 3850}}, this);
   massFlag_->RowEditorHook = [this](int Mode) { Set_Txt_MassFlag(Mode); };
 
-  BtnLoadClr4 = kit_.Make<QPushButton>(page, "BtnLoadClr(4)", {1860, 480, 1000, 360}, "全消去");
+  BtnLoadClr4 = kit_.Make<QPushButton>(page, "BtnLoadClr(4)", {120, 480, 1035, 360}, "全消去");
   BtnLoadClr4->setToolTip(LoadClearQuestion(LoadTable::MassFlags).Title);
   platform::OnClick(this, BtnLoadClr4, [this] { BtnLoadClr_Click(); });
-  BtnLoadMassUnit = kit_.Make<QPushButton>(page, "BtnLoadMassEtc(1)", {2940, 480, 1095, 360}, "単位変更");
+  BtnLoadMassUnit = kit_.Make<QPushButton>(page, "BtnLoadMassEtc(1)", {1215, 480, 1095, 360}, "単位変更");
   platform::OnClick(this, BtnLoadMassUnit, [this] { BtnLoadMassUnit_Click(); });
 }
 

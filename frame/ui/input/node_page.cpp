@@ -54,7 +54,8 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   QWidget* onPicture = kit_.AddPage(TabSagyo, "イメージ上で処理");
   const char* axes[] = {"X", "Y", "Z"};
   kit_.MakeLabel(region, "基準点", {120, 480, 840, 330});
-  BtnGetRyoiki = kit_.Make<QPushButton>(region, "BtnGetRyoiki", {3720, 60, 1320, 360}, "領域取得");
+  // Beside the tabs of TabSagyo, left of the paste button.
+  BtnGetRyoiki = kit_.Make<QPushButton>(page, "BtnGetRyoiki", {3300, 900, 870, 330}, "領域取得");
   BtnGetRyoiki->setToolTip("節点の座標から作業領域を自動取得します");
   platform::OnClick(this, BtnGetRyoiki, [this] { BtnGetRyoiki_Click(); });
   kit_.MakeLabel(region, "大きさ", {120, 870, 840, 330});

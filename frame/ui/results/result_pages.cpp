@@ -96,12 +96,20 @@ ResultPages::ResultPages(QWidget* resultPage, QWidget* takeOffPage, platform::Fo
 
   const std::array<QWidget*, 5> widthPages = {pages[kForcePage], pages[kNodePage], pages[kDetailPage], takeOffPage,
                                               pages[kPerMaterialPage]};
+  // Each where its page has room: beside the highlight boxes, or left of
+  // the spreadsheet button.
+  const std::array<platform::TwipsRect, 5> widthPlaces = {{{4230, 2220, 1065, 330},
+                                                          {2880, 1140, 1200, 330},
+                                                          {3000, 480, 1140, 360},
+                                                          {1980, 420, 1020, 360},
+                                                          {3000, 480, 1140, 360}}};
   for (int i = 0; i < 5; ++i) {
-    if (widthPages[static_cast<std::size_t>(i)] == nullptr) continue;
-    QPushButton* b = kit.Make<QPushButton>(widthPages[static_cast<std::size_t>(i)], platform::IndexedName("BtnColWid", i),
-                                           {3000, 480, 1140, 360}, "ｶﾗﾑ幅ﾘｾｯﾄ");
+    const auto at = static_cast<std::size_t>(i);
+    if (widthPages[at] == nullptr) continue;
+    QPushButton* b = kit.Make<QPushButton>(widthPages[at], platform::IndexedName("BtnColWid", i), widthPlaces[at],
+                                           "ｶﾗﾑ幅ﾘｾｯﾄ");
     b->setToolTip("カラム幅をデフォルトの幅に戻します");
-    BtnColWid[static_cast<std::size_t>(i)] = b;
+    BtnColWid[at] = b;
   }
   platform::OnClick(this, BtnColWid, [this](int i) { BtnColWid_Click(i); });
 }
