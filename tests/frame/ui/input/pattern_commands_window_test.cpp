@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include "common/textfile/text_file.h"
@@ -209,6 +210,22 @@ TEST_F(PatternCommandsWindowTest, RegionFromTheNodesFillsTheRegionBoxes) {
   EXPECT_EQ(doc_->Ryoiki.Len, (std::array<double, 3>{2000, 0, 2600}));
   EXPECT_EQ(Input().Node().TxtRyoikiLen[0]->text().toStdString(), "2000");
   EXPECT_TRUE(Input().Node().OptRyoikiDsp[1]->isChecked());
+}
+
+TEST_F(PatternCommandsWindowTest, ColumnWidthResetButtonsPutTheDefaultsBack) {
+  ResultPages& results = window_->Results();
+  platform::FlexGridModel& force = results.Force().GridForce->Model();
+  force.SetColWidth(1, 3000);
+  force.SetColWidth(7, 200);
+  results.Force().OptResColRead[2]->setChecked(true);
+  results.BtnColWid[0]->click();
+  EXPECT_EQ(force.ColWidth(1), 450);
+  EXPECT_EQ(force.ColWidth(7), 1260);
+  for (QRadioButton* option : results.Force().OptResColRead) EXPECT_FALSE(option->isChecked());
+  platform::FlexGridModel& takeOff = results.TakeOff().GridShuukei->Model();
+  takeOff.SetColWidth(1, 10);
+  results.BtnColWid[3]->click();
+  EXPECT_EQ(takeOff.ColWidth(1), 2000);
 }
 
 TEST_F(PatternCommandsWindowTest, NewAnsweredNoKeepsTheMaterialsOnly) {
