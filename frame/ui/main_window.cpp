@@ -457,6 +457,7 @@ void Zenk3D12::Dsp_Grid_All() { input_->Dsp_Grid_All(); }
 void Zenk3D12::Change_Unit() { input_->Change_Unit(); }
 void Zenk3D12::Change_Unit(const UnitCodes& to) { input_->Change_Unit(to); }
 void Zenk3D12::Init_Input_Ctrl() { input_->Init_Input_Ctrl(); }
+void Zenk3D12::SetKeepMaterialsOnNew(bool keep) { input_->KeepMatOnNew = keep; }
 void Zenk3D12::CommitEditors() { input_->CommitEditors(); }
 void Zenk3D12::CommitEditorsForRun() { input_->CommitEditorsForRun(); }
 void Zenk3D12::CommitMemberEditor() { input_->Element().Set_Txt_Zenk(0); }

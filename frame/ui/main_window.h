@@ -192,6 +192,7 @@ class Zenk3D12 : public QMainWindow,
   void Change_Unit() override;
   void Change_Unit(const UnitCodes& to) override;
   void Init_Input_Ctrl() override;
+  void SetKeepMaterialsOnNew(bool keep) override;
   void CommitEditors() override;
   void CommitEditorsForRun() override;
   void CommitMemberEditor() override;

@@ -15,6 +15,7 @@
 #include "frame/shell/command_line.h"
 #include "frame/ui/data_restore_dialog.h"
 #include "frame/ui/recent_dialog.h"
+#include "frame/ui/startup_choosers.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
@@ -65,7 +66,57 @@ std::string CaptionFor(const FrameDoc& doc) {
 FileCommands::FileCommands(platform::FormKit& kit, FrameDoc& doc, FileCommandsHost& host)
     : kit_(kit), doc_(doc), host_(host) {}
 
-void FileCommands::BtnNew_Click() {}    // editing commands
+void FileCommands::BtnNew_Click() {
+  const platform::MsgAnswer answer = platform::MsgBox(
+      "現設定データを材料データも含めて全て消去してもよろしいですか？\r\n"
+      "いいえをクリックすると材料データのみ残せるようになっています。",
+      platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning, "新規（現データの消去）");
+  if (answer == platform::MsgAnswer::Cancel) return;
+  const bool keepMaterials = answer == platform::MsgAnswer::No;
+
+  // The plane build takes the plane before anything is cleared, so that a
+  // chooser closed without a choice leaves the model as it was; choosing to
+  // open a file runs the open command, which replaces the model only with a
+  // file read whole, and otherwise asks again.
+  if (doc_.Build.PlaneBuild) {
+    while (true) {
+      const PlaneChoice plane = ShowStartUp_2D(doc_.FramePlane, kit_.Form());
+      if (!plane.Start) {
+        host_.LockWorkingPlane();
+        return;
+      }
+      if (*plane.Start == StartChoice::Open) {
+        const std::string before = doc_.Paths.DataFileName;
+        doc_.Paths.DataFileName.clear();
+        BtnRead_Click();
+        if (!doc_.Paths.DataFileName.empty()) {
+          InitUndo(doc_);
+          host_.SetUndoRedoBtn();
+          return;
+        }
+        doc_.Paths.DataFileName = before;
+        continue;
+      }
+      doc_.FramePlane = plane.Plane == "XY" || plane.Plane == "YZ" ? plane.Plane : "XZ";
+      break;
+    }
+  }
+  host_.EnableResultsPage(false);
+  host_.ShowMainPage(0);
+  host_.SetKeepMaterialsOnNew(keepMaterials);
+  try {
+    host_.Init_Input_Ctrl();
+  } catch (const std::exception& e) {
+    platform::MsgBox(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "新規（現データの消去）");
+  }
+  host_.SetKeepMaterialsOnNew(false);
+  if (doc_.Build.PlaneBuild) host_.LockWorkingPlane();
+  host_.Dsp_Grid_All();
+  host_.Dsp_Pic();
+  InitUndo(doc_);
+  host_.SetUndoRedoBtn();
+}
+
 void FileCommands::BtnDXFIN_Click() {}  // import
 
 std::optional<RecentChoice> FileCommands::ShowRecentFilesDialog(RecentPurpose purpose) {

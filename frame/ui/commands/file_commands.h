@@ -34,6 +34,8 @@ class FileCommandsHost {
   virtual void ShowModelLists() = 0;
   // Empties the model and the input controls.
   virtual void Init_Input_Ctrl() = 0;
+  // Whether the next Init_Input_Ctrl leaves the materials as they are.
+  virtual void SetKeepMaterialsOnNew(bool keep) = 0;
   // Pages of TabMain and TabPre, and whether the result page can be shown.
   virtual void EnableResultsPage(bool enabled) = 0;
   virtual void ShowMainPage(int page) = 0;
@@ -67,7 +69,9 @@ class FileCommands {
   FileCommands(platform::FormKit& kit, FrameDoc& doc, FileCommandsHost& host);
   virtual ~FileCommands() = default;
 
-  // Empties the model for a new one (the editing commands fill this).
+  // Empties the model for a new one, with or without its materials, after
+  // asking. The plane build asks for the working plane (or a file to open)
+  // first: closing that chooser cancels New and keeps the model.
   virtual void BtnNew_Click();
   // Opens a model file the user chooses.
   void BtnRead_Click();

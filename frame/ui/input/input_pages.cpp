@@ -241,7 +241,9 @@ void InputPages::Dsp_Grid_All() {
   RefillTexts texts;
   {
     const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
-    texts = RefillInputGrids(doc_, RefillView{});
+    RefillView view;
+    view.DistLoadByMaterial = Load().DistLoadByMaterial();
+    texts = RefillInputGrids(doc_, view);
   }
   Node().LblNodeCnt->setText(QString::fromStdString(texts.NodeCount));
   Element().LblElemCnt->setText(QString::fromStdString(texts.ElemCount));

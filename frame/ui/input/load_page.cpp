@@ -1,6 +1,7 @@
 #include "frame/ui/input/load_page.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include "frame/files/model_files.h"
 #include "frame/input/pattern_fields.h"
 #include "frame/ui/input/bulk_edit_entry.h"
+#include "frame/input/pattern_templates.h"
 #include "frame/ui/input/node_lists.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
@@ -78,15 +80,17 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   MakeCopyExcel(page, 13, {4200, 480, 1095, 360});
   MakeCopyExcel(page, 9, {3060, 480, 1095, 360});
   MakePatternFields(page);
-  QWidget* basis = kit_.OptionGroup(page, {120, 1740, 5175, 330});
+  // The basis options leave the rest of their row to the navigation buttons.
+  QWidget* basis = kit_.OptionGroup(page, {120, 1740, 2400, 330});
   const char* basisCaptions[] = {"基準軸投影長", "実長"};
+  const double basisLeft[] = {0, 1500}, basisWidth[] = {1440, 900};
   for (int i = 0; i < 2; ++i) {
-    OptDistLoadMode[i] =
-        kit_.Make<QRadioButton>(basis, IndexedName("OptDistLoadMode", i), {i * 2040.0, 0, 1980, 330}, basisCaptions[i]);
+    OptDistLoadMode[i] = kit_.Make<QRadioButton>(basis, IndexedName("OptDistLoadMode", i),
+                                                 {basisLeft[i], 0, basisWidth[i], 330}, basisCaptions[i]);
   }
   platform::OnSelect(this, OptDistLoadMode, [this](int i) { OptDistLoadMode_Click(i); });
 
-  TabLoad = kit_.Make<QTabWidget>(page, "TabLoad", {120, 3360, 5175, 5295});
+  TabLoad = kit_.Make<QTabWidget>(page, "TabLoad", {120, 3720, 5175, 4935});
   struct LoadGrid {
     const char* caption;
     const char* grid;
@@ -111,6 +115,151 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   }
   MakeLoadEditors(tabPages);
   MakeUnitLabels(tabPages);
+  MakePatternCommands(page, tabPages);
+}
+
+void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>& tabPages) {
+  LblPLoadNo = kit_.Make<QLabel>(page, "LblPLoadNo", {4560, 1770, 735, 270}, "1/50");
+  struct Nav {
+    const char* caption;
+    const char* tip;
+  };
+  const Nav nav[] = {
+      {"|<", "先頭の荷重パターン番号に戻します"},
+      {"<<", "１つ前の荷重パターン名称のある荷重パターン番号に戻します"},
+      {"<", "１つ前の荷重パターン番号に戻します"},
+      {">", "１つ先の荷重パターン番号に進めます"},
+      {">>", "１つ先の荷重パターン名称のある荷重パターン番号に進めます"},
+      {">|", "最後の荷重パターン番号に進めます"},
+  };
+  for (int i = 0; i < 6; ++i) {
+    QPushButton* b = kit_.Make<QPushButton>(page, IndexedName("BtnScrollPLoad", i), {2580.0 + i * 330, 1740, 320, 330},
+                                            nav[i].caption);
+    b->setToolTip(nav[i].tip);
+    BtnScrollPLoad[static_cast<std::size_t>(i)] = b;
+  }
+  platform::OnClick(this, BtnScrollPLoad, [this](int i) { BtnScrollPLoad_Click(i); });
+  for (std::size_t i = 0; i < BtnLoadClr.size(); ++i) {
+    BtnLoadClr[i] = kit_.Make<QPushButton>(tabPages[i], IndexedName("BtnLoadClr", static_cast<int>(i)),
+                                           {1740, 480, 1035, 360}, "全消去");
+    BtnLoadClr[i]->setToolTip(LoadClearQuestion(static_cast<LoadTable>(i)).Title);
+  }
+  platform::OnClick(this, BtnLoadClr, [this](int i) { BtnLoadClr_Click(i); });
+  BtnLoadMassEtc0 = kit_.Make<QPushButton>(tabPages[1], "BtnLoadMassEtc(0)", {120, 480, 900, 360}, "要素");
+  BtnLoadMassEtc0->setToolTip("要素Noと材料Noの表示を切り換えます");
+  platform::OnClick(this, BtnLoadMassEtc0, [this] { BtnLoadMassEtc0_Click(); });
+  LblTDType = kit_.Make<QLabel>(tabPages[3], "LblTDType", {120, 1080, 4935, 300});
+  ChkPloadSafeRateID = kit_.Make<QCheckBox>(page, "ChkPloadSafeRateID", {120, 3330, 5175, 330},
+                                            "許容応力度を短期(長期の1.5倍)として安全率を算出");
+  platform::OnCheck(this, ChkPloadSafeRateID, [this] { ChkPloadSafeRateID_Click(); });
+}
+
+void LoadPage::BtnLoadClr_Click(int Index) {
+  const std::array<GridRowEditor*, 4> editors = {loadF_.get(), loadD_.get(), loadM_.get(), loadTD_.get()};
+  if (Index < 0 || Index > 3) return;
+  editors[static_cast<std::size_t>(Index)]->Set(0);
+  const auto table = static_cast<LoadTable>(Index);
+  const ClearQuestion q = LoadClearQuestion(table);
+  if (platform::MsgBox(q.Question, platform::MsgButtons::OkCancel, platform::MsgIcon::Warning, q.Title) !=
+      platform::MsgAnswer::Ok) {
+    return;
+  }
+  try {
+    ClearLoadTable(doc_, table);
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, q.Title);
+    return;
+  }
+  if (table == LoadTable::Trapezoids) {
+    for (QComboBox* list : {ComboTDStNo, ComboTDEndNo}) {
+      const QSignalBlocker quiet(list);
+      list->setCurrentIndex(-1);
+    }
+  }
+  host_.Dsp_Grid_All();
+  host_.Dsp_Pic();
+  doc_.DataChanged = true;
+}
+
+void LoadPage::BtnLoadMassEtc0_Click() {
+  Set_Txt_LoadD(0);
+  const bool byMaterial = BtnLoadMassEtc0->text().contains("要素");
+  BtnLoadMassEtc0->setText(byMaterial ? "材料" : "要素");
+  distRows_.ByMaterial = byMaterial;
+  host_.Dsp_Grid_All();
+}
+
+void LoadPage::ChkPloadSafeRateID_Click() {
+  bool changed = false;
+  Guarded([&] { changed = SetSafetyClass(doc_, ChkPloadSafeRateID->isChecked()); });
+  if (!changed) return;
+  const int p = doc_.Model.Patterns.Current;
+  const std::string& name = doc_.Model.Patterns.Rec[p].Name;
+  if (TxtPLoadName->text().toStdString() != name) {
+    SetTextQuietly(TxtPLoadName, name);
+    const QSignalBlocker quiet(ComboPLoadScroll);
+    ComboPLoadScroll->setItemText(p - 1, QString::fromStdString(NumberedItemText(p, name)));
+  }
+  host_.Dsp_Pic();
+}
+
+void LoadPage::BtnScrollPLoad_Click(int Index) {
+  const int target = PatternNavigationTarget(doc_.Model.Patterns, Index);
+  if (target < 1) return;
+  ComboPLoadScroll->setCurrentIndex(target - 1);
+}
+
+void LoadPage::ShowBasisLabel() {
+  const int basis = doc_.Model.PLoadWork.InclinedBasis == 1 ? 1 : 0;
+  LblTDType->setText("傾斜要素対象長さ=" + OptDistLoadMode[static_cast<std::size_t>(basis)]->text());
+}
+
+void LoadPage::ShowRewrittenPatterns() {
+  {
+    const QSignalBlocker quiet(ComboPLoadScroll);
+    platform::SetComboItems(ComboPLoadScroll, PatternListTexts(doc_.Model.Patterns));
+  }
+  ShowCurrentPattern();
+  ShowPatternFields();
+  host_.Dsp_Grid_All();
+  host_.Dsp_Pic();
+  doc_.DataChanged = true;
+  TxtPLoadName->setFocus();
+}
+
+CombineOutcome LoadPage::CombineIntoCurrent(const std::vector<PatternSource>& sources, const std::string& name) {
+  Leave();
+  CombineOutcome outcome = CombineOutcome::BadSources;
+  Guarded([&] { outcome = CombinePatterns(doc_, sources, name); });
+  if (outcome == CombineOutcome::TooManyTrapezoids) {
+    platform::MsgBox("合成すると台形分布荷重数が999を超えるため、合成できません", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, "荷重パターン合成");
+  }
+  if (outcome == CombineOutcome::Done) ShowRewrittenPatterns();
+  return outcome;
+}
+
+bool LoadPage::CopySerially(const SerialCopy& copy) {
+  Leave();
+  bool done = false;
+  Guarded([&] { done = SerialCopyPatterns(doc_, copy); });
+  if (done) ShowRewrittenPatterns();
+  return done;
+}
+
+bool LoadPage::ReadPatternTemplateFile(const std::string& path) {
+  const char* title = "荷重パターン名称テンプレート読込";
+  PatternTemplate tpl;
+  try {
+    tpl = ReadPatternTemplate(path);
+    Leave();
+    ApplyPatternTemplate(doc_, tpl);
+  } catch (const std::exception& e) {
+    platform::MsgBox(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return false;
+  }
+  ShowRewrittenPatterns();
+  return true;
 }
 
 LoadPage::~LoadPage() = default;
@@ -378,6 +527,7 @@ void LoadPage::OptDistLoadMode_Click(int Index) {
   // Selected to show what the model holds (a read, the start-up): nothing changes.
   if (m.PLoadWork.InclinedBasis == basis) return;
   m.PLoadWork.InclinedBasis = basis;
+  ShowBasisLabel();
   if (m.Patterns.Current >= 1) {
     m.Patterns.Rec[m.Patterns.Current].InclinedBasis = basis;
     // The loads on inclined members change: the pattern's results no longer hold.
@@ -414,6 +564,12 @@ void LoadPage::ShowPatternFields() {
   ShowSelfWeight();
   OptDistLoadMode[m.PLoadWork.InclinedBasis == 1 ? 1 : 0]->setChecked(true);
   doc_.ClcSet.InclinedLengthOption = m.PLoadWork.InclinedBasis;
+  {
+    const QSignalBlocker quiet(ChkPloadSafeRateID);
+    ChkPloadSafeRateID->setChecked(r.SafetyClass == 1);
+  }
+  LblPLoadNo->setText(QString::number(p) + "/50");
+  ShowBasisLabel();
 }
 
 void LoadPage::ClearPatternFields() {

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "frame/input/load_rows.h"
+#include "frame/input/pattern_commands.h"
 #include "frame/ui/input/grid_row_editor.h"
 #include "frame/ui/input/input_page.h"
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -75,6 +78,29 @@ class LoadPage : public InputPage {
   // 基準軸投影長, 1 実長) of the current pattern.
   void OptDistLoadMode_Click(int Index);
 
+  // Empties the point, distributed, moment or trapezoid loads (Index 0..3)
+  // of the current pattern after asking.
+  void BtnLoadClr_Click(int Index);
+  // BtnLoadMassEtc(0): column 0 of the distributed-load grid switches
+  // between member numbers ("要素") and the members' material numbers
+  // ("材料").
+  void BtnLoadMassEtc0_Click();
+  bool DistLoadByMaterial() const { return distRows_.ByMaterial; }
+  // The safety class of the current pattern (short-term when ticked).
+  void ChkPloadSafeRateID_Click();
+  // The pattern navigation buttons 0..5 (first, previous named, previous,
+  // next, next named, last).
+  void BtnScrollPLoad_Click(int Index);
+  // The combination and the serial copy of patterns as their dialogs hand
+  // them over; the grids and boxes show the outcome. A combination over the
+  // trapezoid bound is refused with a message.
+  CombineOutcome CombineIntoCurrent(const std::vector<PatternSource>& sources, const std::string& name);
+  bool CopySerially(const SerialCopy& copy);
+  // Puts a load-pattern name template file into the 50 patterns; a file
+  // that is not a whole template is refused with a message and changes
+  // nothing.
+  bool ReadPatternTemplateFile(const std::string& path);
+
   // The pattern list of a model that was read, with the current pattern's
   // accelerations and load basis.
   void ShowPatterns();
@@ -114,6 +140,13 @@ class LoadPage : public InputPage {
   QComboBox* ComboTDStNo = nullptr;
   QComboBox* ComboTDEndNo = nullptr;
   QPushButton* BtnLoadTDCmd = nullptr;
+  std::array<QPushButton*, 4> BtnLoadClr{};
+  std::array<QPushButton*, 6> BtnScrollPLoad{};
+  QLabel* LblPLoadNo = nullptr;
+  // The basis the trapezoidal loads on inclined members are taken over.
+  QLabel* LblTDType = nullptr;
+  QPushButton* BtnLoadMassEtc0 = nullptr;  // BtnLoadMassEtc(0)
+  QCheckBox* ChkPloadSafeRateID = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -122,6 +155,10 @@ class LoadPage : public InputPage {
   void MakeLoadEditors(const std::array<QWidget*, 4>& tabPages);
   void MakePatternFields(QWidget* page);
   void MakeUnitLabels(const std::array<QWidget*, 4>& tabPages);
+  void MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>& tabPages);
+  void ShowBasisLabel();
+  // The boxes, list entries, grids and picture after a command rewrote patterns.
+  void ShowRewrittenPatterns();
   std::array<QLineEdit*, 3> GBoxes() const { return {TxtGX, TxtGY, TxtGZ}; }
 
   NodeLoadRows pointRows_;

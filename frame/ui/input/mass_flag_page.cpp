@@ -2,10 +2,17 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include "frame/document/frame_doc.h"
 #include "frame/ui/input/bulk_edit_entry.h"
+#include "frame/files/model_files.h"
+#include "frame/input/grid_layouts.h"
+#include "frame/input/pattern_commands.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
+#include "platform/qt/form_events.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_values.h"
 
@@ -34,6 +41,44 @@ MassFlagPage::MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   massFlag_->RightClick = [this](int prefillRow) { BulkEditMassFlags(doc_, host_, prefillRow); };
   massFlag_->PressDropsCentreOfGravity = true;
   GridMassFlag->setToolTip(kBulkEditTip);
+
+  BtnLoadClr4 = kit_.Make<QPushButton>(page, "BtnLoadClr(4)", {120, 480, 1035, 360}, "全消去");
+  BtnLoadClr4->setToolTip(LoadClearQuestion(LoadTable::MassFlags).Title);
+  platform::OnClick(this, BtnLoadClr4, [this] { BtnLoadClr_Click(); });
+  BtnLoadMassUnit = kit_.Make<QPushButton>(page, "BtnLoadMassEtc(1)", {1215, 480, 1095, 360}, "単位変更");
+  platform::OnClick(this, BtnLoadMassUnit, [this] { BtnLoadMassUnit_Click(); });
+}
+
+void MassFlagPage::BtnLoadClr_Click() {
+  Set_Txt_MassFlag(0);
+  const ClearQuestion q = LoadClearQuestion(LoadTable::MassFlags);
+  if (platform::MsgBox(q.Question, platform::MsgButtons::OkCancel, platform::MsgIcon::Warning, q.Title) !=
+      platform::MsgAnswer::Ok) {
+    return;
+  }
+  try {
+    ClearLoadTable(doc_, LoadTable::MassFlags);
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, q.Title);
+    return;
+  }
+  host_.Dsp_Grid_All();
+  host_.Dsp_Pic();
+  doc_.DataChanged = true;
+}
+
+void MassFlagPage::BtnLoadMassUnit_Click() {
+  Set_Txt_MassFlag(0);
+  try {
+    ToggleMassUnit(doc_);
+  } catch (const std::exception& e) {
+    // The masses are converted; only the history could not take the step.
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "UNDO/REDO");
+  }
+  GridMassFlag->Model().SetTextMatrix(0, mass_col::kMass, MassCaption(doc_.Model));
+  host_.Dsp_Grid_All();
+  host_.Dsp_Pic();
+  doc_.DataChanged = true;
 }
 
 MassFlagPage::~MassFlagPage() = default;

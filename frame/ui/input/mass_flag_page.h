@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace platform {
 class FlexGrid;
@@ -33,6 +34,11 @@ class MassFlagPage : public InputPage {
   virtual void Set_Txt_MassFlag(int Mode);
   GridRowEditor& MassFlagEditor() { return *massFlag_; }
 
+  // Empties the masses and attention flags of every node after asking.
+  void BtnLoadClr_Click();
+  // Switches the node masses between kg and N.
+  void BtnLoadMassUnit_Click();
+
   // The flag list of the row editor, with the entry selected.
   void ShowFlagList(const std::vector<std::string>& items, int index);
 
@@ -40,6 +46,8 @@ class MassFlagPage : public InputPage {
   QLineEdit* TxtMass = nullptr;
   // A letter is picked or typed (Backspace and the characters A to z).
   QComboBox* ComboFlag = nullptr;
+  QPushButton* BtnLoadClr4 = nullptr;       // BtnLoadClr(4)
+  QPushButton* BtnLoadMassUnit = nullptr;   // BtnLoadMassEtc(1)
 
  private:
   MassFlagRows massFlagRows_;

@@ -20,6 +20,7 @@
 #include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/model_rewrite.h"
+#include "frame/input/work_region.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
@@ -57,6 +58,10 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   QWidget* onPicture = kit_.AddPage(TabSagyo, "イメージ上で処理");
   const char* axes[] = {"X", "Y", "Z"};
   kit_.MakeLabel(region, "基準点", {120, 480, 840, 330});
+  // Beside the tabs of TabSagyo, left of the paste button.
+  BtnGetRyoiki = kit_.Make<QPushButton>(page, "BtnGetRyoiki", {3300, 900, 870, 330}, "領域取得");
+  BtnGetRyoiki->setToolTip("節点の座標から作業領域を自動取得します");
+  platform::OnClick(this, BtnGetRyoiki, [this] { BtnGetRyoiki_Click(); });
   kit_.MakeLabel(region, "大きさ", {120, 870, 840, 330});
   for (int i = 0; i < 3; ++i) {
     TxtRyoikiKijun[i] =
@@ -222,6 +227,17 @@ void NodePage::ShowDrawingRegion() {
   const int plane = r.RegionPlane == "XY" ? 0 : r.RegionPlane == "YZ" ? 2 : 1;
   SetOptionValue(OptSagyoPlane[plane], true);
   if (r.RegionShown == 0 || r.RegionShown == 1) SetOptionValue(OptRyoikiDsp[r.RegionShown], true);
+}
+
+void NodePage::BtnGetRyoiki_Click() {
+  const std::optional<RegionBox> box = RegionFromNodes(doc_.Model.Nodes);
+  if (!box) return;
+  RyoikiRecord& r = doc_.Ryoiki;
+  r.Kijun = box->Base;
+  r.Len = box->Len;
+  r.RegionShown = 1;
+  ShowDrawingRegion();
+  host_.Dsp_Pic();
 }
 
 void NodePage::LockWorkingPlane() {

@@ -58,6 +58,9 @@ class NodePage : public InputPage {
   void EscapePicking();
   // The drawing region's boxes and options show the stored region.
   void ShowDrawingRegion();
+  // The drawing region becomes the box around the nodes, at whole units,
+  // and is shown; fewer than two nodes leave it as it is.
+  void BtnGetRyoiki_Click();
   // A plane frame works in one plane: only that plane's option stays
   // enabled.
   void LockWorkingPlane();
@@ -65,6 +68,7 @@ class NodePage : public InputPage {
   QLabel* LblNodeCnt = nullptr;
   std::array<QPushButton*, 3> BtnNodeCmd{};
   QTabWidget* TabSagyo = nullptr;
+  QPushButton* BtnGetRyoiki = nullptr;
   std::array<QLineEdit*, 3> TxtRyoikiKijun{};
   std::array<QLineEdit*, 3> TxtRyoikiLen{};
   QLineEdit* TxtSnapPit = nullptr;

@@ -54,6 +54,12 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
                                                      {zoomLeft[i], 1020, zoomWidth[i], 360}, zoomCaptions[i]);
   }
   platform::OnClick(this, BtnZMCmd, [this](int i) { BtnZMCmd_Click(i); });
+  BtnClcSet = kit_.Make<platform::CommandButton>(client, "BtnClcSet", {10320, 1020, 1260, 360}, "計算条件設定");
+  BtnClcSet->setToolTip("計算条件・単位設定ダイアログを表示します");
+  platform::OnClick(this, BtnClcSet, [this] { BtnClcSet_Click(); });
+  BtnDspSet = kit_.Make<platform::CommandButton>(client, "BtnDspSet", {11640, 1020, 1080, 360}, "表示切替>");
+  BtnDspSet->setToolTip("イメージ表示条件設定ダイアログを表示します");
+  platform::OnClick(this, BtnDspSet, [this] { BtnDspSet_Click(); });
 
   Pic1 = new PictureBox("Pic1");
   Pic1->setParent(client);
@@ -85,6 +91,23 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   }
   SetButtonPicture(BtnAnimation, PicAni[0]);
   SetButtonPicture(BtnZMCmd[0], PicIcon[10]);
+}
+
+void PicturePane::BtnClcSet_Click() { OpenSettings(0); }
+void PicturePane::BtnDspSet_Click() { OpenSettings(1); }
+
+void PicturePane::OpenSettings(int menuIndex) {
+  if (doc_.AnimRunning) {
+    BtnAnimation_Click();
+  } else {
+    Dsp_Pic();
+  }
+  Pic1->setFocus();
+  // The dialog reports its own failures; the button has nothing to add.
+  try {
+    host_.mnuconfig_Click(menuIndex);
+  } catch (const std::exception&) {
+  }
 }
 
 // ---- Redraw ---------------------------------------------------------------

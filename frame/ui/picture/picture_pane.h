@@ -37,6 +37,8 @@ class PicturePaneHost {
   // What a redraw decided, applied to the window's commands, menus, pages
   // and the total-mass label, and its message shown.
   virtual void ApplyPassResult(const PassResult& result) = 0;
+  // The settings menu: 0 calculation conditions and units, 1 picture display.
+  virtual void mnuconfig_Click(int Index) = 0;
 
  protected:
   ~PicturePaneHost() = default;
@@ -72,6 +74,10 @@ class PicturePane : public QObject {
   virtual void BtnZMCmd_Click(int Index);
   // The animation and its AVI file (the animation fills these).
   virtual void BtnAnimation_Click();
+  // 計算条件設定 and 表示切替>: a running animation stops (otherwise the
+  // picture is redrawn), then the settings dialog opens.
+  void BtnClcSet_Click();
+  void BtnDspSet_Click();
   virtual void BtnGenAVI_Click();
   // The image template chosen (the image templates fill this).
   virtual void ComboImgTemplate_Click();
@@ -102,6 +108,8 @@ class PicturePane : public QObject {
   QComboBox* ComboImgTemplate = nullptr;
   QComboBox* ComboAnimationType = nullptr;
   QPushButton* BtnAnimation = nullptr;
+  QPushButton* BtnClcSet = nullptr;
+  QPushButton* BtnDspSet = nullptr;
   std::array<QRadioButton*, 3> OptImgMode{};
   std::array<QPushButton*, 3> BtnZMCmd{};
   PictureBox* Pic1 = nullptr;
@@ -113,6 +121,7 @@ class PicturePane : public QObject {
   std::array<QLabel*, 11> PicIcon{};
 
  private:
+  void OpenSettings(int menuIndex);
   void WheelStep(bool up);
 
   platform::FormKit& kit_;

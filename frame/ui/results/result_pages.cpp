@@ -2,10 +2,13 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
+#include "frame/results/column_widths.h"
 #include "frame/results/result_grid_fill.h"
 #include "frame/results/result_source.h"
 #include "platform/qt/flex_grid.h"
@@ -90,6 +93,45 @@ ResultPages::ResultPages(QWidget* resultPage, QWidget* takeOffPage, platform::Fo
   OnMouseDown(this, PerMaterial().GridForce3,
               [this](int b, int s, double x, double y) { GridForce3_MouseDown(b, s, x, y); });
   platform::OnTabClick(this, TabPost, [this](int previous) { TabPost_Click(previous); });
+
+  const std::array<QWidget*, 5> widthPages = {pages[kForcePage], pages[kNodePage], pages[kDetailPage], takeOffPage,
+                                              pages[kPerMaterialPage]};
+  // Each where its page has room: beside the highlight boxes, or left of
+  // the spreadsheet button.
+  const std::array<platform::TwipsRect, 5> widthPlaces = {{{4230, 2220, 1065, 330},
+                                                          {2880, 1140, 1200, 330},
+                                                          {3000, 480, 1140, 360},
+                                                          {1980, 420, 1020, 360},
+                                                          {3000, 480, 1140, 360}}};
+  for (int i = 0; i < 5; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (widthPages[at] == nullptr) continue;
+    QPushButton* b = kit.Make<QPushButton>(widthPages[at], platform::IndexedName("BtnColWid", i), widthPlaces[at],
+                                           "ｶﾗﾑ幅ﾘｾｯﾄ");
+    b->setToolTip("カラム幅をデフォルトの幅に戻します");
+    BtnColWid[at] = b;
+  }
+  platform::OnClick(this, BtnColWid, [this](int i) { BtnColWid_Click(i); });
+}
+
+void ResultPages::BtnColWid_Click(int Index) {
+  if (Index < 0 || Index > 4) return;
+  const bool gridLine = Detail().TabShosai->currentIndex() != 0;
+  ResetResultColumns(doc_.Grids, static_cast<ResultColumnsPage>(Index), gridLine);
+  switch (static_cast<ResultColumnsPage>(Index)) {
+    case ResultColumnsPage::Members:
+      for (QRadioButton* option : Force().OptResColRead) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+      }
+      Force().GridForce->setFocus();
+      break;
+    case ResultColumnsPage::Nodes: Node().GridNode->setFocus(); break;
+    case ResultColumnsPage::Detail: Detail().GridForce2->setFocus(); break;
+    case ResultColumnsPage::PerMaterial: PerMaterial().GridForce3->setFocus(); break;
+    case ResultColumnsPage::TakeOff: break;
+  }
 }
 
 ResultPages::~ResultPages() = default;

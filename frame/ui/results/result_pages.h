@@ -20,6 +20,7 @@
 #include "platform/qt/form_kit.h"
 
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace frame {
@@ -81,6 +82,12 @@ class ResultPages : public QObject {
   void GridNode2_MouseDown(int Button, int Shift, double X, double Y);
   void GridForce2_MouseDown(int Button, int Shift, double X, double Y);
   void GridForce3_MouseDown(int Button, int Shift, double X, double Y);
+  // ｶﾗﾑ幅ﾘｾｯﾄ: the grids of one page take their default column widths
+  // back (Index 0 member forces, 1 nodes, 2 detail, 3 take-off, 4 per
+  // material); the member-force reset also leaves no width template chosen.
+  void BtnColWid_Click(int Index);
+  std::array<QPushButton*, 5> BtnColWid{};
+
   // The popup's copy of that grid to the clipboard (the clipboard commands
   // fill this).
   virtual void mnuResCopy_Click();

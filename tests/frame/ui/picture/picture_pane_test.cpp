@@ -35,6 +35,8 @@ class RecordingHost : public PicturePaneHost {
     results.push_back(result);
     if (duringRedraw) duringRedraw();
   }
+  std::vector<int> settingsOpened;
+  void mnuconfig_Click(int Index) override { settingsOpened.push_back(Index); }
 };
 
 class PicturePaneTest : public ::testing::Test {
@@ -64,6 +66,18 @@ TEST_F(PicturePaneTest, RedrawReadsTheWindowsControlsAndHandsItsResultBack) {
   EXPECT_EQ(in.FileReadingFlg, 1);
   EXPECT_EQ(in.PatternEntryText, "  3");
   EXPECT_EQ(in.PicWidthTwips, 0) << "a picture not shown has no area";
+}
+
+// The settings buttons redraw (or leave a running animation to its button)
+// before the settings dialog opens.
+TEST_F(PicturePaneTest, SettingsButtonsOpenTheirDialogs) {
+  const int before = Redraws();
+  pane_.BtnClcSet->click();
+  EXPECT_EQ(Redraws(), before + 1);
+  doc_.AnimRunning = true;
+  pane_.BtnDspSet->click();
+  EXPECT_EQ(Redraws(), before + 1);
+  EXPECT_EQ(host_.settingsOpened, (std::vector<int>{0, 1}));
 }
 
 TEST_F(PicturePaneTest, WheelMakesOneStepPerNotch) {
