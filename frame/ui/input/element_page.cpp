@@ -164,20 +164,6 @@ namespace {
 constexpr const char* kElemAddTitle = "要素追加";
 constexpr const char* kElemInsertTitle = "要素挿入";
 
-// Undo recording of the compound commands stays off while a member command
-// changes the tables (its snapshot holds the state before), and is back on
-// at every exit.
-class CommandRecordingOff {
- public:
-  explicit CommandRecordingOff(UndoLog& log) : log_(log) { log_.UndoSwitches[1] = false; }
-  ~CommandRecordingOff() { log_.UndoSwitches[1] = true; }
-  CommandRecordingOff(const CommandRecordingOff&) = delete;
-  CommandRecordingOff& operator=(const CommandRecordingOff&) = delete;
-
- private:
-  UndoLog& log_;
-};
-
 int NearestInt(const QString& text) {
   return static_cast<int>(std::lround(NumberReading(text.toStdString()).value_or(0)));
 }

@@ -16,6 +16,7 @@
 
 #include "frame/document/member_compaction.h"
 #include "frame/input/element_commands.h"
+#include "frame/input/node_rows.h"
 #include "frame/document/node_removal.h"
 
 namespace frame {
@@ -519,6 +520,73 @@ TEST(ClearElems, LoadsJointAxesAndGroupFlagsGoWithTheMembers) {
   EXPECT_EQ(after.nodes, before.nodes);
   EXPECT_EQ(after.joints, before.joints);
   EXPECT_EQ(after.trapezoids, before.trapezoids);
+}
+
+// Inserting before node k: what survives is the same structure (every
+// member, joint, trapezoid set and entry keeps the positions of its nodes
+// and every node what it holds) plus a bare node at the place of node k.
+TEST(InsertNode, EveryReferenceFollowsItsNodeAndTheNewNodeHoldsNothing) {
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    auto m = Portal();
+    ViewState view;
+    for (int n = 1; n <= 6; ++n) view.GroupNodeIn[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(n % 2);
+    Structure expected = StructureOf(*m);
+    NodeView bare = ViewOfNode(ModelTables{}, 1);
+    std::tie(bare.record.X, bare.record.Y, bare.record.Z) = std::tuple(
+        m->Nodes.Rec[k].X, m->Nodes.Rec[k].Y, m->Nodes.Rec[k].Z);
+    expected.nodes.insert(expected.nodes.begin() + (k - 1), bare);
+    const std::int16_t oldFlag = view.GroupNodeIn[static_cast<std::size_t>(k)];
+    // The new node stands where node k stands, so positions alone would not
+    // tell a reference left on it: the numbers are checked as well.
+    const ModelTables before = *m;
+    const auto moved = [k](int n) { return n >= k ? n + 1 : n; };
+
+    ASSERT_TRUE(InsertNode(*m, view.GroupNodeIn, k));
+
+    for (int e = 1; e <= 5; ++e) {
+      EXPECT_EQ(m->Elems.Rec[e].StartNode, moved(before.Elems.Rec[e].StartNode)) << "member " << e;
+      EXPECT_EQ(m->Elems.Rec[e].EndNode, moved(before.Elems.Rec[e].EndNode)) << "member " << e;
+    }
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_EQ(m->Joints.Rec[j].Node1, moved(before.Joints.Rec[j].Node1)) << "joint " << j;
+      EXPECT_EQ(m->Joints.Rec[j].Node2, moved(before.Joints.Rec[j].Node2)) << "joint " << j;
+    }
+    for (int p : {0, 1}) {
+      for (int t = 1; t <= LoadsOf(before, p).TrapCount; ++t) {
+        for (std::size_t end = 0; end < 2; ++end) {
+          EXPECT_EQ(LoadsOf(*m, p).TrapNodes[t][end], moved(LoadsOf(before, p).TrapNodes[t][end])) << p << "/" << t;
+        }
+      }
+    }
+    EXPECT_EQ(m->Springs.EntryNode[1], moved(2));
+    EXPECT_EQ(m->RotSprings.EntryNode[1], moved(1));
+    EXPECT_EQ(m->Kyousei.EntryNode[1], moved(5));
+
+    ASSERT_EQ(m->Nodes.Count, 7);
+    ExpectSameStructure(StructureOf(*m), expected);
+    EXPECT_EQ(view.GroupNodeIn[static_cast<std::size_t>(k)], oldFlag);
+    for (int n = k + 1; n <= 7; ++n) {
+      EXPECT_EQ(view.GroupNodeIn[static_cast<std::size_t>(n)], (n - 1) % 2) << n;
+    }
+    // The joint frames still name the members they did: no member moved.
+    EXPECT_EQ(m->Joints.Rec[1].ReferenceFrame, "部材座標:2");
+  }
+}
+
+TEST(InsertNode, RefusesAtTheBoundAndOutsideTheTable) {
+  for (int at : {0, 7}) {
+    auto m = Portal();
+    ViewState view;
+    const ModelTables before = *m;
+    EXPECT_FALSE(InsertNode(*m, view.GroupNodeIn, at)) << at;
+    EXPECT_TRUE(*m == before) << at;
+  }
+  auto m = Portal();
+  ViewState view;
+  m->Nodes.Count = kMaxNodes;
+  EXPECT_FALSE(InsertNode(*m, view.GroupNodeIn, 1));
+  EXPECT_EQ(m->Nodes.Count, kMaxNodes);
 }
 
 }  // namespace
