@@ -19,7 +19,8 @@ JointPage::JointPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Input
   for (int i = 0; i < 3; ++i) {
     BtnSubeteDef[static_cast<std::size_t>(i)] = kit_.Make<QPushButton>(
         page, platform::IndexedName("BtnSubeteDef", i), {120.0 + i * 1380, 960, 1320, 360}, presets[i]);
-    connect(BtnSubeteDef[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnSubeteDef_Click(i); });
+    connect(BtnSubeteDef[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { BtnSubeteDef_Click(i); });
   }
   BtnDeleteCurrentJoint = kit_.Make<QPushButton>(page, platform::IndexedName("BtnSubeteDef", 3),
                                                  {120, 1440, 2700, 360}, "カレントの接合設定を削除");

@@ -461,7 +461,10 @@ TEST(TrapezoidCommands, InsertAndDeleteActOnTheCurrentPatternOnly) {
     m.PLoadWork.Loads = m.Patterns.Rec[3].Loads;
     const PatternLoads other = m.Patterns.Rec[2].Loads;
     std::vector<TrapSet> expected = TrapSets(m.PLoadWork.Loads);
-    if (c.done && c.insert) expected.insert(expected.begin() + (c.at - 1), expected[static_cast<std::size_t>(c.at - 1)]);
+    if (c.done && c.insert) {
+      const TrapSet copy = expected[static_cast<std::size_t>(c.at - 1)];
+      expected.insert(expected.begin() + (c.at - 1), copy);
+    }
     if (c.done && !c.insert) expected.erase(expected.begin() + (c.at - 1));
 
     EXPECT_EQ(c.insert ? InsertTrapezoid(m, c.at) : DeleteTrapezoid(m, c.at), c.done);

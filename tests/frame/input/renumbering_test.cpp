@@ -443,7 +443,8 @@ TEST(InsertElem, MembersMoveUpWithTheirLoadsAndTheNewOneCopiesItsSuccessor) {
     for (int e = 1; e <= 5; ++e) view.GroupElemIn[static_cast<std::size_t>(e)] = static_cast<std::int16_t>(e != 3);
     std::vector<std::int16_t> flags;
     for (int e = 1; e <= 5; ++e) flags.push_back(view.GroupElemIn[static_cast<std::size_t>(e)]);
-    flags.insert(flags.begin() + (c.before - 1), flags[static_cast<std::size_t>(c.before - 1)]);
+    const std::int16_t copied = flags[static_cast<std::size_t>(c.before - 1)];
+    flags.insert(flags.begin() + (c.before - 1), copied);
     Structure expected = StructureOf(*m);
     MemberView copy = expected.members[static_cast<std::size_t>(c.before - 1)];
     copy.loads.assign(copy.loads.size(), {});

@@ -14,7 +14,9 @@ namespace {
 
 std::vector<std::pair<std::string, std::string>> Conditions(const ModelTables& m) {
   std::vector<std::pair<std::string, std::string>> c;
-  for (int j = 1; j <= m.Joints.Count; ++j) c.emplace_back(m.Joints.Rec[j].PositionConstraint, m.Joints.Rec[j].RotationConstraint);
+  for (int j = 1; j <= m.Joints.Count; ++j) {
+    c.emplace_back(m.Joints.Rec[j].PositionConstraint, m.Joints.Rec[j].RotationConstraint);
+  }
   return c;
 }
 
