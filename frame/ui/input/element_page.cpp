@@ -84,7 +84,7 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   LblElemCnt = kit_.Get<QLabel>("LblElemCnt");
   BtnElemCmd = kit_.Array<QPushButton, 3>("BtnElemCmd");
   MakeCopyExcel(page, 1, {3240, 480, 540, 360});
-  BtnElemClr = kit_.Make<QPushButton>(page, "BtnElemClr", {3840, 480, 420, 360});
+  BtnElemClr = kit_.Make<QPushButton>(page, "BtnElemClr", {4380, 480, 420, 360});
   BtnElemClr->setIcon(BtnElemClr->style()->standardIcon(QStyle::SP_TrashIcon));
   BtnElemClr->setToolTip("要素データ全消去");
   GridZenk = kit_.Make<platform::FlexGrid>(page, "GridZenk", {120, 1200, 3600, 6255}, doc_.Grids.GridZenk);

@@ -155,7 +155,7 @@ void LoadPage::MakeLoadEditors(const std::array<QWidget*, 4>& tabPages) {
   const char* trapCaptions[] = {"追加", "挿入", "削除"};
   for (int i = 0; i < 3; ++i) {
     BtnLoadTDCmd[static_cast<std::size_t>(i)] = kit_.Make<QPushButton>(
-        tabPages[3], platform::IndexedName("BtnLoadTDCmd", i), {120.0 + i * 960, 480, 900, 360}, trapCaptions[i]);
+        tabPages[3], platform::IndexedName("BtnLoadTDCmd", i), {120.0 + i * 900, 480, 840, 360}, trapCaptions[i]);
   }
   platform::OnClick(this, BtnLoadTDCmd, [this](int i) { BtnLoadTDCmd_Click(i); });
 
