@@ -180,6 +180,18 @@ std::optional<int> TrapezoidRows::EnterRow(const platform::FlexGridModel& grid, 
   return k < loads ? 2 * (k + 1) - 1 : 1;
 }
 
+namespace {
+
+// The working copy and the current pattern's loads, which the trapezoid
+// commands change alike.
+template <class F>
+void ForWorkAndCurrent(ModelTables& model, F&& f) {
+  f(model.PLoadWork.Loads);
+  if (PatternLoads* pattern = CurrentPatternLoads(model)) f(*pattern);
+}
+
+}  // namespace
+
 std::optional<int> AppendTrapezoid(ModelTables& model, const std::array<std::int16_t, 2>& nodes) {
   PatternLoads& work = model.PLoadWork.Loads;
   if (work.TrapCount < 0 || work.TrapCount >= kMaxTrapezoids) return std::nullopt;
@@ -189,9 +201,36 @@ std::optional<int> AppendTrapezoid(ModelTables& model, const std::array<std::int
     loads.TrapNodes[entry] = nodes;
     loads.TrapValues[entry] = {};
   };
-  add(work);
-  if (PatternLoads* pattern = CurrentPatternLoads(model)) add(*pattern);
+  ForWorkAndCurrent(model, add);
   return entry;
+}
+
+bool InsertTrapezoid(ModelTables& model, int e) {
+  const int count = model.PLoadWork.Loads.TrapCount;
+  if (count >= kMaxTrapezoids || e < 1 || e > count) return false;
+  ForWorkAndCurrent(model, [&](PatternLoads& loads) {
+    for (int i = count; i >= e; --i) {
+      loads.TrapNodes[i + 1] = loads.TrapNodes[i];
+      loads.TrapValues[i + 1] = loads.TrapValues[i];
+    }
+    loads.TrapCount = static_cast<std::int16_t>(count + 1);
+  });
+  return true;
+}
+
+bool DeleteTrapezoid(ModelTables& model, int e) {
+  const int count = model.PLoadWork.Loads.TrapCount;
+  if (e < 1 || e > count) return false;
+  ForWorkAndCurrent(model, [&](PatternLoads& loads) {
+    for (int i = e; i < count; ++i) {
+      loads.TrapNodes[i] = loads.TrapNodes[i + 1];
+      loads.TrapValues[i] = loads.TrapValues[i + 1];
+    }
+    loads.TrapNodes[count] = {};
+    loads.TrapValues[count] = {};
+    loads.TrapCount = static_cast<std::int16_t>(count - 1);
+  });
+  return true;
 }
 
 // ---- the pattern switch -------------------------------------------------------------------

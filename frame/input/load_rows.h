@@ -108,6 +108,18 @@ class TrapezoidRows : public GridRows {
 // Returns the new load's number, or none at the table bound.
 std::optional<int> AppendTrapezoid(ModelTables& model, const std::array<std::int16_t, 2>& nodes);
 
+// Inserts a trapezoidal load before load e (1 to TrapCount) of the working
+// copy and of the current pattern's loads: loads e and above move up one
+// place, and the new load e is a copy of the load it was put before. The
+// other patterns are not touched. Returns false at the table bound or for
+// an e outside the table, and then changes nothing.
+bool InsertTrapezoid(ModelTables& model, int e);
+
+// Deletes trapezoidal load e (1 to TrapCount) of the working copy and of the
+// current pattern's loads; later loads move down one place and the slot
+// left at the end is cleared. Returns false for an e outside the table.
+bool DeleteTrapezoid(ModelTables& model, int e);
+
 // The current pattern's own loads, where a pattern is current.
 PatternLoads* CurrentPatternLoads(ModelTables& model);
 

@@ -1,8 +1,11 @@
-#include "frame/document/node_removal.h"
 #include "frame/input/node_rows.h"
+
+#include <vector>
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
+#include "frame/document/joint_renumbering.h"
+#include "frame/document/node_removal.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -98,6 +101,49 @@ std::optional<int> AppendNode(ModelTables& model, const std::array<double, 3>& x
   r.Z = xyz[2];
   nodes.Count = static_cast<std::int16_t>(n);
   return n;
+}
+
+bool InsertNode(ModelTables& model, std::array<std::int16_t, kMaxNodes + 1>& groupNodeIn, int k) {
+  NodeTable& nodes = model.Nodes;
+  const int count = nodes.Count;
+  if (count >= kMaxNodes || k < 1 || k > count) return false;
+  for (int i = count; i >= k; --i) {
+    nodes.Rec[i + 1] = nodes.Rec[i];
+    model.Springs.K[i + 1] = model.Springs.K[i];
+    model.RotSprings.K[i + 1] = model.RotSprings.K[i];
+    model.Kyousei.Values[i + 1] = model.Kyousei.Values[i];
+    ForEachPatternLoads(model, [i](PatternLoads& loads) {
+      loads.PointLoad[i + 1] = loads.PointLoad[i];
+      loads.MomentLoad[i + 1] = loads.MomentLoad[i];
+    });
+    groupNodeIn.at(static_cast<std::size_t>(i + 1)) = groupNodeIn.at(static_cast<std::size_t>(i));
+  }
+  const NodeRecord at = nodes.Rec[k];
+  ClearNodeSlot(model, k);
+  nodes.Rec[k].X = at.X;
+  nodes.Rec[k].Y = at.Y;
+  nodes.Rec[k].Z = at.Z;
+
+  const auto moved = [k](std::int16_t n) { return static_cast<std::int16_t>(n >= k ? n + 1 : n); };
+  for (int e = 1; e <= model.Elems.Count; ++e) {
+    ElemRecord& r = model.Elems.Rec[e];
+    r.StartNode = moved(r.StartNode);
+    r.EndNode = moved(r.EndNode);
+  }
+  std::vector<int> newNo(static_cast<std::size_t>(count) + 1);
+  for (int n = 1; n <= count; ++n) newNo[static_cast<std::size_t>(n)] = moved(static_cast<std::int16_t>(n));
+  RenumberJointNodes(model.Joints, newNo);
+  ForEachPatternLoads(model, [&](PatternLoads& loads) {
+    for (int t = 1; t <= loads.TrapCount; ++t) {
+      for (std::int16_t& end : loads.TrapNodes[t]) end = moved(end);
+    }
+  });
+  for (SpringTable* t : {&model.Springs, &model.RotSprings}) {
+    for (int e = 1; e <= t->Count; ++e) t->EntryNode[e] = moved(t->EntryNode[e]);
+  }
+  for (int e = 1; e <= model.Kyousei.Count; ++e) model.Kyousei.EntryNode[e] = moved(model.Kyousei.EntryNode[e]);
+  nodes.Count = static_cast<std::int16_t>(count + 1);
+  return true;
 }
 
 }  // namespace frame

@@ -55,5 +55,17 @@ std::optional<std::array<bool, 3>> PlaneAxes(const std::string& framePlane);
 // number, or none at the table bound.
 std::optional<int> AppendNode(ModelTables& model, const std::array<double, 3>& xyz);
 
+// Inserts a node before node k (1 to the node count): nodes k and above
+// move up one place with everything held per node (coordinates, support,
+// mass, flag, spring and column-base constants, forced-displacement texts,
+// point and moment loads of every pattern and of the working copy, group
+// membership), and every reference to them follows: member ends, joint
+// nodes, trapezoid sets of every pattern and of the working copy, spring,
+// column-base and forced-displacement entries. The new node k lies where
+// the old node k lies, support "自由", with nothing else held. Returns false
+// at the table bound or for a k outside the table, and then changes
+// nothing.
+bool InsertNode(ModelTables& model, std::array<std::int16_t, kMaxNodes + 1>& groupNodeIn, int k);
+
 
 }  // namespace frame

@@ -9,16 +9,26 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+#include <exception>
 
+#include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/input/element_commands.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/page_commit.h"
+#include "frame/input/renumbering.h"
 #include "frame/input/sorting.h"
 #include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/model_rewrite.h"
 #include "frame/ui/input/node_lists.h"
 #include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -78,6 +88,9 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   LblElemCnt = kit_.Get<QLabel>("LblElemCnt");
   BtnElemCmd = kit_.Array<QPushButton, 3>("BtnElemCmd");
   MakeCopyExcel(page, 1, {3240, 480, 540, 360});
+  BtnElemClr = kit_.Make<QPushButton>(page, "BtnElemClr", {4380, 480, 420, 360});
+  BtnElemClr->setIcon(BtnElemClr->style()->standardIcon(QStyle::SP_TrashIcon));
+  BtnElemClr->setToolTip("要素データ全消去");
   GridZenk = kit_.Make<platform::FlexGrid>(page, "GridZenk", {120, 1200, 3600, 6255}, doc_.Grids.GridZenk);
 
   kit_.Build(kElemEditorsAndColumn, page);
@@ -112,6 +125,7 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   platform::OnClick(this, BtnElemCmd, [this](int i) { BtnElemCmd_Click(i); });
   platform::OnSelect(this, OptElemImg, [this](int i) { OptElemImg_Click(i); });
   platform::OnClick(this, BtnElemCopyMove, [this](int i) { BtnElemCopyMove_Click(i); });
+  platform::OnClick(this, BtnElemClr, [this] { BtnElemClr_Click(); });
   platform::OnClick(this, BtnElemChk, [this] { host_.BtnElemChk_Click(); });
   platform::OnClick(this, BtnGridWall, [this] { BtnGridWall_Click(); });
 
@@ -152,7 +166,152 @@ void ElementPage::Show() {
   TxtRotAng->setText("0");
 }
 
-void ElementPage::BtnElemCmd_Click(int) {}       // editing commands
+namespace {
+
+constexpr const char* kElemAddTitle = "要素追加";
+constexpr const char* kElemInsertTitle = "要素挿入";
+
+int NearestInt(const QString& text) {
+  return static_cast<int>(std::lround(NumberReading(text.toStdString()).value_or(0)));
+}
+
+}  // namespace
+
+void ElementPage::BtnElemCmd_Click(int Index) {
+  if (Index < 0 || Index > 2) return;
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                     Index == 1 ? "要素削除処理" : Index == 2 ? kElemInsertTitle : kElemAddTitle);
+    return;
+  }
+  {
+    const CommandRecordingOff quiet(doc_.Undo);
+    switch (Index) {
+      case 0: AddElemRow(); break;
+      case 1: DeleteElemRow(); break;
+      case 2: InsertElemRow(); break;
+    }
+  }
+  host_.SetUndoRedoBtn();
+}
+
+// The refusals of add and insert: the table bound, and a model without
+// nodes, which brings the node page to the front.
+bool ElementPage::RefusedAddOrInsert(const char* title) {
+  if (doc_.Model.Elems.Count >= kMaxElems) {
+    platform::MsgBox("これ以上要素数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return true;
+  }
+  if (doc_.Model.Nodes.Count == 0) {
+    platform::MsgBox("節点を先に設定してください.", platform::MsgButtons::Ok, platform::MsgIcon::Warning, "構造要素");
+    if (auto* tabs = qobject_cast<QTabWidget*>(kit_.FindControl("TabPre"))) tabs->setCurrentIndex(0);
+    return true;
+  }
+  return false;
+}
+
+// The new member takes the nodes, material and angle the row editor shows
+// (the row last edited); its grid row is the last one.
+void ElementPage::AddElemRow() {
+  if (RefusedAddOrInsert(kElemAddTitle)) return;
+  Set_Txt_Zenk(0);
+  ElemRecord rec;
+  rec.StartNode = static_cast<std::int16_t>(NearestInt(ComboStNo->currentText()));
+  rec.EndNode = static_cast<std::int16_t>(NearestInt(ComboEndNo->currentText()));
+  rec.Material = static_cast<std::int16_t>(NearestInt(ComboZaiNo->currentText()));
+  rec.Angle = NumberReading(TxtRotAng->text().toStdString()).value_or(0);
+  if (!AppendElem(doc_.Model, doc_.Settings.View, rec)) return;
+  ClrCalcFlag(doc_, 0);
+  doc_.ResultShown = false;
+  doc_.DataChanged = true;
+  host_.Dsp_Grid_All();
+  platform::FlexGridModel& grid = GridZenk->Model();
+  {
+    const QSignalBlocker block(GridZenk);
+    grid.SetRow(grid.Rows() - 1);
+    grid.ShowCell(grid.Row(), grid.Col());
+  }
+  Set_Txt_Zenk(-1);
+  host_.Dsp_Pic();
+}
+
+void ElementPage::DeleteElemRow() {
+  const int member = zenk_->Editor().EditKey();
+  if (doc_.Model.Elems.Count == 0 || member < 1 || member > doc_.Model.Elems.Count) {
+    platform::MsgBox("削除したいデータを先に選択してください", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Information, "要素削除処理");
+    FinishRowCommand(0);
+    return;
+  }
+  const int row = zenk_->Editor().EditRow();
+  Set_Txt_Zenk(0);
+  DelElem(doc_.Model, doc_.Settings.View, member);
+  ClrCalcFlag(doc_, 0);
+  FinishRowCommand(row);
+}
+
+void ElementPage::InsertElemRow() {
+  const int member = zenk_->Editor().EditKey();
+  if (doc_.Model.Elems.Count == 0 || member < 1 || member > doc_.Model.Elems.Count) {
+    platform::MsgBox("挿入したいデータ行を先に選択してください", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Information, kElemInsertTitle);
+    FinishRowCommand(0);
+    return;
+  }
+  if (RefusedAddOrInsert(kElemInsertTitle)) return;
+  const int row = zenk_->Editor().EditRow();
+  Set_Txt_Zenk(0);
+  InsertElem(doc_.Model, doc_.Settings.View, member);
+  ClrCalcFlag(doc_, 0);
+  FinishRowCommand(row);
+}
+
+// The closing steps of delete and insert: results no longer shown, the
+// grids refilled, the row editor back on the grid row it was on (the last
+// row when that one is gone; closed without member rows), the picture
+// redrawn and the data marked changed.
+void ElementPage::FinishRowCommand(int row) {
+  doc_.ResultShown = false;
+  host_.Dsp_Grid_All();
+  platform::FlexGridModel& grid = GridZenk->Model();
+  if (row > 0 && grid.Rows() > grid.FixedRows()) {
+    {
+      const QSignalBlocker block(GridZenk);
+      grid.SetRow(std::min(row, grid.Rows() - 1));
+    }
+    Set_Txt_Zenk(-1);
+  }
+  host_.Dsp_Pic();
+  doc_.DataChanged = true;
+}
+
+// The snapshot is taken before the question, so that a cancelled clear
+// still leaves its entry.
+void ElementPage::BtnElemClr_Click() {
+  Set_Txt_Zenk(0);
+  const char* title = "要素データ全消去";
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return;
+  }
+  host_.SetUndoRedoBtn();
+  if (platform::MsgBox("要素データを全て消去してもよろしいですか？", platform::MsgButtons::OkCancel,
+                       platform::MsgIcon::Warning, title) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  ClearElems(doc_.Model, doc_.Settings.View);
+  ClrCalcFlag(doc_, 0);
+  doc_.ResultShown = false;
+  host_.Dsp_Grid_All();
+  host_.Dsp_Pic();
+  BtnElemCmd[0]->setFocus();
+  doc_.DataChanged = true;
+}
+
 void ElementPage::BtnElemCopyMove_Click(int) {}  // editing commands
 void ElementPage::BtnGridWall_Click() {}         // generators
 void ElementPage::BtnElemAdd_Click() {}          // generators

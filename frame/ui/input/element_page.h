@@ -36,8 +36,16 @@ class ElementPage : public InputPage {
   void Show() override;
   bool RowEditorOpen() const override;
 
-  // Member commands 0 add, 1 delete, 2 insert (editing commands fill this).
+  // Member commands 0 add, 1 delete, 2 insert, each one undoable step (a
+  // snapshot first). Add appends a member with the nodes, material and
+  // angle the row editor shows and opens the editor on its row; delete and
+  // insert work on the member of the row being edited, insert putting a
+  // copy of it before it; all move the members' loads in every pattern and
+  // the joints that take their axes with them.
   virtual void BtnElemCmd_Click(int Index);
+  // Clears every member, with their loads and joint axes, after a
+  // confirmation (the snapshot is taken before it).
+  void BtnElemClr_Click();
   // Grid-line copy (0) and move (1) (editing commands fill this).
   virtual void BtnElemCopyMove_Click(int Index);
   // Walls and floors of grid members (generators fill this).
@@ -72,6 +80,7 @@ class ElementPage : public InputPage {
 
   QLabel* LblElemCnt = nullptr;
   std::array<QPushButton*, 3> BtnElemCmd{};
+  QPushButton* BtnElemClr = nullptr;
   platform::FlexGrid* GridZenk = nullptr;
   // In-cell editors of the row editor.
   QComboBox* ComboStNo = nullptr;
@@ -91,6 +100,11 @@ class ElementPage : public InputPage {
  private:
   // Column 0 outside the element picture modes: the row is chosen whole.
   bool ChoosesWholeRow() const;
+  bool RefusedAddOrInsert(const char* title);
+  void AddElemRow();
+  void DeleteElemRow();
+  void InsertElemRow();
+  void FinishRowCommand(int row);
 
   ElemRows zenkRows_;
   std::unique_ptr<GridRowEditor> zenk_;

@@ -2,8 +2,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "frame/document/frame_doc.h"
+#include "frame/input/support_commands.h"
+#include "frame/ui/input/table_command.h"
 #include "platform/qt/flex_grid.h"
 
 namespace frame {
@@ -33,6 +36,17 @@ ForcedDisplacementPage::ForcedDisplacementPage(QWidget* page, platform::FormKit&
   }
   kyousei_ = std::make_unique<GridRowEditor>(kit_, doc_, host_, GridKyousei, kyouseiRows_, std::move(controls), this);
   kyousei_->RowEditorHook = [this](int Mode) { Set_Txt_Kyousei(Mode); };
+  BtnApplyFirst = kit_.Make<QPushButton>(page, platform::IndexedName("BtnSubeteDef", 4), {120, 480, 2880, 360},
+                                         "先頭の値を全てに適用");
+  connect(BtnApplyFirst, &QPushButton::clicked, this, [this] { BtnSubeteDef_Click(4); });
+}
+
+// The first shown entry's six texts go to every other shown entry.
+void ForcedDisplacementPage::BtnSubeteDef_Click(int) {
+  RunTableCommand(doc_, host_, "強制変位", [&] {
+    Set_Txt_Kyousei(0);
+    CopyFirstKyouseiToAll(doc_.Model.Kyousei, doc_.Settings.View);
+  });
 }
 
 ForcedDisplacementPage::~ForcedDisplacementPage() = default;

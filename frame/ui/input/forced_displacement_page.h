@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace platform {
 class FlexGrid;
@@ -31,6 +32,10 @@ class ForcedDisplacementPage : public InputPage {
   // hides the editor, any other Mode commits and opens it over the grid's
   // current row.
   virtual void Set_Txt_Kyousei(int Mode);
+  // BtnSubeteDef(4): the first shown entry's values to every other shown
+  // entry, one undoable step.
+  void BtnSubeteDef_Click(int Index);
+  QPushButton* BtnApplyFirst = nullptr;
   GridRowEditor& KyouseiEditor() { return *kyousei_; }
 
   platform::FlexGrid* GridKyousei = nullptr;

@@ -5,6 +5,8 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/input/grid_layouts.h"
+#include "frame/input/support_commands.h"
+#include "frame/ui/input/table_command.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_values.h"
 
@@ -13,6 +15,13 @@ namespace frame {
 JointPage::JointPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
     : InputPage(page, kit, doc, host), setugouRows_(doc) {
   MakeCopyExcel(page, 12, {4200, 480, 1095, 360});
+  const char* presets[] = {"全てピン接合", "全て剛接合", "全て無効"};
+  for (int i = 0; i < 3; ++i) {
+    BtnSubeteDef[static_cast<std::size_t>(i)] = kit_.Make<QPushButton>(
+        page, platform::IndexedName("BtnSubeteDef", i), {120.0 + i * 1380, 960, 1320, 360}, presets[i]);
+    connect(BtnSubeteDef[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { BtnSubeteDef_Click(i); });
+  }
   BtnDeleteCurrentJoint = kit_.Make<QPushButton>(page, platform::IndexedName("BtnSubeteDef", 3),
                                                  {120, 1440, 2700, 360}, "カレントの接合設定を削除");
   BtnDeleteCurrentJoint->setEnabled(false);
@@ -45,6 +54,23 @@ bool JointPage::RowEditorOpen() const { return setugou_->IsOpen(); }
 
 void JointPage::Set_Txt_Setugou(int Mode) { setugou_->Set(Mode); }
 
-void JointPage::BtnSubeteDef_Click(int) {}  // the joint commands
+void JointPage::BtnSubeteDef_Click(int Index) {
+  if (Index < 0 || Index > 3) return;
+  if (Index == 3) {
+    // Dissolving needs the joint being edited; without one nothing happens.
+    const int joint = setugou_->Editor().EditKey();
+    if (joint < 1 || joint > doc_.Model.Joints.Count) return;
+    RunTableCommand(doc_, host_, "接合設定削除", [&] {
+      Set_Txt_Setugou(0);
+      MergeJointNodes(doc_.Model, doc_.Settings.View, joint);
+    });
+    return;
+  }
+  const JointPreset presets[] = {JointPreset::Pin, JointPreset::Rigid, JointPreset::Ineffective};
+  RunTableCommand(doc_, host_, "接合設定", [&] {
+    Set_Txt_Setugou(0);
+    SetShownJoints(doc_.Model, doc_.Settings.View, presets[Index]);
+  });
+}
 
 }  // namespace frame

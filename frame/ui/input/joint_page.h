@@ -32,12 +32,16 @@ class JointPage : public InputPage {
   // current row.
   virtual void Set_Txt_Setugou(int Mode);
   GridRowEditor& SetugouEditor() { return *setugou_; }
-  // Index 3 (カレントの接合設定を削除): dissolves the joint of the open row
-  // (the joint commands fill this).
+  // The table commands, each one undoable step: 0 every shown joint a pin
+  // joint, 1 rigid, 2 ineffective; 3 (カレントの接合設定を削除) dissolves the
+  // joint of the open row by merging its second node into its first, every
+  // reference following.
   virtual void BtnSubeteDef_Click(int Index);
 
   platform::FlexGrid* GridSetugou = nullptr;
   std::array<QComboBox*, 3> ComboSetugou{};
+  // BtnSubeteDef(0) to (2): the presets of all shown joints.
+  std::array<QPushButton*, 3> BtnSubeteDef{};
   // Enabled exactly while the editor is open.
   QPushButton* BtnDeleteCurrentJoint = nullptr;
 

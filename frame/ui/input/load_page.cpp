@@ -302,8 +302,12 @@ void LoadPage::MakeLoadEditors(const std::array<QWidget*, 4>& tabPages) {
   ComboTDEndNo = kit_.Make<QComboBox>(tabPages[3], "ComboTDEndNo", {0, 0, 900, 300});
   ComboTDStNo->hide();
   ComboTDEndNo->hide();
-  BtnLoadTDCmd = kit_.Make<QPushButton>(tabPages[3], "BtnLoadTDCmd", {120, 480, 900, 360}, "追加");
-  platform::OnClick(this, BtnLoadTDCmd, [this] { BtnLoadTDCmd_Click(); });
+  const char* trapCaptions[] = {"追加", "挿入", "削除"};
+  for (int i = 0; i < 3; ++i) {
+    BtnLoadTDCmd[static_cast<std::size_t>(i)] = kit_.Make<QPushButton>(
+        tabPages[3], platform::IndexedName("BtnLoadTDCmd", i), {120.0 + i * 900, 480, 840, 360}, trapCaptions[i]);
+  }
+  platform::OnClick(this, BtnLoadTDCmd, [this](int i) { BtnLoadTDCmd_Click(i); });
 
   using Controls = std::vector<GridRowEditor::Control>;
   const auto nodeLoadBoxes = [](const std::array<QLineEdit*, 3>& boxes) {
@@ -388,7 +392,61 @@ void LoadPage::Set_Txt_LoadD(int Mode) { loadD_->Set(Mode); }
 void LoadPage::Set_Txt_LoadM(int Mode) { loadM_->Set(Mode); }
 void LoadPage::Set_Txt_LoadTD(int Mode) { loadTD_->Set(Mode); }
 
-void LoadPage::BtnLoadTDCmd_Click() {
+void LoadPage::BtnLoadTDCmd_Click(int Index) {
+  if (Index == 0) {
+    AddTrapezoidRow();
+    return;
+  }
+  if (Index != 1 && Index != 2) return;
+  const char* title = Index == 1 ? "台形分布荷重挿入" : "台形分布荷重削除";
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return;
+  }
+  const CommandRecordingOff quiet(doc_.Undo);
+  ModelTables& m = doc_.Model;
+  const int entry = loadTD_->Editor().EditKey();
+  if (entry < 1 || entry > m.PLoadWork.Loads.TrapCount) return;
+  if (Index == 1) {
+    if (m.PLoadWork.Loads.TrapCount >= kMaxTrapezoids) {
+      platform::MsgBox("これ以上、台形分布荷重数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                       title);
+      return;
+    }
+    if (m.Nodes.Count < 1) {
+      platform::MsgBox("節点を先に設定してください.", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                       "台形分布挿入");
+      if (auto* tabs = qobject_cast<QTabWidget*>(kit_.FindControl("TabPre"))) tabs->setCurrentIndex(0);
+      return;
+    }
+  }
+  const int row = loadTD_->Editor().EditRow();
+  Set_Txt_LoadTD(0);
+  if (Index == 1) {
+    InsertTrapezoid(m, entry);
+  } else {
+    DeleteTrapezoid(m, entry);
+  }
+  ClrCalcFlag(doc_, m.Patterns.Current);
+  doc_.DataChanged = true;
+  doc_.ResultShown = false;
+  host_.Dsp_Grid_All();
+  // The editor stays on its row pair, the last one when that one is gone.
+  platform::FlexGridModel& grid = GridLoadTD->Model();
+  const int lastPair = grid.Rows() - 2;
+  if (lastPair >= grid.FixedRows()) {
+    {
+      const QSignalBlocker block(GridLoadTD);
+      grid.SetRow(std::min(row, lastPair));
+    }
+    Set_Txt_LoadTD(-1);
+  }
+  host_.Dsp_Pic();
+}
+
+void LoadPage::AddTrapezoidRow() {
   const char* title = "台形分布荷重追加";
   ModelTables& m = doc_.Model;
   if (m.PLoadWork.Loads.TrapCount >= kMaxTrapezoids) {
@@ -396,7 +454,11 @@ void LoadPage::BtnLoadTDCmd_Click() {
                      title);
     return;
   }
-  if (m.Nodes.Count < 1) return;
+  if (m.Nodes.Count < 1) {
+    platform::MsgBox("節点を先に設定してください.", platform::MsgButtons::Ok, platform::MsgIcon::Warning, "台形分布荷重");
+    if (auto* tabs = qobject_cast<QTabWidget*>(kit_.FindControl("TabPre"))) tabs->setCurrentIndex(0);
+    return;
+  }
   Set_Txt_LoadTD(0);
   std::array<std::int16_t, 2> nodes{};
   const std::array<QComboBox*, 2> lists = {ComboTDStNo, ComboTDEndNo};

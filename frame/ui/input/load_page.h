@@ -56,7 +56,9 @@ class LoadPage : public InputPage {
   // Adds a trapezoidal load between the nodes the two node lists show (the
   // first node where a list shows none), after a snapshot for undo, and
   // opens the row editor on it; refused at the table bound.
-  void BtnLoadTDCmd_Click();
+  // Trapezoid commands 0 add, 1 insert, 2 delete on the current pattern's
+  // loads (the working copy and the pattern alike), each one undoable step.
+  void BtnLoadTDCmd_Click(int Index);
   // The pattern switch: a pattern chosen in the list becomes current. The
   // load editors write back first; the working loads go back to the
   // pattern that was current and come from the new one; the name,
@@ -139,7 +141,7 @@ class LoadPage : public InputPage {
   std::array<QLineEdit*, 6> TxtLoadTD{};
   QComboBox* ComboTDStNo = nullptr;
   QComboBox* ComboTDEndNo = nullptr;
-  QPushButton* BtnLoadTDCmd = nullptr;
+  std::array<QPushButton*, 3> BtnLoadTDCmd{};
   std::array<QPushButton*, 4> BtnLoadClr{};
   std::array<QPushButton*, 6> BtnScrollPLoad{};
   QLabel* LblPLoadNo = nullptr;
@@ -152,6 +154,7 @@ class LoadPage : public InputPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void AddTrapezoidRow();
   void MakeLoadEditors(const std::array<QWidget*, 4>& tabPages);
   void MakePatternFields(QWidget* page);
   void MakeUnitLabels(const std::array<QWidget*, 4>& tabPages);

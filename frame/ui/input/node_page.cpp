@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 #include <exception>
 
 #include "common/basic/number_text.h"
@@ -16,11 +17,12 @@
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 #include "frame/input/page_commit.h"
+#include "frame/input/renumbering.h"
 #include "frame/input/sorting.h"
+#include "frame/input/work_region.h"
 #include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/model_rewrite.h"
-#include "frame/input/work_region.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
@@ -121,8 +123,32 @@ void NodePage::Leave() {
   CommitNodePage(doc_.Model);
 }
 
+// Every command is one undoable step: the snapshot comes first, before
+// the checks of insert and delete; an add refused at the table bound
+// changes nothing and leaves no undo entry.
 void NodePage::BtnNodeCmd_Click(int Index) {
-  if (Index == 0) AddNodeRow();  // insert and delete: editing commands
+  if (Index == 0 && doc_.Model.Nodes.Count >= kMaxNodes) {
+    platform::MsgBox("これ以上節点数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, "節点追加");
+    return;
+  }
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                     Index == 1 ? "節点挿入" : Index == 2 ? "節点削除" : "節点追加");
+    return;
+  }
+  {
+    const CommandRecordingOff quiet(doc_.Undo);
+    switch (Index) {
+      case 0: AddNodeRow(); break;
+      case 1: InsertNodeRow(); break;
+      case 2: DeleteNodeRow(); break;
+      default: break;
+    }
+    host_.Dsp_Pic();
+  }
+  host_.SetUndoRedoBtn();
 }
 
 void NodePage::Set_Txt_Setten(int Mode) { setten_->Set(Mode); }
@@ -147,24 +173,17 @@ void NodePage::SortNode(int Mode) {
 }
 
 // The new node takes the coordinates of the row editor's boxes (the row
-// last edited); its grid row goes before the centre-of-gravity row.
+// last edited) and joins the display group, so that it is shown; its grid
+// row goes before the centre-of-gravity row. No number changes, so only
+// the node grid takes a row.
 void NodePage::AddNodeRow() {
-  const char* title = "節点追加";
-  if (doc_.Model.Nodes.Count >= kMaxNodes) {
-    platform::MsgBox("これ以上節点数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
-    return;
-  }
   Set_Txt_Setten(0);
   std::array<double, 3> xyz{};
   for (std::size_t i = 0; i < 3; ++i) xyz[i] = NumberReading(TxtPos[i]->text().toStdString()).value_or(0);
-  try {
-    AddUndoLog(doc_, 90, 0, "0", "1");
-  } catch (const std::exception& e) {
-    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
-    return;
-  }
   const int node = *AppendNode(doc_.Model, xyz);
+  doc_.Settings.View.GroupNodeIn.at(static_cast<std::size_t>(node)) = 1;
   ClrCalcFlag(doc_, 0);
+  doc_.ResultShown = false;
   doc_.DataChanged = true;
 
   platform::FlexGridModel& grid = GridSetten->Model();
@@ -179,6 +198,64 @@ void NodePage::AddNodeRow() {
   }
   LblNodeCnt->setText(QString::number(doc_.Model.Nodes.Count));
   Set_Txt_Setten(1);
+}
+
+// The new node goes before the node of the row being edited, at its place;
+// the editor stays on its row, which now shows the new node.
+void NodePage::InsertNodeRow() {
+  const int node = setten_->Editor().EditKey();
+  if (node < 1) return;
+  if (doc_.Model.Nodes.Count >= kMaxNodes) {
+    platform::MsgBox("これ以上節点数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, "節点挿入");
+    return;
+  }
+  const int row = setten_->Editor().EditRow();
+  Set_Txt_Setten(0);
+  InsertNode(doc_.Model, doc_.Settings.View.GroupNodeIn, node);
+  NodesRenumbered();
+  ReopenOnRow(row);
+}
+
+// A node that something names is not deleted: the box lists its users.
+void NodePage::DeleteNodeRow() {
+  const char* title = "節点削除";
+  if (doc_.Settings.View.GroupDspOn != 0) {
+    platform::MsgBox("節点の削除は表示グループ設定を解除して行ってください．", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, title);
+    return;
+  }
+  const int node = setten_->Editor().EditKey();
+  if (doc_.Model.Nodes.Count == 0 || node < 1 || node > doc_.Model.Nodes.Count) return;
+  const int row = setten_->Editor().EditRow();
+  Set_Txt_Setten(0);
+  const NodeUsers users = DelNode(doc_.Model, doc_.Settings.View, node);
+  if (!users.Empty()) {
+    platform::MsgBox(NodeInUseText(node, users, doc_.Model.Patterns.Current), platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, title);
+    ReopenOnRow(row);
+    return;
+  }
+  NodesRenumbered();
+  ReopenOnRow(std::min(row, static_cast<int>(doc_.Model.Nodes.Count)));
+}
+
+// Node numbers changed: the results no longer hold, the data differs from
+// its file, and every grid shows the new numbers.
+void NodePage::NodesRenumbered() {
+  ClrCalcFlag(doc_, 0);
+  doc_.ResultShown = false;
+  doc_.DataChanged = true;
+  host_.Dsp_Grid_All();
+}
+
+void NodePage::ReopenOnRow(int row) {
+  platform::FlexGridModel& grid = GridSetten->Model();
+  if (row < grid.FixedRows() || row >= grid.Rows()) return;
+  {
+    const QSignalBlocker block(GridSetten);
+    grid.SetRow(row);
+  }
+  Set_Txt_Setten(-1);
 }
 
 void NodePage::OptNodeImg_Click(int Index) { doc_.Pick.NodePickMode = static_cast<std::int16_t>(Index); }

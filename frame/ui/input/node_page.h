@@ -34,10 +34,12 @@ class NodePage : public InputPage {
 
   bool RowEditorOpen() const override;
 
-  // Node commands 0 add, 1 insert, 2 delete (insert and delete: editing
-  // commands fill these). Adding appends node count + 1 at the coordinates
-  // of the row editor's boxes, after a snapshot for undo, and opens the
-  // row editor on its new row.
+  // Node commands 0 add, 1 insert, 2 delete, each one undoable step (a
+  // snapshot first, also when refused). Adding appends node count + 1 at
+  // the coordinates of the row editor's boxes and opens the row editor on
+  // its new row; insert puts a node before the node of the row being
+  // edited, at its place; delete removes that node unless something names
+  // it. Every reference follows its node.
   virtual void BtnNodeCmd_Click(int Index);
   // The row editor of GridSetten: Mode 0 commits the row being edited and
   // hides the editor, any other Mode commits and opens it over the grid's
@@ -82,6 +84,10 @@ class NodePage : public InputPage {
 
  private:
   void AddNodeRow();
+  void InsertNodeRow();
+  void DeleteNodeRow();
+  void NodesRenumbered();
+  void ReopenOnRow(int row);
 
   NodeRows settenRows_;
   std::unique_ptr<GridRowEditor> setten_;

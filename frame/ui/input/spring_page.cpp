@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "frame/document/frame_doc.h"
+#include "frame/input/support_commands.h"
+#include "frame/ui/input/table_command.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 
@@ -66,6 +68,12 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
   rotSpring_ =
       std::make_unique<GridRowEditor>(kit_, doc_, host_, GridRotSpring, rotSpringRows_, Controls(TxtRotSpK), this);
   rotSpring_->RowEditorHook = [this](int Mode) { Set_Txt_RotSpring(Mode); };
+  for (int i = 0; i < 2; ++i) {
+    BtnApplyFirst[static_cast<std::size_t>(i)] = kit_.Make<QPushButton>(
+        FrmSpring[i], platform::IndexedName("BtnSubeteDef", 5 + i), {120, 300, 2640, 360}, "先頭の値を全てに適用");
+    connect(BtnApplyFirst[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { BtnSubeteDef_Click(5 + i); });
+  }
   rotSpring_->EnabledWhileOpen = {BtnColumnBaseCalc};
 }
 
@@ -79,6 +87,21 @@ void SpringPage::Leave() {
 bool SpringPage::RowEditorOpen() const { return spring_->IsOpen() || rotSpring_->IsOpen(); }
 
 void SpringPage::Set_Txt_Spring(int Mode) { spring_->Set(Mode); }
+
+// The first shown entry's constants go to every other shown entry: 5 the
+// springs, 6 the column-base springs.
+void SpringPage::BtnSubeteDef_Click(int Index) {
+  if (Index != 5 && Index != 6) return;
+  RunTableCommand(doc_, host_, Index == 5 ? "バネ支持" : "柱脚", [&] {
+    if (Index == 5) {
+      Set_Txt_Spring(0);
+      CopyFirstSpringToAll(doc_.Model.Springs, doc_.Settings.View);
+    } else {
+      Set_Txt_RotSpring(0);
+      CopyFirstSpringToAll(doc_.Model.RotSprings, doc_.Settings.View);
+    }
+  });
+}
 
 void SpringPage::Set_Txt_RotSpring(int Mode) { rotSpring_->Set(Mode); }
 

@@ -35,6 +35,9 @@ class SpringPage : public InputPage {
   // over the grid's current row.
   virtual void Set_Txt_Spring(int Mode);
   virtual void Set_Txt_RotSpring(int Mode);
+  // BtnSubeteDef(5) and (6): the first shown entry's constants to every
+  // other shown entry of the spring or column-base table, one undoable step.
+  void BtnSubeteDef_Click(int Index);
   GridRowEditor& SpringEditor() { return *spring_; }
   GridRowEditor& RotSpringEditor() { return *rotSpring_; }
   // Index 4 (柱脚計算): the column-base spring calculator for the open
@@ -50,6 +53,7 @@ class SpringPage : public InputPage {
   std::array<QLineEdit*, 3> TxtRotSpK{};
   // 柱脚計算, enabled exactly while the column-base editor is open.
   QPushButton* BtnColumnBaseCalc = nullptr;
+  std::array<QPushButton*, 2> BtnApplyFirst{};
   // The units of the constants, over their columns (the unit change
   // captions them).
   std::array<QLabel*, 3> LblSprTan{};

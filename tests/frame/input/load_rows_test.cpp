@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/format/number_format.h"
@@ -421,6 +422,65 @@ TEST_F(PatternFieldsTest, OnlyAChangedAccelerationMakesThePatternsResultsStale) 
     for (std::size_t i = 0; i < c.entries.size(); ++i) EXPECT_EQ(doc_.Undo.UndoEntries[i + 1], c.entries[i]);
   }
   EXPECT_EQ(doc_.Model.Patterns.Rec[2].GZ, -0.5);
+}
+
+// Trapezoid sets of the current pattern, as a list: (start, end, values).
+using TrapSet = std::tuple<std::array<std::int16_t, 2>, std::array<double, 6>>;
+std::vector<TrapSet> TrapSets(const PatternLoads& loads) {
+  std::vector<TrapSet> sets;
+  for (int t = 1; t <= loads.TrapCount; ++t) sets.emplace_back(loads.TrapNodes[t], loads.TrapValues[t]);
+  return sets;
+}
+
+// Insert and delete change the working copy and the current pattern alike,
+// against the list operations on the sets, and leave every other pattern.
+TEST(TrapezoidCommands, InsertAndDeleteActOnTheCurrentPatternOnly) {
+  struct Case {
+    const char* what;
+    bool insert;
+    int at;
+    bool done;
+  };
+  const Case cases[] = {
+      {"insert before the first", true, 1, true}, {"insert before the last", true, 3, true},
+      {"insert outside", true, 4, false},         {"delete the first", false, 1, true},
+      {"delete the last", false, 3, true},        {"delete outside", false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModelTables m;
+    m.Patterns.Current = 3;
+    for (int p : {2, 3}) {
+      PatternLoads& loads = m.Patterns.Rec[p].Loads;
+      loads.TrapCount = 3;
+      for (int t = 1; t <= 3; ++t) {
+        loads.TrapNodes[t] = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(t + p)};
+        loads.TrapValues[t] = {double(t), 0, double(p), 0, 0, -double(t)};
+      }
+    }
+    m.PLoadWork.Loads = m.Patterns.Rec[3].Loads;
+    const PatternLoads other = m.Patterns.Rec[2].Loads;
+    std::vector<TrapSet> expected = TrapSets(m.PLoadWork.Loads);
+    if (c.done && c.insert) {
+      const TrapSet copy = expected[static_cast<std::size_t>(c.at - 1)];
+      expected.insert(expected.begin() + (c.at - 1), copy);
+    }
+    if (c.done && !c.insert) expected.erase(expected.begin() + (c.at - 1));
+
+    EXPECT_EQ(c.insert ? InsertTrapezoid(m, c.at) : DeleteTrapezoid(m, c.at), c.done);
+
+    EXPECT_EQ(TrapSets(m.PLoadWork.Loads), expected);
+    EXPECT_EQ(TrapSets(m.Patterns.Rec[3].Loads), expected);
+    EXPECT_TRUE(m.Patterns.Rec[2].Loads == other);
+    if (c.done && !c.insert) {
+      EXPECT_EQ(m.PLoadWork.Loads.TrapNodes[3], (std::array<std::int16_t, 2>{}));
+      EXPECT_EQ(m.Patterns.Rec[3].Loads.TrapValues[3], (std::array<double, 6>{}));
+    }
+  }
+  ModelTables m;
+  m.PLoadWork.Loads.TrapCount = kMaxTrapezoids;
+  EXPECT_FALSE(InsertTrapezoid(m, 1));
+  EXPECT_EQ(m.PLoadWork.Loads.TrapCount, kMaxTrapezoids);
 }
 
 }  // namespace

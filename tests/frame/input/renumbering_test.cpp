@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "frame/document/member_compaction.h"
+#include "frame/input/element_commands.h"
+#include "frame/input/node_rows.h"
 #include "frame/document/node_removal.h"
 
 namespace frame {
@@ -416,6 +418,176 @@ TEST(RenumSetugouElemRef, AReferenceFollowsOnlyToAMemberThatTouchesTheJoint) {
     RenumSetugouElemRef(*m, c.oldNo, c.newNo);
     EXPECT_EQ(m->Joints.Rec[1].ReferenceFrame, c.expected);
   }
+}
+
+
+// Inserting before member m: every old member keeps its ends, material,
+// angle and loads in all patterns at its number + 1 from m on, the new
+// member m copies the one it was put before without any load, and joints
+// follow their member (or fall back where it does not touch them).
+TEST(InsertElem, MembersMoveUpWithTheirLoadsAndTheNewOneCopiesItsSuccessor) {
+  struct Case {
+    int before;
+    std::array<const char*, 3> frames;  // of joints 1 to 3 afterwards
+  };
+  const Case cases[] = {
+      {1, {"部材座標:3", "部材座標:5", "全体座標"}},  // all move up; joint 3's member does not touch it
+      {2, {"部材座標:3", "部材座標:5", "全体座標"}},
+      {4, {"部材座標:2", "部材座標:5", "全体座標"}},
+      {5, {"部材座標:2", "部材座標:4", "全体座標"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    auto m = Portal();
+    ViewState view;
+    for (int e = 1; e <= 5; ++e) view.GroupElemIn[static_cast<std::size_t>(e)] = static_cast<std::int16_t>(e != 3);
+    std::vector<std::int16_t> flags;
+    for (int e = 1; e <= 5; ++e) flags.push_back(view.GroupElemIn[static_cast<std::size_t>(e)]);
+    const std::int16_t copied = flags[static_cast<std::size_t>(c.before - 1)];
+    flags.insert(flags.begin() + (c.before - 1), copied);
+    Structure expected = StructureOf(*m);
+    MemberView copy = expected.members[static_cast<std::size_t>(c.before - 1)];
+    copy.loads.assign(copy.loads.size(), {});
+    expected.members.insert(expected.members.begin() + (c.before - 1), copy);
+
+    ASSERT_TRUE(InsertElem(*m, view, c.before));
+
+    ASSERT_EQ(m->Elems.Count, 6);
+    ExpectSameStructure(StructureOf(*m), expected);
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(m->Joints.Rec[j].ReferenceFrame, c.frames[j - 1]) << "joint " << j;
+    for (int e = 1; e <= 6; ++e) EXPECT_EQ(view.GroupElemIn[static_cast<std::size_t>(e)], flags[e - 1]) << e;
+  }
+}
+
+TEST(InsertElem, RefusesAtTheBoundAndOutsideTheTable) {
+  for (int at : {0, 6}) {
+    auto m = Portal();
+    ViewState view;
+    const ModelTables before = *m;
+    EXPECT_FALSE(InsertElem(*m, view, at)) << at;
+    EXPECT_TRUE(*m == before) << at;
+  }
+  auto m = Portal();
+  ViewState view;
+  m->Elems.Count = kMaxElems;
+  EXPECT_FALSE(InsertElem(*m, view, 1));
+  EXPECT_EQ(m->Elems.Count, kMaxElems);
+}
+
+// An added member starts clean in every pattern, also where a member that
+// was deleted left its loads behind, and joins the display group.
+TEST(AppendElem, TheNewSlotIsClearedInEveryPatternAndJoinsTheGroup) {
+  auto m = Portal();
+  ViewState view;
+  m->Elems.Count = 4;  // member 5's row and loads are still in its slot
+  const Structure before = StructureOf(*m);
+  const ElemRecord rec{6, 1, 3, 22.5};
+
+  ASSERT_EQ(AppendElem(*m, view, rec), 5);
+
+  EXPECT_EQ(m->Elems.Count, 5);
+  EXPECT_EQ(m->Elems.Rec[5], rec);
+  for (int p = 0; p <= kMaxLoadPatterns; ++p) {
+    EXPECT_EQ(LoadsOf(*m, p).DistLoad[5], (std::array<double, 3>{})) << "pattern " << p;
+  }
+  EXPECT_EQ(view.GroupElemIn[5], 1);
+  Structure after = StructureOf(*m);
+  after.members.pop_back();
+  ExpectSameStructure(after, before);
+
+  m->Elems.Count = kMaxElems;
+  EXPECT_EQ(AppendElem(*m, view, rec), std::nullopt);
+  EXPECT_EQ(m->Elems.Count, kMaxElems);
+}
+
+// Clearing all members takes what belongs to them along: a member added
+// afterwards finds no load of an old member, and no joint keeps the axes
+// of a member that is gone.
+TEST(ClearElems, LoadsJointAxesAndGroupFlagsGoWithTheMembers) {
+  auto m = Portal();
+  ViewState view;
+  for (int e = 1; e <= 5; ++e) view.GroupElemIn[static_cast<std::size_t>(e)] = 1;
+  const Structure before = StructureOf(*m);
+
+  ClearElems(*m, view);
+
+  EXPECT_EQ(m->Elems.Count, 0);
+  for (int e = 1; e <= 5; ++e) {
+    ExpectMemberSlotCleared(*m, e);
+    EXPECT_EQ(view.GroupElemIn[static_cast<std::size_t>(e)], 0) << e;
+  }
+  for (int j = 1; j <= 3; ++j) EXPECT_EQ(m->Joints.Rec[j].ReferenceFrame, kGlobalFrame) << "joint " << j;
+  const Structure after = StructureOf(*m);
+  EXPECT_EQ(after.nodes, before.nodes);
+  EXPECT_EQ(after.joints, before.joints);
+  EXPECT_EQ(after.trapezoids, before.trapezoids);
+}
+
+// Inserting before node k: what survives is the same structure (every
+// member, joint, trapezoid set and entry keeps the positions of its nodes
+// and every node what it holds) plus a bare node at the place of node k.
+TEST(InsertNode, EveryReferenceFollowsItsNodeAndTheNewNodeHoldsNothing) {
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    auto m = Portal();
+    ViewState view;
+    for (int n = 1; n <= 6; ++n) view.GroupNodeIn[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(n % 2);
+    Structure expected = StructureOf(*m);
+    NodeView bare = ViewOfNode(ModelTables{}, 1);
+    std::tie(bare.record.X, bare.record.Y, bare.record.Z) = std::tuple(
+        m->Nodes.Rec[k].X, m->Nodes.Rec[k].Y, m->Nodes.Rec[k].Z);
+    expected.nodes.insert(expected.nodes.begin() + (k - 1), bare);
+    const std::int16_t oldFlag = view.GroupNodeIn[static_cast<std::size_t>(k)];
+    // The new node stands where node k stands, so positions alone would not
+    // tell a reference left on it: the numbers are checked as well.
+    const ModelTables before = *m;
+    const auto moved = [k](int n) { return n >= k ? n + 1 : n; };
+
+    ASSERT_TRUE(InsertNode(*m, view.GroupNodeIn, k));
+
+    for (int e = 1; e <= 5; ++e) {
+      EXPECT_EQ(m->Elems.Rec[e].StartNode, moved(before.Elems.Rec[e].StartNode)) << "member " << e;
+      EXPECT_EQ(m->Elems.Rec[e].EndNode, moved(before.Elems.Rec[e].EndNode)) << "member " << e;
+    }
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_EQ(m->Joints.Rec[j].Node1, moved(before.Joints.Rec[j].Node1)) << "joint " << j;
+      EXPECT_EQ(m->Joints.Rec[j].Node2, moved(before.Joints.Rec[j].Node2)) << "joint " << j;
+    }
+    for (int p : {0, 1}) {
+      for (int t = 1; t <= LoadsOf(before, p).TrapCount; ++t) {
+        for (std::size_t end = 0; end < 2; ++end) {
+          EXPECT_EQ(LoadsOf(*m, p).TrapNodes[t][end], moved(LoadsOf(before, p).TrapNodes[t][end])) << p << "/" << t;
+        }
+      }
+    }
+    EXPECT_EQ(m->Springs.EntryNode[1], moved(2));
+    EXPECT_EQ(m->RotSprings.EntryNode[1], moved(1));
+    EXPECT_EQ(m->Kyousei.EntryNode[1], moved(5));
+
+    ASSERT_EQ(m->Nodes.Count, 7);
+    ExpectSameStructure(StructureOf(*m), expected);
+    EXPECT_EQ(view.GroupNodeIn[static_cast<std::size_t>(k)], oldFlag);
+    for (int n = k + 1; n <= 7; ++n) {
+      EXPECT_EQ(view.GroupNodeIn[static_cast<std::size_t>(n)], (n - 1) % 2) << n;
+    }
+    // The joint frames still name the members they did: no member moved.
+    EXPECT_EQ(m->Joints.Rec[1].ReferenceFrame, "部材座標:2");
+  }
+}
+
+TEST(InsertNode, RefusesAtTheBoundAndOutsideTheTable) {
+  for (int at : {0, 7}) {
+    auto m = Portal();
+    ViewState view;
+    const ModelTables before = *m;
+    EXPECT_FALSE(InsertNode(*m, view.GroupNodeIn, at)) << at;
+    EXPECT_TRUE(*m == before) << at;
+  }
+  auto m = Portal();
+  ViewState view;
+  m->Nodes.Count = kMaxNodes;
+  EXPECT_FALSE(InsertNode(*m, view.GroupNodeIn, 1));
+  EXPECT_EQ(m->Nodes.Count, kMaxNodes);
 }
 
 }  // namespace

@@ -18,19 +18,11 @@
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
+#include "tests/frame/ui/model_file_steps.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
 namespace frame {
 namespace {
-
-// The model as its files hold it: a read also resets the dimension-line
-// history and asks the drawing to reload the section outlines.
-bool SameModel(const ModelTables& a, ModelTables b) {
-  b.DimLines.History = a.DimLines.History;
-  b.DimLines.HistoryLevel = a.DimLines.HistoryLevel;
-  b.SectionOutlineRefresh = a.SectionOutlineRefresh;
-  return a == b;
-}
 
 class ModelFileCommands : public StartedWindowTest {
  protected:
@@ -56,17 +48,9 @@ class ModelFileCommands : public StartedWindowTest {
 
   std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
 
-  void Save(const std::string& path) {
-    platform::ScriptedFileDialogs files;
-    files.QueuePath(path);
-    window_->Files().BtnSave_Click();
-  }
+  void Save(const std::string& path) { SaveAs(*window_, path); }
 
-  void Open(const std::string& path) {
-    platform::ScriptedFileDialogs files;
-    files.QueuePath(path);
-    window_->Files().BtnRead_Click();
-  }
+  void Open(const std::string& path) { OpenFile(*window_, path); }
 
   static std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -188,7 +188,7 @@ TEST_F(LoadGridsWindowTest, AnAddedTrapezoidalLoadOpensItsEditorAndIsUndoneWhole
     Load().ComboTDEndNo->setCurrentText("3");
   }
   platform::ScriptedMessageBoxes boxes;
-  Load().BtnLoadTDCmd->click();
+  Load().BtnLoadTDCmd[0]->click();
   ASSERT_EQ(Work().TrapCount, 3);
   EXPECT_EQ(Pattern(1).TrapCount, 3);
   EXPECT_EQ(Work().TrapNodes[3], (std::array<std::int16_t, 2>{1, 3}));
@@ -215,10 +215,53 @@ TEST_F(LoadGridsWindowTest, AnAddedTrapezoidalLoadOpensItsEditorAndIsUndoneWhole
 
   // At the table bound nothing is added.
   Work().TrapCount = kMaxTrapezoids;
-  Load().BtnLoadTDCmd->click();
+  Load().BtnLoadTDCmd[0]->click();
   EXPECT_EQ(Work().TrapCount, kMaxTrapezoids);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "台形分布荷重追加");
+}
+
+// Insert copies the load of the row pair being edited before it, delete
+// removes it; both change pattern 1 with its working copy, leave the other
+// patterns, and are undone whole.
+TEST_F(LoadGridsWindowTest, InsertAndDeleteOfTrapezoidalLoadsWorkOnTheRowPairBeingEdited) {
+  Load().TabLoad->setCurrentIndex(3);
+  platform::FlexGridModel& grid = Load().GridLoadTD->Model();
+  const PatternLoads pattern3 = Pattern(3);
+  platform::ScriptedMessageBoxes boxes;
+
+  grid.SetCurrentCell(3, 2);  // load 2
+  ASSERT_EQ(Load().LoadTDEditor().Editor().EditKey(), 2);
+  Load().BtnLoadTDCmd[1]->click();
+  ASSERT_EQ(Work().TrapCount, 3);
+  for (PatternLoads* loads : {&Work(), &Pattern(1)}) {
+    EXPECT_EQ(loads->TrapNodes[2], (std::array<std::int16_t, 2>{2, 3}));
+    EXPECT_EQ(loads->TrapNodes[3], (std::array<std::int16_t, 2>{2, 3}));
+    EXPECT_EQ(loads->TrapValues[3], (std::array<double, 6>{0, 0, -1, 0, 0, -2}));
+  }
+  EXPECT_EQ(grid.Rows(), 7);
+  EXPECT_EQ(grid.TextMatrix(5, trap_col::kKey), "3");
+  EXPECT_EQ(Load().LoadTDEditor().Editor().EditKey(), 2);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_TRUE(doc_->DataChanged);
+
+  grid.SetCurrentCell(1, 2);  // load 1
+  Load().BtnLoadTDCmd[2]->click();
+  ASSERT_EQ(Work().TrapCount, 2);
+  EXPECT_EQ(Pattern(1).TrapCount, 2);
+  EXPECT_EQ(Work().TrapNodes[1], (std::array<std::int16_t, 2>{2, 3}));
+  EXPECT_EQ(Pattern(1).TrapNodes[3], (std::array<std::int16_t, 2>{}));
+  EXPECT_EQ(grid.Rows(), 5);
+  EXPECT_EQ(Load().LoadTDEditor().Editor().EditKey(), 1);
+  EXPECT_TRUE(Pattern(3) == pattern3);
+  EXPECT_TRUE(boxes.Shown().empty());
+
+  Undo();
+  EXPECT_EQ(Work().TrapCount, 3);
+  EXPECT_EQ(Work().TrapNodes[1], (std::array<std::int16_t, 2>{1, 2}));
+  Undo();
+  EXPECT_EQ(Work().TrapCount, 2);
+  EXPECT_EQ(Pattern(1).TrapCount, 2);
 }
 
 // The load typed into pattern 1 and not yet committed goes with pattern 1
@@ -269,7 +312,7 @@ TEST_F(LoadGridsWindowTest, TypedPatternsComeBackFromTheDataFile) {
   testsupport::TypeOver(Load().TxtPLoadName, "固定");
   Load().ComboPLoadScroll->setCurrentIndex(2);
   Load().TabLoad->setCurrentIndex(3);
-  Load().BtnLoadTDCmd->click();
+  Load().BtnLoadTDCmd[0]->click();
   testsupport::TypeOver(Load().TxtLoadTD[3], "4.25");
   testsupport::TypeOver(Load().TxtGY, "0.15");
 

@@ -94,5 +94,81 @@ TEST_F(NodeGridWindowTest, UndoOfASupportKindGoesBackThroughItsList) {
   EXPECT_EQ(doc_->Undo.RedoPos, 1);
 }
 
+// Insert and delete renumber every reference and refill the grids; a node
+// that members still use is not deleted, and each command is one undo step.
+TEST_F(NodeGridWindowTest, InsertAndDeleteRenumberTheMembersAndAreUndoneWhole) {
+  ModelTables& m = doc_->Model;
+  m.Nodes.Count = 3;
+  for (int n = 1; n <= 3; ++n) m.Nodes.Rec[n].X = 1000.0 * n;
+  m.Nodes.Rec[2].Mass = 50;
+  m.Elems.Count = 2;
+  m.Elems.Rec[1] = {1, 2, 1, 0};
+  m.Elems.Rec[2] = {2, 3, 1, 0};
+  window_->Input().Dsp_Grid_All();
+  doc_->ResultShown = true;
+  platform::ScriptedMessageBoxes boxes;
+
+  Grid().SetCurrentCell(2, 1);
+  Node().BtnNodeCmd[1]->click();  // insert before node 2
+  ASSERT_EQ(m.Nodes.Count, 4);
+  EXPECT_EQ(m.Nodes.Rec[2], (NodeRecord{2000, 0, 0, "自由", 0, ""}));
+  EXPECT_EQ(m.Nodes.Rec[3].Mass, 50);
+  EXPECT_EQ(m.Elems.Rec[1], (ElemRecord{1, 3, 1, 0}));
+  EXPECT_EQ(m.Elems.Rec[2], (ElemRecord{3, 4, 1, 0}));
+  EXPECT_EQ(Grid().Rows(), 5);
+  EXPECT_EQ(Node().LblNodeCnt->text(), "4");
+  EXPECT_EQ(doc_->Grids.GridZenk.TextMatrix(2, elem_col::kStart), "3");
+  EXPECT_EQ(Node().SettenEditor().Editor().EditKey(), 2);
+  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_FALSE(doc_->ResultShown);
+  // The new node lies on node 3, so the redraw made a joint of the pair.
+  ASSERT_EQ(m.Joints.Count, 1);
+  EXPECT_EQ(m.Joints.Rec[1].Node1 + m.Joints.Rec[1].Node2, 5);
+
+  // Node 3 carries members: refused with them listed.
+  Grid().SetCurrentCell(3, 1);
+  Node().BtnNodeCmd[2]->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "節点削除");
+  EXPECT_NE(boxes.Shown()[0].text.find("構造要素No: 1, 2"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_EQ(m.Nodes.Count, 4);
+
+  // Moved off node 3, the new node 2 is free: deleted, and the members
+  // follow back.
+  Grid().SetCurrentCell(2, 1);
+  testsupport::TypeOver(Box(0), "1500");
+  Node().Set_Txt_Setten(0);
+  window_->Dsp_Pic();
+  ASSERT_EQ(m.Joints.Count, 0);
+  Grid().SetCurrentCell(2, 2);
+  Node().BtnNodeCmd[2]->click();
+  ASSERT_EQ(m.Nodes.Count, 3);
+  EXPECT_EQ(m.Elems.Rec[1], (ElemRecord{1, 2, 1, 0}));
+  EXPECT_EQ(m.Elems.Rec[2], (ElemRecord{2, 3, 1, 0}));
+  EXPECT_EQ(m.Nodes.Rec[2].Mass, 50);
+  EXPECT_EQ(Grid().Rows(), 4);
+
+  // With a display group on, delete is refused.
+  doc_->Settings.View.GroupDspOn = 1;
+  for (int n = 1; n <= 3; ++n) doc_->Settings.View.GroupNodeIn[static_cast<std::size_t>(n)] = 1;
+  window_->Input().Dsp_Grid_All();
+  Grid().SetCurrentCell(3, 1);
+  Node().BtnNodeCmd[2]->click();
+  EXPECT_EQ(boxes.Shown().back().text, "節点の削除は表示グループ設定を解除して行ってください．");
+  EXPECT_EQ(m.Nodes.Count, 3);
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
+  doc_->Settings.View.GroupDspOn = 0;
+
+  Undo();  // the refused delete: its snapshot
+  Undo();  // the delete
+  EXPECT_EQ(m.Nodes.Count, 4);
+  EXPECT_EQ(m.Elems.Rec[2], (ElemRecord{3, 4, 1, 0}));
+  // Then the keys typed, the refused delete and the insert.
+  while (doc_->Undo.UndoPos > 0) Undo();
+  EXPECT_EQ(m.Nodes.Count, 3);
+  EXPECT_EQ(m.Nodes.Rec[2], (NodeRecord{2000, 0, 0, "自由", 50, ""}));
+  EXPECT_EQ(m.Elems.Rec[1], (ElemRecord{1, 2, 1, 0}));
+}
+
 }  // namespace
 }  // namespace frame

@@ -186,5 +186,43 @@ TEST_F(SupportGridsWindowTest, AJointListEditUnderADisplayGroupIsUndoneInItsJoin
   EXPECT_EQ(m.Joints.Rec[1].RotationConstraint, "全回転");
 }
 
+// The table commands: the first spring's constants to the others, a preset
+// for every joint, and the joint dissolved by merging node 6 into node 5;
+// each is one undo step.
+TEST_F(SupportGridsWindowTest, TableCommandsChangeWholeTablesAndAreUndoneWhole) {
+  ModelTables& m = doc_->Model;
+  platform::ScriptedMessageBoxes boxes;
+  ShowPage(InputPages::kSpringPage);
+  window_->Input().Spring().BtnApplyFirst[0]->click();
+  EXPECT_EQ(m.Springs.K[2], (std::array<double, 3>{100, 200, 300}));
+  EXPECT_EQ(doc_->Grids.GridSpring.TextMatrix(2, 1), doc_->Grids.GridSpring.TextMatrix(1, 1));
+  EXPECT_TRUE(doc_->DataChanged);
+  window_->Undo().BtnUndoRedo_Click(0);
+  EXPECT_EQ(m.Springs.K[2], (std::array<double, 3>{400, 500, 600}));
+
+  ShowPage(InputPages::kSetugouPage);
+  JointPage& joint = window_->Input().Joint();
+  joint.BtnSubeteDef[1]->click();
+  EXPECT_EQ(m.Joints.Rec[1].RotationConstraint, "全拘束");
+  EXPECT_EQ(m.Joints.Rec[1].PositionConstraint, "全拘束");
+
+  Click(joint.GridSetugou, 1, 2);
+  ASSERT_TRUE(joint.RowEditorOpen());
+  joint.BtnDeleteCurrentJoint->click();
+  ASSERT_EQ(m.Nodes.Count, 5);
+  EXPECT_EQ(m.Elems.Rec[1], (ElemRecord{1, 5, 1, 0}));
+  EXPECT_EQ(m.Elems.Rec[2], (ElemRecord{5, 2, 1, 0}));
+  EXPECT_EQ(m.Joints.Count, 0);
+  EXPECT_FALSE(joint.RowEditorOpen());
+  EXPECT_TRUE(boxes.Shown().empty());
+
+  window_->Undo().BtnUndoRedo_Click(0);
+  EXPECT_EQ(m.Nodes.Count, 6);
+  EXPECT_EQ(m.Elems.Rec[2], (ElemRecord{6, 2, 1, 0}));
+  EXPECT_EQ(m.Joints.Rec[1].RotationConstraint, "全拘束");
+  window_->Undo().BtnUndoRedo_Click(0);
+  EXPECT_EQ(m.Joints.Rec[1].RotationConstraint, "全回転");
+}
+
 }  // namespace
 }  // namespace frame
