@@ -80,8 +80,10 @@ std::vector<MaterialListEntry> MaterialListEntries(const FrameDoc& doc) {
 
 namespace {
 
-// A text that reads whole as a number (the grid's number cells).
-bool NumberOf(const std::string& text, double& value) {
+// A text that reads whole as a number (the grid's number cells, which may
+// lead with a blank).
+bool NumberOf(std::string text, double& value) {
+  text.erase(0, text.find_first_not_of(' '));
   if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
   char* end = nullptr;
   errno = 0;
