@@ -563,6 +563,12 @@ void MaterialPage::ChkZaiImg_Click(int Index) {
 }
 
 void MaterialPage::ShowMaterialList() {
+  // The two switches the model keeps show what it holds.
+  for (const auto& [box, value] : {std::pair{ChkTrussAll, doc_.Model.Materials.AllTruss},
+                                   std::pair{ChkZaiRAFlg, doc_.Model.Materials.AngleReversal}}) {
+    const QSignalBlocker quietBox(box);
+    box->setChecked(value != 0);
+  }
   const QSignalBlocker quiet(ComboZaiScroll);
   const int keep = ComboZaiScroll->currentIndex();
   ComboZaiScroll->clear();

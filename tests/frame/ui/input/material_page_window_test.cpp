@@ -382,5 +382,27 @@ TEST_F(MaterialCommandsWindowTest, TheMaterialListIsWrittenAndKeptWhenNothingCan
   EXPECT_EQ(Titles(), std::vector<std::string>{"材料一覧表エクセル出力"});
 }
 
+
+TEST_F(MaterialCommandsWindowTest, TheSwitchesOfThePageStoreInTheModelAndShowWhatAModelHolds) {
+  doc_->Model.Patterns.Rec[2].Solved = 1;
+  Page().ChkTrussAll->click();
+  EXPECT_EQ(doc_->Model.Materials.AllTruss, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 0) << "every member pinned: the results are stale";
+  EXPECT_EQ(doc_->Undo.UndoEntries[static_cast<std::size_t>(doc_->Undo.UndoPos)].Kind, "61");
+  doc_->Model.Patterns.Rec[2].Solved = 1;
+  Page().ChkZaiRAFlg->click();
+  EXPECT_EQ(doc_->Model.Materials.AngleReversal, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 0);
+
+  // A model read shows its switches without running their handlers.
+  doc_->Model.Materials.AllTruss = 0;
+  doc_->Model.Materials.AngleReversal = 0;
+  const std::int16_t undo = doc_->Undo.UndoPos;
+  Page().ShowMaterialList();
+  EXPECT_FALSE(Page().ChkTrussAll->isChecked());
+  EXPECT_FALSE(Page().ChkZaiRAFlg->isChecked());
+  EXPECT_EQ(doc_->Undo.UndoPos, undo);
+}
+
 }  // namespace
 }  // namespace frame
