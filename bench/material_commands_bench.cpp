@@ -86,6 +86,7 @@ void GradeChoice(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(frame::ChooseMaterialGrade(*doc, 7, grades[i].Grade));
     i = (i + 1) % grades.size();
+    doc->Undo.UndoPos = 0;  // keeps the log within its bound over the runs
   }
 }
 

@@ -590,9 +590,15 @@ void MaterialPage::ShowGradeLists() {
   for (const GradeGroup& g : doc_.Grades.Groups) ComboMatGroup->addItem(QString::fromStdString(g.Name));
   ComboMatGroup->setCurrentIndex(doc_.Grades.Current);
   ComboZai->clear();
-  if (doc_.Grades.Current >= 0 && doc_.Grades.Current < static_cast<int>(doc_.Grades.Groups.size())) {
-    for (const GradeEntry& e : doc_.Grades.Groups[static_cast<std::size_t>(doc_.Grades.Current)].Grades) {
-      ComboZai->addItem(QString::fromStdString(e.Grade));
+  if (const GradeGroup* group = CurrentGradeGroup(doc_.Grades)) {
+    for (const GradeEntry& e : group->Grades) ComboZai->addItem(QString::fromStdString(e.Grade));
+    // The group's remark, and its own title of the strengths with the unit
+    // of E.
+    ComboMatGroup->setToolTip(QString::fromStdString(group->Comment));
+    auto* strengths = qobject_cast<QGroupBox*>(kit_.FindControl("FrmKijunTuyosa"));
+    auto* unit = qobject_cast<QLabel*>(kit_.FindControl("LblYangTan"));
+    if (strengths != nullptr && unit != nullptr) {
+      strengths->setTitle(QString::fromStdString(group->StrengthTitle) + " " + unit->text());
     }
   }
   ComboZai->addItem("任意");

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
 #include <filesystem>
 #include <QTabWidget>
@@ -220,7 +221,8 @@ class MaterialCommandsWindowTest : public MaterialPageWindowTest {
     textfile::WriteLines(good_, {"グループ名,鉄骨", "基準強さ,F値", "備考,", "説明,材質名,E",
                                  "一般構造用,SS400,205000,0.3,7.85,235,235,235,135.677,135.677",
                                  "建築構造用,SN490B,205000,0.3,7.85,325,325,325,187.639,187.639",
-                                 "グループ名,ＲＣ", "", "", "", "普通,Fc21,21700,0.2,2.3,21,21,21,0.7,0.7",
+                                 "グループ名,ＲＣ", "基準強さ,Fc", "備考,コンクリート", "",
+                                 "普通,Fc21,21700,0.2,2.3,21,21,21,0.7,0.7",
                                  "グループ名,空", "", "", ""});
     std::vector<std::string> overfull = {"グループ名,鉄骨", "", "", ""};
     for (int i = 0; i < 102; ++i) overfull.push_back("説明,G" + std::to_string(i) + ",205000,0.3,7.85,235");
@@ -304,6 +306,11 @@ TEST_F(MaterialCommandsWindowTest, AGroupChangeAsksFirstAndAGroupWithoutGradesIs
   EXPECT_EQ(doc_->Model.Materials.GradeGroup, "ＲＣ");
   EXPECT_TRUE(doc_->Model.Materials.Rec[2].Grade.starts_with("Fc21"));
   EXPECT_EQ(Page().ComboZai->count(), 2) << "Fc21 and 任意";
+  auto* strengths = window_->findChild<QGroupBox*>("FrmKijunTuyosa");
+  auto* unit = window_->findChild<QLabel*>("LblYangTan");
+  ASSERT_TRUE(strengths != nullptr && unit != nullptr);
+  EXPECT_EQ(strengths->title(), "Fc " + unit->text()) << "the group's own title of the strengths";
+  EXPECT_EQ(Page().ComboMatGroup->toolTip(), "コンクリート");
   EXPECT_GT(doc_->Undo.UndoPos, undo);
 }
 
