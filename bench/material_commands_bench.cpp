@@ -4,7 +4,7 @@
 //   GroupChange    another group of 101 grades made current: the undo
 //                  snapshot of the model and the re-assignment of all 200
 //                  materials
-//   GradeChoice    one material given another grade
+//   GradeChoice    one material given another grade, with its undo snapshot
 //   MaterialList   the list of 200 materials written as an .xlsx file
 // Each is a command the user waits on: it should stay under 100 ms.
 

@@ -45,10 +45,8 @@ const GradeGroup* CurrentGradeGroup(const GradeGroups& grades) {
 }
 
 bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeText) {
-  if (!IsMaterialNumber(material)) return false;
+  if (!IsMaterialNumber(material) || gradeText.empty()) return false;
   MaterialRecord& m = doc.Model.Materials.Rec[material];
-  const std::string before = m.Grade;
-  if (gradeText.empty()) return false;
   const GradeGroup* group = CurrentGradeGroup(doc.Grades);
   const GradeEntry* entry = nullptr;
   if (group != nullptr && gradeText != kFreeGrade) {
@@ -56,16 +54,21 @@ bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeTe
                                     [&](const GradeEntry& e) { return e.Grade == gradeText; });
     if (found != group->Grades.end()) entry = &*found;
   }
+  MaterialRecord chosen = m;
   if (entry != nullptr) {
-    const MaterialRecord old = m;
-    ApplyGrade(m, *entry, doc.Model.Units);
-    if (!(m == old)) doc.DataChanged = true;
+    ApplyGrade(chosen, *entry, doc.Model.Units);
   } else {
-    m.Grade = gradeText;
+    chosen.Grade = gradeText;
   }
-  if (m.Grade != before) doc.DataChanged = true;
+  if (!(chosen == m)) {
+    // The snapshot gives back the grade with the values it came with, which
+    // the grade list alone could not (a grade the list no longer holds,
+    // free-input values).
+    AddUndoLog(doc, kUndoSnapshot, 0, "0", "1");
+    m = chosen;
+    doc.DataChanged = true;
+  }
   ForgetResults(doc);
-  AddUndoLog(doc, kUndoMaterialGrade, static_cast<std::int16_t>(material), before, m.Grade);
   return true;
 }
 

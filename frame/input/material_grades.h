@@ -22,9 +22,6 @@ struct FrameDoc;
 // The free-input entry of the grade list: the material keeps its own values.
 inline constexpr const char* kFreeGrade = "任意";
 
-// Undo kind of a material's grade (index the material, old and new grade).
-inline constexpr std::int16_t kUndoMaterialGrade = 22;
-
 // A value of the grade list (kgf/mm2) in the model's units: times the
 // force factor, divided by the square of the length factor.
 double GradeStressInUnits(double kgfPerMm2, const UnitCodes& units);
@@ -41,9 +38,10 @@ const GradeGroup* CurrentGradeGroup(const GradeGroups& grades);
 // current group gives it that entry's values (ApplyGrade); "任意", or a
 // text the group does not hold, becomes its grade and leaves its values as
 // they are. Either way the shown results go and every pattern's solved
-// flag is cleared, and the change of the grade text is recorded for undo
-// (kind 22; the log passes over an unchanged text). An empty text, or a
-// material outside 1 to 200, changes nothing and returns false.
+// flag is cleared. A change is one undoable step: a snapshot before it, so
+// that undo gives back the old grade with its own values. An empty text,
+// or a material outside 1 to 200, changes nothing and returns false.
+// Throws, having changed nothing, when the snapshot cannot be written.
 bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeText);
 
 // Whether every grade of next also occurs in previous (by its full text):

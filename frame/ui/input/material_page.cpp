@@ -221,8 +221,16 @@ void MaterialPage::ComboZai_Click() {
   const int material = ShownMaterial();
   // Edits typed into the boxes belong to the material before its grade.
   WriteBoxEdits();
-  if (!ChooseMaterialGrade(doc_, material, ComboZai->currentText().toStdString())) return;
+  bool chosen = false;
+  try {
+    chosen = ChooseMaterialGrade(doc_, material, ComboZai->currentText().toStdString());
+  } catch (const std::exception& e) {
+    // Without its undo snapshot the grade is not changed; the list shows
+    // the grade the material keeps.
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質", e.what()));
+  }
   FillBoxes(material);
+  if (!chosen) return;
   if (ComboZai->currentText() == kFreeGrade) TxtYang->setFocus();
   host_.SetUndoRedoBtn();
   host_.Dsp_Pic();

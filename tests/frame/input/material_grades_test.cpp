@@ -122,7 +122,7 @@ TEST_F(MaterialGradesTest, AGradeGivesTheMaterialItsValuesAtFullPrecisionInEvery
   EXPECT_EQ(m.E, 205000 / kG) << "the quotient itself, not its display";
 }
 
-TEST_F(MaterialGradesTest, ChoosingAGradeAppliesItRecordsTheChangeAndMakesResultsStale) {
+TEST_F(MaterialGradesTest, ChoosingAGradeAppliesItAsOneUndoableStepAndMakesResultsStale) {
   doc_->Grades = ReadTwoGroups();
   doc_->Grades.Current = 0;
   doc_->Model.Units = Units(2, 0);
@@ -143,16 +143,15 @@ TEST_F(MaterialGradesTest, ChoosingAGradeAppliesItRecordsTheChangeAndMakesResult
   EXPECT_FALSE(doc_->ResultShown);
   EXPECT_TRUE(doc_->DataChanged);
   ASSERT_EQ(doc_->Undo.UndoPos, 1);
-  const UndoEntry& entry = doc_->Undo.UndoEntries[1];
-  EXPECT_EQ(entry.Kind, "22");
-  EXPECT_EQ(entry.Index, "7");
-  EXPECT_EQ(entry.OldText, "旧材質");
-  EXPECT_EQ(entry.NewText, sn490);
+  EXPECT_EQ(doc_->Undo.UndoEntries[1].Kind, "90") << "undo gives back the old grade with its own values";
 
   // Free input keeps the values the material holds.
   ASSERT_TRUE(ChooseMaterialGrade(*doc_, 7, kFreeGrade));
   EXPECT_EQ(m.Grade, kFreeGrade);
   EXPECT_NEAR(m.E, 205000, 1e-9);
+  EXPECT_EQ(doc_->Undo.UndoPos, 2);
+  // The same grade again is no change and no step.
+  ASSERT_TRUE(ChooseMaterialGrade(*doc_, 7, kFreeGrade));
   EXPECT_EQ(doc_->Undo.UndoPos, 2);
 
   // Nothing to choose, or no such material: nothing changes.

@@ -256,6 +256,7 @@ TEST_F(MaterialCommandsWindowTest, AGradeChosenGivesItsValuesAndLocksTheBoxesFre
   Choose(3);
   doc_->Model.Materials.Rec[3].AddedMass = 4;
   Page().ShowMaterial(3);
+  const MaterialRecord before = doc_->Model.Materials.Rec[3];
   doc_->Model.Patterns.Rec[1].Solved = 1;
   testsupport::ChooseInDropDown(Page().ComboZai, GradeRow("SN490B"));
   const MaterialRecord& m = doc_->Model.Materials.Rec[3];
@@ -269,7 +270,6 @@ TEST_F(MaterialCommandsWindowTest, AGradeChosenGivesItsValuesAndLocksTheBoxesFre
   EXPECT_FALSE(Page().TxtTuyosa[4]->isEnabled());
   EXPECT_TRUE(Page().TxtAddMass->isEnabled());
   EXPECT_TRUE(Page().BtnEtcCmd[5]->isHidden());
-  EXPECT_EQ(doc_->Undo.UndoEntries[static_cast<std::size_t>(doc_->Undo.UndoPos)].Kind, "22");
 
   testsupport::ChooseInDropDown(Page().ComboZai, Page().ComboZai->count() - 1);
   EXPECT_EQ(m.Grade, kFreeGrade);
@@ -278,6 +278,18 @@ TEST_F(MaterialCommandsWindowTest, AGradeChosenGivesItsValuesAndLocksTheBoxesFre
   EXPECT_FALSE(Page().BtnEtcCmd[5]->isHidden());
   Type(Page().TxtYang, "100000");
   EXPECT_EQ(m.E, 100000);
+
+  // Undo gives back each grade with the values it had.
+  // (A snapshot's undo replaces the tables: the material is looked up anew.)
+  auto material = [this] { return doc_->Model.Materials.Rec[3]; };
+  window_->Undo().BtnUndoRedo_Click(0);  // 任意, with the E typed after it
+  EXPECT_TRUE(material().Grade.starts_with("SN490B"));
+  EXPECT_DOUBLE_EQ(material().E, 205000 * toModel);
+  window_->Undo().BtnUndoRedo_Click(0);  // SN490B
+  EXPECT_EQ(material().Grade, before.Grade);
+  // The snapshot is the data file, whose numbers carry 15 digits.
+  EXPECT_NEAR(material().E, before.E, before.E * 1e-14);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(material().Strength[i], before.Strength[i], 1e-12) << i;
 }
 
 TEST_F(MaterialCommandsWindowTest, AGroupChangeAsksFirstAndAGroupWithoutGradesIsRefused) {
