@@ -197,16 +197,21 @@ void MaterialPage::BoxChanged(MaterialBox box) {
 
 void MaterialPage::FillBoxes(int material) {
   const MaterialRecord& m = doc_.Model.Materials.Rec[material];
-  for (std::size_t i = 0; i < kMaterialBoxCount; ++i) {
+  ShowStoredValue(MaterialBox::Grade, QString::fromStdString(m.Grade));
+  // A material that holds a grade of the list shows the grade's values,
+  // which only another grade changes, rounded for display; "任意" and a
+  // grade the list lacks leave the values to the user, in full.
+  const bool graded = ComboZai->currentIndex() >= 0 && ComboZai->currentText() != kFreeGrade;
+  const ZaiSeleSettings& digits = doc_.Settings.ZaiSele;
+  for (std::size_t i = 1; i < kMaterialBoxCount; ++i) {
     const auto box = static_cast<MaterialBox>(i);
-    ShowStoredValue(box, QString::fromStdString(StoredBoxText(m, box)));
+    const std::string text =
+        graded ? GradeBoxText(m, box, digits.MatSigDigits, digits.MatExpForm) : StoredBoxText(m, box);
+    ShowStoredValue(box, QString::fromStdString(text));
   }
   filledFor_ = material;
   filledLeftCol_ = GridZairyo->Model().LeftCol();
-  // A material that holds a grade of the list shows the grade's values,
-  // which only another grade changes; "任意" and a grade the list lacks
-  // leave the values to the user.
-  LockGradeBoxes(ComboZai->currentIndex() >= 0 && ComboZai->currentText() != kFreeGrade);
+  LockGradeBoxes(graded);
 }
 
 void MaterialPage::LockGradeBoxes(bool locked) {
