@@ -13,7 +13,7 @@
 
 namespace frame {
 
-GradeGroups ReadGradeFile(const std::string& path) {
+GradeGroups ReadGradeFile(const std::string& path, std::vector<std::string>* overfull) {
   GradeGroups grades;
   std::error_code missing;
   if (!std::filesystem::is_regular_file(path, missing)) return grades;
@@ -21,11 +21,13 @@ GradeGroups ReadGradeFile(const std::string& path) {
   text::SplitFields f;
   auto split = [&f](const std::string& line) { f = text::SplitToArray(line, ","); };
   GradeGroup* group = nullptr;
+  std::vector<int> recordCounts;  // per group, the records the file holds
   for (std::size_t i = 0; i < lines.size(); ++i) {
     split(lines[i]);
     if (f[1].find("グループ名") != std::string::npos) {
       if (static_cast<int>(grades.Groups.size()) == kMaxGradeGroups) break;
       group = &grades.Groups.emplace_back();
+      recordCounts.push_back(0);
       group->Name = f[2];
       // The header's lines; those beyond the end of the file count as empty.
       auto headerField = [&](std::size_t k) {
@@ -39,6 +41,7 @@ GradeGroups ReadGradeFile(const std::string& path) {
       continue;
     }
     if (!(basic::Val(f[3]) > 0) || group == nullptr) continue;
+    ++recordCounts.back();
     if (static_cast<int>(group->Grades.size()) == kMaxGradesPerGroup) continue;
     GradeEntry e;
     const std::size_t width = group->Name.find("鉄骨") != std::string::npos ? 15 : 9;
@@ -49,6 +52,13 @@ GradeGroups ReadGradeFile(const std::string& path) {
     e.Density = basic::Val(f[5]);
     for (std::size_t k = 0; k < e.Strength.size(); ++k) e.Strength[k] = basic::Val(f[static_cast<int>(6 + k)]) / kGravity;
     group->Grades.push_back(e);
+  }
+  if (overfull != nullptr) {
+    for (std::size_t g = 0; g < recordCounts.size(); ++g) {
+      if (recordCounts[g] > kMaxGradesPerGroup) {
+        overfull->push_back(grades.Groups[g].Name + " (" + std::to_string(recordCounts[g]) + ")");
+      }
+    }
   }
   return grades;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/document/grade_groups.h"
 #include "frame/document/model_tables.h"
@@ -30,8 +31,9 @@ using textfile::LineSource;
 // name holds "鉄骨" (else 9), then the description. Grades before the first
 // group belong to none and are passed over; an eleventh group ends the
 // reading, and a group keeps its first 101 grades. A missing file holds no
-// group. No group is current.
-GradeGroups ReadGradeFile(const std::string& path);
+// group. No group is current. With overfull, each group that had more
+// grades than it kept is named there (name and the number of its grades).
+GradeGroups ReadGradeFile(const std::string& path, std::vector<std::string>* overfull = nullptr);
 
 // How the group named by a file was found.
 enum class GroupFound { ByName, ByFirstFour, NotFound };

@@ -1,6 +1,8 @@
 #include "frame/input/material_boxes.h"
 
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/format/number_format.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/input/row_editor.h"
@@ -37,6 +39,16 @@ MaterialBoxRule RuleOf(MaterialBox box) {
 std::string StoredBoxText(const MaterialRecord& m, MaterialBox box) {
   if (box == MaterialBox::Grade) return m.Grade;
   return basic::PlainNumberText(*FieldOf(m, box));
+}
+
+std::string GradeBoxText(const MaterialRecord& m, MaterialBox box, std::int16_t sigDigits, std::int16_t expForm) {
+  switch (box) {
+    case MaterialBox::Grade:
+    case MaterialBox::AddMass: return StoredBoxText(m, box);
+    case MaterialBox::Mitudo:
+    case MaterialBox::Poisson: return basic::Trim(format::FormatSigDigits(*FieldOf(m, box), 6, 0));
+    default: return basic::Trim(format::FormatSigDigits(*FieldOf(m, box), sigDigits, expForm));
+  }
 }
 
 bool StoreBoxText(MaterialRecord& m, MaterialBox box, std::string_view text) {

@@ -71,6 +71,13 @@ MaterialBoxRule RuleOf(MaterialBox box);
 // value (15 significant digits), the grade as stored.
 std::string StoredBoxText(const MaterialRecord& m, MaterialBox box);
 
+// What a box shows of a material while a grade of the list fixes its
+// values: E and the strengths to the section display's significant digits
+// (and exponent form), density and Poisson ratio to 6 digits, trimmed; the
+// added mass, which stays the user's, and the grade as StoredBoxText. Only
+// shown: the material keeps its full values.
+std::string GradeBoxText(const MaterialRecord& m, MaterialBox box, std::int16_t sigDigits, std::int16_t expForm);
+
 // Puts a box text into its field of a material: the numeric reading of the
 // text, the grade as its text; an empty text where the rule keeps the value
 // writes nothing. True when the record changed.

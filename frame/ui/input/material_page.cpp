@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <ctime>
 #include <exception>
 #include <string>
 #include <utility>
@@ -20,11 +21,16 @@
 #include "frame/files/data_file_reader.h"
 #include "frame/files/grade_matching.h"
 #include "frame/files/model_files.h"
+#include "frame/export/material_list_xlsx.h"
+#include "frame/input/grid_refill.h"
+#include "frame/input/material_commands.h"
+#include "frame/input/material_grades.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
 #include "frame/ui/number_box_keys.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -105,7 +111,29 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   BtnEtcCmd[2] =
       kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 2), {3900, 9240, 1395, 615}, " 一覧表 EXL出力");
   BtnEtcCmd[2]->setToolTip("材料データの一覧表をエクセルに出力します");
+  // The paging buttons, three to a row above the section button.
+  const char* scrollCaptions[] = {"|<", "<<", "<", ">", ">>", ">|"};
+  const char* scrollTips[] = {"先頭の材料番号に戻します", "１つ前の材料名称のある材料番号に戻します",
+                              "１つ前の材料番号に戻します", "１つ先の材料番号に進めます",
+                              "１つ先の材料名称のある材料番号に進めます", "最後の材料番号に進めます"};
+  for (int i = 0; i < 6; ++i) {
+    BtnScroll[static_cast<std::size_t>(i)] = kit_.Make<platform::CommandButton>(
+        page, IndexedName("BtnScroll", i), {3900.0 + (i % 3) * 465, 1320.0 + (i / 3) * 420, 465, 375},
+        scrollCaptions[i]);
+    BtnScroll[static_cast<std::size_t>(i)]->setToolTip(scrollTips[i]);
+  }
+  platform::OnClick(this, BtnScroll, [this](int i) { BtnScroll_Click(i); });
+  ChkZaiRAFlg = kit_.Make<platform::CheckBox>(page, "ChkZaiRAFlg", {3900, 2280, 1395, 375}, "回転角反転");
+  // The help on free input, shown while "任意" is chosen.
+  BtnEtcCmd[5] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 5), {3900, 2760, 465, 375}, "?");
+  BtnEtcCmd[5]->setToolTip("任意についての考え方を表示");
+  BtnEtcCmd[5]->setVisible(false);
   platform::OnClick(this, BtnEtcCmd, [this](int i) { BtnEtcCmd_Click(i); });
+  platform::OnCheck(this, ChkTrussAll, [this] { ChkTrussAll_Click(); });
+  platform::OnCheck(this, ChkZaiRAFlg, [this] { ChkZaiRAFlg_Click(); });
+  connect(GridZairyo, &platform::FlexGrid::Click, this, [this] { GridZairyo_Click(GridZairyo->Model().Row()); });
+  platform::OnChoose(this, ComboMatGroup, [this] { ComboMatGroup_Click(); });
+  platform::OnChoose(this, ComboZaisituPath, [this] { ComboZaisituPath_Click(); });
 
   // Digits and the decimal point only.
   auto* numberKeys = new NumberBoxKeys(2, this);
@@ -153,7 +181,7 @@ void MaterialPage::BoxChanged(MaterialBox box) {
   if (filling_) return;
   const int material = ShownMaterial();
   if (box == MaterialBox::Grade) {
-    edits_.Edited(box, material);
+    ComboZai_Click();
     return;
   }
   const std::string text = NumberBox(box)->text().toStdString();
@@ -169,12 +197,134 @@ void MaterialPage::BoxChanged(MaterialBox box) {
 
 void MaterialPage::FillBoxes(int material) {
   const MaterialRecord& m = doc_.Model.Materials.Rec[material];
-  for (std::size_t i = 0; i < kMaterialBoxCount; ++i) {
+  ShowStoredValue(MaterialBox::Grade, QString::fromStdString(m.Grade));
+  // A material that holds a grade of the list shows the grade's values,
+  // which only another grade changes, rounded for display; "任意" and a
+  // grade the list lacks leave the values to the user, in full.
+  const bool graded = ComboZai->currentIndex() >= 0 && ComboZai->currentText() != kFreeGrade;
+  const ZaiSeleSettings& digits = doc_.Settings.ZaiSele;
+  for (std::size_t i = 1; i < kMaterialBoxCount; ++i) {
     const auto box = static_cast<MaterialBox>(i);
-    ShowStoredValue(box, QString::fromStdString(StoredBoxText(m, box)));
+    const std::string text =
+        graded ? GradeBoxText(m, box, digits.MatSigDigits, digits.MatExpForm) : StoredBoxText(m, box);
+    ShowStoredValue(box, QString::fromStdString(text));
   }
   filledFor_ = material;
   filledLeftCol_ = GridZairyo->Model().LeftCol();
+  LockGradeBoxes(graded);
+}
+
+void MaterialPage::LockGradeBoxes(bool locked) {
+  for (std::size_t i = 1; i < kMaterialBoxCount; ++i) {
+    const auto box = static_cast<MaterialBox>(i);
+    if (box != MaterialBox::AddMass) NumberBox(box)->setEnabled(!locked);
+  }
+  BtnEtcCmd[5]->setVisible(ComboZai->currentText() == kFreeGrade);
+}
+
+void MaterialPage::ComboZai_Click() {
+  const int material = ShownMaterial();
+  // Edits typed into the boxes belong to the material before its grade.
+  WriteBoxEdits();
+  bool chosen = false;
+  try {
+    chosen = ChooseMaterialGrade(doc_, material, ComboZai->currentText().toStdString());
+  } catch (const std::exception& e) {
+    // Without its undo snapshot the grade is not changed; the list shows
+    // the grade the material keeps.
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質", e.what()));
+  }
+  FillBoxes(material);
+  if (!chosen) return;
+  if (ComboZai->currentText() == kFreeGrade) TxtYang->setFocus();
+  host_.SetUndoRedoBtn();
+  host_.Dsp_Pic();
+}
+
+void MaterialPage::ShowGroupSilently() {
+  const QSignalBlocker quiet(ComboMatGroup);
+  ComboMatGroup->setCurrentIndex(doc_.Grades.Current);
+}
+
+void MaterialPage::ComboMatGroup_Click() {
+  const int chosen = ComboMatGroup->currentIndex();
+  if (chosen < 0 || chosen >= static_cast<int>(doc_.Grades.Groups.size())) return;
+  WriteBoxEdits();
+  const GradeGroup& next = doc_.Grades.Groups[static_cast<std::size_t>(chosen)];
+  if (next.Grades.empty()) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "材質グループ選択",
+                                       "材質グループ " + next.Name + " には材質がありません．\r\n材質グループは変更しません．"));
+    ShowGroupSilently();
+    return;
+  }
+  const GradeGroup* previous = CurrentGradeGroup(doc_.Grades);
+  if (chosen != doc_.Grades.Current && (previous == nullptr || !GroupKeepsGrades(*previous, next)) &&
+      !doc_.LoadingFlags[0]) {
+    const platform::MsgAnswer answer = platform::MsgBox(platform::MakeMsg(
+        platform::MsgIcon::Warning, platform::MsgButtons::OkCancel, "材質グループ選択",
+        "選択した材質グループには直前の材質グループと同じ材質がないものがあります。\r\n"
+        "材質グループを変更すると材質も変更されることがありますがよろしいですか？"));
+    if (answer != platform::MsgAnswer::Ok) {
+      ShowGroupSilently();
+      return;
+    }
+  }
+  GroupChange change = GroupChange::Refused;
+  try {
+    change = ChangeGradeGroup(doc_, chosen);
+  } catch (const std::exception& e) {
+    // The undo snapshot could not be written: nothing was changed.
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質グループ選択", e.what()));
+    ShowGroupSilently();
+    return;
+  }
+  if (change == GroupChange::Unchanged || change == GroupChange::Refused) return;
+  ShowGradeLists();
+  if (filledFor_ != 0) FillBoxes(filledFor_);
+  if (change == GroupChange::Missing) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "材質グループ選択",
+                                       "材質が変更されていますので確認して下さい。"));
+  }
+  host_.SetUndoRedoBtn();
+  host_.Dsp_Pic();
+}
+
+void MaterialPage::BtnScroll_Click(int Index) {
+  const int to = PagedMaterial(doc_.Model.Materials, ShownMaterial(), Index);
+  if (to == ShownMaterial()) return;
+  // The list's own handler shows the material and records the move.
+  ComboZaiScroll->setCurrentIndex(to - 1);
+}
+
+void MaterialPage::GridZairyo_Click(int row) {
+  // Only the member-kind row acts here; the section rows open the section
+  // dialog, which the section commands provide.
+  if (row != 11) return;
+  const int material = ShownMaterial();
+  if (CycleMemberKind(doc_, material)) {
+    host_.Dsp_Grid_All();
+    host_.SetUndoRedoBtn();
+  }
+  host_.Dsp_Pic();
+}
+
+void MaterialPage::ChkTrussAll_Click() {
+  SwitchAllTruss(doc_, ChkTrussAll->isChecked());
+  host_.SetUndoRedoBtn();
+  host_.Dsp_Pic();
+}
+
+void MaterialPage::ChkZaiRAFlg_Click() {
+  const std::int16_t value = ChkZaiRAFlg->isChecked() ? 1 : 0;
+  if (doc_.Model.Materials.AngleReversal != value) {
+    // The members turn the other way about their axes: no solved pattern
+    // holds for them.
+    doc_.Model.Materials.AngleReversal = value;
+    ClrCalcFlag(doc_, 0);
+  }
+  doc_.ResultShown = false;
+  doc_.DataChanged = true;
+  host_.Dsp_Pic();
 }
 
 void MaterialPage::RefreshBoxes() { FillBoxes(ShownMaterial()); }
@@ -289,30 +439,126 @@ void MaterialPage::Show() {
   doc_.CurZaiNo = ShownMaterial();
 }
 
-void MaterialPage::BtnEtcCmd_Click(int) {}             // material commands
+void MaterialPage::BtnEtcCmd_Click(int Index) {
+  switch (Index) {
+    case 0: GridZairyo_Click(0); break;
+    case 1: ClearSection(); break;
+    case 2: ExportMaterialList(); break;
+    default: break;
+  }
+}
+
+void MaterialPage::ClearSection() {
+  const int material = ShownMaterial();
+  if (platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::OkCancel,
+                                         "材料データクリア", ClearSectionQuestion(material))) !=
+      platform::MsgAnswer::Ok) {
+    return;
+  }
+  WriteBoxEdits();
+  try {
+    ClearMaterialSection(doc_, material);
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材料データクリア", e.what()));
+    return;
+  }
+  host_.Dsp_Grid_All();
+  host_.SetUndoRedoBtn();
+  host_.Dsp_Pic();
+}
+
+void MaterialPage::ExportMaterialList() {
+  if (platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::OkCancel,
+                                         "材料一覧表エクセル出力", "材料一覧表をエクセルに出力してもよろしいですか？")) !=
+      platform::MsgAnswer::Ok) {
+    return;
+  }
+  WriteBoxEdits();
+  const std::time_t t = std::time(nullptr);
+  std::tm now{};
+  localtime_r(&t, &now);
+  const std::vector<ListLine> header =
+      MaterialListHeader(doc_.Paths.DataFileName, doc_.Model.Title, MaterialListDateTime(now));
+  const std::string path = MaterialListPath(doc_.Paths.WorkDir, now);
+  bool opened = false;
+  try {
+    WriteMaterialListXlsx(path, header, MaterialListEntries(doc_));
+    opened = platform::OpenWithDesktop(path);
+  } catch (const std::exception&) {
+    opened = false;
+  }
+  if (!opened) {
+    // A written file stays where it is, for the user to open by hand.
+    platform::MsgBox(platform::MakeMsg(
+        platform::MsgIcon::Warning, platform::MsgButtons::Ok, "エクセルへ貼り付け",
+        "エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．"));
+  }
+}
+
 void MaterialPage::ZaiSele_ComboZairyoPath_Click() {}  // section dialog
 
 void MaterialPage::ComboZaisituPath_Click() {
   const int i = ComboZaisituPath->currentIndex();
   const auto& files = doc_.Zaisitu.ZaisituFiles;
   if (i < 0 || static_cast<std::size_t>(i) >= files.size()) return;
-  doc_.Settings.ZaisituFile = files[static_cast<std::size_t>(i)];
-  GradeGroups read;
+  const std::string path = files[static_cast<std::size_t>(i)];
+  GradeFileRead read;
   try {
-    read = ReadGradeFile(doc_.Settings.ZaisituFile);
+    read = ReadGradeFileChecked(path);
   } catch (const std::exception& e) {
-    platform::MsgBox(platform::MakeMsg(
-        platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質フォルダ名称選択",
-        "材質データファイルを読めませんでした．\r\n" + doc_.Settings.ZaisituFile + "\r\n" + e.what()));
+    read.Faults.push_back(e.what());
   }
-  doc_.Grades = std::move(read);
+  if (!read.Faults.empty()) {
+    // A file refused keeps the grades and the materials as they were.
+    std::string text = "材質データファイルを読めませんでした．\r\n" + path;
+    for (const std::string& fault : read.Faults) text += "\r\n" + fault;
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質フォルダ名称選択", text));
+    const QSignalBlocker quiet(ComboZaisituPath);
+    const auto kept = std::find(files.begin(), files.end(), doc_.Settings.ZaisituFile);
+    if (kept != files.end()) ComboZaisituPath->setCurrentIndex(static_cast<int>(kept - files.begin()));
+    return;
+  }
+  WriteBoxEdits();
+  doc_.Settings.ZaisituFile = path;
+  const std::string shownGrade = filledFor_ != 0 ? doc_.Model.Materials.Rec[filledFor_].Grade : std::string();
+  doc_.Grades = std::move(read.Groups);
   std::string& group = doc_.Model.Materials.GradeGroup;
-  if (ChooseGradeGroup(doc_.Grades, group, false) == GroupFound::NotFound && group.empty() &&
-      !doc_.Grades.Groups.empty()) {
+  const bool named = ChooseGradeGroup(doc_.Grades, group, false) != GroupFound::NotFound;
+  if (!named && group.empty() && !doc_.Grades.Groups.empty()) {
     doc_.Grades.Current = 0;
     group = doc_.Grades.Groups[0].Name;
   }
+  // A file chosen again gives the materials its values; start-up and a
+  // model being read take the grades as the model holds them.
+  const bool userChoice = !doc_.LoadingFlags[0] && !doc_.LoadingFlags[2];
+  const bool reassign = named && userChoice;
+  if (reassign) {
+    const GradeGroup& current = *CurrentGradeGroup(doc_.Grades);
+    if (!current.Grades.empty()) {
+      try {
+        AddUndoLog(doc_, 90, 0, "0", "1");
+      } catch (const std::exception&) {
+        // Without a snapshot the step cannot be undone, yet the file is read.
+      }
+      const MatTable before = doc_.Model.Materials;
+      ReassignGrades(doc_.Model.Materials, current, doc_.Model.Units);
+      if (!(doc_.Model.Materials == before)) doc_.DataChanged = true;
+    }
+    ClrCalcFlag(doc_, 0);
+    doc_.ResultShown = false;
+  }
   ShowGradeLists();
+  if (filledFor_ != 0) FillBoxes(filledFor_);
+  const bool gradeChanged =
+      filledFor_ != 0 && !shownGrade.empty() && doc_.Model.Materials.Rec[filledFor_].Grade != shownGrade;
+  if (userChoice && !shownGrade.empty() && (gradeChanged || !named)) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "材質フォルダ名称選択",
+                                       "材質が変更されていますので確認して下さい。"));
+  }
+  if (reassign) {
+    host_.SetUndoRedoBtn();
+    host_.Dsp_Pic();
+  }
 }
 
 void MaterialPage::ChkZaiImg_Click(int Index) {
@@ -330,6 +576,12 @@ void MaterialPage::ChkZaiImg_Click(int Index) {
 }
 
 void MaterialPage::ShowMaterialList() {
+  // The two switches the model keeps show what it holds.
+  for (const auto& [box, value] : {std::pair{ChkTrussAll, doc_.Model.Materials.AllTruss},
+                                   std::pair{ChkZaiRAFlg, doc_.Model.Materials.AngleReversal}}) {
+    const QSignalBlocker quietBox(box);
+    box->setChecked(value != 0);
+  }
   const QSignalBlocker quiet(ComboZaiScroll);
   const int keep = ComboZaiScroll->currentIndex();
   ComboZaiScroll->clear();
@@ -346,13 +598,20 @@ void MaterialPage::ShowGradeLists() {
   // shown where it holds it.
   const QScopedValueRollback<bool> quiet(filling_, true);
   edits_.Unfilled(MaterialBox::Grade);
+  const QSignalBlocker quietGroups(ComboMatGroup);
   ComboMatGroup->clear();
   for (const GradeGroup& g : doc_.Grades.Groups) ComboMatGroup->addItem(QString::fromStdString(g.Name));
   ComboMatGroup->setCurrentIndex(doc_.Grades.Current);
   ComboZai->clear();
-  if (doc_.Grades.Current >= 0 && doc_.Grades.Current < static_cast<int>(doc_.Grades.Groups.size())) {
-    for (const GradeEntry& e : doc_.Grades.Groups[static_cast<std::size_t>(doc_.Grades.Current)].Grades) {
-      ComboZai->addItem(QString::fromStdString(e.Grade));
+  if (const GradeGroup* group = CurrentGradeGroup(doc_.Grades)) {
+    for (const GradeEntry& e : group->Grades) ComboZai->addItem(QString::fromStdString(e.Grade));
+    // The group's remark, and its own title of the strengths with the unit
+    // of E.
+    ComboMatGroup->setToolTip(QString::fromStdString(group->Comment));
+    auto* strengths = qobject_cast<QGroupBox*>(kit_.FindControl("FrmKijunTuyosa"));
+    auto* unit = qobject_cast<QLabel*>(kit_.FindControl("LblYangTan"));
+    if (strengths != nullptr && unit != nullptr) {
+      strengths->setTitle(QString::fromStdString(group->StrengthTitle) + " " + unit->text());
     }
   }
   ComboZai->addItem("任意");

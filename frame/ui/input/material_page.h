@@ -58,9 +58,25 @@ class MaterialPage : public InputPage {
   void RefreshBoxes();
 
   // Commands of the column: 0 section shape, 1 deletes the current
-  // material, 2 the material list to the spreadsheet (the material
-  // commands fill this).
+  // material's section, 2 the material list to the spreadsheet.
   virtual void BtnEtcCmd_Click(int Index);
+  // The grade chosen in ComboZai goes into the material shown (the user's
+  // choice, or the undo replay's): "任意" opens the property boxes for the
+  // material's own values, a grade of the list gives the material its
+  // values and locks the boxes that show them.
+  void ComboZai_Click();
+  // The chosen group becomes current and all materials take its grades,
+  // after a question when some grade of the previous group is missing from
+  // it; a group without grades is refused.
+  void ComboMatGroup_Click();
+  // Paging buttons: 0 first, 1 previous with a section, 2 previous, 3 next,
+  // 4 next with a section, 5 last material.
+  void BtnScroll_Click(int Index);
+  // A click in the material grid: row 11 cycles the member kind of the
+  // material shown (plain member, truss, brace) when it has a section.
+  void GridZairyo_Click(int row);
+  void ChkTrussAll_Click();
+  void ChkZaiRAFlg_Click();
   // Takes the material-grade file of the chosen list entry and reads its
   // grade groups. The group the model names stays current; a model that
   // names none yet (a new one) takes the first group. The re-assignment of
@@ -117,8 +133,12 @@ class MaterialPage : public InputPage {
   QLineEdit* TxtMitudo = nullptr;
   QLineEdit* TxtPoisson = nullptr;
   QLineEdit* TxtAddMass = nullptr;
-  std::array<QPushButton*, 3> BtnEtcCmd{};
+  // Indexes 0 to 2 and 5 belong to this page; 3 and 4 to the node and
+  // column-base pages.
+  std::array<QPushButton*, 6> BtnEtcCmd{};
+  std::array<QPushButton*, 6> BtnScroll{};
   QCheckBox* ChkTrussAll = nullptr;
+  QCheckBox* ChkZaiRAFlg = nullptr;
   std::array<QCheckBox*, 3> ChkZaiImg{};
   // PicAni(3), the colour swatch; elements 0 to 2 belong to the picture.
   std::array<QLabel*, 4> PicAni{};
@@ -134,14 +154,24 @@ class MaterialPage : public InputPage {
   QLineEdit* NumberBox(MaterialBox box) const;
   MaterialBoxTexts BoxTexts() const;
   void BoxChanged(MaterialBox box);
-  // The property boxes show a material's stored values.
+  // The property boxes show a material's stored values; the boxes a grade
+  // of the list fills are locked while the material holds such a grade.
   void FillBoxes(int material);
+  void LockGradeBoxes(bool locked);
+  // Shows the grade lists again with the group remembered and the
+  // material's grade chosen, without running any handler.
+  void ShowGroupSilently();
   // The grid scrolled while the page is shown: its new left column is
   // shown (ShowMaterial), so that the list, the name box and the property
   // boxes all name the material the boxes write into.
   void GridZairyo_Scroll();
   bool PageShown() const;
   void RedrawHighlight();
+  // Index 1: the current material's section cleared after a question.
+  void ClearSection();
+  // Index 2: the material list written as a spreadsheet file in the work
+  // folder and opened with the desktop's spreadsheet application.
+  void ExportMaterialList();
 
   MaterialBoxEdits edits_;
   // Set while the page fills its boxes itself: those changes are no edits.

@@ -4,10 +4,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <exception>
+#include <optional>
+#include <string>
 
 #include "frame/document/frame_doc.h"
 #include "frame/input/support_commands.h"
 #include "frame/ui/input/table_command.h"
+#include "frame/files/model_files.h"
+#include "frame/input/column_base_spring.h"
+#include "frame/ui/tyuukyaku_dialog.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 
@@ -105,6 +113,29 @@ void SpringPage::BtnSubeteDef_Click(int Index) {
 
 void SpringPage::Set_Txt_RotSpring(int Mode) { rotSpring_->Set(Mode); }
 
-void SpringPage::BtnEtcCmd_Click(int) {}  // the column-base spring calculator
+// The calculator's constant goes into the boxes of the open column-base
+// row, whose change handling stores it for the row's node; the writes are
+// one undoable step.
+void SpringPage::BtnEtcCmd_Click(int Index) {
+  if (Index != 4 || !rotSpring_->IsOpen()) return;
+  const std::optional<KbChoice> choice =
+      ShowTyuuKyaku({doc_.Paths.WorkDir, doc_.Paths.DataFileName, doc_.Model.Title}, page_->window());
+  if (!choice) return;
+  const std::optional<std::string> text =
+      ColumnBaseSpringText(choice->Kb, LblRotSprTan->text().toStdString());
+  if (!text) return;
+  try {
+    AddUndoLog(doc_, 90, 0, "0", "1");
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "柱脚計算", e.what()));
+    return;
+  }
+  {
+    const QScopedValueRollback<bool> noUndo(doc_.Undo.UndoSwitches[0], false);
+    if (choice->Axes != KbAxes::AboutY) TxtRotSpK[0]->setText(QString::fromStdString(*text));
+    if (choice->Axes != KbAxes::AboutX) TxtRotSpK[1]->setText(QString::fromStdString(*text));
+  }
+  host_.SetUndoRedoBtn();
+}
 
 }  // namespace frame

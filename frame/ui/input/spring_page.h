@@ -41,7 +41,8 @@ class SpringPage : public InputPage {
   GridRowEditor& SpringEditor() { return *spring_; }
   GridRowEditor& RotSpringEditor() { return *rotSpring_; }
   // Index 4 (柱脚計算): the column-base spring calculator for the open
-  // column-base row (its dialog fills this).
+  // column-base row; its constant goes into the row's boxes about X, Y or
+  // both, in the boxes' unit, as one undoable step.
   virtual void BtnEtcCmd_Click(int Index);
 
   std::array<QGroupBox*, 2> FrmSpring{};

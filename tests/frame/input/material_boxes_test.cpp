@@ -267,5 +267,23 @@ TEST(MaterialNameBox, KeysAndListEntries) {
   EXPECT_EQ(RenamedListEntry("200", "x"), "200 x");
 }
 
+
+// A grade's values show rounded while the material keeps them in full.
+TEST(MaterialBoxTexts, GradedBoxesShowTheDisplayDigitsOfTheSectionSettings) {
+  MaterialRecord m = Stored();
+  m.E = 205000 / 9.80665;  // 20904.18...
+  m.Strength[3] = 135.677 / 9.80665;
+  m.Density = 7.8512345;
+  m.AddedMass = 12.3456789;
+  EXPECT_EQ(GradeBoxText(m, MaterialBox::Yang, 4, 0), "20900");
+  EXPECT_EQ(GradeBoxText(m, MaterialBox::Yang, 4, 1), "2.090E+4");
+  EXPECT_EQ(GradeBoxText(m, MaterialBox::Tuyosa3, 5, 0), "13.835");
+  EXPECT_EQ(GradeBoxText(m, MaterialBox::Mitudo, 4, 1), "7.85123") << "six digits, plain";
+  EXPECT_EQ(GradeBoxText(m, MaterialBox::Poisson, 4, 0), "0.3");
+  EXPECT_EQ(GradeBoxText(m, MaterialBox::AddMass, 4, 0), StoredBoxText(m, MaterialBox::AddMass)) << "the user's own";
+  EXPECT_EQ(GradeBoxText(m, MaterialBox::Grade, 4, 0), "SS400");
+  EXPECT_EQ(m.E, 205000 / 9.80665);
+}
+
 }  // namespace
 }  // namespace frame

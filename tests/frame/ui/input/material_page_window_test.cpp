@@ -10,12 +10,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
+#include <QPushButton>
+#include <filesystem>
 #include <QTabWidget>
 #include <memory>
 #include <string>
 
 #include "common/basic/number_text.h"
+#include "frame/input/material_grades.h"
 #include "frame/input/unit_change.h"
+#include "common/textfile/text_file.h"
+#include "platform/qt/desktop.h"
 #include "platform/core/file_dialog.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/frame/ui/started_window_fixture.h"
@@ -202,6 +208,219 @@ TEST_F(MaterialPageWindowTest, AnAddedMassChangeIsUndoneInItsMaterial) {
 
   window_->Undo().BtnUndoRedo_Click(1);  // and redone
   EXPECT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 7);
+}
+
+
+// A grade file of two groups in the work folder, taken as the page's grade
+// file, the steel group current.
+class MaterialCommandsWindowTest : public MaterialPageWindowTest {
+ protected:
+  void SetUp() override {
+    MaterialPageWindowTest::SetUp();
+    good_ = WorkDir() + "/ZNT_MAT12.CSV";
+    textfile::WriteLines(good_, {"グループ名,鉄骨", "基準強さ,F値", "備考,", "説明,材質名,E",
+                                 "一般構造用,SS400,205000,0.3,7.85,235,235,235,135.677,135.677",
+                                 "建築構造用,SN490B,205000,0.3,7.85,325,325,325,187.639,187.639",
+                                 "グループ名,ＲＣ", "基準強さ,Fc", "備考,コンクリート", "",
+                                 "普通,Fc21,21700,0.2,2.3,21,21,21,0.7,0.7",
+                                 "グループ名,空", "", "", ""});
+    std::vector<std::string> overfull = {"グループ名,鉄骨", "", "", ""};
+    for (int i = 0; i < 102; ++i) overfull.push_back("説明,G" + std::to_string(i) + ",205000,0.3,7.85,235");
+    bad_ = WorkDir() + "/OVERFULL.CSV";
+    textfile::WriteLines(bad_, overfull);
+    doc_->Zaisitu.ZaisituNames = {"標準", "多すぎる"};
+    doc_->Zaisitu.ZaisituFiles = {good_, bad_};
+    doc_->Zaisitu.SelectedIndex = 0;
+    doc_->Model.Materials.GradeGroup = "鉄骨";
+    Page().ShowZaisituList();
+    ASSERT_EQ(doc_->Grades.Groups.size(), 3u);
+    ASSERT_EQ(doc_->Grades.Current, 0);
+    boxes_.Clear();
+  }
+  int GradeRow(const std::string& head) const {
+    for (int i = 0; i < window_->Input().Material().ComboZai->count(); ++i) {
+      if (window_->Input().Material().ComboZai->itemText(i).toStdString().starts_with(head)) return i;
+    }
+    return -1;
+  }
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> titles;
+    for (const platform::MsgShown& b : boxes_.Shown()) titles.push_back(b.title);
+    return titles;
+  }
+
+  std::string good_, bad_;
+};
+
+TEST_F(MaterialCommandsWindowTest, AGradeChosenGivesItsValuesAndLocksTheBoxesFreeInputOpensThem) {
+  Choose(3);
+  doc_->Model.Materials.Rec[3].AddedMass = 4;
+  Page().ShowMaterial(3);
+  const MaterialRecord before = doc_->Model.Materials.Rec[3];
+  doc_->Model.Patterns.Rec[1].Solved = 1;
+  testsupport::ChooseInDropDown(Page().ComboZai, GradeRow("SN490B"));
+  const MaterialRecord& m = doc_->Model.Materials.Rec[3];
+  EXPECT_TRUE(m.Grade.starts_with("SN490B"));
+  const double toModel = GradeStressInUnits(1 / 9.80665, doc_->Model.Units);
+  EXPECT_DOUBLE_EQ(m.Strength[0], 325 * toModel);
+  EXPECT_DOUBLE_EQ(m.E, 205000 * toModel);
+  EXPECT_EQ(m.AddedMass, 4);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_FALSE(Page().TxtYang->isEnabled());
+  EXPECT_FALSE(Page().TxtTuyosa[4]->isEnabled());
+  EXPECT_TRUE(Page().TxtAddMass->isEnabled());
+  EXPECT_TRUE(Page().BtnEtcCmd[5]->isHidden());
+
+  testsupport::ChooseInDropDown(Page().ComboZai, Page().ComboZai->count() - 1);
+  EXPECT_EQ(m.Grade, kFreeGrade);
+  EXPECT_DOUBLE_EQ(m.E, 205000 * toModel) << "free input starts from the values held";
+  EXPECT_TRUE(Page().TxtYang->isEnabled());
+  EXPECT_FALSE(Page().BtnEtcCmd[5]->isHidden());
+  Type(Page().TxtYang, "100000");
+  EXPECT_EQ(m.E, 100000);
+
+  // Undo gives back each grade with the values it had.
+  // (A snapshot's undo replaces the tables: the material is looked up anew.)
+  auto material = [this] { return doc_->Model.Materials.Rec[3]; };
+  window_->Undo().BtnUndoRedo_Click(0);  // 任意, with the E typed after it
+  EXPECT_TRUE(material().Grade.starts_with("SN490B"));
+  EXPECT_DOUBLE_EQ(material().E, 205000 * toModel);
+  window_->Undo().BtnUndoRedo_Click(0);  // SN490B
+  EXPECT_EQ(material().Grade, before.Grade);
+  // The snapshot is the data file, whose numbers carry 15 digits.
+  EXPECT_NEAR(material().E, before.E, before.E * 1e-14);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(material().Strength[i], before.Strength[i], 1e-12) << i;
+}
+
+TEST_F(MaterialCommandsWindowTest, AGroupChangeAsksFirstAndAGroupWithoutGradesIsRefused) {
+  doc_->Model.Materials.Rec[2].Grade = doc_->Grades.Groups[0].Grades[0].Grade;
+  const ModelTables before = doc_->Model;
+
+  boxes_.QueueAnswer(platform::MsgAnswer::Cancel);
+  testsupport::ChooseInDropDown(Page().ComboMatGroup, 1);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"材質グループ選択"});
+  EXPECT_EQ(Page().ComboMatGroup->currentIndex(), 0);
+  EXPECT_EQ(doc_->Grades.Current, 0);
+  EXPECT_TRUE(doc_->Model == before);
+
+  boxes_.Clear();
+  testsupport::ChooseInDropDown(Page().ComboMatGroup, 2);  // 空: no grades
+  EXPECT_EQ(Titles(), std::vector<std::string>{"材質グループ選択"});
+  EXPECT_EQ(Page().ComboMatGroup->currentIndex(), 0);
+  EXPECT_TRUE(doc_->Model == before);
+
+  boxes_.Clear();
+  boxes_.QueueAnswer(platform::MsgAnswer::Ok);
+  boxes_.QueueAnswer(platform::MsgAnswer::Ok);
+  const std::int16_t undo = doc_->Undo.UndoPos;
+  testsupport::ChooseInDropDown(Page().ComboMatGroup, 1);
+  EXPECT_EQ(doc_->Grades.Current, 1);
+  EXPECT_EQ(doc_->Model.Materials.GradeGroup, "ＲＣ");
+  EXPECT_TRUE(doc_->Model.Materials.Rec[2].Grade.starts_with("Fc21"));
+  EXPECT_EQ(Page().ComboZai->count(), 2) << "Fc21 and 任意";
+  auto* strengths = window_->findChild<QGroupBox*>("FrmKijunTuyosa");
+  auto* unit = window_->findChild<QLabel*>("LblYangTan");
+  ASSERT_TRUE(strengths != nullptr && unit != nullptr);
+  EXPECT_EQ(strengths->title(), "Fc " + unit->text()) << "the group's own title of the strengths";
+  EXPECT_EQ(Page().ComboMatGroup->toolTip(), "コンクリート");
+  EXPECT_GT(doc_->Undo.UndoPos, undo);
+}
+
+TEST_F(MaterialCommandsWindowTest, AGradeFileWithAnOverfullGroupIsRefusedAndTheGradesStay) {
+  const GradeGroups grades = doc_->Grades;
+  const ModelTables before = doc_->Model;
+  testsupport::ChooseInDropDown(Page().ComboZaisituPath, 1);
+  ASSERT_EQ(boxes_.Shown().size(), 1u);
+  EXPECT_NE(boxes_.Shown()[0].text.find("101"), std::string::npos) << boxes_.Shown()[0].text;
+  EXPECT_TRUE(doc_->Grades == grades);
+  EXPECT_TRUE(doc_->Model == before);
+  EXPECT_EQ(doc_->Settings.ZaisituFile, good_);
+  EXPECT_EQ(Page().ComboZaisituPath->currentIndex(), 0);
+}
+
+TEST_F(MaterialCommandsWindowTest, PagingButtonsMemberKindAndSectionClearingOnTheRealPage) {
+  const MatTable& mats = doc_->Model.Materials;
+  int withSection = 0;
+  for (int m = kMaxMaterials; m >= 1; --m) {
+    if (!mats.Rec[m].SectionName.empty() && mats.Rec[m].A != 0) withSection = m;
+  }
+  ASSERT_GT(withSection, 0);
+  Page().BtnScroll[5]->click();
+  EXPECT_EQ(Page().LblScroll->text(), "200/200");
+  Page().BtnScroll[2]->click();
+  EXPECT_EQ(Page().LblScroll->text(), "199/200");
+  Page().BtnScroll[0]->click();
+  EXPECT_EQ(Page().LblScroll->text(), "1/200");
+  Choose(withSection);
+
+  // Three clicks on the member-kind row come back to the plain member.
+  const std::int16_t kind = mats.Rec[withSection].TrussKind;
+  platform::FlexGridModel& grid = Page().GridZairyo->Model();
+  for (int i = 1; i <= 3; ++i) {
+    grid.SetRow(11);
+    emit Page().GridZairyo->Click();
+    EXPECT_EQ(mats.Rec[withSection].TrussKind, (kind + i) % 3);
+    EXPECT_EQ(grid.TextMatrix(11, withSection),
+              (std::vector<std::string>{"適用はここをクリック", "トラス部材とする",
+                                        "ブレース材(圧縮無効)"})[static_cast<std::size_t>((kind + i) % 3)]);
+  }
+
+  doc_->Model.Patterns.Rec[1].Solved = 1;
+  boxes_.QueueAnswer(platform::MsgAnswer::Cancel);
+  Page().BtnEtcCmd[1]->click();
+  EXPECT_FALSE(mats.Rec[withSection].SectionName.empty());
+  boxes_.QueueAnswer(platform::MsgAnswer::Ok);
+  Page().BtnEtcCmd[1]->click();
+  ASSERT_EQ(boxes_.Shown().size(), 2u);
+  EXPECT_EQ(boxes_.Shown()[1].text, "材料No" + std::to_string(withSection) + "のデータを消去してもよろしいですか？");
+  EXPECT_TRUE(mats.Rec[withSection].SectionName.empty());
+  EXPECT_EQ(mats.Rec[withSection].A, 0);
+  EXPECT_EQ(grid.TextMatrix(1, withSection), "");
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  window_->Undo().BtnUndoRedo_Click(0);
+  EXPECT_FALSE(doc_->Model.Materials.Rec[withSection].SectionName.empty()) << "one undoable step";
+}
+
+TEST_F(MaterialCommandsWindowTest, TheMaterialListIsWrittenAndKeptWhenNothingCanOpenIt) {
+  platform::ScriptedDesktop desktop;
+  desktop.SetResult(false);
+  boxes_.QueueAnswer(platform::MsgAnswer::Ok);
+  Page().BtnEtcCmd[2]->click();
+  ASSERT_EQ(desktop.Opened().size(), 1u);
+  const std::string path = desktop.Opened()[0];
+  EXPECT_TRUE(std::filesystem::exists(path)) << path;
+  EXPECT_EQ(std::filesystem::path(path).parent_path().string(), WorkDir());
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"材料一覧表エクセル出力", "エクセルへ貼り付け"}));
+
+  // Cancelled: nothing written, nothing opened.
+  boxes_.Clear();
+  boxes_.QueueAnswer(platform::MsgAnswer::Cancel);
+  desktop.SetResult(true);
+  Page().BtnEtcCmd[2]->click();
+  EXPECT_EQ(desktop.Opened().size(), 1u);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"材料一覧表エクセル出力"});
+}
+
+
+TEST_F(MaterialCommandsWindowTest, TheSwitchesOfThePageStoreInTheModelAndShowWhatAModelHolds) {
+  doc_->Model.Patterns.Rec[2].Solved = 1;
+  Page().ChkTrussAll->click();
+  EXPECT_EQ(doc_->Model.Materials.AllTruss, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 0) << "every member pinned: the results are stale";
+  EXPECT_EQ(doc_->Undo.UndoEntries[static_cast<std::size_t>(doc_->Undo.UndoPos)].Kind, "61");
+  doc_->Model.Patterns.Rec[2].Solved = 1;
+  Page().ChkZaiRAFlg->click();
+  EXPECT_EQ(doc_->Model.Materials.AngleReversal, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 0);
+
+  // A model read shows its switches without running their handlers.
+  doc_->Model.Materials.AllTruss = 0;
+  doc_->Model.Materials.AngleReversal = 0;
+  const std::int16_t undo = doc_->Undo.UndoPos;
+  Page().ShowMaterialList();
+  EXPECT_FALSE(Page().ChkTrussAll->isChecked());
+  EXPECT_FALSE(Page().ChkZaiRAFlg->isChecked());
+  EXPECT_EQ(doc_->Undo.UndoPos, undo);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/modal.h"
+#include "frame/ui/tyuukyaku_dialog.h"
+#include "tests/support/temp_folder.h"
 #include "tests/frame/ui/input/recording_input_host.h"
 
 namespace frame {
@@ -337,6 +340,43 @@ TEST_F(SupportPagesTest, AJointWhoseMemberNoLongerTouchesItTakesTheGlobalAxes) {
   ASSERT_EQ(doc_.Undo.UndoPos, 1);
   EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"54", "1", "部材座標:3", "全体座標"}));
   EXPECT_TRUE(doc_.DataChanged);
+}
+
+
+// The calculator's constant (kN·m/rad) goes into the open column-base row
+// in the unit of the boxes, about the axes of the button pressed, at full
+// precision and as one undoable step; a cancelled calculator writes
+// nothing and records nothing.
+TEST_F(SupportPagesTest, TheColumnBaseCalculatorFillsTheOpenRowInTheBoxesUnit) {
+  testsupport::TempFolder work("column_base");
+  doc_.Paths.WorkDir = work.Path().string();
+  doc_.Process.ProcessPrefix = "T_1";
+  ShowPage(InputPages::kSpringPage);
+  SpringPage& page = input_.Spring();
+  Click(page.GridRotSpring, 1, 1);
+  ASSERT_TRUE(page.RotSpringEditor().IsOpen());
+  page.LblRotSprTan->setText("(kgf･m/rad)");
+
+  platform::ScriptedModalDialogs script;
+  script.Queue([](QDialog& d) { static_cast<TyuuKyaku&>(d).BtnCancel_Click(); });
+  page.BtnColumnBaseCalc->click();
+  EXPECT_EQ(doc_.Model.RotSprings.K[3], (std::array<double, 3>{1e10, 2e10, 3e10}));
+  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+
+  double kb = 0;
+  script.Queue([&kb](QDialog& d) {
+    auto& dialog = static_cast<TyuuKyaku&>(d);
+    ASSERT_GT(dialog.Kb, 0) << "the remembered or default inputs give a constant";
+    kb = dialog.Kb;
+    dialog.BtnOK_Click(1);  // about X only
+  });
+  page.BtnColumnBaseCalc->click();
+  const double expected = kb * 1000 / 9.80665;
+  EXPECT_NEAR(doc_.Model.RotSprings.K[3][0], expected, expected * 1e-14) << "not cut to whole units";
+  EXPECT_EQ(doc_.Model.RotSprings.K[3][1], 2e10);
+  EXPECT_EQ(doc_.Model.RotSprings.K[3][2], 3e10);
+  ASSERT_GE(doc_.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_.Undo.UndoEntries[1].Kind, "90");
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "frame/input/material_grades.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "common/basic/string_functions.h"
+#include "frame/document/frame_doc.h"
+#include "frame/document/unit_factors.h"
+#include "frame/files/grade_matching.h"
+#include "frame/files/model_files.h"
+
+namespace frame {
+
+namespace {
+
+constexpr std::int16_t kUndoSnapshot = 90;
+
+bool IsMaterialNumber(int material) { return material >= 1 && material <= kMaxMaterials; }
+
+// Results computed for the materials as they were would pass for results
+// of the model as it now is.
+void ForgetResults(FrameDoc& doc) {
+  doc.ResultShown = false;
+  ClrCalcFlag(doc, 0);
+}
+
+}  // namespace
+
+double GradeStressInUnits(double kgfPerMm2, const UnitCodes& units) {
+  const double lf = LengthFactor(units.Length);
+  return kgfPerMm2 * ForceFactor(units.Force) / (lf * lf);
+}
+
+void ApplyGrade(MaterialRecord& m, const GradeEntry& grade, const UnitCodes& units) {
+  m.Grade = grade.Grade;
+  m.E = GradeStressInUnits(grade.E, units);
+  for (std::size_t i = 0; i < m.Strength.size(); ++i) m.Strength[i] = GradeStressInUnits(grade.Strength[i], units);
+  m.Density = grade.Density;
+  m.Poisson = grade.Poisson;
+}
+
+const GradeGroup* CurrentGradeGroup(const GradeGroups& grades) {
+  if (grades.Current < 0 || grades.Current >= static_cast<int>(grades.Groups.size())) return nullptr;
+  return &grades.Groups[static_cast<std::size_t>(grades.Current)];
+}
+
+bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeText) {
+  if (!IsMaterialNumber(material) || gradeText.empty()) return false;
+  MaterialRecord& m = doc.Model.Materials.Rec[material];
+  const GradeGroup* group = CurrentGradeGroup(doc.Grades);
+  const GradeEntry* entry = nullptr;
+  if (group != nullptr && gradeText != kFreeGrade) {
+    const auto found = std::find_if(group->Grades.begin(), group->Grades.end(),
+                                    [&](const GradeEntry& e) { return e.Grade == gradeText; });
+    if (found != group->Grades.end()) entry = &*found;
+  }
+  MaterialRecord chosen = m;
+  if (entry != nullptr) {
+    ApplyGrade(chosen, *entry, doc.Model.Units);
+  } else {
+    chosen.Grade = gradeText;
+  }
+  if (!(chosen == m)) {
+    // The snapshot gives back the grade with the values it came with, which
+    // the grade list alone could not (a grade the list no longer holds,
+    // free-input values).
+    AddUndoLog(doc, kUndoSnapshot, 0, "0", "1");
+    m = chosen;
+    doc.DataChanged = true;
+  }
+  ForgetResults(doc);
+  return true;
+}
+
+bool GroupKeepsGrades(const GradeGroup& previous, const GradeGroup& next) {
+  if (next.Grades.empty()) return false;
+  return std::all_of(next.Grades.begin(), next.Grades.end(), [&](const GradeEntry& e) {
+    return std::any_of(previous.Grades.begin(), previous.Grades.end(),
+                       [&](const GradeEntry& p) { return p.Grade == e.Grade; });
+  });
+}
+
+int ReassignGrades(MatTable& materials, const GradeGroup& group, const UnitCodes& units) {
+  if (group.Grades.empty()) return 0;
+  int missing = 0;
+  for (int i = 1; i <= kMaxMaterials; ++i) {
+    MaterialRecord& m = materials.Rec[i];
+    if (m.Grade == kFreeGrade) continue;
+    auto found = std::find_if(group.Grades.begin(), group.Grades.end(),
+                              [&](const GradeEntry& e) { return e.Grade.starts_with(m.Grade); });
+    // A grade file may describe a grade in other words: its name, the
+    // head of the text, still finds it.
+    if (found == group.Grades.end() && !m.Grade.empty()) {
+      const int byHead = GradeIndexByHead(group, m.Grade);
+      if (byHead >= 0) found = group.Grades.begin() + byHead;
+    }
+    if (found == group.Grades.end()) ++missing;
+    ApplyGrade(m, found != group.Grades.end() ? *found : group.Grades.front(), units);
+  }
+  return missing;
+}
+
+GroupChange ChangeGradeGroup(FrameDoc& doc, int group) {
+  if (group < 0 || group >= static_cast<int>(doc.Grades.Groups.size())) return GroupChange::Refused;
+  const GradeGroup& next = doc.Grades.Groups[static_cast<std::size_t>(group)];
+  if (next.Grades.empty()) return GroupChange::Refused;
+  if (group == doc.Grades.Current && doc.Model.Materials.GradeGroup == next.Name) return GroupChange::Unchanged;
+  AddUndoLog(doc, kUndoSnapshot, 0, "0", "1");
+  doc.Grades.Current = group;
+  doc.Model.Materials.GradeGroup = next.Name;
+  const MatTable before = doc.Model.Materials;
+  const int missing = ReassignGrades(doc.Model.Materials, next, doc.Model.Units);
+  if (!(doc.Model.Materials == before)) doc.DataChanged = true;
+  ForgetResults(doc);
+  return missing > 0 ? GroupChange::Missing : GroupChange::Changed;
+}
+
+GradeFileRead ReadGradeFileChecked(const std::string& path) {
+  GradeFileRead read;
+  std::vector<std::string> overfull;
+  read.Groups = ReadGradeFile(path, &overfull);
+  for (const std::string& g : overfull) {
+    read.Faults.push_back("材質グループ " + g + " の材質数が上限" + std::to_string(kMaxGradesPerGroup) + "を超えています");
+  }
+  return read;
+}
+
+int GradeIndexByHead(const GradeGroup& group, const std::string& remembered) {
+  const std::string head = basic::Left(remembered, 8);
+  for (std::size_t i = 0; i < group.Grades.size(); ++i) {
+    if (basic::Left(group.Grades[i].Grade, 8) == head) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace frame
