@@ -17,7 +17,7 @@ std::string CadInteger(int value) { return basic::Str(value) + " "; }
 
 }  // namespace
 
-VectorCanvas::VectorCanvas(const LaySetSettings& layers, const ViewWindow& window) : Canvas(1000, 1000), layers_(layers) {
+VectorCanvas::VectorCanvas(const LaySetSettings& layers, const ViewWindow& window) : DevicelessCanvas(1000, 1000), layers_(layers) {
   // A window without extent (a picture not drawn yet) still takes every
   // coordinate: only the records count, not where they would show.
   if (window.Right != window.Left && window.Top != window.Bottom) {

@@ -41,7 +41,7 @@ enum class VectorItem : int {
   Axes = 11,
 };
 
-class VectorCanvas : public platform::Canvas {
+class VectorCanvas : public platform::DevicelessCanvas {
  public:
   // The canvas's coordinates are the picture's: its user scale is the view
   // window of the picture (any coordinate the picture can hold can be
@@ -73,17 +73,7 @@ class VectorCanvas : public platform::Canvas {
   virtual void PutPoint(double x, double y) = 0;
   virtual void PutText(double x, double y, double h, std::string_view text) = 0;
 
-  void DeviceResize(int, int) override {}
-  void DeviceCls() override {}
-  void DeviceClearAll() override {}
-  void DeviceRefresh() override {}
-  void DeviceLine(double, double, double, double, platform::VbColor) override {}
-  void DeviceBox(double, double, double, double, platform::VbColor, bool) override {}
-  void DeviceArc(const Arc&, platform::VbColor) override {}
-  void DevicePoint(double, double, platform::VbColor) override {}
-  void DeviceText(double, double, std::string_view) override {}
   TextExtent DeviceTextExtent(std::string_view) const override { return {1, 1}; }
-  std::optional<platform::VbColor> DevicePixel(int, int) const override { return BackColor(); }
   void Note(const platform::CanvasRecord& record) override;
   bool KeepsRecords() const override { return true; }
 

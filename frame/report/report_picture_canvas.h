@@ -20,10 +20,10 @@
 
 namespace frame {
 
-class ReportPictureCanvas : public platform::Canvas {
+class ReportPictureCanvas : public platform::DevicelessCanvas {
  public:
   // A canvas of the screen picture's size in pixels.
-  ReportPictureCanvas(int widthPixels, int heightPixels) : Canvas(widthPixels, heightPixels) {}
+  ReportPictureCanvas(int widthPixels, int heightPixels) : DevicelessCanvas(widthPixels, heightPixels) {}
 
   // The picture drawn so far: SCALE with the picture box's size in twips and
   // the canvas's scale as the view window, FONTSIZE with the size of the
@@ -32,19 +32,9 @@ class ReportPictureCanvas : public platform::Canvas {
   ReportPicture Picture(double widthTwips, double heightTwips) const;
 
  protected:
-  void DeviceResize(int, int) override {}
-  void DeviceCls() override {}
-  void DeviceClearAll() override {}
-  void DeviceRefresh() override {}
-  void DeviceLine(double, double, double, double, platform::VbColor) override {}
-  void DeviceBox(double, double, double, double, platform::VbColor, bool) override {}
-  void DeviceArc(const Arc&, platform::VbColor) override {}
-  void DevicePoint(double, double, platform::VbColor) override {}
-  void DeviceText(double, double, std::string_view) override {}
   // A line of text is as high as its font in pixels and half that wide a
   // character; only its height goes into the file, which no reader uses.
   TextExtent DeviceTextExtent(std::string_view line) const override;
-  std::optional<platform::VbColor> DevicePixel(int, int) const override { return BackColor(); }
   void Note(const platform::CanvasRecord& record) override;
   bool KeepsRecords() const override { return true; }
 

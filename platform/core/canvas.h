@@ -253,4 +253,25 @@ class Canvas {
   double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
 };
 
+// A canvas with no device behind it, for canvases that turn the drawing
+// into records or files: nothing is drawn anywhere, and Point reads the
+// background colour everywhere inside the picture. What a text measures
+// is the subclass's to say.
+class DevicelessCanvas : public Canvas {
+ public:
+  using Canvas::Canvas;
+
+ protected:
+  void DeviceResize(int, int) override {}
+  void DeviceCls() override {}
+  void DeviceClearAll() override {}
+  void DeviceRefresh() override {}
+  void DeviceLine(double, double, double, double, VbColor) override {}
+  void DeviceBox(double, double, double, double, VbColor, bool) override {}
+  void DeviceArc(const Arc&, VbColor) override {}
+  void DevicePoint(double, double, VbColor) override {}
+  void DeviceText(double, double, std::string_view) override {}
+  std::optional<VbColor> DevicePixel(int, int) const override { return BackColor(); }
+};
+
 }  // namespace platform

@@ -15,9 +15,9 @@
 
 namespace platform {
 
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public DevicelessCanvas {
  public:
-  RecordingCanvas(int widthPixels = 640, int heightPixels = 480) : Canvas(widthPixels, heightPixels) {}
+  RecordingCanvas(int widthPixels = 640, int heightPixels = 480) : DevicelessCanvas(widthPixels, heightPixels) {}
 
   const std::vector<CanvasRecord>& Records() const { return records_; }
   // The records of one kind, in order.
@@ -25,17 +25,7 @@ class RecordingCanvas : public Canvas {
   void ClearRecords() { records_.clear(); }
 
  protected:
-  void DeviceResize(int, int) override {}
-  void DeviceCls() override {}
-  void DeviceClearAll() override {}
-  void DeviceRefresh() override {}
-  void DeviceLine(double, double, double, double, VbColor) override {}
-  void DeviceBox(double, double, double, double, VbColor, bool) override {}
-  void DeviceArc(const Arc&, VbColor) override {}
-  void DevicePoint(double, double, VbColor) override {}
-  void DeviceText(double, double, std::string_view) override {}
   TextExtent DeviceTextExtent(std::string_view line) const override;
-  std::optional<VbColor> DevicePixel(int, int) const override { return BackColor(); }
   void Note(const CanvasRecord& record) override { records_.push_back(record); }
   bool KeepsRecords() const override { return true; }
 
