@@ -19,7 +19,7 @@
 
 namespace frame {
 
-struct ReportSectionSpec {
+struct ReportSectionShape {
   std::string_view Tag;
   int Columns = 0;
   int HeaderRows = 0;
@@ -28,7 +28,7 @@ struct ReportSectionSpec {
 
 inline constexpr int kReportSectionRows = 41;
 
-inline constexpr std::array<ReportSectionSpec, kReportSectionRows + 1> kReportSections{{
+inline constexpr std::array<ReportSectionShape, kReportSectionRows + 1> kReportSections{{
     {"", 0, 0, 0},
     // Full report.
     {"BASE_DATA", 5, 1, 1},

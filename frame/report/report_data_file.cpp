@@ -7,13 +7,13 @@
 namespace frame {
 namespace {
 
-const ReportSectionSpec& SpecOf(int row) {
+const ReportSectionShape& ShapeOf(int row) {
   if (row < 1 || row > kReportSectionRows) throw std::logic_error("no report section row " + std::to_string(row));
   return kReportSections[static_cast<std::size_t>(row)];
 }
 
 void CheckWidth(const ReportDataSection& section, const ReportRow& record) {
-  const int columns = SpecOf(section.Row).Columns;
+  const int columns = ShapeOf(section.Row).Columns;
   if (static_cast<int>(record.size()) != columns) {
     throw std::logic_error(section.Tag + ": a record of " + std::to_string(record.size()) + " fields in a section of " +
                            std::to_string(columns));
@@ -66,18 +66,18 @@ const ReportDataSection* ReportDataFile::Find(std::string_view tag) const {
 }
 
 ReportDataSection& AddSection(ReportDataFile& file, int row, const std::string& title) {
-  const ReportSectionSpec& spec = SpecOf(row);
+  const ReportSectionShape& shape = ShapeOf(row);
   ReportDataSection& s = file.Sections.emplace_back();
   s.Row = row;
-  s.Tag = std::string(spec.Tag);
-  s.HasTitle = spec.Heading > 0;
+  s.Tag = std::string(shape.Tag);
+  s.HasTitle = shape.Heading > 0;
   if (s.HasTitle) s.Title = title;
   return s;
 }
 
 void AddHeader(ReportDataSection& section, ReportRow record) {
   CheckWidth(section, record);
-  if (static_cast<int>(section.Headers.size()) >= SpecOf(section.Row).HeaderRows || !section.Rows.empty()) {
+  if (static_cast<int>(section.Headers.size()) >= ShapeOf(section.Row).HeaderRows || !section.Rows.empty()) {
     throw std::logic_error(section.Tag + ": a header record beyond the catalogue's");
   }
   section.Headers.push_back(std::move(record));
@@ -85,7 +85,7 @@ void AddHeader(ReportDataSection& section, ReportRow record) {
 
 void AddRow(ReportDataSection& section, ReportRow record) {
   CheckWidth(section, record);
-  if (static_cast<int>(section.Headers.size()) != SpecOf(section.Row).HeaderRows) {
+  if (static_cast<int>(section.Headers.size()) != ShapeOf(section.Row).HeaderRows) {
     throw std::logic_error(section.Tag + ": a row before the header records");
   }
   section.Rows.push_back(std::move(record));

@@ -86,20 +86,20 @@ int RowOfTag(const std::vector<int>& rows, std::string_view tag) {
 
 // The fields after the tag, up to and with the end tag.
 void ReadSection(FieldStream& fields, LineSource& in, ReportDataSection& s) {
-  const ReportSectionSpec& spec = kReportSections[static_cast<std::size_t>(s.Row)];
+  const ReportSectionShape& shape = kReportSections[static_cast<std::size_t>(s.Row)];
   const std::string endTag = s.Tag + "_END";
   auto next = [&]() {
     if (fields.AtEnd()) in.Fail("区分「" + s.Tag + "」の終わり「" + endTag + "」がありません");
     return fields.Next();
   };
-  const auto columns = static_cast<std::size_t>(spec.Columns);
-  if (spec.Heading > 0) {
+  const auto columns = static_cast<std::size_t>(shape.Columns);
+  if (shape.Heading > 0) {
     ReportField title = next();
     if (title.Text == endTag) return;
     s.HasTitle = true;
     s.Title = std::move(title.Text);
   }
-  for (int h = 0; h < spec.HeaderRows; ++h) {
+  for (int h = 0; h < shape.HeaderRows; ++h) {
     ReportRow header;
     while (header.size() < columns) {
       ReportField f = next();

@@ -12,7 +12,7 @@ void FillSectionTagTable(SectionTagTable& table) {
   table.SectionColumns.Reset();
   table.SectionHeadRows.Reset();
   for (int row = 1; row <= SectionTagTable::kUsedRows; ++row) {
-    const ReportSectionSpec& r = kReportSections[static_cast<std::size_t>(row)];
+    const ReportSectionShape& r = kReportSections[static_cast<std::size_t>(row)];
     table.SectionTag[row] = std::string(r.Tag);
     table.SectionColumns[row] = static_cast<std::int16_t>(r.Columns);
     table.SectionHeadRows[row] = static_cast<std::int16_t>(r.HeaderRows);
