@@ -146,7 +146,8 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
       {"連続", "連続した荷重パターンをコピーして別の荷重パターン番号に貼り付けします．"
                "貼り付け時に荷重を増減することもできます．"},
   };
-  const platform::TwipsRect copyRects[] = {{120, 60, 2160, 360}, {2340, 60, 660, 360}};
+  // To the right of the name box, whose name they write.
+  const platform::TwipsRect copyRects[] = {{3015, 900, 1740, 330}, {4815, 900, 480, 330}};
   for (int i = 0; i < 2; ++i) {
     QPushButton* b = kit_.Make<QPushButton>(page, IndexedName("BtnPLoadCopy", i), copyRects[i], copies[i].caption);
     b->setToolTip(copies[i].tip);
@@ -302,7 +303,7 @@ LoadPage::~LoadPage() = default;
 // The name above the accelerations, the three comment lines between the
 // length basis and the load grids.
 void LoadPage::MakePatternFields(QWidget* page) {
-  TxtPLoadName = kit_.Make<QLineEdit>(page, "TxtPLoadName", {120, 900, 5175, 330});
+  TxtPLoadName = kit_.Make<QLineEdit>(page, "TxtPLoadName", {120, 900, 2835, 330});
   TxtPLoadName->setToolTip("荷重パターン名称の表示と入力をします");
   platform::OnChange(this, TxtPLoadName, [this] { TxtPLoadName_Change(); });
   TxtPLoadName->installEventFilter(this);
