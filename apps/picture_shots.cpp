@@ -271,6 +271,8 @@ int main(int argc, char** argv) {
     doc->DataChanged = 1;
     shots.Run(prefix + "-close", [&] { window.Form_QueryUnload(); });
     doc->DataChanged = 0;
+    window.Input().TabPre->setCurrentIndex(frame::InputPages::kLoadPage);
+    shots.Run(prefix + "-combine", [&] { window.Input().Load().BtnPLoadCopy_Click(0); });
     return 0;
   }
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
@@ -25,6 +26,7 @@
 #include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/input/pattern_templates.h"
 #include "frame/ui/input/node_lists.h"
+#include "frame/ui/input/pattern_combine_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
@@ -139,6 +141,19 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
     BtnScrollPLoad[static_cast<std::size_t>(i)] = b;
   }
   platform::OnClick(this, BtnScrollPLoad, [this](int i) { BtnScrollPLoad_Click(i); });
+  const Nav copies[] = {
+      {"荷重ﾊﾟﾀｰﾝ ｺﾋﾟｰ・合成", "他の荷重パターンをコピーします"},
+      {"連続", "連続した荷重パターンをコピーして別の荷重パターン番号に貼り付けします．"
+               "貼り付け時に荷重を増減することもできます．"},
+  };
+  // To the right of the name box, whose name they write.
+  const platform::TwipsRect copyRects[] = {{3015, 900, 1740, 330}, {4815, 900, 480, 330}};
+  for (int i = 0; i < 2; ++i) {
+    QPushButton* b = kit_.Make<QPushButton>(page, IndexedName("BtnPLoadCopy", i), copyRects[i], copies[i].caption);
+    b->setToolTip(copies[i].tip);
+    BtnPLoadCopy[static_cast<std::size_t>(i)] = b;
+  }
+  platform::OnClick(this, BtnPLoadCopy, [this](int i) { BtnPLoadCopy_Click(i); });
   for (std::size_t i = 0; i < BtnLoadClr.size(); ++i) {
     BtnLoadClr[i] = kit_.Make<QPushButton>(tabPages[i], IndexedName("BtnLoadClr", static_cast<int>(i)),
                                            {1740, 480, 1035, 360}, "全消去");
@@ -239,6 +254,27 @@ CombineOutcome LoadPage::CombineIntoCurrent(const std::vector<PatternSource>& so
   return outcome;
 }
 
+void LoadPage::BtnPLoadCopy_Click(int Index) {
+  if (Index != 0) return;
+  Leave();
+  const int current = doc_.Model.Patterns.Current;
+  if (current < 1) return;
+  CombineDialogInputs inputs;
+  const std::vector<std::string> list = PatternListTexts(doc_.Model.Patterns);
+  inputs.SourceItems = CombineSourceItems(list, current);
+  inputs.DestinationNumber = list[static_cast<std::size_t>(current - 1)].substr(0, 3);
+  inputs.DestinationName = doc_.Model.Patterns.Rec[current].Name;
+  std::int16_t& remembered = doc_.Settings.MainPage.PLoadCopyNo;
+  inputs.AppendNumbers = remembered != 0;
+  const std::optional<CombineChoice> choice = ShowPLoadCopy(inputs, page_);
+  if (!choice) {
+    TxtPLoadName->setFocus();
+    return;
+  }
+  remembered = choice->AppendNumbers ? 1 : 0;
+  CombineIntoCurrent(choice->Sources, choice->Name);
+}
+
 bool LoadPage::CopySerially(const SerialCopy& copy) {
   Leave();
   bool done = false;
@@ -267,7 +303,7 @@ LoadPage::~LoadPage() = default;
 // The name above the accelerations, the three comment lines between the
 // length basis and the load grids.
 void LoadPage::MakePatternFields(QWidget* page) {
-  TxtPLoadName = kit_.Make<QLineEdit>(page, "TxtPLoadName", {120, 900, 5175, 330});
+  TxtPLoadName = kit_.Make<QLineEdit>(page, "TxtPLoadName", {120, 900, 2835, 330});
   TxtPLoadName->setToolTip("荷重パターン名称の表示と入力をします");
   platform::OnChange(this, TxtPLoadName, [this] { TxtPLoadName_Change(); });
   TxtPLoadName->installEventFilter(this);

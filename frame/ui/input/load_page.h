@@ -97,6 +97,11 @@ class LoadPage : public InputPage {
   // them over; the grids and boxes show the outcome. A combination over the
   // trapezoid bound is refused with a message.
   CombineOutcome CombineIntoCurrent(const std::vector<PatternSource>& sources, const std::string& name);
+  // BtnPLoadCopy(0): the combination dialog offers the other patterns and
+  // the current name; its execute button combines into the current pattern
+  // and remembers the number-append choice for the next time. Cancel
+  // leaves the model as it was and gives the name box the focus.
+  void BtnPLoadCopy_Click(int Index);
   bool CopySerially(const SerialCopy& copy);
   // Puts a load-pattern name template file into the 50 patterns; a file
   // that is not a whole template is refused with a message and changes
@@ -144,6 +149,7 @@ class LoadPage : public InputPage {
   std::array<QPushButton*, 3> BtnLoadTDCmd{};
   std::array<QPushButton*, 4> BtnLoadClr{};
   std::array<QPushButton*, 6> BtnScrollPLoad{};
+  std::array<QPushButton*, 2> BtnPLoadCopy{};
   QLabel* LblPLoadNo = nullptr;
   // The basis the trapezoidal loads on inclined members are taken over.
   QLabel* LblTDType = nullptr;

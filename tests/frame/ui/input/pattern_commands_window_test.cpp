@@ -16,6 +16,8 @@
 #include "common/textfile/text_file.h"
 #include "frame/files/model_files.h"
 #include "frame/input/pattern_templates.h"
+#include "frame/ui/input/pattern_combine_dialog.h"
+#include "platform/qt/modal.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
@@ -177,6 +179,40 @@ TEST_F(PatternCommandsWindowTest, CombinationShowsItsOutcomeOrIsRefused) {
   EXPECT_EQ(trap.TextMatrix(2, 4), "-6");
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "逆風");
   EXPECT_EQ(Load().ComboPLoadScroll->itemText(0).toStdString(), "  1 逆風");
+}
+
+TEST_F(PatternCommandsWindowTest, CombinationButtonCombinesWhatItsDialogChose) {
+  doc_->Settings.MainPage.PLoadCopyNo = 0;
+  ASSERT_EQ(Load().BtnPLoadCopy[0]->text().toStdString(), "荷重ﾊﾟﾀｰﾝ ｺﾋﾟｰ・合成");
+  {
+    platform::ScriptedModalDialogs dialogs;  // no action: the dialog is closed
+    Load().BtnPLoadCopy[0]->click();
+  }
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[2][1], -5);
+  EXPECT_FALSE(doc_->DataChanged);
+
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& dialog) {
+    auto& d = static_cast<PLoadCopy&>(dialog);
+    EXPECT_EQ(d.LblPLoadNo->text().toStdString(), "  1");
+    // The other 49 patterns after the empty entry: pattern 3 is entry 2.
+    ASSERT_EQ(d.ComboPLoadCopy[0]->count(), 50);
+    EXPECT_EQ(d.ComboPLoadCopy[0]->itemText(2).toStdString(), "  3 風");
+    d.ComboPLoadCopy[0]->setCurrentIndex(2);
+    d.OptM[0]->setChecked(true);
+    d.ChkPLoadNameAdd->setChecked(true);
+    d.BtnOK->click();
+  });
+  Load().BtnPLoadCopy[0]->click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].objectName, "PLoadCopy");
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[1][0], -9);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[2][1], 0);
+  EXPECT_EQ(Grid(Load().GridLoadF).TextMatrix(1, 1), "-9");
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Name, "-風(ｺﾋﾟｰ3)");
+  EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "-風(ｺﾋﾟｰ3)");
+  EXPECT_EQ(doc_->Settings.MainPage.PLoadCopyNo, 1);
+  EXPECT_TRUE(doc_->DataChanged);
 }
 
 TEST_F(PatternCommandsWindowTest, TemplateFileShortOfItsLinesChangesNothing) {
