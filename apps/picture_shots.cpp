@@ -52,6 +52,7 @@
 #include "frame/shell/build_constants.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/select_dsp_color.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -273,6 +274,10 @@ int main(int argc, char** argv) {
     doc->DataChanged = 0;
     window.Input().TabPre->setCurrentIndex(frame::InputPages::kLoadPage);
     shots.Run(prefix + "-combine", [&] { window.Input().Load().BtnPLoadCopy_Click(0); });
+    // The help on free grades from the material page, and the colour picker
+    // (its callers are dialogs of their own).
+    shots.Run(prefix + "-freehelp", [&] { window.Input().Material().BtnEtcCmd_Click(5); });
+    shots.Run(prefix + "-colours", [&] { ShowSelectDspColor(doc->StdColors, &window); });
     return 0;
   }
 

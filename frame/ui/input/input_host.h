@@ -29,6 +29,8 @@ class InputHost {
   // A page of TabPre shown.
   virtual void ShowInputPage(int page) = 0;
   virtual void EnableResultsPage(bool enabled) = 0;
+  // The model picture takes the keyboard focus (when it can).
+  virtual void FocusPicture() = 0;
 
  protected:
   ~InputHost() = default;

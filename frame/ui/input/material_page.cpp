@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -27,9 +28,11 @@
 #include "frame/input/material_grades.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
+#include "frame/ui/ninni_zai_help.h"
 #include "frame/ui/number_box_keys.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
@@ -444,8 +447,19 @@ void MaterialPage::BtnEtcCmd_Click(int Index) {
     case 0: GridZairyo_Click(0); break;
     case 1: ClearSection(); break;
     case 2: ExportMaterialList(); break;
+    case 5: ShowFreeGradeHelp(); break;
     default: break;
   }
+}
+
+// The help opens beside the grid, its corner set off from the main
+// window's; the picture takes the focus back afterwards.
+void MaterialPage::ShowFreeGradeHelp() {
+  QWidget* main = page_->window();
+  const QRect frame = main->frameGeometry();
+  ShowNinniZaiHelp(FreeInputHelpPage::Grade, platform::PixelsToTwips(frame.x()) + 3500,
+                   platform::PixelsToTwips(frame.y()) + 220, main);
+  host_.FocusPicture();
 }
 
 void MaterialPage::ClearSection() {

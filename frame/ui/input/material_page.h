@@ -58,7 +58,8 @@ class MaterialPage : public InputPage {
   void RefreshBoxes();
 
   // Commands of the column: 0 section shape, 1 deletes the current
-  // material's section, 2 the material list to the spreadsheet.
+  // material's section, 2 the material list to the spreadsheet, 5 the help
+  // on "任意" (page 1, beside the main window).
   virtual void BtnEtcCmd_Click(int Index);
   // The grade chosen in ComboZai goes into the material shown (the user's
   // choice, or the undo replay's): "任意" opens the property boxes for the
@@ -169,6 +170,7 @@ class MaterialPage : public InputPage {
   void RedrawHighlight();
   // Index 1: the current material's section cleared after a question.
   void ClearSection();
+  void ShowFreeGradeHelp();
   // Index 2: the material list written as a spreadsheet file in the work
   // folder and opened with the desktop's spreadsheet application.
   void ExportMaterialList();

@@ -22,10 +22,12 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
+#include "frame/ui/ninni_zai_help.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/modal.h"
 #include "tests/frame/ui/input/recording_input_host.h"
 
 namespace frame {
@@ -344,6 +346,26 @@ TEST_F(InputPagesTest, GradeListsFilledAgainShowTheGradeOfTheMaterialShown) {
   page.ShowGradeLists();
   EXPECT_EQ(page.ComboZai->currentIndex(), -1);
   EXPECT_EQ(page.BoxEdits().SourceOf(MaterialBox::Grade), MaterialBoxEdits::Source::None);
+}
+
+// The help on free grades changes nothing and gives the focus back to the
+// picture once it is closed, however it was closed.
+TEST_F(InputPagesTest, TheFreeGradeHelpHandsTheFocusBackToThePicture) {
+  ShowInputPage(InputPages::kMaterialPage);
+  const ModelTables before = doc_.Model;
+  for (bool byCloseLink : {true, false}) {
+    SCOPED_TRACE(byCloseLink);
+    host_.calls.clear();
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue([&](QDialog& d) {
+      EXPECT_TRUE(host_.calls.empty()) << "nothing happens before the help closes";
+      if (byCloseLink) dynamic_cast<NinniZaiHelp&>(d).Label1_Click();
+    });
+    input_.Material().BtnEtcCmd_Click(5);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(host_.calls, Calls{"FocusPicture"});
+  }
+  EXPECT_EQ(doc_.Model, before);
 }
 
 TEST_F(InputPagesTest, TheMaterialPageFollowsTheColumnShown) {

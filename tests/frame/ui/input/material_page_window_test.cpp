@@ -20,6 +20,8 @@
 #include "common/basic/number_text.h"
 #include "frame/input/material_grades.h"
 #include "frame/input/unit_change.h"
+#include "frame/ui/ninni_zai_help.h"
+#include "platform/qt/modal.h"
 #include "common/textfile/text_file.h"
 #include "platform/qt/desktop.h"
 #include "platform/core/file_dialog.h"
@@ -276,6 +278,25 @@ TEST_F(MaterialCommandsWindowTest, AGradeChosenGivesItsValuesAndLocksTheBoxesFre
   EXPECT_DOUBLE_EQ(m.E, 205000 * toModel) << "free input starts from the values held";
   EXPECT_TRUE(Page().TxtYang->isEnabled());
   EXPECT_FALSE(Page().BtnEtcCmd[5]->isHidden());
+  {
+    // The help button opens the page on free grades beside the main window.
+    platform::ScriptedModalDialogs dialogs;
+    QPoint shownAt;
+    bool gradePageShown = false;
+    dialogs.Queue([&](QDialog& d) {
+      auto& help = dynamic_cast<NinniZaiHelp&>(d);
+      shownAt = help.pos();
+      gradePageShown = !help.PicHelp[0]->isHidden() && help.PicHelp[1]->isHidden();
+      help.Label1_Click();
+    });
+    Page().BtnEtcCmd[5]->click();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].objectName, "NinniZaiHelp");
+    EXPECT_EQ(dialogs.Shown()[0].result, QDialog::Accepted);
+    EXPECT_TRUE(gradePageShown);
+    const QRect main = window_->frameGeometry();
+    EXPECT_EQ(shownAt, QPoint(main.x() + 233, main.y() + 15)) << "3500 and 220 twips off its corner";
+  }
   Type(Page().TxtYang, "100000");
   EXPECT_EQ(m.E, 100000);
 

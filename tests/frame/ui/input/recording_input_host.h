@@ -41,6 +41,7 @@ class RecordingHost : public InputHost {
   void ShowMainPage(int page) override { Note("ShowMainPage", page); }
   void ShowInputPage(int page) override { Note("ShowInputPage", page); }
   void EnableResultsPage(bool enabled) override { Note("EnableResultsPage", enabled ? 1 : 0); }
+  void FocusPicture() override { Note("FocusPicture"); }
 };
 
 }  // namespace frame

@@ -1,0 +1,30 @@
+#pragma once
+// The list of the colour picker ("表示色一覧"): 27 named colours, taken
+// from the standard colour set read at start-up when it holds 1 to 27
+// colours (the rest of the 27 rows black), else from a built-in list.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "frame/document/program_setup.h"
+
+namespace frame {
+
+struct PickerColour {
+  std::string Name;
+  std::array<std::int16_t, 3> Rgb{};  // red, green, blue as listed
+  bool operator==(const PickerColour&) const = default;
+};
+
+inline constexpr int kPickerColours = 27;
+using PickerColourList = std::array<PickerColour, kPickerColours>;
+
+// The rows of the picker, row i showing list entry i + 1. Built afresh on
+// every showing, so it follows whatever standard colour set is loaded.
+PickerColourList PickerColours(const StdColorSet& set);
+
+// The colour a row hands back: each component limited to 0..255.
+std::array<std::int16_t, 3> PickedRgb(const PickerColour& colour);
+
+}  // namespace frame
