@@ -11,12 +11,16 @@ SupSele::SupSele(int kind, QWidget* parent) : QDialog(parent), picker_(kind), ki
   int height = 0;
   for (int r = 0; r < picker_.Grid.Rows(); ++r) height += picker_.Grid.RowHeight(r);
   const int width = picker_.Grid.ColWidth(0) + picker_.Grid.ColWidth(1);
-  // A little room beyond the cells for the grid's border.
-  GridSup = kit_.Make<platform::FlexGrid>(this, "GridSup", {0, 0, width + 60.0, height + 60.0}, picker_.Grid);
+  // Room beyond the cells for the grid's border, so that every cell shows
+  // and no scroll bar comes up.
+  constexpr double kBorder = 120;
+  GridSup = kit_.Make<platform::FlexGrid>(this, "GridSup", {0, 0, width + kBorder, height + kBorder}, picker_.Grid);
+  GridSup->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  GridSup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(GridSup, &platform::FlexGrid::Click, this, [this] { GridSup_Click(); });
   connect(GridSup, &platform::FlexGrid::KeyPress, this, [this](int& keyAscii) { GridSup_KeyPress(keyAscii); });
   connect(GridSup, &platform::FlexGrid::RowColChange, this, [this] { GridSup_RowColChange(); });
-  platform::SetFixedTwipsSize(this, width + 60.0, height + 60.0);
+  platform::SetFixedTwipsSize(this, width + kBorder, height + kBorder);
   GridSup->setFocus();
 }
 

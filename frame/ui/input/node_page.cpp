@@ -108,8 +108,9 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   ComboSup = kit_.Make<QComboBox>(page, "ComboSup", {3570, 3780, 1200, 300});
   ComboSup->hide();
   platform::SetComboItems(ComboSup, std::vector<std::string>(SupportKinds().begin(), SupportKinds().end()));
-  // Below the node grid, under the support column.
-  BtnSupportHelp = kit_.Make<QPushButton>(page, IndexedName("BtnEtcCmd", 3), {3900, 8640, 1395, 360}, "支持解説>>");
+  // Just above the node grid's support column, in the empty lower corner of
+  // TabSagyo: the grid takes all the height below.
+  BtnSupportHelp = kit_.Make<QPushButton>(page, IndexedName("BtnEtcCmd", 3), {3900, 2940, 1275, 360}, "支持解説>>");
   BtnSupportHelp->setToolTip("支持の種類を一覧から選択できます");
   BtnSupportHelp->setEnabled(false);
   platform::OnClick(this, BtnSupportHelp, [this] { BtnEtcCmd_Click(3); });
