@@ -266,6 +266,13 @@ int main(int argc, char** argv) {
     // The standard dialogs and a message box, shown by Qt.
     boxes.reset();
     ModalShots shots(doc->Paths.DataDir + "/" + doc->Paths.DataFileName);
+    // The support-kind picker over the node row being edited.
+    window.Input().TabPre->setCurrentIndex(0);
+    QApplication::processEvents();
+    platform::FlexGridModel& nodeGrid = window.Input().Node().GridSetten->Model();
+    if (nodeGrid.Rows() > 1) nodeGrid.SetCurrentCell(1, 4);
+    QApplication::processEvents();
+    shots.Run(prefix + "-support-kinds", [&] { window.Input().Node().BtnEtcCmd_Click(3); });
     doc->Settings.RecentDlgHide = 1;  // straight to the file dialogs
     shots.Run(prefix + "-read", [&] { window.Files().BtnRead_Click(); });
     shots.Run(prefix + "-save", [&] { window.Files().BtnSave_Click(); });

@@ -23,8 +23,10 @@
 #include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/model_rewrite.h"
+#include "frame/ui/support_picker_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
+#include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -37,6 +39,10 @@ using platform::IndexedName;
 using platform::SetOptionValue;
 
 namespace {
+
+// Where the support-kind picker opens, from the main window's top left.
+constexpr double kSupportPickerLeft = 4980;
+constexpr double kSupportPickerTop = 5320;
 
 constexpr ControlRow kNodeCommands[] = {
     {"LblNodeCnt", ControlKind::Label, "", {120, 540, 1800, 270}},
@@ -102,6 +108,12 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   ComboSup = kit_.Make<QComboBox>(page, "ComboSup", {3570, 3780, 1200, 300});
   ComboSup->hide();
   platform::SetComboItems(ComboSup, std::vector<std::string>(SupportKinds().begin(), SupportKinds().end()));
+  // Just above the node grid's support column, in the empty lower corner of
+  // TabSagyo: the grid takes all the height below.
+  BtnSupportHelp = kit_.Make<QPushButton>(page, IndexedName("BtnEtcCmd", 3), {3900, 2940, 1275, 360}, "支持解説>>");
+  BtnSupportHelp->setToolTip("支持の種類を一覧から選択できます");
+  BtnSupportHelp->setEnabled(false);
+  platform::OnClick(this, BtnSupportHelp, [this] { BtnEtcCmd_Click(3); });
 
   // The boxes lie over columns 1 to 3, the list over column 4.
   setten_ = std::make_unique<GridRowEditor>(
@@ -151,7 +163,20 @@ void NodePage::BtnNodeCmd_Click(int Index) {
   host_.SetUndoRedoBtn();
 }
 
-void NodePage::Set_Txt_Setten(int Mode) { setten_->Set(Mode); }
+void NodePage::Set_Txt_Setten(int Mode) {
+  setten_->Set(Mode);
+  BtnSupportHelp->setEnabled(!ComboSup->isHidden());
+}
+
+void NodePage::BtnEtcCmd_Click(int Index) {
+  if (Index != 3 || ComboSup->isHidden()) return;
+  const QPoint corner = page_->window()->pos() + QPoint(platform::TwipsToWholePixels(kSupportPickerLeft),
+                                                        platform::TwipsToWholePixels(kSupportPickerTop));
+  const int kind = ShowSupSele(ComboSup->currentIndex(), page_->window(), corner);
+  // The list's own change handling stores the kind in the row being edited.
+  if (kind >= 0 && kind < ComboSup->count()) ComboSup->setCurrentIndex(kind);
+  ComboSup->setFocus();
+}
 
 bool NodePage::RowEditorOpen() const { return setten_->IsOpen(); }
 

@@ -49,6 +49,11 @@ class NodePage : public InputPage {
   // Sorts the nodes by their coordinates in an axis order 0 X-Y-Z .. 5 Z-Y-X
   // (editing commands fill this).
   virtual void SortNode(int axisOrder);
+  // Index 3, only while the row editor's support list is open: the
+  // support-kind picker, placed at a fixed offset from the main window,
+  // starts on the list's kind; the kind picked becomes the list's choice,
+  // which the row editor stores like a choice made in the list.
+  virtual void BtnEtcCmd_Click(int Index);
   // The option records the picking mode.
   void OptNodeImg_Click(int Index);
 
@@ -81,6 +86,8 @@ class NodePage : public InputPage {
   // In-cell editors, laid over the grid's current row by the input tables.
   std::array<QLineEdit*, 3> TxtPos{};
   QComboBox* ComboSup = nullptr;
+  // 支持解説>>: enabled exactly while ComboSup is shown.
+  QPushButton* BtnSupportHelp = nullptr;
 
  private:
   void AddNodeRow();

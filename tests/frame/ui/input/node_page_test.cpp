@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
@@ -14,10 +15,13 @@
 #include "frame/document/frame_doc.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/ui/input/input_pages.h"
+#include "frame/ui/support_picker_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/modal.h"
 #include "tests/frame/ui/input/recording_input_host.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/user_input.h"
@@ -69,6 +73,46 @@ class NodePageTest : public ::testing::Test {
   RecordingHost host_;
   InputPages input_;
 };
+
+// The support-kind picker works on the row being edited: its kind becomes
+// the list's choice and is stored like one made in the list; Esc keeps it.
+TEST_F(NodePageTest, SupportPickerSetsTheKindOfTheRowBeingEdited) {
+  QPushButton* help = Node().BtnSupportHelp;
+  EXPECT_EQ(help->objectName().toStdString(), "BtnEtcCmd(3)");
+  EXPECT_EQ(help->text().toStdString(), "支持解説>>");
+  EXPECT_FALSE(help->isEnabled());
+  {
+    platform::ScriptedModalDialogs script;
+    Node().BtnEtcCmd_Click(3);  // no row open: nothing to pick for
+    EXPECT_TRUE(script.Shown().empty());
+  }
+
+  Click(3, 1);
+  ASSERT_TRUE(help->isEnabled());
+  {
+    platform::ScriptedModalDialogs script;
+    script.Queue([](QDialog& d) {
+      auto& picker = static_cast<SupSele&>(d);
+      EXPECT_EQ(picker.GridSup->Model().Row(), 3);  // ピン支持, the row's kind
+      testsupport::PressKey(picker.GridSup, Qt::Key_Down);
+      testsupport::PressKey(picker.GridSup, Qt::Key_Escape, QString(QChar(27)));
+    });
+    script.Queue([](QDialog& d) {
+      auto& picker = static_cast<SupSele&>(d);
+      testsupport::PressKey(picker.GridSup, Qt::Key_Down);
+      testsupport::PressKey(picker.GridSup, Qt::Key_Return, "\r");
+    });
+    platform::Press(help);
+    EXPECT_EQ(Node().ComboSup->currentText().toStdString(), "ピン支持");
+    platform::Press(help);
+    EXPECT_EQ(script.Shown().size(), 2u);
+  }
+  EXPECT_EQ(Node().ComboSup->currentText().toStdString(), "バネ支持");
+  emit Node().GridSetten->MouseDown(2, 0, 0, 0);  // the right button closes the row
+  EXPECT_FALSE(help->isEnabled());
+  EXPECT_EQ(doc_.Model.Nodes.Rec[3].SupportKind, "バネ支持");
+  EXPECT_EQ(doc_.Model.Nodes.Rec[2].SupportKind, "自由");
+}
 
 TEST_F(NodePageTest, ClickingARowOpensItsEditorOverTheRowAndChangesNothing) {
   Click(2, 2);

@@ -1,0 +1,51 @@
+#include "frame/ui/support_picker_dialog.h"
+
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/modal.h"
+
+namespace frame {
+
+SupSele::SupSele(int kind, QWidget* parent) : QDialog(parent), picker_(kind), kit_(this) {
+  setObjectName("SupSele");
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  int height = 0;
+  for (int r = 0; r < picker_.Grid.Rows(); ++r) height += picker_.Grid.RowHeight(r);
+  const int width = picker_.Grid.ColWidth(0) + picker_.Grid.ColWidth(1);
+  // Room beyond the cells for the grid's border, so that every cell shows
+  // and no scroll bar comes up.
+  constexpr double kBorder = 120;
+  GridSup = kit_.Make<platform::FlexGrid>(this, "GridSup", {0, 0, width + kBorder, height + kBorder}, picker_.Grid);
+  GridSup->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  GridSup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(GridSup, &platform::FlexGrid::Click, this, [this] { GridSup_Click(); });
+  connect(GridSup, &platform::FlexGrid::KeyPress, this, [this](int& keyAscii) { GridSup_KeyPress(keyAscii); });
+  connect(GridSup, &platform::FlexGrid::RowColChange, this, [this] { GridSup_RowColChange(); });
+  platform::SetFixedTwipsSize(this, width + kBorder, height + kBorder);
+  GridSup->setFocus();
+}
+
+void SupSele::GridSup_Click() {
+  picker_.Click();
+  CloseWhenDone();
+}
+
+void SupSele::GridSup_KeyPress(int keyAscii) {
+  picker_.KeyPress(keyAscii);
+  CloseWhenDone();
+}
+
+void SupSele::GridSup_RowColChange() { picker_.RowColChange(); }
+
+void SupSele::CloseWhenDone() {
+  if (picker_.Closed()) done(picker_.Picked() ? QDialog::Accepted : QDialog::Rejected);
+}
+
+int ShowSupSele(int kind, QWidget* parent, std::optional<QPoint> topLeft) {
+  SupSele dialog(kind, parent);
+  if (topLeft) dialog.move(*topLeft);
+  platform::ExecModal(dialog);
+  // The close box or Esc outside the grid rejects: the kind stays.
+  return dialog.Picker().Kind();
+}
+
+}  // namespace frame
