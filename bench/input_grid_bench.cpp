@@ -119,6 +119,7 @@ class BenchHost : public frame::InputHost {
     return frame::RunModelViewPass(pic_, doc_, benchpicture::Inputs(false)).Status;
   }
   void Dsp_Grid_All() override {}
+  void FocusPicture() override {}
   void DspResultGrid() override {}
   void ClearPictureModes(int) override {}
   void BtnCopyExcel_Click(int) override {}
