@@ -271,6 +271,7 @@ int main(int argc, char** argv) {
     doc->DataChanged = 1;
     shots.Run(prefix + "-close", [&] { window.Form_QueryUnload(); });
     doc->DataChanged = 0;
+    shots.Run(prefix + "-serialcopy", [&] { window.Input().Load().BtnPLoadCopy_Click(1); });
     return 0;
   }
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
@@ -25,6 +26,7 @@
 #include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/input/pattern_templates.h"
 #include "frame/ui/input/node_lists.h"
+#include "frame/ui/serial_copy_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
@@ -139,6 +141,10 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
     BtnScrollPLoad[static_cast<std::size_t>(i)] = b;
   }
   platform::OnClick(this, BtnScrollPLoad, [this](int i) { BtnScrollPLoad_Click(i); });
+  BtnPLoadCopy[1] = kit_.Make<QPushButton>(page, IndexedName("BtnPLoadCopy", 1), {2580, 480, 420, 360}, "連続");
+  BtnPLoadCopy[1]->setToolTip(
+      "連続した荷重パターンをコピーして別の荷重パターン番号に貼り付けします．貼り付け時に荷重を増減することもできます．");
+  platform::OnClick(this, BtnPLoadCopy[1], [this] { BtnPLoadCopy_Click(1); });
   for (std::size_t i = 0; i < BtnLoadClr.size(); ++i) {
     BtnLoadClr[i] = kit_.Make<QPushButton>(tabPages[i], IndexedName("BtnLoadClr", static_cast<int>(i)),
                                            {1740, 480, 1035, 360}, "全消去");
@@ -245,6 +251,19 @@ bool LoadPage::CopySerially(const SerialCopy& copy) {
   Guarded([&] { done = SerialCopyPatterns(doc_, copy); });
   if (done) ShowRewrittenPatterns();
   return done;
+}
+
+void LoadPage::BtnPLoadCopy_Click(int Index) {
+  if (Index != 1) return;
+  Leave();
+  std::vector<std::string> entries;
+  for (int i = 0; i < ComboPLoadScroll->count(); ++i) entries.push_back(ComboPLoadScroll->itemText(i).toStdString());
+  const std::optional<SerialCopy> copy = ShowSerialCopyDialog(std::move(entries), page_);
+  if (copy) {
+    CopySerially(*copy);
+  } else {
+    TxtPLoadName->setFocus();
+  }
 }
 
 bool LoadPage::ReadPatternTemplateFile(const std::string& path) {

@@ -98,6 +98,10 @@ class LoadPage : public InputPage {
   // trapezoid bound is refused with a message.
   CombineOutcome CombineIntoCurrent(const std::vector<PatternSource>& sources, const std::string& name);
   bool CopySerially(const SerialCopy& copy);
+  // BtnPLoadCopy(1), 連続: the serial copy dialog over the pattern list's
+  // entries, then the copy it hands back. Cancelling changes nothing
+  // beyond the committed row editors.
+  void BtnPLoadCopy_Click(int Index);
   // Puts a load-pattern name template file into the 50 patterns; a file
   // that is not a whole template is refused with a message and changes
   // nothing.
@@ -144,6 +148,7 @@ class LoadPage : public InputPage {
   std::array<QPushButton*, 3> BtnLoadTDCmd{};
   std::array<QPushButton*, 4> BtnLoadClr{};
   std::array<QPushButton*, 6> BtnScrollPLoad{};
+  std::array<QPushButton*, 2> BtnPLoadCopy{};
   QLabel* LblPLoadNo = nullptr;
   // The basis the trapezoidal loads on inclined members are taken over.
   QLabel* LblTDType = nullptr;
