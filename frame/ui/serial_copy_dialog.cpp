@@ -52,6 +52,7 @@ constexpr ControlRow kPLoadCopy2Controls[] = {
 constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
 constexpr int kCtrlX = 24;
+constexpr int kEsc = 27;
 
 void Fill(QComboBox* combo, const std::vector<std::string>& items, int chosen) {
   const QSignalBlocker quiet(combo);
@@ -206,7 +207,8 @@ bool PLoadCopy2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) TxtLoadKeisuu_LostFocus();
     if (event->type() == QEvent::KeyPress) {
       const int typed = platform::VbKeyAscii(*static_cast<QKeyEvent*>(event));
-      if (typed != 0 && TxtLoadKeisuu_KeyPress(typed)) return true;
+      // Esc stays the dialog's Cancel.
+      if (typed != 0 && typed != kEsc && TxtLoadKeisuu_KeyPress(typed)) return true;
     }
   } else if (watched == TxtAddMoji && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);

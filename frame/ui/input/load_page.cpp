@@ -141,7 +141,7 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
     BtnScrollPLoad[static_cast<std::size_t>(i)] = b;
   }
   platform::OnClick(this, BtnScrollPLoad, [this](int i) { BtnScrollPLoad_Click(i); });
-  BtnPLoadCopy[1] = kit_.Make<QPushButton>(page, IndexedName("BtnPLoadCopy", 1), {2580, 480, 420, 360}, "連続");
+  BtnPLoadCopy[1] = kit_.Make<QPushButton>(page, IndexedName("BtnPLoadCopy", 1), {1080, 480, 480, 360}, "連続");
   BtnPLoadCopy[1]->setToolTip(
       "連続した荷重パターンをコピーして別の荷重パターン番号に貼り付けします．貼り付け時に荷重を増減することもできます．");
   platform::OnClick(this, BtnPLoadCopy[1], [this] { BtnPLoadCopy_Click(1); });
