@@ -285,6 +285,7 @@ int main(int argc, char** argv) {
     // (its callers are dialogs of their own).
     shots.Run(prefix + "-freehelp", [&] { window.Input().Material().BtnEtcCmd_Click(5); });
     shots.Run(prefix + "-colours", [&] { ShowSelectDspColor(doc->StdColors, &window); });
+    shots.Run(prefix + "-serialcopy", [&] { window.Input().Load().BtnPLoadCopy_Click(1); });
     return 0;
   }
 

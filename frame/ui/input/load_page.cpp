@@ -27,6 +27,7 @@
 #include "frame/input/pattern_templates.h"
 #include "frame/ui/input/node_lists.h"
 #include "frame/ui/input/pattern_combine_dialog.h"
+#include "frame/ui/serial_copy_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
@@ -254,7 +255,12 @@ CombineOutcome LoadPage::CombineIntoCurrent(const std::vector<PatternSource>& so
   return outcome;
 }
 
+// 0 the combination into the current pattern, 1 the serial copy.
 void LoadPage::BtnPLoadCopy_Click(int Index) {
+  if (Index == 1) {
+    ShowSerialCopy();
+    return;
+  }
   if (Index != 0) return;
   Leave();
   const int current = doc_.Model.Patterns.Current;
@@ -281,6 +287,18 @@ bool LoadPage::CopySerially(const SerialCopy& copy) {
   Guarded([&] { done = SerialCopyPatterns(doc_, copy); });
   if (done) ShowRewrittenPatterns();
   return done;
+}
+
+void LoadPage::ShowSerialCopy() {
+  Leave();
+  std::vector<std::string> entries;
+  for (int i = 0; i < ComboPLoadScroll->count(); ++i) entries.push_back(ComboPLoadScroll->itemText(i).toStdString());
+  const std::optional<SerialCopy> copy = ShowSerialCopyDialog(std::move(entries), page_);
+  if (copy) {
+    CopySerially(*copy);
+  } else {
+    TxtPLoadName->setFocus();
+  }
 }
 
 bool LoadPage::ReadPatternTemplateFile(const std::string& path) {

@@ -101,6 +101,9 @@ class LoadPage : public InputPage {
   // the current name; its execute button combines into the current pattern
   // and remembers the number-append choice for the next time. Cancel
   // leaves the model as it was and gives the name box the focus.
+  // BtnPLoadCopy(1), 連続: the serial copy dialog over the pattern list's
+  // entries, then the copy it hands back. Cancelling changes nothing
+  // beyond the committed row editors.
   void BtnPLoadCopy_Click(int Index);
   bool CopySerially(const SerialCopy& copy);
   // Puts a load-pattern name template file into the 50 patterns; a file
@@ -160,6 +163,7 @@ class LoadPage : public InputPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowSerialCopy();
   void AddTrapezoidRow();
   void MakeLoadEditors(const std::array<QWidget*, 4>& tabPages);
   void MakePatternFields(QWidget* page);
