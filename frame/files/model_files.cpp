@@ -138,6 +138,8 @@ void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std:
              [&doc](const std::string& path) { WriteModelSnapshot(doc, path); });
 }
 
+void AddUndoSnapshot(FrameDoc& doc) { AddUndoLog(doc, 90, 0, "0", "1"); }
+
 void ClrCalcFlag(FrameModel& model, std::int16_t pattern) {
   // Every edit passes here: the solver factorises the edited model afresh.
   model.Solver.DropFactors();

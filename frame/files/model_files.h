@@ -66,6 +66,9 @@ void InitUndo(FrameDoc& doc);
 // cannot be written, and then records nothing.
 void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
                 const std::string& newText);
+// The snapshot entry taken before a change of many records, which its undo
+// puts back whole. Throws as AddUndoLog does.
+void AddUndoSnapshot(FrameDoc& doc);
 // Clears the solved flag of one load pattern, or of all of them for 0, and
 // the over-limit shape of the last run when it was of such a pattern; the
 // solver factorises the edited model afresh.

@@ -101,4 +101,19 @@ UndoReplay ExecUndoRedo(UndoLog& log, const std::string& direction, const UndoFi
 // Turns both recording switches on again after the replay.
 UndoButtons FinishUndoRedo(UndoLog& log);
 
+// Undo recording of a compound command stays off while it changes the
+// tables (its snapshot holds the state before), and is as it was again at
+// every exit.
+class CommandRecordingOff {
+ public:
+  explicit CommandRecordingOff(UndoLog& log) : on_(log.UndoSwitches[1]), was_(on_) { on_ = false; }
+  ~CommandRecordingOff() { on_ = was_; }
+  CommandRecordingOff(const CommandRecordingOff&) = delete;
+  CommandRecordingOff& operator=(const CommandRecordingOff&) = delete;
+
+ private:
+  bool& on_;
+  bool was_;
+};
+
 }  // namespace frame

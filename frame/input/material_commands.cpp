@@ -10,7 +10,6 @@ namespace frame {
 
 namespace {
 
-constexpr std::int16_t kUndoSnapshot = 90;
 
 bool IsMaterialNumber(int material) { return material >= 1 && material <= kMaxMaterials; }
 bool HasSection(const MatTable& materials, int m) { return !materials.Rec[m].SectionName.empty(); }
@@ -72,7 +71,7 @@ std::string ClearSectionQuestion(int material) {
 
 bool ClearMaterialSection(FrameDoc& doc, int material) {
   if (!IsMaterialNumber(material)) return false;
-  AddUndoLog(doc, kUndoSnapshot, 0, "0", "1");
+  AddUndoSnapshot(doc);
   MaterialRecord& m = doc.Model.Materials.Rec[material];
   const MaterialRecord before = m;
   m.SectionName.clear();

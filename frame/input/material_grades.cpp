@@ -13,7 +13,6 @@ namespace frame {
 
 namespace {
 
-constexpr std::int16_t kUndoSnapshot = 90;
 
 bool IsMaterialNumber(int material) { return material >= 1 && material <= kMaxMaterials; }
 
@@ -64,7 +63,7 @@ bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeTe
     // The snapshot gives back the grade with the values it came with, which
     // the grade list alone could not (a grade the list no longer holds,
     // free-input values).
-    AddUndoLog(doc, kUndoSnapshot, 0, "0", "1");
+    AddUndoSnapshot(doc);
     m = chosen;
     doc.DataChanged = true;
   }
@@ -105,7 +104,7 @@ GroupChange ChangeGradeGroup(FrameDoc& doc, int group) {
   const GradeGroup& next = doc.Grades.Groups[static_cast<std::size_t>(group)];
   if (next.Grades.empty()) return GroupChange::Refused;
   if (group == doc.Grades.Current && doc.Model.Materials.GradeGroup == next.Name) return GroupChange::Unchanged;
-  AddUndoLog(doc, kUndoSnapshot, 0, "0", "1");
+  AddUndoSnapshot(doc);
   doc.Grades.Current = group;
   doc.Model.Materials.GradeGroup = next.Name;
   const MatTable before = doc.Model.Materials;

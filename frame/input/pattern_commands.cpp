@@ -5,33 +5,18 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
 #include "frame/input/load_rows.h"
 #include "frame/input/pattern_fields.h"
 
 namespace frame {
 namespace {
 
-constexpr std::int16_t kUndoSnapshot = 90;
 constexpr std::int16_t kUndoSafetyClass = 56;
 constexpr std::int16_t kUndoMassUnit = 57;
 constexpr double kGravity = 9.80665;
 constexpr std::string_view kShortTermMark = "(短期)";
 
-// Compound commands turn the recording of their single steps off and on
-// again at every exit.
-class CommandRecordingOff {
- public:
-  explicit CommandRecordingOff(FrameDoc& doc) : on_(doc.Undo.UndoSwitches[1]), was_(on_) { on_ = false; }
-  ~CommandRecordingOff() { on_ = was_; }
-  CommandRecordingOff(const CommandRecordingOff&) = delete;
-  CommandRecordingOff& operator=(const CommandRecordingOff&) = delete;
-
- private:
-  bool& on_;
-  bool was_;
-};
-
-void TakeSnapshot(FrameDoc& doc) { AddUndoLog(doc, kUndoSnapshot, 0, "0", "1"); }
 
 void ClearTable(PatternLoads& loads, LoadTable table) {
   switch (table) {
@@ -83,7 +68,7 @@ ClearQuestion LoadClearQuestion(LoadTable table) {
 }
 
 void ClearLoadTable(FrameDoc& doc, LoadTable table) {
-  TakeSnapshot(doc);
+  AddUndoSnapshot(doc);
   ModelTables& m = doc.Model;
   if (table == LoadTable::MassFlags) {
     for (int n = 1; n <= kMaxNodes; ++n) {
@@ -119,7 +104,7 @@ bool SetSafetyClass(FrameDoc& doc, bool shortTerm) {
   LoadPatternRecord& pattern = m.Patterns.Rec[p];
   const std::int16_t value = shortTerm ? 1 : 0;
   {
-    const CommandRecordingOff quiet(doc);
+    const CommandRecordingOff quiet(doc.Undo);
     // The allowable strengths of the safety factors change with the class.
     if (pattern.SafetyClass != value) ClrCalcFlag(doc, static_cast<std::int16_t>(p));
     const std::string name = NameForSafetyClass(pattern.Name, shortTerm);
@@ -181,8 +166,8 @@ CombineOutcome CombinePatterns(FrameDoc& doc, const std::vector<PatternSource>& 
   }
   if (trapezoids > kMaxTrapezoids) return CombineOutcome::TooManyTrapezoids;
 
-  TakeSnapshot(doc);
-  const CommandRecordingOff quiet(doc);
+  AddUndoSnapshot(doc);
+  const CommandRecordingOff quiet(doc.Undo);
   PatternLoads& work = m.PLoadWork.Loads;
   for (std::size_t k = 0; k < sources.size(); ++k) {
     const PatternLoads& from = m.Patterns.Rec[sources[k].Pattern].Loads;
@@ -235,8 +220,8 @@ bool SerialCopyPatterns(FrameDoc& doc, const SerialCopy& copy) {
   ModelTables& m = doc.Model;
   const int s = copy.First, e = copy.Last, d0 = copy.Destination;
   if (s < 1 || e < s || e > kMaxLoadPatterns || d0 <= e || d0 > kMaxLoadPatterns || !(copy.Factor > 0)) return false;
-  TakeSnapshot(doc);
-  const CommandRecordingOff quiet(doc);
+  AddUndoSnapshot(doc);
+  const CommandRecordingOff quiet(doc.Undo);
   // The working copy goes back into the current pattern before any pattern is read.
   if (m.Patterns.Current >= 1) SwitchLoadPattern(m, m.Patterns.Current);
   const double f = copy.Factor;

@@ -381,7 +381,7 @@ void FileCommands::DropDisconnectedMembers() {
   for (int i = 1; i <= doc_.Model.Elems.Count && !any; ++i) any = !ConnectsTwoNodes(doc_.Model, i);
   if (!any) return;
   try {
-    AddUndoLog(doc_, 90, 0, "0", "1");
+    AddUndoSnapshot(doc_);
   } catch (const std::exception&) {
     InitUndo(doc_);  // no history that points at the old member numbers
   }

@@ -215,7 +215,7 @@ void ModelCheck::BtnElemChk_Click() {
       return;
     }
     try {
-      AddUndoLog(doc_, 90, 0, "0", "1");
+      AddUndoSnapshot(doc_);
     } catch (const std::exception& e) {
       platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "孤立節点削除",
                                std::string("元に戻すためのデータを保存できないので削除を中止します．") + basic::kCrLf +
@@ -239,7 +239,7 @@ void ModelCheck::BtnElemChk_Click() {
   }
   const std::int16_t undoPos = undo.UndoPos;
   try {
-    AddUndoLog(doc_, 90, 0, "0", "1");
+    AddUndoSnapshot(doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "浮き節点自動修正",
                              std::string("元に戻すためのデータを保存できないので修正を中止します．") + basic::kCrLf +

@@ -180,7 +180,7 @@ int NearestInt(const QString& text) {
 void ElementPage::BtnElemCmd_Click(int Index) {
   if (Index < 0 || Index > 2) return;
   try {
-    AddUndoLog(doc_, 90, 0, "0", "1");
+    AddUndoSnapshot(doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                      Index == 1 ? "要素削除処理" : Index == 2 ? kElemInsertTitle : kElemAddTitle);
@@ -293,7 +293,7 @@ void ElementPage::BtnElemClr_Click() {
   Set_Txt_Zenk(0);
   const char* title = "要素データ全消去";
   try {
-    AddUndoLog(doc_, 90, 0, "0", "1");
+    AddUndoSnapshot(doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;

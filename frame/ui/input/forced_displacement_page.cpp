@@ -6,7 +6,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/input/support_commands.h"
-#include "frame/ui/input/table_command.h"
+#include "frame/ui/input/model_rewrite.h"
 #include "platform/qt/flex_grid.h"
 
 namespace frame {

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "frame/document/frame_doc.h"
+#include "frame/files/undo_log.h"
 #include "frame/ui/copy_excel_button.h"
 #include "frame/ui/input/input_host.h"
 #include "platform/qt/form_kit.h"
@@ -31,20 +32,6 @@ class InputPage : public QObject {
   CopyExcelButtons BtnCopyExcel{};
 
  protected:
-  // Undo recording of the compound commands stays off while a row command
-  // changes the tables (its snapshot holds the state before), and is back
-  // on at every exit.
-  class CommandRecordingOff {
-   public:
-    explicit CommandRecordingOff(UndoLog& log) : log_(log) { log_.UndoSwitches[1] = false; }
-    ~CommandRecordingOff() { log_.UndoSwitches[1] = true; }
-    CommandRecordingOff(const CommandRecordingOff&) = delete;
-    CommandRecordingOff& operator=(const CommandRecordingOff&) = delete;
-
-   private:
-    UndoLog& log_;
-  };
-
   // Makes element index of BtnCopyExcel on parent; it runs the window's
   // paste command.
   QPushButton* MakeCopyExcel(QWidget* parent, int index, const platform::TwipsRect& rect) {

@@ -454,7 +454,7 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
   if (Index != 1 && Index != 2) return;
   const char* title = Index == 1 ? "台形分布荷重挿入" : "台形分布荷重削除";
   try {
-    AddUndoLog(doc_, 90, 0, "0", "1");
+    AddUndoSnapshot(doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
@@ -522,7 +522,7 @@ void LoadPage::AddTrapezoidRow() {
     nodes[i] = static_cast<std::int16_t>(NumberReading(text.toStdString()).value_or(0));
   }
   try {
-    AddUndoLog(doc_, 90, 0, "0", "1");
+    AddUndoSnapshot(doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;

@@ -550,7 +550,7 @@ void MaterialPage::ComboZaisituPath_Click() {
     const GradeGroup& current = *CurrentGradeGroup(doc_.Grades);
     if (!current.Grades.empty()) {
       try {
-        AddUndoLog(doc_, 90, 0, "0", "1");
+        AddUndoSnapshot(doc_);
       } catch (const std::exception&) {
         // Without a snapshot the step cannot be undone, yet the file is read.
       }

@@ -12,7 +12,7 @@ namespace frame {
 
 bool TakeUndoSnapshot(FrameDoc& doc, const std::string& title) {
   try {
-    AddUndoLog(doc, 90, 0, "0", "1");
+    AddUndoSnapshot(doc);
     return true;
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, title,

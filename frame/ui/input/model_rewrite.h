@@ -4,10 +4,12 @@
 // change the stale results dropped, the grids refilled, the picture redrawn
 // and the data marked as changed.
 
+#include <functional>
 #include <string>
 
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
 
 namespace frame {
 
@@ -33,6 +35,18 @@ void AfterModelRewrite(FrameDoc& doc, Host& host) {
   host.Dsp_Pic();
   doc.DataChanged = true;
   host.SetUndoRedoBtn();
+}
+
+// A command that changes a whole input table at once (springs, forced
+// displacements, joints): the snapshot first, undo recording off while the
+// tables change, and the steps after a rewrite. A snapshot that cannot be
+// written is reported under title and nothing runs.
+template <class Host>
+void RunTableCommand(FrameDoc& doc, Host& host, const std::string& title, const std::function<void()>& change) {
+  if (!TakeUndoSnapshot(doc, title)) return;
+  const CommandRecordingOff off(doc.Undo);
+  change();
+  AfterModelRewrite(doc, host);
 }
 
 }  // namespace frame

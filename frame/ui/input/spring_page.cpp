@@ -11,7 +11,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/input/support_commands.h"
-#include "frame/ui/input/table_command.h"
+#include "frame/ui/input/model_rewrite.h"
 #include "frame/files/model_files.h"
 #include "frame/input/column_base_spring.h"
 #include "frame/ui/tyuukyaku_dialog.h"
@@ -125,7 +125,7 @@ void SpringPage::BtnEtcCmd_Click(int Index) {
       ColumnBaseSpringText(choice->Kb, LblRotSprTan->text().toStdString());
   if (!text) return;
   try {
-    AddUndoLog(doc_, 90, 0, "0", "1");
+    AddUndoSnapshot(doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "柱脚計算", e.what()));
     return;
