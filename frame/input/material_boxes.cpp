@@ -5,6 +5,7 @@
 #include "common/format/number_format.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/input/field_text.h"
 #include "frame/input/row_editor.h"
 
 namespace frame {
@@ -86,13 +87,6 @@ bool ChangeMaterialBox(FrameDoc& doc, int material, MaterialBox box, const std::
   return changed;
 }
 
-bool NameHasSeparator(std::string_view name) {
-  for (std::string_view separator : {",", "，", "\r", "\n", "\t"}) {
-    if (name.find(separator) != std::string_view::npos) return true;
-  }
-  return false;
-}
-
 bool IsRefusedNameKey(std::string_view character) { return character == "," || character == "，"; }
 
 std::string RenamedListEntry(const std::string& entry, const std::string& name) {
@@ -102,7 +96,7 @@ std::string RenamedListEntry(const std::string& entry, const std::string& name) 
 NameChange ChangeMaterialName(FrameDoc& doc, const std::string& text) {
   const int material = doc.CurZaiNo;
   if (!IsMaterialNumber(material)) return NameChange::NoMaterial;
-  if (NameHasSeparator(text)) return NameChange::Refused;
+  if (HasFieldSeparator(text)) return NameChange::Refused;
   std::string& name = doc.Model.Materials.Rec[material].Name;
   doc.Undo.UndoOldText = name;
   if (name == text) return NameChange::Unchanged;

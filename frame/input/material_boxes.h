@@ -92,10 +92,6 @@ bool StoreBoxText(MaterialRecord& m, MaterialBox box, std::string_view text);
 // (the picture is to be drawn again).
 bool ChangeMaterialBox(FrameDoc& doc, int material, MaterialBox box, const std::string& text);
 
-// A material name may not hold a comma (half or full width), a carriage
-// return, a line feed or a tab: the name lists and the comma-separated
-// outputs cut at them.
-bool NameHasSeparator(std::string_view name);
 // A typed character the name box drops (with a beep): a half-width or
 // full-width comma.
 bool IsRefusedNameKey(std::string_view character);

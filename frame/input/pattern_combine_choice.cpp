@@ -51,11 +51,6 @@ std::optional<CombineChoice> PatternCombineChoice::Confirm(const std::string& sh
   return CombineChoice{std::move(sources), shownName, append_};
 }
 
-bool CombineNameTextRefused(std::string_view text) {
-  return text.find(',') != std::string_view::npos || text.find("，") != std::string_view::npos ||
-         text.find('\r') != std::string_view::npos || text.find('\t') != std::string_view::npos;
-}
-
 std::vector<std::string> CombineSourceItems(const std::vector<std::string>& patternList, int current) {
   std::vector<std::string> items;
   for (std::size_t i = 0; i < patternList.size(); ++i) {

@@ -71,10 +71,6 @@ class PatternCombineChoice {
 inline constexpr const char* kCombineNoSourceMessage = "コピー元荷重パターンが未選択です．";
 inline constexpr const char* kCombineNoSourceTitle = "コピー条件チェック";
 
-// A name-box text that is emptied as a whole (after a paste): it holds a
-// comma, a full-width comma, a carriage return or a tab.
-bool CombineNameTextRefused(std::string_view text);
-
 // The source lists' entries for destination pattern current: the list
 // entries of all other patterns, in order.
 std::vector<std::string> CombineSourceItems(const std::vector<std::string>& patternList, int current);

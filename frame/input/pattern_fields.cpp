@@ -5,6 +5,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/input/field_text.h"
 #include "frame/input/row_editor.h"
 
 namespace frame {
@@ -36,18 +37,12 @@ bool PatternNameKeyRefused(char32_t typed) {
   return kRefused.find(typed) != std::u32string_view::npos;
 }
 
-bool DataFilesKeepText(std::string_view text) {
-  if (text.find_first_of("\r\n") != std::string_view::npos) return false;
-  return textfile::FromCp932(textfile::ToCp932(text)) == text;
-}
-
 PatternTextOutcome StorePatternName(FrameDoc& doc, const std::string& text) {
   LoadPatternRecord* pattern = CurrentPattern(doc);
   if (pattern == nullptr) return PatternTextOutcome::NoPattern;
   // A name is one field of the comma-separated data files and of the
   // pattern list's lines.
-  if (text.find_first_of(",\t") != std::string::npos || text.find("，") != std::string::npos ||
-      !DataFilesKeepText(text)) {
+  if (HasFieldSeparator(text) || !DataFilesKeepText(text)) {
     return PatternTextOutcome::Refused;
   }
   const std::string old = pattern->Name;

@@ -32,10 +32,6 @@ enum class PatternTextOutcome {
 // or a double quote (file-name and field separators).
 bool PatternNameKeyRefused(char32_t typed);
 
-// True when the data files give the text back as it stands: no line break
-// and no character that code page 932 cannot hold.
-bool DataFilesKeepText(std::string_view text);
-
 // TxtPLoadName_Change: the current pattern's name becomes the text; a
 // change is recorded for undo (kind 25, the pattern's number) from the
 // stored name. The pattern list's item of the pattern (its number, right

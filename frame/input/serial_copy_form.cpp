@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/basic/number_text.h"
+#include "frame/input/field_text.h"
 #include "frame/input/pattern_fields.h"
 
 namespace frame {
@@ -85,8 +86,7 @@ void SerialCopyForm::AccelerationsClicked(bool ticked) {
 }
 
 bool SerialCopyForm::SuffixChanged(const std::string& text) {
-  const bool refused = text.find_first_of(",\r\n\t") != std::string::npos ||
-                       text.find("，") != std::string::npos || !DataFilesKeepText(text);
+  const bool refused = HasFieldSeparator(text) || !DataFilesKeepText(text);
   suffix_ = refused ? std::string() : text;
   return !refused;
 }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "frame/input/field_text.h"
 #include "frame/input/pattern_fields.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
@@ -141,7 +142,7 @@ bool PLoadCopy::TxtPLoadName_KeyPress(int KeyAscii) {
 }
 
 void PLoadCopy::TxtPLoadName_Change() {
-  if (!CombineNameTextRefused(TxtPLoadName->text().toStdString())) return;
+  if (!HasFieldSeparator(TxtPLoadName->text().toStdString())) return;
   TxtPLoadName->clear();
   QApplication::beep();
 }

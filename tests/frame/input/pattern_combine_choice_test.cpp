@@ -1,3 +1,4 @@
+#include "frame/input/field_text.h"
 #include "frame/input/pattern_combine_choice.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST(PatternCombineChoice, NameTextsEmptiedAsAWhole) {
       {"風X-B", false}, {"", false},      {"a,b", true},   {"a，b", true},
       {"a\tb", true},   {"a\rb", true},   {"a;b", false},  {"全角：", false},
   };
-  for (const auto& [text, refused] : cases) EXPECT_EQ(CombineNameTextRefused(text), refused) << text;
+  for (const auto& [text, refused] : cases) EXPECT_EQ(HasFieldSeparator(text), refused) << text;
 }
 
 TEST(PatternCombineChoice, SourceItemsLeaveOutTheDestination) {

@@ -1,0 +1,19 @@
+#include "frame/input/field_text.h"
+
+#include "common/textfile/text_file.h"
+
+namespace frame {
+
+bool HasFieldSeparator(std::string_view text) {
+  for (std::string_view separator : {",", "，", "\r", "\n", "\t"}) {
+    if (text.find(separator) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool DataFilesKeepText(std::string_view text) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) return false;
+  return textfile::FromCp932(textfile::ToCp932(text)) == text;
+}
+
+}  // namespace frame
