@@ -24,6 +24,7 @@
 #include "frame/files/model_files.h"
 #include "frame/input/pattern_fields.h"
 #include "frame/ui/input/bulk_edit_entry.h"
+#include "frame/ui/input/model_rewrite.h"
 #include "frame/input/pattern_templates.h"
 #include "frame/ui/input/node_lists.h"
 #include "frame/ui/input/pattern_combine_dialog.h"
@@ -175,26 +176,11 @@ void LoadPage::BtnLoadClr_Click(int Index) {
   if (Index < 0 || Index > 3) return;
   editors[static_cast<std::size_t>(Index)]->Set(0);
   const auto table = static_cast<LoadTable>(Index);
-  const ClearQuestion q = LoadClearQuestion(table);
-  if (platform::MsgBox(q.Question, platform::MsgButtons::OkCancel, platform::MsgIcon::Warning, q.Title) !=
-      platform::MsgAnswer::Ok) {
-    return;
+  if (!AskAndClearLoadTable(doc_, host_, table) || table != LoadTable::Trapezoids) return;
+  for (QComboBox* list : {ComboTDStNo, ComboTDEndNo}) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(-1);
   }
-  try {
-    ClearLoadTable(doc_, table);
-  } catch (const std::exception& e) {
-    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, q.Title);
-    return;
-  }
-  if (table == LoadTable::Trapezoids) {
-    for (QComboBox* list : {ComboTDStNo, ComboTDEndNo}) {
-      const QSignalBlocker quiet(list);
-      list->setCurrentIndex(-1);
-    }
-  }
-  host_.Dsp_Grid_All();
-  host_.Dsp_Pic();
-  doc_.DataChanged = true;
 }
 
 void LoadPage::BtnLoadMassEtc0_Click() {

@@ -7,6 +7,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/ui/input/bulk_edit_entry.h"
+#include "frame/ui/input/model_rewrite.h"
 #include "frame/files/model_files.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/pattern_commands.h"
@@ -51,20 +52,7 @@ MassFlagPage::MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
 
 void MassFlagPage::BtnLoadClr_Click() {
   Set_Txt_MassFlag(0);
-  const ClearQuestion q = LoadClearQuestion(LoadTable::MassFlags);
-  if (platform::MsgBox(q.Question, platform::MsgButtons::OkCancel, platform::MsgIcon::Warning, q.Title) !=
-      platform::MsgAnswer::Ok) {
-    return;
-  }
-  try {
-    ClearLoadTable(doc_, LoadTable::MassFlags);
-  } catch (const std::exception& e) {
-    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, q.Title);
-    return;
-  }
-  host_.Dsp_Grid_All();
-  host_.Dsp_Pic();
-  doc_.DataChanged = true;
+  AskAndClearLoadTable(doc_, host_, LoadTable::MassFlags);
 }
 
 void MassFlagPage::BtnLoadMassUnit_Click() {

@@ -5,6 +5,8 @@
 #include "common/basic/string_functions.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/input/pattern_commands.h"
+#include "frame/ui/input/input_host.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 
@@ -33,6 +35,24 @@ bool ConfirmModelRewrite(FrameDoc& doc, const std::string& title, bool tableEmpt
     return false;
   }
   return TakeUndoSnapshot(doc, title);
+}
+
+bool AskAndClearLoadTable(FrameDoc& doc, InputHost& host, LoadTable table) {
+  const ClearQuestion q = LoadClearQuestion(table);
+  if (platform::MsgBox(q.Question, platform::MsgButtons::OkCancel, platform::MsgIcon::Warning, q.Title) !=
+      platform::MsgAnswer::Ok) {
+    return false;
+  }
+  try {
+    ClearLoadTable(doc, table);
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, q.Title);
+    return false;
+  }
+  host.Dsp_Grid_All();
+  host.Dsp_Pic();
+  doc.DataChanged = true;
+  return true;
 }
 
 }  // namespace frame

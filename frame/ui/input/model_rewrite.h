@@ -13,6 +13,9 @@
 
 namespace frame {
 
+class InputHost;
+enum class LoadTable;
+
 // Records the snapshot undo step. When the snapshot cannot be written the
 // user is told under title that the command stops, and false is returned.
 bool TakeUndoSnapshot(FrameDoc& doc, const std::string& title);
@@ -36,6 +39,12 @@ void AfterModelRewrite(FrameDoc& doc, Host& host) {
   doc.DataChanged = true;
   host.SetUndoRedoBtn();
 }
+
+// A load table of the current pattern (or the masses and flags) cleared
+// after its question: OK clears it as one undo step, refills the grids and
+// redraws; a snapshot that cannot be written is reported. True when the
+// table was cleared.
+bool AskAndClearLoadTable(FrameDoc& doc, InputHost& host, LoadTable table);
 
 // A command that changes a whole input table at once (springs, forced
 // displacements, joints): the snapshot first, undo recording off while the
