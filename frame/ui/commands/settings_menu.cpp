@@ -6,7 +6,10 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/shell/clc_set_form.h"
 #include "frame/shell/path_files.h"
+#include "frame/ui/settings/clc_set_dialog.h"
+#include "platform/qt/form_kit.h"
 #include "platform/core/message_box.h"
 
 namespace frame {
@@ -38,21 +41,61 @@ void Inform(const char* title, const char* text) {
   platform::MsgBox(text, MsgButtons::Ok, MsgIcon::Information, title);
 }
 
-bool UnitsDiffer(const UnitCodes& units, const ClcSetValues& values) {
-  return units.Deflection != values.Deflection || units.Force != values.Force || units.Length != values.Length;
-}
-
 }  // namespace
 
 SettingsMenu::SettingsMenu(platform::FormKit& kit, FrameDoc& doc, SettingsMenuHost& host)
     : kit_(kit), doc_(doc), host_(host) {}
 
-std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues&) { return std::nullopt; }
+std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues& current) {
+  return ShowClcSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
+}
 std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues&) { return std::nullopt; }
 void SettingsMenu::ShowPreViewSet(const PreViewSetValues&) {}
 std::optional<LaySetSettings> SettingsMenu::ShowLaySet(const LaySetSettings&) { return std::nullopt; }
 std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues&) { return std::nullopt; }
 void SettingsMenu::ShowShortCutKeySet() {}
+
+// OK applies everything together and drops only what the change makes
+// stale: a unit change converts the model, so its undo steps go (after a
+// question when there are any) with every result; a change of the accuracy,
+// the divisions or the stress combination makes the results stale; the
+// display switches only refill what shows them.
+void SettingsMenu::ApplyClcSet(const ClcSetValues& before, const ClcSetValues& after) {
+  const ClcSetChanges changed = CompareClcSet(before, after);
+  if (!changed.Any()) return;
+  const bool canUndo = doc_.Undo.UndoPos > 0 || doc_.Undo.UndoFileCount > 0;
+  if (changed.Units && canUndo &&
+      !AskOkCancel("単位変更", "単位を変更するとUNDO情報がクリアされますがよろしいですか？")) {
+    return;
+  }
+  ClcSettings& clc = doc_.ClcSet;
+  clc.ComboSeido = after.Accuracy;
+  clc.SeidoName = after.AccuracyName;
+  clc.TxtBunkatu = after.Divisions;
+  clc.TotalReactionZ = after.ExcludeZ != 1 ? 1 : 0;
+  clc.ChkCompStress = after.CompStress;
+  doc_.Paths.SigDigits = after.SigDigits;
+
+  if (changed.Units || before.Pascal != after.Pascal) {
+    // The model's values move to the units chosen with the codes.
+    host_.Change_Unit(UnitCodes{after.Deflection, after.Force, after.Length, after.Pascal});
+  }
+  // The output template's equivalent-stress switches follow CompStress.
+  host_.ApplyOutTemplate();
+  if (changed.Units) InitUndo(doc_);
+  if (changed.Units || changed.Analysis) {
+    doc_.ResultShown = false;
+    ClrCalcFlag(doc_, 0);
+    doc_.Juusin.Valid = 0;
+  }
+  if (doc_.ResultShown) host_.DspResultGrid();
+  host_.Dsp_Pic();
+  host_.Dsp_Grid_All();
+  // The data file keeps the units, the Pa switch and the calculation
+  // conditions; the significant digits and the reaction switch are the
+  // program's own settings.
+  if (changed.Units || changed.Analysis || before.Pascal != after.Pascal) doc_.DataChanged = true;
+}
 
 void SettingsMenu::mnuconfig_Click(int Index) {
   UnitCodes& units = doc_.Model.Units;
@@ -70,31 +113,11 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       current.Divisions = clc.TxtBunkatu;
       current.ExcludeZ = clc.TotalReactionZ != 1 ? 1 : 0;
       current.AccuracyName = clc.SeidoName;
+      current.SigDigits = doc_.Paths.SigDigits;
+      current.CompStress = clc.ChkCompStress;
       const std::optional<ClcSetValues> values = ShowClcSet(current);
       if (!values) return;
-
-      const bool canUndo = doc_.Undo.UndoPos > 0 || doc_.Undo.UndoFileCount > 0;
-      if (canUndo && UnitsDiffer(units, *values) &&
-          !AskOkCancel("単位変更", "単位を変更するとUNDO情報がクリアされますがよろしいですか？")) {
-        return;
-      }
-      clc.ComboSeido = values->Accuracy;
-      clc.SeidoName = values->AccuracyName;
-      clc.TxtBunkatu = values->Divisions;
-      clc.TotalReactionZ = values->ExcludeZ != 1 ? 1 : 0;
-
-      // The model's values move to the units chosen with the codes.
-      host_.Change_Unit(UnitCodes{values->Deflection, values->Force, values->Length, values->Pascal});
-      // Every OK invalidates the results and the undo information, also
-      // when nothing was changed.
-      host_.ApplyOutTemplate();
-      doc_.ResultShown = false;
-      InitUndo(doc_);
-      ClrCalcFlag(doc_, 0);
-      host_.Dsp_Pic();
-      host_.Dsp_Grid_All();
-      doc_.DataChanged = true;
-      doc_.Juusin.Valid = 0;
+      ApplyClcSet(current, *values);
       return;
     }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ui/settings_values.h"
+#include "frame/shell/settings_values.h"
 
 namespace platform {
 class FormKit;
@@ -69,6 +69,8 @@ class SettingsMenu {
   virtual void ShowShortCutKeySet();
 
  protected:
+  void ApplyClcSet(const ClcSetValues& before, const ClcSetValues& after);
+
   platform::FormKit& kit_;
   FrameDoc& doc_;
   SettingsMenuHost& host_;

@@ -19,6 +19,10 @@ struct ClcSetValues {
   std::int16_t Divisions = 0;   // DlgIntArgs(6): divisions per member
   std::int16_t ExcludeZ = 0;    // DlgIntArgs(7): 1 when the total reaction leaves Z out
   std::string AccuracyName;     // DlgTextArgs(1)
+  // Kept apart from the exchange so that OK applies them together with the
+  // rest, and Cancel (also at the unit question) leaves them as they were.
+  std::int16_t SigDigits = 0;   // significant digits of the results (3 to 15)
+  std::int16_t CompStress = 0;  // 1: equivalent bending and torsion stresses not used
   bool operator==(const ClcSetValues&) const = default;
 };
 
