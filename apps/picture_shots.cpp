@@ -288,6 +288,7 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-serialcopy", [&] { window.Input().Load().BtnPLoadCopy_Click(1); });
     // The settings dialogs of the settings menu.
     shots.Run(prefix + "-clcset", [&] { window.Settings().mnuconfig_Click(0); });
+    shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });
     return 0;
   }
 

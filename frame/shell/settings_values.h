@@ -45,6 +45,12 @@ struct OptionSetValues {
   std::int16_t ChkNotRefTmp = 0;               // DlgIntArgs(2): outputs ignore the output template
   std::int16_t ChkExcelSameBook = 0;           // DlgIntArgs(3): paste into an added sheet
   std::array<std::int16_t, 3> ChkForceXSet{};  // DlgIntArgs(4) to (6): the axial-force switches
+  // Options the dialog once wrote while it was open; they are applied with
+  // the rest on OK and left alone by Cancel.
+  std::int16_t ChkEnterMode = 0;    // Enter on the last row goes to row 1
+  std::int16_t ChkExlImgPaste = 0;  // the spreadsheet output pastes the picture
+  std::string ResCell;              // where results start without a picture ("A1")
+  std::int16_t SSTab1 = 0;          // page shown at the next opening
   bool operator==(const OptionSetValues&) const = default;
 };
 

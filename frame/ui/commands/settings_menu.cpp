@@ -9,6 +9,7 @@
 #include "frame/shell/clc_set_form.h"
 #include "frame/shell/path_files.h"
 #include "frame/ui/settings/clc_set_dialog.h"
+#include "frame/ui/settings/option_set_dialog.h"
 #include "platform/qt/form_kit.h"
 #include "platform/core/message_box.h"
 
@@ -52,7 +53,9 @@ std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues& current
 std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues&) { return std::nullopt; }
 void SettingsMenu::ShowPreViewSet(const PreViewSetValues&) {}
 std::optional<LaySetSettings> SettingsMenu::ShowLaySet(const LaySetSettings&) { return std::nullopt; }
-std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues&) { return std::nullopt; }
+std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues& current) {
+  return ShowOptionSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
+}
 void SettingsMenu::ShowShortCutKeySet() {}
 
 // OK applies everything together and drops only what the change makes
@@ -158,15 +161,19 @@ void SettingsMenu::mnuconfig_Click(int Index) {
     }
 
     case kOptionSet: {
-      const std::optional<OptionSetValues> values =
-          ShowOptionSet(OptionSetValues{clc.StrengthRatios, options.ChkExcelNotDsp, options.ChkNotRefTmp,
-                                        options.ChkExcelSameBook, options.ChkForceXSet});
+      const std::optional<OptionSetValues> values = ShowOptionSet(OptionSetValues{
+          clc.StrengthRatios, options.ChkExcelNotDsp, options.ChkNotRefTmp, options.ChkExcelSameBook,
+          options.ChkForceXSet, options.ChkEnterMode, options.ChkExlImgPaste, options.ResCell, options.SSTab1});
       if (!values) return;
 
       clc.StrengthRatios = values->StrengthRatios;
       options.ChkExcelNotDsp = values->ChkExcelNotDsp;
       options.ChkNotRefTmp = values->ChkNotRefTmp;
       options.ChkExcelSameBook = values->ChkExcelSameBook;
+      options.ChkEnterMode = values->ChkEnterMode;
+      options.ChkExlImgPaste = values->ChkExlImgPaste;
+      options.ResCell = values->ResCell;
+      options.SSTab1 = values->SSTab1;
       host_.ShowExcelButtons();
 
       if (options.ChkForceXSet == values->ChkForceXSet) return;

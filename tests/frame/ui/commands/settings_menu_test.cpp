@@ -368,7 +368,14 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
     v.ChkExcelNotDsp = 1;
     v.ChkNotRefTmp = 1;
     v.ChkExcelSameBook = 0;
+    v.ChkEnterMode = 1;
+    v.ChkExlImgPaste = 0;
+    v.ResCell = "D7";
+    v.SSTab1 = 2;
   });
+  options.ChkExlImgPaste = 1;
+  options.ResCell = "C12";
+  options.SSTab1 = 4;
 
   Choose(5);
 
@@ -381,6 +388,13 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
   EXPECT_EQ(options.ChkExcelNotDsp, 1);
   EXPECT_EQ(options.ChkNotRefTmp, 1);
   EXPECT_EQ(options.ChkExcelSameBook, 0);
+  EXPECT_EQ(shown.ResCell, "C12");
+  EXPECT_EQ(shown.SSTab1, 4);
+  EXPECT_EQ(shown.ChkExlImgPaste, 1);
+  EXPECT_EQ(options.ChkEnterMode, 1);
+  EXPECT_EQ(options.ChkExlImgPaste, 0);
+  EXPECT_EQ(options.ResCell, "D7");
+  EXPECT_EQ(options.SSTab1, 2);
   // The axial-force switches did not change: the results stay.
   EXPECT_EQ(host_.calls, (Calls{"OptionSet", "ShowExcelButtons"}));
   EXPECT_TRUE(doc_.ResultShown);
