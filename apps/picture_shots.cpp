@@ -289,6 +289,7 @@ int main(int argc, char** argv) {
     // The settings dialogs of the settings menu.
     shots.Run(prefix + "-clcset", [&] { window.Settings().mnuconfig_Click(0); });
     shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });
+    shots.Run(prefix + "-layset", [&] { window.Settings().mnuconfig_Click(4); });
     return 0;
   }
 

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "frame/document/frame_settings.h"
 
 namespace frame {
 
@@ -52,6 +55,16 @@ struct OptionSetValues {
   std::string ResCell;              // where results start without a picture ("A1")
   std::int16_t SSTab1 = 0;          // page shown at the next opening
   bool operator==(const OptionSetValues&) const = default;
+};
+
+// CAD and DXF output (LaySet): the layers and the symbol scale, and the
+// choice of CAD program from the list of the work folder.
+struct LaySetValues {
+  LaySetSettings Layers;
+  std::vector<std::string> CadNames;  // the programs of the list, index 1 first
+  std::int16_t CadIndex = 0;          // chosen program, 0 none, -1 nothing selected
+  bool ListDamaged = false;           // the list cannot be rewritten, so no choice is offered
+  bool operator==(const LaySetValues&) const = default;
 };
 
 }  // namespace frame

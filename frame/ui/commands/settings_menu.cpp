@@ -1,14 +1,18 @@
 #include "frame/ui/commands/settings_menu.h"
 
+#include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/env/cad_list.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/clc_set_form.h"
 #include "frame/shell/path_files.h"
 #include "frame/ui/settings/clc_set_dialog.h"
+#include "frame/ui/settings/lay_set_dialog.h"
 #include "frame/ui/settings/option_set_dialog.h"
 #include "platform/qt/form_kit.h"
 #include "platform/core/message_box.h"
@@ -34,6 +38,13 @@ enum ConfigEntry {
   kRecentDialog,
 };
 
+// A list that does not exist yet is an empty list, not a damaged one.
+env::CadListRead ReadCadListIfAny(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return {};
+  return env::ReadCadList(path);
+}
+
 bool AskOkCancel(const char* title, const char* text) {
   return platform::MsgBox(text, MsgButtons::OkCancel, MsgIcon::Warning, title) == MsgAnswer::Ok;
 }
@@ -52,7 +63,34 @@ std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues& current
 }
 std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues&) { return std::nullopt; }
 void SettingsMenu::ShowPreViewSet(const PreViewSetValues&) {}
-std::optional<LaySetSettings> SettingsMenu::ShowLaySet(const LaySetSettings&) { return std::nullopt; }
+std::optional<LaySetValues> SettingsMenu::ShowLaySet(const LaySetValues& current) {
+  return ShowLaySetDialog(current, kit_.Form());
+}
+
+// The chosen program becomes the program of the CAD drawing export, and the
+// list is written back with only its choice changed.
+void SettingsMenu::SaveCadChoice(const std::string& listPath, const std::vector<env::CadProgram>& programs,
+                                 std::int16_t index) {
+  const std::string refused = env::UnwritableCadText(programs);
+  if (!refused.empty()) {
+    platform::MsgBox("CAD通信設定に「\"」を含む名前があるため保存できません．\r\n" + refused, MsgButtons::Ok,
+                     MsgIcon::Warning, "CAD・DXF出力設定");
+    return;
+  }
+  try {
+    env::WriteCadList(listPath, index, programs);
+  } catch (const std::exception& e) {
+    platform::MsgBox("CAD通信設定を保存できませんでした．\r\n" + std::string(e.what()), MsgButtons::Ok,
+                     MsgIcon::Warning, "CAD・DXF出力設定");
+    return;
+  }
+  env::ProgramPaths& paths = doc_.Paths;
+  paths.CadIndex = index;
+  const bool chosen = index >= 1 && index <= static_cast<int>(programs.size());
+  paths.CadName = chosen ? programs[static_cast<std::size_t>(index - 1)].Name : "";
+  paths.CadExe = chosen ? programs[static_cast<std::size_t>(index - 1)].Exe : "";
+  doc_.CadPrograms = programs;
+}
 std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues& current) {
   return ShowOptionSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
 }
@@ -153,9 +191,18 @@ void SettingsMenu::mnuconfig_Click(int Index) {
     case kPreViewSet: ShowPreViewSet(PreViewSetValues{1}); return;
 
     case kLaySet: {
-      const std::optional<LaySetSettings> layers = ShowLaySet(doc_.Settings.LaySet);
-      if (!layers) return;
-      doc_.Settings.LaySet = *layers;
+      // The list is read again: another program of the suite may have
+      // changed it since start-up.
+      const std::string listPath =
+          doc_.Paths.WorkDir.empty() ? std::string() : doc_.Paths.WorkDir + "/" + env::kCadListFile;
+      const env::CadListRead list = ReadCadListIfAny(listPath);
+      LaySetValues current{doc_.Settings.LaySet, {}, doc_.Paths.CadIndex, list.Damaged};
+      for (const env::CadProgram& p : list.Programs) current.CadNames.push_back(p.Name);
+      const std::optional<LaySetValues> values = ShowLaySet(current);
+      if (!values) return;
+      doc_.Settings.LaySet = values->Layers;
+      // A damaged list is left as it is, so that nothing of it is lost.
+      if (!list.Damaged && !listPath.empty()) SaveCadChoice(listPath, list.Programs, values->CadIndex);
       if (doc_.ResultShown) host_.Dsp_Pic();
       return;
     }

@@ -86,7 +86,7 @@ class RecordingSettingsMenu : public SettingsMenu {
   // How each dialog answers (none set: Cancel) and the values it was shown.
   Answer<ClcSetValues> clcSet;
   Answer<ImgSetValues> imgSet;
-  Answer<LaySetSettings> laySet;
+  Answer<LaySetValues> laySet;
   Answer<OptionSetValues> optionSet;
   ClcSetValues clcShown;
   ImgSetValues imgShown;
@@ -107,7 +107,7 @@ class RecordingSettingsMenu : public SettingsMenu {
     log_.Note("PreViewSet");
     preViewShown = values;
   }
-  std::optional<LaySetSettings> ShowLaySet(const LaySetSettings& current) override {
+  std::optional<LaySetValues> ShowLaySet(const LaySetValues& current) override {
     return Show("LaySet", laySet, current);
   }
   std::optional<OptionSetValues> ShowOptionSet(const OptionSetValues& current) override {
@@ -343,7 +343,7 @@ TEST_F(SettingsMenuTest, EntriesThatOnlyShowTheirDialog) {
   EXPECT_EQ(host_.calls, Calls{"ShortCutKeySet"});
 
   // The layers are taken over; they redraw the picture only over results.
-  menu_.laySet = Ok<LaySetSettings>([](LaySetSettings& l) { l.TxtLayer[0] = "柱"; });
+  menu_.laySet = Ok<LaySetValues>([](LaySetValues& l) { l.Layers.TxtLayer[0] = "柱"; });
   Choose(4);
   EXPECT_EQ(doc_.Settings.LaySet.TxtLayer[0], "柱");
   EXPECT_EQ(host_.calls, (Calls{"LaySet", "Dsp_Pic"}));
