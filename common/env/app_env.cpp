@@ -1,5 +1,7 @@
 #include "common/env/app_env.h"
 
+#include "common/env/cad_list.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,7 +25,6 @@ namespace {
 using basic::kCrLf;
 const char kWorkPathFile[] = "WORKPATH.DAT";
 const char kWriteTestFile[] = "TEMP.DAT";
-const char kCadListFile[] = "PLOTWAY.INI";
 
 bool IsFolder(const std::string& path) {
   std::error_code ec;
@@ -127,49 +128,6 @@ bool BuildFallbackWorkDir(const std::string& base, std::int16_t osVersionFlag, s
   workDir = env::GetLongPath(levels.back());
   if (workDir.empty()) workDir = levels.back();
   return IsFolder(workDir);
-}
-
-struct CadListRead {
-  bool Damaged = false;
-  std::int16_t Index = 0;
-  std::vector<CadProgram> Programs;
-};
-
-// The list as the first value (the index) and then pairs of texts up to the
-// end. Anything else marks the list as damaged: an empty or unreadable file,
-// an index that is not a number or lies outside 0..kMaxCadPrograms, more than
-// kMaxCadPrograms entries, a name without its path.
-CadListRead ReadCadList(const std::string& path) {
-  CadListRead damaged;
-  damaged.Damaged = true;
-  try {
-    basic::SeqReader reader = basic::SeqReader::Open(path);
-    if (reader.Eof()) return damaged;
-    CadListRead list;
-    list.Index = reader.InputInteger();
-    if (list.Index < 0 || list.Index > kMaxCadPrograms) return damaged;
-    while (!reader.Eof()) {
-      if (static_cast<int>(list.Programs.size()) == kMaxCadPrograms) return damaged;
-      CadProgram p;
-      p.Name = reader.InputText();
-      p.Exe = reader.InputText();
-      list.Programs.push_back(p);
-    }
-    return list;
-  } catch (const basic::RuntimeError&) {
-    return damaged;
-  } catch (const textfile::FileError&) {
-    return damaged;  // unreadable
-  }
-}
-
-void WriteCadList(const std::string& path, std::int16_t index, const std::vector<CadProgram>& programs) {
-  basic::SeqWriter w;
-  w.Write({basic::WriteField::Integer(index)});
-  for (const CadProgram& p : programs) {
-    w.Write({basic::WriteField::Text(p.Name), basic::WriteField::Text(p.Exe)});
-  }
-  w.SaveAs(path);
 }
 
 }  // namespace

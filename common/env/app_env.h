@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/env/cad_list.h"
 #include "common/env/program_paths.h"
 #include "platform/core/message_box.h"
 
@@ -29,18 +30,11 @@ struct EnvInputs {
 // asks of programs that use it).
 EnvInputs CurrentEnvInputs();
 
-struct CadProgram {
-  std::string Name;
-  std::string Exe;
-};
-
 struct EnvSetupResult {
   bool Ok = false;  // false: show the messages, then end the program
   std::vector<platform::MsgShown> Messages;
   std::vector<CadProgram> CadPrograms;  // the list read from PLOTWAY.INI
 };
-
-constexpr int kMaxCadPrograms = 100;
 
 EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs,
                           ProgramPaths& paths, ProcessIdentity& identity);

@@ -1,12 +1,20 @@
 #include "frame/ui/commands/settings_menu.h"
 
+#include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/env/cad_list.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/shell/clc_set_form.h"
 #include "frame/shell/path_files.h"
+#include "frame/ui/settings/clc_set_dialog.h"
+#include "frame/ui/settings/lay_set_dialog.h"
+#include "frame/ui/settings/option_set_dialog.h"
+#include "platform/qt/form_kit.h"
 #include "platform/core/message_box.h"
 
 namespace frame {
@@ -30,6 +38,13 @@ enum ConfigEntry {
   kRecentDialog,
 };
 
+// A list that does not exist yet is an empty list, not a damaged one.
+env::CadListRead ReadCadListIfAny(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return {};
+  return env::ReadCadList(path);
+}
+
 bool AskOkCancel(const char* title, const char* text) {
   return platform::MsgBox(text, MsgButtons::OkCancel, MsgIcon::Warning, title) == MsgAnswer::Ok;
 }
@@ -38,21 +53,90 @@ void Inform(const char* title, const char* text) {
   platform::MsgBox(text, MsgButtons::Ok, MsgIcon::Information, title);
 }
 
-bool UnitsDiffer(const UnitCodes& units, const ClcSetValues& values) {
-  return units.Deflection != values.Deflection || units.Force != values.Force || units.Length != values.Length;
-}
-
 }  // namespace
 
 SettingsMenu::SettingsMenu(platform::FormKit& kit, FrameDoc& doc, SettingsMenuHost& host)
     : kit_(kit), doc_(doc), host_(host) {}
 
-std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues&) { return std::nullopt; }
+std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues& current) {
+  return ShowClcSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
+}
 std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues&) { return std::nullopt; }
 void SettingsMenu::ShowPreViewSet(const PreViewSetValues&) {}
-std::optional<LaySetSettings> SettingsMenu::ShowLaySet(const LaySetSettings&) { return std::nullopt; }
-std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues&) { return std::nullopt; }
+std::optional<LaySetValues> SettingsMenu::ShowLaySet(const LaySetValues& current) {
+  return ShowLaySetDialog(current, kit_.Form());
+}
+
+// The chosen program becomes the program of the CAD drawing export, and the
+// list is written back with only its choice changed.
+void SettingsMenu::SaveCadChoice(const std::string& listPath, const std::vector<env::CadProgram>& programs,
+                                 std::int16_t index) {
+  const std::string refused = env::UnwritableCadText(programs);
+  if (!refused.empty()) {
+    platform::MsgBox("CAD通信設定に「\"」を含む名前があるため保存できません．\r\n" + refused, MsgButtons::Ok,
+                     MsgIcon::Warning, "CAD・DXF出力設定");
+    return;
+  }
+  try {
+    env::WriteCadList(listPath, index, programs);
+  } catch (const std::exception& e) {
+    platform::MsgBox("CAD通信設定を保存できませんでした．\r\n" + std::string(e.what()), MsgButtons::Ok,
+                     MsgIcon::Warning, "CAD・DXF出力設定");
+    return;
+  }
+  env::ProgramPaths& paths = doc_.Paths;
+  paths.CadIndex = index;
+  const bool chosen = index >= 1 && index <= static_cast<int>(programs.size());
+  paths.CadName = chosen ? programs[static_cast<std::size_t>(index - 1)].Name : "";
+  paths.CadExe = chosen ? programs[static_cast<std::size_t>(index - 1)].Exe : "";
+  doc_.CadPrograms = programs;
+}
+std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues& current) {
+  return ShowOptionSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
+}
 void SettingsMenu::ShowShortCutKeySet() {}
+
+// OK applies everything together and drops only what the change makes
+// stale: a unit change converts the model, so its undo steps go (after a
+// question when there are any) with every result; a change of the accuracy,
+// the divisions or the stress combination makes the results stale; the
+// display switches only refill what shows them.
+void SettingsMenu::ApplyClcSet(const ClcSetValues& before, const ClcSetValues& after) {
+  const ClcSetChanges changed = CompareClcSet(before, after);
+  if (!changed.Any()) return;
+  const bool canUndo = doc_.Undo.UndoPos > 0 || doc_.Undo.UndoFileCount > 0;
+  if (changed.Units && canUndo &&
+      !AskOkCancel("単位変更", "単位を変更するとUNDO情報がクリアされますがよろしいですか？")) {
+    return;
+  }
+  ClcSettings& clc = doc_.ClcSet;
+  clc.ComboSeido = after.Accuracy;
+  clc.SeidoName = after.AccuracyName;
+  clc.TxtBunkatu = after.Divisions;
+  clc.TotalReactionZ = after.ExcludeZ != 1 ? 1 : 0;
+  clc.ChkCompStress = after.CompStress;
+  doc_.Paths.SigDigits = after.SigDigits;
+
+  if (changed.Units || before.Pascal != after.Pascal) {
+    // The model's values move to the units chosen with the codes.
+    host_.Change_Unit(UnitCodes{after.Deflection, after.Force, after.Length, after.Pascal});
+  }
+  // The output template's equivalent-stress switches follow CompStress.
+  host_.ApplyOutTemplate();
+  if (changed.Units) InitUndo(doc_);
+  if (changed.Units || changed.Analysis) {
+    doc_.ResultShown = false;
+    ClrCalcFlag(doc_, 0);
+    doc_.Juusin.Valid = 0;
+  }
+  if (doc_.ResultShown) host_.DspResultGrid();
+  host_.Dsp_Pic();
+  host_.Dsp_Grid_All();
+  // The data file keeps the units, the Pa switch and the calculation
+  // conditions; the significant digits and the reaction switch are the
+  // program's own settings.
+  if (changed.Units || changed.Analysis || before.Pascal != after.Pascal) doc_.DataChanged = true;
+}
 
 void SettingsMenu::mnuconfig_Click(int Index) {
   UnitCodes& units = doc_.Model.Units;
@@ -70,31 +154,11 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       current.Divisions = clc.TxtBunkatu;
       current.ExcludeZ = clc.TotalReactionZ != 1 ? 1 : 0;
       current.AccuracyName = clc.SeidoName;
+      current.SigDigits = doc_.Paths.SigDigits;
+      current.CompStress = clc.ChkCompStress;
       const std::optional<ClcSetValues> values = ShowClcSet(current);
       if (!values) return;
-
-      const bool canUndo = doc_.Undo.UndoPos > 0 || doc_.Undo.UndoFileCount > 0;
-      if (canUndo && UnitsDiffer(units, *values) &&
-          !AskOkCancel("単位変更", "単位を変更するとUNDO情報がクリアされますがよろしいですか？")) {
-        return;
-      }
-      clc.ComboSeido = values->Accuracy;
-      clc.SeidoName = values->AccuracyName;
-      clc.TxtBunkatu = values->Divisions;
-      clc.TotalReactionZ = values->ExcludeZ != 1 ? 1 : 0;
-
-      // The model's values move to the units chosen with the codes.
-      host_.Change_Unit(UnitCodes{values->Deflection, values->Force, values->Length, values->Pascal});
-      // Every OK invalidates the results and the undo information, also
-      // when nothing was changed.
-      host_.ApplyOutTemplate();
-      doc_.ResultShown = false;
-      InitUndo(doc_);
-      ClrCalcFlag(doc_, 0);
-      host_.Dsp_Pic();
-      host_.Dsp_Grid_All();
-      doc_.DataChanged = true;
-      doc_.Juusin.Valid = 0;
+      ApplyClcSet(current, *values);
       return;
     }
 
@@ -127,23 +191,36 @@ void SettingsMenu::mnuconfig_Click(int Index) {
     case kPreViewSet: ShowPreViewSet(PreViewSetValues{1}); return;
 
     case kLaySet: {
-      const std::optional<LaySetSettings> layers = ShowLaySet(doc_.Settings.LaySet);
-      if (!layers) return;
-      doc_.Settings.LaySet = *layers;
+      // The list is read again: another program of the suite may have
+      // changed it since start-up.
+      const std::string listPath =
+          doc_.Paths.WorkDir.empty() ? std::string() : doc_.Paths.WorkDir + "/" + env::kCadListFile;
+      const env::CadListRead list = ReadCadListIfAny(listPath);
+      LaySetValues current{doc_.Settings.LaySet, {}, doc_.Paths.CadIndex, list.Damaged};
+      for (const env::CadProgram& p : list.Programs) current.CadNames.push_back(p.Name);
+      const std::optional<LaySetValues> values = ShowLaySet(current);
+      if (!values) return;
+      doc_.Settings.LaySet = values->Layers;
+      // A damaged list is left as it is, so that nothing of it is lost.
+      if (!list.Damaged && !listPath.empty()) SaveCadChoice(listPath, list.Programs, values->CadIndex);
       if (doc_.ResultShown) host_.Dsp_Pic();
       return;
     }
 
     case kOptionSet: {
-      const std::optional<OptionSetValues> values =
-          ShowOptionSet(OptionSetValues{clc.StrengthRatios, options.ChkExcelNotDsp, options.ChkNotRefTmp,
-                                        options.ChkExcelSameBook, options.ChkForceXSet});
+      const std::optional<OptionSetValues> values = ShowOptionSet(OptionSetValues{
+          clc.StrengthRatios, options.ChkExcelNotDsp, options.ChkNotRefTmp, options.ChkExcelSameBook,
+          options.ChkForceXSet, options.ChkEnterMode, options.ChkExlImgPaste, options.ResCell, options.SSTab1});
       if (!values) return;
 
       clc.StrengthRatios = values->StrengthRatios;
       options.ChkExcelNotDsp = values->ChkExcelNotDsp;
       options.ChkNotRefTmp = values->ChkNotRefTmp;
       options.ChkExcelSameBook = values->ChkExcelSameBook;
+      options.ChkEnterMode = values->ChkEnterMode;
+      options.ChkExlImgPaste = values->ChkExlImgPaste;
+      options.ResCell = values->ResCell;
+      options.SSTab1 = values->SSTab1;
       host_.ShowExcelButtons();
 
       if (options.ChkForceXSet == values->ChkForceXSet) return;

@@ -9,16 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "frame/ui/settings_values.h"
+#include "frame/shell/settings_values.h"
 
 namespace platform {
 class FormKit;
 }  // namespace platform
 
+namespace env {
+struct CadProgram;
+}  // namespace env
+
 namespace frame {
 
 struct FrameDoc;
-struct LaySetSettings;
 struct UnitCodes;
 enum class PassStatus;
 
@@ -64,11 +67,14 @@ class SettingsMenu {
   virtual std::optional<ClcSetValues> ShowClcSet(const ClcSetValues& current);
   virtual std::optional<ImgSetValues> ShowImgSet(const ImgSetValues& current);
   virtual void ShowPreViewSet(const PreViewSetValues& values);
-  virtual std::optional<LaySetSettings> ShowLaySet(const LaySetSettings& current);
+  virtual std::optional<LaySetValues> ShowLaySet(const LaySetValues& current);
   virtual std::optional<OptionSetValues> ShowOptionSet(const OptionSetValues& current);
   virtual void ShowShortCutKeySet();
 
  protected:
+  void ApplyClcSet(const ClcSetValues& before, const ClcSetValues& after);
+  void SaveCadChoice(const std::string& listPath, const std::vector<env::CadProgram>& programs, std::int16_t index);
+
   platform::FormKit& kit_;
   FrameDoc& doc_;
   SettingsMenuHost& host_;

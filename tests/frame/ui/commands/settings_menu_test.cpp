@@ -86,7 +86,7 @@ class RecordingSettingsMenu : public SettingsMenu {
   // How each dialog answers (none set: Cancel) and the values it was shown.
   Answer<ClcSetValues> clcSet;
   Answer<ImgSetValues> imgSet;
-  Answer<LaySetSettings> laySet;
+  Answer<LaySetValues> laySet;
   Answer<OptionSetValues> optionSet;
   ClcSetValues clcShown;
   ImgSetValues imgShown;
@@ -107,7 +107,7 @@ class RecordingSettingsMenu : public SettingsMenu {
     log_.Note("PreViewSet");
     preViewShown = values;
   }
-  std::optional<LaySetSettings> ShowLaySet(const LaySetSettings& current) override {
+  std::optional<LaySetValues> ShowLaySet(const LaySetValues& current) override {
     return Show("LaySet", laySet, current);
   }
   std::optional<OptionSetValues> ShowOptionSet(const OptionSetValues& current) override {
@@ -167,14 +167,14 @@ class SettingsMenuTest : public ::testing::Test {
   RecordingSettingsMenu menu_;
 };
 
-const Calls kAfterUnitsOk{"ClcSet", "Change_Unit", "ApplyOutTemplate", "Dsp_Pic", "Dsp_Grid_All"};
-
 TEST_F(SettingsMenuTest, UnitsDialogGetsTheSettingsAndCancelChangesNothing) {
+  doc_.Paths.SigDigits = 5;
+  doc_.ClcSet.ChkCompStress = 1;
   Choose(0);
   const ClcSetValues& shown = menu_.clcShown;
   EXPECT_EQ((std::vector<int>{shown.Deflection, shown.Force, shown.Length, shown.Pascal, shown.Accuracy,
-                              shown.Divisions, shown.ExcludeZ}),
-            (std::vector<int>{1, 3, 2, 0, 2, 8, 0}));
+                              shown.Divisions, shown.ExcludeZ, shown.SigDigits, shown.CompStress}),
+            (std::vector<int>{1, 3, 2, 0, 2, 8, 0, 5, 1}));
   EXPECT_EQ(shown.AccuracyName, "標準");
   EXPECT_EQ(host_.calls, Calls{"ClcSet"});
   EXPECT_TRUE(doc_.ResultShown);
@@ -185,46 +185,57 @@ TEST_F(SettingsMenuTest, UnitsDialogGetsTheSettingsAndCancelChangesNothing) {
   EXPECT_EQ(menu_.clcShown.ExcludeZ, 1);
 }
 
-TEST_F(SettingsMenuTest, UnitsDialogOkWithoutChangeStillClearsResultsAndUndo) {
+TEST_F(SettingsMenuTest, UnitsDialogOkWithoutChangeKeepsResultsAndUndo) {
   doc_.Undo.UndoPos = 3;
   doc_.Undo.UndoFileCount = 1;
   menu_.clcSet = Ok<ClcSetValues>();
   Choose(0);
   EXPECT_TRUE(boxes_.Shown().empty());
-  EXPECT_EQ(host_.calls, kAfterUnitsOk);
-  EXPECT_FALSE(doc_.ResultShown);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
-  EXPECT_EQ(doc_.Undo.UndoFileCount, 0);
-  EXPECT_FALSE(AnyPatternSolved());
-  EXPECT_TRUE(doc_.DataChanged);
-  EXPECT_EQ(doc_.Juusin.Valid, 0);
-  EXPECT_EQ(doc_.Model.Units.Force, 3);
-  EXPECT_EQ(host_.unitsAsked, doc_.Model.Units);
+  EXPECT_EQ(host_.calls, Calls{"ClcSet"});
+  EXPECT_TRUE(doc_.ResultShown);
+  EXPECT_EQ(doc_.Undo.UndoPos, 3);
+  EXPECT_EQ(doc_.Undo.UndoFileCount, 1);
+  EXPECT_TRUE(AnyPatternSolved());
+  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Juusin.Valid, 1);
 }
 
-TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
+// Each change drops only what it makes stale: units the undo steps (after a
+// question when there are any) and the results, calculation conditions the
+// results, display switches nothing.
+TEST_F(SettingsMenuTest, UnitsDialogOkDropsOnlyWhatTheChangeMakesStale) {
   struct Case {
     const char* what;
     int changes, snapshots;
     std::function<void(ClcSetValues&)> change;
     bool asks;
     MsgAnswer answer;
-    bool applied;
+    bool applied, undoKept, resultsKept, dataChanged;
+    Calls calls;
   };
   const auto forceToN = [](ClcSetValues& v) { v.Force = 2; };
+  const Calls unitCalls{"ClcSet", "Change_Unit", "ApplyOutTemplate", "Dsp_Pic", "Dsp_Grid_All"};
+  const Calls conditionCalls{"ClcSet", "ApplyOutTemplate", "Dsp_Pic", "Dsp_Grid_All"};
   const Case cases[] = {
-      {"force unit, logged changes, Cancel", 2, 0, forceToN, true, MsgAnswer::Cancel, false},
+      {"force unit, logged changes, Cancel", 2, 0, forceToN, true, MsgAnswer::Cancel, false, true, true, false,
+       {"ClcSet"}},
       {"deflection unit, snapshots only, OK", 0, 1, [](ClcSetValues& v) { v.Deflection = 0; }, true, MsgAnswer::Ok,
-       true},
-      {"length unit, empty undo log", 0, 0, [](ClcSetValues& v) { v.Length = 0; }, false, MsgAnswer::Ok, true},
+       true, false, false, true, unitCalls},
+      {"length unit, empty undo log", 0, 0, [](ClcSetValues& v) { v.Length = 0; }, false, MsgAnswer::Ok, true, true,
+       false, true, unitCalls},
       {"accuracy and divisions only", 4, 4,
        [](ClcSetValues& v) {
          v.Accuracy = 4;
          v.AccuracyName = "任意";
          v.Divisions = 20;
        },
-       false, MsgAnswer::Ok, true},
-      {"Pa display only", 4, 0, [](ClcSetValues& v) { v.Pascal = 1; }, false, MsgAnswer::Ok, true},
+       false, MsgAnswer::Ok, true, true, false, true, conditionCalls},
+      {"stress combination", 4, 0, [](ClcSetValues& v) { v.CompStress = 1; }, false, MsgAnswer::Ok, true, true, false,
+       true, conditionCalls},
+      {"Pa display only", 4, 0, [](ClcSetValues& v) { v.Pascal = 1; }, false, MsgAnswer::Ok, true, true, true, true,
+       {"ClcSet", "Change_Unit", "ApplyOutTemplate", "DspResultGrid", "Dsp_Pic", "Dsp_Grid_All"}},
+      {"significant digits only", 4, 0, [](ClcSetValues& v) { v.SigDigits = 6; }, false, MsgAnswer::Ok, true, true,
+       true, false, {"ClcSet", "ApplyOutTemplate", "DspResultGrid", "Dsp_Pic", "Dsp_Grid_All"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -232,12 +243,15 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
     doc_.Undo.UndoFileCount = c.snapshots;
     doc_.DataChanged = false;
     doc_.ResultShown = true;
+    for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
+    doc_.Juusin.Valid = 1;
     boxes_.Clear();
     if (c.asks) boxes_.QueueAnswer(c.answer);
     menu_.clcSet = Ok<ClcSetValues>(c.change);
     const UnitCodes before = doc_.Model.Units;
     host_.unitsAsked.reset();
     const ClcSettings clcBefore = doc_.ClcSet;
+    const std::int16_t digitsBefore = doc_.Paths.SigDigits;
 
     Choose(0);
 
@@ -246,29 +260,29 @@ TEST_F(SettingsMenuTest, UnitChangeAsksOnlyWhenUndoInformationWouldBeLost) {
       ExpectBox(boxes_.Shown()[0], MsgIcon::Warning, MsgButtons::OkCancel, "単位変更",
                 "単位を変更するとUNDO情報がクリアされますがよろしいですか？");
     }
+    EXPECT_EQ(host_.calls, c.calls);
+    EXPECT_EQ(doc_.Undo.UndoPos + doc_.Undo.UndoFileCount, c.undoKept ? c.changes + c.snapshots : 0);
+    EXPECT_EQ(doc_.ResultShown, c.resultsKept);
+    EXPECT_EQ(AnyPatternSolved(), c.resultsKept);
+    EXPECT_EQ(doc_.Juusin.Valid, c.resultsKept ? 1 : 0);
+    EXPECT_EQ(doc_.DataChanged, c.dataChanged);
     if (c.applied) {
       ASSERT_TRUE(menu_.clcAnswered);
       const ClcSetValues& d = *menu_.clcAnswered;
-      EXPECT_EQ(host_.calls, kAfterUnitsOk);
-      ASSERT_TRUE(host_.unitsAsked);
-      EXPECT_EQ(host_.unitsAsked->Deflection, d.Deflection);
-      EXPECT_EQ(host_.unitsAsked->Force, d.Force);
-      EXPECT_EQ(host_.unitsAsked->Length, d.Length);
-      EXPECT_EQ(host_.unitsAsked->Pascal, d.Pascal);
+      if (host_.unitsAsked) {
+        EXPECT_EQ(*host_.unitsAsked, (UnitCodes{d.Deflection, d.Force, d.Length, d.Pascal}));
+      }
       EXPECT_EQ(doc_.ClcSet.ComboSeido, d.Accuracy);
       EXPECT_EQ(doc_.ClcSet.SeidoName, d.AccuracyName);
       EXPECT_EQ(doc_.ClcSet.TxtBunkatu, d.Divisions);
-      EXPECT_EQ(doc_.Undo.UndoPos + doc_.Undo.UndoFileCount, 0);
-      EXPECT_TRUE(doc_.DataChanged);
-      EXPECT_FALSE(doc_.ResultShown);
+      EXPECT_EQ(doc_.ClcSet.ChkCompStress, d.CompStress);
+      EXPECT_EQ(doc_.Paths.SigDigits, d.SigDigits);
     } else {
-      EXPECT_EQ(host_.calls, Calls{"ClcSet"});
+      // Cancel at the question keeps every value, the digits included.
       EXPECT_EQ(doc_.Model.Units.Force, before.Force);
       EXPECT_FALSE(host_.unitsAsked);
       EXPECT_EQ(doc_.ClcSet, clcBefore);
-      EXPECT_EQ(doc_.Undo.UndoPos, c.changes);
-      EXPECT_FALSE(doc_.DataChanged);
-      EXPECT_TRUE(doc_.ResultShown);
+      EXPECT_EQ(doc_.Paths.SigDigits, digitsBefore);
     }
   }
 }
@@ -329,7 +343,7 @@ TEST_F(SettingsMenuTest, EntriesThatOnlyShowTheirDialog) {
   EXPECT_EQ(host_.calls, Calls{"ShortCutKeySet"});
 
   // The layers are taken over; they redraw the picture only over results.
-  menu_.laySet = Ok<LaySetSettings>([](LaySetSettings& l) { l.TxtLayer[0] = "柱"; });
+  menu_.laySet = Ok<LaySetValues>([](LaySetValues& l) { l.Layers.TxtLayer[0] = "柱"; });
   Choose(4);
   EXPECT_EQ(doc_.Settings.LaySet.TxtLayer[0], "柱");
   EXPECT_EQ(host_.calls, (Calls{"LaySet", "Dsp_Pic"}));
@@ -354,7 +368,14 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
     v.ChkExcelNotDsp = 1;
     v.ChkNotRefTmp = 1;
     v.ChkExcelSameBook = 0;
+    v.ChkEnterMode = 1;
+    v.ChkExlImgPaste = 0;
+    v.ResCell = "D7";
+    v.SSTab1 = 2;
   });
+  options.ChkExlImgPaste = 1;
+  options.ResCell = "C12";
+  options.SSTab1 = 4;
 
   Choose(5);
 
@@ -367,6 +388,13 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
   EXPECT_EQ(options.ChkExcelNotDsp, 1);
   EXPECT_EQ(options.ChkNotRefTmp, 1);
   EXPECT_EQ(options.ChkExcelSameBook, 0);
+  EXPECT_EQ(shown.ResCell, "C12");
+  EXPECT_EQ(shown.SSTab1, 4);
+  EXPECT_EQ(shown.ChkExlImgPaste, 1);
+  EXPECT_EQ(options.ChkEnterMode, 1);
+  EXPECT_EQ(options.ChkExlImgPaste, 0);
+  EXPECT_EQ(options.ResCell, "D7");
+  EXPECT_EQ(options.SSTab1, 2);
   // The axial-force switches did not change: the results stay.
   EXPECT_EQ(host_.calls, (Calls{"OptionSet", "ShowExcelButtons"}));
   EXPECT_TRUE(doc_.ResultShown);

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "frame/document/frame_settings.h"
 
 namespace frame {
 
@@ -19,6 +22,10 @@ struct ClcSetValues {
   std::int16_t Divisions = 0;   // DlgIntArgs(6): divisions per member
   std::int16_t ExcludeZ = 0;    // DlgIntArgs(7): 1 when the total reaction leaves Z out
   std::string AccuracyName;     // DlgTextArgs(1)
+  // Kept apart from the exchange so that OK applies them together with the
+  // rest, and Cancel (also at the unit question) leaves them as they were.
+  std::int16_t SigDigits = 0;   // significant digits of the results (3 to 15)
+  std::int16_t CompStress = 0;  // 1: equivalent bending and torsion stresses not used
   bool operator==(const ClcSetValues&) const = default;
 };
 
@@ -41,7 +48,23 @@ struct OptionSetValues {
   std::int16_t ChkNotRefTmp = 0;               // DlgIntArgs(2): outputs ignore the output template
   std::int16_t ChkExcelSameBook = 0;           // DlgIntArgs(3): paste into an added sheet
   std::array<std::int16_t, 3> ChkForceXSet{};  // DlgIntArgs(4) to (6): the axial-force switches
+  // Options the dialog once wrote while it was open; they are applied with
+  // the rest on OK and left alone by Cancel.
+  std::int16_t ChkEnterMode = 0;    // Enter on the last row goes to row 1
+  std::int16_t ChkExlImgPaste = 0;  // the spreadsheet output pastes the picture
+  std::string ResCell;              // where results start without a picture ("A1")
+  std::int16_t SSTab1 = 0;          // page shown at the next opening
   bool operator==(const OptionSetValues&) const = default;
+};
+
+// CAD and DXF output (LaySet): the layers and the symbol scale, and the
+// choice of CAD program from the list of the work folder.
+struct LaySetValues {
+  LaySetSettings Layers;
+  std::vector<std::string> CadNames;  // the programs of the list, index 1 first
+  std::int16_t CadIndex = 0;          // chosen program, 0 none, -1 nothing selected
+  bool ListDamaged = false;           // the list cannot be rewritten, so no choice is offered
+  bool operator==(const LaySetValues&) const = default;
 };
 
 }  // namespace frame

@@ -1,0 +1,43 @@
+#pragma once
+// The CAD program list PLOTWAY.INI of the work folder, which every program
+// of the suite reads: the index of the chosen program (0 for none), then one
+// record of name and executable per program, in list order from index 1.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace env {
+
+inline constexpr const char* kCadListFile = "PLOTWAY.INI";
+inline constexpr int kMaxCadPrograms = 100;
+
+struct CadProgram {
+  std::string Name;
+  std::string Exe;
+  bool operator==(const CadProgram&) const = default;
+};
+
+struct CadListRead {
+  bool Damaged = false;
+  std::int16_t Index = 0;
+  std::vector<CadProgram> Programs;
+};
+
+// The list as the first value (the index) and then pairs of texts up to the
+// end. Anything else marks the list as damaged: an empty or unreadable file,
+// an index that is not a number or lies outside 0..kMaxCadPrograms, more than
+// kMaxCadPrograms entries, a name without its path.
+CadListRead ReadCadList(const std::string& path);
+
+// A name or an executable that the list cannot hold: the file quotes its
+// texts, so a double quote would end the text early for every reader. The
+// first such text, or "" when all can be written.
+std::string UnwritableCadText(const std::vector<CadProgram>& programs);
+
+// Writes the list whole (atomically). Throws std::invalid_argument for a
+// list with an unwritable text, basic::RuntimeError for a text the code page
+// cannot hold and textfile::FileError when the file cannot be written.
+void WriteCadList(const std::string& path, std::int16_t index, const std::vector<CadProgram>& programs);
+
+}  // namespace env
