@@ -313,7 +313,10 @@ void ZaiSele::BtnCrush_Click() {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "座屈チェック", ask.Message));
     return;
   }
-  choice_.CrushClosed(ShowCrush(*ask.Inputs, this));
+  // The calculator opens beside the property boxes, level with the dialog.
+  const QRect frame = frameGeometry();
+  const QPoint at(frame.x() + platform::TwipsToWholePixels(3000), frame.y());
+  choice_.CrushClosed(ShowCrush(*ask.Inputs, this, at));
 }
 
 // The help on "任意" opens above and to the right of the dialog.

@@ -105,5 +105,29 @@ TEST_F(SectionChoiceWindowTest, OkWritesTheChosenSectionIntoTheMaterial) {
   EXPECT_TRUE(doc_->Model.Materials.Rec[3] == before);
 }
 
+// The settings menu's re-read of the library reaches the dialog: a shape
+// added to the folder shown is offered, and the folder stays.
+TEST_F(SectionChoiceWindowTest, TheLibraryReadAgainIsOffered) {
+  OpenSectionDialog([&](ZaiSele& d) {
+    Choose(d.ComboZairyoPath, "その他");
+    EXPECT_EQ(d.ComboKind->findText("L形鋼"), -1);
+    d.BtnCancel->click();
+  });
+  EXPECT_EQ(doc_->Settings.ZairyoDir, doc_->Zairyo.ZairyoDirs[1]) << "the folder chosen is the current one";
+  testlib::WriteTable(doc_->Zairyo.ZairyoDirs[1], "L.CSV",
+                      {"L形鋼", testlib::kSizeHeader, "L-50x50x6,5.644,12.6,12.6,0.98,3.55,3.55,0.7,0.6,0,0"});
+  boxes_.QueueAnswer(platform::MsgAnswer::Ok);
+  window_->Settings().mnuconfig_Click(8);
+  EXPECT_EQ(boxes_.Shown().back().text, "断面データファイルの再読込が完了しました．");
+  OpenSectionDialog([&](ZaiSele& d) {
+    EXPECT_EQ(d.ComboZairyoPath->currentText(), "その他");
+    Choose(d.ComboKind, "L形鋼");
+    EXPECT_EQ(d.ComboSize->currentText(), "L-50x50x6");
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(doc_->Model.Materials.Rec[3].SectionName, "L形鋼");
+  EXPECT_EQ(doc_->Model.Materials.Rec[3].Az, 5.644);
+}
+
 }  // namespace
 }  // namespace frame
