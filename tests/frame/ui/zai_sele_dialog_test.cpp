@@ -144,5 +144,55 @@ TEST_F(ZaiSeleTest, TheCloseBoxIsCancelWhateverCameBefore) {
   EXPECT_FALSE(answer.has_value());
 }
 
+// The buckling check, the help on "任意" and the colour picker open over
+// the dialog, each worked by the next action of the script.
+TEST_F(ZaiSeleTest, TheDialogsItOpens) {
+  colours_.StdColorCount = 1;
+  colours_.StdColorNames[1] = "赤";
+  colours_.StdColors[1] = {200, 10, 20};
+  platform::ScriptedModalDialogs script;
+  std::vector<std::string> shownLengths;
+  script.Queue([&](QDialog& dialog) {
+    auto& d = static_cast<ZaiSele&>(dialog);
+    Choose(d.ComboKind, "丸鋼");
+    Choose(d.ComboSize, "任意");
+    d.BtnCrush->click();  // no section yet: refused
+    testsupport::TypeOver(d.TxtSunpo[0], "4");
+    d.BtnCrush->click();
+    d.BtnCrush->click();
+    Choose(d.ComboZairyoPath, "その他");
+    Choose(d.ComboKind, "任意");
+    d.BtnHelp->click();
+    d.BtnSeleZaiCol->click();
+    EXPECT_EQ(d.TxtZaiCol[0]->text(), "200");
+    EXPECT_EQ(d.TxtZaiCol[2]->text(), "20");
+    d.BtnCancel->click();
+  });
+  script.Queue([&](QDialog& d) {
+    auto* length = d.findChild<QLineEdit*>("txtlen");
+    ASSERT_NE(length, nullptr);
+    shownLengths.push_back(length->text().toStdString());
+    length->setText("2500");
+  });
+  script.Queue([&](QDialog& d) {
+    shownLengths.push_back(d.findChild<QLineEdit*>("txtlen")->text().toStdString());
+  });
+  script.Queue([&](QDialog& d) {
+    auto* page = d.findChild<QWidget*>("PicHelp(1)");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisibleTo(&d)) << "the page on arbitrary sections";
+  });
+  script.Queue([&](QDialog& d) { d.findChild<QPushButton*>("BtnSelect(0)")->click(); });
+  ShowZaiSele(*choice_, SectionRequest{}, colours_, nullptr);
+
+  std::vector<std::string> opened;
+  for (const platform::ModalShown& shown : script.Shown()) opened.push_back(shown.objectName);
+  EXPECT_EQ(opened, (std::vector<std::string>{"ZaiSele", "Crush", "Crush", "NinniZaiHelp", "SelectDspColor"}));
+  EXPECT_EQ(shownLengths, (std::vector<std::string>{"0", "2500"})) << "the length is kept between checks";
+  ASSERT_EQ(boxes_.Shown().size(), 1u);
+  EXPECT_EQ(boxes_.Shown()[0].title, "座屈チェック");
+  EXPECT_EQ(boxes_.Shown()[0].text, "断面積か断面２次半径が０になっています．");
+}
+
 }  // namespace
 }  // namespace frame
