@@ -32,7 +32,7 @@ namespace frame {
 inline constexpr const char* kFreeSection = "任意";
 inline constexpr int kMaxSectionRows = 2000;
 
-// What the material brings into the dialog.
+// What the material brings into the dialog (SectionWork going in).
 struct SectionRequest {
   int Material = 1;
   std::string Name, Size;
@@ -44,7 +44,9 @@ struct SectionRequest {
   std::int16_t ShearArea = 0;  // shear stresses from the directional shear areas
 };
 
-// What OK hands back: the section, its colour and the display settings.
+// What OK hands back (SectionWork coming back): the section, its colour and
+// the display settings. Cancel hands back nothing, so that any name, also
+// "cancel", names a section.
 struct SectionAnswer {
   std::string Name, Size;
   SectionProps Props{};  // mm units, full precision

@@ -320,17 +320,17 @@ TEST_F(SectionChoiceTest, TheMaterialsOwnValuesShowUntilAnotherSizeIsChosen) {
   SectionRequest stored;
   stored.Name = "H形鋼";
   stored.Size = "H-100x100";
-  stored.Props = {20, 300, 100, 0, 70, 25, 4, 3, 20, 6};  // as the material keeps them, ie 0
+  stored.Props = {20.123456789, 300, 100, 0, 70, 25, 4, 3, 20, 6};  // as the material keeps them, ie 0
   stored.UnitIndex = 1;
   stored.ExpForm = 1;
   stored.SigDigits = 3;
   choice_->Form_Activate(stored);
   EXPECT_EQ(choice_->SizeText(), "H-100x100");
-  EXPECT_EQ(choice_->View().Data[kPropA].Text, " 2.00E-1") << "the stored value, not the library's";
+  EXPECT_EQ(choice_->View().Data[kPropA].Text, " 2.01E-1") << "the stored value, not the library's";
   EXPECT_EQ(choice_->View().Data[kPropIe].Text, " 1.00E-7") << "an ie of 0 shows as 1e-7";
   EXPECT_FALSE(choice_->View().DataEnabled);
   SectionAnswer a = Ok();
-  EXPECT_EQ(a.Props[kPropA], 20);
+  EXPECT_EQ(a.Props[kPropA], 20.123456789) << "back unchanged, not as shown";
   EXPECT_DOUBLE_EQ(a.Props[kPropIe], 1e-6) << "1e-7 cm";
 
   // A material without a section keeps what the dialog showed.
@@ -339,7 +339,7 @@ TEST_F(SectionChoiceTest, TheMaterialsOwnValuesShowUntilAnotherSizeIsChosen) {
   choice_->Form_Activate(empty);
   EXPECT_EQ(choice_->KindText(), "H形鋼");
   EXPECT_EQ(choice_->SizeText(), "H-100x100");
-  EXPECT_EQ(Ok().Props[kPropA], 20);
+  EXPECT_EQ(Ok().Props[kPropA], 20.123456789);
 
   choice_->ComboSize_Click(Size("H-150x75"));
   EXPECT_EQ(Ok().Props[kPropA], 17.85);
