@@ -37,6 +37,7 @@ double NumberOf(const std::string& text) {
 // Whole number of a box text, rounded, within lo..hi.
 int WholeIn(const std::string& text, int lo, int hi) {
   const double v = std::nearbyint(NumberOf(text));
+  if (!std::isfinite(v)) return lo;
   return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
