@@ -286,6 +286,9 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-freehelp", [&] { window.Input().Material().BtnEtcCmd_Click(5); });
     shots.Run(prefix + "-colours", [&] { ShowSelectDspColor(doc->StdColors, &window); });
     shots.Run(prefix + "-serialcopy", [&] { window.Input().Load().BtnPLoadCopy_Click(1); });
+    // The section dialog of the material shown, from the material page.
+    window.Input().TabPre->setCurrentIndex(frame::InputPages::kMaterialPage);
+    shots.Run(prefix + "-section", [&] { window.Input().Material().BtnEtcCmd_Click(0); });
     // The settings dialogs of the settings menu.
     shots.Run(prefix + "-clcset", [&] { window.Settings().mnuconfig_Click(0); });
     shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });

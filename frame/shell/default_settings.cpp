@@ -1,6 +1,9 @@
 #include "frame/shell/default_settings.h"
 
+#include <optional>
 #include <string>
+
+#include "frame/document/section_units.h"
 
 namespace frame {
 namespace {
@@ -267,21 +270,9 @@ void FileOnlyValues(FrameDoc& doc) {
 }  // namespace
 
 void SetSectionUnits(FrameSettings& s) {
-  switch (s.ZaiSele.ComboVesTan) {
-    case 0:
-      s.SectionUnitScale = {1, 1, 1, 1};
-      s.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
-      break;
-    case 1:
-      s.SectionUnitScale = {1.0 / 100, 1.0 / 10000, 1.0 / 1000, 1.0 / 10};
-      s.SectionUnitLabels = {"(cm2)", "(cm4)", "(cm3)", "(cm)"};
-      break;
-    case 2:
-      s.SectionUnitScale = {1.0 / 1e6, 1.0 / 1e12, 1.0 / 1e9, 1.0 / 1000};
-      s.SectionUnitLabels = {"(m2)", "(m4)", "(m3)", "(m)"};
-      break;
-    default:
-      break;
+  if (const std::optional<SectionUnits> units = SectionUnitsOf(s.ZaiSele.ComboVesTan)) {
+    s.SectionUnitScale = units->Scale;
+    s.SectionUnitLabels = units->Labels;
   }
 }
 

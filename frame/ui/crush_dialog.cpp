@@ -139,8 +139,9 @@ bool Crush::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-BucklingInputs ShowCrush(const BucklingInputs& values, QWidget* parent) {
+BucklingInputs ShowCrush(const BucklingInputs& values, QWidget* parent, std::optional<QPoint> topLeft) {
   Crush dialog(values, parent);
+  if (topLeft) dialog.move(*topLeft);
   platform::ExecModal(dialog);
   return dialog.values;
 }

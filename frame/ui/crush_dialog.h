@@ -6,8 +6,10 @@
 // it hands back with the values for their next opening.
 
 #include <QDialog>
+#include <QPoint>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "frame/analysis/column_buckling.h"
 #include "platform/qt/form_kit.h"
@@ -58,7 +60,9 @@ class Crush : public QDialog {
 
 // Shows the calculator modally (through platform::ExecModal) for the area
 // and radius in values, which the caller has checked to be non-zero, and
-// returns the values with the length the user left.
-BucklingInputs ShowCrush(const BucklingInputs& values, QWidget* parent = nullptr);
+// returns the values with the length the user left. The window's top left
+// corner goes to topLeft (screen pixels) when one is given.
+BucklingInputs ShowCrush(const BucklingInputs& values, QWidget* parent = nullptr,
+                         std::optional<QPoint> topLeft = std::nullopt);
 
 }  // namespace frame

@@ -26,11 +26,13 @@
 #include "frame/input/grid_refill.h"
 #include "frame/input/material_commands.h"
 #include "frame/input/material_grades.h"
+#include "frame/input/section_choice.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
 #include "frame/ui/ninni_zai_help.h"
 #include "frame/ui/number_box_keys.h"
 #include "frame/ui/picture/button_pictures.h"
+#include "frame/ui/zai_sele_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
 #include "platform/qt/desktop.h"
@@ -300,8 +302,10 @@ void MaterialPage::BtnScroll_Click(int Index) {
 }
 
 void MaterialPage::GridZairyo_Click(int row) {
-  // Only the member-kind row acts here; the section rows open the section
-  // dialog, which the section commands provide.
+  if (row < 11) {
+    ChooseSection();
+    return;
+  }
   if (row != 11) return;
   const int material = ShownMaterial();
   if (CycleMemberKind(doc_, material)) {
@@ -509,7 +513,40 @@ void MaterialPage::ExportMaterialList() {
   }
 }
 
-void MaterialPage::ZaiSele_ComboZairyoPath_Click() {}  // section dialog
+MaterialPage::~MaterialPage() = default;
+
+void MaterialPage::ZaiSele_ComboZairyoPath_Click() {
+  if (sections_) sections_->SelectFolder(doc_.Settings.ZairyoDir);
+}
+
+SectionChoice& MaterialPage::Sections() {
+  if (!sections_) {
+    sections_ = std::make_unique<SectionChoice>(doc_.Zairyo, doc_.SecLib);
+    sections_->SelectFolder(doc_.Settings.ZairyoDir);
+  }
+  return *sections_;
+}
+
+void MaterialPage::ChooseSection() {
+  const int material = ShownMaterial();
+  doc_.Juusin.Valid = 0;
+  // The grade and constants typed for the material go with it.
+  WriteBoxEdits();
+  const std::optional<SectionAnswer> answer =
+      ShowZaiSele(Sections(), SectionRequestOf(doc_, material), doc_.StdColors, page_->window());
+  if (!Sections().CurrentFolder().empty()) doc_.Settings.ZairyoDir = Sections().CurrentFolder();
+  if (!answer) return;
+  try {
+    ApplySectionAnswer(doc_, material, *answer);
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "断面形状選択", e.what()));
+    return;
+  }
+  host_.Dsp_Pic();
+  host_.Dsp_Grid_All();
+  host_.SetUndoRedoBtn();
+  doc_.DataChanged = true;
+}
 
 void MaterialPage::ComboZaisituPath_Click() {
   const int i = ComboZaisituPath->currentIndex();

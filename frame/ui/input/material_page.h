@@ -12,6 +12,7 @@
 // choose.
 
 #include <array>
+#include <memory>
 
 #include "frame/input/material_boxes.h"
 #include "frame/ui/input/input_page.h"
@@ -29,10 +30,12 @@ class FlexGrid;
 namespace frame {
 
 struct GridSetupLists;
+class SectionChoice;
 
 class MaterialPage : public InputPage {
  public:
   MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host);
+  ~MaterialPage() override;
 
   // The edits of the boxes are written (WriteBoxEdits).
   void Leave() override;
@@ -73,8 +76,9 @@ class MaterialPage : public InputPage {
   // Paging buttons: 0 first, 1 previous with a section, 2 previous, 3 next,
   // 4 next with a section, 5 last material.
   void BtnScroll_Click(int Index);
-  // A click in the material grid: row 11 cycles the member kind of the
-  // material shown (plain member, truss, brace) when it has a section.
+  // A click in the material grid: rows 0 to 10 choose the section of the
+  // material shown in the section dialog; row 11 cycles its member kind
+  // (plain member, truss, brace) when it has a section.
   void GridZairyo_Click(int row);
   void ChkTrussAll_Click();
   void ChkZaiRAFlg_Click();
@@ -84,8 +88,8 @@ class MaterialPage : public InputPage {
   // the materials to the grades of a changed file belongs to the group
   // selection of the editing commands.
   virtual void ComboZaisituPath_Click();
-  // The section list of the section dialog, read again from the section
-  // files (the section dialog fills this).
+  // The section dialog's folders and kinds, after the section library was
+  // read again.
   virtual void ZaiSele_ComboZairyoPath_Click();
   // Item 0 highlights the current material's members; items 1 (truss and
   // brace colours) and 2 (material colours) exclude each other.
@@ -171,11 +175,16 @@ class MaterialPage : public InputPage {
   // Index 1: the current material's section cleared after a question.
   void ClearSection();
   void ShowFreeGradeHelp();
+  // The section dialog for the material shown; OK writes its section.
+  void ChooseSection();
+  // The section dialog's values, kept from one opening to the next.
+  SectionChoice& Sections();
   // Index 2: the material list written as a spreadsheet file in the work
   // folder and opened with the desktop's spreadsheet application.
   void ExportMaterialList();
 
   MaterialBoxEdits edits_;
+  std::unique_ptr<SectionChoice> sections_;
   // Set while the page fills its boxes itself: those changes are no edits.
   bool filling_ = false;
   // The material the boxes were filled for (0: none yet), and the grid's

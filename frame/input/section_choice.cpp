@@ -1,0 +1,512 @@
+#include "frame/input/section_choice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/basic/basic_error.h"
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/format/number_format.h"
+#include "common/text/split_fields.h"
+#include "common/textfile/file_error.h"
+#include "common/textfile/line_source.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/files/section_library_lists.h"
+#include "frame/files/section_outline_dxf.h"
+#include "frame/files/undo_log.h"
+#include "frame/input/field_text.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kMaxDigits = 15;
+constexpr int kMinDigits = 3;
+
+// The leading number of a text, 0 for none or one beyond the range of a
+// double.
+double NumberOf(const std::string& text) {
+  try {
+    return basic::Val(text);
+  } catch (const basic::RuntimeError&) {
+    return 0;
+  }
+}
+
+// Whole number of a box text, rounded, within lo..hi.
+int WholeIn(const std::string& text, int lo, int hi) {
+  const double v = std::nearbyint(NumberOf(text));
+  if (!std::isfinite(v)) return lo;
+  return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+}
+
+// The picture name of the section program's own prefix: "ZN3D_" in place
+// of the first five characters.
+std::string Prefixed(const std::string& text) { return "ZN3D_" + basic::Mid(text, 6); }
+
+std::string Unquoted(std::string text) {
+  if (text.starts_with('"')) text.erase(0, 1);
+  if (text.ends_with('"')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::string SectionChoiceTitle(int material) { return "断面形状 " + std::to_string(material) + " 選択"; }
+
+SectionChoice::SectionChoice(const ZairyoPathList& folders, const SectionLibrary& library)
+    : folders_(folders), library_(library), rows_(kMaxSectionRows + 1) {}
+
+SectionUnits SectionChoice::Units() const {
+  return SectionUnitsOf(view_.UnitIndex).value_or(*SectionUnitsOf(0));
+}
+
+std::int16_t SectionChoice::SigDigits() const {
+  return static_cast<std::int16_t>(WholeIn(view_.TxtYuko, kMinDigits, kMaxDigits));
+}
+
+std::string SectionChoice::KindText() const {
+  const auto& kinds = view_.Kinds;
+  return view_.KindIndex >= 0 && view_.KindIndex < static_cast<int>(kinds.size()) ? kinds[view_.KindIndex] : "";
+}
+
+std::string SectionChoice::SizeText() const {
+  const auto& sizes = view_.Sizes;
+  return view_.SizeIndex >= 0 && view_.SizeIndex < static_cast<int>(sizes.size()) ? sizes[view_.SizeIndex] : "";
+}
+
+std::string SectionChoice::KindFile() const {
+  const auto i = static_cast<std::size_t>(view_.KindIndex);
+  return view_.KindIndex >= 0 && i < kindFiles_.size() ? kindFiles_[i] : "";
+}
+
+// Library files were written where file names ignore letter case.
+std::string SectionChoice::FindInFolder(const std::string& name) const {
+  return FindSectionFile(name, currentFolder_, {});
+}
+
+void SectionChoice::SelectFolder(const std::string& folderPath) {
+  view_.Folders = folders_.ZairyoNames;
+  const SectionFolderChoice choice = SelectSectionFolder(folders_.ZairyoDirs, folderPath);
+  if (choice.Index >= 0) ComboZairyoPath_Click(choice.Index);
+}
+
+void SectionChoice::Form_Activate(const SectionRequest& request) {
+  answer_.reset();
+  requestedSize_ = request.Size;
+  view_.Folders = folders_.ZairyoNames;
+
+  // Display settings; the ones of the opening come back on Cancel.
+  const std::int16_t digits = std::clamp<std::int16_t>(request.SigDigits, kMinDigits, kMaxDigits);
+  view_.TxtYuko = std::to_string(digits);
+  view_.ExpForm = request.ExpForm != 0;
+  ComboVesTan_Click(request.UnitIndex);
+  view_.ShearArea = request.ShearArea != 0;
+  savedUnit_ = static_cast<std::int16_t>(view_.UnitIndex);
+  savedDigits_ = digits;
+  savedExp_ = request.ExpForm != 0 ? 1 : 0;
+  view_.Title = SectionChoiceTitle(request.Material);
+
+  // The folder and kind of the section: the folder shown when it offers the
+  // kind, else the first folder of the library that does.
+  const std::string& name = request.Name;
+  auto kindAt = [&](const std::string& kind) {
+    const auto it = std::find(view_.Kinds.begin(), view_.Kinds.end(), kind);
+    return it == view_.Kinds.end() ? -1 : static_cast<int>(it - view_.Kinds.begin());
+  };
+  if (!name.empty()) {
+    if (kindAt(name) < 0) {
+      for (const SectionListEntry& entry : library_.Entries) {
+        if (entry.Name != name) continue;
+        const int folder = static_cast<int>(NumberOf(entry.Folder));
+        if (folder >= 0 && folder < static_cast<int>(folders_.ZairyoDirs.size())) ComboZairyoPath_Click(folder);
+        break;
+      }
+    }
+    const int kind = kindAt(name) >= 0 ? kindAt(name) : kindAt(kFreeSection);
+    if (kind >= 0) ComboKind_Click(kind);
+  } else if (request.Props[kPropIyB] > 0 && kindAt(kFreeSection) >= 0) {
+    ComboKind_Click(kindAt(kFreeSection));
+  }
+
+  // The size: the one of the table, else a built-in shape's typed size.
+  if (view_.Sizes.empty()) {
+    view_.TxtName = request.Name;
+    view_.TxtSize = request.Size;
+  } else if (!request.Size.empty()) {
+    const auto it = std::find(view_.Sizes.begin(), view_.Sizes.end(), request.Size);
+    if (it != view_.Sizes.end()) {
+      ComboSize_Click(static_cast<int>(it - view_.Sizes.begin()));
+    } else {
+      const auto free = std::find(view_.Sizes.begin(), view_.Sizes.end(), kFreeSection);
+      if (free != view_.Sizes.end()) {
+        ComboSize_Click(static_cast<int>(free - view_.Sizes.begin()));
+        const DimensionTexts dims = SplitBuiltInSize(request.Size);
+        TxtSunpo_Change(0, dims.First);
+        if (dims.Second) TxtSunpo_Change(1, *dims.Second);
+      }
+    }
+  }
+
+  // The material's own values, as stored with it, until another size is
+  // chosen. A material without a section keeps what the dialog showed.
+  if (request.Props[kPropIyB] > 0) {
+    SectionProps props = request.Props;
+    if (props[kPropIe] == 0) props[kPropIe] = 1e-7 / Units().Scale[3];
+    rows_[0] = SizeRow{"", props, 0, 0};
+    currentRow_ = 0;
+    ShowSectionProps();
+  }
+  if (KindText() != kFreeSection) view_.DataEnabled = false;
+
+  for (std::size_t i = 0; i < 3; ++i) TxtZaiCol_Change(static_cast<int>(i), std::to_string(request.Color[i]));
+}
+
+void SectionChoice::ComboZairyoPath_Click(int position) {
+  if (position < 0 || position >= static_cast<int>(folders_.ZairyoDirs.size())) return;
+  view_.Folders = folders_.ZairyoNames;
+  view_.FolderIndex = position;
+  currentFolder_ = folders_.ZairyoDirs[static_cast<std::size_t>(position)];
+  const std::string kind = KindText();
+  const std::string size = SizeText();
+  view_.Kinds.clear();
+  view_.Sizes.clear();
+  view_.KindIndex = view_.SizeIndex = -1;
+  kindFiles_.clear();
+  const std::string folderNo = std::to_string(position);
+  for (const SectionListEntry& entry : library_.Entries) {
+    if (entry.Folder != folderNo) continue;
+    view_.Kinds.push_back(entry.Name);
+    kindFiles_.push_back(entry.File);
+  }
+  for (std::size_t i = 0; i < view_.Kinds.size(); ++i) {
+    if (view_.Kinds[i] == kind) ComboKind_Click(static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < view_.Sizes.size(); ++i) {
+    if (view_.Sizes[i] == size) ComboSize_Click(static_cast<int>(i));
+  }
+}
+
+void SectionChoice::ReadSizeTable(const std::string& path, BuiltInShape shape) {
+  textfile::LineSource in = textfile::LineSource::Open(path);
+  in.Skip(2);
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (rowCount_ >= kMaxSectionRows) continue;  // read, and left out
+    const text::SplitFields f = text::SplitToArray(line, ",");
+    SizeRow& row = rows_[static_cast<std::size_t>(++rowCount_)];
+    row = SizeRow{Unquoted(f[1]), {}, NumberOf(f[2]), NumberOf(f[3])};
+    view_.Sizes.push_back(row.Name);
+    if (shape != BuiltInShape::None) continue;
+    // Columns A, IyB, IzB, iv, ZyB, ZzB, Ix', Zx', Ay, Az: the order of the
+    // property boxes.
+    for (int k = 0; k < kSectionPropCount; ++k) row.Props[static_cast<std::size_t>(k)] = NumberOf(f[k + 2]);
+    for (int k : {kPropAy, kPropAz}) {
+      if (row.Props[static_cast<std::size_t>(k)] == 0) row.Props[static_cast<std::size_t>(k)] = row.Props[kPropA];
+    }
+  }
+}
+
+void SectionChoice::ComboKind_Click(int index) {
+  if (index < 0 || index >= static_cast<int>(view_.Kinds.size())) return;
+  view_.KindIndex = index;
+  const std::string kind = KindText();
+  const BuiltInShape shape = BuiltInShapeOf(kind);
+  view_.DimensionsVisible = false;
+  rowCount_ = 0;
+  view_.Sizes.clear();
+  view_.SizeIndex = -1;
+  if (kind != kFreeSection) {
+    view_.FreeVisible = false;
+    view_.SizeVisible = true;
+    if (shape != BuiltInShape::None) {
+      rows_[1] = SizeRow{};
+      rowCount_ = 1;
+      view_.Sizes.push_back(kFreeSection);
+    }
+    const std::string path = FindInFolder(KindFile());
+    bool read = false;
+    if (!path.empty()) {
+      try {
+        ReadSizeTable(path, shape);
+        read = true;
+      } catch (const textfile::FileError&) {
+        read = false;  // a table that cannot be read offers no sizes
+      }
+    }
+    if (read) {
+      view_.Picture = KindPicture();
+      const auto it = std::find(view_.Sizes.begin(), view_.Sizes.end(), requestedSize_);
+      if (it != view_.Sizes.end()) {
+        ComboSize_Click(static_cast<int>(it - view_.Sizes.begin()));
+      } else if (!view_.Sizes.empty()) {
+        ComboSize_Click(0);
+      }
+    }
+    view_.DataEnabled = false;
+    view_.HelpVisible = false;
+  } else {
+    view_.SizeVisible = false;
+    view_.FreeVisible = true;
+    view_.DataEnabled = true;
+    view_.Picture.clear();
+    view_.HelpVisible = true;
+  }
+  if (shape != BuiltInShape::None) ComputeBuiltIn();
+}
+
+void SectionChoice::ArrangeDimensions(BuiltInShape shape) {
+  view_.DimensionCaptions = BuiltInDimensionCaptions(shape);
+  view_.SecondDimensionVisible = shape != BuiltInShape::RoundBar;
+  view_.DimensionsVisible = true;
+}
+
+void SectionChoice::ComboSize_Click(int index) {
+  if (index < 0 || index >= static_cast<int>(view_.Sizes.size())) return;
+  view_.SizeIndex = index;
+  currentRow_ = index + 1;
+  const BuiltInShape shape = BuiltInShapeOf(KindText());
+  if (shape == BuiltInShape::None) {
+    view_.DimensionsVisible = false;
+    if (currentRow_ <= rowCount_) {
+      ShowSectionProps();
+      view_.DataEnabled = false;
+    }
+  } else {
+    ArrangeDimensions(shape);
+    if (SizeText() != kFreeSection) {
+      const SizeRow row = rows_[static_cast<std::size_t>(currentRow_)];
+      TxtSunpo_Change(0, basic::CStr(row.First));
+      if (shape != BuiltInShape::RoundBar) TxtSunpo_Change(1, basic::CStr(row.Second));
+      view_.DimensionsEnabled = false;
+    } else {
+      view_.DimensionsEnabled = true;
+    }
+  }
+  view_.Picture = SizePicture();
+}
+
+std::string SectionChoice::KindPicture() const {
+  const std::string file = KindFile();
+  const std::size_t len = basic::Len(file);
+  const std::string stem = basic::Left(file, len < 4 ? 0 : len - 4);
+  for (const std::string& name : {Prefixed(stem) + ".bmp", stem + ".bmp"}) {
+    std::string path = FindInFolder(name);
+    if (!path.empty()) return path;
+  }
+  return {};
+}
+
+std::string SectionChoice::SizePicture() const {
+  const std::string file = KindFile();
+  const std::size_t len = basic::Len(file);
+  const std::string sized = basic::Left(file, len < 4 ? 0 : len - 4) + "-" + SizeText();
+  for (const std::string& name : {Prefixed(sized) + ".bmp", sized + ".bmp"}) {
+    std::string path = FindInFolder(name);
+    if (!path.empty()) return path;
+  }
+  return KindPicture();
+}
+
+void SectionChoice::ComboVesTan_Click(int index) {
+  if (!SectionUnitsOf(index)) return;
+  view_.UnitIndex = index;
+  view_.UnitLabels = SectionUnitsOf(index)->Labels;
+  ShowSectionProps();
+}
+
+void SectionChoice::ChkVesExp_Click(bool on) {
+  view_.ExpForm = on;
+  ShowSectionProps();
+}
+
+void SectionChoice::TxtYuko_Change(const std::string& text) {
+  view_.TxtYuko = text;
+  ShowSectionProps();
+}
+
+void SectionChoice::ChkSendanVesnor_Click(bool on) { view_.ShearArea = on; }
+
+void SectionChoice::ShowSectionProps() {
+  const SectionUnits units = Units();
+  const SectionProps& props = rows_[static_cast<std::size_t>(currentRow_)].Props;
+  for (int k = 0; k < kSectionPropCount; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const double shown = props[i] * units.Scale[static_cast<std::size_t>(SectionPropUnitKind(k))];
+    view_.Data[i] = SectionPropBox{format::FormatSigDigits(shown, SigDigits(), view_.ExpForm ? 1 : 0), props[i], false};
+  }
+}
+
+void SectionChoice::ClearPropBoxes() {
+  for (SectionPropBox& box : view_.Data) box = SectionPropBox{};
+}
+
+void SectionChoice::TxtSunpo_Change(int index, const std::string& text) {
+  if (index < 0 || index > 1) return;
+  view_.TxtSunpo[static_cast<std::size_t>(index)] = text;
+  ComputeBuiltIn();
+}
+
+void SectionChoice::ComputeBuiltIn() {
+  const BuiltInShape shape = BuiltInShapeOf(KindText());
+  if (shape == BuiltInShape::None) return;
+  const std::optional<SectionProps> props =
+      BuiltInShapeProps(shape, NumberOf(view_.TxtSunpo[0]), NumberOf(view_.TxtSunpo[1]));
+  if (!props) {
+    ClearPropBoxes();
+    return;
+  }
+  rows_[static_cast<std::size_t>(currentRow_)].Props = *props;
+  ShowSectionProps();
+  view_.DataEnabled = false;
+}
+
+void SectionChoice::TxtData_Change(int index, const std::string& text) {
+  if (index < 0 || index >= kSectionPropCount) return;
+  SectionPropBox& box = view_.Data[static_cast<std::size_t>(index)];
+  if (box.Text == text) return;
+  box.Text = text;
+  box.Typed = true;
+}
+
+namespace {
+bool KeepsAsField(const std::string& text) { return !HasFieldSeparator(text) && DataFilesKeepText(text); }
+}  // namespace
+
+bool SectionChoice::TxtName_Change(const std::string& text) {
+  if (!KeepsAsField(text)) return false;
+  view_.TxtName = text;
+  return true;
+}
+
+bool SectionChoice::TxtSize_Change(const std::string& text) {
+  if (!KeepsAsField(text)) return false;
+  view_.TxtSize = text;
+  return true;
+}
+
+void SectionChoice::TxtZaiCol_Change(int index, const std::string& text) {
+  if (index < 0 || index > 2) return;
+  view_.TxtZaiCol[static_cast<std::size_t>(index)] = NumberOf(text) > 255 ? "255" : text;
+}
+
+void SectionChoice::SetColour(const std::array<std::int16_t, 3>& rgb) {
+  for (std::size_t i = 0; i < 3; ++i) TxtZaiCol_Change(static_cast<int>(i), std::to_string(rgb[i]));
+}
+
+std::array<std::int16_t, 3> SectionChoice::Colour() const {
+  std::array<std::int16_t, 3> rgb{};
+  for (std::size_t i = 0; i < 3; ++i) rgb[i] = static_cast<std::int16_t>(WholeIn(view_.TxtZaiCol[i], 0, 255));
+  return rgb;
+}
+
+double SectionChoice::BoxValue(int prop) const {
+  const SectionPropBox& box = view_.Data[static_cast<std::size_t>(prop)];
+  if (!box.Typed) return box.Value;
+  return NumberOf(box.Text) / Units().Scale[static_cast<std::size_t>(SectionPropUnitKind(prop))];
+}
+
+std::optional<std::string> SectionChoice::BtnOK_Click() {
+  SectionAnswer a;
+  const std::string kind = KindText();
+  const BuiltInShape shape = BuiltInShapeOf(kind);
+  if (kind == kFreeSection) {
+    a.Name = view_.TxtName;
+    a.Size = view_.TxtSize;
+  } else {
+    a.Name = kind;
+    a.Size = shape == BuiltInShape::None || SizeText() != kFreeSection
+                 ? SizeText()
+                 : BuiltInSizeText(shape, view_.TxtSunpo[0], view_.TxtSunpo[1]);
+  }
+  for (int k = 0; k < kSectionPropCount; ++k) a.Props[static_cast<std::size_t>(k)] = BoxValue(k);
+  const SectionProps& p = a.Props;
+  if (p[kPropIyB] * p[kPropA] * p[kPropIzB] * p[kPropZyB] * p[kPropZzB] * p[kPropIe] * p[kPropZxB] == 0) {
+    return "断面性能の値が０のものがあります．";
+  }
+  if (view_.ShearArea && p[kPropAy] * p[kPropAz] == 0) return "方向別せん断有効断面積の値が０のものがあります．";
+  a.ShearArea = view_.ShearArea ? 1 : 0;
+  a.Color = Colour();
+  a.UnitIndex = static_cast<std::int16_t>(view_.UnitIndex);
+  a.SigDigits = SigDigits();
+  a.ExpForm = view_.ExpForm ? 1 : 0;
+  answer_ = a;
+  return std::nullopt;
+}
+
+void SectionChoice::BtnCancel_Click() {
+  view_.TxtYuko = std::to_string(savedDigits_);
+  view_.ExpForm = savedExp_ != 0;
+  ComboVesTan_Click(savedUnit_);
+  answer_.reset();
+}
+
+SectionChoice::CrushAsk SectionChoice::BtnCrush_Click() const {
+  const double area = BoxValue(kPropA);
+  const double radius = BoxValue(kPropIe);
+  if (area == 0 || radius == 0) return {std::nullopt, "断面積か断面２次半径が０になっています．"};
+  return {BucklingInputs{area, radius, bucklingLength_}, ""};
+}
+
+SectionRequest SectionRequestOf(const FrameDoc& doc, int material) {
+  const MaterialRecord& m = doc.Model.Materials.Rec[material];
+  SectionRequest r;
+  r.Material = material;
+  r.Name = m.SectionName;
+  r.Size = m.Size;
+  r.Props[kPropA] = m.A;
+  r.Props[kPropIyB] = m.IyB;
+  r.Props[kPropIzB] = m.IzB;
+  r.Props[kPropIe] = m.Ie;
+  r.Props[kPropZyB] = m.ZyB;
+  r.Props[kPropZzB] = m.ZzB;
+  r.Props[kPropIxB] = m.IxB;
+  r.Props[kPropZxB] = m.ZxB;
+  r.Props[kPropAy] = m.Ay;
+  r.Props[kPropAz] = m.Az;
+  r.Color = m.Color;
+  r.UnitIndex = doc.Settings.ZaiSele.ComboVesTan;
+  r.SigDigits = doc.Settings.ZaiSele.MatSigDigits;
+  r.ExpForm = doc.Settings.ZaiSele.MatExpForm;
+  r.ShearArea = doc.ClcSet.ChkSendanVesnor;
+  return r;
+}
+
+void ApplySectionAnswer(FrameDoc& doc, int material, const SectionAnswer& answer) {
+  AddUndoSnapshot(doc);
+  const CommandRecordingOff quiet(doc.Undo);
+  ZaiSeleSettings& shown = doc.Settings.ZaiSele;
+  shown.ComboVesTan = answer.UnitIndex;
+  shown.MatSigDigits = answer.SigDigits;
+  shown.MatExpForm = answer.ExpForm;
+  if (const std::optional<SectionUnits> units = SectionUnitsOf(answer.UnitIndex)) {
+    doc.Settings.SectionUnitScale = units->Scale;
+    doc.Settings.SectionUnitLabels = units->Labels;
+  }
+  doc.ClcSet.ChkSendanVesnor = answer.ShearArea;
+
+  MaterialRecord& m = doc.Model.Materials.Rec[material];
+  const SectionProps& p = answer.Props;
+  m.SectionName = answer.Name;
+  m.Size = answer.Size;
+  m.A = p[kPropA];
+  m.Ay = p[kPropAy];
+  m.Az = p[kPropAz];
+  m.IxB = p[kPropIxB];
+  m.IyB = p[kPropIyB];
+  m.IzB = p[kPropIzB];
+  m.ZxB = p[kPropZxB];
+  m.ZyB = p[kPropZyB];
+  m.ZzB = p[kPropZzB];
+  m.Ie = p[kPropIe];
+  m.Color = answer.Color;
+
+  doc.Outlines.Material[static_cast<std::size_t>(material)] = SectionOutline{};
+  doc.Model.SectionOutlineRefresh = 1;
+  ClrCalcFlag(doc, 0);
+  doc.ResultShown = false;
+  doc.DataChanged = true;
+}
+
+}  // namespace frame

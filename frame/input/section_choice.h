@@ -1,0 +1,211 @@
+#pragma once
+// The section shape selection of one material, without the window: the
+// section folder, the shape kind and size from the section library, the
+// built-in pipe, round and flat-bar shapes computed from their dimensions,
+// or the arbitrary kind "任意" with ten typed values; besides, the display
+// unit, significant digits and exponent form of the properties, the
+// shear-area option and the material's member colour.
+//
+// The object lives as long as the main window, so that its lists, choices
+// and texts are as the user left them at the next opening; every opening
+// (Form_Activate) applies the material's section and the display settings
+// anew. The window mirrors View() after each handler.
+//
+// Every value is kept in millimetre units at full precision; only the texts
+// of the property boxes are rounded. A box the user typed into gives its
+// typed number, any other box the value behind its text.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/analysis/column_buckling.h"
+#include "frame/document/program_setup.h"
+#include "frame/document/section_library.h"
+#include "frame/document/section_units.h"
+#include "frame/input/builtin_shapes.h"
+
+namespace frame {
+
+inline constexpr const char* kFreeSection = "任意";
+inline constexpr int kMaxSectionRows = 2000;
+
+// What the material brings into the dialog (SectionWork going in).
+struct SectionRequest {
+  int Material = 1;
+  std::string Name, Size;
+  SectionProps Props{};  // mm units
+  std::array<std::int16_t, 3> Color{};
+  std::int16_t UnitIndex = 0;  // 0 mm, 1 cm, 2 m
+  std::int16_t SigDigits = 4;
+  std::int16_t ExpForm = 0;
+  std::int16_t ShearArea = 0;  // shear stresses from the directional shear areas
+};
+
+// What OK hands back (SectionWork coming back): the section, its colour and
+// the display settings. Cancel hands back nothing, so that any name, also
+// "cancel", names a section.
+struct SectionAnswer {
+  std::string Name, Size;
+  SectionProps Props{};  // mm units, full precision
+  std::array<std::int16_t, 3> Color{};
+  std::int16_t UnitIndex = 0;
+  std::int16_t SigDigits = 4;
+  std::int16_t ExpForm = 0;
+  std::int16_t ShearArea = 0;
+  bool operator==(const SectionAnswer&) const = default;
+};
+
+// A property box: its text, the value (mm units) the text shows, and
+// whether the user typed the text.
+struct SectionPropBox {
+  std::string Text;
+  double Value = 0;
+  bool Typed = false;
+  bool operator==(const SectionPropBox&) const = default;
+};
+
+// What the window shows.
+struct SectionChoiceView {
+  std::string Title = "断面形状選択";
+  std::vector<std::string> Folders;  // ComboZairyoPath
+  int FolderIndex = -1;
+  std::vector<std::string> Kinds;  // ComboKind
+  int KindIndex = -1;
+  std::vector<std::string> Sizes;  // ComboSize
+  int SizeIndex = -1;
+  bool SizeVisible = true;    // ComboSize and LblSize
+  bool FreeVisible = false;   // FrmNini
+  bool DimensionsVisible = false;  // FrmSunpo
+  std::string TxtName, TxtSize;
+  std::array<std::string, 2> DimensionCaptions{"直径(mm)", "肉厚(mm)"};
+  bool SecondDimensionVisible = true;
+  bool DimensionsEnabled = true;
+  std::array<std::string, 2> TxtSunpo;
+  std::array<SectionPropBox, kSectionPropCount> Data;
+  bool DataEnabled = true;
+  std::array<std::string, 4> UnitLabels{"(mm2)", "(mm4)", "(mm3)", "(mm)"};
+  int UnitIndex = 0;
+  std::string TxtYuko = "4";
+  bool ExpForm = false;
+  bool ShearArea = false;
+  std::array<std::string, 3> TxtZaiCol{"0", "0", "0"};
+  bool HelpVisible = false;
+  std::string Picture;  // path of the shape picture; empty: none
+};
+
+class SectionChoice {
+ public:
+  // The folder names and paths and the library lists are read at each use,
+  // so that a re-read library is seen; both must outlive the object.
+  SectionChoice(const ZairyoPathList& folders, const SectionLibrary& library);
+
+  // Selects the folder given by path (the first one, when the list lacks
+  // it), as after a re-read of the library, and fills its kinds.
+  void SelectFolder(const std::string& folderPath);
+
+  void Form_Activate(const SectionRequest& request);
+  // The folder at position becomes current; the kinds are those of the
+  // folder, and the kind and size chosen before stay chosen where the
+  // folder has them.
+  void ComboZairyoPath_Click(int position);
+  void ComboKind_Click(int index);
+  void ComboSize_Click(int index);
+  void ComboVesTan_Click(int index);
+  void ChkVesExp_Click(bool on);
+  void TxtYuko_Change(const std::string& text);
+  void ChkSendanVesnor_Click(bool on);
+  // A dimension box's new text; the built-in shape is computed again.
+  void TxtSunpo_Change(int index, const std::string& text);
+  // The user's text in a property box.
+  void TxtData_Change(int index, const std::string& text);
+  // The free name and size; a text the data files could not keep as one
+  // field (a comma, a line break, a character outside code page 932) is
+  // refused and the box keeps its text: false.
+  bool TxtName_Change(const std::string& text);
+  bool TxtSize_Change(const std::string& text);
+  // A colour box's new text; above 255 it becomes "255".
+  void TxtZaiCol_Change(int index, const std::string& text);
+  void SetColour(const std::array<std::int16_t, 3>& rgb);
+
+  // OK: the answer, or the message that keeps the dialog open.
+  std::optional<std::string> BtnOK_Click();
+  // Cancel and the close box: the display settings of the opening come
+  // back and the answer is none.
+  void BtnCancel_Click();
+  // The buckling check's inputs (area and radius in mm, the length kept
+  // from its last use), or the message that refuses it.
+  struct CrushAsk {
+    std::optional<BucklingInputs> Inputs;
+    std::string Message;
+  };
+  CrushAsk BtnCrush_Click() const;
+  void CrushClosed(const BucklingInputs& values) { bucklingLength_ = values.bucklingLength; }
+
+  const SectionChoiceView& View() const { return view_; }
+  // The answer of the last closing; none after Cancel.
+  const std::optional<SectionAnswer>& Answer() const { return answer_; }
+  // The current section folder.
+  const std::string& CurrentFolder() const { return currentFolder_; }
+  // The colour of the three colour boxes (rounded, 0 to 255).
+  std::array<std::int16_t, 3> Colour() const;
+  // The kind shown, and whether it is a built-in shape or the free kind.
+  std::string KindText() const;
+  std::string SizeText() const;
+  bool FreeKindShown() const { return KindText() == kFreeSection; }
+  // The significant digits of the digits box (3 to 15).
+  std::int16_t SigDigits() const;
+
+ private:
+  struct SizeRow {
+    std::string Name;
+    SectionProps Props{};
+    double First = 0, Second = 0;
+  };
+
+  void ShowSectionProps();
+  void ClearPropBoxes();
+  void ReadSizeTable(const std::string& path, BuiltInShape shape);
+  void ComputeBuiltIn();
+  void ArrangeDimensions(BuiltInShape shape);
+  std::string KindPicture() const;
+  std::string SizePicture() const;
+  std::string KindFile() const;
+  std::string FindInFolder(const std::string& name) const;
+  double BoxValue(int prop) const;
+  SectionUnits Units() const;
+
+  const ZairyoPathList& folders_;
+  const SectionLibrary& library_;
+  SectionChoiceView view_;
+  std::string currentFolder_;
+  std::vector<std::string> kindFiles_;
+  std::vector<SizeRow> rows_;  // 0: the material's own values; 1.. the sizes
+  int rowCount_ = 0;
+  int currentRow_ = 0;
+  std::string requestedSize_;
+  double bucklingLength_ = 0;
+  // The display settings of the opening, which Cancel restores.
+  std::int16_t savedUnit_ = 0, savedDigits_ = 4, savedExp_ = 0;
+  std::optional<SectionAnswer> answer_;
+};
+
+// The window title of the opening for a material: "断面形状 12 選択".
+std::string SectionChoiceTitle(int material);
+
+struct FrameDoc;
+
+// What material (1 to 200) brings into the dialog: its stored section at
+// full precision, its colour and the display settings.
+SectionRequest SectionRequestOf(const FrameDoc& doc, int material);
+
+// The answer of OK written into material as one undoable step (a snapshot
+// before it): its section name, size, properties and colour, and the
+// display settings and shear-area option. Results computed with the old
+// section are no longer current and the material's outline is read again.
+// Throws, having changed nothing, when the snapshot cannot be written.
+void ApplySectionAnswer(FrameDoc& doc, int material, const SectionAnswer& answer);
+
+}  // namespace frame
