@@ -17,8 +17,10 @@ constexpr std::size_t kTemplateLines = 2 + kMaxLoadPatterns;
 
 }  // namespace
 
-std::string PatternTemplateFileName(int slot) {
-  std::string name = "Tpl3dLoadPt";
+std::string PatternTemplateFileName(int slot) { return TemplateSlotFileName("Tpl3dLoadPt", slot); }
+
+std::string TemplateSlotFileName(std::string_view stem, int slot) {
+  std::string name(stem);
   if (slot < 10) name += '0';
   name += std::to_string(slot);
   name += ".csv";

@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace frame {
 
@@ -46,11 +47,15 @@ class PatternTemplateError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// stem + the two-digit slot number (1..10) + ".csv": the file of a numbered
+// template slot.
+std::string TemplateSlotFileName(std::string_view stem, int slot);
 // "Tpl3dLoadPt" + the two-digit slot number (1..10) + ".csv".
 std::string PatternTemplateFileName(int slot);
 
 // The title of the template at path, or none when the file is missing or
-// its first field is not "テンプレート名称＝" (the slot shows nothing).
+// its first field is not "テンプレート名称＝" (the slot shows nothing). The
+// material templates begin the same way.
 std::optional<std::string> PatternTemplateTitle(const std::string& path);
 
 // What the chooser lists for slots 1..10 of the template folder: the file
