@@ -10,8 +10,6 @@
 #include "common/basic/number_text.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
-#include "frame/document/frame_doc.h"
-#include "frame/files/model_files.h"
 #include "frame/input/field_text.h"
 #include "frame/input/pattern_templates.h"
 
@@ -146,18 +144,15 @@ std::string MaterialConfirmQuestion(MaterialConfirm kind) {
   return "部材色のみ反映します。よろしいですか？";
 }
 
-void ApplyMaterialNamesColours(FrameDoc& doc, const MaterialNameColours& values, MaterialConfirm kind) {
-  AddUndoSnapshot(doc);
+void WriteMaterialNamesColours(MatTable& materials, const MaterialNameColours& values, MaterialConfirm kind) {
   const bool names = kind != MaterialConfirm::ColoursOnly;
   const bool colours = kind != MaterialConfirm::NamesOnly;
   for (int m = 1; m <= kMaxMaterials; ++m) {
-    MaterialRecord& r = doc.Model.Materials.Rec[m];
+    MaterialRecord& r = materials.Rec[m];
     const MaterialNameColour& v = values[static_cast<std::size_t>(m - 1)];
     if (names) r.Name = v.Name;
     if (colours) r.Color = v.Rgb;
   }
-  doc.ResultShown = false;
-  doc.DataChanged = true;
 }
 
 MaterialNameColourForm::MaterialNameColourForm(const MatTable& materials, std::string templateFolder,

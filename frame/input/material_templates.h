@@ -25,8 +25,6 @@
 
 namespace frame {
 
-struct FrameDoc;
-
 constexpr int kMaterialTemplateSlots = 10;
 constexpr int kMaterialsPerPage = 20;
 constexpr int kMaterialPages = kMaxMaterials / kMaterialsPerPage;
@@ -92,11 +90,8 @@ std::optional<std::string> MaterialConfirmRefusal(MaterialConfirm kind, const Ma
 // The question a confirm asks.
 std::string MaterialConfirmQuestion(MaterialConfirm kind);
 
-// Writes the names, the colours or both into the material table after an
-// undo snapshot, marks the data changed and the results as not shown (the
-// picture's member colours change). Throws before anything changes when
-// the snapshot cannot be written.
-void ApplyMaterialNamesColours(FrameDoc& doc, const MaterialNameColours& values, MaterialConfirm kind);
+// Writes the names, the colours or both into materials 1..200.
+void WriteMaterialNamesColours(MatTable& materials, const MaterialNameColours& values, MaterialConfirm kind);
 
 // The dialog's state: the working copy, the page shown and the slots.
 class MaterialNameColourForm {
