@@ -27,7 +27,7 @@ using platform::ControlKind;
 using platform::ControlRow;
 
 constexpr double kRowTop = 600, kRowPitch = 300, kRowHeight = 285;
-constexpr double kNoLeft = 120, kNameLeft = 780, kNameWidth = 3000;
+constexpr double kNoLeft = 120, kNameLeft = 900, kNameWidth = 2880;
 constexpr double kColourLeft = 3840, kColourPitch = 480, kColourWidth = 435;
 constexpr double kSwatchLeft = 5340, kSwatchWidth = 480, kPickLeft = 5880, kPickWidth = 300;
 constexpr double kRightLeft = 6420;
@@ -36,12 +36,12 @@ constexpr double kButtonTop = kRowTop + kRowPitch * kMaterialsPerPage + 180;
 constexpr double kClientWidth = 10860, kClientHeight = kButtonTop + 600;
 
 constexpr ControlRow kHeadings[] = {
-    {"", ControlKind::Label, "", {kNoLeft, 300, 660, 270}, "材料番号"},
+    {"", ControlKind::Label, "", {kNoLeft, 300, 780, 270}, "材料番号"},
     {"", ControlKind::Label, "", {kNameLeft, 300, kNameWidth, 270}, "材料名称"},
     {"", ControlKind::Label, "", {kColourLeft + 60, 300, 1380, 270}, "R    G    B"},
     {"", ControlKind::Label, "", {kSwatchLeft, 300, 900, 270}, "部材色"},
-    {"", ControlKind::Label, "", {kRightLeft, 120, 4320, 270}, "材料番号の表示範囲を　　選択"},
-    {"PageGroup", ControlKind::OptionGroup, "", {kRightLeft, 420, 4320, 1680}},
+    {"LblPageHead", ControlKind::Label, "", {kRightLeft, 60, 2700, 480}, "材料番号の表示範囲を　　選択"},
+    {"PageGroup", ControlKind::OptionGroup, "", {kRightLeft, 600, 4320, 1680}},
     {"", ControlKind::Label, "", {kRightLeft, kSlotTop - 360, 4320, 270}, "テンプレート（数字ボタンを押すと読み込みます）"},
     {"SlotGroup", ControlKind::OptionGroup, "", {kRightLeft, kSlotTop, 660, kSlotPitch * kMaterialTemplateSlots}},
     {"BtnOK", ControlKind::CommandButton, "", {120, kButtonTop, 2100, 420}, "全確定", 0},
@@ -73,7 +73,7 @@ ZaiSetNameCol::ZaiSetNameCol(const MatTable& materials, const std::string& templ
   kit_.Build(kHeadings);
   for (int i = 0; i < kMaterialsPerPage; ++i) {
     const double top = kRowTop + kRowPitch * i;
-    kit_.Build(ControlRow{"LblNo", ControlKind::Label, "", {kNoLeft, top, 600, kRowHeight}, "", i});
+    kit_.Build(ControlRow{"LblNo", ControlKind::Label, "", {kNoLeft, top, 660, kRowHeight}, "", i});
     kit_.Build(ControlRow{"TxtZairyoMeisho", ControlKind::TextBox, "", {kNameLeft, top, kNameWidth, kRowHeight}, "", i});
     const char* colourNames[] = {"TxtZaiCol1", "TxtZaiCol2", "TxtZaiCol3"};
     for (int c = 0; c < 3; ++c) {
@@ -108,6 +108,7 @@ ZaiSetNameCol::ZaiSetNameCol(const MatTable& materials, const std::string& templ
   BtnOK = kit_.Array<QPushButton, 3>("BtnOK");
   BtnCancel = kit_.Get<QPushButton>("BtnCancel");
 
+  kit_.Get<QLabel>("LblPageHead")->setWordWrap(true);
   colourKeys_ = new NumberBoxKeys(0, this);
   for (std::size_t i = 0; i < kRows; ++i) {
     LblNo[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

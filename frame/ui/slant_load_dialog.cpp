@@ -35,7 +35,7 @@ constexpr ControlRow kSlantLoadControls[] = {
     {"TxtLoadP", ControlKind::TextBox, "", {2160, 1410, 1500, 330}, " 0", -1, 3},
     {"", ControlKind::Label, "", {120, 1890, 1980, 300}, "角度Ｋ（deg）"},
     {"TxtLoadK", ControlKind::TextBox, "", {2160, 1860, 1500, 330}, " 0", -1, 4},
-    {"", ControlKind::Label, "", {120, 2340, 4740, 480}, "注）数値入力欄は一つだけ四則演算記号が入力可、       Enterで計算実行"},
+    {"LblNote", ControlKind::Label, "", {120, 2340, 4740, 480}, "注）数値入力欄は一つだけ四則演算記号が入力可、       Enterで計算実行"},
     {"", ControlKind::Label, "", {120, 2940, 1500, 270}, "X方向分力"},
     {"", ControlKind::Label, "", {1740, 2940, 1500, 270}, "Y方向分力"},
     {"", ControlKind::Label, "", {3360, 2940, 1500, 270}, "Z方向分力"},
@@ -76,6 +76,7 @@ SlantLoadSet::SlantLoadSet(const std::string& unitCaption, const SlantLoadEntry&
     option->setIcon(PlanePicture(i));
     option->setIconSize(QSize(kSlantPictureWidth, kSlantPictureHeight));
   }
+  kit_.Get<QLabel>("LblNote")->setWordWrap(true);
   for (QLabel* label : LblLoad) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Panel);
