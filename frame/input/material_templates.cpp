@@ -56,12 +56,8 @@ std::int16_t ColourComponent(double value) {
 
 MaterialNameColours ParseMaterialTemplate(const std::string& text) {
   const std::vector<std::string> lines = textfile::SplitLines(text);
-  if (lines.empty() || text::SplitToArray(lines.front(), ",")[1] != kTitleField) {
-    throw MaterialTemplateError("材料名称・部材色テンプレートではありません。");
-  }
-  if (lines.size() < kTemplateLines) {
-    throw MaterialTemplateError("材料名称・部材色テンプレートの行数が足りません（" + std::to_string(lines.size()) +
-                                "行、必要な行数は" + std::to_string(kTemplateLines) + "行）。");
+  if (std::optional<std::string> refusal = TemplateLinesRefusal(lines, kTemplateLines, "材料名称・部材色テンプレート")) {
+    throw MaterialTemplateError(*refusal);
   }
   MaterialNameColours values;
   for (std::size_t m = 0; m < values.size(); ++m) {
@@ -73,13 +69,7 @@ MaterialNameColours ParseMaterialTemplate(const std::string& text) {
 }
 
 MaterialNameColours ReadMaterialTemplate(const std::string& path) {
-  std::string text;
-  try {
-    text = textfile::ReadTextFile(path);
-  } catch (const std::exception& e) {
-    throw MaterialTemplateError(path + " を読み込めません。\n" + e.what());
-  }
-  return ParseMaterialTemplate(text);
+  return ParseMaterialTemplate(ReadTemplateText<MaterialTemplateError>(path));
 }
 
 std::optional<std::string> MaterialTemplateRefusal(const std::string& comment, const MaterialNameColours& values) {

@@ -1,6 +1,5 @@
 #include "frame/ui/slant_load_dialog.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "frame/input/operator_entry.h"
+#include "frame/ui/number_box_keys.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
@@ -132,14 +131,7 @@ void SlantLoadSet::TxtLoadK_Change() {
 }
 
 bool SlantLoadSet::TxtLoad_KeyPress(QLineEdit* box, int KeyAscii) {
-  const OperatorKeyOutcome out =
-      OperatorEntryKey(static_cast<std::int16_t>(KeyAscii), box->text().toStdString(), OperatorBox::Signed);
-  if (out.Beep) QApplication::beep();
-  if (out.Settled) {
-    box->setText(QString::fromStdString(out.Text));
-    box->end(false);
-  }
-  return out.Key == 0;
+  return OperatorBoxKeyPress(box, KeyAscii, OperatorBox::Signed);
 }
 
 void SlantLoadSet::BtnOK_Click() {
