@@ -312,8 +312,9 @@ bool ZaiSetNameCol::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<MaterialNamesAnswer> ShowZaiSetNameCol(const MatTable& materials, const std::string& templateFolder,
                                                      bool templatesLocked, const StdColorSet& stdColors,
-                                                     QWidget* parent) {
+                                                     QWidget* parent, std::optional<QPoint> topLeft) {
   ZaiSetNameCol dialog(materials, templateFolder, templatesLocked, stdColors, parent);
+  if (topLeft) dialog.move(*topLeft);
   // Only a confirm accepts: the close box is Cancel.
   if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.Answer;

@@ -6,6 +6,7 @@
 // it into the model.
 
 #include <QDialog>
+#include <QPoint>
 #include <array>
 #include <optional>
 #include <string>
@@ -83,9 +84,11 @@ class ZaiSetNameCol : public QDialog {
   bool loading_ = false;
 };
 
-// Shows the dialog modally (through platform::ExecModal).
+// Shows the dialog modally (through platform::ExecModal), its top left
+// corner at topLeft when given.
 std::optional<MaterialNamesAnswer> ShowZaiSetNameCol(const MatTable& materials, const std::string& templateFolder,
                                                      bool templatesLocked, const StdColorSet& stdColors,
-                                                     QWidget* parent = nullptr);
+                                                     QWidget* parent = nullptr,
+                                                     std::optional<QPoint> topLeft = std::nullopt);
 
 }  // namespace frame

@@ -17,6 +17,7 @@
 #include "frame/ui/input/model_rewrite.h"
 #include "frame/ui/material_name_colour_dialog.h"
 #include "frame/ui/template_chooser.h"
+#include "platform/core/twips.h"
 #include "platform/qt/desktop.h"
 
 namespace frame {
@@ -45,9 +46,12 @@ void LoadPage::BtnTplRead_Click(int Index) {
 void MaterialPage::BtnTplRead_Click(int Index) {
   if (Index != 0) return;
   WriteBoxEdits();
+  // Below the material page's list, set off from the main window's corner.
+  QWidget* main = page_->window();
+  const QPoint corner = main->pos() + QPoint(platform::TwipsToWholePixels(200), platform::TwipsToWholePixels(3200));
   const std::optional<MaterialNamesAnswer> answer =
       ShowZaiSetNameCol(doc_.Model.Materials, doc_.Templates.TemplateDir, doc_.Templates.TplReadOnly == 1,
-                        doc_.StdColors, page_->window());
+                        doc_.StdColors, main, corner);
   if (!answer) return;
   const char* title = "材料名称・部材色設定";
   if (!TakeUndoSnapshot(doc_, title)) return;

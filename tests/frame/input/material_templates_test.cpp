@@ -70,6 +70,7 @@ TEST_F(MaterialTemplatesTest, TemplatesRoundTripByteForByte) {
   MaterialNameColours values = MaterialNamesColours(NamedMaterials());
   values[4].Name = "\"引用\"の'名前'";
   values[199].Name = "最後～－①";
+  values[6].Name = " 前後の空白 ";
   values[9].Rgb = {255, 0, 128};
   WriteMaterialTemplate(Slot(1).string(), "Aプラント \"改\"", values);
   const std::string first = Bytes(Slot(1));
