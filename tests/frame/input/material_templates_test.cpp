@@ -11,6 +11,7 @@
 
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
@@ -94,6 +95,27 @@ TEST_F(MaterialTemplatesTest, AFixtureFileIsWrittenBackUnchanged) {
   EXPECT_EQ(form.Values()[199], (MaterialNameColour{"材料200", {200, 144, 55}}));
   form.SaveTemplate(2, "Bプラントフレーム");
   EXPECT_EQ(Bytes(Slot(3)), fixture);
+}
+
+// A CP932 file the program did not write (half-width katakana, quotes, a
+// wave dash, blanks round a name, empty names): loaded and saved back under
+// its comment, it is the same file byte for byte.
+TEST_F(MaterialTemplatesTest, TheCp932FixtureIsSavedBackByteForByte) {
+  const std::string fixture = Bytes(fs::path(testsupport::TestDataDir()) / "templates" / "Tpl3dZairyo01.csv");
+  ASSERT_FALSE(fixture.empty());
+  WriteBytes(Slot(6), fixture);
+  MaterialNameColourForm form(MatTable{}, Folder(), false);
+  EXPECT_EQ(form.Slot(5).Comment, "鉄骨ﾌﾚｰﾑ \"標準\"");
+  ASSERT_TRUE(form.LoadTemplate(5));
+  EXPECT_EQ(form.Values()[0], (MaterialNameColour{"柱 H-300×300", {37, 91, 254}}));
+  EXPECT_EQ(form.Values()[1].Name, "大梁ｸﾞﾚｰﾄﾞ");
+  EXPECT_EQ(form.Values()[2].Name, "'小梁'");
+  EXPECT_EQ(form.Values()[6].Name, " 間柱 ");
+  EXPECT_EQ(form.Values()[13].Name, "");
+  EXPECT_EQ(form.Values()[199], (MaterialNameColour{"部材200", {232, 24, 55}}));
+  fs::remove(Slot(6));
+  form.SaveTemplate(5, form.Slot(5).Comment);
+  EXPECT_EQ(Bytes(Slot(6)), fixture);
 }
 
 TEST_F(MaterialTemplatesTest, ColourFieldsAreRoundedAndKeptWithin0To255) {
