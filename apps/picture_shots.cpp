@@ -53,6 +53,7 @@
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/select_dsp_color.h"
+#include "frame/ui/slant_load_dialog.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -293,6 +294,12 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-clcset", [&] { window.Settings().mnuconfig_Click(0); });
     shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });
     shots.Run(prefix + "-layset", [&] { window.Settings().mnuconfig_Click(4); });
+    // The load-pattern template chooser, the material names and colours
+    // dialog, and the inclined-load wizard (its caller is a dialog).
+    shots.Run(prefix + "-templates", [&] { window.Input().Load().BtnTplRead_Click(1); });
+    window.Input().TabPre->setCurrentIndex(frame::InputPages::kMaterialPage);
+    shots.Run(prefix + "-namescolours", [&] { window.Input().Material().BtnTplRead_Click(0); });
+    shots.Run(prefix + "-slantload", [&] { frame::ShowSlantLoadSet("(N)", {" 10", " 30", 0}, &window); });
     return 0;
   }
 

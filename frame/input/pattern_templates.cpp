@@ -17,8 +17,10 @@ constexpr std::size_t kTemplateLines = 2 + kMaxLoadPatterns;
 
 }  // namespace
 
-std::string PatternTemplateFileName(int slot) {
-  std::string name = "Tpl3dLoadPt";
+std::string PatternTemplateFileName(int slot) { return TemplateSlotFileName("Tpl3dLoadPt", slot); }
+
+std::string TemplateSlotFileName(std::string_view stem, int slot) {
+  std::string name(stem);
   if (slot < 10) name += '0';
   name += std::to_string(slot);
   name += ".csv";
@@ -50,14 +52,18 @@ std::array<PatternTemplateSlot, kPatternTemplateSlots> ListPatternTemplates(cons
   return listed;
 }
 
+std::optional<std::string> TemplateLinesRefusal(const std::vector<std::string>& lines, std::size_t needed,
+                                                const std::string& kind) {
+  if (lines.empty() || text::SplitToArray(lines.front(), ",")[1] != kTitleField) return kind + "ではありません。";
+  if (lines.size() >= needed) return std::nullopt;
+  return kind + "の行数が足りません（" + std::to_string(lines.size()) + "行、必要な行数は" + std::to_string(needed) +
+         "行）。";
+}
+
 PatternTemplate ParsePatternTemplate(const std::string& text) {
   const std::vector<std::string> lines = textfile::SplitLines(text);
-  if (lines.empty() || text::SplitToArray(lines.front(), ",")[1] != kTitleField) {
-    throw PatternTemplateError("荷重パターン名称テンプレートではありません。");
-  }
-  if (lines.size() < kTemplateLines) {
-    throw PatternTemplateError("荷重パターン名称テンプレートの行数が足りません（" + std::to_string(lines.size()) +
-                               "行、必要な行数は" + std::to_string(kTemplateLines) + "行）。");
+  if (std::optional<std::string> refusal = TemplateLinesRefusal(lines, kTemplateLines, "荷重パターン名称テンプレート")) {
+    throw PatternTemplateError(*refusal);
   }
   PatternTemplate tpl;
   tpl.Title = text::SplitToArray(lines.front(), ",")[2];
@@ -76,13 +82,7 @@ PatternTemplate ParsePatternTemplate(const std::string& text) {
 }
 
 PatternTemplate ReadPatternTemplate(const std::string& path) {
-  std::string text;
-  try {
-    text = textfile::ReadTextFile(path);
-  } catch (const std::exception& e) {
-    throw PatternTemplateError(path + " を読み込めません。\n" + e.what());
-  }
-  return ParsePatternTemplate(text);
+  return ParsePatternTemplate(ReadTemplateText<PatternTemplateError>(path));
 }
 
 void ApplyPatternTemplate(FrameDoc& doc, const PatternTemplate& tpl) {

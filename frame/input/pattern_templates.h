@@ -18,6 +18,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/textfile/text_file.h"
 
 namespace frame {
 
@@ -46,11 +50,15 @@ class PatternTemplateError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// stem + the two-digit slot number (1..10) + ".csv": the file of a numbered
+// template slot.
+std::string TemplateSlotFileName(std::string_view stem, int slot);
 // "Tpl3dLoadPt" + the two-digit slot number (1..10) + ".csv".
 std::string PatternTemplateFileName(int slot);
 
 // The title of the template at path, or none when the file is missing or
-// its first field is not "テンプレート名称＝" (the slot shows nothing).
+// its first field is not "テンプレート名称＝" (the slot shows nothing). The
+// material templates begin the same way.
 std::optional<std::string> PatternTemplateTitle(const std::string& path);
 
 // What the chooser lists for slots 1..10 of the template folder: the file
@@ -61,6 +69,23 @@ struct PatternTemplateSlot {
   bool Readable() const { return !Title.empty() && Title != kEmptyTemplateTitle; }
 };
 std::array<PatternTemplateSlot, kPatternTemplateSlots> ListPatternTemplates(const std::string& folder);
+
+// The whole text of a template file (UTF-8); a file that cannot be read
+// throws Error with the message shown.
+template <class Error>
+std::string ReadTemplateText(const std::string& path) {
+  try {
+    return textfile::ReadTextFile(path);
+  } catch (const std::exception& e) {
+    throw Error(path + " を読み込めません。\n" + e.what());
+  }
+}
+
+// Why the lines of a template's text are not a whole template of the kind
+// named (its first field is not "テンプレート名称＝", or it has fewer than
+// the lines it needs); none when they are.
+std::optional<std::string> TemplateLinesRefusal(const std::vector<std::string>& lines, std::size_t needed,
+                                                const std::string& kind);
 
 // The template held by a file's text (UTF-8). Throws PatternTemplateError
 // when the text is not a template or holds fewer than 52 lines.

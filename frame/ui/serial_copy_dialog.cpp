@@ -13,6 +13,7 @@
 
 #include "frame/input/operator_entry.h"
 #include "frame/input/pattern_fields.h"
+#include "frame/ui/number_box_keys.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/form_events.h"
@@ -172,14 +173,7 @@ bool PLoadCopy2::TxtLoadKeisuu_KeyPress(int KeyAscii) {
       return true;
     default: break;
   }
-  const OperatorKeyOutcome out =
-      OperatorEntryKey(static_cast<std::int16_t>(KeyAscii), TxtLoadKeisuu->text().toStdString(), OperatorBox::NonNegative);
-  if (out.Beep) QApplication::beep();
-  if (out.Settled) {
-    TxtLoadKeisuu->setText(QString::fromStdString(out.Text));
-    TxtLoadKeisuu->end(false);
-  }
-  return out.Key == 0;
+  return OperatorBoxKeyPress(TxtLoadKeisuu, KeyAscii, OperatorBox::NonNegative);
 }
 
 void PLoadCopy2::TxtLoadKeisuu_LostFocus() {

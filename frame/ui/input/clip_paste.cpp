@@ -42,7 +42,7 @@ constexpr PasteButtonPlace kPasteButtons[] = {
     {PasteTarget::Kyousei, {3075, 480, 1095, 360}},        // left of it
     {PasteTarget::Joints, {3075, 480, 1095, 360}},         // left of it
     {PasteTarget::MassFlags, {3075, 480, 1095, 360}},      // left of it
-    {PasteTarget::Patterns, {1950, 480, 1095, 360}},       // left of the two on the pattern page
+    {PasteTarget::Patterns, {2400, 480, 645, 360}},        // left of the two on the pattern page
     {PasteTarget::MaterialNames, {3900, 870, 1395, 360}},  // below it
 };
 

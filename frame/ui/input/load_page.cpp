@@ -156,6 +156,8 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
     BtnPLoadCopy[static_cast<std::size_t>(i)] = b;
   }
   platform::OnClick(this, BtnPLoadCopy, [this](int i) { BtnPLoadCopy_Click(i); });
+  BtnTplRead1 = kit_.Make<QPushButton>(page, IndexedName("BtnTplRead", 1), {1080, 480, 1260, 360}, " ﾃﾝﾌﾟﾚｰﾄ 読込");
+  platform::OnClick(this, BtnTplRead1, [this] { BtnTplRead_Click(1); });
   for (std::size_t i = 0; i < BtnLoadClr.size(); ++i) {
     BtnLoadClr[i] = kit_.Make<QPushButton>(tabPages[i], IndexedName("BtnLoadClr", static_cast<int>(i)),
                                            {1740, 480, 1035, 360}, "全消去");

@@ -110,6 +110,10 @@ class LoadPage : public InputPage {
   // that is not a whole template is refused with a message and changes
   // nothing.
   bool ReadPatternTemplateFile(const std::string& path);
+  // BtnTplRead(1), ﾃﾝﾌﾟﾚｰﾄ 読込: the chooser lists the ten load-pattern
+  // name templates of the template folder; the one chosen is read into the
+  // patterns or opened with the desktop's program for editing.
+  void BtnTplRead_Click(int Index);
 
   // The pattern list of a model that was read, with the current pattern's
   // accelerations and load basis.
@@ -153,6 +157,7 @@ class LoadPage : public InputPage {
   std::array<QPushButton*, 4> BtnLoadClr{};
   std::array<QPushButton*, 6> BtnScrollPLoad{};
   std::array<QPushButton*, 2> BtnPLoadCopy{};
+  QPushButton* BtnTplRead1 = nullptr;
   QLabel* LblPLoadNo = nullptr;
   // The basis the trapezoidal loads on inclined members are taken over.
   QLabel* LblTDType = nullptr;

@@ -134,6 +134,9 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   BtnEtcCmd[5]->setToolTip("任意についての考え方を表示");
   BtnEtcCmd[5]->setVisible(false);
   platform::OnClick(this, BtnEtcCmd, [this](int i) { BtnEtcCmd_Click(i); });
+  BtnTplRead0 = kit_.Make<platform::CommandButton>(page, IndexedName("BtnTplRead", 0), {3900, 3360, 1395, 615},
+                                                   " ﾃﾝﾌﾟﾚｰﾄ 入出力");
+  platform::OnClick(this, BtnTplRead0, [this] { BtnTplRead_Click(0); });
   platform::OnCheck(this, ChkTrussAll, [this] { ChkTrussAll_Click(); });
   platform::OnCheck(this, ChkZaiRAFlg, [this] { ChkZaiRAFlg_Click(); });
   connect(GridZairyo, &platform::FlexGrid::Click, this, [this] { GridZairyo_Click(GridZairyo->Model().Row()); });

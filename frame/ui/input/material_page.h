@@ -64,6 +64,10 @@ class MaterialPage : public InputPage {
   // material's section, 2 the material list to the spreadsheet, 5 the help
   // on "任意" (page 1, beside the main window).
   virtual void BtnEtcCmd_Click(int Index);
+  // BtnTplRead(0), ﾃﾝﾌﾟﾚｰﾄ 入出力: the names and colours dialog; what it
+  // confirms goes into the materials as one undo step, and the lists,
+  // grids and picture show it.
+  void BtnTplRead_Click(int Index);
   // The grade chosen in ComboZai goes into the material shown (the user's
   // choice, or the undo replay's): "任意" opens the property boxes for the
   // material's own values, a grade of the list gives the material its
@@ -142,6 +146,7 @@ class MaterialPage : public InputPage {
   // column-base pages.
   std::array<QPushButton*, 6> BtnEtcCmd{};
   std::array<QPushButton*, 6> BtnScroll{};
+  QPushButton* BtnTplRead0 = nullptr;
   QCheckBox* ChkTrussAll = nullptr;
   QCheckBox* ChkZaiRAFlg = nullptr;
   std::array<QCheckBox*, 3> ChkZaiImg{};
