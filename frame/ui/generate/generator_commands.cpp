@@ -1,0 +1,195 @@
+#include "frame/ui/generate/generator_commands.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "frame/document/frame_doc.h"
+#include "frame/document/unit_factors.h"
+#include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
+#include "frame/generate/generate_numbers.h"
+#include "frame/generate/grid_plane.h"
+#include "frame/generate/node_insertion.h"
+#include "frame/generate/structure_wizard.h"
+#include "frame/generate/wizard_files.h"
+#include "frame/input/page_commit.h"
+#include "frame/ui/generate/grid_plane_dialogs.h"
+#include "frame/ui/generate/node_insert_dialog.h"
+#include "frame/ui/generate/structure_wizard_dialog.h"
+#include "frame/ui/input/input_host.h"
+#include "frame/ui/input/model_rewrite.h"
+#include "platform/core/message_box.h"
+
+namespace frame {
+
+namespace {
+
+constexpr char kWizardTitle[] = "節点作成ウィザード";
+
+std::string LengthLabel(const FrameDoc& doc) {
+  switch (doc.Model.Units.Length) {
+    case 1: return "(cm)";
+    case 2: return "(m)";
+    default: return "(mm)";
+  }
+}
+
+// A snapshot taken for a change that was then refused leaves no undo step.
+class SnapshotStep {
+ public:
+  explicit SnapshotStep(FrameDoc& doc) : doc_(doc), pos_(doc.Undo.UndoPos), files_(doc.Undo.UndoFileCount) {}
+  void Withdraw() {
+    if (doc_.Undo.UndoPos > pos_) doc_.Undo.UndoPos = pos_;
+    if (doc_.Undo.UndoFileCount > files_) doc_.Undo.UndoFileCount = files_;
+  }
+
+ private:
+  FrameDoc& doc_;
+  std::int16_t pos_, files_;
+};
+
+void Refuse(const std::string& text, const char* title) {
+  platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+}
+
+// The wizard opens with the defaults file of the last confirmed run; a file
+// that cannot be read gives way to the built-in conditions.
+WizardParams WizardStart(FrameDoc& doc, const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return doc.Generators.WizardLoaded ? doc.Generators.Wizard : WizardParams{};
+  try {
+    return ReadWizardDefaults(path);
+  } catch (const std::exception&) {
+    Refuse("構造作成ウィザードの既定値ファイルを読み込めませんでしたので、初期値で開きます。", kWizardTitle);
+    return WizardParams{};
+  }
+}
+
+// New nodes and members (numbers above the old counts) are shown with the
+// display group.
+void JoinDisplayGroup(FrameDoc& doc, int oldNodes, int oldElems) {
+  ViewState& view = doc.Settings.View;
+  for (int n = oldNodes + 1; n <= doc.Model.Nodes.Count; ++n) view.GroupNodeIn.at(static_cast<std::size_t>(n)) = 1;
+  for (int e = oldElems + 1; e <= doc.Model.Elems.Count; ++e) view.GroupElemIn.at(static_cast<std::size_t>(e)) = 1;
+}
+
+}  // namespace
+
+void RunStructureWizard(FrameDoc& doc, InputHost& host, QWidget* parent) {
+  const bool plane = !doc.FramePlane.empty();
+  WizardSetup setup;
+  setup.DefaultsPath = (std::filesystem::path(doc.Paths.WorkDir) / WizardDefaultsName(plane)).string();
+  setup.TemplateFolder = doc.Templates.TemplateDir;
+  setup.FramePlane = doc.FramePlane;
+  setup.LengthLabel = LengthLabel(doc);
+  setup.Params = WizardStart(doc, setup.DefaultsPath);
+  const std::optional<WizardChoice> choice = ShowStructureWizard(setup, doc.Model, parent);
+  if (!choice) return;
+  doc.Generators.Wizard = choice->Params;
+  doc.Generators.WizardLoaded = true;
+  if (choice->Mode == WizardMode::Replace && (doc.Model.Nodes.Count > 0 || doc.Model.Elems.Count > 0) &&
+      platform::MsgBox("現データを置き換えてもよろしいですか？", platform::MsgButtons::YesNo,
+                       platform::MsgIcon::Information, kWizardTitle) != platform::MsgAnswer::Yes) {
+    return;
+  }
+  const int oldNodes = choice->Mode == WizardMode::Add ? doc.Model.Nodes.Count : 0;
+  const int oldElems = choice->Mode == WizardMode::Add ? doc.Model.Elems.Count : 0;
+  SnapshotStep step(doc);
+  if (!TakeUndoSnapshot(doc, kWizardTitle)) return;
+  const CommandRecordingOff off(doc.Undo);
+  std::array<double, 3> acc{};
+  for (std::size_t i = 0; i < 3; ++i) acc[i] = Number(doc.ClcSet.SelfWeightFactors[i]);
+  if (const std::optional<std::string> refusal = BuildWizardStructure(
+          doc.Model, choice->Params, choice->Mode, LengthFactor(doc.Model.Units.Length), acc)) {
+    step.Withdraw();
+    Refuse(*refusal, "作成条件チェック");
+    host.SetUndoRedoBtn();
+    return;
+  }
+  JoinDisplayGroup(doc, oldNodes, oldElems);
+  if (!WizardNamesReplaceExisting(doc.Model, choice->Params) ||
+      platform::MsgBox("既存の材料名称を書き換えてもよろしいですか？", platform::MsgButtons::YesNo,
+                       platform::MsgIcon::Information, kWizardTitle) == platform::MsgAnswer::Yes) {
+    WriteWizardNames(doc.Model, choice->Params);
+  }
+  AfterModelRewrite(doc, host);
+}
+
+void RunGridCopyMove(FrameDoc& doc, InputHost& host, int index, QWidget* parent) {
+  if (doc.Model.Elems.Count == 0) return;
+  GeneratorState& gen = doc.Generators;
+  const auto redraw = [&host] { host.Dsp_Pic(); };
+  const bool copy = index == 0;
+  const bool confirmed = copy ? ShowGridCopyDialog(gen, doc.Model.Nodes.Count, LengthLabel(doc), redraw, parent)
+                              : ShowGridMoveDialog(gen, doc.Model.Nodes.Count, LengthLabel(doc), redraw, parent);
+  if (!confirmed) return;
+  const char* title = copy ? "通りコピー機能" : "通り移動機能";
+  const int oldNodes = doc.Model.Nodes.Count;
+  const int oldElems = doc.Model.Elems.Count;
+  SnapshotStep step(doc);
+  if (!TakeUndoSnapshot(doc, title)) return;
+  const CommandRecordingOff off(doc.Undo);
+  const std::optional<std::string> refusal =
+      copy ? CopyGridPlane(doc.Model, gen.GridCopy) : MoveGridPlane(doc.Model, gen.GridMove);
+  if (refusal) {
+    step.Withdraw();
+    Refuse(*refusal, title);
+    host.SetUndoRedoBtn();
+    return;
+  }
+  JoinDisplayGroup(doc, oldNodes, oldElems);
+  CommitNodePage(doc.Model);
+  AfterModelRewrite(doc, host);
+}
+
+bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent) {
+  constexpr char kTitle[] = "節点挿入";
+  ModelTables& model = doc.Model;
+  if (model.Nodes.Count >= kMaxNodes) {
+    Refuse("最大節点数を越えますので、節点の挿入はできません", kTitle);
+    return false;
+  }
+  if (model.Elems.Count >= kMaxElems) {
+    Refuse("最大要素数を越えますので、節点の挿入はできません", kTitle);
+    return false;
+  }
+  const InsertMember m = InsertMemberOf(model, member);
+  if (m.Member == 0 || m.L == 0) {
+    Refuse("長さが０の要素には節点を挿入できません．", kTitle);
+    return false;
+  }
+  std::array<double, 3> xyz{};
+  if (askPosition) {
+    const int snap = static_cast<int>(std::lround(LengthFactor(model.Units.Length)));
+    const std::optional<std::array<double, 3>> at =
+        ShowNodeInsertDialog(model, member, snap, doc.Generators, [&host] { host.Dsp_Pic(); }, parent);
+    if (!at) {
+      host.Dsp_Pic();
+      return false;
+    }
+    xyz = *at;
+  } else {
+    const NodeRecord& s = model.Nodes.Rec[m.Start];
+    const NodeRecord& e = model.Nodes.Rec[m.End];
+    xyz = {(s.X + e.X) / 2, (s.Y + e.Y) / 2, (s.Z + e.Z) / 2};
+  }
+  SnapshotStep step(doc);
+  if (!TakeUndoSnapshot(doc, kTitle)) return false;
+  const CommandRecordingOff off(doc.Undo);
+  if (const std::optional<std::string> refusal = InsertNodeOnMember(model, doc.Settings.View, member, xyz)) {
+    step.Withdraw();
+    Refuse(*refusal, kTitle);
+    host.SetUndoRedoBtn();
+    return false;
+  }
+  // A new node and member change the structure of every pattern.
+  CommitNodePage(model);
+  AfterModelRewrite(doc, host);
+  return true;
+}
+
+}  // namespace frame
