@@ -77,6 +77,35 @@ void JoinDisplayGroup(FrameDoc& doc, int oldNodes, int oldElems) {
   for (int e = oldElems + 1; e <= doc.Model.Elems.Count; ++e) view.GroupElemIn.at(static_cast<std::size_t>(e)) = 1;
 }
 
+// The grid-plane settings that the last-run settings file keeps, taken into
+// the generator state before a dialog opens and given back after it.
+void TakeGridSettings(const FrameSettings& s, GeneratorState& g) {
+  GridCopyParams& c = g.GridCopy;
+  c.BaseNodeIndex = s.ElemCopy.ComboCopyNode;
+  c.Side = s.ElemCopy.OptCopySide;
+  c.SpanText = s.ElemCopy.CopyDistance;
+  c.NoSupports = s.ElemCopy.ChkSupCopy;
+  c.NoLoads = s.ElemCopy.ChkLoadCopy;
+  c.MakeMembers = s.ElemCopy.ChkElemGen;
+  c.MemberMat = s.ElemCopy.ComboCopyZai;
+  c.MemberAngle = s.ElemCopy.TxtCopyZaiRA;
+  c.SkipLowest = s.ElemCopy.ChkMinZ;
+  GridMoveParams& m = g.GridMove;
+  m.BaseNodeIndex = s.ElemMove.ComboKijunNode;
+  m.Side = s.ElemMove.OptTaishoSide;
+  m.DistX = s.ElemMove.MoveDistance[0];
+  m.DistY = s.ElemMove.MoveDistance[1];
+  m.DistZ = s.ElemMove.MoveDistance[2];
+}
+
+void KeepGridSettings(const GeneratorState& g, FrameSettings& s) {
+  const GridCopyParams& c = g.GridCopy;
+  s.ElemCopy = {c.BaseNodeIndex, c.Side, c.SpanText, c.NoSupports, c.NoLoads, c.MakeMembers,
+                c.MemberMat,     c.MemberAngle, c.SkipLowest};
+  const GridMoveParams& m = g.GridMove;
+  s.ElemMove = {m.BaseNodeIndex, m.Side, {m.DistX, m.DistY, m.DistZ}};
+}
+
 }  // namespace
 
 void RunStructureWizard(FrameDoc& doc, InputHost& host, QWidget* parent) {
@@ -91,6 +120,12 @@ void RunStructureWizard(FrameDoc& doc, InputHost& host, QWidget* parent) {
   if (!choice) return;
   doc.Generators.Wizard = choice->Params;
   doc.Generators.WizardLoaded = true;
+  NodeSetInputs& kept = doc.Settings.NodeSet;
+  kept.TxtPit = choice->Params.Pit;
+  kept.TxtStep = choice->Params.Step;
+  kept.ChkSupType = choice->Params.SupType;
+  kept.ChkElemZ = choice->Params.ElemZ;
+  kept.ChkLoadSet = choice->Params.LoadSet;
   if (choice->Mode == WizardMode::Replace && (doc.Model.Nodes.Count > 0 || doc.Model.Elems.Count > 0) &&
       platform::MsgBox("現データを置き換えてもよろしいですか？", platform::MsgButtons::YesNo,
                        platform::MsgIcon::Information, kWizardTitle) != platform::MsgAnswer::Yes) {
@@ -124,6 +159,11 @@ void RunGridCopyMove(FrameDoc& doc, InputHost& host, int index, QWidget* parent)
   GeneratorState& gen = doc.Generators;
   const auto redraw = [&host] { host.Dsp_Pic(); };
   const bool copy = index == 0;
+  TakeGridSettings(doc.Settings, gen);
+  struct Keep {
+    FrameDoc& doc;
+    ~Keep() { KeepGridSettings(doc.Generators, doc.Settings); }
+  } keep{doc};
   const bool confirmed = copy ? ShowGridCopyDialog(gen, doc.Model.Nodes.Count, LengthLabel(doc), redraw, parent)
                               : ShowGridMoveDialog(gen, doc.Model.Nodes.Count, LengthLabel(doc), redraw, parent);
   if (!confirmed) return;

@@ -154,6 +154,11 @@ TEST_F(GeneratorsWindow, GridCopyAndMoveRunFromTheElementPageAndCalculate) {
   EXPECT_EQ(doc_->Model.Nodes.Rec[12].Y, 10000);
   EXPECT_EQ(doc_->Model.Nodes.Rec[9].SupportKind, "全固定");
   EXPECT_EQ(doc_->Generators.GridCopy.BaseNodeIndex, 8);
+  // The settings file keeps the copy's base node, last span and options.
+  EXPECT_EQ(doc_->Settings.ElemCopy.ComboCopyNode, 8);
+  EXPECT_EQ(doc_->Settings.ElemCopy.CopyDistance, "5000");
+  EXPECT_EQ(doc_->Settings.ElemCopy.ComboCopyZai, 4);
+  EXPECT_EQ(doc_->Settings.ElemCopy.ChkMinZ, 1);
   {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([&](QDialog& d) {
@@ -164,6 +169,8 @@ TEST_F(GeneratorsWindow, GridCopyAndMoveRunFromTheElementPageAndCalculate) {
     });
     window_->Input().Element().BtnElemCopyMove[1]->click();
   }
+  EXPECT_EQ(doc_->Settings.ElemMove.ComboKijunNode, 11);
+  EXPECT_EQ(doc_->Settings.ElemMove.MoveDistance[2], "500");
   // The whole last frame is joined to node 12 and rises.
   for (int k = 9; k <= 12; ++k) EXPECT_EQ(doc_->Model.Nodes.Rec[k].Z, k == 9 || k == 10 ? 500 : 4000) << k;
   CalculateWithoutError();
