@@ -66,7 +66,7 @@ void MergeNewNodesIntoOld(ModelTables& model, int firstNew) {
   }
 }
 
-bool CutMembersAtNodes(ModelTables& model, double tol) {
+bool CutMembersAtNodes(ModelTables& model, double tol, std::vector<int>* origin) {
   const NodeTable& nodes = model.Nodes;
   const int count = model.Elems.Count;
   // The chain of nodes of every member, from its start to its end.
@@ -94,8 +94,14 @@ bool CutMembersAtNodes(ModelTables& model, double tol) {
     chain.push_back(m.EndNode);
     total += static_cast<int>(chain.size()) - 1;
   }
-  if (total == count) return true;
   if (total > kMaxElems) return false;
+  if (total == count) {
+    if (origin) {
+      origin->assign(static_cast<std::size_t>(count) + 1, 0);
+      for (int e = 1; e <= count; ++e) (*origin)[static_cast<std::size_t>(e)] = e;
+    }
+    return true;
+  }
 
   // first[e]: the number of the first part of old member e.
   std::vector<int> first(static_cast<std::size_t>(count) + 2);
@@ -113,6 +119,14 @@ bool CutMembersAtNodes(ModelTables& model, double tol) {
   }
   first[static_cast<std::size_t>(count) + 1] = n + 1;
   elems.Count = static_cast<std::int16_t>(n);
+  if (origin) {
+    origin->assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int e = 1; e <= count; ++e) {
+      for (int i = first[static_cast<std::size_t>(e)]; i < first[static_cast<std::size_t>(e) + 1]; ++i) {
+        (*origin)[static_cast<std::size_t>(i)] = e;
+      }
+    }
+  }
   ForEachPatternLoads(model, [&](PatternLoads& loads) {
     const auto old = loads.DistLoad;
     for (int i = 1; i <= kMaxElems; ++i) loads.DistLoad[i] = {};

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/document/model_tables.h"
 
@@ -25,8 +26,9 @@ void MergeNewNodesIntoOld(ModelTables& model, int firstNew);
 // model's length unit) is cut at them into consecutive members from its
 // start to its end, each with the member's material, angle and distributed
 // loads. False, with the model unchanged, when the cuts would need more
-// members than the table holds.
-bool CutMembersAtNodes(ModelTables& model, double tol);
+// members than the table holds. origin, when given, receives for every
+// member after the cuts (1..count, [0] unused) the member it was cut from.
+bool CutMembersAtNodes(ModelTables& model, double tol, std::vector<int>* origin = nullptr);
 
 // Of members with the same two end nodes (in either direction) only the
 // first is kept.
