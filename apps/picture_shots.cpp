@@ -295,6 +295,7 @@ int main(int argc, char** argv) {
       shots.Run(prefix + "-gridcopy", [&] { window.Input().Element().BtnElemCopyMove_Click(0); });
       shots.Run(prefix + "-gridmove", [&] { window.Input().Element().BtnElemCopyMove_Click(1); });
     }
+    shots.Run(prefix + "-lattice", [&] { window.Input().Element().BtnGridWall_Click(); });
     shots.Run(prefix + "-nodeinsert", [&] { frame::RunNodeInsertion(*doc, window, 1, true, &window); });
     return 0;
   }

@@ -68,6 +68,8 @@ struct GeneratorState {
   // would go.
   std::int16_t HighlightElem = 0;
   std::array<double, 3> InsertPreviewPos{};
+  // The grade list entry chosen for the last lattice.
+  std::int16_t LatticeGradeIndex = 0;
 };
 
 }  // namespace frame

@@ -13,11 +13,14 @@
 #include "frame/files/undo_log.h"
 #include "frame/generate/generate_numbers.h"
 #include "frame/generate/grid_plane.h"
+#include "frame/generate/lattice_builder.h"
 #include "frame/generate/node_insertion.h"
 #include "frame/generate/structure_wizard.h"
 #include "frame/generate/wizard_files.h"
+#include "frame/input/material_grades.h"
 #include "frame/input/page_commit.h"
 #include "frame/ui/generate/grid_plane_dialogs.h"
+#include "frame/ui/generate/lattice_dialog.h"
 #include "frame/ui/generate/node_insert_dialog.h"
 #include "frame/ui/generate/structure_wizard_dialog.h"
 #include "frame/ui/input/input_host.h"
@@ -183,6 +186,48 @@ void RunGridCopyMove(FrameDoc& doc, InputHost& host, int index, QWidget* parent)
   }
   JoinDisplayGroup(doc, oldNodes, oldElems);
   CommitNodePage(doc.Model);
+  AfterModelRewrite(doc, host);
+}
+
+void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent) {
+  constexpr char kTitle[] = "格子壁作成";
+  ModelTables& model = doc.Model;
+  LatticeSetup setup;
+  setup.LengthFactor = LengthFactor(model.Units.Length);
+  setup.Serial = NextLatticeSerial(model.Materials);
+  const char* forces[] = {"(kgf)", "(t)", "(N)", "(kN)"};
+  setup.ForceLabel = model.Units.Force >= 0 && model.Units.Force <= 3 ? forces[model.Units.Force] : "";
+  if (const GradeGroup* group = CurrentGradeGroup(doc.Grades)) {
+    for (const GradeEntry& g : group->Grades) {
+      LatticeGrade grade{g.Grade, GradeStressInUnits(g.E, model.Units), {}, g.Density, g.Poisson};
+      for (std::size_t i = 0; i < 5; ++i) grade.Strength[i] = GradeStressInUnits(g.Strength[i], model.Units);
+      setup.Grades.push_back(grade);
+    }
+  }
+  setup.GradeIndex = doc.Generators.LatticeGradeIndex;
+  for (int m = 1; m <= kMaxMaterials; ++m) {
+    if (model.Materials.Rec[m].SectionName.empty()) setup.FreeMaterials.push_back(m);
+  }
+  const std::optional<LatticeChoice> choice = ShowLatticeDialog(model, setup, [&host] { host.Dsp_Pic(); }, parent);
+  if (!choice) {
+    host.Dsp_Pic();
+    return;
+  }
+  doc.Generators.LatticeGradeIndex = static_cast<std::int16_t>(choice->GradeIndex);
+  const int oldNodes = model.Nodes.Count;
+  const int oldElems = model.Elems.Count;
+  SnapshotStep step(doc);
+  if (!TakeUndoSnapshot(doc, kTitle)) return;
+  const CommandRecordingOff off(doc.Undo);
+  if (const std::optional<std::string> refusal =
+          BuildLattice(model, choice->Grid, choice->Build, setup.LengthFactor)) {
+    step.Withdraw();
+    Refuse(*refusal, kTitle);
+    host.SetUndoRedoBtn();
+    return;
+  }
+  JoinDisplayGroup(doc, oldNodes, oldElems);
+  model.SectionOutlineRefresh = 1;
   AfterModelRewrite(doc, host);
 }
 

@@ -18,6 +18,10 @@ void RunStructureWizard(FrameDoc& doc, InputHost& host, QWidget* parent);
 // editor. Nothing happens in a model without members.
 void RunGridCopyMove(FrameDoc& doc, InputHost& host, int index, QWidget* parent);
 
+// 格子壁･床作成: a lattice of flat bars over a rectangular panel. The
+// caller has committed the member grid's editor.
+void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent);
+
 // A node inserted on member: at its midpoint, or (askPosition) where the
 // insertion dialog puts it. True when the model changed.
 bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent);

@@ -319,7 +319,10 @@ void ElementPage::BtnElemCopyMove_Click(int Index) {
   RunGridCopyMove(doc_, host_, Index, page_->window());
 }
 
-void ElementPage::BtnGridWall_Click() {}         // generators
+void ElementPage::BtnGridWall_Click() {
+  Set_Txt_Zenk(0);
+  RunLatticeWall(doc_, host_, page_->window());
+}
 void ElementPage::BtnElemAdd_Click() {}          // generators
 // Renumbers the members by material, start node, end node and old number,
 // as one undo step.

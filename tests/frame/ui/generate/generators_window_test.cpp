@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
 #include <filesystem>
 
 #include "frame/ui/commands/calc_command.h"
@@ -209,6 +210,39 @@ TEST_F(GeneratorsWindow, NodeInsertionDialogSplitsTheMemberAndTheModelCalculates
   EXPECT_EQ(boxes.Shown()[0].text, "挿入位置は要素の両端の間に指定してください．");
   EXPECT_EQ(doc_->Model.Nodes.Count, 5);
   CalculateWithoutError();
+}
+
+TEST_F(GeneratorsWindow, LatticeWallFillsAFrameBayAndTheModelCalculates) {
+  platform::ScriptedMessageBoxes boxes;
+  RunWizard("2", "1", "2", 0);  // a 4000 x 3500 bay with columns and both beams
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    for (int i = 0; i < 4; ++i) Child<QComboBox>(d, QString("ComboWallNodeNo(%1)").arg(i))->setCurrentIndex(3 - i);
+    Child<QLineEdit>(d, "TxtItaatu")->setText("9");
+    Child<QComboBox>(d, "ComboZaiNo")->setCurrentIndex(6);  // materials 7, 8 and 9
+    Child<QLineEdit>(d, "TxtGridMass")->setText("900");
+    Child<QLineEdit>(d, "TxtGridLoad(2)")->setText("-9000");
+    EXPECT_EQ(Child<QLineEdit>(d, "TxtBunkatuW")->text(), "3");
+    EXPECT_EQ(Child<QLabel>(d, "LblAddElem")->text(), "40");
+    Child<QPushButton>(d, "BtnOK")->click();
+  });
+  window_->Input().Element().BtnGridWall->click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4 + 21);
+  EXPECT_EQ(doc_->Model.Elems.Count, 16 + 24);
+  EXPECT_EQ(doc_->Model.Materials.Rec[7].Name, "(格子01H)");
+  EXPECT_EQ(doc_->Model.Materials.Rec[9].Size, "9xt9");
+  EXPECT_DOUBLE_EQ(doc_->Model.Materials.Rec[8].A, 3500.0 / 3 * 9);
+  EXPECT_TRUE(doc_->DataChanged);
+  // The flat bars take a steel's stiffness where the grade list has none.
+  for (int m = 7; m <= 9; ++m) {
+    if (doc_->Model.Materials.Rec[m].E == 0) doc_->Model.Materials.Rec[m].E = 205000;
+    if (doc_->Model.Materials.Rec[m].Poisson == 0) doc_->Model.Materials.Rec[m].Poisson = 0.3;
+  }
+  CalculateWithoutError();
+  window_->Bar().BtnUndoRedo[0]->click();
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
 }
 
 }  // namespace
