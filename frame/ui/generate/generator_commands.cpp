@@ -4,8 +4,10 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
@@ -80,6 +82,26 @@ void JoinDisplayGroup(FrameDoc& doc, int oldNodes, int oldElems) {
   for (int e = oldElems + 1; e <= doc.Model.Elems.Count; ++e) view.GroupElemIn.at(static_cast<std::size_t>(e)) = 1;
 }
 
+// A builder's change as one undo step: the snapshot first, undo recording
+// off while it runs, and after a refusal (shown under refusalTitle) no undo
+// step at all. Nodes and members above the counts in groupFrom join the
+// display group. True when the model changed.
+bool BuildAsOneStep(FrameDoc& doc, InputHost& host, const char* title, const char* refusalTitle,
+                    std::optional<std::pair<int, int>> groupFrom,
+                    const std::function<std::optional<std::string>()>& build) {
+  SnapshotStep step(doc);
+  if (!TakeUndoSnapshot(doc, title)) return false;
+  const CommandRecordingOff off(doc.Undo);
+  if (const std::optional<std::string> refusal = build()) {
+    step.Withdraw();
+    Refuse(*refusal, refusalTitle);
+    host.SetUndoRedoBtn();
+    return false;
+  }
+  if (groupFrom) JoinDisplayGroup(doc, groupFrom->first, groupFrom->second);
+  return true;
+}
+
 // The grid-plane settings that the last-run settings file keeps, taken into
 // the generator state before a dialog opens and given back after it.
 void TakeGridSettings(const FrameSettings& s, GeneratorState& g) {
@@ -134,21 +156,16 @@ void RunStructureWizard(FrameDoc& doc, InputHost& host, QWidget* parent) {
                        platform::MsgIcon::Information, kWizardTitle) != platform::MsgAnswer::Yes) {
     return;
   }
-  const int oldNodes = choice->Mode == WizardMode::Add ? doc.Model.Nodes.Count : 0;
-  const int oldElems = choice->Mode == WizardMode::Add ? doc.Model.Elems.Count : 0;
-  SnapshotStep step(doc);
-  if (!TakeUndoSnapshot(doc, kWizardTitle)) return;
-  const CommandRecordingOff off(doc.Undo);
+  const bool adding = choice->Mode == WizardMode::Add;
   std::array<double, 3> acc{};
   for (std::size_t i = 0; i < 3; ++i) acc[i] = Number(doc.ClcSet.SelfWeightFactors[i]);
-  if (const std::optional<std::string> refusal = BuildWizardStructure(
-          doc.Model, choice->Params, choice->Mode, LengthFactor(doc.Model.Units.Length), acc)) {
-    step.Withdraw();
-    Refuse(*refusal, "作成条件チェック");
-    host.SetUndoRedoBtn();
+  const auto build = [&] {
+    return BuildWizardStructure(doc.Model, choice->Params, choice->Mode, LengthFactor(doc.Model.Units.Length), acc);
+  };
+  if (!BuildAsOneStep(doc, host, kWizardTitle, "作成条件チェック",
+                      std::pair{adding ? doc.Model.Nodes.Count : 0, adding ? doc.Model.Elems.Count : 0}, build)) {
     return;
   }
-  JoinDisplayGroup(doc, oldNodes, oldElems);
   if (!WizardNamesReplaceExisting(doc.Model, choice->Params) ||
       platform::MsgBox("既存の材料名称を書き換えてもよろしいですか？", platform::MsgButtons::YesNo,
                        platform::MsgIcon::Information, kWizardTitle) == platform::MsgAnswer::Yes) {
@@ -171,20 +188,8 @@ void RunGridCopyMove(FrameDoc& doc, InputHost& host, int index, QWidget* parent)
                               : ShowGridMoveDialog(gen, doc.Model.Nodes.Count, LengthLabel(doc), redraw, parent);
   if (!confirmed) return;
   const char* title = copy ? "通りコピー機能" : "通り移動機能";
-  const int oldNodes = doc.Model.Nodes.Count;
-  const int oldElems = doc.Model.Elems.Count;
-  SnapshotStep step(doc);
-  if (!TakeUndoSnapshot(doc, title)) return;
-  const CommandRecordingOff off(doc.Undo);
-  const std::optional<std::string> refusal =
-      copy ? CopyGridPlane(doc.Model, gen.GridCopy) : MoveGridPlane(doc.Model, gen.GridMove);
-  if (refusal) {
-    step.Withdraw();
-    Refuse(*refusal, title);
-    host.SetUndoRedoBtn();
-    return;
-  }
-  JoinDisplayGroup(doc, oldNodes, oldElems);
+  const auto build = [&] { return copy ? CopyGridPlane(doc.Model, gen.GridCopy) : MoveGridPlane(doc.Model, gen.GridMove); };
+  if (!BuildAsOneStep(doc, host, title, title, std::pair{doc.Model.Nodes.Count, doc.Model.Elems.Count}, build)) return;
   CommitNodePage(doc.Model);
   AfterModelRewrite(doc, host);
 }
@@ -214,19 +219,8 @@ void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent) {
     return;
   }
   doc.Generators.LatticeGradeIndex = static_cast<std::int16_t>(choice->GradeIndex);
-  const int oldNodes = model.Nodes.Count;
-  const int oldElems = model.Elems.Count;
-  SnapshotStep step(doc);
-  if (!TakeUndoSnapshot(doc, kTitle)) return;
-  const CommandRecordingOff off(doc.Undo);
-  if (const std::optional<std::string> refusal =
-          BuildLattice(model, choice->Grid, choice->Build, setup.LengthFactor)) {
-    step.Withdraw();
-    Refuse(*refusal, kTitle);
-    host.SetUndoRedoBtn();
-    return;
-  }
-  JoinDisplayGroup(doc, oldNodes, oldElems);
+  const auto build = [&] { return BuildLattice(model, choice->Grid, choice->Build, setup.LengthFactor); };
+  if (!BuildAsOneStep(doc, host, kTitle, kTitle, std::pair{model.Nodes.Count, model.Elems.Count}, build)) return;
   model.SectionOutlineRefresh = 1;
   AfterModelRewrite(doc, host);
 }
@@ -262,15 +256,9 @@ bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPositi
     const NodeRecord& e = model.Nodes.Rec[m.End];
     xyz = {(s.X + e.X) / 2, (s.Y + e.Y) / 2, (s.Z + e.Z) / 2};
   }
-  SnapshotStep step(doc);
-  if (!TakeUndoSnapshot(doc, kTitle)) return false;
-  const CommandRecordingOff off(doc.Undo);
-  if (const std::optional<std::string> refusal = InsertNodeOnMember(model, doc.Settings.View, member, xyz)) {
-    step.Withdraw();
-    Refuse(*refusal, kTitle);
-    host.SetUndoRedoBtn();
-    return false;
-  }
+  // The insertion puts the new node and member in the display group itself.
+  const auto build = [&] { return InsertNodeOnMember(model, doc.Settings.View, member, xyz); };
+  if (!BuildAsOneStep(doc, host, kTitle, kTitle, std::nullopt, build)) return false;
   // A new node and member change the structure of every pattern.
   CommitNodePage(model);
   AfterModelRewrite(doc, host);

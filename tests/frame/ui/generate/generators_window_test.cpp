@@ -182,6 +182,27 @@ TEST_F(GeneratorsWindow, GridCopyAndMoveRunFromTheElementPageAndCalculate) {
   EXPECT_EQ(doc_->Model.Nodes.Count, 12);
 }
 
+TEST_F(GeneratorsWindow, ARefusedCopyLeavesTheModelAndNoUndoStep) {
+  platform::ScriptedMessageBoxes boxes;
+  RunWizard("2", "1", "2", 0);
+  ModelTables& m = doc_->Model;
+  for (int n = 5; n <= 997; ++n) m.Nodes.Rec[n] = {1.0 * n, 90000, 0, "自由", 0, ""};
+  m.Nodes.Count = 997;
+  const ModelTables before = m;
+  const std::int16_t undoPos = doc_->Undo.UndoPos;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    Child<QLineEdit>(d, "TxtCopyLen(0)")->setText("5000");
+    Child<QPushButton>(d, "BtnOK")->click();
+  });
+  window_->Input().Element().BtnElemCopyMove[0]->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "通りコピー機能");
+  EXPECT_EQ(boxes.Shown()[0].text, "コピー後の節点数が最大数(999)を越えますので、コピーできません．");
+  EXPECT_EQ(m, before);
+  EXPECT_EQ(doc_->Undo.UndoPos, undoPos);
+}
+
 TEST_F(GeneratorsWindow, NodeInsertionDialogSplitsTheMemberAndTheModelCalculates) {
   platform::ScriptedMessageBoxes boxes;
   RunWizard("2", "1", "2", 0);
