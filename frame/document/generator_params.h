@@ -68,6 +68,10 @@ struct GeneratorState {
   // would go.
   std::int16_t HighlightElem = 0;
   std::array<double, 3> InsertPreviewPos{};
+  // The lattice corners chosen so far (1..4), marked in the picture while
+  // LatticePickMode is above 0 (5: chosen in the lattice dialog).
+  std::int16_t LatticePickMode = -1;
+  std::array<std::int16_t, 5> LatticeCorner{};
   // The grade list entry chosen for the last lattice.
   std::int16_t LatticeGradeIndex = 0;
 };

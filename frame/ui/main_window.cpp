@@ -254,6 +254,8 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   in.CopyMoveHiFlag = gen.PlaneHighlightOn;
   in.CopyMovePlane = gen.GridCopy.Side;
   in.CopyMoveBaseNode = gen.PlaneHighlightNode;
+  in.GridWallPickStep = gen.LatticePickMode;
+  in.GridWallCornerNode = gen.LatticeCorner;
   // A data check's finding takes the place of the rows being edited; a
   // member the display group hides from the grid has no row to mark.
   if (checkNode_ > 0) in.NodeGridRowNode = static_cast<std::int16_t>(checkNode_);

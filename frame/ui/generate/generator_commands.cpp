@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "common/basic/number_text.h"
+#include "common/format/number_format.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
 #include "frame/files/model_files.h"
@@ -204,7 +206,10 @@ void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent) {
   setup.ForceLabel = model.Units.Force >= 0 && model.Units.Force <= 3 ? forces[model.Units.Force] : "";
   if (const GradeGroup* group = CurrentGradeGroup(doc.Grades)) {
     for (const GradeEntry& g : group->Grades) {
-      LatticeGrade grade{g.Grade, GradeStressInUnits(g.E, model.Units), {}, g.Density, g.Poisson};
+      // Density and Poisson's ratio as the grade list shows them, to six
+      // significant digits.
+      const auto six = [](double v) { return basic::Val(format::FormatSigDigits(v, 6, 0)); };
+      LatticeGrade grade{g.Grade, GradeStressInUnits(g.E, model.Units), {}, six(g.Density), six(g.Poisson)};
       for (std::size_t i = 0; i < 5; ++i) grade.Strength[i] = GradeStressInUnits(g.Strength[i], model.Units);
       setup.Grades.push_back(grade);
     }
@@ -213,7 +218,7 @@ void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent) {
   for (int m = 1; m <= kMaxMaterials; ++m) {
     if (model.Materials.Rec[m].SectionName.empty()) setup.FreeMaterials.push_back(m);
   }
-  const std::optional<LatticeChoice> choice = ShowLatticeDialog(model, setup, [&host] { host.Dsp_Pic(); }, parent);
+  const std::optional<LatticeChoice> choice = ShowLatticeDialog(model, setup, doc.Generators, [&host] { host.Dsp_Pic(); }, parent);
   if (!choice) {
     host.Dsp_Pic();
     return;

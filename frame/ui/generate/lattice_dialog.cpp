@@ -80,8 +80,9 @@ std::string Mm(double v) { return basic::Trim(format::FormatAutoTrim(v)); }
 
 }  // namespace
 
-GridWall::GridWall(const ModelTables& model, LatticeSetup setup, std::function<void()> redraw, QWidget* parent)
-    : QDialog(parent), model_(model), setup_(std::move(setup)), redraw_(std::move(redraw)), kit_(this) {
+GridWall::GridWall(const ModelTables& model, LatticeSetup setup, GeneratorState& marks, std::function<void()> redraw,
+                   QWidget* parent)
+    : QDialog(parent), model_(model), setup_(std::move(setup)), marks_(marks), redraw_(std::move(redraw)), kit_(this) {
   setObjectName("GridWall");
   setWindowTitle("格子壁・床作成");
   kit_.Build(kControls);
@@ -160,6 +161,12 @@ GridWall::GridWall(const ModelTables& model, LatticeSetup setup, std::function<v
   Recompute();
 }
 
+// The corner marks end with the dialog.
+GridWall::~GridWall() {
+  marks_.LatticePickMode = -1;
+  marks_.LatticeCorner = {};
+}
+
 void GridWall::ComboWallNodeNo_Click(int Index) {
   const auto u = static_cast<std::size_t>(Index);
   const int node = ComboWallNodeNo[u]->currentIndex() + 1;
@@ -171,6 +178,10 @@ void GridWall::ComboWallNodeNo_Click(int Index) {
     LblZahyoZ[u]->setText(QString::fromStdString(Mm(r.Z / f)));
   }
   Recompute();
+  marks_.LatticePickMode = 5;
+  for (std::size_t k = 1; k <= 4; ++k) {
+    marks_.LatticeCorner[k] = static_cast<std::int16_t>(ComboWallNodeNo[k - 1]->currentIndex() + 1);
+  }
   if (redraw_) redraw_();
 }
 
@@ -262,9 +273,9 @@ void GridWall::BtnOK_Click() {
 
 void GridWall::BtnCancel_Click() { reject(); }
 
-std::optional<LatticeChoice> ShowLatticeDialog(const ModelTables& model, LatticeSetup setup,
+std::optional<LatticeChoice> ShowLatticeDialog(const ModelTables& model, LatticeSetup setup, GeneratorState& marks,
                                                std::function<void()> redraw, QWidget* parent) {
-  GridWall dialog(model, std::move(setup), std::move(redraw), parent);
+  GridWall dialog(model, std::move(setup), marks, std::move(redraw), parent);
   platform::ExecModal(dialog);
   return dialog.Choice;
 }

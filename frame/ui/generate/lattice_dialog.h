@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/document/generator_params.h"
 #include "frame/document/model_tables.h"
 #include "frame/generate/lattice.h"
 #include "frame/generate/lattice_builder.h"
@@ -43,7 +44,10 @@ class GridWall : public QDialog {
   Q_OBJECT
 
  public:
-  GridWall(const ModelTables& model, LatticeSetup setup, std::function<void()> redraw, QWidget* parent = nullptr);
+  // marks: the corners marked in the picture while the dialog is open.
+  GridWall(const ModelTables& model, LatticeSetup setup, GeneratorState& marks, std::function<void()> redraw,
+           QWidget* parent = nullptr);
+  ~GridWall() override;
 
   void ComboWallNodeNo_Click(int Index);
   void OptBunkatu_Click();
@@ -82,6 +86,7 @@ class GridWall : public QDialog {
 
   const ModelTables& model_;
   LatticeSetup setup_;
+  GeneratorState& marks_;
   std::function<void()> redraw_;
   std::optional<LatticeCorners> corners_;
   std::optional<LatticeGrid> grid_;
@@ -89,7 +94,7 @@ class GridWall : public QDialog {
   platform::FormKit kit_;
 };
 
-std::optional<LatticeChoice> ShowLatticeDialog(const ModelTables& model, LatticeSetup setup,
+std::optional<LatticeChoice> ShowLatticeDialog(const ModelTables& model, LatticeSetup setup, GeneratorState& marks,
                                                std::function<void()> redraw, QWidget* parent = nullptr);
 
 }  // namespace frame

@@ -245,6 +245,9 @@ TEST_F(GeneratorsWindow, LatticeWallFillsAFrameBayAndTheModelCalculates) {
     Child<QLineEdit>(d, "TxtGridLoad(2)")->setText("-9000");
     EXPECT_EQ(Child<QLineEdit>(d, "TxtBunkatuW")->text(), "3");
     EXPECT_EQ(Child<QLabel>(d, "LblAddElem")->text(), "40");
+    // The picture marks the chosen corners while the dialog is open.
+    EXPECT_EQ(doc_->Generators.LatticePickMode, 5);
+    EXPECT_EQ(doc_->Generators.LatticeCorner, (std::array<std::int16_t, 5>{0, 4, 3, 2, 1}));
     Child<QPushButton>(d, "BtnOK")->click();
   });
   window_->Input().Element().BtnGridWall->click();
@@ -252,6 +255,7 @@ TEST_F(GeneratorsWindow, LatticeWallFillsAFrameBayAndTheModelCalculates) {
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(doc_->Model.Nodes.Count, 4 + 21);
   EXPECT_EQ(doc_->Model.Elems.Count, 16 + 24);
+  EXPECT_EQ(doc_->Generators.LatticePickMode, -1);
   EXPECT_EQ(doc_->Model.Materials.Rec[7].Name, "(格子01H)");
   EXPECT_EQ(doc_->Model.Materials.Rec[9].Size, "9xt9");
   EXPECT_DOUBLE_EQ(doc_->Model.Materials.Rec[8].A, 3500.0 / 3 * 9);
