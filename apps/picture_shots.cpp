@@ -51,6 +51,7 @@
 #include "frame/drawing/model_view_pass.h"
 #include "frame/shell/build_constants.h"
 #include "frame/ui/commands/output_commands.h"
+#include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/select_dsp_color.h"
 #include "frame/ui/slant_load_dialog.h"
@@ -300,6 +301,16 @@ int main(int argc, char** argv) {
     window.Input().TabPre->setCurrentIndex(frame::InputPages::kMaterialPage);
     shots.Run(prefix + "-namescolours", [&] { window.Input().Material().BtnTplRead_Click(0); });
     shots.Run(prefix + "-slantload", [&] { frame::ShowSlantLoadSet("(N)", {" 10", " 30", 0}, &window); });
+    // The generators' dialogs.
+    window.Input().TabPre->setCurrentIndex(0);
+    shots.Run(prefix + "-wizard", [&] { window.Input().Node().BtnNodeGen_Click(); });
+    window.Input().TabPre->setCurrentIndex(frame::InputPages::kElemPage);
+    if (doc->FramePlane.empty()) {
+      shots.Run(prefix + "-gridcopy", [&] { window.Input().Element().BtnElemCopyMove_Click(0); });
+      shots.Run(prefix + "-gridmove", [&] { window.Input().Element().BtnElemCopyMove_Click(1); });
+    }
+    shots.Run(prefix + "-lattice", [&] { window.Input().Element().BtnGridWall_Click(); });
+    shots.Run(prefix + "-nodeinsert", [&] { frame::RunNodeInsertion(*doc, window, 1, true, &window); });
     return 0;
   }
 

@@ -18,6 +18,7 @@
 #include "common/env/app_env.h"
 #include "common/env/program_paths.h"
 #include "common/text/split_fields.h"
+#include "frame/document/generator_params.h"
 #include "frame/document/data_file_lock.h"
 #include "frame/document/frame_grids.h"
 #include "frame/document/frame_model.h"
@@ -125,6 +126,8 @@ struct FrameDoc : FrameModel {
   UndoLog Undo;
   RecentState Recent;
   PickState Pick;
+  // The bulk generators' settings and the highlights of their dialogs.
+  GeneratorState Generators;
 
   // The section library and the outlines drawn from it.
   SectionLibrary SecLib;

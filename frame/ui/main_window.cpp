@@ -246,6 +246,16 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   // So are the member and the node of the member and mass rows being edited.
   in.ElemGridRow = static_cast<std::int16_t>(input_->Element().ZenkEditor().Editor().EditRow());
   in.MassFlagGridRowNode = static_cast<std::int16_t>(input_->MassFlag().MassFlagEditor().Editor().EditKey());
+  // The member and point of a node insertion and the grid plane of a copy
+  // or move, while their dialogs are open.
+  const GeneratorState& gen = doc_.Generators;
+  in.InsElemNo = gen.HighlightElem;
+  in.InsPoint = {gen.InsertPreviewPos[0], gen.InsertPreviewPos[1], gen.InsertPreviewPos[2]};
+  in.CopyMoveHiFlag = gen.PlaneHighlightOn;
+  in.CopyMovePlane = gen.GridCopy.Side;
+  in.CopyMoveBaseNode = gen.PlaneHighlightNode;
+  in.GridWallPickStep = gen.LatticePickMode;
+  in.GridWallCornerNode = gen.LatticeCorner;
   // A data check's finding takes the place of the rows being edited; a
   // member the display group hides from the grid has no row to mark.
   if (checkNode_ > 0) in.NodeGridRowNode = static_cast<std::int16_t>(checkNode_);

@@ -23,6 +23,7 @@
 #include "frame/input/page_commit.h"
 #include "frame/input/renumbering.h"
 #include "frame/input/sorting.h"
+#include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/model_rewrite.h"
@@ -312,8 +313,16 @@ void ElementPage::BtnElemClr_Click() {
   doc_.DataChanged = true;
 }
 
-void ElementPage::BtnElemCopyMove_Click(int) {}  // editing commands
-void ElementPage::BtnGridWall_Click() {}         // generators
+void ElementPage::BtnElemCopyMove_Click(int Index) {
+  if (doc_.Model.Elems.Count == 0) return;
+  Set_Txt_Zenk(0);
+  RunGridCopyMove(doc_, host_, Index, page_->window());
+}
+
+void ElementPage::BtnGridWall_Click() {
+  Set_Txt_Zenk(0);
+  RunLatticeWall(doc_, host_, page_->window());
+}
 void ElementPage::BtnElemAdd_Click() {}          // generators
 // Renumbers the members by material, start node, end node and old number,
 // as one undo step.

@@ -20,6 +20,7 @@
 #include "frame/input/renumbering.h"
 #include "frame/input/sorting.h"
 #include "frame/input/work_region.h"
+#include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/model_rewrite.h"
@@ -99,6 +100,11 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
                                             nodeModeCaptions[i]);
   }
   platform::OnSelect(this, OptNodeImg, [this](int i) { OptNodeImg_Click(i); });
+  // The wizard that builds nodes and members in bulk, below the picture's
+  // node modes.
+  BtnNodeGen = kit_.Make<QPushButton>(onPicture, "BtnNodeGen", {120, 1140, 3000, 450}, "　構造作成　ウィザード");
+  BtnNodeGen->setToolTip("等ピッチの構造を作成します");
+  platform::OnClick(this, BtnNodeGen, [this] { BtnNodeGen_Click(); });
 
   GridSetten = kit_.Make<platform::FlexGrid>(page, "GridSetten", {120, 3480, 5175, 5055}, doc_.Grids.GridSetten);
   for (int i = 0; i < 3; ++i) {
@@ -128,6 +134,11 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
 }
 
 NodePage::~NodePage() = default;
+
+void NodePage::BtnNodeGen_Click() {
+  Set_Txt_Setten(0);
+  RunStructureWizard(doc_, host_, page_->window());
+}
 
 void NodePage::Leave() {
   OptNodeImg[0]->setChecked(true);

@@ -56,6 +56,9 @@ class NodePage : public InputPage {
   virtual void BtnEtcCmd_Click(int Index);
   // The option records the picking mode.
   void OptNodeImg_Click(int Index);
+  // 構造作成　ウィザード: a regular grid of nodes and members in place of or
+  // behind the model, as one undo step.
+  void BtnNodeGen_Click();
 
   // Node picking ends: option 0 is selected.
   void EndPicking();
@@ -88,6 +91,7 @@ class NodePage : public InputPage {
   QComboBox* ComboSup = nullptr;
   // 支持解説>>: enabled exactly while ComboSup is shown.
   QPushButton* BtnSupportHelp = nullptr;
+  QPushButton* BtnNodeGen = nullptr;
 
  private:
   void AddNodeRow();

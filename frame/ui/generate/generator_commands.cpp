@@ -1,0 +1,273 @@
+#include "frame/ui/generate/generator_commands.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "common/basic/number_text.h"
+#include "common/format/number_format.h"
+#include "frame/document/frame_doc.h"
+#include "frame/document/unit_factors.h"
+#include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
+#include "frame/generate/generate_numbers.h"
+#include "frame/generate/grid_plane.h"
+#include "frame/generate/lattice_builder.h"
+#include "frame/generate/node_insertion.h"
+#include "frame/generate/structure_wizard.h"
+#include "frame/generate/wizard_files.h"
+#include "frame/input/material_grades.h"
+#include "frame/input/page_commit.h"
+#include "frame/ui/generate/grid_plane_dialogs.h"
+#include "frame/ui/generate/lattice_dialog.h"
+#include "frame/ui/generate/node_insert_dialog.h"
+#include "frame/ui/generate/structure_wizard_dialog.h"
+#include "frame/ui/input/input_host.h"
+#include "frame/ui/input/model_rewrite.h"
+#include "platform/core/message_box.h"
+
+namespace frame {
+
+namespace {
+
+constexpr char kWizardTitle[] = "節点作成ウィザード";
+
+std::string LengthLabel(const FrameDoc& doc) {
+  switch (doc.Model.Units.Length) {
+    case 1: return "(cm)";
+    case 2: return "(m)";
+    default: return "(mm)";
+  }
+}
+
+// A snapshot taken for a change that was then refused leaves no undo step.
+class SnapshotStep {
+ public:
+  explicit SnapshotStep(FrameDoc& doc) : doc_(doc), pos_(doc.Undo.UndoPos), files_(doc.Undo.UndoFileCount) {}
+  void Withdraw() {
+    if (doc_.Undo.UndoPos > pos_) doc_.Undo.UndoPos = pos_;
+    if (doc_.Undo.UndoFileCount > files_) doc_.Undo.UndoFileCount = files_;
+  }
+
+ private:
+  FrameDoc& doc_;
+  std::int16_t pos_, files_;
+};
+
+void Refuse(const std::string& text, const char* title) {
+  platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+}
+
+// The wizard opens with the defaults file of the last confirmed run; a file
+// that cannot be read gives way to the built-in conditions.
+WizardParams WizardStart(FrameDoc& doc, const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return doc.Generators.WizardLoaded ? doc.Generators.Wizard : WizardParams{};
+  try {
+    return ReadWizardDefaults(path);
+  } catch (const std::exception&) {
+    Refuse("構造作成ウィザードの既定値ファイルを読み込めませんでしたので、初期値で開きます。", kWizardTitle);
+    return WizardParams{};
+  }
+}
+
+// New nodes and members (numbers above the old counts) are shown with the
+// display group.
+void JoinDisplayGroup(FrameDoc& doc, int oldNodes, int oldElems) {
+  ViewState& view = doc.Settings.View;
+  for (int n = oldNodes + 1; n <= doc.Model.Nodes.Count; ++n) view.GroupNodeIn.at(static_cast<std::size_t>(n)) = 1;
+  for (int e = oldElems + 1; e <= doc.Model.Elems.Count; ++e) view.GroupElemIn.at(static_cast<std::size_t>(e)) = 1;
+}
+
+// A builder's change as one undo step: the snapshot first, undo recording
+// off while it runs, and after a refusal (shown under refusalTitle) no undo
+// step at all. Nodes and members above the counts in groupFrom join the
+// display group. True when the model changed.
+bool BuildAsOneStep(FrameDoc& doc, InputHost& host, const char* title, const char* refusalTitle,
+                    std::optional<std::pair<int, int>> groupFrom,
+                    const std::function<std::optional<std::string>()>& build) {
+  SnapshotStep step(doc);
+  if (!TakeUndoSnapshot(doc, title)) return false;
+  const CommandRecordingOff off(doc.Undo);
+  if (const std::optional<std::string> refusal = build()) {
+    step.Withdraw();
+    Refuse(*refusal, refusalTitle);
+    host.SetUndoRedoBtn();
+    return false;
+  }
+  if (groupFrom) JoinDisplayGroup(doc, groupFrom->first, groupFrom->second);
+  return true;
+}
+
+// The grid-plane settings that the last-run settings file keeps, taken into
+// the generator state before a dialog opens and given back after it.
+void TakeGridSettings(const FrameSettings& s, GeneratorState& g) {
+  GridCopyParams& c = g.GridCopy;
+  c.BaseNodeIndex = s.ElemCopy.ComboCopyNode;
+  c.Side = s.ElemCopy.OptCopySide;
+  c.SpanText = s.ElemCopy.CopyDistance;
+  c.NoSupports = s.ElemCopy.ChkSupCopy;
+  c.NoLoads = s.ElemCopy.ChkLoadCopy;
+  c.MakeMembers = s.ElemCopy.ChkElemGen;
+  c.MemberMat = s.ElemCopy.ComboCopyZai;
+  c.MemberAngle = s.ElemCopy.TxtCopyZaiRA;
+  c.SkipLowest = s.ElemCopy.ChkMinZ;
+  GridMoveParams& m = g.GridMove;
+  m.BaseNodeIndex = s.ElemMove.ComboKijunNode;
+  m.Side = s.ElemMove.OptTaishoSide;
+  m.DistX = s.ElemMove.MoveDistance[0];
+  m.DistY = s.ElemMove.MoveDistance[1];
+  m.DistZ = s.ElemMove.MoveDistance[2];
+}
+
+void KeepGridSettings(const GeneratorState& g, FrameSettings& s) {
+  const GridCopyParams& c = g.GridCopy;
+  s.ElemCopy = {c.BaseNodeIndex, c.Side, c.SpanText, c.NoSupports, c.NoLoads, c.MakeMembers,
+                c.MemberMat,     c.MemberAngle, c.SkipLowest};
+  const GridMoveParams& m = g.GridMove;
+  s.ElemMove = {m.BaseNodeIndex, m.Side, {m.DistX, m.DistY, m.DistZ}};
+}
+
+}  // namespace
+
+void RunStructureWizard(FrameDoc& doc, InputHost& host, QWidget* parent) {
+  const bool plane = !doc.FramePlane.empty();
+  WizardSetup setup;
+  setup.DefaultsPath = (std::filesystem::path(doc.Paths.WorkDir) / WizardDefaultsName(plane)).string();
+  setup.TemplateFolder = doc.Templates.TemplateDir;
+  setup.FramePlane = doc.FramePlane;
+  setup.LengthLabel = LengthLabel(doc);
+  setup.Params = WizardStart(doc, setup.DefaultsPath);
+  const std::optional<WizardChoice> choice = ShowStructureWizard(setup, doc.Model, parent);
+  if (!choice) return;
+  doc.Generators.Wizard = choice->Params;
+  doc.Generators.WizardLoaded = true;
+  NodeSetInputs& kept = doc.Settings.NodeSet;
+  kept.TxtPit = choice->Params.Pit;
+  kept.TxtStep = choice->Params.Step;
+  kept.ChkSupType = choice->Params.SupType;
+  kept.ChkElemZ = choice->Params.ElemZ;
+  kept.ChkLoadSet = choice->Params.LoadSet;
+  if (choice->Mode == WizardMode::Replace && (doc.Model.Nodes.Count > 0 || doc.Model.Elems.Count > 0) &&
+      platform::MsgBox("現データを置き換えてもよろしいですか？", platform::MsgButtons::YesNo,
+                       platform::MsgIcon::Information, kWizardTitle) != platform::MsgAnswer::Yes) {
+    return;
+  }
+  const bool adding = choice->Mode == WizardMode::Add;
+  std::array<double, 3> acc{};
+  for (std::size_t i = 0; i < 3; ++i) acc[i] = Number(doc.ClcSet.SelfWeightFactors[i]);
+  const auto build = [&] {
+    return BuildWizardStructure(doc.Model, choice->Params, choice->Mode, LengthFactor(doc.Model.Units.Length), acc);
+  };
+  if (!BuildAsOneStep(doc, host, kWizardTitle, "作成条件チェック",
+                      std::pair{adding ? doc.Model.Nodes.Count : 0, adding ? doc.Model.Elems.Count : 0}, build)) {
+    return;
+  }
+  if (!WizardNamesReplaceExisting(doc.Model, choice->Params) ||
+      platform::MsgBox("既存の材料名称を書き換えてもよろしいですか？", platform::MsgButtons::YesNo,
+                       platform::MsgIcon::Information, kWizardTitle) == platform::MsgAnswer::Yes) {
+    WriteWizardNames(doc.Model, choice->Params);
+  }
+  AfterModelRewrite(doc, host);
+}
+
+void RunGridCopyMove(FrameDoc& doc, InputHost& host, int index, QWidget* parent) {
+  if (doc.Model.Elems.Count == 0) return;
+  GeneratorState& gen = doc.Generators;
+  const auto redraw = [&host] { host.Dsp_Pic(); };
+  const bool copy = index == 0;
+  TakeGridSettings(doc.Settings, gen);
+  struct Keep {
+    FrameDoc& doc;
+    ~Keep() { KeepGridSettings(doc.Generators, doc.Settings); }
+  } keep{doc};
+  const bool confirmed = copy ? ShowGridCopyDialog(gen, doc.Model.Nodes.Count, LengthLabel(doc), redraw, parent)
+                              : ShowGridMoveDialog(gen, doc.Model.Nodes.Count, LengthLabel(doc), redraw, parent);
+  if (!confirmed) return;
+  const char* title = copy ? "通りコピー機能" : "通り移動機能";
+  const auto build = [&] { return copy ? CopyGridPlane(doc.Model, gen.GridCopy) : MoveGridPlane(doc.Model, gen.GridMove); };
+  if (!BuildAsOneStep(doc, host, title, title, std::pair{doc.Model.Nodes.Count, doc.Model.Elems.Count}, build)) return;
+  CommitNodePage(doc.Model);
+  AfterModelRewrite(doc, host);
+}
+
+void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent) {
+  constexpr char kTitle[] = "格子壁作成";
+  ModelTables& model = doc.Model;
+  LatticeSetup setup;
+  setup.LengthFactor = LengthFactor(model.Units.Length);
+  setup.Serial = NextLatticeSerial(model.Materials);
+  const char* forces[] = {"(kgf)", "(t)", "(N)", "(kN)"};
+  setup.ForceLabel = model.Units.Force >= 0 && model.Units.Force <= 3 ? forces[model.Units.Force] : "";
+  if (const GradeGroup* group = CurrentGradeGroup(doc.Grades)) {
+    for (const GradeEntry& g : group->Grades) {
+      // Density and Poisson's ratio as the grade list shows them, to six
+      // significant digits.
+      const auto six = [](double v) { return basic::Val(format::FormatSigDigits(v, 6, 0)); };
+      LatticeGrade grade{g.Grade, GradeStressInUnits(g.E, model.Units), {}, six(g.Density), six(g.Poisson)};
+      for (std::size_t i = 0; i < 5; ++i) grade.Strength[i] = GradeStressInUnits(g.Strength[i], model.Units);
+      setup.Grades.push_back(grade);
+    }
+  }
+  setup.GradeIndex = doc.Generators.LatticeGradeIndex;
+  for (int m = 1; m <= kMaxMaterials; ++m) {
+    if (model.Materials.Rec[m].SectionName.empty()) setup.FreeMaterials.push_back(m);
+  }
+  const std::optional<LatticeChoice> choice = ShowLatticeDialog(model, setup, doc.Generators, [&host] { host.Dsp_Pic(); }, parent);
+  if (!choice) {
+    host.Dsp_Pic();
+    return;
+  }
+  doc.Generators.LatticeGradeIndex = static_cast<std::int16_t>(choice->GradeIndex);
+  const auto build = [&] { return BuildLattice(model, choice->Grid, choice->Build, setup.LengthFactor); };
+  if (!BuildAsOneStep(doc, host, kTitle, kTitle, std::pair{model.Nodes.Count, model.Elems.Count}, build)) return;
+  model.SectionOutlineRefresh = 1;
+  AfterModelRewrite(doc, host);
+}
+
+bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent) {
+  constexpr char kTitle[] = "節点挿入";
+  ModelTables& model = doc.Model;
+  if (model.Nodes.Count >= kMaxNodes) {
+    Refuse("最大節点数を越えますので、節点の挿入はできません", kTitle);
+    return false;
+  }
+  if (model.Elems.Count >= kMaxElems) {
+    Refuse("最大要素数を越えますので、節点の挿入はできません", kTitle);
+    return false;
+  }
+  const InsertMember m = InsertMemberOf(model, member);
+  if (m.Member == 0 || m.L == 0) {
+    Refuse("長さが０の要素には節点を挿入できません．", kTitle);
+    return false;
+  }
+  std::array<double, 3> xyz{};
+  if (askPosition) {
+    const int snap = static_cast<int>(std::lround(LengthFactor(model.Units.Length)));
+    const std::optional<std::array<double, 3>> at =
+        ShowNodeInsertDialog(model, member, snap, doc.Generators, [&host] { host.Dsp_Pic(); }, parent);
+    if (!at) {
+      host.Dsp_Pic();
+      return false;
+    }
+    xyz = *at;
+  } else {
+    const NodeRecord& s = model.Nodes.Rec[m.Start];
+    const NodeRecord& e = model.Nodes.Rec[m.End];
+    xyz = {(s.X + e.X) / 2, (s.Y + e.Y) / 2, (s.Z + e.Z) / 2};
+  }
+  // The insertion puts the new node and member in the display group itself.
+  const auto build = [&] { return InsertNodeOnMember(model, doc.Settings.View, member, xyz); };
+  if (!BuildAsOneStep(doc, host, kTitle, kTitle, std::nullopt, build)) return false;
+  // A new node and member change the structure of every pattern.
+  CommitNodePage(model);
+  AfterModelRewrite(doc, host);
+  return true;
+}
+
+}  // namespace frame

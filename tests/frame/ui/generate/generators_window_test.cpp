@@ -1,0 +1,274 @@
+// The bulk generators run from their dialogs on the started main window,
+// the dialogs worked by scripts, and the models they make calculated.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLabel>
+#include <filesystem>
+
+#include "frame/ui/commands/calc_command.h"
+#include "frame/ui/generate/generator_commands.h"
+#include "frame/ui/input/element_page.h"
+#include "frame/ui/input/input_pages.h"
+#include "frame/ui/input/node_page.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/modal.h"
+#include "tests/frame/analysis/cantilever_model.h"
+#include "tests/frame/ui/started_window_fixture.h"
+
+namespace frame {
+namespace {
+
+using platform::MsgAnswer;
+
+template <class W>
+W* Child(QDialog& d, const QString& name) {
+  W* w = d.findChild<W*>(name);
+  EXPECT_NE(w, nullptr) << name.toStdString();
+  return w;
+}
+
+class GeneratorsWindow : public StartedWindowTest {
+ protected:
+  void SetUp() override {
+    StartedWindowTest::SetUp();
+    ASSERT_TRUE(StartWithNewModel());
+  }
+
+  // Complete steel sections for materials 1 to 6, so that the model can be
+  // calculated.
+  void CompleteMaterials() {
+    ModelTables cantilever;
+    testsupport::MakeCantilever(cantilever);
+    for (int m = 1; m <= 6; ++m) {
+      const std::string name = doc_->Model.Materials.Rec[m].Name;
+      doc_->Model.Materials.Rec[m] = cantilever.Materials.Rec[1];
+      doc_->Model.Materials.Rec[m].Name = name;
+    }
+  }
+
+  // Loads the highest node sideways and calculates; the run must succeed.
+  void CalculateWithoutError() {
+    CompleteMaterials();
+    const int top = doc_->Model.Nodes.Count;
+    doc_->Model.PLoadWork.Loads.PointLoad[top] = {1000, 0, -500};
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+    EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
+    EXPECT_EQ(doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Solved, 1);
+  }
+
+  void RunWizard(const QString& nx, const QString& ny, const QString& nz, int button, bool diagonals = false) {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue([&](QDialog& d) {
+      Child<QLineEdit>(d, "TxtPit(0)")->setText("4000");
+      Child<QLineEdit>(d, "TxtPit(1)")->setText("5000");
+      Child<QLineEdit>(d, "TxtPit(2)")->setText("3500");
+      Child<QLineEdit>(d, "TxtStep(0)")->setText(nx);
+      Child<QLineEdit>(d, "TxtStep(1)")->setText(ny);
+      Child<QLineEdit>(d, "TxtStep(2)")->setText(nz);
+      Child<QCheckBox>(d, "ChkBrElemGen(1)")->setChecked(diagonals);
+      Child<QPushButton>(d, QString("BtnOK(%1)").arg(button))->click();
+    });
+    window_->Input().Node().BtnNodeGen->click();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+  }
+};
+
+TEST_F(GeneratorsWindow, WizardBuildsAFrameAsOneUndoStepThatCalculates) {
+  platform::ScriptedMessageBoxes boxes;
+  RunWizard("3", "2", "3", 0, true);
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(doc_->Model.Nodes.Count, 18);
+  // X 2*2*3, Y 3*1*3, Z 3*2*2, XZ diagonals 2*2*2*2.
+  EXPECT_EQ(doc_->Model.Elems.Count, 12 + 9 + 12 + 16);
+  EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, "Ｘ軸方向");
+  EXPECT_EQ(doc_->Model.Materials.Rec[5].Name, "ＸＺ対角");
+  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(fs::exists(fs::path(WorkDir()) / "NodeSet3D.def"));
+  EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());
+
+  // Replacing asks first; No leaves the model.
+  boxes.QueueAnswer(MsgAnswer::No);
+  RunWizard("2", "2", "2", 0);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "現データを置き換えてもよろしいですか？");
+  EXPECT_EQ(doc_->Model.Nodes.Count, 18);
+
+  CalculateWithoutError();
+
+  // The wizard reopens with what was confirmed last.
+  platform::ScriptedModalDialogs dialogs;
+  QString shownSteps;
+  dialogs.Queue([&](QDialog& d) {
+    shownSteps = Child<QLineEdit>(d, "TxtStep(0)")->text() + Child<QLineEdit>(d, "TxtStep(2)")->text();
+    EXPECT_EQ(Child<QPushButton>(d, "BtnOK(0)")->text(), "更新作成");
+  });
+  window_->Input().Node().BtnNodeGen->click();
+  EXPECT_EQ(shownSteps, "22");  // the refused replacement was still confirmed in the dialog
+}
+
+TEST_F(GeneratorsWindow, WizardRefusalsKeepTheDialogOpen) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    Child<QLineEdit>(d, "TxtStep(0)")->setText("10");
+    Child<QLineEdit>(d, "TxtStep(1)")->setText("10");
+    Child<QLineEdit>(d, "TxtStep(2)")->setText("9");
+    for (int i = 0; i < 3; ++i) Child<QLineEdit>(d, QString("TxtPit(%1)").arg(i))->setText("1000");
+    Child<QPushButton>(d, "BtnOK(0)")->click();
+  });
+  window_->Input().Node().BtnNodeGen->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "作成条件チェック");
+  EXPECT_EQ(boxes.Shown()[0].text, "最大要素数(999)を越える条件(2420)ですので段数を減らしてください。");
+  EXPECT_EQ(doc_->Model.Nodes.Count, 0);
+}
+
+TEST_F(GeneratorsWindow, GridCopyAndMoveRunFromTheElementPageAndCalculate) {
+  platform::ScriptedMessageBoxes boxes;
+  RunWizard("2", "1", "2", 0);  // a portal in the plane Y = 0
+  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue([&](QDialog& d) {
+      Child<QComboBox>(d, "ComboCopyCnt")->setCurrentIndex(1);
+      Child<QLineEdit>(d, "TxtCopyLen(0)")->setText("5000");
+      Child<QLineEdit>(d, "TxtCopyLen(1)")->setText("5000");
+      Child<QCheckBox>(d, "ChkElemGen")->setChecked(true);
+      Child<QComboBox>(d, "ComboCopyZai")->setCurrentIndex(4);
+      Child<QCheckBox>(d, "ChkMinZ")->setChecked(true);
+      Child<QPushButton>(d, "BtnOK")->click();
+    });
+    window_->Input().Element().BtnElemCopyMove[0]->click();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+  }
+  EXPECT_TRUE(boxes.Shown().empty());
+  ASSERT_EQ(doc_->Model.Nodes.Count, 12);
+  EXPECT_EQ(doc_->Model.Elems.Count, 4 + 2 * (4 + 2));
+  EXPECT_EQ(doc_->Model.Nodes.Rec[12].Y, 10000);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[9].SupportKind, "全固定");
+  EXPECT_EQ(doc_->Generators.GridCopy.BaseNodeIndex, 8);
+  // The settings file keeps the copy's base node, last span and options.
+  EXPECT_EQ(doc_->Settings.ElemCopy.ComboCopyNode, 8);
+  EXPECT_EQ(doc_->Settings.ElemCopy.CopyDistance, "5000");
+  EXPECT_EQ(doc_->Settings.ElemCopy.ComboCopyZai, 4);
+  EXPECT_EQ(doc_->Settings.ElemCopy.ChkMinZ, 1);
+  {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue([&](QDialog& d) {
+      Child<QComboBox>(d, "ComboKijunNode")->setCurrentIndex(11);  // node 12, top of the last frame
+      Child<QRadioButton>(d, "OptTaishoSide(0)")->setChecked(true);
+      Child<QLineEdit>(d, "TxtMoveLen(2)")->setText("500");
+      Child<QPushButton>(d, "BtnOK")->click();
+    });
+    window_->Input().Element().BtnElemCopyMove[1]->click();
+  }
+  EXPECT_EQ(doc_->Settings.ElemMove.ComboKijunNode, 11);
+  EXPECT_EQ(doc_->Settings.ElemMove.MoveDistance[2], "500");
+  // The whole last frame is joined to node 12 and rises.
+  for (int k = 9; k <= 12; ++k) EXPECT_EQ(doc_->Model.Nodes.Rec[k].Z, k == 9 || k == 10 ? 500 : 4000) << k;
+  CalculateWithoutError();
+
+  // Undo takes the move back in one step.
+  window_->Bar().BtnUndoRedo[0]->click();
+  EXPECT_EQ(doc_->Model.Nodes.Rec[12].Z, 3500);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 12);
+}
+
+TEST_F(GeneratorsWindow, ARefusedCopyLeavesTheModelAndNoUndoStep) {
+  platform::ScriptedMessageBoxes boxes;
+  RunWizard("2", "1", "2", 0);
+  ModelTables& m = doc_->Model;
+  for (int n = 5; n <= 997; ++n) m.Nodes.Rec[n] = {1.0 * n, 90000, 0, "自由", 0, ""};
+  m.Nodes.Count = 997;
+  const ModelTables before = m;
+  const std::int16_t undoPos = doc_->Undo.UndoPos;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    Child<QLineEdit>(d, "TxtCopyLen(0)")->setText("5000");
+    Child<QPushButton>(d, "BtnOK")->click();
+  });
+  window_->Input().Element().BtnElemCopyMove[0]->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "通りコピー機能");
+  EXPECT_EQ(boxes.Shown()[0].text, "コピー後の節点数が最大数(999)を越えますので、コピーできません．");
+  EXPECT_EQ(m, before);
+  EXPECT_EQ(doc_->Undo.UndoPos, undoPos);
+}
+
+TEST_F(GeneratorsWindow, NodeInsertionDialogSplitsTheMemberAndTheModelCalculates) {
+  platform::ScriptedMessageBoxes boxes;
+  RunWizard("2", "1", "2", 0);
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    // Member 1 runs along X from node 1 to node 2 (4000 long).
+    Child<QRadioButton>(d, "OptKijunNode(1)")->setChecked(true);
+    Child<QLineEdit>(d, "TxtNodePos(0)")->setText("1000");
+    Child<QPushButton>(d, "BtnOK")->click();
+  });
+  ASSERT_TRUE(RunNodeInsertion(*doc_, *window_, 1, true, window_.get()));
+  EXPECT_TRUE(boxes.Shown().empty());
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 3000);
+  EXPECT_EQ(doc_->Model.Elems.Rec[1].EndNode, 5);
+  EXPECT_EQ(doc_->Model.Elems.Rec[2].StartNode, 5);
+  EXPECT_EQ(doc_->Generators.HighlightElem, 0);
+
+  // A point on an end is refused by the dialog, which stays open.
+  dialogs.Queue([&](QDialog& d) {
+    Child<QLineEdit>(d, "TxtNodePos(0)")->setText("0");
+    Child<QPushButton>(d, "BtnOK")->click();
+  });
+  EXPECT_FALSE(RunNodeInsertion(*doc_, *window_, 1, true, window_.get()));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "挿入位置は要素の両端の間に指定してください．");
+  EXPECT_EQ(doc_->Model.Nodes.Count, 5);
+  CalculateWithoutError();
+}
+
+TEST_F(GeneratorsWindow, LatticeWallFillsAFrameBayAndTheModelCalculates) {
+  platform::ScriptedMessageBoxes boxes;
+  RunWizard("2", "1", "2", 0);  // a 4000 x 3500 bay with columns and both beams
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    for (int i = 0; i < 4; ++i) Child<QComboBox>(d, QString("ComboWallNodeNo(%1)").arg(i))->setCurrentIndex(3 - i);
+    Child<QLineEdit>(d, "TxtItaatu")->setText("9");
+    Child<QComboBox>(d, "ComboZaiNo")->setCurrentIndex(6);  // materials 7, 8 and 9
+    Child<QLineEdit>(d, "TxtGridMass")->setText("900");
+    Child<QLineEdit>(d, "TxtGridLoad(2)")->setText("-9000");
+    EXPECT_EQ(Child<QLineEdit>(d, "TxtBunkatuW")->text(), "3");
+    EXPECT_EQ(Child<QLabel>(d, "LblAddElem")->text(), "40");
+    // The picture marks the chosen corners while the dialog is open.
+    EXPECT_EQ(doc_->Generators.LatticePickMode, 5);
+    EXPECT_EQ(doc_->Generators.LatticeCorner, (std::array<std::int16_t, 5>{0, 4, 3, 2, 1}));
+    Child<QPushButton>(d, "BtnOK")->click();
+  });
+  window_->Input().Element().BtnGridWall->click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4 + 21);
+  EXPECT_EQ(doc_->Model.Elems.Count, 16 + 24);
+  EXPECT_EQ(doc_->Generators.LatticePickMode, -1);
+  EXPECT_EQ(doc_->Model.Materials.Rec[7].Name, "(格子01H)");
+  EXPECT_EQ(doc_->Model.Materials.Rec[9].Size, "9xt9");
+  EXPECT_DOUBLE_EQ(doc_->Model.Materials.Rec[8].A, 3500.0 / 3 * 9);
+  EXPECT_TRUE(doc_->DataChanged);
+  // The flat bars take a steel's stiffness where the grade list has none.
+  for (int m = 7; m <= 9; ++m) {
+    if (doc_->Model.Materials.Rec[m].E == 0) doc_->Model.Materials.Rec[m].E = 205000;
+    if (doc_->Model.Materials.Rec[m].Poisson == 0) doc_->Model.Materials.Rec[m].Poisson = 0.3;
+  }
+  CalculateWithoutError();
+  window_->Bar().BtnUndoRedo[0]->click();
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+}
+
+}  // namespace
+}  // namespace frame
