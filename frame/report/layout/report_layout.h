@@ -89,7 +89,7 @@ struct PageFrame {
 PageFrame FrameOf(const ReportLayoutSettings& s);
 
 // The fixed-pitch font every text is set in.
-inline constexpr char kReportFontName[] = "Noto Sans Mono CJK JP";
+inline constexpr char kReportFontName[] = "IPAGothic";
 
 // Lays out the report. Without a picture (none given, or a picture whose
 // box or view window is empty) the report header holds only its texts.
