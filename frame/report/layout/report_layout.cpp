@@ -48,6 +48,16 @@ constexpr std::array<int, 42> kWidthLine{0,  4,  7,  9,  11, 13, 16, 19, 22, 24,
 constexpr std::array<int, 29> kHeadingLine{0,  2,  5,  14, 17, 30, 37, 41, 49, 54,  61,  64,  67,  70, 76,
                                            79, 82, 85, 90, 93, 96, 99, 102, 105, 108, 111, 114, 117, 122};
 
+PageOp BoxOp(PageOpKind kind, double x, double y, double w, double h) {
+  PageOp op;
+  op.Kind = kind;
+  op.X = x;
+  op.Y = y;
+  op.W = w;
+  op.H = h;
+  return op;
+}
+
 const ReportSectionShape& Shape(int section) { return kReportSections.at(static_cast<std::size_t>(section)); }
 
 }  // namespace
@@ -403,12 +413,7 @@ class PageBuilder {
   void Text(double x, double y, double w, double h, const std::string& text, double points,
             TextAlign align = TextAlign::Left, VbColor colour = kBlack) {
     if (w <= 0 || h <= 0 || text.empty()) return;
-    PageOp op;
-    op.Kind = PageOpKind::Text;
-    op.X = x;
-    op.Y = y;
-    op.W = w;
-    op.H = h;
+    PageOp op = BoxOp(PageOpKind::Text, x, y, w, h);
     op.Text = text;
     op.FontPoints = points;
     op.Align = align;
@@ -418,12 +423,7 @@ class PageBuilder {
 
   void Fill(double x, double y, double w, double h, VbColor colour) {
     if (w <= 0 || h <= 0 || colour == kWhite) return;
-    PageOp op;
-    op.Kind = PageOpKind::FilledRect;
-    op.X = x;
-    op.Y = y;
-    op.W = w;
-    op.H = h;
+    PageOp op = BoxOp(PageOpKind::FilledRect, x, y, w, h);
     op.Fill = colour;
     Push(op);
   }
@@ -475,13 +475,7 @@ class PageBuilder {
     y1 = y0 + (y1 - y0) / 100 * s_.ImgScale;
     if (!(x1 > x0) || !(y1 > y0) || !std::isfinite(y1)) return std::nullopt;
 
-    PageOp clip;
-    clip.Kind = PageOpKind::Clip;
-    clip.X = std::round(x0);
-    clip.Y = std::round(y0);
-    clip.W = std::round(x1 - x0);
-    clip.H = std::round(y1 - y0);
-    Push(clip);
+    Push(BoxOp(PageOpKind::Clip, std::round(x0), std::round(y0), std::round(x1 - x0), std::round(y1 - y0)));
 
     const double kx = (x1 - x0) / (sc.Right - sc.Left);
     const double ky = (y1 - y0) / (sc.Top - sc.Bottom);
@@ -535,11 +529,8 @@ class PageBuilder {
         }
         case PictureRecordKind::Point: {
           const double rr = 3 * penWidth;
-          PageOp op;
-          op.Kind = PageOpKind::Ellipse;
-          op.X = std::round(X(v[0]) - rr);
-          op.Y = std::round(Y(v[1]) - rr);
-          op.W = op.H = std::round(2 * rr);
+          PageOp op = BoxOp(PageOpKind::Ellipse, std::round(X(v[0]) - rr), std::round(Y(v[1]) - rr),
+                            std::round(2 * rr), std::round(2 * rr));
           op.Pen = pen;
           op.Fill = pen;
           op.PenWidth = penWidth;
@@ -548,12 +539,8 @@ class PageBuilder {
         }
         case PictureRecordKind::Text: {
           const double chars = static_cast<double>(basic::Len(r.Text));
-          PageOp op;
-          op.Kind = PageOpKind::Text;
-          op.X = X(v[0]);
-          op.Y = Y(v[1]);
-          op.W = std::round(chars * fontSize * kTwipsPerMm);
-          op.H = std::round(fontSize * kTwipsPerMm);
+          PageOp op = BoxOp(PageOpKind::Text, X(v[0]), Y(v[1]), std::round(chars * fontSize * kTwipsPerMm),
+                            std::round(fontSize * kTwipsPerMm));
           op.Text = r.Text;
           op.FontPoints = fontSize;
           op.Pen = pen;

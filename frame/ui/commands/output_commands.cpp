@@ -276,32 +276,27 @@ std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const c
 
 int OutputCommands::ShowPreview(ReportPreview& preview) { return platform::ExecModal(preview); }
 
-void OutputCommands::BtnPreView_Click() {
-  std::optional<ReportPages> pages = MakeReport("プレビュー", "プレビューに失敗しました．");
-  if (!pages) return;
-  const std::string pattern = PatternName();
-  OutputName();
-  ReportPreview preview(std::move(*pages), PreviewMode::Full,
-                        PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title}, pdfPanel_,
-                        kit_.Form());
-  ShowPreview(preview);
-}
+void OutputCommands::BtnPreView_Click() { OpenReportPreview(PreviewMode::Full, "プレビュー", "プレビューに失敗しました．"); }
 
 void OutputCommands::OutPutPdf() {
-  std::optional<ReportPages> pages = MakeReport("PDF出力", "PDF出力に失敗しました．");
-  if (!pages) return;
+  const std::string written = OpenReportPreview(PreviewMode::Pdf, "PDF出力", "PDF出力に失敗しました．");
+  if (!written.empty() && MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "PDF出力",
+                                         written + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
+    platform::OpenWithDesktop(written);
+  }
+}
+
+std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* title, const char* failure) {
+  std::optional<ReportPages> pages = MakeReport(title, failure);
+  if (!pages) return {};
   const std::string pattern = PatternName();
   OutputName();
-  ReportPreview preview(std::move(*pages), PreviewMode::Pdf,
+  ReportPreview preview(std::move(*pages), mode,
                         PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title}, pdfPanel_,
                         kit_.Form());
-  if (ShowPreview(preview) == QDialog::Accepted && !preview.WrittenPdf().empty()) {
-    if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "PDF出力",
-                       preview.WrittenPdf() + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
-      platform::OpenWithDesktop(preview.WrittenPdf());
-    }
-  }
+  const bool written = ShowPreview(preview) == QDialog::Accepted && !preview.WrittenPdf().empty();
   outputName_ = CutBackOutputName(outputName_, pattern);
+  return written ? preview.WrittenPdf() : std::string();
 }
 
 std::optional<BmpSizeSettings> OutputCommands::ShowBmpSizeSet(const BmpSizeSettings& current) {

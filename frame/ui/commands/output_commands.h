@@ -67,6 +67,9 @@ class OutputCommands {
   // laid out. Shows the failure, naming the step, and gives nothing when a
   // step fails; `title` and `failure` are the message's title and opening.
   std::optional<ReportPages> MakeReport(const char* title, const char* failure);
+  // The report of the page shown in the preview of that mode; the PDF the
+  // preview wrote, or empty.
+  std::string OpenReportPreview(PreviewMode mode, const char* title, const char* failure);
   // Shows the preview modally; the dialog's result.
   virtual int ShowPreview(ReportPreview& preview);
 

@@ -49,11 +49,11 @@ ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc
   QWidget* templates = kit_.OptionGroup(Frame1[9], {0, 0, 5535, 1920});
   for (int i = 0; i < 10; ++i) {
     const double left = (i / 5) * 2760.0, top = 240.0 + (i % 5) * 330;
-    OptResColRead[i] = kit_.Make<QRadioButton>(templates, IndexedName("OptResColRead", i), {120 + left, top, 420, 300},
+    OptResColRead[i] = kit_.Make<QRadioButton>(templates, IndexedName("OptResColRead", i), {120 + left, top, 560, 300},
                                                QString::number(i + 1));
     OptResColRead[i]->setToolTip("数字ボタンを押すとテンプレートに保存されているカラム幅を読み込みます");
     TxtTplResColCom[i] =
-        kit_.Make<QLineEdit>(templates, IndexedName("TxtTplResColCom", i), {540 + left, top, 1620, 300});
+        kit_.Make<QLineEdit>(templates, IndexedName("TxtTplResColCom", i), {700 + left, top, 1460, 300});
     BtnTplResColSave[i] =
         kit_.Make<QPushButton>(templates, IndexedName("BtnTplResColSave", i), {2180 + left, top, 540, 300}, "保存");
     BtnTplResColSave[i]->setToolTip("現在のカラム幅をタイトルと共にテンプレートに保存します");
