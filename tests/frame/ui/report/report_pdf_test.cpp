@@ -107,15 +107,15 @@ struct WrittenReport {
   std::string pdf;
 };
 
-WrittenReport WriteFullReport(FrameDoc& doc, const std::string& folder) {
+WrittenReport WriteFullReport(FrameDoc& doc, const std::string& folder, const ShownPages& shown = {1, 0, 1, 0}) {
   WrittenReport w;
-  const ReportDataInputs in = test::InputsFor({1, 0, 1, 0});
+  const ReportDataInputs in = test::InputsFor(shown);
   EXPECT_EQ(WriteReportData(doc, in), ReportFileOutcome::Written);
   DrawInputs picture;
   picture.PicWidthTwips = platform::PixelsToTwips(800);
   picture.PicHeightTwips = platform::PixelsToTwips(600);
   picture.ResultsShownFlg = 1;
-  picture.Pages.TabMain = 1;
+  picture.Pages = shown;
   picture.AccelerationTexts = {"0", "0", "-1"};
   EXPECT_EQ(SavePreViewImg(doc, picture), ReportFileOutcome::Written);
   w.data = ReadReportDataFile(ReportDataPath(doc.Paths.WorkDir), doc.Settings.PreView.ReportKind);
@@ -125,12 +125,13 @@ WrittenReport WriteFullReport(FrameDoc& doc, const std::string& folder) {
   return w;
 }
 
-void ExpectPdfHoldsTheReport(FrameDoc& doc, const WrittenReport& w) {
+// At least `minKeys` texts to find: a report that lost its tables fails.
+void ExpectPdfHoldsTheReport(FrameDoc& doc, const WrittenReport& w, std::size_t minKeys = 20) {
   EXPECT_EQ(PdfPages(w.pdf), static_cast<int>(w.pages.Pages.size()));
   const ShellRun text = Shell("pdftotext -layout " + Quote(w.pdf) + " -");
   ASSERT_EQ(text.status, 0) << text.out;
   const std::vector<std::string> keys = KeyTexts(w.data, LayoutSettingsFor(doc), ReadReportTableTemplate(doc.OutTemplate));
-  EXPECT_GT(keys.size(), 20u);
+  EXPECT_GT(keys.size(), minKeys);
   ExpectInOrder(text.out, keys);
   // The footer of the last page, however the text tool spaces it.
   const std::string total = std::to_string(w.pages.Pages.size());
@@ -150,6 +151,12 @@ TEST_P(ReportPdfSamples, TheFullReportOfASampleModelReadsBackFromThePdf) {
   ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
   const WrittenReport w = WriteFullReport(*doc, work.Path().string());
   ExpectPdfHoldsTheReport(*doc, w);
+  // The other reports of the pages: input only, material quantities,
+  // material-wise results.
+  for (const ShownPages& shown : {ShownPages{0, 0, 0, 0}, ShownPages{2, 0, 0, 0}, ShownPages{1, 0, 3, 0}}) {
+    SCOPED_TRACE("TabMain " + std::to_string(shown.TabMain) + ", TabPost " + std::to_string(shown.TabPost));
+    ExpectPdfHoldsTheReport(*doc, WriteFullReport(*doc, work.Path().string(), shown), 3);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ReportPdfSamples, ::testing::Values("sample.ZS12", "sample.ZP12"));
