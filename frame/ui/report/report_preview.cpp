@@ -96,16 +96,30 @@ ReportPageView::ReportPageView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ReportPageView::SetPage(const ReportPage* page, const std::string& fontName, double pixelsPerTwip) {
+void ReportPageView::SetPages(const std::vector<const ReportPage*>& pages, const std::string& fontName,
+                              double pixelsPerTwip) {
+  constexpr int kGap = 8;
   pixelsPerTwip_ = pixelsPerTwip;
-  if (page == nullptr) {
-    image_ = QImage();
-    setFixedSize(1, 1);
-  } else {
-    const int width = std::max(1, static_cast<int>(page->WidthTwips * pixelsPerTwip));
-    image_ = RenderReportPage(*page, width, fontName);
-    setFixedSize(image_.size());
+  std::vector<QImage> images;
+  int width = 0, height = 1;
+  for (const ReportPage* page : pages) {
+    images.push_back(RenderReportPage(*page, std::max(1, static_cast<int>(page->WidthTwips * pixelsPerTwip)), fontName));
+    width += images.back().width() + (images.size() > 1 ? kGap : 0);
+    height = std::max(height, images.back().height());
   }
+  if (images.size() == 1) {
+    image_ = std::move(images.front());
+  } else {
+    image_ = QImage(std::max(1, width), height, QImage::Format_RGB32);
+    image_.fill(Qt::gray);
+    QPainter painter(&image_);
+    int x = 0;
+    for (const QImage& image : images) {
+      painter.drawImage(x, 0, image);
+      x += image.width() + kGap;
+    }
+  }
+  setFixedSize(image_.isNull() ? QSize(1, 1) : image_.size());
   update();
 }
 
@@ -132,7 +146,8 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  tool("Tool8", "単", "ｼﾝｸﾞﾙﾍﾟｰｼﾞ表示", [this] { FitWholePage(); });
+  tool("Tool8", "単", "ｼﾝｸﾞﾙﾍﾟｰｼﾞ表示", [this] { SinglePage(); });
+  tool("Tool9", "複", "ﾏﾙﾁﾍﾟｰｼﾞ表示", [this] { MultiPage(); });
   tool("Tool11", "縮小", "縮小", [this] { ZoomOut(); });
   tool("Tool12", "拡大", "拡大", [this] { ZoomIn(); });
   zoomList_ = new QComboBox(tools_);
@@ -271,6 +286,16 @@ void ReportPreview::FitWholePage() {
   Redraw();
 }
 
+void ReportPreview::SinglePage() {
+  twoPages_ = false;
+  Redraw();
+}
+
+void ReportPreview::MultiPage() {
+  twoPages_ = true;
+  Redraw();
+}
+
 void ReportPreview::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (fit_ != Fit::Free) Redraw();
@@ -279,20 +304,25 @@ void ReportPreview::resizeEvent(QResizeEvent* event) {
 void ReportPreview::Redraw() {
   pageLabel_->setText(pages_.Pages.empty() ? QString("0 / 0") : QString("%1 / %2").arg(page_ + 1).arg(PageCount()));
   if (pages_.Pages.empty()) {
-    view_->SetPage(nullptr, pages_.FontName, 0);
+    view_->SetPages({}, pages_.FontName, 0);
     return;
   }
-  const ReportPage& page = pages_.Pages[static_cast<std::size_t>(page_)];
+  std::vector<const ReportPage*> shown{&pages_.Pages[static_cast<std::size_t>(page_)]};
+  if (twoPages_ && page_ + 1 < PageCount()) shown.push_back(&pages_.Pages[static_cast<std::size_t>(page_) + 1]);
+  const ReportPage& page = *shown.front();
+  // The width the shown pages share, gaps aside.
+  const double across = twoPages_ ? 2 : 1;
   const QSize area = scroll_->viewport()->size();
   const double bar = scroll_->verticalScrollBar()->sizeHint().width();
   double zoom = zoom_;
-  if (fit_ == Fit::Width) zoom = std::max(50.0, area.width() - bar - 4) / page.WidthTwips;
+  if (fit_ == Fit::Width) zoom = std::max(50.0, area.width() - bar - 12) / (across * page.WidthTwips);
   if (fit_ == Fit::Page) {
-    zoom = std::min(std::max(50, area.width() - 4) / page.WidthTwips, std::max(50, area.height() - 4) / page.HeightTwips);
+    zoom = std::min(std::max(50, area.width() - 12) / (across * page.WidthTwips),
+                    std::max(50, area.height() - 4) / page.HeightTwips);
   }
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
   if (fit_ != Fit::Free) zoom_ = zoom;
-  view_->SetPage(&page, pages_.FontName, zoom);
+  view_->SetPages(shown, pages_.FontName, zoom);
 }
 
 std::string ReportPreview::AskPdfPath() {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "frame/report/layout/report_page.h"
 
@@ -30,7 +31,8 @@ namespace frame {
 class ReportPageView : public QWidget {
  public:
   explicit ReportPageView(QWidget* parent);
-  void SetPage(const ReportPage* page, const std::string& fontName, double pixelsPerTwip);
+  // The pages side by side (one, or two in the multi-page view).
+  void SetPages(const std::vector<const ReportPage*>& pages, const std::string& fontName, double pixelsPerTwip);
   double PixelsPerTwip() const { return pixelsPerTwip_; }
   const QImage& Image() const { return image_; }
 
@@ -81,6 +83,10 @@ class ReportPreview : public QDialog {
   void ZoomOut();
   void FitPageWidth();
   void FitWholePage();
+  // "ｼﾝｸﾞﾙﾍﾟｰｼﾞ表示" and "ﾏﾙﾁﾍﾟｰｼﾞ表示": one page, or two side by side.
+  void SinglePage();
+  void MultiPage();
+  bool ShowsTwoPages() const { return twoPages_; }
   // "PDF出力": the report as a PDF without password, the window stays open.
   void QuickPdf();
   // "PDF設定" and "ﾌﾙﾌﾟﾚﾋﾞｭｰ".
@@ -116,6 +122,7 @@ class ReportPreview : public QDialog {
   int page_ = 0;
   Fit fit_ = Fit::Width;
   double zoom_ = 0;  // pixels per twip while the fit is free
+  bool twoPages_ = false;
   std::string written_;
 
   QToolBar* tools_ = nullptr;

@@ -83,6 +83,12 @@ TEST_F(ReportPreviewCommands, PreviewPagesZoomsAndWritesTheQuickPdf) {
     EXPECT_LT(preview.Zoom(), fitted);
     preview.FitPageWidth();
     EXPECT_DOUBLE_EQ(preview.Zoom(), fitted);
+    // Two pages side by side share the width.
+    preview.MultiPage();
+    EXPECT_TRUE(preview.ShowsTwoPages());
+    EXPECT_NEAR(preview.Zoom(), fitted / 2, fitted * 0.05);
+    preview.SinglePage();
+    EXPECT_DOUBLE_EQ(preview.Zoom(), fitted);
     // The password box of the panel does not reach the quick PDF.
     preview.ChkPassWord->setChecked(true);
     preview.TxtPass->setText("secret");
