@@ -7,7 +7,9 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <filesystem>
@@ -17,6 +19,9 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/export/export_files.h"
+#include "frame/report/layout/report_run.h"
+#include "frame/report/report_data_writer.h"
+#include "frame/report/report_picture_writer.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -36,7 +41,7 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr int kOutBmp = 2, kOutDxf = 5, kOutCad = 6;
+constexpr int kOutPdf = 1, kOutBmp = 2, kOutDxf = 5, kOutCad = 6;
 
 constexpr const char* kDoneSuffix = " に出力が完了しました．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
@@ -56,14 +61,16 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-void OutputCommands::BtnPrintConfig_Click() {}   // reports
-void OutputCommands::BtnPreView_Click() {}       // reports
+void OutputCommands::BtnPrintConfig_Click() {}   // printing of reports
 void OutputCommands::BtnCopyExcel_Click(int) {}  // spreadsheet exports
 void OutputCommands::ApplyOutTemplate() {}       // reports
 
 void OutputCommands::BtnOutPut_Click(int Index) {
   // The other outputs are filled by the reports and the file exports.
   switch (Index) {
+    case kOutPdf:
+      OutPutPdf();
+      return;
     case kOutBmp:
       OutPutBmp();
       return;
@@ -213,6 +220,83 @@ void OutputCommands::OutPutCad() {
   } catch (const std::exception&) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, name + "作図", name + "作図に失敗しました．"));
   }
+}
+
+namespace {
+
+// The steps of a report whose failure a message names.
+struct ReportStepFailure {
+  const char* step;
+  std::string cause;
+};
+
+std::string ControlText(platform::FormKit& kit, const char* name) {
+  QWidget* control = kit.FindControl(name);
+  if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text().toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText().toStdString();
+  return {};
+}
+
+}  // namespace
+
+std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const char* failure) {
+  const DrawInputs picture = picture_.PictureInputs();
+  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_, picture.Pages)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
+    return std::nullopt;
+  }
+  ReportDataInputs data;
+  data.Pages = picture.Pages;
+  data.AccelerationTexts = picture.AccelerationTexts;
+  data.WindowCaption = kit_.Form()->windowTitle().toStdString();
+  data.PatternNameText = ControlText(kit_, "TxtPLoadName");
+  data.ShosaiText = ControlText(kit_, "ComboShosai");
+  data.ToriNodeText = ControlText(kit_, "ComboToriNode");
+  try {
+    const BusyCursor busy;
+    try {
+      if (SavePreViewImg(doc_, picture) == ReportFileOutcome::NothingToReport ||
+          WriteReportData(doc_, data) == ReportFileOutcome::NothingToReport) {
+        throw ReportStepFailure{"作業ファイルの書き込み", "節点が2つ未満のモデルは出力できません．"};
+      }
+    } catch (const std::exception& e) {
+      throw ReportStepFailure{"作業ファイルの書き込み", platform::ErrorText(e)};
+    }
+    try {
+      return RunReport(doc_);
+    } catch (const std::exception& e) {
+      throw ReportStepFailure{"レイアウト", platform::ErrorText(e)};
+    }
+  } catch (const ReportStepFailure& f) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, title,
+                   std::string(failure) + "（" + f.step + "）\n" + f.cause));
+    return std::nullopt;
+  }
+}
+
+int OutputCommands::ShowPreview(ReportPreview& preview) { return platform::ExecModal(preview); }
+
+void OutputCommands::BtnPreView_Click() { OpenReportPreview(PreviewMode::Full, "プレビュー", "プレビューに失敗しました．"); }
+
+void OutputCommands::OutPutPdf() {
+  const std::string written = OpenReportPreview(PreviewMode::Pdf, "PDF出力", "PDF出力に失敗しました．");
+  if (!written.empty() && MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "PDF出力",
+                                         written + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
+    platform::OpenWithDesktop(written);
+  }
+}
+
+std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* title, const char* failure) {
+  std::optional<ReportPages> pages = MakeReport(title, failure);
+  if (!pages) return {};
+  const std::string pattern = PatternName();
+  OutputName();
+  ReportPreview preview(std::move(*pages), mode,
+                        PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title}, pdfPanel_,
+                        kit_.Form());
+  const bool written = ShowPreview(preview) == QDialog::Accepted && !preview.WrittenPdf().empty();
+  outputName_ = CutBackOutputName(outputName_, pattern);
+  return written ? preview.WrittenPdf() : std::string();
 }
 
 std::optional<BmpSizeSettings> OutputCommands::ShowBmpSizeSet(const BmpSizeSettings& current) {

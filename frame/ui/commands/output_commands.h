@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "frame/report/layout/report_page.h"
+#include "frame/ui/report/report_preview.h"
+
 class QImage;
 
 namespace platform {
@@ -40,6 +43,10 @@ class OutputCommands {
   // The picture as a bitmap of a chosen size, rendered off the screen: the
   // window keeps its size.
   void OutPutBmp();
+  // The report of the page shown as a PDF: the preview in its PDF mode,
+  // then the offer to open the file written.
+  void OutPutPdf();
+
   // The vector drawing of the picture as a DXF file.
   void OutPutDxf();
   // The vector drawing of the picture as the CAD drawing file in the work
@@ -56,6 +63,16 @@ class OutputCommands {
   const std::string& OutputName();
 
  protected:
+  // The report of the page shown: both work files written and the report
+  // laid out. Shows the failure, naming the step, and gives nothing when a
+  // step fails; `title` and `failure` are the message's title and opening.
+  std::optional<ReportPages> MakeReport(const char* title, const char* failure);
+  // The report of the page shown in the preview of that mode; the PDF the
+  // preview wrote, or empty.
+  std::string OpenReportPreview(PreviewMode mode, const char* title, const char* failure);
+  // Shows the preview modally; the dialog's result.
+  virtual int ShowPreview(ReportPreview& preview);
+
   // The bitmap size dialog; empty when cancelled.
   virtual std::optional<BmpSizeSettings> ShowBmpSizeSet(const BmpSizeSettings& current);
 
@@ -69,6 +86,7 @@ class OutputCommands {
   std::optional<std::string> AskOutputPath(const char* title, const char* filter, const char* suffix,
                                            std::string& folder);
 
+  PdfPanelState pdfPanel_;
   std::string outputName_;
   std::string outputNameSource_;  // the data file name the output name was taken from
 };

@@ -4,12 +4,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "frame/document/frame_doc.h"
 #include "frame/document/program_setup.h"
+#include "frame/shell/column_width_templates.h"
 #include "frame/results/result_text.h"
 #include "frame/ui/results/result_page_controls.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/wrapping_controls.h"
@@ -45,11 +49,17 @@ ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc
   QWidget* templates = kit_.OptionGroup(Frame1[9], {0, 0, 5535, 1920});
   for (int i = 0; i < 10; ++i) {
     const double left = (i / 5) * 2760.0, top = 240.0 + (i % 5) * 330;
-    OptResColRead[i] = kit_.Make<QRadioButton>(templates, IndexedName("OptResColRead", i), {120 + left, top, 300, 300});
+    OptResColRead[i] = kit_.Make<QRadioButton>(templates, IndexedName("OptResColRead", i), {120 + left, top, 560, 300},
+                                               QString::number(i + 1));
+    OptResColRead[i]->setToolTip("数字ボタンを押すとテンプレートに保存されているカラム幅を読み込みます");
     TxtTplResColCom[i] =
-        kit_.Make<QLineEdit>(templates, IndexedName("TxtTplResColCom", i), {420 + left, top, 2280, 300});
+        kit_.Make<QLineEdit>(templates, IndexedName("TxtTplResColCom", i), {700 + left, top, 1460, 300});
+    BtnTplResColSave[i] =
+        kit_.Make<QPushButton>(templates, IndexedName("BtnTplResColSave", i), {2180 + left, top, 540, 300}, "保存");
+    BtnTplResColSave[i]->setToolTip("現在のカラム幅をタイトルと共にテンプレートに保存します");
+    connect(OptResColRead[i], &QRadioButton::clicked, this, [this, i] { OptResColRead_Click(i); });
+    connect(BtnTplResColSave[i], &QPushButton::clicked, this, [this, i] { BtnTplResColSave_Click(i); });
   }
-  Frame1[9]->hide();
 
   platform::OnCheck(this, ChkForceImg, [this] { ChkForceImg_Click(); });
   platform::OnCheck(this, ChkShousai, [this] { ChkShousai_Click(); });
@@ -96,6 +106,72 @@ void ForceResultPage::ShowColumnTemplates(const TemplateLists& t) {
     TxtTplResColCom[n - 1]->setText(QString::fromStdString(t.ResColTplTitles[n]));
     OptResColRead[n - 1]->setEnabled(t.OptResColReadEnabled[n - 1]);
   }
+}
+
+void ForceResultPage::BtnTplResColSave_Click(int Index) {
+  if (Index < 0 || Index >= kTemplateCount) return;
+  const auto i = static_cast<std::size_t>(Index);
+  const int n = Index + 1;
+  const std::string title = TxtTplResColCom[i]->text().toStdString();
+  if (title.empty()) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok,
+                                       "カラム幅テンプレート保存", "保存するテンプレートのタイトルが未入力です．"));
+    TxtTplResColCom[i]->setFocus();
+    return;
+  }
+  // The file has no quoting: a comma or a line break would cut the title.
+  if (!ColumnTemplateTitleFits(title)) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok,
+                                       "カラム幅テンプレート保存",
+                                       "タイトルに「,」「，」・改行・タブは使えません．"));
+    TxtTplResColCom[i]->setFocus();
+    return;
+  }
+  if (platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::OkCancel,
+                                         "カラム幅テンプレート保存",
+                                         "現カラム幅をNo" + std::to_string(n) + "(タイトル：" + title +
+                                             "）に保存します。よろしいですか？")) != platform::MsgAnswer::Ok) {
+    host_.FocusPicture();
+    return;
+  }
+  TemplateColumnWidths widths{};
+  for (int c = 0; c < kColumnTemplateColumns; ++c) widths[static_cast<std::size_t>(c)] = doc_.Grids.GridForce.ColWidth(c);
+  try {
+    WriteColumnTemplate(ColumnTemplatePath(doc_.Templates.TemplateDir, n), title, widths);
+  } catch (const std::exception&) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "現カラム幅テンプレート保存",
+                                       "テンプレートの保存に失敗しました．"));
+    return;
+  }
+  doc_.TemplateTitles.ResColTplTitles[n] = title;
+  doc_.TemplateTitles.OptResColReadEnabled[i] = true;
+  OptResColRead[i]->setEnabled(true);
+  if (!OptResColRead[i]->isChecked()) {
+    OptResColRead[i]->setChecked(true);
+    OptResColRead_Click(Index);
+  }
+  TxtTplResColCom[i]->setFocus();
+}
+
+void ForceResultPage::OptResColRead_Click(int Index) {
+  if (Index < 0 || Index >= kTemplateCount) return;
+  ColumnTemplateRead read;
+  try {
+    read = ReadColumnTemplate(ColumnTemplatePath(doc_.Templates.TemplateDir, Index + 1));
+  } catch (const std::exception& e) {
+    // A file that is there but cannot be read changes nothing.
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "カラム幅テンプレート",
+                                       "テンプレートを読み込めません．\n" + platform::ErrorText(e)));
+    return;
+  }
+  if (!read.Read) return;
+  if (read.Template) {
+    TxtTplResColCom[static_cast<std::size_t>(Index)]->setText(QString::fromStdString(read.Template->Title));
+    for (int c = 0; c < kColumnTemplateColumns; ++c) {
+      doc_.Grids.GridForce.SetColWidth(c, read.Template->Widths[static_cast<std::size_t>(c)]);
+    }
+  }
+  host_.FocusPicture();
 }
 
 void ForceResultPage::ShowStoredSwitches() {

@@ -11,6 +11,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace platform {
@@ -43,6 +44,10 @@ class ForceResultPage : public ResultPage {
   void ShowMaxima();
   // The column-width templates' titles and which can be read.
   void ShowColumnTemplates(const TemplateLists& templates);
+  // Saves the grid's widths as template Index + 1 under its title.
+  void BtnTplResColSave_Click(int Index);
+  // Puts the widths of template Index + 1 into the grid.
+  void OptResColRead_Click(int Index);
   void ShowStoredSwitches();
 
   // Titles of the moment, stress, force and shear-stress maxima.
@@ -60,6 +65,7 @@ class ForceResultPage : public ResultPage {
   std::array<QGroupBox*, 10> Frame1{};
   std::array<QRadioButton*, 10> OptResColRead{};
   std::array<QLineEdit*, 10> TxtTplResColCom{};
+  std::array<QPushButton*, 10> BtnTplResColSave{};
 };
 
 }  // namespace frame

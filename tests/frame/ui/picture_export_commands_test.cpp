@@ -29,13 +29,7 @@ class PictureExportCommands : public StartedWindowTest {
  protected:
   void SetUp() override {
     StartedWindowTest::SetUp();
-    StageProgramFile("Sample/sample.ZS12", root_ / "data" / "sample.ZS12");
-    ASSERT_TRUE(StartWithNewModel());
-    platform::ScriptedFileDialogs files;
-    files.QueuePath(Data("sample.ZS12"));
-    platform::ScriptedMessageBoxes boxes;
-    window_->Files().BtnRead_Click();
-    ASSERT_EQ(doc_->Paths.DataFileName, "sample.ZS12");
+    ASSERT_TRUE(StartWithSample("sample.ZS12"));
     doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name = "LC1";
   }
 

@@ -19,6 +19,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/startup_choosers.h"
 #include "frame/ui/startup_inputs.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "tests/support/temp_folder.h"
@@ -100,6 +101,18 @@ class StartedWindowTest : public ::testing::Test {
     dialogs.Queue(PressStart(StartChoice::New));
     platform::ScriptedMessageBoxes boxes;
     return Start("");
+  }
+
+  // A new model, then the sample data file `name` staged into data/ and
+  // opened with the read command; false when it did not open.
+  bool StartWithSample(const std::string& name) {
+    StageProgramFile("Sample/" + name, root_ / "data" / name);
+    if (!StartWithNewModel()) return false;
+    platform::ScriptedFileDialogs files;
+    files.QueuePath((root_ / "data" / name).string());
+    platform::ScriptedMessageBoxes boxes;
+    window_->Files().BtnRead_Click();
+    return doc_->Paths.DataFileName == name;
   }
 
   static std::vector<std::string> Titles(const platform::ScriptedMessageBoxes& boxes) {

@@ -1,0 +1,43 @@
+#include "frame/report/layout/report_run.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "frame/document/frame_doc.h"
+#include "frame/report/report_data_reader.h"
+#include "frame/report/report_files.h"
+
+namespace frame {
+
+ReportPages RunReport(const FrameDoc& doc) {
+  const ReportLayoutSettings settings = LayoutSettingsFor(doc);
+  const ReportDataFile data = ReadReportDataFile(ReportDataPath(doc.Paths.WorkDir), settings.ReportKind);
+  std::optional<ReportPicture> picture;
+  const std::string picturePath = ReportPicturePath(doc.Paths.WorkDir);
+  std::error_code ec;
+  if (std::filesystem::exists(picturePath, ec)) {
+    try {
+      picture = ReadReportPicture(picturePath);
+    } catch (const std::exception&) {
+      picture.reset();
+    }
+  }
+  return LayoutReport(data, picture, settings, ReadReportTableTemplate(doc.OutTemplate));
+}
+
+}  // namespace frame
+
+namespace frame {
+
+std::optional<ReportRefusal> ReportPageRefusal(const FrameDoc& doc, const ShownPages& pages) {
+  if (doc.Grids.GridNode2.Rows() < 2 && pages.TabPost == 2 && pages.TabMain == 1) {
+    if (pages.TabShosai == 0) return ReportRefusal{"個別要素詳細プレビュー", "表示要素番号を選択して下さい."};
+    return ReportRefusal{"通り別詳細プレビュー", "基準節点を選択して下さい."};
+  }
+  if (doc.Grids.GridShuukei.Rows() < 2 && pages.TabMain == 2) {
+    return ReportRefusal{"材料集計表プレビュー", "材料集計データがありません."};
+  }
+  return std::nullopt;
+}
+
+}  // namespace frame

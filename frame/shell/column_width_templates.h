@@ -1,0 +1,48 @@
+#pragma once
+// The column-width templates of the member-force grid: up to ten files in
+// the template folder ("Tpl3dResColSet" + the number in two digits +
+// ".csv", code page 932, CR LF, no quoting), shared by both builds. Line 1
+// holds the program tag "ZENK3D12" in field 2, line 2 the title, lines 3 to
+// 41 a column label and the width of columns 0 to 38 in twips.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace frame {
+
+inline constexpr int kColumnTemplateColumns = 39;
+using TemplateColumnWidths = std::array<int, kColumnTemplateColumns>;
+
+// The file of template n (1 .. 10) in the template folder.
+std::string ColumnTemplatePath(const std::string& templateDir, int n);
+
+// A title the file gives back as typed: no comma of either width and no
+// line break or tab, which the unquoted file would cut at.
+bool ColumnTemplateTitleFits(std::string_view title);
+
+// The file's lines for a title and the grid's widths.
+std::vector<std::string> ColumnTemplateLines(const std::string& title, const TemplateColumnWidths& widths);
+// Written whole through a temporary file; textfile::FileError on failure.
+void WriteColumnTemplate(const std::string& path, const std::string& title, const TemplateColumnWidths& widths);
+
+struct ColumnTemplate {
+  std::string Title;
+  // The widths as read: the leading number, to the nearest whole twip with
+  // halves to the even one; a missing line or no number reads 0, a negative
+  // width 0, a width beyond the grid's range its largest width.
+  TemplateColumnWidths Widths{};
+};
+
+// What a file gives: nothing when it is missing or holds no line
+// (Read false); Read true and no template when its first line does not
+// carry the program tag.
+struct ColumnTemplateRead {
+  bool Read = false;
+  std::optional<ColumnTemplate> Template;
+};
+ColumnTemplateRead ReadColumnTemplate(const std::string& path);
+
+}  // namespace frame
