@@ -12,15 +12,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 #include "common/basic/number_text.h"
+#include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/input/pattern_commands.h"
 #include "frame/ui/bar/menu_bar.h"
 #include "frame/view/dim_history.h"
+#include "frame/view/image_template.h"
 #include "frame/view/solved_patterns.h"
 #include "frame/view/view_history.h"
 #include "frame/view/view_navigation.h"
@@ -53,6 +56,7 @@ void FocusQuietly(QWidget* w) {
 PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc, PicturePaneHost& host)
     : kit_(kit), doc_(doc), host_(host) {
   ComboImgTemplate = kit_.Make<QComboBox>(client, "ComboImgTemplate", {60, 510, 1800, 330});
+  platform::OnChoose(this, ComboImgTemplate, [this] { ComboImgTemplate_Click(); });
   ComboAnimationType = kit_.Make<QComboBox>(client, "ComboAnimationType", {1920, 510, 2400, 330});
   for (const char* entry : {"変位図ｱﾆﾒｰｼｮﾝ表示\t", "部材Ｙ軸ﾓｰﾒﾝﾄ線図", "部材Ｚ軸ﾓｰﾒﾝﾄ線図", "部材Ｙ軸せん断力線図",
                             "部材Ｚ軸せん断力線図"}) {
@@ -418,7 +422,24 @@ void PicturePane::MakeViewControls() {
 }
 void PicturePane::BtnAnimation_Click() {}      // animation
 void PicturePane::BtnGenAVI_Click() {}         // animation
-void PicturePane::ComboImgTemplate_Click() {}  // image templates
+// A missing or refused template changes nothing and shows nothing.
+void PicturePane::ComboImgTemplate_Click() {
+  const int entry = ComboImgTemplate->currentIndex();
+  if (entry < 0) return;
+  const std::filesystem::path file = std::filesystem::path(doc_.Templates.TemplateDir) / ImgTemplateFileName(entry);
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(file, missing)) return;
+  std::vector<std::string> lines;
+  try {
+    lines = textfile::ReadLines(file.string());
+  } catch (const std::exception& e) {
+    qWarning("image template not read: %s", e.what());
+    return;
+  }
+  if (!ApplyImageTemplate(doc_.Settings, lines)) return;
+  Dsp_Pic();
+  doc_.Settings.ImgSet.OptUserSet = static_cast<std::int16_t>(entry + 1);
+}
 
 // The animation loop ends at its next frame when it finds AnimRunning 0.
 void PicturePane::StopAnimation() {

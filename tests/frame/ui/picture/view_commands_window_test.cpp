@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frame/document/frame_doc.h"
 #include "frame/shell/shortcut_keys.h"
@@ -135,6 +137,31 @@ TEST_F(ViewCommandsWindow, DimensionMenuLimitUndoAndRedo) {
   window_->Menus().MnuDim[6]->trigger();
   EXPECT_EQ(dims.Lines.Count, 0);
   EXPECT_FALSE(window_->Menus().MnuDim[6]->isEnabled());
+}
+
+// Choosing a template in the list applies it with its values in range; a
+// file of another program changes nothing.
+TEST_F(ViewCommandsWindow, ImageTemplateFromTheList) {
+  std::vector<std::string> lines = {"テンプレート,ZENK3D12", "タイトル,表示"};
+  for (int line = 3; line < 130; ++line) lines.push_back(line == 29 ? "全体座標,9" : "値,1");
+  lines.push_back("ImgSet_End");
+  textfile::WriteLines((fs::path(doc_->Templates.TemplateDir) / "Tpl3dImgSet02.csv").string(), lines);
+  lines[0] = "テンプレート,ZENK2D12";
+  textfile::WriteLines((fs::path(doc_->Templates.TemplateDir) / "Tpl3dImgSet03.csv").string(), lines);
+  ASSERT_GE(Pic().ComboImgTemplate->count(), 3);
+  ImgSetSettings& s = doc_->Settings.ImgSet;
+  s.ChkElemNo = 0;
+  Pic().ComboImgTemplate->setCurrentIndex(1);
+  EXPECT_EQ(s.ChkElemNo, 1);
+  EXPECT_EQ(s.OptAxisG, 4);
+  EXPECT_EQ(s.OptUserSet, 2);
+  s.ChkElemNo = 0;
+  Pic().ComboImgTemplate->setCurrentIndex(2);
+  EXPECT_EQ(s.ChkElemNo, 0);
+  EXPECT_EQ(s.OptUserSet, 2);
+  Pic().BtnView[1]->click();
+  EXPECT_EQ(s.OptUserSet, 0);
+  EXPECT_EQ(Pic().ComboImgTemplate->currentIndex(), -1);
 }
 
 TEST_F(ViewCommandsWindow, SolvedPatternPanelStepsThroughSolvedPatterns) {
