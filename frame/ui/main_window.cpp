@@ -507,7 +507,21 @@ void Zenk3D12::ShowDimCommands(bool undoEnabled, bool redoEnabled) {
   menus_->MnuDim[5]->setEnabled(undoEnabled);
   menus_->MnuDim[6]->setEnabled(redoEnabled);
 }
-void Zenk3D12::ViewMenu_Click(ViewMenuKind menu, int Index) { picture_->ViewMenu_Click(menu, Index); }
+void Zenk3D12::ShowViewSwitchChecks(const std::array<bool, 13>& checked) {
+  for (std::size_t i = 0; i < checked.size(); ++i) menus_->MnuViewSet[i]->setChecked(checked[i]);
+  for (std::size_t i = 0; i < 2; ++i) {
+    menus_->MnuZaiCol[i]->setCheckable(true);
+    menus_->MnuZaiCol[i]->setChecked(input_->Material().ChkZaiImg[i + 1]->isChecked());
+  }
+}
+// The member colourings are the material page's check boxes; their click
+// stores the switch, turns the other colouring off and redraws.
+void Zenk3D12::ViewMenu_Click(ViewMenuKind menu, int Index) {
+  if (menu != ViewMenuKind::ZaiCol) return picture_->ViewMenu_Click(menu, Index);
+  if (Index < 0 || Index > 1) return;
+  picture_->ForgetTemplate();
+  Press(input_->Material().ChkZaiImg[static_cast<std::size_t>(Index + 1)]);
+}
 
 // Pages of the tab controls.
 void Zenk3D12::ShowMainPage(int page) { TabMain->setCurrentIndex(page); }

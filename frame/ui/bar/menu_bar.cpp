@@ -246,7 +246,7 @@ void MenuBar::MnuViewAxisG_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind:
 void MenuBar::MnuViewAxisB_Click() { host_.ViewMenu_Click(ViewMenuKind::AxisB, 0); }
 void MenuBar::MnuViewVesDsp_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::VesDsp, Index); }
 void MenuBar::MnuViewSenzu_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::Senzu, Index); }
-void MenuBar::MnuZaiCol_Click(int) {}  // member colouring of the material page
+void MenuBar::MnuZaiCol_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::ZaiCol, Index); }
 void MenuBar::MnuSitenPreset_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::SitenPreset, Index); }
 void MenuBar::MnuAniOut_Click(int) {}  // animation
 void MenuBar::MnuDim_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::Dim, Index); }

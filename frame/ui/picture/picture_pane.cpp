@@ -201,7 +201,12 @@ void PicturePane::ComboPLoadScroll2_Click() {
   const QScopedValueRollback<bool> switching(switchingPattern_, true);
   host_.SwitchPattern(pattern);
 }
-void PicturePane::SetSignConvention() {}   // view interaction
+// The menu's marks follow the switches at every redraw.
+void PicturePane::SetSignConvention() {
+  std::array<bool, kViewMenuSwitches> checked{};
+  for (int i = 0; i < kViewMenuSwitches; ++i) checked[static_cast<std::size_t>(i)] = *ViewMenuSwitch(doc_.Settings.ImgSet, i) == 1;
+  host_.ShowViewSwitchChecks(checked);
+}
 
 // ---- Wheel ------------------------------------------------------------------
 

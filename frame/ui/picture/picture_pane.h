@@ -52,6 +52,9 @@ class PicturePaneHost {
   virtual void SwitchPattern(int pattern) = 0;
   // The undo and redo entries of the dimension menu.
   virtual void ShowDimCommands(bool undoEnabled, bool redoEnabled) = 0;
+  // The check marks of the view menu's switch entries 0..12 (and of the
+  // member colouring entries, which follow the material page).
+  virtual void ShowViewSwitchChecks(const std::array<bool, 13>& checked) = 0;
 
  protected:
   ~PicturePaneHost() = default;
@@ -111,6 +114,8 @@ class PicturePane : public QObject {
   // The solved-pattern panel: 6 back, 7 forward; the list chooses directly.
   void BtnScrollPLoad_Click(int Index);
   void ComboPLoadScroll2_Click();
+  // A display switch changed by hand: the template no longer applies.
+  void ForgetTemplate();
   // Placing, moving or deleting single dimension lines on the picture
   // (mode 1 length, 2 parallel, 3 move a value, 4 delete; picking fills
   // this).
@@ -160,8 +165,6 @@ class PicturePane : public QObject {
   void OpenSettings(int menuIndex);
   void WheelStep(bool up);
   void MakeViewControls();
-  // A display switch changed by hand: the template no longer applies.
-  void ForgetTemplate();
   void MnuDim_Click(int Index);
   void mnuImgCmd_Click(int Index);
   void ShowViewCommands();

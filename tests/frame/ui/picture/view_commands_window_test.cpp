@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
@@ -112,6 +113,16 @@ TEST_F(ViewCommandsWindow, TogglesFromButtonsKeysAndMenu) {
   EXPECT_EQ(s.ChkNodeNo, 0);
   window_->Menus().MnuViewAxisG[3]->trigger();
   EXPECT_EQ(s.OptAxisG, 3);
+  // The marks of the view menu follow the switches at the redraw.
+  EXPECT_FALSE(window_->Menus().MnuViewSet[0]->isChecked());
+  Key(platform::vk::F1 + 1, 0);  // F2: member numbers
+  EXPECT_TRUE(window_->Menus().MnuViewSet[1]->isChecked());
+  // The member colouring entry clicks the material page's box.
+  QCheckBox* colouring = window_->Input().Material().ChkZaiImg[2];
+  const bool was = colouring->isChecked();
+  window_->Menus().MnuZaiCol[1]->trigger();
+  EXPECT_NE(colouring->isChecked(), was);
+  EXPECT_EQ(window_->Menus().MnuZaiCol[1]->isChecked(), colouring->isChecked());
 }
 
 TEST_F(ViewCommandsWindow, DimensionMenuLimitUndoAndRedo) {
