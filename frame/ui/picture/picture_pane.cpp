@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -393,15 +394,16 @@ void PicturePane::ShowViewCommands() {
 
 void PicturePane::MakeViewControls() {
   constexpr double kButtonSize = 330;
+  constexpr double kColumnTop = 420;  // below the pattern caption the picture draws
   for (int i = 0; i < kViewSwitchButtons; ++i) {
     const ViewSwitchButton& t = ViewSwitchButtonText(i);
-    auto* b = kit_.Make<platform::CommandButton>(Pic1, IndexedName("BtnView", i), {0, i * kButtonSize, kButtonSize, kButtonSize},
+    auto* b = kit_.Make<platform::CommandButton>(Pic1, IndexedName("BtnView", i), {0, kColumnTop + i * kButtonSize, kButtonSize, kButtonSize},
                                                  Text(t.Caption));
     b->setToolTip(Text(t.ToolTip));
     b->setFocusPolicy(Qt::NoFocus);
     BtnView[static_cast<std::size_t>(i)] = b;
   }
-  const double cycleTop = kViewSwitchButtons * kButtonSize + 60;
+  const double cycleTop = kColumnTop + kViewSwitchButtons * kButtonSize + 60;
   BtnView[30] = kit_.Make<platform::CommandButton>(Pic1, IndexedName("BtnView", 30), {0, cycleTop, kButtonSize, kButtonSize}, "▼");
   BtnView[30]->setToolTip("視点プリセット順送り");
   BtnView[31] =
@@ -424,6 +426,17 @@ void PicturePane::MakeViewControls() {
   platform::OnClick(this, BtnScrollPLoad, [this](int i) { BtnScrollPLoad_Click(i); });
   platform::OnChoose(this, ComboPLoadScroll2, [this] { ComboPLoadScroll2_Click(); });
   FrmPloadScrollBtn->hide();
+  Pic1->installEventFilter(this);
+}
+
+// The pattern panel keeps to the picture's top right corner.
+bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Pic1 && event->type() == QEvent::Resize) {
+    platform::TwipsRect r = kit_.TwipsGeometry(FrmPloadScrollBtn);
+    r.Left = std::max(0.0, platform::PixelsToTwips(Pic1->width()) - r.Width - 60);
+    kit_.SetTwipsGeometry(FrmPloadScrollBtn, r);
+  }
+  return QObject::eventFilter(watched, event);
 }
 void PicturePane::BtnAnimation_Click() {}      // animation
 void PicturePane::BtnGenAVI_Click() {}         // animation
