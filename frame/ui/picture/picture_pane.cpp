@@ -327,7 +327,11 @@ void PicturePane::ViewMenu_Click(ViewMenuKind menu, int Index) {
       break;
     case ViewMenuKind::AxisG: s.OptAxisG = static_cast<std::int16_t>(Index); break;
     case ViewMenuKind::AxisB: Toggle(s.ChkAxisB); break;
-    case ViewMenuKind::VesDsp: s.OptVesDsp = static_cast<std::int16_t>(Index); break;
+    case ViewMenuKind::VesDsp:
+      s.OptVesDsp = static_cast<std::int16_t>(Index);
+      // A scaled outline needs the sizes of the outlines measured again.
+      if (Index == 1 || Index == 2) doc_.Model.SectionOutlineRefresh = 1;
+      break;
     case ViewMenuKind::Senzu: {
       std::int16_t* diagrams[] = {&s.ChkMoY, &s.ChkMoZ, &s.ChkSFY, &s.ChkSFZ};
       if (Index >= 0 && Index < 4) Toggle(*diagrams[Index]);
@@ -427,10 +431,13 @@ void PicturePane::MakeViewControls() {
   platform::OnChoose(this, ComboPLoadScroll2, [this] { ComboPLoadScroll2_Click(); });
   FrmPloadScrollBtn->hide();
   Pic1->installEventFilter(this);
+  ComboAnimationType->installEventFilter(this);
 }
 
 // The pattern panel keeps to the picture's top right corner.
 bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
+  // Choosing another animation type stops the running one.
+  if (watched == ComboAnimationType && event->type() == QEvent::FocusIn) StopAnimation();
   if (watched == Pic1 && event->type() == QEvent::Resize) {
     platform::TwipsRect r = kit_.TwipsGeometry(FrmPloadScrollBtn);
     r.Left = std::max(0.0, platform::PixelsToTwips(Pic1->width()) - r.Width - 60);
