@@ -47,6 +47,17 @@ constexpr int kWheelNotch = 120;
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A view command that fails ends where it failed, leaving the view as far
+// as it was changed; it has no message of its own.
+template <class F>
+void EndsQuietly(const char* what, F step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    qWarning("%s failed: %s", what, e.what());
+  }
+}
+
 // Focus changes of a hidden or disabled picture are of no consequence.
 void FocusQuietly(QWidget* w) {
   if (w->isEnabled()) w->setFocus();
@@ -79,7 +90,7 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
     BtnZMCmd[i] = kit_.Make<platform::CommandButton>(client, IndexedName("BtnZMCmd", i),
                                                      {zoomLeft[i], 1020, zoomWidth[i], 360}, zoomCaptions[i]);
   }
-  platform::OnClick(this, BtnZMCmd, [this](int i) { BtnZMCmd_Click(i); });
+  platform::OnClick(this, BtnZMCmd, [this](int i) { EndsQuietly("view command", [&] { BtnZMCmd_Click(i); }); });
   BtnClcSet = kit_.Make<platform::CommandButton>(client, "BtnClcSet", {10320, 1020, 1260, 360}, "計算条件設定");
   BtnClcSet->setToolTip("計算条件・単位設定ダイアログを表示します");
   platform::OnClick(this, BtnClcSet, [this] { BtnClcSet_Click(); });
@@ -313,6 +324,10 @@ void PicturePane::BtnView_Click(int Index) {
 }
 
 void PicturePane::ViewMenu_Click(ViewMenuKind menu, int Index) {
+  EndsQuietly("view menu", [&] { ViewMenuStep(menu, Index); });
+}
+
+void PicturePane::ViewMenuStep(ViewMenuKind menu, int Index) {
   ImgSetSettings& s = doc_.Settings.ImgSet;
   switch (menu) {
     case ViewMenuKind::SitenPreset: MnuSitenPreset_Click(Index); return;
@@ -414,7 +429,7 @@ void PicturePane::MakeViewControls() {
       kit_.Make<platform::CommandButton>(Pic1, IndexedName("BtnView", 31), {0, cycleTop + kButtonSize, kButtonSize, kButtonSize}, "▲");
   BtnView[31]->setToolTip("視点プリセット逆順送り");
   for (int i : {30, 31}) BtnView[static_cast<std::size_t>(i)]->setFocusPolicy(Qt::NoFocus);
-  platform::OnClick(this, BtnView, [this](int i) { BtnView_Click(i); });
+  platform::OnClick(this, BtnView, [this](int i) { EndsQuietly("display switch", [&] { BtnView_Click(i); }); });
 
   FrmPloadScrollBtn = kit_.Make<QFrame>(Pic1, "FrmPloadScrollBtn", {420, 30, 3600, 390});
   FrmPloadScrollBtn->setAutoFillBackground(true);
@@ -427,8 +442,8 @@ void PicturePane::MakeViewControls() {
   LblPloadCnt[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   kit_.MakeLabel(FrmPloadScrollBtn, "/", {3120, 60, 120, 270});
   LblPloadCnt[1] = kit_.Make<QLabel>(FrmPloadScrollBtn, IndexedName("LblPloadCnt", 1), {3240, 60, 360, 270});
-  platform::OnClick(this, BtnScrollPLoad, [this](int i) { BtnScrollPLoad_Click(i); });
-  platform::OnChoose(this, ComboPLoadScroll2, [this] { ComboPLoadScroll2_Click(); });
+  platform::OnClick(this, BtnScrollPLoad, [this](int i) { EndsQuietly("pattern step", [&] { BtnScrollPLoad_Click(i); }); });
+  platform::OnChoose(this, ComboPLoadScroll2, [this] { EndsQuietly("pattern choice", [&] { ComboPLoadScroll2_Click(); }); });
   FrmPloadScrollBtn->hide();
   Pic1->installEventFilter(this);
   ComboAnimationType->installEventFilter(this);

@@ -168,6 +168,7 @@ class PicturePane : public QObject {
   void OpenSettings(int menuIndex);
   void WheelStep(bool up);
   void MakeViewControls();
+  void ViewMenuStep(ViewMenuKind menu, int Index);
   void MnuDim_Click(int Index);
   void mnuImgCmd_Click(int Index);
   void ShowViewCommands();

@@ -84,6 +84,15 @@ TEST_F(ViewCommandsWindow, PresetsPreviousViewAndFit) {
   EXPECT_EQ(View().ViewZoom, 1);
   EXPECT_EQ(View().ViewPanX, 0);
 
+  // An offset that is no 16-bit number ends the command before it changes
+  // the view.
+  doc_->Settings.ImgSet.TxtZMoff = "99999";
+  View().ViewZoom = 0.5;
+  Pic().BtnZMCmd[2]->click();
+  EXPECT_EQ(View().ViewZoom, 0.5);
+  EXPECT_EQ(View().ViewAzimuth, 55);
+  doc_->Settings.ImgSet.TxtZMoff = "10";
+
   // The same commands from the keys: Ctrl+5 the isometric preset, Ctrl+B
   // back, Ctrl+A fit.
   Push_View_Rireki(View());
