@@ -8,7 +8,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
@@ -103,6 +106,25 @@ TEST_F(ViewCommandsWindow, PresetsPreviousViewAndFit) {
   View().ViewZoom = 4;
   Key(platform::vk::A, kCtrlBit);  // Ctrl+A
   EXPECT_EQ(View().ViewZoom, 1);
+}
+
+// The wheel over the picture magnifies toward the pointer: the window's
+// centre moves to the pointer's side, and the point under the pointer
+// stays near it.
+TEST_F(ViewCommandsWindow, WheelZoomsAboutThePointer) {
+  PictureBox* pic = Pic().Pic1;
+  const QPointF at(pic->width() * 0.8, pic->height() * 0.3);  // right of and above the centre
+  QMouseEvent move(QEvent::MouseMove, at, pic->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(pic, &move);
+  ASSERT_TRUE(doc_->MouseOnPic);
+  const double zoom = View().ViewZoom;
+  QWheelEvent wheel(at, pic->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(window_.get(), &wheel);  // away from the user: magnify
+  EXPECT_DOUBLE_EQ(View().ViewZoom, zoom * 0.8);
+  EXPECT_GT(View().ViewPanX, 0);
+  EXPECT_GT(View().ViewPanY, 0);
+  EXPECT_FALSE(Pic().BtnZMCmd[0]->isEnabled()) << "the wheel keeps no history";
 }
 
 TEST_F(ViewCommandsWindow, TogglesFromButtonsKeysAndMenu) {
