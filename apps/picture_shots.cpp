@@ -2,7 +2,9 @@
 //
 //   picture_shots BUILD DATAFILE PREFIX
 //     BUILD is "3D" (space frame) or "2D" (plane frame). Starts the program on
-//     DATAFILE as a user would, saves PREFIX-model.png, calculates the current
+//     DATAFILE as a user would, saves PREFIX-model.png, PREFIX-view-next.png
+//     after the next viewpoint preset and PREFIX-view-back.png after the
+//     previous view, with the load-pattern panel shown, calculates the current
 //     load pattern and saves PREFIX-deformed.png with the deformed shape and
 //     PREFIX-moments.png with the moment diagrams, and writes the DXF of that
 //     last picture as PREFIX.dxf through the DXF command.
@@ -33,6 +35,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdint>
@@ -56,6 +59,7 @@
 #include "frame/ui/select_dsp_color.h"
 #include "frame/ui/slant_load_dialog.h"
 #include "frame/ui/startup_inputs.h"
+#include "frame/view/view_history.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
@@ -316,6 +320,12 @@ int main(int argc, char** argv) {
 
   window.Dsp_Pic();
   if (!Save(window, prefix + "-model.png")) return 1;
+  // The view commands beside the picture: the next preset, then back.
+  frame::Push_View_Rireki(doc->Settings.View);
+  window.Picture().BtnView[30]->click();
+  if (!Save(window, prefix + "-view-next.png")) return 1;
+  window.Picture().BtnZMCmd[0]->click();
+  if (!Save(window, prefix + "-view-back.png")) return 1;
 
   window.Calc().BtnClc_Click();
   PrintMessages(*boxes);
