@@ -24,6 +24,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/document/frame_grids.h"
+#include "frame/drawing/projection.h"
 #include "platform/qt/flex_grid.h"
 
 namespace frame {
@@ -396,6 +397,10 @@ TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
 // The undo command's own test shows which direction each button runs; here
 // the window tells it which page is shown.
 TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
+  // Node picking needs a snap pitch and a view in which the working plane
+  // is seen.
+  window_->Input().Node().TxtSnapPit->setText("200");
+  doc_.Picture.Terms = MakeViewTerms(30, 30);
   window_->Input().Node().OptNodeImg[1]->setChecked(true);
   ASSERT_EQ(doc_.Pick.NodePickMode, 1);
   window_->Bar().BtnUndoRedo[0]->click();

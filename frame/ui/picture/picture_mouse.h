@@ -1,0 +1,84 @@
+#pragma once
+// The model picture as an editor: the mouse on Pic1 (press, move, release),
+// Esc, and the option buttons and menu entries that choose the picture
+// modes. A move finds what is under the pointer and draws the feedback on
+// the picture's overlay (frame/picking/hover.h); a press acts only on what
+// the last move found; a release ends with a redraw. View drags change the
+// view and redraw; edits of the model take one undo snapshot first.
+
+#include <QObject>
+#include <optional>
+
+#include "frame/files/undo_log.h"
+#include "frame/picking/picture_modes.h"
+
+namespace frame {
+
+class Zenk3D12;
+
+class PictureMouse : public QObject {
+ public:
+  explicit PictureMouse(Zenk3D12& window);
+  ~PictureMouse() override;
+
+  void Pic1_MouseDown(int Button, int Shift, double X, double Y);
+  void Pic1_MouseMove(int Button, int Shift, double X, double Y);
+  void Pic1_MouseUp(int Button, int Shift, double X, double Y);
+  // Esc on the picture: the drag and dimension modes end; node, element
+  // and selection modes stay.
+  void EscapePressed();
+
+  // The option buttons (after the pages' own handlers have recorded the
+  // choice) and the dimension menu entries 0 to 3.
+  void OptImgMode_Click(int Index);
+  void OptNodeImg_Click(int Index);
+  void OptElemImg_Click(int Index);
+  void MnuDim_Click(int Index);
+  // The working plane 0 XY, 1 XZ, 2 YZ; a node mode in force starts again
+  // on the new plane.
+  void OptSagyoPlane_Click(int Index);
+  // Every mode ends and every open in-cell editor is committed.
+  void ResetImgMode();
+
+  PictureModes& Modes() { return modes_; }
+
+ private:
+  // What the view history keeps: the current view is pushed before every
+  // drag and middle-button pan. The view history is not part of this
+  // class; the window wires it here.
+  void Push_View_Rireki();
+  // What the dimension history keeps: called after every change of the
+  // dimension lines.
+  void PushDimHistory();
+
+  // Branches of the press.
+  bool DimensionClick(int Button);
+  bool NodeModeClick(int Button);
+  bool JointAddClick(int Button);
+  bool ElementModeClick(int Button);
+  void PlainClick();
+  void DragStart(int Button, double X, double Y);
+  // A change of the model made on the picture: one undo snapshot, recording
+  // off until EndEdit.
+  void BeginEdit();
+  void EndEdit();
+  // After a change of the members: the current pattern is not solved, the
+  // grids and the picture show the new tables.
+  void RefreshAfterEdit();
+  bool NodeModeAllowed();
+  bool ElementModeAllowed();
+  void ShowFeedback();
+  void SetTooltip();
+
+  Zenk3D12& w_;
+  PictureModes modes_;
+  // Recording stays off while an edit on the picture is half done; any exit
+  // from the mode restores it.
+  std::optional<CommandRecordingOff> recordingOff_;
+  bool dragging_ = false;
+  // A drag mode being chosen turns the node and element modes off without
+  // their handlers ending the drag mode again.
+  bool choosingDragMode_ = false;
+};
+
+}  // namespace frame

@@ -1,0 +1,202 @@
+// The model picture driven by mouse events on the real window: picks select
+// grid rows, members and nodes are added and a node is inserted on the
+// picture, a dimension line is entered, the view is turned by a drag, and
+// every edit is undone by one press of UNDO. The model tables are checked
+// after each step.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "common/basic/number_text.h"
+#include "frame/drawing/projection.h"
+#include "frame/picking/picture_modes.h"
+#include "frame/ui/bar/menu_bar.h"
+#include "frame/ui/commands/undo_commands.h"
+#include "frame/ui/input/element_page.h"
+#include "frame/ui/input/node_page.h"
+#include "platform/qt/flex_grid.h"
+#include "tests/frame/ui/started_window_fixture.h"
+
+namespace frame {
+namespace {
+
+class PictureEditingTest : public StartedWindowTest {
+ protected:
+  void SetUp() override {
+    StartedWindowTest::SetUp();
+    ASSERT_TRUE(StartWithNewModel());
+    window_->show();
+    QApplication::processEvents();
+    // A portal frame in the XZ plane: columns 1-3 and 2-4, beam 3-4.
+    ModelTables& m = doc_->Model;
+    const double xyz[4][3] = {{0, 0, 0}, {4000, 0, 0}, {0, 0, 3000}, {4000, 0, 3000}};
+    m.Nodes.Count = 4;
+    for (int n = 1; n <= 4; ++n) {
+      m.Nodes.Rec[n].X = xyz[n - 1][0];
+      m.Nodes.Rec[n].Y = xyz[n - 1][1];
+      m.Nodes.Rec[n].Z = xyz[n - 1][2];
+    }
+    m.Elems.Count = 3;
+    m.Elems.Rec[1] = {1, 3, 1, 0};
+    m.Elems.Rec[2] = {2, 4, 1, 0};
+    m.Elems.Rec[3] = {3, 4, 1, 0};
+    ViewState& v = doc_->Settings.View;
+    v.ViewAzimuth = 30;
+    v.ViewElevation = 20;
+    v.ViewZoom = 1;
+    v.ViewPanX = v.ViewPanY = 0;
+    window_->Input().Dsp_Grid_All();
+    window_->Dsp_Pic();
+  }
+
+  PictureBox* Pic() { return window_->Picture().Pic1; }
+  QPointF Pixel(const PicturePoint& p) {
+    const platform::QImageCanvas& c = Pic()->Canvas();
+    return {c.UserToPixelX(p.X), c.UserToPixelY(p.Y)};
+  }
+  PicturePoint NodeAt(int n) { return doc_->Picture.NodePic[static_cast<std::size_t>(n)]; }
+  PicturePoint Seen(double x, double y, double z) { return Zahyo_To_Pic(doc_->Picture.Terms, x, y, z); }
+
+  void Send(QEvent::Type type, const PicturePoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF local = Pixel(at);
+    QMouseEvent event(type, local, Pic()->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(Pic(), &event);
+  }
+  void MoveTo(const PicturePoint& at, Qt::MouseButtons held = Qt::NoButton) {
+    Send(QEvent::MouseMove, at, Qt::NoButton, held);
+  }
+  // The pointer moves onto the point, then the button is pressed and let go.
+  void ClickAt(const PicturePoint& at, Qt::MouseButton button = Qt::LeftButton) {
+    MoveTo(at);
+    Send(QEvent::MouseButtonPress, at, button, button);
+    Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  }
+  void ShowInputPage(int page) {
+    window_->Input().TabPre->setCurrentIndex(page);
+    QApplication::processEvents();
+  }
+  void Undo() { window_->Undo().BtnUndoRedo_Click(0); }
+  int CurrentKey(const platform::FlexGrid* grid, int col) {
+    const platform::FlexGridModel& m = grid->Model();
+    return static_cast<int>(basic::Val(m.TextMatrix(m.Row(), col)));
+  }
+  std::pair<int, int> Ends(int e) { return {doc_->Model.Elems.Rec[e].StartNode, doc_->Model.Elems.Rec[e].EndNode}; }
+};
+
+TEST_F(PictureEditingTest, PicksSelectTheRowsOfTheNodeAndTheMember) {
+  ShowInputPage(0);
+  ClickAt(NodeAt(2));
+  EXPECT_EQ(CurrentKey(window_->Input().Node().GridSetten, 5), 2);
+  ShowInputPage(4);
+  ClickAt(Mid(NodeAt(3), NodeAt(4)));
+  EXPECT_EQ(CurrentKey(window_->Input().Element().GridZenk, 0), 3);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+}
+
+TEST_F(PictureEditingTest, MemberAddedBetweenTwoPickedNodesAndUndone) {
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemAdd]->setChecked(true);
+  ClickAt(NodeAt(1));
+  ClickAt(NodeAt(4));
+  ClickAt(NodeAt(4), Qt::RightButton);  // commits the row and ends the mode
+  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  EXPECT_EQ(Ends(4), std::make_pair(1, 4));
+  EXPECT_EQ(doc_->Pick.ElemPickMode, kElemOff);
+  Undo();
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+}
+
+TEST_F(PictureEditingTest, NodeInsertedAtTheMiddleOfAMemberAndUndone) {
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemInsertMiddle]->setChecked(true);
+  ClickAt(Mid(NodeAt(3), NodeAt(4)));
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 2000);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Z, 3000);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].SupportKind, "自由");
+  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  EXPECT_EQ(Ends(3), std::make_pair(3, 5));
+  EXPECT_EQ(Ends(4), std::make_pair(5, 4));
+  Undo();
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(Ends(3), std::make_pair(3, 4));
+}
+
+// Node add on the XZ working plane: the base at node 1, the new node two
+// pitches along X and one up.
+TEST_F(PictureEditingTest, NodeAddedBySnappingOnTheWorkingPlaneAndUndone) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("500");
+  page.OptSagyoPlane[1]->setChecked(true);
+  EXPECT_EQ(doc_->Ryoiki.RegionPlane, "XZ");
+  page.OptNodeImg[kNodeAdd]->setChecked(true);
+  ASSERT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  ClickAt(NodeAt(1));
+  ASSERT_EQ(doc_->Pick.PickStep, 1);
+  const PicturePoint base = NodeAt(1);
+  const PicturePoint offset = Seen(1000, 0, 500);
+  ClickAt({base.X + offset.X * 1.1, base.Y + offset.Y * 1.1});
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 1000);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Y, 0);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Z, 500);
+  EXPECT_EQ(doc_->Pick.PickStep, 0);
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);  // recording is on again
+  Undo();
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+}
+
+TEST_F(PictureEditingTest, ParallelDimensionEnteredByThreeClicks) {
+  window_->Menus().MnuDim[1]->trigger();
+  ClickAt(NodeAt(1));
+  ClickAt(NodeAt(4));
+  const PicturePoint away = Mid(NodeAt(1), NodeAt(2));
+  ClickAt({away.X, away.Y - 3 * doc_->Picture.PickTolerance});
+  const DimLineSet& dims = doc_->Model.DimLines.Lines;
+  ASSERT_EQ(dims.Count, 1);
+  EXPECT_EQ(dims.Rec[1].Type, 3);
+  EXPECT_DOUBLE_EQ(dims.Rec[1].Val, 5000);
+}
+
+TEST_F(PictureEditingTest, RotateDragTurnsTheViewAndEscEndsTheMode) {
+  window_->Picture().OptImgMode[2]->setChecked(true);
+  ASSERT_EQ(doc_->Pick.PicMode, 3);
+  const double before = doc_->Settings.View.ViewAzimuth;
+  const ViewWindow w = doc_->Picture.PictureScale;
+  const PicturePoint from{(w.Left + w.Right) / 2, (w.Top + w.Bottom) / 2};
+  const PicturePoint to{from.X + (w.Right - w.Left) / 10, from.Y};
+  MoveTo(from);
+  Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  MoveTo(to, Qt::LeftButton);
+  Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  EXPECT_GT(doc_->Settings.View.ViewAzimuth, before);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  int esc = 27;
+  window_->Form_KeyPress(esc);
+  EXPECT_EQ(doc_->Pick.PicMode, 0);
+  EXPECT_FALSE(window_->Picture().OptImgMode[2]->isChecked());
+}
+
+// Moving the pointer leaves the highlight on the overlay and never redraws
+// the model picture itself.
+TEST_F(PictureEditingTest, HoverDrawsOnTheOverlayOnly) {
+  ShowInputPage(0);
+  const QImage before = Pic()->Canvas().Image();
+  MoveTo(NodeAt(3));
+  EXPECT_EQ(window_->Mouse().Modes().PickNo, 3);
+  EXPECT_FALSE(Pic()->Overlay().Records().empty());
+  EXPECT_TRUE(Pic()->toolTip().startsWith("節点No3 X=0"));
+  EXPECT_EQ(Pic()->Canvas().Image(), before);
+}
+
+}  // namespace
+}  // namespace frame
