@@ -16,6 +16,8 @@
 #include "frame/ui/input/element_page.h"
 #include "frame/ui/input/node_page.h"
 #include "frame/ui/main_window.h"
+#include "frame/view/dim_history.h"
+#include "frame/view/view_history.h"
 
 namespace {
 
@@ -125,16 +127,16 @@ bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
     s.Drag({c.X - s.Width() / 4, c.Y - s.Width() / 6}, {c.X + s.Width() / 4, c.Y + s.Width() / 6});
     doc.Settings.View.ViewClickMode = 0;
   }, [&] { return doc.Settings.View.ViewZoom < start.ViewZoom && same(); });
+  // Back through the three views the drags pushed.
   s.Step("previous-view", [&] {
-    doc.Settings.View.ViewAzimuth = start.ViewAzimuth;
-    doc.Settings.View.ViewElevation = start.ViewElevation;
-    doc.Settings.View.ViewPanX = start.ViewPanX;
-    doc.Settings.View.ViewPanY = start.ViewPanY;
-    doc.Settings.View.ViewZoom = start.ViewZoom;
     int esc = 27;
     w.Form_KeyPress(esc);
+    for (int i = 0; i < 3; ++i) frame::PopPreviousView(doc.Settings.View);
     w.Dsp_Pic();
-  }, same);
+  }, [&] {
+    const frame::ViewState& v = doc.Settings.View;
+    return v.ViewAzimuth == start.ViewAzimuth && v.ViewPanX == start.ViewPanX && v.ViewZoom == start.ViewZoom && same();
+  });
   s.Step("pick-node", [&] { s.Click(s.Node(2)); }, [&] {
     const platform::FlexGridModel& g = doc.Grids.GridSetten;
     return g.TextMatrix(g.Row(), 5) == "2" && same();
@@ -188,5 +190,9 @@ bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
     s.Click(mid, Qt::RightButton);
     w.Dsp_Pic();
   }, [&] { return m.DimLines.Lines.Count == dims + 1 && same(); });
+  s.Step("undo-dimension-line", [&] {
+    frame::UndoDim(doc.Model.DimLines);
+    w.Dsp_Pic();
+  }, [&] { return m.DimLines.Lines.Count == dims && same(); });
   return s.ok;
 }

@@ -1,6 +1,7 @@
 #include "frame/ui/picture/picture_mouse.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <cmath>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -30,6 +31,8 @@
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/ui/results/detail_page.h"
 #include "frame/ui/results/result_pages.h"
+#include "frame/view/dim_history.h"
+#include "frame/view/view_history.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
@@ -82,8 +85,8 @@ PictureMouse::~PictureMouse() = default;
 
 // ---- Hooks the window wires -------------------------------------------------
 
-void PictureMouse::Push_View_Rireki() {}  // the view history
-void PictureMouse::PushDimHistory() {}    // the dimension history
+void PictureMouse::Push_View_Rireki() { frame::Push_View_Rireki(w_.Doc().Settings.View); }
+void PictureMouse::PushDimHistory() { frame::PushDimHistory(w_.Doc().Model.DimLines); }
 
 // ---- Modes --------------------------------------------------------------------
 
@@ -278,8 +281,11 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
     DragStart(Button, X, Y);
     return;
   }
-  if (Button == kLeft && doc.Pick.NodePickMode == kNodeOff && doc.Pick.ElemPickMode == kElemOff) {
+  const bool noMode = doc.Pick.NodePickMode == kNodeOff && doc.Pick.ElemPickMode == kElemOff;
+  if (Button == kLeft && noMode) {
     PlainClick();
+  } else if (Button == kRight && noMode) {
+    ContextMenu(X, Y);
   } else if (Button == kMiddle) {
     Push_View_Rireki();
     modes_.PickPos = {X, Y};
@@ -537,6 +543,29 @@ void PictureMouse::PlainClick() {
       if (!page.ZenkEditor().IsOpen() || page.ZenkEditor().Editor().EditKey() != no) page.Set_Txt_Zenk(-1);
     }
   }
+}
+
+// On an input page a right click first commits an open row editor; the
+// next one opens the picture's menu, whose selection entries fit the page.
+void PictureMouse::ContextMenu(double X, double Y) {
+  const bool inputSide = PageOf(w_.TabMain) == 0;
+  if (inputSide && w_.Input().Close_Get_Data_Box()) return;
+  bool nodes = false, elems = false;
+  if (inputSide) {
+    const int page = PageOf(w_.Input().TabPre);
+    const int tabLoad = PageOf(w_.Input().Load().TabLoad);
+    nodes = page == InputPages::kNodePage || page == InputPages::kMassPage ||
+            (page == InputPages::kLoadPage && (tabLoad == 0 || tabLoad == 2));
+    elems = page == InputPages::kElemPage || (page == InputPages::kLoadPage && tabLoad == 1);
+  }
+  MenuBar& menus = w_.Menus();
+  menus.mnuSelectCmd[0]->setEnabled(nodes);
+  menus.mnuSelectCmd[1]->setEnabled(nodes);
+  menus.mnuSelectCmd[3]->setEnabled(elems);
+  menus.mnuSelectCmd[4]->setEnabled(elems);
+  PictureBox* pic = w_.Picture().Pic1;
+  const QPointF at(pic->Canvas().UserToPixelX(X), pic->Canvas().UserToPixelY(Y));
+  menus.mnuPopup3->popup(pic->mapToGlobal(at.toPoint()));
 }
 
 void PictureMouse::DragStart(int Button, double X, double Y) {

@@ -43,12 +43,10 @@ class PictureMouse : public QObject {
   PictureModes& Modes() { return modes_; }
 
  private:
-  // What the view history keeps: the current view is pushed before every
-  // drag and middle-button pan. The view history is not part of this
-  // class; the window wires it here.
+  // The current view goes on the view history before every drag and
+  // middle-button pan, so that the previous-view button undoes it.
   void Push_View_Rireki();
-  // What the dimension history keeps: called after every change of the
-  // dimension lines.
+  // Every change of the dimension lines is recorded on their own history.
   void PushDimHistory();
 
   // Branches of the press.
@@ -57,6 +55,7 @@ class PictureMouse : public QObject {
   bool JointAddClick(int Button);
   bool ElementModeClick(int Button);
   void PlainClick();
+  void ContextMenu(double X, double Y);
   void DragStart(int Button, double X, double Y);
   // A change of the model made on the picture: one undo snapshot, recording
   // off until EndEdit.

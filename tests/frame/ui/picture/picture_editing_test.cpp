@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -20,6 +21,8 @@
 #include "frame/ui/commands/undo_commands.h"
 #include "frame/ui/input/element_page.h"
 #include "frame/ui/input/node_page.h"
+#include "frame/view/dim_history.h"
+#include "frame/view/view_history.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
@@ -165,6 +168,47 @@ TEST_F(PictureEditingTest, ParallelDimensionEnteredByThreeClicks) {
   ASSERT_EQ(dims.Count, 1);
   EXPECT_EQ(dims.Rec[1].Type, 3);
   EXPECT_DOUBLE_EQ(dims.Rec[1].Val, 5000);
+  // One step back on the lines' own history, and no further than the
+  // empty table of the new model.
+  EXPECT_TRUE(UndoDim(doc_->Model.DimLines));
+  EXPECT_EQ(dims.Count, 0);
+  EXPECT_FALSE(UndoDim(doc_->Model.DimLines));
+}
+
+// The first right click on the node page commits the open row editor; the
+// next opens the picture's menu with the node selection entries only.
+TEST_F(PictureEditingTest, RightClickCommitsTheRowEditorThenOpensTheMenu) {
+  ShowInputPage(0);
+  ClickAt(NodeAt(2));
+  ASSERT_TRUE(window_->Input().Node().TxtPos[0]->isVisible());
+  ClickAt(NodeAt(2), Qt::RightButton);
+  EXPECT_FALSE(window_->Input().Node().TxtPos[0]->isVisible());
+  QMenu* menu = window_->Menus().mnuPopup3;
+  EXPECT_FALSE(menu->isVisible());
+  ClickAt(NodeAt(2), Qt::RightButton);
+  EXPECT_TRUE(menu->isVisible());
+  const auto& select = window_->Menus().mnuSelectCmd;
+  EXPECT_TRUE(select[0]->isEnabled());
+  EXPECT_TRUE(select[1]->isEnabled());
+  EXPECT_FALSE(select[3]->isEnabled());
+  EXPECT_FALSE(select[4]->isEnabled());
+  menu->hide();
+}
+
+// A drag puts the view before it on the view history.
+TEST_F(PictureEditingTest, PanDragCanBeTakenBack) {
+  window_->Picture().OptImgMode[0]->setChecked(true);
+  const ViewState before = doc_->Settings.View;
+  const ViewWindow w = doc_->Picture.PictureScale;
+  const PicturePoint from{(w.Left + w.Right) / 2, (w.Top + w.Bottom) / 2};
+  MoveTo(from);
+  Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  MoveTo({from.X + (w.Right - w.Left) / 10, from.Y}, Qt::LeftButton);
+  Send(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+  EXPECT_NE(doc_->Settings.View.ViewPanX, before.ViewPanX);
+  ASSERT_TRUE(PopPreviousView(doc_->Settings.View));
+  EXPECT_EQ(doc_->Settings.View.ViewPanX, before.ViewPanX);
+  EXPECT_EQ(doc_->Settings.View.ViewPanY, before.ViewPanY);
 }
 
 TEST_F(PictureEditingTest, RotateDragTurnsTheViewAndEscEndsTheMode) {
