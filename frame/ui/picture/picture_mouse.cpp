@@ -242,6 +242,8 @@ void PictureMouse::ResetImgMode() {
 }
 
 void PictureMouse::EscapePressed() {
+  // The pages' own Esc may have taken a half-done edit back.
+  if (w_.Doc().Pick.PickStep == 0) recordingOff_.reset();
   modes_.DimMode = kDimNone;
   w_.Picture().Pic1->ClearOverlay();
   w_.Picture().Pic1->unsetCursor();
@@ -250,6 +252,7 @@ void PictureMouse::EscapePressed() {
 // ---- Edits --------------------------------------------------------------------
 
 void PictureMouse::BeginEdit() {
+  recordingOff_.reset();  // the snapshot itself is recorded
   AddUndoSnapshot(w_.Doc());
   recordingOff_.emplace(w_.Doc().Undo);
 }

@@ -195,6 +195,71 @@ TEST_F(PictureEditingTest, RightClickCommitsTheRowEditorThenOpensTheMenu) {
   menu->hide();
 }
 
+// Node add needs a snap pitch; the refusal leaves the mode off.
+TEST_F(PictureEditingTest, NodeAddWithoutSnapPitchIsRefused) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("0");
+  platform::ScriptedMessageBoxes boxes;
+  page.OptNodeImg[kNodeAdd]->setChecked(true);
+  EXPECT_EQ(Titles(boxes), std::vector<std::string>{"スナップピッチチェック"});
+  EXPECT_EQ(doc_->Pick.NodePickMode, kNodeOff);
+  EXPECT_TRUE(page.OptNodeImg[0]->isChecked());
+}
+
+// Leaving node add after its first pick takes the half-made node back, and
+// the step cannot be redone.
+TEST_F(PictureEditingTest, LeavingNodeAddHalfDoneTakesTheNodeBack) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("500");
+  page.OptNodeImg[kNodeAdd]->setChecked(true);
+  ClickAt(NodeAt(2));
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  page.OptNodeImg[0]->setChecked(true);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Undo.RedoPos, 0);
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
+}
+
+// Esc after the first pick of a member add: whatever the page's own Esc
+// takes back, recording is on again and the next add is one undo step.
+TEST_F(PictureEditingTest, EscDuringMemberAddLeavesRecordingOn) {
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemAdd]->setChecked(true);
+  ClickAt(NodeAt(1));
+  int esc = 27;
+  window_->Form_KeyPress(esc);
+  ASSERT_EQ(doc_->Pick.PickStep, 0);  // the first node is forgotten, the mode stays
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
+  const int undoBefore = doc_->Undo.UndoPos;
+  ClickAt(NodeAt(2));
+  ClickAt(NodeAt(3));
+  ClickAt(NodeAt(3), Qt::RightButton);
+  EXPECT_EQ(doc_->Undo.UndoPos, undoBefore + 1);
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
+  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  EXPECT_EQ(Ends(4), std::make_pair(2, 3));
+}
+
+// Two unrelated nodes drawn at almost one place (10 mm apart, not a joint):
+// the member modes ask first, and No leaves them off.
+TEST_F(PictureEditingTest, OverlappingNodesAreAskedAboutBeforeAMemberMode) {
+  doc_->Model.Nodes.Count = 5;
+  doc_->Model.Nodes.Rec[5].X = 4000;
+  doc_->Model.Nodes.Rec[5].Y = 10;
+  doc_->Model.Nodes.Rec[5].Z = 3000;
+  window_->Input().Dsp_Grid_All();
+  window_->Dsp_Pic();
+  ShowInputPage(4);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  window_->Input().Element().OptElemImg[kElemDelete]->setChecked(true);
+  EXPECT_EQ(Titles(boxes), std::vector<std::string>{"節点イメージチェック"});
+  EXPECT_EQ(doc_->Pick.ElemPickMode, kElemOff);
+  EXPECT_TRUE(window_->Input().Element().OptElemImg[0]->isChecked());
+}
+
 // A drag puts the view before it on the view history.
 TEST_F(PictureEditingTest, PanDragCanBeTakenBack) {
   window_->Picture().OptImgMode[0]->setChecked(true);
