@@ -7,6 +7,7 @@
 #include "common/geometry/space_geometry.h"
 #include "frame/document/member_compaction.h"
 #include "frame/document/node_removal.h"
+#include "frame/input/renumbering.h"
 
 namespace frame {
 namespace {
@@ -129,10 +130,6 @@ bool UsesNode(const ModelTables& model, int n) {
   return false;
 }
 
-void DeleteMember(ModelTables& model, int e) {
-  CompactMembers(model, [e](int k) { return k != e; });
-}
-
 // Members ending at node x as +e (starting) or -e (ending); stops after a
 // third.
 std::vector<int> MembersAt(const ModelTables& model, int x) {
@@ -157,7 +154,7 @@ bool StraightThrough(const ModelTables& model, int x, int far1, int far2) {
 
 }  // namespace
 
-bool DeleteGridWall(ModelTables& model, int m) {
+bool DeleteGridWall(ModelTables& model, ViewState& view, int m) {
   const auto key = GridWallKey(model, m);
   if (!key) return false;
   std::vector<char> mark(Slot(model.Nodes.Count + 1), 0);
@@ -171,10 +168,10 @@ bool DeleteGridWall(ModelTables& model, int m) {
     mark[Slot(model.Elems.Rec[e].StartNode)] = 1;
     mark[Slot(model.Elems.Rec[e].EndNode)] = 1;
   }
-  CompactMembers(model, [&](int e) { return !isWall(e); });
+  DelElems(model, view, [&](int e) { return !isWall(e); });
 
   auto removeNode = [&](int n) {
-    RemoveNode(model, n);
+    DelNode(model, view, n);
     mark.erase(mark.begin() + n);
   };
   // The wall's own nodes that it left free, unless something else names them.
@@ -201,7 +198,7 @@ bool DeleteGridWall(ModelTables& model, int m) {
       } else {
         r1.EndNode = static_cast<std::int16_t>(far2);
       }
-      DeleteMember(model, e2);
+      DelElem(model, view, e2);
       if (FindNodeUsers(model, x).Empty()) removeNode(x);
       merged = true;
     }

@@ -56,8 +56,9 @@ std::optional<std::string> GridWallKey(const ModelTables& model, int m);
 // that no member uses any more and nothing else names, and heals each frame
 // member the wall had split: two members meeting only at a removed wall
 // node, of the same material and angle and in one straight line, become one
-// again. Nodes outside the wall are never removed. Returns false (nothing
-// changed) when m is not a grid-wall member.
-bool DeleteGridWall(ModelTables& model, int m);
+// again. Nodes outside the wall are never removed; display-group membership
+// follows the renumbering. Returns false (nothing changed) when m is not a
+// grid-wall member.
+bool DeleteGridWall(ModelTables& model, ViewState& view, int m);
 
 }  // namespace frame

@@ -13,8 +13,8 @@
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
-#include "frame/document/member_compaction.h"
 #include "frame/files/model_files.h"
+#include "frame/input/renumbering.h"
 #include "frame/picking/dimension_entry.h"
 #include "frame/picking/element_edits.h"
 #include "frame/picking/hover.h"
@@ -450,7 +450,7 @@ bool PictureMouse::ElementModeClick(int Button) {
     case kElemGridWallDelete:
       if (modes_.PickNo >= 1 && GridWallKey(doc.Model, modes_.PickNo)) {
         BeginEdit();
-        DeleteGridWall(doc.Model, modes_.PickNo);
+        DeleteGridWall(doc.Model, doc.Settings.View, modes_.PickNo);
         RefreshAfterEdit();
       }
       return true;
@@ -515,8 +515,7 @@ bool PictureMouse::ElementModeClick(int Button) {
     case kElemDelete:
       if (modes_.PickNo >= 1) {
         AddUndoSnapshot(doc);
-        const int m = modes_.PickNo;
-        CompactMembers(doc.Model, [m](int e) { return e != m; });
+        DelElem(doc.Model, doc.Settings.View, modes_.PickNo);
         RefreshAfterEdit();
       }
       return true;

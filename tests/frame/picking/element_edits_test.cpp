@@ -157,7 +157,7 @@ TEST_F(ModelFixture, GridWallDeleteRemovesOnlyItsOwnFreeNodesAndHealsStraightMem
   Member(w1, w2, 2);         // 4 wall
   Member(w2, beamEnd, 3);    // 5 beam from a wall node
   Member(top, w2, 3);        // 6 beam into the same wall node, not in line with 5
-  ASSERT_TRUE(DeleteGridWall(model, 4));
+  ASSERT_TRUE(DeleteGridWall(model, view, 4));
   // Nodes: base, top, loose, beam end, and w2 (still used by the beams).
   EXPECT_EQ(model.Nodes.Count, 5);
   EXPECT_EQ(model.Elems.Count, 3);
@@ -186,7 +186,7 @@ TEST_F(ModelFixture, GridWallDeleteIgnoresOtherMembers) {
   Node(0, 0, 1);
   Member(1, 2);
   const ModelTables before = model;
-  EXPECT_FALSE(DeleteGridWall(model, 1));
+  EXPECT_FALSE(DeleteGridWall(model, view, 1));
   EXPECT_EQ(model, before);
 }
 
@@ -197,7 +197,7 @@ TEST_F(ModelFixture, HealingNeedsTheSameMaterialAndAngle) {
   Member(a, m, 1, 0);
   Member(m, b, 1, 90);  // turned differently
   Member(m, w, 2);
-  ASSERT_TRUE(DeleteGridWall(model, 3));
+  ASSERT_TRUE(DeleteGridWall(model, view, 3));
   EXPECT_EQ(model.Elems.Count, 2);
   EXPECT_EQ(model.Nodes.Count, 3);
 }
