@@ -133,6 +133,18 @@ TEST_F(PictureEditingTest, NodeInsertedAtTheMiddleOfAMemberAndUndone) {
   EXPECT_EQ(Ends(3), std::make_pair(3, 4));
 }
 
+TEST_F(PictureEditingTest, MemberDeletedOnThePictureAndUndone) {
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemDelete]->setChecked(true);
+  ClickAt(Mid(NodeAt(1), NodeAt(3)));
+  ASSERT_EQ(doc_->Model.Elems.Count, 2);
+  EXPECT_EQ(Ends(1), std::make_pair(2, 4));
+  EXPECT_EQ(Ends(2), std::make_pair(3, 4));
+  Undo();
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(Ends(1), std::make_pair(1, 3));
+}
+
 // Node add on the XZ working plane: the base at node 1, the new node two
 // pitches along X and one up.
 TEST_F(PictureEditingTest, NodeAddedBySnappingOnTheWorkingPlaneAndUndone) {
@@ -156,6 +168,29 @@ TEST_F(PictureEditingTest, NodeAddedBySnappingOnTheWorkingPlaneAndUndone) {
   EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);  // recording is on again
   Undo();
   EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+}
+
+// Node move: node 3 taken two pitches along X on the XZ plane; its members
+// follow it, and one undo puts it back.
+TEST_F(PictureEditingTest, NodeMovedBySnappingAndUndone) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("250");
+  page.OptSagyoPlane[1]->setChecked(true);
+  page.OptNodeImg[kNodeMove]->setChecked(true);
+  ClickAt(NodeAt(3));
+  ASSERT_EQ(doc_->Pick.PickStep, 1);
+  const PicturePoint base = NodeAt(3);
+  const PicturePoint along = Seen(500, 0, 0);
+  MoveTo({base.X + along.X * 0.9, base.Y + along.Y * 0.9});
+  EXPECT_EQ(page.TxtPos[0]->text(), "500");
+  EXPECT_TRUE(Pic()->toolTip().startsWith("移動点を指示(@X=500:@Y=0:@Z=0"));
+  ClickAt({base.X + along.X * 0.9, base.Y + along.Y * 0.9});
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[3].X, 500);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[3].Z, 3000);
+  Undo();
+  EXPECT_EQ(doc_->Model.Nodes.Rec[3].X, 0);
 }
 
 TEST_F(PictureEditingTest, ParallelDimensionEnteredByThreeClicks) {
