@@ -75,7 +75,16 @@ PictureMouse::PictureMouse(Zenk3D12& window) : w_(window) {
   platform::OnSelect(this, w_.Picture().OptImgMode, [this](int i) { OptImgMode_Click(i); });
   platform::OnSelect(this, w_.Input().Node().OptNodeImg, [this](int i) { OptNodeImg_Click(i); });
   platform::OnSelect(this, w_.Input().Element().OptElemImg, [this](int i) { OptElemImg_Click(i); });
-  platform::OnSelect(this, w_.Input().Node().OptSagyoPlane, [this](int i) { OptSagyoPlane_Click(i); });
+  NodePage& nodes = w_.Input().Node();
+  platform::OnSelect(this, nodes.OptSagyoPlane, [this](int i) { OptSagyoPlane_Click(i); });
+  platform::OnSelect(this, nodes.OptRyoikiDsp, [this](int i) { OptRyoikiDsp_Click(i); });
+  // Sizes, base point and pitch take unsigned decimals only.
+  regionKeys_ = new NumberBoxKeys(2, this);
+  for (QLineEdit* box : {nodes.TxtRyoikiKijun[0], nodes.TxtRyoikiKijun[1], nodes.TxtRyoikiKijun[2],
+                         nodes.TxtRyoikiLen[0], nodes.TxtRyoikiLen[1], nodes.TxtRyoikiLen[2], nodes.TxtSnapPit}) {
+    regionKeys_->Watch(box);
+    connect(box, &QLineEdit::textEdited, this, [this] { RegionBox_Change(); });
+  }
   for (int i = 0; i < 4; ++i) {
     connect(w_.Menus().MnuDim[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { MnuDim_Click(i); });
   }
@@ -227,6 +236,24 @@ void PictureMouse::OptSagyoPlane_Click(int Index) {
   if (mode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
   w_.Doc().Ryoiki.RegionPlane = kPlanes[Index];
   if (mode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[static_cast<std::size_t>(mode)], true);
+}
+
+void PictureMouse::RegionBox_Change() {
+  NodePage& page = w_.Input().Node();
+  if (w_.Doc().Pick.NodePickMode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
+  RyoikiRecord& r = w_.Doc().Ryoiki;
+  for (std::size_t i = 0; i < 3; ++i) {
+    r.Kijun[i] = basic::Val(page.TxtRyoikiKijun[i]->text().toStdString());
+    r.Len[i] = basic::Val(page.TxtRyoikiLen[i]->text().toStdString());
+  }
+  r.SnapPit = basic::Val(page.TxtSnapPit->text().toStdString());
+  w_.Dsp_Pic();
+}
+
+void PictureMouse::OptRyoikiDsp_Click(int Index) {
+  w_.Doc().Ryoiki.RegionShown = static_cast<std::int16_t>(Index);
+  w_.Dsp_Pic();
+  w_.Picture().Pic1->setFocus();
 }
 
 void PictureMouse::ResetImgMode() {

@@ -11,6 +11,7 @@
 
 #include "frame/files/undo_log.h"
 #include "frame/picking/picture_modes.h"
+#include "frame/ui/number_box_keys.h"
 
 namespace frame {
 
@@ -37,6 +38,11 @@ class PictureMouse : public QObject {
   // The working plane 0 XY, 1 XZ, 2 YZ; a node mode in force starts again
   // on the new plane.
   void OptSagyoPlane_Click(int Index);
+  // The drawing region's boxes: a change ends a node mode in force, the
+  // record takes the boxes' values and the picture is drawn again.
+  void RegionBox_Change();
+  // The region shown (1) or hidden (0).
+  void OptRyoikiDsp_Click(int Index);
   // Every mode ends and every open in-cell editor is committed.
   void ResetImgMode();
 
@@ -69,6 +75,7 @@ class PictureMouse : public QObject {
   void ShowFeedback();
   void SetTooltip();
 
+  NumberBoxKeys* regionKeys_ = nullptr;
   Zenk3D12& w_;
   PictureModes modes_;
   // Recording stays off while an edit on the picture is half done; any exit

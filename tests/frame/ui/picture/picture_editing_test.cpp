@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -191,6 +192,27 @@ TEST_F(PictureEditingTest, NodeMovedBySnappingAndUndone) {
   EXPECT_EQ(doc_->Model.Nodes.Rec[3].Z, 3000);
   Undo();
   EXPECT_EQ(doc_->Model.Nodes.Rec[3].X, 0);
+}
+
+// Typing into a region box ends node add and the record takes the value; a
+// minus sign is refused.
+TEST_F(PictureEditingTest, RegionBoxEditEndsNodeAddAndReachesTheRecord) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("500");
+  page.OptNodeImg[kNodeAdd]->setChecked(true);
+  ASSERT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  QLineEdit* box = page.TxtRyoikiLen[0];
+  box->setFocus();
+  box->selectAll();
+  for (const char* key : {"-", "7", "5", "0"}) {
+    QKeyEvent press(QEvent::KeyPress, key[0] == '-' ? Qt::Key_Minus : Qt::Key_0 + (key[0] - '0'), Qt::NoModifier,
+                    QString(key));
+    QApplication::sendEvent(box, &press);
+  }
+  EXPECT_EQ(box->text(), "750");
+  EXPECT_EQ(doc_->Ryoiki.Len[0], 750);
+  EXPECT_EQ(doc_->Pick.NodePickMode, kNodeOff);
 }
 
 TEST_F(PictureEditingTest, ParallelDimensionEnteredByThreeClicks) {
