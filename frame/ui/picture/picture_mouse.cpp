@@ -1,6 +1,8 @@
 #include "frame/ui/picture/picture_mouse.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QLabel>
 #include <QMenu>
 #include <cmath>
 #include <QLineEdit>
@@ -199,7 +201,7 @@ void PictureMouse::OptElemImg_Click(int Index) {
   modes_.DimMode = kDimNone;
   page.Set_Txt_Zenk(0);
   w_.Picture().Pic1->ClearOverlay();
-  w_.Picture().Pic1->unsetCursor();
+  SetPointer(0);
   w_.Dsp_Pic();
   modes_.PickNo = 0;
   modes_.PickNo2 = 0;
@@ -273,7 +275,7 @@ void PictureMouse::EscapePressed() {
   if (w_.Doc().Pick.PickStep == 0) recordingOff_.reset();
   modes_.DimMode = kDimNone;
   w_.Picture().Pic1->ClearOverlay();
-  w_.Picture().Pic1->unsetCursor();
+  SetPointer(0);
 }
 
 // ---- Edits --------------------------------------------------------------------
@@ -320,7 +322,7 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
     Push_View_Rireki();
     modes_.PickPos = {X, Y};
     dragging_ = true;
-    w_.Picture().Pic1->setCursor(Qt::ClosedHandCursor);
+    SetPointer(2);
   }
 }
 
@@ -610,7 +612,7 @@ void PictureMouse::DragStart(int Button, double X, double Y) {
   modes_.PickPos = {X, Y};
   dragging_ = true;
   const int mode = doc.Pick.PicMode;
-  w_.Picture().Pic1->setCursor(mode == 1 ? Qt::ClosedHandCursor : mode == 2 ? Qt::CrossCursor : Qt::SizeAllCursor);
+  SetPointer(mode == 1 ? 2 : mode == 2 ? 8 : 4);
 }
 
 // ---- Move ---------------------------------------------------------------------
@@ -630,6 +632,8 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
     return;
   }
   if (!anyMode && doc.Pick.PicMode > 0) {
+    const int held = Button == kLeft;
+    SetPointer(doc.Pick.PicMode == 1 ? 1 + held : doc.Pick.PicMode == 2 ? 8 : 3 + held);
     if (Button != kLeft || !dragging_ || s <= 0) return;
     ViewState& view = doc.Settings.View;
     if (view.ViewClickMode == 0) {
@@ -664,6 +668,9 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
               PageOf(w_.Results().Detail().TabShosai)};
   in.TabLoad = PageOf(w_.Input().Load().TabLoad);
   const HoverResult result = HoverModel(doc, modes_, doc.Pick, in, pic->StartOverlay());
+  const bool picking = modes_.DimMode != kDimNone ||
+                       (!anyMode && PlainHoverTarget(in.Pages, in.TabLoad) != HoverTarget::None);
+  if (picking || !anyMode) SetPointer(picking ? 5 : 0);
   pic->ShowOverlay();
   if (result.NewNodePoint) {
     const ModelPoint& p = *result.NewNodePoint;
@@ -675,6 +682,23 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
     }
   }
   SetTooltip();
+}
+
+void PictureMouse::SetPointer(int icon) {
+  if (icon == pointer_) return;
+  pointer_ = icon;
+  PictureBox* pic = w_.Picture().Pic1;
+  const auto& icons = w_.Picture().PicIcon;
+  if (icon <= 0 || icon >= static_cast<int>(icons.size())) {
+    pic->unsetCursor();
+    return;
+  }
+  const QPixmap picture = icons[static_cast<std::size_t>(icon)]->pixmap();
+  if (picture.isNull()) {
+    pic->setCursor(Qt::CrossCursor);
+  } else {
+    pic->setCursor(QCursor(picture));
+  }
 }
 
 void PictureMouse::SetTooltip() {
@@ -700,7 +724,7 @@ void PictureMouse::Pic1_MouseUp(int, int, double X, double Y) {
   }
   dragging_ = false;
   w_.Picture().Pic1->ClearOverlay();
-  w_.Picture().Pic1->unsetCursor();
+  SetPointer(0);
   w_.Dsp_Pic();
 }
 

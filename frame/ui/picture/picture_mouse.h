@@ -72,8 +72,10 @@ class PictureMouse : public QObject {
   void RefreshAfterEdit();
   bool NodeModeAllowed();
   bool ElementModeAllowed();
-  void ShowFeedback();
   void SetTooltip();
+  // The pointer over the picture: a picture of PicIcon (1, 2 pan; 3, 4
+  // rotation; 5 picking; 8 zoom window), or the default for 0.
+  void SetPointer(int icon);
 
   NumberBoxKeys* regionKeys_ = nullptr;
   Zenk3D12& w_;
@@ -82,6 +84,7 @@ class PictureMouse : public QObject {
   // from the mode restores it.
   std::optional<CommandRecordingOff> recordingOff_;
   bool dragging_ = false;
+  int pointer_ = 0;
   // A drag mode being chosen turns the node and element modes off without
   // their handlers ending the drag mode again.
   bool choosingDragMode_ = false;
