@@ -146,6 +146,37 @@ TEST_F(PictureEditingTest, MemberDeletedOnThePictureAndUndone) {
   EXPECT_EQ(Ends(1), std::make_pair(1, 3));
 }
 
+// Two braces crossing in the middle of the portal: the first pick keeps
+// the first brace, the second brace gets the node where they cross.
+TEST_F(PictureEditingTest, CrossNodeOfTwoBracesAndUndone) {
+  ModelTables& m = doc_->Model;
+  m.Elems.Count = 5;
+  m.Elems.Rec[4] = {1, 4, 1, 0};
+  m.Elems.Rec[5] = {2, 3, 1, 0};
+  window_->Input().Dsp_Grid_All();
+  window_->Dsp_Pic();
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemCrossNode]->setChecked(true);
+  auto quarter = [&](int a, int b) {
+    const PicturePoint p = NodeAt(a), q = NodeAt(b);
+    return PicturePoint{p.X + (q.X - p.X) / 4, p.Y + (q.Y - p.Y) / 4};
+  };
+  ClickAt(quarter(1, 4));
+  ASSERT_EQ(doc_->Pick.PickStep, 1);
+  ClickAt(quarter(2, 3));
+  ASSERT_EQ(m.Nodes.Count, 5);
+  EXPECT_NEAR(m.Nodes.Rec[5].X, 2000, 1e-6);
+  EXPECT_NEAR(m.Nodes.Rec[5].Z, 1500, 1e-6);
+  ASSERT_EQ(m.Elems.Count, 7);
+  EXPECT_EQ(Ends(4), std::make_pair(1, 5));
+  EXPECT_EQ(Ends(5), std::make_pair(5, 4));
+  EXPECT_EQ(Ends(6), std::make_pair(2, 5));
+  EXPECT_EQ(Ends(7), std::make_pair(5, 3));
+  Undo();
+  EXPECT_EQ(m.Nodes.Count, 4);
+  EXPECT_EQ(m.Elems.Count, 5);
+}
+
 // Node add on the XZ working plane: the base at node 1, the new node two
 // pitches along X and one up.
 TEST_F(PictureEditingTest, NodeAddedBySnappingOnTheWorkingPlaneAndUndone) {
