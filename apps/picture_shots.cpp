@@ -49,6 +49,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/editing_shots.h"
 #include "common/env/app_env.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
@@ -177,12 +178,14 @@ class ModalShots {
 
 int main(int argc, char** argv) {
   const bool pages = argc == 5 && argv[1] == std::string("pages");
-  if (argc != 4 && !pages) {
+  const bool editing = argc == 5 && argv[1] == std::string("editing");
+  if (argc != 4 && !pages && !editing) {
     std::fprintf(stderr, "usage: picture_shots 3D|2D DATAFILE PREFIX\n"
-                         "       picture_shots pages 3D|2D DATAFILE PREFIX\n");
+                         "       picture_shots pages 3D|2D DATAFILE PREFIX\n"
+                         "       picture_shots editing 3D|2D DATAFILE PREFIX\n");
     return 2;
   }
-  char** args = pages ? argv + 1 : argv;
+  char** args = pages || editing ? argv + 1 : argv;
   const std::string build = args[1] == std::string("2D") ? "2D" : "";
   const std::string file = args[2];
   const std::string prefix = args[3];
@@ -204,7 +207,7 @@ int main(int argc, char** argv) {
   frame::Zenk3D12 window(*doc);
   if (!window.Form_Load(inputs)) return 1;
   window.show();
-  if (pages) {
+  if (pages || editing) {
     window.ResizeToOuter(inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   } else {
     window.ResizeToOuter(1600 * 15, 1000 * 15);
@@ -212,6 +215,11 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   PrintMessages(*boxes);
 
+  if (editing) {
+    const bool done = RunEditingShots(window, prefix);
+    PrintMessages(*boxes);
+    return done ? 0 : 1;
+  }
   if (pages) {
     // Calculated first: the result pages need results, and the input pages
     // show the same with them.

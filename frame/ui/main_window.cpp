@@ -89,6 +89,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   calc_ = std::make_unique<CalcCommand>(kit_, doc_, *this);
   check_ = std::make_unique<ModelCheck>(kit_, doc_, *this);
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
+  mouse_ = std::make_unique<PictureMouse>(*this);
 
   // Key preview: the window sees the keys of its controls first.
   qApp->installEventFilter(this);
@@ -364,6 +365,7 @@ void Zenk3D12::Form_KeyPress(int& KeyAscii) {
   if (KeyAscii != vk::Escape) return;
   input_->EscapePicking();
   picture_->EndPictureMode();
+  mouse_->EscapePressed();
   if (doc_.Pick.DragState > 0) doc_.Pick.DragState = 0;
   KeyAscii = 0;
 }

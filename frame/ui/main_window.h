@@ -44,6 +44,7 @@
 #include "frame/ui/commands/undo_commands.h"
 #include "frame/ui/commands/vibration_commands.h"
 #include "frame/ui/input/input_pages.h"
+#include "frame/ui/picture/picture_mouse.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/shell/shortcut_keys.h"
 #include "frame/ui/results/result_pages.h"
@@ -95,6 +96,7 @@ class Zenk3D12 : public QMainWindow,
   InputPages& Input() { return *input_; }
   ResultPages& Results() { return *results_; }
   PicturePane& Picture() { return *picture_; }
+  PictureMouse& Mouse() { return *mouse_; }
   CommandBar& Bar() { return *bar_; }
   MenuBar& Menus() { return *menus_; }
   FileCommands& Files() { return *files_; }
@@ -306,6 +308,7 @@ class Zenk3D12 : public QMainWindow,
   std::unique_ptr<CalcCommand> calc_;
   std::unique_ptr<ModelCheck> check_;
   std::unique_ptr<StartupShutdown> startup_;
+  std::unique_ptr<PictureMouse> mouse_;
   bool resizing_ = false;
   // The member and node a data check points at (0 for none); while set they
   // are highlighted in place of the rows being edited.

@@ -24,6 +24,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/document/frame_grids.h"
+#include "frame/drawing/projection.h"
 #include "platform/qt/flex_grid.h"
 
 namespace frame {
@@ -329,11 +330,12 @@ TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
   SendKey(window_->Input().Node().GridSetten, Qt::Key_Escape, Qt::NoModifier, "\x1b");
   EXPECT_EQ(doc_.Pick.PicMode, 0);
 
-  // A plain letter reaches the box; Ctrl+C runs its slot and still copies.
+  // A plain key reaches the box (a digit: the pitch box takes numbers
+  // only); Ctrl+C runs its slot and still copies.
   window_->Input().Node().TxtSnapPit->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), window_->Input().Node().TxtSnapPit);
-  SendKey(window_->Input().Node().TxtSnapPit, Qt::Key_A, Qt::NoModifier, "a");
-  EXPECT_EQ(window_->Input().Node().TxtSnapPit->text(), "a");
+  SendKey(window_->Input().Node().TxtSnapPit, Qt::Key_7, Qt::NoModifier, "7");
+  EXPECT_EQ(window_->Input().Node().TxtSnapPit->text(), "7");
   window_->Input().Node().TxtSnapPit->setText("12.5");
   window_->Input().Node().TxtSnapPit->selectAll();
   window_->calls.clear();
@@ -397,6 +399,10 @@ TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
 // The undo command's own test shows which direction each button runs; here
 // the window tells it which page is shown.
 TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
+  // Node picking needs a snap pitch and a view in which the working plane
+  // is seen.
+  window_->Input().Node().TxtSnapPit->setText("200");
+  doc_.Picture.Terms = MakeViewTerms(30, 30);
   window_->Input().Node().OptNodeImg[1]->setChecked(true);
   ASSERT_EQ(doc_.Pick.NodePickMode, 1);
   window_->Bar().BtnUndoRedo[0]->click();

@@ -1,0 +1,47 @@
+#pragma once
+// The pointer moving over the model picture: finds the item under it for
+// the mode in force, leaves it in PictureModes for the click, and draws the
+// feedback (highlights, rubber bands, dimension previews) on an overlay
+// canvas laid over the last full picture. It never redraws the model.
+
+#include <optional>
+#include <string>
+
+#include "frame/document/frame_doc.h"
+#include "frame/picking/picture_modes.h"
+#include "platform/core/canvas.h"
+
+namespace frame {
+
+// Which of the pages' picking a plain hover offers.
+enum class HoverTarget { None, Nodes, Elements };
+
+// The input or result page decides what the plain hover looks for (tabLoad:
+// 0 point loads, 1 distributed loads, 2 moments, 3 trapezoid loads).
+HoverTarget PlainHoverTarget(const ShownPages& pages, int tabLoad);
+
+struct HoverInput {
+  PicturePoint Pointer;
+  int Button = 0;  // 1 left, 2 right, 4 middle (held)
+  int Shift = 0;   // any modifier key
+  ShownPages Pages;
+  int TabLoad = 0;
+};
+
+// What a move leaves besides PictureModes: the new coordinates of a node
+// being placed (shown in the node row's boxes), and whether anything asks
+// for a redraw of the overlay.
+struct HoverResult {
+  std::optional<ModelPoint> NewNodePoint;
+};
+
+// One pointer move. `overlay` has the picture's scale; the caller has
+// cleared it.
+HoverResult HoverModel(FrameDoc& doc, PictureModes& modes, PickState& pick, const HoverInput& in,
+                       platform::Canvas& overlay);
+
+// The text of a coordinate or a count in the hover read-outs: shortest plain
+// form, no zero before the point of a fraction.
+std::string ReadoutNumber(double v);
+
+}  // namespace frame

@@ -1,0 +1,731 @@
+#include "frame/ui/picture/picture_mouse.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <cmath>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <string>
+
+#include "common/basic/number_text.h"
+#include "frame/document/frame_doc.h"
+#include "frame/drawing/model_view_pass.h"
+#include "frame/files/model_files.h"
+#include "frame/input/renumbering.h"
+#include "frame/picking/dimension_entry.h"
+#include "frame/picking/element_edits.h"
+#include "frame/picking/hover.h"
+#include "frame/picking/view_drag.h"
+#include "frame/picking/working_plane.h"
+#include "frame/ui/bar/menu_bar.h"
+#include "frame/ui/commands/undo_commands.h"
+#include "frame/ui/input/element_page.h"
+#include "frame/ui/input/input_pages.h"
+#include "frame/ui/input/joint_page.h"
+#include "frame/ui/input/load_page.h"
+#include "frame/ui/input/node_page.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/picture/picture_pane.h"
+#include "frame/ui/results/detail_page.h"
+#include "frame/ui/results/result_pages.h"
+#include "frame/view/dim_history.h"
+#include "frame/view/view_history.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
+
+namespace frame {
+namespace {
+
+constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
+// Columns of the node and member grids that hold the record numbers.
+constexpr int kNodeKeyCol = 5, kElemKeyCol = 0;
+
+std::int16_t PageOf(const QTabWidget* tabs) { return static_cast<std::int16_t>(tabs->currentIndex()); }
+
+// Makes the first grid row whose column `col` reads `number` the current
+// one; false when no row does.
+bool SelectGridRow(platform::FlexGrid* grid, int col, int number) {
+  platform::FlexGridModel& m = grid->Model();
+  for (int row = m.FixedRows(); row < m.Rows(); ++row) {
+    if (basic::Val(m.TextMatrix(row, col)) != number) continue;
+    const QSignalBlocker block(grid);
+    m.SetRow(row);
+    if (row < m.TopRow()) m.SetTopRow(row);
+    return true;
+  }
+  return false;
+}
+
+void Warn(const std::string& text, const std::string& title) {
+  platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+}
+
+}  // namespace
+
+PictureMouse::PictureMouse(Zenk3D12& window) : w_(window) {
+  PictureBox* pic = w_.Picture().Pic1;
+  connect(pic, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { Pic1_MouseDown(b, s, x, y); });
+  connect(pic, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
+  connect(pic, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); });
+  platform::OnSelect(this, w_.Picture().OptImgMode, [this](int i) { OptImgMode_Click(i); });
+  platform::OnSelect(this, w_.Input().Node().OptNodeImg, [this](int i) { OptNodeImg_Click(i); });
+  platform::OnSelect(this, w_.Input().Element().OptElemImg, [this](int i) { OptElemImg_Click(i); });
+  NodePage& nodes = w_.Input().Node();
+  platform::OnSelect(this, nodes.OptSagyoPlane, [this](int i) { OptSagyoPlane_Click(i); });
+  platform::OnSelect(this, nodes.OptRyoikiDsp, [this](int i) { OptRyoikiDsp_Click(i); });
+  // Sizes, base point and pitch take unsigned decimals only.
+  regionKeys_ = new NumberBoxKeys(2, this);
+  for (QLineEdit* box : {nodes.TxtRyoikiKijun[0], nodes.TxtRyoikiKijun[1], nodes.TxtRyoikiKijun[2],
+                         nodes.TxtRyoikiLen[0], nodes.TxtRyoikiLen[1], nodes.TxtRyoikiLen[2], nodes.TxtSnapPit}) {
+    regionKeys_->Watch(box);
+    connect(box, &QLineEdit::textEdited, this, [this] { RegionBox_Change(); });
+  }
+  for (int i = 0; i < 4; ++i) {
+    connect(w_.Menus().MnuDim[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { MnuDim_Click(i); });
+  }
+}
+
+PictureMouse::~PictureMouse() = default;
+
+// ---- Hooks the window wires -------------------------------------------------
+
+void PictureMouse::Push_View_Rireki() { frame::Push_View_Rireki(w_.Doc().Settings.View); }
+void PictureMouse::PushDimHistory() { frame::PushDimHistory(w_.Doc().Model.DimLines); }
+
+// ---- Modes --------------------------------------------------------------------
+
+void PictureMouse::OptImgMode_Click(int) {
+  FrameDoc& doc = w_.Doc();
+  modes_.DimMode = kDimNone;
+  const QScopedValueRollback<bool> choosing(choosingDragMode_, true);
+  platform::SetOptionValue(w_.Input().Element().OptElemImg[0], true);
+  platform::SetOptionValue(w_.Input().Node().OptNodeImg[0], true);
+  doc.Pick.NodePickMode = kNodeOff;
+  doc.Pick.ElemPickMode = kElemOff;
+  recordingOff_.reset();
+}
+
+bool PictureMouse::NodeModeAllowed() {
+  FrameDoc& doc = w_.Doc();
+  NodePage& page = w_.Input().Node();
+  doc.Ryoiki.SnapPit = basic::Val(page.TxtSnapPit->text().toStdString());
+  if (!(doc.Ryoiki.SnapPit > 0)) {
+    Warn(kSnapPitchMissing, kSnapPitchTitle);
+    page.TxtSnapPit->setFocus();
+    return false;
+  }
+  if (doc.Ryoiki.RegionPlane.empty()) doc.Ryoiki.RegionPlane = "XY";
+  modes_.Axes = MakePlaneAxes(doc.Picture.Terms, doc.Ryoiki.RegionPlane, doc.Ryoiki.SnapPit);
+  switch (CheckPlaneAxes(modes_.Axes)) {
+    case PlaneCheck::AxisEdgeOn:
+      Warn(kPlaneAxisEdgeOn, kPlaneCheckTitle);
+      return false;
+    case PlaneCheck::AxesCollinear:
+      Warn(kPlaneAxesCollinear, kPlaneCheckTitle);
+      return false;
+    case PlaneCheck::Ok:
+      break;
+  }
+  return true;
+}
+
+void PictureMouse::OptNodeImg_Click(int Index) {
+  FrameDoc& doc = w_.Doc();
+  NodePage& page = w_.Input().Node();
+  // A node add or move half done is taken back, and cannot be redone.
+  if (doc.Pick.PickStep == 1 && recordingOff_) {
+    recordingOff_.reset();
+    if (doc.Undo.UndoPos > 0 || doc.Undo.UndoFileCount > 0) {
+      w_.Undo().BtnUndoRedo_Click(0);
+      if (doc.Undo.RedoPos > 0) --doc.Undo.RedoPos;
+      if (doc.Undo.RedoFileCount > 0) --doc.Undo.RedoFileCount;
+      w_.Undo().SetUndoRedoBtn();
+    }
+  }
+  recordingOff_.reset();
+  if (!choosingDragMode_) w_.Picture().ClearPictureModes(3);
+  modes_.DimMode = kDimNone;
+  page.Set_Txt_Setten(0);
+  modes_.PickNo = 0;
+  doc.Pick.PickStep = 0;
+  doc.Pick.NodePickMode = kNodeOff;
+  if (Index >= 1 && !NodeModeAllowed()) {
+    platform::SetOptionValue(page.OptNodeImg[0], true);
+    return;
+  }
+  doc.Pick.NodePickMode = static_cast<std::int16_t>(Index);
+  w_.Dsp_Pic();
+  w_.Picture().Pic1->setFocus();
+}
+
+bool PictureMouse::ElementModeAllowed() {
+  const FrameDoc& doc = w_.Doc();
+  const ModelTables& model = doc.Model;
+  const PictureView& pic = doc.Picture;
+  const ViewWindow& win = pic.PictureScale;
+  const double tol = pic.PickTolerance;
+  auto joined = [&](int i, int j) {
+    for (int k = 1; k <= model.Joints.Count; ++k) {
+      if (model.Joints.Rec[k].Node1 == i && model.Joints.Rec[k].Node2 == j) return true;
+    }
+    return false;
+  };
+  for (int i = 1; i < model.Nodes.Count; ++i) {
+    if (!NodeInDisplayGroup(doc.Settings.View, i)) continue;
+    const PicturePoint a = pic.NodePic[static_cast<std::size_t>(i)];
+    if (!(a.X > win.Left && a.X < win.Right && a.Y > win.Bottom && a.Y < win.Top)) continue;
+    for (int j = i + 1; j <= model.Nodes.Count; ++j) {
+      if (!NodeInDisplayGroup(doc.Settings.View, j)) continue;
+      const PicturePoint b = pic.NodePic[static_cast<std::size_t>(j)];
+      if (std::hypot(a.X - b.X, a.Y - b.Y) >= tol || joined(i, j)) continue;
+      return platform::MsgBox("重なっている節点がありますのでイメージを拡大するか回転してください。処理を継続しますか？。",
+                              platform::MsgButtons::YesNo, platform::MsgIcon::Warning,
+                              "節点イメージチェック") == platform::MsgAnswer::Yes;
+    }
+  }
+  return true;
+}
+
+void PictureMouse::OptElemImg_Click(int Index) {
+  FrameDoc& doc = w_.Doc();
+  ElementPage& page = w_.Input().Element();
+  recordingOff_.reset();
+  if (!choosingDragMode_) w_.Picture().ClearPictureModes(3);
+  modes_.DimMode = kDimNone;
+  page.Set_Txt_Zenk(0);
+  w_.Picture().Pic1->ClearOverlay();
+  SetPointer(0);
+  w_.Dsp_Pic();
+  modes_.PickNo = 0;
+  modes_.PickNo2 = 0;
+  doc.Pick.PickStep = 0;
+  doc.Pick.ElemPickMode = kElemOff;
+  if (Index >= 1 && !ElementModeAllowed()) {
+    platform::SetOptionValue(page.OptElemImg[0], true);
+    return;
+  }
+  doc.Pick.ElemPickMode = static_cast<std::int16_t>(Index);
+  if (Index == 0) {
+    w_.Picture().Pic1->setToolTip(QString());
+  }
+}
+
+void PictureMouse::MnuDim_Click(int Index) {
+  if (Index < 0 || Index > 3) return;
+  ResetImgMode();
+  const ViewState& v = w_.Doc().Settings.View;
+  std::int16_t mode = static_cast<std::int16_t>(Index + 1);
+  // A view along an axis cannot take a pointer back into the model: its
+  // length dimensions are entered as parallel ones.
+  if (mode == kDimLength && (v.ViewElevation == 0 || v.ViewAzimuth == 0)) mode = kDimParallel2;
+  modes_.DimMode = mode;
+  modes_.LastDimMode = mode;
+  w_.Doc().Pick.PickStep = 0;
+}
+
+void PictureMouse::OptSagyoPlane_Click(int Index) {
+  static const char* const kPlanes[] = {"XY", "XZ", "YZ"};
+  if (Index < 0 || Index > 2) return;
+  NodePage& page = w_.Input().Node();
+  const int mode = w_.Doc().Pick.NodePickMode;
+  if (mode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
+  w_.Doc().Ryoiki.RegionPlane = kPlanes[Index];
+  if (mode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[static_cast<std::size_t>(mode)], true);
+}
+
+void PictureMouse::RegionBox_Change() {
+  NodePage& page = w_.Input().Node();
+  if (w_.Doc().Pick.NodePickMode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
+  RyoikiRecord& r = w_.Doc().Ryoiki;
+  for (std::size_t i = 0; i < 3; ++i) {
+    r.Kijun[i] = basic::Val(page.TxtRyoikiKijun[i]->text().toStdString());
+    r.Len[i] = basic::Val(page.TxtRyoikiLen[i]->text().toStdString());
+  }
+  r.SnapPit = basic::Val(page.TxtSnapPit->text().toStdString());
+  w_.Dsp_Pic();
+}
+
+void PictureMouse::OptRyoikiDsp_Click(int Index) {
+  w_.Doc().Ryoiki.RegionShown = static_cast<std::int16_t>(Index);
+  w_.Dsp_Pic();
+  w_.Picture().Pic1->setFocus();
+}
+
+void PictureMouse::ResetImgMode() {
+  w_.Picture().ClearPictureModes(3);
+  modes_.DimMode = kDimNone;
+  platform::SetOptionValue(w_.Input().Node().OptNodeImg[0], true);
+  platform::SetOptionValue(w_.Input().Element().OptElemImg[0], true);
+  w_.Doc().Pick.NodePickMode = kNodeOff;
+  w_.Doc().Pick.ElemPickMode = kElemOff;
+  recordingOff_.reset();
+  w_.Input().Node().Set_Txt_Setten(0);
+  w_.Input().Element().Set_Txt_Zenk(0);
+}
+
+void PictureMouse::EscapePressed() {
+  // The pages' own Esc may have taken a half-done edit back.
+  if (w_.Doc().Pick.PickStep == 0) recordingOff_.reset();
+  modes_.DimMode = kDimNone;
+  w_.Picture().Pic1->ClearOverlay();
+  SetPointer(0);
+}
+
+// ---- Edits --------------------------------------------------------------------
+
+void PictureMouse::BeginEdit() {
+  recordingOff_.reset();  // the snapshot itself is recorded
+  AddUndoSnapshot(w_.Doc());
+  recordingOff_.emplace(w_.Doc().Undo);
+}
+
+void PictureMouse::EndEdit() { recordingOff_.reset(); }
+
+void PictureMouse::RefreshAfterEdit() {
+  FrameDoc& doc = w_.Doc();
+  ClrCalcFlag(doc, doc.Model.Patterns.Current);
+  doc.ResultShown = false;
+  doc.DataChanged = true;
+  w_.Input().Dsp_Grid_All();
+  EndEdit();
+}
+
+// ---- Press ----------------------------------------------------------------------
+
+void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
+  FrameDoc& doc = w_.Doc();
+  const int tabPre = PageOf(w_.Input().TabPre);
+  const bool inputSide = PageOf(w_.TabMain) == 0;
+  if (modes_.DimMode != kDimNone && DimensionClick(Button)) return;
+  if (inputSide && tabPre == InputPages::kNodePage && doc.Pick.NodePickMode >= kNodeAdd && NodeModeClick(Button)) return;
+  if (inputSide && tabPre == InputPages::kSetugouPage && doc.Pick.NodePickMode >= kNodeAdd && JointAddClick(Button)) {
+    return;
+  }
+  if (doc.Pick.ElemPickMode > kElemOff && ElementModeClick(Button)) return;
+  if (doc.Pick.NodePickMode == kNodeOff && doc.Pick.ElemPickMode == kElemOff && doc.Pick.PicMode > 0) {
+    DragStart(Button, X, Y);
+    return;
+  }
+  const bool noMode = doc.Pick.NodePickMode == kNodeOff && doc.Pick.ElemPickMode == kElemOff;
+  if (Button == kLeft && noMode) {
+    PlainClick();
+  } else if (Button == kRight && noMode) {
+    ContextMenu(X, Y);
+  } else if (Button == kMiddle) {
+    Push_View_Rireki();
+    modes_.PickPos = {X, Y};
+    dragging_ = true;
+    SetPointer(2);
+  }
+}
+
+bool PictureMouse::DimensionClick(int Button) {
+  FrameDoc& doc = w_.Doc();
+  DimLineSet& lines = doc.Model.DimLines.Lines;
+  PickState& pick = doc.Pick;
+  switch (modes_.DimMode) {
+    case kDimLength:
+    case kDimParallel2:
+      if (Button != kLeft) {
+        if (pick.PickStep > 0) {
+          pick.PickStep = 0;
+        } else {
+          modes_.DimMode = kDimNone;
+        }
+        return true;
+      }
+      if (lines.Count >= kMaxDimLines) {
+        Warn("３０か所を越える寸法線は記入できません。", "簡易寸法線記入");
+        modes_.DimMode = kDimNone;
+        return true;
+      }
+      if (modes_.PickNo > 0) {
+        const int n = modes_.PickNo;
+        const NodeRecord& r = doc.Model.Nodes.Rec[n];
+        modes_.PickPos = doc.Picture.NodePic[static_cast<std::size_t>(n)];
+        if (pick.PickStep == 0) {
+          modes_.DimNode1 = n;
+          SetDimPoint(lines.Rec[0], 0, {r.X, r.Y, r.Z});
+          pick.PickStep = 1;
+        } else if (pick.PickStep == 1) {
+          modes_.DimNode2 = n;
+          SetDimPoint(lines.Rec[0], 1, {r.X, r.Y, r.Z});
+          pick.PickStep = 2;
+        }
+      } else if (pick.PickStep == 2) {
+        StoreDimEntry(lines);
+        PushDimHistory();
+        doc.DataChanged = true;
+        pick.PickStep = 0;
+        if (modes_.LastDimMode == kDimMoveValue) modes_.DimMode = kDimMoveValue;
+      }
+      return true;
+    case kDimMoveValue:
+      if (Button != kLeft) {
+        modes_.DimMode = kDimNone;
+      } else if (modes_.PickNo >= 1) {
+        PushDimHistory();
+        modes_.DimMode = static_cast<std::int16_t>(PullDimLine(lines, modes_.PickNo));
+        pick.PickStep = 2;
+      }
+      return true;
+    case kDimDeleteOne:
+      if (Button != kLeft) {
+        modes_.DimMode = kDimNone;
+      } else if (modes_.PickNo >= 1) {
+        DeleteDimLine(lines, modes_.PickNo);
+        pick.PickStep = 0;
+        PushDimHistory();
+        doc.DataChanged = true;
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool PictureMouse::NodeModeClick(int Button) {
+  FrameDoc& doc = w_.Doc();
+  NodePage& page = w_.Input().Node();
+  PickState& pick = doc.Pick;
+  if (Button != kLeft) {
+    if (pick.NodePickMode == kNodeAdd && pick.PickStep == 1 && page.TxtPos[0]->isVisible()) {
+      platform::Press(page.BtnNodeCmd[2]);
+      pick.PickStep = 0;
+    }
+    recordingOff_.reset();
+    platform::SetOptionValue(page.OptNodeImg[0], true);
+    return true;
+  }
+  if (modes_.PickNo == 0) return true;
+  if (pick.PickStep == 0) {
+    BeginEdit();
+    if (modes_.PickNo > 0) {
+      const int n = modes_.PickNo;
+      const NodeRecord& r = doc.Model.Nodes.Rec[n];
+      modes_.PickPos = doc.Picture.NodePic[static_cast<std::size_t>(n)];
+      modes_.PickBasePt = {r.X, r.Y, r.Z};
+    } else {
+      const auto c = static_cast<std::size_t>(-modes_.PickNo);
+      modes_.PickPos = doc.Picture.RegionPic[c];
+      modes_.PickBasePt = doc.Picture.RegionCorner[c];
+    }
+    pick.MoveOrigin = {modes_.PickBasePt.X, modes_.PickBasePt.Y, modes_.PickBasePt.Z};
+    if (pick.NodePickMode == kNodeAdd) {
+      platform::Press(page.BtnNodeCmd[0]);
+      page.ComboSup->setCurrentIndex(0);
+    } else {
+      SelectGridRow(page.GridSetten, kNodeKeyCol, modes_.PickNo);
+      page.Set_Txt_Setten(-1);
+    }
+    pick.PickStep = 1;
+    return true;
+  }
+  page.Set_Txt_Setten(0);
+  pick.PickStep = 0;
+  EndEdit();
+  return true;
+}
+
+bool PictureMouse::JointAddClick(int Button) {
+  FrameDoc& doc = w_.Doc();
+  if (Button != kLeft) {
+    platform::SetOptionValue(w_.Input().Node().OptNodeImg[0], true);
+    recordingOff_.reset();
+    return true;
+  }
+  if (doc.Pick.PickStep != 0 || modes_.PickNo <= 0) return true;
+  if (const auto refusal = CheckJointAddLimits(doc.Model)) {
+    Warn(refusal->Message, refusal->Title);
+    return true;
+  }
+  // One snapshot covers the joints added in one stay of the mode.
+  if (!recordingOff_) BeginEdit();
+  AddJointAtNode(doc.Model, doc.Settings.View, modes_.PickNo);
+  doc.DataChanged = true;
+  w_.Input().Dsp_Grid_All();
+  modes_.PickNo = 0;
+  doc.Pick.PickStep = 0;
+  return true;
+}
+
+bool PictureMouse::ElementModeClick(int Button) {
+  FrameDoc& doc = w_.Doc();
+  ElementPage& page = w_.Input().Element();
+  PickState& pick = doc.Pick;
+  const int mode = pick.ElemPickMode;
+  if (Button != kLeft) {
+    if (mode == kElemAdd && pick.PickStep == 1) {
+      // Only the start was picked: the half-made row and its undo step go.
+      recordingOff_.reset();
+      platform::Press(page.BtnElemCmd[1]);
+      if (doc.Undo.UndoPos > 0) w_.Undo().BtnUndoRedo_Click(0);
+      pick.PickStep = 0;
+    } else if (mode == kElemAdd) {
+      page.Set_Txt_Zenk(0);
+    }
+    recordingOff_.reset();
+    platform::SetOptionValue(page.OptElemImg[0], true);
+    return true;
+  }
+  switch (mode) {
+    case kElemGridWallDelete:
+      if (modes_.PickNo >= 1 && GridWallKey(doc.Model, modes_.PickNo)) {
+        BeginEdit();
+        DeleteGridWall(doc.Model, doc.Settings.View, modes_.PickNo);
+        RefreshAfterEdit();
+      }
+      return true;
+    case kElemCrossNode:
+      if (pick.PickStep == 0) {
+        if (modes_.PickNo >= 1) pick.PickStep = 1;
+        return true;
+      }
+      if (modes_.PickNo2 >= 1) {
+        const auto p = ElementCrossing(doc.Model, modes_.PickNo, modes_.PickNo2);
+        if (!p) {
+          modes_.PickNo2 = 0;
+          return true;
+        }
+        if (const auto refusal = CheckCrossLimits(doc.Model)) {
+          Warn(refusal->Message, refusal->Title);
+          return true;
+        }
+        BeginEdit();
+        AddCrossNode(doc.Model, doc.Settings.View, modes_.PickNo, modes_.PickNo2, *p);
+        pick.PickStep = 0;
+        modes_.PickNo = modes_.PickNo2 = 0;
+        RefreshAfterEdit();
+      }
+      return true;
+    case kElemInsertMiddle:
+    case kElemInsertAt:
+      if (modes_.PickNo >= 1) {
+        if (const auto refusal = CheckInsertLimits(doc.Model)) {
+          Warn(refusal->Message, refusal->Title);
+          return true;
+        }
+        // The dialog for a given position is not built yet: both modes
+        // insert at the middle.
+        const ModelPoint p = ElementMiddle(doc.Model, modes_.PickNo);
+        BeginEdit();
+        InsertNodeOnElement(doc.Model, doc.Settings.View, modes_.PickNo, p);
+        RefreshAfterEdit();
+      }
+      return true;
+    case kElemAdd: {
+      if (modes_.PickNo < 1) return true;
+      const QString node = QString::number(modes_.PickNo);
+      if (pick.PickStep == 0) {
+        BeginEdit();
+        if (!page.ComboStNo->isVisible() || page.ComboStNo->currentText() != page.ComboEndNo->currentText()) {
+          platform::Press(page.BtnElemCmd[0]);
+        }
+        page.ComboStNo->setCurrentText(node);
+        page.ComboEndNo->setCurrentText(node);
+        modes_.ElemStartNode = modes_.PickNo;
+        modes_.PickPos = doc.Picture.NodePic[static_cast<std::size_t>(modes_.PickNo)];
+        pick.PickStep = 1;
+      } else if (modes_.PickNo != modes_.ElemStartNode) {
+        page.ComboEndNo->setCurrentText(node);
+        doc.DataChanged = true;
+        pick.PickStep = 0;
+        EndEdit();
+      }
+      return true;
+    }
+    case kElemDelete:
+      if (modes_.PickNo >= 1) {
+        AddUndoSnapshot(doc);
+        DelElem(doc.Model, doc.Settings.View, modes_.PickNo);
+        RefreshAfterEdit();
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PictureMouse::PlainClick() {
+  FrameDoc& doc = w_.Doc();
+  const int what = doc.Pick.PickStep;
+  const int no = modes_.PickNo;
+  if (no < 1) return;
+  doc.Pick.PickStep = 0;
+  if (PageOf(w_.TabMain) != 0) return;
+  InputPages& input = w_.Input();
+  const int tabPre = PageOf(input.TabPre);
+  if (what == 1 && tabPre == InputPages::kNodePage) {
+    if (SelectGridRow(input.Node().GridSetten, kNodeKeyCol, no)) {
+      input.Node().Set_Txt_Setten(-1);
+      input.Node().ComboSup->setFocus();
+    }
+  } else if (what == 2 && tabPre == InputPages::kElemPage) {
+    ElementPage& page = input.Element();
+    if (SelectGridRow(page.GridZenk, kElemKeyCol, no)) {
+      page.GridZenk->Model().SetCol(3);
+      if (!page.ZenkEditor().IsOpen() || page.ZenkEditor().Editor().EditKey() != no) page.Set_Txt_Zenk(-1);
+    }
+  }
+}
+
+// On an input page a right click first commits an open row editor; the
+// next one opens the picture's menu, whose selection entries fit the page.
+void PictureMouse::ContextMenu(double X, double Y) {
+  const bool inputSide = PageOf(w_.TabMain) == 0;
+  if (inputSide && w_.Input().Close_Get_Data_Box()) return;
+  bool nodes = false, elems = false;
+  if (inputSide) {
+    const int page = PageOf(w_.Input().TabPre);
+    const int tabLoad = PageOf(w_.Input().Load().TabLoad);
+    nodes = page == InputPages::kNodePage || page == InputPages::kMassPage ||
+            (page == InputPages::kLoadPage && (tabLoad == 0 || tabLoad == 2));
+    elems = page == InputPages::kElemPage || (page == InputPages::kLoadPage && tabLoad == 1);
+  }
+  MenuBar& menus = w_.Menus();
+  menus.mnuSelectCmd[0]->setEnabled(nodes);
+  menus.mnuSelectCmd[1]->setEnabled(nodes);
+  menus.mnuSelectCmd[3]->setEnabled(elems);
+  menus.mnuSelectCmd[4]->setEnabled(elems);
+  PictureBox* pic = w_.Picture().Pic1;
+  const QPointF at(pic->Canvas().UserToPixelX(X), pic->Canvas().UserToPixelY(Y));
+  menus.mnuPopup3->popup(pic->mapToGlobal(at.toPoint()));
+}
+
+void PictureMouse::DragStart(int Button, double X, double Y) {
+  FrameDoc& doc = w_.Doc();
+  ViewState& view = doc.Settings.View;
+  view.ViewClickAngle = static_cast<std::int16_t>(basic::Val(doc.Settings.ImgSet.TxtZMAng) + 0.5);
+  view.ViewFitOffset = static_cast<std::int16_t>(basic::Val(doc.Settings.ImgSet.TxtZMoff));
+  Push_View_Rireki();
+  if (Button == kRight) {
+    w_.Picture().ClearPictureModes(3);
+    return;
+  }
+  modes_.PickPos = {X, Y};
+  dragging_ = true;
+  const int mode = doc.Pick.PicMode;
+  SetPointer(mode == 1 ? 2 : mode == 2 ? 8 : 4);
+}
+
+// ---- Move ---------------------------------------------------------------------
+
+void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
+  FrameDoc& doc = w_.Doc();
+  doc.MouseOnPic = true;
+  PictureBox* pic = w_.Picture().Pic1;
+  const double s = doc.Picture.ViewSymbolUnit;
+  const bool anyMode = doc.Pick.NodePickMode != kNodeOff || doc.Pick.ElemPickMode != kElemOff ||
+                       modes_.DimMode != kDimNone;
+  // The view follows the pointer: the middle button pans in every mode, the
+  // left button drags in a drag mode.
+  if (Button == kMiddle && dragging_ && modes_.DimMode == kDimNone && s > 0) {
+    RealTimePan(doc.Settings.View, modes_.PickPos, {X, Y}, s);
+    w_.Dsp_Pic();
+    return;
+  }
+  if (!anyMode && doc.Pick.PicMode > 0) {
+    const int held = Button == kLeft;
+    SetPointer(doc.Pick.PicMode == 1 ? 1 + held : doc.Pick.PicMode == 2 ? 8 : 3 + held);
+    if (Button != kLeft || !dragging_ || s <= 0) return;
+    ViewState& view = doc.Settings.View;
+    if (view.ViewClickMode == 0) {
+      switch (doc.Pick.PicMode) {
+        case 1: RealTimePan(view, modes_.PickPos, {X, Y}, s); break;
+        case 2: RealTimeZoom(view, modes_.PickPos, {X, Y}, s); break;
+        case 3: RealTimeRotate(view, modes_.PickPos, {X, Y}, s); break;
+        default: break;
+      }
+      w_.Dsp_Pic();
+    } else {
+      platform::RecordingCanvas& ov = pic->StartOverlay();
+      const platform::VbColor band = platform::RGB(200, 200, 0);
+      const PicturePoint p = modes_.PickPos;
+      if (doc.Pick.PicMode == 2) {
+        ov.Line(p.X, p.Y, X, p.Y, band);
+        ov.Line(X, p.Y, X, Y, band);
+        ov.Line(X, Y, p.X, Y, band);
+        ov.Line(p.X, Y, p.X, p.Y, band);
+      } else {
+        ov.Line(p.X, p.Y, X, Y, band);
+      }
+      pic->ShowOverlay();
+    }
+    return;
+  }
+  HoverInput in;
+  in.Pointer = {X, Y};
+  in.Button = Button;
+  in.Shift = Shift;
+  in.Pages = {PageOf(w_.TabMain), PageOf(w_.Input().TabPre), PageOf(w_.Results().TabPost),
+              PageOf(w_.Results().Detail().TabShosai)};
+  in.TabLoad = PageOf(w_.Input().Load().TabLoad);
+  const HoverResult result = HoverModel(doc, modes_, doc.Pick, in, pic->StartOverlay());
+  const bool picking = modes_.DimMode != kDimNone ||
+                       (!anyMode && PlainHoverTarget(in.Pages, in.TabLoad) != HoverTarget::None);
+  if (picking || !anyMode) SetPointer(picking ? 5 : 0);
+  pic->ShowOverlay();
+  if (result.NewNodePoint) {
+    const ModelPoint& p = *result.NewNodePoint;
+    NodePage& page = w_.Input().Node();
+    const double xyz[] = {p.X, p.Y, p.Z};
+    for (int i = 0; i < 3; ++i) {
+      const QString text = QString::fromStdString(basic::CStr(xyz[i]));
+      if (page.TxtPos[static_cast<std::size_t>(i)]->text() != text) page.TxtPos[static_cast<std::size_t>(i)]->setText(text);
+    }
+  }
+  SetTooltip();
+}
+
+void PictureMouse::SetPointer(int icon) {
+  if (icon == pointer_) return;
+  pointer_ = icon;
+  PictureBox* pic = w_.Picture().Pic1;
+  const auto& icons = w_.Picture().PicIcon;
+  if (icon <= 0 || icon >= static_cast<int>(icons.size())) {
+    pic->unsetCursor();
+    return;
+  }
+  const QPixmap picture = icons[static_cast<std::size_t>(icon)]->pixmap();
+  if (picture.isNull()) {
+    pic->setCursor(Qt::CrossCursor);
+  } else {
+    pic->setCursor(QCursor(picture));
+  }
+}
+
+void PictureMouse::SetTooltip() {
+  PictureBox* pic = w_.Picture().Pic1;
+  const QString tip = QString::fromStdString(modes_.Tooltip);
+  if (pic->toolTip() != tip) pic->setToolTip(tip);
+}
+
+// ---- Release --------------------------------------------------------------------
+
+void PictureMouse::Pic1_MouseUp(int, int, double X, double Y) {
+  FrameDoc& doc = w_.Doc();
+  ViewState& view = doc.Settings.View;
+  const double s = doc.Picture.ViewSymbolUnit;
+  if (dragging_ && view.ViewClickMode == 1 && doc.Pick.ElemPickMode == kElemOff && doc.Pick.PicMode > 0 && s > 0) {
+    const ViewWindow& win = doc.Picture.PictureScale;
+    switch (doc.Pick.PicMode) {
+      case 1: ClickPan(view, modes_.PickPos, {X, Y}, s); break;
+      case 2: ZoomWindow(view, modes_.PickPos, {X, Y}, win, s); break;
+      case 3: ClickRotate(view, modes_.PickPos, {X, Y}, win, view.ViewClickAngle); break;
+      default: break;
+    }
+  }
+  dragging_ = false;
+  w_.Picture().Pic1->ClearOverlay();
+  SetPointer(0);
+  w_.Dsp_Pic();
+}
+
+}  // namespace frame

@@ -1,0 +1,399 @@
+// The model picture driven by mouse events on the real window: picks select
+// grid rows, members and nodes are added and a node is inserted on the
+// picture, a dimension line is entered, the view is turned by a drag, and
+// every edit is undone by one press of UNDO. The model tables are checked
+// after each step.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "common/basic/number_text.h"
+#include "frame/drawing/projection.h"
+#include "frame/picking/picture_modes.h"
+#include "frame/ui/bar/menu_bar.h"
+#include "frame/ui/commands/undo_commands.h"
+#include "frame/ui/input/element_page.h"
+#include "frame/ui/input/node_page.h"
+#include "frame/view/dim_history.h"
+#include "frame/view/view_history.h"
+#include "platform/qt/flex_grid.h"
+#include "tests/frame/ui/started_window_fixture.h"
+
+namespace frame {
+namespace {
+
+class PictureEditingTest : public StartedWindowTest {
+ protected:
+  void SetUp() override {
+    StartedWindowTest::SetUp();
+    ASSERT_TRUE(StartWithNewModel());
+    window_->show();
+    QApplication::processEvents();
+    // A portal frame in the XZ plane: columns 1-3 and 2-4, beam 3-4.
+    ModelTables& m = doc_->Model;
+    const double xyz[4][3] = {{0, 0, 0}, {4000, 0, 0}, {0, 0, 3000}, {4000, 0, 3000}};
+    m.Nodes.Count = 4;
+    for (int n = 1; n <= 4; ++n) {
+      m.Nodes.Rec[n].X = xyz[n - 1][0];
+      m.Nodes.Rec[n].Y = xyz[n - 1][1];
+      m.Nodes.Rec[n].Z = xyz[n - 1][2];
+    }
+    m.Elems.Count = 3;
+    m.Elems.Rec[1] = {1, 3, 1, 0};
+    m.Elems.Rec[2] = {2, 4, 1, 0};
+    m.Elems.Rec[3] = {3, 4, 1, 0};
+    ViewState& v = doc_->Settings.View;
+    v.ViewAzimuth = 30;
+    v.ViewElevation = 20;
+    v.ViewZoom = 1;
+    v.ViewPanX = v.ViewPanY = 0;
+    window_->Input().Dsp_Grid_All();
+    window_->Dsp_Pic();
+  }
+
+  PictureBox* Pic() { return window_->Picture().Pic1; }
+  QPointF Pixel(const PicturePoint& p) {
+    const platform::QImageCanvas& c = Pic()->Canvas();
+    return {c.UserToPixelX(p.X), c.UserToPixelY(p.Y)};
+  }
+  PicturePoint NodeAt(int n) { return doc_->Picture.NodePic[static_cast<std::size_t>(n)]; }
+  PicturePoint Seen(double x, double y, double z) { return Zahyo_To_Pic(doc_->Picture.Terms, x, y, z); }
+
+  void Send(QEvent::Type type, const PicturePoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF local = Pixel(at);
+    QMouseEvent event(type, local, Pic()->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(Pic(), &event);
+  }
+  void MoveTo(const PicturePoint& at, Qt::MouseButtons held = Qt::NoButton) {
+    Send(QEvent::MouseMove, at, Qt::NoButton, held);
+  }
+  // The pointer moves onto the point, then the button is pressed and let go.
+  void ClickAt(const PicturePoint& at, Qt::MouseButton button = Qt::LeftButton) {
+    MoveTo(at);
+    Send(QEvent::MouseButtonPress, at, button, button);
+    Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  }
+  void ShowInputPage(int page) {
+    window_->Input().TabPre->setCurrentIndex(page);
+    QApplication::processEvents();
+  }
+  void Undo() { window_->Undo().BtnUndoRedo_Click(0); }
+  int CurrentKey(const platform::FlexGrid* grid, int col) {
+    const platform::FlexGridModel& m = grid->Model();
+    return static_cast<int>(basic::Val(m.TextMatrix(m.Row(), col)));
+  }
+  std::pair<int, int> Ends(int e) { return {doc_->Model.Elems.Rec[e].StartNode, doc_->Model.Elems.Rec[e].EndNode}; }
+};
+
+TEST_F(PictureEditingTest, PicksSelectTheRowsOfTheNodeAndTheMember) {
+  ShowInputPage(0);
+  ClickAt(NodeAt(2));
+  EXPECT_EQ(CurrentKey(window_->Input().Node().GridSetten, 5), 2);
+  ShowInputPage(4);
+  ClickAt(Mid(NodeAt(3), NodeAt(4)));
+  EXPECT_EQ(CurrentKey(window_->Input().Element().GridZenk, 0), 3);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+}
+
+TEST_F(PictureEditingTest, MemberAddedBetweenTwoPickedNodesAndUndone) {
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemAdd]->setChecked(true);
+  ClickAt(NodeAt(1));
+  ClickAt(NodeAt(4));
+  ClickAt(NodeAt(4), Qt::RightButton);  // commits the row and ends the mode
+  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  EXPECT_EQ(Ends(4), std::make_pair(1, 4));
+  EXPECT_EQ(doc_->Pick.ElemPickMode, kElemOff);
+  Undo();
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+}
+
+TEST_F(PictureEditingTest, NodeInsertedAtTheMiddleOfAMemberAndUndone) {
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemInsertMiddle]->setChecked(true);
+  ClickAt(Mid(NodeAt(3), NodeAt(4)));
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 2000);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Z, 3000);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].SupportKind, "自由");
+  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  EXPECT_EQ(Ends(3), std::make_pair(3, 5));
+  EXPECT_EQ(Ends(4), std::make_pair(5, 4));
+  Undo();
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(Ends(3), std::make_pair(3, 4));
+}
+
+TEST_F(PictureEditingTest, MemberDeletedOnThePictureAndUndone) {
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemDelete]->setChecked(true);
+  ClickAt(Mid(NodeAt(1), NodeAt(3)));
+  ASSERT_EQ(doc_->Model.Elems.Count, 2);
+  EXPECT_EQ(Ends(1), std::make_pair(2, 4));
+  EXPECT_EQ(Ends(2), std::make_pair(3, 4));
+  Undo();
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(Ends(1), std::make_pair(1, 3));
+}
+
+// Two braces crossing in the middle of the portal: the first pick keeps
+// the first brace, the second brace gets the node where they cross.
+TEST_F(PictureEditingTest, CrossNodeOfTwoBracesAndUndone) {
+  ModelTables& m = doc_->Model;
+  m.Elems.Count = 5;
+  m.Elems.Rec[4] = {1, 4, 1, 0};
+  m.Elems.Rec[5] = {2, 3, 1, 0};
+  window_->Input().Dsp_Grid_All();
+  window_->Dsp_Pic();
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemCrossNode]->setChecked(true);
+  auto quarter = [&](int a, int b) {
+    const PicturePoint p = NodeAt(a), q = NodeAt(b);
+    return PicturePoint{p.X + (q.X - p.X) / 4, p.Y + (q.Y - p.Y) / 4};
+  };
+  ClickAt(quarter(1, 4));
+  ASSERT_EQ(doc_->Pick.PickStep, 1);
+  ClickAt(quarter(2, 3));
+  ASSERT_EQ(m.Nodes.Count, 5);
+  EXPECT_NEAR(m.Nodes.Rec[5].X, 2000, 1e-6);
+  EXPECT_NEAR(m.Nodes.Rec[5].Z, 1500, 1e-6);
+  ASSERT_EQ(m.Elems.Count, 7);
+  EXPECT_EQ(Ends(4), std::make_pair(1, 5));
+  EXPECT_EQ(Ends(5), std::make_pair(5, 4));
+  EXPECT_EQ(Ends(6), std::make_pair(2, 5));
+  EXPECT_EQ(Ends(7), std::make_pair(5, 3));
+  Undo();
+  EXPECT_EQ(m.Nodes.Count, 4);
+  EXPECT_EQ(m.Elems.Count, 5);
+}
+
+// Node add on the XZ working plane: the base at node 1, the new node two
+// pitches along X and one up.
+TEST_F(PictureEditingTest, NodeAddedBySnappingOnTheWorkingPlaneAndUndone) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("500");
+  page.OptSagyoPlane[1]->setChecked(true);
+  EXPECT_EQ(doc_->Ryoiki.RegionPlane, "XZ");
+  page.OptNodeImg[kNodeAdd]->setChecked(true);
+  ASSERT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  ClickAt(NodeAt(1));
+  ASSERT_EQ(doc_->Pick.PickStep, 1);
+  const PicturePoint base = NodeAt(1);
+  const PicturePoint offset = Seen(1000, 0, 500);
+  ClickAt({base.X + offset.X * 1.1, base.Y + offset.Y * 1.1});
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 1000);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Y, 0);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Z, 500);
+  EXPECT_EQ(doc_->Pick.PickStep, 0);
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);  // recording is on again
+  Undo();
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+}
+
+// Node move: node 3 taken two pitches along X on the XZ plane; its members
+// follow it, and one undo puts it back.
+TEST_F(PictureEditingTest, NodeMovedBySnappingAndUndone) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("250");
+  page.OptSagyoPlane[1]->setChecked(true);
+  page.OptNodeImg[kNodeMove]->setChecked(true);
+  ClickAt(NodeAt(3));
+  ASSERT_EQ(doc_->Pick.PickStep, 1);
+  const PicturePoint base = NodeAt(3);
+  const PicturePoint along = Seen(500, 0, 0);
+  MoveTo({base.X + along.X * 0.9, base.Y + along.Y * 0.9});
+  EXPECT_EQ(page.TxtPos[0]->text(), "500");
+  EXPECT_TRUE(Pic()->toolTip().startsWith("移動点を指示(@X=500:@Y=0:@Z=0"));
+  ClickAt({base.X + along.X * 0.9, base.Y + along.Y * 0.9});
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[3].X, 500);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[3].Z, 3000);
+  Undo();
+  EXPECT_EQ(doc_->Model.Nodes.Rec[3].X, 0);
+}
+
+// Typing into a region box ends node add and the record takes the value; a
+// minus sign is refused.
+TEST_F(PictureEditingTest, RegionBoxEditEndsNodeAddAndReachesTheRecord) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("500");
+  page.OptNodeImg[kNodeAdd]->setChecked(true);
+  ASSERT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  QLineEdit* box = page.TxtRyoikiLen[0];
+  box->setFocus();
+  box->selectAll();
+  for (const char* key : {"-", "7", "5", "0"}) {
+    QKeyEvent press(QEvent::KeyPress, key[0] == '-' ? Qt::Key_Minus : Qt::Key_0 + (key[0] - '0'), Qt::NoModifier,
+                    QString(key));
+    QApplication::sendEvent(box, &press);
+  }
+  EXPECT_EQ(box->text(), "750");
+  EXPECT_EQ(doc_->Ryoiki.Len[0], 750);
+  EXPECT_EQ(doc_->Pick.NodePickMode, kNodeOff);
+}
+
+TEST_F(PictureEditingTest, ParallelDimensionEnteredByThreeClicks) {
+  window_->Menus().MnuDim[1]->trigger();
+  ClickAt(NodeAt(1));
+  ClickAt(NodeAt(4));
+  const PicturePoint away = Mid(NodeAt(1), NodeAt(2));
+  ClickAt({away.X, away.Y - 3 * doc_->Picture.PickTolerance});
+  const DimLineSet& dims = doc_->Model.DimLines.Lines;
+  ASSERT_EQ(dims.Count, 1);
+  EXPECT_EQ(dims.Rec[1].Type, 3);
+  EXPECT_DOUBLE_EQ(dims.Rec[1].Val, 5000);
+  // One step back on the lines' own history, and no further than the
+  // empty table of the new model.
+  EXPECT_TRUE(UndoDim(doc_->Model.DimLines));
+  EXPECT_EQ(dims.Count, 0);
+  EXPECT_FALSE(UndoDim(doc_->Model.DimLines));
+}
+
+// The first right click on the node page commits the open row editor; the
+// next opens the picture's menu with the node selection entries only.
+TEST_F(PictureEditingTest, RightClickCommitsTheRowEditorThenOpensTheMenu) {
+  ShowInputPage(0);
+  ClickAt(NodeAt(2));
+  ASSERT_TRUE(window_->Input().Node().TxtPos[0]->isVisible());
+  ClickAt(NodeAt(2), Qt::RightButton);
+  EXPECT_FALSE(window_->Input().Node().TxtPos[0]->isVisible());
+  QMenu* menu = window_->Menus().mnuPopup3;
+  EXPECT_FALSE(menu->isVisible());
+  ClickAt(NodeAt(2), Qt::RightButton);
+  EXPECT_TRUE(menu->isVisible());
+  const auto& select = window_->Menus().mnuSelectCmd;
+  EXPECT_TRUE(select[0]->isEnabled());
+  EXPECT_TRUE(select[1]->isEnabled());
+  EXPECT_FALSE(select[3]->isEnabled());
+  EXPECT_FALSE(select[4]->isEnabled());
+  menu->hide();
+}
+
+// Node add needs a snap pitch; the refusal leaves the mode off.
+TEST_F(PictureEditingTest, NodeAddWithoutSnapPitchIsRefused) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("0");
+  platform::ScriptedMessageBoxes boxes;
+  page.OptNodeImg[kNodeAdd]->setChecked(true);
+  EXPECT_EQ(Titles(boxes), std::vector<std::string>{"スナップピッチチェック"});
+  EXPECT_EQ(doc_->Pick.NodePickMode, kNodeOff);
+  EXPECT_TRUE(page.OptNodeImg[0]->isChecked());
+}
+
+// Leaving node add after its first pick takes the half-made node back, and
+// the step cannot be redone.
+TEST_F(PictureEditingTest, LeavingNodeAddHalfDoneTakesTheNodeBack) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("500");
+  page.OptNodeImg[kNodeAdd]->setChecked(true);
+  ClickAt(NodeAt(2));
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  page.OptNodeImg[0]->setChecked(true);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Undo.RedoPos, 0);
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
+}
+
+// Esc after the first pick of a member add: whatever the page's own Esc
+// takes back, recording is on again and the next add is one undo step.
+TEST_F(PictureEditingTest, EscDuringMemberAddLeavesRecordingOn) {
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemAdd]->setChecked(true);
+  ClickAt(NodeAt(1));
+  int esc = 27;
+  window_->Form_KeyPress(esc);
+  ASSERT_EQ(doc_->Pick.PickStep, 0);  // the first node is forgotten, the mode stays
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
+  const int undoBefore = doc_->Undo.UndoPos;
+  ClickAt(NodeAt(2));
+  ClickAt(NodeAt(3));
+  ClickAt(NodeAt(3), Qt::RightButton);
+  EXPECT_EQ(doc_->Undo.UndoPos, undoBefore + 1);
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
+  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  EXPECT_EQ(Ends(4), std::make_pair(2, 3));
+}
+
+// Two unrelated nodes drawn at almost one place (10 mm apart, not a joint):
+// the member modes ask first, and No leaves them off.
+TEST_F(PictureEditingTest, OverlappingNodesAreAskedAboutBeforeAMemberMode) {
+  doc_->Model.Nodes.Count = 5;
+  doc_->Model.Nodes.Rec[5].X = 4000;
+  doc_->Model.Nodes.Rec[5].Y = 10;
+  doc_->Model.Nodes.Rec[5].Z = 3000;
+  window_->Input().Dsp_Grid_All();
+  window_->Dsp_Pic();
+  ShowInputPage(4);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  window_->Input().Element().OptElemImg[kElemDelete]->setChecked(true);
+  EXPECT_EQ(Titles(boxes), std::vector<std::string>{"節点イメージチェック"});
+  EXPECT_EQ(doc_->Pick.ElemPickMode, kElemOff);
+  EXPECT_TRUE(window_->Input().Element().OptElemImg[0]->isChecked());
+}
+
+// A drag puts the view before it on the view history.
+TEST_F(PictureEditingTest, PanDragCanBeTakenBack) {
+  window_->Picture().OptImgMode[0]->setChecked(true);
+  const ViewState before = doc_->Settings.View;
+  const ViewWindow w = doc_->Picture.PictureScale;
+  const PicturePoint from{(w.Left + w.Right) / 2, (w.Top + w.Bottom) / 2};
+  MoveTo(from);
+  Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  MoveTo({from.X + (w.Right - w.Left) / 10, from.Y}, Qt::LeftButton);
+  Send(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+  EXPECT_NE(doc_->Settings.View.ViewPanX, before.ViewPanX);
+  ASSERT_TRUE(PopPreviousView(doc_->Settings.View));
+  EXPECT_EQ(doc_->Settings.View.ViewPanX, before.ViewPanX);
+  EXPECT_EQ(doc_->Settings.View.ViewPanY, before.ViewPanY);
+}
+
+TEST_F(PictureEditingTest, RotateDragTurnsTheViewAndEscEndsTheMode) {
+  window_->Picture().OptImgMode[2]->setChecked(true);
+  ASSERT_EQ(doc_->Pick.PicMode, 3);
+  const double before = doc_->Settings.View.ViewAzimuth;
+  const ViewWindow w = doc_->Picture.PictureScale;
+  const PicturePoint from{(w.Left + w.Right) / 2, (w.Top + w.Bottom) / 2};
+  const PicturePoint to{from.X + (w.Right - w.Left) / 10, from.Y};
+  MoveTo(from);
+  Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  MoveTo(to, Qt::LeftButton);
+  Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  EXPECT_GT(doc_->Settings.View.ViewAzimuth, before);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  int esc = 27;
+  window_->Form_KeyPress(esc);
+  EXPECT_EQ(doc_->Pick.PicMode, 0);
+  EXPECT_FALSE(window_->Picture().OptImgMode[2]->isChecked());
+}
+
+// Moving the pointer leaves the highlight on the overlay and never redraws
+// the model picture itself.
+TEST_F(PictureEditingTest, HoverDrawsOnTheOverlayOnly) {
+  ShowInputPage(0);
+  const QImage before = Pic()->Canvas().Image();
+  MoveTo(NodeAt(3));
+  EXPECT_EQ(window_->Mouse().Modes().PickNo, 3);
+  EXPECT_FALSE(Pic()->Overlay().Records().empty());
+  EXPECT_TRUE(Pic()->toolTip().startsWith("節点No3 X=0"));
+  EXPECT_EQ(Pic()->Canvas().Image(), before);
+}
+
+}  // namespace
+}  // namespace frame
