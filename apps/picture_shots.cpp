@@ -121,6 +121,8 @@ class ModalShots {
   void Run(const std::string& prefix, const std::function<void()>& command) {
     prefix_ = prefix;
     count_ = 0;
+    // A dialog of the next command may be made where the last one stood.
+    saved_.clear();
     timer_.start();
     command();
     timer_.stop();

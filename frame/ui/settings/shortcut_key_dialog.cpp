@@ -69,6 +69,7 @@ ShortCutKeySet::ShortCutKeySet(const ShortCutTable& table, std::string workDir, 
                                          kShortCutCommandCount, 2);
   GridShortCut->setHorizontalHeaderLabels({"コマンド名", "ショートカットキー"});
   GridShortCut->verticalHeader()->hide();
+  GridShortCut->verticalHeader()->setDefaultSectionSize(static_cast<int>(platform::TwipsToPixels(300)));
   GridShortCut->setColumnWidth(0, static_cast<int>(platform::TwipsToPixels(kNameColumn)));
   GridShortCut->setColumnWidth(1, static_cast<int>(platform::TwipsToPixels(kKeyColumn)));
   GridShortCut->setEditTriggers(QAbstractItemView::NoEditTriggers);
