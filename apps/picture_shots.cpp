@@ -58,6 +58,7 @@
 #include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/select_dsp_color.h"
+#include "frame/ui/settings/bmp_size_dialog.h"
 #include "frame/ui/slant_load_dialog.h"
 #include "frame/ui/startup_inputs.h"
 #include "frame/view/view_history.h"
@@ -126,6 +127,8 @@ class ModalShots {
   void Run(const std::string& prefix, const std::function<void()>& command) {
     prefix_ = prefix;
     count_ = 0;
+    // A dialog of the next command may be made where the last one stood.
+    saved_.clear();
     timer_.start();
     command();
     timer_.stop();
@@ -307,6 +310,11 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-clcset", [&] { window.Settings().mnuconfig_Click(0); });
     shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });
     shots.Run(prefix + "-layset", [&] { window.Settings().mnuconfig_Click(4); });
+    shots.Run(prefix + "-shortcutkeys", [&] { window.Settings().mnuconfig_Click(6); });
+    // The bitmap size dialog in both forms (the bitmap export and the
+    // spreadsheet output open it).
+    shots.Run(prefix + "-bmpsize", [&] { frame::RunBmpSizeSet(*doc, false, &window); });
+    shots.Run(prefix + "-bmpsizeexcel", [&] { frame::RunBmpSizeSet(*doc, true, &window); });
     // The load-pattern template chooser, the material names and colours
     // dialog, and the inclined-load wizard (its caller is a dialog).
     shots.Run(prefix + "-templates", [&] { window.Input().Load().BtnTplRead_Click(1); });

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/document/bitmap_size.h"
 #include "frame/document/frame_doc.h"
 #include "frame/export/vector_drawing.h"
 
@@ -27,20 +28,6 @@ struct ChosenOutput {
   std::string Folder, FileName;
 };
 ChosenOutput SplitChosenPath(const std::string& path);
-
-// Largest side of an exported bitmap, in pixels.
-constexpr int kMaxBitmapSide = 10000;
-// Twips of a millimetre.
-constexpr double kTwipsPerMm = 56.7;
-
-// The bitmap size of the settings in pixels: the pixel sizes as they stand,
-// or the millimetre sizes at twipsPerPixel (horizontal, vertical). Empty
-// when a side is not positive or above kMaxBitmapSide.
-struct PixelSize {
-  int Width = 0, Height = 0;
-  bool operator==(const PixelSize&) const = default;
-};
-std::optional<PixelSize> BitmapPixelSize(const BmpSizeSettings& size, double twipsPerPixelX, double twipsPerPixelY);
 
 // The vector drawing as the CAD drawing file's lines, and as the DXF
 // file's lines (the ENTITIES section and the end of file).

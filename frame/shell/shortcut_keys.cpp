@@ -155,20 +155,27 @@ ShortCutTable DefaultShortCuts() {
   return t;
 }
 
-void ApplyShortCutFile(ShortCutTable& table, const std::vector<std::string>& lines) {
-  if (lines.empty()) return;
-  const std::string& head = lines[0];
-  bool known = false;
+bool IsReservedShortCutSlot(int slot) {
+  if (slot < 1 || slot > kShortCutSlotCount) return false;
+  return ShortCutKeySlots()[static_cast<std::size_t>(slot)].Name.find("使用不可") != std::string::npos;
+}
+
+bool IsShortCutFileHeader(std::string_view head) {
   for (const char* version : {"12", "11", "10"}) {
     const std::string program = std::string("ZENK3D") + version;
     const std::string title = std::string("ゼンク構造解析") + version + " ショートカットキー設定";
-    known = known || (head.find(program) != std::string::npos && head.find(title) != std::string::npos);
+    if (head.find(program) != std::string_view::npos && head.find(title) != std::string_view::npos) return true;
   }
-  if (!known) return;
+  return false;
+}
+
+void ApplyShortCutFile(ShortCutTable& table, const std::vector<std::string>& lines) {
+  if (lines.empty() || !IsShortCutFileHeader(lines[0])) return;
   if (lines.size() > 1) table.SetName = text::SplitCsvLine(lines[1], ",")[2];
   for (int c = 1; c <= kShortCutCommandCount && static_cast<std::size_t>(c) + 1 < lines.size(); ++c) {
     const int slot = ShortCutSlotByName(text::SplitCsvLine(lines[static_cast<std::size_t>(c) + 1], ",")[2]);
-    if (slot > 0) table.KeyCmd[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(c);
+    // A file may name a reserved key; it gives the command no key.
+    if (slot > 0 && !IsReservedShortCutSlot(slot)) table.KeyCmd[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(c);
   }
 }
 

@@ -49,6 +49,10 @@ struct ShortCutTable {
   std::array<std::int16_t, kShortCutSlotCount + 1> KeyCmd{};
 };
 
+// A slot that no command may take: the editing keys of the input boxes and
+// two the system keeps. Its name carries "使用不可".
+bool IsReservedShortCutSlot(int slot);
+
 // The built-in assignment.
 ShortCutTable DefaultShortCuts();
 // The slot of a slot name, 0 for none.
@@ -58,6 +62,9 @@ int ShortCutSlotByName(std::string_view name);
 // the set; line 2 + i names the key of command i.
 void ApplyShortCutFile(ShortCutTable& table, const std::vector<std::string>& lines);
 inline constexpr const char* kShortCutFileName = "Zn3D_ShortCutKey.csv";
+// True for the first line of an assignment file of this program: the tag
+// and the title of one of its versions, each anywhere in the line.
+bool IsShortCutFileHeader(std::string_view line);
 
 // The key slot of a key code and shift state, 0 for a combination that
 // cannot carry a shortcut. F1..F12 alone 1..12, with Shift 13..24, with Ctrl

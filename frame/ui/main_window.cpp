@@ -84,6 +84,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *picture_);
   vibration_ = std::make_unique<VibrationCommands>(kit_, doc_);
   settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this);
+  settings_->UseShortCuts(&ShortCuts);
   undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);
   files_ = std::make_unique<FileCommands>(kit_, doc_, *this);
   calc_ = std::make_unique<CalcCommand>(kit_, doc_, *this);

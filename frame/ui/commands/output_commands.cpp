@@ -2,16 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QButtonGroup>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QComboBox>
 #include <QImage>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <filesystem>
 #include <stdexcept>
 
@@ -23,6 +14,7 @@
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_picture_writer.h"
 #include "frame/ui/picture/picture_pane.h"
+#include "frame/ui/settings/bmp_size_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
@@ -300,52 +292,10 @@ std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* titl
 }
 
 std::optional<BmpSizeSettings> OutputCommands::ShowBmpSizeSet(const BmpSizeSettings& current) {
-  QDialog dialog(kit_.Form());
-  dialog.setObjectName("BmpSizeSet");
-  dialog.setWindowTitle("BMPサイズ設定");
-  auto* form = new QFormLayout(&dialog);
-  auto* mm = new QRadioButton("mm", &dialog);
-  auto* px = new QRadioButton("ピクセル", &dialog);
-  mm->setObjectName("OptBmpMode0");
-  px->setObjectName("OptBmpMode1");
-  (current.OptBmpMode == 0 ? mm : px)->setChecked(true);
-  auto* modes = new QButtonGroup(&dialog);
-  modes->addButton(mm);
-  modes->addButton(px);
-  form->addRow("単位", mm);
-  form->addRow("", px);
-  auto* w = new QSpinBox(&dialog);
-  auto* h = new QSpinBox(&dialog);
-  for (QSpinBox* box : {w, h}) box->setRange(1, kMaxBitmapSide);
-  w->setObjectName("TxtW");
-  h->setObjectName("TxtH");
-  w->setValue(current.TxtW);
-  h->setValue(current.TxtH);
-  auto* wmm = new QDoubleSpinBox(&dialog);
-  auto* hmm = new QDoubleSpinBox(&dialog);
-  // Sizes that give more pixels than a bitmap may have are refused after
-  // the dialog, with a message.
-  for (QDoubleSpinBox* box : {wmm, hmm}) box->setRange(0.1, 99999);
-  wmm->setObjectName("TxtWmm");
-  hmm->setObjectName("TxtHmm");
-  wmm->setValue(current.WidthMm);
-  hmm->setValue(current.HeightMm);
-  form->addRow("幅（ピクセル）", w);
-  form->addRow("高さ（ピクセル）", h);
-  form->addRow("幅（mm）", wmm);
-  form->addRow("高さ（mm）", hmm);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  form->addRow(buttons);
-  if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
-  BmpSizeSettings chosen = current;
-  chosen.OptBmpMode = mm->isChecked() ? 0 : 1;
-  chosen.TxtW = static_cast<std::int16_t>(w->value());
-  chosen.TxtH = static_cast<std::int16_t>(h->value());
-  chosen.WidthMm = wmm->value();
-  chosen.HeightMm = hmm->value();
-  return chosen;
+  const std::optional<BmpSizeAnswer> answer = ShowBmpSizeSetDialog(
+      current, false, doc_.Templates.TemplateDir, doc_.Templates.TplReadOnly == 1, kit_.Form());
+  if (!answer) return std::nullopt;
+  return answer->Size;
 }
 
 }  // namespace frame

@@ -14,6 +14,7 @@
 #include "frame/ui/settings/clc_set_dialog.h"
 #include "frame/ui/settings/lay_set_dialog.h"
 #include "frame/ui/settings/option_set_dialog.h"
+#include "frame/ui/settings/shortcut_key_dialog.h"
 #include "platform/qt/form_kit.h"
 #include "platform/core/message_box.h"
 
@@ -94,7 +95,9 @@ void SettingsMenu::SaveCadChoice(const std::string& listPath, const std::vector<
 std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues& current) {
   return ShowOptionSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
 }
-void SettingsMenu::ShowShortCutKeySet() {}
+void SettingsMenu::ShowShortCutKeySet() {
+  if (shortCuts_ != nullptr) RunShortCutKeySet(*shortCuts_, doc_.Paths.WorkDir, kit_.Form());
+}
 
 // OK applies everything together and drops only what the change makes
 // stale: a unit change converts the model, so its undo steps go (after a

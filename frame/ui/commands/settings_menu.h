@@ -22,6 +22,7 @@ struct CadProgram;
 namespace frame {
 
 struct FrameDoc;
+struct ShortCutTable;
 struct UnitCodes;
 enum class PassStatus;
 
@@ -60,6 +61,9 @@ class SettingsMenu {
   SettingsMenu(platform::FormKit& kit, FrameDoc& doc, SettingsMenuHost& host);
   virtual ~SettingsMenu() = default;
 
+  // The shortcut keys in force, which the shortcut key dialog replaces.
+  void UseShortCuts(ShortCutTable* table) { shortCuts_ = table; }
+
   // The entries 0 to 9 of mnuconfig.
   void mnuconfig_Click(int Index);
 
@@ -78,6 +82,7 @@ class SettingsMenu {
   platform::FormKit& kit_;
   FrameDoc& doc_;
   SettingsMenuHost& host_;
+  ShortCutTable* shortCuts_ = nullptr;
 };
 
 }  // namespace frame

@@ -3,15 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QDoubleSpinBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <filesystem>
 #include <string>
 
 #include "frame/drawing/model_view_pass.h"
 #include "frame/ui/picture/picture_pane.h"
+#include "frame/ui/settings/bmp_size_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
@@ -38,10 +39,11 @@ class PictureExportCommands : public StartedWindowTest {
   // The bitmap size dialog answered with a size in pixels.
   static platform::ScriptedModalDialogs::Action PixelSize(int w, int h) {
     return [w, h](QDialog& d) {
-      d.findChild<QRadioButton*>("OptBmpMode1")->setChecked(true);
-      d.findChild<QSpinBox*>("TxtW")->setValue(w);
-      d.findChild<QSpinBox*>("TxtH")->setValue(h);
-      d.accept();
+      auto& size = static_cast<BmpSizeSet&>(d);
+      size.OptBmpMode[1]->click();
+      size.TxtW->setText(QString::number(w));
+      size.TxtH->setText(QString::number(h));
+      size.BtnOK->click();
     };
   }
 };
@@ -90,10 +92,13 @@ TEST_F(PictureExportCommands, BitmapSizeOutOfBoundsWritesNothing) {
   files.QueuePath(path);
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
-    d.findChild<QRadioButton*>("OptBmpMode0")->setChecked(true);
-    d.findChild<QDoubleSpinBox*>("TxtWmm")->setValue(3000);  // 11 340 pixels
-    d.findChild<QDoubleSpinBox*>("TxtHmm")->setValue(10);
-    d.accept();
+    auto& size = static_cast<BmpSizeSet&>(d);
+    size.OptBmpMode[0]->click();
+    size.TxtW->setText("3000");  // 11 340 pixels
+    size.TxtH->setText("10");
+    size.BtnOK->click();  // refused with a message; the dialog stays open
+    EXPECT_TRUE(size.Result == std::nullopt);
+    size.BtnCancel->click();
   });
   platform::ScriptedMessageBoxes boxes;
   window_->Outputs().BtnOutPut_Click(kBmp);

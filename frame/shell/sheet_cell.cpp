@@ -1,0 +1,49 @@
+#include "frame/shell/sheet_cell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+
+namespace frame {
+
+const std::vector<std::string>& SheetColumnItems() {
+  static const std::vector<std::string> items = [] {
+    std::vector<std::string> v;
+    for (char c = 'A'; c <= 'Z'; ++c) v.push_back(std::string(" ") + c);
+    return v;
+  }();
+  return items;
+}
+
+double BoxNumber(std::string_view text) {
+  try {
+    const double v = basic::Val(text);
+    return std::isfinite(v) ? v : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+SheetCellBoxes SplitSheetCell(std::string_view cell, int columnIfNone) {
+  SheetCellBoxes boxes{columnIfNone, "0"};
+  if (cell.empty()) {
+    boxes.ColumnIndex = 0;
+    return boxes;
+  }
+  const auto& items = SheetColumnItems();
+  const auto found =
+      std::find_if(items.begin(), items.end(), [&](const std::string& item) { return item[1] == cell[0]; });
+  if (found != items.end()) boxes.ColumnIndex = static_cast<int>(found - items.begin());
+  boxes.RowText = basic::Trim(basic::Str(cell.size() > 1 ? BoxNumber(cell.substr(1)) : 0));
+  return boxes;
+}
+
+std::string JoinSheetCell(int columnIndex, std::string_view rowText) {
+  const auto& items = SheetColumnItems();
+  const int column = std::clamp(columnIndex, 0, static_cast<int>(items.size()) - 1);
+  return basic::Trim(items[static_cast<std::size_t>(column)]) + basic::Trim(rowText);
+}
+
+}  // namespace frame
