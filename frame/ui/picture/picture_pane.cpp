@@ -12,6 +12,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
+#include "frame/ui/animation/animation_player.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/twips.h"
 #include "platform/qt/form_events.h"
@@ -91,7 +92,10 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   }
   SetButtonPicture(BtnAnimation, PicAni[0]);
   SetButtonPicture(BtnZMCmd[0], PicIcon[10]);
+  player_ = std::make_unique<AnimationPlayer>(doc_, *this);
 }
+
+PicturePane::~PicturePane() = default;
 
 void PicturePane::BtnClcSet_Click() { OpenSettings(0); }
 void PicturePane::BtnDspSet_Click() { OpenSettings(1); }
@@ -197,8 +201,8 @@ void PicturePane::Pic1_MouseUp(int, int, double, double) {}  // view interaction
 void PicturePane::Pic1_DblClick() {}                         // view interaction
 
 void PicturePane::BtnZMCmd_Click(int) {}       // view interaction
-void PicturePane::BtnAnimation_Click() {}      // animation
-void PicturePane::BtnGenAVI_Click() {}         // animation
+void PicturePane::BtnAnimation_Click() { player_->BtnAnimation_Click(); }
+void PicturePane::BtnGenAVI_Click() { player_->BtnGenAVI_Click(); }
 void PicturePane::ComboImgTemplate_Click() {}  // image templates
 
 // The animation loop ends at its next frame when it finds AnimRunning 0.

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ namespace frame {
 
 struct FrameDoc;
 struct DrawInputs;
+class AnimationPlayer;
 struct PassResult;
 struct CommandState;
 enum class PassStatus;
@@ -48,6 +50,7 @@ class PicturePane : public QObject {
  public:
   // Builds the picture's controls on the window's client area.
   PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc, PicturePaneHost& host);
+  ~PicturePane() override;
 
   // The one redraw of the model picture; callers that need to know whether
   // it drew check the status.
@@ -104,6 +107,8 @@ class PicturePane : public QObject {
   // while a guard keeps the redraw from drawing (start-up, until its
   // chooser is answered).
   void ShowCommandState();
+  // The animation and the AVI build.
+  AnimationPlayer& Player() { return *player_; }
 
   QComboBox* ComboImgTemplate = nullptr;
   QComboBox* ComboAnimationType = nullptr;
@@ -127,6 +132,7 @@ class PicturePane : public QObject {
   platform::FormKit& kit_;
   FrameDoc& doc_;
   PicturePaneHost& host_;
+  std::unique_ptr<AnimationPlayer> player_;
   bool wheelBusy_ = false;
   int wheelAccumulated_ = 0;
 };
