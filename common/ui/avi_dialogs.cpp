@@ -54,7 +54,7 @@ constexpr ControlRow kGenAviSetControls[] = {
     {"Label1", ControlKind::Label, "Frame1", {3120, 240, 495, 255}, "高さ", 2},
     {"TxtH", ControlKind::TextBox, "Frame1", {3120, 480, 495, 270}, "", -1, 9},
     {"Frame2", ControlKind::Frame, "", {5280, 1440, 2895, 975}, "ＡＶＩ設定"},
-    {"Label1", ControlKind::Label, "Frame2", {240, 240, 1215, 255}, "ﾌﾚｰﾑ数(10000未満)", 3},
+    {"Label1", ControlKind::Label, "Frame2", {240, 240, 1215, 255}, "ﾌﾚｰﾑ数(9999迄)", 3},
     {"TxtFrameCnt", ControlKind::TextBox, "Frame2", {600, 480, 615, 270}, "", -1, 10},
     {"Label1", ControlKind::Label, "Frame2", {1560, 240, 1095, 255}, "再生時間(秒)", 4},
     {"TxtPlayTime", ControlKind::TextBox, "Frame2", {1800, 480, 495, 270}, "", -1, 11},

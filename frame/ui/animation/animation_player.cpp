@@ -226,9 +226,7 @@ void AnimationPlayer::BtnGenAVI_Click() {
   pane_.Dsp_Pic();
 }
 
-void AnimationPlayer::BuildAvi(AnimationType type) {
-  pane_.ClearPictureModes(static_cast<int>(pane_.OptImgMode.size()));
-  doc_.MouseOnPic = false;
+void AnimationPlayer::PrepareAviSettings() {
   avi::AviSettings& s = doc_.Avi;
   if (s.BmpHeader.empty()) s.BmpHeader = doc_.Build.AviBaseName;
   if (s.AviFileName.empty()) s.AviFileName = doc_.Build.AviFileName;
@@ -238,6 +236,17 @@ void AnimationPlayer::BuildAvi(AnimationType type) {
     s.PlayTime = 5;
     s.FrameCount = 100;
   }
+  if (s.WidthPx == 0) s.WidthPx = 200;
+  if (s.HeightPx == 0) s.HeightPx = 200;
+  if (s.WidthCm == 0) s.WidthCm = 6.0;
+  if (s.HeightCm == 0) s.HeightCm = 6.0;
+}
+
+void AnimationPlayer::BuildAvi(AnimationType type) {
+  pane_.ClearPictureModes(static_cast<int>(pane_.OptImgMode.size()));
+  doc_.MouseOnPic = false;
+  PrepareAviSettings();
+  avi::AviSettings& s = doc_.Avi;
   std::error_code ec;
   if (!fs::is_directory(s.BmpFolder, ec)) {
     fs::create_directories(s.BmpFolder, ec);
@@ -246,10 +255,6 @@ void AnimationPlayer::BuildAvi(AnimationType type) {
       return;
     }
   }
-  if (s.WidthPx == 0) s.WidthPx = 200;
-  if (s.HeightPx == 0) s.HeightPx = 200;
-  if (s.WidthCm == 0) s.WidthCm = 6.0;
-  if (s.HeightCm == 0) s.HeightCm = 6.0;
 
   const std::optional<avi::AviSettings> chosen = ui::ShowGenAviSet(s, pane_.Pic1->window());
   if (!chosen) return;

@@ -42,6 +42,11 @@ class AnimationPlayer : public QObject {
   // The full-extent picture of diagram kind 0..3 in the model picture.
   void MnuAniOut_Click(int kind);
 
+  // The AVI settings as the next build's dialog starts from them: the
+  // first build's frame folder in the work folder, 100 frames in 5 seconds,
+  // 200 × 200 pixels or 6 × 6 centimetres.
+  void PrepareAviSettings();
+
   State CurrentState() const;
   // Frames drawn since the animation started.
   int FramesDrawn() const { return framesDrawn_; }

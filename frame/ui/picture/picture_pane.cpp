@@ -195,8 +195,25 @@ void PicturePane::WheelStep(bool up) {
 
 void PicturePane::OptImgMode_Click(int Index) { doc_.Pick.PicMode = static_cast<std::int16_t>(Index + 1); }
 
-void PicturePane::Pic1_MouseDown(int, int, double, double) {}  // view interaction
-void PicturePane::Pic1_MouseMove(int, int, double, double) { doc_.MouseOnPic = true; }
+// While a full-extent diagram picture is shown, a press only returns to the
+// model view and a move only says so.
+bool PicturePane::LeaveDiagramPicture() {
+  if (doc_.AniOutKind < 1) return false;
+  doc_.AniOutKind = 0;
+  Dsp_Pic();
+  return true;
+}
+
+void PicturePane::Pic1_MouseDown(int, int, double, double) {
+  if (LeaveDiagramPicture()) return;
+}  // view interaction
+void PicturePane::Pic1_MouseMove(int, int, double, double) {
+  if (doc_.AniOutKind >= 1) {
+    Pic1->setToolTip("画面クリックでアニメーション形状が解除されます");
+    return;
+  }
+  doc_.MouseOnPic = true;
+}
 void PicturePane::Pic1_MouseUp(int, int, double, double) {}  // view interaction
 void PicturePane::Pic1_DblClick() {}                         // view interaction
 

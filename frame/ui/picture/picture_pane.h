@@ -93,6 +93,9 @@ class PicturePane : public QObject {
 
   // The animation loop ends at its next frame.
   void StopAnimation();
+  // Back to the model view from a full-extent diagram picture; false when
+  // none is shown.
+  bool LeaveDiagramPicture();
   // Esc: the picture mode ends.
   void EndPictureMode();
   // No picture mode, and options 0 to optionCount - 1 switched off.

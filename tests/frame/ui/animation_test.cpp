@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -23,6 +25,8 @@
 #include "common/avi/avi_writer.h"
 #include "common/ui/avi_dialogs.h"
 #include "frame/ui/animation/animation_player.h"
+#include "frame/ui/commands/output_commands.h"
+#include "frame/ui/main_window.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -141,6 +145,36 @@ TEST_F(Animation, ATypeWithoutValuesSaysSoAndComesBackIdle) {
   EXPECT_EQ(boxes.Shown()[0].text, "Ｚ軸せん断力がありません.");
   EXPECT_EQ(boxes.Shown()[0].title, "アニメーション表示");
   ExpectIdle();
+}
+
+int MagentaPixels(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xFFFFFF) == 0xFF00FF;
+  }
+  return count;
+}
+
+TEST_F(Animation, TheFullDiagramPictureStaysUntilAPressAndIsWhatTheBitmapSaves) {
+  window_->Menus().MnuAniOut[0]->trigger();
+  EXPECT_EQ(doc_->AniOutKind, 1);
+  EXPECT_GT(MagentaPixels(Pane().Pic1->Canvas().Image()), 100);
+  Pane().Pic1_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(doc_->AniOutKind, 0);
+
+  window_->Menus().MnuAniOut[0]->trigger();
+  const QImage saved = window_->Outputs().RenderPicture(600, 400);
+  EXPECT_EQ(saved.size(), QSize(600, 400));
+  EXPECT_GT(MagentaPixels(saved), 100);
+  EXPECT_EQ(doc_->AniOutKind, 0) << "the export returns to the model view";
+
+  // A kind without values says so and shows the model view.
+  platform::ScriptedMessageBoxes boxes;
+  window_->Menus().MnuAniOut[1]->trigger();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "Ｚ軸モーメントがありません.");
+  EXPECT_EQ(doc_->AniOutKind, 0);
 }
 
 // ---- AVI export --------------------------------------------------------------
