@@ -1,6 +1,7 @@
 #include "frame/ui/animation/animation_player.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
@@ -127,6 +128,10 @@ void AnimationPlayer::Start() {
   SetButtonPicture(pane_.BtnAnimation, pane_.PicAni[1]);
   pane_.BtnAnimation->setToolTip(kRunningTip);
   doc_.AnimRunning = true;
+  // The highlight of the member-force page goes off, with its own handling.
+  if (auto* box = pane_.Pic1->window()->findChild<QCheckBox*>("ChkForceImg"); box && box->isChecked()) {
+    box->setChecked(false);
+  }
   pane_.BtnGenAVI->show();
   pane_.ClearPictureModes(static_cast<int>(pane_.OptImgMode.size()));
   pane_.OptImgMode[0]->parentWidget()->setEnabled(false);

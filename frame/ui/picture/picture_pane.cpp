@@ -1,6 +1,7 @@
 #include "frame/ui/picture/picture_pane.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,6 +94,13 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   SetButtonPicture(BtnAnimation, PicAni[0]);
   SetButtonPicture(BtnZMCmd[0], PicIcon[10]);
   player_ = std::make_unique<AnimationPlayer>(doc_, *this);
+  // Going to choose another animation type stops the running one.
+  ComboAnimationType->installEventFilter(this);
+}
+
+bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ComboAnimationType && event->type() == QEvent::FocusIn) StopAnimation();
+  return QObject::eventFilter(watched, event);
 }
 
 PicturePane::~PicturePane() = default;

@@ -128,6 +128,9 @@ class PicturePane : public QObject {
   std::array<QLabel*, 4> PicAni{};
   std::array<QLabel*, 11> PicIcon{};
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void OpenSettings(int menuIndex);
   void WheelStep(bool up);

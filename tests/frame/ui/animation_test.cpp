@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -116,6 +117,12 @@ TEST_F(Animation, AViewChangeStopsItAtTheNextFrame) {
   // A resize of the window stops the animation as a view change does.
   window_->ResizeToOuter(window_->width() - 40, window_->height() - 20);
   QApplication::processEvents();
+  ASSERT_TRUE(RunUntil([&] { return Player().CurrentState() == State::Idle; }));
+  ExpectIdle();
+  // So does going to choose another type.
+  StartRunning(0);
+  QFocusEvent focus(QEvent::FocusIn);
+  QApplication::sendEvent(Pane().ComboAnimationType, &focus);
   ASSERT_TRUE(RunUntil([&] { return Player().CurrentState() == State::Idle; }));
   ExpectIdle();
   // The settings buttons stop it too, before their dialog.
