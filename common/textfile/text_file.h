@@ -54,7 +54,7 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
 
 // The same for a file too large to hold in memory: the bytes are written
-// piece by piece to the temporary file, and Commit puts the file in place.
+// a block at a time to the temporary file, and Commit puts the file in place.
 // A writer destroyed before Commit (a failure, a stop) removes its
 // temporary file and leaves the target as it was. Every step throws
 // FileError on failure.

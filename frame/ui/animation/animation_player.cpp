@@ -208,11 +208,12 @@ void AnimationPlayer::BtnGenAVI_Click() {
   }
   const auto type = static_cast<AnimationType>(index);
   try {
-    // The finished shape stays in the picture while the film is made.
+    // The finished shape stays in the picture while the film is made: the
+    // deformed shape over the animation's scene, a diagram in full.
     const AnimationSetup setup = MakeAnimationSetup(doc_);
     platform::QImageCanvas& pic = pane_.Pic1->Canvas();
-    pane_.Dsp_Pic();
     if (type == AnimationType::Deformation) {
+      pic.Refresh();
       DrawAnimationFrame(pic, doc_, setup, type, 1, 1);
     } else if (TypeMaximum(doc_.ResultPages.Maxima, type) > 0) {
       DrawFullDiagramPicture(pic, doc_, setup, index - 1);
