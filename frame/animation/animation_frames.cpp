@@ -157,8 +157,9 @@ void DrawChord(Canvas& pic, const AnimationSetup& setup, const ResultSource& src
   const auto f = static_cast<std::size_t>(kind.force);
   // The value at the segment's start enters with its sign, the one at its
   // end turned over.
-  const double a1 = src.Elem(c, 1).EndForce[f] / norm * mag * u / K * k;
-  const double a2 = -src.Elem(c, 2).EndForce[f] / norm * mag * u / K * k;
+  // Without a largest value there is no scale: the chords lie on the axis.
+  const double a1 = norm > 0 ? src.Elem(c, 1).EndForce[f] / norm * mag * u / K * k : 0;
+  const double a2 = norm > 0 ? -src.Elem(c, 2).EndForce[f] / norm * mag * u / K * k : 0;
   const std::array<double, 3>& v = kind.alongZ ? an.anAxisZ.at(Idx(c)) : an.anAxisY.at(Idx(c));
   const std::int32_t n1 = src.ElemNode(c, 1), n2 = src.ElemNode(c, 2);
   const PicturePoint A = Zahyo_To_Pic(setup.Terms, an.anNodeX.at(Idx(n1)) + a1 * v[0],

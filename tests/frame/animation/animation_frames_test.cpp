@@ -94,6 +94,51 @@ struct AnimationFixture : test::ResultPictureFixture {
   AnimationSetup Setup() { return MakeAnimationSetup(doc); }
 };
 
+TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
+  AnimationFixture f;
+  f.doc.Model.Nodes.Rec[1].SupportKind = "柱脚";
+  f.doc.Settings.ImgSet.TxtSupMax = "2";  // the scene's symbols at 2/5 of the unit, thin ground lines
+  f.doc.Picture.LineWidthFactor = 2;
+  f.doc.Picture.Fit = {500, 250, 600, 600, 100};
+  const AnimationSetup setup = f.Setup();
+  const ViewWindow window{-100, 600, 1100, -600};
+
+  DrawAnimationScene(f.pic, f.doc, setup, window, false);
+  std::vector<platform::CanvasRecord> lines = f.Lines();
+  ASSERT_GE(lines.size(), 4u);
+  const double s = 100.0 * 2 / 5;
+  // The scene's column base starts with a diagonal, at the line-width setting.
+  test::ExpectLine(lines[0], {2 * s, 0, -2 * s, -3.4 * s, std::nullopt, 2});
+  test::ExpectLine(lines[3], {-3 * s, -3.4 * s, 3 * s, -3.4 * s, std::nullopt, 2});
+
+  f.pic.ClearRecords();
+  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, setup, window, AnimationType::Deformation, 0, 10, "コメント"));
+  // A deformation frame starts on a cleared canvas, the comment at the top left.
+  EXPECT_FALSE(f.pic.RecordsOf(CanvasOp::BackColor).empty());
+  const std::vector<platform::CanvasRecord> prints = f.pic.RecordsOf(CanvasOp::Print);
+  ASSERT_EQ(prints.size(), 1u);
+  EXPECT_EQ(prints[0].text, "コメント");
+  EXPECT_DOUBLE_EQ(prints[0].x1, -100);
+  EXPECT_DOUBLE_EQ(prints[0].y1, 600);
+  lines = f.Lines();
+  const double u = 100;
+  // The frame's column base has its top edge, thin pens of 1 and a ground
+  // line of 3, at the plain drawing unit.
+  test::ExpectLine(lines[0], {2 * u, 0, -2 * u, 0, std::nullopt, 1});
+  test::ExpectLine(lines[3], {-3 * u, -3.4 * u, 3 * u, -3.4 * u, std::nullopt, 3});
+
+  // No moments at all (a normaliser of 0): the chords lie on the members.
+  f.pic.ClearRecords();
+  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, setup, window, AnimationType::MomentY, 3, 10, ""));
+  for (const platform::CanvasRecord& r : f.Lines()) {
+    if (r.color == kMagenta) {
+      EXPECT_DOUBLE_EQ(r.y1, 0);
+    }
+  }
+  EXPECT_TRUE(f.pic.RecordsOf(CanvasOp::BackColor).empty()) << "diagram frames pile up";
+  EXPECT_TRUE(f.pic.RecordsOf(CanvasOp::Print).empty()) << "no comment, nothing printed";
+}
+
 TEST(AnimationFrameTest, TheDeformedShapeMovesByItsShareOfThePass) {
   AnimationFixture f;
   f.doc.Picture.DeformationScale = 2;
