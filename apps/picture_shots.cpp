@@ -30,6 +30,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -51,6 +53,12 @@
 
 #include "apps/editing_shots.h"
 #include "common/env/app_env.h"
+#include "common/ui/avi_dialogs.h"
+#include "frame/animation/animation_frames.h"
+#include "frame/drawing/draw_context.h"
+#include "frame/ui/animation/animation_player.h"
+#include "frame/ui/picture/picture_pane.h"
+#include "platform/qt/qimage_canvas.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/shell/build_constants.h"
@@ -176,6 +184,45 @@ class ModalShots {
   QElapsedTimer shown_;
   std::set<QWidget*> saved_;
 };
+
+// The moment animation a few frames in (PREFIX-animation.png), the AVI
+// settings dialog as the first build shows it (PREFIX-avi-settings.png) and
+// frame 60 of a 100-frame AVI of that diagram (PREFIX-avi-frame.png).
+bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std::string& prefix) {
+  frame::PicturePane& pane = window.Picture();
+  doc.Settings.ImgSet.ChkDisp = 1;
+  window.Dsp_Pic();
+  pane.ComboAnimationType->setCurrentIndex(1);
+  pane.BtnAnimation->click();
+  QElapsedTimer clock;
+  clock.start();
+  while (pane.Player().FramesDrawn() < 30 && clock.elapsed() < 5000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  const bool running = Save(window, prefix + "-animation.png");
+  pane.BtnAnimation->click();
+  if (!running) return false;
+
+  pane.Player().PrepareAviSettings();
+  doc.Avi.ImageComment = "荷重ケース1";
+  ui::GenAviSet settings(doc.Avi, &window);
+  settings.show();
+  if (!Save(settings, prefix + "-avi-settings.png")) return false;
+  settings.close();
+
+  platform::QImageCanvas canvas(400, 300);
+  canvas.SetFont({"ＭＳ Ｐゴシック", 9});
+  const frame::AnimationSetup setup = frame::MakeAnimationSetup(doc);
+  const frame::ViewWindow frameWindow = frame::CanvasWindow(setup.Fit, doc.Settings.View, 400, 300);
+  canvas.SetBackColor(frame::kWhite);
+  for (int k = 0; k <= 60; ++k) {
+    frame::DrawAviFrame(canvas, doc, setup, frameWindow, frame::AnimationType::MomentY, k, 100, doc.Avi.ImageComment);
+  }
+  const std::string path = prefix + "-avi-frame.png";
+  if (!canvas.Image().save(QString::fromStdString(path))) return false;
+  std::printf("%s\n", path.c_str());
+  return true;
+}
 
 }  // namespace
 
@@ -362,5 +409,5 @@ int main(int argc, char** argv) {
   files.QueuePath(std::filesystem::absolute(prefix + ".dxf").string());
   window.Outputs().OutPutDxf();
   PrintMessages(*boxes);
-  return 0;
+  return SaveAnimationShots(window, *doc, prefix) ? 0 : 1;
 }

@@ -17,6 +17,8 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -207,29 +209,53 @@ void RemoveStaleTempFiles(const std::string& folder) {
   ::closedir(dir);
 }
 
-void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+struct AtomicFileWriter::Impl {
+  std::string Path;
+  std::filesystem::path Target, Folder;
+  bool ReplacesFile = false;
+  mode_t Mode = 0;
+  std::optional<TempFile> Temp;
+};
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  m.Path = path;
   if (path.empty() || !std::filesystem::path(path).has_filename()) Fail(path, "ファイル名がありません");
   // Through a link, the file the link names is replaced and the link kept.
-  const std::filesystem::path target = FollowLinks(path);
-  if (!target.has_filename()) Fail(path, "ファイル名がありません");
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  m.Target = FollowLinks(path);
+  if (!m.Target.has_filename()) Fail(path, "ファイル名がありません");
+  m.Folder = m.Target.has_parent_path() ? m.Target.parent_path() : ".";
 
   // An existing file (a folder in its place makes the rename fail below).
   struct stat existing {};
-  const bool replaces_file = ::stat(target.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode);
-  if (replaces_file && ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                        ::access(target.c_str(), W_OK) != 0)) {
+  m.ReplacesFile = ::stat(m.Target.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode);
+  if (m.ReplacesFile && ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                         ::access(m.Target.c_str(), W_OK) != 0)) {
     Fail(path, "読み取り専用のファイルです");
   }
+  m.Mode = existing.st_mode & 07777;
+  RemoveStaleTempFiles(m.Folder.string());
+  m.Temp.emplace(m.Folder, m.Target.filename().string(), path);
+}
 
-  RemoveStaleTempFiles(folder.string());
-  TempFile temp(folder, target.filename().string(), path);
-  WriteAll(temp.fd(), bytes, path);
-  if (replaces_file && ::fchmod(temp.fd(), existing.st_mode & 07777) != 0) Fail(path, errno);
-  if (::fsync(temp.fd()) != 0) Fail(path, errno);
-  if (temp.Close() != 0) Fail(path, errno);
-  if (temp.RenameTo(target.string()) != 0) Fail(path, errno);
-  SyncFolder(folder);
+AtomicFileWriter::~AtomicFileWriter() = default;
+
+void AtomicFileWriter::Write(std::string_view bytes) { WriteAll(impl_->Temp->fd(), bytes, impl_->Path); }
+
+void AtomicFileWriter::Commit() {
+  Impl& m = *impl_;
+  TempFile& temp = *m.Temp;
+  if (m.ReplacesFile && ::fchmod(temp.fd(), m.Mode) != 0) Fail(m.Path, errno);
+  if (::fsync(temp.fd()) != 0) Fail(m.Path, errno);
+  if (temp.Close() != 0) Fail(m.Path, errno);
+  if (temp.RenameTo(m.Target.string()) != 0) Fail(m.Path, errno);
+  SyncFolder(m.Folder);
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+  AtomicFileWriter file(path);
+  file.Write(bytes);
+  file.Commit();
 }
 
 }  // namespace textfile

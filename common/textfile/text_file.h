@@ -5,6 +5,7 @@
 // CR LF and are written whole to a temporary file in the same folder and then
 // renamed over the target, so that a failure never leaves half a file.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,26 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // the link stays. Temporary files that saves killed half way left in the
 // folder are removed first (RemoveStaleTempFiles).
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// The same for a file too large to hold in memory: the bytes are written
+// a block at a time to the temporary file, and Commit puts the file in place.
+// A writer destroyed before Commit (a failure, a stop) removes its
+// temporary file and leaves the target as it was. Every step throws
+// FileError on failure.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::string& path);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  void Write(std::string_view bytes);
+  void Commit();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 // Removes from folder the temporary files of WriteFileAtomic whose process
 // no longer runs on this machine: what a save killed half way left behind.

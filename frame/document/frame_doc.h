@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/avi/avi_writer.h"
 #include "common/env/app_env.h"
 #include "common/env/program_paths.h"
 #include "common/text/split_fields.h"
@@ -135,6 +136,12 @@ struct FrameDoc : FrameModel {
 
   std::int16_t BatchState = 0;  // -1 while a continuous calculation runs
   bool AnimRunning = false;  // a running animation ends at its next frame when it finds false
+  // The diagram picture the model picture shows (kind + 1), 0 for the model
+  // view.
+  std::int16_t AniOutKind = 0;
+  // The AVI settings, kept for the whole run; the prefix and the file name
+  // come from the build (set when the animation is made).
+  avi::AviSettings Avi;
   bool MouseOnPic = false;   // the pointer is over the picture: the mouse wheel acts on it
   // Last pointer position over the picture, in picture units (the wheel
   // zooms about it).

@@ -40,6 +40,25 @@ void DrawSupports(DrawContext& ctx);
 // The support symbol of one node.
 void Dsp_Pic_SupType(DrawContext& ctx, int node);
 
+// How a support symbol is drawn: its unit s (every stroke a multiple of it),
+// the pen widths of its thin strokes, its ground lines and its guide rails,
+// the picture height above which a node counts as high (its reversible
+// symbol then stands above it), whether the column base starts with a
+// diagonal in place of its top edge, and the font-size factor of a rotation
+// label's offset above a reversed symbol.
+struct SupportStyle {
+  double Unit = 0;
+  int ThinWidth = 1, HeavyWidth = 1, RailWidth = 1;
+  double HighAbove = 0;
+  bool DiagonalColumnBase = false;
+  double ReversedLabelFactor = 0.27;
+};
+// The style of the model view, from what the pass keeps in PictureView.
+SupportStyle ModelViewSupportStyle(const DrawContext& ctx);
+// The symbol of a support kind at a picture position, in the foreground
+// colour and the picture's font.
+void DrawSupportSymbol(DrawContext& ctx, const PicturePoint& at, const std::string& kind, const SupportStyle& style);
+
 // Member lines, their colours and highlights.
 void DrawMembers(DrawContext& ctx);
 

@@ -113,14 +113,10 @@ void SetSupportSymbolUnit(DrawContext& ctx) {
 void SetViewWindow(DrawContext& ctx) {
   PictureView& v = ctx.View();
   const ViewState& view = ctx.Doc.Settings.View;
-  const double r = ctx.In.PicWidthTwips / ctx.In.PicHeightTwips;
-  const double fw = r >= 1 ? r : 1;
-  const double fh = r >= 1 ? 1 : 1 / r;
   const double h = ctx.Fit.Half;
+  v.Window = PannedWindow(ctx.Fit.CentreX, ctx.Fit.CentreY, h, h, view,
+                          ctx.In.PicWidthTwips / ctx.In.PicHeightTwips);
   const double z = view.ViewZoom;
-  const double cx = h * view.ViewPanX + ctx.Fit.CentreX;
-  const double cy = h * view.ViewPanY + ctx.Fit.CentreY;
-  v.Window = {cx - h * z * fw, cy + h * z * fh, cx + h * z * fw, cy - h * z * fh};
 
   if (ctx.Doc.Pick.NodePickMode == 0 || v.WindowFixedFlg == 0) {
     ctx.Pic.Scale(v.Window.Left, v.Window.Top, v.Window.Right, v.Window.Bottom);
@@ -134,6 +130,15 @@ void SetViewWindow(DrawContext& ctx) {
     const ViewWindow& s = v.PictureScale;
     ctx.Pic.Scale(s.Left, s.Top, s.Right, s.Bottom);
   }
+}
+
+ViewWindow PannedWindow(double cx, double cy, double hx, double hy, const ViewState& view, double aspect) {
+  const double fw = aspect >= 1 ? aspect : 1;
+  const double fh = aspect >= 1 ? 1 : 1 / aspect;
+  const double z = view.ViewZoom;
+  const double x = hx * view.ViewPanX + cx;
+  const double y = hx * view.ViewPanY + cy;
+  return {x - hx * z * fw, y + hy * z * fh, x + hx * z * fw, y - hy * z * fh};
 }
 
 void StoreFitRecord(DrawContext& ctx) {

@@ -42,6 +42,12 @@ void SetSupportSymbolUnit(DrawContext& ctx);
 // one set before (WindowFixedFlg).
 void SetViewWindow(DrawContext& ctx);
 
+// The window of a picture whose width over height is aspect, around the
+// fitted centre (cx, cy) with the half-sizes hx, hy, moved by the view's pan
+// offsets (in half-sizes) and scaled by its zoom, widened along the
+// picture's longer side.
+ViewWindow PannedWindow(double cx, double cy, double hx, double hy, const ViewState& view, double aspect);
+
 // The fit record of this pass.
 void StoreFitRecord(DrawContext& ctx);
 

@@ -18,25 +18,23 @@ constexpr std::string_view kRotationSuffix = "回転";
 // The strokes of one symbol at one node.
 class Symbol {
  public:
-  Symbol(DrawContext& ctx, const PicturePoint& at) : ctx_(ctx), X_(at.X), Y_(at.Y) {
-    const PictureView& v = ctx.View();
-    s_ = v.SupportSymbolUnit;
-    w_ = v.LineWidthFactor;
-    heavy_ = v.SupportHeavyFactor;
-    rail_ = v.SupportRailFactor;
+  Symbol(DrawContext& ctx, const PicturePoint& at, const SupportStyle& style)
+      : ctx_(ctx), style_(style), X_(at.X), Y_(at.Y) {
+    s_ = style.Unit;
     // A node high in the fitted picture gets the reversible symbols above
     // it, unless the reversal is switched off; on the line it is not high.
-    const bool high = Y_ > v.Fit.CentreY + 0.5 * v.Fit.HalfHeight;
-    reversed_ = high && ctx.Img().ChkSupInRev != 1;
+    reversed_ = Y_ > style.HighAbove && ctx.Img().ChkSupInRev != 1;
   }
 
   bool Reversed() const { return reversed_; }
   // The dy sign of the reversible symbols: -1 hangs below the node.
   double Hang() const { return reversed_ ? 1 : -1; }
 
-  void Thin() { ctx_.Pic.SetDrawWidth(w_); }
-  void Heavy() { ctx_.Pic.SetDrawWidth(heavy_ * w_); }
-  void Rail() { ctx_.Pic.SetDrawWidth(rail_ * w_); }
+  bool DiagonalColumnBase() const { return style_.DiagonalColumnBase; }
+
+  void Thin() { ctx_.Pic.SetDrawWidth(style_.ThinWidth); }
+  void Heavy() { ctx_.Pic.SetDrawWidth(style_.HeavyWidth); }
+  void Rail() { ctx_.Pic.SetDrawWidth(style_.RailWidth); }
 
   // A line between two picture offsets, in units of s.
   void P(double dx1, double dy1, double dx2, double dy2) {
@@ -56,15 +54,16 @@ class Symbol {
     platform::Canvas& pic = ctx_.Pic;
     const double z = ctx_.Zoom();
     pic.SetCurrentX(X_);
-    pic.SetCurrentY(reversed_ ? Y_ + 3.4 * s_ + 0.27 * z * pic.FontSize() * s_ : Y_ - 3.4 * s_ - 0.1 * z * s_);
+    pic.SetCurrentY(reversed_ ? Y_ + 3.4 * s_ + style_.ReversedLabelFactor * z * pic.FontSize() * s_
+                              : Y_ - 3.4 * s_ - 0.1 * z * s_);
     pic.Print(text);
   }
 
  private:
   DrawContext& ctx_;
+  const SupportStyle& style_;
   double X_, Y_;
   double s_ = 0;
-  int w_ = 1, heavy_ = 1, rail_ = 1;
   bool reversed_ = false;
 };
 
@@ -92,7 +91,7 @@ void Fixed(Symbol& sym) {
 void ColumnBase(Symbol& sym) {
   const double h = sym.Hang();
   sym.Thin();
-  sym.P(2, 0, -2, 0);
+  sym.P(2, 0, -2, sym.DiagonalColumnBase() ? 3.4 * h : 0);
   sym.P(2, 0, 2, 3.4 * h);
   sym.P(-2, 0, -2, 3.4 * h);
   GroundLine(sym, h);
@@ -241,10 +240,20 @@ constexpr std::array<KindSymbol, 24> kSymbols{{
 
 }  // namespace
 
-void Dsp_Pic_SupType(DrawContext& ctx, int node) {
-  const NodeRecord& r = ctx.Doc.Model.Nodes.Rec[node];  // throws outside 0..999
-  const std::string& kind = r.SupportKind;
-  Symbol sym(ctx, ctx.NodePic(node));
+SupportStyle ModelViewSupportStyle(const DrawContext& ctx) {
+  const PictureView& v = ctx.View();
+  const int w = v.LineWidthFactor;
+  SupportStyle style;
+  style.Unit = v.SupportSymbolUnit;
+  style.ThinWidth = w;
+  style.HeavyWidth = v.SupportHeavyFactor * w;
+  style.RailWidth = v.SupportRailFactor * w;
+  style.HighAbove = v.Fit.CentreY + 0.5 * v.Fit.HalfHeight;
+  return style;
+}
+
+void DrawSupportSymbol(DrawContext& ctx, const PicturePoint& at, const std::string& kind, const SupportStyle& style) {
+  Symbol sym(ctx, at, style);
   for (const KindSymbol& k : kSymbols) {
     if (kind == k.kind) k.draw(sym);
   }
@@ -254,6 +263,11 @@ void Dsp_Pic_SupType(DrawContext& ctx, int node) {
     Pin(sym);
     sym.Label(kind.substr(0, kind.size() - kRotationSuffix.size()));
   }
+}
+
+void Dsp_Pic_SupType(DrawContext& ctx, int node) {
+  const NodeRecord& r = ctx.Doc.Model.Nodes.Rec[node];  // throws outside 0..999
+  DrawSupportSymbol(ctx, ctx.NodePic(node), r.SupportKind, ModelViewSupportStyle(ctx));
 }
 
 }  // namespace frame

@@ -29,6 +29,7 @@
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"
+#include "frame/ui/animation/animation_player.h"
 #include "frame/view/view_navigation.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
@@ -80,6 +81,11 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   picture_ = std::make_unique<PicturePane>(client, kit_, doc_, *this);
   bar_->PicDynaBtn->raise();
   picture_->BtnGenAVI->raise();
+  // ツール > BMP出力用最大ｱﾆﾒｰｼｮﾝ形状: the full-extent diagram pictures.
+  for (int i = 0; i < static_cast<int>(menus_->MnuAniOut.size()); ++i) {
+    connect(menus_->MnuAniOut[static_cast<std::size_t>(i)], &QAction::triggered, this,
+            [this, i] { picture_->Player().MnuAniOut_Click(i); });
+  }
 
   outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *picture_);
   vibration_ = std::make_unique<VibrationCommands>(kit_, doc_);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/textfile/text_file.h"
+#include "frame/animation/animation_frames.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/export/export_files.h"
@@ -113,6 +114,14 @@ std::optional<std::string> OutputCommands::AskOutputPath(const char* title, cons
 QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
   platform::QImageCanvas canvas(widthPixels, heightPixels);
   canvas.SetFont(picture_.Pic1->Canvas().Font());
+  // A full-extent diagram picture on show is saved in its place, over the
+  // same window; the picture then goes back to the model view.
+  if (doc_.AniOutKind >= 1) {
+    const int kind = doc_.AniOutKind - 1;
+    DrawFullDiagramPicture(canvas, doc_, MakeAnimationSetup(doc_), kind);
+    picture_.LeaveDiagramPicture();
+    return canvas.Image().copy();
+  }
   DrawInputs in = picture_.PictureInputs();
   in.PicWidthTwips = platform::PixelsToTwips(widthPixels);
   in.PicHeightTwips = platform::PixelsToTwips(heightPixels);

@@ -300,6 +300,9 @@ void PictureMouse::RefreshAfterEdit() {
 // ---- Press ----------------------------------------------------------------------
 
 void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
+  // While a full-extent diagram picture is shown, a press only returns to
+  // the model view.
+  if (w_.Picture().LeaveDiagramPicture()) return;
   FrameDoc& doc = w_.Doc();
   const int tabPre = PageOf(w_.Input().TabPre);
   const bool inputSide = PageOf(w_.TabMain) == 0;
@@ -619,6 +622,7 @@ void PictureMouse::DragStart(int Button, double X, double Y) {
 
 void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
   FrameDoc& doc = w_.Doc();
+  if (doc.AniOutKind >= 1) return;  // the picture pane says how to leave it
   doc.MouseOnPic = true;
   PictureBox* pic = w_.Picture().Pic1;
   const double s = doc.Picture.ViewSymbolUnit;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
+#include "frame/ui/animation/animation_player.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/input/pattern_commands.h"
 #include "frame/ui/bar/menu_bar.h"
@@ -102,7 +104,8 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   Pic1->setParent(client);
   kit_.Register("Pic1", Pic1);
   kit_.SetTwipsGeometry(Pic1, {5880, 1500, 9155, 8655});
-  connect(Pic1, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { Pic1_MouseDown(b, s, x, y); });
+  // A press goes to the picture's mouse handler (PictureMouse), which first
+  // leaves a diagram picture through LeaveDiagramPicture.
   connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
   connect(Pic1, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); });
   connect(Pic1, &PictureBox::DblClick, this, [this] { Pic1_DblClick(); });
@@ -129,7 +132,10 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   }
   SetButtonPicture(BtnAnimation, PicAni[0]);
   SetButtonPicture(BtnZMCmd[0], PicIcon[10]);
+  player_ = std::make_unique<AnimationPlayer>(doc_, *this);
 }
+
+PicturePane::~PicturePane() = default;
 
 void PicturePane::BtnClcSet_Click() { OpenSettings(0); }
 void PicturePane::BtnDspSet_Click() { OpenSettings(1); }
@@ -258,8 +264,23 @@ void PicturePane::WheelStep(bool up) {
 
 void PicturePane::OptImgMode_Click(int Index) { doc_.Pick.PicMode = static_cast<std::int16_t>(Index + 1); }
 
-void PicturePane::Pic1_MouseDown(int, int, double, double) {}  // view interaction
+// While a full-extent diagram picture is shown, a press only returns to the
+// model view and a move only says so.
+bool PicturePane::LeaveDiagramPicture() {
+  if (doc_.AniOutKind < 1) return false;
+  doc_.AniOutKind = 0;
+  Dsp_Pic();
+  return true;
+}
+
+void PicturePane::Pic1_MouseDown(int, int, double, double) {
+  if (LeaveDiagramPicture()) return;
+}  // view interaction
 void PicturePane::Pic1_MouseMove(int, int, double X, double Y) {
+  if (doc_.AniOutKind >= 1) {
+    Pic1->setToolTip("画面クリックでアニメーション形状が解除されます");
+    return;
+  }
   doc_.MouseOnPic = true;
   doc_.PicCursorX = X;
   doc_.PicCursorY = Y;
@@ -460,8 +481,8 @@ bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
   }
   return QObject::eventFilter(watched, event);
 }
-void PicturePane::BtnAnimation_Click() {}      // animation
-void PicturePane::BtnGenAVI_Click() {}         // animation
+void PicturePane::BtnAnimation_Click() { player_->BtnAnimation_Click(); }
+void PicturePane::BtnGenAVI_Click() { player_->BtnGenAVI_Click(); }
 // A missing or refused template changes nothing and shows nothing.
 void PicturePane::ComboImgTemplate_Click() {
   const int entry = ComboImgTemplate->currentIndex();

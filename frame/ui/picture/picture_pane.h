@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace frame {
 
 struct FrameDoc;
 struct DrawInputs;
+class AnimationPlayer;
 struct PassResult;
 struct CommandState;
 enum class PassStatus;
@@ -64,6 +66,7 @@ class PicturePane : public QObject {
  public:
   // Builds the picture's controls on the window's client area.
   PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc, PicturePaneHost& host);
+  ~PicturePane() override;
 
   // The one redraw of the model picture; callers that need to know whether
   // it drew check the status.
@@ -123,6 +126,9 @@ class PicturePane : public QObject {
 
   // The animation loop ends at its next frame.
   void StopAnimation();
+  // Back to the model view from a full-extent diagram picture; false when
+  // none is shown.
+  bool LeaveDiagramPicture();
   // Esc: the picture mode ends.
   void EndPictureMode();
   // No picture mode, and options 0 to optionCount - 1 switched off.
@@ -137,6 +143,8 @@ class PicturePane : public QObject {
   // while a guard keeps the redraw from drawing (start-up, until its
   // chooser is answered).
   void ShowCommandState();
+  // The animation and the AVI build.
+  AnimationPlayer& Player() { return *player_; }
 
   QComboBox* ComboImgTemplate = nullptr;
   QComboBox* ComboAnimationType = nullptr;
@@ -176,6 +184,7 @@ class PicturePane : public QObject {
   platform::FormKit& kit_;
   FrameDoc& doc_;
   PicturePaneHost& host_;
+  std::unique_ptr<AnimationPlayer> player_;
   bool wheelBusy_ = false;
   bool switchingPattern_ = false;
   int wheelAccumulated_ = 0;

@@ -83,15 +83,16 @@ TEST_F(PicturePaneTest, RedrawReadsTheWindowsControlsAndHandsItsResultBack) {
   EXPECT_EQ(in.PicWidthTwips, 0) << "a picture not shown has no area";
 }
 
-// The settings buttons redraw (or leave a running animation to its button)
-// before the settings dialog opens.
+// The settings buttons redraw (or leave a running animation to its button,
+// whose stop path redraws once) before the settings dialog opens.
 TEST_F(PicturePaneTest, SettingsButtonsOpenTheirDialogs) {
   const int before = Redraws();
   pane_.BtnClcSet->click();
   EXPECT_EQ(Redraws(), before + 1);
   doc_.AnimRunning = true;
   pane_.BtnDspSet->click();
-  EXPECT_EQ(Redraws(), before + 1);
+  EXPECT_EQ(Redraws(), before + 2);
+  EXPECT_FALSE(doc_.AnimRunning);
   EXPECT_EQ(host_.settingsOpened, (std::vector<int>{0, 1}));
 }
 

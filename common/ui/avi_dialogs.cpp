@@ -1,0 +1,343 @@
+#include "common/ui/avi_dialogs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "common/basic/number_text.h"
+#include "common/ui/number_boxes.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/core/twips.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/key_codes.h"
+#include "platform/qt/modal.h"
+
+namespace ui {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+using platform::ControlRow;
+using platform::MakeMsg;
+using platform::MsgAnswer;
+using platform::MsgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+constexpr ControlRow kGenAviSetControls[] = {
+    {"Label1", ControlKind::Label, "", {240, 120, 2655, 255}, "ＡＶＩファイル名・パス", 0},
+    {"BtnFileSele", ControlKind::CommandButton, "", {9960, 120, 615, 255}, "参照...", -1, 2},
+    {"TxtAviFile", ControlKind::TextBox, "", {240, 360, 10365, 270}, "", -1, 1},
+    {"Label1", ControlKind::Label, "", {240, 720, 1095, 255}, "画像コメント", 7},
+    {"TxtComment", ControlKind::TextBox, "", {240, 960, 3855, 270}, "", -1, 3},
+    {"BtnClr", ControlKind::CommandButton, "", {4080, 960, 255, 255}, "C", -1, 4},
+    {"Label1", ControlKind::Label, "", {5280, 720, 1695, 255}, "BMPファイルヘッダー", 5},
+    {"TxtBmpHeader", ControlKind::TextBox, "", {5280, 960, 2895, 270}, "", -1, 5},
+    {"Frame1", ControlKind::Frame, "", {240, 1440, 4095, 975}, "画像サイズ"},
+    {"OptBmpMode", ControlKind::OptionButton, "Frame1", {240, 360, 855, 435}, "ｃｍ", 0, 6},
+    {"OptBmpMode", ControlKind::OptionButton, "Frame1", {1080, 360, 855, 435}, "ﾋﾟｸｾﾙ", 1, 7},
+    {"Label1", ControlKind::Label, "Frame1", {2400, 240, 615, 255}, "幅", 1},
+    {"TxtW", ControlKind::TextBox, "Frame1", {2280, 480, 495, 270}, "", -1, 8},
+    {"Label1", ControlKind::Label, "Frame1", {3120, 240, 495, 255}, "高さ", 2},
+    {"TxtH", ControlKind::TextBox, "Frame1", {3120, 480, 495, 270}, "", -1, 9},
+    {"Frame2", ControlKind::Frame, "", {5280, 1440, 2895, 975}, "ＡＶＩ設定"},
+    {"Label1", ControlKind::Label, "Frame2", {240, 240, 1215, 255}, "ﾌﾚｰﾑ数(9999迄)", 3},
+    {"TxtFrameCnt", ControlKind::TextBox, "Frame2", {600, 480, 615, 270}, "", -1, 10},
+    {"Label1", ControlKind::Label, "Frame2", {1560, 240, 1095, 255}, "再生時間(秒)", 4},
+    {"TxtPlayTime", ControlKind::TextBox, "Frame2", {1800, 480, 495, 270}, "", -1, 11},
+    {"LblPlayed", ControlKind::Label, "Frame2", {120, 765, 2700, 195}, ""},
+    {"BtnOK", ControlKind::CommandButton, "", {9120, 960, 1455, 615}, "確定", -1, 12},
+    {"BtnCancel", ControlKind::CommandButton, "", {9120, 1800, 1455, 495}, "ｷｬﾝｾﾙ", -1, 0},
+};
+
+constexpr ControlRow kGenAviProgControls[] = {
+    {"LblStatus", ControlKind::Label, "", {120, 120, 5415, 375}, "ＡＶＩファイル作成中です。しばらくお待ちください。"},
+    {"ProBar1", ControlKind::ProgressBar, "", {240, 600, 4455, 375}},
+    {"BtnStop", ControlKind::CommandButton, "", {4800, 600, 615, 375}, "中止"},
+};
+
+// Key filter modes of the numeric boxes: digits only, digits and a point.
+constexpr int kDigits = 0, kDigitsAndPoint = 2;
+
+constexpr const char* kSizeTitle = "画像サイズチェック";
+constexpr const char* kPathTitle = "ＡＶＩファイル名・パスチェック";
+constexpr const char* kBmpTitle = "ＢＭＰファイルチェック";
+constexpr const char* kAviTitle = "ＡＶＩ設定チェック";
+constexpr const char* kBadName = "ＡＶＩファイル名が不正です．";
+
+void SetText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+// The number of a box rounded to a whole number (halves to the even one),
+// within the 32-bit range.
+std::int32_t WholeNumber(const QLineEdit* box) {
+  const double v = NumberInBox(box);
+  if (!(std::fabs(v) < 2e9)) return v > 0 ? 2000000000 : 0;
+  return basic::CLng(v);
+}
+
+bool EndsWithAvi(const std::string& name) {
+  constexpr std::size_t kExt = 4;  // ".avi"
+  if (name.size() <= kExt) return false;
+  std::string ext = name.substr(name.size() - kExt);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".avi";
+}
+
+std::string Decimal(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
+}  // namespace
+
+int CmToPixels(double cm) {
+  return static_cast<int>(std::lround(cm * kTwipsPerCm / platform::kTwipsPerPixel));
+}
+
+FramePixels FrameSizeInPixels(const avi::AviSettings& s) {
+  if (s.SizeMode != 0) return {s.WidthPx, s.HeightPx};
+  return {CmToPixels(s.WidthCm), CmToPixels(s.HeightCm)};
+}
+
+// ---- Settings dialog ---------------------------------------------------------
+
+GenAviSet::GenAviSet(const avi::AviSettings& settings, QWidget* parent)
+    : QDialog(parent), kit_(this), settings_(settings) {
+  setObjectName("GenAVI_Set");
+  setWindowTitle("ＡＶＩファイル作成条件設定");
+  platform::SetFixedTwipsSize(this, 10935, 2640);
+  kit_.Build(kGenAviSetControls);
+  TxtAviFile = kit_.Get<QLineEdit>("TxtAviFile");
+  TxtComment = kit_.Get<QLineEdit>("TxtComment");
+  TxtBmpHeader = kit_.Get<QLineEdit>("TxtBmpHeader");
+  TxtW = kit_.Get<QLineEdit>("TxtW");
+  TxtH = kit_.Get<QLineEdit>("TxtH");
+  TxtFrameCnt = kit_.Get<QLineEdit>("TxtFrameCnt");
+  TxtPlayTime = kit_.Get<QLineEdit>("TxtPlayTime");
+  LblPlayed = kit_.Get<QLabel>("LblPlayed");
+  OptBmpMode = kit_.Array<QRadioButton, 2>("OptBmpMode");
+
+  // Form_Load.
+  unit_ = settings.SizeMode != 0 ? 1 : 0;
+  widthPx_ = settings.WidthPx;
+  heightPx_ = settings.HeightPx;
+  widthCm_ = settings.WidthCm;
+  heightCm_ = settings.HeightCm;
+  SetText(TxtAviFile, (fs::path(settings.AviFolder) / settings.AviFileName).string());
+  SetText(TxtComment, settings.ImageComment);
+  OptBmpMode[static_cast<std::size_t>(unit_)]->setChecked(true);
+  OptBmpMode_Click(unit_);
+  SetText(TxtBmpHeader, settings.BmpHeader);
+  SetText(TxtFrameCnt, std::to_string(settings.FrameCount));
+  SetText(TxtPlayTime, std::to_string(settings.PlayTime));
+  ShowPlayed();
+
+  platform::OnSelect(this, OptBmpMode, [this](int i) { OptBmpMode_Click(i); });
+  connect(TxtW, &QLineEdit::textChanged, this, [this] { SizeChanged(); });
+  connect(TxtH, &QLineEdit::textChanged, this, [this] { SizeChanged(); });
+  connect(TxtFrameCnt, &QLineEdit::textChanged, this, [this] {
+    if (NumberInBox(TxtFrameCnt) > avi::kMaxFrames) SetText(TxtFrameCnt, std::to_string(avi::kMaxFrames));
+    ShowPlayed();
+  });
+  connect(TxtPlayTime, &QLineEdit::textChanged, this, [this] { ShowPlayed(); });
+  for (QLineEdit* box : {TxtW, TxtH, TxtFrameCnt, TxtPlayTime}) box->installEventFilter(this);
+  platform::OnClick(this, kit_.Get<QPushButton>("BtnFileSele"), [this] { BtnFileSele_Click(); });
+  platform::OnClick(this, kit_.Get<QPushButton>("BtnClr"), [this] { TxtComment->clear(); });
+  platform::OnClick(this, kit_.Get<QPushButton>("BtnOK"), [this] { BtnOK_Click(); });
+  platform::OnClick(this, kit_.Get<QPushButton>("BtnCancel"), [this] { reject(); });
+}
+
+void GenAviSet::OptBmpMode_Click(int Index) {
+  unit_ = static_cast<std::int16_t>(Index);
+  const QSignalBlocker quietW(TxtW), quietH(TxtH);
+  if (unit_ == 1) {
+    SetText(TxtW, Decimal(widthPx_));
+    SetText(TxtH, Decimal(heightPx_));
+  } else {
+    SetText(TxtW, Decimal(widthCm_));
+    SetText(TxtH, Decimal(heightCm_));
+  }
+}
+
+void GenAviSet::SizeChanged() {
+  (unit_ == 1 ? widthPx_ : widthCm_) = NumberInBox(TxtW);
+  (unit_ == 1 ? heightPx_ : heightCm_) = NumberInBox(TxtH);
+}
+
+// What the film will play: the frames over the play time, at most 30 a
+// second, so that a film that cannot play as fast as asked says so here.
+void GenAviSet::ShowPlayed() {
+  const std::int32_t n = WholeNumber(TxtFrameCnt), t = WholeNumber(TxtPlayTime);
+  if (n <= 0 || t <= 0) {
+    LblPlayed->clear();
+    return;
+  }
+  const avi::FrameTiming timing = avi::TimingFor(n, t);
+  char text[96];
+  std::snprintf(text, sizeof text, "再生 %.2f秒 (毎秒%.2fｺﾏ)", timing.Seconds(n), timing.FramesPerSecond());
+  LblPlayed->setText(QString::fromUtf8(text));
+}
+
+bool GenAviSet::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box && event->type() == QEvent::KeyPress) {
+    const int ascii = platform::VbKeyAscii(*static_cast<QKeyEvent*>(event));
+    const bool cm = unit_ == 0 && (box == TxtW || box == TxtH);
+    if (ascii != 0 && RefuseNumericKey(box, ascii, cm ? kDigitsAndPoint : kDigits)) return true;
+  } else if (box && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, box, &QLineEdit::selectAll);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void GenAviSet::BtnFileSele_Click() {
+  const std::string shown = Text(TxtAviFile);
+  const fs::path current(shown);
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogKind::Save;
+  request.title = "ＡＶＩファイルを保存する";
+  request.filter = "ＡＶＩ出力ファイル(*.avi)|*.avi";
+  request.defaultSuffix = "avi";
+  request.initialDir = current.parent_path().string();
+  request.fileName = current.filename().string();
+  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+  if (!chosen || chosen->empty()) return;
+  const fs::path path(*chosen);
+  std::error_code ec;
+  if (!fs::is_directory(path.parent_path(), ec)) {
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return;
+  }
+  SetText(TxtAviFile, path.string());
+}
+
+bool GenAviSet::Refuse(const char* title, const char* text) {
+  MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, title, text));
+  return false;
+}
+
+void GenAviSet::BtnOK_Click() {
+  const std::string path = Text(TxtAviFile);
+  const std::size_t cut = path.rfind('/');
+  const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  const std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut);
+
+  avi::AviSettings s = settings_;
+  s.SizeMode = unit_;
+  s.WidthPx = static_cast<std::int16_t>(std::clamp(std::lround(widthPx_), -1L, 32767L));
+  s.HeightPx = static_cast<std::int16_t>(std::clamp(std::lround(heightPx_), -1L, 32767L));
+  s.WidthCm = widthCm_;
+  s.HeightCm = heightCm_;
+  const bool sizeGiven = unit_ == 1 ? widthPx_ > 0 && heightPx_ > 0 : widthCm_ > 0 && heightCm_ > 0;
+  if (!sizeGiven) {
+    Refuse(kSizeTitle, "画像サイズの幅か高さが０になっています．");
+    return;
+  }
+  const FramePixels px = FrameSizeInPixels(s);
+  if (px.Width < 1 || px.Height < 1 || px.Width > kMaxAviFrameSide || px.Height > kMaxAviFrameSide) {
+    Refuse(kSizeTitle, "画像サイズの幅と高さは1～4000ピクセルで指定してください．");
+    return;
+  }
+  std::error_code ec;
+  // A path without a folder would write to the root folder.
+  if (folder.empty() || !fs::is_directory(folder, ec)) {
+    Refuse(kPathTitle, "ＡＶＩファイル出力パスが不正です．");
+    return;
+  }
+  if (name.empty() || !EndsWithAvi(name)) {
+    Refuse(kPathTitle, kBadName);
+    return;
+  }
+  if (fs::exists(fs::path(folder) / name, ec) &&
+      MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, kPathTitle,
+                     "同名のファイルがあります．上書きしてもよろしいですか？")) != MsgAnswer::Ok) {
+    return;
+  }
+  const std::string header = Text(TxtBmpHeader);
+  if (!avi::IsPlainFilePrefix(header)) {
+    Refuse(kBmpTitle, "ＢＭＰファイルヘッダーが不正です．");
+    return;
+  }
+  const std::int32_t frames = std::min(WholeNumber(TxtFrameCnt), avi::kMaxFrames);
+  if (frames <= 0) {
+    Refuse(kAviTitle, "フレーム数が不正です．");
+    return;
+  }
+  const std::int32_t seconds = WholeNumber(TxtPlayTime);
+  if (seconds <= 0) {
+    Refuse(kAviTitle, "再生時間が不正です．");
+    return;
+  }
+  if (avi::AviFileBytes(frames, avi::Rgb24FrameBytes(px.Width, px.Height), 40) >= avi::kMaxAviBytes) {
+    Refuse(kAviTitle, "ＡＶＩファイルが1GBを超えます．画像サイズかフレーム数を小さくしてください．");
+    return;
+  }
+  if (!avi::FrameFilesIn(s.BmpFolder, header).empty() &&
+      MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "ＢＭＰファイルヘッダーチェック",
+                     "同じヘッダーのＢＭＰファイルがあります．上書きしてもよろしいですか？")) != MsgAnswer::Ok) {
+    return;
+  }
+  s.AviFolder = folder;
+  s.AviFileName = name;
+  s.ImageComment = Text(TxtComment);
+  s.BmpHeader = header;
+  s.FrameCount = frames;
+  s.PlayTime = seconds;
+  confirmed_ = s;
+  accept();
+}
+
+std::optional<avi::AviSettings> ShowGenAviSet(const avi::AviSettings& settings, QWidget* parent) {
+  GenAviSet dialog(settings, parent);
+  platform::ExecModal(dialog);
+  return dialog.Confirmed();
+}
+
+// ---- Progress window ---------------------------------------------------------
+
+GenAviProg::GenAviProg(avi::AviSettings& settings, QWidget* parent)
+    : QDialog(parent), kit_(this), settings_(settings) {
+  setObjectName("GenAVI_Prog");
+  setWindowTitle("ＡＶＩファイル作成エンジンＶ１");
+  platform::SetFixedTwipsSize(this, 5505, 1095);
+  kit_.Build(kGenAviProgControls);
+  LblStatus = kit_.Get<QLabel>("LblStatus");
+  ProBar1 = kit_.Get<QProgressBar>("ProBar1");
+  BtnStop = kit_.Get<QPushButton>("BtnStop");
+  QFont font = LblStatus->font();
+  font.setPointSize(12);
+  font.setBold(true);
+  LblStatus->setFont(font);
+  platform::OnClick(this, BtnStop, [this] { BtnStop_Click(); });
+  setModal(false);
+}
+
+void GenAviProg::ShowStatus(const std::string& text) { LblStatus->setText(QString::fromStdString(text)); }
+
+void GenAviProg::ShowProgress(double percent) { ProBar1->setValue(static_cast<int>(percent)); }
+
+void GenAviProg::Yield() { QApplication::processEvents(); }
+
+void GenAviProg::BtnStop_Click() {
+  if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::YesNo, "ＡＶＩ作成中止処理",
+                     "ＡＶＩファイルの作成を中止してもよろしいですか？")) == MsgAnswer::Yes) {
+    settings_.StopRequest = -1;
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,99 @@
+#pragma once
+// The two windows of an AVI build that every program with an animation
+// shares: the settings dialog (GenAVI_Set) and the progress window
+// (GenAVI_Prog), whose stop button asks and then records a stop request
+// that the build polls.
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/avi/avi_writer.h"
+#include "platform/qt/form_kit.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+
+// The largest side of a frame, in pixels.
+inline constexpr int kMaxAviFrameSide = 4000;
+// Twips of a centimetre and of a pixel.
+inline constexpr double kTwipsPerCm = 567;
+
+// A frame side in pixels for a side in centimetres.
+int CmToPixels(double cm);
+// The frame size of the settings in pixels (pixel or centimetre mode).
+struct FramePixels {
+  int Width = 0, Height = 0;
+};
+FramePixels FrameSizeInPixels(const avi::AviSettings& s);
+
+class GenAviSet : public QDialog {
+ public:
+  GenAviSet(const avi::AviSettings& settings, QWidget* parent = nullptr);
+
+  // The settings as confirmed; empty until the user confirms.
+  const std::optional<avi::AviSettings>& Confirmed() const { return confirmed_; }
+
+  void OptBmpMode_Click(int Index);
+  void BtnFileSele_Click();
+  void BtnOK_Click();
+
+  QLineEdit* TxtAviFile = nullptr;
+  QLineEdit* TxtComment = nullptr;
+  QLineEdit* TxtBmpHeader = nullptr;
+  QLineEdit* TxtW = nullptr;
+  QLineEdit* TxtH = nullptr;
+  QLineEdit* TxtFrameCnt = nullptr;
+  QLineEdit* TxtPlayTime = nullptr;
+  QLabel* LblPlayed = nullptr;
+  std::array<QRadioButton*, 2> OptBmpMode{};
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SizeChanged();
+  void ShowPlayed();
+  bool Refuse(const char* title, const char* text);
+
+  platform::FormKit kit_;
+  avi::AviSettings settings_;
+  std::optional<avi::AviSettings> confirmed_;
+  std::int16_t unit_ = 0;
+  double widthPx_ = 0, heightPx_ = 0;
+  double widthCm_ = 0, heightCm_ = 0;
+};
+
+// The dialog shown modally; empty when it was cancelled.
+std::optional<avi::AviSettings> ShowGenAviSet(const avi::AviSettings& settings, QWidget* parent);
+
+// The progress window, shown without blocking while the build runs; the
+// writer moves its bar and replaces its text.
+class GenAviProg : public QDialog, public avi::WriteProgress {
+ public:
+  GenAviProg(avi::AviSettings& settings, QWidget* parent = nullptr);
+
+  void ShowStatus(const std::string& text) override;
+  void ShowProgress(double percent) override;
+  void Yield() override;
+
+  // Asks whether to stop; Yes records the stop request.
+  void BtnStop_Click();
+
+  QLabel* LblStatus = nullptr;
+  QProgressBar* ProBar1 = nullptr;
+  QPushButton* BtnStop = nullptr;
+
+ private:
+  platform::FormKit kit_;
+  avi::AviSettings& settings_;
+};
+
+}  // namespace ui
