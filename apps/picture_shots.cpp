@@ -27,6 +27,7 @@
 // their default button and printed.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -50,6 +51,8 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/shell/build_constants.h"
+#include "frame/input/display_group.h"
+#include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/select_dsp_color.h"
@@ -286,6 +289,27 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-freehelp", [&] { window.Input().Material().BtnEtcCmd_Click(5); });
     shots.Run(prefix + "-colours", [&] { ShowSelectDspColor(doc->StdColors, &window); });
     shots.Run(prefix + "-serialcopy", [&] { window.Input().Load().BtnPLoadCopy_Click(1); });
+    // The bulk-edit dialogs of the node, mass, point-load and member grids
+    // (a right press on the grid), and the display group dialog from the
+    // picture's popup.
+    const std::pair<const char*, platform::FlexGrid*> bulkGrids[] = {
+        {"-bulk-node", window.Input().Node().GridSetten},
+        {"-bulk-mass", window.Input().MassFlag().GridMassFlag},
+        {"-bulk-load", window.Input().Load().GridLoadF},
+        {"-bulk-elem", window.Input().Element().GridZenk}};
+    for (const auto& [name, grid] : bulkGrids) shots.Run(prefix + name, [grid] { emit grid->MouseDown(2, 0, 0, 0); });
+    shots.Run(prefix + "-group", [&] { window.Menus().mnuGroupCmd[0]->trigger(); });
+    // The columns alone as a display group, the others faint.
+    frame::DisplayGroupChoices columns;
+    columns.ByDirection = columns.Fade = true;
+    columns.Direction = 3;
+    if (frame::ConfirmDisplayGroup(doc->Settings.View, doc->Model, columns)) {
+      window.TabMain->setCurrentIndex(0);
+      window.Input().TabPre->setCurrentIndex(frame::InputPages::kElemPage);
+      frame::RefreshDisplayGroup(window);
+      if (!Save(window, prefix + "-group-columns.png")) return 1;
+      window.Menus().mnuGroupCmd[2]->trigger();
+    }
     return 0;
   }
 

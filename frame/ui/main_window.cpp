@@ -27,6 +27,8 @@
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"
+#include "frame/ui/bulk_edit_dialogs.h"
+#include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -86,6 +88,8 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   calc_ = std::make_unique<CalcCommand>(kit_, doc_, *this);
   check_ = std::make_unique<ModelCheck>(kit_, doc_, *this);
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
+  bulkEditDialogs_ = std::make_unique<ModalBulkEditDialogs>(this, [this] { return doc_.FramePlane; });
+  SetBulkEditDialogs(bulkEditDialogs_.get());
 
   // Key preview: the window sees the keys of its controls first.
   qApp->installEventFilter(this);
@@ -93,6 +97,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
 }
 
 Zenk3D12::~Zenk3D12() {
+  if (CurrentBulkEditDialogs() == bulkEditDialogs_.get()) SetBulkEditDialogs(nullptr);
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
@@ -241,6 +246,10 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   in.ChkZaiImg1 = platform::BoxValue(input_->Material().ChkZaiImg[1]);
   in.ChkShosaiImg = platform::BoxValue(results_->Detail().ChkShosaiImg);
   in.ChkZaiBetuImg = platform::BoxValue(results_->PerMaterial().ChkZaiBetuImg);
+  const ViewState& view = doc_.Settings.View;
+  in.ChkGroup3 = view.GroupFade;
+  in.GroupPickState = view.GroupPickState;
+  in.GroupPickNode = view.GroupPickNode;
   // The node whose row is being edited is marked.
   in.NodeGridRowNode = static_cast<std::int16_t>(input_->Node().SettenEditor().Editor().EditKey());
   // So are the member and the node of the member and mass rows being edited.
@@ -545,6 +554,7 @@ void Zenk3D12::MnuBatchClc_Click() { calc_->MnuBatchClc_Click(); }
 void Zenk3D12::MnuChkData_Click(int Index) { check_->MnuChkData_Click(Index); }
 void Zenk3D12::MnuDynaWeb_Click() { vibration_->MnuDynaWeb_Click(); }
 void Zenk3D12::MnuJuusinCmd_Click(int Index) { calc_->MnuJuusinCmd_Click(Index); }
+void Zenk3D12::DisplayGroupCommand(int Index) { RunDisplayGroupCommand(*this, Index); }
 void Zenk3D12::ApplyOutTemplate() { outputs_->ApplyOutTemplate(); }
 void Zenk3D12::ShowReadModel() { files_->ShowReadModel(); }
 void Zenk3D12::ShowViewerResults(const std::string& path) { files_->ShowViewerResults(path); }

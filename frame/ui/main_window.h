@@ -53,6 +53,7 @@ class QTabWidget;
 
 namespace frame {
 
+class BulkEditDialogs;
 struct FrameDoc;
 struct Placement;
 struct ResizeInput;
@@ -261,6 +262,7 @@ class Zenk3D12 : public QMainWindow,
   void MnuChkData_Click(int Index) override;
   void MnuDynaWeb_Click() override;
   void MnuJuusinCmd_Click(int Index) override;
+  void DisplayGroupCommand(int Index) override;
   void ApplyOutTemplate() override;
   void ShowReadModel() override;
   void ShowViewerResults(const std::string& path) override;
@@ -299,6 +301,7 @@ class Zenk3D12 : public QMainWindow,
   std::unique_ptr<CalcCommand> calc_;
   std::unique_ptr<ModelCheck> check_;
   std::unique_ptr<StartupShutdown> startup_;
+  std::unique_ptr<BulkEditDialogs> bulkEditDialogs_;
   bool resizing_ = false;
   // The member and node a data check points at (0 for none); while set they
   // are highlighted in place of the rows being edited.

@@ -13,8 +13,8 @@
 
 #include "frame/input/operator_entry.h"
 #include "frame/input/pattern_fields.h"
+#include "frame/ui/operator_box_keys.h"
 #include "platform/core/message_box.h"
-#include "platform/qt/clipboard.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
@@ -49,9 +49,6 @@ constexpr ControlRow kPLoadCopy2Controls[] = {
     {"BtnCancel", ControlKind::CommandButton, "", {4680, 4560, 1800, 420}, "ｷｬﾝｾﾙ", -1, 7},
 };
 
-constexpr int kCtrlC = 3;
-constexpr int kCtrlV = 22;
-constexpr int kCtrlX = 24;
 constexpr int kEsc = 27;
 
 void Fill(QComboBox* combo, const std::vector<std::string>& items, int chosen) {
@@ -163,23 +160,7 @@ void PLoadCopy2::ChkAccType_Click() {
 }
 
 bool PLoadCopy2::TxtLoadKeisuu_KeyPress(int KeyAscii) {
-  switch (KeyAscii) {
-    case kCtrlC: platform::Clipboard::SetText(TxtLoadKeisuu->text().toStdString()); return true;
-    case kCtrlV: TxtLoadKeisuu->setText(QString::fromStdString(platform::Clipboard::GetText())); return true;
-    case kCtrlX:
-      platform::Clipboard::SetText(TxtLoadKeisuu->text().toStdString());
-      TxtLoadKeisuu->setText("0");
-      return true;
-    default: break;
-  }
-  const OperatorKeyOutcome out =
-      OperatorEntryKey(static_cast<std::int16_t>(KeyAscii), TxtLoadKeisuu->text().toStdString(), OperatorBox::NonNegative);
-  if (out.Beep) QApplication::beep();
-  if (out.Settled) {
-    TxtLoadKeisuu->setText(QString::fromStdString(out.Text));
-    TxtLoadKeisuu->end(false);
-  }
-  return out.Key == 0;
+  return OperatorBoxKeys::KeyPress(TxtLoadKeisuu, OperatorBox::NonNegative, KeyAscii);
 }
 
 void PLoadCopy2::TxtLoadKeisuu_LostFocus() {
