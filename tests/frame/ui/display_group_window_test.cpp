@@ -13,6 +13,7 @@
 #include "frame/drawing/draw_context.h"
 #include "frame/input/display_group.h"
 #include "frame/ui/display_group_dialog.h"
+#include "tests/frame/analysis/cantilever_model.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
 namespace frame {
@@ -141,6 +142,61 @@ TEST_F(DisplayGroupWindowTest, ThePickButtonHandsTheTwoNodesToThePicture) {
   EXPECT_EQ(v.GroupDspOn, 1);
   EXPECT_EQ(v.GroupPickState, -1);
   EXPECT_EQ(ElemRows(), 1);  // the beam
+}
+
+// With results on screen the result lists follow the group too: the detail
+// choosers list only its members, the material list only the materials of
+// its members, positioned on the group's material when it lists it.
+TEST_F(DisplayGroupWindowTest, ResultListsFollowTheGroupWhileResultsAreShown) {
+  ModelTables& m = doc_->Model;
+  m = ModelTables{};
+  testsupport::MakeCantilever(m);  // member 1, material 1
+  m.Nodes.Count = 3;
+  m.Nodes.Rec[3] = {4000, 0, 3000, "全固定", 0, ""};
+  m.Elems.Count = 2;
+  m.Elems.Rec[2] = {2, 3, 2, 0};  // a beam of material 2
+  m.Materials.Rec[2] = m.Materials.Rec[1];
+  m.PLoadWork.Loads.PointLoad[2] = {1000, 0, 0};
+  window_->Input().ShowModelLists();
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+    ASSERT_TRUE(doc_->ResultShown);
+  }
+  const auto items = [](const QComboBox* list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list->count(); ++i) out.push_back(list->itemText(i).toStdString());
+    return out;
+  };
+  using Items = std::vector<std::string>;
+  ResultPages& results = window_->Results();
+  ViewState& v = doc_->Settings.View;
+
+  DisplayGroupChoices beams;
+  beams.ByZai = true;
+  beams.ZaiChoice = 5;  // material 2
+  ASSERT_TRUE(ConfirmDisplayGroup(v, m, beams));
+  doc_->ResultPages.ToriNodeFlag[1] = 0;
+  Group(1);
+  EXPECT_EQ(items(results.Detail().ComboShosai), (Items{"2"}));
+  EXPECT_EQ(items(results.Detail().ComboToriNode), (Items{"2", "3"}));
+  EXPECT_EQ(items(results.PerMaterial().ComboZaiBetu), (Items{"2"}));
+  EXPECT_EQ(results.PerMaterial().ComboZaiBetu->currentText().toStdString(), "2");
+  EXPECT_EQ(doc_->ResultPages.ToriNodeFlag[1], 1);
+
+  // A remembered material that no member of the group uses: no selection.
+  DisplayGroupChoices columns;
+  columns.ByDirection = true;
+  columns.Direction = 3;
+  columns.ZaiChoice = 5;
+  ASSERT_TRUE(ConfirmDisplayGroup(v, m, columns));
+  Group(1);
+  EXPECT_EQ(items(results.PerMaterial().ComboZaiBetu), (Items{"1"}));
+  EXPECT_EQ(results.PerMaterial().ComboZaiBetu->currentIndex(), -1);
+
+  Group(2);
+  EXPECT_EQ(items(results.Detail().ComboShosai), (Items{"1", "2"}));
+  EXPECT_EQ(items(results.PerMaterial().ComboZaiBetu), (Items{"1", "2"}));
 }
 
 }  // namespace
