@@ -50,8 +50,8 @@
 #include "common/env/app_env.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
-#include "frame/shell/build_constants.h"
 #include "frame/input/display_group.h"
+#include "frame/shell/build_constants.h"
 #include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/main_window.h"
@@ -284,11 +284,6 @@ int main(int argc, char** argv) {
     doc->DataChanged = 0;
     window.Input().TabPre->setCurrentIndex(frame::InputPages::kLoadPage);
     shots.Run(prefix + "-combine", [&] { window.Input().Load().BtnPLoadCopy_Click(0); });
-    // The help on free grades from the material page, and the colour picker
-    // (its callers are dialogs of their own).
-    shots.Run(prefix + "-freehelp", [&] { window.Input().Material().BtnEtcCmd_Click(5); });
-    shots.Run(prefix + "-colours", [&] { ShowSelectDspColor(doc->StdColors, &window); });
-    shots.Run(prefix + "-serialcopy", [&] { window.Input().Load().BtnPLoadCopy_Click(1); });
     // The bulk-edit dialogs of the node, mass, point-load and member grids
     // (a right press on the grid), and the display group dialog from the
     // picture's popup.
@@ -310,6 +305,11 @@ int main(int argc, char** argv) {
       if (!Save(window, prefix + "-group-columns.png")) return 1;
       window.Menus().mnuGroupCmd[2]->trigger();
     }
+    // The help on free grades from the material page, and the colour picker
+    // (its callers are dialogs of their own).
+    shots.Run(prefix + "-freehelp", [&] { window.Input().Material().BtnEtcCmd_Click(5); });
+    shots.Run(prefix + "-colours", [&] { ShowSelectDspColor(doc->StdColors, &window); });
+    shots.Run(prefix + "-serialcopy", [&] { window.Input().Load().BtnPLoadCopy_Click(1); });
     return 0;
   }
 
