@@ -68,10 +68,13 @@ void RefreshDisplayGroup(Zenk3D12& w) {
 }
 
 void RunDisplayGroupCommand(Zenk3D12& w, int index) {
+  if (index < 0 || index > 2) return;  // the separator
   ViewState& view = w.Doc().Settings.View;
+  // The grids are refilled with other rows: an open row editor goes into
+  // its record first, whichever entry was chosen.
+  if (w.TabMain->currentIndex() == kInputTab) w.Input().CommitEditors();
   switch (index) {
     case 0: {
-      if (w.TabMain->currentIndex() == kInputTab) w.Input().CommitEditors();
       w.Input().Node().OptNodeImg[0]->setChecked(true);
       w.Input().Element().OptElemImg[0]->setChecked(true);
       const GroupDialogOutcome outcome = ShowDisplayGroupDialog(view, w.Doc().Model, &w);
@@ -79,8 +82,7 @@ void RunDisplayGroupCommand(Zenk3D12& w, int index) {
       break;
     }
     case 1: SetDisplayGroupOn(view, true); break;
-    case 2: SetDisplayGroupOn(view, false); break;
-    default: return;  // the separator
+    default: SetDisplayGroupOn(view, false); break;
   }
   RefreshDisplayGroup(w);
 }
