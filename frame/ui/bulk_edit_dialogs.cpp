@@ -72,9 +72,9 @@ constexpr ControlRow kElemModControls[] = {
     {"BtnCancel", ControlKind::CommandButton, "", {3120, 1500, 1560, 420}, "ｷｬﾝｾﾙ", -1, 3},
 };
 
-SlantLoadWizard& Wizard() {
-  static SlantLoadWizard wizard;
-  return wizard;
+SlantLoadWizardMaker& WizardMaker() {
+  static SlantLoadWizardMaker maker;
+  return maker;
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -107,7 +107,7 @@ void WordWrapped(const platform::FormKit& kit, const char* name) { kit.Get<QLabe
 
 }  // namespace
 
-void SetSlantLoadWizard(SlantLoadWizard wizard) { Wizard() = std::move(wizard); }
+void SetSlantLoadWizard(SlantLoadWizardMaker maker) { WizardMaker() = std::move(maker); }
 
 // ---- Nodes ------------------------------------------------------------------
 
@@ -184,7 +184,11 @@ void SelectMassFlagMod::BtnOK_Click() {
 
 SelectLoadMod::SelectLoadMod(BulkLoad kind, const std::array<std::string, 3>& values, const std::string& unitCaption,
                              QWidget* parent)
-    : QDialog(parent), kit_(this), keys_(new OperatorBoxKeys(this)), unitCaption_(unitCaption) {
+    : QDialog(parent),
+      kit_(this),
+      keys_(new OperatorBoxKeys(this)),
+      unitCaption_(unitCaption),
+      wizard_(WizardMaker() ? WizardMaker()() : SlantLoadWizard()) {
   setObjectName("SelectLoadMod");
   kit_.Build(kLoadModControls);
   TxtLoad = kit_.Array<QLineEdit, 3>("TxtLoad");
@@ -194,7 +198,7 @@ SelectLoadMod::SelectLoadMod(BulkLoad kind, const std::array<std::string, 3>& va
   WordWrapped(kit_, "Label3");
   setWindowTitle(Q(LoadBulkCaption(kind)));
   BtnSlantLoad->setVisible(LoadBulkHasWizard(kind));
-  BtnSlantLoad->setEnabled(static_cast<bool>(Wizard()));
+  BtnSlantLoad->setEnabled(static_cast<bool>(wizard_));
   for (std::size_t i = 0; i < TxtLoad.size(); ++i) {
     TxtLoad[i]->setText(Q(values[i]));
     RightAligned(TxtLoad[i]);
@@ -209,8 +213,8 @@ SelectLoadMod::SelectLoadMod(BulkLoad kind, const std::array<std::string, 3>& va
 // The wizard's components go into the boxes; only this dialog's own 確定
 // hands them back.
 void SelectLoadMod::BtnSlantLoad_Click() {
-  if (!Wizard()) return;
-  const std::optional<std::array<std::string, 3>> components = Wizard()(this, unitCaption_);
+  if (!wizard_) return;
+  const std::optional<std::array<std::string, 3>> components = wizard_(this, unitCaption_);
   if (!components) return;
   for (std::size_t i = 0; i < TxtLoad.size(); ++i) TxtLoad[i]->setText(Q((*components)[i]));
   BtnOK->setFocus();

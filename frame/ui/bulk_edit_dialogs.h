@@ -62,12 +62,15 @@ class SelectMassFlagMod : public QDialog {
 
 // The inclined-load wizard the load dialog's 傾斜荷重 button opens: the
 // unit caption of the load table in, the three components out (none when
-// it was cancelled). A wizard keeps what it needs between runs itself.
+// it was cancelled or closed).
 using SlantLoadWizard =
     std::function<std::optional<std::array<std::string, 3>>(QWidget* over, const std::string& unitCaption)>;
-// The wizard the load dialogs use; none (the start) leaves the button
-// disabled.
-void SetSlantLoadWizard(SlantLoadWizard wizard);
+// Makes the wizard of one load dialog: its runs within that dialog share
+// what the wizard keeps between them (the next run starts from the last
+// load, angle and plane); the next dialog gets a fresh one. None (the
+// start) leaves the button disabled.
+using SlantLoadWizardMaker = std::function<SlantLoadWizard()>;
+void SetSlantLoadWizard(SlantLoadWizardMaker maker);
 
 class SelectLoadMod : public QDialog {
   Q_OBJECT
@@ -87,6 +90,7 @@ class SelectLoadMod : public QDialog {
   platform::FormKit kit_;
   OperatorBoxKeys* keys_ = nullptr;
   std::string unitCaption_;
+  SlantLoadWizard wizard_;
 };
 
 class SelectElemMod : public QDialog {

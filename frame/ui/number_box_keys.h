@@ -8,6 +8,8 @@
 #include <QObject>
 #include <cstdint>
 
+#include "frame/input/operator_entry.h"
+
 class QLineEdit;
 
 namespace frame {
@@ -24,5 +26,9 @@ class NumberBoxKeys : public QObject {
  private:
   std::int16_t mode_;
 };
+
+// A key typed into a box of the one-operator entry: a refused key beeps,
+// Enter puts the settled text into the box. True when the key is dropped.
+bool OperatorBoxKeyPress(QLineEdit* box, int KeyAscii, OperatorBox kind);
 
 }  // namespace frame

@@ -1,11 +1,11 @@
 #include "frame/ui/operator_box_keys.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <string>
 
+#include "frame/ui/number_box_keys.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/key_codes.h"
 
@@ -35,13 +35,7 @@ bool OperatorBoxKeys::KeyPress(QLineEdit* box, OperatorBox variant, int keyAscii
       return true;
     default: break;
   }
-  const OperatorKeyOutcome out = OperatorEntryKey(static_cast<std::int16_t>(keyAscii), box->text().toStdString(), variant);
-  if (out.Beep) QApplication::beep();
-  if (out.Settled) {
-    box->setText(QString::fromStdString(out.Text));
-    box->end(false);
-  }
-  return out.Key == 0;
+  return OperatorBoxKeyPress(box, keyAscii, variant);
 }
 
 bool OperatorBoxKeys::eventFilter(QObject* watched, QEvent* event) {

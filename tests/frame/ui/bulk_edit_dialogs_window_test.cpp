@@ -130,10 +130,14 @@ TEST_F(BulkEditDialogsWindowTest, MassDialogShowsTheUnitAndTakesMassAndFlag) {
 
 TEST_F(BulkEditDialogsWindowTest, LoadDialogTakesTheWizardsComponentsOnlyOnItsOwnOk) {
   window_->Input().TabPre->setCurrentIndex(InputPages::kLoadPage);
-  int wizardRuns = 0;
-  SetSlantLoadWizard([&wizardRuns](QWidget*, const std::string&) {
-    ++wizardRuns;
-    return std::optional<std::array<std::string, 3>>({" 1", " 0", "-2"});
+  int wizardRuns = 0, wizardsMade = 0;
+  SetSlantLoadWizard([&] {
+    ++wizardsMade;
+    return SlantLoadWizard([&wizardRuns](QWidget*, const std::string& unit) {
+      ++wizardRuns;
+      EXPECT_FALSE(unit.empty());
+      return std::optional<std::array<std::string, 3>>({" 1", " 0", "-2"});
+    });
   });
   const ModelTables before = doc_->Model;
   platform::ScriptedModalDialogs dialogs;
@@ -157,6 +161,7 @@ TEST_F(BulkEditDialogsWindowTest, LoadDialogTakesTheWizardsComponentsOnlyOnItsOw
   RightClick(grid);
   ASSERT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(wizardRuns, 2);
+  EXPECT_EQ(wizardsMade, 2);  // each dialog starts its wizard afresh
   for (int n = 1; n <= 3; ++n) {
     const std::array<double, 3> expected = {1, 0, -2};
     EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[n], expected);
