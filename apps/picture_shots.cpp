@@ -29,6 +29,7 @@
 // their default button and printed.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -61,7 +62,9 @@
 #include "platform/qt/qimage_canvas.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
+#include "frame/input/display_group.h"
 #include "frame/shell/build_constants.h"
+#include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/main_window.h"
@@ -345,6 +348,27 @@ int main(int argc, char** argv) {
     doc->DataChanged = 0;
     window.Input().TabPre->setCurrentIndex(frame::InputPages::kLoadPage);
     shots.Run(prefix + "-combine", [&] { window.Input().Load().BtnPLoadCopy_Click(0); });
+    // The bulk-edit dialogs of the node, mass, point-load and member grids
+    // (a right press on the grid), and the display group dialog from the
+    // picture's popup.
+    const std::pair<const char*, platform::FlexGrid*> bulkGrids[] = {
+        {"-bulk-node", window.Input().Node().GridSetten},
+        {"-bulk-mass", window.Input().MassFlag().GridMassFlag},
+        {"-bulk-load", window.Input().Load().GridLoadF},
+        {"-bulk-elem", window.Input().Element().GridZenk}};
+    for (const auto& [name, grid] : bulkGrids) shots.Run(prefix + name, [grid] { emit grid->MouseDown(2, 0, 0, 0); });
+    shots.Run(prefix + "-group", [&] { window.Menus().mnuGroupCmd[0]->trigger(); });
+    // The columns alone as a display group, the others faint.
+    frame::DisplayGroupChoices columns;
+    columns.ByDirection = columns.Fade = true;
+    columns.Direction = 3;
+    if (frame::ConfirmDisplayGroup(doc->Settings.View, doc->Model, columns)) {
+      window.TabMain->setCurrentIndex(0);
+      window.Input().TabPre->setCurrentIndex(frame::InputPages::kElemPage);
+      frame::RefreshDisplayGroup(window);
+      if (!Save(window, prefix + "-group-columns.png")) return 1;
+      window.Menus().mnuGroupCmd[2]->trigger();
+    }
     // The help on free grades from the material page, and the colour picker
     // (its callers are dialogs of their own).
     shots.Run(prefix + "-freehelp", [&] { window.Input().Material().BtnEtcCmd_Click(5); });

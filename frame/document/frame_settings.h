@@ -158,6 +158,14 @@ struct ViewState {
   std::int16_t GroupNode1 = 0;      // node numbers, 0 none
   std::int16_t GroupNode2 = 0;
   std::int16_t GroupZaiNo = 0;      // material choice, 0 none
+  // Members outside the group drawn faintly instead of hidden (1 on); kept
+  // when the group is reset.
+  std::int16_t GroupFade = 0;
+  // Picking the two range nodes on the picture for the group dialog: the
+  // next pick (1 or 2, 3 once both are picked; -1 not picking) and the two
+  // picked nodes (1..2).
+  std::int16_t GroupPickState = -1;
+  std::array<std::int16_t, 3> GroupPickNode{};
   // Membership of the active display group per node and per member 0..999
   // (1 in the group), as the group commands last built it.
   std::array<std::int16_t, 1000> GroupNodeIn{};

@@ -31,6 +31,9 @@
 #include "frame/shell/shortcut_keys.h"
 #include "frame/ui/animation/animation_player.h"
 #include "frame/view/view_navigation.h"
+#include "frame/ui/bulk_edit_dialogs.h"
+#include "frame/ui/slant_load_dialog.h"
+#include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -97,6 +100,19 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   check_ = std::make_unique<ModelCheck>(kit_, doc_, *this);
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
   mouse_ = std::make_unique<PictureMouse>(*this);
+  bulkEditDialogs_ = std::make_unique<ModalBulkEditDialogs>(this, [this] { return doc_.FramePlane; });
+  SetBulkEditDialogs(bulkEditDialogs_.get());
+  // Each load dialog gets a wizard of its own, which starts its next run
+  // from the load, angle and plane of its last one.
+  SetSlantLoadWizard([] {
+    return SlantLoadWizard([entry = SlantLoadEntry{}](QWidget* over, const std::string& unit) mutable
+                           -> std::optional<std::array<std::string, 3>> {
+      const std::optional<SlantLoadAnswer> answer = ShowSlantLoadSet(unit, entry, over);
+      if (!answer) return std::nullopt;
+      entry = answer->Entry;
+      return answer->Components;
+    });
+  });
 
   // Key preview: the window sees the keys of its controls first.
   qApp->installEventFilter(this);
@@ -104,6 +120,8 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
 }
 
 Zenk3D12::~Zenk3D12() {
+  if (CurrentBulkEditDialogs() == bulkEditDialogs_.get()) SetBulkEditDialogs(nullptr);
+  SetSlantLoadWizard({});
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
@@ -252,6 +270,10 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   in.ChkZaiImg1 = platform::BoxValue(input_->Material().ChkZaiImg[1]);
   in.ChkShosaiImg = platform::BoxValue(results_->Detail().ChkShosaiImg);
   in.ChkZaiBetuImg = platform::BoxValue(results_->PerMaterial().ChkZaiBetuImg);
+  const ViewState& view = doc_.Settings.View;
+  in.ChkGroup3 = view.GroupFade;
+  in.GroupPickState = view.GroupPickState;
+  in.GroupPickNode = view.GroupPickNode;
   // The node whose row is being edited is marked.
   in.NodeGridRowNode = static_cast<std::int16_t>(input_->Node().SettenEditor().Editor().EditKey());
   // So are the member and the node of the member and mass rows being edited.
@@ -648,6 +670,7 @@ void Zenk3D12::MnuBatchClc_Click() { calc_->MnuBatchClc_Click(); }
 void Zenk3D12::MnuChkData_Click(int Index) { check_->MnuChkData_Click(Index); }
 void Zenk3D12::MnuDynaWeb_Click() { vibration_->MnuDynaWeb_Click(); }
 void Zenk3D12::MnuJuusinCmd_Click(int Index) { calc_->MnuJuusinCmd_Click(Index); }
+void Zenk3D12::DisplayGroupCommand(int Index) { RunDisplayGroupCommand(*this, Index); }
 void Zenk3D12::ApplyOutTemplate() { outputs_->ApplyOutTemplate(); }
 void Zenk3D12::ShowReadModel() { files_->ShowReadModel(); }
 void Zenk3D12::ShowViewerResults(const std::string& path) { files_->ShowViewerResults(path); }

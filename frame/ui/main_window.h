@@ -55,6 +55,7 @@ class QTabWidget;
 
 namespace frame {
 
+class BulkEditDialogs;
 struct FrameDoc;
 struct Placement;
 struct ResizeInput;
@@ -270,6 +271,7 @@ class Zenk3D12 : public QMainWindow,
   void MnuChkData_Click(int Index) override;
   void MnuDynaWeb_Click() override;
   void MnuJuusinCmd_Click(int Index) override;
+  void DisplayGroupCommand(int Index) override;
   void ApplyOutTemplate() override;
   void ShowReadModel() override;
   void ShowViewerResults(const std::string& path) override;
@@ -309,6 +311,7 @@ class Zenk3D12 : public QMainWindow,
   std::unique_ptr<ModelCheck> check_;
   std::unique_ptr<StartupShutdown> startup_;
   std::unique_ptr<PictureMouse> mouse_;
+  std::unique_ptr<BulkEditDialogs> bulkEditDialogs_;
   bool resizing_ = false;
   // The member and node a data check points at (0 for none); while set they
   // are highlighted in place of the rows being edited.

@@ -13,9 +13,8 @@
 
 #include "frame/input/operator_entry.h"
 #include "frame/input/pattern_fields.h"
-#include "frame/ui/number_box_keys.h"
+#include "frame/ui/operator_box_keys.h"
 #include "platform/core/message_box.h"
-#include "platform/qt/clipboard.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
@@ -50,9 +49,6 @@ constexpr ControlRow kPLoadCopy2Controls[] = {
     {"BtnCancel", ControlKind::CommandButton, "", {4680, 4560, 1800, 420}, "ｷｬﾝｾﾙ", -1, 7},
 };
 
-constexpr int kCtrlC = 3;
-constexpr int kCtrlV = 22;
-constexpr int kCtrlX = 24;
 constexpr int kEsc = 27;
 
 void Fill(QComboBox* combo, const std::vector<std::string>& items, int chosen) {
@@ -164,16 +160,7 @@ void PLoadCopy2::ChkAccType_Click() {
 }
 
 bool PLoadCopy2::TxtLoadKeisuu_KeyPress(int KeyAscii) {
-  switch (KeyAscii) {
-    case kCtrlC: platform::Clipboard::SetText(TxtLoadKeisuu->text().toStdString()); return true;
-    case kCtrlV: TxtLoadKeisuu->setText(QString::fromStdString(platform::Clipboard::GetText())); return true;
-    case kCtrlX:
-      platform::Clipboard::SetText(TxtLoadKeisuu->text().toStdString());
-      TxtLoadKeisuu->setText("0");
-      return true;
-    default: break;
-  }
-  return OperatorBoxKeyPress(TxtLoadKeisuu, KeyAscii, OperatorBox::NonNegative);
+  return OperatorBoxKeys::KeyPress(TxtLoadKeisuu, OperatorBox::NonNegative, KeyAscii);
 }
 
 void PLoadCopy2::TxtLoadKeisuu_LostFocus() {

@@ -251,7 +251,7 @@ void MenuBar::MnuSitenPreset_Click(int Index) { host_.ViewMenu_Click(ViewMenuKin
 void MenuBar::MnuAniOut_Click(int) {}  // animation
 void MenuBar::MnuDim_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::Dim, Index); }
 void MenuBar::mnuImgCmd_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::ImgCmd, Index); }
-void MenuBar::mnuGroupCmd_Click(int) {}     // display groups
+void MenuBar::mnuGroupCmd_Click(int Index) { host_.DisplayGroupCommand(Index); }
 void MenuBar::mnuSelectCmd_Click(int) {}    // picking on the picture
 
 void MenuBar::ApplyViewMenuChecks(const ViewMenuChecks& m) {

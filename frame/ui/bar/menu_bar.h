@@ -38,6 +38,8 @@ class MenuBarHost {
   virtual void MnuJuusinCmd_Click(int Index) = 0;
   virtual void mnuResCopy_Click() = 0;
   virtual void ViewMenu_Click(ViewMenuKind menu, int Index) = 0;
+  // The display-group entries of the picture's popup.
+  virtual void DisplayGroupCommand(int Index) = 0;
 
  protected:
   ~MenuBarHost() = default;

@@ -7,9 +7,7 @@ namespace frame {
 
 std::vector<std::string> VisibleNodes(const FrameDoc& doc) {
   const bool groupShown = doc.Settings.View.GroupDspOn != 0;
-  // Which nodes belong to the display group is decided by the display-group
-  // commands; until they fill this in, a group that is on shows every node.
-  const auto inGroup = [](int) { return true; };
+  const auto inGroup = [&doc](int n) { return n <= kMaxNodes && NodeInDisplayGroup(doc.Settings.View, n); };
   return VisibleNodeItems(doc.Model.Nodes.Count, groupShown, inGroup);
 }
 

@@ -101,13 +101,17 @@ void DetailPage::ChkShosaiImg_Click() { host_.Dsp_Pic(); }
 int DetailPage::ShownElement() const { return basic::CInt(basic::Val(ComboShosai->currentText().toStdString())); }
 
 void DetailPage::StartAgain(int elemCount, int nodeCount) {
-  platform::SetComboItems(ComboShosai, platform::NumberItems(elemCount));
+  StartAgain(platform::NumberItems(elemCount), platform::NumberItems(nodeCount));
+}
+
+void DetailPage::StartAgain(const std::vector<std::string>& elems, const std::vector<std::string>& nodes) {
+  platform::SetComboItems(ComboShosai, elems);
   for (platform::FlexGridModel* grid : {&doc_.Grids.GridNode2, &doc_.Grids.GridForce2}) {
     grid->SetRows(grid->FixedRows());
   }
   for (QLabel* label : LblShosai) label->clear();
   doc_.ShosaiElemNo = 0;
-  platform::SetComboItems(ComboToriNode, platform::NumberItems(nodeCount));
+  platform::SetComboItems(ComboToriNode, nodes);
   // The choosers show nothing until the user chooses: the member view and
   // the frame plane start from no member and no node.
   for (QComboBox* list : {ComboShosai, ComboToriNode}) {

@@ -45,6 +45,9 @@ class DetailPage : public ResultPage {
   // The detail views start again from nothing: the member and node lists of
   // the model with no entry chosen, no member shown.
   void StartAgain(int elemCount, int nodeCount);
+  // The same with the lists given (the members and nodes a display group
+  // lets through).
+  void StartAgain(const std::vector<std::string>& elems, const std::vector<std::string>& nodes);
   // The member and node lists of a model read with its results, the first
   // entries chosen quietly.
   void ShowLists(int elemCount, int nodeCount);

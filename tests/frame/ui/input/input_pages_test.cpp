@@ -398,12 +398,13 @@ TEST_F(InputPagesTest, ElementAndTrapezoidPagesOfferTheNodes) {
   EXPECT_EQ(elements.ComboZaiNo->currentText(), "3");
   EXPECT_EQ(elements.TxtRotAng->text(), "0");
 
-  // The trapezoid lists select nothing; a display group that is on (its
-  // membership is not filled in yet) still offers the nodes.
+  // The trapezoid lists select nothing; a display group that is on offers
+  // only its nodes.
   doc_.Settings.View.GroupDspOn = 1;
+  doc_.Settings.View.GroupNodeIn[2] = doc_.Settings.View.GroupNodeIn[4] = 1;
   input_.TabPre->setCurrentIndex(6);
   for (QComboBox* list : {loads.ComboTDStNo, loads.ComboTDEndNo}) {
-    EXPECT_EQ(Items(list), nodes);
+    EXPECT_EQ(Items(list), (QStringList{"2", "4"}));
     EXPECT_EQ(list->currentIndex(), -1);
   }
 
