@@ -2,7 +2,9 @@
 // main window runs it on every rotation step and drag: the frame of 999
 // members of the calculate benchmark with node and member numbers, supports,
 // point and member loads and masses on, first the model alone, then with the
-// result overlay of the calculated pattern.
+// result overlay of the calculated pattern. RedrawAfterViewStep is a view
+// command followed by its redraw, as the wheel, the preset cycling and a
+// rotation step run them.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/results/result_grid_fill.h"
+#include "frame/view/view_navigation.h"
 #include "platform/qt/qimage_canvas.h"
 
 namespace {
@@ -80,7 +83,37 @@ void RedrawWithEveryResult(benchmark::State& state) {
   Redraw(state, *doc, Inputs(true));
 }
 
+// One view step, then the full redraw: zoom about a point off the centre,
+// turn by the wheel's five degrees, the next preset, and back to the fit.
+void RedrawAfterViewStep(benchmark::State& state) {
+  auto doc = PictureFrame();
+  const frame::DrawInputs in = Inputs(false);
+  platform::QImageCanvas pic(kWidth, kHeight);
+  frame::ViewState& view = doc->Settings.View;
+  if (frame::RunModelViewPass(pic, *doc, in).Status != frame::PassStatus::Drawn) {
+    state.SkipWithError("the picture was not drawn");
+    return;
+  }
+  int step = 0;
+  for (auto _ : state) {
+    const frame::ViewWindow& w = doc->Picture.PictureScale;
+    const double x = w.Left + (w.Right - w.Left) * 0.7, y = w.Bottom + (w.Top - w.Bottom) * 0.4;
+    switch (step++ % 4) {
+      case 0: frame::WheelStep(view, doc->Picture, frame::WheelMode::Zoom, false, true, x, y); break;
+      case 1: frame::WheelStep(view, doc->Picture, frame::WheelMode::Rotate, true, true, x, y); break;
+      case 2: frame::ApplyViewPreset(view, frame::NextViewPreset(view, true)); break;
+      default: frame::FitAllView(view, "0"); break;
+    }
+    if (frame::RunModelViewPass(pic, *doc, in).Status != frame::PassStatus::Drawn) {
+      state.SkipWithError("the picture was not drawn");
+      return;
+    }
+  }
+  state.counters["members"] = doc->Model.Elems.Count;
+}
+
 BENCHMARK(RedrawModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawAfterViewStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawWithResults)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawWithEveryResult)->Unit(benchmark::kMillisecond);
 

@@ -133,6 +133,9 @@ struct FrameDoc : FrameModel {
   std::int16_t BatchState = 0;  // -1 while a continuous calculation runs
   bool AnimRunning = false;  // a running animation ends at its next frame when it finds false
   bool MouseOnPic = false;   // the pointer is over the picture: the mouse wheel acts on it
+  // Last pointer position over the picture, in picture units (the wheel
+  // zooms about it).
+  double PicCursorX = 0, PicCursorY = 0;
   double DesignHeight = 0;
 
   // What the result pages show besides their grids, and their selections.

@@ -167,8 +167,14 @@ struct DimLineSet {
 // the dimension commands step through.
 struct DimLineTable {
   DimLineSet Lines;
-  std::array<DimLineSet, kDimHistoryLevels + 1> History;  // levels 1..11
+  // Level 1 holds the current lines, levels 2..HistoryLevel the older
+  // states, newest first; level 0 the state the last undo replaced.
+  std::array<DimLineSet, kDimHistoryLevels + 1> History;  // levels 0..11
+  // Number of levels in use from level 1 on; 0 only on a new model, whose
+  // base is the empty table. Level HistoryLevel is the base: undo stops there.
   std::int16_t HistoryLevel = 0;
+  // An undo happened and no change since: level 0 can be redone.
+  bool RedoReady = false;
   bool operator==(const DimLineTable&) const = default;
 };
 

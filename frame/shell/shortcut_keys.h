@@ -4,7 +4,11 @@
 // shift state as bits (1 Shift, 2 Ctrl, 4 Alt), as the shortcut tables and
 // their settings file count them.
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/virtual_keys.h"
 
@@ -17,6 +21,43 @@ using platform::kCtrlBit;
 using platform::kShiftBit;
 
 inline constexpr int kShortCutSlotCount = 142;
+inline constexpr int kShortCutCommandCount = 72;
+
+// One key slot: its name as the assignment shows it, the shift state and
+// the key codes that reach it (a second code for the numeric pad or the
+// other plus or minus key, 0 for none).
+struct ShortCutKeySlot {
+  std::string Name;
+  std::int16_t Shift = 0;
+  std::int16_t Key = 0, OtherKey = 0;
+};
+
+// The key slots 1..142 (entry 0 unused): the one table that names the
+// slots and maps key presses to them.
+const std::array<ShortCutKeySlot, kShortCutSlotCount + 1>& ShortCutKeySlots();
+
+// Name of command 1..72 and the name of its default key slot.
+struct ShortCutCommand {
+  std::string_view Name;
+  std::string_view DefaultKey;
+};
+const std::array<ShortCutCommand, kShortCutCommandCount + 1>& ShortCutCommands();
+
+// The assignment in force: the command (1..72, 0 none) of each key slot.
+struct ShortCutTable {
+  std::string SetName = "デフォルト設定";
+  std::array<std::int16_t, kShortCutSlotCount + 1> KeyCmd{};
+};
+
+// The built-in assignment.
+ShortCutTable DefaultShortCuts();
+// The slot of a slot name, 0 for none.
+int ShortCutSlotByName(std::string_view name);
+// The user's assignment file (lines as read) applied over `table`: a file
+// whose first line names no known version leaves it unchanged. Line 2 names
+// the set; line 2 + i names the key of command i.
+void ApplyShortCutFile(ShortCutTable& table, const std::vector<std::string>& lines);
+inline constexpr const char* kShortCutFileName = "Zn3D_ShortCutKey.csv";
 
 // The key slot of a key code and shift state, 0 for a combination that
 // cannot carry a shortcut. F1..F12 alone 1..12, with Shift 13..24, with Ctrl

@@ -18,8 +18,10 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
+#include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/files/undo_log.h"
@@ -27,6 +29,7 @@
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
 #include "frame/shell/shortcut_keys.h"
+#include "frame/view/view_navigation.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -425,8 +428,69 @@ void Zenk3D12::wheelEvent(QWheelEvent* event) {
   QMainWindow::wheelEvent(event);
 }
 
-void Zenk3D12::ExecShortCut(int) {}    // shortcut keys
-void Zenk3D12::InitShortCutTable() {}  // shortcut keys
+void Zenk3D12::InitShortCutTable() {
+  ShortCuts = DefaultShortCuts();
+  const std::filesystem::path file = std::filesystem::path(doc_.Paths.WorkDir) / kShortCutFileName;
+  std::error_code missing;
+  if (doc_.Paths.WorkDir.empty() || !std::filesystem::exists(file, missing)) return;
+  try {
+    ApplyShortCutFile(ShortCuts, textfile::ReadLines(file.string()));
+  } catch (const std::exception& e) {
+    qWarning("shortcut keys not read: %s", e.what());  // the defaults stay
+  }
+}
+
+// Each command does what its button or menu entry does, by pressing it.
+void Zenk3D12::ExecShortCut(int slot) {
+  if (slot < 1 || slot > kShortCutSlotCount) return;
+  const int command = ShortCuts.KeyCmd[static_cast<std::size_t>(slot)];
+  PicturePane& pic = *picture_;
+  CommandBar& bar = *bar_;
+  const auto press = [](QAbstractButton* b) { Press(b); };
+  const auto view = [&pic](int i) { Press(pic.BtnView[static_cast<std::size_t>(i)]); };
+  if (command >= 12 && command <= 20) return press(bar.BtnOutPut[static_cast<std::size_t>(command - 12)]);
+  if (command >= 21 && command <= 40) return view(command - 21);
+  if (command >= 48 && command <= 59) {
+    for (int p = 0; p < kViewPresetCount; ++p) menus_->MarkViewPreset(p, p == command - 48);
+    return pic.MnuSitenPreset_Click(command - 48);
+  }
+  if (command >= 67 && command <= 72) {
+    constexpr int kDimItems[] = {0, 1, 3, 4, 5, 6};
+    return pic.ViewMenu_Click(ViewMenuKind::Dim, kDimItems[command - 67]);
+  }
+  switch (command) {
+    case 1: return press(bar.BtnNew);
+    case 2: return press(bar.BtnRead);
+    case 3: return press(bar.BtnSave);
+    case 4: return press(bar.BtnDXFIN);
+    case 5: return press(bar.BtnUndoRedo[0]);
+    case 6: return press(bar.BtnUndoRedo[1]);
+    case 7: return press(bar.BtnPrintConfig);
+    case 8: return press(bar.BtnPreView);
+    case 9: return press(bar.BtnClc);
+    case 10: return MnuBatchClc_Click();
+    case 11: return MnuDataRestore_Click();
+    case 41: return press(pic.BtnClcSet);
+    case 42: return press(pic.BtnDspSet);
+    case 43: {
+      const int next = pic.ComboAnimationType->currentIndex();
+      pic.ComboAnimationType->setCurrentIndex(next >= 0 && next < 4 ? next + 1 : 0);
+      return;
+    }
+    case 44: return press(pic.BtnAnimation);
+    case 45: return press(pic.BtnScrollPLoad[7]);
+    case 46: return press(pic.BtnScrollPLoad[6]);
+    case 47: return view(30);
+    case 60: return view(31);
+    case 61: return press(pic.BtnZMCmd[1]);
+    case 62:
+    case 63:
+    case 64: pic.OptImgMode[static_cast<std::size_t>(command - 62)]->setChecked(true); return;
+    case 65: return press(pic.BtnZMCmd[0]);
+    case 66: return press(pic.BtnZMCmd[2]);
+    default: return;
+  }
+}
 
 // ---- The parts' calls ------------------------------------------------------
 
@@ -438,6 +502,12 @@ void Zenk3D12::ShowImgTemplates(const std::vector<std::string>& items, int index
 }
 void Zenk3D12::ComboImgTemplate_Click() { picture_->ComboImgTemplate_Click(); }
 void Zenk3D12::EnablePicture() { picture_->Pic1->setEnabled(true); }
+void Zenk3D12::SwitchPattern(int pattern) { input_->Load().ComboPLoadScroll->setCurrentIndex(pattern - 1); }
+void Zenk3D12::ShowDimCommands(bool undoEnabled, bool redoEnabled) {
+  menus_->MnuDim[5]->setEnabled(undoEnabled);
+  menus_->MnuDim[6]->setEnabled(redoEnabled);
+}
+void Zenk3D12::ViewMenu_Click(ViewMenuKind menu, int Index) { picture_->ViewMenu_Click(menu, Index); }
 
 // Pages of the tab controls.
 void Zenk3D12::ShowMainPage(int page) { TabMain->setCurrentIndex(page); }

@@ -45,6 +45,7 @@
 #include "frame/ui/commands/vibration_commands.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/picture/picture_pane.h"
+#include "frame/shell/shortcut_keys.h"
 #include "frame/ui/results/result_pages.h"
 #include "platform/qt/form_kit.h"
 
@@ -153,11 +154,13 @@ class Zenk3D12 : public QMainWindow,
   // no vibration programs and no centre of gravity.
   void HidePlaneBuildCommands() override;
 
-  // Runs the command assigned to a key slot (the shortcut keys fill this).
+  // Runs the command assigned to a key slot; nothing for a slot without one.
   virtual void ExecShortCut(int slot);
-  // The key assignments of the built-in defaults (the shortcut keys fill
-  // this).
+  // The built-in key assignment, then the user's file in the work folder
+  // over it.
   void InitShortCutTable() override;
+  // The key assignment in force.
+  ShortCutTable ShortCuts = DefaultShortCuts();
 
   // The tab control that holds the input, result and take-off pages.
   QTabWidget* TabMain = nullptr;
@@ -180,6 +183,9 @@ class Zenk3D12 : public QMainWindow,
   void ShowImgTemplates(const std::vector<std::string>& items, int index) override;
   void ComboImgTemplate_Click() override;
   void EnablePicture() override;
+  void SwitchPattern(int pattern) override;
+  void ShowDimCommands(bool undoEnabled, bool redoEnabled) override;
+  void ViewMenu_Click(ViewMenuKind menu, int Index) override;
   // Pages of the tab controls.
   void ShowMainPage(int page) override;
   void ShowInputPage(int page) override;

@@ -241,16 +241,16 @@ void MenuBar::MnuToolCmd_Click(int Index) {
 
 void MenuBar::MnuSortMode_Click(int Index) { host_.SortNode(Index); }
 
-void MenuBar::MnuViewSet_Click(int) {}      // view interaction
-void MenuBar::MnuViewAxisG_Click(int) {}    // view interaction
-void MenuBar::MnuViewAxisB_Click() {}       // view interaction
-void MenuBar::MnuViewVesDsp_Click(int) {}   // view interaction
-void MenuBar::MnuViewSenzu_Click(int) {}    // view interaction
-void MenuBar::MnuZaiCol_Click(int) {}       // view interaction
-void MenuBar::MnuSitenPreset_Click(int) {}  // view interaction
-void MenuBar::MnuAniOut_Click(int) {}       // animation
-void MenuBar::MnuDim_Click(int) {}          // dimension lines
-void MenuBar::mnuImgCmd_Click(int) {}       // view interaction
+void MenuBar::MnuViewSet_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::ViewSet, Index); }
+void MenuBar::MnuViewAxisG_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::AxisG, Index); }
+void MenuBar::MnuViewAxisB_Click() { host_.ViewMenu_Click(ViewMenuKind::AxisB, 0); }
+void MenuBar::MnuViewVesDsp_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::VesDsp, Index); }
+void MenuBar::MnuViewSenzu_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::Senzu, Index); }
+void MenuBar::MnuZaiCol_Click(int) {}  // member colouring of the material page
+void MenuBar::MnuSitenPreset_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::SitenPreset, Index); }
+void MenuBar::MnuAniOut_Click(int) {}  // animation
+void MenuBar::MnuDim_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::Dim, Index); }
+void MenuBar::mnuImgCmd_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::ImgCmd, Index); }
 void MenuBar::mnuGroupCmd_Click(int) {}     // display groups
 void MenuBar::mnuSelectCmd_Click(int) {}    // picking on the picture
 

@@ -20,6 +20,9 @@ class CommandBar;
 struct CommandState;
 struct ViewMenuChecks;
 
+// The menus whose entries the picture handles.
+enum class ViewMenuKind : int { ViewSet, AxisG, AxisB, VesDsp, Senzu, ZaiCol, SitenPreset, Dim, ImgCmd };
+
 // What the menus ask of the window.
 class MenuBarHost {
  public:
@@ -34,6 +37,7 @@ class MenuBarHost {
   virtual void MnuDynaWeb_Click() = 0;
   virtual void MnuJuusinCmd_Click(int Index) = 0;
   virtual void mnuResCopy_Click() = 0;
+  virtual void ViewMenu_Click(ViewMenuKind menu, int Index) = 0;
 
  protected:
   ~MenuBarHost() = default;

@@ -1,6 +1,9 @@
 #include "frame/ui/picture/picture_pane.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,9 +12,23 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 
+#include "common/basic/number_text.h"
+#include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
+#include "frame/files/data_file_reader.h"
+#include "frame/input/pattern_commands.h"
+#include "frame/ui/bar/menu_bar.h"
+#include "frame/view/dim_history.h"
+#include "frame/view/image_template.h"
+#include "frame/view/solved_patterns.h"
+#include "frame/view/view_history.h"
+#include "frame/view/view_navigation.h"
+#include "frame/view/view_switches.h"
+#include "platform/core/message_box.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/twips.h"
 #include "platform/qt/form_events.h"
@@ -27,11 +44,19 @@ namespace {
 
 constexpr int kWheelNotch = 120;
 
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Focus changes of a hidden or disabled picture are of no consequence.
+void FocusQuietly(QWidget* w) {
+  if (w->isEnabled()) w->setFocus();
+}
+
 }  // namespace
 
 PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc, PicturePaneHost& host)
     : kit_(kit), doc_(doc), host_(host) {
   ComboImgTemplate = kit_.Make<QComboBox>(client, "ComboImgTemplate", {60, 510, 1800, 330});
+  platform::OnChoose(this, ComboImgTemplate, [this] { ComboImgTemplate_Click(); });
   ComboAnimationType = kit_.Make<QComboBox>(client, "ComboAnimationType", {1920, 510, 2400, 330});
   for (const char* entry : {"変位図ｱﾆﾒｰｼｮﾝ表示\t", "部材Ｙ軸ﾓｰﾒﾝﾄ線図", "部材Ｚ軸ﾓｰﾒﾝﾄ線図", "部材Ｙ軸せん断力線図",
                             "部材Ｚ軸せん断力線図"}) {
@@ -69,6 +94,7 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
   connect(Pic1, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); });
   connect(Pic1, &PictureBox::DblClick, this, [this] { Pic1_DblClick(); });
+  MakeViewControls();
 
   BtnGenAVI = kit_.Make<platform::CommandButton>(client, "BtnGenAVI", {12600, 1470, 2400, 360}, "ｱﾆﾒｰｼｮﾝAVI ﾌｧｲﾙ作成");
   BtnGenAVI->setToolTip("実行中のアニメーションからＡＶＩ ファイルを作成します");
@@ -129,6 +155,7 @@ DrawInputs PicturePane::PictureInputs() {
 }
 
 PassStatus PicturePane::Dsp_Pic() {
+  ShowViewCommands();
   SetPLoadScrollList();
   const DrawInputs in = PictureInputs();
   if (!PassGuarded(doc_, in)) SetSignConvention();
@@ -143,7 +170,37 @@ void PicturePane::ShowCommandState() {
   host_.ApplyPassResult(result);
 }
 
-void PicturePane::SetPLoadScrollList() {}  // view interaction
+void PicturePane::SetPLoadScrollList() {
+  const SolvedPatternPanel panel =
+      SolvedPatterns(doc_.Model.Patterns, doc_.Settings.ImgSet.ChkPloadScroll == 1, doc_.BatchState == -1);
+  const QSignalBlocker quiet(ComboPLoadScroll2);
+  ComboPLoadScroll2->clear();
+  const std::vector<std::string> entries = PatternListTexts(doc_.Model.Patterns);
+  for (int p : panel.Patterns) ComboPLoadScroll2->addItem(QString::fromStdString(entries[static_cast<std::size_t>(p - 1)]));
+  FrmPloadScrollBtn->setVisible(panel.Shown);
+  if (!panel.Shown) return;
+  LblPloadCnt[0]->setText(QString::number(panel.Position));
+  LblPloadCnt[1]->setText(QString::number(panel.Count()));
+  BtnScrollPLoad[6]->setEnabled(panel.BackEnabled);
+  BtnScrollPLoad[7]->setEnabled(panel.ForwardEnabled);
+  ComboPLoadScroll2->setCurrentIndex(panel.Position - 1);
+}
+
+void PicturePane::BtnScrollPLoad_Click(int Index) {
+  const int target = PatternNavigationTarget(doc_.Model.Patterns, Index);
+  if (Pic1->isEnabled()) Pic1->setFocus();
+  if (target < 1) return;
+  const QScopedValueRollback<bool> switching(switchingPattern_, true);
+  host_.SwitchPattern(target);
+}
+
+void PicturePane::ComboPLoadScroll2_Click() {
+  if (switchingPattern_ || ComboPLoadScroll2->currentIndex() < 0) return;
+  const int pattern = static_cast<int>(basic::Val(ComboPLoadScroll2->currentText().left(3).toStdString()));
+  if (pattern < 1 || pattern > kMaxLoadPatterns) return;
+  const QScopedValueRollback<bool> switching(switchingPattern_, true);
+  host_.SwitchPattern(pattern);
+}
 void PicturePane::SetSignConvention() {}   // view interaction
 
 // ---- Wheel ------------------------------------------------------------------
@@ -170,19 +227,12 @@ void PicturePane::WheelTurned(int delta) {
 void PicturePane::vbWheelzoomup() { WheelStep(true); }
 void PicturePane::vbWheelzoomdown() { WheelStep(false); }
 
-// Zoom by 1.2 or 0.8 (the wheel-direction setting decides which way) with
-// no picture mode, turn the azimuth by 5 degrees in the rotation mode.
-// Anchoring the zoom at the pointer belongs to the view interaction.
+// Zoom about the pointer with no view drag mode, turn the azimuth in the
+// rotation mode; inert before the first drawing and off the picture.
 void PicturePane::WheelStep(bool up) {
-  if (!doc_.MouseOnPic) return;
-  ViewState& view = doc_.Settings.View;
-  if (doc_.Pick.PicMode == 0) {
-    const bool grow = up == (view.WheelZoomDir == 0);
-    view.ViewZoom *= grow ? 1.2 : 0.8;
-    if (!grow && view.ViewZoom < 0.01) view.ViewZoom = 0.01;
-  } else if (doc_.Pick.PicMode == 3) {
-    const bool forward = up == (view.WheelRotDir == 0);
-    view.ViewAzimuth = std::clamp(view.ViewAzimuth + (forward ? 5.0 : -5.0), -180.0, 270.0);
+  if (!frame::WheelStep(doc_.Settings.View, doc_.Picture, static_cast<WheelMode>(doc_.Pick.PicMode), up,
+                        doc_.MouseOnPic, doc_.PicCursorX, doc_.PicCursorY)) {
+    return;
   }
   Dsp_Pic();
 }
@@ -192,14 +242,204 @@ void PicturePane::WheelStep(bool up) {
 void PicturePane::OptImgMode_Click(int Index) { doc_.Pick.PicMode = static_cast<std::int16_t>(Index + 1); }
 
 void PicturePane::Pic1_MouseDown(int, int, double, double) {}  // view interaction
-void PicturePane::Pic1_MouseMove(int, int, double, double) { doc_.MouseOnPic = true; }
+void PicturePane::Pic1_MouseMove(int, int, double X, double Y) {
+  doc_.MouseOnPic = true;
+  doc_.PicCursorX = X;
+  doc_.PicCursorY = Y;
+}
 void PicturePane::Pic1_MouseUp(int, int, double, double) {}  // view interaction
 void PicturePane::Pic1_DblClick() {}                         // view interaction
 
-void PicturePane::BtnZMCmd_Click(int) {}       // view interaction
+void PicturePane::BtnZMCmd_Click(int Index) {
+  ViewState& view = doc_.Settings.View;
+  switch (Index) {
+    case 0:  // previous view; there is no forward history
+      PopPreviousView(view);
+      Dsp_Pic();
+      break;
+    case 1:
+      if (BtnZMCmd[1]->text() != "ﾘｱﾙﾀｲﾑ") {
+        view.ViewClickMode = 0;
+        BtnZMCmd[1]->setText("ﾘｱﾙﾀｲﾑ");
+      } else {
+        view.ViewClickMode = 1;
+        BtnZMCmd[1]->setText("ｸﾘｯｸ");
+      }
+      break;
+    case 2:  // fit all; the history stays
+      host_.EndNodePicking();
+      FitAllView(view, doc_.Settings.ImgSet.TxtZMoff);
+      host_.Dsp_Grid_All();
+      Dsp_Pic();
+      break;
+    default: return;
+  }
+  FocusQuietly(Pic1);
+}
+
+void PicturePane::MnuSitenPreset_Click(int Index) {
+  if (!ApplyViewPreset(doc_.Settings.View, Index)) return;
+  Dsp_Pic();
+  FocusQuietly(Pic1);
+}
+
+void PicturePane::ForgetTemplate() {
+  const QSignalBlocker quiet(ComboImgTemplate);
+  ComboImgTemplate->setCurrentIndex(-1);
+  doc_.Settings.ImgSet.OptUserSet = 0;
+}
+
+void PicturePane::BtnView_Click(int Index) {
+  ForgetTemplate();
+  if (Index == 30 || Index == 31) {
+    const int next = NextViewPreset(doc_.Settings.View, Index == 30);
+    for (int p = 0; p < kViewPresetCount; ++p) host_.MarkViewPreset(p, p == next);
+    MnuSitenPreset_Click(next);
+  } else {
+    PressViewSwitch(doc_.Settings.ImgSet, Index);
+  }
+  if (doc_.AnimRunning) {
+    BtnAnimation_Click();
+  } else {
+    Dsp_Pic();
+  }
+  FocusQuietly(Pic1);
+}
+
+void PicturePane::ViewMenu_Click(ViewMenuKind menu, int Index) {
+  ImgSetSettings& s = doc_.Settings.ImgSet;
+  switch (menu) {
+    case ViewMenuKind::SitenPreset: MnuSitenPreset_Click(Index); return;
+    case ViewMenuKind::Dim: MnuDim_Click(Index); return;
+    case ViewMenuKind::ImgCmd: mnuImgCmd_Click(Index); return;
+    default: break;
+  }
+  ForgetTemplate();
+  switch (menu) {
+    case ViewMenuKind::ViewSet:
+      if (std::int16_t* v = ViewMenuSwitch(s, Index)) Toggle(*v);
+      break;
+    case ViewMenuKind::AxisG: s.OptAxisG = static_cast<std::int16_t>(Index); break;
+    case ViewMenuKind::AxisB: Toggle(s.ChkAxisB); break;
+    case ViewMenuKind::VesDsp: s.OptVesDsp = static_cast<std::int16_t>(Index); break;
+    case ViewMenuKind::Senzu: {
+      std::int16_t* diagrams[] = {&s.ChkMoY, &s.ChkMoZ, &s.ChkSFY, &s.ChkSFZ};
+      if (Index >= 0 && Index < 4) Toggle(*diagrams[Index]);
+      break;
+    }
+    default: break;
+  }
+  Dsp_Pic();
+}
+
+void PicturePane::StartDimMode(int) {}  // picking on the picture
+
+void PicturePane::MnuDim_Click(int Index) {
+  DimLineTable& dims = doc_.Model.DimLines;
+  EndPictureMode();
+  switch (Index) {
+    case 0:
+    case 1: {
+      const std::optional<int> mode = DimPlacingMode(dims, doc_.Settings.View, Index);
+      if (!mode) {
+        platform::MsgBox(kDimLimitMessage, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kDimLimitTitle);
+        return;
+      }
+      doc_.Settings.ImgSet.ChkDim = 1;
+      doc_.Pick.PickStep = 0;
+      StartDimMode(*mode);
+      return;
+    }
+    case 2: StartDimMode(3); return;
+    case 3: StartDimMode(4); return;
+    case 4:
+      StartDimMode(0);
+      DeleteAllDimLines(dims);
+      break;
+    case 5: UndoDim(dims); break;
+    case 6: RedoDim(dims); break;
+    case 7: Toggle(doc_.Settings.ImgSet.ChkDim); break;
+    default: return;
+  }
+  Dsp_Pic();
+}
+
+void PicturePane::mnuImgCmd_Click(int Index) {
+  switch (Index) {
+    case 0:
+      if (QClipboard* clip = QApplication::clipboard()) {
+        clip->clear();
+        clip->setImage(Pic1->Canvas().Image());
+      }
+      break;
+    case 1: OptImgMode[2]->setChecked(true); break;
+    case 2: platform::Press(BtnZMCmd[0]); break;
+    case 3: platform::Press(BtnZMCmd[2]); break;
+    default: break;
+  }
+}
+
+// The previous-view button follows the history, the dimension menu its
+// own; a push by a mouse operation shows at its redraw.
+void PicturePane::ShowViewCommands() {
+  BtnZMCmd[0]->setEnabled(HasPreviousView(doc_.Settings.View));
+  host_.ShowDimCommands(CanUndoDim(doc_.Model.DimLines), CanRedoDim(doc_.Model.DimLines));
+}
+
+void PicturePane::MakeViewControls() {
+  constexpr double kButtonSize = 330;
+  for (int i = 0; i < kViewSwitchButtons; ++i) {
+    const ViewSwitchButton& t = ViewSwitchButtonText(i);
+    auto* b = kit_.Make<platform::CommandButton>(Pic1, IndexedName("BtnView", i), {0, i * kButtonSize, kButtonSize, kButtonSize},
+                                                 Text(t.Caption));
+    b->setToolTip(Text(t.ToolTip));
+    b->setFocusPolicy(Qt::NoFocus);
+    BtnView[static_cast<std::size_t>(i)] = b;
+  }
+  const double cycleTop = kViewSwitchButtons * kButtonSize + 60;
+  BtnView[30] = kit_.Make<platform::CommandButton>(Pic1, IndexedName("BtnView", 30), {0, cycleTop, kButtonSize, kButtonSize}, "▼");
+  BtnView[30]->setToolTip("視点プリセット順送り");
+  BtnView[31] =
+      kit_.Make<platform::CommandButton>(Pic1, IndexedName("BtnView", 31), {0, cycleTop + kButtonSize, kButtonSize, kButtonSize}, "▲");
+  BtnView[31]->setToolTip("視点プリセット逆順送り");
+  for (int i : {30, 31}) BtnView[static_cast<std::size_t>(i)]->setFocusPolicy(Qt::NoFocus);
+  platform::OnClick(this, BtnView, [this](int i) { BtnView_Click(i); });
+
+  FrmPloadScrollBtn = kit_.Make<QFrame>(Pic1, "FrmPloadScrollBtn", {420, 30, 3600, 390});
+  FrmPloadScrollBtn->setAutoFillBackground(true);
+  BtnScrollPLoad[6] = kit_.Make<platform::CommandButton>(FrmPloadScrollBtn, IndexedName("BtnScrollPLoad", 6), {30, 30, 330, 330}, "<");
+  BtnScrollPLoad[6]->setToolTip("１つ前の荷重パターン番号に戻します");
+  ComboPLoadScroll2 = kit_.Make<QComboBox>(FrmPloadScrollBtn, "ComboPLoadScroll2", {390, 30, 1980, 330});
+  BtnScrollPLoad[7] = kit_.Make<platform::CommandButton>(FrmPloadScrollBtn, IndexedName("BtnScrollPLoad", 7), {2400, 30, 330, 330}, ">");
+  BtnScrollPLoad[7]->setToolTip("１つ先の荷重パターン番号に進めます");
+  LblPloadCnt[0] = kit_.Make<QLabel>(FrmPloadScrollBtn, IndexedName("LblPloadCnt", 0), {2760, 60, 360, 270});
+  LblPloadCnt[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  kit_.MakeLabel(FrmPloadScrollBtn, "/", {3120, 60, 120, 270});
+  LblPloadCnt[1] = kit_.Make<QLabel>(FrmPloadScrollBtn, IndexedName("LblPloadCnt", 1), {3240, 60, 360, 270});
+  platform::OnClick(this, BtnScrollPLoad, [this](int i) { BtnScrollPLoad_Click(i); });
+  platform::OnChoose(this, ComboPLoadScroll2, [this] { ComboPLoadScroll2_Click(); });
+  FrmPloadScrollBtn->hide();
+}
 void PicturePane::BtnAnimation_Click() {}      // animation
 void PicturePane::BtnGenAVI_Click() {}         // animation
-void PicturePane::ComboImgTemplate_Click() {}  // image templates
+// A missing or refused template changes nothing and shows nothing.
+void PicturePane::ComboImgTemplate_Click() {
+  const int entry = ComboImgTemplate->currentIndex();
+  if (entry < 0) return;
+  const std::filesystem::path file = std::filesystem::path(doc_.Templates.TemplateDir) / ImgTemplateFileName(entry);
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(file, missing)) return;
+  std::vector<std::string> lines;
+  try {
+    lines = textfile::ReadLines(file.string());
+  } catch (const std::exception& e) {
+    qWarning("image template not read: %s", e.what());
+    return;
+  }
+  if (!ApplyImageTemplate(doc_.Settings, lines)) return;
+  Dsp_Pic();
+  doc_.Settings.ImgSet.OptUserSet = static_cast<std::int16_t>(entry + 1);
+}
 
 // The animation loop ends at its next frame when it finds AnimRunning 0.
 void PicturePane::StopAnimation() {

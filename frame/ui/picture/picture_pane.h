@@ -14,6 +14,7 @@
 #include "platform/qt/form_kit.h"
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -25,6 +26,7 @@ struct DrawInputs;
 struct PassResult;
 struct CommandState;
 enum class PassStatus;
+enum class ViewMenuKind : int;
 
 // What the picture asks of the window.
 class PicturePaneHost {
@@ -39,6 +41,17 @@ class PicturePaneHost {
   virtual void ApplyPassResult(const PassResult& result) = 0;
   // The settings menu: 0 calculation conditions and units, 1 picture display.
   virtual void mnuconfig_Click(int Index) = 0;
+  // The input grids refilled from the model.
+  virtual void Dsp_Grid_All() = 0;
+  // The node picture modes end (option 解除 of the node page).
+  virtual void EndNodePicking() = 0;
+  // The check mark of a view preset entry of the menu.
+  virtual void MarkViewPreset(int preset, bool on) = 0;
+  // Makes `pattern` the current load pattern, as choosing it on the load
+  // page does.
+  virtual void SwitchPattern(int pattern) = 0;
+  // The undo and redo entries of the dimension menu.
+  virtual void ShowDimCommands(bool undoEnabled, bool redoEnabled) = 0;
 
  protected:
   ~PicturePaneHost() = default;
@@ -88,6 +101,21 @@ class PicturePane : public QObject {
   // view interaction fills this).
   virtual void SetSignConvention();
 
+  // ---- View commands -------------------------------------------------------
+  // The display toggles 0..19 and the preset cycling 30 (forward) and 31.
+  void BtnView_Click(int Index);
+  // Turns the view to a preset, centred and fitted.
+  void MnuSitenPreset_Click(int Index);
+  // The entries of the view, preset, dimension and picture popup menus.
+  void ViewMenu_Click(ViewMenuKind menu, int Index);
+  // The solved-pattern panel: 6 back, 7 forward; the list chooses directly.
+  void BtnScrollPLoad_Click(int Index);
+  void ComboPLoadScroll2_Click();
+  // Placing, moving or deleting single dimension lines on the picture
+  // (mode 1 length, 2 parallel, 3 move a value, 4 delete; picking fills
+  // this).
+  virtual void StartDimMode(int mode);
+
   // The animation loop ends at its next frame.
   void StopAnimation();
   // Esc: the picture mode ends.
@@ -113,6 +141,14 @@ class PicturePane : public QObject {
   std::array<QRadioButton*, 3> OptImgMode{};
   std::array<QPushButton*, 3> BtnZMCmd{};
   PictureBox* Pic1 = nullptr;
+  // Display toggles 0..19 and the preset cycling 30 and 31, on the
+  // picture's left edge; 20..29 do not exist.
+  std::array<QPushButton*, 32> BtnView{};
+  // The solved-pattern panel over the picture.
+  QFrame* FrmPloadScrollBtn = nullptr;
+  QComboBox* ComboPLoadScroll2 = nullptr;
+  std::array<QPushButton*, 8> BtnScrollPLoad{};  // 6 and 7 only
+  std::array<QLabel*, 2> LblPloadCnt{};
   QPushButton* BtnGenAVI = nullptr;
   QLabel* ImgCorner = nullptr;
   // Hidden pictures holding button images; PicAni(3) is a picture of the
@@ -123,11 +159,18 @@ class PicturePane : public QObject {
  private:
   void OpenSettings(int menuIndex);
   void WheelStep(bool up);
+  void MakeViewControls();
+  // A display switch changed by hand: the template no longer applies.
+  void ForgetTemplate();
+  void MnuDim_Click(int Index);
+  void mnuImgCmd_Click(int Index);
+  void ShowViewCommands();
 
   platform::FormKit& kit_;
   FrameDoc& doc_;
   PicturePaneHost& host_;
   bool wheelBusy_ = false;
+  bool switchingPattern_ = false;
   int wheelAccumulated_ = 0;
 };
 

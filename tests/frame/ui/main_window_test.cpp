@@ -346,6 +346,7 @@ TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
 // tests show the notches, the directions and the guards.
 TEST_F(MainWindowTest, WheelOverTheWindowZoomsThePicture) {
   doc_.MouseOnPic = true;
+  doc_.Picture.ViewSymbolUnit = 1;  // the wheel acts once something was drawn
   doc_.Settings.View.ViewZoom = 1;
   SendWheel(window_.get(), -120);  // towards the user: up, 1.2 with the default direction
   EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2);

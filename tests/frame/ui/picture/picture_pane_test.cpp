@@ -37,6 +37,19 @@ class RecordingHost : public PicturePaneHost {
   }
   std::vector<int> settingsOpened;
   void mnuconfig_Click(int Index) override { settingsOpened.push_back(Index); }
+  int gridRefills = 0;
+  void Dsp_Grid_All() override { ++gridRefills; }
+  int nodePickingEnded = 0;
+  void EndNodePicking() override { ++nodePickingEnded; }
+  std::vector<std::pair<int, bool>> presetMarks;
+  void MarkViewPreset(int preset, bool on) override { presetMarks.emplace_back(preset, on); }
+  std::vector<int> patternsChosen;
+  void SwitchPattern(int pattern) override { patternsChosen.push_back(pattern); }
+  bool dimUndo = false, dimRedo = false;
+  void ShowDimCommands(bool undoEnabled, bool redoEnabled) override {
+    dimUndo = undoEnabled;
+    dimRedo = redoEnabled;
+  }
 };
 
 class PicturePaneTest : public ::testing::Test {
@@ -82,6 +95,7 @@ TEST_F(PicturePaneTest, SettingsButtonsOpenTheirDialogs) {
 
 TEST_F(PicturePaneTest, WheelMakesOneStepPerNotch) {
   doc_.MouseOnPic = true;
+  doc_.Picture.ViewSymbolUnit = 1;  // something was drawn; the pointer at the centre
   doc_.Settings.View.ViewZoom = 1;
   pane_.WheelTurned(-120);  // towards the user: up, 1.2 with the default direction
   EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2);
@@ -115,6 +129,7 @@ TEST_F(PicturePaneTest, WheelMakesOneStepPerNotch) {
 
 TEST_F(PicturePaneTest, WheelStepIsNotReentered) {
   doc_.MouseOnPic = true;
+  doc_.Picture.ViewSymbolUnit = 1;
   doc_.Settings.View.ViewZoom = 1;
   // The step's redraw lets another wheel turn through.
   host_.duringRedraw = [this] {

@@ -1,0 +1,203 @@
+// The view commands on the started main window: presets from the menu and
+// the cycling buttons, the previous view, fit all, the display toggles and
+// their shortcut keys, the dimension menu and the solved-pattern panel.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/document/frame_doc.h"
+#include "frame/shell/shortcut_keys.h"
+#include "frame/ui/main_window.h"
+#include "frame/view/view_history.h"
+#include "frame/view/view_navigation.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/modal.h"
+#include "tests/frame/analysis/cantilever_model.h"
+#include "tests/frame/ui/started_window_fixture.h"
+
+namespace frame {
+namespace {
+
+class ViewCommandsWindow : public StartedWindowTest {
+ protected:
+  void SetUp() override {
+    StartedWindowTest::SetUp();
+    ASSERT_TRUE(StartWithNewModel());
+    window_->show();
+    window_->ResizeToOuter(kScreenW / 2, kScreenH / 2);
+    ModelTables& m = doc_->Model;
+    testsupport::MakeCantilever(m);
+    m.Nodes.Count = 3;
+    m.Nodes.Rec[3].X = 4000;
+    m.Nodes.Rec[3].Y = 2000;
+    m.Nodes.Rec[3].Z = 3000;
+    m.Elems.Count = 2;
+    m.Elems.Rec[2] = {2, 3, 1, 0};
+    window_->Dsp_Pic();
+  }
+
+  PicturePane& Pic() { return window_->Picture(); }
+  ViewState& View() { return doc_->Settings.View; }
+  QImage Shown() { return Pic().Pic1->Canvas().ScreenImage().copy(); }
+  void Key(int keyCode, int shift) { window_->ExecShortCut(GetShortCutNo(static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift))); }
+};
+
+TEST_F(ViewCommandsWindow, PresetsPreviousViewAndFit) {
+  const QImage before = Shown();
+  window_->Menus().MnuSitenPreset[3]->trigger();  // 右側面
+  EXPECT_EQ(View().ViewElevation, 0);
+  EXPECT_EQ(View().ViewAzimuth, 90);
+  EXPECT_NE(Shown(), before) << "the turned view is drawn";
+  EXPECT_FALSE(Pic().BtnZMCmd[0]->isEnabled()) << "nothing to go back to";
+
+  // A mouse operation pushes the view before it changes it; the redraw
+  // enables the previous view.
+  Push_View_Rireki(View());
+  Pic().BtnView[30]->click();  // next preset: 左側面
+  EXPECT_EQ(View().ViewAzimuth, -90);
+  EXPECT_TRUE(window_->Menus().MnuSitenPreset[4]->isChecked());
+  EXPECT_FALSE(window_->Menus().MnuSitenPreset[3]->isChecked());
+  EXPECT_TRUE(Pic().BtnZMCmd[0]->isEnabled());
+
+  Pic().BtnZMCmd[0]->click();
+  EXPECT_EQ(View().ViewAzimuth, 90);
+  EXPECT_EQ(View().ViewElevation, 0);
+  EXPECT_FALSE(Pic().BtnZMCmd[0]->isEnabled());
+
+  View().ViewFitPreset = 0;
+  doc_->Settings.ImgSet.TxtZMoff = "10";
+  View().ViewZoom = 0.3;
+  View().ViewPanX = 2;
+  Pic().BtnZMCmd[2]->click();
+  EXPECT_EQ(View().ViewElevation, 35.26438968);
+  EXPECT_EQ(View().ViewAzimuth, 55);
+  EXPECT_EQ(View().ViewZoom, 1);
+  EXPECT_EQ(View().ViewPanX, 0);
+
+  // The same commands from the keys: Ctrl+5 the isometric preset, Ctrl+B
+  // back, Ctrl+A fit.
+  Push_View_Rireki(View());
+  Key(platform::vk::Digit0 + 6, kCtrlBit);  // Ctrl+6: 右側面
+  EXPECT_EQ(View().ViewAzimuth, 90);
+  Key(platform::vk::A + 1, kCtrlBit);  // Ctrl+B
+  EXPECT_EQ(View().ViewAzimuth, 55);
+  View().ViewZoom = 4;
+  Key(platform::vk::A, kCtrlBit);  // Ctrl+A
+  EXPECT_EQ(View().ViewZoom, 1);
+}
+
+TEST_F(ViewCommandsWindow, TogglesFromButtonsKeysAndMenu) {
+  ImgSetSettings& s = doc_->Settings.ImgSet;
+  s.ChkNodeNo = 0;
+  s.ChkNodePntDsp = 0;
+  s.OptUserSet = 3;
+  const QImage before = Shown();
+  Pic().BtnView[0]->click();
+  EXPECT_EQ(s.ChkNodeNo, 1);
+  EXPECT_EQ(s.OptUserSet, 0) << "a change by hand forgets the template";
+  EXPECT_NE(Shown(), before) << "node numbers drawn";
+  Key(platform::vk::F1, 0);  // F1 = the same button
+  EXPECT_EQ(s.ChkNodeNo, 1);
+  EXPECT_EQ(s.ChkNodePntDsp, 1);
+  window_->Menus().MnuViewSet[0]->trigger();
+  EXPECT_EQ(s.ChkNodeNo, 0);
+  window_->Menus().MnuViewAxisG[3]->trigger();
+  EXPECT_EQ(s.OptAxisG, 3);
+}
+
+TEST_F(ViewCommandsWindow, DimensionMenuLimitUndoAndRedo) {
+  DimLineTable& dims = doc_->Model.DimLines;
+  // As a file of thirty lines leaves it.
+  dims.Lines.Count = 30;
+  dims.History[1] = dims.Lines;
+  dims.HistoryLevel = 1;
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Menus().MnuDim[0]->trigger();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "３０か所を越える寸法線は記入できません。");
+  }
+  window_->Menus().MnuDim[4]->trigger();  // delete all
+  EXPECT_EQ(dims.Lines.Count, 0);
+  EXPECT_TRUE(window_->Menus().MnuDim[5]->isEnabled());
+  EXPECT_FALSE(window_->Menus().MnuDim[6]->isEnabled());
+  Key(platform::vk::F1 + 10, kAltBit);  // Alt+F11: undo
+  EXPECT_EQ(dims.Lines.Count, 30);
+  EXPECT_FALSE(window_->Menus().MnuDim[5]->isEnabled()) << "the loaded table is the base";
+  EXPECT_TRUE(window_->Menus().MnuDim[6]->isEnabled());
+  window_->Menus().MnuDim[6]->trigger();
+  EXPECT_EQ(dims.Lines.Count, 0);
+  EXPECT_FALSE(window_->Menus().MnuDim[6]->isEnabled());
+}
+
+// Choosing a template in the list applies it with its values in range; a
+// file of another program changes nothing.
+TEST_F(ViewCommandsWindow, ImageTemplateFromTheList) {
+  std::vector<std::string> lines = {"テンプレート,ZENK3D12", "タイトル,表示"};
+  for (int line = 3; line < 130; ++line) lines.push_back(line == 29 ? "全体座標,9" : "値,1");
+  lines.push_back("ImgSet_End");
+  textfile::WriteLines((fs::path(doc_->Templates.TemplateDir) / "Tpl3dImgSet02.csv").string(), lines);
+  lines[0] = "テンプレート,ZENK2D12";
+  textfile::WriteLines((fs::path(doc_->Templates.TemplateDir) / "Tpl3dImgSet03.csv").string(), lines);
+  ASSERT_GE(Pic().ComboImgTemplate->count(), 3);
+  ImgSetSettings& s = doc_->Settings.ImgSet;
+  s.ChkElemNo = 0;
+  Pic().ComboImgTemplate->setCurrentIndex(1);
+  EXPECT_EQ(s.ChkElemNo, 1);
+  EXPECT_EQ(s.OptAxisG, 4);
+  EXPECT_EQ(s.OptUserSet, 2);
+  s.ChkElemNo = 0;
+  Pic().ComboImgTemplate->setCurrentIndex(2);
+  EXPECT_EQ(s.ChkElemNo, 0);
+  EXPECT_EQ(s.OptUserSet, 2);
+  Pic().BtnView[1]->click();
+  EXPECT_EQ(s.OptUserSet, 0);
+  EXPECT_EQ(Pic().ComboImgTemplate->currentIndex(), -1);
+}
+
+TEST_F(ViewCommandsWindow, SolvedPatternPanelStepsThroughSolvedPatterns) {
+  LoadPatternTable& patterns = doc_->Model.Patterns;
+  doc_->Settings.ImgSet.ChkPloadScroll = 1;
+  for (int p : {2, 5, 9}) patterns.Rec[p].Solved = 1;
+  window_->Input().Load().ComboPLoadScroll->setCurrentIndex(4);
+  ASSERT_EQ(patterns.Current, 5);
+  window_->Dsp_Pic();
+  ASSERT_TRUE(Pic().FrmPloadScrollBtn->isVisible());
+  EXPECT_EQ(Pic().LblPloadCnt[0]->text(), "2");
+  EXPECT_EQ(Pic().LblPloadCnt[1]->text(), "3");
+  EXPECT_EQ(Pic().ComboPLoadScroll2->count(), 3);
+  EXPECT_EQ(Pic().ComboPLoadScroll2->currentIndex(), 1);
+
+  Pic().BtnScrollPLoad[7]->click();
+  EXPECT_EQ(patterns.Current, 9);
+  window_->Dsp_Pic();
+  EXPECT_EQ(Pic().LblPloadCnt[0]->text(), "3");
+  EXPECT_FALSE(Pic().BtnScrollPLoad[7]->isEnabled());
+  EXPECT_TRUE(Pic().BtnScrollPLoad[6]->isEnabled());
+
+  Key(platform::vk::Left, kCtrlBit);  // Ctrl+←: the panel's "<"
+  EXPECT_EQ(patterns.Current, 5);
+  Pic().BtnScrollPLoad[6]->click();
+  EXPECT_EQ(patterns.Current, 2);
+  window_->Dsp_Pic();
+  EXPECT_FALSE(Pic().BtnScrollPLoad[6]->isEnabled());
+
+  Pic().ComboPLoadScroll2->setCurrentIndex(2);  // choose pattern 9 directly
+  EXPECT_EQ(patterns.Current, 9);
+
+  doc_->Settings.ImgSet.ChkPloadScroll = 0;
+  window_->Dsp_Pic();
+  EXPECT_FALSE(Pic().FrmPloadScrollBtn->isVisible());
+}
+
+}  // namespace
+}  // namespace frame
