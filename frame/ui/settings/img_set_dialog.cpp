@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,7 +301,7 @@ void ImgSet::Build() {
   kit_.MakeLabel(values, "≧3", {4140, y + 90, 600, 270});
 
   // Column 4: the colours and the templates.
-  constexpr double kCol4 = kCol3 + kWidth3 + 120, kWidth4 = 5100;
+  constexpr double kCol4 = kCol3 + kWidth3 + 120, kWidth4 = 5520;
   QGroupBox* colours = kit_.CaptionFrame(this, "表示色", {kCol4, 60, kWidth4, 270 + kColours * kBoxRow + 90});
   y = 270;
   for (int k = 0; k < kColours; ++k) {
@@ -314,9 +315,10 @@ void ImgSet::Build() {
     QLabel* preview = kit_.Make<QLabel>(colours, c.Preview, {3090, y, 300, 300});
     preview->setAutoFillBackground(true);
     preview->setFrameShape(QFrame::Box);
+    preview->installEventFilter(this);
     preview_[static_cast<std::size_t>(k)] = preview;
     BtnSeleZaiCol[static_cast<std::size_t>(k)] = kit_.Make<QPushButton>(
-        colours, IndexedName("BtnSeleZaiCol", k), {3450, y, 1560, 300}, QString("標準色一覧表より選択"));
+        colours, IndexedName("BtnSeleZaiCol", k), {3450, y, 1950, 300}, QString("標準色一覧表より選択"));
     y += kBoxRow;
   }
   y = 60 + 270 + kColours * kBoxRow + 150;
@@ -330,8 +332,8 @@ void ImgSet::Build() {
                                            QString::number(i + 1));
     OptUserSet[s]->setToolTip(i == 5 ? "数字ボタンを押すと保存さているテンプレート設定を読み込みます"
                                      : "数字ボタンを押すと保存さている設定を読み込みます");
-    TxtTplCom[s] = kit_.Make<QLineEdit>(templates, IndexedName("TxtTplCom", i), {780, row, 3420, 300});
-    BtnTplSave[s] = kit_.Make<QPushButton>(templates, IndexedName("BtnTplSave", i), {4260, row, 720, 300},
+    TxtTplCom[s] = kit_.Make<QLineEdit>(templates, IndexedName("TxtTplCom", i), {780, row, 3840, 300});
+    BtnTplSave[s] = kit_.Make<QPushButton>(templates, IndexedName("BtnTplSave", i), {4680, row, 720, 300},
                                            QString("保存"));
     BtnTplSave[s]->setToolTip("現在の設定をコメントと共にテンプレートに保存します");
   }
@@ -343,6 +345,18 @@ void ImgSet::Build() {
                                      QString("ｷｬﾝｾﾙ"));
   BtnOK->setDefault(true);
   platform::SetFixedTwipsSize(this, kCol4 + kWidth4 + 120, kButtons + 540);
+}
+
+bool ImgSet::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    for (int k = 0; k < kColours; ++k) {
+      if (watched == preview_[static_cast<std::size_t>(k)]) {
+        BtnSeleZaiCol[static_cast<std::size_t>(k)]->click();
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ImgSet::ShowValues() {

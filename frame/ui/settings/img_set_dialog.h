@@ -63,6 +63,10 @@ class ImgSet : public QDialog {
   QPushButton* BtnCancel = nullptr;
   QPushButton* BtnDefault = nullptr;
 
+ protected:
+  // A click on a colour's preview presses its "標準色一覧表より選択".
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Build();
   void Connect();

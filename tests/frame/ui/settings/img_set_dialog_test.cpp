@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <filesystem>
 
 #include "frame/ui/bar/menu_bar.h"
+#include "frame/ui/select_dsp_color.h"
 #include "frame/ui/settings/img_set_dialog.h"
 #include "frame/view/image_template.h"
 #include "platform/core/message_box.h"
@@ -151,6 +154,50 @@ TEST_F(ImgSetDialogTest, SavedTemplatesAreChosenAndOfferedByTheWindow) {
     d.BtnOK->click();
   });
   EXPECT_EQ(doc_->Settings.ImgSet.OptUserSet, 0);
+}
+
+// The standard colour list fills the three boxes of the colour whose button
+// or preview was pressed; a cancelled list changes nothing.
+TEST_F(ImgSetDialogTest, TheColourListFillsTheColourPressed) {
+  const FrameSettings before = doc_->Settings;
+  OpenFromMenu([](QDialog& dialog) {
+    auto& d = static_cast<ImgSet&>(dialog);
+    platform::ScriptedModalDialogs lists;
+    lists.Queue([](QDialog& list) { list.reject(); });
+    d.BtnSeleZaiCol[3]->click();
+    EXPECT_EQ(lists.Shown().size(), 1u);
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(doc_->Settings.ImgSet.TxtFlagDspCol, before.ImgSet.TxtFlagDspCol);
+
+  ColorTexts chosen;
+  OpenFromMenu([&chosen, &before](QDialog& dialog) {
+    auto& d = static_cast<ImgSet&>(dialog);
+    platform::ScriptedModalDialogs lists;
+    lists.Queue([&chosen, &before](QDialog& list) {
+      auto& picker = static_cast<SelectDspColor&>(list);
+      // The first colour of the list that differs from the mass colour.
+      for (int i = 0; i < kPickerColours; ++i) {
+        const auto& rgb = picker.Colours()[static_cast<std::size_t>(i)].Rgb;
+        const ColorTexts texts{std::to_string(rgb[0]), std::to_string(rgb[1]), std::to_string(rgb[2])};
+        if (texts != before.ImgSet.TxtMassDspCol) {
+          chosen = texts;
+          picker.BtnSelect_Click(i);
+          return;
+        }
+      }
+    });
+    QWidget* preview = d.findChild<QWidget*>("PicMassDspCol");
+    ASSERT_NE(preview, nullptr);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), preview->mapToGlobal(QPointF(2, 2)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(preview, &release);
+    ASSERT_EQ(lists.Shown().size(), 1u);
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(doc_->Settings.ImgSet.TxtMassDspCol, chosen);
+  EXPECT_NE(chosen, before.ImgSet.TxtMassDspCol);
+  EXPECT_EQ(doc_->Settings.ImgSet.TxtFlagDspCol, before.ImgSet.TxtFlagDspCol);
 }
 
 }  // namespace
