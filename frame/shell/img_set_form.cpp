@@ -9,7 +9,6 @@
 #include "common/basic/number_text.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
-#include "frame/input/field_text.h"
 #include "frame/view/image_template.h"
 
 namespace frame {
@@ -41,6 +40,13 @@ bool ValueIsZero(std::string_view text) {
 
 void BoundColour(ColorTexts& colour) {
   for (std::string& c : colour) c = std::to_string(WholeValue(c, 0, kMaxColour));
+}
+
+// The comment is the second field of its line: a comma would cut it, a line
+// break or a tab end it, and a character code page 932 lacks turns into "?".
+bool TemplateKeepsComment(const std::string& comment) {
+  if (comment.find_first_of(",\r\n\t") != std::string::npos) return false;
+  return textfile::FromCp932(textfile::ToCp932(comment)) == comment;
 }
 
 }  // namespace
@@ -131,9 +137,7 @@ std::string ImgSetForm::SaveQuestion(int n) const {
 
 ImgSetForm::SaveResult ImgSetForm::Save(int n, std::string* failure) {
   const std::string& comment = Comments[static_cast<std::size_t>(n - 1)];
-  // The comment is the second field of its line: a comma would cut it, a
-  // line break end it, and a character code page 932 lacks turn into "?".
-  if (HasFieldSeparator(comment) || !DataFilesKeepText(comment)) return SaveResult::BadComment;
+  if (!TemplateKeepsComment(comment)) return SaveResult::BadComment;
   const std::filesystem::path file = std::filesystem::path(folder_.Dir) / ImgTemplateSlotFileName(n);
   try {
     textfile::WriteLines(file.string(), ImageTemplateLines(AsSettings(), comment));

@@ -188,7 +188,7 @@ TEST_F(ImgSetFormTest, SaveWritesTheSlotAndItsCommentAndSelectsIt) {
 
 TEST_F(ImgSetFormTest, CommentsTheFileCannotHoldAndFailedWritesChangeNothing) {
   ImgSetForm form(Current(), Folder(), titles_);
-  for (const char* comment : {"柱,梁", "柱\r\n梁", "柱\t梁", "柱，梁", "\xF0\x9F\x98\x80"}) {
+  for (const char* comment : {"柱,梁", "柱\r\n梁", "柱\t梁", "\xF0\x9F\x98\x80"}) {
     form.Comments[1] = comment;
     EXPECT_EQ(form.Save(2), ImgSetForm::SaveResult::BadComment) << comment;
   }
