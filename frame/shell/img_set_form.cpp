@@ -1,5 +1,6 @@
 #include "frame/shell/img_set_form.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -169,6 +170,19 @@ ImgSetValues ImgSetForm::Ok() const {
                         &img.TxtMaxCellCol}) {
     BoundColour(*c);
   }
+  // Choices an edited settings file put beyond their lists come back to
+  // the nearest entry.
+  const auto bound = [](std::int16_t& value, int lo, int hi) {
+    value = static_cast<std::int16_t>(std::clamp<int>(value, lo, hi));
+  };
+  bound(img.ComboFontSize, kMinImgFontSize, kMaxImgFontSize);
+  bound(img.OptLineWide, 1, 3);
+  bound(img.OptDspCol, 0, 2);
+  bound(img.OptVesDsp, 0, 2);
+  bound(img.OptAxisG, 0, 4);
+  bound(v.ViewFitPreset, 0, kMaxImgViewPreset);
+  bound(v.WheelZoomDir, 0, 1);
+  bound(v.WheelRotDir, 0, 1);
   img.OptUserSet = static_cast<std::int16_t>(selected_);
   return v;
 }

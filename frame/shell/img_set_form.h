@@ -29,6 +29,10 @@ inline constexpr int kMaxImgReference = 32767;
 inline constexpr std::int16_t kMinImgDigits = 3;
 inline constexpr std::int16_t kMaxImgDigits = 15;
 inline constexpr int kMaxImgAngle = 360;
+// The font list runs from 24pt (-6) to 6pt (5); the view presets are 0 to 11.
+inline constexpr int kMinImgFontSize = -6;
+inline constexpr int kMaxImgFontSize = 5;
+inline constexpr int kMaxImgViewPreset = 11;
 
 // A colour box's text after an edit: a component above 255 becomes "255".
 std::string ColourBoxText(std::string_view text);

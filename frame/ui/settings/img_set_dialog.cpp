@@ -421,8 +421,11 @@ void ImgSet::TakeValues() {
   for (const Colour& c : kColourRows) {
     for (int i = 0; i < 3; ++i) (img.*c.Field)[static_cast<std::size_t>(i)] = text(IndexedName(c.Name, i));
   }
-  img.ComboFontSize = static_cast<std::int16_t>(ComboFontSize->currentIndex() - kFontSizeOffset);
-  v.ViewFitPreset = static_cast<std::int16_t>(ComboViewDef->currentIndex());
+  // A stored value beyond a list shows no entry and is kept.
+  if (ComboFontSize->currentIndex() >= 0) {
+    img.ComboFontSize = static_cast<std::int16_t>(ComboFontSize->currentIndex() - kFontSizeOffset);
+  }
+  if (ComboViewDef->currentIndex() >= 0) v.ViewFitPreset = static_cast<std::int16_t>(ComboViewDef->currentIndex());
   // A group without a selected button keeps its value.
   if (const int i = SelectedIndex(OptLineWide); i >= 0) img.OptLineWide = static_cast<std::int16_t>(i + 1);
   if (const int i = SelectedIndex(OptDspCol); i >= 0) img.OptDspCol = static_cast<std::int16_t>(i);

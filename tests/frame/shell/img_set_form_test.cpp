@@ -90,6 +90,23 @@ TEST_F(ImgSetFormTest, OkBringsEveryBoxIntoItsRange) {
   }
 }
 
+TEST_F(ImgSetFormTest, ChoicesBeyondTheirListsComeBackToTheNearestEntry) {
+  ImgSetValues v = Current();
+  v.ImgSet.ComboFontSize = 20;
+  v.ImgSet.OptLineWide = 0;
+  v.ImgSet.OptAxisG = -3;
+  v.ImgSet.OptDspCol = 9;
+  v.ViewFitPreset = 40;
+  v.WheelRotDir = 7;
+  const ImgSetValues ok = ImgSetForm(v, Folder(), titles_).Ok();
+  EXPECT_EQ(ok.ImgSet.ComboFontSize, 5);
+  EXPECT_EQ(ok.ImgSet.OptLineWide, 1);
+  EXPECT_EQ(ok.ImgSet.OptAxisG, 0);
+  EXPECT_EQ(ok.ImgSet.OptDspCol, 2);
+  EXPECT_EQ(ok.ViewFitPreset, 11);
+  EXPECT_EQ(ok.WheelRotDir, 1);
+}
+
 TEST_F(ImgSetFormTest, ColourBoxesAboveTheTopBecome255) {
   EXPECT_EQ(ColourBoxText("300"), "255");
   EXPECT_EQ(ColourBoxText("256"), "255");
