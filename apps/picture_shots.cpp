@@ -379,6 +379,7 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-section", [&] { window.Input().Material().BtnEtcCmd_Click(0); });
     // The settings dialogs of the settings menu.
     shots.Run(prefix + "-clcset", [&] { window.Settings().mnuconfig_Click(0); });
+    shots.Run(prefix + "-imgset", [&] { window.Settings().mnuconfig_Click(1); });
     shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });
     shots.Run(prefix + "-layset", [&] { window.Settings().mnuconfig_Click(4); });
     shots.Run(prefix + "-shortcutkeys", [&] { window.Settings().mnuconfig_Click(6); });

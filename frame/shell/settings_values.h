@@ -33,6 +33,10 @@ struct ClcSetValues {
 // the view preset of the document itself.
 struct ImgSetValues {
   std::int16_t ResultShown = 0;  // DlgFlagArg
+  // The display settings; OptUserSet is the image template chosen, 0 none.
+  ImgSetSettings ImgSet;
+  std::int16_t ViewFitPreset = 0;  // ComboViewDef
+  std::int16_t WheelZoomDir = 0, WheelRotDir = 0;
   bool operator==(const ImgSetValues&) const = default;
 };
 

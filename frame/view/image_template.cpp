@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
+#include <string_view>
 
 #include "common/basic/number_text.h"
 #include "common/text/split_fields.h"
@@ -12,6 +14,141 @@ namespace frame {
 namespace {
 
 using I = ImgSetSettings;
+
+// The label of every line, for a reader of the file; values are found by
+// their line number, never by the label.
+constexpr const char* kLineLabels[kImgTemplateLines] = {
+    "ゼンク構造解析１２イメージ表示条件テンプレート",
+    "タイトル",
+    "節点番号表示",
+    "節点番号自動逃げ",
+    "節点に●を表示",
+    "●の表示基準値",
+    "要素番号表示",
+    "材料番号表示",
+    "番号フォントサイズ（０～２)",
+    "線の太さ（１～３）",
+    "支持イメージの自動反転無効",
+    "支持イメージの表示基準値",
+    "集中荷重表示",
+    "モーメント荷重表示",
+    "分布荷重表示（台形含む）",
+    "荷重イメージの表示基準値",
+    "荷重イメージの自動拡縮",
+    "荷重値を表示",
+    "荷重値に単位を表示",
+    "荷重パターン名称表示",
+    "荷重パターンスクロールボタン表示",
+    "質量点表示",
+    "質量点の表示基準値",
+    "荷重イメージで表示",
+    "質量（荷重）の値を表示",
+    "質量（荷重）の値に単位を表示",
+    "注目フラグ表示",
+    "注目フラグ表示基準値",
+    "全体座標表示位置",
+    "全体座標の表示基準値",
+    "加速度イメージの表示",
+    "加速度イメージの表示基準値",
+    "部材座標表示",
+    "強軸のみ太く表示",
+    "部材座標の表示基準値",
+    "断面形状表示",
+    "断面形状の表示基準値",
+    "寸法線表示",
+    "寸法値に単位を表示",
+    "強調表示色Ｒ",
+    "強調表示色Ｇ",
+    "強調表示色Ｂ",
+    "断面形状表示色Ｒ",
+    "断面形状表示色Ｇ",
+    "断面形状表示色Ｂ",
+    "質量点表示色Ｒ",
+    "質量点表示色Ｇ",
+    "質量点表示色Ｂ",
+    "注目フラグ表示色Ｒ",
+    "注目フラグ表示色Ｇ",
+    "注目フラグ表示色Ｂ",
+    "反力表示色Ｒ",
+    "反力表示色Ｇ",
+    "反力表示色Ｂ",
+    "反モーメント表示色Ｒ",
+    "反モーメント表示色Ｇ",
+    "反モーメント表示色Ｂ",
+    "寸法線表示色Ｒ",
+    "寸法線表示色Ｇ",
+    "寸法線表示色Ｂ",
+    "寸法値表示色Ｒ",
+    "寸法値表示色Ｒ",
+    "寸法値表示色Ｒ",
+    "最大値セル背景色Ｒ",
+    "最大値セル背景色Ｇ",
+    "最大値セル背景色Ｂ",
+    "計算結果の最大値セル背景色を変更",
+    "変形前の部材色を薄く表示",
+    "変形した構造を表示",
+    "最大変位の表示基準値",
+    "総変位の値を表示",
+    "内部節点の値も表示",
+    "総変位の値に単位を表示",
+    "構造イメージの色分け",
+    "最大軸力・応力の要素を太く表示",
+    "軸力の値を表示",
+    "軸力の値に単位を表示",
+    "反力イメージの表示",
+    "反力の値を表示",
+    "反力の値に単位を表示",
+    "反モーメントイメージを表示",
+    "反モーメントの値を表示",
+    "反モーメントの値に単位を表示",
+    "反力・反モーメントを荷重イメージと同じ太さとする",
+    "反力・反モーメントを支持点への荷重として反転表示する",
+    "部材Ｙ軸曲げモーメントの反転",
+    "部材Ｚ軸曲げモーメントの反転",
+    "曲げモーメント線図のみ反転",
+    "部材Ｙ軸曲げモーメント線図の表示",
+    "モーメントの値を表示",
+    "内部節点の値も表示",
+    "モーメントの値に単位を表示",
+    "部材Ｚ軸曲げモーメント線図の表示",
+    "モーメントの値を表示",
+    "内部節点の値も表示",
+    "モーメントの値に単位を表示",
+    "曲げモーメント線図の表示基準値",
+    "最大曲げモーメント発生位置を表示",
+    "最大曲げ応力発生位置を表示",
+    "部材Ｙ軸せん断力線図の表示",
+    "せん断力の値を表示",
+    "内部節点の値も表示",
+    "せん断力の値に単位を表示",
+    "部材Ｚ軸せん断力線図の表示",
+    "せん断力の値を表示",
+    "内部節点の値も表示",
+    "せん断力の値に単位を表示",
+    "せん断力線図の表示基準値",
+    "曲げモーメント線図・せん断力線図の値の文字色を座標軸と同じ色とする",
+    "イメージ中の計算結果の値に記号を表示",
+    "イメージ中の計算結果の値の有効数字",
+    "クリック移動角度",
+    "全表示の視点",
+    "全表示オフセット角",
+    "変位の基準を全ての計算結果の中の最大値とする",
+    "集中荷重表示色Ｒ",
+    "集中荷重表示色Ｇ",
+    "集中荷重表示色Ｂ",
+    "モーメント荷重表示色Ｒ",
+    "モーメント荷重表示色Ｇ",
+    "モーメント荷重表示色Ｂ",
+    "分布荷重表示色Ｒ",
+    "分布荷重表示色Ｇ",
+    "分布荷重表示色Ｂ",
+    "台形分布荷重表示色Ｒ",
+    "台形分布荷重表示色Ｇ",
+    "台形分布荷重表示色Ｂ",
+    "マウスホイール拡縮動作",
+    "マウスホイール回転動作",
+    "ImgSet_End",
+};
 
 enum class Kind { Int, Text, Colour, View };
 
@@ -43,7 +180,7 @@ std::vector<Row> BuildRows() {
   std::vector<Row> r = {
       Flag(3, &I::ChkNodeNo),          Flag(4, &I::ChkAutoNodeNo),       Flag(5, &I::ChkNodePntDsp),
       Size(6, &I::TxtNodePntDsp),      Flag(7, &I::ChkElemNo),           Flag(8, &I::ChkZaiNo),
-      Choice(9, &I::ComboFontSize, 0, 2), Choice(10, &I::OptLineWide, 1, 3), Flag(11, &I::ChkSupInRev),
+      Choice(9, &I::ComboFontSize, -6, 5), Choice(10, &I::OptLineWide, 1, 3), Flag(11, &I::ChkSupInRev),
       Size(12, &I::TxtSupMax),         Flag(13, &I::ChkLoad),            Flag(14, &I::ChkLoadM),
       Flag(15, &I::ChkDistLoad),       Size(16, &I::TxtLoadMax),         Flag(17, &I::ChkLoadScale),
       Flag(18, &I::ChkLoadValDsp),     Flag(19, &I::ChkLoadTanDsp),      Flag(20, &I::ChkPloadName),
@@ -100,19 +237,36 @@ const std::vector<Row>& Rows() {
   return rows;
 }
 
+// The leading number of a text rounded to a whole number (halves to the
+// even neighbour); 0 for none, and for one beyond a double's range.
+double RoundedValue(std::string_view text) {
+  try {
+    return std::nearbyint(basic::Val(text));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+// Within lo..hi.
+int Bounded(double v, int lo, int hi) {
+  return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+}
+
 // The line's second field as a whole number (halves to the even
 // neighbour), brought into lo..hi.
 int LineValue(const std::string& line, int lo, int hi) {
-  const double v = std::nearbyint(basic::Val(text::SplitToArray(line, ",")[2]));
-  return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+  return Bounded(RoundedValue(text::SplitToArray(line, ",")[2]), lo, hi);
 }
 
 }  // namespace
 
-std::string ImgTemplateFileName(int entry) {
-  const int n = entry + 1;
-  return std::string("Tpl3dImgSet") + (n < 10 ? "0" : "") + std::to_string(n) + ".csv";
+int WholeValue(std::string_view text, int lo, int hi) { return Bounded(RoundedValue(text), lo, hi); }
+
+std::string ImgTemplateSlotFileName(int slot) {
+  return std::string("Tpl3dImgSet") + (slot < 10 ? "0" : "") + std::to_string(slot) + ".csv";
 }
+
+std::string ImgTemplateFileName(int entry) { return ImgTemplateSlotFileName(entry + 1); }
 
 bool ApplyImageTemplate(FrameSettings& settings, const std::vector<std::string>& lines) {
   const std::size_t count = std::min<std::size_t>(lines.size(), kImgTemplateMaxLines);
@@ -134,10 +288,33 @@ bool ApplyImageTemplate(FrameSettings& settings, const std::vector<std::string>&
       case Kind::View: settings.View.*row.view = static_cast<std::int16_t>(v); break;
     }
   }
+  // A template of 115 lines predates the displacement reference switch; it
+  // meant the largest displacement of all results.
+  if (count == 115) img.ChkDspPloadMax = 1;
   // The dialog's boxes show the two view angles as texts.
   if (lastValueLine >= 112) img.TxtZMAng = std::to_string(settings.View.ViewClickAngle);
   if (lastValueLine >= 114) img.TxtZMoff = std::to_string(settings.View.ViewFitOffset);
   return true;
+}
+
+std::vector<std::string> ImageTemplateLines(const FrameSettings& settings, const std::string& comment) {
+  std::vector<std::string> lines(kImgTemplateLines);
+  lines[0] = std::string(kImgTemplateTitle) + "," + kImgTemplateTag;
+  lines[1] = "タイトル," + comment;
+  const ImgSetSettings& img = settings.ImgSet;
+  for (const Row& row : Rows()) {
+    double v = 0;
+    switch (row.kind) {
+      case Kind::Int: v = img.*row.value; break;
+      case Kind::Text: v = RoundedValue(img.*row.text); break;
+      case Kind::Colour: v = RoundedValue((img.*row.colour)[static_cast<std::size_t>(row.component)]); break;
+      case Kind::View: v = settings.View.*row.view; break;
+    }
+    lines[static_cast<std::size_t>(row.line - 1)] =
+        std::string(kLineLabels[row.line - 1]) + "," + std::to_string(Bounded(v, row.lo, row.hi));
+  }
+  lines.back() = "ImgSet_End";
+  return lines;
 }
 
 }  // namespace frame

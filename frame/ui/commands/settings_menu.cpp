@@ -10,8 +10,11 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/clc_set_form.h"
+#include "frame/shell/img_set_form.h"
 #include "frame/shell/path_files.h"
+#include "frame/view/image_template.h"
 #include "frame/ui/settings/clc_set_dialog.h"
+#include "frame/ui/settings/img_set_dialog.h"
 #include "frame/ui/settings/lay_set_dialog.h"
 #include "frame/ui/settings/option_set_dialog.h"
 #include "frame/ui/settings/shortcut_key_dialog.h"
@@ -62,7 +65,10 @@ SettingsMenu::SettingsMenu(platform::FormKit& kit, FrameDoc& doc, SettingsMenuHo
 std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues& current) {
   return ShowClcSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
 }
-std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues&) { return std::nullopt; }
+std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues& current) {
+  const ImgTemplateFolder folder{doc_.Templates.TemplateDir, doc_.Templates.TplReadOnly == 1};
+  return ShowImgSetDialog(current, folder, doc_.TemplateTitles.ImgTplTitles, doc_.StdColors, kit_.Form());
+}
 void SettingsMenu::ShowPreViewSet(const PreViewSetValues&) {}
 std::optional<LaySetValues> SettingsMenu::ShowLaySet(const LaySetValues& current) {
   return ShowLaySetDialog(current, kit_.Form());
@@ -141,6 +147,24 @@ void SettingsMenu::ApplyClcSet(const ClcSetValues& before, const ClcSetValues& a
   if (changed.Units || changed.Analysis || before.Pascal != after.Pascal) doc_.DataChanged = true;
 }
 
+// OK applies every display setting together. A changed moment sign makes
+// the solved results stale: the analysis takes its sign from it.
+void SettingsMenu::ApplyImgSet(const ImgSetValues& before, const ImgSetValues& after) {
+  FrameSettings& s = doc_.Settings;
+  s.ImgSet = after.ImgSet;
+  s.View.ViewFitPreset = after.ViewFitPreset;
+  s.View.WheelZoomDir = after.WheelZoomDir;
+  s.View.WheelRotDir = after.WheelRotDir;
+  // The view commands turn by the boxes' angles in whole degrees.
+  s.View.ViewClickAngle = static_cast<std::int16_t>(WholeValue(after.ImgSet.TxtZMAng, 0, kMaxImgAngle));
+  s.View.ViewFitOffset = static_cast<std::int16_t>(WholeValue(after.ImgSet.TxtZMoff, -kMaxImgAngle, kMaxImgAngle));
+  doc_.ResultShown = after.ResultShown != 0;
+  if (MomentSignChanged(before.ImgSet, after.ImgSet)) {
+    doc_.ResultShown = false;
+    ClrCalcFlag(doc_, 0);
+  }
+}
+
 void SettingsMenu::mnuconfig_Click(int Index) {
   UnitCodes& units = doc_.Model.Units;
   ClcSettings& clc = doc_.ClcSet;
@@ -166,10 +190,13 @@ void SettingsMenu::mnuconfig_Click(int Index) {
     }
 
     case kImgSet: {
-      host_.MarkViewPreset(doc_.Settings.View.ViewFitPreset, false);
-      const std::optional<ImgSetValues> values = ShowImgSet(ImgSetValues{doc_.ResultShown});
-      // The dialog may have chosen another viewpoint, confirmed or not.
-      host_.MarkViewPreset(doc_.Settings.View.ViewFitPreset, true);
+      const ViewState& view = doc_.Settings.View;
+      host_.MarkViewPreset(view.ViewFitPreset, false);
+      const ImgSetValues current{doc_.ResultShown, doc_.Settings.ImgSet, view.ViewFitPreset, view.WheelZoomDir,
+                                 view.WheelRotDir};
+      const std::optional<ImgSetValues> values = ShowImgSet(current);
+      if (values) ApplyImgSet(current, *values);
+      host_.MarkViewPreset(view.ViewFitPreset, true);
       if (!values) return;
 
       std::vector<std::string> items;
@@ -182,7 +209,6 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       // Selecting a template applies it, as a choice in the list does.
       if (entry >= 0) host_.ComboImgTemplate_Click();
 
-      doc_.ResultShown = values->ResultShown;
       if (doc_.ResultShown) host_.DspResultGrid();
       host_.Dsp_Pic();
       host_.Dsp_Grid_All();

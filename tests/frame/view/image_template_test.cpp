@@ -25,7 +25,7 @@ TEST(ImageTemplate, ValuesAreBroughtIntoTheirSettingsRanges) {
                                                        {113, "40"}, {114, "-999"}, {6, "99999"}, {12, "-3"}})));
   const ImgSetSettings& img = s.ImgSet;
   EXPECT_EQ(img.ChkNodeNo, 1) << "a switch is 0 or 1";
-  EXPECT_EQ(img.ComboFontSize, 2);
+  EXPECT_EQ(img.ComboFontSize, 5) << "the smallest of the font list";
   EXPECT_EQ(img.OptLineWide, 1);
   EXPECT_EQ(img.OptAxisG, 4);
   EXPECT_EQ(img.OptVesDsp, 2);
@@ -82,7 +82,7 @@ TEST(ImageTemplate, AnOlderTemplateKeepsTheLoadColoursAndTheWheel) {
   EXPECT_EQ(s.View.WheelRotDir, 1);
   EXPECT_EQ(s.ImgSet.ChkDspPloadMax, 0);
   ASSERT_TRUE(ApplyImageTemplate(s, Template(115, "1")));
-  EXPECT_EQ(s.ImgSet.ChkDspPloadMax, 0) << "line 115 is the end line";
+  EXPECT_EQ(s.ImgSet.ChkDspPloadMax, 1) << "line 115 is the end line: the reference of older templates";
   EXPECT_EQ(s.View.ViewFitOffset, 1);
 }
 

@@ -300,8 +300,8 @@ TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMa
   doc_.TemplateTitles.ImgTplTitles[3] = "柱梁";
   doc_.TemplateTitles.ImgTplTitles[10] = "全体";
   doc_.Settings.ImgSet.OptUserSet = 3;
-  menu_.imgSet = Ok<ImgSetValues>([this](ImgSetValues& v) {
-    doc_.Settings.View.ViewFitPreset = 5;
+  menu_.imgSet = Ok<ImgSetValues>([](ImgSetValues& v) {
+    v.ViewFitPreset = 5;
     v.ResultShown = false;
   });
 

@@ -1,0 +1,93 @@
+#pragma once
+// The image display settings dialog (イメージ表示条件設定) without its
+// window: the working copy of the settings the controls show, the ten image
+// templates (load, save, the initial settings), which template the settings
+// came from, and what OK hands back. The Qt dialog shows these values and
+// passes the user's edits in.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "frame/document/bounded_table.h"
+#include "frame/document/program_setup.h"
+#include "frame/shell/settings_values.h"
+
+namespace frame {
+
+// Where the templates lie and whether they may be written.
+struct ImgTemplateFolder {
+  std::string Dir;
+  bool SaveLock = false;
+};
+
+// The bounds OK holds the settings to: a reference size is a whole
+// positive number a 16-bit field holds, the significant digits those a
+// double can show, an angle one turn either way.
+inline constexpr int kMaxImgReference = 32767;
+inline constexpr std::int16_t kMinImgDigits = 3;
+inline constexpr std::int16_t kMaxImgDigits = 15;
+inline constexpr int kMaxImgAngle = 360;
+// The font list runs from 24pt (-6) to 6pt (5); the view presets are 0 to 11.
+inline constexpr int kMinImgFontSize = -6;
+inline constexpr int kMaxImgFontSize = 5;
+inline constexpr int kMaxImgViewPreset = 11;
+
+// A colour box's text after an edit: a component above 255 becomes "255".
+std::string ColourBoxText(std::string_view text);
+
+class ImgSetForm {
+ public:
+  // titles: the comments of slots 1 to 10, which a save updates at once
+  // (a saved template stays saved whatever the dialog's end).
+  ImgSetForm(const ImgSetValues& current, ImgTemplateFolder folder, BoundedTable<std::string, kTemplateCount>& titles);
+
+  // What the controls show. The significant digits are edited as text.
+  ImgSetValues Values;
+  std::string DigitsText;
+  std::array<std::string, kTemplateCount> Comments;
+
+  const ImgTemplateFolder& Folder() const { return folder_; }
+  // The template the settings came from, 1 to 10, 0 none.
+  int Selected() const { return selected_; }
+
+  // A setting was changed by the user: the settings no longer are those of
+  // a template. The wheel directions do not count.
+  void Changed();
+  // A bending-moment sign switch was clicked: the results shown were
+  // computed with the other sign.
+  void SignClicked();
+
+  // A click on number n: selects it and loads its template (a missing or
+  // refused file leaves the settings shown). True when it was loaded.
+  bool ChooseSlot(int n);
+  // "初期化": no template is selected, and the initial settings of slot 0
+  // are loaded when that file is there and valid.
+  bool Initialise();
+
+  // "保存" of slot n. The comment must stay one field of one line in a
+  // code page 932 file.
+  enum class SaveResult { Saved, BadComment, Failed };
+  SaveResult Save(int n, std::string* failure = nullptr);
+  // The confirmation asked before a save.
+  std::string SaveQuestion(int n) const;
+
+  // OK: the settings to apply, held to their bounds.
+  ImgSetValues Ok() const;
+
+ private:
+  bool ReadSlot(int slot);
+  FrameSettings AsSettings() const;
+
+  ImgTemplateFolder folder_;
+  BoundedTable<std::string, kTemplateCount>& titles_;
+  int selected_ = 0;
+  bool loading_ = false;
+};
+
+// The settings whose change makes the results stale: the analysis takes
+// the moment signs from them.
+bool MomentSignChanged(const ImgSetSettings& before, const ImgSetSettings& after);
+
+}  // namespace frame

@@ -1,0 +1,581 @@
+#include "frame/ui/settings/img_set_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <span>
+#include <string>
+
+#include "frame/document/program_setup.h"
+#include "frame/ui/number_box_keys.h"
+#include "frame/ui/select_dsp_color.h"
+#include "frame/view/image_template.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/modal.h"
+
+namespace frame {
+
+namespace {
+
+using I = ImgSetSettings;
+using platform::IndexedName;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+struct Switch {
+  const char* Name;
+  const char* Caption;
+  std::int16_t I::*Field;
+  int Indent = 0;  // twips; the detail switches stand under their value switch
+};
+
+constexpr Switch kModelSwitches[] = {
+    {"ChkNodeNo", "節点番号表示", &I::ChkNodeNo},
+    {"ChkAutoNodeNo", "節点番号自動逃げ", &I::ChkAutoNodeNo},
+    {"ChkNodePntDsp", "節点に●を表示", &I::ChkNodePntDsp},
+    {"ChkElemNo", "要素番号表示", &I::ChkElemNo},
+    {"ChkZaiNo", "材料番号表示", &I::ChkZaiNo},
+    {"ChkAxisB", "部材座標表示", &I::ChkAxisB},
+    {"ChkAxisBS", "強軸のみ太く表示", &I::ChkAxisBS},
+    {"ChkLoad", "集中荷重表示", &I::ChkLoad},
+    {"ChkLoadM", "ﾓｰﾒﾝﾄ荷重表示", &I::ChkLoadM},
+    {"ChkDistLoad", "分布荷重表示（台形含む）", &I::ChkDistLoad},
+    {"ChkLoadScale", "荷重ｲﾒｰｼﾞの自動拡縮", &I::ChkLoadScale},
+    {"ChkPloadName", "荷重ﾊﾟﾀｰﾝ名称表示", &I::ChkPloadName},
+    {"ChkPloadScroll", "荷重ﾊﾟﾀｰﾝｽｸﾛｰﾙﾎﾞﾀﾝ表示", &I::ChkPloadScroll},
+    {"ChkMass", "質量点表示", &I::ChkMass},
+    {"ChkFlag", "注目ﾌﾗｸﾞ表示", &I::ChkFlag},
+    {"ChkAcce", "加速度ｲﾒｰｼﾞ表示", &I::ChkAcce},
+    {"ChkDim", "寸法線表示", &I::ChkDim},
+    {"ChkSupInRev", "支持ｲﾒｰｼﾞの自動反転無効", &I::ChkSupInRev},
+};
+
+constexpr Switch kResultSwitches[] = {
+    {"ChkDisp", "変形した構造を表示", &I::ChkDisp},
+    {"ChkElemCol", "変形前の部材色を薄く表示", &I::ChkElemCol},
+    {"ChkDspPloadMax", "変位の基準を全ての計算結果の中の最大値とする", &I::ChkDspPloadMax},
+    {"ChkDMax", "最大軸力・応力の要素を太く表示", &I::ChkDMax},
+    {"ChkMoY", "部材Ｙ軸曲げﾓｰﾒﾝﾄ線図の表示", &I::ChkMoY},
+    {"ChkMoZ", "部材Ｚ軸曲げﾓｰﾒﾝﾄ線図の表示", &I::ChkMoZ},
+    {"ChkSFY", "部材Ｙ軸せん断力線図の表示", &I::ChkSFY},
+    {"ChkSFZ", "部材Ｚ軸せん断力線図の表示", &I::ChkSFZ},
+    {"ChkMMax", "最大曲げﾓｰﾒﾝﾄ発生位置を表示", &I::ChkMMax},
+    {"ChkSMax", "最大曲げ応力発生位置を表示", &I::ChkSMax},
+    {"ChkMoYFlg", "部材Ｙ軸曲げﾓｰﾒﾝﾄの反転", &I::ChkMoYFlg},
+    {"ChkMoZFlg", "部材Ｚ軸曲げﾓｰﾒﾝﾄの反転", &I::ChkMoZFlg},
+    {"ChkMomentFlg", "曲げﾓｰﾒﾝﾄ線図のみ反転", &I::ChkMomentFlg},
+    {"ChkReForce", "反力ｲﾒｰｼﾞの表示", &I::ChkReForce},
+    {"ChkReforceLine", "反力・反ﾓｰﾒﾝﾄを荷重ｲﾒｰｼﾞと同じ太さとする", &I::ChkReforceLine},
+    {"ChkMaxCellCol", "計算結果の最大値セル背景色を変更", &I::ChkMaxCellCol},
+};
+
+constexpr int kDetail = 300;
+constexpr Switch kValueSwitches[] = {
+    {"ChkLoadValDsp", "荷重値を表示", &I::ChkLoadValDsp},
+    {"ChkLoadTanDsp", "荷重値に単位を表示", &I::ChkLoadTanDsp},
+    {"ChkMassLoad", "荷重イメージで表示", &I::ChkMassLoad},
+    {"ChkMassValDsp", "質量(荷重)の値を表示", &I::ChkMassValDsp},
+    {"ChkMassTanDsp", "質量(荷重)の値に単位を表示", &I::ChkMassTanDsp},
+    {"ChkDimTanDsp", "寸法値に単位を表示", &I::ChkDimTanDsp},
+    {"ChkReForceValDsp", "反力の値を表示", &I::ChkReForceValDsp},
+    {"ChkReForceTanDsp", "反力の値に単位を表示", &I::ChkReForceTanDsp},
+    {"ChkReForceRev", "反力・反ﾓｰﾒﾝﾄを支持点への荷重として反転表示する", &I::ChkReForceRev},
+    {"ChkReMoment", "反ﾓｰﾒﾝﾄｲﾒｰｼﾞの表示", &I::ChkReMoment},
+    {"ChkReMomentValDsp", "反ﾓｰﾒﾝﾄの値を表示", &I::ChkReMomentValDsp},
+    {"ChkReMomentTanDsp", "反ﾓｰﾒﾝﾄの値に単位を表示", &I::ChkReMomentTanDsp},
+    {"ChkHenniValDsp", "総変位の値を表示", &I::ChkHenniValDsp},
+    {"ChkHenniValDspShosai", "内部節点の値も表示", &I::ChkHenniValDspShosai, kDetail},
+    {"ChkHenniTanDsp", "総変位の値に単位を表示", &I::ChkHenniTanDsp},
+    {"ChkForceXValDsp", "軸力の値を表示", &I::ChkForceXValDsp},
+    {"ChkForceXTanDsp", "軸力の値に単位を表示", &I::ChkForceXTanDsp},
+    {"ChkMoYValDsp", "ﾓｰﾒﾝﾄの値を表示", &I::ChkMoYValDsp},
+    {"ChkMoYValDspShosai", "内部節点の値も表示", &I::ChkMoYValDspShosai, kDetail},
+    {"ChkMoYTanDsp", "ﾓｰﾒﾝﾄの値に単位を表示", &I::ChkMoYTanDsp},
+    {"ChkMoZValDsp", "ﾓｰﾒﾝﾄの値を表示", &I::ChkMoZValDsp},
+    {"ChkMoZValDspShosai", "内部節点の値も表示", &I::ChkMoZValDspShosai, kDetail},
+    {"ChkMoZTanDsp", "ﾓｰﾒﾝﾄ値に単位を表示", &I::ChkMoZTanDsp},
+    {"ChkSFYValDsp", "せん断力の値を表示", &I::ChkSFYValDsp},
+    {"ChkSFYValDspShosai", "内部節点の値も表示", &I::ChkSFYValDspShosai, kDetail},
+    {"ChkSFYTanDsp", "せん断力の値に単位を表示", &I::ChkSFYTanDsp},
+    {"ChkSFZValDsp", "せん断力の値を表示", &I::ChkSFZValDsp},
+    {"ChkSFZValDspShosai", "内部節点の値も表示", &I::ChkSFZValDspShosai, kDetail},
+    {"ChkSFZTanDsp", "せん断力の値に単位を表示", &I::ChkSFZTanDsp},
+    {"ChkValAxisCol", "曲げﾓｰﾒﾝﾄ線図・せん断力線図の値の文字色を座標軸と同じ色とする", &I::ChkValAxisCol},
+    {"ChkValMarkDsp", "ｲﾒｰｼﾞ中の計算結果の値に記号を表示", &I::ChkValMarkDsp},
+};
+
+struct SizeBox {
+  const char* Name;
+  const char* Label;
+  std::string I::*Field;
+};
+
+constexpr SizeBox kSizeBoxes[] = {
+    {"txtDMax", "最大変位の表示基準値", &I::txtDMax},
+    {"txtMMax", "曲げﾓｰﾒﾝﾄ線図の表示基準値", &I::txtMMax},
+    {"TxtSFMax", "せん断力線図の表示基準値", &I::TxtSFMax},
+    {"TxtLoadMax", "荷重ｲﾒｰｼﾞの表示基準値", &I::TxtLoadMax},
+    {"TxtSupMax", "支持ｲﾒｰｼﾞの表示基準値", &I::TxtSupMax},
+    {"TxtMassMax", "質量点の表示基準値", &I::TxtMassMax},
+    {"TxtFlagMax", "注目ﾌﾗｸﾞの表示基準値", &I::TxtFlagMax},
+    {"TxtAcceMax", "加速度ｲﾒｰｼﾞの表示基準値", &I::TxtAcceMax},
+    {"TxtAxisGMax", "全体座標の表示基準値", &I::TxtAxisGMax},
+    {"TxtAxisBMax", "部材座標の表示基準値", &I::TxtAxisBMax},
+    {"TxtNodePntDsp", "●の表示基準値", &I::TxtNodePntDsp},
+    {"TxtVesDspMax", "断面形状の表示基準値", &I::TxtVesDspMax},
+};
+
+struct Colour {
+  const char* Name;
+  const char* Preview;
+  const char* Label;
+  ColorTexts I::*Field;
+};
+
+constexpr Colour kColourRows[ImgSet::kColours] = {
+    {"TxtHiCol", "PicHiCol", "強調表示", &I::TxtHiCol},
+    {"TxtVesDspCol", "PicDanDspCol", "断面形状", &I::TxtVesDspCol},
+    {"TxtMassDspCol", "PicMassDspCol", "質量点", &I::TxtMassDspCol},
+    {"TxtFlagDspCol", "PicFlagDspCol", "注目ﾌﾗｸﾞ", &I::TxtFlagDspCol},
+    {"TxtReForceDspCol", "PicReForceDspCol", "反力", &I::TxtReForceDspCol},
+    {"TxtReMomentDspCol", "PicReMomentDspCol", "反ﾓｰﾒﾝﾄ", &I::TxtReMomentDspCol},
+    {"TxtDimLineDspCol", "PicDimLineDspCol", "寸法線", &I::TxtDimLineDspCol},
+    {"TxtDimValDspCol", "PicDimValDspCol", "寸法値", &I::TxtDimValDspCol},
+    {"TxtLoadFDspCol", "PicLoadFDspCol", "集中荷重", &I::TxtLoadFDspCol},
+    {"TxtLoadMDspCol", "PicLoadMDspCol", "ﾓｰﾒﾝﾄ荷重", &I::TxtLoadMDspCol},
+    {"TxtLoadDDspCol", "PicLoadDDspCol", "分布荷重", &I::TxtLoadDDspCol},
+    {"TxtLoadTDDspCol", "PicLoadTDDspCol", "台形分布荷重", &I::TxtLoadTDDspCol},
+    {"TxtMaxCellCol", "PicMaxCellCol", "最大値　セル背景", &I::TxtMaxCellCol},
+};
+
+constexpr const char* kFontSizes[] = {"24pt", "22pt", "20pt", "18pt", "16pt", "14pt",
+                                      "12pt", "10pt", "9pt",  "8pt",  "7pt",  "6pt"};
+constexpr int kFontSizeOffset = 6;  // list position of 12pt, stored as 0
+constexpr const char* kViewPresets[] = {"アイソメ",   "逆アイソメ",     "正面",         "右側面",
+                                        "左側面",     "上面",           "20ﾟアイソメ",  "逆20ﾟアイソメ",
+                                        "40ﾟアイソメ", "逆40ﾟアイソメ", "40-20アイソメ", "20-40アイソメ"};
+
+// Key filter modes of the number boxes.
+constexpr std::int16_t kDigitsOnly = 0;
+constexpr std::int16_t kDecimal = 2;
+constexpr std::int16_t kSignedDecimal = 3;
+
+constexpr double kRow = 270;    // a switch row
+constexpr double kBoxRow = 330;  // a row with a text box
+
+template <std::size_t N>
+void Select(const std::array<QRadioButton*, N>& options, int index) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const QSignalBlocker quiet(options[i]);
+    options[i]->setChecked(static_cast<int>(i) == index);
+  }
+}
+
+template <std::size_t N>
+int SelectedIndex(const std::array<QRadioButton*, N>& options) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (options[i]->isChecked()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+ImgSet::ImgSet(const ImgSetValues& current, ImgTemplateFolder folder,
+               BoundedTable<std::string, kTemplateCount>& titles, const StdColorSet& stdColors, QWidget* parent)
+    : QDialog(parent), form_(current, std::move(folder), titles), kit_(this), stdColors_(stdColors) {
+  setObjectName("ImgSet");
+  setWindowTitle("イメージ表示条件設定");
+  Build();
+  ShowValues();
+  for (int i = 0; i < kTemplateCount; ++i) {
+    TxtTplCom[static_cast<std::size_t>(i)]->setText(Text(form_.Comments[static_cast<std::size_t>(i)]));
+    BtnTplSave[static_cast<std::size_t>(i)]->setEnabled(!form_.Folder().SaveLock);
+  }
+  Connect();
+}
+
+QCheckBox* ImgSet::Check(std::string_view name) const { return kit_.Get<QCheckBox>(name); }
+QLineEdit* ImgSet::Box(std::string_view name) const { return kit_.Get<QLineEdit>(name); }
+QColor ImgSet::PreviewColour(int k) const {
+  return preview_[static_cast<std::size_t>(k)]->palette().color(QPalette::Window);
+}
+
+void ImgSet::Build() {
+  auto* digits = new NumberBoxKeys(kDigitsOnly, this);
+  auto* decimal = new NumberBoxKeys(kDecimal, this);
+  auto* signedDecimal = new NumberBoxKeys(kSignedDecimal, this);
+
+  auto switches = [this](QWidget* frame, std::span<const Switch> rows, double width) {
+    double y = 270;
+    for (const Switch& s : rows) {
+      kit_.Make<QCheckBox>(frame, s.Name, {120.0 + s.Indent, y, width - 240 - s.Indent, kRow}, Text(s.Caption));
+      y += kRow;
+    }
+    return y;
+  };
+
+  // Column 1: the model items and the size references.
+  constexpr double kCol1 = 120, kWidth1 = 4500;
+  QGroupBox* model = kit_.CaptionFrame(this, "モデル表示", {kCol1, 60, kWidth1, 270 + 18 * kRow + 90});
+  switches(model, kModelSwitches, kWidth1);
+  QGroupBox* sizes = kit_.CaptionFrame(this, "表示基準値", {kCol1, 5340, kWidth1, 270 + 12 * kBoxRow + 90});
+  double y = 270;
+  for (const SizeBox& b : kSizeBoxes) {
+    kit_.MakeLabel(sizes, Text(b.Label), {120, y + 30, 3300, 270});
+    auto* box = kit_.Make<QLineEdit>(sizes, b.Name, {3480, y, 840, 300});
+    box->setAlignment(Qt::AlignRight);
+    decimal->Watch(box);
+    y += kBoxRow;
+  }
+
+  // Column 2: the result items, the appearance and the view.
+  constexpr double kCol2 = kCol1 + kWidth1 + 120, kWidth2 = 5400;
+  QGroupBox* results = kit_.CaptionFrame(this, "計算結果表示", {kCol2, 60, kWidth2, 270 + 16 * kRow + 90});
+  switches(results, kResultSwitches, kWidth2);
+  y = 60 + 270 + 16 * kRow + 150;
+  kit_.MakeLabel(this, "イメージ文字フォントサイズ", {kCol2, y + 30, 2700, 270});
+  ComboFontSize = kit_.Make<QComboBox>(this, "ComboFontSize", {kCol2 + 2760, y, 1200, 300});
+  for (const char* size : kFontSizes) ComboFontSize->addItem(size);
+  y += 390;
+  auto options = [this, kCol2, &y](const char* caption, const char* name, std::span<QRadioButton*> buttons,
+                                   std::span<const char* const> captions, double step) {
+    QGroupBox* frame = kit_.CaptionFrame(this, caption, {kCol2, y, kWidth2, 600});
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      buttons[i] = kit_.Make<QRadioButton>(frame, IndexedName(name, static_cast<int>(i)),
+                                           {120 + step * static_cast<double>(i), 270, step, 270}, captions[i]);
+    }
+    y += 660;
+  };
+  const char* const lineWide[] = {"標準", "中", "太"};
+  options("線の太さ", "OptLineWide", OptLineWide, lineWide, 1200);
+  const char* const dspCol[] = {"無し", "軸力", "曲げ応力"};
+  options("構造ｲﾒｰｼﾞの色分け", "OptDspCol", OptDspCol, dspCol, 1200);
+  const char* const vesDsp[] = {"非表示", "自動縮尺", "縮尺なし"};
+  options("断面形状表示", "OptVesDsp", OptVesDsp, vesDsp, 1200);
+  const char* const axisG[] = {"非表示", "右下", "左下", "左上", "右上"};
+  options("全体座標表示", "OptAxisG", OptAxisG, axisG, 1020);
+
+  auto* tab = kit_.Make<QTabWidget>(this, "TabZoomSet", {kCol2, y, kWidth2, 1500});
+  QWidget* view = kit_.AddPage(tab, "拡縮・回転");
+  kit_.MakeLabel(view, "全表示の視点", {120, 90, 1800, 270});
+  ComboViewDef = kit_.Make<QComboBox>(view, "ComboViewDef", {1980, 60, 2100, 300});
+  for (const char* preset : kViewPresets) ComboViewDef->addItem(preset);
+  kit_.MakeLabel(view, "ｸﾘｯｸ移動角度", {120, 450, 1800, 270});
+  auto* angle = kit_.Make<QLineEdit>(view, "TxtZMAng", {1980, 420, 840, 300});
+  kit_.MakeLabel(view, "全表示ｵﾌｾｯﾄ角", {120, 810, 1800, 270});
+  auto* offset = kit_.Make<QLineEdit>(view, "TxtZMoff", {1980, 780, 840, 300});
+  angle->setAlignment(Qt::AlignRight);
+  offset->setAlignment(Qt::AlignRight);
+  decimal->Watch(angle);
+  signedDecimal->Watch(offset);
+  QWidget* wheel = kit_.AddPage(tab, "ﾏｳｽﾎｲｰﾙの動作");
+  kit_.MakeLabel(wheel, "ﾎｲｰﾙを手前に回した時（通常は拡縮）", {120, 90, 3000, 270});
+  QWidget* zoom = kit_.OptionGroup(wheel, {3180, 60, 2000, 300});
+  OptZoomMode[0] = kit_.Make<QRadioButton>(zoom, IndexedName("OptZoomMode", 0), {0, 0, 900, 270}, "縮小");
+  OptZoomMode[1] = kit_.Make<QRadioButton>(zoom, IndexedName("OptZoomMode", 1), {960, 0, 900, 270}, "拡大");
+  kit_.MakeLabel(wheel, "回転ﾎﾞﾀﾝ押下時　はＺ軸回転", {120, 450, 3000, 270});
+  QWidget* rot = kit_.OptionGroup(wheel, {3180, 420, 2000, 300});
+  OptRotMode[0] = kit_.Make<QRadioButton>(rot, IndexedName("OptRotMode", 0), {0, 0, 900, 270}, "反時計");
+  OptRotMode[1] = kit_.Make<QRadioButton>(rot, IndexedName("OptRotMode", 1), {960, 0, 1000, 270}, "時計回り");
+
+  // Column 3: the values written on the picture.
+  constexpr double kCol3 = kCol2 + kWidth2 + 120, kWidth3 = 6600;
+  constexpr double kValuesHeight = 270 + 31 * kRow + 450;
+  QGroupBox* values = kit_.CaptionFrame(this, "イメージ中の値", {kCol3, 60, kWidth3, kValuesHeight});
+  y = switches(values, kValueSwitches, kWidth3);
+  kit_.MakeLabel(values, "ｲﾒｰｼﾞ中の計算結果の値の有効数字", {120, y + 90, 3300, 270});
+  auto* digitsBox = kit_.Make<QLineEdit>(values, "TxtValDspValYuko", {3480, y + 60, 600, 300});
+  digitsBox->setAlignment(Qt::AlignRight);
+  kit_.MakeLabel(values, "≧3", {4140, y + 90, 600, 270});
+
+  // Column 4: the colours and the templates.
+  constexpr double kCol4 = kCol3 + kWidth3 + 120, kWidth4 = 5520;
+  QGroupBox* colours = kit_.CaptionFrame(this, "表示色", {kCol4, 60, kWidth4, 270 + kColours * kBoxRow + 90});
+  y = 270;
+  for (int k = 0; k < kColours; ++k) {
+    const Colour& c = kColourRows[k];
+    kit_.MakeLabel(colours, Text(c.Label), {120, y + 30, 1500, 270});
+    for (int i = 0; i < 3; ++i) {
+      auto* box = kit_.Make<QLineEdit>(colours, IndexedName(c.Name, i), {1620 + 480.0 * i, y, 450, 300});
+      box->setAlignment(Qt::AlignRight);
+      digits->Watch(box);
+    }
+    QLabel* preview = kit_.Make<QLabel>(colours, c.Preview, {3090, y, 300, 300});
+    preview->setAutoFillBackground(true);
+    preview->setFrameShape(QFrame::Box);
+    preview->installEventFilter(this);
+    preview_[static_cast<std::size_t>(k)] = preview;
+    BtnSeleZaiCol[static_cast<std::size_t>(k)] = kit_.Make<QPushButton>(
+        colours, IndexedName("BtnSeleZaiCol", k), {3450, y, 1950, 300}, QString("標準色一覧表より選択"));
+    y += kBoxRow;
+  }
+  y = 60 + 270 + kColours * kBoxRow + 150;
+  QGroupBox* templates = kit_.CaptionFrame(this, "テンプレート（数字ボタンを押すと読み込みます）",
+                                           {kCol4, y, kWidth4, 270 + kTemplateCount * kBoxRow + 90});
+  QWidget* numbers = kit_.OptionGroup(templates, {120, 270, 600, kTemplateCount * kBoxRow});
+  for (int i = 0; i < kTemplateCount; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    const double row = 270 + kBoxRow * i;
+    OptUserSet[s] = kit_.Make<QRadioButton>(numbers, IndexedName("OptUserSet", i), {0, kBoxRow * i, 600, 300},
+                                           QString::number(i + 1));
+    OptUserSet[s]->setToolTip(i == 5 ? "数字ボタンを押すと保存さているテンプレート設定を読み込みます"
+                                     : "数字ボタンを押すと保存さている設定を読み込みます");
+    TxtTplCom[s] = kit_.Make<QLineEdit>(templates, IndexedName("TxtTplCom", i), {780, row, 3840, 300});
+    BtnTplSave[s] = kit_.Make<QPushButton>(templates, IndexedName("BtnTplSave", i), {4680, row, 720, 300},
+                                           QString("保存"));
+    BtnTplSave[s]->setToolTip("現在の設定をコメントと共にテンプレートに保存します");
+  }
+
+  constexpr double kButtons = 60 + kValuesHeight + 120;
+  BtnDefault = kit_.Make<QPushButton>(this, "BtnDefault", {kCol4, kButtons, 1500, 420}, QString("初期化"));
+  BtnOK = kit_.Make<QPushButton>(this, "BtnOK", {kCol4 + kWidth4 - 3240, kButtons, 1560, 420}, QString("確定"));
+  BtnCancel = kit_.Make<QPushButton>(this, "BtnCancel", {kCol4 + kWidth4 - 1560, kButtons, 1560, 420},
+                                     QString("ｷｬﾝｾﾙ"));
+  BtnOK->setDefault(true);
+  platform::SetFixedTwipsSize(this, kCol4 + kWidth4 + 120, kButtons + 540);
+}
+
+bool ImgSet::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    for (int k = 0; k < kColours; ++k) {
+      if (watched == preview_[static_cast<std::size_t>(k)]) {
+        BtnSeleZaiCol[static_cast<std::size_t>(k)]->click();
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ImgSet::ShowValues() {
+  const ImgSetValues& v = form_.Values;
+  const ImgSetSettings& img = v.ImgSet;
+  for (auto rows : {std::span<const Switch>(kModelSwitches), std::span<const Switch>(kResultSwitches),
+                    std::span<const Switch>(kValueSwitches)}) {
+    for (const Switch& s : rows) {
+      QCheckBox* box = Check(s.Name);
+      const QSignalBlocker quiet(box);
+      box->setChecked(img.*s.Field == 1);
+    }
+  }
+  auto setText = [this](std::string_view name, const std::string& text) {
+    QLineEdit* box = Box(name);
+    const QSignalBlocker quiet(box);
+    box->setText(Text(text));
+  };
+  for (const SizeBox& b : kSizeBoxes) setText(b.Name, img.*b.Field);
+  setText("TxtZMAng", img.TxtZMAng);
+  setText("TxtZMoff", img.TxtZMoff);
+  setText("TxtValDspValYuko", form_.DigitsText);
+  for (int k = 0; k < kColours; ++k) {
+    for (int i = 0; i < 3; ++i) setText(IndexedName(kColourRows[k].Name, i), (img.*kColourRows[k].Field)[i]);
+    ColourEdited(k, -1);
+  }
+  {
+    const QSignalBlocker quiet(ComboFontSize);
+    ComboFontSize->setCurrentIndex(img.ComboFontSize + kFontSizeOffset);
+  }
+  {
+    const QSignalBlocker quiet(ComboViewDef);
+    ComboViewDef->setCurrentIndex(v.ViewFitPreset);
+  }
+  // A stored value outside a group's buttons selects none; OK then keeps it.
+  Select(OptLineWide, img.OptLineWide - 1);
+  Select(OptDspCol, img.OptDspCol);
+  Select(OptVesDsp, img.OptVesDsp);
+  Select(OptAxisG, img.OptAxisG);
+  Select(OptZoomMode, v.WheelZoomDir == 0 ? 0 : 1);
+  Select(OptRotMode, v.WheelRotDir == 0 ? 0 : 1);
+  for (int i = 0; i < kTemplateCount; ++i) {
+    QLineEdit* box = TxtTplCom[static_cast<std::size_t>(i)];
+    const QSignalBlocker quiet(box);
+    box->setText(Text(form_.Comments[static_cast<std::size_t>(i)]));
+  }
+  ShowSelection();
+}
+
+void ImgSet::TakeValues() {
+  ImgSetValues& v = form_.Values;
+  ImgSetSettings& img = v.ImgSet;
+  for (auto rows : {std::span<const Switch>(kModelSwitches), std::span<const Switch>(kResultSwitches),
+                    std::span<const Switch>(kValueSwitches)}) {
+    for (const Switch& s : rows) img.*s.Field = Check(s.Name)->isChecked() ? 1 : 0;
+  }
+  auto text = [this](std::string_view name) { return Box(name)->text().toStdString(); };
+  for (const SizeBox& b : kSizeBoxes) img.*b.Field = text(b.Name);
+  img.TxtZMAng = text("TxtZMAng");
+  img.TxtZMoff = text("TxtZMoff");
+  form_.DigitsText = text("TxtValDspValYuko");
+  for (const Colour& c : kColourRows) {
+    for (int i = 0; i < 3; ++i) (img.*c.Field)[static_cast<std::size_t>(i)] = text(IndexedName(c.Name, i));
+  }
+  // A stored value beyond a list shows no entry and is kept.
+  if (ComboFontSize->currentIndex() >= 0) {
+    img.ComboFontSize = static_cast<std::int16_t>(ComboFontSize->currentIndex() - kFontSizeOffset);
+  }
+  if (ComboViewDef->currentIndex() >= 0) v.ViewFitPreset = static_cast<std::int16_t>(ComboViewDef->currentIndex());
+  // A group without a selected button keeps its value.
+  if (const int i = SelectedIndex(OptLineWide); i >= 0) img.OptLineWide = static_cast<std::int16_t>(i + 1);
+  if (const int i = SelectedIndex(OptDspCol); i >= 0) img.OptDspCol = static_cast<std::int16_t>(i);
+  if (const int i = SelectedIndex(OptVesDsp); i >= 0) img.OptVesDsp = static_cast<std::int16_t>(i);
+  if (const int i = SelectedIndex(OptAxisG); i >= 0) img.OptAxisG = static_cast<std::int16_t>(i);
+  v.WheelZoomDir = OptZoomMode[0]->isChecked() ? 0 : 1;
+  v.WheelRotDir = OptRotMode[0]->isChecked() ? 0 : 1;
+  for (int i = 0; i < kTemplateCount; ++i) {
+    form_.Comments[static_cast<std::size_t>(i)] = TxtTplCom[static_cast<std::size_t>(i)]->text().toStdString();
+  }
+}
+
+void ImgSet::ShowSelection() {
+  // Radio buttons of one group cannot all be cleared while they exclude
+  // one another.
+  const int selected = form_.Selected();
+  for (int i = 0; i < kTemplateCount; ++i) {
+    QRadioButton* option = OptUserSet[static_cast<std::size_t>(i)];
+    const QSignalBlocker quiet(option);
+    option->setAutoExclusive(false);
+    option->setChecked(i + 1 == selected);
+    option->setAutoExclusive(true);
+  }
+}
+
+void ImgSet::Changed() {
+  form_.Changed();
+  ShowSelection();
+}
+
+void ImgSet::ColourEdited(int k, int component) {
+  const Colour& c = kColourRows[k];
+  if (component >= 0) {
+    QLineEdit* box = Box(IndexedName(c.Name, component));
+    const std::string text = box->text().toStdString();
+    const std::string bounded = ColourBoxText(text);
+    if (bounded != text) {
+      const QSignalBlocker quiet(box);
+      box->setText(Text(bounded));
+    }
+    Changed();
+  }
+  int rgb[3];
+  for (int i = 0; i < 3; ++i) {
+    rgb[i] = WholeValue(Box(IndexedName(c.Name, i))->text().toStdString(), 0, 255);
+  }
+  QLabel* preview = preview_[static_cast<std::size_t>(k)];
+  QPalette palette = preview->palette();
+  palette.setColor(QPalette::Window, QColor(rgb[0], rgb[1], rgb[2]));
+  preview->setPalette(palette);
+}
+
+void ImgSet::Connect() {
+  for (auto rows : {std::span<const Switch>(kModelSwitches), std::span<const Switch>(kResultSwitches),
+                    std::span<const Switch>(kValueSwitches)}) {
+    for (const Switch& s : rows) {
+      const std::string_view name = s.Name;
+      if (name == "ChkMoYFlg" || name == "ChkMoZFlg") {
+        platform::OnCheck(this, Check(name), [this] {
+          form_.SignClicked();
+          ShowSelection();
+        });
+      } else {
+        platform::OnCheck(this, Check(name), [this] { Changed(); });
+      }
+    }
+  }
+  for (const SizeBox& b : kSizeBoxes) platform::OnChange(this, Box(b.Name), [this] { Changed(); });
+  for (const char* name : {"TxtZMAng", "TxtZMoff", "TxtValDspValYuko"}) {
+    platform::OnChange(this, Box(name), [this] { Changed(); });
+  }
+  for (int k = 0; k < kColours; ++k) {
+    for (int i = 0; i < 3; ++i) {
+      platform::OnChange(this, Box(IndexedName(kColourRows[k].Name, i)), [this, k, i] { ColourEdited(k, i); });
+    }
+  }
+  platform::OnChoose(this, ComboFontSize, [this] { Changed(); });
+  platform::OnChoose(this, ComboViewDef, [this] { Changed(); });
+  platform::OnSelect(this, OptLineWide, [this](int) { Changed(); });
+  platform::OnSelect(this, OptDspCol, [this](int) { Changed(); });
+  platform::OnSelect(this, OptVesDsp, [this](int) { Changed(); });
+  platform::OnSelect(this, OptAxisG, [this](int) { Changed(); });
+  // The wheel directions are not part of what a template is compared by:
+  // changing them keeps the template selected.
+  platform::OnClick(this, OptUserSet, [this](int i) { OptUserSet_Click(i); });
+  platform::OnClick(this, BtnTplSave, [this](int i) { BtnTplSave_Click(i); });
+  platform::OnClick(this, BtnSeleZaiCol, [this](int k) { BtnSeleZaiCol_Click(k); });
+  platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
+  platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
+  platform::OnClick(this, BtnDefault, [this] { BtnDefault_Click(); });
+}
+
+void ImgSet::OptUserSet_Click(int index) {
+  TakeValues();
+  form_.ChooseSlot(index + 1);
+  ShowValues();
+  BtnOK->setFocus();
+}
+
+void ImgSet::BtnDefault_Click() {
+  TakeValues();
+  form_.Initialise();
+  ShowValues();
+  BtnOK->setFocus();
+}
+
+void ImgSet::BtnTplSave_Click(int index) {
+  TakeValues();
+  const int n = index + 1;
+  if (platform::MsgBox(form_.SaveQuestion(n), MsgButtons::OkCancel, MsgIcon::Warning, "イメージテンプレート保存") !=
+      MsgAnswer::Ok) {
+    return;
+  }
+  std::string failure;
+  switch (form_.Save(n, &failure)) {
+    case ImgSetForm::SaveResult::Saved: ShowValues(); return;
+    case ImgSetForm::SaveResult::BadComment:
+      platform::MsgBox("タイトルにカンマ、改行、タブや保存できない文字を含めることはできません．", MsgButtons::Ok,
+                       MsgIcon::Warning, "イメージテンプレート保存");
+      return;
+    case ImgSetForm::SaveResult::Failed:
+      qWarning("image template not saved: %s", failure.c_str());
+      platform::MsgBox("テンプレートの保存に失敗しました．", MsgButtons::Ok, MsgIcon::Error, "現設定テンプレート保存");
+      return;
+  }
+}
+
+void ImgSet::BtnSeleZaiCol_Click(int k) {
+  const std::optional<std::array<std::int16_t, 3>> picked = ShowSelectDspColor(stdColors_, this);
+  if (!picked) return;
+  for (int i = 0; i < 3; ++i) {
+    Box(IndexedName(kColourRows[k].Name, i))->setText(QString::number((*picked)[static_cast<std::size_t>(i)]));
+  }
+}
+
+void ImgSet::BtnOK_Click() {
+  TakeValues();
+  Result = form_.Ok();
+  accept();
+}
+
+void ImgSet::BtnCancel_Click() { reject(); }
+
+std::optional<ImgSetValues> ShowImgSetDialog(const ImgSetValues& current, const ImgTemplateFolder& folder,
+                                             BoundedTable<std::string, kTemplateCount>& titles,
+                                             const StdColorSet& stdColors, QWidget* parent) {
+  ImgSet dialog(current, folder, titles, stdColors, parent);
+  platform::ExecModal(dialog);
+  // The close box rejects the dialog; only OK sets a result.
+  return dialog.result() == QDialog::Accepted ? dialog.Result : std::nullopt;
+}
+
+}  // namespace frame
