@@ -9,14 +9,20 @@
 //   GridCopy       five copies of a 165-node plane with its 154 members,
 //                  point loads of 50 patterns carried: 990 nodes, 924
 //                  members
+//   DxfImport999   a drawing of 999 LINEs (a closed polygon of 999 corners)
+//                  parsed and imported: 999 nodes, 999 members, every end
+//                  compared with every node before it
 // Release build, this machine (recorded when the generators were written):
 //   WizardNew 6.7 ms, WizardAddSame 5.5 ms, GridCopy 1.4 ms (load average 17).
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "frame/document/model_tables.h"
+#include "frame/generate/dxf_import.h"
 #include "frame/generate/grid_plane.h"
 #include "frame/generate/structure_wizard.h"
 
@@ -83,6 +89,42 @@ void GridCopy(benchmark::State& state) {
   }
 }
 BENCHMARK(GridCopy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+
+namespace {
+
+std::string Polygon999() {
+  std::string text = "  0\nSECTION\n  2\nENTITIES\n";
+  constexpr int kCorners = 999;
+  const auto corner = [](int i, int axis) {
+    const double a = 2 * 3.14159265358979 * (i % kCorners) / kCorners;
+    return std::to_string(50000 * (axis == 0 ? std::cos(a) : std::sin(a)));
+  };
+  for (int i = 0; i < kCorners; ++i) {
+    text += "  0\nLINE\n  8\nFRAME\n 10\n" + corner(i, 0) + "\n 20\n" + corner(i, 1) + "\n 30\n0.0\n 11\n" +
+            corner(i + 1, 0) + "\n 21\n" + corner(i + 1, 1) + "\n 31\n0.0\n";
+  }
+  return text + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+void DxfImport999(benchmark::State& state) {
+  const std::string text = Polygon999();
+  frame::DxfImportOptions o;
+  o.ElemKind = 1;
+  auto m = std::make_unique<frame::ModelTables>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    *m = frame::ModelTables{};
+    state.ResumeTiming();
+    const frame::DxfParse p = frame::ParseDxf(text);
+    if (!p.Drawing) state.SkipWithError("refused");
+    frame::ImportDxf(*m, *p.Drawing, o, 1, "");
+    if (m->Elems.Count != 999 || m->Nodes.Count != 999) state.SkipWithError("not 999 members");
+  }
+}
+BENCHMARK(DxfImport999)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
