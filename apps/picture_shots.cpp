@@ -341,7 +341,7 @@ int main(int argc, char** argv) {
                               "0\nLINE\n8\n梁\n10\n0\n20\n3000\n11\n6000\n21\n3000\n0\nENDSEC\n0\nEOF\n");
       platform::ScriptedFileDialogs dxfFiles;
       dxfFiles.QueuePath(dxf);
-      shots.Run(prefix + "-dxfin", [&] { window.BtnDXFIN_Click(); });
+      shots.Run(prefix + "-dxfin", [&] { window.Bar().BtnDXFIN->click(); });
       std::vector<frame::DxfLayerRow> rows{{"梁", "", "", ""}, {"柱", "", "", ""}, {"ブレース", "", "", ""}};
       shots.Run(prefix + "-dxflayers", [&] { frame::ShowDxfLayerMaterials(rows, doc->Model.Materials, &window); });
     }
