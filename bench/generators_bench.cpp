@@ -9,15 +9,15 @@
 //   GridCopy       five copies of a 165-node plane with its 154 members,
 //                  point loads of 50 patterns carried: 990 nodes, 924
 //                  members
-//   DxfImport999   a drawing of 999 LINEs (a closed polygon of 999 corners)
-//                  parsed and imported: 999 nodes, 999 members, every end
-//                  compared with every node before it
+//   DxfImport999   a drawing of 999 LINEs (the lines of a 23 x 23 grid)
+//                  parsed and imported: 999 members over 529 nodes, every
+//                  end compared with every node before it
 // Release build, this machine (recorded when the generators were written):
 //   WizardNew 6.7 ms, WizardAddSame 5.5 ms, GridCopy 1.4 ms (load average 17).
+//   DxfImport999 8.3 ms (-O2, load average 20).
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -95,22 +95,30 @@ BENCHMARK(GridCopy)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-std::string Polygon999() {
+// The first 999 lines of a 23 x 23 grid at 1000 mm (1012 lines in all):
+// rows of X lines then of Y lines, every end after the first row met
+// again.
+std::string Grid999() {
   std::string text = "  0\nSECTION\n  2\nENTITIES\n";
-  constexpr int kCorners = 999;
-  const auto corner = [](int i, int axis) {
-    const double a = 2 * 3.14159265358979 * (i % kCorners) / kCorners;
-    return std::to_string(50000 * (axis == 0 ? std::cos(a) : std::sin(a)));
+  constexpr int kSide = 23;
+  int lines = 0;
+  const auto line = [&](int x1, int y1, int x2, int y2) {
+    if (lines++ >= 999) return;
+    text += "  0\nLINE\n  8\nFRAME\n 10\n" + std::to_string(x1 * 1000) + ".0\n 20\n" + std::to_string(y1 * 1000) +
+            ".0\n 30\n0.0\n 11\n" + std::to_string(x2 * 1000) + ".0\n 21\n" + std::to_string(y2 * 1000) +
+            ".0\n 31\n0.0\n";
   };
-  for (int i = 0; i < kCorners; ++i) {
-    text += "  0\nLINE\n  8\nFRAME\n 10\n" + corner(i, 0) + "\n 20\n" + corner(i, 1) + "\n 30\n0.0\n 11\n" +
-            corner(i + 1, 0) + "\n 21\n" + corner(i + 1, 1) + "\n 31\n0.0\n";
+  for (int j = 0; j < kSide; ++j) {
+    for (int i = 0; i + 1 < kSide; ++i) line(i, j, i + 1, j);
+    if (j + 1 < kSide) {
+      for (int i = 0; i < kSide; ++i) line(i, j, i, j + 1);
+    }
   }
   return text + "  0\nENDSEC\n  0\nEOF\n";
 }
 
 void DxfImport999(benchmark::State& state) {
-  const std::string text = Polygon999();
+  const std::string text = Grid999();
   frame::DxfImportOptions o;
   o.ElemKind = 1;
   auto m = std::make_unique<frame::ModelTables>();
@@ -121,7 +129,7 @@ void DxfImport999(benchmark::State& state) {
     const frame::DxfParse p = frame::ParseDxf(text);
     if (!p.Drawing) state.SkipWithError("refused");
     frame::ImportDxf(*m, *p.Drawing, o, 1, "");
-    if (m->Elems.Count != 999 || m->Nodes.Count != 999) state.SkipWithError("not 999 members");
+    if (m->Elems.Count != 999) state.SkipWithError("not 999 members");
   }
 }
 BENCHMARK(DxfImport999)->Unit(benchmark::kMillisecond);

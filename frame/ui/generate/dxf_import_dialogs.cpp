@@ -28,7 +28,7 @@ using platform::ControlKind;
 using platform::ControlRow;
 
 constexpr ControlRow kOptionControls[] = {
-    {"FrmDxfIn", ControlKind::Frame, "", {120, 60, 7200, 4260}},
+    {"FrmDxfIn", ControlKind::Frame, "", {120, 60, 7200, 3600}},
     {"Label1", ControlKind::Label, "FrmDxfIn", {120, 240, 1100, 300}, "ファイル名"},
     {"LblFile", ControlKind::Label, "FrmDxfIn", {1260, 240, 5800, 300}},
     {"LblDxf", ControlKind::Label, "FrmDxfIn", {120, 720, 1100, 300}, "取込要素"},
@@ -48,9 +48,9 @@ constexpr ControlRow kOptionControls[] = {
     {"ChkKijun", ControlKind::CheckBox, "FrmDxfIn", {120, 2640, 6000, 330}, "取込形状の左下を原点とする"},
     {"ChkDxfLayZaiNo", ControlKind::CheckBox, "FrmDxfIn", {120, 3060, 6800, 330},
      "画層毎に材料番号・回転角・材料名称を設定する "},
-    {"BtnOK", ControlKind::CommandButton, "", {1800, 4440, 1700, 450}, "追加取込", 0},
-    {"BtnOK", ControlKind::CommandButton, "", {3600, 4440, 1700, 450}, "更新取込", 1},
-    {"btnCancel", ControlKind::CommandButton, "", {5400, 4440, 1700, 450}, "ｷｬﾝｾﾙ"},
+    {"BtnOK", ControlKind::CommandButton, "", {1800, 3780, 1700, 450}, "追加取込", 0},
+    {"BtnOK", ControlKind::CommandButton, "", {3600, 3780, 1700, 450}, "更新取込", 1},
+    {"btnCancel", ControlKind::CommandButton, "", {5400, 3780, 1700, 450}, "ｷｬﾝｾﾙ"},
 };
 
 constexpr ControlRow kLayerControls[] = {
@@ -132,7 +132,7 @@ FileDXFIN::FileDXFIN(DxfImportSettings& settings, const DxfDialogSetup& setup, Q
   }
   ChkDxfLayZaiNo->setChecked(settings_.ChkDxfLayZaiNo == 1);
   ChkDxfLayZaiNo_Click();
-  platform::SetFixedTwipsSize(this, 7440, 5040);
+  platform::SetFixedTwipsSize(this, 7440, 4380);
 }
 
 void FileDXFIN::OptDxfType_Click(int Index) { settings_.OptDxfType = static_cast<std::int16_t>(Index); }
