@@ -72,6 +72,7 @@ TEST_F(DxfImportWindow, LinesOfOneLayerThenPerLayerMaterialsAsUndoSteps) {
   EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());
   EXPECT_EQ(doc_->Settings.FileDXFIN.ComboLayer, "COL");
   EXPECT_EQ(doc_->Settings.FileDXFIN.DxfFileName, "frame_r2018.dxf");
+  EXPECT_EQ(doc_->Settings.FileDXFIN.DxfDir, testsupport::TestDataDir() + "/model_files/dxf/import");
 
   // Update with per-layer settings: the columns get material 3, the beams 4;
   // material 3 already has another name, so the question is asked.
