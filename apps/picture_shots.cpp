@@ -60,12 +60,14 @@
 #include "frame/ui/animation/animation_player.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "platform/qt/qimage_canvas.h"
+#include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/input/display_group.h"
 #include "frame/shell/build_constants.h"
 #include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/commands/output_commands.h"
+#include "frame/ui/generate/dxf_import_dialogs.h"
 #include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/select_dsp_color.h"
@@ -403,6 +405,18 @@ int main(int argc, char** argv) {
     }
     shots.Run(prefix + "-lattice", [&] { window.Input().Element().BtnGridWall_Click(); });
     shots.Run(prefix + "-nodeinsert", [&] { frame::RunNodeInsertion(*doc, window, 1, true, &window); });
+    // The DXF import's options for a small drawing, and its layer grid.
+    {
+      const std::string dxf = (std::filesystem::temp_directory_path() / "picture_shots_import.dxf").string();
+      textfile::WriteTextFile(dxf,
+                              "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n柱\n10\n0\n20\n0\n11\n0\n21\n3000\n"
+                              "0\nLINE\n8\n梁\n10\n0\n20\n3000\n11\n6000\n21\n3000\n0\nENDSEC\n0\nEOF\n");
+      platform::ScriptedFileDialogs dxfFiles;
+      dxfFiles.QueuePath(dxf);
+      shots.Run(prefix + "-dxfin", [&] { window.Bar().BtnDXFIN->click(); });
+      std::vector<frame::DxfLayerRow> rows{{"梁", "", "", ""}, {"柱", "", "", ""}, {"ブレース", "", "", ""}};
+      shots.Run(prefix + "-dxflayers", [&] { frame::ShowDxfLayerMaterials(rows, doc->Model.Materials, &window); });
+    }
     return 0;
   }
 

@@ -34,6 +34,7 @@
 #include "frame/ui/bulk_edit_dialogs.h"
 #include "frame/ui/slant_load_dialog.h"
 #include "frame/ui/commands/display_group_command.h"
+#include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -653,7 +654,11 @@ void Zenk3D12::PressPrintConfig() { Press(bar_->BtnPrintConfig); }
 void Zenk3D12::BtnNew_Click() { files_->BtnNew_Click(); }
 void Zenk3D12::BtnRead_Click() { files_->BtnRead_Click(); }
 void Zenk3D12::BtnSave_Click() { files_->BtnSave_Click(); }
-void Zenk3D12::BtnDXFIN_Click() { files_->BtnDXFIN_Click(); }
+void Zenk3D12::BtnDXFIN_Click() {
+  EndPicking();
+  CommitEditors();
+  RunDxfImport(doc_, *this, this);
+}
 void Zenk3D12::BtnUndoRedo_Click(int Index) { undo_->BtnUndoRedo_Click(Index); }
 void Zenk3D12::BtnClc_Click() { calc_->BtnClc_Click(); }
 void Zenk3D12::BtnPrintConfig_Click() { outputs_->BtnPrintConfig_Click(); }

@@ -117,7 +117,6 @@ void FileCommands::BtnNew_Click() {
   host_.SetUndoRedoBtn();
 }
 
-void FileCommands::BtnDXFIN_Click() {}  // import
 
 std::optional<RecentChoice> FileCommands::ShowRecentFilesDialog(RecentPurpose purpose) {
   return ShowRecentDialog(doc_, purpose, kit_.Form());

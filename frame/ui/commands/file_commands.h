@@ -79,8 +79,6 @@ class FileCommands {
   // become the file the program works on; older formats are exports that
   // leave the current name, its lock and the changed flag as they were.
   void BtnSave_Click();
-  // Reads DXF data into the model (the import fills this).
-  virtual void BtnDXFIN_Click();
   // The calculation-history dialog and the restore of the copy chosen.
   void MnuDataRestore_Click();
 

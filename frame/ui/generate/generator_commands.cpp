@@ -15,6 +15,8 @@
 #include "frame/document/unit_factors.h"
 #include "frame/files/model_files.h"
 #include "frame/files/undo_log.h"
+#include "common/textfile/text_file.h"
+#include "frame/generate/dxf_import.h"
 #include "frame/generate/generate_numbers.h"
 #include "frame/generate/grid_plane.h"
 #include "frame/generate/lattice_builder.h"
@@ -23,12 +25,15 @@
 #include "frame/generate/wizard_files.h"
 #include "frame/input/material_grades.h"
 #include "frame/input/page_commit.h"
+#include "frame/ui/generate/dxf_import_dialogs.h"
 #include "frame/ui/generate/grid_plane_dialogs.h"
 #include "frame/ui/generate/lattice_dialog.h"
 #include "frame/ui/generate/node_insert_dialog.h"
 #include "frame/ui/generate/structure_wizard_dialog.h"
 #include "frame/ui/input/input_host.h"
 #include "frame/ui/input/model_rewrite.h"
+#include "frame/shell/view_state_reset.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 
 namespace frame {
@@ -268,6 +273,92 @@ bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPositi
   CommitNodePage(model);
   AfterModelRewrite(doc, host);
   return true;
+}
+
+void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent) {
+  constexpr char kTitle[] = "DXFデータ取込";
+  DxfImportSettings& kept = doc.Settings.FileDXFIN;
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogKind::Open;
+  request.title = "ＤＸＦファイルを開く";
+  request.filter = "DXFﾌｧｲﾙ(*.dxf)|*.dxf";
+  request.initialDir = kept.DxfDir;
+  request.fileName = kept.DxfFileName;
+  const std::optional<std::string> path = platform::ShowFileDialog(request);
+  if (!path || path->empty()) return;
+  const std::filesystem::path chosen(*path);
+  kept.DxfDir = chosen.parent_path().string();
+  kept.DxfFileName = chosen.filename().string();
+  std::error_code ec;
+  if (kept.DxfFileName.empty() || !std::filesystem::is_regular_file(chosen, ec)) return;
+
+  DxfParse parsed;
+  try {
+    parsed = ParseDxf(textfile::FromCp932(textfile::ReadTextFile(*path)));
+  } catch (const std::exception&) {
+    parsed.Error = "ファイルを読み込めませんでした。";
+  }
+  if (!parsed.Drawing) {
+    Refuse("DXFファイルとして読み込めません。\n" + parsed.Error, kTitle);
+    return;
+  }
+  const DxfDrawing& drawing = *parsed.Drawing;
+
+  DxfDialogSetup setup;
+  setup.Path = *path;
+  setup.NodeCount = doc.Model.Nodes.Count;
+  setup.LengthLabel = LengthLabel(doc);
+  setup.FramePlane = doc.FramePlane;
+  setup.Layers = DxfLayers(drawing);
+  const std::optional<int> mode = ShowDxfOptions(kept, setup, parent);
+  if (!mode) return;
+
+  DxfImportOptions options;
+  options.ElemKind = kept.OptDxfType;
+  options.Plane = kept.OptDxfType2;
+  options.PlaneCoord = kept.TxtZahyo;
+  options.OriginAtLowerLeft = kept.ChkKijun == 1;
+  options.UseLayerMaterials = kept.ChkDxfLayZaiNo == 1;
+  options.LayerFilter = kept.ComboLayer;
+  options.Update = *mode == 1 && doc.Model.Nodes.Count > 0;
+  if (options.UseLayerMaterials) {
+    for (const std::string& name : setup.Layers) options.Layers.push_back({name, "", "", name});
+    if (!ShowDxfLayerMaterials(options.Layers, doc.Model.Materials, parent)) return;
+  }
+
+  ResetDspGroup(doc.Settings.View);
+  host.ShowMainPage(0);
+  host.ShowInputPage(0);
+  const int oldNodes = options.Update ? 0 : doc.Model.Nodes.Count;
+  const int oldElems = options.Update ? 0 : doc.Model.Elems.Count;
+  SnapshotStep step(doc);
+  if (!TakeUndoSnapshot(doc, kTitle)) return;
+  DxfImportResult result;
+  {
+    const CommandRecordingOff off(doc.Undo);
+    result = ImportDxf(doc.Model, drawing, options, LengthFactor(doc.Model.Units.Length), doc.FramePlane);
+  }
+  if (!result.Changed) {
+    // Nothing read: no undo step, the model as it was.
+    step.Withdraw();
+    host.SetUndoRedoBtn();
+    if (result.Empty) {
+      Refuse("要素データがありません．", kTitle);
+    } else {
+      host.Dsp_Grid_All();
+      host.Dsp_Pic();
+    }
+    return;
+  }
+  JoinDisplayGroup(doc, oldNodes, oldElems);
+  if (options.UseLayerMaterials &&
+      (!DxfNamesReplaceExisting(doc.Model.Materials, options.Layers) ||
+       platform::MsgBox("既存の材料名称を書き換えてもよろしいですか？", platform::MsgButtons::YesNo,
+                        platform::MsgIcon::Information, "ＤＸＦデータの読み込み") == platform::MsgAnswer::Yes)) {
+    WriteDxfLayerNames(doc.Model.Materials, options.Layers);
+    doc.Model.Materials.Current = 1;
+  }
+  AfterModelRewrite(doc, host);
 }
 
 }  // namespace frame

@@ -26,4 +26,9 @@ void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent);
 // insertion dialog puts it. True when the model changed.
 bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent);
 
+// ＤＸＦデータの取込: the points or lines of a drawing the user chooses
+// become nodes or members. The caller has ended the picture's pick modes
+// and committed the grids' editors.
+void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent);
+
 }  // namespace frame

@@ -11,15 +11,18 @@
 #include <QLabel>
 #include <filesystem>
 
+#include "frame/ui/bar/command_bar.h"
 #include "frame/ui/commands/calc_command.h"
 #include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/input/element_page.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/node_page.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/analysis/cantilever_model.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
@@ -268,6 +271,33 @@ TEST_F(GeneratorsWindow, LatticeWallFillsAFrameBayAndTheModelCalculates) {
   CalculateWithoutError();
   window_->Bar().BtnUndoRedo[0]->click();
   EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+}
+
+TEST_F(GeneratorsWindow, DxfImportedPortalCalculates) {
+  // Every line of the drawing in the X-Z plane: two columns, a beam and a
+  // raised member; the column feet fixed.
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedModalDialogs dialogs;
+  files.QueuePath(testsupport::TestDataDir() + "/model_files/dxf/import/frame_r12.dxf");
+  dialogs.Queue([&](QDialog& d) {
+    Child<QRadioButton>(d, "OptDxfType(1)")->setChecked(true);
+    Child<QRadioButton>(d, "OptDxfType2(1)")->setChecked(true);
+    Child<QPushButton>(d, "BtnOK(0)")->click();
+  });
+  window_->Bar().BtnDXFIN->click();
+  EXPECT_TRUE(boxes.Shown().empty());
+  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  int fixed = 0;
+  for (int n = 1; n <= doc_->Model.Nodes.Count; ++n) {
+    if (doc_->Model.Nodes.Rec[n].Z == 0) {
+      doc_->Model.Nodes.Rec[n].SupportKind = "全固定";
+      ++fixed;
+    }
+  }
+  EXPECT_EQ(fixed, 2);
+  CalculateWithoutError();
 }
 
 }  // namespace
