@@ -262,9 +262,17 @@ void ElemAdd::BtnRead_Click() {
     QApplication::restoreOverrideCursor();
     memory_.Structure = std::move(read);
   } catch (const std::exception&) {
-    // Nothing read is kept: the structure held before stays, as do the
-    // lists, the picture and OK.
+    // Nothing of a file read in part is kept, and nothing can be added
+    // until a structure is read or imported whole.
     QApplication::restoreOverrideCursor();
+    AddStructure none;
+    none.SourceFolder = folder;
+    none.SourceFileName = name;
+    memory_.Structure = std::move(none);
+    rotSum_ = 0;
+    FillStructureLists();
+    BtnOK->setEnabled(false);
+    DrawAddPreview();
     Message("データ読込に失敗しました．", platform::MsgIcon::Error, kReadTitle);
     return;
   }

@@ -331,13 +331,19 @@ TEST_F(GeneratorsWindow, StructureAdditionCancelledOrFailedLeavesTheModel) {
   platform::ScriptedFileDialogs files;
   files.QueuePath(folder + "/broken.ZS12");
   platform::ScriptedModalDialogs dialogs;
+  bool okAfterFailure = true;
+  int baseNodes = -1;
   dialogs.Queue([&](QDialog& d) {
     Child<QPushButton>(d, "BtnRead")->click();
+    okAfterFailure = Child<QPushButton>(d, "BtnOK")->isEnabled();
+    baseNodes = Child<QComboBox>(d, "ComboKijunNode")->count();
     d.reject();
   });
   window_->Bar().BtnElemAdd->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "データ読込に失敗しました．");
+  EXPECT_FALSE(okAfterFailure);
+  EXPECT_EQ(baseNodes, 0);
   EXPECT_EQ(doc_->Model, before);
 }
 
