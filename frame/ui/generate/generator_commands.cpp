@@ -267,6 +267,8 @@ void RunStructureAddition(FrameDoc& doc, InputHost& host, QWidget* parent) {
     return std::nullopt;
   };
   if (!BuildAsOneStep(doc, host, kTitle, kTitle, std::nullopt, build)) return;
+  // Added spring and column-base supports get their entries.
+  CommitNodePage(doc.Model);
   doc.Model.SectionOutlineRefresh = 1;
   AfterModelRewrite(doc, host);
 }
