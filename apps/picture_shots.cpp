@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -68,7 +69,9 @@
 #include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/generate/dxf_import_dialogs.h"
+#include "frame/generate/structure_addition.h"
 #include "frame/ui/generate/generator_commands.h"
+#include "frame/ui/generate/structure_addition_dialog.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/select_dsp_color.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
@@ -402,6 +405,19 @@ int main(int argc, char** argv) {
     if (doc->FramePlane.empty()) {
       shots.Run(prefix + "-gridcopy", [&] { window.Input().Element().BtnElemCopyMove_Click(0); });
       shots.Run(prefix + "-gridmove", [&] { window.Input().Element().BtnElemCopyMove_Click(1); });
+    }
+    if (doc->FramePlane.empty()) {
+      // The structure addition holding the open model, so that its picture
+      // shows something.
+      try {
+        frame::StructureAdditionMemory().Structure =
+            frame::ReadStructureForAddition(*doc, doc->Paths.DataDir, doc->Paths.DataFileName);
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "structure for adding: %s\n", e.what());
+      }
+      frame::StructureAdditionMemory().KeepLoads = true;
+      frame::StructureAdditionMemory().KeepSupports = true;
+      shots.Run(prefix + "-elemadd", [&] { window.Input().Element().BtnElemAdd_Click(); });
     }
     shots.Run(prefix + "-lattice", [&] { window.Input().Element().BtnGridWall_Click(); });
     shots.Run(prefix + "-nodeinsert", [&] { frame::RunNodeInsertion(*doc, window, 1, true, &window); });

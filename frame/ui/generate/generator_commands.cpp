@@ -1,5 +1,6 @@
 #include "frame/ui/generate/generator_commands.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -21,6 +22,7 @@
 #include "frame/generate/grid_plane.h"
 #include "frame/generate/lattice_builder.h"
 #include "frame/generate/node_insertion.h"
+#include "frame/generate/structure_addition.h"
 #include "frame/generate/structure_wizard.h"
 #include "frame/generate/wizard_files.h"
 #include "frame/input/material_grades.h"
@@ -29,12 +31,14 @@
 #include "frame/ui/generate/grid_plane_dialogs.h"
 #include "frame/ui/generate/lattice_dialog.h"
 #include "frame/ui/generate/node_insert_dialog.h"
+#include "frame/ui/generate/structure_addition_dialog.h"
 #include "frame/ui/generate/structure_wizard_dialog.h"
 #include "frame/ui/input/input_host.h"
 #include "frame/ui/input/model_rewrite.h"
 #include "frame/shell/view_state_reset.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/modal.h"
 
 namespace frame {
 
@@ -232,6 +236,45 @@ void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent) {
   const auto build = [&] { return BuildLattice(model, choice->Grid, choice->Build, setup.LengthFactor); };
   if (!BuildAsOneStep(doc, host, kTitle, kTitle, std::pair{model.Nodes.Count, model.Elems.Count}, build)) return;
   model.SectionOutlineRefresh = 1;
+  AfterModelRewrite(doc, host);
+}
+
+void RunStructureAddition(FrameDoc& doc, InputHost& host, QWidget* parent) {
+  constexpr char kTitle[] = "構造追加";
+  // The group as it was decides what the group import takes; the picture
+  // shows the whole model while the structure is placed.
+  ViewState& view = doc.Settings.View;
+  const bool groupActive = view.GroupDspOn != 0;
+  const std::array<std::int16_t, 1000> nodeIn = view.GroupNodeIn, elemIn = view.GroupElemIn;
+  view.GroupDspOn = 0;
+  host.Dsp_Pic();
+  const ImgSetSettings& img = doc.Settings.ImgSet;
+  AddPreviewSettings preview;
+  preview.AxisMarkPos = img.OptAxisG;
+  preview.ShowNodeNo = img.ChkNodeNo == 1;
+  preview.ShowNodePoint = img.ChkNodePntDsp == 1;
+  preview.FontSizeIndex = std::clamp<int>(img.ComboFontSize, 0, 2);
+  preview.AxisSizeText = img.TxtAxisGMax;
+  preview.SupSizeText = img.TxtSupMax;
+  preview.LoadSizeText = img.TxtLoadMax;
+  preview.NodePointSizeText = img.TxtNodePntDsp;
+  AddDialogMemory& memory = StructureAdditionMemory();
+  ElemAdd dialog(doc, memory, LengthLabel(doc), doc.Paths.DataDir, groupActive, nodeIn, elemIn, preview, parent);
+  if (platform::ExecModal(dialog) != 1) {
+    host.Dsp_Pic();
+    return;
+  }
+  const AddPlacement placement = dialog.Placement();
+  const auto build = [&]() -> std::optional<std::string> {
+    if (const std::optional<AddRefusal> refusal = MergeAddedStructure(doc.Model, memory.Structure, placement)) {
+      return refusal->Text;
+    }
+    return std::nullopt;
+  };
+  if (!BuildAsOneStep(doc, host, kTitle, kTitle, std::nullopt, build)) return;
+  // Added spring and column-base supports get their entries.
+  CommitNodePage(doc.Model);
+  doc.Model.SectionOutlineRefresh = 1;
   AfterModelRewrite(doc, host);
 }
 

@@ -22,6 +22,11 @@ void RunGridCopyMove(FrameDoc& doc, InputHost& host, int index, QWidget* parent)
 // caller has committed the member grid's editor.
 void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent);
 
+// 構造追加: the structure of another data file or of the display group,
+// placed, turned and merged. The caller has committed the member grid's
+// editor. The display group is off afterwards, confirmed or not.
+void RunStructureAddition(FrameDoc& doc, InputHost& host, QWidget* parent);
+
 // A node inserted on member: at its midpoint, or (askPosition) where the
 // insertion dialog puts it. True when the model changed.
 bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent);

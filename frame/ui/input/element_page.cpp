@@ -323,7 +323,10 @@ void ElementPage::BtnGridWall_Click() {
   Set_Txt_Zenk(0);
   RunLatticeWall(doc_, host_, page_->window());
 }
-void ElementPage::BtnElemAdd_Click() {}          // generators
+void ElementPage::BtnElemAdd_Click() {
+  Set_Txt_Zenk(0);
+  RunStructureAddition(doc_, host_, page_->window());
+}
 // Renumbers the members by material, start node, end node and old number,
 // as one undo step.
 void ElementPage::SortElem() {

@@ -10,10 +10,12 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <filesystem>
+#include <fstream>
 
 #include "frame/ui/bar/command_bar.h"
 #include "frame/ui/commands/calc_command.h"
 #include "frame/ui/generate/generator_commands.h"
+#include "frame/ui/generate/structure_addition_dialog.h"
 #include "frame/ui/input/element_page.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/node_page.h"
@@ -298,6 +300,79 @@ TEST_F(GeneratorsWindow, DxfImportedPortalCalculates) {
   }
   EXPECT_EQ(fixed, 2);
   CalculateWithoutError();
+}
+
+TEST_F(GeneratorsWindow, StructureAdditionFromTheSampleIsOneUndoStepThatCalculates) {
+  platform::ScriptedMessageBoxes boxes;
+  RunWizard("2", "1", "2", 0);  // a portal in the plane Y = 0
+  const ModelTables before = doc_->Model;
+  const int n0 = before.Nodes.Count;
+  StructureAdditionMemory() = AddDialogMemory{};  // nothing held from an earlier addition
+  const std::string sample = testsupport::ProgramDir() + "/Sample/sample.ZS12";
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(sample);
+  platform::ScriptedModalDialogs dialogs;
+  int addedNodes = 0;
+  bool okBeforeRead = true;
+  dialogs.Queue([&](QDialog& d) {
+    okBeforeRead = Child<QPushButton>(d, "BtnOK")->isEnabled();
+    Child<QPushButton>(d, "BtnRead")->click();
+    addedNodes = Child<QComboBox>(d, "ComboKijunNode")->count();
+    Child<QRadioButton>(d, "OptAddType(1)")->setChecked(true);
+    Child<QLineEdit>(d, "TxtZahyo(0)")->setText("20000");
+    Child<QCheckBox>(d, "ChkSupType")->setChecked(true);
+    Child<QCheckBox>(d, "ChkNodeMarge")->setChecked(true);
+    Child<QPushButton>(d, "BtnRotZ(0)")->click();
+    Child<QPushButton>(d, "BtnOK")->click();
+  });
+  window_->Bar().BtnElemAdd->click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].windowTitle, "既存データから構造追加");
+  EXPECT_FALSE(okBeforeRead);
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(files.Requests()[0].title, "構造を追加する既存データを開く");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "データ読込が完了しました．");
+  ASSERT_GT(addedNodes, 0);
+  EXPECT_EQ(doc_->Model.Nodes.Count, n0 + addedNodes);
+  EXPECT_GT(doc_->Model.Elems.Count, before.Elems.Count);
+  EXPECT_TRUE(doc_->DataChanged);
+  // The whole addition is one step back.
+  const ModelTables added = doc_->Model;
+  window_->Bar().BtnUndoRedo[0]->click();
+  EXPECT_EQ(doc_->Model.Nodes.Count, n0);
+  EXPECT_EQ(doc_->Model.Elems.Count, before.Elems.Count);
+  window_->Bar().BtnUndoRedo[1]->click();
+  EXPECT_EQ(doc_->Model.Nodes.Count, added.Nodes.Count);
+  CalculateWithoutError();
+}
+
+TEST_F(GeneratorsWindow, StructureAdditionCancelledOrFailedLeavesTheModel) {
+  platform::ScriptedMessageBoxes boxes;
+  RunWizard("2", "1", "2", 0);
+  const ModelTables before = doc_->Model;
+  const std::string folder = WorkDir();
+  {
+    std::ofstream bad(folder + "/broken.ZS12");
+    bad << "not a data file\n";
+  }
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(folder + "/broken.ZS12");
+  platform::ScriptedModalDialogs dialogs;
+  bool okAfterFailure = true;
+  int baseNodes = -1;
+  dialogs.Queue([&](QDialog& d) {
+    Child<QPushButton>(d, "BtnRead")->click();
+    okAfterFailure = Child<QPushButton>(d, "BtnOK")->isEnabled();
+    baseNodes = Child<QComboBox>(d, "ComboKijunNode")->count();
+    d.reject();
+  });
+  window_->Bar().BtnElemAdd->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "データ読込に失敗しました．");
+  EXPECT_FALSE(okAfterFailure);
+  EXPECT_EQ(baseNodes, 0);
+  EXPECT_EQ(doc_->Model, before);
 }
 
 }  // namespace
