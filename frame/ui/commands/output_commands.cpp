@@ -11,6 +11,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/export/export_files.h"
+#include "frame/input/input_paste.h"
 #include "frame/input/table_copy.h"
 #include "frame/report/layout/report_run.h"
 #include "frame/report/report_data_writer.h"
@@ -122,7 +123,9 @@ bool OutputCommands::CopyGridToClip(int Index) {
     platform::Clipboard::SetText("");  // nothing to copy: the clipboard ends empty
     return true;
   }
-  if (Index <= 18 && commitEditors_) commitEditors_();
+  // An input table is copied as the model holds it: a row being edited is
+  // written back first.
+  if (IsPasteTarget(Index) && commitEditors_) commitEditors_();
   return CopyTextToClipboard(
       [this, Index] {
         if (Index != kCopyPageIndex) return TableCopyText(doc_, Index);
