@@ -157,6 +157,19 @@ TEST_F(TableCopyTest, PatternCopyWritesFiftyBlocksOfEveryNodeAndMember) {
   EXPECT_EQ(lines[16 + 18], lines[0]);
 }
 
+// While a display group hides members, a row of the distributed-load grid
+// is not the member of that number: the line names the member the row
+// shows, with that member's material, so the paste puts it back in place.
+TEST_F(TableCopyTest, DistributedLoadLinesNameTheMemberTheRowShows) {
+  auto& grid = doc_.Grids.GridLoadD;
+  grid.SetTextMatrix(1, 0, "2");  // the material shown in column 0
+  for (int c = 1; c < grid.Cols(); ++c) grid.SetTextMatrix(1, c, grid.TextMatrix(2, c));
+  grid.SetRows(2);
+  EXPECT_EQ(Copy(3).at(1), "2\t2\t3\t 0\t 0\t-1.5\t2");
+  grid.SetTextMatrix(1, 6, "9");  // a key naming no member
+  EXPECT_EQ(Copy(3).at(1), "1\t2\t3\t 0\t 0\t-1.5\t");
+}
+
 TEST_F(TableCopyTest, MaterialNamesAreAlways201Lines) {
   const Lines lines = Copy(15);
   ASSERT_EQ(lines.size(), 201u);
