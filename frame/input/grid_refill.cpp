@@ -8,6 +8,7 @@
 #include "common/format/number_format.h"
 #include "frame/files/undo_replay.h"
 #include "frame/input/grid_layouts.h"
+#include "frame/input/table_headings.h"
 
 namespace frame {
 namespace {
@@ -172,10 +173,10 @@ void WriteTrapezoidRows(const PatternLoads& loads, int entry, FlexGridModel& gri
   const std::array<std::int16_t, 2>& nodes = loads.TrapNodes[entry];
   const std::array<double, 6>& v = loads.TrapValues[entry];
   grid.SetTextMatrix(row, trap_col::kKey, Int(entry));
-  grid.SetTextMatrix(row, trap_col::kNode, "始点=" + Int(nodes[0]));
+  grid.SetTextMatrix(row, trap_col::kNode, heading::kSetStart + Int(nodes[0]));
   WriteThree({v[0], v[1], v[2]}, grid, row, trap_col::kFirstValue);
   grid.SetTextMatrix(row + 1, trap_col::kKey, "");
-  grid.SetTextMatrix(row + 1, trap_col::kNode, "終点=" + Int(nodes[1]));
+  grid.SetTextMatrix(row + 1, trap_col::kNode, heading::kSetEnd + Int(nodes[1]));
   WriteThree({v[3], v[4], v[5]}, grid, row + 1, trap_col::kFirstValue);
 }
 

@@ -16,6 +16,7 @@
 #include "frame/files/model_files.h"
 #include "frame/input/clip_rows.h"
 #include "frame/input/page_commit.h"
+#include "frame/input/table_headings.h"
 
 namespace frame {
 namespace {
@@ -60,19 +61,19 @@ struct TableFacts {
 };
 
 constexpr TableFacts kTables[] = {
-    {PasteTarget::Nodes, 5, HeaderTest::Contains, "支持の種類", kMaxNodes, "節点・支持条件"},
-    {PasteTarget::Elems, 5, HeaderTest::Contains, "回転角", kMaxElems, "構造要素"},
-    {PasteTarget::PointLoads, 4, HeaderTest::Contains, "Ｚ軸方向", kMaxNodes, "集中荷重"},
-    {PasteTarget::DistLoads, 1, HeaderTest::BeginsWith, "分布荷重", kMaxElems, "分布荷重"},
-    {PasteTarget::Moments, 4, HeaderTest::Contains, "Ｚ軸ねじり", kMaxNodes, "モーメント荷重"},
-    {PasteTarget::Springs, 1, HeaderTest::BeginsWith, "バネ支持", kMaxNodes, "バネ支持"},
-    {PasteTarget::Kyousei, 2, HeaderTest::Contains, "Ｄｆｘ", kMaxNodes, "強制変位"},
-    {PasteTarget::Joints, 5, HeaderTest::Contains, "基準座標:要素No", kMaxJoints, "接合条件"},
-    {PasteTarget::Patterns, 10, HeaderTest::Contains, "傾斜要素", 0, "荷重パターン"},
-    {PasteTarget::MaterialNames, 2, HeaderTest::Contains, "材料名称", kMaxMaterials, "材料名称"},
-    {PasteTarget::RotSprings, 1, HeaderTest::BeginsWith, "回転バネ", kMaxNodes, "回転バネ支持"},
-    {PasteTarget::Trapezoids, 1, HeaderTest::BeginsWith, "台形分布", 2 * kMaxTrapezoids, "台形分布荷重"},
-    {PasteTarget::MassFlags, 6, HeaderTest::Equals, "注目フラグ", kMaxNodes, "質量・注目フラグ"},
+    {PasteTarget::Nodes, 5, HeaderTest::Contains, heading::kSupportKind, kMaxNodes, "節点・支持条件"},
+    {PasteTarget::Elems, 5, HeaderTest::Contains, heading::kRotationWord, kMaxElems, "構造要素"},
+    {PasteTarget::PointLoads, 4, HeaderTest::Contains, heading::kAlongZ, kMaxNodes, "集中荷重"},
+    {PasteTarget::DistLoads, 1, HeaderTest::BeginsWith, heading::kDistLoadWord, kMaxElems, "分布荷重"},
+    {PasteTarget::Moments, 4, HeaderTest::Contains, heading::kTwistZ, kMaxNodes, "モーメント荷重"},
+    {PasteTarget::Springs, 1, HeaderTest::BeginsWith, heading::kSpringWord, kMaxNodes, "バネ支持"},
+    {PasteTarget::Kyousei, 2, HeaderTest::Contains, heading::kDfx, kMaxNodes, "強制変位"},
+    {PasteTarget::Joints, 5, HeaderTest::Contains, heading::kReferenceAxes, kMaxJoints, "接合条件"},
+    {PasteTarget::Patterns, 10, HeaderTest::Contains, heading::kInclinedWord, 0, "荷重パターン"},
+    {PasteTarget::MaterialNames, 2, HeaderTest::Contains, heading::kMaterialName, kMaxMaterials, "材料名称"},
+    {PasteTarget::RotSprings, 1, HeaderTest::BeginsWith, heading::kRotSpringWord, kMaxNodes, "回転バネ支持"},
+    {PasteTarget::Trapezoids, 1, HeaderTest::BeginsWith, heading::kTrapezoidWord, 2 * kMaxTrapezoids, "台形分布荷重"},
+    {PasteTarget::MassFlags, 6, HeaderTest::Equals, heading::kAttentionFlag, kMaxNodes, "質量・注目フラグ"},
 };
 
 const TableFacts* FactsOf(int index) {
@@ -600,7 +601,7 @@ class PatternText {
   void Read() {
     int r = 1;
     for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-      if (!Marker(r, "荷重パターンNo")) return;
+      if (!Marker(r, heading::kPatternNo)) return;
       r = ReadPattern(r + 1, p);
       if (s_.Failed()) return;
     }
@@ -620,35 +621,35 @@ class PatternText {
     pattern.GX = s_.Number(r, 6);
     pattern.GY = s_.Number(r, 7);
     pattern.GZ = s_.Number(r, 8);
-    pattern.SafetyClass = Choice(r, 9, "長期", "短期", "安全率算出区分");
-    pattern.InclinedBasis = Choice(r, 10, "投影", "実長", "傾斜要素対象長さ");
+    pattern.SafetyClass = Choice(r, 9, heading::kLongTerm, heading::kShortTerm, "安全率算出区分");
+    pattern.InclinedBasis = Choice(r, 10, heading::kProjectedWord, heading::kTrueLength, "傾斜要素対象長さ");
     PatternLoads loads;
     const int nodes = t_.Nodes.Count;
     const int elems = t_.Elems.Count;
-    if (!Marker(++r, "集中荷重節点")) return r;
+    if (!Marker(++r, heading::kPointLoadWord)) return r;
     for (int i = 1; i <= nodes; ++i) {
       if (!LoadRow(++r, i, "節点")) return r;
       loads.PointLoad[i] = {s_.Number(r, 2), s_.Number(r, 3), s_.Number(r, 4)};
     }
-    if (!Marker(++r, "分布荷重要素")) return r;
+    if (!Marker(++r, heading::kDistLoadElem)) return r;
     for (int e = 1; e <= elems; ++e) {
       if (!LoadRow(++r, e, "要素")) return r;
       CheckMemberEnds(s_, r, e, t_.Elems.Rec[e]);
       loads.DistLoad[e] = {s_.Number(r, 4), s_.Number(r, 5), s_.Number(r, 6)};
     }
-    if (!Marker(++r, "モーメント荷重節点")) return r;
+    if (!Marker(++r, heading::kMomentLoadWord)) return r;
     for (int i = 1; i <= nodes; ++i) {
       if (!LoadRow(++r, i, "節点")) return r;
       loads.MomentLoad[i] = {s_.Number(r, 2), s_.Number(r, 3), s_.Number(r, 4)};
     }
-    if (!Marker(++r, "台形分布荷重設定")) return r;
+    if (!Marker(++r, heading::kTrapezoidSet)) return r;
     for (++r; r <= s_.Rows() && !EndsSets(r); r += 2) {
       if (loads.TrapCount == kMaxTrapezoids) {
         s_.Fail(r, 0, "で荷重パターン" + Num(p) + "の台形分布荷重が" + Num(kMaxTrapezoids) + "組を越えています.");
         return r;
       }
       ++loads.TrapCount;
-      if (r + 1 > s_.Rows() || Contains(s_.Cell(r + 1, 1), "荷重パターンNo")) {
+      if (r + 1 > s_.Rows() || Contains(s_.Cell(r + 1, 1), heading::kPatternNo)) {
         s_.Fail(r, 0,
                 "は台形分布荷重の始点の行ですが、終点の行がありません(台形分布荷重は始点と終点の２行で１組です).");
         return r;
@@ -681,7 +682,7 @@ class PatternText {
   // a first column.
   bool EndsSets(int r) const {
     const std::string& first = s_.Cell(r, 1);
-    return IsBlank(first) || Contains(first, "荷重パターンNo");
+    return IsBlank(first) || Contains(first, heading::kPatternNo);
   }
   // A setting written as one of two words: 0 for the first, 1 for the other.
   std::int16_t Choice(int r, int col, const char* zero, const char* one, const char* what) {

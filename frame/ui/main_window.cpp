@@ -92,6 +92,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   }
 
   outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *picture_);
+  outputs_->SetEditorCommit([this] { input_->CommitEditors(); });
   vibration_ = std::make_unique<VibrationCommands>(kit_, doc_);
   settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this);
   settings_->UseShortCuts(&ShortCuts);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QTabWidget>
 #include <filesystem>
 #include <stdexcept>
 
@@ -11,9 +12,12 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/export/export_files.h"
+#include "frame/input/input_paste.h"
+#include "frame/input/table_copy.h"
 #include "frame/report/layout/report_run.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_picture_writer.h"
+#include "frame/ui/clip_copy.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
 #include "platform/core/file_dialog.h"
@@ -21,6 +25,7 @@
 #include "platform/core/process_start.h"
 #include "platform/core/system_error_text.h"
 #include "platform/core/twips.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
@@ -34,7 +39,7 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr int kOutPdf = 1, kOutBmp = 2, kOutDxf = 5, kOutCad = 6;
+constexpr int kOutPdf = 1, kOutBmp = 2, kOutDxf = 5, kOutCad = 6, kOutCopy = 7;
 
 constexpr const char* kDoneSuffix = " に出力が完了しました．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
@@ -47,6 +52,39 @@ class BusyCursor {
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
+
+// The confirmation of each table's copy button, by copy index.
+const char* CopyDoneText(int index) {
+  switch (index) {
+    case 0: return "節点・支持条件データをクリップボードにコピーしました．";
+    case 1: return "構造データをクリップボードにコピーしました．";
+    case 2: return "集中荷重データをクリップボードにコピーしました．";
+    case 3: return "分布荷重データをクリップボードにコピーしました．";
+    case 4: return "モーメント荷重データをクリップボードにコピーしました．";
+    case 5: return "変位・反力データをクリップボードにコピーしました．";
+    case 6: return "モーメント・応力・座屈データをクリップボードにコピーしました．";
+    case 7: return "個別要素詳細データをクリップボードにコピーしました．";
+    case 8: return "材料集計データをクリップボードにコピーしました．";
+    case 10: return "バネ支持データをクリップボードにコピーしました．";
+    case 11: return "強制変位データをクリップボードにコピーしました．";
+    case 12: return "接合設定データをクリップボードにコピーしました．";
+    case 13: return "荷重パターンの名称と加速度条件、分布荷重の傾斜要素対象長さデータをクリップボードにコピーしました．";
+    case 14: return "材料別詳細のモーメント・応力・座屈データをクリップボードにコピーしました．";
+    case 15: return "材料名称をクリップボードにコピーしました．";
+    case 16: return "回転バネ支持データをクリップボードにコピーしました．";
+    case 17: return "台形分布荷重データをクリップボードにコピーしました．";
+    case 18: return "質量・注目フラグデータをクリップボードにコピーしました．";
+    default: return nullptr;
+  }
+}
+
+constexpr char kClipCopyTitle[] = "クリップコピー";
+
+// The page a tab strip shows; -1 when the window has no such strip.
+int TabShown(const platform::FormKit& kit, const char* name) {
+  const auto* tabs = qobject_cast<const QTabWidget*>(kit.FindControl(name));
+  return tabs != nullptr ? tabs->currentIndex() : -1;
+}
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder) / name).string();
@@ -73,10 +111,41 @@ void OutputCommands::BtnOutPut_Click(int Index) {
     case kOutCad:
       OutPutCad();
       return;
+    case kOutCopy:
+      OutPutCopy();
+      return;
     default:
       return;
   }
 }
+
+bool OutputCommands::CopyGridToClip(int Index) {
+  if (Index < 0 || Index > kCopyPageIndex) {
+    platform::Clipboard::SetText("");  // nothing to copy: the clipboard ends empty
+    return true;
+  }
+  // An input table is copied as the model holds it: a row being edited is
+  // written back first.
+  if (IsPasteTarget(Index) && commitEditors_) commitEditors_();
+  return CopyTextToClipboard(
+      [this, Index] {
+        if (Index != kCopyPageIndex) return TableCopyText(doc_, Index);
+        const CopyPage page =
+            ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
+        // The page builders of the report texts plug in here as they come.
+        return PageCopyText(page, PageBuilders{}, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
+      },
+      kClipCopyTitle);
+}
+
+void OutputCommands::BtnClipCopy_Click(int Index) {
+  if (!CopyGridToClip(Index)) return;
+  if (const char* done = CopyDoneText(Index)) {
+    MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, kClipCopyTitle, done));
+  }
+}
+
+void OutputCommands::OutPutCopy() { CopyGridToClip(kCopyPageIndex); }
 
 const std::string& OutputCommands::OutputName() {
   if (outputNameSource_ != doc_.Paths.DataFileName || outputName_.empty()) {

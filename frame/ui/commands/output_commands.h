@@ -3,6 +3,7 @@
 // paste buttons beside the tables and the output template they follow. The
 // reports and exports fill these handlers.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,18 @@ class OutputCommands {
   virtual void BtnOutPut_Click(int Index);
   // The table beside the button pasted into the spreadsheet.
   virtual void BtnCopyExcel_Click(int Index);
+  // The copy of table Index (0 to 18) or of the page on screen (20) to the
+  // clipboard as tab-separated text; the input grids' editors commit first.
+  // The clipboard is replaced only once the text is built: a failure leaves
+  // it as it was and is shown. False after a failure.
+  bool CopyGridToClip(int Index);
+  // The copy button of a table: the copy, then its confirmation.
+  void BtnClipCopy_Click(int Index);
+  // Output 7: the page on screen copied, without a message.
+  void OutPutCopy();
+  // What commits the input grids' row editors before a copy.
+  void SetEditorCommit(std::function<void()> commit) { commitEditors_ = std::move(commit); }
+
   // The output template read at start-up or after a change of units,
   // applied to the outputs.
   virtual void ApplyOutTemplate();
@@ -86,6 +99,7 @@ class OutputCommands {
   std::optional<std::string> AskOutputPath(const char* title, const char* filter, const char* suffix,
                                            std::string& folder);
 
+  std::function<void()> commitEditors_;
   PdfPanelState pdfPanel_;
   std::string outputName_;
   std::string outputNameSource_;  // the data file name the output name was taken from

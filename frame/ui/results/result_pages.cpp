@@ -8,9 +8,11 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
+#include "frame/input/table_copy.h"
 #include "frame/results/column_widths.h"
 #include "frame/results/result_grid_fill.h"
 #include "frame/results/result_source.h"
+#include "frame/ui/clip_copy.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/tab_control.h"
@@ -236,6 +238,13 @@ void ResultPages::GridNode2_MouseDown(int Button, int, double, double) { ShowRes
 void ResultPages::GridForce2_MouseDown(int Button, int, double, double) { ShowResultPopup(kPopupGridForce2, Button); }
 void ResultPages::GridForce3_MouseDown(int Button, int, double, double) { ShowResultPopup(kPopupGridForce3, Button); }
 
-void ResultPages::mnuResCopy_Click() {}  // clipboard commands
+void ResultPages::mnuResCopy_Click() {
+  CopyTextToClipboard(
+      [this] {
+        const platform::FlexGridModel* grid = PopupCopyGrid(doc_, ResultPopupGrid);
+        return grid != nullptr ? PopupCopyText(doc_, ResultPopupGrid, grid->Row(), grid->RowSel()) : std::string();
+      },
+      "コピー");
+}
 
 }  // namespace frame
