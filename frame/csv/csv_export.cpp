@@ -47,7 +47,8 @@ CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in) {
   if ((p.TabMain == 0 || p.TabMain == 1) && (p.TabPost == 0 || p.TabPost == 1)) {
     CsvInputSections(b);
     CsvNodeResultSections(b);
-    // The result maxima and the member sections follow here.
+    CsvResultMaxima(b);
+    // The member sections follow here.
     CsvClosingSection(b);
   }
   // The detail, material-wise and quantity pages are not written yet: their

@@ -2,7 +2,8 @@
 // node displacements, the reactions of the supported nodes and the forces
 // the joints transfer, copied as the node and joint grids show them. The
 // template variant marks large values and maxima in a field after the
-// value and may keep only the rows with a large value.
+// value and may keep only the rows with a large value. After them the
+// maxima of the member results as the result page's labels show them.
 
 #include <array>
 #include <cmath>
@@ -120,6 +121,22 @@ void TransferForces(CsvBuild& b) {
 }
 
 }  // namespace
+
+void CsvResultMaxima(CsvBuild& b) {
+  if (b.Omitted(12)) return;
+  b.Heading(9);
+  const ResultView& v = b.doc.ResultPages;
+  const std::array<std::string, 4>& title = v.MaxResultTitles;  // moment, stress, shear force, shear stress
+  const std::array<std::string, 6>& value = v.LblMaxResult;
+  const std::array<std::string, 6>& member = v.LblMaxResultENo;
+  // Each record pairs a bending quantity with the matching shear quantity.
+  auto record = [&](const std::string& left, std::size_t l, const std::string& right, std::size_t r) {
+    b.Add(CsvRecord{left, value[l], "発生要素No", member[l], right, value[r], "発生要素No", member[r]});
+  };
+  record(title[0], 0, title[2], 3);
+  record(title[1], 1, title[3], 4);
+  record("最小曲げ応力安全率", 2, "最小せん断応力安全率", 5);
+}
 
 void CsvNodeResultSections(CsvBuild& b) {
   MaxDisplacement(b);

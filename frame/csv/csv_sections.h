@@ -27,6 +27,7 @@ struct CsvBuild {
 
 void CsvInputSections(CsvBuild& b);       // headings 1 to 5
 void CsvNodeResultSections(CsvBuild& b);  // headings 6, 7, 8 and 41
+void CsvResultMaxima(CsvBuild& b);       // heading 9
 void CsvClosingSection(CsvBuild& b);      // heading 17: conditions, units, comment
 
 }  // namespace frame

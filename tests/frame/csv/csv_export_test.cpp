@@ -73,6 +73,7 @@ class CsvExport : public ::testing::Test {
     ResultView& v = doc_->ResultPages;
     v.LblDeltaMax = {" 10", "0", "0", "3000"};
     v.Maxima.maxDisp = 10;
+    v.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(N･mm)", "最大曲げ応力(N/mm2)", "最大せん断力(N)", "最大せん断応力(N/mm2)"};
     v.Maxima.reactionMax = {0, 10, 0, 10, 0, 5, 0, 0, 0, 100};
     FlexGridModel& g = doc_->Grids.GridNode;
     g.SetRows(1);
@@ -172,11 +173,11 @@ TEST_F(CsvExport, TheTemplateVariantWritesHeadingsAndLeavesOutEmptyTables) {
   // The node section ends with its nodes: no headers of empty tables.
   const Lines nodes = Slice(all, "\"節点No\",\"X座標", Heading(3));
   EXPECT_EQ(nodes.size(), 4u);
-  EXPECT_EQ(Slice(all, Heading(41), Heading(17)), Lines{Heading(41)});
+  EXPECT_EQ(Slice(all, Heading(41), Heading(9)), Lines{Heading(41)});
 }
 
 TEST_F(CsvExport, NodeResultsOfTheCompleteVariant) {
-  EXPECT_EQ(Slice(Export(true), "\"最大総変位", "\"計算精度"),
+  EXPECT_EQ(Slice(Export(true), "\"最大総変位", "\"最大曲げ"),
             (Lines{"\"最大総変位(mm)\",\" 10\",\"発生Ｘ座標(mm)\",\"0\",\"発生Ｙ座標(mm)\",\"0\",\"発生Ｚ座標(mm)\",\"3000\"",
                    "\"節点No\",\"総変位δ(mm)\",\"変位δx(mm)\",\"変位δy(mm)\",\"変位δz(mm)\",\"変位角θx(deg)\","
                    "\"変位角θy(deg)\",\"変位角θz(deg)\"",
@@ -236,6 +237,22 @@ TEST_F(CsvExport, ReactionsOfFreeNodesThatCarryOneAndMarksByColumn) {
   EXPECT_EQ(got[2], "\"1\",\" 10\",\"(M)\",\"-10\",\"(M)\",\" 0\",\"\",\" 5\",\"(M)\",\" 0\",\"\",\" 0\",\"\",\" 100\",\"(M)\"");
   EXPECT_EQ(got[3], "\"2\",\" 0\",\"\",\" 0\",\"\",\" 0\",\"\",\" 1\",\"\",\" 0\",\"\",\" 0\",\"\",\" 0\",\"\"");
   EXPECT_EQ(got[4], "\"3\",\" 9.995\",\"(M)\",\" 0\",\"\",\" 0\",\"\",\" 2\",\"\",\" 0\",\"\",\" 0\",\"\",\"*****\",\"\"");
+}
+
+TEST_F(CsvExport, ResultMaximaPairBendingWithShear) {
+  ResultView& v = doc_->ResultPages;
+  v.LblMaxResult = {" 90", " 180", " 1.3", " 20", " 4", " -"};
+  v.LblMaxResultENo = {"1", "1", "2", "2", "1", ""};
+  const Lines expected{
+      "\"最大曲げﾓｰﾒﾝﾄ(N･mm)\",\" 90\",\"発生要素No\",\"1\",\"最大せん断力(N)\",\" 20\",\"発生要素No\",\"2\"",
+      "\"最大曲げ応力(N/mm2)\",\" 180\",\"発生要素No\",\"1\",\"最大せん断応力(N/mm2)\",\" 4\",\"発生要素No\",\"1\"",
+      "\"最小曲げ応力安全率\",\" 1.3\",\"発生要素No\",\"2\",\"最小せん断応力安全率\",\" -\",\"発生要素No\",\"\""};
+  EXPECT_EQ(Slice(Export(true), "\"最大曲げ", "\"計算精度"), expected);
+  Lines withHeading{Heading(9)};
+  withHeading.insert(withHeading.end(), expected.begin(), expected.end());
+  EXPECT_EQ(Slice(Export(false), Heading(9), Heading(17)), withHeading);
+  doc_->OutTemplate.Cell(54, 2) = "1";  // the maxima left out
+  EXPECT_TRUE(Slice(Export(false), "\"最大曲げ", "").empty());
 }
 
 TEST_F(CsvExport, OmitFlagsLeaveOutTheirSections) {
