@@ -51,6 +51,15 @@ bool AbovePercent(double v, double max, int percent);
 // A cell at its column's maximum: within a relative 0.001 of it.
 bool AtMaximum(double v, double max);
 
+// The largest total displacement of the current pattern in the unit the
+// node grid shows, the basis its cells are compared on.
+double ShownMaxDisplacement(const FrameDoc& doc);
+// The largest absolute value of reaction column `col` (8 .. 14) of the node
+// grid as shown; 0 for another column.
+double ReactionColumnMax(const FrameDoc& doc, int col);
+// Whether the node shown in row r of the node grid is free (no support).
+bool FreeNodeRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
+
 // When to write the header records again between rows: after `count` rows
 // when the option is on, count is a whole multiple of the step, more than
 // half an interval of rows is left, and not twice for one count.

@@ -46,6 +46,26 @@ void Repeat(ReportDataSection& s, const std::vector<ReportRow>& headers) {
   for (const ReportRow& h : headers) AddRow(s, h);
 }
 
+}  // namespace
+
+double ShownMaxDisplacement(const FrameDoc& doc) { return doc.ResultPages.Maxima.maxDisp * ShownResultsOf(doc).dispFactor; }
+
+double ReactionColumnMax(const FrameDoc& doc, int col) {
+  // The entry of ResultMaxima::reactionMax that holds the largest value of
+  // each reaction column 8 .. 14 as shown.
+  constexpr std::array<std::size_t, 7> kReactionMaxEntry{1, 3, 4, 5, 7, 8, 9};
+  if (col < 8 || col > 14) return 0;
+  return doc.ResultPages.Maxima.reactionMax.at(kReactionMaxEntry[static_cast<std::size_t>(col - 8)]);
+}
+
+bool FreeNodeRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
+  constexpr int kNodeIndexCol = 15;
+  const int n = ListNumberOfText(Cell(g, r, kNodeIndexCol));
+  return n >= 1 && n <= doc.Model.Nodes.Count && doc.Model.Nodes.Rec[n].SupportKind == "自由";
+}
+
+namespace {
+
 // ---- Displacements -----------------------------------------------------------
 
 void MaxDisplacementSection(ReportBuild& b) {
@@ -61,7 +81,7 @@ void DisplacementSection(ReportBuild& b) {
   const FlexGridModel& g = b.doc.Grids.GridNode;
   const DataFileTemplate& t = b.tpl;
   // The largest total displacement in the unit the cells show.
-  const double dmax = b.doc.ResultPages.Maxima.maxDisp * ShownResultsOf(b.doc).dispFactor;
+  const double dmax = ShownMaxDisplacement(b.doc);
   ReportDataSection& s = b.Section(16);
   ReportRow header{TextField("節点No")};
   for (int c = 1; c <= 7; ++c) header.push_back(TextField(Cell(g, 0, c)));
@@ -88,15 +108,7 @@ void DisplacementSection(ReportBuild& b) {
 // ---- Reactions and joint forces ----------------------------------------------
 
 constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
-constexpr int kNodeIndexCol = 15;
-// The entry of ResultMaxima::reactionMax that holds the largest value of
-// each reaction column as shown.
-constexpr std::array<std::size_t, 7> kReactionMaxEntry{1, 3, 4, 5, 7, 8, 9};
 
-bool FreeNode(const FrameDoc& doc, const FlexGridModel& g, int r) {
-  const int n = ListNumberOfText(Cell(g, r, kNodeIndexCol));
-  return n >= 1 && n <= doc.Model.Nodes.Count && doc.Model.Nodes.Rec[n].SupportKind == "自由";
-}
 
 void ReactionSection(ReportBuild& b) {
   const FlexGridModel& g = b.doc.Grids.GridNode;
@@ -109,13 +121,12 @@ void ReactionSection(ReportBuild& b) {
   HeaderRepeat repeat(b);
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
-    if (!FreeNode(b.doc, g, r)) {
+    if (!FreeNodeRow(b.doc, g, r)) {
       ReportRow row{TextField(Cell(g, r, 0))};
       bool passes = !t.ReactionFilter.On;
       for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
         const double v = Value(g, r, c);
-        const double max =
-            b.doc.ResultPages.Maxima.reactionMax.at(kReactionMaxEntry[static_cast<std::size_t>(c - kFirstReactionCol)]);
+        const double max = ReactionColumnMax(b.doc, c);
         std::string mark;
         if (t.ReactionMark.On && AbovePercent(v, max, t.ReactionMark.Percent)) {
           mark = t.ReactionMark.Mark + b.largeSuffix;

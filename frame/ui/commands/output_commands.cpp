@@ -10,6 +10,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/animation/animation_frames.h"
 #include "frame/document/frame_doc.h"
+#include "frame/csv/csv_export.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/export/export_files.h"
 #include "frame/input/input_paste.h"
@@ -39,7 +40,7 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr int kOutPdf = 1, kOutBmp = 2, kOutDxf = 5, kOutCad = 6, kOutCopy = 7;
+constexpr int kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutDxf = 5, kOutCad = 6, kOutCopy = 7;
 
 constexpr const char* kDoneSuffix = " に出力が完了しました．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
@@ -104,6 +105,9 @@ void OutputCommands::BtnOutPut_Click(int Index) {
       return;
     case kOutBmp:
       OutPutBmp();
+      return;
+    case kOutCsv:
+      OutPutCsv();
       return;
     case kOutDxf:
       OutPutDxf();
@@ -308,6 +312,37 @@ std::string ControlText(platform::FormKit& kit, const char* name) {
 }
 
 }  // namespace
+
+void OutputCommands::OutPutCsv() {
+  const DrawInputs picture = picture_.PictureInputs();
+  if (const std::optional<CsvRefusal> refusal = CsvPageRefusal(doc_, picture.Pages)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
+    return;
+  }
+  std::string& folder = doc_.Settings.Folders.CsvDir;
+  const std::optional<std::string> path = AskOutputPath("CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", folder);
+  const std::string pattern = PatternName();
+  if (!path) return;
+  CsvExportInputs in;
+  in.Window.Pages = picture.Pages;
+  in.Window.AccelerationTexts = picture.AccelerationTexts;
+  in.Window.WindowCaption = kit_.Form()->windowTitle().toStdString();
+  in.Window.PatternNameText = ControlText(kit_, "TxtPLoadName");
+  in.Complete = doc_.Settings.OptionSet.ChkNotRefTmp != 0;
+  bool written = false;
+  try {
+    const BusyCursor busy;
+    BuildCsvExport(doc_, in).SaveAs(*path);
+    written = true;
+  } catch (const std::exception&) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "CSV出力", kCsvFailure));
+  }
+  if (written && MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "CSV出力",
+                                *path + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
+    platform::OpenWithDesktop(*path);
+  }
+  outputName_ = CutBackOutputName(outputName_, pattern);
+}
 
 std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const char* failure) {
   const DrawInputs picture = picture_.PictureInputs();

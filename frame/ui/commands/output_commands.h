@@ -60,6 +60,10 @@ class OutputCommands {
   // then the offer to open the file written.
   void OutPutPdf();
 
+  // The page shown as a CSV file: the template's variant, or the complete
+  // one when the options say the data outputs ignore the template.
+  void OutPutCsv();
+
   // The vector drawing of the picture as a DXF file.
   void OutPutDxf();
   // The vector drawing of the picture as the CAD drawing file in the work

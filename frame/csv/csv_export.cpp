@@ -1,0 +1,59 @@
+#include "frame/csv/csv_export.h"
+
+#include "frame/csv/csv_sections.h"
+
+namespace frame {
+
+void CsvBuild::Heading(int h) {
+  if (Complete() || flags.NotOutKomoku.at(static_cast<std::size_t>(h)) != 0) return;
+  Add(CsvRecord{report.tpl.Headings.at(static_cast<std::size_t>(h))});
+}
+
+std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& pages) {
+  const FrameGrids& g = doc.Grids;
+  if (pages.TabMain == 1 && pages.TabPost == 2 && g.GridNode2.Rows() <= 1) {
+    if (pages.TabShosai == 0) return CsvRefusal{"個別要素詳細ＣＳＶ出力", "表示要素番号を選択して下さい."};
+    return CsvRefusal{"通り別詳細ＣＳＶ出力", "基準節点を選択して下さい."};
+  }
+  if (pages.TabMain == 2 && g.GridShuukei.Rows() <= 1) {
+    return CsvRefusal{"材料集計表ＣＳＶ出力", "材料集計データがありません."};
+  }
+  if (pages.TabMain == 1 && pages.TabPost == 3 && g.GridForce3.Rows() <= 1) {
+    return CsvRefusal{"材料別詳細ＣＳＶ出力", "表示材料Noを選択して下さい."};
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+CsvRecord HeaderRecord(const FrameDoc& doc, const CsvExportInputs& in) {
+  const ReportDataInputs& w = in.Window;
+  const ProgramVersion& v = in.Version;
+  CsvRecord r;
+  r.Text("計算タイトル").Text(doc.Model.Title).Text("ファイル名，作成日付");
+  r.Text(MakeFileNameDateLine(doc.Settings.PreView, w.WindowCaption, w.PatternNameText, w.Today));
+  r.Text(doc.Build.WindowTitle);
+  r.Text("Ver" + std::to_string(v.Major) + "." + std::to_string(v.Minor) + "." + std::to_string(v.Revision));
+  r.Text("出力テンプレート設定(0=反映する,1=反映しない)").Int(in.Complete ? 1 : 0);
+  return r;
+}
+
+}  // namespace
+
+CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in) {
+  CsvBuild b(doc, in);
+  b.Add(HeaderRecord(doc, in));
+  const ShownPages& p = in.Window.Pages;
+  if ((p.TabMain == 0 || p.TabMain == 1) && (p.TabPost == 0 || p.TabPost == 1)) {
+    CsvInputSections(b);
+    CsvNodeResultSections(b);
+    CsvResultMaxima(b);
+    // The member sections follow here.
+    CsvClosingSection(b);
+  }
+  // The detail, material-wise and quantity pages are not written yet: their
+  // file holds the header record alone.
+  return std::move(b.out);
+}
+
+}  // namespace frame

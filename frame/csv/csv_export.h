@@ -1,0 +1,43 @@
+#pragma once
+// The CSV export of the page the main window shows: the file header
+// record, then on the result side the input data of the model followed by
+// the results of the current load pattern. Two variants: one that follows
+// the output template (sections left out, heading records, marks on large
+// values and maxima, rows kept only for large values) and a complete one
+// that writes everything without headings. Values are copied as the grids
+// and labels show them; only the model's own values are formatted here.
+
+#include <optional>
+#include <string>
+
+#include "frame/csv/csv_file.h"
+#include "frame/document/frame_doc.h"
+#include "frame/report/report_data_writer.h"
+
+namespace frame {
+
+// The program's version as the header record names it.
+struct ProgramVersion {
+  int Major = 12, Minor = 0, Revision = 0;
+};
+
+struct CsvExportInputs {
+  ReportDataInputs Window;   // the pages shown, the accelerations, the caption, the pattern name, the date
+  bool Complete = false;     // the option "データ出力に出力テンプレートの設定を反映しない"
+  ProgramVersion Version;
+};
+
+// Why the page shown cannot be exported: the warning's title and text.
+struct CsvRefusal {
+  std::string Title, Text;
+};
+std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& pages);
+
+// The whole file of the page shown.
+CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in);
+
+// The failure wording of every failed export.
+inline constexpr const char* kCsvFailure =
+    "CSV出力に失敗しました．他のソフトでファイルが開かれていないか確認して下さい。";
+
+}  // namespace frame

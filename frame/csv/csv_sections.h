@@ -1,0 +1,33 @@
+#pragma once
+// What the sections of one CSV export share, and the sections themselves.
+
+#include "frame/csv/csv_export.h"
+#include "frame/report/layout/report_layout.h"
+#include "frame/report/report_data_sections.h"
+
+namespace frame {
+
+struct CsvBuild {
+  CsvBuild(const FrameDoc& d, const CsvExportInputs& i)
+      : doc(d), in(i), report(d, i.Window), flags(ReadReportTableTemplate(d.OutTemplate)) {}
+
+  const FrameDoc& doc;
+  const CsvExportInputs& in;
+  ReportBuild report;  // unit labels, template texts and marks, strengths, number texts
+  ReportTableTemplate flags;
+  CsvFile out;
+
+  bool Complete() const { return in.Complete; }
+  // The template leaves out section group k (never in the complete variant).
+  bool Omitted(int k) const { return !Complete() && flags.NotOutFlg.at(static_cast<std::size_t>(k)) != 0; }
+  // The heading record of heading group h, when the template variant shows it.
+  void Heading(int h);
+  void Add(const CsvRecord& r) { out.Add(r); }
+};
+
+void CsvInputSections(CsvBuild& b);       // headings 1 to 5
+void CsvNodeResultSections(CsvBuild& b);  // headings 6, 7, 8 and 41
+void CsvResultMaxima(CsvBuild& b);       // heading 9
+void CsvClosingSection(CsvBuild& b);      // heading 17: conditions, units, comment
+
+}  // namespace frame

@@ -1,0 +1,81 @@
+// The CSV output button of the started window, driven headless with
+// scripted dialogs over real files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/textfile/text_file.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/desktop.h"
+#include "tests/frame/ui/started_window_fixture.h"
+
+namespace frame {
+namespace {
+
+constexpr int kCsv = 3;
+
+class CsvExportCommand : public StartedWindowTest {
+ protected:
+  void SetUp() override {
+    StartedWindowTest::SetUp();
+    ASSERT_TRUE(StartWithSample("sample.ZS12"));
+    doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name = "LC1";
+  }
+  std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
+};
+
+TEST_F(CsvExportCommand, WritesThePageShownAndOffersToOpenIt) {
+  std::filesystem::create_directories(root_ / "data" / "out");
+  const std::string path = Data("out/frame(LC1).csv");
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(path);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  platform::ScriptedDesktop desktop;
+  window_->Outputs().BtnOutPut_Click(kCsv);
+
+  EXPECT_EQ(files.Requests().at(0).title, "CSV形式で保存");
+  EXPECT_EQ(files.Requests().at(0).fileName, "sample(LC1)");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "CSV出力");
+  EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_EQ(desktop.Opened(), std::vector<std::string>{path});
+  // The folder is the directory part of the chosen path; the next export
+  // proposes the base name.
+  EXPECT_EQ(doc_->Settings.Folders.CsvDir, (root_ / "data" / "out").string());
+  EXPECT_EQ(window_->Outputs().OutputName(), "frame");
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string text = textfile::FromCp932(bytes);
+  EXPECT_EQ(text.rfind("\"計算タイトル\",", 0), 0u) << text.substr(0, 200);
+  EXPECT_NE(text.find("\"節点No\",\"X座標"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
+TEST_F(CsvExportCommand, AFailedWriteSaysSoAndLeavesNoFile) {
+  const std::string path = Data("missing/frame.csv");
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(path);
+  platform::ScriptedMessageBoxes boxes;
+  window_->Outputs().BtnOutPut_Click(kCsv);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_EQ(boxes.Shown()[0].text, "CSV出力に失敗しました．他のソフトでファイルが開かれていないか確認して下さい。");
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(CsvExportCommand, CancelledDialogWritesNothingAndSaysNothing) {
+  platform::ScriptedFileDialogs files;  // nothing queued: cancelled
+  platform::ScriptedMessageBoxes boxes;
+  window_->Outputs().BtnOutPut_Click(kCsv);
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(files.Requests().size(), 1u);
+}
+
+}  // namespace
+}  // namespace frame
