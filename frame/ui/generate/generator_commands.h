@@ -4,6 +4,7 @@
 // without changing anything), and refreshes the window: results dropped,
 // grids refilled, picture redrawn, data marked as changed.
 
+class QPoint;
 class QWidget;
 
 namespace frame {
@@ -23,7 +24,9 @@ void RunGridCopyMove(FrameDoc& doc, InputHost& host, int index, QWidget* parent)
 void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent);
 
 // A node inserted on member: at its midpoint, or (askPosition) where the
-// insertion dialog puts it. True when the model changed.
-bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent);
+// insertion dialog puts it, its top-left corner at `corner` when given.
+// True when the model changed.
+bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent,
+                      const QPoint* corner = nullptr);
 
 }  // namespace frame

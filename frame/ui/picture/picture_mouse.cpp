@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QPoint>
 #include <cmath>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -38,6 +39,7 @@
 #include "frame/view/dim_history.h"
 #include "frame/view/view_history.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -99,6 +101,10 @@ PictureMouse::PictureMouse(Zenk3D12& window) : w_(window) {
 PictureMouse::~PictureMouse() = default;
 
 namespace {
+
+QPoint InsertDialogCorner(const QPoint& window) {
+  return window + QPoint(platform::TwipsToWholePixels(1000), platform::TwipsToWholePixels(1900));
+}
 
 // Selects an option without running its handler.
 void QuietlyOn(QRadioButton* option) {
@@ -590,9 +596,11 @@ bool PictureMouse::ElementModeClick(int Button) {
         }
         if (mode == kElemInsertAt) {
           // The insertion dialog takes its own undo step; a cancel only
-          // redraws.
+          // redraws. It opens near the window's top left corner, clear of
+          // the input pages' row commands.
           recordingOff_.reset();
-          RunNodeInsertion(doc, w_, modes_.PickNo, true, &w_);
+          const QPoint at = InsertDialogCorner(w_.pos());
+          RunNodeInsertion(doc, w_, modes_.PickNo, true, &w_, &at);
           return true;
         }
         const ModelPoint p = ElementMiddle(doc.Model, modes_.PickNo);

@@ -27,6 +27,7 @@
 #include "frame/ui/input/node_page.h"
 #include "frame/view/dim_history.h"
 #include "frame/view/view_history.h"
+#include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/ui/started_window_fixture.h"
@@ -171,7 +172,10 @@ TEST_F(PictureEditingTest, NodeInsertedWhereTheDialogPutsItAndUndone) {
   EXPECT_EQ(doc_->Model.Elems.Count, 3);
   EXPECT_EQ(doc_->Undo.UndoPos, undoPos);
   // 1000 from the start node of the beam 3-4, off its middle.
-  dialogs.Queue([](QDialog& d) {
+  dialogs.Queue([this](QDialog& d) {
+    // Below the window's top left corner, by 1000 and 1900 twips.
+    const QPoint corner(platform::TwipsToWholePixels(1000), platform::TwipsToWholePixels(1900));
+    EXPECT_EQ(d.pos(), window_->pos() + corner);
     d.findChild<QRadioButton*>("OptKijunNode(0)")->setChecked(true);
     d.findChild<QLineEdit*>("TxtNodePos(0)")->setText("1000");
     d.findChild<QPushButton*>("BtnOK")->click();
