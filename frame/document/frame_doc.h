@@ -41,6 +41,17 @@ struct PickState {
   std::int16_t DragState = 0;
 };
 
+// The multi-selection on the picture. A count is 1 plus the number of
+// items selected while its selection runs and -1 otherwise; while the grid
+// filter is on, the node and member grids list only the flagged rows.
+struct MultiSelection {
+  std::int16_t NodeSelCount = -1;
+  std::int16_t ElemSelCount = -1;
+  bool SelGridFilter = false;
+  std::array<std::int16_t, kMaxNodes + 1> NodeSelFlag{};
+  std::array<std::int16_t, kMaxElems + 1> ElemSelFlag{};
+};
+
 // One entry of the undo or redo list: the kind and index as decimal texts,
 // the text before and after the change.
 struct UndoEntry {
@@ -127,6 +138,7 @@ struct FrameDoc : FrameModel {
   UndoLog Undo;
   RecentState Recent;
   PickState Pick;
+  MultiSelection Select;
   // The bulk generators' settings and the highlights of their dialogs.
   GeneratorState Generators;
 

@@ -8,6 +8,7 @@
 #include "frame/picking/dimension_entry.h"
 #include "frame/picking/element_edits.h"
 #include "frame/picking/hit_test.h"
+#include "frame/picking/multi_select.h"
 
 namespace frame {
 namespace {
@@ -287,6 +288,33 @@ void HoverElementMode(Move& m) {
   }
 }
 
+// ---- Multi-selection ----------------------------------------------------------
+
+void HoverMultiSelect(Move& m, SelectKind kind) {
+  PictureModes& md = m.Modes;
+  const MultiSelection& sel = m.Doc.Select;
+  md.PickNo = 0;
+  md.Tooltip = "マウス右クリックで複数選択処理を解除";
+  if (kind == SelectKind::Elements) {
+    m.Ov.SetDrawWidth(3);
+    const int e = m.FindElem();
+    if (e > 0) {
+      const auto [a, b] = m.ElemEnds(e);
+      m.Line(a, b, kRed);
+      md.PickNo = e;
+      md.Tooltip = "選択No" + ReadoutNumber(sel.ElemSelCount) + ":要素No" + std::to_string(e);
+    }
+    return;
+  }
+  m.Pick.PickStep = 1;
+  const int n = m.FindNode();
+  if (n > 0) {
+    m.Dot(m.NodePic(n), m.Highlight);
+    md.PickNo = n;
+    md.Tooltip = "選択No" + ReadoutNumber(sel.NodeSelCount) + ":節点No" + m.NodeReadout(n);
+  }
+}
+
 // ---- Plain hover ------------------------------------------------------------
 
 void HoverPlain(Move& m) {
@@ -353,6 +381,8 @@ HoverResult HoverModel(FrameDoc& doc, PictureModes& modes, PickState& pick, cons
   const bool inputSide = in.Pages.TabMain == 0;
   if (modes.DimMode >= kDimLength && modes.DimMode <= kDimDeleteOne) {
     HoverDimension(m);
+  } else if (const SelectKind sel = ActiveSelection(doc.Select, pick.PicMode); sel != SelectKind::None) {
+    HoverMultiSelect(m, sel);
   } else if (inputSide && in.Pages.TabPre == 0 && pick.NodePickMode >= kNodeAdd) {
     HoverNodeMode(m);
     if (pick.PickStep == 1) {

@@ -560,6 +560,7 @@ void Zenk3D12::ShowViewSwitchChecks(const std::array<bool, 13>& checked) {
 // The member colourings are the material page's check boxes; their click
 // stores the switch, turns the other colouring off and redraws.
 void Zenk3D12::ViewMenu_Click(ViewMenuKind menu, int Index) {
+  if (menu == ViewMenuKind::SelectCmd) return mouse_->mnuSelectCmd_Click(Index);
   if (menu != ViewMenuKind::ZaiCol) return picture_->ViewMenu_Click(menu, Index);
   if (Index < 0 || Index > 1) return;
   picture_->ForgetTemplate();

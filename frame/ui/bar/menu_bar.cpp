@@ -252,7 +252,7 @@ void MenuBar::MnuAniOut_Click(int) {}  // animation
 void MenuBar::MnuDim_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::Dim, Index); }
 void MenuBar::mnuImgCmd_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::ImgCmd, Index); }
 void MenuBar::mnuGroupCmd_Click(int Index) { host_.DisplayGroupCommand(Index); }
-void MenuBar::mnuSelectCmd_Click(int) {}    // picking on the picture
+void MenuBar::mnuSelectCmd_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::SelectCmd, Index); }
 
 void MenuBar::ApplyViewMenuChecks(const ViewMenuChecks& m) {
   for (std::size_t i = 0; i < MnuViewAxisG.size(); ++i) MnuViewAxisG[i]->setChecked(static_cast<int>(i) == m.AxisG);

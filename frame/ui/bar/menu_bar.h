@@ -21,7 +21,7 @@ struct CommandState;
 struct ViewMenuChecks;
 
 // The menus whose entries the picture handles.
-enum class ViewMenuKind : int { ViewSet, AxisG, AxisB, VesDsp, Senzu, ZaiCol, SitenPreset, Dim, ImgCmd };
+enum class ViewMenuKind : int { ViewSet, AxisG, AxisB, VesDsp, Senzu, ZaiCol, SitenPreset, Dim, ImgCmd, SelectCmd };
 
 // What the menus ask of the window.
 class MenuBarHost {

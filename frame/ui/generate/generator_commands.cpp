@@ -278,7 +278,8 @@ void RunStructureAddition(FrameDoc& doc, InputHost& host, QWidget* parent) {
   AfterModelRewrite(doc, host);
 }
 
-bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent) {
+bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent,
+                      const QPoint* corner) {
   constexpr char kTitle[] = "節点挿入";
   ModelTables& model = doc.Model;
   if (model.Nodes.Count >= kMaxNodes) {
@@ -298,7 +299,7 @@ bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPositi
   if (askPosition) {
     const int snap = static_cast<int>(std::lround(LengthFactor(model.Units.Length)));
     const std::optional<std::array<double, 3>> at =
-        ShowNodeInsertDialog(model, member, snap, doc.Generators, [&host] { host.Dsp_Pic(); }, parent);
+        ShowNodeInsertDialog(model, member, snap, doc.Generators, [&host] { host.Dsp_Pic(); }, parent, corner);
     if (!at) {
       host.Dsp_Pic();
       return false;

@@ -4,6 +4,7 @@
 // without changing anything), and refreshes the window: results dropped,
 // grids refilled, picture redrawn, data marked as changed.
 
+class QPoint;
 class QWidget;
 
 namespace frame {
@@ -28,8 +29,10 @@ void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent);
 void RunStructureAddition(FrameDoc& doc, InputHost& host, QWidget* parent);
 
 // A node inserted on member: at its midpoint, or (askPosition) where the
-// insertion dialog puts it. True when the model changed.
-bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent);
+// insertion dialog puts it, its top-left corner at `corner` when given.
+// True when the model changed.
+bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent,
+                      const QPoint* corner = nullptr);
 
 // ＤＸＦデータの取込: the points or lines of a drawing the user chooses
 // become nodes or members. The caller has ended the picture's pick modes

@@ -251,8 +251,9 @@ bool InsSetten::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<std::array<double, 3>> ShowNodeInsertDialog(const ModelTables& model, int member, int snapUnit,
                                                           GeneratorState& state, std::function<void()> redraw,
-                                                          QWidget* parent) {
+                                                          QWidget* parent, const QPoint* at) {
   InsSetten dialog(model, member, snapUnit, state, std::move(redraw), parent);
+  if (at) dialog.move(*at);
   platform::ExecModal(dialog);
   state.HighlightElem = 0;
   return dialog.Position;

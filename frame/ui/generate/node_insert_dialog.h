@@ -15,6 +15,7 @@
 #include "platform/qt/form_kit.h"
 
 class QLabel;
+class QPoint;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -69,8 +70,9 @@ class InsSetten : public QDialog {
 
 // Shows the dialog modally; the position after OK, none after Cancel. The
 // member highlight ends either way.
+// `at`, when given, is the dialog's top-left corner on the screen.
 std::optional<std::array<double, 3>> ShowNodeInsertDialog(const ModelTables& model, int member, int snapUnit,
                                                           GeneratorState& state, std::function<void()> redraw,
-                                                          QWidget* parent = nullptr);
+                                                          QWidget* parent = nullptr, const QPoint* at = nullptr);
 
 }  // namespace frame

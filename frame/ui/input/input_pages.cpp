@@ -243,6 +243,9 @@ void InputPages::Dsp_Grid_All() {
     const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
     RefillView view;
     view.DistLoadByMaterial = Load().DistLoadByMaterial();
+    view.SelGridFilter = doc_.Select.SelGridFilter;
+    view.NodeSelFlag = doc_.Select.NodeSelFlag;
+    view.ElemSelFlag = doc_.Select.ElemSelFlag;
     texts = RefillInputGrids(doc_, view);
   }
   Node().LblNodeCnt->setText(QString::fromStdString(texts.NodeCount));
@@ -298,6 +301,9 @@ void InputPages::Init_Input_Ctrl() {
   CommitEditors();
   ResetInputModel(doc_, KeepMatOnNew);
   frame::ResetDspGroup(doc_.Settings.View);
+  // A new model ends a multi-selection; the flags stay until one starts.
+  doc_.Select.SelGridFilter = false;
+  doc_.Select.NodeSelCount = doc_.Select.ElemSelCount = -1;
   {
     const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
     ResetInputGrids(doc_);

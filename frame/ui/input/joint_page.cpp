@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "frame/document/frame_doc.h"
 #include "frame/input/grid_layouts.h"
@@ -26,6 +27,15 @@ JointPage::JointPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Input
                                                  {120, 1440, 2700, 360}, "カレントの接合設定を削除");
   BtnDeleteCurrentJoint->setEnabled(false);
   connect(BtnDeleteCurrentJoint, &QPushButton::clicked, this, [this] { BtnSubeteDef_Click(3); });
+  QWidget* jointModes = kit_.OptionGroup(page, {120, 480, 3900, 360});
+  const char* modeCaptions[] = {"解除", "イメージ上で追加"};
+  const char* modeTips[] = {"イメージ上で処理を解除します", "イメージ上で節点を追加します"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    OptNodeImgJoint[i] = kit_.Make<QRadioButton>(jointModes, platform::IndexedName("OptNodeImg", 10 + static_cast<int>(i)),
+                                                 {i * 1200.0, 0, i == 0 ? 1140.0 : 2400.0, 360}, modeCaptions[i]);
+    OptNodeImgJoint[i]->setToolTip(modeTips[i]);
+  }
+  OptNodeImgJoint[0]->setChecked(true);
   GridSetugou = kit_.Make<platform::FlexGrid>(page, "GridSetugou", {120, 1920, 5175, 6615}, doc_.Grids.GridSetugou);
   // The lists lie over the cells of columns 2 to 4.
   const double lefts[] = {900, 2000, 3100};

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QPushButton;
+class QRadioButton;
 
 namespace platform {
 class FlexGrid;
@@ -44,6 +45,9 @@ class JointPage : public InputPage {
   std::array<QPushButton*, 3> BtnSubeteDef{};
   // Enabled exactly while the editor is open.
   QPushButton* BtnDeleteCurrentJoint = nullptr;
+  // The picture's joint mode, OptNodeImg(10) off and (11) add a joint at a
+  // picked node; the picture's mouse handler acts on the choice.
+  std::array<QRadioButton*, 2> OptNodeImgJoint{};
 
  private:
   JointRows setugouRows_;

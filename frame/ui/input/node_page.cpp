@@ -80,7 +80,14 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
     TxtRyoikiLen[i]->setToolTip(axes[i]);
   }
   kit_.MakeLabel(region, "ピッチ", {120, 1260, 840, 330});
-  TxtSnapPit = kit_.Make<QLineEdit>(region, "TxtSnapPit", {960, 1260, 1320, 330});
+  TxtSnapPit = kit_.Make<QLineEdit>(region, "TxtSnapPit", {960, 1260, 900, 330});
+  const char* pitchSteps[] = {"▼", "▲"};
+  const char* pitchTips[] = {"スナップピッチを小さくします", "スナップピッチを大きくします"};
+  for (int i = 0; i < 2; ++i) {
+    BtnSnapPit[static_cast<std::size_t>(i)] =
+        kit_.Make<QPushButton>(region, IndexedName("BtnSnapPit", i), {1890.0 + i * 240, 1260, 240, 330}, pitchSteps[i]);
+    BtnSnapPit[static_cast<std::size_t>(i)]->setToolTip(pitchTips[i]);
+  }
   QWidget* shown = kit_.OptionGroup(region, {2400, 1260, 2640, 330});
   const char* shownCaptions[] = {"非表示", "領域表示"};
   for (int i = 0; i < 2; ++i) {

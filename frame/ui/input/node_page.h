@@ -82,6 +82,9 @@ class NodePage : public InputPage {
   std::array<QLineEdit*, 3> TxtRyoikiKijun{};
   std::array<QLineEdit*, 3> TxtRyoikiLen{};
   QLineEdit* TxtSnapPit = nullptr;
+  // The snap pitch one step down (0, ▼) or up (1, ▲); the picture's mouse
+  // handler acts on them.
+  std::array<QPushButton*, 2> BtnSnapPit{};
   std::array<QRadioButton*, 2> OptRyoikiDsp{};
   std::array<QRadioButton*, 3> OptSagyoPlane{};
   std::array<QRadioButton*, 3> OptNodeImg{};

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QPoint>
 #include <cmath>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -20,10 +21,12 @@
 #include "frame/picking/dimension_entry.h"
 #include "frame/picking/element_edits.h"
 #include "frame/picking/hover.h"
+#include "frame/picking/multi_select.h"
 #include "frame/picking/view_drag.h"
 #include "frame/picking/working_plane.h"
 #include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/undo_commands.h"
+#include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/input/element_page.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/joint_page.h"
@@ -36,6 +39,7 @@
 #include "frame/view/dim_history.h"
 #include "frame/view/view_history.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -77,9 +81,11 @@ PictureMouse::PictureMouse(Zenk3D12& window) : w_(window) {
   platform::OnSelect(this, w_.Picture().OptImgMode, [this](int i) { OptImgMode_Click(i); });
   platform::OnSelect(this, w_.Input().Node().OptNodeImg, [this](int i) { OptNodeImg_Click(i); });
   platform::OnSelect(this, w_.Input().Element().OptElemImg, [this](int i) { OptElemImg_Click(i); });
+  platform::OnSelect(this, w_.Input().Joint().OptNodeImgJoint, [this](int i) { OptNodeImg_Click(10 + i); });
   NodePage& nodes = w_.Input().Node();
   platform::OnSelect(this, nodes.OptSagyoPlane, [this](int i) { OptSagyoPlane_Click(i); });
   platform::OnSelect(this, nodes.OptRyoikiDsp, [this](int i) { OptRyoikiDsp_Click(i); });
+  platform::OnClick(this, nodes.BtnSnapPit, [this](int i) { BtnSnapPit_Click(i); });
   // Sizes, base point and pitch take unsigned decimals only.
   regionKeys_ = new NumberBoxKeys(2, this);
   for (QLineEdit* box : {nodes.TxtRyoikiKijun[0], nodes.TxtRyoikiKijun[1], nodes.TxtRyoikiKijun[2],
@@ -94,6 +100,20 @@ PictureMouse::PictureMouse(Zenk3D12& window) : w_(window) {
 
 PictureMouse::~PictureMouse() = default;
 
+namespace {
+
+QPoint InsertDialogCorner(const QPoint& window) {
+  return window + QPoint(platform::TwipsToWholePixels(1000), platform::TwipsToWholePixels(1900));
+}
+
+// Selects an option without running its handler.
+void QuietlyOn(QRadioButton* option) {
+  const QSignalBlocker quiet(option);
+  option->setChecked(true);
+}
+
+}  // namespace
+
 // ---- Hooks the window wires -------------------------------------------------
 
 void PictureMouse::Push_View_Rireki() { frame::Push_View_Rireki(w_.Doc().Settings.View); }
@@ -107,9 +127,15 @@ void PictureMouse::OptImgMode_Click(int) {
   const QScopedValueRollback<bool> choosing(choosingDragMode_, true);
   platform::SetOptionValue(w_.Input().Element().OptElemImg[0], true);
   platform::SetOptionValue(w_.Input().Node().OptNodeImg[0], true);
+  QuietlyOn(w_.Input().Joint().OptNodeImgJoint[0]);
   doc.Pick.NodePickMode = kNodeOff;
   doc.Pick.ElemPickMode = kElemOff;
   recordingOff_.reset();
+}
+
+int PictureMouse::NodePageMode() const {
+  if (w_.Input().Joint().OptNodeImgJoint[1]->isChecked()) return kNodeOff;
+  return w_.Doc().Pick.NodePickMode;
 }
 
 bool PictureMouse::NodeModeAllowed() {
@@ -139,6 +165,21 @@ bool PictureMouse::NodeModeAllowed() {
 void PictureMouse::OptNodeImg_Click(int Index) {
   FrameDoc& doc = w_.Doc();
   NodePage& page = w_.Input().Node();
+  // The node page and the joints page share one node mode; each page's
+  // buttons show "off" while the other page's mode is chosen.
+  if (Index >= 10) {
+    recordingOff_.reset();
+    w_.Input().Joint().Set_Txt_Setugou(0);
+    modes_.PickNo = 0;
+    doc.Pick.PickStep = 0;
+    doc.Pick.NodePickMode = static_cast<std::int16_t>(Index - 10);
+    doc.Pick.ElemPickMode = kElemOff;
+    QuietlyOn(page.OptNodeImg[0]);
+    QuietlyOn(w_.Input().Element().OptElemImg[0]);
+    w_.Picture().Pic1->setFocus();
+    return;
+  }
+  QuietlyOn(w_.Input().Joint().OptNodeImgJoint[0]);
   // A node add or move half done is taken back, and cannot be redone.
   if (doc.Pick.PickStep == 1 && recordingOff_) {
     recordingOff_.reset();
@@ -234,15 +275,32 @@ void PictureMouse::OptSagyoPlane_Click(int Index) {
   static const char* const kPlanes[] = {"XY", "XZ", "YZ"};
   if (Index < 0 || Index > 2) return;
   NodePage& page = w_.Input().Node();
-  const int mode = w_.Doc().Pick.NodePickMode;
+  const int mode = NodePageMode();
   if (mode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
   w_.Doc().Ryoiki.RegionPlane = kPlanes[Index];
   if (mode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[static_cast<std::size_t>(mode)], true);
 }
 
+void PictureMouse::BtnSnapPit_Click(int Index) {
+  FrameDoc& doc = w_.Doc();
+  NodePage& page = w_.Input().Node();
+  const double pitch =
+      StepSnapPitch(basic::Val(page.TxtSnapPit->text().toStdString()), Index == 1, doc.Model.Units.Length);
+  const int mode = NodePageMode();
+  {
+    const QSignalBlocker quiet(page.TxtSnapPit);
+    page.TxtSnapPit->setText(QString::fromStdString(basic::CStr(pitch)));
+  }
+  doc.Ryoiki.SnapPit = pitch;
+  // A node mode in force starts again on the new pitch.
+  if (mode != kNodeOff) OptNodeImg_Click(mode);
+  w_.Dsp_Pic();
+  w_.Picture().Pic1->setFocus();
+}
+
 void PictureMouse::RegionBox_Change() {
   NodePage& page = w_.Input().Node();
-  if (w_.Doc().Pick.NodePickMode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
+  if (NodePageMode() != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
   RyoikiRecord& r = w_.Doc().Ryoiki;
   for (std::size_t i = 0; i < 3; ++i) {
     r.Kijun[i] = basic::Val(page.TxtRyoikiKijun[i]->text().toStdString());
@@ -263,6 +321,7 @@ void PictureMouse::ResetImgMode() {
   modes_.DimMode = kDimNone;
   platform::SetOptionValue(w_.Input().Node().OptNodeImg[0], true);
   platform::SetOptionValue(w_.Input().Element().OptElemImg[0], true);
+  QuietlyOn(w_.Input().Joint().OptNodeImgJoint[0]);
   w_.Doc().Pick.NodePickMode = kNodeOff;
   w_.Doc().Pick.ElemPickMode = kElemOff;
   recordingOff_.reset();
@@ -307,6 +366,7 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
   const int tabPre = PageOf(w_.Input().TabPre);
   const bool inputSide = PageOf(w_.TabMain) == 0;
   if (modes_.DimMode != kDimNone && DimensionClick(Button)) return;
+  if (MultiSelectClick(Button)) return;
   if (inputSide && tabPre == InputPages::kNodePage && doc.Pick.NodePickMode >= kNodeAdd && NodeModeClick(Button)) return;
   if (inputSide && tabPre == InputPages::kSetugouPage && doc.Pick.NodePickMode >= kNodeAdd && JointAddClick(Button)) {
     return;
@@ -327,6 +387,28 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
     dragging_ = true;
     SetPointer(2);
   }
+}
+
+bool PictureMouse::MultiSelectClick(int Button) {
+  FrameDoc& doc = w_.Doc();
+  const SelectKind kind = ActiveSelection(doc.Select, doc.Pick.PicMode);
+  if (kind == SelectKind::None) return false;
+  if (Button != kLeft) {
+    EndMultiSelect(doc.Select, kind);
+  } else if (modes_.PickNo >= 1) {
+    ToggleSelected(doc.Select, kind, modes_.PickNo);
+  } else {
+    return false;  // a click on nothing goes on to the other branches
+  }
+  w_.Input().Dsp_Grid_All();
+  return true;
+}
+
+void PictureMouse::mnuSelectCmd_Click(int Index) {
+  FrameDoc& doc = w_.Doc();
+  if (!StartMultiSelect(doc.Select, Index, doc.Model.Nodes.Count, doc.Model.Elems.Count)) return;
+  w_.Input().Dsp_Grid_All();
+  if (Index == kSelectNodesAdd || Index == kSelectElemsAdd) w_.Dsp_Pic();
 }
 
 bool PictureMouse::DimensionClick(int Button) {
@@ -440,7 +522,7 @@ bool PictureMouse::NodeModeClick(int Button) {
 bool PictureMouse::JointAddClick(int Button) {
   FrameDoc& doc = w_.Doc();
   if (Button != kLeft) {
-    platform::SetOptionValue(w_.Input().Node().OptNodeImg[0], true);
+    platform::SetOptionValue(w_.Input().Joint().OptNodeImgJoint[0], true);
     recordingOff_.reset();
     return true;
   }
@@ -515,8 +597,15 @@ bool PictureMouse::ElementModeClick(int Button) {
           Warn(refusal->Message, refusal->Title);
           return true;
         }
-        // The dialog for a given position is not built yet: both modes
-        // insert at the middle.
+        if (mode == kElemInsertAt) {
+          // The insertion dialog takes its own undo step; a cancel only
+          // redraws. It opens near the window's top left corner, clear of
+          // the input pages' row commands.
+          recordingOff_.reset();
+          const QPoint at = InsertDialogCorner(w_.pos());
+          RunNodeInsertion(doc, w_, modes_.PickNo, true, &w_, &at);
+          return true;
+        }
         const ModelPoint p = ElementMiddle(doc.Model, modes_.PickNo);
         BeginEdit();
         InsertNodeOnElement(doc.Model, doc.Settings.View, modes_.PickNo, p);
@@ -672,7 +761,7 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
               PageOf(w_.Results().Detail().TabShosai)};
   in.TabLoad = PageOf(w_.Input().Load().TabLoad);
   const HoverResult result = HoverModel(doc, modes_, doc.Pick, in, pic->StartOverlay());
-  const bool picking = modes_.DimMode != kDimNone ||
+  const bool picking = modes_.DimMode != kDimNone || ActiveSelection(doc.Select, doc.Pick.PicMode) != SelectKind::None ||
                        (!anyMode && PlainHoverTarget(in.Pages, in.TabLoad) != HoverTarget::None);
   if (picking || !anyMode) SetPointer(picking ? 5 : 0);
   pic->ShowOverlay();

@@ -35,12 +35,17 @@ class PictureMouse : public QObject {
   void OptNodeImg_Click(int Index);
   void OptElemImg_Click(int Index);
   void MnuDim_Click(int Index);
+  // The selection items of the picture's menu: a node or member selection
+  // starts, new or added to the last one.
+  void mnuSelectCmd_Click(int Index);
   // The working plane 0 XY, 1 XZ, 2 YZ; a node mode in force starts again
   // on the new plane.
   void OptSagyoPlane_Click(int Index);
   // The drawing region's boxes: a change ends a node mode in force, the
   // record takes the boxes' values and the picture is drawn again.
   void RegionBox_Change();
+  // The snap pitch one step down (0) or up (1) in the 1-2-5 sequence.
+  void BtnSnapPit_Click(int Index);
   // The region shown (1) or hidden (0).
   void OptRyoikiDsp_Click(int Index);
   // Every mode ends and every open in-cell editor is committed.
@@ -57,6 +62,7 @@ class PictureMouse : public QObject {
 
   // Branches of the press.
   bool DimensionClick(int Button);
+  bool MultiSelectClick(int Button);
   bool NodeModeClick(int Button);
   bool JointAddClick(int Button);
   bool ElementModeClick(int Button);
@@ -71,6 +77,9 @@ class PictureMouse : public QObject {
   // grids and the picture show the new tables.
   void RefreshAfterEdit();
   bool NodeModeAllowed();
+  // The node mode as the node page knows it: off while the joints page's
+  // joint add holds the shared mode.
+  int NodePageMode() const;
   bool ElementModeAllowed();
   void SetTooltip();
   // The pointer over the picture: a picture of PicIcon (1, 2 pan; 3, 4

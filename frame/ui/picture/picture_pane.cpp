@@ -168,6 +168,10 @@ DrawInputs PicturePane::PictureInputs() {
   in.GridRefillFlg = doc_.LoadingFlags[1];
   in.HandlerBusyFlg = doc_.InUpdate || doc_.LoadingFlags[2] ? 1 : 0;
   in.ResultsShownFlg = doc_.ResultShown;
+  in.MultiNodeSelCount = doc_.Select.NodeSelCount;
+  in.MultiElemSelCount = doc_.Select.ElemSelCount;
+  in.MultiNodeSelFlag = doc_.Select.NodeSelFlag;
+  in.MultiElemSelFlag = doc_.Select.ElemSelFlag;
   host_.PictureControlInputs(in);
   return in;
 }

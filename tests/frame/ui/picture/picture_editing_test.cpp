@@ -12,19 +12,24 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include "common/basic/number_text.h"
 #include "frame/drawing/projection.h"
+#include "frame/picking/multi_select.h"
 #include "frame/picking/picture_modes.h"
 #include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/undo_commands.h"
 #include "frame/ui/input/element_page.h"
+#include "frame/ui/input/joint_page.h"
 #include "frame/ui/input/node_page.h"
 #include "frame/view/dim_history.h"
 #include "frame/view/view_history.h"
+#include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/modal.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
 namespace frame {
@@ -90,6 +95,27 @@ class PictureEditingTest : public StartedWindowTest {
     const platform::FlexGridModel& m = grid->Model();
     return static_cast<int>(basic::Val(m.TextMatrix(m.Row(), col)));
   }
+  // A right click away from the frame opens the picture's menu (a first one
+  // may only commit an open row editor), and the selection item is chosen.
+  void ChooseFromPictureMenu(int item) {
+    QMenu* menu = window_->Menus().mnuPopup3;
+    const PicturePoint away = Seen(2000, 0, 1500);
+    for (int i = 0; i < 2 && !menu->isVisible(); ++i) ClickAt(away, Qt::RightButton);
+    ASSERT_TRUE(menu->isVisible());
+    menu->hide();
+    QAction* action = window_->Menus().mnuSelectCmd[static_cast<std::size_t>(item)];
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+  }
+  // The keys the grid lists, in its order.
+  std::vector<int> Listed(const platform::FlexGrid* grid, int col) {
+    const platform::FlexGridModel& m = grid->Model();
+    std::vector<int> keys;
+    for (int r = 1; r < m.Rows(); ++r) {
+      if (!m.TextMatrix(r, col).empty()) keys.push_back(static_cast<int>(basic::Val(m.TextMatrix(r, col))));
+    }
+    return keys;
+  }
   std::pair<int, int> Ends(int e) { return {doc_->Model.Elems.Rec[e].StartNode, doc_->Model.Elems.Rec[e].EndNode}; }
 };
 
@@ -132,6 +158,84 @@ TEST_F(PictureEditingTest, NodeInsertedAtTheMiddleOfAMemberAndUndone) {
   EXPECT_EQ(doc_->Model.Nodes.Count, 4);
   EXPECT_EQ(doc_->Model.Elems.Count, 3);
   EXPECT_EQ(Ends(3), std::make_pair(3, 4));
+}
+
+TEST_F(PictureEditingTest, NodeInsertedWhereTheDialogPutsItAndUndone) {
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemInsertAt]->setChecked(true);
+  platform::ScriptedModalDialogs dialogs;
+  // Cancelled: only a redraw, no undo step.
+  const int undoPos = doc_->Undo.UndoPos;
+  dialogs.Queue([](QDialog& d) { d.findChild<QPushButton*>("BtnCancel")->click(); });
+  ClickAt(Mid(NodeAt(3), NodeAt(4)));
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(doc_->Undo.UndoPos, undoPos);
+  // 1000 from the start node of the beam 3-4, off its middle.
+  dialogs.Queue([this](QDialog& d) {
+    // Below the window's top left corner, by 1000 and 1900 twips.
+    const QPoint corner(platform::TwipsToWholePixels(1000), platform::TwipsToWholePixels(1900));
+    EXPECT_EQ(d.pos(), window_->pos() + corner);
+    d.findChild<QRadioButton*>("OptKijunNode(0)")->setChecked(true);
+    d.findChild<QLineEdit*>("TxtNodePos(0)")->setText("1000");
+    d.findChild<QPushButton*>("BtnOK")->click();
+  });
+  ClickAt(Mid(NodeAt(3), NodeAt(4)));
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 1000);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Y, 0);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Z, 3000);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].SupportKind, "自由");
+  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  EXPECT_EQ(Ends(3), std::make_pair(3, 5));
+  EXPECT_EQ(Ends(4), std::make_pair(5, 4));
+  EXPECT_EQ(doc_->Pick.ElemPickMode, kElemInsertAt);  // the mode stays for the next member
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);  // recording is on again
+  Undo();
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(Ends(3), std::make_pair(3, 4));
+}
+
+TEST_F(PictureEditingTest, MembersAndNodesMultiSelectedOnThePicture) {
+  ShowInputPage(4);
+  const platform::FlexGrid* elems = window_->Input().Element().GridZenk;
+  const platform::FlexGrid* nodes = window_->Input().Node().GridSetten;
+  // The right click opens the picture's menu with the member items enabled.
+  ChooseFromPictureMenu(kSelectElemsNew);
+  EXPECT_FALSE(window_->Menus().mnuSelectCmd[kSelectNodesNew]->isEnabled());
+  EXPECT_EQ(doc_->Select.ElemSelCount, 1);
+  EXPECT_TRUE(Listed(elems, 0).empty());
+  ClickAt(Mid(NodeAt(3), NodeAt(4)));
+  ClickAt(Mid(NodeAt(1), NodeAt(3)));
+  EXPECT_EQ(doc_->Select.ElemSelCount, 3);
+  EXPECT_EQ(Listed(elems, 0), (std::vector<int>{1, 3}));
+  ClickAt(Mid(NodeAt(3), NodeAt(4)));  // picked again: off
+  EXPECT_EQ(Listed(elems, 0), (std::vector<int>{1}));
+  EXPECT_EQ(Listed(nodes, 5), (std::vector<int>{1, 2, 3, 4}));  // every node stays listed
+  // Another button ends the selection and lists every member again; the
+  // flags stay for an added selection.
+  ClickAt(Mid(NodeAt(1), NodeAt(3)), Qt::RightButton);
+  EXPECT_EQ(doc_->Select.ElemSelCount, -1);
+  EXPECT_EQ(Listed(elems, 0), (std::vector<int>{1, 2, 3}));
+  ChooseFromPictureMenu(kSelectElemsAdd);
+  EXPECT_EQ(doc_->Select.ElemSelCount, 2);
+  EXPECT_EQ(Listed(elems, 0), (std::vector<int>{1}));
+  ClickAt(Mid(NodeAt(1), NodeAt(3)), Qt::RightButton);
+
+  // Nodes on the nodes page.
+  ShowInputPage(0);
+  ChooseFromPictureMenu(kSelectNodesNew);
+  ClickAt(NodeAt(4));
+  ClickAt(NodeAt(2));
+  EXPECT_EQ(doc_->Select.NodeSelCount, 3);
+  EXPECT_EQ(Listed(nodes, 5), (std::vector<int>{2, 4}));
+  EXPECT_EQ(Listed(elems, 0), (std::vector<int>{1, 2, 3}));
+  ClickAt(NodeAt(2), Qt::RightButton);
+  EXPECT_EQ(Listed(nodes, 5), (std::vector<int>{1, 2, 3, 4}));
+  // The model itself never changed.
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
 }
 
 TEST_F(PictureEditingTest, MemberDeletedOnThePictureAndUndone) {
@@ -293,6 +397,57 @@ TEST_F(PictureEditingTest, NodeAddWithoutSnapPitchIsRefused) {
   EXPECT_EQ(Titles(boxes), std::vector<std::string>{"スナップピッチチェック"});
   EXPECT_EQ(doc_->Pick.NodePickMode, kNodeOff);
   EXPECT_TRUE(page.OptNodeImg[0]->isChecked());
+}
+
+TEST_F(PictureEditingTest, SnapPitchStepsAndTheNodeModeGoesOnWithTheNewPitch) {
+  ShowInputPage(0);
+  NodePage& page = window_->Input().Node();
+  page.TxtSnapPit->setText("200");
+  const std::pair<int, const char*> steps[] = {{1, "500"}, {1, "1000"}, {0, "500"}, {0, "200"}, {0, "100"}};
+  for (const auto& [button, text] : steps) {
+    page.BtnSnapPit[static_cast<std::size_t>(button)]->click();
+    EXPECT_EQ(page.TxtSnapPit->text().toStdString(), text);
+  }
+  page.OptNodeImg[kNodeAdd]->setChecked(true);
+  ASSERT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  page.BtnSnapPit[1]->click();
+  EXPECT_EQ(page.TxtSnapPit->text().toStdString(), "200");
+  EXPECT_EQ(doc_->Ryoiki.SnapPit, 200);
+  EXPECT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  EXPECT_TRUE(page.OptNodeImg[kNodeAdd]->isChecked());
+  // A node added now snaps to the new pitch: the base node 1 at the origin,
+  // the pointer at (430, 0, 0) on the XY plane lands on 400.
+  ClickAt(NodeAt(1));
+  ClickAt(Seen(430, 0, 0));
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 400);
+}
+
+TEST_F(PictureEditingTest, JointsAddedFromTheJointsPageAndUndoneInOneStep) {
+  ShowInputPage(3);
+  JointPage& joints = window_->Input().Joint();
+  joints.OptNodeImgJoint[1]->click();
+  ASSERT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  EXPECT_TRUE(window_->Input().Node().OptNodeImg[0]->isChecked());  // the node page shows its own mode off
+  ClickAt(NodeAt(2));
+  ClickAt(NodeAt(4));
+  ModelTables& m = doc_->Model;
+  ASSERT_EQ(m.Nodes.Count, 6);
+  ASSERT_EQ(m.Joints.Count, 2);
+  EXPECT_EQ(m.Joints.Rec[1].Node1, 2);
+  EXPECT_EQ(m.Joints.Rec[1].Node2, 5);
+  EXPECT_EQ(m.Joints.Rec[2].Node1, 4);
+  EXPECT_EQ(m.Joints.Rec[2].Node2, 6);
+  EXPECT_EQ(m.Nodes.Rec[6].X, 4000);
+  EXPECT_EQ(m.Nodes.Rec[6].Z, 3000);
+  EXPECT_FALSE(doc_->Undo.UndoSwitches[1]);  // one snapshot covers the stay in the mode
+  ClickAt(NodeAt(4), Qt::RightButton);
+  EXPECT_TRUE(joints.OptNodeImgJoint[0]->isChecked());
+  EXPECT_EQ(doc_->Pick.NodePickMode, kNodeOff);
+  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
+  Undo();
+  EXPECT_EQ(m.Nodes.Count, 4);
+  EXPECT_EQ(m.Joints.Count, 0);
 }
 
 // Leaving node add after its first pick takes the half-made node back, and
