@@ -109,7 +109,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   }
   platform::OnCheck(this, ChkZaiImg, [this](int i) { ChkZaiImg_Click(i); });
   PicAni[3] = kit_.Make<QLabel>(page, IndexedName("PicAni", 3), {3900, 8160, 300, 300});
-  PicAni[3]->setPixmap(SwatchPicture());
+  PicAni[3]->setFrameShape(QFrame::NoFrame);
   BtnEtcCmd[1] = kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 1), {3900, 8520, 1395, 615},
                                                     "個別材料ﾃﾞｰﾀ削除");
   BtnEtcCmd[1]->setToolTip("カレントの材料番号の設定を削除します");
@@ -354,6 +354,18 @@ void MaterialPage::ShowMaterial(int material) {
     TxtZairyoMeisho->setText(QString::fromStdString(doc_.Model.Materials.Rec[material].Name));
   }
   FillBoxes(material);
+  ShowSwatch();
+}
+
+// With colouring by material on, the swatch shows the colour of the
+// material shown; otherwise it is empty and disappears into the page.
+void MaterialPage::ShowSwatch() {
+  if (!ChkZaiImg[2]->isChecked()) {
+    PicAni[3]->clear();
+    return;
+  }
+  const std::array<std::int16_t, 3>& c = doc_.Model.Materials.Rec[ShownMaterial()].Color;
+  PicAni[3]->setPixmap(SwatchPicture(c[0], c[1], c[2]));
 }
 
 void MaterialPage::ComboZaiScroll_Click() {
@@ -547,6 +559,7 @@ void MaterialPage::ChooseSection() {
   }
   host_.Dsp_Pic();
   host_.Dsp_Grid_All();
+  ShowSwatch();
   host_.SetUndoRedoBtn();
   doc_.DataChanged = true;
 }
@@ -626,6 +639,7 @@ void MaterialPage::ChkZaiImg_Click(int Index) {
     ChkZaiImg[other]->setChecked(false);
     if (other == 2) page.ChkZaiImg2 = 0;
   }
+  ShowSwatch();
   host_.Dsp_Pic();
 }
 

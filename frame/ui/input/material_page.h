@@ -98,6 +98,7 @@ class MaterialPage : public InputPage {
   // Item 0 highlights the current material's members; items 1 (truss and
   // brace colours) and 2 (material colours) exclude each other.
   void ChkZaiImg_Click(int Index);
+  void ShowSwatch();
 
   // The material list of a model that was read, and its current material
   // shown (ShowMaterial).

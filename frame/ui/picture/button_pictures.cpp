@@ -1,5 +1,7 @@
 #include "frame/ui/picture/button_pictures.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QIcon>
 #include <QLabel>
@@ -41,10 +43,13 @@ QPixmap AnimationPausePicture() {
   });
 }
 
-QPixmap SwatchPicture() {
-  return DrawPicture(20, [](QPainter& p) {
+QPixmap SwatchPicture() { return SwatchPicture(0, 0, 255); }
+
+QPixmap SwatchPicture(int red, int green, int blue) {
+  const QColor colour(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
+  return DrawPicture(20, [colour](QPainter& p) {
     p.setPen(Qt::black);
-    p.setBrush(QColor(0, 0, 255));
+    p.setBrush(colour);
     p.drawRect(QRectF(2, 2, 15, 15));
   });
 }

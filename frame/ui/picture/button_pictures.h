@@ -16,6 +16,8 @@ QPixmap AnimationStartPicture();
 QPixmap AnimationStopPicture();
 QPixmap AnimationPausePicture();
 QPixmap SwatchPicture();
+// A colour swatch of the given red, green and blue with a single border.
+QPixmap SwatchPicture(int red, int green, int blue);
 // PicIcon(index): the icons and pointer pictures of the icon strip.
 QPixmap IconPicture(int index);
 // ImgCorner: the size grip below the picture.

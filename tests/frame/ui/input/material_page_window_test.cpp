@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -215,6 +217,30 @@ TEST_F(MaterialPageWindowTest, AnAddedMassChangeIsUndoneInItsMaterial) {
 
 // A grade file of two groups in the work folder, taken as the page's grade
 // file, the steel group current.
+// The swatch beside the name shows the colour of the material shown while
+// the members are coloured by material, and nothing otherwise.
+TEST_F(MaterialPageWindowTest, TheSwatchShowsTheColourOfTheMaterialShownWhileColouringByMaterial) {
+  MatTable& mats = doc_->Model.Materials;
+  mats.Rec[1].Color = {255, 0, 0};
+  mats.Rec[2].Color = {0, 128, 0};
+  const auto swatchCentre = [this]() -> std::optional<QColor> {
+    const QPixmap shown = Page().PicAni[3]->pixmap();
+    if (shown.isNull()) return std::nullopt;
+    const QImage image = shown.toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+  };
+  Choose(1);
+  EXPECT_FALSE(swatchCentre()) << "no colouring by material: no swatch";
+  Page().ChkZaiImg[2]->click();
+  ASSERT_TRUE(swatchCentre());
+  EXPECT_EQ(*swatchCentre(), QColor(255, 0, 0));
+  Choose(2);
+  ASSERT_TRUE(swatchCentre());
+  EXPECT_EQ(*swatchCentre(), QColor(0, 128, 0));
+  Page().ChkZaiImg[2]->click();
+  EXPECT_FALSE(swatchCentre());
+}
+
 class MaterialCommandsWindowTest : public MaterialPageWindowTest {
  protected:
   void SetUp() override {
