@@ -181,14 +181,10 @@ void DrawDiagram(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, 
   const double norm = kind.moment ? setup.MomentNorm : setup.ShearNorm;
   const double mag = kind.moment ? setup.MomentMag : setup.ShearMag;
   const ModelTables& model = doc.Model;
-  const std::int32_t elemCount = src.An->anElemCount;
-  std::int32_t c = 0;
+  std::int32_t next = 1;
   for (int m = 1; m <= model.Elems.Count; ++m) {
-    // The member's segments follow each other in the analysis model.
-    int n = 0;
-    while (c + n + 1 <= elemCount && src.Source(c + n + 1) == m) ++n;
-    const std::int32_t first = c + 1;
-    c += n;
+    const auto [first, n] = src.ElementsOfMember(m, next);
+    next = first + n;
     // Only the members the analysis cuts into segments get diagrams.
     if (IsSubdividedMember(model, m)) {
       for (int j = 0; j < n; ++j) DrawChord(pic, setup, src, kind, norm, mag, first + j, k, K);

@@ -110,14 +110,10 @@ void DrawDiagram(DrawContext& ctx, const ResultSource& src, const Diagram& d) {
   ctx.Pic.SetDrawWidth(ctx.LineWidth());
   ctx.Pic.SetForeColor(ctx.Img().ChkValAxisCol == 1 ? d.valueColor : kBlack);
   const ModelTables& model = ctx.Doc.Model;
-  const std::int32_t elemCount = src.An->anElemCount;
-  std::int32_t c = 0;
+  std::int32_t next = 1;
   for (int m = 1; m <= model.Elems.Count; ++m) {
-    // The member's segments follow each other in the analysis model.
-    int n = 0;
-    while (c + n + 1 <= elemCount && src.Source(c + n + 1) == m) ++n;
-    const std::int32_t first = c + 1;
-    c += n;
+    const auto [first, n] = src.ElementsOfMember(m, next);
+    next = first + n;
     // Only the members the analysis cuts into segments get diagrams.
     if (!IsSubdividedMember(model, m) || !ctx.ElemShown(m) || !Highlighted(ctx, m)) continue;
     for (int k = 1; k <= n; ++k) DrawSegment(ctx, src, d, first + k - 1, k, n);

@@ -102,6 +102,13 @@ std::int32_t ResultSource::OldNumber(std::int32_t solverNode) const { return An-
 
 std::int32_t ResultSource::Source(std::int32_t elem) const { return An->anElemSource.at(Idx(elem)); }
 
+ResultSource::MemberElements ResultSource::ElementsOfMember(int member, std::int32_t from) const {
+  const std::int32_t elemCount = An->anElemCount;
+  int n = 0;
+  while (from + n <= elemCount && Source(from + n) == member) ++n;
+  return {from, n};
+}
+
 std::int32_t ResultSource::ElemNode(std::int32_t elem, int end) const {
   if (end != 1 && end != 2) throw std::out_of_range("element end " + std::to_string(end));
   return An->anElemNode.at(Idx(elem))[static_cast<std::size_t>(end - 1)];

@@ -63,6 +63,15 @@ struct ResultSource {
   std::int32_t OldNumber(std::int32_t solverNode) const;
   // The input member of an analysis element (0 for link elements).
   std::int32_t Source(std::int32_t elem) const;
+  // The analysis elements of input member m: elements First..First+Count-1
+  // (a member's segments follow each other in the analysis model). Call in
+  // member order from 1, passing the element after the previous member's,
+  // starting at 1.
+  struct MemberElements {
+    std::int32_t First = 0;
+    int Count = 0;
+  };
+  MemberElements ElementsOfMember(int member, std::int32_t from) const;
   std::int32_t ElemNode(std::int32_t elem, int end) const;
   // Whole length of an input member in the length unit of the results.
   double MemberLength(int member) const;

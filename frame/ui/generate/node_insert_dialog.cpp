@@ -15,8 +15,8 @@
 #include "common/format/number_format.h"
 #include "frame/generate/generate_numbers.h"
 #include "frame/input/operator_entry.h"
+#include "frame/ui/operator_box_keys.h"
 #include "platform/core/message_box.h"
-#include "platform/qt/clipboard.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
@@ -28,9 +28,6 @@ namespace {
 using platform::ControlKind;
 using platform::ControlRow;
 
-constexpr int kCtrlC = 3;
-constexpr int kCtrlV = 22;
-constexpr int kCtrlX = 24;
 constexpr int kEsc = 27;
 
 constexpr ControlRow kControls[] = {
@@ -193,24 +190,7 @@ void InsSetten::CalcInsPos() {
 }
 
 bool InsSetten::TxtNodePos_KeyPress(int Index, int KeyAscii) {
-  QLineEdit* box = TxtNodePos[static_cast<std::size_t>(Index)];
-  switch (KeyAscii) {
-    case kCtrlC: platform::Clipboard::SetText(box->text().toStdString()); return true;
-    case kCtrlV: box->setText(QString::fromStdString(platform::Clipboard::GetText())); return true;
-    case kCtrlX:
-      platform::Clipboard::SetText(box->text().toStdString());
-      box->setText("0");
-      return true;
-    default: break;
-  }
-  const OperatorKeyOutcome out =
-      OperatorEntryKey(static_cast<std::int16_t>(KeyAscii), box->text().toStdString(), OperatorBox::NonNegative);
-  if (out.Beep) QApplication::beep();
-  if (out.Settled) {
-    box->setText(QString::fromStdString(out.Text));
-    box->end(false);
-  }
-  return out.Key == 0;
+  return OperatorBoxKeys::KeyPress(TxtNodePos[static_cast<std::size_t>(Index)], OperatorBox::NonNegative, KeyAscii);
 }
 
 void InsSetten::BtnOK_Click() {
