@@ -149,7 +149,16 @@ void OutputCommands::BtnClipCopy_Click(int Index) {
   }
 }
 
-void OutputCommands::OutPutCopy() { CopyGridToClip(kCopyPageIndex); }
+void OutputCommands::OutPutCopy() {
+  // A page whose text cannot be built yet is said so, and the clipboard
+  // keeps what it held, rather than being emptied without a word.
+  const CopyPage page = ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
+  if (PageCopyText(page, PageBuilders{}, doc_.Settings.OptionSet.ChkNotRefTmp == 0).empty()) {
+    MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, kClipCopyTitle, "このページのコピーにはまだ対応していません．"));
+    return;
+  }
+  CopyGridToClip(kCopyPageIndex);
+}
 
 const std::string& OutputCommands::OutputName() {
   if (outputNameSource_ != doc_.Paths.DataFileName || outputName_.empty()) {

@@ -74,17 +74,18 @@ TEST_F(ClipCopyCommands, AFailedCopyLeavesTheClipboardAndIsReported) {
   EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(*doc_, 2));
 }
 
-// Output 7 copies the page on screen without a message; while no builder
-// of that page is there the clipboard ends empty.
-TEST_F(ClipCopyCommands, TheCopyOutputButtonReplacesTheClipboardQuietly) {
+// Output 7 copies the page on screen without a message; a page whose text
+// cannot be built yet says so and leaves the clipboard as it was.
+TEST_F(ClipCopyCommands, TheCopyOutputButtonOnAPageWithoutTextSaysSoAndKeepsTheClipboard) {
   platform::Clipboard::SetText("before");
   platform::ScriptedMessageBoxes boxes;
   auto* button = qobject_cast<QPushButton*>(window_->Control("BtnOutPut(7)"));
   ASSERT_NE(button, nullptr);
   button->setEnabled(true);
   button->click();
-  EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_EQ(platform::Clipboard::GetText(), "");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "クリップコピー");
+  EXPECT_EQ(platform::Clipboard::GetText(), "before");
 }
 
 TEST_F(ClipCopyCommands, ThePopupCopyTakesTheGridTheMenuWasOpenedOn) {
