@@ -546,6 +546,10 @@ void Zenk3D12::ShowImgTemplates(const std::vector<std::string>& items, int index
 void Zenk3D12::ComboImgTemplate_Click() { picture_->ComboImgTemplate_Click(); }
 void Zenk3D12::EnablePicture() { picture_->Pic1->setEnabled(true); }
 void Zenk3D12::SwitchPattern(int pattern) { input_->Load().ComboPLoadScroll->setCurrentIndex(pattern - 1); }
+void Zenk3D12::StartDimMode(int mode) {
+  if (mouse_) mouse_->StartDimMode(mode);
+}
+
 void Zenk3D12::ShowDimCommands(bool undoEnabled, bool redoEnabled) {
   menus_->MnuDim[5]->setEnabled(undoEnabled);
   menus_->MnuDim[6]->setEnabled(redoEnabled);

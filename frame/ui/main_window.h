@@ -188,6 +188,7 @@ class Zenk3D12 : public QMainWindow,
   void EnablePicture() override;
   void SwitchPattern(int pattern) override;
   void ShowDimCommands(bool undoEnabled, bool redoEnabled) override;
+  void StartDimMode(int mode) override;
   void ShowViewSwitchChecks(const std::array<bool, 13>& checked) override;
   void ViewMenu_Click(ViewMenuKind menu, int Index) override;
   // Pages of the tab controls.

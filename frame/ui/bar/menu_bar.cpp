@@ -180,7 +180,7 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHo
   OnMenu(this, MnuToolCmd[1], [this] { MnuToolCmd_Click(1); });
   OnMenuArray(this, MnuSortMode, [this](int i) { MnuSortMode_Click(i); });
   OnMenuArray(this, MnuChkData, [this](int i) { host_.MnuChkData_Click(i); });
-  OnMenuArray(this, MnuAniOut, [this](int i) { MnuAniOut_Click(i); });
+  // MnuAniOut is the animation player's: the main window connects it.
   OnMenuArray(this, MnuDim, [this](int i) { MnuDim_Click(i); });
 
   // Vibration programs; the analyses need results, so two entries start
@@ -248,7 +248,6 @@ void MenuBar::MnuViewVesDsp_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind
 void MenuBar::MnuViewSenzu_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::Senzu, Index); }
 void MenuBar::MnuZaiCol_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::ZaiCol, Index); }
 void MenuBar::MnuSitenPreset_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::SitenPreset, Index); }
-void MenuBar::MnuAniOut_Click(int) {}  // animation
 void MenuBar::MnuDim_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::Dim, Index); }
 void MenuBar::mnuImgCmd_Click(int Index) { host_.ViewMenu_Click(ViewMenuKind::ImgCmd, Index); }
 void MenuBar::mnuGroupCmd_Click(int Index) { host_.DisplayGroupCommand(Index); }

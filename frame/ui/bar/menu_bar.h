@@ -71,7 +71,6 @@ class MenuBar : public QObject {
   virtual void MnuViewSenzu_Click(int Index);
   virtual void MnuZaiCol_Click(int Index);
   virtual void MnuSitenPreset_Click(int Index);
-  virtual void MnuAniOut_Click(int Index);
   virtual void MnuDim_Click(int Index);
   virtual void mnuImgCmd_Click(int Index);
   virtual void mnuGroupCmd_Click(int Index);

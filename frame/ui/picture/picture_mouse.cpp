@@ -93,9 +93,6 @@ PictureMouse::PictureMouse(Zenk3D12& window) : w_(window) {
     regionKeys_->Watch(box);
     connect(box, &QLineEdit::textEdited, this, [this] { RegionBox_Change(); });
   }
-  for (int i = 0; i < 4; ++i) {
-    connect(w_.Menus().MnuDim[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { MnuDim_Click(i); });
-  }
 }
 
 PictureMouse::~PictureMouse() = default;
@@ -258,16 +255,14 @@ void PictureMouse::OptElemImg_Click(int Index) {
   }
 }
 
-void PictureMouse::MnuDim_Click(int Index) {
-  if (Index < 0 || Index > 3) return;
+// The dimension menu (through the picture pane, which checks the limit of
+// lines and turns a length dimension into a parallel one in a view along
+// an axis) starts a dimension mode here; 0 ends it.
+void PictureMouse::StartDimMode(int mode) {
+  if (mode < kDimNone || mode > kDimDeleteOne) return;
   ResetImgMode();
-  const ViewState& v = w_.Doc().Settings.View;
-  std::int16_t mode = static_cast<std::int16_t>(Index + 1);
-  // A view along an axis cannot take a pointer back into the model: its
-  // length dimensions are entered as parallel ones.
-  if (mode == kDimLength && (v.ViewElevation == 0 || v.ViewAzimuth == 0)) mode = kDimParallel2;
-  modes_.DimMode = mode;
-  modes_.LastDimMode = mode;
+  modes_.DimMode = static_cast<std::int16_t>(mode);
+  if (mode != kDimNone) modes_.LastDimMode = static_cast<std::int16_t>(mode);
   w_.Doc().Pick.PickStep = 0;
 }
 

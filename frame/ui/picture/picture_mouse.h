@@ -34,7 +34,7 @@ class PictureMouse : public QObject {
   void OptImgMode_Click(int Index);
   void OptNodeImg_Click(int Index);
   void OptElemImg_Click(int Index);
-  void MnuDim_Click(int Index);
+  void StartDimMode(int mode);
   // The selection items of the picture's menu: a node or member selection
   // starts, new or added to the last one.
   void mnuSelectCmd_Click(int Index);

@@ -382,7 +382,7 @@ void PicturePane::ViewMenuStep(ViewMenuKind menu, int Index) {
   Dsp_Pic();
 }
 
-void PicturePane::StartDimMode(int) {}  // picking on the picture
+void PicturePane::StartDimMode(int mode) { host_.StartDimMode(mode); }
 
 void PicturePane::MnuDim_Click(int Index) {
   DimLineTable& dims = doc_.Model.DimLines;

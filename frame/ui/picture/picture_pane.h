@@ -54,6 +54,8 @@ class PicturePaneHost {
   virtual void SwitchPattern(int pattern) = 0;
   // The undo and redo entries of the dimension menu.
   virtual void ShowDimCommands(bool undoEnabled, bool redoEnabled) = 0;
+  // Starts dimension mode 1 length, 2 parallel, 3 move a value, 4 delete one; 0 ends it.
+  virtual void StartDimMode(int mode) = 0;
   // The check marks of the view menu's switch entries 0..12 (and of the
   // member colouring entries, which follow the material page).
   virtual void ShowViewSwitchChecks(const std::array<bool, 13>& checked) = 0;

@@ -52,6 +52,8 @@ class RecordingHost : public PicturePaneHost {
     dimUndo = undoEnabled;
     dimRedo = redoEnabled;
   }
+  std::vector<int> dimModes;
+  void StartDimMode(int mode) override { dimModes.push_back(mode); }
 };
 
 class PicturePaneTest : public ::testing::Test {

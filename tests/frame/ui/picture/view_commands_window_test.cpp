@@ -26,6 +26,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/analysis/cantilever_model.h"
+#include "frame/ui/picture/picture_mouse.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
 namespace frame {
@@ -167,6 +168,7 @@ TEST_F(ViewCommandsWindow, DimensionMenuLimitUndoAndRedo) {
     window_->Menus().MnuDim[0]->trigger();
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "３０か所を越える寸法線は記入できません。");
+    EXPECT_EQ(window_->Mouse().Modes().DimMode, kDimNone) << "a refused entry starts no dimension mode";
   }
   window_->Menus().MnuDim[4]->trigger();  // delete all
   EXPECT_EQ(dims.Lines.Count, 0);
