@@ -34,7 +34,7 @@ std::int16_t FlagValue(const std::vector<std::string>& lines, std::size_t& at) {
 std::string WizardDefaultsName(bool planeBuild) { return planeBuild ? "NodeSet2D.def" : "NodeSet3D.def"; }
 
 std::string WizardTemplateName(bool planeBuild, int k) {
-  char number[8];
+  char number[16];
   std::snprintf(number, sizeof number, "%02d", k);
   return std::string(planeBuild ? "NodeSet2DTpl" : "NodeSet3DTpl") + number + ".csv";
 }

@@ -96,7 +96,7 @@ void Message(const std::string& text, platform::MsgIcon icon, const std::string&
 double Number(const QString& text) { return basic::Val(text.toStdString()); }
 
 std::string PatternEntry(int p, const std::string& name) {
-  char number[8];
+  char number[16];
   std::snprintf(number, sizeof number, "%3d", p);
   return std::string(number) + " " + name;
 }
@@ -149,7 +149,7 @@ ElemAdd::ElemAdd(const FrameModel& model, AddDialogMemory& memory, const std::st
   BtnCancel = kit_.Get<QPushButton>("BtnCancel");
   kit_.Get<QLabel>("LblZahyoTan")->setText(QString::fromStdString("座標値 " + lengthLabel));
   for (int f = 0; f <= 180; f += 10) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%3d", f);
     ComboZaiOffset->addItem(text);
   }
