@@ -315,6 +315,21 @@ void HoverMultiSelect(Move& m, SelectKind kind) {
   }
 }
 
+// ---- Display-group pick -------------------------------------------------------
+
+// The two nodes of a display group are picked like a node multi-select.
+void HoverGroupPick(Move& m) {
+  PictureModes& md = m.Modes;
+  md.PickNo = 0;
+  md.Tooltip.clear();
+  const int n = m.FindNode();
+  if (n > 0) {
+    m.Dot(m.NodePic(n), m.Highlight);
+    md.PickNo = n;
+    md.Tooltip = "表示グループNo" + std::to_string(m.Doc.Settings.View.GroupPickState) + ":節点No" + m.NodeReadout(n);
+  }
+}
+
 // ---- Plain hover ------------------------------------------------------------
 
 void HoverPlain(Move& m) {
@@ -383,6 +398,8 @@ HoverResult HoverModel(FrameDoc& doc, PictureModes& modes, PickState& pick, cons
     HoverDimension(m);
   } else if (const SelectKind sel = ActiveSelection(doc.Select, pick.PicMode); sel != SelectKind::None) {
     HoverMultiSelect(m, sel);
+  } else if (GroupPickActive(doc.Settings.View, pick.PicMode)) {
+    HoverGroupPick(m);
   } else if (inputSide && in.Pages.TabPre == 0 && pick.NodePickMode >= kNodeAdd) {
     HoverNodeMode(m);
     if (pick.PickStep == 1) {

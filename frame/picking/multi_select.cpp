@@ -51,6 +51,10 @@ SelectKind ActiveSelection(const MultiSelection& s, int picMode) {
   return SelectKind::None;
 }
 
+bool GroupPickActive(const ViewState& view, int picMode) {
+  return picMode == 0 && (view.GroupPickState == 1 || view.GroupPickState == 2);
+}
+
 void EndMultiSelect(MultiSelection& s, SelectKind kind) {
   if (kind == SelectKind::None) return;
   (kind == SelectKind::Elements ? s.ElemSelCount : s.NodeSelCount) = -1;

@@ -5,6 +5,7 @@
 // selected rows.
 
 #include "frame/document/frame_doc.h"
+#include "frame/document/frame_settings.h"
 
 namespace frame {
 
@@ -27,6 +28,9 @@ bool StartMultiSelect(MultiSelection& s, int index, int nodeCount, int elemCount
 // a view drag mode is chosen.
 enum class SelectKind { None, Nodes, Elements };
 SelectKind ActiveSelection(const MultiSelection& s, int picMode);
+// Whether the picture takes the two nodes of a display group now: after
+// the dialog's node-pick button, and not in a view drag mode.
+bool GroupPickActive(const ViewState& view, int picMode);
 
 // Ends the selection of that kind: its count -1 and the grid filter off.
 void EndMultiSelect(MultiSelection& s, SelectKind kind);

@@ -17,6 +17,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/files/model_files.h"
+#include "frame/input/display_group.h"
 #include "frame/input/renumbering.h"
 #include "frame/picking/dimension_entry.h"
 #include "frame/picking/element_edits.h"
@@ -25,6 +26,7 @@
 #include "frame/picking/view_drag.h"
 #include "frame/picking/working_plane.h"
 #include "frame/ui/bar/menu_bar.h"
+#include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/commands/undo_commands.h"
 #include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/input/element_page.h"
@@ -362,6 +364,7 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
   const bool inputSide = PageOf(w_.TabMain) == 0;
   if (modes_.DimMode != kDimNone && DimensionClick(Button)) return;
   if (MultiSelectClick(Button)) return;
+  if (GroupPickClick(Button)) return;
   if (inputSide && tabPre == InputPages::kNodePage && doc.Pick.NodePickMode >= kNodeAdd && NodeModeClick(Button)) return;
   if (inputSide && tabPre == InputPages::kSetugouPage && doc.Pick.NodePickMode >= kNodeAdd && JointAddClick(Button)) {
     return;
@@ -382,6 +385,24 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
     dragging_ = true;
     SetPointer(2);
   }
+}
+
+// The two nodes of a display group: a left click on a node takes it, and
+// after the second the group dialog opens again with both; another button
+// cancels the pick. A left click on nothing goes on to the other branches.
+bool PictureMouse::GroupPickClick(int Button) {
+  FrameDoc& doc = w_.Doc();
+  ViewState& view = doc.Settings.View;
+  if (!GroupPickActive(view, doc.Pick.PicMode)) return false;
+  if (Button != kLeft) {
+    CancelGroupNodePick(view);
+  } else if (modes_.PickNo >= 1) {
+    if (TakeGroupNodePick(view, modes_.PickNo)) RunDisplayGroupCommand(w_, 0);
+  } else {
+    return false;
+  }
+  w_.Dsp_Pic();
+  return true;
 }
 
 bool PictureMouse::MultiSelectClick(int Button) {
@@ -757,6 +778,7 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
   in.TabLoad = PageOf(w_.Input().Load().TabLoad);
   const HoverResult result = HoverModel(doc, modes_, doc.Pick, in, pic->StartOverlay());
   const bool picking = modes_.DimMode != kDimNone || ActiveSelection(doc.Select, doc.Pick.PicMode) != SelectKind::None ||
+                       GroupPickActive(doc.Settings.View, doc.Pick.PicMode) ||
                        (!anyMode && PlainHoverTarget(in.Pages, in.TabLoad) != HoverTarget::None);
   if (picking || !anyMode) SetPointer(picking ? 5 : 0);
   pic->ShowOverlay();

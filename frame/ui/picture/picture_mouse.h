@@ -63,6 +63,7 @@ class PictureMouse : public QObject {
   // Branches of the press.
   bool DimensionClick(int Button);
   bool MultiSelectClick(int Button);
+  bool GroupPickClick(int Button);
   bool NodeModeClick(int Button);
   bool JointAddClick(int Button);
   bool ElementModeClick(int Button);

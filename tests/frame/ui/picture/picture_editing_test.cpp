@@ -5,6 +5,9 @@
 // after each step.
 
 #include <gtest/gtest.h>
+#include <QComboBox>
+#include "frame/ui/display_group_dialog.h"
+#include "frame/input/display_group.h"
 
 #include <QAction>
 #include <QApplication>
@@ -504,6 +507,35 @@ TEST_F(PictureEditingTest, OverlappingNodesAreAskedAboutBeforeAMemberMode) {
 }
 
 // A drag puts the view before it on the view history.
+// After the display group dialog's node-pick button, two clicks on nodes
+// reopen the dialog on those nodes; another button cancels the pick.
+TEST_F(PictureEditingTest, DisplayGroupNodesArePickedOnThePicture) {
+  ViewState& v = doc_->Settings.View;
+  StartGroupNodePick(v);
+  ClickAt(NodeAt(3));
+  EXPECT_EQ(v.GroupPickState, 2);
+  platform::ScriptedModalDialogs dialogs;
+  std::string first, second;
+  dialogs.Queue([&](QDialog& dialog) {
+    auto& d = static_cast<DspGroupSet&>(dialog);
+    first = d.ComboNodeNo1->currentText().toStdString();
+    second = d.ComboNodeNo2->currentText().toStdString();
+    d.BtnOK->click();
+  });
+  ClickAt(NodeAt(4));
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(first, "3");
+  EXPECT_EQ(second, "4");
+  EXPECT_EQ(v.GroupDspOn, 1);
+  EXPECT_EQ(v.GroupPickState, -1);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4) << "the clicks edit nothing";
+
+  StartGroupNodePick(v);
+  ClickAt(NodeAt(1), Qt::RightButton);
+  EXPECT_EQ(v.GroupPickState, -1);
+  EXPECT_EQ(v.GroupPickNode[1], 0);
+}
+
 TEST_F(PictureEditingTest, PanDragCanBeTakenBack) {
   window_->Picture().OptImgMode[0]->setChecked(true);
   const ViewState before = doc_->Settings.View;
