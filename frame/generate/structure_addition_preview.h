@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "frame/document/frame_doc.h"
 #include "frame/generate/structure_addition.h"
 #include "platform/core/canvas.h"
 
@@ -32,9 +33,23 @@ struct PreviewPoint {
 };
 PreviewPoint AddPreviewProjection(double x, double y, double z);
 
-// Clears the canvas and draws the structure. Nothing but the white
-// background when the structure has no nodes or they all project onto one
-// point.
-void DrawAddPreview(platform::Canvas& canvas, const AddStructure& add, const AddPreviewSettings& settings);
+// Share of the full load symbol for a value against the largest of its
+// kind: 1 when there is no maximum, at least 0.1 for any non-zero value,
+// signed as the value; 0 for 0.
+double LoadArrowRatio(double value, double maximum);
+
+// Clears the canvas and draws the structure, with the support symbols and
+// load arrows of the model picture at the preview's projection and sizes;
+// the image settings of doc decide the acceleration arrows, the mass colour
+// of the node points and whether the column base stays below its node.
+// Nothing but the white background when the structure has no nodes or they
+// all project onto one point. False when a size gave an unusable picture
+// scale (what was drawn until then stays): the caller warns.
+bool DrawAddPreview(platform::Canvas& canvas, const FrameDoc& doc, const AddStructure& add,
+                    const AddPreviewSettings& settings);
+
+// The warning shown when the preview cannot be drawn.
+inline constexpr char kAddPreviewScaleWarning[] =
+    "イメージのスケール設定に異常がありました。座標の桁数が多い場合は単位を変更してください．";
 
 }  // namespace frame
