@@ -56,6 +56,9 @@ struct SupportStyle {
   // The switch that keeps symbols below their node acts on the column base
   // only (the structure addition preview), not on every reversible symbol.
   bool KeepBelowColumnBaseOnly = false;
+  // A reversed spring keeps the pen width in force instead of the thin one
+  // (the structure addition preview).
+  bool ReversedSpringKeepsWidth = false;
   // The zoom the rotation label's offsets scale with; the view's when unset.
   std::optional<double> LabelZoom;
 };

@@ -35,6 +35,7 @@ class Symbol {
   double ColumnBaseHang() const { return columnBaseReversed_ ? 1 : -1; }
 
   bool DiagonalColumnBase() const { return style_.DiagonalColumnBase; }
+  bool ReversedSpringKeepsWidth() const { return style_.ReversedSpringKeepsWidth; }
 
   void Thin() { ctx_.Pic.SetDrawWidth(style_.ThinWidth); }
   void Heavy() { ctx_.Pic.SetDrawWidth(style_.HeavyWidth); }
@@ -115,7 +116,7 @@ void Pin(Symbol& sym) {
 // the plus side when reversed; the sideways offsets keep their signs.
 void Spring(Symbol& sym) {
   const double r = -sym.Hang();  // 1 normal, -1 reversed
-  sym.Thin();
+  if (!sym.Reversed() || !sym.ReversedSpringKeepsWidth()) sym.Thin();
   constexpr std::array<std::array<double, 2>, 8> kZig{
       {{0, 0}, {2.5, 0}, {3, 1.2}, {4, -1.2}, {5, 1.2}, {6, -1.2}, {6.5, 0}, {7.5, 0}}};
   constexpr std::array<std::array<double, 2>, 8> kZ{

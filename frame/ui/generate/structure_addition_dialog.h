@@ -10,7 +10,7 @@
 
 #include "frame/document/model_tables.h"
 #include "frame/generate/structure_addition.h"
-#include "frame/generate/structure_addition_preview.h"
+#include "frame/drawing/structure_addition_preview.h"
 #include "platform/qt/form_kit.h"
 
 class QCheckBox;

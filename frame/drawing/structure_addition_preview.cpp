@@ -1,10 +1,10 @@
-#include "frame/generate/structure_addition_preview.h"
+#include "frame/drawing/structure_addition_preview.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
-#include <cmath>
 #include <vector>
 
 #include "common/basic/number_text.h"
@@ -64,8 +64,8 @@ double LoadArrowRatio(double value, double maximum) {
 
 namespace {
 
-bool DrawPreview(platform::Canvas& c, const FrameDoc& doc, const AddStructure& add, const AddPreviewSettings& s) {
-  const ModelTables& m = add.Model;
+bool DrawPreview(platform::Canvas& c, const FrameDoc& doc, const ModelTables& m, double maxAccel,
+                 const AddPreviewSettings& s) {
   const ImgSetSettings& img = doc.Settings.ImgSet;
   c.Scale();
   c.SetBackColor(kWhite);
@@ -102,6 +102,7 @@ bool DrawPreview(platform::Canvas& c, const FrameDoc& doc, const AddStructure& a
   style.RailWidth = supSize < 4 ? 1 : 2;
   style.HighAbove = cy + 0.5 * half;
   style.KeepBelowColumnBaseOnly = true;
+  style.ReversedSpringKeepsWidth = true;
   style.LabelZoom = 1;
   view.LoadUnit = loadUnit;
   view.LineWidthFactor = 1;
@@ -149,10 +150,10 @@ bool DrawPreview(platform::Canvas& c, const FrameDoc& doc, const AddStructure& a
       c.SetCurrentY(o.Y + p.Y);
       c.Print(a.name);
     }
-    if (add.MaxAccel > 0 && img.ChkAcce == 1 && pattern != nullptr) {
+    if (maxAccel > 0 && img.ChkAcce == 1 && pattern != nullptr) {
       c.SetDrawWidth(3);
       const double a = SizeValue(img.TxtAcceMax);
-      const auto len = [&](double g) { return axisLen * g / add.MaxAccel / 12 * a / 5; };
+      const auto len = [&](double g) { return axisLen * g / maxAccel / 12 * a / 5; };
       if (pattern->GX != 0) {
         AccelArrow(c, o, {{{-4.5, 0, 1.5}, {-4.5, 0, -1.5}, {-9, 0, 0}}}, len(pattern->GX), platform::RGB(0, 255, 0));
       }
@@ -286,9 +287,10 @@ bool DrawPreview(platform::Canvas& c, const FrameDoc& doc, const AddStructure& a
 
 }  // namespace
 
-bool DrawAddPreview(platform::Canvas& c, const FrameDoc& doc, const AddStructure& add, const AddPreviewSettings& s) {
+bool DrawAddPreview(platform::Canvas& c, const FrameDoc& doc, const ModelTables& structure, double maxAccel,
+                    const AddPreviewSettings& s) {
   try {
-    return DrawPreview(c, doc, add, s);
+    return DrawPreview(c, doc, structure, maxAccel, s);
   } catch (const platform::CanvasOverflow&) {
     return false;  // what was drawn stays; the caller warns
   }

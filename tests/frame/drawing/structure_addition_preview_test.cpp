@@ -1,4 +1,4 @@
-#include "frame/generate/structure_addition_preview.h"
+#include "frame/drawing/structure_addition_preview.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/generate/structure_addition.h"
 #include "platform/core/recording_canvas.h"
 
 namespace frame {
@@ -50,7 +51,7 @@ AddPreviewSettings Plain() {
 
 std::vector<CanvasRecord> Draw(const AddStructure& a, const AddPreviewSettings& s, const FrameDoc& doc = Doc()) {
   platform::RecordingCanvas c(400, 300);
-  EXPECT_TRUE(DrawAddPreview(c, doc, a, s));
+  EXPECT_TRUE(DrawAddPreview(c, doc, a.Model, a.MaxAccel, s));
   return c.Records();
 }
 
@@ -160,6 +161,18 @@ TEST(StructureAdditionPreview, GroundLineWidthAndRotationLabel) {
   s.SupSizeText = "3";
   s.NodePointSizeText = "1";
   for (const CanvasRecord& x : Draw(a, s)) EXPECT_EQ(x.state.drawWidth, 1);
+}
+
+TEST(StructureAdditionPreview, SpringWidth) {
+  // A low spring is thin; a high one keeps the width in force, here the
+  // node points' width of 5 from the node pass.
+  for (const auto& [node, width] : {std::pair{1, 1}, std::pair{2, 5}}) {
+    AddStructure a = Column();
+    a.Model.Nodes.Rec[node].SupportKind = "バネ支持";
+    const std::vector<CanvasRecord> r = SymbolRecords(a);
+    ASSERT_EQ(r.size(), 21U);
+    for (const CanvasRecord& x : r) EXPECT_EQ(x.state.drawWidth, width) << node;
+  }
 }
 
 TEST(StructureAdditionPreview, KeepBelowSwitchActsOnTheColumnBaseOnly) {
@@ -296,7 +309,7 @@ TEST(StructureAdditionPreview, NodePointsInTheMassColour) {
   // A point size that rounds below 1 cannot be drawn: the caller warns.
   s.NodePointSizeText = "0.4";
   platform::RecordingCanvas c(400, 300);
-  EXPECT_FALSE(DrawAddPreview(c, *doc, a, s));
+  EXPECT_FALSE(DrawAddPreview(c, *doc, a.Model, a.MaxAccel, s));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "frame/document/frame_doc.h"
-#include "frame/generate/structure_addition.h"
 #include "platform/core/canvas.h"
 
 namespace frame {
@@ -45,7 +44,9 @@ double LoadArrowRatio(double value, double maximum);
 // Nothing but the white background when the structure has no nodes or they
 // all project onto one point. False when a size gave an unusable picture
 // scale (what was drawn until then stays): the caller warns.
-bool DrawAddPreview(platform::Canvas& canvas, const FrameDoc& doc, const AddStructure& add,
+// maxAccel: the largest |GX|, |GY|, |GZ| of the structure's patterns, which
+// scales the acceleration arrows.
+bool DrawAddPreview(platform::Canvas& canvas, const FrameDoc& doc, const ModelTables& structure, double maxAccel,
                     const AddPreviewSettings& settings);
 
 // The warning shown when the preview cannot be drawn.
