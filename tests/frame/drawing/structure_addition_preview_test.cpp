@@ -188,6 +188,24 @@ TEST(StructureAdditionPreview, KeepBelowSwitchActsOnTheColumnBaseOnly) {
   }
 }
 
+TEST(StructureAdditionPreview, MaterialLabelsAndStatusLine) {
+  AddStructure a = Column(true);
+  a.Model.Elems.Rec[1].Material = 3;
+  AddPreviewSettings s = Plain();
+  s.ShowMatNo = true;
+  s.MatOffset = 20;
+  s.RotSum = 22.5;
+  std::vector<std::string> texts;
+  for (const CanvasRecord& x : Draw(a, s)) {
+    if (x.op == CanvasOp::Print) texts.push_back(x.text);
+  }
+  const std::vector<std::string> expected{" 23 ", "節点数= 2 要素数= 1 Ｚ軸回転角= 22.5"};
+  EXPECT_EQ(texts, expected);
+  // No nodes: nothing but the cleared picture, not even the status line.
+  AddStructure empty;
+  for (const CanvasRecord& x : Draw(empty, s)) EXPECT_NE(x.op, CanvasOp::Print);
+}
+
 TEST(StructureAdditionPreview, LoadArrowRatio) {
   const struct {
     double value, maximum, ratio;
