@@ -125,6 +125,22 @@ void TrapezoidBand(const Band& b, const PicturePoint& p1, const PicturePoint& p2
 
 }  // namespace
 
+void DrawLoadBandArrows(DrawContext& ctx, const PicturePoint& p1, const PicturePoint& p2, int axis, double r1,
+                        double r2) {
+  const Band b(ctx);
+  if (axis < 2) {
+    b.Arrow(p1, axis, r1);
+    b.Arrow(p2, axis, r2);
+    Line(b.pic, p1 + b.Tail(axis, r1), p2 + b.Tail(axis, r2));
+    return;
+  }
+  b.UpBarbs(p1, r1);
+  Line(b.pic, p1, b.UpTail(p1, r1));
+  b.UpBarbs(p2, r2);
+  Line(b.pic, p2, b.UpTail(p2, r2));
+  Line(b.pic, b.UpTail(p1, r1), b.UpTail(p2, r2));
+}
+
 void DrawDistributedLoads(DrawContext& ctx) {
   if (ctx.Img().ChkDistLoad != 1) return;
   const Band band(ctx);

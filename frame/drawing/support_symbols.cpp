@@ -23,14 +23,19 @@ class Symbol {
     s_ = style.Unit;
     // A node high in the fitted picture gets the reversible symbols above
     // it, unless the reversal is switched off; on the line it is not high.
-    reversed_ = Y_ > style.HighAbove && ctx.Img().ChkSupInRev != 1;
+    const bool high = Y_ > style.HighAbove;
+    const bool keepBelow = ctx.Img().ChkSupInRev == 1;
+    reversed_ = high && (style.KeepBelowColumnBaseOnly || !keepBelow);
+    columnBaseReversed_ = high && !keepBelow;
   }
 
   bool Reversed() const { return reversed_; }
   // The dy sign of the reversible symbols: -1 hangs below the node.
   double Hang() const { return reversed_ ? 1 : -1; }
+  double ColumnBaseHang() const { return columnBaseReversed_ ? 1 : -1; }
 
   bool DiagonalColumnBase() const { return style_.DiagonalColumnBase; }
+  bool ReversedSpringKeepsWidth() const { return style_.ReversedSpringKeepsWidth; }
 
   void Thin() { ctx_.Pic.SetDrawWidth(style_.ThinWidth); }
   void Heavy() { ctx_.Pic.SetDrawWidth(style_.HeavyWidth); }
@@ -52,7 +57,7 @@ class Symbol {
   // above it when reversed.
   void Label(const std::string& text) {
     platform::Canvas& pic = ctx_.Pic;
-    const double z = ctx_.Zoom();
+    const double z = style_.LabelZoom.value_or(ctx_.Zoom());
     pic.SetCurrentX(X_);
     pic.SetCurrentY(reversed_ ? Y_ + 3.4 * s_ + style_.ReversedLabelFactor * z * pic.FontSize() * s_
                               : Y_ - 3.4 * s_ - 0.1 * z * s_);
@@ -65,6 +70,7 @@ class Symbol {
   double X_, Y_;
   double s_ = 0;
   bool reversed_ = false;
+  bool columnBaseReversed_ = false;
 };
 
 // A model offset along X or Y: a is the offset along the axis, b across it
@@ -89,7 +95,7 @@ void Fixed(Symbol& sym) {
 }
 
 void ColumnBase(Symbol& sym) {
-  const double h = sym.Hang();
+  const double h = sym.ColumnBaseHang();
   sym.Thin();
   sym.P(2, 0, -2, sym.DiagonalColumnBase() ? 3.4 * h : 0);
   sym.P(2, 0, 2, 3.4 * h);
@@ -110,7 +116,7 @@ void Pin(Symbol& sym) {
 // the plus side when reversed; the sideways offsets keep their signs.
 void Spring(Symbol& sym) {
   const double r = -sym.Hang();  // 1 normal, -1 reversed
-  sym.Thin();
+  if (!sym.Reversed() || !sym.ReversedSpringKeepsWidth()) sym.Thin();
   constexpr std::array<std::array<double, 2>, 8> kZig{
       {{0, 0}, {2.5, 0}, {3, 1.2}, {4, -1.2}, {5, 1.2}, {6, -1.2}, {6.5, 0}, {7.5, 0}}};
   constexpr std::array<std::array<double, 2>, 8> kZ{

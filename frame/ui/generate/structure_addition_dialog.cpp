@@ -108,7 +108,7 @@ AddDialogMemory& StructureAdditionMemory() {
   return memory;
 }
 
-ElemAdd::ElemAdd(const FrameModel& model, AddDialogMemory& memory, const std::string& lengthLabel,
+ElemAdd::ElemAdd(const FrameDoc& model, AddDialogMemory& memory, const std::string& lengthLabel,
                  const std::string& dataFolder, bool groupActive, const std::array<std::int16_t, 1000>& nodeIn,
                  const std::array<std::int16_t, 1000>& elemIn, AddPreviewSettings preview, QWidget* parent)
     : QDialog(parent),
@@ -369,8 +369,10 @@ void ElemAdd::DrawAddPreview() {
   s.MatOffset = static_cast<int>(std::lround(Number(ComboZaiOffset->currentText())));
   s.RotSum = rotSum_;
   platform::QImageCanvas canvas(platform::TwipsToWholePixels(kPicWidth), platform::TwipsToWholePixels(kPicHeight));
-  frame::DrawAddPreview(canvas, memory_.Structure, s);
+  const bool drawn = frame::DrawAddPreview(canvas, model_, memory_.Structure.Model, memory_.Structure.MaxAccel, s);
   Pic1->setPixmap(QPixmap::fromImage(canvas.Image()));
+  if (!drawn) Message(kAddPreviewScaleWarning, platform::MsgIcon::Warning,
+                      QApplication::applicationDisplayName().toStdString());
 }
 
 }  // namespace frame

@@ -10,7 +10,7 @@
 
 #include "frame/document/model_tables.h"
 #include "frame/generate/structure_addition.h"
-#include "frame/generate/structure_addition_preview.h"
+#include "frame/drawing/structure_addition_preview.h"
 #include "platform/qt/form_kit.h"
 
 class QCheckBox;
@@ -42,7 +42,7 @@ class ElemAdd : public QDialog {
  public:
   // groupActive and the membership lists: the display group as it was
   // before the command switched it off.
-  ElemAdd(const FrameModel& model, AddDialogMemory& memory, const std::string& lengthLabel,
+  ElemAdd(const FrameDoc& model, AddDialogMemory& memory, const std::string& lengthLabel,
           const std::string& dataFolder, bool groupActive, const std::array<std::int16_t, 1000>& nodeIn,
           const std::array<std::int16_t, 1000>& elemIn, AddPreviewSettings preview, QWidget* parent = nullptr);
 
@@ -89,7 +89,7 @@ class ElemAdd : public QDialog {
   void FillStructureLists();
   AddPlacement PlacementFromControls() const;
 
-  const FrameModel& model_;
+  const FrameDoc& model_;
   AddDialogMemory& memory_;
   std::string dataFolder_;
   bool groupActive_;
