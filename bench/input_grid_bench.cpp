@@ -123,6 +123,7 @@ class BenchHost : public frame::InputHost {
   void DspResultGrid() override {}
   void ClearPictureModes(int) override {}
   void BtnCopyExcel_Click(int) override {}
+  void BtnClipCopy_Click(int) override {}
   void SetUndoRedoBtn() override {}
   void BtnElemChk_Click() override {}
   void ShowMainPage(int) override {}

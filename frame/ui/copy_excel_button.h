@@ -1,7 +1,8 @@
 #pragma once
-// The spreadsheet paste buttons beside the tables: one control array
-// BtnCopyExcel(0..18) whose elements stand on many pages. Each page makes
-// its own elements; the window reaches the whole array by name.
+// The buttons beside the tables: the spreadsheet paste buttons, one control
+// array BtnCopyExcel(0..18), and the clipboard copy buttons, one control
+// array BtnClipCopy(0..18 without 9), whose elements stand on many pages.
+// Each page makes its own elements; the window reaches the arrays by name.
 
 #include <array>
 #include <functional>
@@ -21,5 +22,23 @@ using CopyExcelButtons = std::array<QPushButton*, kCopyExcelButtons>;
 QPushButton* MakeCopyExcelButton(platform::FormKit& kit, QObject* context, QWidget* parent, int index,
                                  const platform::TwipsRect& rect, CopyExcelButtons& buttons,
                                  const std::function<void(int)>& click);
+
+// The elements of BtnClipCopy a part holds; the others are nullptr. The
+// index is the table's copy index.
+using ClipCopyButtons = std::array<QPushButton*, kCopyExcelButtons>;
+
+// Makes element index of BtnClipCopy ("ｺﾋﾟｰ") on parent, keeps it in buttons
+// and runs click(index) when it is pressed, while context lives.
+QPushButton* MakeClipCopyButton(platform::FormKit& kit, QObject* context, QWidget* parent, int index,
+                                const platform::TwipsRect& rect, ClipCopyButtons& buttons,
+                                const std::function<void(int)>& click);
+
+// A table's copy and spreadsheet buttons share one place beside it: the
+// copy button the left half, the spreadsheet button the right half, so the
+// copy button keeps its place while the spreadsheet buttons are hidden.
+struct CopyButtonPlaces {
+  platform::TwipsRect Copy, Excel;
+};
+CopyButtonPlaces SplitCopyButtonPlace(const platform::TwipsRect& place);
 
 }  // namespace frame

@@ -671,6 +671,7 @@ void Zenk3D12::BtnPrintConfig_Click() { outputs_->BtnPrintConfig_Click(); }
 void Zenk3D12::BtnPreView_Click() { outputs_->BtnPreView_Click(); }
 void Zenk3D12::BtnOutPut_Click(int Index) { outputs_->BtnOutPut_Click(Index); }
 void Zenk3D12::BtnCopyExcel_Click(int Index) { outputs_->BtnCopyExcel_Click(Index); }
+void Zenk3D12::BtnClipCopy_Click(int Index) { outputs_->BtnClipCopy_Click(Index); }
 void Zenk3D12::BtnDynaCmd_Click(int Index) { vibration_->BtnDynaCmd_Click(Index); }
 void Zenk3D12::BtnElemChk_Click() { check_->BtnElemChk_Click(); }
 void Zenk3D12::StartClone() { startup_->StartClone(); }

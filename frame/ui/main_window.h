@@ -262,6 +262,7 @@ class Zenk3D12 : public QMainWindow,
   void BtnPreView_Click() override;
   void BtnOutPut_Click(int Index) override;
   void BtnCopyExcel_Click(int Index) override;
+  void BtnClipCopy_Click(int Index) override;
   void BtnDynaCmd_Click(int Index) override;
   void BtnElemChk_Click() override;
   void StartClone() override;

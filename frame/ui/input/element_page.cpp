@@ -89,6 +89,8 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   LblElemCnt = kit_.Get<QLabel>("LblElemCnt");
   BtnElemCmd = kit_.Array<QPushButton, 3>("BtnElemCmd");
   MakeCopyExcel(page, 1, {3240, 480, 540, 360});
+  // Right of the clearing button: the row has no room beside the other two.
+  MakeClipCopy(page, 1, {4830, 480, 465, 360});
   BtnElemClr = kit_.Make<QPushButton>(page, "BtnElemClr", {4380, 480, 420, 360});
   BtnElemClr->setIcon(BtnElemClr->style()->standardIcon(QStyle::SP_TrashIcon));
   BtnElemClr->setToolTip("要素データ全消去");

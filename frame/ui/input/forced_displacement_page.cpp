@@ -13,7 +13,7 @@ namespace frame {
 
 ForcedDisplacementPage::ForcedDisplacementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
     : InputPage(page, kit, doc, host), kyouseiRows_(doc) {
-  MakeCopyExcel(page, 11, {4200, 480, 1095, 360});
+  MakeCopyButtons(page, 11, {4200, 480, 1095, 360});
   GridKyousei = kit_.Make<platform::FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, doc_.Grids.GridKyousei);
   // Over the three displacement columns (700 twips each) and the three
   // rotation columns (610 each), after the 450 of the node number.

@@ -22,6 +22,8 @@ class InputHost {
   virtual void ClearPictureModes(int optionCount) = 0;
   // A spreadsheet paste button beside a table (an output).
   virtual void BtnCopyExcel_Click(int Index) = 0;
+  // A clipboard copy button beside a table; Index is its copy index.
+  virtual void BtnClipCopy_Click(int Index) = 0;
   // The element page's floating and isolated node check (the model check).
   virtual void BtnElemChk_Click() = 0;
   // A page of TabMain shown; the result page enabled or not.

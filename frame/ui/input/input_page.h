@@ -30,6 +30,8 @@ class InputPage : public QObject {
 
   // The page's elements of the spreadsheet paste buttons.
   CopyExcelButtons BtnCopyExcel{};
+  // The page's elements of the clipboard copy buttons.
+  ClipCopyButtons BtnClipCopy{};
 
  protected:
   // Makes element index of BtnCopyExcel on parent; it runs the window's
@@ -37,6 +39,18 @@ class InputPage : public QObject {
   QPushButton* MakeCopyExcel(QWidget* parent, int index, const platform::TwipsRect& rect) {
     return MakeCopyExcelButton(kit_, this, parent, index, rect, BtnCopyExcel,
                                [this](int i) { host_.BtnCopyExcel_Click(i); });
+  }
+  // Makes element index of BtnClipCopy; it runs the window's copy command.
+  QPushButton* MakeClipCopy(QWidget* parent, int index, const platform::TwipsRect& rect) {
+    return MakeClipCopyButton(kit_, this, parent, index, rect, BtnClipCopy,
+                              [this](int i) { host_.BtnClipCopy_Click(i); });
+  }
+  // Makes the copy and spreadsheet buttons of table index side by side in
+  // place.
+  void MakeCopyButtons(QWidget* parent, int index, const platform::TwipsRect& place) {
+    const CopyButtonPlaces at = SplitCopyButtonPlace(place);
+    MakeClipCopy(parent, index, at.Copy);
+    MakeCopyExcel(parent, index, at.Excel);
   }
 
   QWidget* page_;

@@ -15,7 +15,7 @@ namespace frame {
 
 JointPage::JointPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
     : InputPage(page, kit, doc, host), setugouRows_(doc) {
-  MakeCopyExcel(page, 12, {4200, 480, 1095, 360});
+  MakeCopyButtons(page, 12, {4200, 480, 1095, 360});
   const char* presets[] = {"全てピン接合", "全て剛接合", "全て無効"};
   for (int i = 0; i < 3; ++i) {
     BtnSubeteDef[static_cast<std::size_t>(i)] = kit_.Make<QPushButton>(

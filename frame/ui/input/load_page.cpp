@@ -81,7 +81,7 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
       trapRows_(doc) {
   ComboPLoadScroll = kit_.Make<QComboBox>(page, "ComboPLoadScroll", {120, 480, 900, 330});
   platform::OnChoose(this, ComboPLoadScroll, [this] { ComboPLoadScroll_Click(); });
-  MakeCopyExcel(page, 13, {4200, 480, 1095, 360});
+  MakeCopyButtons(page, 13, {4200, 480, 1095, 360});
   MakeCopyExcel(page, 9, {3060, 480, 1095, 360});
   MakePatternFields(page);
   // The basis options leave the rest of their row to the navigation buttons.
@@ -114,7 +114,7 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
     const LoadGrid& lg = loadGrids[i];
     QWidget* loadPage = kit_.AddPage(TabLoad, lg.caption);
     tabPages[i] = loadPage;
-    MakeCopyExcel(loadPage, lg.copyIndex, {3960, 480, 1095, 360});
+    MakeCopyButtons(loadPage, lg.copyIndex, {3960, 480, 1095, 360});
     *lg.member = kit_.Make<platform::FlexGrid>(loadPage, lg.grid, {120, lg.gridTop, 4935, lg.gridHeight}, *lg.model);
   }
   MakeLoadEditors(tabPages);

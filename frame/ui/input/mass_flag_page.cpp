@@ -21,7 +21,7 @@ namespace frame {
 
 MassFlagPage::MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
     : InputPage(page, kit, doc, host), massFlagRows_(doc) {
-  MakeCopyExcel(page, 18, {4200, 480, 1095, 360});
+  MakeCopyButtons(page, 18, {4200, 480, 1095, 360});
   GridMassFlag = kit_.Make<platform::FlexGrid>(page, "GridMassFlag", {120, 1560, 5175, 6975}, doc_.Grids.GridMassFlag);
   TxtMass = kit_.Make<QLineEdit>(page, "TxtMass", {2970, 1860, 850, 300});
   ComboFlag = kit_.Make<QComboBox>(page, "ComboFlag", {3820, 1860, 700, 300});

@@ -97,7 +97,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
 
   // The right-hand column; the layout switches it between a compact and a
   // tall set of positions.
-  MakeCopyExcel(page, 15, {3900, 480, 1395, 360});
+  MakeCopyButtons(page, 15, {3900, 480, 1395, 360});
   BtnEtcCmd[0] =
       kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "形状選択");
   ChkTrussAll = kit_.Make<platform::CheckBox>(page, "ChkTrussAll", {3900, 5640, 1395, 615}, "全部材トラス");

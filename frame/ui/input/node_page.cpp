@@ -60,7 +60,7 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   LblNodeCnt = kit_.Get<QLabel>("LblNodeCnt");
   BtnNodeCmd = kit_.Array<QPushButton, 3>("BtnNodeCmd");
   platform::OnClick(this, BtnNodeCmd, [this](int i) { BtnNodeCmd_Click(i); });
-  MakeCopyExcel(page, 0, {4200, 480, 1095, 360});
+  MakeCopyButtons(page, 0, {4200, 480, 1095, 360});
 
   TabSagyo = kit_.Make<QTabWidget>(page, "TabSagyo", {120, 960, 5175, 2400});
   QWidget* region = kit_.AddPage(TabSagyo, "作業領域設定");

@@ -42,7 +42,7 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
   for (int i = 0; i < 2; ++i) {
     FrmSpring[i] =
         kit_.Make<QGroupBox>(page, platform::IndexedName("FrmSpring", i), {120, tops[i], 5175, 3855}, captions[i]);
-    MakeCopyExcel(FrmSpring[i], copyIndex[i], {3960, 300, 1095, 360});
+    MakeCopyButtons(FrmSpring[i], copyIndex[i], {3960, 300, 1095, 360});
   }
   GridSpring =
       kit_.Make<platform::FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridSpring);

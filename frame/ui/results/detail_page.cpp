@@ -53,7 +53,7 @@ DetailPage::DetailPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Res
   }
   OptToriDspSide[0]->setChecked(true);
 
-  MakeCopyExcel(page, 7, {4200, 900, 1095, 360});
+  MakeCopyButtons(page, 7, {4200, 900, 1095, 360});
   GridNode2 = kit_.Make<FlexGrid>(page, "GridNode2", {120, 2640, 5175, 2895}, doc_.Grids.GridNode2);
   GridForce2 = kit_.Make<FlexGrid>(page, "GridForce2", {120, 5640, 5175, 2895}, doc_.Grids.GridForce2);
   MakeNotice(page, 2, {240, 2640 + 360, 4935, 600});

@@ -35,7 +35,7 @@ NodeResultPage::NodeResultPage(QWidget* page, platform::FormKit& kit, FrameDoc& 
   kit_.MakeLabel(page, "総質量(kg)", {2700, 480, 1440, 240});
   LblJuryo = kit_.Make<QLabel>(page, "LblJuryo", {4200, 480, 1095, 240}, "");
   ChkNodeImg = kit_.Make<platform::CheckBox>(page, "ChkNodeImg", {120, 1200, 2700, 240}, kHighlightCaption);
-  MakeCopyExcel(page, 5, {4200, 960, 1095, 360});
+  MakeCopyButtons(page, 5, {4200, 960, 1095, 360});
   GridNode = kit_.Make<FlexGrid>(page, "GridNode", {120, kGridNodeTop, 5175, 6720}, doc_.Grids.GridNode);
   MakeNotice(page, 0, {240, kGridNodeTop + 360, 4935, 600});
   FrmSetuLoad = kit_.Make<QGroupBox>(page, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},

@@ -39,7 +39,7 @@ void ShowOneDiagram(ImgSetSettings& img, int labelIndex) {
 PerMaterialPage::PerMaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, ResultHost& host)
     : ResultPage(page, kit, doc, host) {
   ComboZaiBetu = kit_.Make<QComboBox>(page, "ComboZaiBetu", {120, 480, 1200, 330});
-  MakeCopyExcel(page, 14, {4200, 480, 1095, 360});
+  MakeCopyButtons(page, 14, {4200, 480, 1095, 360});
   // The material's name, grade and section size on the left, where the
   // short captions leave their values the most room; its group, section
   // name and truss kind on the right.

@@ -20,6 +20,8 @@ class ResultHost {
   virtual void LayOutNodeResultGrids() = 0;
   // A spreadsheet paste button beside a table (an output).
   virtual void BtnCopyExcel_Click(int Index) = 0;
+  // A clipboard copy button beside a table; Index is its copy index.
+  virtual void BtnClipCopy_Click(int Index) = 0;
   // The result pages filled for the current pattern.
   virtual void DspResultGrid() = 0;
   // The frame plane of the detail page shown again.

@@ -22,6 +22,8 @@ class ResultPage : public QObject {
 
   // The page's elements of the spreadsheet paste buttons.
   CopyExcelButtons BtnCopyExcel{};
+  // The page's elements of the clipboard copy buttons.
+  ClipCopyButtons BtnClipCopy{};
   // LblResultNotice(0..3): one per page of TabPost, over the page's grid,
   // shown while the current pattern has no results that can be shown; the
   // page holds its own element.
@@ -31,6 +33,14 @@ class ResultPage : public QObject {
   QPushButton* MakeCopyExcel(QWidget* parent, int index, const platform::TwipsRect& rect) {
     return MakeCopyExcelButton(kit_, this, parent, index, rect, BtnCopyExcel,
                                [this](int i) { host_.BtnCopyExcel_Click(i); });
+  }
+  // Makes the copy and spreadsheet buttons of table index side by side in
+  // place; the copy button runs the window's copy command.
+  void MakeCopyButtons(QWidget* parent, int index, const platform::TwipsRect& place) {
+    const CopyButtonPlaces at = SplitCopyButtonPlace(place);
+    MakeClipCopyButton(kit_, this, parent, index, at.Copy, BtnClipCopy,
+                       [this](int i) { host_.BtnClipCopy_Click(i); });
+    MakeCopyExcel(parent, index, at.Excel);
   }
   // Makes element index of LblResultNotice.
   QLabel* MakeNotice(QWidget* parent, int index, const platform::TwipsRect& rect);

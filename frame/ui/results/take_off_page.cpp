@@ -31,7 +31,7 @@ TakeOffPage::TakeOffPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, R
     OptShuukei[i]->setToolTip(groupingTips[i]);
   }
   ChkSumSoukei = kit_.Make<platform::CheckBox>(page, "ChkSumSoukei", {120, 1530, 1950, 330}, "総計を表示");
-  MakeCopyExcel(page, 8, {2040, 1500, 1095, 360});
+  MakeCopyButtons(page, 8, {2040, 1500, 1095, 360});
 
   QGroupBox* units = kit_.CaptionFrame(page, "集計単位", {3240, 420, 2295, 1440});
   kit_.MakeLabel(units, "長さ", {120, 300, 960, 300});

@@ -37,6 +37,7 @@ class RecordingHost : public InputHost {
   void DspResultGrid() override { Note("DspResultGrid"); }
   void ClearPictureModes(int optionCount) override { clearedPictureModes.push_back(optionCount); }
   void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel", index); }
+  void BtnClipCopy_Click(int index) override { Note("BtnClipCopy", index); }
   void BtnElemChk_Click() override { Note("BtnElemChk"); }
   void ShowMainPage(int page) override { Note("ShowMainPage", page); }
   void ShowInputPage(int page) override { Note("ShowInputPage", page); }

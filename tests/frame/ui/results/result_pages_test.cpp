@@ -40,6 +40,7 @@ class RecordingHost : public ResultHost {
   void PopupResultMenu() override { Note("PopupResultMenu"); }
   void LayOutNodeResultGrids() override { Note("LayOutNodeResultGrids"); }
   void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel " + std::to_string(index)); }
+  void BtnClipCopy_Click(int index) override { Note("BtnClipCopy " + std::to_string(index)); }
   void DspResultGrid() override { Note("DspResultGrid"); }
   void SelToriPlane() override { Note("SelToriPlane (window)"); }
   void ShowResultNotice() override { Note("ShowResultNotice"); }
