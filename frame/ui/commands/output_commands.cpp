@@ -131,15 +131,18 @@ bool OutputCommands::CopyGridToClip(int Index) {
   // An input table is copied as the model holds it: a row being edited is
   // written back first.
   if (IsPasteTarget(Index) && commitEditors_) commitEditors_();
+  if (Index != kCopyPageIndex) {
+    return CopyTextToClipboard([this, Index] { return TableCopyText(doc_, Index); }, kClipCopyTitle);
+  }
+  // The page builders of the report texts plug in here as they come; a page
+  // whose text cannot be built yet is said so and the clipboard kept.
   return CopyTextToClipboard(
-      [this, Index] {
-        if (Index != kCopyPageIndex) return TableCopyText(doc_, Index);
+      [this] {
         const CopyPage page =
             ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
-        // The page builders of the report texts plug in here as they come.
         return PageCopyText(page, PageBuilders{}, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
       },
-      kClipCopyTitle);
+      kClipCopyTitle, "このページのコピーにはまだ対応していません．");
 }
 
 void OutputCommands::BtnClipCopy_Click(int Index) {
@@ -149,16 +152,7 @@ void OutputCommands::BtnClipCopy_Click(int Index) {
   }
 }
 
-void OutputCommands::OutPutCopy() {
-  // A page whose text cannot be built yet is said so, and the clipboard
-  // keeps what it held, rather than being emptied without a word.
-  const CopyPage page = ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
-  if (PageCopyText(page, PageBuilders{}, doc_.Settings.OptionSet.ChkNotRefTmp == 0).empty()) {
-    MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, kClipCopyTitle, "このページのコピーにはまだ対応していません．"));
-    return;
-  }
-  CopyGridToClip(kCopyPageIndex);
-}
+void OutputCommands::OutPutCopy() { CopyGridToClip(kCopyPageIndex); }
 
 const std::string& OutputCommands::OutputName() {
   if (outputNameSource_ != doc_.Paths.DataFileName || outputName_.empty()) {

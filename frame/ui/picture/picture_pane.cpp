@@ -104,10 +104,10 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   Pic1->setParent(client);
   kit_.Register("Pic1", Pic1);
   kit_.SetTwipsGeometry(Pic1, {5880, 1500, 9155, 8655});
-  // A press goes to the picture's mouse handler (PictureMouse), which first
-  // leaves a diagram picture through LeaveDiagramPicture.
+  // Presses and releases go to the picture's mouse handler (PictureMouse),
+  // which first leaves a diagram picture through LeaveDiagramPicture; the
+  // pane keeps the pointer's place for the wheel.
   connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); });
   connect(Pic1, &PictureBox::DblClick, this, [this] { Pic1_DblClick(); });
   MakeViewControls();
 
@@ -277,9 +277,6 @@ bool PicturePane::LeaveDiagramPicture() {
   return true;
 }
 
-void PicturePane::Pic1_MouseDown(int, int, double, double) {
-  if (LeaveDiagramPicture()) return;
-}  // view interaction
 void PicturePane::Pic1_MouseMove(int, int, double X, double Y) {
   if (doc_.AniOutKind >= 1) {
     Pic1->setToolTip("画面クリックでアニメーション形状が解除されます");
@@ -289,7 +286,6 @@ void PicturePane::Pic1_MouseMove(int, int, double X, double Y) {
   doc_.PicCursorX = X;
   doc_.PicCursorY = Y;
 }
-void PicturePane::Pic1_MouseUp(int, int, double, double) {}  // view interaction
 void PicturePane::Pic1_DblClick() {}                         // view interaction
 
 void PicturePane::BtnZMCmd_Click(int Index) {

@@ -86,9 +86,7 @@ class PicturePane : public QObject {
   // modes do on the picture).
   void OptImgMode_Click(int Index);
   // The mouse over the picture; the view interaction fills the buttons.
-  void Pic1_MouseDown(int Button, int Shift, double X, double Y);
   void Pic1_MouseMove(int Button, int Shift, double X, double Y);
-  void Pic1_MouseUp(int Button, int Shift, double X, double Y);
   void Pic1_DblClick();
   // Zoom commands 0 previous view, 1 real-time or click, 2 all (the view
   // interaction fills this).

@@ -33,6 +33,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
+#include "frame/ui/picture/picture_mouse.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/support/tool_run.h"
 
@@ -167,7 +168,7 @@ TEST_F(Animation, TheFullDiagramPictureStaysUntilAPressAndIsWhatTheBitmapSaves) 
   window_->Menus().MnuAniOut[0]->trigger();
   EXPECT_EQ(doc_->AniOutKind, 1);
   EXPECT_GT(MagentaPixels(Pane().Pic1->Canvas().Image()), 100);
-  Pane().Pic1_MouseDown(1, 0, 0, 0);
+  window_->Mouse().Pic1_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(doc_->AniOutKind, 0);
 
   window_->Menus().MnuAniOut[0]->trigger();
