@@ -1,0 +1,273 @@
+// The continuous calculation on the started window: the menu command, the
+// settings dialog driven by scripts, the run over the sample model writing
+// PDF and CSV files per pattern, the stop, and the log file.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/textfile/text_file.h"
+#include "frame/ui/commands/batch_command.h"
+#include "frame/ui/report/batch_set_dialog.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/flex_grid.h"
+#include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/tool_run.h"
+
+namespace frame {
+namespace {
+
+constexpr int kPdf = 1, kCsv = 3;
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Works the settings dialog: the outputs ticked, then the start button.
+platform::ScriptedModalDialogs::Action StartWith(std::vector<int> outputs) {
+  return [outputs](QDialog& dialog) {
+    auto* set = dynamic_cast<BatchSet*>(&dialog);
+    ASSERT_NE(set, nullptr);
+    for (QCheckBox* box : set->ChkOutPut) box->setChecked(false);
+    for (int o : outputs) {
+      ASSERT_TRUE(set->ChkOutPut[static_cast<std::size_t>(o)]->isEnabled()) << o;
+      set->ChkOutPut[static_cast<std::size_t>(o)]->setChecked(true);
+    }
+    set->BtnClc->click();
+  };
+}
+
+class BatchCommandTest : public StartedWindowTest {
+ protected:
+  void SetUp() override {
+    StartedWindowTest::SetUp();
+    ASSERT_TRUE(StartWithSample("sample.ZS12"));
+    // A second named pattern whose name would leave the output folder.
+    doc_->Model.Patterns.Rec[2].Name = "水平/荷重";
+    for (const char* kind : {"pdf", "csv", "log"}) fs::create_directories(root_ / "out" / kind);
+    doc_->Settings.Folders.PdfDir = (root_ / "out" / "pdf").string();
+    doc_->Settings.Folders.CsvDir = (root_ / "out" / "csv").string();
+  }
+
+  BatchCommand& Batch() { return window_->Calc().Batch(); }
+
+  // The run goes on through the event loop after the command returns.
+  void WaitForRun() {
+    QElapsedTimer timer;
+    timer.start();
+    while (Batch().Running() && timer.elapsed() < 120000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_FALSE(Batch().Running());
+  }
+
+  fs::path Out(const std::string& kind, const std::string& name) const { return root_ / "out" / kind / name; }
+};
+
+TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedDesktop desktop;
+  const fs::path log = root_ / "out" / "log" / "run.log";
+  files.QueuePath(log.string());
+  dialogs.Queue(StartWith({kPdf, kCsv}));
+  bool reopenedOnSummary = false;
+  std::string firstRowName;
+  dialogs.Queue([&](QDialog& dialog) {
+    auto& set = dynamic_cast<BatchSet&>(dialog);
+    reopenedOnSummary = set.SSTab1->currentIndex() == 1 && set.SSTab1->isTabEnabled(1);
+    firstRowName = set.GridBatchRes->Model().TextMatrix(1, 1);
+    set.BtnLogOut->click();
+  });
+  window_->Calc().MnuBatchClc_Click();
+  WaitForRun();
+
+  EXPECT_EQ(dialogs.PendingActions(), 0u);
+  EXPECT_TRUE(reopenedOnSummary);
+  EXPECT_EQ(firstRowName, "鉛直荷重＋水平荷重");
+  // Both patterns were calculated; the window is back as it was.
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 1);
+  EXPECT_EQ(window_->Calc().RunState.batchMode, 0);
+  EXPECT_EQ(doc_->BatchState, 0);
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_EQ(window_->Calc().ProgressForm(), nullptr);
+
+  // One PDF and one CSV per pattern, the unsafe name made one component.
+  for (const char* base : {"sample(鉛直荷重＋水平荷重)", "sample(水平_荷重)"}) {
+    const fs::path pdf = Out("pdf", std::string(base) + ".pdf");
+    const fs::path csv = Out("csv", std::string(base) + ".csv");
+    ASSERT_TRUE(fs::exists(pdf)) << pdf;
+    ASSERT_TRUE(fs::exists(csv)) << csv;
+    EXPECT_EQ(FileText(pdf).rfind("%PDF-", 0), 0u);
+    const std::string text = textfile::FromCp932(FileText(csv));
+    EXPECT_EQ(text.rfind("\"計算タイトル\",", 0), 0u) << text.substr(0, 100);
+    if (testsupport::HaveTool("pdfinfo")) {
+      const std::string info = testsupport::ToolOutput("pdfinfo '" + pdf.string() + "' 2>&1");
+      EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
+      EXPECT_EQ(info.find("Encrypted:      yes"), std::string::npos) << info;
+    }
+  }
+  EXPECT_FALSE(fs::exists(root_ / "out" / "水平"));
+
+  // The end of the run says the PDFs carry no password; the log is saved
+  // and offered.
+  bool toldNoPassword = false;
+  for (const auto& shown : boxes.Shown()) {
+    if (shown.title == "連続計算実行" && shown.text.find("PDFはパスワードなしで出力しました") != std::string::npos) {
+      toldNoPassword = true;
+    }
+  }
+  EXPECT_TRUE(toldNoPassword);
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(files.Requests()[0].title, "連続計算ログを保存する");
+  EXPECT_EQ(files.Requests()[0].fileName.rfind("sample_Batch", 0), 0u);
+  EXPECT_EQ(files.Requests()[0].fileName.size(), std::string("sample_Batch").size() + 12);
+  const std::vector<std::string> lines = textfile::ReadLines(log.string());
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "VORMINDゼンク構造解析12連続計算ログ");
+  EXPECT_EQ(lines[1], "データファイル名=,sample");
+  EXPECT_EQ(lines[2].rfind("No,荷重パターン名,変位(", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3].rfind(" 1,鉛直荷重＋水平荷重,", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[4].rfind(" 2,水平/荷重,", 0), 0u) << lines[4];
+  for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), ','), 7);
+  // The summary holds the maxima as the result pages showed them: the
+  // loaded pattern moves, the second pattern carries no load.
+  EXPECT_NE(doc_->Batch.Texts[1][2], doc_->Batch.Texts[2][2]);
+  EXPECT_EQ(doc_->Batch.Flag, 1);
+  EXPECT_EQ(doc_->DataBaseName, "sample");
+}
+
+TEST_F(BatchCommandTest, StopDuringAnOutputSkipsTheRestAndReopensOnTheSummary) {
+  // An output that the user stops while it runs.
+  Batch().Hooks.Outputs[0] = [this](const BatchOutputTarget& target) {
+    EXPECT_EQ(target.BaseName, "sample(鉛直荷重＋水平荷重)");
+    EXPECT_TRUE(target.Path.empty());
+    window_->Calc().RunState.runStopFlag = 1;
+  };
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  dialogs.Queue(StartWith({0, kCsv}));
+  int pageShown = -1;
+  dialogs.Queue([&](QDialog& dialog) {
+    auto& set = dynamic_cast<BatchSet&>(dialog);
+    pageShown = set.SSTab1->currentIndex();
+    set.BtnCancel[1]->click();
+  });
+  window_->Calc().MnuBatchClc_Click();
+  WaitForRun();
+
+  EXPECT_EQ(pageShown, 1);
+  EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));   // the CSV after the print was skipped
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 0);    // the second pattern was not reached
+  EXPECT_EQ(doc_->Batch.Flag, 1);
+  EXPECT_EQ(doc_->Batch.Texts[1][1], "鉛直荷重＋水平荷重");
+  EXPECT_TRUE(doc_->Batch.Texts[2][1].empty());
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_EQ(window_->Calc().RunState.batchMode, 0);
+  // The close button on the summary kept the grid's widths.
+  EXPECT_EQ(Batch().Session.KeptWidths[1], 4700);
+}
+
+TEST_F(BatchCommandTest, APatternWithoutResultsIsMarkedFailedAndGetsNoFiles) {
+  // The loaded pattern is solved but its results no longer fit the model:
+  // the switch shows none, so nothing may be written for it.
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  {
+    dialogs.Queue(StartWith({kCsv}));
+    dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click(); });
+    window_->Calc().MnuBatchClc_Click();
+    WaitForRun();
+  }
+  ASSERT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
+  for (const auto& entry : fs::directory_iterator(root_ / "out" / "csv")) fs::remove(entry.path());
+  // Pattern 2 current, pattern 1 marked solved with results that do not
+  // exist for the analysis model any more.
+  window_->Input().Load().ComboPLoadScroll->setCurrentIndex(1);
+  doc_->Model.Patterns.Rec[1].Solved = 1;
+  doc_->Results = {};
+  boxes.Clear();
+  dialogs.Queue([](QDialog& dialog) {
+    auto& set = dynamic_cast<BatchSet&>(dialog);
+    set.BtnCheck[1]->click();
+    set.ChkPloadName[0]->setChecked(true);
+    set.ChkOutPut[3]->setChecked(true);
+    set.BtnClc->click();
+  });
+  dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click(); });
+  window_->Calc().MnuBatchClc_Click();
+  WaitForRun();
+
+  EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));
+  EXPECT_EQ(doc_->Batch.Texts[1][1], "鉛直荷重＋水平荷重");
+  EXPECT_EQ(doc_->Batch.Texts[1][2], kBatchFailedMark);
+  bool noted = false;
+  for (const auto& shown : boxes.Shown()) {
+    if (shown.text.find("荷重パターン1（鉛直荷重＋水平荷重）：計算結果が得られなかったため出力しませんでした") !=
+        std::string::npos) {
+      noted = true;
+    }
+  }
+  EXPECT_TRUE(noted);
+}
+
+TEST_F(BatchCommandTest, OutputsNotInThisBuildAreSaidOnce) {
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  dialogs.Queue(StartWith({4}));
+  dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click(); });
+  doc_->Settings.Folders.HtmlDir = (root_ / "out").string();
+  window_->Calc().MnuBatchClc_Click();
+  WaitForRun();
+  int said = 0;
+  for (const auto& shown : boxes.Shown()) {
+    if (shown.text.find("HTML出力はこの環境では利用できないため出力しませんでした．") != std::string::npos) ++said;
+  }
+  EXPECT_EQ(said, 1);
+}
+
+TEST_F(BatchCommandTest, ClosingTheDialogEndsTheCommand) {
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[0]->click(); });
+  window_->Calc().MnuBatchClc_Click();
+  EXPECT_FALSE(Batch().Running());
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  // The output choice is kept only by a start.
+  EXPECT_EQ(doc_->Settings.BatchSet.ChkOutPut[kPdf], 0);
+}
+
+class UnsavedBatchTest : public StartedWindowTest {};
+
+TEST_F(UnsavedBatchTest, AModelNeverSavedCannotBeBatchCalculated) {
+  ASSERT_TRUE(StartWithNewModel());
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  window_->Calc().MnuBatchClc_Click();
+  EXPECT_TRUE(dialogs.Shown().empty());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "連続計算実行");
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "設定データが未保存なので連続計算を実行できません。一旦保存してから実行してください。");
+}
+
+}  // namespace
+}  // namespace frame
