@@ -76,6 +76,8 @@ CalcCommand::~CalcCommand() = default;
 
 void CalcCommand::MnuBatchClc_Click() { batch_->MnuBatchClc_Click(); }
 
+bool CalcCommand::Running() const { return running_ || batch_->Running(); }
+
 // ---- Progress window ----------------------------------------------------
 
 frmProgress* CalcCommand::ProgressForm() const { return static_cast<frmProgress*>(progress_.get()); }

@@ -74,8 +74,9 @@ class CalcCommand {
   // shows or hides it in the node grid and the picture.
   void MnuJuusinCmd_Click(int Index);
 
-  // A run is going on: the commands that touch the model wait for it.
-  bool Running() const { return running_; }
+  // A run or a continuous calculation is going on: the commands that touch
+  // the model wait for it.
+  bool Running() const;
   // The progress window of the run going on, or the one a continuous
   // calculation keeps across its patterns; nullptr when none is shown.
   frmProgress* ProgressForm() const;
