@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
@@ -20,6 +21,7 @@
 
 #include "common/textfile/text_file.h"
 #include "frame/ui/commands/batch_command.h"
+#include "frame/ui/progress_window.h"
 #include "frame/ui/report/batch_set_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -155,11 +157,15 @@ TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
 }
 
 TEST_F(BatchCommandTest, StopDuringAnOutputSkipsTheRestAndReopensOnTheSummary) {
-  // An output that the user stops while it runs.
+  // The stop button of the progress window pressed while the print runs.
   Batch().Hooks.Outputs[0] = [this](const BatchOutputTarget& target) {
     EXPECT_EQ(target.BaseName, "sample(鉛直荷重＋水平荷重)");
     EXPECT_TRUE(target.Path.empty());
-    window_->Calc().RunState.runStopFlag = 1;
+    frmProgress* progress = window_->Calc().ProgressForm();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->LblBatchClc->isVisibleTo(progress));
+    EXPECT_EQ(progress->ProBar2->maximum(), 240);
+    progress->BtnStop->click();
   };
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
@@ -226,6 +232,61 @@ TEST_F(BatchCommandTest, APatternWithoutResultsIsMarkedFailedAndGetsNoFiles) {
     }
   }
   EXPECT_TRUE(noted);
+}
+
+TEST_F(BatchCommandTest, ACalculationThatFailsMarksEveryPatternAndWritesNothing) {
+  // Without any support the structure cannot stand: every pattern fails.
+  for (int n = 1; n <= doc_->Model.Nodes.Count; ++n) doc_->Model.Nodes.Rec[n].SupportKind = "自由";
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  dialogs.Queue(StartWith({kPdf, kCsv}));
+  bool reopened = false;
+  dialogs.Queue([&](QDialog& dialog) {
+    reopened = true;
+    dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click();
+  });
+  window_->Calc().MnuBatchClc_Click();
+  WaitForRun();
+
+  EXPECT_TRUE(reopened);
+  EXPECT_TRUE(fs::is_empty(root_ / "out" / "pdf"));
+  EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));
+  for (int p : {1, 2}) {
+    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][2], kBatchFailedMark) << p;
+    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][3], "支持条件なし") << p;
+  }
+  EXPECT_EQ(doc_->Batch.Flag, 1);
+  // The calculation's own message for each pattern, then the run's notes.
+  int refusals = 0;
+  for (const auto& shown : boxes.Shown()) refusals += shown.text == "支持条件がありません。" ? 1 : 0;
+  EXPECT_EQ(refusals, 2);
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_NE(boxes.Shown().back().text.find("荷重パターン2（水平/荷重）：計算結果が得られなかったため出力しませんでした"),
+            std::string::npos)
+      << boxes.Shown().back().text;
+  EXPECT_EQ(boxes.Shown().back().text.find("PDFはパスワードなし"), std::string::npos);
+}
+
+TEST_F(BatchCommandTest, ARefusedCalculationEndsTheCommandWithoutTheDialog) {
+  // The lowest accuracy is questioned in a continuous calculation too; No
+  // opens the calculation settings and refuses the run.
+  doc_->ClcSet.SeidoName = "最低";
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  dialogs.Queue(StartWith({kCsv}));
+  window_->Calc().MnuBatchClc_Click();
+  WaitForRun();
+
+  ASSERT_EQ(dialogs.Shown().size(), 2u);  // the settings, then the calculation settings; not the settings again
+  EXPECT_EQ(dialogs.Shown()[0].objectName, "BatchSet");
+  EXPECT_NE(dialogs.Shown()[1].objectName, "BatchSet");
+  EXPECT_EQ(doc_->Batch.Flag, 0);
+  EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_EQ(window_->Calc().RunState.batchMode, 0);
+  EXPECT_EQ(doc_->BatchState, 0);
+  EXPECT_EQ(window_->Calc().ProgressForm(), nullptr);
 }
 
 TEST_F(BatchCommandTest, OutputsNotInThisBuildAreSaidOnce) {
