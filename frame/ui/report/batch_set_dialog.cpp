@@ -183,7 +183,7 @@ void BatchSet::Form_Load() {
   if (HasDuplicatePatternNames(names_)) {
     ChkAddPloadNo->setChecked(true);
     ChkAddPloadNo->setEnabled(false);
-    LblAddPloadNo->setText(Q(std::string(kAddNumberCaption) + "(同名有)"));
+    LblAddPloadNo->setText(QString::fromUtf8(kAddNumberCaption) + QString::fromUtf8("(同名有)"));
     Colour(LblAddPloadNo, true);
   } else {
     ChkAddPloadNo->setChecked(session_.KeptAddNumber);
