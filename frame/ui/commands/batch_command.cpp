@@ -87,6 +87,15 @@ void BatchCommand::ShowDialog() {
 }
 
 void BatchCommand::Start(const BatchRunChoice& choice) {
+  if (Hooks.RunStarting) {
+    try {
+      Hooks.RunStarting(choice);
+    } catch (const std::exception& e) {
+      MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kRunTitle, platform::ErrorText(e)));
+      host_.Dsp_Pic();
+      return;
+    }
+  }
   AnalysisRunState& run = calc_.RunState;
   run.batchMode = -1;
   doc_.BatchState = -1;

@@ -47,6 +47,10 @@ struct BatchHooks {
   // The report work files of the page shown.
   std::function<void()> WriteReportFiles;
   std::array<std::function<void(const BatchOutputTarget&)>, kBatchOutputCount> Outputs;
+  // Called once as a run starts, before its first pattern: an output that
+  // keeps state across the patterns of a run (the spreadsheet's workbook)
+  // starts it afresh here.
+  std::function<void(const BatchRunChoice&)> RunStarting;
   // The report printer's name and its set-up (the name once the user
   // confirmed); none without printing.
   std::function<std::string()> PrinterName;

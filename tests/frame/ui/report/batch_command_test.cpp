@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,29 @@ TEST_F(BatchCommandTest, OutputsNotInThisBuildAreSaidOnce) {
     if (shown.text.find("HTML出力はこの環境では利用できないため出力しませんでした．") != std::string::npos) ++said;
   }
   EXPECT_EQ(said, 1);
+}
+
+TEST_F(BatchCommandTest, AnOutputKeepingStateIsToldOfEachRunAndMayRefuseIt) {
+  int starts = 0;
+  Batch().Hooks.RunStarting = [&](const BatchRunChoice& choice) {
+    ++starts;
+    EXPECT_TRUE(choice.Output(BatchOutput::Csv));
+    if (starts == 2) throw std::runtime_error("表計算ソフトを起動できません．");
+  };
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  dialogs.Queue(StartWith({kCsv}));
+  dialogs.Queue(StartWith({kCsv}));  // the reopened dialog starts a second run
+  window_->Calc().MnuBatchClc_Click();
+  WaitForRun();
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(dialogs.Shown().size(), 2u);
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().text, "表計算ソフトを起動できません．");
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_EQ(window_->Calc().RunState.batchMode, 0);
+  // The first run's files are there; the refused run wrote nothing more.
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "out" / "csv"), fs::directory_iterator()), 2);
 }
 
 TEST_F(BatchCommandTest, ClosingTheDialogEndsTheCommand) {
