@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <filesystem>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -34,7 +35,7 @@
 namespace frame {
 namespace {
 
-constexpr int kPdf = 1, kCsv = 3;
+constexpr int kPdf = 1, kBmp = 2, kCsv = 3;
 
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -62,9 +63,10 @@ class BatchCommandTest : public StartedWindowTest {
     ASSERT_TRUE(StartWithSample("sample.ZS12"));
     // A second named pattern whose name would leave the output folder.
     doc_->Model.Patterns.Rec[2].Name = "水平/荷重";
-    for (const char* kind : {"pdf", "csv", "log"}) fs::create_directories(root_ / "out" / kind);
+    for (const char* kind : {"pdf", "bmp", "csv", "log"}) fs::create_directories(root_ / "out" / kind);
     doc_->Settings.Folders.PdfDir = (root_ / "out" / "pdf").string();
     doc_->Settings.Folders.CsvDir = (root_ / "out" / "csv").string();
+    doc_->Settings.Folders.BmpDir = (root_ / "out" / "bmp").string();
   }
 
   BatchCommand& Batch() { return window_->Calc().Batch(); }
@@ -89,7 +91,7 @@ TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
   platform::ScriptedDesktop desktop;
   const fs::path log = root_ / "out" / "log" / "run.log";
   files.QueuePath(log.string());
-  dialogs.Queue(StartWith({kPdf, kCsv}));
+  dialogs.Queue(StartWith({kPdf, kBmp, kCsv}));
   bool reopenedOnSummary = false;
   std::string firstRowName;
   dialogs.Queue([&](QDialog& dialog) {
@@ -112,8 +114,17 @@ TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(window_->Calc().ProgressForm(), nullptr);
 
-  // One PDF and one CSV per pattern, the unsafe name made one component.
+  // One PDF, bitmap and CSV per pattern, the unsafe name made one
+  // component; the bitmap has the picture's size on screen.
   for (const char* base : {"sample(鉛直荷重＋水平荷重)", "sample(水平_荷重)"}) {
+    const std::string bmp = FileText(Out("bmp", std::string(base) + ".bmp"));
+    ASSERT_GT(bmp.size(), 54u) << base;
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    const auto word = [&bmp](std::size_t at) {
+      return static_cast<int>(static_cast<unsigned char>(bmp[at]) | static_cast<unsigned char>(bmp[at + 1]) << 8);
+    };
+    EXPECT_EQ(word(18), window_->Picture().Pic1->width());
+    EXPECT_EQ(std::abs(static_cast<std::int16_t>(word(22))), window_->Picture().Pic1->height());
     const fs::path pdf = Out("pdf", std::string(base) + ".pdf");
     const fs::path csv = Out("csv", std::string(base) + ".csv");
     ASSERT_TRUE(fs::exists(pdf)) << pdf;
@@ -127,7 +138,7 @@ TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
       EXPECT_EQ(info.find("Encrypted:      yes"), std::string::npos) << info;
     }
   }
-  EXPECT_FALSE(fs::exists(root_ / "out" / "水平"));
+  for (const char* kind : {"pdf", "bmp", "csv"}) EXPECT_FALSE(fs::exists(root_ / "out" / kind / "sample(水平"));
 
   // The end of the run says the PDFs carry no password; the log is saved
   // and offered.
