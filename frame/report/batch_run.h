@@ -166,8 +166,8 @@ class BatchRun {
   const std::vector<std::string>& Notes() const { return notes_; }
   // Patterns whose calculation failed.
   const std::vector<int>& FailedPatterns() const { return failed_; }
-  // Files the outputs of the run were asked to write, so that the end of
-  // the run can say where they went.
+  // Whether an output was made for at least one pattern of the run, so
+  // that the end of the run can say what it wrote.
   bool WroteOutput(BatchOutput o) const { return wrote_[static_cast<std::size_t>(o)]; }
 
  private:
