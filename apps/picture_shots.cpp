@@ -74,6 +74,7 @@
 #include "frame/ui/generate/structure_addition_dialog.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/select_dsp_color.h"
+#include "frame/report/batch_run.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
 #include "frame/ui/slant_load_dialog.h"
 #include "frame/ui/startup_inputs.h"
@@ -388,6 +389,21 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });
     shots.Run(prefix + "-layset", [&] { window.Settings().mnuconfig_Click(4); });
     shots.Run(prefix + "-shortcutkeys", [&] { window.Settings().mnuconfig_Click(6); });
+    // The continuous calculation's settings with two output folders, then
+    // its summary page as a run over the current pattern leaves it.
+    {
+      const frame::OutputFolders folders = doc->Settings.Folders;
+      doc->Settings.Folders.PdfDir = doc->Settings.Folders.CsvDir = doc->Paths.DataDir;
+      shots.Run(prefix + "-batch", [&] { window.Calc().MnuBatchClc_Click(); });
+      const int current = doc->Model.Patterns.Current;
+      doc->Batch.Texts[0] = frame::BatchSummaryHeadings(*doc);
+      doc->Batch.Texts[static_cast<std::size_t>(current)] =
+          frame::BatchSummaryRowOf(*doc, doc->Model.Patterns.Rec[current].Name);
+      doc->Batch.Flag = 1;
+      shots.Run(prefix + "-batchsummary", [&] { window.Calc().MnuBatchClc_Click(); });
+      doc->Batch = {};
+      doc->Settings.Folders = folders;
+    }
     // The bitmap size dialog in both forms (the bitmap export and the
     // spreadsheet output open it).
     shots.Run(prefix + "-bmpsize", [&] { frame::RunBmpSizeSet(*doc, false, &window); });

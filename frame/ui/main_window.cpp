@@ -32,6 +32,7 @@
 #include "frame/ui/animation/animation_player.h"
 #include "frame/view/view_navigation.h"
 #include "frame/ui/bulk_edit_dialogs.h"
+#include "frame/ui/commands/batch_command.h"
 #include "frame/ui/slant_load_dialog.h"
 #include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/generate/generator_commands.h"
@@ -99,6 +100,14 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);
   files_ = std::make_unique<FileCommands>(kit_, doc_, *this);
   calc_ = std::make_unique<CalcCommand>(kit_, doc_, *this);
+  // The continuous calculation turns the pattern list and makes the outputs.
+  BatchHooks& batch = calc_->Batch().Hooks;
+  batch.ShowPattern = [this](int pattern) {
+    ShowInputPage(InputPages::kLoadPage);
+    SwitchPattern(pattern);
+  };
+  batch.PatternNameText = [this] { return input_->Load().TxtPLoadName->text().toStdString(); };
+  outputs_->FillBatchHooks(batch);
   check_ = std::make_unique<ModelCheck>(kit_, doc_, *this);
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
   mouse_ = std::make_unique<PictureMouse>(*this);

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-enum class FileDialogKind { Open, Save };
+// Folder picks a folder that exists; the answer is its path.
+enum class FileDialogKind { Open, Save, Folder };
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;

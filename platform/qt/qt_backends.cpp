@@ -96,7 +96,10 @@ class QtFileDialogs : public FileDialogBackend {
     QString start = Q(r.initialDir);
     if (!r.fileName.empty()) start = start.isEmpty() ? Q(r.fileName) : start + "/" + Q(r.fileName);
     QString path;
-    if (r.kind == FileDialogKind::Open) {
+    if (r.kind == FileDialogKind::Folder) {
+      path = QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(r.title), Q(r.initialDir),
+                                               QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    } else if (r.kind == FileDialogKind::Open) {
       path = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title), start, filter, &selected,
                                           QFileDialog::DontUseNativeDialog);
     } else {

@@ -21,6 +21,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_lists.h"
 #include "frame/files/model_files.h"
+#include "frame/ui/commands/batch_command.h"
 #include "frame/ui/progress_window.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
@@ -69,17 +70,28 @@ void ShowMessage(const std::optional<platform::MsgShown>& msg) {
 }  // namespace
 
 CalcCommand::CalcCommand(platform::FormKit& kit, FrameDoc& doc, CalcCommandHost& host)
-    : kit_(kit), doc_(doc), host_(host) {}
+    : kit_(kit), doc_(doc), host_(host), batch_(std::make_unique<BatchCommand>(kit, doc, *this, host)) {}
 
 CalcCommand::~CalcCommand() = default;
 
-void CalcCommand::MnuBatchClc_Click() {}  // continuous calculation
+void CalcCommand::MnuBatchClc_Click() { batch_->MnuBatchClc_Click(); }
+
+bool CalcCommand::Running() const { return running_ || batch_->Running(); }
 
 // ---- Progress window ----------------------------------------------------
 
 frmProgress* CalcCommand::ProgressForm() const { return static_cast<frmProgress*>(progress_.get()); }
 
 void CalcCommand::UnloadProgress() { progress_.reset(); }
+
+frmProgress& CalcCommand::ShowBatchProgress() {
+  if (!progress_) {
+    progress_ = std::make_unique<frmProgress>(RunState);
+    ProgressForm()->Form_Load();
+  }
+  ProgressForm()->show();
+  return *ProgressForm();
+}
 
 // ---- Calculate ----------------------------------------------------------
 

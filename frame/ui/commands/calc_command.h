@@ -18,6 +18,7 @@ class FormKit;
 namespace frame {
 
 struct FrameDoc;
+class BatchCommand;
 class frmProgress;
 enum class PassStatus;
 
@@ -65,19 +66,24 @@ class CalcCommand {
 
   // Calculates the current load pattern.
   void BtnClc_Click();
-  // Calculates the patterns one after another (the continuous calculation
-  // fills this).
+  // Calculates the chosen patterns one after another with their outputs.
   virtual void MnuBatchClc_Click();
+  // The continuous calculation: its hooks into the window and what it keeps.
+  BatchCommand& Batch() { return *batch_; }
   // The centre of gravity: 0 computes it from the masses of the model, 1
   // shows or hides it in the node grid and the picture.
   void MnuJuusinCmd_Click(int Index);
 
-  // A run is going on: the commands that touch the model wait for it.
-  bool Running() const { return running_; }
+  // A run or a continuous calculation is going on: the commands that touch
+  // the model wait for it.
+  bool Running() const;
   // The progress window of the run going on, or the one a continuous
   // calculation keeps across its patterns; nullptr when none is shown.
   frmProgress* ProgressForm() const;
   void UnloadProgress();
+  // The progress window of a continuous calculation, shown; made when none
+  // is.
+  frmProgress& ShowBatchProgress();
 
   // The state of the analysis runs, shared with the continuous calculation
   // and the centre-of-gravity command.
@@ -90,6 +96,7 @@ class CalcCommand {
   // Parentless, so that it stays usable while the window is disabled.
   std::unique_ptr<QDialog> progress_;
   bool running_ = false;
+  std::unique_ptr<BatchCommand> batch_;
 };
 
 }  // namespace frame

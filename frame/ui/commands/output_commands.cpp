@@ -19,7 +19,9 @@
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_picture_writer.h"
 #include "frame/ui/clip_copy.h"
+#include "frame/ui/commands/batch_command.h"
 #include "frame/ui/picture/picture_pane.h"
+#include "frame/ui/report/report_render.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -316,6 +318,17 @@ std::string ControlText(platform::FormKit& kit, const char* name) {
 
 }  // namespace
 
+CsvExportInputs OutputCommands::CsvInputs() {
+  const DrawInputs picture = picture_.PictureInputs();
+  CsvExportInputs in;
+  in.Window.Pages = picture.Pages;
+  in.Window.AccelerationTexts = picture.AccelerationTexts;
+  in.Window.WindowCaption = kit_.Form()->windowTitle().toStdString();
+  in.Window.PatternNameText = ControlText(kit_, "TxtPLoadName");
+  in.Complete = doc_.Settings.OptionSet.ChkNotRefTmp != 0;
+  return in;
+}
+
 void OutputCommands::OutPutCsv() {
   const DrawInputs picture = picture_.PictureInputs();
   if (const std::optional<CsvRefusal> refusal = CsvPageRefusal(doc_, picture.Pages)) {
@@ -326,12 +339,7 @@ void OutputCommands::OutPutCsv() {
   const std::optional<std::string> path = AskOutputPath("CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", folder);
   const std::string pattern = PatternName();
   if (!path) return;
-  CsvExportInputs in;
-  in.Window.Pages = picture.Pages;
-  in.Window.AccelerationTexts = picture.AccelerationTexts;
-  in.Window.WindowCaption = kit_.Form()->windowTitle().toStdString();
-  in.Window.PatternNameText = ControlText(kit_, "TxtPLoadName");
-  in.Complete = doc_.Settings.OptionSet.ChkNotRefTmp != 0;
+  const CsvExportInputs in = CsvInputs();
   bool written = false;
   try {
     const BusyCursor busy;
@@ -347,12 +355,18 @@ void OutputCommands::OutPutCsv() {
   outputName_ = CutBackOutputName(outputName_, pattern);
 }
 
-std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const char* failure) {
-  const DrawInputs picture = picture_.PictureInputs();
-  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_, picture.Pages)) {
-    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
-    return std::nullopt;
+// In a continuous calculation the page shown is written whatever it holds:
+// no refusal, no dialog, no question; the run collects the failure.
+void OutputCommands::BatchCsv(const std::string& path) {
+  const BusyCursor busy;
+  try {
+    BuildCsvExport(doc_, CsvInputs()).SaveAs(path);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string(kCsvFailure) + "\n" + platform::ErrorText(e));
   }
+}
+
+void OutputCommands::WriteReportFiles(const DrawInputs& picture) {
   ReportDataInputs data;
   data.Pages = picture.Pages;
   data.AccelerationTexts = picture.AccelerationTexts;
@@ -361,15 +375,70 @@ std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const c
   data.ShosaiText = ControlText(kit_, "ComboShosai");
   data.ToriNodeText = ControlText(kit_, "ComboToriNode");
   try {
-    const BusyCursor busy;
-    try {
-      if (SavePreViewImg(doc_, picture) == ReportFileOutcome::NothingToReport ||
-          WriteReportData(doc_, data) == ReportFileOutcome::NothingToReport) {
-        throw ReportStepFailure{"作業ファイルの書き込み", "節点が2つ未満のモデルは出力できません．"};
-      }
-    } catch (const std::exception& e) {
-      throw ReportStepFailure{"作業ファイルの書き込み", platform::ErrorText(e)};
+    if (SavePreViewImg(doc_, picture) == ReportFileOutcome::NothingToReport ||
+        WriteReportData(doc_, data) == ReportFileOutcome::NothingToReport) {
+      throw ReportStepFailure{"作業ファイルの書き込み", "節点が2つ未満のモデルは出力できません．"};
     }
+  } catch (const std::exception& e) {
+    throw ReportStepFailure{"作業ファイルの書き込み", platform::ErrorText(e)};
+  }
+}
+
+void OutputCommands::BatchReportFiles() {
+  const BusyCursor busy;
+  try {
+    WriteReportFiles(picture_.PictureInputs());
+  } catch (const ReportStepFailure& f) {
+    throw std::runtime_error(std::string(f.step) + "：" + f.cause);
+  }
+}
+
+void OutputCommands::BatchPdf(const std::string& path) {
+  const BusyCursor busy;
+  ReportPages pages;
+  try {
+    pages = RunReport(doc_);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("レイアウト：" + platform::ErrorText(e));
+  }
+  try {
+    // The continuous calculation writes its PDFs without a password.
+    WriteReportPdf(pages, path, doc_.Model.Title, std::nullopt);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("PDFの書き込み：" + platform::ErrorText(e));
+  }
+}
+
+// The picture at the size it has on screen.
+void OutputCommands::BatchBitmap(const std::string& path) {
+  const BusyCursor busy;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const int width = std::max(1, picture_.Pic1->width());
+  const int height = std::max(1, picture_.Pic1->height());
+  if (!RenderPicture(width, height).save(&buffer, "BMP")) throw std::runtime_error("the bitmap could not be encoded");
+  textfile::WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
+  hooks.WriteReportFiles = [this] { BatchReportFiles(); };
+  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Pdf)] = [this](const BatchOutputTarget& t) { BatchPdf(t.Path); };
+  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Bitmap)] = [this](const BatchOutputTarget& t) {
+    BatchBitmap(t.Path);
+  };
+  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Csv)] = [this](const BatchOutputTarget& t) { BatchCsv(t.Path); };
+}
+
+std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const char* failure) {
+  const DrawInputs picture = picture_.PictureInputs();
+  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_, picture.Pages)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
+    return std::nullopt;
+  }
+  try {
+    const BusyCursor busy;
+    WriteReportFiles(picture);
     try {
       return RunReport(doc_);
     } catch (const std::exception& e) {

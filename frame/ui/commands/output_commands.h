@@ -19,7 +19,10 @@ class FormKit;
 namespace frame {
 
 struct FrameDoc;
+struct BatchHooks;
 struct BmpSizeSettings;
+struct CsvExportInputs;
+struct DrawInputs;
 class PicturePane;
 
 class OutputCommands {
@@ -64,6 +67,17 @@ class OutputCommands {
   // one when the options say the data outputs ignore the template.
   void OutPutCsv();
 
+  // The continuous calculation's steps: the report work files of the page
+  // shown, and the outputs it writes to the path it gives, without a
+  // question, a file dialog or a completion message. Each throws
+  // std::exception with the cause (and the step, for the report) on failure.
+  void BatchReportFiles();
+  void BatchPdf(const std::string& path);
+  void BatchBitmap(const std::string& path);
+  void BatchCsv(const std::string& path);
+  // Puts the steps above into the continuous calculation's hooks.
+  void FillBatchHooks(BatchHooks& hooks);
+
   // The vector drawing of the picture as a DXF file.
   void OutPutDxf();
   // The vector drawing of the picture as the CAD drawing file in the work
@@ -99,6 +113,10 @@ class OutputCommands {
 
  private:
   std::string PatternName() const;
+  // The window's state that the CSV export reads.
+  CsvExportInputs CsvInputs();
+  // The report work files of the page shown; throws naming the step.
+  void WriteReportFiles(const DrawInputs& picture);
   // The save dialog of an export; empty when cancelled.
   std::optional<std::string> AskOutputPath(const char* title, const char* filter, const char* suffix,
                                            std::string& folder);

@@ -1,0 +1,394 @@
+// The continuous calculation's logic: output names, the order of the steps
+// and what a failed calculation, a failed output, a stop or a refusal does
+// to the run, the existing-file marks and the log file.
+
+#include "frame/report/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/document/frame_doc.h"
+#include "frame/document/frame_settings.h"
+
+namespace frame {
+namespace {
+
+// ---- Names ------------------------------------------------------------------
+
+struct NameCase {
+  const char* title;
+  int pattern;
+  const char* name;
+  bool addNumber;
+  const char* expected;
+};
+
+TEST(BatchNames, BaseNameIsOneSafeComponent) {
+  const NameCase cases[] = {
+      {"frame1", 3, "長期", true, "frame1(3_長期)"},
+      {"frame1", 3, "長期", false, "frame1(長期)"},
+      {"frame1", 12, "", true, "frame1(12_)"},
+      // Separators and reserved characters of a name read from a data file
+      // would leave the chosen folder or fail.
+      {"frame1", 1, "X/Y方向", false, "frame1(X_Y方向)"},
+      {"frame1", 1, "..\\..\\etc", false, "frame1(.._.._etc)"},
+      {"frame1", 1, "a:b*c?d\"e<f>g|h", false, "frame1(a_b_c_d_e_f_g_h)"},
+      {"frame1", 1, "tab\there", false, "frame1(tab_here)"},
+      // A name of many bytes per character keeps its characters.
+      {"構造", 2, "地震＋Ｘ", true, "構造(2_地震＋Ｘ)"},
+  };
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(BatchBaseName(c.title, c.pattern, c.name, c.addNumber), c.expected) << c.name;
+  }
+}
+
+TEST(BatchNames, ComponentsThatNameAFolderAreMadeFileNames) {
+  EXPECT_EQ(SafeNameComponent(""), "_");
+  EXPECT_EQ(SafeNameComponent("."), "._");
+  EXPECT_EQ(SafeNameComponent(".."), ".._");
+  EXPECT_EQ(SafeNameComponent("name."), "name._");
+  EXPECT_EQ(SafeNameComponent("name "), "name _");
+  EXPECT_EQ(SafeNameComponent("a/../b"), "a_.._b");
+}
+
+TEST(BatchNames, DuplicateNamesAmongNamedPatternsOnly) {
+  std::array<std::string, kMaxLoadPatterns + 1> names{};
+  EXPECT_FALSE(HasDuplicatePatternNames(names));  // empty names never clash
+  names[1] = "長期";
+  names[7] = "短期";
+  EXPECT_FALSE(HasDuplicatePatternNames(names));
+  names[50] = "長期";
+  EXPECT_TRUE(HasDuplicatePatternNames(names));
+}
+
+TEST(BatchNames, ExistingFilesMarkTickedPatternsOfFileOutputs) {
+  std::array<std::string, kMaxLoadPatterns + 1> names{};
+  names[1] = "A";
+  names[2] = "B";
+  names[3] = "C";
+  OutputFolders folders;
+  folders.PdfDir = "/p";
+  folders.CsvDir = "/c";
+  folders.BmpDir = "/b";
+  const std::set<std::string> present{"/p/t(A).pdf", "/c/t(C).csv", "/c/t(2_B).csv", "/b/t(B).bmp"};
+  const auto exists = [&](const std::string& path) { return present.count(path) > 0; };
+
+  BatchRunChoice ticked;
+  ticked.Patterns[1] = ticked.Patterns[2] = ticked.Patterns[3] = true;
+  ticked.Outputs[static_cast<int>(BatchOutput::Print)] = true;
+  ticked.Outputs[static_cast<int>(BatchOutput::Csv)] = true;
+  ExistingOutputs found = FindExistingOutputs(ticked, names, "t", folders, exists);
+  EXPECT_FALSE(found.Patterns[1]);  // its PDF exists, but PDF is not ticked
+  EXPECT_FALSE(found.Patterns[2]);
+  EXPECT_TRUE(found.Patterns[3]);
+  EXPECT_EQ(found.Kinds, "CSV");
+
+  ticked.Outputs[static_cast<int>(BatchOutput::Pdf)] = true;
+  ticked.Outputs[static_cast<int>(BatchOutput::Bitmap)] = true;
+  found = FindExistingOutputs(ticked, names, "t", folders, exists);
+  EXPECT_TRUE(found.Patterns[1]);
+  EXPECT_TRUE(found.Patterns[2]);
+  EXPECT_EQ(found.Kinds, "PDF,BMP,CSV");
+
+  // With the number in the names other files are meant.
+  ticked.AddNumber = true;
+  ticked.Patterns[3] = false;
+  found = FindExistingOutputs(ticked, names, "t", folders, exists);
+  EXPECT_FALSE(found.Patterns[1]);
+  EXPECT_TRUE(found.Patterns[2]);
+  EXPECT_EQ(found.Kinds, "CSV");
+  EXPECT_TRUE(found.Any);
+
+  ticked.Patterns[2] = false;
+  EXPECT_FALSE(FindExistingOutputs(ticked, names, "t", folders, exists).Any);
+}
+
+// ---- Summary ----------------------------------------------------------------
+
+TEST(BatchSummary, HeadingsCarryTheUnitsShownWhenTheRunStarts) {
+  FrameDoc doc;
+  doc.Model.Units.Force = 3;       // kN
+  doc.Model.Units.Deflection = 1;  // cm
+  doc.ResultPages.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(kN･m)", "最大曲げ応力(N/mm2)", "最大せん断力(kN)",
+                                     "最大せん断応力(N/mm2)"};
+  const BatchSummaryRow h = BatchSummaryHeadings(doc);
+  const BatchSummaryRow expected{"", "荷重パターン名", "変位(cm)", "曲げ応力(N/mm2)", "せん断応力(N/mm2)",
+                                 "圧縮軸力(kN)", "引張軸力(kN)", "総反力(kN)"};
+  EXPECT_EQ(h, expected);
+}
+
+TEST(BatchSummary, RowTakesTheMaximaAsTheResultPagesShowThem) {
+  FrameDoc doc;
+  doc.Paths.SigDigits = 4;
+  ResultView& v = doc.ResultPages;
+  v.LblDeltaMax = {" 1.626", " 1000", " 0", " 0"};
+  v.LblMaxResult = {" 1E+06", " 100", " 2.5", " 50", " 1.25", " 3"};
+  v.Maxima.maxFxB.Value = 1234.5678;  // compression is stored positive
+  v.Maxima.minFxB.Value = -0.5;
+  v.Maxima.reactionMax[1] = 1000;
+  v.Maxima.reactionMax[2] = 9999;  // the resultant with Z: not what the grid shows
+  const BatchSummaryRow row = BatchSummaryRowOf(doc, "長期");
+  const BatchSummaryRow expected{"", "長期", " 1.626", " 100", " 1.25", " 1235", "-0.5", " 1000"};
+  EXPECT_EQ(row, expected);
+}
+
+// ---- The run ------------------------------------------------------------------
+
+BatchRunChoice Choice(std::vector<int> patterns, std::vector<BatchOutput> outputs) {
+  BatchRunChoice c;
+  for (int p : patterns) c.Patterns[static_cast<std::size_t>(p)] = true;
+  for (BatchOutput o : outputs) c.Outputs[static_cast<std::size_t>(o)] = true;
+  return c;
+}
+
+BatchSummaryRow Row(const std::string& name, const std::string& disp = " 1.5") {
+  return {"", name, disp, " 100", " 20", " 3", "-4", " 1000"};
+}
+
+// A compact trace of the steps a run asks for: "S2" show pattern 2, "C2"
+// calculate, "M2" summary, "R2" work files, "O2:PDF出力" an output.
+std::string Code(const BatchStep& s) {
+  const std::string n = std::to_string(s.Pattern);
+  switch (s.Kind) {
+    case BatchStepKind::ShowPattern: return "S" + n;
+    case BatchStepKind::Calculate: return "C" + n;
+    case BatchStepKind::Summary: return "M" + n;
+    case BatchStepKind::ReportFiles: return "R" + n;
+    case BatchStepKind::Output: return "O" + n + ":" + BatchOutputName(s.Output);
+  }
+  return "?";
+}
+
+// Carries a run out, every step succeeding unless `act` handles it;
+// returns the trace.
+template <class Act>
+std::vector<std::string> Drive(BatchRun& run, Act act) {
+  std::vector<std::string> trace;
+  for (int guard = 0; guard < 1000 && run.Current(); ++guard) {
+    const BatchStep s = *run.Current();
+    trace.push_back(Code(s));
+    if (act(s)) continue;
+    if (s.Kind == BatchStepKind::Summary) {
+      run.SummaryDone(Row("P" + std::to_string(s.Pattern)));
+    } else {
+      run.StepDone();
+    }
+  }
+  return trace;
+}
+
+TEST(BatchRunOrder, ChosenPatternsAscendingWithTheirOutputsInDialogOrder) {
+  BatchLog log;
+  log.Texts[40] = Row("stale");  // of an earlier run: cleared at the start
+  BatchRun run(Choice({9, 2, 5}, {BatchOutput::Csv, BatchOutput::Pdf}), log, Row("headings"));
+  EXPECT_EQ(run.ProgressMax(), 360);
+  std::vector<int> ordinals;
+  const std::vector<std::string> trace = Drive(run, [&](const BatchStep& s) {
+    if (s.Kind == BatchStepKind::ShowPattern) ordinals.push_back(s.Ordinal);
+    return false;
+  });
+  const std::vector<std::string> expected{
+      "S2", "C2", "M2", "R2", "O2:PDF出力", "O2:CSV出力", "S5", "C5", "M5", "R5", "O5:PDF出力", "O5:CSV出力",
+      "S9", "C9", "M9", "R9", "O9:PDF出力", "O9:CSV出力"};
+  EXPECT_EQ(trace, expected);
+  EXPECT_EQ(ordinals, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(run.End(), BatchEnd::Completed);
+  EXPECT_EQ(run.ProgressValue(), 360);
+  EXPECT_EQ(log.Flag, 1);
+  EXPECT_EQ(log.Texts[0][1], "headings");
+  EXPECT_EQ(log.Texts[5][1], "P5");
+  EXPECT_TRUE(log.Texts[40][1].empty());
+  EXPECT_TRUE(run.Notes().empty());
+  EXPECT_TRUE(run.WroteOutput(BatchOutput::Pdf));
+  EXPECT_FALSE(run.WroteOutput(BatchOutput::Bitmap));
+}
+
+TEST(BatchRunOrder, ProgressMovesByTheUnitsOfEachStep) {
+  BatchLog log;
+  BatchRun run(Choice({1, 2}, {BatchOutput::Print, BatchOutput::Pdf, BatchOutput::Bitmap, BatchOutput::Csv,
+                               BatchOutput::Html, BatchOutput::Spreadsheet}),
+               log, Row(""));
+  std::vector<int> second;  // the bar after each step of the second pattern
+  Drive(run, [&](const BatchStep& s) {
+    if (s.Kind == BatchStepKind::Summary) {
+      run.SummaryDone(Row("x"));
+    } else {
+      run.StepDone();
+    }
+    if (s.Pattern == 2) second.push_back(run.ProgressValue());
+    return true;
+  });
+  // Shown, calculated, summary, work files, then print 108, PDF 111,
+  // bitmap 114, CSV 117 and 120 units of the pattern once it is done.
+  EXPECT_EQ(second, (std::vector<int>{120, 220, 220, 225, 228, 231, 234, 237, 237, 240}));
+}
+
+TEST(BatchRunOrder, NoOutputsStillCalculatesAndWritesTheWorkFiles) {
+  BatchLog log;
+  BatchRun run(Choice({4}, {}), log, Row(""));
+  EXPECT_EQ(Drive(run, [](const BatchStep&) { return false; }), (std::vector<std::string>{"S4", "C4", "M4", "R4"}));
+  EXPECT_EQ(log.Flag, 1);
+}
+
+TEST(BatchRunFailures, AFailedCalculationIsMarkedAndGetsNoOutputs) {
+  BatchLog log;
+  BatchRun run(Choice({1, 2, 3}, {BatchOutput::Pdf}), log, Row(""));
+  const std::vector<std::string> trace = Drive(run, [&](const BatchStep& s) {
+    if (s.Kind == BatchStepKind::Calculate && s.Pattern == 2) {
+      run.CalculationFailed("風荷重", "不安定構造");
+      return true;
+    }
+    return false;
+  });
+  EXPECT_EQ(trace, (std::vector<std::string>{"S1", "C1", "M1", "R1", "O1:PDF出力", "S2", "C2", "S3", "C3", "M3", "R3",
+                                             "O3:PDF出力"}));
+  EXPECT_EQ(run.End(), BatchEnd::Completed);
+  EXPECT_EQ(run.FailedPatterns(), std::vector<int>{2});
+  EXPECT_EQ(log.Texts[2][1], "風荷重");
+  EXPECT_EQ(log.Texts[2][2], kBatchFailedMark);
+  EXPECT_EQ(log.Texts[2][3], "不安定構造");
+  ASSERT_EQ(run.Notes().size(), 1u);
+  EXPECT_NE(run.Notes()[0].find("荷重パターン2（風荷重）"), std::string::npos) << run.Notes()[0];
+}
+
+TEST(BatchRunFailures, AFailedOutputNamesItselfAndTheRunGoesOn) {
+  BatchLog log;
+  BatchRun run(Choice({1, 2}, {BatchOutput::Pdf, BatchOutput::Csv}), log, Row(""));
+  const std::vector<std::string> trace = Drive(run, [&](const BatchStep& s) {
+    if (s.Kind == BatchStepKind::Output && s.Output == BatchOutput::Pdf && s.Pattern == 1) {
+      run.StepFailed("ディスクがいっぱいです");
+      return true;
+    }
+    return false;
+  });
+  EXPECT_EQ(trace.size(), 12u);  // every step of both patterns
+  ASSERT_EQ(run.Notes().size(), 1u);
+  EXPECT_EQ(run.Notes()[0], "荷重パターン1（P1）：PDF出力に失敗しました．（ディスクがいっぱいです）");
+  EXPECT_TRUE(run.WroteOutput(BatchOutput::Pdf));  // pattern 2's
+}
+
+TEST(BatchRunFailures, FailedWorkFilesSkipThePatternsOutputs) {
+  BatchLog log;
+  BatchRun run(Choice({1, 2}, {BatchOutput::Pdf}), log, Row(""));
+  const std::vector<std::string> trace = Drive(run, [&](const BatchStep& s) {
+    if (s.Kind == BatchStepKind::ReportFiles && s.Pattern == 1) {
+      run.StepFailed("書き込み禁止");
+      return true;
+    }
+    return false;
+  });
+  EXPECT_EQ(trace, (std::vector<std::string>{"S1", "C1", "M1", "R1", "S2", "C2", "M2", "R2", "O2:PDF出力"}));
+  ASSERT_EQ(run.Notes().size(), 1u);
+  EXPECT_NE(run.Notes()[0].find("作業ファイルの書き込みに失敗しました"), std::string::npos);
+}
+
+TEST(BatchRunFailures, AnOutputNotInThisBuildIsNotedOncePerRun) {
+  BatchLog log;
+  BatchRun run(Choice({1, 2, 3}, {BatchOutput::Html, BatchOutput::Spreadsheet}), log, Row(""));
+  Drive(run, [&](const BatchStep& s) {
+    if (s.Kind == BatchStepKind::Output) {
+      run.OutputUnavailable();
+      return true;
+    }
+    return false;
+  });
+  ASSERT_EQ(run.Notes().size(), 2u);
+  EXPECT_EQ(run.Notes()[0], "HTML出力はこの環境では利用できないため出力しませんでした．");
+  EXPECT_EQ(run.Notes()[1], "EXCEL出力はこの環境では利用できないため出力しませんでした．");
+  EXPECT_FALSE(run.WroteOutput(BatchOutput::Html));
+}
+
+struct StopCase {
+  const char* name;
+  BatchStepKind at;  // the stop comes after this step of pattern 2
+  std::vector<std::string> trace;
+};
+
+TEST(BatchRunStop, StopEndsTheRunAfterTheStepGoingOn) {
+  const StopCase cases[] = {
+      {"after the calculation", BatchStepKind::Calculate, {"S1", "C1", "M1", "R1", "O1:CSV出力", "S3", "C3"}},
+      {"during the outputs", BatchStepKind::Output, {"S1", "C1", "M1", "R1", "O1:CSV出力", "S3", "C3", "M3", "R3",
+                                                      "O3:CSV出力"}},
+  };
+  for (const StopCase& c : cases) {
+    BatchLog log;
+    BatchRun run(Choice({1, 3, 6}, {BatchOutput::Csv}), log, Row(""));
+    const std::vector<std::string> trace = Drive(run, [&](const BatchStep& s) {
+      if (s.Pattern == 3 && s.Kind == c.at) {
+        if (s.Kind == BatchStepKind::Output) run.StepDone();
+        run.Stop();
+        return true;
+      }
+      return false;
+    });
+    EXPECT_EQ(trace, c.trace) << c.name;
+    EXPECT_EQ(run.End(), BatchEnd::Stopped) << c.name;
+    EXPECT_EQ(log.Flag, 1) << c.name;  // the summary of what was done is shown
+    EXPECT_EQ(log.Texts[1][1], "P1") << c.name;
+    EXPECT_TRUE(log.Texts[6][1].empty()) << c.name;
+  }
+}
+
+TEST(BatchRunStop, ARefusedCalculationEndsTheCommandAndKeepsTheFlag) {
+  BatchLog log;
+  log.Flag = 0;
+  BatchRun run(Choice({1, 2}, {BatchOutput::Pdf}), log, Row(""));
+  Drive(run, [&](const BatchStep& s) {
+    if (s.Kind == BatchStepKind::Calculate && s.Pattern == 2) {
+      run.Refuse();
+      return true;
+    }
+    return false;
+  });
+  EXPECT_EQ(run.End(), BatchEnd::Refused);
+  EXPECT_EQ(log.Flag, 0);
+  EXPECT_EQ(log.Texts[1][1], "P1");  // the rows filled so far stay
+  EXPECT_FALSE(run.Current());
+}
+
+// ---- Log --------------------------------------------------------------------
+
+TEST(BatchLogFile, StampAndProposedNameWorkOnACopyOfTheTitle) {
+  std::tm t{};
+  t.tm_year = 124;
+  t.tm_mon = 2;
+  t.tm_mday = 5;
+  t.tm_hour = 14;
+  t.tm_min = 7;
+  t.tm_sec = 9;
+  EXPECT_EQ(BatchRunStamp(t), "240305140709");
+  const std::string title = "plan.2024";
+  EXPECT_EQ(BatchLogProposedName(title, "240305140709"), "plan_Batch240305140709");
+  EXPECT_EQ(BatchLogProposedName("frame1", "240305140709"), "frame1_Batch240305140709");
+  EXPECT_EQ(title, "plan.2024");
+}
+
+TEST(BatchLogFile, NamedRowsOfTheLastRunInPatternOrderWithEightFields) {
+  BatchLog log;
+  log.Texts[0] = {"", "荷重パターン名", "変位(mm)", "曲げ応力(N/mm2)", "せん断応力(N/mm2)", "圧縮軸力(N)",
+                  "引張軸力(N)", "総反力(N)"};
+  log.Texts[7] = Row("短期,X");
+  log.Texts[2] = BatchFailedRow("長期", "不安定構造");
+  const std::vector<std::string> lines = BatchLogLines(log, "frame1");
+  const std::vector<std::string> expected{
+      "VORMINDゼンク構造解析12連続計算ログ",
+      "データファイル名=,frame1",
+      "No,荷重パターン名,変位(mm),曲げ応力(N/mm2),せん断応力(N/mm2),圧縮軸力(N),引張軸力(N),総反力(N)",
+      " 2,長期,計算失敗,不安定構造,,,,",
+      " 7,短期，X, 1.5, 100, 20, 3,-4, 1000",
+  };
+  EXPECT_EQ(lines, expected);
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), ','), 7) << lines[i];
+  }
+  // A run stopped before its first row: the three lines at the top.
+  EXPECT_EQ(BatchLogLines(BatchLog{}, "frame1").size(), 3u);
+}
+
+}  // namespace
+}  // namespace frame
