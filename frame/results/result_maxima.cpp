@@ -87,8 +87,11 @@ void ScanEnd(const EndAt& at, int axialSign, ResultMaxima& m) {
   LowerSafety(m.minShearSafety, r.Safety[2], at);
   LowerSafety(m.minShearSafety, r.Safety[3], at);
 
-  const double n = r.EndForce[1];
-  const double sigma = r.Stress[1];
+  // An end 2 stores its axial force acting the other way round: turned into
+  // the convention of end 1, as the grids show it, so that a member in
+  // compression never shows up as the most tensile one through its far end.
+  const double n = at.end == 1 ? r.EndForce[1] : -r.EndForce[1];
+  const double sigma = at.end == 1 ? r.Stress[1] : -r.Stress[1];
   if (n > m.maxFxB.Value) m.maxFxB = {n, at.member};
   if (sigma > m.maxSigmaXB.Value) m.maxSigmaXB = {sigma, at.member};
   if (n < m.minFxB.Value) m.minFxB = {n, at.member};

@@ -119,8 +119,10 @@ TEST_F(MaximaTest, SmallestSafetyFactorsTakeBothDirections) {
 TEST_F(MaximaTest, AxialExtremesAndTensionCompressionFollowTheAxialSign) {
   f.End(1, 1).EndForce[1] = -30;
   f.End(1, 1).Stress[1] = -3;
-  f.End(3, 2).EndForce[1] = 50;
-  f.End(3, 2).Stress[1] = 5;
+  // End 2 stores its axial force acting the other way round: -50 there is
+  // +50 in the convention of end 1.
+  f.End(3, 2).EndForce[1] = -50;
+  f.End(3, 2).Stress[1] = -5;
   struct Case {
     int sign;
     double tensile, compressive;  // stressMax 6 and 7
@@ -135,6 +137,22 @@ TEST_F(MaximaTest, AxialExtremesAndTensionCompressionFollowTheAxialSign) {
     EXPECT_EQ(m.maxSigmaXB, (SignedExtreme{5, 2}));
     EXPECT_EQ(m.minSigmaXB, (SignedExtreme{-3, 1}));
   }
+}
+
+TEST_F(MaximaTest, AMemberInCompressionIsNotTakenForTheMostTensileThroughItsFarEnd) {
+  // One member in compression along its length: +40 at end 1, stored as -40
+  // at end 2. No member carries tension, so the smallest axial force is 0.
+  f.End(2, 1).EndForce[1] = 40;
+  f.End(2, 2).EndForce[1] = -40;
+  f.End(2, 1).Stress[1] = 4;
+  f.End(2, 2).Stress[1] = -4;
+  const ResultMaxima m = Scan();
+  EXPECT_EQ(m.maxFxB.Value, 40);
+  EXPECT_EQ(m.minFxB.Value, 0);
+  EXPECT_EQ(m.maxSigmaXB.Value, 4);
+  EXPECT_EQ(m.minSigmaXB.Value, 0);
+  EXPECT_EQ(m.stressMax[7], 4);  // most compressive
+  EXPECT_EQ(m.stressMax[6], 0);  // most tensile: none
 }
 
 TEST_F(MaximaTest, StressMaximaBelowTheThresholdAreZeroButRecordsKeepTheirValue) {
