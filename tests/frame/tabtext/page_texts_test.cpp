@@ -25,6 +25,7 @@
 #include "frame/tabtext/plane_detail_text.h"
 #include "frame/tabtext/quantity_page_text.h"
 #include "tests/frame/report/report_doc_fixture.h"
+#include "tests/support/crlf_lines.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {
@@ -33,22 +34,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using Append = void (*)(std::string&, const FrameDoc&, const ReportDataInputs&, bool);
 
-// The lines of a page text; every line, the last one too, must end in CR LF.
-Lines SplitPage(const std::string& text) {
-  Lines out;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "the text does not end in CR LF: " << text.substr(at);
-      out.push_back(text.substr(at));
-      break;
-    }
-    out.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return out;
-}
 
 bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
@@ -281,7 +266,7 @@ class PageTexts : public ::testing::Test {
   Lines Text(Append append, bool withTemplate) const {
     std::string text;
     append(text, *doc_, in_, withTemplate);
-    return SplitPage(text);
+    return testsupport::CrLfLines(text);
   }
 
   // The template text with its heading lines taken out.
