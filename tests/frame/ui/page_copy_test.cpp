@@ -12,7 +12,9 @@
 #include <functional>
 #include <string>
 
+#include "frame/tabtext/report_header_line.h"
 #include "frame/ui/commands/calc_command.h"
+#include "frame/ui/commands/file_commands.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/results/detail_page.h"
@@ -100,6 +102,38 @@ TEST_F(PageCopy, AMaterialNumberOutsideTheTablesKeepsTheClipboard) {
   EXPECT_EQ(Clipboard(), "before");
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_NE(boxes.Shown()[0].text.find("表示材料No 300"), std::string::npos) << boxes.Shown()[0].text;
+}
+
+}  // namespace
+}  // namespace frame
+
+namespace frame {
+namespace {
+
+// The header line names the model as the caption does: the data file read,
+// then no file at all once New has cleared the model.
+TEST_F(PageCopy, TheTitleLineNamesTheFileTheCaptionNames) {
+  const auto firstLine = [this] {
+    ShowPage(2, 0, 0);
+    platform::ScriptedMessageBoxes boxes;
+    window_->Outputs().OutPutCopy();
+    const std::string text = Clipboard();
+    return text.substr(0, text.find("\r\n"));
+  };
+  EXPECT_EQ(doc_->CaptionFileName, "sample.ZS12");
+  EXPECT_NE(firstLine().find("\t[sample"), std::string::npos);
+  {
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(platform::MsgAnswer::Yes);
+    window_->Files().BtnNew_Click();
+  }
+  EXPECT_EQ(window_->windowTitle().toStdString().find("- ["), std::string::npos);
+  EXPECT_EQ(doc_->CaptionFileName, "");
+  ReportDataInputs in;
+  in.Today.tm_year = 2026 - 1900;
+  in.Today.tm_mon = 11;
+  in.Today.tm_mday = 16;
+  EXPECT_EQ(PageHeaderLine(*doc_, in), "2026/12/16");
 }
 
 }  // namespace
