@@ -436,6 +436,8 @@ TEST_F(PageRules, MaterialPage) {
        {"表示要素番号\t 1\t材質グループ\t\tグループコメント\t",
         "材料No\t材料名称\t材質\t縦弾性係数(kN/m2)\tポアソン比\t密度(g/cm3)\t付加質量(kg/m)\t引張り(kN/m2)…"},
        {}},
+      {"a group index beyond the list: no group", [](auto&, FrameDoc& d) { d.Grades.Current = 10; }, false,
+       {"表示要素番号\t 1\t材質グループ\t\tグループコメント\t"}, {}},
       {"the parts of the page left out: the title alone", [](auto& t, auto&) {
          for (const int k : {1, 4, 7, 12, 13, 20, 25}) t.Omit(k);
        }, true, {}, {Heading(1), "表示要素番号…", "材料No…", "荷重PNo…", "Ｙ軸…", "要素No…", Heading(17), kComment}},
@@ -469,8 +471,10 @@ TEST_F(PageRules, MaterialPageRowTests) {
   g.SetTextMatrix(1, 9, "   ");
   g.SetTextMatrix(4, 12, "");
   g.SetTextMatrix(5, 12, " ");
+  // A member number beyond the model's members names no end node.
+  g.SetTextMatrix(4, 0, "1200");
   const Lines lines = Text(AppendMaterialPageText, false);
-  EXPECT_EQ(RowsAfter(lines, "要素No\t節点No\t材料No\tねじり", {"要素No"}), (Lines{"4\t6 > 5\t1\t 0\t 0\t*****"}));
+  EXPECT_EQ(RowsAfter(lines, "要素No\t節点No\t材料No\tねじり", {"要素No"}), (Lines{"1200\t6 > 0\t1\t 0\t 0\t*****"}));
   const Lines shear = RowsAfter(lines, "要素No\t節点No\t材料No\tせん断", {"要素No"});
   ASSERT_EQ(shear.size(), 5u);
   EXPECT_EQ(shear[3], "4\t[10]\t1\t \t 0\t*****\t  0\t    0\t*****");
@@ -578,7 +582,10 @@ TEST_F(PageRules, PlanePageStressFilter) {
 TEST_F(PageRules, PlanePageReactionsBySupport) {
   SelectFramePlane(*doc_, "1", 0);
   // Node 6 stands on a vertical spring: its horizontal resultant reads 0,
-  // yet it has a support and its 30 kN are listed. A free node never is.
+  // yet it has a support and its 30 kN are listed. A free node never is,
+  // whatever its cells hold (node 2, row 2).
+  ASSERT_EQ(doc_->Grids.GridNode2.TextMatrix(2, 0), "2");
+  doc_->Grids.GridNode2.SetTextMatrix(2, 8, " 5");
   const Lines rows = RowsAfter(Text(AppendPlaneDetailText, false), "節点No\t水平反力Ｆ(kN)", {"節点No1"});
   EXPECT_EQ(rows, (Lines{"1\t 10\t-10\t 0\t 20\t 0\t-90\t 0", "6\t  0\t  0\t 0\t 30\t 0\t  0\t 0"}));
 }
