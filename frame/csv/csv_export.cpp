@@ -31,7 +31,7 @@ CsvRecord HeaderRecord(const FrameDoc& doc, const CsvExportInputs& in) {
   const ProgramVersion& v = in.Version;
   CsvRecord r;
   r.Text("計算タイトル").Text(doc.Model.Title).Text("ファイル名，作成日付");
-  r.Text(MakeFileNameDateLine(doc.Settings.PreView, w.WindowCaption, w.PatternNameText, w.Today));
+  r.Text(MakeFileNameDateLine(doc.Settings.PreView, doc.CaptionFileName, w.PatternNameText, w.Today));
   r.Text(doc.Build.WindowTitle);
   r.Text("Ver" + std::to_string(v.Major) + "." + std::to_string(v.Minor) + "." + std::to_string(v.Revision));
   r.Text("出力テンプレート設定(0=反映する,1=反映しない)").Int(in.Complete ? 1 : 0);

@@ -22,7 +22,7 @@ struct ProgramVersion {
 };
 
 struct CsvExportInputs {
-  ReportDataInputs Window;   // the pages shown, the accelerations, the caption, the pattern name, the date
+  ReportDataInputs Window;   // the pages shown, the accelerations, the pattern name, the date
   bool Complete = false;     // the option "データ出力に出力テンプレートの設定を反映しない"
   ProgramVersion Version;
 };

@@ -17,12 +17,6 @@ namespace {
 std::string Fat(double v) { return ReportBuild::Fat(v); }
 std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 
-const GradeGroup* CurrentGroup(const FrameDoc& doc) {
-  const GradeGroups& g = doc.Grades;
-  if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
-  return &g.Groups[static_cast<std::size_t>(g.Current)];
-}
-
 std::string TrussText(std::int16_t kind, const char* none) {
   if (kind == 1) return "トラス部材";
   if (kind == 2) return "ブレース材";
@@ -40,7 +34,7 @@ void BasicData(CsvBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
   const FrameDoc& doc = b.doc;
-  const GradeGroup* group = CurrentGroup(doc);
+  const GradeGroup* group = CurrentGradeGroup(doc);
   b.Add(CsvRecord{"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
   b.Add(CsvRecord()
             .Int(doc.Model.Nodes.Count)

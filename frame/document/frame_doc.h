@@ -114,6 +114,10 @@ struct FrameDoc : FrameModel {
   std::string OpenFilePath;
   bool OpenedReadOnly = false;
   std::string DataBaseName;
+  // The name the window's caption gives the model: the data file's name
+  // (with its extension), a restored history entry's name, or empty for a
+  // new model. The report header line names the model by it.
+  std::string CaptionFileName;
   DataFileLock OpenFileLock;
 
   FrameSettings Settings;

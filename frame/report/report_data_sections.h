@@ -46,6 +46,18 @@ struct ReportBuild {
   std::string Fsd(double v) const;
 };
 
+// The grade group chosen on the material page; nullptr when none is.
+const GradeGroup* CurrentGradeGroup(const FrameDoc& doc);
+
+// The sign the member-force grid shows axial forces with: -1 when the
+// results were run with the axial sign reversed.
+int ShownAxialSign(const FrameDoc& doc);
+// Whether the number v of stress column `col` of the member-force grid is
+// above `percent` per cent of that column's maximum, strictly; the axial
+// stress (column 19) against the extreme of its own sign. Columns without
+// a maximum are never large.
+bool LargeStress(const ResultMaxima& maxima, int col, double v, int percent, int axialSign);
+
 // |v| above `percent` per cent of `max`, strictly.
 bool AbovePercent(double v, double max, int percent);
 // A cell at its column's maximum: within a relative 0.001 of it.

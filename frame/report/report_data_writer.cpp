@@ -83,15 +83,9 @@ std::tm LocalDate() {
   return local;
 }
 
-std::string MakeFileNameDateLine(const ReportSettings& settings, const std::string& windowCaption,
+std::string MakeFileNameDateLine(const ReportSettings& settings, const std::string& fileName,
                                  const std::string& patternName, const std::tm& today) {
-  std::string name;
-  if (const std::size_t at = basic::InStr(windowCaption, "- ["); at > 0) {
-    std::string rest = basic::Mid(windowCaption, at + 3);
-    rest = basic::Left(rest, basic::Len(rest) > 0 ? basic::Len(rest) - 1 : 0);
-    if (const std::size_t ro = basic::InStr(rest, "] (読み取り"); ro > 0) rest = basic::Left(rest, ro - 1);
-    name = text::CutExtension(rest);
-  }
+  std::string name = text::CutExtension(fileName);
   if (!patternName.empty()) name += "(" + patternName + ")";
   std::string line;
   if (!name.empty() && settings.ChkFile == 1) line = settings.TxtDeli[0] + name + settings.TxtDeli[1];
@@ -110,7 +104,7 @@ namespace {
 void Open(ReportBuild& b) {
   b.file.Title = b.doc.Model.Title;
   b.file.FileDateLine =
-      MakeFileNameDateLine(b.doc.Settings.PreView, b.in.WindowCaption, b.in.PatternNameText, b.in.Today);
+      MakeFileNameDateLine(b.doc.Settings.PreView, b.doc.CaptionFileName, b.in.PatternNameText, b.in.Today);
 }
 
 void FullReport(ReportBuild& b) {

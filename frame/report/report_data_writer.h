@@ -32,7 +32,6 @@ std::tm LocalDate();
 struct ReportDataInputs {
   ShownPages Pages;                              // TabMain, TabPre, TabPost, TabShosai
   std::array<std::string, 3> AccelerationTexts;  // texts of TxtGX, TxtGY, TxtGZ (in G)
-  std::string WindowCaption;                     // caption of the main window (the file name)
   std::string PatternNameText;                   // TxtPLoadName
   std::tm Today = LocalDate();                   // the date of the file-name and date line
   std::string ShosaiText;                        // ComboShosai: the element of the element detail
@@ -43,12 +42,13 @@ struct ReportDataInputs {
   std::function<double(std::string_view character, double points)> CharWidthMm;
 };
 
-// The report's file-name and date line: the data file's name from the
-// window caption (the text after "- [" without the caption's last
-// character, cut before "] (読み取り" and without its extension), the
+// The report's file-name and date line: the name the window's caption
+// gives the model (FrameDoc::CaptionFileName) without its extension, the
 // pattern name in parentheses, and today's date as year/month/day, each
-// part as the report settings ask.
-std::string MakeFileNameDateLine(const ReportSettings& settings, const std::string& windowCaption,
+// part as the report settings ask. The name is taken as the document keeps
+// it, never read back out of the caption, so that no file name can be
+// mistaken for the caption's own marks.
+std::string MakeFileNameDateLine(const ReportSettings& settings, const std::string& fileName,
                                  const std::string& patternName, const std::tm& today);
 
 // The report of the result pages (the window calls it on the result and

@@ -16,19 +16,13 @@ namespace {
 
 ReportField Fat(double v) { return TextField(ReportBuild::Fat(v)); }
 
-const GradeGroup* CurrentGroup(const FrameDoc& doc) {
-  const GradeGroups& g = doc.Grades;
-  if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
-  return &g.Groups[static_cast<std::size_t>(g.Current)];
-}
-
 std::string GroupName(const FrameDoc& doc) {
-  const GradeGroup* g = CurrentGroup(doc);
+  const GradeGroup* g = CurrentGradeGroup(doc);
   return g != nullptr ? g->Name : doc.Model.Materials.GradeGroup;
 }
 
 std::string GroupComment(const FrameDoc& doc) {
-  const GradeGroup* g = CurrentGroup(doc);
+  const GradeGroup* g = CurrentGradeGroup(doc);
   return g != nullptr ? g->Comment : "";
 }
 
@@ -227,6 +221,12 @@ void OneLineMaterialTable(ReportBuild& b, const std::vector<int>& listed) {
 }
 
 }  // namespace
+
+const GradeGroup* CurrentGradeGroup(const FrameDoc& doc) {
+  const GradeGroups& g = doc.Grades;
+  if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
+  return &g.Groups[static_cast<std::size_t>(g.Current)];
+}
 
 void BaseSection(ReportBuild& b) {
   const FrameDoc& doc = b.doc;

@@ -48,6 +48,8 @@ void Repeat(ReportDataSection& s, const std::vector<ReportRow>& headers) {
 
 }  // namespace
 
+int ShownAxialSign(const FrameDoc& doc) { return ShownResultsOf(doc).axialSign; }
+
 double ShownMaxDisplacement(const FrameDoc& doc) { return doc.ResultPages.Maxima.maxDisp * ShownResultsOf(doc).dispFactor; }
 
 double ReactionColumnMax(const FrameDoc& doc, int col) {
@@ -215,6 +217,23 @@ const std::map<int, std::size_t> kStressMaxEntry{{4, 2},   {7, 3},   {10, 1},  {
                                                  {28, 10}, {31, 8},  {33, 11}, {35, 12}, {37, 13}};
 constexpr int kAxialStressCol = 19;
 
+}  // namespace
+
+bool LargeStress(const ResultMaxima& maxima, int col, double v, int percent, int axialSign) {
+  if (col == kAxialStressCol) {
+    // Tension and compression have maxima of their own; the axial sign
+    // tells which side of them a value lies on.
+    const double plus = maxima.stressMax[7], minus = maxima.stressMax[6];
+    const double signedValue = v * axialSign;
+    const double pf = percent / 100.0;
+    return signedValue > axialSign * plus * pf || signedValue < axialSign * minus * pf;
+  }
+  const auto entry = kStressMaxEntry.find(col);
+  return entry != kStressMaxEntry.end() && AbovePercent(v, maxima.stressMax.at(entry->second), percent);
+}
+
+namespace {
+
 // The marks of one row of the full report and whether its stresses let it
 // through the template's filter.
 struct RowMarks {
@@ -240,11 +259,7 @@ RowMarks MarkMemberRow(const ReportBuild& b, const FlexGridModel& g, int r, cons
         mark = t.StressMark.Mark + b.largeSuffix;
       }
       if (t.MaxMark.On && AtMaximum(v, reference)) mark = t.MaxMark.Mark + b.maxSuffix;
-      const double pf = t.StressFilter.Percent / 100.0;
-      if (t.StressFilter.On &&
-          (signedValue > axialSign * plus * pf || signedValue < axialSign * minus * pf)) {
-        out.passes = true;
-      }
+      if (t.StressFilter.On && LargeStress(maxima, cut.col, v, t.StressFilter.Percent, axialSign)) out.passes = true;
       continue;
     }
     const auto entry = kStressMaxEntry.find(cut.col);
@@ -254,7 +269,7 @@ RowMarks MarkMemberRow(const ReportBuild& b, const FlexGridModel& g, int r, cons
       mark = t.StressMark.Mark + b.largeSuffix;
     }
     if (t.MaxMark.On && AtMaximum(v, max)) mark = t.MaxMark.Mark + b.maxSuffix;
-    if (t.StressFilter.On && AbovePercent(v, max, t.StressFilter.Percent)) out.passes = true;
+    if (t.StressFilter.On && LargeStress(maxima, cut.col, v, t.StressFilter.Percent, axialSign)) out.passes = true;
   }
   return out;
 }

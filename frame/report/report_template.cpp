@@ -5,6 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "frame/report/layout/report_layout.h"
 
 namespace frame {
 namespace {
@@ -19,21 +20,19 @@ int CellNumber(const OutTemplateRows& rows, int line, int field) {
   }
 }
 
-// The template lines of headings 1 to 28 (field 6; line 122 holds its
-// heading in field 4).
-constexpr std::array<int, 29> kHeadingLine{0,  2,  5,  14, 17, 30, 37, 41, 49, 54,  61,  64,  67,  70, 76,
-                                           79, 82, 85, 90, 93, 96, 99, 102, 105, 108, 111, 114, 117, 122};
 constexpr int kTransferLine = 126;
 
 }  // namespace
 
 DataFileTemplate ReadDataFileTemplate(const OutTemplateRows& rows) {
   DataFileTemplate t;
-  for (std::size_t g = 1; g < kHeadingLine.size(); ++g) {
-    const int line = kHeadingLine[g];
-    t.Headings[g] = rows.Cell(line, line == 122 ? 4 : 6);
+  for (int g = 1; g <= 28; ++g) {
+    const TemplateCellAt at = HeadingTextCell(g);
+    t.Headings[static_cast<std::size_t>(g)] = rows.Cell(at.Line, at.Field);
   }
-  t.Headings[41] = basic::Left(rows.Cell(kTransferLine, 1), 3) == "伝達力" ? rows.Cell(kTransferLine, 6) : "伝達力データ";
+  const TemplateCellAt transfer = HeadingTextCell(41);
+  t.Headings[41] = basic::Left(rows.Cell(kTransferLine, 1), 3) == "伝達力" ? rows.Cell(transfer.Line, transfer.Field)
+                                                                            : "伝達力データ";
 
   auto option = [&](int line, int percentField, int markField) {
     LargeValueOption o;

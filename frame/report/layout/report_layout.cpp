@@ -62,11 +62,29 @@ const ReportSectionShape& Shape(int section) { return kReportSections.at(static_
 
 }  // namespace
 
+TemplateCellAt OmitFlagCell(int k) { return {kFlagLine.at(static_cast<std::size_t>(k)), 2}; }
+
+TemplateCellAt NoHeadingCell(int g) {
+  if (g == 41) return {126, 4};
+  return {kHeadingLine.at(static_cast<std::size_t>(g)), g == 28 ? 2 : 4};
+}
+
+TemplateCellAt HeadingTextCell(int g) {
+  if (g == 41) return {126, 6};
+  return {kHeadingLine.at(static_cast<std::size_t>(g)), g == 28 ? 4 : 6};
+}
+
 ReportTableTemplate ReadReportTableTemplate(const OutTemplateRows& rows) {
   ReportTableTemplate t;
-  for (int k = 1; k <= 41; ++k) t.NotOutFlg[k] = CellNumber(rows, kFlagLine[k], 2);
-  for (int g = 1; g <= 28; ++g) t.NotOutKomoku[g] = CellNumber(rows, kHeadingLine[g], g == 28 ? 2 : 4);
-  t.NotOutKomoku[41] = CellNumber(rows, 126, 4);
+  for (int k = 1; k <= 41; ++k) {
+    const TemplateCellAt at = OmitFlagCell(k);
+    t.NotOutFlg[k] = CellNumber(rows, at.Line, at.Field);
+  }
+  for (int g = 1; g <= 28; ++g) {
+    const TemplateCellAt at = NoHeadingCell(g);
+    t.NotOutKomoku[g] = CellNumber(rows, at.Line, at.Field);
+  }
+  t.NotOutKomoku[41] = CellNumber(rows, NoHeadingCell(41).Line, NoHeadingCell(41).Field);
   for (int s = 1; s <= 41; ++s) {
     if (kWidthLine[s] == 0) continue;
     for (int i = 1; i <= Shape(s).Columns && i <= 9; ++i) t.ColW[s][i] = CellNumber(rows, kWidthLine[s], i + 1);

@@ -41,6 +41,16 @@ struct ReportTableTemplate {
 
 ReportTableTemplate ReadReportTableTemplate(const OutTemplateRows& rows);
 
+// Where the template file holds a setting: its line and field.
+struct TemplateCellAt {
+  int Line = 0, Field = 0;
+};
+// Omit flag k (1 .. 41).
+TemplateCellAt OmitFlagCell(int k);
+// The no-heading flag and the heading text of heading g (1 .. 28, 41).
+TemplateCellAt NoHeadingCell(int g);
+TemplateCellAt HeadingTextCell(int g);
+
 struct ReportLayoutSettings {
   int ReportKind = 0;
   // Paper in twips; 0 width: no printer told its paper, A4 is taken.

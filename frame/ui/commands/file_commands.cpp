@@ -55,8 +55,11 @@ bool HasExtension(const std::string& name) {
   return dot != std::string::npos && dot + 1 < name.size();
 }
 
-std::string CaptionFor(const FrameDoc& doc) {
-  std::string caption = doc.Build.WindowTitle + " - [" + doc.Paths.DataFileName + "]";
+// The caption of a model read from or saved to a data file; the document
+// keeps the name the caption gives.
+std::string CaptionFor(FrameDoc& doc) {
+  doc.CaptionFileName = doc.Paths.DataFileName;
+  std::string caption = doc.Build.WindowTitle + " - [" + doc.CaptionFileName + "]";
   if (doc.OpenedReadOnly) caption += " (読み取り専用)";
   return caption;
 }
@@ -422,7 +425,8 @@ void FileCommands::MnuDataRestore_Click() {
   restoredHistoryFile = chosen;
   doc_.DataChanged = false;
   ShowReadModel();
-  SetCaption(doc_.Build.WindowTitle + " - [復元データ" + entry + "]");
+  doc_.CaptionFileName = "復元データ" + entry;
+  SetCaption(doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]");
   if (choice->Action == HistoryAction::RestoreAndCalculate) host_.PressCalculate();
 }
 

@@ -18,6 +18,10 @@
 #include "frame/report/layout/report_run.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_picture_writer.h"
+#include "frame/tabtext/detail_page_text.h"
+#include "frame/tabtext/material_page_text.h"
+#include "frame/tabtext/plane_detail_text.h"
+#include "frame/tabtext/quantity_page_text.h"
 #include "frame/ui/clip_copy.h"
 #include "frame/ui/commands/batch_command.h"
 #include "frame/ui/picture/picture_pane.h"
@@ -93,6 +97,25 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder) / name).string();
 }
 
+std::string ControlText(platform::FormKit& kit, const char* name) {
+  QWidget* control = kit.FindControl(name);
+  if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text().toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText().toStdString();
+  return {};
+}
+
+// The values of the window that the reports, the CSV export and the page
+// texts take besides the document.
+ReportDataInputs WindowValues(platform::FormKit& kit, const DrawInputs& picture) {
+  ReportDataInputs in;
+  in.Pages = picture.Pages;
+  in.AccelerationTexts = picture.AccelerationTexts;
+  in.PatternNameText = ControlText(kit, "TxtPLoadName");
+  in.ShosaiText = ControlText(kit, "ComboShosai");
+  in.ToriNodeText = ControlText(kit, "ComboToriNode");
+  return in;
+}
+
 }  // namespace
 
 void OutputCommands::BtnPrintConfig_Click() {}   // printing of reports
@@ -142,7 +165,16 @@ bool OutputCommands::CopyGridToClip(int Index) {
       [this] {
         const CopyPage page =
             ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
-        return PageCopyText(page, PageBuilders{}, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
+        const ReportDataInputs in = WindowValues(kit_, picture_.PictureInputs());
+        const auto builder = [this, &in](auto append) {
+          return [this, &in, append](std::string& text, bool withTemplate) { append(text, doc_, in, withTemplate); };
+        };
+        PageBuilders builders;
+        builders.MemberDetail = builder(AppendMemberDetailText);
+        builders.GridLineDetail = builder(AppendPlaneDetailText);
+        builders.PerMaterial = builder(AppendMaterialPageText);
+        builders.Quantity = builder(AppendQuantityPageText);
+        return PageCopyText(page, builders, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
       },
       kClipCopyTitle, "このページのコピーにはまだ対応していません．");
 }
@@ -309,22 +341,12 @@ struct ReportStepFailure {
   std::string cause;
 };
 
-std::string ControlText(platform::FormKit& kit, const char* name) {
-  QWidget* control = kit.FindControl(name);
-  if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text().toStdString();
-  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText().toStdString();
-  return {};
-}
-
 }  // namespace
 
 CsvExportInputs OutputCommands::CsvInputs() {
   const DrawInputs picture = picture_.PictureInputs();
   CsvExportInputs in;
-  in.Window.Pages = picture.Pages;
-  in.Window.AccelerationTexts = picture.AccelerationTexts;
-  in.Window.WindowCaption = kit_.Form()->windowTitle().toStdString();
-  in.Window.PatternNameText = ControlText(kit_, "TxtPLoadName");
+  in.Window = WindowValues(kit_, picture);
   in.Complete = doc_.Settings.OptionSet.ChkNotRefTmp != 0;
   return in;
 }
@@ -367,13 +389,7 @@ void OutputCommands::BatchCsv(const std::string& path) {
 }
 
 void OutputCommands::WriteReportFiles(const DrawInputs& picture) {
-  ReportDataInputs data;
-  data.Pages = picture.Pages;
-  data.AccelerationTexts = picture.AccelerationTexts;
-  data.WindowCaption = kit_.Form()->windowTitle().toStdString();
-  data.PatternNameText = ControlText(kit_, "TxtPLoadName");
-  data.ShosaiText = ControlText(kit_, "ComboShosai");
-  data.ToriNodeText = ControlText(kit_, "ComboToriNode");
+  const ReportDataInputs data = WindowValues(kit_, picture);
   try {
     if (SavePreViewImg(doc_, picture) == ReportFileOutcome::NothingToReport ||
         WriteReportData(doc_, data) == ReportFileOutcome::NothingToReport) {

@@ -232,7 +232,8 @@ void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
   doc_.Paths.DataFileName = r.DataFileName;
   host_.ShowReadModel();
   host_.ShiftWindowForClone();
-  SetCaption(doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]");
+  doc_.CaptionFileName = doc_.Paths.DataFileName;
+  SetCaption(doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]");
   platform::MsgBox(r.Message);
   doc_.DataBaseName = text::CutExtension(doc_.Paths.DataFileName);
 }
@@ -269,7 +270,8 @@ void StartupShutdown::OpenDataFile(const CommandLineFile& file) {
     return;
   }
   host_.ShowReadModel();
-  std::string caption = doc_.Build.WindowTitle + " - [" + doc_.Paths.DataFileName + "]";
+  doc_.CaptionFileName = doc_.Paths.DataFileName;
+  std::string caption = doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]";
   if (doc_.OpenedReadOnly) caption += " (読み取り専用)";
   SetCaption(caption);
   host_.EnablePicture();

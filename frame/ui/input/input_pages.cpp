@@ -310,6 +310,7 @@ void InputPages::Init_Input_Ctrl() {
   }
   ResetControls();
   doc_.DataChanged = false;
+  doc_.CaptionFileName.clear();
   kit_.Form()->setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
 }
 

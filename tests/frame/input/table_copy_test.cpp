@@ -10,6 +10,7 @@
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 #include "frame/input/input_paste.h"
+#include "tests/support/crlf_lines.h"
 
 namespace frame {
 namespace {
@@ -17,21 +18,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The lines of a copy text; every line, the last one too, must end in CR LF.
-Lines LinesOf(const std::string& text) {
-  Lines lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "text does not end in CR LF: " << text.substr(start);
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
+Lines LinesOf(const std::string& text) { return testsupport::CrLfLines(text); }
 
 // Four nodes, two members, a spring, a column base, a forced displacement,
 // a joint, and loads in pattern 2 (the current one).

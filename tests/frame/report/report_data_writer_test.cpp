@@ -160,9 +160,8 @@ class SmallReport : public ::testing::Test {
   }
 
   ReportDataInputs Inputs(const ShownPages& pages) const {
-    ReportDataInputs in = test::InputsFor(pages);
-    in.WindowCaption = "ゼンク１２ - [門形.ZS12]";
-    return in;
+    doc_->CaptionFileName = "門形.ZS12";
+    return test::InputsFor(pages);
   }
 
   testsupport::TempFolder work_{"report_writer"};
@@ -279,24 +278,28 @@ TEST(ReportFileNameDateLine, NamesTheFileThePatternAndTheDate) {
   today.tm_mon = 0;
   today.tm_mday = 9;
   struct Case {
-    const char* caption;
+    const char* name;  // the name the caption gives the model
     const char* pattern;
     int file, date;
     const char* line;
   };
   const Case cases[] = {
-      {"ゼンク - [門形.ZS12]", "長期", 1, 1, "<門形(長期)> 2026/1/9"},
-      {"ゼンク - [門形.ZS12] (読み取り専用)]", "", 1, 0, "<門形>"},
-      {"ゼンク", "長期", 1, 0, "<(長期)>"},
-      {"ゼンク", "", 1, 1, "2026/1/9"},
-      {"ゼンク - [a.ZS12]", "p", 0, 0, ""},
+      {"門形.ZS12", "長期", 1, 1, "<門形(長期)> 2026/1/9"},
+      {"門形.ZS12", "", 1, 0, "<門形>"},
+      {"", "長期", 1, 0, "<(長期)>"},
+      {"", "", 1, 1, "2026/1/9"},
+      {"a.ZS12", "p", 0, 0, ""},
+      // Names that a caption read back would have cut wrongly.
+      {"a] (読み取り b.csv", "", 1, 0, "<a] (読み取り b>"},
+      {"x - [y].ZS12", "", 1, 0, "<x - [y]>"},
+      {"frame01", "", 1, 0, "<frame01>"},
   };
   for (const Case& c : cases) {
     ReportSettings s;
     s.ChkFile = static_cast<std::int16_t>(c.file);
     s.Chkdate = static_cast<std::int16_t>(c.date);
     s.TxtDeli = {"<", ">", " "};
-    EXPECT_EQ(MakeFileNameDateLine(s, c.caption, c.pattern, today), c.line) << c.caption;
+    EXPECT_EQ(MakeFileNameDateLine(s, c.name, c.pattern, today), c.line) << c.name;
   }
 }
 

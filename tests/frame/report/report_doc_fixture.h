@@ -37,6 +37,7 @@ inline std::unique_ptr<FrameDoc> ReportDoc(const std::string& workDir) {
   steel.Comment = "鋼材の材質";
   doc->Grades.Groups = {steel};
   doc->Grades.Current = 0;
+  doc->CaptionFileName = "portal.ZS12";
   return doc;
 }
 
@@ -62,7 +63,6 @@ inline ReportDataInputs InputsFor(const ShownPages& pages) {
   ReportDataInputs in;
   in.Pages = pages;
   in.AccelerationTexts = {"0", "0", "-1"};
-  in.WindowCaption = "ゼンク - [portal.ZS12]";
   in.PatternNameText = "長期";
   in.Today.tm_year = 2026 - 1900;
   in.Today.tm_mon = 4;

@@ -1,0 +1,64 @@
+#include "frame/tabtext/detail_page_text.h"
+
+#include <array>
+#include <vector>
+
+#include "frame/report/report_member_tables.h"
+#include "frame/tabtext/page_lines.h"
+
+namespace frame {
+namespace {
+
+using platform::FlexGridModel;
+
+// The blocks of GridForce2: omit flag, heading, the columns after the
+// position column 0, and whether the equivalent-stress switch removes it.
+struct ForceBlock {
+  int omit = 0, heading = 0;
+  std::vector<int> cols;
+  bool equivalent = false;
+};
+
+const std::array<ForceBlock, 6> kForceBlocks{{
+    {31, 21, {1, 2, 3, 4, 5, 6}, false},          // bending
+    {32, 22, {7, 8, 9, 16, 17, 18}, false},       // torsion and axial force
+    {33, 23, {10, 11, 12, 13, 14, 15}, false},    // shear
+    {34, 24, {19, 20, 21, 22, 23, 24}, true},     // equivalent bending
+    {35, 25, {25, 26, 27}, true},                 // equivalent torsion
+    {36, 26, {28, 29, 30, 31, 32, 33}, false},    // combined stresses
+}};
+
+// A block of GridNode2: every row from the caption row on.
+void PointBlock(PageLines& p, int omit, int heading, const std::vector<int>& cols) {
+  if (p.Omitted(omit)) return;
+  p.Heading(heading);
+  const FlexGridModel& g = p.doc.Grids.GridNode2;
+  for (int r = 0; r < g.Rows(); ++r) p.GridLine({}, g, r, cols);
+}
+
+}  // namespace
+
+void AppendMemberDetailText(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate) {
+  PageLines p(text, doc, in, withTemplate);
+  p.Title();
+  if (!p.Omitted(28)) {
+    const std::array<std::string, 4>& l = doc.ResultPages.LblShosai;
+    p.Heading(18);
+    p.Line({"表示要素番号", in.ShosaiText, "始点節点No", l[0], "終点節点No", l[1], "材料No", l[2],
+            std::string("部材回転角") + (doc.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)"), l[3]});
+  }
+  PointBlock(p, 29, 19, {0, 1, 2, 3});
+  PointBlock(p, 30, 20, {0, 4, 5, 6, 7, 8, 9, 10});
+
+  const FlexGridModel& forces = doc.Grids.GridForce2;
+  const bool equivalentOff = doc.ClcSet.ChkCompStress != 0;
+  for (const ForceBlock& b : kForceBlocks) {
+    if (p.Omitted(b.omit) || (b.equivalent && equivalentOff)) continue;
+    p.Heading(b.heading);
+    p.CaptionLine({"節点No"}, forces, b.cols);
+    for (int r = 1; r < forces.Rows(); ++r) p.GridLine({Cell(forces, r, 0)}, forces, r, b.cols);
+  }
+  ConditionsBlock(p, 37, 38, 39, 27);
+}
+
+}  // namespace frame

@@ -1,0 +1,66 @@
+#include "frame/tabtext/page_lines.h"
+
+#include <utility>
+
+#include "frame/report/report_member_tables.h"
+#include "frame/tabtext/report_header_line.h"
+
+namespace frame {
+
+namespace {
+constexpr char kLineEnd[] = "\r\n";
+}  // namespace
+
+PageLines::PageLines(std::string& text, const FrameDoc& d, const ReportDataInputs& i, bool withTemplate)
+    : doc(d), in(i), report(d, i), text_(text), flags_(ReadReportTableTemplate(d.OutTemplate)),
+      withTemplate_(withTemplate) {}
+
+bool PageLines::Omitted(int k) const { return withTemplate_ && flags_.NotOutFlg.at(static_cast<std::size_t>(k)) != 0; }
+
+bool PageLines::OmittedIsOne(int k) const {
+  return withTemplate_ && flags_.NotOutFlg.at(static_cast<std::size_t>(k)) == 1;
+}
+
+void PageLines::Heading(int h) {
+  if (!withTemplate_ || flags_.NotOutKomoku.at(static_cast<std::size_t>(h)) != 0) return;
+  text_ += report.tpl.Headings.at(static_cast<std::size_t>(h));
+  text_ += kLineEnd;
+}
+
+void PageLines::Line(const PageCells& cells) {
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    if (c > 0) text_ += '\t';
+    text_ += cells[c];
+  }
+  text_ += kLineEnd;
+}
+
+void PageLines::GridLine(PageCells lead, const platform::FlexGridModel& grid, int r, const std::vector<int>& cols) {
+  for (const int c : cols) lead.push_back(Cell(grid, r, c));
+  Line(lead);
+}
+
+void PageLines::CaptionLine(PageCells lead, const platform::FlexGridModel& grid, const std::vector<int>& cols) {
+  if (grid.Rows() < 1) {
+    Line(lead);
+    return;
+  }
+  GridLine(std::move(lead), grid, 0, cols);
+}
+
+void PageLines::Title() { Line(TitleCells(doc, in)); }
+
+void ConditionsBlock(PageLines& p, int allFlag, int accuracyFlag, int commentFlag, int heading) {
+  const bool accuracy = !p.Omitted(accuracyFlag);
+  const bool comment = !p.Omitted(commentFlag);
+  if (p.Omitted(allFlag) || (!accuracy && !comment)) return;
+  p.Heading(heading);
+  if (accuracy) {
+    const ClcSettings& c = p.doc.ClcSet;
+    p.Line({"計算精度", c.SeidoName + "(" + std::to_string(c.TxtBunkatu) + ")", "せん断応力算出条件",
+            c.ChkSendanVesnor != 0 ? "方向別せん断有効断面を使用" : "全断面を使用"});
+  }
+  if (comment) p.Line({"コメント", p.doc.Model.Comment});
+}
+
+}  // namespace frame
