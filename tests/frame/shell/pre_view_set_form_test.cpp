@@ -1,0 +1,375 @@
+#include "frame/shell/pre_view_set_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace frame {
+namespace {
+
+// A template with every switch clear and every width 10.
+PreViewSetControls ClearTemplate() {
+  PreViewSetControls c = DesignedControls();
+  for (int n = 1; n <= kPreViewTables; ++n) {
+    for (int j = 0; j < WidthBoxCount(n); ++j) c.ColW[n][j] = "10";
+  }
+  c.OutLevel.fill("50");
+  c.MaxMark.fill("*");
+  return c;
+}
+
+// The tables with columns off: "19" for a whole table, "22:6,7" for some
+// of its columns.
+std::string OffColumns(const PreViewSetLook& look) {
+  std::string text;
+  for (int n = 1; n <= kPreViewTables; ++n) {
+    std::string off;
+    int count = 0;
+    for (int j = 0; j < WidthBoxCount(n); ++j) {
+      if (look.ColumnOn[n][j]) continue;
+      off += (count++ ? "," : "") + std::to_string(j);
+    }
+    if (count == 0) continue;
+    if (!text.empty()) text += ' ';
+    text += std::to_string(n);
+    if (count < WidthBoxCount(n)) text += ":" + off;
+  }
+  return text;
+}
+
+// The disabled switches (F: ChkNotOutFlg, G: ChkNotOutFlg2), then the
+// enabled level and mark boxes (L, M), which the design disables.
+std::string Usable(const PreViewSetLook& look) {
+  std::string text;
+  const auto add = [&](const char* kind, int k) {
+    if (!text.empty()) text += ' ';
+    text += kind + std::to_string(k);
+  };
+  for (int k = 0; k < kPreViewSwitches; ++k) {
+    if (HasSwitch(k) && !look.FlgEnabled[k]) add("F", k);
+  }
+  for (int k = 0; k < kPreViewLevelSwitches; ++k) {
+    if (!look.Flg2Enabled[k]) add("G", k);
+  }
+  text += " |";
+  for (int k = 0; k < kPreViewLevels; ++k) {
+    if (look.LevelEnabled[k]) add("L", k);
+  }
+  for (int k = 0; k < kPreViewMarks; ++k) {
+    if (look.MarkEnabled[k]) add("M", k);
+  }
+  return text;
+}
+
+std::string Positions(const PreViewSetLook& look, int n) {
+  std::string text;
+  for (int j = 0; j < WidthBoxCount(n); ++j) text += (j ? " " : "") + look.Position[n][j];
+  return text;
+}
+
+// A click: F (ChkNotOutFlg) or G (ChkNotOutFlg2), index, and whether it
+// ticks (true) or clears the box.
+struct Click {
+  char Kind;
+  int K;
+  bool Tick = true;
+};
+
+void ClickAll(PreViewSetForm& form, const std::vector<Click>& clicks) {
+  for (const Click& c : clicks) {
+    const bool taken = c.Kind == 'F' ? form.ClickNotOutFlg(c.K, c.Tick) : form.ClickNotOutFlg2(c.K, c.Tick);
+    ASSERT_TRUE(taken) << c.Kind << c.K;
+  }
+}
+
+TEST(PreViewSetFormTest, SwitchRulesSetColumnsAndDependentControls) {
+  struct Case {
+    const char* name;
+    std::vector<Click> clicks;
+    const char* off;
+    const char* usable;
+  };
+  const Case cases[] = {
+      {"nothing", {}, "", " |"},
+      {"basic data", {{'F', 0}}, "1", " |"},
+      {"nodes and supports", {{'F', 1}}, "2 3 4 5", " |"},
+      {"members", {{'F', 2}}, "6", " |"},
+      {"materials all", {{'F', 3}}, "7 8 9 10 11", "F4 F5 |"},
+      {"materials strengths kept off", {{'F', 4}, {'F', 3}, {'F', 3, false}}, "8", " |"},
+      {"materials properties kept off", {{'F', 5}, {'F', 3}, {'F', 3, false}}, "10", " |"},
+      {"loads", {{'F', 6}}, "12 13 14", " |"},
+      {"maximum displacement", {{'F', 7}}, "15", " |"},
+      {"maximum bending", {{'F', 11}}, "18", " |"},
+      {"displacement page all", {{'F', 8}}, "16 17", "F9 F10 G0 G1 G3 G4 |"},
+      {"displacement page all clears", {{'F', 8}, {'F', 8, false}}, "", " | L0 L1 L2 L3 M0 M2"},
+      {"displacement page keeps reactions off", {{'F', 10}, {'F', 8}, {'F', 8, false}}, "17",
+       " | L0 L1 L2 L3 M0 M2"},
+      {"displacements", {{'F', 9}}, "16", "G0 G1 |"},
+      {"reactions", {{'F', 10}}, "17", "G3 G4 |"},
+      {"level switch then page off", {{'G', 0}, {'F', 8}}, "16 17", "F9 F10 G0 G1 G3 G4 |"},
+      {"maximum mark is on no page switch", {{'G', 2}, {'F', 8}}, "16 17", "F9 F10 G0 G1 G3 G4 | M1"},
+      {"transfer forces", {{'F', 41}}, "41", " |"},
+      {"stresses all", {{'F', 12}}, "19 20 21 22", "F13 F14 F15 F16 F17 F18 G5 G6 |"},
+      {"stress safety factors", {{'F', 13}}, "19:5,8 20:5 21:5,8 22:5,8", " |"},
+      {"bending", {{'F', 14}}, "19", " |"},
+      {"bending back without safety", {{'F', 13}, {'F', 14}, {'F', 14, false}}, "19:5,8 20:5 21:5,8 22:5,8", " |"},
+      {"torsion", {{'F', 15}}, "20", " |"},
+      {"shear", {{'F', 16}}, "21", " |"},
+      {"axial and buckling", {{'F', 17}}, "22", "F18 |"},
+      {"axial back keeps buckling off", {{'F', 18}, {'F', 17}, {'F', 17, false}}, "22:6,7,8", " |"},
+      {"buckling", {{'F', 18}}, "22:6,7,8", " |"},
+      // Column 8 of table 22 is a safety factor and a buckling column.
+      {"buckling back without safety", {{'F', 18}, {'F', 13}, {'F', 18, false}}, "19:5,8 20:5 21:5,8 22:5,8", " |"},
+      {"stresses back keep what is off", {{'F', 13}, {'F', 18}, {'F', 15}, {'F', 12}, {'F', 12, false}},
+       "19:5,8 20 21:5,8 22:5,6,7,8", " | L4 L5 M3"},
+      {"stresses back keep axial off", {{'F', 17}, {'F', 12}, {'F', 12, false}}, "22", "F18 | L4 L5 M3"},
+      {"combined all", {{'F', 19}}, "23 24 25", " |"},
+      {"combined safety factors", {{'F', 20}}, "23:5,8 24:5 25:4,6,8", " |"},
+      // The combined page's other switches stay usable under its all-off
+      // switch, and clearing one of them brings its columns back.
+      {"combined safety cleared under all-off", {{'F', 19}, {'F', 20}, {'F', 20, false}},
+       "23:0,1,2,3,4,6,7 24:0,1,2,3,4 25:0,1,2,3,5,7", " |"},
+      {"combined back without safety", {{'F', 20}, {'F', 19}, {'F', 19, false}}, "23:5,8 24:5 25:4,6,8", " |"},
+      {"equivalent bending", {{'F', 21}}, "23", " |"},
+      {"equivalent torsion", {{'F', 22}}, "24", " |"},
+      {"combined stress", {{'F', 23}}, "25", " |"},
+      {"remarks all", {{'F', 24}}, "26", "F25 F26 |"},
+      {"remarks back keep accuracy off", {{'F', 25}, {'F', 24}, {'F', 24, false}}, "26", " |"},
+      {"comments", {{'F', 26}, {'F', 38}, {'F', 39}}, "", " |"},
+      {"detail basic all", {{'F', 27}}, "28 29", "F28 |"},
+      {"detail basic back keeps coordinates off", {{'F', 28}, {'F', 27}, {'F', 27, false}}, "29", " |"},
+      {"detail tables",
+       {{'F', 28}, {'F', 29}, {'F', 30}, {'F', 31}, {'F', 32}, {'F', 33}, {'F', 34}, {'F', 35}},
+       "29 30 31 32 33 34 35 36", " |"},
+      {"detail remarks all", {{'F', 36}}, "37", "F37 F38 |"},
+      {"detail remarks back keep accuracy off", {{'F', 37}, {'F', 36}, {'F', 36, false}}, "37", " |"},
+      {"level switches", {{'G', 0}, {'G', 1}, {'G', 2}, {'G', 3}, {'G', 4}, {'G', 5}, {'G', 6}}, "",
+       " | L0 L1 L2 L3 L4 L5 M0 M1 M2 M3"},
+      {"level switch cleared", {{'G', 1}, {'G', 1, false}}, "", " |"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreViewSetForm form(ClearTemplate(), {});
+    ClickAll(form, c.clicks);
+    EXPECT_EQ(OffColumns(form.Look()), c.off);
+    EXPECT_EQ(Usable(form.Look()), c.usable);
+  }
+}
+
+TEST(PreViewSetFormTest, RulesChangeNoOtherSwitchAndDisabledSwitchesRefuseClicks) {
+  PreViewSetForm form(ClearTemplate(), {});
+  ASSERT_TRUE(form.ClickNotOutFlg(12, true));
+  const PreViewSetControls before = form.Controls();
+  EXPECT_FALSE(form.ClickNotOutFlg(13, true));
+  EXPECT_FALSE(form.ClickNotOutFlg2(5, true));
+  EXPECT_FALSE(form.ClickNotOutFlg(40, true));
+  EXPECT_EQ(form.Controls(), before);
+  // Only the clicked switch holds a value.
+  for (int k = 0; k < kPreViewSwitches; ++k) EXPECT_EQ(form.Controls().NotOutFlg[k], k == 12) << k;
+}
+
+TEST(PreViewSetFormTest, HeadingSwitchDisablesOnlyItsOwnHeading) {
+  PreViewSetForm form(ClearTemplate(), {});
+  const PreViewSetLook before = form.Look();
+  ASSERT_TRUE(form.ClickNotOutKomoku(41, true));
+  for (int k = 0; k < kPreViewSwitches; ++k) {
+    EXPECT_EQ(form.Look().KomokuEnabled[k], HasHeading(k) && k != 41) << k;
+  }
+  EXPECT_EQ(form.Look().ColumnOn, before.ColumnOn);
+  EXPECT_EQ(form.Look().Position, before.Position);
+  ASSERT_TRUE(form.ClickNotOutKomoku(41, false));
+  EXPECT_TRUE(form.Look().KomokuEnabled[41]);
+  EXPECT_FALSE(form.ClickNotOutKomoku(28, true));
+}
+
+// The load puts the switches in page by page; each ticked one runs its rule
+// then, so the start state depends on the fill order.
+TEST(PreViewSetFormTest, LoadRunsTheRulesOfTickedSwitchesInFillOrder) {
+  struct Case {
+    const char* name;
+    std::vector<int> switches, levelSwitches, headings;
+    bool compStress;
+    const char* off;
+    const char* usable;
+  };
+  const Case cases[] = {
+      {"all clear", {}, {}, {}, false, "", " |"},
+      // The level switch comes after the page switch: its box is enabled,
+      // the switch itself stays disabled.
+      {"displacement page off with large displacements", {8}, {0}, {}, false, "16 17", "F9 F10 G0 G1 G3 G4 | L0"},
+      {"stresses off with large stresses", {12}, {5, 6}, {}, false, "19 20 21 22",
+       "F13 F14 F15 F16 F17 F18 G5 G6 | L4 L5 M3"},
+      {"stresses and their safety factors", {12, 13}, {}, {}, false, "19 20 21 22",
+       "F13 F14 F15 F16 F17 F18 G5 G6 |"},
+      {"equivalent stresses out of use", {}, {}, {}, true, "23 24 34 35", "F21 F22 F33 F34 |"},
+      {"equivalent stresses out of use, template ticks one", {21}, {}, {}, true, "23 24 34 35",
+       "F21 F22 F33 F34 |"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreViewSetControls t = ClearTemplate();
+    for (int k : c.switches) t.NotOutFlg[k] = true;
+    for (int k : c.levelSwitches) t.NotOutFlg2[k] = true;
+    for (int k : c.headings) t.NotOutKomoku[k] = true;
+    PreViewSetForm form(t, {false, false, c.compStress});
+    EXPECT_EQ(OffColumns(form.Look()), c.off);
+    EXPECT_EQ(Usable(form.Look()), c.usable);
+  }
+}
+
+TEST(PreViewSetFormTest, ClearingTheStressPageAfterLoadKeepsSafetyFactorsOff) {
+  PreViewSetControls t = ClearTemplate();
+  t.NotOutFlg[12] = t.NotOutFlg[13] = true;
+  PreViewSetForm form(t, {});
+  ASSERT_TRUE(form.ClickNotOutFlg(12, false));
+  EXPECT_EQ(OffColumns(form.Look()), "19:5,8 20:5 21:5,8 22:5,8");
+  EXPECT_EQ(Usable(form.Look()), " | L4 L5 M3");
+}
+
+TEST(PreViewSetFormTest, EquivalentStressSwitchesAreForcedOnlyWithTheOption) {
+  PreViewSetControls t = ClearTemplate();
+  PreViewSetForm forced(t, {false, false, true});
+  for (int k : {21, 22, 33, 34}) {
+    EXPECT_TRUE(forced.Forced(k));
+    EXPECT_TRUE(forced.Controls().NotOutFlg[k]);
+    EXPECT_FALSE(forced.ClickNotOutFlg(k, false));
+  }
+  EXPECT_FALSE(forced.Forced(20));
+  // A template read into the editor cannot clear them either.
+  forced.Show(t);
+  EXPECT_TRUE(forced.Controls().NotOutFlg[21]);
+  EXPECT_EQ(OffColumns(forced.Look()), "23 24 34 35");
+
+  PreViewSetForm free(t, {});
+  EXPECT_FALSE(free.Forced(21));
+  EXPECT_FALSE(free.Controls().NotOutFlg[21]);
+}
+
+TEST(PreViewSetFormTest, ButtonsFollowWhereTheEditorWasOpenedAndTheSaveLock) {
+  EXPECT_TRUE(PreViewSetForm(ClearTemplate(), {false, false, false}).Look().OkVisible);
+  EXPECT_FALSE(PreViewSetForm(ClearTemplate(), {true, false, false}).Look().OkVisible);
+  EXPECT_TRUE(PreViewSetForm(ClearTemplate(), {}).Look().SaveEnabled);
+  EXPECT_FALSE(PreViewSetForm(ClearTemplate(), {false, true, false}).Look().SaveEnabled);
+}
+
+TEST(PreViewSetFormTest, SampleLayoutAddsTheWidthsOfTheColumnsToTheLeft) {
+  struct Case {
+    const char* name;
+    int table;
+    std::vector<std::string> widths;
+    std::vector<Click> clicks;
+    const char* positions;
+  };
+  const Case cases[] = {
+      {"basic data", 1, {"20", "20", "30", "40", "50"}, {}, "0 20 40 70 110"},
+      {"empty box counts 0", 1, {"20", "", "30", "40", "50"}, {}, "0 20 20 50 90"},
+      {"leading zeros", 1, {"0012", "012", "1", "0", "5"}, {}, "0 12 24 25 25"},
+      {"all zero", 6, {"000", "000", "000", "000", "000"}, {}, "0 0 0 0 0"},
+      // Hidden safety columns add nothing and keep their old captions.
+      {"bending without safety factors", 19, {"6", "6", "6", "12", "12", "10", "12", "12", "10"}, {{'F', 13}},
+       "0 6 12 18 30 50 42 54 80"},
+      {"axial without buckling", 22, {"5", "5", "5", "10", "10", "10", "10", "10", "10"}, {{'F', 18}},
+       "0 5 10 15 25 35 60 70 80"},
+      // Outside the stress tables every column counts.
+      {"hidden table keeps its captions", 1, {"20", "20", "30", "40", "50"}, {{'F', 0}}, "0 10 20 30 40"},
+      {"widest widths", 41, std::vector<std::string>(9, "999"), {}, "0 999 1998 2997 3996 4995 5994 6993 7992"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreViewSetForm form(ClearTemplate(), {});
+    ClickAll(form, c.clicks);
+    for (int j = 0; j < static_cast<int>(c.widths.size()); ++j) form.EditWidth(c.table, j, c.widths[j]);
+    EXPECT_EQ(Positions(form.Look(), c.table), c.positions);
+  }
+}
+
+TEST(PreViewSetFormTest, LoadComputesTheLayoutOnceFromTheWidths) {
+  PreViewSetControls t = ClearTemplate();
+  t.ColW[22] = {"5", "5", "5", "10", "10", "10", "20", "20", "20"};
+  t.NotOutFlg[18] = true;
+  PreViewSetForm form(t, {});
+  // Buckling columns hidden from the start: they never had a caption.
+  EXPECT_EQ(Positions(form.Look(), 22), "0 5 10 15 25 35   ");
+  EXPECT_EQ(Positions(form.Look(), 23), "0 10 20 30 40 50 60 70 80");
+  // Table 23 depends on its own labels only.
+  ASSERT_TRUE(form.ClickNotOutFlg(13, true));
+  EXPECT_EQ(Positions(form.Look(), 23), "0 10 20 30 40 50 60 70 80");
+}
+
+TEST(PreViewSetFormTest, BoxesHoldTheirValuesToTheirBounds) {
+  struct Case {
+    const char* typed;
+    const char* width;
+    const char* level;
+    const char* colour;
+  };
+  const Case cases[] = {
+      {"150", "150", "100", "150"},   {"300", "300", "100", "255"},  {"100", "100", "100", "100"},
+      {"", "", "", ""},               {"5000", "999", "100", "255"}, {"-3", "0", "0", "0"},
+      {"0012", "0012", "0012", "0012"}, {"12abc", "12abc", "12abc", "12abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PreViewSetForm form(ClearTemplate(), {});
+    form.EditWidth(2, 3, c.typed);
+    form.EditLevel(4, c.typed);
+    form.EditColour(1, 2, c.typed);
+    EXPECT_EQ(form.Controls().ColW[2][3], c.width);
+    EXPECT_EQ(form.Controls().OutLevel[4], c.level);
+    EXPECT_EQ(form.Controls().OutPutCol[1][2], c.colour);
+  }
+}
+
+TEST(PreViewSetFormTest, LevelsAndColoursAreClampedAsTheyAreLoaded) {
+  PreViewSetControls t = ClearTemplate();
+  t.OutLevel[0] = "150";
+  t.OutPutCol[0] = {"300", "0", "-7"};
+  t.OutPutCol[1] = {"255", "255", "255"};
+  t.ColW[1][0] = "32767";
+  PreViewSetForm form(t, {});
+  EXPECT_EQ(form.Controls().OutLevel[0], "100");
+  EXPECT_EQ(form.Controls().OutPutCol[0], (std::array<std::string, 3>{"255", "0", "0"}));
+  EXPECT_EQ(form.Swatch(0), platform::RGB(255, 0, 0));
+  EXPECT_EQ(form.Swatch(1), platform::RGB(255, 255, 255));
+  EXPECT_EQ(form.Controls().ColW[1][0], "999");
+  EXPECT_EQ(Positions(form.Look(), 1), "0 999 1009 1019 1029");
+}
+
+TEST(PreViewSetFormTest, SwatchTakesAllThreeBoxesOfItsRow) {
+  PreViewSetForm form(ClearTemplate(), {});
+  form.EditColour(0, 0, "10");
+  form.EditColour(0, 1, "");
+  form.EditColour(0, 2, "300");
+  EXPECT_EQ(form.Swatch(0), platform::RGB(10, 0, 255));
+  EXPECT_EQ(form.Swatch(1), platform::RGB(255, 255, 255));
+  // Levels and colours leave the sample layout alone.
+  const PreViewSetLook before = form.Look();
+  form.EditLevel(0, "30");
+  form.EditColour(1, 0, "3");
+  EXPECT_EQ(form.Look().Position, before.Position);
+}
+
+TEST(PreViewSetFormTest, ReadingATemplateIntoTheEditorRunsTheRulesOfChangedSwitches) {
+  PreViewSetControls first = ClearTemplate();
+  first.NotOutFlg[12] = true;
+  first.NotOutKomoku[3] = true;
+  PreViewSetForm form(first, {});
+  PreViewSetControls second = ClearTemplate();
+  second.NotOutFlg[0] = true;
+  second.NotOutFlg2[1] = true;
+  second.ColW[2][0] = "25";
+  second.Title = "second";
+  second.Comment = {"c1", "c2"};
+  form.Show(second);
+  EXPECT_EQ(form.Controls(), second);
+  EXPECT_EQ(OffColumns(form.Look()), "1");
+  // Clearing the stress page switch enables its level boxes whatever
+  // their level switches say.
+  EXPECT_EQ(Usable(form.Look()), " | L1 L4 L5 M0 M3");
+  EXPECT_TRUE(form.Look().KomokuEnabled[3]);
+  EXPECT_EQ(Positions(form.Look(), 2), "0 25 35 45 55 65 75");
+}
+
+}  // namespace
+}  // namespace frame
