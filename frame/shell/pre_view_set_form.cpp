@@ -262,6 +262,22 @@ platform::VbColor PreViewSetForm::Swatch(int row) const {
                        WholeValue(boxes[2], 0, kMaxColourComponent));
 }
 
+std::string PreViewSetForm::UnfitText(bool withComments) const {
+  const auto unfit = [](const std::string& text) { return text.find_first_of(",\r\n") != std::string::npos; };
+  for (int k = 0; k < kPreViewSwitches; ++k) {
+    if (HasHeading(k) && unfit(controls_.Komoku[static_cast<std::size_t>(k)])) return "項目名";
+  }
+  for (const std::string& mark : controls_.MaxMark) {
+    if (unfit(mark)) return "マーク";
+  }
+  if (withComments) {
+    for (const std::string& comment : controls_.Comment) {
+      if (unfit(comment)) return "コメント";
+    }
+  }
+  return {};
+}
+
 void PreViewSetForm::Table(int n, bool on) {
   for (int j = 0; j < WidthBoxCount(n); ++j) look_.ColumnOn[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] = on;
 }

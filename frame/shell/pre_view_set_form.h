@@ -101,6 +101,23 @@ class PreViewSetForm {
   PreViewSetForm(const PreViewSetControls& shown, const PreViewSetOptions& options);
 
   const PreViewSetControls& Controls() const { return controls_; }
+  // Control by control, by the editor's indices.
+  bool Switch(int k) const { return controls_.NotOutFlg.at(static_cast<std::size_t>(k)); }
+  bool Heading(int k) const { return controls_.NotOutKomoku.at(static_cast<std::size_t>(k)); }
+  const std::string& HeadingText(int k) const { return controls_.Komoku.at(static_cast<std::size_t>(k)); }
+  bool LevelSwitch(int k) const { return controls_.NotOutFlg2.at(static_cast<std::size_t>(k)); }
+  const std::string& Level(int k) const { return controls_.OutLevel.at(static_cast<std::size_t>(k)); }
+  const std::string& Mark(int k) const { return controls_.MaxMark.at(static_cast<std::size_t>(k)); }
+  bool OutMat() const { return controls_.OutMat; }
+  bool ColourOn(int row) const { return controls_.OutPutColOn.at(static_cast<std::size_t>(row)); }
+  const std::string& Colour(int row, int component) const {
+    return controls_.OutPutCol.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(component));
+  }
+  const std::string& Width(int table, int column) const {
+    return controls_.ColW.at(static_cast<std::size_t>(table)).at(static_cast<std::size_t>(column));
+  }
+  const std::string& Title() const { return controls_.Title; }
+  const std::string& Comment(int k) const { return controls_.Comment.at(static_cast<std::size_t>(k)); }
   const PreViewSetLook& Look() const { return look_; }
   const PreViewSetOptions& Options() const { return options_; }
   // Switches that the equivalent-stress option holds ticked: the template's
@@ -126,6 +143,11 @@ class PreViewSetForm {
   void EditKomoku(int k, std::string_view text);
   void EditMark(int k, std::string_view text);
   void EditComment(int k, std::string_view text);
+
+  // The first text a template cell cannot hold (a "," or a line break would
+  // split it), named as the user knows it; empty when all fit. The
+  // comments count only for a save: applying does not keep them.
+  std::string UnfitText(bool withComments) const;
 
   // The colour a swatch shows: the three boxes of its row.
   platform::VbColor Swatch(int row) const;
