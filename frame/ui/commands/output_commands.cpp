@@ -95,7 +95,7 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 
 void OutputCommands::BtnPrintConfig_Click() {}   // printing of reports
 void OutputCommands::BtnCopyExcel_Click(int) {}  // spreadsheet exports
-void OutputCommands::ApplyOutTemplate() {}       // reports
+void OutputCommands::ApplyOutTemplate() { frame::ApplyOutTemplate(doc_.OutTemplateTable, doc_.OutTemplate); }
 
 void OutputCommands::BtnOutPut_Click(int Index) {
   // The other outputs are filled by the reports and the file exports.
