@@ -27,7 +27,7 @@
 namespace frame {
 
 struct FrameDoc;
-class OutTemplateRows;
+struct OutTemplate;
 
 // What the template says about the report's tables.
 struct ReportTableTemplate {
@@ -39,7 +39,8 @@ struct ReportTableTemplate {
   platform::VbColor MaxColour = platform::RGB(255, 255, 255);
 };
 
-ReportTableTemplate ReadReportTableTemplate(const OutTemplateRows& rows);
+// The report's view of the template settings in force.
+ReportTableTemplate ReadReportTableTemplate(const OutTemplate& record);
 
 struct ReportLayoutSettings {
   int ReportKind = 0;

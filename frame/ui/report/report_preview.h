@@ -96,6 +96,11 @@ class ReportPreview : public QDialog {
   // the window with Accepted when written.
   void BtnPdfOut_Click();
 
+  // The output template's frame, put at the top of the settings panel.
+  void AddTemplateChoice(QWidget* choice);
+  // The pages of the report laid out again, shown from the same page on.
+  void ReplacePages(ReportPages pages);
+
   QToolBar* Tools() const { return tools_; }
   QCheckBox* ChkPassWord = nullptr;
   QLineEdit* TxtPass = nullptr;
