@@ -102,6 +102,8 @@ int WidthBoxCount(int table) {
 
 bool HasSwitch(int k) { return k >= 0 && k <= 41 && k != 40; }
 bool HasHeading(int k) { return (k >= 0 && k <= 27) || k == 41; }
+std::size_t FlagField(int k) { return static_cast<std::size_t>(k == 41 ? 41 : k + 1); }
+std::size_t HeadingField(int k) { return static_cast<std::size_t>(k == 41 ? 41 : k + 1); }
 
 std::string BoundedBoxText(std::string_view text, int lo, int hi) {
   const double value = basic::Val(text);
@@ -110,18 +112,18 @@ std::string BoundedBoxText(std::string_view text, int lo, int hi) {
   return std::string(text);
 }
 
-PreViewSetControls DesignedControls() {
-  PreViewSetControls c;
-  c.OutLevel.fill("999");
-  c.MaxMark.fill("999");
-  for (auto& row : c.OutPutCol) row.fill("255");
+OutTemplateEditorValues DesignedControls() {
+  OutTemplateEditorValues c;
+  for (std::size_t i = 1; i <= kPreViewLevels; ++i) c.OutLevel[i] = "999";
+  for (std::size_t i = 1; i <= kPreViewMarks; ++i) c.MaxMark[i] = "999";
+  for (std::size_t i = 2; i <= 4; ++i) c.OutPutCol1[i] = c.OutPutCol2[i] = "255";
   for (int n = 1; n <= kPreViewTables; ++n) {
-    for (int j = 0; j < WidthBoxCount(n); ++j) c.ColW[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] = "000";
+    for (int j = 1; j <= WidthBoxCount(n); ++j) c.ColW[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] = "000";
   }
   return c;
 }
 
-PreViewSetForm::PreViewSetForm(const PreViewSetControls& shown, const PreViewSetOptions& options)
+PreViewSetForm::PreViewSetForm(const OutTemplateEditorValues& shown, const PreViewSetOptions& options)
     : controls_(DesignedControls()), options_(options) {
   // As designed: every check box usable, the level and mark boxes not,
   // every column on.
@@ -141,39 +143,49 @@ PreViewSetForm::PreViewSetForm(const PreViewSetControls& shown, const PreViewSet
   RefreshColumns();
 }
 
-bool PreViewSetForm::Forced(int k) const {
-  return options_.CompStress && std::find(std::begin(kCompStressSwitches), std::end(kCompStressSwitches), k) !=
-                                    std::end(kCompStressSwitches);
+bool IsForcedSwitch(int k, const PreViewSetOptions& options) {
+  return options.CompStress && std::find(std::begin(kCompStressSwitches), std::end(kCompStressSwitches), k) !=
+                                   std::end(kCompStressSwitches);
 }
 
-void PreViewSetForm::Show(const PreViewSetControls& shown) {
+void PreViewSetForm::Show(const OutTemplateEditorValues& shown) {
   controls_.Title = shown.Title;
   controls_.Comment = shown.Comment;
   for (const FillStep& step : kFillOrder) {
-    const auto i = static_cast<std::size_t>(step.Index);
+    const int k = step.Index;
+    const auto i = static_cast<std::size_t>(k);
     switch (step.Kind) {
-      case FillKind::Switch:
+      case FillKind::Switch: {
         // A switch the option holds stays ticked whatever is read.
-        if (!Forced(step.Index) && controls_.NotOutFlg[i] != shown.NotOutFlg[i]) SetSwitch(step.Index, shown.NotOutFlg[i]);
+        const bool ticked = shown.NotOutFlg[FlagField(k)] == 1;
+        if (!Forced(k) && Switch(k) != ticked) SetSwitch(k, ticked);
         break;
-      case FillKind::Heading:
-        if (controls_.NotOutKomoku[i] != shown.NotOutKomoku[i]) SetHeading(step.Index, shown.NotOutKomoku[i]);
-        controls_.Komoku[i] = shown.Komoku[i];
+      }
+      case FillKind::Heading: {
+        const bool ticked = shown.NotOutKomoku[HeadingField(k)] == 1;
+        if (Heading(k) != ticked) SetHeading(k, ticked);
+        controls_.Komoku[HeadingField(k)] = shown.Komoku[HeadingField(k)];
         break;
-      case FillKind::OutMat: controls_.OutMat = shown.OutMat; break;
-      case FillKind::LevelSwitch:
-        if (controls_.NotOutFlg2[i] != shown.NotOutFlg2[i]) SetLevelSwitch(step.Index, shown.NotOutFlg2[i]);
+      }
+      case FillKind::OutMat: controls_.OutMat = shown.OutMat != 0 ? 1 : 0; break;
+      case FillKind::LevelSwitch: {
+        const bool ticked = shown.NotOutFlg2[i + 1] == 1;
+        if (LevelSwitch(k) != ticked) SetLevelSwitch(k, ticked);
         break;
-      case FillKind::Level: EditLevel(step.Index, shown.OutLevel[i]); break;
-      case FillKind::Mark: controls_.MaxMark[i] = shown.MaxMark[i]; break;
-      case FillKind::ColourRow:
-        controls_.OutPutColOn[i] = shown.OutPutColOn[i];
-        for (int c = 0; c < 3; ++c) EditColour(step.Index, c, shown.OutPutCol[i][static_cast<std::size_t>(c)]);
-        break;
-      case FillKind::Widths:
-        for (int j = 0; j < WidthBoxCount(step.Index); ++j) {
-          EditWidth(step.Index, j, shown.ColW[i][static_cast<std::size_t>(j)]);
+      }
+      case FillKind::Level: EditLevel(k, shown.OutLevel[i + 1]); break;
+      case FillKind::Mark: controls_.MaxMark[i + 1] = shown.MaxMark[i + 1]; break;
+      case FillKind::ColourRow: {
+        const bool first = k == 0;
+        (first ? controls_.OutPutCol1On : controls_.OutPutCol2On) =
+            (first ? shown.OutPutCol1On : shown.OutPutCol2On) == 1 ? 1 : 0;
+        for (int c = 0; c < 3; ++c) {
+          EditColour(k, c, (first ? shown.OutPutCol1 : shown.OutPutCol2)[static_cast<std::size_t>(c + 2)]);
         }
+        break;
+      }
+      case FillKind::Widths:
+        for (int j = 0; j < WidthBoxCount(k); ++j) EditWidth(k, j, shown.ColW[i][static_cast<std::size_t>(j + 1)]);
         break;
     }
   }
@@ -185,97 +197,129 @@ void PreViewSetForm::Show(const PreViewSetControls& shown) {
 void PreViewSetForm::ForceCompStress() {
   if (!options_.CompStress) return;
   for (int k : kCompStressSwitches) {
-    if (!controls_.NotOutFlg[static_cast<std::size_t>(k)]) SetSwitch(k, true);
+    if (!Switch(k)) SetSwitch(k, true);
     look_.FlgEnabled[static_cast<std::size_t>(k)] = false;
   }
 }
 
 bool PreViewSetForm::ClickNotOutFlg(int k, bool ticked) {
   if (!HasSwitch(k) || !look_.FlgEnabled[static_cast<std::size_t>(k)]) return false;
-  if (controls_.NotOutFlg[static_cast<std::size_t>(k)] != ticked) SetSwitch(k, ticked);
+  if (Switch(k) != ticked) SetSwitch(k, ticked);
   return true;
 }
 
 bool PreViewSetForm::ClickNotOutFlg2(int k, bool ticked) {
   if (k < 0 || k >= kPreViewLevelSwitches || !look_.Flg2Enabled[static_cast<std::size_t>(k)]) return false;
-  if (controls_.NotOutFlg2[static_cast<std::size_t>(k)] != ticked) SetLevelSwitch(k, ticked);
+  if (LevelSwitch(k) != ticked) SetLevelSwitch(k, ticked);
   return true;
 }
 
 bool PreViewSetForm::ClickNotOutKomoku(int k, bool ticked) {
   if (!HasHeading(k)) return false;
-  if (controls_.NotOutKomoku[static_cast<std::size_t>(k)] != ticked) SetHeading(k, ticked);
+  if (Heading(k) != ticked) SetHeading(k, ticked);
   return true;
 }
 
 void PreViewSetForm::ClickOutPutCol(int row, bool ticked) {
-  controls_.OutPutColOn.at(static_cast<std::size_t>(row)) = ticked;
+  (row == 0 ? controls_.OutPutCol1On : controls_.OutPutCol2On) = ticked ? 1 : 0;
 }
 
 void PreViewSetForm::SetSwitch(int k, bool ticked) {
-  controls_.NotOutFlg[static_cast<std::size_t>(k)] = ticked;
+  controls_.NotOutFlg[FlagField(k)] = ticked ? 1 : 0;
   SwitchRule(k, ticked);
   RefreshColumns();
 }
 
 void PreViewSetForm::SetLevelSwitch(int k, bool ticked) {
-  controls_.NotOutFlg2[static_cast<std::size_t>(k)] = ticked;
+  controls_.NotOutFlg2[static_cast<std::size_t>(k + 1)] = ticked ? 1 : 0;
   const LevelBoxes& boxes = kLevelBoxes[static_cast<std::size_t>(k)];
   if (boxes.Level >= 0) look_.LevelEnabled[static_cast<std::size_t>(boxes.Level)] = ticked;
   if (boxes.Mark >= 0) look_.MarkEnabled[static_cast<std::size_t>(boxes.Mark)] = ticked;
 }
 
 void PreViewSetForm::SetHeading(int k, bool ticked) {
-  controls_.NotOutKomoku[static_cast<std::size_t>(k)] = ticked;
+  controls_.NotOutKomoku[HeadingField(k)] = ticked ? 1 : 0;
   look_.KomokuEnabled[static_cast<std::size_t>(k)] = !ticked;
 }
 
 void PreViewSetForm::EditWidth(int table, int column, std::string_view text) {
   if (column < 0 || column >= WidthBoxCount(table)) return;
-  controls_.ColW[static_cast<std::size_t>(table)][static_cast<std::size_t>(column)] =
+  controls_.ColW[static_cast<std::size_t>(table)][static_cast<std::size_t>(column + 1)] =
       BoundedBoxText(text, 0, kMaxColumnWidth);
   RefreshColumns();
 }
 
 void PreViewSetForm::EditLevel(int k, std::string_view text) {
-  controls_.OutLevel.at(static_cast<std::size_t>(k)) = BoundedBoxText(text, 0, kMaxOutLevel);
+  controls_.OutLevel.at(static_cast<std::size_t>(k + 1)) = BoundedBoxText(text, 0, kMaxOutLevel);
 }
 
 void PreViewSetForm::EditColour(int row, int component, std::string_view text) {
-  controls_.OutPutCol.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(component)) =
+  (row == 0 ? controls_.OutPutCol1 : controls_.OutPutCol2).at(static_cast<std::size_t>(component + 2)) =
       BoundedBoxText(text, 0, kMaxColourComponent);
 }
 
 void PreViewSetForm::EditKomoku(int k, std::string_view text) {
-  if (HasHeading(k)) controls_.Komoku[static_cast<std::size_t>(k)] = std::string(text);
+  if (HasHeading(k)) controls_.Komoku[HeadingField(k)] = std::string(text);
 }
 void PreViewSetForm::EditMark(int k, std::string_view text) {
-  controls_.MaxMark.at(static_cast<std::size_t>(k)) = std::string(text);
+  controls_.MaxMark.at(static_cast<std::size_t>(k + 1)) = std::string(text);
 }
 void PreViewSetForm::EditComment(int k, std::string_view text) {
   controls_.Comment.at(static_cast<std::size_t>(k)) = std::string(text);
 }
 
 platform::VbColor PreViewSetForm::Swatch(int row) const {
-  const auto& boxes = controls_.OutPutCol.at(static_cast<std::size_t>(row));
-  return platform::RGB(WholeValue(boxes[0], 0, kMaxColourComponent), WholeValue(boxes[1], 0, kMaxColourComponent),
-                       WholeValue(boxes[2], 0, kMaxColourComponent));
+  const auto component = [&](int c) { return WholeValue(Colour(row, c), 0, kMaxColourComponent); };
+  return platform::RGB(component(0), component(1), component(2));
 }
 
-std::string PreViewSetForm::UnfitText(bool withComments) const {
-  const auto unfit = [](const std::string& text) { return text.find_first_of(",\r\n") != std::string::npos; };
+std::string PreViewSetForm::UnfitText() const {
   for (int k = 0; k < kPreViewSwitches; ++k) {
-    if (HasHeading(k) && unfit(controls_.Komoku[static_cast<std::size_t>(k)])) return "項目名";
+    if (HasHeading(k) && !FitsTemplateCell(HeadingText(k))) return "項目名";
   }
-  for (const std::string& mark : controls_.MaxMark) {
-    if (unfit(mark)) return "マーク";
-  }
-  if (withComments) {
-    for (const std::string& comment : controls_.Comment) {
-      if (unfit(comment)) return "コメント";
-    }
+  for (int k = 0; k < kPreViewMarks; ++k) {
+    if (!FitsTemplateCell(Mark(k))) return "マーク";
   }
   return {};
+}
+
+bool CommitPreViewSet(const OutTemplateEditorValues& shown, const PreViewSetOptions& options, OutTemplate& record) {
+  const OutTemplate before = record;
+  // A switch keeps its field while the box shows what the field gave it.
+  const auto tick = [](std::int16_t& field, std::int16_t box, bool anyNonZero = false) {
+    const bool was = anyNonZero ? field != 0 : field == 1;
+    if ((box == 1) != was) field = box == 1 ? 1 : 0;
+  };
+  const auto number = [](std::int16_t& field, const std::string& box, int hi) {
+    if (box == std::to_string(field)) return;
+    field = static_cast<std::int16_t>(std::clamp<int>(OutTemplateCellNumber(box), 0, hi));
+  };
+
+  record.Title = shown.Title;
+  for (int k = 0; k < kPreViewSwitches; ++k) {
+    if (HasSwitch(k) && !IsForcedSwitch(k, options)) tick(record.NotOutFlg[FlagField(k)], shown.NotOutFlg[FlagField(k)]);
+    if (HasHeading(k)) {
+      tick(record.NotOutKomoku[HeadingField(k)], shown.NotOutKomoku[HeadingField(k)]);
+      record.Komoku[HeadingField(k)] = shown.Komoku[HeadingField(k)];
+    }
+  }
+  for (int n = 1; n <= kPreViewTables; ++n) {
+    for (int j = 1; j <= WidthBoxCount(n); ++j) {
+      const auto s = static_cast<std::size_t>(n), d = static_cast<std::size_t>(j);
+      number(record.ColW[s][d], shown.ColW[s][d], kMaxColumnWidth);
+    }
+  }
+  for (std::size_t i = 1; i <= kPreViewLevelSwitches; ++i) tick(record.NotOutFlg2[i], shown.NotOutFlg2[i]);
+  for (std::size_t i = 1; i <= kPreViewLevels; ++i) number(record.OutLevel[i], shown.OutLevel[i], kMaxOutLevel);
+  for (std::size_t i = 1; i <= kPreViewMarks; ++i) record.MaxMark[i] = shown.MaxMark[i];
+  tick(record.OutMat, shown.OutMat, true);
+  tick(record.OutPutCol1[1], shown.OutPutCol1On);
+  tick(record.OutPutCol2[1], shown.OutPutCol2On);
+  for (std::size_t i = 2; i <= 4; ++i) {
+    number(record.OutPutCol1[i], shown.OutPutCol1[i], kMaxColourComponent);
+    number(record.OutPutCol2[i], shown.OutPutCol2[i], kMaxColourComponent);
+  }
+  return !(record == before);
 }
 
 void PreViewSetForm::Table(int n, bool on) {
@@ -296,7 +340,7 @@ void PreViewSetForm::SafetyColumns(int first, int last, bool on) {
 // off and disables the switches and boxes that depend on it; a clear rule
 // switches on again what no other set switch still holds off.
 void PreViewSetForm::SwitchRule(int k, bool set) {
-  const auto v = [&](int i) { return bool(controls_.NotOutFlg[static_cast<std::size_t>(i)]); };
+  const auto v = [&](int i) { return Switch(i); };
   const auto enable = [&](std::initializer_list<int> switches, bool on) {
     for (int i : switches) look_.FlgEnabled[static_cast<std::size_t>(i)] = on;
   };
@@ -486,14 +530,13 @@ void PreViewSetForm::RefreshColumns() {
     if (!HasWidthBoxes(n)) continue;
     const auto& on = look_.ColumnOn[static_cast<std::size_t>(n)];
     auto& position = look_.Position[static_cast<std::size_t>(n)];
-    const auto& widths = controls_.ColW[static_cast<std::size_t>(n)];
     if (!on[0]) continue;
     const bool hiddenSkipped = n >= 19 && n <= 25;
     const auto counts = [&](int j) { return !hiddenSkipped || on[static_cast<std::size_t>(j)]; };
     position[0] = "0";
     double x = 0;
     for (int j = 1; j < WidthBoxCount(n); ++j) {
-      if (counts(j - 1)) x = std::nearbyint(x + WidthOf(widths[static_cast<std::size_t>(j - 1)]));
+      if (counts(j - 1)) x = std::nearbyint(x + WidthOf(Width(n, j - 1)));
       if (counts(j)) position[static_cast<std::size_t>(j)] = std::to_string(static_cast<long long>(x));
     }
   }

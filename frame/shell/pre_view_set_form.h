@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/document/out_template.h"
 #include "platform/core/color.h"
 
 namespace frame {
@@ -44,31 +45,21 @@ int WidthBoxCount(int table);
 // Whether the editor has switch k (ChkNotOutFlg), heading k.
 bool HasSwitch(int k);
 bool HasHeading(int k);
+// The field of the record that switch k and heading k show: element k + 1,
+// or 41 for index 41.
+std::size_t FlagField(int k);
+std::size_t HeadingField(int k);
 
 // A box's text after an edit: a value above hi becomes hi's text, one below
 // lo lo's text; other texts (empty text included) stay as they are.
 std::string BoundedBoxText(std::string_view text, int lo, int hi);
 
-// What the editor's controls hold.
-struct PreViewSetControls {
-  std::string Title;                    // TxtARSetTitle
-  std::array<std::string, 2> Comment;   // TxtComment(0), (1)
-  std::array<bool, kPreViewSwitches> NotOutFlg{};     // ChkNotOutFlg(k)
-  std::array<bool, kPreViewSwitches> NotOutKomoku{};  // ChkNotOutKomoku(k)
-  std::array<std::string, kPreViewSwitches> Komoku;   // TxtKomoku(k)
-  std::array<bool, kPreViewLevelSwitches> NotOutFlg2{};
-  std::array<std::string, kPreViewLevels> OutLevel;   // TxtOutLevel(k)
-  std::array<std::string, kPreViewMarks> MaxMark;     // TxtMaxMark(k)
-  bool OutMat = false;                                // ChkOutMat
-  std::array<bool, 2> OutPutColOn{};                  // ChkOutPutCol1, ChkOutPutCol2
-  std::array<std::array<std::string, 3>, 2> OutPutCol;  // TxtOutPutCol1(0..2), TxtOutPutCol2(0..2)
-  // TxtColWn(j): ColW[n][j].
-  std::array<std::array<std::string, kPreViewMaxCols>, kPreViewTables + 1> ColW;
-  bool operator==(const PreViewSetControls&) const = default;
-};
+// The editor's controls hold OutTemplateEditorValues, in the record's
+// numbering, check boxes as 0 or 1 (a switch shows ticked for 1); the
+// form's accessors take the editor's own indices.
 
 // The controls as the form is designed, before a template is put in.
-PreViewSetControls DesignedControls();
+OutTemplateEditorValues DesignedControls();
 
 // What the rules make of the controls: which can be used and which
 // position labels show, and the position labels' captions.
@@ -93,28 +84,41 @@ struct PreViewSetOptions {
   bool CompStress = false;        // the equivalent stresses are not used
 };
 
+// Whether the option holds switch k ticked: the equivalent-stress switches
+// of both combined-stress pages while the equivalent stresses are not used.
+bool IsForcedSwitch(int k, const PreViewSetOptions& options);
+
+// "保存しないで適用": the record takes what the controls show. A control that
+// still shows its field leaves the field as it is (a switch that held
+// another value than 0 or 1 keeps it); a box brought into its bounds gives
+// the bounded value; a switch the equivalent-stress option holds keeps the
+// template's own value, so that the outputs leave those tables out only
+// while the option says so. The comments stay with the template file.
+// Returns true when the record changed.
+bool CommitPreViewSet(const OutTemplateEditorValues& shown, const PreViewSetOptions& options, OutTemplate& record);
+
 class PreViewSetForm {
  public:
   // Opens the editor on the controls that show a template: they are put in
   // in the editor's fill order, each switch that becomes ticked running its
   // rule, then the sample layout is computed once.
-  PreViewSetForm(const PreViewSetControls& shown, const PreViewSetOptions& options);
+  PreViewSetForm(const OutTemplateEditorValues& shown, const PreViewSetOptions& options);
 
-  const PreViewSetControls& Controls() const { return controls_; }
+  const OutTemplateEditorValues& Controls() const { return controls_; }
   // Control by control, by the editor's indices.
-  bool Switch(int k) const { return controls_.NotOutFlg.at(static_cast<std::size_t>(k)); }
-  bool Heading(int k) const { return controls_.NotOutKomoku.at(static_cast<std::size_t>(k)); }
-  const std::string& HeadingText(int k) const { return controls_.Komoku.at(static_cast<std::size_t>(k)); }
-  bool LevelSwitch(int k) const { return controls_.NotOutFlg2.at(static_cast<std::size_t>(k)); }
-  const std::string& Level(int k) const { return controls_.OutLevel.at(static_cast<std::size_t>(k)); }
-  const std::string& Mark(int k) const { return controls_.MaxMark.at(static_cast<std::size_t>(k)); }
-  bool OutMat() const { return controls_.OutMat; }
-  bool ColourOn(int row) const { return controls_.OutPutColOn.at(static_cast<std::size_t>(row)); }
+  bool Switch(int k) const { return controls_.NotOutFlg.at(FlagField(k)) == 1; }
+  bool Heading(int k) const { return controls_.NotOutKomoku.at(HeadingField(k)) == 1; }
+  const std::string& HeadingText(int k) const { return controls_.Komoku.at(HeadingField(k)); }
+  bool LevelSwitch(int k) const { return controls_.NotOutFlg2.at(static_cast<std::size_t>(k + 1)) == 1; }
+  const std::string& Level(int k) const { return controls_.OutLevel.at(static_cast<std::size_t>(k + 1)); }
+  const std::string& Mark(int k) const { return controls_.MaxMark.at(static_cast<std::size_t>(k + 1)); }
+  bool OutMat() const { return controls_.OutMat != 0; }
+  bool ColourOn(int row) const { return (row == 0 ? controls_.OutPutCol1On : controls_.OutPutCol2On) == 1; }
   const std::string& Colour(int row, int component) const {
-    return controls_.OutPutCol.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(component));
+    return (row == 0 ? controls_.OutPutCol1 : controls_.OutPutCol2).at(static_cast<std::size_t>(component + 2));
   }
   const std::string& Width(int table, int column) const {
-    return controls_.ColW.at(static_cast<std::size_t>(table)).at(static_cast<std::size_t>(column));
+    return controls_.ColW.at(static_cast<std::size_t>(table)).at(static_cast<std::size_t>(column + 1));
   }
   const std::string& Title() const { return controls_.Title; }
   const std::string& Comment(int k) const { return controls_.Comment.at(static_cast<std::size_t>(k)); }
@@ -122,17 +126,17 @@ class PreViewSetForm {
   const PreViewSetOptions& Options() const { return options_; }
   // Switches that the equivalent-stress option holds ticked: the template's
   // own value stays behind them.
-  bool Forced(int k) const;
+  bool Forced(int k) const { return IsForcedSwitch(k, options_); }
 
   // A template read into the open editor: every control takes its new
   // value in the fill order, a switch whose value changes running its rule.
-  void Show(const PreViewSetControls& shown);
+  void Show(const OutTemplateEditorValues& shown);
 
   // A click on a check box; refused (false) for a box that is disabled.
   bool ClickNotOutFlg(int k, bool ticked);
   bool ClickNotOutFlg2(int k, bool ticked);
   bool ClickNotOutKomoku(int k, bool ticked);
-  void ClickOutMat(bool ticked) { controls_.OutMat = ticked; }
+  void ClickOutMat(bool ticked) { controls_.OutMat = ticked ? 1 : 0; }
   void ClickOutPutCol(int row, bool ticked);
 
   // Text typed into a box. Width, level and colour boxes hold their value
@@ -144,10 +148,11 @@ class PreViewSetForm {
   void EditMark(int k, std::string_view text);
   void EditComment(int k, std::string_view text);
 
-  // The first text a template cell cannot hold (a "," or a line break would
-  // split it), named as the user knows it; empty when all fit. The
-  // comments count only for a save: applying does not keep them.
-  std::string UnfitText(bool withComments) const;
+  // The first heading or mark that a template cell cannot hold (a "," or a
+  // line break would split it, in the data file of the report as in a
+  // template file): "項目名" or "マーク"; empty when all fit. The comments
+  // are not applied, and a save checks every text itself.
+  std::string UnfitText() const;
 
   // The colour a swatch shows: the three boxes of its row.
   platform::VbColor Swatch(int row) const;
@@ -163,7 +168,7 @@ class PreViewSetForm {
   void Columns(int n, std::initializer_list<int> columns, bool on);
   void SafetyColumns(int first, int last, bool on);
 
-  PreViewSetControls controls_;
+  OutTemplateEditorValues controls_;
   PreViewSetLook look_;
   PreViewSetOptions options_;
   bool loading_ = false;

@@ -22,6 +22,7 @@
 #include "frame/ui/clip_copy.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
+#include "frame/ui/settings/pre_view_set_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
@@ -395,7 +396,7 @@ void OutputCommands::OutPutPdf() {
   }
 }
 
-TemplateEditorOutcome OutputCommands::ShowTemplateEditor() { return TemplateEditorOutcome::Cancelled; }
+TemplateEditorOutcome OutputCommands::ShowTemplateEditor() { return RunPreViewSet(doc_, false, kit_.Form()); }
 
 std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* title, const char* failure) {
   // The window's template list applies the current template as it opens,

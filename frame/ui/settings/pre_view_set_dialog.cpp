@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "frame/document/frame_doc.h"
 #include "frame/ui/number_box_keys.h"
+#include "frame/ui/report/template_file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 
@@ -205,7 +207,7 @@ constexpr double kHeadingHeight = 450, kBoxHeight = 285, kPositionHeight = 240;
 
 }  // namespace
 
-PreViewSet::PreViewSet(const PreViewSetControls& shown, const PreViewSetOptions& options, PreViewSetFiles files,
+PreViewSet::PreViewSet(const OutTemplateEditorValues& shown, const PreViewSetOptions& options, PreViewSetFiles files,
                        QWidget* parent)
     : QDialog(parent), form_(shown, options), files_(std::move(files)), kit_(this) {
   setObjectName("PreViewSet");
@@ -514,7 +516,7 @@ void PreViewSet::Mirror() {
 }
 
 void PreViewSet::BtnOK_Click() {
-  const std::string unfit = form_.UnfitText(false);
+  const std::string unfit = form_.UnfitText();
   if (!unfit.empty()) {
     platform::MsgBox(unfit + "に「,」や改行は使えません．", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                      kTitle);
@@ -527,7 +529,7 @@ void PreViewSet::BtnOK_Click() {
 
 void PreViewSet::BtnRead_Click() {
   if (!files_.Read) return;
-  const std::optional<PreViewSetControls> read = files_.Read();
+  const std::optional<OutTemplateEditorValues> read = files_.Read();
   if (!read) return;
   form_.Show(*read);
   Mirror();
@@ -535,23 +537,62 @@ void PreViewSet::BtnRead_Click() {
 
 void PreViewSet::BtnSave_Click() {
   if (!files_.Save || !form_.Look().SaveEnabled) return;
-  const std::string unfit = form_.UnfitText(true);
-  if (!unfit.empty()) {
-    platform::MsgBox(unfit + "に「,」や改行は使えません．", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
-                     kTitle);
-    return;
-  }
   if (!files_.Save(form_.Controls())) return;
   closing_.DialogResult = 1;
   accept();
 }
 
-PreViewSetClosing ShowPreViewSetDialog(const PreViewSetControls& shown, const PreViewSetOptions& options,
+PreViewSetClosing ShowPreViewSetDialog(const OutTemplateEditorValues& shown, const PreViewSetOptions& options,
                                        PreViewSetFiles files, QWidget* parent) {
   PreViewSet dialog(shown, options, std::move(files), parent);
   platform::ExecModal(dialog);
   // The close box rejects the dialog and leaves the closing as it was.
   return dialog.Closing();
+}
+
+namespace {
+
+PreViewSetOptions OptionsFor(const FrameDoc& doc, bool fromSettingsMenu) {
+  return {fromSettingsMenu, doc.Templates.TplReadOnly == 1, doc.ClcSet.ChkCompStress == 1};
+}
+
+PreViewSetFiles FilesFor(FrameDoc& doc, QWidget* parent) {
+  PreViewSetFiles files;
+  files.Read = [&doc, parent] { return ReadTemplateForEditor(doc, parent); };
+  files.Save = [&doc, parent](const OutTemplateEditorValues& values) {
+    return SaveTemplateFromEditor(doc, values, parent).has_value();
+  };
+  return files;
+}
+
+}  // namespace
+
+std::unique_ptr<PreViewSet> NewPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent) {
+  return std::make_unique<PreViewSet>(EditorValuesFromRecord(doc.OutTemplate, doc.OutTemplateTable),
+                                      OptionsFor(doc, fromSettingsMenu), FilesFor(doc, parent), parent);
+}
+
+TemplateEditorOutcome RunPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent) {
+  // A template read into the editor becomes the current one; the editor
+  // closed without OK or a save puts the one before back.
+  const std::string name = doc.Settings.OutTemplateName;
+  const OutTemplateTable table = doc.OutTemplateTable;
+  const PreViewSetOptions options = OptionsFor(doc, fromSettingsMenu);
+  const PreViewSetClosing closing =
+      ShowPreViewSetDialog(EditorValuesFromRecord(doc.OutTemplate, doc.OutTemplateTable), options,
+                           FilesFor(doc, parent), parent);
+  if (closing.Applied) {
+    CommitPreViewSet(*closing.Applied, options, doc.OutTemplate);
+    return TemplateEditorOutcome::Applied;
+  }
+  if (closing.DialogResult == 1) {
+    // The saved template is the current one, and in force.
+    ApplyOutTemplate(doc.OutTemplateTable, doc.OutTemplate);
+    return TemplateEditorOutcome::Saved;
+  }
+  doc.Settings.OutTemplateName = name;
+  doc.OutTemplateTable = table;
+  return TemplateEditorOutcome::Cancelled;
 }
 
 }  // namespace frame

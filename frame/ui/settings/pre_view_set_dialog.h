@@ -6,10 +6,12 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "frame/shell/pre_view_set_form.h"
+#include "frame/ui/report/out_template_choice.h"
 #include "platform/qt/form_kit.h"
 
 class QCheckBox;
@@ -23,10 +25,10 @@ namespace frame {
 struct PreViewSetFiles {
   // Reads a template the user chooses; none when nothing was read (the
   // command has told the user why).
-  std::function<std::optional<PreViewSetControls>()> Read;
+  std::function<std::optional<OutTemplateEditorValues>()> Read;
   // Saves the values shown as a template the user chooses; true when it was
   // saved, which closes the editor.
-  std::function<bool(const PreViewSetControls&)> Save;
+  std::function<bool(const OutTemplateEditorValues&)> Save;
 };
 
 // How the editor closed.
@@ -34,14 +36,14 @@ struct PreViewSetClosing {
   // 1 after OK or a save, -1 otherwise.
   int DialogResult = -1;
   // OK: the values to put in force.
-  std::optional<PreViewSetControls> Applied;
+  std::optional<OutTemplateEditorValues> Applied;
 };
 
 class PreViewSet : public QDialog {
   Q_OBJECT
 
  public:
-  PreViewSet(const PreViewSetControls& shown, const PreViewSetOptions& options, PreViewSetFiles files,
+  PreViewSet(const OutTemplateEditorValues& shown, const PreViewSetOptions& options, PreViewSetFiles files,
              QWidget* parent = nullptr);
 
   void BtnOK_Click();
@@ -79,7 +81,18 @@ class PreViewSet : public QDialog {
 };
 
 // Shows the editor modally and tells how it closed.
-PreViewSetClosing ShowPreViewSetDialog(const PreViewSetControls& shown, const PreViewSetOptions& options,
+PreViewSetClosing ShowPreViewSetDialog(const OutTemplateEditorValues& shown, const PreViewSetOptions& options,
                                        PreViewSetFiles files, QWidget* parent = nullptr);
+
+struct FrameDoc;
+
+// The editor opened on the document's template in force, its file
+// commands reading and saving the document's template files; from the
+// settings menu it has no "保存しないで適用". OK puts the values in force
+// (only the fields that changed); a save makes the saved template the
+// current one and puts it in force. Closed otherwise, the editor leaves the
+// document as it was, also after a template was read into it.
+std::unique_ptr<PreViewSet> NewPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent = nullptr);
+TemplateEditorOutcome RunPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent = nullptr);
 
 }  // namespace frame

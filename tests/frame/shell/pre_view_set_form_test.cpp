@@ -9,13 +9,13 @@ namespace frame {
 namespace {
 
 // A template with every switch clear and every width 10.
-PreViewSetControls ClearTemplate() {
-  PreViewSetControls c = DesignedControls();
+OutTemplateEditorValues ClearTemplate() {
+  OutTemplateEditorValues c = DesignedControls();
   for (int n = 1; n <= kPreViewTables; ++n) {
-    for (int j = 0; j < WidthBoxCount(n); ++j) c.ColW[n][j] = "10";
+    for (int j = 1; j <= WidthBoxCount(n); ++j) c.ColW[n][j] = "10";
   }
-  c.OutLevel.fill("50");
-  c.MaxMark.fill("*");
+  for (int i = 1; i <= kPreViewLevels; ++i) c.OutLevel[i] = "50";
+  for (int i = 1; i <= kPreViewMarks; ++i) c.MaxMark[i] = "*";
   return c;
 }
 
@@ -160,13 +160,17 @@ TEST(PreViewSetFormTest, SwitchRulesSetColumnsAndDependentControls) {
 TEST(PreViewSetFormTest, RulesChangeNoOtherSwitchAndDisabledSwitchesRefuseClicks) {
   PreViewSetForm form(ClearTemplate(), {});
   ASSERT_TRUE(form.ClickNotOutFlg(12, true));
-  const PreViewSetControls before = form.Controls();
+  const OutTemplateEditorValues before = form.Controls();
   EXPECT_FALSE(form.ClickNotOutFlg(13, true));
   EXPECT_FALSE(form.ClickNotOutFlg2(5, true));
   EXPECT_FALSE(form.ClickNotOutFlg(40, true));
   EXPECT_EQ(form.Controls(), before);
   // Only the clicked switch holds a value.
-  for (int k = 0; k < kPreViewSwitches; ++k) EXPECT_EQ(form.Controls().NotOutFlg[k], k == 12) << k;
+  for (int k = 0; k < kPreViewSwitches; ++k) {
+    if (HasSwitch(k)) {
+      EXPECT_EQ(form.Switch(k), k == 12) << k;
+    }
+  }
 }
 
 TEST(PreViewSetFormTest, HeadingSwitchDisablesOnlyItsOwnHeading) {
@@ -208,10 +212,10 @@ TEST(PreViewSetFormTest, LoadRunsTheRulesOfTickedSwitchesInFillOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PreViewSetControls t = ClearTemplate();
-    for (int k : c.switches) t.NotOutFlg[k] = true;
-    for (int k : c.levelSwitches) t.NotOutFlg2[k] = true;
-    for (int k : c.headings) t.NotOutKomoku[k] = true;
+    OutTemplateEditorValues t = ClearTemplate();
+    for (int k : c.switches) t.NotOutFlg[FlagField(k)] = 1;
+    for (int k : c.levelSwitches) t.NotOutFlg2[k + 1] = 1;
+    for (int k : c.headings) t.NotOutKomoku[HeadingField(k)] = 1;
     PreViewSetForm form(t, {false, false, c.compStress});
     EXPECT_EQ(OffColumns(form.Look()), c.off);
     EXPECT_EQ(Usable(form.Look()), c.usable);
@@ -219,8 +223,8 @@ TEST(PreViewSetFormTest, LoadRunsTheRulesOfTickedSwitchesInFillOrder) {
 }
 
 TEST(PreViewSetFormTest, ClearingTheStressPageAfterLoadKeepsSafetyFactorsOff) {
-  PreViewSetControls t = ClearTemplate();
-  t.NotOutFlg[12] = t.NotOutFlg[13] = true;
+  OutTemplateEditorValues t = ClearTemplate();
+  t.NotOutFlg[FlagField(12)] = t.NotOutFlg[FlagField(13)] = 1;
   PreViewSetForm form(t, {});
   ASSERT_TRUE(form.ClickNotOutFlg(12, false));
   EXPECT_EQ(OffColumns(form.Look()), "19:5,8 20:5 21:5,8 22:5,8");
@@ -228,22 +232,22 @@ TEST(PreViewSetFormTest, ClearingTheStressPageAfterLoadKeepsSafetyFactorsOff) {
 }
 
 TEST(PreViewSetFormTest, EquivalentStressSwitchesAreForcedOnlyWithTheOption) {
-  PreViewSetControls t = ClearTemplate();
+  OutTemplateEditorValues t = ClearTemplate();
   PreViewSetForm forced(t, {false, false, true});
   for (int k : {21, 22, 33, 34}) {
     EXPECT_TRUE(forced.Forced(k));
-    EXPECT_TRUE(forced.Controls().NotOutFlg[k]);
+    EXPECT_TRUE(forced.Switch(k));
     EXPECT_FALSE(forced.ClickNotOutFlg(k, false));
   }
   EXPECT_FALSE(forced.Forced(20));
   // A template read into the editor cannot clear them either.
   forced.Show(t);
-  EXPECT_TRUE(forced.Controls().NotOutFlg[21]);
+  EXPECT_TRUE(forced.Switch(21));
   EXPECT_EQ(OffColumns(forced.Look()), "23 24 34 35");
 
   PreViewSetForm free(t, {});
   EXPECT_FALSE(free.Forced(21));
-  EXPECT_FALSE(free.Controls().NotOutFlg[21]);
+  EXPECT_FALSE(free.Switch(21));
 }
 
 TEST(PreViewSetFormTest, ButtonsFollowWhereTheEditorWasOpenedAndTheSaveLock) {
@@ -285,9 +289,9 @@ TEST(PreViewSetFormTest, SampleLayoutAddsTheWidthsOfTheColumnsToTheLeft) {
 }
 
 TEST(PreViewSetFormTest, LoadComputesTheLayoutOnceFromTheWidths) {
-  PreViewSetControls t = ClearTemplate();
-  t.ColW[22] = {"5", "5", "5", "10", "10", "10", "20", "20", "20"};
-  t.NotOutFlg[18] = true;
+  OutTemplateEditorValues t = ClearTemplate();
+  t.ColW[22] = {"", "5", "5", "5", "10", "10", "10", "20", "20", "20"};
+  t.NotOutFlg[FlagField(18)] = 1;
   PreViewSetForm form(t, {});
   // Buckling columns hidden from the start: they never had a caption.
   EXPECT_EQ(Positions(form.Look(), 22), "0 5 10 15 25 35   ");
@@ -315,24 +319,26 @@ TEST(PreViewSetFormTest, BoxesHoldTheirValuesToTheirBounds) {
     form.EditWidth(2, 3, c.typed);
     form.EditLevel(4, c.typed);
     form.EditColour(1, 2, c.typed);
-    EXPECT_EQ(form.Controls().ColW[2][3], c.width);
-    EXPECT_EQ(form.Controls().OutLevel[4], c.level);
-    EXPECT_EQ(form.Controls().OutPutCol[1][2], c.colour);
+    EXPECT_EQ(form.Width(2, 3), c.width);
+    EXPECT_EQ(form.Level(4), c.level);
+    EXPECT_EQ(form.Colour(1, 2), c.colour);
   }
 }
 
 TEST(PreViewSetFormTest, LevelsAndColoursAreClampedAsTheyAreLoaded) {
-  PreViewSetControls t = ClearTemplate();
-  t.OutLevel[0] = "150";
-  t.OutPutCol[0] = {"300", "0", "-7"};
-  t.OutPutCol[1] = {"255", "255", "255"};
-  t.ColW[1][0] = "32767";
+  OutTemplateEditorValues t = ClearTemplate();
+  t.OutLevel[1] = "150";
+  t.OutPutCol1 = {"", "", "300", "0", "-7"};
+  t.OutPutCol2 = {"", "", "255", "255", "255"};
+  t.ColW[1][1] = "32767";
   PreViewSetForm form(t, {});
-  EXPECT_EQ(form.Controls().OutLevel[0], "100");
-  EXPECT_EQ(form.Controls().OutPutCol[0], (std::array<std::string, 3>{"255", "0", "0"}));
+  EXPECT_EQ(form.Level(0), "100");
+  EXPECT_EQ(form.Colour(0, 0), "255");
+  EXPECT_EQ(form.Colour(0, 1), "0");
+  EXPECT_EQ(form.Colour(0, 2), "0");
   EXPECT_EQ(form.Swatch(0), platform::RGB(255, 0, 0));
   EXPECT_EQ(form.Swatch(1), platform::RGB(255, 255, 255));
-  EXPECT_EQ(form.Controls().ColW[1][0], "999");
+  EXPECT_EQ(form.Width(1, 0), "999");
   EXPECT_EQ(Positions(form.Look(), 1), "0 999 1009 1019 1029");
 }
 
@@ -351,14 +357,14 @@ TEST(PreViewSetFormTest, SwatchTakesAllThreeBoxesOfItsRow) {
 }
 
 TEST(PreViewSetFormTest, ReadingATemplateIntoTheEditorRunsTheRulesOfChangedSwitches) {
-  PreViewSetControls first = ClearTemplate();
-  first.NotOutFlg[12] = true;
-  first.NotOutKomoku[3] = true;
+  OutTemplateEditorValues first = ClearTemplate();
+  first.NotOutFlg[FlagField(12)] = 1;
+  first.NotOutKomoku[HeadingField(3)] = 1;
   PreViewSetForm form(first, {});
-  PreViewSetControls second = ClearTemplate();
-  second.NotOutFlg[0] = true;
-  second.NotOutFlg2[1] = true;
-  second.ColW[2][0] = "25";
+  OutTemplateEditorValues second = ClearTemplate();
+  second.NotOutFlg[FlagField(0)] = 1;
+  second.NotOutFlg2[2] = 1;
+  second.ColW[2][1] = "25";
   second.Title = "second";
   second.Comment = {"c1", "c2"};
   form.Show(second);

@@ -19,17 +19,18 @@
 namespace frame {
 namespace {
 
-PreViewSetControls SomeTemplate() {
-  PreViewSetControls c = DesignedControls();
+OutTemplateEditorValues SomeTemplate() {
+  OutTemplateEditorValues c = DesignedControls();
   for (int n = 1; n <= kPreViewTables; ++n) {
-    for (int j = 0; j < WidthBoxCount(n); ++j) c.ColW[n][j] = "10";
+    for (int j = 1; j <= WidthBoxCount(n); ++j) c.ColW[n][j] = "10";
   }
   c.Title = "標準";
   c.Comment = {"一行目", "二行目"};
-  c.Komoku[0] = "基本データ";
-  c.OutLevel.fill("50");
-  c.MaxMark.fill("*");
-  c.OutPutCol[0] = {"255", "200", "0"};
+  c.Komoku[1] = "基本データ";
+  for (int i = 1; i <= kPreViewLevels; ++i) c.OutLevel[i] = "50";
+  for (int i = 1; i <= kPreViewMarks; ++i) c.MaxMark[i] = "*";
+  c.OutPutCol1 = {"", "", "255", "200", "0"};
+  c.OutPutCol2 = {"", "", "255", "255", "255"};
   return c;
 }
 
@@ -43,9 +44,9 @@ void Type(QLineEdit* box, const QString& keys) {
 }
 
 TEST(PreViewSetDialog, ControlsShowTheTemplateAndFollowTheRules) {
-  PreViewSetControls t = SomeTemplate();
-  t.NotOutFlg[8] = true;
-  t.NotOutFlg2[0] = true;
+  OutTemplateEditorValues t = SomeTemplate();
+  t.NotOutFlg[9] = 1;
+  t.NotOutFlg2[1] = 1;
   PreViewSet dialog(t, {}, {});
   EXPECT_EQ(dialog.windowTitle().toStdString(), "出力テンプレート設定");
   EXPECT_EQ(dialog.TabSetMain->count(), 3);
@@ -110,8 +111,8 @@ TEST(PreViewSetDialog, OnlyOkHandsTheValuesBack) {
   const PreViewSetClosing ok = ShowPreViewSetDialog(SomeTemplate(), {}, {});
   EXPECT_EQ(ok.DialogResult, 1);
   ASSERT_TRUE(ok.Applied.has_value());
-  EXPECT_TRUE(ok.Applied->NotOutFlg[0]);
-  EXPECT_EQ(ok.Applied->MaxMark[1], "◎");
+  EXPECT_EQ(ok.Applied->NotOutFlg[1], 1);
+  EXPECT_EQ(ok.Applied->MaxMark[2], "◎");
 
   // Edited, then closed by its close box: nothing comes back.
   dialogs.Queue([](QDialog& d) {
@@ -155,16 +156,16 @@ TEST(PreViewSetDialog, ButtonsFollowTheOpenerAndTheSaveLock) {
 
 TEST(PreViewSetDialog, ReadAndSaveGoThroughTheTemplateFileCommands) {
   int reads = 0;
-  PreViewSetControls saved;
+  OutTemplateEditorValues saved;
   PreViewSetFiles files;
-  files.Read = [&]() -> std::optional<PreViewSetControls> {
+  files.Read = [&]() -> std::optional<OutTemplateEditorValues> {
     ++reads;
-    PreViewSetControls other = SomeTemplate();
+    OutTemplateEditorValues other = SomeTemplate();
     other.Title = "別のテンプレート";
-    other.NotOutFlg[12] = true;
+    other.NotOutFlg[13] = 1;
     return other;
   };
-  files.Save = [&](const PreViewSetControls& values) {
+  files.Save = [&](const OutTemplateEditorValues& values) {
     saved = values;
     return true;
   };
@@ -175,7 +176,7 @@ TEST(PreViewSetDialog, ReadAndSaveGoThroughTheTemplateFileCommands) {
   EXPECT_FALSE(dialog.Box("TxtColW19(0)")->isEnabled());
   dialog.BtnSave->click();
   EXPECT_EQ(saved.Title, "別のテンプレート");
-  EXPECT_TRUE(saved.NotOutFlg[12]);
+  EXPECT_EQ(saved.NotOutFlg[13], 1);
   EXPECT_EQ(dialog.Closing().DialogResult, 1);
   EXPECT_FALSE(dialog.Closing().Applied.has_value()) << "a save puts the saved template in force itself";
 }
