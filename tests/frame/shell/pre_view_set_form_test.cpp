@@ -379,3 +379,130 @@ TEST(PreViewSetFormTest, ReadingATemplateIntoTheEditorRunsTheRulesOfChangedSwitc
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+// A record as a template file would give it.
+OutTemplate SomeRecord() {
+  OutTemplate r;
+  r.Title = "標準";
+  for (int n = 1; n <= kPreViewTables; ++n) {
+    for (int j = 1; j <= WidthBoxCount(n); ++j) r.ColW[n][j] = static_cast<std::int16_t>(8 + j);
+  }
+  // The comment sections keep widths the editor has no boxes for.
+  r.ColW[27][1] = 77;
+  r.ColW[38][1] = 78;
+  r.ColW[40][1] = 79;
+  for (int i = 1; i <= 6; ++i) r.OutLevel[i] = static_cast<std::int16_t>(10 * i);
+  r.MaxMark = {"", "*", "**", "#", "!"};
+  r.Komoku[1] = "基本データ";
+  r.Komoku[41] = "伝達力データ";
+  r.OutPutCol1 = {0, 1, 255, 200, 0};
+  r.OutPutCol2 = {0, 0, 255, 255, 255};
+  return r;
+}
+
+OutTemplateEditorValues Opened(const OutTemplate& r, const PreViewSetOptions& options = {}) {
+  return PreViewSetForm(EditorValuesFromRecord(r, OutTemplateTable()), options).Controls();
+}
+
+TEST(PreViewSetCommitTest, OkRightAfterOpeningChangesOnlyWhatTheBoxesBounded) {
+  struct Case {
+    const char* name;
+    void (*damage)(OutTemplate&);
+    void (*expected)(OutTemplate&);  // from the damaged record
+  };
+  const Case cases[] = {
+      {"a plain template", [](OutTemplate&) {}, [](OutTemplate&) {}},
+      {"a colour above 255", [](OutTemplate& r) { r.OutPutCol1[3] = 300; },
+       [](OutTemplate& r) { r.OutPutCol1[3] = 255; }},
+      {"a negative colour", [](OutTemplate& r) { r.OutPutCol2[2] = -4; }, [](OutTemplate& r) { r.OutPutCol2[2] = 0; }},
+      {"a level above 100", [](OutTemplate& r) { r.OutLevel[6] = 150; }, [](OutTemplate& r) { r.OutLevel[6] = 100; }},
+      {"a width beyond any paper", [](OutTemplate& r) { r.ColW[19][9] = 1500; },
+       [](OutTemplate& r) { r.ColW[19][9] = kMaxColumnWidth; }},
+      {"a negative width", [](OutTemplate& r) { r.ColW[2][1] = -5; }, [](OutTemplate& r) { r.ColW[2][1] = 0; }},
+      // The outputs read a switch of 2 as clear; the editor shows it clear
+      // and leaves it alone.
+      {"a switch of 2", [](OutTemplate& r) { r.NotOutFlg[5] = 2; }, [](OutTemplate&) {}},
+      {"a material switch of 3", [](OutTemplate& r) { r.OutMat = 3; }, [](OutTemplate&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OutTemplate record = SomeRecord();
+    c.damage(record);
+    OutTemplate expected = record;
+    c.expected(expected);
+    const bool changed = !(record == expected);
+    EXPECT_EQ(CommitPreViewSet(Opened(record), {}, record), changed);
+    EXPECT_EQ(record, expected);
+  }
+}
+
+TEST(PreViewSetCommitTest, EditsReachTheirFields) {
+  OutTemplate record = SomeRecord();
+  record.NotOutFlg[40] = 1;
+  PreViewSetForm form(EditorValuesFromRecord(record, OutTemplateTable()), {});
+  ASSERT_TRUE(form.ClickNotOutFlg(0, true));
+  ASSERT_TRUE(form.ClickNotOutFlg(41, true));
+  ASSERT_TRUE(form.ClickNotOutFlg(39, false));
+  ASSERT_TRUE(form.ClickNotOutKomoku(27, true));
+  form.EditKomoku(41, "");
+  ASSERT_TRUE(form.ClickNotOutFlg2(6, true));
+  form.EditLevel(5, "");
+  form.EditMark(3, "▲");
+  form.EditWidth(22, 8, "0015");
+  form.EditWidth(41, 0, "");
+  form.ClickOutMat(true);
+  form.ClickOutPutCol(0, false);
+  form.ClickOutPutCol(1, true);
+  form.EditColour(1, 0, "12");
+  form.EditComment(0, "適用では残らない");
+
+  OutTemplate expected = record;
+  expected.NotOutFlg[1] = 1;
+  expected.NotOutFlg[41] = 1;
+  expected.NotOutFlg[40] = 0;
+  expected.NotOutKomoku[28] = 1;
+  expected.Komoku[41] = "";
+  expected.NotOutFlg2[7] = 1;
+  expected.OutLevel[6] = 0;
+  expected.MaxMark[4] = "▲";
+  expected.ColW[22][9] = 15;
+  expected.ColW[41][1] = 0;
+  expected.OutMat = 1;
+  expected.OutPutCol1[1] = 0;
+  expected.OutPutCol2[1] = 1;
+  expected.OutPutCol2[2] = 12;
+  EXPECT_TRUE(CommitPreViewSet(form.Controls(), {}, record));
+  EXPECT_EQ(record, expected);
+}
+
+TEST(PreViewSetCommitTest, SwitchesHeldByTheEquivalentStressOptionKeepTheTemplatesValues) {
+  const PreViewSetOptions compStress{false, false, true};
+  OutTemplate record = SomeRecord();
+  record.NotOutFlg[23] = 1;  // ChkNotOutFlg(22) ticked by the template itself
+  const OutTemplate before = record;
+  const OutTemplateEditorValues shown = Opened(record, compStress);
+  EXPECT_FALSE(CommitPreViewSet(shown, compStress, record));
+  EXPECT_EQ(record, before);
+  // Without the option the same boxes would store their ticks.
+  EXPECT_TRUE(CommitPreViewSet(shown, {}, record));
+  for (int k : {22, 23, 34, 35}) EXPECT_EQ(record.NotOutFlg[k], 1) << k;
+}
+
+TEST(PreViewSetCommitTest, ATemplateReadIntoTheEditorIsCommittedWhole) {
+  OutTemplate record = SomeRecord();
+  OutTemplate other = SomeRecord();
+  other.Title = "別";
+  other.NotOutFlg[13] = 1;
+  other.ColW[1][1] = 40;
+  other.MaxMark[2] = "◎";
+  PreViewSetForm form(EditorValuesFromRecord(record, OutTemplateTable()), {});
+  form.Show(EditorValuesFromRecord(other, OutTemplateTable()));
+  EXPECT_TRUE(CommitPreViewSet(form.Controls(), {}, record));
+  EXPECT_EQ(record, other);
+}
+
+}  // namespace
+}  // namespace frame
