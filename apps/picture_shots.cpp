@@ -75,6 +75,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/select_dsp_color.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
+#include "frame/ui/settings/pre_view_set_dialog.h"
 #include "frame/ui/slant_load_dialog.h"
 #include "frame/ui/startup_inputs.h"
 #include "frame/view/view_history.h"
@@ -388,6 +389,14 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });
     shots.Run(prefix + "-layset", [&] { window.Settings().mnuconfig_Click(4); });
     shots.Run(prefix + "-shortcutkeys", [&] { window.Settings().mnuconfig_Click(6); });
+    // The output template editor as the preview opens it, page by page.
+    {
+      const std::unique_ptr<frame::PreViewSet> editor = frame::NewPreViewSet(*doc, false, &window);
+      editor->show();
+      for (int i = 0; i < editor->TabSetMain->count(); ++i) {
+        if (!SavePage(*editor, *editor->TabSetMain, i, prefix + "-previewset")) return 1;
+      }
+    }
     // The bitmap size dialog in both forms (the bitmap export and the
     // spreadsheet output open it).
     shots.Run(prefix + "-bmpsize", [&] { frame::RunBmpSizeSet(*doc, false, &window); });
