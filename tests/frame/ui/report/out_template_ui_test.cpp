@@ -64,6 +64,19 @@ class OutTemplateEditorCommands : public OutTemplateWindowTest {
   }
 };
 
+// Start-up applies the current template; the window's ApplyOutTemplate (run
+// after the calculation conditions through the outputs) derives the settings from the cells again.
+TEST_F(OutTemplateEditorCommands, StartUpAndTheWindowApplyTheTemplatesCells) {
+  EXPECT_EQ(doc_->OutTemplate.Title, "標準");
+  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本データ");
+  EXPECT_EQ(doc_->OutTemplate.ColW[41][9], 28);
+  doc_->OutTemplate.Komoku[1] = "適用のみ";
+  doc_->OutTemplate.ColW[2][3] = 99;
+  window_->Outputs().ApplyOutTemplate();
+  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本データ");
+  EXPECT_EQ(doc_->OutTemplate.ColW[2][3], 30);
+}
+
 TEST_F(OutTemplateEditorCommands, ReadPicksAFileIntoTheEditorAndKeepsTheSettingsInForce) {
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
