@@ -5,6 +5,7 @@
 
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
+#include "frame/shell/out_template_check.h"
 
 namespace frame {
 namespace {
@@ -58,7 +59,7 @@ bool OutTemplateChooser::SetFileText(const std::string& text) {
   const std::string path = OutTemplatePath(folder_, text);
   if (!IsFile(path)) return true;
   const std::optional<OutTemplateHeader> header = ReadOutTemplateHeader(path);
-  if (header && IsProgramTemplateTag(header->Tag, folder_.ProgramTag)) {
+  if (header && IsOutTemplateTag(header->Tag, folder_.ProgramTag)) {
     titleText_ = header->Title;
   } else {
     fileText_.clear();  // another program's file, or one that cannot be read
@@ -82,7 +83,7 @@ OutTemplateChooser::OkResult OutTemplateChooser::Ok(bool replaceConfirmed) const
   if (mode_ == FileIoMode::Open) {
     if (IsFile(OutTemplatePath(folder_, name))) {
       const std::optional<OutTemplateHeader> header = ReadOutTemplateHeader(OutTemplatePath(folder_, name));
-      if (!header || !HasTemplateVersion(header->Tag)) {
+      if (!header || !IsOutTemplateTag(header->Tag, folder_.ProgramTag)) {
         r.Message = Refusal(notTemplate);
         return r;
       }
@@ -102,7 +103,7 @@ OutTemplateChooser::OkResult OutTemplateChooser::Ok(bool replaceConfirmed) const
     const std::string path = OutTemplatePath(folder_, name);
     if (Exists(path)) {
       const std::optional<OutTemplateHeader> header = IsFile(path) ? ReadOutTemplateHeader(path) : std::nullopt;
-      if (!header || !IsProgramTemplateTag(header->Tag, folder_.ProgramTag)) {
+      if (!header || !IsOutTemplateTag(header->Tag, folder_.ProgramTag)) {
         r.Message = Refusal(notTemplate);
         return r;
       }

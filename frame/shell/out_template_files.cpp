@@ -10,6 +10,7 @@
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "frame/shell/optional_file.h"
+#include "frame/shell/out_template_check.h"
 #include "platform/core/system_error_text.h"
 
 namespace frame {
@@ -41,17 +42,6 @@ std::optional<OutTemplateHeader> ReadOutTemplateHeader(const std::string& path) 
   return OutTemplateHeader{CommaField(line, kTitleCell.Field), CommaField(line, kTagCell.Field)};
 }
 
-bool IsProgramTemplateTag(const std::string& field4, const std::string& programTag) {
-  return std::any_of(kOutTemplateVersions.begin(), kOutTemplateVersions.end(),
-                     [&](const char* version) { return field4 == programTag + version; });
-}
-
-bool HasTemplateVersion(const std::string& field4) {
-  const std::string last = basic::Right(field4, 2);
-  return std::any_of(kOutTemplateVersions.begin(), kOutTemplateVersions.end(),
-                     [&](const char* version) { return last == version; });
-}
-
 std::vector<std::string> OutTemplateFileNames(const OutTemplateFolder& folder) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -69,7 +59,7 @@ std::vector<OutTemplateEntry> ListOutTemplates(const OutTemplateFolder& folder) 
   for (const std::string& name : OutTemplateFileNames(folder)) {
     if (static_cast<int>(list.size()) >= kMaxListedTemplates) break;
     const std::optional<OutTemplateHeader> header = ReadOutTemplateHeader(OutTemplatePath(folder, name));
-    if (header && IsProgramTemplateTag(header->Tag, folder.ProgramTag)) list.push_back({name, header->Title});
+    if (header && IsOutTemplateTag(header->Tag, folder.ProgramTag)) list.push_back({name, header->Title});
   }
   return list;
 }
@@ -83,7 +73,7 @@ std::optional<std::string> LoadOutTemplateFile(const OutTemplateFolder& folder, 
   } catch (const std::exception& e) {
     return ReadFailure(name, platform::ErrorText(e));
   }
-  if (lines.empty() || !IsProgramTemplateTag(CommaField(lines.front(), kTagCell.Field), folder.ProgramTag)) {
+  if (lines.empty() || !IsOutTemplateTag(CommaField(lines.front(), kTagCell.Field), folder.ProgramTag)) {
     return ReadFailure(name, folder.ProgramLabel + "の出力テンプレートファイルではありません．");
   }
   const int count = static_cast<int>(lines.size());

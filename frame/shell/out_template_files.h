@@ -38,10 +38,9 @@ struct OutTemplateHeader {
 };
 std::optional<OutTemplateHeader> ReadOutTemplateHeader(const std::string& path);
 
-// True when field 4 is the program tag followed by "10", "11" or "12".
-bool IsProgramTemplateTag(const std::string& field4, const std::string& programTag);
-// True when field 4 ends in "10", "11" or "12", whatever the tag before.
-bool HasTemplateVersion(const std::string& field4);
+// A template of this program is one whose field 4 passes IsOutTemplateTag
+// (frame/shell/out_template_check.h), the test start-up makes: the list,
+// the chooser and the readers accept what start-up accepts.
 
 // The templates of this program in the folder: file name and title, by file
 // name, at most kMaxListedTemplates. The extension is matched without

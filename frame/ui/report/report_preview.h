@@ -71,6 +71,7 @@ class ReportPreview : public QDialog {
   PreviewMode Mode() const { return mode_; }
   int PageIndex() const { return page_; }
   int PageCount() const { return static_cast<int>(pages_.Pages.size()); }
+  const ReportPages& Pages() const { return pages_; }
   double Zoom() const { return view_->PixelsPerTwip(); }
   // The full path of the PDF the panel wrote; empty until one was written.
   const std::string& WrittenPdf() const { return written_; }
