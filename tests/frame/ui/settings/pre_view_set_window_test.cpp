@@ -61,9 +61,10 @@ class PreViewSetWindowTest : public StartedWindowTest {
   }
 
   // Whether the report laid out from the work files the last preview
-  // wrote, with the template in force, shows the text.
-  bool ReportShows(const std::string& text) const {
-    for (const ReportPage& page : RunReport(*doc_).Pages) {
+  // wrote, with the template in force, shows the text; whether pages do.
+  bool ReportShows(const std::string& text) const { return Shows(RunReport(*doc_), text); }
+  static bool Shows(const ReportPages& pages, const std::string& text) {
+    for (const ReportPage& page : pages.Pages) {
       for (const PageOp& op : page.Ops) {
         if (op.Kind == PageOpKind::Text && op.Text.find(text) != std::string::npos) return true;
       }
@@ -154,7 +155,7 @@ TEST_F(PreViewSetWindowTest, ApplyFromThePreviewLaysTheReportOutAgain) {
   bool editorHadApply = false;
   dialogs.Queue([&](QDialog& d) {
     auto& preview = dynamic_cast<ReportPreview&>(d);
-    before = ReportShows("節点データ");
+    before = Shows(preview.Pages(), "節点データ");
     dialogs.Queue([&](QDialog& e) {
       auto& editor = dynamic_cast<PreViewSet&>(e);
       editorHadApply = !editor.BtnOK->isHidden();
@@ -164,7 +165,7 @@ TEST_F(PreViewSetWindowTest, ApplyFromThePreviewLaysTheReportOutAgain) {
     auto* choice = preview.findChild<OutTemplateChoice*>();
     ASSERT_NE(choice, nullptr);
     choice->BtnARSet->click();
-    after = ReportShows("節点データ");
+    after = Shows(preview.Pages(), "節点データ");
     listed = choice->ComboTemplate->currentIndex();
     EXPECT_EQ(doc_->OutTemplate.NotOutFlg[2], 1);
     d.reject();
