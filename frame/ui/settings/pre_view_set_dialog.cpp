@@ -230,8 +230,8 @@ void PreViewSet::Build() {
   const auto numberBox = [&](QWidget* parent, const std::string& name, const platform::TwipsRect& rect) {
     auto* box = kit_.Make<QLineEdit>(parent, name, rect);
     box->setAlignment(Qt::AlignRight);
-    // Three digits hold every value the box takes.
-    box->setMaxLength(3);
+    // Digits only; a value beyond the box's bound becomes the bound as it
+    // is typed.
     digits->Watch(box);
     return box;
   };
@@ -529,7 +529,7 @@ void PreViewSet::BtnOK_Click() {
 
 void PreViewSet::BtnRead_Click() {
   if (!files_.Read) return;
-  const std::optional<OutTemplateEditorValues> read = files_.Read();
+  const std::optional<OutTemplateEditorValues> read = files_.Read(this);
   if (!read) return;
   form_.Show(*read);
   Mirror();
@@ -537,7 +537,7 @@ void PreViewSet::BtnRead_Click() {
 
 void PreViewSet::BtnSave_Click() {
   if (!files_.Save || !form_.Look().SaveEnabled) return;
-  if (!files_.Save(form_.Controls())) return;
+  if (!files_.Save(form_.Controls(), this)) return;
   closing_.DialogResult = 1;
   accept();
 }
@@ -556,11 +556,11 @@ PreViewSetOptions OptionsFor(const FrameDoc& doc, bool fromSettingsMenu) {
   return {fromSettingsMenu, doc.Templates.TplReadOnly == 1, doc.ClcSet.ChkCompStress == 1};
 }
 
-PreViewSetFiles FilesFor(FrameDoc& doc, QWidget* parent) {
+PreViewSetFiles FilesFor(FrameDoc& doc) {
   PreViewSetFiles files;
-  files.Read = [&doc, parent] { return ReadTemplateForEditor(doc, parent); };
-  files.Save = [&doc, parent](const OutTemplateEditorValues& values) {
-    return SaveTemplateFromEditor(doc, values, parent).has_value();
+  files.Read = [&doc](QWidget* editor) { return ReadTemplateForEditor(doc, editor); };
+  files.Save = [&doc](const OutTemplateEditorValues& values, QWidget* editor) {
+    return SaveTemplateFromEditor(doc, values, editor).has_value();
   };
   return files;
 }
@@ -569,7 +569,7 @@ PreViewSetFiles FilesFor(FrameDoc& doc, QWidget* parent) {
 
 std::unique_ptr<PreViewSet> NewPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent) {
   return std::make_unique<PreViewSet>(EditorValuesFromRecord(doc.OutTemplate, doc.OutTemplateTable),
-                                      OptionsFor(doc, fromSettingsMenu), FilesFor(doc, parent), parent);
+                                      OptionsFor(doc, fromSettingsMenu), FilesFor(doc), parent);
 }
 
 TemplateEditorOutcome RunPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent) {
@@ -580,7 +580,7 @@ TemplateEditorOutcome RunPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidge
   const PreViewSetOptions options = OptionsFor(doc, fromSettingsMenu);
   const PreViewSetClosing closing =
       ShowPreViewSetDialog(EditorValuesFromRecord(doc.OutTemplate, doc.OutTemplateTable), options,
-                           FilesFor(doc, parent), parent);
+                           FilesFor(doc), parent);
   if (closing.Applied) {
     CommitPreViewSet(*closing.Applied, options, doc.OutTemplate);
     return TemplateEditorOutcome::Applied;

@@ -23,12 +23,12 @@ namespace frame {
 
 // The template file commands behind "設定を読み込む" and "設定を保存する".
 struct PreViewSetFiles {
-  // Reads a template the user chooses; none when nothing was read (the
-  // command has told the user why).
-  std::function<std::optional<OutTemplateEditorValues>()> Read;
+  // Reads a template the user chooses (in a chooser over the editor); none
+  // when nothing was read (the command has told the user why).
+  std::function<std::optional<OutTemplateEditorValues>(QWidget* editor)> Read;
   // Saves the values shown as a template the user chooses; true when it was
   // saved, which closes the editor.
-  std::function<bool(const OutTemplateEditorValues&)> Save;
+  std::function<bool(const OutTemplateEditorValues&, QWidget* editor)> Save;
 };
 
 // How the editor closed.

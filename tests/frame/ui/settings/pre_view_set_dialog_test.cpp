@@ -85,8 +85,11 @@ TEST(PreViewSetDialog, TypedWidthsMoveThePositionsAndBoxesKeepToTheirBounds) {
   EXPECT_EQ(width->text().toStdString(), "25") << "a letter is refused";
   EXPECT_EQ(dialog.Label("LblColX1(1)")->text().toStdString(), "25");
   EXPECT_EQ(dialog.Label("LblColX1(2)")->text().toStdString(), "35");
-  Type(width, "1234");
-  EXPECT_EQ(width->text().toStdString(), "251") << "three digits at most";
+  Type(width, "1");
+  EXPECT_EQ(width->text().toStdString(), "251");
+  Type(width, "2");
+  EXPECT_EQ(width->text().toStdString(), "999") << "held to the widest column";
+  EXPECT_EQ(dialog.Label("LblColX1(1)")->text().toStdString(), "999");
 
   QLineEdit* level = dialog.Box("TxtOutLevel(4)");
   level->setText("150");
@@ -96,7 +99,7 @@ TEST(PreViewSetDialog, TypedWidthsMoveThePositionsAndBoxesKeepToTheirBounds) {
   EXPECT_EQ(blue->text().toStdString(), "255");
   dialog.Box("TxtOutPutCol2(0)")->setText("");
   EXPECT_EQ(dialog.SwatchColour(1), QColor(0, 255, 255));
-  EXPECT_EQ(dialog.Form().Width(1, 0), "251");
+  EXPECT_EQ(dialog.Form().Width(1, 0), "999");
   EXPECT_EQ(dialog.Form().Level(4), "100");
 }
 
@@ -158,14 +161,15 @@ TEST(PreViewSetDialog, ReadAndSaveGoThroughTheTemplateFileCommands) {
   int reads = 0;
   OutTemplateEditorValues saved;
   PreViewSetFiles files;
-  files.Read = [&]() -> std::optional<OutTemplateEditorValues> {
+  files.Read = [&](QWidget* editor) -> std::optional<OutTemplateEditorValues> {
+    EXPECT_NE(editor, nullptr);
     ++reads;
     OutTemplateEditorValues other = SomeTemplate();
     other.Title = "別のテンプレート";
     other.NotOutFlg[13] = 1;
     return other;
   };
-  files.Save = [&](const OutTemplateEditorValues& values) {
+  files.Save = [&](const OutTemplateEditorValues& values, QWidget*) {
     saved = values;
     return true;
   };
