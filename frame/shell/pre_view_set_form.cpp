@@ -143,9 +143,17 @@ PreViewSetForm::PreViewSetForm(const OutTemplateEditorValues& shown, const PreVi
   RefreshColumns();
 }
 
-bool IsForcedSwitch(int k, const PreViewSetOptions& options) {
-  return options.CompStress && std::find(std::begin(kCompStressSwitches), std::end(kCompStressSwitches), k) !=
-                                   std::end(kCompStressSwitches);
+bool PreViewSetForm::Forced(int k) const {
+  return options_.CompStress && std::find(std::begin(kCompStressSwitches), std::end(kCompStressSwitches), k) !=
+                                    std::end(kCompStressSwitches);
+}
+
+OutTemplateEditorValues PreViewSetForm::Stored() const {
+  OutTemplateEditorValues stored = controls_;
+  for (int k : kCompStressSwitches) {
+    if (Forced(k)) stored.NotOutFlg[FlagField(k)] = heldValues_[static_cast<std::size_t>(k)];
+  }
+  return stored;
 }
 
 void PreViewSetForm::Show(const OutTemplateEditorValues& shown) {
@@ -156,9 +164,14 @@ void PreViewSetForm::Show(const OutTemplateEditorValues& shown) {
     const auto i = static_cast<std::size_t>(k);
     switch (step.Kind) {
       case FillKind::Switch: {
-        // A switch the option holds stays ticked whatever is read.
+        // A switch the option holds stays ticked whatever is read; the
+        // template's value stays behind it.
         const bool ticked = shown.NotOutFlg[FlagField(k)] == 1;
-        if (!Forced(k) && Switch(k) != ticked) SetSwitch(k, ticked);
+        if (Forced(k)) {
+          heldValues_[i] = shown.NotOutFlg[FlagField(k)];
+        } else if (Switch(k) != ticked) {
+          SetSwitch(k, ticked);
+        }
         break;
       }
       case FillKind::Heading: {
@@ -283,7 +296,7 @@ std::string PreViewSetForm::UnfitText() const {
   return {};
 }
 
-bool CommitPreViewSet(const OutTemplateEditorValues& shown, const PreViewSetOptions& options, OutTemplate& record) {
+bool CommitPreViewSet(const OutTemplateEditorValues& shown, OutTemplate& record) {
   const OutTemplate before = record;
   // A switch keeps its field while the box shows what the field gave it.
   const auto tick = [](std::int16_t& field, std::int16_t box, bool anyNonZero = false) {
@@ -297,7 +310,7 @@ bool CommitPreViewSet(const OutTemplateEditorValues& shown, const PreViewSetOpti
 
   record.Title = shown.Title;
   for (int k = 0; k < kPreViewSwitches; ++k) {
-    if (HasSwitch(k) && !IsForcedSwitch(k, options)) tick(record.NotOutFlg[FlagField(k)], shown.NotOutFlg[FlagField(k)]);
+    if (HasSwitch(k)) tick(record.NotOutFlg[FlagField(k)], shown.NotOutFlg[FlagField(k)]);
     if (HasHeading(k)) {
       tick(record.NotOutKomoku[HeadingField(k)], shown.NotOutKomoku[HeadingField(k)]);
       record.Komoku[HeadingField(k)] = shown.Komoku[HeadingField(k)];

@@ -84,18 +84,12 @@ struct PreViewSetOptions {
   bool CompStress = false;        // the equivalent stresses are not used
 };
 
-// Whether the option holds switch k ticked: the equivalent-stress switches
-// of both combined-stress pages while the equivalent stresses are not used.
-bool IsForcedSwitch(int k, const PreViewSetOptions& options);
-
-// "保存しないで適用": the record takes what the controls show. A control that
-// still shows its field leaves the field as it is (a switch that held
-// another value than 0 or 1 keeps it); a box brought into its bounds gives
-// the bounded value; a switch the equivalent-stress option holds keeps the
-// template's own value, so that the outputs leave those tables out only
-// while the option says so. The comments stay with the template file.
-// Returns true when the record changed.
-bool CommitPreViewSet(const OutTemplateEditorValues& shown, const PreViewSetOptions& options, OutTemplate& record);
+// "保存しないで適用": the record takes the values OK stores (Stored()). A
+// field whose value the control still shows is left as it is (a switch
+// that held another value than 0 or 1 keeps it); a box brought into its
+// bounds gives the bounded value. The comments stay with the template
+// file. Returns true when the record changed.
+bool CommitPreViewSet(const OutTemplateEditorValues& stored, OutTemplate& record);
 
 class PreViewSetForm {
  public:
@@ -124,9 +118,14 @@ class PreViewSetForm {
   const std::string& Comment(int k) const { return controls_.Comment.at(static_cast<std::size_t>(k)); }
   const PreViewSetLook& Look() const { return look_; }
   const PreViewSetOptions& Options() const { return options_; }
-  // Switches that the equivalent-stress option holds ticked: the template's
-  // own value stays behind them.
-  bool Forced(int k) const { return IsForcedSwitch(k, options_); }
+  // Switches that the equivalent-stress option holds ticked: the
+  // equivalent-stress switches of both combined-stress pages.
+  bool Forced(int k) const;
+
+  // What OK and a save store: the controls' values, except that a switch
+  // the option holds keeps the template's own value, so that the outputs
+  // leave those tables out only while the option says so.
+  OutTemplateEditorValues Stored() const;
 
   // A template read into the open editor: every control takes its new
   // value in the fill order, a switch whose value changes running its rule.
@@ -171,6 +170,8 @@ class PreViewSetForm {
   OutTemplateEditorValues controls_;
   PreViewSetLook look_;
   PreViewSetOptions options_;
+  // The template's own values of the switches the option holds.
+  std::array<std::int16_t, kPreViewSwitches> heldValues_{};
   bool loading_ = false;
 };
 

@@ -523,7 +523,7 @@ void PreViewSet::BtnOK_Click() {
     return;
   }
   closing_.DialogResult = 1;
-  closing_.Applied = form_.Controls();
+  closing_.Applied = form_.Stored();
   accept();
 }
 
@@ -537,7 +537,7 @@ void PreViewSet::BtnRead_Click() {
 
 void PreViewSet::BtnSave_Click() {
   if (!files_.Save || !form_.Look().SaveEnabled) return;
-  if (!files_.Save(form_.Controls(), this)) return;
+  if (!files_.Save(form_.Stored(), this)) return;
   closing_.DialogResult = 1;
   accept();
 }
@@ -582,7 +582,7 @@ TemplateEditorOutcome RunPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidge
       ShowPreViewSetDialog(EditorValuesFromRecord(doc.OutTemplate, doc.OutTemplateTable), options,
                            FilesFor(doc), parent);
   if (closing.Applied) {
-    CommitPreViewSet(*closing.Applied, options, doc.OutTemplate);
+    CommitPreViewSet(*closing.Applied, doc.OutTemplate);
     return TemplateEditorOutcome::Applied;
   }
   if (closing.DialogResult == 1) {

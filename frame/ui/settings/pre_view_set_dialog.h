@@ -35,7 +35,7 @@ struct PreViewSetFiles {
 struct PreViewSetClosing {
   // 1 after OK or a save, -1 otherwise.
   int DialogResult = -1;
-  // OK: the values to put in force.
+  // OK: the values to put in force (PreViewSetForm::Stored()).
   std::optional<OutTemplateEditorValues> Applied;
 };
 

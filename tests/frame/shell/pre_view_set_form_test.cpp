@@ -403,8 +403,9 @@ OutTemplate SomeRecord() {
   return r;
 }
 
+// What OK stores right after the editor opened on the record.
 OutTemplateEditorValues Opened(const OutTemplate& r, const PreViewSetOptions& options = {}) {
-  return PreViewSetForm(EditorValuesFromRecord(r, OutTemplateTable()), options).Controls();
+  return PreViewSetForm(EditorValuesFromRecord(r, OutTemplateTable()), options).Stored();
 }
 
 TEST(PreViewSetCommitTest, OkRightAfterOpeningChangesOnlyWhatTheBoxesBounded) {
@@ -434,7 +435,7 @@ TEST(PreViewSetCommitTest, OkRightAfterOpeningChangesOnlyWhatTheBoxesBounded) {
     OutTemplate expected = record;
     c.expected(expected);
     const bool changed = !(record == expected);
-    EXPECT_EQ(CommitPreViewSet(Opened(record), {}, record), changed);
+    EXPECT_EQ(CommitPreViewSet(Opened(record), record), changed);
     EXPECT_EQ(record, expected);
   }
 }
@@ -474,7 +475,7 @@ TEST(PreViewSetCommitTest, EditsReachTheirFields) {
   expected.OutPutCol1[1] = 0;
   expected.OutPutCol2[1] = 1;
   expected.OutPutCol2[2] = 12;
-  EXPECT_TRUE(CommitPreViewSet(form.Controls(), {}, record));
+  EXPECT_TRUE(CommitPreViewSet(form.Stored(), record));
   EXPECT_EQ(record, expected);
 }
 
@@ -483,11 +484,21 @@ TEST(PreViewSetCommitTest, SwitchesHeldByTheEquivalentStressOptionKeepTheTemplat
   OutTemplate record = SomeRecord();
   record.NotOutFlg[23] = 1;  // ChkNotOutFlg(22) ticked by the template itself
   const OutTemplate before = record;
-  const OutTemplateEditorValues shown = Opened(record, compStress);
-  EXPECT_FALSE(CommitPreViewSet(shown, compStress, record));
+  PreViewSetForm form(EditorValuesFromRecord(record, OutTemplateTable()), compStress);
+  for (int k : {21, 22, 33, 34}) EXPECT_TRUE(form.Switch(k)) << k;
+  EXPECT_FALSE(CommitPreViewSet(form.Stored(), record));
   EXPECT_EQ(record, before);
-  // Without the option the same boxes would store their ticks.
-  EXPECT_TRUE(CommitPreViewSet(shown, {}, record));
+  // A template read into the editor brings its own values behind them.
+  OutTemplate other = record;
+  other.NotOutFlg[23] = 0;
+  other.NotOutFlg[34] = 1;
+  form.Show(EditorValuesFromRecord(other, OutTemplateTable()));
+  for (int k : {21, 22, 33, 34}) EXPECT_TRUE(form.Switch(k)) << k;
+  EXPECT_TRUE(CommitPreViewSet(form.Stored(), record));
+  EXPECT_EQ(record, other);
+  // The boxes themselves show ticks, which a store without the option
+  // would keep.
+  EXPECT_TRUE(CommitPreViewSet(form.Controls(), record));
   for (int k : {22, 23, 34, 35}) EXPECT_EQ(record.NotOutFlg[k], 1) << k;
 }
 
@@ -500,7 +511,7 @@ TEST(PreViewSetCommitTest, ATemplateReadIntoTheEditorIsCommittedWhole) {
   other.MaxMark[2] = "◎";
   PreViewSetForm form(EditorValuesFromRecord(record, OutTemplateTable()), {});
   form.Show(EditorValuesFromRecord(other, OutTemplateTable()));
-  EXPECT_TRUE(CommitPreViewSet(form.Controls(), {}, record));
+  EXPECT_TRUE(CommitPreViewSet(form.Stored(), record));
   EXPECT_EQ(record, other);
 }
 

@@ -185,5 +185,27 @@ TEST(PreViewSetDialog, ReadAndSaveGoThroughTheTemplateFileCommands) {
   EXPECT_FALSE(dialog.Closing().Applied.has_value()) << "a save puts the saved template in force itself";
 }
 
+// The equivalent-stress switches the option ticks are not saved as ticked:
+// the file keeps the template's own choice for when the option is off.
+TEST(PreViewSetDialog, ASaveKeepsTheTemplatesOwnEquivalentStressSwitches) {
+  OutTemplateEditorValues t = SomeTemplate();
+  t.NotOutFlg[23] = 1;
+  OutTemplateEditorValues saved;
+  PreViewSetFiles files;
+  files.Save = [&](const OutTemplateEditorValues& values, QWidget*) {
+    saved = values;
+    return true;
+  };
+  PreViewSet dialog(t, {false, false, true}, files);
+  EXPECT_TRUE(dialog.Check("ChkNotOutFlg(21)")->isChecked());
+  dialog.Check("ChkNotOutFlg(0)")->click();
+  dialog.BtnSave->click();
+  EXPECT_EQ(saved.NotOutFlg[1], 1);
+  EXPECT_EQ(saved.NotOutFlg[22], 0);
+  EXPECT_EQ(saved.NotOutFlg[23], 1);
+  EXPECT_EQ(saved.NotOutFlg[34], 0);
+  EXPECT_EQ(saved.NotOutFlg[35], 0);
+}
+
 }  // namespace
 }  // namespace frame
