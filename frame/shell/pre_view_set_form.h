@@ -56,9 +56,8 @@ std::string BoundedBoxText(std::string_view text, int lo, int hi);
 
 // The editor's controls hold OutTemplateEditorValues, in the record's
 // numbering, check boxes as 0 or 1 (a switch shows ticked for 1); the
-// form's accessors take the editor's own indices.
-
-// The controls as the form is designed, before a template is put in.
+// form's accessors take the editor's own indices. DesignedControls: the
+// controls as the form is designed, before a template is put in.
 OutTemplateEditorValues DesignedControls();
 
 // What the rules make of the controls: which can be used and which
