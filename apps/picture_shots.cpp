@@ -73,9 +73,11 @@
 #include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/generate/structure_addition_dialog.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/report/template_file_dialog.h"
 #include "frame/ui/select_dsp_color.h"
 #include "frame/report/batch_run.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
+#include "frame/ui/settings/pre_view_set_dialog.h"
 #include "frame/ui/slant_load_dialog.h"
 #include "frame/ui/startup_inputs.h"
 #include "frame/view/view_history.h"
@@ -404,6 +406,14 @@ int main(int argc, char** argv) {
       doc->Batch = {};
       doc->Settings.Folders = folders;
     }
+    // The output template editor as the preview opens it, page by page.
+    {
+      const std::unique_ptr<frame::PreViewSet> editor = frame::NewPreViewSet(*doc, false, &window);
+      editor->show();
+      for (int i = 0; i < editor->TabSetMain->count(); ++i) {
+        if (!SavePage(*editor, *editor->TabSetMain, i, prefix + "-previewset")) return 1;
+      }
+    }
     // The bitmap size dialog in both forms (the bitmap export and the
     // spreadsheet output open it).
     shots.Run(prefix + "-bmpsize", [&] { frame::RunBmpSizeSet(*doc, false, &window); });
@@ -414,6 +424,14 @@ int main(int argc, char** argv) {
     window.Input().TabPre->setCurrentIndex(frame::InputPages::kMaterialPage);
     shots.Run(prefix + "-namescolours", [&] { window.Input().Material().BtnTplRead_Click(0); });
     shots.Run(prefix + "-slantload", [&] { frame::ShowSlantLoadSet("(N)", {" 10", " 30", 0}, &window); });
+    // The output template chooser of the template editor, opening and saving.
+    const frame::OutTemplateFolder outTemplates = frame::OutTemplateFolderOf(*doc);
+    shots.Run(prefix + "-outtplopen", [&] {
+      frame::ShowPreViewFileIO(outTemplates, frame::FileIoMode::Open, doc->Settings.OutTemplateName, {}, &window);
+    });
+    shots.Run(prefix + "-outtplsave", [&] {
+      frame::ShowPreViewFileIO(outTemplates, frame::FileIoMode::Save, "", doc->OutTemplate.Title, &window);
+    });
     // The generators' dialogs.
     window.Input().TabPre->setCurrentIndex(0);
     shots.Run(prefix + "-wizard", [&] { window.Input().Node().BtnNodeGen_Click(); });

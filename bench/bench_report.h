@@ -34,7 +34,10 @@ inline std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state,
   doc->Paths.WorkDir = workDir;
   doc->Build = frame::MakeBuildConstants("");
   frame::ApplyBuiltInDefaults(*doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
-  if (!templatePath.empty()) frame::ReadOutTemplateRows(templatePath, doc->OutTemplate);
+  if (!templatePath.empty()) {
+    frame::ReadOutTemplateRows(templatePath, doc->OutTemplateTable);
+    frame::ApplyOutTemplate(doc->OutTemplateTable, doc->OutTemplate);
+  }
   frame::ModelTables& m = doc->Model;
   m.Patterns.Current = 1;
   m.Title = "ベンチマーク";
@@ -50,8 +53,9 @@ inline std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state,
   doc->ResultShown = true;
   // Mark large values and maxima of every kind, coloured; spacer rows and
   // repeated headers.
-  for (const int line : {43, 44, 45, 46, 51, 60}) doc->OutTemplate.Cell(line, 2) = "1";
-  for (const int line : {43, 51, 60}) doc->OutTemplate.Cell(line, 4) = "80";
+  for (const int line : {43, 44, 45, 46, 51, 60}) doc->OutTemplateTable.Cell(line, 2) = "1";
+  for (const int line : {43, 51, 60}) doc->OutTemplateTable.Cell(line, 4) = "80";
+  frame::ApplyOutTemplate(doc->OutTemplateTable, doc->OutTemplate);
   frame::ReportSettings& pre = doc->Settings.PreView;
   pre.ChkInsKaragyo = 1;
   pre.ChkInsKoumoku = 1;

@@ -1,7 +1,8 @@
 // Any bytes as one of the small files the frame program reads at start-up
 // and from its pages: the last-run settings file, the three path files,
 // the result-column and image template lists, the standard colour set, the
-// output template and the recent-files list. The first byte chooses which.
+// output template (read, applied, edited and saved) and the recent-files
+// list. The first byte chooses which.
 // None of these readers refuses its file: each falls back to its defaults,
 // so any exception, a hang or a sanitizer report is a fault.
 
@@ -15,6 +16,7 @@
 #include "frame/shell/default_settings.h"
 #include "frame/shell/env_file.h"
 #include "frame/shell/out_template_check.h"
+#include "frame/shell/out_template_files.h"
 #include "frame/shell/path_files.h"
 #include "frame/shell/std_color_set.h"
 #include "fuzz/fuzz_files.h"
@@ -99,6 +101,16 @@ void OutputTemplate(std::string_view bytes, unsigned plan) {
   WriteBytes(dir + "/Mine." + ext, bytes);
   if ((plan & 2u) != 0) WriteBytes(dir + "/Default." + ext, bytes);
   frame::CheckOutTemplate({dir, "Mine." + ext, ext, plane ? "ZENK2D" : "ZENK3D", static_cast<std::int16_t>(plan)});
+  // The preview's list, the editor's read and save, and the derivation of
+  // the settings from whatever cells the file gave.
+  const frame::OutTemplateFolder folder{dir, ext, plane ? "ZENK2D" : "ZENK3D", "label"};
+  frame::ListOutTemplates(folder);
+  frame::OutTemplateTable table;
+  if (frame::LoadOutTemplateFile(folder, "Mine." + ext, table)) return;
+  frame::OutTemplate record;
+  frame::ApplyOutTemplate(table, record);
+  frame::StoreEditorValues(frame::EditorValuesFromTable(table), folder.ProgramTag, table);
+  frame::SaveOutTemplateFile(folder, "Saved." + ext, table);
 }
 
 void RecentList(std::string_view bytes, unsigned plan) {

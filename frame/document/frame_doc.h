@@ -20,6 +20,7 @@
 #include "common/env/program_paths.h"
 #include "common/text/split_fields.h"
 #include "frame/document/generator_params.h"
+#include "frame/document/out_template.h"
 #include "frame/document/data_file_lock.h"
 #include "frame/document/frame_grids.h"
 #include "frame/document/frame_model.h"
@@ -127,14 +128,18 @@ struct FrameDoc : FrameModel {
 
   // Shared data found at start-up: material-grade files, section-shape
   // folders, the template folder and the template titles, the standard
-  // colours, the report section tags and the current output template.
+  // colours, the report section tags and the current output template: the
+  // cells of the template file last read, and the settings in force, which
+  // are derived from those cells (ApplyOutTemplate) or committed by the
+  // template editor.
   ZaisituPathList Zaisitu;
   ZairyoPathList Zairyo;
   TemplateFolder Templates;
   TemplateLists TemplateTitles;
   StdColorSet StdColors;
   SectionTagTable SectionTags;
-  OutTemplateRows OutTemplate;
+  frame::OutTemplateTable OutTemplateTable;
+  frame::OutTemplate OutTemplate;
 
   // Address of the product-information page; a setting without a built-in
   // value. Only an http or https address is ever opened.

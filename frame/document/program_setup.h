@@ -99,12 +99,12 @@ struct SectionTagTable {
 // The cells of the template file last read: fields 1 to 10 of lines 1 to
 // 150 (line 0 and field 0 exist and are unused). Reading a file overwrites
 // the lines it holds; the lines after its end keep what they held.
-class OutTemplateRows {
+class OutTemplateTable {
  public:
   static constexpr int kLastLine = 150;
   static constexpr int kLastField = 10;
 
-  OutTemplateRows();
+  OutTemplateTable();
 
   // Throws std::out_of_range outside lines 0..150 or fields 0..10.
   std::string& Cell(int line, int field);
@@ -114,5 +114,6 @@ class OutTemplateRows {
   static std::size_t Index(int line, int field);
   std::vector<std::string> cells_;
 };
+using OutTemplateRows = OutTemplateTable;
 
 }  // namespace frame

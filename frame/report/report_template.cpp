@@ -1,55 +1,27 @@
 #include "frame/report/report_template.h"
 
-#include <cmath>
-#include <exception>
-
-#include "common/basic/number_text.h"
-#include "common/basic/string_functions.h"
-#include "frame/report/layout/report_layout.h"
-
 namespace frame {
-namespace {
 
-// A value cell: its leading number as a 16-bit integer, halves to even; a
-// cell without a number, or with one beyond the 16-bit range, gives 0.
-int CellNumber(const OutTemplateRows& rows, int line, int field) {
-  try {
-    return basic::CInt(basic::Val(rows.Cell(line, field)));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-constexpr int kTransferLine = 126;
-
-}  // namespace
-
-DataFileTemplate ReadDataFileTemplate(const OutTemplateRows& rows) {
+DataFileTemplate ReadDataFileTemplate(const OutTemplate& r) {
   DataFileTemplate t;
-  for (int g = 1; g <= 28; ++g) {
-    const TemplateCellAt at = HeadingTextCell(g);
-    t.Headings[static_cast<std::size_t>(g)] = rows.Cell(at.Line, at.Field);
-  }
-  const TemplateCellAt transfer = HeadingTextCell(41);
-  t.Headings[41] = basic::Left(rows.Cell(kTransferLine, 1), 3) == "伝達力" ? rows.Cell(transfer.Line, transfer.Field)
-                                                                            : "伝達力データ";
+  for (const int g : kKomokuGroups) t.Headings[static_cast<std::size_t>(g)] = r.Komoku[static_cast<std::size_t>(g)];
 
-  auto option = [&](int line, int percentField, int markField) {
+  auto option = [&](int flag, int level, int mark) {
     LargeValueOption o;
-    o.On = CellNumber(rows, line, 2) == 1;
-    if (percentField > 0) o.Percent = CellNumber(rows, line, percentField);
-    if (markField > 0) o.Mark = rows.Cell(line, markField);
+    o.On = r.NotOutFlg2[static_cast<std::size_t>(flag)] == 1;
+    if (level > 0) o.Percent = r.OutLevel[static_cast<std::size_t>(level)];
+    if (mark > 0) o.Mark = r.MaxMark[static_cast<std::size_t>(mark)];
     return o;
   };
-  t.DispFilter = option(42, 4, 0);
-  t.DispMark = option(43, 4, 7);
-  t.MaxMark = option(44, 0, 4);
-  t.ReactionFilter = option(50, 4, 0);
-  t.ReactionMark = option(51, 4, 7);
-  t.StressFilter = option(59, 4, 0);
-  t.StressMark = option(60, 4, 7);
-  t.LargeColour = CellNumber(rows, 45, 2) == 1;
-  t.MaxColour = CellNumber(rows, 46, 2) == 1;
+  t.DispFilter = option(1, 1, 0);
+  t.DispMark = option(2, 2, 1);
+  t.MaxMark = option(3, 0, 2);
+  t.ReactionFilter = option(4, 3, 0);
+  t.ReactionMark = option(5, 4, 3);
+  t.StressFilter = option(6, 5, 0);
+  t.StressMark = option(7, 6, 4);
+  t.LargeColour = r.OutPutCol1[1] == 1;
+  t.MaxColour = r.OutPutCol2[1] == 1;
   return t;
 }
 

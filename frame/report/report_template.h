@@ -2,13 +2,12 @@
 // What the report data file takes from the output template: the heading
 // texts that become the sections' title records and the large-value
 // options (show only large values, mark large values and maxima, colour
-// them). Read from the cells of the template file last read
-// (FrameDoc::OutTemplate), in the template's fixed layout.
+// them). Taken from the template settings in force (FrameDoc::OutTemplate).
 
 #include <array>
 #include <string>
 
-#include "frame/document/program_setup.h"
+#include "frame/document/out_template.h"
 
 namespace frame {
 
@@ -31,8 +30,6 @@ struct DataFileTemplate {
   bool MaxColour = false;    // "最大値の背景色を変える"
 };
 
-// A template without transfer-force lines (older files) titles that section
-// "伝達力データ".
-DataFileTemplate ReadDataFileTemplate(const OutTemplateRows& rows);
+DataFileTemplate ReadDataFileTemplate(const OutTemplate& record);
 
 }  // namespace frame

@@ -26,28 +26,6 @@ constexpr double kLabelPoints = 10;
 constexpr VbColor kWhite = RGB(255, 255, 255);
 constexpr VbColor kBlack = 0;
 
-// A template cell as a number: its leading number, rounded to a 16-bit
-// integer with halves to the even one; 0 when there is none.
-int CellNumber(const OutTemplateRows& rows, int line, int field) {
-  try {
-    return basic::CInt(basic::Val(rows.Cell(line, field)));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-// Template lines: the flag line of NotOutFlg(k), the width line of section s.
-constexpr std::array<int, 42> kFlagLine{0,  2,  5,  14, 17, 20, 25, 30, 37, 40,  41,  49,  54,  57,
-                                        58, 61, 64, 67, 70, 71, 74, 75, 76, 79,  82,  85,  86,  89,
-                                        90, 93, 96, 99, 102, 105, 108, 111, 114, 117, 118, 121, 125, 126};
-constexpr std::array<int, 42> kWidthLine{0,  4,  7,  9,  11, 13, 16, 19, 22, 24,  27,  29,  32, 34,
-                                         36, 39, 48, 53, 56, 63, 66, 69, 73, 78,  81,  84,  88, 0,
-                                         92, 95, 98, 101, 104, 107, 110, 113, 116, 120, 0, 124, 0, 128};
-// The line of heading group g (1 .. 28): its NotOutKomoku stands in field
-// 4, on line 122 (group 28) in field 2.
-constexpr std::array<int, 29> kHeadingLine{0,  2,  5,  14, 17, 30, 37, 41, 49, 54,  61,  64,  67,  70, 76,
-                                           79, 82, 85, 90, 93, 96, 99, 102, 105, 108, 111, 114, 117, 122};
-
 PageOp BoxOp(PageOpKind kind, double x, double y, double w, double h) {
   PageOp op;
   op.Kind = kind;
@@ -62,36 +40,17 @@ const ReportSectionShape& Shape(int section) { return kReportSections.at(static_
 
 }  // namespace
 
-TemplateCellAt OmitFlagCell(int k) { return {kFlagLine.at(static_cast<std::size_t>(k)), 2}; }
-
-TemplateCellAt NoHeadingCell(int g) {
-  if (g == 41) return {126, 4};
-  return {kHeadingLine.at(static_cast<std::size_t>(g)), g == 28 ? 2 : 4};
-}
-
-TemplateCellAt HeadingTextCell(int g) {
-  if (g == 41) return {126, 6};
-  return {kHeadingLine.at(static_cast<std::size_t>(g)), g == 28 ? 4 : 6};
-}
-
-ReportTableTemplate ReadReportTableTemplate(const OutTemplateRows& rows) {
+ReportTableTemplate ReadReportTableTemplate(const OutTemplate& r) {
   ReportTableTemplate t;
-  for (int k = 1; k <= 41; ++k) {
-    const TemplateCellAt at = OmitFlagCell(k);
-    t.NotOutFlg[k] = CellNumber(rows, at.Line, at.Field);
-  }
-  for (int g = 1; g <= 28; ++g) {
-    const TemplateCellAt at = NoHeadingCell(g);
-    t.NotOutKomoku[g] = CellNumber(rows, at.Line, at.Field);
-  }
-  t.NotOutKomoku[41] = CellNumber(rows, NoHeadingCell(41).Line, NoHeadingCell(41).Field);
+  for (int k = 1; k <= 41; ++k) t.NotOutFlg[k] = r.NotOutFlg[k];
+  t.NotOutKomoku.fill(0);
+  for (const int g : kKomokuGroups) t.NotOutKomoku[g] = r.NotOutKomoku[g];
   for (int s = 1; s <= 41; ++s) {
-    if (kWidthLine[s] == 0) continue;
-    for (int i = 1; i <= Shape(s).Columns && i <= 9; ++i) t.ColW[s][i] = CellNumber(rows, kWidthLine[s], i + 1);
+    for (int i = 1; i <= Shape(s).Columns && i <= 9; ++i) t.ColW[s][i] = r.ColW[s][i];
   }
-  t.OutMat = CellNumber(rows, 17, 8);
-  t.LargeColour = RGB(CellNumber(rows, 45, 4), CellNumber(rows, 45, 6), CellNumber(rows, 45, 8));
-  t.MaxColour = RGB(CellNumber(rows, 46, 4), CellNumber(rows, 46, 6), CellNumber(rows, 46, 8));
+  t.OutMat = r.OutMat;
+  t.LargeColour = RGB(r.OutPutCol1[2], r.OutPutCol1[3], r.OutPutCol1[4]);
+  t.MaxColour = RGB(r.OutPutCol2[2], r.OutPutCol2[3], r.OutPutCol2[4]);
   return t;
 }
 

@@ -27,7 +27,7 @@
 namespace frame {
 
 struct FrameDoc;
-class OutTemplateRows;
+struct OutTemplate;
 
 // What the template says about the report's tables.
 struct ReportTableTemplate {
@@ -39,17 +39,8 @@ struct ReportTableTemplate {
   platform::VbColor MaxColour = platform::RGB(255, 255, 255);
 };
 
-ReportTableTemplate ReadReportTableTemplate(const OutTemplateRows& rows);
-
-// Where the template file holds a setting: its line and field.
-struct TemplateCellAt {
-  int Line = 0, Field = 0;
-};
-// Omit flag k (1 .. 41).
-TemplateCellAt OmitFlagCell(int k);
-// The no-heading flag and the heading text of heading g (1 .. 28, 41).
-TemplateCellAt NoHeadingCell(int g);
-TemplateCellAt HeadingTextCell(int g);
+// The report's view of the template settings in force.
+ReportTableTemplate ReadReportTableTemplate(const OutTemplate& record);
 
 struct ReportLayoutSettings {
   int ReportKind = 0;

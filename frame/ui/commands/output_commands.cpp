@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTabWidget>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "common/textfile/text_file.h"
@@ -27,6 +28,7 @@
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/ui/report/report_render.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
+#include "frame/ui/settings/pre_view_set_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
@@ -120,7 +122,7 @@ ReportDataInputs WindowValues(platform::FormKit& kit, const DrawInputs& picture)
 
 void OutputCommands::BtnPrintConfig_Click() {}   // printing of reports
 void OutputCommands::BtnCopyExcel_Click(int) {}  // spreadsheet exports
-void OutputCommands::ApplyOutTemplate() {}       // reports
+void OutputCommands::ApplyOutTemplate() { frame::ApplyOutTemplate(doc_.OutTemplateTable, doc_.OutTemplate); }
 
 void OutputCommands::BtnOutPut_Click(int Index) {
   // The other outputs are filled by the reports and the file exports.
@@ -479,15 +481,33 @@ void OutputCommands::OutPutPdf() {
   }
 }
 
+TemplateEditorOutcome OutputCommands::ShowTemplateEditor() { return RunPreViewSet(doc_, false, kit_.Form()); }
+
 std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* title, const char* failure) {
+  // The window's template list applies the current template as it opens,
+  // before the report is laid out, so the first pages follow the list.
+  auto templates = std::make_unique<OutTemplateChoice>(doc_, nullptr);
+  templates->Load();
   std::optional<ReportPages> pages = MakeReport(title, failure);
-  if (!pages) return {};
+  if (!pages) {
+    templates->RestoreSaved();
+    return {};
+  }
   const std::string pattern = PatternName();
   OutputName();
   ReportPreview preview(std::move(*pages), mode,
                         PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title}, pdfPanel_,
                         kit_.Form());
-  const bool written = ShowPreview(preview) == QDialog::Accepted && !preview.WrittenPdf().empty();
+  OutTemplateChoice* choice = templates.release();
+  preview.AddTemplateChoice(choice);
+  choice->Refresh = [this, &preview, title, failure] {
+    if (std::optional<ReportPages> again = MakeReport(title, failure)) preview.ReplacePages(std::move(*again));
+  };
+  choice->OpenEditor = [this] { return ShowTemplateEditor(); };
+  const int result = ShowPreview(preview);
+  // A template picked in a window closed without acceptance is not kept.
+  if (result != QDialog::Accepted) choice->RestoreSaved();
+  const bool written = result == QDialog::Accepted && !preview.WrittenPdf().empty();
   outputName_ = CutBackOutputName(outputName_, pattern);
   return written ? preview.WrittenPdf() : std::string();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/report/layout/report_page.h"
+#include "frame/ui/report/out_template_choice.h"
 #include "frame/ui/report/report_preview.h"
 
 class QImage;
@@ -103,6 +104,9 @@ class OutputCommands {
   std::string OpenReportPreview(PreviewMode mode, const char* title, const char* failure);
   // Shows the preview modally; the dialog's result.
   virtual int ShowPreview(ReportPreview& preview);
+  // The template editor opened from the preview's "設定" button: how it
+  // closed. Without the editor nothing opens.
+  virtual TemplateEditorOutcome ShowTemplateEditor();
 
   // The bitmap size dialog; empty when cancelled.
   virtual std::optional<BmpSizeSettings> ShowBmpSizeSet(const BmpSizeSettings& current);

@@ -17,6 +17,7 @@
 #include "frame/ui/settings/img_set_dialog.h"
 #include "frame/ui/settings/lay_set_dialog.h"
 #include "frame/ui/settings/option_set_dialog.h"
+#include "frame/ui/settings/pre_view_set_dialog.h"
 #include "frame/ui/settings/shortcut_key_dialog.h"
 #include "platform/qt/form_kit.h"
 #include "platform/core/message_box.h"
@@ -69,7 +70,9 @@ std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues& current
   const ImgTemplateFolder folder{doc_.Templates.TemplateDir, doc_.Templates.TplReadOnly == 1};
   return ShowImgSetDialog(current, folder, doc_.TemplateTitles.ImgTplTitles, doc_.StdColors, kit_.Form());
 }
-void SettingsMenu::ShowPreViewSet(const PreViewSetValues&) {}
+void SettingsMenu::ShowPreViewSet(const PreViewSetValues& values) {
+  RunPreViewSet(doc_, values.PreViewMode == 1, kit_.Form());
+}
 std::optional<LaySetValues> SettingsMenu::ShowLaySet(const LaySetValues& current) {
   return ShowLaySetDialog(current, kit_.Form());
 }

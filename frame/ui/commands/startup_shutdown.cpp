@@ -202,7 +202,7 @@ bool StartupShutdown::LoadOutputTemplate() {
   if (r.EndProgram) return false;
   doc_.Settings.OutTemplateName = r.OutTemplateName;
   doc_.Settings.PreView.ComboImgScale = r.ImgScale;
-  doc_.OutTemplate = r.Rows;
+  doc_.OutTemplateTable = r.Rows;
   Guarded([&] { host_.ApplyOutTemplate(); });
   return true;
 }

@@ -245,6 +245,15 @@ void ReportPreview::ShowPdfSettings() {
   Redraw();
 }
 
+void ReportPreview::AddTemplateChoice(QWidget* choice) {
+  static_cast<QVBoxLayout*>(settingsPanel_->layout())->insertWidget(0, choice);
+}
+
+void ReportPreview::ReplacePages(ReportPages pages) {
+  pages_ = std::move(pages);
+  GoToPage(page_);
+}
+
 void ReportPreview::BtnFullPreView_Click() { SetMode(PreviewMode::Full); }
 
 void ReportPreview::ApplyPasswordRule() {

@@ -71,6 +71,7 @@ class ReportPreview : public QDialog {
   PreviewMode Mode() const { return mode_; }
   int PageIndex() const { return page_; }
   int PageCount() const { return static_cast<int>(pages_.Pages.size()); }
+  const ReportPages& Pages() const { return pages_; }
   double Zoom() const { return view_->PixelsPerTwip(); }
   // The full path of the PDF the panel wrote; empty until one was written.
   const std::string& WrittenPdf() const { return written_; }
@@ -95,6 +96,11 @@ class ReportPreview : public QDialog {
   // "出力実行": the PDF with the panel's password and permissions; closes
   // the window with Accepted when written.
   void BtnPdfOut_Click();
+
+  // The output template's frame, put at the top of the settings panel.
+  void AddTemplateChoice(QWidget* choice);
+  // The pages of the report laid out again, shown from the same page on.
+  void ReplacePages(ReportPages pages);
 
   QToolBar* Tools() const { return tools_; }
   QCheckBox* ChkPassWord = nullptr;

@@ -35,10 +35,17 @@ void Put(FlexGridModel& g, int r, int first, std::initializer_list<std::string> 
   for (const std::string& s : cells) g.SetTextMatrix(r, c++, s);
 }
 
+// One cell of the standard template changed, and the template applied.
+void SetCell(FrameDoc& doc, int line, int field, const std::string& text) {
+  doc.OutTemplateTable.Cell(line, field) = text;
+  ApplyOutTemplate(doc.OutTemplateTable, doc.OutTemplate);
+}
+
 // The template's option lines of the standard template, switched.
 void SetOption(FrameDoc& doc, int line, int on, int percent = -1) {
-  doc.OutTemplate.Cell(line, 2) = std::to_string(on);
-  if (percent >= 0) doc.OutTemplate.Cell(line, 4) = std::to_string(percent);
+  doc.OutTemplateTable.Cell(line, 2) = std::to_string(on);
+  if (percent >= 0) doc.OutTemplateTable.Cell(line, 4) = std::to_string(percent);
+  ApplyOutTemplate(doc.OutTemplateTable, doc.OutTemplate);
 }
 
 class CsvExport : public ::testing::Test {
@@ -211,9 +218,9 @@ TEST_F(CsvExport, DisplacementMarksAndFilter) {
   };
   for (const Case& c : cases) {
     SetOption(*doc_, 43, c.mark, 80);
-    doc_->OutTemplate.Cell(43, 7) = "BIG";
+    SetCell(*doc_, 43, 7, "BIG");
     SetOption(*doc_, 44, c.max);
-    doc_->OutTemplate.Cell(44, 4) = "MAX";
+    SetCell(*doc_, 44, 4, "MAX");
     SetOption(*doc_, 42, c.filter, c.filterPercent);
     const Lines all = Export(false);
     const Lines got = Slice(all, Heading(7), Heading(8));
@@ -227,9 +234,9 @@ TEST_F(CsvExport, ReactionsOfFreeNodesThatCarryOneAndMarksByColumn) {
   // listed. Each column is marked against its own maximum.
   Put(doc_->Grids.GridNode, 2, 8, {" 0", " 0", " 0", " 1", " 0", " 0", " 0"});
   SetOption(*doc_, 51, 1, 50);
-  doc_->OutTemplate.Cell(51, 7) = "R";
+  SetCell(*doc_, 51, 7, "R");
   SetOption(*doc_, 44, 1);
-  doc_->OutTemplate.Cell(44, 4) = "M";
+  SetCell(*doc_, 44, 4, "M");
   const Lines got = Slice(Export(false), Heading(8), Heading(41));
   ASSERT_EQ(got.size(), 5u);
   EXPECT_EQ(got[1], "\"節点No\",\"総反力 Ｆ(N)\",\"\",\"反力Ｆx(N)\",\"\",\"反力Ｆy(N)\",\"\",\"反力Ｆz(N)\",\"\","
@@ -251,13 +258,13 @@ TEST_F(CsvExport, ResultMaximaPairBendingWithShear) {
   Lines withHeading{Heading(9)};
   withHeading.insert(withHeading.end(), expected.begin(), expected.end());
   EXPECT_EQ(Slice(Export(false), Heading(9), Heading(17)), withHeading);
-  doc_->OutTemplate.Cell(54, 2) = "1";  // the maxima left out
+  SetCell(*doc_, 54, 2, "1");  // the maxima left out
   EXPECT_TRUE(Slice(Export(false), "\"最大曲げ", "").empty());
 }
 
 TEST_F(CsvExport, OmitFlagsLeaveOutTheirSections) {
-  doc_->OutTemplate.Cell(40, 2) = "1";  // displacements and reactions
-  doc_->OutTemplate.Cell(2, 2) = "1";   // basic data
+  SetCell(*doc_, 40, 2, "1");  // displacements and reactions
+  SetCell(*doc_, 2, 2, "1");   // basic data
   const Lines all = Export(false);
   for (const int h : {1, 7, 8}) EXPECT_TRUE(Slice(all, Heading(h), "").empty()) << h;
   for (const int h : {2, 6, 41}) EXPECT_FALSE(Slice(all, Heading(h), "").empty()) << h;

@@ -38,8 +38,9 @@ using Strings = std::vector<std::string>;
 
 // The template's option lines of the standard template, switched.
 void SetOption(FrameDoc& doc, int line, int on, int percent = -1) {
-  doc.OutTemplate.Cell(line, 2) = std::to_string(on);
-  if (percent >= 0) doc.OutTemplate.Cell(line, 4) = std::to_string(percent);
+  doc.OutTemplateTable.Cell(line, 2) = std::to_string(on);
+  if (percent >= 0) doc.OutTemplateTable.Cell(line, 4) = std::to_string(percent);
+  ApplyOutTemplate(doc.OutTemplateTable, doc.OutTemplate);
 }
 
 class ReportSections : public ::testing::Test {

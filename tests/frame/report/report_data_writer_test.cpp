@@ -105,7 +105,8 @@ class SmallReport : public ::testing::Test {
     FillResults(d);
     d.ResultShown = true;
     // Marks of large values and maxima, both coloured.
-    for (const int line : {43, 44, 45, 46, 51, 60}) d.OutTemplate.Cell(line, 2) = "1";
+    for (const int line : {43, 44, 45, 46, 51, 60}) d.OutTemplateTable.Cell(line, 2) = "1";
+    ApplyOutTemplate(d.OutTemplateTable, d.OutTemplate);
   }
 
   static void FillResults(FrameDoc& d) {
@@ -318,7 +319,13 @@ TEST(ReportFileNameDateLine, TheDateIsTodayUnlessTheCallerGivesOne) {
 TEST(ReportDataTemplate, HeadingsAndOptionsComeFromTheirCells) {
   OutTemplateRows rows;
   ReadOutTemplateRows(testsupport::ProgramDir() + "/Template/Default.ZSS", rows);
-  DataFileTemplate t = ReadDataFileTemplate(rows);
+  // The data file's view of the settings the table's cells give.
+  const auto derive = [](const OutTemplateRows& cells) {
+    OutTemplate record;
+    ApplyOutTemplate(cells, record);
+    return ReadDataFileTemplate(record);
+  };
+  DataFileTemplate t = derive(rows);
   EXPECT_EQ(t.Headings[1], "基本データ");
   EXPECT_EQ(t.Headings[7], "節点変位・変位角");
   EXPECT_EQ(t.Headings[28], "材料集計");
@@ -331,14 +338,14 @@ TEST(ReportDataTemplate, HeadingsAndOptionsComeFromTheirCells) {
   rows.Cell(60, 4) = "12.5";  // halves to the even neighbour
   rows.Cell(126, 1) = "";     // an older template without transfer-force lines
   rows.Cell(44, 2) = "2";     // a switch is on only at 1
-  t = ReadDataFileTemplate(rows);
+  t = derive(rows);
   EXPECT_TRUE(t.StressMark.On);
   EXPECT_EQ(t.StressMark.Percent, 12);
   EXPECT_EQ(t.Headings[41], "伝達力データ");
   EXPECT_FALSE(t.MaxMark.On);
   rows.Cell(126, 1) = "伝達力を出力しない";
   rows.Cell(126, 6) = "継手の力";
-  EXPECT_EQ(ReadDataFileTemplate(rows).Headings[41], "継手の力");
+  EXPECT_EQ(derive(rows).Headings[41], "継手の力");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ inline std::unique_ptr<FrameDoc> ReportDoc(const std::string& workDir) {
   doc->Paths.WorkDir = workDir;
   doc->Build = MakeBuildConstants("");
   ApplyBuiltInDefaults(*doc, 19200, 10800);
-  ReadOutTemplateRows(testsupport::ProgramDir() + "/Template/Default.ZSS", doc->OutTemplate);
+  ReadOutTemplateRows(testsupport::ProgramDir() + "/Template/Default.ZSS", doc->OutTemplateTable);
+  ApplyOutTemplate(doc->OutTemplateTable, doc->OutTemplate);
   GradeGroup steel;
   steel.Name = "鉄骨";
   steel.StrengthTitle = "長期許容応力度";

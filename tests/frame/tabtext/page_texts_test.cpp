@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/document/out_template.h"
 #include "frame/report/layout/report_layout.h"
 #include "frame/results/detail_grids.h"
 #include "frame/tabtext/detail_page_text.h"
@@ -255,12 +256,20 @@ class PageTexts : public ::testing::Test {
     }
   }
 
-  void Set(TemplateCellAt at, const std::string& value) { doc_->OutTemplate.Cell(at.Line, at.Field) = value; }
+  // Template cells are set as a template file would hold them, and the
+  // settings in force derived from them again.
+  void Set(OutTemplateCell at, const std::string& value) {
+    doc_->OutTemplateTable.Cell(at.Line, at.Field) = value;
+    ApplyOutTemplate(doc_->OutTemplateTable, doc_->OutTemplate);
+  }
+  static OutTemplateCell OmitFlagCell(int k) { return {kOutTemplateFlagLines.at(static_cast<std::size_t>(k)).Line, 2}; }
+  static OutTemplateCell NoHeadingCell(int g) { return KomokuSwitchCell(g); }
+  static OutTemplateCell HeadingTextCell(int g) { return KomokuTextCell(g); }
   void Omit(int k, int value = 1) { Set(OmitFlagCell(k), std::to_string(value)); }
   // Template option line (the standard template's layout): switch and level.
   void Option(int line, int on, int percent) {
-    doc_->OutTemplate.Cell(line, 2) = std::to_string(on);
-    doc_->OutTemplate.Cell(line, 4) = std::to_string(percent);
+    Set({line, 2}, std::to_string(on));
+    Set({line, 4}, std::to_string(percent));
   }
 
   Lines Text(Append append, bool withTemplate) const {
