@@ -330,6 +330,23 @@ void HoverGroupPick(Move& m) {
   }
 }
 
+// ---- Lattice corner pick ------------------------------------------------------
+
+// The corner the next click takes is read out with the node under the
+// pointer; there is no prompt.
+void HoverLatticePick(Move& m) {
+  PictureModes& md = m.Modes;
+  md.PickNo = 0;
+  md.Tooltip.clear();
+  m.Pick.PickStep = 1;
+  const int n = m.FindNode();
+  if (n > 0) {
+    m.Dot(m.NodePic(n), m.Highlight);
+    md.PickNo = n;
+    md.Tooltip = "格子No" + std::to_string(m.Doc.Generators.LatticePickMode) + ":節点No" + m.NodeReadout(n);
+  }
+}
+
 // ---- Plain hover ------------------------------------------------------------
 
 void HoverPlain(Move& m) {
@@ -400,6 +417,8 @@ HoverResult HoverModel(FrameDoc& doc, PictureModes& modes, PickState& pick, cons
     HoverMultiSelect(m, sel);
   } else if (GroupPickActive(doc.Settings.View, pick.PicMode)) {
     HoverGroupPick(m);
+  } else if (LatticePickActive(doc.Generators)) {
+    HoverLatticePick(m);
   } else if (inputSide && in.Pages.TabPre == 0 && pick.NodePickMode >= kNodeAdd) {
     HoverNodeMode(m);
     if (pick.PickStep == 1) {

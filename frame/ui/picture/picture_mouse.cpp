@@ -365,6 +365,7 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
   if (modes_.DimMode != kDimNone && DimensionClick(Button)) return;
   if (MultiSelectClick(Button)) return;
   if (GroupPickClick(Button)) return;
+  if (LatticePickClick(Button)) return;
   if (inputSide && tabPre == InputPages::kNodePage && doc.Pick.NodePickMode >= kNodeAdd && NodeModeClick(Button)) return;
   if (inputSide && tabPre == InputPages::kSetugouPage && doc.Pick.NodePickMode >= kNodeAdd && JointAddClick(Button)) {
     return;
@@ -398,6 +399,26 @@ bool PictureMouse::GroupPickClick(int Button) {
     CancelGroupNodePick(view);
   } else if (modes_.PickNo >= 1) {
     if (TakeGroupNodePick(view, modes_.PickNo)) RunDisplayGroupCommand(w_, 0);
+  } else {
+    return false;
+  }
+  w_.Dsp_Pic();
+  return true;
+}
+
+// The corners of a lattice: a left click on a node takes the next corner,
+// and the fourth opens the lattice dialog again with the four; another
+// button ends the pick. A left click on nothing goes on.
+bool PictureMouse::LatticePickClick(int Button) {
+  GeneratorState& gen = w_.Doc().Generators;
+  if (!LatticePickActive(gen)) return false;
+  if (Button != kLeft) {
+    EndLatticePick(gen);
+  } else if (modes_.PickNo >= 1) {
+    if (TakeLatticeCorner(gen, modes_.PickNo)) {
+      platform::Press(w_.Input().Element().BtnGridWall);
+      return true;
+    }
   } else {
     return false;
   }
@@ -778,7 +799,7 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
   in.TabLoad = PageOf(w_.Input().Load().TabLoad);
   const HoverResult result = HoverModel(doc, modes_, doc.Pick, in, pic->StartOverlay());
   const bool picking = modes_.DimMode != kDimNone || ActiveSelection(doc.Select, doc.Pick.PicMode) != SelectKind::None ||
-                       GroupPickActive(doc.Settings.View, doc.Pick.PicMode) ||
+                       GroupPickActive(doc.Settings.View, doc.Pick.PicMode) || LatticePickActive(doc.Generators) ||
                        (!anyMode && PlainHoverTarget(in.Pages, in.TabLoad) != HoverTarget::None);
   if (picking || !anyMode) SetPointer(picking ? 5 : 0);
   pic->ShowOverlay();

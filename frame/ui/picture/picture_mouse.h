@@ -64,6 +64,7 @@ class PictureMouse : public QObject {
   bool DimensionClick(int Button);
   bool MultiSelectClick(int Button);
   bool GroupPickClick(int Button);
+  bool LatticePickClick(int Button);
   bool NodeModeClick(int Button);
   bool JointAddClick(int Button);
   bool ElementModeClick(int Button);

@@ -260,7 +260,7 @@ TEST_F(GeneratorsWindow, LatticeWallFillsAFrameBayAndTheModelCalculates) {
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(doc_->Model.Nodes.Count, 4 + 21);
   EXPECT_EQ(doc_->Model.Elems.Count, 16 + 24);
-  EXPECT_EQ(doc_->Generators.LatticePickMode, -1);
+  EXPECT_EQ(doc_->Generators.LatticePickMode, 0);  // off after a confirmed lattice
   EXPECT_EQ(doc_->Model.Materials.Rec[7].Name, "(格子01H)");
   EXPECT_EQ(doc_->Model.Materials.Rec[9].Size, "9xt9");
   EXPECT_DOUBLE_EQ(doc_->Model.Materials.Rec[8].A, 3500.0 / 3 * 9);

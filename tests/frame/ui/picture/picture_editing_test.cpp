@@ -582,5 +582,87 @@ TEST_F(PictureEditingTest, HoverDrawsOnTheOverlayOnly) {
   EXPECT_EQ(Pic()->Canvas().Image(), before);
 }
 
+// The lattice dialog's pick button closes it; four clicks on the picture
+// take the corners, the fourth opens the dialog again with them chosen, and
+// the lattice is built from there.
+TEST_F(PictureEditingTest, LatticeCornersPickedOnThePicture) {
+  ShowInputPage(4);
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) { d.findChild<QPushButton*>("GetGridWallNode")->click(); });
+  window_->Input().Element().BtnGridWall->click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  GeneratorState& gen = doc_->Generators;
+  EXPECT_EQ(gen.LatticePickMode, 1);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4) << "the pick button builds nothing";
+
+  MoveTo(NodeAt(3));
+  EXPECT_EQ(Pic()->toolTip(), "格子No1:節点No3 X=0 Y=0 Z=3000");
+  EXPECT_FALSE(Pic()->Overlay().Records().empty());
+  // A click away from the nodes is an ordinary click and takes no corner.
+  ClickAt(Seen(2000, 0, 1500));
+  EXPECT_EQ(gen.LatticePickMode, 1);
+  ClickAt(NodeAt(3));
+  ClickAt(NodeAt(4));
+  ClickAt(NodeAt(1));
+  EXPECT_EQ(gen.LatticePickMode, 4);
+  EXPECT_EQ(gen.LatticeCorner, (std::array<std::int16_t, 5>{0, 3, 4, 1, 0}));
+  MoveTo(NodeAt(2));
+  EXPECT_EQ(Pic()->toolTip(), "格子No4:節点No2 X=4000 Y=0 Z=0");
+
+  std::vector<std::string> chosen;
+  int marksWhileOpen = 0;
+  dialogs.Queue([&](QDialog& d) {
+    for (int i = 0; i < 4; ++i) {
+      chosen.push_back(d.findChild<QComboBox*>(QString("ComboWallNodeNo(%1)").arg(i))->currentText().toStdString());
+    }
+    marksWhileOpen = gen.LatticePickMode;
+    d.findChild<QLineEdit*>("TxtItaatu")->setText("9");
+    d.findChild<QComboBox*>("ComboZaiNo")->setCurrentIndex(3);  // materials 4, 5 and 6
+    d.findChild<QPushButton*>("BtnOK")->click();
+  });
+  ClickAt(NodeAt(2));
+  ASSERT_EQ(dialogs.Shown().size(), 2u) << "the fourth corner opens the dialog once";
+  EXPECT_EQ(chosen, (std::vector<std::string>{"3", "4", "1", "2"}));
+  EXPECT_EQ(marksWhileOpen, 5);
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_GT(doc_->Model.Nodes.Count, 4);
+  EXPECT_GT(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(gen.LatticePickMode, 0);
+  EXPECT_EQ(doc_->Model.Materials.Rec[4].Name, "(格子01H)");
+  Undo();
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+}
+
+TEST_F(PictureEditingTest, LatticePickEndsByAnotherButtonOrAPageChange) {
+  GeneratorState& gen = doc_->Generators;
+  ShowInputPage(0);
+  StartLatticePick(gen);
+  ClickAt(NodeAt(1));
+  ClickAt(NodeAt(2));
+  EXPECT_EQ(gen.LatticePickMode, 3);
+  ClickAt(NodeAt(3), Qt::RightButton);
+  EXPECT_EQ(gen.LatticePickMode, -1);
+  EXPECT_EQ(gen.LatticeCorner, (std::array<std::int16_t, 5>{}));
+  EXPECT_FALSE(window_->Menus().mnuPopup3->isVisible()) << "the right click only ends the pick";
+
+  StartLatticePick(gen);
+  ClickAt(NodeAt(1));
+  ShowInputPage(4);
+  EXPECT_EQ(gen.LatticePickMode, -1);
+  MoveTo(NodeAt(3));
+  EXPECT_FALSE(Pic()->toolTip().startsWith("格子No"));
+
+  // A dialog cancelled or closed ends the pick too.
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    d.findChild<QComboBox*>("ComboWallNodeNo(0)")->setCurrentIndex(1);
+    d.findChild<QPushButton*>("BtnCancel")->click();
+  });
+  window_->Input().Element().BtnGridWall->click();
+  EXPECT_EQ(gen.LatticePickMode, -1);
+}
+
 }  // namespace
 }  // namespace frame
