@@ -907,7 +907,9 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
     w_.Dsp_Pic();
     return;
   }
-  if (!anyMode && doc.Pick.PicMode > 0) {
+  // The lattice corner pick goes before the drag modes, except during a
+  // drag that a press away from the nodes started.
+  if (!anyMode && doc.Pick.PicMode > 0 && (dragging_ || !LatticePickActive(doc.Generators))) {
     const int held = Button == kLeft;
     SetPointer(doc.Pick.PicMode == 1 ? 1 + held : doc.Pick.PicMode == 2 ? 8 : 3 + held);
     if (Button != kLeft || !dragging_ || s <= 0) return;

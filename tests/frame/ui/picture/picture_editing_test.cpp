@@ -671,6 +671,16 @@ TEST_F(PictureEditingTest, LatticePickEndsByAnotherButtonOrAPageChange) {
   });
   window_->Input().Element().BtnGridWall->click();
   EXPECT_EQ(gen.LatticePickMode, -1);
+
+  // The pick goes before a view drag mode chosen beside it.
+  window_->Picture().OptImgMode[2]->setChecked(true);
+  StartLatticePick(gen);
+  MoveTo(NodeAt(3));
+  EXPECT_EQ(Pic()->toolTip(), "格子No1:節点No3 X=0 Y=0 Z=3000");
+  const double azimuth = doc_->Settings.View.ViewAzimuth;
+  ClickAt(NodeAt(3));
+  EXPECT_EQ(gen.LatticePickMode, 2);
+  EXPECT_EQ(doc_->Settings.View.ViewAzimuth, azimuth);
 }
 
 // A plain click on the other input pages opens the row of the picked
