@@ -313,6 +313,8 @@ void ElemAdd::OptAddType_Click(int Index) {
   kit_.Get<QWidget>("FrmInpNode")->setVisible(onNode);
   kit_.Get<QWidget>("FrmInpZahyo")->setVisible(!onNode);
   if (onNode && ComboHaitiNode->count() > 0 && ComboHaitiNode->currentIndex() < 0) ComboHaitiNode->setCurrentIndex(0);
+  // The box of the chosen placement takes the keys.
+  (onNode ? static_cast<QWidget*>(ComboHaitiNode) : TxtZahyo[0])->setFocus();
 }
 
 void ElemAdd::BtnRotZ_Click(int Index) {

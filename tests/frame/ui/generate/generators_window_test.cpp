@@ -392,6 +392,7 @@ TEST_F(GeneratorsWindow, StructureAdditionPatternStepsAndKeyFilters) {
   added.Patterns.Rec[7].Name = "地震Y";
   memory.KeepLoads = true;
   doc_->Model.Patterns.Current = 1;
+  doc_->Model.Nodes.Count = 2;  // a model to place the structure on
   const std::array<std::int16_t, 1000> none{};
   ElemAdd dialog(*doc_, memory, "(mm)", WorkDir(), false, none, none, AddPreviewSettings{});
   ASSERT_EQ(dialog.ComboPLoadScroll->currentIndex() + 1, 1);
@@ -424,6 +425,14 @@ TEST_F(GeneratorsWindow, StructureAdditionPatternStepsAndKeyFilters) {
   QApplication::sendEvent(x, &cut);
   EXPECT_EQ(x->text(), "0");
   EXPECT_EQ(QApplication::clipboard()->text(), "-12.5");
+
+  // The placement chosen puts the focus on its box.
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.OptAddType[1]->setChecked(true);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.TxtZahyo[0]);
+  dialog.OptAddType[0]->setChecked(true);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.ComboHaitiNode);
 }
 
 // In the wizard Enter goes from an axis's pitch to its count and from the
