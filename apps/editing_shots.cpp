@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -18,6 +21,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/view/dim_history.h"
 #include "frame/view/view_history.h"
+#include "platform/qt/modal.h"
 
 namespace {
 
@@ -194,5 +198,30 @@ bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
     frame::UndoDim(doc.Model.DimLines);
     w.Dsp_Pic();
   }, [&] { return m.DimLines.Lines.Count == dims && same(); });
+  // A lattice over the first four nodes, its corners picked on the
+  // picture: the dialog's pick button closes it, four clicks open it again
+  // with the corners chosen (saved as a picture of its own), and it builds.
+  if (nodes >= 4) {
+    s.Step("lattice", [&] {
+      platform::ScriptedModalDialogs dialogs;
+      dialogs.Queue([](QDialog& d) { d.findChild<QPushButton*>("GetGridWallNode")->click(); });
+      w.Input().TabPre->setCurrentIndex(4);
+      w.Input().Element().BtnGridWall->click();
+      s.Click(s.Node(1));
+      s.Click(s.Node(2));
+      s.Hover(s.Node(3), "lattice");
+      s.Click(s.Node(3));
+      const std::string dialogShot = prefix + "-" + (s.step < 10 ? "0" : "") + std::to_string(s.step) + "-lattice-dialog.png";
+      dialogs.Queue([&](QDialog& d) {
+        d.findChild<QLineEdit*>("TxtItaatu")->setText("9");
+        d.findChild<QComboBox*>("ComboZaiNo")->setCurrentIndex(0);
+        QApplication::processEvents();
+        d.grab().save(QString::fromStdString(dialogShot));
+        d.findChild<QPushButton*>("BtnOK")->click();
+      });
+      s.Click(s.Node(4));
+    }, [&] { return m.Nodes.Count > nodes && m.Elems.Count > members; });
+    s.Step("undo-lattice", [&] { w.Undo().BtnUndoRedo_Click(0); w.Dsp_Pic(); }, same);
+  }
   return s.ok;
 }

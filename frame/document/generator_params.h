@@ -69,7 +69,9 @@ struct GeneratorState {
   std::int16_t HighlightElem = 0;
   std::array<double, 3> InsertPreviewPos{};
   // The lattice corners chosen so far (1..4), marked in the picture while
-  // LatticePickMode is above 0 (5: chosen in the lattice dialog).
+  // LatticePickMode is above 0: -1 off, 0 off after a confirmed lattice,
+  // 1 to 4 the corner the next click on the picture takes, 5 all four
+  // picked or chosen in the lattice dialog.
   std::int16_t LatticePickMode = -1;
   std::array<std::int16_t, 5> LatticeCorner{};
   // The grade list entry chosen for the last lattice.

@@ -130,7 +130,11 @@ void ToggleMassUnit(FrameDoc& doc) {
 }
 
 int PatternNavigationTarget(const LoadPatternTable& patterns, int index) {
-  const int c = patterns.Current;
+  return PatternNavigationTarget(patterns, patterns.Current, index);
+}
+
+int PatternNavigationTarget(const LoadPatternTable& patterns, int current, int index) {
+  const int c = current;
   const auto search = [&](int step, auto wanted) {
     for (int p = c + step; p >= 1 && p <= kMaxLoadPatterns; p += step) {
       if (wanted(patterns.Rec[p])) return p;

@@ -58,6 +58,8 @@ void ToggleMassUnit(FrameDoc& doc);
 // 1 previous named, 2 previous, 3 next, 4 next named, 5 last, 6 previous
 // solved, 7 next solved; 0 when there is none to go to.
 int PatternNavigationTarget(const LoadPatternTable& patterns, int index);
+// The same from pattern `current` of a table other than the model's.
+int PatternNavigationTarget(const LoadPatternTable& patterns, int current, int index);
 
 // One source of a combination: a pattern other than the current one and
 // its sign (+1 or -1).

@@ -330,6 +330,23 @@ void HoverGroupPick(Move& m) {
   }
 }
 
+// ---- Lattice corner pick ------------------------------------------------------
+
+// The corner the next click takes is read out with the node under the
+// pointer; there is no prompt.
+void HoverLatticePick(Move& m) {
+  PictureModes& md = m.Modes;
+  md.PickNo = 0;
+  md.Tooltip.clear();
+  m.Pick.PickStep = 1;
+  const int n = m.FindNode();
+  if (n > 0) {
+    m.Dot(m.NodePic(n), m.Highlight);
+    md.PickNo = n;
+    md.Tooltip = "格子No" + std::to_string(m.Doc.Generators.LatticePickMode) + ":節点No" + m.NodeReadout(n);
+  }
+}
+
 // ---- Plain hover ------------------------------------------------------------
 
 void HoverPlain(Move& m) {
@@ -337,7 +354,19 @@ void HoverPlain(Move& m) {
   md.PickPos = m.In.Pointer;
   md.PickNo = 0;
   md.Tooltip.clear();
-  switch (PlainHoverTarget(m.In.Pages, m.In.TabLoad)) {
+  const ShownPages& pages = m.In.Pages;
+  // The member-force and per-material pages pick members without a kind.
+  if (pages.TabMain == 1 && (pages.TabPost == 1 || pages.TabPost == 3)) m.Pick.PickStep = 0;
+  auto lightMember = [&](int e, int width, bool withMaterial) {
+    const ElemRecord& r = m.Doc.Model.Elems.Rec[e];
+    m.Ov.SetDrawWidth(width);
+    const auto [a, b] = m.ElemEnds(e);
+    m.Line(a, b, m.Highlight);
+    md.PickNo = e;
+    md.Tooltip = "要素No" + std::to_string(e) + " 節点" + std::to_string(r.StartNode) + "-" + std::to_string(r.EndNode);
+    if (withMaterial) md.Tooltip += " 材料" + std::to_string(r.Material);
+  };
+  switch (PlainHoverTarget(pages, m.In.TabLoad, m.In.Links)) {
     case HoverTarget::Nodes: {
       m.Pick.PickStep = 1;
       const int n = m.FindNode();
@@ -351,15 +380,19 @@ void HoverPlain(Move& m) {
     case HoverTarget::Elements: {
       m.Pick.PickStep = 2;
       const int e = m.FindElem(ShiftOrder(m.In.Shift));
-      if (e > 0) {
-        const ElemRecord& r = m.Doc.Model.Elems.Rec[e];
-        m.Ov.SetDrawWidth(1);
-        const auto [a, b] = m.ElemEnds(e);
-        m.Line(a, b, m.Highlight);
-        md.PickNo = e;
-        md.Tooltip = "要素No" + std::to_string(e) + " 節点" + std::to_string(r.StartNode) + "-" +
-                     std::to_string(r.EndNode) + " 材料" + std::to_string(r.Material);
-      }
+      if (e > 0) lightMember(e, 1, true);
+      break;
+    }
+    case HoverTarget::ForceElements: {
+      const int e = m.FindElem();
+      if (e > 0) lightMember(e, 1, true);
+      break;
+    }
+    case HoverTarget::MaterialElements: {
+      const int material = m.In.Links.Material;
+      const int e = m.FindElem(SearchOrder::HighestFirst,
+                               [&](int k) { return m.Doc.Model.Elems.Rec[k].Material == material; });
+      if (e > 0) lightMember(e, m.In.Links.ThickLines ? 6 : 1, false);
       break;
     }
     case HoverTarget::None:
@@ -371,7 +404,7 @@ void HoverPlain(Move& m) {
 
 std::string ReadoutNumber(double v) { return basic::PlainNumberText(v); }
 
-HoverTarget PlainHoverTarget(const ShownPages& pages, int tabLoad) {
+HoverTarget PlainHoverTarget(const ShownPages& pages, int tabLoad, const ResultLinks& links) {
   if (pages.TabMain == 0) {
     switch (pages.TabPre) {
       case 0: case 1: case 2: case 3: case 7:
@@ -384,8 +417,14 @@ HoverTarget PlainHoverTarget(const ShownPages& pages, int tabLoad) {
         return HoverTarget::None;
     }
   }
-  if (pages.TabMain == 1 && pages.TabPost == 2) return pages.TabShosai == 0 ? HoverTarget::Elements : HoverTarget::Nodes;
-  return HoverTarget::None;
+  if (pages.TabMain != 1) return HoverTarget::None;
+  switch (pages.TabPost) {
+    case 0: return links.Node || links.JointForce ? HoverTarget::Nodes : HoverTarget::None;
+    case 1: return links.Force ? HoverTarget::ForceElements : HoverTarget::None;
+    case 2: return pages.TabShosai == 0 ? HoverTarget::Elements : HoverTarget::Nodes;
+    case 3: return links.Force3 ? HoverTarget::MaterialElements : HoverTarget::None;
+    default: return HoverTarget::None;
+  }
 }
 
 HoverResult HoverModel(FrameDoc& doc, PictureModes& modes, PickState& pick, const HoverInput& in,
@@ -400,6 +439,8 @@ HoverResult HoverModel(FrameDoc& doc, PictureModes& modes, PickState& pick, cons
     HoverMultiSelect(m, sel);
   } else if (GroupPickActive(doc.Settings.View, pick.PicMode)) {
     HoverGroupPick(m);
+  } else if (LatticePickActive(doc.Generators)) {
+    HoverLatticePick(m);
   } else if (inputSide && in.Pages.TabPre == 0 && pick.NodePickMode >= kNodeAdd) {
     HoverNodeMode(m);
     if (pick.PickStep == 1) {

@@ -13,12 +13,26 @@
 
 namespace frame {
 
-// Which of the pages' picking a plain hover offers.
-enum class HoverTarget { None, Nodes, Elements };
+// Which of the pages' picking a plain hover offers: nodes or members as
+// the input pages and the detail pages pick them, the members of the
+// member-force page, or those of the material shown on the per-material
+// page.
+enum class HoverTarget { None, Nodes, Elements, ForceElements, MaterialElements };
+
+// The result pages' links between the picture and their grids (the boxes
+// "ｲﾒｰｼﾞと連動して強調表示"): node results, joint forces, member forces,
+// per-material forces; the per-material page's thick lines and the
+// material it shows.
+struct ResultLinks {
+  bool Node = false, JointForce = false, Force = false, Force3 = false;
+  bool ThickLines = false;
+  int Material = 0;
+};
 
 // The input or result page decides what the plain hover looks for (tabLoad:
-// 0 point loads, 1 distributed loads, 2 moments, 3 trapezoid loads).
-HoverTarget PlainHoverTarget(const ShownPages& pages, int tabLoad);
+// 0 point loads, 1 distributed loads, 2 moments, 3 trapezoid loads); a
+// result page looks only while its link is on.
+HoverTarget PlainHoverTarget(const ShownPages& pages, int tabLoad, const ResultLinks& links);
 
 struct HoverInput {
   PicturePoint Pointer;
@@ -26,6 +40,7 @@ struct HoverInput {
   int Shift = 0;   // any modifier key
   ShownPages Pages;
   int TabLoad = 0;
+  ResultLinks Links;
 };
 
 // What a move leaves besides PictureModes: the new coordinates of a node

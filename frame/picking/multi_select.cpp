@@ -55,6 +55,25 @@ bool GroupPickActive(const ViewState& view, int picMode) {
   return picMode == 0 && (view.GroupPickState == 1 || view.GroupPickState == 2);
 }
 
+bool LatticePickActive(const GeneratorState& gen) { return gen.LatticePickMode >= 1 && gen.LatticePickMode <= 4; }
+
+void StartLatticePick(GeneratorState& gen) {
+  gen.LatticePickMode = 1;
+  gen.LatticeCorner = {};
+}
+
+bool TakeLatticeCorner(GeneratorState& gen, int node) {
+  if (!LatticePickActive(gen) || node < 1) return false;
+  gen.LatticeCorner[static_cast<std::size_t>(gen.LatticePickMode)] = static_cast<std::int16_t>(node);
+  ++gen.LatticePickMode;
+  return gen.LatticePickMode == 5;
+}
+
+void EndLatticePick(GeneratorState& gen) {
+  gen.LatticePickMode = -1;
+  gen.LatticeCorner = {};
+}
+
 void EndMultiSelect(MultiSelection& s, SelectKind kind) {
   if (kind == SelectKind::None) return;
   (kind == SelectKind::Elements ? s.ElemSelCount : s.NodeSelCount) = -1;

@@ -32,6 +32,16 @@ SelectKind ActiveSelection(const MultiSelection& s, int picMode);
 // the dialog's node-pick button, and not in a view drag mode.
 bool GroupPickActive(const ViewState& view, int picMode);
 
+// The lattice corners picked on the picture: the lattice dialog's pick
+// button starts at corner 1; each left click on a node takes the corner the
+// pick is at, and after the fourth (LatticePickMode 5) the lattice dialog
+// opens again with the four nodes. Any other button ends the pick.
+bool LatticePickActive(const GeneratorState& gen);
+void StartLatticePick(GeneratorState& gen);
+// Takes node as the current corner; true when it was the fourth.
+bool TakeLatticeCorner(GeneratorState& gen, int node);
+void EndLatticePick(GeneratorState& gen);
+
 // Ends the selection of that kind: its count -1 and the grid filter off.
 void EndMultiSelect(MultiSelection& s, SelectKind kind);
 

@@ -7,10 +7,12 @@
 
 #include <QObject>
 #include <cstdint>
+#include <map>
 
 #include "frame/input/operator_entry.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace frame {
 
@@ -19,12 +21,20 @@ class NumberBoxKeys : public QObject {
   // mode: the key filter mode of format::CheckNumKey.
   NumberBoxKeys(std::int16_t mode, QObject* parent);
   void Watch(QLineEdit* box);
+  // A watched box whose clipboard keys act on its whole text: Ctrl+C
+  // copies it, Ctrl+V replaces it by the clipboard's text, and Ctrl+X
+  // (where cutLeavesZero) copies it and leaves "0".
+  void WatchWholeText(QLineEdit* box, bool cutLeavesZero);
+  // Enter in a watched box moves the focus to `next`.
+  void EnterMovesTo(QLineEdit* box, QWidget* next);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::int16_t mode_;
+  std::map<const QLineEdit*, bool> wholeText_;  // box -> Ctrl+X leaves "0"
+  std::map<const QLineEdit*, QWidget*> enterNext_;
 };
 
 // A key typed into a box of the one-operator entry: a refused key beeps,

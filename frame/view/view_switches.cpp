@@ -139,4 +139,32 @@ std::int16_t* ViewMenuSwitch(ImgSetSettings& s, int index) {
   return const_cast<std::int16_t*>(ViewMenuSwitch(static_cast<const ImgSetSettings&>(s), index));
 }
 
+SignConvention SignConventionOf(const OptionSetSettings& options, int colourMode) {
+  SignConvention c;
+  c.AxialSign = options.ChkForceXSet[0] == 1 ? -1 : 1;
+  c.StressSign = options.ChkForceXSet[1] == 1 ? -1 : 1;
+  if (colourMode == 2) {
+    c.LegendFrame = 0;
+  } else if (colourMode == 1) {
+    if (c.AxialSign == 1) {
+      c.LegendFrame = c.StressSign == 1 ? 1 : 2;
+    } else {
+      c.LegendFrame = c.StressSign == 1 ? 4 : 3;
+    }
+  }
+  c.ForceSignCaption = c.AxialSign == 1 ? "（軸力・応力は＋が圧縮）" : "（軸力・応力は＋が引張り）";
+  return c;
+}
+
+// The picture colours a positive force red when the product of the two
+// signs is +1; the sign option turns the positive force into tension.
+AxialLegend AxialLegendOf(int frame) {
+  const bool compressionPositive = frame == 1 || frame == 2;
+  AxialLegend l;
+  l.Positive = compressionPositive ? "＋圧縮" : "＋引張り";
+  l.Negative = compressionPositive ? "－引張り" : "－圧縮";
+  l.PositiveRed = frame == 1 || frame == 3;
+  return l;
+}
+
 }  // namespace frame

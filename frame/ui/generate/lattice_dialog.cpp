@@ -12,6 +12,7 @@
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
 #include "frame/generate/generate_numbers.h"
+#include "frame/picking/multi_select.h"
 #include "frame/ui/number_box_keys.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
@@ -30,6 +31,7 @@ constexpr ControlRow kControls[] = {
     {"", ControlKind::Label, "Frame1", {1560, 300, 1500, 270}, "Ｘ座標"},
     {"", ControlKind::Label, "Frame1", {3240, 300, 1500, 270}, "Ｙ座標"},
     {"", ControlKind::Label, "Frame1", {4920, 300, 1500, 270}, "Ｚ座標"},
+    {"GetGridWallNode", ControlKind::CommandButton, "Frame1", {4200, 2040, 2280, 360}, "イメージ上で節点を指示"},
     {"", ControlKind::Label, "Frame1", {120, 2100, 1200, 300}, "面の大きさ"},
     {"", ControlKind::Label, "Frame1", {1320, 2100, 300, 300}, "横"},
     {"LblWallSizeW", ControlKind::Label, "Frame1", {1680, 2100, 1400, 300}},
@@ -130,6 +132,7 @@ GridWall::GridWall(const ModelTables& model, LatticeSetup setup, GeneratorState&
   LblAddElem = kit_.Get<QLabel>("LblAddElem");
   BtnOK = kit_.Get<QPushButton>("BtnOK");
   BtnCancel = kit_.Get<QPushButton>("BtnCancel");
+  GetGridWallNode = kit_.Get<QPushButton>("GetGridWallNode");
   kit_.Get<QWidget>("FrmLoad")->setProperty("title", QString::fromStdString("格子点総荷重 " + setup_.ForceLabel));
   auto* positive = new NumberBoxKeys(2, this);
   positive->Watch(TxtItaatu);
@@ -157,14 +160,30 @@ GridWall::GridWall(const ModelTables& model, LatticeSetup setup, GeneratorState&
   platform::OnChoose(this, ComboZaiNo, [this] { Recompute(); });
   platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
   platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
+  platform::OnClick(this, GetGridWallNode, [this] { GetGridWallNode_Click(); });
   platform::SetFixedTwipsSize(this, 6840, 9000);
   Recompute();
+  // Four corners picked on the picture are chosen in the lists.
+  if (marks_.LatticePickMode == 5) {
+    const std::array<std::int16_t, 5> picked = marks_.LatticeCorner;
+    for (std::size_t k = 1; k <= 4; ++k) {
+      const int node = picked[k];
+      ComboWallNodeNo[k - 1]->setCurrentIndex(node >= 1 && node <= model_.Nodes.Count ? node - 1 : -1);
+    }
+    for (int i = 0; i < 4; ++i) ComboWallNodeNo_Click(i);
+  }
 }
 
-// The corner marks end with the dialog.
+// Closed in any other way than by OK or by the pick button, the dialog
+// ends the corner pick and its marks.
 GridWall::~GridWall() {
-  marks_.LatticePickMode = -1;
-  marks_.LatticeCorner = {};
+  if (!keepPickState_) EndLatticePick(marks_);
+}
+
+void GridWall::GetGridWallNode_Click() {
+  StartLatticePick(marks_);
+  keepPickState_ = true;
+  reject();
 }
 
 void GridWall::ComboWallNodeNo_Click(int Index) {
@@ -268,6 +287,9 @@ void GridWall::BtnOK_Click() {
   if (c.GradeIndex < static_cast<int>(setup_.Grades.size())) b.Grade = setup_.Grades[static_cast<std::size_t>(c.GradeIndex)];
   b.TotalMassKg = Number(TxtGridMass->text().toStdString());
   Choice = std::move(c);
+  marks_.LatticePickMode = 0;
+  marks_.LatticeCorner = {};
+  keepPickState_ = true;
   accept();
 }
 

@@ -54,6 +54,9 @@ class GridWall : public QDialog {
   void Recompute();
   void BtnOK_Click();
   void BtnCancel_Click();
+  // The corners are to be picked on the picture: the dialog closes without
+  // a lattice and the picture takes corner 1 next.
+  void GetGridWallNode_Click();
 
   std::optional<LatticeChoice> Choice;
 
@@ -80,6 +83,7 @@ class GridWall : public QDialog {
   QLabel* LblAddElem = nullptr;
   QPushButton* BtnOK = nullptr;
   QPushButton* BtnCancel = nullptr;
+  QPushButton* GetGridWallNode = nullptr;
 
  private:
   void ClearResults();
@@ -91,6 +95,8 @@ class GridWall : public QDialog {
   std::optional<LatticeCorners> corners_;
   std::optional<LatticeGrid> grid_;
   bool busy_ = false;
+  // The pick button or OK has set the pick state the dialog leaves.
+  bool keepPickState_ = false;
   platform::FormKit kit_;
 };
 

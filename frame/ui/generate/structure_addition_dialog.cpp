@@ -17,6 +17,8 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_model.h"
+#include "frame/input/pattern_commands.h"
+#include "frame/ui/number_box_keys.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -72,6 +74,12 @@ constexpr ControlRow kControls[] = {
     {"BtnMirror", ControlKind::CommandButton, "TabMirror", {1620, 450, 1400, 390}, " ＹＺ面", 1},
     {"FrmPload", ControlKind::Frame, "", {120, 5820, 4080, 780}, ""},
     {"Label3", ControlKind::Label, "FrmPload", {120, 60, 2000, 300}, "荷重パターン名称"},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPload", {2160, 45, 300, 300}, "|<", 0},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPload", {2460, 45, 300, 300}, "<<", 1},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPload", {2760, 45, 300, 300}, "<", 2},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPload", {3060, 45, 300, 300}, ">", 3},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPload", {3360, 45, 300, 300}, ">>", 4},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPload", {3660, 45, 300, 300}, ">|", 5},
     {"ComboPLoadScroll", ControlKind::ComboBox, "FrmPload", {120, 390, 3800, 330}},
     {"Frame2", ControlKind::Frame, "", {120, 6660, 4080, 780}, "表示条件"},
     {"BtnDspNodeNo", ControlKind::CommandButton, "Frame2", {120, 300, 900, 390}, "節点番号"},
@@ -141,6 +149,11 @@ ElemAdd::ElemAdd(const FrameDoc& model, AddDialogMemory& memory, const std::stri
   FrmPload = kit_.Get<QWidget>("FrmPload");
   ComboPLoadScroll = kit_.Get<QComboBox>("ComboPLoadScroll");
   ComboPLoadScroll->setToolTip("荷重パターン番号と荷重パターン名称をリスト表示し選択します");
+  BtnScrollPLoad = kit_.Array<QPushButton, 6>("BtnScrollPLoad");
+  const char* scrollTips[] = {"先頭の荷重パターン番号に戻します", "１つ前の荷重パターン名称のある荷重パターン番号に戻します",
+                              "１つ前の荷重パターン番号に戻します", "１つ先の荷重パターン番号に進めます",
+                              "１つ先の荷重パターン名称のある荷重パターン番号に進めます", "最後の荷重パターン番号に進めます"};
+  for (std::size_t i = 0; i < BtnScrollPLoad.size(); ++i) BtnScrollPLoad[i]->setToolTip(scrollTips[i]);
   BtnDspNodeNo = kit_.Get<QPushButton>("BtnDspNodeNo");
   BtnZaiNoDsp = kit_.Get<QPushButton>("BtnZaiNoDsp");
   ComboFontSize = kit_.Get<QComboBox>("ComboFontSize");
@@ -195,6 +208,13 @@ ElemAdd::ElemAdd(const FrameDoc& model, AddDialogMemory& memory, const std::stri
   });
   platform::OnCheck(this, ChkLoadType, [this] { ChkLoadType_Click(); });
   platform::OnChoose(this, ComboPLoadScroll, [this] { DrawAddPreview(); });
+  platform::OnClick(this, BtnScrollPLoad, [this](int i) { BtnScrollPLoad_Click(i); });
+  // The rotation angle is an unsigned decimal; the target coordinates are
+  // signed decimals whose clipboard keys take the whole text.
+  auto* angleKeys = new NumberBoxKeys(1, this);
+  angleKeys->Watch(TxtRotZ);
+  auto* coordinateKeys = new NumberBoxKeys(3, this);
+  for (QLineEdit* box : TxtZahyo) coordinateKeys->WatchWholeText(box, true);
   platform::OnChoose(this, ComboZaiOffset, [this] { DrawAddPreview(); });
   platform::OnChoose(this, ComboFontSize, [this] {
     preview_.FontSizeIndex = ComboFontSize->currentIndex();
@@ -293,6 +313,8 @@ void ElemAdd::OptAddType_Click(int Index) {
   kit_.Get<QWidget>("FrmInpNode")->setVisible(onNode);
   kit_.Get<QWidget>("FrmInpZahyo")->setVisible(!onNode);
   if (onNode && ComboHaitiNode->count() > 0 && ComboHaitiNode->currentIndex() < 0) ComboHaitiNode->setCurrentIndex(0);
+  // The box of the chosen placement takes the keys.
+  (onNode ? static_cast<QWidget*>(ComboHaitiNode) : TxtZahyo[0])->setFocus();
 }
 
 void ElemAdd::BtnRotZ_Click(int Index) {
@@ -300,6 +322,13 @@ void ElemAdd::BtnRotZ_Click(int Index) {
   if (Index == 1) theta = -theta;
   RotateAddStructure(memory_.Structure, theta, rotSum_);
   DrawAddPreview();
+}
+
+void ElemAdd::BtnScrollPLoad_Click(int Index) {
+  const int shown = ComboPLoadScroll->currentIndex() + 1;
+  const int target = PatternNavigationTarget(memory_.Structure.Model.Patterns, shown, Index);
+  if (Pic1->isEnabled()) Pic1->setFocus();
+  if (target >= 1 && target <= ComboPLoadScroll->count()) ComboPLoadScroll->setCurrentIndex(target - 1);
 }
 
 void ElemAdd::BtnMirror_Click(int Index) {

@@ -51,6 +51,7 @@ class ElemAdd : public QDialog {
   void OptAddType_Click(int Index);
   void BtnRotZ_Click(int Index);
   void BtnMirror_Click(int Index);
+  void BtnScrollPLoad_Click(int Index);
   void ChkLoadType_Click();
   void BtnDspNodeNo_Click();
   void BtnZaiNoDsp_Click();
@@ -77,6 +78,9 @@ class ElemAdd : public QDialog {
   std::array<QPushButton*, 2> BtnMirror{};
   QWidget* FrmPload = nullptr;
   QComboBox* ComboPLoadScroll = nullptr;
+  // |<, <<, <, >, >>, >|: the first, the previous named, the previous, the
+  // next, the next named and the last pattern of the added structure.
+  std::array<QPushButton*, 6> BtnScrollPLoad{};
   QPushButton* BtnDspNodeNo = nullptr;
   QPushButton* BtnZaiNoDsp = nullptr;
   QComboBox* ComboFontSize = nullptr;

@@ -123,10 +123,16 @@ NodeSet::NodeSet(const WizardSetup& setup, const ModelTables& model, QWidget* pa
       combo->setEditable(true);
       platform::SetComboItems(combo, materials);
     }
-    pitKeys->Watch(TxtPit[u]);
-    wholeKeys->Watch(TxtStep[u]);
+    pitKeys->WatchWholeText(TxtPit[u], false);
+    wholeKeys->WatchWholeText(TxtStep[u], false);
     wholeKeys->Watch(TxtZaiRA[u]);
     wholeKeys->Watch(TxtBrZaiRA[u]);
+  }
+  // Enter goes from an axis's pitch to its count, and from the count to the
+  // next axis's pitch.
+  for (std::size_t i = 0; i < 3; ++i) {
+    pitKeys->EnterMovesTo(TxtPit[i], TxtStep[i]);
+    wholeKeys->EnterMovesTo(TxtStep[i], TxtPit[(i + 1) % 3]);
   }
   for (int r = 0; r < kWizardTemplates; ++r) {
     const auto u = static_cast<std::size_t>(r);

@@ -22,6 +22,7 @@
 #include "frame/input/input_reset.h"
 #include "frame/input/page_commit.h"
 #include "frame/input/unit_change.h"
+#include "frame/picking/multi_select.h"
 #include "frame/results/result_grid_fill.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/view_state_reset.h"
@@ -190,6 +191,7 @@ void InputPages::TabPre_Click(int PreviousTab) {
   // Picture modes and half-finished picks end with the page.
   host_.ClearPictureModes(3);
   ForgetPicks(doc_.Pick);
+  EndLatticePick(doc_.Generators);
 
   if (InputPage* left = PageAt(PreviousTab)) left->Leave();
   if (InputPage* now = PageAt(shown)) now->Show();

@@ -1,5 +1,6 @@
 #include "frame/ui/picture/picture_mouse.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
@@ -29,7 +30,11 @@
 #include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/commands/undo_commands.h"
 #include "frame/ui/generate/generator_commands.h"
+#include "frame/input/grid_layouts.h"
 #include "frame/ui/input/element_page.h"
+#include "frame/ui/input/forced_displacement_page.h"
+#include "frame/ui/input/mass_flag_page.h"
+#include "frame/ui/input/spring_page.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/joint_page.h"
 #include "frame/ui/input/load_page.h"
@@ -37,6 +42,9 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/ui/results/detail_page.h"
+#include "frame/ui/results/force_result_page.h"
+#include "frame/ui/results/node_result_page.h"
+#include "frame/ui/results/per_material_page.h"
 #include "frame/ui/results/result_pages.h"
 #include "frame/view/dim_history.h"
 #include "frame/view/view_history.h"
@@ -52,15 +60,19 @@ namespace {
 constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
 // Columns of the node and member grids that hold the record numbers.
 constexpr int kNodeKeyCol = 5, kElemKeyCol = 0;
+// The node result grid's column of plain node numbers.
+constexpr int kNodeResultKeyCol = 15;
 
 std::int16_t PageOf(const QTabWidget* tabs) { return static_cast<std::int16_t>(tabs->currentIndex()); }
 
-// Makes the first grid row whose column `col` reads `number` the current
-// one; false when no row does.
-bool SelectGridRow(platform::FlexGrid* grid, int col, int number) {
+// Makes the first grid row whose column `col` (or `col2`, when given) reads
+// `number` the current one; false when no row does.
+bool SelectGridRow(platform::FlexGrid* grid, int col, int number, int col2 = -1) {
   platform::FlexGridModel& m = grid->Model();
   for (int row = m.FixedRows(); row < m.Rows(); ++row) {
-    if (basic::Val(m.TextMatrix(row, col)) != number) continue;
+    if (basic::Val(m.TextMatrix(row, col)) != number && (col2 < 0 || basic::Val(m.TextMatrix(row, col2)) != number)) {
+      continue;
+    }
     const QSignalBlocker block(grid);
     m.SetRow(row);
     if (row < m.TopRow()) m.SetTopRow(row);
@@ -365,6 +377,8 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
   if (modes_.DimMode != kDimNone && DimensionClick(Button)) return;
   if (MultiSelectClick(Button)) return;
   if (GroupPickClick(Button)) return;
+  if (LatticePickClick(Button)) return;
+  if (!inputSide && ResultLinkClick(Button)) return;
   if (inputSide && tabPre == InputPages::kNodePage && doc.Pick.NodePickMode >= kNodeAdd && NodeModeClick(Button)) return;
   if (inputSide && tabPre == InputPages::kSetugouPage && doc.Pick.NodePickMode >= kNodeAdd && JointAddClick(Button)) {
     return;
@@ -398,6 +412,26 @@ bool PictureMouse::GroupPickClick(int Button) {
     CancelGroupNodePick(view);
   } else if (modes_.PickNo >= 1) {
     if (TakeGroupNodePick(view, modes_.PickNo)) RunDisplayGroupCommand(w_, 0);
+  } else {
+    return false;
+  }
+  w_.Dsp_Pic();
+  return true;
+}
+
+// The corners of a lattice: a left click on a node takes the next corner,
+// and the fourth opens the lattice dialog again with the four; another
+// button ends the pick. A left click on nothing goes on.
+bool PictureMouse::LatticePickClick(int Button) {
+  GeneratorState& gen = w_.Doc().Generators;
+  if (!LatticePickActive(gen)) return false;
+  if (Button != kLeft) {
+    EndLatticePick(gen);
+  } else if (modes_.PickNo >= 1) {
+    if (TakeLatticeCorner(gen, modes_.PickNo)) {
+      platform::Press(w_.Input().Element().BtnGridWall);
+      return true;
+    }
   } else {
     return false;
   }
@@ -667,13 +701,75 @@ void PictureMouse::PlainClick() {
   const int no = modes_.PickNo;
   if (no < 1) return;
   doc.Pick.PickStep = 0;
-  if (PageOf(w_.TabMain) != 0) return;
+  const int tabMain = PageOf(w_.TabMain);
+  if (tabMain == 1) {
+    // The detail pages show the picked member or the grid line of the
+    // picked node.
+    ResultPages& results = w_.Results();
+    if (PageOf(results.TabPost) != ResultPages::kDetailPage) return;
+    DetailPage& detail = results.Detail();
+    const int shosai = PageOf(detail.TabShosai);
+    if (what == 1 && shosai == DetailPage::kGridLinePage && no <= detail.ComboToriNode->count()) {
+      detail.ComboToriNode->setCurrentIndex(no - 1);
+    } else if (what == 2 && shosai == DetailPage::kOneElementPage) {
+      const int entry = detail.ComboShosai->findText(QString::number(no));
+      if (entry >= 0) detail.ComboShosai->setCurrentIndex(entry);
+    }
+    return;
+  }
+  if (tabMain != 0) return;
   InputPages& input = w_.Input();
   const int tabPre = PageOf(input.TabPre);
-  if (what == 1 && tabPre == InputPages::kNodePage) {
-    if (SelectGridRow(input.Node().GridSetten, kNodeKeyCol, no)) {
-      input.Node().Set_Txt_Setten(-1);
-      input.Node().ComboSup->setFocus();
+  // The row of the picked item opens in its editor; on the pages whose
+  // grids list only some nodes, a node without a row commits the editor.
+  auto openOrCommit = [&](platform::FlexGrid* grid, int col, int col2, auto&& set) {
+    set(SelectGridRow(grid, col, no, col2) ? -1 : 0);
+  };
+  auto openIfListed = [&](platform::FlexGrid* grid, int col, GridRowEditor& editor, auto&& set) {
+    if (!SelectGridRow(grid, col, no)) return;
+    if (!editor.IsOpen() || editor.Editor().EditKey() != no) set(-1);
+  };
+  if (what == 1) {
+    switch (tabPre) {
+      case InputPages::kNodePage:
+        if (SelectGridRow(input.Node().GridSetten, kNodeKeyCol, no)) {
+          input.Node().Set_Txt_Setten(-1);
+          input.Node().ComboSup->setFocus();
+        }
+        break;
+      case InputPages::kSpringPage: {
+        SpringPage& page = input.Spring();
+        openOrCommit(page.GridSpring, spring_col::kNode, -1, [&](int m) { page.Set_Txt_Spring(m); });
+        openOrCommit(page.GridRotSpring, spring_col::kNode, -1, [&](int m) { page.Set_Txt_RotSpring(m); });
+        break;
+      }
+      case InputPages::kKyouseiPage: {
+        ForcedDisplacementPage& page = input.ForcedDisplacement();
+        openOrCommit(page.GridKyousei, kyousei_col::kNode, -1, [&](int m) { page.Set_Txt_Kyousei(m); });
+        break;
+      }
+      case InputPages::kSetugouPage: {
+        JointPage& page = input.Joint();
+        openOrCommit(page.GridSetugou, joint_col::kNode1, joint_col::kNode2, [&](int m) { page.Set_Txt_Setugou(m); });
+        break;
+      }
+      case InputPages::kLoadPage: {
+        LoadPage& page = input.Load();
+        const int tabLoad = PageOf(page.TabLoad);
+        if (tabLoad == 0) {
+          openIfListed(page.GridLoadF, node_load_col::kKey, page.LoadFEditor(), [&](int m) { page.Set_Txt_LoadF(m); });
+        } else if (tabLoad == 2) {
+          openIfListed(page.GridLoadM, node_load_col::kKey, page.LoadMEditor(), [&](int m) { page.Set_Txt_LoadM(m); });
+        }
+        break;
+      }
+      case InputPages::kMassPage: {
+        MassFlagPage& page = input.MassFlag();
+        openIfListed(page.GridMassFlag, mass_col::kKey, page.MassFlagEditor(), [&](int m) { page.Set_Txt_MassFlag(m); });
+        break;
+      }
+      default:
+        break;
     }
   } else if (what == 2 && tabPre == InputPages::kElemPage) {
     ElementPage& page = input.Element();
@@ -681,6 +777,77 @@ void PictureMouse::PlainClick() {
       page.GridZenk->Model().SetCol(3);
       if (!page.ZenkEditor().IsOpen() || page.ZenkEditor().Editor().EditKey() != no) page.Set_Txt_Zenk(-1);
     }
+  } else if (what == 2 && tabPre == InputPages::kLoadPage && PageOf(input.Load().TabLoad) == 1) {
+    LoadPage& page = input.Load();
+    openIfListed(page.GridLoadD, dist_load_col::kKey, page.LoadDEditor(), [&](int m) { page.Set_Txt_LoadD(m); });
+  }
+}
+
+ResultLinks PictureMouse::ResultLinksShown() {
+  ResultPages& results = w_.Results();
+  ResultLinks links;
+  links.Node = results.Node().ChkNodeImg->isChecked();
+  links.JointForce = results.Node().ChkSetuLoadImg->isChecked();
+  links.Force = results.Force().ChkForceImg->isChecked();
+  links.Force3 = results.PerMaterial().ChkForce3Img->isChecked();
+  links.ThickLines = results.PerMaterial().ChkZaiBetuImg->isChecked();
+  links.Material = w_.Doc().ResultPages.Sel.selZaiNo;
+  return links;
+}
+
+// On a result page whose link to the picture is on, a left click on an
+// item selects its grid row, and another button switches the link off.
+// Only a selection ends the press.
+bool PictureMouse::ResultLinkClick(int Button) {
+  ResultPages& results = w_.Results();
+  const int page = PageOf(results.TabPost);
+  const int no = modes_.PickNo;
+  auto unlink = [](QCheckBox* box) {
+    if (box->isChecked()) box->setChecked(false);
+  };
+  switch (page) {
+    case ResultPages::kForcePage: {
+      ForceResultPage& force = results.Force();
+      if (!force.ChkForceImg->isChecked()) return false;
+      if (Button != kLeft) {
+        unlink(force.ChkForceImg);
+        return false;
+      }
+      if (no < 1) return false;
+      force.SelGridForceRow(no);
+      return true;
+    }
+    case ResultPages::kNodePage: {
+      NodeResultPage& nodes = results.Node();
+      if (Button != kLeft) {
+        unlink(nodes.ChkNodeImg);
+        unlink(nodes.ChkSetuLoadImg);
+        return false;
+      }
+      if (no < 1) return false;
+      if (nodes.ChkNodeImg->isChecked() && SelectGridRow(nodes.GridNode, kNodeResultKeyCol, no)) {
+        nodes.GridNode_Click();
+        return true;
+      }
+      if (nodes.ChkSetuLoadImg->isChecked() && SelectGridRow(nodes.GridSetuLoad, 0, no, 1)) {
+        nodes.GridSetuLoad_Click();
+        return true;
+      }
+      return false;
+    }
+    case ResultPages::kPerMaterialPage: {
+      PerMaterialPage& perMaterial = results.PerMaterial();
+      if (!perMaterial.ChkForce3Img->isChecked()) return false;
+      if (Button != kLeft) {
+        unlink(perMaterial.ChkForce3Img);
+        return false;
+      }
+      if (no < 1) return false;
+      perMaterial.SelGridForce3Row(no);
+      return true;
+    }
+    default:
+      return false;
   }
 }
 
@@ -740,7 +907,9 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
     w_.Dsp_Pic();
     return;
   }
-  if (!anyMode && doc.Pick.PicMode > 0) {
+  // The lattice corner pick goes before the drag modes, except during a
+  // drag that a press away from the nodes started.
+  if (!anyMode && doc.Pick.PicMode > 0 && (dragging_ || !LatticePickActive(doc.Generators))) {
     const int held = Button == kLeft;
     SetPointer(doc.Pick.PicMode == 1 ? 1 + held : doc.Pick.PicMode == 2 ? 8 : 3 + held);
     if (Button != kLeft || !dragging_ || s <= 0) return;
@@ -776,10 +945,11 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
   in.Pages = {PageOf(w_.TabMain), PageOf(w_.Input().TabPre), PageOf(w_.Results().TabPost),
               PageOf(w_.Results().Detail().TabShosai)};
   in.TabLoad = PageOf(w_.Input().Load().TabLoad);
+  in.Links = ResultLinksShown();
   const HoverResult result = HoverModel(doc, modes_, doc.Pick, in, pic->StartOverlay());
   const bool picking = modes_.DimMode != kDimNone || ActiveSelection(doc.Select, doc.Pick.PicMode) != SelectKind::None ||
-                       GroupPickActive(doc.Settings.View, doc.Pick.PicMode) ||
-                       (!anyMode && PlainHoverTarget(in.Pages, in.TabLoad) != HoverTarget::None);
+                       GroupPickActive(doc.Settings.View, doc.Pick.PicMode) || LatticePickActive(doc.Generators) ||
+                       (!anyMode && PlainHoverTarget(in.Pages, in.TabLoad, in.Links) != HoverTarget::None);
   if (picking || !anyMode) SetPointer(picking ? 5 : 0);
   pic->ShowOverlay();
   if (result.NewNodePoint) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "frame/files/undo_log.h"
+#include "frame/picking/hover.h"
 #include "frame/picking/picture_modes.h"
 #include "frame/ui/number_box_keys.h"
 
@@ -64,6 +65,10 @@ class PictureMouse : public QObject {
   bool DimensionClick(int Button);
   bool MultiSelectClick(int Button);
   bool GroupPickClick(int Button);
+  bool LatticePickClick(int Button);
+  bool ResultLinkClick(int Button);
+  // The result pages' links as their check boxes show them.
+  ResultLinks ResultLinksShown();
   bool NodeModeClick(int Button);
   bool JointAddClick(int Button);
   bool ElementModeClick(int Button);

@@ -20,6 +20,7 @@
 #include "common/basic/number_text.h"
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
+#include "frame/drawing/deformed_shape.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/ui/animation/animation_player.h"
 #include "frame/files/data_file_reader.h"
@@ -36,6 +37,7 @@
 #include "platform/core/twips.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/wrapping_controls.h"
 
 namespace frame {
@@ -79,6 +81,7 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   BtnAnimation = kit_.Make<platform::CommandButton>(client, "BtnAnimation", {4380, 480, 450, 390});
   BtnAnimation->setToolTip("アニメーション表示を実行します");
   platform::OnClick(this, BtnAnimation, [this] { BtnAnimation_Click(); });
+  MakeColourLegends(client);
 
   const char* imgModes[] = {"移動", "拡縮", "回転"};
   QWidget* modes = kit_.OptionGroup(client, {5880, 1020, 2040, 360});
@@ -223,11 +226,63 @@ void PicturePane::ComboPLoadScroll2_Click() {
   const QScopedValueRollback<bool> switching(switchingPattern_, true);
   host_.SwitchPattern(pattern);
 }
-// The menu's marks follow the switches at every redraw.
+// The menu's marks, the colour legend and the sign caption follow the
+// switches and the sign options at every redraw.
 void PicturePane::SetSignConvention() {
   std::array<bool, kViewMenuSwitches> checked{};
   for (int i = 0; i < kViewMenuSwitches; ++i) checked[static_cast<std::size_t>(i)] = *ViewMenuSwitch(doc_.Settings.ImgSet, i) == 1;
+  const SignConvention signs = SignConventionOf(doc_.Settings.OptionSet, doc_.Settings.ImgSet.OptDspCol);
+  for (int i = 0; i < static_cast<int>(FrmDispCol.size()); ++i) {
+    FrmDispCol[static_cast<std::size_t>(i)]->setVisible(i == signs.LegendFrame);
+  }
+  LblForceXSng->setText(Text(signs.ForceSignCaption));
   host_.ShowViewSwitchChecks(checked);
+}
+
+namespace {
+
+// A strip running through a colour scale from r = 0 on the left to 1.
+QPixmap ScaleStrip(platform::VbColor (*scale)(double), int width, int height) {
+  QImage strip(width, height, QImage::Format_RGB32);
+  for (int x = 0; x < width; ++x) {
+    const QColor c = platform::ToQColor(scale(width > 1 ? static_cast<double>(x) / (width - 1) : 1.0));
+    for (int y = 0; y < height; ++y) strip.setPixelColor(x, y, c);
+  }
+  return QPixmap::fromImage(strip);
+}
+
+}  // namespace
+
+// Beside the animation controls: one strip per scale with what it means.
+void PicturePane::MakeColourLegends(QWidget* client) {
+  constexpr platform::TwipsRect kFrame{4980, 450, 4560, 450};
+  constexpr double kStripWidth = 900, kTextWidth = 1260, kRowTop = 60, kRowHeight = 300;
+  const int stripPixels = platform::TwipsToWholePixels(kStripWidth);
+  const int stripHeight = platform::TwipsToWholePixels(150);
+  auto strip = [&](QWidget* frame, double left, platform::VbColor (*scale)(double)) {
+    auto* l = new QLabel(frame);
+    platform::SetTwips(l, {left, kRowTop + 75, kStripWidth, 150});
+    l->setPixmap(ScaleStrip(scale, stripPixels, stripHeight));
+  };
+  for (int i = 0; i < static_cast<int>(FrmDispCol.size()); ++i) {
+    QFrame* frame = kit_.Make<QFrame>(client, IndexedName("FrmDispCol", i), kFrame);
+    FrmDispCol[static_cast<std::size_t>(i)] = frame;
+    if (i == 0) {
+      kit_.MakeLabel(frame, "曲げ応力", {60, kRowTop, kTextWidth, kRowHeight});
+      strip(frame, 60 + kTextWidth, &StressScaleColor);
+    } else {
+      const AxialLegend legend = AxialLegendOf(i);
+      auto positive = legend.PositiveRed ? &RedScaleColor : &BlueScaleColor;
+      auto negative = legend.PositiveRed ? &BlueScaleColor : &RedScaleColor;
+      strip(frame, 60, positive);
+      kit_.MakeLabel(frame, Text(legend.Positive), {60 + kStripWidth + 60, kRowTop, kTextWidth, kRowHeight});
+      const double second = 60 + kStripWidth + 60 + kTextWidth;
+      strip(frame, second, negative);
+      kit_.MakeLabel(frame, Text(legend.Negative), {second + kStripWidth + 60, kRowTop, kTextWidth, kRowHeight});
+    }
+    frame->hide();
+  }
+  LblForceXSng = kit_.Make<QLabel>(client, "LblForceXSng", {9660, 540, 3600, 300});
 }
 
 // ---- Wheel ------------------------------------------------------------------

@@ -163,6 +163,11 @@ class PicturePane : public QObject {
   std::array<QPushButton*, 8> BtnScrollPLoad{};  // 6 and 7 only
   std::array<QLabel*, 2> LblPloadCnt{};
   QPushButton* BtnGenAVI = nullptr;
+  // The colour legends of the member colouring (0 bending stress, 1 to 4
+  // axial force in the four sign conventions), at most one shown, and the
+  // caption that says which sign is compression.
+  std::array<QFrame*, 5> FrmDispCol{};
+  QLabel* LblForceXSng = nullptr;
   QLabel* ImgCorner = nullptr;
   // Hidden pictures holding button images; PicAni(3) is a picture of the
   // material page.
@@ -176,6 +181,7 @@ class PicturePane : public QObject {
   void OpenSettings(int menuIndex);
   void WheelStep(bool up);
   void MakeViewControls();
+  void MakeColourLegends(QWidget* client);
   void ViewMenuStep(ViewMenuKind menu, int Index);
   void MnuDim_Click(int Index);
   void mnuImgCmd_Click(int Index);

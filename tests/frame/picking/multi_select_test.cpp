@@ -78,5 +78,30 @@ TEST(MultiSelect, ClicksToggleTheFlagAndKeepTheCount) {
   EXPECT_EQ(s.NodeSelCount, 2);
 }
 
+TEST(LatticePick, FourNodesFillTheCornersInTurn) {
+  GeneratorState gen;
+  EXPECT_FALSE(LatticePickActive(gen));
+  EXPECT_FALSE(TakeLatticeCorner(gen, 3)) << "no pick running";
+  EXPECT_EQ(gen.LatticeCorner[1], 0);
+  gen.LatticeCorner = {0, 9, 9, 9, 9};
+  StartLatticePick(gen);
+  EXPECT_EQ(gen.LatticePickMode, 1);
+  EXPECT_EQ(gen.LatticeCorner, (std::array<std::int16_t, 5>{}));
+  EXPECT_FALSE(TakeLatticeCorner(gen, 0)) << "no node under the pointer";
+  EXPECT_EQ(gen.LatticePickMode, 1);
+  const int nodes[] = {7, 2, 5, 1};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(LatticePickActive(gen));
+    EXPECT_EQ(TakeLatticeCorner(gen, nodes[k]), k == 3) << "corner " << k + 1;
+  }
+  EXPECT_EQ(gen.LatticePickMode, 5);
+  EXPECT_FALSE(LatticePickActive(gen)) << "a fifth click takes nothing";
+  EXPECT_FALSE(TakeLatticeCorner(gen, 8));
+  EXPECT_EQ(gen.LatticeCorner, (std::array<std::int16_t, 5>{0, 7, 2, 5, 1}));
+  EndLatticePick(gen);
+  EXPECT_EQ(gen.LatticePickMode, -1);
+  EXPECT_EQ(gen.LatticeCorner, (std::array<std::int16_t, 5>{}));
+}
+
 }  // namespace
 }  // namespace frame

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -56,6 +57,44 @@ TEST(NumberBoxKeys, BackspaceAndPasteAreTheBoxsOwn) {
   // A text set as a paste sets it is not filtered.
   box->setText("12kN");
   EXPECT_EQ(box->text(), "12kN");
+}
+
+// Boxes whose clipboard keys take the whole text, and Enter that moves on
+// to the next box.
+TEST(NumberBoxKeys, WholeTextClipboardKeysAndEnterToTheNextBox) {
+  QWidget form;
+  auto* pitch = new QLineEdit(&form);
+  auto* count = new QLineEdit(&form);
+  auto* coordinate = new QLineEdit(&form);
+  NumberBoxKeys keys(2, &form);
+  keys.WatchWholeText(pitch, false);
+  keys.WatchWholeText(coordinate, true);
+  keys.EnterMovesTo(pitch, count);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  auto ctrl = [](QLineEdit* box, Qt::Key k, int code) {
+    QKeyEvent key(QEvent::KeyPress, k, Qt::ControlModifier, QString(QChar(code)));
+    QApplication::sendEvent(box, &key);
+  };
+  pitch->setText("4000");
+  pitch->setSelection(0, 1);  // only a part selected: the whole text is copied
+  ctrl(pitch, Qt::Key_C, 3);
+  EXPECT_EQ(QApplication::clipboard()->text(), "4000");
+  QApplication::clipboard()->setText("2500");
+  pitch->setText("12");
+  pitch->end(false);
+  ctrl(pitch, Qt::Key_V, 22);
+  EXPECT_EQ(pitch->text(), "2500") << "the paste replaces the whole text";
+  coordinate->setText("-350");
+  ctrl(coordinate, Qt::Key_X, 24);
+  EXPECT_EQ(coordinate->text(), "0");
+  EXPECT_EQ(QApplication::clipboard()->text(), "-350");
+
+  pitch->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(QChar(13)));
+  QApplication::sendEvent(pitch, &enter);
+  EXPECT_EQ(QApplication::focusWidget(), count);
+  EXPECT_EQ(pitch->text(), "2500");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace frame {
@@ -135,6 +136,50 @@ TEST(ViewSwitches, MenuEntriesNameTheirSwitches) {
   EXPECT_EQ(ViewMenuSwitch(s, 12), &s.ChkReForce);
   EXPECT_EQ(ViewMenuSwitch(s, 13), nullptr);
   EXPECT_EQ(ViewSwitchButtonText(12).Caption, "δ");
+}
+
+struct SignCase {
+  std::int16_t SignOption, ColourOption;
+  int ColourMode;
+  int Axial, Stress, Frame;
+  std::string_view Caption;
+};
+
+TEST(SignConvention, SignsLegendFrameAndCaptionFollowTheOptions) {
+  constexpr std::string_view kCompression = "（軸力・応力は＋が圧縮）", kTension = "（軸力・応力は＋が引張り）";
+  const SignCase cases[] = {
+      {0, 0, 1, 1, 1, 1, kCompression},   {0, 1, 1, 1, -1, 2, kCompression},
+      {1, 1, 1, -1, -1, 3, kTension},     {1, 0, 1, -1, 1, 4, kTension},
+      {0, 0, 2, 1, 1, 0, kCompression},   {1, 1, 2, -1, -1, 0, kTension},
+      {0, 0, 0, 1, 1, -1, kCompression},  {1, 0, 0, -1, 1, -1, kTension},
+      {2, 2, 1, 1, 1, 1, kCompression},  // only an option of 1 turns a sign
+  };
+  for (const SignCase& c : cases) {
+    OptionSetSettings o;
+    o.ChkForceXSet = {c.SignOption, c.ColourOption, 0};
+    const SignConvention s = SignConventionOf(o, c.ColourMode);
+    EXPECT_EQ(s.AxialSign, c.Axial) << c.SignOption << c.ColourOption << c.ColourMode;
+    EXPECT_EQ(s.StressSign, c.Stress) << c.SignOption << c.ColourOption << c.ColourMode;
+    EXPECT_EQ(s.LegendFrame, c.Frame) << c.SignOption << c.ColourOption << c.ColourMode;
+    EXPECT_EQ(s.ForceSignCaption, c.Caption) << c.SignOption << c.ColourOption << c.ColourMode;
+  }
+}
+
+TEST(SignConvention, AxialLegendsNameTheSignsAndTheirScales) {
+  // With both options off a positive force is compression, drawn red.
+  EXPECT_EQ(AxialLegendOf(1).Positive, "＋圧縮");
+  EXPECT_EQ(AxialLegendOf(1).Negative, "－引張り");
+  EXPECT_TRUE(AxialLegendOf(1).PositiveRed);
+  // The colour option alone swaps the scales: compression blue.
+  EXPECT_EQ(AxialLegendOf(2).Positive, "＋圧縮");
+  EXPECT_FALSE(AxialLegendOf(2).PositiveRed);
+  // The sign option makes the positive force tension; with both options
+  // tension stays red, with the sign option alone compression stays red.
+  EXPECT_EQ(AxialLegendOf(3).Positive, "＋引張り");
+  EXPECT_EQ(AxialLegendOf(3).Negative, "－圧縮");
+  EXPECT_TRUE(AxialLegendOf(3).PositiveRed);
+  EXPECT_EQ(AxialLegendOf(4).Positive, "＋引張り");
+  EXPECT_FALSE(AxialLegendOf(4).PositiveRed);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -260,7 +263,7 @@ TEST_F(GeneratorsWindow, LatticeWallFillsAFrameBayAndTheModelCalculates) {
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(doc_->Model.Nodes.Count, 4 + 21);
   EXPECT_EQ(doc_->Model.Elems.Count, 16 + 24);
-  EXPECT_EQ(doc_->Generators.LatticePickMode, -1);
+  EXPECT_EQ(doc_->Generators.LatticePickMode, 0);  // off after a confirmed lattice
   EXPECT_EQ(doc_->Model.Materials.Rec[7].Name, "(格子01H)");
   EXPECT_EQ(doc_->Model.Materials.Rec[9].Size, "9xt9");
   EXPECT_DOUBLE_EQ(doc_->Model.Materials.Rec[8].A, 3500.0 / 3 * 9);
@@ -373,6 +376,87 @@ TEST_F(GeneratorsWindow, StructureAdditionCancelledOrFailedLeavesTheModel) {
   EXPECT_FALSE(okAfterFailure);
   EXPECT_EQ(baseNodes, 0);
   EXPECT_EQ(doc_->Model, before);
+}
+
+// The pattern buttons of the structure addition step through the added
+// structure's patterns (the named ones for << and >>), and the number
+// boxes take only the keys of their kind.
+TEST_F(GeneratorsWindow, StructureAdditionPatternStepsAndKeyFilters) {
+  AddDialogMemory memory;
+  ModelTables& added = memory.Structure.Model;
+  added.Nodes.Count = 2;
+  added.Nodes.Rec[2].X = 1000;
+  added.Elems.Count = 1;
+  added.Elems.Rec[1] = {1, 2, 1, 0};
+  added.Patterns.Rec[3].Name = "地震X";
+  added.Patterns.Rec[7].Name = "地震Y";
+  memory.KeepLoads = true;
+  doc_->Model.Patterns.Current = 1;
+  doc_->Model.Nodes.Count = 2;  // a model to place the structure on
+  const std::array<std::int16_t, 1000> none{};
+  ElemAdd dialog(*doc_, memory, "(mm)", WorkDir(), false, none, none, AddPreviewSettings{});
+  ASSERT_EQ(dialog.ComboPLoadScroll->currentIndex() + 1, 1);
+  struct Step {
+    int button, pattern;
+  };
+  // |< 0, << 1, < 2, > 3, >> 4, >| 5
+  const Step steps[] = {{4, 3}, {4, 7}, {4, 7}, {3, 8}, {1, 7}, {2, 6}, {1, 3},
+                        {1, 3}, {0, 1}, {2, 1}, {5, 50}, {3, 50}};
+  for (const Step& s : steps) {
+    dialog.BtnScrollPLoad[static_cast<std::size_t>(s.button)]->click();
+    EXPECT_EQ(dialog.ComboPLoadScroll->currentIndex() + 1, s.pattern) << "after button " << s.button;
+  }
+  EXPECT_EQ(dialog.BtnScrollPLoad[4]->toolTip(), "１つ先の荷重パターン名称のある荷重パターン番号に進めます");
+
+  auto type = [](QLineEdit* box, const QString& text) {
+    for (const QChar ch : text) {
+      QKeyEvent key(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(box, &key);
+    }
+  };
+  dialog.TxtRotZ->clear();
+  type(dialog.TxtRotZ, "-4.5a");
+  EXPECT_EQ(dialog.TxtRotZ->text(), "-45") << "digits and a minus";
+  QLineEdit* x = dialog.TxtZahyo[0];
+  x->clear();
+  type(x, "-12.5z");
+  EXPECT_EQ(x->text(), "-12.5");
+  QKeyEvent cut(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
+  QApplication::sendEvent(x, &cut);
+  EXPECT_EQ(x->text(), "0");
+  EXPECT_EQ(QApplication::clipboard()->text(), "-12.5");
+
+  // The placement chosen puts the focus on its box.
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.OptAddType[1]->setChecked(true);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.TxtZahyo[0]);
+  dialog.OptAddType[0]->setChecked(true);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.ComboHaitiNode);
+}
+
+// In the wizard Enter goes from an axis's pitch to its count and from the
+// count to the next axis's pitch, around; it never presses a button.
+TEST_F(GeneratorsWindow, WizardEnterMovesThroughThePitchAndCountBoxes) {
+  platform::ScriptedModalDialogs dialogs;
+  std::vector<std::string> visited;
+  dialogs.Queue([&](QDialog& d) {
+    QApplication::setActiveWindow(&d);
+    Child<QLineEdit>(d, "TxtPit(0)")->setFocus();
+    for (int i = 0; i < 7; ++i) {
+      QWidget* box = QApplication::focusWidget();
+      ASSERT_NE(box, nullptr);
+      visited.push_back(box->objectName().toStdString());
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(QChar(13)));
+      QApplication::sendEvent(box, &enter);
+    }
+    d.reject();
+  });
+  window_->Input().Node().BtnNodeGen->click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(visited, (std::vector<std::string>{"TxtPit(0)", "TxtStep(0)", "TxtPit(1)", "TxtStep(1)", "TxtPit(2)",
+                                               "TxtStep(2)", "TxtPit(0)"}));
+  EXPECT_EQ(doc_->Model.Nodes.Count, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,7 +28,15 @@
 #include "frame/ui/commands/undo_commands.h"
 #include "frame/ui/input/element_page.h"
 #include "frame/ui/input/joint_page.h"
+#include "frame/ui/input/load_page.h"
+#include "frame/ui/input/mass_flag_page.h"
 #include "frame/ui/input/node_page.h"
+#include "frame/ui/results/detail_page.h"
+#include "frame/ui/results/force_result_page.h"
+#include "frame/ui/results/node_result_page.h"
+#include "frame/ui/results/per_material_page.h"
+#include "frame/ui/results/result_pages.h"
+#include "tests/frame/analysis/cantilever_model.h"
 #include "frame/view/dim_history.h"
 #include "frame/view/view_history.h"
 #include "platform/core/twips.h"
@@ -580,6 +589,215 @@ TEST_F(PictureEditingTest, HoverDrawsOnTheOverlayOnly) {
   EXPECT_FALSE(Pic()->Overlay().Records().empty());
   EXPECT_TRUE(Pic()->toolTip().startsWith("節点No3 X=0"));
   EXPECT_EQ(Pic()->Canvas().Image(), before);
+}
+
+// The lattice dialog's pick button closes it; four clicks on the picture
+// take the corners, the fourth opens the dialog again with them chosen, and
+// the lattice is built from there.
+TEST_F(PictureEditingTest, LatticeCornersPickedOnThePicture) {
+  ShowInputPage(4);
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) { d.findChild<QPushButton*>("GetGridWallNode")->click(); });
+  window_->Input().Element().BtnGridWall->click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  GeneratorState& gen = doc_->Generators;
+  EXPECT_EQ(gen.LatticePickMode, 1);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4) << "the pick button builds nothing";
+
+  MoveTo(NodeAt(3));
+  EXPECT_EQ(Pic()->toolTip(), "格子No1:節点No3 X=0 Y=0 Z=3000");
+  EXPECT_FALSE(Pic()->Overlay().Records().empty());
+  // A click away from the nodes is an ordinary click and takes no corner.
+  ClickAt(Seen(2000, 0, 1500));
+  EXPECT_EQ(gen.LatticePickMode, 1);
+  ClickAt(NodeAt(3));
+  ClickAt(NodeAt(4));
+  ClickAt(NodeAt(1));
+  EXPECT_EQ(gen.LatticePickMode, 4);
+  EXPECT_EQ(gen.LatticeCorner, (std::array<std::int16_t, 5>{0, 3, 4, 1, 0}));
+  MoveTo(NodeAt(2));
+  EXPECT_EQ(Pic()->toolTip(), "格子No4:節点No2 X=4000 Y=0 Z=0");
+
+  std::vector<std::string> chosen;
+  int marksWhileOpen = 0;
+  dialogs.Queue([&](QDialog& d) {
+    for (int i = 0; i < 4; ++i) {
+      chosen.push_back(d.findChild<QComboBox*>(QString("ComboWallNodeNo(%1)").arg(i))->currentText().toStdString());
+    }
+    marksWhileOpen = gen.LatticePickMode;
+    d.findChild<QLineEdit*>("TxtItaatu")->setText("9");
+    d.findChild<QComboBox*>("ComboZaiNo")->setCurrentIndex(3);  // materials 4, 5 and 6
+    d.findChild<QPushButton*>("BtnOK")->click();
+  });
+  ClickAt(NodeAt(2));
+  ASSERT_EQ(dialogs.Shown().size(), 2u) << "the fourth corner opens the dialog once";
+  EXPECT_EQ(chosen, (std::vector<std::string>{"3", "4", "1", "2"}));
+  EXPECT_EQ(marksWhileOpen, 5);
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_GT(doc_->Model.Nodes.Count, 4);
+  EXPECT_GT(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(gen.LatticePickMode, 0);
+  EXPECT_EQ(doc_->Model.Materials.Rec[4].Name, "(格子01H)");
+  Undo();
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+}
+
+TEST_F(PictureEditingTest, LatticePickEndsByAnotherButtonOrAPageChange) {
+  GeneratorState& gen = doc_->Generators;
+  ShowInputPage(0);
+  StartLatticePick(gen);
+  ClickAt(NodeAt(1));
+  ClickAt(NodeAt(2));
+  EXPECT_EQ(gen.LatticePickMode, 3);
+  ClickAt(NodeAt(3), Qt::RightButton);
+  EXPECT_EQ(gen.LatticePickMode, -1);
+  EXPECT_EQ(gen.LatticeCorner, (std::array<std::int16_t, 5>{}));
+  EXPECT_FALSE(window_->Menus().mnuPopup3->isVisible()) << "the right click only ends the pick";
+
+  StartLatticePick(gen);
+  ClickAt(NodeAt(1));
+  ShowInputPage(4);
+  EXPECT_EQ(gen.LatticePickMode, -1);
+  MoveTo(NodeAt(3));
+  EXPECT_FALSE(Pic()->toolTip().startsWith("格子No"));
+
+  // A dialog cancelled or closed ends the pick too.
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    d.findChild<QComboBox*>("ComboWallNodeNo(0)")->setCurrentIndex(1);
+    d.findChild<QPushButton*>("BtnCancel")->click();
+  });
+  window_->Input().Element().BtnGridWall->click();
+  EXPECT_EQ(gen.LatticePickMode, -1);
+
+  // The pick goes before a view drag mode chosen beside it.
+  window_->Picture().OptImgMode[2]->setChecked(true);
+  StartLatticePick(gen);
+  MoveTo(NodeAt(3));
+  EXPECT_EQ(Pic()->toolTip(), "格子No1:節点No3 X=0 Y=0 Z=3000");
+  const double azimuth = doc_->Settings.View.ViewAzimuth;
+  ClickAt(NodeAt(3));
+  EXPECT_EQ(gen.LatticePickMode, 2);
+  EXPECT_EQ(doc_->Settings.View.ViewAzimuth, azimuth);
+}
+
+// A plain click on the other input pages opens the row of the picked
+// node or member in its editor; a node without a joint commits the joint
+// editor.
+TEST_F(PictureEditingTest, PlainClicksOpenTheRowsOfTheOtherInputPages) {
+  // Node 5 lies on node 4, so the pair is a joint.
+  ModelTables& m = doc_->Model;
+  m.Nodes.Count = 5;
+  m.Nodes.Rec[5].X = 4000;
+  m.Nodes.Rec[5].Z = 3000;
+  window_->Input().Dsp_Grid_All();
+  window_->Dsp_Pic();
+  ASSERT_EQ(m.Joints.Count, 1);
+  InputPages& input = window_->Input();
+
+  ShowInputPage(3);
+  ClickAt(NodeAt(4));
+  EXPECT_TRUE(input.Joint().SetugouEditor().IsOpen());
+  EXPECT_EQ(input.Joint().GridSetugou->Model().Row(), 1);
+  ClickAt(NodeAt(1));
+  EXPECT_FALSE(input.Joint().SetugouEditor().IsOpen()) << "a node without a joint commits the editor";
+
+  ShowInputPage(7);
+  ClickAt(NodeAt(2));
+  EXPECT_TRUE(input.MassFlag().MassFlagEditor().IsOpen());
+  EXPECT_EQ(CurrentKey(input.MassFlag().GridMassFlag, 0), 2);
+
+  ShowInputPage(6);
+  LoadPage& loads = input.Load();
+  loads.TabLoad->setCurrentIndex(0);
+  ClickAt(NodeAt(3));
+  EXPECT_TRUE(loads.LoadFEditor().IsOpen());
+  EXPECT_EQ(CurrentKey(loads.GridLoadF, 0), 3);
+  loads.TabLoad->setCurrentIndex(2);
+  ClickAt(NodeAt(1));
+  EXPECT_TRUE(loads.LoadMEditor().IsOpen());
+  EXPECT_EQ(CurrentKey(loads.GridLoadM, 0), 1);
+  loads.TabLoad->setCurrentIndex(1);
+  ClickAt(Mid(NodeAt(1), NodeAt(3)));
+  EXPECT_TRUE(loads.LoadDEditor().IsOpen());
+  EXPECT_EQ(CurrentKey(loads.GridLoadD, 6), 1);
+  loads.TabLoad->setCurrentIndex(3);
+  MoveTo(NodeAt(3));
+  EXPECT_EQ(window_->Mouse().Modes().PickNo, 0) << "trapezoid loads pick nothing";
+  EXPECT_EQ(m.Nodes.Count, 5) << "the clicks edit nothing";
+}
+
+// With a result page linked to the picture, the hover reads out and the
+// click selects the rows of the picked member or node; another button
+// unlinks the page. Unlinked pages pick nothing.
+TEST_F(PictureEditingTest, ResultPagesLinkedToThePicture) {
+  ModelTables& m = doc_->Model;
+  testsupport::MakeCantilever(m);  // material 1 and the fixed foot of node 1
+  m.Nodes.Count = 4;
+  m.Nodes.Rec[2] = {};
+  m.Nodes.Rec[2].X = 4000;
+  m.Nodes.Rec[2].SupportKind = "全固定";
+  m.Nodes.Rec[3].Z = m.Nodes.Rec[4].Z = 3000;
+  m.Nodes.Rec[4].X = 4000;
+  m.Elems.Count = 3;
+  m.Elems.Rec[1] = {1, 3, 2, 0};  // the left column of material 2
+  m.Elems.Rec[2] = {2, 4, 1, 0};
+  m.Elems.Rec[3] = {3, 4, 1, 0};
+  m.Materials.Rec[2] = m.Materials.Rec[1];
+  m.PLoadWork.Loads.PointLoad[3] = {1000, 0, -500};
+  window_->Input().Dsp_Grid_All();
+  window_->Dsp_Pic();
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+    ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+  }
+  window_->TabMain->setCurrentIndex(1);
+  QApplication::processEvents();
+  ResultPages& results = window_->Results();
+  const PicturePoint beam = Mid(NodeAt(3), NodeAt(4)), leftColumn = Mid(NodeAt(1), NodeAt(3));
+
+  results.TabPost->setCurrentIndex(ResultPages::kForcePage);
+  MoveTo(beam);
+  EXPECT_EQ(window_->Mouse().Modes().PickNo, 0) << "no link, no pick";
+  results.Force().ChkForceImg->setChecked(true);
+  MoveTo(beam);
+  EXPECT_EQ(Pic()->toolTip(), "要素No3 節点3-4 材料1");
+  ClickAt(beam);
+  EXPECT_EQ(doc_->ForceSelElemNo, 3);
+  ClickAt(beam, Qt::RightButton);
+  EXPECT_FALSE(results.Force().ChkForceImg->isChecked());
+  window_->Menus().mnuPopup3->hide();
+
+  results.TabPost->setCurrentIndex(ResultPages::kNodePage);
+  results.Node().ChkNodeImg->setChecked(true);
+  MoveTo(NodeAt(4));
+  EXPECT_TRUE(Pic()->toolTip().startsWith("節点No4 X=4000"));
+  ClickAt(NodeAt(4));
+  EXPECT_EQ(CurrentKey(results.Node().GridNode, 15), 4);
+  EXPECT_EQ(doc_->ResultPages.Sel.selNodeNo, 4);
+
+  results.TabPost->setCurrentIndex(ResultPages::kPerMaterialPage);
+  PerMaterialPage& perMaterial = results.PerMaterial();
+  perMaterial.ChkForce3Img->setChecked(true);
+  ASSERT_EQ(doc_->ResultPages.Sel.selZaiNo, 2);
+  MoveTo(beam);
+  EXPECT_EQ(window_->Mouse().Modes().PickNo, 0) << "a member of another material";
+  MoveTo(leftColumn);
+  EXPECT_EQ(Pic()->toolTip(), "要素No1 節点1-3");
+  ClickAt(leftColumn);
+  EXPECT_EQ(doc_->ResultPages.Sel.selForce3ElemNo, 1);
+
+  results.TabPost->setCurrentIndex(ResultPages::kDetailPage);
+  DetailPage& detail = results.Detail();
+  detail.TabShosai->setCurrentIndex(DetailPage::kOneElementPage);
+  ClickAt(leftColumn);
+  EXPECT_EQ(detail.ComboShosai->currentText(), "1");
+  detail.TabShosai->setCurrentIndex(DetailPage::kGridLinePage);
+  ClickAt(NodeAt(2));
+  EXPECT_EQ(detail.ComboToriNode->currentIndex(), 1);
 }
 
 }  // namespace

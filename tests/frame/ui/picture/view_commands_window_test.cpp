@@ -243,5 +243,45 @@ TEST_F(ViewCommandsWindow, SolvedPatternPanelStepsThroughSolvedPatterns) {
   EXPECT_FALSE(Pic().FrmPloadScrollBtn->isVisible());
 }
 
+// Every redraw shows the colour legend of the member colouring in the sign
+// convention of the options, and the caption of the positive sign.
+TEST_F(ViewCommandsWindow, ColourLegendAndSignCaptionFollowTheOptions) {
+  auto shownFrames = [&] {
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i) {
+      if (Pic().FrmDispCol[static_cast<std::size_t>(i)]->isVisible()) shown.push_back(i);
+    }
+    return shown;
+  };
+  ImgSetSettings& img = doc_->Settings.ImgSet;
+  std::array<std::int16_t, 3>& options = doc_->Settings.OptionSet.ChkForceXSet;
+  img.OptDspCol = 0;
+  window_->Dsp_Pic();
+  EXPECT_TRUE(shownFrames().empty());
+  EXPECT_EQ(Pic().LblForceXSng->text(), "（軸力・応力は＋が圧縮）");
+  img.OptDspCol = 1;
+  window_->Dsp_Pic();
+  EXPECT_EQ(shownFrames(), std::vector<int>{1});
+  const QStringList texts = [&] {
+    QStringList t;
+    for (const QLabel* l : Pic().FrmDispCol[1]->findChildren<QLabel*>()) {
+      if (!l->text().isEmpty()) t << l->text();
+    }
+    return t;
+  }();
+  EXPECT_TRUE(texts.contains("＋圧縮") && texts.contains("－引張り")) << texts.join(",").toStdString();
+  options[0] = 1;
+  options[1] = 1;
+  window_->Dsp_Pic();
+  EXPECT_EQ(shownFrames(), std::vector<int>{3});
+  EXPECT_EQ(Pic().LblForceXSng->text(), "（軸力・応力は＋が引張り）");
+  options[1] = 0;
+  window_->Dsp_Pic();
+  EXPECT_EQ(shownFrames(), std::vector<int>{4});
+  img.OptDspCol = 2;
+  window_->Dsp_Pic();
+  EXPECT_EQ(shownFrames(), std::vector<int>{0});
+}
+
 }  // namespace
 }  // namespace frame
