@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTabWidget>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@
 #include "frame/csv/csv_export.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/export/export_files.h"
+#include "frame/export/sheet_book.h"
+#include "frame/files/data_file_reader.h"
 #include "frame/input/input_paste.h"
 #include "frame/input/table_copy.h"
 #include "frame/report/layout/report_run.h"
@@ -40,7 +43,7 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr int kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutDxf = 5, kOutCad = 6, kOutCopy = 7;
+constexpr int kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutDxf = 5, kOutCad = 6, kOutCopy = 7, kOutExcel = 8;
 
 constexpr const char* kDoneSuffix = " に出力が完了しました．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
@@ -94,7 +97,6 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 }  // namespace
 
 void OutputCommands::BtnPrintConfig_Click() {}   // printing of reports
-void OutputCommands::BtnCopyExcel_Click(int) {}  // spreadsheet exports
 void OutputCommands::ApplyOutTemplate() {}       // reports
 
 void OutputCommands::BtnOutPut_Click(int Index) {
@@ -118,31 +120,165 @@ void OutputCommands::BtnOutPut_Click(int Index) {
     case kOutCopy:
       OutPutCopy();
       return;
+    case kOutExcel:
+      OutPutExcel();
+      return;
     default:
       return;
   }
 }
 
-bool OutputCommands::CopyGridToClip(int Index) {
+bool OutputCommands::CopyGridToClip(int Index) { return CopyGridText(Index).has_value(); }
+
+std::optional<std::string> OutputCommands::CopyGridText(int Index) {
   if (Index < 0 || Index > kCopyPageIndex) {
     platform::Clipboard::SetText("");  // nothing to copy: the clipboard ends empty
-    return true;
+    return std::string();
   }
   // An input table is copied as the model holds it: a row being edited is
   // written back first.
   if (IsPasteTarget(Index) && commitEditors_) commitEditors_();
+  std::string text;
   if (Index != kCopyPageIndex) {
-    return CopyTextToClipboard([this, Index] { return TableCopyText(doc_, Index); }, kClipCopyTitle);
+    if (!CopyTextToClipboard([&] { return text = TableCopyText(doc_, Index); }, kClipCopyTitle)) return std::nullopt;
+    return text;
   }
   // The page builders of the report texts plug in here as they come; a page
   // whose text cannot be built yet is said so and the clipboard kept.
-  return CopyTextToClipboard(
-      [this] {
-        const CopyPage page =
-            ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
-        return PageCopyText(page, PageBuilders{}, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
-      },
-      kClipCopyTitle, "このページのコピーにはまだ対応していません．");
+  if (!CopyTextToClipboard(
+          [&] {
+            const CopyPage page =
+                ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
+            return text = PageCopyText(page, PageBuilders{}, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
+          },
+          kClipCopyTitle, "このページのコピーにはまだ対応していません．")) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+namespace {
+
+constexpr char kExcelTitle[] = "エクセルへ貼り付け";
+constexpr char kExcelFailure[] =
+    "エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．";
+
+// A cell of the settings, or the default cell when the text names none.
+SheetCellPos CellOr(const std::string& cell, const char* fallback) {
+  const std::optional<SheetCellPos> at = ParseSheetCell(cell);
+  return at ? *at : ParseSheetCell(fallback).value_or(SheetCellPos{});
+}
+
+std::tm LocalNow() {
+  const std::time_t t = std::time(nullptr);
+  std::tm now{};
+  localtime_r(&t, &now);
+  return now;
+}
+
+}  // namespace
+
+bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep, bool open,
+                                   const std::function<void(SheetBook&)>& fill) {
+  std::string written;
+  // The kept workbook first, then once a new one: a kept workbook that
+  // cannot take the paste is dropped, as a spreadsheet the user closed.
+  for (int attempt = 0; attempt < 2 && written.empty(); ++attempt) {
+    try {
+      const BusyCursor busy;
+      if (!kept) kept.emplace();
+      // The kept workbook changes only once its file is written.
+      SheetBook book = kept->Book;
+      fill(book);
+      // A file the desktop shows already is not written over.
+      const std::string path =
+          kept->Path.empty() || kept->Shown ? NewSheetBookPath(doc_.Paths.WorkDir, LocalNow()) : kept->Path;
+      book.Write(path);
+      kept->Book = std::move(book);
+      kept->Path = path;
+      kept->Shown = false;
+      written = path;
+    } catch (const std::exception&) {
+      kept.reset();
+    }
+  }
+  bool ok = !written.empty();
+  if (ok && open) {
+    if (kept) kept->Shown = true;
+    ok = platform::OpenWithDesktop(written);
+  }
+  if (!keep) kept.reset();
+  // A written file that could not be opened stays for the user to open.
+  if (!ok) MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kExcelTitle, kExcelFailure));
+  return ok;
+}
+
+void OutputCommands::BtnCopyExcel_Click(int Index) {
+  const std::optional<std::string> text = CopyGridText(Index);
+  if (!text) return;
+  const bool sameBook = doc_.Settings.OptionSet.ChkExcelSameBook != 0;
+  PasteIntoBook(copyBook_, sameBook, true, [&](SheetBook& book) {
+    const std::size_t sheet = sameBook ? book.AddSheet() : 0;
+    book.PasteText(sheet, SheetCellPos{}, *text);
+    book.Activate(sheet);
+  });
+}
+
+std::string OutputCommands::PicturePng() {
+  const std::optional<PixelSize> pixels =
+      BitmapPixelSize(doc_.Settings.BmpSizeSet, platform::kTwipsPerPixel, platform::kTwipsPerPixel);
+  if (!pixels) throw std::runtime_error("the picture size is out of range");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!RenderPicture(pixels->Width, pixels->Height).save(&buffer, "PNG")) {
+    throw std::runtime_error("the picture could not be encoded");
+  }
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool OutputCommands::OutPutExcel(int batchStep) {
+  const bool batch = batchStep > 0;
+  const std::optional<std::string> text = CopyGridText(kCopyPageIndex);
+  if (!text) return true;  // the failure was shown; nothing reaches the spreadsheet
+  OptionSetSettings& options = doc_.Settings.OptionSet;
+  BmpSizeSettings& size = doc_.Settings.BmpSizeSet;
+  if (batchStep <= 1 && options.ChkExlImgPaste != 0) {
+    if (!RunBmpSizeSet(doc_, true, kit_.Form())) return false;
+    if (size.ImgCell.empty()) size.ImgCell = "H3";
+    if (size.ResCell.empty()) size.ResCell = "A3";
+  }
+  // The dialog may have turned the picture off.
+  const bool picture = options.ChkExlImgPaste != 0 && !size.ImgCell.empty();
+  if (options.ChkExlImgPaste == 0 && options.ResCell.empty()) options.ResCell = "A1";
+  const SheetPasteCells cells{options.ChkExlImgPaste != 0 ? CellOr(size.ResCell, "A3") : CellOr(options.ResCell, "A1"),
+                              CellOr(size.ImgCell, "H3")};
+  const int current = doc_.Model.Patterns.Current;
+  const std::string label =
+      current >= 1 && current <= kMaxLoadPatterns ? NumberedItemText(current, doc_.Model.Patterns.Rec[current].Name)
+                                                  : std::string();
+  const bool sameBook = options.ChkExcelSameBook != 0;
+  if (batchStep == 1) outBook_.reset();
+  PasteIntoBook(outBook_, sameBook || batch, !batch, [&](SheetBook& book) {
+    // The picture is drawn afresh for every attempt.
+    const PatternSheet sheet{label, *text, picture ? PicturePng() : std::string()};
+    if (sameBook || batch) {
+      book.Activate(AddPatternSheet(book, sheet, cells));
+      return;
+    }
+    book.PasteText(0, cells.Text, sheet.Text);
+    if (picture) book.PastePicture(0, cells.Picture, sheet.PicturePng);
+    book.Activate(0);
+  });
+  return true;
+}
+
+void OutputCommands::OpenExcelOutput() {
+  if (!outBook_ || outBook_->Path.empty()) return;
+  outBook_->Shown = true;
+  if (!platform::OpenWithDesktop(outBook_->Path)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kExcelTitle, kExcelFailure));
+  }
 }
 
 void OutputCommands::BtnClipCopy_Click(int Index) {

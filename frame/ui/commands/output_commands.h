@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/export/sheet_book.h"
 #include "frame/report/layout/report_page.h"
 #include "frame/ui/report/report_preview.h"
 
@@ -35,8 +36,24 @@ class OutputCommands {
   // Outputs 0 print, 1 PDF, 2 bitmap, 3 CSV, 4 HTML, 5 DXF, 6 CAD drawing,
   // 7 clipboard copy, 8 spreadsheet.
   virtual void BtnOutPut_Click(int Index);
-  // The table beside the button pasted into the spreadsheet.
+  // The table beside the button pasted into the spreadsheet: its copy
+  // (as CopyGridToClip makes it) at A1 of a new sheet of the kept workbook
+  // (a new workbook's first sheet when the option to add sheets is off),
+  // the workbook written to a file in the work folder and opened with the
+  // desktop's program.
   virtual void BtnCopyExcel_Click(int Index);
+  // Output 8: the page on screen pasted into the spreadsheet, and the
+  // picture of the model view when the options say so (the size dialog
+  // asks for its size and cells first). batchStep is 0 when pressed, and
+  // 1, 2, ... for the patterns of a batch run: the size dialog comes only
+  // at step 1, step 1 starts a new workbook, every pattern gets a sheet of
+  // its own named after it, and the workbook is written without being
+  // opened (OpenExcelOutput opens it after the run). False when the size
+  // dialog was cancelled: a batch run ends after this pattern.
+  bool OutPutExcel(int batchStep = 0);
+  // The workbook of the spreadsheet output opened with the desktop's
+  // program; nothing when there is none.
+  void OpenExcelOutput();
   // The copy of table Index (0 to 18) or of the page on screen (20) to the
   // clipboard as tab-separated text; the input grids' editors commit first.
   // The clipboard is replaced only once the text is built: a failure leaves
@@ -103,7 +120,28 @@ class OutputCommands {
   std::optional<std::string> AskOutputPath(const char* title, const char* filter, const char* suffix,
                                            std::string& folder);
 
+  // The copy of CopyGridToClip, also returned; none after a failure.
+  std::optional<std::string> CopyGridText(int Index);
+
+  // A workbook kept between pastes and the file it was last written to.
+  struct KeptSheetBook {
+    SheetBook Book;
+    std::string Path;
+    bool Shown = false;  // opened by the desktop: the next write goes to a new file
+  };
+  // One paste: fill changes the kept workbook (a new one when none is
+  // kept), which is then written and, with open, shown. A failure drops the
+  // kept workbook and the paste is tried once more on a new one; a second
+  // failure is shown. keep: the workbook stays kept for the next paste.
+  // False after the failure message.
+  bool PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep, bool open,
+                     const std::function<void(SheetBook&)>& fill);
+  // The picture of the model view as PNG bytes at the bitmap size of the
+  // settings.
+  std::string PicturePng();
+
   std::function<void()> commitEditors_;
+  std::optional<KeptSheetBook> copyBook_, outBook_;
   PdfPanelState pdfPanel_;
   std::string outputName_;
   std::string outputNameSource_;  // the data file name the output name was taken from
