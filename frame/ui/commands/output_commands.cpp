@@ -149,7 +149,7 @@ std::optional<std::string> OutputCommands::CopyGridText(int Index) {
           [&] {
             const CopyPage page =
                 ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
-            return text = PageCopyText(page, PageBuilders{}, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
+            return text = PageCopyText(page, pageBuilders_, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
           },
           kClipCopyTitle, "このページのコピーにはまだ対応していません．")) {
     return std::nullopt;

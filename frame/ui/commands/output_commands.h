@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/export/sheet_book.h"
+#include "frame/input/table_copy.h"
 #include "frame/report/layout/report_page.h"
 #include "frame/ui/report/report_preview.h"
 
@@ -63,6 +64,9 @@ class OutputCommands {
   void BtnClipCopy_Click(int Index);
   // Output 7: the page on screen copied, without a message.
   void OutPutCopy();
+  // The builders of the page copy (index 20), shared by the copy, the
+  // spreadsheet output and the batch run.
+  void SetPageBuilders(PageBuilders builders) { pageBuilders_ = std::move(builders); }
   // What commits the input grids' row editors before a copy.
   void SetEditorCommit(std::function<void()> commit) { commitEditors_ = std::move(commit); }
 
@@ -142,6 +146,7 @@ class OutputCommands {
 
   std::function<void()> commitEditors_;
   std::optional<KeptSheetBook> copyBook_, outBook_;
+  PageBuilders pageBuilders_;
   PdfPanelState pdfPanel_;
   std::string outputName_;
   std::string outputNameSource_;  // the data file name the output name was taken from
