@@ -44,17 +44,34 @@ void ExpectTextAt(const testsupport::XlsxSheet& sheet, const std::string& text, 
     name += std::to_string(pos.Row + 1);
     const auto cell = sheet.Cells.find(name);
     ASSERT_NE(cell, sheet.Cells.end()) << name << " " << value;
+    // openpyxl, a reader of its own, finds the same value.
+    const auto read = sheet.Openpyxl.find(name);
+    ASSERT_NE(read, sheet.Openpyxl.end()) << name;
     double number = 0;
     if (SheetNumber(value, number)) {
       EXPECT_EQ(cell->second.first, 'n') << name;
       EXPECT_DOUBLE_EQ(std::stod(cell->second.second), number) << name;
+      EXPECT_DOUBLE_EQ(std::stod(read->second), number) << name;
     } else {
       EXPECT_EQ(cell->second, (std::pair<char, std::string>{'s', value})) << name;
+      EXPECT_EQ(read->second, value) << name;
     }
     ++found;
   }
   EXPECT_EQ(sheet.Cells.size(), found) << "no other cells";
   EXPECT_GT(found, 0u);
+}
+
+// The size dialog answered with a size in pixels, ticking "do not paste" when asked.
+platform::ScriptedModalDialogs::Action PictureSize(int w, int h, bool noPicture = false) {
+  return [w, h, noPicture](QDialog& d) {
+    auto& size = static_cast<BmpSizeSet&>(d);
+    size.OptBmpMode[1]->click();
+    size.TxtW->setText(QString::number(w));
+    size.TxtH->setText(QString::number(h));
+    if (noPicture) size.ChkNotExlPaste->setChecked(true);
+    size.BtnOK->click();
+  };
 }
 
 class ExcelOutput : public StartedWindowTest {
@@ -92,18 +109,6 @@ class ExcelOutput : public StartedWindowTest {
     ASSERT_NE(button, nullptr);
     button->setEnabled(true);
     button->click();
-  }
-
-  // The size dialog answered with a size in pixels, ticking "do not paste" when asked.
-  static platform::ScriptedModalDialogs::Action PictureSize(int w, int h, bool noPicture = false) {
-    return [w, h, noPicture](QDialog& d) {
-      auto& size = static_cast<BmpSizeSet&>(d);
-      size.OptBmpMode[1]->click();
-      size.TxtW->setText(QString::number(w));
-      size.TxtH->setText(QString::number(h));
-      if (noPicture) size.ChkNotExlPaste->setChecked(true);
-      size.BtnOK->click();
-    };
   }
 };
 
@@ -271,6 +276,39 @@ TEST_F(ExcelOutput, AWorkbookThatCannotBeWrittenOrOpenedIsReportedOnce) {
   EXPECT_EQ(desktop.Opened().size(), 1u);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "このページのコピーにはまだ対応していません．");
+}
+
+// The sample model's tables, and its page with the picture, read back by
+// openpyxl into the cells of the tab-separated copies.
+class ExcelOutputSample : public StartedWindowTest {};
+
+TEST_F(ExcelOutputSample, EveryCellOfTheSampleModelsTablesReadsBack) {
+  ASSERT_TRUE(StartWithSample("sample.ZS12"));
+  doc_->Settings.OptionSet.ChkExcelSameBook = 1;
+  doc_->Settings.OptionSet.ChkExlImgPaste = 1;
+  const std::string page = TableCopyText(*doc_, 1) + TableCopyText(*doc_, 15);
+  PageBuilders builders;
+  builders.FullReport = [&page](std::string& text, bool) { text += page; };
+  window_->Outputs().SetPageBuilders(builders);
+  platform::ScriptedDesktop desktop;
+  platform::ScriptedMessageBoxes boxes;
+  const std::vector<int> tables{0, 1, 2, 3, 10, 13, 15, 18};
+  for (const int index : tables) window_->Outputs().BtnCopyExcel_Click(index);
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PictureSize(640, 400));
+  window_->Outputs().BtnOutPut_Click(8);
+  for (const auto& shown : boxes.Shown()) ADD_FAILURE() << shown.title << ": " << shown.text;
+  ASSERT_EQ(desktop.Opened().size(), tables.size() + 1);
+  const auto sheets = testsupport::ReadXlsxSheets(desktop.Opened()[tables.size() - 1]);
+  ASSERT_EQ(sheets.size(), tables.size() + 1);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    SCOPED_TRACE(tables[i]);
+    ExpectTextAt(sheets[i + 1], TableCopyText(*doc_, tables[i]), SheetCellPos{});
+  }
+  const auto output = testsupport::ReadXlsxSheets(desktop.Opened().back());
+  ASSERT_EQ(output.size(), 2u);
+  ExpectTextAt(output[1], page, SheetCellPos{2, 0});
+  EXPECT_EQ(output[1].Pictures, std::vector<std::string>{"H3"});
 }
 
 }  // namespace
