@@ -252,12 +252,7 @@ TEST_F(SheetBookFile, AFailedWriteLeavesNoFileAndNewPathsDoNotReplaceOldFiles) {
   EXPECT_FALSE(fs::exists(Path("bad.xlsx")));
 
   std::tm t{};
-  t.tm_year = 126;
-  t.tm_mon = 11;
-  t.tm_mday = 7;
-  t.tm_hour = 9;
-  t.tm_min = 5;
-  t.tm_sec = 3;
+  ASSERT_NE(strptime("2026-12-07 09:05:03", "%Y-%m-%d %H:%M:%S", &t), nullptr);
   const std::string folder = folder_.Path().string();
   const std::string first = NewSheetBookPath(folder, t);
   EXPECT_EQ(first, folder + "/エクセル貼り付け_20261207_090503.xlsx");
