@@ -83,6 +83,9 @@ const char* CopyDoneText(int index) {
 }
 
 constexpr char kClipCopyTitle[] = "クリップコピー";
+// The page builders of the report texts plug in as they come; a page whose
+// text cannot be built yet is said so.
+constexpr char kPageNotYet[] = "このページのコピーにはまだ対応していません．";
 
 // The page a tab strip shows; -1 when the window has no such strip.
 int TabShown(const platform::FormKit& kit, const char* name) {
@@ -130,6 +133,12 @@ void OutputCommands::BtnOutPut_Click(int Index) {
 
 bool OutputCommands::CopyGridToClip(int Index) { return CopyGridText(Index).has_value(); }
 
+std::string OutputCommands::PageText() const {
+  const CopyPage page =
+      ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
+  return PageCopyText(page, pageBuilders_, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
+}
+
 std::optional<std::string> OutputCommands::CopyGridText(int Index) {
   if (Index < 0 || Index > kCopyPageIndex) {
     platform::Clipboard::SetText("");  // nothing to copy: the clipboard ends empty
@@ -143,15 +152,8 @@ std::optional<std::string> OutputCommands::CopyGridText(int Index) {
     if (!CopyTextToClipboard([&] { return text = TableCopyText(doc_, Index); }, kClipCopyTitle)) return std::nullopt;
     return text;
   }
-  // The page builders of the report texts plug in here as they come; a page
-  // whose text cannot be built yet is said so and the clipboard kept.
-  if (!CopyTextToClipboard(
-          [&] {
-            const CopyPage page =
-                ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
-            return text = PageCopyText(page, pageBuilders_, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
-          },
-          kClipCopyTitle, "このページのコピーにはまだ対応していません．")) {
+  // A page whose text cannot be built yet keeps the clipboard.
+  if (!CopyTextToClipboard([&] { return text = PageText(); }, kClipCopyTitle, kPageNotYet)) {
     return std::nullopt;
   }
   return text;
@@ -178,12 +180,11 @@ std::tm LocalNow() {
 
 }  // namespace
 
-bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep, bool open,
-                                   const std::function<void(SheetBook&)>& fill) {
-  std::string written;
+std::string OutputCommands::WriteIntoBook(std::optional<KeptSheetBook>& kept,
+                                          const std::function<void(SheetBook&)>& fill) {
   // The kept workbook first, then once a new one: a kept workbook that
   // cannot take the paste is dropped, as a spreadsheet the user closed.
-  for (int attempt = 0; attempt < 2 && written.empty(); ++attempt) {
+  for (int attempt = 0;; ++attempt) {
     try {
       const BusyCursor busy;
       if (!kept) kept.emplace();
@@ -197,18 +198,26 @@ bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep
       kept->Book = std::move(book);
       kept->Path = path;
       kept->Shown = false;
-      written = path;
+      return path;
     } catch (const std::exception&) {
       kept.reset();
+      if (attempt == 1) throw;
     }
   }
-  bool ok = !written.empty();
-  if (ok && open) {
+}
+
+bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep,
+                                   const std::function<void(SheetBook&)>& fill) {
+  bool ok = false;
+  try {
+    const std::string written = WriteIntoBook(kept, fill);
     if (kept) kept->Shown = true;
+    // A written file that cannot be opened stays for the user to open.
     ok = platform::OpenWithDesktop(written);
+  } catch (const std::exception&) {
+    ok = false;
   }
   if (!keep) kept.reset();
-  // A written file that could not be opened stays for the user to open.
   if (!ok) MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kExcelTitle, kExcelFailure));
   return ok;
 }
@@ -217,7 +226,7 @@ void OutputCommands::BtnCopyExcel_Click(int Index) {
   const std::optional<std::string> text = CopyGridText(Index);
   if (!text) return;
   const bool sameBook = doc_.Settings.OptionSet.ChkExcelSameBook != 0;
-  PasteIntoBook(copyBook_, sameBook, true, [&](SheetBook& book) {
+  PasteIntoBook(copyBook_, sameBook, [&](SheetBook& book) {
     const std::size_t sheet = sameBook ? book.AddSheet() : 0;
     book.PasteText(sheet, SheetCellPos{}, *text);
     book.Activate(sheet);
@@ -237,40 +246,51 @@ std::string OutputCommands::PicturePng() {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-bool OutputCommands::OutPutExcel(int batchStep) {
-  const bool batch = batchStep > 0;
-  const std::optional<std::string> text = CopyGridText(kCopyPageIndex);
-  if (!text) return true;  // the failure was shown; nothing reaches the spreadsheet
+std::function<void(SheetBook&)> OutputCommands::OutputSheet(std::string text, bool addSheet) {
   OptionSetSettings& options = doc_.Settings.OptionSet;
-  BmpSizeSettings& size = doc_.Settings.BmpSizeSet;
-  if (batchStep <= 1 && options.ChkExlImgPaste != 0) {
-    if (!RunBmpSizeSet(doc_, true, kit_.Form())) return false;
-    if (size.ImgCell.empty()) size.ImgCell = "H3";
-    if (size.ResCell.empty()) size.ResCell = "A3";
-  }
-  // The dialog may have turned the picture off.
-  const bool picture = options.ChkExlImgPaste != 0 && !size.ImgCell.empty();
-  if (options.ChkExlImgPaste == 0 && options.ResCell.empty()) options.ResCell = "A1";
-  const SheetPasteCells cells{options.ChkExlImgPaste != 0 ? CellOr(size.ResCell, "A3") : CellOr(options.ResCell, "A1"),
+  const BmpSizeSettings& size = doc_.Settings.BmpSizeSet;
+  const bool pastePicture = options.ChkExlImgPaste != 0;
+  if (!pastePicture && options.ResCell.empty()) options.ResCell = "A1";
+  const bool picture = pastePicture && !size.ImgCell.empty();
+  const SheetPasteCells cells{pastePicture ? CellOr(size.ResCell, "A3") : CellOr(options.ResCell, "A1"),
                               CellOr(size.ImgCell, "H3")};
   const int current = doc_.Model.Patterns.Current;
-  const std::string label =
+  std::string label =
       current >= 1 && current <= kMaxLoadPatterns ? NumberedItemText(current, doc_.Model.Patterns.Rec[current].Name)
                                                   : std::string();
-  const bool sameBook = options.ChkExcelSameBook != 0;
-  if (batchStep == 1) outBook_.reset();
-  PasteIntoBook(outBook_, sameBook || batch, !batch, [&](SheetBook& book) {
+  return [this, text = std::move(text), label = std::move(label), picture, cells, addSheet](SheetBook& book) {
     // The picture is drawn afresh for every attempt.
-    const PatternSheet sheet{label, *text, picture ? PicturePng() : std::string()};
-    if (sameBook || batch) {
+    const PatternSheet sheet{label, text, picture ? PicturePng() : std::string()};
+    if (addSheet) {
       book.Activate(AddPatternSheet(book, sheet, cells));
       return;
     }
     book.PasteText(0, cells.Text, sheet.Text);
     if (picture) book.PastePicture(0, cells.Picture, sheet.PicturePng);
     book.Activate(0);
-  });
+  };
+}
+
+bool OutputCommands::OutPutExcel() {
+  const std::optional<std::string> text = CopyGridText(kCopyPageIndex);
+  if (!text) return true;  // the failure was shown; nothing reaches the spreadsheet
+  BmpSizeSettings& size = doc_.Settings.BmpSizeSet;
+  if (doc_.Settings.OptionSet.ChkExlImgPaste != 0) {
+    // The dialog may turn the picture off.
+    if (!RunBmpSizeSet(doc_, true, kit_.Form())) return false;
+    if (size.ImgCell.empty()) size.ImgCell = "H3";
+    if (size.ResCell.empty()) size.ResCell = "A3";
+  }
+  const bool sameBook = doc_.Settings.OptionSet.ChkExcelSameBook != 0;
+  PasteIntoBook(outBook_, sameBook, OutputSheet(*text, sameBook));
   return true;
+}
+
+void OutputCommands::ExcelBatchStep(int ordinal) {
+  if (ordinal <= 1) outBook_.reset();
+  std::string text = PageText();
+  if (text.empty()) throw std::runtime_error(kPageNotYet);
+  WriteIntoBook(outBook_, OutputSheet(std::move(text), true));
 }
 
 void OutputCommands::OpenExcelOutput() {

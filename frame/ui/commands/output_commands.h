@@ -43,17 +43,22 @@ class OutputCommands {
   // the workbook written to a file in the work folder and opened with the
   // desktop's program.
   virtual void BtnCopyExcel_Click(int Index);
-  // Output 8: the page on screen pasted into the spreadsheet, and the
-  // picture of the model view when the options say so (the size dialog
-  // asks for its size and cells first). batchStep is 0 when pressed, and
-  // 1, 2, ... for the patterns of a batch run: the size dialog comes only
-  // at step 1, step 1 starts a new workbook, every pattern gets a sheet of
-  // its own named after it, and the workbook is written without being
-  // opened (OpenExcelOutput opens it after the run). False when the size
-  // dialog was cancelled: a batch run ends after this pattern.
-  bool OutPutExcel(int batchStep = 0);
-  // The workbook of the spreadsheet output opened with the desktop's
-  // program; nothing when there is none.
+  // Output 8: the page on screen pasted into the spreadsheet at the cell
+  // of the settings, and the picture of the model view when the options
+  // say so (the size dialog asks for its size and cells first); a new
+  // sheet of the kept workbook when the option to add sheets is on. False
+  // when the size dialog was cancelled.
+  bool OutPutExcel();
+  // The spreadsheet output of a batch run for the current pattern, asking
+  // and showing nothing: ordinal 1 (the run's first pattern) starts a new
+  // workbook; the page, and the picture at the size and cells of the
+  // settings when the options paste it, go into a new sheet named after
+  // the pattern; the workbook is written into the work folder, not opened.
+  // Throws std::exception with the cause when the page has no text yet or
+  // the workbook cannot be written (after one more try on a new one).
+  void ExcelBatchStep(int ordinal);
+  // The workbook of the spreadsheet output (after a batch run) opened with
+  // the desktop's program; nothing when there is none.
   void OpenExcelOutput();
   // The copy of table Index (0 to 18) or of the page on screen (20) to the
   // clipboard as tab-separated text; the input grids' editors commit first.
@@ -133,13 +138,20 @@ class OutputCommands {
     std::string Path;
     bool Shown = false;  // opened by the desktop: the next write goes to a new file
   };
-  // One paste: fill changes the kept workbook (a new one when none is
-  // kept), which is then written and, with open, shown. A failure drops the
-  // kept workbook and the paste is tried once more on a new one; a second
-  // failure is shown. keep: the workbook stays kept for the next paste.
-  // False after the failure message.
-  bool PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep, bool open,
-                     const std::function<void(SheetBook&)>& fill);
+  // fill applied to the kept workbook (a new one when none is kept), which
+  // is then written; a failure drops the kept workbook and is tried once
+  // more on a new one. The file written; throws the second failure.
+  std::string WriteIntoBook(std::optional<KeptSheetBook>& kept, const std::function<void(SheetBook&)>& fill);
+  // One paste: the workbook written and shown; a failure is shown. keep:
+  // the workbook stays kept for the next paste. False after a failure.
+  bool PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep, const std::function<void(SheetBook&)>& fill);
+  // The text of the page on screen (copy index 20); empty when the page
+  // has no text yet.
+  std::string PageText() const;
+  // What output 8 pastes: text at the text cell of the settings, the
+  // picture at the picture cell when the options paste it; in a new sheet
+  // named after the current pattern, or in the first sheet.
+  std::function<void(SheetBook&)> OutputSheet(std::string text, bool addSheet);
   // The picture of the model view as PNG bytes at the bitmap size of the
   // settings.
   std::string PicturePng();

@@ -217,19 +217,24 @@ TEST_F(ExcelOutput, TickingNoPictureInTheDialogPastesTheTextAtTheOptionsCellFrom
 
 TEST_F(ExcelOutput, ABatchRunFillsOneNewWorkbookWithASheetPerPatternAndOpensItAtTheEnd) {
   platform::ScriptedDesktop desktop;
-  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedModalDialogs dialogs;  // nothing is asked
+  platform::ScriptedMessageBoxes boxes;    // nor shown
   // An earlier output's workbook is not used by the run.
   doc_->Settings.OptionSet.ChkExlImgPaste = 0;
   window_->Outputs().BtnOutPut_Click(8);
   ASSERT_EQ(desktop.Opened().size(), 1u);
 
+  // The picture at the size of the settings.
   doc_->Settings.OptionSet.ChkExlImgPaste = 1;
-  dialogs.Queue(PictureSize(160, 100));  // asked at the first pattern only
+  BmpSizeSettings& size = doc_->Settings.BmpSizeSet;
+  size.OptBmpMode = 1;
+  size.TxtW = 160;
+  size.TxtH = 100;
   for (int step = 1; step <= 2; ++step) {
     doc_->Model.Patterns.Current = step;
-    EXPECT_TRUE(window_->Outputs().OutPutExcel(step));
+    window_->Outputs().ExcelBatchStep(step);
   }
-  EXPECT_EQ(dialogs.PendingActions(), 0u);
+  EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(desktop.Opened().size(), 1u) << "nothing opened during the run";
   window_->Outputs().OpenExcelOutput();
   ASSERT_EQ(desktop.Opened().size(), 2u);
@@ -240,6 +245,17 @@ TEST_F(ExcelOutput, ABatchRunFillsOneNewWorkbookWithASheetPerPatternAndOpensItAt
   EXPECT_EQ(sheets[1].Pictures, std::vector<std::string>{"H3"});
   EXPECT_EQ(sheets[2].Pictures, std::vector<std::string>{"H3"});
   ExpectTextAt(sheets[2], PageText(), SheetCellPos{2, 0});
+
+  // A new run starts a new workbook; a failure is thrown, not shown.
+  window_->Outputs().ExcelBatchStep(1);
+  window_->Outputs().OpenExcelOutput();
+  ASSERT_EQ(desktop.Opened().size(), 3u);
+  EXPECT_EQ(testsupport::ReadXlsxSheets(desktop.Opened()[2]).size(), 2u);
+  doc_->Paths.WorkDir = WorkDir() + "/missing";
+  EXPECT_THROW(window_->Outputs().ExcelBatchStep(2), std::exception);
+  window_->Outputs().SetPageBuilders(PageBuilders{});
+  EXPECT_THROW(window_->Outputs().ExcelBatchStep(1), std::exception);
+  EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(ExcelOutput, AWorkbookThatCannotBeWrittenOrOpenedIsReportedOnce) {
