@@ -9,6 +9,8 @@ void CsvBuild::Heading(int h) {
   Add(CsvRecord{report.tpl.Headings.at(static_cast<std::size_t>(h))});
 }
 
+std::string CsvMarkField(const std::string& mark) { return mark.empty() ? std::string() : "(" + mark + ")"; }
+
 std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& pages) {
   const FrameGrids& g = doc.Grids;
   if (pages.TabMain == 1 && pages.TabPost == 2 && g.GridNode2.Rows() <= 1) {
@@ -48,7 +50,7 @@ CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in) {
     CsvInputSections(b);
     CsvNodeResultSections(b);
     CsvResultMaxima(b);
-    // The member sections follow here.
+    CsvMemberSections(b);
     CsvClosingSection(b);
   }
   // The detail, material-wise and quantity pages are not written yet: their

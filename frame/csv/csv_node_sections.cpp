@@ -21,9 +21,6 @@ constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
 
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
-// A mark as its field: "(" mark ")", or empty.
-std::string MarkField(const std::string& mark) { return mark.empty() ? std::string() : "(" + mark + ")"; }
-
 void MaxDisplacement(CsvBuild& b) {
   if (b.Omitted(8)) return;
   b.Heading(6);
@@ -54,7 +51,7 @@ void Displacements(CsvBuild& b) {
       std::string mark;
       if (t.DispMark.On && AbovePercent(v, dmax, t.DispMark.Percent)) mark = t.DispMark.Mark;
       if (t.MaxMark.On && AtMaximum(v, dmax)) mark = t.MaxMark.Mark;
-      row.Text(MarkField(mark));
+      row.Text(CsvMarkField(mark));
     }
     for (int c = 2; c <= 7; ++c) row.Text(Cell(g, r, c));
     b.Add(row);
@@ -98,7 +95,7 @@ void Reactions(CsvBuild& b) {
       std::string mark;
       if (t.ReactionMark.On && max > 0 && AbovePercent(v, max, t.ReactionMark.Percent)) mark = t.ReactionMark.Mark;
       if (t.MaxMark.On && AtMaximum(v, max)) mark = t.MaxMark.Mark;
-      row.Text(MarkField(mark));
+      row.Text(CsvMarkField(mark));
     }
     if (passes) b.Add(row);
   }

@@ -1,20 +1,15 @@
 #include "frame/export/material_list_xlsx.h"
 
-#include <xlsxwriter.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <stdexcept>
 #include <system_error>
 
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
+#include "frame/export/sheet_book.h"
+#include "frame/export/xlsx_file.h"
 #include "frame/files/undo_replay.h"
 
 namespace frame {
@@ -80,37 +75,15 @@ std::vector<MaterialListEntry> MaterialListEntries(const FrameDoc& doc) {
 
 namespace {
 
-// A text that reads whole as a number (the grid's number cells, which may
-// lead with a blank).
-bool NumberOf(std::string text, double& value) {
-  text.erase(0, text.find_first_not_of(' '));
-  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && errno == 0;
-}
-
-void Check(lxw_error error, const char* what) {
-  if (error != LXW_NO_ERROR) throw std::runtime_error(std::string(what) + ": " + lxw_strerror(error));
-}
-
 void WriteLine(lxw_worksheet* sheet, int row, const ListLine& line) {
   const auto r = static_cast<lxw_row_t>(row - 1);
-  Check(worksheet_write_string(sheet, r, 0, line.first.c_str(), nullptr), "label");
+  CheckXlsx(worksheet_write_string(sheet, r, 0, line.first.c_str(), nullptr), "label");
   double number = 0;
-  if (NumberOf(line.second, number)) {
-    Check(worksheet_write_number(sheet, r, 1, number, nullptr), "value");
+  if (SheetNumber(line.second, number)) {
+    CheckXlsx(worksheet_write_number(sheet, r, 1, number, nullptr), "value");
   } else if (!line.second.empty()) {
-    Check(worksheet_write_string(sheet, r, 1, line.second.c_str(), nullptr), "value");
+    CheckXlsx(worksheet_write_string(sheet, r, 1, line.second.c_str(), nullptr), "value");
   }
-}
-
-// libxlsxwriter writes only to a named file: it writes into a private
-// temporary file, whose bytes then go to the destination in one step.
-std::filesystem::path ScratchPath() {
-  std::random_device seed;
-  return std::filesystem::temp_directory_path() / ("material_list_" + std::to_string(seed()) + ".xlsx");
 }
 
 }  // namespace
@@ -128,18 +101,8 @@ std::string MaterialListPath(const std::string& workDir, const std::tm& now) {
 
 void WriteMaterialListXlsx(const std::string& path, const std::vector<ListLine>& header,
                            const std::vector<MaterialListEntry>& blocks) {
-  const std::filesystem::path scratch = ScratchPath();
-  struct Remove {
-    std::filesystem::path p;
-    ~Remove() {
-      std::error_code ignored;
-      std::filesystem::remove(p, ignored);
-    }
-  } removeScratch{scratch};
-  lxw_workbook* book = workbook_new(scratch.string().c_str());
-  if (book == nullptr) throw std::runtime_error("the workbook cannot be made");
-  lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-  try {
+  WriteWorkbookAtomic(path, [&](lxw_workbook* book) {
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     if (sheet == nullptr) throw std::runtime_error("the worksheet cannot be made");
     for (std::size_t i = 0; i < header.size(); ++i) WriteLine(sheet, static_cast<int>(i) + 1, header[i]);
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -152,15 +115,7 @@ void WriteMaterialListXlsx(const std::string& path, const std::vector<ListLine>&
         worksheet_insert_image(sheet, static_cast<lxw_row_t>(row - 1), 3, blocks[b].Picture.c_str());
       }
     }
-  } catch (...) {
-    workbook_close(book);
-    throw;
-  }
-  Check(workbook_close(book), "the workbook cannot be written");
-  std::ifstream in(scratch, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.good() && !in.eof()) throw std::runtime_error("the workbook cannot be read back");
-  textfile::WriteFileAtomic(path, bytes);
+  });
 }
 
 }  // namespace frame

@@ -4,8 +4,11 @@
 // the document, the window's values, the template's options, the report
 // settings and the unit labels. Used by the writers (report_data_writer.h).
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_labels.h"
@@ -49,15 +52,6 @@ struct ReportBuild {
 // The grade group chosen on the material page; nullptr when none is.
 const GradeGroup* CurrentGradeGroup(const FrameDoc& doc);
 
-// The sign the member-force grid shows axial forces with: -1 when the
-// results were run with the axial sign reversed.
-int ShownAxialSign(const FrameDoc& doc);
-// Whether the number v of stress column `col` of the member-force grid is
-// above `percent` per cent of that column's maximum, strictly; the axial
-// stress (column 19) against the extreme of its own sign. Columns without
-// a maximum are never large.
-bool LargeStress(const ResultMaxima& maxima, int col, double v, int percent, int axialSign);
-
 // |v| above `percent` per cent of `max`, strictly.
 bool AbovePercent(double v, double max, int percent);
 // A cell at its column's maximum: within a relative 0.001 of it.
@@ -71,6 +65,24 @@ double ShownMaxDisplacement(const FrameDoc& doc);
 double ReactionColumnMax(const FrameDoc& doc, int col);
 // Whether the node shown in row r of the node grid is free (no support).
 bool FreeNodeRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
+
+// The marks and the filter of the stress columns of the member grids
+// (GridForce and the grids of its columns): each stress column is measured
+// against the largest absolute value of its stress in the current pattern,
+// the axial stress against the largest or the smallest axial stress as the
+// grid shows them, on the side of its own sign.
+enum class StressMark : std::int8_t { None, Large, Maximum };
+struct MemberRowTest {
+  std::map<int, StressMark> marks;  // by tested column; None when unmarked
+  bool passes = false;              // the template's "only large stresses" keeps the row
+};
+// Whether column c of a member grid is a tested stress column.
+bool IsTestedStressColumn(int c);
+// The marks of the tested columns among cols in row r of grid g, and
+// whether at least one of them passes the filter (always, when the
+// filter is off).
+MemberRowTest TestMemberRow(const FrameDoc& doc, const DataFileTemplate& t, const platform::FlexGridModel& g, int r,
+                            const std::vector<int>& cols);
 
 // When to write the header records again between rows: after `count` rows
 // when the option is on, count is a whole multiple of the step, more than

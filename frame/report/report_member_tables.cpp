@@ -45,7 +45,7 @@ std::vector<ReportRow> MemberCaptionRows(const FlexGridModel& grid, const Member
 
 ReportRow MemberCells(const FrameDoc& doc, const FlexGridModel& grid, int r, const MemberTable& table,
                       const std::map<int, std::string>* marks) {
-  std::string node = table.row == kTorsionRow ? TorsionNodeCell(doc, grid, r) : Cell(grid, r, 1);
+  std::string node = table.row == kTorsionRow ? MemberEndsField(doc, grid, r) : Cell(grid, r, 1);
   ReportRow row{TextField(Cell(grid, r, 0)), TextField(std::move(node)), TextField(Cell(grid, r, 2))};
   for (const Cut& cut : table.cuts) {
     std::string cell = Cell(grid, r, cut.col);
@@ -57,7 +57,7 @@ ReportRow MemberCells(const FrameDoc& doc, const FlexGridModel& grid, int r, con
   return row;
 }
 
-std::string TorsionNodeCell(const FrameDoc& doc, const FlexGridModel& grid, int r) {
+std::string MemberEndsField(const FrameDoc& doc, const FlexGridModel& grid, int r) {
   const double member = NumberOfText(Cell(grid, r, 0));
   const int e = member >= 0.5 && member < kMaxElems + 0.5 ? basic::CInt(member) : 0;
   return Cell(grid, r, 1) + " > " + basic::CStr(static_cast<std::int32_t>(doc.Model.Elems.Rec[e].EndNode));

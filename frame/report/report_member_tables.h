@@ -56,10 +56,10 @@ std::vector<ReportRow> MemberCaptionRows(const platform::FlexGridModel& grid, co
 ReportRow MemberCells(const FrameDoc& doc, const platform::FlexGridModel& grid, int r, const MemberTable& table,
                       const std::map<int, std::string>* marks);
 
-// The node cell of a torsion row: the node of row r, " > " and the end node
-// of the member column 0 names ("3 > 8"); a member number outside the
-// model's range gives end node 0.
-std::string TorsionNodeCell(const FrameDoc& doc, const platform::FlexGridModel& grid, int r);
+// The member's node pair of row r of a member grid: the node of the row,
+// " > " and the end node of the member in column 0 ("3 > 8"); a member
+// number outside the table names the unused record 0.
+std::string MemberEndsField(const FrameDoc& doc, const platform::FlexGridModel& grid, int r);
 
 // The grid shows a member's torsion on the first of its two rows only.
 bool HasTorsion(const platform::FlexGridModel& grid, int r);

@@ -3,6 +3,7 @@
 // template's filters and marks in the full report, the maxima captions, and
 // the remarks on how the results were computed.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -22,23 +23,16 @@ using platform::FlexGridModel;
 
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
-// The results the grids were filled from, for the two values a cell is
-// compared in that the maxima do not hold as shown: the displacement unit
-// and the sign of compression.
+// The results the grids were filled from, for the value a cell is compared
+// in that the maxima do not hold as shown: the displacement unit.
 struct ShownResults {
   double dispFactor = 1;
-  int axialSign = 1;
 };
 
 ShownResults ShownResultsOf(const FrameDoc& doc) {
   ShownResults s;
   const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
-  if (check.Source) {
-    s.dispFactor = check.Source->Units.DispFactor;
-    s.axialSign = check.Source->AxialSign;
-  } else {
-    s.axialSign = doc.Settings.OptionSet.ChkForceXSet[0] == 1 ? -1 : 1;  // the sign option in force
-  }
+  if (check.Source) s.dispFactor = check.Source->Units.DispFactor;
   return s;
 }
 
@@ -47,8 +41,6 @@ void Repeat(ReportDataSection& s, const std::vector<ReportRow>& headers) {
 }
 
 }  // namespace
-
-int ShownAxialSign(const FrameDoc& doc) { return ShownResultsOf(doc).axialSign; }
 
 double ShownMaxDisplacement(const FrameDoc& doc) { return doc.ResultPages.Maxima.maxDisp * ShownResultsOf(doc).dispFactor; }
 
@@ -64,6 +56,53 @@ bool FreeNodeRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
   constexpr int kNodeIndexCol = 15;
   const int n = ListNumberOfText(Cell(g, r, kNodeIndexCol));
   return n >= 1 && n <= doc.Model.Nodes.Count && doc.Model.Nodes.Rec[n].SupportKind == "自由";
+}
+
+namespace {
+
+// The stress columns that carry marks and the entry of
+// ResultMaxima::stressMax that holds the largest value of each.
+const std::map<int, std::size_t> kStressMaxEntry{{4, 2},   {7, 3},   {10, 1},  {13, 4},  {16, 5},  {25, 9},
+                                                 {28, 10}, {31, 8},  {33, 11}, {35, 12}, {37, 13}};
+constexpr int kAxialStressCol = 19;
+
+std::vector<int> TableColumns(const MemberTable& table) {
+  std::vector<int> cols;
+  for (const Cut& cut : table.cuts) cols.push_back(cut.col);
+  return cols;
+}
+
+}  // namespace
+
+bool IsTestedStressColumn(int c) { return c == kAxialStressCol || kStressMaxEntry.count(c) != 0; }
+
+MemberRowTest TestMemberRow(const FrameDoc& doc, const DataFileTemplate& t, const FlexGridModel& g, int r,
+                            const std::vector<int>& cols) {
+  const ResultMaxima& maxima = doc.ResultPages.Maxima;
+  MemberRowTest out;
+  out.passes = !t.StressFilter.On;
+  for (const int col : cols) {
+    if (!IsTestedStressColumn(col)) continue;
+    const double v = Value(g, r, col);
+    // The largest and smallest axial stress as the grid shows them: which
+    // of the two entries holds compression follows the run's axial sign.
+    const double axialMax = std::max(maxima.stressMax[6], maxima.stressMax[7]);
+    const double axialMin = std::min(maxima.stressMax[6], maxima.stressMax[7]);
+    const bool axial = col == kAxialStressCol;
+    // A value is measured against the extreme on its own side.
+    const double max = axial ? std::fabs(v > 0 ? axialMax : axialMin) : maxima.stressMax.at(kStressMaxEntry.at(col));
+    StressMark& mark = out.marks[col];
+    if (t.StressMark.On && max > 0 && AbovePercent(v, max, t.StressMark.Percent)) mark = StressMark::Large;
+    if (t.MaxMark.On && AtMaximum(v, max)) mark = StressMark::Maximum;
+    if (!t.StressFilter.On) continue;
+    if (axial) {
+      const double share = t.StressFilter.Percent / 100.0;
+      if (v > axialMax * share || v < axialMin * share) out.passes = true;
+    } else if (AbovePercent(v, max, t.StressFilter.Percent)) {
+      out.passes = true;
+    }
+  }
+  return out;
 }
 
 namespace {
@@ -211,71 +250,8 @@ void MemberMaximaSectionMaterialWise(ReportBuild& b) {
 
 // ---- Member forces and stresses ------------------------------------------------
 
-// The stress columns that carry marks and the entry of
-// ResultMaxima::stressMax that holds the largest value of each.
-const std::map<int, std::size_t> kStressMaxEntry{{4, 2},   {7, 3},   {10, 1},  {13, 4},  {16, 5},  {25, 9},
-                                                 {28, 10}, {31, 8},  {33, 11}, {35, 12}, {37, 13}};
-constexpr int kAxialStressCol = 19;
-
-}  // namespace
-
-bool LargeStress(const ResultMaxima& maxima, int col, double v, int percent, int axialSign) {
-  if (col == kAxialStressCol) {
-    // Tension and compression have maxima of their own; the axial sign
-    // tells which side of them a value lies on.
-    const double plus = maxima.stressMax[7], minus = maxima.stressMax[6];
-    const double signedValue = v * axialSign;
-    const double pf = percent / 100.0;
-    return signedValue > axialSign * plus * pf || signedValue < axialSign * minus * pf;
-  }
-  const auto entry = kStressMaxEntry.find(col);
-  return entry != kStressMaxEntry.end() && AbovePercent(v, maxima.stressMax.at(entry->second), percent);
-}
-
-namespace {
-
-// The marks of one row of the full report and whether its stresses let it
-// through the template's filter.
-struct RowMarks {
-  std::map<int, std::string> marks;
-  bool passes = false;
-};
-
-RowMarks MarkMemberRow(const ReportBuild& b, const FlexGridModel& g, int r, const MemberTable& table, int axialSign) {
-  const DataFileTemplate& t = b.tpl;
-  const ResultMaxima& maxima = b.doc.ResultPages.Maxima;
-  RowMarks out;
-  out.passes = !t.StressFilter.On;
-  for (const Cut& cut : table.cuts) {
-    const double v = Value(g, r, cut.col);
-    std::string& mark = out.marks[cut.col];
-    if (cut.col == kAxialStressCol) {
-      // Tension and compression have maxima of their own; the axial sign
-      // tells which side of them a value lies on.
-      const double plus = maxima.stressMax[7], minus = maxima.stressMax[6];
-      const double signedValue = v * axialSign;
-      const double reference = std::fabs(signedValue > 0 ? plus : minus);
-      if (t.StressMark.On && reference > 0 && AbovePercent(v, reference, t.StressMark.Percent)) {
-        mark = t.StressMark.Mark + b.largeSuffix;
-      }
-      if (t.MaxMark.On && AtMaximum(v, reference)) mark = t.MaxMark.Mark + b.maxSuffix;
-      if (t.StressFilter.On && LargeStress(maxima, cut.col, v, t.StressFilter.Percent, axialSign)) out.passes = true;
-      continue;
-    }
-    const auto entry = kStressMaxEntry.find(cut.col);
-    if (entry == kStressMaxEntry.end()) continue;
-    const double max = maxima.stressMax.at(entry->second);
-    if (t.StressMark.On && max > 0 && AbovePercent(v, max, t.StressMark.Percent)) {
-      mark = t.StressMark.Mark + b.largeSuffix;
-    }
-    if (t.MaxMark.On && AtMaximum(v, max)) mark = t.MaxMark.Mark + b.maxSuffix;
-    if (t.StressFilter.On && LargeStress(maxima, cut.col, v, t.StressFilter.Percent, axialSign)) out.passes = true;
-  }
-  return out;
-}
-
 // A member table of the full report from GridForce.
-void FullMemberSection(ReportBuild& b, const MemberTable& table, int axialSign) {
+void FullMemberSection(ReportBuild& b, const MemberTable& table) {
   const FlexGridModel& g = b.doc.Grids.GridForce;
   ReportDataSection& s = b.Section(table.row);
   const std::vector<ReportRow> headers = MemberCaptionRows(g, table);
@@ -286,9 +262,14 @@ void FullMemberSection(ReportBuild& b, const MemberTable& table, int axialSign) 
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
     if (!torsion || HasTorsion(g, r)) {
-      const RowMarks m = MarkMemberRow(b, g, r, table, axialSign);
-      if (m.passes) {
-        AddRow(s, MemberCells(b.doc, g, r, table, &m.marks));
+      const MemberRowTest test = TestMemberRow(b.doc, b.tpl, g, r, TableColumns(table));
+      if (test.passes) {
+        std::map<int, std::string> marks;
+        for (const auto& [col, kind] : test.marks) {
+          if (kind == StressMark::Large) marks[col] = b.tpl.StressMark.Mark + b.largeSuffix;
+          if (kind == StressMark::Maximum) marks[col] = b.tpl.MaxMark.Mark + b.maxSuffix;
+        }
+        AddRow(s, MemberCells(b.doc, g, r, table, &marks));
         ++written;
       }
     }
@@ -347,8 +328,7 @@ void ReactionSections(ReportBuild& b) {
 
 void MemberSections(ReportBuild& b) {
   MemberMaximaSection(b);
-  const int axialSign = ShownResultsOf(b.doc).axialSign;
-  for (const MemberTable& table : kMemberTables) FullMemberSection(b, table, axialSign);
+  for (const MemberTable& table : kMemberTables) FullMemberSection(b, table);
 }
 
 void MemberSectionsMaterialWise(ReportBuild& b) {

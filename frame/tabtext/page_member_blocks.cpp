@@ -48,14 +48,11 @@ std::vector<int> BlockColumns(const PageLines& p, const MemberTable& table, std:
 // Whether row r passes the template's stress filter: some stress column of
 // the block is large (the safety and buckling columns are tested whether
 // they are written or not: they carry no stress).
-bool PassesStressFilter(const PageLines& p, const FlexGridModel& grid, int r, const MemberTable& table,
-                        int axialSign) {
-  const LargeValueOption& filter = p.report.tpl.StressFilter;
-  if (!filter.On) return true;
-  const ResultMaxima& maxima = p.doc.ResultPages.Maxima;
-  return std::any_of(table.cuts.begin(), table.cuts.end(), [&](const Cut& cut) {
-    return LargeStress(maxima, cut.col, NumberOfText(Cell(grid, r, cut.col)), filter.Percent, axialSign);
-  });
+bool PassesStressFilter(const PageLines& p, const FlexGridModel& grid, int r, const MemberTable& table) {
+  if (!p.report.tpl.StressFilter.On) return true;
+  std::vector<int> cols;
+  for (const Cut& cut : table.cuts) cols.push_back(cut.col);
+  return TestMemberRow(p.doc, p.report.tpl, grid, r, cols).passes;
 }
 
 }  // namespace
@@ -63,7 +60,6 @@ bool PassesStressFilter(const PageLines& p, const FlexGridModel& grid, int r, co
 void MemberBlocks(PageLines& p, const FlexGridModel& grid, const MemberBlockRules& rules) {
   const bool equivalentOff = p.doc.ClcSet.ChkCompStress != 0 && (p.WithTemplate() || !rules.EquivalentInComplete);
   const bool filter = rules.StressFilter && p.WithTemplate() && p.report.tpl.StressFilter.On;
-  const int axialSign = filter ? ShownAxialSign(p.doc) : 1;
   for (std::size_t block = 0; block < kMemberTables.size(); ++block) {
     const MemberTable& table = kMemberTables[block];
     const BlockFlags& flags = kBlockFlags[block];
@@ -76,8 +72,8 @@ void MemberBlocks(PageLines& p, const FlexGridModel& grid, const MemberBlockRule
     for (int r = 1; r < grid.Rows(); ++r) {
       if (torsion && !HasTorsion(grid, r)) continue;
       if (rules.ShearRowTest && table.row == kShearRow && Cell(grid, r, kShearForceCol).empty()) continue;
-      if (filter && !PassesStressFilter(p, grid, r, table, axialSign)) continue;
-      p.GridLine({Cell(grid, r, 0), torsion ? TorsionNodeCell(p.doc, grid, r) : Cell(grid, r, 1), Cell(grid, r, 2)},
+      if (filter && !PassesStressFilter(p, grid, r, table)) continue;
+      p.GridLine({Cell(grid, r, 0), torsion ? MemberEndsField(p.doc, grid, r) : Cell(grid, r, 1), Cell(grid, r, 2)},
                  grid, r, cols);
     }
   }

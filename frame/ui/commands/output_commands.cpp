@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTabWidget>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -14,6 +15,8 @@
 #include "frame/csv/csv_export.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/export/export_files.h"
+#include "frame/export/sheet_book.h"
+#include "frame/files/data_file_reader.h"
 #include "frame/input/input_paste.h"
 #include "frame/input/table_copy.h"
 #include "frame/report/layout/report_run.h"
@@ -48,7 +51,7 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr int kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutDxf = 5, kOutCad = 6, kOutCopy = 7;
+constexpr int kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutDxf = 5, kOutCad = 6, kOutCopy = 7, kOutExcel = 8;
 
 constexpr const char* kDoneSuffix = " に出力が完了しました．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
@@ -88,6 +91,9 @@ const char* CopyDoneText(int index) {
 }
 
 constexpr char kClipCopyTitle[] = "クリップコピー";
+// The page builders of the report texts plug in as they come; a page whose
+// text cannot be built yet is said so.
+constexpr char kPageNotYet[] = "このページのコピーにはまだ対応していません．";
 
 // The page a tab strip shows; -1 when the window has no such strip.
 int TabShown(const platform::FormKit& kit, const char* name) {
@@ -121,7 +127,6 @@ ReportDataInputs WindowValues(platform::FormKit& kit, const DrawInputs& picture)
 }  // namespace
 
 void OutputCommands::BtnPrintConfig_Click() {}   // printing of reports
-void OutputCommands::BtnCopyExcel_Click(int) {}  // spreadsheet exports
 void OutputCommands::ApplyOutTemplate() { frame::ApplyOutTemplate(doc_.OutTemplateTable, doc_.OutTemplate); }
 
 void OutputCommands::BtnOutPut_Click(int Index) {
@@ -145,40 +150,192 @@ void OutputCommands::BtnOutPut_Click(int Index) {
     case kOutCopy:
       OutPutCopy();
       return;
+    case kOutExcel:
+      OutPutExcel();
+      return;
     default:
       return;
   }
 }
 
-bool OutputCommands::CopyGridToClip(int Index) {
+bool OutputCommands::CopyGridToClip(int Index) { return CopyGridText(Index).has_value(); }
+
+std::string OutputCommands::PageText() const {
+  const CopyPage page =
+      ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
+  if (pageBuilders_) return PageCopyText(page, *pageBuilders_, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
+  const ReportDataInputs in = WindowValues(kit_, picture_.PictureInputs());
+  const auto builder = [this, &in](auto append) {
+    return [this, &in, append](std::string& text, bool withTemplate) { append(text, doc_, in, withTemplate); };
+  };
+  PageBuilders builders;
+  builders.MemberDetail = builder(AppendMemberDetailText);
+  builders.GridLineDetail = builder(AppendPlaneDetailText);
+  builders.PerMaterial = builder(AppendMaterialPageText);
+  builders.Quantity = builder(AppendQuantityPageText);
+  return PageCopyText(page, builders, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
+}
+
+std::optional<std::string> OutputCommands::CopyGridText(int Index) {
   if (Index < 0 || Index > kCopyPageIndex) {
     platform::Clipboard::SetText("");  // nothing to copy: the clipboard ends empty
-    return true;
+    return std::string();
   }
   // An input table is copied as the model holds it: a row being edited is
   // written back first.
   if (IsPasteTarget(Index) && commitEditors_) commitEditors_();
+  std::string text;
   if (Index != kCopyPageIndex) {
-    return CopyTextToClipboard([this, Index] { return TableCopyText(doc_, Index); }, kClipCopyTitle);
+    if (!CopyTextToClipboard([&] { return text = TableCopyText(doc_, Index); }, kClipCopyTitle)) return std::nullopt;
+    return text;
   }
-  // The page builders of the report texts plug in here as they come; a page
-  // whose text cannot be built yet is said so and the clipboard kept.
-  return CopyTextToClipboard(
-      [this] {
-        const CopyPage page =
-            ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
-        const ReportDataInputs in = WindowValues(kit_, picture_.PictureInputs());
-        const auto builder = [this, &in](auto append) {
-          return [this, &in, append](std::string& text, bool withTemplate) { append(text, doc_, in, withTemplate); };
-        };
-        PageBuilders builders;
-        builders.MemberDetail = builder(AppendMemberDetailText);
-        builders.GridLineDetail = builder(AppendPlaneDetailText);
-        builders.PerMaterial = builder(AppendMaterialPageText);
-        builders.Quantity = builder(AppendQuantityPageText);
-        return PageCopyText(page, builders, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
-      },
-      kClipCopyTitle, "このページのコピーにはまだ対応していません．");
+  // A page whose text cannot be built yet keeps the clipboard.
+  if (!CopyTextToClipboard([&] { return text = PageText(); }, kClipCopyTitle, kPageNotYet)) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+namespace {
+
+constexpr char kExcelTitle[] = "エクセルへ貼り付け";
+constexpr char kExcelFailure[] =
+    "エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．";
+
+// A cell of the settings, or the default cell when the text names none.
+SheetCellPos CellOr(const std::string& cell, const char* fallback) {
+  const std::optional<SheetCellPos> at = ParseSheetCell(cell);
+  return at ? *at : ParseSheetCell(fallback).value_or(SheetCellPos{});
+}
+
+std::tm LocalNow() {
+  const std::time_t t = std::time(nullptr);
+  std::tm now{};
+  localtime_r(&t, &now);
+  return now;
+}
+
+}  // namespace
+
+std::string OutputCommands::WriteIntoBook(std::optional<KeptSheetBook>& kept,
+                                          const std::function<void(SheetBook&)>& fill) {
+  // The kept workbook first, then once a new one: a kept workbook that
+  // cannot take the paste is dropped, as a spreadsheet the user closed.
+  for (int attempt = 0;; ++attempt) {
+    try {
+      const BusyCursor busy;
+      if (!kept) kept.emplace();
+      // The kept workbook changes only once its file is written.
+      SheetBook book = kept->Book;
+      fill(book);
+      // A file the desktop shows already is not written over.
+      const std::string path =
+          kept->Path.empty() || kept->Shown ? NewSheetBookPath(doc_.Paths.WorkDir, LocalNow()) : kept->Path;
+      book.Write(path);
+      kept->Book = std::move(book);
+      kept->Path = path;
+      kept->Shown = false;
+      return path;
+    } catch (const std::exception&) {
+      kept.reset();
+      if (attempt == 1) throw;
+    }
+  }
+}
+
+bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep,
+                                   const std::function<void(SheetBook&)>& fill) {
+  bool ok = false;
+  try {
+    const std::string written = WriteIntoBook(kept, fill);
+    if (kept) kept->Shown = true;
+    // A written file that cannot be opened stays for the user to open.
+    ok = platform::OpenWithDesktop(written);
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  if (!keep) kept.reset();
+  if (!ok) MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kExcelTitle, kExcelFailure));
+  return ok;
+}
+
+void OutputCommands::BtnCopyExcel_Click(int Index) {
+  const std::optional<std::string> text = CopyGridText(Index);
+  if (!text) return;
+  const bool sameBook = doc_.Settings.OptionSet.ChkExcelSameBook != 0;
+  PasteIntoBook(copyBook_, sameBook, [&](SheetBook& book) {
+    const std::size_t sheet = sameBook ? book.AddSheet() : 0;
+    book.PasteText(sheet, SheetCellPos{}, *text);
+    book.Activate(sheet);
+  });
+}
+
+std::string OutputCommands::PicturePng() {
+  const std::optional<PixelSize> pixels =
+      BitmapPixelSize(doc_.Settings.BmpSizeSet, platform::kTwipsPerPixel, platform::kTwipsPerPixel);
+  if (!pixels) throw std::runtime_error("the picture size is out of range");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!RenderPicture(pixels->Width, pixels->Height).save(&buffer, "PNG")) {
+    throw std::runtime_error("the picture could not be encoded");
+  }
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::function<void(SheetBook&)> OutputCommands::OutputSheet(std::string text, bool addSheet) {
+  OptionSetSettings& options = doc_.Settings.OptionSet;
+  const BmpSizeSettings& size = doc_.Settings.BmpSizeSet;
+  const bool pastePicture = options.ChkExlImgPaste != 0;
+  if (!pastePicture && options.ResCell.empty()) options.ResCell = "A1";
+  const bool picture = pastePicture && !size.ImgCell.empty();
+  const SheetPasteCells cells{pastePicture ? CellOr(size.ResCell, "A3") : CellOr(options.ResCell, "A1"),
+                              CellOr(size.ImgCell, "H3")};
+  const int current = doc_.Model.Patterns.Current;
+  std::string label =
+      current >= 1 && current <= kMaxLoadPatterns ? NumberedItemText(current, doc_.Model.Patterns.Rec[current].Name)
+                                                  : std::string();
+  return [this, text = std::move(text), label = std::move(label), picture, cells, addSheet](SheetBook& book) {
+    // The picture is drawn afresh for every attempt.
+    const PatternSheet sheet{label, text, picture ? PicturePng() : std::string()};
+    if (addSheet) {
+      book.Activate(AddPatternSheet(book, sheet, cells));
+      return;
+    }
+    book.PasteText(0, cells.Text, sheet.Text);
+    if (picture) book.PastePicture(0, cells.Picture, sheet.PicturePng);
+    book.Activate(0);
+  };
+}
+
+bool OutputCommands::OutPutExcel() {
+  const std::optional<std::string> text = CopyGridText(kCopyPageIndex);
+  if (!text) return true;  // the failure was shown; nothing reaches the spreadsheet
+  BmpSizeSettings& size = doc_.Settings.BmpSizeSet;
+  if (doc_.Settings.OptionSet.ChkExlImgPaste != 0) {
+    // The dialog may turn the picture off.
+    if (!RunBmpSizeSet(doc_, true, kit_.Form())) return false;
+    if (size.ImgCell.empty()) size.ImgCell = "H3";
+    if (size.ResCell.empty()) size.ResCell = "A3";
+  }
+  const bool sameBook = doc_.Settings.OptionSet.ChkExcelSameBook != 0;
+  PasteIntoBook(outBook_, sameBook, OutputSheet(*text, sameBook));
+  return true;
+}
+
+void OutputCommands::ExcelBatchStep(int ordinal) {
+  if (ordinal <= 1) outBook_.reset();
+  std::string text = PageText();
+  if (text.empty()) throw std::runtime_error(kPageNotYet);
+  WriteIntoBook(outBook_, OutputSheet(std::move(text), true));
+}
+
+void OutputCommands::OpenExcelOutput() {
+  if (!outBook_ || outBook_->Path.empty()) return;
+  outBook_->Shown = true;
+  if (!platform::OpenWithDesktop(outBook_->Path)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kExcelTitle, kExcelFailure));
+  }
 }
 
 void OutputCommands::BtnClipCopy_Click(int Index) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "frame/export/sheet_book.h"
+#include "frame/input/table_copy.h"
 #include "frame/report/layout/report_page.h"
 #include "frame/ui/report/out_template_choice.h"
 #include "frame/ui/report/report_preview.h"
@@ -39,8 +41,29 @@ class OutputCommands {
   // Outputs 0 print, 1 PDF, 2 bitmap, 3 CSV, 4 HTML, 5 DXF, 6 CAD drawing,
   // 7 clipboard copy, 8 spreadsheet.
   virtual void BtnOutPut_Click(int Index);
-  // The table beside the button pasted into the spreadsheet.
+  // The table beside the button pasted into the spreadsheet: its copy
+  // (as CopyGridToClip makes it) at A1 of a new sheet of the kept workbook
+  // (a new workbook's first sheet when the option to add sheets is off),
+  // the workbook written to a file in the work folder and opened with the
+  // desktop's program.
   virtual void BtnCopyExcel_Click(int Index);
+  // Output 8: the page on screen pasted into the spreadsheet at the cell
+  // of the settings, and the picture of the model view when the options
+  // say so (the size dialog asks for its size and cells first); a new
+  // sheet of the kept workbook when the option to add sheets is on. False
+  // when the size dialog was cancelled.
+  bool OutPutExcel();
+  // The spreadsheet output of a batch run for the current pattern, asking
+  // and showing nothing: ordinal 1 (the run's first pattern) starts a new
+  // workbook; the page, and the picture at the size and cells of the
+  // settings when the options paste it, go into a new sheet named after
+  // the pattern; the workbook is written into the work folder, not opened.
+  // Throws std::exception with the cause when the page has no text yet or
+  // the workbook cannot be written (after one more try on a new one).
+  void ExcelBatchStep(int ordinal);
+  // The workbook of the spreadsheet output (after a batch run) opened with
+  // the desktop's program; nothing when there is none.
+  void OpenExcelOutput();
   // The copy of table Index (0 to 18) or of the page on screen (20) to the
   // clipboard as tab-separated text; the input grids' editors commit first.
   // The clipboard is replaced only once the text is built: a failure leaves
@@ -50,6 +73,10 @@ class OutputCommands {
   void BtnClipCopy_Click(int Index);
   // Output 7: the page on screen copied, without a message.
   void OutPutCopy();
+  // The builders of the page copy (index 20), shared by the copy, the
+  // spreadsheet output and the batch run.
+  // Tests put page texts of their own in place of the pages' builders.
+  void SetPageBuilders(PageBuilders builders) { pageBuilders_ = std::move(builders); }
   // What commits the input grids' row editors before a copy.
   void SetEditorCommit(std::function<void()> commit) { commitEditors_ = std::move(commit); }
 
@@ -125,7 +152,36 @@ class OutputCommands {
   std::optional<std::string> AskOutputPath(const char* title, const char* filter, const char* suffix,
                                            std::string& folder);
 
+  // The copy of CopyGridToClip, also returned; none after a failure.
+  std::optional<std::string> CopyGridText(int Index);
+
+  // A workbook kept between pastes and the file it was last written to.
+  struct KeptSheetBook {
+    SheetBook Book;
+    std::string Path;
+    bool Shown = false;  // opened by the desktop: the next write goes to a new file
+  };
+  // fill applied to the kept workbook (a new one when none is kept), which
+  // is then written; a failure drops the kept workbook and is tried once
+  // more on a new one. The file written; throws the second failure.
+  std::string WriteIntoBook(std::optional<KeptSheetBook>& kept, const std::function<void(SheetBook&)>& fill);
+  // One paste: the workbook written and shown; a failure is shown. keep:
+  // the workbook stays kept for the next paste. False after a failure.
+  bool PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep, const std::function<void(SheetBook&)>& fill);
+  // The text of the page on screen (copy index 20); empty when the page
+  // has no text yet.
+  std::string PageText() const;
+  // What output 8 pastes: text at the text cell of the settings, the
+  // picture at the picture cell when the options paste it; in a new sheet
+  // named after the current pattern, or in the first sheet.
+  std::function<void(SheetBook&)> OutputSheet(std::string text, bool addSheet);
+  // The picture of the model view as PNG bytes at the bitmap size of the
+  // settings.
+  std::string PicturePng();
+
   std::function<void()> commitEditors_;
+  std::optional<KeptSheetBook> copyBook_, outBook_;
+  std::optional<PageBuilders> pageBuilders_;
   PdfPanelState pdfPanel_;
   std::string outputName_;
   std::string outputNameSource_;  // the data file name the output name was taken from

@@ -254,10 +254,10 @@ TEST_F(CsvExport, ResultMaximaPairBendingWithShear) {
       "\"最大曲げﾓｰﾒﾝﾄ(N･mm)\",\" 90\",\"発生要素No\",\"1\",\"最大せん断力(N)\",\" 20\",\"発生要素No\",\"2\"",
       "\"最大曲げ応力(N/mm2)\",\" 180\",\"発生要素No\",\"1\",\"最大せん断応力(N/mm2)\",\" 4\",\"発生要素No\",\"1\"",
       "\"最小曲げ応力安全率\",\" 1.3\",\"発生要素No\",\"2\",\"最小せん断応力安全率\",\" -\",\"発生要素No\",\"\""};
-  EXPECT_EQ(Slice(Export(true), "\"最大曲げ", "\"計算精度"), expected);
+  EXPECT_EQ(Slice(Export(true), "\"最大曲げ", "\"要素No"), expected) << "the member sections follow";
   Lines withHeading{Heading(9)};
   withHeading.insert(withHeading.end(), expected.begin(), expected.end());
-  EXPECT_EQ(Slice(Export(false), Heading(9), Heading(17)), withHeading);
+  EXPECT_EQ(Slice(Export(false), Heading(9), Heading(10)), withHeading);
   SetCell(*doc_, 54, 2, "1");  // the maxima left out
   EXPECT_TRUE(Slice(Export(false), "\"最大曲げ", "").empty());
 }
