@@ -59,9 +59,9 @@ struct OutTemplate {
 // (OutTemplateRows is its older name.)
 
 // ---- Where each value lives in the file --------------------------------
+// The file has no quoting: a comma or a line break cannot stand inside a
+// cell (FitsTemplateCell).
 
-// The comma that separates cells and the line breaks that end lines cannot
-// stand inside a cell: the file has no quoting.
 inline constexpr int kOutTemplateLines = 128;  // lines the program writes
 inline constexpr int kOutTemplateFields = 10;  // cells a line
 // Lines 1..125 carry every value but the transfer-force section's; a file
