@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
 #include "frame/animation/animation_frames.h"
 #include "frame/document/frame_doc.h"
@@ -16,10 +17,12 @@
 #include "frame/input/input_paste.h"
 #include "frame/input/table_copy.h"
 #include "frame/report/layout/report_run.h"
+#include "frame/report/print/print_job.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_picture_writer.h"
 #include "frame/ui/clip_copy.h"
 #include "frame/ui/picture/picture_pane.h"
+#include "frame/ui/report/report_print.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -40,7 +43,7 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr int kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutDxf = 5, kOutCad = 6, kOutCopy = 7;
+constexpr int kOutPrint = 0, kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutDxf = 5, kOutCad = 6, kOutCopy = 7;
 
 constexpr const char* kDoneSuffix = " に出力が完了しました．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
@@ -93,13 +96,15 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-void OutputCommands::BtnPrintConfig_Click() {}   // printing of reports
 void OutputCommands::BtnCopyExcel_Click(int) {}  // spreadsheet exports
 void OutputCommands::ApplyOutTemplate() {}       // reports
 
 void OutputCommands::BtnOutPut_Click(int Index) {
   // The other outputs are filled by the reports and the file exports.
   switch (Index) {
+    case kOutPrint:
+      OutPutPrint();
+      return;
     case kOutPdf:
       OutPutPdf();
       return;
@@ -394,17 +399,70 @@ void OutputCommands::OutPutPdf() {
   }
 }
 
+std::string OutputCommands::JobPageTitle() const {
+  const ShownPages pages = picture_.PictureInputs().Pages;
+  if (pages.TabMain == 0) {
+    switch (pages.TabPre) {
+      case 0: return "節点データ";
+      case 4: return "要素データ";
+      case 5: return "材料データ";
+      default: return {};
+    }
+  }
+  return ControlText(kit_, "TxtPLoadName");
+}
+
 std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* title, const char* failure) {
-  std::optional<ReportPages> pages = MakeReport(title, failure);
-  if (!pages) return {};
+  // The settings alone need no report: nothing is written.
+  std::optional<ReportPages> pages = ReportPages{};
+  if (mode != PreviewMode::PrintSettings) {
+    pages = MakeReport(title, failure);
+    if (!pages) return {};
+  }
   const std::string pattern = PatternName();
-  OutputName();
-  ReportPreview preview(std::move(*pages), mode,
-                        PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title}, pdfPanel_,
-                        kit_.Form());
-  const bool written = ShowPreview(preview) == QDialog::Accepted && !preview.WrittenPdf().empty();
+  ReportSettings& settings = doc_.Settings.PreView;
+  const JobNaming job = NameJob(text::CutExtension(OutputName()), settings.PrintJobName,
+                                mode == PreviewMode::Pdf ? std::string() : JobPageTitle());
+  settings.PrintJobName = job.During;
+  PreviewSettings edit{&settings, &doc_.Model.Title, &doc_.Model.Comment, job.During,
+                       [this] { return MakeReport("プレビュー更新", "プレビューの更新に失敗しました．"); }};
+  bool written = false;
+  std::string path;
+  {
+    ReportPreview preview(std::move(*pages), mode,
+                          PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title},
+                          pdfPanel_, std::move(edit), kit_.Form());
+    written = ShowPreview(preview) == QDialog::Accepted && !preview.WrittenPdf().empty();
+    path = preview.WrittenPdf();
+  }
+  settings.PrintJobName = job.After;
   outputName_ = CutBackOutputName(outputName_, pattern);
-  return written ? preview.WrittenPdf() : std::string();
+  return written ? path : std::string();
+}
+
+void OutputCommands::BtnPrintConfig_Click() {
+  OpenReportPreview(doc_.ResultShown ? PreviewMode::Print : PreviewMode::PrintSettings, "印刷設定",
+                    "印刷設定の表示に失敗しました．");
+}
+
+void OutputCommands::OutPutPrint() {
+  const DrawInputs picture = picture_.PictureInputs();
+  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_, picture.Pages)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
+    return;
+  }
+  ReportSettings& settings = doc_.Settings.PreView;
+  if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "印刷実行",
+                     PrinterInfoOf(settings).Name + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  const JobNaming job = NameJob(text::CutExtension(OutputName()), settings.PrintJobName, ControlText(kit_, "TxtPLoadName"));
+  settings.PrintJobName = job.During;
+  if (std::optional<ReportPages> pages = MakeReport("印刷実行", "印刷に失敗しました．")) {
+    const std::unique_ptr<QPrinter> printer = ReportPrinter(settings);
+    PrintReport(*pages, *printer, settings.OptPrintMode, job.During, settings.PrinterName, true, kit_.Form());
+  }
+  settings.PrintJobName = job.After;
 }
 
 std::optional<BmpSizeSettings> OutputCommands::ShowBmpSizeSet(const BmpSizeSettings& current) {
