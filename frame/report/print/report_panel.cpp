@@ -74,7 +74,8 @@ ReportPanelValues LoadReportPanel(ReportSettings& s, const std::string& title, c
   p.ComboGyoukan = EntryWithLeading(GyoukanEntries(), s.ComboGyoukan, 5);
   const std::array<float, 4> margins{s.MarginTop, s.MarginBottom, s.MarginLeft, s.MarginRight};
   for (int i = 0; i < 4; ++i) {
-    p.TxtSheetSet[static_cast<std::size_t>(i) + 2] = basic::PlainNumberText(margins[static_cast<std::size_t>(i)]);
+    p.TxtSheetSet[static_cast<std::size_t>(i) + 2] =
+        basic::PlainNumberText(basic::SingleValue(margins[static_cast<std::size_t>(i)]));
     // The spinner starts at 0: only a change of its value writes the box.
     const int whole = RoundedWithin(Leading(p.TxtSheetSet[static_cast<std::size_t>(i) + 2]), 0, 100);
     if (whole != 0) MoveMarginSpinner(p, i, whole);
