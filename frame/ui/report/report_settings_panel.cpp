@@ -24,7 +24,7 @@ using platform::ControlRow;
 using platform::TwipsRect;
 
 constexpr ControlRow kPanelControls[] = {
-    {"FrmOut", ControlKind::Frame, "", {60, 0, 6735, 2340}, "出力設定"},
+    {"FrmOut", ControlKind::Frame, "", {60, 0, 6735, 2280}, "出力設定"},
     {"", ControlKind::Label, "FrmOut", {120, 250, 3600, 255}, "ファイル名＋日付の出力設定"},
     {"TxtDeli", ControlKind::TextBox, "FrmOut", {120, 540, 360, 300}, "", 0, 0},
     {"ChkFile", ControlKind::CheckBox, "FrmOut", {540, 540, 1320, 300}, "ファイル名", -1, 1},
@@ -37,54 +37,54 @@ constexpr ControlRow kPanelControls[] = {
     {"", ControlKind::Label, "FrmOut", {120, 1500, 1800, 255}, "コメント(&C)"},
     {"BtnClr", ControlKind::CommandButton, "FrmOut", {6270, 1755, 375, 300}, "C", 1},
 
-    {"FrmImage", ControlKind::Frame, "", {60, 2400, 3330, 840}, "イメージ設定"},
+    {"FrmImage", ControlKind::Frame, "", {60, 2340, 3330, 840}, "イメージ設定"},
     {"", ControlKind::Label, "FrmImage", {120, 330, 1000, 255}, "縮尺    (%)"},
     {"ComboImgScale", ControlKind::ComboBox, "FrmImage", {1080, 290, 900, 315}, "", -1, 7},
     {"OptImgColor", ControlKind::OptionButton, "FrmImage", {2070, 220, 1200, 270}, "カラー", 0, 8},
     {"OptImgColor", ControlKind::OptionButton, "FrmImage", {2070, 510, 1200, 270}, "白黒", 1, 9},
 
-    {"FrmGyoCol", ControlKind::Frame, "", {3465, 2400, 3330, 840}, "行色分け"},
+    {"FrmGyoCol", ControlKind::Frame, "", {3465, 2340, 3330, 840}, "行色分け"},
     {"OptGyoCol", ControlKind::OptionButton, "FrmGyoCol", {120, 270, 1000, 480}, "", 0, 10},
     {"OptGyoCol", ControlKind::OptionButton, "FrmGyoCol", {1170, 270, 1000, 480}, "", 1, 11},
     {"OptGyoCol", ControlKind::OptionButton, "FrmGyoCol", {2220, 270, 1000, 480}, "", 2, 12},
 
-    {"SSTab1", ControlKind::TabControl, "", {60, 3300, 6735, 2100}, "", -1, 13},
+    {"SSTab1", ControlKind::TabControl, "", {60, 3240, 6735, 2220}, "", -1, 13},
     {"SSTab1Page0", ControlKind::TabPage, "SSTab1", {}, "ﾌｫﾝﾄｻｲｽﾞ･行間･余白設定"},
-    {"", ControlKind::Label, "SSTab1Page0", {120, 200, 1000, 255}, "ﾌｫﾝﾄｻｲｽﾞ"},
-    {"ComboFontSize", ControlKind::ComboBox, "SSTab1Page0", {1080, 160, 1100, 315}, "", -1, 14},
-    {"", ControlKind::Label, "SSTab1Page0", {120, 660, 1000, 255}, "行間"},
-    {"ComboGyoukan", ControlKind::ComboBox, "SSTab1Page0", {1080, 620, 1100, 315}, "", -1, 15},
-    {"", ControlKind::Label, "SSTab1Page0", {3660, 40, 900, 240}, "上余白"},
-    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page0", {3660, 280, 600, 300}, "", 2, 16},
-    {"", ControlKind::Label, "SSTab1Page0", {2460, 620, 900, 240}, "左余白"},
-    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page0", {2460, 860, 600, 300}, "", 4, 17},
-    {"", ControlKind::Label, "SSTab1Page0", {4860, 620, 900, 240}, "右余白"},
-    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page0", {4860, 860, 600, 300}, "", 5, 18},
-    {"", ControlKind::Label, "SSTab1Page0", {3660, 1200, 900, 240}, "下余白"},
-    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page0", {3660, 1440, 600, 300}, "", 3, 19},
+    {"", ControlKind::Label, "SSTab1Page0", {120, 620, 1000, 255}, "ﾌｫﾝﾄｻｲｽﾞ"},
+    {"ComboFontSize", ControlKind::ComboBox, "SSTab1Page0", {1080, 580, 1100, 315}, "", -1, 14},
+    {"", ControlKind::Label, "SSTab1Page0", {120, 1080, 1000, 255}, "行間"},
+    {"ComboGyoukan", ControlKind::ComboBox, "SSTab1Page0", {1080, 1040, 1100, 315}, "", -1, 15},
+    {"", ControlKind::Label, "SSTab1Page0", {3660, 460, 900, 240}, "上余白"},
+    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page0", {3660, 700, 600, 300}, "", 2, 16},
+    {"", ControlKind::Label, "SSTab1Page0", {2460, 1040, 900, 240}, "左余白"},
+    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page0", {2460, 1280, 600, 300}, "", 4, 17},
+    {"", ControlKind::Label, "SSTab1Page0", {4860, 1040, 900, 240}, "右余白"},
+    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page0", {4860, 1280, 600, 300}, "", 5, 18},
+    {"", ControlKind::Label, "SSTab1Page0", {3660, 1620, 900, 240}, "下余白"},
+    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page0", {3660, 1860, 600, 300}, "", 3, 19},
     {"SSTab1Page1", ControlKind::TabPage, "SSTab1", {}, "区切り設定"},
-    {"ChkInsPageHeader", ControlKind::CheckBox, "SSTab1Page1", {120, 200, 6300, 300}, "全ページにヘッダーを出力する",
+    {"ChkInsPageHeader", ControlKind::CheckBox, "SSTab1Page1", {120, 620, 6300, 300}, "全ページにヘッダーを出力する",
      -1, 20},
-    {"ChkInsKoumoku", ControlKind::CheckBox, "SSTab1Page1", {120, 640, 4700, 300},
+    {"ChkInsKoumoku", ControlKind::CheckBox, "SSTab1Page1", {120, 1060, 4700, 300},
      "計算結果に右の間隔で項目行を挿入する", -1, 21},
-    {"ComboInsKoumokuID", ControlKind::ComboBox, "SSTab1Page1", {4860, 610, 1000, 315}, "", -1, 22},
-    {"ChkInsKaragyo", ControlKind::CheckBox, "SSTab1Page1", {120, 1080, 6300, 300}, "データ区切りの空行を挿入する",
+    {"ComboInsKoumokuID", ControlKind::ComboBox, "SSTab1Page1", {4860, 1030, 1000, 315}, "", -1, 22},
+    {"ChkInsKaragyo", ControlKind::CheckBox, "SSTab1Page1", {120, 1500, 6300, 300}, "データ区切りの空行を挿入する",
      -1, 23},
     {"SSTab1Page2", ControlKind::TabPage, "SSTab1", {}, "ﾍﾟｰｼﾞ番号設定"},
-    {"ChkPageOut", ControlKind::CheckBox, "SSTab1Page2", {120, 200, 2600, 300}, "ページ番号を出力", -1, 24},
-    {"FrmPagePos", ControlKind::Frame, "SSTab1Page2", {2880, 60, 3600, 660}, "ページ番号位置"},
+    {"ChkPageOut", ControlKind::CheckBox, "SSTab1Page2", {120, 620, 2600, 300}, "ページ番号を出力", -1, 24},
+    {"FrmPagePos", ControlKind::Frame, "SSTab1Page2", {2880, 480, 3600, 660}, "ページ番号位置"},
     {"OptPagePos", ControlKind::OptionButton, "FrmPagePos", {120, 280, 900, 300}, "右", 0, 25},
     {"OptPagePos", ControlKind::OptionButton, "FrmPagePos", {1200, 280, 1100, 300}, "中央", 1, 26},
     {"OptPagePos", ControlKind::OptionButton, "FrmPagePos", {2460, 280, 900, 300}, "左", 2, 27},
-    {"", ControlKind::Label, "SSTab1Page2", {120, 920, 2000, 255}, "ページ番号初期値"},
-    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page2", {2160, 880, 700, 300}, "", 0, 28},
-    {"ChkPageSum", ControlKind::CheckBox, "SSTab1Page2", {120, 1320, 3000, 300}, "総ページを出力（/**)", -1, 29},
-    {"ChkPageInpSum", ControlKind::CheckBox, "SSTab1Page2", {3180, 1320, 1800, 300}, "総ページを入力", -1, 30},
-    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page2", {5040, 1300, 700, 300}, "", 1, 31},
+    {"", ControlKind::Label, "SSTab1Page2", {120, 1340, 2000, 255}, "ページ番号初期値"},
+    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page2", {2160, 1300, 700, 300}, "", 0, 28},
+    {"ChkPageSum", ControlKind::CheckBox, "SSTab1Page2", {120, 1740, 3000, 300}, "総ページを出力（/**)", -1, 29},
+    {"ChkPageInpSum", ControlKind::CheckBox, "SSTab1Page2", {3180, 1740, 1800, 300}, "総ページを入力", -1, 30},
+    {"TxtSheetSet", ControlKind::TextBox, "SSTab1Page2", {5040, 1720, 700, 300}, "", 1, 31},
 
-    {"FrmTemplate", ControlKind::Frame, "", {60, 5460, 6735, 600}, "出力テンプレート"},
+    {"FrmTemplate", ControlKind::Frame, "", {60, 5520, 6735, 600}, "出力テンプレート"},
 
-    {"FrmPrintOut", ControlKind::Panel, "", {60, 6120, 6735, 1800}},
+    {"FrmPrintOut", ControlKind::Panel, "", {60, 6180, 6735, 1800}},
     {"FrmLayout", ControlKind::Frame, "FrmPrintOut", {0, 0, 3330, 1260}, "印刷レイアウト"},
     {"OptPrintMode", ControlKind::OptionButton, "FrmLayout", {120, 220, 3150, 240}, "標準(１ページ／枚)", 0, 32},
     {"OptPrintMode", ControlKind::OptionButton, "FrmLayout", {120, 470, 3150, 240}, "２アップ(２ページ／枚)", 1, 33},
@@ -106,25 +106,25 @@ constexpr ControlRow kPanelControls[] = {
     {"BtnCancel", ControlKind::CommandButton, "FrmPrintOut", {3120, 1350, 1200, 420}, "ｷｬﾝｾﾙ", 1, 38},
     {"BtnPrtSetup", ControlKind::CommandButton, "FrmPrintOut", {4380, 1350, 2355, 420}, "プリンタ設定", -1, 39},
 
-    {"FrmPdfOut", ControlKind::Panel, "", {60, 6120, 6735, 1800}},
+    {"FrmPdfOut", ControlKind::Panel, "", {60, 6180, 6735, 1800}},
     {"FrmSecurity", ControlKind::Frame, "FrmPdfOut", {0, 0, 6735, 1320}, "PDFセキュリティ設定"},
     {"ChkPassWord", ControlKind::CheckBox, "FrmSecurity", {120, 200, 3500, 270}, "文書を開くときにパスワードが必要",
      -1, 40},
     {"", ControlKind::Label, "FrmSecurity", {3690, 210, 900, 255}, "パスワード"},
     {"TxtPass", ControlKind::TextBox, "FrmSecurity", {4560, 180, 2055, 300}, "", -1, 41},
-    {"FrmPermissions", ControlKind::Frame, "FrmSecurity", {120, 470, 6495, 830}, "権限設定"},
-    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 190, 6300, 210}, "「印刷」を許可", 0, 42},
-    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 400, 6300, 210},
+    {"FrmPermissions", ControlKind::Frame, "FrmSecurity", {120, 470, 6495, 840}, "権限設定"},
+    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 250, 6300, 200}, "「印刷」を許可", 0, 42},
+    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 450, 6300, 200},
      "「文書の変更」、「文書アセンブリ」を許可", 1, 43},
-    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 610, 6300, 210},
+    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 630, 6300, 200},
      "「内容のコピーまたは抽出」、「アクセシビリティを有効にする」を許可", 2, 44},
     {"LblPermitNote", ControlKind::Label, "FrmPdfOut", {0, 1350, 3900, 420},
      "注）「注釈」、「フォームフィールドの入力と署名」は常に許可"},
     {"BtnPdfOut", ControlKind::CommandButton, "FrmPdfOut", {3960, 1350, 1500, 420}, "出力実行(&G)", -1, 45},
     {"BtnCancel", ControlKind::CommandButton, "FrmPdfOut", {5520, 1350, 1215, 420}, "ｷｬﾝｾﾙ", 0, 46},
 
-    {"BtnArvRefresh", ControlKind::CommandButton, "", {60, 7980, 1500, 375}, "ﾌﾟﾚﾋﾞｭｰ更新", -1, 47},
-    {"BtnFullPreView", ControlKind::CommandButton, "", {1620, 7980, 1500, 375}, "ﾌﾙﾌﾟﾚﾋﾞｭｰ", -1, 48},
+    {"BtnArvRefresh", ControlKind::CommandButton, "", {60, 8010, 1500, 375}, "ﾌﾟﾚﾋﾞｭｰ更新", -1, 47},
+    {"BtnFullPreView", ControlKind::CommandButton, "", {1620, 8010, 1500, 375}, "ﾌﾙﾌﾟﾚﾋﾞｭｰ", -1, 48},
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -155,7 +155,7 @@ ReportSettingsPanel::ReportSettingsPanel(QWidget* parent) : QWidget(parent), kit
   ChkFile = kit_.Get<QCheckBox>("ChkFile");
   Chkdate = kit_.Get<QCheckBox>("Chkdate");
   TxtTitle = kit_.Get<QLineEdit>("TxtTitle");
-  TxtComment = kit_.Make<QPlainTextEdit>(kit_.Control("FrmOut"), "TxtComment", {120, 1755, 6090, 540});
+  TxtComment = kit_.Make<QPlainTextEdit>(kit_.Control("FrmOut"), "TxtComment", {120, 1755, 6090, 480});
   BtnClr = kit_.Array<QPushButton, 2>("BtnClr");
   ComboImgScale = kit_.Get<QComboBox>("ComboImgScale");
   OptImgColor = kit_.Array<QRadioButton, 2>("OptImgColor");
@@ -164,8 +164,9 @@ ReportSettingsPanel::ReportSettingsPanel(QWidget* parent) : QWidget(parent), kit
   ComboFontSize = kit_.Get<QComboBox>("ComboFontSize");
   ComboGyoukan = kit_.Get<QComboBox>("ComboGyoukan");
   TxtSheetSet = kit_.Array<QLineEdit, 6>("TxtSheetSet");
-  const std::array<TwipsRect, 4> spinners{TwipsRect{4260, 280, 240, 300}, TwipsRect{4260, 1440, 240, 300},
-                                          TwipsRect{3060, 860, 240, 300}, TwipsRect{5460, 860, 240, 300}};
+  // Beside their boxes; the tab bar takes the top of the tab control.
+  const std::array<TwipsRect, 4> spinners{TwipsRect{4260, 700, 240, 300}, TwipsRect{4260, 1860, 240, 300},
+                                          TwipsRect{3060, 1280, 240, 300}, TwipsRect{5460, 1280, 240, 300}};
   for (int i = 0; i < 4; ++i) {
     auto* spin = kit_.Make<QScrollBar>(kit_.Control("SSTab1Page0"), platform::IndexedName("VScrollMargin", i),
                                        spinners[static_cast<std::size_t>(i)], Qt::Vertical);
