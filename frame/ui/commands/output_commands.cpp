@@ -425,7 +425,8 @@ std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* titl
                                 mode == PreviewMode::Pdf ? std::string() : JobPageTitle());
   settings.PrintJobName = job.During;
   PreviewSettings edit{&settings, &doc_.Model.Title, &doc_.Model.Comment, job.During,
-                       [this] { return MakeReport("プレビュー更新", "プレビューの更新に失敗しました．"); }};
+                       [this] { return MakeReport("プレビュー更新", "プレビューの更新に失敗しました．"); },
+                       &doc_.Settings.PreViewWindow};
   bool written = false;
   std::string path;
   {

@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "frame/export/export_files.h"
@@ -28,6 +30,7 @@
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
+#include "platform/core/twips.h"
 #include "platform/qt/modal.h"
 
 namespace frame {
@@ -222,8 +225,23 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
   ApplyPasswordRule();
   SetMode(mode);
   GoToPage(0);
+  if (const WindowRect* g = settings_.Geometry; g != nullptr && g->Width > 0 && g->Height > 0) {
+    const auto px = [](float twips) { return static_cast<int>(std::lround(platform::TwipsToPixels(twips))); };
+    move(px(g->Left), px(g->Top));
+    if (mode != PreviewMode::PrintSettings) resize(px(g->Width), px(g->Height));
+  }
   loading_ = false;
   SetRefreshPending(false);
+}
+
+void ReportPreview::done(int result) {
+  if (WindowRect* g = settings_.Geometry) {
+    const QRect r = geometry();
+    *g = {static_cast<float>(platform::PixelsToTwips(r.x())), static_cast<float>(platform::PixelsToTwips(r.y())),
+          static_cast<float>(platform::PixelsToTwips(r.width())),
+          static_cast<float>(platform::PixelsToTwips(r.height()))};
+  }
+  QDialog::done(result);
 }
 
 void ReportPreview::SetMode(PreviewMode mode) {
@@ -391,8 +409,18 @@ void ReportPreview::MultiPage() {
   Redraw();
 }
 
+void ReportPreview::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Fitted again once the window has its size on the screen.
+  QTimer::singleShot(0, this, [this] {
+    if (fit_ != Fit::Free) Redraw();
+  });
+}
+
 void ReportPreview::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  // The fit follows the page area, which the layout sizes first.
+  if (layout() != nullptr) layout()->activate();
   if (fit_ != Fit::Free) Redraw();
 }
 

@@ -82,6 +82,10 @@ struct PreviewSettings {
   // Writes the report files again and lays the report out with the
   // settings as they are now; empty after a failure, which it has shown.
   std::function<std::optional<ReportPages>()> Rerun;
+  // Where the window stood when it was last closed, in twips; applied when
+  // it opens (its size only where the window can be sized), stored on
+  // every close. Nothing while it was never closed.
+  WindowRect* Geometry = nullptr;
 };
 
 class ReportPreview : public QDialog {
@@ -133,6 +137,8 @@ class ReportPreview : public QDialog {
   bool RefreshPending() const { return refreshPending_; }
   // Cancel and the close box: every setting back as it was at opening.
   void reject() override;
+  // Every close keeps the window's place for the next opening.
+  void done(int result) override;
 
   QToolBar* Tools() const { return tools_; }
   ReportSettingsPanel* Panel() const { return settingsPanel_; }
@@ -145,6 +151,7 @@ class ReportPreview : public QDialog {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   // The printer dialog, modal; true when confirmed.
   virtual bool ExecPrinterDialog(QPrinter& printer);
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 
 #include "frame/ui/report/report_print.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/form_events.h"
 
 namespace frame {
@@ -142,6 +144,36 @@ QPixmap RowShading(int choice) {
   return picture;
 }
 
+// Ctrl+C, Ctrl+V and Ctrl+X in the title and comment boxes work on the
+// whole text, whatever is selected: copied, replaced by the clipboard's
+// text, or copied and emptied.
+class WholeTextKeys : public QObject {
+ public:
+  WholeTextKeys(QObject* parent, std::function<QString()> get, std::function<void(const QString&)> set)
+      : QObject(parent), get_(std::move(get)), set_(std::move(set)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy)) {
+      platform::Clipboard::SetText(get_().toStdString());
+    } else if (key->matches(QKeySequence::Paste)) {
+      set_(QString::fromStdString(platform::Clipboard::GetText()));
+    } else if (key->matches(QKeySequence::Cut)) {
+      platform::Clipboard::SetText(get_().toStdString());
+      set_({});
+    } else {
+      return QObject::eventFilter(watched, event);
+    }
+    return true;
+  }
+
+ private:
+  std::function<QString()> get_;
+  std::function<void(const QString&)> set_;
+};
+
 void SetCombo(QComboBox* combo, int index) {
   if (combo->currentIndex() != index) combo->setCurrentIndex(index);
 }
@@ -213,6 +245,11 @@ ReportSettingsPanel::ReportSettingsPanel(QWidget* parent) : QWidget(parent), kit
   for (const std::string& e : GyoukanEntries()) ComboGyoukan->addItem(Q(e));
   for (const std::string& e : InsKoumokuEntries()) ComboInsKoumokuID->addItem(Q(e));
   kit_.Get<QLabel>("LblPermitNote")->setWordWrap(true);
+  TxtTitle->installEventFilter(new WholeTextKeys(
+      TxtTitle, [this] { return TxtTitle->text(); }, [this](const QString& t) { TxtTitle->setText(t); }));
+  TxtComment->installEventFilter(new WholeTextKeys(
+      TxtComment, [this] { return TxtComment->toPlainText(); },
+      [this](const QString& t) { TxtComment->setPlainText(t); }));
   platform::SetFixedTwipsSize(this, kReportPanelWidth, kReportPanelHeight);
   Wire();
 }

@@ -235,6 +235,7 @@ TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelRestoresThem) {
   expected.PrintJobName = "sample";  // named after the data file, the page's suffix dropped
   EXPECT_TRUE(doc_->Settings.PreView == expected) << "cancel puts every setting back";
   EXPECT_EQ(doc_->Model.Title, title);
+  EXPECT_GT(doc_->Settings.PreViewWindow.Width, 0) << "the window's place is kept on every close";
 }
 
 TEST_F(PrintCommands, AcceptingTheSettingsStoresThemWithThePrintLayout) {
