@@ -289,7 +289,7 @@ void ReportPreview::BtnFullPreView_Click() { SetMode(PreviewMode::Full); }
 void ReportPreview::PanelChanged(bool refreshNow) {
   if (loading_) return;
   SetRefreshPending(true);
-  if (refreshNow && settingsPanel_->BtnArvRefresh->isVisible()) BtnArvRefresh_Click();
+  if (refreshNow && mode_ != PreviewMode::PrintSettings) BtnArvRefresh_Click();
 }
 
 void ReportPreview::SetRefreshPending(bool pending) {
@@ -354,7 +354,7 @@ void ReportPreview::BtnPrtSetup_Click() {
   if (!ExecPrinterDialog(printer)) return;
   TakeReportPrinter(printer, s);
   ShowPrinter();
-  (BtnPrintOut->isVisible() ? BtnPrintOut : settingsPanel_->BtnSetOK)->setFocus();
+  (BtnPrintOut->isVisibleTo(this) ? BtnPrintOut : settingsPanel_->BtnSetOK)->setFocus();
 }
 
 void ReportPreview::reject() {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -261,6 +262,30 @@ TEST_F(PrintCommands, AcceptingTheSettingsStoresThemWithThePrintLayout) {
   EXPECT_EQ(s.OptPrintMode, 3);
   EXPECT_EQ(s.ChkInsKaragyo, 1);
   EXPECT_EQ(doc_->Model.Title, "新しい表題");
+}
+
+TEST_F(PrintCommands, ThePrinterDialogsChoiceIsShownAndDecidesTheLayouts) {
+  doc_->ResultShown = false;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    ReportSettingsPanel& p = *dynamic_cast<ReportPreview&>(d).Panel();
+    EXPECT_EQ(p.LblPrtInfo[3]->text(), "縦");
+    p.BtnPrtSetup->click();  // the printer dialog is next in the queue
+    EXPECT_EQ(p.LblPrtInfo[3]->text(), "横");
+    EXPECT_TRUE(p.OptPrintMode[1]->isChecked()) << "landscape paper: two pages a sheet";
+    EXPECT_FALSE(p.OptPrintMode[0]->isEnabled());
+    p.BtnSetOK->click();
+  });
+  dialogs.Queue([](QDialog& printerDialog) {
+    auto* dialog = dynamic_cast<QPrintDialog*>(&printerDialog);
+    ASSERT_NE(dialog, nullptr);
+    dialog->printer()->setPageOrientation(QPageLayout::Landscape);
+    dialog->accept();
+  });
+  window_->Outputs().BtnPrintConfig_Click();
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(doc_->Settings.PreView.PaperOrient, 2);
+  EXPECT_EQ(doc_->Settings.PreView.OptPrintMode, 1);
 }
 
 TEST_F(PrintCommands, WithResultsAChangeMustBeRefreshedBeforePrinting) {
