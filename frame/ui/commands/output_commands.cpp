@@ -442,7 +442,10 @@ std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* titl
 }
 
 void OutputCommands::BtnPrintConfig_Click() {
-  OpenReportPreview(doc_.ResultShown ? PreviewMode::Print : PreviewMode::PrintSettings, "印刷設定",
+  // The settings open on any page: with the report beside them while
+  // results are shown and the page can be reported, alone otherwise.
+  const bool reportable = doc_.ResultShown && !ReportPageRefusal(doc_, picture_.PictureInputs().Pages);
+  OpenReportPreview(reportable ? PreviewMode::Print : PreviewMode::PrintSettings, "印刷設定",
                     "印刷設定の表示に失敗しました．");
 }
 

@@ -288,6 +288,24 @@ TEST_F(PrintCommands, ThePrinterDialogsChoiceIsShownAndDecidesTheLayouts) {
   EXPECT_EQ(doc_->Settings.PreView.OptPrintMode, 1);
 }
 
+TEST_F(PrintCommands, OnADetailPageWithoutElementTheSettingsStillOpen) {
+  Calculate();
+  doc_->Grids.GridNode2.SetRows(1);
+  window_->TabMain->setCurrentIndex(1);
+  window_->Results().TabPost->setCurrentIndex(2);
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  PreviewMode mode = PreviewMode::Full;
+  dialogs.Queue([&](QDialog& d) {
+    mode = dynamic_cast<ReportPreview&>(d).Mode();
+    d.reject();
+  });
+  window_->Outputs().BtnPrintConfig_Click();
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(mode, PreviewMode::PrintSettings) << "nothing to report beside them";
+  EXPECT_TRUE(boxes.Shown().empty()) << "no page check for the settings";
+}
+
 TEST_F(PrintCommands, WithResultsAChangeMustBeRefreshedBeforePrinting) {
   Calculate();
   const std::string path = Out("printed.pdf");
