@@ -203,9 +203,9 @@ void PrintProsses::closeEvent(QCloseEvent* event) {
 }
 
 PrintRun PrintReport(const ReportPages& pages, QPrinter& printer, int printMode, const std::string& jobName,
-                     const std::string& printerName, bool showProgress, QWidget* parent) {
+                     const std::string& printerName, bool interactive, QWidget* parent) {
   std::unique_ptr<PrintProsses> window;
-  if (showProgress) {
+  if (interactive) {
     window = std::make_unique<PrintProsses>(printerName, parent);
     window->show();
     QApplication::processEvents();
@@ -219,7 +219,7 @@ PrintRun PrintReport(const ReportPages& pages, QPrinter& printer, int printMode,
   }
   // The progress window goes on every way out.
   window.reset();
-  if (run.Outcome == PrintOutcome::Failed) {
+  if (interactive && run.Outcome == PrintOutcome::Failed) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "印刷実行 ",
                                        PrintFailureText(run)));
   }

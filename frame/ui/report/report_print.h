@@ -61,11 +61,12 @@ class PrintProsses : public QDialog, public PrintProgress {
 };
 
 // Prints the report on the printer as one job named `jobName`, in print
-// layout `printMode`, with the progress window when `showProgress`. The
-// progress window is closed on every way out; a failure shows its message
-// naming the stage. Gives the run.
+// layout `printMode`. Interactive: with the progress window, closed on
+// every way out, and a failure shows its message naming the stage. Not
+// interactive (a continuous calculation): neither; the caller reports the
+// run (PrintFailureText). Gives the run.
 PrintRun PrintReport(const ReportPages& pages, QPrinter& printer, int printMode, const std::string& jobName,
-                     const std::string& printerName, bool showProgress, QWidget* parent);
+                     const std::string& printerName, bool interactive, QWidget* parent);
 
 // While one of these lives, every report print goes to a PDF file instead
 // of a printer (the printer's paper and orientation kept), and a hook may

@@ -190,6 +190,11 @@ TEST_F(ReportPrint, APrinterThatCannotStartNamesTheStage) {
   EXPECT_EQ(boxes.Shown()[0].title, "印刷実行 ");
   EXPECT_EQ(boxes.Shown()[0].text.rfind("印刷に失敗しました.err=" + std::to_string(run.Stage) + "（", 0), 0u)
       << boxes.Shown()[0].text;
+  // A continuous calculation is told the run and shows nothing itself.
+  const PrintRun quiet = PrintReport(Pages(2), *printer, 0, "job", "", false, nullptr);
+  EXPECT_EQ(quiet.Outcome, PrintOutcome::Failed);
+  EXPECT_EQ(quiet.Stage, run.Stage);
+  EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 // ---- The commands of the started window -----------------------------------
