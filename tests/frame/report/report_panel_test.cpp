@@ -9,6 +9,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/report/print/report_panel.h"
+#include "frame/shell/build_constants.h"
 #include "frame/shell/default_settings.h"
 #include "frame/shell/env_file.h"
 
@@ -40,6 +41,13 @@ TEST(ReportPanelDefaults, StartUpGivesTheDocumentedValues) {
   EXPECT_EQ(s.ChkInsKoumoku, 0);
   EXPECT_EQ(s.PrintJobName, "VORMINDゼンク12－立体");
   EXPECT_EQ(s.PaperOrient, 1);
+}
+
+TEST(ReportPanelDefaults, ThePlaneBuildPrintsUnderItsOwnName) {
+  FrameDoc doc;
+  doc.Build = MakeBuildConstants("2D");
+  ApplyBuiltInDefaults(doc, 28800, 16200, {});
+  EXPECT_EQ(doc.Settings.PreView.PrintJobName, "VORMINDゼンク12－平面");
 }
 
 TEST(ReportPanelLoad, FontSizeSpacingAndMarginsOpenAsTheListsAndSpinnersAllow) {

@@ -359,6 +359,25 @@ TEST_F(PrintCommands, WithResultsAChangeMustBeRefreshedBeforePrinting) {
   EXPECT_EQ(doc_->Settings.PreView.PrintJobName, "sample") << "only the page's suffix is dropped";
 }
 
+// Cancelling puts back every setting, also those a refresh had already
+// applied to the report.
+TEST_F(PrintCommands, CancelAfterARefreshPutsBackTheRefreshedSettings) {
+  Calculate();
+  const ReportSettings before = doc_->Settings.PreView;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    auto& preview = dynamic_cast<ReportPreview&>(d);
+    ReportSettingsPanel& p = *preview.Panel();
+    p.TxtSheetSet[4]->setText("30");
+    p.BtnArvRefresh->click();
+    EXPECT_FLOAT_EQ(doc_->Settings.PreView.MarginLeft, 30) << "the refresh lays out with the new margin";
+    p.BtnCancel[1]->click();
+  });
+  window_->Outputs().BtnPrintConfig_Click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_FLOAT_EQ(doc_->Settings.PreView.MarginLeft, before.MarginLeft);
+}
+
 TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {
   Calculate();
   const std::string path = Out("direct.pdf");
