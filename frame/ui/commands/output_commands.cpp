@@ -460,11 +460,21 @@ void OutputCommands::OutPutPrint() {
                      PrinterInfoOf(settings).Name + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {
     return;
   }
-  const JobNaming job = NameJob(text::CutExtension(OutputName()), settings.PrintJobName, ControlText(kit_, "TxtPLoadName"));
+  const JobNaming job =
+      NameJob(text::CutExtension(OutputName()), settings.PrintJobName, ControlText(kit_, "TxtPLoadName"));
   settings.PrintJobName = job.During;
-  if (std::optional<ReportPages> pages = MakeReport("印刷実行", "印刷に失敗しました．")) {
-    const std::unique_ptr<QPrinter> printer = ReportPrinter(settings);
-    PrintReport(*pages, *printer, settings.OptPrintMode, job.During, settings.PrinterName, true, kit_.Form());
+  {
+    // The progress window comes up before the report's files are written,
+    // and goes with this block on every way out.
+    PrintProsses progress(PrinterInfoOf(settings).Name, kit_.Form());
+    progress.PreparingReport();
+    progress.show();
+    QApplication::processEvents();
+    if (std::optional<ReportPages> pages = MakeReport("印刷実行", "印刷に失敗しました．")) {
+      const std::unique_ptr<QPrinter> printer = ReportPrinter(settings);
+      PrintReport(*pages, *printer, settings.OptPrintMode, job.During, settings.PrinterName, true, kit_.Form(),
+                  &progress);
+    }
   }
   settings.PrintJobName = job.After;
 }

@@ -188,6 +188,8 @@ void PrintProsses::Preparing(int pageCount) {
   LblProsses->setText(QString::fromStdString(PreparingLine(pageCount)));
 }
 
+void PrintProsses::PreparingReport() { LblProsses->setText("現在印刷ページを準備中です。"); }
+
 void PrintProsses::Printing(int index, int pageCount) {
   LblProsses->setText(QString::fromStdString(PrintingLine(index, pageCount)));
 }
@@ -203,22 +205,25 @@ void PrintProsses::closeEvent(QCloseEvent* event) {
 }
 
 PrintRun PrintReport(const ReportPages& pages, QPrinter& printer, int printMode, const std::string& jobName,
-                     const std::string& printerName, bool interactive, QWidget* parent) {
-  std::unique_ptr<PrintProsses> window;
-  if (interactive) {
-    window = std::make_unique<PrintProsses>(printerName, parent);
+                     const std::string& printerName, bool interactive, QWidget* parent, PrintProsses* shown) {
+  std::unique_ptr<PrintProsses> own;
+  PrintProsses* window = interactive ? shown : nullptr;
+  if (interactive && window == nullptr) {
+    own = std::make_unique<PrintProsses>(printerName, parent);
+    window = own.get();
     window->show();
     QApplication::processEvents();
   }
   if (ScriptedPrintOutput* scripted = ScriptedPrintOutput::Current()) scripted->CountJob();
-  WatchedProgress progress(window.get());
+  WatchedProgress progress(window);
   PrintRun run;
   {
     QPrinterTarget target(printer, pages);
     run = RunPrintJob(target, static_cast<int>(pages.Pages.size()), printMode, jobName, &progress);
   }
   // The progress window goes on every way out.
-  window.reset();
+  own.reset();
+  if (shown != nullptr) shown->hide();
   if (interactive && run.Outcome == PrintOutcome::Failed) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "印刷実行 ",
                                        PrintFailureText(run)));

@@ -48,6 +48,8 @@ class PrintProsses : public QDialog, public PrintProgress {
   // Lets the windows work once; true once "ｷｬﾝｾﾙ" was pressed or the
   // window closed.
   bool StopRequested() override;
+  // The line before the report is laid out: "現在印刷ページを準備中です。".
+  void PreparingReport();
 
   QLabel* LblPrinter = nullptr;
   QLabel* LblProsses = nullptr;
@@ -65,8 +67,12 @@ class PrintProsses : public QDialog, public PrintProgress {
 // every way out, and a failure shows its message naming the stage. Not
 // interactive (a continuous calculation): neither; the caller reports the
 // run (PrintFailureText). Gives the run.
+// `shown` is a progress window the caller already shows (while it writes the
+// report's files); the print uses it and hides it at the end, and a cancel
+// pressed before the print stops the job before it starts.
 PrintRun PrintReport(const ReportPages& pages, QPrinter& printer, int printMode, const std::string& jobName,
-                     const std::string& printerName, bool interactive, QWidget* parent);
+                     const std::string& printerName, bool interactive, QWidget* parent,
+                     PrintProsses* shown = nullptr);
 
 // While one of these lives, every report print goes to a PDF file instead
 // of a printer (the printer's paper and orientation kept), and a hook may

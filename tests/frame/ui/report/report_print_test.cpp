@@ -402,6 +402,20 @@ TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {
   });
   window_->Outputs().BtnPreView_Click();
   EXPECT_EQ(Facts(path).Pages, pages);
+  // The progress window of the print, cancelled on the first page: the job
+  // is aborted and the window goes.
+  std::string printerLine;
+  output.OnPage = [&](PrintProsses* window, int) {
+    ASSERT_NE(window, nullptr);
+    printerLine = window->LblPrinter->text().toStdString();
+    window->BtnCancel->click();
+  };
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  window_->Outputs().BtnOutPut_Click(0);
+  EXPECT_EQ(printerLine, "（プリンタなし）で印刷中です。");
+  EXPECT_FALSE(ProgressWindowOpen());
+  EXPECT_EQ(boxes.Shown().size(), 3u) << "a cancelled print shows no failure";
+  EXPECT_EQ(doc_->Settings.PreView.PrintJobName, "sample") << "the job name loses its suffix also after a cancel";
 }
 
 }  // namespace
