@@ -361,6 +361,7 @@ void ReportPreview::reject() {
   *settings_.Settings = saved_;
   *settings_.Title = savedTitle_;
   *settings_.Comment = savedComment_;
+  for (const auto& restore : restores_) restore();
   QDialog::reject();
 }
 

@@ -137,6 +137,10 @@ class ReportPreview : public QDialog {
   bool RefreshPending() const { return refreshPending_; }
   // Cancel and the close box: every setting back as it was at opening.
   void reject() override;
+  // More to put back on cancel: what a part of the window changes beyond the
+  // report settings (the output template's chooser, which fills the frame
+  // FrmTemplate of the panel, its choice).
+  void RestoreOnCancel(std::function<void()> restore) { restores_.push_back(std::move(restore)); }
   // Every close keeps the window's place for the next opening.
   void done(int result) override;
 
@@ -176,6 +180,7 @@ class ReportPreview : public QDialog {
   // The settings, title and comment as they were when the window opened.
   ReportSettings saved_;
   std::string savedTitle_, savedComment_;
+  std::vector<std::function<void()>> restores_;
   bool refreshPending_ = false;
   bool loading_ = true;
   int page_ = 0;

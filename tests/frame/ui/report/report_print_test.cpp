@@ -218,6 +218,7 @@ TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelRestoresThem) {
   doc_->ResultShown = false;
   const ReportSettings before = doc_->Settings.PreView;
   const std::string title = doc_->Model.Title;
+  int restored = 0;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
     auto& preview = dynamic_cast<ReportPreview&>(d);
@@ -233,6 +234,7 @@ TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelRestoresThem) {
     p.TxtTitle->setText("別の表題");
     p.OptGyoCol[2]->setChecked(true);
     p.ChkInsKaragyo->setChecked(true);
+    preview.RestoreOnCancel([&] { ++restored; });
     p.BtnCancel[1]->click();
   });
   window_->Outputs().BtnPrintConfig_Click();
@@ -241,6 +243,7 @@ TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelRestoresThem) {
   expected.PrintJobName = "sample";  // named after the data file, the page's suffix dropped
   EXPECT_TRUE(doc_->Settings.PreView == expected) << "cancel puts every setting back";
   EXPECT_EQ(doc_->Model.Title, title);
+  EXPECT_EQ(restored, 1) << "what the window's parts registered is put back too";
   EXPECT_GT(doc_->Settings.PreViewWindow.Width, 0) << "the window's place is kept on every close";
 }
 
