@@ -418,6 +418,15 @@ int main(int argc, char** argv) {
     // spreadsheet output open it).
     shots.Run(prefix + "-bmpsize", [&] { frame::RunBmpSizeSet(*doc, false, &window); });
     shots.Run(prefix + "-bmpsizeexcel", [&] { frame::RunBmpSizeSet(*doc, true, &window); });
+    // The print settings: with the report beside them while results are
+    // shown, alone without results.
+    shots.Run(prefix + "-printconfig", [&] { window.Outputs().BtnPrintConfig_Click(); });
+    shots.Run(prefix + "-printconfig-alone", [&] {
+      const bool shown = doc->ResultShown;
+      doc->ResultShown = false;
+      window.Outputs().BtnPrintConfig_Click();
+      doc->ResultShown = shown;
+    });
     // The load-pattern template chooser, the material names and colours
     // dialog, and the inclined-load wizard (its caller is a dialog).
     shots.Run(prefix + "-templates", [&] { window.Input().Load().BtnTplRead_Click(1); });

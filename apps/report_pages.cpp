@@ -6,7 +6,8 @@
 // into pictures. The tests do not need it.
 //
 //   report_pages 3D|2D DATAFILE PREFIX
-//     PREFIX-preview1.png, PREFIX-preview2.png, PREFIX.pdf
+//     PREFIX-preview1.png, PREFIX-preview2.png, PREFIX-print.png (the print
+//     settings beside the page), PREFIX-pdf.png (the PDF settings), PREFIX.pdf
 
 #include <QApplication>
 #include <cstdio>
@@ -90,6 +91,11 @@ int main(int argc, char** argv) {
     saved = Save(preview, prefix + "-preview1.png");
     preview.NextPage();
     saved = saved && Save(preview, prefix + "-preview2.png");
+    preview.ShowPrintSettings();
+    saved = saved && Save(preview, prefix + "-print.png");
+    preview.ShowPdfSettings();
+    saved = saved && Save(preview, prefix + "-pdf.png");
+    preview.BtnFullPreView_Click();
     preview.QuickPdf();
     d.reject();
   });

@@ -215,6 +215,15 @@ std::string PlainNumberText(double value) {
   return value < 0 ? "-" + t : t;
 }
 
+double SingleValue(float value) {
+  if (!std::isfinite(value)) return value;
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  double shortest = 0;
+  std::from_chars(buf, r.ptr, shortest);
+  return shortest;
+}
+
 std::string Str(double value) {
   const std::string t = PlainNumberText(value);
   return t.front() == '-' ? t : " " + t;

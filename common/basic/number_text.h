@@ -44,6 +44,11 @@ std::string Str(std::int32_t value);
 // The trimmed plain form: Str without its leading blank (".5", "-.05", "12").
 std::string PlainNumberText(double value);
 
+// A Single as the number it was typed as: the shortest decimal that reads
+// back as the same Single, so that 0.4f gives 0.4 and not the 15 digits of
+// its double. Not finite values pass unchanged.
+double SingleValue(float value);
+
 // CStr of a Double: the 15-digit form of Str without the leading blank and
 // with the zero before the point of a fraction ("0.5", "-0.05", "1E+15").
 std::string CStr(double value);

@@ -210,6 +210,17 @@ struct ReportSettings {
   // frame/document/report_sections.h): set by the writers of that file, read
   // by the report. Not kept between runs.
   std::int16_t ReportKind = 0;
+  // The printer of the reports, taken from the system's printer at start-up
+  // and never kept: its device name, paper-size code (the system's paper
+  // numbers: 9 A4), paper-source code and orientation (1 portrait,
+  // 2 landscape).
+  std::string PrinterName;
+  std::int16_t PaperSize = 9;
+  std::int16_t PaperBin = 0;
+  std::int16_t PaperOrient = 1;
+  // The name the report is printed under; the output commands add the
+  // page's name for the time of one print.
+  std::string PrintJobName;
   bool operator==(const ReportSettings&) const = default;
 };
 

@@ -283,6 +283,7 @@ void ApplyBuiltInDefaults(FrameDoc& doc, double screenWidthTwips, double screenH
   MaterialAndDxfImport(doc.Settings);
   ImageSettings(doc.Settings);
   ReportHeaderAndPage(doc.Settings);
+  doc.Settings.PreView.PrintJobName = doc.Build.PlaneBuild ? "VORMINDゼンク12－平面" : "VORMINDゼンク12－立体";
   CadLayers(doc.Settings);
   OptionsAndSpreadsheetCells(doc.Settings);
   if (initShortCutTable) initShortCutTable();

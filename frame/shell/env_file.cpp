@@ -207,14 +207,7 @@ std::string DoubleText(double value) {
 
 // A single as the few digits it was typed with ("0.4", not the 15 digits of
 // its double).
-std::string FloatText(float value) {
-  if (!std::isfinite(value)) return basic::Str(static_cast<double>(value));
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  double shortest = 0;
-  std::from_chars(buf, r.ptr, shortest);
-  return basic::Str(shortest);
-}
+std::string FloatText(float value) { return basic::Str(basic::SingleValue(value)); }
 
 class LineWriter {
  public:

@@ -338,7 +338,11 @@ namespace {
 class PageBuilder {
  public:
   PageBuilder(const ReportLayoutSettings& s, const ReportTableTemplate& t)
-      : s_(s), t_(t), frame_(FrameOf(s)), lineHeight_((s.FontSize + s.Gyoukan) * kMmPerPoint * kTwipsPerMm) {
+      : s_(s),
+        t_(t),
+        frame_(FrameOf(s)),
+        lineHeight_((s.FontSize + s.Gyoukan) * kMmPerPoint * kTwipsPerMm),
+        tablePoints_(s.FontSize) {
     left_ = s.MarginLeft * kTwipsPerMm;
     right_ = left_ + frame_.PrintWidth;
     top_ = s.MarginTop * kTwipsPerMm;
@@ -553,7 +557,22 @@ class PageBuilder {
     const double w = std::min(Tw(widthMm), right_ - x);
     if (w <= 0) return;
     Fill(x, y, w, lineHeight_, back);
-    Text(x, y, w, lineHeight_, text, s_.FontSize);
+    Text(x, y, w, lineHeight_, text, tablePoints_);
+  }
+
+  // A table whose columns run past the printable width is shrunk to it as
+  // a whole, its type with it, so that every column and its text still
+  // print instead of being cut off at the right margin. The row height
+  // stays, and with it the pagination.
+  void FitColumns(ColumnGeometry& g, int n) {
+    tablePoints_ = s_.FontSize;
+    const double printableMm = frame_.PaperWidth / kTwipsPerMm;
+    const double used = g.Left[static_cast<std::size_t>(n) + 1];
+    if (n < 2 || !(used > printableMm)) return;
+    const double f = printableMm / used;
+    for (double& w : g.Width) w *= f;
+    for (double& l : g.Left) l *= f;
+    tablePoints_ = s_.FontSize * f;
   }
 
   // The heading and caption rows at y_.
@@ -576,7 +595,8 @@ class PageBuilder {
   // One table; false when it printed nothing.
   bool Table(int c, const ReportDataSection& section) {
     const int n = Shape(c).Columns;
-    const ColumnGeometry g = ColumnsOf(s_, t_, c, frame_.WidthRatio);
+    ColumnGeometry g = ColumnsOf(s_, t_, c, frame_.WidthRatio);
+    FitColumns(g, n);
     const int heading = Shape(c).Heading;
     const int headingState =
         heading == 0 ? -1 : (t_.NotOutKomoku.at(static_cast<std::size_t>(heading)) == 1 ? 0 : 1);
@@ -666,6 +686,7 @@ class PageBuilder {
   const ReportTableTemplate& t_;
   PageFrame frame_;
   double lineHeight_;
+  double tablePoints_ = 0;  // the type size of the table being laid out
   double left_ = 0, right_ = 0, top_ = 0, footerTop_ = 0;
   double y_ = 0;
   const ReportDataFile* data_ = nullptr;

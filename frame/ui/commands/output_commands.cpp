@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
 #include "frame/animation/animation_frames.h"
 #include "frame/document/frame_doc.h"
@@ -20,6 +21,7 @@
 #include "frame/input/input_paste.h"
 #include "frame/input/table_copy.h"
 #include "frame/report/layout/report_run.h"
+#include "frame/report/print/print_job.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_picture_writer.h"
 #include "frame/tabtext/detail_page_text.h"
@@ -30,6 +32,7 @@
 #include "frame/ui/commands/batch_command.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/ui/report/report_render.h"
+#include "frame/ui/report/report_print.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
 #include "frame/ui/settings/pre_view_set_dialog.h"
 #include "platform/core/file_dialog.h"
@@ -51,7 +54,8 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr int kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutDxf = 5, kOutCad = 6, kOutCopy = 7, kOutExcel = 8;
+constexpr int kOutPrint = 0, kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutDxf = 5, kOutCad = 6, kOutCopy = 7,
+              kOutExcel = 8;
 
 constexpr const char* kDoneSuffix = " に出力が完了しました．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
@@ -126,12 +130,14 @@ ReportDataInputs WindowValues(platform::FormKit& kit, const DrawInputs& picture)
 
 }  // namespace
 
-void OutputCommands::BtnPrintConfig_Click() {}   // printing of reports
 void OutputCommands::ApplyOutTemplate() { frame::ApplyOutTemplate(doc_.OutTemplateTable, doc_.OutTemplate); }
 
 void OutputCommands::BtnOutPut_Click(int Index) {
   // The other outputs are filled by the reports and the file exports.
   switch (Index) {
+    case kOutPrint:
+      OutPutPrint();
+      return;
     case kOutPdf:
       OutPutPdf();
       return;
@@ -640,33 +646,100 @@ void OutputCommands::OutPutPdf() {
 
 TemplateEditorOutcome OutputCommands::ShowTemplateEditor() { return RunPreViewSet(doc_, false, kit_.Form()); }
 
+std::string OutputCommands::JobPageTitle() const {
+  const ShownPages pages = picture_.PictureInputs().Pages;
+  if (pages.TabMain == 0) {
+    switch (pages.TabPre) {
+      case 0: return "節点データ";
+      case 4: return "要素データ";
+      case 5: return "材料データ";
+      default: return {};
+    }
+  }
+  return ControlText(kit_, "TxtPLoadName");
+}
+
 std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* title, const char* failure) {
   // The window's template list applies the current template as it opens,
   // before the report is laid out, so the first pages follow the list.
   auto templates = std::make_unique<OutTemplateChoice>(doc_, nullptr);
   templates->Load();
-  std::optional<ReportPages> pages = MakeReport(title, failure);
-  if (!pages) {
-    templates->RestoreSaved();
-    return {};
+  // The settings alone need no report: nothing is written.
+  std::optional<ReportPages> pages = ReportPages{};
+  if (mode != PreviewMode::PrintSettings) {
+    pages = MakeReport(title, failure);
+    if (!pages) {
+      templates->RestoreSaved();
+      return {};
+    }
   }
   const std::string pattern = PatternName();
-  OutputName();
-  ReportPreview preview(std::move(*pages), mode,
-                        PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title}, pdfPanel_,
-                        kit_.Form());
-  OutTemplateChoice* choice = templates.release();
-  preview.AddTemplateChoice(choice);
-  choice->Refresh = [this, &preview, title, failure] {
-    if (std::optional<ReportPages> again = MakeReport(title, failure)) preview.ReplacePages(std::move(*again));
-  };
-  choice->OpenEditor = [this] { return ShowTemplateEditor(); };
-  const int result = ShowPreview(preview);
-  // A template picked in a window closed without acceptance is not kept.
-  if (result != QDialog::Accepted) choice->RestoreSaved();
-  const bool written = result == QDialog::Accepted && !preview.WrittenPdf().empty();
+  ReportSettings& settings = doc_.Settings.PreView;
+  const JobNaming job = NameJob(text::CutExtension(OutputName()), settings.PrintJobName,
+                                mode == PreviewMode::Pdf ? std::string() : JobPageTitle());
+  settings.PrintJobName = job.During;
+  PreviewSettings edit{&settings, &doc_.Model.Title, &doc_.Model.Comment, job.During,
+                       [this] { return MakeReport("プレビュー更新", "プレビューの更新に失敗しました．"); },
+                       &doc_.Settings.PreViewWindow};
+  bool written = false;
+  std::string path;
+  {
+    ReportPreview preview(std::move(*pages), mode,
+                          PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title},
+                          pdfPanel_, std::move(edit), kit_.Form());
+    OutTemplateChoice* choice = templates.release();
+    preview.AddTemplateChoice(choice);
+    choice->Refresh = [this, &preview, title, failure] {
+      if (std::optional<ReportPages> again = MakeReport(title, failure)) preview.ReplacePages(std::move(*again));
+    };
+    choice->OpenEditor = [this] { return ShowTemplateEditor(); };
+    const int result = ShowPreview(preview);
+    // A template picked in a window closed without acceptance is not kept.
+    if (result != QDialog::Accepted) choice->RestoreSaved();
+    written = result == QDialog::Accepted && !preview.WrittenPdf().empty();
+    path = preview.WrittenPdf();
+  }
+  settings.PrintJobName = job.After;
   outputName_ = CutBackOutputName(outputName_, pattern);
-  return written ? preview.WrittenPdf() : std::string();
+  return written ? path : std::string();
+}
+
+void OutputCommands::BtnPrintConfig_Click() {
+  // The settings open on any page: with the report beside them while
+  // results are shown and the page can be reported, alone otherwise.
+  const bool reportable = doc_.ResultShown && !ReportPageRefusal(doc_, picture_.PictureInputs().Pages);
+  OpenReportPreview(reportable ? PreviewMode::Print : PreviewMode::PrintSettings, "印刷設定",
+                    "印刷設定の表示に失敗しました．");
+}
+
+void OutputCommands::OutPutPrint() {
+  const DrawInputs picture = picture_.PictureInputs();
+  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_, picture.Pages)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
+    return;
+  }
+  ReportSettings& settings = doc_.Settings.PreView;
+  if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "印刷実行",
+                     PrinterInfoOf(settings).Name + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  const JobNaming job =
+      NameJob(text::CutExtension(OutputName()), settings.PrintJobName, ControlText(kit_, "TxtPLoadName"));
+  settings.PrintJobName = job.During;
+  {
+    // The progress window comes up before the report's files are written,
+    // and goes with this block on every way out.
+    PrintProsses progress(PrinterInfoOf(settings).Name, kit_.Form());
+    progress.PreparingReport();
+    progress.show();
+    QApplication::processEvents();
+    if (std::optional<ReportPages> pages = MakeReport("印刷実行", "印刷に失敗しました．")) {
+      const std::unique_ptr<QPrinter> printer = ReportPrinter(settings);
+      PrintReport(*pages, *printer, settings.OptPrintMode, job.During, settings.PrinterName, true, kit_.Form(),
+                  &progress);
+    }
+  }
+  settings.PrintJobName = job.After;
 }
 
 std::optional<BmpSizeSettings> OutputCommands::ShowBmpSizeSet(const BmpSizeSettings& current) {

@@ -90,6 +90,9 @@ class OutputCommands {
   // The report of the page shown as a PDF: the preview in its PDF mode,
   // then the offer to open the file written.
   void OutPutPdf();
+  // The report of the page shown printed without a preview, after the
+  // question, in the print layout of the settings.
+  void OutPutPrint();
 
   // The page shown as a CSV file: the template's variant, or the complete
   // one when the options say the data outputs ignore the template.
@@ -148,6 +151,10 @@ class OutputCommands {
   CsvExportInputs CsvInputs();
   // The report work files of the page shown; throws naming the step.
   void WriteReportFiles(const DrawInputs& picture);
+  // The name of the page shown that a print job carries: the input pages of
+  // nodes, elements and materials by their data, the other main pages by
+  // the load pattern; empty for the other input pages.
+  std::string JobPageTitle() const;
   // The save dialog of an export; empty when cancelled.
   std::optional<std::string> AskOutputPath(const char* title, const char* filter, const char* suffix,
                                            std::string& folder);

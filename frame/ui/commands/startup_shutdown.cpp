@@ -18,6 +18,7 @@
 #include "frame/shell/path_files.h"
 #include "frame/shell/section_tags.h"
 #include "frame/shell/std_color_set.h"
+#include "frame/ui/report/report_print.h"
 #include "frame/ui/startup_choosers.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/message_box.h"
@@ -94,8 +95,9 @@ bool StartupShutdown::Form_Load(const StartupInputs& in) {
   Guarded([&] { host_.SelectFirstGradeGroup(); });
   Guarded([&] { host_.Dsp_Grid_All(); });
   Guarded([&] { host_.ShowDrawingRegion(); });
-  // This platform reports no default printer: the report starts with empty
-  // printer settings.
+  // The reports start on the system's current printer; without one they
+  // are laid out on A4 portrait.
+  Guarded([&] { TakeSystemPrinter(doc_.Settings.PreView); });
   Guarded([&] { ReadRecentFile(doc_); });
   Guarded([&] { FillSectionTagTable(doc_.SectionTags); });
   if (!LoadOutputTemplate()) {

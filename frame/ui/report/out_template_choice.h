@@ -26,6 +26,8 @@ struct FrameDoc;
 enum class TemplateEditorOutcome { Cancelled, Applied, Saved };
 
 class OutTemplateChoice : public QGroupBox {
+  Q_OBJECT  // found by its type among the preview's frames
+
  public:
   OutTemplateChoice(FrameDoc& doc, QWidget* parent);
 

@@ -1,5 +1,6 @@
 #include "frame/ui/report/report_preview.h"
 
+#include <QGroupBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,20 +9,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "frame/export/export_files.h"
 #include "frame/report/layout/pdf_protect.h"
+#include "frame/report/print/print_job.h"
+#include "frame/report/print/report_panel.h"
+#include "frame/ui/report/report_print.h"
 #include "frame/ui/report/report_render.h"
+#include "frame/ui/report/report_settings_panel.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
+#include "platform/core/twips.h"
 #include "platform/qt/modal.h"
 
 namespace frame {
@@ -130,10 +140,18 @@ void ReportPageView::paintEvent(QPaintEvent*) {
 }
 
 ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget target, PdfPanelState& panel,
-                             QWidget* parent)
-    : QDialog(parent), pages_(std::move(pages)), mode_(mode), target_(std::move(target)), panel_(panel) {
+                             PreviewSettings settings, QWidget* parent)
+    : QDialog(parent),
+      pages_(std::move(pages)),
+      mode_(mode),
+      target_(std::move(target)),
+      panel_(panel),
+      settings_(std::move(settings)) {
   setObjectName("PreView");
-  resize(900, 1000);
+  saved_ = *settings_.Settings;
+  savedTitle_ = *settings_.Title;
+  savedComment_ = *settings_.Comment;
+  resize(1100, 1000);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
 
@@ -146,6 +164,9 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
+  // The print tool names the printer of the moment the window opened.
+  fullTools_ << tool("Tool2", "印刷&P", QString::fromStdString("印刷(" + settings_.Settings->PrinterName + ")"),
+                     [this] { BtnPrintOut_Click(); });
   tool("Tool8", "単", "ｼﾝｸﾞﾙﾍﾟｰｼﾞ表示", [this] { SinglePage(); });
   tool("Tool9", "複", "ﾏﾙﾁﾍﾟｰｼﾞ表示", [this] { MultiPage(); });
   tool("Tool11", "縮小", "縮小", [this] { ZoomOut(); });
@@ -160,14 +181,19 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
   pageLabel_->setObjectName("PageLabel");
   tools_->addWidget(pageLabel_);
   tool("Tool16", "次", "次ﾍﾟｰｼﾞ", [this] { NextPage(); });
-  pdfTools_[0] = tools_->addSeparator();
-  pdfTools_[1] = tool("Tool24", "PDF出力", "PDF形式で出力(パスワード無し)", [this] { QuickPdf(); });
-  pdfTools_[2] = tools_->addSeparator();
-  pdfTools_[3] = tool("Tool26", "PDF設定", "PDF出力設定を表示", [this] { ShowPdfSettings(); });
-  pdfTools_[4] = tools_->addSeparator();
+  fullTools_ << tools_->addSeparator();
+  fullTools_ << tool("Tool22", "印刷設定", "印刷設定を表示", [this] { ShowPrintSettings(); });
+  fullTools_ << tools_->addSeparator();
+  fullTools_ << tool("Tool24", "PDF出力", "PDF形式で出力(パスワード無し)", [this] { QuickPdf(); });
+  fullTools_ << tools_->addSeparator();
+  fullTools_ << tool("Tool26", "PDF設定", "PDF出力設定を表示", [this] { ShowPdfSettings(); });
+  fullTools_ << tools_->addSeparator();
   outer->addWidget(tools_);
 
   auto* body = new QHBoxLayout;
+  body->setContentsMargins(4, 4, 4, 4);
+  settingsPanel_ = new ReportSettingsPanel(this);
+  body->addWidget(settingsPanel_, 0, Qt::AlignTop);
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName("PageArea");
   scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -175,60 +201,67 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
   view_ = new ReportPageView(scroll_);
   scroll_->setWidget(view_);
   body->addWidget(scroll_, 1);
-
-  settingsPanel_ = new QWidget(this);
-  settingsPanel_->setObjectName("PdfPanel");
-  auto* form = new QVBoxLayout(settingsPanel_);
-  ChkPassWord = new QCheckBox("文書を開くときにパスワードが必要", settingsPanel_);
-  ChkPassWord->setObjectName("ChkPassWord");
-  TxtPass = new QLineEdit(settingsPanel_);
-  TxtPass->setObjectName("TxtPass");
-  TxtPass->setEchoMode(QLineEdit::Password);
-  form->addWidget(ChkPassWord);
-  form->addWidget(TxtPass);
-  const std::array<const char*, 3> permits{"「印刷」を許可", "「文書の変更」、「文書アセンブリ」を許可",
-                                          "「内容のコピーまたは抽出」、「アクセシビリティを有効にする」を許可"};
-  for (std::size_t k = 0; k < permits.size(); ++k) {
-    ChkPermissions[k] = new QCheckBox(permits[k], settingsPanel_);
-    ChkPermissions[k]->setObjectName(QString("ChkPermissions%1").arg(k));
-    form->addWidget(ChkPermissions[k]);
-  }
-  auto* note = new QLabel("注）「注釈」、「フォームフィールドの入力と署名」は常に許可", settingsPanel_);
-  note->setWordWrap(true);
-  form->addWidget(note);
-  BtnPdfOut = new QPushButton("出力実行(&G)", settingsPanel_);
-  BtnPdfOut->setObjectName("BtnPdfOut");
-  form->addWidget(BtnPdfOut);
-  BtnFullPreView = new QPushButton("ﾌﾙﾌﾟﾚﾋﾞｭｰ", settingsPanel_);
-  BtnFullPreView->setObjectName("BtnFullPreView");
-  form->addWidget(BtnFullPreView);
-  auto* close = new QPushButton("閉じる", settingsPanel_);
-  close->setObjectName("BtnCancel");
-  form->addWidget(close);
-  form->addStretch(1);
-  body->addWidget(settingsPanel_);
   outer->addLayout(body, 1);
 
-  connect(ChkPassWord, &QCheckBox::toggled, this, [this] { ApplyPasswordRule(); });
-  connect(BtnPdfOut, &QPushButton::clicked, this, [this] { BtnPdfOut_Click(); });
-  connect(BtnFullPreView, &QPushButton::clicked, this, [this] { BtnFullPreView_Click(); });
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  ReportSettingsPanel& p = *settingsPanel_;
+  ChkPassWord = p.ChkPassWord;
+  TxtPass = p.TxtPass;
+  ChkPermissions = p.ChkPermissions;
+  BtnPdfOut = p.BtnPdfOut;
+  BtnFullPreView = p.BtnFullPreView;
+  BtnPrintOut = p.BtnPrintOut;
+  p.Changed = [this](bool refreshNow) { PanelChanged(refreshNow); };
+  connect(p.BtnPdfOut, &QPushButton::clicked, this, [this] { BtnPdfOut_Click(); });
+  connect(p.BtnFullPreView, &QPushButton::clicked, this, [this] { BtnFullPreView_Click(); });
+  connect(p.BtnArvRefresh, &QPushButton::clicked, this, [this] { BtnArvRefresh_Click(); });
+  connect(p.BtnSetOK, &QPushButton::clicked, this, [this] { BtnSetOK_Click(); });
+  connect(p.BtnPrintOut, &QPushButton::clicked, this, [this] { BtnPrintOut_Click(); });
+  connect(p.BtnPrtSetup, &QPushButton::clicked, this, [this] { BtnPrtSetup_Click(); });
+  for (QPushButton* cancel : p.BtnCancel) connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+  p.Show(LoadReportPanel(*settings_.Settings, *settings_.Title, *settings_.Comment));
+  ShowPrinter();
   ChkPassWord->setChecked(panel_.PassWord);
   for (std::size_t k = 0; k < 3; ++k) ChkPermissions[k]->setChecked(panel_.Permit[k]);
   ApplyPasswordRule();
   SetMode(mode);
   GoToPage(0);
+  if (const WindowRect* g = settings_.Geometry; g != nullptr && g->Width > 0 && g->Height > 0) {
+    const auto px = [](float twips) { return static_cast<int>(std::lround(platform::TwipsToPixels(twips))); };
+    move(px(g->Left), px(g->Top));
+    if (mode != PreviewMode::PrintSettings) resize(px(g->Width), px(g->Height));
+  }
+  loading_ = false;
+  SetRefreshPending(false);
+}
+
+void ReportPreview::done(int result) {
+  if (WindowRect* g = settings_.Geometry) {
+    const QRect r = geometry();
+    *g = {static_cast<float>(platform::PixelsToTwips(r.x())), static_cast<float>(platform::PixelsToTwips(r.y())),
+          static_cast<float>(platform::PixelsToTwips(r.width())),
+          static_cast<float>(platform::PixelsToTwips(r.height()))};
+  }
+  QDialog::done(result);
 }
 
 void ReportPreview::SetMode(PreviewMode mode) {
   mode_ = mode;
   const bool full = mode == PreviewMode::Full;
-  for (QAction* a : pdfTools_)
-    if (a != nullptr) a->setVisible(full);
-  settingsPanel_->setVisible(mode == PreviewMode::Pdf);
-  BtnFullPreView->setVisible(!full);
+  const bool settingsOnly = mode == PreviewMode::PrintSettings;
+  for (QAction* a : fullTools_) a->setVisible(full);
+  tools_->setVisible(!settingsOnly);
+  scroll_->setVisible(!settingsOnly);
+  settingsPanel_->setVisible(!full);
+  settingsPanel_->ShowPdfPanel(mode == PreviewMode::Pdf);
+  // Without a report there is nothing to print, refresh or preview.
+  BtnPrintOut->setVisible(!settingsOnly);
+  settingsPanel_->BtnArvRefresh->setVisible(!settingsOnly);
+  BtnFullPreView->setVisible(!full && !settingsOnly);
   setWindowTitle(full ? "プレビュー" : mode == PreviewMode::Pdf ? "ＰＤＦ出力設定" : "印刷設定");
+  if (settingsOnly) {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+  }
   // The full preview fits the page width; the settings modes show the whole page.
   fit_ = full ? Fit::Width : Fit::Page;
   zoomList_->setCurrentIndex(full ? 0 : 1);
@@ -245,8 +278,14 @@ void ReportPreview::ShowPdfSettings() {
   Redraw();
 }
 
-void ReportPreview::AddTemplateChoice(QWidget* choice) {
-  static_cast<QVBoxLayout*>(settingsPanel_->layout())->insertWidget(0, choice);
+// The template list takes the place of the panel's empty frame for it.
+void ReportPreview::AddTemplateChoice(QGroupBox* choice) {
+  QGroupBox*& frame = settingsPanel_->FrmTemplate;
+  choice->setParent(frame->parentWidget());
+  choice->setGeometry(frame->geometry());
+  delete frame;  // at once: a search by its name must find the list
+  frame = choice;
+  choice->show();
 }
 
 void ReportPreview::ReplacePages(ReportPages pages) {
@@ -254,13 +293,95 @@ void ReportPreview::ReplacePages(ReportPages pages) {
   GoToPage(page_);
 }
 
+void ReportPreview::ShowPrintSettings() {
+  const Fit fit = fit_;
+  SetMode(PreviewMode::Print);
+  fit_ = fit;
+  Redraw();
+}
+
 void ReportPreview::BtnFullPreView_Click() { SetMode(PreviewMode::Full); }
 
-void ReportPreview::ApplyPasswordRule() {
-  const bool on = ChkPassWord->isChecked();
-  TxtPass->setEnabled(on);
-  for (QCheckBox* box : ChkPermissions) box->setEnabled(on);
+void ReportPreview::PanelChanged(bool refreshNow) {
+  if (loading_) return;
+  SetRefreshPending(true);
+  if (refreshNow && mode_ != PreviewMode::PrintSettings) BtnArvRefresh_Click();
 }
+
+void ReportPreview::SetRefreshPending(bool pending) {
+  refreshPending_ = pending;
+  settingsPanel_->ShowRefreshState(pending);
+}
+
+void ReportPreview::ShowPrinter() {
+  const ReportSettings& s = *settings_.Settings;
+  settingsPanel_->ShowPrinter(PrinterInfoOf(s), s.PaperOrient, settingsPanel_->Values().OptPrintMode);
+}
+
+void ReportPreview::CommitPanel(bool withPrintMode) {
+  CommitReportPanel(settingsPanel_->Values(),
+                    ReportPanelTarget{settings_.Settings, settings_.Title, settings_.Comment}, withPrintMode);
+}
+
+void ReportPreview::BtnArvRefresh_Click() {
+  if (loading_) return;
+  CommitPanel(false);
+  if (!settings_.Rerun) {
+    SetRefreshPending(false);
+    return;
+  }
+  std::optional<ReportPages> pages = settings_.Rerun();
+  if (!pages) return;  // the failure is shown; the change stays to be refreshed
+  pages_ = std::move(*pages);
+  ShowPrinter();
+  GoToPage(page_);
+  SetRefreshPending(false);
+}
+
+void ReportPreview::BtnSetOK_Click() {
+  CommitPanel(true);
+  accept();
+}
+
+void ReportPreview::BtnPrintOut_Click() {
+  if (refreshPending_) return;
+  ReportSettings& s = *settings_.Settings;
+  s.OptPrintMode = static_cast<std::int16_t>(settingsPanel_->Values().OptPrintMode);
+  const std::unique_ptr<QPrinter> printer = ReportPrinter(s);
+  const PrintRun run =
+      PrintReport(pages_, *printer, s.OptPrintMode, settings_.JobName, s.PrinterName, true, this);
+  if (run.Outcome == PrintOutcome::Printed) {
+    accept();
+  } else if (run.Outcome == PrintOutcome::Stopped) {
+    reject();
+  }
+  // After a failure, shown by the print, the window stays for another try.
+}
+
+bool ReportPreview::ExecPrinterDialog(QPrinter& printer) {
+  QPrintDialog dialog(&printer, this);
+  return platform::ExecModal(dialog) == QDialog::Accepted;
+}
+
+void ReportPreview::BtnPrtSetup_Click() {
+  ReportSettings& s = *settings_.Settings;
+  QPrinter printer(QPrinter::HighResolution);
+  ApplyReportPrinter(printer, s);
+  if (!ExecPrinterDialog(printer)) return;
+  TakeReportPrinter(printer, s);
+  ShowPrinter();
+  (BtnPrintOut->isVisibleTo(this) ? BtnPrintOut : settingsPanel_->BtnSetOK)->setFocus();
+}
+
+void ReportPreview::reject() {
+  *settings_.Settings = saved_;
+  *settings_.Title = savedTitle_;
+  *settings_.Comment = savedComment_;
+  for (const auto& restore : restores_) restore();
+  QDialog::reject();
+}
+
+void ReportPreview::ApplyPasswordRule() { settingsPanel_->ApplyPasswordRule(); }
 
 void ReportPreview::GoToPage(int index) {
   if (pages_.Pages.empty()) {
@@ -305,8 +426,18 @@ void ReportPreview::MultiPage() {
   Redraw();
 }
 
+void ReportPreview::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Fitted again once the window has its size on the screen.
+  QTimer::singleShot(0, this, [this] {
+    if (fit_ != Fit::Free) Redraw();
+  });
+}
+
 void ReportPreview::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  // The fit follows the page area, which the layout sizes first.
+  if (layout() != nullptr) layout()->activate();
   if (fit_ != Fit::Free) Redraw();
 }
 

@@ -148,5 +148,13 @@ TEST(ToDigits15, AgreesWithPrintfRounding) {
   }
 }
 
+TEST(SingleValueTest, ASingleReadsAsTheNumberItWasTypedAs) {
+  const std::pair<float, const char*> cases[] = {
+      {0.4f, ".4"}, {12.5f, "12.5"}, {7.25f, "7.25"}, {0.1f, ".1"}, {-1.3f, "-1.3"}, {0, "0"}, {10.5f, "10.5"}};
+  for (const auto& [single, text] : cases) EXPECT_EQ(PlainNumberText(SingleValue(single)), text) << text;
+  EXPECT_EQ(static_cast<float>(SingleValue(3.14159274f)), 3.14159274f);
+  EXPECT_TRUE(std::isinf(SingleValue(INFINITY)));
+}
+
 }  // namespace
 }  // namespace basic

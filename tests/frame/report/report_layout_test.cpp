@@ -423,3 +423,44 @@ TEST(ReportPages, HeaderTextsAndThePageHeaderOnEveryPage) {
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+// A material table whose template widths run past the printable width is
+// shrunk as a whole: every column prints inside the right margin, its text
+// set smaller in the same proportion; a table that fits keeps its type.
+TEST(ReportColumns, AWideTableIsShrunkToThePrintableWidth) {
+  constexpr int kMaterial = 10;
+  const int n = kReportSections[kMaterial].Columns;
+  ASSERT_GE(n, 7);
+  for (const int width : {10, 30}) {
+    ReportDataFile file = File();
+    Section(file, kMaterial, 2);
+    ReportTableTemplate t = EvenTemplate();
+    t.ColW[kMaterial].fill(width);
+    const ReportLayoutSettings s = Settings();
+    const ReportPages pages = LayoutReport(file, std::nullopt, s, t);
+    const PageFrame f = FrameOf(s);
+    const double left = s.MarginLeft * 56.7, right = left + f.PrintWidth;
+    double rowTop = -1;
+    for (const PageOp* op : Texts(pages.Pages[0]))
+      if (op->Text == "1.2") rowTop = op->Y;
+    std::vector<const PageOp*> cells;
+    for (const PageOp* op : Texts(pages.Pages[0]))
+      if (op->Y == rowTop) cells.push_back(op);
+    ASSERT_EQ(static_cast<int>(cells.size()), n) << width << " mm: every column of row 1 prints";
+    const double used = n * (width + 1.0) + 1;  // millimetres: a gap before each column and after the last
+    const double scale = std::min(1.0, (f.PaperWidth / 56.7) / used);
+    for (const PageOp* op : cells) {
+      EXPECT_LE(op->X + op->W, right + 0.5) << width << " mm, " << op->Text;
+      EXPECT_NEAR(op->FontPoints, s.FontSize * scale, 1e-9) << width << " mm";
+    }
+    // The last column keeps its full, shrunk width.
+    const PageOp* last = cells.back();
+    EXPECT_NEAR(last->W, width * scale * 56.7 * f.WidthRatio, 0.5) << width << " mm";
+  }
+}
+
+}  // namespace
+}  // namespace frame

@@ -263,6 +263,28 @@ TEST_F(EnvFileTest, EveryKeptValueReadsBackUnchanged) {
 }
 
 // Empty texts and the defaults themselves read back too.
+TEST_F(EnvFileTest, ThePrinterAndTheJobNameAreNotKept) {
+  FrameDoc written = Fresh();
+  ReportSettings& p = written.Settings.PreView;
+  p.PrinterName = "office-laser";
+  p.PaperSize = 8;
+  p.PaperBin = 4;
+  p.PaperOrient = 2;
+  p.PrintJobName = "frame1(節点データ)";
+  p.MarginLeft = 12.5f;
+  ASSERT_TRUE(SaveEnvFile(written).Ok);
+  FrameDoc read = Fresh();
+  ReadEnvFile(read);
+  const ReportSettings& q = read.Settings.PreView;
+  const ReportSettings fresh = Fresh().Settings.PreView;
+  EXPECT_EQ(q.PrinterName, fresh.PrinterName);
+  EXPECT_EQ(q.PaperSize, fresh.PaperSize);
+  EXPECT_EQ(q.PaperBin, fresh.PaperBin);
+  EXPECT_EQ(q.PaperOrient, fresh.PaperOrient);
+  EXPECT_EQ(q.PrintJobName, "VORMINDゼンク12－立体");
+  EXPECT_FLOAT_EQ(q.MarginLeft, 12.5f) << "the margins are kept as typed";
+}
+
 TEST_F(EnvFileTest, FileOfTheDefaultsReadsBackAsTheDefaults) {
   const FrameDoc written = Fresh();
   ASSERT_TRUE(SaveEnvFile(written).Ok);
