@@ -17,30 +17,11 @@ namespace {
 std::string Fat(double v) { return ReportBuild::Fat(v); }
 std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 
-const GradeGroup* CurrentGroup(const FrameDoc& doc) {
-  const GradeGroups& g = doc.Grades;
-  if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
-  return &g.Groups[static_cast<std::size_t>(g.Current)];
-}
-
-std::string TrussText(std::int16_t kind, const char* none) {
-  if (kind == 1) return "トラス部材";
-  if (kind == 2) return "ブレース材";
-  return none;
-}
-
-// The grade up to its first half-width blank, when that blank follows at
-// least one character.
-std::string GradeSymbol(const std::string& grade) {
-  const std::size_t blank = basic::InStr(grade, " ");
-  return blank >= 2 ? basic::Left(grade, blank - 1) : grade;
-}
-
 void BasicData(CsvBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
   const FrameDoc& doc = b.doc;
-  const GradeGroup* group = CurrentGroup(doc);
+  const GradeGroup* group = CurrentGradeGroup(doc);
   b.Add(CsvRecord{"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
   b.Add(CsvRecord()
             .Int(doc.Model.Nodes.Count)
@@ -133,7 +114,7 @@ void Materials(CsvBuild& b) {
                 .Text(GradeSymbol(x.Grade))
                 .Text(x.SectionName)
                 .Text(x.Size)
-                .Text(TrussText(x.TrussKind, "　 無し")));
+                .Text(TrussKindText(x.TrussKind, "　 無し")));
     }
     return;
   }
@@ -156,7 +137,7 @@ void Materials(CsvBuild& b) {
     for (const double a : {x.A, x.Ay, x.Az}) row.Text(r.Fsd(f[0] * a));
     for (const double i : {x.IyB, x.IzB, x.IxB}) row.Text(r.Fsd(f[1] * i));
     for (const double z : {x.ZyB, x.ZzB, x.ZxB}) row.Text(r.Fsd(f[2] * z));
-    row.Text(r.Fsd(f[3] * x.Ie)).Text(TrussText(x.TrussKind, "無し"));
+    row.Text(r.Fsd(f[3] * x.Ie)).Text(TrussKindText(x.TrussKind, "無し"));
     b.Add(row);
   }
 }
@@ -222,11 +203,6 @@ void Loads(CsvBuild& b) {
   }
 }
 
-// A unit caption without its parentheses.
-std::string Bare(const std::string& unit) {
-  return unit.size() >= 2 ? unit.substr(1, unit.size() - 2) : std::string();
-}
-
 }  // namespace
 
 void CsvInputSections(CsvBuild& b) {
@@ -248,8 +224,8 @@ void CsvClosingSection(CsvBuild& b) {
     b.Add(CsvRecord{"計算精度", c.SeidoName + "(" + Num(c.TxtBunkatu) + ")", "せん断応力算出条件",
                     c.ChkSendanVesnor != 0 ? "方向別せん断有効断面を使用" : "全断面を使用"});
     b.Add(CsvRecord{"単位一覧", "変位", "変位角", "荷重", "長さ", "モーメント", "応力"});
-    b.Add(CsvRecord{"", Bare(u.Displacement), Bare(u.Rotation), Bare(u.Force), Bare(u.Length), Bare(u.Moment),
-                    Bare(u.Stress)});
+    b.Add(CsvRecord{"", BareUnit(u.Displacement), BareUnit(u.Rotation), BareUnit(u.Force), BareUnit(u.Length), BareUnit(u.Moment),
+                    BareUnit(u.Stress)});
   }
   if (comment) b.Add(CsvRecord{"コメント", b.doc.Model.Comment});
 }

@@ -46,6 +46,17 @@ struct ReportBuild {
   std::string Fsd(double v) const;
 };
 
+// The grade group chosen, or none.
+const GradeGroup* CurrentGradeGroup(const FrameDoc& doc);
+// The truss setting of a material as the tables write it: "トラス部材",
+// "ブレース材", or `none` for neither.
+std::string TrussKindText(int kind, const char* none);
+// The grade up to its first half-width blank, when that blank follows at
+// least one character; else the whole grade.
+std::string GradeSymbol(const std::string& grade);
+// A unit label without its parentheses: "(mm)" gives "mm".
+std::string BareUnit(const std::string& unit);
+
 // |v| above `percent` per cent of `max`, strictly.
 bool AbovePercent(double v, double max, int percent);
 // A cell at its column's maximum: within a relative 0.001 of it.

@@ -16,33 +16,14 @@ namespace {
 
 ReportField Fat(double v) { return TextField(ReportBuild::Fat(v)); }
 
-const GradeGroup* CurrentGroup(const FrameDoc& doc) {
-  const GradeGroups& g = doc.Grades;
-  if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
-  return &g.Groups[static_cast<std::size_t>(g.Current)];
-}
-
 std::string GroupName(const FrameDoc& doc) {
-  const GradeGroup* g = CurrentGroup(doc);
+  const GradeGroup* g = CurrentGradeGroup(doc);
   return g != nullptr ? g->Name : doc.Model.Materials.GradeGroup;
 }
 
 std::string GroupComment(const FrameDoc& doc) {
-  const GradeGroup* g = CurrentGroup(doc);
+  const GradeGroup* g = CurrentGradeGroup(doc);
   return g != nullptr ? g->Comment : "";
-}
-
-std::string TrussText(std::int16_t kind) {
-  if (kind == 1) return "トラス部材";
-  if (kind == 2) return "ブレース材";
-  return "　 無し";
-}
-
-// The grade up to its first half-width blank, when that blank follows at
-// least one character.
-std::string GradeSymbol(const std::string& grade) {
-  const std::size_t blank = basic::InStr(grade, " ");
-  return blank >= 2 ? basic::Left(grade, blank - 1) : grade;
 }
 
 // The entries of the spring, forced-displacement and joint tables that the
@@ -209,7 +190,7 @@ void FourMaterialTables(ReportBuild& b, const std::vector<int>& listed, bool mat
     const MaterialRecord& r = mats.Rec[m];
     AddRow(mat4, {IntField(m), TextField(b.Fsd(f[1] * r.IyB)), TextField(b.Fsd(f[1] * r.IzB)),
                   TextField(b.Fsd(f[1] * r.IxB)), TextField(b.Fsd(f[2] * r.ZyB)), TextField(b.Fsd(f[2] * r.ZzB)),
-                  TextField(b.Fsd(f[2] * r.ZxB)), TextField(b.Fsd(f[3] * r.Ie)), TextField(TrussText(r.TrussKind))});
+                  TextField(b.Fsd(f[2] * r.ZxB)), TextField(b.Fsd(f[3] * r.Ie)), TextField(TrussKindText(r.TrussKind, "　 無し"))});
   }
   b.Spacer(mat4);
 }
@@ -221,7 +202,7 @@ void OneLineMaterialTable(ReportBuild& b, const std::vector<int>& listed) {
   for (const int m : listed) {
     const MaterialRecord& r = mats.Rec[m];
     AddRow(s, {IntField(m), TextField(r.Name), TextField(GradeSymbol(r.Grade)), TextField(r.SectionName),
-               TextField(r.Size), TextField(TrussText(r.TrussKind))});
+               TextField(r.Size), TextField(TrussKindText(r.TrussKind, "　 無し"))});
   }
   b.Spacer(s);
 }

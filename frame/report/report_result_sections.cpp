@@ -12,6 +12,7 @@
 #include "common/basic/string_functions.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/value_marks.h"
 #include "frame/results/result_source.h"
 #include "frame/results/result_text.h"
 
@@ -22,24 +23,11 @@ using platform::FlexGridModel;
 
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
-// The results the grids were filled from, for the two values a cell is
-// compared in that the maxima do not hold as shown: the displacement unit
-// and the sign of compression.
-struct ShownResults {
-  double dispFactor = 1;
-  int axialSign = 1;
-};
-
-ShownResults ShownResultsOf(const FrameDoc& doc) {
-  ShownResults s;
+// The displacement unit the node grid shows, which the largest displacement
+// is not held in.
+double ShownDisplacementFactor(const FrameDoc& doc) {
   const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
-  if (check.Source) {
-    s.dispFactor = check.Source->Units.DispFactor;
-    s.axialSign = check.Source->AxialSign;
-  } else {
-    s.axialSign = doc.Settings.OptionSet.ChkForceXSet[0] == 1 ? -1 : 1;  // the sign option in force
-  }
-  return s;
+  return check.Source ? check.Source->Units.DispFactor : 1;
 }
 
 void Repeat(ReportDataSection& s, const std::vector<ReportRow>& headers) {
@@ -48,7 +36,7 @@ void Repeat(ReportDataSection& s, const std::vector<ReportRow>& headers) {
 
 }  // namespace
 
-double ShownMaxDisplacement(const FrameDoc& doc) { return doc.ResultPages.Maxima.maxDisp * ShownResultsOf(doc).dispFactor; }
+double ShownMaxDisplacement(const FrameDoc& doc) { return doc.ResultPages.Maxima.maxDisp * ShownDisplacementFactor(doc); }
 
 double ReactionColumnMax(const FrameDoc& doc, int col) {
   // The entry of ResultMaxima::reactionMax that holds the largest value of
@@ -209,12 +197,6 @@ void MemberMaximaSectionMaterialWise(ReportBuild& b) {
 
 // ---- Member forces and stresses ------------------------------------------------
 
-// The stress columns that carry marks and the entry of
-// ResultMaxima::stressMax that holds the largest value of each.
-const std::map<int, std::size_t> kStressMaxEntry{{4, 2},   {7, 3},   {10, 1},  {13, 4},  {16, 5},  {25, 9},
-                                                 {28, 10}, {31, 8},  {33, 11}, {35, 12}, {37, 13}};
-constexpr int kAxialStressCol = 19;
-
 // The marks of one row of the full report and whether its stresses let it
 // through the template's filter.
 struct RowMarks {
@@ -222,45 +204,27 @@ struct RowMarks {
   bool passes = false;
 };
 
-RowMarks MarkMemberRow(const ReportBuild& b, const FlexGridModel& g, int r, const MemberTable& table, int axialSign) {
+RowMarks MarkMemberRow(const ReportBuild& b, const FlexGridModel& g, int r, const MemberTable& table) {
   const DataFileTemplate& t = b.tpl;
   const ResultMaxima& maxima = b.doc.ResultPages.Maxima;
   RowMarks out;
   out.passes = !t.StressFilter.On;
   for (const Cut& cut : table.cuts) {
+    if (!IsStressColumn(cut.col)) continue;
     const double v = Value(g, r, cut.col);
     std::string& mark = out.marks[cut.col];
-    if (cut.col == kAxialStressCol) {
-      // Tension and compression have maxima of their own; the axial sign
-      // tells which side of them a value lies on.
-      const double plus = maxima.stressMax[7], minus = maxima.stressMax[6];
-      const double signedValue = v * axialSign;
-      const double reference = std::fabs(signedValue > 0 ? plus : minus);
-      if (t.StressMark.On && reference > 0 && AbovePercent(v, reference, t.StressMark.Percent)) {
-        mark = t.StressMark.Mark + b.largeSuffix;
-      }
-      if (t.MaxMark.On && AtMaximum(v, reference)) mark = t.MaxMark.Mark + b.maxSuffix;
-      const double pf = t.StressFilter.Percent / 100.0;
-      if (t.StressFilter.On &&
-          (signedValue > axialSign * plus * pf || signedValue < axialSign * minus * pf)) {
-        out.passes = true;
-      }
-      continue;
+    switch (MarkOf(v, StressColumnMax(maxima, cut.col, v), t.StressMark, t.MaxMark)) {
+      case ValueMark::Large: mark = t.StressMark.Mark + b.largeSuffix; break;
+      case ValueMark::Maximum: mark = t.MaxMark.Mark + b.maxSuffix; break;
+      case ValueMark::None: break;
     }
-    const auto entry = kStressMaxEntry.find(cut.col);
-    if (entry == kStressMaxEntry.end()) continue;
-    const double max = maxima.stressMax.at(entry->second);
-    if (t.StressMark.On && max > 0 && AbovePercent(v, max, t.StressMark.Percent)) {
-      mark = t.StressMark.Mark + b.largeSuffix;
-    }
-    if (t.MaxMark.On && AtMaximum(v, max)) mark = t.MaxMark.Mark + b.maxSuffix;
-    if (t.StressFilter.On && AbovePercent(v, max, t.StressFilter.Percent)) out.passes = true;
+    if (t.StressFilter.On && StressLarge(maxima, cut.col, v, t.StressFilter.Percent)) out.passes = true;
   }
   return out;
 }
 
 // A member table of the full report from GridForce.
-void FullMemberSection(ReportBuild& b, const MemberTable& table, int axialSign) {
+void FullMemberSection(ReportBuild& b, const MemberTable& table) {
   const FlexGridModel& g = b.doc.Grids.GridForce;
   ReportDataSection& s = b.Section(table.row);
   const std::vector<ReportRow> headers = MemberCaptionRows(g, table);
@@ -271,7 +235,7 @@ void FullMemberSection(ReportBuild& b, const MemberTable& table, int axialSign) 
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
     if (!torsion || HasTorsion(g, r)) {
-      const RowMarks m = MarkMemberRow(b, g, r, table, axialSign);
+      const RowMarks m = MarkMemberRow(b, g, r, table);
       if (m.passes) {
         AddRow(s, MemberCells(b.doc, g, r, table, &m.marks));
         ++written;
@@ -332,8 +296,7 @@ void ReactionSections(ReportBuild& b) {
 
 void MemberSections(ReportBuild& b) {
   MemberMaximaSection(b);
-  const int axialSign = ShownResultsOf(b.doc).axialSign;
-  for (const MemberTable& table : kMemberTables) FullMemberSection(b, table, axialSign);
+  for (const MemberTable& table : kMemberTables) FullMemberSection(b, table);
 }
 
 void MemberSectionsMaterialWise(ReportBuild& b) {

@@ -25,7 +25,19 @@ constexpr std::array<int, 29> kHeadingLine{0,  2,  5,  14, 17, 30, 37, 41, 49, 5
                                            79, 82, 85, 90, 93, 96, 99, 102, 105, 108, 111, 114, 117, 122};
 constexpr int kTransferLine = 126;
 
+// The template lines of omit flags 1 to 41 (field 2).
+constexpr std::array<int, 42> kFlagLine{0,  2,  5,  14, 17, 20, 25, 30, 37, 40,  41,  49,  54,  57,
+                                        58, 61, 64, 67, 70, 71, 74, 75, 76, 79,  82,  85,  86,  89,
+                                        90, 93, 96, 99, 102, 105, 108, 111, 114, 117, 118, 121, 125, 126};
+
 }  // namespace
+
+int OmitFlagLine(int k) { return k >= 1 && k <= 41 ? kFlagLine[static_cast<std::size_t>(k)] : 0; }
+
+int HeadingLine(int h) {
+  if (h == 41) return kTransferLine;
+  return h >= 1 && h <= 28 ? kHeadingLine[static_cast<std::size_t>(h)] : 0;
+}
 
 DataFileTemplate ReadDataFileTemplate(const OutTemplateRows& rows) {
   DataFileTemplate t;

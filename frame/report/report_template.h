@@ -31,6 +31,11 @@ struct DataFileTemplate {
   bool MaxColour = false;    // "最大値の背景色を変える"
 };
 
+// The template line of omit flag k (1 to 41; its value in field 2) and of
+// heading h (1 to 28 and 41); 0 for another number.
+int OmitFlagLine(int k);
+int HeadingLine(int h);
+
 // A template without transfer-force lines (older files) titles that section
 // "伝達力データ".
 DataFileTemplate ReadDataFileTemplate(const OutTemplateRows& rows);

@@ -9,6 +9,7 @@
 #include "common/basic/string_functions.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/report_sections.h"
+#include "frame/report/report_template.h"
 
 namespace frame {
 namespace {
@@ -36,17 +37,10 @@ int CellNumber(const OutTemplateRows& rows, int line, int field) {
   }
 }
 
-// Template lines: the flag line of NotOutFlg(k), the width line of section s.
-constexpr std::array<int, 42> kFlagLine{0,  2,  5,  14, 17, 20, 25, 30, 37, 40,  41,  49,  54,  57,
-                                        58, 61, 64, 67, 70, 71, 74, 75, 76, 79,  82,  85,  86,  89,
-                                        90, 93, 96, 99, 102, 105, 108, 111, 114, 117, 118, 121, 125, 126};
+// The template line of the column widths of section s.
 constexpr std::array<int, 42> kWidthLine{0,  4,  7,  9,  11, 13, 16, 19, 22, 24,  27,  29,  32, 34,
                                          36, 39, 48, 53, 56, 63, 66, 69, 73, 78,  81,  84,  88, 0,
                                          92, 95, 98, 101, 104, 107, 110, 113, 116, 120, 0, 124, 0, 128};
-// The line of heading group g (1 .. 28): its NotOutKomoku stands in field
-// 4, on line 122 (group 28) in field 2.
-constexpr std::array<int, 29> kHeadingLine{0,  2,  5,  14, 17, 30, 37, 41, 49, 54,  61,  64,  67,  70, 76,
-                                           79, 82, 85, 90, 93, 96, 99, 102, 105, 108, 111, 114, 117, 122};
 
 PageOp BoxOp(PageOpKind kind, double x, double y, double w, double h) {
   PageOp op;
@@ -64,8 +58,8 @@ const ReportSectionShape& Shape(int section) { return kReportSections.at(static_
 
 ReportTableTemplate ReadReportTableTemplate(const OutTemplateRows& rows) {
   ReportTableTemplate t;
-  for (int k = 1; k <= 41; ++k) t.NotOutFlg[k] = CellNumber(rows, kFlagLine[k], 2);
-  for (int g = 1; g <= 28; ++g) t.NotOutKomoku[g] = CellNumber(rows, kHeadingLine[g], g == 28 ? 2 : 4);
+  for (int k = 1; k <= 41; ++k) t.NotOutFlg[k] = CellNumber(rows, OmitFlagLine(k), 2);
+  for (int g = 1; g <= 28; ++g) t.NotOutKomoku[g] = CellNumber(rows, HeadingLine(g), g == 28 ? 2 : 4);
   t.NotOutKomoku[41] = CellNumber(rows, 126, 4);
   for (int s = 1; s <= 41; ++s) {
     if (kWidthLine[s] == 0) continue;

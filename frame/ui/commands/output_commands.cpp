@@ -18,6 +18,7 @@
 #include "frame/report/layout/report_run.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_picture_writer.h"
+#include "frame/tabtext/full_report_text.h"
 #include "frame/ui/clip_copy.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
@@ -140,7 +141,9 @@ bool OutputCommands::CopyGridToClip(int Index) {
       [this] {
         const CopyPage page =
             ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
-        return PageCopyText(page, PageBuilders{}, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
+        PageBuilders builders;
+        builders.FullReport = [this](std::string& text, bool tpl) { AppendFullReport(text, doc_, FullReportInputs{WindowInputs(), {}}, tpl); };
+        return PageCopyText(page, builders, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
       },
       kClipCopyTitle, "このページのコピーにはまだ対応していません．");
 }
@@ -316,6 +319,18 @@ std::string ControlText(platform::FormKit& kit, const char* name) {
 
 }  // namespace
 
+ReportDataInputs OutputCommands::WindowInputs() {
+  const DrawInputs picture = picture_.PictureInputs();
+  ReportDataInputs in;
+  in.Pages = picture.Pages;
+  in.AccelerationTexts = picture.AccelerationTexts;
+  in.WindowCaption = kit_.Form()->windowTitle().toStdString();
+  in.PatternNameText = ControlText(kit_, "TxtPLoadName");
+  in.ShosaiText = ControlText(kit_, "ComboShosai");
+  in.ToriNodeText = ControlText(kit_, "ComboToriNode");
+  return in;
+}
+
 void OutputCommands::OutPutCsv() {
   const DrawInputs picture = picture_.PictureInputs();
   if (const std::optional<CsvRefusal> refusal = CsvPageRefusal(doc_, picture.Pages)) {
@@ -327,10 +342,7 @@ void OutputCommands::OutPutCsv() {
   const std::string pattern = PatternName();
   if (!path) return;
   CsvExportInputs in;
-  in.Window.Pages = picture.Pages;
-  in.Window.AccelerationTexts = picture.AccelerationTexts;
-  in.Window.WindowCaption = kit_.Form()->windowTitle().toStdString();
-  in.Window.PatternNameText = ControlText(kit_, "TxtPLoadName");
+  in.Window = WindowInputs();
   in.Complete = doc_.Settings.OptionSet.ChkNotRefTmp != 0;
   bool written = false;
   try {
@@ -353,13 +365,7 @@ std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const c
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return std::nullopt;
   }
-  ReportDataInputs data;
-  data.Pages = picture.Pages;
-  data.AccelerationTexts = picture.AccelerationTexts;
-  data.WindowCaption = kit_.Form()->windowTitle().toStdString();
-  data.PatternNameText = ControlText(kit_, "TxtPLoadName");
-  data.ShosaiText = ControlText(kit_, "ComboShosai");
-  data.ToriNodeText = ControlText(kit_, "ComboToriNode");
+  const ReportDataInputs data = WindowInputs();
   try {
     const BusyCursor busy;
     try {

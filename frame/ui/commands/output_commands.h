@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/report/layout/report_page.h"
+#include "frame/report/report_data_writer.h"
 #include "frame/ui/report/report_preview.h"
 
 class QImage;
@@ -99,6 +100,9 @@ class OutputCommands {
 
  private:
   std::string PatternName() const;
+  // What the window shows that the page texts and reports copy besides the
+  // document: the pages, the accelerations, the caption, the chooser texts.
+  ReportDataInputs WindowInputs();
   // The save dialog of an export; empty when cancelled.
   std::optional<std::string> AskOutputPath(const char* title, const char* filter, const char* suffix,
                                            std::string& folder);
