@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -686,6 +690,76 @@ TEST(FullReportSample, TheSampleModelsReportFollowsItsGrids) {
   // The node count of the summary.
   EXPECT_EQ(CellOf(Slice(all, "節点数", "").at(1), 0), std::to_string(doc->Model.Nodes.Count));
 }
+
+
+// The full report of each sample model, calculated, pinned byte for byte
+// for the complete variant, the standard template, the standard template
+// with every mark and filter on, and one that leaves out columns and hides
+// headings. ZENK_WRITE_GOLDEN=1 writes the
+// files anew (to be read and checked before they are committed).
+struct GoldenCase {
+  const char* sample;
+  const char* variant;
+};
+
+class FullReportGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(FullReportGolden, TheSampleReportIsPinnedByteForByte) {
+  const GoldenCase& c = GetParam();
+  testsupport::TempFolder work("full_report_golden");
+  auto doc = test::ReportDoc(work.Path().string());
+  // The plane sample in the plane build.
+  if (std::string(c.sample) == "sample.ZP12") doc->Build = MakeBuildConstants("2D");
+  ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", c.sample);
+  AnalysisRunState run;
+  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
+  const std::string variant = c.variant;
+  if (variant == "marks") {
+    OutTemplateRows& t = doc->OutTemplate;
+    for (const int line : {43, 44, 51, 59, 60}) t.Cell(line, 2) = "1";
+    for (const int line : {43, 51, 60}) t.Cell(line, 4) = "60";
+    t.Cell(59, 4) = "20";
+    t.Cell(43, 7) = "D";
+    t.Cell(51, 7) = "R";
+    t.Cell(60, 7) = "S";
+    t.Cell(44, 4) = "MAX";
+  }
+  if (variant == "omissions") {
+    // The strengths (kept by the plane build), the safety factors, the
+    // buckling columns and the comment left out; two headings hidden, one
+    // empty.
+    for (const int k : {5, 14, 19, 21, 27}) doc->OutTemplate.Cell(OmitFlagLine(k), 2) = "1";
+    for (const int h : {1, 10}) doc->OutTemplate.Cell(HeadingLine(h), 4) = "1";
+    doc->OutTemplate.Cell(HeadingLine(7), 6) = "";
+  }
+  FullReportInputs in;
+  in.Window = test::InputsFor({1, 0, 1, 0});
+  std::string text;
+  AppendFullReport(text, *doc, in, variant != "complete");
+  SplitLines(text);
+  std::string name = std::string(c.sample) + "_" + variant + ".txt";
+  name[name.find('.')] = '_';
+  const std::filesystem::path path = std::filesystem::path(testsupport::TestDataDir()) / "tabtext" / name;
+  if (std::getenv("ZENK_WRITE_GOLDEN") != nullptr) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::ifstream in_file(path, std::ios::binary);
+  const std::string expected{std::istreambuf_iterator<char>(in_file), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(expected.empty()) << path;
+  EXPECT_EQ(text, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, FullReportGolden,
+                         ::testing::Values(GoldenCase{"sample.ZS12", "complete"}, GoldenCase{"sample.ZS12", "template"},
+                                           GoldenCase{"sample.ZS12", "marks"}, GoldenCase{"sample.ZS12", "omissions"},
+                                           GoldenCase{"sample.ZP12", "complete"}, GoldenCase{"sample.ZP12", "template"},
+                                           GoldenCase{"sample.ZP12", "marks"}, GoldenCase{"sample.ZP12", "omissions"}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
+                           std::string n = std::string(info.param.sample) + "_" + info.param.variant;
+                           for (char& ch : n) ch = ch == '.' ? '_' : ch;
+                           return n;
+                         });
 
 }  // namespace
 }  // namespace frame
