@@ -209,6 +209,41 @@ void OneLineMaterialTable(ReportBuild& b, const std::vector<int>& listed) {
 
 }  // namespace
 
+std::vector<std::string> MaterialTableCaptions(const ReportBuild& b, bool strengths) {
+  const UnitLabels& u = b.units;
+  const std::string& sc = b.strengthCaption;
+  const std::string& e = u.Modulus;
+  std::vector<std::string> c{"材料名称", "材質", "縦弾性係数" + e, "ポアソン比", "密度(g/cm3)"};
+  if (strengths) {
+    c.insert(c.end(), {"付加質量(kg/m)", "引張り" + sc + e, "圧縮" + sc + e, "曲げ" + sc + e, "せん断" + sc + e,
+                       "ねじり" + sc + e});
+  }
+  c.insert(c.end(), {"断面名称", "サイズ", "断面積" + u.Area, "Ay" + u.Area, "Az" + u.Area, "IyB" + u.SecondMoment,
+                     "IzB" + u.SecondMoment, "IxB'" + u.SecondMoment, "ZyB" + u.SectionModulus,
+                     "ZzB" + u.SectionModulus, "ZxB'" + u.SectionModulus, "ｉｅ" + u.Ie, "トラス部材の設定"});
+  return c;
+}
+
+std::vector<std::string> MaterialTableValues(const ReportBuild& b, const MaterialRecord& x, bool strengths) {
+  std::vector<std::string> v{x.Name, x.Grade, b.Fsd(x.E), ReportBuild::Fat(x.Poisson), ReportBuild::Fat(x.Density)};
+  if (strengths) {
+    v.push_back(ReportBuild::Fat(x.AddedMass));
+    for (const double strength : x.Strength) v.push_back(b.Fsd(b.strengthFactor * strength));
+  }
+  v.insert(v.end(), {x.SectionName, x.Size});
+  const std::array<double, 4>& f = b.doc.Settings.SectionUnitScale;
+  for (const double a : {x.A, x.Ay, x.Az}) v.push_back(b.Fsd(f[0] * a));
+  for (const double i : {x.IyB, x.IzB, x.IxB}) v.push_back(b.Fsd(f[1] * i));
+  for (const double z : {x.ZyB, x.ZzB, x.ZxB}) v.push_back(b.Fsd(f[2] * z));
+  v.push_back(b.Fsd(f[3] * x.Ie));
+  v.push_back(TrussKindText(x.TrussKind, "無し"));
+  return v;
+}
+
+std::vector<std::string> OneLineMaterialValues(const MaterialRecord& x) {
+  return {x.Name, GradeSymbol(x.Grade), x.SectionName, x.Size, TrussKindText(x.TrussKind, "　 無し")};
+}
+
 void BaseSection(ReportBuild& b) {
   const FrameDoc& doc = b.doc;
   ReportDataSection& s = b.Section(1);

@@ -284,6 +284,36 @@ void MaterialWiseMemberSection(ReportBuild& b, const MemberTable& table) {
 
 }  // namespace
 
+std::vector<std::string> MaxDisplacementCells(const ReportBuild& b) {
+  const std::array<std::string, 4>& m = b.doc.ResultPages.LblDeltaMax;
+  const UnitLabels& u = b.units;
+  return {"最大総変位" + u.Displacement, m[0], "発生Ｘ座標" + u.Length, m[1], "発生Ｙ座標" + u.Length, m[2],
+          "発生Ｚ座標" + u.Length, m[3]};
+}
+
+std::array<std::vector<std::string>, 3> MemberMaximaLines(const FrameDoc& doc) {
+  const ResultView& v = doc.ResultPages;
+  const std::array<std::string, 4>& title = v.MaxResultTitles;  // moment, stress, shear force, shear stress
+  const std::array<std::string, 6>& value = v.LblMaxResult;
+  const std::array<std::string, 6>& member = v.LblMaxResultENo;
+  auto line = [&](const std::string& left, std::size_t l, const std::string& right, std::size_t r) {
+    return std::vector<std::string>{left, value[l], "発生要素No", member[l], right, value[r], "発生要素No", member[r]};
+  };
+  return {line(title[0], 0, title[2], 3), line(title[1], 1, title[3], 4),
+          line("最小曲げ応力安全率", 2, "最小せん断応力安全率", 5)};
+}
+
+std::array<std::vector<std::string>, 3> ConditionLines(const ReportBuild& b) {
+  const ClcSettings& c = b.doc.ClcSet;
+  const UnitLabels& u = b.units;
+  return {std::vector<std::string>{"計算精度", c.SeidoName + "(" + basic::CStr(static_cast<std::int32_t>(c.TxtBunkatu)) + ")",
+                                   "せん断応力算出条件",
+                                   c.ChkSendanVesnor != 0 ? "方向別せん断有効断面を使用" : "全断面を使用"},
+          {"単位一覧", "変位", "変位角", "荷重", "長さ", "モーメント", "応力"},
+          {"", BareUnit(u.Displacement), BareUnit(u.Rotation), BareUnit(u.Force), BareUnit(u.Length),
+           BareUnit(u.Moment), BareUnit(u.Stress)}};
+}
+
 void DisplacementSections(ReportBuild& b) {
   MaxDisplacementSection(b);
   DisplacementSection(b);

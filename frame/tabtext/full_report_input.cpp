@@ -112,7 +112,7 @@ void OneLineMaterials(FullReportBuild& b) {
   for (int m = 1; m <= kMaxMaterials; ++m) {
     const MaterialRecord& x = mats.Rec[m];
     if (x.SectionName.empty()) continue;
-    b.Line({Num(m), x.Name, GradeSymbol(x.Grade), x.SectionName, x.Size, TrussKindText(x.TrussKind, "　 無し")});
+    b.Line(Num(m), OneLineMaterialValues(x));
   }
 }
 
@@ -127,36 +127,11 @@ void Materials(FullReportBuild& b) {
   // build always writes them.
   const bool strengths = !b.Omitted(5) || b.doc.Build.PlaneBuild;
   const MatTable& mats = b.doc.Model.Materials;
-  const UnitLabels& u = b.report.units;
-  const ReportBuild& r = b.report;
-  const std::string& sc = r.strengthCaption;
-  const std::string& e = u.Modulus;
-  TabCells caption{"材料No", "材料名称", "材質", "縦弾性係数" + e, "ポアソン比", "密度(g/cm3)"};
-  if (strengths) {
-    caption.insert(caption.end(), {"付加質量(kg/m)", "引張り" + sc + e, "圧縮" + sc + e, "曲げ" + sc + e,
-                                   "せん断" + sc + e, "ねじり" + sc + e});
-  }
-  caption.insert(caption.end(), {"断面名称", "サイズ", "断面積" + u.Area, "Ay" + u.Area, "Az" + u.Area,
-                                 "IyB" + u.SecondMoment, "IzB" + u.SecondMoment, "IxB'" + u.SecondMoment,
-                                 "ZyB" + u.SectionModulus, "ZzB" + u.SectionModulus, "ZxB'" + u.SectionModulus,
-                                 "ｉｅ" + u.Ie, "トラス部材の設定"});
-  b.Line(caption);
-  const std::array<double, 4>& f = b.doc.Settings.SectionUnitScale;
+  b.Line("材料No", MaterialTableCaptions(b.report, strengths));
   for (int m = 1; m <= kMaxMaterials; ++m) {
     const MaterialRecord& x = mats.Rec[m];
     if (x.SectionName.empty()) continue;
-    TabCells row{Num(m), x.Name, x.Grade, r.Fsd(x.E), Fat(x.Poisson), Fat(x.Density)};
-    if (strengths) {
-      row.push_back(Fat(x.AddedMass));
-      for (const double strength : x.Strength) row.push_back(r.Fsd(r.strengthFactor * strength));
-    }
-    row.insert(row.end(), {x.SectionName, x.Size});
-    for (const double a : {x.A, x.Ay, x.Az}) row.push_back(r.Fsd(f[0] * a));
-    for (const double i : {x.IyB, x.IzB, x.IxB}) row.push_back(r.Fsd(f[1] * i));
-    for (const double z : {x.ZyB, x.ZzB, x.ZxB}) row.push_back(r.Fsd(f[2] * z));
-    row.push_back(r.Fsd(f[3] * x.Ie));
-    row.push_back(TrussKindText(x.TrussKind, "無し"));
-    b.Line(row);
+    b.Line(Num(m), MaterialTableValues(b.report, x, strengths));
   }
 }
 
@@ -219,13 +194,7 @@ void FullReportClosingSection(FullReportBuild& b) {
   if (b.Omitted(25) || (!conditions && !comment)) return;
   b.Heading(17);
   if (conditions) {
-    const ClcSettings& c = b.doc.ClcSet;
-    const UnitLabels& u = b.report.units;
-    b.Line({"計算精度", c.SeidoName + "(" + Num(c.TxtBunkatu) + ")", "せん断応力算出条件",
-            c.ChkSendanVesnor != 0 ? "方向別せん断有効断面を使用" : "全断面を使用"});
-    b.Line({"単位一覧", "変位", "変位角", "荷重", "長さ", "モーメント", "応力"});
-    b.Line({"", BareUnit(u.Displacement), BareUnit(u.Rotation), BareUnit(u.Force), BareUnit(u.Length),
-            BareUnit(u.Moment), BareUnit(u.Stress)});
+    for (const std::vector<std::string>& line : ConditionLines(b.report)) b.Line(line);
   }
   if (comment) b.Line({"コメント", b.doc.Model.Comment});
 }

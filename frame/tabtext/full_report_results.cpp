@@ -25,10 +25,7 @@ double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g,
 void MaxDisplacement(FullReportBuild& b) {
   if (b.Omitted(8)) return;
   b.Heading(6);
-  const std::array<std::string, 4>& m = b.doc.ResultPages.LblDeltaMax;
-  const UnitLabels& u = b.report.units;
-  b.Line({"最大総変位" + u.Displacement, m[0], "発生Ｘ座標" + u.Length, m[1], "発生Ｙ座標" + u.Length, m[2],
-          "発生Ｚ座標" + u.Length, m[3]});
+  b.Line(MaxDisplacementCells(b.report));
 }
 
 void Displacements(FullReportBuild& b) {
@@ -71,18 +68,8 @@ void Reactions(FullReportBuild& b) {
     // The support kind is that of the node the row shows, which differs
     // from the row number while a display group is on.
     if (FreeNodeRow(b.doc, g, r)) continue;
-    TabCells row{Cell(g, r, 0)};
-    bool passes = !filter;
-    for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
-      const double v = Value(g, r, c);
-      // Each column is measured against its own maximum, for the marks as
-      // for the filter.
-      const double max = ReactionColumnMax(b.doc, c);
-      if (filter && AbovePercent(v, max, t.ReactionFilter.Percent)) passes = true;
-      row.push_back(Cell(g, r, c));
-      if (marked) row.push_back(MarkCell(MarkOf(v, max, t.ReactionMark, t.MaxMark), t.ReactionMark, t.MaxMark));
-    }
-    if (passes) b.Line(row);
+    const MarkedRow row = ReactionRowCells(b.doc, t, r, marked, filter);
+    if (row.passes) b.Line(row.cells);
   }
 }
 
@@ -104,17 +91,7 @@ void TransferForces(FullReportBuild& b) {
 void MaximaSummary(FullReportBuild& b) {
   if (b.Omitted(12)) return;
   b.Heading(9);
-  const ResultView& v = b.doc.ResultPages;
-  const std::array<std::string, 4>& title = v.MaxResultTitles;  // moment, stress, shear force, shear stress
-  const std::array<std::string, 6>& value = v.LblMaxResult;
-  const std::array<std::string, 6>& member = v.LblMaxResultENo;
-  // Each line pairs a bending quantity with the matching shear quantity.
-  auto line = [&](const std::string& left, std::size_t l, const std::string& right, std::size_t r) {
-    b.Line({left, value[l], "発生要素No", member[l], right, value[r], "発生要素No", member[r]});
-  };
-  line(title[0], 0, title[2], 3);
-  line(title[1], 1, title[3], 4);
-  line("最小曲げ応力安全率", 2, "最小せん断応力安全率", 5);
+  for (const std::vector<std::string>& line : MemberMaximaLines(b.doc)) b.Line(line);
 }
 
 // ---- Member forces and stresses ------------------------------------------------
@@ -179,19 +156,11 @@ void ForceTable(FullReportBuild& b, const ForceSection& s) {
   b.Line(caption);
   for (int r = 1; r < g.Rows(); ++r) {
     if (torsion && !HasTorsion(g, r)) continue;
+    const MarkedRow cells = StressRowCells(maxima, t, g, r, cols, marked, filter);
+    if (!cells.passes) continue;
     TabCells row{Cell(g, r, 0), torsion ? TorsionNodeCell(b.doc, g, r) : Cell(g, r, 1), Cell(g, r, 2)};
-    bool passes = !filter;
-    for (const int c : cols) {
-      row.push_back(Cell(g, r, c));
-      if (!IsStressColumn(c)) continue;
-      const double v = Value(g, r, c);
-      if (filter && StressLarge(maxima, c, v, t.StressFilter.Percent)) passes = true;
-      if (marked) {
-        row.push_back(MarkCell(MarkOf(v, StressColumnMax(maxima, c, v), t.StressMark, t.MaxMark), t.StressMark,
-                               t.MaxMark));
-      }
-    }
-    if (passes) b.Line(row);
+    row.insert(row.end(), cells.cells.begin(), cells.cells.end());
+    b.Line(row);
   }
 }
 

@@ -32,6 +32,8 @@ struct FullReportBuild {
   // One line: the cells joined by TAB, then CR LF.
   void Line(const TabCells& cells);
   void Line(std::initializer_list<std::string_view> cells);
+  // A line of a first cell and the cells after it.
+  void Line(std::string_view first, const TabCells& rest);
   // The equivalent bending and torsion stresses are not used.
   bool NoEquivalentStress() const { return doc.ClcSet.ChkCompStress != 0; }
 };

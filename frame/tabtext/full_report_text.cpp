@@ -39,6 +39,15 @@ void FullReportBuild::Line(std::initializer_list<std::string_view> cells) {
   out += "\r\n";
 }
 
+void FullReportBuild::Line(std::string_view first, const TabCells& rest) {
+  AppendCell(out, first);
+  for (const std::string& cell : rest) {
+    out += '\t';
+    AppendCell(out, cell);
+  }
+  out += "\r\n";
+}
+
 void AppendFullReport(std::string& text, const FrameDoc& doc, const FullReportInputs& in, bool withTemplate) {
   FullReportBuild b(text, doc, in, withTemplate);
   FullReportInputSections(b);

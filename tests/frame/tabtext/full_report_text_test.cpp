@@ -33,12 +33,6 @@ namespace {
 using platform::FlexGridModel;
 using Lines = std::vector<std::string>;
 
-void Put(FlexGridModel& g, int r, int first, std::initializer_list<std::string> cells) {
-  if (g.Rows() <= r) g.SetRows(r + 1);
-  int c = first;
-  for (const std::string& s : cells) g.SetTextMatrix(r, c++, s);
-}
-
 // The lines of a text, each of which must end in CR LF.
 Lines SplitLines(const std::string& text) {
   Lines out;
@@ -56,17 +50,8 @@ Lines SplitLines(const std::string& text) {
   return out;
 }
 
-// The lines from the one that begins with `first` up to the one before the
-// one that begins with `end` (or the end).
 Lines Slice(const Lines& all, const std::string& first, const std::string& end) {
-  Lines out;
-  bool in = false;
-  for (const std::string& l : all) {
-    if (!in && l.rfind(first, 0) == 0) in = true;
-    else if (in && !end.empty() && l.rfind(end, 0) == 0) break;
-    if (in) out.push_back(l);
-  }
-  return out;
+  return test::SliceLines(all, first, end);
 }
 
 JointRecord Joint(double x, double z, const char* p, const char* r, const char* b) {
@@ -103,55 +88,19 @@ class FullReport : public ::testing::Test {
  protected:
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
-    ModelTables& m = doc_->Model;
-    m.Title = "T";
-    m.Comment = "c";
-    m.Nodes.Count = 3;
-    m.Nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
-    m.Nodes.Rec[2] = {0, 0, 3000, "自由", 0.5, "A"};
-    m.Nodes.Rec[3] = {4000, 0, 3000, "ピン支持", 0, ""};
-    m.Elems.Count = 2;
-    m.Elems.Rec[1] = {1, 2, 1, 0};
-    m.Elems.Rec[2] = {2, 3, 1, 90};
-    MaterialRecord& mat = m.Materials.Rec[1];
-    mat.Name = "柱";
-    mat.Grade = "SS400 一般構造用";
-    mat.SectionName = "H-200x100";
-    mat.Size = "200x100x5.5x8";
-    mat.E = 205000;
-    mat.A = 2500;
-    mat.Strength = {235, 235, 235, 135, 135};
-    m.Materials.Rec[2].Name = "no section";  // not written
-    m.Patterns.Current = 1;
-    m.Patterns.Rec[1].Name = "長期";
-    m.PLoadWork.Loads.PointLoad[2] = {10, 0, -5};
-    m.PLoadWork.Loads.MomentLoad[3] = {0, 0, 1};
-    m.PLoadWork.Loads.DistLoad[2] = {0, 0, -1.5};
-    doc_->ClcSet.ChkCompStress = 0;
-    doc_->ResultShown = true;
-
+    test::FillSmallModelResults(*doc_);
+    // Node 2 shows its attention flag; the grid's hidden last column holds
+    // the node numbers.
+    doc_->Grids.GridNode.SetTextMatrix(2, 0, "A2");
     ResultView& v = doc_->ResultPages;
-    v.LblDeltaMax = {" 10", "0", "0", "3000"};
-    v.Maxima.maxDisp = 10;
-    v.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(N･mm)", "最大曲げ応力(N/mm2)", "最大せん断力(N)", "最大せん断応力(N/mm2)"};
     v.LblMaxResult = {" 90", " 180", " 1.3", " 20", " 4", " -"};
     v.LblMaxResultENo = {"1", "1", "2", "2", "1", ""};
-    v.Maxima.reactionMax = {0, 10, 0, 10, 0, 5, 0, 0, 0, 100};
-    FlexGridModel& g = doc_->Grids.GridNode;
-    g.SetRows(1);
-    g.SetCols(16);
-    Put(g, 0, 1, {"総変位δ(mm)", "変位δx(mm)", "変位δy(mm)", "変位δz(mm)", "変位角θx(deg)", "変位角θy(deg)",
-                  "変位角θz(deg)", "総反力 Ｆ(N)", "反力Ｆx(N)", "反力Ｆy(N)", "反力Ｆz(N)", "反ﾓｰﾒﾝﾄＭx(N･mm)",
-                  "反ﾓｰﾒﾝﾄＭy(N･mm)", "反ﾓｰﾒﾝﾄＭz(N･mm)"});
-    Put(g, 1, 0, {"1", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 10", "-10", " 0", " 5", " 0", " 0", " 100", "1"});
-    Put(g, 2, 0, {"A2", " 10", " 6", " 0", "-8", " 0", " 0", " 0", "", "", "", "", "", "", "", "2"});
-    Put(g, 3, 0, {"3", " 8.5", " 8.5", " 0", " 0", " 0", " 0", " 0", " 9.995", " 0", " 0", " 2", " 0", " 0",
-                  "*****", "3"});
+    doc_->ClcSet.ChkCompStress = 0;
 
     FlexGridModel& f = doc_->Grids.GridForce;
     f.SetRows(1);
     f.SetCols(40);
-    WriteMemberGridHeaders(MakeUnitLabels(m.Units, "(kg)", doc_->Settings.SectionUnitLabels), f);
+    WriteMemberGridHeaders(MakeUnitLabels(doc_->Model.Units, "(kg)", doc_->Settings.SectionUnitLabels), f);
   }
 
   // A member row of GridForce: every result cell " 0" but those given.
@@ -234,7 +183,7 @@ TEST_F(FullReport, InputSectionsWithoutTheTemplate) {
         "せん断長期許容応力度(N/mm2)\tねじり長期許容応力度(N/mm2)\t断面名称\tサイズ\t断面積(mm2)\tAy(mm2)\tAz(mm2)\t"
         "IyB(mm4)\tIzB(mm4)\tIxB'(mm4)\tZyB(mm3)\tZzB(mm3)\tZxB'(mm3)\tｉｅ(mm)\tトラス部材の設定",
         "1\t柱\tSS400 一般構造用\t 205000\t 0\t 0\t 0\t 235\t 235\t 235\t 135\t 135\tH-200x100\t200x100x5.5x8\t"
-        " 2500\t 0\t 0\t 0\t 0\t 0\t 0\t 0\t 0\t 0\t無し"}},
+        " 0\t 0\t 0\t 0\t 0\t 0\t 0\t 0\t 0\t 0\t無し"}},
       {"荷重PNo", "最大総変位",
        {"荷重PNo\t荷重パターン名称\t加速度ＧＸ(G)\t加速度ＧＹ(G)\t加速度ＧＺ(G)\t傾斜要素対象長さ(分布荷重)",
         "1\t長期\t0\t0\t-1\t基準軸投影長",
@@ -363,7 +312,7 @@ TEST_F(FullReport, MaterialTablesOfTheTemplate) {
   EXPECT_EQ(reduced[0],
             "材料No\t材料名称\t材質\t縦弾性係数(N/mm2)\tポアソン比\t密度(g/cm3)\t断面名称\tサイズ\t断面積(mm2)\t"
             "Ay(mm2)\tAz(mm2)\tIyB(mm4)\tIzB(mm4)\tIxB'(mm4)\tZyB(mm3)\tZzB(mm3)\tZxB'(mm3)\tｉｅ(mm)\tトラス部材の設定");
-  EXPECT_EQ(reduced[1], "1\t柱\tSS400 一般構造用\t 205000\t 0\t 0\tH-200x100\t200x100x5.5x8\t 2500\t 0\t 0\t 0\t 0\t"
+  EXPECT_EQ(reduced[1], "1\t柱\tSS400 一般構造用\t 205000\t 0\t 0\tH-200x100\t200x100x5.5x8\t 0\t 0\t 0\t 0\t 0\t"
                         " 0\t 0\t 0\t 0\t 0\t無し");
   // The plane build keeps them.
   doc_->Build.PlaneBuild = true;
@@ -444,8 +393,8 @@ TEST_F(FullReport, ReactionsTakeTheNodeOfTheRowAndMarkEachColumnByItsOwnMaximum)
   FlexGridModel& g = doc_->Grids.GridNode;
   // A display group shows nodes 1 and 3 only: node 3 stands in row 2.
   g.SetRows(3);
-  Put(g, 2, 0, {"3", " 8.5", " 8.5", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 9", " 0", " 0", " 0", "3"});
-  Put(g, 1, 8, {" 0", "-10", " 0", " 6"});
+  test::PutCells(g, 2, 0, {"3", " 8.5", " 8.5", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 9", " 0", " 0", " 0", "3"});
+  test::PutCells(g, 1, 8, {" 0", "-10", " 0", " 6"});
   doc_->ResultPages.Maxima.reactionMax = {0, 0, 0, 10, 0, 10, 0, 0, 0, 100};
   Option(kReactionMark, 1, 50, "R");
   Option(kMaxMark, 1, 0, "M");
@@ -472,9 +421,9 @@ TEST_F(FullReport, JointTransferForces) {
   m.Joints.Rec[1] = Joint(0, 3000, "全拘束", "全回転", "全体座標");
   FlexGridModel& g = doc_->Grids.GridSetuLoad;
   g.SetCols(11);
-  Put(g, 0, 0, {"No1", "No2", "接合条件", "総伝達力ＴrＦ(N)", "ＴrＦx(N)", "ＴrＦy(N)", "ＴrＦz(N)",
+  test::PutCells(g, 0, 0, {"No1", "No2", "接合条件", "総伝達力ＴrＦ(N)", "ＴrＦx(N)", "ＴrＦy(N)", "ＴrＦz(N)",
                 "総伝達ﾓｰﾒﾝﾄＴrＭ(N･mm)", "ＴrＭx(N･mm)", "ＴrＭy(N･mm)", "ＴrＭz(N･mm)"});
-  Put(g, 1, 0, {"2", "3", "ピン接合", " 5", " 3", " 0", " 4", " 0", " 0", " 0", " 0"});
+  test::PutCells(g, 1, 0, {"2", "3", "ピン接合", " 5", " 3", " 0", " 4", " 0", " 0", " 0", " 0"});
   const Lines expected{"節点No1\t節点No2\t接合条件\t総伝達力ＴrＦ(N)\tＴrＦx(N)\tＴrＦy(N)\tＴrＦz(N)\t"
                        "総伝達ﾓｰﾒﾝﾄＴrＭ(N･mm)\tＴrＭx(N･mm)\tＴrＭy(N･mm)\tＴrＭz(N･mm)",
                        "2\t3\tピン接合\t 5\t 3\t 0\t 4\t 0\t 0\t 0\t 0"};
