@@ -142,7 +142,9 @@ bool OutputCommands::CopyGridToClip(int Index) {
         const CopyPage page =
             ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
         PageBuilders builders;
-        builders.FullReport = [this](std::string& text, bool tpl) { AppendFullReport(text, doc_, FullReportInputs{WindowInputs(), {}}, tpl); };
+        builders.FullReport = [this](std::string& text, bool tpl) {
+          AppendFullReport(text, doc_, FullReportInputs{WindowInputs(), {}}, tpl);
+        };
         return PageCopyText(page, builders, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
       },
       kClipCopyTitle, "このページのコピーにはまだ対応していません．");
@@ -342,7 +344,10 @@ void OutputCommands::OutPutCsv() {
   const std::string pattern = PatternName();
   if (!path) return;
   CsvExportInputs in;
-  in.Window = WindowInputs();
+  in.Window.Pages = picture.Pages;
+  in.Window.AccelerationTexts = picture.AccelerationTexts;
+  in.Window.WindowCaption = kit_.Form()->windowTitle().toStdString();
+  in.Window.PatternNameText = ControlText(kit_, "TxtPLoadName");
   in.Complete = doc_.Settings.OptionSet.ChkNotRefTmp != 0;
   bool written = false;
   try {
@@ -365,7 +370,13 @@ std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const c
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return std::nullopt;
   }
-  const ReportDataInputs data = WindowInputs();
+  ReportDataInputs data;
+  data.Pages = picture.Pages;
+  data.AccelerationTexts = picture.AccelerationTexts;
+  data.WindowCaption = kit_.Form()->windowTitle().toStdString();
+  data.PatternNameText = ControlText(kit_, "TxtPLoadName");
+  data.ShosaiText = ControlText(kit_, "ComboShosai");
+  data.ToriNodeText = ControlText(kit_, "ComboToriNode");
   try {
     const BusyCursor busy;
     try {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "frame/report/layout/report_page.h"
-#include "frame/report/report_data_writer.h"
 #include "frame/ui/report/report_preview.h"
 
 class QImage;
@@ -21,6 +20,7 @@ namespace frame {
 
 struct FrameDoc;
 struct BmpSizeSettings;
+struct ReportDataInputs;
 class PicturePane;
 
 class OutputCommands {
