@@ -33,6 +33,11 @@ CsvRecord& CsvRecord::Text(std::string_view text) {
   return *this;
 }
 
+CsvRecord& CsvRecord::Texts(const std::vector<std::string>& texts) {
+  for (const std::string& t : texts) Text(t);
+  return *this;
+}
+
 CsvRecord& CsvRecord::Int(std::int32_t value) {
   Separate();
   line_ += std::to_string(value);

@@ -27,6 +27,8 @@ class CsvRecord {
   CsvRecord(std::initializer_list<std::string> texts);
 
   CsvRecord& Text(std::string_view text);
+  // Each text as a field of its own.
+  CsvRecord& Texts(const std::vector<std::string>& texts);
   CsvRecord& Int(std::int32_t value);
   CsvRecord& Real(double value);
 

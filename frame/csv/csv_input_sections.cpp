@@ -17,19 +17,6 @@ namespace {
 std::string Fat(double v) { return ReportBuild::Fat(v); }
 std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 
-std::string TrussText(std::int16_t kind, const char* none) {
-  if (kind == 1) return "トラス部材";
-  if (kind == 2) return "ブレース材";
-  return none;
-}
-
-// The grade up to its first half-width blank, when that blank follows at
-// least one character.
-std::string GradeSymbol(const std::string& grade) {
-  const std::size_t blank = basic::InStr(grade, " ");
-  return blank >= 2 ? basic::Left(grade, blank - 1) : grade;
-}
-
 void BasicData(CsvBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
@@ -114,44 +101,21 @@ void Materials(CsvBuild& b) {
   if (b.Omitted(4)) return;
   b.Heading(4);
   const MatTable& mats = b.doc.Model.Materials;
-  const UnitLabels& u = b.report.units;
   const ReportBuild& r = b.report;
   if (!b.Complete() && b.flags.OutMat != 0) {
     b.Add(CsvRecord{"材料No", "材料名称", "材質記号", "断面名称", "サイズ", "トラス部材の設定"});
     for (int m = 1; m <= kMaxMaterials; ++m) {
       const MaterialRecord& x = mats.Rec[m];
       if (x.SectionName.empty()) continue;
-      b.Add(CsvRecord()
-                .Int(m)
-                .Text(x.Name)
-                .Text(GradeSymbol(x.Grade))
-                .Text(x.SectionName)
-                .Text(x.Size)
-                .Text(TrussText(x.TrussKind, "　 無し")));
+      b.Add(CsvRecord().Int(m).Texts(OneLineMaterialValues(x)));
     }
     return;
   }
-  const std::string& sc = r.strengthCaption;
-  const std::string& e = u.Modulus;
-  b.Add(CsvRecord{"材料No", "材料名称", "材質", "縦弾性係数" + e, "ポアソン比", "密度(g/cm3)", "付加質量(kg/m)",
-                  "引張り" + sc + e, "圧縮" + sc + e, "曲げ" + sc + e, "せん断" + sc + e, "ねじり" + sc + e,
-                  "断面名称", "サイズ", "断面積" + u.Area, "Ay" + u.Area, "Az" + u.Area, "IyB" + u.SecondMoment,
-                  "IzB" + u.SecondMoment, "IxB'" + u.SecondMoment, "ZyB" + u.SectionModulus,
-                  "ZzB" + u.SectionModulus, "ZxB'" + u.SectionModulus, "ｉｅ" + u.Ie, "トラス部材の設定"});
-  const std::array<double, 4>& f = b.doc.Settings.SectionUnitScale;
+  b.Add(CsvRecord{"材料No"}.Texts(MaterialTableCaptions(r, true)));
   for (int m = 1; m <= kMaxMaterials; ++m) {
     const MaterialRecord& x = mats.Rec[m];
     if (x.SectionName.empty()) continue;
-    CsvRecord row;
-    row.Int(m).Text(x.Name).Text(x.Grade).Text(r.Fsd(x.E)).Text(Fat(x.Poisson)).Text(Fat(x.Density));
-    row.Text(Fat(x.AddedMass));
-    for (const double strength : x.Strength) row.Text(r.Fsd(r.strengthFactor * strength));
-    row.Text(x.SectionName).Text(x.Size);
-    for (const double a : {x.A, x.Ay, x.Az}) row.Text(r.Fsd(f[0] * a));
-    for (const double i : {x.IyB, x.IzB, x.IxB}) row.Text(r.Fsd(f[1] * i));
-    for (const double z : {x.ZyB, x.ZzB, x.ZxB}) row.Text(r.Fsd(f[2] * z));
-    row.Text(r.Fsd(f[3] * x.Ie)).Text(TrussText(x.TrussKind, "無し"));
-    b.Add(row);
+    b.Add(CsvRecord().Int(m).Texts(MaterialTableValues(r, x, true)));
   }
 }
 
@@ -216,11 +180,6 @@ void Loads(CsvBuild& b) {
   }
 }
 
-// A unit caption without its parentheses.
-std::string Bare(const std::string& unit) {
-  return unit.size() >= 2 ? unit.substr(1, unit.size() - 2) : std::string();
-}
-
 }  // namespace
 
 void CsvInputSections(CsvBuild& b) {
@@ -237,13 +196,7 @@ void CsvClosingSection(CsvBuild& b) {
   if (!b.Complete() && (b.Omitted(25) || (!conditions && !comment))) return;
   b.Heading(17);
   if (conditions) {
-    const ClcSettings& c = b.doc.ClcSet;
-    const UnitLabels& u = b.report.units;
-    b.Add(CsvRecord{"計算精度", c.SeidoName + "(" + Num(c.TxtBunkatu) + ")", "せん断応力算出条件",
-                    c.ChkSendanVesnor != 0 ? "方向別せん断有効断面を使用" : "全断面を使用"});
-    b.Add(CsvRecord{"単位一覧", "変位", "変位角", "荷重", "長さ", "モーメント", "応力"});
-    b.Add(CsvRecord{"", Bare(u.Displacement), Bare(u.Rotation), Bare(u.Force), Bare(u.Length), Bare(u.Moment),
-                    Bare(u.Stress)});
+    for (const std::vector<std::string>& line : ConditionLines(b.report)) b.Add(CsvRecord().Texts(line));
   }
   if (comment) b.Add(CsvRecord{"コメント", b.doc.Model.Comment});
 }

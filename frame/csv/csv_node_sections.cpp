@@ -10,6 +10,7 @@
 
 #include "frame/csv/csv_sections.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/value_marks.h"
 #include "frame/results/result_text.h"
 
 namespace frame {
@@ -24,10 +25,7 @@ double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g,
 void MaxDisplacement(CsvBuild& b) {
   if (b.Omitted(8)) return;
   b.Heading(6);
-  const std::array<std::string, 4>& m = b.doc.ResultPages.LblDeltaMax;
-  const UnitLabels& u = b.report.units;
-  b.Add(CsvRecord{"最大総変位" + u.Displacement, m[0], "発生Ｘ座標" + u.Length, m[1], "発生Ｙ座標" + u.Length, m[2],
-                  "発生Ｚ座標" + u.Length, m[3]});
+  b.Add(CsvRecord().Texts(MaxDisplacementCells(b.report)));
 }
 
 void Displacements(CsvBuild& b) {
@@ -47,12 +45,7 @@ void Displacements(CsvBuild& b) {
     const double v = Value(g, r, 1);
     if (filter && !AbovePercent(v, dmax, t.DispFilter.Percent)) continue;
     CsvRecord row{Cell(g, r, 0), Cell(g, r, 1)};
-    if (marks) {
-      std::string mark;
-      if (t.DispMark.On && AbovePercent(v, dmax, t.DispMark.Percent)) mark = t.DispMark.Mark;
-      if (t.MaxMark.On && AtMaximum(v, dmax)) mark = t.MaxMark.Mark;
-      row.Text(CsvMarkField(mark));
-    }
+    if (marks) row.Text(MarkCell(MarkOf(v, dmax, t.DispMark, t.MaxMark), t.DispMark, t.MaxMark));
     for (int c = 2; c <= 7; ++c) row.Text(Cell(g, r, c));
     b.Add(row);
   }
@@ -83,21 +76,8 @@ void Reactions(CsvBuild& b) {
   b.Add(header);
   for (int r = 1; r < g.Rows(); ++r) {
     if (!ReactionRow(b.doc, g, r)) continue;
-    CsvRecord row{Cell(g, r, 0)};
-    bool passes = !filter;
-    for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
-      const double v = Value(g, r, c);
-      // Each column is measured against its own maximum.
-      const double max = ReactionColumnMax(b.doc, c);
-      if (filter && AbovePercent(v, max, t.ReactionFilter.Percent)) passes = true;
-      row.Text(Cell(g, r, c));
-      if (!marks) continue;
-      std::string mark;
-      if (t.ReactionMark.On && max > 0 && AbovePercent(v, max, t.ReactionMark.Percent)) mark = t.ReactionMark.Mark;
-      if (t.MaxMark.On && AtMaximum(v, max)) mark = t.MaxMark.Mark;
-      row.Text(CsvMarkField(mark));
-    }
-    if (passes) b.Add(row);
+    const MarkedRow row = ReactionRowCells(b.doc, t, r, marks, filter);
+    if (row.passes) b.Add(CsvRecord().Texts(row.cells));
   }
 }
 
@@ -122,17 +102,7 @@ void TransferForces(CsvBuild& b) {
 void CsvResultMaxima(CsvBuild& b) {
   if (b.Omitted(12)) return;
   b.Heading(9);
-  const ResultView& v = b.doc.ResultPages;
-  const std::array<std::string, 4>& title = v.MaxResultTitles;  // moment, stress, shear force, shear stress
-  const std::array<std::string, 6>& value = v.LblMaxResult;
-  const std::array<std::string, 6>& member = v.LblMaxResultENo;
-  // Each record pairs a bending quantity with the matching shear quantity.
-  auto record = [&](const std::string& left, std::size_t l, const std::string& right, std::size_t r) {
-    b.Add(CsvRecord{left, value[l], "発生要素No", member[l], right, value[r], "発生要素No", member[r]});
-  };
-  record(title[0], 0, title[2], 3);
-  record(title[1], 1, title[3], 4);
-  record("最小曲げ応力安全率", 2, "最小せん断応力安全率", 5);
+  for (const std::vector<std::string>& line : MemberMaximaLines(b.doc)) b.Add(CsvRecord().Texts(line));
 }
 
 void CsvNodeResultSections(CsvBuild& b) {

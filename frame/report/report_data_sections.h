@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,8 +50,41 @@ struct ReportBuild {
   std::string Fsd(double v) const;
 };
 
-// The grade group chosen on the material page; nullptr when none is.
+// The grade group chosen, or none.
 const GradeGroup* CurrentGradeGroup(const FrameDoc& doc);
+// The truss setting of a material as the tables write it: "トラス部材",
+// "ブレース材", or `none` for neither.
+std::string TrussKindText(int kind, const char* none);
+// The grade up to its first half-width blank, when that blank follows at
+// least one character; else the whole grade.
+std::string GradeSymbol(const std::string& grade);
+// A unit label without its parentheses: "(mm)" gives "mm".
+std::string BareUnit(const std::string& unit);
+
+// The flat material table of the page texts and the CSV export, one row a
+// material: the captions after "材料No" with the unit labels, all 24 or
+// without the added mass and the five strengths; and material m's cells
+// after its number (the strengths by the strength factor, the section
+// properties in the section unit).
+std::vector<std::string> MaterialTableCaptions(const ReportBuild& b, bool strengths);
+std::vector<std::string> MaterialTableValues(const ReportBuild& b, const MaterialRecord& x, bool strengths);
+
+// A material of the one-line table after its number: name, grade symbol,
+// section name, size and the truss setting ("　 無し" for none).
+std::vector<std::string> OneLineMaterialValues(const MaterialRecord& x);
+
+// The line of the largest total displacement: its caption and value, then
+// the caption and value of each coordinate of its place.
+std::vector<std::string> MaxDisplacementCells(const ReportBuild& b);
+// The three lines of the member maxima as the result page shows them: each
+// a bending quantity beside the matching shear quantity, each with the
+// member where it occurs.
+std::array<std::vector<std::string>, 3> MemberMaximaLines(const FrameDoc& doc);
+
+// The calculation conditions of the page texts and the CSV export: the
+// accuracy with its divisions and the shear-stress basis, the unit
+// captions, and the unit of each without its parentheses.
+std::array<std::vector<std::string>, 3> ConditionLines(const ReportBuild& b);
 
 // |v| above `percent` per cent of `max`, strictly.
 bool AbovePercent(double v, double max, int percent);

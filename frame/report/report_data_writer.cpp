@@ -58,6 +58,27 @@ std::string ReportBuild::Fsd(double v) const {
   return format::FormatSigDigits(v, z.MatSigDigits, z.MatExpForm);
 }
 
+const GradeGroup* CurrentGradeGroup(const FrameDoc& doc) {
+  const GradeGroups& g = doc.Grades;
+  if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
+  return &g.Groups[static_cast<std::size_t>(g.Current)];
+}
+
+std::string TrussKindText(int kind, const char* none) {
+  if (kind == 1) return "トラス部材";
+  if (kind == 2) return "ブレース材";
+  return none;
+}
+
+std::string GradeSymbol(const std::string& grade) {
+  const std::size_t blank = basic::InStr(grade, " ");
+  return blank >= 2 ? basic::Left(grade, blank - 1) : grade;
+}
+
+std::string BareUnit(const std::string& unit) {
+  return unit.size() >= 2 ? unit.substr(1, unit.size() - 2) : std::string();
+}
+
 bool AbovePercent(double v, double max, int percent) { return std::fabs(v) > percent * max / 100; }
 
 bool AtMaximum(double v, double max) { return max > 0 && std::fabs(std::fabs(v) / max - 1) < 0.001; }

@@ -26,19 +26,6 @@ std::string GroupComment(const FrameDoc& doc) {
   return g != nullptr ? g->Comment : "";
 }
 
-std::string TrussText(std::int16_t kind) {
-  if (kind == 1) return "トラス部材";
-  if (kind == 2) return "ブレース材";
-  return "　 無し";
-}
-
-// The grade up to its first half-width blank, when that blank follows at
-// least one character.
-std::string GradeSymbol(const std::string& grade) {
-  const std::size_t blank = basic::InStr(grade, " ");
-  return blank >= 2 ? basic::Left(grade, blank - 1) : grade;
-}
-
 // The entries of the spring, forced-displacement and joint tables that the
 // display group shows.
 struct ShownEntries {
@@ -203,7 +190,7 @@ void FourMaterialTables(ReportBuild& b, const std::vector<int>& listed, bool mat
     const MaterialRecord& r = mats.Rec[m];
     AddRow(mat4, {IntField(m), TextField(b.Fsd(f[1] * r.IyB)), TextField(b.Fsd(f[1] * r.IzB)),
                   TextField(b.Fsd(f[1] * r.IxB)), TextField(b.Fsd(f[2] * r.ZyB)), TextField(b.Fsd(f[2] * r.ZzB)),
-                  TextField(b.Fsd(f[2] * r.ZxB)), TextField(b.Fsd(f[3] * r.Ie)), TextField(TrussText(r.TrussKind))});
+                  TextField(b.Fsd(f[2] * r.ZxB)), TextField(b.Fsd(f[3] * r.Ie)), TextField(TrussKindText(r.TrussKind, "　 無し"))});
   }
   b.Spacer(mat4);
 }
@@ -215,17 +202,46 @@ void OneLineMaterialTable(ReportBuild& b, const std::vector<int>& listed) {
   for (const int m : listed) {
     const MaterialRecord& r = mats.Rec[m];
     AddRow(s, {IntField(m), TextField(r.Name), TextField(GradeSymbol(r.Grade)), TextField(r.SectionName),
-               TextField(r.Size), TextField(TrussText(r.TrussKind))});
+               TextField(r.Size), TextField(TrussKindText(r.TrussKind, "　 無し"))});
   }
   b.Spacer(s);
 }
 
 }  // namespace
 
-const GradeGroup* CurrentGradeGroup(const FrameDoc& doc) {
-  const GradeGroups& g = doc.Grades;
-  if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
-  return &g.Groups[static_cast<std::size_t>(g.Current)];
+std::vector<std::string> MaterialTableCaptions(const ReportBuild& b, bool strengths) {
+  const UnitLabels& u = b.units;
+  const std::string& sc = b.strengthCaption;
+  const std::string& e = u.Modulus;
+  std::vector<std::string> c{"材料名称", "材質", "縦弾性係数" + e, "ポアソン比", "密度(g/cm3)"};
+  if (strengths) {
+    c.insert(c.end(), {"付加質量(kg/m)", "引張り" + sc + e, "圧縮" + sc + e, "曲げ" + sc + e, "せん断" + sc + e,
+                       "ねじり" + sc + e});
+  }
+  c.insert(c.end(), {"断面名称", "サイズ", "断面積" + u.Area, "Ay" + u.Area, "Az" + u.Area, "IyB" + u.SecondMoment,
+                     "IzB" + u.SecondMoment, "IxB'" + u.SecondMoment, "ZyB" + u.SectionModulus,
+                     "ZzB" + u.SectionModulus, "ZxB'" + u.SectionModulus, "ｉｅ" + u.Ie, "トラス部材の設定"});
+  return c;
+}
+
+std::vector<std::string> MaterialTableValues(const ReportBuild& b, const MaterialRecord& x, bool strengths) {
+  std::vector<std::string> v{x.Name, x.Grade, b.Fsd(x.E), ReportBuild::Fat(x.Poisson), ReportBuild::Fat(x.Density)};
+  if (strengths) {
+    v.push_back(ReportBuild::Fat(x.AddedMass));
+    for (const double strength : x.Strength) v.push_back(b.Fsd(b.strengthFactor * strength));
+  }
+  v.insert(v.end(), {x.SectionName, x.Size});
+  const std::array<double, 4>& f = b.doc.Settings.SectionUnitScale;
+  for (const double a : {x.A, x.Ay, x.Az}) v.push_back(b.Fsd(f[0] * a));
+  for (const double i : {x.IyB, x.IzB, x.IxB}) v.push_back(b.Fsd(f[1] * i));
+  for (const double z : {x.ZyB, x.ZzB, x.ZxB}) v.push_back(b.Fsd(f[2] * z));
+  v.push_back(b.Fsd(f[3] * x.Ie));
+  v.push_back(TrussKindText(x.TrussKind, "無し"));
+  return v;
+}
+
+std::vector<std::string> OneLineMaterialValues(const MaterialRecord& x) {
+  return {x.Name, GradeSymbol(x.Grade), x.SectionName, x.Size, TrussKindText(x.TrussKind, "　 無し")};
 }
 
 void BaseSection(ReportBuild& b) {

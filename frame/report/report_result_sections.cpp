@@ -13,6 +13,7 @@
 #include "common/basic/string_functions.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/value_marks.h"
 #include "frame/results/result_source.h"
 #include "frame/results/result_text.h"
 
@@ -23,17 +24,11 @@ using platform::FlexGridModel;
 
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
-// The results the grids were filled from, for the value a cell is compared
-// in that the maxima do not hold as shown: the displacement unit.
-struct ShownResults {
-  double dispFactor = 1;
-};
-
-ShownResults ShownResultsOf(const FrameDoc& doc) {
-  ShownResults s;
+// The displacement unit the node grid shows, which the largest displacement
+// is not held in.
+double ShownDisplacementFactor(const FrameDoc& doc) {
   const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
-  if (check.Source) s.dispFactor = check.Source->Units.DispFactor;
-  return s;
+  return check.Source ? check.Source->Units.DispFactor : 1;
 }
 
 void Repeat(ReportDataSection& s, const std::vector<ReportRow>& headers) {
@@ -42,7 +37,7 @@ void Repeat(ReportDataSection& s, const std::vector<ReportRow>& headers) {
 
 }  // namespace
 
-double ShownMaxDisplacement(const FrameDoc& doc) { return doc.ResultPages.Maxima.maxDisp * ShownResultsOf(doc).dispFactor; }
+double ShownMaxDisplacement(const FrameDoc& doc) { return doc.ResultPages.Maxima.maxDisp * ShownDisplacementFactor(doc); }
 
 double ReactionColumnMax(const FrameDoc& doc, int col) {
   // The entry of ResultMaxima::reactionMax that holds the largest value of
@@ -315,6 +310,36 @@ void MaterialWiseMemberSection(ReportBuild& b, const MemberTable& table) {
 }
 
 }  // namespace
+
+std::vector<std::string> MaxDisplacementCells(const ReportBuild& b) {
+  const std::array<std::string, 4>& m = b.doc.ResultPages.LblDeltaMax;
+  const UnitLabels& u = b.units;
+  return {"最大総変位" + u.Displacement, m[0], "発生Ｘ座標" + u.Length, m[1], "発生Ｙ座標" + u.Length, m[2],
+          "発生Ｚ座標" + u.Length, m[3]};
+}
+
+std::array<std::vector<std::string>, 3> MemberMaximaLines(const FrameDoc& doc) {
+  const ResultView& v = doc.ResultPages;
+  const std::array<std::string, 4>& title = v.MaxResultTitles;  // moment, stress, shear force, shear stress
+  const std::array<std::string, 6>& value = v.LblMaxResult;
+  const std::array<std::string, 6>& member = v.LblMaxResultENo;
+  auto line = [&](const std::string& left, std::size_t l, const std::string& right, std::size_t r) {
+    return std::vector<std::string>{left, value[l], "発生要素No", member[l], right, value[r], "発生要素No", member[r]};
+  };
+  return {line(title[0], 0, title[2], 3), line(title[1], 1, title[3], 4),
+          line("最小曲げ応力安全率", 2, "最小せん断応力安全率", 5)};
+}
+
+std::array<std::vector<std::string>, 3> ConditionLines(const ReportBuild& b) {
+  const ClcSettings& c = b.doc.ClcSet;
+  const UnitLabels& u = b.units;
+  return {std::vector<std::string>{"計算精度", c.SeidoName + "(" + basic::CStr(static_cast<std::int32_t>(c.TxtBunkatu)) + ")",
+                                   "せん断応力算出条件",
+                                   c.ChkSendanVesnor != 0 ? "方向別せん断有効断面を使用" : "全断面を使用"},
+          {"単位一覧", "変位", "変位角", "荷重", "長さ", "モーメント", "応力"},
+          {"", BareUnit(u.Displacement), BareUnit(u.Rotation), BareUnit(u.Force), BareUnit(u.Length),
+           BareUnit(u.Moment), BareUnit(u.Stress)}};
+}
 
 void DisplacementSections(ReportBuild& b) {
   MaxDisplacementSection(b);

@@ -9,6 +9,7 @@
 #include "common/basic/string_functions.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/report_sections.h"
+#include "frame/report/report_template.h"
 
 namespace frame {
 namespace {

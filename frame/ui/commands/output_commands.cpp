@@ -28,6 +28,7 @@
 #include "frame/tabtext/material_page_text.h"
 #include "frame/tabtext/plane_detail_text.h"
 #include "frame/tabtext/quantity_page_text.h"
+#include "frame/tabtext/full_report_text.h"
 #include "frame/ui/clip_copy.h"
 #include "frame/ui/commands/batch_command.h"
 #include "frame/ui/picture/picture_pane.h"
@@ -175,6 +176,9 @@ std::string OutputCommands::PageText() const {
     return [this, &in, append](std::string& text, bool withTemplate) { append(text, doc_, in, withTemplate); };
   };
   PageBuilders builders;
+  builders.FullReport = [this, &in](std::string& text, bool withTemplate) {
+    AppendFullReport(text, doc_, FullReportInputs{in, {}}, withTemplate);
+  };
   builders.MemberDetail = builder(AppendMemberDetailText);
   builders.GridLineDetail = builder(AppendPlaneDetailText);
   builders.PerMaterial = builder(AppendMaterialPageText);

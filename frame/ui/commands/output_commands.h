@@ -26,6 +26,7 @@ struct BatchHooks;
 struct BmpSizeSettings;
 struct CsvExportInputs;
 struct DrawInputs;
+struct ReportDataInputs;
 class PicturePane;
 
 class OutputCommands {

@@ -29,16 +29,8 @@ namespace {
 using platform::FlexGridModel;
 using Lines = std::vector<std::string>;
 
-void Put(FlexGridModel& g, int r, int first, std::initializer_list<std::string> cells) {
-  if (g.Rows() <= r) g.SetRows(r + 1);
-  int c = first;
-  for (const std::string& s : cells) g.SetTextMatrix(r, c++, s);
-}
-
-// One cell of the standard template changed, and the template applied.
 void SetCell(FrameDoc& doc, int line, int field, const std::string& text) {
-  doc.OutTemplateTable.Cell(line, field) = text;
-  ApplyOutTemplate(doc.OutTemplateTable, doc.OutTemplate);
+  test::SetTemplateCell(doc, line, field, text);
 }
 
 // The template's option lines of the standard template, switched.
@@ -52,45 +44,7 @@ class CsvExport : public ::testing::Test {
  protected:
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
-    ModelTables& m = doc_->Model;
-    m.Title = "T";
-    m.Comment = "c";
-    m.Nodes.Count = 3;
-    m.Nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
-    m.Nodes.Rec[2] = {0, 0, 3000, "自由", 0.5, "A"};
-    m.Nodes.Rec[3] = {4000, 0, 3000, "ピン支持", 0, ""};
-    m.Elems.Count = 2;
-    m.Elems.Rec[1] = {1, 2, 1, 0};
-    m.Elems.Rec[2] = {2, 3, 1, 90};
-    MaterialRecord& mat = m.Materials.Rec[1];
-    mat.Name = "柱";
-    mat.Grade = "SS400 一般構造用";
-    mat.SectionName = "H-200x100";
-    mat.Size = "200x100x5.5x8";
-    mat.E = 205000;
-    mat.Strength = {235, 235, 235, 135, 135};
-    m.Materials.Rec[2].Name = "no section";  // not written
-    m.Patterns.Current = 1;
-    m.Patterns.Rec[1].Name = "長期";
-    m.PLoadWork.Loads.PointLoad[2] = {10, 0, -5};
-    m.PLoadWork.Loads.MomentLoad[3] = {0, 0, 1};
-    m.PLoadWork.Loads.DistLoad[2] = {0, 0, -1.5};
-    doc_->ResultShown = true;
-
-    ResultView& v = doc_->ResultPages;
-    v.LblDeltaMax = {" 10", "0", "0", "3000"};
-    v.Maxima.maxDisp = 10;
-    v.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(N･mm)", "最大曲げ応力(N/mm2)", "最大せん断力(N)", "最大せん断応力(N/mm2)"};
-    v.Maxima.reactionMax = {0, 10, 0, 10, 0, 5, 0, 0, 0, 100};
-    FlexGridModel& g = doc_->Grids.GridNode;
-    g.SetRows(1);
-    Put(g, 0, 1, {"総変位δ(mm)", "変位δx(mm)", "変位δy(mm)", "変位δz(mm)", "変位角θx(deg)", "変位角θy(deg)",
-                  "変位角θz(deg)", "総反力 Ｆ(N)", "反力Ｆx(N)", "反力Ｆy(N)", "反力Ｆz(N)", "反ﾓｰﾒﾝﾄＭx(N･mm)",
-                  "反ﾓｰﾒﾝﾄＭy(N･mm)", "反ﾓｰﾒﾝﾄＭz(N･mm)"});
-    Put(g, 1, 0, {"1", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 10", "-10", " 0", " 5", " 0", " 0", " 100", "1"});
-    Put(g, 2, 0, {"2", " 10", " 6", " 0", "-8", " 0", " 0", " 0", "", "", "", "", "", "", "", "2"});
-    Put(g, 3, 0, {"3", " 8.5", " 8.5", " 0", " 0", " 0", " 0", " 0", " 9.995", " 0", " 0", " 2", " 0", " 0",
-                  "*****", "3"});
+    test::FillSmallModelResults(*doc_);
   }
 
   Lines Export(bool complete, const ShownPages& pages = {1, 0, 0, 0}) {
@@ -104,14 +58,7 @@ class CsvExport : public ::testing::Test {
   // The lines from the one that begins with `first` up to the one before
   // the one that begins with `end` (or the end).
   static Lines Slice(const Lines& all, const std::string& first, const std::string& end) {
-    Lines out;
-    bool in = false;
-    for (const std::string& l : all) {
-      if (!in && l.rfind(first, 0) == 0) in = true;
-      else if (in && !end.empty() && l.rfind(end, 0) == 0) break;
-      if (in) out.push_back(l);
-    }
-    return out;
+    return test::SliceLines(all, first, end);
   }
 
   std::string Heading(int k) const { return "\"" + ReadDataFileTemplate(doc_->OutTemplate).Headings.at(k) + "\""; }
@@ -232,7 +179,7 @@ TEST_F(CsvExport, DisplacementMarksAndFilter) {
 TEST_F(CsvExport, ReactionsOfFreeNodesThatCarryOneAndMarksByColumn) {
   // Node 2 is free, yet the grid shows a reaction for it (a spring): it is
   // listed. Each column is marked against its own maximum.
-  Put(doc_->Grids.GridNode, 2, 8, {" 0", " 0", " 0", " 1", " 0", " 0", " 0"});
+  test::PutCells(doc_->Grids.GridNode, 2, 8, {" 0", " 0", " 0", " 1", " 0", " 0", " 0"});
   SetOption(*doc_, 51, 1, 50);
   SetCell(*doc_, 51, 7, "R");
   SetOption(*doc_, 44, 1);

@@ -47,25 +47,8 @@ class ReportSections : public ::testing::Test {
  protected:
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
-    ModelTables& m = doc_->Model;
-    m.Title = "T";
-    m.Nodes.Count = 3;
-    m.Nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
-    m.Nodes.Rec[2] = {0, 0, 3000, "自由", 12.5, "A"};
-    m.Nodes.Rec[3] = {4000, 0, 3000, "ピン支持", 0, ""};
-    m.Elems.Count = 2;
-    m.Elems.Rec[1] = {1, 2, 1, 0};
-    m.Elems.Rec[2] = {2, 3, 1, 90};
-    MaterialRecord& mat = m.Materials.Rec[1];
-    mat.Name = "柱";
-    mat.Grade = "SS400 一般構造用";
-    mat.SectionName = "H-200x100";
-    mat.Size = "200x100x5.5x8";
-    mat.E = 205000;
-    mat.Strength = {235, 235, 235, 135, 135};
-    m.Patterns.Current = 1;
-    m.Patterns.Rec[1].Name = "長期";
-    doc_->ResultShown = true;
+    test::FillSmallModel(*doc_);
+    doc_->Model.Nodes.Rec[2].Mass = 12.5;
   }
 
   BuiltReportData Build(const ShownPages& pages) {

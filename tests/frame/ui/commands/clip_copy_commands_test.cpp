@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTabWidget>
 #include <string>
 
 #include "frame/input/grid_refill.h"
@@ -74,15 +75,36 @@ TEST_F(ClipCopyCommands, AFailedCopyLeavesTheClipboardAndIsReported) {
   EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(*doc_, 2));
 }
 
-// Output 7 copies the page on screen without a message; a page whose text
-// cannot be built yet says so and leaves the clipboard as it was.
-TEST_F(ClipCopyCommands, TheCopyOutputButtonOnAPageWithoutTextSaysSoAndKeepsTheClipboard) {
+// Output 7 copies the page on screen without a message: on the input and
+// the first two result pages the full report.
+TEST_F(ClipCopyCommands, TheCopyOutputButtonPutsTheFullReportOnTheClipboard) {
+  doc_->Model.Title = "frame";
   platform::Clipboard::SetText("before");
   platform::ScriptedMessageBoxes boxes;
   auto* button = qobject_cast<QPushButton*>(window_->Control("BtnOutPut(7)"));
   ASSERT_NE(button, nullptr);
   button->setEnabled(true);
   button->click();
+  EXPECT_TRUE(boxes.Shown().empty());
+  const std::string text = platform::Clipboard::GetText();
+  EXPECT_EQ(text.rfind("計算タイトル\tframe\tファイル名，作成日付\t", 0), 0u) << text.substr(0, 200);
+  EXPECT_NE(text.find("\r\n要素No\t始点節点\t終点節点\t材料No\t回転角(deg)\t"), std::string::npos);
+  EXPECT_NE(text.find("\t 0\t 0\t 2000\t自由\t5\tA\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
+// A page whose text cannot be built yet says so and leaves the clipboard
+// as it was.
+TEST_F(ClipCopyCommands, TheCopyOutputButtonOnAPageWithoutTextSaysSoAndKeepsTheClipboard) {
+  auto* tabs = qobject_cast<QTabWidget*>(window_->Control("TabMain"));
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(2);
+  // Every page has its text now: a page whose text comes out empty stands
+  // in for one without.
+  window_->Outputs().SetPageBuilders(PageBuilders{});
+  platform::Clipboard::SetText("before");
+  platform::ScriptedMessageBoxes boxes;
+  window_->Outputs().OutPutCopy();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "クリップコピー");
   EXPECT_EQ(platform::Clipboard::GetText(), "before");
