@@ -17,37 +17,17 @@ namespace {
 std::string Fat(double v) { return ReportBuild::Fat(v); }
 std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 
-const GradeGroup* CurrentGroup(const FrameDoc& doc) {
-  const GradeGroups& g = doc.Grades;
-  if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
-  return &g.Groups[static_cast<std::size_t>(g.Current)];
-}
-
-std::string TrussText(std::int16_t kind, const char* none) {
-  if (kind == 1) return "トラス部材";
-  if (kind == 2) return "ブレース材";
-  return none;
-}
-
-// The grade up to its first half-width blank, when that blank follows at
-// least one character.
-std::string GradeSymbol(const std::string& grade) {
-  const std::size_t blank = basic::InStr(grade, " ");
-  return blank >= 2 ? basic::Left(grade, blank - 1) : grade;
-}
-
 void BasicData(CsvBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
   const FrameDoc& doc = b.doc;
-  const GradeGroup* group = CurrentGroup(doc);
   b.Add(CsvRecord{"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
   b.Add(CsvRecord()
             .Int(doc.Model.Nodes.Count)
             .Int(doc.Model.Elems.Count)
             .Text(doc.Picture.LblJuryo)
-            .Text(group != nullptr ? group->Name : doc.Model.Materials.GradeGroup)
-            .Text(group != nullptr ? group->Comment : ""));
+            .Text(GradeGroupName(doc))
+            .Text(GradeGroupComment(doc)));
 }
 
 void SpringTableRecords(CsvBuild& b, const SpringTable& t, const char* first, const std::string& unit) {

@@ -59,6 +59,9 @@ double ShownMaxDisplacement(const FrameDoc& doc);
 double ReactionColumnMax(const FrameDoc& doc, int col);
 // Whether the node shown in row r of the node grid is free (no support).
 bool FreeNodeRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
+// A row of a reaction table: a supported node, or any node that shows a
+// reaction in one of the columns 8 to 14.
+bool ReactionShownRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
 
 // When to write the header records again between rows: after `count` rows
 // when the option is on, count is a whole multiple of the step, more than
@@ -79,6 +82,16 @@ class HeaderRepeat {
 // A caption cut into the two header records: the first `split` characters
 // and the rest; split 0 keeps the caption whole over an empty field.
 std::pair<std::string, std::string> CutCaption(const std::string& caption, int split);
+
+// The current grade group's name (the model's own when the grade file has
+// no such group) and comment.
+std::string GradeGroupName(const FrameDoc& doc);
+std::string GradeGroupComment(const FrameDoc& doc);
+// A material's truss setting: "トラス部材", "ブレース材", or `none`.
+std::string TrussText(std::int16_t kind, const char* none);
+// The grade up to its first half-width blank, when that blank follows at
+// least one character.
+std::string GradeSymbol(const std::string& grade);
 
 // The sections (report_input_sections.cpp).
 void BaseSection(ReportBuild& b);

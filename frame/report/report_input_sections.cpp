@@ -14,36 +14,38 @@
 namespace frame {
 namespace {
 
-ReportField Fat(double v) { return TextField(ReportBuild::Fat(v)); }
-
 const GradeGroup* CurrentGroup(const FrameDoc& doc) {
   const GradeGroups& g = doc.Grades;
   if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
   return &g.Groups[static_cast<std::size_t>(g.Current)];
 }
 
-std::string GroupName(const FrameDoc& doc) {
+}  // namespace
+
+std::string GradeGroupName(const FrameDoc& doc) {
   const GradeGroup* g = CurrentGroup(doc);
   return g != nullptr ? g->Name : doc.Model.Materials.GradeGroup;
 }
 
-std::string GroupComment(const FrameDoc& doc) {
+std::string GradeGroupComment(const FrameDoc& doc) {
   const GradeGroup* g = CurrentGroup(doc);
   return g != nullptr ? g->Comment : "";
 }
 
-std::string TrussText(std::int16_t kind) {
+std::string TrussText(std::int16_t kind, const char* none) {
   if (kind == 1) return "トラス部材";
   if (kind == 2) return "ブレース材";
-  return "　 無し";
+  return none;
 }
 
-// The grade up to its first half-width blank, when that blank follows at
-// least one character.
 std::string GradeSymbol(const std::string& grade) {
   const std::size_t blank = basic::InStr(grade, " ");
   return blank >= 2 ? basic::Left(grade, blank - 1) : grade;
 }
+
+namespace {
+
+ReportField Fat(double v) { return TextField(ReportBuild::Fat(v)); }
 
 // The entries of the spring, forced-displacement and joint tables that the
 // display group shows.
@@ -209,7 +211,7 @@ void FourMaterialTables(ReportBuild& b, const std::vector<int>& listed, bool mat
     const MaterialRecord& r = mats.Rec[m];
     AddRow(mat4, {IntField(m), TextField(b.Fsd(f[1] * r.IyB)), TextField(b.Fsd(f[1] * r.IzB)),
                   TextField(b.Fsd(f[1] * r.IxB)), TextField(b.Fsd(f[2] * r.ZyB)), TextField(b.Fsd(f[2] * r.ZzB)),
-                  TextField(b.Fsd(f[2] * r.ZxB)), TextField(b.Fsd(f[3] * r.Ie)), TextField(TrussText(r.TrussKind))});
+                  TextField(b.Fsd(f[2] * r.ZxB)), TextField(b.Fsd(f[3] * r.Ie)), TextField(TrussText(r.TrussKind, "　 無し"))});
   }
   b.Spacer(mat4);
 }
@@ -221,7 +223,7 @@ void OneLineMaterialTable(ReportBuild& b, const std::vector<int>& listed) {
   for (const int m : listed) {
     const MaterialRecord& r = mats.Rec[m];
     AddRow(s, {IntField(m), TextField(r.Name), TextField(GradeSymbol(r.Grade)), TextField(r.SectionName),
-               TextField(r.Size), TextField(TrussText(r.TrussKind))});
+               TextField(r.Size), TextField(TrussText(r.TrussKind, "　 無し"))});
   }
   b.Spacer(s);
 }
@@ -233,15 +235,15 @@ void BaseSection(ReportBuild& b) {
   ReportDataSection& s = b.Section(1);
   AddHeader(s, TextRow({"節点数=" + basic::Str(static_cast<std::int32_t>(doc.Model.Nodes.Count)),
                         "要素数=" + basic::Str(static_cast<std::int32_t>(doc.Model.Elems.Count)),
-                        "総質量(kg)= " + doc.Picture.LblJuryo, "材質グループ=" + GroupName(doc),
-                        "グループコメント=" + GroupComment(doc)}));
+                        "総質量(kg)= " + doc.Picture.LblJuryo, "材質グループ=" + GradeGroupName(doc),
+                        "グループコメント=" + GradeGroupComment(doc)}));
   b.Spacer(s);
 }
 
 void BaseSectionMaterialWise(ReportBuild& b, int material) {
   ReportDataSection& s = b.Section(1);
   AddHeader(s, TextRow({"表示材料No", "= " + basic::Str(static_cast<std::int32_t>(material)), "",
-                        "材質グループ=" + GroupName(b.doc), "グループコメント=" + GroupComment(b.doc)}));
+                        "材質グループ=" + GradeGroupName(b.doc), "グループコメント=" + GradeGroupComment(b.doc)}));
   b.Spacer(s);
 }
 

@@ -1,0 +1,191 @@
+#include "frame/html/html_export.h"
+
+#include <filesystem>
+
+#include "common/textfile/text_file.h"
+#include "frame/html/html_sections.h"
+
+namespace frame {
+
+HtmlPageKind ChooseHtmlPage(const ShownPages& pages, bool resultShown) {
+  if (pages.TabMain == 2) return HtmlPageKind::MaterialSummary;
+  if ((pages.TabMain != 0 && pages.TabMain != 1) || !resultShown) return HtmlPageKind::None;
+  switch (pages.TabPost) {
+    case 0:
+    case 1: return HtmlPageKind::Overall;
+    case 2: return pages.TabShosai == 0 ? HtmlPageKind::ElementDetail : HtmlPageKind::GridLine;
+    case 3: return HtmlPageKind::MaterialWise;
+    default: return HtmlPageKind::None;
+  }
+}
+
+std::optional<HtmlRefusal> HtmlPageRefusal(const FrameDoc& doc, const ShownPages& pages, bool resultShown) {
+  const FrameGrids& g = doc.Grids;
+  if (pages.TabMain == 1 && pages.TabPost == 2 && g.GridNode2.Rows() <= 1) {
+    if (pages.TabShosai == 0) return HtmlRefusal{"個別要素詳細ＨＴＭＬ出力", "表示要素番号を選択して下さい."};
+    return HtmlRefusal{"通り別詳細ＨＴＭＬ出力", "基準節点を選択して下さい."};
+  }
+  if (pages.TabMain == 2 && g.GridShuukei.Rows() <= 1) {
+    return HtmlRefusal{"材料集計表ＨＴＭＬ出力", "材料集計データがありません."};
+  }
+  switch (ChooseHtmlPage(pages, resultShown)) {
+    case HtmlPageKind::None:
+      // Without results shown there is no page to write: refused before a
+      // file is made, rather than an empty page reported as done.
+      return HtmlRefusal{kHtmlTitle, "計算結果が表示されていません．計算結果を表示してから出力して下さい．"};
+    case HtmlPageKind::Overall:
+    case HtmlPageKind::GridLine:
+    case HtmlPageKind::MaterialSummary:
+      return std::nullopt;
+    case HtmlPageKind::ElementDetail:
+    case HtmlPageKind::MaterialWise:
+      break;
+  }
+  return HtmlRefusal{kHtmlTitle, "このページのHTML出力には対応していません．"};
+}
+
+std::variant<HtmlTemplates, HtmlRefusal> ReadHtmlTemplates(const std::vector<std::string>& folders) {
+  struct File {
+    const char* name;
+    const char* missing;
+    std::vector<std::string>* lines;
+  };
+  HtmlTemplates t;
+  std::vector<std::string> table;
+  const std::array<File, 5> files{{
+      {kHtmlOverallTemplate, "HTML設定ファイルが見つかりません．", &t.Overall},
+      {kHtmlElementTemplate, "個別要素詳細用HTML設定ファイルが見つかりません．", &t.ElementDetail},
+      {kHtmlSummaryTemplate, "材料集計用HTML設定ファイルが見つかりません．", &t.Summary},
+      {kHtmlMaterialWiseTemplate, "材料別詳細用HTML設定ファイルが見つかりません．", &t.MaterialWise},
+      {kHtmlTableFile, "HTML表設定ファイルが見つかりません．", &table},
+  }};
+  for (const File& f : files) {
+    bool found = false;
+    for (const std::string& folder : folders) {
+      if (folder.empty()) continue;
+      const std::filesystem::path path = std::filesystem::path(folder) / f.name;
+      std::error_code error;
+      if (!std::filesystem::is_regular_file(path, error)) continue;
+      *f.lines = textfile::ReadLines(path.string());
+      found = true;
+      break;
+    }
+    if (!found) return HtmlRefusal{kHtmlTitle, f.missing};
+  }
+  std::optional<HtmlTableParts> parts = ReadHtmlTableParts(table);
+  if (!parts) return HtmlRefusal{kHtmlTitle, "HTML表設定ファイルに異常（行数が６行以外）があります。"};
+  t.Parts = std::move(*parts);
+  return t;
+}
+
+std::string HtmlImageName(const std::string& pagePath) {
+  return std::filesystem::path(pagePath).stem().string() + ".bmp";
+}
+
+namespace {
+
+// What the three plain markers of every page write.
+void PlainMarkers(const HtmlBuild& b, std::vector<HtmlMarker>& markers) {
+  markers.push_back({"ファイル名＋日付", [&b](HtmlPage& page) {
+                       const ReportDataInputs& w = b.in.Window;
+                       const std::string line =
+                           MakeFileNameDateLine(b.doc.Settings.PreView, w.WindowCaption, w.PatternNameText, w.Today);
+                       if (!line.empty()) page.Text(line);
+                     }});
+  markers.push_back({"計算タイトル", [&b](HtmlPage& page) {
+                       if (!b.doc.Model.Title.empty()) page.Text(b.doc.Model.Title);
+                     }});
+  markers.push_back({"画像ファイル名", [&b](HtmlPage& page) {
+                       page.Raw("<IMG SRC=\"" + HtmlEscape(b.in.ImageName) + "\">");
+                     }});
+}
+
+using Section = void (*)(const HtmlBuild&, HtmlPage&);
+
+HtmlMarker Marker(const HtmlBuild& b, std::string_view text, Section section) {
+  return {text, [&b, section](HtmlPage& page) { section(b, page); }};
+}
+
+// The markers of the member result tables, taken from the template
+// without output until those tables are written.
+constexpr std::array<std::string_view, 8> kMemberTableMarkers{
+    "TABLE_曲げモーメント・曲げ応力データ", "TABLE_ねじりモーメント・ねじり応力データ",
+    "TABLE_せん断力・せん断応力データ",     "TABLE_軸力・座屈データ",
+    "TABLE_相当曲げモーメント・相当曲げ応力", "TABLE_相当ねじりモーメント・相当ねじり応力",
+    "TABLE_合成応力",                       "TABLE_最大曲げ・せん断データ"};
+
+std::vector<HtmlMarker> OverallMarkers(const HtmlBuild& b) {
+  std::vector<HtmlMarker> m;
+  PlainMarkers(b, m);
+  m.push_back(Marker(b, "TABLE_基本データ", HtmlOverallBasicData));
+  m.push_back(Marker(b, "TABLE_節点データ", HtmlNodeTable));
+  m.push_back(Marker(b, "TABLE_バネ支持データ", HtmlSpringTables));
+  m.push_back(Marker(b, "TABLE_強制変位データ", HtmlForcedDisplacementTable));
+  m.push_back(Marker(b, "TABLE_接合設定データ", HtmlJointTable));
+  m.push_back(Marker(b, "TABLE_要素データ", HtmlElementTable));
+  m.push_back(Marker(b, "TABLE_材料データ", HtmlMaterialTables));
+  m.push_back(Marker(b, "TABLE_荷重パターンデータ", HtmlLoadPatternTable));
+  m.push_back(Marker(b, "TABLE_集中荷重・モーメント荷重データ", HtmlPointLoadTable));
+  m.push_back(Marker(b, "TABLE_分布荷重データ", HtmlDistributedLoadTables));
+  m.push_back(Marker(b, "TABLE_最大総変位データ", HtmlMaxDisplacementTable));
+  m.push_back(Marker(b, "TABLE_変位データ", HtmlDisplacementTable));
+  m.push_back(Marker(b, "TABLE_反力データ", HtmlReactionTables));
+  for (const std::string_view text : kMemberTableMarkers) m.push_back({text, nullptr});
+  m.push_back(Marker(b, "TABLE_備考", HtmlRemarks));
+  m.push_back(Marker(b, "TABLE_コメント", HtmlComment));
+  return m;
+}
+
+// The grid-line page shares the overall page's template: the model and
+// load markers are taken without output.
+std::vector<HtmlMarker> GridLineMarkers(const HtmlBuild& b) {
+  std::vector<HtmlMarker> m;
+  PlainMarkers(b, m);
+  m.push_back(Marker(b, "TABLE_基本データ", HtmlGridLineBasicData));
+  m.push_back(Marker(b, "TABLE_変位データ", HtmlGridLineDisplacementTable));
+  m.push_back(Marker(b, "TABLE_反力データ", HtmlGridLineReactionTable));
+  for (const std::string_view text : kMemberTableMarkers) m.push_back({text, nullptr});
+  m.push_back(Marker(b, "TABLE_備考", HtmlRemarks));
+  m.push_back(Marker(b, "TABLE_コメント", HtmlComment));
+  for (const std::string_view text :
+       {"TABLE_節点データ", "TABLE_バネ支持データ", "TABLE_強制変位データ", "TABLE_接合設定データ", "TABLE_要素データ",
+        "TABLE_材料データ", "TABLE_荷重パターンデータ", "TABLE_集中荷重・モーメント荷重データ", "TABLE_分布荷重データ",
+        "TABLE_最大総変位データ"}) {
+    m.push_back({text, nullptr});
+  }
+  return m;
+}
+
+std::vector<HtmlMarker> SummaryMarkers(const HtmlBuild& b) {
+  std::vector<HtmlMarker> m;
+  PlainMarkers(b, m);
+  m.push_back(Marker(b, "TABLE_材料集計データ", HtmlSummaryTable));
+  m.push_back(Marker(b, "TABLE_コメント", HtmlSummaryComment));
+  return m;
+}
+
+}  // namespace
+
+std::vector<std::string> BuildHtmlPage(const FrameDoc& doc, const HtmlTemplates& templates,
+                                       const HtmlExportInputs& in) {
+  const HtmlBuild b(doc, in);
+  HtmlPage page(templates.Parts);
+  switch (ChooseHtmlPage(in.Window.Pages, in.ResultShown)) {
+    case HtmlPageKind::Overall:
+      ExpandHtmlTemplate(templates.Overall, OverallMarkers(b), page);
+      break;
+    case HtmlPageKind::GridLine:
+      ExpandHtmlTemplate(templates.Overall, GridLineMarkers(b), page);
+      break;
+    case HtmlPageKind::MaterialSummary:
+      ExpandHtmlTemplate(templates.Summary, SummaryMarkers(b), page);
+      break;
+    default:
+      throw std::runtime_error("the page shown has no HTML page");
+  }
+  return page.TakeLines();
+}
+
+void SaveHtmlPage(const std::string& path, const std::vector<std::string>& lines) { textfile::WriteLines(path, lines); }
+
+}  // namespace frame
