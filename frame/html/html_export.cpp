@@ -28,17 +28,22 @@ std::optional<HtmlRefusal> HtmlPageRefusal(const FrameDoc& doc, const ShownPages
   if (pages.TabMain == 2 && g.GridShuukei.Rows() <= 1) {
     return HtmlRefusal{"材料集計表ＨＴＭＬ出力", "材料集計データがありません."};
   }
-  switch (ChooseHtmlPage(pages, resultShown)) {
+  const HtmlPageKind kind = ChooseHtmlPage(pages, resultShown);
+  const int material = doc.ResultPages.Sel.selZaiNo;
+  if (kind == HtmlPageKind::MaterialWise && (material < 1 || material > kMaxMaterials || g.GridForce3.Rows() <= 1)) {
+    return HtmlRefusal{"材料別詳細ＨＴＭＬ出力", "表示材料Noを選択して下さい."};
+  }
+  switch (kind) {
     case HtmlPageKind::None:
       // Without results shown there is no page to write: refused before a
       // file is made, rather than an empty page reported as done.
       return HtmlRefusal{kHtmlTitle, "計算結果が表示されていません．計算結果を表示してから出力して下さい．"};
     case HtmlPageKind::Overall:
     case HtmlPageKind::GridLine:
+    case HtmlPageKind::MaterialWise:
     case HtmlPageKind::MaterialSummary:
       return std::nullopt;
     case HtmlPageKind::ElementDetail:
-    case HtmlPageKind::MaterialWise:
       break;
   }
   return HtmlRefusal{kHtmlTitle, "このページのHTML出力には対応していません．"};
@@ -106,13 +111,26 @@ HtmlMarker Marker(const HtmlBuild& b, std::string_view text, Section section) {
   return {text, [&b, section](HtmlPage& page) { section(b, page); }};
 }
 
-// The markers of the member result tables, taken from the template
-// without output until those tables are written.
-constexpr std::array<std::string_view, 8> kMemberTableMarkers{
-    "TABLE_曲げモーメント・曲げ応力データ", "TABLE_ねじりモーメント・ねじり応力データ",
-    "TABLE_せん断力・せん断応力データ",     "TABLE_軸力・座屈データ",
-    "TABLE_相当曲げモーメント・相当曲げ応力", "TABLE_相当ねじりモーメント・相当ねじり応力",
-    "TABLE_合成応力",                       "TABLE_最大曲げ・せん断データ"};
+// The markers of the member tables, in the templates' order.
+struct MemberMarker {
+  std::string_view text;
+  HtmlMemberKind kind;
+};
+constexpr std::array<MemberMarker, 7> kMemberMarkers{{
+    {"TABLE_曲げモーメント・曲げ応力データ", HtmlMemberKind::Bending},
+    {"TABLE_ねじりモーメント・ねじり応力データ", HtmlMemberKind::Torsion},
+    {"TABLE_せん断力・せん断応力データ", HtmlMemberKind::Shear},
+    {"TABLE_軸力・座屈データ", HtmlMemberKind::Axial},
+    {"TABLE_相当曲げモーメント・相当曲げ応力", HtmlMemberKind::EquivalentBending},
+    {"TABLE_相当ねじりモーメント・相当ねじり応力", HtmlMemberKind::EquivalentTorsion},
+    {"TABLE_合成応力", HtmlMemberKind::Combined},
+}};
+
+void MemberMarkers(const HtmlBuild& b, HtmlMemberPage where, std::vector<HtmlMarker>& markers) {
+  for (const MemberMarker& m : kMemberMarkers) {
+    markers.push_back({m.text, [&b, where, kind = m.kind](HtmlPage& page) { HtmlMemberTable(b, page, kind, where); }});
+  }
+}
 
 std::vector<HtmlMarker> OverallMarkers(const HtmlBuild& b) {
   std::vector<HtmlMarker> m;
@@ -130,7 +148,8 @@ std::vector<HtmlMarker> OverallMarkers(const HtmlBuild& b) {
   m.push_back(Marker(b, "TABLE_最大総変位データ", HtmlMaxDisplacementTable));
   m.push_back(Marker(b, "TABLE_変位データ", HtmlDisplacementTable));
   m.push_back(Marker(b, "TABLE_反力データ", HtmlReactionTables));
-  for (const std::string_view text : kMemberTableMarkers) m.push_back({text, nullptr});
+  m.push_back(Marker(b, "TABLE_最大曲げ・せん断データ", HtmlMaxResultTable));
+  MemberMarkers(b, HtmlMemberPage::Overall, m);
   m.push_back(Marker(b, "TABLE_備考", HtmlRemarks));
   m.push_back(Marker(b, "TABLE_コメント", HtmlComment));
   return m;
@@ -144,15 +163,31 @@ std::vector<HtmlMarker> GridLineMarkers(const HtmlBuild& b) {
   m.push_back(Marker(b, "TABLE_基本データ", HtmlGridLineBasicData));
   m.push_back(Marker(b, "TABLE_変位データ", HtmlGridLineDisplacementTable));
   m.push_back(Marker(b, "TABLE_反力データ", HtmlGridLineReactionTable));
-  for (const std::string_view text : kMemberTableMarkers) m.push_back({text, nullptr});
+  MemberMarkers(b, HtmlMemberPage::GridLine, m);
   m.push_back(Marker(b, "TABLE_備考", HtmlRemarks));
   m.push_back(Marker(b, "TABLE_コメント", HtmlComment));
   for (const std::string_view text :
        {"TABLE_節点データ", "TABLE_バネ支持データ", "TABLE_強制変位データ", "TABLE_接合設定データ", "TABLE_要素データ",
         "TABLE_材料データ", "TABLE_荷重パターンデータ", "TABLE_集中荷重・モーメント荷重データ", "TABLE_分布荷重データ",
-        "TABLE_最大総変位データ"}) {
+        "TABLE_最大総変位データ", "TABLE_最大曲げ・せん断データ"}) {
     m.push_back({text, nullptr});
   }
+  return m;
+}
+
+// The per-material page: the material shown, its tables and the members of
+// that material.
+std::vector<HtmlMarker> MaterialWiseMarkers(const HtmlBuild& b) {
+  std::vector<HtmlMarker> m;
+  PlainMarkers(b, m);
+  const int material = b.doc.ResultPages.Sel.selZaiNo;
+  m.push_back({"TABLE_基本データ", [&b, material](HtmlPage& page) { HtmlMaterialWiseBasicData(b, page, material); }});
+  m.push_back({"TABLE_材料データ", [&b, material](HtmlPage& page) { HtmlMaterialTablesOf(b, page, material); }});
+  m.push_back(Marker(b, "TABLE_荷重パターンデータ", HtmlLoadPatternTable));
+  m.push_back(Marker(b, "TABLE_最大曲げ・せん断データ", HtmlMaterialMaxResultTable));
+  MemberMarkers(b, HtmlMemberPage::MaterialWise, m);
+  m.push_back(Marker(b, "TABLE_備考", HtmlRemarks));
+  m.push_back(Marker(b, "TABLE_コメント", HtmlComment));
   return m;
 }
 
@@ -176,6 +211,9 @@ std::vector<std::string> BuildHtmlPage(const FrameDoc& doc, const HtmlTemplates&
       break;
     case HtmlPageKind::GridLine:
       ExpandHtmlTemplate(templates.Overall, GridLineMarkers(b), page);
+      break;
+    case HtmlPageKind::MaterialWise:
+      ExpandHtmlTemplate(templates.MaterialWise, MaterialWiseMarkers(b), page);
       break;
     case HtmlPageKind::MaterialSummary:
       ExpandHtmlTemplate(templates.Summary, SummaryMarkers(b), page);

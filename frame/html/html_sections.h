@@ -60,4 +60,13 @@ void HtmlReactionTables(const HtmlBuild& b, HtmlPage& page);
 void HtmlGridLineDisplacementTable(const HtmlBuild& b, HtmlPage& page);
 void HtmlGridLineReactionTable(const HtmlBuild& b, HtmlPage& page);
 
+// The member results: the maxima of bending and shear of the whole
+// structure (overall page) or of the material shown (per-material page),
+// then the member tables by kind, each on the grid of its page.
+void HtmlMaxResultTable(const HtmlBuild& b, HtmlPage& page);
+void HtmlMaterialMaxResultTable(const HtmlBuild& b, HtmlPage& page);
+enum class HtmlMemberKind { Bending, Torsion, Shear, Axial, EquivalentBending, EquivalentTorsion, Combined };
+enum class HtmlMemberPage { Overall, MaterialWise, GridLine };
+void HtmlMemberTable(const HtmlBuild& b, HtmlPage& page, HtmlMemberKind kind, HtmlMemberPage where);
+
 }  // namespace frame

@@ -4,13 +4,16 @@
 // the document, the window's values, the template's options, the report
 // settings and the unit labels. Used by the writers (report_data_writer.h).
 
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_labels.h"
 #include "frame/report/report_data_file.h"
 #include "frame/report/report_data_writer.h"
+#include "frame/report/report_member_tables.h"
 #include "frame/report/report_template.h"
 
 namespace frame {
@@ -62,6 +65,22 @@ bool FreeNodeRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
 // A row of a reaction table: a supported node, or any node that shows a
 // reaction in one of the columns 8 to 14.
 bool ReactionShownRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
+
+// The sign that turns an axial value as the grids show it into one with
+// compression positive: -1 when tension is shown positive.
+int ShownAxialSign(const FrameDoc& doc);
+
+// The marks of one row of a member table and whether its stresses let it
+// through the template's large-stress filter: each marked column against
+// its own largest value, the axial stress against the largest tension or
+// compression on its own side. A mark is followed by the suffix given.
+struct MemberRowMarks {
+  std::map<int, std::string> marks;
+  bool passes = false;
+};
+MemberRowMarks MarkMemberRow(const FrameDoc& doc, const DataFileTemplate& t, const platform::FlexGridModel& g, int r,
+                             const std::vector<Cut>& cuts, int axialSign, const std::string& largeSuffix = {},
+                             const std::string& maxSuffix = {});
 
 // When to write the header records again between rows: after `count` rows
 // when the option is on, count is a whole multiple of the step, more than

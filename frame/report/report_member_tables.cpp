@@ -45,12 +45,7 @@ std::vector<ReportRow> MemberCaptionRows(const FlexGridModel& grid, const Member
 
 ReportRow MemberCells(const FrameDoc& doc, const FlexGridModel& grid, int r, const MemberTable& table,
                       const std::map<int, std::string>* marks) {
-  std::string node = Cell(grid, r, 1);
-  if (table.row == kTorsionRow) {
-    const double member = NumberOfText(Cell(grid, r, 0));
-    const int e = member >= 0.5 && member < kMaxElems + 0.5 ? basic::CInt(member) : 0;
-    node += " > " + basic::CStr(static_cast<std::int32_t>(doc.Model.Elems.Rec[e].EndNode));
-  }
+  std::string node = table.row == kTorsionRow ? TorsionNodeText(doc, grid, r) : Cell(grid, r, 1);
   ReportRow row{TextField(Cell(grid, r, 0)), TextField(std::move(node)), TextField(Cell(grid, r, 2))};
   for (const Cut& cut : table.cuts) {
     std::string cell = Cell(grid, r, cut.col);
@@ -60,6 +55,13 @@ ReportRow MemberCells(const FrameDoc& doc, const FlexGridModel& grid, int r, con
     row.push_back(TextField(std::move(cell)));
   }
   return row;
+}
+
+std::string TorsionNodeText(const FrameDoc& doc, const FlexGridModel& grid, int r) {
+  // A member number outside the table has no end node to name.
+  const double member = NumberOfText(Cell(grid, r, 0));
+  const int e = member >= 0.5 && member < kMaxElems + 0.5 ? basic::CInt(member) : 0;
+  return Cell(grid, r, 1) + " > " + basic::CStr(static_cast<std::int32_t>(doc.Model.Elems.Rec[e].EndNode));
 }
 
 bool HasTorsion(const FlexGridModel& grid, int r) { return !basic::Trim(Cell(grid, r, 9)).empty(); }

@@ -56,6 +56,10 @@ std::vector<ReportRow> MemberCaptionRows(const platform::FlexGridModel& grid, co
 ReportRow MemberCells(const FrameDoc& doc, const platform::FlexGridModel& grid, int r, const MemberTable& table,
                       const std::map<int, std::string>* marks);
 
+// The node cell of a torsion row: the row's node, " > " and the member's
+// end node.
+std::string TorsionNodeText(const FrameDoc& doc, const platform::FlexGridModel& grid, int r);
+
 // The grid shows a member's torsion on the first of its two rows only.
 bool HasTorsion(const platform::FlexGridModel& grid, int r);
 

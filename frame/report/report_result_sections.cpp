@@ -72,6 +72,56 @@ bool ReactionShownRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
   return false;
 }
 
+int ShownAxialSign(const FrameDoc& doc) { return ShownResultsOf(doc).axialSign; }
+
+namespace {
+
+// The stress columns that carry marks and the entry of
+// ResultMaxima::stressMax that holds the largest value of each.
+const std::map<int, std::size_t> kStressMaxEntry{{4, 2},   {7, 3},   {10, 1},  {13, 4},  {16, 5},  {25, 9},
+                                                 {28, 10}, {31, 8},  {33, 11}, {35, 12}, {37, 13}};
+constexpr int kAxialStressCol = 19;
+
+}  // namespace
+
+MemberRowMarks MarkMemberRow(const FrameDoc& doc, const DataFileTemplate& t, const FlexGridModel& g, int r,
+                             const std::vector<Cut>& cuts, int axialSign, const std::string& largeSuffix,
+                             const std::string& maxSuffix) {
+  const ResultMaxima& maxima = doc.ResultPages.Maxima;
+  MemberRowMarks out;
+  out.passes = !t.StressFilter.On;
+  for (const Cut& cut : cuts) {
+    const double v = Value(g, r, cut.col);
+    std::string& mark = out.marks[cut.col];
+    if (cut.col == kAxialStressCol) {
+      // Tension and compression have maxima of their own; the axial sign
+      // tells which side of them a value lies on.
+      const double plus = maxima.stressMax[7], minus = maxima.stressMax[6];
+      const double signedValue = v * axialSign;
+      const double reference = std::fabs(signedValue > 0 ? plus : minus);
+      if (t.StressMark.On && reference > 0 && AbovePercent(v, reference, t.StressMark.Percent)) {
+        mark = t.StressMark.Mark + largeSuffix;
+      }
+      if (t.MaxMark.On && AtMaximum(v, reference)) mark = t.MaxMark.Mark + maxSuffix;
+      const double pf = t.StressFilter.Percent / 100.0;
+      if (t.StressFilter.On &&
+          (signedValue > axialSign * plus * pf || signedValue < axialSign * minus * pf)) {
+        out.passes = true;
+      }
+      continue;
+    }
+    const auto entry = kStressMaxEntry.find(cut.col);
+    if (entry == kStressMaxEntry.end()) continue;
+    const double max = maxima.stressMax.at(entry->second);
+    if (t.StressMark.On && max > 0 && AbovePercent(v, max, t.StressMark.Percent)) {
+      mark = t.StressMark.Mark + largeSuffix;
+    }
+    if (t.MaxMark.On && AtMaximum(v, max)) mark = t.MaxMark.Mark + maxSuffix;
+    if (t.StressFilter.On && AbovePercent(v, max, t.StressFilter.Percent)) out.passes = true;
+  }
+  return out;
+}
+
 namespace {
 
 // ---- Displacements -----------------------------------------------------------
@@ -217,56 +267,6 @@ void MemberMaximaSectionMaterialWise(ReportBuild& b) {
 
 // ---- Member forces and stresses ------------------------------------------------
 
-// The stress columns that carry marks and the entry of
-// ResultMaxima::stressMax that holds the largest value of each.
-const std::map<int, std::size_t> kStressMaxEntry{{4, 2},   {7, 3},   {10, 1},  {13, 4},  {16, 5},  {25, 9},
-                                                 {28, 10}, {31, 8},  {33, 11}, {35, 12}, {37, 13}};
-constexpr int kAxialStressCol = 19;
-
-// The marks of one row of the full report and whether its stresses let it
-// through the template's filter.
-struct RowMarks {
-  std::map<int, std::string> marks;
-  bool passes = false;
-};
-
-RowMarks MarkMemberRow(const ReportBuild& b, const FlexGridModel& g, int r, const MemberTable& table, int axialSign) {
-  const DataFileTemplate& t = b.tpl;
-  const ResultMaxima& maxima = b.doc.ResultPages.Maxima;
-  RowMarks out;
-  out.passes = !t.StressFilter.On;
-  for (const Cut& cut : table.cuts) {
-    const double v = Value(g, r, cut.col);
-    std::string& mark = out.marks[cut.col];
-    if (cut.col == kAxialStressCol) {
-      // Tension and compression have maxima of their own; the axial sign
-      // tells which side of them a value lies on.
-      const double plus = maxima.stressMax[7], minus = maxima.stressMax[6];
-      const double signedValue = v * axialSign;
-      const double reference = std::fabs(signedValue > 0 ? plus : minus);
-      if (t.StressMark.On && reference > 0 && AbovePercent(v, reference, t.StressMark.Percent)) {
-        mark = t.StressMark.Mark + b.largeSuffix;
-      }
-      if (t.MaxMark.On && AtMaximum(v, reference)) mark = t.MaxMark.Mark + b.maxSuffix;
-      const double pf = t.StressFilter.Percent / 100.0;
-      if (t.StressFilter.On &&
-          (signedValue > axialSign * plus * pf || signedValue < axialSign * minus * pf)) {
-        out.passes = true;
-      }
-      continue;
-    }
-    const auto entry = kStressMaxEntry.find(cut.col);
-    if (entry == kStressMaxEntry.end()) continue;
-    const double max = maxima.stressMax.at(entry->second);
-    if (t.StressMark.On && max > 0 && AbovePercent(v, max, t.StressMark.Percent)) {
-      mark = t.StressMark.Mark + b.largeSuffix;
-    }
-    if (t.MaxMark.On && AtMaximum(v, max)) mark = t.MaxMark.Mark + b.maxSuffix;
-    if (t.StressFilter.On && AbovePercent(v, max, t.StressFilter.Percent)) out.passes = true;
-  }
-  return out;
-}
-
 // A member table of the full report from GridForce.
 void FullMemberSection(ReportBuild& b, const MemberTable& table, int axialSign) {
   const FlexGridModel& g = b.doc.Grids.GridForce;
@@ -279,7 +279,7 @@ void FullMemberSection(ReportBuild& b, const MemberTable& table, int axialSign) 
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
     if (!torsion || HasTorsion(g, r)) {
-      const RowMarks m = MarkMemberRow(b, g, r, table, axialSign);
+      const MemberRowMarks m = MarkMemberRow(b.doc, b.tpl, g, r, table.cuts, axialSign, b.largeSuffix, b.maxSuffix);
       if (m.passes) {
         AddRow(s, MemberCells(b.doc, g, r, table, &m.marks));
         ++written;

@@ -349,9 +349,143 @@ TEST_F(HtmlExport, TheGridLinePageTakesTheModelMarkersWithoutOutput) {
   g = doc_->Grids.GridNode;
   doc_->ResultPages.ToriPlaneName = "XZ面";
   const Lines page = Expand(Lines{"TABLE_基本データ", "TABLE_節点データ", "TABLE_材料データ", "TABLE_最大総変位データ",
-                                  "TABLE_曲げモーメント・曲げ応力データ"},
+                                  "TABLE_最大曲げ・せん断データ"},
                             {1, 0, 2, 1});
   EXPECT_EQ(page, Join({{Heading(1)}, Table({{"基準節点番号=", "1", "通り面=", "XZ面"}})}));
+}
+
+// The member-force grid of two members, start and end rows: columns 0 to
+// 38 with captions "h3" .. "h38" and values that the tests pick out.
+class HtmlMemberTables : public HtmlExport {
+ protected:
+  void SetUp() override {
+    HtmlExport::SetUp();
+    FlexGridModel& g = doc_->Grids.GridForce;
+    g.SetRows(5);
+    g.SetCols(39);
+    for (int c = 3; c <= 38; ++c) g.SetTextMatrix(0, c, "h" + std::to_string(c));
+    const char* nodes[] = {"", "1", "2", "2", "3"};
+    for (int r = 1; r <= 4; ++r) {
+      g.SetTextMatrix(r, 0, r <= 2 ? "1" : "2");
+      g.SetTextMatrix(r, 1, nodes[r]);
+      g.SetTextMatrix(r, 2, "1");
+      for (int c = 3; c <= 38; ++c) g.SetTextMatrix(r, c, " 1");
+    }
+    // Torsion on the first row of each member only.
+    for (const int r : {2, 4}) {
+      for (const int c : {9, 10, 11}) g.SetTextMatrix(r, c, "");
+    }
+    // σyB (column 4): 100 is the largest; τxB (10); the axial stress (19)
+    // in both directions.
+    const char* sigmaY[] = {"", " 100", " 50", "-95", " 10"};
+    const char* axial[] = {"", " 40", "-80", " 0", " 10"};
+    for (int r = 1; r <= 4; ++r) {
+      g.SetTextMatrix(r, 4, sigmaY[r]);
+      g.SetTextMatrix(r, 19, axial[r]);
+    }
+    g.SetTextMatrix(3, 37, " 30");  // the largest combined shear stress
+    ResultMaxima& m = doc_->ResultPages.Maxima;
+    m.stressMax = {};
+    m.stressMax[2] = 100;  // σyB
+    m.stressMax[3] = 100;  // σzB
+    m.stressMax[13] = 30;  // τC
+    // Compression shown positive: the most compressive stress is the
+    // positive extreme, the most tensile the negative one.
+    m.stressMax[7] = 40;
+    m.stressMax[6] = -80;
+    doc_->Settings.OptionSet.ChkForceXSet[0] = 0;
+  }
+  static Lines Cells(std::initializer_list<std::string> lead, std::initializer_list<std::string> rest) {
+    Lines out(lead);
+    out.insert(out.end(), rest);
+    return out;
+  }
+};
+
+TEST_F(HtmlMemberTables, BendingWithMarksAndWithoutSafetyFactors) {
+  SetOption(*doc_, 60, 1, 90);  // large stresses above 90 %
+  doc_->OutTemplate.Cell(60, 7) = "L";
+  SetOption(*doc_, 44, 1);
+  doc_->OutTemplate.Cell(44, 4) = "M";
+  EXPECT_EQ(Expand("TABLE_曲げモーメント・曲げ応力データ"),
+            Join({{Heading(10)},
+                  Table({{"要素No", "節点No", "材料No", "h3", "h4", "h5", "h6", "h7", "h8"},
+                         {"1", "1", "1", " 1", " 100M", " 1", " 1", " 1", " 1"},
+                         {"1", "2", "1", " 1", " 50", " 1", " 1", " 1", " 1"},
+                         {"2", "2", "1", " 1", "-95L", " 1", " 1", " 1", " 1"},
+                         {"2", "3", "1", " 1", " 10", " 1", " 1", " 1", " 1"}})}));
+  // Safety factors left out (omit flag 14) and the filter at 60 %: the
+  // rows of 100 and -95 remain.
+  doc_->OutTemplate.Cell(58, 2) = "1";
+  SetOption(*doc_, 59, 1, 60);
+  EXPECT_EQ(Expand("TABLE_曲げモーメント・曲げ応力データ"),
+            Join({{Heading(10)},
+                  Table({{"要素No", "節点No", "材料No", "h3", "h4", "h6", "h7"},
+                         {"1", "1", "1", " 1", " 100M", " 1", " 1"},
+                         {"2", "2", "1", " 1", "-95L", " 1", " 1"}})}));
+  // The per-material page writes every row and column plainly.
+  doc_->Grids.GridForce3 = doc_->Grids.GridForce;
+  doc_->ResultPages.Sel.selZaiNo = 1;
+  templates_.MaterialWise = {"TABLE_曲げモーメント・曲げ応力データ"};
+  HtmlExportInputs in;
+  in.Window = test::InputsFor({1, 0, 3, 0});
+  in.ResultShown = true;
+  const Lines material = BuildHtmlPage(*doc_, templates_, in);
+  EXPECT_EQ(std::count(material.begin(), material.end(), "<R>"), 5);
+  EXPECT_EQ(std::count(material.begin(), material.end(), "<C>h5</C>"), 1);
+  EXPECT_EQ(std::count(material.begin(), material.end(), "<C> 100</C>"), 1);
+}
+
+TEST_F(HtmlMemberTables, TorsionRowsNameTheMembersNodes) {
+  EXPECT_EQ(Expand("TABLE_ねじりモーメント・ねじり応力データ"),
+            Join({{Heading(11)},
+                  Table({{"要素No", "節点No", "材料No", "h9", "h10", "h11"},
+                         {"1", "1 &gt; 2", "1", " 1", " 1", " 1"},
+                         {"2", "2 &gt; 3", "1", " 1", " 1", " 1"}})}));
+}
+
+// The axial filter and marks measure tension and compression against
+// their own extremes; the axial columns follow omit flags 14 and 19.
+TEST_F(HtmlMemberTables, AxialStressesAgainstTheirOwnSide) {
+  SetOption(*doc_, 59, 1, 90);
+  SetOption(*doc_, 44, 1);
+  doc_->OutTemplate.Cell(44, 4) = "M";
+  doc_->OutTemplate.Cell(71, 2) = "1";  // omit flag 19: buckling left out
+  // 40 is the compression extreme, -80 the tension one; 10 and 0 fall
+  // short of 90 % of either.
+  EXPECT_EQ(Expand("TABLE_軸力・座屈データ"),
+            Join({{Heading(13)},
+                  Table({{"要素No", "節点No", "材料No", "h18", "h19", "h20"},
+                         {"1", "1", "1", " 1", " 40M", " 1"},
+                         {"1", "2", "1", " 1", "-80M", " 1"}})}));
+}
+
+TEST_F(HtmlMemberTables, CombinedMarksStandInParenthesesAndEquivalentTablesFollowTheSwitch) {
+  SetOption(*doc_, 44, 1);
+  doc_->OutTemplate.Cell(44, 4) = "M";
+  doc_->ClcSet.ChkCompStress = 0;
+  const Lines combined = Expand("TABLE_合成応力");
+  EXPECT_NE(std::find(combined.begin(), combined.end(), "<C> 30(M)</C>"), combined.end());
+  EXPECT_EQ(combined.front(), Heading(16));
+  EXPECT_FALSE(Expand("TABLE_相当曲げモーメント・相当曲げ応力").empty());
+  doc_->ClcSet.ChkCompStress = 1;
+  EXPECT_TRUE(Expand("TABLE_相当曲げモーメント・相当曲げ応力").empty());
+  EXPECT_TRUE(Expand("TABLE_相当ねじりモーメント・相当ねじり応力").empty());
+  EXPECT_FALSE(Expand("TABLE_合成応力").empty());
+}
+
+TEST_F(HtmlMemberTables, TheMaximaOfTheOverallPage) {
+  ResultView& v = doc_->ResultPages;
+  v.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(N･mm)", "最大曲げ応力(N/mm2)", "最大せん断力(N)", "最大せん断応力(N/mm2)"};
+  v.LblMaxResult = {" 90", " 180", " 1.3", " 20", " 4", " -"};
+  v.LblMaxResultENo = {"1", "1", "2", "2", "1", ""};
+  EXPECT_EQ(Expand("TABLE_最大曲げ・せん断データ"),
+            Join({{Heading(9)},
+                  Table({{"最大曲げﾓｰﾒﾝﾄ(N･mm) =", " 90", "発生要素No =1", "最大せん断力(N) =", " 20", "発生要素No =2"},
+                         {"最大曲げ応力(N/mm2) =", " 180", "発生要素No =1", "最大せん断応力(N/mm2) =", " 4",
+                          "発生要素No =1"},
+                         {"最小曲げ応力安全率 =", " 1.3", "発生要素No =2", "最小せん断応力安全率 =", " -",
+                          "発生要素No ="}})}));
 }
 
 TEST_F(HtmlExport, RefusalsBeforeAnyFile) {
