@@ -1,6 +1,7 @@
 #include "frame/html/html_export.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "common/textfile/text_file.h"
 #include "frame/html/html_sections.h"
@@ -33,20 +34,12 @@ std::optional<HtmlRefusal> HtmlPageRefusal(const FrameDoc& doc, const ShownPages
   if (kind == HtmlPageKind::MaterialWise && (material < 1 || material > kMaxMaterials || g.GridForce3.Rows() <= 1)) {
     return HtmlRefusal{"材料別詳細ＨＴＭＬ出力", "表示材料Noを選択して下さい."};
   }
-  switch (kind) {
-    case HtmlPageKind::None:
-      // Without results shown there is no page to write: refused before a
-      // file is made, rather than an empty page reported as done.
-      return HtmlRefusal{kHtmlTitle, "計算結果が表示されていません．計算結果を表示してから出力して下さい．"};
-    case HtmlPageKind::Overall:
-    case HtmlPageKind::GridLine:
-    case HtmlPageKind::MaterialWise:
-    case HtmlPageKind::MaterialSummary:
-      return std::nullopt;
-    case HtmlPageKind::ElementDetail:
-      break;
+  if (kind == HtmlPageKind::None) {
+    // Without results shown there is no page to write: refused before a
+    // file is made, rather than an empty page reported as done.
+    return HtmlRefusal{kHtmlTitle, "計算結果が表示されていません．計算結果を表示してから出力して下さい．"};
   }
-  return HtmlRefusal{kHtmlTitle, "このページのHTML出力には対応していません．"};
+  return std::nullopt;
 }
 
 std::variant<HtmlTemplates, HtmlRefusal> ReadHtmlTemplates(const std::vector<std::string>& folders) {
@@ -111,6 +104,10 @@ HtmlMarker Marker(const HtmlBuild& b, std::string_view text, Section section) {
   return {text, [&b, section](HtmlPage& page) { section(b, page); }};
 }
 
+// The remarks and comment of the overall, per-material and grid-line pages.
+void PageRemarks(const HtmlBuild& b, HtmlPage& page) { HtmlRemarks(b, page); }
+void PageComment(const HtmlBuild& b, HtmlPage& page) { HtmlComment(b, page); }
+
 // The markers of the member tables, in the templates' order.
 struct MemberMarker {
   std::string_view text;
@@ -150,8 +147,8 @@ std::vector<HtmlMarker> OverallMarkers(const HtmlBuild& b) {
   m.push_back(Marker(b, "TABLE_反力データ", HtmlReactionTables));
   m.push_back(Marker(b, "TABLE_最大曲げ・せん断データ", HtmlMaxResultTable));
   MemberMarkers(b, HtmlMemberPage::Overall, m);
-  m.push_back(Marker(b, "TABLE_備考", HtmlRemarks));
-  m.push_back(Marker(b, "TABLE_コメント", HtmlComment));
+  m.push_back(Marker(b, "TABLE_備考", PageRemarks));
+  m.push_back(Marker(b, "TABLE_コメント", PageComment));
   return m;
 }
 
@@ -164,8 +161,8 @@ std::vector<HtmlMarker> GridLineMarkers(const HtmlBuild& b) {
   m.push_back(Marker(b, "TABLE_変位データ", HtmlGridLineDisplacementTable));
   m.push_back(Marker(b, "TABLE_反力データ", HtmlGridLineReactionTable));
   MemberMarkers(b, HtmlMemberPage::GridLine, m);
-  m.push_back(Marker(b, "TABLE_備考", HtmlRemarks));
-  m.push_back(Marker(b, "TABLE_コメント", HtmlComment));
+  m.push_back(Marker(b, "TABLE_備考", PageRemarks));
+  m.push_back(Marker(b, "TABLE_コメント", PageComment));
   for (const std::string_view text :
        {"TABLE_節点データ", "TABLE_バネ支持データ", "TABLE_強制変位データ", "TABLE_接合設定データ", "TABLE_要素データ",
         "TABLE_材料データ", "TABLE_荷重パターンデータ", "TABLE_集中荷重・モーメント荷重データ", "TABLE_分布荷重データ",
@@ -186,8 +183,29 @@ std::vector<HtmlMarker> MaterialWiseMarkers(const HtmlBuild& b) {
   m.push_back(Marker(b, "TABLE_荷重パターンデータ", HtmlLoadPatternTable));
   m.push_back(Marker(b, "TABLE_最大曲げ・せん断データ", HtmlMaterialMaxResultTable));
   MemberMarkers(b, HtmlMemberPage::MaterialWise, m);
-  m.push_back(Marker(b, "TABLE_備考", HtmlRemarks));
-  m.push_back(Marker(b, "TABLE_コメント", HtmlComment));
+  m.push_back(Marker(b, "TABLE_備考", PageRemarks));
+  m.push_back(Marker(b, "TABLE_コメント", PageComment));
+  return m;
+}
+
+std::vector<HtmlMarker> ElementDetailMarkers(const HtmlBuild& b) {
+  std::vector<HtmlMarker> m;
+  PlainMarkers(b, m);
+  m.push_back(Marker(b, "TABLE_基本データ", HtmlElementDetailBasicData));
+  m.push_back(Marker(b, "TABLE_座標・変位データ", HtmlElementDetailNodeTable));
+  const std::array<std::pair<std::string_view, HtmlDetailSection>, 6> sections{{
+      {"TABLE_曲げ関係データ", HtmlDetailSection::Bending},
+      {"TABLE_ねじり・軸力関係データ", HtmlDetailSection::TorsionAxial},
+      {"TABLE_せん断力関係データ", HtmlDetailSection::Shear},
+      {"TABLE_相当曲げモーメント・相当曲げ応力", HtmlDetailSection::EquivalentBending},
+      {"TABLE_相当ねじりモーメント・相当ねじり応力", HtmlDetailSection::EquivalentTorsion},
+      {"TABLE_合成応力", HtmlDetailSection::Combined},
+  }};
+  for (const auto& [text, section] : sections) {
+    m.push_back({text, [&b, section](HtmlPage& page) { HtmlElementDetailTable(b, page, section); }});
+  }
+  m.push_back({"TABLE_備考", [&b](HtmlPage& page) { HtmlRemarks(b, page, kDetailRemarkFlags); }});
+  m.push_back({"TABLE_コメント", [&b](HtmlPage& page) { HtmlComment(b, page, kDetailRemarkFlags); }});
   return m;
 }
 
@@ -212,13 +230,16 @@ std::vector<std::string> BuildHtmlPage(const FrameDoc& doc, const HtmlTemplates&
     case HtmlPageKind::GridLine:
       ExpandHtmlTemplate(templates.Overall, GridLineMarkers(b), page);
       break;
+    case HtmlPageKind::ElementDetail:
+      ExpandHtmlTemplate(templates.ElementDetail, ElementDetailMarkers(b), page);
+      break;
     case HtmlPageKind::MaterialWise:
       ExpandHtmlTemplate(templates.MaterialWise, MaterialWiseMarkers(b), page);
       break;
     case HtmlPageKind::MaterialSummary:
       ExpandHtmlTemplate(templates.Summary, SummaryMarkers(b), page);
       break;
-    default:
+    case HtmlPageKind::None:
       throw std::runtime_error("the page shown has no HTML page");
   }
   return page.TakeLines();

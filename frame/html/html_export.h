@@ -38,8 +38,8 @@ enum class HtmlPageKind { None, Overall, ElementDetail, GridLine, MaterialWise, 
 HtmlPageKind ChooseHtmlPage(const ShownPages& pages, bool resultShown);
 
 // Why the page shown cannot be exported: a detail page without its element
-// or reference node, a material summary without rows, or a page with
-// nothing to write (no results shown), and a page not written yet.
+// or reference node, a material summary without rows, a per-material page
+// without a material, or nothing to write (no results shown).
 std::optional<HtmlRefusal> HtmlPageRefusal(const FrameDoc& doc, const ShownPages& pages, bool resultShown);
 
 // The four page templates and the table parts, as the work folder holds

@@ -53,10 +53,10 @@ void HtmlGridLineBasicData(const HtmlBuild& b, HtmlPage& page) {
   page.CloseTable();
 }
 
-void HtmlRemarks(const HtmlBuild& b, HtmlPage& page) {
-  if (b.Omitted(25) || (b.Omitted(26) && b.Omitted(27))) return;
-  b.Heading(page, 17);
-  if (b.Omitted(26)) return;
+void HtmlRemarks(const HtmlBuild& b, HtmlPage& page, const HtmlRemarkFlags& f) {
+  if (b.Omitted(f.block) || (b.Omitted(f.conditions) && b.Omitted(f.comment))) return;
+  b.Heading(page, f.heading);
+  if (b.Omitted(f.conditions)) return;
   const ClcSettings& c = b.doc.ClcSet;
   page.OpenTable();
   page.Row({"計算精度", "せん断応力算出条件"});
@@ -77,8 +77,8 @@ void CommentTable(const HtmlBuild& b, HtmlPage& page) {
 
 }  // namespace
 
-void HtmlComment(const HtmlBuild& b, HtmlPage& page) {
-  if (b.doc.Model.Comment.empty() || b.Omitted(27) || b.Omitted(25)) return;
+void HtmlComment(const HtmlBuild& b, HtmlPage& page, const HtmlRemarkFlags& f) {
+  if (b.doc.Model.Comment.empty() || b.Omitted(f.comment) || b.Omitted(f.block)) return;
   CommentTable(b, page);
 }
 

@@ -28,8 +28,23 @@ void HtmlOverallBasicData(const HtmlBuild& b, HtmlPage& page);
 void HtmlMaterialWiseBasicData(const HtmlBuild& b, HtmlPage& page, int material);
 // The general data of the grid-line page: reference node and plane.
 void HtmlGridLineBasicData(const HtmlBuild& b, HtmlPage& page);
-void HtmlRemarks(const HtmlBuild& b, HtmlPage& page);
-void HtmlComment(const HtmlBuild& b, HtmlPage& page);
+// The remarks (calculation conditions) and the comment: the omit flags of
+// the whole block, the conditions and the comment, and the remarks'
+// heading; the element detail page has its own.
+struct HtmlRemarkFlags {
+  int block = 25, conditions = 26, comment = 27, heading = 17;
+};
+inline constexpr HtmlRemarkFlags kDetailRemarkFlags{37, 38, 39, 27};
+void HtmlRemarks(const HtmlBuild& b, HtmlPage& page, const HtmlRemarkFlags& flags = {});
+void HtmlComment(const HtmlBuild& b, HtmlPage& page, const HtmlRemarkFlags& flags = {});
+// The element detail page's sections.
+void HtmlElementDetailBasicData(const HtmlBuild& b, HtmlPage& page);
+void HtmlElementDetailNodeTable(const HtmlBuild& b, HtmlPage& page);
+// A member table of the element detail page: "節点No", then the grid's
+// columns, by section (bending, torsion and axial force, shear, equivalent
+// bending, equivalent torsion, combined stress).
+enum class HtmlDetailSection { Bending, TorsionAxial, Shear, EquivalentBending, EquivalentTorsion, Combined };
+void HtmlElementDetailTable(const HtmlBuild& b, HtmlPage& page, HtmlDetailSection section);
 // The material summary page's table (the quantity grid as shown) and its
 // comment, which writes "無し" in place of an empty or omitted comment.
 void HtmlSummaryTable(const HtmlBuild& b, HtmlPage& page);

@@ -488,6 +488,43 @@ TEST_F(HtmlMemberTables, TheMaximaOfTheOverallPage) {
                           "発生要素No ="}})}));
 }
 
+TEST_F(HtmlExport, TheElementDetailPageCopiesTheDetailGrids) {
+  FlexGridModel& n = doc_->Grids.GridNode2;
+  n.SetRows(2);
+  n.SetCols(11);
+  for (int c = 0; c <= 10; ++c) {
+    n.SetTextMatrix(0, c, "n" + std::to_string(c));
+    n.SetTextMatrix(1, c, std::to_string(c));
+  }
+  FlexGridModel& f = doc_->Grids.GridForce2;
+  f.SetRows(2);
+  f.SetCols(34);
+  for (int c = 0; c <= 33; ++c) {
+    f.SetTextMatrix(0, c, "f" + std::to_string(c));
+    f.SetTextMatrix(1, c, std::to_string(c));
+  }
+  doc_->ResultPages.LblShosai = {"1", "2", "1", "0"};
+  doc_->ClcSet.ChkCompStress = 1;  // the equivalent sections produce nothing
+  templates_.ElementDetail = {"TABLE_基本データ", "TABLE_座標・変位データ", "TABLE_ねじり・軸力関係データ",
+                              "TABLE_相当曲げモーメント・相当曲げ応力", "TABLE_節点データ", "TABLE_コメント"};
+  HtmlExportInputs in;
+  in.Window = test::InputsFor({1, 0, 2, 0});
+  in.ResultShown = true;
+  EXPECT_EQ(BuildHtmlPage(*doc_, templates_, in),
+            Join({{Heading(18)},
+                  Table({{"表示要素番号", "始点節点No", "終点節点No", "材料No", "部材回転角"}, {"1", "1", "2", "1", "0"}}),
+                  {Heading(20)},
+                  Table({{"n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "n10"},
+                         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}),
+                  {Heading(22)},
+                  Table({{"節点No", "f7", "f8", "f9", "f16", "f17", "f18"}, {"0", "7", "8", "9", "16", "17", "18"}}),
+                  {"TABLE_節点データ"},
+                  Table({{"c1<BR>c2"}})}));
+  doc_->OutTemplate.Cell(117, 2) = "1";  // omit flag 37: the remarks block with the comment
+  templates_.ElementDetail = {"TABLE_コメント"};
+  EXPECT_EQ(BuildHtmlPage(*doc_, templates_, in), Lines{});
+}
+
 TEST_F(HtmlExport, RefusalsBeforeAnyFile) {
   struct Case {
     ShownPages pages;
