@@ -536,8 +536,12 @@ TEST_F(HtmlExport, RefusalsBeforeAnyFile) {
       {{2, 0, 0, 0}, true, "材料集計表ＨＴＭＬ出力"},
       // Nothing to write without results shown.
       {{0, 0, 0, 0}, false, "HTML出力"},
+      // A material number outside the material table.
+      {{1, 0, 3, 0}, true, "材料別詳細ＨＴＭＬ出力"},
   };
   for (FlexGridModel* g : {&doc_->Grids.GridNode2, &doc_->Grids.GridShuukei}) g->SetRows(1);
+  doc_->Grids.GridForce3.SetRows(3);
+  doc_->ResultPages.Sel.selZaiNo = kMaxMaterials + 1;
   for (const Case& c : cases) {
     const std::optional<HtmlRefusal> r = HtmlPageRefusal(*doc_, c.pages, c.results);
     ASSERT_TRUE(r.has_value()) << c.title;
@@ -545,6 +549,8 @@ TEST_F(HtmlExport, RefusalsBeforeAnyFile) {
   }
   EXPECT_FALSE(HtmlPageRefusal(*doc_, {1, 0, 0, 0}, true).has_value());
   EXPECT_FALSE(HtmlPageRefusal(*doc_, {0, 0, 0, 0}, true).has_value());
+  doc_->ResultPages.Sel.selZaiNo = 1;
+  EXPECT_FALSE(HtmlPageRefusal(*doc_, {1, 0, 3, 0}, true).has_value());
 }
 
 TEST_F(HtmlExport, TheMaterialSummaryPageCopiesTheQuantityGrid) {
