@@ -7,7 +7,8 @@
 //     previous view, with the load-pattern panel shown, calculates the current
 //     load pattern and saves PREFIX-deformed.png with the deformed shape and
 //     PREFIX-moments.png with the moment diagrams, and writes the DXF of that
-//     last picture as PREFIX.dxf through the DXF command.
+//     last picture as PREFIX.dxf through the DXF command and the HTML page of
+//     the results as PREFIX.htm (with PREFIX.bmp), laid out as PREFIX-html.png.
 //
 //   picture_shots pages BUILD DATAFILE PREFIX
 //     Starts the program on DATAFILE with its window as large as the screen,
@@ -36,11 +37,14 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -232,6 +236,34 @@ bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std
   const std::string path = prefix + "-avi-frame.png";
   if (!canvas.Image().save(QString::fromStdString(path))) return false;
   std::printf("%s\n", path.c_str());
+  return true;
+}
+
+// The HTML page of the result page shown, written by its command as
+// PREFIX.htm with PREFIX.bmp beside it, and the page laid out by Qt's rich
+// text as PREFIX-html.png for a look by eye (Qt lays out a subset of HTML:
+// the tables and the picture, not every style a browser would).
+bool SaveHtmlShot(frame::Zenk3D12& window, const std::string& prefix) {
+  const std::string page = std::filesystem::absolute(prefix + ".htm").string();
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(page);
+  window.Outputs().BtnOutPut_Click(4);
+  if (!std::filesystem::exists(page)) {
+    std::fprintf(stderr, "the HTML page was not written\n");
+    return false;
+  }
+  QTextDocument document;
+  document.setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(page)));
+  document.setHtml(QString::fromStdString(textfile::ReadTextFile(page)));
+  document.setTextWidth(1200);
+  QImage image(QSize(1200, static_cast<int>(document.size().height())), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  document.drawContents(&painter);
+  painter.end();
+  const std::string png = prefix + "-html.png";
+  if (!image.save(QString::fromStdString(png))) return false;
+  std::printf("%s\n%s\n", page.c_str(), png.c_str());
   return true;
 }
 
@@ -506,6 +538,8 @@ int main(int argc, char** argv) {
   platform::ScriptedFileDialogs files;
   files.QueuePath(std::filesystem::absolute(prefix + ".dxf").string());
   window.Outputs().OutPutDxf();
+  PrintMessages(*boxes);
+  if (!SaveHtmlShot(window, prefix)) return 1;
   PrintMessages(*boxes);
   return SaveAnimationShots(window, *doc, prefix) ? 0 : 1;
 }

@@ -21,14 +21,13 @@ void BasicData(CsvBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
   const FrameDoc& doc = b.doc;
-  const GradeGroup* group = CurrentGradeGroup(doc);
   b.Add(CsvRecord{"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
   b.Add(CsvRecord()
             .Int(doc.Model.Nodes.Count)
             .Int(doc.Model.Elems.Count)
             .Text(doc.Picture.LblJuryo)
-            .Text(group != nullptr ? group->Name : doc.Model.Materials.GradeGroup)
-            .Text(group != nullptr ? group->Comment : ""));
+            .Text(GradeGroupName(doc))
+            .Text(GradeGroupComment(doc)));
 }
 
 void SpringTableRecords(CsvBuild& b, const SpringTable& t, const char* first, const std::string& unit) {

@@ -51,16 +51,6 @@ void Displacements(CsvBuild& b) {
   }
 }
 
-// A row of the reaction table: a supported node, or any node that shows a
-// reaction.
-bool ReactionRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
-  if (!FreeNodeRow(doc, g, r)) return true;
-  for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
-    if (Value(g, r, c) != 0) return true;
-  }
-  return false;
-}
-
 void Reactions(CsvBuild& b) {
   if (b.Omitted(11)) return;
   b.Heading(8);
@@ -75,7 +65,7 @@ void Reactions(CsvBuild& b) {
   }
   b.Add(header);
   for (int r = 1; r < g.Rows(); ++r) {
-    if (!ReactionRow(b.doc, g, r)) continue;
+    if (!ReactionShownRow(b.doc, g, r)) continue;
     const MarkedRow row = ReactionRowCells(b.doc, t, r, marks, filter);
     if (row.passes) b.Add(CsvRecord().Texts(row.cells));
   }

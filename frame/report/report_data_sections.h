@@ -15,6 +15,7 @@
 #include "frame/document/unit_labels.h"
 #include "frame/report/report_data_file.h"
 #include "frame/report/report_data_writer.h"
+#include "frame/report/report_member_tables.h"
 #include "frame/report/report_template.h"
 
 namespace frame {
@@ -99,6 +100,9 @@ double ShownMaxDisplacement(const FrameDoc& doc);
 double ReactionColumnMax(const FrameDoc& doc, int col);
 // Whether the node shown in row r of the node grid is free (no support).
 bool FreeNodeRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
+// A row of a reaction table: a supported node, or any node that shows a
+// reaction in one of the columns 8 to 14.
+bool ReactionShownRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
 
 // The marks and the filter of the stress columns of the member grids
 // (GridForce and the grids of its columns): each stress column is measured
@@ -137,6 +141,11 @@ class HeaderRepeat {
 // A caption cut into the two header records: the first `split` characters
 // and the rest; split 0 keeps the caption whole over an empty field.
 std::pair<std::string, std::string> CutCaption(const std::string& caption, int split);
+
+// The current grade group's name (the model's own when the grade file has
+// no such group) and comment.
+std::string GradeGroupName(const FrameDoc& doc);
+std::string GradeGroupComment(const FrameDoc& doc);
 
 // The sections (report_input_sections.cpp).
 void BaseSection(ReportBuild& b);

@@ -12,19 +12,20 @@
 #include "frame/results/result_text.h"
 
 namespace frame {
-namespace {
 
-ReportField Fat(double v) { return TextField(ReportBuild::Fat(v)); }
-
-std::string GroupName(const FrameDoc& doc) {
+std::string GradeGroupName(const FrameDoc& doc) {
   const GradeGroup* g = CurrentGradeGroup(doc);
   return g != nullptr ? g->Name : doc.Model.Materials.GradeGroup;
 }
 
-std::string GroupComment(const FrameDoc& doc) {
+std::string GradeGroupComment(const FrameDoc& doc) {
   const GradeGroup* g = CurrentGradeGroup(doc);
   return g != nullptr ? g->Comment : "";
 }
+
+namespace {
+
+ReportField Fat(double v) { return TextField(ReportBuild::Fat(v)); }
 
 // The entries of the spring, forced-displacement and joint tables that the
 // display group shows.
@@ -249,15 +250,15 @@ void BaseSection(ReportBuild& b) {
   ReportDataSection& s = b.Section(1);
   AddHeader(s, TextRow({"節点数=" + basic::Str(static_cast<std::int32_t>(doc.Model.Nodes.Count)),
                         "要素数=" + basic::Str(static_cast<std::int32_t>(doc.Model.Elems.Count)),
-                        "総質量(kg)= " + doc.Picture.LblJuryo, "材質グループ=" + GroupName(doc),
-                        "グループコメント=" + GroupComment(doc)}));
+                        "総質量(kg)= " + doc.Picture.LblJuryo, "材質グループ=" + GradeGroupName(doc),
+                        "グループコメント=" + GradeGroupComment(doc)}));
   b.Spacer(s);
 }
 
 void BaseSectionMaterialWise(ReportBuild& b, int material) {
   ReportDataSection& s = b.Section(1);
   AddHeader(s, TextRow({"表示材料No", "= " + basic::Str(static_cast<std::int32_t>(material)), "",
-                        "材質グループ=" + GroupName(b.doc), "グループコメント=" + GroupComment(b.doc)}));
+                        "材質グループ=" + GradeGroupName(b.doc), "グループコメント=" + GradeGroupComment(b.doc)}));
   b.Spacer(s);
 }
 

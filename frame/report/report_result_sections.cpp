@@ -53,6 +53,14 @@ bool FreeNodeRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
   return n >= 1 && n <= doc.Model.Nodes.Count && doc.Model.Nodes.Rec[n].SupportKind == "自由";
 }
 
+bool ReactionShownRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
+  if (!FreeNodeRow(doc, g, r)) return true;
+  for (int c = 8; c <= 14; ++c) {
+    if (NumberOfText(Cell(g, r, c)) != 0) return true;
+  }
+  return false;
+}
+
 namespace {
 
 // The stress columns that carry marks and the entry of

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <variant>
 
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
@@ -18,6 +19,7 @@
 #include "frame/export/export_files.h"
 #include "frame/export/sheet_book.h"
 #include "frame/files/data_file_reader.h"
+#include "frame/html/html_export.h"
 #include "frame/input/input_paste.h"
 #include "frame/input/table_copy.h"
 #include "frame/report/layout/report_run.h"
@@ -55,8 +57,8 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr int kOutPrint = 0, kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutDxf = 5, kOutCad = 6, kOutCopy = 7,
-              kOutExcel = 8;
+constexpr int kOutPrint = 0, kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutHtml = 4, kOutDxf = 5, kOutCad = 6,
+              kOutCopy = 7, kOutExcel = 8;
 
 constexpr const char* kDoneSuffix = " に出力が完了しました．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
@@ -147,6 +149,9 @@ void OutputCommands::BtnOutPut_Click(int Index) {
       return;
     case kOutCsv:
       OutPutCsv();
+      return;
+    case kOutHtml:
+      OutPutHtml();
       return;
     case kOutDxf:
       OutPutDxf();
@@ -557,6 +562,84 @@ void OutputCommands::BatchCsv(const std::string& path) {
   }
 }
 
+HtmlExportInputs OutputCommands::HtmlInputs() {
+  const DrawInputs picture = picture_.PictureInputs();
+  HtmlExportInputs in;
+  in.Window = WindowValues(kit_, picture);
+  in.ResultShown = doc_.ResultShown;
+  return in;
+}
+
+// The page is built whole before anything is written; the bitmap goes
+// first, and a page that cannot be written takes its new bitmap with it.
+void OutputCommands::WriteHtml(const std::string& path, const HtmlTemplates& templates, HtmlExportInputs& in) {
+  const BusyCursor busy;
+  in.ImageName = HtmlImageName(path);
+  const std::vector<std::string> page = BuildHtmlPage(doc_, templates, in);
+  const std::string image = (std::filesystem::path(path).parent_path() / in.ImageName).string();
+  BatchBitmap(image);
+  try {
+    SaveHtmlPage(path, page);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(image, ignored);
+    throw;
+  }
+}
+
+void OutputCommands::OutPutHtml() {
+  HtmlExportInputs in = HtmlInputs();
+  if (const std::optional<HtmlRefusal> refusal = HtmlPageRefusal(doc_, in.Window.Pages, in.ResultShown)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
+    return;
+  }
+  std::variant<HtmlTemplates, HtmlRefusal> templates;
+  try {
+    templates = ReadHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+  } catch (const std::exception&) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kHtmlTitle, kHtmlFailure));
+    return;
+  }
+  if (const HtmlRefusal* refusal = std::get_if<HtmlRefusal>(&templates)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
+    return;
+  }
+  std::string& folder = doc_.Settings.Folders.HtmlDir;
+  const std::optional<std::string> path =
+      AskOutputPath("HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", folder);
+  const std::string pattern = PatternName();
+  if (!path) return;
+  bool written = false;
+  try {
+    WriteHtml(*path, std::get<HtmlTemplates>(templates), in);
+    written = true;
+  } catch (const std::exception&) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kHtmlTitle, kHtmlFailure));
+  }
+  if (written && MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, kHtmlTitle,
+                                *path + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
+    platform::OpenWithDesktop(*path);
+  }
+  outputName_ = CutBackOutputName(outputName_, pattern);
+}
+
+void OutputCommands::BatchHtml(const std::string& path) {
+  try {
+    if (!batchHtml_) {
+      std::variant<HtmlTemplates, HtmlRefusal> read = ReadHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+      if (const HtmlRefusal* refusal = std::get_if<HtmlRefusal>(&read)) throw std::runtime_error(refusal->Text);
+      batchHtml_ = std::make_shared<const HtmlTemplates>(std::move(std::get<HtmlTemplates>(read)));
+    }
+    HtmlExportInputs in = HtmlInputs();
+    if (const std::optional<HtmlRefusal> refusal = HtmlPageRefusal(doc_, in.Window.Pages, in.ResultShown)) {
+      throw std::runtime_error(refusal->Text);
+    }
+    WriteHtml(path, *batchHtml_, in);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string(kHtmlFailure) + "\n" + platform::ErrorText(e));
+  }
+}
+
 void OutputCommands::WriteReportFiles(const DrawInputs& picture) {
   const ReportDataInputs data = WindowValues(kit_, picture);
   try {
@@ -613,6 +696,19 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
     BatchBitmap(t.Path);
   };
   hooks.Outputs[static_cast<std::size_t>(BatchOutput::Csv)] = [this](const BatchOutputTarget& t) { BatchCsv(t.Path); };
+  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Html)] = [this](const BatchOutputTarget& t) { BatchHtml(t.Path); };
+  // The HTML templates are read and checked once, as the run starts: a
+  // missing or malformed file stops the run with its message before any
+  // pattern is written.
+  std::function<void(const BatchRunChoice&)> before = std::move(hooks.RunStarting);
+  hooks.RunStarting = [this, before](const BatchRunChoice& choice) {
+    if (before) before(choice);
+    batchHtml_.reset();
+    if (!choice.Output(BatchOutput::Html)) return;
+    std::variant<HtmlTemplates, HtmlRefusal> read = ReadHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+    if (const HtmlRefusal* refusal = std::get_if<HtmlRefusal>(&read)) throw std::runtime_error(refusal->Text);
+    batchHtml_ = std::make_shared<const HtmlTemplates>(std::move(std::get<HtmlTemplates>(read)));
+  };
 }
 
 std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const char* failure) {

@@ -4,6 +4,7 @@
 // reports and exports fill these handlers.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,8 @@ struct FrameDoc;
 struct BatchHooks;
 struct BmpSizeSettings;
 struct CsvExportInputs;
+struct HtmlExportInputs;
+struct HtmlTemplates;
 struct DrawInputs;
 struct ReportDataInputs;
 class PicturePane;
@@ -107,8 +110,15 @@ class OutputCommands {
   void BatchPdf(const std::string& path);
   void BatchBitmap(const std::string& path);
   void BatchCsv(const std::string& path);
+  // The HTML page of the page shown with its bitmap beside it; the
+  // templates are those checked as the run started.
+  void BatchHtml(const std::string& path);
   // Puts the steps above into the continuous calculation's hooks.
   void FillBatchHooks(BatchHooks& hooks);
+
+  // The page shown as an HTML page expanded from the work folder's
+  // templates, with the picture as a bitmap beside it.
+  void OutPutHtml();
 
   // The vector drawing of the picture as a DXF file.
   void OutPutDxf();
@@ -187,9 +197,15 @@ class OutputCommands {
   // settings.
   std::string PicturePng();
 
+  // The page and its bitmap written from the templates read; nothing is
+  // left on disk when it throws.
+  void WriteHtml(const std::string& path, const HtmlTemplates& templates, HtmlExportInputs& in);
+  HtmlExportInputs HtmlInputs();
+
   std::function<void()> commitEditors_;
   std::optional<KeptSheetBook> copyBook_, outBook_;
   std::optional<PageBuilders> pageBuilders_;
+  std::shared_ptr<const HtmlTemplates> batchHtml_;  // the templates of the continuous calculation's run
   PdfPanelState pdfPanel_;
   std::string outputName_;
   std::string outputNameSource_;  // the data file name the output name was taken from

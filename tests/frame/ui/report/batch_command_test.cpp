@@ -302,6 +302,10 @@ TEST_F(BatchCommandTest, ARefusedCalculationEndsTheCommandWithoutTheDialog) {
 }
 
 TEST_F(BatchCommandTest, OutputsNotInThisBuildAreSaidOnce) {
+  // An output without its step (and without the check of its files as the
+  // run starts), as a build without it has.
+  Batch().Hooks.Outputs[static_cast<std::size_t>(BatchOutput::Html)] = nullptr;
+  Batch().Hooks.RunStarting = nullptr;
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   dialogs.Queue(StartWith({4}));

@@ -1,0 +1,85 @@
+// Every HTML page of a solved model at the table bounds (999 members),
+// expanded from the shipped templates, written to disk and read back by
+// Python's HTML parser; the time the five pages take is recorded.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStringList>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_frame.h"
+#include "frame/html/html_export.h"
+#include "frame/results/detail_grids.h"
+#include "tests/frame/report/report_doc_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace frame {
+namespace {
+
+TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
+  testsupport::TempFolder work("html_bounds");
+  auto doc = test::ReportDoc(work.Path().string());
+  std::unique_ptr<FrameDoc> frame = benchframe::BuildFrame({2, 4, 27});
+  doc->Model = frame->Model;
+  doc->ClcSet.TxtBunkatu = 1;
+  ModelTables& m = doc->Model;
+  ASSERT_EQ(m.Elems.Count, kMaxElems);
+  m.Patterns.Current = 1;
+  m.Title = "<script>alert(1)</script>";
+  m.Comment = "a & b\r\n<i>c</i>";
+  for (int mat = 1; mat <= 2; ++mat) m.Materials.Rec[mat].SectionName = "H-" + std::to_string(mat);
+  AnalysisRunState run;
+  ASSERT_TRUE(test::CalculateAndShow(*doc, run, 1));
+
+  const auto read = ReadHtmlTemplates({testsupport::ProgramDir()});
+  ASSERT_TRUE(std::holds_alternative<HtmlTemplates>(read));
+  const HtmlTemplates& templates = std::get<HtmlTemplates>(read);
+
+  struct Page {
+    const char* name;
+    ShownPages pages;
+  } pages[] = {
+      {"overall", {1, 0, 0, 0}},      {"element", {1, 0, 2, 0}},  {"gridline", {1, 0, 2, 1}},
+      {"material", {1, 0, 3, 0}},     {"summary", {2, 0, 0, 0}},
+  };
+  std::chrono::steady_clock::duration total{};
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.name);
+    if (p.pages.TabPost == 2) {
+      if (p.pages.TabShosai == 0) FillMemberDetail(*doc, "1");
+      else SelectFramePlane(*doc, "1", 0);
+    }
+    ASSERT_FALSE(HtmlPageRefusal(*doc, p.pages, true).has_value());
+    HtmlExportInputs in;
+    in.Window = test::InputsFor(p.pages);
+    in.ResultShown = true;
+    in.ImageName = std::string(p.name) + ".bmp";
+    const std::string path = (work.Path() / (std::string(p.name) + ".htm")).string();
+    const auto start = std::chrono::steady_clock::now();
+    SaveHtmlPage(path, BuildHtmlPage(*doc, templates, in));
+    total += std::chrono::steady_clock::now() - start;
+
+    QProcess checker;
+    checker.start("/usr/bin/python3",
+                  {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/html/html_check.py"),
+                   QString::fromStdString(path)});
+    ASSERT_TRUE(checker.waitForFinished(60000));
+    EXPECT_EQ(checker.exitCode(), 0) << checker.readAllStandardError().toStdString();
+    const std::string out = checker.readAllStandardOutput().toStdString();
+    EXPECT_NE(out.find("h1 <script>alert(1)</script>"), std::string::npos) << out;
+  }
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(total).count();
+  RecordProperty("html_pages_ms", static_cast<int>(ms));
+  std::printf("five HTML pages of a 999-member model: %lld ms\n", static_cast<long long>(ms));
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(ms, 500);
+#endif
+}
+
+}  // namespace
+}  // namespace frame
