@@ -231,6 +231,7 @@ void BatchCommand::EndRun() {
     return;
   }
   Session.RunStamp = BatchRunStamp(Now());
+  if (Hooks.RunEnded) Hooks.RunEnded(run->WroteOutput(BatchOutput::Spreadsheet));
   std::string notes;
   for (const std::string& note : run->Notes()) notes += note + "\n";
   if (run->WroteOutput(BatchOutput::Pdf)) notes += "PDFはパスワードなしで出力しました．\n";

@@ -51,6 +51,9 @@ struct BatchHooks {
   // keeps state across the patterns of a run (the spreadsheet's workbook)
   // starts it afresh here.
   std::function<void(const BatchRunChoice&)> RunStarting;
+  // Called once as a run has ended, with whether it wrote a spreadsheet
+  // sheet: the workbook is shown then.
+  std::function<void(bool wroteSpreadsheet)> RunEnded;
   // The report printer's name and its set-up (the name once the user
   // confirmed); none without printing.
   std::function<std::string()> PrinterName;

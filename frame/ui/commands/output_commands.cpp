@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTabWidget>
 #include <ctime>
 #include <filesystem>
@@ -286,15 +288,17 @@ void OutputCommands::BtnCopyExcel_Click(int Index) {
 }
 
 std::string OutputCommands::PicturePng() {
+  // A size the settings do not give (never set, or out of range, as a
+  // continuous calculation may meet without the size dialog) falls back
+  // to the picture's size on screen.
   const std::optional<PixelSize> pixels =
       BitmapPixelSize(doc_.Settings.BmpSizeSet, platform::kTwipsPerPixel, platform::kTwipsPerPixel);
-  if (!pixels) throw std::runtime_error("the picture size is out of range");
+  const int width = pixels ? pixels->Width : std::max(1, picture_.Pic1->width());
+  const int height = pixels ? pixels->Height : std::max(1, picture_.Pic1->height());
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!RenderPicture(pixels->Width, pixels->Height).save(&buffer, "PNG")) {
-    throw std::runtime_error("the picture could not be encoded");
-  }
+  if (!RenderPicture(width, height).save(&buffer, "PNG")) throw std::runtime_error("図の画像を作れませんでした．");
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -677,6 +681,34 @@ void OutputCommands::BatchPdf(const std::string& path) {
   }
 }
 
+// The report on the report printer as one job named after the pattern's
+// output; no progress window and no message: the run reports a failure.
+void OutputCommands::BatchPrint(const std::string& jobName) {
+  const BusyCursor busy;
+  ReportPages pages;
+  try {
+    pages = RunReport(doc_);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("レイアウト：" + platform::ErrorText(e));
+  }
+  const ReportSettings& s = doc_.Settings.PreView;
+  const std::unique_ptr<QPrinter> printer = ReportPrinter(s);
+  const PrintRun run = PrintReport(pages, *printer, s.OptPrintMode, jobName, s.PrinterName, false, nullptr);
+  if (run.Outcome != PrintOutcome::Printed) throw std::runtime_error(PrintFailureText(run));
+}
+
+// The printer dialog of the continuous calculation's settings: the report
+// printer chosen there is kept in the report settings.
+std::optional<std::string> OutputCommands::BatchPrinterSetup() {
+  ReportSettings& s = doc_.Settings.PreView;
+  QPrinter printer(QPrinter::HighResolution);
+  ApplyReportPrinter(printer, s);
+  QPrintDialog dialog(&printer, kit_.Form());
+  if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
+  TakeReportPrinter(printer, s);
+  return PrinterInfoOf(s).Name;
+}
+
 // The picture at the size it has on screen.
 void OutputCommands::BatchBitmap(const std::string& path) {
   const BusyCursor busy;
@@ -697,6 +729,19 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
   };
   hooks.Outputs[static_cast<std::size_t>(BatchOutput::Csv)] = [this](const BatchOutputTarget& t) { BatchCsv(t.Path); };
   hooks.Outputs[static_cast<std::size_t>(BatchOutput::Html)] = [this](const BatchOutputTarget& t) { BatchHtml(t.Path); };
+  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Print)] = [this](const BatchOutputTarget& t) {
+    BatchPrint(t.BaseName);
+  };
+  // The first pattern of a run starts a new workbook; the later ones add
+  // their sheets to it, which is opened when the run has ended.
+  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Spreadsheet)] = [this](const BatchOutputTarget& t) {
+    ExcelBatchStep(t.Ordinal);
+  };
+  hooks.RunEnded = [this](bool wroteSpreadsheet) {
+    if (wroteSpreadsheet) OpenExcelOutput();
+  };
+  hooks.PrinterName = [this] { return PrinterInfoOf(doc_.Settings.PreView).Name; };
+  hooks.PrinterSetup = [this] { return BatchPrinterSetup(); };
   // The HTML templates are read and checked once, as the run starts: a
   // missing or malformed file stops the run with its message before any
   // pattern is written.

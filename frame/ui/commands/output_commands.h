@@ -108,6 +108,8 @@ class OutputCommands {
   // std::exception with the cause (and the step, for the report) on failure.
   void BatchReportFiles();
   void BatchPdf(const std::string& path);
+  void BatchPrint(const std::string& jobName);
+  std::optional<std::string> BatchPrinterSetup();
   void BatchBitmap(const std::string& path);
   void BatchCsv(const std::string& path);
   // The HTML page of the page shown with its bitmap beside it; the

@@ -25,6 +25,7 @@
 #include "frame/ui/commands/batch_command.h"
 #include "frame/ui/progress_window.h"
 #include "frame/ui/report/batch_set_dialog.h"
+#include "frame/ui/report/report_print.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
@@ -299,6 +300,35 @@ TEST_F(BatchCommandTest, ARefusedCalculationEndsTheCommandWithoutTheDialog) {
   EXPECT_EQ(window_->Calc().RunState.batchMode, 0);
   EXPECT_EQ(doc_->BatchState, 0);
   EXPECT_EQ(window_->Calc().ProgressForm(), nullptr);
+}
+
+TEST_F(BatchCommandTest, PrintsEachPatternAsAJobAndCollectsTheSheetsInOneWorkbookShownAtTheEnd) {
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedDesktop desktop;
+  const fs::path printed = root_ / "out" / "printed.pdf";
+  ScriptedPrintOutput printer(printed.string());
+  constexpr int kPrint = 0, kSpreadsheet = 5;
+  dialogs.Queue(StartWith({kPrint, kSpreadsheet}));
+  dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click(); });
+  window_->Calc().MnuBatchClc_Click();
+  WaitForRun();
+  EXPECT_EQ(printer.Jobs(), 2);
+  EXPECT_TRUE(fs::exists(printed));
+  // One workbook for the run, shown once after it, holding a sheet per
+  // pattern named after it.
+  ASSERT_EQ(desktop.Opened().size(), 1u);
+  const fs::path book = desktop.Opened()[0];
+  ASSERT_TRUE(fs::exists(book)) << book;
+  if (testsupport::HaveTool("unzip")) {
+    const std::string sheets = testsupport::ToolOutput("unzip -p '" + book.string() + "' xl/workbook.xml");
+    EXPECT_NE(sheets.find("鉛直荷重＋水平荷重"), std::string::npos) << sheets;
+    EXPECT_NE(sheets.find("水平_荷重"), std::string::npos) << sheets;
+  }
+  for (const auto& shown : boxes.Shown()) {
+    EXPECT_EQ(shown.text.find("失敗"), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.text.find("利用できない"), std::string::npos) << shown.text;
+  }
 }
 
 TEST_F(BatchCommandTest, OutputsNotInThisBuildAreSaidOnce) {
