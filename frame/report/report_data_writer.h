@@ -36,6 +36,7 @@ struct ReportDataInputs {
   std::tm Today = LocalDate();                   // the date of the file-name and date line
   std::string ShosaiText;                        // ComboShosai: the element of the element detail
   std::string ToriNodeText;                      // ComboToriNode: the reference node of the grid-line detail
+  std::string ZaiBetuText;                       // ComboZaiBetu: the material of the per-material page
   // Printed width in millimetres of one character at the report font size
   // (points); empty measures the report's fixed-pitch font: a half-width
   // character is half an em wide, any other a whole em.
