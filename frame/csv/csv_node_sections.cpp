@@ -58,16 +58,6 @@ void Displacements(CsvBuild& b) {
   }
 }
 
-// A row of the reaction table: a supported node, or any node that shows a
-// reaction.
-bool ReactionRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
-  if (!FreeNodeRow(doc, g, r)) return true;
-  for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
-    if (Value(g, r, c) != 0) return true;
-  }
-  return false;
-}
-
 void Reactions(CsvBuild& b) {
   if (b.Omitted(11)) return;
   b.Heading(8);

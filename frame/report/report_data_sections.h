@@ -65,6 +65,9 @@ double ShownMaxDisplacement(const FrameDoc& doc);
 double ReactionColumnMax(const FrameDoc& doc, int col);
 // Whether the node shown in row r of the node grid is free (no support).
 bool FreeNodeRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
+// A row of the CSV reaction tables: a supported node, or any node whose
+// reaction cells (8 .. 14) show a value other than 0.
+bool ReactionRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
 
 // The marks and the filter of the stress columns of the member grids
 // (GridForce and the grids of its columns): each stress column is measured

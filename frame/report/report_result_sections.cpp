@@ -23,6 +23,8 @@ using platform::FlexGridModel;
 
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
+constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
+
 // The results the grids were filled from, for the value a cell is compared
 // in that the maxima do not hold as shown: the displacement unit.
 struct ShownResults {
@@ -56,6 +58,14 @@ bool FreeNodeRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
   constexpr int kNodeIndexCol = 15;
   const int n = ListNumberOfText(Cell(g, r, kNodeIndexCol));
   return n >= 1 && n <= doc.Model.Nodes.Count && doc.Model.Nodes.Rec[n].SupportKind == "自由";
+}
+
+bool ReactionRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
+  if (!FreeNodeRow(doc, g, r)) return true;
+  for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
+    if (Value(g, r, c) != 0) return true;
+  }
+  return false;
 }
 
 namespace {
@@ -147,8 +157,6 @@ void DisplacementSection(ReportBuild& b) {
 }
 
 // ---- Reactions and joint forces ----------------------------------------------
-
-constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
 
 
 void ReactionSection(ReportBuild& b) {

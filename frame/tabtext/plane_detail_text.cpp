@@ -59,7 +59,9 @@ void NodeBlocks(PageLines& p) {
   p.Heading(8);
   p.CaptionLine({"節点No"}, nodes, {8, 9, 10, 11, 12, 13, 14});
   for (int r = 1; r < nodes.Rows(); ++r) {
-    if (SupportRow(p.doc, nodes, r) && PassesReactionFilter(p, nodes, r)) {
+    // The CSV file lists its reactions as the main page's CSV does.
+    const bool listed = p.Csv() ? ReactionRow(p.doc, nodes, r) : SupportRow(p.doc, nodes, r);
+    if (listed && PassesReactionFilter(p, nodes, r)) {
       p.GridLine({}, nodes, r, {0, 8, 9, 10, 11, 12, 13, 14});
     }
   }

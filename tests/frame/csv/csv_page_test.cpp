@@ -199,6 +199,23 @@ TEST_F(CsvPages, ThePlaneDisplacementFilter) {
   EXPECT_EQ(RecordsAfter(Page(kPlaneShown, true), caption, "\"節点No\"").size(), 6u);
 }
 
+TEST_F(CsvPages, ThePlaneReactionsAreTheMainPagesRows) {
+  SelectFramePlane(*doc_, "1", 0);
+  // A supported node is listed whatever it carries (node 6 on its vertical
+  // spring shows a horizontal resultant of 0), a free node when a reaction
+  // cell shows a value: node 2 with the 5 put in its resultant cell.
+  ASSERT_EQ(doc_->Grids.GridNode2.TextMatrix(2, 0), "2");
+  doc_->Grids.GridNode2.SetTextMatrix(2, 8, " 5");
+  const Lines rows = RecordsAfter(Page(kPlaneShown, true), "\"節点No\",\"水平反力Ｆ(kN)\"", "\"要素No\"");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], Record("1\t 10\t-10\t 0\t 20\t 0\t-90\t 0"));
+  EXPECT_EQ(rows[1].rfind(R"("2"," 5",)", 0), 0u) << rows[1];
+  EXPECT_EQ(rows[2], Record("6\t  0\t  0\t 0\t 30\t 0\t  0\t 0"));
+  // A free node whose cells show nothing stays out.
+  doc_->Grids.GridNode2.SetTextMatrix(2, 8, " 0");
+  EXPECT_EQ(RecordsAfter(Page(kPlaneShown, true), "\"節点No\",\"水平反力Ｆ(kN)\"", "\"要素No\"").size(), 2u);
+}
+
 TEST_F(CsvPages, AMaterialNumberOutsideTheTablesFailsTheExport) {
   for (const int material : {-1, 201}) {
     doc_->ResultPages.Sel.selZaiNo = material;
