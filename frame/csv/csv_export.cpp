@@ -1,6 +1,7 @@
 #include "frame/csv/csv_export.h"
 
 #include "frame/csv/csv_sections.h"
+#include "frame/tabtext/page_writers.h"
 
 namespace frame {
 
@@ -42,19 +43,45 @@ CsvRecord HeaderRecord(const FrameDoc& doc, const CsvExportInputs& in) {
 
 }  // namespace
 
+namespace {
+
+// The detail, per-material and quantity pages: the same lines as their
+// tab-separated texts, each cell a field.
+void PageRecords(CsvBuild& b, void (*write)(PageLines&)) {
+  PageLines page(
+      [&b](const PageCells& cells) {
+        CsvRecord r;
+        for (const PageCell& c : cells) {
+          if (c.integer) r.Int(c.number);
+          else r.Text(c.text);
+        }
+        b.Add(r);
+      },
+      PageForm::Csv, b.doc, b.in.Window, !b.Complete());
+  write(page);
+}
+
+}  // namespace
+
 CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in) {
   CsvBuild b(doc, in);
   b.Add(HeaderRecord(doc, in));
   const ShownPages& p = in.Window.Pages;
-  if ((p.TabMain == 0 || p.TabMain == 1) && (p.TabPost == 0 || p.TabPost == 1)) {
+  // With the input page shown the file holds the whole model whatever the
+  // hidden result page is, so that no page is written without its refusal.
+  if (p.TabMain == 0 || (p.TabMain == 1 && (p.TabPost == 0 || p.TabPost == 1))) {
     CsvInputSections(b);
     CsvNodeResultSections(b);
     CsvResultMaxima(b);
     CsvMemberSections(b);
     CsvClosingSection(b);
+  } else if (p.TabMain == 1 && p.TabPost == 2) {
+    PageRecords(b, p.TabShosai == 0 ? WriteMemberDetailPage : WritePlaneDetailPage);
+  } else if (p.TabMain == 1 && p.TabPost == 3) {
+    PageRecords(b, WriteMaterialPage);
+  } else if (p.TabMain == 2) {
+    PageRecords(b, WriteQuantityPage);
   }
-  // The detail, material-wise and quantity pages are not written yet: their
-  // file holds the header record alone.
   return std::move(b.out);
 }
 

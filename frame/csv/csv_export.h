@@ -1,7 +1,10 @@
 #pragma once
 // The CSV export of the page the main window shows: the file header
-// record, then on the result side the input data of the model followed by
-// the results of the current load pattern. Two variants: one that follows
+// record, then on the input page and the main result pages the input data
+// of the model followed by the results of the current load pattern; on the
+// detail, per-material and quantity pages the lines of the page (the same
+// writers as their tab-separated texts, page_writers.h), each cell a field.
+// Two variants: one that follows
 // the output template (sections left out, heading records, marks on large
 // values and maxima, rows kept only for large values) and a complete one
 // that writes everything without headings. Values are copied as the grids
@@ -16,18 +19,16 @@
 
 namespace frame {
 
-// The program's version as the header record names it.
-struct ProgramVersion {
-  int Major = 12, Minor = 0, Revision = 0;
-};
-
 struct CsvExportInputs {
   ReportDataInputs Window;   // the pages shown, the accelerations, the pattern name, the date
   bool Complete = false;     // the option "データ出力に出力テンプレートの設定を反映しない"
   ProgramVersion Version;
 };
 
-// Why the page shown cannot be exported: the warning's title and text.
+// Why the page shown cannot be exported: the warning's title and text. A
+// detail or per-material page is written only while the result side is
+// shown (the input page writes the whole model), and then its refusal
+// applies.
 struct CsvRefusal {
   std::string Title, Text;
 };

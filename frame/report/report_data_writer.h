@@ -29,6 +29,11 @@ namespace frame {
 std::tm LocalDate();
 
 // Values of the main window that the document does not hold.
+// The program's version as the exports' header lines name it.
+struct ProgramVersion {
+  int Major = 12, Minor = 0, Revision = 0;
+};
+
 struct ReportDataInputs {
   ShownPages Pages;                              // TabMain, TabPre, TabPost, TabShosai
   std::array<std::string, 3> AccelerationTexts;  // texts of TxtGX, TxtGY, TxtGZ (in G)
@@ -36,6 +41,7 @@ struct ReportDataInputs {
   std::tm Today = LocalDate();                   // the date of the file-name and date line
   std::string ShosaiText;                        // ComboShosai: the element of the element detail
   std::string ToriNodeText;                      // ComboToriNode: the reference node of the grid-line detail
+  std::string ZaiBetuText;                       // ComboZaiBetu: the material of the per-material page
   // Printed width in millimetres of one character at the report font size
   // (points); empty measures the report's fixed-pitch font: a half-width
   // character is half an em wide, any other a whole em.

@@ -24,6 +24,8 @@ using platform::FlexGridModel;
 
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
+constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
+
 // The displacement unit the node grid shows, which the largest displacement
 // is not held in.
 double ShownDisplacementFactor(const FrameDoc& doc) {
@@ -150,8 +152,6 @@ void DisplacementSection(ReportBuild& b) {
 }
 
 // ---- Reactions and joint forces ----------------------------------------------
-
-constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
 
 
 void ReactionSection(ReportBuild& b) {

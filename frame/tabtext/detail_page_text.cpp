@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/report/report_member_tables.h"
-#include "frame/tabtext/page_lines.h"
+#include "frame/tabtext/page_writers.h"
 
 namespace frame {
 namespace {
@@ -38,13 +38,12 @@ void PointBlock(PageLines& p, int omit, int heading, const std::vector<int>& col
 
 }  // namespace
 
-void AppendMemberDetailText(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate) {
-  PageLines p(text, doc, in, withTemplate);
-  p.Title();
+void WriteMemberDetailPage(PageLines& p) {
+  const FrameDoc& doc = p.doc;
   if (!p.Omitted(28)) {
     const std::array<std::string, 4>& l = doc.ResultPages.LblShosai;
     p.Heading(18);
-    p.Line({"表示要素番号", in.ShosaiText, "始点節点No", l[0], "終点節点No", l[1], "材料No", l[2],
+    p.Line({"表示要素番号", p.in.ShosaiText, "始点節点No", l[0], "終点節点No", l[1], "材料No", l[2],
             std::string("部材回転角") + (doc.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)"), l[3]});
   }
   PointBlock(p, 29, 19, {0, 1, 2, 3});
@@ -59,6 +58,12 @@ void AppendMemberDetailText(std::string& text, const FrameDoc& doc, const Report
     for (int r = 1; r < forces.Rows(); ++r) p.GridLine({Cell(forces, r, 0)}, forces, r, b.cols);
   }
   ConditionsBlock(p, 37, 38, 39, 27);
+}
+
+void AppendMemberDetailText(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate) {
+  PageLines p(text, doc, in, withTemplate);
+  p.Title();
+  WriteMemberDetailPage(p);
 }
 
 }  // namespace frame

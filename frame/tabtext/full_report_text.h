@@ -21,7 +21,6 @@
 
 #include <string>
 
-#include "frame/csv/csv_export.h"
 #include "frame/document/frame_doc.h"
 #include "frame/report/report_data_writer.h"
 

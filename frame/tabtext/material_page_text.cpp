@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "common/basic/number_text.h"
-#include "frame/tabtext/page_lines.h"
 #include "frame/tabtext/page_member_blocks.h"
+#include "frame/tabtext/page_writers.h"
 
 namespace frame {
 namespace {
@@ -20,7 +20,9 @@ void GroupLine(PageLines& p, int material) {
   if (p.Omitted(1)) return;
   const GradeGroup* group = CurrentGradeGroup(p.doc);
   p.Heading(1);
-  p.Line({"表示要素番号", basic::Str(static_cast<std::int32_t>(material)), "材質グループ",
+  // The CSV file names the material as the page's list shows it.
+  p.Line({p.Csv() ? "表示材料No" : "表示要素番号",
+          p.Csv() ? p.in.ZaiBetuText : basic::Str(static_cast<std::int32_t>(material)), "材質グループ",
           group != nullptr ? group->Name : "", "グループコメント", group != nullptr ? group->Comment : ""});
 }
 
@@ -38,7 +40,7 @@ void MaterialTable(PageLines& p, int material) {
           "ｉｅ" + u.Ie, "トラス部材の設定"});
   const MaterialRecord& r = p.doc.Model.Materials.Rec[material];
   const std::array<double, 4>& k = p.doc.Settings.SectionUnitScale;  // area, second moment, modulus, ie
-  PageCells values{std::to_string(material), r.Name, r.Grade, b.Fsd(r.E), ReportBuild::Fat(r.Poisson),
+  PageCells values{PageCell::Integer(material), r.Name, r.Grade, b.Fsd(r.E), ReportBuild::Fat(r.Poisson),
                    ReportBuild::Fat(r.Density), ReportBuild::Fat(r.AddedMass)};
   for (const double strength : r.Strength) values.push_back(b.Fsd(b.strengthFactor * strength));
   for (const std::string& text : {r.SectionName, r.Size}) values.push_back(text);
@@ -56,7 +58,7 @@ void PatternBlock(PageLines& p, int pattern) {
   const std::array<std::string, 3>& g = p.in.AccelerationTexts;
   p.Heading(5);
   p.Line({"荷重PNo", "荷重パターン名称", "加速度ＧＸ(G)", "加速度ＧＹ(G)", "加速度ＧＺ(G)", "傾斜要素対象長さ(分布荷重)"});
-  p.Line({std::to_string(pattern), r.Name, g[0], g[1], g[2], r.InclinedBasis != 0 ? "実長" : "基準軸投影長"});
+  p.Line({PageCell::Integer(pattern), r.Name, g[0], g[1], g[2], r.InclinedBasis != 0 ? "実長" : "基準軸投影長"});
 }
 
 void MaximaLines(PageLines& p) {
@@ -78,7 +80,8 @@ void MaximaLines(PageLines& p) {
 
 }  // namespace
 
-void AppendMaterialPageText(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate) {
+void WriteMaterialPage(PageLines& p) {
+  const FrameDoc& doc = p.doc;
   const int material = doc.ResultPages.Sel.selZaiNo;
   if (material < 0 || material > kMaxMaterials) {
     throw std::out_of_range("表示材料No " + std::to_string(material) + " は材料の範囲(0～" +
@@ -89,14 +92,22 @@ void AppendMaterialPageText(std::string& text, const FrameDoc& doc, const Report
     throw std::out_of_range("荷重パターンNo " + std::to_string(pattern) + " は荷重パターンの範囲(0～" +
                             std::to_string(kMaxLoadPatterns) + ")にありません．");
   }
-  PageLines p(text, doc, in, withTemplate);
-  p.Title();
   GroupLine(p, material);
   MaterialTable(p, material);
   PatternBlock(p, pattern);
   MaximaLines(p);
-  MemberBlocks(p, doc.Grids.GridForce3, {.ShearRowTest = true});
+  // The CSV file lists every member in the shear table, as in the others.
+  MemberBlocks(p, doc.Grids.GridForce3, {.ShearRowTest = !p.Csv()});
   ConditionsBlock(p, 25, 26, 27, 17);
+}
+
+void AppendMaterialPageText(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate) {
+  // Built aside: a number out of range leaves text as it was.
+  std::string page;
+  PageLines p(page, doc, in, withTemplate);
+  p.Title();
+  WriteMaterialPage(p);
+  text += page;
 }
 
 }  // namespace frame

@@ -11,9 +11,27 @@ namespace {
 constexpr char kLineEnd[] = "\r\n";
 }  // namespace
 
+PageCell PageCell::Integer(int value) {
+  PageCell cell(std::to_string(value));
+  cell.integer = true;
+  cell.number = value;
+  return cell;
+}
+
 PageLines::PageLines(std::string& text, const FrameDoc& d, const ReportDataInputs& i, bool withTemplate)
-    : doc(d), in(i), report(d, i), text_(text), flags_(ReadReportTableTemplate(d.OutTemplate)),
-      withTemplate_(withTemplate) {}
+    : PageLines(
+          [&text](const PageCells& cells) {
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+              if (c > 0) text += '\t';
+              text += cells[c].text;
+            }
+            text += kLineEnd;
+          },
+          PageForm::TabText, d, i, withTemplate) {}
+
+PageLines::PageLines(PageSink sink, PageForm form, const FrameDoc& d, const ReportDataInputs& i, bool withTemplate)
+    : doc(d), in(i), report(d, i), sink_(std::move(sink)), form_(form),
+      flags_(ReadReportTableTemplate(d.OutTemplate)), withTemplate_(withTemplate) {}
 
 bool PageLines::Omitted(int k) const { return withTemplate_ && flags_.NotOutFlg.at(static_cast<std::size_t>(k)) != 0; }
 
@@ -23,17 +41,10 @@ bool PageLines::OmittedIsOne(int k) const {
 
 void PageLines::Heading(int h) {
   if (!withTemplate_ || flags_.NotOutKomoku.at(static_cast<std::size_t>(h)) != 0) return;
-  text_ += report.tpl.Headings.at(static_cast<std::size_t>(h));
-  text_ += kLineEnd;
+  Line({report.tpl.Headings.at(static_cast<std::size_t>(h))});
 }
 
-void PageLines::Line(const PageCells& cells) {
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    if (c > 0) text_ += '\t';
-    text_ += cells[c];
-  }
-  text_ += kLineEnd;
-}
+void PageLines::Line(const PageCells& cells) { sink_(cells); }
 
 void PageLines::GridLine(PageCells lead, const platform::FlexGridModel& grid, int r, const std::vector<int>& cols) {
   for (const int c : cols) lead.push_back(Cell(grid, r, c));
@@ -48,7 +59,10 @@ void PageLines::CaptionLine(PageCells lead, const platform::FlexGridModel& grid,
   GridLine(std::move(lead), grid, 0, cols);
 }
 
-void PageLines::Title() { Line(TitleCells(doc, in)); }
+void PageLines::Title() {
+  const std::vector<std::string> cells = TitleCells(doc, in);
+  Line(PageCells(cells.begin(), cells.end()));
+}
 
 void ConditionsBlock(PageLines& p, int allFlag, int accuracyFlag, int commentFlag, int heading) {
   const bool accuracy = !p.Omitted(accuracyFlag);

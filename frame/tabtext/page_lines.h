@@ -1,13 +1,17 @@
 #pragma once
-// What the tab-separated texts of the detail, frame-plane, per-material and
-// quantity pages share: the text being appended to (cells joined by one
-// TAB, CR LF after every line, the last one too; cell texts as they stand,
-// never quoted, escaped or trimmed), the output template's omit flags and
+// What the detail, frame-plane, per-material and quantity pages share in
+// both their forms, the tab-separated text and the CSV file: where the
+// lines go (the text: cells joined by one TAB, CR LF after every line, the
+// last one too, cell texts as they stand, never quoted, escaped or
+// trimmed; the CSV file: a record per line, through its own writer), the
+// output template's omit flags and
 // heading lines in the variant that follows the template, the title line
 // and the closing conditions block. The complete variant ignores the
 // template: no heading lines, nothing left out for its sake.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/document/frame_doc.h"
@@ -17,12 +21,29 @@
 
 namespace frame {
 
-using PageCells = std::vector<std::string>;
+// One cell of a page line: a text, or a number of the model that the CSV
+// file writes unquoted (the text form writes both alike).
+struct PageCell {
+  PageCell(std::string t) : text(std::move(t)) {}  // NOLINT(google-explicit-constructor)
+  PageCell(const char* t) : text(t) {}             // NOLINT(google-explicit-constructor)
+  static PageCell Integer(int value);
+  std::string text;
+  bool integer = false;
+  int number = 0;  // the value of an integer cell
+};
+using PageCells = std::vector<PageCell>;
+
+// The two forms of a page. Where they differ the page writers say so.
+enum class PageForm { TabText, Csv };
+using PageSink = std::function<void(const PageCells&)>;
 
 class PageLines {
  public:
-  // withTemplate false: the complete variant.
+  // The tab-separated text appended to text; withTemplate false: the
+  // complete variant.
   PageLines(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate);
+  // Each line handed to sink as its cells, in the given form.
+  PageLines(PageSink sink, PageForm form, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate);
 
   const FrameDoc& doc;
   const ReportDataInputs& in;
@@ -31,6 +52,7 @@ class PageLines {
   const ReportBuild report;
 
   bool WithTemplate() const { return withTemplate_; }
+  bool Csv() const { return form_ == PageForm::Csv; }
   // Omit flag k is set; never in the complete variant.
   bool Omitted(int k) const;
   // Omit flag k equals 1: the safety-factor and buckling column flags act
@@ -52,7 +74,8 @@ class PageLines {
   void Title();
 
  private:
-  std::string& text_;
+  PageSink sink_;
+  PageForm form_;
   ReportTableTemplate flags_;
   bool withTemplate_;
 };

@@ -6,8 +6,8 @@
 #include "common/basic/string_functions.h"
 #include "frame/report/report_member_tables.h"
 #include "frame/results/result_text.h"
-#include "frame/tabtext/page_lines.h"
 #include "frame/tabtext/page_member_blocks.h"
+#include "frame/tabtext/page_writers.h"
 
 namespace frame {
 namespace {
@@ -36,23 +36,38 @@ bool PassesReactionFilter(const PageLines& p, const FlexGridModel& g, int r) {
   return false;
 }
 
+// The CSV file's template variant keeps, with "変位の大きいものだけ出力する",
+// the nodes whose total displacement is large against the pattern's
+// largest, on the basis the grid shows.
+bool PassesDisplacementFilter(const PageLines& p, const FlexGridModel& g, int r) {
+  const LargeValueOption& filter = p.report.tpl.DispFilter;
+  if (!p.Csv() || !p.WithTemplate() || !filter.On) return true;
+  return AbovePercent(NumberOfText(Cell(g, r, 1)), ShownMaxDisplacement(p.doc), filter.Percent);
+}
+
 void NodeBlocks(PageLines& p) {
   if (p.Omitted(9)) return;
   const FlexGridModel& nodes = p.doc.Grids.GridNode2;
   if (!p.Omitted(10)) {
     p.Heading(7);
     p.CaptionLine({"節点No"}, nodes, {1, 2, 3, 4, 5, 6, 7});
-    for (int r = 1; r < nodes.Rows(); ++r) p.GridLine({}, nodes, r, {0, 1, 2, 3, 4, 5, 6, 7});
+    for (int r = 1; r < nodes.Rows(); ++r) {
+      if (PassesDisplacementFilter(p, nodes, r)) p.GridLine({}, nodes, r, {0, 1, 2, 3, 4, 5, 6, 7});
+    }
   }
   if (p.Omitted(11)) return;
   p.Heading(8);
   p.CaptionLine({"節点No"}, nodes, {8, 9, 10, 11, 12, 13, 14});
   for (int r = 1; r < nodes.Rows(); ++r) {
-    if (SupportRow(p.doc, nodes, r) && PassesReactionFilter(p, nodes, r)) {
+    // The CSV file lists its reactions as the main page's CSV does.
+    const bool listed = p.Csv() ? ReactionShownRow(p.doc, nodes, r) : SupportRow(p.doc, nodes, r);
+    if (listed && PassesReactionFilter(p, nodes, r)) {
       p.GridLine({}, nodes, r, {0, 8, 9, 10, 11, 12, 13, 14});
     }
   }
-  // Every joint of the model, with the reactions and without a heading.
+  // Every joint of the model, with the reactions and without a heading;
+  // not in the CSV file.
+  if (p.Csv()) return;
   const int joints = p.doc.Model.Joints.Count;
   if (joints <= 0) return;
   const FlexGridModel& transfer = p.doc.Grids.GridSetuLoad;
@@ -63,17 +78,25 @@ void NodeBlocks(PageLines& p) {
 
 }  // namespace
 
+void WritePlaneDetailPage(PageLines& p) {
+  if (!p.Omitted(1)) {
+    p.Heading(1);
+    const std::string node = "基準節点番号=" + p.in.ToriNodeText;
+    const std::string plane = "通り面=" + p.doc.ResultPages.ToriPlaneName;
+    // The CSV record keeps the five fields of its layout, three of them empty.
+    if (p.Csv()) p.Line({node, "", plane, "", ""});
+    else p.Line({node, plane});
+  }
+  NodeBlocks(p);
+  MemberBlocks(p, p.doc.Grids.GridForce2,
+               {.EquivalentInComplete = true, .TemplateColumnDrops = true, .StressFilter = true});
+  ConditionsBlock(p, 25, 26, 27, 17);
+}
+
 void AppendPlaneDetailText(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate) {
   PageLines p(text, doc, in, withTemplate);
   p.Title();
-  if (!p.Omitted(1)) {
-    p.Heading(1);
-    p.Line({"基準節点番号=" + in.ToriNodeText, "通り面=" + doc.ResultPages.ToriPlaneName});
-  }
-  NodeBlocks(p);
-  MemberBlocks(p, doc.Grids.GridForce2,
-               {.EquivalentInComplete = true, .TemplateColumnDrops = true, .StressFilter = true});
-  ConditionsBlock(p, 25, 26, 27, 17);
+  WritePlaneDetailPage(p);
 }
 
 }  // namespace frame

@@ -1,16 +1,20 @@
 #include "frame/tabtext/quantity_page_text.h"
 
-#include "frame/tabtext/page_lines.h"
+#include "frame/tabtext/page_writers.h"
 
 namespace frame {
+
+void WriteQuantityPage(PageLines& p) {
+  p.Heading(28);
+  const platform::FlexGridModel& g = p.doc.Grids.GridShuukei;
+  for (int r = 0; r < g.Rows(); ++r) p.GridLine({}, g, r, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+  if (!p.Omitted(39)) p.Line({"コメント", p.doc.Model.Comment});
+}
 
 void AppendQuantityPageText(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate) {
   PageLines p(text, doc, in, withTemplate);
   p.Title();
-  p.Heading(28);
-  const platform::FlexGridModel& g = doc.Grids.GridShuukei;
-  for (int r = 0; r < g.Rows(); ++r) p.GridLine({}, g, r, {0, 1, 2, 3, 4, 5, 6, 7, 8});
-  if (!p.Omitted(39)) p.Line({"コメント", doc.Model.Comment});
+  WriteQuantityPage(p);
 }
 
 }  // namespace frame

@@ -130,6 +130,7 @@ ReportDataInputs WindowValues(platform::FormKit& kit, const DrawInputs& picture)
   in.PatternNameText = ControlText(kit, "TxtPLoadName");
   in.ShosaiText = ControlText(kit, "ComboShosai");
   in.ToriNodeText = ControlText(kit, "ComboToriNode");
+  in.ZaiBetuText = ControlText(kit, "ComboZaiBetu");
   return in;
 }
 

@@ -9,19 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStringList>
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "frame/report/report_template.h"
+#include "tests/frame/csv/python_csv_rows.h"
 #include "tests/frame/report/report_doc_fixture.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
@@ -253,14 +250,7 @@ TEST_F(CsvExport, PythonsCsvReaderReadsTheCellsBack) {
   const std::string path = (work_.Path() / "out.csv").string();
   file.SaveAs(path);
 
-  QProcess reader;
-  reader.start("/usr/bin/python3", {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/csv/csv_rows.py"),
-                                    QString::fromStdString(path)});
-  ASSERT_TRUE(reader.waitForFinished(60000));
-  ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-  std::vector<std::string> rows;
-  std::istringstream out(reader.readAllStandardOutput().toStdString());
-  for (std::string line; std::getline(out, line);) rows.push_back(line);
+  const std::vector<std::string> rows = test::PythonCsvRows(path);
   ASSERT_EQ(rows.size(), file.Lines().size());
   EXPECT_EQ(rows.front().rfind(R"(["計算タイトル", "a,\"b\"", )", 0), 0u) << rows.front();
   EXPECT_EQ(rows.back(), R"(["コメント", "line 1\r\nline \"2\", end"])");

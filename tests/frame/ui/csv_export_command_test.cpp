@@ -8,10 +8,16 @@
 #include <iterator>
 #include <string>
 
+#include <functional>
+
 #include "common/textfile/text_file.h"
+#include "frame/ui/commands/calc_command.h"
+#include "frame/ui/commands/output_commands.h"
+#include "frame/ui/main_window.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
+#include "tests/frame/ui/page_choice.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
 namespace frame {
@@ -75,6 +81,59 @@ TEST_F(CsvExportCommand, CancelledDialogWritesNothingAndSaysNothing) {
   window_->Outputs().BtnOutPut_Click(kCsv);
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(files.Requests().size(), 1u);
+}
+
+// On the calculated sample each result page and the quantity page write
+// their own records after the header record, in both variants.
+class CsvExportOfPages : public CsvExportCommand {
+ protected:
+  void SetUp() override {
+    CsvExportCommand::SetUp();
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+    ASSERT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
+  }
+};
+
+TEST_F(CsvExportOfPages, EachPageWritesItsOwnRecords) {
+  struct PageCase {
+    const char* name;
+    int main, post, shosai;
+    std::function<void(Zenk3D12&)> choose;  // what the user picks on the page
+    const char* record;                     // the start of a record only this page writes
+  };
+  const PageCase cases[] = {
+      {"member detail", 1, 2, 0, test::ChooseFirstMember, "\"表示要素番号\",\"1\",\"始点節点No\""},
+      {"frame plane", 1, 2, 1, test::ChooseFirstReferenceNode, "\"基準節点番号=1\",\"\",\"通り面="},
+      {"per material", 1, 3, 0, [](Zenk3D12&) {}, "\"表示材料No\",\"1\",\"材質グループ\""},
+      {"quantities", 2, 0, 0, [](Zenk3D12&) {}, "\"材料番号\",\"材料名称\""},
+  };
+  std::filesystem::create_directories(root_ / "data" / "out");
+  for (const bool complete : {false, true}) {
+    doc_->Settings.OptionSet.ChkNotRefTmp = complete ? 1 : 0;
+    for (const PageCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (complete ? ", complete" : ", with the template"));
+      test::ShowPage(*window_, c.main, c.post, c.shosai);
+      c.choose(*window_);
+      const std::string path = Data(std::string("out/") + c.name + ".csv");
+      platform::ScriptedFileDialogs files;
+      files.QueuePath(path);
+      platform::ScriptedMessageBoxes boxes;
+      boxes.QueueAnswer(platform::MsgAnswer::No);
+      window_->Outputs().BtnOutPut_Click(kCsv);
+      ASSERT_EQ(boxes.Shown().size(), 1u);
+      EXPECT_EQ(boxes.Shown()[0].title, "CSV出力");
+      std::ifstream in(path, std::ios::binary);
+      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      const std::string text = textfile::FromCp932(bytes);
+      EXPECT_EQ(text.rfind("\"計算タイトル\",", 0), 0u) << text.substr(0, 200);
+      EXPECT_TRUE(text.substr(0, text.find("\r\n")).ends_with(complete ? ",1" : ",0"));
+      EXPECT_NE(text.find("\r\n" + std::string(c.record)), std::string::npos) << text.substr(0, 400);
+      // No section of the whole model before the page.
+      EXPECT_EQ(text.find("\"節点No\",\"X座標"), std::string::npos);
+      EXPECT_TRUE(text.ends_with("\r\n"));
+    }
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "frame/ui/results/detail_page.h"
 #include "frame/ui/results/result_pages.h"
 #include "platform/core/message_box.h"
+#include "tests/frame/ui/page_choice.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
 namespace frame {
@@ -35,12 +36,7 @@ class PageCopy : public StartedWindowTest {
     ASSERT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
   }
 
-  void ShowPage(int main, int post, int shosai) {
-    window_->TabMain->setCurrentIndex(1);
-    window_->Results().TabPost->setCurrentIndex(post);
-    window_->Results().Detail().TabShosai->setCurrentIndex(shosai);
-    window_->TabMain->setCurrentIndex(main);
-  }
+  void ShowPage(int main, int post, int shosai) { test::ShowPage(*window_, main, post, shosai); }
 
   static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
 };
@@ -54,20 +50,8 @@ struct PageCase {
 
 TEST_F(PageCopy, EachPageCopiesItsOwnText) {
   const PageCase cases[] = {
-      {"member detail", 1, 2, 0,
-       [](Zenk3D12& w) {
-         DetailPage& d = w.Results().Detail();
-         d.ComboShosai->setCurrentIndex(0);
-         d.ComboShosai_Click();
-       },
-       "表示要素番号\t1\t始点節点No"},
-      {"frame plane", 1, 2, 1,
-       [](Zenk3D12& w) {
-         DetailPage& d = w.Results().Detail();
-         d.ComboToriNode->setCurrentIndex(0);
-         d.ComboToriNode_Click();
-       },
-       "基準節点番号=1\t通り面="},
+      {"member detail", 1, 2, 0, test::ChooseFirstMember, "表示要素番号\t1\t始点節点No"},
+      {"frame plane", 1, 2, 1, test::ChooseFirstReferenceNode, "基準節点番号=1\t通り面="},
       {"per material", 1, 3, 0, [](Zenk3D12&) {}, "荷重PNo\t荷重パターン名称"},
       {"quantities", 2, 0, 0, [](Zenk3D12&) {}, "材料番号\t材料名称"},
   };
