@@ -1,12 +1,13 @@
 #include "frame/ui/report/report_preview.h"
 
-#include <QGroupBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
@@ -282,7 +283,12 @@ void ReportPreview::ShowPdfSettings() {
 void ReportPreview::AddTemplateChoice(QGroupBox* choice) {
   QGroupBox*& frame = settingsPanel_->FrmTemplate;
   choice->setParent(frame->parentWidget());
-  choice->setGeometry(frame->geometry());
+  // The list and its button stand tight under the frame's title, as the
+  // frame of the panel is only one row high.
+  if (QLayout* row = choice->layout()) row->setContentsMargins(4, 0, 4, 0);
+  QRect place = frame->geometry();
+  place.setHeight(std::max(place.height(), choice->sizeHint().height()));
+  choice->setGeometry(place);
   delete frame;  // at once: a search by its name must find the list
   frame = choice;
   choice->show();
