@@ -10,6 +10,7 @@
 
 #include "frame/csv/csv_sections.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/value_marks.h"
 
 namespace frame {
 namespace {
@@ -65,7 +66,7 @@ void Section(CsvBuild& b, const MemberSection& s) {
   CsvRecord header{"要素No", "節点No", "材料No"};
   for (const int c : cols) {
     header.Text(Cell(g, 0, c));
-    if (marks && IsTestedStressColumn(c)) header.Text("");
+    if (marks && IsStressColumn(c)) header.Text("");
   }
   b.Add(header);
   for (int r = 1; r < g.Rows(); ++r) {
@@ -77,7 +78,7 @@ void Section(CsvBuild& b, const MemberSection& s) {
     CsvRecord row{Cell(g, r, 0), s.torsion ? MemberEndsField(b.doc, g, r) : Cell(g, r, 1), Cell(g, r, 2)};
     for (const int c : cols) {
       row.Text(Cell(g, r, c));
-      if (!marks || !IsTestedStressColumn(c)) continue;
+      if (!marks || !IsStressColumn(c)) continue;
       const StressMark kind = test.marks[c];
       row.Text(CsvMarkField(kind == StressMark::Large     ? t.StressMark.Mark
                          : kind == StressMark::Maximum ? t.MaxMark.Mark

@@ -114,8 +114,6 @@ struct MemberRowTest {
   std::map<int, StressMark> marks;  // by tested column; None when unmarked
   bool passes = false;              // the template's "only large stresses" keeps the row
 };
-// Whether column c of a member grid is a tested stress column.
-bool IsTestedStressColumn(int c);
 // The marks of the tested columns among cols in row r of grid g, and
 // whether at least one of them passes the filter (always, when the
 // filter is off).

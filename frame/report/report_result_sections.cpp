@@ -65,12 +65,6 @@ bool ReactionShownRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
 
 namespace {
 
-// The stress columns that carry marks and the entry of
-// ResultMaxima::stressMax that holds the largest value of each.
-const std::map<int, std::size_t> kStressMaxEntry{{4, 2},   {7, 3},   {10, 1},  {13, 4},  {16, 5},  {25, 9},
-                                                 {28, 10}, {31, 8},  {33, 11}, {35, 12}, {37, 13}};
-constexpr int kAxialStressCol = 19;
-
 std::vector<int> TableColumns(const MemberTable& table) {
   std::vector<int> cols;
   for (const Cut& cut : table.cuts) cols.push_back(cut.col);
@@ -79,33 +73,21 @@ std::vector<int> TableColumns(const MemberTable& table) {
 
 }  // namespace
 
-bool IsTestedStressColumn(int c) { return c == kAxialStressCol || kStressMaxEntry.count(c) != 0; }
-
+// The marks and the filter follow the one rule of value_marks.h.
 MemberRowTest TestMemberRow(const FrameDoc& doc, const DataFileTemplate& t, const FlexGridModel& g, int r,
                             const std::vector<int>& cols) {
   const ResultMaxima& maxima = doc.ResultPages.Maxima;
   MemberRowTest out;
   out.passes = !t.StressFilter.On;
   for (const int col : cols) {
-    if (!IsTestedStressColumn(col)) continue;
+    if (!IsStressColumn(col)) continue;
     const double v = Value(g, r, col);
-    // The largest and smallest axial stress as the grid shows them: which
-    // of the two entries holds compression follows the run's axial sign.
-    const double axialMax = std::max(maxima.stressMax[6], maxima.stressMax[7]);
-    const double axialMin = std::min(maxima.stressMax[6], maxima.stressMax[7]);
-    const bool axial = col == kAxialStressCol;
-    // A value is measured against the extreme on its own side.
-    const double max = axial ? std::fabs(v > 0 ? axialMax : axialMin) : maxima.stressMax.at(kStressMaxEntry.at(col));
-    StressMark& mark = out.marks[col];
-    if (t.StressMark.On && max > 0 && AbovePercent(v, max, t.StressMark.Percent)) mark = StressMark::Large;
-    if (t.MaxMark.On && AtMaximum(v, max)) mark = StressMark::Maximum;
-    if (!t.StressFilter.On) continue;
-    if (axial) {
-      const double share = t.StressFilter.Percent / 100.0;
-      if (v > axialMax * share || v < axialMin * share) out.passes = true;
-    } else if (AbovePercent(v, max, t.StressFilter.Percent)) {
-      out.passes = true;
+    switch (MarkOf(v, StressColumnMax(maxima, col, v), t.StressMark, t.MaxMark)) {
+      case ValueMark::Large: out.marks[col] = StressMark::Large; break;
+      case ValueMark::Maximum: out.marks[col] = StressMark::Maximum; break;
+      case ValueMark::None: out.marks[col] = StressMark::None; break;
     }
+    if (t.StressFilter.On && StressLarge(maxima, col, v, t.StressFilter.Percent)) out.passes = true;
   }
   return out;
 }
