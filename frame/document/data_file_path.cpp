@@ -5,9 +5,8 @@ namespace frame {
 PathParts SplitAtLastSeparator(const std::string& path) {
   const std::size_t sep = path.rfind('/');
   if (sep == std::string::npos) return {std::string(), path};
-  PathParts parts{path.substr(0, sep), path.substr(sep + 1)};
-  if (parts.Folder.empty()) parts.Folder = "/";
-  return parts;
+  // A file in the root folder keeps "/" as its folder.
+  return {sep == 0 ? std::string(1, '/') : path.substr(0, sep), path.substr(sep + 1)};
 }
 
 std::string DataFilePath(const std::string& folder, const std::string& name) {
