@@ -102,44 +102,8 @@ class HtmlExport : public ::testing::Test {
  protected:
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
-    ModelTables& m = doc_->Model;
-    m.Title = "T";
-    m.Comment = "c1\r\nc2";
-    m.Nodes.Count = 3;
-    m.Nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
-    m.Nodes.Rec[2] = {0, 0, 3000, "自由", 0.5, "A"};
-    m.Nodes.Rec[3] = {4000, 0, 3000, "ピン支持", 0, ""};
-    m.Elems.Count = 2;
-    m.Elems.Rec[1] = {1, 2, 1, 0};
-    m.Elems.Rec[2] = {2, 3, 1, 90};
-    MaterialRecord& mat = m.Materials.Rec[1];
-    mat.Name = "柱";
-    mat.Grade = "SS400 一般構造用";
-    mat.SectionName = "H-200x100";
-    mat.Size = "200x100x5.5x8";
-    mat.E = 205000;
-    mat.Strength = {235, 235, 235, 135, 135};
-    m.Materials.Rec[2].Name = "no section";  // not listed
-    m.Patterns.Current = 1;
-    m.Patterns.Rec[1].Name = "長期";
-    m.PLoadWork.Loads.PointLoad[2] = {10, 0, -5};
-    m.PLoadWork.Loads.MomentLoad[3] = {0, 0, 1};
-    m.PLoadWork.Loads.DistLoad[2] = {0, 0, -1.5};
-    doc_->ResultShown = true;
-
-    ResultView& v = doc_->ResultPages;
-    v.LblDeltaMax = {" 10", "0", "0", "3000"};
-    v.Maxima.maxDisp = 10;
-    v.Maxima.reactionMax = {0, 10, 0, 10, 0, 5, 0, 0, 0, 100};
-    FlexGridModel& g = doc_->Grids.GridNode;
-    g.SetRows(1);
-    Put(g, 0, 1, {"総変位δ(mm)", "変位δx(mm)", "変位δy(mm)", "変位δz(mm)", "変位角θx(deg)", "変位角θy(deg)",
-                  "変位角θz(deg)", "総反力 Ｆ(N)", "反力Ｆx(N)", "反力Ｆy(N)", "反力Ｆz(N)", "反ﾓｰﾒﾝﾄＭx(N･mm)",
-                  "反ﾓｰﾒﾝﾄＭy(N･mm)", "反ﾓｰﾒﾝﾄＭz(N･mm)"});
-    Put(g, 1, 0, {"1", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 10", "-10", " 0", " 5", " 0", " 0", " 100", "1"});
-    Put(g, 2, 0, {"2", " 10", " 6", " 0", "-8", " 0", " 0", " 0", "", "", "", "", "", "", "", "2"});
-    Put(g, 3, 0, {"3", " 8.5", " 8.5", " 0", " 0", " 0", " 0", " 0", " 9.995", " 0", " 0", " 2", " 0", " 0",
-                  "*****", "3"});
+    test::FillSmallModelResults(*doc_);
+    doc_->Model.Comment = "c1\r\nc2";
     templates_.Parts = Parts();
   }
 
