@@ -10,6 +10,7 @@
 #include "common/basic/number_text.h"
 #include "frame/html/html_sections.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/value_marks.h"
 #include "frame/results/result_text.h"
 
 namespace frame {
@@ -110,9 +111,7 @@ void HtmlDisplacementTable(const HtmlBuild& b, HtmlPage& page) {
   for (int r = 1; r < g.Rows(); ++r) {
     const double v = Value(g, r, 1);
     if (t.DispFilter.On && !AbovePercent(v, dmax, t.DispFilter.Percent)) continue;
-    std::string mark;
-    if (dmax > 0 && t.DispMark.On && AbovePercent(v, dmax, t.DispMark.Percent)) mark = t.DispMark.Mark;
-    if (t.MaxMark.On && AtMaximum(v, dmax)) mark = t.MaxMark.Mark;
+    const std::string mark = MarkText(MarkOf(v, dmax, t.DispMark, t.MaxMark), t.DispMark, t.MaxMark);
     page.OpenRow();
     page.Cell(Cell(g, r, 0));
     page.Cell(Cell(g, r, 1), mark);
@@ -139,9 +138,7 @@ void ReactionTable(const HtmlBuild& b, HtmlPage& page) {
       // Each column is measured against its own maximum.
       const double max = ReactionColumnMax(b.doc, c);
       if (t.ReactionFilter.On && AbovePercent(v, max, t.ReactionFilter.Percent)) passes = true;
-      std::string& mark = marks[static_cast<std::size_t>(c)];
-      if (t.ReactionMark.On && max > 0 && AbovePercent(v, max, t.ReactionMark.Percent)) mark = t.ReactionMark.Mark;
-      if (t.MaxMark.On && AtMaximum(v, max)) mark = t.MaxMark.Mark;
+      marks[static_cast<std::size_t>(c)] = MarkText(MarkOf(v, max, t.ReactionMark, t.MaxMark), t.ReactionMark, t.MaxMark);
     }
     if (!passes) continue;
     page.OpenRow();

@@ -33,6 +33,14 @@ double ShownDisplacementFactor(const FrameDoc& doc) {
   return check.Source ? check.Source->Units.DispFactor : 1;
 }
 
+// A mark as the report writes it into its cell: the option's text and the
+// suffix of its kind.
+std::string ReportMark(const ReportBuild& b, ValueMark mark, const LargeValueOption& large) {
+  if (mark == ValueMark::Large) return large.Mark + b.largeSuffix;
+  if (mark == ValueMark::Maximum) return b.tpl.MaxMark.Mark + b.maxSuffix;
+  return {};
+}
+
 void Repeat(ReportDataSection& s, const std::vector<ReportRow>& headers) {
   for (const ReportRow& h : headers) AddRow(s, h);
 }
@@ -119,9 +127,7 @@ void DisplacementSection(ReportBuild& b) {
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
     const double v = Value(g, r, 1);
-    std::string mark;
-    if (t.DispMark.On && dmax > 0 && v > t.DispMark.Percent * dmax / 100) mark = t.DispMark.Mark + b.largeSuffix;
-    if (t.MaxMark.On && dmax > 0 && std::fabs(v / dmax - 1) < 0.001) mark = t.MaxMark.Mark + b.maxSuffix;
+    const std::string mark = ReportMark(b, MarkOf(v, dmax, t.DispMark, t.MaxMark), t.DispMark);
     if (!t.DispFilter.On || AbovePercent(v, dmax, t.DispFilter.Percent)) {
       ReportRow row{TextField(Cell(g, r, 0)), TextField(Cell(g, r, 1) + mark)};
       for (int c = 2; c <= 7; ++c) row.push_back(TextField(Cell(g, r, c)));
@@ -153,11 +159,7 @@ void ReactionSection(ReportBuild& b) {
       for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
         const double v = Value(g, r, c);
         const double max = ReactionColumnMax(b.doc, c);
-        std::string mark;
-        if (t.ReactionMark.On && AbovePercent(v, max, t.ReactionMark.Percent)) {
-          mark = t.ReactionMark.Mark + b.largeSuffix;
-        }
-        if (t.MaxMark.On && AtMaximum(v, max)) mark = t.MaxMark.Mark + b.maxSuffix;
+        const std::string mark = ReportMark(b, MarkOf(v, max, t.ReactionMark, t.MaxMark), t.ReactionMark);
         if (t.ReactionFilter.On && AbovePercent(v, max, t.ReactionFilter.Percent)) passes = true;
         row.push_back(TextField(Cell(g, r, c) + mark));
       }

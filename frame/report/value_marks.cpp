@@ -41,12 +41,16 @@ ValueMark MarkOf(double v, double max, const LargeValueOption& large, const Larg
   return mark;
 }
 
+std::string MarkText(ValueMark mark, const LargeValueOption& large, const LargeValueOption& maximum) {
+  if (mark == ValueMark::Large) return large.Mark;
+  if (mark == ValueMark::Maximum) return maximum.Mark;
+  return {};
+}
+
 std::string MarkCell(ValueMark mark, const LargeValueOption& large, const LargeValueOption& maximum) {
-  const std::string* text = nullptr;
-  if (mark == ValueMark::Large) text = &large.Mark;
-  if (mark == ValueMark::Maximum) text = &maximum.Mark;
-  if (text == nullptr || text->empty()) return {};
-  return "(" + *text + ")";
+  const std::string text = MarkText(mark, large, maximum);
+  if (text.empty()) return {};
+  return "(" + text + ")";
 }
 
 bool IsStressColumn(int col) { return col == kAxialStressCol || StressMaxEntry(col) != 0; }

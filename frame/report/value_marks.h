@@ -24,6 +24,8 @@ enum class ValueMark : std::int8_t { None, Large, Maximum };
 // `maximum` is on and v is at max > 0.
 ValueMark MarkOf(double v, double max, const LargeValueOption& large, const LargeValueOption& maximum);
 
+// The mark's text: the text of the option that gave it, empty for no mark.
+std::string MarkText(ValueMark mark, const LargeValueOption& large, const LargeValueOption& maximum);
 // The mark as its own cell: "(" text ")" of the option that gave it, empty
 // for no mark or an empty mark text.
 std::string MarkCell(ValueMark mark, const LargeValueOption& large, const LargeValueOption& maximum);
