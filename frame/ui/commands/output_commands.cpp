@@ -666,14 +666,19 @@ void OutputCommands::BatchReportFiles() {
   }
 }
 
-void OutputCommands::BatchPdf(const std::string& path) {
-  const BusyCursor busy;
-  ReportPages pages;
+// The report of the work files laid out for a continuous calculation's
+// output; a failure names the step.
+ReportPages OutputCommands::BatchReportPages() {
   try {
-    pages = RunReport(doc_);
+    return RunReport(doc_);
   } catch (const std::exception& e) {
     throw std::runtime_error("レイアウト：" + platform::ErrorText(e));
   }
+}
+
+void OutputCommands::BatchPdf(const std::string& path) {
+  const BusyCursor busy;
+  const ReportPages pages = BatchReportPages();
   try {
     // The continuous calculation writes its PDFs without a password.
     WriteReportPdf(pages, path, doc_.Model.Title, std::nullopt);
@@ -686,12 +691,7 @@ void OutputCommands::BatchPdf(const std::string& path) {
 // output; no progress window and no message: the run reports a failure.
 void OutputCommands::BatchPrint(const std::string& jobName) {
   const BusyCursor busy;
-  ReportPages pages;
-  try {
-    pages = RunReport(doc_);
-  } catch (const std::exception& e) {
-    throw std::runtime_error("レイアウト：" + platform::ErrorText(e));
-  }
+  const ReportPages pages = BatchReportPages();
   const ReportSettings& s = doc_.Settings.PreView;
   const std::unique_ptr<QPrinter> printer = ReportPrinter(s);
   const PrintRun run = PrintReport(pages, *printer, s.OptPrintMode, jobName, s.PrinterName, false, nullptr);

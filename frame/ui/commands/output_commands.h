@@ -107,6 +107,7 @@ class OutputCommands {
   // question, a file dialog or a completion message. Each throws
   // std::exception with the cause (and the step, for the report) on failure.
   void BatchReportFiles();
+  ReportPages BatchReportPages();
   void BatchPdf(const std::string& path);
   void BatchPrint(const std::string& jobName);
   std::optional<std::string> BatchPrinterSetup();
