@@ -400,9 +400,11 @@ void FileCommands::MnuDataRestore_Click() {
     doc_.InUpdate = true;
     host_.CommitEditors();
     doc_.InUpdate = false;
+    std::string question = "現データは変更されています。";
+    question += basic::kCrLf;
+    question += "変更を保存しますか？";
     const platform::MsgAnswer a =
-        platform::MsgBox(std::string("現データは変更されています。") + basic::kCrLf + "変更を保存しますか？",
-                         platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning, "計算履歴と復元");
+        platform::MsgBox(question, platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning, "計算履歴と復元");
     if (a == platform::MsgAnswer::Yes) {
       host_.PressSave();
       return;
