@@ -118,7 +118,8 @@ TEST_F(ZR3Test, DamagedFilesAreRefusedAtTheirLine) {
 
   // The thousandth joint: 999 are the bound of the joint table.
   std::vector<std::string> lines = FixtureLines("frame.ZR3");
-  for (int i = 0; i < 999; ++i) lines.insert(lines.begin() + 23, "1,2,0,0,0,\"剛接合\"");
+  const std::string joint = "1,2,0,0,0,\"剛接合\"";
+  lines.insert(lines.begin() + 23, 999, joint);
   try {
     ReadLines(doc_, ReadDataFileZR3Into, lines);
     ADD_FAILURE() << "read 1000 joints";
