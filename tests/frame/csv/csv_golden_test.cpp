@@ -1,7 +1,10 @@
 // The CSV files of both sample models, calculated, pinned byte for byte as
 // the export writes them (CP932, CR LF): the main result page, the member
 // detail, the frame plane, the per-material and the quantity page, each in
-// the complete variant and in the standard template's. Each file is then
+// the complete variant and in the standard template's, and the space
+// sample's pages once more in the complete variant with a title, a comment
+// and a material name that hold commas, double quotes and a line break.
+// Each file is then
 // read back by Python's csv module and the cells it finds compared with
 // the result grids the page shows. ZENK_WRITE_GOLDEN=1 writes the files
 // anew (to be read and checked before they are committed).
@@ -11,6 +14,7 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +28,8 @@
 #include "frame/csv/csv_export.h"
 #include "frame/files/model_files.h"
 #include "frame/results/detail_grids.h"
+#include "frame/results/material_result_grid.h"
+#include "frame/results/quantity_takeoff.h"
 #include "tests/frame/csv/python_csv_rows.h"
 #include "tests/frame/report/report_doc_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -47,11 +53,11 @@ constexpr GoldenPage kPages[] = {
 struct GoldenCase {
   const char* sample;
   const char* page;
-  bool complete;
+  const char* variant;  // "complete", "template" or "texts" (complete, with awkward texts)
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) {
-  *os << c.sample << " " << c.page << (c.complete ? " complete" : " template");
+  *os << c.sample << " " << c.page << " " << c.variant;
 }
 
 const GoldenPage& PageNamed(const std::string& name) {
@@ -119,13 +125,22 @@ TEST_P(CsvGolden, TheSampleFileIsPinnedAndReadsBackIntoTheGrids) {
   ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", c.sample);
   AnalysisRunState run;
   ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
+  const std::string variant = c.variant;
+  if (variant == "texts") {
+    doc->Model.Title = "門形, \"サンプル\"";
+    doc->Model.Comment = "一行目\r\n\"二\",行目";
+    doc->Model.Materials.Rec[1].Name = "柱,\"梁\"";
+    // The pages that list materials take their names from the grids.
+    FillMaterialResultGrid(*doc, 1);
+    FillTakeOffGrid(*doc, TakeOffChoices{});
+  }
   if (std::string(c.page) == "member") FillMemberDetail(*doc, "1");
   if (std::string(c.page) == "plane") SelectFramePlane(*doc, "1", 0);
 
   CsvExportInputs in;
   in.Window = test::InputsFor(page.shown);
   in.Window.ZaiBetuText = "1";
-  in.Complete = c.complete;
+  in.Complete = variant != "template";
   in.Version = {12, 3, 4};
   ASSERT_FALSE(CsvPageRefusal(*doc, page.shown).has_value());
   const CsvFile file = BuildCsvExport(*doc, in);
@@ -134,7 +149,7 @@ TEST_P(CsvGolden, TheSampleFileIsPinnedAndReadsBackIntoTheGrids) {
   std::ifstream written_file(written, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(written_file), std::istreambuf_iterator<char>()};
 
-  std::string name = std::string(c.sample) + "_" + c.page + (c.complete ? "_complete" : "_template") + ".csv";
+  std::string name = std::string(c.sample) + "_" + c.page + "_" + variant + ".csv";
   name[name.find('.')] = '_';
   const std::filesystem::path golden = std::filesystem::path(testsupport::TestDataDir()) / "csv" / name;
   if (std::getenv("ZENK_WRITE_GOLDEN") != nullptr) {
@@ -152,7 +167,13 @@ TEST_P(CsvGolden, TheSampleFileIsPinnedAndReadsBackIntoTheGrids) {
   EXPECT_EQ(rows.front().at(1), doc->Model.Title);
   const FrameGrids& g = doc->Grids;
   const std::string p = c.page;
-  if (!c.complete) return;  // the template variant's marks and filters are pinned by the golden file
+  if (variant == "texts") {
+    EXPECT_EQ(rows.back(), (Row{"コメント", doc->Model.Comment}));
+    if (p == "main" || p == "material") {
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.size() > 1 && r[0] == "1" && r[1] == "柱,\"梁\""; }));
+    }
+  }
+  if (variant == "template") return;  // the template variant's marks and filters are pinned by the golden file
   // The member tables of the main, plane and per-material pages: bending,
   // shear, axial with buckling, and combined stresses.
   const auto memberTables = [&](const platform::FlexGridModel& grid) {
@@ -184,7 +205,9 @@ std::vector<GoldenCase> AllCases() {
   std::vector<GoldenCase> out;
   for (const char* sample : {"sample.ZS12", "sample.ZP12"}) {
     for (const GoldenPage& p : kPages) {
-      for (const bool complete : {true, false}) out.push_back({sample, p.name, complete});
+      for (const char* variant : {"complete", "template", "texts"}) {
+        if (std::string(variant) != "texts" || std::string(sample) == "sample.ZS12") out.push_back({sample, p.name, variant});
+      }
     }
   }
   return out;
@@ -192,8 +215,7 @@ std::vector<GoldenCase> AllCases() {
 
 INSTANTIATE_TEST_SUITE_P(Samples, CsvGolden, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                           std::string n = std::string(info.param.sample) + "_" + info.param.page +
-                                           (info.param.complete ? "_complete" : "_template");
+                           std::string n = std::string(info.param.sample) + "_" + info.param.page + "_" + info.param.variant;
                            for (char& ch : n) ch = ch == '.' ? '_' : ch;
                            return n;
                          });
