@@ -24,6 +24,30 @@
 namespace frame {
 namespace {
 
+// The five pages the export writes, by the tabs that show them.
+struct Page {
+  const char* name;
+  ShownPages pages;
+};
+constexpr Page kPages[] = {
+    {"overall", {1, 0, 0, 0}},  {"element", {1, 0, 2, 0}}, {"gridline", {1, 0, 2, 1}},
+    {"material", {1, 0, 3, 0}}, {"summary", {2, 0, 0, 0}},
+};
+
+// The checker's verdict on one page written to `path`: its output, or a
+// failure with the errors it reports.
+std::string CheckedPage(const std::string& path) {
+  QProcess checker;
+  checker.start("/usr/bin/python3", {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/html/html_check.py"),
+                                     QString::fromStdString(path)});
+  if (!checker.waitForFinished(60000)) {
+    ADD_FAILURE() << "html_check.py did not finish";
+    return {};
+  }
+  EXPECT_EQ(checker.exitCode(), 0) << path << "\n" << checker.readAllStandardError().toStdString();
+  return checker.readAllStandardOutput().toStdString();
+}
+
 TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
   testsupport::TempFolder work("html_bounds");
   auto doc = test::ReportDoc(work.Path().string());
@@ -43,15 +67,8 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
   ASSERT_TRUE(std::holds_alternative<HtmlTemplates>(read));
   const HtmlTemplates& templates = std::get<HtmlTemplates>(read);
 
-  struct Page {
-    const char* name;
-    ShownPages pages;
-  } pages[] = {
-      {"overall", {1, 0, 0, 0}},      {"element", {1, 0, 2, 0}},  {"gridline", {1, 0, 2, 1}},
-      {"material", {1, 0, 3, 0}},     {"summary", {2, 0, 0, 0}},
-  };
   std::chrono::steady_clock::duration total{};
-  for (const Page& p : pages) {
+  for (const Page& p : kPages) {
     SCOPED_TRACE(p.name);
     if (p.pages.TabPost == 2) {
       if (p.pages.TabShosai == 0) FillMemberDetail(*doc, "1");
@@ -67,13 +84,7 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
     SaveHtmlPage(path, BuildHtmlPage(*doc, templates, in));
     total += std::chrono::steady_clock::now() - start;
 
-    QProcess checker;
-    checker.start("/usr/bin/python3",
-                  {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/html/html_check.py"),
-                   QString::fromStdString(path)});
-    ASSERT_TRUE(checker.waitForFinished(60000));
-    EXPECT_EQ(checker.exitCode(), 0) << checker.readAllStandardError().toStdString();
-    const std::string out = checker.readAllStandardOutput().toStdString();
+    const std::string out = CheckedPage(path);
     EXPECT_NE(out.find("h1 <script>alert(1)</script>"), std::string::npos) << out;
   }
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(total).count();
@@ -82,20 +93,6 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
   EXPECT_LT(ms, 500);
 #endif
-}
-
-// The checker's verdict on one page written to `path`: its output, or a
-// failure with the errors it reports.
-std::string CheckedPage(const std::string& path) {
-  QProcess checker;
-  checker.start("/usr/bin/python3", {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/html/html_check.py"),
-                                     QString::fromStdString(path)});
-  if (!checker.waitForFinished(60000)) {
-    ADD_FAILURE() << "html_check.py did not finish";
-    return {};
-  }
-  EXPECT_EQ(checker.exitCode(), 0) << path << "\n" << checker.readAllStandardError().toStdString();
-  return checker.readAllStandardOutput().toStdString();
 }
 
 TEST(HtmlPagesOfTheSamples, EveryPageParsesWithoutErrors) {
@@ -110,14 +107,7 @@ TEST(HtmlPagesOfTheSamples, EveryPageParsesWithoutErrors) {
     ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", sample);
     AnalysisRunState run;
     ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
-    const struct {
-      const char* name;
-      ShownPages pages;
-    } pages[] = {
-        {"overall", {1, 0, 0, 0}}, {"element", {1, 0, 2, 0}}, {"gridline", {1, 0, 2, 1}},
-        {"material", {1, 0, 3, 0}}, {"summary", {2, 0, 0, 0}},
-    };
-    for (const auto& p : pages) {
+    for (const Page& p : kPages) {
       SCOPED_TRACE(p.name);
       if (p.pages.TabPost == 2) {
         if (p.pages.TabShosai == 0) FillMemberDetail(*doc, "1");
