@@ -539,6 +539,9 @@ int main(int argc, char** argv) {
   files.QueuePath(std::filesystem::absolute(prefix + ".dxf").string());
   window.Outputs().OutPutDxf();
   PrintMessages(*boxes);
+  // The page is not opened in a browser after the export: scripts/html-shot
+  // renders it on its own, and a browser started here would outlive the run.
+  boxes->QueueAnswer(platform::MsgAnswer::No);
   if (!SaveHtmlShot(window, prefix)) return 1;
   PrintMessages(*boxes);
   return SaveAnimationShots(window, *doc, prefix) ? 0 : 1;

@@ -1,9 +1,13 @@
 # Reads an HTML page of the export (CP932) with Python's HTML parser and
 # fails when a tag is closed out of order or left open, or when the page
-# holds a script element. Prints the number of tables and the text of each
+# holds a script element; then parses it with html5lib's strict parser (the
+# HTML standard's parsing rules, as a browser reads the page) and fails on
+# any parse error it reports. Prints the number of tables and the text of each
 # heading, so that a test sees what a browser would show.
 import sys
 from html.parser import HTMLParser
+
+import html5lib
 
 VOID = {"meta", "img", "br", "hr", "link", "input"}
 
@@ -46,6 +50,13 @@ if checker.stack:
     checker.errors.append("left open: %s" % checker.stack)
 if "\r\n" not in text or text.replace("\r\n", "").find("\n") >= 0:
     checker.errors.append("lines are not ended by CR LF")
+strict = html5lib.HTMLParser(strict=True)
+try:
+    strict.parse(text)
+except html5lib.html5parser.ParseError:
+    pass
+for (line, col), code, data in strict.errors:
+    checker.errors.append("html5lib: %s at line %d column %d %s" % (code, line, col, data or ""))
 for e in checker.errors:
     print(e, file=sys.stderr)
 print("tables %d" % checker.tables)

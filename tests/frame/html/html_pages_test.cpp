@@ -1,6 +1,8 @@
 // Every HTML page of a solved model at the table bounds (999 members),
 // expanded from the shipped templates, written to disk and read back by
-// Python's HTML parser; the time the five pages take is recorded.
+// Python's HTML parser; the time the five pages take is recorded. And every
+// page of both sample models, read by the same checker, which holds each to
+// html5lib's strict parser.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_frame.h"
+#include "frame/files/model_files.h"
 #include "frame/html/html_export.h"
 #include "frame/results/detail_grids.h"
 #include "tests/frame/report/report_doc_fixture.h"
@@ -20,6 +23,30 @@
 
 namespace frame {
 namespace {
+
+// The five pages the export writes, by the tabs that show them.
+struct Page {
+  const char* name;
+  ShownPages pages;
+};
+constexpr Page kPages[] = {
+    {"overall", {1, 0, 0, 0}},  {"element", {1, 0, 2, 0}}, {"gridline", {1, 0, 2, 1}},
+    {"material", {1, 0, 3, 0}}, {"summary", {2, 0, 0, 0}},
+};
+
+// The checker's verdict on one page written to `path`: its output, or a
+// failure with the errors it reports.
+std::string CheckedPage(const std::string& path) {
+  QProcess checker;
+  checker.start("/usr/bin/python3", {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/html/html_check.py"),
+                                     QString::fromStdString(path)});
+  if (!checker.waitForFinished(60000)) {
+    ADD_FAILURE() << "html_check.py did not finish";
+    return {};
+  }
+  EXPECT_EQ(checker.exitCode(), 0) << path << "\n" << checker.readAllStandardError().toStdString();
+  return checker.readAllStandardOutput().toStdString();
+}
 
 TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
   testsupport::TempFolder work("html_bounds");
@@ -40,15 +67,8 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
   ASSERT_TRUE(std::holds_alternative<HtmlTemplates>(read));
   const HtmlTemplates& templates = std::get<HtmlTemplates>(read);
 
-  struct Page {
-    const char* name;
-    ShownPages pages;
-  } pages[] = {
-      {"overall", {1, 0, 0, 0}},      {"element", {1, 0, 2, 0}},  {"gridline", {1, 0, 2, 1}},
-      {"material", {1, 0, 3, 0}},     {"summary", {2, 0, 0, 0}},
-  };
   std::chrono::steady_clock::duration total{};
-  for (const Page& p : pages) {
+  for (const Page& p : kPages) {
     SCOPED_TRACE(p.name);
     if (p.pages.TabPost == 2) {
       if (p.pages.TabShosai == 0) FillMemberDetail(*doc, "1");
@@ -64,13 +84,7 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
     SaveHtmlPage(path, BuildHtmlPage(*doc, templates, in));
     total += std::chrono::steady_clock::now() - start;
 
-    QProcess checker;
-    checker.start("/usr/bin/python3",
-                  {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/html/html_check.py"),
-                   QString::fromStdString(path)});
-    ASSERT_TRUE(checker.waitForFinished(60000));
-    EXPECT_EQ(checker.exitCode(), 0) << checker.readAllStandardError().toStdString();
-    const std::string out = checker.readAllStandardOutput().toStdString();
+    const std::string out = CheckedPage(path);
     EXPECT_NE(out.find("h1 <script>alert(1)</script>"), std::string::npos) << out;
   }
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(total).count();
@@ -79,6 +93,40 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
   EXPECT_LT(ms, 500);
 #endif
+}
+
+TEST(HtmlPagesOfTheSamples, EveryPageParsesWithoutErrors) {
+  const auto read = ReadHtmlTemplates({testsupport::ProgramDir()});
+  ASSERT_TRUE(std::holds_alternative<HtmlTemplates>(read));
+  const HtmlTemplates& templates = std::get<HtmlTemplates>(read);
+  for (const char* sample : {"sample.ZS12", "sample.ZP12"}) {
+    SCOPED_TRACE(sample);
+    testsupport::TempFolder work("html_samples");
+    auto doc = test::ReportDoc(work.Path().string());
+    if (std::string(sample) == "sample.ZP12") doc->Build = MakeBuildConstants("2D");
+    ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", sample);
+    AnalysisRunState run;
+    ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
+    for (const Page& p : kPages) {
+      SCOPED_TRACE(p.name);
+      if (p.pages.TabPost == 2) {
+        if (p.pages.TabShosai == 0) FillMemberDetail(*doc, "1");
+        else SelectFramePlane(*doc, "1", 0);
+      }
+      ASSERT_FALSE(HtmlPageRefusal(*doc, p.pages, true).has_value());
+      HtmlExportInputs in;
+      in.Window = test::InputsFor(p.pages);
+      in.Window.ZaiBetuText = "1";
+      in.ResultShown = true;
+      in.ImageName = std::string(p.name) + ".bmp";
+      const std::string path = (work.Path() / (std::string(p.name) + ".htm")).string();
+      SaveHtmlPage(path, BuildHtmlPage(*doc, templates, in));
+      const std::string out = CheckedPage(path);
+      // Every page shows the model's title as its heading and holds tables.
+      EXPECT_NE(out.find("h1 " + doc->Model.Title), std::string::npos) << out;
+      EXPECT_EQ(out.find("tables 0"), std::string::npos) << out;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+// Every page of the CSV and HTML exports for the frame of 999 members of
+// the calculate benchmark (the table bounds): the main result page, the
+// member detail of member 1, the frame plane through node 1, the
+// per-material page of material 1 and the quantity page, each built and
+// written as its output command writes it (CP932, through a temporary file
+// renamed over the target), the HTML pages expanded from the shipped
+// templates. The detail and plane views share their grids, so each is
+// filled again before its page, as the window does when it is shown: the
+// figure is what the user waits on when he exports the pages one by one.
+// The aim is under 500 ms for all ten files.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "bench/bench_report.h"
+#include "frame/csv/csv_export.h"
+#include "frame/html/html_export.h"
+#include "frame/results/detail_grids.h"
+#include "frame/results/material_result_grid.h"
+#include "frame/results/quantity_takeoff.h"
+#include "platform/core/message_box.h"
+
+namespace {
+
+std::string WorkDir() { return benchreport::WorkDir("export_pages_bench"); }
+
+struct Page {
+  const char* name;
+  frame::ShownPages shown;
+};
+constexpr Page kPages[] = {
+    {"main", {1, 0, 0, 0}},     {"member", {1, 0, 2, 0}},   {"plane", {1, 0, 2, 1}},
+    {"material", {1, 0, 3, 0}}, {"quantity", {2, 0, 0, 0}},
+};
+
+// Shows the page's own grids as the window fills them when it is shown.
+void ShowPage(frame::FrameDoc& doc, const Page& page) {
+  if (page.shown.TabMain == 1 && page.shown.TabPost == 2) {
+    if (page.shown.TabShosai == 0) frame::FillMemberDetail(doc, "1");
+    else frame::SelectFramePlane(doc, "1", 0);
+  }
+}
+
+void ExportAllPages(benchmark::State& state) {
+  auto doc = benchreport::CalculatedFrame(state, WorkDir());
+  if (!doc) return;
+  doc->ClcSet.ChkCompStress = 0;  // the equivalent sections too
+  doc->ResultPages.Sel.selZaiNo = 1;
+  frame::FillMaterialResultGrid(*doc, 1);
+  frame::CheckTakeOffData(*doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
+  frame::FillTakeOffGrid(*doc, frame::TakeOffChoices{});
+  const auto read = frame::ReadHtmlTemplates({ZENK_BENCH_PROGRAM_DIR});
+  if (!std::holds_alternative<frame::HtmlTemplates>(read)) {
+    state.SkipWithError("the HTML templates were not read");
+    return;
+  }
+  const frame::HtmlTemplates& templates = std::get<frame::HtmlTemplates>(read);
+  const bool complete = state.range(0) != 0;
+  for (const Page& p : kPages) {
+    ShowPage(*doc, p);
+    if (frame::CsvPageRefusal(*doc, p.shown) || frame::HtmlPageRefusal(*doc, p.shown, true)) {
+      state.SkipWithError((std::string("refused: ") + p.name).c_str());
+      return;
+    }
+  }
+  const std::filesystem::path dir(WorkDir());
+  double bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const Page& p : kPages) {
+      ShowPage(*doc, p);
+      frame::CsvExportInputs csv;
+      csv.Window = benchreport::FullReportInputs();
+      csv.Window.Pages = p.shown;
+      csv.Window.ZaiBetuText = "1";
+      csv.Complete = complete;
+      const std::string csvPath = (dir / (std::string(p.name) + ".csv")).string();
+      frame::BuildCsvExport(*doc, csv).SaveAs(csvPath);
+      frame::HtmlExportInputs html;
+      html.Window = csv.Window;
+      html.ResultShown = true;
+      const std::string htmlPath = (dir / (std::string(p.name) + ".htm")).string();
+      html.ImageName = frame::HtmlImageName(htmlPath);
+      frame::SaveHtmlPage(htmlPath, frame::BuildHtmlPage(*doc, templates, html));
+      bytes += static_cast<double>(std::filesystem::file_size(csvPath) + std::filesystem::file_size(htmlPath));
+    }
+  }
+  state.counters["fileKiB"] = bytes / 1024.0;
+}
+
+BENCHMARK(ExportAllPages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
