@@ -835,9 +835,12 @@ std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* titl
                           pdfPanel_, std::move(edit), kit_.Form());
     OutTemplateChoice* choice = templates.release();
     preview.AddTemplateChoice(choice);
-    choice->Refresh = [this, &preview, title, failure] {
-      if (std::optional<ReportPages> again = MakeReport(title, failure)) preview.ReplacePages(std::move(*again));
-    };
+    // The settings alone have no report to lay out again.
+    if (mode != PreviewMode::PrintSettings) {
+      choice->Refresh = [this, &preview, title, failure] {
+        if (std::optional<ReportPages> again = MakeReport(title, failure)) preview.ReplacePages(std::move(*again));
+      };
+    }
     choice->OpenEditor = [this] { return ShowTemplateEditor(); };
     const int result = ShowPreview(preview);
     // A template picked in a window closed without acceptance is not kept.

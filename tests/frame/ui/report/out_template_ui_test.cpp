@@ -248,6 +248,30 @@ TEST_F(OutTemplatePreviewList, PickingATemplateAppliesItToTheReport) {
   EXPECT_EQ(doc_->OutTemplateTable.Cell(2, 6), "基本データ");
 }
 
+TEST_F(OutTemplatePreviewList, TheSettingsAloneShowTheListAndKeepAPickedTemplate) {
+  // Without results the print settings open alone: their template list is
+  // shown, a template picked there is applied and, once the settings are
+  // accepted, stays the current one.
+  doc_->ResultShown = false;
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  bool listed = false;
+  dialogs.Queue([&](QDialog& d) {
+    auto* choice = d.findChild<OutTemplateChoice*>("FrmTemplate");
+    ASSERT_NE(choice, nullptr);
+    listed = choice->isVisibleTo(&d);
+    choice->ComboTemplate->setCurrentIndex(1);
+    choice->ComboTemplate->activated(1);
+    EXPECT_EQ(doc_->OutTemplate.Komoku[1], "構造の基本");
+    d.accept();
+  });
+  window_->Outputs().BtnPrintConfig_Click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(doc_->Settings.OutTemplateName, "Mine.ZSS");
+}
+
 TEST_F(OutTemplatePreviewList, TheCurrentTemplateIsSelectedAndAppliedWhenTheWindowOpens) {
   doc_->Settings.OutTemplateName = "Mine.ZSS";
   doc_->OutTemplate.Komoku[1] = "書き換え中";  // an earlier commit without a file
