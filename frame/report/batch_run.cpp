@@ -24,20 +24,6 @@ constexpr std::array<const char*, kBatchOutputCount> kExistingKindNames{"", "PDF
 
 constexpr int kUnitsPerPattern = 120;
 
-// One UTF-8 character starting at s[i]: its length in bytes.
-std::size_t CharLength(std::string_view s, std::size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  std::size_t n = 1;
-  if (c >= 0xF0) {
-    n = 4;
-  } else if (c >= 0xE0) {
-    n = 3;
-  } else if (c >= 0xC0) {
-    n = 2;
-  }
-  return std::min(n, s.size() - i);
-}
-
 bool ReservedInName(unsigned char c) {
   switch (c) {
     case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
@@ -47,15 +33,8 @@ bool ReservedInName(unsigned char c) {
   }
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 // A log field: a comma would shift every field after it.
-std::string LogField(const std::string& text) { return ReplaceAll(text, ",", "，"); }
+std::string LogField(const std::string& text) { return basic::Replace(text, ",", "，"); }
 
 }  // namespace
 
@@ -82,7 +61,7 @@ std::string SafeNameComponent(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = CharLength(text, i);
+    const std::size_t n = basic::Utf8CharLength(text, i);
     if (n == 1 && ReservedInName(static_cast<unsigned char>(text[i]))) {
       out += '_';
     } else {

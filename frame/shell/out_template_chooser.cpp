@@ -5,7 +5,6 @@
 
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
-#include "frame/shell/out_template_check.h"
 
 namespace frame {
 namespace {
@@ -58,8 +57,8 @@ bool OutTemplateChooser::SetFileText(const std::string& text) {
   }
   const std::string path = OutTemplatePath(folder_, text);
   if (!IsFile(path)) return true;
-  const std::optional<OutTemplateHeader> header = ReadOutTemplateHeader(path);
-  if (header && IsOutTemplateTag(header->Tag, folder_.ProgramTag)) {
+  const std::optional<OutTemplateHeader> header = ReadOwnOutTemplateHeader(folder_, path);
+  if (header) {
     titleText_ = header->Title;
   } else {
     fileText_.clear();  // another program's file, or one that cannot be read
@@ -81,12 +80,10 @@ OutTemplateChooser::OkResult OutTemplateChooser::Ok(bool replaceConfirmed) const
   }
   const std::string notTemplate = "選択したファイルは" + folder_.ProgramLabel + "の出力テンプレートファイルではありません．";
   if (mode_ == FileIoMode::Open) {
-    if (IsFile(OutTemplatePath(folder_, name))) {
-      const std::optional<OutTemplateHeader> header = ReadOutTemplateHeader(OutTemplatePath(folder_, name));
-      if (!header || !IsOutTemplateTag(header->Tag, folder_.ProgramTag)) {
-        r.Message = Refusal(notTemplate);
-        return r;
-      }
+    const std::string path = OutTemplatePath(folder_, name);
+    if (IsFile(path) && !ReadOwnOutTemplateHeader(folder_, path)) {
+      r.Message = Refusal(notTemplate);
+      return r;
     }
   } else {
     if (!FitsTemplateCell(titleText_)) {
@@ -102,8 +99,7 @@ OutTemplateChooser::OkResult OutTemplateChooser::Ok(bool replaceConfirmed) const
     }
     const std::string path = OutTemplatePath(folder_, name);
     if (Exists(path)) {
-      const std::optional<OutTemplateHeader> header = IsFile(path) ? ReadOutTemplateHeader(path) : std::nullopt;
-      if (!header || !IsOutTemplateTag(header->Tag, folder_.ProgramTag)) {
+      if (!IsFile(path) || !ReadOwnOutTemplateHeader(folder_, path)) {
         r.Message = Refusal(notTemplate);
         return r;
       }

@@ -35,11 +35,13 @@ std::string OutTemplatePath(const OutTemplateFolder& folder, const std::string& 
   return (fs::path(folder.Dir) / name).string();
 }
 
-std::optional<OutTemplateHeader> ReadOutTemplateHeader(const std::string& path) {
+std::optional<OutTemplateHeader> ReadOwnOutTemplateHeader(const OutTemplateFolder& folder, const std::string& path) {
   textfile::LineSource in = textfile::LineSource::OpenOptional(path);
   if (in.Eof()) return std::nullopt;
   const std::string& line = in.Next();
-  return OutTemplateHeader{CommaField(line, kTitleCell.Field), CommaField(line, kTagCell.Field)};
+  OutTemplateHeader header{CommaField(line, kTitleCell.Field), CommaField(line, kTagCell.Field)};
+  if (!IsOutTemplateTag(header.Tag, folder.ProgramTag)) return std::nullopt;
+  return header;
 }
 
 std::vector<std::string> OutTemplateFileNames(const OutTemplateFolder& folder) {
@@ -58,8 +60,8 @@ std::vector<OutTemplateEntry> ListOutTemplates(const OutTemplateFolder& folder) 
   std::vector<OutTemplateEntry> list;
   for (const std::string& name : OutTemplateFileNames(folder)) {
     if (static_cast<int>(list.size()) >= kMaxListedTemplates) break;
-    const std::optional<OutTemplateHeader> header = ReadOutTemplateHeader(OutTemplatePath(folder, name));
-    if (header && IsOutTemplateTag(header->Tag, folder.ProgramTag)) list.push_back({name, header->Title});
+    const std::optional<OutTemplateHeader> header = ReadOwnOutTemplateHeader(folder, OutTemplatePath(folder, name));
+    if (header) list.push_back({name, header->Title});
   }
   return list;
 }

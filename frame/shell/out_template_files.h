@@ -30,17 +30,17 @@ std::string DefaultOutTemplateName(const std::string& ext);
 // The folder joined with a bare file name.
 std::string OutTemplatePath(const OutTemplateFolder& folder, const std::string& name);
 
-// Fields 2 and 4 of a template file's first line; none when the file is
-// missing, cannot be read or is empty.
+// Fields 2 and 4 of a template file's first line.
 struct OutTemplateHeader {
   std::string Title;
   std::string Tag;
 };
-std::optional<OutTemplateHeader> ReadOutTemplateHeader(const std::string& path);
-
 // A template of this program is one whose field 4 passes IsOutTemplateTag
 // (frame/shell/out_template_check.h), the test start-up makes: the list,
-// the chooser and the readers accept what start-up accepts.
+// the chooser and the readers accept what start-up accepts. The header of
+// the file at `path` when it is such a template; none when the file is
+// missing, cannot be read, is empty or belongs to another program.
+std::optional<OutTemplateHeader> ReadOwnOutTemplateHeader(const OutTemplateFolder& folder, const std::string& path);
 
 // The templates of this program in the folder: file name and title, by file
 // name, at most kMaxListedTemplates. The extension is matched without

@@ -179,8 +179,7 @@ PrintRun RunPrintJob(PrintTarget& target, int pageCount, int printMode, const st
     result.Cause = e.what();
   } catch (...) {
     run.AbortIfStarted();
-    result.Outcome = PrintOutcome::Failed;
-    result.Cause = "unknown failure";
+    result.Outcome = PrintOutcome::Failed;  // nothing to name beyond the stage
   }
   return result;
 }

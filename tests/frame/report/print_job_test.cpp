@@ -140,7 +140,8 @@ TEST(PrintJob, AFailureAbortsAStartedJobAndNamesItsStage) {
     EXPECT_FALSE(target.Has("end job"));
     const std::string text = PrintFailureText(run);
     EXPECT_EQ(text.rfind("印刷に失敗しました.err=" + std::to_string(c.stage) + "（", 0), 0u) << text;
-    EXPECT_NE(text.find(run.Cause), std::string::npos);
+    // The failure's own words follow the stage.
+    EXPECT_NE(text.find(c.failOnStart ? "\nno printer" : "\nthe printer went away"), std::string::npos) << text;
   }
 }
 
