@@ -2,6 +2,7 @@
 
 #include "frame/csv/csv_sections.h"
 #include "frame/tabtext/page_writers.h"
+#include "frame/tabtext/report_header_line.h"
 
 namespace frame {
 
@@ -30,20 +31,11 @@ std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& 
 namespace {
 
 CsvRecord HeaderRecord(const FrameDoc& doc, const CsvExportInputs& in) {
-  const ReportDataInputs& w = in.Window;
-  const ProgramVersion& v = in.Version;
   CsvRecord r;
-  r.Text("計算タイトル").Text(doc.Model.Title).Text("ファイル名，作成日付");
-  r.Text(MakeFileNameDateLine(doc.Settings.PreView, doc.CaptionFileName, w.PatternNameText, w.Today));
-  r.Text(doc.Build.WindowTitle);
-  r.Text("Ver" + std::to_string(v.Major) + "." + std::to_string(v.Minor) + "." + std::to_string(v.Revision));
+  r.Texts(ExportTitleCells(doc, in.Window, in.Version));
   r.Text("出力テンプレート設定(0=反映する,1=反映しない)").Int(in.Complete ? 1 : 0);
   return r;
 }
-
-}  // namespace
-
-namespace {
 
 // The detail, per-material and quantity pages: the same lines as their
 // tab-separated texts, each cell a field.

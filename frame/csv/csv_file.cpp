@@ -50,14 +50,7 @@ CsvRecord& CsvRecord::Real(double value) {
   return *this;
 }
 
-std::string CsvFile::Text() const {
-  std::string text;
-  for (const std::string& line : lines_) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
+std::string CsvFile::Text() const { return textfile::JoinLines(lines_); }
 
 void CsvFile::SaveAs(const std::string& path) const { textfile::WriteLines(path, lines_); }
 

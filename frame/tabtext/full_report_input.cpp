@@ -10,6 +10,7 @@
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_text.h"
 #include "frame/tabtext/full_report_sections.h"
+#include "frame/tabtext/report_header_line.h"
 
 namespace frame {
 namespace {
@@ -20,12 +21,7 @@ std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 std::string General(double v) { return basic::CStr(v); }
 
 void TitleLine(FullReportBuild& b) {
-  const FrameDoc& doc = b.doc;
-  const ReportDataInputs& w = b.in.Window;
-  const ProgramVersion& v = b.in.Version;
-  b.Line({"計算タイトル", doc.Model.Title, "ファイル名，作成日付",
-          MakeFileNameDateLine(doc.Settings.PreView, doc.CaptionFileName, w.PatternNameText, w.Today),
-          doc.Build.WindowTitle, "Ver" + Num(v.Major) + "." + Num(v.Minor) + "." + Num(v.Revision)});
+  b.Line(ExportTitleCells(b.doc, b.in.Window, b.in.Version));
 }
 
 void Summary(FullReportBuild& b) {

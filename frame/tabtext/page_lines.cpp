@@ -70,9 +70,9 @@ void ConditionsBlock(PageLines& p, int allFlag, int accuracyFlag, int commentFla
   if (p.Omitted(allFlag) || (!accuracy && !comment)) return;
   p.Heading(heading);
   if (accuracy) {
-    const ClcSettings& c = p.doc.ClcSet;
-    p.Line({"計算精度", c.SeidoName + "(" + std::to_string(c.TxtBunkatu) + ")", "せん断応力算出条件",
-            c.ChkSendanVesnor != 0 ? "方向別せん断有効断面を使用" : "全断面を使用"});
+    // Only the accuracy line of the report's conditions: these pages list no units.
+    const std::vector<std::string> line = ConditionLines(p.report)[0];
+    p.Line(PageCells(line.begin(), line.end()));
   }
   if (comment) p.Line({"コメント", p.doc.Model.Comment});
 }

@@ -21,4 +21,8 @@ std::string PageHeaderLine(const FrameDoc& doc, const ReportDataInputs& in);
 // after them).
 std::vector<std::string> TitleCells(const FrameDoc& doc, const ReportDataInputs& in);
 
+// The title cells followed by the window's title and "Ver" with the
+// program's version: the first line of the full report and of the CSV file.
+std::vector<std::string> ExportTitleCells(const FrameDoc& doc, const ReportDataInputs& in, const ProgramVersion& v);
+
 }  // namespace frame
