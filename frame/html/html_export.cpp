@@ -1,6 +1,8 @@
 #include "frame/html/html_export.h"
 
+#include <array>
 #include <filesystem>
+#include <stdexcept>
 #include <utility>
 
 #include "common/textfile/text_file.h"

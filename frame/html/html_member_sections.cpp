@@ -85,18 +85,16 @@ void WriteMemberTable(const HtmlBuild& b, HtmlPage& page, const MemberTableRule&
   b.Heading(page, t.heading);
   const FlexGridModel& g = GridOf(b.doc, kind);
   const bool material = kind == MemberPage::MaterialWise;
-  std::vector<Cut> cuts;
+  std::vector<int> cols;
   for (const MemberColumn& c : t.columns) {
     const bool left = !material && ((c.omitA != 0 && b.Omitted(c.omitA)) || (c.omitB != 0 && b.Omitted(c.omitB)));
-    if (!left) cuts.push_back({c.col, 0});
+    if (!left) cols.push_back(c.col);
   }
   page.OpenTable();
   std::vector<std::string> header{"要素No", "節点No", "材料No"};
-  for (const Cut& c : cuts) header.push_back(Cell(g, 0, c.col));
+  for (const int col : cols) header.push_back(Cell(g, 0, col));
   page.Row(header);
   const bool torsion = &t == &kTorsion;
-  std::vector<int> cols;
-  for (const Cut& c : cuts) cols.push_back(c.col);
   const DataFileTemplate& tpl = b.report.tpl;
   for (int r = 1; r < g.Rows(); ++r) {
     if (!RowShown(material ? t.materialRows : t.overallRows, g, r)) continue;
@@ -109,16 +107,16 @@ void WriteMemberTable(const HtmlBuild& b, HtmlPage& page, const MemberTableRule&
     page.Cell(Cell(g, r, 0));
     page.Cell(torsion ? MemberEndsField(b.doc, g, r) : Cell(g, r, 1));
     page.Cell(Cell(g, r, 2));
-    for (const Cut& c : cuts) {
+    for (const int col : cols) {
       std::string mark;
       if (kind == MemberPage::Overall) {
-        if (const auto found = m.marks.find(c.col); found != m.marks.end()) {
+        if (const auto found = m.marks.find(col); found != m.marks.end()) {
           if (found->second == StressMark::Large) mark = tpl.StressMark.Mark;
           if (found->second == StressMark::Maximum) mark = tpl.MaxMark.Mark;
         }
         if (t.bracketMarks && !mark.empty()) mark = "(" + mark + ")";
       }
-      page.Cell(Cell(g, r, c.col), mark);
+      page.Cell(Cell(g, r, col), mark);
     }
     page.CloseRow();
   }

@@ -8,8 +8,6 @@ namespace {
 
 bool IsCommentLine(std::string_view line) { return line.substr(0, 2) == "//"; }
 
-}  // namespace
-
 std::vector<std::string> HtmlFragmentLines(const std::vector<std::string>& fileLines) {
   std::vector<std::string> out;
   for (const std::string& line : fileLines) {
@@ -17,6 +15,8 @@ std::vector<std::string> HtmlFragmentLines(const std::vector<std::string>& fileL
   }
   return out;
 }
+
+}  // namespace
 
 std::optional<HtmlTableParts> ReadHtmlTableParts(const std::vector<std::string>& fileLines) {
   const std::vector<std::string> fragments = HtmlFragmentLines(fileLines);

@@ -6,6 +6,7 @@
 // template, line by line, through a table of markers.
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,20 +16,18 @@
 
 namespace frame {
 
+// A table file holds this many fragment lines, no more, no fewer.
+inline constexpr std::size_t kHtmlTablePartCount = 6;
+
 // The table file's fragments: 1 table opening, 2 row opening, 3 cell
 // opening, 4 cell closing, 5 row closing, 6 table closing.
 struct HtmlTableParts {
-  std::array<std::string, 6> Lines;
+  std::array<std::string, kHtmlTablePartCount> Lines;
 };
 
-// A table file holds this many fragment lines, no more, no fewer.
-inline constexpr int kHtmlTablePartCount = 6;
-
-// The fragment lines of a table file's text: every line that does not begin
-// with "//", empty lines included.
-std::vector<std::string> HtmlFragmentLines(const std::vector<std::string>& fileLines);
 // The table parts of a table file's lines; nothing unless there are exactly
-// six fragment lines.
+// six fragment lines (every line that does not begin with "//", empty lines
+// included).
 std::optional<HtmlTableParts> ReadHtmlTableParts(const std::vector<std::string>& fileLines);
 
 // A text with & < > and " written as character references, so that a name
