@@ -63,6 +63,7 @@ constexpr int kOutPrint = 0, kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutHtml = 4
               kOutCopy = 7, kOutExcel = 8;
 
 constexpr const char* kDoneSuffix = " に出力が完了しました．";
+constexpr const char* kPictureFailure = "図の画像を作れませんでした．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
 
 // The hourglass while an export writes; restored on every path.
@@ -299,7 +300,7 @@ std::string OutputCommands::PicturePng() {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!RenderPicture(width, height).save(&buffer, "PNG")) throw std::runtime_error("図の画像を作れませんでした．");
+  if (!RenderPicture(width, height).save(&buffer, "PNG")) throw std::runtime_error(kPictureFailure);
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -425,9 +426,20 @@ QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
   // own size.
   picture_.Dsp_Pic();
   if (result.Status == PassStatus::ScaleError || result.Status == PassStatus::Stopped) {
-    throw std::runtime_error(result.Message ? result.Message->text : "the picture could not be drawn");
+    throw std::runtime_error(result.Message ? result.Message->text : kPictureFailure);
   }
   return canvas.Image().copy();
+}
+
+void OutputCommands::WritePictureBmp(const std::string& path, int widthPixels, int heightPixels) {
+  const BusyCursor busy;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!RenderPicture(widthPixels, heightPixels).save(&buffer, "BMP")) {
+    throw std::runtime_error(kPictureFailure);
+  }
+  textfile::WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void OutputCommands::OutPutBmp() {
@@ -446,16 +458,7 @@ void OutputCommands::OutPutBmp() {
                        "画像の幅と高さは1～" + std::to_string(kMaxBitmapSide) + "ピクセルで指定してください．"));
       } else {
         try {
-          QByteArray bytes;
-          {
-            const BusyCursor busy;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            if (!RenderPicture(pixels->Width, pixels->Height).save(&buffer, "BMP")) {
-              throw std::runtime_error("the bitmap could not be encoded");
-            }
-            textfile::WriteFileAtomic(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-          }
+          WritePictureBmp(*path, pixels->Width, pixels->Height);
           if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "BMP出力",
                              *path + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
             platform::OpenWithDesktop(*path);
@@ -712,14 +715,7 @@ std::optional<std::string> OutputCommands::BatchPrinterSetup() {
 
 // The picture at the size it has on screen.
 void OutputCommands::BatchBitmap(const std::string& path) {
-  const BusyCursor busy;
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  const int width = std::max(1, picture_.Pic1->width());
-  const int height = std::max(1, picture_.Pic1->height());
-  if (!RenderPicture(width, height).save(&buffer, "BMP")) throw std::runtime_error("the bitmap could not be encoded");
-  textfile::WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  WritePictureBmp(path, std::max(1, picture_.Pic1->width()), std::max(1, picture_.Pic1->height()));
 }
 
 void OutputCommands::FillBatchHooks(BatchHooks& hooks) {

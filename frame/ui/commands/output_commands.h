@@ -133,6 +133,9 @@ class OutputCommands {
   // given size in pixels, as the picture would show it at that size. The
   // picture is drawn again at its own size afterwards.
   QImage RenderPicture(int widthPixels, int heightPixels);
+  // That picture written as a bitmap file (atomically), under the busy
+  // pointer.
+  void WritePictureBmp(const std::string& path, int widthPixels, int heightPixels);
 
   // The name the exports propose: the data file's name, and after an export
   // the name chosen for it.

@@ -21,6 +21,7 @@
 #include "frame/ui/settings/shortcut_key_dialog.h"
 #include "platform/qt/form_kit.h"
 #include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
 
 namespace frame {
 
@@ -90,7 +91,7 @@ void SettingsMenu::SaveCadChoice(const std::string& listPath, const std::vector<
   try {
     env::WriteCadList(listPath, index, programs);
   } catch (const std::exception& e) {
-    platform::MsgBox("CAD通信設定を保存できませんでした．\r\n" + std::string(e.what()), MsgButtons::Ok,
+    platform::MsgBox("CAD通信設定を保存できませんでした．\r\n" + platform::ErrorText(e), MsgButtons::Ok,
                      MsgIcon::Warning, "CAD・DXF出力設定");
     return;
   }

@@ -191,7 +191,7 @@ void ShortCutKeySet::BtnExport_Click() {
     textfile::WriteLines(*path, form_.FileLines());
   } catch (const std::exception&) {
     platform::MsgBox("ショートカットキーのエクスポートに失敗しました．他のソフトでファイルが開かれていないか確認して下さい。",
-                     MsgButtons::Ok, MsgIcon::Error, "ショートカット・キーエクスポート");
+                     MsgButtons::Ok, MsgIcon::Error, "ショートカットキー・エクスポート");
     return;
   }
   if (platform::MsgBox(*path + " に出力が完了しました．ファイルを開きますか？", MsgButtons::YesNo,

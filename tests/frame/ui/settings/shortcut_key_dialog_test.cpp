@@ -129,6 +129,25 @@ TEST_F(ShortCutKeyDialogTest, ExportedFileImportsBackAndForeignFilesAreRefused) 
   EXPECT_EQ(CommandOf("Ctrl+S"), kSave);
 }
 
+// The export's failure has its own title, unlike its completion question.
+TEST_F(ShortCutKeyDialogTest, AnExportThatCannotBeWrittenIsReportedUnderItsTitle) {
+  const std::string blocked = WorkDir() + "/keys.csv";
+  std::filesystem::create_directories(blocked);  // a folder in the file's place
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(blocked);
+  platform::ScriptedMessageBoxes boxes;
+  OpenFromMenu([](QDialog& dialog) {
+    auto& d = static_cast<ShortCutKeySet&>(dialog);
+    d.BtnExport->click();
+    d.BtnCancel->click();
+  });
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "ショートカットキー・エクスポート");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "ショートカットキーのエクスポートに失敗しました．他のソフトでファイルが開かれていないか確認して下さい。");
+}
+
 TEST_F(ShortCutKeyDialogTest, AKeyFileThatCannotBeWrittenIsReportedAndTheKeysStayApplied) {
   std::filesystem::create_directories(KeyFile());  // a folder in the file's place
   platform::ScriptedMessageBoxes boxes;
