@@ -11,8 +11,6 @@ void CsvBuild::Heading(int h) {
   Add(CsvRecord{report.tpl.Headings.at(static_cast<std::size_t>(h))});
 }
 
-std::string CsvMarkField(const std::string& mark) { return mark.empty() ? std::string() : "(" + mark + ")"; }
-
 std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& pages) {
   const FrameGrids& g = doc.Grids;
   if (pages.TabMain == 1 && pages.TabPost == 2 && g.GridNode2.Rows() <= 1) {

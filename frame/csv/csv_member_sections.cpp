@@ -79,10 +79,7 @@ void Section(CsvBuild& b, const MemberSection& s) {
     for (const int c : cols) {
       row.Text(Cell(g, r, c));
       if (!marks || !IsStressColumn(c)) continue;
-      const StressMark kind = test.marks[c];
-      row.Text(CsvMarkField(kind == StressMark::Large     ? t.StressMark.Mark
-                         : kind == StressMark::Maximum ? t.MaxMark.Mark
-                                                       : std::string()));
+      row.Text(MarkCell(test.marks[c], t.StressMark, t.MaxMark));
     }
     b.Add(row);
   }

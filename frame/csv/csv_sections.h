@@ -25,9 +25,6 @@ struct CsvBuild {
   void Add(const CsvRecord& r) { out.Add(r); }
 };
 
-// A mark as its field of the template variant: "(" mark ")", or empty.
-std::string CsvMarkField(const std::string& mark);
-
 void CsvInputSections(CsvBuild& b);       // headings 1 to 5
 void CsvNodeResultSections(CsvBuild& b);  // headings 6, 7, 8 and 41
 void CsvResultMaxima(CsvBuild& b);       // heading 9

@@ -111,8 +111,7 @@ void WriteMemberTable(const HtmlBuild& b, HtmlPage& page, const MemberTableRule&
       std::string mark;
       if (kind == MemberPage::Overall) {
         if (const auto found = m.marks.find(col); found != m.marks.end()) {
-          if (found->second == StressMark::Large) mark = tpl.StressMark.Mark;
-          if (found->second == StressMark::Maximum) mark = tpl.MaxMark.Mark;
+          mark = MarkText(found->second, tpl.StressMark, tpl.MaxMark);
         }
         if (t.bracketMarks && !mark.empty()) mark = "(" + mark + ")";
       }

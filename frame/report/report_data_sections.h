@@ -17,6 +17,7 @@
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_member_tables.h"
 #include "frame/report/report_template.h"
+#include "frame/report/value_marks.h"
 
 namespace frame {
 
@@ -109,10 +110,9 @@ bool ReactionShownRow(const FrameDoc& doc, const platform::FlexGridModel& g, int
 // against the largest absolute value of its stress in the current pattern,
 // the axial stress against the largest or the smallest axial stress as the
 // grid shows them, on the side of its own sign.
-enum class StressMark : std::int8_t { None, Large, Maximum };
 struct MemberRowTest {
-  std::map<int, StressMark> marks;  // by tested column; None when unmarked
-  bool passes = false;              // the template's "only large stresses" keeps the row
+  std::map<int, ValueMark> marks;  // by tested column; None when unmarked
+  bool passes = false;             // the template's "only large stresses" keeps the row
 };
 // The marks of the tested columns among cols in row r of grid g, and
 // whether at least one of them passes the filter (always, when the

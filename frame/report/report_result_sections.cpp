@@ -90,11 +90,7 @@ MemberRowTest TestMemberRow(const FrameDoc& doc, const DataFileTemplate& t, cons
   for (const int col : cols) {
     if (!IsStressColumn(col)) continue;
     const double v = Value(g, r, col);
-    switch (MarkOf(v, StressColumnMax(maxima, col, v), t.StressMark, t.MaxMark)) {
-      case ValueMark::Large: out.marks[col] = StressMark::Large; break;
-      case ValueMark::Maximum: out.marks[col] = StressMark::Maximum; break;
-      case ValueMark::None: out.marks[col] = StressMark::None; break;
-    }
+    out.marks[col] = MarkOf(v, StressColumnMax(maxima, col, v), t.StressMark, t.MaxMark);
     if (t.StressFilter.On && StressLarge(maxima, col, v, t.StressFilter.Percent)) out.passes = true;
   }
   return out;
@@ -253,8 +249,7 @@ void FullMemberSection(ReportBuild& b, const MemberTable& table) {
       if (test.passes) {
         std::map<int, std::string> marks;
         for (const auto& [col, kind] : test.marks) {
-          if (kind == StressMark::Large) marks[col] = b.tpl.StressMark.Mark + b.largeSuffix;
-          if (kind == StressMark::Maximum) marks[col] = b.tpl.MaxMark.Mark + b.maxSuffix;
+          if (kind != ValueMark::None) marks[col] = ReportMark(b, kind, b.tpl.StressMark);
         }
         AddRow(s, MemberCells(b.doc, g, r, table, &marks));
         ++written;
