@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "common/geometry/space_geometry.h"
 #include "frame/document/member_compaction.h"
 #include "frame/document/node_removal.h"
+#include "frame/input/model_checks.h"
 
 namespace frame {
 
@@ -154,20 +154,10 @@ bool CutMembersAtNodes(ModelTables& model, double tol, std::vector<int>* origin)
 }
 
 void DropDuplicateMembers(ModelTables& model) {
-  std::set<std::pair<int, int>> seen;
+  const std::vector<DuplicatePair> pairs = DuplicatePairs(model);
+  if (pairs.empty()) return;
   std::vector<bool> keep(static_cast<std::size_t>(model.Elems.Count) + 1, true);
-  bool any = false;
-  for (int e = 1; e <= model.Elems.Count; ++e) {
-    const ElemRecord& m = model.Elems.Rec[e];
-    const int a = m.StartNode;
-    const int b = m.EndNode;
-    const std::pair<int, int> ends{std::min(a, b), std::max(a, b)};
-    if (!seen.insert(ends).second) {
-      keep[static_cast<std::size_t>(e)] = false;
-      any = true;
-    }
-  }
-  if (!any) return;
+  for (const DuplicatePair& p : pairs) keep[static_cast<std::size_t>(p.Second)] = false;
   CompactMembers(model, [&keep](int e) { return keep[static_cast<std::size_t>(e)]; });
 }
 

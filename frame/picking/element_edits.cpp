@@ -7,6 +7,7 @@
 #include "common/geometry/space_geometry.h"
 #include "frame/document/member_compaction.h"
 #include "frame/document/node_removal.h"
+#include "frame/input/element_commands.h"
 #include "frame/input/renumbering.h"
 
 namespace frame {
@@ -37,17 +38,11 @@ int AppendFreeNode(ModelTables& model, ViewState& view, const ModelPoint& p) {
 }
 
 void SplitElement(ModelTables& model, ViewState& view, int m, int n) {
-  ElemTable& elems = model.Elems;
-  const int count = elems.Count + 1;
-  elems.Count = static_cast<std::int16_t>(count);
-  for (int e = count; e >= m + 1; --e) {
-    elems.Rec[e] = elems.Rec[e - 1];
-    ForEachPatternLoads(model, [&](PatternLoads& loads) { loads.DistLoad[e] = loads.DistLoad[e - 1]; });
-    RenumSetugouElemRef(model, e - 1, e);
-    view.GroupElemIn[Slot(e)] = view.GroupElemIn[Slot(e - 1)];
-  }
-  elems.Rec[m + 1].StartNode = static_cast<std::int16_t>(n);
-  elems.Rec[m].EndNode = static_cast<std::int16_t>(n);
+  // The inserted copy at m loses its loads; both halves carry the member's.
+  if (!InsertElem(model, view, m)) return;
+  ForEachPatternLoads(model, [m](PatternLoads& loads) { loads.DistLoad[m] = loads.DistLoad[m + 1]; });
+  model.Elems.Rec[m + 1].StartNode = static_cast<std::int16_t>(n);
+  model.Elems.Rec[m].EndNode = static_cast<std::int16_t>(n);
 }
 
 std::optional<EditRefusal> CheckInsertLimits(const ModelTables& model) {

@@ -28,7 +28,8 @@ int AppendFreeNode(ModelTables& model, ViewState& view, const ModelPoint& p);
 // Splits member m at node n: members above m move up one number with their
 // loads in every pattern, group membership and the joints that use their
 // axes; m keeps its start and ends at n, m + 1 starts at n and keeps the old
-// end, both with m's material, angle and loads.
+// end, both with m's material, angle and loads. The caller has checked the
+// member limit.
 void SplitElement(ModelTables& model, ViewState& view, int m, int n);
 
 // Checks the limits of an insert into a member; none when it may go ahead.

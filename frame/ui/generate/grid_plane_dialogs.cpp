@@ -88,6 +88,24 @@ std::string NumberText(const std::string& text) { return basic::CStr(Number(text
 double BoxNumber(const QLineEdit* box) { return Number(box->text().toStdString()); }
 void SetText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
 
+// The plane picture shared by both dialogs: a changed choice shows only
+// while the highlight is on; ticking the box shows or clears it; leaving the
+// dialog clears it.
+void RedrawHighlighted(const GeneratorState& state, const std::function<void()>& redraw) {
+  if (state.PlaneHighlightOn == 1 && redraw) redraw();
+}
+
+void SetHighlight(GeneratorState& state, bool on, const std::function<void()>& redraw) {
+  state.PlaneHighlightOn = on ? 1 : 0;
+  if (redraw) redraw();
+}
+
+void ClearHighlight(GeneratorState& state, const std::function<void()>& redraw) {
+  if (state.PlaneHighlightOn != 1) return;
+  state.PlaneHighlightOn = 0;
+  if (redraw) redraw();
+}
+
 }  // namespace
 
 ElemCopy::ElemCopy(GeneratorState& state, int nodeCount, const std::string& lengthLabel,
@@ -171,12 +189,12 @@ ElemCopy::ElemCopy(GeneratorState& state, int nodeCount, const std::string& leng
 
 void ElemCopy::ComboCopyNode_Click() {
   state_.PlaneHighlightNode = static_cast<std::int16_t>(std::max(0, ComboCopyNode->currentIndex()));
-  if (state_.PlaneHighlightOn == 1 && redraw_) redraw_();
+  RedrawHighlighted(state_, redraw_);
 }
 
 void ElemCopy::OptCopySide_Click(int Index) {
   state_.GridCopy.Side = static_cast<std::int16_t>(Index);
-  if (state_.PlaneHighlightOn == 1 && redraw_) redraw_();
+  RedrawHighlighted(state_, redraw_);
   ChkMinZ->setVisible(Index != 2);
 }
 
@@ -207,10 +225,7 @@ void ElemCopy::OptCopyType_Click(int Index) {
 
 void ElemCopy::ChkElemGen_Click() { FrmElem->setVisible(ChkElemGen->isChecked()); }
 
-void ElemCopy::ChkHi_Click() {
-  state_.PlaneHighlightOn = ChkHi->isChecked() ? 1 : 0;
-  if (redraw_) redraw_();
-}
+void ElemCopy::ChkHi_Click() { SetHighlight(state_, ChkHi->isChecked(), redraw_); }
 
 void ElemCopy::BtnLenAll_Click() {
   for (std::size_t i = 1; i < 5; ++i) TxtCopyLen[i]->setText(TxtCopyLen[0]->text());
@@ -220,11 +235,7 @@ void ElemCopy::BtnClr_Click() {
   for (QLineEdit* box : TxtCopyLen) box->setText("0");
 }
 
-void ElemCopy::EndHighlight() {
-  if (state_.PlaneHighlightOn != 1) return;
-  state_.PlaneHighlightOn = 0;
-  if (redraw_) redraw_();
-}
+void ElemCopy::EndHighlight() { ClearHighlight(state_, redraw_); }
 
 void ElemCopy::BtnOK_Click() {
   GridCopyParams& p = state_.GridCopy;
@@ -314,26 +325,19 @@ ElemMove::ElemMove(GeneratorState& state, int nodeCount, const std::string& leng
 
 void ElemMove::ComboKijunNode_Click() {
   state_.PlaneHighlightNode = static_cast<std::int16_t>(std::max(0, ComboKijunNode->currentIndex()));
-  if (state_.PlaneHighlightOn == 1 && redraw_) redraw_();
+  RedrawHighlighted(state_, redraw_);
 }
 
 void ElemMove::OptTaishoSide_Click(int Index) {
   state_.GridCopy.Side = static_cast<std::int16_t>(Index);
-  if (state_.PlaneHighlightOn == 1 && redraw_) redraw_();
+  RedrawHighlighted(state_, redraw_);
 }
 
-void ElemMove::ChkHi_Click() {
-  state_.PlaneHighlightOn = ChkHi->isChecked() ? 1 : 0;
-  if (redraw_) redraw_();
-}
+void ElemMove::ChkHi_Click() { SetHighlight(state_, ChkHi->isChecked(), redraw_); }
 
 void ElemMove::BtnClr_Click(int Index) { TxtMoveLen[static_cast<std::size_t>(Index)]->setText("0"); }
 
-void ElemMove::EndHighlight() {
-  if (state_.PlaneHighlightOn != 1) return;
-  state_.PlaneHighlightOn = 0;
-  if (redraw_) redraw_();
-}
+void ElemMove::EndHighlight() { ClearHighlight(state_, redraw_); }
 
 void ElemMove::BtnOK_Click() {
   if (BoxNumber(TxtMoveLen[0]) == 0 && BoxNumber(TxtMoveLen[1]) == 0 && BoxNumber(TxtMoveLen[2]) == 0) {
