@@ -77,12 +77,12 @@ namespace {
 
 void WriteLine(lxw_worksheet* sheet, int row, const ListLine& line) {
   const auto r = static_cast<lxw_row_t>(row - 1);
-  CheckXlsx(worksheet_write_string(sheet, r, 0, line.first.c_str(), nullptr), "label");
+  CheckXlsx(worksheet_write_string(sheet, r, 0, line.first.c_str(), nullptr), "項目名");
   double number = 0;
   if (SheetNumber(line.second, number)) {
-    CheckXlsx(worksheet_write_number(sheet, r, 1, number, nullptr), "value");
+    CheckXlsx(worksheet_write_number(sheet, r, 1, number, nullptr), "値");
   } else if (!line.second.empty()) {
-    CheckXlsx(worksheet_write_string(sheet, r, 1, line.second.c_str(), nullptr), "value");
+    CheckXlsx(worksheet_write_string(sheet, r, 1, line.second.c_str(), nullptr), "値");
   }
 }
 
@@ -103,7 +103,7 @@ void WriteMaterialListXlsx(const std::string& path, const std::vector<ListLine>&
                            const std::vector<MaterialListEntry>& blocks) {
   WriteWorkbookAtomic(path, [&](lxw_workbook* book) {
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    if (sheet == nullptr) throw std::runtime_error("the worksheet cannot be made");
+    if (sheet == nullptr) throw std::runtime_error("シートを作成できません");
     for (std::size_t i = 0; i < header.size(); ++i) WriteLine(sheet, static_cast<int>(i) + 1, header[i]);
     for (std::size_t b = 0; b < blocks.size(); ++b) {
       const int row = MaterialBlockRow(static_cast<int>(b));

@@ -175,22 +175,22 @@ namespace {
 
 void WriteSheet(lxw_workbook* book, const Sheet& s, bool active) {
   lxw_worksheet* sheet = workbook_add_worksheet(book, s.Name.c_str());
-  if (sheet == nullptr) throw std::runtime_error("the worksheet cannot be made");
+  if (sheet == nullptr) throw std::runtime_error("シートを作成できません");
   for (const auto& [at, text] : s.Cells) {
     const auto row = static_cast<lxw_row_t>(at.Row);
     const auto col = static_cast<lxw_col_t>(at.Col);
     double number = 0;
     if (SheetNumber(text, number)) {
-      CheckXlsx(worksheet_write_number(sheet, row, col, number, nullptr), "a number cell");
+      CheckXlsx(worksheet_write_number(sheet, row, col, number, nullptr), "数値セル");
     } else {
       // A string cell, never a formula, whatever the text begins with.
-      CheckXlsx(worksheet_write_string(sheet, row, col, text.c_str(), nullptr), "a text cell");
+      CheckXlsx(worksheet_write_string(sheet, row, col, text.c_str(), nullptr), "文字列セル");
     }
   }
   for (const SheetPicture& p : s.Pictures) {
     CheckXlsx(worksheet_insert_image_buffer(sheet, static_cast<lxw_row_t>(p.At.Row), static_cast<lxw_col_t>(p.At.Col),
                                         reinterpret_cast<const unsigned char*>(p.Png.data()), p.Png.size()),
-          "the picture");
+          "図");
   }
   if (active) worksheet_activate(sheet);
 }

@@ -56,14 +56,10 @@ void DrawSegment(VectorPass& p, const ResultSource& src, const Diagram& d, std::
 void DrawDiagram(VectorPass& p, const ResultSource& src, const Diagram& d) {
   if (!d.on) return;
   const ModelTables& m = p.Doc.Model;
-  const std::int32_t count = src.An->anElemCount;
-  std::int32_t c = 0;
+  std::int32_t next = 1;
   for (int member = 1; member <= m.Elems.Count; ++member) {
-    // The member's segments follow each other in the analysis model.
-    int n = 0;
-    while (c + n + 1 <= count && src.Source(c + n + 1) == member) ++n;
-    const std::int32_t first = c + 1;
-    c += n;
+    const auto [first, n] = src.ElementsOfMember(member, next);
+    next = first + n;
     if (!IsSubdividedMember(m, member)) continue;
     for (int k = 1; k <= n; ++k) DrawSegment(p, src, d, first + k - 1, k, n);
   }

@@ -12,7 +12,7 @@
 namespace frame {
 
 void CheckXlsx(lxw_error error, const char* what) {
-  if (error != LXW_NO_ERROR) throw std::runtime_error(std::string(what) + ": " + lxw_strerror(error));
+  if (error != LXW_NO_ERROR) throw std::runtime_error(std::string(what) + "：" + lxw_strerror(error));
 }
 
 void WriteWorkbookAtomic(const std::string& path, const std::function<void(lxw_workbook*)>& fill) {
@@ -27,17 +27,17 @@ void WriteWorkbookAtomic(const std::string& path, const std::function<void(lxw_w
     }
   } removeScratch{scratch};
   lxw_workbook* book = workbook_new(scratch.string().c_str());
-  if (book == nullptr) throw std::runtime_error("the workbook cannot be made");
+  if (book == nullptr) throw std::runtime_error("ブックを作成できません");
   try {
     fill(book);
   } catch (...) {
     workbook_close(book);
     throw;
   }
-  CheckXlsx(workbook_close(book), "the workbook cannot be written");
+  CheckXlsx(workbook_close(book), "ブックを書き込めません");
   std::ifstream in(scratch, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.good() && !in.eof()) throw std::runtime_error("the workbook cannot be read back");
+  if (!in.good() && !in.eof()) throw std::runtime_error("ブックを読み直せません");
   textfile::WriteFileAtomic(path, bytes);
 }
 

@@ -43,16 +43,7 @@ bool NumberBoxKeys::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   const int ascii = platform::VbKeyAscii(*key);
   if (const auto whole = wholeText_.find(box); whole != wholeText_.end()) {
-    switch (ascii) {
-      case kCtrlC: platform::Clipboard::SetText(box->text().toStdString()); return true;
-      case kCtrlV: box->setText(QString::fromStdString(platform::Clipboard::GetText())); return true;
-      case kCtrlX:
-        if (!whole->second) break;
-        platform::Clipboard::SetText(box->text().toStdString());
-        box->setText("0");
-        return true;
-      default: break;
-    }
+    if (WholeTextClipboardKey(box, ascii, whole->second)) return true;
   }
   if (const auto next = enterNext_.find(box); next != enterNext_.end() && ascii == kEnter) {
     next->second->setFocus();
@@ -65,6 +56,19 @@ bool NumberBoxKeys::eventFilter(QObject* watched, QEvent* event) {
   if (check.Key != 0) return false;
   if (check.Beep) QApplication::beep();
   return true;
+}
+
+bool WholeTextClipboardKey(QLineEdit* box, int KeyAscii, bool cutLeavesZero) {
+  switch (KeyAscii) {
+    case kCtrlC: platform::Clipboard::SetText(box->text().toStdString()); return true;
+    case kCtrlV: box->setText(QString::fromStdString(platform::Clipboard::GetText())); return true;
+    case kCtrlX:
+      if (!cutLeavesZero) return false;
+      platform::Clipboard::SetText(box->text().toStdString());
+      box->setText("0");
+      return true;
+    default: return false;
+  }
 }
 
 bool OperatorBoxKeyPress(QLineEdit* box, int KeyAscii, OperatorBox kind) {

@@ -37,6 +37,12 @@ class NumberBoxKeys : public QObject {
   std::map<const QLineEdit*, QWidget*> enterNext_;
 };
 
+// The clipboard keys that act on a box's whole text: Ctrl+C copies it,
+// Ctrl+V replaces it by the clipboard's text unchecked, Ctrl+X (where
+// cutLeavesZero) copies it and leaves "0". True when the key was one of them
+// and has been handled.
+bool WholeTextClipboardKey(QLineEdit* box, int KeyAscii, bool cutLeavesZero);
+
 // A key typed into a box of the one-operator entry: a refused key beeps,
 // Enter puts the settled text into the box. True when the key is dropped.
 bool OperatorBoxKeyPress(QLineEdit* box, int KeyAscii, OperatorBox kind);

@@ -6,15 +6,11 @@
 #include <string>
 
 #include "frame/ui/number_box_keys.h"
-#include "platform/qt/clipboard.h"
 #include "platform/qt/key_codes.h"
 
 namespace frame {
 
 namespace {
-constexpr int kCtrlC = 3;
-constexpr int kCtrlV = 22;
-constexpr int kCtrlX = 24;
 constexpr int kEsc = 27;
 }  // namespace
 
@@ -26,16 +22,7 @@ void OperatorBoxKeys::Watch(QLineEdit* box, OperatorBox variant) {
 }
 
 bool OperatorBoxKeys::KeyPress(QLineEdit* box, OperatorBox variant, int keyAscii) {
-  switch (keyAscii) {
-    case kCtrlC: platform::Clipboard::SetText(box->text().toStdString()); return true;
-    case kCtrlV: box->setText(QString::fromStdString(platform::Clipboard::GetText())); return true;
-    case kCtrlX:
-      platform::Clipboard::SetText(box->text().toStdString());
-      box->setText("0");
-      return true;
-    default: break;
-  }
-  return OperatorBoxKeyPress(box, keyAscii, variant);
+  return WholeTextClipboardKey(box, keyAscii, true) || OperatorBoxKeyPress(box, keyAscii, variant);
 }
 
 bool OperatorBoxKeys::eventFilter(QObject* watched, QEvent* event) {
