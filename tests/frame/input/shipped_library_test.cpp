@@ -25,7 +25,7 @@ namespace frame {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kGravity = 9.80665;  // the grade file holds N/mm2, the lists kgf/mm2
+constexpr double kNewtonsPerKgf = 9.80665;  // the grade file holds N/mm2, the lists kgf/mm2
 
 const PathFileAsk kNeverAsked = [](const platform::MsgShown& m) {
   ADD_FAILURE() << "asked: " << m.text;
@@ -78,11 +78,11 @@ TEST(ShippedLibrary, TheGradeFileHoldsTheStandardsStrengthsInBothGroups) {
       const std::string symbol = Symbol(e.Grade);
       ASSERT_TRUE(kReferenceStrength.count(symbol)) << symbol;
       const double f = kReferenceStrength.at(symbol) / groups[g].divisor;
-      EXPECT_NEAR(e.E * kGravity, 205000, 1e-9) << symbol;
+      EXPECT_NEAR(e.E * kNewtonsPerKgf, 205000, 1e-9) << symbol;
       EXPECT_EQ(e.Poisson, 0.3) << symbol;
       EXPECT_EQ(e.Density, 7.85) << symbol;
-      for (int k = 0; k < 3; ++k) EXPECT_NEAR(e.Strength[k] * kGravity, f, 1e-6) << symbol << " " << k;
-      for (int k = 3; k < 5; ++k) EXPECT_NEAR(e.Strength[k] * kGravity, f / std::sqrt(3.0), 1e-6) << symbol << " " << k;
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(e.Strength[k] * kNewtonsPerKgf, f, 1e-6) << symbol << " " << k;
+      for (int k = 3; k < 5; ++k) EXPECT_NEAR(e.Strength[k] * kNewtonsPerKgf, f / std::sqrt(3.0), 1e-6) << symbol << " " << k;
     }
   }
   // The list pads the symbol to 15 characters in a steel group.
