@@ -73,6 +73,7 @@ class GradeGroupOutputs : public ::testing::Test {
     templates.Overall = {"TABLE_基本データ"};
     HtmlExportInputs in;
     in.Window = test::InputsFor({1, 0, 0, 0});
+    in.ResultShown = doc_->ResultShown;
     in.ImageName = "frame.bmp";
     // The cells of the second row: after the five captions.
     Lines cells;
@@ -83,7 +84,7 @@ class GradeGroupOutputs : public ::testing::Test {
   }
 
   NameAndRemark Report() const {
-    const BuiltReportData built = BuildPreViewData_Base(*doc_, test::InputsFor({1, 0, 0, 0}));
+    const BuiltReportData built = BuildPreViewData(*doc_, test::InputsFor({1, 0, 0, 0}));
     const ReportDataSection* s = built.File.Find("BASE_DATA");
     if (s == nullptr || s->Headers.empty()) return {"?", "?"};
     const std::string name = s->Headers[0].at(3).Text, remark = s->Headers[0].at(4).Text;
