@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -229,6 +230,10 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
       return fail(paths.WorkDir);  // a text the file's code page cannot hold
     } catch (const textfile::FileError&) {
       return fail(paths.WorkDir);  // the folder refuses the file, or the disk is full
+    } catch (const std::exception&) {
+      // Whatever else the list holds that cannot be written back: the list
+      // stays as it is and the run goes on without rewriting it.
+      result.Messages.push_back(DamagedCadListMessage(source));
     }
   }
   result.Ok = true;

@@ -1,10 +1,9 @@
 #include "common/env/cad_list.h"
 
+#include <exception>
 #include <stdexcept>
 
-#include "common/basic/basic_error.h"
 #include "common/basic/seq_file.h"
-#include "common/textfile/file_error.h"
 
 namespace env {
 
@@ -24,11 +23,11 @@ CadListRead ReadCadList(const std::string& path) {
       p.Exe = reader.InputText();
       list.Programs.push_back(p);
     }
+    // A text the list cannot hold could not be written back as it was read.
+    if (!UnwritableCadText(list.Programs).empty()) return damaged;
     return list;
-  } catch (const basic::RuntimeError&) {
-    return damaged;
-  } catch (const textfile::FileError&) {
-    return damaged;  // unreadable
+  } catch (const std::exception&) {
+    return damaged;  // unreadable, or a number the runtime cannot take
   }
 }
 

@@ -25,6 +25,7 @@
 
 #include "common/basic/basic_error.h"
 #include "common/textfile/file_error.h"
+#include "common/textfile/temp_file_beside.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/environment.h"
 #include "platform/core/system_error_text.h"
@@ -153,6 +154,13 @@ class TempFile {
     fd_ = -1;
     return result;
   }
+  // Keeps the file, closed, under its name.
+  std::string Keep() {
+    ::close(fd_);
+    fd_ = -1;
+    committed_ = true;
+    return name_;
+  }
   int RenameTo(const std::string& target) {
     const int result = ::rename(name_.c_str(), target.c_str());
     if (result == 0) committed_ = true;
@@ -250,6 +258,15 @@ void AtomicFileWriter::Commit() {
   if (temp.Close() != 0) Fail(m.Path, errno);
   if (temp.RenameTo(m.Target.string()) != 0) Fail(m.Path, errno);
   SyncFolder(m.Folder);
+}
+
+std::string CreateTempFileBeside(const std::string& path) {
+  if (path.empty() || !std::filesystem::path(path).has_filename()) Fail(path, "ファイル名がありません");
+  const std::filesystem::path target = FollowLinks(path);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  RemoveStaleTempFiles(folder.string());
+  TempFile temp(folder, target.filename().string(), path);
+  return temp.Keep();
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

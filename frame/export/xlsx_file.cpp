@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <stdexcept>
 #include <system_error>
 
+#include "common/textfile/temp_file_beside.h"
 #include "common/textfile/text_file.h"
 
 namespace frame {
@@ -16,17 +16,19 @@ void CheckXlsx(lxw_error error, const char* what) {
 }
 
 void WriteWorkbookAtomic(const std::string& path, const std::function<void(lxw_workbook*)>& fill) {
-  std::random_device seed;
-  const std::filesystem::path scratch =
-      std::filesystem::temp_directory_path() / ("workbook_" + std::to_string(seed()) + ".xlsx");
+  // The workbook is built in a scratch file beside its target, named by the
+  // rule of the atomic writes' temporary files: a save killed half way
+  // leaves nothing in the system's temporary folder, and the next save into
+  // the folder (or the next start in the work folder) removes what it left.
+  const std::string scratch = textfile::CreateTempFileBeside(path);
   struct Remove {
-    std::filesystem::path p;
+    std::string p;
     ~Remove() {
       std::error_code ignored;
       std::filesystem::remove(p, ignored);
     }
   } removeScratch{scratch};
-  lxw_workbook* book = workbook_new(scratch.string().c_str());
+  lxw_workbook* book = workbook_new(scratch.c_str());
   if (book == nullptr) throw std::runtime_error("ブックを作成できません");
   try {
     fill(book);

@@ -70,7 +70,11 @@ void ReadAll(LineSource& in, const std::string& fileName, LoadedModel& out) {
   ReadClosingSections(in, out.Ryoiki, m);
 
   SelectCurrentPattern(m, current);
-  if (ChooseGradeGroup(out.Grades, m.Materials.GradeGroup, true) != GroupFound::ByName) {
+  // Only a group the file names and the program lacks is worth a notice: a
+  // file without a group name (as the program writes one while no group is
+  // chosen) misses nothing.
+  const bool groupFound = ChooseGradeGroup(out.Grades, m.Materials.GradeGroup, true) == GroupFound::ByName;
+  if (!groupFound && !m.Materials.GradeGroup.empty()) {
     out.Notices.push_back(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok,
                                             kGroupChangedTitle, kGroupChangedText));
   }

@@ -38,11 +38,6 @@ void ApplyGrade(MaterialRecord& m, const GradeEntry& grade, const UnitCodes& uni
   m.Poisson = grade.Poisson;
 }
 
-const GradeGroup* CurrentGradeGroup(const GradeGroups& grades) {
-  if (grades.Current < 0 || grades.Current >= static_cast<int>(grades.Groups.size())) return nullptr;
-  return &grades.Groups[static_cast<std::size_t>(grades.Current)];
-}
-
 bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeText) {
   if (!IsMaterialNumber(material) || gradeText.empty()) return false;
   MaterialRecord& m = doc.Model.Materials.Rec[material];

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/document/grade_group_names.h"
 #include "frame/document/grade_groups.h"
 #include "frame/document/model_tables.h"
 
@@ -30,9 +31,6 @@ double GradeStressInUnits(double kgfPerMm2, const UnitCodes& units);
 // ratio, E and strengths converted into the model's units. The added mass
 // is the material's own and stays.
 void ApplyGrade(MaterialRecord& m, const GradeEntry& grade, const UnitCodes& units);
-
-// The group the grade lists show: null when none is current.
-const GradeGroup* CurrentGradeGroup(const GradeGroups& grades);
 
 // A grade chosen for one material (the list ComboZai): an entry of the
 // current group gives it that entry's values (ApplyGrade); "任意", or a

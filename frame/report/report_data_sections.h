@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/document/frame_doc.h"
+#include "frame/document/grade_group_names.h"
 #include "frame/document/unit_labels.h"
 #include "frame/report/report_data_file.h"
 #include "frame/report/report_data_writer.h"
@@ -52,8 +53,6 @@ struct ReportBuild {
   std::string Fsd(double v) const;
 };
 
-// The grade group chosen, or none.
-const GradeGroup* CurrentGradeGroup(const FrameDoc& doc);
 // The truss setting of a material as the tables write it: "トラス部材",
 // "ブレース材", or `none` for neither.
 std::string TrussKindText(int kind, const char* none);
@@ -140,10 +139,6 @@ class HeaderRepeat {
 // and the rest; split 0 keeps the caption whole over an empty field.
 std::pair<std::string, std::string> CutCaption(const std::string& caption, int split);
 
-// The current grade group's name (the model's own when the grade file has
-// no such group) and comment.
-std::string GradeGroupName(const FrameDoc& doc);
-std::string GradeGroupComment(const FrameDoc& doc);
 
 // The sections (report_input_sections.cpp).
 void BaseSection(ReportBuild& b);

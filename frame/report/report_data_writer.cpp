@@ -58,12 +58,6 @@ std::string ReportBuild::Fsd(double v) const {
   return format::FormatSigDigits(v, z.MatSigDigits, z.MatExpForm);
 }
 
-const GradeGroup* CurrentGradeGroup(const FrameDoc& doc) {
-  const GradeGroups& g = doc.Grades;
-  if (g.Current < 0 || g.Current >= static_cast<int>(g.Groups.size())) return nullptr;
-  return &g.Groups[static_cast<std::size_t>(g.Current)];
-}
-
 std::string TrussKindText(int kind, const char* none) {
   if (kind == 1) return "トラス部材";
   if (kind == 2) return "ブレース材";

@@ -13,16 +13,6 @@
 
 namespace frame {
 
-std::string GradeGroupName(const FrameDoc& doc) {
-  const GradeGroup* g = CurrentGradeGroup(doc);
-  return g != nullptr ? g->Name : doc.Model.Materials.GradeGroup;
-}
-
-std::string GradeGroupComment(const FrameDoc& doc) {
-  const GradeGroup* g = CurrentGradeGroup(doc);
-  return g != nullptr ? g->Comment : "";
-}
-
 namespace {
 
 ReportField Fat(double v) { return TextField(ReportBuild::Fat(v)); }

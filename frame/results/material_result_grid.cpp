@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/document/frame_doc.h"
+#include "frame/document/grade_group_names.h"
 #include "frame/results/material_maxima.h"
 #include "frame/results/member_rows.h"
 #include "frame/results/result_options.h"
@@ -182,7 +183,7 @@ void FillMaterialCaptions(FrameDoc& doc, int material) {
   const MaterialRecord& m = doc.Model.Materials.Rec[material];
   std::array<std::string, 18>& lbl = doc.ResultPages.LblZaiBetu;
   lbl[12] = m.Name;
-  lbl[13] = doc.Model.Materials.GradeGroup;
+  lbl[13] = GradeGroupName(doc);
   lbl[14] = m.Grade;
   lbl[15] = m.SectionName;
   lbl[16] = m.Size;

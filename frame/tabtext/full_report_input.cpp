@@ -7,6 +7,7 @@
 #include <array>
 
 #include "common/basic/number_text.h"
+#include "frame/document/grade_group_names.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_text.h"
 #include "frame/tabtext/full_report_sections.h"
@@ -28,10 +29,9 @@ void Summary(FullReportBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
   const FrameDoc& doc = b.doc;
-  const GradeGroup* group = CurrentGradeGroup(doc);
   b.Line({"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
-  b.Line({Num(doc.Model.Nodes.Count), Num(doc.Model.Elems.Count), doc.Picture.LblJuryo,
-          group != nullptr ? group->Name : "", group != nullptr ? group->Comment : ""});
+  b.Line({Num(doc.Model.Nodes.Count), Num(doc.Model.Elems.Count), doc.Picture.LblJuryo, GradeGroupName(doc),
+          GradeGroupComment(doc)});
 }
 
 // A spring table: written with the template only when it has an entry.

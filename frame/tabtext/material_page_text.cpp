@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/basic/number_text.h"
+#include "frame/document/grade_group_names.h"
 #include "frame/tabtext/page_member_blocks.h"
 #include "frame/tabtext/page_writers.h"
 
@@ -18,12 +19,11 @@ std::string TrussKindText(std::int16_t kind) {
 
 void GroupLine(PageLines& p, int material) {
   if (p.Omitted(1)) return;
-  const GradeGroup* group = CurrentGradeGroup(p.doc);
   p.Heading(1);
   // The CSV file names the material as the page's list shows it.
   p.Line({p.Csv() ? "表示材料No" : "表示要素番号",
           p.Csv() ? p.in.ZaiBetuText : basic::Str(static_cast<std::int32_t>(material)), "材質グループ",
-          group != nullptr ? group->Name : "", "グループコメント", group != nullptr ? group->Comment : ""});
+          GradeGroupName(p.doc), "グループコメント", GradeGroupComment(p.doc)});
 }
 
 void MaterialTable(PageLines& p, int material) {

@@ -52,6 +52,12 @@ class WaitCursor {
   bool active_ = true;
 };
 
+// What start-up shows when a step fails in a way no step foresaw.
+platform::MsgShown StartupFailedMessage(const std::string& reason) {
+  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "起動エラー",
+                           "起動中にエラーが発生しましたので終了します。\r\n" + reason);
+}
+
 }  // namespace
 
 StartupShutdown::StartupShutdown(platform::FormKit& kit, FrameDoc& doc, StartupShutdownHost& host)
@@ -62,6 +68,15 @@ void StartupShutdown::SetCaption(const std::string& caption) {
 }
 
 bool StartupShutdown::Form_Load(const StartupInputs& in) {
+  try {
+    return LoadSteps(in);
+  } catch (const std::exception& e) {
+    platform::MsgBox(StartupFailedMessage(e.what()));
+    return false;
+  }
+}
+
+bool StartupShutdown::LoadSteps(const StartupInputs& in) {
   WaitCursor wait;
   // The build string and the build's constants are in the document before
   // the window exists; the plane build hides what only makes sense in space.

@@ -94,6 +94,8 @@ class StartupShutdown {
   // Runs the whole start-up of the window. Returns false when the program
   // has to end (the work folder could not be set up, the user chose to end,
   // the output template is missing, or the start-up chooser was closed).
+  // Nothing that a file can cause escapes it: an unforeseen failure is
+  // shown and ends the program.
   bool Form_Load(const StartupInputs& inputs);
   // The close request: asks to save changed data, then gives up the open
   // data file's in-use mark. Returns true when the window may close.
@@ -107,6 +109,7 @@ class StartupShutdown {
   void SaveLastRunSettings();
 
  private:
+  bool LoadSteps(const StartupInputs& inputs);
   void ReadLastRunSettings();
   bool ReadPathFilesAndTemplates();
   void ShowTemplateLists();

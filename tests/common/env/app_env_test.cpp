@@ -249,7 +249,16 @@ TEST_F(AppEnvTest, IndexBeyondTheEntriesChoosesNothingAndIsKept) {
 TEST_F(AppEnvTest, DamagedCadListWarnsOnceAndIsLeftAlone) {
   std::string tooMany = "1\r\n";
   for (int i = 0; i < 101; ++i) tooMany += "\"n\",\"/p\"\r\n";
-  const std::string damaged[] = {"", "-1\r\n", "101\r\n", "abc\r\n", tooMany, "1\r\n\"name without path\"\r\n"};
+  // A double quote inside a text cannot be written back: the list would be
+  // rewritten altered (or the rewrite refuse it), so it is left alone too.
+  const std::string damaged[] = {"",
+                                 "-1\r\n",
+                                 "101\r\n",
+                                 "abc\r\n",
+                                 tooMany,
+                                 "1\r\n\"name without path\"\r\n",
+                                 "1\r\nCAD \"X\",/opt/x\r\n",
+                                 "1\r\n\"CAD\",/opt/\"x\"\r\n"};
   fs::create_directories(Fallback());
   for (const std::string& content : damaged) {
     WriteFile(fs::path(Fallback()) / "PLOTWAY.INI", content);

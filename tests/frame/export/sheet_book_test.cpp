@@ -5,7 +5,13 @@
 #include "frame/export/sheet_book.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -238,6 +244,53 @@ TEST_F(SheetBookFile, PatternWorkbooksHaveASheetPerPatternInOrder) {
   EXPECT_EQ(read[2].Cells.at("A3"), (std::pair<char, std::string>{'s', "c"}));
   EXPECT_TRUE(read[2].Pictures.empty());
   EXPECT_TRUE(read[3].Active);
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A save killed half way (here by the signal of a file size limit) leaves
+// nothing in the system's temporary folder: the workbook is built beside its
+// target under the temporary-name rule, and the next save removes it.
+TEST_F(SheetBookFile, AKilledSaveLeavesOnlyWhatTheNextSaveRemoves) {
+  const fs::path systemTemp = folder_.Path() / "system-temp";
+  const fs::path out = folder_.Path() / "out";
+  fs::create_directories(systemTemp);
+  fs::create_directories(out);
+  SheetBook book;
+  std::string text;
+  for (int row = 0; row < 2000; ++row) text += "行" + std::to_string(row) + "\t" + std::to_string(row * 1.5) + "\r\n";
+  book.PasteText(0, SheetCellPos{}, text);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("TMPDIR", systemTemp.c_str(), 1);
+    struct rlimit small {1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &small);
+    signal(SIGXFSZ, SIG_DFL);
+    try {
+      book.Write((out / "book.xlsx").string());
+    } catch (...) {
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save must have been killed";
+  EXPECT_EQ(Entries(systemTemp), std::vector<std::string>{}) << "nothing left in the system's temporary folder";
+  const std::vector<std::string> left = Entries(out);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(textfile::IsTempFileOfEndedProcess(left[0])) << left[0];
+
+  book.Write((out / "next.xlsx").string());
+  EXPECT_EQ(Entries(out), std::vector<std::string>{"next.xlsx"});
+  EXPECT_EQ(testsupport::ReadXlsxSheets((out / "next.xlsx").string()).at(0).Cells.at("A1"),
+            (std::pair<char, std::string>{'s', "行0"}));
 }
 
 TEST_F(SheetBookFile, AFailedWriteLeavesNoFileAndNewPathsDoNotReplaceOldFiles) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/files/data_file_v9_writer.h"
 #include "tests/frame/files/reader_fixture.h"
+#include "tests/frame/files/writer_sample_model.h"
 
 namespace frame {
 namespace {
@@ -122,6 +124,33 @@ TEST(DataFileOldReader, GradeGroupByNameByFirstFourOrNotAtAll) {
     // The grades are matched in the group that is current afterwards.
     EXPECT_EQ(out.Model.Materials.Rec[1].Grade, c.current == 1 ? "SS400     一般構造用" : "SS400") << c.fileGroup;
   }
+}
+
+// A file that names no group misses none: no notice, whether the program
+// has grade groups or none at all (a fresh installation), also for a file
+// the program wrote itself in each older edition.
+TEST(DataFileOldReader, AFileWithoutAGroupNameGivesNoGroupNotice) {
+  FrameDoc doc;
+  writer_sample::Fill(doc);
+  doc.Model.Materials.GradeGroup.clear();
+  for (const char* name : {"a.Z7S", "a.Z8S", "a.Z9S"}) {
+    basic::SeqWriter out;
+    WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, name, out);
+    for (const bool noGroups : {false, true}) {
+      LoadedModel fresh = Fresh();
+      if (noGroups) fresh.Grades = GradeGroups{};
+      const LoadedModel read = Read(out.Lines(), name, fresh);
+      EXPECT_EQ(read.Model.Materials.GradeGroup, "") << name;
+      EXPECT_TRUE(read.Notices.empty()) << name << (noGroups ? " without groups" : " with groups");
+    }
+  }
+  // A named group that the program lacks is still told, also with no groups.
+  doc.Model.Materials.GradeGroup = "鉄骨(旧)";
+  basic::SeqWriter out;
+  WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, "a.Z9S", out);
+  LoadedModel fresh = Fresh();
+  fresh.Grades = GradeGroups{};
+  EXPECT_EQ(Read(out.Lines(), "a.Z9S", fresh).Notices.size(), 1u);
 }
 
 TEST(DataFileOldReader, PlaneFileInTheSpaceBuildSkipsThePlaneLine) {

@@ -107,6 +107,35 @@ TEST_F(PictureExportCommands, BitmapSizeOutOfBoundsWritesNothing) {
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
 }
 
+// A fresh installation keeps no bitmap size: the dialog opens on the
+// initial values the program folder ships (150 x 100 mm) and the first
+// export is written at that size, 56.7 twips a millimetre.
+TEST_F(PictureExportCommands, TheFirstBitmapOfAFreshInstallationTakesTheShippedSize) {
+  std::filesystem::copy_file(testsupport::ProgramDir() + "/Template/Tpl3dBmpSet00.csv",
+                             root_ / "Template" / "Tpl3dBmpSet00.csv");
+  ASSERT_EQ(doc_->Settings.BmpSizeSet.WidthMm, 0);
+  ASSERT_EQ(doc_->Settings.BmpSizeSet.TxtW, 0);
+  const std::string path = Data("first.bmp");
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(path);
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) {
+    auto& size = static_cast<BmpSizeSet&>(d);
+    EXPECT_EQ(size.TxtW->text().toStdString(), "150");
+    EXPECT_EQ(size.TxtH->text().toStdString(), "100");
+    size.BtnOK->click();
+    if (!size.Result) size.BtnCancel->click();
+  });
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  window_->Outputs().BtnOutPut_Click(kBmp);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "BMP出力");
+  const QImage written(QString::fromStdString(path));
+  ASSERT_FALSE(written.isNull());
+  EXPECT_EQ(written.size(), QSize(567, 378));
+}
+
 TEST_F(PictureExportCommands, CancelledSizeDialogWritesNothingAndSaysNothing) {
   platform::ScriptedFileDialogs files;
   files.QueuePath(Data("frame(LC1).bmp"));

@@ -105,6 +105,23 @@ TEST_F(StartupTest, PlaneChooserWithoutAPlaneChoiceLocksTheXZPlane) {
   EXPECT_TRUE(window_->Bar().BtnDynaMain->isHidden());
 }
 
+// A CAD program list that cannot be written back as it was read (a double
+// quote inside a name) is reported as damaged; the program starts without a
+// CAD program and the list keeps every byte.
+TEST_F(StartupTest, AQuoteInTheCadProgramListIsReportedAndTheListKept) {
+  fs::create_directories(WorkDir());
+  const std::string list = "1\r\nCAD \"X\",/opt/x\r\n";
+  textfile::WriteTextFile(WorkDir() + "/PLOTWAY.INI", list);
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(StartChoice::New));
+  ASSERT_TRUE(Start(""));
+  EXPECT_EQ(Titles(boxes), std::vector<std::string>{"作業フォルダ設定"});
+  EXPECT_EQ(doc_->Paths.CadIndex, 0);
+  EXPECT_TRUE(doc_->CadPrograms.empty());
+  EXPECT_EQ(textfile::ReadTextFile(WorkDir() + "/PLOTWAY.INI"), list);
+}
+
 TEST_F(StartupTest, ClosingTheChooserEndsTheProgram) {
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;  // no action: the chooser is closed

@@ -1,0 +1,17 @@
+#pragma once
+// A scratch file for a writer that can only write to a file it names (a
+// library that opens its output itself): made beside the target under the
+// name rule of the atomic writes' temporary files, so that what a save
+// killed half way leaves there is removed by the next save into the folder
+// (RemoveStaleTempFiles), never left in the system's temporary folder.
+
+#include <string>
+
+namespace textfile {
+
+// Creates a new empty file in the folder of path (through a link, the
+// folder of the file the link names) and returns its name. The caller
+// removes it when done. Throws FileError when it cannot be made.
+std::string CreateTempFileBeside(const std::string& path);
+
+}  // namespace textfile
