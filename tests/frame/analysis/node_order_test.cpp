@@ -200,8 +200,7 @@ std::unique_ptr<FrameDoc> PinnedLongFrame() {
   constexpr int kBays = 12, kStories = 2;
   auto doc = std::make_unique<FrameDoc>();
   ModelTables& m = doc->Model;
-  benchframe::SetSection(m.Materials.Rec[1], 1.5e4, 4.0e8, 4.0e8, 6.0e8);  // columns
-  benchframe::SetSection(m.Materials.Rec[2], 8.0e3, 3.0e8, 2.0e7, 5.0e5);  // beams
+  benchframe::SetFrameSections(m);  // 1 columns, 2 beams
   auto node = [&m](int i, int k) {
     NodeRecord& n = m.Nodes.Rec[++m.Nodes.Count];
     n.X = 6000.0 * i;
@@ -209,11 +208,7 @@ std::unique_ptr<FrameDoc> PinnedLongFrame() {
     n.SupportKind = k == 0 ? "全固定" : "自由";
     return m.Nodes.Count;
   };
-  auto member = [&m](int a, int b, int mat) {
-    m.Elems.Rec[++m.Elems.Count] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
-                                    static_cast<std::int16_t>(mat), 0};
-    return m.Elems.Count;
-  };
+  auto member = [&m](int a, int b, int mat) { return benchframe::AddMember(m, a, b, mat); };
   std::vector<int> column(kBays + 1), beamEnd(kBays + 1);
   for (int i = 0; i <= kBays; ++i) column[i] = node(i, 0);
   for (int k = 1; k <= kStories; ++k) {
