@@ -69,16 +69,16 @@ class Levels {
   std::uint32_t pass_ = 0;
 };
 
-// A node of the last level that has fewest neighbours, lowest number first.
+// Fewest neighbours first, and among equals the lowest number.
+bool ComesFirst(const Neighbours& next, std::int32_t a, std::int32_t b) {
+  const std::size_t na = next[Idx(a)].size(), nb = next[Idx(b)].size();
+  return na != nb ? na < nb : a < b;
+}
+
+// The node of the last level that comes first.
 std::int32_t NarrowestOfLastLevel(const Levels::Structure& s, const Neighbours& next) {
-  std::int32_t best = 0;
-  for (std::size_t k = s.start.back(); k < s.nodes.size(); ++k) {
-    const std::int32_t v = s.nodes[k];
-    if (best == 0 || next[Idx(v)].size() < next[Idx(best)].size() ||
-        (next[Idx(v)].size() == next[Idx(best)].size() && v < best))
-      best = v;
-  }
-  return best;
+  return *std::min_element(s.nodes.begin() + static_cast<std::ptrdiff_t>(s.start.back()), s.nodes.end(),
+                           [&next](std::int32_t a, std::int32_t b) { return ComesFirst(next, a, b); });
 }
 
 // A node at the edge of the part that holds `start`: from the far end of
@@ -113,9 +113,7 @@ std::vector<std::int32_t> ReverseCuthillMcKee(std::int32_t nodeCount, const Elem
   std::vector<bool> numbered(Idx(nodeCount) + 1, false);
   std::vector<std::int32_t> order;
   order.reserve(Idx(nodeCount));
-  auto fewerNeighbours = [&next](std::int32_t a, std::int32_t b) {
-    return next[Idx(a)].size() != next[Idx(b)].size() ? next[Idx(a)].size() < next[Idx(b)].size() : a < b;
-  };
+  auto comesFirst = [&next](std::int32_t a, std::int32_t b) { return ComesFirst(next, a, b); };
   std::vector<std::int32_t> waiting;
   for (std::int32_t start = 1; start <= nodeCount; ++start) {
     if (numbered[Idx(start)]) continue;
@@ -128,7 +126,7 @@ std::vector<std::int32_t> ReverseCuthillMcKee(std::int32_t nodeCount, const Elem
       waiting.clear();
       for (std::int32_t w : next[Idx(order[k])])
         if (!numbered[Idx(w)]) waiting.push_back(w);
-      std::sort(waiting.begin(), waiting.end(), fewerNeighbours);
+      std::sort(waiting.begin(), waiting.end(), comesFirst);
       for (std::int32_t w : waiting) {
         numbered[Idx(w)] = true;
         order.push_back(w);
