@@ -8,9 +8,10 @@
 // one benchmark per process (--benchmark_filter) to read it for that one.
 //
 // The fourth argument is the number of threads of the elimination (0: one
-// per processor). The frame of 6 x 6 bays and 6 stories is the one at the
-// table bounds of the figures the analysis is held to: 16 422 equations,
-// half-band 1 812.
+// per processor). The frame of 6 x 6 bays and 6 stories is the one of the
+// figures the analysis is held to: 16 422 equations. The shape 0 x 0 x 0 is
+// every table at its bound with 999 joints (BuildBoundsWithJoints): 59 940
+// equations. bandMiB is the memory of the band the solve needed.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -43,7 +44,7 @@ Shape ShapeOf(const benchmark::State& state) {
 
 // The frame of the arguments, with the solver's threads set.
 std::unique_ptr<frame::FrameDoc> Frame(const benchmark::State& state) {
-  auto doc = BuildFrame(ShapeOf(state));
+  auto doc = state.range(0) == 0 ? benchframe::BuildBoundsWithJoints() : BuildFrame(ShapeOf(state));
   frame::Zenk3D_Engine::WorkspaceOf(*doc).options.threads = static_cast<int>(state.range(3));
   return doc;
 }
@@ -57,6 +58,8 @@ void Counters(benchmark::State& state, frame::FrameDoc& doc, int patterns, doubl
   const frame::Zenk3D_Engine::BandFactors& band = frame::Zenk3D_Engine::WorkspaceOf(doc).factors;
   state.counters["equations"] = static_cast<double>(band.eqCount);
   state.counters["halfBand"] = static_cast<double>(band.halfBand);
+  state.counters["bandMiB"] = static_cast<double>(band.eqCount + 1) * static_cast<double>(band.halfBand + 1) *
+                              sizeof(double) / (1024.0 * 1024.0);
   state.counters["threads"] = static_cast<double>(state.range(3) > 0 ? state.range(3) : std::thread::hardware_concurrency());
   const double runs = static_cast<double>(state.iterations()) * patterns;
   state.counters["perPattern_ms"] = runs > 0 ? wallMs / runs : 0;
@@ -136,7 +139,12 @@ void Shapes(benchmark::internal::Benchmark* b) {
     b->Args({6, 6, 7, threads});
   }
 }
-BENCHMARK(CalculateOnePattern)->Apply(Shapes)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The same and the table bounds with 999 joints, for one pattern.
+void ShapesAndBounds(benchmark::internal::Benchmark* b) {
+  Shapes(b);
+  for (int threads : {1, 0}) b->Args({0, 0, 0, threads});
+}
+BENCHMARK(CalculateOnePattern)->Apply(ShapesAndBounds)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CalculateAfterEdit)->Apply(Shapes)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalculateAllPatterns)->Apply(Shapes)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,8 +1,10 @@
 // One static solve of a regular space frame near the table bound of 999
 // members, every member cut in four segments: columns and beams on a grid,
 // fixed column bases, gravity loads on every node and a lateral load at the
-// floors. Nodes are numbered floor by floor (Z, then Y, then X), the order
-// the renumbering gives a frame with most segments vertical.
+// floors. Nodes are numbered floor by floor (Z, then Y, then X), the
+// coordinate order of the renumbering, which a run now replaces by the
+// narrower order of the elements (node_order.h): here the solver is held to
+// the wide band of a whole floor (a half-band of 1 812 for 6 x 6 bays).
 
 #include <benchmark/benchmark.h>
 
@@ -119,7 +121,8 @@ void SolveRegularFrame(benchmark::State& state) {
   state.counters["equations"] = 6.0 * p.an.anNodeCount;
   state.counters["halfBand"] = 6.0 * (span + 1);
 }
-// 3 x 3 bays, 25 stories: 1000 members; 6 x 6 bays, 7 stories: 931 members.
-BENCHMARK(SolveRegularFrame)->Args({3, 3, 25})->Args({6, 6, 7})->Unit(benchmark::kMillisecond);
+// 3 x 3 bays, 25 stories: 1000 members; 6 x 6 bays, 6 and 7 stories: 798
+// and 931 members. Each solve makes its band afresh.
+BENCHMARK(SolveRegularFrame)->Args({3, 3, 25})->Args({6, 6, 6})->Args({6, 6, 7})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,9 +33,35 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace frame::Zenk3D_Engine {
+
+// An allocator whose resize leaves new doubles unwritten: the band is zeroed
+// by several threads at once afterwards, so that its pages, which the
+// system hands out on their first touch, are touched by all of them and not
+// by one thread filling the vector.
+template <typename T>
+struct UnwrittenAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnwrittenAllocator<U>;
+  };
+  template <typename U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using BandStore = std::vector<double, UnwrittenAllocator<double>>;
 
 // The band after the elimination: row i holds the pivot of equation i in
 // column 1 and, in column k, its eliminated coupling to equation i + k - 1.
@@ -44,7 +70,7 @@ namespace frame::Zenk3D_Engine {
 struct BandFactors {
   std::int64_t eqCount = 0;
   std::int64_t halfBand = 0;
-  std::vector<double> band;  // rows 0..eqCount of halfBand + 1 columns, row-major
+  BandStore band;  // rows 0..eqCount of halfBand + 1 columns, row-major
   // Per row, the last column that holds a number other than zero, as the
   // elimination by panels finds it; empty after an elimination row by row.
   std::vector<std::int32_t> rowEnd;

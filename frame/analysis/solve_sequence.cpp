@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "frame/analysis/node_order.h"
 #include "frame/analysis/section_rows.h"
 #include "frame/analysis/zenk3d_engine.h"
 
@@ -50,6 +51,30 @@ void RenumberEntries(std::vector<std::int32_t>& nodes, const std::vector<std::in
     RequireNode(nodes[s], nodeCount, std::string(what) + " " + std::to_string(s));
     nodes[s] = renumNew[Idx(nodes[s])];
   }
+}
+
+void FillRenumNew(AnalysisModel& an) {
+  an.anRenumNew.assign(Idx(an.anNodeCount) + 1, 0);
+  for (std::int32_t i = 1; i <= an.anNodeCount; ++i) an.anRenumNew[Idx(an.anRenumOld[Idx(i)])] = i;
+}
+
+// Puts the nodes, in coordinate order so far (anRenumOld, anRenumNew), in
+// reverse Cuthill-McKee order instead when that order has the narrower band.
+// Ties in it go by the coordinate order.
+void TakeNarrowerOrder(AnalysisModel& an) {
+  const std::int32_t n = an.anNodeCount;
+  ElemEnds sorted(Idx(an.anElemCount) + 1);
+  for (std::int32_t e = 1; e <= an.anElemCount; ++e)
+    for (std::size_t end = 0; end < 2; ++end) sorted[Idx(e)][end] = an.anRenumNew[Idx(an.anElemNode[Idx(e)][end])];
+  std::vector<std::int32_t> number(Idx(n) + 1);
+  std::iota(number.begin(), number.end(), 0);
+  const std::int32_t sortedSpan = LargestNodeSpan(sorted, an.anElemCount, number);
+  const std::vector<std::int32_t> order = ReverseCuthillMcKee(n, sorted, an.anElemCount);
+  for (std::int32_t i = 1; i <= n; ++i) number[Idx(order[Idx(i - 1)])] = i;
+  if (LargestNodeSpan(sorted, an.anElemCount, number) >= sortedSpan) return;
+  for (auto* v : {&an.anNodeX, &an.anNodeY, &an.anNodeZ}) Reorder(*v, order);
+  for (auto* v : {&an.anRenumOld, &an.anNodeFrame}) Reorder(*v, order);
+  FillRenumNew(an);
 }
 
 // ---- One-way supports -------------------------------------------------
@@ -234,8 +259,8 @@ void RenumberNodes(AnalysisModel& an, const AnalysisRunState& run, const Progres
     if (Checkpoint(2 * (k + 1) + 2, run, progress)) return;
   }
 
-  an.anRenumNew.assign(Idx(n) + 1, 0);
-  for (std::int32_t i = 1; i <= n; ++i) an.anRenumNew[Idx(an.anRenumOld[Idx(i)])] = i;
+  FillRenumNew(an);
+  TakeNarrowerOrder(an);
   for (std::int32_t e = 1; e <= an.anElemCount; ++e)
     for (auto& node : an.anElemNode[Idx(e)]) node = an.anRenumNew[Idx(node)];  // checked by SortAxes
   RenumberEntries(an.anSupportNode, an.anRenumNew, n, "support entry");

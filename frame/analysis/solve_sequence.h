@@ -32,12 +32,17 @@ bool Checkpoint(int v, const AnalysisRunState& run, const ProgressPoint& progres
 std::array<int, 3> SortAxes(const AnalysisModel& an);
 
 // Renumbers nodes 1..anNodeCount: orders them by the three sort keys
-// (stable, so nodes equal in all keys keep their order), moves their
-// coordinates, fills anRenumOld / anRenumNew and replaces the node numbers
-// of the elements and of the support, load and spring entries. Reports
-// progress 4, 6 and 8 after the sorts; when the user stops at one of them
-// it leaves at once, the model half renumbered, and the caller, seeing
-// runStopFlag = 1, ends the run.
+// (stable, so nodes equal in all keys keep their order), then takes the
+// reverse Cuthill-McKee order of the elements (node_order.h) instead when
+// its band is narrower, as it is for most frames and for every model whose
+// joints link nodes far apart in the coordinate order. Moves the
+// coordinates and node frames, fills anRenumOld / anRenumNew and replaces
+// the node numbers of the elements and of the support, load and spring
+// entries. Equation (n - 1) x 6 + d stays degree of freedom d of solver
+// node n, the node anRenumOld[n] before renumbering. Reports progress 4, 6
+// and 8 after the sorts; when the user stops at one of them it leaves at
+// once, the model half renumbered, and the caller, seeing runStopFlag = 1,
+// ends the run.
 void RenumberNodes(AnalysisModel& an, const AnalysisRunState& run, const ProgressPoint& progress);
 
 struct SolveSequenceOutcome {

@@ -1,10 +1,12 @@
 #include "frame/analysis/solver_workspace.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
 
+#include "frame/analysis/worker_pool.h"
 #include "frame/document/frame_model.h"
 
 namespace frame::Zenk3D_Engine {
@@ -28,7 +30,32 @@ static_assert(sizeof(SectionRow) == 7 * sizeof(double));
 static_assert(sizeof(std::array<double, 7>) == 7 * sizeof(double));
 static_assert(sizeof(std::array<std::int32_t, 7>) == 7 * sizeof(std::int32_t));
 
+// Beyond eight threads the band comes no faster from memory.
+constexpr int kMostThreads = 8;
+// Doubles each thread zeroes at a time: 8 MB.
+constexpr std::size_t kZeroChunk = std::size_t{1} << 20;
+
+// Writes zeros into the band, a chunk at a time on `threads` threads.
+void ZeroBand(BandStore& band, int threads) {
+  const std::size_t chunks = (band.size() + kZeroChunk - 1) / kZeroChunk;
+  const auto zero = [&band](std::int64_t chunk) {
+    const std::size_t from = static_cast<std::size_t>(chunk) * kZeroChunk;
+    const std::size_t to = std::min(band.size(), from + kZeroChunk);
+    std::fill(band.begin() + static_cast<std::ptrdiff_t>(from), band.begin() + static_cast<std::ptrdiff_t>(to), 0.0);
+  };
+  if (threads < 2 || chunks < 2) {
+    for (std::size_t c = 0; c < chunks; ++c) zero(static_cast<std::int64_t>(c));
+    return;
+  }
+  WorkerPool(static_cast<int>(std::min<std::size_t>(chunks, static_cast<std::size_t>(threads))))
+      .Run(static_cast<std::int64_t>(chunks), zero);
+}
+
 }  // namespace
+
+int SolverOptions::Threads() const {
+  return threads > 0 ? threads : std::min(WorkerPool::HardwareThreads(), kMostThreads);
+}
 
 StiffnessKey KeyOf(const AnalysisModel& an, const SectionRows& rows) {
   StiffnessKey k;
@@ -67,12 +94,12 @@ void SolverWorkspace::ClearBand(std::int64_t eqCount, std::int64_t halfBand) {
   factors.eqCount = eqCount;
   factors.halfBand = halfBand;
   factors.rowEnd.clear();
-  if (factors.band.size() == size) {
-    std::fill(factors.band.begin(), factors.band.end(), 0.0);
-  } else {
-    std::vector<double>().swap(factors.band);
-    factors.band.resize(size, 0.0);
+  if (factors.band.capacity() < size || factors.band.capacity() / 2 >= size) {
+    BandStore().swap(factors.band);
+    factors.band.reserve(size);
   }
+  factors.band.resize(size);  // writes nothing
+  ZeroBand(factors.band, options.Threads());
 }
 
 bool SolverWorkspace::HoldsFactorsOf(const StiffnessKey& key) const {

@@ -32,12 +32,15 @@ struct SolverOptions {
     ByPanels,  // by panels of pivots, the rows below shared among the threads
   };
   Elimination elimination = Elimination::Auto;
-  // Threads of an elimination by panels, the calling thread included; 0:
-  // one per processor, eight at the most. Auto uses fewer for a band too
-  // narrow to keep them busy.
+  // Threads of an elimination by panels and of the band's zeroing, the
+  // calling thread included; 0: one per processor, eight at the most. Auto
+  // uses fewer for a band too narrow to keep them busy.
   int threads = 0;
   // Keep the factors for the next solve of the same stiffness.
   bool keepFactors = true;
+
+  // The threads `threads` asks for.
+  int Threads() const;
 };
 
 // Every input the band of a solve is made of before its elimination, as the
@@ -89,10 +92,13 @@ class SolverWorkspace {
   // spring terms before the supports, and K.d.
   std::vector<double> pivotRow, rhs, load, kd;
 
-  // Sizes the band for eqCount equations and the half-band, all zero. The
-  // memory is kept when the size stays, so that clearing it costs a write
-  // and not the first touch of new pages; it is given back before a band of
-  // another size is made.
+  // Sizes the band for eqCount equations and the half-band, all zero, the
+  // zeros written by options.Threads() threads. The memory of the band
+  // before is kept when it holds the new one and is less than twice its
+  // size, so that another pattern, a re-solve or a run after a small edit
+  // clears it with writes alone, without touching new pages (the system
+  // hands out each page of memory on its first touch, and that costs many
+  // times the write); otherwise it is given back first.
   void ClearBand(std::int64_t eqCount, std::int64_t halfBand);
 
   // Whether `factors` hold the completed elimination of this stiffness.

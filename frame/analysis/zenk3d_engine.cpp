@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/engineering/local_axes.h"
-#include "frame/analysis/worker_pool.h"
 
 namespace frame::Zenk3D_Engine {
 namespace {
@@ -280,10 +279,9 @@ void MakeMember(const AnalysisModel& an, const SectionRows& rows, Index e, doubl
 // band is eliminated within a few milliseconds row by row. The rows below a
 // panel (as many as the half-band) are shared among threads only while each
 // thread gets some two hundred of them; with fewer, handing them out costs
-// more than it saves. Beyond eight threads they come no faster from memory.
+// more than it saves.
 constexpr Index kPanelHalfBand = 96;
 constexpr Index kRowsPerThread = 200;
-constexpr int kMostThreads = 8;
 
 class Solver {
  public:
@@ -517,7 +515,7 @@ void Solver::Eliminate() {
   const SolverOptions& o = ws_.options;
   const bool byPanels = o.elimination == Elimination::ByPanels ||
                         (o.elimination == Elimination::Auto && anHalfBand_ >= kPanelHalfBand);
-  int threads = o.threads > 0 ? o.threads : std::min(WorkerPool::HardwareThreads(), kMostThreads);
+  int threads = o.Threads();
   if (o.elimination == Elimination::Auto)
     threads = static_cast<int>(std::clamp<Index>(anHalfBand_ / kRowsPerThread, 1, threads));
   ws_.CountElimination();

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ Eliminated Eliminate(BandFactors f, int threads) {
   return e;
 }
 
-::testing::AssertionResult SameBits(const std::vector<double>& a, const std::vector<double>& b) {
+::testing::AssertionResult SameBits(std::span<const double> a, std::span<const double> b) {
   if (a.size() != b.size()) return ::testing::AssertionFailure() << a.size() << " against " << b.size() << " entries";
   for (std::size_t i = 0; i < a.size(); ++i)
     if (std::memcmp(&a[i], &b[i], sizeof(double)) != 0)

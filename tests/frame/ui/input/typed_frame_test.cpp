@@ -161,16 +161,21 @@ TEST_F(TypedFrameTest, ASmallFrameTypedFromScratchCalculatesSavesAndOpensAsTyped
   EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
   // The frame is in equilibrium: the reactions of the two fixed feet take
   // the horizontal load, and the beam carries the top of both columns
-  // sideways by nearly the same amount. (The results are read over all
-  // four nodes: the analysis may number them its own way.)
+  // sideways by nearly the same amount. (The results are held at the
+  // analysis's own node numbers and read through its renumbering.)
   const int current = doc_->Model.Patterns.Current;
+  auto result = [&](int node) -> const NodeResult& {
+    return doc_->Results.NodeAt(current, doc_->Analysis.anRenumNew.at(static_cast<std::size_t>(node)));
+  };
   std::array<double, 3> reaction{};
   int fixed = 0, swaying = 0;
   for (int n = 1; n <= 4; ++n) {
-    const NodeResult& r = doc_->Results.NodeAt(current, n);
-    for (std::size_t i = 0; i < 3; ++i) reaction[i] += r.Reaction[i + 1];
-    if (r.Dx == 0 && r.Dz == 0) ++fixed;
-    if (r.Dx > 1 && std::abs(r.Dx - doc_->Results.NodeAt(current, 3).Dx) < 1e-2) ++swaying;
+    const NodeResult& r = result(n);
+    if (r.Dx == 0 && r.Dz == 0) {
+      ++fixed;
+      for (std::size_t i = 0; i < 3; ++i) reaction[i] += r.Reaction[i + 1];
+    }
+    if (r.Dx > 1 && std::abs(r.Dx - result(3).Dx) < 1e-2) ++swaying;
   }
   EXPECT_NEAR(reaction[0], -10, 1e-9);
   EXPECT_NEAR(reaction[1], 0, 1e-9);
