@@ -24,6 +24,9 @@ CadListRead ReadCadList(const std::string& path) {
       p.Exe = reader.InputText();
       list.Programs.push_back(p);
     }
+    // An unquoted text may hold a double quote that the list cannot write
+    // back: such a list is as damaged as one that does not read.
+    if (!UnwritableCadText(list.Programs).empty()) return damaged;
     return list;
   } catch (const basic::RuntimeError&) {
     return damaged;

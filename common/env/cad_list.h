@@ -27,7 +27,8 @@ struct CadListRead {
 // The list as the first value (the index) and then pairs of texts up to the
 // end. Anything else marks the list as damaged: an empty or unreadable file,
 // an index that is not a number or lies outside 0..kMaxCadPrograms, more than
-// kMaxCadPrograms entries, a name without its path.
+// kMaxCadPrograms entries, a name without its path, a text with a double
+// quote (see UnwritableCadText).
 CadListRead ReadCadList(const std::string& path);
 
 // A name or an executable that the list cannot hold: the file quotes its

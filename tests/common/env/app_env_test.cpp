@@ -249,7 +249,10 @@ TEST_F(AppEnvTest, IndexBeyondTheEntriesChoosesNothingAndIsKept) {
 TEST_F(AppEnvTest, DamagedCadListWarnsOnceAndIsLeftAlone) {
   std::string tooMany = "1\r\n";
   for (int i = 0; i < 101; ++i) tooMany += "\"n\",\"/p\"\r\n";
-  const std::string damaged[] = {"", "-1\r\n", "101\r\n", "abc\r\n", tooMany, "1\r\n\"name without path\"\r\n"};
+  // The last: an unquoted name that holds a double quote, which the list
+  // cannot write back.
+  const std::string damaged[] = {"",      "-1\r\n", "101\r\n", "abc\r\n", tooMany, "1\r\n\"name without path\"\r\n",
+                                 "1\r\nA\"B,\"/p\"\r\n"};
   fs::create_directories(Fallback());
   for (const std::string& content : damaged) {
     WriteFile(fs::path(Fallback()) / "PLOTWAY.INI", content);
