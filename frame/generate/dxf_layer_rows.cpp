@@ -116,7 +116,9 @@ void DxfLayerRows::Refill(platform::FlexGridModel& grid) const {
 }
 
 void DxfLayerRows::CopyFirstToAll() {
-  for (std::size_t i = 1; i < rows_.size(); ++i) rows_[i] = {rows_[i].Name, rows_[0].MatNo, rows_[0].Angle, rows_[0].MatName};
+  if (rows_.empty()) return;
+  const DxfLayerRow& first = rows_.front();
+  for (std::size_t i = 1; i < rows_.size(); ++i) rows_[i] = {rows_[i].Name, first.MatNo, first.Angle, first.MatName};
 }
 
 void DxfLayerRows::ClearAll() {

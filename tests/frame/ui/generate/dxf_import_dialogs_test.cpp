@@ -212,7 +212,8 @@ TEST_F(DxfLayerDialog, ADrawingWithoutLayersShowsNoEditors) {
   emit d.GridDxfLay->MouseDown(1, 0, 0, 0);
   EXPECT_FALSE(d.RowEditor().IsOpen());
   EXPECT_TRUE(d.ComboZaiNo->isHidden());
-  d.BtnCmd[3]->click();
+  for (QPushButton* b : d.BtnCmd) b->click();
+  for (QPushButton* b : {d.BtnZaiMeishoDef, d.BtnZaiMeishoEx, d.BtnZaiMeishoClr}) b->click();
   d.BtnOK->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
 }
