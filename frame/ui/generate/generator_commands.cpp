@@ -367,7 +367,7 @@ void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent) {
   options.Update = *mode == 1 && doc.Model.Nodes.Count > 0;
   if (options.UseLayerMaterials) {
     for (const std::string& name : setup.Layers) options.Layers.push_back({name, "", "", name});
-    if (!ShowDxfLayerMaterials(options.Layers, doc.Model.Materials, parent)) return;
+    if (!ShowDxfLayerMaterials(options.Layers, doc, host, parent)) return;
   }
 
   ResetDspGroup(doc.Settings.View);

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "frame/ui/number_box_keys.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
@@ -91,7 +93,17 @@ void LaySet::BtnOK_Click() {
     form_.LayerTexts[r] = TxtLayer[r]->text().toStdString();
     form_.ColourTexts[r] = TxtCol[r]->text().toStdString();
   }
-  Result = form_.Ok(ComboCAD->currentIndex());
+  LaySetForm::OkResult ok = form_.Ok(ComboCAD->currentIndex());
+  if (!ok.Answer) {
+    // The dialog stays open with every box as typed; the refused colour
+    // box takes the focus with its text selected.
+    platform::MsgBox(ok.Refused.text, ok.Refused.buttons, ok.Refused.icon, ok.Refused.title);
+    QLineEdit* box = TxtCol[static_cast<std::size_t>(ok.RefusedRow)];
+    box->setFocus();
+    box->selectAll();
+    return;
+  }
+  Result = std::move(ok.Answer);
   accept();
 }
 
