@@ -22,11 +22,12 @@ Vec3 Cross(const Vec3& a, const Vec3& b) {
 Vec3 Forces(const Six& s) { return {s[0], s[1], s[2]}; }
 Vec3 Moments(const Six& s) { return {s[3], s[4], s[5]}; }
 
-// A share of a scale; an unbalanced value against nothing at all is no
-// balance.
+// A share of a scale. An unbalanced value against nothing at all, or one
+// that is no number, is no balance.
 double Share(double value, double scale) {
-  if (scale > 0) return std::fabs(value) / scale;
-  return value == 0 ? 0 : std::numeric_limits<double>::infinity();
+  if (value == 0) return 0;
+  const double share = std::fabs(value) / scale;
+  return share >= 0 ? share : std::numeric_limits<double>::infinity();
 }
 
 class Balance {

@@ -40,17 +40,16 @@ struct EquilibriumCheck {
   bool Balanced() const;
 };
 
-// The shares of the forces by which results may fail to balance. The sums
-// over the whole structure hold to the rounding of a sound solve, some
-// thousand times closer on every model the program ships and tests except
-// the most extreme stiffness contrasts (a stub twenty times stiffer than a
-// member of a thousand times its length: seven times closer); a solve that
-// lost the digits of its softer members misses them by about a fifth of
-// its displacement error, so results that pass are right to some 1e-9.
-// At a node, the end forces of a member far stiffer than its neighbours
-// carry the rounding of their large terms: a sound solve of such a stub
-// leaves some 1e-4 there; results whose members pull against each other
-// miss by a whole share.
+// The shares of the forces by which results may fail to balance.
+// Over the whole structure a sound solve balances to its rounding: below
+// 1e-12 on the models the program ships and its tests use, 1.5e-11 for the
+// sharpest stiffness contrast among them (a stub of 10 mm twenty times as
+// stiff as the 10 m member it ends). A solve that lost the digits of its
+// softer members misses by about a fifth of its error in the displacements,
+// so results that pass are right to some 5e-10.
+// At a node the end forces of a member far stiffer than its neighbours
+// carry the rounding of their large terms: some 2e-4 for that stub. Results
+// whose members pull against each other miss by whole shares.
 inline constexpr double kTotalBalanceTolerance = 1e-10;
 inline constexpr double kNodeBalanceTolerance = 1e-2;
 

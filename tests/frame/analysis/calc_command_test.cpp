@@ -383,36 +383,20 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
   const std::string singular =
       "剛性マトリックスに異常がありましたので計算を中止します．\r\n"
       "支持条件か構造要素に問題があると思われますのでチェックしてみてください．";
-  RunFault fault;
-  fault.Pattern = 1;
-  fault.Node = 12;
-  fault.Direction = 3;
-  EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", fault)->text,
+  EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", RunFault{.Pattern = 1, .Node = 12, .Direction = 3, .Outline = {}})->text,
             singular + "\r\n剛性マトリックスの異常は節点No12のＺ方向で見つかりました．");
-  RunFault inner;
-  inner.Pattern = 1;
-  inner.Member = 2;
-  inner.Segment = 3;
-  inner.Segments = 4;
-  inner.Direction = 4;
-  inner.Outline.MemberEnds = {{0, 0}, {1, 2}, {7, 5}};
+  RunModelOutline outline;
+  outline.MemberEnds = {{0, 0}, {1, 2}, {7, 5}};
+  const RunFault inner{.Pattern = 1, .Member = 2, .Segment = 3, .Segments = 4, .Direction = 4, .Outline = outline};
   EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", inner)->text,
             singular + "\r\n剛性マトリックスの異常は構造要素(2)の節点No7から3/4の分割点のＸ軸回りの回転で見つかりました．");
-  RunFault link;
-  link.Pattern = 1;
-  link.Node = 5;
-  link.Joint = 3;
-  EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", link)->text,
+  EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", RunFault{.Pattern = 1, .Node = 5, .Joint = 3, .Outline = {}})->text,
             singular + "\r\n剛性マトリックスの異常は接合条件(3)の節点No5のリンクで見つかりました．");
   EXPECT_EQ(RunStateMessage(RunStateCode::Singular)->text, singular);
 
   // Results that do not balance name the member whose stiffness is to
   // blame, or else the place where they failed.
-  RunFault stiff;
-  stiff.Pattern = 1;
-  stiff.Node = 3;
-  stiff.StiffMember = 2;
-  stiff.StiffnessRatio = 1.234e11;
+  RunFault stiff{.Pattern = 1, .Node = 3, .StiffMember = 2, .StiffnessRatio = 1.234e11, .Outline = {}};
   EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", stiff)->text,
             "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
             "構造要素(2)の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約1.23E+11倍)、計算の精度が保てません．\r\n"

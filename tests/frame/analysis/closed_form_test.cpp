@@ -23,6 +23,7 @@
 #include "frame/document/unit_factors.h"
 #include "frame/drawing/model_view_pass.h"
 #include "platform/core/recording_canvas.h"
+#include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
 namespace {
@@ -1056,13 +1057,9 @@ void ExpectOverLimitPicture(Frame& f) {
   FrameDoc& doc = f.doc;
   EXPECT_FALSE(f.Solved());
   EXPECT_FALSE(doc.Results.Holds(f.Pattern()));
-  doc.Settings.View.ViewZoom = 1;
-  ImgSetSettings& img = doc.Settings.ImgSet;
-  img.OptLineWide = 1;
-  img.TxtSupMax = img.TxtAxisGMax = img.TxtAcceMax = "5";
-  img.txtDMax = "5";
   DrawInputs in;
-  in.PicWidthTwips = in.PicHeightTwips = 9015;
+  test::UseDesignedPicture(doc, in);
+  doc.Settings.ImgSet.txtDMax = "5";
   in.RunState = f.run.runState;
   platform::RecordingCanvas pic(601, 601);
   ASSERT_EQ(RunModelViewPass(pic, doc, in).Status, PassStatus::Drawn);

@@ -16,6 +16,7 @@
 #include "frame/drawing/model_view_pass.h"
 #include "frame/files/model_files.h"
 #include "platform/core/recording_canvas.h"
+#include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
 namespace {
@@ -307,13 +308,8 @@ TEST(FailingModels, ThePictureMarksThePlaceOfTheFault) {
   f.RunWithoutCheck();
   ASSERT_EQ(f.run.runState, RunStateCode::Singular);
   FrameDoc& doc = f.doc;
-  doc.Settings.View.ViewZoom = 1;
-  ImgSetSettings& img = doc.Settings.ImgSet;
-  img.OptLineWide = 1;
-  img.TxtSupMax = img.TxtAxisGMax = img.TxtAcceMax = "5";
-  img.txtDMax = "5";
   DrawInputs in;
-  in.PicWidthTwips = in.PicHeightTwips = 9015;
+  test::UseDesignedPicture(doc, in);
   in.RunState = f.run.runState;
   constexpr platform::VbColor kRed = platform::RGB(255, 0, 0);
   auto redRings = [&](platform::RecordingCanvas& pic) {

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/textfile/text_file.h"
@@ -83,6 +84,20 @@ class BatchCommandTest : public StartedWindowTest {
   }
 
   fs::path Out(const std::string& kind, const std::string& name) const { return root_ / "out" / kind / name; }
+
+  // Starts a run with the outputs ticked and closes the dialog when it
+  // opens again at the end; whether it did.
+  bool RunAndCloseTheSummary(platform::ScriptedModalDialogs& dialogs, std::vector<int> outputs) {
+    dialogs.Queue(StartWith(std::move(outputs)));
+    bool reopened = false;
+    dialogs.Queue([&](QDialog& dialog) {
+      reopened = true;
+      dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click();
+    });
+    window_->Calc().MnuBatchClc_Click();
+    WaitForRun();
+    return reopened;
+  }
 };
 
 TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
@@ -252,16 +267,7 @@ TEST_F(BatchCommandTest, ACalculationThatFailsMarksEveryPatternAndWritesNothing)
   for (int n = 1; n <= doc_->Model.Nodes.Count; ++n) doc_->Model.Nodes.Rec[n].SupportKind = "自由";
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
-  dialogs.Queue(StartWith({kPdf, kCsv}));
-  bool reopened = false;
-  dialogs.Queue([&](QDialog& dialog) {
-    reopened = true;
-    dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click();
-  });
-  window_->Calc().MnuBatchClc_Click();
-  WaitForRun();
-
-  EXPECT_TRUE(reopened);
+  EXPECT_TRUE(RunAndCloseTheSummary(dialogs, {kPdf, kCsv}));
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "pdf"));
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));
   for (int p : {1, 2}) {
@@ -292,16 +298,7 @@ TEST_F(BatchCommandTest, APatternTheDataCheckRefusesIsMarkedAndTheOthersAreCalcu
   doc_->Model.Patterns.Rec[3].Loads.PointLoad[2] = {1e200, 0, 0};
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
-  dialogs.Queue(StartWith({kCsv}));
-  bool reopened = false;
-  dialogs.Queue([&](QDialog& dialog) {
-    reopened = true;
-    dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click();
-  });
-  window_->Calc().MnuBatchClc_Click();
-  WaitForRun();
-
-  EXPECT_TRUE(reopened);
+  EXPECT_TRUE(RunAndCloseTheSummary(dialogs, {kCsv}));
   EXPECT_EQ(doc_->Batch.Flag, 1);
   EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 1);
   EXPECT_TRUE(fs::exists(Out("csv", "sample(水平_荷重).csv")));
