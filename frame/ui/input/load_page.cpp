@@ -545,11 +545,17 @@ void LoadPage::ComboPLoadScroll_Click() {
   SwitchLoadPattern(m, next);
   ShowPatternFields();
   host_.Dsp_Grid_All();
+  // A solved pattern shows its results; a switch to an unsolved one is a
+  // change of the data, and a step of the history.
   doc_.ResultShown = m.Patterns.Rec[next].Solved > 0;
-  if (doc_.ResultShown) host_.DspResultGrid();
-  // The data files keep which pattern is current.
-  doc_.DataChanged = true;
-  Guarded([&] { AddUndoLog(doc_, kUndoPatternSwitch, 0, std::to_string(old), std::to_string(next)); });
+  if (doc_.ResultShown) {
+    host_.DspResultGrid();
+  } else {
+    doc_.DataChanged = true;
+    Guarded([&] {
+      AddUndoLog(doc_, kUndoPatternSwitch, static_cast<std::int16_t>(next), std::to_string(old), std::to_string(next));
+    });
+  }
   host_.Dsp_Pic();
   TxtPLoadName->setFocus();
 }
