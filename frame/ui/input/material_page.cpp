@@ -199,7 +199,6 @@ void MaterialPage::BoxChanged(MaterialBox box) {
   } else {
     edits_.Filled(box);
   }
-  if (RuleOf(box).UndoKind != 0) host_.SetUndoRedoBtn();
   if (changed) host_.Dsp_Pic();
 }
 
@@ -245,7 +244,6 @@ void MaterialPage::ComboZai_Click() {
   FillBoxes(material);
   if (!chosen) return;
   if (ComboZai->currentText() == kFreeGrade) TxtYang->setFocus();
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -293,7 +291,6 @@ void MaterialPage::ComboMatGroup_Click() {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "材質グループ選択",
                                        "材質が変更されていますので確認して下さい。"));
   }
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -313,14 +310,12 @@ void MaterialPage::GridZairyo_Click(int row) {
   const int material = ShownMaterial();
   if (CycleMemberKind(doc_, material)) {
     host_.Dsp_Grid_All();
-    host_.SetUndoRedoBtn();
   }
   host_.Dsp_Pic();
 }
 
 void MaterialPage::ChkTrussAll_Click() {
   SwitchAllTruss(doc_, ChkTrussAll->isChecked());
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -377,7 +372,6 @@ void MaterialPage::ComboZaiScroll_Click() {
   doc_.Model.Materials.Current = static_cast<std::int16_t>(index + 1);
   AddUndoLog(doc_, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
              std::to_string(index + 1));
-  host_.SetUndoRedoBtn();
   RedrawHighlight();
 }
 
@@ -410,7 +404,6 @@ void MaterialPage::TxtZairyoMeisho_Change() {
         ComboZaiScroll->setItemText(
             i, QString::fromStdString(RenamedListEntry(ComboZaiScroll->itemText(i).toStdString(), text)));
       }
-      host_.SetUndoRedoBtn();
       break;
     }
     case NameChange::NoMaterial:
@@ -496,7 +489,6 @@ void MaterialPage::ClearSection() {
     return;
   }
   host_.Dsp_Grid_All();
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -560,7 +552,6 @@ void MaterialPage::ChooseSection() {
   host_.Dsp_Pic();
   host_.Dsp_Grid_All();
   ShowSwatch();
-  host_.SetUndoRedoBtn();
   doc_.DataChanged = true;
 }
 
@@ -623,7 +614,6 @@ void MaterialPage::ComboZaisituPath_Click() {
                                        "材質が変更されていますので確認して下さい。"));
   }
   if (reassign) {
-    host_.SetUndoRedoBtn();
     host_.Dsp_Pic();
   }
 }
