@@ -18,6 +18,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
+#include "common/ui/file_text_boxes.h"
 #include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
@@ -311,11 +312,13 @@ LoadPage::~LoadPage() = default;
 void LoadPage::MakePatternFields(QWidget* page) {
   TxtPLoadName = kit_.Make<QLineEdit>(page, "TxtPLoadName", {120, 900, 2835, 330});
   TxtPLoadName->setToolTip("荷重パターン名称の表示と入力をします");
+  ui::KeepFileText(TxtPLoadName);
   platform::OnChange(this, TxtPLoadName, [this] { TxtPLoadName_Change(); });
   TxtPLoadName->installEventFilter(this);
   for (int i = 0; i < 3; ++i) {
     TxtPloadComment[static_cast<std::size_t>(i)] =
         kit_.Make<QLineEdit>(page, IndexedName("TxtPloadComment", i), {120, 2160.0 + i * 390, 5175, 330});
+    ui::KeepFileText(TxtPloadComment[static_cast<std::size_t>(i)]);
     platform::OnChange(this, TxtPloadComment[static_cast<std::size_t>(i)], [this, i] { TxtPloadComment_Change(i); });
   }
   const char* accelerations[] = {"GX", "GY", "GZ"};

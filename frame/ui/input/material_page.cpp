@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/grade_matching.h"
@@ -72,6 +73,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   label("材料名称", kTop);
   TxtZairyoMeisho = kit_.Make<QLineEdit>(page, "TxtZairyoMeisho", {kBoxLeft, kTop, 2160, 330});
   TxtZairyoMeisho->setToolTip("材料名称の表示と入力をします");
+  ui::KeepFileText(TxtZairyoMeisho);
   label("材質", kTop + kRow);
   ComboZai = kit_.Make<QComboBox>(page, "ComboZai", {kBoxLeft, kTop + kRow, 2160, 330});
   ComboZai->setToolTip("材質をリスト表示して選択します");
