@@ -18,6 +18,7 @@
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
 #include "frame/input/element_commands.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/page_commit.h"
@@ -197,7 +198,6 @@ void ElementPage::BtnElemCmd_Click(int Index) {
       case 2: InsertElemRow(); break;
     }
   }
-  host_.SetUndoRedoBtn();
 }
 
 // The refusals of add and insert: the table bound, and a model without
@@ -301,7 +301,6 @@ void ElementPage::BtnElemClr_Click() {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
   }
-  host_.SetUndoRedoBtn();
   if (platform::MsgBox("要素データを全て消去してもよろしいですか？", platform::MsgButtons::OkCancel,
                        platform::MsgIcon::Warning, title) != platform::MsgAnswer::Ok) {
     return;
@@ -385,11 +384,9 @@ void ElementPage::EscapePicking() {
     // The half-made member has the same start and end node: delete its row
     // and take back the undo entry the deletion recorded, so that an undo
     // does not bring it back.
-    const int changes = doc_.Undo.UndoPos;
-    const int snapshots = doc_.Undo.UndoFileCount;
+    const UndoMark before = MarkUndo(doc_.Undo);
     platform::Press(BtnElemCmd[1]);
-    if (doc_.Undo.UndoPos > changes) --doc_.Undo.UndoPos;
-    if (doc_.Undo.UndoFileCount > snapshots) --doc_.Undo.UndoFileCount;
+    WithdrawUndo(doc_.Undo, before);
   }
   OptElemImg[0]->setChecked(true);
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/grade_matching.h"
@@ -72,6 +73,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   label("材料名称", kTop);
   TxtZairyoMeisho = kit_.Make<QLineEdit>(page, "TxtZairyoMeisho", {kBoxLeft, kTop, 2160, 330});
   TxtZairyoMeisho->setToolTip("材料名称の表示と入力をします");
+  ui::KeepFileText(TxtZairyoMeisho);
   label("材質", kTop + kRow);
   ComboZai = kit_.Make<QComboBox>(page, "ComboZai", {kBoxLeft, kTop + kRow, 2160, 330});
   ComboZai->setToolTip("材質をリスト表示して選択します");
@@ -199,7 +201,6 @@ void MaterialPage::BoxChanged(MaterialBox box) {
   } else {
     edits_.Filled(box);
   }
-  if (RuleOf(box).UndoKind != 0) host_.SetUndoRedoBtn();
   if (changed) host_.Dsp_Pic();
 }
 
@@ -245,7 +246,6 @@ void MaterialPage::ComboZai_Click() {
   FillBoxes(material);
   if (!chosen) return;
   if (ComboZai->currentText() == kFreeGrade) TxtYang->setFocus();
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -293,7 +293,6 @@ void MaterialPage::ComboMatGroup_Click() {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "材質グループ選択",
                                        "材質が変更されていますので確認して下さい。"));
   }
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -313,14 +312,12 @@ void MaterialPage::GridZairyo_Click(int row) {
   const int material = ShownMaterial();
   if (CycleMemberKind(doc_, material)) {
     host_.Dsp_Grid_All();
-    host_.SetUndoRedoBtn();
   }
   host_.Dsp_Pic();
 }
 
 void MaterialPage::ChkTrussAll_Click() {
   SwitchAllTruss(doc_, ChkTrussAll->isChecked());
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -377,7 +374,6 @@ void MaterialPage::ComboZaiScroll_Click() {
   doc_.Model.Materials.Current = static_cast<std::int16_t>(index + 1);
   AddUndoLog(doc_, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
              std::to_string(index + 1));
-  host_.SetUndoRedoBtn();
   RedrawHighlight();
 }
 
@@ -410,7 +406,6 @@ void MaterialPage::TxtZairyoMeisho_Change() {
         ComboZaiScroll->setItemText(
             i, QString::fromStdString(RenamedListEntry(ComboZaiScroll->itemText(i).toStdString(), text)));
       }
-      host_.SetUndoRedoBtn();
       break;
     }
     case NameChange::NoMaterial:
@@ -496,7 +491,6 @@ void MaterialPage::ClearSection() {
     return;
   }
   host_.Dsp_Grid_All();
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -560,7 +554,6 @@ void MaterialPage::ChooseSection() {
   host_.Dsp_Pic();
   host_.Dsp_Grid_All();
   ShowSwatch();
-  host_.SetUndoRedoBtn();
   doc_.DataChanged = true;
 }
 
@@ -623,7 +616,6 @@ void MaterialPage::ComboZaisituPath_Click() {
                                        "材質が変更されていますので確認して下さい。"));
   }
   if (reassign) {
-    host_.SetUndoRedoBtn();
     host_.Dsp_Pic();
   }
 }

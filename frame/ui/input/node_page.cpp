@@ -178,7 +178,6 @@ void NodePage::BtnNodeCmd_Click(int Index) {
     }
     host_.Dsp_Pic();
   }
-  host_.SetUndoRedoBtn();
 }
 
 void NodePage::Set_Txt_Setten(int Mode) {

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/ui/report/report_print.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/form_events.h"
@@ -245,11 +246,21 @@ ReportSettingsPanel::ReportSettingsPanel(QWidget* parent) : QWidget(parent), kit
   for (const std::string& e : GyoukanEntries()) ComboGyoukan->addItem(Q(e));
   for (const std::string& e : InsKoumokuEntries()) ComboInsKoumokuID->addItem(Q(e));
   kit_.Get<QLabel>("LblPermitNote")->setWordWrap(true);
-  TxtTitle->installEventFilter(new WholeTextKeys(
-      TxtTitle, [this] { return TxtTitle->text(); }, [this](const QString& t) { TxtTitle->setText(t); }));
-  TxtComment->installEventFilter(new WholeTextKeys(
-      TxtComment, [this] { return TxtComment->toPlainText(); },
-      [this](const QString& t) { TxtComment->setPlainText(t); }));
+  // The texts go into the report files; a paste replaces the whole text
+  // as the user's own edit, which the boxes check.
+  for (QLineEdit* box : TxtDeli) ui::KeepFileText(box);
+  ui::KeepFileText(TxtTitle);
+  ui::KeepFileText(TxtComment);
+  TxtTitle->installEventFilter(new WholeTextKeys(TxtTitle, [this] { return TxtTitle->text(); },
+                                                 [this](const QString& t) {
+                                                   TxtTitle->selectAll();
+                                                   TxtTitle->insert(t);
+                                                 }));
+  TxtComment->installEventFilter(new WholeTextKeys(TxtComment, [this] { return TxtComment->toPlainText(); },
+                                                   [this](const QString& t) {
+                                                     TxtComment->selectAll();
+                                                     TxtComment->insertPlainText(t);
+                                                   }));
   platform::SetFixedTwipsSize(this, kReportPanelWidth, kReportPanelHeight);
   Wire();
 }

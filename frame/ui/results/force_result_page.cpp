@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/program_setup.h"
 #include "frame/shell/column_width_templates.h"
@@ -54,6 +55,7 @@ ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc
     OptResColRead[i]->setToolTip("数字ボタンを押すとテンプレートに保存されているカラム幅を読み込みます");
     TxtTplResColCom[i] =
         kit_.Make<QLineEdit>(templates, IndexedName("TxtTplResColCom", i), {700 + left, top, 1460, 300});
+    ui::KeepFileText(TxtTplResColCom[i]);
     BtnTplResColSave[i] =
         kit_.Make<QPushButton>(templates, IndexedName("BtnTplResColSave", i), {2180 + left, top, 540, 300}, "保存");
     BtnTplResColSave[i]->setToolTip("現在のカラム幅をタイトルと共にテンプレートに保存します");

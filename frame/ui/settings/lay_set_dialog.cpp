@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/ui/number_box_keys.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
@@ -82,6 +83,7 @@ void LaySet::BuildRows() {
     TxtCol[r] = static_cast<QLineEdit*>(
         kit_.Build(ControlRow{"TxtCol", ControlKind::TextBox, "", TwipsRect{at.Left + 2940, at.Top, 780, 330}, "",
                               row, 3 + 2 * row}));
+    ui::KeepFileText(TxtLayer[r]);
     TxtLayer[r]->setText(QString::fromStdString(form_.LayerTexts[r]));
     TxtCol[r]->setText(QString::fromStdString(form_.ColourTexts[r]));
   }
