@@ -6,11 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 #include <string>
 
 #include "frame/input/material_grades.h"
+#include "frame/ui/input/input_pages.h"
+#include "frame/ui/input/material_page.h"
+#include "platform/qt/design_fonts.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/wrapping_controls.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
 namespace frame {
@@ -77,6 +87,50 @@ TEST_F(ControlTexts, TheModeViewRegionAndMaterialControlsCarryTheirOwnTexts) {
   ASSERT_NE(groups, nullptr);
   const GradeGroup* group = CurrentGradeGroup(doc_->Grades);
   EXPECT_EQ(groups->toolTip().toStdString(), group != nullptr ? group->Comment : "材質グループをリスト表示して選択します");
+}
+
+// The room a push button gives its caption beside its picture.
+int CaptionRoom(const QPushButton* button) {
+  QStyleOptionButton o;
+  o.initFrom(button);
+  o.text = button->text();
+  o.icon = button->icon();
+  o.iconSize = button->iconSize();
+  const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &o, button).width();
+  constexpr int kIconSpacing = 4;  // between picture and caption
+  return button->icon().isNull() ? room : room - button->iconSize().width() - kIconSpacing;
+}
+
+// The sample model on the material page, in the forms' font: the command
+// bar's captions, the material grid's row captions (two lines where they
+// are long) and the material list's entry show whole.
+TEST_F(ControlTexts, TheCommandBarAndTheMaterialPageShowTheirCaptionsWhole) {
+  ASSERT_TRUE(StartWithSample("sample.ZS12"));
+  window_->setFont(platform::DesignDefaultFont());
+  window_->Input().TabPre->setCurrentIndex(InputPages::kMaterialPage);
+  for (const char* name : {"BtnNew", "BtnRead", "BtnSave", "BtnDXFIN", "BtnElemAdd", "BtnUndoRedo(0)",
+                           "BtnUndoRedo(1)", "BtnClc", "BtnPrintConfig", "BtnPreView", "BtnOutPut(0)", "BtnOutPut(1)",
+                           "BtnOutPut(2)", "BtnOutPut(3)", "BtnOutPut(4)", "BtnOutPut(5)", "BtnOutPut(6)",
+                           "BtnOutPut(7)", "BtnOutPut(8)", "BtnDynaMain"}) {
+    const auto* button = qobject_cast<const QPushButton*>(window_->FindControl(name));
+    ASSERT_NE(button, nullptr) << name;
+    const QString caption = QString(button->text()).remove('&');
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), CaptionRoom(button)) << name;
+  }
+
+  const platform::FlexGrid* grid = window_->Input().Material().GridZairyo;
+  for (int r = 0; r <= 11; ++r) {
+    EXPECT_TRUE(grid->TextFits(r, 0)) << grid->Model().TextMatrix(r, 0);
+  }
+  EXPECT_EQ(grid->Model().TextMatrix(4, 0), "断面２次ﾓｰﾒﾝﾄIyB(mm4)");
+
+  const QComboBox* list = window_->Input().Material().ComboZaiScroll;
+  ASSERT_EQ(list->currentText().toStdString(), "  1 " + doc_->Model.Materials.Rec[1].Name);
+  QStyleOptionComboBox o;
+  o.initFrom(list);
+  o.currentText = list->currentText();
+  const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, list);
+  EXPECT_LE(list->fontMetrics().horizontalAdvance(list->currentText()), field.width()) << "the entry shows whole";
 }
 
 }  // namespace
