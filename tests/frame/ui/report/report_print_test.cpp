@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyleOptionButton>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -195,6 +197,45 @@ TEST_F(ReportPrint, APrinterThatCannotStartNamesTheStage) {
   EXPECT_EQ(quiet.Outcome, PrintOutcome::Failed);
   EXPECT_EQ(quiet.Stage, run.Stage);
   EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+// The four print layouts carry the design's captions, the two four-page
+// layouts alike, and a picture each: the pages of the sheet and, for four
+// pages, the order that fills it, down the columns for layout 2 and along
+// the rows for layout 3, so that each picture is the other's mirror about
+// the diagonal. Caption and picture show whole in the option.
+TEST(PrintLayoutOptions, FourPagesASheetShowTheirFillOrderInTheirPictures) {
+  ReportSettingsPanel panel(nullptr);
+  const char* captions[] = {"標準(１ページ／枚)", "２アップ(２ページ／枚)", "４アップ(４ページ／枚)",
+                            "４アップ(４ページ／枚)"};
+  std::array<QImage, 4> pictures;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const QRadioButton* option = panel.OptPrintMode[i];
+    EXPECT_EQ(option->text(), captions[i]) << i;
+    ASSERT_FALSE(option->icon().isNull()) << i;
+    pictures[i] = option->icon().pixmap(kPrintLayoutPictureSize, kPrintLayoutPictureSize).toImage();
+    ASSERT_EQ(pictures[i].size(), QSize(kPrintLayoutPictureSize, kPrintLayoutPictureSize)) << i;
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    style.icon = option->icon();
+    style.iconSize = option->iconSize();
+    const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    EXPECT_LE(option->iconSize().width() + 4 + option->fontMetrics().horizontalAdvance(option->text()), room.width())
+        << i;
+    EXPECT_GE(option->height(), kPrintLayoutPictureSize) << i;
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t j = i + 1; j < 4; ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+  }
+  int blue = 0;
+  for (int y = 0; y < kPrintLayoutPictureSize; ++y) {
+    for (int x = 0; x < kPrintLayoutPictureSize; ++x) {
+      EXPECT_EQ(pictures[2].pixel(x, y), pictures[3].pixel(y, x)) << x << "," << y;
+      if (pictures[2].pixelColor(x, y) == QColor(0, 0, 255)) ++blue;
+    }
+  }
+  EXPECT_GT(blue, 0) << "the fill order is drawn";
 }
 
 // ---- The commands of the started window -----------------------------------
