@@ -80,6 +80,7 @@
 #include "frame/ui/generate/structure_addition_dialog.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/report/template_file_dialog.h"
+#include "frame/ui/results/result_pages.h"
 #include "frame/ui/select_dsp_color.h"
 #include "frame/report/batch_run.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
@@ -531,6 +532,14 @@ int main(int argc, char** argv) {
       if (!Save(layers, prefix + "-dxflayers-open.png")) return 1;
       layers.close();
     }
+    // The result page of a pattern that was never calculated: its notice in
+    // the empty grid.
+    window.TabMain->setCurrentIndex(1);
+    window.Results().TabPost->setCurrentIndex(0);
+    doc->Model.Patterns.Current = frame::kMaxLoadPatterns;
+    window.Results().DspResultGrid();
+    QApplication::processEvents();
+    if (!Save(window, prefix + "-notice.png")) return 1;
     return 0;
   }
 

@@ -45,7 +45,7 @@ ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc
   ChkShousai = kit_.Make<platform::CheckBox>(page, "ChkShousai", {2880, 2280, 1320, 240}, "詳細表示");
   MakeCopyButtons(page, 6, {4200, 480, 1095, 360});
   GridForce = kit_.Make<FlexGrid>(page, "GridForce", {120, 2520, 5175, 5880}, doc_.Grids.GridForce);
-  MakeNotice(page, 1, {240, 2520 + 360, 4935, 600});
+  MakeNotice(page, 1, GridForce);
   Frame1[9] = kit_.Make<QGroupBox>(page, IndexedName("Frame1", 9), {5400, 480, 5535, 1920}, "カラム幅テンプレート");
   QWidget* templates = kit_.OptionGroup(Frame1[9], {0, 0, 5535, 1920});
   for (int i = 0; i < 10; ++i) {
