@@ -16,11 +16,11 @@
 #include <string>
 
 #include "common/env/app_env.h"
+#include "common/ui/report/report_preview.h"
 #include "frame/document/frame_doc.h"
 #include "frame/shell/build_constants.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/main_window.h"
-#include "frame/ui/report/report_preview.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   platform::ScriptedModalDialogs dialogs;
   bool saved = false;
   dialogs.Queue([&](QDialog& d) {
-    auto& preview = dynamic_cast<frame::ReportPreview&>(d);
+    auto& preview = dynamic_cast<report::ReportPreview&>(d);
     preview.resize(1000, 1200);
     preview.show();
     preview.FitPageWidth();

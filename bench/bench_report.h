@@ -56,7 +56,7 @@ inline std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state,
   for (const int line : {43, 44, 45, 46, 51, 60}) doc->OutTemplateTable.Cell(line, 2) = "1";
   for (const int line : {43, 51, 60}) doc->OutTemplateTable.Cell(line, 4) = "80";
   frame::ApplyOutTemplate(doc->OutTemplateTable, doc->OutTemplate);
-  frame::ReportSettings& pre = doc->Settings.PreView;
+  report::ReportSettings& pre = doc->Settings.PreView;
   pre.ChkInsKaragyo = 1;
   pre.ChkInsKoumoku = 1;
   doc->Settings.View.ViewAzimuth = 30;

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "bench/bench_report.h"
+#include "common/xlsx/sheet_book.h"
 #include "frame/csv/csv_export.h"
 #include "frame/document/frame_doc.h"
-#include "frame/export/sheet_book.h"
 #include "frame/input/table_copy.h"
 
 namespace {
@@ -57,8 +57,8 @@ void WriteMemberForceSheet(benchmark::State& state) {
   const std::string text = frame::TableCopyText(*doc, 6);
   const std::string path = (std::filesystem::path(WorkDir()) / "forces.xlsx").string();
   for (auto _ : state) {
-    frame::SheetBook book;
-    book.PasteText(book.AddSheet(), frame::SheetCellPos{}, text);
+    xlsx::SheetBook book;
+    book.PasteText(book.AddSheet(), xlsx::SheetCellPos{}, text);
     book.Write(path);
   }
   state.counters["fileKiB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;

@@ -84,8 +84,8 @@ void ExportAllPages(benchmark::State& state) {
       html.Window = csv.Window;
       html.ResultShown = true;
       const std::string htmlPath = (dir / (std::string(p.name) + ".htm")).string();
-      html.ImageName = frame::HtmlImageName(htmlPath);
-      frame::SaveHtmlPage(htmlPath, frame::BuildHtmlPage(*doc, templates, html));
+      html.ImageName = html::HtmlImageName(htmlPath);
+      html::SaveHtmlPage(htmlPath, frame::BuildHtmlPage(*doc, templates, html));
       bytes += static_cast<double>(std::filesystem::file_size(csvPath) + std::filesystem::file_size(htmlPath));
     }
   }

@@ -17,10 +17,10 @@
 
 #include "bench/bench_picture.h"
 #include "bench/bench_report.h"
+#include "common/ui/report/report_render.h"
 #include "frame/report/layout/report_run.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_picture_writer.h"
-#include "frame/ui/report/report_render.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void WriteFullReportPdf(benchmark::State& state) {
       state.SkipWithError("a report file was not written");
       return;
     }
-    frame::WriteReportPdf(frame::RunReport(*doc), path, doc->Model.Title, std::nullopt);
+    report::WriteReportPdf(frame::RunReport(*doc), path, doc->Model.Title, std::nullopt);
   }
   state.counters["pdfKiB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
 }
@@ -70,10 +70,10 @@ void WriteFullReportPdf(benchmark::State& state) {
 void PreviewPageTurn(benchmark::State& state) {
   auto doc = ReportFrame(state);
   if (!doc || !WriteWorkFiles(*doc)) return;
-  const frame::ReportPages pages = frame::RunReport(*doc);
+  const report::ReportPages pages = frame::RunReport(*doc);
   std::size_t page = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(frame::RenderReportPage(pages.Pages[page], 900, pages.FontName));
+    benchmark::DoNotOptimize(report::RenderReportPage(pages.Pages[page], 900, pages.FontName));
     page = page + 1 < pages.Pages.size() ? page + 1 : 1;
   }
 }

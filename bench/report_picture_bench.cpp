@@ -12,9 +12,9 @@
 #include <string>
 
 #include "bench/bench_frame.h"
+#include "common/report/report_picture_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/report/report_files.h"
-#include "frame/report/report_picture_file.h"
 #include "frame/report/report_picture_writer.h"
 #include "frame/results/result_grid_fill.h"
 #include "frame/shell/build_constants.h"
@@ -63,7 +63,7 @@ Reported CalculatedFrame(benchmark::State& state) {
   return r;
 }
 
-void WriteReportPicture(benchmark::State& state) {
+void report::WriteReportPicture(benchmark::State& state) {
   Reported r = CalculatedFrame(state);
   if (!r.doc) return;
   for (auto _ : state) {
@@ -72,20 +72,20 @@ void WriteReportPicture(benchmark::State& state) {
       return;
     }
   }
-  const frame::ReportPicture p = frame::ReadReportPicture(frame::ReportPicturePath(r.doc->Paths.WorkDir));
+  const report::ReportPicture p = report::ReadReportPicture(frame::ReportPicturePath(r.doc->Paths.WorkDir));
   state.counters["records"] = static_cast<double>(p.Records.size());
   state.counters["members"] = r.doc->Model.Elems.Count;
 }
 
-void ReadReportPicture(benchmark::State& state) {
+void report::ReadReportPicture(benchmark::State& state) {
   Reported r = CalculatedFrame(state);
   if (!r.doc) return;
   frame::SavePreViewImg(*r.doc, r.in);
   const std::string path = frame::ReportPicturePath(r.doc->Paths.WorkDir);
-  for (auto _ : state) benchmark::DoNotOptimize(frame::ReadReportPicture(path));
+  for (auto _ : state) benchmark::DoNotOptimize(report::ReadReportPicture(path));
 }
 
-BENCHMARK(WriteReportPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadReportPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(report::WriteReportPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(report::ReadReportPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

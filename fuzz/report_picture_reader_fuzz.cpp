@@ -11,31 +11,31 @@
 #include <string>
 #include <string_view>
 
+#include "common/report/report_picture_file.h"
+#include "common/report/report_picture_replay.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
-#include "frame/report/report_picture_file.h"
-#include "frame/report/report_picture_replay.h"
 #include "platform/core/recording_canvas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = textfile::FromCp932(std::string_view(reinterpret_cast<const char*>(data), size));
   textfile::LineSource in("ZN3DIMG.TMP", textfile::SplitLines(text));
-  frame::ReportPicture picture;
+  report::ReportPicture picture;
   try {
-    picture = frame::ReadReportPicture(in);
+    picture = report::ReadReportPicture(in);
   } catch (const textfile::FileError&) {
     return 0;  // the file's fault, reported with its place
   }
 
   // Written as the writer writes it, the records read back to the same
   // lines.
-  const std::vector<std::string> lines = frame::ReportPictureLines(picture);
+  const std::vector<std::string> lines = report::ReportPictureLines(picture);
   textfile::LineSource again("ZN3DIMG.TMP", lines);
-  if (frame::ReportPictureLines(frame::ReadReportPicture(again)) != lines) std::abort();
+  if (report::ReportPictureLines(report::ReadReportPicture(again)) != lines) std::abort();
 
   platform::RecordingCanvas canvas(600, 450);
   try {
-    frame::ReplayReportPicture(picture, canvas);
+    report::ReplayReportPicture(picture, canvas);
   } catch (const platform::CanvasOverflow&) {
   }
   return 0;

@@ -8,7 +8,7 @@ namespace frame {
 
 void CsvBuild::Heading(int h) {
   if (Complete() || flags.NotOutKomoku.at(static_cast<std::size_t>(h)) != 0) return;
-  Add(CsvRecord{report.tpl.Headings.at(static_cast<std::size_t>(h))});
+  Add(csv::CsvRecord{report.tpl.Headings.at(static_cast<std::size_t>(h))});
 }
 
 std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& pages) {
@@ -28,8 +28,8 @@ std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& 
 
 namespace {
 
-CsvRecord HeaderRecord(const FrameDoc& doc, const CsvExportInputs& in) {
-  CsvRecord r;
+csv::CsvRecord HeaderRecord(const FrameDoc& doc, const CsvExportInputs& in) {
+  csv::CsvRecord r;
   r.Texts(ExportTitleCells(doc, in.Window, in.Version));
   r.Text("出力テンプレート設定(0=反映する,1=反映しない)").Int(in.Complete ? 1 : 0);
   return r;
@@ -40,7 +40,7 @@ CsvRecord HeaderRecord(const FrameDoc& doc, const CsvExportInputs& in) {
 void PageRecords(CsvBuild& b, void (*write)(PageLines&)) {
   PageLines page(
       [&b](const PageCells& cells) {
-        CsvRecord r;
+        csv::CsvRecord r;
         for (const PageCell& c : cells) {
           if (c.integer) r.Int(c.number);
           else r.Text(c.text);
@@ -53,7 +53,7 @@ void PageRecords(CsvBuild& b, void (*write)(PageLines&)) {
 
 }  // namespace
 
-CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in) {
+csv::CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in) {
   CsvBuild b(doc, in);
   b.Add(HeaderRecord(doc, in));
   const ShownPages& p = in.Window.Pages;

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/csv/csv_file.h"
+#include "common/csv/csv_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/report/report_data_writer.h"
 
@@ -35,7 +35,7 @@ struct CsvRefusal {
 std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& pages);
 
 // The whole file of the page shown.
-CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in);
+csv::CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in);
 
 // The failure wording of every failed export.
 inline constexpr const char* kCsvFailure =

@@ -7,6 +7,10 @@
 
 namespace frame {
 
+// The sections write their records through the suite's CSV writer.
+using csv::CsvFile;
+using csv::CsvRecord;
+
 struct CsvBuild {
   CsvBuild(const FrameDoc& d, const CsvExportInputs& i)
       : doc(d), in(i), report(d, i.Window), flags(ReadReportTableTemplate(d.OutTemplate)) {}

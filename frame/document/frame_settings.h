@@ -20,16 +20,13 @@
 #include <cstdint>
 #include <string>
 
+#include "common/report/report_settings.h"
+#include "platform/core/window_rect.h"
+
 namespace frame {
 
 // Red, green and blue as the texts of three boxes ("0" to "255").
 using ColorTexts = std::array<std::string, 3>;
-
-// A window's position and size in twips.
-struct WindowRect {
-  float Left = 0, Top = 0, Width = 0, Height = 0;
-  bool operator==(const WindowRect&) const = default;
-};
 
 // Output folders of the file commands.
 struct OutputFolders {
@@ -182,48 +179,6 @@ inline bool ElemInDisplayGroup(const ViewState& v, int e) {
   return v.GroupDspOn == 0 || v.GroupElemIn.at(static_cast<std::size_t>(e)) == 1;
 }
 
-// Print preview and report (PreView). The report title and comment are the
-// model's (Model.Title, Model.Comment).
-struct ReportSettings {
-  std::int16_t ChkFile = 0;  // file name in the header line
-  std::int16_t Chkdate = 0;  // creation date in the header line
-  std::array<std::string, 3> TxtDeli;  // before the name, after it, before the date
-  std::int16_t OptImgColor = 0;  // 0 colour, 1 every pen black
-  std::int16_t OptGyoCol = 0;    // row shading: 0 none, 1 grey 240, 2 grey 220
-  float ComboFontSize = 0;       // points
-  float ComboGyoukan = 0;        // line spacing in points
-  // Page margins in millimetres (TxtSheetSet 2 to 5).
-  float MarginTop = 0, MarginBottom = 0, MarginLeft = 0, MarginRight = 0;
-  std::int16_t ComboImgScale = 0;  // picture scale in percent
-  std::int16_t OptPrintMode = 0;   // pages per sheet
-  std::int16_t ChkPageOut = 0;
-  std::string PageStart;  // TxtSheetSet(0): first page number
-  std::int16_t ChkPageSum = 0;
-  std::int16_t ChkPageInpSum = 0;
-  std::string PageSum;    // TxtSheetSet(1): the entered total
-  std::int16_t OptPagePos = 0;  // 0 右, 1 中央, 2 左
-  std::int16_t ChkInsKoumoku = 0;
-  std::int16_t ComboInsKoumokuID = 0;
-  std::int16_t ChkInsKaragyo = 0;
-  std::int16_t ChkInsPageHeader = 0;
-  // Which report the report data file holds (ReportKind of
-  // frame/document/report_sections.h): set by the writers of that file, read
-  // by the report. Not kept between runs.
-  std::int16_t ReportKind = 0;
-  // The printer of the reports, taken from the system's printer at start-up
-  // and never kept: its device name, paper-size code (the system's paper
-  // numbers: 9 A4), paper-source code and orientation (1 portrait,
-  // 2 landscape).
-  std::string PrinterName;
-  std::int16_t PaperSize = 9;
-  std::int16_t PaperBin = 0;
-  std::int16_t PaperOrient = 1;
-  // The name the report is printed under; the output commands add the
-  // page's name for the time of one print.
-  std::string PrintJobName;
-  bool operator==(const ReportSettings&) const = default;
-};
-
 constexpr int kLayerItems = 12;
 
 // CAD and DXF layers (LaySet): one layer name and colour number per drawing
@@ -341,8 +296,8 @@ using GridNodeWidthArray = std::array<std::int32_t, kGridNodeWidthCount>;
 using GridForceWidthArray = std::array<std::int32_t, kGridForceWidthCount>;
 
 struct FrameSettings {
-  WindowRect MainWindow;
-  WindowRect PreViewWindow;
+  platform::WindowRect MainWindow;
+  platform::WindowRect PreViewWindow;
   OutputFolders Folders;
   std::string ZairyoDir;    // section-shape data folder in use
   std::string ZaisituFile;  // full path of the material-grade file in use
@@ -351,7 +306,9 @@ struct FrameSettings {
   ZaiSeleSettings ZaiSele;
   ImgSetSettings ImgSet;
   ViewState View;
-  ReportSettings PreView;
+  // Print preview and report (report/report_settings.h). The report title
+  // and comment are the model's (Model.Title, Model.Comment).
+  report::ReportSettings PreView;
   LaySetSettings LaySet;
   OptionSetSettings OptionSet;
   BmpSizeSettings BmpSizeSet;

@@ -1,33 +1,17 @@
 #pragma once
-// The file side of the picture exports: the names the save dialogs propose
-// and what the chosen path leaves behind, the bitmap size, the CAD drawing
-// file and the DXF file. Each file is written whole or not at all.
+// The file side of the picture exports: the bitmap size, the CAD drawing
+// file and the DXF file. Each file is written whole or not at all. The
+// names the save dialogs propose are the suite's (report/output_names.h).
 
 #include <optional>
 #include <string>
 
+#include "common/report/output_names.h"
 #include "frame/document/bitmap_size.h"
 #include "frame/document/frame_doc.h"
 #include "frame/export/vector_drawing.h"
 
 namespace frame {
-
-// The name an export proposes: the output name without its extension,
-// followed by "(" pattern name ")" when the current pattern has a name.
-std::string ProposedOutputName(const std::string& outputName, const std::string& patternName);
-
-// The output name after an export: cut before the pattern's parenthesised
-// name when that occurs after the first character, so that the next export
-// proposes the same base name; otherwise unchanged.
-std::string CutBackOutputName(const std::string& outputName, const std::string& patternName);
-
-// The folder and the file name of a chosen path: the folder is the path's
-// directory part (whatever the folder names hold), without a trailing
-// separator.
-struct ChosenOutput {
-  std::string Folder, FileName;
-};
-ChosenOutput SplitChosenPath(const std::string& path);
 
 // The vector drawing as the CAD drawing file's lines, and as the DXF
 // file's lines (its header, the ENTITIES section and the end of file).

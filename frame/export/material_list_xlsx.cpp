@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "common/textfile/text_file.h"
+#include "common/xlsx/sheet_book.h"
+#include "common/xlsx/xlsx_file.h"
 #include "frame/document/frame_doc.h"
-#include "frame/export/sheet_book.h"
-#include "frame/export/xlsx_file.h"
 #include "frame/files/undo_replay.h"
 
 namespace frame {
@@ -77,12 +77,12 @@ namespace {
 
 void WriteLine(lxw_worksheet* sheet, int row, const ListLine& line) {
   const auto r = static_cast<lxw_row_t>(row - 1);
-  CheckXlsx(worksheet_write_string(sheet, r, 0, line.first.c_str(), nullptr), "項目名");
+  xlsx::CheckXlsx(worksheet_write_string(sheet, r, 0, line.first.c_str(), nullptr), "項目名");
   double number = 0;
-  if (SheetNumber(line.second, number)) {
-    CheckXlsx(worksheet_write_number(sheet, r, 1, number, nullptr), "値");
+  if (xlsx::SheetNumber(line.second, number)) {
+    xlsx::CheckXlsx(worksheet_write_number(sheet, r, 1, number, nullptr), "値");
   } else if (!line.second.empty()) {
-    CheckXlsx(worksheet_write_string(sheet, r, 1, line.second.c_str(), nullptr), "値");
+    xlsx::CheckXlsx(worksheet_write_string(sheet, r, 1, line.second.c_str(), nullptr), "値");
   }
 }
 
@@ -101,7 +101,7 @@ std::string MaterialListPath(const std::string& workDir, const std::tm& now) {
 
 void WriteMaterialListXlsx(const std::string& path, const std::vector<ListLine>& header,
                            const std::vector<MaterialListEntry>& blocks) {
-  WriteWorkbookAtomic(path, [&](lxw_workbook* book) {
+  xlsx::WriteWorkbookAtomic(path, [&](lxw_workbook* book) {
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     if (sheet == nullptr) throw std::runtime_error("シートを作成できません");
     for (std::size_t i = 0; i < header.size(); ++i) WriteLine(sheet, static_cast<int>(i) + 1, header[i]);

@@ -139,8 +139,18 @@ void DrawVectorNumbers(VectorPass& p) {
   placed(VectorItem::MaterialNumbers, -1, [](int, const ElemRecord& r) { return std::to_string(r.Material); });
 }
 
-void DrawVectorView(VectorCanvas& out, const FrameDoc& doc, const VectorOptions& options) {
-  VectorPass p{out, doc, options, ComputeVectorSetUp(doc)};
+std::vector<cad::VectorLayer> VectorLayers(const LaySetSettings& layers) {
+  std::vector<cad::VectorLayer> out;
+  for (std::size_t i = 0; i < layers.TxtLayer.size(); ++i) out.push_back({layers.TxtLayer[i], layers.TxtCol[i]});
+  return out;
+}
+
+cad::VectorWindow VectorWindowOf(const ViewWindow& window) {
+  return {window.Left, window.Top, window.Right, window.Bottom};
+}
+
+void DrawVectorView(cad::VectorCanvas& out, const FrameDoc& doc, const VectorOptions& options) {
+  VectorPass p{VectorPen(out), doc, options, ComputeVectorSetUp(doc)};
   DrawNodeMarks(p);
   DrawAxisTriad(p);
   DrawNodeSymbols(p);

@@ -6,11 +6,54 @@
 // own, drawn item by item on the items' layers.
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
+#include "common/cad/vector_canvas.h"
 #include "frame/document/frame_doc.h"
-#include "frame/export/vector_canvas.h"
 
 namespace frame {
+
+// The drawing items, each with its layer name and colour number of the
+// layer settings (LaySetSettings::TxtLayer, TxtCol), in that order.
+enum class VectorItem : int {
+  NodeMarks = 0,
+  Supports = 1,
+  Members = 2,
+  PointLoads = 3,
+  DistLoads = 4,
+  Displacement = 5,
+  MomentDiagram = 6,
+  ShearDiagram = 7,
+  NodeNumbers = 8,
+  ElemNumbers = 9,
+  MaterialNumbers = 10,
+  Axes = 11,
+};
+
+// The layers of the drawing, one per item in item order, as the layer
+// settings name and colour them.
+std::vector<cad::VectorLayer> VectorLayers(const LaySetSettings& layers);
+// The picture's view window as the canvas takes it.
+cad::VectorWindow VectorWindowOf(const ViewWindow& window);
+
+// The drawing's side of a vector canvas: the items select their layers,
+// and positions are picture points.
+class VectorPen {
+ public:
+  explicit VectorPen(cad::VectorCanvas& canvas) : canvas_(canvas) {}
+  void SelectLayer(VectorItem item) const { canvas_.SelectLayer(static_cast<std::size_t>(item)); }
+  void PenColor(int number) const { canvas_.PenColor(number); }
+  void PenWidth(int width) const { canvas_.PenWidth(width); }
+  void Text(double x, double y, double height, std::string_view text) const { canvas_.Text(x, y, height, text); }
+  void Text(const PicturePoint& at, double height, std::string_view text) const { Text(at.X, at.Y, height, text); }
+  void Line(const PicturePoint& a, const PicturePoint& b) const { canvas_.Line(a.X, a.Y, b.X, b.Y); }
+  void Circle(const PicturePoint& c, double radius) const { canvas_.Circle(c.X, c.Y, radius); }
+  void Point(const PicturePoint& p) const { canvas_.PSet(p.X, p.Y); }
+
+ private:
+  cad::VectorCanvas& canvas_;
+};
 
 // The sizes of one drawing, computed before anything is written.
 struct VectorSetUp {
@@ -39,7 +82,7 @@ struct VectorOptions {
 // trapezoid loads, deformed shape, moment and shear diagrams, node, member
 // and material numbers. Each item selects its layer first, also when it
 // then draws nothing.
-void DrawVectorView(VectorCanvas& out, const FrameDoc& doc, const VectorOptions& options);
+void DrawVectorView(cad::VectorCanvas& out, const FrameDoc& doc, const VectorOptions& options);
 
 // The steps of DrawVectorView, one per item or pair of items.
 struct VectorPass;
@@ -57,7 +100,7 @@ void DrawVectorNumbers(VectorPass& p);
 
 // What the steps share.
 struct VectorPass {
-  VectorCanvas& Out;
+  VectorPen Out;
   const FrameDoc& Doc;
   VectorOptions Options;
   VectorSetUp Set;

@@ -60,55 +60,43 @@ std::variant<HtmlTemplates, HtmlRefusal> ReadHtmlTemplates(const std::vector<std
       {kHtmlTableFile, "HTML表設定ファイルが見つかりません．", &table},
   }};
   for (const File& f : files) {
-    bool found = false;
-    for (const std::string& folder : folders) {
-      if (folder.empty()) continue;
-      const std::filesystem::path path = std::filesystem::path(folder) / f.name;
-      std::error_code error;
-      if (!std::filesystem::is_regular_file(path, error)) continue;
-      *f.lines = textfile::ReadLines(path.string());
-      found = true;
-      break;
-    }
-    if (!found) return HtmlRefusal{kHtmlTitle, f.missing};
+    std::optional<std::vector<std::string>> lines = html::ReadFirstTemplate(folders, f.name);
+    if (!lines) return HtmlRefusal{kHtmlTitle, f.missing};
+    *f.lines = std::move(*lines);
   }
-  std::optional<HtmlTableParts> parts = ReadHtmlTableParts(table);
+  std::optional<html::HtmlTableParts> parts = html::ReadHtmlTableParts(table);
   if (!parts) return HtmlRefusal{kHtmlTitle, "HTML表設定ファイルに異常（行数が６行以外）があります。"};
   t.Parts = std::move(*parts);
   return t;
 }
 
-std::string HtmlImageName(const std::string& pagePath) {
-  return std::filesystem::path(pagePath).stem().string() + ".bmp";
-}
-
 namespace {
 
 // What the three plain markers of every page write.
-void PlainMarkers(const HtmlBuild& b, std::vector<HtmlMarker>& markers) {
-  markers.push_back({"ファイル名＋日付", [&b](HtmlPage& page) {
+void PlainMarkers(const HtmlBuild& b, std::vector<html::HtmlMarker>& markers) {
+  markers.push_back({"ファイル名＋日付", [&b](html::HtmlPage& page) {
                        const ReportDataInputs& w = b.in.Window;
                        const std::string line =
                            MakeFileNameDateLine(b.doc.Settings.PreView, b.doc.CaptionFileName, w.PatternNameText, w.Today);
                        if (!line.empty()) page.Text(line);
                      }});
-  markers.push_back({"計算タイトル", [&b](HtmlPage& page) {
+  markers.push_back({"計算タイトル", [&b](html::HtmlPage& page) {
                        if (!b.doc.Model.Title.empty()) page.Text(b.doc.Model.Title);
                      }});
-  markers.push_back({"画像ファイル名", [&b](HtmlPage& page) {
-                       page.Raw("<IMG SRC=\"" + HtmlEscape(b.in.ImageName) + "\">");
+  markers.push_back({"画像ファイル名", [&b](html::HtmlPage& page) {
+                       page.Raw("<IMG SRC=\"" + html::HtmlEscape(b.in.ImageName) + "\">");
                      }});
 }
 
-using Section = void (*)(const HtmlBuild&, HtmlPage&);
+using Section = void (*)(const HtmlBuild&, html::HtmlPage&);
 
-HtmlMarker Marker(const HtmlBuild& b, std::string_view text, Section section) {
-  return {text, [&b, section](HtmlPage& page) { section(b, page); }};
+html::HtmlMarker Marker(const HtmlBuild& b, std::string_view text, Section section) {
+  return {text, [&b, section](html::HtmlPage& page) { section(b, page); }};
 }
 
 // The remarks and comment of the overall, per-material and grid-line pages.
-void PageRemarks(const HtmlBuild& b, HtmlPage& page) { HtmlRemarks(b, page); }
-void PageComment(const HtmlBuild& b, HtmlPage& page) { HtmlComment(b, page); }
+void PageRemarks(const HtmlBuild& b, html::HtmlPage& page) { HtmlRemarks(b, page); }
+void PageComment(const HtmlBuild& b, html::HtmlPage& page) { HtmlComment(b, page); }
 
 // The markers of the member tables, in the templates' order.
 struct MemberMarker {
@@ -125,14 +113,14 @@ constexpr std::array<MemberMarker, 7> kMemberMarkers{{
     {"TABLE_合成応力", HtmlMemberKind::Combined},
 }};
 
-void MemberMarkers(const HtmlBuild& b, HtmlMemberPage where, std::vector<HtmlMarker>& markers) {
+void MemberMarkers(const HtmlBuild& b, HtmlMemberPage where, std::vector<html::HtmlMarker>& markers) {
   for (const MemberMarker& m : kMemberMarkers) {
-    markers.push_back({m.text, [&b, where, kind = m.kind](HtmlPage& page) { HtmlMemberTable(b, page, kind, where); }});
+    markers.push_back({m.text, [&b, where, kind = m.kind](html::HtmlPage& page) { HtmlMemberTable(b, page, kind, where); }});
   }
 }
 
-std::vector<HtmlMarker> OverallMarkers(const HtmlBuild& b) {
-  std::vector<HtmlMarker> m;
+std::vector<html::HtmlMarker> OverallMarkers(const HtmlBuild& b) {
+  std::vector<html::HtmlMarker> m;
   PlainMarkers(b, m);
   m.push_back(Marker(b, "TABLE_基本データ", HtmlOverallBasicData));
   m.push_back(Marker(b, "TABLE_節点データ", HtmlNodeTable));
@@ -156,8 +144,8 @@ std::vector<HtmlMarker> OverallMarkers(const HtmlBuild& b) {
 
 // The grid-line page shares the overall page's template: the model and
 // load markers are taken without output.
-std::vector<HtmlMarker> GridLineMarkers(const HtmlBuild& b) {
-  std::vector<HtmlMarker> m;
+std::vector<html::HtmlMarker> GridLineMarkers(const HtmlBuild& b) {
+  std::vector<html::HtmlMarker> m;
   PlainMarkers(b, m);
   m.push_back(Marker(b, "TABLE_基本データ", HtmlGridLineBasicData));
   m.push_back(Marker(b, "TABLE_変位データ", HtmlGridLineDisplacementTable));
@@ -176,12 +164,12 @@ std::vector<HtmlMarker> GridLineMarkers(const HtmlBuild& b) {
 
 // The per-material page: the material shown, its tables and the members of
 // that material.
-std::vector<HtmlMarker> MaterialWiseMarkers(const HtmlBuild& b) {
-  std::vector<HtmlMarker> m;
+std::vector<html::HtmlMarker> MaterialWiseMarkers(const HtmlBuild& b) {
+  std::vector<html::HtmlMarker> m;
   PlainMarkers(b, m);
   const int material = b.doc.ResultPages.Sel.selZaiNo;
-  m.push_back({"TABLE_基本データ", [&b, material](HtmlPage& page) { HtmlMaterialWiseBasicData(b, page, material); }});
-  m.push_back({"TABLE_材料データ", [&b, material](HtmlPage& page) { HtmlMaterialTablesOf(b, page, material); }});
+  m.push_back({"TABLE_基本データ", [&b, material](html::HtmlPage& page) { HtmlMaterialWiseBasicData(b, page, material); }});
+  m.push_back({"TABLE_材料データ", [&b, material](html::HtmlPage& page) { HtmlMaterialTablesOf(b, page, material); }});
   m.push_back(Marker(b, "TABLE_荷重パターンデータ", HtmlLoadPatternTable));
   m.push_back(Marker(b, "TABLE_最大曲げ・せん断データ", HtmlMaterialMaxResultTable));
   MemberMarkers(b, HtmlMemberPage::MaterialWise, m);
@@ -190,8 +178,8 @@ std::vector<HtmlMarker> MaterialWiseMarkers(const HtmlBuild& b) {
   return m;
 }
 
-std::vector<HtmlMarker> ElementDetailMarkers(const HtmlBuild& b) {
-  std::vector<HtmlMarker> m;
+std::vector<html::HtmlMarker> ElementDetailMarkers(const HtmlBuild& b) {
+  std::vector<html::HtmlMarker> m;
   PlainMarkers(b, m);
   m.push_back(Marker(b, "TABLE_基本データ", HtmlElementDetailBasicData));
   m.push_back(Marker(b, "TABLE_座標・変位データ", HtmlElementDetailNodeTable));
@@ -204,15 +192,15 @@ std::vector<HtmlMarker> ElementDetailMarkers(const HtmlBuild& b) {
       {"TABLE_合成応力", HtmlDetailSection::Combined},
   }};
   for (const auto& [text, section] : sections) {
-    m.push_back({text, [&b, section](HtmlPage& page) { HtmlElementDetailTable(b, page, section); }});
+    m.push_back({text, [&b, section](html::HtmlPage& page) { HtmlElementDetailTable(b, page, section); }});
   }
-  m.push_back({"TABLE_備考", [&b](HtmlPage& page) { HtmlRemarks(b, page, kDetailRemarkFlags); }});
-  m.push_back({"TABLE_コメント", [&b](HtmlPage& page) { HtmlComment(b, page, kDetailRemarkFlags); }});
+  m.push_back({"TABLE_備考", [&b](html::HtmlPage& page) { HtmlRemarks(b, page, kDetailRemarkFlags); }});
+  m.push_back({"TABLE_コメント", [&b](html::HtmlPage& page) { HtmlComment(b, page, kDetailRemarkFlags); }});
   return m;
 }
 
-std::vector<HtmlMarker> SummaryMarkers(const HtmlBuild& b) {
-  std::vector<HtmlMarker> m;
+std::vector<html::HtmlMarker> SummaryMarkers(const HtmlBuild& b) {
+  std::vector<html::HtmlMarker> m;
   PlainMarkers(b, m);
   m.push_back(Marker(b, "TABLE_材料集計データ", HtmlSummaryTable));
   m.push_back(Marker(b, "TABLE_コメント", HtmlSummaryComment));
@@ -224,22 +212,22 @@ std::vector<HtmlMarker> SummaryMarkers(const HtmlBuild& b) {
 std::vector<std::string> BuildHtmlPage(const FrameDoc& doc, const HtmlTemplates& templates,
                                        const HtmlExportInputs& in) {
   const HtmlBuild b(doc, in);
-  HtmlPage page(templates.Parts);
+  html::HtmlPage page(templates.Parts);
   switch (ChooseHtmlPage(in.Window.Pages, in.ResultShown)) {
     case HtmlPageKind::Overall:
-      ExpandHtmlTemplate(templates.Overall, OverallMarkers(b), page);
+      html::ExpandHtmlTemplate(templates.Overall, OverallMarkers(b), page);
       break;
     case HtmlPageKind::GridLine:
-      ExpandHtmlTemplate(templates.Overall, GridLineMarkers(b), page);
+      html::ExpandHtmlTemplate(templates.Overall, GridLineMarkers(b), page);
       break;
     case HtmlPageKind::ElementDetail:
-      ExpandHtmlTemplate(templates.ElementDetail, ElementDetailMarkers(b), page);
+      html::ExpandHtmlTemplate(templates.ElementDetail, ElementDetailMarkers(b), page);
       break;
     case HtmlPageKind::MaterialWise:
-      ExpandHtmlTemplate(templates.MaterialWise, MaterialWiseMarkers(b), page);
+      html::ExpandHtmlTemplate(templates.MaterialWise, MaterialWiseMarkers(b), page);
       break;
     case HtmlPageKind::MaterialSummary:
-      ExpandHtmlTemplate(templates.Summary, SummaryMarkers(b), page);
+      html::ExpandHtmlTemplate(templates.Summary, SummaryMarkers(b), page);
       break;
     case HtmlPageKind::None:
       throw std::runtime_error("the page shown has no HTML page");
@@ -247,6 +235,5 @@ std::vector<std::string> BuildHtmlPage(const FrameDoc& doc, const HtmlTemplates&
   return page.TakeLines();
 }
 
-void SaveHtmlPage(const std::string& path, const std::vector<std::string>& lines) { textfile::WriteLines(path, lines); }
 
 }  // namespace frame

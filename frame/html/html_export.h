@@ -11,8 +11,9 @@
 #include <variant>
 #include <vector>
 
+#include "common/html/html_files.h"
+#include "common/html/html_page.h"
 #include "frame/document/frame_doc.h"
-#include "frame/html/html_page.h"
 #include "frame/report/report_data_writer.h"
 
 namespace frame {
@@ -46,17 +47,13 @@ std::optional<HtmlRefusal> HtmlPageRefusal(const FrameDoc& doc, const ShownPages
 // them.
 struct HtmlTemplates {
   std::vector<std::string> Overall, ElementDetail, Summary, MaterialWise;
-  HtmlTableParts Parts;
+  html::HtmlTableParts Parts;
 };
 // Reads all five files, each from the first of the folders that holds it
 // (the work folder, where the user keeps his own, then the program folder,
 // which ships a plain set); a missing file or a table file without exactly
 // six fragment lines gives its message instead.
 std::variant<HtmlTemplates, HtmlRefusal> ReadHtmlTemplates(const std::vector<std::string>& folders);
-
-// The name of the bitmap beside a page: the page's name with ".bmp" in
-// place of its extension, without a folder.
-std::string HtmlImageName(const std::string& pagePath);
 
 struct HtmlExportInputs {
   ReportDataInputs Window;  // the pages shown, the accelerations, the caption, the pattern name, the date
@@ -67,9 +64,5 @@ struct HtmlExportInputs {
 // The lines of the page shown, expanded from its template.
 std::vector<std::string> BuildHtmlPage(const FrameDoc& doc, const HtmlTemplates& templates,
                                        const HtmlExportInputs& in);
-
-// Writes the page in CP932 with CR LF after each line, whole or not at all;
-// throws on failure.
-void SaveHtmlPage(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace frame

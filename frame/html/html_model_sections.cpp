@@ -70,7 +70,7 @@ namespace {
 void CommentTable(const HtmlBuild& b, HtmlPage& page) {
   page.OpenTable();
   page.OpenRow();
-  page.CellHtml(HtmlCommentText(b.doc.Model.Comment));
+  page.CellHtml(html::HtmlCommentText(b.doc.Model.Comment));
   page.CloseRow();
   page.CloseTable();
 }

@@ -7,6 +7,9 @@
 
 namespace frame {
 
+// The sections write their lines through the suite's HTML page.
+using html::HtmlPage;
+
 struct HtmlBuild {
   HtmlBuild(const FrameDoc& d, const HtmlExportInputs& i)
       : doc(d), in(i), report(d, i.Window), flags(ReadReportTableTemplate(d.OutTemplate)) {}

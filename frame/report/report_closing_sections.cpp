@@ -36,7 +36,7 @@ void QuantitySection(ReportBuild& b) {
 // character, so a character wider than the page still makes progress, and
 // no line length is capped.
 void CommentSection(ReportBuild& b, int row) {
-  const ReportSettings& pre = b.doc.Settings.PreView;
+  const report::ReportSettings& pre = b.doc.Settings.PreView;
   const double width = 297.0 - pre.MarginLeft - pre.MarginRight;
   const double points = pre.ComboFontSize;
   ReportDataSection& s = b.Section(row);

@@ -19,7 +19,7 @@ ReportBuild::ReportBuild(const FrameDoc& d, const ReportDataInputs& i)
       in(i),
       tpl(ReadDataFileTemplate(d.OutTemplate)),
       units(MakeUnitLabels(d.Model.Units, MassUnitLabel(d.Model), d.Settings.SectionUnitLabels)) {
-  const ReportSettings& pre = d.Settings.PreView;
+  const report::ReportSettings& pre = d.Settings.PreView;
   spacer = pre.ChkInsKaragyo == 1;
   repeatHeaders = pre.ChkInsKoumoku == 1;
   interval = pre.ComboInsKoumokuID >= 0 && pre.ComboInsKoumokuID <= 4 ? (pre.ComboInsKoumokuID + 1) * 10 : 10;
@@ -98,7 +98,7 @@ std::tm LocalDate() {
   return local;
 }
 
-std::string MakeFileNameDateLine(const ReportSettings& settings, const std::string& fileName,
+std::string MakeFileNameDateLine(const report::ReportSettings& settings, const std::string& fileName,
                                  const std::string& patternName, const std::tm& today) {
   std::string name = text::CutExtension(fileName);
   if (!patternName.empty()) name += "(" + patternName + ")";

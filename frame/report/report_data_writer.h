@@ -54,7 +54,7 @@ struct ReportDataInputs {
 // part as the report settings ask. The name is taken as the document keeps
 // it, never read back out of the caption, so that no file name can be
 // mistaken for the caption's own marks.
-std::string MakeFileNameDateLine(const ReportSettings& settings, const std::string& fileName,
+std::string MakeFileNameDateLine(const report::ReportSettings& settings, const std::string& fileName,
                                  const std::string& patternName, const std::tm& today);
 
 // The report of the result pages (the window calls it on the result and

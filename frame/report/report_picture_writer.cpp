@@ -3,11 +3,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/report/report_picture_canvas.h"
 #include "common/textfile/file_error.h"
 #include "frame/analysis/run_state.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/report/report_files.h"
-#include "frame/report/report_picture_canvas.h"
 #include "platform/core/twips.h"
 
 namespace frame {
@@ -26,7 +26,7 @@ ReportFileOutcome WritePicture(const FrameDoc& doc, const DrawInputs& in, const 
     RemoveReportFiles(doc.Paths.WorkDir);
     return ReportFileOutcome::NothingToReport;
   }
-  WriteReportPicture(ReportPicturePath(doc.Paths.WorkDir), MakeReportPicture(doc, in, img));
+  report::WriteReportPicture(ReportPicturePath(doc.Paths.WorkDir), MakeReportPicture(doc, in, img));
   return ReportFileOutcome::Written;
 }
 
@@ -45,12 +45,12 @@ ImgSetSettings InputReportSettings(const ImgSetSettings& img, int tabPre) {
   return s;
 }
 
-ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& in, const ImgSetSettings& img) {
+report::ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& in, const ImgSetSettings& img) {
   const std::string path = ReportPicturePath(doc.Paths.WorkDir);
   if (!(in.PicWidthTwips > 0 && in.PicHeightTwips > 0)) throw textfile::FileError(path, 0, kNoArea);
   // The screen picture's size in pixels: the layers' pens and dots are in
   // pixels of it.
-  std::optional<ReportPictureCanvas> canvas;
+  std::optional<report::ReportPictureCanvas> canvas;
   PassStatus status = PassStatus::Guarded;
   try {
     canvas.emplace(platform::TwipsToWholePixels(in.PicWidthTwips), platform::TwipsToWholePixels(in.PicHeightTwips));

@@ -16,10 +16,10 @@
 
 #include <string>
 
+#include "common/report/report_picture_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/draw_context.h"
 #include "frame/report/report_files.h"
-#include "frame/report/report_picture_file.h"
 
 namespace frame {
 
@@ -31,7 +31,7 @@ ImgSetSettings InputReportSettings(const ImgSetSettings& img, int tabPre);
 // for the picture file of the work folder, when the picture cannot be
 // drawn (the screen could not draw it either: no picture area, nothing to
 // fit, no length unit) or a layer fails (the scale message).
-ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& in, const ImgSetSettings& img);
+report::ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& in, const ImgSetSettings& img);
 
 // The picture of a report made on the page the window shows: the input-only
 // picture on the input tab, else the model picture with its results.

@@ -171,7 +171,7 @@ void ImageSettings(FrameSettings& s) {
 }
 
 void ReportHeaderAndPage(FrameSettings& s) {
-  ReportSettings& p = s.PreView;
+  report::ReportSettings& p = s.PreView;
   p.ChkFile = 1;
   p.Chkdate = 1;
   p.TxtDeli = {"[", "]", "-"};
@@ -222,7 +222,7 @@ void OptionsAndSpreadsheetCells(FrameSettings& s) {
 }
 
 void PageNumbers(FrameSettings& s) {
-  ReportSettings& p = s.PreView;
+  report::ReportSettings& p = s.PreView;
   p.ChkPageOut = 1;
   p.PageStart = "1";
   p.ChkPageSum = 1;

@@ -194,12 +194,12 @@ ResizeInput Zenk3D12::SizeNow(bool hasJoints) const {
   return in;
 }
 
-WindowRect Zenk3D12::WindowPlacement() const {
+platform::WindowRect Zenk3D12::WindowPlacement() const {
   return {static_cast<float>(platform::PixelsToTwips(x())), static_cast<float>(platform::PixelsToTwips(y())),
           static_cast<float>(OuterWidthTwips()), static_cast<float>(OuterHeightTwips())};
 }
 
-void Zenk3D12::PlaceWindow(const WindowRect& w) {
+void Zenk3D12::PlaceWindow(const platform::WindowRect& w) {
   ResizeToOuter(w.Width, w.Height);
   move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
 }

@@ -282,8 +282,8 @@ class Zenk3D12 : public QMainWindow,
   void SaveLastRunSettings() override;
   // Window.
   void ShowWindow() override;
-  WindowRect WindowPlacement() const override;
-  void PlaceWindow(const WindowRect& rect) override;
+  platform::WindowRect WindowPlacement() const override;
+  void PlaceWindow(const platform::WindowRect& rect) override;
   void ShiftWindowForClone() override;
   void ShowStoredSettings() override;
   void ShowStoredSwitches() override;

@@ -1,28 +1,22 @@
 #pragma once
-// The report engine: the report data file and the report picture file laid
-// out as A4 portrait pages of drawing operations, without any window or
-// printer. The report header (program label, title, date and the model
-// picture), a page header on every page when asked for, the tables of the
-// data file stacked one after another, and a page footer with the page
-// number and the total.
-//
-// The tables follow the template: which sections are left out, which
+// The frame's report: the report data file and the report picture file
+// laid out as A4 portrait pages by the suite's page composer
+// (report/page_composer.h). What is the frame's own: which tables each kind
+// of report prints and in which order, which sections are left out, which
 // headings show, the column widths in millimetres of a 210 mm wide layout
-// (scaled to the printable width), the colours of large values and maxima.
-// Rows break between rows; a table that runs onto a further page repeats
-// its heading and caption rows there, except the second maximum table.
-//
-// Laid out in two passes: the pages first, then the footers, which know the
-// total page count.
+// (scaled to the printable width), the colours of large values and maxima,
+// and which tables repeat their heading and caption rows on a further page
+// (all but the second maximum table).
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "frame/report/layout/report_page.h"
+#include "common/report/page_composer.h"
+#include "common/report/report_page.h"
+#include "common/report/report_picture_file.h"
 #include "frame/report/report_data_file.h"
-#include "frame/report/report_picture_file.h"
 
 namespace frame {
 
@@ -42,20 +36,9 @@ struct ReportTableTemplate {
 // The report's view of the template settings in force.
 ReportTableTemplate ReadReportTableTemplate(const OutTemplate& record);
 
-struct ReportLayoutSettings {
+// The page settings, and what decides which of the frame's tables print.
+struct ReportLayoutSettings : report::PageSettings {
   int ReportKind = 0;
-  // Paper in twips; 0 width: no printer told its paper, A4 is taken.
-  double PaperWidth = 0, PaperHeight = 0;
-  double MarginTop = 10, MarginBottom = 10, MarginLeft = 10, MarginRight = 10;  // mm
-  double FontSize = 8, Gyoukan = 0.4;  // points
-  int GyoCol = 0;                      // row shading: 0 none, 1 grey 240, 2 grey 220
-  bool PageOut = true, PageSumOut = true, PageInpSum = false;
-  std::string PageStart = "1", PageSum;
-  int PagePos = 0;  // 0 right, 1 centre, 2 left
-  int ImgScale = 100;
-  bool ImgBlack = false;
-  bool InsPageHeader = false;
-  std::string ProgramLabel;
   bool NoCompStress = false;
   // Model counts that decide whether the spring, forced-displacement,
   // joint and transfer-force tables are printed.
@@ -74,27 +57,13 @@ int NextSection(int section);
 // outside 0 .. 7.
 std::vector<int> SectionsOfKind(int kind);
 
-// Column geometry of a section in millimetres: widths and left edges of
-// columns 1 .. n, and the left edge of the filler after the last column.
-struct ColumnGeometry {
-  std::vector<double> Width;  // index 1 .. n
-  std::vector<double> Left;   // index 0 .. n + 1
-};
-ColumnGeometry ColumnsOf(const ReportLayoutSettings& s, const ReportTableTemplate& t, int section,
-                         double widthRatio);
-
-// The page size and printable width of a report.
-struct PageFrame {
-  double PaperWidth = 0, PaperHeight = 0, PrintWidth = 0, WidthRatio = 1;
-};
-PageFrame FrameOf(const ReportLayoutSettings& s);
-
-// The fixed-pitch font every text is set in.
-inline constexpr char kReportFontName[] = "IPAGothic";
+// Column geometry of a section in millimetres.
+report::ColumnGeometry ColumnsOf(const ReportLayoutSettings& s, const ReportTableTemplate& t, int section,
+                                 double widthRatio);
 
 // Lays out the report. Without a picture (none given, or a picture whose
 // box or view window is empty) the report header holds only its texts.
-ReportPages LayoutReport(const ReportDataFile& data, const std::optional<ReportPicture>& picture,
-                         const ReportLayoutSettings& settings, const ReportTableTemplate& tpl);
+report::ReportPages LayoutReport(const ReportDataFile& data, const std::optional<report::ReportPicture>& picture,
+                                 const ReportLayoutSettings& settings, const ReportTableTemplate& tpl);
 
 }  // namespace frame

@@ -9,15 +9,15 @@
 
 namespace frame {
 
-ReportPages RunReport(const FrameDoc& doc) {
+report::ReportPages RunReport(const FrameDoc& doc) {
   const ReportLayoutSettings settings = LayoutSettingsFor(doc);
   const ReportDataFile data = ReadReportDataFile(ReportDataPath(doc.Paths.WorkDir), settings.ReportKind);
-  std::optional<ReportPicture> picture;
+  std::optional<report::ReportPicture> picture;
   const std::string picturePath = ReportPicturePath(doc.Paths.WorkDir);
   std::error_code ec;
   if (std::filesystem::exists(picturePath, ec)) {
     try {
-      picture = ReadReportPicture(picturePath);
+      picture = report::ReadReportPicture(picturePath);
     } catch (const std::exception&) {
       picture.reset();
     }

@@ -13,7 +13,7 @@ struct FrameDoc;
 // Throws textfile::FileError when the data file cannot be read. A picture
 // file that is missing or cannot be read leaves the picture out: the tables
 // are what the report is for.
-ReportPages RunReport(const FrameDoc& doc);
+report::ReportPages RunReport(const FrameDoc& doc);
 
 }  // namespace frame
 

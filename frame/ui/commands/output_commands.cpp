@@ -12,32 +12,32 @@
 #include <stdexcept>
 #include <variant>
 
+#include "common/report/print_job.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
+#include "common/ui/report/report_print.h"
+#include "common/ui/report/report_render.h"
+#include "common/xlsx/sheet_book.h"
 #include "frame/animation/animation_frames.h"
-#include "frame/document/frame_doc.h"
 #include "frame/csv/csv_export.h"
+#include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/export/export_files.h"
-#include "frame/export/sheet_book.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/html/html_export.h"
 #include "frame/input/input_paste.h"
 #include "frame/input/table_copy.h"
 #include "frame/report/layout/report_run.h"
-#include "frame/report/print/print_job.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_picture_writer.h"
 #include "frame/tabtext/detail_page_text.h"
+#include "frame/tabtext/full_report_text.h"
 #include "frame/tabtext/material_page_text.h"
 #include "frame/tabtext/plane_detail_text.h"
 #include "frame/tabtext/quantity_page_text.h"
-#include "frame/tabtext/full_report_text.h"
 #include "frame/ui/clip_copy.h"
 #include "frame/ui/commands/batch_command.h"
 #include "frame/ui/picture/picture_pane.h"
-#include "frame/ui/report/report_render.h"
-#include "frame/ui/report/report_print.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
 #include "frame/ui/settings/pre_view_set_dialog.h"
 #include "platform/core/file_dialog.h"
@@ -214,9 +214,9 @@ constexpr char kExcelFailure[] =
     "エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．";
 
 // A cell of the settings, or the default cell when the text names none.
-SheetCellPos CellOr(const std::string& cell, const char* fallback) {
-  const std::optional<SheetCellPos> at = ParseSheetCell(cell);
-  return at ? *at : ParseSheetCell(fallback).value_or(SheetCellPos{});
+xlsx::SheetCellPos CellOr(const std::string& cell, const char* fallback) {
+  const std::optional<xlsx::SheetCellPos> at = xlsx::ParseSheetCell(cell);
+  return at ? *at : xlsx::ParseSheetCell(fallback).value_or(xlsx::SheetCellPos{});
 }
 
 std::tm LocalNow() {
@@ -229,7 +229,7 @@ std::tm LocalNow() {
 }  // namespace
 
 std::string OutputCommands::WriteIntoBook(std::optional<KeptSheetBook>& kept,
-                                          const std::function<void(SheetBook&)>& fill) {
+                                          const std::function<void(xlsx::SheetBook&)>& fill) {
   // The kept workbook first, then once a new one: a kept workbook that
   // cannot take the paste is dropped, as a spreadsheet the user closed.
   for (int attempt = 0;; ++attempt) {
@@ -237,11 +237,11 @@ std::string OutputCommands::WriteIntoBook(std::optional<KeptSheetBook>& kept,
       const BusyCursor busy;
       if (!kept) kept.emplace();
       // The kept workbook changes only once its file is written.
-      SheetBook book = kept->Book;
+      xlsx::SheetBook book = kept->Book;
       fill(book);
       // A file the desktop shows already is not written over.
       const std::string path =
-          kept->Path.empty() || kept->Shown ? NewSheetBookPath(doc_.Paths.WorkDir, LocalNow()) : kept->Path;
+          kept->Path.empty() || kept->Shown ? xlsx::NewSheetBookPath(doc_.Paths.WorkDir, LocalNow()) : kept->Path;
       book.Write(path);
       kept->Book = std::move(book);
       kept->Path = path;
@@ -255,7 +255,7 @@ std::string OutputCommands::WriteIntoBook(std::optional<KeptSheetBook>& kept,
 }
 
 bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep,
-                                   const std::function<void(SheetBook&)>& fill) {
+                                   const std::function<void(xlsx::SheetBook&)>& fill) {
   bool ok = false;
   try {
     const std::string written = WriteIntoBook(kept, fill);
@@ -274,9 +274,9 @@ void OutputCommands::BtnCopyExcel_Click(int Index) {
   const std::optional<std::string> text = CopyGridText(Index);
   if (!text) return;
   const bool sameBook = doc_.Settings.OptionSet.ChkExcelSameBook != 0;
-  PasteIntoBook(copyBook_, sameBook, [&](SheetBook& book) {
+  PasteIntoBook(copyBook_, sameBook, [&](xlsx::SheetBook& book) {
     const std::size_t sheet = sameBook ? book.AddSheet() : 0;
-    book.PasteText(sheet, SheetCellPos{}, *text);
+    book.PasteText(sheet, xlsx::SheetCellPos{}, *text);
     book.Activate(sheet);
   });
 }
@@ -296,23 +296,23 @@ std::string OutputCommands::PicturePng() {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-std::function<void(SheetBook&)> OutputCommands::OutputSheet(std::string text, bool addSheet) {
+std::function<void(xlsx::SheetBook&)> OutputCommands::OutputSheet(std::string text, bool addSheet) {
   OptionSetSettings& options = doc_.Settings.OptionSet;
   const BmpSizeSettings& size = doc_.Settings.BmpSizeSet;
   const bool pastePicture = options.ChkExlImgPaste != 0;
   if (!pastePicture && options.ResCell.empty()) options.ResCell = "A1";
   const bool picture = pastePicture && !size.ImgCell.empty();
-  const SheetPasteCells cells{pastePicture ? CellOr(size.ResCell, "A3") : CellOr(options.ResCell, "A1"),
+  const xlsx::SheetPasteCells cells{pastePicture ? CellOr(size.ResCell, "A3") : CellOr(options.ResCell, "A1"),
                               CellOr(size.ImgCell, "H3")};
   const int current = doc_.Model.Patterns.Current;
   std::string label =
       current >= 1 && current <= kMaxLoadPatterns ? NumberedItemText(current, doc_.Model.Patterns.Rec[current].Name)
                                                   : std::string();
-  return [this, text = std::move(text), label = std::move(label), picture, cells, addSheet](SheetBook& book) {
+  return [this, text = std::move(text), label = std::move(label), picture, cells, addSheet](xlsx::SheetBook& book) {
     // The picture is drawn afresh for every attempt.
-    const PatternSheet sheet{label, text, picture ? PicturePng() : std::string()};
+    const xlsx::PatternSheet sheet{label, text, picture ? PicturePng() : std::string()};
     if (addSheet) {
-      book.Activate(AddPatternSheet(book, sheet, cells));
+      book.Activate(xlsx::AddPatternSheet(book, sheet, cells));
       return;
     }
     book.PasteText(0, cells.Text, sheet.Text);
@@ -380,10 +380,10 @@ std::optional<std::string> OutputCommands::AskOutputPath(const char* title, cons
   request.filter = filter;
   request.defaultSuffix = suffix;
   request.initialDir = folder;
-  request.fileName = ProposedOutputName(OutputName(), PatternName());
+  request.fileName = report::ProposedOutputName(OutputName(), PatternName());
   std::optional<std::string> path = platform::ShowFileDialog(request);
   if (!path || path->empty()) return std::nullopt;
-  const ChosenOutput chosen = SplitChosenPath(*path);
+  const report::ChosenOutput chosen = report::SplitChosenPath(*path);
   if (chosen.FileName.empty()) return std::nullopt;
   folder = chosen.Folder;
   OutputName();
@@ -460,7 +460,7 @@ void OutputCommands::OutPutBmp() {
       }
     }
   }
-  if (path) outputName_ = CutBackOutputName(outputName_, pattern);
+  if (path) outputName_ = report::CutBackOutputName(outputName_, pattern);
 }
 
 void OutputCommands::OutPutDxf() {
@@ -477,7 +477,7 @@ void OutputCommands::OutPutDxf() {
   } catch (const std::exception&) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "DXF出力", "DXFファイルの出力に失敗しました．"));
   }
-  outputName_ = CutBackOutputName(outputName_, PatternName());
+  outputName_ = report::CutBackOutputName(outputName_, PatternName());
 }
 
 void OutputCommands::OutPutCad() {
@@ -546,7 +546,7 @@ void OutputCommands::OutPutCsv() {
                                 *path + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
     platform::OpenWithDesktop(*path);
   }
-  outputName_ = CutBackOutputName(outputName_, pattern);
+  outputName_ = report::CutBackOutputName(outputName_, pattern);
 }
 
 // In a continuous calculation the page shown is written whatever it holds:
@@ -572,12 +572,12 @@ HtmlExportInputs OutputCommands::HtmlInputs() {
 // first, and a page that cannot be written takes its new bitmap with it.
 void OutputCommands::WriteHtml(const std::string& path, const HtmlTemplates& templates, HtmlExportInputs& in) {
   const BusyCursor busy;
-  in.ImageName = HtmlImageName(path);
+  in.ImageName = html::HtmlImageName(path);
   const std::vector<std::string> page = BuildHtmlPage(doc_, templates, in);
   const std::string image = (std::filesystem::path(path).parent_path() / in.ImageName).string();
   BatchBitmap(image);
   try {
-    SaveHtmlPage(path, page);
+    html::SaveHtmlPage(path, page);
   } catch (...) {
     std::error_code ignored;
     std::filesystem::remove(image, ignored);
@@ -618,7 +618,7 @@ void OutputCommands::OutPutHtml() {
                                 *path + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
     platform::OpenWithDesktop(*path);
   }
-  outputName_ = CutBackOutputName(outputName_, pattern);
+  outputName_ = report::CutBackOutputName(outputName_, pattern);
 }
 
 void OutputCommands::BatchHtml(const std::string& path) {
@@ -661,7 +661,7 @@ void OutputCommands::BatchReportFiles() {
 
 // The report of the work files laid out for a continuous calculation's
 // output; a failure names the step.
-ReportPages OutputCommands::BatchReportPages() {
+report::ReportPages OutputCommands::BatchReportPages() {
   try {
     return RunReport(doc_);
   } catch (const std::exception& e) {
@@ -671,10 +671,10 @@ ReportPages OutputCommands::BatchReportPages() {
 
 void OutputCommands::BatchPdf(const std::string& path) {
   const BusyCursor busy;
-  const ReportPages pages = BatchReportPages();
+  const report::ReportPages pages = BatchReportPages();
   try {
     // The continuous calculation writes its PDFs without a password.
-    WriteReportPdf(pages, path, doc_.Model.Title, std::nullopt);
+    report::WriteReportPdf(pages, path, doc_.Model.Title, std::nullopt);
   } catch (const std::exception& e) {
     throw std::runtime_error("PDFの書き込み：" + platform::ErrorText(e));
   }
@@ -684,23 +684,23 @@ void OutputCommands::BatchPdf(const std::string& path) {
 // output; no progress window and no message: the run reports a failure.
 void OutputCommands::BatchPrint(const std::string& jobName) {
   const BusyCursor busy;
-  const ReportPages pages = BatchReportPages();
-  const ReportSettings& s = doc_.Settings.PreView;
-  const std::unique_ptr<QPrinter> printer = ReportPrinter(s);
-  const PrintRun run = PrintReport(pages, *printer, s.OptPrintMode, jobName, s.PrinterName, false, nullptr);
-  if (run.Outcome != PrintOutcome::Printed) throw std::runtime_error(PrintFailureText(run));
+  const report::ReportPages pages = BatchReportPages();
+  const report::ReportSettings& s = doc_.Settings.PreView;
+  const std::unique_ptr<QPrinter> printer = report::ReportPrinter(s);
+  const report::PrintRun run = report::PrintReport(pages, *printer, s.OptPrintMode, jobName, s.PrinterName, false, nullptr);
+  if (run.Outcome != report::PrintOutcome::Printed) throw std::runtime_error(report::PrintFailureText(run));
 }
 
 // The printer dialog of the continuous calculation's settings: the report
 // printer chosen there is kept in the report settings.
 std::optional<std::string> OutputCommands::BatchPrinterSetup() {
-  ReportSettings& s = doc_.Settings.PreView;
+  report::ReportSettings& s = doc_.Settings.PreView;
   QPrinter printer(QPrinter::HighResolution);
-  ApplyReportPrinter(printer, s);
+  report::ApplyReportPrinter(printer, s);
   QPrintDialog dialog(&printer, kit_.Form());
   if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
-  TakeReportPrinter(printer, s);
-  return PrinterInfoOf(s).Name;
+  report::TakeReportPrinter(printer, s);
+  return report::PrinterInfoOf(s).Name;
 }
 
 // The picture at the size it has on screen.
@@ -727,7 +727,7 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
   hooks.RunEnded = [this](bool wroteSpreadsheet) {
     if (wroteSpreadsheet) OpenExcelOutput();
   };
-  hooks.PrinterName = [this] { return PrinterInfoOf(doc_.Settings.PreView).Name; };
+  hooks.PrinterName = [this] { return report::PrinterInfoOf(doc_.Settings.PreView).Name; };
   hooks.PrinterSetup = [this] { return BatchPrinterSetup(); };
   // The HTML templates are read and checked once, as the run starts: a
   // missing or malformed file stops the run with its message before any
@@ -743,7 +743,7 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
   };
 }
 
-std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const char* failure) {
+std::optional<report::ReportPages> OutputCommands::MakeReport(const char* title, const char* failure) {
   const DrawInputs picture = picture_.PictureInputs();
   if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_, picture.Pages)) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
@@ -764,12 +764,12 @@ std::optional<ReportPages> OutputCommands::MakeReport(const char* title, const c
   }
 }
 
-int OutputCommands::ShowPreview(ReportPreview& preview) { return platform::ExecModal(preview); }
+int OutputCommands::ShowPreview(report::ReportPreview& preview) { return platform::ExecModal(preview); }
 
-void OutputCommands::BtnPreView_Click() { OpenReportPreview(PreviewMode::Full, "プレビュー", "プレビューに失敗しました．"); }
+void OutputCommands::BtnPreView_Click() { OpenReportPreview(report::PreviewMode::Full, "プレビュー", "プレビューに失敗しました．"); }
 
 void OutputCommands::OutPutPdf() {
-  const std::string written = OpenReportPreview(PreviewMode::Pdf, "PDF出力", "PDF出力に失敗しました．");
+  const std::string written = OpenReportPreview(report::PreviewMode::Pdf, "PDF出力", "PDF出力に失敗しました．");
   if (!written.empty() && MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "PDF出力",
                                          written + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
     platform::OpenWithDesktop(written);
@@ -791,14 +791,14 @@ std::string OutputCommands::JobPageTitle() const {
   return ControlText(kit_, "TxtPLoadName");
 }
 
-std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* title, const char* failure) {
+std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const char* title, const char* failure) {
   // The window's template list applies the current template as it opens,
   // before the report is laid out, so the first pages follow the list.
   auto templates = std::make_unique<OutTemplateChoice>(doc_, nullptr);
   templates->Load();
   // The settings alone need no report: nothing is written.
-  std::optional<ReportPages> pages = ReportPages{};
-  if (mode != PreviewMode::PrintSettings) {
+  std::optional<report::ReportPages> pages = report::ReportPages{};
+  if (mode != report::PreviewMode::PrintSettings) {
     pages = MakeReport(title, failure);
     if (!pages) {
       templates->RestoreSaved();
@@ -806,25 +806,25 @@ std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* titl
     }
   }
   const std::string pattern = PatternName();
-  ReportSettings& settings = doc_.Settings.PreView;
-  const JobNaming job = NameJob(text::CutExtension(OutputName()), settings.PrintJobName,
-                                mode == PreviewMode::Pdf ? std::string() : JobPageTitle());
+  report::ReportSettings& settings = doc_.Settings.PreView;
+  const report::JobNaming job = report::NameJob(text::CutExtension(OutputName()), settings.PrintJobName,
+                                mode == report::PreviewMode::Pdf ? std::string() : JobPageTitle());
   settings.PrintJobName = job.During;
-  PreviewSettings edit{&settings, &doc_.Model.Title, &doc_.Model.Comment, job.During,
+  report::PreviewSettings edit{&settings, &doc_.Model.Title, &doc_.Model.Comment, job.During,
                        [this] { return MakeReport("プレビュー更新", "プレビューの更新に失敗しました．"); },
                        &doc_.Settings.PreViewWindow};
   bool written = false;
   std::string path;
   {
-    ReportPreview preview(std::move(*pages), mode,
-                          PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title},
+    report::ReportPreview preview(std::move(*pages), mode,
+                          report::PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title},
                           pdfPanel_, std::move(edit), kit_.Form());
     OutTemplateChoice* choice = templates.release();
     preview.AddTemplateChoice(choice);
     // The settings alone have no report to lay out again.
-    if (mode != PreviewMode::PrintSettings) {
+    if (mode != report::PreviewMode::PrintSettings) {
       choice->Refresh = [this, &preview, title, failure] {
-        if (std::optional<ReportPages> again = MakeReport(title, failure)) preview.ReplacePages(std::move(*again));
+        if (std::optional<report::ReportPages> again = MakeReport(title, failure)) preview.ReplacePages(std::move(*again));
       };
     }
     choice->OpenEditor = [this] { return ShowTemplateEditor(); };
@@ -835,7 +835,7 @@ std::string OutputCommands::OpenReportPreview(PreviewMode mode, const char* titl
     path = preview.WrittenPdf();
   }
   settings.PrintJobName = job.After;
-  outputName_ = CutBackOutputName(outputName_, pattern);
+  outputName_ = report::CutBackOutputName(outputName_, pattern);
   return written ? path : std::string();
 }
 
@@ -843,7 +843,7 @@ void OutputCommands::BtnPrintConfig_Click() {
   // The settings open on any page: with the report beside them while
   // results are shown and the page can be reported, alone otherwise.
   const bool reportable = doc_.ResultShown && !ReportPageRefusal(doc_, picture_.PictureInputs().Pages);
-  OpenReportPreview(reportable ? PreviewMode::Print : PreviewMode::PrintSettings, "印刷設定",
+  OpenReportPreview(reportable ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定",
                     "印刷設定の表示に失敗しました．");
 }
 
@@ -853,24 +853,24 @@ void OutputCommands::OutPutPrint() {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return;
   }
-  ReportSettings& settings = doc_.Settings.PreView;
+  report::ReportSettings& settings = doc_.Settings.PreView;
   if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "印刷実行",
-                     PrinterInfoOf(settings).Name + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {
+                     report::PrinterInfoOf(settings).Name + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {
     return;
   }
-  const JobNaming job =
-      NameJob(text::CutExtension(OutputName()), settings.PrintJobName, ControlText(kit_, "TxtPLoadName"));
+  const report::JobNaming job =
+      report::NameJob(text::CutExtension(OutputName()), settings.PrintJobName, ControlText(kit_, "TxtPLoadName"));
   settings.PrintJobName = job.During;
   {
     // The progress window comes up before the report's files are written,
     // and goes with this block on every way out.
-    PrintProsses progress(PrinterInfoOf(settings).Name, kit_.Form());
+    report::PrintProsses progress(report::PrinterInfoOf(settings).Name, kit_.Form());
     progress.PreparingReport();
     progress.show();
     QApplication::processEvents();
-    if (std::optional<ReportPages> pages = MakeReport("印刷実行", "印刷に失敗しました．")) {
-      const std::unique_ptr<QPrinter> printer = ReportPrinter(settings);
-      PrintReport(*pages, *printer, settings.OptPrintMode, job.During, settings.PrinterName, true, kit_.Form(),
+    if (std::optional<report::ReportPages> pages = MakeReport("印刷実行", "印刷に失敗しました．")) {
+      const std::unique_ptr<QPrinter> printer = report::ReportPrinter(settings);
+      report::PrintReport(*pages, *printer, settings.OptPrintMode, job.During, settings.PrinterName, true, kit_.Form(),
                   &progress);
     }
   }

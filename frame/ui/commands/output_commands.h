@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "frame/export/sheet_book.h"
+#include "common/report/report_page.h"
+#include "common/ui/report/report_preview.h"
+#include "common/xlsx/sheet_book.h"
 #include "frame/input/table_copy.h"
-#include "frame/report/layout/report_page.h"
 #include "frame/ui/report/out_template_choice.h"
-#include "frame/ui/report/report_preview.h"
 
 class QImage;
 
@@ -107,7 +107,7 @@ class OutputCommands {
   // question, a file dialog or a completion message. Each throws
   // std::exception with the cause (and the step, for the report) on failure.
   void BatchReportFiles();
-  ReportPages BatchReportPages();
+  report::ReportPages BatchReportPages();
   void BatchPdf(const std::string& path);
   void BatchPrint(const std::string& jobName);
   std::optional<std::string> BatchPrinterSetup();
@@ -145,12 +145,12 @@ class OutputCommands {
   // The report of the page shown: both work files written and the report
   // laid out. Shows the failure, naming the step, and gives nothing when a
   // step fails; `title` and `failure` are the message's title and opening.
-  std::optional<ReportPages> MakeReport(const char* title, const char* failure);
+  std::optional<report::ReportPages> MakeReport(const char* title, const char* failure);
   // The report of the page shown in the preview of that mode; the PDF the
   // preview wrote, or empty.
-  std::string OpenReportPreview(PreviewMode mode, const char* title, const char* failure);
+  std::string OpenReportPreview(report::PreviewMode mode, const char* title, const char* failure);
   // Shows the preview modally; the dialog's result.
-  virtual int ShowPreview(ReportPreview& preview);
+  virtual int ShowPreview(report::ReportPreview& preview);
   // The template editor opened from the preview's "設定" button: how it
   // closed. Without the editor nothing opens.
   virtual TemplateEditorOutcome ShowTemplateEditor();
@@ -181,24 +181,24 @@ class OutputCommands {
 
   // A workbook kept between pastes and the file it was last written to.
   struct KeptSheetBook {
-    SheetBook Book;
+    xlsx::SheetBook Book;
     std::string Path;
     bool Shown = false;  // opened by the desktop: the next write goes to a new file
   };
   // fill applied to the kept workbook (a new one when none is kept), which
   // is then written; a failure drops the kept workbook and is tried once
   // more on a new one. The file written; throws the second failure.
-  std::string WriteIntoBook(std::optional<KeptSheetBook>& kept, const std::function<void(SheetBook&)>& fill);
+  std::string WriteIntoBook(std::optional<KeptSheetBook>& kept, const std::function<void(xlsx::SheetBook&)>& fill);
   // One paste: the workbook written and shown; a failure is shown. keep:
   // the workbook stays kept for the next paste. False after a failure.
-  bool PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep, const std::function<void(SheetBook&)>& fill);
+  bool PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep, const std::function<void(xlsx::SheetBook&)>& fill);
   // The text of the page on screen (copy index 20); empty when the page
   // has no text yet.
   std::string PageText() const;
   // What output 8 pastes: text at the text cell of the settings, the
   // picture at the picture cell when the options paste it; in a new sheet
   // named after the current pattern, or in the first sheet.
-  std::function<void(SheetBook&)> OutputSheet(std::string text, bool addSheet);
+  std::function<void(xlsx::SheetBook&)> OutputSheet(std::string text, bool addSheet);
   // The picture of the model view as PNG bytes at the bitmap size of the
   // settings.
   std::string PicturePng();
@@ -212,7 +212,7 @@ class OutputCommands {
   std::optional<KeptSheetBook> copyBook_, outBook_;
   std::optional<PageBuilders> pageBuilders_;
   std::shared_ptr<const HtmlTemplates> batchHtml_;  // the templates of the continuous calculation's run
-  PdfPanelState pdfPanel_;
+  report::PdfPanelState pdfPanel_;
   std::string outputName_;
   std::string outputNameSource_;  // the data file name the output name was taken from
 };

@@ -7,6 +7,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/text/split_fields.h"
+#include "common/ui/report/report_print.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/clone_start.h"
@@ -18,7 +19,6 @@
 #include "frame/shell/path_files.h"
 #include "frame/shell/section_tags.h"
 #include "frame/shell/std_color_set.h"
-#include "frame/ui/report/report_print.h"
 #include "frame/ui/startup_choosers.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/message_box.h"
@@ -111,7 +111,7 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
   Guarded([&] { host_.ShowDrawingRegion(); });
   // The reports start on the system's current printer; without one they
   // are laid out on A4 portrait.
-  Guarded([&] { TakeSystemPrinter(doc_.Settings.PreView); });
+  Guarded([&] { report::TakeSystemPrinter(doc_.Settings.PreView); });
   Guarded([&] { ReadRecentFile(doc_); });
   Guarded([&] { FillSectionTagTable(doc_.SectionTags); });
   if (!LoadOutputTemplate()) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/window_rect.h"
+
 namespace platform {
 class FormKit;
 }  // namespace platform
@@ -25,7 +27,6 @@ struct StartupInputs;
 struct CommandLineFile;
 struct TemplateLists;
 struct GridSetupLists;
-struct WindowRect;
 enum class PassStatus;
 
 // What start-up and shutdown ask of the window.
@@ -37,8 +38,8 @@ class StartupShutdownHost {
   // at a rectangle.
   virtual void ShowWindow() = 0;
   virtual double OuterHeightTwips() const = 0;
-  virtual WindowRect WindowPlacement() const = 0;
-  virtual void PlaceWindow(const WindowRect& rect) = 0;
+  virtual platform::WindowRect WindowPlacement() const = 0;
+  virtual void PlaceWindow(const platform::WindowRect& rect) = 0;
   // A clone stands a little below and to the right of its original.
   virtual void ShiftWindowForClone() = 0;
   // The plane build hides what only makes sense in space.

@@ -340,7 +340,7 @@ void BatchSet::BtnLogOut_Click() {
   request.fileName = BatchLogProposedName(doc_.DataBaseName, session_.RunStamp);
   const std::optional<std::string> chosen = platform::ShowFileDialog(request);
   if (!chosen || chosen->empty()) return;
-  const ChosenOutput parts = SplitChosenPath(*chosen);
+  const report::ChosenOutput parts = report::SplitChosenPath(*chosen);
   if (parts.FileName.empty() || parts.Folder.empty()) return;
   const std::string path = (std::filesystem::path(parts.Folder) / parts.FileName).string();
   try {

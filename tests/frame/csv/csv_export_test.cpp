@@ -246,7 +246,7 @@ TEST_F(CsvExport, PythonsCsvReaderReadsTheCellsBack) {
   doc_->Model.Materials.Rec[1].Name = "柱,\"H\"";
   CsvExportInputs in;
   in.Window = test::InputsFor({1, 0, 0, 0});
-  const CsvFile file = BuildCsvExport(*doc_, in);
+  const csv::CsvFile file = BuildCsvExport(*doc_, in);
   const std::string path = (work_.Path() / "out.csv").string();
   file.SaveAs(path);
 

@@ -143,7 +143,7 @@ TEST_P(CsvGolden, TheSampleFileIsPinnedAndReadsBackIntoTheGrids) {
   in.Complete = variant != "template";
   in.Version = {12, 3, 4};
   ASSERT_FALSE(CsvPageRefusal(*doc, page.shown).has_value());
-  const CsvFile file = BuildCsvExport(*doc, in);
+  const csv::CsvFile file = BuildCsvExport(*doc, in);
   const std::string written = (work.Path() / "out.csv").string();
   file.SaveAs(written);
   std::ifstream written_file(written, std::ios::binary);

@@ -78,7 +78,7 @@ class CsvPages : public PageFixture {
     in_.ZaiBetuText = "1";
   }
 
-  CsvFile File(const ShownPages& shown, bool complete) {
+  csv::CsvFile File(const ShownPages& shown, bool complete) {
     CsvExportInputs in;
     in.Window = in_;
     in.Window.Pages = shown;
@@ -243,7 +243,7 @@ TEST_F(CsvPages, PythonsCsvReaderReadsThePagesBack) {
   doc_->Model.Comment = "一行目\r\n\"二\",行目";
   in_.ZaiBetuText = "1,\"柱\"";
   const std::string path = (work_.Path() / "material.csv").string();
-  const CsvFile file = File(kMaterialShown, false);
+  const csv::CsvFile file = File(kMaterialShown, false);
   file.SaveAs(path);
 
   const std::vector<std::string> rows = test::PythonCsvRows(path);

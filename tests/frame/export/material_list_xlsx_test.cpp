@@ -49,7 +49,7 @@ struct ReadBack {
 
 ReadBack ReadWithOpenpyxl(const std::string& path) {
   QProcess reader;
-  const std::string script = testsupport::SourceDir() + "/tests/frame/export/xlsx_cells.py";
+  const std::string script = testsupport::SourceDir() + "/tests/common/xlsx/xlsx_cells.py";
   reader.start("/usr/bin/python3", {QString::fromStdString(script), QString::fromStdString(path)});
   EXPECT_TRUE(reader.waitForFinished(60000));
   EXPECT_EQ(reader.exitCode(), 0) << "is python3-openpyxl installed? "

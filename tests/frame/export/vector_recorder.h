@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/export/vector_canvas.h"
+#include "frame/export/vector_drawing.h"
 
 namespace frame::test {
 
@@ -40,12 +40,12 @@ struct Drawn {
   }
 };
 
-class VectorRecorder : public VectorCanvas {
+class VectorRecorder : public cad::VectorCanvas {
  public:
   explicit VectorRecorder(const LaySetSettings& layers, const ViewWindow& window = {})
-      : VectorCanvas(layers, window) {}
-  void SelectLayer(VectorItem item) override {
-    item_ = static_cast<int>(item);
+      : VectorCanvas(VectorLayers(layers), VectorWindowOf(window)) {}
+  void SelectLayer(std::size_t layer) override {
+    item_ = static_cast<int>(layer);
     Add(VectorRecord::Layer);
   }
   void PenColor(int n) override { Add(VectorRecord::Pen, n); }

@@ -1,5 +1,4 @@
-// The HTML export: the table file, the expansion of a template through the
-// page's markers, the tables of the overall page as exact HTML on a small
+// The HTML export: the tables of the overall page as exact HTML on a small
 // model whose grids a test fills by hand, escaping of the model's texts,
 // the template check, and a page written to disk that Python's HTML parser
 // reads back with every tag closed.
@@ -17,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "common/html/html_page.h"
 #include "common/textfile/text_file.h"
-#include "frame/html/html_page.h"
 #include "frame/report/report_template.h"
 #include "tests/frame/report/report_doc_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -32,7 +31,7 @@ using Lines = std::vector<std::string>;
 
 const Lines kTableFile{"// parts", "<T>", "<R>", "<C>", "</C>", "</R>", "</T>"};
 
-HtmlTableParts Parts() { return *ReadHtmlTableParts(kTableFile); }
+html::HtmlTableParts Parts() { return *html::ReadHtmlTableParts(kTableFile); }
 
 void Put(FlexGridModel& g, int r, int first, std::initializer_list<std::string> cells) {
   if (g.Rows() <= r) g.SetRows(r + 1);
@@ -43,59 +42,6 @@ void Put(FlexGridModel& g, int r, int first, std::initializer_list<std::string> 
 void SetOption(FrameDoc& doc, int line, int on, int percent = -1) {
   test::SetTemplateCell(doc, line, 2, std::to_string(on));
   if (percent >= 0) test::SetTemplateCell(doc, line, 4, std::to_string(percent));
-}
-
-TEST(HtmlTableFile, ExactlySixFragmentLinesCommentsAside) {
-  struct Case {
-    Lines file;
-    bool accepted;
-  } cases[] = {
-      {kTableFile, true},
-      {{"// a", "1", "2", "3", "4", "5", "// b"}, false},         // five fragments
-      {{"<T>", "", "", "</C>", "", "</T>"}, true},               // empty fragments count
-      {{"<T>", "<R>", "<C>", "</C>", "</R>", "</T>", "x"}, false},  // seven
-      {Lines(101, "x"), false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ReadHtmlTableParts(c.file).has_value(), c.accepted) << c.file.size();
-  const HtmlTableParts p = *ReadHtmlTableParts({"<T>", "", "", "</C>", "", "</T>"});
-  EXPECT_EQ(p.Lines[3], "</C>");
-  EXPECT_EQ(p.Lines[1], "");
-}
-
-TEST(HtmlText, EscapesMarkupAndKeepsCommentLineBreaks) {
-  EXPECT_EQ(HtmlEscape("<script>a&b\"c\"</script>"), "&lt;script&gt;a&amp;b&quot;c&quot;&lt;/script&gt;");
-  EXPECT_EQ(HtmlEscape("柱 H-200"), "柱 H-200");
-  EXPECT_EQ(HtmlCommentText("a<b\r\nc&d\r\n"), "a&lt;b<BR>c&amp;d<BR>");
-  EXPECT_EQ(HtmlCommentText("one\ntwo\rthree"), "one<BR>two<BR>three");
-  const std::string longText(5000, 'x');
-  EXPECT_EQ(HtmlCommentText(longText), longText);
-}
-
-TEST(HtmlExpansion, MarkersWriteTheirSectionsOtherLinesAreCopied) {
-  int calls = 0;
-  const std::vector<HtmlMarker> markers{
-      {"TABLE_A", [&](HtmlPage& page) {
-         ++calls;
-         page.OpenTable();
-         page.Row({"x<y", ""});
-         page.CloseTable();
-       }},
-      {"TABLE_B", nullptr},  // taken without output
-  };
-  HtmlPage page(Parts());
-  ExpandHtmlTemplate({"<HTML>", "", "// a comment", "TABLE_A", " TABLE_A", "TABLE_A ", "TABLE_B", "TABLE_C", "TABLE_A",
-                      "</HTML>"},
-                     markers, page);
-  EXPECT_EQ(calls, 2);
-  EXPECT_EQ(page.Lines(), (Lines{"<HTML>", "<T>", "<R>", "<C>x&lt;y</C>", "<C></C>", "</R>", "</T>", " TABLE_A",
-                                 "TABLE_A ", "TABLE_C", "<T>", "<R>", "<C>x&lt;y</C>", "<C></C>", "</R>", "</T>",
-                                 "</HTML>"}));
-}
-
-TEST(HtmlImage, TheBitmapTakesThePagesNameWithItsOwnExtension) {
-  EXPECT_EQ(HtmlImageName("/out/result.html"), "result.bmp");
-  EXPECT_EQ(HtmlImageName("/out/plan.htm"), "plan.bmp");
-  EXPECT_EQ(HtmlImageName("/out/a.b.htm"), "a.b.bmp");
 }
 
 class HtmlExport : public ::testing::Test {
@@ -566,7 +512,7 @@ TEST_F(HtmlExport, TemplateFilesAreCheckedInOrder) {
 
 TEST_F(HtmlExport, AFailedWriteLeavesNoFile) {
   const std::string path = (work_.Path() / "missing" / "page.htm").string();
-  EXPECT_ANY_THROW(SaveHtmlPage(path, {"<P>"}));
+  EXPECT_ANY_THROW(html::SaveHtmlPage(path, {"<P>"}));
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -583,7 +529,7 @@ TEST_F(HtmlExport, TheShippedTemplatesGiveAPageThatParses) {
   in.ResultShown = true;
   in.ImageName = "frame.bmp";
   const std::string path = (work_.Path() / "page.htm").string();
-  SaveHtmlPage(path, BuildHtmlPage(*doc_, templates_, in));
+  html::SaveHtmlPage(path, BuildHtmlPage(*doc_, templates_, in));
   QProcess checker;
   checker.start("/usr/bin/python3",
                 {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/html/html_check.py"),

@@ -80,7 +80,7 @@ std::vector<std::string> TagsOf(const ReportDataFile& f) {
 // on and compares what the reader gives back.
 void ExpectEveryReportReadsBack(FrameDoc& doc) {
   for (const bool options : {false, true}) {
-    ReportSettings& pre = doc.Settings.PreView;
+    report::ReportSettings& pre = doc.Settings.PreView;
     pre.ChkInsKaragyo = options ? 1 : 0;
     pre.ChkInsKoumoku = options ? 1 : 0;
     pre.ComboInsKoumokuID = 0;

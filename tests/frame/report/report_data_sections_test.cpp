@@ -689,7 +689,7 @@ TEST_F(ReportSections, TheGridLineDetailKeepsNodesWithAReaction) {
 // and at its line breaks; a character wider than the page still makes a
 // line of its own, and a line may be as long as the width lets it.
 TEST_F(ReportSections, TheCommentIsCutToThePrintedWidth) {
-  ReportSettings& pre = doc_->Settings.PreView;
+  report::ReportSettings& pre = doc_->Settings.PreView;
   pre.MarginLeft = 10;
   pre.MarginRight = 10;
   pre.ComboFontSize = 10;  // a half-width character 1.764 mm, a full-width 3.528 mm; 277 mm hold 157 and 78

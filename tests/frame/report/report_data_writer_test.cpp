@@ -296,7 +296,7 @@ TEST(ReportFileNameDateLine, NamesTheFileThePatternAndTheDate) {
       {"frame01", "", 1, 0, "<frame01>"},
   };
   for (const Case& c : cases) {
-    ReportSettings s;
+    report::ReportSettings s;
     s.ChkFile = static_cast<std::int16_t>(c.file);
     s.Chkdate = static_cast<std::int16_t>(c.date);
     s.TxtDeli = {"<", ">", " "};

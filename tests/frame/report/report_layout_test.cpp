@@ -60,20 +60,20 @@ ReportDataFile File() {
   return f;
 }
 
-std::vector<const PageOp*> Texts(const ReportPage& page) {
-  std::vector<const PageOp*> out;
-  for (const PageOp& op : page.Ops)
-    if (op.Kind == PageOpKind::Text) out.push_back(&op);
+std::vector<const report::PageOp*> Texts(const report::ReportPage& page) {
+  std::vector<const report::PageOp*> out;
+  for (const report::PageOp& op : page.Ops)
+    if (op.Kind == report::PageOpKind::Text) out.push_back(&op);
   return out;
 }
 
-std::vector<std::string> TextsOf(const ReportPage& page) {
+std::vector<std::string> TextsOf(const report::ReportPage& page) {
   std::vector<std::string> out;
-  for (const PageOp* op : Texts(page)) out.push_back(op->Text);
+  for (const report::PageOp* op : Texts(page)) out.push_back(op->Text);
   return out;
 }
 
-bool Has(const ReportPage& page, const std::string& text) {
+bool Has(const report::ReportPage& page, const std::string& text) {
   const std::vector<std::string> texts = TextsOf(page);
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -135,7 +135,7 @@ TEST(ReportSectionWalk, SkipRulesOfTheKinds) {
 TEST(ReportColumns, ColumnsStartOneMillimetreAfterTheColumnBefore) {
   ReportTableTemplate t = EvenTemplate();
   t.ColW[16] = {0, 12, 20, 8, 8, 8, 8, 8, 8, 0};
-  const ColumnGeometry g = ColumnsOf(Settings(), t, 16, 0.9);
+  const report::ColumnGeometry g = ColumnsOf(Settings(), t, 16, 0.9);
   EXPECT_DOUBLE_EQ(g.Left[1], 1);
   EXPECT_DOUBLE_EQ(g.Left[2], 14);
   EXPECT_DOUBLE_EQ(g.Left[3], 35);
@@ -145,17 +145,17 @@ TEST(ReportColumns, ColumnsStartOneMillimetreAfterTheColumnBefore) {
 TEST(ReportColumns, SafetyFactorColumnsCloseUpInTheFullReportOnly) {
   ReportTableTemplate t = EvenTemplate();
   t.NotOutFlg[14] = 1;
-  const ColumnGeometry full = ColumnsOf(Settings(kReportFull), t, 19, 1);
+  const report::ColumnGeometry full = ColumnsOf(Settings(kReportFull), t, 19, 1);
   EXPECT_EQ(full.Width[6], 0);
   EXPECT_EQ(full.Width[9], 0);
   EXPECT_DOUBLE_EQ(full.Left[7], full.Left[6] + 1);
-  const ColumnGeometry wise = ColumnsOf(Settings(kReportMaterialWise), t, 19, 1);
+  const report::ColumnGeometry wise = ColumnsOf(Settings(kReportMaterialWise), t, 19, 1);
   EXPECT_EQ(wise.Width[6], 10);
 }
 
 TEST(ReportPages, WithoutPrinterTheA4PageAndItsRatioFollowTheMargins) {
   ReportLayoutSettings s = Settings();
-  const PageFrame f = FrameOf(s);
+  const report::PageFrame f = report::FrameOf(s);
   EXPECT_DOUBLE_EQ(f.PaperWidth, 11904);
   EXPECT_DOUBLE_EQ(f.PaperHeight, 16833.6);
   EXPECT_DOUBLE_EQ(f.PrintWidth, 11904 - 1134);
@@ -166,19 +166,19 @@ TEST(ReportPages, RowsBreakBetweenRowsAndCaptionsRepeat) {
   ReportDataFile file = File();
   Section(file, 16, 300, "変位");
   const ReportLayoutSettings s = Settings();
-  const ReportPages pages = LayoutReport(file, std::nullopt, s, EvenTemplate());
+  const report::ReportPages pages = LayoutReport(file, std::nullopt, s, EvenTemplate());
   ASSERT_GE(pages.Pages.size(), 3u);
-  const double footerTop = FrameOf(s).PaperHeight - s.MarginBottom * 56.7 - 283;
+  const double footerTop = report::FrameOf(s).PaperHeight - s.MarginBottom * 56.7 - 283;
   std::vector<std::string> firstColumn;
-  for (const ReportPage& page : pages.Pages) {
+  for (const report::ReportPage& page : pages.Pages) {
     EXPECT_TRUE(Has(page, "変位"));      // the heading repeats
     EXPECT_TRUE(Has(page, "項目01"));    // so does the caption row
-    for (const PageOp* op : Texts(page)) {
+    for (const report::PageOp* op : Texts(page)) {
       if (op->Y < footerTop) {
         EXPECT_LE(op->Y + op->H, footerTop + 0.01) << op->Text;
       }
       // Column 1 of the rows: a number without a point.
-      if (op->X < s.MarginLeft * 56.7 + 1 * 56.7 * FrameOf(s).WidthRatio + 1 && op->Y < footerTop &&
+      if (op->X < s.MarginLeft * 56.7 + 1 * 56.7 * report::FrameOf(s).WidthRatio + 1 && op->Y < footerTop &&
           op->Text.find_first_not_of("0123456789") == std::string::npos) {
         firstColumn.push_back(op->Text);
       }
@@ -191,7 +191,7 @@ TEST(ReportPages, RowsBreakBetweenRowsAndCaptionsRepeat) {
 TEST(ReportPages, TheSecondMaximumTableDoesNotRepeatItsHeading) {
   ReportDataFile file = File();
   Section(file, 18, 200, "最大曲げ");
-  const ReportPages pages = LayoutReport(file, std::nullopt, Settings(), EvenTemplate());
+  const report::ReportPages pages = LayoutReport(file, std::nullopt, Settings(), EvenTemplate());
   ASSERT_GE(pages.Pages.size(), 2u);
   EXPECT_TRUE(Has(pages.Pages[0], "最大曲げ"));
   EXPECT_FALSE(Has(pages.Pages[1], "最大曲げ"));
@@ -218,8 +218,8 @@ TEST(ReportPages, FootersCarryThePageAndTheTotal) {
     s.PageStart = c.start;
     s.PageInpSum = c.typedTotal;
     s.PageSum = c.sum;
-    const ReportPages pages = LayoutReport(file, std::nullopt, s, EvenTemplate());
-    const auto footer = [](const ReportPage& page) {
+    const report::ReportPages pages = LayoutReport(file, std::nullopt, s, EvenTemplate());
+    const auto footer = [](const report::ReportPage& page) {
       const std::vector<std::string> t = TextsOf(page);
       return std::vector<std::string>(t.end() - 3, t.end());
     };
@@ -228,7 +228,7 @@ TEST(ReportPages, FootersCarryThePageAndTheTotal) {
   }
   s = Settings();
   s.PageOut = false;
-  const ReportPages none = LayoutReport(file, std::nullopt, s, EvenTemplate());
+  const report::ReportPages none = LayoutReport(file, std::nullopt, s, EvenTemplate());
   EXPECT_FALSE(Has(none.Pages.back(), "/"));
 }
 
@@ -239,11 +239,11 @@ TEST(ReportPages, TablesStackInPrintOrderAndTheTransferTableFollowsReactions) {
   Section(file, 17, 3, "反力");
   Section(file, 41, 3, "伝達力");
   Section(file, 18, 3, "最大曲げ");
-  const ReportPages pages = LayoutReport(file, std::nullopt, Settings(), EvenTemplate());
+  const report::ReportPages pages = LayoutReport(file, std::nullopt, Settings(), EvenTemplate());
   ASSERT_EQ(pages.Pages.size(), 1u);
   std::vector<double> tops;
   for (const char* heading : {"基本データ", "節点データ", "反力", "伝達力", "最大曲げ"}) {
-    for (const PageOp* op : Texts(pages.Pages[0]))
+    for (const report::PageOp* op : Texts(pages.Pages[0]))
       if (op->Text == heading) tops.push_back(op->Y);
   }
   ASSERT_EQ(tops.size(), 5u);
@@ -257,17 +257,17 @@ TEST(ReportPages, AnEmptyControlThatIsNotCollapsedKeepsItsHeight) {
   Section(file, 2, 1, "節点");
   Section(file, 4, 1);
   ReportLayoutSettings s = Settings(kReportInputNodes);
-  const ReportPages withGap = LayoutReport(file, std::nullopt, s, EvenTemplate());
+  const report::ReportPages withGap = LayoutReport(file, std::nullopt, s, EvenTemplate());
   s.Springs = 0;  // now the table is skipped, but the control is still not collapsed
-  const ReportPages same = LayoutReport(file, std::nullopt, s, EvenTemplate());
-  const auto rowTop = [](const ReportPages& p) {
-    for (const PageOp* op : Texts(p.Pages[0]))
+  const report::ReportPages same = LayoutReport(file, std::nullopt, s, EvenTemplate());
+  const auto rowTop = [](const report::ReportPages& p) {
+    for (const report::PageOp* op : Texts(p.Pages[0]))
       if (op->Text == "1.2") return op->Y;
     return -1.0;
   };
-  const auto lastRowTop = [](const ReportPages& p) {
+  const auto lastRowTop = [](const report::ReportPages& p) {
     double y = -1;
-    for (const PageOp* op : Texts(p.Pages[0]))
+    for (const report::PageOp* op : Texts(p.Pages[0]))
       if (op->Text == "1.2") y = op->Y;
     return y;
   };
@@ -278,15 +278,15 @@ TEST(ReportPages, AnEmptyControlThatIsNotCollapsedKeepsItsHeight) {
 }
 
 // The back colours of the cells of column `x` in row order.
-std::vector<platform::VbColor> RowColours(const ReportPage& page, double x) {
+std::vector<platform::VbColor> RowColours(const report::ReportPage& page, double x) {
   std::vector<platform::VbColor> colours;
   std::vector<double> rowsY;
-  for (const PageOp* op : Texts(page)) {
+  for (const report::PageOp* op : Texts(page)) {
     if (std::abs(op->X - x) > 0.5) continue;
     if (op->Text.find('.') == std::string::npos && op->Text.find_first_not_of("0123456789 ") != std::string::npos) continue;
     platform::VbColor c = RGB(255, 255, 255);
-    for (const PageOp& fill : page.Ops)
-      if (fill.Kind == PageOpKind::FilledRect && std::abs(fill.X - x) < 0.5 && std::abs(fill.Y - op->Y) < 0.01) c = fill.Fill;
+    for (const report::PageOp& fill : page.Ops)
+      if (fill.Kind == report::PageOpKind::FilledRect && std::abs(fill.X - x) < 0.5 && std::abs(fill.Y - op->Y) < 0.01) c = fill.Fill;
     colours.push_back(c);
   }
   return colours;
@@ -301,8 +301,8 @@ TEST(ReportRowColours, ShadingAlternatesAndRestartsAfterASpacerRow) {
   AddRow(s, tail);
   ReportLayoutSettings settings = Settings();
   settings.GyoCol = 1;
-  const ReportPages pages = LayoutReport(file, std::nullopt, settings, EvenTemplate());
-  const PageFrame f = FrameOf(settings);
+  const report::ReportPages pages = LayoutReport(file, std::nullopt, settings, EvenTemplate());
+  const report::PageFrame f = report::FrameOf(settings);
   const double column2 = settings.MarginLeft * 56.7 + 12 * 56.7 * f.WidthRatio;
   const platform::VbColor grey = RGB(240, 240, 240), white = RGB(255, 255, 255);
   // Rows 1, 2, 3 shaded, plain, shaded; the spacer plain; the next shaded.
@@ -319,15 +319,15 @@ TEST(ReportRowColours, MarksColourTheCellAndAreRemoved) {
   ReportDataSection& base = AddSection(file, 1, "基本");
   AddHeader(base, TextRow({"a", "b", "c", "d", "e"}));
   AddRow(base, TextRow({"1", "2 CBIG", "3", "4", "5"}));
-  const ReportPages pages = LayoutReport(file, std::nullopt, Settings(), EvenTemplate());
-  const ReportPage& page = pages.Pages[0];
+  const report::ReportPages pages = LayoutReport(file, std::nullopt, Settings(), EvenTemplate());
+  const report::ReportPage& page = pages.Pages[0];
   EXPECT_TRUE(Has(page, "0.5"));
   EXPECT_TRUE(Has(page, "0.7"));
   EXPECT_TRUE(Has(page, "0.9"));
   EXPECT_TRUE(Has(page, "2 CBIG"));  // the basic data keep their marks
   std::vector<platform::VbColor> fills;
-  for (const PageOp& op : page.Ops)
-    if (op.Kind == PageOpKind::FilledRect) fills.push_back(op.Fill);
+  for (const report::PageOp& op : page.Ops)
+    if (op.Kind == report::PageOpKind::FilledRect) fills.push_back(op.Fill);
   EXPECT_EQ(fills, (std::vector<platform::VbColor>{RGB(255, 200, 200), RGB(200, 200, 255), RGB(200, 200, 255)}));
 }
 
@@ -336,18 +336,18 @@ TEST(ReportRowColours, HiddenHeadingIsConsumedButNotShown) {
   Section(file, 16, 1, "変位の見出し");
   ReportTableTemplate t = EvenTemplate();
   t.NotOutKomoku[7] = 1;
-  const ReportPages pages = LayoutReport(file, std::nullopt, Settings(), t);
+  const report::ReportPages pages = LayoutReport(file, std::nullopt, Settings(), t);
   EXPECT_FALSE(Has(pages.Pages[0], "変位の見出し"));
   EXPECT_TRUE(Has(pages.Pages[0], "項目01"));
 }
 
-ReportPicture Picture(double w, double h, double x1, double y1, double x2, double y2) {
-  ReportPicture p;
-  p.Records.push_back({PictureRecordKind::Scale, {w, h, x1, y1, x2, y2}, {}});
-  p.Records.push_back({PictureRecordKind::FontSize, {9}, {}});
-  p.Records.push_back({PictureRecordKind::PenColor, {5}, {}});
-  p.Records.push_back({PictureRecordKind::Line, {0, 0, 10, 10}, {}});
-  p.Records.push_back({PictureRecordKind::Text, {5, 5, 1}, "節点1"});
+report::ReportPicture Picture(double w, double h, double x1, double y1, double x2, double y2) {
+  report::ReportPicture p;
+  p.Records.push_back({report::PictureRecordKind::Scale, {w, h, x1, y1, x2, y2}, {}});
+  p.Records.push_back({report::PictureRecordKind::FontSize, {9}, {}});
+  p.Records.push_back({report::PictureRecordKind::PenColor, {5}, {}});
+  p.Records.push_back({report::PictureRecordKind::Line, {0, 0, 10, 10}, {}});
+  p.Records.push_back({report::PictureRecordKind::Text, {5, 5, 1}, "節点1"});
   return p;
 }
 
@@ -355,17 +355,17 @@ TEST(ReportPicture, ThePictureFillsThePrintableWidthBelowTheHeaderLine) {
   ReportDataFile file = File();
   Section(file, 1, 1);
   ReportLayoutSettings s = Settings();
-  const ReportPages pages = LayoutReport(file, Picture(2000, 1000, 0, 10, 10, 0), s, EvenTemplate());
-  const ReportPage& page = pages.Pages[0];
-  const PageOp* line = nullptr;
-  const PageOp* clip = nullptr;
-  for (const PageOp& op : page.Ops) {
-    if (op.Kind == PageOpKind::Line) line = &op;
-    if (op.Kind == PageOpKind::Clip) clip = &op;
+  const report::ReportPages pages = LayoutReport(file, Picture(2000, 1000, 0, 10, 10, 0), s, EvenTemplate());
+  const report::ReportPage& page = pages.Pages[0];
+  const report::PageOp* line = nullptr;
+  const report::PageOp* clip = nullptr;
+  for (const report::PageOp& op : page.Ops) {
+    if (op.Kind == report::PageOpKind::Line) line = &op;
+    if (op.Kind == report::PageOpKind::Clip) clip = &op;
   }
   ASSERT_NE(line, nullptr);
   ASSERT_NE(clip, nullptr);
-  const double left = 567, width = FrameOf(s).PrintWidth, top = 567 + 283;
+  const double left = 567, width = report::FrameOf(s).PrintWidth, top = 567 + 283;
   EXPECT_DOUBLE_EQ(clip->X, std::round(left));
   EXPECT_DOUBLE_EQ(clip->W, std::round(width));
   EXPECT_DOUBLE_EQ(clip->H, std::round(width / 2));
@@ -376,7 +376,7 @@ TEST(ReportPicture, ThePictureFillsThePrintableWidthBelowTheHeaderLine) {
   EXPECT_DOUBLE_EQ(line->Y2, std::round(top));
   EXPECT_EQ(line->Pen, RGB(0, 0, 255));
   // The tables start 2 mm below the picture.
-  for (const PageOp* op : Texts(page)) {
+  for (const report::PageOp* op : Texts(page)) {
     if (op->Text == "見出し") {
       EXPECT_NEAR(op->Y, top + width / 2 + 113.4, 0.5);
     }
@@ -384,13 +384,13 @@ TEST(ReportPicture, ThePictureFillsThePrintableWidthBelowTheHeaderLine) {
 
   s.ImgScale = 50;
   s.ImgBlack = true;
-  const ReportPages half = LayoutReport(file, Picture(2000, 1000, 0, 10, 10, 0), s, EvenTemplate());
-  for (const PageOp& op : half.Pages[0].Ops) {
-    if (op.Kind == PageOpKind::Clip) {
+  const report::ReportPages half = LayoutReport(file, Picture(2000, 1000, 0, 10, 10, 0), s, EvenTemplate());
+  for (const report::PageOp& op : half.Pages[0].Ops) {
+    if (op.Kind == report::PageOpKind::Clip) {
       EXPECT_NEAR(op.W, width / 2, 1);
       EXPECT_NEAR(op.X, left + width / 4, 1);
     }
-    if (op.Kind == PageOpKind::Line) {
+    if (op.Kind == report::PageOpKind::Line) {
       EXPECT_EQ(op.Pen, 0u);
     }
   }
@@ -403,38 +403,38 @@ TEST(ReportPicture, TheTitleLineStandsAboveThePicture) {
   ReportDataFile file = File();
   Section(file, 1, 1);
   const ReportLayoutSettings s = Settings();
-  ReportPicture p = Picture(2000, 1000, 0, 10, 10, 0);
-  p.Records.push_back({PictureRecordKind::FontSize, {12}, {}});
+  report::ReportPicture p = Picture(2000, 1000, 0, 10, 10, 0);
+  p.Records.push_back({report::PictureRecordKind::FontSize, {12}, {}});
   // 63.105 twips below the top of a picture 1000 twips high: the pattern's entry.
-  p.Records.push_back({PictureRecordKind::Text, {0.1, 10 - 0.63105, 1}, "荷重パターン:  1 鉛直荷重"});
-  p.Records.push_back({PictureRecordKind::Line, {0, 10, 10, 10}, {}});  // along the top edge
-  const ReportPages pages = LayoutReport(file, p, s, EvenTemplate());
-  const PageOp* title = nullptr;
-  const PageOp* label = nullptr;
-  std::vector<const PageOp*> clips, lines;
-  for (const PageOp& op : pages.Pages[0].Ops) {
-    if (op.Kind == PageOpKind::Text && op.Text.rfind("荷重パターン", 0) == 0) title = &op;
-    if (op.Kind == PageOpKind::Text && op.Text == "節点1") label = &op;
-    if (op.Kind == PageOpKind::Clip) clips.push_back(&op);
-    if (op.Kind == PageOpKind::Line) lines.push_back(&op);
+  p.Records.push_back({report::PictureRecordKind::Text, {0.1, 10 - 0.63105, 1}, "荷重パターン:  1 鉛直荷重"});
+  p.Records.push_back({report::PictureRecordKind::Line, {0, 10, 10, 10}, {}});  // along the top edge
+  const report::ReportPages pages = LayoutReport(file, p, s, EvenTemplate());
+  const report::PageOp* title = nullptr;
+  const report::PageOp* label = nullptr;
+  std::vector<const report::PageOp*> clips, lines;
+  for (const report::PageOp& op : pages.Pages[0].Ops) {
+    if (op.Kind == report::PageOpKind::Text && op.Text.rfind("荷重パターン", 0) == 0) title = &op;
+    if (op.Kind == report::PageOpKind::Text && op.Text == "節点1") label = &op;
+    if (op.Kind == report::PageOpKind::Clip) clips.push_back(&op);
+    if (op.Kind == report::PageOpKind::Line) lines.push_back(&op);
   }
   ASSERT_NE(title, nullptr);
   ASSERT_NE(label, nullptr);
   ASSERT_FALSE(clips.empty());
   EXPECT_EQ(title->FontPoints, 12);
-  const double width = FrameOf(s).PrintWidth, headerBottom = 567 + 283;
+  const double width = report::FrameOf(s).PrintWidth, headerBottom = 567 + 283;
   EXPECT_GE(title->Y, headerBottom) << "below the header line";
-  const PageOp& picture = *clips.back();
+  const report::PageOp& picture = *clips.back();
   EXPECT_GE(picture.Y, title->Y + title->FontPoints * 20) << "the picture starts below the title's letters";
   EXPECT_NEAR(picture.H, width / 2, 1) << "at its own size";
-  for (const PageOp* line : lines) {
+  for (const report::PageOp* line : lines) {
     EXPECT_GE(std::min(line->Y, line->Y2), picture.Y);
     EXPECT_LE(std::max(line->Y, line->Y2), picture.Y + picture.H);
   }
   // "節点1" at (5, 5): the middle of the picture.
   EXPECT_NEAR(label->Y, picture.Y + picture.H / 2, 1);
   // The tables follow 2 mm below the moved picture.
-  for (const PageOp* op : Texts(pages.Pages[0])) {
+  for (const report::PageOp* op : Texts(pages.Pages[0])) {
     if (op->Text == "見出し") {
       EXPECT_NEAR(op->Y, picture.Y + picture.H + 113.4, 1);
     }
@@ -444,12 +444,12 @@ TEST(ReportPicture, TheTitleLineStandsAboveThePicture) {
 TEST(ReportPicture, ADegeneratePictureIsLeftOutAndTheTablesStillPrint) {
   ReportDataFile file = File();
   Section(file, 1, 1, "基本データ");
-  for (const ReportPicture& bad : {Picture(0, 1000, 0, 10, 10, 0), Picture(2000, 1000, 5, 10, 5, 0),
+  for (const report::ReportPicture& bad : {Picture(0, 1000, 0, 10, 10, 0), Picture(2000, 1000, 5, 10, 5, 0),
                                    Picture(2000, 1000, 0, 3, 10, 3)}) {
-    const ReportPages pages = LayoutReport(file, bad, Settings(), EvenTemplate());
+    const report::ReportPages pages = LayoutReport(file, bad, Settings(), EvenTemplate());
     ASSERT_EQ(pages.Pages.size(), 1u);
     EXPECT_TRUE(Has(pages.Pages[0], "基本データ"));
-    for (const PageOp& op : pages.Pages[0].Ops) EXPECT_NE(op.Kind, PageOpKind::Line);
+    for (const report::PageOp& op : pages.Pages[0].Ops) EXPECT_NE(op.Kind, report::PageOpKind::Line);
   }
 }
 
@@ -457,13 +457,13 @@ TEST(ReportPages, HeaderTextsAndThePageHeaderOnEveryPage) {
   ReportDataFile file = File();
   Section(file, 16, 200);
   ReportLayoutSettings s = Settings();
-  const ReportPages once = LayoutReport(file, std::nullopt, s, EvenTemplate());
+  const report::ReportPages once = LayoutReport(file, std::nullopt, s, EvenTemplate());
   EXPECT_TRUE(Has(once.Pages[0], "門型フレーム"));
   EXPECT_TRUE(Has(once.Pages[0], "ゼンク12－立体"));
   EXPECT_FALSE(Has(once.Pages[1], "門型フレーム"));
   s.InsPageHeader = true;
-  const ReportPages every = LayoutReport(file, std::nullopt, s, EvenTemplate());
-  for (const ReportPage& page : every.Pages) EXPECT_TRUE(Has(page, "portal.ZS12 2026/5/7"));
+  const report::ReportPages every = LayoutReport(file, std::nullopt, s, EvenTemplate());
+  for (const report::ReportPage& page : every.Pages) EXPECT_TRUE(Has(page, "portal.ZS12 2026/5/7"));
 }
 
 }  // namespace
@@ -485,24 +485,24 @@ TEST(ReportColumns, AWideTableIsShrunkToThePrintableWidth) {
     ReportTableTemplate t = EvenTemplate();
     t.ColW[kMaterial].fill(width);
     const ReportLayoutSettings s = Settings();
-    const ReportPages pages = LayoutReport(file, std::nullopt, s, t);
-    const PageFrame f = FrameOf(s);
+    const report::ReportPages pages = LayoutReport(file, std::nullopt, s, t);
+    const report::PageFrame f = report::FrameOf(s);
     const double left = s.MarginLeft * 56.7, right = left + f.PrintWidth;
     double rowTop = -1;
-    for (const PageOp* op : Texts(pages.Pages[0]))
+    for (const report::PageOp* op : Texts(pages.Pages[0]))
       if (op->Text == "1.2") rowTop = op->Y;
-    std::vector<const PageOp*> cells;
-    for (const PageOp* op : Texts(pages.Pages[0]))
+    std::vector<const report::PageOp*> cells;
+    for (const report::PageOp* op : Texts(pages.Pages[0]))
       if (op->Y == rowTop) cells.push_back(op);
     ASSERT_EQ(static_cast<int>(cells.size()), n) << width << " mm: every column of row 1 prints";
     const double used = n * (width + 1.0) + 1;  // millimetres: a gap before each column and after the last
     const double scale = std::min(1.0, (f.PaperWidth / 56.7) / used);
-    for (const PageOp* op : cells) {
+    for (const report::PageOp* op : cells) {
       EXPECT_LE(op->X + op->W, right + 0.5) << width << " mm, " << op->Text;
       EXPECT_NEAR(op->FontPoints, s.FontSize * scale, 1e-9) << width << " mm";
     }
     // The last column keeps its full, shrunk width.
-    const PageOp* last = cells.back();
+    const report::PageOp* last = cells.back();
     EXPECT_NEAR(last->W, width * scale * 56.7 * f.WidthRatio, 0.5) << width << " mm";
   }
 }

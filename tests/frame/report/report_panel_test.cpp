@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "common/report/report_panel.h"
 #include "frame/document/frame_doc.h"
-#include "frame/report/print/report_panel.h"
 #include "frame/shell/build_constants.h"
 #include "frame/shell/default_settings.h"
 #include "frame/shell/env_file.h"
@@ -16,14 +16,14 @@
 namespace frame {
 namespace {
 
-ReportSettings Defaults() {
+report::ReportSettings Defaults() {
   FrameDoc doc;
   ApplyBuiltInDefaults(doc, 28800, 16200, {});
   return doc.Settings.PreView;
 }
 
 TEST(ReportPanelDefaults, StartUpGivesTheDocumentedValues) {
-  const ReportSettings s = Defaults();
+  const report::ReportSettings s = Defaults();
   EXPECT_EQ(s.ChkFile, 1);
   EXPECT_EQ(s.Chkdate, 1);
   EXPECT_EQ(s.TxtDeli, (std::array<std::string, 3>{"[", "]", "-"}));
@@ -65,10 +65,10 @@ TEST(ReportPanelLoad, FontSizeSpacingAndMarginsOpenAsTheListsAndSpinnersAllow) {
       {10.5f, 9, 10.5f, 0, 0},
   };
   for (const Case& c : cases) {
-    ReportSettings s = Defaults();
+    report::ReportSettings s = Defaults();
     s.ComboFontSize = c.font;
     s.ComboGyoukan = c.spacing;
-    const ReportPanelValues p = LoadReportPanel(s, "t", "c");
+    const report::ReportPanelValues p = report::LoadReportPanel(s, "t", "c");
     EXPECT_EQ(p.ComboFontSize, c.fontEntry) << c.font;
     EXPECT_FLOAT_EQ(s.ComboFontSize, c.storedFont) << "the settings keep the limited size";
     EXPECT_EQ(p.ComboGyoukan, c.spacingEntry) << c.spacing;
@@ -81,9 +81,9 @@ TEST(ReportPanelLoad, FontSizeSpacingAndMarginsOpenAsTheListsAndSpinnersAllow) {
   };
   const Margin margins[] = {{12.5f, "12", 12}, {13.5f, "14", 14}, {0.4f, ".4", 0}, {150, "100", 100}, {10, "10", 10}};
   for (const Margin& m : margins) {
-    ReportSettings s = Defaults();
+    report::ReportSettings s = Defaults();
     s.MarginLeft = m.stored;
-    const ReportPanelValues p = LoadReportPanel(s, "", "");
+    const report::ReportPanelValues p = report::LoadReportPanel(s, "", "");
     EXPECT_EQ(p.TxtSheetSet[4], m.box) << m.stored;
     EXPECT_EQ(p.VScrollMargin[2], m.spinner) << m.stored;
   }
@@ -105,13 +105,13 @@ TEST(ReportPanelCommit, BoxesStoreTheirLeadingNumbersLimitedAsTheFieldsAllow) {
       {"56.5", 56, "", 0, "x1", "0"},
   };
   for (const Case& c : cases) {
-    ReportSettings s = Defaults();
+    report::ReportSettings s = Defaults();
     std::string title, comment;
-    ReportPanelValues p = LoadReportPanel(s, "title", "comment");
+    report::ReportPanelValues p = report::LoadReportPanel(s, "title", "comment");
     p.ComboImgScale = c.scale;
     p.TxtSheetSet[2] = c.margin;
     p.TxtSheetSet[0] = c.pageStart;
-    CommitReportPanel(p, {&s, &title, &comment}, true);
+    report::CommitReportPanel(p, {&s, &title, &comment}, true);
     EXPECT_EQ(s.ComboImgScale, c.storedScale) << c.scale;
     EXPECT_FLOAT_EQ(s.MarginTop, c.storedMargin) << c.margin;
     EXPECT_EQ(s.PageStart, c.storedPageStart) << c.pageStart;
@@ -121,39 +121,39 @@ TEST(ReportPanelCommit, BoxesStoreTheirLeadingNumbersLimitedAsTheFieldsAllow) {
 }
 
 TEST(ReportPanelCommit, TheRefreshLeavesThePrintLayoutAndAcceptanceStoresIt) {
-  ReportSettings s = Defaults();
+  report::ReportSettings s = Defaults();
   s.ComboFontSize = 12;
   std::string title, comment;
-  ReportPanelValues p = LoadReportPanel(s, "", "");
+  report::ReportPanelValues p = report::LoadReportPanel(s, "", "");
   s.ComboFontSize = 7;  // a value the panel does not show
   p.OptPrintMode = 3;
   p.OptGyoCol = 2;
   p.ChkInsKaragyo = true;
   p.ComboInsKoumokuID = 4;
-  CommitReportPanel(p, {&s, &title, &comment}, false);
+  report::CommitReportPanel(p, {&s, &title, &comment}, false);
   EXPECT_EQ(s.OptPrintMode, 0) << "a refresh leaves the print layout";
   EXPECT_FLOAT_EQ(s.ComboFontSize, 10.5f) << "12 opened as 10.5pt and is stored so";
   EXPECT_EQ(s.OptGyoCol, 2);
   EXPECT_EQ(s.ChkInsKaragyo, 1);
   EXPECT_EQ(s.ComboInsKoumokuID, 4);
-  CommitReportPanel(p, {&s, &title, &comment}, true);
+  report::CommitReportPanel(p, {&s, &title, &comment}, true);
   EXPECT_EQ(s.OptPrintMode, 3);
 }
 
 TEST(ReportPanelBoxes, ThePictureScaleBoxIsBroughtIntoItsRangeWhenLeft) {
   const std::pair<const char*, const char*> cases[] = {
       {"150", "100"}, {"5", "10"}, {"", "10"}, {"abc", "10"}, {"55", "55"}, {"100", "100"}, {"10", "10"}};
-  for (const auto& [typed, shown] : cases) EXPECT_EQ(ImgScaleOnLeave(typed), shown) << typed;
+  for (const auto& [typed, shown] : cases) EXPECT_EQ(report::ImgScaleOnLeave(typed), shown) << typed;
 }
 
 TEST(ReportPanelBoxes, AMarginSpinnerWritesItsWholeNumberIntoItsBox) {
-  ReportSettings s = Defaults();
-  ReportPanelValues p = LoadReportPanel(s, "", "");
-  MoveMarginSpinner(p, 0, 11);
+  report::ReportSettings s = Defaults();
+  report::ReportPanelValues p = report::LoadReportPanel(s, "", "");
+  report::MoveMarginSpinner(p, 0, 11);
   EXPECT_EQ(p.TxtSheetSet[2], "11");
-  MoveMarginSpinner(p, 3, 140);
+  report::MoveMarginSpinner(p, 3, 140);
   EXPECT_EQ(p.TxtSheetSet[5], "100");
-  MoveMarginSpinner(p, 1, -3);
+  report::MoveMarginSpinner(p, 1, -3);
   EXPECT_EQ(p.TxtSheetSet[3], "0");
 }
 
@@ -172,36 +172,36 @@ TEST(ReportPanelLayouts, LandscapeOffersOnlyTwoPagesAndPortraitTheOthers) {
       {1, 3, {true, false, true, true}, 3, "縦"},
   };
   for (const Case& c : cases) {
-    const PrintLayoutChoice choice = PrintLayoutFor(c.orient, c.stored);
+    const report::PrintLayoutChoice choice = report::PrintLayoutFor(c.orient, c.stored);
     EXPECT_EQ(choice.Enabled, c.enabled) << c.orient << " " << c.stored;
     EXPECT_EQ(choice.Selected, c.selected) << c.orient << " " << c.stored;
     EXPECT_EQ(choice.Orientation, c.orientation);
   }
-  ReportSettings s = Defaults();
+  report::ReportSettings s = Defaults();
   s.PaperOrient = 2;
   s.OptPrintMode = 0;
   std::string title, comment;
-  const ReportPanelValues p = LoadReportPanel(s, "", "");
-  CommitReportPanel(p, {&s, &title, &comment}, true);
+  const report::ReportPanelValues p = report::LoadReportPanel(s, "", "");
+  report::CommitReportPanel(p, {&s, &title, &comment}, true);
   EXPECT_EQ(s.OptPrintMode, 1) << "landscape paper accepted stores the two-page layout";
 }
 
 TEST(ReportPanelPageNumbers, TheTotalFollowsThePageNumberAndTotalBoxes) {
-  PageNumberEnabling e;  // after loading: all enabled
+  report::PageNumberEnabling e;  // after loading: all enabled
   EXPECT_TRUE(e.ChkPageSum && e.ChkPageInpSum && e.TxtSheetSet1);
-  e = ClickPageOut(e, false);
+  e = report::ClickPageOut(e, false);
   EXPECT_FALSE(e.ChkPageSum || e.ChkPageInpSum || e.TxtSheetSet1);
-  e = ClickPageOut(e, true);
-  e = ClickPageSum(e, false);
+  e = report::ClickPageOut(e, true);
+  e = report::ClickPageSum(e, false);
   EXPECT_TRUE(e.ChkPageSum);
   EXPECT_FALSE(e.ChkPageInpSum || e.TxtSheetSet1);
 }
 
 TEST(ReportPanelRefresh, APendingChangeOffersOnlyTheRefresh) {
-  const RefreshButtons pending = RefreshButtonsFor(true);
+  const report::RefreshButtons pending = report::RefreshButtonsFor(true);
   EXPECT_TRUE(pending.Refresh);
   EXPECT_FALSE(pending.PrintOut || pending.PdfOut || pending.FullPreView);
-  const RefreshButtons shown = RefreshButtonsFor(false);
+  const report::RefreshButtons shown = report::RefreshButtonsFor(false);
   EXPECT_FALSE(shown.Refresh);
   EXPECT_TRUE(shown.PrintOut && shown.PdfOut && shown.FullPreView);
 }

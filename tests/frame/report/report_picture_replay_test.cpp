@@ -3,7 +3,7 @@
 // to the file, read back and replayed, against the screen's picture of the
 // same view.
 
-#include "frame/report/report_picture_replay.h"
+#include "common/report/report_picture_replay.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "frame/report/report_picture_writer.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/qt/qimage_canvas.h"
-#include "tests/frame/report/picture_record.h"
+#include "tests/common/report/picture_record.h"
 #include "tests/frame/report/report_picture_fixture.h"
 #include "tests/frame/results/portal_model.h"
 
@@ -56,15 +56,15 @@ Difference Compare(const QImage& a, const QImage& b, int reach) {
   return d;
 }
 
-using K = PictureRecordKind;
+using K = report::PictureRecordKind;
 using platform::CanvasOp;
 using platform::RGB;
 
-using test::Rec;
+using report::test::Rec;
 
 // A picture box of 9000 × 6000 twips showing x 0..150 and y 100..0.
-ReportPicture Box(std::vector<PictureRecord> body) {
-  ReportPicture p;
+report::ReportPicture Box(std::vector<report::PictureRecord> body) {
+  report::ReportPicture p;
   p.Records = {Rec(K::Scale, {9000, 6000, 0, 100, 150, 0}), Rec(K::FontSize, {8})};
   p.Records.insert(p.Records.end(), body.begin(), body.end());
   return p;
@@ -72,7 +72,7 @@ ReportPicture Box(std::vector<PictureRecord> body) {
 
 TEST(ReportPictureReplay, TheWindowFillsTheAreaAndThePenFollowsTheRecords) {
   platform::RecordingCanvas canvas(400, 300);
-  const ReportPicture p = Box({
+  const report::ReportPicture p = Box({
       Rec(K::Line, {0, 100, 150, 0}),  // corner to corner, black, 1 wide
       Rec(K::PenWidth, {3}),
       Rec(K::PenColor, {3}),
@@ -87,11 +87,11 @@ TEST(ReportPictureReplay, TheWindowFillsTheAreaAndThePenFollowsTheRecords) {
       Rec(K::Line, {0, 0, 0, 100}),
       Rec(K::Text, {75, 50, 1}, "c"),
   });
-  PictureReplayOptions o;
-  o.Area = PictureArea{100, 200, 400, 400};
+  report::PictureReplayOptions o;
+  o.Area = report::PictureArea{100, 200, 400, 400};
   o.PenScale = 2;
   o.FontScale = 1.5;
-  ReplayReportPicture(p, canvas, o);
+  report::ReplayReportPicture(p, canvas, o);
   const auto& r = canvas.Records();
   ASSERT_EQ(r.size(), 6u);
   struct Expect {
@@ -128,9 +128,9 @@ TEST(ReportPictureReplay, TheWindowFillsTheAreaAndThePenFollowsTheRecords) {
 
 TEST(ReportPictureReplay, WithoutAnAreaTheWholeCanvasAndInMonochromeBlackButWhite) {
   platform::RecordingCanvas canvas(400, 300);  // 6000 × 4500 twips
-  PictureReplayOptions o;
+  report::PictureReplayOptions o;
   o.Monochrome = true;
-  ReplayReportPicture(Box({Rec(K::PenColor, {1}), Rec(K::Line, {0, 100, 150, 0}), Rec(K::RgbColor, {255, 255, 255}),
+  report::ReplayReportPicture(Box({Rec(K::PenColor, {1}), Rec(K::Line, {0, 100, 150, 0}), Rec(K::RgbColor, {255, 255, 255}),
                            Rec(K::Text, {0, 0, 1}, "■")}),
                       canvas, o);
   const auto& r = canvas.Records();
@@ -143,12 +143,12 @@ TEST(ReportPictureReplay, WithoutAnAreaTheWholeCanvasAndInMonochromeBlackButWhit
 
 TEST(ReportPictureReplay, APictureWithoutItsWindowIsRefusedBeforeDrawing) {
   platform::RecordingCanvas canvas(400, 300);
-  ReportPicture noScale;
+  report::ReportPicture noScale;
   noScale.Records = {Rec(K::Line, {0, 0, 1, 1})};
-  ReportPicture flat = Box({Rec(K::Line, {0, 0, 1, 1})});
+  report::ReportPicture flat = Box({Rec(K::Line, {0, 0, 1, 1})});
   flat.Records[0].Values[5] = 100;  // bottom at the top
-  for (const ReportPicture* p : {&noScale, &flat}) {
-    EXPECT_THROW(ReplayReportPicture(*p, canvas), std::invalid_argument);
+  for (const report::ReportPicture* p : {&noScale, &flat}) {
+    EXPECT_THROW(report::ReplayReportPicture(*p, canvas), std::invalid_argument);
   }
   EXPECT_TRUE(canvas.Records().empty());
 }
@@ -210,7 +210,7 @@ TEST(ReportPictureReplay, TheReplayedFileLooksLikeTheScreen) {
     ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
     ASSERT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::Written);
     platform::QImageCanvas replay(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ReplayReportPicture(ReadReportPicture(f.PicturePath()), replay);
+    report::ReplayReportPicture(report::ReadReportPicture(f.PicturePath()), replay);
 
     const Difference lost = Compare(screen.Image(), replay.Image(), 1);
     const Difference added = Compare(replay.Image(), screen.Image(), 1);

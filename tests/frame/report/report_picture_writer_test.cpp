@@ -29,7 +29,7 @@ namespace frame {
 namespace {
 
 namespace fs = std::filesystem;
-using K = PictureRecordKind;
+using K = report::PictureRecordKind;
 using platform::CanvasOp;
 using platform::RGB;
 using platform::VbColor;
@@ -57,24 +57,24 @@ struct Frame : ReportPictureFixture {
     doc.Settings.View.ViewAzimuth = 30;
     doc.Settings.View.ViewElevation = 20;
   }
-  ReportPicture Report() const { return MakeReportPicture(doc, in, doc.Settings.ImgSet); }
+  report::ReportPicture Report() const { return MakeReportPicture(doc, in, doc.Settings.ImgSet); }
 };
 
-std::vector<PictureRecord> Of(const ReportPicture& p, K kind) {
-  std::vector<PictureRecord> out;
-  for (const PictureRecord& r : p.Records) {
+std::vector<report::PictureRecord> Of(const report::ReportPicture& p, K kind) {
+  std::vector<report::PictureRecord> out;
+  for (const report::PictureRecord& r : p.Records) {
     if (r.Kind == kind) out.push_back(r);
   }
   return out;
 }
 
-std::vector<std::string> Texts(const ReportPicture& p) {
+std::vector<std::string> Texts(const report::ReportPicture& p) {
   std::vector<std::string> out;
-  for (const PictureRecord& r : Of(p, K::Text)) out.push_back(r.Text);
+  for (const report::PictureRecord& r : Of(p, K::Text)) out.push_back(r.Text);
   return out;
 }
 
-bool HasText(const ReportPicture& p, const std::string& text) {
+bool HasText(const report::ReportPicture& p, const std::string& text) {
   for (const std::string& t : Texts(p)) {
     if (t == text) return true;
   }
@@ -83,18 +83,18 @@ bool HasText(const ReportPicture& p, const std::string& text) {
 
 // The records with the pen each was drawn with, as a replay sees them.
 struct Drawn {
-  PictureRecord record;
+  report::PictureRecord record;
   VbColor color;
   int width;
 };
-std::vector<Drawn> WithPens(const ReportPicture& p) {
+std::vector<Drawn> WithPens(const report::ReportPicture& p) {
   std::vector<Drawn> out;
   VbColor color = RGB(0, 0, 0);
   int width = 1;
-  for (const PictureRecord& r : p.Records) {
+  for (const report::PictureRecord& r : p.Records) {
     switch (r.Kind) {
       case K::PenColor:
-        color = PenColorToRgb(static_cast<int>(r.Values[0]));
+        color = report::PenColorToRgb(static_cast<int>(r.Values[0]));
         break;
       case K::RgbColor:
         color = RGB(static_cast<int>(r.Values[0]), static_cast<int>(r.Values[1]), static_cast<int>(r.Values[2]));
@@ -115,7 +115,7 @@ std::vector<Drawn> WithPens(const ReportPicture& p) {
   return out;
 }
 
-bool HasText(const ReportPicture& p, const std::string& text, VbColor color) {
+bool HasText(const report::ReportPicture& p, const std::string& text, VbColor color) {
   for (const Drawn& d : WithPens(p)) {
     if (d.record.Kind == K::Text && d.record.Text == text && d.color == color) return true;
   }
@@ -142,7 +142,7 @@ TEST(ReportPictureWriter, TheInputTabGetsTheInputOnlyPictureAndTheOtherTabsTheMo
     f.in.Pages.TabMain = static_cast<std::int16_t>(tab);
     f.in.Pages.TabPre = 6;
     ASSERT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::Written);
-    const ReportPicture p = ReadReportPicture(f.PicturePath());
+    const report::ReportPicture p = report::ReadReportPicture(f.PicturePath());
     // The caption of the pattern belongs to the model picture only.
     EXPECT_EQ(HasText(p, "荷重パターン:鉛直"), tab != 0);
   }
@@ -219,14 +219,14 @@ TEST(ReportPictureWriter, MembersOutsideTheDisplayGroupAreNotDrawnFaintly) {
   for (const auto& r : screen.RecordsOf(CanvasOp::Line)) faintOnScreen += r.color == faint;
   EXPECT_EQ(faintOnScreen, 1);
 
-  const ReportPicture p = f.Report();
+  const report::ReportPicture p = f.Report();
   int members = 0;
   for (const Drawn& d : WithPens(p)) {
     EXPECT_NE(d.color, faint);
     members += d.record.Kind == K::Line && d.color == RGB(0, 0, 0);
   }
   EXPECT_GT(members, 0);
-  const PictureScale s = ScaleOf(p);
+  const report::PictureScale s = report::ScaleOf(p);
   EXPECT_DOUBLE_EQ(s.Left, f.doc.Picture.Window.Left);
   EXPECT_DOUBLE_EQ(s.Top, f.doc.Picture.Window.Top);
 }
@@ -238,7 +238,7 @@ struct PortalReport : ReportPictureFixture {
     doc.Settings.View.ViewAzimuth = 0;
     doc.Settings.View.ViewElevation = 0;
   }
-  ReportPicture Report() const { return MakeReportPicture(doc, in, doc.Settings.ImgSet); }
+  report::ReportPicture Report() const { return MakeReportPicture(doc, in, doc.Settings.ImgSet); }
 };
 
 TEST(ReportPictureWriter, TheInputOnlyPictureNumbersWhatThePageShowsAndLeavesOutLoadsAndResults) {
@@ -278,7 +278,7 @@ TEST(ReportPictureWriter, TheInputOnlyPictureNumbersWhatThePageShowsAndLeavesOut
       img.ChkLoadValDsp = img.ChkMassLoad = img.ChkMassValDsp = img.ChkAxisB = 1;
       img.ChkReForce = img.ChkReForceValDsp = img.ChkMoY = img.ChkMoYValDsp = img.ChkDisp = 1;
       ASSERT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::Written);
-      const ReportPicture p = ReadReportPicture(f.PicturePath());
+      const report::ReportPicture p = report::ReadReportPicture(f.PicturePath());
 
       // Node numbers in black (Str's blanks around them), element numbers
       // in magenta, material numbers in blue.
@@ -286,7 +286,7 @@ TEST(ReportPictureWriter, TheInputOnlyPictureNumbersWhatThePageShowsAndLeavesOut
       EXPECT_EQ(HasText(p, "4", magenta), page.elemNumbers);
       EXPECT_EQ(HasText(p, " 2 ", blue), page.matNumbers);
       ASSERT_EQ(SavePreViewImg(bare.doc, bare.in), ReportFileOutcome::Written);
-      EXPECT_EQ(p, ReadReportPicture(bare.PicturePath()));
+      EXPECT_EQ(p, report::ReadReportPicture(bare.PicturePath()));
     }
   }
 }
@@ -315,7 +315,7 @@ TEST(ReportPictureWriter, TheHeaderHasTheScreensWindowAndAFontSizeForEverySettin
     // The window is the one the screen's pass set.
     platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
     ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
-    const PictureScale s = ScaleOf(ReadReportPicture(f.PicturePath()));
+    const report::PictureScale s = report::ScaleOf(report::ReadReportPicture(f.PicturePath()));
     const ViewWindow& w = f.doc.Picture.Window;
     EXPECT_EQ(s.WidthTwips, f.in.PicWidthTwips);
     EXPECT_EQ(s.HeightTwips, f.in.PicHeightTwips);
@@ -426,7 +426,7 @@ TEST(ReportPictureWriter, WritingThePictureChangesNothingTheScreenUsesNext) {
     ASSERT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::Written);
     // The results were drawn: the moment diagram is there.
     int diagram = 0;
-    for (const Drawn& d : WithPens(ReadReportPicture(f.PicturePath()))) diagram += d.color == RGB(255, 0, 255);
+    for (const Drawn& d : WithPens(report::ReadReportPicture(f.PicturePath()))) diagram += d.color == RGB(255, 0, 255);
     EXPECT_GT(diagram, 0);
     EXPECT_TRUE(f.doc.Picture == view);
     EXPECT_TRUE(f.doc.Model == model);
@@ -453,7 +453,7 @@ TEST(ReportPictureWriter, AMemberOfOneSegmentGetsBothClosingLinesAndBothEndValue
   img.ChkValMarkDsp = 1;
   img.ChkDisp = img.ChkLoad = img.ChkReForce = img.ChkReMoment = 0;
   img.OptDspCol = 0;
-  const ReportPicture p = f.Report();
+  const report::ReportPicture p = f.Report();
   const double top = f.doc.Model.Nodes.Rec[2].Z;
   // Member 1 (node 1 at Z 0 to node 2 at Z 3000): -90 kN·m at its foot,
   // -60 at its top, both written; the closing lines of both ends run from
@@ -489,7 +489,7 @@ TEST(ReportPictureWriter, DiagramsOnEveryPageAreScaledByTheMaximaOfThePatternSho
     // pattern (90 kN·m at the foot of member 1) is drawn 5 symbol units off
     // the member.
     f.doc.Picture.DiagramMomentMax = 0;
-    const ReportPicture p = f.Report();
+    const report::ReportPicture p = f.Report();
     platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
     ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
     const double reach = 5 * f.doc.Picture.ViewSymbolUnit;
@@ -504,7 +504,7 @@ TEST(ReportPictureWriter, DiagramsOnEveryPageAreScaledByTheMaximaOfThePatternSho
 
     // With no moment in the pattern there is no diagram, and no failure.
     f.doc.ResultPages.Maxima.maxMyB.AbsMax = f.doc.ResultPages.Maxima.maxMzB.AbsMax = 0;
-    const ReportPicture none = f.Report();
+    const report::ReportPicture none = f.Report();
     for (const Drawn& d : WithPens(none)) EXPECT_NE(d.color, RGB(255, 0, 255));
   }
 }
@@ -523,7 +523,7 @@ TEST(ReportPictureWriter, ArrowsKeepTheSignOfTheirValueWithoutAReference) {
     // No largest reaction to scale by: each arrow is a full one, on the
     // side its value puts it.
     f.doc.ResultPages.Maxima.reactionMax.fill(0);
-    const ReportPicture p = f.Report();
+    const report::ReportPicture p = f.Report();
     // Node 1's reaction along X is -10 kN: an arrow pointing to -X, so its
     // shaft lies on the +X side of the node; reversed, on the -X side.
     const double side = reversed ? -1 : 1;
@@ -556,7 +556,7 @@ TEST(ReportPictureWriter, PlanViewLoadsKeepTheirOwnPenAndRatio) {
   img.TxtLoadMax = "5";  // load pen 2
   img.TxtLoadFDspCol = {"255", "0", "255"};
   img.TxtLoadDDspCol = {"0", "200", "0"};
-  const ReportPicture p = f.Report();
+  const report::ReportPicture p = f.Report();
   int dots = 0, arrows = 0;
   for (const Drawn& d : WithPens(p)) {
     if (d.color != RGB(255, 0, 255)) continue;
@@ -578,7 +578,7 @@ TEST(ReportPictureWriter, PlanViewLoadsKeepTheirOwnPenAndRatio) {
   const PictureView& v = f.doc.Picture;
   const PicturePoint mid = Mid(v.NodePic[2], v.NodePic[3]);
   bool labelled = false;
-  for (const PictureRecord& t : Of(p, K::Text)) {
+  for (const report::PictureRecord& t : Of(p, K::Text)) {
     if (t.Text != " 2") continue;
     EXPECT_NEAR(t.Values[0], mid.X, 1e-9);
     EXPECT_NEAR(t.Values[1], mid.Y - 5 * 0.18 * v.LoadUnit, 1e-9);

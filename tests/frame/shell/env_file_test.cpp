@@ -45,7 +45,7 @@ void FillNonDefault(FrameDoc& doc) {
   s.ZaiSele = {2, 6, 1};
   doc.ClcSet.ChkSendanVesnor = 1;
   s.OutTemplateName = "社内標準.ZSS";
-  ReportSettings& p = s.PreView;
+  report::ReportSettings& p = s.PreView;
   p.OptGyoCol = 2;
   p.ComboImgScale = 75;
   p.OptImgColor = 1;
@@ -265,7 +265,7 @@ TEST_F(EnvFileTest, EveryKeptValueReadsBackUnchanged) {
 // Empty texts and the defaults themselves read back too.
 TEST_F(EnvFileTest, ThePrinterAndTheJobNameAreNotKept) {
   FrameDoc written = Fresh();
-  ReportSettings& p = written.Settings.PreView;
+  report::ReportSettings& p = written.Settings.PreView;
   p.PrinterName = "office-laser";
   p.PaperSize = 8;
   p.PaperBin = 4;
@@ -275,8 +275,8 @@ TEST_F(EnvFileTest, ThePrinterAndTheJobNameAreNotKept) {
   ASSERT_TRUE(SaveEnvFile(written).Ok);
   FrameDoc read = Fresh();
   ReadEnvFile(read);
-  const ReportSettings& q = read.Settings.PreView;
-  const ReportSettings fresh = Fresh().Settings.PreView;
+  const report::ReportSettings& q = read.Settings.PreView;
+  const report::ReportSettings fresh = Fresh().Settings.PreView;
   EXPECT_EQ(q.PrinterName, fresh.PrinterName);
   EXPECT_EQ(q.PaperSize, fresh.PaperSize);
   EXPECT_EQ(q.PaperBin, fresh.PaperBin);
@@ -376,7 +376,7 @@ TEST_F(EnvFileTest, MissingFileLeavesTheDefaultsWithoutAMessage) {
   EXPECT_FALSE(r.FileFound);
   EXPECT_FALSE(r.Warning.has_value());
   EXPECT_TRUE(doc.Settings == defaults.Settings);
-  EXPECT_EQ(doc.Settings.MainWindow, (WindowRect{0, 0, 28700, 15600}));
+  EXPECT_EQ(doc.Settings.MainWindow, (platform::WindowRect{0, 0, 28700, 15600}));
   EXPECT_EQ(doc.Settings.SectionUnitLabels, (std::array<std::string, 4>{"(mm2)", "(mm4)", "(mm3)", "(mm)"}));
   EXPECT_EQ(doc.Settings.ImgSet.TxtReForceDspCol, (ColorTexts{"255", "120", "255"}));
   EXPECT_EQ(doc.Settings.ImgSet.TxtReMomentDspCol, (ColorTexts{"120", "120", "255"}));

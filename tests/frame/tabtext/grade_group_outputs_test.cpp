@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/html/html_page.h"
 #include "common/textfile/text_file.h"
 #include "frame/csv/csv_export.h"
 #include "frame/html/html_export.h"
-#include "frame/html/html_page.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/tabtext/full_report_text.h"
 #include "tests/frame/report/report_doc_fixture.h"
@@ -69,7 +69,7 @@ class GradeGroupOutputs : public ::testing::Test {
 
   NameAndRemark Html() const {
     HtmlTemplates templates;
-    templates.Parts = *ReadHtmlTableParts({"<T>", "<R>", "<C>", "</C>", "</R>", "</T>"});
+    templates.Parts = *html::ReadHtmlTableParts({"<T>", "<R>", "<C>", "</C>", "</R>", "</T>"});
     templates.Overall = {"TABLE_基本データ"};
     HtmlExportInputs in;
     in.Window = test::InputsFor({1, 0, 0, 0});

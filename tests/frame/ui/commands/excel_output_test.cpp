@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/export/sheet_book.h"
+#include "common/xlsx/sheet_book.h"
 #include "frame/input/grid_refill.h"
 #include "frame/input/table_copy.h"
 #include "frame/ui/commands/output_commands.h"
@@ -22,7 +22,7 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
-#include "tests/frame/export/xlsx_read_back.h"
+#include "tests/common/xlsx/xlsx_read_back.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
 namespace frame {
@@ -34,8 +34,8 @@ constexpr char kInstallFailure[] =
 // Every field of a tab-separated text is in the sheet from `at` on: number
 // texts as numbers of the same value, every other text as a string cell
 // holding the text; empty fields hold nothing.
-void ExpectTextAt(const testsupport::XlsxSheet& sheet, const std::string& text, SheetCellPos at) {
-  SheetBook expected;
+void ExpectTextAt(const testsupport::XlsxSheet& sheet, const std::string& text, xlsx::SheetCellPos at) {
+  xlsx::SheetBook expected;
   expected.PasteText(0, at, text);
   std::size_t found = 0;
   for (const auto& [pos, value] : expected.Sheets()[0].Cells) {
@@ -48,7 +48,7 @@ void ExpectTextAt(const testsupport::XlsxSheet& sheet, const std::string& text, 
     const auto read = sheet.Openpyxl.find(name);
     ASSERT_NE(read, sheet.Openpyxl.end()) << name;
     double number = 0;
-    if (SheetNumber(value, number)) {
+    if (xlsx::SheetNumber(value, number)) {
       EXPECT_EQ(cell->second.first, 'n') << name;
       EXPECT_DOUBLE_EQ(std::stod(cell->second.second), number) << name;
       EXPECT_DOUBLE_EQ(std::stod(read->second), number) << name;
@@ -133,8 +133,8 @@ TEST_F(ExcelOutput, PasteButtonsAddASheetPerPressToTheKeptWorkbookAndOpenIt) {
   EXPECT_EQ(second[1].Name, "Sheet2");
   EXPECT_EQ(second[2].Name, "Sheet3");
   EXPECT_TRUE(second[2].Active);
-  ExpectTextAt(second[1], TableCopyText(*doc_, 0), SheetCellPos{});
-  ExpectTextAt(second[2], TableCopyText(*doc_, 15), SheetCellPos{});
+  ExpectTextAt(second[1], TableCopyText(*doc_, 0), xlsx::SheetCellPos{});
+  ExpectTextAt(second[2], TableCopyText(*doc_, 15), xlsx::SheetCellPos{});
   // The material name "=A1" is a string cell, as openpyxl reads it too.
   ASSERT_NE(TableCopyText(*doc_, 15).find("\t=A1"), std::string::npos);
   bool formulaText = false;
@@ -153,7 +153,7 @@ TEST_F(ExcelOutput, WithoutAddedSheetsEveryPressStartsANewWorkbookOnItsFirstShee
     const auto sheets = testsupport::ReadXlsxSheets(desktop.Opened()[i]);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].Name, "Sheet1");
-    ExpectTextAt(sheets[0], TableCopyText(*doc_, static_cast<int>(i)), SheetCellPos{});
+    ExpectTextAt(sheets[0], TableCopyText(*doc_, static_cast<int>(i)), xlsx::SheetCellPos{});
   }
 }
 
@@ -168,7 +168,7 @@ TEST_F(ExcelOutput, OutputEightPastesThePageAndThePictureAtTheCellsOfTheSizeDial
   const auto sheets = testsupport::ReadXlsxSheets(desktop.Opened()[0]);
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_EQ(sheets[1].Name, "Sheet2_  1 長期");
-  ExpectTextAt(sheets[1], PageText(), SheetCellPos{2, 0});
+  ExpectTextAt(sheets[1], PageText(), xlsx::SheetCellPos{2, 0});
   EXPECT_EQ(sheets[1].Pictures, std::vector<std::string>{"H3"});
   EXPECT_EQ(platform::Clipboard::GetText(), PageText());
 
@@ -208,7 +208,7 @@ TEST_F(ExcelOutput, TickingNoPictureInTheDialogPastesTheTextAtTheOptionsCellFrom
   const auto sheets = testsupport::ReadXlsxSheets(desktop.Opened()[1]);
   ASSERT_EQ(sheets.size(), 3u);
   for (std::size_t i = 1; i < 3; ++i) {
-    ExpectTextAt(sheets[i], PageText(), SheetCellPos{1, 1});
+    ExpectTextAt(sheets[i], PageText(), xlsx::SheetCellPos{1, 1});
     EXPECT_TRUE(sheets[i].Pictures.empty());
   }
   EXPECT_EQ(sheets[2].Name, "Sheet3_  1 長期");
@@ -244,7 +244,7 @@ TEST_F(ExcelOutput, ABatchRunFillsOneNewWorkbookWithASheetPerPatternAndOpensItAt
   EXPECT_EQ(sheets[2].Name, "Sheet3_  2 X_地震");
   EXPECT_EQ(sheets[1].Pictures, std::vector<std::string>{"H3"});
   EXPECT_EQ(sheets[2].Pictures, std::vector<std::string>{"H3"});
-  ExpectTextAt(sheets[2], PageText(), SheetCellPos{2, 0});
+  ExpectTextAt(sheets[2], PageText(), xlsx::SheetCellPos{2, 0});
 
   // A new run starts a new workbook; a failure is thrown, not shown.
   window_->Outputs().ExcelBatchStep(1);
@@ -308,11 +308,11 @@ TEST_F(ExcelOutputSample, EveryCellOfTheSampleModelsTablesReadsBack) {
   ASSERT_EQ(sheets.size(), tables.size() + 1);
   for (std::size_t i = 0; i < tables.size(); ++i) {
     SCOPED_TRACE(tables[i]);
-    ExpectTextAt(sheets[i + 1], TableCopyText(*doc_, tables[i]), SheetCellPos{});
+    ExpectTextAt(sheets[i + 1], TableCopyText(*doc_, tables[i]), xlsx::SheetCellPos{});
   }
   const auto output = testsupport::ReadXlsxSheets(desktop.Opened().back());
   ASSERT_EQ(output.size(), 2u);
-  ExpectTextAt(output[1], page, SheetCellPos{2, 0});
+  ExpectTextAt(output[1], page, xlsx::SheetCellPos{2, 0});
   EXPECT_EQ(output[1].Pictures, std::vector<std::string>{"H3"});
 }
 

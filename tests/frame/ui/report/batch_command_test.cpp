@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "common/textfile/text_file.h"
+#include "common/ui/report/report_print.h"
 #include "frame/ui/commands/batch_command.h"
 #include "frame/ui/progress_window.h"
 #include "frame/ui/report/batch_set_dialog.h"
-#include "frame/ui/report/report_print.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
@@ -351,7 +351,7 @@ TEST_F(BatchCommandTest, PrintsEachPatternAsAJobAndCollectsTheSheetsInOneWorkboo
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedDesktop desktop;
   const fs::path printed = root_ / "out" / "printed.pdf";
-  ScriptedPrintOutput printer(printed.string());
+  report::ScriptedPrintOutput printer(printed.string());
   constexpr int kPrint = 0, kSpreadsheet = 5;
   dialogs.Queue(StartWith({kPrint, kSpreadsheet}));
   dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click(); });

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "common/textfile/text_file.h"
+#include "common/ui/report/report_preview.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/report/out_template_choice.h"
-#include "frame/ui/report/report_preview.h"
 #include "frame/ui/report/template_file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
@@ -25,10 +25,10 @@ namespace frame {
 namespace {
 
 // Whether a text of the pages begins with `text`.
-bool Shows(const ReportPages& pages, const std::string& text) {
-  for (const ReportPage& page : pages.Pages) {
-    for (const PageOp& op : page.Ops) {
-      if (op.Kind == PageOpKind::Text && op.Text.rfind(text, 0) == 0) return true;
+bool Shows(const report::ReportPages& pages, const std::string& text) {
+  for (const report::ReportPage& page : pages.Pages) {
+    for (const report::PageOp& op : page.Ops) {
+      if (op.Kind == report::PageOpKind::Text && op.Text.rfind(text, 0) == 0) return true;
     }
   }
   return false;
@@ -209,10 +209,10 @@ class OutTemplatePreviewList : public OutTemplateWindowTest {
     window_->Calc().BtnClc_Click();
   }
   // Opens the PDF settings of the report and runs `work` on its template list.
-  void WithTemplateList(const std::function<void(ReportPreview&, OutTemplateChoice&)>& work) {
+  void WithTemplateList(const std::function<void(report::ReportPreview&, OutTemplateChoice&)>& work) {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([&](QDialog& d) {
-      auto& preview = dynamic_cast<ReportPreview&>(d);
+      auto& preview = dynamic_cast<report::ReportPreview&>(d);
       auto* choice = preview.findChild<OutTemplateChoice*>("FrmTemplate");
       ASSERT_NE(choice, nullptr);
       work(preview, *choice);
@@ -224,7 +224,7 @@ class OutTemplatePreviewList : public OutTemplateWindowTest {
 };
 
 TEST_F(OutTemplatePreviewList, PickingATemplateAppliesItToTheReport) {
-  WithTemplateList([&](ReportPreview& preview, OutTemplateChoice& choice) {
+  WithTemplateList([&](report::ReportPreview& preview, OutTemplateChoice& choice) {
     ASSERT_EQ(choice.ComboTemplate->count(), 2);
     EXPECT_EQ(choice.ComboTemplate->itemText(0), "標準");
     EXPECT_EQ(choice.ComboTemplate->itemText(1), "私の");
@@ -275,13 +275,13 @@ TEST_F(OutTemplatePreviewList, TheSettingsAloneShowTheListAndKeepAPickedTemplate
 TEST_F(OutTemplatePreviewList, TheCurrentTemplateIsSelectedAndAppliedWhenTheWindowOpens) {
   doc_->Settings.OutTemplateName = "Mine.ZSS";
   doc_->OutTemplate.Komoku[1] = "書き換え中";  // an earlier commit without a file
-  WithTemplateList([&](ReportPreview& preview, OutTemplateChoice& choice) {
+  WithTemplateList([&](report::ReportPreview& preview, OutTemplateChoice& choice) {
     EXPECT_EQ(choice.ComboTemplate->currentIndex(), 1);
     EXPECT_TRUE(Shows(preview.Pages(), "構造の基本"));
   });
   // A current template no longer in the folder: the first entry is taken.
   doc_->Settings.OutTemplateName = "Gone.ZSS";
-  WithTemplateList([&](ReportPreview& preview, OutTemplateChoice& choice) {
+  WithTemplateList([&](report::ReportPreview& preview, OutTemplateChoice& choice) {
     EXPECT_EQ(choice.ComboTemplate->currentIndex(), 0);
     EXPECT_EQ(doc_->Settings.OutTemplateName, "Default.ZSS");
     EXPECT_TRUE(Shows(preview.Pages(), "基本データ"));
@@ -294,7 +294,7 @@ TEST_F(OutTemplatePreviewList, ADamagedTemplateInTheListChangesNothingAndSaysWhy
   lines[0] = "タイトル,壊れた,バージョン,ZENK3D11,,,,,,";
   textfile::WriteLines(Template("Broken.ZSS").string(), lines);
   platform::ScriptedMessageBoxes boxes;
-  WithTemplateList([&](ReportPreview& preview, OutTemplateChoice& choice) {
+  WithTemplateList([&](report::ReportPreview& preview, OutTemplateChoice& choice) {
     ASSERT_EQ(choice.TemplateFiles.at(0), "Broken.ZSS");
     EXPECT_EQ(choice.ComboTemplate->currentIndex(), 1);
     const OutTemplate before = doc_->OutTemplate;
@@ -311,7 +311,7 @@ TEST_F(OutTemplatePreviewList, ADamagedTemplateInTheListChangesNothingAndSaysWhy
 }
 
 TEST_F(OutTemplatePreviewList, TheEditorsOutcomeDecidesWhatTheListShows) {
-  WithTemplateList([&](ReportPreview& preview, OutTemplateChoice& choice) {
+  WithTemplateList([&](report::ReportPreview& preview, OutTemplateChoice& choice) {
     // Saved as a new file: listed, selected and applied.
     choice.OpenEditor = [&] {
       WriteTemplate("Saved.ZSS", "保存済み", "保存した見出し");

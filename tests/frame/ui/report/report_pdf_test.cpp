@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "bench/bench_frame.h"
+#include "common/ui/report/report_render.h"
 #include "frame/files/model_files.h"
 #include "frame/report/layout/report_run.h"
 #include "frame/report/report_data_reader.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/report/report_picture_writer.h"
-#include "frame/ui/report/report_render.h"
 #include "platform/core/twips.h"
 #include "tests/frame/report/report_doc_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -102,7 +102,7 @@ std::vector<std::string> KeyTexts(const ReportDataFile& data, const ReportLayout
 // The full report of the document's current results written as the output
 // command writes it, laid out and put into a PDF.
 struct WrittenReport {
-  ReportPages pages;
+  report::ReportPages pages;
   ReportDataFile data;
   std::string pdf;
 };
@@ -121,7 +121,7 @@ WrittenReport WriteFullReport(FrameDoc& doc, const std::string& folder, const Sh
   w.data = ReadReportDataFile(ReportDataPath(doc.Paths.WorkDir), doc.Settings.PreView.ReportKind);
   w.pages = RunReport(doc);
   w.pdf = (std::filesystem::path(folder) / "report.pdf").string();
-  WriteReportPdf(w.pages, w.pdf, doc.Model.Title, std::nullopt);
+  report::WriteReportPdf(w.pages, w.pdf, doc.Model.Title, std::nullopt);
   return w;
 }
 
@@ -184,7 +184,7 @@ TEST(ReportPdfProtection, AProtectedPdfIsAes256WithTheChosenPermissionsAndNeedsI
   ASSERT_TRUE(test::CalculateAndShow(*doc, run, 2));
   const WrittenReport plain = WriteFullReport(*doc, work.Path().string());
   struct Case {
-    PdfPermissions permissions;
+    report::PdfPermissions permissions;
     const char* print;
     const char* modify;
     const char* extract;
@@ -195,7 +195,7 @@ TEST(ReportPdfProtection, AProtectedPdfIsAes256WithTheChosenPermissionsAndNeedsI
   };
   for (const Case& c : cases) {
     const std::string path = (work.Path() / "protected.pdf").string();
-    WriteReportPdf(plain.pages, path, "t", PdfProtection{"s3cret", c.permissions});
+    report::WriteReportPdf(plain.pages, path, "t", report::PdfProtection{"s3cret", c.permissions});
     const ShellRun shown = Shell("qpdf --show-encryption --password=s3cret " + Quote(path));
     ASSERT_EQ(shown.status, 0) << shown.out;
     EXPECT_NE(shown.out.find("R = 6"), std::string::npos) << shown.out;

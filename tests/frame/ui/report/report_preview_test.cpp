@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/ui/report/report_preview.h"
 #include "frame/ui/commands/output_commands.h"
-#include "frame/ui/report/report_preview.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
@@ -62,9 +62,9 @@ TEST_F(ReportPreviewCommands, PreviewPagesZoomsAndWritesTheQuickPdf) {
   platform::ScriptedModalDialogs dialogs;
   int pages = 0;
   dialogs.Queue([&](QDialog& d) {
-    auto& preview = dynamic_cast<ReportPreview&>(d);
+    auto& preview = dynamic_cast<report::ReportPreview&>(d);
     pages = preview.PageCount();
-    EXPECT_EQ(preview.Mode(), PreviewMode::Full);
+    EXPECT_EQ(preview.Mode(), report::PreviewMode::Full);
     EXPECT_EQ(preview.windowTitle(), "プレビュー");
     ASSERT_GE(pages, 2);
     EXPECT_EQ(preview.PageIndex(), 0);
@@ -112,7 +112,7 @@ TEST_F(ReportPreviewCommands, PageTurnsAreQuick) {
   platform::ScriptedModalDialogs dialogs;
   double slowest = 0;
   dialogs.Queue([&](QDialog& d) {
-    auto& preview = dynamic_cast<ReportPreview&>(d);
+    auto& preview = dynamic_cast<report::ReportPreview&>(d);
     for (int i = 0; i + 1 < preview.PageCount(); ++i) {
       const auto start = std::chrono::steady_clock::now();
       preview.NextPage();
@@ -137,8 +137,8 @@ TEST_F(ReportPreviewCommands, PdfCommandWritesAProtectedPdfAfterTheConfirmation)
   platform::ScriptedDesktop desktop;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
-    auto& preview = dynamic_cast<ReportPreview&>(d);
-    EXPECT_EQ(preview.Mode(), PreviewMode::Pdf);
+    auto& preview = dynamic_cast<report::ReportPreview&>(d);
+    EXPECT_EQ(preview.Mode(), report::PreviewMode::Pdf);
     EXPECT_EQ(preview.windowTitle(), "ＰＤＦ出力設定");
     // Checked without a password: refused.
     preview.ChkPassWord->setChecked(true);
@@ -171,7 +171,7 @@ TEST_F(ReportPreviewCommands, CancelledConfirmationWritesNothing) {
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
-    auto& preview = dynamic_cast<ReportPreview&>(d);
+    auto& preview = dynamic_cast<report::ReportPreview&>(d);
     preview.ChkPassWord->setChecked(true);
     preview.TxtPass->setText("x");
     preview.BtnPdfOut->click();

@@ -21,12 +21,12 @@
 #include <sstream>
 #include <string>
 
+#include "common/ui/report/report_preview.h"
+#include "common/ui/report/report_print.h"
+#include "common/ui/report/report_render.h"
+#include "common/ui/report/report_settings_panel.h"
 #include "frame/report/layout/report_layout.h"
 #include "frame/ui/commands/output_commands.h"
-#include "frame/ui/report/report_preview.h"
-#include "frame/ui/report/report_print.h"
-#include "frame/ui/report/report_render.h"
-#include "frame/ui/report/report_settings_panel.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/ui/started_window_fixture.h"
@@ -78,15 +78,15 @@ std::pair<double, double> WordAt(const std::string& path, const std::string& wor
 }
 
 // A report of `count` A4 pages, each with its name near its top left.
-ReportPages Pages(int count) {
-  ReportPages pages;
-  pages.FontName = kReportFontName;
+report::ReportPages Pages(int count) {
+  report::ReportPages pages;
+  pages.FontName = report::kReportFontName;
   for (int i = 1; i <= count; ++i) {
-    ReportPage page;
+    report::ReportPage page;
     page.WidthTwips = 11904;
     page.HeightTwips = 16833.6;
-    PageOp op;
-    op.Kind = PageOpKind::Text;
+    report::PageOp op;
+    op.Kind = report::PageOpKind::Text;
     op.X = 1134;
     op.Y = 1134;
     op.W = 6000;
@@ -113,12 +113,12 @@ TEST_F(ReportPrint, TheLayoutsGiveTheirSheetsOnTheirPaper) {
   const Case cases[] = {{0, 1, 3, 3, false}, {1, 2, 5, 3, true}, {2, 1, 3, 1, false}, {3, 1, 8, 2, false}};
   for (const Case& c : cases) {
     const std::string path = Out("mode" + std::to_string(c.mode) + ".pdf");
-    ScriptedPrintOutput output(path);
-    ReportSettings settings;
+    report::ScriptedPrintOutput output(path);
+    report::ReportSettings settings;
     settings.PaperOrient = static_cast<std::int16_t>(c.orient);
-    const std::unique_ptr<QPrinter> printer = ReportPrinter(settings);
-    const PrintRun run = PrintReport(Pages(c.pages), *printer, c.mode, "frame1(LC1)", "", false, nullptr);
-    ASSERT_EQ(run.Outcome, PrintOutcome::Printed) << c.mode;
+    const std::unique_ptr<QPrinter> printer = report::ReportPrinter(settings);
+    const report::PrintRun run = report::PrintReport(Pages(c.pages), *printer, c.mode, "frame1(LC1)", "", false, nullptr);
+    ASSERT_EQ(run.Outcome, report::PrintOutcome::Printed) << c.mode;
     const PdfFacts f = Facts(path);
     EXPECT_EQ(f.Pages, c.sheets) << c.mode;
     // A4: 595 x 842 points, turned for the two-page layout.
@@ -131,9 +131,9 @@ TEST_F(ReportPrint, TheLayoutsGiveTheirSheetsOnTheirPaper) {
 TEST_F(ReportPrint, FourPagesGoColumnByColumnOrRowByRow) {
   for (const int mode : {2, 3}) {
     const std::string path = Out("order" + std::to_string(mode) + ".pdf");
-    ScriptedPrintOutput output(path);
-    const std::unique_ptr<QPrinter> printer = ReportPrinter(ReportSettings{});
-    ASSERT_EQ(PrintReport(Pages(3), *printer, mode, "job", "", false, nullptr).Outcome, PrintOutcome::Printed);
+    report::ScriptedPrintOutput output(path);
+    const std::unique_ptr<QPrinter> printer = report::ReportPrinter(report::ReportSettings{});
+    ASSERT_EQ(report::PrintReport(Pages(3), *printer, mode, "job", "", false, nullptr).Outcome, report::PrintOutcome::Printed);
     const auto [x1, y1] = WordAt(path, "page1");
     const auto [x2, y2] = WordAt(path, "page2");
     const auto [x3, y3] = WordAt(path, "page3");
@@ -164,17 +164,17 @@ bool ProgressWindowOpen() {
 
 TEST_F(ReportPrint, CancelInTheProgressWindowAbortsTheJobAndClosesTheWindow) {
   const std::string path = Out("cancelled.pdf");
-  ScriptedPrintOutput output(path);
+  report::ScriptedPrintOutput output(path);
   std::vector<std::string> lines;
-  output.OnPage = [&](PrintProsses* window, int index) {
+  output.OnPage = [&](report::PrintProsses* window, int index) {
     ASSERT_NE(window, nullptr);
     lines.push_back(window->LblProsses->text().toStdString());
     if (index == 1) window->BtnCancel->click();
   };
   platform::ScriptedMessageBoxes boxes;
-  const std::unique_ptr<QPrinter> printer = ReportPrinter(ReportSettings{});
-  const PrintRun run = PrintReport(Pages(4), *printer, 0, "job", "office", true, nullptr);
-  EXPECT_EQ(run.Outcome, PrintOutcome::Stopped);
+  const std::unique_ptr<QPrinter> printer = report::ReportPrinter(report::ReportSettings{});
+  const report::PrintRun run = report::PrintReport(Pages(4), *printer, 0, "job", "office", true, nullptr);
+  EXPECT_EQ(run.Outcome, report::PrintOutcome::Stopped);
   EXPECT_EQ(lines, (std::vector<std::string>{"現在1 / 4 を印刷中です。", "現在2 / 4 を印刷中です。"}));
   EXPECT_FALSE(ProgressWindowOpen());
   EXPECT_TRUE(boxes.Shown().empty()) << "a stop is no failure";
@@ -182,19 +182,19 @@ TEST_F(ReportPrint, CancelInTheProgressWindowAbortsTheJobAndClosesTheWindow) {
 }
 
 TEST_F(ReportPrint, APrinterThatCannotStartNamesTheStage) {
-  ScriptedPrintOutput output(Out("no/such/folder/out.pdf"));
+  report::ScriptedPrintOutput output(Out("no/such/folder/out.pdf"));
   platform::ScriptedMessageBoxes boxes;
-  const std::unique_ptr<QPrinter> printer = ReportPrinter(ReportSettings{});
-  const PrintRun run = PrintReport(Pages(2), *printer, 0, "job", "", true, nullptr);
-  EXPECT_EQ(run.Outcome, PrintOutcome::Failed);
+  const std::unique_ptr<QPrinter> printer = report::ReportPrinter(report::ReportSettings{});
+  const report::PrintRun run = report::PrintReport(Pages(2), *printer, 0, "job", "", true, nullptr);
+  EXPECT_EQ(run.Outcome, report::PrintOutcome::Failed);
   EXPECT_FALSE(ProgressWindowOpen());
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "印刷実行 ");
   EXPECT_EQ(boxes.Shown()[0].text.rfind("印刷に失敗しました.err=" + std::to_string(run.Stage) + "（", 0), 0u)
       << boxes.Shown()[0].text;
   // A continuous calculation is told the run and shows nothing itself.
-  const PrintRun quiet = PrintReport(Pages(2), *printer, 0, "job", "", false, nullptr);
-  EXPECT_EQ(quiet.Outcome, PrintOutcome::Failed);
+  const report::PrintRun quiet = report::PrintReport(Pages(2), *printer, 0, "job", "", false, nullptr);
+  EXPECT_EQ(quiet.Outcome, report::PrintOutcome::Failed);
   EXPECT_EQ(quiet.Stage, run.Stage);
   EXPECT_EQ(boxes.Shown().size(), 1u);
 }
@@ -205,7 +205,7 @@ TEST_F(ReportPrint, APrinterThatCannotStartNamesTheStage) {
 // the rows for layout 3, so that each picture is the other's mirror about
 // the diagonal. Caption and picture show whole in the option.
 TEST(PrintLayoutOptions, FourPagesASheetShowTheirFillOrderInTheirPictures) {
-  ReportSettingsPanel panel(nullptr);
+  report::ReportSettingsPanel panel(nullptr);
   const char* captions[] = {"標準(１ページ／枚)", "２アップ(２ページ／枚)", "４アップ(４ページ／枚)",
                             "４アップ(４ページ／枚)"};
   std::array<QImage, 4> pictures;
@@ -213,8 +213,8 @@ TEST(PrintLayoutOptions, FourPagesASheetShowTheirFillOrderInTheirPictures) {
     const QRadioButton* option = panel.OptPrintMode[i];
     EXPECT_EQ(option->text(), captions[i]) << i;
     ASSERT_FALSE(option->icon().isNull()) << i;
-    pictures[i] = option->icon().pixmap(kPrintLayoutPictureSize, kPrintLayoutPictureSize).toImage();
-    ASSERT_EQ(pictures[i].size(), QSize(kPrintLayoutPictureSize, kPrintLayoutPictureSize)) << i;
+    pictures[i] = option->icon().pixmap(report::kPrintLayoutPictureSize, report::kPrintLayoutPictureSize).toImage();
+    ASSERT_EQ(pictures[i].size(), QSize(report::kPrintLayoutPictureSize, report::kPrintLayoutPictureSize)) << i;
     QStyleOptionButton style;
     style.initFrom(option);
     style.text = option->text();
@@ -223,14 +223,14 @@ TEST(PrintLayoutOptions, FourPagesASheetShowTheirFillOrderInTheirPictures) {
     const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
     EXPECT_LE(option->iconSize().width() + 4 + option->fontMetrics().horizontalAdvance(option->text()), room.width())
         << i;
-    EXPECT_GE(option->height(), kPrintLayoutPictureSize) << i;
+    EXPECT_GE(option->height(), report::kPrintLayoutPictureSize) << i;
   }
   for (std::size_t i = 0; i < 4; ++i) {
     for (std::size_t j = i + 1; j < 4; ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
   }
   int blue = 0;
-  for (int y = 0; y < kPrintLayoutPictureSize; ++y) {
-    for (int x = 0; x < kPrintLayoutPictureSize; ++x) {
+  for (int y = 0; y < report::kPrintLayoutPictureSize; ++y) {
+    for (int x = 0; x < report::kPrintLayoutPictureSize; ++x) {
       EXPECT_EQ(pictures[2].pixel(x, y), pictures[3].pixel(y, x)) << x << "," << y;
       if (pictures[2].pixelColor(x, y) == QColor(0, 0, 255)) ++blue;
     }
@@ -260,19 +260,19 @@ class PrintCommands : public StartedWindowTest {
 // for a refresh the settings alone cannot make.
 TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelPutsBackThePrinter) {
   doc_->ResultShown = false;
-  const ReportSettings before = doc_->Settings.PreView;
+  const report::ReportSettings before = doc_->Settings.PreView;
   ASSERT_EQ(before.PaperOrient, 1);
   const std::string title = doc_->Model.Title;
   int restored = 0;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
-    auto& preview = dynamic_cast<ReportPreview&>(d);
-    EXPECT_EQ(preview.Mode(), PreviewMode::PrintSettings);
+    auto& preview = dynamic_cast<report::ReportPreview&>(d);
+    EXPECT_EQ(preview.Mode(), report::PreviewMode::PrintSettings);
     EXPECT_EQ(preview.windowTitle(), "印刷設定");
     EXPECT_EQ(preview.PageCount(), 0);
     EXPECT_FALSE(preview.findChild<QScrollArea*>("PageArea")->isVisibleTo(&preview));
     EXPECT_FALSE(preview.BtnPrintOut->isVisibleTo(&preview));
-    ReportSettingsPanel& p = *preview.Panel();
+    report::ReportSettingsPanel& p = *preview.Panel();
     EXPECT_FALSE(p.BtnArvRefresh->isVisibleTo(&preview));
     EXPECT_TRUE(p.BtnSetOK->isVisibleTo(&preview));
     p.TxtSheetSet[2]->setText("25");
@@ -292,7 +292,7 @@ TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelPutsBackThePrin
   });
   window_->Outputs().BtnPrintConfig_Click();
   ASSERT_EQ(dialogs.Shown().size(), 2u);
-  ReportSettings expected = before;
+  report::ReportSettings expected = before;
   expected.PrintJobName = "sample";  // named after the data file, the page's suffix dropped
   expected.OptGyoCol = 2;            // stored at the click
   expected.ChkInsKaragyo = 1;
@@ -306,7 +306,7 @@ TEST_F(PrintCommands, AcceptingTheSettingsStoresThemWithThePrintLayout) {
   doc_->ResultShown = false;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
-    ReportSettingsPanel& p = *dynamic_cast<ReportPreview&>(d).Panel();
+    report::ReportSettingsPanel& p = *dynamic_cast<report::ReportPreview&>(d).Panel();
     p.ComboFontSize->setCurrentIndex(8);  // "10 pt"
     p.TxtSheetSet[4]->setText("12.5");
     p.ComboImgScale->setEditText("250");
@@ -318,7 +318,7 @@ TEST_F(PrintCommands, AcceptingTheSettingsStoresThemWithThePrintLayout) {
   window_->Outputs().BtnPrintConfig_Click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].result, QDialog::Accepted);
-  const ReportSettings& s = doc_->Settings.PreView;
+  const report::ReportSettings& s = doc_->Settings.PreView;
   EXPECT_FLOAT_EQ(s.ComboFontSize, 10);
   EXPECT_FLOAT_EQ(s.MarginLeft, 12.5f);
   EXPECT_EQ(s.ComboImgScale, 100);
@@ -331,7 +331,7 @@ TEST_F(PrintCommands, ThePrinterDialogsChoiceIsShownAndDecidesTheLayouts) {
   doc_->ResultShown = false;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
-    ReportSettingsPanel& p = *dynamic_cast<ReportPreview&>(d).Panel();
+    report::ReportSettingsPanel& p = *dynamic_cast<report::ReportPreview&>(d).Panel();
     EXPECT_EQ(p.LblPrtInfo[3]->text(), "縦");
     p.BtnPrtSetup->click();  // the printer dialog is next in the queue
     EXPECT_EQ(p.LblPrtInfo[3]->text(), "横");
@@ -358,27 +358,27 @@ TEST_F(PrintCommands, OnADetailPageWithoutElementTheSettingsStillOpen) {
   window_->Results().TabPost->setCurrentIndex(2);
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
-  PreviewMode mode = PreviewMode::Full;
+  report::PreviewMode mode = report::PreviewMode::Full;
   dialogs.Queue([&](QDialog& d) {
-    mode = dynamic_cast<ReportPreview&>(d).Mode();
+    mode = dynamic_cast<report::ReportPreview&>(d).Mode();
     d.reject();
   });
   window_->Outputs().BtnPrintConfig_Click();
   EXPECT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(mode, PreviewMode::PrintSettings) << "nothing to report beside them";
+  EXPECT_EQ(mode, report::PreviewMode::PrintSettings) << "nothing to report beside them";
   EXPECT_TRUE(boxes.Shown().empty()) << "no page check for the settings";
 }
 
 TEST_F(PrintCommands, WithResultsAChangeMustBeRefreshedBeforePrinting) {
   Calculate();
   const std::string path = Out("printed.pdf");
-  ScriptedPrintOutput output(path);
+  report::ScriptedPrintOutput output(path);
   platform::ScriptedModalDialogs dialogs;
   int before = 0, after = 0;
   dialogs.Queue([&](QDialog& d) {
-    auto& preview = dynamic_cast<ReportPreview&>(d);
-    EXPECT_EQ(preview.Mode(), PreviewMode::Print);
-    ReportSettingsPanel& p = *preview.Panel();
+    auto& preview = dynamic_cast<report::ReportPreview&>(d);
+    EXPECT_EQ(preview.Mode(), report::PreviewMode::Print);
+    report::ReportSettingsPanel& p = *preview.Panel();
     before = preview.PageCount();
     ASSERT_GT(before, 1);
     EXPECT_TRUE(preview.BtnPrintOut->isEnabled());
@@ -421,12 +421,12 @@ TEST_F(PrintCommands, WithResultsAChangeMustBeRefreshedBeforePrinting) {
 // layout, which only acceptance or printing stores, goes back.
 TEST_F(PrintCommands, CancelAfterARefreshKeepsTheRefreshedSettings) {
   Calculate();
-  const ReportSettings before = doc_->Settings.PreView;
+  const report::ReportSettings before = doc_->Settings.PreView;
   ASSERT_NE(before.OptPrintMode, 2);
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
-    auto& preview = dynamic_cast<ReportPreview&>(d);
-    ReportSettingsPanel& p = *preview.Panel();
+    auto& preview = dynamic_cast<report::ReportPreview&>(d);
+    report::ReportSettingsPanel& p = *preview.Panel();
     p.TxtSheetSet[4]->setText("30");
     p.ComboFontSize->setCurrentIndex(9);  // "10.5pt"
     p.TxtTitle->setText("更新した表題");
@@ -446,7 +446,7 @@ TEST_F(PrintCommands, CancelAfterARefreshKeepsTheRefreshedSettings) {
 TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {
   Calculate();
   const std::string path = Out("direct.pdf");
-  ScriptedPrintOutput output(path);
+  report::ScriptedPrintOutput output(path);
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   window_->Outputs().BtnOutPut_Click(0);
@@ -462,7 +462,7 @@ TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {
   int pages = 0;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
-    pages = dynamic_cast<ReportPreview&>(d).PageCount();
+    pages = dynamic_cast<report::ReportPreview&>(d).PageCount();
     d.reject();
   });
   window_->Outputs().BtnPreView_Click();
@@ -470,7 +470,7 @@ TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {
   // The progress window of the print, cancelled on the first page: the job
   // is aborted and the window goes.
   std::string printerLine;
-  output.OnPage = [&](PrintProsses* window, int) {
+  output.OnPage = [&](report::PrintProsses* window, int) {
     ASSERT_NE(window, nullptr);
     printerLine = window->LblPrinter->text().toStdString();
     window->BtnCancel->click();

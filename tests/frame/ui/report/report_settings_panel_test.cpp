@@ -2,7 +2,7 @@
 // which changes it reports, the spinners, the page-number enabling, the
 // password rule and the whole-text clipboard keys of the title and comment.
 
-#include "frame/ui/report/report_settings_panel.h"
+#include "common/ui/report/report_settings_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include <QTextCursor>
 
 #include "common/ui/file_text_boxes.h"
+#include "common/ui/report/report_print.h"
 #include "frame/document/frame_doc.h"
 #include "frame/shell/default_settings.h"
-#include "frame/ui/report/report_print.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 
@@ -35,7 +35,7 @@ class ReportSettingsPanelForm : public ::testing::Test {
     ApplyBuiltInDefaults(doc, 28800, 16200, {});
     settings_ = doc.Settings.PreView;
     settings_.MarginTop = 12.5f;
-    panel_.Show(LoadReportPanel(settings_, "表題", "一行目\n二行目"));
+    panel_.Show(report::LoadReportPanel(settings_, "表題", "一行目\n二行目"));
     panel_.Changed = [this](bool now) { (now ? refreshNow_ : marked_)++; };
   }
 
@@ -44,8 +44,8 @@ class ReportSettingsPanelForm : public ::testing::Test {
     QApplication::sendEvent(box, &press);
   }
 
-  ReportSettings settings_;
-  ReportSettingsPanel panel_{nullptr};
+  report::ReportSettings settings_;
+  report::ReportSettingsPanel panel_{nullptr};
   int marked_ = 0, refreshNow_ = 0;
 };
 
@@ -62,11 +62,11 @@ TEST_F(ReportSettingsPanelForm, ShowsTheValuesWithoutReportingThemAsChanges) {
 
 TEST_F(ReportSettingsPanelForm, ThePrinterDecidesTheLayoutsOffered) {
   settings_.OptPrintMode = 1;
-  panel_.ShowPrinter(PrinterInfoOf(settings_), 1, 1);
+  panel_.ShowPrinter(report::PrinterInfoOf(settings_), 1, 1);
   EXPECT_FALSE(panel_.OptPrintMode[1]->isEnabled()) << "portrait paper offers no two-page layout";
   EXPECT_TRUE(panel_.OptPrintMode[0]->isChecked()) << "a stored two-page layout shows as one page";
   EXPECT_EQ(panel_.LblPrtInfo[3]->text(), "縦");
-  panel_.ShowPrinter(PrinterInfoOf(settings_), 2, 0);
+  panel_.ShowPrinter(report::PrinterInfoOf(settings_), 2, 0);
   EXPECT_TRUE(panel_.OptPrintMode[1]->isChecked());
   EXPECT_FALSE(panel_.OptPrintMode[0]->isEnabled());
   EXPECT_EQ(panel_.LblPrtInfo[3]->text(), "横");

@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "common/ui/report/report_preview.h"
 #include "frame/report/layout/report_run.h"
 #include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/report/out_template_choice.h"
-#include "frame/ui/report/report_preview.h"
 #include "frame/ui/report/template_file_dialog.h"
 #include "frame/ui/settings/pre_view_set_dialog.h"
 #include "platform/core/message_box.h"
@@ -53,7 +53,7 @@ class PreViewSetWindowTest : public StartedWindowTest {
     platform::ScriptedModalDialogs dialogs;
     int pages = 0;
     dialogs.Queue([&](QDialog& d) {
-      pages = dynamic_cast<ReportPreview&>(d).PageCount();
+      pages = dynamic_cast<report::ReportPreview&>(d).PageCount();
       d.reject();
     });
     window_->Outputs().BtnPreView_Click();
@@ -63,10 +63,10 @@ class PreViewSetWindowTest : public StartedWindowTest {
   // Whether the report laid out from the work files the last preview
   // wrote, with the template in force, shows the text; whether pages do.
   bool ReportShows(const std::string& text) const { return Shows(RunReport(*doc_), text); }
-  static bool Shows(const ReportPages& pages, const std::string& text) {
-    for (const ReportPage& page : pages.Pages) {
-      for (const PageOp& op : page.Ops) {
-        if (op.Kind == PageOpKind::Text && op.Text.find(text) != std::string::npos) return true;
+  static bool Shows(const report::ReportPages& pages, const std::string& text) {
+    for (const report::ReportPage& page : pages.Pages) {
+      for (const report::PageOp& op : page.Ops) {
+        if (op.Kind == report::PageOpKind::Text && op.Text.find(text) != std::string::npos) return true;
       }
     }
     return false;
@@ -154,7 +154,7 @@ TEST_F(PreViewSetWindowTest, ApplyFromThePreviewLaysTheReportOutAgain) {
   int listed = 0;
   bool editorHadApply = false;
   dialogs.Queue([&](QDialog& d) {
-    auto& preview = dynamic_cast<ReportPreview&>(d);
+    auto& preview = dynamic_cast<report::ReportPreview&>(d);
     before = Shows(preview.Pages(), "節点データ");
     dialogs.Queue([&](QDialog& e) {
       auto& editor = dynamic_cast<PreViewSet&>(e);

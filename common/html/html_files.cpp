@@ -1,0 +1,28 @@
+#include "common/html/html_files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/textfile/text_file.h"
+
+namespace html {
+
+std::optional<std::vector<std::string>> ReadFirstTemplate(const std::vector<std::string>& folders,
+                                                          const std::string& name) {
+  for (const std::string& folder : folders) {
+    if (folder.empty()) continue;
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) continue;
+    return textfile::ReadLines(path.string());
+  }
+  return std::nullopt;
+}
+
+std::string HtmlImageName(const std::string& pagePath) {
+  return std::filesystem::path(pagePath).stem().string() + ".bmp";
+}
+
+void SaveHtmlPage(const std::string& path, const std::vector<std::string>& lines) { textfile::WriteLines(path, lines); }
+
+}  // namespace html

@@ -1,0 +1,29 @@
+#include "common/report/output_names.h"
+
+#include <filesystem>
+
+#include "common/text/split_fields.h"
+
+namespace report {
+
+std::string ProposedOutputName(const std::string& outputName, const std::string& patternName) {
+  std::string name = text::CutExtension(outputName);
+  if (!patternName.empty()) name += "(" + patternName + ")";
+  return name;
+}
+
+std::string CutBackOutputName(const std::string& outputName, const std::string& patternName) {
+  if (patternName.empty()) return outputName;
+  const std::size_t at = outputName.find("(" + patternName + ")");
+  if (at == std::string::npos || at == 0) return outputName;
+  return outputName.substr(0, at);
+}
+
+ChosenOutput SplitChosenPath(const std::string& path) {
+  const std::filesystem::path p(path);
+  std::string folder = p.parent_path().string();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return {folder, p.filename().string()};
+}
+
+}  // namespace report

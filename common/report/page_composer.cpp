@@ -1,0 +1,430 @@
+#include "common/report/page_composer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <utility>
+
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+
+namespace report {
+namespace {
+
+using platform::RGB;
+using platform::VbColor;
+
+constexpr double kTwipsPerMm = 56.7;
+constexpr double kMmPerPoint = 0.3528;
+constexpr double kLayoutMm = 210;
+constexpr double kLabelHeight = 283;
+constexpr double kLabelPoints = 10;
+constexpr VbColor kWhite = RGB(255, 255, 255);
+constexpr VbColor kBlack = 0;
+
+PageOp BoxOp(PageOpKind kind, double x, double y, double w, double h) {
+  PageOp op;
+  op.Kind = kind;
+  op.X = x;
+  op.Y = y;
+  op.W = w;
+  op.H = h;
+  return op;
+}
+
+// The picture's title line: the texts it writes at titleTop twips below
+// its top, which the page sets on a line of their own above the picture.
+struct PictureTitle {
+  double Top = 0;     // twips below the top of the picture on screen
+  double Points = 0;  // the largest font of its texts; 0 without a title
+  bool Has(const PictureRecord& r, const PictureScale& sc) const {
+    if (r.Kind != PictureRecordKind::Text || r.Text.empty()) return false;
+    const double below = (sc.Top - r.Values[1]) / (sc.Top - sc.Bottom) * sc.HeightTwips;
+    return std::fabs(below - Top) < kTitleTolerance;
+  }
+  static constexpr double kTitleTolerance = 15;  // twips on screen: a pixel
+};
+
+PictureTitle FindPictureTitle(const ReportPicture& picture, const PictureScale& sc, double titleTop) {
+  PictureTitle title;
+  title.Top = titleTop;
+  double points = 9;
+  for (const PictureRecord& r : picture.Records) {
+    if (r.Kind == PictureRecordKind::FontSize && r.Values[0] > 0) points = r.Values[0];
+    if (title.Has(r, sc)) title.Points = std::max(title.Points, points);
+  }
+  return title;
+}
+
+// A line of text of the given points, with the space above and below its
+// letters.
+constexpr double kTwipsPerPoint = 20;
+constexpr double kLineOfPoints = 1.25;
+
+// Where the picture's view window lands on the page: the box x0 .. x1,
+// y0 .. y1 in twips, each axis scaled on its own.
+struct PictureBox {
+  PictureScale Scale;
+  double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+  bool Black = false;  // every pen black
+  double Kx() const { return (X1 - X0) / (Scale.Right - Scale.Left); }
+  double X(double x) const { return std::round(X0 + Kx() * (x - Scale.Left)); }
+  double Y(double y) const { return std::round(Y0 + (Y1 - Y0) / (Scale.Top - Scale.Bottom) * (Scale.Top - y)); }
+};
+
+// The pen and font the records set for the records after them.
+struct ReplayState {
+  VbColor Pen = RGB(255, 0, 0);
+  double PenWidth = 1;
+  double FontSize = 9;
+};
+
+// One record of the picture: a setting changes the state, a drawing adds
+// its operations; a text stands at textTop when one is given.
+void ReplayRecord(const PictureRecord& r, const PictureBox& box, ReplayState& st, std::vector<PageOp>& out,
+                  std::optional<double> textTop = std::nullopt) {
+  const auto& v = r.Values;
+  const auto colour = [&](VbColor c) { return box.Black ? kBlack : c; };
+  const auto line = [&](double ax, double ay, double bx, double by) {
+    PageOp op;
+    op.Kind = PageOpKind::Line;
+    op.X = std::round(ax);
+    op.Y = std::round(ay);
+    op.X2 = std::round(bx);
+    op.Y2 = std::round(by);
+    op.Pen = st.Pen;
+    op.PenWidth = st.PenWidth;
+    out.push_back(op);
+  };
+  switch (r.Kind) {
+    case PictureRecordKind::Scale:
+      break;
+    case PictureRecordKind::PenColor:
+      st.Pen = colour(PenColorToRgb(static_cast<int>(std::lround(v[0]))));
+      break;
+    case PictureRecordKind::RgbColor:
+      st.Pen = colour(RGB(static_cast<int>(std::lround(v[0])), static_cast<int>(std::lround(v[1])),
+                          static_cast<int>(std::lround(v[2]))));
+      break;
+    case PictureRecordKind::PenWidth:
+      st.PenWidth = v[0] > 1 ? std::round((v[0] - 1) * 3) : 1;
+      break;
+    case PictureRecordKind::FontSize:
+      if (v[0] > 0) st.FontSize = v[0];
+      break;
+    case PictureRecordKind::Line:
+      line(box.X(v[0]), box.Y(v[1]), box.X(v[2]), box.Y(v[3]));
+      break;
+    case PictureRecordKind::Circle: {
+      const double cx = box.X(v[0]), cy = box.Y(v[1]);
+      const double radius = box.Kx() * v[2];
+      for (int a = 0; a < 360; a += 20) {
+        const double r0 = a * std::numbers::pi / 180, r1 = (a + 20) * std::numbers::pi / 180;
+        line(cx + radius * std::sin(r0), cy + radius * std::cos(r0), cx + radius * std::sin(r1),
+             cy + radius * std::cos(r1));
+      }
+      break;
+    }
+    case PictureRecordKind::Point: {
+      const double rr = 3 * st.PenWidth;
+      PageOp op = BoxOp(PageOpKind::Ellipse, std::round(box.X(v[0]) - rr), std::round(box.Y(v[1]) - rr),
+                        std::round(2 * rr), std::round(2 * rr));
+      op.Pen = st.Pen;
+      op.Fill = st.Pen;
+      op.PenWidth = st.PenWidth;
+      out.push_back(op);
+      break;
+    }
+    case PictureRecordKind::Text: {
+      if (r.Text.empty()) break;
+      const double chars = static_cast<double>(basic::Len(r.Text));
+      PageOp op = BoxOp(PageOpKind::Text, box.X(v[0]), textTop ? std::round(*textTop) : box.Y(v[1]),
+                        std::round(chars * st.FontSize * kTwipsPerMm), std::round(st.FontSize * kTwipsPerMm));
+      op.Text = r.Text;
+      op.FontPoints = st.FontSize;
+      op.Pen = st.Pen;
+      out.push_back(std::move(op));
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+PageFrame FrameOf(const PageSettings& s) {
+  PageFrame f;
+  f.PaperWidth = s.PaperWidth > 0 ? s.PaperWidth : 11904;
+  f.PaperHeight = s.PaperWidth > 0 ? s.PaperHeight : 16833.6;
+  // The printable width always follows the margins, also without a printer.
+  f.PrintWidth = f.PaperWidth - s.MarginLeft * kTwipsPerMm - s.MarginRight * kTwipsPerMm;
+  f.WidthRatio = f.PrintWidth / f.PaperWidth;
+  return f;
+}
+
+void PlaceColumns(ColumnGeometry& g, int n) {
+  for (int i = 1; i <= n + 1; ++i) {
+    g.Left[static_cast<std::size_t>(i)] = g.Left[static_cast<std::size_t>(i) - 1] +
+                                          (i - 1 <= n ? g.Width[static_cast<std::size_t>(i) - 1] : 0) + 1;
+  }
+}
+
+PageComposer::PageComposer(const PageSettings& s)
+    : s_(s),
+      frame_(FrameOf(s)),
+      lineHeight_((s.FontSize + s.Gyoukan) * kMmPerPoint * kTwipsPerMm),
+      tablePoints_(s.FontSize) {
+  left_ = s.MarginLeft * kTwipsPerMm;
+  right_ = left_ + frame_.PrintWidth;
+  top_ = s.MarginTop * kTwipsPerMm;
+  footerTop_ = frame_.PaperHeight - s.MarginBottom * kTwipsPerMm - kLabelHeight;
+}
+
+void PageComposer::NewPage() {
+  ReportPage page;
+  page.WidthTwips = frame_.PaperWidth;
+  page.HeightTwips = frame_.PaperHeight;
+  pages_.Pages.push_back(std::move(page));
+  out_ = &pages_.Pages.back().Ops;
+}
+
+// A further page: its page header, then the tables go on.
+void PageComposer::Break() {
+  NewPage();
+  y_ = top_;
+  PageHeader();
+}
+
+void PageComposer::Text(double x, double y, double w, double h, const std::string& text, double points,
+                        TextAlign align, VbColor colour) {
+  if (w <= 0 || h <= 0 || text.empty()) return;
+  PageOp op = BoxOp(PageOpKind::Text, x, y, w, h);
+  op.Text = text;
+  op.FontPoints = points;
+  op.Align = align;
+  op.Pen = colour;
+  Push(std::move(op));
+}
+
+void PageComposer::Fill(double x, double y, double w, double h, VbColor colour) {
+  if (w <= 0 || h <= 0 || colour == kWhite) return;
+  PageOp op = BoxOp(PageOpKind::FilledRect, x, y, w, h);
+  op.Fill = colour;
+  Push(op);
+}
+
+// The three header texts in one line at y.
+void PageComposer::HeaderLine(double y) {
+  const double printable = right_ - left_;
+  Text(left_, y, 2409, kLabelHeight, s_.ProgramLabel, kLabelPoints);
+  Text(left_ + 2268, y, 6945, kLabelHeight, heading_.Title, kLabelPoints);
+  Text(left_ + printable - 10346, y, 10346, kLabelHeight, heading_.FileDateLine, kLabelPoints, TextAlign::Right);
+}
+
+void PageComposer::Begin(const ReportHeading& heading, const std::optional<ReportPicture>& picture,
+                         double titleTopTwips) {
+  heading_ = heading;
+  NewPage();
+  y_ = top_;
+  HeaderLine(top_);
+  double bandHeight = kLabelHeight;
+  if (picture) {
+    if (const std::optional<double> bottom = Picture(*picture, titleTopTwips)) bandHeight = *bottom - top_ + 113.4;
+  }
+  y_ = top_ + bandHeight;
+  PageHeader();
+}
+
+void PageComposer::PageHeader() {
+  if (!s_.InsPageHeader) return;
+  HeaderLine(y_);
+  y_ += kLabelHeight;
+}
+
+// The picture below the header line, scaled into the printable width, with
+// its title line above it; the bottom edge of the picture, or none for a
+// picture with an empty box or view window, which is left out.
+std::optional<double> PageComposer::Picture(const ReportPicture& picture, double titleTopTwips) {
+  PictureBox box;
+  try {
+    box.Scale = ScaleOf(picture);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  const PictureScale& sc = box.Scale;
+  if (!(sc.WidthTwips > 0) || !(sc.HeightTwips > 0) || sc.Right == sc.Left || sc.Top == sc.Bottom) {
+    return std::nullopt;
+  }
+  const double band = top_ + kLabelHeight;
+  const double cx = (left_ + right_) / 2;
+  const double u = (right_ - left_) / 2 / 100;
+  box.X0 = cx - s_.ImgScale * u;
+  box.X1 = cx + s_.ImgScale * u;
+  const double height = (right_ - left_) / sc.WidthTwips * sc.HeightTwips / 100 * s_.ImgScale;
+  if (!(box.X1 > box.X0) || !(height > 0) || !std::isfinite(height)) return std::nullopt;
+  box.Black = s_.ImgBlack;
+
+  // The title stands where the picture has it, and the picture moves down
+  // below the title line.
+  const PictureTitle title = FindPictureTitle(picture, sc, titleTopTwips);
+  const double titleTop = band + titleTopTwips * height / sc.HeightTwips;
+  const double shift = title.Points > 0 ? titleTop - band + title.Points * kTwipsPerPoint * kLineOfPoints : 0;
+  box.Y0 = band + shift;
+  box.Y1 = box.Y0 + height;
+
+  std::vector<PageOp> titles, drawing;
+  ReplayState state;
+  for (const PictureRecord& r : picture.Records) {
+    if (title.Has(r, sc)) {
+      ReplayRecord(r, box, state, titles, titleTop);
+    } else {
+      ReplayRecord(r, box, state, drawing);
+    }
+  }
+  PageOp unclip;
+  unclip.Kind = PageOpKind::Unclip;
+  const auto clipped = [&](double y, double h, std::vector<PageOp>& ops) {
+    Push(BoxOp(PageOpKind::Clip, std::round(box.X0), std::round(y), std::round(box.X1 - box.X0), std::round(h)));
+    for (PageOp& op : ops) Push(std::move(op));
+    Push(unclip);
+  };
+  if (shift > 0) clipped(band, shift, titles);
+  clipped(box.Y0, height, drawing);
+  return box.Y1;
+}
+
+void PageComposer::Advance(double h) {
+  if (!Fits(h)) Break();
+  y_ += h;
+}
+
+// Whether h more fits above the footer; on an empty page anything fits.
+bool PageComposer::Fits(double h) const {
+  const double contentTop = top_ + (s_.InsPageHeader ? kLabelHeight : 0);
+  return y_ + h <= footerTop_ + 0.01 || y_ <= contentTop;
+}
+
+double PageComposer::Tw(double mm) const { return mm * kTwipsPerMm * frame_.WidthRatio; }
+
+// A cell box clipped to the printable width.
+void PageComposer::Cell(double leftMm, double widthMm, double y, const std::string& text, VbColor back) {
+  const double x = left_ + Tw(leftMm);
+  const double w = std::min(Tw(widthMm), right_ - x);
+  if (w <= 0) return;
+  Fill(x, y, w, lineHeight_, back);
+  Text(x, y, w, lineHeight_, text, tablePoints_);
+}
+
+// A table whose columns run past the printable width is shrunk to it as a
+// whole, its type with it, so that every column and its text still print
+// instead of being cut off at the right margin. The row height stays, and
+// with it the pagination.
+void PageComposer::FitColumns(ColumnGeometry& g, int n) {
+  tablePoints_ = s_.FontSize;
+  const double printableMm = frame_.PaperWidth / kTwipsPerMm;
+  const double used = g.Left[static_cast<std::size_t>(n) + 1];
+  if (n < 2 || !(used > printableMm)) return;
+  const double f = printableMm / used;
+  for (double& w : g.Width) w *= f;
+  for (double& l : g.Left) l *= f;
+  tablePoints_ = s_.FontSize * f;
+}
+
+// The heading and caption rows at y_.
+void PageComposer::Captions(const PageTable& table, const ColumnGeometry& g) {
+  if (table.Heading) {
+    Text(left_, y_, std::min(kLayoutWidthTwips * frame_.WidthRatio, right_ - left_), lineHeight_, *table.Heading,
+         s_.FontSize);
+    y_ += lineHeight_;
+  }
+  const int n = table.Columns;
+  for (const std::vector<std::string>& caption : table.Captions) {
+    for (int i = 1; i <= n && i <= static_cast<int>(caption.size()); ++i) {
+      Cell(g.Left[static_cast<std::size_t>(i)], g.Width[static_cast<std::size_t>(i)], y_,
+           caption[static_cast<std::size_t>(i) - 1], kWhite);
+    }
+    y_ += lineHeight_;
+  }
+}
+
+bool PageComposer::Table(const PageTable& table) {
+  const int n = table.Columns;
+  ColumnGeometry g = table.Geometry;
+  FitColumns(g, n);
+  const double headerHeight =
+      lineHeight_ * ((table.Heading ? 1 : 0) + static_cast<double>(table.Captions.size()));
+  if (headerHeight <= 0 && table.Rows.empty()) return false;
+
+  const VbColor bandColour = s_.GyoCol == 1 ? RGB(240, 240, 240) : s_.GyoCol == 2 ? RGB(220, 220, 220) : kWhite;
+  // The header stays with the first row.
+  if (!Fits(headerHeight + (table.Rows.empty() ? 0 : lineHeight_))) Break();
+  Captions(table, g);
+  int bandState = -1;
+  for (const std::vector<std::string>& row : table.Rows) {
+    if (!Fits(lineHeight_)) {
+      Break();
+      if (table.RepeatCaptions) Captions(table, g);
+    }
+    for (int d = 0; d < n; ++d) {
+      std::string text = row[static_cast<std::size_t>(d)];
+      VbColor back = kWhite;
+      if (!table.Plain) {
+        if (s_.GyoCol > 0) {
+          if (d == 0 && !text.empty() && bandState == -1) bandState = 0;
+          if (d == 0 && text.empty()) bandState = 1;
+          if (bandState == 0) back = bandColour;
+        }
+        for (const CellMark& mark : table.Marks) {
+          if (text.ends_with(mark.Suffix)) {
+            back = mark.Colour;
+            text.resize(text.size() - mark.Suffix.size());
+          }
+        }
+      }
+      Cell(g.Left[static_cast<std::size_t>(d) + 1], g.Width[static_cast<std::size_t>(d) + 1], y_, text, back);
+    }
+    if (s_.GyoCol > 0) {
+      const double fillerLeft = g.Left[static_cast<std::size_t>(n) + 1];
+      if (bandState == 0) Cell(fillerLeft, kLayoutMm - fillerLeft, y_, {}, bandColour);
+      if (bandState == 0) bandState = 1;
+      else if (bandState == 1) bandState = 0;
+    }
+    y_ += lineHeight_;
+  }
+  return true;
+}
+
+// The page number, "/" and the total, now that the total is known.
+ReportPages PageComposer::Finish() {
+  if (s_.PageOut) {
+    const double first = basic::Val(s_.PageStart);
+    const int count = static_cast<int>(pages_.Pages.size());
+    const std::string total = s_.PageInpSum ? s_.PageSum : basic::PlainNumberText(count + first - 1);
+    const double p = right_ - left_;
+    constexpr double w1 = 425, wl = 284, w2 = 425;
+    double x1 = 0, xl = 0, x2 = 0;
+    if (!s_.PageSumOut) {
+      x1 = s_.PagePos == 2 ? 0 : s_.PagePos == 1 ? p / 2 - w1 / 2 : p - w1;
+    } else if (s_.PagePos == 2) {
+      x1 = 0, xl = w1, x2 = w1 + wl;
+    } else if (s_.PagePos == 1) {
+      x1 = p / 2 - w1 - wl / 2, xl = p / 2 - wl / 2, x2 = p / 2 + wl / 2;
+    } else {
+      x1 = p - wl - w2 - w1, xl = p - wl - w2, x2 = p - w2;
+    }
+    for (int i = 0; i < count; ++i) {
+      out_ = &pages_.Pages[static_cast<std::size_t>(i)].Ops;
+      const double y = footerTop_;
+      Text(left_ + x1, y, w1, kLabelHeight, basic::PlainNumberText(i + 1 + first - 1), kLabelPoints,
+           TextAlign::Right);
+      if (s_.PageSumOut) {
+        Text(left_ + xl, y, wl, kLabelHeight, "/", kLabelPoints, TextAlign::Centre);
+        Text(left_ + x2, y, w2, kLabelHeight, total, kLabelPoints);
+      }
+    }
+  }
+  pages_.FontName = kReportFontName;
+  return std::move(pages_);
+}
+
+}  // namespace report

@@ -1,0 +1,52 @@
+#pragma once
+// The report picture as a Canvas: the layers of the model picture draw into
+// it as into the screen's picture, and every call becomes the records of
+// the report picture file. Lines, circles, points and texts become LINE,
+// CIRCLE, POINT and TEXT records in the canvas's user coordinates (the
+// picture units of the view window); the pen in force is written before
+// them whenever it changed: PENCOLOR for a colour of the file's colour
+// table, RGBCOLOR for any other, PENWIDTH with the pen width in pixels and
+// FONTSIZE with the font size of a text in points.
+//
+// Lines shorter than 0.0001 picture units and circles with a smaller radius
+// are left out, as nothing of them shows. The file has no arcs, ellipses or
+// boxes: drawing one throws std::logic_error.
+
+#include <optional>
+#include <string_view>
+
+#include "common/report/report_picture_file.h"
+#include "platform/core/canvas.h"
+
+namespace report {
+
+class ReportPictureCanvas : public platform::DevicelessCanvas {
+ public:
+  // A canvas of the screen picture's size in pixels.
+  ReportPictureCanvas(int widthPixels, int heightPixels) : DevicelessCanvas(widthPixels, heightPixels) {}
+
+  // The picture drawn so far: SCALE with the picture box's size in twips and
+  // the canvas's scale as the view window, FONTSIZE with the size of the
+  // first text (the font size in force when there is none), then the
+  // records in drawing order.
+  ReportPicture Picture(double widthTwips, double heightTwips) const;
+
+ protected:
+  // A line of text is as high as its font in pixels and half that wide a
+  // character; only its height goes into the file, which no reader uses.
+  TextExtent DeviceTextExtent(std::string_view line) const override;
+  void Note(const platform::CanvasRecord& record) override;
+  bool KeepsRecords() const override { return true; }
+
+ private:
+  void Add(PictureRecordKind kind, std::initializer_list<double> values, std::string text = {});
+  void SetColor(platform::VbColor color);
+  void SetWidth(int width);
+
+  std::vector<PictureRecord> body_;
+  std::optional<platform::VbColor> color_;
+  std::optional<int> width_;
+  std::optional<double> firstFont_, font_;
+};
+
+}  // namespace report

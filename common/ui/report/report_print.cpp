@@ -1,0 +1,256 @@
+#include "common/ui/report/report_print.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "common/report/report_settings.h"
+#include "common/ui/report/report_render.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/form_kit.h"
+
+namespace report {
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr double kTwipsPerPoint = 20;
+
+QPageSize PageSizeOf(int code) {
+  const QPageSize::PageSizeId id = QPageSize::id(code);
+  return QPageSize(id == QPageSize::Custom ? QPageSize::A4 : id);
+}
+
+// The names of the paper sources the system's printers number.
+const char* SourceName(int source) {
+  switch (source) {
+    case QPrinter::OnlyOne: return "1段目のみ";
+    case QPrinter::Lower: return "下段";
+    case QPrinter::Middle: return "中段";
+    case QPrinter::Manual: return "手差し";
+    case QPrinter::Envelope: return "封筒";
+    case QPrinter::EnvelopeManual: return "封筒手差し";
+    case QPrinter::Auto: return "自動選択";
+    case QPrinter::Tractor: return "トラクタ";
+    case QPrinter::SmallFormat: return "小型用紙";
+    case QPrinter::LargeFormat: return "大型用紙";
+    case QPrinter::LargeCapacity: return "大容量トレイ";
+    case QPrinter::Cassette: return "カセット";
+    case QPrinter::FormSource: return "用紙トレイ";
+    default: return "";
+  }
+}
+
+// A print target over a QPrinter: twips of the sheet become device pixels
+// of the printer; the painter starts with the first sheet, so a report
+// without pages prints nothing.
+class QPrinterTarget : public PrintTarget {
+ public:
+  QPrinterTarget(QPrinter& printer, const ReportPages& pages) : printer_(printer), pages_(pages) {
+    printer_.setFullPage(true);
+  }
+  ~QPrinterTarget() override { AbortJob(); }
+
+  double PaperWidth() override { return printer_.pageLayout().fullRectPoints().width() * kTwipsPerPoint; }
+  double PaperHeight() override { return printer_.pageLayout().fullRectPoints().height() * kTwipsPerPoint; }
+
+  void StartJob(const std::string& name) override {
+    printer_.setDocName(QString::fromStdString(name));
+    if (!printer_.isValid()) throw std::runtime_error("プリンタが使用できません．");
+  }
+
+  void StartSheet() override {
+    if (!painter_.isActive()) {
+      if (!painter_.begin(&printer_)) throw std::runtime_error("プリンタが印刷を開始できません．");
+      return;
+    }
+    if (!printer_.newPage()) throw std::runtime_error("プリンタが次の用紙を開始できません．");
+  }
+
+  void DrawPage(int index, const SheetCell& cell) override {
+    if (index < 0 || static_cast<std::size_t>(index) >= pages_.Pages.size()) {
+      throw std::out_of_range("no such report page");
+    }
+    const double k = printer_.resolution() / kTwipsPerInch;
+    PaintReportPage(painter_, pages_.Pages[static_cast<std::size_t>(index)],
+                    QRectF(cell.Left * k, cell.Top * k, cell.Width * k, cell.Height * k), pages_.FontName);
+  }
+
+  void EndSheet() override {}
+
+  void EndJob() override {
+    if (painter_.isActive() && !painter_.end()) throw std::runtime_error("プリンタが印刷を終了できません．");
+  }
+
+  void AbortJob() noexcept override {
+    if (!painter_.isActive()) return;
+    printer_.abort();
+    painter_.end();
+  }
+
+ private:
+  QPrinter& printer_;
+  const ReportPages& pages_;
+  QPainter painter_;
+};
+
+// The progress of a run, with the scripted hook.
+class WatchedProgress : public PrintProgress {
+ public:
+  explicit WatchedProgress(PrintProsses* window) : window_(window) {}
+  void Preparing(int pageCount) override {
+    if (window_ != nullptr) window_->Preparing(pageCount);
+  }
+  void Printing(int index, int pageCount) override {
+    if (window_ != nullptr) window_->Printing(index, pageCount);
+    if (ScriptedPrintOutput* scripted = ScriptedPrintOutput::Current(); scripted && scripted->OnPage) {
+      scripted->OnPage(window_, index);
+    }
+  }
+  bool StopRequested() override {
+    if (window_ != nullptr) return window_->StopRequested();
+    QApplication::processEvents();
+    return false;
+  }
+
+ private:
+  PrintProsses* window_;
+};
+
+ScriptedPrintOutput* g_scripted = nullptr;
+
+}  // namespace
+
+void ApplyReportPrinter(QPrinter& printer, const ReportSettings& s) {
+  if (!s.PrinterName.empty()) printer.setPrinterName(QString::fromStdString(s.PrinterName));
+  printer.setPageSize(PageSizeOf(s.PaperSize));
+  if (s.PaperBin >= 0 && s.PaperBin <= QPrinter::LastPaperSource) {
+    printer.setPaperSource(static_cast<QPrinter::PaperSource>(s.PaperBin));
+  }
+  printer.setPageOrientation(s.PaperOrient == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TakeReportPrinter(const QPrinter& printer, ReportSettings& s) {
+  s.PrinterName = printer.printerName().toStdString();
+  const int code = printer.pageLayout().pageSize().windowsId();
+  if (code > 0) s.PaperSize = static_cast<std::int16_t>(code);
+  s.PaperBin = static_cast<std::int16_t>(printer.paperSource());
+  s.PaperOrient = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+void TakeSystemPrinter(ReportSettings& s) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  s.PaperSize = static_cast<std::int16_t>(QPageSize(QPageSize::A4).windowsId());
+  s.PaperBin = QPrinter::Auto;
+  s.PaperOrient = 1;
+  s.PrinterName.clear();
+  if (info.isNull()) return;
+  s.PrinterName = info.printerName().toStdString();
+  const int code = info.defaultPageSize().windowsId();
+  if (code > 0) s.PaperSize = static_cast<std::int16_t>(code);
+}
+
+PrinterInfo PrinterInfoOf(const ReportSettings& s) {
+  PrinterInfo info;
+  info.Name = s.PrinterName.empty() ? "（プリンタなし）" : s.PrinterName;
+  info.Paper = PageSizeOf(s.PaperSize).name().toStdString();
+  info.Source = SourceName(s.PaperBin);
+  info.Orientation = s.PaperOrient == 2 ? "横" : "縦";
+  return info;
+}
+
+PrintProsses::PrintProsses(const std::string& printerName, QWidget* parent) : QDialog(parent) {
+  setObjectName("PrintProsses");
+  setWindowTitle("印刷中");
+  setModal(false);
+  LblPrinter = new QLabel(QString::fromStdString(PrinterLine(printerName)), this);
+  LblPrinter->setObjectName("LblPrinter");
+  platform::SetTwips(LblPrinter, {120, 120, 4500, 300});
+  LblProsses = new QLabel("  1/  1ページ目を印刷中", this);
+  LblProsses->setObjectName("LblProsses");
+  platform::SetTwips(LblProsses, {120, 480, 4500, 300});
+  BtnCancel = new QPushButton("ｷｬﾝｾﾙ", this);
+  BtnCancel->setObjectName("BtnCancel");
+  platform::SetTwips(BtnCancel, {1800, 900, 1200, 375});
+  platform::SetFixedTwipsSize(this, 4740, 1440);
+  connect(BtnCancel, &QPushButton::clicked, this, [this] {
+    stop_ = true;
+    hide();
+  });
+}
+
+void PrintProsses::Preparing(int pageCount) {
+  LblProsses->setText(QString::fromStdString(PreparingLine(pageCount)));
+}
+
+void PrintProsses::PreparingReport() { LblProsses->setText("現在印刷ページを準備中です。"); }
+
+void PrintProsses::Printing(int index, int pageCount) {
+  LblProsses->setText(QString::fromStdString(PrintingLine(index, pageCount)));
+}
+
+bool PrintProsses::StopRequested() {
+  QApplication::processEvents();
+  return stop_;
+}
+
+void PrintProsses::closeEvent(QCloseEvent* event) {
+  stop_ = true;
+  QDialog::closeEvent(event);
+}
+
+PrintRun PrintReport(const ReportPages& pages, QPrinter& printer, int printMode, const std::string& jobName,
+                     const std::string& printerName, bool interactive, QWidget* parent, PrintProsses* shown) {
+  std::unique_ptr<PrintProsses> own;
+  PrintProsses* window = interactive ? shown : nullptr;
+  if (interactive && window == nullptr) {
+    own = std::make_unique<PrintProsses>(printerName, parent);
+    window = own.get();
+    window->show();
+    QApplication::processEvents();
+  }
+  if (ScriptedPrintOutput* scripted = ScriptedPrintOutput::Current()) scripted->CountJob();
+  WatchedProgress progress(window);
+  PrintRun run;
+  {
+    QPrinterTarget target(printer, pages);
+    run = RunPrintJob(target, static_cast<int>(pages.Pages.size()), printMode, jobName, &progress);
+  }
+  // The progress window goes on every way out.
+  own.reset();
+  if (shown != nullptr) shown->hide();
+  if (interactive && run.Outcome == PrintOutcome::Failed) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "印刷実行 ",
+                                       PrintFailureText(run)));
+  }
+  return run;
+}
+
+ScriptedPrintOutput::ScriptedPrintOutput(std::string pdfPath) : path_(std::move(pdfPath)), previous_(g_scripted) {
+  g_scripted = this;
+}
+
+ScriptedPrintOutput::~ScriptedPrintOutput() { g_scripted = previous_; }
+
+ScriptedPrintOutput* ScriptedPrintOutput::Current() { return g_scripted; }
+
+std::unique_ptr<QPrinter> ReportPrinter(const ReportSettings& settings) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (ScriptedPrintOutput* scripted = ScriptedPrintOutput::Current()) {
+    ReportSettings paperOnly = settings;
+    paperOnly.PrinterName.clear();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(scripted->Path()));
+    ApplyReportPrinter(*printer, paperOnly);
+    return printer;
+  }
+  ApplyReportPrinter(*printer, settings);
+  return printer;
+}
+
+}  // namespace report
