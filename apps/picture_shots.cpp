@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -78,6 +80,7 @@
 #include "frame/ui/generate/structure_addition_dialog.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/report/template_file_dialog.h"
+#include "frame/ui/results/result_pages.h"
 #include "frame/ui/select_dsp_color.h"
 #include "frame/report/batch_run.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
@@ -506,8 +509,37 @@ int main(int argc, char** argv) {
       dxfFiles.QueuePath(dxf);
       shots.Run(prefix + "-dxfin", [&] { window.Bar().BtnDXFIN->click(); });
       std::vector<frame::DxfLayerRow> rows{{"梁", "", "", ""}, {"柱", "", "", ""}, {"ブレース", "", "", ""}};
-      shots.Run(prefix + "-dxflayers", [&] { frame::ShowDxfLayerMaterials(rows, doc->Model.Materials, &window); });
+      shots.Run(prefix + "-dxflayers", [&] { frame::ShowDxfLayerMaterials(rows, *doc, window, &window); });
+      // The layer grid with its second row opened by a left click, a
+      // material number and an angle typed with letters among them (the
+      // letters are refused).
+      frame::DxfLayZaiNo layers(rows, *doc, window, &window);
+      layers.show();
+      QApplication::processEvents();
+      layers.GridDxfLay->Model().SetCurrentCell(2, 1);
+      emit layers.GridDxfLay->MouseDown(1, 0, 0, 0);
+      const auto type = [](QWidget* box, const QString& keys) {
+        for (const QChar c : keys) {
+          QKeyEvent key(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+          QApplication::sendEvent(box, &key);
+        }
+      };
+      layers.ComboZaiNo->lineEdit()->selectAll();
+      type(layers.ComboZaiNo, "1x2");
+      layers.TxtRotAng->selectAll();
+      type(layers.TxtRotAng, "-4a5");
+      QApplication::processEvents();
+      if (!Save(layers, prefix + "-dxflayers-open.png")) return 1;
+      layers.close();
     }
+    // The result page of a pattern that was never calculated: its notice in
+    // the empty grid.
+    window.TabMain->setCurrentIndex(1);
+    window.Results().TabPost->setCurrentIndex(0);
+    doc->Model.Patterns.Current = frame::kMaxLoadPatterns;
+    window.Results().DspResultGrid();
+    QApplication::processEvents();
+    if (!Save(window, prefix + "-notice.png")) return 1;
     return 0;
   }
 

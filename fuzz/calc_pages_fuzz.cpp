@@ -97,7 +97,7 @@ void Calculate(frame::FrameDoc& doc, int divisions) {
     if (!frame::FirstNonFiniteResult(m, in, state, doc.Analysis, p, doc.Results).empty()) __builtin_trap();
     doc.MemberLengths = in.memberLengths;
   }
-  frame::RunStateMessage(run.runState, state.error, run.runBadNode);
+  frame::RunStateMessage(run.runState, state.error, doc.Fault);
 }
 
 void FillPages(frame::FrameDoc& doc, unsigned plan) {

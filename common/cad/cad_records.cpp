@@ -26,10 +26,14 @@ void PutDxfHead(basic::SeqWriter& file, const DxfStyle& style, std::string_view 
   file.PrintLine(entity);
   file.PrintLine("  8");
   file.PrintLine(style.DxfLayer.empty() ? std::string("0") : style.DxfLayer);
-  if (!style.DxfColor.empty()) {
+  if (const std::optional<int> color = DxfColorNumber(style.DxfColor)) {
     file.PrintLine(" 62");
-    file.PrintLine(style.DxfColor);
+    file.PrintLine(basic::CStr(*color));
   }
+}
+
+void PutLines(basic::SeqWriter& file, std::initializer_list<const char*> lines) {
+  for (const char* line : lines) file.PrintLine(line);
 }
 
 // Writes one entity: its head, then the group code and number pairs. All
@@ -47,6 +51,28 @@ void PutDxfEntity(basic::SeqWriter& file, const DxfStyle& style, std::string_vie
 }
 
 }  // namespace
+
+std::optional<int> DxfColorNumber(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  int value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > kDxfColorLast) return std::nullopt;
+  }
+  return value;
+}
+
+void DxfPutFileStart(basic::SeqWriter& file) {
+  PutLines(file, {"  0", "SECTION", "  2", "HEADER"});
+  PutLines(file, {"  9", "$ACADVER", "  1", "AC1009"});
+  PutLines(file, {"  9", "$DWGCODEPAGE", "  3", "ANSI_932"});
+  PutLines(file, {"  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"});
+}
+
+void DxfPutFileEnd(basic::SeqWriter& file) { PutLines(file, {"  0", "ENDSEC", "  0", "EOF"}); }
 
 void CadPutCircle(basic::SeqWriter& file, double x, double y, double r) {
   if (r < kMinSize) return;

@@ -2,9 +2,10 @@
 // The four entity records of the two drawing-record formats that every
 // program writes: the line-per-value CAD-link records of the report picture
 // file and of the CAD drawing file, and the entities of the DXF ENTITIES
-// section. The caller opens the output and writes its headers and section
-// lines; these writers only append the lines of one entity each.
+// section, with the lines that open and close a DXF file around them. The
+// entity writers only append the lines of one entity each.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,32 @@ namespace cad {
 
 // Layer and colour that every DXF entity carries. The DXF export sets them
 // from its layer tables before each group of entities. An empty layer is
-// written as "0"; an empty colour leaves the colour group out.
+// written as "0". A colour that names no colour number (DxfColorNumber),
+// the empty one included, leaves the colour group out: the entity takes the
+// colour of its layer. A reader refuses the whole file over a colour group
+// that is not a number, so a text typed or stored there never reaches it.
 struct DxfStyle {
   std::string DxfLayer;
   std::string DxfColor;
 };
+
+// The colour numbers of a DXF colour group: 0 (by block), 1 to 255 the
+// colours, 256 (by layer).
+inline constexpr int kDxfColorLast = 256;
+
+// The colour number a colour text names: a whole number 0 to 256 written in
+// digits, with blanks around it allowed ("7", " 12 ", "007"); none for an
+// empty text, a sign, a decimal point, letters or a larger number.
+std::optional<int> DxfColorNumber(std::string_view text);
+
+// The HEADER section that opens a DXF file: the version (R12, the version
+// whose files may hold their entities without tables) and the code page of
+// its texts (932, in which the file is written), so that a reader decodes
+// layer names and texts in Japanese as written; then the opening of the
+// ENTITIES section.
+void DxfPutFileStart(basic::SeqWriter& file);
+// The end of the ENTITIES section and of the file.
+void DxfPutFileEnd(basic::SeqWriter& file);
 
 // CAD-link records: the record name, then each number in the plain BASIC
 // form followed by one blank (" 12.5 ", "-.25 "), texts as they stand.

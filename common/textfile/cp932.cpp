@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/basic/basic_error.h"
 #include "common/basic/string_functions.h"
@@ -128,6 +129,21 @@ std::string ToCp932(std::string_view utf8) {
   out.reserve(utf8.size());
   AppendCp932(utf8, out);
   return out;
+}
+
+bool Cp932Keeps(std::string_view utf8) { return FromCp932(ToCp932(utf8)) == utf8; }
+
+std::vector<std::string> Cp932Unkept(std::string_view utf8) {
+  std::vector<std::string> unkept;
+  if (Cp932Keeps(utf8)) return unkept;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t length = basic::Utf8CharLength(utf8, pos);
+    const std::string character(utf8.substr(pos, length));
+    pos += length;
+    if (static_cast<unsigned char>(character[0]) < 0x80 || Cp932Keeps(character)) continue;
+    if (std::find(unkept.begin(), unkept.end(), character) == unkept.end()) unkept.push_back(character);
+  }
+  return unkept;
 }
 
 }  // namespace textfile

@@ -22,6 +22,15 @@ std::string ToCp932(std::string_view utf8);
 // The same, appended to out.
 void AppendCp932(std::string_view utf8, std::string& out);
 
+// The characters of a UTF-8 text that a code page 932 file cannot give back
+// as they stand, each once, in the order they first occur: those ToCp932
+// turns into "?" ("é", "𠮷", "½") and those it writes as another character
+// that is read back ("〜" as "～", "¥" as a backslash). Empty when the
+// text is kept whole.
+std::vector<std::string> Cp932Unkept(std::string_view utf8);
+// True when a code page 932 file gives the text back as it stands.
+bool Cp932Keeps(std::string_view utf8);
+
 // The whole file as UTF-8; throws FileError at line 0 when it cannot be
 // opened (missing, not allowed, a folder: FileNotFound) or reading it fails
 // part way (FileAccess).

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/ui/file_text_boxes.h"
 #include "common/ui/number_boxes.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -124,6 +125,7 @@ GenAviSet::GenAviSet(const avi::AviSettings& settings, QWidget* parent)
   kit_.Build(kGenAviSetControls);
   TxtAviFile = kit_.Get<QLineEdit>("TxtAviFile");
   TxtComment = kit_.Get<QLineEdit>("TxtComment");
+  KeepFileText(TxtComment);
   TxtBmpHeader = kit_.Get<QLineEdit>("TxtBmpHeader");
   TxtW = kit_.Get<QLineEdit>("TxtW");
   TxtH = kit_.Get<QLineEdit>("TxtH");

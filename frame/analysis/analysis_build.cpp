@@ -113,9 +113,13 @@ int FirstLinkElem(const ModelTables& m, const CalcRun& state) {
   return m.Elems.Count + state.segmentNodeCount + 1;
 }
 
-int InputNodeOf(const ModelTables& m, const CalcInputs& in, const CalcRun& state, int node) {
-  if (node < 1) return 0;
-  if (node <= m.Nodes.Count) return node;
+AnalysisNodePlace NodePlaceOf(const ModelTables& m, const CalcInputs& in, const CalcRun& state, int node) {
+  AnalysisNodePlace place;
+  if (node < 1) return place;
+  if (node <= m.Nodes.Count) {
+    place.Node = node;
+    return place;
+  }
   const int firstJointLink = FirstJointLinkNode(m, state);
   if (node < firstJointLink) {
     int inner = node - m.Nodes.Count;  // 1-based among the segment nodes
@@ -123,17 +127,34 @@ int InputNodeOf(const ModelTables& m, const CalcInputs& in, const CalcRun& state
       if (!IsSubdividedMember(m, e)) continue;
       const int perMember = in.divisions - 1;
       if (inner <= perMember) {
-        const ElemRecord& el = m.Elems.Rec[e];
-        return 2 * inner <= in.divisions ? el.StartNode : el.EndNode;
+        place.Member = e;
+        place.Segment = inner;
+        place.Segments = in.divisions;
+        return place;
       }
       inner -= perMember;
     }
-    return 0;
+    return place;
   }
   const int firstPinLink = FirstPinLinkNode(m, state);
-  if (node < firstPinLink) return m.Joints.Rec[state.effectiveJoints.at(static_cast<std::size_t>((node - firstJointLink) / 6))].Node1;
+  if (node < firstPinLink) {
+    place.Joint = state.effectiveJoints.at(static_cast<std::size_t>((node - firstJointLink) / 6));
+    place.Node = m.Joints.Rec[place.Joint].Node1;
+    return place;
+  }
   const auto pin = static_cast<std::size_t>(node - firstPinLink);
-  return pin < state.pinList.size() ? state.pinList[pin] : 0;
+  if (pin < state.pinList.size()) {
+    place.Node = state.pinList[pin];
+    place.PinLink = true;
+  }
+  return place;
+}
+
+int InputNodeOf(const ModelTables& m, const CalcInputs& in, const CalcRun& state, int node) {
+  const AnalysisNodePlace place = NodePlaceOf(m, in, state, node);
+  if (place.Member == 0) return place.Node;
+  const ElemRecord& el = m.Elems.Rec[place.Member];
+  return 2 * place.Segment <= place.Segments ? el.StartNode : el.EndNode;
 }
 
 void SetRunSigns(const SignSwitches& signs, CalcRun& state, AnalysisRunState& run) {

@@ -32,6 +32,18 @@ int FirstJointLinkNode(const ModelTables& m, const CalcRun& state);
 int FirstPinLinkNode(const ModelTables& m, const CalcRun& state);
 int FirstLinkElem(const ModelTables& m, const CalcRun& state);
 
+// Where an analysis node (numbered before renumbering) lies in the input
+// model: an input node; point Segment of Segments along a cut member from
+// its start node; a link node of a joint (Node: the joint's first node) or
+// of the pin support at Node. All zero for a number outside the run.
+struct AnalysisNodePlace {
+  int Node = 0;
+  int Member = 0, Segment = 0, Segments = 0;
+  int Joint = 0;
+  bool PinLink = false;
+};
+AnalysisNodePlace NodePlaceOf(const ModelTables& m, const CalcInputs& in, const CalcRun& state, int node);
+
 // The input node that an analysis node (numbered before renumbering) stands
 // for, so that a message can name a node the user knows: an input node is
 // itself, a node inside a cut member the nearer end of that member (the

@@ -9,6 +9,8 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/format/number_format.h"
+#include "frame/analysis/run_fault.h"
 #include "frame/document/unit_factors.h"
 
 namespace frame {
@@ -403,7 +405,35 @@ SignSwitches SignSwitchesOf(const FrameSettings& settings) {
   return signs;
 }
 
-std::optional<MsgShown> RunStateMessage(RunStateCode runState, const std::string& error, std::int32_t badNode) {
+namespace {
+
+// Where a zero pivot was found: the place and its direction.
+std::string SingularPlace(const RunFault& fault) {
+  const std::string place = FaultPlaceText(fault);
+  if (place.empty()) return {};
+  const std::string direction = DirectionText(fault.Direction);
+  return std::string(basic::kCrLf) + "剛性マトリックスの異常は" + place + (direction.empty() ? "" : "の" + direction) +
+         "で見つかりました．";
+}
+
+// What results that did not balance tell the user: the member whose
+// stiffness is far beyond the others, or the place where they failed.
+std::string UnbalancedCause(const RunFault& fault) {
+  const std::string crlf = basic::kCrLf;
+  if (fault.StiffMember >= 1) {
+    const std::string member = "構造要素(" + No(fault.StiffMember) + ")";
+    return crlf + member + "の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約" +
+           basic::Trim(format::FormatSigDigits(fault.StiffnessRatio, 3, 1)) + "倍)、計算の精度が保てません．" + crlf +
+           member + "の断面性能と長さ、計算精度の分割数をチェックしてみてください．";
+  }
+  const std::string place = FaultPlaceText(fault);
+  return (place.empty() ? "" : crlf + place + "で力がつり合っていません．") + crlf +
+         "剛性が極端に大きい部材か接合部がないかチェックしてみてください．";
+}
+
+}  // namespace
+
+std::optional<MsgShown> RunStateMessage(RunStateCode runState, const std::string& error, const RunFault& fault) {
   const std::string crlf = basic::kCrLf;
   switch (runState) {
     case RunStateCode::Success:
@@ -413,8 +443,10 @@ std::optional<MsgShown> RunStateMessage(RunStateCode runState, const std::string
     case RunStateCode::Singular:
       return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
                      "剛性マトリックスに異常がありましたので計算を中止します．" + crlf +
-                         "支持条件か構造要素に問題があると思われますのでチェックしてみてください．" +
-                         (badNode >= 1 ? crlf + "剛性マトリックスの異常は節点No" + No(badNode) + "で見つかりました．" : ""));
+                         "支持条件か構造要素に問題があると思われますのでチェックしてみてください．" + SingularPlace(fault));
+    case RunStateCode::Unbalanced:
+      return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
+                     "計算結果の力のつり合いが取れませんでしたので計算を中止します．" + UnbalancedCause(fault));
     case RunStateCode::ZeroLength:
       return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kDataCheck, "要素の長さが０のものがありましたので計算を中止します．");
     case RunStateCode::NoSupports: return MakeMsg(MsgIcon::Error, MsgButtons::Ok, "支持条件チェック", "支持条件がありません。");

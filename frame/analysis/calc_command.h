@@ -11,6 +11,7 @@
 
 #include "frame/analysis/calc_run.h"
 #include "frame/analysis/run_state.h"
+#include "frame/document/analysis_tables.h"
 #include "frame/document/frame_settings.h"
 #include "frame/document/model_settings.h"
 #include "frame/document/model_tables.h"
@@ -79,12 +80,13 @@ CalcInputs MakeCalcInputs(const ModelTables& m, const CalcDataCheck& check, int 
 SignSwitches SignSwitchesOf(const FrameSettings& settings);
 
 // The message shown right after the run for the states that leave no
-// results (1, 2, 4, 5; any state this program does not know is reported as
-// the run-time error, followed by its cause when the run gave one). A
-// singular stiffness names the input node where it was found, when known.
-// Nothing for 0, 3, 6 and 9.
+// results (1, 2, 4, 5, 7, 8, 10; any state this program does not know is
+// reported as the run-time error, followed by its cause when the run gave
+// one). A singular stiffness names the place and direction where it was
+// found, results that did not balance the member whose stiffness is to
+// blame, when the run's fault knows them. Nothing for 0, 3, 6 and 9.
 std::optional<platform::MsgShown> RunStateMessage(RunStateCode runState, const std::string& error = "",
-                                                  std::int32_t badNode = 0);
+                                                  const RunFault& fault = {});
 
 // True for the states whose results are shown: only a completed run (0).
 bool RunHasResults(RunStateCode runState);

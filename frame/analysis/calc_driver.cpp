@@ -11,7 +11,9 @@
 
 #include "frame/analysis/analysis_build.h"
 #include "frame/analysis/analysis_supports.h"
+#include "frame/analysis/equilibrium_check.h"
 #include "frame/analysis/member_results.h"
+#include "frame/analysis/run_fault.h"
 #include "frame/analysis/section_rows.h"
 #include "frame/analysis/solve_sequence.h"
 #include "frame/analysis/solver_workspace.h"
@@ -45,15 +47,7 @@ OverLimitShape MakeOverLimitShape(const ModelTables& model, const AnalysisModel&
     }
     shape.Segments.push_back(s);
   }
-  shape.NodesAt.assign(Idx(model.Nodes.Count) + 1, {});
-  for (int n = 1; n <= model.Nodes.Count; ++n) {
-    const NodeRecord& r = model.Nodes.Rec[n];
-    shape.NodesAt[Idx(n)] = {r.X, r.Y, r.Z};
-  }
-  shape.MemberEnds.assign(Idx(model.Elems.Count) + 1, {});
-  for (int e = 1; e <= model.Elems.Count; ++e) {
-    shape.MemberEnds[Idx(e)] = {model.Elems.Rec[e].StartNode, model.Elems.Rec[e].EndNode};
-  }
+  shape.Outline = OutlineOf(model);
   return shape;
 }
 
@@ -126,7 +120,18 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
     for (int p = 1; p <= kMaxLoadPatterns; ++p) model.Patterns.Rec[p].Solved = 0;
   }
   if (!solved.error.empty()) state.error = solved.error;
+  if (run.runState == RunStateCode::Singular) {
+    doc.Fault = SingularFault(model, in, state, an, run.runBadNode, run.runBadDof);
+  }
   if (!solved.solved) return false;
+  // A solve that lost the digits of its softer members ends without a sign
+  // of trouble; its results do not balance, and are never shown.
+  const EquilibriumCheck balance = CheckEquilibrium(an, doc.Results.Of(in.curPattern), run);
+  if (!balance.Balanced()) {
+    run.runState = RunStateCode::Unbalanced;
+    doc.Fault = UnbalancedFault(model, in, state, an, rows, balance);
+    return false;
+  }
   const MemberResultsEnd end = CalcMemberResults(model, doc.ClcSet, in, state, an, run, doc.Results, progress);
   // A result out of the range of numbers ends the run abnormally: it is
   // never shown or kept as a result.
@@ -148,6 +153,7 @@ void Calc_Zenk_Model(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
   // only when everything below completed.
   doc.Model.Patterns.Rec[p].Solved = 0;
   doc.OverLimit = OverLimitShape{};
+  doc.Fault = RunFault{};
   state = CalcRun{};
   // The other patterns' results are read through the analysis model they
   // were computed with; a run that does not complete must leave it to them.

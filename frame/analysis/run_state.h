@@ -22,7 +22,15 @@ enum class RunStateCode : std::int32_t {
   OutOfMemory = 7,        // an allocation of the run failed
   NotFinite = 8,          // a value of the run left the range of numbers (where, in CalcRun::error)
   Stopped = 9,
+  Unbalanced = 10,        // the results do not balance: a stiffness far beyond the others lost the solve its digits
 };
+
+// A run that found the structure unsound at a place of the model, which
+// the picture marks: a mechanism (the node and direction of the zero
+// pivot) or results that do not balance (the node where they fail most).
+constexpr bool MarksFault(RunStateCode state) {
+  return state == RunStateCode::Singular || state == RunStateCode::Unbalanced;
+}
 
 // A run whose state is above success: the picture marks it as abnormal.
 constexpr bool IsAbnormal(RunStateCode state) { return state != RunStateCode::Success; }
@@ -36,6 +44,7 @@ constexpr bool IsOverLimit(RunStateCode state) {
 struct AnalysisRunState {
   RunStateCode runState = RunStateCode::Success;
   std::int32_t runBadNode = 0;
+  std::int32_t runBadDof = 0;  // of state 1: the degree of freedom 1..6 of runBadNode whose pivot is zero
   std::int32_t runDispLimit = 100000;  // the integer nearest to length factor x 100000
   std::int16_t runAxialSign = 1;
   std::int32_t runMySign = 1;

@@ -487,6 +487,7 @@ void Solver::ApplySupportLoads() {
 void Solver::Singular(Index eq) {
   run_.runState = RunStateCode::Singular;
   run_.runBadNode = eq >= 1 ? static_cast<std::int32_t>(NodeOfEquation(eq)) : 0;
+  run_.runBadDof = eq >= 1 ? static_cast<std::int32_t>((eq - 1) % 6 + 1) : 0;
   throw RunEnded{};
 }
 
@@ -774,6 +775,7 @@ SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPa
   SolveCaseOutcome outcome;
   run.runState = RunStateCode::Success;
   run.runBadNode = 0;
+  run.runBadDof = 0;
   try {
     ValidateInputs(an, rows, curPattern);
     if (an.anNodeCount != run.lastSolveNodeCount || an.anElemCount != run.lastSolveElemCount ||

@@ -196,6 +196,15 @@ class ResultTables {
   std::array<PatternResults, kMaxLoadPatterns + 1> pattern_;
 };
 
+// The input nodes (X, Y, Z; 1..count) and member ends (1..count) of the
+// model a picture of a failed run was made for: a model edited since is
+// not drawn over.
+struct RunModelOutline {
+  std::vector<std::array<double, 3>> NodesAt;
+  std::vector<std::array<std::int32_t, 2>> MemberEnds;
+  bool operator==(const RunModelOutline&) const = default;
+};
+
 // Where the structure moved in the last run, when that run ended with a
 // displacement or rotation over its limit. These displacements are no
 // results: the pattern stays unsolved and no result page reads them. The
@@ -214,13 +223,32 @@ struct OverLimitShape {
   int Pattern = 0;  // 0: the last run left no such shape
   std::vector<Segment> Segments;
   double LargestDisplacement = 0;  // over the segment ends
-  // The input nodes (X, Y, Z; 1..count) and member ends (1..count) the run
-  // was made for: a model edited since is not drawn over.
-  std::vector<std::array<double, 3>> NodesAt;
-  std::vector<std::array<std::int32_t, 2>> MemberEnds;
+  RunModelOutline Outline;
 
   bool Holds(int pattern) const { return Pattern != 0 && Pattern == pattern; }
   bool operator==(const OverLimitShape&) const = default;
+};
+
+// Where the last run found the structure unsound, for the message that
+// refuses it and the mark the picture draws there: the node and direction
+// of a zero pivot (a mechanism), or the node where results that did not
+// balance were furthest off, with the member whose stiffness is to blame.
+struct RunFault {
+  int Pattern = 0;                   // 0: the last run left no fault to mark
+  std::array<double, 3> At{};        // X, Y, Z of the place
+  std::int32_t Node = 0;             // the input node there; 0 inside a member
+  std::int32_t Member = 0;           // the member the place lies inside
+  std::int32_t Segment = 0;          // ... its point Segment of Segments from the member's start
+  std::int32_t Segments = 0;
+  std::int32_t Joint = 0;            // a link node of this joint (Node: its first node)
+  bool PinLink = false;              // the link node of the pin support at Node
+  int Direction = 0;                 // 1..6: X, Y, Z, rotation about X, Y, Z; 0 none to name
+  std::int32_t StiffMember = 0;      // results that did not balance: the member far stiffer than the others
+  double StiffnessRatio = 0;         // ... its stiffness over that of the softest member
+  RunModelOutline Outline;
+
+  bool Holds(int pattern) const { return Pattern != 0 && Pattern == pattern; }
+  bool operator==(const RunFault&) const = default;
 };
 
 // The centre of gravity of the last centre-of-gravity run.

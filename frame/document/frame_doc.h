@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ struct UndoLog {
   // commands and page changes turn off while they run.
   std::array<bool, 2> UndoSwitches{true, true};
   std::string UndoOldText;  // text of the box being edited before the change
+  // Told after every step that changes what can be undone or redone (a
+  // change recorded, an undo or redo finished, an entry taken back, a
+  // reset), whoever made it: the window's UNDO and REDO follow it.
+  std::function<void()> Changed;
 };
 
 // What the recent-files dialog and its lists hold besides the two options

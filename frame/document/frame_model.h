@@ -36,6 +36,7 @@ struct FrameModel {
   ResultTables Results;
   KeptSolver Solver;  // the solver's arrays and the factors of its last solve
   OverLimitShape OverLimit;  // of the last run, when it moved too far
+  RunFault Fault;            // of the last run, when it found the structure unsound
   JuusinResult Juusin;
   BatchLog Batch;
   std::vector<double> MemberLengths;  // per member 0..count, read by the result grids

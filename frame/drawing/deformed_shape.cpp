@@ -167,24 +167,6 @@ void DrawUndeformedModel(DrawContext& ctx) {
   }
 }
 
-// The model the over-limit shape was computed for is the model shown.
-bool ShapeFitsModel(const OverLimitShape& shape, const ModelTables& m) {
-  if (shape.NodesAt.size() != static_cast<std::size_t>(m.Nodes.Count) + 1 ||
-      shape.MemberEnds.size() != static_cast<std::size_t>(m.Elems.Count) + 1) {
-    return false;
-  }
-  for (int n = 1; n <= m.Nodes.Count; ++n) {
-    const NodeRecord& r = m.Nodes.Rec[n];
-    if (shape.NodesAt[static_cast<std::size_t>(n)] != std::array<double, 3>{r.X, r.Y, r.Z}) return false;
-  }
-  for (int e = 1; e <= m.Elems.Count; ++e) {
-    const ElemRecord& r = m.Elems.Rec[e];
-    if (shape.MemberEnds[static_cast<std::size_t>(e)] != std::array<std::int32_t, 2>{r.StartNode, r.EndNode}) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -224,7 +206,7 @@ void DrawDeformedShape(DrawContext& ctx, RunStateCode runState) {
 void DrawOverLimitShape(DrawContext& ctx) {
   const OverLimitShape& shape = ctx.Doc.OverLimit;
   const ModelTables& m = ctx.Doc.Model;
-  if (!shape.Holds(m.Patterns.Current) || !ShapeFitsModel(shape, m)) return;
+  if (!shape.Holds(m.Patterns.Current) || !OutlineFitsModel(shape.Outline, m)) return;
   platform::Canvas& pic = ctx.Pic;
   pic.SetForeColor(kRed);
   // Drawn displaced whatever the display settings say: the picture is there

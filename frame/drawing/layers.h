@@ -108,4 +108,12 @@ void DrawResultClosingSteps(DrawContext& ctx);
 // else of the run is shown.
 void DrawOverLimitShape(DrawContext& ctx);
 
+// In place of the overlay after a run that found the structure unsound (a
+// mechanism, results that did not balance): red rings around the place the
+// run named, with the direction or the member to blame beside them.
+void DrawRunFault(DrawContext& ctx);
+
+// The model a picture of a failed run was made for is the model shown.
+bool OutlineFitsModel(const RunModelOutline& outline, const ModelTables& m);
+
 }  // namespace frame

@@ -202,6 +202,8 @@ PassStatus DrawPicture(DrawContext& ctx, PassResult& result) {
     Dsp_Pic_Result(ctx);
   } else if (IsOverLimit(ctx.In.RunState)) {
     DrawOverLimitShape(ctx);
+  } else if (MarksFault(ctx.In.RunState)) {
+    DrawRunFault(ctx);
   }
   return PassStatus::Drawn;
 }

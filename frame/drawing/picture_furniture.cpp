@@ -27,7 +27,6 @@ constexpr std::array<std::pair<int, int>, 12> kRegionEdges{{
 
 // Placement of the pattern label, in twips from the picture's top left: the
 // text starts right of the pattern buttons while they are shown.
-constexpr double kLabelTopTwips = 63.105;
 constexpr double kLabelLeftBesideButtonsTwips = 959.175;
 constexpr double kLabelLeftTwips = 63.945;
 constexpr const char* kPatternPrefix = "荷重パターン:";
@@ -135,7 +134,7 @@ void DrawPatternLabel(DrawContext& ctx) {
   const double leftTwips = besideButtons ? kLabelLeftBesideButtonsTwips : kLabelLeftTwips;
   pic.SetForeColor(kBlack);
   pic.SetCurrentX(pic.ScaleLeft() + leftTwips * pic.ScaleWidth() / ctx.In.PicWidthTwips);
-  pic.SetCurrentY(pic.ScaleTop() + kLabelTopTwips * pic.ScaleHeight() / ctx.In.PicHeightTwips);
+  pic.SetCurrentY(pic.ScaleTop() + kPatternLabelTopTwips * pic.ScaleHeight() / ctx.In.PicHeightTwips);
   pic.Print(besideButtons ? ctx.In.PatternEntryText : kPatternPrefix + ctx.In.PatternEntryText);
 }
 

@@ -8,6 +8,10 @@
 
 namespace frame {
 
+// The pattern's entry stands this far below the picture's top, in twips of
+// the picture on screen; a report lays it out as the picture's title line.
+inline constexpr double kPatternLabelTopTwips = 63.105;
+
 // PictureView::MaxAcceleration: the largest of |GX|, |GY|, |GZ| read from
 // the texts of the acceleration boxes (a text without a number counts 0).
 void ComputeMaxAcceleration(DrawContext& ctx);

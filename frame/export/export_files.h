@@ -30,7 +30,7 @@ struct ChosenOutput {
 ChosenOutput SplitChosenPath(const std::string& path);
 
 // The vector drawing as the CAD drawing file's lines, and as the DXF
-// file's lines (the ENTITIES section and the end of file).
+// file's lines (its header, the ENTITIES section and the end of file).
 basic::SeqWriter CadDrawingLines(const FrameDoc& doc, double pictureFontSize);
 basic::SeqWriter DxfLines(const FrameDoc& doc, double pictureFontSize);
 

@@ -86,13 +86,9 @@ void CadDrawingCanvas::PutText(double x, double y, double h, std::string_view te
 
 // ---- DXF -------------------------------------------------------------------
 
-void DxfCanvas::Begin() {
-  for (const char* line : {"  0", "SECTION", "  2", "ENTITIES"}) File().PrintLine(line);
-}
+void DxfCanvas::Begin() { cad::DxfPutFileStart(File()); }
 
-void DxfCanvas::End() {
-  for (const char* line : {"  0", "ENDSEC", "  0", "EOF"}) File().PrintLine(line);
-}
+void DxfCanvas::End() { cad::DxfPutFileEnd(File()); }
 
 void DxfCanvas::SelectLayer(VectorItem item) {
   style_.DxfLayer = Layers().TxtLayer[Index(item)];

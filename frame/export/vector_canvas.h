@@ -8,7 +8,8 @@
 // of the CAD drawing file, and texts of a given height in picture units.
 //
 // Two files are written this way: the CAD drawing file, one value a line
-// (CadDrawingCanvas), and the ENTITIES section of a DXF file (DxfCanvas).
+// (CadDrawingCanvas), and a DXF file of a header and the ENTITIES section
+// (DxfCanvas).
 // A line shorter than 0.0001 and a circle of a smaller radius are left out
 // by both, as nothing of them would show.
 
@@ -100,8 +101,8 @@ class CadDrawingCanvas : public VectorCanvas {
 };
 
 // The DXF entities: LINE, CIRCLE, POINT and TEXT, each on the layer and in
-// the colour of the item selected last. Begin and End write the section
-// around them.
+// the colour of the item selected last. Begin writes the file's header and
+// opens the section, End closes the section and the file.
 class DxfCanvas : public VectorCanvas {
  public:
   using VectorCanvas::VectorCanvas;

@@ -31,6 +31,7 @@ void AdoptRead(FrameModel& model, LoadedModel&& loaded) {
   model.Ryoiki = std::move(loaded.Ryoiki);
   model.Grades = std::move(loaded.Grades);
   model.OverLimit = OverLimitShape{};
+  model.Fault = RunFault{};
   model.Solver.DropFactors();
   // The results of the last runs belong to the model they were computed
   // for: a file brings its own (a viewer file) or none.

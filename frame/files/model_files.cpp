@@ -143,8 +143,10 @@ void AddUndoSnapshot(FrameDoc& doc) { AddUndoLog(doc, 90, 0, "0", "1"); }
 void ClrCalcFlag(FrameModel& model, std::int16_t pattern) {
   // Every edit passes here: the solver factorises the edited model afresh.
   model.Solver.DropFactors();
-  // What moved too far in the last run no longer belongs to the edited model.
+  // What moved too far or failed in the last run no longer belongs to the
+  // edited model.
   if (pattern == 0 || model.OverLimit.Pattern == pattern) model.OverLimit = OverLimitShape{};
+  if (pattern == 0 || model.Fault.Pattern == pattern) model.Fault = RunFault{};
   if (pattern == 0) {
     for (int i = 1; i <= kMaxLoadPatterns; ++i) model.Model.Patterns.Rec[i].Solved = 0;
   } else if (pattern > 0) {

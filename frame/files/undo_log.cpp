@@ -138,6 +138,11 @@ textfile::FileError ReplayFailure(bool undo, const std::exception& e) {
   return textfile::FileError("", 0, failed + platform::ErrorText(e));
 }
 
+// The step is done: the window's buttons follow the list.
+void Notify(const UndoLog& log) {
+  if (log.Changed) log.Changed();
+}
+
 }  // namespace
 
 UndoFiles UndoFilesOf(const FrameDoc& doc) {
@@ -162,6 +167,7 @@ UndoButtons InitUndo(UndoLog& log, const UndoFiles& files) {
   log.UndoFileCount = 0;
   log.RedoFileCount = 0;
   DeleteSnapshotFiles(files);
+  Notify(log);
   return SetUndoRedoBtn(log);
 }
 
@@ -191,6 +197,7 @@ UndoButtons AddUndoLog(UndoLog& log, std::int16_t kind, std::int16_t index, cons
   EntryAt(log.UndoEntries, pos) = {std::to_string(kind), std::to_string(index), oldText, newText};
   log.RedoPos = 0;
   log.RedoFileCount = 0;
+  Notify(log);
   return SetUndoRedoBtn(log);
 }
 
@@ -201,6 +208,7 @@ UndoReplay ExecUndoRedo(UndoLog& log, const std::string& direction, const UndoFi
   const bool undo = replay.IsUndo;
   if (undo ? (log.UndoPos == 0 && log.UndoFileCount == 0) : (log.RedoPos == 0 && log.RedoFileCount == 0)) {
     replay.Buttons = SetUndoRedoBtn(log);
+    Notify(log);
     return replay;
   }
 
@@ -239,6 +247,7 @@ UndoReplay ExecUndoRedo(UndoLog& log, const std::string& direction, const UndoFi
     log.UndoFileCount = keptUndoFiles;
     log.RedoFileCount = keptRedoFiles;
     log.UndoSwitches = keptSwitches;
+    Notify(log);
     throw ReplayFailure(undo, e);
   }
 
@@ -254,7 +263,22 @@ UndoReplay ExecUndoRedo(UndoLog& log, const std::string& direction, const UndoFi
 
 UndoButtons FinishUndoRedo(UndoLog& log) {
   log.UndoSwitches = {true, true};
+  Notify(log);
   return SetUndoRedoBtn(log);
+}
+
+UndoMark MarkUndo(const UndoLog& log) { return {log.UndoPos, log.UndoFileCount}; }
+
+void WithdrawUndo(UndoLog& log, const UndoMark& mark) {
+  log.UndoPos = std::min(log.UndoPos, mark.Pos);
+  log.UndoFileCount = std::min(log.UndoFileCount, mark.Files);
+  Notify(log);
+}
+
+void DropRedoStep(UndoLog& log) {
+  if (log.RedoPos > 0) --log.RedoPos;
+  if (log.RedoFileCount > 0) --log.RedoFileCount;
+  Notify(log);
 }
 
 }  // namespace frame

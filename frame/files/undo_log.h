@@ -15,6 +15,10 @@
 // file (and its line, when the model in it could not be read) where a file
 // is the cause, and no file when the history itself is the cause. The
 // history is as it was before the call.
+//
+// Each function here that may change what can be undone or redone tells the
+// log's Changed once its step is over; an undo or redo that replays an
+// entry is over with FinishUndoRedo.
 
 #include <cstdint>
 #include <functional>
@@ -100,6 +104,20 @@ UndoReplay ExecUndoRedo(UndoLog& log, const std::string& direction, const UndoFi
 
 // Turns both recording switches on again after the replay.
 UndoButtons FinishUndoRedo(UndoLog& log);
+
+// Where the undo list stood before a command recorded its snapshot.
+struct UndoMark {
+  std::int16_t Pos = 0;
+  std::int16_t Files = 0;
+};
+UndoMark MarkUndo(const UndoLog& log);
+// Takes back what was recorded since the mark: a command that recorded its
+// snapshot and then changed nothing leaves no undo step. The snapshot file
+// stays and is overwritten by the next snapshot of its number.
+void WithdrawUndo(UndoLog& log, const UndoMark& mark);
+// Drops the redo entry that the undo of a roll back left: the change it
+// took back is not offered for redo.
+void DropRedoStep(UndoLog& log);
 
 // Undo recording of a compound command stays off while it changes the
 // tables (its snapshot holds the state before), and is as it was again at

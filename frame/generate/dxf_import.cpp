@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "common/basic/number_text.h"
 #include "frame/document/member_compaction.h"
 #include "frame/document/node_removal.h"
+#include "frame/generate/generate_numbers.h"
 #include "frame/generate/topology.h"
 
 namespace frame {
@@ -187,13 +187,15 @@ std::vector<std::string> DxfLayers(const DxfDrawing& drawing) {
   return names;
 }
 
-int DxfLayerMaterial(const DxfLayerRow& row) {
-  const double v = basic::Val(row.MatNo);
+int DxfMaterialNumber(std::string_view text) {
+  const double v = Number(text);
   if (!(v > 0)) return 0;
   const double r = std::nearbyint(v);  // halves to even under the default rounding mode
   if (r < 1) return 0;
   return r > kMaxMaterials ? kMaxMaterials : static_cast<int>(r);
 }
+
+int DxfLayerMaterial(const DxfLayerRow& row) { return DxfMaterialNumber(row.MatNo); }
 
 DxfImportResult ImportDxf(ModelTables& model, const DxfDrawing& drawing, const DxfImportOptions& options,
                           double lengthFactor, const std::string& framePlane) {
@@ -303,7 +305,7 @@ DxfImportResult ImportDxf(ModelTables& model, const DxfDrawing& drawing, const D
     r.StartNode = static_cast<std::int16_t>(na);
     r.EndNode = static_cast<std::int16_t>(nb);
     r.Material = static_cast<std::int16_t>(options.UseLayerMaterials ? DxfLayerMaterial(*row) : 1);
-    r.Angle = options.UseLayerMaterials ? basic::Val(row->Angle) : 0;
+    r.Angle = options.UseLayerMaterials ? Number(row->Angle) : 0;
     work.Elems.Count = static_cast<std::int16_t>(m);
   }
 

@@ -66,8 +66,11 @@ DxfParse ParseDxf(std::string_view text);
 // at most kMaxDxfLayers.
 std::vector<std::string> DxfLayers(const DxfDrawing& drawing);
 
-// The material number of a layer row: its rounded value (halves to even),
-// limited to the material table; 0 when the layer is not imported.
+// The material number a text names: the rounded value of its leading
+// number (halves to even), limited to the material table; 0 when it names
+// none (empty, letters, 0 or below, an exponent beyond a double's range).
+int DxfMaterialNumber(std::string_view text);
+// The material number of a layer row; 0 when the layer is not imported.
 int DxfLayerMaterial(const DxfLayerRow& row);
 
 // The outcome of an import. Nothing is changed unless Changed is set. An

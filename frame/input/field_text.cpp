@@ -13,7 +13,7 @@ bool HasFieldSeparator(std::string_view text) {
 
 bool DataFilesKeepText(std::string_view text) {
   if (text.find_first_of("\r\n") != std::string_view::npos) return false;
-  return textfile::FromCp932(textfile::ToCp932(text)) == text;
+  return textfile::Cp932Keeps(text);
 }
 
 }  // namespace frame

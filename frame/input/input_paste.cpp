@@ -216,7 +216,7 @@ class Sheet {
     std::string text = trimmed ? basic::Trim(Cell(row, col)) : Cell(row, col);
     if (text.find_first_of("\r\n") != std::string::npos) {
       Fail(row, col, "の文字列に改行があります(改行のある文字列はデータファイルに保存できません).");
-    } else if (textfile::FromCp932(textfile::ToCp932(text)) != text) {
+    } else if (!textfile::Cp932Keeps(text)) {
       Fail(row, col, "の文字列" + Quoted(text) + "にシフトJISで保存できない文字があります.");
     }
     return text;

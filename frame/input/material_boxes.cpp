@@ -96,7 +96,7 @@ std::string RenamedListEntry(const std::string& entry, const std::string& name) 
 NameChange ChangeMaterialName(FrameDoc& doc, const std::string& text) {
   const int material = doc.CurZaiNo;
   if (!IsMaterialNumber(material)) return NameChange::NoMaterial;
-  if (HasFieldSeparator(text)) return NameChange::Refused;
+  if (HasFieldSeparator(text) || !DataFilesKeepText(text)) return NameChange::Refused;
   std::string& name = doc.Model.Materials.Rec[material].Name;
   doc.Undo.UndoOldText = name;
   if (name == text) return NameChange::Unchanged;

@@ -102,7 +102,7 @@ std::string RenamedListEntry(const std::string& entry, const std::string& name);
 
 enum class NameChange {
   NoMaterial,  // no current material: only the box changed
-  Refused,     // the text holds a separator: the box takes the stored name back
+  Refused,     // a separator, or a character the data file cannot hold: the box takes the stored name back
   Unchanged,   // the stored name already reads so
   Renamed,
 };

@@ -11,6 +11,12 @@ namespace frame {
 
 bool GridRows::Editable(const platform::FlexGridModel&, int) const { return true; }
 
+int GridRows::RowKey(const platform::FlexGridModel& grid, int row) const {
+  const std::optional<double> key = NumberReading(grid.TextMatrix(row, KeyColumn()));
+  if (!key || *key < 1 || *key > RecordCount()) return 0;
+  return static_cast<int>(*key);
+}
+
 bool GridRows::FieldShown(int) const { return true; }
 
 std::optional<std::vector<std::string>> GridRows::ListItems(int, int) const { return std::nullopt; }
@@ -52,9 +58,8 @@ InCellEditor::InCellEditor(GridRows& rows, platform::FlexGridModel& grid, FrameD
 
 int InCellEditor::KeyOfRow(int row) const {
   if (row < grid_.FixedRows() || row >= grid_.Rows()) return 0;
-  const std::optional<double> key = NumberReading(grid_.TextMatrix(row, rows_.KeyColumn()));
-  if (!key || *key < 1 || *key > rows_.RecordCount()) return 0;
-  return static_cast<int>(*key);
+  const int key = rows_.RowKey(grid_, row);
+  return key >= 1 && key <= rows_.RecordCount() ? key : 0;
 }
 
 void InCellEditor::MarkChanged() {

@@ -23,15 +23,17 @@
 // How a grid plugs in: derive from GridRows and state what differs, then
 // hold an InCellEditor over it and the grid's model (the window's side is
 // GridRowEditor, frame/ui/input/grid_row_editor.h). A GridRows states
-//   KeyColumn, Fields       the key column, and per control its column,
-//                           undo kind, key filter and cut text;
+//   KeyColumn, Fields       the key column (the number of the record a row
+//                           shows), and per control its column, undo kind,
+//                           key filter and cut text;
 //   RecordCount             the records 1..RecordCount a key may name;
 //   FieldText, Store        a field's text for a record, and how a field's
 //                           text goes into the record;
 //   WriteRow                the row's cells (the refill's row writer);
 // and, where it differs from the node grid's defaults, Editable (rows never
 // edited), FieldShown, ListItems (a list's items per record), FocusField,
-// Commit (rules applied when a changed row is left), Scope (which results go
+// Commit (rules applied when a changed row is left), RowKey (the record of a
+// grid row, for grids without a key column), Scope (which results go
 // stale), LastRow (append or wrap), EntryRow with EnterRow for grids of
 // more than one line per record, Corrected (the text a control takes in
 // place of one out of its field's range), EditsNow (a field whose changes
@@ -90,6 +92,9 @@ class GridRows {
 
   // A row the editor never opens on (a total row); all rows by default.
   virtual bool Editable(const platform::FlexGridModel& grid, int row) const;
+  // The record a data row shows: the number in its key column by default;
+  // the editor opens only on a record 1..RecordCount().
+  virtual int RowKey(const platform::FlexGridModel& grid, int row) const;
   // A field whose control is not shown (and never takes the focus).
   virtual bool FieldShown(int field) const;
   // The items a list offers for a record, where they depend on it; none

@@ -268,16 +268,34 @@ void BatchRun::SummaryDone(const BatchSummaryRow& row) {
   Advance();
 }
 
-void BatchRun::CalculationFailed(const std::string& patternName, const std::string& reason) {
+void BatchRun::PatternFailed(const std::string& patternName, const std::string& reason, const std::string& note) {
   if (!step_) return;
   currentName_ = patternName;
   const int pattern = step_->Pattern;
   log_.Texts[static_cast<std::size_t>(pattern)] = BatchFailedRow(patternName, reason);
   failed_.push_back(pattern);
-  notes_.push_back(PatternLabel() + "：計算結果が得られなかったため出力しませんでした．" +
-                   (reason.empty() ? std::string() : "（" + reason + "）"));
+  failedLabels_.push_back(PatternLabel());
+  notes_.push_back(PatternLabel() + "：" + note);
   progress_ = step_->Ordinal * kUnitsPerPattern;
   NextPattern();
+}
+
+void BatchRun::CalculationFailed(const std::string& patternName, const std::string& reason) {
+  PatternFailed(patternName, reason,
+                "計算結果が得られなかったため出力しませんでした．" + (reason.empty() ? std::string() : "（" + reason + "）"));
+}
+
+void BatchRun::DataCheckFailed(const std::string& patternName, const std::string& refusal) {
+  PatternFailed(patternName, kBatchDataCheckReason,
+                "データチェックで計算できなかったため出力しませんでした．" +
+                    (refusal.empty() ? std::string() : "（" + refusal + "）"));
+}
+
+std::string BatchRun::FailedPatternsLine() const {
+  if (failedLabels_.empty()) return {};
+  std::string line = "計算できなかった荷重パターンが" + std::to_string(failedLabels_.size()) + "個あります：";
+  for (std::size_t i = 0; i < failedLabels_.size(); ++i) line += (i == 0 ? "" : "、") + failedLabels_[i];
+  return line;
 }
 
 void BatchRun::StepFailed(const std::string& cause) {

@@ -99,6 +99,8 @@ BatchSummaryRow BatchSummaryRowOf(const FrameDoc& doc, const std::string& patter
 // The row of a pattern whose calculation gave no results: the name, then
 // the mark and why in the value columns.
 inline constexpr const char* kBatchFailedMark = "計算失敗";
+// The reason a pattern refused by the data check gives.
+inline constexpr const char* kBatchDataCheckReason = "データチェック";
 BatchSummaryRow BatchFailedRow(const std::string& patternName, const std::string& reason);
 
 // ---- The run ------------------------------------------------------------------
@@ -144,6 +146,9 @@ class BatchRun {
   // The calculation gave no results that can be used: the pattern's row is
   // marked failed and its outputs are skipped.
   void CalculationFailed(const std::string& patternName, const std::string& reason);
+  // The data check refused the pattern (refusal: its message): marked
+  // failed as above, and the run goes on with the next pattern.
+  void DataCheckFailed(const std::string& patternName, const std::string& refusal);
   // The summary step with the pattern's row.
   void SummaryDone(const BatchSummaryRow& row);
   // A step that failed (the work files, an output): the failure is noted
@@ -166,6 +171,9 @@ class BatchRun {
   const std::vector<std::string>& Notes() const { return notes_; }
   // Patterns whose calculation failed.
   const std::vector<int>& FailedPatterns() const { return failed_; }
+  // The line that opens the message at the end of the run when patterns
+  // failed: which they were; empty when none did.
+  std::string FailedPatternsLine() const;
   // Whether an output was made for at least one pattern of the run, so
   // that the end of the run can say what it wrote.
   bool WroteOutput(BatchOutput o) const { return wrote_[static_cast<std::size_t>(o)]; }
@@ -174,6 +182,9 @@ class BatchRun {
   void Advance();
   void NextPattern();
   void Finish(BatchEnd end);
+  // The pattern's row marked failed with the reason, the note kept for the
+  // end of the run, and on to the next pattern.
+  void PatternFailed(const std::string& patternName, const std::string& reason, const std::string& note);
   std::string PatternLabel() const;
 
   BatchRunChoice choice_;
@@ -188,6 +199,7 @@ class BatchRun {
   BatchEnd end_ = BatchEnd::Running;
   std::vector<std::string> notes_;
   std::vector<int> failed_;
+  std::vector<std::string> failedLabels_;
   std::array<bool, kBatchOutputCount> wrote_{};
   std::array<bool, kBatchOutputCount> unavailableNoted_{};
   std::string currentName_;

@@ -43,13 +43,22 @@ std::string ListNumber3(int n) {
   return text;
 }
 
+// The captions of rows 4 to 10 take two lines in column 0, their unit on
+// the second. The forms' faces are a pixel taller a line than those the
+// grid was laid out for, and 有効断面２次極ﾓｰﾒﾝﾄIxB'(mm4) a pixel wider on
+// its second line: the column and the rows are a little larger than the
+// design's 1350 and 400 twips, so that every caption shows whole.
+constexpr int kMaterialCaptionWidth = 1380;
+constexpr int kMaterialTwoLineRow = 420;
+
 void SetupMaterialGrid(FlexGridModel& grid, std::vector<std::string>& zaiScroll) {
-  SetColumn(grid, 0, FlexAlignment::LeftCenter, 1350);
+  SetColumn(grid, 0, FlexAlignment::LeftCenter, kMaterialCaptionWidth);
   for (int m = 1; m <= 200; ++m) {
     SetColumn(grid, m, FlexAlignment::LeftCenter, 2500);
     zaiScroll.push_back(ListNumber3(m));
   }
-  for (int r = 4; r <= 10; ++r) grid.SetRowHeight(r, 400);
+  for (int r = 4; r <= 10; ++r) grid.SetRowHeight(r, kMaterialTwoLineRow);
+  grid.SetWordWrap(true);
 }
 
 void SetupResultGrids(FrameGrids& g, const GridNodeWidthArray& nodeWidths, const GridForceWidthArray& forceWidths) {

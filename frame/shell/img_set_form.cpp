@@ -47,7 +47,7 @@ void BoundColour(ColorTexts& colour) {
 // break or a tab end it, and a character code page 932 lacks turns into "?".
 bool TemplateKeepsComment(const std::string& comment) {
   if (comment.find_first_of(",\r\n\t") != std::string::npos) return false;
-  return textfile::FromCp932(textfile::ToCp932(comment)) == comment;
+  return textfile::Cp932Keeps(comment);
 }
 
 }  // namespace

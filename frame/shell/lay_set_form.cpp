@@ -4,6 +4,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/cad/cad_records.h"
 
 namespace frame {
 
@@ -21,7 +22,22 @@ LaySetForm::LaySetForm(const LaySetValues& current)
   if (damaged_) selection_ = 0;
 }
 
-LaySetValues LaySetForm::Ok(int cadSelection) const {
+namespace {
+
+bool ColourTaken(const std::string& text) { return text.empty() || cad::DxfColorNumber(text).has_value(); }
+
+platform::MsgShown ColourRefusal(int row) {
+  return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "CAD・DXF出力設定",
+                           std::string("「") + kLayerItemCaptions[static_cast<std::size_t>(row)] +
+                               "」の色番号は0～256の整数で入力してください．\n空欄にすると色を指定しません．");
+}
+
+}  // namespace
+
+LaySetForm::OkResult LaySetForm::Ok(int cadSelection) const {
+  for (std::size_t r = 0; r < ColourTexts.size(); ++r) {
+    if (!ColourTaken(ColourTexts[r])) return {std::nullopt, static_cast<int>(r), ColourRefusal(static_cast<int>(r))};
+  }
   LaySetValues v = current_;
   double scale = 0;
   try {
@@ -36,7 +52,7 @@ LaySetValues LaySetForm::Ok(int cadSelection) const {
     const bool inList = cadSelection >= 0 && cadSelection < static_cast<int>(items_.size());
     v.CadIndex = static_cast<std::int16_t>(inList ? cadSelection : 0);
   }
-  return v;
+  return {v, -1, {}};
 }
 
 }  // namespace frame

@@ -3,10 +3,12 @@
 // program list with its choice, the scale box and the twelve layer rows.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/shell/settings_values.h"
+#include "platform/core/message_box.h"
 
 namespace frame {
 
@@ -30,8 +32,16 @@ class LaySetForm {
   std::array<std::string, kLayerItems> LayerTexts, ColourTexts;
 
   // OK: the values as typed; a scale without a number stores 0, and a
-  // selection outside the list means no program.
-  LaySetValues Ok(int cadSelection) const;
+  // selection outside the list means no program. A colour number must be
+  // empty (no colour) or a whole number 0 to 256, the numbers a DXF colour
+  // takes: the first row that holds anything else is refused with its
+  // message, and nothing is taken.
+  struct OkResult {
+    std::optional<LaySetValues> Answer;
+    int RefusedRow = -1;
+    platform::MsgShown Refused;
+  };
+  OkResult Ok(int cadSelection) const;
 
  private:
   std::vector<std::string> items_;

@@ -9,14 +9,9 @@
 
 namespace frame {
 
-bool CopyTextToClipboard(const std::function<std::string()>& build, const std::string& title,
-                         const std::string& emptyNotice) {
+bool CopyTextToClipboard(const std::function<std::string()>& build, const std::string& title) {
   try {
     const std::string text = build();
-    if (text.empty() && !emptyNotice.empty()) {
-      platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, title, emptyNotice));
-      return false;
-    }
     platform::Clipboard::SetText(text);
     return true;
   } catch (const std::exception& e) {

@@ -9,10 +9,7 @@
 
 namespace frame {
 
-// True when the text is on the clipboard. With emptyNotice given, an empty
-// text is not copied: the notice is shown under title and the clipboard
-// keeps what it held.
-bool CopyTextToClipboard(const std::function<std::string()>& build, const std::string& title,
-                         const std::string& emptyNotice = {});
+// True when the text is on the clipboard.
+bool CopyTextToClipboard(const std::function<std::string()>& build, const std::string& title);
 
 }  // namespace frame

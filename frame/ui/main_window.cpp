@@ -98,6 +98,8 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this);
   settings_->UseShortCuts(&ShortCuts);
   undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);
+  // UNDO and REDO follow the undo list after every step, whoever made it.
+  doc_.Undo.Changed = [this] { undo_->SetUndoRedoBtn(); };
   files_ = std::make_unique<FileCommands>(kit_, doc_, *this);
   calc_ = std::make_unique<CalcCommand>(kit_, doc_, *this);
   // The continuous calculation turns the pattern list and makes the outputs.
@@ -131,6 +133,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
 }
 
 Zenk3D12::~Zenk3D12() {
+  doc_.Undo.Changed = nullptr;
   if (CurrentBulkEditDialogs() == bulkEditDialogs_.get()) SetBulkEditDialogs(nullptr);
   SetSlantLoadWizard({});
   if (qApp != nullptr) qApp->removeEventFilter(this);
@@ -695,7 +698,6 @@ void Zenk3D12::DisplayGroupCommand(int Index) { RunDisplayGroupCommand(*this, In
 void Zenk3D12::ApplyOutTemplate() { outputs_->ApplyOutTemplate(); }
 void Zenk3D12::ShowReadModel() { files_->ShowReadModel(); }
 void Zenk3D12::ShowViewerResults(const std::string& path) { files_->ShowViewerResults(path); }
-void Zenk3D12::SetUndoRedoBtn() { undo_->SetUndoRedoBtn(); }
 void Zenk3D12::ShowCommandState() { picture_->ShowCommandState(); }
 bool Zenk3D12::CalculationRunning() { return calc_->Running(); }
 void Zenk3D12::SaveLastRunSettings() { startup_->SaveLastRunSettings(); }

@@ -277,7 +277,6 @@ class Zenk3D12 : public QMainWindow,
   void ApplyOutTemplate() override;
   void ShowReadModel() override;
   void ShowViewerResults(const std::string& path) override;
-  void SetUndoRedoBtn() override;
   void ShowCommandState() override;
   bool CalculationRunning() override;
   void SaveLastRunSettings() override;

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "common/basic/number_text.h"
+#include "common/ui/file_text_boxes.h"
 #include "frame/input/material_boxes.h"
 #include "frame/ui/number_box_keys.h"
 #include "frame/ui/select_dsp_color.h"
@@ -104,6 +105,7 @@ ZaiSetNameCol::ZaiSetNameCol(const MatTable& materials, const std::string& templ
   OptPage = kit_.Array<QRadioButton, kMaterialPages>("OptPage");
   OptUserSet = kit_.Array<QRadioButton, kMaterialTemplateSlots>("OptUserSet");
   TxtTplCom = kit_.Array<QLineEdit, kMaterialTemplateSlots>("TxtTplCom");
+  for (QLineEdit* box : TxtTplCom) ui::KeepFileText(box);
   BtnTplSave = kit_.Array<QPushButton, kMaterialTemplateSlots>("BtnTplSave");
   BtnOK = kit_.Array<QPushButton, 3>("BtnOK");
   BtnCancel = kit_.Get<QPushButton>("BtnCancel");
@@ -113,6 +115,7 @@ ZaiSetNameCol::ZaiSetNameCol(const MatTable& materials, const std::string& templ
   for (std::size_t i = 0; i < kRows; ++i) {
     LblNo[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtZairyoMeisho[i]->setToolTip("材料名称の表示と入力をします");
+    ui::KeepFileText(TxtZairyoMeisho[i]);
     TxtZairyoMeisho[i]->installEventFilter(this);
     for (QLineEdit* box : {TxtZaiCol1[i], TxtZaiCol2[i], TxtZaiCol3[i]}) {
       box->setAlignment(Qt::AlignRight);

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/input/operator_entry.h"
 #include "frame/input/pattern_fields.h"
 #include "frame/ui/operator_box_keys.h"
@@ -76,6 +77,7 @@ PLoadCopy2::PLoadCopy2(std::vector<std::string> entries, QWidget* parent)
   TxtLoadKeisuu = kit_.Get<QLineEdit>("TxtLoadKeisuu");
   ChkAccType = kit_.Get<QCheckBox>("ChkAccType");
   TxtAddMoji = kit_.Get<QLineEdit>("TxtAddMoji");
+  ui::KeepFileText(TxtAddMoji);
   BtnClr = kit_.Get<QPushButton>("BtnClr");
   BtnOK = kit_.Get<QPushButton>("BtnOK");
   BtnCancel = kit_.Get<QPushButton>("BtnCancel");

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "common/ui/file_text_boxes.h"
 #include "common/ui/number_boxes.h"
 #include "frame/input/material_boxes.h"
 #include "frame/ui/crush_dialog.h"
@@ -147,6 +148,7 @@ ZaiSele::ZaiSele(SectionChoice& choice, const StdColorSet& stdColors, QWidget* p
   FrmNini = kit_.Get<QGroupBox>("FrmNini");
   TxtName = kit_.Get<QLineEdit>("TxtName");
   TxtSize = kit_.Get<QLineEdit>("TxtSize");
+  for (QLineEdit* box : {TxtName, TxtSize}) ui::KeepFileText(box);
   FrmSunpo = kit_.Get<QGroupBox>("FrmSunpo");
   TxtSunpo = kit_.Array<QLineEdit, 2>("TxtSunpo");
   LblSunpo = kit_.Array<QLabel, 2>("LblSunpo");

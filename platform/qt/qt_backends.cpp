@@ -3,11 +3,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTreeView>
+#include <algorithm>
 
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/japanese_ui.h"
+#include "platform/qt/modal.h"
 
 namespace platform {
 namespace {
@@ -86,6 +93,49 @@ QString QtFilter(const std::string& filter, int index, QString* selected) {
   return out.join(";;");
 }
 
+// The size and date columns of a file dialog's list in the dialog's
+// locale: Qt writes them in the system's, which on a desktop set up for
+// another language reads "18 Dec".
+class LocaleFileColumns : public QIdentityProxyModel {
+ public:
+  LocaleFileColumns(const QLocale& locale, QObject* parent) : QIdentityProxyModel(parent), locale_(locale) {}
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || files == nullptr || (index.column() != kSize && index.column() != kDate)) {
+      return QIdentityProxyModel::data(index, role);
+    }
+    const QModelIndex source = mapToSource(index);
+    if (index.column() == kDate) return locale_.toString(files->lastModified(source), QLocale::ShortFormat);
+    if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
+    return locale_.formattedDataSize(files->size(source));
+  }
+
+  static constexpr int kSize = 1, kDate = 3;
+
+ private:
+  QLocale locale_;
+};
+
+// Pixels: room for a name beside the size, type and date.
+constexpr int kFileDialogWidth = 760, kFileDialogHeight = 460;
+
+// Japanese dates and sizes, and the detail list's size, type and date
+// columns as wide as what they hold; the name takes the rest.
+void ShowJapaneseColumns(QFileDialog& dialog) {
+  dialog.setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+  dialog.setProxyModel(new LocaleFileColumns(dialog.locale(), &dialog));
+  dialog.resize(std::max(dialog.width(), kFileDialogWidth), std::max(dialog.height(), kFileDialogHeight));
+  auto* details = dialog.findChild<QTreeView*>("treeView");
+  if (details == nullptr) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column) {
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+}
+
 // Qt's own file dialog, not the desktop's: it speaks Japanese through Qt's
 // translations whatever language the desktop has.
 class QtFileDialogs : public FileDialogBackend {
@@ -93,25 +143,26 @@ class QtFileDialogs : public FileDialogBackend {
   std::optional<std::string> Show(const FileDialogRequest& r) override {
     QString selected;
     const QString filter = QtFilter(r.filter, r.filterIndex, &selected);
+    const bool folder = r.kind == FileDialogKind::Folder;
     QString start = Q(r.initialDir);
-    if (!r.fileName.empty()) start = start.isEmpty() ? Q(r.fileName) : start + "/" + Q(r.fileName);
-    QString path;
-    if (r.kind == FileDialogKind::Folder) {
-      path = QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(r.title), Q(r.initialDir),
-                                               QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (!folder && !r.fileName.empty()) start = start.isEmpty() ? Q(r.fileName) : start + "/" + Q(r.fileName);
+    QFileDialog dialog(QApplication::activeWindow(), Q(r.title), start, folder ? QString() : filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (folder) {
+      dialog.setFileMode(QFileDialog::Directory);
+      dialog.setOption(QFileDialog::ShowDirsOnly);
     } else if (r.kind == FileDialogKind::Open) {
-      path = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title), start, filter, &selected,
-                                          QFileDialog::DontUseNativeDialog);
+      dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
-      QFileDialog dialog(QApplication::activeWindow(), Q(r.title), start, filter);
-      dialog.setOption(QFileDialog::DontUseNativeDialog);
       dialog.setAcceptMode(QFileDialog::AcceptSave);
       dialog.setFileMode(QFileDialog::AnyFile);
-      if (!selected.isEmpty()) dialog.selectNameFilter(selected);
       if (!r.defaultSuffix.empty()) dialog.setDefaultSuffix(Q(r.defaultSuffix));
       dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
-      if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) path = dialog.selectedFiles().first();
     }
+    if (!folder && !selected.isEmpty()) dialog.selectNameFilter(selected);
+    ShowJapaneseColumns(dialog);
+    if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
   }

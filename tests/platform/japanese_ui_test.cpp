@@ -5,14 +5,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -219,6 +226,61 @@ TEST_F(JapaneseUiTest, FileDialogsAreJapanese) {
               });
     EXPECT_EQ(chosen, std::nullopt);
   }
+}
+
+// The file list gives dates and sizes in Japanese, as the dialog's other
+// texts are, and its size, type and date columns are wide enough for what
+// they show.
+TEST_F(JapaneseUiTest, FileDialogsListDatesInJapaneseAndShowTheirColumnsWhole) {
+  InstallQtBackends();
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("frame1.ZS12");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(53000, 'x'));
+    const QDateTime modified(QDate(2024, 12, 18), QTime(17, 41));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+  }
+  const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Open;
+  request.title = "開く";
+  request.initialDir = folder.path().toStdString();
+  request.filter = "立体(*.ZS12)|*.ZS12";
+  WithModal([&] { ShowFileDialog(request); },
+            [&](QWidget& w) {
+              auto* dialog = qobject_cast<QFileDialog*>(&w);
+              ASSERT_NE(dialog, nullptr);
+              auto* details = dialog->findChild<QTreeView*>("treeView");
+              ASSERT_NE(details, nullptr);
+              dialog->setViewMode(QFileDialog::Detail);
+              // The folder is read in the background.
+              QAbstractItemModel* list = details->model();
+              const QModelIndex root = details->rootIndex();
+              for (int i = 0; i < 200 && list->rowCount(root) == 0; ++i) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(10);
+              }
+              ASSERT_EQ(list->rowCount(root), 1);
+              QCoreApplication::processEvents();
+              const std::string date = list->index(0, 3, root).data().toString().toStdString();
+              EXPECT_EQ(date, japanese.toString(QDateTime(QDate(2024, 12, 18), QTime(17, 41)), QLocale::ShortFormat)
+                                  .toStdString());
+              EXPECT_EQ(date.find("Dec"), std::string::npos);
+              EXPECT_EQ(list->index(0, 1, root).data().toString(), japanese.formattedDataSize(53000));
+              // Each column at least as wide as its cells and heading ask.
+              const QHeaderView* header = details->header();
+              for (int column = 1; column <= 3; ++column) {
+                const auto* view = static_cast<const QAbstractItemView*>(details);
+                const int needed = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+                EXPECT_GE(header->sectionSize(column), needed)
+                    << column << " " << list->index(0, column, root).data().toString().toStdString();
+              }
+              EXPECT_GE(header->sectionSize(0), details->fontMetrics().horizontalAdvance("frame1.ZS12"));
+              dialog->reject();
+            });
 }
 
 }  // namespace

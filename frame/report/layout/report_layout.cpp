@@ -9,6 +9,7 @@
 #include "common/basic/string_functions.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/report_sections.h"
+#include "frame/drawing/picture_furniture.h"
 #include "frame/report/report_template.h"
 
 namespace frame {
@@ -38,6 +39,122 @@ PageOp BoxOp(PageOpKind kind, double x, double y, double w, double h) {
 }
 
 const ReportSectionShape& Shape(int section) { return kReportSections.at(static_cast<std::size_t>(section)); }
+
+// The picture's title line: the texts it writes at the pattern entry's
+// place at its top, which the page sets on a line of their own above the
+// picture, so that no line of the model runs through them.
+struct PictureTitle {
+  double Points = 0;  // the largest font of its texts; 0 without a title
+  bool Has(const PictureRecord& r, const PictureScale& sc) const {
+    if (r.Kind != PictureRecordKind::Text || r.Text.empty()) return false;
+    const double below = (sc.Top - r.Values[1]) / (sc.Top - sc.Bottom) * sc.HeightTwips;
+    return std::fabs(below - kPatternLabelTopTwips) < kTitleTolerance;
+  }
+  static constexpr double kTitleTolerance = 15;  // twips on screen: a pixel
+};
+
+PictureTitle FindPictureTitle(const ReportPicture& picture, const PictureScale& sc) {
+  PictureTitle title;
+  double points = 9;
+  for (const PictureRecord& r : picture.Records) {
+    if (r.Kind == PictureRecordKind::FontSize && r.Values[0] > 0) points = r.Values[0];
+    if (title.Has(r, sc)) title.Points = std::max(title.Points, points);
+  }
+  return title;
+}
+
+// A line of text of the given points, with the space above and below its
+// letters.
+constexpr double kTwipsPerPoint = 20;
+constexpr double kLineOfPoints = 1.25;
+
+// Where the picture's view window lands on the page: the box x0 .. x1,
+// y0 .. y1 in twips, each axis scaled on its own.
+struct PictureBox {
+  PictureScale Scale;
+  double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+  bool Black = false;  // every pen black
+  double Kx() const { return (X1 - X0) / (Scale.Right - Scale.Left); }
+  double X(double x) const { return std::round(X0 + Kx() * (x - Scale.Left)); }
+  double Y(double y) const { return std::round(Y0 + (Y1 - Y0) / (Scale.Top - Scale.Bottom) * (Scale.Top - y)); }
+};
+
+// The pen and font the records set for the records after them.
+struct ReplayState {
+  VbColor Pen = RGB(255, 0, 0);
+  double PenWidth = 1;
+  double FontSize = 9;
+};
+
+// One record of the picture: a setting changes the state, a drawing adds
+// its operations; a text stands at textTop when one is given.
+void ReplayRecord(const PictureRecord& r, const PictureBox& box, ReplayState& st, std::vector<PageOp>& out,
+                  std::optional<double> textTop = std::nullopt) {
+  const auto& v = r.Values;
+  const auto colour = [&](VbColor c) { return box.Black ? kBlack : c; };
+  const auto line = [&](double ax, double ay, double bx, double by) {
+    PageOp op;
+    op.Kind = PageOpKind::Line;
+    op.X = std::round(ax);
+    op.Y = std::round(ay);
+    op.X2 = std::round(bx);
+    op.Y2 = std::round(by);
+    op.Pen = st.Pen;
+    op.PenWidth = st.PenWidth;
+    out.push_back(op);
+  };
+  switch (r.Kind) {
+    case PictureRecordKind::Scale:
+      break;
+    case PictureRecordKind::PenColor:
+      st.Pen = colour(PenColorToRgb(static_cast<int>(std::lround(v[0]))));
+      break;
+    case PictureRecordKind::RgbColor:
+      st.Pen = colour(RGB(static_cast<int>(std::lround(v[0])), static_cast<int>(std::lround(v[1])),
+                          static_cast<int>(std::lround(v[2]))));
+      break;
+    case PictureRecordKind::PenWidth:
+      st.PenWidth = v[0] > 1 ? std::round((v[0] - 1) * 3) : 1;
+      break;
+    case PictureRecordKind::FontSize:
+      if (v[0] > 0) st.FontSize = v[0];
+      break;
+    case PictureRecordKind::Line:
+      line(box.X(v[0]), box.Y(v[1]), box.X(v[2]), box.Y(v[3]));
+      break;
+    case PictureRecordKind::Circle: {
+      const double cx = box.X(v[0]), cy = box.Y(v[1]);
+      const double radius = box.Kx() * v[2];
+      for (int a = 0; a < 360; a += 20) {
+        const double r0 = a * std::numbers::pi / 180, r1 = (a + 20) * std::numbers::pi / 180;
+        line(cx + radius * std::sin(r0), cy + radius * std::cos(r0), cx + radius * std::sin(r1),
+             cy + radius * std::cos(r1));
+      }
+      break;
+    }
+    case PictureRecordKind::Point: {
+      const double rr = 3 * st.PenWidth;
+      PageOp op = BoxOp(PageOpKind::Ellipse, std::round(box.X(v[0]) - rr), std::round(box.Y(v[1]) - rr),
+                        std::round(2 * rr), std::round(2 * rr));
+      op.Pen = st.Pen;
+      op.Fill = st.Pen;
+      op.PenWidth = st.PenWidth;
+      out.push_back(op);
+      break;
+    }
+    case PictureRecordKind::Text: {
+      if (r.Text.empty()) break;
+      const double chars = static_cast<double>(basic::Len(r.Text));
+      PageOp op = BoxOp(PageOpKind::Text, box.X(v[0]), textTop ? std::round(*textTop) : box.Y(v[1]),
+                        std::round(chars * st.FontSize * kTwipsPerMm), std::round(st.FontSize * kTwipsPerMm));
+      op.Text = r.Text;
+      op.FontPoints = st.FontSize;
+      op.Pen = st.Pen;
+      out.push_back(std::move(op));
+      break;
+    }
+  }
+}
 
 }  // namespace
 
@@ -434,107 +551,56 @@ class PageBuilder {
   }
 
   // The model picture below the header line, scaled into the printable
-  // width; its bottom edge, or none for a picture with an empty box or
-  // view window, which is left out.
+  // width, with its title line above it; the bottom edge of the picture,
+  // or none for a picture with an empty box or view window, which is left
+  // out.
   std::optional<double> Picture(const ReportPicture& picture) {
-    PictureScale sc;
+    PictureBox box;
     try {
-      sc = ScaleOf(picture);
+      box.Scale = ScaleOf(picture);
     } catch (const std::exception&) {
       return std::nullopt;
     }
+    const PictureScale& sc = box.Scale;
     if (!(sc.WidthTwips > 0) || !(sc.HeightTwips > 0) || sc.Right == sc.Left || sc.Top == sc.Bottom) {
       return std::nullopt;
     }
-    double x0 = left_;
-    const double y0 = top_ + kLabelHeight;
-    double x1 = right_;
-    double y1 = y0 + (x1 - x0) / sc.WidthTwips * sc.HeightTwips;
-    const double cx = (x0 + x1) / 2;
-    const double u = (x1 - x0) / 2 / 100;
-    x0 = cx - s_.ImgScale * u;
-    x1 = cx + s_.ImgScale * u;
-    y1 = y0 + (y1 - y0) / 100 * s_.ImgScale;
-    if (!(x1 > x0) || !(y1 > y0) || !std::isfinite(y1)) return std::nullopt;
+    const double band = top_ + kLabelHeight;
+    const double cx = (left_ + right_) / 2;
+    const double u = (right_ - left_) / 2 / 100;
+    box.X0 = cx - s_.ImgScale * u;
+    box.X1 = cx + s_.ImgScale * u;
+    const double height = (right_ - left_) / sc.WidthTwips * sc.HeightTwips / 100 * s_.ImgScale;
+    if (!(box.X1 > box.X0) || !(height > 0) || !std::isfinite(height)) return std::nullopt;
+    box.Black = s_.ImgBlack;
 
-    Push(BoxOp(PageOpKind::Clip, std::round(x0), std::round(y0), std::round(x1 - x0), std::round(y1 - y0)));
+    // The title stands where the picture has it, and the picture moves down
+    // below the title line.
+    const PictureTitle title = FindPictureTitle(picture, sc);
+    const double titleTop = band + kPatternLabelTopTwips * height / sc.HeightTwips;
+    const double shift = title.Points > 0 ? titleTop - band + title.Points * kTwipsPerPoint * kLineOfPoints : 0;
+    box.Y0 = band + shift;
+    box.Y1 = box.Y0 + height;
 
-    const double kx = (x1 - x0) / (sc.Right - sc.Left);
-    const double ky = (y1 - y0) / (sc.Top - sc.Bottom);
-    const auto X = [&](double x) { return std::round(x0 + kx * (x - sc.Left)); };
-    const auto Y = [&](double y) { return std::round(y0 + ky * (sc.Top - y)); };
-    VbColor pen = RGB(255, 0, 0);
-    double penWidth = 1;
-    double fontSize = 9;
-    const auto colour = [&](VbColor c) { return s_.ImgBlack ? kBlack : c; };
-    const auto line = [&](double ax, double ay, double bx, double by) {
-      PageOp op;
-      op.Kind = PageOpKind::Line;
-      op.X = std::round(ax);
-      op.Y = std::round(ay);
-      op.X2 = std::round(bx);
-      op.Y2 = std::round(by);
-      op.Pen = pen;
-      op.PenWidth = penWidth;
-      Push(op);
-    };
+    std::vector<PageOp> titles, drawing;
+    ReplayState state;
     for (const PictureRecord& r : picture.Records) {
-      const auto& v = r.Values;
-      switch (r.Kind) {
-        case PictureRecordKind::Scale:
-          break;
-        case PictureRecordKind::PenColor:
-          pen = colour(PenColorToRgb(static_cast<int>(std::lround(v[0]))));
-          break;
-        case PictureRecordKind::RgbColor:
-          pen = colour(RGB(static_cast<int>(std::lround(v[0])), static_cast<int>(std::lround(v[1])),
-                           static_cast<int>(std::lround(v[2]))));
-          break;
-        case PictureRecordKind::PenWidth:
-          penWidth = v[0] > 1 ? std::round((v[0] - 1) * 3) : 1;
-          break;
-        case PictureRecordKind::FontSize:
-          if (v[0] > 0) fontSize = v[0];
-          break;
-        case PictureRecordKind::Line:
-          line(X(v[0]), Y(v[1]), X(v[2]), Y(v[3]));
-          break;
-        case PictureRecordKind::Circle: {
-          const double cxp = X(v[0]), cyp = Y(v[1]);
-          const double radius = kx * v[2];
-          for (int a = 0; a < 360; a += 20) {
-            const double r0 = a * std::numbers::pi / 180, r1 = (a + 20) * std::numbers::pi / 180;
-            line(cxp + radius * std::sin(r0), cyp + radius * std::cos(r0), cxp + radius * std::sin(r1),
-                 cyp + radius * std::cos(r1));
-          }
-          break;
-        }
-        case PictureRecordKind::Point: {
-          const double rr = 3 * penWidth;
-          PageOp op = BoxOp(PageOpKind::Ellipse, std::round(X(v[0]) - rr), std::round(Y(v[1]) - rr),
-                            std::round(2 * rr), std::round(2 * rr));
-          op.Pen = pen;
-          op.Fill = pen;
-          op.PenWidth = penWidth;
-          Push(op);
-          break;
-        }
-        case PictureRecordKind::Text: {
-          const double chars = static_cast<double>(basic::Len(r.Text));
-          PageOp op = BoxOp(PageOpKind::Text, X(v[0]), Y(v[1]), std::round(chars * fontSize * kTwipsPerMm),
-                            std::round(fontSize * kTwipsPerMm));
-          op.Text = r.Text;
-          op.FontPoints = fontSize;
-          op.Pen = pen;
-          if (!op.Text.empty()) Push(std::move(op));
-          break;
-        }
+      if (title.Has(r, sc)) {
+        ReplayRecord(r, box, state, titles, titleTop);
+      } else {
+        ReplayRecord(r, box, state, drawing);
       }
     }
     PageOp unclip;
     unclip.Kind = PageOpKind::Unclip;
-    Push(unclip);
-    return y1;
+    const auto clipped = [&](double y, double h, std::vector<PageOp>& ops) {
+      Push(BoxOp(PageOpKind::Clip, std::round(box.X0), std::round(y), std::round(box.X1 - box.X0), std::round(h)));
+      for (PageOp& op : ops) Push(std::move(op));
+      Push(unclip);
+    };
+    if (shift > 0) clipped(band, shift, titles);
+    clipped(box.Y0, height, drawing);
+    return box.Y1;
   }
 
   // Moves down by h on the current page, or starts a new page when the

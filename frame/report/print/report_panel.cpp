@@ -164,11 +164,27 @@ void CommitReportPanel(const ReportPanelValues& p, const ReportPanelTarget& targ
   s.ChkPageInpSum = p.ChkPageInpSum ? 1 : 0;
   s.PageSum = LeadingNumberText(p.TxtSheetSet[1]);
   s.OptPagePos = static_cast<std::int16_t>(p.OptPagePos);
+  StoreClickedOptions(p, s);
+}
+
+void StoreClickedOptions(const ReportPanelValues& p, ReportSettings& s) {
   s.OptGyoCol = static_cast<std::int16_t>(p.OptGyoCol);
   s.ChkInsKoumoku = p.ChkInsKoumoku ? 1 : 0;
   s.ComboInsKoumokuID = static_cast<std::int16_t>(p.ComboInsKoumokuID);
   s.ChkInsKaragyo = p.ChkInsKaragyo ? 1 : 0;
   s.ChkInsPageHeader = p.ChkInsPageHeader ? 1 : 0;
+}
+
+PreviewSavedCopies SaveCopies(const ReportSettings& s) {
+  return {s.PrinterName, s.PaperSize, s.PaperBin, s.PaperOrient, s.OptPrintMode};
+}
+
+void PutBackCopies(const PreviewSavedCopies& c, ReportSettings& s) {
+  s.PrinterName = c.PrinterName;
+  s.PaperSize = c.PaperSize;
+  s.PaperBin = c.PaperBin;
+  s.PaperOrient = c.PaperOrient;
+  s.OptPrintMode = c.OptPrintMode;
 }
 
 RefreshButtons RefreshButtonsFor(bool pending) {

@@ -10,6 +10,7 @@
 // entry is ever refused with a message.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,22 @@ struct ReportPanelTarget {
 // their click (row shading and the three row insertions with their
 // interval, the page header) are stored as well.
 void CommitReportPanel(const ReportPanelValues& panel, const ReportPanelTarget& target, bool withPrintMode);
+
+// The options that are stored at their click, ahead of any refresh: the
+// row shading, the three row insertions with their interval and the page
+// header.
+void StoreClickedOptions(const ReportPanelValues& panel, ReportSettings& settings);
+
+// What the preview window copies aside when it opens and puts back when it
+// closes without acceptance, printing or a written PDF: the printer and the
+// print layout. Everything else a refresh or a click has stored stays.
+struct PreviewSavedCopies {
+  std::string PrinterName;
+  std::int16_t PaperSize = 0, PaperBin = 0, PaperOrient = 0;
+  std::int16_t OptPrintMode = 0;
+};
+PreviewSavedCopies SaveCopies(const ReportSettings& settings);
+void PutBackCopies(const PreviewSavedCopies& copies, ReportSettings& settings);
 
 // What the preview of the settings is waiting for: while a change is not
 // shown yet, only the refresh can be pressed among the four buttons.

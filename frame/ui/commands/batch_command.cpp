@@ -37,6 +37,7 @@ std::string NoResultReason(RunStateCode state) {
     case RunStateCode::NoSupports: return "支持条件なし";
     case RunStateCode::OutOfMemory: return "メモリ不足";
     case RunStateCode::NotFinite: return "数値範囲外";
+    case RunStateCode::Unbalanced: return "つり合い不良";
     default: return "計算エラー";
   }
 }
@@ -178,7 +179,12 @@ void BatchCommand::Calculate(const BatchStep& step) {
   calc_.BtnClc_Click();
   // The calculation gives the window back when it ends; the run keeps it.
   kit_.Form()->setEnabled(false);
-  if (run.runStopFlag == 2) {
+  if (calc_.DataCheckRefusal) {
+    // The data of this pattern cannot be calculated (its message was
+    // shown); the others may well be.
+    run.runStopFlag = 0;
+    run_->DataCheckFailed(name, calc_.DataCheckRefusal->text);
+  } else if (run.runStopFlag == 2) {
     run_->Refuse();
   } else if (run.runStopFlag == 1) {
     run_->Stop();
@@ -233,6 +239,7 @@ void BatchCommand::EndRun() {
   Session.RunStamp = BatchRunStamp(Now());
   if (Hooks.RunEnded) Hooks.RunEnded(run->WroteOutput(BatchOutput::Spreadsheet));
   std::string notes;
+  if (const std::string failed = run->FailedPatternsLine(); !failed.empty()) notes += failed + "\n";
   for (const std::string& note : run->Notes()) notes += note + "\n";
   if (run->WroteOutput(BatchOutput::Pdf)) notes += "PDFはパスワードなしで出力しました．\n";
   if (!notes.empty()) {

@@ -96,6 +96,7 @@ frmProgress& CalcCommand::ShowBatchProgress() {
 // ---- Calculate ----------------------------------------------------------
 
 void CalcCommand::BtnClc_Click() {
+  DataCheckRefusal.reset();
   if (running_) return;
   AnalysisRunState& run = RunState;
   ModelTables& m = doc_.Model;
@@ -117,10 +118,12 @@ void CalcCommand::BtnClc_Click() {
   try {
     check = CheckCalcData(m, clc);
   } catch (const std::exception& e) {
-    platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "データチェック", platform::ErrorText(e)));
+    DataCheckRefusal = MakeMsg(MsgIcon::Error, MsgButtons::Ok, "データチェック", platform::ErrorText(e));
+    platform::MsgBox(*DataCheckRefusal);
     return;
   }
   if (!check.Passed) {
+    DataCheckRefusal = check.Refusal;
     const CalcCheckPages& pages = check.Pages;
     auto turnPages = [&] {
       if (pages.TabMain >= 0) host_.ShowMainPage(pages.TabMain);
@@ -211,7 +214,14 @@ void CalcCommand::BtnClc_Click() {
   host_.ShowCalcRunning(false);
   if (run.batchMode == 0) UnloadProgress();
 
-  ShowMessage(RunStateMessage(run.runState, state.error, run.runBadNode));
+  if (MarksFault(run.runState)) {
+    // No results; the picture marks where the structure failed before the
+    // message says so.
+    host_.ShowMainPage(0);
+    doc_.ResultShown = 0;
+    host_.Dsp_Pic();
+  }
+  ShowMessage(RunStateMessage(run.runState, state.error, doc_.Fault));
   if (run.runStopFlag == 1) {
     if (run.batchMode == 0) platform::MsgBox(StoppedMessage());
     run.runState = RunStateCode::Stopped;

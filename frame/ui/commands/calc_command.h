@@ -4,10 +4,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/analysis/run_state.h"
+#include "platform/core/message_box.h"
 
 class QDialog;
 
@@ -88,6 +90,9 @@ class CalcCommand {
   // The state of the analysis runs, shared with the continuous calculation
   // and the centre-of-gravity command.
   AnalysisRunState RunState;
+  // The data check's refusal of the last Calculate, shown to the user;
+  // none when the check passed or was not reached.
+  std::optional<platform::MsgShown> DataCheckRefusal;
 
  private:
   platform::FormKit& kit_;

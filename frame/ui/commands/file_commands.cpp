@@ -94,7 +94,6 @@ void FileCommands::BtnNew_Click() {
         BtnRead_Click();
         if (!doc_.Paths.DataFileName.empty()) {
           InitUndo(doc_);
-          host_.SetUndoRedoBtn();
           return;
         }
         doc_.Paths.DataFileName = before;
@@ -117,7 +116,6 @@ void FileCommands::BtnNew_Click() {
   host_.Dsp_Grid_All();
   host_.Dsp_Pic();
   InitUndo(doc_);
-  host_.SetUndoRedoBtn();
 }
 
 
@@ -217,7 +215,6 @@ FileCommands::OpenOutcome FileCommands::OpenModelFile(const std::string& folder,
   doc_.DataBaseName = text::CutExtension(name);
   doc_.DataChanged = false;
   InitUndo(doc_);
-  host_.SetUndoRedoBtn();
   return OpenOutcome::Read;
 }
 
@@ -389,7 +386,6 @@ void FileCommands::DropDisconnectedMembers() {
   }
   RemoveDisconnectedMembers(doc_.Model);
   doc_.DataChanged = true;
-  host_.SetUndoRedoBtn();
 }
 
 // The history dialog; the copy chosen is read in place of the model, and

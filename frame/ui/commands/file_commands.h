@@ -51,7 +51,6 @@ class FileCommandsHost {
   // of the model read with none chosen, no take-off.
   virtual void ClearResultPages() = 0;
   virtual void EnableCentreOfGravityShow(bool enabled) = 0;
-  virtual void SetUndoRedoBtn() = 0;
   // The row editors of every input grid write back and hide.
   virtual void CommitEditors() = 0;
   // A calculation is running; the commands wait for it.

@@ -12,6 +12,7 @@
 #include "common/format/number_format.h"
 #include "frame/document/unit_labels.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
 #include "frame/input/model_checks.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/model_rewrite.h"
@@ -229,7 +230,6 @@ void ModelCheck::BtnElemChk_Click() {
     host_.Dsp_Grid_All();
     host_.Dsp_Pic();
     undo.UndoSwitches[0] = true;
-    host_.SetUndoRedoBtn();
     return;
   }
 
@@ -237,7 +237,7 @@ void ModelCheck::BtnElemChk_Click() {
                        "浮き節点自動修正") != MsgAnswer::Yes) {
     return;
   }
-  const std::int16_t undoPos = undo.UndoPos;
+  const UndoMark before = MarkUndo(undo);
   try {
     AddUndoSnapshot(doc_);
   } catch (const std::exception& e) {
@@ -246,7 +246,6 @@ void ModelCheck::BtnElemChk_Click() {
                                  platform::ErrorText(e)));
     return;
   }
-  const bool recorded = undo.UndoPos > undoPos;
   undo.UndoSwitches[0] = false;
   std::vector<std::string> splitLog;
   const SplitResult split = SplitFloatingNodes(m, tol, splitLog);
@@ -287,13 +286,9 @@ void ModelCheck::BtnElemChk_Click() {
                          MsgButtons::YesNo, MsgIcon::Information, "浮き節点自動修正") == MsgAnswer::Yes) {
       platform::OpenWithDesktop(logPath);
     }
-    if (recorded) {  // the snapshot changed nothing
-      --undo.UndoPos;
-      --undo.UndoFileCount;
-    }
+    WithdrawUndo(undo, before);  // the snapshot changed nothing
   }
   undo.UndoSwitches[0] = true;
-  host_.SetUndoRedoBtn();
 }
 
 }  // namespace frame

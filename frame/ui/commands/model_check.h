@@ -20,7 +20,6 @@ class ModelCheckHost {
   virtual PassStatus Dsp_Pic() = 0;
   virtual void Dsp_Grid_All() = 0;
   virtual void FocusPicture() = 0;
-  virtual void SetUndoRedoBtn() = 0;
   // A calculation is running; the checks wait for it.
   virtual bool CalculationRunning() = 0;
   // The member grid's row editor writes back.

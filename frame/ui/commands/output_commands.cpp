@@ -101,9 +101,6 @@ const char* CopyDoneText(int index) {
 }
 
 constexpr char kClipCopyTitle[] = "クリップコピー";
-// The page builders of the report texts plug in as they come; a page whose
-// text cannot be built yet is said so.
-constexpr char kPageNotYet[] = "このページのコピーにはまだ対応していません．";
 
 // The page a tab strip shows; -1 when the window has no such strip.
 int TabShown(const platform::FormKit& kit, const char* name) {
@@ -204,14 +201,9 @@ std::optional<std::string> OutputCommands::CopyGridText(int Index) {
   // written back first.
   if (IsPasteTarget(Index) && commitEditors_) commitEditors_();
   std::string text;
-  if (Index != kCopyPageIndex) {
-    if (!CopyTextToClipboard([&] { return text = TableCopyText(doc_, Index); }, kClipCopyTitle)) return std::nullopt;
-    return text;
-  }
-  // A page whose text cannot be built yet keeps the clipboard.
-  if (!CopyTextToClipboard([&] { return text = PageText(); }, kClipCopyTitle, kPageNotYet)) {
-    return std::nullopt;
-  }
+  const bool copied = CopyTextToClipboard(
+      [&] { return text = Index != kCopyPageIndex ? TableCopyText(doc_, Index) : PageText(); }, kClipCopyTitle);
+  if (!copied) return std::nullopt;
   return text;
 }
 
@@ -346,9 +338,7 @@ bool OutputCommands::OutPutExcel() {
 
 void OutputCommands::ExcelBatchStep(int ordinal) {
   if (ordinal <= 1) outBook_.reset();
-  std::string text = PageText();
-  if (text.empty()) throw std::runtime_error(kPageNotYet);
-  WriteIntoBook(outBook_, OutputSheet(std::move(text), true));
+  WriteIntoBook(outBook_, OutputSheet(PageText(), true));
 }
 
 void OutputCommands::OpenExcelOutput() {

@@ -93,7 +93,6 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
     doc_.Undo.UndoCapacity = 100;
     InitUndo(doc_);
     doc_.Undo.UndoSwitches[0] = false;
-    host_.SetUndoRedoBtn();
   });
   Guarded([&] {
     ApplyBuiltInDefaults(doc_, in.ScreenWidthTwips, in.ScreenHeightTwips, [this] { host_.InitShortCutTable(); });
@@ -294,7 +293,6 @@ void StartupShutdown::OpenDataFile(const CommandLineFile& file) {
   host_.EnablePicture();
   doc_.DataChanged = false;
   Guarded([&] { InitUndo(doc_); });
-  host_.SetUndoRedoBtn();
   if (IsViewerFileName(file.DataFileName) && !doc_.Build.PlaneBuild) {
     host_.ShowViewerResults(DataFilePath(file.DataDir, file.DataFileName));
   } else {

@@ -73,7 +73,6 @@ class StartupShutdownHost {
   virtual void ShowReadModel() = 0;
   virtual void ShowViewerResults(const std::string& path) = 0;
   virtual void EnablePicture() = 0;
-  virtual void SetUndoRedoBtn() = 0;
   // The commands, menus and pages as they stand for the model in place,
   // before the redraw may draw.
   virtual void ShowCommandState() = 0;

@@ -47,7 +47,8 @@ class UndoCommands {
   // Undoes ("U") or redoes ("R") the last change, as far as the history
   // holds it.
   virtual void ExecUndoRedo(const std::string& direction);
-  // The buttons as the history allows.
+  // The buttons as the history allows: the window runs it whenever the
+  // undo list tells of a step.
   void SetUndoRedoBtn();
 
  private:

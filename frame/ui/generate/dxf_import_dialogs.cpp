@@ -2,20 +2,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QRegularExpressionValidator>
 #include <algorithm>
-#include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "common/basic/number_text.h"
+#include "frame/document/frame_doc.h"
 #include "frame/generate/generate_numbers.h"
 #include "frame/ui/number_box_keys.h"
+#include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
@@ -160,8 +160,8 @@ void FileDXFIN::BtnOK_Click(int Index) {
   accept();
 }
 
-DxfLayZaiNo::DxfLayZaiNo(std::vector<DxfLayerRow>& rows, const MatTable& materials, QWidget* parent)
-    : QDialog(parent), rows_(rows), materials_(materials), kit_(this) {
+DxfLayZaiNo::DxfLayZaiNo(std::vector<DxfLayerRow>& rows, FrameDoc& doc, InputHost& host, QWidget* parent)
+    : QDialog(parent), layerRows_(rows, doc.Model.Materials), kit_(this) {
   setObjectName("DxfLayZaiNo");
   setWindowTitle("DXFデータの画層毎に材料番号・回転角・材料名称を設定");
   kit_.Build(kLayerControls);
@@ -171,20 +171,29 @@ DxfLayZaiNo::DxfLayZaiNo(std::vector<DxfLayerRow>& rows, const MatTable& materia
   BtnZaiMeishoClr = kit_.Get<QPushButton>("BtnZaiMeishoClr");
   BtnOK = kit_.Get<QPushButton>("BtnOK");
   btnCancel = kit_.Get<QPushButton>("btnCancel");
-  GridDxfLay = kit_.Make<QTableWidget>(this, "GridDxfLay", {120, 480, 12800, 4560});
-  GridDxfLay->setColumnCount(4);
-  GridDxfLay->setHorizontalHeaderLabels({"画層名", "材料番号", "回転角", "材料名称"});
-  GridDxfLay->verticalHeader()->hide();
-  const int widths[] = {7000, 850, 700, 4150};
-  for (int c = 0; c < 4; ++c) GridDxfLay->setColumnWidth(c, widths[c] / 15);
-  GridDxfLay->horizontalHeader()->setStretchLastSection(true);
+  GridDxfLay = kit_.Make<platform::FlexGrid>(this, "GridDxfLay", {120, 480, 12800, 4560}, grid_);
+  ComboZaiNo = kit_.Make<QComboBox>(this, "ComboZaiNo", {7000, 0, 850, 300});
+  TxtRotAng = kit_.Make<QLineEdit>(this, "TxtRotAng", {7850, 0, 700, 300});
+  TxtMeisho = kit_.Make<QLineEdit>(this, "TxtMeisho", {8550, 0, 4150, 300});
+  // A material number may be typed, in digits only; the list never takes
+  // the typed text as an item of its own.
+  ComboZaiNo->setEditable(true);
+  ComboZaiNo->setInsertPolicy(QComboBox::NoInsert);
+  ComboZaiNo->setCompleter(nullptr);
+  ComboZaiNo->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), ComboZaiNo));
+  platform::SetComboItems(ComboZaiNo, DxfMaterialItems());
+  TxtRotAng->setText("0");
+  for (QWidget* w : std::initializer_list<QWidget*>{ComboZaiNo, TxtRotAng, TxtMeisho}) w->hide();
 
-  // Names sorted; the settings typed in an earlier import of the run are
-  // dropped with the old order, so that none lands on another layer.
-  std::sort(rows_.begin(), rows_.end(), [](const DxfLayerRow& a, const DxfLayerRow& b) { return a.Name < b.Name; });
-  for (DxfLayerRow& r : rows_) r = {r.Name, "", "", r.Name};
-  Show();
-  connect(GridDxfLay, &QTableWidget::cellChanged, this, [this](int r, int c) { CellEdited(r, c); });
+  PrepareDxfLayerRows(rows);
+  layerRows_.Refill(grid_);
+  // Each editor lies over its cell of the row being edited.
+  editor_ = std::make_unique<GridRowEditor>(
+      kit_, doc, host, GridDxfLay, layerRows_,
+      std::vector<GridRowEditor::Control>{{ComboZaiNo, 7000}, {TxtRotAng, 7850}, {TxtMeisho, 8550}}, this);
+  editor_->RowEditorHook = [this](int Mode) { SetEditRow(Mode != 0); };
+  connect(ComboZaiNo, &QComboBox::currentTextChanged, this, [this] { ComboZaiNo_Change(); });
+
   platform::OnClick(this, BtnCmd, [this](int i) { BtnCmd_Click(i); });
   platform::OnClick(this, BtnZaiMeishoDef, [this] { BtnZaiMeishoDef_Click(); });
   platform::OnClick(this, BtnZaiMeishoEx, [this] { BtnZaiMeishoEx_Click(); });
@@ -194,103 +203,64 @@ DxfLayZaiNo::DxfLayZaiNo(std::vector<DxfLayerRow>& rows, const MatTable& materia
   platform::SetFixedTwipsSize(this, 13040, 6240);
 }
 
-void DxfLayZaiNo::Show() {
-  // Cells are rewritten in place: an edit signals from inside its own item,
-  // which must outlive the signal.
-  filling_ = true;
-  GridDxfLay->setRowCount(static_cast<int>(rows_.size()));
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const DxfLayerRow& r = rows_[i];
-    const int row = static_cast<int>(i);
-    const std::string* texts[] = {&r.Name, &r.MatNo, &r.Angle, &r.MatName};
-    for (int c = 0; c < 4; ++c) {
-      QTableWidgetItem* item = GridDxfLay->item(row, c);
-      if (!item) {
-        item = new QTableWidgetItem;
-        if (c == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        GridDxfLay->setItem(row, c, item);
-      }
-      item->setText(Q(*texts[c]));
-    }
-  }
-  filling_ = false;
+// The grid widget goes before the model it shows.
+DxfLayZaiNo::~DxfLayZaiNo() {
+  editor_.reset();
+  delete GridDxfLay;
 }
 
-void DxfLayZaiNo::CellEdited(int row, int column) {
-  if (filling_ || row < 0 || row >= static_cast<int>(rows_.size())) return;
-  DxfLayerRow& r = rows_[static_cast<std::size_t>(row)];
-  const std::string text = GridDxfLay->item(row, column)->text().toStdString();
-  if (column == 1) {
-    r.MatNo = Number(text) > kMaxMaterials ? std::to_string(kMaxMaterials) : text;
-    const int mat = DxfLayerMaterial(r);
-    if (mat > 0) {
-      if (r.Angle.empty()) r.Angle = "0";
-      if (!materials_.Rec[mat].Name.empty()) r.MatName = materials_.Rec[mat].Name;
-    } else {
-      r.Angle.clear();
-    }
-  } else if (column == 2) {
-    r.Angle = std::abs(Number(text)) > 360 ? "0" : text;
-  } else if (column == 3) {
-    r.MatName = text;
+void DxfLayZaiNo::SetEditRow(bool show) { editor_->Set(show ? 1 : 0); }
+
+// The row's angle and name as the material number left them (a number
+// gives an angle and may bring its material's name; none takes the angle).
+// The boxes' own change handlers store what they show.
+void DxfLayZaiNo::ComboZaiNo_Change() {
+  const InCellEditor& editor = editor_->Editor();
+  if (!editor.IsOpen()) return;
+  const std::pair<QLineEdit*, int> boxes[] = {{TxtRotAng, DxfLayerRows::kAngleField},
+                                              {TxtMeisho, DxfLayerRows::kNameField}};
+  for (const auto& [box, field] : boxes) {
+    const QString text = QString::fromStdString(layerRows_.FieldText(editor.EditKey(), field));
+    if (box->text() != text) box->setText(text);
   }
-  Show();
+}
+
+template <class Command>
+void DxfLayZaiNo::AfterCommit(Command command) {
+  SetEditRow(false);
+  command();
+  layerRows_.Refill(grid_);
 }
 
 void DxfLayZaiNo::BtnCmd_Click(int Index) {
-  const int current = GridDxfLay->currentRow();
-  switch (Index) {
-    case 0:
-      for (std::size_t i = 1; i < rows_.size(); ++i) {
-        rows_[i].MatNo = rows_[0].MatNo;
-        rows_[i].Angle = rows_[0].Angle;
-        rows_[i].MatName = rows_[0].MatName;
-      }
-      break;
-    case 1:
-      for (DxfLayerRow& r : rows_) r = {r.Name, "", "", ""};
-      break;
-    case 2:
-      if (current >= 0 && current < static_cast<int>(rows_.size())) {
-        DxfLayerRow& r = rows_[static_cast<std::size_t>(current)];
-        r = {r.Name, "", "", ""};
-      }
-      break;
-    case 3:
-      if (rows_.empty()) break;
-      if (rows_[0].MatNo.empty()) rows_[0].MatNo = "1";
-      if (rows_[0].Angle.empty()) rows_[0].Angle = "0";
-      // Numbers run on from the first row and stop at the table's end.
-      for (std::size_t i = 1; i < rows_.size(); ++i) {
-        const int next = std::min(WholeNumber(rows_[i - 1].MatNo) + 1, kMaxMaterials);
-        rows_[i].MatNo = std::to_string(next);
-        rows_[i].Angle = rows_[i - 1].Angle;
-      }
-      break;
-    default: break;
-  }
-  Show();
+  const int current = editor_->Editor().EditKey();  // 0: no row open
+  AfterCommit([&] {
+    switch (Index) {
+      case 0: layerRows_.CopyFirstToAll(); break;
+      case 1: layerRows_.ClearAll(); break;
+      case 2: layerRows_.ClearRow(current); break;
+      case 3: layerRows_.NumberFromFirst(); break;
+      default: break;
+    }
+  });
 }
 
 void DxfLayZaiNo::BtnZaiMeishoDef_Click() {
-  for (DxfLayerRow& r : rows_) r.MatName = r.Name;
-  Show();
+  AfterCommit([this] { layerRows_.NamesFromLayers(); });
 }
 
 void DxfLayZaiNo::BtnZaiMeishoEx_Click() {
-  for (DxfLayerRow& r : rows_) {
-    const int mat = DxfLayerMaterial(r);
-    r.MatName = mat > 0 ? materials_.Rec[mat].Name : std::string();
-  }
-  Show();
+  AfterCommit([this] { layerRows_.NamesFromMaterials(); });
 }
 
 void DxfLayZaiNo::BtnZaiMeishoClr_Click() {
-  for (DxfLayerRow& r : rows_) r.MatName.clear();
-  Show();
+  AfterCommit([this] { layerRows_.ClearNames(); });
 }
 
-void DxfLayZaiNo::BtnOK_Click() { accept(); }
+void DxfLayZaiNo::BtnOK_Click() {
+  SetEditRow(false);
+  accept();
+}
 
 std::optional<int> ShowDxfOptions(DxfImportSettings& settings, const DxfDialogSetup& setup, QWidget* parent) {
   FileDXFIN dialog(settings, setup, parent);
@@ -298,8 +268,8 @@ std::optional<int> ShowDxfOptions(DxfImportSettings& settings, const DxfDialogSe
   return dialog.Mode();
 }
 
-bool ShowDxfLayerMaterials(std::vector<DxfLayerRow>& rows, const MatTable& materials, QWidget* parent) {
-  DxfLayZaiNo dialog(rows, materials, parent);
+bool ShowDxfLayerMaterials(std::vector<DxfLayerRow>& rows, FrameDoc& doc, InputHost& host, QWidget* parent) {
+  DxfLayZaiNo dialog(rows, doc, host, parent);
   return platform::ExecModal(dialog) == QDialog::Accepted;
 }
 

@@ -6,13 +6,16 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/document/frame_settings.h"
-#include "frame/document/model_tables.h"
 #include "frame/generate/dxf_import.h"
+#include "frame/generate/dxf_layer_rows.h"
+#include "frame/ui/input/grid_row_editor.h"
+#include "platform/core/flex_grid_model.h"
 #include "platform/qt/form_kit.h"
 
 class QCheckBox;
@@ -21,9 +24,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+
+namespace platform {
+class FlexGrid;
+}  // namespace platform
 
 namespace frame {
+
+struct FrameDoc;
+class InputHost;
 
 // What the options dialog is opened with.
 struct DxfDialogSetup {
@@ -67,21 +76,37 @@ class FileDXFIN : public QDialog {
   platform::FormKit kit_;
 };
 
+// The per-layer settings: a grid of the layers whose row is edited in
+// place, by the material-number list, the angle box and the name box laid
+// over it. A left click on a row opens it (committing the row open
+// before), a right click commits it and hides the editors; the buttons
+// commit the open row before they act. The rows are the import's settings:
+// the model is not changed.
 class DxfLayZaiNo : public QDialog {
   Q_OBJECT
 
  public:
   // rows: one per layer, in the file's order; sorted by name when the
-  // dialog opens, material names set to the layer names.
-  DxfLayZaiNo(std::vector<DxfLayerRow>& rows, const MatTable& materials, QWidget* parent = nullptr);
+  // dialog opens, material names set to the layer names. The model's
+  // material names are offered for the layers' materials.
+  DxfLayZaiNo(std::vector<DxfLayerRow>& rows, FrameDoc& doc, InputHost& host, QWidget* parent = nullptr);
+  ~DxfLayZaiNo() override;
 
+  // show true: commits the open row and opens the grid's current row;
+  // false: commits the open row and hides the editors.
+  void SetEditRow(bool show);
   void BtnCmd_Click(int Index);
   void BtnZaiMeishoDef_Click();
   void BtnZaiMeishoEx_Click();
   void BtnZaiMeishoClr_Click();
   void BtnOK_Click();
 
-  QTableWidget* GridDxfLay = nullptr;
+  GridRowEditor& RowEditor() { return *editor_; }
+
+  platform::FlexGrid* GridDxfLay = nullptr;
+  QComboBox* ComboZaiNo = nullptr;
+  QLineEdit* TxtRotAng = nullptr;
+  QLineEdit* TxtMeisho = nullptr;
   std::array<QPushButton*, 4> BtnCmd{};
   QPushButton* BtnZaiMeishoDef = nullptr;
   QPushButton* BtnZaiMeishoEx = nullptr;
@@ -90,19 +115,22 @@ class DxfLayZaiNo : public QDialog {
   QPushButton* btnCancel = nullptr;
 
  private:
-  void Commit();  // the grid's cells into the rows, numbers limited
-  void Show();    // the rows into the grid's cells
-  void CellEdited(int row, int column);
+  // A material number changes the row's angle and name: the boxes show
+  // them.
+  void ComboZaiNo_Change();
+  // Commits the open row, applies a command to the rows, refills the grid.
+  template <class Command>
+  void AfterCommit(Command command);
 
-  std::vector<DxfLayerRow>& rows_;
-  const MatTable& materials_;
-  bool filling_ = false;
+  DxfLayerRows layerRows_;
+  platform::FlexGridModel grid_{"GridDxfLay"};
   platform::FormKit kit_;
+  std::unique_ptr<GridRowEditor> editor_;
 };
 
 // Shown modally (platform::ExecModal). The options dialog gives the mode
 // (0 add, 1 update) when confirmed; the layer dialog true when confirmed.
 std::optional<int> ShowDxfOptions(DxfImportSettings& settings, const DxfDialogSetup& setup, QWidget* parent = nullptr);
-bool ShowDxfLayerMaterials(std::vector<DxfLayerRow>& rows, const MatTable& materials, QWidget* parent = nullptr);
+bool ShowDxfLayerMaterials(std::vector<DxfLayerRow>& rows, FrameDoc& doc, InputHost& host, QWidget* parent = nullptr);
 
 }  // namespace frame

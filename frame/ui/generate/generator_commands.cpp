@@ -57,15 +57,12 @@ std::string LengthLabel(const FrameDoc& doc) {
 // A snapshot taken for a change that was then refused leaves no undo step.
 class SnapshotStep {
  public:
-  explicit SnapshotStep(FrameDoc& doc) : doc_(doc), pos_(doc.Undo.UndoPos), files_(doc.Undo.UndoFileCount) {}
-  void Withdraw() {
-    if (doc_.Undo.UndoPos > pos_) doc_.Undo.UndoPos = pos_;
-    if (doc_.Undo.UndoFileCount > files_) doc_.Undo.UndoFileCount = files_;
-  }
+  explicit SnapshotStep(FrameDoc& doc) : doc_(doc), mark_(MarkUndo(doc.Undo)) {}
+  void Withdraw() { WithdrawUndo(doc_.Undo, mark_); }
 
  private:
   FrameDoc& doc_;
-  std::int16_t pos_, files_;
+  UndoMark mark_;
 };
 
 void Refuse(const std::string& text, const char* title) {
@@ -106,7 +103,6 @@ bool BuildAsOneStep(FrameDoc& doc, InputHost& host, const char* title, const cha
   if (const std::optional<std::string> refusal = build()) {
     step.Withdraw();
     Refuse(*refusal, refusalTitle);
-    host.SetUndoRedoBtn();
     return false;
   }
   if (groupFrom) JoinDisplayGroup(doc, groupFrom->first, groupFrom->second);
@@ -367,7 +363,7 @@ void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent) {
   options.Update = *mode == 1 && doc.Model.Nodes.Count > 0;
   if (options.UseLayerMaterials) {
     for (const std::string& name : setup.Layers) options.Layers.push_back({name, "", "", name});
-    if (!ShowDxfLayerMaterials(options.Layers, doc.Model.Materials, parent)) return;
+    if (!ShowDxfLayerMaterials(options.Layers, doc, host, parent)) return;
   }
 
   ResetDspGroup(doc.Settings.View);
@@ -385,7 +381,6 @@ void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent) {
   if (!result.Changed) {
     // Nothing read: no undo step, the model as it was.
     step.Withdraw();
-    host.SetUndoRedoBtn();
     if (result.Empty) {
       Refuse("要素データがありません．", kTitle);
     } else {

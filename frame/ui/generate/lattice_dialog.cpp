@@ -11,6 +11,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
+#include "common/ui/file_text_boxes.h"
 #include "frame/generate/generate_numbers.h"
 #include "frame/picking/multi_select.h"
 #include "frame/ui/number_box_keys.h"
@@ -108,6 +109,7 @@ GridWall::GridWall(const ModelTables& model, LatticeSetup setup, GeneratorState&
     const auto u = static_cast<std::size_t>(i);
     TxtZairyoMeisho[u] =
         kit_.Make<QLineEdit>(f2, platform::IndexedName("TxtZairyoMeisho", i), {1320.0 + i * 1620, 2280, 1560, 330});
+    ui::KeepFileText(TxtZairyoMeisho[u]);
     LblZairyoMeisho[u] =
         kit_.Make<QLabel>(f2, platform::IndexedName("LblZairyoMeisho", i), {1320.0 + i * 1620, 2640, 1560, 300});
     LblZairyoMeisho[u]->setText(QString::fromStdString(LatticeSuffix(setup_.Serial, i)));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/ui/file_text_boxes.h"
 #include "frame/generate/generate_numbers.h"
 #include "frame/generate/wizard_files.h"
 #include "frame/ui/number_box_keys.h"
@@ -115,10 +116,12 @@ NodeSet::NodeSet(const WizardSetup& setup, const ModelTables& model, QWidget* pa
     ComboZaiNo[u] = kit_.Make<QComboBox>(f2, IndexedName("ComboZaiNo", i), {3360, row, 1000, 330});
     TxtZaiRA[u] = kit_.Make<QLineEdit>(f2, IndexedName("TxtZaiRA", i), {4440, row, 840, 330});
     TxtZaiMeisho[u] = kit_.Make<QLineEdit>(f2, IndexedName("TxtZaiMeisho", i), {5360, row, 1840, 330});
+    ui::KeepFileText(TxtZaiMeisho[u]);
     ChkBrElemGen[u] = kit_.Make<QCheckBox>(f3, IndexedName("ChkBrElemGen", i), {120, row, 3120, 330}, brCaptions[i]);
     ComboBrZaiNo[u] = kit_.Make<QComboBox>(f3, IndexedName("ComboBrZaiNo", i), {3360, row, 1000, 330});
     TxtBrZaiRA[u] = kit_.Make<QLineEdit>(f3, IndexedName("TxtBrZaiRA", i), {4440, row, 840, 330});
     TxtBrZaiMeisho[u] = kit_.Make<QLineEdit>(f3, IndexedName("TxtBrZaiMeisho", i), {5360, row, 1840, 330});
+    ui::KeepFileText(TxtBrZaiMeisho[u]);
     for (QComboBox* combo : {ComboZaiNo[u], ComboBrZaiNo[u]}) {
       combo->setEditable(true);
       platform::SetComboItems(combo, materials);
@@ -139,6 +142,7 @@ NodeSet::NodeSet(const WizardSetup& setup, const ModelTables& model, QWidget* pa
     const double y = 660 + r * 480;
     BtnTplRead[u] = kit_.Make<QPushButton>(f6, IndexedName("BtnTplRead", r), {120, y, 480, 390}, std::to_string(r + 1).c_str());
     TxtTplCom[u] = kit_.Make<QLineEdit>(f6, IndexedName("TxtTplCom", r), {660, y, 2760, 390});
+    ui::KeepFileText(TxtTplCom[u]);
     BtnTplSave[u] = kit_.Make<QPushButton>(f6, IndexedName("BtnTplSave", r), {3480, y, 660, 390}, "保存");
   }
   LblPitTan = kit_.Get<QLabel>("LblPitTan");

@@ -128,7 +128,6 @@ void InputPages::BtnClipPaste_Click(int Index) {
     host_.Dsp_Pic();
   }
   doc_.DataChanged = true;
-  host_.SetUndoRedoBtn();
   platform::MsgBox(done);
 }
 

@@ -18,6 +18,7 @@
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
 #include "frame/input/element_commands.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/page_commit.h"
@@ -56,11 +57,11 @@ constexpr ControlRow kElemEditorsAndColumn[] = {
     {"TxtRotAng", ControlKind::TextBox, "", {2670, 1500, 720, 300}},
     {"Frame1", ControlKind::Frame, "", {3840, 2280, 1455, 4215}, "イメージ上で処理", 0},
     {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 3600, 1260, 495}, "解除", 0},
-    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 1560, 1260, 495}, "節点挿入", 1},
+    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 1560, 1260, 495}, " 節点挿入", 1},
     {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 600, 1260, 495}, "追加", 2},
     {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 1080, 1260, 495}, "削除", 3},
-    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 2520, 1260, 495}, "交差節点", 4},
-    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 3000, 1260, 495}, "格子削除", 5},
+    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 2520, 1260, 495}, " 交差節点", 4},
+    {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 3000, 1260, 495}, " 格子削除", 5},
     {"OptElemImg", ControlKind::OptionButton, "Frame1(0)", {120, 2040, 1260, 495}, "節点挿入2", 6},
     {"BtnElemCopyMove", ControlKind::CommandButton, "", {3840, 6600, 1455, 495}, "通りｺﾋﾟｰ", 0},
     {"BtnElemCopyMove", ControlKind::CommandButton, "", {3840, 7080, 1455, 495}, "通り移動", 1},
@@ -115,6 +116,14 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   }
   Frame1 = kit_.Array<QGroupBox, 10>("Frame1");
   OptElemImg = kit_.Array<QRadioButton, 7>("OptElemImg");
+  const char* elemModeTips[] = {"イメージで処理を解除します",
+                                "イメージ上で指示した要素に節点を追加します",
+                                "イメージ上で始終点の節点を指示して要素を追加します",
+                                "イメージ上で要素を指示して削除します",
+                                "交差している２要素の交点に節点を追加します",
+                                "イメージ上で格子壁を指示して削除します",
+                                "イメージ上で指示した要素の指定した位置に節点を追加します"};
+  for (std::size_t i = 0; i < OptElemImg.size(); ++i) OptElemImg[i]->setToolTip(elemModeTips[i]);
   BtnElemCopyMove = kit_.Array<QPushButton, 2>("BtnElemCopyMove");
   for (QPushButton* button : BtnElemCopyMove) button->setToolTip("選択した通りを別の位置にコピーします");
   BtnElemChk = kit_.Get<QPushButton>("BtnElemChk");
@@ -197,7 +206,6 @@ void ElementPage::BtnElemCmd_Click(int Index) {
       case 2: InsertElemRow(); break;
     }
   }
-  host_.SetUndoRedoBtn();
 }
 
 // The refusals of add and insert: the table bound, and a model without
@@ -301,7 +309,6 @@ void ElementPage::BtnElemClr_Click() {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
   }
-  host_.SetUndoRedoBtn();
   if (platform::MsgBox("要素データを全て消去してもよろしいですか？", platform::MsgButtons::OkCancel,
                        platform::MsgIcon::Warning, title) != platform::MsgAnswer::Ok) {
     return;
@@ -385,11 +392,9 @@ void ElementPage::EscapePicking() {
     // The half-made member has the same start and end node: delete its row
     // and take back the undo entry the deletion recorded, so that an undo
     // does not bring it back.
-    const int changes = doc_.Undo.UndoPos;
-    const int snapshots = doc_.Undo.UndoFileCount;
+    const UndoMark before = MarkUndo(doc_.Undo);
     platform::Press(BtnElemCmd[1]);
-    if (doc_.Undo.UndoPos > changes) --doc_.Undo.UndoPos;
-    if (doc_.Undo.UndoFileCount > snapshots) --doc_.Undo.UndoFileCount;
+    WithdrawUndo(doc_.Undo, before);
   }
   OptElemImg[0]->setChecked(true);
 }

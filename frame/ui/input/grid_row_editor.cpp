@@ -114,28 +114,34 @@ std::vector<std::string> GridRowEditor::ControlTexts() const {
 
 void GridRowEditor::Set(int Mode) {
   const bool wasOpen = editor_.IsOpen();
-  const std::vector<std::string> texts = ControlTexts();
-  ShowControls(false);
-  Guarded([&] {
-    if (Mode == 0) {
-      editor_.Close(texts);
-      return false;
+  {
+    // Hiding the box that has the focus hands the focus on along the tab
+    // order, through the other boxes of the row: they must not move the
+    // grid's column, whose box takes the focus once the row is open.
+    const QScopedValueRollback<bool> placing(placing_, true);
+    const std::vector<std::string> texts = ControlTexts();
+    ShowControls(false);
+    Guarded([&] {
+      if (Mode == 0) {
+        editor_.Close(texts);
+        return false;
+      }
+      return editor_.Open(texts);
+    });
+    // An editor that opened shows its row, also when the undo log refused
+    // an edit the row took as it opened.
+    if (editor_.IsOpen()) {
+      // A grid of two lines per record edits from the record's first line.
+      if (grid_->Model().Row() != editor_.EditRow()) {
+        const QSignalBlocker block(grid_);
+        grid_->Model().SetRow(editor_.EditRow());
+      }
+      Place();
+      Fill();
+      ShowControls(true);
     }
-    return editor_.Open(texts);
-  });
-  // An editor that opened shows its row, also when the undo log refused an
-  // edit the row took as it opened.
-  const bool open = editor_.IsOpen();
-  if (open) {
-    // A grid of two lines per record edits from the record's first line.
-    if (grid_->Model().Row() != editor_.EditRow()) {
-      const QSignalBlocker block(grid_);
-      grid_->Model().SetRow(editor_.EditRow());
-    }
-    Place();
-    Fill();
-    ShowControls(true);
   }
+  const bool open = editor_.IsOpen();
   for (QWidget* w : EnabledWhileOpen) w->setEnabled(open);
   // The picture marks the record being edited; an editor that was and is
   // closed changes nothing on it. Results stay shown until a real change.
@@ -204,10 +210,16 @@ void GridRowEditor::ShowControls(bool shown) {
   }
 }
 
+// The box of the grid's current column takes the focus; a column without
+// a box shown (an axis the plane build leaves out) leaves it with the grid,
+// where the keys move the current cell rather than reach another control.
 void GridRowEditor::Focus() {
   const GridRows& rows = editor_.Rows();
   const int field = rows.FocusField(grid_->Model().Col());
-  if (field < 0 || !rows.FieldShown(field)) return;
+  if (field < 0 || !rows.FieldShown(field)) {
+    grid_->setFocus();
+    return;
+  }
   controls_[static_cast<std::size_t>(field)].Widget->setFocus();
 }
 
@@ -268,6 +280,7 @@ void GridRowEditor::GotFocus(int Index) {
   if (QLineEdit* edit = EditOf(controls_[static_cast<std::size_t>(Index)].Widget)) {
     QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
   }
+  if (placing_) return;
   const int col = editor_.Rows().Fields()[static_cast<std::size_t>(Index)].Column;
   if (col != grid_->Model().Col()) SetGridColumn(col);
 }

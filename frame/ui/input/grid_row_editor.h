@@ -122,6 +122,7 @@ class GridRowEditor : public QObject {
   platform::FlexGrid* grid_;
   InCellEditor editor_;
   std::vector<Control> controls_;
+  bool placing_ = false;  // Set is hiding, filling and showing the controls
 };
 
 }  // namespace frame

@@ -15,8 +15,6 @@ class InputHost {
   virtual void Dsp_Grid_All() = 0;
   // Fills the result pages for the current load pattern.
   virtual void DspResultGrid() = 0;
-  // Enables the UNDO and REDO buttons as the undo log allows.
-  virtual void SetUndoRedoBtn() = 0;
   // Ends the picture modes: none is recorded, and options 0 to
   // optionCount - 1 of OptImgMode are switched off.
   virtual void ClearPictureModes(int optionCount) = 0;

@@ -18,6 +18,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
+#include "common/ui/file_text_boxes.h"
 #include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
@@ -311,11 +312,13 @@ LoadPage::~LoadPage() = default;
 void LoadPage::MakePatternFields(QWidget* page) {
   TxtPLoadName = kit_.Make<QLineEdit>(page, "TxtPLoadName", {120, 900, 2835, 330});
   TxtPLoadName->setToolTip("荷重パターン名称の表示と入力をします");
+  ui::KeepFileText(TxtPLoadName);
   platform::OnChange(this, TxtPLoadName, [this] { TxtPLoadName_Change(); });
   TxtPLoadName->installEventFilter(this);
   for (int i = 0; i < 3; ++i) {
     TxtPloadComment[static_cast<std::size_t>(i)] =
         kit_.Make<QLineEdit>(page, IndexedName("TxtPloadComment", i), {120, 2160.0 + i * 390, 5175, 330});
+    ui::KeepFileText(TxtPloadComment[static_cast<std::size_t>(i)]);
     platform::OnChange(this, TxtPloadComment[static_cast<std::size_t>(i)], [this, i] { TxtPloadComment_Change(i); });
   }
   const char* accelerations[] = {"GX", "GY", "GZ"};
@@ -545,11 +548,17 @@ void LoadPage::ComboPLoadScroll_Click() {
   SwitchLoadPattern(m, next);
   ShowPatternFields();
   host_.Dsp_Grid_All();
+  // A solved pattern shows its results; a switch to an unsolved one is a
+  // change of the data, and a step of the history.
   doc_.ResultShown = m.Patterns.Rec[next].Solved > 0;
-  if (doc_.ResultShown) host_.DspResultGrid();
-  // The data files keep which pattern is current.
-  doc_.DataChanged = true;
-  Guarded([&] { AddUndoLog(doc_, kUndoPatternSwitch, 0, std::to_string(old), std::to_string(next)); });
+  if (doc_.ResultShown) {
+    host_.DspResultGrid();
+  } else {
+    doc_.DataChanged = true;
+    Guarded([&] {
+      AddUndoLog(doc_, kUndoPatternSwitch, static_cast<std::int16_t>(next), std::to_string(old), std::to_string(next));
+    });
+  }
   host_.Dsp_Pic();
   TxtPLoadName->setFocus();
 }

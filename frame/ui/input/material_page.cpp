@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/grade_matching.h"
@@ -55,23 +56,31 @@ using platform::IndexedName;
 
 MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
     : InputPage(page, kit, doc, host) {
-  ComboZaiScroll = kit_.Make<QComboBox>(page, "ComboZaiScroll", {120, 480, 900, 330});
+  // The material shown: the list of numbers and names, its name box and
+  // the number of the 200, side by side.
+  ComboZaiScroll = kit_.Make<QComboBox>(page, "ComboZaiScroll", {120, 480, 1440, 330});
   ComboZaiScroll->setToolTip("材料番号と材料名称をリスト表示して選択します");
-  LblScroll = kit_.Make<QLabel>(page, "LblScroll", {120, 840, 900, 330}, "1/200");
-  ComboZaisituPath = kit_.Make<QComboBox>(page, "ComboZaisituPath", {1080, 480, 2640, 330});
-  ComboMatGroup = kit_.Make<QComboBox>(page, "ComboMatGroup", {1080, 840, 2640, 330});
+  TxtZairyoMeisho = kit_.Make<QLineEdit>(page, "TxtZairyoMeisho", {1620, 480, 1560, 330});
+  TxtZairyoMeisho->setToolTip("材料名称の表示と入力をします");
+  ui::KeepFileText(TxtZairyoMeisho);
+  LblScroll = kit_.Make<QLabel>(page, "LblScroll", {3240, 480, 540, 330}, "1/200");
+  LblScroll->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  // The editor of the material shown, under the lists: a label column, the
-  // boxes, and the unit of E behind its box. The grid below it takes the
-  // height the window gives the page.
-  constexpr double kLabelLeft = 120, kLabelWidth = 1440, kBoxLeft = 1620, kBoxWidth = 1140, kRow = 360;
+  // The grade file and its group, then the editor of the material shown:
+  // a label column, the boxes, and the unit of E behind its box. The grid
+  // below it takes the height the window gives the page.
+  constexpr double kLabelLeft = 120, kLabelWidth = 1500, kBoxLeft = 1620, kBoxWidth = 1140, kRow = 360;
   constexpr double kTop = 1230;
   const auto label = [&](const char* text, double top) {
     kit_.MakeLabel(page, text, {kLabelLeft, top, kLabelWidth, 330});
   };
-  label("材料名称", kTop);
-  TxtZairyoMeisho = kit_.Make<QLineEdit>(page, "TxtZairyoMeisho", {kBoxLeft, kTop, 2160, 330});
-  TxtZairyoMeisho->setToolTip("材料名称の表示と入力をします");
+  label("材質フルパス名称", 840);
+  ComboZaisituPath = kit_.Make<QComboBox>(page, "ComboZaisituPath", {kBoxLeft, 840, 2160, 330});
+  ComboZaisituPath->setToolTip("材質フォルダをリスト表示して選択します");
+  label("材質グループ名称", kTop);
+  ComboMatGroup = kit_.Make<QComboBox>(page, "ComboMatGroup", {kBoxLeft, kTop, 2160, 330});
+  // The chosen group's remark takes its place.
+  ComboMatGroup->setToolTip("材質グループをリスト表示して選択します");
   label("材質", kTop + kRow);
   ComboZai = kit_.Make<QComboBox>(page, "ComboZai", {kBoxLeft, kTop + kRow, 2160, 330});
   ComboZai->setToolTip("材質をリスト表示して選択します");
@@ -100,7 +109,8 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   MakeCopyButtons(page, 15, {3900, 480, 1395, 360});
   BtnEtcCmd[0] =
       kit_.Make<platform::CommandButton>(page, IndexedName("BtnEtcCmd", 0), {3900, 4440, 1395, 1035}, "形状選択");
-  ChkTrussAll = kit_.Make<platform::CheckBox>(page, "ChkTrussAll", {3900, 5640, 1395, 615}, "全部材トラス");
+  ChkTrussAll = kit_.Make<platform::CheckBox>(page, "ChkTrussAll", {3900, 5640, 1395, 615}, "全てﾄﾗｽ部材");
+  ChkTrussAll->setToolTip("全ての部材をトラス部材とします");
   const char* zaiImg[] = {"使用部材強調表示", "ﾄﾗｽ部材色分表示", " 部材別 色分表示"};
   const double zaiImgTops[] = {6360, 6960, 7560};
   for (int i = 0; i < 3; ++i) {
@@ -199,7 +209,6 @@ void MaterialPage::BoxChanged(MaterialBox box) {
   } else {
     edits_.Filled(box);
   }
-  if (RuleOf(box).UndoKind != 0) host_.SetUndoRedoBtn();
   if (changed) host_.Dsp_Pic();
 }
 
@@ -245,7 +254,6 @@ void MaterialPage::ComboZai_Click() {
   FillBoxes(material);
   if (!chosen) return;
   if (ComboZai->currentText() == kFreeGrade) TxtYang->setFocus();
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -293,7 +301,6 @@ void MaterialPage::ComboMatGroup_Click() {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "材質グループ選択",
                                        "材質が変更されていますので確認して下さい。"));
   }
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -313,14 +320,12 @@ void MaterialPage::GridZairyo_Click(int row) {
   const int material = ShownMaterial();
   if (CycleMemberKind(doc_, material)) {
     host_.Dsp_Grid_All();
-    host_.SetUndoRedoBtn();
   }
   host_.Dsp_Pic();
 }
 
 void MaterialPage::ChkTrussAll_Click() {
   SwitchAllTruss(doc_, ChkTrussAll->isChecked());
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -377,7 +382,6 @@ void MaterialPage::ComboZaiScroll_Click() {
   doc_.Model.Materials.Current = static_cast<std::int16_t>(index + 1);
   AddUndoLog(doc_, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
              std::to_string(index + 1));
-  host_.SetUndoRedoBtn();
   RedrawHighlight();
 }
 
@@ -410,7 +414,6 @@ void MaterialPage::TxtZairyoMeisho_Change() {
         ComboZaiScroll->setItemText(
             i, QString::fromStdString(RenamedListEntry(ComboZaiScroll->itemText(i).toStdString(), text)));
       }
-      host_.SetUndoRedoBtn();
       break;
     }
     case NameChange::NoMaterial:
@@ -496,7 +499,6 @@ void MaterialPage::ClearSection() {
     return;
   }
   host_.Dsp_Grid_All();
-  host_.SetUndoRedoBtn();
   host_.Dsp_Pic();
 }
 
@@ -560,7 +562,6 @@ void MaterialPage::ChooseSection() {
   host_.Dsp_Pic();
   host_.Dsp_Grid_All();
   ShowSwatch();
-  host_.SetUndoRedoBtn();
   doc_.DataChanged = true;
 }
 
@@ -623,7 +624,6 @@ void MaterialPage::ComboZaisituPath_Click() {
                                        "材質が変更されていますので確認して下さい。"));
   }
   if (reassign) {
-    host_.SetUndoRedoBtn();
     host_.Dsp_Pic();
   }
 }

@@ -27,9 +27,9 @@ bool ConfirmModelRewrite(FrameDoc& doc, const std::string& title, bool tableEmpt
                          const std::string& question);
 
 // After the change: the solved flags of every pattern cleared, the picture
-// back to the model, the grids refilled, the picture redrawn, the data
-// marked as changed (after the refill, which clears the mark) and the undo
-// buttons set. Host is the window as the calling page or command sees it.
+// back to the model, the grids refilled, the picture redrawn and the data
+// marked as changed (after the refill, which clears the mark). Host is the
+// window as the calling page or command sees it.
 template <class Host>
 void AfterModelRewrite(FrameDoc& doc, Host& host) {
   ClrCalcFlag(doc, 0);
@@ -37,7 +37,6 @@ void AfterModelRewrite(FrameDoc& doc, Host& host) {
   host.Dsp_Grid_All();
   host.Dsp_Pic();
   doc.DataChanged = true;
-  host.SetUndoRedoBtn();
 }
 
 // A load table of the current pattern (or the masses and flags) cleared

@@ -65,22 +65,23 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   TabSagyo = kit_.Make<QTabWidget>(page, "TabSagyo", {120, 960, 5175, 2400});
   QWidget* region = kit_.AddPage(TabSagyo, "作業領域設定");
   QWidget* onPicture = kit_.AddPage(TabSagyo, "イメージ上で処理");
-  const char* axes[] = {"X", "Y", "Z"};
-  kit_.MakeLabel(region, "基準点", {120, 480, 840, 330});
   // Beside the tabs of TabSagyo, left of the paste button.
   BtnGetRyoiki = kit_.Make<QPushButton>(page, "BtnGetRyoiki", {3300, 900, 870, 330}, "領域取得");
   BtnGetRyoiki->setToolTip("節点の座標から作業領域を自動取得します");
   platform::OnClick(this, BtnGetRyoiki, [this] { BtnGetRyoiki_Click(); });
-  kit_.MakeLabel(region, "大きさ", {120, 870, 840, 330});
+  // The base point in the first row, the size in the second, each box with
+  // its caption before it.
+  const char* baseCaptions[] = {"基点Ｘ", "基点Ｙ", "基点Ｚ"};
+  const char* sizeCaptions[] = {"Ｗ(X)", "Ｄ(Y)", "Ｈ(Z)"};
   for (int i = 0; i < 3; ++i) {
-    TxtRyoikiKijun[i] =
-        kit_.Make<QLineEdit>(region, IndexedName("TxtRyoikiKijun", i), {960.0 + i * 1380, 480, 1320, 330});
-    TxtRyoikiLen[i] = kit_.Make<QLineEdit>(region, IndexedName("TxtRyoikiLen", i), {960.0 + i * 1380, 870, 1320, 330});
-    TxtRyoikiKijun[i]->setToolTip(axes[i]);
-    TxtRyoikiLen[i]->setToolTip(axes[i]);
+    const double left = 120.0 + i * 1620;
+    kit_.MakeLabel(region, baseCaptions[i], {left, 510, 720, 270});
+    TxtRyoikiKijun[i] = kit_.Make<QLineEdit>(region, IndexedName("TxtRyoikiKijun", i), {left + 720, 480, 840, 330});
+    kit_.MakeLabel(region, sizeCaptions[i], {left, 900, 720, 270});
+    TxtRyoikiLen[i] = kit_.Make<QLineEdit>(region, IndexedName("TxtRyoikiLen", i), {left + 720, 870, 840, 330});
   }
-  kit_.MakeLabel(region, "ピッチ", {120, 1260, 840, 330});
-  TxtSnapPit = kit_.Make<QLineEdit>(region, "TxtSnapPit", {960, 1260, 900, 330});
+  kit_.MakeLabel(region, "ｽﾅｯﾌﾟﾋﾟｯﾁ", {120, 1290, 900, 270});
+  TxtSnapPit = kit_.Make<QLineEdit>(region, "TxtSnapPit", {1020, 1260, 840, 330});
   const char* pitchSteps[] = {"▼", "▲"};
   const char* pitchTips[] = {"スナップピッチを小さくします", "スナップピッチを大きくします"};
   for (int i = 0; i < 2; ++i) {
@@ -102,9 +103,12 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   }
   QWidget* nodeModes = kit_.OptionGroup(onPicture, {120, 540, 4920, 360});
   const char* nodeModeCaptions[] = {"解除", "追加", "移動"};
+  const char* nodeModeTips[] = {"イメージ上で処理を解除します", "イメージ上で節点を追加します",
+                                "イメージ上で節点を移動します"};
   for (int i = 0; i < 3; ++i) {
     OptNodeImg[i] = kit_.Make<QRadioButton>(nodeModes, IndexedName("OptNodeImg", i), {i * 1200.0, 0, 1140, 360},
                                             nodeModeCaptions[i]);
+    OptNodeImg[i]->setToolTip(nodeModeTips[i]);
   }
   platform::OnSelect(this, OptNodeImg, [this](int i) { OptNodeImg_Click(i); });
   // The wizard that builds nodes and members in bulk, below the picture's
@@ -178,7 +182,6 @@ void NodePage::BtnNodeCmd_Click(int Index) {
     }
     host_.Dsp_Pic();
   }
-  host_.SetUndoRedoBtn();
 }
 
 void NodePage::Set_Txt_Setten(int Mode) {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/input/field_text.h"
 #include "frame/input/pattern_fields.h"
 #include "platform/core/message_box.h"
@@ -68,6 +69,7 @@ PLoadCopy::PLoadCopy(const CombineDialogInputs& inputs, QWidget* parent)
   OptM = kit_.Array<QRadioButton, kRows>("OptM");
   Frame2 = kit_.Get<QGroupBox>("Frame2");
   TxtPLoadName = kit_.Get<QLineEdit>("TxtPLoadName");
+  ui::KeepFileText(TxtPLoadName);
   ChkPLoadNameAdd = kit_.Get<QCheckBox>("ChkPLoadNameAdd");
   BtnClr = kit_.Get<QPushButton>("BtnClr");
   LblPLoadNo = kit_.Get<QLabel>("LblPLoadNo");

@@ -135,7 +135,6 @@ void SpringPage::BtnEtcCmd_Click(int Index) {
     if (choice->Axes != KbAxes::AboutY) TxtRotSpK[0]->setText(QString::fromStdString(*text));
     if (choice->Axes != KbAxes::AboutX) TxtRotSpK[1]->setText(QString::fromStdString(*text));
   }
-  host_.SetUndoRedoBtn();
 }
 
 }  // namespace frame

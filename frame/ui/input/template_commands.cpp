@@ -67,7 +67,6 @@ void MaterialPage::BtnTplRead_Click(int Index) {
   host_.Dsp_Grid_All();
   host_.Dsp_Pic();
   doc_.DataChanged = true;
-  host_.SetUndoRedoBtn();
 }
 
 }  // namespace frame

@@ -101,6 +101,8 @@ void PictureBox::Report(QMouseEvent* event, void (PictureBox::*signal)(int, int,
 void PictureBox::mousePressEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseDown); }
 void PictureBox::mouseMoveEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseMove); }
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseUp); }
-void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+// The second press of a double click is no press of its own: a click
+// acts once, however quickly the next one follows.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {}
 
 }  // namespace frame

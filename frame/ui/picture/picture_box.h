@@ -42,7 +42,6 @@ class PictureBox : public QWidget {
   void MouseDown(int button, int shift, double x, double y);
   void MouseMove(int button, int shift, double x, double y);
   void MouseUp(int button, int shift, double x, double y);
-  void DblClick();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -18,6 +18,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_log.h"
 #include "frame/input/display_group.h"
 #include "frame/input/renumbering.h"
 #include "frame/picking/dimension_entry.h"
@@ -196,9 +197,7 @@ void PictureMouse::OptNodeImg_Click(int Index) {
     recordingOff_.reset();
     if (doc.Undo.UndoPos > 0 || doc.Undo.UndoFileCount > 0) {
       w_.Undo().BtnUndoRedo_Click(0);
-      if (doc.Undo.RedoPos > 0) --doc.Undo.RedoPos;
-      if (doc.Undo.RedoFileCount > 0) --doc.Undo.RedoFileCount;
-      w_.Undo().SetUndoRedoBtn();
+      DropRedoStep(doc.Undo);
     }
   }
   recordingOff_.reset();

@@ -84,16 +84,22 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   MakeColourLegends(client);
 
   const char* imgModes[] = {"移動", "拡縮", "回転"};
+  // The rotation's tip is the form's own, which names a move.
+  const char* imgModeTips[] = {"イメージを移動します", "イメージを拡縮します", "イメージを移動します"};
   QWidget* modes = kit_.OptionGroup(client, {5880, 1020, 2040, 360});
   for (int i = 0; i < 3; ++i) {
     OptImgMode[i] = kit_.Make<QRadioButton>(modes, IndexedName("OptImgMode", i), {i * 680.0, 0, 660, 360}, imgModes[i]);
+    OptImgMode[i]->setToolTip(imgModeTips[i]);
   }
   platform::OnSelect(this, OptImgMode, [this](int i) { OptImgMode_Click(i); });
+  // The previous view shows a picture; its name is its tip.
   const char* zoomCaptions[] = {"", "ﾘｱﾙﾀｲﾑ", "全表示"};
+  const char* zoomTips[] = {"前画面", "移動・拡縮モードを変更します", "イメージをデフォルトの表示に戻します"};
   const double zoomLeft[] = {8040, 8550, 9510}, zoomWidth[] = {450, 900, 720};
   for (int i = 0; i < 3; ++i) {
     BtnZMCmd[i] = kit_.Make<platform::CommandButton>(client, IndexedName("BtnZMCmd", i),
                                                      {zoomLeft[i], 1020, zoomWidth[i], 360}, zoomCaptions[i]);
+    BtnZMCmd[i]->setToolTip(zoomTips[i]);
   }
   platform::OnClick(this, BtnZMCmd, [this](int i) { EndsQuietly("view command", [&] { BtnZMCmd_Click(i); }); });
   BtnClcSet = kit_.Make<platform::CommandButton>(client, "BtnClcSet", {10320, 1020, 1260, 360}, "計算条件設定");
@@ -111,7 +117,6 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   // which first leaves a diagram picture through LeaveDiagramPicture; the
   // pane keeps the pointer's place for the wheel.
   connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
-  connect(Pic1, &PictureBox::DblClick, this, [this] { Pic1_DblClick(); });
   MakeViewControls();
 
   BtnGenAVI = kit_.Make<platform::CommandButton>(client, "BtnGenAVI", {12600, 1470, 2400, 360}, "ｱﾆﾒｰｼｮﾝAVI ﾌｧｲﾙ作成");
@@ -341,7 +346,6 @@ void PicturePane::Pic1_MouseMove(int, int, double X, double Y) {
   doc_.PicCursorX = X;
   doc_.PicCursorY = Y;
 }
-void PicturePane::Pic1_DblClick() {}                         // view interaction
 
 void PicturePane::BtnZMCmd_Click(int Index) {
   ViewState& view = doc_.Settings.View;

@@ -87,7 +87,6 @@ class PicturePane : public QObject {
   void OptImgMode_Click(int Index);
   // The mouse over the picture; the view interaction fills the buttons.
   void Pic1_MouseMove(int Button, int Shift, double X, double Y);
-  void Pic1_DblClick();
   // Zoom commands 0 previous view, 1 real-time or click, 2 all (the view
   // interaction fills this).
   virtual void BtnZMCmd_Click(int Index);

@@ -149,9 +149,7 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
       panel_(panel),
       settings_(std::move(settings)) {
   setObjectName("PreView");
-  saved_ = *settings_.Settings;
-  savedTitle_ = *settings_.Title;
-  savedComment_ = *settings_.Comment;
+  saved_ = SaveCopies(*settings_.Settings);
   resize(1100, 1000);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -310,6 +308,7 @@ void ReportPreview::BtnFullPreView_Click() { SetMode(PreviewMode::Full); }
 
 void ReportPreview::PanelChanged(bool refreshNow) {
   if (loading_) return;
+  StoreClickedOptions(settingsPanel_->Values(), *settings_.Settings);
   SetRefreshPending(true);
   if (refreshNow && mode_ != PreviewMode::PrintSettings) BtnArvRefresh_Click();
 }
@@ -380,9 +379,7 @@ void ReportPreview::BtnPrtSetup_Click() {
 }
 
 void ReportPreview::reject() {
-  *settings_.Settings = saved_;
-  *settings_.Title = savedTitle_;
-  *settings_.Comment = savedComment_;
+  PutBackCopies(saved_, *settings_.Settings);
   for (const auto& restore : restores_) restore();
   QDialog::reject();
 }

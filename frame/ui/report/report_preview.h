@@ -6,8 +6,11 @@
 // panel (print layout, printer, printing) or the PDF panel (an optional
 // open password and permissions). A change of the settings that the pages
 // do not show yet must be refreshed before anything is printed or written.
-// The settings are applied when accepted, printed or written; cancelling or
-// closing the window puts back every setting as it was when it opened.
+// A refresh stores the panel and lays the pages out again, the row shading,
+// the row insertions and the page header are stored at their click; the
+// print layout only when accepted or printed. Cancelling or closing the
+// window puts back the printer, the print layout and the output template
+// as they were when it opened; whatever else was stored stays.
 
 #include <QDialog>
 #include <QImage>
@@ -20,6 +23,7 @@
 
 #include "frame/document/frame_settings.h"
 #include "frame/report/layout/report_page.h"
+#include "frame/report/print/report_panel.h"
 
 class QAction;
 class QGroupBox;
@@ -184,9 +188,8 @@ class ReportPreview : public QDialog {
   PdfTarget target_;
   PdfPanelState& panel_;
   PreviewSettings settings_;
-  // The settings, title and comment as they were when the window opened.
-  ReportSettings saved_;
-  std::string savedTitle_, savedComment_;
+  // The printer and the print layout as they were when the window opened.
+  PreviewSavedCopies saved_;
   std::vector<std::function<void()>> restores_;
   bool refreshPending_ = false;
   bool loading_ = true;

@@ -13,7 +13,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <array>
+#include <vector>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/ui/report/report_print.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/form_events.h"
@@ -88,11 +91,11 @@ constexpr ControlRow kPanelControls[] = {
 
     {"FrmPrintOut", ControlKind::Panel, "", {60, 6180, 6735, 1800}},
     {"FrmLayout", ControlKind::Frame, "FrmPrintOut", {0, 0, 3330, 1260}, "印刷レイアウト"},
-    {"OptPrintMode", ControlKind::OptionButton, "FrmLayout", {120, 220, 3150, 240}, "標準(１ページ／枚)", 0, 32},
-    {"OptPrintMode", ControlKind::OptionButton, "FrmLayout", {120, 470, 3150, 240}, "２アップ(２ページ／枚)", 1, 33},
-    {"OptPrintMode", ControlKind::OptionButton, "FrmLayout", {120, 720, 3150, 240}, "４アップ(４ページ／枚)", 2,
+    {"OptPrintMode", ControlKind::OptionButton, "FrmLayout", {120, 210, 3150, 255}, "標準(１ページ／枚)", 0, 32},
+    {"OptPrintMode", ControlKind::OptionButton, "FrmLayout", {120, 465, 3150, 255}, "２アップ(２ページ／枚)", 1, 33},
+    {"OptPrintMode", ControlKind::OptionButton, "FrmLayout", {120, 720, 3150, 255}, "４アップ(４ページ／枚)", 2,
      34},
-    {"OptPrintMode", ControlKind::OptionButton, "FrmLayout", {120, 970, 3150, 240}, "４アップ(４ページ／枚)", 3,
+    {"OptPrintMode", ControlKind::OptionButton, "FrmLayout", {120, 975, 3150, 255}, "４アップ(４ページ／枚)", 3,
      35},
     {"FrmPrtInfo", ControlKind::Frame, "FrmPrintOut", {3405, 0, 3330, 1260}, "プリンタ情報"},
     {"", ControlKind::Label, "FrmPrtInfo", {120, 220, 1000, 240}, "プリンタ名"},
@@ -141,6 +144,52 @@ QPixmap RowShading(int choice) {
   painter.setPen(Qt::darkGray);
   painter.drawRect(0, 0, 47, 23);
   for (int row = 1; row < 4; ++row) painter.drawLine(0, row * 6, 47, row * 6);
+  return picture;
+}
+
+// The picture of a print layout: the sheet's pages, and for four pages a
+// sheet the order in which they fill it, from a dot to an arrow head:
+// layout 2 goes down the first column, then down the second; layout 3
+// along the first row, then along the second. The two pictures are each
+// other's mirror about the diagonal.
+QPixmap PrintLayoutPicture(int mode) {
+  QPixmap picture(kPrintLayoutPictureSize, kPrintLayoutPictureSize);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  std::vector<QRect> pages;
+  switch (mode) {
+    case 0: pages = {QRect(3, 0, 10, 15)}; break;
+    case 1: pages = {QRect(0, 3, 7, 10), QRect(8, 3, 7, 10)}; break;
+    default: pages = {QRect(0, 0, 7, 7), QRect(8, 0, 7, 7), QRect(0, 8, 7, 7), QRect(8, 8, 7, 7)}; break;
+  }
+  painter.setPen(Qt::darkGray);
+  for (const QRect& page : pages) {
+    painter.fillRect(page, Qt::white);
+    painter.drawRect(page);
+  }
+  if (mode < 2) {
+    // Lines of text on each page.
+    for (const QRect& page : pages) {
+      for (int y = page.top() + 3; y < page.bottom() - 1; y += 3) {
+        painter.drawLine(page.left() + 2, y, page.right() - 2, y);
+      }
+    }
+    return picture;
+  }
+  // Page centres in fill order, top left first.
+  const QPoint topLeft(4, 4), topRight(11, 4), bottomLeft(4, 11), bottomRight(11, 11);
+  const std::array<QPoint, 4> order = mode == 2 ? std::array<QPoint, 4>{topLeft, bottomLeft, topRight, bottomRight}
+                                                : std::array<QPoint, 4>{topLeft, topRight, bottomLeft, bottomRight};
+  painter.setPen(QColor(0, 0, 255));
+  for (std::size_t i = 1; i < order.size(); ++i) painter.drawLine(order[i - 1], order[i]);
+  painter.fillRect(QRect(order[0] - QPoint(1, 1), QSize(3, 3)), QColor(0, 0, 255));
+  // The head points along the last step: down for columns, right for rows.
+  const QPoint end = order.back();
+  const QPoint back = mode == 2 ? QPoint(0, -2) : QPoint(-2, 0);
+  const QPoint side = mode == 2 ? QPoint(2, 0) : QPoint(0, 2);
+  painter.drawLine(end + back + side, end);
+  painter.drawLine(end + back - side, end);
   return picture;
 }
 
@@ -239,17 +288,32 @@ ReportSettingsPanel::ReportSettingsPanel(QWidget* parent) : QWidget(parent), kit
     option->setIcon(RowShading(i));
     option->setIconSize(QSize(48, 24));
   }
+  for (int i = 0; i < 4; ++i) {
+    QRadioButton* option = OptPrintMode[static_cast<std::size_t>(i)];
+    option->setIcon(PrintLayoutPicture(i));
+    option->setIconSize(QSize(kPrintLayoutPictureSize, kPrintLayoutPictureSize));
+  }
   ComboImgScale->setEditable(true);
   for (const std::string& e : ImgScaleEntries()) ComboImgScale->addItem(Q(e));
   for (const std::string& e : FontSizeEntries()) ComboFontSize->addItem(Q(e));
   for (const std::string& e : GyoukanEntries()) ComboGyoukan->addItem(Q(e));
   for (const std::string& e : InsKoumokuEntries()) ComboInsKoumokuID->addItem(Q(e));
   kit_.Get<QLabel>("LblPermitNote")->setWordWrap(true);
-  TxtTitle->installEventFilter(new WholeTextKeys(
-      TxtTitle, [this] { return TxtTitle->text(); }, [this](const QString& t) { TxtTitle->setText(t); }));
-  TxtComment->installEventFilter(new WholeTextKeys(
-      TxtComment, [this] { return TxtComment->toPlainText(); },
-      [this](const QString& t) { TxtComment->setPlainText(t); }));
+  // The texts go into the report files; a paste replaces the whole text
+  // as the user's own edit, which the boxes check.
+  for (QLineEdit* box : TxtDeli) ui::KeepFileText(box);
+  ui::KeepFileText(TxtTitle);
+  ui::KeepFileText(TxtComment);
+  TxtTitle->installEventFilter(new WholeTextKeys(TxtTitle, [this] { return TxtTitle->text(); },
+                                                 [this](const QString& t) {
+                                                   TxtTitle->selectAll();
+                                                   TxtTitle->insert(t);
+                                                 }));
+  TxtComment->installEventFilter(new WholeTextKeys(TxtComment, [this] { return TxtComment->toPlainText(); },
+                                                   [this](const QString& t) {
+                                                     TxtComment->selectAll();
+                                                     TxtComment->insertPlainText(t);
+                                                   }));
   platform::SetFixedTwipsSize(this, kReportPanelWidth, kReportPanelHeight);
   Wire();
 }

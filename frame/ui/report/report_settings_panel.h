@@ -29,6 +29,10 @@ namespace frame {
 
 struct PrinterInfo;
 
+// The print layouts' pictures beside their options are this many pixels
+// square.
+inline constexpr int kPrintLayoutPictureSize = 16;
+
 class ReportSettingsPanel : public QWidget {
  public:
   explicit ReportSettingsPanel(QWidget* parent);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
@@ -42,6 +43,7 @@ PreViewFileIO::PreViewFileIO(OutTemplateFolder folder, FileIoMode mode, const st
   TxtFile = kit_.Get<QLineEdit>("TxtFile");
   LblCom = kit_.Get<QLabel>("LblCom");
   TxtCom = kit_.Get<QLineEdit>("TxtCom");
+  for (QLineEdit* box : {TxtFile, TxtCom}) ui::KeepFileText(box);
   BtnOK = kit_.Get<QPushButton>("BtnOK");
   btnCancel = kit_.Get<QPushButton>("btnCancel");
   platform::SetFixedTwipsSize(this, 4695, 4395);

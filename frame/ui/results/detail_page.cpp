@@ -56,7 +56,7 @@ DetailPage::DetailPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Res
   MakeCopyButtons(page, 7, {4200, 900, 1095, 360});
   GridNode2 = kit_.Make<FlexGrid>(page, "GridNode2", {120, 2640, 5175, 2895}, doc_.Grids.GridNode2);
   GridForce2 = kit_.Make<FlexGrid>(page, "GridForce2", {120, 5640, 5175, 2895}, doc_.Grids.GridForce2);
-  MakeNotice(page, 2, {240, 2640 + 360, 4935, 600});
+  MakeNotice(page, 2, GridNode2);
 
   platform::OnChoose(this, ComboShosai, [this] { ComboShosai_Click(); });
   platform::OnCheck(this, ChkShosaiImg, [this] { ChkShosaiImg_Click(); });

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/program_setup.h"
 #include "frame/shell/column_width_templates.h"
@@ -44,7 +45,7 @@ ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc
   ChkShousai = kit_.Make<platform::CheckBox>(page, "ChkShousai", {2880, 2280, 1320, 240}, "詳細表示");
   MakeCopyButtons(page, 6, {4200, 480, 1095, 360});
   GridForce = kit_.Make<FlexGrid>(page, "GridForce", {120, 2520, 5175, 5880}, doc_.Grids.GridForce);
-  MakeNotice(page, 1, {240, 2520 + 360, 4935, 600});
+  MakeNotice(page, 1, GridForce);
   Frame1[9] = kit_.Make<QGroupBox>(page, IndexedName("Frame1", 9), {5400, 480, 5535, 1920}, "カラム幅テンプレート");
   QWidget* templates = kit_.OptionGroup(Frame1[9], {0, 0, 5535, 1920});
   for (int i = 0; i < 10; ++i) {
@@ -54,6 +55,7 @@ ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc
     OptResColRead[i]->setToolTip("数字ボタンを押すとテンプレートに保存されているカラム幅を読み込みます");
     TxtTplResColCom[i] =
         kit_.Make<QLineEdit>(templates, IndexedName("TxtTplResColCom", i), {700 + left, top, 1460, 300});
+    ui::KeepFileText(TxtTplResColCom[i]);
     BtnTplResColSave[i] =
         kit_.Make<QPushButton>(templates, IndexedName("BtnTplResColSave", i), {2180 + left, top, 540, 300}, "保存");
     BtnTplResColSave[i]->setToolTip("現在のカラム幅をタイトルと共にテンプレートに保存します");

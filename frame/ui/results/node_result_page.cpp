@@ -37,7 +37,7 @@ NodeResultPage::NodeResultPage(QWidget* page, platform::FormKit& kit, FrameDoc& 
   ChkNodeImg = kit_.Make<platform::CheckBox>(page, "ChkNodeImg", {120, 1200, 2700, 240}, kHighlightCaption);
   MakeCopyButtons(page, 5, {4200, 960, 1095, 360});
   GridNode = kit_.Make<FlexGrid>(page, "GridNode", {120, kGridNodeTop, 5175, 6720}, doc_.Grids.GridNode);
-  MakeNotice(page, 0, {240, kGridNodeTop + 360, 4935, 600});
+  MakeNotice(page, 0, GridNode);
   FrmSetuLoad = kit_.Make<QGroupBox>(page, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},
                                      "接合節点伝達力・伝達モーメント");
   ChkSetuLoadImg =

@@ -88,7 +88,7 @@ PerMaterialPage::PerMaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc
   ChkForce3Img = kit_.Make<platform::CheckBox>(page, "ChkForce3Img", {120, 4560, 2700, 300}, kHighlightCaption);
   ChkZaiBetuImg = kit_.Make<platform::CheckBox>(page, "ChkZaiBetuImg", {2880, 4560, 2400, 300}, "選択材料の強調表示");
   GridForce3 = kit_.Make<FlexGrid>(page, "GridForce3", {120, 4920, 5175, 3600}, doc_.Grids.GridForce3);
-  MakeNotice(page, 3, {240, 4920 + 360, 4935, 600});
+  MakeNotice(page, 3, GridForce3);
 
   platform::OnChoose(this, ComboZaiBetu, [this] { ComboZaiBetu_Click(); });
   platform::OnCheck(this, ChkForce3Img, [this] { ChkForce3Img_Click(); });

@@ -10,6 +10,11 @@
 #include "platform/qt/form_kit.h"
 
 class QLabel;
+class QString;
+
+namespace platform {
+class FlexGrid;
+}
 
 namespace frame {
 
@@ -24,10 +29,14 @@ class ResultPage : public QObject {
   CopyExcelButtons BtnCopyExcel{};
   // The page's elements of the clipboard copy buttons.
   ClipCopyButtons BtnClipCopy{};
-  // LblResultNotice(0..3): one per page of TabPost, over the page's grid,
-  // shown while the current pattern has no results that can be shown; the
-  // page holds its own element.
+  // LblResultNotice(0..3): one per page of TabPost, in the empty body of
+  // the page's grid below its column headings, shown while the current
+  // pattern has no results that can be shown; the page holds its own
+  // element.
   std::array<QLabel*, 4> LblResultNotice{};
+  // Shows the text in the page's notice, or hides the notice for an empty
+  // text.
+  void ShowNotice(const QString& text);
 
  protected:
   QPushButton* MakeCopyExcel(QWidget* parent, int index, const platform::TwipsRect& rect) {
@@ -42,13 +51,17 @@ class ResultPage : public QObject {
                        [this](int i) { host_.BtnClipCopy_Click(i); });
     MakeCopyExcel(parent, index, at.Excel);
   }
-  // Makes element index of LblResultNotice.
-  QLabel* MakeNotice(QWidget* parent, int index, const platform::TwipsRect& rect);
+  // Makes element index of LblResultNotice for the grid it stands in.
+  QLabel* MakeNotice(QWidget* parent, int index, platform::FlexGrid* grid);
 
   QWidget* page_;
   platform::FormKit& kit_;
   FrameDoc& doc_;
   ResultHost& host_;
+
+ private:
+  int noticeIndex_ = -1;
+  platform::FlexGrid* noticeGrid_ = nullptr;
 };
 
 }  // namespace frame

@@ -5,10 +5,13 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <algorithm>
 #include <utility>
 
 #include "frame/results/result_text.h"
 #include "frame/ui/results/result_page.h"
+#include "platform/core/twips.h"
+#include "platform/qt/flex_grid.h"
 
 namespace frame {
 
@@ -27,15 +30,33 @@ bool LabelClick::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-// The notice over a result grid's body: shown only while it has a text.
-QLabel* ResultPage::MakeNotice(QWidget* parent, int index, const platform::TwipsRect& rect) {
-  QLabel* label = kit_.Make<QLabel>(parent, platform::IndexedName("LblResultNotice", index), rect, "");
+QLabel* ResultPage::MakeNotice(QWidget* parent, int index, platform::FlexGrid* grid) {
+  QLabel* label = kit_.Make<QLabel>(parent, platform::IndexedName("LblResultNotice", index), {0, 0, 0, 0}, "");
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setStyleSheet("color: rgb(192, 0, 0); background: transparent;");
   label->hide();
   LblResultNotice.at(static_cast<std::size_t>(index)) = label;
+  noticeIndex_ = index;
+  noticeGrid_ = grid;
   return label;
+}
+
+// The notice takes the grid's width and stands below its column headings,
+// which the window's layout may have moved or widened since.
+void ResultPage::ShowNotice(const QString& text) {
+  QLabel* label = LblResultNotice.at(static_cast<std::size_t>(noticeIndex_));
+  label->setText(text);
+  label->setVisible(!text.isEmpty());
+  if (text.isEmpty()) return;
+  constexpr double kGapTwips = 120, kHeightTwips = 600;
+  const int gap = platform::TwipsToWholePixels(kGapTwips);
+  const QRect grid = noticeGrid_->geometry();
+  const int body = grid.top() + noticeGrid_->frameWidth() +
+                   platform::TwipsToWholePixels(noticeGrid_->Model().FixedHeight());
+  label->setGeometry(grid.left() + gap, body + gap, std::max(1, grid.width() - 2 * gap),
+                     std::min(platform::TwipsToWholePixels(kHeightTwips), std::max(1, grid.bottom() - body - gap)));
+  label->raise();
 }
 
 void HighlightWithFocus(platform::FlexGrid* grid) { grid->setProperty("HighLight", kHighlightWithFocus); }

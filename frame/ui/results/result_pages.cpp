@@ -203,13 +203,10 @@ void ResultPages::ForgetResults(int elemCount, int nodeCount) {
 }
 
 void ResultPages::ShowResultNotice() {
-  const std::array<QLabel*, 4> labels = Notices();
-  for (std::size_t page = 0; page < labels.size(); ++page) {
-    QLabel* label = labels[page];
-    const QString notice = QString::fromStdString(ResultPageNotice(doc_.ResultPages, static_cast<int>(page)));
-    label->setText(notice);
-    label->setVisible(!notice.isEmpty());
-    if (!notice.isEmpty()) label->raise();
+  const std::array<ResultPage*, 4> pages{pages_.Node.get(), pages_.Force.get(), pages_.Detail.get(),
+                                         pages_.PerMaterial.get()};
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    pages[page]->ShowNotice(QString::fromStdString(ResultPageNotice(doc_.ResultPages, static_cast<int>(page))));
   }
 }
 

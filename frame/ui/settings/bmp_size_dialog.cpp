@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/shell/sheet_cell.h"
 #include "frame/ui/number_box_keys.h"
@@ -128,6 +129,7 @@ void BmpSizeSet::BuildTemplateRows() {
         4 + 3 * i}));
     TxtTplCom[s] = static_cast<QLineEdit*>(kit_.Build(ControlRow{
         "TxtTplCom", ControlKind::TextBox, "Frame2", TwipsRect{left + 540, top, 1140, 330}, "", i, 5 + 3 * i}));
+    ui::KeepFileText(TxtTplCom[s]);
     BtnTplSave[s] = static_cast<QPushButton*>(kit_.Build(ControlRow{
         "BtnTplSave", ControlKind::CommandButton, "Frame2", TwipsRect{left + 1710, top, 540, 330}, "保存", i,
         6 + 3 * i}));

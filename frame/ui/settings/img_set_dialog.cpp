@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/document/program_setup.h"
 #include "frame/ui/number_box_keys.h"
 #include "frame/ui/select_dsp_color.h"
@@ -333,6 +334,7 @@ void ImgSet::Build() {
     OptUserSet[s]->setToolTip(i == 5 ? "数字ボタンを押すと保存さているテンプレート設定を読み込みます"
                                      : "数字ボタンを押すと保存さている設定を読み込みます");
     TxtTplCom[s] = kit_.Make<QLineEdit>(templates, IndexedName("TxtTplCom", i), {780, row, 3840, 300});
+    ui::KeepFileText(TxtTplCom[s]);
     BtnTplSave[s] = kit_.Make<QPushButton>(templates, IndexedName("BtnTplSave", i), {4680, row, 720, 300},
                                            QString("保存"));
     BtnTplSave[s]->setToolTip("現在の設定をコメントと共にテンプレートに保存します");

@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/ui/number_box_keys.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
@@ -80,6 +83,7 @@ void LaySet::BuildRows() {
     TxtCol[r] = static_cast<QLineEdit*>(
         kit_.Build(ControlRow{"TxtCol", ControlKind::TextBox, "", TwipsRect{at.Left + 2940, at.Top, 780, 330}, "",
                               row, 3 + 2 * row}));
+    ui::KeepFileText(TxtLayer[r]);
     TxtLayer[r]->setText(QString::fromStdString(form_.LayerTexts[r]));
     TxtCol[r]->setText(QString::fromStdString(form_.ColourTexts[r]));
   }
@@ -91,7 +95,17 @@ void LaySet::BtnOK_Click() {
     form_.LayerTexts[r] = TxtLayer[r]->text().toStdString();
     form_.ColourTexts[r] = TxtCol[r]->text().toStdString();
   }
-  Result = form_.Ok(ComboCAD->currentIndex());
+  LaySetForm::OkResult ok = form_.Ok(ComboCAD->currentIndex());
+  if (!ok.Answer) {
+    // The dialog stays open with every box as typed; the refused colour
+    // box takes the focus with its text selected.
+    platform::MsgBox(ok.Refused.text, ok.Refused.buttons, ok.Refused.icon, ok.Refused.title);
+    QLineEdit* box = TxtCol[static_cast<std::size_t>(ok.RefusedRow)];
+    box->setFocus();
+    box->selectAll();
+    return;
+  }
+  Result = std::move(ok.Answer);
   accept();
 }
 

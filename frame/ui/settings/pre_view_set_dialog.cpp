@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/ui/number_box_keys.h"
 #include "frame/ui/report/template_file_dialog.h"
@@ -239,8 +240,8 @@ void PreViewSet::Build() {
   kit_.MakeLabel(this, "タイトル", {kLeft, 150, 840, 270});
   kit_.Make<QLineEdit>(this, "TxtARSetTitle", {1020, 120, 6000, 300})->setEnabled(false);
   kit_.MakeLabel(this, "コメント", {kLeft, 510, 840, 270});
-  kit_.Make<QLineEdit>(this, IndexedName("TxtComment", 0), {1020, 480, 6000, 300});
-  kit_.Make<QLineEdit>(this, IndexedName("TxtComment", 1), {7140, 480, 6000, 300});
+  ui::KeepFileText(kit_.Make<QLineEdit>(this, IndexedName("TxtComment", 0), {1020, 480, 6000, 300}));
+  ui::KeepFileText(kit_.Make<QLineEdit>(this, IndexedName("TxtComment", 1), {7140, 480, 6000, 300}));
 
   // One row after another down a page's scrolling area; a frame takes the
   // rows up to its end.
@@ -263,7 +264,8 @@ void PreViewSet::Build() {
             const int h = row.Kind == Row::Heading ? row.A : row.B;
             kit_.Make<QCheckBox>(parent, IndexedName("ChkNotOutKomoku", h), {kHeadingLeft, y, 2220, kRowHeight},
                                  QString("項目名を出力しない"));
-            kit_.Make<QLineEdit>(parent, IndexedName("TxtKomoku", h), {kKomokuLeft, y, 4800, kRowHeight});
+            ui::KeepFileText(
+                kit_.Make<QLineEdit>(parent, IndexedName("TxtKomoku", h), {kKomokuLeft, y, 4800, kRowHeight}));
           }
           y += kRowStep;
           break;
@@ -300,8 +302,8 @@ void PreViewSet::Build() {
           if (level.Mark >= 0) {
             const double markLeft = level.Level >= 0 ? kHeadingLeft + 2460 : kHeadingLeft;
             if (level.Level >= 0) kit_.MakeLabel(parent, "マーク", {markLeft, y + 15, 600, 270});
-            kit_.Make<QLineEdit>(parent, IndexedName("TxtMaxMark", level.Mark),
-                                 {level.Level >= 0 ? markLeft + 660 : markLeft, y, 900, kRowHeight});
+            ui::KeepFileText(kit_.Make<QLineEdit>(parent, IndexedName("TxtMaxMark", level.Mark),
+                                                  {level.Level >= 0 ? markLeft + 660 : markLeft, y, 900, kRowHeight}));
           }
           y += kRowStep;
           break;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/textfile/text_file.h"
+#include "common/ui/file_text_boxes.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -59,6 +60,7 @@ ShortCutKeySet::ShortCutKeySet(const ShortCutTable& table, std::string workDir, 
   setWindowTitle("ショートカットキーの設定");
   kit_.Build(kShortCutControls);
   TxtShortCutSetName = kit_.Get<QLineEdit>("TxtShortCutSetName");
+  ui::KeepFileText(TxtShortCutSetName);
   BtnOK = kit_.Get<QPushButton>("BtnOK");
   BtnCancel = kit_.Get<QPushButton>("BtnCancel");
   BtnInit = kit_.Get<QPushButton>("BtnInit");

@@ -68,6 +68,28 @@ TEST(DxfEntitiesTest, CircleWithAndWithoutColour) {
                                      "-3.250000", " 40", "2.500000"}));
 }
 
+// The colour group holds a colour number or is left out: a reader refuses
+// the whole file over a group 62 that is not a number.
+TEST(DxfEntitiesTest, ColourGroupOnlyForAColourNumber) {
+  const struct {
+    const char* colour;
+    const char* written;  // nullptr: no colour group
+  } cases[] = {
+      {"", nullptr},      {"0", "0"},        {"7", "7"},        {"256", "256"},     {" 12 ", "12"},
+      {"007", "7"},       {"赤", nullptr},   {"-1", nullptr},   {"257", nullptr},   {"7.5", nullptr},
+      {"1e2", nullptr},   {"７", nullptr},   {" ", nullptr},    {"7 8", nullptr},   {"99999999999999999999", nullptr},
+      {"+7", nullptr},
+  };
+  for (const auto& c : cases) {
+    basic::SeqWriter file;
+    DxfPutPoint(file, {"柱", c.colour}, 1, 2);
+    Lines expected = {"  0", "POINT", "  8", "柱"};
+    if (c.written) expected.insert(expected.end(), {" 62", c.written});
+    expected.insert(expected.end(), {" 10", "1.000000", " 20", "2.000000"});
+    EXPECT_EQ(file.Lines(), expected) << "colour \"" << c.colour << "\"";
+  }
+}
+
 TEST(DxfEntitiesTest, LinePointAndTextLayout) {
   const DxfStyle style{"柱", "3"};
   basic::SeqWriter file;

@@ -258,7 +258,8 @@ TEST_F(AppEnvTest, DamagedCadListWarnsOnceAndIsLeftAlone) {
                                  tooMany,
                                  "1\r\n\"name without path\"\r\n",
                                  "1\r\nCAD \"X\",/opt/x\r\n",
-                                 "1\r\n\"CAD\",/opt/\"x\"\r\n"};
+                                 "1\r\n\"CAD\",/opt/\"x\"\r\n",
+                                 "1\r\nA\"B,\"/p\"\r\n"};
   fs::create_directories(Fallback());
   for (const std::string& content : damaged) {
     WriteFile(fs::path(Fallback()) / "PLOTWAY.INI", content);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/textfile/text_file.h"
 
@@ -51,6 +52,38 @@ TEST(Cp932Test, UnencodableCharactersBecomeQuestionMarks) {
       {"a\xE3\x81", "a??"},       // cut-off sequence at the end
   };
   for (const Case& c : cases) EXPECT_EQ(ToCp932(c.utf8), c.bytes) << c.utf8;
+}
+
+// What the boxes whose text goes into a file refuse: every character that
+// would not come back from the file as it was typed.
+TEST(Cp932Test, UnkeptCharactersAreNamedOnceInOrder) {
+  struct Case {
+    const char* utf8;
+    std::vector<std::string> unkept;
+  };
+  const Case cases[] = {
+      {"Frame-1 (A)?", {}},                  // ASCII, a question mark of its own included
+      {"ｱｲｳﾞﾟ", {}},                          // half-width katakana
+      {"構造計算　柱", {}},                    // kanji and the ideographic space
+      {"①㈱Ⅰ", {}},                           // NEC special characters
+      {"髙﨑", {}},                            // IBM extensions
+      {"～－∥￢", {}},                         // the Windows forms of the one-way pairs
+      {"é", {"é"}},
+      {"𠮷野家", {"𠮷"}},                     // outside the basic plane
+      {"½", {"½"}},
+      {"€", {"€"}},
+      {"〜", {"〜"}},                         // wave dash: read back as "～"
+      {"\u2212", {"\u2212"}},               // minus sign: read back as "－"
+      {"\u00A5100", {"\u00A5"}},            // yen sign: read back as a backslash
+      {"café ½ é 😀", {"é", "½", "😀"}},
+      {"x\xFFy", {"\xFF"}},                 // a stray byte of malformed UTF-8
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Cp932Unkept(c.utf8), c.unkept) << c.utf8;
+    EXPECT_EQ(Cp932Keeps(c.utf8), c.unkept.empty()) << c.utf8;
+    // The check agrees with what a file really gives back.
+    EXPECT_EQ(FromCp932(ToCp932(c.utf8)) == c.utf8, c.unkept.empty()) << c.utf8;
+  }
 }
 
 TEST(Cp932Test, InvalidBytesBecomeReplacementCharacters) {

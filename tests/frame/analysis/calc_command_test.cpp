@@ -362,7 +362,8 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
                         Case{7, "ＦＥＭ計算エラー", "メモリ不足で計算を中止します．\r\n", false},
                         Case{8, "ＦＥＭ計算エラー", "計算中に数値の範囲を超える値がありましたので計算を中止します．", false},
                         Case{9, nullptr, "", false},
-                        Case{10, "ＦＥＭ計算エラー", "計算中にエラーが発生しましたので計算を中止します．", false}}) {
+                        Case{10, "ＦＥＭ計算エラー", "計算結果の力のつり合いが取れませんでしたので計算を中止します．", false},
+                        Case{11, "ＦＥＭ計算エラー", "計算中にエラーが発生しましたので計算を中止します．", false}}) {
     SCOPED_TRACE(c.state);
     const auto state = static_cast<RunStateCode>(c.state);
     const auto msg = RunStateMessage(state);
@@ -377,12 +378,34 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
     EXPECT_EQ(msg->text.rfind(c.textStart, 0), 0u) << msg->text;
   }
 
-  // A singular stiffness names the input node where it was found, when known.
-  EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", 12)->text,
-            "剛性マトリックスに異常がありましたので計算を中止します．\r\n"
-            "支持条件か構造要素に問題があると思われますのでチェックしてみてください．\r\n"
-            "剛性マトリックスの異常は節点No12で見つかりました．");
-  EXPECT_EQ(RunStateMessage(RunStateCode::Singular)->text.find("節点No"), std::string::npos);
+  // A singular stiffness names the place where it was found, as the user
+  // knows it, and its direction when the place has global axes.
+  const std::string singular =
+      "剛性マトリックスに異常がありましたので計算を中止します．\r\n"
+      "支持条件か構造要素に問題があると思われますのでチェックしてみてください．";
+  EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", RunFault{.Pattern = 1, .Node = 12, .Direction = 3, .Outline = {}})->text,
+            singular + "\r\n剛性マトリックスの異常は節点No12のＺ方向で見つかりました．");
+  RunModelOutline outline;
+  outline.MemberEnds = {{0, 0}, {1, 2}, {7, 5}};
+  const RunFault inner{.Pattern = 1, .Member = 2, .Segment = 3, .Segments = 4, .Direction = 4, .Outline = outline};
+  EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", inner)->text,
+            singular + "\r\n剛性マトリックスの異常は構造要素(2)の節点No7から3/4の分割点のＸ軸回りの回転で見つかりました．");
+  EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", RunFault{.Pattern = 1, .Node = 5, .Joint = 3, .Outline = {}})->text,
+            singular + "\r\n剛性マトリックスの異常は接合条件(3)の節点No5のリンクで見つかりました．");
+  EXPECT_EQ(RunStateMessage(RunStateCode::Singular)->text, singular);
+
+  // Results that do not balance name the member whose stiffness is to
+  // blame, or else the place where they failed.
+  RunFault stiff{.Pattern = 1, .Node = 3, .StiffMember = 2, .StiffnessRatio = 1.234e11, .Outline = {}};
+  EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", stiff)->text,
+            "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
+            "構造要素(2)の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約1.23E+11倍)、計算の精度が保てません．\r\n"
+            "構造要素(2)の断面性能と長さ、計算精度の分割数をチェックしてみてください．");
+  stiff.StiffMember = 0;
+  EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", stiff)->text,
+            "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
+            "節点No3で力がつり合っていません．\r\n"
+            "剛性が極端に大きい部材か接合部がないかチェックしてみてください．");
 
   // The cause follows the message; memory is named only for a failed
   // allocation, which has no cause of its own to add.

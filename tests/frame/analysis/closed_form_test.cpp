@@ -23,6 +23,7 @@
 #include "frame/document/unit_factors.h"
 #include "frame/drawing/model_view_pass.h"
 #include "platform/core/recording_canvas.h"
+#include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
 namespace {
@@ -980,42 +981,65 @@ void ExpectTurnedPlaneTruss(const Frame& f) {
 }
 
 // A cantilever along X of 10 m (second moments 1e8 mm4) and a stub of 10 mm
-// with second moments of 2e9 mm4, the stub at the root or at the tip, cut
-// in four at the standard accuracy, P at the tip. Bending in each plane
-// follows the integral of (T - x)^2 / EI along the whole length T.
+// with second moments of 2e9 mm4, the stub at the root, in the middle of
+// the beam or at the tip, cut in four at the standard accuracy, P at the
+// tip. Bending in each plane follows the integral of (T - x)^2 / EI along
+// the whole length T.
 constexpr Section kBeam{5000, 1e8, 1e8, 2e8, 5e5, 5e5, 1e6};
 constexpr Section kStub{5000, 2e9, 2e9, 2e8, 5e5, 5e5, 1e6};
 
-void StubbedCantilever(Frame& f, bool stubAtRoot, const Vec3& P) {
-  f.Material(1, kBeam, 0);
-  f.Material(2, kStub, 0);
-  const double s = f.Len(10), L = f.Len(10000);
-  f.Node(0, 0, 0, "全固定");
-  f.Node(stubAtRoot ? s : L, 0, 0);
-  f.Node(s + L, 0, 0);
-  f.Member(1, 2, stubAtRoot ? 2 : 1);
-  f.Member(2, 3, stubAtRoot ? 1 : 2);
-  f.Loads().PointLoad[3] = P;
+enum class StubAt { Root, Middle, Tip };
+
+struct Piece {
+  double length;  // mm
+  int material;   // 1 the beam, 2 the stub
+};
+
+std::vector<Piece> StubbedPieces(StubAt at) {
+  switch (at) {
+    case StubAt::Root: return {{10, 2}, {10000, 1}};
+    case StubAt::Middle: return {{5000, 1}, {10, 2}, {5000, 1}};
+    case StubAt::Tip: break;
+  }
+  return {{10000, 1}, {10, 2}};
 }
 
-void ExpectStubbedCantilever(const Frame& f, bool stubAtRoot, const Vec3& P) {
-  struct Piece {
-    double length;  // mm
-    const Section& section;
-  };
-  const Piece stub{10, kStub}, beam{10000, kBeam};
-  const std::array<Piece, 2> pieces = stubAtRoot ? std::array<Piece, 2>{stub, beam} : std::array<Piece, 2>{beam, stub};
-  const double T = f.Len(stub.length + beam.length);
+// The members in order from the fixed node 1; the tip is the last node.
+int StubbedCantilever(Frame& f, StubAt at, const Vec3& P, const Section& stubSection = kStub) {
+  f.Material(1, kBeam, 0);
+  f.Material(2, stubSection, 0);
+  double x = 0;
+  int node = f.Node(0, 0, 0, "全固定");
+  for (const Piece& p : StubbedPieces(at)) {
+    x += f.Len(p.length);
+    const int next = f.Node(x, 0, 0);
+    f.Member(node, next, p.material);
+    node = next;
+  }
+  f.Loads().PointLoad[node] = P;
+  return node;
+}
+
+Vec3 StubbedCantileverTip(const Frame& f, StubAt at, const Vec3& P, const Section& stubSection = kStub) {
+  const std::vector<Piece> pieces = StubbedPieces(at);
+  double T = 0;
+  for (const Piece& p : pieces) T += f.Len(p.length);
   double x = 0, alongY = 0, alongZ = 0, axial = 0;
   for (const Piece& p : pieces) {
+    const Section& section = p.material == 2 ? stubSection : kBeam;
     const double a = x, b = x + f.Len(p.length);
     const double integral = (std::pow(T - a, 3) - std::pow(T - b, 3)) / 3;
-    alongY += integral / (f.E() * f.I(p.section.IzB));
-    alongZ += integral / (f.E() * f.I(p.section.IyB));
+    alongY += integral / (f.E() * f.I(section.IzB));
+    alongZ += integral / (f.E() * f.I(section.IyB));
     axial += (b - a) / (f.E() * f.A());
     x = b;
   }
-  ExpectVector(Translation(f.NodeRes(3)), {P[0] * axial, P[1] * alongY, P[2] * alongZ}, 1e-9, "tip");
+  return {P[0] * axial, P[1] * alongY, P[2] * alongZ};
+}
+
+void ExpectStubbedCantilever(const Frame& f, StubAt at, const Vec3& P) {
+  const int tip = static_cast<int>(StubbedPieces(at).size()) + 1;
+  ExpectVector(Translation(f.NodeRes(tip)), StubbedCantileverTip(f, at, P), 1e-9, "tip");
 }
 
 struct ContrastCase {
@@ -1033,13 +1057,9 @@ void ExpectOverLimitPicture(Frame& f) {
   FrameDoc& doc = f.doc;
   EXPECT_FALSE(f.Solved());
   EXPECT_FALSE(doc.Results.Holds(f.Pattern()));
-  doc.Settings.View.ViewZoom = 1;
-  ImgSetSettings& img = doc.Settings.ImgSet;
-  img.OptLineWide = 1;
-  img.TxtSupMax = img.TxtAxisGMax = img.TxtAcceMax = "5";
-  img.txtDMax = "5";
   DrawInputs in;
-  in.PicWidthTwips = in.PicHeightTwips = 9015;
+  test::UseDesignedPicture(doc, in);
+  doc.Settings.ImgSet.txtDMax = "5";
   in.RunState = f.run.runState;
   platform::RecordingCanvas pic(601, 601);
   ASSERT_EQ(RunModelViewPass(pic, doc, in).Status, PassStatus::Drawn);
@@ -1090,7 +1110,7 @@ std::function<void(Frame&)> ExpectRefusal(std::string text) {
   return [text](Frame& f) {
     EXPECT_FALSE(f.Solved());
     EXPECT_FALSE(f.doc.Results.Holds(f.Pattern()));
-    const auto msg = RunStateMessage(f.run.runState, f.state.error, f.run.runBadNode);
+    const auto msg = RunStateMessage(f.run.runState, f.state.error, f.doc.Fault);
     ASSERT_TRUE(msg.has_value());
     EXPECT_EQ(msg->text, text);
   };
@@ -1121,10 +1141,10 @@ TEST(ClosedForm, StiffnessContrastKeepsModelsSolvableAndAccurate) {
        [&](Frame& f) { ExpectTurnedPlaneTruss(f); }},
       {"space truss turned in plan", [&](Frame& f) { Tripod(f, P); }, RunStateCode::Success,
        [&](Frame& f) { ExpectTripod(f, P); }},
-      {"stiff stub at the root", [&](Frame& f) { StubbedCantilever(f, true, P); }, RunStateCode::Success,
-       [&](Frame& f) { ExpectStubbedCantilever(f, true, P); }},
-      {"stiff stub at the tip", [&](Frame& f) { StubbedCantilever(f, false, P); }, RunStateCode::Success,
-       [&](Frame& f) { ExpectStubbedCantilever(f, false, P); }},
+      {"stiff stub at the root", [&](Frame& f) { StubbedCantilever(f, StubAt::Root, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectStubbedCantilever(f, StubAt::Root, P); }},
+      {"stiff stub at the tip", [&](Frame& f) { StubbedCantilever(f, StubAt::Tip, P); }, RunStateCode::Success,
+       [&](Frame& f) { ExpectStubbedCantilever(f, StubAt::Tip, P); }},
       {"no support",
        [&](Frame& f) {
          f.Node(0, 0, 0);
@@ -1144,7 +1164,7 @@ TEST(ClosedForm, StiffnessContrastKeepsModelsSolvableAndAccurate) {
        RunStateCode::Singular,
        ExpectRefusal("剛性マトリックスに異常がありましたので計算を中止します．\r\n"
                      "支持条件か構造要素に問題があると思われますのでチェックしてみてください．\r\n"
-                     "剛性マトリックスの異常は節点No2で見つかりました．")},
+                     "剛性マトリックスの異常は節点No2のＸ方向で見つかりました．")},
       // A portal of truss members on pins: only their next-to-nothing
       // bending holds it against sway, and it sways far beyond the limit.
       {"near-mechanism",
@@ -1176,5 +1196,63 @@ TEST(ClosedForm, StiffnessContrastKeepsModelsSolvableAndAccurate) {
   }
 }
 
+// The stub of the cantilever above made a million times and more stiffer
+// than the member beside it. Where the solve keeps the member's stiffness
+// the results are right: the tip as the beam theory gives it, the reactions
+// holding the load. Where it loses them (a stub cut into short segments
+// that move with the beam) the results do not balance, and the run is
+// refused naming the stub, unless they are so far off that they go over the
+// displacement limit. Never are wrong results shown.
+TEST(ClosedForm, FarStifferStubIsSolvedRightOrRefused) {
+  const Vec3 P{300, -200, -1000};
+  struct Place {
+    const char* name;
+    StubAt at;
+  };
+  int refused = 0;
+  for (const double I : {1e12, 1e14, 1e16}) {
+    const Section stub{5000, I, I, 2e8, 5e5, 5e5, 1e6};
+    for (const Place& place : {Place{"root", StubAt::Root}, Place{"middle", StubAt::Middle}, Place{"tip", StubAt::Tip}}) {
+      for (const int divisions : {1, 2, 4, 8}) {
+        SCOPED_TRACE("I = " + std::to_string(I) + ", stub at the " + place.name + ", divisions " +
+                     std::to_string(divisions));
+        Frame f;
+        const int tip = StubbedCantilever(f, place.at, P, stub);
+        ASSERT_TRUE(f.Run(divisions));
+        if (IsOverLimit(f.run.runState) || f.run.runState == RunStateCode::Unbalanced) {
+          ++refused;
+          EXPECT_FALSE(f.Solved());
+          EXPECT_FALSE(f.doc.Results.Holds(f.Pattern()));
+        }
+        if (IsOverLimit(f.run.runState)) continue;
+        if (f.run.runState == RunStateCode::Unbalanced) {
+          const auto msg = RunStateMessage(f.run.runState, f.state.error, f.doc.Fault);
+          ASSERT_TRUE(msg.has_value());
+          EXPECT_EQ(msg->title, "ＦＥＭ計算エラー");
+          const int stubMember = place.at == StubAt::Root ? 1 : 2;
+          EXPECT_EQ(msg->text.rfind("計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n構造要素(" +
+                                        std::to_string(stubMember) + ")の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約",
+                                    0),
+                    0u)
+              << msg->text;
+          continue;
+        }
+        ExpectSolvedCleanly(f);
+        ExpectVector(Translation(f.NodeRes(tip)), StubbedCantileverTip(f, place.at, P, stub), 1e-9, "tip");
+        const NodeResult& root = f.NodeRes(1);
+        const NodeRecord& end = f.doc.Model.Nodes.Rec[tip];
+        const Vec3 moment = Cross({end.X, end.Y, end.Z}, P);
+        ExpectVector({root.Reaction[1], root.Reaction[2], root.Reaction[3]}, {-P[0], -P[1], -P[2]}, 1e-9,
+                     "reaction force");
+        ExpectVector({root.Reaction[4], root.Reaction[5], root.Reaction[6]}, {-moment[0], -moment[1], -moment[2]},
+                     1e-9, "reaction moment");
+      }
+    }
+  }
+  // The stiffest stubs away from the support cannot be solved in doubles.
+  EXPECT_GE(refused, 8);
+}
+
 }  // namespace
 }  // namespace frame
+

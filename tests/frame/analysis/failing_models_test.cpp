@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "frame/analysis/calc_command.h"
 #include "frame/analysis/calc_driver.h"
 #include "frame/document/frame_doc.h"
+#include "frame/drawing/model_view_pass.h"
+#include "frame/files/model_files.h"
+#include "platform/core/recording_canvas.h"
+#include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame {
 namespace {
@@ -211,11 +218,126 @@ TEST(FailingModels, ValuesBeyondTheRangeOfNumbersEndAbnormallyAndKeepNoResults) 
     EXPECT_FALSE(f.Solved());
     EXPECT_FALSE(f.HoldsResults());
     EXPECT_FALSE(RunHasResults(f.run.runState));
-    const auto message = RunStateMessage(f.run.runState, f.state.error, f.run.runBadNode);
+    const auto message = RunStateMessage(f.run.runState, f.state.error, f.doc.Fault);
     ASSERT_TRUE(message.has_value());
     EXPECT_NE(message->text.find(c.error), std::string::npos) << message->text;
     EXPECT_EQ(message->text.find("メモリ"), std::string::npos) << message->text;
   }
+}
+
+// A singular run names the place of the zero pivot as the user knows it,
+// with its direction: an input node, or the point of a cut member inside
+// it, never a support the member starts from. Which node of a free chain
+// meets the zero depends on the order of elimination; the direction and
+// the member do not.
+struct PlaceCase {
+  const char* name;
+  std::function<void(ModelTables&)> edit;
+  int direction;
+  // Where the zero may be met: the input nodes, or inside member 1.
+  std::vector<int> nodes;
+  bool insideMember;
+};
+
+TEST(FailingModels, SingularRunNamesThePlaceAndDirectionOfTheZeroPivot) {
+  const std::vector<PlaceCase> cases = {
+      // Nothing holds the member along X.
+      {"free in X",
+       [](ModelTables& m) {
+         m.Nodes.Rec[1].SupportKind = "Ｚ固定";
+         m.Nodes.Rec[2].SupportKind = "Ｚ固定";
+       },
+       1, {1, 2}, true},
+      // No torsion stiffness: every free point of the member turns about
+      // its axis, the points inside it first of all; the fixed node 1 not.
+      {"member without torsion stiffness",
+       [](ModelTables& m) { m.Materials.Rec[1].IxB = 0; },
+       4, {2}, true},
+      // Held along X and Z at both ends: the member slides along Y.
+      {"mechanism in Y",
+       [](ModelTables& m) {
+         m.Nodes.Rec[1].SupportKind = "Ｙ解除";
+         m.Nodes.Rec[2].SupportKind = "Ｙ解除";
+       },
+       2, {1, 2}, true},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolvedCantilever f;
+    c.edit(f.doc.Model);
+    ASSERT_TRUE(f.Check().Passed);
+    f.RunWithoutCheck();
+    ASSERT_EQ(f.run.runState, RunStateCode::Singular);
+    const RunFault& fault = f.doc.Fault;
+    EXPECT_TRUE(fault.Holds(kPattern));
+    EXPECT_EQ(fault.Direction, c.direction);
+    const bool atNode = fault.Member == 0 && std::find(c.nodes.begin(), c.nodes.end(), fault.Node) != c.nodes.end();
+    const bool inside = c.insideMember && fault.Member == 1 && fault.Node == 0 && fault.Segment >= 1 &&
+                        fault.Segment <= 3 && fault.Segments == 4;
+    EXPECT_TRUE(atNode || inside) << "node " << fault.Node << ", member " << fault.Member;
+    // The mark stands where the named place is.
+    const ModelTables& m = f.doc.Model;
+    std::array<double, 3> expected{};
+    if (inside) {
+      const NodeRecord& a = m.Nodes.Rec[m.Elems.Rec[1].StartNode];
+      const NodeRecord& b = m.Nodes.Rec[m.Elems.Rec[1].EndNode];
+      const double t = static_cast<double>(fault.Segment) / fault.Segments;
+      expected = {a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y), a.Z + t * (b.Z - a.Z)};
+    } else if (fault.Node >= 1) {
+      const NodeRecord& n = m.Nodes.Rec[fault.Node];
+      expected = {n.X, n.Y, n.Z};
+    }
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(fault.At[k], expected[k], 1e-9) << k;
+
+    const auto message = RunStateMessage(f.run.runState, f.state.error, fault);
+    ASSERT_TRUE(message.has_value());
+    const std::string place = inside ? "構造要素(1)の節点No1から" + std::to_string(fault.Segment) + "/4の分割点"
+                                     : "節点No" + std::to_string(fault.Node);
+    const char* const directions[] = {"", "Ｘ方向", "Ｙ方向", "Ｚ方向", "Ｘ軸回りの回転"};
+    const std::string line = "\r\n剛性マトリックスの異常は" + place + "の" + directions[c.direction] + "で見つかりました．";
+    EXPECT_EQ(message->text.size() - message->text.rfind(line), line.size()) << message->text;
+  }
+}
+
+// The picture after a refused run rings the place it named in red, with the
+// direction beside it, over the model; an edit of the model takes the mark
+// away with the run it belongs to.
+TEST(FailingModels, ThePictureMarksThePlaceOfTheFault) {
+  SolvedCantilever f;
+  f.doc.Model.Materials.Rec[1].IxB = 0;
+  f.RunWithoutCheck();
+  ASSERT_EQ(f.run.runState, RunStateCode::Singular);
+  FrameDoc& doc = f.doc;
+  DrawInputs in;
+  test::UseDesignedPicture(doc, in);
+  in.RunState = f.run.runState;
+  constexpr platform::VbColor kRed = platform::RGB(255, 0, 0);
+  auto redRings = [&](platform::RecordingCanvas& pic) {
+    std::vector<platform::CanvasRecord> rings;
+    for (const auto& r : pic.RecordsOf(platform::CanvasOp::Circle))
+      if (r.color == kRed) rings.push_back(r);
+    return rings;
+  };
+  platform::RecordingCanvas pic(601, 601);
+  ASSERT_EQ(RunModelViewPass(pic, doc, in).Status, PassStatus::Drawn);
+  const std::vector<platform::CanvasRecord> rings = redRings(pic);
+  ASSERT_EQ(rings.size(), 2u);
+  const DrawContext ctx{pic, doc, in, {}};
+  const PicturePoint at = ctx.P(doc.Fault.At[0], doc.Fault.At[1], doc.Fault.At[2]);
+  for (const auto& r : rings) {
+    EXPECT_NEAR(r.x1, at.X, 1e-9 * (std::fabs(at.X) + 1));
+    EXPECT_NEAR(r.y1, at.Y, 1e-9 * (std::fabs(at.Y) + 1));
+    EXPECT_GT(r.radius, 0);
+  }
+  bool labelled = false;
+  for (const auto& r : pic.RecordsOf(platform::CanvasOp::Print))
+    labelled = labelled || (r.color == kRed && r.text == "Ｘ軸回りの回転");
+  EXPECT_TRUE(labelled);
+
+  ClrCalcFlag(doc, 0);
+  platform::RecordingCanvas edited(601, 601);
+  RunModelViewPass(edited, doc, in);
+  EXPECT_TRUE(redRings(edited).empty());
 }
 
 }  // namespace

@@ -14,20 +14,24 @@
 
 namespace frame::test {
 
+// The image settings at their designed sizes, zoom 1 and a picture 9015
+// twips square.
+inline void UseDesignedPicture(FrameDoc& doc, DrawInputs& in) {
+  in.PicWidthTwips = 9015;
+  in.PicHeightTwips = 9015;
+  doc.Settings.View.ViewZoom = 1;
+  ImgSetSettings& img = doc.Settings.ImgSet;
+  img.OptLineWide = 1;
+  img.TxtSupMax = img.TxtAxisGMax = img.TxtAcceMax = "5";
+}
+
 struct PictureFixture {
   std::unique_ptr<FrameDoc> owned = std::make_unique<FrameDoc>();
   FrameDoc& doc = *owned;
   platform::RecordingCanvas pic{601, 601};
   DrawInputs in;
 
-  PictureFixture() {
-    in.PicWidthTwips = 9015;
-    in.PicHeightTwips = 9015;
-    doc.Settings.View.ViewZoom = 1;
-    ImgSetSettings& img = doc.Settings.ImgSet;
-    img.OptLineWide = 1;
-    img.TxtSupMax = img.TxtAxisGMax = img.TxtAcceMax = "5";
-  }
+  PictureFixture() { UseDesignedPicture(doc, in); }
 
   int Node(double x, double y, double z) {
     const int n = ++doc.Model.Nodes.Count;

@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <algorithm>
+#include <array>
 #include <QStringList>
 #include <map>
 #include <set>
@@ -18,6 +19,7 @@
 #include "frame/drawing/layers.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/export/export_files.h"
+#include "frame/shell/lay_set_form.h"
 #include "platform/core/recording_canvas.h"
 #include "tests/frame/report/report_picture_fixture.h"
 
@@ -152,6 +154,75 @@ TEST(DxfReader, JapaneseTextsDecode) {
   EXPECT_EQ(read.Of("支持", "CIRCLE"), 1);
   const std::pair<std::string, std::string> label{"支持", "ＸＹ"};
   EXPECT_EQ(std::count(read.texts.begin(), read.texts.end(), label), 1);
+}
+
+// What a reader finds without being told the encoding: the file names its
+// version and code page, so that the reader decodes the layer names in
+// Japanese as written; and every entity's colour is a number. Items whose
+// colour number is empty or is a text kept by an older settings file carry
+// no colour group and take their layer's colour (256, by layer).
+TEST(DxfReader, LayerNamesAndColoursReadFromTheFileAlone) {
+  ReportPictureFixture f;
+  f.LoadSample("sample.ZS12");
+  f.Calculate();
+  f.doc.ResultShown = true;
+  f.doc.Settings.ImgSet.OptAxisG = 1;
+  // Each item's colour text, and the colour the reader reports on its layer.
+  const std::array<std::pair<const char*, int>, kLayerItems> colours{{{"", 256},
+                                                                      {"1", 1},
+                                                                      {"赤", 256},
+                                                                      {"3", 3},
+                                                                      {"4", 4},
+                                                                      {"0", 0},
+                                                                      {"6", 6},
+                                                                      {"7", 7},
+                                                                      {" 12 ", 12},
+                                                                      {"9", 9},
+                                                                      {"255", 255},
+                                                                      {"256", 256}}};
+  LaySetSettings& layers = f.doc.Settings.LaySet;
+  std::map<std::string, std::string> colourOf;  // layer name -> colour
+  for (std::size_t i = 0; i < kLayerItems; ++i) {
+    layers.TxtLayer[i] = std::string(kLayerItemCaptions[i]) + "層";
+    layers.TxtCol[i] = colours[i].first;
+    colourOf[layers.TxtLayer[i]] = std::to_string(colours[i].second);
+  }
+  platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.in).Status, PassStatus::Drawn);
+  const std::string path = (f.work.Path() / "layers.dxf").string();
+  DxfLines(f.doc, 9).SaveAs(path);
+
+  QProcess reader;
+  const std::string script = testsupport::SourceDir() + "/tests/frame/export/dxf_layers.py";
+  reader.start("/usr/bin/python3", {QString::fromStdString(script), QString::fromStdString(path)});
+  ASSERT_TRUE(reader.waitForFinished(60000));
+  ASSERT_EQ(reader.exitCode(), 0) << "ezdxf could not read the file: " << reader.readAllStandardError().toStdString();
+  std::map<std::string, std::string> about;
+  std::map<std::string, std::set<std::string>> coloursSeen;  // layer -> colours of its entities
+  std::istringstream out(reader.readAllStandardOutput().toStdString());
+  for (std::string line; std::getline(out, line);) {
+    std::vector<std::string> fields;
+    std::istringstream split(line);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    if (fields.size() == 3 && fields[0] == "entity") {
+      coloursSeen[fields[1]].insert(fields[2]);
+    } else if (fields.size() == 2) {
+      about[fields[0]] = fields[1];
+    }
+  }
+  EXPECT_EQ(about["version"], "AC1009");
+  EXPECT_EQ(about["codepage"], "ANSI_932");
+  EXPECT_EQ(about["encoding"], "cp932");
+  EXPECT_EQ(about["errors"], "0");
+  // Every item of the view drew something, each on its layer read back by
+  // its Japanese name and in its colour.
+  for (std::size_t i : {0u, 1u, 2u, 5u, 8u, 9u, 10u, 11u}) {
+    EXPECT_TRUE(coloursSeen.contains(layers.TxtLayer[i])) << layers.TxtLayer[i];
+  }
+  for (const auto& [layer, colours] : coloursSeen) {
+    ASSERT_TRUE(colourOf.contains(layer)) << "a layer no item has: " << layer;
+    EXPECT_EQ(colours, std::set<std::string>{colourOf[layer]}) << layer;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleDxf,

@@ -102,12 +102,15 @@ std::vector<std::string> After(const std::vector<std::string>& lines, const std:
   return {first, first + static_cast<std::ptrdiff_t>(std::min<std::size_t>(n, lines.end() - first))};
 }
 
-TEST(DxfFile, EntitiesSectionWithLayerAndColourPerEntity) {
+TEST(DxfFile, HeaderThenEntitiesSectionWithLayerAndColourPerEntity) {
   OneMember f;
   const std::vector<std::string> lines = DxfLines(f.doc, 9).Lines();
-  ASSERT_GE(lines.size(), 8u);
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
-            (std::vector<std::string>{"  0", "SECTION", "  2", "ENTITIES"}));
+  ASSERT_GE(lines.size(), 22u);
+  // The header names the version and the code page of the texts.
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 18),
+            (std::vector<std::string>{"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9",
+                                      "$DWGCODEPAGE", "  3", "ANSI_932", "  0", "ENDSEC", "  0", "SECTION", "  2",
+                                      "ENTITIES"}));
   EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
             (std::vector<std::string>{"  0", "ENDSEC", "  0", "EOF"}));
   EXPECT_EQ(After(lines, {"  0", "LINE", "  8", "2"}, 10),

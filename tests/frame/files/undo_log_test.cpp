@@ -83,6 +83,46 @@ class UndoLogTest : public ::testing::Test {
   std::vector<std::string> calls_;
 };
 
+// Whoever makes a step, the log tells of it once the step is over, with the
+// buttons it leaves; a call that changes nothing tells nothing.
+TEST_F(UndoLogTest, EveryStepIsToldOnceItIsOver) {
+  std::vector<UndoButtons> told;
+  log_.Changed = [&] { told.push_back(SetUndoRedoBtn(log_)); };
+  const auto expect = [&](const std::vector<UndoButtons>& buttons, const char* step) {
+    EXPECT_EQ(told, buttons) << step;
+    told.clear();
+  };
+  Record(2, "1", "2");
+  expect({{true, false}}, "recorded");
+  Record(2, "2", " 2 ");
+  expect({}, "nothing recorded");
+  ExecUndoRedo(log_, "U", files_, Swap());
+  expect({}, "undo replaying");
+  FinishUndoRedo(log_);
+  expect({{false, true}}, "undo over");
+  ExecUndoRedo(log_, "U", files_, Swap());
+  expect({{false, true}}, "nothing to undo");
+  Step("R");
+  told.clear();
+  DropRedoStep(log_);  // no redo entry: the counters stay
+  expect({{true, false}}, "redo dropped");
+
+  const UndoMark mark = MarkUndo(log_);
+  Command(90, "B");
+  told.clear();
+  WithdrawUndo(log_, mark);
+  EXPECT_EQ(log_.UndoPos, 1);
+  EXPECT_EQ(log_.UndoFileCount, 0);
+  expect({{true, false}}, "snapshot withdrawn");
+  Step("U");
+  told.clear();
+  DropRedoStep(log_);
+  EXPECT_EQ(log_.RedoPos, 0);
+  expect({{false, false}}, "rolled back");
+  InitUndo(log_, files_);
+  expect({{false, false}}, "reset");
+}
+
 TEST_F(UndoLogTest, UnchangedTextsKindZeroAndSwitchesOffRecordNothing) {
   Record(2, "1", "2", 5);
   Step("U");

@@ -256,6 +256,34 @@ TEST(BatchRunFailures, AFailedCalculationIsMarkedAndGetsNoOutputs) {
   EXPECT_NE(run.Notes()[0].find("荷重パターン2（風荷重）"), std::string::npos) << run.Notes()[0];
 }
 
+// A pattern whose data the check refuses is marked like a failed
+// calculation and the run goes on; the end of the run names every pattern
+// that failed, the data check's refusal with it.
+TEST(BatchRunFailures, ADataCheckFailureIsMarkedAndTheRunGoesOn) {
+  BatchLog log;
+  BatchRun run(Choice({1, 2, 3}, {BatchOutput::Csv}), log, Row(""));
+  EXPECT_TRUE(run.FailedPatternsLine().empty());
+  const std::vector<std::string> trace = Drive(run, [&](const BatchStep& s) {
+    if (s.Kind != BatchStepKind::Calculate || s.Pattern == 2) return false;
+    if (s.Pattern == 1) run.DataCheckFailed("地震", "台形分布荷重で未設定の節点番号が使われています.");
+    if (s.Pattern == 3) run.CalculationFailed("", "不安定構造");
+    return true;
+  });
+  EXPECT_EQ(trace, (std::vector<std::string>{"S1", "C1", "S2", "C2", "M2", "R2", "O2:CSV出力", "S3", "C3"}));
+  EXPECT_EQ(run.End(), BatchEnd::Completed);
+  EXPECT_EQ(log.Flag, 1);
+  EXPECT_EQ(run.FailedPatterns(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(log.Texts[1][1], "地震");
+  EXPECT_EQ(log.Texts[1][2], kBatchFailedMark);
+  EXPECT_EQ(log.Texts[1][3], kBatchDataCheckReason);
+  EXPECT_EQ(log.Texts[2][1], "P2");
+  ASSERT_EQ(run.Notes().size(), 2u);
+  EXPECT_EQ(run.Notes()[0],
+            "荷重パターン1（地震）：データチェックで計算できなかったため出力しませんでした．"
+            "（台形分布荷重で未設定の節点番号が使われています.）");
+  EXPECT_EQ(run.FailedPatternsLine(), "計算できなかった荷重パターンが2個あります：荷重パターン1（地震）、荷重パターン3");
+}
+
 TEST(BatchRunFailures, AFailedOutputNamesItselfAndTheRunGoesOn) {
   BatchLog log;
   BatchRun run(Choice({1, 2}, {BatchOutput::Pdf, BatchOutput::Csv}), log, Row(""));

@@ -396,6 +396,51 @@ TEST(ReportPicture, ThePictureFillsThePrintableWidthBelowTheHeaderLine) {
   }
 }
 
+// The pattern's title that the picture writes at its top gets a line of its
+// own: the picture, whose model may reach its top edge, starts below the
+// title's letters; other texts keep their places in the picture.
+TEST(ReportPicture, TheTitleLineStandsAboveThePicture) {
+  ReportDataFile file = File();
+  Section(file, 1, 1);
+  const ReportLayoutSettings s = Settings();
+  ReportPicture p = Picture(2000, 1000, 0, 10, 10, 0);
+  p.Records.push_back({PictureRecordKind::FontSize, {12}, {}});
+  // 63.105 twips below the top of a picture 1000 twips high: the pattern's entry.
+  p.Records.push_back({PictureRecordKind::Text, {0.1, 10 - 0.63105, 1}, "荷重パターン:  1 鉛直荷重"});
+  p.Records.push_back({PictureRecordKind::Line, {0, 10, 10, 10}, {}});  // along the top edge
+  const ReportPages pages = LayoutReport(file, p, s, EvenTemplate());
+  const PageOp* title = nullptr;
+  const PageOp* label = nullptr;
+  std::vector<const PageOp*> clips, lines;
+  for (const PageOp& op : pages.Pages[0].Ops) {
+    if (op.Kind == PageOpKind::Text && op.Text.rfind("荷重パターン", 0) == 0) title = &op;
+    if (op.Kind == PageOpKind::Text && op.Text == "節点1") label = &op;
+    if (op.Kind == PageOpKind::Clip) clips.push_back(&op);
+    if (op.Kind == PageOpKind::Line) lines.push_back(&op);
+  }
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(label, nullptr);
+  ASSERT_FALSE(clips.empty());
+  EXPECT_EQ(title->FontPoints, 12);
+  const double width = FrameOf(s).PrintWidth, headerBottom = 567 + 283;
+  EXPECT_GE(title->Y, headerBottom) << "below the header line";
+  const PageOp& picture = *clips.back();
+  EXPECT_GE(picture.Y, title->Y + title->FontPoints * 20) << "the picture starts below the title's letters";
+  EXPECT_NEAR(picture.H, width / 2, 1) << "at its own size";
+  for (const PageOp* line : lines) {
+    EXPECT_GE(std::min(line->Y, line->Y2), picture.Y);
+    EXPECT_LE(std::max(line->Y, line->Y2), picture.Y + picture.H);
+  }
+  // "節点1" at (5, 5): the middle of the picture.
+  EXPECT_NEAR(label->Y, picture.Y + picture.H / 2, 1);
+  // The tables follow 2 mm below the moved picture.
+  for (const PageOp* op : Texts(pages.Pages[0])) {
+    if (op->Text == "見出し") {
+      EXPECT_NEAR(op->Y, picture.Y + picture.H + 113.4, 1);
+    }
+  }
+}
+
 TEST(ReportPicture, ADegeneratePictureIsLeftOutAndTheTablesStillPrint) {
   ReportDataFile file = File();
   Section(file, 1, 1, "基本データ");

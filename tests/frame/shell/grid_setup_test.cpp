@@ -69,7 +69,7 @@ TEST_F(GridSetupTest, InputGridWidthsAndAlignmentsWithLaterAssignmentsWinning) {
       {&grids_.GridLoadTD, 4, 900, FlexAlignment::LeftCenter},
       {&grids_.GridMassFlag, 4, 850, FlexAlignment::LeftCenter},
       {&grids_.GridMassFlag, 5, 700, FlexAlignment::LeftCenter},
-      {&grids_.GridZairyo, 0, 1350, FlexAlignment::LeftCenter},
+      {&grids_.GridZairyo, 0, 1380, FlexAlignment::LeftCenter},
       {&grids_.GridZairyo, 200, 2500, FlexAlignment::LeftCenter},
       {&grids_.GridSetuLoad, 1, 450, FlexAlignment::CenterTop},
       {&grids_.GridSetuLoad, 2, 900, FlexAlignment::LeftCenter},
@@ -88,9 +88,11 @@ TEST_F(GridSetupTest, InputGridWidthsAndAlignmentsWithLaterAssignmentsWinning) {
       EXPECT_EQ(grid->FixedAlignment(c), FlexAlignment::CenterCenter) << grid->Name() << " " << c;
     }
   }
-  EXPECT_EQ(grids_.GridZairyo.RowHeight(4), 400);
-  EXPECT_EQ(grids_.GridZairyo.RowHeight(10), 400);
-  EXPECT_NE(grids_.GridZairyo.RowHeight(11), 400);
+  // The two-line rows of the material grid, which wraps its captions.
+  EXPECT_EQ(grids_.GridZairyo.RowHeight(4), 420);
+  EXPECT_EQ(grids_.GridZairyo.RowHeight(10), 420);
+  EXPECT_NE(grids_.GridZairyo.RowHeight(11), 420);
+  EXPECT_TRUE(grids_.GridZairyo.WordWrap());
 }
 
 TEST_F(GridSetupTest, ResultWidthsComeFromTheStoredWidthsColumnByColumn) {

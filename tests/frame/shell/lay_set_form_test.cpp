@@ -34,15 +34,40 @@ TEST(LaySetForm, OkTakesTextsAsTypedAndAnUnselectedListAsNotUsed) {
   LaySetForm form(Values(2));
   EXPECT_EQ(form.ScaleText, "1.5");
   form.LayerTexts[3] = " 荷重 ";
-  form.ColourTexts[3] = "赤";
+  form.ColourTexts[3] = " 3";
+  form.ColourTexts[4] = "";
   form.ScaleText = "";
-  LaySetValues ok = form.Ok(3);
-  EXPECT_EQ(ok.CadIndex, 3);
-  EXPECT_EQ(ok.Layers.TxtLayer[3], " 荷重 ");
-  EXPECT_EQ(ok.Layers.TxtCol[3], "赤");
-  EXPECT_EQ(ok.Layers.TxtScale, 0);
-  EXPECT_EQ(form.Ok(-1).CadIndex, 0);
-  EXPECT_EQ(form.Ok(9).CadIndex, 0);
+  const LaySetForm::OkResult ok = form.Ok(3);
+  ASSERT_TRUE(ok.Answer);
+  EXPECT_EQ(ok.Answer->CadIndex, 3);
+  EXPECT_EQ(ok.Answer->Layers.TxtLayer[3], " 荷重 ");
+  EXPECT_EQ(ok.Answer->Layers.TxtCol[3], " 3");
+  EXPECT_EQ(ok.Answer->Layers.TxtCol[4], "");
+  EXPECT_EQ(ok.Answer->Layers.TxtScale, 0);
+  EXPECT_EQ(form.Ok(-1).Answer->CadIndex, 0);
+  EXPECT_EQ(form.Ok(9).Answer->CadIndex, 0);
+}
+
+// A colour number is a DXF colour, 0 to 256, or empty; anything else is
+// refused for the first row that holds it, and nothing is taken.
+TEST(LaySetForm, ColourOutsideTheDxfColoursIsRefused) {
+  const struct {
+    const char* colour;
+    bool taken;
+  } cases[] = {{"0", true},    {"256", true},  {"", true},     {"赤", false},  {"red", false}, {"-1", false},
+               {"257", false}, {"7.5", false}, {"７", false},  {" ", false}};
+  for (const auto& c : cases) {
+    LaySetForm form(Values(0));
+    form.ColourTexts[2] = c.colour;
+    form.ColourTexts[6] = c.taken ? "6" : "赤";  // a later row refused too: the first is named
+    const LaySetForm::OkResult ok = form.Ok(0);
+    EXPECT_EQ(ok.Answer.has_value(), c.taken) << c.colour;
+    if (c.taken) continue;
+    EXPECT_EQ(ok.RefusedRow, 2) << c.colour;
+    EXPECT_EQ(ok.Refused.title, "CAD・DXF出力設定");
+    EXPECT_EQ(ok.Refused.icon, platform::MsgIcon::Warning);
+    EXPECT_EQ(ok.Refused.text, "「構造要素」の色番号は0～256の整数で入力してください．\n空欄にすると色を指定しません．");
+  }
 }
 
 TEST(LaySetForm, ScaleNotAboveZeroShowsAsOne) {
@@ -56,7 +81,7 @@ TEST(LaySetForm, ScaleNotAboveZeroShowsAsOne) {
 TEST(LaySetForm, DamagedListOffersNoChoiceAndKeepsTheStoredOne) {
   LaySetForm form(Values(2, true));
   EXPECT_FALSE(form.CadChoiceEnabled());
-  EXPECT_EQ(form.Ok(1).CadIndex, 2);
+  EXPECT_EQ(form.Ok(1).Answer->CadIndex, 2);
 }
 
 }  // namespace

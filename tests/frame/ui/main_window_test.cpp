@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, TabsCarryTheirPageCaptions) {
   // Grids show the document's grid models.
   EXPECT_EQ(&window_->Input().Node().GridSetten->Model(), &doc_.Grids.GridSetten);
   EXPECT_EQ(&window_->Results().TakeOff().GridShuukei->Model(), &doc_.Grids.GridShuukei);
-  const char* elemModes[] = {"解除", "節点挿入", "追加", "削除", "交差節点", "格子削除", "節点挿入2"};
+  const char* elemModes[] = {"解除", " 節点挿入", "追加", "削除", " 交差節点", " 格子削除", "節点挿入2"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(window_->Input().Element().OptElemImg[i]->text(), elemModes[i]);
   EXPECT_EQ(window_->Bar().BtnOutPut[8]->text(), "E&XL");
   EXPECT_EQ(window_->Bar().BtnUndoRedo[1]->text(), "REDO");

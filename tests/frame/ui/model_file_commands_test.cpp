@@ -253,8 +253,7 @@ TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {
   doc_->Model.Patterns.Rec[3].Loads.DistLoad[1] = {};
   doc_->Model.Title = "変更後";
   const ModelTables after = doc_->Model;
-  window_->Undo().SetUndoRedoBtn();  // as the command that logged the step does
-  EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());
+  EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());  // the step lit UNDO
 
   platform::ScriptedMessageBoxes boxes;
   window_->Undo().ExecUndoRedo("U");

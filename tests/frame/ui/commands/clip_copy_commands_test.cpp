@@ -93,23 +93,6 @@ TEST_F(ClipCopyCommands, TheCopyOutputButtonPutsTheFullReportOnTheClipboard) {
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
-// A page whose text cannot be built yet says so and leaves the clipboard
-// as it was.
-TEST_F(ClipCopyCommands, TheCopyOutputButtonOnAPageWithoutTextSaysSoAndKeepsTheClipboard) {
-  auto* tabs = qobject_cast<QTabWidget*>(window_->Control("TabMain"));
-  ASSERT_NE(tabs, nullptr);
-  tabs->setCurrentIndex(2);
-  // Every page has its text now: a page whose text comes out empty stands
-  // in for one without.
-  window_->Outputs().SetPageBuilders(PageBuilders{});
-  platform::Clipboard::SetText("before");
-  platform::ScriptedMessageBoxes boxes;
-  window_->Outputs().OutPutCopy();
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].title, "クリップコピー");
-  EXPECT_EQ(platform::Clipboard::GetText(), "before");
-}
-
 TEST_F(ClipCopyCommands, ThePopupCopyTakesTheGridTheMenuWasOpenedOn) {
   platform::FlexGridModel& grid = doc_->Grids.GridForce;
   grid.SetRows(3);

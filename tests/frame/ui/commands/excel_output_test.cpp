@@ -253,8 +253,6 @@ TEST_F(ExcelOutput, ABatchRunFillsOneNewWorkbookWithASheetPerPatternAndOpensItAt
   EXPECT_EQ(testsupport::ReadXlsxSheets(desktop.Opened()[2]).size(), 2u);
   doc_->Paths.WorkDir = WorkDir() + "/missing";
   EXPECT_THROW(window_->Outputs().ExcelBatchStep(2), std::exception);
-  window_->Outputs().SetPageBuilders(PageBuilders{});
-  EXPECT_THROW(window_->Outputs().ExcelBatchStep(1), std::exception);
   EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -283,15 +281,6 @@ TEST_F(ExcelOutput, AWorkbookThatCannotBeWrittenOrOpenedIsReportedOnce) {
     ASSERT_EQ(desktop.Opened().size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(desktop.Opened()[0]));
   }
-  // The output page without text says so and reaches no workbook.
-  window_->Outputs().SetPageBuilders(PageBuilders{});
-  desktop.SetResult(true);
-  platform::ScriptedMessageBoxes boxes;
-  platform::ScriptedModalDialogs dialogs;
-  window_->Outputs().BtnOutPut_Click(8);
-  EXPECT_EQ(desktop.Opened().size(), 1u);
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "このページのコピーにはまだ対応していません．");
 }
 
 // The sample model's tables, and its page with the picture, read back by

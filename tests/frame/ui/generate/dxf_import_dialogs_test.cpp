@@ -1,6 +1,6 @@
 // The DXF import's two dialogs on their own: what they show for the kept
 // settings, the locks of the plane build and of the per-layer option, and
-// the layer grid's buttons and limits.
+// the layer grid's row editor worked by clicks and keys, with its buttons.
 
 #include "frame/ui/generate/dxf_import_dialogs.h"
 
@@ -12,10 +12,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <initializer_list>
+#include <memory>
+
+#include "frame/document/frame_doc.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/flex_grid.h"
+#include "tests/frame/ui/input/recording_input_host.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
+
+using testsupport::PressKey;
+using testsupport::TypeKeys;
+using testsupport::TypeOver;
 
 DxfDialogSetup Opening(const std::string& framePlane = "") {
   DxfDialogSetup s;
@@ -86,51 +98,124 @@ TEST(DxfOptionsDialog, PerLayerOptionTakesLinesOnly) {
   EXPECT_TRUE(d.OptDxfType[1]->isChecked());  // 点 is not chosen again
 }
 
-TEST(DxfLayerDialog, ButtonsFillClearAndLimitTheRows) {
-  std::vector<DxfLayerRow> rows{{"c", "9", "5", ""}, {"a", "", "", ""}, {"b", "", "", ""}};
-  MatTable mats;
-  mats.Rec[2].Name = "既存2";
-  DxfLayZaiNo d(rows, mats);
-  // Sorted, earlier settings dropped, names from the layers.
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], (DxfLayerRow{"a", "", "", "a"}));
-  EXPECT_EQ(rows[2], (DxfLayerRow{"c", "", "", "c"}));
+// The layer dialog on three layers; material 12 has a name.
+class DxfLayerDialog : public ::testing::Test {
+ protected:
+  DxfLayerDialog() { doc_->Model.Materials.Rec[12].Name = "既存12"; }
+  // A left or right press on a cell, as the grid turns it into a move of
+  // the current cell (left only) and a press.
+  static void Press(DxfLayZaiNo& d, int button, int row, int col) {
+    if (button == 1) d.GridDxfLay->Model().SetCurrentCell(row, col);
+    emit d.GridDxfLay->MouseDown(button, 0, 0, 0);
+  }
 
-  d.BtnCmd[3]->click();  // consecutive from an empty first row
-  EXPECT_EQ(rows[0].MatNo, "1");
-  EXPECT_EQ(rows[1].MatNo, "2");
-  EXPECT_EQ(rows[2].MatNo, "3");
-  for (const DxfLayerRow& r : rows) EXPECT_EQ(r.Angle, "0");
-  d.BtnZaiMeishoEx->click();
-  EXPECT_EQ(rows[1].MatName, "既存2");
-  EXPECT_EQ(rows[0].MatName, "");
-  d.BtnZaiMeishoDef->click();
-  EXPECT_EQ(rows[1].MatName, "b");
+  platform::ScriptedMessageBoxes boxes_;
+  std::unique_ptr<FrameDoc> doc_ = std::make_unique<FrameDoc>();
+  RecordingHost host_;
+  std::vector<DxfLayerRow> rows_{{"柱", "", "", ""}, {"梁", "", "", ""}, {"ブレース", "", "", ""}};
+};
 
-  // A number above the table becomes 200; consecutive numbers stop there.
-  d.GridDxfLay->item(0, 1)->setText("199");
-  d.BtnCmd[3]->click();
-  EXPECT_EQ(rows[1].MatNo, "200");
-  EXPECT_EQ(rows[2].MatNo, "200");
-  d.GridDxfLay->item(1, 1)->setText("450");
-  EXPECT_EQ(rows[1].MatNo, "200");
-  EXPECT_EQ(d.GridDxfLay->item(1, 1)->text(), "200");
-  d.GridDxfLay->item(1, 2)->setText("-360");
-  EXPECT_EQ(rows[1].Angle, "-360");
-  d.GridDxfLay->item(1, 2)->setText("361");
-  EXPECT_EQ(rows[1].Angle, "0");
+// A left click opens the row under the editors, letters are refused where a
+// number goes, a right click commits the row: the values stored are the
+// numbers typed, and the model is not touched.
+TEST_F(DxfLayerDialog, LeftClickOpensARowTypedLettersAreRefusedRightClickCommits) {
+  DxfLayZaiNo d(rows_, *doc_, host_);
+  platform::FlexGridModel& grid = d.GridDxfLay->Model();
+  ASSERT_EQ(grid.Rows(), 4);
+  EXPECT_EQ(grid.TextMatrix(0, 2), "回転角");
+  EXPECT_EQ(grid.TextMatrix(2, 0), "柱");  // sorted
+  for (QWidget* w : std::initializer_list<QWidget*>{d.ComboZaiNo, d.TxtRotAng, d.TxtMeisho}) {
+    EXPECT_TRUE(w->isHidden());
+  }
+  EXPECT_EQ(d.ComboZaiNo->count(), 201);
 
+  Press(d, 1, 2, 0);
+  ASSERT_TRUE(d.RowEditor().IsOpen());
+  EXPECT_EQ(d.RowEditor().Editor().EditKey(), 2);
+  // The editors stand side by side over the row.
+  const int top = d.ComboZaiNo->y();
+  EXPECT_GT(top, d.GridDxfLay->y());
+  for (QWidget* w : std::initializer_list<QWidget*>{d.ComboZaiNo, d.TxtRotAng, d.TxtMeisho}) {
+    EXPECT_FALSE(w->isHidden());
+    EXPECT_EQ(w->y(), top);
+  }
+  EXPECT_LT(d.ComboZaiNo->x(), d.TxtRotAng->x());
+  EXPECT_LT(d.TxtRotAng->x(), d.TxtMeisho->x());
+  EXPECT_EQ(d.TxtMeisho->text(), "柱");
+  EXPECT_EQ(d.TxtRotAng->text(), "");
+
+  TypeKeys(d.ComboZaiNo, "a1b2c");
+  EXPECT_EQ(d.ComboZaiNo->currentText(), "12");
+  EXPECT_EQ(d.TxtRotAng->text(), "0");        // a material gives an angle
+  EXPECT_EQ(d.TxtMeisho->text(), "既存12");  // and its name
+  TypeOver(d.TxtRotAng, "x-4y5.z5");
+  EXPECT_EQ(d.TxtRotAng->text(), "-45.5");
+  TypeOver(d.TxtMeisho, "柱C1");
+  // Text put into the angle box whole (a paste) keeps only its number.
+  platform::Clipboard::SetText("30度");
+  PressKey(d.TxtRotAng, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+  EXPECT_EQ(d.TxtRotAng->text(), "30");
+  Press(d, 2, 0, 0);
+  EXPECT_FALSE(d.RowEditor().IsOpen());
+  EXPECT_TRUE(d.ComboZaiNo->isHidden());
+  EXPECT_EQ(rows_[1], (DxfLayerRow{"柱", "12", "30", "柱C1"}));
+  EXPECT_EQ(grid.TextMatrix(2, 1), "12");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "30");
+  EXPECT_EQ(grid.TextMatrix(2, 3), "柱C1");
+
+  // Numbers beyond the fields give way; emptying the number takes the angle.
+  Press(d, 1, 3, 2);
+  EXPECT_EQ(d.RowEditor().Editor().EditKey(), 3);
+  EXPECT_GT(d.TxtRotAng->y(), top);
+  d.ComboZaiNo->lineEdit()->selectAll();
+  TypeKeys(d.ComboZaiNo, "450");
+  EXPECT_EQ(d.ComboZaiNo->currentText(), "200");
+  TypeOver(d.TxtRotAng, "400");
+  EXPECT_EQ(d.TxtRotAng->text(), "0");
+  TypeOver(d.TxtRotAng, "-360");
+  Press(d, 1, 1, 1);  // another row: the open one is committed first
+  EXPECT_EQ(rows_[2], (DxfLayerRow{"梁", "200", "-360", "梁"}));
+  Press(d, 1, 3, 1);
+  EXPECT_EQ(d.TxtRotAng->text(), "-360");
+  d.ComboZaiNo->setCurrentIndex(0);  // the empty entry: no material, no angle
+  EXPECT_EQ(d.TxtRotAng->text(), "");
+  d.BtnOK->click();  // commits the open row
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(rows_[2], (DxfLayerRow{"梁", "", "", "梁"}));
+  EXPECT_EQ(rows_[0], (DxfLayerRow{"ブレース", "", "", "ブレース"}));
+  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+}
+
+TEST_F(DxfLayerDialog, ButtonsCommitTheOpenRowThenAct) {
+  DxfLayZaiNo d(rows_, *doc_, host_);
+  Press(d, 1, 1, 1);
+  TypeKeys(d.ComboZaiNo, "5");
   d.BtnCmd[0]->click();  // the first row's settings everywhere
-  for (const DxfLayerRow& r : rows) EXPECT_EQ(r.MatNo, "199");
-  d.GridDxfLay->setCurrentCell(2, 1);
-  d.BtnCmd[2]->click();
-  EXPECT_EQ(rows[2], (DxfLayerRow{"c", "", "", ""}));
-  EXPECT_EQ(rows[1].MatNo, "199");
-  d.BtnCmd[1]->click();
-  for (const DxfLayerRow& r : rows) EXPECT_TRUE(r.MatNo.empty() && r.Angle.empty() && r.MatName.empty());
+  EXPECT_FALSE(d.RowEditor().IsOpen());
+  for (const DxfLayerRow& r : rows_) EXPECT_EQ(r.MatNo, "5");
+  EXPECT_EQ(d.GridDxfLay->Model().TextMatrix(3, 1), "5");
+  Press(d, 1, 3, 1);
+  d.BtnCmd[2]->click();  // the row that was open
+  EXPECT_EQ(rows_[2], (DxfLayerRow{"梁", "", "", ""}));
+  EXPECT_EQ(rows_[1].MatNo, "5");
+  d.BtnCmd[3]->click();
+  EXPECT_EQ(rows_[2].MatNo, "7");
   d.BtnZaiMeishoDef->click();
-  d.BtnZaiMeishoClr->click();
-  for (const DxfLayerRow& r : rows) EXPECT_TRUE(r.MatName.empty());
+  EXPECT_EQ(d.GridDxfLay->Model().TextMatrix(3, 3), "梁");
+}
+
+TEST_F(DxfLayerDialog, ADrawingWithoutLayersShowsNoEditors) {
+  rows_.clear();
+  DxfLayZaiNo d(rows_, *doc_, host_);
+  EXPECT_EQ(d.GridDxfLay->Model().Rows(), 1);
+  emit d.GridDxfLay->MouseDown(1, 0, 0, 0);
+  EXPECT_FALSE(d.RowEditor().IsOpen());
+  EXPECT_TRUE(d.ComboZaiNo->isHidden());
+  for (QPushButton* b : d.BtnCmd) b->click();
+  for (QPushButton* b : {d.BtnZaiMeishoDef, d.BtnZaiMeishoEx, d.BtnZaiMeishoClr}) b->click();
+  d.BtnOK->click();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
 }  // namespace

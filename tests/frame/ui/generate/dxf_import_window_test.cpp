@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <filesystem>
 #include <string>
 
@@ -17,14 +16,18 @@
 #include "frame/ui/bar/command_bar.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
 
 using platform::MsgAnswer;
+using testsupport::TypeKeys;
+using testsupport::TypeOver;
 
 template <class W>
 W* Child(QDialog& d, const QString& name) {
@@ -87,20 +90,32 @@ TEST_F(DxfImportWindow, LinesOfOneLayerThenPerLayerMaterialsAsUndoSteps) {
     Child<QPushButton>(d, "BtnOK(1)")->click();
   });
   dialogs.Queue([&](QDialog& d) {
-    auto* grid = Child<QTableWidget>(d, "GridDxfLay");
-    ASSERT_EQ(grid->rowCount(), 3);
+    auto* grid = Child<platform::FlexGrid>(d, "GridDxfLay");
+    ASSERT_EQ(grid->Model().Rows(), 4);
     // Sorted names; material names start as the layer names.
-    EXPECT_EQ(grid->item(0, 0)->text(), "ARCS");
-    EXPECT_EQ(grid->item(1, 0)->text(), "BEAM");
-    EXPECT_EQ(grid->item(2, 0)->text(), "COL");
-    EXPECT_EQ(grid->item(2, 3)->text(), "COL");
-    grid->item(1, 1)->setText("4");
-    grid->item(1, 2)->setText("400");  // beyond 360: 0
-    grid->item(2, 1)->setText("3");
-    EXPECT_EQ(grid->item(2, 3)->text(), "既存");  // the material's own name shown
-    grid->item(2, 3)->setText("柱");
-    grid->item(2, 2)->setText("90");
-    EXPECT_EQ(grid->item(1, 2)->text(), "0");
+    EXPECT_EQ(grid->Model().TextMatrix(1, 0), "ARCS");
+    EXPECT_EQ(grid->Model().TextMatrix(2, 0), "BEAM");
+    EXPECT_EQ(grid->Model().TextMatrix(3, 0), "COL");
+    EXPECT_EQ(grid->Model().TextMatrix(3, 3), "COL");
+    auto* number = Child<QComboBox>(d, "ComboZaiNo");
+    auto* angle = Child<QLineEdit>(d, "TxtRotAng");
+    auto* name = Child<QLineEdit>(d, "TxtMeisho");
+    const auto open = [&](int row) {
+      grid->Model().SetCurrentCell(row, 1);
+      emit grid->MouseDown(1, 0, 0, 0);
+    };
+    open(2);
+    TypeKeys(number, "4");
+    TypeOver(angle, "400");  // beyond 360: 0
+    EXPECT_EQ(angle->text(), "0");
+    open(3);
+    TypeKeys(number, "3");
+    EXPECT_EQ(name->text(), "既存");  // the material's own name shown
+    TypeOver(name, "柱");
+    TypeOver(angle, "90");
+    emit grid->MouseDown(2, 0, 0, 0);
+    EXPECT_EQ(grid->Model().TextMatrix(2, 2), "0");
+    EXPECT_EQ(grid->Model().TextMatrix(3, 3), "柱");
     Child<QPushButton>(d, "BtnOK")->click();
   });
   boxes.QueueAnswer(MsgAnswer::Yes);

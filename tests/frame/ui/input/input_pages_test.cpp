@@ -693,7 +693,7 @@ TEST_F(InputPagesTest, PasteCommitsEveryEditorFirstAndRefillsFromThePastedTables
                           "Set_Txt_Spring 0 / 1", "Set_Txt_RotSpring 0 / 1", "Set_Txt_LoadF 0 / 1",
                           "Set_Txt_LoadM 0 / 1",  "Set_Txt_LoadD 0 / 1",     "Set_Txt_Kyousei 0 / 1",
                           "Set_Txt_LoadTD 0 / 1", "Set_Txt_MassFlag 0 / 1",  "Dsp_Grid_All / 2",
-                          "Dsp_Pic / 2",          "SetUndoRedoBtn / 2"};
+                          "Dsp_Pic / 2"};
   EXPECT_EQ(host_.calls, expected);
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[0].text, "節点数が異なりますが貼り付けを実行してもよろしいですか？");

@@ -268,6 +268,8 @@ TEST_F(LoadGridsWindowTest, InsertAndDeleteOfTrapezoidalLoadsWorkOnTheRowPairBei
 // when pattern 3 is chosen; the grids, the name and the accelerations then
 // show pattern 3, and switching back brings pattern 1's loads back.
 TEST_F(LoadGridsWindowTest, ThePatternSwitchCommitsAndExchangesTheWorkingLoads) {
+  // Both patterns unsolved: each switch is a step of the history.
+  doc_->Model.Patterns.Rec[1].Solved = doc_->Model.Patterns.Rec[3].Solved = 0;
   Load().TabLoad->setCurrentIndex(0);
   Load().GridLoadF->Model().SetCurrentCell(1, 1);
   ASSERT_TRUE(Load().RowEditorOpen());
@@ -288,7 +290,7 @@ TEST_F(LoadGridsWindowTest, ThePatternSwitchCommitsAndExchangesTheWorkingLoads) 
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "風");
   EXPECT_EQ(Load().TxtGX->text().toStdString(), ".2");
   EXPECT_EQ(doc_->Model.Patterns.Rec[3].GX, 0.2);
-  EXPECT_EQ(doc_->Undo.UndoEntries[doc_->Undo.UndoPos], (UndoEntry{"24", "0", "1", "3"}));
+  EXPECT_EQ(doc_->Undo.UndoEntries[doc_->Undo.UndoPos], (UndoEntry{"24", "3", "1", "3"}));
 
   Load().ComboPLoadScroll->setCurrentIndex(0);
   EXPECT_EQ(Work().PointLoad[1][0], 4);
@@ -300,6 +302,28 @@ TEST_F(LoadGridsWindowTest, ThePatternSwitchCommitsAndExchangesTheWorkingLoads) 
   Undo();
   EXPECT_EQ(doc_->Model.Patterns.Current, 3);
   EXPECT_EQ(Work().PointLoad[1][0], 9);
+}
+
+// A switch to a solved pattern shows its results and is no change of the
+// data; a switch to an unsolved one marks the data changed and is recorded
+// with the pattern it went to.
+TEST_F(LoadGridsWindowTest, OnlyASwitchToAnUnsolvedPatternChangesTheDataAndIsRecorded) {
+  doc_->Model.Patterns.Rec[4].Solved = 0;
+  Load().ComboPLoadScroll->setCurrentIndex(1);
+  EXPECT_EQ(doc_->Model.Patterns.Current, 2);
+  EXPECT_TRUE(doc_->ResultShown);
+  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+
+  Load().ComboPLoadScroll->setCurrentIndex(3);
+  EXPECT_EQ(doc_->Model.Patterns.Current, 4);
+  EXPECT_FALSE(doc_->ResultShown);
+  EXPECT_TRUE(doc_->DataChanged);
+  ASSERT_EQ(doc_->Undo.UndoPos, 1);
+  EXPECT_EQ(doc_->Undo.UndoEntries[1], (UndoEntry{"24", "4", "2", "4"}));
+  Undo();
+  EXPECT_EQ(doc_->Model.Patterns.Current, 2);
+  EXPECT_EQ(doc_->Undo.UndoPos, 0);
 }
 
 // What is typed goes into the patterns that the data file stores: the file

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <filesystem>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "frame/ui/ninni_zai_help.h"
 #include "platform/qt/modal.h"
 #include "common/textfile/text_file.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/core/file_dialog.h"
 #include "platform/qt/flex_grid.h"
@@ -161,6 +163,46 @@ TEST_F(MaterialPageWindowTest, TheNameBoxRenamesTheMaterialChosenAndRefusesSepar
   Page().TxtZairyoMeisho->setText("梁\tB2");
   EXPECT_EQ(Text(Page().TxtZairyoMeisho), "梁B1");
   EXPECT_EQ(doc_->Model.Materials.Rec[3].Name, "梁B1");
+}
+
+// A character the data file cannot hold is refused as it is typed, pasted
+// or committed by an input method, with a message that names it; the name
+// stays as it was and nothing is recorded.
+TEST_F(MaterialPageWindowTest, TheNameBoxRefusesCharactersTheDataFileCannotHold) {
+  Choose(3);
+  QLineEdit* box = Page().TxtZairyoMeisho;
+  Type(box, "柱①髙ｱ");
+  ASSERT_EQ(doc_->Model.Materials.Rec[3].Name, "柱①髙ｱ");
+  const std::int16_t undoBefore = doc_->Undo.UndoPos;
+  boxes_.Clear();
+  const auto refused = [&](const std::string& how, const std::string& named) {
+    SCOPED_TRACE(how);
+    QApplication::processEvents();  // the message comes once the edit is undone
+    EXPECT_EQ(Text(box), "柱①髙ｱ");
+    EXPECT_EQ(doc_->Model.Materials.Rec[3].Name, "柱①髙ｱ");
+    EXPECT_EQ(doc_->Undo.UndoPos, undoBefore);
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_NE(boxes_.Shown()[0].text.find(named), std::string::npos) << boxes_.Shown()[0].text;
+    boxes_.Clear();
+  };
+  box->end(false);
+  QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, "é");
+  QApplication::sendEvent(box, &typed);
+  refused("typed", "「é」");
+  QInputMethodEvent composed;
+  composed.setCommitString("𠮷");
+  QApplication::sendEvent(box, &composed);
+  refused("input method", "「𠮷」");
+  platform::Clipboard::SetText("梁½〜");
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+  QApplication::sendEvent(box, &paste);
+  refused("pasted", "「½」「〜」");
+
+  // The box takes what the file holds as before.
+  Type(box, "B");
+  EXPECT_EQ(doc_->Model.Materials.Rec[3].Name, "B");
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes_.Shown().empty());
 }
 
 TEST_F(MaterialPageWindowTest, TheUnitChangeShowsTheConvertedMaterialWithoutTheBoxesWritingBack) {

@@ -33,7 +33,6 @@ class RecordingHost : public InputHost {
     return PassStatus::Drawn;
   }
   void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
-  void SetUndoRedoBtn() override { Note("SetUndoRedoBtn"); }
   void DspResultGrid() override { Note("DspResultGrid"); }
   void ClearPictureModes(int optionCount) override { clearedPictureModes.push_back(optionCount); }
   void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel", index); }

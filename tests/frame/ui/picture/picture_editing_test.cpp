@@ -24,6 +24,7 @@
 #include "frame/drawing/projection.h"
 #include "frame/picking/multi_select.h"
 #include "frame/picking/picture_modes.h"
+#include "frame/ui/bar/command_bar.h"
 #include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/undo_commands.h"
 #include "frame/ui/input/element_page.h"
@@ -170,6 +171,34 @@ TEST_F(PictureEditingTest, NodeInsertedAtTheMiddleOfAMemberAndUndone) {
   EXPECT_EQ(doc_->Model.Nodes.Count, 4);
   EXPECT_EQ(doc_->Model.Elems.Count, 3);
   EXPECT_EQ(Ends(3), std::make_pair(3, 4));
+}
+
+// UNDO and REDO follow the history after every step, whoever made it: a
+// node inserted on the picture, an undo that empties the history, an edit
+// typed into a grid.
+TEST_F(PictureEditingTest, UndoAndRedoButtonsFollowEveryStep) {
+  const auto buttons = [this] {
+    const auto& b = window_->Bar().BtnUndoRedo;
+    return std::make_pair(b[0]->isEnabled(), b[1]->isEnabled());
+  };
+  ShowInputPage(4);
+  window_->Input().Element().OptElemImg[kElemInsertMiddle]->setChecked(true);
+  ClickAt(Mid(NodeAt(3), NodeAt(4)));
+  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  EXPECT_EQ(buttons(), std::make_pair(true, false));
+
+  while (doc_->Undo.UndoPos > 0 || doc_->Undo.UndoFileCount > 0) Undo();
+  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(buttons(), std::make_pair(false, true));
+
+  ShowInputPage(0);
+  window_->Input().Node().GridSetten->Model().SetCurrentCell(1, 1);
+  QLineEdit* x = window_->Input().Node().TxtPos[0];
+  x->selectAll();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+  QApplication::sendEvent(x, &key);
+  ASSERT_EQ(doc_->Model.Nodes.Rec[1].X, 5);
+  EXPECT_EQ(buttons(), std::make_pair(true, false));
 }
 
 TEST_F(PictureEditingTest, NodeInsertedWhereTheDialogPutsItAndUndone) {

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/textfile/text_file.h"
@@ -83,6 +84,20 @@ class BatchCommandTest : public StartedWindowTest {
   }
 
   fs::path Out(const std::string& kind, const std::string& name) const { return root_ / "out" / kind / name; }
+
+  // Starts a run with the outputs ticked and closes the dialog when it
+  // opens again at the end; whether it did.
+  bool RunAndCloseTheSummary(platform::ScriptedModalDialogs& dialogs, std::vector<int> outputs) {
+    dialogs.Queue(StartWith(std::move(outputs)));
+    bool reopened = false;
+    dialogs.Queue([&](QDialog& dialog) {
+      reopened = true;
+      dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click();
+    });
+    window_->Calc().MnuBatchClc_Click();
+    WaitForRun();
+    return reopened;
+  }
 };
 
 TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
@@ -252,16 +267,7 @@ TEST_F(BatchCommandTest, ACalculationThatFailsMarksEveryPatternAndWritesNothing)
   for (int n = 1; n <= doc_->Model.Nodes.Count; ++n) doc_->Model.Nodes.Rec[n].SupportKind = "自由";
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
-  dialogs.Queue(StartWith({kPdf, kCsv}));
-  bool reopened = false;
-  dialogs.Queue([&](QDialog& dialog) {
-    reopened = true;
-    dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click();
-  });
-  window_->Calc().MnuBatchClc_Click();
-  WaitForRun();
-
-  EXPECT_TRUE(reopened);
+  EXPECT_TRUE(RunAndCloseTheSummary(dialogs, {kPdf, kCsv}));
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "pdf"));
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));
   for (int p : {1, 2}) {
@@ -278,6 +284,44 @@ TEST_F(BatchCommandTest, ACalculationThatFailsMarksEveryPatternAndWritesNothing)
             std::string::npos)
       << boxes.Shown().back().text;
   EXPECT_EQ(boxes.Shown().back().text.find("PDFはパスワードなし"), std::string::npos);
+}
+
+TEST_F(BatchCommandTest, APatternTheDataCheckRefusesIsMarkedAndTheOthersAreCalculated) {
+  // Pattern 1 names a node the model lacks in a trapezoid load, pattern 3
+  // has a load beyond any building; pattern 2, between them, is sound.
+  window_->Input().Load().ComboPLoadScroll->setCurrentIndex(1);
+  PatternLoads& first = doc_->Model.Patterns.Rec[1].Loads;
+  first.TrapCount = 1;
+  first.TrapNodes[1] = {1, 99};
+  first.TrapValues[1] = {0, 0, -1, 0, 0, -1};
+  doc_->Model.Patterns.Rec[3].Name = "地震";
+  doc_->Model.Patterns.Rec[3].Loads.PointLoad[2] = {1e200, 0, 0};
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  EXPECT_TRUE(RunAndCloseTheSummary(dialogs, {kCsv}));
+  EXPECT_EQ(doc_->Batch.Flag, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 1);
+  EXPECT_TRUE(fs::exists(Out("csv", "sample(水平_荷重).csv")));
+  EXPECT_FALSE(fs::exists(Out("csv", "sample(鉛直荷重＋水平荷重).csv")));
+  EXPECT_FALSE(fs::exists(Out("csv", "sample(地震).csv")));
+  EXPECT_EQ(doc_->Batch.Texts[2][1], "水平/荷重");
+  EXPECT_NE(doc_->Batch.Texts[2][2], kBatchFailedMark);
+  for (int p : {1, 3}) {
+    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][2], kBatchFailedMark) << p;
+    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][3], kBatchDataCheckReason) << p;
+  }
+  // Each refusal as the data check says it, then the end of the run naming
+  // both patterns.
+  std::vector<std::string> texts;
+  for (const auto& shown : boxes.Shown()) texts.push_back(shown.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "台形分布荷重で未設定の節点番号が使われています."), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "節点(2)の集中荷重が大きすぎます."), texts.end());
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().rfind("計算できなかった荷重パターンが2個あります：荷重パターン1（鉛直荷重＋水平荷重）、荷重パターン3（地震）\n", 0), 0u)
+      << texts.back();
+  EXPECT_NE(texts.back().find("荷重パターン3（地震）：データチェックで計算できなかったため出力しませんでした．"), std::string::npos);
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_EQ(window_->Calc().RunState.batchMode, 0);
 }
 
 TEST_F(BatchCommandTest, ARefusedCalculationEndsTheCommandWithoutTheDialog) {

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyleOptionButton>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -197,6 +199,45 @@ TEST_F(ReportPrint, APrinterThatCannotStartNamesTheStage) {
   EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
+// The four print layouts carry the design's captions, the two four-page
+// layouts alike, and a picture each: the pages of the sheet and, for four
+// pages, the order that fills it, down the columns for layout 2 and along
+// the rows for layout 3, so that each picture is the other's mirror about
+// the diagonal. Caption and picture show whole in the option.
+TEST(PrintLayoutOptions, FourPagesASheetShowTheirFillOrderInTheirPictures) {
+  ReportSettingsPanel panel(nullptr);
+  const char* captions[] = {"標準(１ページ／枚)", "２アップ(２ページ／枚)", "４アップ(４ページ／枚)",
+                            "４アップ(４ページ／枚)"};
+  std::array<QImage, 4> pictures;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const QRadioButton* option = panel.OptPrintMode[i];
+    EXPECT_EQ(option->text(), captions[i]) << i;
+    ASSERT_FALSE(option->icon().isNull()) << i;
+    pictures[i] = option->icon().pixmap(kPrintLayoutPictureSize, kPrintLayoutPictureSize).toImage();
+    ASSERT_EQ(pictures[i].size(), QSize(kPrintLayoutPictureSize, kPrintLayoutPictureSize)) << i;
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    style.icon = option->icon();
+    style.iconSize = option->iconSize();
+    const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    EXPECT_LE(option->iconSize().width() + 4 + option->fontMetrics().horizontalAdvance(option->text()), room.width())
+        << i;
+    EXPECT_GE(option->height(), kPrintLayoutPictureSize) << i;
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t j = i + 1; j < 4; ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+  }
+  int blue = 0;
+  for (int y = 0; y < kPrintLayoutPictureSize; ++y) {
+    for (int x = 0; x < kPrintLayoutPictureSize; ++x) {
+      EXPECT_EQ(pictures[2].pixel(x, y), pictures[3].pixel(y, x)) << x << "," << y;
+      if (pictures[2].pixelColor(x, y) == QColor(0, 0, 255)) ++blue;
+    }
+  }
+  EXPECT_GT(blue, 0) << "the fill order is drawn";
+}
+
 // ---- The commands of the started window -----------------------------------
 
 class PrintCommands : public StartedWindowTest {
@@ -214,9 +255,13 @@ class PrintCommands : public StartedWindowTest {
   std::string Out(const std::string& name) const { return (root_ / "data" / name).string(); }
 };
 
-TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelRestoresThem) {
+// Cancel puts back the printer and the print layout; of the rest only what
+// was stored stays: the options stored at their click, nothing that waits
+// for a refresh the settings alone cannot make.
+TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelPutsBackThePrinter) {
   doc_->ResultShown = false;
   const ReportSettings before = doc_->Settings.PreView;
+  ASSERT_EQ(before.PaperOrient, 1);
   const std::string title = doc_->Model.Title;
   int restored = 0;
   platform::ScriptedModalDialogs dialogs;
@@ -234,15 +279,25 @@ TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelRestoresThem) {
     p.TxtTitle->setText("別の表題");
     p.OptGyoCol[2]->setChecked(true);
     p.ChkInsKaragyo->setChecked(true);
+    p.BtnPrtSetup->click();  // landscape: two pages a sheet
+    EXPECT_EQ(doc_->Settings.PreView.PaperOrient, 2);
     preview.RestoreOnCancel([&] { ++restored; });
     p.BtnCancel[1]->click();
   });
+  dialogs.Queue([](QDialog& printerDialog) {
+    auto* dialog = dynamic_cast<QPrintDialog*>(&printerDialog);
+    ASSERT_NE(dialog, nullptr);
+    dialog->printer()->setPageOrientation(QPageLayout::Landscape);
+    dialog->accept();
+  });
   window_->Outputs().BtnPrintConfig_Click();
-  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
   ReportSettings expected = before;
   expected.PrintJobName = "sample";  // named after the data file, the page's suffix dropped
-  EXPECT_TRUE(doc_->Settings.PreView == expected) << "cancel puts every setting back";
-  EXPECT_EQ(doc_->Model.Title, title);
+  expected.OptGyoCol = 2;            // stored at the click
+  expected.ChkInsKaragyo = 1;
+  EXPECT_TRUE(doc_->Settings.PreView == expected) << "the printer is put back, the clicked options stay";
+  EXPECT_EQ(doc_->Model.Title, title) << "a title never refreshed is not stored";
   EXPECT_EQ(restored, 1) << "what the window's parts registered is put back too";
   EXPECT_GT(doc_->Settings.PreViewWindow.Width, 0) << "the window's place is kept on every close";
 }
@@ -362,23 +417,30 @@ TEST_F(PrintCommands, WithResultsAChangeMustBeRefreshedBeforePrinting) {
   EXPECT_EQ(doc_->Settings.PreView.PrintJobName, "sample") << "only the page's suffix is dropped";
 }
 
-// Cancelling puts back every setting, also those a refresh had already
-// applied to the report.
-TEST_F(PrintCommands, CancelAfterARefreshPutsBackTheRefreshedSettings) {
+// Cancelling keeps what a refresh has applied to the report; the print
+// layout, which only acceptance or printing stores, goes back.
+TEST_F(PrintCommands, CancelAfterARefreshKeepsTheRefreshedSettings) {
   Calculate();
   const ReportSettings before = doc_->Settings.PreView;
+  ASSERT_NE(before.OptPrintMode, 2);
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
     auto& preview = dynamic_cast<ReportPreview&>(d);
     ReportSettingsPanel& p = *preview.Panel();
     p.TxtSheetSet[4]->setText("30");
+    p.ComboFontSize->setCurrentIndex(9);  // "10.5pt"
+    p.TxtTitle->setText("更新した表題");
+    p.OptPrintMode[2]->setChecked(true);
     p.BtnArvRefresh->click();
     EXPECT_FLOAT_EQ(doc_->Settings.PreView.MarginLeft, 30) << "the refresh lays out with the new margin";
     p.BtnCancel[1]->click();
   });
   window_->Outputs().BtnPrintConfig_Click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_FLOAT_EQ(doc_->Settings.PreView.MarginLeft, before.MarginLeft);
+  EXPECT_FLOAT_EQ(doc_->Settings.PreView.MarginLeft, 30);
+  EXPECT_FLOAT_EQ(doc_->Settings.PreView.ComboFontSize, 10.5f);
+  EXPECT_EQ(doc_->Model.Title, "更新した表題");
+  EXPECT_EQ(doc_->Settings.PreView.OptPrintMode, before.OptPrintMode);
 }
 
 TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {

@@ -16,10 +16,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 
+#include "common/ui/file_text_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/shell/default_settings.h"
 #include "frame/ui/report/report_print.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 
 namespace frame {
@@ -129,6 +132,32 @@ TEST_F(ReportSettingsPanelForm, ClipboardKeysWorkOnTheWholeTitleAndComment) {
   EXPECT_EQ(platform::Clipboard::GetText(), "一行目\n二行目");
   EXPECT_TRUE(panel_.TxtComment->toPlainText().isEmpty());
   EXPECT_EQ(panel_.Values().TxtComment, "");
+}
+
+// The title and comment go into the report files: a paste or a key that
+// would bring in a character they cannot hold is refused with a message,
+// and both keep what they had.
+TEST_F(ReportSettingsPanelForm, TitleAndCommentRefuseCharactersTheReportFilesCannotHold) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::Clipboard::SetText("Café");
+  Key(panel_.TxtTitle, Qt::Key_V);
+  Key(panel_.TxtComment, Qt::Key_V);
+  panel_.TxtComment->moveCursor(QTextCursor::End);
+  QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, "½");
+  QApplication::sendEvent(panel_.TxtComment, &typed);
+  QApplication::processEvents();
+  EXPECT_EQ(panel_.TxtTitle->text(), "表題");
+  EXPECT_EQ(panel_.TxtComment->toPlainText(), "一行目\n二行目");
+  EXPECT_EQ(panel_.Values().TxtTitle, "表題");
+  EXPECT_EQ(panel_.Values().TxtComment, "一行目\n二行目");
+  ASSERT_EQ(boxes.Shown().size(), 2u);  // the title's, then the comment's two refusals in one
+  EXPECT_EQ(boxes.Shown()[0].text, ui::UnkeptCharactersMessage({"é"}));
+  EXPECT_EQ(boxes.Shown()[1].text, ui::UnkeptCharactersMessage({"é", "½"}));
+
+  // Characters the files hold go in as before.
+  platform::Clipboard::SetText("①髙ｱ");
+  Key(panel_.TxtComment, Qt::Key_V);
+  EXPECT_EQ(panel_.Values().TxtComment, "①髙ｱ");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/tab_control.h"
+#include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/analysis/cantilever_model.h"
@@ -138,9 +139,20 @@ TEST_F(ResultPagesWindow, CalculationFillsThePagesAndAnUnsolvedPatternShowsOnlyT
   doc_->Model.Patterns.Current = 2;
   window_->Results().DspResultGrid();
   ASSERT_FALSE(v.Notice.empty());
-  for (QLabel* notice : window_->Results().Notices()) {
+  // Each notice stands in its grid's empty body, below the column headings.
+  const std::array<const FlexGrid*, 4> grids{window_->Results().Node().GridNode, window_->Results().Force().GridForce,
+                                             window_->Results().Detail().GridNode2,
+                                             window_->Results().PerMaterial().GridForce3};
+  for (std::size_t i = 0; i < grids.size(); ++i) {
+    QLabel* notice = window_->Results().Notices()[i];
     EXPECT_EQ(notice->text().toStdString(), v.Notice);
     EXPECT_FALSE(notice->isHidden());
+    const FlexGrid* grid = grids[i];
+    ASSERT_EQ(notice->parentWidget(), grid->parentWidget());
+    const int body =
+        grid->geometry().top() + grid->frameWidth() + platform::TwipsToWholePixels(grid->Model().FixedHeight());
+    EXPECT_GE(notice->geometry().top(), body) << grid->objectName().toStdString();
+    EXPECT_LE(notice->geometry().bottom(), grid->geometry().bottom()) << grid->objectName().toStdString();
   }
   EXPECT_EQ(window_->Results().Node().GridNode->Model().Rows(), 1);
   EXPECT_EQ(Force().Rows(), 1);

@@ -85,6 +85,43 @@ TEST_F(LaySetDialogTest, CancelAndCloseBoxLeaveValuesAndFileUntouched) {
   }
 }
 
+// A colour that is no DXF colour number (0 to 256) keeps the dialog open
+// with its message: every box keeps what was typed, the refused one shows
+// its text selected, and nothing is taken until the colour is mended.
+TEST_F(LaySetDialogTest, ColourOutsideTheDxfColoursKeepsTheDialogOpen) {
+  env::WriteCadList(ListPath(), 0, programs_);
+  const LaySetSettings before = doc_->Settings.LaySet;
+  platform::ScriptedMessageBoxes boxes;
+  OpenFromMenu([&](QDialog& dialog) {
+    auto& d = static_cast<LaySet&>(dialog);
+    d.TxtLayer[4]->setText("分布");
+    d.TxtScale->setText("2");
+    d.TxtCol[0]->setText("");
+    for (const char* bad : {"赤", "-1", "257"}) {
+      d.TxtCol[3]->setText(bad);
+      d.BtnOK->click();
+      EXPECT_NE(d.result(), QDialog::Accepted) << bad;
+      EXPECT_FALSE(d.Result) << bad;
+      EXPECT_EQ(d.TxtCol[3]->text(), bad);
+      EXPECT_EQ(d.TxtCol[3]->selectedText(), bad);
+      EXPECT_EQ(d.TxtLayer[4]->text(), "分布");
+      EXPECT_EQ(d.TxtScale->text(), "2");
+      EXPECT_EQ(doc_->Settings.LaySet, before) << bad;
+    }
+    d.TxtCol[3]->setText("256");
+    d.BtnOK->click();
+  });
+  ASSERT_EQ(boxes.Shown().size(), 3u);
+  for (const platform::MsgShown& box : boxes.Shown()) {
+    EXPECT_EQ(box.title, "CAD・DXF出力設定");
+    EXPECT_EQ(box.text, "「集中荷重」の色番号は0～256の整数で入力してください．\n空欄にすると色を指定しません．");
+  }
+  EXPECT_EQ(doc_->Settings.LaySet.TxtCol[3], "256");
+  EXPECT_EQ(doc_->Settings.LaySet.TxtCol[0], "");
+  EXPECT_EQ(doc_->Settings.LaySet.TxtLayer[4], "分布");
+  EXPECT_EQ(doc_->Settings.LaySet.TxtScale, 2);
+}
+
 TEST_F(LaySetDialogTest, DamagedListIsNeitherOfferedNorRewritten) {
   textfile::WriteFileAtomic(ListPath(), "abc\r\n");
   const std::string file = textfile::ReadTextFile(ListPath());

@@ -1,0 +1,85 @@
+#include "frame/analysis/run_fault.h"
+
+#include <array>
+#include <cstddef>
+
+#include "frame/analysis/analysis_build.h"
+
+namespace frame {
+namespace {
+
+std::size_t Idx(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+std::string No(int i) { return std::to_string(i); }
+
+// The fault at solver node `solverNode`: its place in the input model and
+// where it lies.
+RunFault FaultAt(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
+                 std::int32_t solverNode) {
+  RunFault f;
+  f.Pattern = in.curPattern;
+  f.Outline = OutlineOf(m);
+  if (solverNode < 1 || Idx(solverNode) >= an.anNodeX.size() || Idx(solverNode) >= an.anRenumOld.size()) return f;
+  const AnalysisNodePlace place = NodePlaceOf(m, in, state, an.anRenumOld[Idx(solverNode)]);
+  f.Node = place.Node;
+  f.Member = place.Member;
+  f.Segment = place.Segment;
+  f.Segments = place.Segments;
+  f.Joint = place.Joint;
+  f.PinLink = place.PinLink;
+  f.At = {an.anNodeX[Idx(solverNode)], an.anNodeY[Idx(solverNode)], an.anNodeZ[Idx(solverNode)]};
+  return f;
+}
+
+}  // namespace
+
+RunModelOutline OutlineOf(const ModelTables& m) {
+  RunModelOutline outline;
+  outline.NodesAt.assign(Idx(m.Nodes.Count) + 1, {});
+  for (int n = 1; n <= m.Nodes.Count; ++n) {
+    const NodeRecord& r = m.Nodes.Rec[n];
+    outline.NodesAt[Idx(n)] = {r.X, r.Y, r.Z};
+  }
+  outline.MemberEnds.assign(Idx(m.Elems.Count) + 1, {});
+  for (int e = 1; e <= m.Elems.Count; ++e) outline.MemberEnds[Idx(e)] = {m.Elems.Rec[e].StartNode, m.Elems.Rec[e].EndNode};
+  return outline;
+}
+
+RunFault SingularFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
+                       std::int32_t node, int dof) {
+  const std::int32_t solverNode = node >= 1 && Idx(node) < an.anRenumNew.size() ? an.anRenumNew[Idx(node)] : 0;
+  RunFault f = FaultAt(m, in, state, an, solverNode);
+  const bool globalAxes = Idx(solverNode) >= an.anNodeFrame.size() || an.anNodeFrame[Idx(solverNode)] == 0;
+  if (globalAxes && dof >= 1 && dof <= 6) f.Direction = dof;
+  return f;
+}
+
+RunFault UnbalancedFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
+                         const SectionRows& rows, const EquilibriumCheck& check) {
+  RunFault f = FaultAt(m, in, state, an, check.WorstNode);
+  f.Direction = check.WorstDof;
+  const StiffestAtNode stiffest = StiffestElementAt(an, rows, check.WorstNode);
+  if (stiffest.Element >= 1 && Idx(stiffest.Element) < an.anElemSource.size()) {
+    f.StiffMember = an.anElemSource[Idx(stiffest.Element)];
+    f.StiffnessRatio = stiffest.Ratio;
+  }
+  return f;
+}
+
+std::string FaultPlaceText(const RunFault& f) {
+  if (f.Member >= 1 && Idx(f.Member) < f.Outline.MemberEnds.size()) {
+    const int start = f.Outline.MemberEnds[Idx(f.Member)][0];
+    return "構造要素(" + No(f.Member) + ")の節点No" + No(start) + "から" + No(f.Segment) + "/" + No(f.Segments) + "の分割点";
+  }
+  if (f.Joint >= 1) return "接合条件(" + No(f.Joint) + ")の節点No" + No(f.Node) + "のリンク";
+  if (f.PinLink) return "節点No" + No(f.Node) + "のピン支持のリンク";
+  if (f.Node >= 1) return "節点No" + No(f.Node);
+  return {};
+}
+
+std::string DirectionText(int dof) {
+  static const std::array<const char*, 6> kNames{"Ｘ方向", "Ｙ方向", "Ｚ方向", "Ｘ軸回りの回転", "Ｙ軸回りの回転", "Ｚ軸回りの回転"};
+  return dof >= 1 && dof <= 6 ? kNames[static_cast<std::size_t>(dof - 1)] : std::string();
+}
+
+}  // namespace frame

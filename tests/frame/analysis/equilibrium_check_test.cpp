@@ -1,0 +1,96 @@
+// The balance of a solve's results: sound results balance to their
+// rounding, whatever the member axes, the sign switches of the results, the
+// springs and the partly held supports; a force out of balance at a node or
+// in the reactions is found as its share of the forces of the structure.
+
+#include "frame/analysis/equilibrium_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/frame/analysis/analysis_hand_model.h"
+
+namespace frame {
+namespace {
+
+using test::HandModel;
+
+void AddSpring(AnalysisModel& an, int node, const std::array<double, 6>& k) {
+  if (an.anSpringNode.empty()) {
+    an.anSpringNode.push_back(0);
+    an.anSpringK.push_back({});
+    an.anSpringRhs.push_back({});
+  }
+  an.anSpringNode.push_back(node);
+  // The table holds the spring constants negated.
+  an.anSpringK.push_back({0, -k[0], -k[1], -k[2], -k[3], -k[4], -k[5]});
+  an.anSpringRhs.push_back({});
+}
+
+TEST(EquilibriumCheck, SoundResultsBalance) {
+  HandModel h;
+  // A bent frame out of plane: a column, a skew beam at a code angle, a
+  // pinned foot, a spring under the far end and loads with moments.
+  h.Node(0, 0, 0, "全固定");
+  h.Node(0, 0, 3000);
+  h.Node(4000, 2500, 3500);
+  h.Node(4000, 2500, 0, "ピン支持");
+  h.Elem(1, 2);
+  h.an.anElemAngle[h.Elem(2, 3)] = 30;
+  h.Elem(3, 4);
+  h.Fix(1);
+  h.Support(4, {1, 1, 1, 0, 0, 0});
+  AddSpring(h.an, 3, {0, 0, 50, 0, 0, 0});
+  h.an.anNodeLoad[2] = {1200, -300, -5000, 2e5, 0, -1e5};
+  h.an.anNodeLoad[3] = {0, 800, -7000, 0, 3e5, 0};
+  h.run.runAxialSign = -1;
+  h.run.runMySign = -1;
+  h.run.runMzSign = -1;
+  ASSERT_TRUE(h.BuildAndSolve().solved) << static_cast<int>(h.run.runState);
+  const EquilibriumCheck c = CheckEquilibrium(h.an, h.results.Of(h.in.curPattern), h.run);
+  EXPECT_LT(c.NodeForce, 1e-13);
+  EXPECT_LT(c.NodeMoment, 1e-13);
+  EXPECT_LT(c.TotalForce, 1e-13);
+  EXPECT_LT(c.TotalMoment, 1e-13);
+  EXPECT_TRUE(c.Balanced());
+}
+
+// A cantilever along X of length L, fixed at node 1, P along Z at node 2.
+// Its forces: the load P and the reaction P, and the reaction moment PL
+// through the arm of L/2 from the centre: 2P + (PL + PL) / (L/2) = 6P.
+TEST(EquilibriumCheck, ForcesOutOfBalanceAreFoundAsShares) {
+  constexpr double L = 3000, P = 1000;
+  HandModel h;
+  h.Node(0, 0, 0, "全固定");
+  h.Node(L, 0, 0);
+  h.Elem(1, 2);
+  h.Fix(1);
+  h.an.anNodeLoad[2] = {0, 0, P, 0, 0, 0};
+  ASSERT_TRUE(h.BuildAndSolve().solved);
+  PatternResults& p = h.results.Writable(h.in.curPattern);
+  const PatternResults sound = p;
+
+  // The member takes 2 % too much from the tip along Z.
+  p.Elem[1][2].EndForce[3] += 6 * P * 2e-2;
+  EquilibriumCheck c = CheckEquilibrium(h.an, p, h.run);
+  EXPECT_NEAR(c.NodeForce, 2e-2, 1e-12);
+  EXPECT_EQ(c.WorstNode, h.an.anRenumNew[2]);
+  EXPECT_EQ(c.WorstDof, 3);
+  EXPECT_LT(c.TotalForce, 1e-13);
+  EXPECT_FALSE(c.Balanced());
+  p = sound;
+  p.Elem[1][2].EndForce[3] += 6 * P * 0.5e-2;
+  EXPECT_TRUE(CheckEquilibrium(h.an, p, h.run).Balanced());
+
+  // A reaction short of the load by a share of 1e-9: the sums fail.
+  p = sound;
+  p.Node[static_cast<std::size_t>(h.an.anRenumNew[1])].Reaction[3] += 6 * P * 1e-9;
+  c = CheckEquilibrium(h.an, p, h.run);
+  EXPECT_NEAR(c.TotalForce, 1e-9, 1e-15);
+  EXPECT_NEAR(c.TotalMoment, 1e-9, 1e-15);  // its arm L/2 against 3PL
+  EXPECT_FALSE(c.Balanced());
+}
+
+}  // namespace
+}  // namespace frame
