@@ -8,6 +8,8 @@
 # say) would run in no entry, and a suite found in a file but not compiled
 # into the program would run nowhere while its entry passes: both fail here.
 
+cmake_minimum_required(VERSION 3.25)
+
 file(STRINGS ${SUITES} known)
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests
   RESULT_VARIABLE code OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
