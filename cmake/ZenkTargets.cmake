@@ -47,6 +47,11 @@ function(zenk_logic_library name)
   file(CONFIGURE OUTPUT ${header_check} CONTENT "${header_includes}" @ONLY)
   add_library(${name} STATIC ${sources} ${header_check})
   target_include_directories(${name} PUBLIC ${root})
+  if(ZENK_PCH)
+    target_precompile_headers(${name} PRIVATE ${ZENK_STD_PCH})
+    # The check of the headers sees only what they include themselves.
+    set_source_files_properties(${header_check} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
   if(ARG_LINKS)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   endif()
@@ -63,9 +68,10 @@ function(zenk_qt_library name)
   zenk_precompile_qt(${name})
 endfunction()
 
-# The headers that most compilations of forms and tests parse: precompiled
-# once per target. Logic libraries get none (they must not see Qt).
-option(ZENK_PCH "Precompile the heavy headers of forms and tests" ON)
+# The headers that most compilations parse: precompiled once per target. The
+# standard library's for every library and test program, Qt's besides for
+# forms and the tests of forms (logic libraries must not see Qt).
+option(ZENK_PCH "Precompile the heavy headers of every target" ON)
 set(ZENK_STD_PCH <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional>
   <stdexcept> <string> <string_view> <vector>)
 set(ZENK_QT_PCH <QAbstractButton> <QApplication> <QCheckBox> <QComboBox> <QGroupBox> <QLabel> <QLineEdit>
@@ -105,15 +111,28 @@ function(zenk_check_logic_libraries)
   endforeach()
 endfunction()
 
-# zenk_test(name DIRS dir... LINKS lib...) builds one GoogleTest program from
-# every source below the given folders and registers it with CTest.
+# zenk_test(name DIRS dir... LINKS lib... PCH header...) builds one GoogleTest
+# program from every source below the given folders and registers each test
+# file as a CTest entry of its own (see zenk_register_test_files).
+#
+# The program is compiled in batches: each batch is one compilation that
+# includes up to ZENK_TEST_BATCH test files of one folder, so that the
+# headers and the templates the files share are compiled once a batch, not
+# once a file. The files of a batch share one translation unit: what a file
+# defines in its anonymous namespace must not be defined by another file of
+# its folder. -DZENK_TEST_BATCH=1 compiles every file alone.
+set(ZENK_TEST_BATCH 8 CACHE STRING "Test files compiled together in one compilation (1: each alone)")
+
 function(zenk_test name)
   cmake_parse_arguments(ARG "" "" "DIRS;LINKS;PCH" ${ARGN})
   zenk_collect_sources(sources ${ARG_DIRS})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  list(SORT sources)
+  zenk_test_batches(${name} batches ${sources})
+  add_executable(${name} ${batches})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} zenk_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # Tests may include any header of the project.
@@ -126,6 +145,106 @@ function(zenk_test name)
   # test keeps the build's own options. Line tables stay for the sanitizers'
   # reports.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0 -g1>)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  zenk_register_test_files(${name} ${sources})
+endfunction()
+
+# Writes the batch sources of test program name into the build tree and gives
+# them in out. A batch holds files of one folder only, so that a file added
+# or removed changes the batches of its own folder and the compiler cache
+# keeps serving the others. A batch includes its files by their path in the
+# project, not by an absolute one, so that the batches of every checkout are
+# the same text and the compiler cache serves them all.
+function(zenk_test_batches name out)
+  if(ZENK_TEST_BATCH LESS_EQUAL 1)
+    set(${out} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  # The files by folder: a folder's files and those of its subfolders do not
+  # come one after the other in the sorted list.
+  set(folders "")
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${source})
+    get_filename_component(folder ${rel} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${folder}" stem)
+    list(APPEND folders ${stem})
+    list(APPEND files_${stem} ${rel})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(batch_dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches)
+  set(batches "")
+  foreach(stem IN LISTS folders)
+    set(index 0)
+    set(count 0)
+    set(content "")
+    list(LENGTH files_${stem} left)
+    foreach(rel IN LISTS files_${stem})
+      string(APPEND content "#include \"${rel}\"\n")
+      math(EXPR count "${count} + 1")
+      math(EXPR left "${left} - 1")
+      if(count EQUAL ZENK_TEST_BATCH OR left EQUAL 0)
+        set(batch ${batch_dir}/${stem}_${index}.cpp)
+        file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
+        list(APPEND batches ${batch})
+        math(EXPR index "${index} + 1")
+        set(count 0)
+        set(content "")
+      endif()
+    endforeach()
+  endforeach()
+  # A batch of a folder that lost files would still lie there: remove it.
+  file(GLOB stale ${batch_dir}/*.cpp)
+  list(REMOVE_ITEM stale ${batches})
+  if(stale)
+    file(REMOVE ${stale})
+  endif()
+  set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+
+# Registers each test file of test program name as a CTest entry that runs
+# the program on the suites the file defines (a filter of the suites of its
+# TEST, TEST_F and TEST_P and of their instantiations), so that a crash stops
+# only its own file and ctest -j spreads the files over the processors. The
+# entry is named after the file's path below tests/ and labelled with the
+# program's name (ctest -L frame_tests runs them all). A suite defined in
+# two files fails the configure step, since its entry would run both; the
+# entry <name>_suites_have_files checks that every suite of the program
+# belongs to a file and every file's suite is in the program.
+function(zenk_register_test_files name)
+  set(all_suites "")
+  foreach(source IN LISTS ARGN)
+    file(READ ${source} text)
+    string(REGEX MATCHALL "\n[ \t]*(TEST|TEST_F|TEST_P)[ \t]*\\([ \t\n]*[A-Za-z_0-9]+" definitions "\n${text}")
+    set(suites "")
+    foreach(definition IN LISTS definitions)
+      string(REGEX REPLACE ".*\\([ \t\n]*" "" suite "${definition}")
+      list(APPEND suites ${suite})
+    endforeach()
+    list(REMOVE_DUPLICATES suites)
+    if(NOT suites)
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+    foreach(suite IN LISTS suites)
+      get_property(owner GLOBAL PROPERTY ZENK_TEST_SUITE_${name}_${suite})
+      if(owner)
+        message(FATAL_ERROR "The test suite ${suite} is defined in ${owner} and in ${rel}: "
+          "each file's CTest entry runs the suites it defines, so a suite belongs to one file. Rename one.")
+      endif()
+      set_property(GLOBAL PROPERTY ZENK_TEST_SUITE_${name}_${suite} ${rel})
+    endforeach()
+    list(APPEND all_suites ${suites})
+    # A suite's tests, its parameterised instantiations (Prefix/Suite.Test/N).
+    list(TRANSFORM suites REPLACE "(.+)" "\\1.*:*/\\1.*" OUTPUT_VARIABLE patterns)
+    list(JOIN patterns ":" filter)
+    string(REGEX REPLACE "\\.cpp$" "" entry ${rel})
+    add_test(NAME ${entry} COMMAND ${name} --gtest_filter=${filter})
+    set_tests_properties(${entry} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+  endforeach()
+  list(JOIN all_suites "\n" suite_lines)
+  set(suite_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.txt)
+  file(CONFIGURE OUTPUT ${suite_file} CONTENT "${suite_lines}\n" @ONLY)
+  add_test(NAME ${name}_suites_have_files
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DSUITES=${suite_file}
+      -P ${PROJECT_SOURCE_DIR}/tests/cmake/test_suites_check.cmake)
+  set_tests_properties(${name}_suites_have_files PROPERTIES LABELS ${name})
 endfunction()

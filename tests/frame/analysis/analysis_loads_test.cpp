@@ -12,7 +12,7 @@
 namespace frame {
 namespace {
 
-constexpr double kTol = 1e-9;
+constexpr double kLoadTol = 1e-9;
 
 // A model in kgf and mm whose material 1 is a beam without mass; node 1 is
 // fully fixed so that every run goes through all load steps.
@@ -70,8 +70,8 @@ TEST(AnalysisLoads, NodeMassUnderTheAccelerations) {
     md.run.runGZ = -1;
     md.Node(0, 0, 0, 9.80665);
     md.Build();
-    EXPECT_NEAR(md.F(1, 2), -1, kTol);
-    EXPECT_NEAR(md.state.totalMass, 1, kTol);
+    EXPECT_NEAR(md.F(1, 2), -1, kLoadTol);
+    EXPECT_NEAR(md.state.totalMass, 1, kLoadTol);
   }
   {
     SCOPED_TRACE("100 kg, GX = 0.2, force in N, plus point and moment loads");
@@ -82,7 +82,7 @@ TEST(AnalysisLoads, NodeMassUnderTheAccelerations) {
     md.loads().PointLoad[1] = {5, 0, 0};
     md.loads().MomentLoad[1] = {1, 2, 3};
     md.Build();
-    EXPECT_NEAR(md.F(1, 0), 196.133 + 5, kTol);
+    EXPECT_NEAR(md.F(1, 0), 196.133 + 5, kLoadTol);
     EXPECT_EQ(md.F(1, 1), 0);
     EXPECT_EQ(md.F(1, 2), 0);  // no GZ
     EXPECT_EQ(md.F(1, 3), 1);
@@ -103,12 +103,12 @@ TEST(AnalysisLoads, UniformMemberLoadIsLumpedBySegmentShares) {
       md.loads().DistLoad[1] = {0, 0, -1};
       md.Build();
       if (divisions == 1) {
-        EXPECT_NEAR(md.F(1, 2), -3000, kTol);
-        EXPECT_NEAR(md.F(2, 2), -3000, kTol);
+        EXPECT_NEAR(md.F(1, 2), -3000, kLoadTol);
+        EXPECT_NEAR(md.F(2, 2), -3000, kLoadTol);
       } else {
-        EXPECT_NEAR(md.F(1, 2), -750, kTol);
-        EXPECT_NEAR(md.F(2, 2), -750, kTol);
-        for (int s = 3; s <= 5; ++s) EXPECT_NEAR(md.F(s, 2), -1500, kTol) << "segment node " << s;
+        EXPECT_NEAR(md.F(1, 2), -750, kLoadTol);
+        EXPECT_NEAR(md.F(2, 2), -750, kLoadTol);
+        for (int s = 3; s <= 5; ++s) EXPECT_NEAR(md.F(s, 2), -1500, kLoadTol) << "segment node " << s;
       }
       EXPECT_EQ(md.SumF(0), 0);
     }
@@ -125,9 +125,9 @@ TEST(AnalysisLoads, InclinedMemberLoadOnProjectedOrTrueLength) {
     md.loads().DistLoad[1] = {-1, 0, -1};
     md.Build();
     const double wz = basis == 0 ? -3000 : -3000 * std::sqrt(2.0);
-    EXPECT_NEAR(md.SumF(2), wz, kTol) << basis;
-    EXPECT_NEAR(md.SumF(0), wz, kTol) << basis;  // X load on the vertical projection, 3000
-    EXPECT_NEAR(md.F(1, 2), wz / 2, kTol) << basis;
+    EXPECT_NEAR(md.SumF(2), wz, kLoadTol) << basis;
+    EXPECT_NEAR(md.SumF(0), wz, kLoadTol) << basis;  // X load on the vertical projection, 3000
+    EXPECT_NEAR(md.F(1, 2), wz / 2, kLoadTol) << basis;
   }
 }
 
@@ -205,9 +205,9 @@ TEST(AnalysisLoads, TrapezoidAlongACutMemberMatchesTheUniformLoad) {
   md.Trapezoid(1, 2, {0, 0, -2, 0, 0, -2});
   md.Build();
   const double s = 2000;
-  EXPECT_NEAR(md.F(1, 2), -2 * s / 2, kTol);
-  EXPECT_NEAR(md.F(2, 2), -2 * s / 2, kTol);
-  for (int n = 3; n <= 5; ++n) EXPECT_NEAR(md.F(n, 2), -2 * s, kTol) << n;
+  EXPECT_NEAR(md.F(1, 2), -2 * s / 2, kLoadTol);
+  EXPECT_NEAR(md.F(2, 2), -2 * s / 2, kLoadTol);
+  for (int n = 3; n <= 5; ++n) EXPECT_NEAR(md.F(n, 2), -2 * s, kLoadTol) << n;
 }
 
 TEST(AnalysisLoads, TrapezoidShapesAndSkips) {
@@ -218,8 +218,8 @@ TEST(AnalysisLoads, TrapezoidShapesAndSkips) {
     md.Node(0, 4000, 0);
     md.Trapezoid(1, 2, {0, 0, 0, 0, 0, -3});
     md.Build();
-    EXPECT_NEAR(md.F(1, 2), -3 * 4000 / 8.0, kTol);
-    EXPECT_NEAR(md.F(2, 2), -3 * 4000 * 3 / 8.0, kTol);
+    EXPECT_NEAR(md.F(1, 2), -3 * 4000 / 8.0, kLoadTol);
+    EXPECT_NEAR(md.F(2, 2), -3 * 4000 * 3 / 8.0, kLoadTol);
   }
   {
     SCOPED_TRACE("a node off the line is not loaded; a node within 1 mm of an oblique line is");
@@ -231,11 +231,11 @@ TEST(AnalysisLoads, TrapezoidShapesAndSkips) {
     md.Trapezoid(1, 2, {0, 0, -1, 0, 0, -1});
     md.Build();
     const double toNode3 = std::hypot(1500.0, 2000.5);
-    EXPECT_NEAR(md.F(1, 2), -toNode3 / 2, kTol);
-    EXPECT_NEAR(md.F(3, 2), -2500, kTol);
-    EXPECT_NEAR(md.F(2, 2), -(5000 - toNode3) / 2, kTol);
+    EXPECT_NEAR(md.F(1, 2), -toNode3 / 2, kLoadTol);
+    EXPECT_NEAR(md.F(3, 2), -2500, kLoadTol);
+    EXPECT_NEAR(md.F(2, 2), -(5000 - toNode3) / 2, kLoadTol);
     EXPECT_EQ(md.F(4, 2), 0);
-    EXPECT_NEAR(md.SumF(2), -5000, kTol);
+    EXPECT_NEAR(md.SumF(2), -5000, kLoadTol);
   }
   {
     SCOPED_TRACE("projected basis: X load on a line along X acts on nothing; coincident ends skip");
@@ -247,8 +247,8 @@ TEST(AnalysisLoads, TrapezoidShapesAndSkips) {
     md.Trapezoid(2, 3, {0, 0, -7, 0, 0, -7});
     md.Build();
     EXPECT_EQ(md.SumF(0), 0);
-    EXPECT_NEAR(md.SumF(2), -5000, kTol);
-    EXPECT_NEAR(md.F(3, 2), 0, kTol);
+    EXPECT_NEAR(md.SumF(2), -5000, kLoadTol);
+    EXPECT_NEAR(md.F(3, 2), 0, kLoadTol);
   }
 }
 

@@ -30,8 +30,8 @@ using test::ExpectLines;
 using test::kTol;
 using test::ResultPictureFixture;
 
-constexpr VbColor kRed = RGB(255, 0, 0);
-constexpr VbColor kBlue = RGB(0, 0, 255);
+constexpr VbColor kDiagramRed = RGB(255, 0, 0);
+constexpr VbColor kDiagramBlue = RGB(0, 0, 255);
 constexpr VbColor kMagenta = RGB(255, 0, 255);
 constexpr VbColor kCyan = RGB(0, 200, 200);
 
@@ -96,10 +96,10 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {Kind::My, "My", kMagenta, kBlue, "My="},
-    {Kind::Mz, "Mz", kMagenta, kRed, "Mz="},
-    {Kind::Sy, "Sy", kCyan, kBlue, "Sy="},
-    {Kind::Sz, "Sz", kCyan, kRed, "Sz="},
+    {Kind::My, "My", kMagenta, kDiagramBlue, "My="},
+    {Kind::Mz, "Mz", kMagenta, kDiagramRed, "Mz="},
+    {Kind::Sy, "Sy", kCyan, kDiagramBlue, "Sy="},
+    {Kind::Sz, "Sz", kCyan, kDiagramRed, "Sz="},
 };
 
 // Member 2 in two segments: 100 at its start, 60 at the interior node, 20
@@ -298,7 +298,7 @@ TEST(ForceDiagrams, MaximumMarksCircleTheLargerRecordOrTheMaterialRecord) {
     for (std::size_t i = 0; i < circles.size(); ++i) {
       EXPECT_NEAR(circles[i].x1, c.markX[i], kTol);
       EXPECT_NEAR(circles[i].radius, 150, kTol);  // 1.5 V
-      EXPECT_EQ(circles[i].color, c.stress ? kBlue : kRed);
+      EXPECT_EQ(circles[i].color, c.stress ? kDiagramBlue : kDiagramRed);
       EXPECT_EQ(circles[i].state.drawWidth, 2);
     }
   }

@@ -24,7 +24,7 @@ using test::ExpectLines;
 using test::kTol;
 using test::Seg;
 
-const double kCos30 = std::sqrt(3.0) / 2;
+const double kMassCos30 = std::sqrt(3.0) / 2;
 constexpr VbColor kMassColor = RGB(0, 128, 255);
 
 // Node 1 at (2, 0, 0) with 100 kg, seen along Y from 30 degrees above.
@@ -125,7 +125,7 @@ TEST(MassLayer, ArrowsLeaveTheNodeAlongTheirForces) {
   Masses f;
   f.AsLoads({"0.5", "", "-1"}, 980.665);
   DrawMasses(f.ctx);
-  const double c = kCos30;
+  const double c = kMassCos30;
   // X: tip at node + 9ru along X, barbs from the tip; Z: tip 6ru up the
   // picture (here down), barbs 3ru back and ru wide.
   const std::vector<Seg> expected = {{11, 0, 6.5, 1.5 * c}, {11, 0, 6.5, -1.5 * c}, {2, 0, 11, 0},

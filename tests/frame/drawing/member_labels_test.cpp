@@ -24,7 +24,7 @@ using platform::VbColor;
 using test::PictureFixture;
 using geometry::Vec3;
 
-constexpr double kTol = 1e-9;
+constexpr double kLabelTol = 1e-9;
 constexpr VbColor kMagenta = RGB(255, 0, 255);
 constexpr VbColor kRed = RGB(255, 0, 0);
 constexpr VbColor kGreen = RGB(0, 255, 0);
@@ -110,12 +110,12 @@ TEST(MemberLabels, PlaceColourAndTextOfBothLabels) {
       const CanvasRecord& text = records[2 * i + 1];
       ASSERT_EQ(dot.op, CanvasOp::PSet);
       ASSERT_EQ(text.op, CanvasOp::Print);
-      EXPECT_NEAR(dot.x1, at[i].x + dx, kTol);
-      EXPECT_NEAR(dot.y1, at[i].y + dy, kTol);
+      EXPECT_NEAR(dot.x1, at[i].x + dx, kLabelTol);
+      EXPECT_NEAR(dot.y1, at[i].y + dy, kLabelTol);
       EXPECT_EQ(dot.color, kWhite);
       EXPECT_EQ(dot.state.drawWidth, 2);
-      EXPECT_NEAR(text.x1, dot.x1, kTol);
-      EXPECT_NEAR(text.y1, dot.y1, kTol);
+      EXPECT_NEAR(text.x1, dot.x1, kLabelTol);
+      EXPECT_NEAR(text.y1, dot.y1, kLabelTol);
       EXPECT_EQ(text.color, at[i].color);
       EXPECT_EQ(text.text, r.texts[i]);
     }
@@ -225,10 +225,10 @@ TEST(MemberAxes, StrokesAlongTheLocalAxes) {
       SCOPED_TRACE("axis " + std::to_string(i));
       const Vec3& d = axes[i].first;
       const PicturePoint off = Zahyo_To_Pic(t, len * d.x, len * d.y, len * d.z);
-      EXPECT_NEAR(lines[i].x1, mid.X, kTol);
-      EXPECT_NEAR(lines[i].y1, mid.Y, kTol);
-      EXPECT_NEAR(lines[i].x2, mid.X + off.X, kTol);
-      EXPECT_NEAR(lines[i].y2, mid.Y + off.Y, kTol);
+      EXPECT_NEAR(lines[i].x1, mid.X, kLabelTol);
+      EXPECT_NEAR(lines[i].y1, mid.Y, kLabelTol);
+      EXPECT_NEAR(lines[i].x2, mid.X + off.X, kLabelTol);
+      EXPECT_NEAR(lines[i].y2, mid.Y + off.Y, kLabelTol);
       EXPECT_EQ(lines[i].color, axes[i].second);
       EXPECT_EQ(lines[i].state.drawWidth, 4);
     }
@@ -302,9 +302,9 @@ TEST(MemberAxes, LengthFromTheAxisSizeAndWhichMembersGetStrokes) {
     const auto lines = f.Lines();
     ASSERT_EQ(lines.size(), r.lines);
     if (lines.empty()) continue;
-    EXPECT_NEAR(lines[0].x1, 5, kTol);
-    EXPECT_NEAR(lines[0].x2 - lines[0].x1, r.share * f.pic.ScaleWidth(), kTol);
-    EXPECT_NEAR(lines[0].y2, lines[0].y1, kTol);
+    EXPECT_NEAR(lines[0].x1, 5, kLabelTol);
+    EXPECT_NEAR(lines[0].x2 - lines[0].x1, r.share * f.pic.ScaleWidth(), kLabelTol);
+    EXPECT_NEAR(lines[0].y2, lines[0].y1, kLabelTol);
   }
 
   Members grouped;
@@ -316,8 +316,8 @@ TEST(MemberAxes, LengthFromTheAxisSizeAndWhichMembersGetStrokes) {
   DrawMemberAxes(grouped.ctx);
   const auto lines = grouped.Lines();
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_NEAR(lines[0].x1, 10, kTol);  // member 2 only, midpoint (10, 5)
-  EXPECT_NEAR(lines[0].y1, 5, kTol);
+  EXPECT_NEAR(lines[0].x1, 10, kLabelTol);  // member 2 only, midpoint (10, 5)
+  EXPECT_NEAR(lines[0].y1, 5, kLabelTol);
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ void ExpectSameLines(const std::vector<CanvasRecord>& lines, const std::vector<S
 
 // Nodes placed straight at picture positions; a line width factor of 2, so
 // that plain and thick pens differ from the canvas's default.
-struct Members : PictureFixture {
+struct LayerMembers : PictureFixture {
   DrawContext ctx{pic, doc, in, {}};
 
-  Members() {
+  LayerMembers() {
     doc.Picture.LineWidthFactor = 2;
     doc.Picture.HighlightColor = kHi;
     pic.Scale(-20, 20, 20, -20);
@@ -83,7 +83,7 @@ TEST(MemberLayer, BaseColourFollowsPaleAndMaterialSettings) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    Members f;
+    LayerMembers f;
     f.Member(f.At(5, 1), f.At(-5, 2), r.material);
     f.doc.Model.Materials.Rec[1].TrussKind = static_cast<std::int16_t>(r.trussKind);
     f.doc.Model.Materials.Rec[1].Color = {10, 20, 30};
@@ -95,7 +95,7 @@ TEST(MemberLayer, BaseColourFollowsPaleAndMaterialSettings) {
 }
 
 TEST(MemberLayer, LineRunsFromTheEndFurtherRight) {
-  Members f;
+  LayerMembers f;
   const int left = f.At(-4, 0), right = f.At(6, 3), above = f.At(-4, 7);
   f.Member(left, right);   // start on the left: drawn from the end
   f.Member(right, left);   // already from the right
@@ -121,7 +121,7 @@ TEST(MemberLayer, MembersOutsideTheGroupOrWithoutNodes) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    Members f;
+    LayerMembers f;
     f.At(-3, 0);
     f.At(3, 0);
     f.Member(r.startNode, 2);
@@ -133,7 +133,7 @@ TEST(MemberLayer, MembersOutsideTheGroupOrWithoutNodes) {
     ExpectSameLines(f.Draw(), r.expected);
   }
 
-  Members f;  // in the group: a node number outside the model hides it
+  LayerMembers f;  // in the group: a node number outside the model hides it
   f.At(-3, 0);
   f.At(3, 0);
   f.Member(0, 2);
@@ -145,7 +145,7 @@ TEST(MemberLayer, MembersOutsideTheGroupOrWithoutNodes) {
 }
 
 TEST(MemberLayer, GridLineViewGreysMembersOutsideThePlane) {
-  Members f;
+  LayerMembers f;
   f.Member(f.At(0, 0), f.At(4, 0));
   f.Member(f.At(0, 2), f.At(4, 2));
   f.in.Pages = {1, 0, 2, 1};
@@ -172,7 +172,7 @@ TEST(MemberLayer, ColouredResultsLeaveTheLineToTheOverlay) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    Members f;
+    LayerMembers f;
     f.Member(f.At(0, 0), f.At(4, 0));
     f.Member(f.At(0, 2), f.At(4, 2));
     f.in.ResultsShownFlg = r.shown;
@@ -191,106 +191,106 @@ TEST(MemberLayer, ColouredResultsLeaveTheLineToTheOverlay) {
 // Member 2 of material 3, between two others; each row sets one selection
 // that names member 2 (on) and the same with one condition wrong (off).
 TEST(MemberLayer, EachSelectionHighlightsItsMember) {
-  using Set = std::function<void(Members&)>;
+  using Set = std::function<void(LayerMembers&)>;
   struct Row {
     const char* what;
     Set on, off;
   };
   const Row rows[] = {
       {"distributed-load grid row",
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.Pages = {0, 6, 0, 0};
          f.in.LoadDGridRow = 2;
          f.doc.Grids.GridLoadD.SetRows(3);
          f.doc.Grids.GridLoadD.SetTextMatrix(2, 6, "2");
        },
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.Pages = {0, 6, 0, 0};
          f.in.LoadDGridRow = 1;
          f.doc.Grids.GridLoadD.SetRows(3);
          f.doc.Grids.GridLoadD.SetTextMatrix(2, 6, "2");
        }},
       {"element grid row",
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.Pages = {0, 4, 0, 0};
          f.in.ElemGridRow = 1;
          f.doc.Grids.GridZenk.SetTextMatrix(1, 0, "2");
        },
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.Pages = {1, 4, 0, 0};
          f.in.ElemGridRow = 1;
          f.doc.Grids.GridZenk.SetTextMatrix(1, 0, "2");
        }},
       {"member of the detail page",
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.ChkShosaiImg = 1;
          f.in.Pages = {1, 0, 2, 0};
          f.doc.ShosaiElemNo = 2;
        },
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.ChkShosaiImg = 0;
          f.in.Pages = {1, 0, 2, 0};
          f.doc.ShosaiElemNo = 2;
        }},
       {"current material",
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.doc.Settings.MainPage.ChkZaiImg0 = 1;
          f.in.Pages = {0, 5, 0, 0};
          f.doc.Picture.CurrentMaterial = 3;
        },
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.doc.Settings.MainPage.ChkZaiImg0 = 1;
          f.in.Pages = {0, 4, 0, 0};
          f.doc.Picture.CurrentMaterial = 3;
        }},
       {"member-force grid row",
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.doc.Settings.MainPage.ChkForceImg = 1;
          f.in.Pages = {1, 0, 1, 0};
          f.doc.ForceSelElemNo = 2;
        },
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.doc.Settings.MainPage.ChkForceImg = 1;
          f.in.Pages = {1, 0, 3, 0};
          f.doc.ForceSelElemNo = 2;
        }},
       {"per-material grid row",
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.doc.Settings.MainPage.ChkForce3Img = 1;
          f.in.Pages = {1, 0, 3, 0};
          f.doc.ResultPages.Sel.selForce3ElemNo = 2;
        },
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.doc.Settings.MainPage.ChkForce3Img = 1;
          f.in.Pages = {1, 0, 1, 0};
          f.doc.ResultPages.Sel.selForce3ElemNo = 2;
        }},
       {"material of the per-material page",
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.ChkZaiBetuImg = 1;
          f.in.Pages = {1, 0, 3, 0};
          f.doc.ResultPages.Sel.selZaiNo = 3;
        },
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.ChkZaiBetuImg = 1;
          f.in.Pages = {1, 0, 3, 0};
          f.doc.ResultPages.Sel.selZaiNo = 4;
        }},
       {"multiple selection",
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.MultiElemSelCount = 1;
          f.in.MultiElemSelFlag[2] = 1;
        },
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.MultiElemSelCount = 0;
          f.in.MultiElemSelFlag[2] = 1;
        }},
       {"member of a node insertion",
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.Pages = {0, 4, 0, 0};
          f.in.InsElemNo = 2;
        },
-       [](Members& f) {
+       [](LayerMembers& f) {
          f.in.Pages = {0, 5, 0, 0};
          f.in.InsElemNo = 2;
        }},
@@ -299,7 +299,7 @@ TEST(MemberLayer, EachSelectionHighlightsItsMember) {
     SCOPED_TRACE(r.what);
     for (const bool on : {true, false}) {
       SCOPED_TRACE(on ? "on" : "off");
-      Members f;
+      LayerMembers f;
       f.Member(f.At(0, 0), f.At(4, 0), 1);
       f.Member(f.At(8, 1), f.At(2, 5), 3);
       f.Member(f.At(0, -3), f.At(4, -3), 1);
@@ -317,7 +317,7 @@ TEST(MemberLayer, EachSelectionHighlightsItsMember) {
 }
 
 TEST(MemberLayer, NoMaterialChosenHighlightsNothing) {
-  Members f;
+  LayerMembers f;
   f.Member(f.At(0, 0), f.At(4, 0), 0);
   f.in.ChkZaiBetuImg = 1;
   f.in.Pages = {1, 0, 3, 0};
@@ -325,7 +325,7 @@ TEST(MemberLayer, NoMaterialChosenHighlightsNothing) {
 }
 
 TEST(MemberLayer, EverySelectionDrawsItsOwnHighlight) {
-  Members f;
+  LayerMembers f;
   f.Member(f.At(0, 0), f.At(4, 0));
   f.in.Pages = {0, 4, 0, 0};
   f.in.ElemGridRow = 1;
@@ -339,7 +339,7 @@ TEST(MemberLayer, EverySelectionDrawsItsOwnHighlight) {
 }
 
 TEST(MemberLayer, InsertionPointCircleWithoutMembers) {
-  Members f;
+  LayerMembers f;
   f.View(0, 0);  // picture (x, z)
   f.doc.Picture.PickTolerance = 1.5;
   f.in.Pages = {0, 4, 0, 0};
@@ -376,7 +376,7 @@ TEST(MemberLayer, CopyMovePlaneIncludesEndsWithinTheTolerance) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    Members f;
+    LayerMembers f;
     const int a = f.At(0, 0), b = f.At(5, 1), c = f.At(3, 3);
     NodeRecord& base = f.doc.Model.Nodes.Rec[a];
     base.X = 1, base.Y = 2, base.Z = 3;
@@ -399,7 +399,7 @@ TEST(MemberLayer, CopyMovePlaneIncludesEndsWithinTheTolerance) {
 }
 
 TEST(MemberLayer, CopyMovePlaneNeedsTheFlagAndABaseNode) {
-  Members f;
+  LayerMembers f;
   f.Member(f.At(0, 0), f.At(5, 1));
   f.in.Pages = {0, 4, 0, 0};
   f.in.CopyMoveHiFlag = 0;

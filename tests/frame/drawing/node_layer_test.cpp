@@ -18,8 +18,8 @@ using platform::RGB;
 using platform::VbColor;
 using test::PictureFixture;
 
-constexpr double kTol = 1e-9;
-constexpr VbColor kGrey = RGB(200, 200, 200);
+constexpr double kNodeTol = 1e-9;
+constexpr VbColor kNodeGrey = RGB(200, 200, 200);
 constexpr VbColor kHighlight = RGB(255, 0, 128);
 constexpr int kW = 2;              // line width factor
 constexpr double kFontSize = 10;   // points
@@ -68,7 +68,7 @@ TEST(NodeLayer, DotPenColourAndNumberOfOneNode) {
     VbColor color;
   };
   const Row rows[] = {
-      {1, "3", 0, 6, kBlack},   {1, "2.25", 1, 4, kGrey},  // 4.5 rounds to the even 4
+      {1, "3", 0, 6, kBlack},   {1, "2.25", 1, 4, kNodeGrey},  // 4.5 rounds to the even 4
       {1, "2.75", 0, 6, kBlack}, {1, "abc", 0, 1, kBlack},  // no number: the smallest dot
       {0, "3", 0, 0, kBlack},
   };
@@ -86,22 +86,22 @@ TEST(NodeLayer, DotPenColourAndNumberOfOneNode) {
     const auto dots = f.Of(CanvasOp::PSet);
     ASSERT_EQ(dots.size(), r.width ? 2u : 1u);
     if (r.width) {
-      EXPECT_NEAR(dots[0].x1, 5, kTol);
-      EXPECT_NEAR(dots[0].y1, -2, kTol);
+      EXPECT_NEAR(dots[0].x1, 5, kNodeTol);
+      EXPECT_NEAR(dots[0].y1, -2, kNodeTol);
       EXPECT_EQ(dots[0].state.drawWidth, r.width);
       EXPECT_EQ(dots[0].color, r.color);
     }
     // The white anchor dot, then the number from it.
     const CanvasRecord& anchor = dots.back();
-    EXPECT_NEAR(anchor.x1, 4.7, kTol);
-    EXPECT_NEAR(anchor.y1, 1, kTol);
+    EXPECT_NEAR(anchor.x1, 4.7, kNodeTol);
+    EXPECT_NEAR(anchor.y1, 1, kNodeTol);
     EXPECT_EQ(anchor.color, kWhite);
     EXPECT_EQ(anchor.state.drawWidth, kW);
     const auto texts = f.Of(CanvasOp::Print);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, " 12 ");
-    EXPECT_NEAR(texts[0].x1, 4.7, kTol);
-    EXPECT_NEAR(texts[0].y1, 1, kTol);
+    EXPECT_NEAR(texts[0].x1, 4.7, kNodeTol);
+    EXPECT_NEAR(texts[0].y1, 1, kNodeTol);
     EXPECT_EQ(texts[0].color, kBlack);
     EXPECT_TRUE(f.Of(CanvasOp::Circle).empty());
   }
@@ -137,7 +137,7 @@ TEST(NodeLayer, CrowdedNumbersMoveUpByEarlierNeighbours) {
     ASSERT_EQ(texts.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(texts[i].text, " " + std::to_string(i + 2) + " ");
-      EXPECT_NEAR(texts[i].y1, r.labelY[i], kTol) << "node " << i + 2;
+      EXPECT_NEAR(texts[i].y1, r.labelY[i], kNodeTol) << "node " << i + 2;
     }
   }
 }
@@ -292,9 +292,9 @@ TEST(NodeLayer, HighlightCirclesForEachSelection) {
     for (std::size_t i = 0; i < circles.size(); ++i) {
       const CanvasRecord& c = circles[i];
       const bool node3 = i >= static_cast<std::size_t>(r.circles);
-      EXPECT_NEAR(c.x1, node3 ? 10 : 7, kTol);
-      EXPECT_NEAR(c.y1, node3 ? 0 : 8, kTol);
-      EXPECT_NEAR(c.radius, kPick, kTol);
+      EXPECT_NEAR(c.x1, node3 ? 10 : 7, kNodeTol);
+      EXPECT_NEAR(c.y1, node3 ? 0 : 8, kNodeTol);
+      EXPECT_NEAR(c.radius, kPick, kNodeTol);
       EXPECT_EQ(c.state.drawWidth, 3 * kW);
       EXPECT_EQ(c.color, kHighlight);
     }
@@ -319,7 +319,7 @@ TEST(NodeLayer, NodesOffTheGridLinePlaneAreFaded) {
     const auto texts = f.Of(CanvasOp::Print);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].color, kBlack);
-    EXPECT_EQ(texts[1].color, faded ? kGrey : kBlack);
+    EXPECT_EQ(texts[1].color, faded ? kNodeGrey : kBlack);
     EXPECT_EQ(f.Of(CanvasOp::Circle).size(), faded ? 0u : 1u);
     std::size_t blackDots = 0;
     for (const CanvasRecord& d : f.Of(CanvasOp::PSet)) blackDots += d.color == kBlack;
@@ -350,11 +350,11 @@ TEST(NodeLayer, SupportsOfShownNodesInNumberOrder) {
   ASSERT_EQ(all.size(), 3u + 3u + 6u);
   // The fixed support at node 2 (x 10): two legs and the ground line.
   const double legSums[] = {10 + 12, 10 + 8, 7 + 13};
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(all[i].x1 + all[i].x2, legSums[i], kTol);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(all[i].x1 + all[i].x2, legSums[i], kNodeTol);
   EXPECT_EQ(all[3].op, CanvasOp::Circle);
-  EXPECT_NEAR(all[3].x1, 30, kTol);
+  EXPECT_NEAR(all[3].x1, 30, kNodeTol);
   for (std::size_t i = 6; i < all.size(); ++i) {
-    EXPECT_NEAR((all[i].x1 + all[i].x2) / 2, 40, 1.5 + kTol);  // the square around node 5
+    EXPECT_NEAR((all[i].x1 + all[i].x2) / 2, 40, 1.5 + kNodeTol);  // the square around node 5
   }
 }
 

@@ -27,9 +27,9 @@ using test::Seg;
 
 const double kCos30 = std::sqrt(3.0) / 2;
 
-constexpr VbColor kRed = RGB(255, 0, 0);
-constexpr VbColor kGreen = RGB(0, 255, 0);
-constexpr VbColor kBlue = RGB(0, 0, 255);
+constexpr VbColor kFurnitureRed = RGB(255, 0, 0);
+constexpr VbColor kFurnitureGreen = RGB(0, 255, 0);
+constexpr VbColor kFurnitureBlue = RGB(0, 0, 255);
 
 // Two nodes 10 apart along X in a square picture, seen from 30 degrees
 // above: the picture spans x -1..11 and y 6..-6 whatever the elevation.
@@ -133,7 +133,7 @@ TEST(PictureFurniture, PatternLabelBesideOrWithoutThePatternButtons) {
     f.in.PatternEntryText = "2:地震荷重";
     f.doc.Settings.ImgSet.ChkPloadName = 1;
     f.SetUp();
-    f.pic.SetForeColor(kRed);
+    f.pic.SetForeColor(kFurnitureRed);
     DrawPatternLabel(f.ctx);
     const auto printed = f.pic.RecordsOf(CanvasOp::Print);
     ASSERT_EQ(printed.size(), 1u);
@@ -162,9 +162,9 @@ TEST(PictureFurniture, AxisMarkInEachCorner) {
     SCOPED_TRACE("OptAxisG " + std::to_string(r.position));
     Furniture f;
     f.Axis(r.position);
-    ExpectLines(f.Lines(), {{r.ox, r.oy, r.ox, r.oy + 1.2 * kCos30, kRed},
-                            {r.ox, r.oy, r.ox + 1.2, r.oy, kGreen},
-                            {r.ox, r.oy, r.ox, r.oy + 0.6, kBlue}});
+    ExpectLines(f.Lines(), {{r.ox, r.oy, r.ox, r.oy + 1.2 * kCos30, kFurnitureRed},
+                            {r.ox, r.oy, r.ox + 1.2, r.oy, kFurnitureGreen},
+                            {r.ox, r.oy, r.ox, r.oy + 0.6, kFurnitureBlue}});
     for (const CanvasRecord& line : f.Lines()) EXPECT_EQ(line.state.drawWidth, 1);
     const auto letters = f.pic.RecordsOf(CanvasOp::Print);
     ASSERT_EQ(letters.size(), 3u);
@@ -200,12 +200,12 @@ TEST(PictureFurniture, AccelerationArrowsEndAtTheAxisOrigin) {
   const auto all = f.Lines();
   ASSERT_EQ(all.size(), 9u);
   const std::vector<CanvasRecord> arrows(all.begin() + 3, all.end());
-  ExpectLines(arrows, {{ox, oy, ox - 4.5 * ax, oy + 1.5 * ax * kCos30, kGreen},
-                       {ox, oy, ox - 4.5 * ax, oy - 1.5 * ax * kCos30, kGreen},
-                       {ox, oy, ox - 9 * ax, oy, kGreen},
-                       {ox, oy, ox - az, oy - 3 * az, kRed},
-                       {ox, oy, ox + az, oy - 3 * az, kRed},
-                       {ox, oy, ox, oy + 0.6, kRed}});
+  ExpectLines(arrows, {{ox, oy, ox - 4.5 * ax, oy + 1.5 * ax * kCos30, kFurnitureGreen},
+                       {ox, oy, ox - 4.5 * ax, oy - 1.5 * ax * kCos30, kFurnitureGreen},
+                       {ox, oy, ox - 9 * ax, oy, kFurnitureGreen},
+                       {ox, oy, ox - az, oy - 3 * az, kFurnitureRed},
+                       {ox, oy, ox + az, oy - 3 * az, kFurnitureRed},
+                       {ox, oy, ox, oy + 0.6, kFurnitureRed}});
   for (const CanvasRecord& r : arrows) EXPECT_EQ(r.state.drawWidth, 3);
 }
 
@@ -220,7 +220,7 @@ TEST(PictureFurniture, VerticalAccelerationIsADotInPlanView) {
   ASSERT_EQ(dots.size(), 1u);
   EXPECT_NEAR(dots[0].x1, 0.44, kTol);
   EXPECT_NEAR(dots[0].y1, 4.56, kTol);
-  EXPECT_EQ(dots[0].color, kRed);
+  EXPECT_EQ(dots[0].color, kFurnitureRed);
   EXPECT_EQ(dots[0].state.drawWidth, 10);
   // The pen is the arrows' again after the dot.
   EXPECT_EQ(f.pic.DrawWidth(), 3);
@@ -237,9 +237,9 @@ TEST(PictureFurniture, WorkingPlaneMarkInANodeEditMode) {
     std::vector<Seg> square;
   };
   const Row rows[] = {
-      {"XY", {{ox + x, oy, ox + x, oy + y, kBlue}, {ox, oy + y, ox + x, oy + y, kGreen}}},
-      {"XZ", {{ox + x, oy, ox + x, oy + z, kRed}, {ox, oy + z, ox + x, oy + z, kGreen}}},
-      {"YZ", {{ox, oy + y, ox, oy + y + z, kRed}, {ox, oy + z, ox, oy + y + z, kBlue}}},
+      {"XY", {{ox + x, oy, ox + x, oy + y, kFurnitureBlue}, {ox, oy + y, ox + x, oy + y, kFurnitureGreen}}},
+      {"XZ", {{ox + x, oy, ox + x, oy + z, kFurnitureRed}, {ox, oy + z, ox + x, oy + z, kFurnitureGreen}}},
+      {"YZ", {{ox, oy + y, ox, oy + y + z, kFurnitureRed}, {ox, oy + z, ox, oy + y + z, kFurnitureBlue}}},
       {"ZX", {}},
   };
   for (const Row& r : rows) {

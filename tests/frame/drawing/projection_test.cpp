@@ -16,15 +16,15 @@ namespace {
 
 using test::PictureFixture;
 
-constexpr double kTol = 1e-9;
+constexpr double kProjectionTol = 1e-9;
 constexpr double kIsoElevation = 35.26438968;  // the isometric preset of the views
 
 void ExpectFit(const FitRecord& fit, double centreX, double centreY, double half, double v) {
-  EXPECT_NEAR(fit.CentreX, centreX, kTol);
-  EXPECT_NEAR(fit.CentreY, centreY, kTol);
-  EXPECT_NEAR(fit.HalfWidth, half, kTol);
-  EXPECT_NEAR(fit.HalfHeight, half, kTol);
-  EXPECT_NEAR(fit.SymbolUnit, v, kTol);
+  EXPECT_NEAR(fit.CentreX, centreX, kProjectionTol);
+  EXPECT_NEAR(fit.CentreY, centreY, kProjectionTol);
+  EXPECT_NEAR(fit.HalfWidth, half, kProjectionTol);
+  EXPECT_NEAR(fit.HalfHeight, half, kProjectionTol);
+  EXPECT_NEAR(fit.SymbolUnit, v, kProjectionTol);
 }
 
 TEST(Projection, UnitAxesAtTheIsometricViewAreSqrtTwoThirdsLongAndEvenlySpread) {
@@ -38,7 +38,7 @@ TEST(Projection, UnitAxesAtTheIsometricViewAreSqrtTwoThirdsLongAndEvenlySpread) 
     const PicturePoint& b = axis[static_cast<std::size_t>((i + 1) % 3)];
     EXPECT_NEAR(std::fabs(a.X * b.X + a.Y * b.Y), 1.0 / 3.0, 1e-8) << "axes " << i << " and " << (i + 1) % 3;
   }
-  EXPECT_NEAR(axis[2].X, 0, kTol);  // Z stays upright
+  EXPECT_NEAR(axis[2].X, 0, kProjectionTol);  // Z stays upright
   EXPECT_GT(axis[2].Y, 0);
 }
 
@@ -58,8 +58,8 @@ TEST(Projection, PointsOfHandPickedViews) {
   };
   for (const Row& r : rows) {
     const PicturePoint p = Zahyo_To_Pic(MakeViewTerms(r.azimuth, r.elevation), r.x, r.y, r.z);
-    EXPECT_NEAR(p.X, r.picX, kTol) << "azimuth " << r.azimuth << " elevation " << r.elevation;
-    EXPECT_NEAR(p.Y, r.picY, kTol) << "azimuth " << r.azimuth << " elevation " << r.elevation;
+    EXPECT_NEAR(p.X, r.picX, kProjectionTol) << "azimuth " << r.azimuth << " elevation " << r.elevation;
+    EXPECT_NEAR(p.Y, r.picY, kProjectionTol) << "azimuth " << r.azimuth << " elevation " << r.elevation;
   }
 }
 
@@ -91,19 +91,19 @@ TEST(Projection, FitAndWindowOfTwoNodes) {
     ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
     const PictureView& v = f.Picture();
     ExpectFit(v.Fit, 5, 0, 6, r.v);
-    EXPECT_NEAR(v.ViewSymbolUnit, r.v, kTol);
-    EXPECT_NEAR(v.WindowSymbolUnit, r.v, kTol);
-    EXPECT_NEAR(v.PickTolerance, r.pick, kTol);
-    EXPECT_NEAR(v.Window.Left, r.left, kTol);
-    EXPECT_NEAR(v.Window.Right, r.right, kTol);
-    EXPECT_NEAR(v.Window.Top, r.top, kTol);
-    EXPECT_NEAR(v.Window.Bottom, r.bottom, kTol);
+    EXPECT_NEAR(v.ViewSymbolUnit, r.v, kProjectionTol);
+    EXPECT_NEAR(v.WindowSymbolUnit, r.v, kProjectionTol);
+    EXPECT_NEAR(v.PickTolerance, r.pick, kProjectionTol);
+    EXPECT_NEAR(v.Window.Left, r.left, kProjectionTol);
+    EXPECT_NEAR(v.Window.Right, r.right, kProjectionTol);
+    EXPECT_NEAR(v.Window.Top, r.top, kProjectionTol);
+    EXPECT_NEAR(v.Window.Bottom, r.bottom, kProjectionTol);
     EXPECT_EQ(v.WindowFixedFlg, 1);
     // The picture's own coordinate system, Y growing upward.
-    EXPECT_NEAR(f.pic.ScaleLeft(), r.left, kTol);
-    EXPECT_NEAR(f.pic.ScaleTop(), r.top, kTol);
-    EXPECT_NEAR(f.pic.ScaleWidth(), r.right - r.left, kTol);
-    EXPECT_NEAR(f.pic.ScaleHeight(), r.bottom - r.top, kTol);
+    EXPECT_NEAR(f.pic.ScaleLeft(), r.left, kProjectionTol);
+    EXPECT_NEAR(f.pic.ScaleTop(), r.top, kProjectionTol);
+    EXPECT_NEAR(f.pic.ScaleWidth(), r.right - r.left, kProjectionTol);
+    EXPECT_NEAR(f.pic.ScaleHeight(), r.bottom - r.top, kProjectionTol);
     EXPECT_EQ(f.doc.Picture.NodePic[2].X, 10);
     EXPECT_EQ(f.doc.Picture.NodePic[2].Y, 0);
   }
@@ -170,10 +170,10 @@ TEST(Projection, RegionBoxTakesPartInTheFitOnlyOnTheNodePage) {
     if (r.status != PassStatus::Drawn) continue;
     const PictureView& v = f.Picture();
     ExpectFit(v.Fit, 5, 2, 6, 0.12);
-    EXPECT_NEAR(v.Window.Left, -1, kTol);
-    EXPECT_NEAR(v.Window.Right, 11, kTol);
-    EXPECT_NEAR(v.Window.Top, 8, kTol);
-    EXPECT_NEAR(v.Window.Bottom, -4, kTol);
+    EXPECT_NEAR(v.Window.Left, -1, kProjectionTol);
+    EXPECT_NEAR(v.Window.Right, 11, kProjectionTol);
+    EXPECT_NEAR(v.Window.Top, 8, kProjectionTol);
+    EXPECT_NEAR(v.Window.Bottom, -4, kProjectionTol);
   }
 }
 
@@ -213,7 +213,7 @@ TEST(Projection, SupportSymbolUnitFollowsTxtSupMax) {
     f.doc.Settings.ImgSet.TxtSupMax = r.text;
     ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
     const PictureView& v = f.Picture();
-    EXPECT_NEAR(v.SupportSymbolUnit, r.unitOverV * 0.12, kTol);
+    EXPECT_NEAR(v.SupportSymbolUnit, r.unitOverV * 0.12, kProjectionTol);
     EXPECT_EQ(v.SupportHeavyFactor, r.heavy);
     EXPECT_EQ(v.SupportRailFactor, r.rail);
   }
@@ -234,21 +234,21 @@ TEST(Projection, NodeEditModeKeepsThePictureSteadyUntilAWheelZoom) {
   platform::RecordingCanvas other(601, 601);  // a picture that never had the system
   ASSERT_EQ(RunModelViewPass(other, f.doc, f.in).Status, PassStatus::Drawn);
   const PictureView& kept = f.Picture();
-  EXPECT_NEAR(kept.Window.Left, -2, kTol);
-  EXPECT_NEAR(kept.Window.Right, 22, kTol);
-  EXPECT_NEAR(kept.ViewSymbolUnit, 0.24, kTol);
+  EXPECT_NEAR(kept.Window.Left, -2, kProjectionTol);
+  EXPECT_NEAR(kept.Window.Right, 22, kProjectionTol);
+  EXPECT_NEAR(kept.ViewSymbolUnit, 0.24, kProjectionTol);
   EXPECT_EQ(kept.PictureScale, first.PictureScale);
   EXPECT_EQ(kept.WindowSymbolUnit, first.WindowSymbolUnit);
   EXPECT_EQ(kept.PickTolerance, first.PickTolerance);
-  EXPECT_NEAR(other.ScaleLeft(), -1, kTol);
-  EXPECT_NEAR(other.ScaleWidth(), 12, kTol);
+  EXPECT_NEAR(other.ScaleLeft(), -1, kProjectionTol);
+  EXPECT_NEAR(other.ScaleWidth(), 12, kProjectionTol);
 
   f.Picture().WindowFixedFlg = 0;  // a wheel zoom step
   ASSERT_EQ(RunModelViewPass(other, f.doc, f.in).Status, PassStatus::Drawn);
-  EXPECT_NEAR(other.ScaleLeft(), -2, kTol);
-  EXPECT_NEAR(other.ScaleWidth(), 24, kTol);
-  EXPECT_NEAR(f.Picture().WindowSymbolUnit, 0.24, kTol);
-  EXPECT_NEAR(f.Picture().PickTolerance, 0.36, kTol);
+  EXPECT_NEAR(other.ScaleLeft(), -2, kProjectionTol);
+  EXPECT_NEAR(other.ScaleWidth(), 24, kProjectionTol);
+  EXPECT_NEAR(f.Picture().WindowSymbolUnit, 0.24, kProjectionTol);
+  EXPECT_NEAR(f.Picture().PickTolerance, 0.36, kProjectionTol);
   EXPECT_EQ(f.Picture().WindowFixedFlg, 1);
 }
 

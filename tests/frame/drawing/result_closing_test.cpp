@@ -25,7 +25,7 @@ using platform::VbColor;
 using test::ExpectLabels;
 using test::Label;
 
-constexpr VbColor kGrey = RGB(200, 200, 200);
+constexpr VbColor kClosingGrey = RGB(200, 200, 200);
 
 // A beam 1-2 cut in two (inner node 4 at its middle) and a member 2-3
 // without material, in mm and N, seen along Y: picture x = model x,
@@ -182,7 +182,7 @@ TEST(ResultClosing, FramePlaneMembersOnTheGridLineDetailView) {
       EXPECT_EQ(lines[k].state.drawWidth, 2);
     }
     EXPECT_EQ(lines[0].color, kBlack);
-    EXPECT_EQ(lines[1].color, kGrey);
+    EXPECT_EQ(lines[1].color, kClosingGrey);
   }
 }
 

@@ -25,8 +25,8 @@ using test::Seg;
 
 constexpr VbColor kForceColor = RGB(255, 128, 0);
 constexpr VbColor kMomentColor = RGB(0, 128, 0);
-constexpr VbColor kMagenta = RGB(255, 0, 255);
-constexpr VbColor kBlue = RGB(0, 0, 255);
+constexpr VbColor kOverlayMagenta = RGB(255, 0, 255);
+constexpr VbColor kOverlayBlue = RGB(0, 0, 255);
 
 struct Pt {
   double x, y;
@@ -88,7 +88,7 @@ TEST(ReactionForces, ArrowsPointWithTheReactionAndScaleWithTheReference) {
       {"Rfz upright", 3, 10, 10, false, 0, 0, {{0, 0, -10, -30}, {0, 0, 10, -30}, {0, 0, 0, -60}}, {0, -60},
        " 10", kForceColor},
       {"Rfz reversed onto the support", 3, 10, 10, true, 0, 0, {{0, 0, 10, 30}, {0, 0, -10, 30}, {0, 0, 0, 60}},
-       {0, 60}, "-10", kMagenta},
+       {0, 60}, "-10", kOverlayMagenta},
   };
   for (const ForceCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -269,7 +269,7 @@ TEST(ReactionMoments, ReversedDisplayTurnsTheCoupleAndUsesBlue) {
   ASSERT_EQ(lines.size(), 7u);
   // The first arm now lies below the node.
   EXPECT_NEAR(lines[1].y1, f.N().y - 40, kTol);
-  for (const auto& l : lines) EXPECT_EQ(l.color, kBlue);
+  for (const auto& l : lines) EXPECT_EQ(l.color, kOverlayBlue);
   ASSERT_EQ(f.Of(CanvasOp::Print).size(), 1u);
   EXPECT_EQ(f.Of(CanvasOp::Print)[0].text, "Rmy=-10");
 }

@@ -21,7 +21,7 @@ using platform::CanvasRecord;
 using platform::RGB;
 using test::PictureFixture;
 
-constexpr double kTol = 1e-9;
+constexpr double kSymbolTol = 1e-9;
 constexpr double kS = 0.5;  // support symbol unit
 constexpr int kW = 2;       // line width factor: thin 2, heavy 6, rail 4
 constexpr double kZoom = 2;
@@ -221,16 +221,16 @@ void ExpectStrokes(const SupportPicture& f, const std::vector<CanvasRecord>& got
     }
     EXPECT_EQ(r.state.drawWidth, static_cast<int>(k.pen) * kW);
     if (k.op == CanvasOp::Circle) {
-      EXPECT_NEAR(r.x1, x, kTol);
-      EXPECT_NEAR(r.y1, y, kTol);
-      EXPECT_NEAR(r.radius, k.radius * kS, kTol);
+      EXPECT_NEAR(r.x1, x, kSymbolTol);
+      EXPECT_NEAR(r.y1, y, kSymbolTol);
+      EXPECT_NEAR(r.radius, k.radius * kS, kSymbolTol);
       continue;
     }
     const PicturePoint a = at(k, k.a), b = at(k, k.b);
-    EXPECT_NEAR(r.x1, a.X, kTol);
-    EXPECT_NEAR(r.y1, a.Y, kTol);
-    EXPECT_NEAR(r.x2, b.X, kTol);
-    EXPECT_NEAR(r.y2, b.Y, kTol);
+    EXPECT_NEAR(r.x1, a.X, kSymbolTol);
+    EXPECT_NEAR(r.y1, a.Y, kSymbolTol);
+    EXPECT_NEAR(r.x2, b.X, kSymbolTol);
+    EXPECT_NEAR(r.y2, b.Y, kSymbolTol);
   }
 }
 
@@ -293,8 +293,8 @@ TEST(SupportSymbols, RotationLabelUnderOrAboveTheGroundLine) {
     ExpectStrokes(f, got, want, -4, r.y);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.back().op, CanvasOp::Print);
-    EXPECT_NEAR(got.back().x1, -4, kTol);
-    EXPECT_NEAR(got.back().y1, r.labelY, kTol);
+    EXPECT_NEAR(got.back().x1, -4, kSymbolTol);
+    EXPECT_NEAR(got.back().y1, r.labelY, kSymbolTol);
   }
 }
 
@@ -306,23 +306,23 @@ TEST(SupportSymbols, ModelSpacePartsTurnWithTheViewUprightPartsDoNot) {
   front.doc.Picture.Terms = MakeViewTerms(0, 0);
   const auto lines = front.Draw();
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_NEAR(lines[0].x2, -2.2 * kS, kTol);
-  EXPECT_NEAR(lines[0].y2, 1.5 * kS, kTol);
+  EXPECT_NEAR(lines[0].x2, -2.2 * kS, kSymbolTol);
+  EXPECT_NEAR(lines[0].y2, 1.5 * kS, kSymbolTol);
 
   SupportPicture side("Ｘ－固定", 0, 0);
   side.doc.Picture.Terms = MakeViewTerms(90, 0);
   const auto seen = side.Draw();
   ASSERT_EQ(seen.size(), 5u);
-  EXPECT_NEAR(seen[0].x2, 0, kTol);  // X foreshortened to nothing
-  EXPECT_NEAR(seen[0].y2, 1.5 * kS, kTol);
+  EXPECT_NEAR(seen[0].x2, 0, kSymbolTol);  // X foreshortened to nothing
+  EXPECT_NEAR(seen[0].y2, 1.5 * kS, kSymbolTol);
 
   // A Z part stays upright at full size whatever the view.
   SupportPicture z("Ｚ－固定", 0, 0);
   z.doc.Picture.Terms = MakeViewTerms(90, 60);
   const auto upright = z.Draw();
   ASSERT_EQ(upright.size(), 5u);
-  EXPECT_NEAR(upright[0].x2, 1.5 * kS, kTol);
-  EXPECT_NEAR(upright[0].y2, -2.5 * kS, kTol);
+  EXPECT_NEAR(upright[0].x2, 1.5 * kS, kSymbolTol);
+  EXPECT_NEAR(upright[0].y2, -2.5 * kS, kSymbolTol);
 }
 
 TEST(SupportSymbols, UnknownOrEmptyKindDrawsNothing) {
@@ -365,7 +365,7 @@ TEST(SupportSymbols, HeavyAndRailPensFollowTheSymbolSize) {
       ASSERT_FALSE(lines.empty());
       const int want = std::string(kind) == "全固定" ? r.heavy : r.rail;
       EXPECT_EQ(lines.back().state.drawWidth, want * kW) << kind;
-      EXPECT_NEAR(f.doc.Picture.SupportSymbolUnit, r.unitTimesFive / 5, kTol);
+      EXPECT_NEAR(f.doc.Picture.SupportSymbolUnit, r.unitTimesFive / 5, kSymbolTol);
     }
   }
 }

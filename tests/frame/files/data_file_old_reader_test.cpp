@@ -11,13 +11,13 @@ namespace {
 
 using reader_fixture::LineOf;
 
-LoadedModel Read(std::vector<std::string> lines, const std::string& name, LoadedModel out) {
+LoadedModel ReadOld(std::vector<std::string> lines, const std::string& name, LoadedModel out) {
   LineSource in(name, std::move(lines));
   ReadDataFileOldInto(in, name, out);
   return out;
 }
 
-LoadedModel Fresh(std::int16_t massInNewton = 0) {
+LoadedModel FreshOld(std::int16_t massInNewton = 0) {
   LoadedModel out;
   out.Grades = reader_fixture::SteelGroups();
   out.Model.MassInNewton = massInNewton;
@@ -25,7 +25,7 @@ LoadedModel Fresh(std::int16_t massInNewton = 0) {
 }
 
 TEST(DataFileOldReader, ReadsTheVersion9Fixture) {
-  const LoadedModel out = Read(reader_fixture::Lines("version9.Z9S.txt"), "a.Z9S", Fresh());
+  const LoadedModel out = ReadOld(reader_fixture::Lines("version9.Z9S.txt"), "a.Z9S", FreshOld());
   const ModelTables& m = out.Model;
   EXPECT_EQ(m.Units, (UnitCodes{0, 2, 0, 0}));
   ASSERT_EQ(m.Nodes.Count, 4);
@@ -75,7 +75,7 @@ TEST(DataFileOldReader, ReadsTheVersion9Fixture) {
 }
 
 TEST(DataFileOldReader, ReadsTheVersion7FixtureWithoutRotationalSpringsAndTrapezoids) {
-  const LoadedModel out = Read(reader_fixture::Lines("version7.Z7S.txt"), "a.Z7S", Fresh());
+  const LoadedModel out = ReadOld(reader_fixture::Lines("version7.Z7S.txt"), "a.Z7S", FreshOld());
   const ModelTables& m = out.Model;
   EXPECT_EQ(m.RotSprings.Count, 0);
   ASSERT_EQ(m.Kyousei.Count, 1);
@@ -91,8 +91,8 @@ TEST(DataFileOldReader, ReadsTheVersion7FixtureWithoutRotationalSpringsAndTrapez
 
 // The older editions wrote masses in kg; a program in N takes them as weights.
 TEST(DataFileOldReader, MassesInKgBecomeNewtonsInTheNewtonUnit) {
-  EXPECT_EQ(Read(reader_fixture::Lines("version9.Z9S.txt"), "a.Z9S", Fresh(0)).Model.Nodes.Rec[2].Mass, 150.5);
-  const LoadedModel n = Read(reader_fixture::Lines("version9.Z9S.txt"), "a.Z9S", Fresh(1));
+  EXPECT_EQ(ReadOld(reader_fixture::Lines("version9.Z9S.txt"), "a.Z9S", FreshOld(0)).Model.Nodes.Rec[2].Mass, 150.5);
+  const LoadedModel n = ReadOld(reader_fixture::Lines("version9.Z9S.txt"), "a.Z9S", FreshOld(1));
   EXPECT_EQ(n.Model.MassInNewton, 1);
   EXPECT_DOUBLE_EQ(n.Model.Nodes.Rec[2].Mass, 150.5 * 9.80665);
 }
@@ -109,9 +109,9 @@ TEST(DataFileOldReader, GradeGroupByNameByFirstFourOrNotAtAll) {
     std::vector<std::string> lines = reader_fixture::Lines("version9.Z9S.txt");
     std::string& trailer = lines[static_cast<std::size_t>(LineOf(lines, "\"MAT_DATA_END\"") - 2)];
     trailer.replace(trailer.find("鉄骨(旧)"), std::string("鉄骨(旧)").size(), c.fileGroup);
-    LoadedModel fresh = Fresh();
+    LoadedModel fresh = FreshOld();
     fresh.Grades.Groups[1].Name = "鉄骨鋼材";
-    const LoadedModel out = Read(lines, "a.Z9S", fresh);
+    const LoadedModel out = ReadOld(lines, "a.Z9S", fresh);
     EXPECT_EQ(out.Grades.Current, c.current) << c.fileGroup;
     EXPECT_EQ(out.Model.Materials.GradeGroup, c.fileGroup);
     ASSERT_EQ(out.Notices.size(), c.notice ? 1u : 0u) << c.fileGroup;
@@ -137,9 +137,9 @@ TEST(DataFileOldReader, AFileWithoutAGroupNameGivesNoGroupNotice) {
     basic::SeqWriter out;
     WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, name, out);
     for (const bool noGroups : {false, true}) {
-      LoadedModel fresh = Fresh();
+      LoadedModel fresh = FreshOld();
       if (noGroups) fresh.Grades = GradeGroups{};
-      const LoadedModel read = Read(out.Lines(), name, fresh);
+      const LoadedModel read = ReadOld(out.Lines(), name, fresh);
       EXPECT_EQ(read.Model.Materials.GradeGroup, "") << name;
       EXPECT_TRUE(read.Notices.empty()) << name << (noGroups ? " without groups" : " with groups");
     }
@@ -148,19 +148,19 @@ TEST(DataFileOldReader, AFileWithoutAGroupNameGivesNoGroupNotice) {
   doc.Model.Materials.GradeGroup = "鉄骨(旧)";
   basic::SeqWriter out;
   WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, "a.Z9S", out);
-  LoadedModel fresh = Fresh();
+  LoadedModel fresh = FreshOld();
   fresh.Grades = GradeGroups{};
-  EXPECT_EQ(Read(out.Lines(), "a.Z9S", fresh).Notices.size(), 1u);
+  EXPECT_EQ(ReadOld(out.Lines(), "a.Z9S", fresh).Notices.size(), 1u);
 }
 
 TEST(DataFileOldReader, PlaneFileInTheSpaceBuildSkipsThePlaneLine) {
   std::vector<std::string> lines = reader_fixture::Lines("version9.Z9S.txt");
   lines[1] = "Z9P";
   lines.insert(lines.begin() + 2, "XZ");
-  EXPECT_EQ(Read(lines, "a.z9p", Fresh()).Model.Nodes.Rec[3].Y, 500);
-  LoadedModel plane = Fresh();
+  EXPECT_EQ(ReadOld(lines, "a.z9p", FreshOld()).Model.Nodes.Rec[3].Y, 500);
+  LoadedModel plane = FreshOld();
   plane.FramePlane = "XY";
-  const LoadedModel out = Read(lines, "a.Z9P", plane);
+  const LoadedModel out = ReadOld(lines, "a.Z9P", plane);
   EXPECT_EQ(out.FramePlane, "XZ");
   EXPECT_EQ(out.Model.Nodes.Rec[3].Y, 0);
 }
@@ -196,7 +196,7 @@ TEST(DataFileOldReader, DamagedFilesAreRefusedAtTheirLine) {
     const int expected = c.replacement ? (std::string(c.what).starts_with("no ") ? static_cast<int>(lines.size()) : at)
                                        : at + 1;
     try {
-      Read(lines, "a.Z9S", Fresh());
+      ReadOld(lines, "a.Z9S", FreshOld());
       ADD_FAILURE() << c.what << ": read without a refusal";
     } catch (const textfile::FileError& e) {
       EXPECT_EQ(e.Line(), expected) << c.what << ": " << e.what();

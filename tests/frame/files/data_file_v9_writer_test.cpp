@@ -9,7 +9,7 @@
 namespace frame {
 namespace {
 
-std::vector<std::string> Written(const FrameDoc& doc, const std::string& fileName) {
+std::vector<std::string> WrittenV9(const FrameDoc& doc, const std::string& fileName) {
   basic::SeqWriter out;
   WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, fileName, out);
   return out.Lines();
@@ -76,7 +76,7 @@ TEST(DataFileV9Writer, JointConditionByEdition) {
 TEST(DataFileV9Writer, EditionSevenFileLeavesOutWhatItCannotHold) {
   FrameDoc doc;
   writer_sample::Fill(doc);
-  const std::vector<std::string> v7 = Written(doc, "門型.Z7S");
+  const std::vector<std::string> v7 = WrittenV9(doc, "門型.Z7S");
   EXPECT_EQ(v7[1], "Z9S");  // the header does not follow the target
   EXPECT_TRUE(Has(v7, "1,0,0,0,\"ピン支持\",0,\"\""));
   EXPECT_TRUE(Has(v7, "2,6,0,0,\"ピン支持\",1,\"1\""));
@@ -84,7 +84,7 @@ TEST(DataFileV9Writer, EditionSevenFileLeavesOutWhatItCannotHold) {
   EXPECT_FALSE(Has(v7, "\"ROTSPR_DATA\""));
   EXPECT_TRUE(std::none_of(v7.begin(), v7.end(), [](const std::string& l) { return l.find("台形") != std::string::npos; }));
   EXPECT_FALSE(Has(v7, "\"DIM_DATA\""));
-  EXPECT_TRUE(Has(Written(doc, "門型.Z8S"), "4,1,0,0,0,\"接合無効\""));
+  EXPECT_TRUE(Has(WrittenV9(doc, "門型.Z8S"), "4,1,0,0,0,\"接合無効\""));
 }
 
 TEST(DataFileV9Writer, PlaneBuildHeaderAndKgMasses) {
@@ -93,7 +93,7 @@ TEST(DataFileV9Writer, PlaneBuildHeaderAndKgMasses) {
   doc.Model.MassInNewton = 1;
   doc.Model.Nodes.Count = 1;
   doc.Model.Nodes.Rec[1].Mass = 9.80665;
-  const std::vector<std::string> lines = Written(doc, "p.Z9P");
+  const std::vector<std::string> lines = WrittenV9(doc, "p.Z9P");
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
             (std::vector<std::string>{"VORMINDゼンク９－平面", "Z9P", "XZ"}));
   EXPECT_TRUE(Has(lines, "1,0,0,0,\"自由\",1,\"\""));

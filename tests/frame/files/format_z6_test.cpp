@@ -104,7 +104,7 @@ TEST_F(Z6ReadTest, TrussDerivesStrengthsAndIgnoresMemberLoads) {
 }
 
 TEST_F(Z6ReadTest, SelfWeightOffKeepsTheTextsButNoAcceleration) {
-  std::vector<std::string> lines = FixtureLines("portal.Z6R");
+  std::vector<std::string> lines = PlaneFixtureLines("portal.Z6R");
   lines[48] = "0,\"-1\",\"0\"";
   const LoadedModel out = ReadLines(*doc_, ReadDataFileZ6Into, "p.Z6R", lines);
   EXPECT_EQ(out.Clc.SelfWeightFactors, (Texts3{"0", "0", "-1"}));
@@ -112,7 +112,7 @@ TEST_F(Z6ReadTest, SelfWeightOffKeepsTheTextsButNoAcceleration) {
 }
 
 TEST_F(Z6ReadTest, NodesBeyond999AreRefusedAndNineHundredNinetyNineRead) {
-  std::vector<std::string> lines = FixtureLines("truss.Z6T");
+  std::vector<std::string> lines = PlaneFixtureLines("truss.Z6T");
   std::vector<std::string> nodes;
   for (int i = 1; i <= 1001; ++i) nodes.push_back(std::to_string(i) + "," + std::to_string(i) + ",7,\"自由\",1,2");
   lines.erase(lines.begin() + 8, lines.begin() + 11);
@@ -133,19 +133,19 @@ TEST_F(Z6ReadTest, NodesBeyond999AreRefusedAndNineHundredNinetyNineRead) {
 }
 
 TEST_F(Z6ReadTest, DamagedFilesAreRefusedAtTheirLine) {
-  const std::vector<Damage> cases = {
-      {"force unit code 4", 5, Damage::Replace, "2,4,1,0", 5, "荷重の単位コード"},
-      {"number beyond a double", 10, Damage::Replace, "2,0,1E999,\"自由\",10,2", 10, "数値の範囲を超えています"},
-      {"integer beyond 16 bits", 17, Damage::Replace, "2,2,40000,2,5,1,0", 17, "整数"},
-      {"member from node 0", 17, Damage::Replace, "2,0,3,2,5,1,0", 17, "始点節点番号"},
-      {"material 201", 17, Damage::Replace, "2,2,3,201,5,1,0", 17, "材料番号"},
-      {"23 materials", 45, Damage::Remove, "", 45, "23 件しかありません"},
-      {"25 materials", 46, Damage::Insert, "25,\"SS400\",1,1,1,1,1,1,\"\",\"\"", 46, "超えています"},
-      {"end inside the materials", 30, Damage::CutBefore, "", 30, "途中で終わって"},
-      {"no title section", 51, Damage::CutBefore, "", 50, "TITLE_DATA"},
-      {"comment without its end", kPortalLines, Damage::CutBefore, "", kPortalLines, "途中で終わって"},
+  const std::vector<PlaneDamage> cases = {
+      {"force unit code 4", 5, PlaneDamage::Replace, "2,4,1,0", 5, "荷重の単位コード"},
+      {"number beyond a double", 10, PlaneDamage::Replace, "2,0,1E999,\"自由\",10,2", 10, "数値の範囲を超えています"},
+      {"integer beyond 16 bits", 17, PlaneDamage::Replace, "2,2,40000,2,5,1,0", 17, "整数"},
+      {"member from node 0", 17, PlaneDamage::Replace, "2,0,3,2,5,1,0", 17, "始点節点番号"},
+      {"material 201", 17, PlaneDamage::Replace, "2,2,3,201,5,1,0", 17, "材料番号"},
+      {"23 materials", 45, PlaneDamage::Remove, "", 45, "23 件しかありません"},
+      {"25 materials", 46, PlaneDamage::Insert, "25,\"SS400\",1,1,1,1,1,1,\"\",\"\"", 46, "超えています"},
+      {"end inside the materials", 30, PlaneDamage::CutBefore, "", 30, "途中で終わって"},
+      {"no title section", 51, PlaneDamage::CutBefore, "", 50, "TITLE_DATA"},
+      {"comment without its end", kPortalLines, PlaneDamage::CutBefore, "", kPortalLines, "途中で終わって"},
   };
-  for (const Damage& d : cases) ExpectRefused(*doc_, ReadDataFileZ6Into, "portal.Z6R", d);
+  for (const PlaneDamage& d : cases) ExpectPlaneRefused(*doc_, ReadDataFileZ6Into, "portal.Z6R", d);
 }
 
 TEST(Z6FileType, TypeComesFromTheExactNameEnd) {

@@ -128,7 +128,7 @@ TEST_F(ZnReadTest, TrussEndingAfterTheMaterialsKeepsTheDefaults) {
   EXPECT_EQ(out.Clc.SelfWeightFactors, (Texts3{"0", "0", "-1"}));
   EXPECT_EQ(Accelerations(out), (G3{0, 0, 0})) << "no trailer, no self weight";
 
-  std::vector<std::string> lines = FixtureLines("truss_short.ZN2");
+  std::vector<std::string> lines = PlaneFixtureLines("truss_short.ZN2");
   lines[3] = "0";
   const LoadedModel flagZero = ReadLines(*doc_, ReadDataFileZNInto, "t.zn2", lines);
   EXPECT_EQ(flagZero.Model.Units.Force, 2) << "unit flag 0: N";
@@ -137,7 +137,7 @@ TEST_F(ZnReadTest, TrussEndingAfterTheMaterialsKeepsTheDefaults) {
 // The ZN2 fixture with its optional blocks: unit codes, 24 numbers (one per
 // line), and with pairs, 12 pairs (all on one line).
 std::vector<std::string> TrussWithBlocks(bool withPairs) {
-  std::vector<std::string> lines = FixtureLines("truss_short.ZN2");
+  std::vector<std::string> lines = PlaneFixtureLines("truss_short.ZN2");
   lines.push_back("2,1,2,0");
   for (int k = 1; k <= 24; ++k) lines.push_back(std::to_string(k % 2 ? 100 + k : k));
   if (withPairs) {
@@ -230,19 +230,19 @@ TEST_F(ZnReadTest, TrailerLayouts) {
 }
 
 TEST_F(ZnReadTest, FileWithoutTrailerGetsTheBuiltInSelfWeightNotThoseOfTheLastRead) {
-  std::vector<std::string> withFactors = FixtureLines("frame_v5.ZN3");
+  std::vector<std::string> withFactors = PlaneFixtureLines("frame_v5.ZN3");
   withFactors[kZn3Lines - 2] = "2";    // vertical factor
   withFactors[kZn3Lines - 1] = "0.5";  // horizontal factor
   AdoptRead(*doc_, ReadLines(*doc_, ReadDataFileZNInto, "a.ZN3", withFactors));
   ASSERT_EQ(doc_->ClcSet.SelfWeightFactors, (Texts3{"0.5", "0", "-2"}));
 
-  const LoadedModel second = ReadLines(*doc_, ReadDataFileZNInto, "b.ZN2", FixtureLines("truss_short.ZN2"));
+  const LoadedModel second = ReadLines(*doc_, ReadDataFileZNInto, "b.ZN2", PlaneFixtureLines("truss_short.ZN2"));
   EXPECT_EQ(second.Clc.SelfWeightFactors, (Texts3{"0", "0", "-1"}));
   EXPECT_EQ(Accelerations(second), (G3{0, 0, 0}));
 }
 
 TEST_F(ZnReadTest, ValuesMayBeLaidOutOnAnyLines) {
-  std::vector<std::string> lines = FixtureLines("truss_short.ZN2");
+  std::vector<std::string> lines = PlaneFixtureLines("truss_short.ZN2");
   // Node 2 spread over three lines, with blanks around unquoted values.
   lines.erase(lines.begin() + 6);
   lines.insert(lines.begin() + 6, {"  4000 ,0", "\"自由\"", "3,0"});
@@ -254,21 +254,21 @@ TEST_F(ZnReadTest, ValuesMayBeLaidOutOnAnyLines) {
 }
 
 TEST_F(ZnReadTest, DamagedFilesAreRefusedAtTheirLine) {
-  const std::vector<Damage> cases = {
-      {"node count 1000", 5, Damage::Replace, "1000", 5, "節点数"},
-      {"negative node count", 5, Damage::Replace, "-1", 5, "節点数"},
-      {"count beyond an integer", 5, Damage::Replace, "40000", 5, "整数"},
-      {"text for a coordinate", 7, Damage::Replace, "abc,3000,\"Ｙ固定\",10,5", 7, "数値"},
-      {"member to node 1000", 10, Damage::Replace, "1,1000,1,0,0", 10, "終点節点番号"},
-      {"material 201", 11, Damage::Replace, "2,3,201,5,1", 11, "材料番号"},
-      {"end inside the materials", 20, Damage::CutBefore, "", 20, "途中で終わって"},
-      {"end inside the strengths", 40, Damage::CutBefore, "", 40, "途中で終わって"},
-      {"force unit code 4", 37, Damage::Replace, "0,4,0,1", 37, "荷重の単位コード"},
-      {"accuracy index 5", 47, Damage::Replace, "5", 47, "計算精度"},
+  const std::vector<PlaneDamage> cases = {
+      {"node count 1000", 5, PlaneDamage::Replace, "1000", 5, "節点数"},
+      {"negative node count", 5, PlaneDamage::Replace, "-1", 5, "節点数"},
+      {"count beyond an integer", 5, PlaneDamage::Replace, "40000", 5, "整数"},
+      {"text for a coordinate", 7, PlaneDamage::Replace, "abc,3000,\"Ｙ固定\",10,5", 7, "数値"},
+      {"member to node 1000", 10, PlaneDamage::Replace, "1,1000,1,0,0", 10, "終点節点番号"},
+      {"material 201", 11, PlaneDamage::Replace, "2,3,201,5,1", 11, "材料番号"},
+      {"end inside the materials", 20, PlaneDamage::CutBefore, "", 20, "途中で終わって"},
+      {"end inside the strengths", 40, PlaneDamage::CutBefore, "", 40, "途中で終わって"},
+      {"force unit code 4", 37, PlaneDamage::Replace, "0,4,0,1", 37, "荷重の単位コード"},
+      {"accuracy index 5", 47, PlaneDamage::Replace, "5", 47, "計算精度"},
   };
-  for (const Damage& d : cases) ExpectRefused(*doc_, ReadDataFileZNInto, "frame_v5.ZN3", d);
+  for (const PlaneDamage& d : cases) ExpectPlaneRefused(*doc_, ReadDataFileZNInto, "frame_v5.ZN3", d);
 
-  std::vector<std::string> tooLong = FixtureLines("frame_v5.ZN3");
+  std::vector<std::string> tooLong = PlaneFixtureLines("frame_v5.ZN3");
   for (int i = 0; i < 91; ++i) tooLong.push_back("x");  // 101 trailer lines
   ExpectRefusedLines(*doc_, ReadDataFileZNInto, "a.ZN3", tooLong, kZn3Lines + 91, "100");
 

@@ -18,7 +18,7 @@
 
 namespace frame::planetest {
 
-using Reader = void (*)(LineSource&, const std::string&, LoadedModel&);
+using PlaneReader = void (*)(LineSource&, const std::string&, LoadedModel&);
 
 // A document as the program starts: built-in ratios and self-weight texts,
 // and a title, comment and calculation settings left by the last run.
@@ -36,15 +36,15 @@ inline std::unique_ptr<FrameDoc> MakeDoc() {
   return doc;
 }
 
-inline std::string FixturePath(const std::string& name) {
+inline std::string PlaneFixturePath(const std::string& name) {
   return testsupport::TestDataDir() + "/model_files/plane/" + name;
 }
 
-inline std::vector<std::string> FixtureLines(const std::string& name) {
-  return textfile::ReadLines(FixturePath(name));
+inline std::vector<std::string> PlaneFixtureLines(const std::string& name) {
+  return textfile::ReadLines(PlaneFixturePath(name));
 }
 
-inline LoadedModel ReadLines(const FrameDoc& doc, Reader read, const std::string& fileName,
+inline LoadedModel ReadLines(const FrameDoc& doc, PlaneReader read, const std::string& fileName,
                              std::vector<std::string> lines) {
   LoadedModel out = StartRead(doc);
   LineSource src(fileName, std::move(lines));
@@ -52,16 +52,16 @@ inline LoadedModel ReadLines(const FrameDoc& doc, Reader read, const std::string
   return out;
 }
 
-inline LoadedModel ReadFixture(const FrameDoc& doc, Reader read, const std::string& name) {
+inline LoadedModel ReadFixture(const FrameDoc& doc, PlaneReader read, const std::string& name) {
   LoadedModel out = StartRead(doc);
-  LineSource src = LineSource::Open(FixturePath(name));
+  LineSource src = LineSource::Open(PlaneFixturePath(name));
   read(src, name, out);
   return out;
 }
 
 // A damaged copy of a fixture: line `line` (1-based) replaced, removed,
 // preceded by an inserted line, or the file cut before it.
-struct Damage {
+struct PlaneDamage {
   const char* what;
   int line;
   enum Kind { Replace, Remove, Insert, CutBefore } kind;
@@ -70,18 +70,18 @@ struct Damage {
   std::string causePart;  // text the cause holds
 };
 
-inline std::vector<std::string> Damaged(std::vector<std::string> lines, const Damage& d) {
+inline std::vector<std::string> Damaged(std::vector<std::string> lines, const PlaneDamage& d) {
   const auto at = lines.begin() + (d.line - 1);
   switch (d.kind) {
-    case Damage::Replace: *at = d.text; break;
-    case Damage::Remove: lines.erase(at); break;
-    case Damage::Insert: lines.insert(at, d.text); break;
-    case Damage::CutBefore: lines.erase(at, lines.end()); break;
+    case PlaneDamage::Replace: *at = d.text; break;
+    case PlaneDamage::Remove: lines.erase(at); break;
+    case PlaneDamage::Insert: lines.insert(at, d.text); break;
+    case PlaneDamage::CutBefore: lines.erase(at, lines.end()); break;
   }
   return lines;
 }
 
-inline void ExpectRefusedLines(const FrameDoc& doc, Reader read, const std::string& fileName,
+inline void ExpectRefusedLines(const FrameDoc& doc, PlaneReader read, const std::string& fileName,
                                const std::vector<std::string>& lines, int failLine, const std::string& causePart) {
   try {
     ReadLines(doc, read, fileName, lines);
@@ -93,9 +93,9 @@ inline void ExpectRefusedLines(const FrameDoc& doc, Reader read, const std::stri
   }
 }
 
-inline void ExpectRefused(const FrameDoc& doc, Reader read, const std::string& fixture, const Damage& d) {
+inline void ExpectPlaneRefused(const FrameDoc& doc, PlaneReader read, const std::string& fixture, const PlaneDamage& d) {
   SCOPED_TRACE(d.what);
-  ExpectRefusedLines(doc, read, fixture, Damaged(FixtureLines(fixture), d), d.failLine, d.causePart);
+  ExpectRefusedLines(doc, read, fixture, Damaged(PlaneFixtureLines(fixture), d), d.failLine, d.causePart);
 }
 
 }  // namespace frame::planetest

@@ -119,7 +119,7 @@ TEST(StructureAdditionRead, DamagedOrForeignFilesAreRefused) {
 
 // A portal in the plane Y = 0 (columns 1-2 and 3-4, beam 2-3), material 1
 // defined.
-ModelTables Portal() {
+ModelTables AdditionPortal() {
   ModelTables m;
   m.Nodes.Count = 4;
   m.Nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
@@ -217,7 +217,7 @@ TEST(StructureAdditionMerge, MembersEndWhereMirrorTurnAndShiftPutThem) {
       return std::array<double, 3>{xr - base[0] + target[0], yr - base[1] + target[1],
                                    original.Model.Nodes.Rec[i].Z - original.Model.Nodes.Rec[t.baseNode].Z + target[2]};
     };
-    ModelTables m = Portal();
+    ModelTables m = AdditionPortal();
     ASSERT_FALSE(MergeAddedStructure(m, add, place));
     ASSERT_EQ(m.Nodes.Count, 7);
     ASSERT_EQ(m.Elems.Count, 5);
@@ -236,7 +236,7 @@ TEST(StructureAdditionMerge, MembersEndWhereMirrorTurnAndShiftPutThem) {
     EXPECT_NEAR(m.Elems.Rec[4].Angle, 15 + place.RotSum, 1e-12);
     EXPECT_EQ(m.Elems.Rec[5].Angle, 0);
     // The portal is untouched.
-    const ModelTables portal = Portal();
+    const ModelTables portal = AdditionPortal();
     for (int e = 1; e <= 3; ++e) EXPECT_EQ(m.Elems.Rec[e], portal.Elems.Rec[e]);
   }
 }
@@ -250,7 +250,7 @@ TEST(StructureAdditionMerge, NodeAtAnExistingNodeMergesOnlyWhenExactlyThere) {
   } cases[] = {{"exact, merged", 0, true, 6}, {"0.001 away", 0.001, true, 7}, {"exact, merge off", 0, false, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ModelTables m = Portal();
+    ModelTables m = AdditionPortal();
     AddStructure add = Ell();
     AddPlacement place;
     place.PlaceMode = 1;
@@ -273,7 +273,7 @@ TEST(StructureAdditionMerge, NodeAtAnExistingNodeMergesOnlyWhenExactlyThere) {
 }
 
 TEST(StructureAdditionMerge, MemberAlongAnExistingOneIsDroppedAndMaterialsFillOnlyEmptyRows) {
-  ModelTables m = Portal();
+  ModelTables m = AdditionPortal();
   AddStructure add = Ell();
   AddPlacement place;  // base node 1 onto node 1: the column repeats member 1
   place.TargetNode = 1;
@@ -291,7 +291,7 @@ TEST(StructureAdditionMerge, MemberAlongAnExistingOneIsDroppedAndMaterialsFillOn
 TEST(StructureAdditionMerge, NodeOnAMemberCutsIt) {
   for (const bool merge : {true, false}) {
     SCOPED_TRACE(merge);
-    ModelTables m = Portal();
+    ModelTables m = AdditionPortal();
     AddStructure add = Ell();
     AddPlacement place;
     place.PlaceMode = 1;
@@ -324,7 +324,7 @@ TEST(StructureAdditionMerge, NodeOnAMemberCutsIt) {
 TEST(StructureAdditionMerge, LoadsSupportsAndPatternNamesCarriedOver) {
   for (const bool keep : {true, false}) {
     SCOPED_TRACE(keep);
-    ModelTables m = Portal();
+    ModelTables m = AdditionPortal();
     m.Patterns.Current = 1;
     AddStructure add = Ell();
     AddPlacement place;
@@ -370,7 +370,7 @@ TEST(StructureAdditionMerge, RefusalsLeaveTheModelAsItWas) {
                         {"nodes reach 999", fine, 999 - 4 - 3, "節点数チェック"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ModelTables m = Portal();
+    ModelTables m = AdditionPortal();
     for (int i = 0; i < c.extraNodes; ++i) m.Nodes.Rec[++m.Nodes.Count] = {1.0 * i, 99, 0, "自由", 0, ""};
     const ModelTables before = m;
     const std::optional<AddRefusal> refusal = MergeAddedStructure(m, Ell(), c.place);
@@ -381,7 +381,7 @@ TEST(StructureAdditionMerge, RefusalsLeaveTheModelAsItWas) {
 }
 
 TEST(StructureAdditionMerge, DisplayGroupTakesItsMembersWithTheirLoads) {
-  ModelTables m = Portal();
+  ModelTables m = AdditionPortal();
   m.Patterns.Rec[1].Loads.DistLoad[3] = {1, 2, 3};
   std::vector<std::int16_t> nodes{0, 0, 0, 1, 1};
   std::vector<std::int16_t> elems{0, 1, 1, 1};

@@ -22,7 +22,7 @@ WizardParams Grid(int nx, int ny, int nz, double px = 1000, double py = 2000, do
 }
 
 // The members of a model as (start, end) pairs.
-std::vector<std::pair<int, int>> Ends(const ModelTables& m) {
+std::vector<std::pair<int, int>> WizardEnds(const ModelTables& m) {
   std::vector<std::pair<int, int>> out;
   for (int e = 1; e <= m.Elems.Count; ++e) out.emplace_back(m.Elems.Rec[e].StartNode, m.Elems.Rec[e].EndNode);
   return out;
@@ -53,7 +53,7 @@ TEST(StructureWizard, SmallGridHasTheNumberingAndMembersOfTheWorkedExample) {
   const std::vector<std::pair<int, int>> expected{{1, 2},  {2, 3},  {4, 5},  {5, 6},  {7, 8},  {8, 9},  {10, 11},
                                                   {11, 12}, {1, 4},  {2, 5},  {3, 6},  {7, 10}, {8, 11}, {9, 12},
                                                   {1, 7},  {2, 8},  {3, 9},  {4, 10}, {5, 11}, {6, 12}};
-  EXPECT_EQ(Ends(m), expected);
+  EXPECT_EQ(WizardEnds(m), expected);
   EXPECT_EQ(m.Elems.Rec[1].Material, 1);
   EXPECT_EQ(m.Elems.Rec[9].Material, 2);
   EXPECT_EQ(m.Elems.Rec[15].Material, 3);
@@ -267,7 +267,7 @@ TEST(StructureWizard, AddingMergesCoincidentNodesAndCutsMembersThroughNodes) {
   ASSERT_EQ(m.Nodes.Count, 4);
   EXPECT_EQ(m.Nodes.Rec[4].X, 1000);
   ASSERT_EQ(m.Elems.Count, 2);
-  EXPECT_EQ(Ends(m), (std::vector<std::pair<int, int>>{{1, 4}, {4, 2}}));
+  EXPECT_EQ(WizardEnds(m), (std::vector<std::pair<int, int>>{{1, 4}, {4, 2}}));
   for (int e = 1; e <= 2; ++e) {
     EXPECT_EQ(m.Elems.Rec[e].Material, 9);  // the old member wins over the new duplicate
     EXPECT_EQ(m.Elems.Rec[e].Angle, 15);

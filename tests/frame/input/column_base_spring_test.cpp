@@ -15,7 +15,7 @@
 namespace frame {
 namespace {
 
-TEST(ColumnBaseSpring, EveryUnitLabelConvertsKilonewtonMetresByDimensionalAnalysis) {
+TEST(ColumnBaseSpringUnits, EveryUnitLabelConvertsKilonewtonMetresByDimensionalAnalysis) {
   for (std::int16_t force = 0; force <= 3; ++force) {
     for (std::int16_t length = 0; length <= 2; ++length) {
       UnitCodes codes;
@@ -35,7 +35,7 @@ TEST(ColumnBaseSpring, EveryUnitLabelConvertsKilonewtonMetresByDimensionalAnalys
   EXPECT_FALSE(ColumnBaseSpringText(1, "").has_value());
 }
 
-TEST(ColumnBaseSpring, TheConstantIsWrittenAtFullPrecisionNotCutToWholeUnits) {
+TEST(ColumnBaseSpringUnits, TheConstantIsWrittenAtFullPrecisionNotCutToWholeUnits) {
   struct Case {
     double kNm;
     const char* label;

@@ -41,7 +41,7 @@ std::string Bytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Put(FlexGridModel& g, int r, int first, std::initializer_list<std::string> cells) {
+void PutCells(FlexGridModel& g, int r, int first, std::initializer_list<std::string> cells) {
   if (g.Rows() <= r) g.SetRows(r + 1);
   int c = first;
   for (const std::string& s : cells) g.SetTextMatrix(r, c++, s);
@@ -111,22 +111,22 @@ class SmallReport : public ::testing::Test {
 
   static void FillResults(FrameDoc& d) {
     FlexGridModel& node = d.Grids.GridNode;
-    Put(node, 0, 1, {"総変位δ(mm)", "変位δx(mm)", "変位δy(mm)", "変位δz(mm)", "変位角θx(deg)", "変位角θy(deg)",
+    PutCells(node, 0, 1, {"総変位δ(mm)", "変位δx(mm)", "変位δy(mm)", "変位δz(mm)", "変位角θx(deg)", "変位角θy(deg)",
                      "変位角θz(deg)", "水平反力Ｆ(N)", "反力Ｆx(N)", "反力Ｆy(N)", "反力Ｆz(N)", "反ﾓｰﾒﾝﾄＭx(N･mm)",
                      "反ﾓｰﾒﾝﾄＭy(N･mm)", "反ﾓｰﾒﾝﾄＭz(N･mm)"});
-    Put(node, 1, 0, {"1", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 1000", "-1000", " 0", " 1200", " 0",
+    PutCells(node, 1, 0, {"1", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 1000", "-1000", " 0", " 1200", " 0",
                      " 3.1E+6", " 0", "1"});
-    Put(node, 2, 0, {"F\"1,2", " 4.2", " 4.1", " 0", "-0.9", " 0", " 0.12", " 0", "", "", "", "", "", "", "",
+    PutCells(node, 2, 0, {"F\"1,2", " 4.2", " 4.1", " 0", "-0.9", " 0", " 0.12", " 0", "", "", "", "", "", "", "",
                      "2"});
-    Put(node, 3, 0, {"3", " 2.8", " 2.7", " 0", "-0.75", " 0", " 0.03", " 0", " 0", " 0", " 0", " 800", " 0", " 0",
+    PutCells(node, 3, 0, {"3", " 2.8", " 2.7", " 0", "-0.75", " 0", " 0.03", " 0", " 0", " 0", " 0", " 800", " 0", " 0",
                      " 0", "3"});
     d.ResultPages.Maxima.maxDisp = 4.2;
     d.ResultPages.Maxima.reactionMax = {0, 1000, 1562, 1000, 0, 1200, 3.1e6, 0, 3.1e6, 0};
     d.ResultPages.LblDeltaMax = {" 4.2", " 0", " 0", " 3000"};
     FlexGridModel& joint = d.Grids.GridSetuLoad;
-    Put(joint, 0, 0, {"No1", "No2", "接合条件", "総伝達力ＴrＦ(N)", "ＴrＦx(N)", "ＴrＦy(N)", "ＴrＦz(N)",
+    PutCells(joint, 0, 0, {"No1", "No2", "接合条件", "総伝達力ＴrＦ(N)", "ＴrＦx(N)", "ＴrＦy(N)", "ＴrＦz(N)",
                       "総伝達ﾓｰﾒﾝﾄＴrＭ(N･mm)", "ＴrＭx(N･mm)", "ＴrＭy(N･mm)", "ＴrＭz(N･mm)"});
-    Put(joint, 1, 0, {"2", "3", "ピン接合", " 800", " 0", " 0", "-800", " 0", " 0", " 0", " 0"});
+    PutCells(joint, 1, 0, {"2", "3", "ピン接合", " 800", " 0", " 0", "-800", " 0", " 0", " 0", " 0"});
     FlexGridModel& force = d.Grids.GridForce;
     const char* const heads[] = {
         "曲げﾓｰﾒﾝﾄＭyB(N･mm)", "曲げ応力σyB(N/mm2)", "σyB安全率", "曲げﾓｰﾒﾝﾄＭzB(N･mm)", "曲げ応力σzB(N/mm2)",
@@ -136,14 +136,14 @@ class SmallReport : public ::testing::Test {
         "相当曲げ応力σyE(N/mm2)", "σyE安全率", "相当曲げﾓｰﾒﾝﾄＭzE(N･mm)", "相当曲げ応力σzE(N/mm2)", "σzE安全率",
         "相当ねじりﾓｰﾒﾝﾄＭxE(N･mm)", "相当ねじり応力τxE(N/mm2)", "τxE安全率", "合成引張り応力σsC(N/mm2)",
         "σsC安全率", "合成圧縮応力σcC(N/mm2)", "σcC安全率", "合成せん断応力τC(N/mm2)", "τC安全率"};
-    Put(force, 0, 0, {"要素", "節点", "材料"});
+    PutCells(force, 0, 0, {"要素", "節点", "材料"});
     for (int c = 3; c <= 38; ++c) force.SetTextMatrix(0, c, heads[c - 3]);
     // Member 1 at nodes 1 and 2, member 2 at nodes 2 and 3: the stress
     // columns count up by row so that each maximum sits in one place.
     const int members[] = {1, 1, 2, 2};
     const int nodes[] = {1, 2, 2, 3};
     for (int r = 1; r <= 4; ++r) {
-      Put(force, r, 0, {std::to_string(members[r - 1]), std::to_string(nodes[r - 1]), "1"});
+      PutCells(force, r, 0, {std::to_string(members[r - 1]), std::to_string(nodes[r - 1]), "1"});
       for (int c = 3; c <= 38; ++c) {
         const bool torsion = c >= 9 && c <= 11;
         const std::string text = torsion && r % 2 == 0 ? "" : " " + std::to_string(r * 10 + c % 7);

@@ -82,13 +82,13 @@ bool HasText(const report::ReportPicture& p, const std::string& text) {
 }
 
 // The records with the pen each was drawn with, as a replay sees them.
-struct Drawn {
+struct DrawnWithPen {
   report::PictureRecord record;
   VbColor color;
   int width;
 };
-std::vector<Drawn> WithPens(const report::ReportPicture& p) {
-  std::vector<Drawn> out;
+std::vector<DrawnWithPen> WithPens(const report::ReportPicture& p) {
+  std::vector<DrawnWithPen> out;
   VbColor color = RGB(0, 0, 0);
   int width = 1;
   for (const report::PictureRecord& r : p.Records) {
@@ -116,7 +116,7 @@ std::vector<Drawn> WithPens(const report::ReportPicture& p) {
 }
 
 bool HasText(const report::ReportPicture& p, const std::string& text, VbColor color) {
-  for (const Drawn& d : WithPens(p)) {
+  for (const DrawnWithPen& d : WithPens(p)) {
     if (d.record.Kind == K::Text && d.record.Text == text && d.color == color) return true;
   }
   return false;
@@ -221,7 +221,7 @@ TEST(ReportPictureWriter, MembersOutsideTheDisplayGroupAreNotDrawnFaintly) {
 
   const report::ReportPicture p = f.Report();
   int members = 0;
-  for (const Drawn& d : WithPens(p)) {
+  for (const DrawnWithPen& d : WithPens(p)) {
     EXPECT_NE(d.color, faint);
     members += d.record.Kind == K::Line && d.color == RGB(0, 0, 0);
   }
@@ -426,7 +426,7 @@ TEST(ReportPictureWriter, WritingThePictureChangesNothingTheScreenUsesNext) {
     ASSERT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::Written);
     // The results were drawn: the moment diagram is there.
     int diagram = 0;
-    for (const Drawn& d : WithPens(report::ReadReportPicture(f.PicturePath()))) diagram += d.color == RGB(255, 0, 255);
+    for (const DrawnWithPen& d : WithPens(report::ReadReportPicture(f.PicturePath()))) diagram += d.color == RGB(255, 0, 255);
     EXPECT_GT(diagram, 0);
     EXPECT_TRUE(f.doc.Picture == view);
     EXPECT_TRUE(f.doc.Model == model);
@@ -463,7 +463,7 @@ TEST(ReportPictureWriter, AMemberOfOneSegmentGetsBothClosingLinesAndBothEndValue
   // The column's ordinates lie along -X, across it; beam 2's, which starts
   // at the column's top, along Z.
   int closingAtFoot = 0, closingAtTop = 0;
-  for (const Drawn& d : WithPens(p)) {
+  for (const DrawnWithPen& d : WithPens(p)) {
     if (d.record.Kind != K::Line || d.color != RGB(255, 0, 255)) continue;
     const auto& v = d.record.Values;
     if (v[3] != v[1]) continue;
@@ -494,7 +494,7 @@ TEST(ReportPictureWriter, DiagramsOnEveryPageAreScaledByTheMaximaOfThePatternSho
     ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
     const double reach = 5 * f.doc.Picture.ViewSymbolUnit;
     std::vector<double> closing;
-    for (const Drawn& d : WithPens(p)) {
+    for (const DrawnWithPen& d : WithPens(p)) {
       if (d.record.Kind != K::Line || d.color != RGB(255, 0, 255)) continue;
       const auto& v = d.record.Values;
       if (v[0] == 0 && v[1] == 0) closing.push_back(std::hypot(v[2], v[3]));
@@ -505,7 +505,7 @@ TEST(ReportPictureWriter, DiagramsOnEveryPageAreScaledByTheMaximaOfThePatternSho
     // With no moment in the pattern there is no diagram, and no failure.
     f.doc.ResultPages.Maxima.maxMyB.AbsMax = f.doc.ResultPages.Maxima.maxMzB.AbsMax = 0;
     const report::ReportPicture none = f.Report();
-    for (const Drawn& d : WithPens(none)) EXPECT_NE(d.color, RGB(255, 0, 255));
+    for (const DrawnWithPen& d : WithPens(none)) EXPECT_NE(d.color, RGB(255, 0, 255));
   }
 }
 
@@ -528,7 +528,7 @@ TEST(ReportPictureWriter, ArrowsKeepTheSignOfTheirValueWithoutAReference) {
     // shaft lies on the +X side of the node; reversed, on the -X side.
     const double side = reversed ? -1 : 1;
     bool found = false;
-    for (const Drawn& d : WithPens(p)) {
+    for (const DrawnWithPen& d : WithPens(p)) {
       const auto& v = d.record.Values;
       if (d.record.Kind != K::Line || v[0] != 0 || v[1] != 0 || v[3] != 0) continue;
       if (d.color != (reversed ? RGB(255, 0, 255) : RGB(0, 128, 0))) continue;
@@ -558,7 +558,7 @@ TEST(ReportPictureWriter, PlanViewLoadsKeepTheirOwnPenAndRatio) {
   img.TxtLoadDDspCol = {"0", "200", "0"};
   const report::ReportPicture p = f.Report();
   int dots = 0, arrows = 0;
-  for (const Drawn& d : WithPens(p)) {
+  for (const DrawnWithPen& d : WithPens(p)) {
     if (d.color != RGB(255, 0, 255)) continue;
     if (d.record.Kind == K::Point) {
       ++dots;

@@ -19,8 +19,8 @@ namespace frame {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr double kScreenW = 28800;
-constexpr double kScreenH = 16200;
+constexpr double kEnvScreenW = 28800;
+constexpr double kEnvScreenH = 16200;
 
 // A value different from its default in every setting the file keeps. The
 // values not kept (view angles, display group, DXF file name, the picture's
@@ -178,7 +178,7 @@ class EnvFileTest : public ::testing::Test {
     FrameDoc doc;
     doc.Build = MakeBuildConstants(framePlane);
     doc.Paths.WorkDir = root_.string();
-    ApplyBuiltInDefaults(doc, kScreenW, kScreenH);
+    ApplyBuiltInDefaults(doc, kEnvScreenW, kEnvScreenH);
     return doc;
   }
   std::string EnvPath() const { return (root_ / "ZENK3D12.MNU").string(); }

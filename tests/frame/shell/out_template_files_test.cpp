@@ -17,7 +17,7 @@ namespace frame {
 namespace {
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
+std::string FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -46,12 +46,12 @@ class OutTemplateFilesTest : public ::testing::Test {
 };
 
 TEST_F(OutTemplateFilesTest, ReadAndWrittenBackTheFileIsTheSameByteForByte) {
-  const std::string original = Bytes(dir_ / "Default.ZSS");
+  const std::string original = FileBytes(dir_ / "Default.ZSS");
   ASSERT_EQ(original.substr(0, 2), "\x83\x5E") << "the fixture is code page 932 (タ)";
   OutTemplateTable table;
   ASSERT_EQ(LoadOutTemplateFile(folder_, "Default.ZSS", table), std::nullopt);
   ASSERT_EQ(SaveOutTemplateFile(folder_, "Copy.ZSS", table), std::nullopt);
-  EXPECT_EQ(Bytes(dir_ / "Copy.ZSS"), original);
+  EXPECT_EQ(FileBytes(dir_ / "Copy.ZSS"), original);
 
   // Through the record and the editor's values: only the tag's version moves.
   OutTemplate record;
@@ -62,7 +62,7 @@ TEST_F(OutTemplateFilesTest, ReadAndWrittenBackTheFileIsTheSameByteForByte) {
   const std::size_t tag = expected.find("ZENK3D12");
   ASSERT_NE(tag, std::string::npos);
   expected.replace(tag, 8, "ZENK3D11");
-  EXPECT_EQ(Bytes(dir_ / "Edited.ZSS"), expected);
+  EXPECT_EQ(FileBytes(dir_ / "Edited.ZSS"), expected);
   OutTemplateTable again;
   ASSERT_EQ(LoadOutTemplateFile(folder_, "Edited.ZSS", again), std::nullopt);
   OutTemplate reread;
@@ -128,14 +128,14 @@ TEST_F(OutTemplateFilesTest, ASaveThatCannotBeWrittenLeavesTheOldFile) {
   OutTemplateTable table;
   ASSERT_EQ(LoadOutTemplateFile(folder_, "Default.ZSS", table), std::nullopt);
   ASSERT_EQ(SaveOutTemplateFile(folder_, "Mine.ZSS", table), std::nullopt);
-  const std::string before = Bytes(dir_ / "Mine.ZSS");
+  const std::string before = FileBytes(dir_ / "Mine.ZSS");
 
   OutTemplateTable comma = table;
   comma.Cell(2, 6) = "基本,データ";
   std::optional<std::string> failure = SaveOutTemplateFile(folder_, "Mine.ZSS", comma);
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(*failure, "出力テンプレートファイル（Mine.ZSS）を保存できません．\n2行目の6番目の値に「,」か改行があります．");
-  EXPECT_EQ(Bytes(dir_ / "Mine.ZSS"), before);
+  EXPECT_EQ(FileBytes(dir_ / "Mine.ZSS"), before);
 
   OutTemplateFolder gone = folder_;
   gone.Dir = (dir_ / "no such folder").string();

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr int kHtml = 4;
 
-std::string FileText(const fs::path& path) {
+std::string HtmlFileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return textfile::FromCp932(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
@@ -86,7 +86,7 @@ TEST_F(HtmlExportCommand, WritesThePageAndItsBitmapAndOffersToOpenIt) {
   char magic[2] = {};
   bmp.read(magic, 2);
   EXPECT_EQ(std::string(magic, 2), "BM");
-  const std::string text = FileText(path);
+  const std::string text = HtmlFileText(path);
   EXPECT_NE(text.find("<IMG SRC=\"frame(LC1).bmp\">\r\n"), std::string::npos);
   EXPECT_NE(text.find("<TD>節点No</TD>\r\n"), std::string::npos);
   EXPECT_NE(text.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
@@ -189,7 +189,7 @@ TEST_F(HtmlExportCommand, AContinuousCalculationWritesEachPatternsPageAndBitmap)
     fs::path image = entry.path();
     image.replace_extension(".bmp");
     EXPECT_TRUE(fs::exists(image)) << image;
-    const std::string text = FileText(entry.path());
+    const std::string text = HtmlFileText(entry.path());
     EXPECT_NE(text.find("<IMG SRC=\"" + image.filename().string() + "\">"), std::string::npos);
     EXPECT_NE(text.find("<TD>節点No</TD>"), std::string::npos);
   }

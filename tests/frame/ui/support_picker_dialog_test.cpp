@@ -13,13 +13,13 @@
 namespace frame {
 namespace {
 
-struct Shown {
+struct PickerShown {
   int kind;
   int result;
 };
 
 // Opens the picker in scripted mode and lets action work it.
-Shown OpenPicker(int kind, const std::function<void(SupSele&)>& action) {
+PickerShown OpenPicker(int kind, const std::function<void(SupSele&)>& action) {
   platform::ScriptedModalDialogs script;
   script.Queue([&](QDialog& d) { action(static_cast<SupSele&>(d)); });
   const int answer = ShowSupSele(kind, nullptr);
@@ -48,7 +48,7 @@ TEST(SupSele, IsABorderlessPopUpOverTheKindsGrid) {
 }
 
 TEST(SupSele, ArrowsKeepTheRowHighlightedAndEnterPicksIt) {
-  const Shown s = OpenPicker(0, [](SupSele& d) {
+  const PickerShown s = OpenPicker(0, [](SupSele& d) {
     Key(d.GridSup, Qt::Key_Down);
     Key(d.GridSup, Qt::Key_Down);
     Key(d.GridSup, Qt::Key_Right);  // the highlight stays on the whole row
@@ -63,7 +63,7 @@ TEST(SupSele, ArrowsKeepTheRowHighlightedAndEnterPicksIt) {
 }
 
 TEST(SupSele, AClickPicksTheRowClicked) {
-  const Shown s = OpenPicker(0, [](SupSele& d) {
+  const PickerShown s = OpenPicker(0, [](SupSele& d) {
     ClickCell(d, 30, 1);
   });
   EXPECT_EQ(s.kind, 29);
@@ -71,7 +71,7 @@ TEST(SupSele, AClickPicksTheRowClicked) {
 }
 
 TEST(SupSele, EscAfterAMoveKeepsTheCallersKind) {
-  const Shown s = OpenPicker(7, [](SupSele& d) {
+  const PickerShown s = OpenPicker(7, [](SupSele& d) {
     Key(d.GridSup, Qt::Key_Down);
     Key(d.GridSup, Qt::Key_Escape, QString(QChar(27)));
   });
@@ -80,7 +80,7 @@ TEST(SupSele, EscAfterAMoveKeepsTheCallersKind) {
 }
 
 TEST(SupSele, ClosingWithoutAPickKeepsTheCallersKind) {
-  const Shown s = OpenPicker(12, [](SupSele& d) {
+  const PickerShown s = OpenPicker(12, [](SupSele& d) {
     d.GridSup->Model().SetRow(2);
     d.reject();
   });

@@ -18,7 +18,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class RecordingHost : public UndoCommandsHost {
+class UndoRecordingHost : public UndoCommandsHost {
  public:
   Calls calls;
   bool nodePageShown = true;
@@ -37,12 +37,12 @@ class RecordingHost : public UndoCommandsHost {
 
 class RecordingUndoCommands : public UndoCommands {
  public:
-  RecordingUndoCommands(platform::FormKit& kit, FrameDoc& doc, RecordingHost& host)
+  RecordingUndoCommands(platform::FormKit& kit, FrameDoc& doc, UndoRecordingHost& host)
       : UndoCommands(kit, doc, host), log_(host) {}
   void ExecUndoRedo(const std::string& direction) override { log_.calls.push_back("ExecUndoRedo " + direction); }
 
  private:
-  RecordingHost& log_;
+  UndoRecordingHost& log_;
 };
 
 class UndoCommandsTest : public ::testing::Test {
@@ -52,7 +52,7 @@ class UndoCommandsTest : public ::testing::Test {
   QWidget form_;
   platform::FormKit kit_;
   FrameDoc doc_;
-  RecordingHost host_;
+  UndoRecordingHost host_;
   RecordingUndoCommands undo_;
 };
 

@@ -35,7 +35,7 @@ namespace {
 using platform::MsgAnswer;
 
 template <class W>
-W* Child(QDialog& d, const QString& name) {
+W* WindowChild(QDialog& d, const QString& name) {
   W* w = d.findChild<W*>(name);
   EXPECT_NE(w, nullptr) << name.toStdString();
   return w;
@@ -75,14 +75,14 @@ class GeneratorsWindow : public StartedWindowTest {
   void RunWizard(const QString& nx, const QString& ny, const QString& nz, int button, bool diagonals = false) {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([&](QDialog& d) {
-      Child<QLineEdit>(d, "TxtPit(0)")->setText("4000");
-      Child<QLineEdit>(d, "TxtPit(1)")->setText("5000");
-      Child<QLineEdit>(d, "TxtPit(2)")->setText("3500");
-      Child<QLineEdit>(d, "TxtStep(0)")->setText(nx);
-      Child<QLineEdit>(d, "TxtStep(1)")->setText(ny);
-      Child<QLineEdit>(d, "TxtStep(2)")->setText(nz);
-      Child<QCheckBox>(d, "ChkBrElemGen(1)")->setChecked(diagonals);
-      Child<QPushButton>(d, QString("BtnOK(%1)").arg(button))->click();
+      WindowChild<QLineEdit>(d, "TxtPit(0)")->setText("4000");
+      WindowChild<QLineEdit>(d, "TxtPit(1)")->setText("5000");
+      WindowChild<QLineEdit>(d, "TxtPit(2)")->setText("3500");
+      WindowChild<QLineEdit>(d, "TxtStep(0)")->setText(nx);
+      WindowChild<QLineEdit>(d, "TxtStep(1)")->setText(ny);
+      WindowChild<QLineEdit>(d, "TxtStep(2)")->setText(nz);
+      WindowChild<QCheckBox>(d, "ChkBrElemGen(1)")->setChecked(diagonals);
+      WindowChild<QPushButton>(d, QString("BtnOK(%1)").arg(button))->click();
     });
     window_->Input().Node().BtnNodeGen->click();
     EXPECT_EQ(dialogs.Shown().size(), 1u);
@@ -115,8 +115,8 @@ TEST_F(GeneratorsWindow, WizardBuildsAFrameAsOneUndoStepThatCalculates) {
   platform::ScriptedModalDialogs dialogs;
   QString shownSteps;
   dialogs.Queue([&](QDialog& d) {
-    shownSteps = Child<QLineEdit>(d, "TxtStep(0)")->text() + Child<QLineEdit>(d, "TxtStep(2)")->text();
-    EXPECT_EQ(Child<QPushButton>(d, "BtnOK(0)")->text(), "更新作成");
+    shownSteps = WindowChild<QLineEdit>(d, "TxtStep(0)")->text() + WindowChild<QLineEdit>(d, "TxtStep(2)")->text();
+    EXPECT_EQ(WindowChild<QPushButton>(d, "BtnOK(0)")->text(), "更新作成");
   });
   window_->Input().Node().BtnNodeGen->click();
   EXPECT_EQ(shownSteps, "22");  // the refused replacement was still confirmed in the dialog
@@ -126,11 +126,11 @@ TEST_F(GeneratorsWindow, WizardRefusalsKeepTheDialogOpen) {
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
-    Child<QLineEdit>(d, "TxtStep(0)")->setText("10");
-    Child<QLineEdit>(d, "TxtStep(1)")->setText("10");
-    Child<QLineEdit>(d, "TxtStep(2)")->setText("9");
-    for (int i = 0; i < 3; ++i) Child<QLineEdit>(d, QString("TxtPit(%1)").arg(i))->setText("1000");
-    Child<QPushButton>(d, "BtnOK(0)")->click();
+    WindowChild<QLineEdit>(d, "TxtStep(0)")->setText("10");
+    WindowChild<QLineEdit>(d, "TxtStep(1)")->setText("10");
+    WindowChild<QLineEdit>(d, "TxtStep(2)")->setText("9");
+    for (int i = 0; i < 3; ++i) WindowChild<QLineEdit>(d, QString("TxtPit(%1)").arg(i))->setText("1000");
+    WindowChild<QPushButton>(d, "BtnOK(0)")->click();
   });
   window_->Input().Node().BtnNodeGen->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -146,13 +146,13 @@ TEST_F(GeneratorsWindow, GridCopyAndMoveRunFromTheElementPageAndCalculate) {
   {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([&](QDialog& d) {
-      Child<QComboBox>(d, "ComboCopyCnt")->setCurrentIndex(1);
-      Child<QLineEdit>(d, "TxtCopyLen(0)")->setText("5000");
-      Child<QLineEdit>(d, "TxtCopyLen(1)")->setText("5000");
-      Child<QCheckBox>(d, "ChkElemGen")->setChecked(true);
-      Child<QComboBox>(d, "ComboCopyZai")->setCurrentIndex(4);
-      Child<QCheckBox>(d, "ChkMinZ")->setChecked(true);
-      Child<QPushButton>(d, "BtnOK")->click();
+      WindowChild<QComboBox>(d, "ComboCopyCnt")->setCurrentIndex(1);
+      WindowChild<QLineEdit>(d, "TxtCopyLen(0)")->setText("5000");
+      WindowChild<QLineEdit>(d, "TxtCopyLen(1)")->setText("5000");
+      WindowChild<QCheckBox>(d, "ChkElemGen")->setChecked(true);
+      WindowChild<QComboBox>(d, "ComboCopyZai")->setCurrentIndex(4);
+      WindowChild<QCheckBox>(d, "ChkMinZ")->setChecked(true);
+      WindowChild<QPushButton>(d, "BtnOK")->click();
     });
     window_->Input().Element().BtnElemCopyMove[0]->click();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
@@ -171,10 +171,10 @@ TEST_F(GeneratorsWindow, GridCopyAndMoveRunFromTheElementPageAndCalculate) {
   {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([&](QDialog& d) {
-      Child<QComboBox>(d, "ComboKijunNode")->setCurrentIndex(11);  // node 12, top of the last frame
-      Child<QRadioButton>(d, "OptTaishoSide(0)")->setChecked(true);
-      Child<QLineEdit>(d, "TxtMoveLen(2)")->setText("500");
-      Child<QPushButton>(d, "BtnOK")->click();
+      WindowChild<QComboBox>(d, "ComboKijunNode")->setCurrentIndex(11);  // node 12, top of the last frame
+      WindowChild<QRadioButton>(d, "OptTaishoSide(0)")->setChecked(true);
+      WindowChild<QLineEdit>(d, "TxtMoveLen(2)")->setText("500");
+      WindowChild<QPushButton>(d, "BtnOK")->click();
     });
     window_->Input().Element().BtnElemCopyMove[1]->click();
   }
@@ -200,8 +200,8 @@ TEST_F(GeneratorsWindow, ARefusedCopyLeavesTheModelAndNoUndoStep) {
   const std::int16_t undoPos = doc_->Undo.UndoPos;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
-    Child<QLineEdit>(d, "TxtCopyLen(0)")->setText("5000");
-    Child<QPushButton>(d, "BtnOK")->click();
+    WindowChild<QLineEdit>(d, "TxtCopyLen(0)")->setText("5000");
+    WindowChild<QPushButton>(d, "BtnOK")->click();
   });
   window_->Input().Element().BtnElemCopyMove[0]->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -217,9 +217,9 @@ TEST_F(GeneratorsWindow, NodeInsertionDialogSplitsTheMemberAndTheModelCalculates
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
     // Member 1 runs along X from node 1 to node 2 (4000 long).
-    Child<QRadioButton>(d, "OptKijunNode(1)")->setChecked(true);
-    Child<QLineEdit>(d, "TxtNodePos(0)")->setText("1000");
-    Child<QPushButton>(d, "BtnOK")->click();
+    WindowChild<QRadioButton>(d, "OptKijunNode(1)")->setChecked(true);
+    WindowChild<QLineEdit>(d, "TxtNodePos(0)")->setText("1000");
+    WindowChild<QPushButton>(d, "BtnOK")->click();
   });
   ASSERT_TRUE(RunNodeInsertion(*doc_, *window_, 1, true, window_.get()));
   EXPECT_TRUE(boxes.Shown().empty());
@@ -231,8 +231,8 @@ TEST_F(GeneratorsWindow, NodeInsertionDialogSplitsTheMemberAndTheModelCalculates
 
   // A point on an end is refused by the dialog, which stays open.
   dialogs.Queue([&](QDialog& d) {
-    Child<QLineEdit>(d, "TxtNodePos(0)")->setText("0");
-    Child<QPushButton>(d, "BtnOK")->click();
+    WindowChild<QLineEdit>(d, "TxtNodePos(0)")->setText("0");
+    WindowChild<QPushButton>(d, "BtnOK")->click();
   });
   EXPECT_FALSE(RunNodeInsertion(*doc_, *window_, 1, true, window_.get()));
   ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -246,17 +246,17 @@ TEST_F(GeneratorsWindow, LatticeWallFillsAFrameBayAndTheModelCalculates) {
   RunWizard("2", "1", "2", 0);  // a 4000 x 3500 bay with columns and both beams
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
-    for (int i = 0; i < 4; ++i) Child<QComboBox>(d, QString("ComboWallNodeNo(%1)").arg(i))->setCurrentIndex(3 - i);
-    Child<QLineEdit>(d, "TxtItaatu")->setText("9");
-    Child<QComboBox>(d, "ComboZaiNo")->setCurrentIndex(6);  // materials 7, 8 and 9
-    Child<QLineEdit>(d, "TxtGridMass")->setText("900");
-    Child<QLineEdit>(d, "TxtGridLoad(2)")->setText("-9000");
-    EXPECT_EQ(Child<QLineEdit>(d, "TxtBunkatuW")->text(), "3");
-    EXPECT_EQ(Child<QLabel>(d, "LblAddElem")->text(), "40");
+    for (int i = 0; i < 4; ++i) WindowChild<QComboBox>(d, QString("ComboWallNodeNo(%1)").arg(i))->setCurrentIndex(3 - i);
+    WindowChild<QLineEdit>(d, "TxtItaatu")->setText("9");
+    WindowChild<QComboBox>(d, "ComboZaiNo")->setCurrentIndex(6);  // materials 7, 8 and 9
+    WindowChild<QLineEdit>(d, "TxtGridMass")->setText("900");
+    WindowChild<QLineEdit>(d, "TxtGridLoad(2)")->setText("-9000");
+    EXPECT_EQ(WindowChild<QLineEdit>(d, "TxtBunkatuW")->text(), "3");
+    EXPECT_EQ(WindowChild<QLabel>(d, "LblAddElem")->text(), "40");
     // The picture marks the chosen corners while the dialog is open.
     EXPECT_EQ(doc_->Generators.LatticePickMode, 5);
     EXPECT_EQ(doc_->Generators.LatticeCorner, (std::array<std::int16_t, 5>{0, 4, 3, 2, 1}));
-    Child<QPushButton>(d, "BtnOK")->click();
+    WindowChild<QPushButton>(d, "BtnOK")->click();
   });
   window_->Input().Element().BtnGridWall->click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
@@ -286,9 +286,9 @@ TEST_F(GeneratorsWindow, DxfImportedPortalCalculates) {
   platform::ScriptedModalDialogs dialogs;
   files.QueuePath(testsupport::TestDataDir() + "/model_files/dxf/import/frame_r12.dxf");
   dialogs.Queue([&](QDialog& d) {
-    Child<QRadioButton>(d, "OptDxfType(1)")->setChecked(true);
-    Child<QRadioButton>(d, "OptDxfType2(1)")->setChecked(true);
-    Child<QPushButton>(d, "BtnOK(0)")->click();
+    WindowChild<QRadioButton>(d, "OptDxfType(1)")->setChecked(true);
+    WindowChild<QRadioButton>(d, "OptDxfType2(1)")->setChecked(true);
+    WindowChild<QPushButton>(d, "BtnOK(0)")->click();
   });
   window_->Bar().BtnDXFIN->click();
   EXPECT_TRUE(boxes.Shown().empty());
@@ -318,15 +318,15 @@ TEST_F(GeneratorsWindow, StructureAdditionFromTheSampleIsOneUndoStepThatCalculat
   int addedNodes = 0;
   bool okBeforeRead = true;
   dialogs.Queue([&](QDialog& d) {
-    okBeforeRead = Child<QPushButton>(d, "BtnOK")->isEnabled();
-    Child<QPushButton>(d, "BtnRead")->click();
-    addedNodes = Child<QComboBox>(d, "ComboKijunNode")->count();
-    Child<QRadioButton>(d, "OptAddType(1)")->setChecked(true);
-    Child<QLineEdit>(d, "TxtZahyo(0)")->setText("20000");
-    Child<QCheckBox>(d, "ChkSupType")->setChecked(true);
-    Child<QCheckBox>(d, "ChkNodeMarge")->setChecked(true);
-    Child<QPushButton>(d, "BtnRotZ(0)")->click();
-    Child<QPushButton>(d, "BtnOK")->click();
+    okBeforeRead = WindowChild<QPushButton>(d, "BtnOK")->isEnabled();
+    WindowChild<QPushButton>(d, "BtnRead")->click();
+    addedNodes = WindowChild<QComboBox>(d, "ComboKijunNode")->count();
+    WindowChild<QRadioButton>(d, "OptAddType(1)")->setChecked(true);
+    WindowChild<QLineEdit>(d, "TxtZahyo(0)")->setText("20000");
+    WindowChild<QCheckBox>(d, "ChkSupType")->setChecked(true);
+    WindowChild<QCheckBox>(d, "ChkNodeMarge")->setChecked(true);
+    WindowChild<QPushButton>(d, "BtnRotZ(0)")->click();
+    WindowChild<QPushButton>(d, "BtnOK")->click();
   });
   window_->Bar().BtnElemAdd->click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
@@ -365,9 +365,9 @@ TEST_F(GeneratorsWindow, StructureAdditionCancelledOrFailedLeavesTheModel) {
   bool okAfterFailure = true;
   int baseNodes = -1;
   dialogs.Queue([&](QDialog& d) {
-    Child<QPushButton>(d, "BtnRead")->click();
-    okAfterFailure = Child<QPushButton>(d, "BtnOK")->isEnabled();
-    baseNodes = Child<QComboBox>(d, "ComboKijunNode")->count();
+    WindowChild<QPushButton>(d, "BtnRead")->click();
+    okAfterFailure = WindowChild<QPushButton>(d, "BtnOK")->isEnabled();
+    baseNodes = WindowChild<QComboBox>(d, "ComboKijunNode")->count();
     d.reject();
   });
   window_->Bar().BtnElemAdd->click();
@@ -442,7 +442,7 @@ TEST_F(GeneratorsWindow, WizardEnterMovesThroughThePitchAndCountBoxes) {
   std::vector<std::string> visited;
   dialogs.Queue([&](QDialog& d) {
     QApplication::setActiveWindow(&d);
-    Child<QLineEdit>(d, "TxtPit(0)")->setFocus();
+    WindowChild<QLineEdit>(d, "TxtPit(0)")->setFocus();
     for (int i = 0; i < 7; ++i) {
       QWidget* box = QApplication::focusWidget();
       ASSERT_NE(box, nullptr);

@@ -24,7 +24,7 @@
 namespace frame {
 namespace {
 
-constexpr int kPdf = 1;
+constexpr int kPreviewPdf = 1;
 
 class ReportPreviewCommands : public StartedWindowTest {
  protected:
@@ -156,7 +156,7 @@ TEST_F(ReportPreviewCommands, PdfCommandWritesAProtectedPdfAfterTheConfirmation)
     pass->setText("pa55");
     check.findChild<QPushButton*>("BtnOK")->click();
   });
-  window_->Outputs().BtnOutPut_Click(kPdf);
+  window_->Outputs().BtnOutPut_Click(kPreviewPdf);
   ASSERT_EQ(boxes.Shown().size(), 3u);
   EXPECT_EQ(boxes.Shown()[0].text, "パスワードを入力して下さい");
   EXPECT_EQ(boxes.Shown()[1].text, "パスワードに間違いがありますので再入力してください。");
@@ -179,7 +179,7 @@ TEST_F(ReportPreviewCommands, CancelledConfirmationWritesNothing) {
     d.reject();
   });
   dialogs.Queue([](QDialog& check) { check.reject(); });
-  window_->Outputs().BtnOutPut_Click(kPdf);
+  window_->Outputs().BtnOutPut_Click(kPreviewPdf);
   EXPECT_TRUE(files.Requests().empty());
   EXPECT_TRUE(boxes.Shown().empty());
 }

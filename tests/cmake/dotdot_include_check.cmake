@@ -1,0 +1,87 @@
+# Refuses an include written with "..", such as #include "../document/frame_doc.h"
+# (run with cmake -P):
+#
+#   -DSOURCE_DIR=the project's folder  -DWORK_DIR=a folder of the build
+#
+# An include names a header by its path in the project ("frame/document/...")
+# so that the include roots of the libraries decide what a source may see; a
+# path that climbs with ".." walks around them. Every folder of the project is
+# read but hidden ones and build folders (those with a CMakeCache.txt).
+#
+# The check first reads a source of its own that climbs, so that it cannot
+# pass because its pattern finds nothing.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*/)?\\.\\.[/>\"]")
+
+# Gives in out the lines of the given files below root that include with
+# "..", each as file:line: text.
+function(find_dotdot_includes out root)
+  set(found "")
+  foreach(file IN LISTS ARGN)
+    file(STRINGS ${root}/${file} matches REGEX "${pattern}")
+    if(NOT matches)
+      continue()
+    endif()
+    file(STRINGS ${root}/${file} lines)
+    set(number 0)
+    foreach(line IN LISTS lines)
+      math(EXPR number "${number} + 1")
+      if(line MATCHES "${pattern}")
+        list(APPEND found "${file}:${number}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Every source and header below root, but in hidden and build folders.
+function(project_sources out root)
+  file(GLOB_RECURSE caches RELATIVE ${root} ${root}/*/CMakeCache.txt)
+  file(GLOB_RECURSE sources RELATIVE ${root}
+    ${root}/*.cpp ${root}/*.h ${root}/*.hpp ${root}/*.cxx ${root}/*.h.in ${root}/*.cpp.in)
+  list(FILTER sources EXCLUDE REGEX "(^|/)\\.")
+  set(build_dirs "")
+  foreach(cache IN LISTS caches)
+    get_filename_component(build_dir ${cache} DIRECTORY)
+    list(APPEND build_dirs ${build_dir}/)
+  endforeach()
+  set(kept "")
+  foreach(source IN LISTS sources)
+    set(in_build FALSE)
+    foreach(build_dir IN LISTS build_dirs)
+      string(FIND "${source}" "${build_dir}" at)
+      if(at EQUAL 0)
+        set(in_build TRUE)
+      endif()
+    endforeach()
+    if(NOT in_build)
+      list(APPEND kept ${source})
+    endif()
+  endforeach()
+  set(sources ${kept})
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+file(MAKE_DIRECTORY ${WORK_DIR}/sample)
+file(WRITE ${WORK_DIR}/sample/climbs.cpp
+  "#include \"frame/document/frame_doc.h\"\n#include \"../document/frame_doc.h\"\n  # include <a/../b.h>\n")
+find_dotdot_includes(sample_found ${WORK_DIR}/sample climbs.cpp)
+list(LENGTH sample_found sample_count)
+if(NOT sample_count EQUAL 2)
+  message(FATAL_ERROR "The check finds ${sample_count} of the 2 includes with \"..\" in its own sample: ${sample_found}")
+endif()
+
+project_sources(sources ${SOURCE_DIR})
+list(LENGTH sources source_count)
+if(source_count EQUAL 0)
+  message(FATAL_ERROR "No sources found below ${SOURCE_DIR}")
+endif()
+find_dotdot_includes(found ${SOURCE_DIR} ${sources})
+if(found)
+  list(JOIN found "\n" listing)
+  message(FATAL_ERROR "Includes written with \"..\": name the header by its path in the project "
+    "(\"frame/document/frame_doc.h\"), not relative to the including file:\n${listing}")
+endif()
+message(STATUS "No include of the ${source_count} sources climbs with \"..\"")
