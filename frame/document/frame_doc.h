@@ -22,7 +22,7 @@
 #include "common/text/split_fields.h"
 #include "frame/document/generator_params.h"
 #include "frame/document/out_template.h"
-#include "frame/document/data_file_lock.h"
+#include "common/lock/data_file_lock.h"
 #include "frame/document/frame_grids.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_settings.h"
@@ -124,7 +124,7 @@ struct FrameDoc : FrameModel {
   // (with its extension), a restored history entry's name, or empty for a
   // new model. The report header line names the model by it.
   std::string CaptionFileName;
-  DataFileLock OpenFileLock;
+  lock::DataFileLock OpenFileLock;
 
   FrameSettings Settings;
   FrameGrids Grids;

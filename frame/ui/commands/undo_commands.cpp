@@ -132,7 +132,7 @@ void UndoCommands::ExecUndoRedo(const std::string& direction) {
   swap.CloseEditors = [this] { host_.CommitEditors(); };
   swap.Write = [this](const std::string& path) { WriteModelSnapshot(doc_, path); };
   swap.Read = [this](const std::string& path) {
-    const PathParts p = SplitAtLastSeparator(path);
+    const env::PathParts p = env::SplitAtLastSeparator(path);
     ReadDataFile(doc_, p.Folder, p.Name);
   };
   UndoReplay replay;
