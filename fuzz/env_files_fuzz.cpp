@@ -19,7 +19,7 @@
 #include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "frame/analysis/column_base_spring.h"
-#include "frame/document/data_file_lock.h"
+#include "common/lock/data_file_lock.h"
 #include "frame/files/section_library_lists.h"
 #include "frame/shell/command_line.h"
 #include "fuzz/fuzz_files.h"
@@ -63,16 +63,16 @@ void LockText(std::string_view bytes) {
   const std::string dir = FreshFolder("lock");
   const std::string data = dir + "/model.ZS12";
   WriteBytes(data, "model");
-  const std::string lockPath = frame::DataFileLock::LockFilePath(data);
+  const std::string lockPath = lock::DataFileLock::LockFilePath(data);
   WriteBytes(lockPath, bytes);
-  frame::DataFileLock::InUseByOther(data);
-  frame::DataFileLock lock;
-  const frame::LockResult taken = lock.Acquire(data);
-  if ((taken == frame::LockResult::Locked) != lock.Held()) __builtin_trap();
+  lock::DataFileLock::InUseByOther(data);
+  lock::DataFileLock lock;
+  const lock::LockResult taken = lock.Acquire(data);
+  if ((taken == lock::LockResult::Locked) != lock.Held()) __builtin_trap();
   lock.HolderText();
   lock.Release();
   std::error_code ec;
-  if (taken == frame::LockResult::Locked && std::filesystem::exists(lockPath, ec)) __builtin_trap();  // not released
+  if (taken == lock::LockResult::Locked && std::filesystem::exists(lockPath, ec)) __builtin_trap();  // not released
 }
 
 void CommandLine(std::string_view bytes, unsigned plan) {

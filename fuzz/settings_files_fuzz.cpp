@@ -11,7 +11,7 @@
 #include <string>
 
 #include "frame/document/frame_doc.h"
-#include "frame/files/recent_files.h"
+#include "frame/files/model_files.h"
 #include "frame/shell/build_constants.h"
 #include "frame/shell/default_settings.h"
 #include "frame/shell/env_file.h"
@@ -54,7 +54,7 @@ frame::FrameDoc& Doc(bool plane) {
   doc.Model.Units = frame::UnitCodes{};
   doc.Model.Title.clear();
   doc.Model.Comment.clear();
-  doc.Recent = frame::RecentState{};
+  doc.Recent = recent::RecentState{};
   return doc;
 }
 

@@ -20,9 +20,11 @@
 #include "common/env/app_env.h"
 #include "common/env/program_paths.h"
 #include "common/text/split_fields.h"
+#include "common/undo/undo_log.h"
 #include "frame/document/generator_params.h"
 #include "frame/document/out_template.h"
-#include "frame/document/data_file_lock.h"
+#include "common/lock/data_file_lock.h"
+#include "common/recent/recent_files.h"
 #include "frame/document/frame_grids.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_settings.h"
@@ -52,44 +54,6 @@ struct MultiSelection {
   bool SelGridFilter = false;
   std::array<std::int16_t, kMaxNodes + 1> NodeSelFlag{};
   std::array<std::int16_t, kMaxElems + 1> ElemSelFlag{};
-};
-
-// One entry of the undo or redo list: the kind and index as decimal texts,
-// the text before and after the change.
-struct UndoEntry {
-  std::string Kind, Index, OldText, NewText;
-  bool operator==(const UndoEntry&) const = default;
-};
-
-// The undo and redo history of the model in memory. Entries 1..UndoPos can
-// be undone, 1..RedoPos redone; snapshot entries own the "U" and "R"
-// snapshot files 1..UndoFileCount and 1..RedoFileCount.
-struct UndoLog {
-  std::int16_t UndoStep = 100;      // growth step of the entry tables
-  std::int16_t UndoCapacity = 100;  // highest entry the tables hold now
-  std::vector<UndoEntry> UndoEntries = std::vector<UndoEntry>(101);
-  std::vector<UndoEntry> RedoEntries = std::vector<UndoEntry>(101);
-  std::int16_t UndoPos = 0;
-  std::int16_t RedoPos = 0;
-  std::int16_t UndoFileCount = 0;
-  std::int16_t RedoFileCount = 0;
-  // A change is recorded only while both are on: [0] (RecordingOn1) is the
-  // switch of the input editors, [1] (RecordingOn2) the one that compound
-  // commands and page changes turn off while they run.
-  std::array<bool, 2> UndoSwitches{true, true};
-  std::string UndoOldText;  // text of the box being edited before the change
-  // Told after every step that changes what can be undone or redone (a
-  // change recorded, an undo or redo finished, an entry taken back, a
-  // reset), whoever made it: the window's UNDO and REDO follow it.
-  std::function<void()> Changed;
-};
-
-// What the recent-files dialog and its lists hold besides the two options
-// kept with the settings.
-struct RecentState {
-  std::vector<std::string> RecentPaths;  // at most 12 folders, the latest first
-  std::vector<std::string> RecentFiles;  // at most 20 full paths, the latest first
-  bool SkipRecentOnce = false;  // the open command restarts straight into its file dialog
 };
 
 struct FrameDoc : FrameModel {
@@ -124,7 +88,7 @@ struct FrameDoc : FrameModel {
   // (with its extension), a restored history entry's name, or empty for a
   // new model. The report header line names the model by it.
   std::string CaptionFileName;
-  DataFileLock OpenFileLock;
+  lock::DataFileLock OpenFileLock;
 
   FrameSettings Settings;
   FrameGrids Grids;
@@ -149,8 +113,8 @@ struct FrameDoc : FrameModel {
   // Address of the product-information page; a setting without a built-in
   // value. Only an http or https address is ever opened.
   std::string ProductWebAddress;
-  UndoLog Undo;
-  RecentState Recent;
+  undo::UndoLog Undo;
+  recent::RecentState Recent;
   PickState Pick;
   MultiSelection Select;
   // The bulk generators' settings and the highlights of their dialogs.

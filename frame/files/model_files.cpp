@@ -16,9 +16,9 @@
 #include "frame/files/format_zn.h"
 #include "frame/files/format_zr2.h"
 #include "frame/files/format_zr3.h"
-#include "frame/files/recent_files.h"
+#include "common/recent/recent_files.h"
 #include "frame/files/section_library_lists.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/files/vib_exchange_file.h"
 #include "frame/files/viewer_block.h"
 
@@ -130,11 +130,11 @@ void WriteModelSnapshot(const FrameDoc& doc, const std::string& path) {
   out.SaveAs(path);
 }
 
-void InitUndo(FrameDoc& doc) { InitUndo(doc.Undo, UndoFilesOf(doc)); }
+void InitUndo(FrameDoc& doc) { undo::InitUndo(doc.Undo, UndoFilesOf(doc)); }
 
 void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
                 const std::string& newText) {
-  AddUndoLog(doc.Undo, kind, index, oldText, newText, UndoFilesOf(doc),
+  undo::AddUndoLog(doc.Undo, kind, index, oldText, newText, UndoFilesOf(doc),
              [&doc](const std::string& path) { WriteModelSnapshot(doc, path); });
 }
 
@@ -160,10 +160,22 @@ std::vector<std::string> ReadZaiCsvList(FrameDoc& doc) {
   return skipped;
 }
 
+std::string RecentListPath(const FrameDoc& doc) {
+  return doc.Paths.WorkDir + "/" + doc.Build.ProgramPrefix + "RECENT.MNU";
+}
+
+void ReadRecentFile(FrameDoc& doc, const std::string& listPath) {
+  recent::RecentOptions options{doc.Settings.RecentDlgHide, doc.Settings.RecentSort};
+  recent::ReadRecentFile(doc.Recent, options, listPath);
+  doc.Settings.RecentDlgHide = options.RecentDlgHide;
+  doc.Settings.RecentSort = options.RecentSort;
+}
+
 void ReadRecentFile(FrameDoc& doc) { ReadRecentFile(doc, RecentListPath(doc)); }
 
 void AddRecentFile(FrameDoc& doc, std::string& folder, const std::string& fileName) {
-  AddRecentFile(doc, folder, fileName, RecentListPath(doc));
+  recent::AddRecentFile(doc.Recent, {doc.Settings.RecentDlgHide, doc.Settings.RecentSort}, folder, fileName,
+                        RecentListPath(doc));
 }
 
 }  // namespace frame

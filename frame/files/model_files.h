@@ -78,6 +78,10 @@ void ClrCalcFlag(FrameModel& model, std::int16_t pattern);
 std::vector<std::string> ReadZaiCsvList(FrameDoc& doc);
 // Reads the recent-files list of the build.
 void ReadRecentFile(FrameDoc& doc);
+// The recent-files list of the program: WorkDir + "/" + ProgramPrefix +
+// "RECENT.MNU"; reading it sets the dialog's two options of the settings.
+std::string RecentListPath(const FrameDoc& doc);
+void ReadRecentFile(FrameDoc& doc, const std::string& listPath);
 // Puts a folder and file at the top of the recent lists and rewrites the
 // list file; the folder loses a trailing separator.
 void AddRecentFile(FrameDoc& doc, std::string& folder, const std::string& fileName);

@@ -5,7 +5,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/input/load_rows.h"
 #include "frame/input/pattern_fields.h"
 
@@ -104,7 +104,7 @@ bool SetSafetyClass(FrameDoc& doc, bool shortTerm) {
   LoadPatternRecord& pattern = m.Patterns.Rec[p];
   const std::int16_t value = shortTerm ? 1 : 0;
   {
-    const CommandRecordingOff quiet(doc.Undo);
+    const undo::CommandRecordingOff quiet(doc.Undo);
     // The allowable strengths of the safety factors change with the class.
     if (pattern.SafetyClass != value) ClrCalcFlag(doc, static_cast<std::int16_t>(p));
     const std::string name = NameForSafetyClass(pattern.Name, shortTerm);
@@ -171,7 +171,7 @@ CombineOutcome CombinePatterns(FrameDoc& doc, const std::vector<PatternSource>& 
   if (trapezoids > kMaxTrapezoids) return CombineOutcome::TooManyTrapezoids;
 
   AddUndoSnapshot(doc);
-  const CommandRecordingOff quiet(doc.Undo);
+  const undo::CommandRecordingOff quiet(doc.Undo);
   PatternLoads& work = m.PLoadWork.Loads;
   for (std::size_t k = 0; k < sources.size(); ++k) {
     const PatternLoads& from = m.Patterns.Rec[sources[k].Pattern].Loads;
@@ -225,7 +225,7 @@ bool SerialCopyPatterns(FrameDoc& doc, const SerialCopy& copy) {
   const int s = copy.First, e = copy.Last, d0 = copy.Destination;
   if (s < 1 || e < s || e > kMaxLoadPatterns || d0 <= e || d0 > kMaxLoadPatterns || !(copy.Factor > 0)) return false;
   AddUndoSnapshot(doc);
-  const CommandRecordingOff quiet(doc.Undo);
+  const undo::CommandRecordingOff quiet(doc.Undo);
   // The working copy goes back into the current pattern before any pattern is read.
   if (m.Patterns.Current >= 1) SwitchLoadPattern(m, m.Patterns.Current);
   const double f = copy.Factor;

@@ -14,7 +14,7 @@
 #include "frame/files/model_files.h"
 #include "frame/files/section_library_lists.h"
 #include "frame/files/section_outline_dxf.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/input/field_text.h"
 
 namespace frame {
@@ -475,7 +475,7 @@ SectionRequest SectionRequestOf(const FrameDoc& doc, int material) {
 
 void ApplySectionAnswer(FrameDoc& doc, int material, const SectionAnswer& answer) {
   AddUndoSnapshot(doc);
-  const CommandRecordingOff quiet(doc.Undo);
+  const undo::CommandRecordingOff quiet(doc.Undo);
   ZaiSeleSettings& shown = doc.Settings.ZaiSele;
   shown.ComboVesTan = answer.UnitIndex;
   shown.MatSigDigits = answer.SigDigits;

@@ -47,7 +47,7 @@ std::string CloneFolder(const std::string& dataDir, const std::string& workDir) 
 
 std::string CloneCounterFilePath(const std::string& workDir, const std::string& tempPrefix,
                                  const std::string& cloneFileName) {
-  return DataFilePath(workDir, tempPrefix + cloneFileName);
+  return env::DataFilePath(workDir, tempPrefix + cloneFileName);
 }
 
 // The first n whose counter file and clone file in folder are both free; 0
@@ -57,7 +57,7 @@ int FindFreeCloneCounter(const CloneInputs& in, const std::string& base, const s
   for (int n = 1; n <= kMaxCloneCounter; ++n) {
     const std::string name = CloneFileName(base, n);
     if (!NameTaken(CloneCounterFilePath(in.WorkDir, in.TempPrefix, name)) &&
-        !NameTaken(DataFilePath(folder, name))) {
+        !NameTaken(env::DataFilePath(folder, name))) {
       return n;
     }
   }
@@ -112,7 +112,7 @@ ClonePrepared PrepareCloneStart(const CloneInputs& in, const WriteDataFileFn& wr
 
   const std::string name = CloneFileName(base, out.Counter);
   out.CounterFilePath = CloneCounterFilePath(in.WorkDir, in.TempPrefix, name);
-  out.CloneDataPath = DataFilePath(folder, name);
+  out.CloneDataPath = env::DataFilePath(folder, name);
 
   try {
     WriteCloneCounterFile(out.CounterFilePath);
@@ -131,7 +131,7 @@ ClonePrepared PrepareCloneStart(const CloneInputs& in, const WriteDataFileFn& wr
     return out;
   }
 
-  out.Launch.program = DataFilePath(in.AppDir, in.ExecutableName);
+  out.Launch.program = env::DataFilePath(in.AppDir, in.ExecutableName);
   out.Launch.args = {out.CloneDataPath};
   out.Ok = true;
   return out;

@@ -95,7 +95,7 @@ CommandLineFile ParseCommandLine(const std::string& text) {
   if (path.empty()) return file;
   // The long form is absolute, so a bare file name has been resolved
   // against the current folder and the path always has a folder.
-  const PathParts parts = SplitAtLastSeparator(path);
+  const env::PathParts parts = env::SplitAtLastSeparator(path);
   if (!IsAcceptedDataFileName(parts.Name)) return file;
   file.DataDir = parts.Folder;
   file.DataFileName = parts.Name;
@@ -116,7 +116,7 @@ StartFileRead ReadCloneStartFile(const CommandLineFile& file, bool planeBuild,
   // The model is in memory now; a clone file that cannot be deleted is only
   // litter in the data folder and does not stop the start.
   std::error_code ec;
-  std::filesystem::remove(DataFilePath(file.DataDir, file.DataFileName), ec);
+  std::filesystem::remove(env::DataFilePath(file.DataDir, file.DataFileName), ec);
   result.Ok = true;
   result.DataFileName = CloneNameAfterRead(file.DataFileName, planeBuild);
   result.Message = CloneLoadDoneMessage();
@@ -141,13 +141,13 @@ StartFileRead ReadCommandLineDataFile(const CommandLineFile& file, const DataFil
 platform::MsgShown ReadOnlyPromptMessage(const std::string& dataDir, const std::string& dataFileName) {
   return platform::MakeMsg(
       platform::MsgIcon::Warning, platform::MsgButtons::OkCancel, "既存データを開く:属性チェック",
-      DataFilePath(dataDir, dataFileName) +
+      env::DataFilePath(dataDir, dataFileName) +
           "は読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？");
 }
 
 platform::MsgShown LoadDoneMessage(const std::string& dataDir, const std::string& dataFileName) {
   return platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "既存データ読込",
-                           DataFilePath(dataDir, dataFileName) + "の読込が完了しました．");
+                           env::DataFilePath(dataDir, dataFileName) + "の読込が完了しました．");
 }
 
 platform::MsgShown CloneLoadDoneMessage() {
@@ -158,13 +158,13 @@ platform::MsgShown CloneLoadDoneMessage() {
 platform::MsgShown LoadFailedMessage(const std::string& dataDir, const std::string& dataFileName,
                                      const std::string& detail) {
   return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "既存データ読込",
-                           WithDetail(DataFilePath(dataDir, dataFileName) + "を読み込めませんでした．", detail));
+                           WithDetail(env::DataFilePath(dataDir, dataFileName) + "を読み込めませんでした．", detail));
 }
 
 platform::MsgShown CloneLoadFailedMessage(const std::string& dataDir, const std::string& dataFileName,
                                           const std::string& detail) {
   return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "クローン起動",
-                           WithDetail("クローンデータ（" + DataFilePath(dataDir, dataFileName) +
+                           WithDetail("クローンデータ（" + env::DataFilePath(dataDir, dataFileName) +
                                           "）を読み込めませんでした．" + kCrLf +
                                           "クローンデータファイルは削除せずに残しています．",
                                       detail));

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/document/data_file_path.h"
+#include "common/env/data_file_path.h"
 #include "platform/core/message_box.h"
 
 namespace frame {

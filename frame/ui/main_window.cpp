@@ -24,7 +24,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
@@ -658,7 +658,7 @@ void Zenk3D12::ShowRunMaterials(const std::vector<std::string>& materials) {
 void Zenk3D12::ShowColumnTemplates(const TemplateLists& templates) { results_->Force().ShowColumnTemplates(templates); }
 
 // Command bar and menus.
-void Zenk3D12::ShowUndoRedo(const UndoButtons& buttons) { bar_->ShowUndoRedo(buttons); }
+void Zenk3D12::ShowUndoRedo(const undo::UndoButtons& buttons) { bar_->ShowUndoRedo(buttons); }
 void Zenk3D12::ShowCalcRunning(bool running) { bar_->ShowCalcRunning(running); }
 void Zenk3D12::ShowWidthShare(int index) { bar_->ComboDialogWide->setCurrentIndex(index); }
 void Zenk3D12::MarkViewPreset(int preset, bool on) { menus_->MarkViewPreset(preset, on); }

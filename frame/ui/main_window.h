@@ -242,7 +242,7 @@ class Zenk3D12 : public QMainWindow,
   void ShowRunMaterials(const std::vector<std::string>& materials) override;
   void ShowColumnTemplates(const TemplateLists& templates) override;
   // Command bar and menus.
-  void ShowUndoRedo(const UndoButtons& buttons) override;
+  void ShowUndoRedo(const undo::UndoButtons& buttons) override;
   void ShowCalcRunning(bool running) override;
   void ShowWidthShare(int index) override;
   void MarkViewPreset(int preset, bool on) override;

@@ -201,7 +201,7 @@ void frmRecent::Form_Load() {
 }
 
 void frmRecent::FillRecentLists() {
-  const RecentState& recent = doc_.Recent;
+  const recent::RecentState& recent = doc_.Recent;
   const bool sorted = ChkSort->isChecked();
   const std::vector<std::string> paths = sorted ? SortedRecentEntries(recent.RecentPaths) : recent.RecentPaths;
   const std::vector<std::string> files = sorted ? SortedRecentEntries(recent.RecentFiles) : recent.RecentFiles;

@@ -7,7 +7,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/qt/form_events.h"
 
@@ -125,7 +125,7 @@ void CommandBar::ApplyCommandState(const CommandState& c, const QLabel* previewI
   SetButtonPicture(BtnPreView, previewIcon);
 }
 
-void CommandBar::ShowUndoRedo(const UndoButtons& buttons) {
+void CommandBar::ShowUndoRedo(const undo::UndoButtons& buttons) {
   BtnUndoRedo[0]->setEnabled(buttons.Undo);
   BtnUndoRedo[1]->setEnabled(buttons.Redo);
 }

@@ -15,11 +15,14 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
+namespace undo {
+struct UndoButtons;
+}  // namespace undo
+
 namespace frame {
 
 struct FrameDoc;
 struct CommandState;
-struct UndoButtons;
 
 // What the command bar asks of the window: the commands of its buttons, and
 // the layout for the width share.
@@ -56,7 +59,7 @@ class CommandBar : public QObject {
   // previewIcon is the picture BtnPreView then shows.
   void ApplyCommandState(const CommandState& c, const QLabel* previewIcon);
   // UNDO and REDO as the history allows.
-  void ShowUndoRedo(const UndoButtons& buttons);
+  void ShowUndoRedo(const undo::UndoButtons& buttons);
   // The calculation button while a run goes and after it.
   void ShowCalcRunning(bool running);
   // The spreadsheet output shown or hidden.

@@ -9,7 +9,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/ui/commands/calc_command.h"
-#include "frame/ui/progress_window.h"
+#include "common/ui/progress/progress_window.h"
 #include "frame/ui/report/batch_set_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
@@ -104,7 +104,7 @@ void BatchCommand::Start(const BatchRunChoice& choice) {
   run.batchStep = 0;
   run_ = std::make_unique<BatchRun>(choice, doc_.Batch, BatchSummaryHeadings(doc_));
   kit_.Form()->setEnabled(false);
-  frmProgress& progress = calc_.ShowBatchProgress();
+  progress::frmProgress& progress = calc_.ShowBatchProgress();
   progress.ProBar2->setMaximum(run_->ProgressMax());
   progress.ProBar2->setValue(0);
   QTimer::singleShot(0, this, [this] { Tick(); });
@@ -120,7 +120,7 @@ void BatchCommand::Tick() {
     EndRun();
     return;
   }
-  if (frmProgress* progress = calc_.ProgressForm()) {
+  if (progress::frmProgress* progress = calc_.ProgressForm()) {
     progress->ProBar2->setMaximum(run_->ProgressMax());
     progress->ProBar2->setValue(std::min(run_->ProgressValue(), run_->ProgressMax()));
   }
@@ -165,7 +165,7 @@ void BatchCommand::Calculate(const BatchStep& step) {
   const auto resultsShown = [this] { return doc_.ResultShown && doc_.ResultPages.Notice.empty(); };
   if (pattern.Solved != 0) {
     // A solved pattern keeps its results; the switch has shown them.
-    if (frmProgress* progress = calc_.ProgressForm()) {
+    if (progress::frmProgress* progress = calc_.ProgressForm()) {
       progress->ProBar2->setMaximum(run.batchCount * 120);
       progress->ProBar2->setValue((run.batchStep - 1) * 120);
     }

@@ -22,7 +22,7 @@
 #include "frame/files/data_file_lists.h"
 #include "frame/files/model_files.h"
 #include "frame/ui/commands/batch_command.h"
-#include "frame/ui/progress_window.h"
+#include "common/ui/progress/progress_window.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/form_kit.h"
@@ -80,13 +80,18 @@ bool CalcCommand::Running() const { return running_ || batch_->Running(); }
 
 // ---- Progress window ----------------------------------------------------
 
-frmProgress* CalcCommand::ProgressForm() const { return static_cast<frmProgress*>(progress_.get()); }
+std::unique_ptr<progress::frmProgress> MakeAnalysisProgress(AnalysisRunState& run) {
+  return std::make_unique<progress::frmProgress>(progress::ProgressRun{run.runStopFlag, run.batchMode, run.batchStep},
+                                                 "３Ｄラーメン解析エンジン");
+}
+
+progress::frmProgress* CalcCommand::ProgressForm() const { return static_cast<progress::frmProgress*>(progress_.get()); }
 
 void CalcCommand::UnloadProgress() { progress_.reset(); }
 
-frmProgress& CalcCommand::ShowBatchProgress() {
+progress::frmProgress& CalcCommand::ShowBatchProgress() {
   if (!progress_) {
-    progress_ = std::make_unique<frmProgress>(RunState);
+    progress_ = MakeAnalysisProgress(RunState);
     ProgressForm()->Form_Load();
   }
   ProgressForm()->show();
@@ -182,10 +187,10 @@ void CalcCommand::BtnClc_Click() {
   host_.ShowCalcRunning(true);
 
   if (!progress_) {
-    progress_ = std::make_unique<frmProgress>(run);
+    progress_ = MakeAnalysisProgress(run);
     ProgressForm()->Form_Load();
   }
-  frmProgress& progress = *ProgressForm();
+  progress::frmProgress& progress = *ProgressForm();
   if (run.batchMode != -1) {
     progress.ProBar2->setMaximum(2400);
     run.batchStep = 1;

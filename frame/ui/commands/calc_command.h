@@ -13,6 +13,10 @@
 
 class QDialog;
 
+namespace progress {
+class frmProgress;
+}  // namespace progress
+
 namespace platform {
 class FormKit;
 }  // namespace platform
@@ -21,8 +25,10 @@ namespace frame {
 
 struct FrameDoc;
 class BatchCommand;
-class frmProgress;
 enum class PassStatus;
+
+// The progress window of an analysis run, on the run's stop flag and steps.
+std::unique_ptr<progress::frmProgress> MakeAnalysisProgress(AnalysisRunState& run);
 
 // What the calculation asks of the window.
 class CalcCommandHost {
@@ -81,11 +87,11 @@ class CalcCommand {
   bool Running() const;
   // The progress window of the run going on, or the one a continuous
   // calculation keeps across its patterns; nullptr when none is shown.
-  frmProgress* ProgressForm() const;
+  progress::frmProgress* ProgressForm() const;
   void UnloadProgress();
   // The progress window of a continuous calculation, shown; made when none
   // is.
-  frmProgress& ShowBatchProgress();
+  progress::frmProgress& ShowBatchProgress();
 
   // The state of the analysis runs, shared with the continuous calculation
   // and the centre-of-gravity command.

@@ -174,16 +174,16 @@ void FileCommands::ShowViewerResults(const std::string& path) {
 // changes nothing: model, name, changed flag and lock stay as they were.
 FileCommands::OpenOutcome FileCommands::OpenModelFile(const std::string& folder, const std::string& name,
                                                       ModelReader reader) {
-  const std::string path = DataFilePath(folder, name);
+  const std::string path = env::DataFilePath(folder, name);
   const bool holdsIt = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == path;
-  DataFileLock lock;
+  lock::DataFileLock lock;
   bool readOnly = !holdsIt && doc_.OpenedReadOnly;
   if (!holdsIt) {
     readOnly = false;
-    const LockResult taken = lock.Acquire(path);
+    const lock::LockResult taken = lock.Acquire(path);
     // A file that cannot be locked for another reason (it is missing, say)
     // goes on to the read, which says what is wrong with it.
-    if (taken == LockResult::LockedByOther || taken == LockResult::ReadOnlyFile) {
+    if (taken == lock::LockResult::LockedByOther || taken == lock::LockResult::ReadOnlyFile) {
       switch (platform::MsgBox(OpenReadOnlyQuestion(name))) {
         case platform::MsgAnswer::Yes: readOnly = true; break;
         case platform::MsgAnswer::No: return OpenOutcome::Restart;
@@ -246,14 +246,14 @@ void FileCommands::BtnRead_Click() {
     request.filterIndex = 1;
     const std::optional<std::string> chosen = platform::ShowFileDialog(request);
     if (!chosen || chosen->empty()) return;
-    const PathParts parts = SplitAtLastSeparator(*chosen);
+    const env::PathParts parts = env::SplitAtLastSeparator(*chosen);
     folder = parts.Folder;
     name = parts.Name;
   }
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   const ModelReader reader = ReaderForOpen(name, doc_.Build.PlaneBuild);
   if (reader == ModelReader::None) {
-    platform::MsgBox(ReadFailedMessage(DataFilePath(folder, name) + ": この形式のファイルは読み込めません"));
+    platform::MsgBox(ReadFailedMessage(env::DataFilePath(folder, name) + ": この形式のファイルは読み込めません"));
     return;
   }
   switch (OpenModelFile(folder, name, reader)) {
@@ -264,7 +264,7 @@ void FileCommands::BtnRead_Click() {
     case OpenOutcome::Read: break;
     default: return;
   }
-  const std::string path = DataFilePath(folder, name);
+  const std::string path = env::DataFilePath(folder, name);
   if (reader == ModelReader::Current && IsViewerFileName(name)) {
     ShowViewerResults(path);
   } else {
@@ -304,11 +304,11 @@ void FileCommands::BtnSave_Click() {
   request.overwritePrompt = true;
   const std::optional<std::string> chosen = platform::ShowFileDialog(request);
   if (!chosen || chosen->empty()) return;
-  const PathParts parts = SplitAtLastSeparator(*chosen);
+  const env::PathParts parts = env::SplitAtLastSeparator(*chosen);
   folder = parts.Folder;
   name = parts.Name;
   if (!HasExtension(name)) name += "." + request.defaultSuffix;
-  const std::string target = DataFilePath(folder, name);
+  const std::string target = env::DataFilePath(folder, name);
 
   const SaveTarget kind = SaveTargetFor(name, doc_.Build.PlaneBuild);
   if (kind.Writer == ModelWriter::None) {
@@ -321,7 +321,7 @@ void FileCommands::BtnSave_Click() {
   }
   const bool ours = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == target;
   if (!ours && std::filesystem::exists(target) &&
-      (DataFileLock::IsReadOnlyFile(target) || DataFileLock::InUseByOther(target))) {
+      (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
     platform::MsgBox(SaveRefusedMessage("このファイルは読み取り専用属性になっているので上書き保存はできません．"));
     return;
   }
@@ -349,10 +349,10 @@ void FileCommands::BtnSave_Click() {
   }
   bool readOnly = false;
   if (!ours) {
-    DataFileLock lock;
+    lock::DataFileLock lock;
     // Another instance that took the file since the check above keeps it:
     // this window then holds the file as read-only, as it would after Open.
-    if (lock.Acquire(target) != LockResult::Locked) readOnly = true;
+    if (lock.Acquire(target) != lock::LockResult::Locked) readOnly = true;
     doc_.OpenFileLock = std::move(lock);
   }
   doc_.OpenFilePath = target;

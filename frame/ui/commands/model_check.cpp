@@ -12,7 +12,7 @@
 #include "common/format/number_format.h"
 #include "frame/document/unit_labels.h"
 #include "frame/files/model_files.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/input/model_checks.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/model_rewrite.h"
@@ -170,7 +170,7 @@ void ModelCheck::BtnElemChk_Click() {
   const std::string level = host_.ElemCheckLevel();
   ModelTables& m = doc_.Model;
   const double tol = ElemCheckTolerance(level, m.Units.Length);
-  UndoLog& undo = doc_.Undo;
+  undo::UndoLog& undo = doc_.Undo;
 
   if (!host_.ElemAutoRepair()) {
     bool reported = false;
@@ -237,7 +237,7 @@ void ModelCheck::BtnElemChk_Click() {
                        "浮き節点自動修正") != MsgAnswer::Yes) {
     return;
   }
-  const UndoMark before = MarkUndo(undo);
+  const undo::UndoMark before = undo::MarkUndo(undo);
   try {
     AddUndoSnapshot(doc_);
   } catch (const std::exception& e) {
@@ -286,7 +286,7 @@ void ModelCheck::BtnElemChk_Click() {
                          MsgButtons::YesNo, MsgIcon::Information, "浮き節点自動修正") == MsgAnswer::Yes) {
       platform::OpenWithDesktop(logPath);
     }
-    WithdrawUndo(undo, before);  // the snapshot changed nothing
+    undo::WithdrawUndo(undo, before);  // the snapshot changed nothing
   }
   undo.UndoSwitches[0] = true;
 }

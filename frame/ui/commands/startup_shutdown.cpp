@@ -259,12 +259,12 @@ void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
 // the result. A failed read leaves no name behind, so that nothing is ever
 // saved over the file from an incomplete model.
 void StartupShutdown::OpenDataFile(const CommandLineFile& file) {
-  const std::string path = DataFilePath(file.DataDir, file.DataFileName);
+  const std::string path = env::DataFilePath(file.DataDir, file.DataFileName);
   // Reopening the file this instance holds takes its lock over again.
   if (doc_.OpenFileLock.DataFilePath() == path) doc_.OpenFileLock.Release();
-  DataFileLock lock;
+  lock::DataFileLock lock;
   bool openedReadOnly = false;
-  if (lock.Acquire(path) != LockResult::Locked) {
+  if (lock.Acquire(path) != lock::LockResult::Locked) {
     if (platform::MsgBox(ReadOnlyPromptMessage(file.DataDir, file.DataFileName)) != platform::MsgAnswer::Ok) {
       if (doc_.OpenFilePath.empty()) doc_.Paths.DataFileName.clear();
       return;
@@ -294,7 +294,7 @@ void StartupShutdown::OpenDataFile(const CommandLineFile& file) {
   doc_.DataChanged = false;
   Guarded([&] { InitUndo(doc_); });
   if (IsViewerFileName(file.DataFileName) && !doc_.Build.PlaneBuild) {
-    host_.ShowViewerResults(DataFilePath(file.DataDir, file.DataFileName));
+    host_.ShowViewerResults(env::DataFilePath(file.DataDir, file.DataFileName));
   } else {
     platform::MsgBox(r.Message);
   }

@@ -11,7 +11,7 @@
 #include "common/textfile/file_error.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/shell/command_line.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
@@ -41,7 +41,7 @@ void UndoCommands::BtnUndoRedo_Click(int Index) {
   ExecUndoRedo(Index == 0 ? "U" : "R");
 }
 
-void UndoCommands::SetUndoRedoBtn() { host_.ShowUndoRedo(frame::SetUndoRedoBtn(doc_.Undo)); }
+void UndoCommands::SetUndoRedoBtn() { host_.ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); }
 
 // Puts a single edit's text back where it was typed or chosen.
 void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::string& text) {
@@ -126,18 +126,18 @@ void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::stri
 }
 
 void UndoCommands::ExecUndoRedo(const std::string& direction) {
-  host_.ShowUndoRedo(UndoButtons{});
-  const UndoFiles files = UndoFilesOf(doc_);
-  SnapshotSwap swap;
+  host_.ShowUndoRedo(undo::UndoButtons{});
+  const undo::UndoFiles files = UndoFilesOf(doc_);
+  undo::SnapshotSwap swap;
   swap.CloseEditors = [this] { host_.CommitEditors(); };
   swap.Write = [this](const std::string& path) { WriteModelSnapshot(doc_, path); };
   swap.Read = [this](const std::string& path) {
-    const PathParts p = SplitAtLastSeparator(path);
+    const env::PathParts p = env::SplitAtLastSeparator(path);
     ReadDataFile(doc_, p.Folder, p.Name);
   };
-  UndoReplay replay;
+  undo::UndoReplay replay;
   try {
-    replay = frame::ExecUndoRedo(doc_.Undo, direction, files, swap);
+    replay = undo::ExecUndoRedo(doc_.Undo, direction, files, swap);
   } catch (const textfile::FileError& e) {
     // The operation's own words first; the snapshot file is the program's
     // own and not named to the user.
@@ -155,7 +155,7 @@ void UndoCommands::ExecUndoRedo(const std::string& direction) {
     } else {
       ReplayEdit(ReplayStepFor(replay.Kind, replay.Index), replay.Index, replay.Text);
     }
-    FinishUndoRedo(doc_.Undo);
+    undo::FinishUndoRedo(doc_.Undo);
   }
   SetUndoRedoBtn();
 }

@@ -12,10 +12,13 @@ namespace platform {
 class FormKit;
 }  // namespace platform
 
+namespace undo {
+struct UndoButtons;
+}  // namespace undo
+
 namespace frame {
 
 struct FrameDoc;
-struct UndoButtons;
 
 // What UNDO and REDO ask of the window.
 class UndoCommandsHost {
@@ -23,7 +26,7 @@ class UndoCommandsHost {
   // The node page of the input pages is shown.
   virtual bool NodePageShown() = 0;
   virtual void EndNodePicking() = 0;
-  virtual void ShowUndoRedo(const UndoButtons& buttons) = 0;
+  virtual void ShowUndoRedo(const undo::UndoButtons& buttons) = 0;
   // Pages of TabMain and TabPre.
   virtual void ShowMainPage(int page) = 0;
   virtual void ShowInputPage(int page) = 0;

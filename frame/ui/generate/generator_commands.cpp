@@ -15,7 +15,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
 #include "frame/files/model_files.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "common/textfile/text_file.h"
 #include "frame/generate/dxf_import.h"
 #include "frame/generate/generate_numbers.h"
@@ -57,12 +57,12 @@ std::string LengthLabel(const FrameDoc& doc) {
 // A snapshot taken for a change that was then refused leaves no undo step.
 class SnapshotStep {
  public:
-  explicit SnapshotStep(FrameDoc& doc) : doc_(doc), mark_(MarkUndo(doc.Undo)) {}
-  void Withdraw() { WithdrawUndo(doc_.Undo, mark_); }
+  explicit SnapshotStep(FrameDoc& doc) : doc_(doc), mark_(undo::MarkUndo(doc.Undo)) {}
+  void Withdraw() { undo::WithdrawUndo(doc_.Undo, mark_); }
 
  private:
   FrameDoc& doc_;
-  UndoMark mark_;
+  undo::UndoMark mark_;
 };
 
 void Refuse(const std::string& text, const char* title) {
@@ -99,7 +99,7 @@ bool BuildAsOneStep(FrameDoc& doc, InputHost& host, const char* title, const cha
                     const std::function<std::optional<std::string>()>& build) {
   SnapshotStep step(doc);
   if (!TakeUndoSnapshot(doc, title)) return false;
-  const CommandRecordingOff off(doc.Undo);
+  const undo::CommandRecordingOff off(doc.Undo);
   if (const std::optional<std::string> refusal = build()) {
     step.Withdraw();
     Refuse(*refusal, refusalTitle);
@@ -375,7 +375,7 @@ void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent) {
   if (!TakeUndoSnapshot(doc, kTitle)) return;
   DxfImportResult result;
   {
-    const CommandRecordingOff off(doc.Undo);
+    const undo::CommandRecordingOff off(doc.Undo);
     result = ImportDxf(doc.Model, drawing, options, LengthFactor(doc.Model.Units.Length), doc.FramePlane);
   }
   if (!result.Changed) {

@@ -51,13 +51,13 @@ constexpr PasteButtonPlace kPasteButtons[] = {
 // back as it was at every exit.
 class EditorsRecordingOff {
  public:
-  explicit EditorsRecordingOff(UndoLog& log) : log_(log), was_(log.UndoSwitches[0]) { log_.UndoSwitches[0] = false; }
+  explicit EditorsRecordingOff(undo::UndoLog& log) : log_(log), was_(log.UndoSwitches[0]) { log_.UndoSwitches[0] = false; }
   ~EditorsRecordingOff() { log_.UndoSwitches[0] = was_; }
   EditorsRecordingOff(const EditorsRecordingOff&) = delete;
   EditorsRecordingOff& operator=(const EditorsRecordingOff&) = delete;
 
  private:
-  UndoLog& log_;
+  undo::UndoLog& log_;
   bool was_;
 };
 

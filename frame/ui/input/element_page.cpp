@@ -18,7 +18,7 @@
 #include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/input/element_commands.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/page_commit.h"
@@ -199,7 +199,7 @@ void ElementPage::BtnElemCmd_Click(int Index) {
     return;
   }
   {
-    const CommandRecordingOff quiet(doc_.Undo);
+    const undo::CommandRecordingOff quiet(doc_.Undo);
     switch (Index) {
       case 0: AddElemRow(); break;
       case 1: DeleteElemRow(); break;
@@ -392,9 +392,9 @@ void ElementPage::EscapePicking() {
     // The half-made member has the same start and end node: delete its row
     // and take back the undo entry the deletion recorded, so that an undo
     // does not bring it back.
-    const UndoMark before = MarkUndo(doc_.Undo);
+    const undo::UndoMark before = undo::MarkUndo(doc_.Undo);
     platform::Press(BtnElemCmd[1]);
-    WithdrawUndo(doc_.Undo, before);
+    undo::WithdrawUndo(doc_.Undo, before);
   }
   OptElemImg[0]->setChecked(true);
 }

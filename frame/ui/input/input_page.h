@@ -6,7 +6,7 @@
 #include <QObject>
 
 #include "frame/document/frame_doc.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/ui/copy_excel_button.h"
 #include "frame/ui/input/input_host.h"
 #include "platform/qt/form_kit.h"

@@ -450,7 +450,7 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
   }
-  const CommandRecordingOff quiet(doc_.Undo);
+  const undo::CommandRecordingOff quiet(doc_.Undo);
   ModelTables& m = doc_.Model;
   const int entry = loadTD_->Editor().EditKey();
   if (entry < 1 || entry > m.PLoadWork.Loads.TrapCount) return;

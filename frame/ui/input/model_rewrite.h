@@ -9,7 +9,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 
 namespace frame {
 
@@ -52,7 +52,7 @@ bool AskAndClearLoadTable(FrameDoc& doc, InputHost& host, LoadTable table);
 template <class Host>
 void RunTableCommand(FrameDoc& doc, Host& host, const std::string& title, const std::function<void()>& change) {
   if (!TakeUndoSnapshot(doc, title)) return;
-  const CommandRecordingOff off(doc.Undo);
+  const undo::CommandRecordingOff off(doc.Undo);
   change();
   AfterModelRewrite(doc, host);
 }

@@ -173,7 +173,7 @@ void NodePage::BtnNodeCmd_Click(int Index) {
     return;
   }
   {
-    const CommandRecordingOff quiet(doc_.Undo);
+    const undo::CommandRecordingOff quiet(doc_.Undo);
     switch (Index) {
       case 0: AddNodeRow(); break;
       case 1: InsertNodeRow(); break;

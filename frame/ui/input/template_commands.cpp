@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "frame/document/frame_doc.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/input/material_templates.h"
 #include "frame/input/pattern_templates.h"
 #include "frame/ui/input/input_host.h"
@@ -56,7 +56,7 @@ void MaterialPage::BtnTplRead_Click(int Index) {
   const char* title = "材料名称・部材色設定";
   if (!TakeUndoSnapshot(doc_, title)) return;
   {
-    const CommandRecordingOff off(doc_.Undo);
+    const undo::CommandRecordingOff off(doc_.Undo);
     WriteMaterialNamesColours(doc_.Model.Materials, answer->Values, answer->Kind);
   }
   // Names and colours change no result; the picture shows the model again.

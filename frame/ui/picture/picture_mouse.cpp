@@ -18,7 +18,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/files/model_files.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/input/display_group.h"
 #include "frame/input/renumbering.h"
 #include "frame/picking/dimension_entry.h"
@@ -197,7 +197,7 @@ void PictureMouse::OptNodeImg_Click(int Index) {
     recordingOff_.reset();
     if (doc.Undo.UndoPos > 0 || doc.Undo.UndoFileCount > 0) {
       w_.Undo().BtnUndoRedo_Click(0);
-      DropRedoStep(doc.Undo);
+      undo::DropRedoStep(doc.Undo);
     }
   }
   recordingOff_.reset();

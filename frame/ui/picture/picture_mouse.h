@@ -9,7 +9,7 @@
 #include <QObject>
 #include <optional>
 
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "frame/picking/hover.h"
 #include "frame/picking/picture_modes.h"
 #include "frame/ui/number_box_keys.h"
@@ -97,7 +97,7 @@ class PictureMouse : public QObject {
   PictureModes modes_;
   // Recording stays off while an edit on the picture is half done; any exit
   // from the mode restores it.
-  std::optional<CommandRecordingOff> recordingOff_;
+  std::optional<undo::CommandRecordingOff> recordingOff_;
   bool dragging_ = false;
   int pointer_ = 0;
   // A drag mode being chosen turns the node and element modes off without

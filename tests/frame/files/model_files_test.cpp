@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "frame/document/frame_doc.h"
 #include "tests/frame/files/writer_sample_model.h"
 #include "tests/support/temp_folder.h"
@@ -45,6 +50,31 @@ TEST(ModelFiles, EveryTypeTheSaveDialogOffersOpensAgain) {
       ADD_FAILURE() << c.name << ": " << e.what();
     }
   }
+}
+
+// The program's recent-files list lies in its work folder under its prefix,
+// and carries the two options of the settings there and back.
+TEST(ModelFiles, RecentListCarriesTheDialogsOptionsOfTheSettings) {
+  testsupport::TempFolder dir("model_files_recent");
+  FrameDoc doc;
+  doc.Paths.WorkDir = dir.Path().string();
+  doc.Build.ProgramPrefix = "ZENK3D12_";
+  EXPECT_EQ(RecentListPath(doc), doc.Paths.WorkDir + "/ZENK3D12_RECENT.MNU");
+  std::ofstream(dir.Path() / "m.ZS12") << "data";
+  doc.Settings.RecentDlgHide = 1;
+  doc.Settings.RecentSort = 0;
+  std::string folder = doc.Paths.WorkDir;
+  AddRecentFile(doc, folder, "m.ZS12");
+  ASSERT_TRUE(std::filesystem::exists(RecentListPath(doc)));
+
+  FrameDoc fresh;
+  fresh.Paths = doc.Paths;
+  fresh.Build.ProgramPrefix = doc.Build.ProgramPrefix;
+  fresh.Settings.RecentSort = 1;
+  ReadRecentFile(fresh);
+  EXPECT_EQ(fresh.Recent.RecentFiles, std::vector<std::string>{folder + "/m.ZS12"});
+  EXPECT_EQ(fresh.Settings.RecentDlgHide, 1);
+  EXPECT_EQ(fresh.Settings.RecentSort, 0);
 }
 
 TEST(ModelFiles, CommentLinesKeepTheirQuotes) {

@@ -129,7 +129,7 @@ TEST_F(LoadRowsTest, EachBoxWritesBothCopiesAndRecordsItsKind) {
     EXPECT_EQ(SolvedCount(), kMaxLoadPatterns - 1);
     EXPECT_EQ(doc_.Model.Patterns.Rec[2].Solved, 0);
     ASSERT_EQ(doc_.Undo.UndoPos, 1);
-    EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{std::to_string(c.kind), std::to_string(c.key), c.oldText, c.text}));
+    EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{std::to_string(c.kind), std::to_string(c.key), c.oldText, c.text}));
     editor.Close(editor.Texts());
   }
   // The rows left show the stored values in the grids' short form.
@@ -357,7 +357,7 @@ TEST_F(PatternFieldsTest, ANameIsStoredUnderTheCurrentPatternOrRefusedWhole) {
     const bool stores = c.outcome == PatternTextOutcome::Stored;
     if (stores) {
       ASSERT_EQ(doc_.Undo.UndoPos, entries + 1);
-      EXPECT_EQ(doc_.Undo.UndoEntries[static_cast<std::size_t>(entries + 1)], (UndoEntry{"25", "7", stored, c.text}));
+      EXPECT_EQ(doc_.Undo.UndoEntries[static_cast<std::size_t>(entries + 1)], (undo::UndoEntry{"25", "7", stored, c.text}));
       stored = c.text;
     } else {
       EXPECT_EQ(doc_.Undo.UndoPos, entries);
@@ -396,7 +396,7 @@ TEST_F(PatternFieldsTest, OnlyAChangedAccelerationMakesThePatternsResultsStale) 
     const char* text;
     double stored;  // GY of pattern 2 afterwards
     bool changed;
-    std::vector<UndoEntry> entries;
+    std::vector<undo::UndoEntry> entries;
   };
   const Case cases[] = {
       {"0.3 typed over 0", 1, "0.3", 0.3, true, {{"27", "2", "0", ".3"}}},

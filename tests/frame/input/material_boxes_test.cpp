@@ -141,7 +141,7 @@ class MaterialBoxChangeTest : public ::testing::Test {
     for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_->Model.Patterns.Rec[p].Solved;
     return n;
   }
-  std::vector<UndoEntry> Undone() const {
+  std::vector<undo::UndoEntry> Undone() const {
     return {doc_->Undo.UndoEntries.begin() + 1, doc_->Undo.UndoEntries.begin() + 1 + doc_->Undo.UndoPos};
   }
   std::unique_ptr<FrameDoc> doc_ = std::make_unique<FrameDoc>();
@@ -153,7 +153,7 @@ TEST_F(MaterialBoxChangeTest, ABoxChangeStoresTheNumericReadingIntoTheMaterialSh
     std::string text;
     void (*written)(MaterialRecord& m);  // nullptr: the material stays as stored
     bool movesCentreOfGravity;
-    std::vector<UndoEntry> undo;
+    std::vector<undo::UndoEntry> undo;
   };
   const Case cases[] = {
       {MaterialBox::Yang, "210000", [](MaterialRecord& m) { m.E = 210000; }, false, {}},
@@ -251,8 +251,8 @@ TEST_F(MaterialBoxChangeTest, ANameChangeRenamesTheCurrentMaterialUnlessItHoldsA
     EXPECT_EQ(doc_->Model.Materials.Rec[2].Name, c.name);
     const bool renamed = c.outcome == NameChange::Renamed;
     EXPECT_EQ(doc_->DataChanged, renamed);
-    const std::vector<UndoEntry> recorded =
-        renamed ? std::vector<UndoEntry>{{"21", "2", "梁", c.text}} : std::vector<UndoEntry>{};
+    const std::vector<undo::UndoEntry> recorded =
+        renamed ? std::vector<undo::UndoEntry>{{"21", "2", "梁", c.text}} : std::vector<undo::UndoEntry>{};
     EXPECT_EQ(Undone(), recorded);
     // A name edit leaves the results as they are.
     EXPECT_EQ(SolvedCount(), kMaxLoadPatterns);

@@ -78,7 +78,7 @@ TEST_F(MaterialCommandsTest, TheMemberKindCyclesThroughTrussAndBraceBackToThePla
     EXPECT_FALSE(AnySolved());
     EXPECT_FALSE(doc_->ResultShown);
     EXPECT_EQ(doc_->Juusin.Valid, 0);
-    const UndoEntry& e = doc_->Undo.UndoEntries[static_cast<std::size_t>(i + 1)];
+    const undo::UndoEntry& e = doc_->Undo.UndoEntries[static_cast<std::size_t>(i + 1)];
     EXPECT_EQ(e.Kind, "23");
     EXPECT_EQ(e.Index, "6");
     EXPECT_EQ(e.OldText, std::to_string(i));
@@ -106,7 +106,7 @@ TEST_F(MaterialCommandsTest, TheAllTrussSwitchIsStoredRecordedAndMakesEverySolve
     EXPECT_EQ(doc_->Model.Materials.AllTruss, on ? 1 : 0);
     EXPECT_FALSE(AnySolved());
     EXPECT_FALSE(doc_->ResultShown);
-    const UndoEntry& e = doc_->Undo.UndoEntries[static_cast<std::size_t>(doc_->Undo.UndoPos)];
+    const undo::UndoEntry& e = doc_->Undo.UndoEntries[static_cast<std::size_t>(doc_->Undo.UndoPos)];
     EXPECT_EQ(e.Kind, "61");
     EXPECT_EQ(e.Index, "9");
     EXPECT_EQ(e.OldText, on ? "0" : "1");

@@ -118,7 +118,7 @@ TEST_F(ElemRowsTest, AnAngleBeyondAFullTurnBecomesZeroAsItIsTyped) {
   EXPECT_EQ(doc_.Model.Elems.Rec[1].Angle, 0);
   EXPECT_EQ(editor_.Texts()[ElemRows::kAngleField], "0");
   ASSERT_EQ(doc_.Undo.UndoPos, 3);
-  EXPECT_EQ(doc_.Undo.UndoEntries[3], (UndoEntry{"19", "1", "40", "0"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[3], (undo::UndoEntry{"19", "1", "40", "0"}));
 }
 
 TEST_F(ElemRowsTest, ListChoicesAreRecordedWithTheirKinds) {
@@ -129,7 +129,7 @@ TEST_F(ElemRowsTest, ListChoicesAreRecordedWithTheirKinds) {
   editor_.Edit(ElemRows::kAngleField, "-45");
   EXPECT_EQ(doc_.Model.Elems.Rec[3], (ElemRecord{5, 6, 7, -45}));
   ASSERT_EQ(doc_.Undo.UndoPos, 4);
-  const std::vector<UndoEntry> expected = {
+  const std::vector<undo::UndoEntry> expected = {
       {"16", "3", "3", "5"}, {"17", "3", "4", "6"}, {"18", "3", "200", "7"}, {"19", "3", "-90", "-45"}};
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Undo.UndoEntries[i + 1], expected[i]);
   EXPECT_TRUE(doc_.DataChanged);
@@ -260,8 +260,8 @@ TEST_F(MassFlagRowsTest, AMassChangeMakesEveryPatternStaleAndOpeningNone) {
   EXPECT_EQ(SolvedCount(doc_), 0);
   EXPECT_TRUE(doc_.DataChanged);
   ASSERT_EQ(doc_.Undo.UndoPos, 2);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"50", "1", "0", "2"}));
-  EXPECT_EQ(doc_.Undo.UndoEntries[2], (UndoEntry{"51", "1", "", "C"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"50", "1", "0", "2"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[2], (undo::UndoEntry{"51", "1", "", "C"}));
 }
 
 TEST_F(MassFlagRowsTest, EnterOnTheLastRowGoesBackToTheFirst) {

@@ -58,7 +58,7 @@ struct Sample {
     m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
   }
 
-  const UndoEntry& LastEntry() const { return doc_.Undo.UndoEntries[static_cast<std::size_t>(doc_.Undo.UndoPos)]; }
+  const undo::UndoEntry& LastEntry() const { return doc_.Undo.UndoEntries[static_cast<std::size_t>(doc_.Undo.UndoPos)]; }
   LoadPatternRecord& Pattern(int p) { return doc_.Model.Patterns.Rec[p]; }
 
   testsupport::TempFolder folder_;

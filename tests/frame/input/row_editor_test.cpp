@@ -199,7 +199,7 @@ TEST_F(InCellEditorTest, RealEditsMarkTheModelAndEveryTextChangeIsRecorded) {
     }
     ASSERT_EQ(doc_.Undo.UndoPos, c.undoEntries);
     if (c.undoEntries == 1) {
-      const UndoEntry& e = doc_.Undo.UndoEntries[1];
+      const undo::UndoEntry& e = doc_.Undo.UndoEntries[1];
       EXPECT_EQ(e.Kind, std::to_string(rows_.Fields()[static_cast<std::size_t>(c.field)].UndoKind));
       EXPECT_EQ(e.Index, "1");
       EXPECT_EQ(e.OldText, c.oldText);
@@ -405,7 +405,7 @@ TEST_F(NodeRowsTest, SupportKindAndCoordinatesAreRecordedWithTheirKinds) {
   editor_.Edit(2, "4000.5");
   editor_.Edit(NodeRows::kSupportField, "柱脚");
   ASSERT_EQ(doc_.Undo.UndoPos, 3);
-  const std::vector<UndoEntry> expected = {
+  const std::vector<undo::UndoEntry> expected = {
       {"2", "3", "-2.5", "-2"}, {"4", "3", "4000", "4000.5"}, {"5", "3", "ピン支持", "柱脚"}};
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Undo.UndoEntries[i + 1], expected[i]);
   EXPECT_EQ(doc_.Model.Nodes.Rec[3].SupportKind, "柱脚");

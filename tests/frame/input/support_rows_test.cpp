@@ -173,7 +173,7 @@ TEST_F(SupportRowsTest, SpringAndColumnBaseEditsAreRecordedWithTheirKinds) {
   rotSpring_.Edit(0, "3e9");
   rotSpring_.Edit(2, "4");
   ASSERT_EQ(doc_.Undo.UndoPos, 3);
-  const std::vector<UndoEntry> expected = {
+  const std::vector<undo::UndoEntry> expected = {
       {"8", "2", "0", "7"}, {"47", "1", "10000000000", "3e9"}, {"49", "1", "10000000000", "4"}};
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Undo.UndoEntries[i + 1], expected[i]);
   EXPECT_EQ(doc_.Model.Springs.K[7][2], 7);
@@ -289,8 +289,8 @@ TEST_F(SupportRowsTest, ForcedDisplacementEditsAreRecordedByValue) {
   kyousei_.Edit(0, "");     // a cut leaves the box empty
   kyousei_.Edit(5, "-.5");  // AfZ
   ASSERT_EQ(doc_.Undo.UndoPos, 2);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"9", "1", "0", ""}));
-  EXPECT_EQ(doc_.Undo.UndoEntries[2], (UndoEntry{"14", "1", "", "-.5"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"9", "1", "0", ""}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[2], (undo::UndoEntry{"14", "1", "", "-.5"}));
   EXPECT_EQ(doc_.Model.Kyousei.Values[2], (std::array<std::string, 6>{"", "", "-5", "", ".01", "-.5"}));
   for (const EditorField& f : kyouseiRows_.Fields()) {
     EXPECT_EQ(f.KeyMode, 3);
@@ -387,7 +387,7 @@ TEST_F(JointRowsTest, AReferenceTheJointCannotTakeFallsBackToTheGlobalAxesAsOneE
     EXPECT_TRUE(doc_.DataChanged);
     EXPECT_EQ(doc_.Model.Patterns.Rec[9].Solved, 0);
     ASSERT_EQ(doc_.Undo.UndoPos, 1);
-    EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"54", "1", stored, kGlobalFrame}));
+    EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"54", "1", stored, kGlobalFrame}));
     editor_.Close(editor_.Texts());
     EXPECT_EQ(grid().TextMatrix(1, joint_col::kReference), kGlobalFrame);
   }
@@ -436,7 +436,7 @@ TEST_F(JointRowsTest, TheFocusAndTheUndoIndexOfTheJointGrid) {
   editor_.Edit(JointRows::kRotationField, "Ｚ回転");
   EXPECT_EQ(doc_.Model.Joints.Rec[2].RotationConstraint, "Ｚ回転");
   ASSERT_EQ(doc_.Undo.UndoPos, 1);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"53", "2", "全回転", "Ｚ回転"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"53", "2", "全回転", "Ｚ回転"}));
 }
 
 }  // namespace

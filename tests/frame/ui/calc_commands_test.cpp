@@ -16,7 +16,7 @@
 
 #include "common/textfile/text_file.h"
 #include "frame/files/model_files.h"
-#include "frame/ui/progress_window.h"
+#include "common/ui/progress/progress_window.h"
 #include "frame/ui/recent_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -152,7 +152,7 @@ TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   window_->TabMain->setCurrentIndex(0);
   QTimer stopper;
   QObject::connect(&stopper, &QTimer::timeout, [&] {
-    if (frmProgress* form = window_->Calc().ProgressForm(); form != nullptr && form->isVisible()) {
+    if (progress::frmProgress* form = window_->Calc().ProgressForm(); form != nullptr && form->isVisible()) {
       EXPECT_FALSE(window_->isEnabled()) << "the model is out of reach while the run goes";
       form->BtnStop->click();
       stopper.stop();
@@ -264,48 +264,25 @@ TEST_F(CalcCommands, RefusalsAndDeclinedQuestionsStopBeforeTheRun) {
   EXPECT_TRUE(window_->isEnabled());
 }
 
-TEST_F(CalcCommands, ProgressWindowShowsBothBarsAndTheStopButtonSetsTheFlag) {
+TEST_F(CalcCommands, ProgressWindowShowsTheRunsStepsAndTheStopButtonSetsItsFlag) {
   AnalysisRunState run;
   run.batchMode = 0;
-  frmProgress interactive(run);
-  interactive.Form_Load();
-  EXPECT_TRUE(interactive.LblBatchClc->isHidden());
-  EXPECT_EQ(interactive.windowTitle(), "３Ｄラーメン解析エンジン");
+  const auto interactive = MakeAnalysisProgress(run);
+  interactive->Form_Load();
+  EXPECT_TRUE(interactive->LblBatchClc->isHidden());
+  EXPECT_EQ(interactive->windowTitle(), "３Ｄラーメン解析エンジン");
 
   run.batchMode = -1;
   run.batchStep = 3;
-  frmProgress batch(run);
-  batch.Form_Load();
-  EXPECT_FALSE(batch.LblBatchClc->isHidden());
-  batch.ProBar2->setMaximum(5 * 120);
-  batch.Callback()(40);
-  EXPECT_EQ(batch.ProBar1->value(), 40);
-  EXPECT_EQ(batch.ProBar2->value(), 280);
-  batch.BtnStop->click();
+  const auto batch = MakeAnalysisProgress(run);
+  batch->Form_Load();
+  EXPECT_FALSE(batch->LblBatchClc->isHidden());
+  batch->ProBar2->setMaximum(5 * 120);
+  batch->Callback()(40);
+  EXPECT_EQ(batch->ProBar1->value(), 40);
+  EXPECT_EQ(batch->ProBar2->value(), 280);
+  batch->BtnStop->click();
   EXPECT_EQ(run.runStopFlag, 1);
-}
-
-// An interactive run's window is 1425 twips high with its frame: the step
-// bar and the stop button beside it show whole, the overall bar not at all.
-// A continuous calculation keeps the whole layout.
-TEST_F(CalcCommands, InteractiveProgressWindowShowsOnlyTheStepBarAndTheStopButton) {
-  AnalysisRunState run;
-  run.batchMode = 0;
-  frmProgress interactive(run);
-  interactive.Form_Load();
-  const int client = interactive.height();
-  EXPECT_EQ(platform::PixelsToTwips(client) + platform::kDialogFrameHeight, 1425);
-  EXPECT_EQ(interactive.BtnStop->y(), interactive.ProBar1->y());
-  EXPECT_LE(interactive.ProBar1->geometry().bottom(), client);
-  EXPECT_LE(interactive.BtnStop->geometry().bottom(), client);
-  EXPECT_GE(interactive.ProBar2->y(), client);
-
-  run.batchMode = -1;
-  frmProgress batch(run);
-  batch.Form_Load();
-  EXPECT_EQ(platform::PixelsToTwips(batch.height()), 1665);
-  EXPECT_LE(batch.ProBar2->geometry().bottom(), batch.height());
-  EXPECT_EQ(batch.BtnStop->y(), batch.ProBar2->y());
 }
 
 TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {

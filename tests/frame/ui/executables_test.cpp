@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/document/data_file_lock.h"
+#include "common/lock/data_file_lock.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -70,7 +70,7 @@ TEST(ExecutablesTest, BothBuildsStartOnADataFile) {
         "XDG_RUNTIME_DIR=" + root.string(), "ASAN_OPTIONS=detect_leaks=0"};
     const pid_t pid = Spawn(testsupport::ProgramDir() + "/" + c.program, {data.string()}, env);
     ASSERT_GT(pid, 0);
-    const bool locked = WaitFor(DataFileLock::LockFilePath(data.string()), pid, std::chrono::seconds(60));
+    const bool locked = WaitFor(lock::DataFileLock::LockFilePath(data.string()), pid, std::chrono::seconds(60));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -92,7 +92,7 @@ TEST(ExecutablesTest, AKilledInstanceNeverBlocksTheNextStart) {
   const fs::path& root = tmp.Path();
   const fs::path data = root / "model.ZS12";
   std::ofstream(data) << "model\r\n";
-  const fs::path lock = DataFileLock::LockFilePath(data.string());
+  const fs::path lock = lock::DataFileLock::LockFilePath(data.string());
   const std::vector<std::string> env = {
       "QT_QPA_PLATFORM=offscreen", "HOME=" + root.string(), "XDG_DATA_HOME=" + (root / "share").string(),
       "XDG_RUNTIME_DIR=" + root.string(), "ASAN_OPTIONS=detect_leaks=0"};

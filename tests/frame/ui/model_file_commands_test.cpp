@@ -14,7 +14,7 @@
 
 #include "common/textfile/text_file.h"
 #include "frame/files/model_files.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
@@ -286,7 +286,7 @@ TEST_F(ModelFileCommands, UndoAndRedoFailuresAreReportedInTheirOwnWords) {
     const bool redo = std::string(c.direction) == "R";
     if (redo) window_->Undo().ExecUndoRedo("U");
     const ModelTables before = doc_->Model;
-    fs::remove(UndoSnapshotPath(UndoFilesOf(*doc_), redo ? 'R' : 'U', 1));
+    fs::remove(undo::UndoSnapshotPath(UndoFilesOf(*doc_), redo ? 'R' : 'U', 1));
     platform::ScriptedMessageBoxes boxes;
 
     window_->Undo().ExecUndoRedo(c.direction);

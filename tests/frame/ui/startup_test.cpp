@@ -160,7 +160,7 @@ TEST_F(StartupTest, CommandLineFileWhoseReadFailsIsReportedAndForgotten) {
   EXPECT_EQ(dialogs.Shown().size(), 1u) << "the chooser follows the failed read";
   EXPECT_EQ(doc_->Paths.DataFileName, "");
   EXPECT_EQ(doc_->OpenFilePath, "");
-  EXPECT_FALSE(fs::exists(DataFileLock::LockFilePath(file.string())));
+  EXPECT_FALSE(fs::exists(lock::DataFileLock::LockFilePath(file.string())));
   EXPECT_EQ(doc_->Paths.DataDir, (root_ / "data").string());
   // The user's file keeps its permissions and its content.
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::owner_write);
@@ -169,8 +169,8 @@ TEST_F(StartupTest, CommandLineFileWhoseReadFailsIsReportedAndForgotten) {
 TEST_F(StartupTest, FileHeldByAnotherInstanceAsksR1AndCancelLeadsToTheChooser) {
   const fs::path file = root_ / "data" / "frame.ZS12";
   std::ofstream(file) << "model\r\n";
-  DataFileLock other;
-  ASSERT_EQ(other.Acquire(file.string()), LockResult::Locked);
+  lock::DataFileLock other;
+  ASSERT_EQ(other.Acquire(file.string()), lock::LockResult::Locked);
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   platform::ScriptedModalDialogs dialogs;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/document/frame_doc.h"
-#include "frame/files/undo_log.h"
+#include "frame/files/undo_files.h"
 #include "platform/qt/form_kit.h"
 
 namespace frame {
@@ -25,7 +25,7 @@ class UndoRecordingHost : public UndoCommandsHost {
 
   bool NodePageShown() override { return nodePageShown; }
   void EndNodePicking() override { calls.push_back("EndNodePicking"); }
-  void ShowUndoRedo(const UndoButtons& b) override {
+  void ShowUndoRedo(const undo::UndoButtons& b) override {
     calls.push_back(std::string("ShowUndoRedo ") + (b.Undo ? "U" : "-") + (b.Redo ? "R" : "-"));
   }
   void ShowMainPage(int page) override { calls.push_back("ShowMainPage " + std::to_string(page)); }

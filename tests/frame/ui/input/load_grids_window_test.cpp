@@ -160,8 +160,8 @@ TEST_F(LoadGridsWindowTest, TheTrapezoidEditorWorksByLoads) {
   EXPECT_EQ(Work().TrapValues[2][4], 7);
   EXPECT_EQ(Pattern(1).TrapValues[2][4], 7);
   ASSERT_EQ(doc_->Undo.UndoPos, 2);
-  EXPECT_EQ(doc_->Undo.UndoEntries[1], (UndoEntry{"40", "2", "3", "1"}));
-  EXPECT_EQ(doc_->Undo.UndoEntries[2], (UndoEntry{"45", "2", "0", "7"}));
+  EXPECT_EQ(doc_->Undo.UndoEntries[1], (undo::UndoEntry{"40", "2", "3", "1"}));
+  EXPECT_EQ(doc_->Undo.UndoEntries[2], (undo::UndoEntry{"45", "2", "0", "7"}));
 
   testsupport::PressKey(Load().TxtLoadTD[4], Qt::Key_Return, "\r");  // the last load to the first
   EXPECT_EQ(grid.Row(), 1);
@@ -290,7 +290,7 @@ TEST_F(LoadGridsWindowTest, ThePatternSwitchCommitsAndExchangesTheWorkingLoads) 
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "風");
   EXPECT_EQ(Load().TxtGX->text().toStdString(), ".2");
   EXPECT_EQ(doc_->Model.Patterns.Rec[3].GX, 0.2);
-  EXPECT_EQ(doc_->Undo.UndoEntries[doc_->Undo.UndoPos], (UndoEntry{"24", "3", "1", "3"}));
+  EXPECT_EQ(doc_->Undo.UndoEntries[doc_->Undo.UndoPos], (undo::UndoEntry{"24", "3", "1", "3"}));
 
   Load().ComboPLoadScroll->setCurrentIndex(0);
   EXPECT_EQ(Work().PointLoad[1][0], 4);
@@ -320,7 +320,7 @@ TEST_F(LoadGridsWindowTest, OnlyASwitchToAnUnsolvedPatternChangesTheDataAndIsRec
   EXPECT_FALSE(doc_->ResultShown);
   EXPECT_TRUE(doc_->DataChanged);
   ASSERT_EQ(doc_->Undo.UndoPos, 1);
-  EXPECT_EQ(doc_->Undo.UndoEntries[1], (UndoEntry{"24", "4", "2", "4"}));
+  EXPECT_EQ(doc_->Undo.UndoEntries[1], (undo::UndoEntry{"24", "4", "2", "4"}));
   Undo();
   EXPECT_EQ(doc_->Model.Patterns.Current, 2);
   EXPECT_EQ(doc_->Undo.UndoPos, 0);

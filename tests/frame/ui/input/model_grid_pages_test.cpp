@@ -72,7 +72,7 @@ class ModelGridPageTest : public ::testing::Test {
     grid->Model().SetCurrentCell(row, col);
     emit grid->MouseDown(1, 0, 0, 0);
   }
-  std::vector<UndoEntry> Entries() const {
+  std::vector<undo::UndoEntry> Entries() const {
     return {doc_.Undo.UndoEntries.begin() + 1,
             doc_.Undo.UndoEntries.begin() + 1 + static_cast<std::ptrdiff_t>(doc_.Undo.UndoPos)};
   }
@@ -153,7 +153,7 @@ TEST_F(ElementPageTest, ListChoicesAndAngleKeysGoIntoTheMemberAtOnce) {
   EXPECT_EQ(Elem().TxtRotAng->text(), "-360");
   EXPECT_EQ(platform::Clipboard::GetText(), "untouched");
 
-  const std::vector<UndoEntry> expected = {
+  const std::vector<undo::UndoEntry> expected = {
       {"17", "1", "2", "5"},    {"18", "1", "1", "7"},     {"19", "1", "0", "4"},     {"19", "1", "4", "40"},
       {"19", "1", "40", "0"},   {"19", "1", "0", "-"},     {"19", "1", "-", "-3"},    {"19", "1", "-3", "-36"},
       {"19", "1", "-36", "-360"},
@@ -321,7 +321,7 @@ TEST_F(MassFlagPageTest, MassKeysFlagsAndTheCutKey) {
 
   testsupport::ChooseInDropDown(Mass().ComboFlag, 3);  // C
   EXPECT_EQ(doc_.Model.Nodes.Rec[3].Flag, "C");
-  const std::vector<UndoEntry> expected = {{"50", "3", "0", "2"},  {"50", "3", "2", "2."}, {"50", "3", "2.", "2.5"},
+  const std::vector<undo::UndoEntry> expected = {{"50", "3", "0", "2"},  {"50", "3", "2", "2."}, {"50", "3", "2.", "2.5"},
                                            {"50", "3", "2.5", "0"}, {"51", "3", "", "C"}};
   EXPECT_EQ(Entries(), expected);
 

@@ -153,7 +153,7 @@ TEST_F(NodePageTest, EveryAcceptedKeyStoresTheValueRecordsUndoAndRedraws) {
   EXPECT_EQ(Box(1)->text(), "25.");
   EXPECT_EQ(doc_.Model.Nodes.Rec[2].Y, 25);
   ASSERT_EQ(doc_.Undo.UndoPos, 3);
-  const std::vector<UndoEntry> expected = {{"3", "2", "1500", "2"}, {"3", "2", "2", "25"}, {"3", "2", "25", "25."}};
+  const std::vector<undo::UndoEntry> expected = {{"3", "2", "1500", "2"}, {"3", "2", "2", "25"}, {"3", "2", "25", "25."}};
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Undo.UndoEntries[i + 1], expected[i]);
   // "25." holds the value of "25": the picture is drawn for the two changes.
   EXPECT_EQ(Count("Dsp_Pic"), 2);
@@ -165,7 +165,7 @@ TEST_F(NodePageTest, EveryAcceptedKeyStoresTheValueRecordsUndoAndRedraws) {
   Box(0)->selectAll();
   testsupport::TypeKeys(Box(0), "-7");
   EXPECT_EQ(doc_.Model.Nodes.Rec[3].X, -7);
-  EXPECT_EQ(doc_.Undo.UndoEntries[4], (UndoEntry{"2", "3", "-2.5", "-"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[4], (undo::UndoEntry{"2", "3", "-2.5", "-"}));
 
   // Leaving the row shows the stored values in the row's cells.
   Click(1, 1);
@@ -181,7 +181,7 @@ TEST_F(NodePageTest, ClipboardKeysOfTheCoordinateBoxes) {
   EXPECT_EQ(platform::Clipboard::GetText(), "6000");
   EXPECT_EQ(doc_.Model.Nodes.Rec[2].X, 0);
   ASSERT_EQ(doc_.Undo.UndoPos, 1);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"2", "2", "6000", "0"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"2", "2", "6000", "0"}));
 
   platform::Clipboard::SetText("12abc");
   testsupport::PressKey(Box(2), Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);

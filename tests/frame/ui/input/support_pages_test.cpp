@@ -162,9 +162,9 @@ TEST_F(SupportPagesTest, SpringKeysAndTheCommitOfBothEditors) {
   EXPECT_EQ(platform::Clipboard::GetText(), "300");
   EXPECT_EQ(doc_.Model.Springs.K[1][2], 0);
   ASSERT_EQ(doc_.Undo.UndoPos, 4);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"7", "1", "200", "2"}));
-  EXPECT_EQ(doc_.Undo.UndoEntries[3], (UndoEntry{"47", "1", "10000000000", "-7.5"}));
-  EXPECT_EQ(doc_.Undo.UndoEntries[4], (UndoEntry{"8", "1", "300", "0"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"7", "1", "200", "2"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[3], (undo::UndoEntry{"47", "1", "10000000000", "-7.5"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[4], (undo::UndoEntry{"8", "1", "300", "0"}));
   EXPECT_TRUE(doc_.DataChanged);
   EXPECT_EQ(SolvedCount(), 0);
 
@@ -249,8 +249,8 @@ TEST_F(SupportPagesTest, AnEmptiedForcedDisplacementBoxPrescribesNothing) {
   Type(page.TxtKyousei[1], "-0.5");
   EXPECT_EQ(doc_.Model.Kyousei.Values[4][1], "-.5");
   ASSERT_EQ(doc_.Undo.UndoPos, 5);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"9", "1", "0", ""}));
-  EXPECT_EQ(doc_.Undo.UndoEntries[5], (UndoEntry{"10", "1", "-0.", "-0.5"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"9", "1", "0", ""}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[5], (undo::UndoEntry{"10", "1", "-0.", "-0.5"}));
 
   // Enter on the last row goes back to the first; the row left shows what
   // was stored.
@@ -314,7 +314,7 @@ TEST_F(SupportPagesTest, TheJointListsOfferTheConditionsAndTheMembersThatTouchTh
   EXPECT_EQ(j.ReferenceFrame, "部材座標:1");
   EXPECT_EQ(j.PositionConstraint, "Ｘ可動");
   ASSERT_EQ(doc_.Undo.UndoPos, 2);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"54", "1", "部材座標:3", "部材座標:1"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"54", "1", "部材座標:3", "部材座標:1"}));
   EXPECT_EQ(Count("Dsp_Pic"), 3);  // opening, and the two choices
   EXPECT_EQ(SolvedCount(), 0);
 
@@ -338,7 +338,7 @@ TEST_F(SupportPagesTest, AJointWhoseMemberNoLongerTouchesItTakesTheGlobalAxes) {
   EXPECT_EQ(page.ComboSetugou[2]->currentText().toStdString(), "全体座標");
   EXPECT_EQ(doc_.Model.Joints.Rec[1].ReferenceFrame, "全体座標");
   ASSERT_EQ(doc_.Undo.UndoPos, 1);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (UndoEntry{"54", "1", "部材座標:3", "全体座標"}));
+  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"54", "1", "部材座標:3", "全体座標"}));
   EXPECT_TRUE(doc_.DataChanged);
 }
 

@@ -25,7 +25,7 @@
 #include "common/textfile/text_file.h"
 #include "common/ui/report/report_print.h"
 #include "frame/ui/commands/batch_command.h"
-#include "frame/ui/progress_window.h"
+#include "common/ui/progress/progress_window.h"
 #include "frame/ui/report/batch_set_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -189,7 +189,7 @@ TEST_F(BatchCommandTest, StopDuringAnOutputSkipsTheRestAndReopensOnTheSummary) {
   Batch().Hooks.Outputs[0] = [this](const BatchOutputTarget& target) {
     EXPECT_EQ(target.BaseName, "sample(鉛直荷重＋水平荷重)");
     EXPECT_TRUE(target.Path.empty());
-    frmProgress* progress = window_->Calc().ProgressForm();
+    progress::frmProgress* progress = window_->Calc().ProgressForm();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->LblBatchClc->isVisibleTo(progress));
     EXPECT_EQ(progress->ProBar2->maximum(), 240);

@@ -1,4 +1,4 @@
-#include "frame/files/undo_log.h"
+#include "common/undo/undo_log.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include "platform/core/environment.h"
 #include "platform/core/system_error_text.h"
 
-namespace frame {
+namespace undo {
 namespace {
 
 namespace fs = std::filesystem;
@@ -145,10 +145,6 @@ void Notify(const UndoLog& log) {
 
 }  // namespace
 
-UndoFiles UndoFilesOf(const FrameDoc& doc) {
-  return {doc.Paths.WorkDir, doc.Process.TempPrefix, doc.Process.ProcessPrefix, doc.Process.ProcessId};
-}
-
 std::string UndoSnapshotPath(const UndoFiles& files, char list, int number) {
   return files.WorkDir + "/" + files.ProcessPrefix + list + std::to_string(number) + kSnapshotExt;
 }
@@ -281,4 +277,4 @@ void DropRedoStep(UndoLog& log) {
   Notify(log);
 }
 
-}  // namespace frame
+}  // namespace undo

@@ -1,4 +1,4 @@
-#include "frame/ui/progress_window.h"
+#include "common/ui/progress/progress_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,7 +8,7 @@
 
 #include "platform/qt/form_events.h"
 
-namespace frame {
+namespace progress {
 namespace {
 
 using platform::ControlKind;
@@ -25,9 +25,10 @@ constexpr ControlRow kProgressControls[] = {
 
 }  // namespace
 
-frmProgress::frmProgress(AnalysisRunState& run, QWidget* parent) : QDialog(parent), run_(run), kit_(this) {
+frmProgress::frmProgress(ProgressRun run, const QString& title, QWidget* parent)
+    : QDialog(parent), run_(run), kit_(this) {
   setObjectName("frmProgress");
-  setWindowTitle("３Ｄラーメン解析エンジン");
+  setWindowTitle(title);
   setWindowModality(Qt::ApplicationModal);
   // The run ends the window; the close box does not.
   setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
@@ -47,23 +48,23 @@ frmProgress::frmProgress(AnalysisRunState& run, QWidget* parent) : QDialog(paren
 // An interactive run shows only the step bar and the stop button: the
 // window's outer height, its frame included, becomes 1425.
 void frmProgress::Form_Load() {
-  if (run_.batchMode != 0) return;
+  if (run_.BatchMode != 0) return;
   LblBatchClc->hide();
   kit_.SetTwipsGeometry(BtnStop, {4800, 360, 735, 375});
   platform::SetFixedTwipsSize(this, kClientWidth, kInteractiveOuterHeight - platform::kDialogFrameHeight);
 }
 
-void frmProgress::BtnStop_Click() { run_.runStopFlag = 1; }
+void frmProgress::BtnStop_Click() { run_.StopFlag = 1; }
 
 void frmProgress::ShowProgress(int stepValue) {
   ProBar1->setValue(std::clamp(stepValue, 0, ProBar1->maximum()));
-  const int overall = ProBar1->value() + (run_.batchStep - 1) * 120;
+  const int overall = ProBar1->value() + (run_.BatchStep - 1) * 120;
   ProBar2->setValue(std::clamp(overall, 0, ProBar2->maximum()));
   QApplication::processEvents();
 }
 
-ProgressPoint frmProgress::Callback() {
+std::function<void(int stepValue)> frmProgress::Callback() {
   return [this](int stepValue) { ShowProgress(stepValue); };
 }
 
-}  // namespace frame
+}  // namespace progress

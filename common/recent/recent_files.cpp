@@ -1,4 +1,4 @@
-#include "frame/files/recent_files.h"
+#include "common/recent/recent_files.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +10,8 @@
 #include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
-#include "frame/document/frame_doc.h"
 
-namespace frame {
+namespace recent {
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,18 +64,14 @@ void ReadFlag(const std::string& line, std::int16_t& flag) {
 
 }  // namespace
 
-std::string RecentListPath(const FrameDoc& doc) {
-  return doc.Paths.WorkDir + "/" + doc.Build.ProgramPrefix + "RECENT.MNU";
-}
-
-void AddRecentFile(FrameDoc& doc, std::string& folder, const std::string& fileName, const std::string& listPath) {
+void AddRecentFile(RecentState& recent, const RecentOptions& options, std::string& folder,
+                   const std::string& fileName, const std::string& listPath) {
   if (folder.empty() || fileName.empty()) return;
   // The root folder keeps its only separator.
   if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   const std::string filePath = (folder == "/" ? folder : folder + "/") + fileName;
   if (!IsFolder(folder) || !IsFile(filePath)) return;
 
-  RecentState& recent = doc.Recent;
   recent.RecentPaths = WithNewest(folder, recent.RecentPaths, kRecentPathCount, IsFolder);
   recent.RecentFiles = WithNewest(filePath, recent.RecentFiles, kRecentFileCount, IsFile);
 
@@ -87,14 +82,13 @@ void AddRecentFile(FrameDoc& doc, std::string& folder, const std::string& fileNa
   lines.emplace_back(kFilesCaption);
   AppendBlock(lines, recent.RecentFiles, kRecentFileCount);
   lines.emplace_back(kDlgHideCaption);
-  lines.push_back(FlagLine(doc.Settings.RecentDlgHide));
+  lines.push_back(FlagLine(options.RecentDlgHide));
   lines.emplace_back(kSortCaption);
-  lines.push_back(FlagLine(doc.Settings.RecentSort));
+  lines.push_back(FlagLine(options.RecentSort));
   textfile::WriteLines(listPath, lines);
 }
 
-void ReadRecentFile(FrameDoc& doc, const std::string& listPath) {
-  RecentState& recent = doc.Recent;
+void ReadRecentFile(RecentState& recent, RecentOptions& options, const std::string& listPath) {
   recent.RecentPaths.clear();
   recent.RecentFiles.clear();
   if (!IsFile(listPath)) return;
@@ -116,8 +110,8 @@ void ReadRecentFile(FrameDoc& doc, const std::string& listPath) {
     if (!line.empty() && IsFile(line)) recent.RecentFiles.push_back(line);
   }
   // Lines 35 and 37 are captions of the two flags on 36 and 38.
-  ReadFlag(lines[35], doc.Settings.RecentDlgHide);
-  ReadFlag(lines[37], doc.Settings.RecentSort);
+  ReadFlag(lines[35], options.RecentDlgHide);
+  ReadFlag(lines[37], options.RecentSort);
 }
 
-}  // namespace frame
+}  // namespace recent

@@ -1,4 +1,4 @@
-#include "frame/files/recent_files.h"
+#include "common/recent/recent_files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "common/textfile/text_file.h"
-#include "frame/document/frame_doc.h"
 #include "tests/support/temp_folder.h"
 
-namespace frame {
+namespace recent {
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,8 +21,6 @@ class RecentFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(dir_.Path() / "work");
-    doc_.Paths.WorkDir = (dir_.Path() / "work").string();
-    doc_.Build.ProgramPrefix = "ZENK3D12_";
   }
   // Makes folder/name below the test folder and returns the folder's path.
   std::string MakeFile(const std::string& folder, const std::string& name) {
@@ -34,9 +31,9 @@ class RecentFilesTest : public ::testing::Test {
   }
   void Add(const std::string& folder, const std::string& name) {
     std::string f = folder;
-    AddRecentFile(doc_, f, name, ListPath());
+    AddRecentFile(recent_, options_, f, name, ListPath());
   }
-  std::string ListPath() const { return RecentListPath(doc_); }
+  std::string ListPath() const { return (dir_.Path() / "work" / "ZENK3D12_RECENT.MNU").string(); }
   // The list file with entries and flag lines, the rest as the program writes it.
   void WriteList(const std::vector<std::string>& paths, const std::vector<std::string>& files,
                  const std::string& dlgHide, const std::string& sort) {
@@ -48,19 +45,19 @@ class RecentFilesTest : public ::testing::Test {
     textfile::WriteLines(ListPath(), lines);
   }
   testsupport::TempFolder dir_{"recent_files"};
-  FrameDoc doc_;
+  RecentState recent_;
+  RecentOptions options_;
 };
 
 TEST_F(RecentFilesTest, AddWritesTheWholeListFileAndReadGetsItBack) {
   const std::string folder = MakeFile("データ/ｸﾛｰﾝ－　", "モデル.ZS12");
   std::string arg = folder + "/";
-  doc_.Settings.RecentDlgHide = 1;
-  doc_.Settings.RecentSort = 0;
-  AddRecentFile(doc_, arg, "モデル.ZS12", ListPath());
+  options_.RecentDlgHide = 1;
+  options_.RecentSort = 0;
+  AddRecentFile(recent_, options_, arg, "モデル.ZS12", ListPath());
   EXPECT_EQ(arg, folder);  // the caller's variable loses its trailing separator
-  EXPECT_EQ(ListPath(), doc_.Paths.WorkDir + "/ZENK3D12_RECENT.MNU");
-  EXPECT_EQ(doc_.Recent.RecentPaths, std::vector<std::string>{folder});
-  EXPECT_EQ(doc_.Recent.RecentFiles, std::vector<std::string>{folder + "/モデル.ZS12"});
+  EXPECT_EQ(recent_.RecentPaths, std::vector<std::string>{folder});
+  EXPECT_EQ(recent_.RecentFiles, std::vector<std::string>{folder + "/モデル.ZS12"});
 
   std::vector<std::string> expected{"最近使ったパス", folder};
   expected.resize(13);
@@ -72,14 +69,13 @@ TEST_F(RecentFilesTest, AddWritesTheWholeListFileAndReadGetsItBack) {
   bytes << in.rdbuf();
   EXPECT_EQ(bytes.str(), textfile::ToCp932(textfile::JoinLines(expected)));
 
-  FrameDoc fresh;
-  fresh.Settings.RecentDlgHide = 0;
-  fresh.Settings.RecentSort = 1;
-  ReadRecentFile(fresh, ListPath());
-  EXPECT_EQ(fresh.Recent.RecentPaths, doc_.Recent.RecentPaths);
-  EXPECT_EQ(fresh.Recent.RecentFiles, doc_.Recent.RecentFiles);
-  EXPECT_EQ(fresh.Settings.RecentDlgHide, 1);
-  EXPECT_EQ(fresh.Settings.RecentSort, 0);
+  RecentState fresh;
+  RecentOptions freshOptions{0, 1};
+  ReadRecentFile(fresh, freshOptions, ListPath());
+  EXPECT_EQ(fresh.RecentPaths, recent_.RecentPaths);
+  EXPECT_EQ(fresh.RecentFiles, recent_.RecentFiles);
+  EXPECT_EQ(freshOptions.RecentDlgHide, 1);
+  EXPECT_EQ(freshOptions.RecentSort, 0);
 }
 
 TEST_F(RecentFilesTest, ThirteenthFolderAndTwentyFirstFileDropTheOldest) {
@@ -88,28 +84,28 @@ TEST_F(RecentFilesTest, ThirteenthFolderAndTwentyFirstFileDropTheOldest) {
     folders.push_back(MakeFile("f" + std::to_string(i), "a.ZS12"));
     Add(folders.back(), "a.ZS12");
   }
-  ASSERT_EQ(doc_.Recent.RecentPaths.size(), 12u);
-  EXPECT_EQ(doc_.Recent.RecentPaths.front(), folders[12]);
-  EXPECT_EQ(doc_.Recent.RecentPaths.back(), folders[1]);
+  ASSERT_EQ(recent_.RecentPaths.size(), 12u);
+  EXPECT_EQ(recent_.RecentPaths.front(), folders[12]);
+  EXPECT_EQ(recent_.RecentPaths.back(), folders[1]);
 
   const std::string one = MakeFile("many", "x");
   for (int i = 0; i < 21; ++i) {
     MakeFile("many", "m" + std::to_string(i) + ".ZS12");
     Add(one, "m" + std::to_string(i) + ".ZS12");
   }
-  ASSERT_EQ(doc_.Recent.RecentFiles.size(), 20u);
-  EXPECT_EQ(doc_.Recent.RecentFiles.front(), one + "/m20.ZS12");
-  EXPECT_EQ(doc_.Recent.RecentFiles.back(), one + "/m1.ZS12");
-  EXPECT_EQ(doc_.Recent.RecentPaths.front(), one);
-  EXPECT_EQ(doc_.Recent.RecentPaths.size(), 12u);
+  ASSERT_EQ(recent_.RecentFiles.size(), 20u);
+  EXPECT_EQ(recent_.RecentFiles.front(), one + "/m20.ZS12");
+  EXPECT_EQ(recent_.RecentFiles.back(), one + "/m1.ZS12");
+  EXPECT_EQ(recent_.RecentPaths.front(), one);
+  EXPECT_EQ(recent_.RecentPaths.size(), 12u);
 
   // Adding a listed entry again moves it to the top without a second copy.
   Add(folders[5], "a.ZS12");
-  EXPECT_EQ(doc_.Recent.RecentPaths[0], folders[5]);
-  EXPECT_EQ(doc_.Recent.RecentPaths[1], one);
-  EXPECT_EQ(std::count(doc_.Recent.RecentPaths.begin(), doc_.Recent.RecentPaths.end(), folders[5]), 1);
-  EXPECT_EQ(doc_.Recent.RecentFiles[0], folders[5] + "/a.ZS12");
-  EXPECT_EQ(doc_.Recent.RecentFiles.size(), 20u);
+  EXPECT_EQ(recent_.RecentPaths[0], folders[5]);
+  EXPECT_EQ(recent_.RecentPaths[1], one);
+  EXPECT_EQ(std::count(recent_.RecentPaths.begin(), recent_.RecentPaths.end(), folders[5]), 1);
+  EXPECT_EQ(recent_.RecentFiles[0], folders[5] + "/a.ZS12");
+  EXPECT_EQ(recent_.RecentFiles.size(), 20u);
 }
 
 TEST_F(RecentFilesTest, PathsDifferingInCaseAreTwoEntries) {
@@ -117,8 +113,8 @@ TEST_F(RecentFilesTest, PathsDifferingInCaseAreTwoEntries) {
   const std::string lower = MakeFile("data", "a.zs12");
   Add(upper, "A.ZS12");
   Add(lower, "a.zs12");
-  EXPECT_EQ(doc_.Recent.RecentPaths, (std::vector<std::string>{lower, upper}));
-  EXPECT_EQ(doc_.Recent.RecentFiles, (std::vector<std::string>{lower + "/a.zs12", upper + "/A.ZS12"}));
+  EXPECT_EQ(recent_.RecentPaths, (std::vector<std::string>{lower, upper}));
+  EXPECT_EQ(recent_.RecentFiles, (std::vector<std::string>{lower + "/a.zs12", upper + "/A.ZS12"}));
 }
 
 TEST_F(RecentFilesTest, VanishedEntriesAreDroppedOnAddAndOnRead) {
@@ -127,17 +123,17 @@ TEST_F(RecentFilesTest, VanishedEntriesAreDroppedOnAddAndOnRead) {
   Add(gone, "g.ZS12");
   Add(kept, "k.ZS12");
   fs::remove_all(gone);
-  ReadRecentFile(doc_, ListPath());
-  EXPECT_EQ(doc_.Recent.RecentPaths, std::vector<std::string>{kept});
-  EXPECT_EQ(doc_.Recent.RecentFiles, std::vector<std::string>{kept + "/k.ZS12"});
+  ReadRecentFile(recent_, options_, ListPath());
+  EXPECT_EQ(recent_.RecentPaths, std::vector<std::string>{kept});
+  EXPECT_EQ(recent_.RecentFiles, std::vector<std::string>{kept + "/k.ZS12"});
 
   // Lists held from before the removal.
-  doc_.Recent.RecentPaths = {gone, kept};
-  doc_.Recent.RecentFiles = {gone + "/g.ZS12", kept + "/k.ZS12"};
+  recent_.RecentPaths = {gone, kept};
+  recent_.RecentFiles = {gone + "/g.ZS12", kept + "/k.ZS12"};
   const std::string next = MakeFile("next", "n.ZS12");
   Add(next, "n.ZS12");
-  EXPECT_EQ(doc_.Recent.RecentPaths, (std::vector<std::string>{next, kept}));
-  EXPECT_EQ(doc_.Recent.RecentFiles, (std::vector<std::string>{next + "/n.ZS12", kept + "/k.ZS12"}));
+  EXPECT_EQ(recent_.RecentPaths, (std::vector<std::string>{next, kept}));
+  EXPECT_EQ(recent_.RecentFiles, (std::vector<std::string>{next + "/n.ZS12", kept + "/k.ZS12"}));
 }
 
 TEST_F(RecentFilesTest, NothingIsAddedForEmptyOrMissingArguments) {
@@ -146,8 +142,8 @@ TEST_F(RecentFilesTest, NothingIsAddedForEmptyOrMissingArguments) {
   Add(folder, "");
   Add(folder, "missing.ZS12");
   Add(folder + "/nofolder", "a.ZS12");
-  EXPECT_TRUE(doc_.Recent.RecentPaths.empty());
-  EXPECT_TRUE(doc_.Recent.RecentFiles.empty());
+  EXPECT_TRUE(recent_.RecentPaths.empty());
+  EXPECT_TRUE(recent_.RecentFiles.empty());
   EXPECT_FALSE(fs::exists(ListPath()));
 }
 
@@ -159,43 +155,43 @@ TEST_F(RecentFilesTest, FlagLinesAbove0Count1) {
   for (const Case& c : std::vector<Case>{{" 0 ", " 1 ", 0, 1}, {"2", "0", 1, 0}, {"-1", "abc", 0, 0}, {"", " 1", 0, 1}}) {
     SCOPED_TRACE(std::string(c.dlgHide) + "/" + c.sort);
     WriteList({}, {}, c.dlgHide, c.sort);
-    doc_.Settings.RecentDlgHide = 7;
-    doc_.Settings.RecentSort = 7;
-    ReadRecentFile(doc_, ListPath());
-    EXPECT_EQ(doc_.Settings.RecentDlgHide, c.hide);
-    EXPECT_EQ(doc_.Settings.RecentSort, c.sorted);
+    options_.RecentDlgHide = 7;
+    options_.RecentSort = 7;
+    ReadRecentFile(recent_, options_, ListPath());
+    EXPECT_EQ(options_.RecentDlgHide, c.hide);
+    EXPECT_EQ(options_.RecentSort, c.sorted);
   }
 }
 
 TEST_F(RecentFilesTest, MissingOrShortListFile) {
-  doc_.Settings.RecentDlgHide = 1;
-  doc_.Settings.RecentSort = 1;
-  doc_.Recent.RecentPaths = {"/stale"};
-  ReadRecentFile(doc_, ListPath());
-  EXPECT_TRUE(doc_.Recent.RecentPaths.empty());
-  EXPECT_EQ(doc_.Settings.RecentDlgHide, 1);
-  EXPECT_EQ(doc_.Settings.RecentSort, 1);
+  options_.RecentDlgHide = 1;
+  options_.RecentSort = 1;
+  recent_.RecentPaths = {"/stale"};
+  ReadRecentFile(recent_, options_, ListPath());
+  EXPECT_TRUE(recent_.RecentPaths.empty());
+  EXPECT_EQ(options_.RecentDlgHide, 1);
+  EXPECT_EQ(options_.RecentSort, 1);
 
   // A list file that cannot be read (/proc/self/mem opens but does not
   // read) is taken as a missing one.
-  doc_.Recent.RecentPaths = {"/stale"};
+  recent_.RecentPaths = {"/stale"};
   fs::create_symlink("/proc/self/mem", ListPath());
-  ReadRecentFile(doc_, ListPath());
-  EXPECT_TRUE(doc_.Recent.RecentPaths.empty());
-  EXPECT_EQ(doc_.Settings.RecentDlgHide, 1);
-  EXPECT_EQ(doc_.Settings.RecentSort, 1);
+  ReadRecentFile(recent_, options_, ListPath());
+  EXPECT_TRUE(recent_.RecentPaths.empty());
+  EXPECT_EQ(options_.RecentDlgHide, 1);
+  EXPECT_EQ(options_.RecentSort, 1);
   fs::remove(ListPath());
 
   // A file cut after its third line: the entries it has are read, the
   // missing lines count as empty.
   const std::string a = MakeFile("a", "x"), b = MakeFile("b", "x");
   textfile::WriteLines(ListPath(), {"最近使ったパス", a, b});
-  ReadRecentFile(doc_, ListPath());
-  EXPECT_EQ(doc_.Recent.RecentPaths, (std::vector<std::string>{a, b}));
-  EXPECT_TRUE(doc_.Recent.RecentFiles.empty());
-  EXPECT_EQ(doc_.Settings.RecentDlgHide, 0);
-  EXPECT_EQ(doc_.Settings.RecentSort, 0);
+  ReadRecentFile(recent_, options_, ListPath());
+  EXPECT_EQ(recent_.RecentPaths, (std::vector<std::string>{a, b}));
+  EXPECT_TRUE(recent_.RecentFiles.empty());
+  EXPECT_EQ(options_.RecentDlgHide, 0);
+  EXPECT_EQ(options_.RecentSort, 0);
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace recent

@@ -1,4 +1,4 @@
-#include "frame/document/data_file_lock.h"
+#include "common/lock/data_file_lock.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace frame {
+namespace lock {
 namespace {
 namespace fs = std::filesystem;
 
@@ -343,4 +343,4 @@ TEST_F(DataFileLockTest, AKilledHolderNeverBlocksTheNextStart) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace lock

@@ -20,14 +20,46 @@
 // log's Changed once its step is over; an undo or redo that replays an
 // entry is over with FinishUndoRedo.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/textfile/file_error.h"
-#include "frame/document/frame_doc.h"
 
-namespace frame {
+namespace undo {
+
+// One entry of the undo or redo list: the kind and index as decimal texts,
+// the text before and after the change.
+struct UndoEntry {
+  std::string Kind, Index, OldText, NewText;
+  bool operator==(const UndoEntry&) const = default;
+};
+
+// The undo and redo history of the model in memory. Entries 1..UndoPos can
+// be undone, 1..RedoPos redone; snapshot entries own the "U" and "R"
+// snapshot files 1..UndoFileCount and 1..RedoFileCount.
+struct UndoLog {
+  std::int16_t UndoStep = 100;      // growth step of the entry tables
+  std::int16_t UndoCapacity = 100;  // highest entry the tables hold now
+  std::vector<UndoEntry> UndoEntries = std::vector<UndoEntry>(101);
+  std::vector<UndoEntry> RedoEntries = std::vector<UndoEntry>(101);
+  std::int16_t UndoPos = 0;
+  std::int16_t RedoPos = 0;
+  std::int16_t UndoFileCount = 0;
+  std::int16_t RedoFileCount = 0;
+  // A change is recorded only while both are on: [0] (RecordingOn1) is the
+  // switch of the input editors, [1] (RecordingOn2) the one that compound
+  // commands and page changes turn off while they run.
+  std::array<bool, 2> UndoSwitches{true, true};
+  std::string UndoOldText;  // text of the box being edited before the change
+  // Told after every step that changes what can be undone or redone (a
+  // change recorded, an undo or redo finished, an entry taken back, a
+  // reset), whoever made it: the window's UNDO and REDO follow it.
+  std::function<void()> Changed;
+};
+
 
 // Where this process keeps its snapshot files.
 struct UndoFiles {
@@ -36,7 +68,6 @@ struct UndoFiles {
   std::string ProcessPrefix;  // TempPrefix and the process id in hexadecimal
   std::uint32_t ProcessId = 0;
 };
-UndoFiles UndoFilesOf(const FrameDoc& doc);
 
 // Work folder + "/" + process prefix + list ('U' or 'R') + number + ".ct$".
 std::string UndoSnapshotPath(const UndoFiles& files, char list, int number);
@@ -134,4 +165,4 @@ class CommandRecordingOff {
   bool was_;
 };
 
-}  // namespace frame
+}  // namespace undo

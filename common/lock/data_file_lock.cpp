@@ -1,4 +1,4 @@
-#include "frame/document/data_file_lock.h"
+#include "common/lock/data_file_lock.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,11 +9,11 @@
 #include <ctime>
 #include <utility>
 
-#include "frame/document/data_file_path.h"
+#include "common/env/data_file_path.h"
 #include "platform/core/environment.h"
 #include "platform/core/system_error_text.h"
 
-namespace frame {
+namespace lock {
 namespace {
 
 // A lock file whose content cannot be read as "pid" LF "host", on a file
@@ -180,8 +180,8 @@ DataFileLock& DataFileLock::operator=(DataFileLock&& other) noexcept {
 }
 
 std::string DataFileLock::LockFilePath(const std::string& dataFilePath) {
-  const PathParts parts = SplitAtLastSeparator(dataFilePath);
-  return frame::DataFilePath(parts.Folder.empty() ? "." : parts.Folder, "." + parts.Name + ".lock");
+  const env::PathParts parts = env::SplitAtLastSeparator(dataFilePath);
+  return env::DataFilePath(parts.Folder.empty() ? "." : parts.Folder, "." + parts.Name + ".lock");
 }
 
 bool DataFileLock::IsReadOnlyFile(const std::string& path) {
@@ -279,4 +279,4 @@ void DataFileLock::Release() {
   ::close(fd);
 }
 
-}  // namespace frame
+}  // namespace lock

@@ -1,5 +1,6 @@
-// One QApplication for the platform tests that need Qt's GUI side (fonts,
-// widgets, clipboard). Headless unless a platform was chosen.
+// One QApplication for the tests of the platform and the suite layer that
+// need Qt's GUI side (fonts, widgets, clipboard). Headless unless a platform
+// was chosen.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "platform_tests";
+  char name_[16] = "zenk_tests";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
 };

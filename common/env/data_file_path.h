@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace frame {
+namespace env {
 
 struct PathParts {
   std::string Folder;  // without a trailing separator ("/" for the root)
@@ -15,4 +15,4 @@ PathParts SplitAtLastSeparator(const std::string& path);
 // folder + "/" + name, without doubling the separator of the root.
 std::string DataFilePath(const std::string& folder, const std::string& name);
 
-}  // namespace frame
+}  // namespace env

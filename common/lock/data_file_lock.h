@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-namespace frame {
+namespace lock {
 
 enum class LockResult {
   Locked,         // the lock is ours until Release
@@ -66,4 +66,4 @@ class DataFileLock {
   int fd_ = -1;  // the open lock file whose lock is ours
 };
 
-}  // namespace frame
+}  // namespace lock

@@ -1,6 +1,6 @@
-#include "frame/document/data_file_path.h"
+#include "common/env/data_file_path.h"
 
-namespace frame {
+namespace env {
 
 PathParts SplitAtLastSeparator(const std::string& path) {
   const std::size_t sep = path.rfind('/');
@@ -14,4 +14,4 @@ std::string DataFilePath(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-}  // namespace frame
+}  // namespace env

@@ -1,8 +1,8 @@
-#include "frame/document/data_file_path.h"
+#include "common/env/data_file_path.h"
 
 #include <gtest/gtest.h>
 
-namespace frame {
+namespace env {
 namespace {
 
 TEST(DataFilePath, SplitsAtTheLastSeparator) {
@@ -23,4 +23,4 @@ TEST(DataFilePath, SplitsAtTheLastSeparator) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace env

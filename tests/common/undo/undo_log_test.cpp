@@ -2,7 +2,7 @@
 // folder, refusals that leave the history as it was, and the reset that
 // deletes snapshot files.
 
-#include "frame/files/undo_log.h"
+#include "common/undo/undo_log.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "common/env/app_env.h"
 #include "platform/core/environment.h"
 
-namespace frame {
+namespace undo {
 namespace {
 
 namespace fs = std::filesystem;
@@ -302,4 +302,4 @@ TEST_F(UndoLogTest, InitUndoDeletesOwnAndDeadFilesAndKeepsThoseOfARunningInstanc
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace undo

@@ -1,0 +1,2 @@
+#include "common/lock/lock.h"
+#include "beam/beam.h"

@@ -1,0 +1,2 @@
+#include "frame/files/a.h"
+#include "beam/document/beam_doc.h"

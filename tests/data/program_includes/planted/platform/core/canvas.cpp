@@ -1,0 +1,1 @@
+#include "../../frame/files/a.h"
