@@ -6,6 +6,18 @@
 
 namespace frame {
 
+void CsvBuild::Add(const tables::Row& cells) {
+  CsvRecord r;
+  for (const tables::Cell& c : cells) {
+    switch (c.Kind) {
+      case tables::CellKind::Text: r.Text(c.Text); break;
+      case tables::CellKind::Integer: r.Int(static_cast<std::int32_t>(c.Number)); break;
+      case tables::CellKind::Real: r.Real(c.Number); break;
+    }
+  }
+  out.Add(r);
+}
+
 void CsvBuild::Heading(int h) {
   if (Complete() || flags.NotOutKomoku.at(static_cast<std::size_t>(h)) != 0) return;
   Add(csv::CsvRecord{report.tpl.Headings.at(static_cast<std::size_t>(h))});

@@ -30,14 +30,15 @@ void BasicData(CsvBuild& b) {
             .Text(GradeGroupComment(doc)));
 }
 
-void SpringTableRecords(CsvBuild& b, const SpringTable& t, const char* first, const std::string& unit) {
-  if (t.Count == 0 && !b.Complete()) return;
-  b.Add(CsvRecord{first, "Ｘ軸バネ定数" + unit, "Ｙ軸バネ定数" + unit, "Ｚ軸バネ定数" + unit});
-  for (int i = 1; i <= t.Count; ++i) {
-    const int node = t.EntryNode[i];
-    const std::array<double, 3>& k = t.K[node];
-    b.Add(CsvRecord().Int(node).Text(Fat(k[0])).Text(Fat(k[1])).Text(Fat(k[2])));
-  }
+constexpr tables::Format kFormat = tables::Format::Csv;
+
+void SpringTableRecords(CsvBuild& b, bool rotation) {
+  const ModelTables& m = b.doc.Model;
+  const SpringTable& springs = rotation ? m.RotSprings : m.Springs;
+  if (springs.Count == 0 && !b.Complete()) return;
+  const tables::Table<int> t = SpringDataTable(m, b.report.units, rotation);
+  b.Add(t.Headings(kFormat));
+  for (const int node : EntryNodes(springs)) b.Add(t.Cells(node, kFormat));
 }
 
 void Nodes(CsvBuild& b) {
@@ -45,42 +46,26 @@ void Nodes(CsvBuild& b) {
   b.Heading(2);
   const ModelTables& m = b.doc.Model;
   const UnitLabels& u = b.report.units;
-  b.Add(CsvRecord{"節点No", "X座標" + u.Length, "Y座標" + u.Length, "Z座標" + u.Length, "支持の種類",
-                  "質量" + u.Mass, "注目フラグ"});
-  const bool flags = b.doc.Settings.ImgSet.ChkFlag == 1;
-  for (int n = 1; n <= m.Nodes.Count; ++n) {
-    const NodeRecord& r = m.Nodes.Rec[n];
-    b.Add(CsvRecord{NodeLabel(n, r.Flag, flags), Fat(r.X), Fat(r.Y), Fat(r.Z), r.SupportKind,
-                    basic::PlainNumberText(r.Mass), r.Flag});
-  }
-  const JuusinResult& cg = b.doc.Juusin;
-  if (cg.Valid == 1 && cg.Show == 1) b.Add(CsvRecord{"CG", Fat(cg.X), Fat(cg.Y), Fat(cg.Z), "<重心座標", "", ""});
+  const tables::Table<int> nodes = NodeDataTable(b.doc, u);
+  b.Add(nodes.Headings(kFormat));
+  for (int n = 1; n <= m.Nodes.Count; ++n) b.Add(nodes.Cells(n, kFormat));
+  if (CentreOfGravityShown(b.doc)) b.Add(CentreOfGravityRow(b.doc.Juusin));
 
-  SpringTableRecords(b, m.Springs, "バネ支持節点No", u.PerLength);
-  SpringTableRecords(b, m.RotSprings, "回転バネ支持節点No", u.RotSpring);
+  SpringTableRecords(b, false);
+  SpringTableRecords(b, true);
 
   const KyouseiTable& k = m.Kyousei;
   if (k.Count > 0 || b.Complete()) {
-    const std::string& d = u.Displacement;
-    const std::string& r = u.Rotation;
-    b.Add(CsvRecord{"強制変位節点No", "DfX" + d, "DfY" + d, "DfZ" + d, "AfX" + r, "AfY" + r, "AfZ" + r});
-    for (int i = 1; i <= k.Count; ++i) {
-      const int node = k.EntryNode[i];
-      CsvRecord row;
-      row.Int(node);
-      for (const std::string& v : k.Values[node]) row.Text(v);
-      b.Add(row);
-    }
+    const tables::Table<int> t = ForcedDisplacementTable(k, u);
+    b.Add(t.Headings(kFormat));
+    for (const int node : EntryNodes(k)) b.Add(t.Cells(node, kFormat));
   }
 
   const SetugouTable& j = m.Joints;
   if (j.Count > 0 || b.Complete()) {
-    const std::string& l = u.Length;
-    b.Add(CsvRecord{"接合節点No1", "接合節点No2", "Ｘ座標" + l, "Ｙ座標" + l, "Ｚ座標" + l, "接合条件"});
-    for (int i = 1; i <= j.Count; ++i) {
-      const JointRecord& r = j.Rec[i];
-      b.Add(CsvRecord().Int(r.Node1).Int(r.Node2).Real(r.X).Real(r.Y).Real(r.Z).Text(JointConditionName(r)));
-    }
+    const tables::Table<int> t = JointDataTable(j, u);
+    b.Add(t.Headings(kFormat));
+    for (int i = 1; i <= j.Count; ++i) b.Add(t.Cells(i, kFormat));
   }
 }
 
@@ -88,12 +73,9 @@ void Members(CsvBuild& b) {
   if (b.Omitted(3)) return;
   b.Heading(3);
   const ModelTables& m = b.doc.Model;
-  b.Add(CsvRecord{"要素No", "始点節点", "終点節点", "材料No", "回転角(deg) ",
-                  m.Materials.AngleReversal == 1 ? "反転有り" : "反転無し"});
-  for (int e = 1; e <= m.Elems.Count; ++e) {
-    const ElemRecord& r = m.Elems.Rec[e];
-    b.Add(CsvRecord().Int(e).Int(r.StartNode).Int(r.EndNode).Int(r.Material).Real(r.Angle));
-  }
+  const tables::Table<int> t = MemberDataTable(m);
+  b.Add(t.Headings(kFormat));
+  for (int e = 1; e <= m.Elems.Count; ++e) b.Add(t.Cells(e, kFormat));
 }
 
 void Materials(CsvBuild& b) {
@@ -137,36 +119,17 @@ void Loads(CsvBuild& b) {
             .Text(m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長"));
 
   const PatternLoads& loads = m.PLoadWork.Loads;
-  b.Add(CsvRecord{"節点No", "集中荷重X" + u.Force, "集中荷重Y" + u.Force, "集中荷重Z" + u.Force,
-                  "ﾓｰﾒﾝﾄ荷重X" + u.Moment, "ﾓｰﾒﾝﾄ荷重Y" + u.Moment, "ﾓｰﾒﾝﾄ荷重Z" + u.Moment});
+  const tables::Table<int> point = PointLoadTable(loads, u);
+  b.Add(point.Headings(kFormat));
   for (int n = 1; n <= m.Nodes.Count; ++n) {
-    const std::array<double, 3>& f = loads.PointLoad[n];
-    const std::array<double, 3>& q = loads.MomentLoad[n];
-    if (f[0] == 0 && f[1] == 0 && f[2] == 0 && q[0] == 0 && q[1] == 0 && q[2] == 0) continue;
-    b.Add(CsvRecord()
-              .Int(n)
-              .Text(Fat(f[0]))
-              .Text(Fat(f[1]))
-              .Text(Fat(f[2]))
-              .Text(Fat(q[0]))
-              .Text(Fat(q[1]))
-              .Text(Fat(q[2])));
+    if (HasPointLoad(loads, n)) b.Add(point.Cells(n, kFormat));
   }
 
   const std::string& k = u.PerLength;
-  b.Add(CsvRecord{"要素No", "始点節点", "終点節点", "材料No", "分布荷重X" + k, "分布荷重Y" + k, "分布荷重Z" + k});
+  const tables::Table<int> distributed = DistributedLoadTable(m, u);
+  b.Add(distributed.Headings(kFormat));
   for (int e = 1; e <= m.Elems.Count; ++e) {
-    const std::array<double, 3>& w = loads.DistLoad[e];
-    if (w[0] == 0 && w[1] == 0 && w[2] == 0) continue;
-    const ElemRecord& r = m.Elems.Rec[e];
-    b.Add(CsvRecord()
-              .Int(e)
-              .Text(Num(r.StartNode))
-              .Text(Num(r.EndNode))
-              .Text(Num(r.Material))
-              .Text(Fat(w[0]))
-              .Text(Fat(w[1]))
-              .Text(Fat(w[2])));
+    if (HasDistributedLoad(loads, e)) b.Add(distributed.Cells(e, kFormat));
   }
 
   if (loads.TrapCount == 0 && !b.Complete()) return;

@@ -3,6 +3,7 @@
 
 #include "frame/csv/csv_export.h"
 #include "frame/report/layout/report_layout.h"
+#include "frame/report/input_data_tables.h"
 #include "frame/report/report_data_sections.h"
 
 namespace frame {
@@ -27,6 +28,8 @@ struct CsvBuild {
   // The heading record of heading group h, when the template variant shows it.
   void Heading(int h);
   void Add(const CsvRecord& r) { out.Add(r); }
+  // A row of a table described once: texts quoted, numbers bare.
+  void Add(const tables::Row& cells);
 };
 
 void CsvInputSections(CsvBuild& b);       // headings 1 to 5

@@ -6,6 +6,7 @@
 
 #include "common/basic/number_text.h"
 #include "frame/html/html_sections.h"
+#include "frame/report/input_data_tables.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/report/report_member_tables.h"
 #include "frame/results/result_text.h"
@@ -21,7 +22,7 @@ namespace {
 
 std::string Int(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 std::string Fat(double v) { return ReportBuild::Fat(v); }
-std::string Plain(double v) { return basic::CStr(v); }
+constexpr tables::Format kFormat = tables::Format::Html;
 
 }  // namespace
 
@@ -105,31 +106,23 @@ void HtmlSummaryComment(const HtmlBuild& b, HtmlPage& page) {
 void HtmlNodeTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(2)) return;
   b.Heading(page, 2);
-  const NodeTable& nodes = b.doc.Model.Nodes;
-  const UnitLabels& u = b.report.units;
-  const bool flags = b.doc.Settings.ImgSet.ChkFlag == 1;
+  const tables::Table<int> t = NodeDataTable(b.doc, b.report.units);
   page.OpenTable();
-  page.Row({"節点No", "X座標" + u.Length, "Y座標" + u.Length, "Z座標" + u.Length, "支持の種類", "質量" + u.Mass,
-            "注目フラグ"});
-  for (int n = 1; n <= nodes.Count; ++n) {
-    const NodeRecord& r = nodes.Rec[n];
-    page.Row({NodeLabel(n, r.Flag, flags), Fat(r.X), Fat(r.Y), Fat(r.Z), r.SupportKind,
-              basic::PlainNumberText(r.Mass), r.Flag});
-  }
+  page.Row(tables::Texts(t.Headings(kFormat)));
+  for (int n = 1; n <= b.doc.Model.Nodes.Count; ++n) page.Row(tables::Texts(t.Cells(n, kFormat)));
   page.CloseTable();
 }
 
 namespace {
 
-void SpringTable1(HtmlPage& page, const SpringTable& t, const char* first, const std::string& unit) {
-  if (t.Count <= 0) return;
+void SpringTable1(const HtmlBuild& b, HtmlPage& page, bool rotation) {
+  const ModelTables& m = b.doc.Model;
+  const SpringTable& springs = rotation ? m.RotSprings : m.Springs;
+  if (springs.Count <= 0) return;
+  const tables::Table<int> t = SpringDataTable(m, b.report.units, rotation);
   page.OpenTable();
-  page.Row({first, "Ｘ軸バネ定数" + unit, "Ｙ軸バネ定数" + unit, "Ｚ軸バネ定数" + unit});
-  for (int i = 1; i <= t.Count; ++i) {
-    const int node = t.EntryNode[i];
-    const std::array<double, 3>& k = t.K[node];
-    page.Row({Int(node), Fat(k[0]), Fat(k[1]), Fat(k[2])});
-  }
+  page.Row(tables::Texts(t.Headings(kFormat)));
+  for (const int node : EntryNodes(springs)) page.Row(tables::Texts(t.Cells(node, kFormat)));
   page.CloseTable();
 }
 
@@ -137,37 +130,27 @@ void SpringTable1(HtmlPage& page, const SpringTable& t, const char* first, const
 
 void HtmlSpringTables(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(2)) return;
-  const UnitLabels& u = b.report.units;
-  SpringTable1(page, b.doc.Model.Springs, "バネ支持節点No", u.PerLength);
-  SpringTable1(page, b.doc.Model.RotSprings, "回転バネ支持節点No", u.RotSpring);
+  SpringTable1(b, page, false);
+  SpringTable1(b, page, true);
 }
 
 void HtmlForcedDisplacementTable(const HtmlBuild& b, HtmlPage& page) {
   const KyouseiTable& k = b.doc.Model.Kyousei;
   if (b.Omitted(2) || k.Count <= 0) return;
-  const std::string& d = b.report.units.Displacement;
-  const std::string& r = b.report.units.Rotation;
+  const tables::Table<int> t = ForcedDisplacementTable(k, b.report.units);
   page.OpenTable();
-  page.Row({"強制変位節点No", "DfX" + d, "DfY" + d, "DfZ" + d, "AfX" + r, "AfY" + r, "AfZ" + r});
-  for (int i = 1; i <= k.Count; ++i) {
-    const int node = k.EntryNode[i];
-    std::vector<std::string> row{Int(node)};
-    for (const std::string& v : k.Values[node]) row.push_back(v);
-    page.Row(row);
-  }
+  page.Row(tables::Texts(t.Headings(kFormat)));
+  for (const int node : EntryNodes(k)) page.Row(tables::Texts(t.Cells(node, kFormat)));
   page.CloseTable();
 }
 
 void HtmlJointTable(const HtmlBuild& b, HtmlPage& page) {
   const SetugouTable& j = b.doc.Model.Joints;
   if (b.Omitted(2) || j.Count <= 0) return;
-  const std::string& l = b.report.units.Length;
+  const tables::Table<int> t = JointDataTable(j, b.report.units);
   page.OpenTable();
-  page.Row({"接合節点No1", "接合節点No2", "Ｘ座標" + l, "Ｙ座標" + l, "Ｚ座標" + l, "接合条件"});
-  for (int i = 1; i <= j.Count; ++i) {
-    const JointRecord& r = j.Rec[i];
-    page.Row({Int(r.Node1), Int(r.Node2), Plain(r.X), Plain(r.Y), Plain(r.Z), JointConditionName(r)});
-  }
+  page.Row(tables::Texts(t.Headings(kFormat)));
+  for (int i = 1; i <= j.Count; ++i) page.Row(tables::Texts(t.Cells(i, kFormat)));
   page.CloseTable();
 }
 
@@ -175,13 +158,10 @@ void HtmlElementTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(3)) return;
   b.Heading(page, 3);
   const ModelTables& m = b.doc.Model;
+  const tables::Table<int> t = MemberDataTable(m);
   page.OpenTable();
-  page.Row({"要素No", "始点節点", "終点節点", "材料No",
-            m.Materials.AngleReversal == 1 ? "回転角(deg)反転有り" : "回転角(deg)反転無し"});
-  for (int e = 1; e <= m.Elems.Count; ++e) {
-    const ElemRecord& r = m.Elems.Rec[e];
-    page.Row({Int(e), Int(r.StartNode), Int(r.EndNode), Int(r.Material), Plain(r.Angle)});
-  }
+  page.Row(tables::Texts(t.Headings(kFormat)));
+  for (int e = 1; e <= m.Elems.Count; ++e) page.Row(tables::Texts(t.Cells(e, kFormat)));
   page.CloseTable();
 }
 

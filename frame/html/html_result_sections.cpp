@@ -9,6 +9,7 @@
 
 #include "common/basic/number_text.h"
 #include "frame/html/html_sections.h"
+#include "frame/report/input_data_tables.h"
 #include "frame/report/report_member_tables.h"
 #include "frame/report/value_marks.h"
 #include "frame/results/result_text.h"
@@ -22,6 +23,7 @@ constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
 
 std::string Int(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 std::string Fat(double v) { return ReportBuild::Fat(v); }
+constexpr tables::Format kFormat = tables::Format::Html;
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
 void HeaderFromGrid(HtmlPage& page, const FlexGridModel& g, std::vector<std::string> first, int from, int to) {
@@ -49,14 +51,11 @@ void HtmlPointLoadTable(const HtmlBuild& b, HtmlPage& page) {
   const ModelTables& m = b.doc.Model;
   const UnitLabels& u = b.report.units;
   const PatternLoads& loads = m.PLoadWork.Loads;
+  const tables::Table<int> t = PointLoadTable(loads, u);
   page.OpenTable();
-  page.Row({"節点No", "集中荷重X" + u.Force, "集中荷重Y" + u.Force, "集中荷重Z" + u.Force, "モーメント荷重X" + u.Moment,
-            "モーメント荷重Y" + u.Moment, "モーメント荷重Z" + u.Moment});
+  page.Row(tables::Texts(t.Headings(kFormat)));
   for (int n = 1; n <= m.Nodes.Count; ++n) {
-    const std::array<double, 3>& f = loads.PointLoad[n];
-    const std::array<double, 3>& q = loads.MomentLoad[n];
-    if (f[0] == 0 && f[1] == 0 && f[2] == 0 && q[0] == 0 && q[1] == 0 && q[2] == 0) continue;
-    page.Row({Int(n), Fat(f[0]), Fat(f[1]), Fat(f[2]), Fat(q[0]), Fat(q[1]), Fat(q[2])});
+    if (HasPointLoad(loads, n)) page.Row(tables::Texts(t.Cells(n, kFormat)));
   }
   page.CloseTable();
 }
@@ -66,13 +65,11 @@ void HtmlDistributedLoadTables(const HtmlBuild& b, HtmlPage& page) {
   const ModelTables& m = b.doc.Model;
   const PatternLoads& loads = m.PLoadWork.Loads;
   const std::string& k = b.report.units.PerLength;
+  const tables::Table<int> t = DistributedLoadTable(m, b.report.units);
   page.OpenTable();
-  page.Row({"要素No", "始点節点", "終点節点", "材料No", "分布荷重X" + k, "分布荷重Y" + k, "分布荷重Z" + k});
+  page.Row(tables::Texts(t.Headings(kFormat)));
   for (int e = 1; e <= m.Elems.Count; ++e) {
-    const std::array<double, 3>& w = loads.DistLoad[e];
-    if (w[0] == 0 && w[1] == 0 && w[2] == 0) continue;
-    const ElemRecord& r = m.Elems.Rec[e];
-    page.Row({Int(e), Int(r.StartNode), Int(r.EndNode), Int(r.Material), Fat(w[0]), Fat(w[1]), Fat(w[2])});
+    if (HasDistributedLoad(loads, e)) page.Row(tables::Texts(t.Cells(e, kFormat)));
   }
   page.CloseTable();
 

@@ -7,6 +7,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "frame/report/input_data_tables.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_text.h"
@@ -16,6 +17,7 @@ namespace frame {
 namespace {
 
 ReportField Fat(double v) { return TextField(ReportBuild::Fat(v)); }
+constexpr tables::Format kFormat = tables::Format::Report;
 
 // The entries of the spring, forced-displacement and joint tables that the
 // display group shows.
@@ -26,9 +28,9 @@ struct ShownEntries {
 ShownEntries CountShown(const ReportBuild& b) {
   const ModelTables& m = b.doc.Model;
   ShownEntries c;
-  for (int i = 1; i <= m.Springs.Count; ++i) c.springs += b.NodeShown(m.Springs.EntryNode[i]) ? 1 : 0;
-  for (int i = 1; i <= m.RotSprings.Count; ++i) c.rotSprings += b.NodeShown(m.RotSprings.EntryNode[i]) ? 1 : 0;
-  for (int i = 1; i <= m.Kyousei.Count; ++i) c.kyousei += b.NodeShown(m.Kyousei.EntryNode[i]) ? 1 : 0;
+  for (const int node : EntryNodes(m.Springs)) c.springs += b.NodeShown(node) ? 1 : 0;
+  for (const int node : EntryNodes(m.RotSprings)) c.rotSprings += b.NodeShown(node) ? 1 : 0;
+  for (const int node : EntryNodes(m.Kyousei)) c.kyousei += b.NodeShown(node) ? 1 : 0;
   for (int j = 1; j <= m.Joints.Count; ++j) {
     const JointRecord& r = m.Joints.Rec[j];
     c.joints += b.NodeShown(r.Node1) && b.NodeShown(r.Node2) ? 1 : 0;
@@ -40,25 +42,13 @@ void NodeSection(ReportBuild& b) {
   const ModelTables& m = b.doc.Model;
   const UnitLabels& u = b.units;
   ReportDataSection& s = b.Section(2);
-  AddHeader(s, TextRow({"節点No", "X座標" + u.Length, "Y座標" + u.Length, "Z座標" + u.Length, "支持の種類",
-                        "質量" + u.Mass, "注目フラグ"}));
-  const bool flags = b.doc.Settings.ImgSet.ChkFlag == 1;
+  const tables::Table<int> t = NodeDataTable(b.doc, u);
+  AddHeader(s, ReportFields(t.Headings(kFormat)));
   for (int n = 1; n <= m.Nodes.Count; ++n) {
-    if (!b.NodeShown(n)) continue;
-    const NodeRecord& r = m.Nodes.Rec[n];
-    AddRow(s, {TextField(NodeLabel(n, r.Flag, flags)), Fat(r.X), Fat(r.Y), Fat(r.Z), TextField(r.SupportKind),
-               TextField(basic::PlainNumberText(r.Mass)), TextField(r.Flag)});
+    if (b.NodeShown(n)) AddRow(s, ReportFields(t.Cells(n, kFormat)));
   }
-  const JuusinResult& cg = b.doc.Juusin;
-  if (cg.Valid == 1 && cg.Show == 1) {
-    AddRow(s, {TextField("CG"), Fat(cg.X), Fat(cg.Y), Fat(cg.Z), TextField("<重心座標"), TextField(""), TextField("")});
-  }
+  if (CentreOfGravityShown(b.doc)) AddRow(s, ReportFields(CentreOfGravityRow(b.doc.Juusin)));
   if (m.Springs.Count == 0 && m.RotSprings.Count == 0 && m.Kyousei.Count == 0 && m.Joints.Count == 0) b.Spacer(s);
-}
-
-ReportRow SpringRow(const SpringTable& t, int node) {
-  const std::array<double, 3>& k = t.K[node];
-  return {IntField(node), Fat(k[0]), Fat(k[1]), Fat(k[2])};
 }
 
 // Springs and rotational springs in one table. The header is written also
@@ -67,57 +57,47 @@ ReportRow SpringRow(const SpringTable& t, int node) {
 void SpringSection(ReportBuild& b, const ShownEntries& shown) {
   const ModelTables& m = b.doc.Model;
   ReportDataSection& s = b.Section(3);
-  const std::string& k = b.units.PerLength;
-  const ReportRow springHeader = TextRow({"バネ支持節点No", "Ｘ軸バネ定数" + k, "Ｙ軸バネ定数" + k, "Ｚ軸バネ定数" + k});
-  if (shown.springs > 0 || shown.rotSprings == 0) AddHeader(s, springHeader);
-  for (int i = 1; i <= m.Springs.Count; ++i) {
-    const int node = m.Springs.EntryNode[i];
-    if (b.NodeShown(node)) AddRow(s, SpringRow(m.Springs, node));
+  const tables::Table<int> springs = SpringDataTable(m, b.units, false);
+  if (shown.springs > 0 || shown.rotSprings == 0) AddHeader(s, ReportFields(springs.Headings(kFormat)));
+  for (const int node : EntryNodes(m.Springs)) {
+    if (b.NodeShown(node)) AddRow(s, ReportFields(springs.Cells(node, kFormat)));
   }
   if (shown.rotSprings > 0) {
-    const std::string& r = b.units.RotSpring;
-    ReportRow caption = TextRow({"回転バネ支持節点No", "Ｘ軸バネ定数" + r, "Ｙ軸バネ定数" + r, "Ｚ軸バネ定数" + r});
+    const tables::Table<int> rot = SpringDataTable(m, b.units, true);
+    ReportRow caption = ReportFields(rot.Headings(kFormat));
     if (s.Headers.empty()) {
       AddHeader(s, std::move(caption));
     } else {
       AddRow(s, std::move(caption));
     }
-    for (int i = 1; i <= m.RotSprings.Count; ++i) {
-      const int node = m.RotSprings.EntryNode[i];
-      if (b.NodeShown(node)) AddRow(s, SpringRow(m.RotSprings, node));
+    for (const int node : EntryNodes(m.RotSprings)) {
+      if (b.NodeShown(node)) AddRow(s, ReportFields(rot.Cells(node, kFormat)));
     }
   }
   if (shown.springs + shown.rotSprings > 0 && shown.kyousei == 0 && shown.joints == 0) b.Spacer(s);
 }
 
 void KyouseiSection(ReportBuild& b, const ShownEntries& shown) {
-  const KyouseiTable& t = b.doc.Model.Kyousei;
-  const std::string& d = b.units.Displacement;
-  const std::string& r = b.units.Rotation;
+  const KyouseiTable& k = b.doc.Model.Kyousei;
+  const tables::Table<int> t = ForcedDisplacementTable(k, b.units);
   ReportDataSection& s = b.Section(4);
-  AddHeader(s, TextRow({"強制変位節点No", "DfX" + d, "DfY" + d, "DfZ" + d, "AfX" + r, "AfY" + r, "AfZ" + r}));
-  for (int i = 1; i <= t.Count; ++i) {
-    const int node = t.EntryNode[i];
-    if (!b.NodeShown(node)) continue;
-    ReportRow row{IntField(node)};
-    for (const std::string& v : t.Values[node]) row.push_back(TextField(v));
-    AddRow(s, std::move(row));
+  AddHeader(s, ReportFields(t.Headings(kFormat)));
+  for (const int node : EntryNodes(k)) {
+    if (b.NodeShown(node)) AddRow(s, ReportFields(t.Cells(node, kFormat)));
   }
   if (shown.kyousei > 0 && shown.joints == 0) b.Spacer(s);
 }
 
 void JointSection(ReportBuild& b, const ShownEntries& shown, bool spacerByWholeModel) {
-  const SetugouTable& t = b.doc.Model.Joints;
-  const std::string& l = b.units.Length;
+  const SetugouTable& joints = b.doc.Model.Joints;
+  const tables::Table<int> t = JointDataTable(joints, b.units);
   ReportDataSection& s = b.Section(5);
-  AddHeader(s, TextRow({"接合節点No1", "接合節点No2", "Ｘ座標" + l, "Ｙ座標" + l, "Ｚ座標" + l, "接合条件"}));
-  for (int j = 1; j <= t.Count; ++j) {
-    const JointRecord& r = t.Rec[j];
-    if (!b.NodeShown(r.Node1) || !b.NodeShown(r.Node2)) continue;
-    AddRow(s, {IntField(r.Node1), IntField(r.Node2), RealField(r.X), RealField(r.Y), RealField(r.Z),
-               TextField(JointConditionName(r))});
+  AddHeader(s, ReportFields(t.Headings(kFormat)));
+  for (int j = 1; j <= joints.Count; ++j) {
+    const JointRecord& r = joints.Rec[j];
+    if (b.NodeShown(r.Node1) && b.NodeShown(r.Node2)) AddRow(s, ReportFields(t.Cells(j, kFormat)));
   }
-  if ((spacerByWholeModel ? t.Count : shown.joints) > 0) b.Spacer(s);
+  if ((spacerByWholeModel ? joints.Count : shown.joints) > 0) b.Spacer(s);
 }
 
 // Materials 1..200 that a shown element uses and that have a section.
@@ -263,12 +243,10 @@ void NodeSections(ReportBuild& b, bool jointSpacerByWholeModel) {
 void ElemSection(ReportBuild& b) {
   const ModelTables& m = b.doc.Model;
   ReportDataSection& s = b.Section(6);
-  AddHeader(s, TextRow({"要素No", "始点節点", "終点節点", "材料No",
-                        m.Materials.AngleReversal == 1 ? "回転角(deg) 反転有り" : "回転角(deg) 反転無し"}));
+  const tables::Table<int> t = MemberDataTable(m);
+  AddHeader(s, ReportFields(t.Headings(kFormat)));
   for (int e = 1; e <= m.Elems.Count; ++e) {
-    if (!b.ElemShown(e)) continue;
-    const ElemRecord& r = m.Elems.Rec[e];
-    AddRow(s, {IntField(e), IntField(r.StartNode), IntField(r.EndNode), IntField(r.Material), RealField(r.Angle)});
+    if (b.ElemShown(e)) AddRow(s, ReportFields(t.Cells(e, kFormat)));
   }
   b.Spacer(s);
 }
@@ -299,26 +277,19 @@ void LoadSections(ReportBuild& b) {
   const UnitLabels& u = b.units;
 
   ReportDataSection& fm = b.Section(13);
-  AddHeader(fm, TextRow({"節点No", "集中荷重X" + u.Force, "集中荷重Y" + u.Force, "集中荷重Z" + u.Force,
-                         "ﾓｰﾒﾝﾄ荷重X" + u.Moment, "ﾓｰﾒﾝﾄ荷重Y" + u.Moment, "ﾓｰﾒﾝﾄ荷重Z" + u.Moment}));
+  const tables::Table<int> point = PointLoadTable(loads, u);
+  AddHeader(fm, ReportFields(point.Headings(kFormat)));
   for (int n = 1; n <= m.Nodes.Count; ++n) {
-    const std::array<double, 3>& p = loads.PointLoad[n];
-    const std::array<double, 3>& q = loads.MomentLoad[n];
-    const bool none = p[0] == 0 && p[1] == 0 && p[2] == 0 && q[0] == 0 && q[1] == 0 && q[2] == 0;
-    if (!b.NodeShown(n) || none) continue;
-    AddRow(fm, {IntField(n), Fat(p[0]), Fat(p[1]), Fat(p[2]), Fat(q[0]), Fat(q[1]), Fat(q[2])});
+    if (b.NodeShown(n) && HasPointLoad(loads, n)) AddRow(fm, ReportFields(point.Cells(n, kFormat)));
   }
 
   ReportDataSection& d = b.Section(14);
   const std::string& k = u.PerLength;
-  AddHeader(d, TextRow({"要素No", "始点節点", "終点節点", "材料No", "分布荷重X" + k, "分布荷重Y" + k, "分布荷重Z" + k}));
+  const tables::Table<int> distributed = DistributedLoadTable(m, u);
+  AddHeader(d, ReportFields(distributed.Headings(kFormat)));
   auto number = [](int v) { return TextField(basic::CStr(static_cast<std::int32_t>(v))); };
   for (int e = 1; e <= m.Elems.Count; ++e) {
-    const std::array<double, 3>& w = loads.DistLoad[e];
-    if (!b.ElemShown(e) || (w[0] == 0 && w[1] == 0 && w[2] == 0)) continue;
-    const ElemRecord& r = m.Elems.Rec[e];
-    AddRow(d, {IntField(e), number(r.StartNode), number(r.EndNode), number(r.Material), Fat(w[0]), Fat(w[1]),
-               Fat(w[2])});
+    if (b.ElemShown(e) && HasDistributedLoad(loads, e)) AddRow(d, ReportFields(distributed.Cells(e, kFormat)));
   }
   b.Spacer(d);
 

@@ -18,8 +18,6 @@ namespace {
 
 std::string Fat(double v) { return ReportBuild::Fat(v); }
 std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
-// The general number text: up to 15 significant digits, "0.5".
-std::string General(double v) { return basic::CStr(v); }
 
 void TitleLine(FullReportBuild& b) {
   b.Line(ExportTitleCells(b.doc, b.in.Window, b.in.Version));
@@ -34,16 +32,16 @@ void Summary(FullReportBuild& b) {
           GradeGroupComment(doc)});
 }
 
+constexpr tables::Format kFormat = tables::Format::TabText;
+
 // A spring table: written with the template only when it has an entry.
-void Springs(FullReportBuild& b, const SpringTable& t, const char* first, const std::string& unit) {
-  if (t.Count == 0 && b.tpl) return;
-  b.Line({first, "Ｘ軸バネ定数" + unit, "Ｙ軸バネ定数" + unit, "Ｚ軸バネ定数" + unit});
-  for (int i = 1; i <= t.Count; ++i) {
-    const int node = t.EntryNode[i];
-    if (node < 1 || node > kMaxNodes) continue;
-    const std::array<double, 3>& k = t.K[node];
-    b.Line({Num(node), Fat(k[0]), Fat(k[1]), Fat(k[2])});
-  }
+void Springs(FullReportBuild& b, bool rotation) {
+  const ModelTables& m = b.doc.Model;
+  const SpringTable& springs = rotation ? m.RotSprings : m.Springs;
+  if (springs.Count == 0 && b.tpl) return;
+  const tables::Table<int> t = SpringDataTable(m, b.report.units, rotation);
+  b.Line(t.Headings(kFormat));
+  for (const int node : EntryNodes(springs)) b.Line(t.Cells(node, kFormat));
 }
 
 void Nodes(FullReportBuild& b) {
@@ -51,42 +49,26 @@ void Nodes(FullReportBuild& b) {
   b.Heading(2);
   const ModelTables& m = b.doc.Model;
   const UnitLabels& u = b.report.units;
-  b.Line({"節点No", "X座標" + u.Length, "Y座標" + u.Length, "Z座標" + u.Length, "支持の種類", "質量" + u.Mass,
-          "注目フラグ"});
-  const bool flags = b.doc.Settings.ImgSet.ChkFlag == 1;
-  for (int n = 1; n <= m.Nodes.Count; ++n) {
-    const NodeRecord& r = m.Nodes.Rec[n];
-    b.Line({NodeLabel(n, r.Flag, flags), Fat(r.X), Fat(r.Y), Fat(r.Z), r.SupportKind, basic::PlainNumberText(r.Mass),
-            r.Flag});
-  }
-  const JuusinResult& cg = b.doc.Juusin;
-  if (cg.Valid == 1 && cg.Show == 1) b.Line({"CG", Fat(cg.X), Fat(cg.Y), Fat(cg.Z), "<重心座標", "", ""});
+  const tables::Table<int> nodes = NodeDataTable(b.doc, u);
+  b.Line(nodes.Headings(kFormat));
+  for (int n = 1; n <= m.Nodes.Count; ++n) b.Line(nodes.Cells(n, kFormat));
+  if (CentreOfGravityShown(b.doc)) b.Line(CentreOfGravityRow(b.doc.Juusin));
 
-  Springs(b, m.Springs, "バネ支持節点No", u.PerLength);
-  Springs(b, m.RotSprings, "回転バネ支持節点No", u.RotSpring);
+  Springs(b, false);
+  Springs(b, true);
 
   const KyouseiTable& k = m.Kyousei;
   if (k.Count > 0 || !b.tpl) {
-    const std::string& d = u.Displacement;
-    const std::string& r = u.Rotation;
-    b.Line({"強制変位節点No", "DfX" + d, "DfY" + d, "DfZ" + d, "AfX" + r, "AfY" + r, "AfZ" + r});
-    for (int i = 1; i <= k.Count; ++i) {
-      const int node = k.EntryNode[i];
-      if (node < 1 || node > kMaxNodes) continue;
-      TabCells row{Num(node)};
-      for (const std::string& v : k.Values[node]) row.push_back(v);
-      b.Line(row);
-    }
+    const tables::Table<int> t = ForcedDisplacementTable(k, u);
+    b.Line(t.Headings(kFormat));
+    for (const int node : EntryNodes(k)) b.Line(t.Cells(node, kFormat));
   }
 
   const SetugouTable& j = m.Joints;
   if (j.Count > 0 || !b.tpl) {
-    const std::string& l = u.Length;
-    b.Line({"接合節点No1", "接合節点No2", "Ｘ座標" + l, "Ｙ座標" + l, "Ｚ座標" + l, "接合条件"});
-    for (int i = 1; i <= j.Count; ++i) {
-      const JointRecord& r = j.Rec[i];
-      b.Line({Num(r.Node1), Num(r.Node2), General(r.X), General(r.Y), General(r.Z), JointConditionName(r)});
-    }
+    const tables::Table<int> t = JointDataTable(j, u);
+    b.Line(t.Headings(kFormat));
+    for (int i = 1; i <= j.Count; ++i) b.Line(t.Cells(i, kFormat));
   }
 }
 
@@ -94,12 +76,9 @@ void Elements(FullReportBuild& b) {
   if (b.Omitted(3)) return;
   b.Heading(3);
   const ModelTables& m = b.doc.Model;
-  b.Line({"要素No", "始点節点", "終点節点", "材料No", "回転角(deg)",
-          m.Materials.AngleReversal == 1 ? "反転有り" : "反転無し"});
-  for (int e = 1; e <= m.Elems.Count; ++e) {
-    const ElemRecord& r = m.Elems.Rec[e];
-    b.Line({Num(e), Num(r.StartNode), Num(r.EndNode), Num(r.Material), General(r.Angle)});
-  }
+  const tables::Table<int> t = MemberDataTable(m);
+  b.Line(t.Headings(kFormat));
+  for (int e = 1; e <= m.Elems.Count; ++e) b.Line(t.Cells(e, kFormat));
 }
 
 void OneLineMaterials(FullReportBuild& b) {
@@ -145,22 +124,17 @@ void Loads(FullReportBuild& b) {
           m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長"});
 
   const PatternLoads& loads = m.PLoadWork.Loads;
-  b.Line({"節点No", "集中荷重X" + u.Force, "集中荷重Y" + u.Force, "集中荷重Z" + u.Force, "ﾓｰﾒﾝﾄ荷重X" + u.Moment,
-          "ﾓｰﾒﾝﾄ荷重Y" + u.Moment, "ﾓｰﾒﾝﾄ荷重Z" + u.Moment});
+  const tables::Table<int> point = PointLoadTable(loads, u);
+  b.Line(point.Headings(kFormat));
   for (int n = 1; n <= m.Nodes.Count; ++n) {
-    const std::array<double, 3>& f = loads.PointLoad[n];
-    const std::array<double, 3>& q = loads.MomentLoad[n];
-    if (f == std::array<double, 3>{} && q == std::array<double, 3>{}) continue;
-    b.Line({Num(n), Fat(f[0]), Fat(f[1]), Fat(f[2]), Fat(q[0]), Fat(q[1]), Fat(q[2])});
+    if (HasPointLoad(loads, n)) b.Line(point.Cells(n, kFormat));
   }
 
   const std::string& k = u.PerLength;
-  b.Line({"要素No", "始点節点", "終点節点", "材料No", "分布荷重X" + k, "分布荷重Y" + k, "分布荷重Z" + k});
+  const tables::Table<int> distributed = DistributedLoadTable(m, u);
+  b.Line(distributed.Headings(kFormat));
   for (int e = 1; e <= m.Elems.Count; ++e) {
-    const std::array<double, 3>& w = loads.DistLoad[e];
-    if (w == std::array<double, 3>{}) continue;
-    const ElemRecord& r = m.Elems.Rec[e];
-    b.Line({Num(e), Num(r.StartNode), Num(r.EndNode), Num(r.Material), Fat(w[0]), Fat(w[1]), Fat(w[2])});
+    if (HasDistributedLoad(loads, e)) b.Line(distributed.Cells(e, kFormat));
   }
 
   if (loads.TrapCount == 0 && b.tpl) return;

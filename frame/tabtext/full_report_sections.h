@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "frame/report/layout/report_layout.h"
+#include "common/tables/table.h"
+#include "frame/report/input_data_tables.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/tabtext/full_report_text.h"
 
@@ -34,6 +36,8 @@ struct FullReportBuild {
   void Line(std::initializer_list<std::string_view> cells);
   // A line of a first cell and the cells after it.
   void Line(std::string_view first, const TabCells& rest);
+  // A line of a table row.
+  void Line(const tables::Row& cells);
   // The equivalent bending and torsion stresses are not used.
   bool NoEquivalentStress() const { return doc.ClcSet.ChkCompStress != 0; }
 };

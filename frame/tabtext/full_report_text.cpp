@@ -1,5 +1,6 @@
 #include "frame/tabtext/full_report_text.h"
 
+#include "common/tables/tab_row.h"
 #include "frame/tabtext/full_report_sections.h"
 
 namespace frame {
@@ -7,12 +8,7 @@ namespace {
 
 // A cell as written: a control character would split the cell or the line
 // it stands in, so it becomes a blank.
-void AppendCell(std::string& out, std::string_view cell) {
-  for (const char c : cell) {
-    const auto u = static_cast<unsigned char>(c);
-    out += u < 0x20 || u == 0x7F ? ' ' : c;
-  }
-}
+void AppendCell(std::string& out, std::string_view cell) { tables::AppendTabCell(out, cell); }
 
 }  // namespace
 
@@ -38,6 +34,8 @@ void FullReportBuild::Line(std::initializer_list<std::string_view> cells) {
   }
   out += "\r\n";
 }
+
+void FullReportBuild::Line(const tables::Row& cells) { tables::AppendTabRow(out, cells); }
 
 void FullReportBuild::Line(std::string_view first, const TabCells& rest) {
   AppendCell(out, first);

@@ -1,6 +1,8 @@
 #include "frame/ui/tyuukyaku_dialog.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -10,14 +12,17 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <ctime>
 #include <exception>
 #include <optional>
 
 #include "common/ui/number_boxes.h"
 #include "frame/analysis/column_base_spring.h"
+#include "frame/export/sheet_book.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
@@ -32,6 +37,9 @@ using platform::ControlRow;
 
 constexpr const char* kSheetTitle = "計算条件エクセル出力";
 constexpr const char* kPasteTitle = "エクセルへ貼り付け";
+// Where the workbook takes the conditions' text and the illustration.
+constexpr SheetCellPos kTextCell{0, 0};     // A1
+constexpr SheetCellPos kPictureCell{1, 3};  // D2
 
 constexpr ControlRow kTyuuKyakuControls[] = {
     {"FrameInput", ControlKind::Frame, "", {120, 120, 3000, 3000}, "入力データ"},
@@ -162,10 +170,13 @@ void TyuuKyaku::BtnExlOut_Click() {
                        platform::MsgIcon::Warning, kSheetTitle) != platform::MsgAnswer::Ok) {
     return;
   }
-  const std::string dateTime = QDateTime::currentDateTime().toString("yyyy/MM/dd H:mm:ss").toStdString();
+  const QDateTime now = QDateTime::currentDateTime();
+  const std::string dateTime = now.toString("yyyy/MM/dd H:mm:ss").toStdString();
   const std::string text =
       KbSheetText(inputs_.DataFileName, inputs_.Title, dateTime, TextsOf(TxtInputData), Kb);
-  if (!PasteIntoNewSpreadsheet(text, picture_)) {
+  // The text stays on the clipboard for a spreadsheet of the user's own.
+  platform::Clipboard::SetText(text);
+  if (!PasteIntoNewSpreadsheet(inputs_.WorkDir, now, text, picture_)) {
     platform::MsgBox("エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．",
                      platform::MsgButtons::Ok, platform::MsgIcon::Warning, kPasteTitle);
   }
@@ -205,6 +216,31 @@ std::optional<KbChoice> ShowTyuuKyaku(const KbDialogInputs& inputs, QWidget* par
   return dialog.Choice;
 }
 
-bool PasteIntoNewSpreadsheet(const std::string&, const QImage&) { return false; }
+bool PasteIntoNewSpreadsheet(const std::string& folder, const QDateTime& now, const std::string& text,
+                             const QImage& picture) {
+  try {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) return false;
+    SheetBook book;
+    book.PasteText(0, kTextCell, text);
+    book.PastePicture(0, kPictureCell, std::string(png.constData(), static_cast<std::size_t>(png.size())));
+    const QDate d = now.date();
+    const QTime t = now.time();
+    std::tm when{};
+    when.tm_year = d.year() - 1900;
+    when.tm_mon = d.month() - 1;
+    when.tm_mday = d.day();
+    when.tm_hour = t.hour();
+    when.tm_min = t.minute();
+    when.tm_sec = t.second();
+    const std::string path = NewSheetBookPath(folder, when);
+    book.Write(path);
+    return platform::OpenWithDesktop(path);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 }  // namespace frame

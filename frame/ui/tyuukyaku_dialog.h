@@ -4,6 +4,7 @@
 // inputs in the work folder's "TyuuKyaku.def" when a result button is
 // pressed, and hands Kb back with the axes of the button.
 
+#include <QDateTime>
 #include <QDialog>
 #include <QImage>
 #include <array>
@@ -84,10 +85,12 @@ class TyuuKyaku : public QDialog {
 // was cancelled.
 std::optional<KbChoice> ShowTyuuKyaku(const KbDialogInputs& inputs, QWidget* parent = nullptr);
 
-// Hands the calculation conditions (text, then the illustration) to a new
-// spreadsheet. Not available yet: there is no spreadsheet service to start,
-// so it pastes nothing and answers false, and the caller reports the
-// failure as it would for a spreadsheet program that cannot be started.
-bool PasteIntoNewSpreadsheet(const std::string& text, const QImage& picture);
+// The calculation conditions written into a new workbook in folder, named
+// for the time `now` as the other spreadsheet outputs name theirs: the text
+// spread over the cells from A1 on, the illustration at D2; the desktop
+// then opens the workbook. False when the workbook cannot be written or
+// opened.
+bool PasteIntoNewSpreadsheet(const std::string& folder, const QDateTime& now, const std::string& text,
+                             const QImage& picture);
 
 }  // namespace frame

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,10 +13,15 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
+#include "tests/frame/export/xlsx_read_back.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {
@@ -159,25 +165,99 @@ TEST_F(TyuuKyakuTest, DamagedOrUnwritableSettingsDoNotStopTheCalculator) {
   EXPECT_NEAR(choice->Kb, 25985.2314, 1e-9);
 }
 
-TEST_F(TyuuKyakuTest, SpreadsheetOutputAsksFirstAndReportsThatItCannotPaste) {
+// The spreadsheet button asks first; on OK the conditions go onto the
+// clipboard and into a new workbook in the work folder (the text from A1
+// on, the illustration at D2), which the desktop opens; a workbook that
+// cannot be written is reported as the other spreadsheet outputs report it.
+TEST_F(TyuuKyakuTest, SpreadsheetOutputPutsTheConditionsOnTheClipboardAndIntoAWorkbook) {
+  inputs_.DataFileName = "柱脚.ZS12";
+  inputs_.Title = "=事務所棟";
+  platform::ScriptedDesktop desktop;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  platform::Clipboard::SetText("before");
   const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) {
     d.BtnExlOut->click();
     ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(platform::Clipboard::GetText(), "before") << "Cancel writes nothing";
+    EXPECT_TRUE(desktop.Opened().empty());
     d.BtnExlOut->click();
   });
-  ASSERT_EQ(boxes.Shown().size(), 3u);
+  EXPECT_FALSE(choice);
+  ASSERT_EQ(boxes.Shown().size(), 2u) << "no failure reported";
   EXPECT_EQ(boxes.Shown()[0].title, "計算条件エクセル出力");
   EXPECT_EQ(boxes.Shown()[0].text, "柱脚の計算条件をエクセルに出力よろしいですか？");
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::OkCancel);
-  EXPECT_EQ(boxes.Shown()[2].title, "エクセルへ貼り付け");
-  EXPECT_EQ(boxes.Shown()[2].text,
+
+  // The clipboard: the conditions, one line each, the value last.
+  const std::string text = platform::Clipboard::GetText();
+  std::vector<std::string> lines;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 16u) << text;
+  const std::vector<std::string> expected{"露出型柱脚の回転バネ定数の計算",
+                                          "ファイル名\t柱脚.ZS12",
+                                          "出力コメント\t=事務所棟",
+                                          lines[3],
+                                          "",
+                                          "入力データ",
+                                          "E (N/mm2)\t206000",
+                                          "nt\t3",
+                                          "bA (mm2)\t452",
+                                          "dt (mm)\t180",
+                                          "dc (mm)\t125",
+                                          "R\t2",
+                                          "Lb (mm)\t500",
+                                          "",
+                                          "回転バネ定数",
+                                          "Kb(N･mm/rad)\t25985231400"};
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
+  EXPECT_NE(text.substr(text.size() - 2), "\r\n") << "no line end after the value";
+  EXPECT_TRUE(QDateTime::fromString(QString::fromStdString(lines[3].substr(lines[3].find('\t') + 1)),
+                                    "yyyy/MM/dd H:mm:ss")
+                  .isValid())
+      << lines[3];
+
+  // The workbook the desktop opened holds the same text from A1 on and the
+  // illustration at D2.
+  ASSERT_EQ(desktop.Opened().size(), 1u);
+  EXPECT_EQ(fs::path(desktop.Opened()[0]).parent_path(), work_.Path());
+  const auto sheets = testsupport::ReadXlsxSheets(desktop.Opened()[0]);
+  ASSERT_EQ(sheets.size(), 1u);
+  const testsupport::XlsxSheet& sheet = sheets[0];
+  using Cell = std::pair<char, std::string>;
+  EXPECT_EQ(sheet.Cells.at("A1"), (Cell{'s', "露出型柱脚の回転バネ定数の計算"}));
+  EXPECT_EQ(sheet.Cells.at("B2"), (Cell{'s', "柱脚.ZS12"}));
+  EXPECT_EQ(sheet.Cells.at("B3"), (Cell{'s', "=事務所棟"})) << "a title is never a formula";
+  EXPECT_EQ(sheet.Openpyxl.at("B3"), "=事務所棟");
+  EXPECT_EQ(sheet.Cells.at("A7"), (Cell{'s', "E (N/mm2)"}));
+  EXPECT_EQ(sheet.Cells.at("B7").first, 'n');
+  EXPECT_DOUBLE_EQ(std::stod(sheet.Cells.at("B7").second), 206000);
+  EXPECT_EQ(sheet.Cells.at("A16"), (Cell{'s', "Kb(N･mm/rad)"}));
+  EXPECT_DOUBLE_EQ(std::stod(sheet.Cells.at("B16").second), 25985231400.0);
+  EXPECT_DOUBLE_EQ(std::stod(sheet.Openpyxl.at("B16")), 25985231400.0);
+  EXPECT_EQ(sheet.Cells.size(), 25u) << "no other cells";
+  EXPECT_EQ(sheet.Pictures, std::vector<std::string>{"D2"});
+}
+
+TEST_F(TyuuKyakuTest, SpreadsheetOutputThatCannotBeWrittenIsReported) {
+  inputs_.WorkDir = (work_.Path() / "missing").string();
+  platform::ScriptedDesktop desktop;
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  Run([&](TyuuKyaku& d) { d.BtnExlOut->click(); });
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].title, "エクセルへ貼り付け");
+  EXPECT_EQ(boxes.Shown()[1].text,
             "エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．");
-  EXPECT_EQ(boxes.Shown()[2].icon, platform::MsgIcon::Warning);
-  EXPECT_FALSE(choice);
+  EXPECT_EQ(boxes.Shown()[1].icon, platform::MsgIcon::Warning);
+  EXPECT_TRUE(desktop.Opened().empty());
 }
 
 }  // namespace
