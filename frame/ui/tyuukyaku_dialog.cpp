@@ -17,8 +17,8 @@
 #include <optional>
 
 #include "common/ui/number_boxes.h"
+#include "common/xlsx/sheet_book.h"
 #include "frame/analysis/column_base_spring.h"
-#include "frame/export/sheet_book.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
 #include "platform/qt/clipboard.h"
@@ -38,8 +38,8 @@ using platform::ControlRow;
 constexpr const char* kSheetTitle = "計算条件エクセル出力";
 constexpr const char* kPasteTitle = "エクセルへ貼り付け";
 // Where the workbook takes the conditions' text and the illustration.
-constexpr SheetCellPos kTextCell{0, 0};     // A1
-constexpr SheetCellPos kPictureCell{1, 3};  // D2
+constexpr xlsx::SheetCellPos kTextCell{0, 0};  // A1
+constexpr xlsx::SheetCellPos kPictureCell{1, 3};  // D2
 
 constexpr ControlRow kTyuuKyakuControls[] = {
     {"FrameInput", ControlKind::Frame, "", {120, 120, 3000, 3000}, "入力データ"},
@@ -223,7 +223,7 @@ bool PasteIntoNewSpreadsheet(const std::string& folder, const QDateTime& now, co
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG")) return false;
-    SheetBook book;
+    xlsx::SheetBook book;
     book.PasteText(0, kTextCell, text);
     book.PastePicture(0, kPictureCell, std::string(png.constData(), static_cast<std::size_t>(png.size())));
     const QDate d = now.date();
@@ -235,7 +235,7 @@ bool PasteIntoNewSpreadsheet(const std::string& folder, const QDateTime& now, co
     when.tm_hour = t.hour();
     when.tm_min = t.minute();
     when.tm_sec = t.second();
-    const std::string path = NewSheetBookPath(folder, when);
+    const std::string path = xlsx::NewSheetBookPath(folder, when);
     book.Write(path);
     return platform::OpenWithDesktop(path);
   } catch (const std::exception&) {

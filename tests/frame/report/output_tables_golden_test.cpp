@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/html/html_files.h"
 #include "frame/csv/csv_export.h"
 #include "frame/files/model_files.h"
 #include "frame/html/html_export.h"
@@ -212,7 +213,7 @@ std::string HtmlPages(FrameDoc& doc, const std::string& workDir) {
     in.Window = WindowFor(p.shown);
     in.ResultShown = true;
     in.ImageName = std::string(p.name) + ".bmp";
-    SaveHtmlPage(path, BuildHtmlPage(doc, std::get<HtmlTemplates>(read), in));
+    html::SaveHtmlPage(path, BuildHtmlPage(doc, std::get<HtmlTemplates>(read), in));
     AppendPage(out, p.name, FileBytes(path));
   }
   return out;

@@ -21,7 +21,7 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
-#include "tests/frame/export/xlsx_read_back.h"
+#include "tests/common/xlsx/xlsx_read_back.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {
