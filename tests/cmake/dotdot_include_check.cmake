@@ -36,12 +36,14 @@ function(find_dotdot_includes out root)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# Every source and header below root, but in hidden and build folders.
+# Every source and header below root, but in hidden and build folders and
+# the test fixtures (tests/data), which hold such includes on purpose.
 function(project_sources out root)
   file(GLOB_RECURSE caches RELATIVE ${root} ${root}/*/CMakeCache.txt)
   file(GLOB_RECURSE sources RELATIVE ${root}
     ${root}/*.cpp ${root}/*.h ${root}/*.hpp ${root}/*.cxx ${root}/*.h.in ${root}/*.cpp.in)
   list(FILTER sources EXCLUDE REGEX "(^|/)\\.")
+  list(FILTER sources EXCLUDE REGEX "^tests/data/")
   set(build_dirs "")
   foreach(cache IN LISTS caches)
     get_filename_component(build_dir ${cache} DIRECTORY)
