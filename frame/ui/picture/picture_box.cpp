@@ -101,8 +101,10 @@ void PictureBox::Report(QMouseEvent* event, void (PictureBox::*signal)(int, int,
 void PictureBox::mousePressEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseDown); }
 void PictureBox::mouseMoveEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseMove); }
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) { Report(event, &PictureBox::MouseUp); }
-// The second press of a double click is no press of its own: a click
-// acts once, however quickly the next one follows.
-void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {}
+// The second press of a double click is no press of its own: the picture
+// has no double-click command, and a click acts once, however quickly the
+// next one follows. Qt's default would report the press again as a
+// MouseDown; the event is taken here instead and goes no further.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace frame
