@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/document/bounded_table.h"
+#include "common/basic/bounded_table.h"
 
 namespace frame {
 
@@ -39,7 +39,7 @@ struct NodeRecord {
 
 struct NodeTable {
   std::int16_t Count = 0;
-  BoundedTable<NodeRecord, kMaxNodes> Rec;
+  basic::BoundedTable<NodeRecord, kMaxNodes> Rec;
   bool operator==(const NodeTable&) const = default;
 };
 
@@ -47,16 +47,16 @@ struct NodeTable {
 // bases: entries name nodes, the constants are held per node.
 struct SpringTable {
   std::int16_t Count = 0;
-  BoundedTable<std::int16_t, kMaxNodes> EntryNode;
-  BoundedTable<std::array<double, 3>, kMaxNodes> K;
+  basic::BoundedTable<std::int16_t, kMaxNodes> EntryNode;
+  basic::BoundedTable<std::array<double, 3>, kMaxNodes> K;
   bool operator==(const SpringTable&) const = default;
 };
 
 struct KyouseiTable {
   std::int16_t Count = 0;
-  BoundedTable<std::int16_t, kMaxNodes> EntryNode;
+  basic::BoundedTable<std::int16_t, kMaxNodes> EntryNode;
   // DfX, DfY, DfZ, AfX, AfY, AfZ per node as texts; empty prescribes nothing.
-  BoundedTable<std::array<std::string, 6>, kMaxNodes> Values;
+  basic::BoundedTable<std::array<std::string, 6>, kMaxNodes> Values;
   bool operator==(const KyouseiTable&) const = default;
 };
 
@@ -74,7 +74,7 @@ struct JointRecord {
 
 struct SetugouTable {
   std::int16_t Count = 0;
-  BoundedTable<JointRecord, kMaxJoints> Rec;
+  basic::BoundedTable<JointRecord, kMaxJoints> Rec;
   bool operator==(const SetugouTable&) const = default;
 };
 
@@ -87,7 +87,7 @@ struct ElemRecord {
 
 struct ElemTable {
   std::int16_t Count = 0;
-  BoundedTable<ElemRecord, kMaxElems> Rec;
+  basic::BoundedTable<ElemRecord, kMaxElems> Rec;
   bool operator==(const ElemTable&) const = default;
 };
 
@@ -103,7 +103,7 @@ struct MaterialRecord {
 };
 
 struct MatTable {
-  BoundedTable<MaterialRecord, kMaxMaterials> Rec;  // row 0 is a scratch row
+  basic::BoundedTable<MaterialRecord, kMaxMaterials> Rec;  // row 0 is a scratch row
   std::string GradeGroup;
   std::int16_t AllTruss = 0;
   std::int16_t AngleReversal = 0;
@@ -116,12 +116,12 @@ struct MatTable {
 // trapezoid sets with their two nodes and the start-side and end-side
 // intensities X, Y, Z.
 struct PatternLoads {
-  BoundedTable<std::array<double, 3>, kMaxNodes> PointLoad;
-  BoundedTable<std::array<double, 3>, kMaxNodes> MomentLoad;
-  BoundedTable<std::array<double, 3>, kMaxElems> DistLoad;
+  basic::BoundedTable<std::array<double, 3>, kMaxNodes> PointLoad;
+  basic::BoundedTable<std::array<double, 3>, kMaxNodes> MomentLoad;
+  basic::BoundedTable<std::array<double, 3>, kMaxElems> DistLoad;
   std::int16_t TrapCount = 0;
-  BoundedTable<std::array<std::int16_t, 2>, kMaxTrapezoids> TrapNodes;  // start, end
-  BoundedTable<std::array<double, 6>, kMaxTrapezoids> TrapValues;
+  basic::BoundedTable<std::array<std::int16_t, 2>, kMaxTrapezoids> TrapNodes;  // start, end
+  basic::BoundedTable<std::array<double, 6>, kMaxTrapezoids> TrapValues;
   bool operator==(const PatternLoads&) const = default;
 };
 
@@ -137,7 +137,7 @@ struct LoadPatternRecord {
 };
 
 struct LoadPatternTable {
-  BoundedTable<LoadPatternRecord, kMaxLoadPatterns> Rec;
+  basic::BoundedTable<LoadPatternRecord, kMaxLoadPatterns> Rec;
   std::int16_t Current = 1;  // 0 only while a file is being read
   bool operator==(const LoadPatternTable&) const = default;
 };
@@ -159,7 +159,7 @@ struct DimLineRecord {
 
 struct DimLineSet {
   std::int16_t Count = 0;
-  BoundedTable<DimLineRecord, kMaxDimLines> Rec;
+  basic::BoundedTable<DimLineRecord, kMaxDimLines> Rec;
   bool operator==(const DimLineSet&) const = default;
 };
 

@@ -43,7 +43,7 @@ bool Names(const KyouseiTable& t, int node) {
 }
 
 // Entries that name node n leave the list; the later ones move up.
-void DropEntries(std::int16_t& count, BoundedTable<std::int16_t, kMaxNodes>& entries, int node) {
+void DropEntries(std::int16_t& count, basic::BoundedTable<std::int16_t, kMaxNodes>& entries, int node) {
   const int n = CheckedCount(count, kMaxNodes, "entry");
   int kept = 0;
   for (int e = 1; e <= n; ++e) {
@@ -72,7 +72,7 @@ void DropTrapezoidSets(PatternLoads& loads, int node) {
 }
 
 template <class T>
-void MoveDown(BoundedTable<T, kMaxNodes>& t, int node, int count) {
+void MoveDown(basic::BoundedTable<T, kMaxNodes>& t, int node, int count) {
   for (int k = node; k < count; ++k) t[k] = t[k + 1];
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/document/bounded_table.h"
+#include "common/basic/bounded_table.h"
 
 namespace frame {
 
@@ -62,8 +62,8 @@ inline constexpr int kTemplateCount = 10;  // numbered templates of each kind
 struct TemplateLists {
   // Titles of the result column-width and image templates 1 to 10 (index 0
   // unused); empty for a missing template or one of another tag.
-  BoundedTable<std::string, kTemplateCount> ResColTplTitles;
-  BoundedTable<std::string, kTemplateCount> ImgTplTitles;
+  basic::BoundedTable<std::string, kTemplateCount> ResColTplTitles;
+  basic::BoundedTable<std::string, kTemplateCount> ImgTplTitles;
   // Read option OptResColRead item n - 1: enabled only for a template with a title.
   std::array<bool, kTemplateCount> OptResColReadEnabled{};
   // The ten items of ComboImgTemplate: " 3 title", " 4", "10".
@@ -78,9 +78,9 @@ struct StdColorSet {
   static constexpr int kLast = 30;
 
   std::int16_t StdColorCount = 0;                 // 0 to 27
-  BoundedTable<std::string, kLast> StdColorNames;  // colour k at index k (1 to count)
+  basic::BoundedTable<std::string, kLast> StdColorNames;  // colour k at index k (1 to count)
   // Red, green, blue of colour k, each 0 to 255.
-  BoundedTable<std::array<std::int16_t, 3>, kLast> StdColors;
+  basic::BoundedTable<std::array<std::int16_t, 3>, kLast> StdColors;
 };
 
 // The sections of the report data file: the tag line that opens each
@@ -90,10 +90,10 @@ struct SectionTagTable {
   static constexpr int kLastRow = 60;
   static constexpr int kUsedRows = 41;
 
-  BoundedTable<std::string, kLastRow> SectionTag;
-  BoundedTable<std::string, kLastRow> SectionEndTag;
-  BoundedTable<std::int16_t, kLastRow> SectionColumns;
-  BoundedTable<std::int16_t, kLastRow> SectionHeadRows;
+  basic::BoundedTable<std::string, kLastRow> SectionTag;
+  basic::BoundedTable<std::string, kLastRow> SectionEndTag;
+  basic::BoundedTable<std::int16_t, kLastRow> SectionColumns;
+  basic::BoundedTable<std::int16_t, kLastRow> SectionHeadRows;
 };
 
 // The cells of the template file last read: fields 1 to 10 of lines 1 to

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/document/bounded_table.h"
+#include "common/basic/bounded_table.h"
 #include "frame/document/model_tables.h"
 
 namespace frame {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/document/bounded_table.h"
+#include "common/basic/bounded_table.h"
 
 namespace platform {
 class Canvas;
@@ -33,9 +33,9 @@ struct PreviewElem {
 
 struct RecentPreviewData {
   int NodeCount = 0;
-  BoundedTable<PreviewNode, kPreviewMaxRows> Nodes;
+  basic::BoundedTable<PreviewNode, kPreviewMaxRows> Nodes;
   int ElemCount = 0;
-  BoundedTable<PreviewElem, kPreviewMaxRows> Elems;
+  basic::BoundedTable<PreviewElem, kPreviewMaxRows> Elems;
   std::string Title;
 };
 

@@ -34,8 +34,8 @@ void ForAllRecords(const FlexGridModel& grid, int keyCol, int count, F&& f) {
 
 struct LoadGrid {
   int KeyCol, Count;
-  BoundedTable<std::array<double, 3>, kMaxNodes> PatternLoads::* NodeTable;
-  BoundedTable<std::array<double, 3>, kMaxElems> PatternLoads::* ElemTable;
+  basic::BoundedTable<std::array<double, 3>, kMaxNodes> PatternLoads::* NodeTable;
+  basic::BoundedTable<std::array<double, 3>, kMaxElems> PatternLoads::* ElemTable;
 };
 
 LoadGrid LoadGridOf(const ModelTables& model, BulkLoad kind) {

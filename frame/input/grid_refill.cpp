@@ -154,7 +154,7 @@ void WriteElemRow(const ElemTable& elems, int elem, FlexGridModel& grid, int row
   grid.SetTextMatrix(row, elem_col::kAngle, basic::CStr(e.Angle));
 }
 
-void WriteNodeLoadRow(const BoundedTable<std::array<double, 3>, kMaxNodes>& loads, int node, FlexGridModel& grid,
+void WriteNodeLoadRow(const basic::BoundedTable<std::array<double, 3>, kMaxNodes>& loads, int node, FlexGridModel& grid,
                       int row) {
   grid.SetTextMatrix(row, node_load_col::kKey, Int(node));
   WriteThree(loads[node], grid, row, node_load_col::kFirstValue);
@@ -231,7 +231,7 @@ void FillElemGrid(const ElemTable& elems, const GridFilter& filter, FlexGridMode
       [&](int e, int row) { WriteElemRow(elems, e, grid, row); });
 }
 
-void FillNodeLoadGrid(const NodeTable& nodes, const BoundedTable<std::array<double, 3>, kMaxNodes>& loads,
+void FillNodeLoadGrid(const NodeTable& nodes, const basic::BoundedTable<std::array<double, 3>, kMaxNodes>& loads,
                       const GridFilter& filter, FlexGridModel& grid) {
   FillRows(
       grid, nodes.Count, [&](int n) { return filter.NodeListed(n); },

@@ -65,7 +65,7 @@ void FillSpringGrid(const SpringTable& springs, const GridFilter& filter, platfo
 void FillKyouseiGrid(const KyouseiTable& kyousei, const GridFilter& filter, platform::FlexGridModel& grid);
 void FillJointGrid(const SetugouTable& joints, const GridFilter& filter, platform::FlexGridModel& grid);
 void FillElemGrid(const ElemTable& elems, const GridFilter& filter, platform::FlexGridModel& grid);
-void FillNodeLoadGrid(const NodeTable& nodes, const BoundedTable<std::array<double, 3>, kMaxNodes>& loads,
+void FillNodeLoadGrid(const NodeTable& nodes, const basic::BoundedTable<std::array<double, 3>, kMaxNodes>& loads,
                       const GridFilter& filter, platform::FlexGridModel& grid);
 void FillDistLoadGrid(const ModelTables& model, bool byMaterial, const GridFilter& filter,
                       platform::FlexGridModel& grid);
@@ -79,7 +79,7 @@ void WriteSpringRow(const SpringTable& springs, int entry, platform::FlexGridMod
 void WriteKyouseiRow(const KyouseiTable& kyousei, int entry, platform::FlexGridModel& grid, int row);
 void WriteJointRow(const SetugouTable& joints, int joint, platform::FlexGridModel& grid, int row);
 void WriteElemRow(const ElemTable& elems, int elem, platform::FlexGridModel& grid, int row);
-void WriteNodeLoadRow(const BoundedTable<std::array<double, 3>, kMaxNodes>& loads, int node,
+void WriteNodeLoadRow(const basic::BoundedTable<std::array<double, 3>, kMaxNodes>& loads, int node,
                       platform::FlexGridModel& grid, int row);
 void WriteDistLoadRow(const ModelTables& model, int elem, bool byMaterial, platform::FlexGridModel& grid, int row);
 // The two lines of trapezoidal load `entry`, starting at grid row `row`.

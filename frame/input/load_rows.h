@@ -47,7 +47,7 @@ class NodeLoadRows : public GridRows {
   StaleScope Scope() const override { return StaleScope::CurrentPattern; }
 
  private:
-  using NodeLoads = BoundedTable<std::array<double, 3>, kMaxNodes>;
+  using NodeLoads = basic::BoundedTable<std::array<double, 3>, kMaxNodes>;
   FrameDoc& doc_;
   Kind kind_;
   NodeLoads PatternLoads::*table_;

@@ -13,7 +13,7 @@ namespace frame {
 namespace {
 
 // The entries of a table whose node is shown, in entry order.
-std::vector<int> ShownEntries(int count, const BoundedTable<std::int16_t, kMaxNodes>& entryNode,
+std::vector<int> ShownEntries(int count, const basic::BoundedTable<std::int16_t, kMaxNodes>& entryNode,
                               const ViewState& view) {
   std::vector<int> shown;
   for (int e = 1; e <= count; ++e) {
@@ -24,7 +24,7 @@ std::vector<int> ShownEntries(int count, const BoundedTable<std::int16_t, kMaxNo
 }
 
 template <class Values>
-bool CopyFirstToAll(int count, const BoundedTable<std::int16_t, kMaxNodes>& entryNode, Values& values,
+bool CopyFirstToAll(int count, const basic::BoundedTable<std::int16_t, kMaxNodes>& entryNode, Values& values,
                     const ViewState& view) {
   const std::vector<int> nodes = ShownEntries(count, entryNode, view);
   if (nodes.empty()) return false;
@@ -35,7 +35,7 @@ bool CopyFirstToAll(int count, const BoundedTable<std::int16_t, kMaxNodes>& entr
 // Entries naming `from` name `to`, with the values held for `from`, unless
 // `to` has an entry of its own: then the entry of `from` goes.
 template <class Values>
-void MoveEntries(std::int16_t& count, BoundedTable<std::int16_t, kMaxNodes>& entryNode, Values& values, int from,
+void MoveEntries(std::int16_t& count, basic::BoundedTable<std::int16_t, kMaxNodes>& entryNode, Values& values, int from,
                  int to) {
   bool toHasOne = false;
   for (int e = 1; e <= count; ++e) toHasOne = toHasOne || entryNode[e] == to;

@@ -58,7 +58,7 @@ std::string ColourBoxText(std::string_view text) {
 }
 
 ImgSetForm::ImgSetForm(const ImgSetValues& current, ImgTemplateFolder folder,
-                       BoundedTable<std::string, kTemplateCount>& titles)
+                       basic::BoundedTable<std::string, kTemplateCount>& titles)
     : Values(current), folder_(std::move(folder)), titles_(titles) {
   DigitsText = std::to_string(Values.ImgSet.TxtValDspValYuko);
   // A section-shape reference of 0 would draw nothing; the box offers the

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/document/bounded_table.h"
+#include "common/basic/bounded_table.h"
 #include "frame/document/program_setup.h"
 #include "frame/shell/settings_values.h"
 
@@ -41,7 +41,7 @@ class ImgSetForm {
  public:
   // titles: the comments of slots 1 to 10, which a save updates at once
   // (a saved template stays saved whatever the dialog's end).
-  ImgSetForm(const ImgSetValues& current, ImgTemplateFolder folder, BoundedTable<std::string, kTemplateCount>& titles);
+  ImgSetForm(const ImgSetValues& current, ImgTemplateFolder folder, basic::BoundedTable<std::string, kTemplateCount>& titles);
 
   // What the controls show. The significant digits are edited as text.
   ImgSetValues Values;
@@ -81,7 +81,7 @@ class ImgSetForm {
   FrameSettings AsSettings() const;
 
   ImgTemplateFolder folder_;
-  BoundedTable<std::string, kTemplateCount>& titles_;
+  basic::BoundedTable<std::string, kTemplateCount>& titles_;
   int selected_ = 0;
   bool loading_ = false;
 };

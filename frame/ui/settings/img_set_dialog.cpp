@@ -194,7 +194,7 @@ int SelectedIndex(const std::array<QRadioButton*, N>& options) {
 }  // namespace
 
 ImgSet::ImgSet(const ImgSetValues& current, ImgTemplateFolder folder,
-               BoundedTable<std::string, kTemplateCount>& titles, const StdColorSet& stdColors, QWidget* parent)
+               basic::BoundedTable<std::string, kTemplateCount>& titles, const StdColorSet& stdColors, QWidget* parent)
     : QDialog(parent), form_(current, std::move(folder), titles), kit_(this), stdColors_(stdColors) {
   setObjectName("ImgSet");
   setWindowTitle("イメージ表示条件設定");
@@ -572,7 +572,7 @@ void ImgSet::BtnOK_Click() {
 void ImgSet::BtnCancel_Click() { reject(); }
 
 std::optional<ImgSetValues> ShowImgSetDialog(const ImgSetValues& current, const ImgTemplateFolder& folder,
-                                             BoundedTable<std::string, kTemplateCount>& titles,
+                                             basic::BoundedTable<std::string, kTemplateCount>& titles,
                                              const StdColorSet& stdColors, QWidget* parent) {
   ImgSet dialog(current, folder, titles, stdColors, parent);
   platform::ExecModal(dialog);

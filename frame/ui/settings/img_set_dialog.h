@@ -26,7 +26,7 @@ class ImgSet : public QDialog {
   Q_OBJECT
 
  public:
-  ImgSet(const ImgSetValues& current, ImgTemplateFolder folder, BoundedTable<std::string, kTemplateCount>& titles,
+  ImgSet(const ImgSetValues& current, ImgTemplateFolder folder, basic::BoundedTable<std::string, kTemplateCount>& titles,
          const StdColorSet& stdColors, QWidget* parent = nullptr);
 
   void BtnOK_Click();
@@ -87,7 +87,7 @@ class ImgSet : public QDialog {
 // Shows the dialog modally; none when it was cancelled. Templates saved
 // meanwhile stay saved, and their comments in titles.
 std::optional<ImgSetValues> ShowImgSetDialog(const ImgSetValues& current, const ImgTemplateFolder& folder,
-                                             BoundedTable<std::string, kTemplateCount>& titles,
+                                             basic::BoundedTable<std::string, kTemplateCount>& titles,
                                              const StdColorSet& stdColors, QWidget* parent = nullptr);
 
 }  // namespace frame

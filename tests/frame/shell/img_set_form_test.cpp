@@ -47,7 +47,7 @@ class ImgSetFormTest : public ::testing::Test {
   }
 
   testsupport::TempFolder tmp_{"zenk_imgset"};
-  BoundedTable<std::string, kTemplateCount> titles_;
+  basic::BoundedTable<std::string, kTemplateCount> titles_;
 };
 
 TEST_F(ImgSetFormTest, OkBringsEveryBoxIntoItsRange) {

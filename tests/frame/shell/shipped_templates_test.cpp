@@ -56,7 +56,7 @@ TEST(ShippedTemplates, TheImageResetGivesTheDefaults) {
   shown.ImgSet.ChkNodeNo = 0;
   shown.ImgSet.TxtLoadMax = "12";
   shown.ImgSet.TxtHiCol = {"1", "2", "3"};
-  BoundedTable<std::string, kTemplateCount> titles;
+  basic::BoundedTable<std::string, kTemplateCount> titles;
   ImgSetForm form(shown, {ShippedTemplates(), true}, titles);
   ASSERT_TRUE(form.Initialise());
   EXPECT_EQ(form.Selected(), 0);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace frame {
+namespace basic {
 
 template <class T, std::size_t Last>
 class BoundedTable {
@@ -35,4 +35,4 @@ class BoundedTable {
   std::vector<T> items_;
 };
 
-}  // namespace frame
+}  // namespace basic
