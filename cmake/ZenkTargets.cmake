@@ -16,6 +16,19 @@
 # headers, so that a header no source includes is held to the same rule.
 
 set_property(GLOBAL PROPERTY ZENK_LOGIC_LIBRARIES "")
+set_property(GLOBAL PROPERTY ZENK_LIBRARIES "")
+
+# Every library of the project with its folders, for the manifest that the
+# check of docs/architecture.md's library table reads.
+function(zenk_record_library name)
+  set(folders "")
+  foreach(dir IN LISTS ARGN)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+    list(APPEND folders ${rel})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY ZENK_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY ZENK_LIBRARY_FOLDERS_${name} "${folders}")
+endfunction()
 
 function(zenk_collect_sources out)
   set(files "")
@@ -56,6 +69,7 @@ function(zenk_logic_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   endif()
   set_property(GLOBAL APPEND PROPERTY ZENK_LOGIC_LIBRARIES ${name})
+  zenk_record_library(${name} ${ARG_DIRS})
 endfunction()
 
 function(zenk_qt_library name)
@@ -66,6 +80,7 @@ function(zenk_qt_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   zenk_precompile_qt(${name})
+  zenk_record_library(${name} ${ARG_DIRS})
 endfunction()
 
 # The headers that most compilations parse: precompiled once per target. The
@@ -247,4 +262,29 @@ function(zenk_register_test_files name)
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DSUITES=${suite_file}
       -P ${PROJECT_SOURCE_DIR}/tests/cmake/test_suites_check.cmake)
   set_tests_properties(${name}_suites_have_files PROPERTIES LABELS ${name})
+endfunction()
+
+# Writes library_manifest.txt into the build folder: one line per library of
+# the project, "name|folder;folder|library;library", with the libraries of the
+# project it links (imported ones, Qt and the system's, are left out). The
+# test library_table compares it with the table of docs/architecture.md.
+function(zenk_write_library_manifest)
+  get_property(libs GLOBAL PROPERTY ZENK_LIBRARIES)
+  set(lines "")
+  foreach(lib IN LISTS libs)
+    get_property(folders GLOBAL PROPERTY ZENK_LIBRARY_FOLDERS_${lib})
+    get_target_property(links ${lib} LINK_LIBRARIES)
+    set(own "")
+    foreach(link IN LISTS links)
+      if(TARGET ${link})
+        get_target_property(imported ${link} IMPORTED)
+        if(NOT imported)
+          list(APPEND own ${link})
+        endif()
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES own)
+    string(APPEND lines "${lib}|${folders}|${own}\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/library_manifest.txt "${lines}")
 endfunction()
