@@ -1,6 +1,6 @@
-// One QApplication for the tests of the platform and the suite layer that
-// need Qt's GUI side (fonts, widgets, clipboard). Headless unless a platform
-// was chosen.
+// One QApplication for the test programs that need Qt's GUI side (windows,
+// widgets, fonts, clipboard). Headless unless a platform was chosen; an
+// application that already exists is used as it is.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@ namespace {
 class QtApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    if (QApplication::instance() != nullptr) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = std::make_unique<QApplication>(argc_, argv_);
   }
