@@ -24,7 +24,7 @@ struct ClcSettings {
   std::array<double, 5> StrengthRatios{};
   std::int16_t InclinedLengthOption = 0;  // OptDistLoadMode: 0 projected, 1 true length
   std::int16_t TotalReactionZ = 0;        // 1: the total reaction includes Z
-  // Calculation history (DataRestore).
+  // Calculation history (HistoryRestoreDialog).
   std::int16_t HistAutoSave = 0;    // ChkAutoSave(0)
   std::int16_t HistAutoDelete = 0;  // ChkAutoSave(1)
   std::int16_t HistKeepDays = 0;    // ComboDay index

@@ -67,7 +67,7 @@ QPixmap BucklingPicture() {
 
 }  // namespace
 
-Crush::Crush(const BucklingInputs& inputs, QWidget* parent) : QDialog(parent), values(inputs), kit_(this) {
+BucklingCheckDialog::BucklingCheckDialog(const BucklingInputs& inputs, QWidget* parent) : QDialog(parent), values(inputs), kit_(this) {
   setObjectName("Crush");
   setWindowTitle("座屈チェック");
   kit_.Build(kCrushControls);
@@ -96,7 +96,7 @@ Crush::Crush(const BucklingInputs& inputs, QWidget* parent) : QDialog(parent), v
   Form_Load();
 }
 
-void Crush::Form_Load() {
+void BucklingCheckDialog::Form_Load() {
   Picture1->setPixmap(BucklingPicture());
   txtlen->setText(QString::fromStdString(basic::CStr(values.bucklingLength)));
   OptTanmatu[0]->setChecked(true);
@@ -104,7 +104,7 @@ void Crush::Form_Load() {
   CalcBuckling();
 }
 
-void Crush::CalcBuckling() {
+void BucklingCheckDialog::CalcBuckling() {
   values.bucklingLength = BucklingLengthOfText(txtlen->text().toStdString());
   const BucklingRows rows = CalcBucklingRows(endCoef, values, matClass);
   for (int r = 0; r < 3; ++r) {
@@ -113,23 +113,23 @@ void Crush::CalcBuckling() {
   }
 }
 
-void Crush::OptTanmatu_Click(int Index) {
+void BucklingCheckDialog::OptTanmatu_Click(int Index) {
   endCoef = kBucklingEndCoefs[Index];
   CalcBuckling();
 }
 
-void Crush::OptZai_Click(int Index) {
+void BucklingCheckDialog::OptZai_Click(int Index) {
   matClass = static_cast<std::int16_t>(Index);
   CalcBuckling();
 }
 
-void Crush::txtlen_Change() { CalcBuckling(); }
+void BucklingCheckDialog::txtlen_Change() { CalcBuckling(); }
 
-void Crush::btnCancel_Click() { reject(); }
+void BucklingCheckDialog::btnCancel_Click() { reject(); }
 
 // The length box takes digits, one decimal point and Backspace, and selects
 // its whole text when it gets the focus.
-bool Crush::eventFilter(QObject* watched, QEvent* event) {
+bool BucklingCheckDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtlen && event->type() == QEvent::KeyPress) {
     const int ascii = platform::VbKeyAscii(*static_cast<QKeyEvent*>(event));
     if (ascii != 0 && ui::RefuseNumericKey(txtlen, ascii, kLengthKeyMode)) return true;
@@ -140,7 +140,7 @@ bool Crush::eventFilter(QObject* watched, QEvent* event) {
 }
 
 BucklingInputs ShowCrush(const BucklingInputs& values, QWidget* parent, std::optional<QPoint> topLeft) {
-  Crush dialog(values, parent);
+  BucklingCheckDialog dialog(values, parent);
   if (topLeft) dialog.move(*topLeft);
   platform::ExecModal(dialog);
   return dialog.values;

@@ -22,11 +22,11 @@ class QRadioButton;
 
 namespace frame {
 
-class Crush : public QDialog {
+class BucklingCheckDialog : public QDialog {  // the design's form Crush
   Q_OBJECT
 
  public:
-  Crush(const BucklingInputs& inputs, QWidget* parent = nullptr);
+  BucklingCheckDialog(const BucklingInputs& inputs, QWidget* parent = nullptr);
 
   void Form_Load();
   void CalcBuckling();

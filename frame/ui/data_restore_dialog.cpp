@@ -50,7 +50,7 @@ constexpr ControlRow kDataRestoreControls[] = {
 
 }  // namespace
 
-DataRestore::DataRestore(FrameDoc& doc, const std::string& lastRestored, std::chrono::sys_days today,
+HistoryRestoreDialog::HistoryRestoreDialog(FrameDoc& doc, const std::string& lastRestored, std::chrono::sys_days today,
                          QWidget* parent)
     : QDialog(parent), doc_(doc), lastRestored_(lastRestored), today_(today), kit_(this) {
   setObjectName("DataRestore");
@@ -79,7 +79,7 @@ DataRestore::DataRestore(FrameDoc& doc, const std::string& lastRestored, std::ch
   Form_Load();
 }
 
-void DataRestore::Form_Load() {
+void HistoryRestoreDialog::Form_Load() {
   ClcSettings& set = doc_.ClcSet;
   ChkAutoSave[0]->setChecked(set.HistAutoSave == 1);
   ChkAutoSave[1]->setChecked(set.HistAutoDelete == 1);
@@ -117,7 +117,7 @@ void DataRestore::Form_Load() {
   }
 }
 
-void DataRestore::OptTimeDsp_Click(int Index) {
+void HistoryRestoreDialog::OptTimeDsp_Click(int Index) {
   const int kept = ComboRestore->currentIndex();
   doc_.ClcSet.HistDateStyle = static_cast<std::int16_t>(Index);
   ComboRestore->clear();
@@ -131,11 +131,11 @@ void DataRestore::OptTimeDsp_Click(int Index) {
   ComboRestore->setFocus();
 }
 
-void DataRestore::ChkAutoSave_Click(int Index) {
+void HistoryRestoreDialog::ChkAutoSave_Click(int Index) {
   if (Index == 1) ComboDay->setEnabled(ChkAutoSave[1]->isChecked());
 }
 
-void DataRestore::BtnOK_Click(int Index) {
+void HistoryRestoreDialog::BtnOK_Click(int Index) {
   HistoryChoice choice;
   choice.Action = static_cast<HistoryAction>(Index + 1);
   const int selected = ComboRestore->currentIndex();
@@ -151,7 +151,7 @@ void DataRestore::BtnOK_Click(int Index) {
   accept();
 }
 
-void DataRestore::BtnDel_Click() {
+void HistoryRestoreDialog::BtnDel_Click() {
   if (platform::MsgBox("自動保存ファイルを全て削除してもよろしいですか？", platform::MsgButtons::OkCancel,
                        platform::MsgIcon::Warning, kDeleteAllTitle) != platform::MsgAnswer::Ok) {
     return;
@@ -162,10 +162,10 @@ void DataRestore::BtnDel_Click() {
   reject();
 }
 
-void DataRestore::BtnCancel_Click() { reject(); }
+void HistoryRestoreDialog::BtnCancel_Click() { reject(); }
 
 std::optional<HistoryChoice> ShowDataRestore(FrameDoc& doc, const std::string& lastRestored, QWidget* parent) {
-  DataRestore dialog(doc, lastRestored, LocalToday(), parent);
+  HistoryRestoreDialog dialog(doc, lastRestored, LocalToday(), parent);
   platform::ExecModal(dialog);
   return dialog.Choice;
 }

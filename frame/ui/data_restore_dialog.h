@@ -38,14 +38,14 @@ struct HistoryChoice {
   bool operator==(const HistoryChoice&) const = default;
 };
 
-class DataRestore : public QDialog {
+class HistoryRestoreDialog : public QDialog {  // the design's form DataRestore
   Q_OBJECT
 
  public:
   // lastRestored: the copy restored last, preselected when it is still
   // there (DlgTextArgs(0) on the way in); today: the date the copies' ages
   // are counted to.
-  DataRestore(FrameDoc& doc, const std::string& lastRestored, std::chrono::sys_days today,
+  HistoryRestoreDialog(FrameDoc& doc, const std::string& lastRestored, std::chrono::sys_days today,
               QWidget* parent = nullptr);
 
   void Form_Load();

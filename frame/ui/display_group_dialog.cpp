@@ -42,7 +42,7 @@ int ChoiceOf(const QComboBox* list) { return list->currentIndex() + 1; }
 
 }  // namespace
 
-DspGroupSet::DspGroupSet(ViewState& view, const ModelTables& model, QWidget* parent)
+DisplayGroupDialog::DisplayGroupDialog(ViewState& view, const ModelTables& model, QWidget* parent)
     : QDialog(parent), view_(view), model_(model), kit_(this) {
   setObjectName("DspGroupSet");
   setWindowTitle(kCaption);
@@ -85,7 +85,7 @@ DspGroupSet::DspGroupSet(ViewState& view, const ModelTables& model, QWidget* par
   platform::SetFixedTwipsSize(this, 5040, 4560);
 }
 
-DisplayGroupChoices DspGroupSet::Choices() const {
+DisplayGroupChoices DisplayGroupDialog::Choices() const {
   DisplayGroupChoices c;
   c.ByDirection = ChkGroup[0]->isChecked();
   c.ByNodes = ChkGroup[1]->isChecked();
@@ -98,7 +98,7 @@ DisplayGroupChoices DspGroupSet::Choices() const {
   return c;
 }
 
-void DspGroupSet::BtnOK_Click() {
+void DisplayGroupDialog::BtnOK_Click() {
   if (!ConfirmDisplayGroup(view_, model_, Choices())) {
     platform::MsgBox(kNoGroupNodes, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kCaption);
     return;
@@ -107,25 +107,25 @@ void DspGroupSet::BtnOK_Click() {
   accept();
 }
 
-void DspGroupSet::BtnNukou_Click() {
+void DisplayGroupDialog::BtnNukou_Click() {
   SwitchOffDisplayGroup(view_);
   Outcome = GroupDialogOutcome::SwitchedOff;
   accept();
 }
 
-void DspGroupSet::BtnCancel_Click() {
+void DisplayGroupDialog::BtnCancel_Click() {
   Outcome = GroupDialogOutcome::Cancelled;
   reject();
 }
 
-void DspGroupSet::BtnGetNode_Click() {
+void DisplayGroupDialog::BtnGetNode_Click() {
   StartGroupNodePick(view_);
   Outcome = GroupDialogOutcome::PickNodes;
   reject();
 }
 
 GroupDialogOutcome ShowDisplayGroupDialog(ViewState& view, const ModelTables& model, QWidget* parent) {
-  DspGroupSet dialog(view, model, parent);
+  DisplayGroupDialog dialog(view, model, parent);
   platform::ExecModal(dialog);
   return dialog.Outcome;
 }

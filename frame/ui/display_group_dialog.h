@@ -18,11 +18,11 @@ namespace frame {
 
 enum class GroupDialogOutcome { Cancelled, Confirmed, SwitchedOff, PickNodes };
 
-class DspGroupSet : public QDialog {
+class DisplayGroupDialog : public QDialog {  // the design's form DspGroupSet
   Q_OBJECT
  public:
   // The view's group settings preset the dialog; its buttons write them.
-  DspGroupSet(ViewState& view, const ModelTables& model, QWidget* parent = nullptr);
+  DisplayGroupDialog(ViewState& view, const ModelTables& model, QWidget* parent = nullptr);
 
   void BtnOK_Click();
   void BtnNukou_Click();

@@ -65,7 +65,7 @@ void SetTextQuietly(QLineEdit* box, const std::string& text) {
 
 }  // namespace
 
-ZaiSetNameCol::ZaiSetNameCol(const MatTable& materials, const std::string& templateFolder, bool templatesLocked,
+MaterialNamesColoursDialog::MaterialNamesColoursDialog(const MatTable& materials, const std::string& templateFolder, bool templatesLocked,
                              const StdColorSet& stdColors, QWidget* parent)
     : QDialog(parent), form_(materials, templateFolder, templatesLocked), stdColors_(stdColors), kit_(this) {
   setObjectName("ZaiSetNameCol");
@@ -161,14 +161,14 @@ ZaiSetNameCol::ZaiSetNameCol(const MatTable& materials, const std::string& templ
   FillPage();
 }
 
-ZaiSetNameCol::~ZaiSetNameCol() = default;
+MaterialNamesColoursDialog::~MaterialNamesColoursDialog() = default;
 
-QLineEdit* ZaiSetNameCol::ColourBox(int component, int row) const {
+QLineEdit* MaterialNamesColoursDialog::ColourBox(int component, int row) const {
   const auto s = static_cast<std::size_t>(row);
   return component == 0 ? TxtZaiCol1[s] : component == 1 ? TxtZaiCol2[s] : TxtZaiCol3[s];
 }
 
-void ZaiSetNameCol::FillPage() {
+void MaterialNamesColoursDialog::FillPage() {
   const QScopedValueRollback<bool> quiet(loading_, true);
   for (int i = 0; i < kMaterialsPerPage; ++i) {
     const auto s = static_cast<std::size_t>(i);
@@ -180,7 +180,7 @@ void ZaiSetNameCol::FillPage() {
   }
 }
 
-void ZaiSetNameCol::ShowSwatch(int row) {
+void MaterialNamesColoursDialog::ShowSwatch(int row) {
   // The swatch shows what the boxes hold; an empty box counts as 0.
   int rgb[3];
   for (int c = 0; c < 3; ++c) {
@@ -192,7 +192,7 @@ void ZaiSetNameCol::ShowSwatch(int row) {
   swatch->setPalette(palette);
 }
 
-void ZaiSetNameCol::ClearTemplateOptions() {
+void MaterialNamesColoursDialog::ClearTemplateOptions() {
   for (QRadioButton* option : OptUserSet) {
     if (!option->isChecked()) continue;
     const QSignalBlocker quiet(option);
@@ -202,12 +202,12 @@ void ZaiSetNameCol::ClearTemplateOptions() {
   }
 }
 
-void ZaiSetNameCol::OptPage_Click(int Index) {
+void MaterialNamesColoursDialog::OptPage_Click(int Index) {
   form_.ShowPage(Index);
   FillPage();
 }
 
-void ZaiSetNameCol::TxtZairyoMeisho_Change(int Index) {
+void MaterialNamesColoursDialog::TxtZairyoMeisho_Change(int Index) {
   if (loading_) return;
   QLineEdit* box = TxtZairyoMeisho[static_cast<std::size_t>(Index)];
   if (!form_.SetName(Index, box->text().toStdString())) {
@@ -219,7 +219,7 @@ void ZaiSetNameCol::TxtZairyoMeisho_Change(int Index) {
   ClearTemplateOptions();
 }
 
-void ZaiSetNameCol::TxtZaiCol_Change(int Component, int Index) {
+void MaterialNamesColoursDialog::TxtZaiCol_Change(int Component, int Index) {
   if (loading_) return;
   QLineEdit* box = ColourBox(Component, Index);
   if (std::optional<std::string> shown = form_.SetComponent(Index, Component, box->text().toStdString())) {
@@ -230,7 +230,7 @@ void ZaiSetNameCol::TxtZaiCol_Change(int Component, int Index) {
   ClearTemplateOptions();
 }
 
-void ZaiSetNameCol::BtnSeleZaiCol_Click(int Index) {
+void MaterialNamesColoursDialog::BtnSeleZaiCol_Click(int Index) {
   const std::optional<std::array<std::int16_t, 3>> picked = ShowSelectDspColor(stdColors_, this);
   if (!picked) return;
   for (int c = 0; c < 3; ++c) ColourBox(c, Index)->setText(QString::number((*picked)[static_cast<std::size_t>(c)]));
@@ -238,7 +238,7 @@ void ZaiSetNameCol::BtnSeleZaiCol_Click(int Index) {
   PicZaiCol[static_cast<std::size_t>(Index)]->setFocus();
 }
 
-void ZaiSetNameCol::OptUserSet_Click(int Index) {
+void MaterialNamesColoursDialog::OptUserSet_Click(int Index) {
   try {
     if (!form_.LoadTemplate(Index)) return;
   } catch (const std::exception& e) {
@@ -254,9 +254,9 @@ void ZaiSetNameCol::OptUserSet_Click(int Index) {
   BtnOK[0]->setFocus();
 }
 
-void ZaiSetNameCol::TxtTplCom_Change(int Index) { BtnTplSave[static_cast<std::size_t>(Index)]->setEnabled(true); }
+void MaterialNamesColoursDialog::TxtTplCom_Change(int Index) { BtnTplSave[static_cast<std::size_t>(Index)]->setEnabled(true); }
 
-void ZaiSetNameCol::BtnTplSave_Click(int Index) {
+void MaterialNamesColoursDialog::BtnTplSave_Click(int Index) {
   const auto s = static_cast<std::size_t>(Index);
   const std::string comment = TxtTplCom[s]->text().toStdString();
   if (std::optional<std::string> refusal = form_.SaveRefusal(comment)) {
@@ -276,7 +276,7 @@ void ZaiSetNameCol::BtnTplSave_Click(int Index) {
   OptUserSet[s]->setEnabled(true);
 }
 
-void ZaiSetNameCol::BtnOK_Click(int Index) {
+void MaterialNamesColoursDialog::BtnOK_Click(int Index) {
   const auto kind = static_cast<MaterialConfirm>(Index);
   if (std::optional<std::string> refusal = MaterialConfirmRefusal(kind, form_.Values())) {
     platform::MsgBox(*refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "材料名称チェック");
@@ -290,12 +290,12 @@ void ZaiSetNameCol::BtnOK_Click(int Index) {
   accept();
 }
 
-void ZaiSetNameCol::BtnCancel_Click() {
+void MaterialNamesColoursDialog::BtnCancel_Click() {
   Answer.reset();
   reject();
 }
 
-bool ZaiSetNameCol::eventFilter(QObject* watched, QEvent* event) {
+bool MaterialNamesColoursDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     for (QLineEdit* box : TxtZairyoMeisho) {
       if (watched != box) continue;
@@ -316,7 +316,7 @@ bool ZaiSetNameCol::eventFilter(QObject* watched, QEvent* event) {
 std::optional<MaterialNamesAnswer> ShowZaiSetNameCol(const MatTable& materials, const std::string& templateFolder,
                                                      bool templatesLocked, const StdColorSet& stdColors,
                                                      QWidget* parent, std::optional<QPoint> topLeft) {
-  ZaiSetNameCol dialog(materials, templateFolder, templatesLocked, stdColors, parent);
+  MaterialNamesColoursDialog dialog(materials, templateFolder, templatesLocked, stdColors, parent);
   if (topLeft) dialog.move(*topLeft);
   // Only a confirm accepts: the close box is Cancel.
   if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;

@@ -29,13 +29,13 @@ struct MaterialNamesAnswer {
   MaterialConfirm Kind = MaterialConfirm::All;
 };
 
-class ZaiSetNameCol : public QDialog {
+class MaterialNamesColoursDialog : public QDialog {  // the design's form ZaiSetNameCol
   Q_OBJECT
 
  public:
-  ZaiSetNameCol(const MatTable& materials, const std::string& templateFolder, bool templatesLocked,
+  MaterialNamesColoursDialog(const MatTable& materials, const std::string& templateFolder, bool templatesLocked,
                 const StdColorSet& stdColors, QWidget* parent = nullptr);
-  ~ZaiSetNameCol() override;
+  ~MaterialNamesColoursDialog() override;
 
   void OptPage_Click(int Index);
   void TxtZairyoMeisho_Change(int Index);

@@ -65,7 +65,7 @@ void Wrap(platform::FormKit& kit, std::span<const ControlRow> rows) {
 
 }  // namespace
 
-NinniZaiHelp::NinniZaiHelp(FreeInputHelpPage page, QWidget* parent) : QDialog(parent), page_(page), kit_(this) {
+FreeGradeHelp::FreeGradeHelp(FreeInputHelpPage page, QWidget* parent) : QDialog(parent), page_(page), kit_(this) {
   setObjectName("NinniZaiHelp");
   setWindowTitle("任意について");
   platform::SetFixedTwipsSize(this, kClientWidth, kClientHeight);
@@ -84,15 +84,15 @@ NinniZaiHelp::NinniZaiHelp(FreeInputHelpPage page, QWidget* parent) : QDialog(pa
   Form_Load();
 }
 
-void NinniZaiHelp::Form_Load() {
+void FreeGradeHelp::Form_Load() {
   const int shown = page_ == FreeInputHelpPage::Section ? 1 : 0;
   for (int i = 0; i < 2; ++i) PicHelp[static_cast<std::size_t>(i)]->setVisible(i == shown);
   Label1->setCursor(Qt::PointingHandCursor);
 }
 
-void NinniZaiHelp::Label1_Click() { accept(); }
+void FreeGradeHelp::Label1_Click() { accept(); }
 
-bool NinniZaiHelp::eventFilter(QObject* watched, QEvent* event) {
+bool FreeGradeHelp::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label1 && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     Label1_Click();
@@ -102,7 +102,7 @@ bool NinniZaiHelp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowNinniZaiHelp(FreeInputHelpPage page, double leftTwips, double topTwips, QWidget* parent) {
-  NinniZaiHelp dialog(page, parent);
+  FreeGradeHelp dialog(page, parent);
   dialog.move(platform::TwipsToWholePixels(leftTwips), platform::TwipsToWholePixels(topTwips));
   platform::ExecModal(dialog);
 }

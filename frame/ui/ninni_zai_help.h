@@ -17,11 +17,11 @@ namespace frame {
 
 enum class FreeInputHelpPage : std::int16_t { Grade = 1, Section = 2 };
 
-class NinniZaiHelp : public QDialog {
+class FreeGradeHelp : public QDialog {  // the design's form NinniZaiHelp
   Q_OBJECT
 
  public:
-  NinniZaiHelp(FreeInputHelpPage page, QWidget* parent = nullptr);
+  FreeGradeHelp(FreeInputHelpPage page, QWidget* parent = nullptr);
 
   void Form_Load();
   void Label1_Click();

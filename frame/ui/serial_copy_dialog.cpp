@@ -67,7 +67,7 @@ void SetTextQuietly(QLineEdit* box, const std::string& text) {
 
 }  // namespace
 
-PLoadCopy2::PLoadCopy2(std::vector<std::string> entries, QWidget* parent)
+SerialCopyDialog::SerialCopyDialog(std::vector<std::string> entries, QWidget* parent)
     : QDialog(parent), form_(std::move(entries)), kit_(this) {
   setObjectName("PLoadCopy2");
   setWindowTitle("荷重パターンの連続コピー・貼り付け");
@@ -104,14 +104,14 @@ PLoadCopy2::PLoadCopy2(std::vector<std::string> entries, QWidget* parent)
   ShowOptions();
 }
 
-void PLoadCopy2::ShowLists() {
+void SerialCopyDialog::ShowLists() {
   Fill(ComboPLoadCopy[0], form_.FirstList(), form_.FirstIndex());
   Fill(ComboPLoadCopy[1], form_.LastList(), form_.LastIndex());
   Fill(ComboPLoadCopy[2], form_.DestinationList(), form_.DestinationIndex());
   PloadEndNo->setText(QString::fromStdString(form_.EndNoText()));
 }
 
-void PLoadCopy2::ShowOptions() {
+void SerialCopyDialog::ShowOptions() {
   {
     const QSignalBlocker quiet(ChkAccType);
     ChkAccType->setEnabled(form_.AccelerationsEnabled());
@@ -120,7 +120,7 @@ void PLoadCopy2::ShowOptions() {
   SetTextQuietly(TxtAddMoji, form_.Suffix());
 }
 
-void PLoadCopy2::ComboPLoadCopy_Click(int Index) {
+void SerialCopyDialog::ComboPLoadCopy_Click(int Index) {
   const int chosen = ComboPLoadCopy[static_cast<std::size_t>(Index)]->currentIndex();
   switch (Index) {
     case 0: form_.ChooseFirst(chosen); break;
@@ -134,7 +134,7 @@ void PLoadCopy2::ComboPLoadCopy_Click(int Index) {
   if (Index == 2) TxtLoadKeisuu->setFocus();
 }
 
-void PLoadCopy2::BtnOK_Click() {
+void SerialCopyDialog::BtnOK_Click() {
   // A pending expression in the factor box counts as settled.
   TxtLoadKeisuu_LostFocus();
   const SerialCopyForm::Answer answer = form_.Ok();
@@ -147,44 +147,44 @@ void PLoadCopy2::BtnOK_Click() {
   accept();
 }
 
-void PLoadCopy2::BtnCancel_Click() { reject(); }
+void SerialCopyDialog::BtnCancel_Click() { reject(); }
 
-void PLoadCopy2::BtnClr_Click() { TxtAddMoji->clear(); }
+void SerialCopyDialog::BtnClr_Click() { TxtAddMoji->clear(); }
 
-void PLoadCopy2::TxtLoadKeisuu_Change() {
+void SerialCopyDialog::TxtLoadKeisuu_Change() {
   form_.FactorChanged(TxtLoadKeisuu->text().toStdString());
   ShowOptions();
 }
 
-void PLoadCopy2::ChkAccType_Click() {
+void SerialCopyDialog::ChkAccType_Click() {
   form_.AccelerationsClicked(ChkAccType->isChecked());
   ShowOptions();
 }
 
-bool PLoadCopy2::TxtLoadKeisuu_KeyPress(int KeyAscii) {
+bool SerialCopyDialog::TxtLoadKeisuu_KeyPress(int KeyAscii) {
   return OperatorBoxKeys::KeyPress(TxtLoadKeisuu, OperatorBox::NonNegative, KeyAscii);
 }
 
-void PLoadCopy2::TxtLoadKeisuu_LostFocus() {
+void SerialCopyDialog::TxtLoadKeisuu_LostFocus() {
   const SettledText settled = SettleOperatorText(TxtLoadKeisuu->text().toStdString(), true);
   if (settled.Beep) QApplication::beep();
   if (settled.Text != TxtLoadKeisuu->text().toStdString()) TxtLoadKeisuu->setText(QString::fromStdString(settled.Text));
   TxtLoadKeisuu->end(false);
 }
 
-bool PLoadCopy2::TxtAddMoji_KeyPress(int KeyAscii) {
+bool SerialCopyDialog::TxtAddMoji_KeyPress(int KeyAscii) {
   if (KeyAscii <= 0 || !PatternNameKeyRefused(static_cast<char32_t>(KeyAscii))) return false;
   QApplication::beep();
   return true;
 }
 
-void PLoadCopy2::TxtAddMoji_Change() {
+void SerialCopyDialog::TxtAddMoji_Change() {
   if (form_.SuffixChanged(TxtAddMoji->text().toStdString())) return;
   QApplication::beep();
   SetTextQuietly(TxtAddMoji, form_.Suffix());
 }
 
-bool PLoadCopy2::eventFilter(QObject* watched, QEvent* event) {
+bool SerialCopyDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TxtLoadKeisuu) {
     if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, TxtLoadKeisuu, &QLineEdit::selectAll);
     if (event->type() == QEvent::FocusOut) TxtLoadKeisuu_LostFocus();
@@ -204,7 +204,7 @@ bool PLoadCopy2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<SerialCopy> ShowSerialCopyDialog(std::vector<std::string> entries, QWidget* parent) {
-  PLoadCopy2 dialog(std::move(entries), parent);
+  SerialCopyDialog dialog(std::move(entries), parent);
   platform::ExecModal(dialog);
   return dialog.Copy;
 }

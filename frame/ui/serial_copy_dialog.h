@@ -20,12 +20,12 @@ class QPushButton;
 
 namespace frame {
 
-class PLoadCopy2 : public QDialog {
+class SerialCopyDialog : public QDialog {  // the design's form PLoadCopy2
   Q_OBJECT
 
  public:
   // entries: the pattern list's 50 entries; the first is chosen.
-  explicit PLoadCopy2(std::vector<std::string> entries, QWidget* parent = nullptr);
+  explicit SerialCopyDialog(std::vector<std::string> entries, QWidget* parent = nullptr);
 
   void ComboPLoadCopy_Click(int Index);
   void BtnOK_Click();

@@ -56,7 +56,7 @@ QPixmap PlanePicture(int option) {
 
 }  // namespace
 
-SlantLoadSet::SlantLoadSet(const std::string& unitCaption, const SlantLoadEntry& entry, QWidget* parent)
+InclinedLoadWizard::InclinedLoadWizard(const std::string& unitCaption, const SlantLoadEntry& entry, QWidget* parent)
     : QDialog(parent), form_(entry), kit_(this) {
   setObjectName("SlantLoadSet");
   setWindowTitle("傾斜荷重ウィザード");
@@ -109,44 +109,44 @@ SlantLoadSet::SlantLoadSet(const std::string& unitCaption, const SlantLoadEntry&
   platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
 }
 
-void SlantLoadSet::ShowComponents() {
+void InclinedLoadWizard::ShowComponents() {
   const std::array<std::string, 3> captions = form_.Captions();
   for (std::size_t i = 0; i < 3; ++i) LblLoad[i]->setText(QString::fromStdString(captions[i]));
   BtnOK->setEnabled(form_.OkEnabled());
 }
 
-void SlantLoadSet::OptType_Click(int Index) {
+void InclinedLoadWizard::OptType_Click(int Index) {
   form_.SetOption(Index);
   ShowComponents();
 }
 
-void SlantLoadSet::TxtLoadP_Change() {
+void InclinedLoadWizard::TxtLoadP_Change() {
   form_.SetP(TxtLoadP->text().toStdString());
   ShowComponents();
 }
 
-void SlantLoadSet::TxtLoadK_Change() {
+void InclinedLoadWizard::TxtLoadK_Change() {
   form_.SetK(TxtLoadK->text().toStdString());
   ShowComponents();
 }
 
-bool SlantLoadSet::TxtLoad_KeyPress(QLineEdit* box, int KeyAscii) {
+bool InclinedLoadWizard::TxtLoad_KeyPress(QLineEdit* box, int KeyAscii) {
   return OperatorBoxKeyPress(box, KeyAscii, OperatorBox::Signed);
 }
 
-void SlantLoadSet::BtnOK_Click() {
+void InclinedLoadWizard::BtnOK_Click() {
   // A pending expression is not settled first: the components came from
   // its left operand, and the box's text goes back as it stands.
   Answer = SlantLoadAnswer{form_.Entry(), form_.Captions()};
   accept();
 }
 
-void SlantLoadSet::BtnCancel_Click() {
+void InclinedLoadWizard::BtnCancel_Click() {
   Answer.reset();
   reject();
 }
 
-bool SlantLoadSet::eventFilter(QObject* watched, QEvent* event) {
+bool InclinedLoadWizard::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TxtLoadP || watched == TxtLoadK) {
     auto* box = static_cast<QLineEdit*>(watched);
     if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, box, &QLineEdit::selectAll);
@@ -165,7 +165,7 @@ bool SlantLoadSet::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<SlantLoadAnswer> ShowSlantLoadSet(const std::string& unitCaption, const SlantLoadEntry& entry,
                                                 QWidget* parent) {
-  SlantLoadSet dialog(unitCaption, entry, parent);
+  InclinedLoadWizard dialog(unitCaption, entry, parent);
   // Only OK accepts: the close box is Cancel, whatever was typed before.
   if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.Answer;

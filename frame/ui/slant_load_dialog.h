@@ -19,12 +19,12 @@ class QRadioButton;
 
 namespace frame {
 
-class SlantLoadSet : public QDialog {
+class InclinedLoadWizard : public QDialog {  // the design's form SlantLoadSet
   Q_OBJECT
 
  public:
   // unitCaption: the unit of the load table, e.g. "(N)" or "(N/mm)".
-  SlantLoadSet(const std::string& unitCaption, const SlantLoadEntry& entry, QWidget* parent = nullptr);
+  InclinedLoadWizard(const std::string& unitCaption, const SlantLoadEntry& entry, QWidget* parent = nullptr);
 
   void OptType_Click(int Index);
   void TxtLoadP_Change();

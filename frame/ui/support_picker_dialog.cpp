@@ -5,7 +5,7 @@
 
 namespace frame {
 
-SupSele::SupSele(int kind, QWidget* parent) : QDialog(parent), picker_(kind), kit_(this) {
+SupportKindPicker::SupportKindPicker(int kind, QWidget* parent) : QDialog(parent), picker_(kind), kit_(this) {
   setObjectName("SupSele");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   int height = 0;
@@ -24,24 +24,24 @@ SupSele::SupSele(int kind, QWidget* parent) : QDialog(parent), picker_(kind), ki
   GridSup->setFocus();
 }
 
-void SupSele::GridSup_Click() {
+void SupportKindPicker::GridSup_Click() {
   picker_.Click();
   CloseWhenDone();
 }
 
-void SupSele::GridSup_KeyPress(int keyAscii) {
+void SupportKindPicker::GridSup_KeyPress(int keyAscii) {
   picker_.KeyPress(keyAscii);
   CloseWhenDone();
 }
 
-void SupSele::GridSup_RowColChange() { picker_.RowColChange(); }
+void SupportKindPicker::GridSup_RowColChange() { picker_.RowColChange(); }
 
-void SupSele::CloseWhenDone() {
+void SupportKindPicker::CloseWhenDone() {
   if (picker_.Closed()) done(picker_.Picked() ? QDialog::Accepted : QDialog::Rejected);
 }
 
 int ShowSupSele(int kind, QWidget* parent, std::optional<QPoint> topLeft) {
-  SupSele dialog(kind, parent);
+  SupportKindPicker dialog(kind, parent);
   if (topLeft) dialog.move(*topLeft);
   platform::ExecModal(dialog);
   // The close box or Esc outside the grid rejects: the kind stays.

@@ -16,11 +16,11 @@ class FlexGrid;
 
 namespace frame {
 
-class SupSele : public QDialog {
+class SupportKindPicker : public QDialog {  // the design's form SupSele
   Q_OBJECT
 
  public:
-  explicit SupSele(int kind, QWidget* parent = nullptr);
+  explicit SupportKindPicker(int kind, QWidget* parent = nullptr);
 
   void GridSup_Click();
   void GridSup_KeyPress(int keyAscii);

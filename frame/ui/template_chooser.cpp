@@ -20,7 +20,7 @@ constexpr double kClientWidth = 6360, kClientHeight = kCancelTop + 540;
 
 }  // namespace
 
-TplRead::TplRead(bool templatesLocked, QWidget* parent) : QDialog(parent), locked_(templatesLocked), kit_(this) {
+TemplateChooserDialog::TemplateChooserDialog(bool templatesLocked, QWidget* parent) : QDialog(parent), locked_(templatesLocked), kit_(this) {
   setObjectName("TplRead");
   setWindowTitle("テンプレート読込");
   platform::SetFixedTwipsSize(this, kClientWidth, kClientHeight);
@@ -56,7 +56,7 @@ TplRead::TplRead(bool templatesLocked, QWidget* parent) : QDialog(parent), locke
   }
 }
 
-void TplRead::SetRows(const TemplateChooserRows& rows) {
+void TemplateChooserDialog::SetRows(const TemplateChooserRows& rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     LblTplCom[i]->setText(QString::fromStdString(rows[i].Title));
     BtnTplRead[i]->setEnabled(rows[i].CanRead);
@@ -64,24 +64,24 @@ void TplRead::SetRows(const TemplateChooserRows& rows) {
   }
 }
 
-void TplRead::BtnTplRead_Click(int Index) {
+void TemplateChooserDialog::BtnTplRead_Click(int Index) {
   Choice = TemplateChoice{Index + 1, false};
   accept();
 }
 
-void TplRead::BtnTplOpen_Click(int Index) {
+void TemplateChooserDialog::BtnTplOpen_Click(int Index) {
   Choice = TemplateChoice{Index + 1, true};
   accept();
 }
 
-void TplRead::BtnCansel_Click() {
+void TemplateChooserDialog::BtnCansel_Click() {
   Choice.reset();
   reject();
 }
 
 std::optional<TemplateChoice> ShowTemplateChooser(const std::string& caption, const TemplateChooserRows& rows,
                                                   bool templatesLocked, QWidget* parent) {
-  TplRead chooser(templatesLocked, parent);
+  TemplateChooserDialog chooser(templatesLocked, parent);
   chooser.setWindowTitle(QString::fromStdString(caption));
   chooser.SetRows(rows);
   if (platform::ExecModal(chooser) != QDialog::Accepted) return std::nullopt;

@@ -31,11 +31,11 @@ struct TemplateChoice {
   bool operator==(const TemplateChoice&) const = default;
 };
 
-class TplRead : public QDialog {
+class TemplateChooserDialog : public QDialog {  // the design's form TplRead
   Q_OBJECT
 
  public:
-  explicit TplRead(bool templatesLocked, QWidget* parent = nullptr);
+  explicit TemplateChooserDialog(bool templatesLocked, QWidget* parent = nullptr);
 
   void SetRows(const TemplateChooserRows& rows);
   void BtnTplRead_Click(int Index);

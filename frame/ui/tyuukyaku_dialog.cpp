@@ -88,7 +88,7 @@ QImage ColumnBasePicture() {
 
 }  // namespace
 
-TyuuKyaku::TyuuKyaku(const KbDialogInputs& inputs, QWidget* parent)
+ColumnBaseSpringDialog::ColumnBaseSpringDialog(const KbDialogInputs& inputs, QWidget* parent)
     : QDialog(parent), inputs_(inputs), kit_(this) {
   setObjectName("TyuuKyaku");
   setWindowTitle("露出型柱脚の回転バネ定数の計算");
@@ -125,7 +125,7 @@ TyuuKyaku::TyuuKyaku(const KbDialogInputs& inputs, QWidget* parent)
   Form_Load();
 }
 
-void TyuuKyaku::Form_Load() {
+void ColumnBaseSpringDialog::Form_Load() {
   const KbInputTexts texts = ReadTyuuKyakuDef(inputs_.WorkDir);
   for (int i = 0; i < kInputs; ++i) TxtInputData[i]->setText(QString::fromStdString(texts[i]));
   Choice.reset();
@@ -134,15 +134,15 @@ void TyuuKyaku::Form_Load() {
 
 namespace {
 
-KbInputTexts TextsOf(const std::array<QLineEdit*, TyuuKyaku::kInputs>& boxes) {
+KbInputTexts TextsOf(const std::array<QLineEdit*, ColumnBaseSpringDialog::kInputs>& boxes) {
   KbInputTexts texts;
-  for (int i = 0; i < TyuuKyaku::kInputs; ++i) texts[i] = boxes[i]->text().toStdString();
+  for (int i = 0; i < ColumnBaseSpringDialog::kInputs; ++i) texts[i] = boxes[i]->text().toStdString();
   return texts;
 }
 
 }  // namespace
 
-void TyuuKyaku::CalcKb() {
+void ColumnBaseSpringDialog::CalcKb() {
   LblKb->clear();
   for (QPushButton* button : BtnOK) button->setEnabled(false);
   const std::optional<double> kb = frame::CalcKb(TextsOf(TxtInputData));
@@ -152,7 +152,7 @@ void TyuuKyaku::CalcKb() {
   for (QPushButton* button : BtnOK) button->setEnabled(true);
 }
 
-void TyuuKyaku::BtnOK_Click(int Index) {
+void ColumnBaseSpringDialog::BtnOK_Click(int Index) {
   try {
     WriteTyuuKyakuDef(inputs_.WorkDir, TextsOf(TxtInputData));
   } catch (const std::exception&) {
@@ -163,9 +163,9 @@ void TyuuKyaku::BtnOK_Click(int Index) {
   accept();
 }
 
-void TyuuKyaku::BtnCancel_Click() { reject(); }
+void ColumnBaseSpringDialog::BtnCancel_Click() { reject(); }
 
-void TyuuKyaku::BtnExlOut_Click() {
+void ColumnBaseSpringDialog::BtnExlOut_Click() {
   if (platform::MsgBox("柱脚の計算条件をエクセルに出力よろしいですか？", platform::MsgButtons::OkCancel,
                        platform::MsgIcon::Warning, kSheetTitle) != platform::MsgAnswer::Ok) {
     return;
@@ -185,7 +185,7 @@ void TyuuKyaku::BtnExlOut_Click() {
 // Enter moves to the next box (from the last to the first), Ctrl+C and
 // Ctrl+V copy and replace a box's whole text, every other character goes
 // through the numeric key filter. Returns true when the key is consumed.
-bool TyuuKyaku::TxtInputData_KeyPress(int Index, int keyAscii) {
+bool ColumnBaseSpringDialog::TxtInputData_KeyPress(int Index, int keyAscii) {
   QLineEdit* box = TxtInputData[Index];
   switch (keyAscii) {
     case kEnter: TxtInputData[(Index + 1) % kInputs]->setFocus(); return true;
@@ -196,7 +196,7 @@ bool TyuuKyaku::TxtInputData_KeyPress(int Index, int keyAscii) {
   return ui::RefuseNumericKey(box, keyAscii, KeyMode(Index));
 }
 
-bool TyuuKyaku::eventFilter(QObject* watched, QEvent* event) {
+bool ColumnBaseSpringDialog::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < kInputs; ++i) {
     if (watched != TxtInputData[i]) continue;
     if (event->type() == QEvent::KeyPress) {
@@ -211,7 +211,7 @@ bool TyuuKyaku::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<KbChoice> ShowTyuuKyaku(const KbDialogInputs& inputs, QWidget* parent) {
-  TyuuKyaku dialog(inputs, parent);
+  ColumnBaseSpringDialog dialog(inputs, parent);
   platform::ExecModal(dialog);
   return dialog.Choice;
 }

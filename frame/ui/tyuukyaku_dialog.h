@@ -39,7 +39,7 @@ struct KbChoice {
   bool operator==(const KbChoice&) const = default;
 };
 
-class TyuuKyaku : public QDialog {
+class ColumnBaseSpringDialog : public QDialog {  // the design's form TyuuKyaku
   Q_OBJECT
 
  public:
@@ -47,7 +47,7 @@ class TyuuKyaku : public QDialog {
   // Input labels 0..6, then 7 "Kb", 8 the unit, 9 "× 10", 10 the exponent.
   static constexpr int kLabels = 11;
 
-  explicit TyuuKyaku(const KbDialogInputs& inputs, QWidget* parent = nullptr);
+  explicit ColumnBaseSpringDialog(const KbDialogInputs& inputs, QWidget* parent = nullptr);
 
   void Form_Load();
   void CalcKb();

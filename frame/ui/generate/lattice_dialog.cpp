@@ -83,7 +83,7 @@ std::string Mm(double v) { return basic::Trim(format::FormatAutoTrim(v)); }
 
 }  // namespace
 
-GridWall::GridWall(const ModelTables& model, LatticeSetup setup, GeneratorState& marks, std::function<void()> redraw,
+LatticeDialog::LatticeDialog(const ModelTables& model, LatticeSetup setup, GeneratorState& marks, std::function<void()> redraw,
                    QWidget* parent)
     : QDialog(parent), model_(model), setup_(std::move(setup)), marks_(marks), redraw_(std::move(redraw)), kit_(this) {
   setObjectName("GridWall");
@@ -178,17 +178,17 @@ GridWall::GridWall(const ModelTables& model, LatticeSetup setup, GeneratorState&
 
 // Closed in any other way than by OK or by the pick button, the dialog
 // ends the corner pick and its marks.
-GridWall::~GridWall() {
+LatticeDialog::~LatticeDialog() {
   if (!keepPickState_) EndLatticePick(marks_);
 }
 
-void GridWall::GetGridWallNode_Click() {
+void LatticeDialog::GetGridWallNode_Click() {
   StartLatticePick(marks_);
   keepPickState_ = true;
   reject();
 }
 
-void GridWall::ComboWallNodeNo_Click(int Index) {
+void LatticeDialog::ComboWallNodeNo_Click(int Index) {
   const auto u = static_cast<std::size_t>(Index);
   const int node = ComboWallNodeNo[u]->currentIndex() + 1;
   if (node >= 1 && node <= model_.Nodes.Count) {
@@ -206,9 +206,9 @@ void GridWall::ComboWallNodeNo_Click(int Index) {
   if (redraw_) redraw_();
 }
 
-void GridWall::OptBunkatu_Click() { Recompute(); }
+void LatticeDialog::OptBunkatu_Click() { Recompute(); }
 
-void GridWall::ClearResults() {
+void LatticeDialog::ClearResults() {
   for (QLabel* l : {LblVesnorH, LblVesnorW, LblVesnorE, LblAddNode, LblAddElem}) l->clear();
   BtnOK->setEnabled(false);
   grid_.reset();
@@ -216,7 +216,7 @@ void GridWall::ClearResults() {
 
 // Corners, divisions, sections and the lattice, from the step a change
 // concerns on; OK is usable exactly when a lattice stands.
-void GridWall::Recompute() {
+void LatticeDialog::Recompute() {
   if (busy_) return;
   busy_ = true;
   ClearResults();
@@ -262,7 +262,7 @@ void GridWall::Recompute() {
   busy_ = false;
 }
 
-void GridWall::BtnOK_Click() {
+void LatticeDialog::BtnOK_Click() {
   if (!grid_ || !corners_) return;
   const int points = static_cast<int>(grid_->Points.size()) - 1;
   const int members = static_cast<int>(grid_->Members.size()) - 1;
@@ -295,11 +295,11 @@ void GridWall::BtnOK_Click() {
   accept();
 }
 
-void GridWall::BtnCancel_Click() { reject(); }
+void LatticeDialog::BtnCancel_Click() { reject(); }
 
 std::optional<LatticeChoice> ShowLatticeDialog(const ModelTables& model, LatticeSetup setup, GeneratorState& marks,
                                                std::function<void()> redraw, QWidget* parent) {
-  GridWall dialog(model, std::move(setup), marks, std::move(redraw), parent);
+  LatticeDialog dialog(model, std::move(setup), marks, std::move(redraw), parent);
   platform::ExecModal(dialog);
   return dialog.Choice;
 }

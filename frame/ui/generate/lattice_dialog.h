@@ -40,14 +40,14 @@ struct LatticeChoice {
   int GradeIndex = 0;
 };
 
-class GridWall : public QDialog {
+class LatticeDialog : public QDialog {  // the design's form GridWall
   Q_OBJECT
 
  public:
   // marks: the corners marked in the picture while the dialog is open.
-  GridWall(const ModelTables& model, LatticeSetup setup, GeneratorState& marks, std::function<void()> redraw,
+  LatticeDialog(const ModelTables& model, LatticeSetup setup, GeneratorState& marks, std::function<void()> redraw,
            QWidget* parent = nullptr);
-  ~GridWall() override;
+  ~LatticeDialog() override;
 
   void ComboWallNodeNo_Click(int Index);
   void OptBunkatu_Click();

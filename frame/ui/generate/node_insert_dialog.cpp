@@ -74,7 +74,7 @@ double TextNumber(const QString& text) { return Number(text.toStdString()); }
 
 }  // namespace
 
-InsSetten::InsSetten(const ModelTables& model, int member, int snapUnit, GeneratorState& state,
+NodeInsertionDialog::NodeInsertionDialog(const ModelTables& model, int member, int snapUnit, GeneratorState& state,
                      std::function<void()> redraw, QWidget* parent)
     : QDialog(parent),
       model_(model),
@@ -135,16 +135,16 @@ InsSetten::InsSetten(const ModelTables& model, int member, int snapUnit, Generat
   OptLenType_Click(0);
 }
 
-int InsSetten::LengthType() const {
+int NodeInsertionDialog::LengthType() const {
   for (int i = 0; i < 4; ++i) {
     if (OptLenType[static_cast<std::size_t>(i)]->isChecked()) return i;
   }
   return -1;
 }
 
-void InsSetten::OptKijunNode_Click() { CalcInsPos(); }
+void NodeInsertionDialog::OptKijunNode_Click() { CalcInsPos(); }
 
-void InsSetten::OptLenType_Click(int Index) {
+void NodeInsertionDialog::OptLenType_Click(int Index) {
   for (int i = 0; i < 4; ++i) {
     const auto u = static_cast<std::size_t>(i);
     if (i == Index) {
@@ -160,7 +160,7 @@ void InsSetten::OptLenType_Click(int Index) {
   CalcInsPos();
 }
 
-void InsSetten::TxtNodePos_Change(int Index) {
+void NodeInsertionDialog::TxtNodePos_Change(int Index) {
   const auto t = static_cast<std::size_t>(Index);
   const double v = TextNumber(TxtNodePos[t]->text());
   const double d[] = {member_.L, member_.DX, member_.DY, member_.DZ};
@@ -179,7 +179,7 @@ void InsSetten::TxtNodePos_Change(int Index) {
   CalcInsPos();
 }
 
-void InsSetten::CalcInsPos() {
+void NodeInsertionDialog::CalcInsPos() {
   const int type = LengthType();
   if (type < 0 || member_.Member == 0) return;
   const double v = TextNumber(TxtNodePos[static_cast<std::size_t>(type)]->text());
@@ -189,11 +189,11 @@ void InsSetten::CalcInsPos() {
   if (redraw_) redraw_();
 }
 
-bool InsSetten::TxtNodePos_KeyPress(int Index, int KeyAscii) {
+bool NodeInsertionDialog::TxtNodePos_KeyPress(int Index, int KeyAscii) {
   return OperatorBoxKeys::KeyPress(TxtNodePos[static_cast<std::size_t>(Index)], OperatorBox::NonNegative, KeyAscii);
 }
 
-void InsSetten::BtnOK_Click() {
+void NodeInsertionDialog::BtnOK_Click() {
   const int type = LengthType();
   const double v = type < 0 ? 0 : TextNumber(TxtNodePos[static_cast<std::size_t>(type)]->text());
   if (const std::optional<std::string> refusal = CheckInsertValue(member_, std::max(type, 0), v)) {
@@ -206,17 +206,17 @@ void InsSetten::BtnOK_Click() {
   accept();
 }
 
-void InsSetten::BtnCancel_Click() {
+void NodeInsertionDialog::BtnCancel_Click() {
   state_.HighlightElem = 0;
   reject();
 }
 
-void InsSetten::closeEvent(QCloseEvent* event) {
+void NodeInsertionDialog::closeEvent(QCloseEvent* event) {
   state_.HighlightElem = 0;
   QDialog::closeEvent(event);
 }
 
-bool InsSetten::eventFilter(QObject* watched, QEvent* event) {
+bool NodeInsertionDialog::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 4; ++i) {
     QLineEdit* box = TxtNodePos[static_cast<std::size_t>(i)];
     if (watched != box) continue;
@@ -232,7 +232,7 @@ bool InsSetten::eventFilter(QObject* watched, QEvent* event) {
 std::optional<std::array<double, 3>> ShowNodeInsertDialog(const ModelTables& model, int member, int snapUnit,
                                                           GeneratorState& state, std::function<void()> redraw,
                                                           QWidget* parent, const QPoint* at) {
-  InsSetten dialog(model, member, snapUnit, state, std::move(redraw), parent);
+  NodeInsertionDialog dialog(model, member, snapUnit, state, std::move(redraw), parent);
   if (at) dialog.move(*at);
   platform::ExecModal(dialog);
   state.HighlightElem = 0;

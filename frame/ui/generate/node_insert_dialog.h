@@ -22,13 +22,13 @@ class QRadioButton;
 
 namespace frame {
 
-class InsSetten : public QDialog {
+class NodeInsertionDialog : public QDialog {  // the design's form InsSetten
   Q_OBJECT
 
  public:
   // snapUnit: the length units per mm rounded to a whole number (1 for mm,
   // 0 for cm and m); coordinates below 0.001 * snapUnit become 0.
-  InsSetten(const ModelTables& model, int member, int snapUnit, GeneratorState& state, std::function<void()> redraw,
+  NodeInsertionDialog(const ModelTables& model, int member, int snapUnit, GeneratorState& state, std::function<void()> redraw,
             QWidget* parent = nullptr);
 
   void OptKijunNode_Click();

@@ -57,7 +57,7 @@ constexpr ControlRow kPLoadCopyControls[] = {
 
 }  // namespace
 
-PLoadCopy::PLoadCopy(const CombineDialogInputs& inputs, QWidget* parent)
+PatternCombineDialog::PatternCombineDialog(const CombineDialogInputs& inputs, QWidget* parent)
     : QDialog(parent), inputs_(inputs), choices_(inputs.SourceItems), kit_(this) {
   setObjectName("PLoadCopy");
   setWindowTitle("荷重パターンのコピー・合成");
@@ -105,13 +105,13 @@ PLoadCopy::PLoadCopy(const CombineDialogInputs& inputs, QWidget* parent)
   Form_Activate();
 }
 
-void PLoadCopy::Form_Activate() {
+void PatternCombineDialog::Form_Activate() {
   Choice.reset();
   TxtPLoadName->setText(QString::fromStdString(inputs_.DestinationName));
   ChkPLoadNameAdd->setChecked(inputs_.AppendNumbers);
 }
 
-void PLoadCopy::ReadControls() {
+void PatternCombineDialog::ReadControls() {
   for (int i = 0; i < kRows; ++i) {
     choices_.Choose(i, ComboPLoadCopy[i]->currentIndex());
     choices_.SetPlus(i, OptP[i]->isChecked());
@@ -119,12 +119,12 @@ void PLoadCopy::ReadControls() {
   choices_.SetAppendNumbers(ChkPLoadNameAdd->isChecked());
 }
 
-void PLoadCopy::SetPLoadName() {
+void PatternCombineDialog::SetPLoadName() {
   ReadControls();
   TxtPLoadName->setText(QString::fromStdString(choices_.BuiltName()));
 }
 
-void PLoadCopy::BtnOK_Click() {
+void PatternCombineDialog::BtnOK_Click() {
   ReadControls();
   Choice = choices_.Confirm(TxtPLoadName->text().toStdString());
   if (!Choice) {
@@ -135,21 +135,21 @@ void PLoadCopy::BtnOK_Click() {
   accept();
 }
 
-void PLoadCopy::BtnClr_Click() { TxtPLoadName->clear(); }
+void PatternCombineDialog::BtnClr_Click() { TxtPLoadName->clear(); }
 
-bool PLoadCopy::TxtPLoadName_KeyPress(int KeyAscii) {
+bool PatternCombineDialog::TxtPLoadName_KeyPress(int KeyAscii) {
   if (KeyAscii <= 0 || !PatternNameKeyRefused(static_cast<char32_t>(KeyAscii))) return false;
   QApplication::beep();
   return true;
 }
 
-void PLoadCopy::TxtPLoadName_Change() {
+void PatternCombineDialog::TxtPLoadName_Change() {
   if (!HasFieldSeparator(TxtPLoadName->text().toStdString())) return;
   TxtPLoadName->clear();
   QApplication::beep();
 }
 
-bool PLoadCopy::eventFilter(QObject* watched, QEvent* event) {
+bool PatternCombineDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TxtPLoadName && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // The clipboard keys go to the box; a pasted text is checked as a whole.
@@ -161,7 +161,7 @@ bool PLoadCopy::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<CombineChoice> ShowPLoadCopy(const CombineDialogInputs& inputs, QWidget* parent) {
-  PLoadCopy dialog(inputs, parent);
+  PatternCombineDialog dialog(inputs, parent);
   platform::ExecModal(dialog);
   return dialog.Choice;
 }

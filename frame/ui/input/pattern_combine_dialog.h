@@ -21,13 +21,13 @@ class QRadioButton;
 
 namespace frame {
 
-class PLoadCopy : public QDialog {
+class PatternCombineDialog : public QDialog {  // the design's form PLoadCopy
   Q_OBJECT
 
  public:
   static constexpr int kRows = PatternCombineChoice::kRows;
 
-  explicit PLoadCopy(const CombineDialogInputs& inputs, QWidget* parent = nullptr);
+  explicit PatternCombineDialog(const CombineDialogInputs& inputs, QWidget* parent = nullptr);
 
   // The name box shows the destination's name (when it has one) and the
   // number-append box the remembered choice; a ticked box rebuilds the

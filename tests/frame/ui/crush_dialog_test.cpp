@@ -18,9 +18,9 @@ namespace {
 
 class CrushTest : public ::testing::Test {
  protected:
-  void Run(const std::function<void(Crush&)>& action) {
+  void Run(const std::function<void(BucklingCheckDialog&)>& action) {
     platform::ScriptedModalDialogs script;
-    script.Queue([&](QDialog& d) { action(static_cast<Crush&>(d)); });
+    script.Queue([&](QDialog& d) { action(static_cast<BucklingCheckDialog&>(d)); });
     values_ = ShowCrush(values_, nullptr);
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_EQ(script.Shown()[0].windowTitle, "座屈チェック");
@@ -37,7 +37,7 @@ class CrushTest : public ::testing::Test {
     QApplication::sendEvent(box, &press);
   }
 
-  static std::vector<std::string> Shown(const Crush& d) {
+  static std::vector<std::string> Shown(const BucklingCheckDialog& d) {
     std::vector<std::string> texts;
     for (int r = 0; r < 3; ++r) {
       texts.push_back(d.lblFcr[r]->text().toStdString());
@@ -52,7 +52,7 @@ class CrushTest : public ::testing::Test {
 const std::vector<std::string> kEmpty(6);
 
 TEST_F(CrushTest, RecalculatesOnEveryChangeAndKeepsTheLength) {
-  Run([&](Crush& d) {
+  Run([&](BucklingCheckDialog& d) {
     EXPECT_EQ(d.txtlen->text(), "0");
     EXPECT_TRUE(d.OptTanmatu[0]->isChecked());
     EXPECT_TRUE(d.OptZai[0]->isChecked());
@@ -80,7 +80,7 @@ TEST_F(CrushTest, RecalculatesOnEveryChangeAndKeepsTheLength) {
   EXPECT_EQ(values_.bucklingRadius, 10);
 
   // Next opening: the length comes back, the first end condition and class.
-  Run([&](Crush& d) {
+  Run([&](BucklingCheckDialog& d) {
     EXPECT_EQ(d.txtlen->text(), "1000");
     EXPECT_EQ(d.endCoef, 0.25);
     EXPECT_EQ(Shown(d), (std::vector<std::string>{"5181.5", "内", "5368.4", "外", "8184.0", "外"}));
@@ -88,7 +88,7 @@ TEST_F(CrushTest, RecalculatesOnEveryChangeAndKeepsTheLength) {
 }
 
 TEST_F(CrushTest, LengthBoxTakesDigitsAndOnePoint) {
-  Run([&](Crush& d) {
+  Run([&](BucklingCheckDialog& d) {
     d.txtlen->clear();
     Type(d.txtlen, "1a2-.5.x");
     EXPECT_EQ(d.txtlen->text(), "12.5");

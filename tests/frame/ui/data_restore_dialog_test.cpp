@@ -43,16 +43,16 @@ class DataRestoreTest : public ::testing::Test {
 
   // Shows the dialog and lets action work it; lastRestored is the copy the
   // window preselects.
-  std::optional<HistoryChoice> Run(const std::function<void(DataRestore&)>& action,
+  std::optional<HistoryChoice> Run(const std::function<void(HistoryRestoreDialog&)>& action,
                                    const std::string& lastRestored = "") {
-    DataRestore dialog(doc_, lastRestored, kToday);
+    HistoryRestoreDialog dialog(doc_, lastRestored, kToday);
     platform::ScriptedModalDialogs script;
     script.Queue([&](QDialog&) { action(dialog); });
     platform::ExecModal(dialog);
     return dialog.Choice;
   }
 
-  std::vector<std::string> Entries(const DataRestore& d) const {
+  std::vector<std::string> Entries(const HistoryRestoreDialog& d) const {
     std::vector<std::string> items;
     for (int i = 0; i < d.ComboRestore->count(); ++i) items.push_back(d.ComboRestore->itemText(i).toStdString());
     return items;
@@ -64,7 +64,7 @@ class DataRestoreTest : public ::testing::Test {
 
 TEST_F(DataRestoreTest, NoCopiesOnlyTheOptionsCanBeStored) {
   Touch("TmpResult.ct$");
-  const std::optional<HistoryChoice> choice = Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> choice = Run([&](HistoryRestoreDialog& d) {
     EXPECT_EQ(d.windowTitle(), "計算履歴と復元");
     EXPECT_EQ(d.ComboRestore->count(), 0);
     EXPECT_FALSE(d.BtnOK[0]->isEnabled());
@@ -85,7 +85,7 @@ TEST_F(DataRestoreTest, NoCopiesOnlyTheOptionsCanBeStored) {
 TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
   for (const char* name : {kAt9, kAt10, kAt11}) Touch(name);
   const std::optional<HistoryChoice> chosen = Run(
-      [&](DataRestore& d) {
+      [&](HistoryRestoreDialog& d) {
     EXPECT_EQ(Entries(d), (std::vector<std::string>{"No3   25年02月10日 11時00分00秒  frame1",
                                                     "No2   25年02月10日 10時00分00秒  frame1",
                                                     "No1   25年02月10日 09時00分00秒  frame1"}));
@@ -105,7 +105,7 @@ TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
 
   // The copy restored last has gone: the newest is preselected.
   const std::optional<HistoryChoice> newest = Run(
-      [&](DataRestore& d) {
+      [&](HistoryRestoreDialog& d) {
         EXPECT_TRUE(d.OptTimeDsp[1]->isChecked());
         EXPECT_EQ(d.ComboRestore->currentIndex(), 0);
         d.BtnOK[0]->click();
@@ -122,7 +122,7 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   for (const char* name : {threeDays, twoDays, kAt9}) Touch(name);
 
   doc_.ClcSet.HistAutoDelete = 0;
-  const std::optional<HistoryChoice> cancelled = Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> cancelled = Run([&](HistoryRestoreDialog& d) {
     EXPECT_EQ(d.HistCount(), 3);
     EXPECT_FALSE(d.ComboDay->isEnabled());
     d.ChkAutoSave[1]->click();
@@ -135,7 +135,7 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   EXPECT_FALSE(cancelled);
 
   doc_.ClcSet.HistAutoDelete = 1;
-  const std::optional<HistoryChoice> closed = Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> closed = Run([&](HistoryRestoreDialog& d) {
     EXPECT_EQ(d.HistFiles, (std::vector<std::string>{kAt9, twoDays}));
     EXPECT_EQ(d.ComboDay->currentText(), " 3日");
     EXPECT_TRUE(d.ComboDay->isEnabled());
@@ -146,7 +146,7 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
 
   // An age setting outside the list falls back to 3 days, never to 0.
   doc_.ClcSet.HistKeepDays = 40;
-  Run([&](DataRestore& d) { EXPECT_EQ(d.HistCount(), 2); });
+  Run([&](HistoryRestoreDialog& d) { EXPECT_EQ(d.HistCount(), 2); });
   EXPECT_TRUE(Exists(kAt9));
 }
 
@@ -154,7 +154,7 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
   for (const char* name : {kAt9, kAt10, "TmpResult.ct$", "ZENK2D12_250210090000_a.ct$"}) Touch(name);
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
-  const std::optional<HistoryChoice> kept = Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> kept = Run([&](HistoryRestoreDialog& d) {
     d.BtnDel->click();
     d.BtnOK[0]->click();  // the dialog goes on as before
   });
@@ -171,7 +171,7 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
   boxes.Clear();
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   doc_.ClcSet.HistAutoSave = 1;
-  const std::optional<HistoryChoice> deleted = Run([&](DataRestore& d) {
+  const std::optional<HistoryChoice> deleted = Run([&](HistoryRestoreDialog& d) {
     d.ChkAutoSave[0]->click();
     d.BtnDel->click();
   });

@@ -52,7 +52,7 @@ TEST_F(DisplayGroupWindowTest, OkShowsOnlyTheGroupAndTheEntriesSwitchIt) {
   ASSERT_EQ(NodeRows(), 5);
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& dialog) {
-    auto& d = static_cast<DspGroupSet&>(dialog);
+    auto& d = static_cast<DisplayGroupDialog&>(dialog);
     EXPECT_EQ(d.windowTitle().toStdString(), "表示グループ設定");
     EXPECT_EQ(d.ComboZaiNo->count(), 203);
     EXPECT_EQ(d.ComboNodeNo1->count(), 5);
@@ -82,7 +82,7 @@ TEST_F(DisplayGroupWindowTest, OkShowsOnlyTheGroupAndTheEntriesSwitchIt) {
 
   // The dialog opens again on the same choices; 無効 switches the group off.
   dialogs.Queue([](QDialog& dialog) {
-    auto& d = static_cast<DspGroupSet&>(dialog);
+    auto& d = static_cast<DisplayGroupDialog&>(dialog);
     EXPECT_TRUE(d.ChkGroup[0]->isChecked());
     EXPECT_EQ(d.ComboElemType->currentIndex(), 2);
     EXPECT_TRUE(d.ChkGroup[3]->isChecked());
@@ -98,12 +98,12 @@ TEST_F(DisplayGroupWindowTest, CancelTheCloseBoxAndARefusedOkChangeNothing) {
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   dialogs.Queue([](QDialog& dialog) {
-    auto& d = static_cast<DspGroupSet&>(dialog);
+    auto& d = static_cast<DisplayGroupDialog&>(dialog);
     d.ComboElemType->setCurrentIndex(0);
     d.BtnCancel->click();
   });
   dialogs.Queue([](QDialog& dialog) {
-    auto& d = static_cast<DspGroupSet&>(dialog);
+    auto& d = static_cast<DisplayGroupDialog&>(dialog);
     d.ComboZaiNo->setCurrentIndex(0);  // trusses: the frame has none
     d.BtnOK->click();
     EXPECT_EQ(d.Outcome, GroupDialogOutcome::Cancelled);  // still open after the message
@@ -121,7 +121,7 @@ TEST_F(DisplayGroupWindowTest, CancelTheCloseBoxAndARefusedOkChangeNothing) {
 
 TEST_F(DisplayGroupWindowTest, ThePickButtonHandsTheTwoNodesToThePicture) {
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue([](QDialog& dialog) { static_cast<DspGroupSet&>(dialog).BtnGetNode->click(); });
+  dialogs.Queue([](QDialog& dialog) { static_cast<DisplayGroupDialog&>(dialog).BtnGetNode->click(); });
   Group(0);
   ViewState& v = doc_->Settings.View;
   EXPECT_EQ(v.GroupPickState, 1);
@@ -132,7 +132,7 @@ TEST_F(DisplayGroupWindowTest, ThePickButtonHandsTheTwoNodesToThePicture) {
   TakeGroupNodePick(v, 2);
   ASSERT_TRUE(TakeGroupNodePick(v, 3));
   dialogs.Queue([](QDialog& dialog) {
-    auto& d = static_cast<DspGroupSet&>(dialog);
+    auto& d = static_cast<DisplayGroupDialog&>(dialog);
     EXPECT_TRUE(d.ChkGroup[1]->isChecked());
     EXPECT_EQ(d.ComboNodeNo1->currentText().toStdString(), "2");
     EXPECT_EQ(d.ComboNodeNo2->currentText().toStdString(), "3");

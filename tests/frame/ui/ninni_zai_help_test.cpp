@@ -18,7 +18,7 @@ QString PageText(const QFrame* page) {
   return text;
 }
 
-TEST(NinniZaiHelp, EachPageShowsItsOwnTextAtTheSamePlace) {
+TEST(FreeGradeHelp, EachPageShowsItsOwnTextAtTheSamePlace) {
   struct Case {
     FreeInputHelpPage page;
     int shown;
@@ -30,7 +30,7 @@ TEST(NinniZaiHelp, EachPageShowsItsOwnTextAtTheSamePlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    NinniZaiHelp help(c.page);
+    FreeGradeHelp help(c.page);
     EXPECT_FALSE(help.PicHelp[c.shown]->isHidden());
     EXPECT_TRUE(help.PicHelp[1 - c.shown]->isHidden());
     EXPECT_EQ(help.PicHelp[0]->geometry(), help.PicHelp[1]->geometry());
@@ -39,16 +39,16 @@ TEST(NinniZaiHelp, EachPageShowsItsOwnTextAtTheSamePlace) {
     EXPECT_EQ(help.Label1->text(), "閉じる");
     EXPECT_EQ(help.Label1->cursor().shape(), Qt::PointingHandCursor);
   }
-  NinniZaiHelp section(FreeInputHelpPage::Section);
+  FreeGradeHelp section(FreeInputHelpPage::Section);
   EXPECT_TRUE(PageText(section.PicHelp[1]).contains(
       "断面性能計算コマンドの操作や形状データファイルに　ついてはマニュアルを参照してください。"));
 }
 
-TEST(NinniZaiHelp, AClickOnCloseEndsTheWindowAtTheOpenersPlace) {
+TEST(FreeGradeHelp, AClickOnCloseEndsTheWindowAtTheOpenersPlace) {
   platform::ScriptedModalDialogs script;
   QPoint at;
   script.Queue([&](QDialog& d) {
-    auto& help = dynamic_cast<NinniZaiHelp&>(d);
+    auto& help = dynamic_cast<FreeGradeHelp&>(d);
     at = help.pos();
     const QPointF inside(2, 2);
     QMouseEvent press(QEvent::MouseButtonPress, inside, help.Label1->mapToGlobal(inside), Qt::LeftButton,

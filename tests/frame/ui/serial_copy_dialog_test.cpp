@@ -29,9 +29,9 @@ std::vector<std::string> Entries() {
   return e;
 }
 
-std::optional<SerialCopy> RunDialog(const std::function<void(PLoadCopy2&)>& action) {
+std::optional<SerialCopy> RunDialog(const std::function<void(SerialCopyDialog&)>& action) {
   platform::ScriptedModalDialogs script;
-  script.Queue([&](QDialog& d) { action(static_cast<PLoadCopy2&>(d)); });
+  script.Queue([&](QDialog& d) { action(static_cast<SerialCopyDialog&>(d)); });
   const std::optional<SerialCopy> copy = ShowSerialCopyDialog(Entries(), nullptr);
   EXPECT_EQ(script.Shown().size(), 1u);
   return copy;
@@ -50,7 +50,7 @@ void Choose(QComboBox* combo, int index) {
 }
 
 TEST(SerialCopyDialogTest, OpensWithItsTextsAndTheFirstRange) {
-  RunDialog([](PLoadCopy2& d) {
+  RunDialog([](SerialCopyDialog& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "荷重パターンの連続コピー・貼り付け");
     EXPECT_EQ(d.ComboPLoadCopy[0]->currentText().toStdString(), "  1 固定");
     EXPECT_EQ(d.ComboPLoadCopy[1]->count(), 50);
@@ -69,8 +69,8 @@ TEST(SerialCopyDialogTest, OpensWithItsTextsAndTheFirstRange) {
 }
 
 TEST(SerialCopyDialogTest, CancelAndTheCloseBoxAnswerNothing) {
-  EXPECT_FALSE(RunDialog([](PLoadCopy2& d) { d.BtnCancel->click(); }));
-  EXPECT_FALSE(RunDialog([](PLoadCopy2& d) {
+  EXPECT_FALSE(RunDialog([](SerialCopyDialog& d) { d.BtnCancel->click(); }));
+  EXPECT_FALSE(RunDialog([](SerialCopyDialog& d) {
     Choose(d.ComboPLoadCopy[2], 3);
     d.close();
   }));
@@ -78,7 +78,7 @@ TEST(SerialCopyDialogTest, CancelAndTheCloseBoxAnswerNothing) {
 
 TEST(SerialCopyDialogTest, RefusalsKeepTheDialogOpen) {
   platform::ScriptedMessageBoxes boxes;
-  const std::optional<SerialCopy> copy = RunDialog([&](PLoadCopy2& d) {
+  const std::optional<SerialCopy> copy = RunDialog([&](SerialCopyDialog& d) {
     Choose(d.ComboPLoadCopy[0], 44);  // 45
     Choose(d.ComboPLoadCopy[1], 3);   // 48
     Choose(d.ComboPLoadCopy[2], 0);   // 49
@@ -99,7 +99,7 @@ TEST(SerialCopyDialogTest, RefusalsKeepTheDialogOpen) {
 }
 
 TEST(SerialCopyDialogTest, FactorBoxComputesAndWritesTheSuffix) {
-  const std::optional<SerialCopy> copy = RunDialog([](PLoadCopy2& d) {
+  const std::optional<SerialCopy> copy = RunDialog([](SerialCopyDialog& d) {
     Choose(d.ComboPLoadCopy[1], 2);  // 1..3
     Choose(d.ComboPLoadCopy[2], 1);  // onto 5
     EXPECT_EQ(d.PloadEndNo->text().toStdString(), "7");
@@ -130,7 +130,7 @@ TEST(SerialCopyDialogTest, OkSettlesAPendingExpression) {
     double factor;
   };
   for (const Case c : {Case{"2*1.5", 3}, Case{"5-8", 5}}) {
-    const std::optional<SerialCopy> copy = RunDialog([&](PLoadCopy2& d) {
+    const std::optional<SerialCopy> copy = RunDialog([&](SerialCopyDialog& d) {
       Choose(d.ComboPLoadCopy[2], 0);
       d.TxtLoadKeisuu->clear();
       Type(d.TxtLoadKeisuu, c.typed);

@@ -15,21 +15,21 @@
 namespace frame {
 namespace {
 
-std::optional<SlantLoadAnswer> RunWizard(const SlantLoadEntry& entry, const std::function<void(SlantLoadSet&)>& action,
+std::optional<SlantLoadAnswer> RunWizard(const SlantLoadEntry& entry, const std::function<void(InclinedLoadWizard&)>& action,
                                    const std::string& unit = "(N)") {
   platform::ScriptedModalDialogs script;
-  script.Queue([&](QDialog& d) { action(dynamic_cast<SlantLoadSet&>(d)); });
+  script.Queue([&](QDialog& d) { action(dynamic_cast<InclinedLoadWizard&>(d)); });
   std::optional<SlantLoadAnswer> answer = ShowSlantLoadSet(unit, entry);
   EXPECT_EQ(script.Shown().size(), 1u);
   return answer;
 }
 
-std::array<std::string, 3> Shown(const SlantLoadSet& d) {
+std::array<std::string, 3> Shown(const InclinedLoadWizard& d) {
   return {d.LblLoad[0]->text().toStdString(), d.LblLoad[1]->text().toStdString(), d.LblLoad[2]->text().toStdString()};
 }
 
-TEST(SlantLoadSet, OpensWithTheValuesPassedInAndItsCaptions) {
-  RunWizard(SlantLoadEntry{"10", "30", 2}, [](SlantLoadSet& d) {
+TEST(InclinedLoadWizard, OpensWithTheValuesPassedInAndItsCaptions) {
+  RunWizard(SlantLoadEntry{"10", "30", 2}, [](InclinedLoadWizard& d) {
     EXPECT_EQ(d.windowTitle(), "傾斜荷重ウィザード");
     EXPECT_EQ(d.LblLoadP->text(), "荷重値Ｐ(N/mm)");
     EXPECT_EQ(d.BtnOK->text(), "確定");
@@ -44,8 +44,8 @@ TEST(SlantLoadSet, OpensWithTheValuesPassedInAndItsCaptions) {
 
 // The boxes and options recompute as they change; Enter settles an
 // expression; OK hands back the texts, the option and the components.
-TEST(SlantLoadSet, EditsRecomputeAndOkHandsBackTheComponents) {
-  const std::optional<SlantLoadAnswer> answer = RunWizard(SlantLoadEntry{}, [](SlantLoadSet& d) {
+TEST(InclinedLoadWizard, EditsRecomputeAndOkHandsBackTheComponents) {
+  const std::optional<SlantLoadAnswer> answer = RunWizard(SlantLoadEntry{}, [](InclinedLoadWizard& d) {
     EXPECT_TRUE(d.OptType[0]->isChecked());
     EXPECT_FALSE(d.BtnOK->isEnabled()) << "P 0";
     testsupport::TypeOver(d.TxtLoadP, "4*5");
@@ -64,7 +64,7 @@ TEST(SlantLoadSet, EditsRecomputeAndOkHandsBackTheComponents) {
   EXPECT_EQ(answer->Components, (std::array<std::string, 3>{" 0", " 20", " 0"}));
 
   // The next run opens where this one ended.
-  RunWizard(answer->Entry, [](SlantLoadSet& d) {
+  RunWizard(answer->Entry, [](InclinedLoadWizard& d) {
     EXPECT_TRUE(d.OptType[1]->isChecked());
     EXPECT_EQ(d.TxtLoadP->text(), " 20");
     EXPECT_EQ(d.TxtLoadK->text(), "90");
@@ -74,17 +74,17 @@ TEST(SlantLoadSet, EditsRecomputeAndOkHandsBackTheComponents) {
 
 // Cancel and the close box hand back nothing, whatever was typed; so the
 // load dialog keeps its earlier entry.
-TEST(SlantLoadSet, CancelAndTheCloseBoxHandBackNothing) {
-  const std::function<void(SlantLoadSet&)> closers[] = {
-      [](SlantLoadSet& d) { d.BtnCancel->click(); },
-      [](SlantLoadSet& d) { d.close(); },
-      [](SlantLoadSet& d) {
+TEST(InclinedLoadWizard, CancelAndTheCloseBoxHandBackNothing) {
+  const std::function<void(InclinedLoadWizard&)> closers[] = {
+      [](InclinedLoadWizard& d) { d.BtnCancel->click(); },
+      [](InclinedLoadWizard& d) { d.close(); },
+      [](InclinedLoadWizard& d) {
         QCloseEvent close;
         QCoreApplication::sendEvent(&d, &close);
       },
   };
   for (const auto& closeIt : closers) {
-    const std::optional<SlantLoadAnswer> answer = RunWizard(SlantLoadEntry{"10", "0", 0}, [&](SlantLoadSet& d) {
+    const std::optional<SlantLoadAnswer> answer = RunWizard(SlantLoadEntry{"10", "0", 0}, [&](InclinedLoadWizard& d) {
       d.TxtLoadP->setText("99");
       EXPECT_EQ(Shown(d)[2], "-99");
       closeIt(d);
@@ -93,8 +93,8 @@ TEST(SlantLoadSet, CancelAndTheCloseBoxHandBackNothing) {
   }
 }
 
-TEST(SlantLoadSet, AKeyThatCannotBePartOfANumberIsDropped) {
-  RunWizard(SlantLoadEntry{"10", "0", 0}, [](SlantLoadSet& d) {
+TEST(InclinedLoadWizard, AKeyThatCannotBePartOfANumberIsDropped) {
+  RunWizard(SlantLoadEntry{"10", "0", 0}, [](InclinedLoadWizard& d) {
     testsupport::TypeOver(d.TxtLoadK, "3x0");
     EXPECT_EQ(d.TxtLoadK->text(), "30");
     d.BtnCancel->click();

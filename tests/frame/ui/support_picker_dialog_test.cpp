@@ -19,9 +19,9 @@ struct PickerShown {
 };
 
 // Opens the picker in scripted mode and lets action work it.
-PickerShown OpenPicker(int kind, const std::function<void(SupSele&)>& action) {
+PickerShown OpenPicker(int kind, const std::function<void(SupportKindPicker&)>& action) {
   platform::ScriptedModalDialogs script;
-  script.Queue([&](QDialog& d) { action(static_cast<SupSele&>(d)); });
+  script.Queue([&](QDialog& d) { action(static_cast<SupportKindPicker&>(d)); });
   const int answer = ShowSupSele(kind, nullptr);
   EXPECT_EQ(script.Shown().size(), 1u);
   return {answer, script.Shown().empty() ? -99 : script.Shown()[0].result};
@@ -30,14 +30,14 @@ PickerShown OpenPicker(int kind, const std::function<void(SupSele&)>& action) {
 void Key(QWidget* w, int key, const QString& text = {}) { testsupport::PressKey(w, key, text); }
 
 // A left click in the middle of a cell of the grid (the whole grid shows).
-void ClickCell(SupSele& d, int row, int col) {
+void ClickCell(SupportKindPicker& d, int row, int col) {
   const platform::FlexCellRect r = d.GridSup->Model().CellRect(row, col);
   testsupport::LeftClickAt(d.GridSup->viewport(), QPointF(platform::TwipsToWholePixels(r.left + r.width / 2.0),
                                                           platform::TwipsToWholePixels(r.top + r.height / 2.0)));
 }
 
-TEST(SupSele, IsABorderlessPopUpOverTheKindsGrid) {
-  OpenPicker(4, [](SupSele& d) {
+TEST(SupportKindPicker, IsABorderlessPopUpOverTheKindsGrid) {
+  OpenPicker(4, [](SupportKindPicker& d) {
     EXPECT_EQ(d.objectName().toStdString(), "SupSele");
     EXPECT_TRUE(d.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(d.GridSup->objectName().toStdString(), "GridSup");
@@ -47,8 +47,8 @@ TEST(SupSele, IsABorderlessPopUpOverTheKindsGrid) {
   });
 }
 
-TEST(SupSele, ArrowsKeepTheRowHighlightedAndEnterPicksIt) {
-  const PickerShown s = OpenPicker(0, [](SupSele& d) {
+TEST(SupportKindPicker, ArrowsKeepTheRowHighlightedAndEnterPicksIt) {
+  const PickerShown s = OpenPicker(0, [](SupportKindPicker& d) {
     Key(d.GridSup, Qt::Key_Down);
     Key(d.GridSup, Qt::Key_Down);
     Key(d.GridSup, Qt::Key_Right);  // the highlight stays on the whole row
@@ -62,16 +62,16 @@ TEST(SupSele, ArrowsKeepTheRowHighlightedAndEnterPicksIt) {
   EXPECT_EQ(s.result, QDialog::Accepted);
 }
 
-TEST(SupSele, AClickPicksTheRowClicked) {
-  const PickerShown s = OpenPicker(0, [](SupSele& d) {
+TEST(SupportKindPicker, AClickPicksTheRowClicked) {
+  const PickerShown s = OpenPicker(0, [](SupportKindPicker& d) {
     ClickCell(d, 30, 1);
   });
   EXPECT_EQ(s.kind, 29);
   EXPECT_EQ(s.result, QDialog::Accepted);
 }
 
-TEST(SupSele, EscAfterAMoveKeepsTheCallersKind) {
-  const PickerShown s = OpenPicker(7, [](SupSele& d) {
+TEST(SupportKindPicker, EscAfterAMoveKeepsTheCallersKind) {
+  const PickerShown s = OpenPicker(7, [](SupportKindPicker& d) {
     Key(d.GridSup, Qt::Key_Down);
     Key(d.GridSup, Qt::Key_Escape, QString(QChar(27)));
   });
@@ -79,8 +79,8 @@ TEST(SupSele, EscAfterAMoveKeepsTheCallersKind) {
   EXPECT_EQ(s.result, QDialog::Rejected);
 }
 
-TEST(SupSele, ClosingWithoutAPickKeepsTheCallersKind) {
-  const PickerShown s = OpenPicker(12, [](SupSele& d) {
+TEST(SupportKindPicker, ClosingWithoutAPickKeepsTheCallersKind) {
+  const PickerShown s = OpenPicker(12, [](SupportKindPicker& d) {
     d.GridSup->Model().SetRow(2);
     d.reject();
   });

@@ -37,9 +37,9 @@ class TyuuKyakuTest : public ::testing::Test {
     inputs_.WorkDir = work_.Path().string();
   }
 
-  std::optional<KbChoice> Run(const std::function<void(TyuuKyaku&)>& action) {
+  std::optional<KbChoice> Run(const std::function<void(ColumnBaseSpringDialog&)>& action) {
     platform::ScriptedModalDialogs script;
-    script.Queue([&](QDialog& d) { action(static_cast<TyuuKyaku&>(d)); });
+    script.Queue([&](QDialog& d) { action(static_cast<ColumnBaseSpringDialog&>(d)); });
     const std::optional<KbChoice> result = ShowTyuuKyaku(inputs_, nullptr);
     EXPECT_EQ(script.Shown().size(), 1u);
     return result;
@@ -52,10 +52,10 @@ class TyuuKyakuTest : public ::testing::Test {
   static void Type(QLineEdit* box, const QString& keys) {
     for (QChar ch : keys) Key(box, 0, Qt::NoModifier, QString(ch));
   }
-  static bool OkEnabled(const TyuuKyaku& d) {
+  static bool OkEnabled(const ColumnBaseSpringDialog& d) {
     return d.BtnOK[0]->isEnabled() && d.BtnOK[1]->isEnabled() && d.BtnOK[2]->isEnabled();
   }
-  static bool OkDisabled(const TyuuKyaku& d) {
+  static bool OkDisabled(const ColumnBaseSpringDialog& d) {
     return !d.BtnOK[0]->isEnabled() && !d.BtnOK[1]->isEnabled() && !d.BtnOK[2]->isEnabled();
   }
 
@@ -75,7 +75,7 @@ TEST_F(TyuuKyakuTest, ResultButtonsReturnTheWholeKbAndRememberTheInputs) {
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
     fs::remove(File());
-    const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) {
+    const std::optional<KbChoice> choice = Run([&](ColumnBaseSpringDialog& d) {
       EXPECT_EQ(d.windowTitle(), "露出型柱脚の回転バネ定数の計算");
       EXPECT_FALSE(d.Choice);
       EXPECT_EQ(d.LblKb->text(), "25985");
@@ -89,7 +89,7 @@ TEST_F(TyuuKyakuTest, ResultButtonsReturnTheWholeKbAndRememberTheInputs) {
   }
 
   // Changed inputs confirmed with a button come back at the next opening.
-  const std::optional<KbChoice> changed = Run([&](TyuuKyaku& d) {
+  const std::optional<KbChoice> changed = Run([&](ColumnBaseSpringDialog& d) {
     d.TxtInputData[3]->setText("200.50");
     d.TxtInputData[1]->setText("4");
     d.BtnOK[0]->click();
@@ -100,7 +100,7 @@ TEST_F(TyuuKyakuTest, ResultButtonsReturnTheWholeKbAndRememberTheInputs) {
   EXPECT_DOUBLE_EQ(changed->Kb, kb);
 
   // Cancel keeps neither the inputs nor a value.
-  EXPECT_FALSE(Run([&](TyuuKyaku& d) {
+  EXPECT_FALSE(Run([&](ColumnBaseSpringDialog& d) {
     EXPECT_EQ(d.TxtInputData[3]->text(), "200.5");
     EXPECT_EQ(d.LblKb->text(), "39460");
     d.TxtInputData[0]->setText("1");
@@ -110,7 +110,7 @@ TEST_F(TyuuKyakuTest, ResultButtonsReturnTheWholeKbAndRememberTheInputs) {
 }
 
 TEST_F(TyuuKyakuTest, NoResultDisablesTheButtons) {
-  const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) {
+  const std::optional<KbChoice> choice = Run([&](ColumnBaseSpringDialog& d) {
     d.TxtInputData[5]->clear();  // R
     EXPECT_EQ(d.LblKb->text(), "");
     EXPECT_TRUE(OkDisabled(d));
@@ -125,7 +125,7 @@ TEST_F(TyuuKyakuTest, NoResultDisablesTheButtons) {
 }
 
 TEST_F(TyuuKyakuTest, KeysOfTheInputBoxes) {
-  const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) {
+  const std::optional<KbChoice> choice = Run([&](ColumnBaseSpringDialog& d) {
     QLineEdit* count = d.TxtInputData[1];
     count->clear();
     Type(count, "1.5a");
@@ -152,14 +152,14 @@ TEST_F(TyuuKyakuTest, KeysOfTheInputBoxes) {
 
 TEST_F(TyuuKyakuTest, DamagedOrUnwritableSettingsDoNotStopTheCalculator) {
   std::ofstream(File(), std::ios::binary) << "206000\r\n3\r\n";
-  Run([&](TyuuKyaku& d) {
+  Run([&](ColumnBaseSpringDialog& d) {
     EXPECT_EQ(d.TxtInputData[6]->text(), "500");
     EXPECT_EQ(d.LblKb->text(), "25985");
   });
   EXPECT_EQ(Bytes(), "206000\r\n3\r\n");  // left as it was
 
   inputs_.WorkDir = (work_.Path() / "missing").string();
-  const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) { d.BtnOK[2]->click(); });
+  const std::optional<KbChoice> choice = Run([&](ColumnBaseSpringDialog& d) { d.BtnOK[2]->click(); });
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->Axes, KbAxes::AboutY);
   EXPECT_NEAR(choice->Kb, 25985.2314, 1e-9);
@@ -177,7 +177,7 @@ TEST_F(TyuuKyakuTest, SpreadsheetOutputPutsTheConditionsOnTheClipboardAndIntoAWo
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   platform::Clipboard::SetText("before");
-  const std::optional<KbChoice> choice = Run([&](TyuuKyaku& d) {
+  const std::optional<KbChoice> choice = Run([&](ColumnBaseSpringDialog& d) {
     d.BtnExlOut->click();
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(platform::Clipboard::GetText(), "before") << "Cancel writes nothing";
@@ -251,7 +251,7 @@ TEST_F(TyuuKyakuTest, SpreadsheetOutputThatCannotBeWrittenIsReported) {
   platform::ScriptedDesktop desktop;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
-  Run([&](TyuuKyaku& d) { d.BtnExlOut->click(); });
+  Run([&](ColumnBaseSpringDialog& d) { d.BtnExlOut->click(); });
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[1].title, "エクセルへ貼り付け");
   EXPECT_EQ(boxes.Shown()[1].text,

@@ -359,7 +359,7 @@ TEST_F(InputPagesTest, TheFreeGradeHelpHandsTheFocusBackToThePicture) {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([&](QDialog& d) {
       EXPECT_TRUE(host_.calls.empty()) << "nothing happens before the help closes";
-      if (byCloseLink) dynamic_cast<NinniZaiHelp&>(d).Label1_Click();
+      if (byCloseLink) dynamic_cast<FreeGradeHelp&>(d).Label1_Click();
     });
     input_.Material().BtnEtcCmd_Click(5);
     ASSERT_EQ(dialogs.Shown().size(), 1u);

@@ -352,7 +352,7 @@ TEST_F(MaterialCommandsWindowTest, AGradeChosenGivesItsValuesAndLocksTheBoxesFre
     QPoint shownAt;
     bool gradePageShown = false;
     dialogs.Queue([&](QDialog& d) {
-      auto& help = dynamic_cast<NinniZaiHelp&>(d);
+      auto& help = dynamic_cast<FreeGradeHelp&>(d);
       shownAt = help.pos();
       gradePageShown = !help.PicHelp[0]->isHidden() && help.PicHelp[1]->isHidden();
       help.Label1_Click();

@@ -92,13 +92,13 @@ TEST_F(NodePageTest, SupportPickerSetsTheKindOfTheRowBeingEdited) {
   {
     platform::ScriptedModalDialogs script;
     script.Queue([](QDialog& d) {
-      auto& picker = static_cast<SupSele&>(d);
+      auto& picker = static_cast<SupportKindPicker&>(d);
       EXPECT_EQ(picker.GridSup->Model().Row(), 3);  // ピン支持, the row's kind
       testsupport::PressKey(picker.GridSup, Qt::Key_Down);
       testsupport::PressKey(picker.GridSup, Qt::Key_Escape, QString(QChar(27)));
     });
     script.Queue([](QDialog& d) {
-      auto& picker = static_cast<SupSele&>(d);
+      auto& picker = static_cast<SupportKindPicker&>(d);
       testsupport::PressKey(picker.GridSup, Qt::Key_Down);
       testsupport::PressKey(picker.GridSup, Qt::Key_Return, "\r");
     });

@@ -30,9 +30,9 @@ class PLoadCopyTest : public ::testing::Test {
     inputs_.DestinationName = "旧名";
   }
 
-  std::optional<CombineChoice> Run(const std::function<void(PLoadCopy&)>& action) {
+  std::optional<CombineChoice> Run(const std::function<void(PatternCombineDialog&)>& action) {
     platform::ScriptedModalDialogs script;
-    script.Queue([&](QDialog& d) { action(static_cast<PLoadCopy&>(d)); });
+    script.Queue([&](QDialog& d) { action(static_cast<PatternCombineDialog&>(d)); });
     std::optional<CombineChoice> result = ShowPLoadCopy(inputs_, nullptr);
     EXPECT_EQ(script.Shown().size(), 1u);
     return result;
@@ -44,18 +44,18 @@ class PLoadCopyTest : public ::testing::Test {
       QApplication::sendEvent(box, &press);
     }
   }
-  static QString Name(const PLoadCopy& d) { return d.TxtPLoadName->text(); }
+  static QString Name(const PatternCombineDialog& d) { return d.TxtPLoadName->text(); }
 
   CombineDialogInputs inputs_;
 };
 
 TEST_F(PLoadCopyTest, OpensWithEmptyListsPlusSignsAndTheDestination) {
-  Run([](PLoadCopy& d) {
+  Run([](PatternCombineDialog& d) {
     EXPECT_EQ(d.windowTitle(), "荷重パターンのコピー・合成");
     EXPECT_EQ(d.LblPLoadNo->text(), "  2");
     EXPECT_EQ(Name(d), "旧名");
     EXPECT_FALSE(d.ChkPLoadNameAdd->isChecked());
-    for (int i = 0; i < PLoadCopy::kRows; ++i) {
+    for (int i = 0; i < PatternCombineDialog::kRows; ++i) {
       ASSERT_EQ(d.ComboPLoadCopy[i]->count(), 4);
       EXPECT_EQ(d.ComboPLoadCopy[i]->currentIndex(), 0);
       EXPECT_EQ(d.ComboPLoadCopy[i]->itemText(0), "");
@@ -70,14 +70,14 @@ TEST_F(PLoadCopyTest, OpensWithEmptyListsPlusSignsAndTheDestination) {
 
 TEST_F(PLoadCopyTest, RememberedNumberAppendOpensWithAnEmptyName) {
   inputs_.AppendNumbers = true;
-  Run([](PLoadCopy& d) {
+  Run([](PatternCombineDialog& d) {
     EXPECT_TRUE(d.ChkPLoadNameAdd->isChecked());
     EXPECT_EQ(Name(d), "");
   });
 }
 
 TEST_F(PLoadCopyTest, ChoicesRebuildTheNameAndTheEditedNameIsHandedBack) {
-  const std::optional<CombineChoice> choice = Run([](PLoadCopy& d) {
+  const std::optional<CombineChoice> choice = Run([](PatternCombineDialog& d) {
     d.ComboPLoadCopy[0]->setCurrentIndex(1);
     EXPECT_EQ(Name(d), "A");
     d.ComboPLoadCopy[2]->setCurrentIndex(3);
@@ -100,7 +100,7 @@ TEST_F(PLoadCopyTest, ChoicesRebuildTheNameAndTheEditedNameIsHandedBack) {
 
 TEST_F(PLoadCopyTest, ExecuteWithoutASourceWarnsAndStaysOpen) {
   platform::ScriptedMessageBoxes boxes;
-  const std::optional<CombineChoice> choice = Run([&](PLoadCopy& d) {
+  const std::optional<CombineChoice> choice = Run([&](PatternCombineDialog& d) {
     d.BtnOK->click();
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "コピー元荷重パターンが未選択です．");
@@ -115,7 +115,7 @@ TEST_F(PLoadCopyTest, ExecuteWithoutASourceWarnsAndStaysOpen) {
 }
 
 TEST_F(PLoadCopyTest, NameBoxRefusesSeparatorsAndClears) {
-  Run([](PLoadCopy& d) {
+  Run([](PatternCombineDialog& d) {
     d.TxtPLoadName->clear();
     Type(d.TxtPLoadName, "a,b，c\"d!e");
     EXPECT_EQ(Name(d), "abcde");
@@ -128,12 +128,12 @@ TEST_F(PLoadCopyTest, NameBoxRefusesSeparatorsAndClears) {
 }
 
 TEST_F(PLoadCopyTest, CancelAndTheCloseBoxHandBackNothing) {
-  const std::function<void(PLoadCopy&)> closers[] = {
-      [](PLoadCopy& d) { d.BtnCancel->click(); },
-      [](PLoadCopy& d) { d.close(); },
+  const std::function<void(PatternCombineDialog&)> closers[] = {
+      [](PatternCombineDialog& d) { d.BtnCancel->click(); },
+      [](PatternCombineDialog& d) { d.close(); },
   };
   for (const auto& close : closers) {
-    EXPECT_EQ(Run([&](PLoadCopy& d) {
+    EXPECT_EQ(Run([&](PatternCombineDialog& d) {
                 d.ComboPLoadCopy[0]->setCurrentIndex(1);
                 close(d);
               }),

@@ -193,7 +193,7 @@ TEST_F(PatternCommandsWindowTest, CombinationButtonCombinesWhatItsDialogChose) {
 
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& dialog) {
-    auto& d = static_cast<PLoadCopy&>(dialog);
+    auto& d = static_cast<PatternCombineDialog&>(dialog);
     EXPECT_EQ(d.LblPLoadNo->text().toStdString(), "  1");
     // The other 49 patterns after the empty entry: pattern 3 is entry 2.
     ASSERT_EQ(d.ComboPLoadCopy[0]->count(), 50);

@@ -38,7 +38,7 @@ TEST_F(SerialCopyWindowTest, ButtonOpensTheDialogOverThePatternListAndCopies) {
   EXPECT_EQ(Load().BtnPLoadCopy[1]->text().toStdString(), "連続");
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& dialog) {
-    auto& d = static_cast<PLoadCopy2&>(dialog);
+    auto& d = static_cast<SerialCopyDialog&>(dialog);
     EXPECT_EQ(d.ComboPLoadCopy[0]->count(), 50);
     EXPECT_EQ(d.ComboPLoadCopy[0]->itemText(1).toStdString(), "  2 積載");
     d.ComboPLoadCopy[0]->setCurrentIndex(1);  // from 2
@@ -61,7 +61,7 @@ TEST_F(SerialCopyWindowTest, ButtonOpensTheDialogOverThePatternListAndCopies) {
 TEST_F(SerialCopyWindowTest, CancelChangesNoPattern) {
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& dialog) {
-    auto& d = static_cast<PLoadCopy2&>(dialog);
+    auto& d = static_cast<SerialCopyDialog&>(dialog);
     d.ComboPLoadCopy[2]->setCurrentIndex(0);
     d.BtnCancel->click();
   });

@@ -358,14 +358,14 @@ TEST_F(SupportPagesTest, TheColumnBaseCalculatorFillsTheOpenRowInTheBoxesUnit) {
   page.LblRotSprTan->setText("(kgf･m/rad)");
 
   platform::ScriptedModalDialogs script;
-  script.Queue([](QDialog& d) { static_cast<TyuuKyaku&>(d).BtnCancel_Click(); });
+  script.Queue([](QDialog& d) { static_cast<ColumnBaseSpringDialog&>(d).BtnCancel_Click(); });
   page.BtnColumnBaseCalc->click();
   EXPECT_EQ(doc_.Model.RotSprings.K[3], (std::array<double, 3>{1e10, 2e10, 3e10}));
   EXPECT_EQ(doc_.Undo.UndoPos, 0);
 
   double kb = 0;
   script.Queue([&kb](QDialog& d) {
-    auto& dialog = static_cast<TyuuKyaku&>(d);
+    auto& dialog = static_cast<ColumnBaseSpringDialog&>(d);
     ASSERT_GT(dialog.Kb, 0) << "the remembered or default inputs give a constant";
     kb = dialog.Kb;
     dialog.BtnOK_Click(1);  // about X only

@@ -47,20 +47,20 @@ class TemplateCommandsWindowTest : public StartedWindowTest {
 
   // Presses the material page's template button with the dialog worked by
   // action.
-  void OpenNamesColours(const std::function<void(ZaiSetNameCol&)>& action) {
+  void OpenNamesColours(const std::function<void(MaterialNamesColoursDialog&)>& action) {
     Input().TabPre->setCurrentIndex(InputPages::kMaterialPage);
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue([&](QDialog& d) { action(dynamic_cast<ZaiSetNameCol&>(d)); });
+    dialogs.Queue([&](QDialog& d) { action(dynamic_cast<MaterialNamesColoursDialog&>(d)); });
     Input().Material().BtnTplRead0->click();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].objectName, "ZaiSetNameCol");
     EXPECT_EQ(dialogs.Shown()[0].windowTitle, "材料名称・部材色設定／テンプレート入出力");
   }
 
-  void ChooseTemplate(const std::function<void(TplRead&)>& action) {
+  void ChooseTemplate(const std::function<void(TemplateChooserDialog&)>& action) {
     Input().TabPre->setCurrentIndex(InputPages::kLoadPage);
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue([&](QDialog& d) { action(dynamic_cast<TplRead&>(d)); });
+    dialogs.Queue([&](QDialog& d) { action(dynamic_cast<TemplateChooserDialog&>(d)); });
     Input().Load().BtnTplRead1->click();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].windowTitle, "荷重パターン名称テンプレート読込");
@@ -71,7 +71,7 @@ TEST_F(TemplateCommandsWindowTest, TheDialogShowsThePagesAndSlotsWithTheirCaptio
   textfile::WriteFileAtomic((Templates() / MaterialTemplateFileName(2)).string(),
                             textfile::ToCp932("テンプレート名称＝,空ファイル,部材色,,\r\n"));
   EXPECT_EQ(Input().Material().BtnTplRead0->text(), " ﾃﾝﾌﾟﾚｰﾄ 入出力");
-  OpenNamesColours([](ZaiSetNameCol& d) {
+  OpenNamesColours([](MaterialNamesColoursDialog& d) {
     EXPECT_EQ(d.OptPage[0]->text(), "1-20");
     EXPECT_EQ(d.OptPage[9]->text(), "181-200");
     EXPECT_TRUE(d.OptPage[0]->isChecked());
@@ -107,7 +107,7 @@ TEST_F(TemplateCommandsWindowTest, AConfirmWritesTheMaterialsAsOneUndoStep) {
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the confirm question
   const MatTable before = doc_->Model.Materials;
   std::array<std::int16_t, 3> picked{-1, -1, -1};
-  OpenNamesColours([&picked](ZaiSetNameCol& d) {
+  OpenNamesColours([&picked](MaterialNamesColoursDialog& d) {
     testsupport::TypeOver(d.TxtZaiCol1[1], "300");
     EXPECT_EQ(d.TxtZaiCol1[1]->text(), "255");
     testsupport::TypeOver(d.TxtZaiCol2[1], "4a");
@@ -157,15 +157,15 @@ TEST_F(TemplateCommandsWindowTest, AConfirmWritesTheMaterialsAsOneUndoStep) {
 TEST_F(TemplateCommandsWindowTest, CancelTheCloseBoxAndRefusedConfirmsLeaveTheMaterials) {
   platform::ScriptedMessageBoxes boxes;
   const MatTable before = doc_->Model.Materials;
-  const std::function<void(ZaiSetNameCol&)> closers[] = {
-      [](ZaiSetNameCol& d) { d.BtnCancel->click(); },
-      [](ZaiSetNameCol& d) {
+  const std::function<void(MaterialNamesColoursDialog&)> closers[] = {
+      [](MaterialNamesColoursDialog& d) { d.BtnCancel->click(); },
+      [](MaterialNamesColoursDialog& d) {
         QCloseEvent close;
         QCoreApplication::sendEvent(&d, &close);
       },
   };
   for (const auto& closeIt : closers) {
-    OpenNamesColours([&](ZaiSetNameCol& d) {
+    OpenNamesColours([&](MaterialNamesColoursDialog& d) {
       d.TxtZairyoMeisho[0]->setText("変更");
       closeIt(d);
     });
@@ -179,7 +179,7 @@ TEST_F(TemplateCommandsWindowTest, CancelTheCloseBoxAndRefusedConfirmsLeaveTheMa
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
-  OpenNamesColours([](ZaiSetNameCol& d) {
+  OpenNamesColours([](MaterialNamesColoursDialog& d) {
     d.TxtZairyoMeisho[0]->setText("");
     d.TxtZairyoMeisho[1]->setText("");
     d.TxtZaiCol1[0]->setText("99");
@@ -204,7 +204,7 @@ TEST_F(TemplateCommandsWindowTest, ATemplateLoadsOverTheEditsAndAgainAfterAnEdit
   values[0] = {"テンプレ柱", {5, 6, 7}};
   values[20] = {"二十一", {8, 9, 10}};
   WriteMaterialTemplate((Templates() / MaterialTemplateFileName(10)).string(), "十番", values);
-  OpenNamesColours([](ZaiSetNameCol& d) {
+  OpenNamesColours([](MaterialNamesColoursDialog& d) {
     EXPECT_EQ(d.TxtTplCom[9]->text(), "十番");
     d.OptPage[1]->click();
     d.OptUserSet[9]->click();
@@ -234,7 +234,7 @@ TEST_F(TemplateCommandsWindowTest, TheChooserReadsOrOpensAPatternTemplate) {
   platform::ScriptedDesktop desktop;
 
   const LoadPatternTable before = doc_->Model.Patterns;
-  ChooseTemplate([](TplRead& d) {
+  ChooseTemplate([](TemplateChooserDialog& d) {
     EXPECT_EQ(d.LblTplCom[0]->text(), "標準");
     EXPECT_EQ(d.LblTplCom[2]->text(), "空ファイル");
     EXPECT_EQ(d.Label2[9]->text(), "10");
@@ -253,12 +253,12 @@ TEST_F(TemplateCommandsWindowTest, TheChooserReadsOrOpensAPatternTemplate) {
   EXPECT_EQ(doc_->Model.Patterns, before);
   EXPECT_TRUE(desktop.Opened().empty());
 
-  ChooseTemplate([](TplRead& d) { d.BtnTplOpen[2]->click(); });
+  ChooseTemplate([](TemplateChooserDialog& d) { d.BtnTplOpen[2]->click(); });
   ASSERT_EQ(desktop.Opened().size(), 1u);
   EXPECT_EQ(desktop.Opened()[0], (Templates() / "Tpl3dLoadPt03.csv").string());
   EXPECT_EQ(doc_->Model.Patterns, before);
 
-  ChooseTemplate([](TplRead& d) { d.BtnTplRead[0]->click(); });
+  ChooseTemplate([](TemplateChooserDialog& d) { d.BtnTplRead[0]->click(); });
   EXPECT_EQ(doc_->Model.Patterns.Rec[50].Name, "名50");
   EXPECT_EQ(doc_->Model.Patterns.Rec[2].SafetyClass, 0);
   EXPECT_EQ(Input().Load().ComboPLoadScroll->itemText(1).toStdString(), "  2 名2");
@@ -270,7 +270,7 @@ TEST_F(TemplateCommandsWindowTest, ALockedTemplateFolderOpensNothing) {
   doc_->Templates.TplReadOnly = 1;
   textfile::WriteFileAtomic((Templates() / PatternTemplateFileName(1)).string(),
                             textfile::ToCp932("テンプレート名称＝,空ファイル\r\n"));
-  ChooseTemplate([](TplRead& d) {
+  ChooseTemplate([](TemplateChooserDialog& d) {
     for (QPushButton* open : d.BtnTplOpen) EXPECT_FALSE(open->isEnabled());
     d.BtnCansel->click();
   });

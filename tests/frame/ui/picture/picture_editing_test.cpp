@@ -555,7 +555,7 @@ TEST_F(PictureEditingTest, DisplayGroupNodesArePickedOnThePicture) {
   platform::ScriptedModalDialogs dialogs;
   std::string first, second;
   dialogs.Queue([&](QDialog& dialog) {
-    auto& d = static_cast<DspGroupSet&>(dialog);
+    auto& d = static_cast<DisplayGroupDialog&>(dialog);
     first = d.ComboNodeNo1->currentText().toStdString();
     second = d.ComboNodeNo2->currentText().toStdString();
     d.BtnOK->click();
