@@ -223,7 +223,7 @@ bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std
 
   pane.Player().PrepareAviSettings();
   doc.Avi.ImageComment = "荷重ケース1";
-  ui::GenAviSet settings(doc.Avi, &window);
+  ui::AviSettingsDialog settings(doc.Avi, &window);
   settings.show();
   if (!Save(settings, prefix + "-avi-settings.png")) return false;
   settings.close();
@@ -443,7 +443,7 @@ int main(int argc, char** argv) {
     }
     // The output template editor as the preview opens it, page by page.
     {
-      const std::unique_ptr<frame::PreViewSet> editor = frame::NewPreViewSet(*doc, false, &window);
+      const std::unique_ptr<frame::OutputTemplateEditor> editor = frame::NewPreViewSet(*doc, false, &window);
       editor->show();
       for (int i = 0; i < editor->TabSetMain->count(); ++i) {
         if (!SavePage(*editor, *editor->TabSetMain, i, prefix + "-previewset")) return 1;

@@ -117,7 +117,7 @@ FramePixels FrameSizeInPixels(const avi::AviSettings& s) {
 
 // ---- Settings dialog ---------------------------------------------------------
 
-GenAviSet::GenAviSet(const avi::AviSettings& settings, QWidget* parent)
+AviSettingsDialog::AviSettingsDialog(const avi::AviSettings& settings, QWidget* parent)
     : QDialog(parent), kit_(this), settings_(settings) {
   setObjectName("GenAVI_Set");
   setWindowTitle("ＡＶＩファイル作成条件設定");
@@ -164,7 +164,7 @@ GenAviSet::GenAviSet(const avi::AviSettings& settings, QWidget* parent)
   platform::OnClick(this, kit_.Get<QPushButton>("BtnCancel"), [this] { reject(); });
 }
 
-void GenAviSet::OptBmpMode_Click(int Index) {
+void AviSettingsDialog::OptBmpMode_Click(int Index) {
   unit_ = static_cast<std::int16_t>(Index);
   const QSignalBlocker quietW(TxtW), quietH(TxtH);
   if (unit_ == 1) {
@@ -176,14 +176,14 @@ void GenAviSet::OptBmpMode_Click(int Index) {
   }
 }
 
-void GenAviSet::SizeChanged() {
+void AviSettingsDialog::SizeChanged() {
   (unit_ == 1 ? widthPx_ : widthCm_) = NumberInBox(TxtW);
   (unit_ == 1 ? heightPx_ : heightCm_) = NumberInBox(TxtH);
 }
 
 // What the film will play: the frames over the play time, at most 30 a
 // second, so that a film that cannot play as fast as asked says so here.
-void GenAviSet::ShowPlayed() {
+void AviSettingsDialog::ShowPlayed() {
   const std::int32_t n = WholeNumber(TxtFrameCnt), t = WholeNumber(TxtPlayTime);
   if (n <= 0 || t <= 0) {
     LblPlayed->clear();
@@ -195,7 +195,7 @@ void GenAviSet::ShowPlayed() {
   LblPlayed->setText(QString::fromUtf8(text));
 }
 
-bool GenAviSet::eventFilter(QObject* watched, QEvent* event) {
+bool AviSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box && event->type() == QEvent::KeyPress) {
     const int ascii = platform::VbKeyAscii(*static_cast<QKeyEvent*>(event));
@@ -207,7 +207,7 @@ bool GenAviSet::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void GenAviSet::BtnFileSele_Click() {
+void AviSettingsDialog::BtnFileSele_Click() {
   const std::string shown = Text(TxtAviFile);
   const fs::path current(shown);
   platform::FileDialogRequest request;
@@ -228,12 +228,12 @@ void GenAviSet::BtnFileSele_Click() {
   SetText(TxtAviFile, path.string());
 }
 
-bool GenAviSet::Refuse(const char* title, const char* text) {
+bool AviSettingsDialog::Refuse(const char* title, const char* text) {
   MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, title, text));
   return false;
 }
 
-void GenAviSet::BtnOK_Click() {
+void AviSettingsDialog::BtnOK_Click() {
   const std::string path = Text(TxtAviFile);
   const std::size_t cut = path.rfind('/');
   const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
@@ -305,14 +305,14 @@ void GenAviSet::BtnOK_Click() {
 }
 
 std::optional<avi::AviSettings> ShowGenAviSet(const avi::AviSettings& settings, QWidget* parent) {
-  GenAviSet dialog(settings, parent);
+  AviSettingsDialog dialog(settings, parent);
   platform::ExecModal(dialog);
   return dialog.Confirmed();
 }
 
 // ---- Progress window ---------------------------------------------------------
 
-GenAviProg::GenAviProg(avi::AviSettings& settings, QWidget* parent)
+AviProgressWindow::AviProgressWindow(avi::AviSettings& settings, QWidget* parent)
     : QDialog(parent), kit_(this), settings_(settings) {
   setObjectName("GenAVI_Prog");
   setWindowTitle("ＡＶＩファイル作成エンジンＶ１");
@@ -329,13 +329,13 @@ GenAviProg::GenAviProg(avi::AviSettings& settings, QWidget* parent)
   setModal(false);
 }
 
-void GenAviProg::ShowStatus(const std::string& text) { LblStatus->setText(QString::fromStdString(text)); }
+void AviProgressWindow::ShowStatus(const std::string& text) { LblStatus->setText(QString::fromStdString(text)); }
 
-void GenAviProg::ShowProgress(double percent) { ProBar1->setValue(static_cast<int>(percent)); }
+void AviProgressWindow::ShowProgress(double percent) { ProBar1->setValue(static_cast<int>(percent)); }
 
-void GenAviProg::Yield() { QApplication::processEvents(); }
+void AviProgressWindow::Yield() { QApplication::processEvents(); }
 
-void GenAviProg::BtnStop_Click() {
+void AviProgressWindow::BtnStop_Click() {
   if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::YesNo, "ＡＶＩ作成中止処理",
                      "ＡＶＩファイルの作成を中止してもよろしいですか？")) == MsgAnswer::Yes) {
     settings_.StopRequest = -1;

@@ -34,9 +34,9 @@ struct FramePixels {
 };
 FramePixels FrameSizeInPixels(const avi::AviSettings& s);
 
-class GenAviSet : public QDialog {
+class AviSettingsDialog : public QDialog {  // the design's form GenAviSet
  public:
-  GenAviSet(const avi::AviSettings& settings, QWidget* parent = nullptr);
+  AviSettingsDialog(const avi::AviSettings& settings, QWidget* parent = nullptr);
 
   // The settings as confirmed; empty until the user confirms.
   const std::optional<avi::AviSettings>& Confirmed() const { return confirmed_; }
@@ -76,9 +76,9 @@ std::optional<avi::AviSettings> ShowGenAviSet(const avi::AviSettings& settings, 
 
 // The progress window, shown without blocking while the build runs; the
 // writer moves its bar and replaces its text.
-class GenAviProg : public QDialog, public avi::WriteProgress {
+class AviProgressWindow : public QDialog, public avi::WriteProgress {  // the design's form GenAviProg
  public:
-  GenAviProg(avi::AviSettings& settings, QWidget* parent = nullptr);
+  AviProgressWindow(avi::AviSettings& settings, QWidget* parent = nullptr);
 
   void ShowStatus(const std::string& text) override;
   void ShowProgress(double percent) override;

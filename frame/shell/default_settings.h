@@ -27,7 +27,7 @@ void ApplyBuiltInDefaults(FrameDoc& doc, double screenWidthTwips, double screenH
 inline const ColorTexts kReForceDefaultColor = {"255", "120", "255"};
 inline const ColorTexts kReMomentDefaultColor = {"120", "120", "255"};
 
-// The section-property display units of ZaiSele.ComboVesTan (0 mm, 1 cm,
+// The section-property display units of SectionChoiceDialog.ComboVesTan (0 mm, 1 cm,
 // 2 m): the factors from millimetre units to the display unit of area,
 // second moment, modulus and length, and their captions. Another code
 // leaves the units as they are.

@@ -40,7 +40,7 @@ struct ImgSetValues {
   bool operator==(const ImgSetValues&) const = default;
 };
 
-// The output-template editor (PreViewSet).
+// The output-template editor (OutputTemplateEditor).
 struct PreViewSetValues {
   std::int16_t PreViewMode = 0;  // DlgFlagArg: 1 from the settings menu, where the editor hides its OK button
 };

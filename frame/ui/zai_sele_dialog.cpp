@@ -124,7 +124,7 @@ void SetItems(QComboBox* combo, const std::vector<std::string>& items, int index
 
 }  // namespace
 
-ZaiSele::ZaiSele(SectionChoice& choice, const StdColorSet& stdColors, QWidget* parent)
+SectionChoiceDialog::SectionChoiceDialog(SectionChoice& choice, const StdColorSet& stdColors, QWidget* parent)
     : QDialog(parent), choice_(choice), stdColors_(stdColors), kit_(this) {
   setObjectName("ZaiSele");
   setWindowTitle("断面形状選択");
@@ -227,18 +227,18 @@ ZaiSele::ZaiSele(SectionChoice& choice, const StdColorSet& stdColors, QWidget* p
 }
 
 template <class F>
-void ZaiSele::Handle(F&& handler) {
+void SectionChoiceDialog::Handle(F&& handler) {
   if (showing_) return;
   std::forward<F>(handler)();
   ShowChoice();
 }
 
-void ZaiSele::ComboZairyoPath_Click() { Handle([this] { choice_.ComboZairyoPath_Click(ComboZairyoPath->currentIndex()); }); }
-void ZaiSele::ComboKind_Click() { Handle([this] { choice_.ComboKind_Click(ComboKind->currentIndex()); }); }
-void ZaiSele::ComboSize_Click() { Handle([this] { choice_.ComboSize_Click(ComboSize->currentIndex()); }); }
-void ZaiSele::ComboVesTan_Click() { Handle([this] { choice_.ComboVesTan_Click(ComboVesTan->currentIndex()); }); }
+void SectionChoiceDialog::ComboZairyoPath_Click() { Handle([this] { choice_.ComboZairyoPath_Click(ComboZairyoPath->currentIndex()); }); }
+void SectionChoiceDialog::ComboKind_Click() { Handle([this] { choice_.ComboKind_Click(ComboKind->currentIndex()); }); }
+void SectionChoiceDialog::ComboSize_Click() { Handle([this] { choice_.ComboSize_Click(ComboSize->currentIndex()); }); }
+void SectionChoiceDialog::ComboVesTan_Click() { Handle([this] { choice_.ComboVesTan_Click(ComboVesTan->currentIndex()); }); }
 
-void ZaiSele::ShowChoice() {
+void SectionChoiceDialog::ShowChoice() {
   const bool was = std::exchange(showing_, true);
   const SectionChoiceView& v = choice_.View();
   setWindowTitle(QString::fromStdString(v.Title));
@@ -283,14 +283,14 @@ void ZaiSele::ShowChoice() {
   showing_ = was;
 }
 
-void ZaiSele::ShowColour() {
+void SectionChoiceDialog::ShowColour() {
   const std::array<std::int16_t, 3> rgb = choice_.Colour();
   QPalette palette = PicZaiCol->palette();
   palette.setColor(QPalette::Window, QColor(rgb[0], rgb[1], rgb[2]));
   PicZaiCol->setPalette(palette);
 }
 
-void ZaiSele::BtnOK_Click() {
+void SectionChoiceDialog::BtnOK_Click() {
   if (const std::optional<std::string> refused = choice_.BtnOK_Click()) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "断面性能チェック", *refused));
     return;
@@ -299,9 +299,9 @@ void ZaiSele::BtnOK_Click() {
   accept();
 }
 
-void ZaiSele::BtnCancel_Click() { reject(); }
+void SectionChoiceDialog::BtnCancel_Click() { reject(); }
 
-void ZaiSele::reject() {
+void SectionChoiceDialog::reject() {
   if (!closed_) {
     closed_ = true;
     choice_.BtnCancel_Click();
@@ -309,7 +309,7 @@ void ZaiSele::reject() {
   QDialog::reject();
 }
 
-void ZaiSele::BtnCrush_Click() {
+void SectionChoiceDialog::BtnCrush_Click() {
   const SectionChoice::CrushAsk ask = choice_.BtnCrush_Click();
   if (!ask.Inputs) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "座屈チェック", ask.Message));
@@ -322,20 +322,20 @@ void ZaiSele::BtnCrush_Click() {
 }
 
 // The help on "任意" opens above and to the right of the dialog.
-void ZaiSele::BtnHelp_Click() {
+void SectionChoiceDialog::BtnHelp_Click() {
   const QRect frame = frameGeometry();
   ShowNinniZaiHelp(FreeInputHelpPage::Section, platform::PixelsToTwips(frame.x()) + 3500,
                    platform::PixelsToTwips(frame.y()) - 1800, this);
 }
 
-void ZaiSele::BtnSeleZaiCol_Click() {
+void SectionChoiceDialog::BtnSeleZaiCol_Click() {
   const std::optional<std::array<std::int16_t, 3>> picked = ShowSelectDspColor(stdColors_, this);
   if (!picked) return;
   Handle([&] { choice_.SetColour(*picked); });
   PicZaiCol->setFocus();
 }
 
-bool ZaiSele::eventFilter(QObject* watched, QEvent* event) {
+bool SectionChoiceDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (watched == PicZaiCol && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -363,7 +363,7 @@ bool ZaiSele::eventFilter(QObject* watched, QEvent* event) {
 std::optional<SectionAnswer> ShowZaiSele(SectionChoice& choice, const SectionRequest& request,
                                          const StdColorSet& stdColors, QWidget* parent) {
   choice.Form_Activate(request);
-  ZaiSele dialog(choice, stdColors, parent);
+  SectionChoiceDialog dialog(choice, stdColors, parent);
   platform::ExecModal(dialog);
   return choice.Answer();
 }

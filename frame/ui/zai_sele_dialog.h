@@ -21,11 +21,11 @@ class QPushButton;
 
 namespace frame {
 
-class ZaiSele : public QDialog {
+class SectionChoiceDialog : public QDialog {  // the design's form ZaiSele
   Q_OBJECT
 
  public:
-  ZaiSele(SectionChoice& choice, const StdColorSet& stdColors, QWidget* parent = nullptr);
+  SectionChoiceDialog(SectionChoice& choice, const StdColorSet& stdColors, QWidget* parent = nullptr);
 
   void ComboZairyoPath_Click();
   void ComboKind_Click();

@@ -49,9 +49,9 @@ constexpr double kMinZoom = 0.01, kMaxZoom = 0.5;  // pixels per twip
 // The confirmation of the open password: typed a second time, compared
 // character by character; a different entry is refused and emptied, and
 // the dialog stays open for another try.
-class PdfPassWordCheck : public QDialog {
+class PdfPasswordDialog : public QDialog {  // the design's form PdfPassWordCheck
  public:
-  PdfPassWordCheck(const std::string& first, QWidget* parent) : QDialog(parent), first_(first) {
+  PdfPasswordDialog(const std::string& first, QWidget* parent) : QDialog(parent), first_(first) {
     setObjectName("PdfPassWordCheck");
     setWindowTitle("ｐｄｆ出力：文書を開くパスワードの確認");
     auto* layout = new QVBoxLayout(this);
@@ -70,7 +70,7 @@ class PdfPassWordCheck : public QDialog {
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOK_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   }
-  ~PdfPassWordCheck() override {
+  ~PdfPasswordDialog() override {
     WipeText(first_);
     TxtPass->clear();
   }
@@ -503,7 +503,7 @@ void ReportPreview::QuickPdf() {
 }
 
 bool ReportPreview::ConfirmPassword(const std::string& first) {
-  PdfPassWordCheck check(first, this);
+  PdfPasswordDialog check(first, this);
   return platform::ExecModal(check) == QDialog::Accepted;
 }
 

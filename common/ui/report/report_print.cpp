@@ -102,7 +102,7 @@ class QPrinterTarget : public PrintTarget {
 // The progress of a run, with the scripted hook.
 class WatchedProgress : public PrintProgress {
  public:
-  explicit WatchedProgress(PrintProsses* window) : window_(window) {}
+  explicit WatchedProgress(PrintProgressWindow* window) : window_(window) {}
   void Preparing(int pageCount) override {
     if (window_ != nullptr) window_->Preparing(pageCount);
   }
@@ -119,7 +119,7 @@ class WatchedProgress : public PrintProgress {
   }
 
  private:
-  PrintProsses* window_;
+  PrintProgressWindow* window_;
 };
 
 ScriptedPrintOutput* g_scripted = nullptr;
@@ -164,7 +164,7 @@ PrinterInfo PrinterInfoOf(const ReportSettings& s) {
   return info;
 }
 
-PrintProsses::PrintProsses(const std::string& printerName, QWidget* parent) : QDialog(parent) {
+PrintProgressWindow::PrintProgressWindow(const std::string& printerName, QWidget* parent) : QDialog(parent) {
   setObjectName("PrintProsses");
   setWindowTitle("印刷中");
   setModal(false);
@@ -184,32 +184,32 @@ PrintProsses::PrintProsses(const std::string& printerName, QWidget* parent) : QD
   });
 }
 
-void PrintProsses::Preparing(int pageCount) {
+void PrintProgressWindow::Preparing(int pageCount) {
   LblProsses->setText(QString::fromStdString(PreparingLine(pageCount)));
 }
 
-void PrintProsses::PreparingReport() { LblProsses->setText("現在印刷ページを準備中です。"); }
+void PrintProgressWindow::PreparingReport() { LblProsses->setText("現在印刷ページを準備中です。"); }
 
-void PrintProsses::Printing(int index, int pageCount) {
+void PrintProgressWindow::Printing(int index, int pageCount) {
   LblProsses->setText(QString::fromStdString(PrintingLine(index, pageCount)));
 }
 
-bool PrintProsses::StopRequested() {
+bool PrintProgressWindow::StopRequested() {
   QApplication::processEvents();
   return stop_;
 }
 
-void PrintProsses::closeEvent(QCloseEvent* event) {
+void PrintProgressWindow::closeEvent(QCloseEvent* event) {
   stop_ = true;
   QDialog::closeEvent(event);
 }
 
 PrintRun PrintReport(const ReportPages& pages, QPrinter& printer, int printMode, const std::string& jobName,
-                     const std::string& printerName, bool interactive, QWidget* parent, PrintProsses* shown) {
-  std::unique_ptr<PrintProsses> own;
-  PrintProsses* window = interactive ? shown : nullptr;
+                     const std::string& printerName, bool interactive, QWidget* parent, PrintProgressWindow* shown) {
+  std::unique_ptr<PrintProgressWindow> own;
+  PrintProgressWindow* window = interactive ? shown : nullptr;
   if (interactive && window == nullptr) {
-    own = std::make_unique<PrintProsses>(printerName, parent);
+    own = std::make_unique<PrintProgressWindow>(printerName, parent);
     window = own.get();
     window->show();
     QApplication::processEvents();

@@ -39,9 +39,9 @@ struct PrinterInfo {
 PrinterInfo PrinterInfoOf(const ReportSettings& settings);
 
 // The progress window of a print.
-class PrintProsses : public QDialog, public PrintProgress {
+class PrintProgressWindow : public QDialog, public PrintProgress {  // the design's form PrintProsses
  public:
-  PrintProsses(const std::string& printerName, QWidget* parent);
+  PrintProgressWindow(const std::string& printerName, QWidget* parent);
 
   void Preparing(int pageCount) override;
   void Printing(int index, int pageCount) override;
@@ -72,7 +72,7 @@ class PrintProsses : public QDialog, public PrintProgress {
 // pressed before the print stops the job before it starts.
 PrintRun PrintReport(const ReportPages& pages, QPrinter& printer, int printMode, const std::string& jobName,
                      const std::string& printerName, bool interactive, QWidget* parent,
-                     PrintProsses* shown = nullptr);
+                     PrintProgressWindow* shown = nullptr);
 
 // While one of these lives, every report print goes to a PDF file instead
 // of a printer (the printer's paper and orientation kept), and a hook may
@@ -87,7 +87,7 @@ class ScriptedPrintOutput {
 
   // Runs before each page is printed, with the progress window (or nullptr
   // when none is shown) and the page index.
-  std::function<void(PrintProsses*, int)> OnPage;
+  std::function<void(PrintProgressWindow*, int)> OnPage;
   const std::string& Path() const { return path_; }
   int Jobs() const { return jobs_; }
 

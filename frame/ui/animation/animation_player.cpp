@@ -58,7 +58,7 @@ struct ProgressWindow {
     window.show();
   }
   ~ProgressWindow() { window.close(); }
-  ui::GenAviProg window;
+  ui::AviProgressWindow window;
 };
 
 void SaveBitmap(const QImage& image, const std::string& path) {

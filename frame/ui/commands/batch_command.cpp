@@ -74,7 +74,7 @@ void BatchCommand::ShowDialog() {
   calc_.RunState.runStopFlag = 0;
   std::optional<BatchRunChoice> choice;
   {
-    BatchSet dialog(doc_, Session, names, Hooks.PrinterName ? Hooks.PrinterName() : std::string(),
+    ContinuousCalculationDialog dialog(doc_, Session, names, Hooks.PrinterName ? Hooks.PrinterName() : std::string(),
                     Hooks.PrinterSetup, kit_.Form());
     platform::ExecModal(dialog);
     choice = dialog.Result;

@@ -864,7 +864,7 @@ void OutputCommands::OutPutPrint() {
   {
     // The progress window comes up before the report's files are written,
     // and goes with this block on every way out.
-    report::PrintProsses progress(report::PrinterInfoOf(settings).Name, kit_.Form());
+    report::PrintProgressWindow progress(report::PrinterInfoOf(settings).Name, kit_.Form());
     progress.PreparingReport();
     progress.show();
     QApplication::processEvents();

@@ -71,7 +71,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-FileDXFIN::FileDXFIN(DxfImportSettings& settings, const DxfDialogSetup& setup, QWidget* parent)
+DxfImportDialog::DxfImportDialog(DxfImportSettings& settings, const DxfDialogSetup& setup, QWidget* parent)
     : QDialog(parent), settings_(settings), kit_(this) {
   setObjectName("FileDXFIN");
   setWindowTitle("ＤＸＦデータの読み込み");
@@ -135,15 +135,15 @@ FileDXFIN::FileDXFIN(DxfImportSettings& settings, const DxfDialogSetup& setup, Q
   platform::SetFixedTwipsSize(this, 7440, 4380);
 }
 
-void FileDXFIN::OptDxfType_Click(int Index) { settings_.OptDxfType = static_cast<std::int16_t>(Index); }
+void DxfImportDialog::OptDxfType_Click(int Index) { settings_.OptDxfType = static_cast<std::int16_t>(Index); }
 
-void FileDXFIN::OptDxfType2_Click(int Index) {
+void DxfImportDialog::OptDxfType2_Click(int Index) {
   settings_.OptDxfType2 = static_cast<std::int16_t>(Index);
   static const char* const kCaptions[] = {"取込面のＺ座標", "取込面のＹ座標", "取込面のＸ座標"};
   LblZahyo->setText(kCaptions[std::clamp(Index, 0, 2)]);
 }
 
-void FileDXFIN::ChkDxfLayZaiNo_Click() {
+void DxfImportDialog::ChkDxfLayZaiNo_Click() {
   const bool perLayer = ChkDxfLayZaiNo->isChecked();
   if (perLayer) OptDxfType[1]->setChecked(true);
   OptDxfType[0]->setEnabled(!perLayer);
@@ -151,7 +151,7 @@ void FileDXFIN::ChkDxfLayZaiNo_Click() {
   LblCom->setEnabled(!perLayer);
 }
 
-void FileDXFIN::BtnOK_Click(int Index) {
+void DxfImportDialog::BtnOK_Click(int Index) {
   settings_.ComboLayer = ComboLayer->currentIndex() <= 0 ? std::string() : ComboLayer->currentText().toStdString();
   settings_.TxtZahyo = Number(TxtZahyo->text().toStdString());
   settings_.ChkKijun = platform::BoxValue(ChkKijun);
@@ -263,7 +263,7 @@ void DxfLayZaiNo::BtnOK_Click() {
 }
 
 std::optional<int> ShowDxfOptions(DxfImportSettings& settings, const DxfDialogSetup& setup, QWidget* parent) {
-  FileDXFIN dialog(settings, setup, parent);
+  DxfImportDialog dialog(settings, setup, parent);
   if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.Mode();
 }

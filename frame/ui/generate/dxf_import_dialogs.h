@@ -43,11 +43,11 @@ struct DxfDialogSetup {
   std::vector<std::string> Layers;
 };
 
-class FileDXFIN : public QDialog {
+class DxfImportDialog : public QDialog {  // the design's form FileDXFIN
   Q_OBJECT
 
  public:
-  FileDXFIN(DxfImportSettings& settings, const DxfDialogSetup& setup, QWidget* parent = nullptr);
+  DxfImportDialog(DxfImportSettings& settings, const DxfDialogSetup& setup, QWidget* parent = nullptr);
 
   void OptDxfType_Click(int Index);
   void OptDxfType2_Click(int Index);

@@ -255,7 +255,7 @@ void RunStructureAddition(FrameDoc& doc, InputHost& host, QWidget* parent) {
   preview.LoadSizeText = img.TxtLoadMax;
   preview.NodePointSizeText = img.TxtNodePntDsp;
   AddDialogMemory& memory = StructureAdditionMemory();
-  ElemAdd dialog(doc, memory, LengthLabel(doc), doc.Paths.DataDir, groupActive, nodeIn, elemIn, preview, parent);
+  StructureAdditionDialog dialog(doc, memory, LengthLabel(doc), doc.Paths.DataDir, groupActive, nodeIn, elemIn, preview, parent);
   if (platform::ExecModal(dialog) != 1) {
     host.Dsp_Pic();
     return;

@@ -108,7 +108,7 @@ void ClearHighlight(GeneratorState& state, const std::function<void()>& redraw) 
 
 }  // namespace
 
-ElemCopy::ElemCopy(GeneratorState& state, int nodeCount, const std::string& lengthLabel,
+GridPlaneCopyDialog::GridPlaneCopyDialog(GeneratorState& state, int nodeCount, const std::string& lengthLabel,
                    std::function<void()> redraw, QWidget* parent)
     : QDialog(parent),
       state_(state),
@@ -187,25 +187,25 @@ ElemCopy::ElemCopy(GeneratorState& state, int nodeCount, const std::string& leng
   platform::SetFixedTwipsSize(this, 5160, 8940);
 }
 
-void ElemCopy::ComboCopyNode_Click() {
+void GridPlaneCopyDialog::ComboCopyNode_Click() {
   state_.PlaneHighlightNode = static_cast<std::int16_t>(std::max(0, ComboCopyNode->currentIndex()));
   RedrawHighlighted(state_, redraw_);
 }
 
-void ElemCopy::OptCopySide_Click(int Index) {
+void GridPlaneCopyDialog::OptCopySide_Click(int Index) {
   state_.GridCopy.Side = static_cast<std::int16_t>(Index);
   RedrawHighlighted(state_, redraw_);
   ChkMinZ->setVisible(Index != 2);
 }
 
-void ElemCopy::ComboCopyCnt_Click() {
+void GridPlaneCopyDialog::ComboCopyCnt_Click() {
   state_.GridCopy.CountIndex = static_cast<std::int16_t>(std::max(0, ComboCopyCnt->currentIndex()));
   for (int i = 0; i < 5; ++i) TxtCopyLen[static_cast<std::size_t>(i)]->setVisible(i <= state_.GridCopy.CountIndex);
 }
 
 // Switching turns the spans into running sums (distances from the base
 // plane) and back; hidden boxes stay as they are.
-void ElemCopy::OptCopyType_Click(int Index) {
+void GridPlaneCopyDialog::OptCopyType_Click(int Index) {
   const int n = state_.GridCopy.CountIndex;
   state_.GridCopy.PositionMode = static_cast<std::int16_t>(Index);
   if (Index == 1) {
@@ -223,21 +223,21 @@ void ElemCopy::OptCopyType_Click(int Index) {
   }
 }
 
-void ElemCopy::ChkElemGen_Click() { FrmElem->setVisible(ChkElemGen->isChecked()); }
+void GridPlaneCopyDialog::ChkElemGen_Click() { FrmElem->setVisible(ChkElemGen->isChecked()); }
 
-void ElemCopy::ChkHi_Click() { SetHighlight(state_, ChkHi->isChecked(), redraw_); }
+void GridPlaneCopyDialog::ChkHi_Click() { SetHighlight(state_, ChkHi->isChecked(), redraw_); }
 
-void ElemCopy::BtnLenAll_Click() {
+void GridPlaneCopyDialog::BtnLenAll_Click() {
   for (std::size_t i = 1; i < 5; ++i) TxtCopyLen[i]->setText(TxtCopyLen[0]->text());
 }
 
-void ElemCopy::BtnClr_Click() {
+void GridPlaneCopyDialog::BtnClr_Click() {
   for (QLineEdit* box : TxtCopyLen) box->setText("0");
 }
 
-void ElemCopy::EndHighlight() { ClearHighlight(state_, redraw_); }
+void GridPlaneCopyDialog::EndHighlight() { ClearHighlight(state_, redraw_); }
 
-void ElemCopy::BtnOK_Click() {
+void GridPlaneCopyDialog::BtnOK_Click() {
   GridCopyParams& p = state_.GridCopy;
   const int n = p.CountIndex;
   std::vector<double> values;
@@ -267,7 +267,7 @@ void ElemCopy::BtnOK_Click() {
   accept();
 }
 
-void ElemCopy::BtnCancel_Click() {
+void GridPlaneCopyDialog::BtnCancel_Click() {
   state_.GridCopy.BaseNodeIndex = openBase_;
   state_.GridCopy.Side = openSide_;
   state_.GridCopy.CountIndex = openCount_;
@@ -275,7 +275,7 @@ void ElemCopy::BtnCancel_Click() {
   reject();
 }
 
-void ElemCopy::closeEvent(QCloseEvent* event) {
+void GridPlaneCopyDialog::closeEvent(QCloseEvent* event) {
   // The close box cancels, highlight included.
   if (result() != QDialog::Accepted) {
     state_.GridCopy.BaseNodeIndex = openBase_;
@@ -286,7 +286,7 @@ void ElemCopy::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
-ElemMove::ElemMove(GeneratorState& state, int nodeCount, const std::string& lengthLabel,
+GridPlaneMoveDialog::GridPlaneMoveDialog(GeneratorState& state, int nodeCount, const std::string& lengthLabel,
                    std::function<void()> redraw, QWidget* parent)
     : QDialog(parent), state_(state), redraw_(std::move(redraw)), kit_(this) {
   setObjectName("ElemMove");
@@ -323,23 +323,23 @@ ElemMove::ElemMove(GeneratorState& state, int nodeCount, const std::string& leng
   platform::SetFixedTwipsSize(this, 4260, 4380);
 }
 
-void ElemMove::ComboKijunNode_Click() {
+void GridPlaneMoveDialog::ComboKijunNode_Click() {
   state_.PlaneHighlightNode = static_cast<std::int16_t>(std::max(0, ComboKijunNode->currentIndex()));
   RedrawHighlighted(state_, redraw_);
 }
 
-void ElemMove::OptTaishoSide_Click(int Index) {
+void GridPlaneMoveDialog::OptTaishoSide_Click(int Index) {
   state_.GridCopy.Side = static_cast<std::int16_t>(Index);
   RedrawHighlighted(state_, redraw_);
 }
 
-void ElemMove::ChkHi_Click() { SetHighlight(state_, ChkHi->isChecked(), redraw_); }
+void GridPlaneMoveDialog::ChkHi_Click() { SetHighlight(state_, ChkHi->isChecked(), redraw_); }
 
-void ElemMove::BtnClr_Click(int Index) { TxtMoveLen[static_cast<std::size_t>(Index)]->setText("0"); }
+void GridPlaneMoveDialog::BtnClr_Click(int Index) { TxtMoveLen[static_cast<std::size_t>(Index)]->setText("0"); }
 
-void ElemMove::EndHighlight() { ClearHighlight(state_, redraw_); }
+void GridPlaneMoveDialog::EndHighlight() { ClearHighlight(state_, redraw_); }
 
-void ElemMove::BtnOK_Click() {
+void GridPlaneMoveDialog::BtnOK_Click() {
   if (BoxNumber(TxtMoveLen[0]) == 0 && BoxNumber(TxtMoveLen[1]) == 0 && BoxNumber(TxtMoveLen[2]) == 0) {
     platform::MsgBox("移動距離が未入力です", platform::MsgButtons::Ok, platform::MsgIcon::Warning, "通り移動機能");
     return;
@@ -356,25 +356,25 @@ void ElemMove::BtnOK_Click() {
   accept();
 }
 
-void ElemMove::BtnCancel_Click() {
+void GridPlaneMoveDialog::BtnCancel_Click() {
   EndHighlight();
   reject();
 }
 
-void ElemMove::closeEvent(QCloseEvent* event) {
+void GridPlaneMoveDialog::closeEvent(QCloseEvent* event) {
   EndHighlight();
   QDialog::closeEvent(event);
 }
 
 bool ShowGridCopyDialog(GeneratorState& state, int nodeCount, const std::string& lengthLabel,
                         std::function<void()> redraw, QWidget* parent) {
-  ElemCopy dialog(state, nodeCount, lengthLabel, std::move(redraw), parent);
+  GridPlaneCopyDialog dialog(state, nodeCount, lengthLabel, std::move(redraw), parent);
   return platform::ExecModal(dialog) == QDialog::Accepted;
 }
 
 bool ShowGridMoveDialog(GeneratorState& state, int nodeCount, const std::string& lengthLabel,
                         std::function<void()> redraw, QWidget* parent) {
-  ElemMove dialog(state, nodeCount, lengthLabel, std::move(redraw), parent);
+  GridPlaneMoveDialog dialog(state, nodeCount, lengthLabel, std::move(redraw), parent);
   return platform::ExecModal(dialog) == QDialog::Accepted;
 }
 

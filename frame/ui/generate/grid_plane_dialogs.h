@@ -22,11 +22,11 @@ class QRadioButton;
 
 namespace frame {
 
-class ElemCopy : public QDialog {
+class GridPlaneCopyDialog : public QDialog {  // the design's form ElemCopy
   Q_OBJECT
 
  public:
-  ElemCopy(GeneratorState& state, int nodeCount, const std::string& lengthLabel, std::function<void()> redraw,
+  GridPlaneCopyDialog(GeneratorState& state, int nodeCount, const std::string& lengthLabel, std::function<void()> redraw,
            QWidget* parent = nullptr);
 
   void ComboCopyNode_Click();
@@ -71,11 +71,11 @@ class ElemCopy : public QDialog {
   platform::FormKit kit_;
 };
 
-class ElemMove : public QDialog {
+class GridPlaneMoveDialog : public QDialog {  // the design's form ElemMove
   Q_OBJECT
 
  public:
-  ElemMove(GeneratorState& state, int nodeCount, const std::string& lengthLabel, std::function<void()> redraw,
+  GridPlaneMoveDialog(GeneratorState& state, int nodeCount, const std::string& lengthLabel, std::function<void()> redraw,
            QWidget* parent = nullptr);
 
   void ComboKijunNode_Click();

@@ -116,7 +116,7 @@ AddDialogMemory& StructureAdditionMemory() {
   return memory;
 }
 
-ElemAdd::ElemAdd(const FrameDoc& model, AddDialogMemory& memory, const std::string& lengthLabel,
+StructureAdditionDialog::StructureAdditionDialog(const FrameDoc& model, AddDialogMemory& memory, const std::string& lengthLabel,
                  const std::string& dataFolder, bool groupActive, const std::array<std::int16_t, 1000>& nodeIn,
                  const std::array<std::int16_t, 1000>& elemIn, AddPreviewSettings preview, QWidget* parent)
     : QDialog(parent),
@@ -227,7 +227,7 @@ ElemAdd::ElemAdd(const FrameDoc& model, AddDialogMemory& memory, const std::stri
   DrawAddPreview();
 }
 
-void ElemAdd::FillStructureLists() {
+void StructureAdditionDialog::FillStructureLists() {
   const AddStructure& add = memory_.Structure;
   const QSignalBlocker b1(ComboKijunNode), b2(ComboPLoadScroll);
   ComboKijunNode->clear();
@@ -240,7 +240,7 @@ void ElemAdd::FillStructureLists() {
   ComboPLoadScroll->setCurrentIndex(current >= 1 && current <= kMaxLoadPatterns ? current - 1 : 0);
 }
 
-void ElemAdd::AfterNewStructure(const char* doneText, const char* doneTitle) {
+void StructureAdditionDialog::AfterNewStructure(const char* doneText, const char* doneTitle) {
   rotSum_ = 0;
   FillStructureLists();
   FrmPload->setVisible(ChkLoadType->isChecked());
@@ -262,7 +262,7 @@ void ElemAdd::AfterNewStructure(const char* doneText, const char* doneTitle) {
   Message(doneText, platform::MsgIcon::Information, doneTitle);
 }
 
-void ElemAdd::BtnRead_Click() {
+void StructureAdditionDialog::BtnRead_Click() {
   platform::FileDialogRequest request;
   request.kind = platform::FileDialogKind::Open;
   request.title = "構造を追加する既存データを開く";
@@ -299,7 +299,7 @@ void ElemAdd::BtnRead_Click() {
   AfterNewStructure("データ読込が完了しました．", kReadTitle);
 }
 
-void ElemAdd::BtnGetDspGroup_Click() {
+void StructureAdditionDialog::BtnGetDspGroup_Click() {
   const std::vector<std::int16_t> nodes(nodeIn_.begin(), nodeIn_.end()), elems(elemIn_.begin(), elemIn_.end());
   AddStructure group = StructureFromDisplayGroup(model_.Model, groupActive_, nodes, elems);
   group.SourceFolder = memory_.Structure.SourceFolder;
@@ -308,7 +308,7 @@ void ElemAdd::BtnGetDspGroup_Click() {
   AfterNewStructure("表示グループの取込が完了しました．", "表示グループ取込");
 }
 
-void ElemAdd::OptAddType_Click(int Index) {
+void StructureAdditionDialog::OptAddType_Click(int Index) {
   const bool onNode = Index == 0;
   kit_.Get<QWidget>("FrmInpNode")->setVisible(onNode);
   kit_.Get<QWidget>("FrmInpZahyo")->setVisible(!onNode);
@@ -317,32 +317,32 @@ void ElemAdd::OptAddType_Click(int Index) {
   (onNode ? static_cast<QWidget*>(ComboHaitiNode) : TxtZahyo[0])->setFocus();
 }
 
-void ElemAdd::BtnRotZ_Click(int Index) {
+void StructureAdditionDialog::BtnRotZ_Click(int Index) {
   double theta = Number(TxtRotZ->text());
   if (Index == 1) theta = -theta;
   RotateAddStructure(memory_.Structure, theta, rotSum_);
   DrawAddPreview();
 }
 
-void ElemAdd::BtnScrollPLoad_Click(int Index) {
+void StructureAdditionDialog::BtnScrollPLoad_Click(int Index) {
   const int shown = ComboPLoadScroll->currentIndex() + 1;
   const int target = PatternNavigationTarget(memory_.Structure.Model.Patterns, shown, Index);
   if (Pic1->isEnabled()) Pic1->setFocus();
   if (target >= 1 && target <= ComboPLoadScroll->count()) ComboPLoadScroll->setCurrentIndex(target - 1);
 }
 
-void ElemAdd::BtnMirror_Click(int Index) {
+void StructureAdditionDialog::BtnMirror_Click(int Index) {
   MirrorAddStructure(memory_.Structure, Index);
   DrawAddPreview();
 }
 
-void ElemAdd::ChkLoadType_Click() {
+void StructureAdditionDialog::ChkLoadType_Click() {
   memory_.KeepLoads = ChkLoadType->isChecked();
   FrmPload->setVisible(ChkLoadType->isChecked());
   DrawAddPreview();
 }
 
-void ElemAdd::BtnDspNodeNo_Click() {
+void StructureAdditionDialog::BtnDspNodeNo_Click() {
   // (numbers, dots): none, numbers, both, dots, none.
   const bool no = preview_.ShowNodeNo, dot = preview_.ShowNodePoint;
   preview_.ShowNodeNo = (!no && !dot) || (no && !dot);
@@ -350,12 +350,12 @@ void ElemAdd::BtnDspNodeNo_Click() {
   DrawAddPreview();
 }
 
-void ElemAdd::BtnZaiNoDsp_Click() {
+void StructureAdditionDialog::BtnZaiNoDsp_Click() {
   preview_.ShowMatNo = !preview_.ShowMatNo;
   DrawAddPreview();
 }
 
-AddPlacement ElemAdd::PlacementFromControls() const {
+AddPlacement StructureAdditionDialog::PlacementFromControls() const {
   AddPlacement p;
   p.PlaceMode = OptAddType[1]->isChecked() ? 1 : 0;
   p.TargetNode = static_cast<int>(std::lround(Number(ComboHaitiNode->currentText())));
@@ -369,7 +369,7 @@ AddPlacement ElemAdd::PlacementFromControls() const {
   return p;
 }
 
-void ElemAdd::BtnOK_Click() {
+void StructureAdditionDialog::BtnOK_Click() {
   const AddPlacement p = PlacementFromControls();
   if (const std::optional<AddRefusal> refusal = AddPlacementRefusal(model_.Model, memory_.Structure, p)) {
     Message(refusal->Text, platform::MsgIcon::Warning, refusal->Title);
@@ -388,9 +388,9 @@ void ElemAdd::BtnOK_Click() {
   done(1);
 }
 
-void ElemAdd::BtnCancel_Click() { reject(); }
+void StructureAdditionDialog::BtnCancel_Click() { reject(); }
 
-void ElemAdd::DrawAddPreview() {
+void StructureAdditionDialog::DrawAddPreview() {
   AddPreviewSettings s = preview_;
   s.ShowSupports = ChkSupType->isChecked();
   s.ShowLoads = ChkLoadType->isChecked();

@@ -36,13 +36,13 @@ struct AddDialogMemory {
 // The run's memory of the dialog (one structure for adding at a time).
 AddDialogMemory& StructureAdditionMemory();
 
-class ElemAdd : public QDialog {
+class StructureAdditionDialog : public QDialog {  // the design's form ElemAdd
   Q_OBJECT
 
  public:
   // groupActive and the membership lists: the display group as it was
   // before the command switched it off.
-  ElemAdd(const FrameDoc& model, AddDialogMemory& memory, const std::string& lengthLabel,
+  StructureAdditionDialog(const FrameDoc& model, AddDialogMemory& memory, const std::string& lengthLabel,
           const std::string& dataFolder, bool groupActive, const std::array<std::int16_t, 1000>& nodeIn,
           const std::array<std::int16_t, 1000>& elemIn, AddPreviewSettings preview, QWidget* parent = nullptr);
 

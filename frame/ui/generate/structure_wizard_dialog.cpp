@@ -82,7 +82,7 @@ void SetCheck(QCheckBox* box, std::int16_t v) { box->setChecked(v == 1); }
 
 }  // namespace
 
-NodeSet::NodeSet(const WizardSetup& setup, const ModelTables& model, QWidget* parent)
+StructureWizardDialog::StructureWizardDialog(const WizardSetup& setup, const ModelTables& model, QWidget* parent)
     : QDialog(parent), setup_(setup), model_(model), kit_(this) {
   setObjectName("NodeSet");
   setWindowTitle("構造作成ウィザード");
@@ -209,11 +209,11 @@ NodeSet::NodeSet(const WizardSetup& setup, const ModelTables& model, QWidget* pa
   Dsp_Sunpou();
 }
 
-std::string NodeSet::TemplatePath(int k) const {
+std::string StructureWizardDialog::TemplatePath(int k) const {
   return (std::filesystem::path(setup_.TemplateFolder) / WizardTemplateName(!setup_.FramePlane.empty(), k)).string();
 }
 
-void NodeSet::ShowParams(const WizardParams& p, bool onlyEnabled) {
+void StructureWizardDialog::ShowParams(const WizardParams& p, bool onlyEnabled) {
   for (std::size_t i = 0; i < 3; ++i) {
     if (!onlyEnabled || TxtPit[i]->isEnabled()) SetText(TxtPit[i], NumberText(p.Pit[i]));
     if (!onlyEnabled || TxtStep[i]->isEnabled()) SetText(TxtStep[i], NumberText(p.Step[i]));
@@ -247,7 +247,7 @@ void NodeSet::ShowParams(const WizardParams& p, bool onlyEnabled) {
   }
 }
 
-WizardParams NodeSet::BoxParams() const {
+WizardParams StructureWizardDialog::BoxParams() const {
   WizardParams p;
   for (std::size_t i = 0; i < 3; ++i) {
     p.Pit[i] = Text(TxtPit[i]);
@@ -271,7 +271,7 @@ WizardParams NodeSet::BoxParams() const {
 
 // The plane build locks the axis normal to its plane at one level, pitch 0
 // and base 0, and offers only the diagonals in the plane.
-void NodeSet::LockPlaneAxis() {
+void StructureWizardDialog::LockPlaneAxis() {
   const std::string& plane = setup_.FramePlane;
   const std::size_t a = plane == "YZ" ? 0 : plane == "XZ" ? 1 : 2;
   const std::size_t b = plane == "YZ" ? 2 : plane == "XZ" ? 1 : 0;
@@ -297,7 +297,7 @@ void NodeSet::LockPlaneAxis() {
   }
 }
 
-void NodeSet::BtnOK_Click(int Index) {
+void StructureWizardDialog::BtnOK_Click(int Index) {
   const WizardParams p = BoxParams();
   if (const std::optional<std::string> refusal = CheckWizardParams(p, model_, Index == 1)) {
     platform::MsgBox(*refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kCheckTitle);
@@ -320,17 +320,17 @@ void NodeSet::BtnOK_Click(int Index) {
   accept();
 }
 
-void NodeSet::BtnCancel_Click() { reject(); }
+void StructureWizardDialog::BtnCancel_Click() { reject(); }
 
-void NodeSet::BtnClr_Click(int Index) { SetText(TxtPit[static_cast<std::size_t>(Index)], "0"); }
+void StructureWizardDialog::BtnClr_Click(int Index) { SetText(TxtPit[static_cast<std::size_t>(Index)], "0"); }
 
-void NodeSet::BtnKijunClr_Click(int Index) {
+void StructureWizardDialog::BtnKijunClr_Click(int Index) {
   SetText(TxtKijun[static_cast<std::size_t>(Index)], "0");
   const QSignalBlocker quiet(ComboKijunNo);
   ComboKijunNo->setCurrentIndex(-1);
 }
 
-void NodeSet::ComboKijunNo_Click() {
+void StructureWizardDialog::ComboKijunNo_Click() {
   const int node = ComboKijunNo->currentIndex() + 1;
   if (node < 1 || node > model_.Nodes.Count) return;
   kijunGuard_ = true;
@@ -342,7 +342,7 @@ void NodeSet::ComboKijunNo_Click() {
   kijunGuard_ = false;
 }
 
-void NodeSet::TxtKijun_Change(int) {
+void StructureWizardDialog::TxtKijun_Change(int) {
   if (kijunGuard_) return;
   kijunGuard_ = true;
   const QSignalBlocker quiet(ComboKijunNo);
@@ -350,19 +350,19 @@ void NodeSet::TxtKijun_Change(int) {
   kijunGuard_ = false;
 }
 
-void NodeSet::ComboZaiNo_Change(int Index) {
+void StructureWizardDialog::ComboZaiNo_Change(int Index) {
   const int mat = WholeNumber(Text(ComboZaiNo[static_cast<std::size_t>(Index)]));
   if (mat < 1 || mat > kMaxMaterials || model_.Materials.Rec[mat].Name.empty()) return;
   SetText(TxtZaiMeisho[static_cast<std::size_t>(Index)], model_.Materials.Rec[mat].Name);
 }
 
-void NodeSet::ComboBrZaiNo_Change(int Index) {
+void StructureWizardDialog::ComboBrZaiNo_Change(int Index) {
   const int mat = WholeNumber(Text(ComboBrZaiNo[static_cast<std::size_t>(Index)]));
   if (mat < 1 || mat > kMaxMaterials || model_.Materials.Rec[mat].Name.empty()) return;
   SetText(TxtBrZaiMeisho[static_cast<std::size_t>(Index)], model_.Materials.Rec[mat].Name);
 }
 
-void NodeSet::BtnZaiMeishoEx_Click() {
+void StructureWizardDialog::BtnZaiMeishoEx_Click() {
   const auto name = [this](const QComboBox* combo) {
     const int mat = WholeNumber(Text(combo));
     return mat >= 1 && mat <= kMaxMaterials ? model_.Materials.Rec[mat].Name : std::string();
@@ -373,21 +373,21 @@ void NodeSet::BtnZaiMeishoEx_Click() {
   }
 }
 
-void NodeSet::BtnZaiMeishoDef_Click() {
+void StructureWizardDialog::BtnZaiMeishoDef_Click() {
   for (std::size_t i = 0; i < 3; ++i) {
     SetText(TxtZaiMeisho[i], kBuiltInNames[i]);
     SetText(TxtBrZaiMeisho[i], kBuiltInNames[i + 3]);
   }
 }
 
-void NodeSet::BtnZaiMeishoClr_Click() {
+void StructureWizardDialog::BtnZaiMeishoClr_Click() {
   for (std::size_t i = 0; i < 3; ++i) {
     TxtZaiMeisho[i]->clear();
     TxtBrZaiMeisho[i]->clear();
   }
 }
 
-void NodeSet::BtnZaiNo_Click() {
+void StructureWizardDialog::BtnZaiNo_Click() {
   if (Number(Text(ComboZaiNo[0])) == 0) SetText(ComboZaiNo[0], "1");
   QComboBox* order[] = {ComboZaiNo[0], ComboZaiNo[1], ComboZaiNo[2], ComboBrZaiNo[0], ComboBrZaiNo[1], ComboBrZaiNo[2]};
   for (std::size_t i = 1; i < 6; ++i) SetText(order[i], basic::CStr(Number(Text(order[i - 1])) + 1));
@@ -397,7 +397,7 @@ void NodeSet::BtnZaiNo_Click() {
   }
 }
 
-void NodeSet::Dsp_Sunpou() {
+void StructureWizardDialog::Dsp_Sunpou() {
   const char* prefix[] = {"X=", "Y=", "Z="};
   for (std::size_t i = 0; i < 3; ++i) {
     const double l = Number(Text(TxtPit[i])) * (Number(Text(TxtStep[i])) - 1);
@@ -405,7 +405,7 @@ void NodeSet::Dsp_Sunpou() {
   }
 }
 
-void NodeSet::BtnTplRead_Click(int Index) {
+void StructureWizardDialog::BtnTplRead_Click(int Index) {
   const int k = Index + 1;
   const auto u = static_cast<std::size_t>(Index);
   if (OptBtnMode[1]->isChecked()) {
@@ -438,7 +438,7 @@ void NodeSet::BtnTplRead_Click(int Index) {
   TxtTplCom[u]->setText(QString::fromStdString(title));
 }
 
-void NodeSet::BtnTplSave_Click(int Index) {
+void StructureWizardDialog::BtnTplSave_Click(int Index) {
   const int k = Index + 1;
   const auto u = static_cast<std::size_t>(Index);
   const std::string title = Text(TxtTplCom[u]);
@@ -465,7 +465,7 @@ void NodeSet::BtnTplSave_Click(int Index) {
   BtnTplAllClr->setEnabled(true);
 }
 
-void NodeSet::BtnTplAllClr_Click() {
+void StructureWizardDialog::BtnTplAllClr_Click() {
   if (platform::MsgBox("テンプレートファイルを全て削除します．よろしいですか？", platform::MsgButtons::OkCancel,
                        platform::MsgIcon::Warning, "テンプレート全削除") != platform::MsgAnswer::Ok) {
     return;
@@ -487,7 +487,7 @@ void NodeSet::BtnTplAllClr_Click() {
 }
 
 std::optional<WizardChoice> ShowStructureWizard(const WizardSetup& setup, const ModelTables& model, QWidget* parent) {
-  NodeSet dialog(setup, model, parent);
+  StructureWizardDialog dialog(setup, model, parent);
   platform::ExecModal(dialog);
   return dialog.Choice;
 }

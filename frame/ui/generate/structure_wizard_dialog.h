@@ -37,11 +37,11 @@ struct WizardChoice {
   WizardMode Mode = WizardMode::Replace;
 };
 
-class NodeSet : public QDialog {
+class StructureWizardDialog : public QDialog {  // the design's form NodeSet
   Q_OBJECT
 
  public:
-  NodeSet(const WizardSetup& setup, const ModelTables& model, QWidget* parent = nullptr);
+  StructureWizardDialog(const WizardSetup& setup, const ModelTables& model, QWidget* parent = nullptr);
 
   void BtnOK_Click(int Index);
   void BtnCancel_Click();

@@ -109,7 +109,7 @@ bool CanWriteInto(const std::string& folder) {
 
 }  // namespace
 
-BatchSet::BatchSet(FrameDoc& doc, BatchSession& session, const BatchPatternNames& names, std::string printerName,
+ContinuousCalculationDialog::ContinuousCalculationDialog(FrameDoc& doc, BatchSession& session, const BatchPatternNames& names, std::string printerName,
                    std::function<std::optional<std::string>()> printerSetup, QWidget* parent)
     : QDialog(parent), doc_(doc), session_(session), names_(names), printerSetup_(std::move(printerSetup)),
       kit_(this) {
@@ -166,9 +166,9 @@ BatchSet::BatchSet(FrameDoc& doc, BatchSession& session, const BatchPatternNames
   platform::SetFixedTwipsSize(this, 11400, 8760);
 }
 
-BatchSet::~BatchSet() = default;
+ContinuousCalculationDialog::~ContinuousCalculationDialog() = default;
 
-void BatchSet::Form_Load() {
+void ContinuousCalculationDialog::Form_Load() {
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     QCheckBox* box = ChkPloadName[static_cast<std::size_t>(k - 1)];
     const std::string& name = names_[static_cast<std::size_t>(k)];
@@ -219,7 +219,7 @@ void BatchSet::Form_Load() {
   MarkExistingFiles();
 }
 
-void BatchSet::FillSummaryGrid() {
+void ContinuousCalculationDialog::FillSummaryGrid() {
   grid_.SetTextMatrix(0, 0, "No");
   for (int c = 1; c < 8; ++c) grid_.SetTextMatrix(0, c, doc_.Batch.Texts[0][static_cast<std::size_t>(c)]);
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
@@ -229,7 +229,7 @@ void BatchSet::FillSummaryGrid() {
   }
 }
 
-BatchRunChoice BatchSet::Ticked() const {
+BatchRunChoice ContinuousCalculationDialog::Ticked() const {
   BatchRunChoice choice;
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     choice.Patterns[static_cast<std::size_t>(k)] = ChkPloadName[static_cast<std::size_t>(k - 1)]->isChecked();
@@ -239,7 +239,7 @@ BatchRunChoice BatchSet::Ticked() const {
   return choice;
 }
 
-void BatchSet::MarkExistingFiles() {
+void ContinuousCalculationDialog::MarkExistingFiles() {
   BatchRunChoice ticked = Ticked();
   BatchPatternNames captions;
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
@@ -256,7 +256,7 @@ void BatchSet::MarkExistingFiles() {
   Frame2->setTitle(existing_.Any ? kFrame2Marked : kFrame2Caption);
 }
 
-void BatchSet::BtnClc_Click() {
+void ContinuousCalculationDialog::BtnClc_Click() {
   BatchRunChoice choice = Ticked();
   session_.KeptPatterns = choice.Patterns;
   if (choice.PatternCount() == 0) {
@@ -277,14 +277,14 @@ void BatchSet::BtnClc_Click() {
   accept();
 }
 
-void BatchSet::BtnCancel_Click(int Index) {
+void ContinuousCalculationDialog::BtnCancel_Click(int Index) {
   if (Index == 1) {
     for (int c = 0; c < 8; ++c) session_.KeptWidths[static_cast<std::size_t>(c)] = grid_.ColWidth(c);
   }
   reject();
 }
 
-void BatchSet::BtnCheck_Click(int Index) {
+void ContinuousCalculationDialog::BtnCheck_Click(int Index) {
   for (QCheckBox* box : ChkPloadName) {
     if (Index == 0) {
       if (box->isEnabled()) box->setChecked(true);
@@ -294,7 +294,7 @@ void BatchSet::BtnCheck_Click(int Index) {
   }
 }
 
-void BatchSet::BtnSelectFolder_Click(int Index) {
+void ContinuousCalculationDialog::BtnSelectFolder_Click(int Index) {
   if (Index < 0 || Index > 3) return;
   platform::FileDialogRequest request;
   request.kind = platform::FileDialogKind::Folder;
@@ -316,16 +316,16 @@ void BatchSet::BtnSelectFolder_Click(int Index) {
   MarkExistingFiles();
 }
 
-void BatchSet::BtnPrtSetup_Click() {
+void ContinuousCalculationDialog::BtnPrtSetup_Click() {
   if (!printerSetup_) return;
   if (const std::optional<std::string> name = printerSetup_()) LblPrtInfo->setText(Q(*name));
 }
 
-void BatchSet::BtnColWidReset_Click() {
+void ContinuousCalculationDialog::BtnColWidReset_Click() {
   for (int c = 0; c < 8; ++c) grid_.SetColWidth(c, kResetWidths[static_cast<std::size_t>(c)]);
 }
 
-void BatchSet::BtnLogOut_Click() {
+void ContinuousCalculationDialog::BtnLogOut_Click() {
   std::string& folder = doc_.Settings.Folders.BatchLogDir;
   if (folder.empty()) folder = doc_.Paths.DataDir;
   platform::FileDialogRequest request;

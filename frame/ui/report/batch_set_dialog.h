@@ -31,16 +31,16 @@ struct FrameDoc;
 
 using BatchPatternNames = std::array<std::string, kMaxLoadPatterns + 1>;
 
-class BatchSet : public QDialog {
+class ContinuousCalculationDialog : public QDialog {  // the design's form BatchSet
   Q_OBJECT
 
  public:
   // names: the names of patterns 1..50 as the run copied them.
   // printerSetup: the report printer's set-up; it gives the printer's name
   // when the user confirmed. Without one the button is offered disabled.
-  BatchSet(FrameDoc& doc, BatchSession& session, const BatchPatternNames& names, std::string printerName,
+  ContinuousCalculationDialog(FrameDoc& doc, BatchSession& session, const BatchPatternNames& names, std::string printerName,
            std::function<std::optional<std::string>()> printerSetup, QWidget* parent = nullptr);
-  ~BatchSet() override;
+  ~ContinuousCalculationDialog() override;
 
   void BtnClc_Click();
   void BtnCancel_Click(int Index);

@@ -44,7 +44,7 @@ class OutTemplateChoice : public QGroupBox {
 
   // The preview's refresh (its "ﾌﾟﾚﾋﾞｭｰ更新" pressed); unset: no refresh.
   std::function<void()> Refresh;
-  // Opens the template editor PreViewSet from the preview; unset: the
+  // Opens the template editor OutputTemplateEditor from the preview; unset: the
   // button does nothing.
   std::function<TemplateEditorOutcome()> OpenEditor;
 

@@ -208,7 +208,7 @@ constexpr double kHeadingHeight = 450, kBoxHeight = 285, kPositionHeight = 240;
 
 }  // namespace
 
-PreViewSet::PreViewSet(const OutTemplateEditorValues& shown, const PreViewSetOptions& options, PreViewSetFiles files,
+OutputTemplateEditor::OutputTemplateEditor(const OutTemplateEditorValues& shown, const PreViewSetOptions& options, PreViewSetFiles files,
                        QWidget* parent)
     : QDialog(parent), form_(shown, options), files_(std::move(files)), kit_(this) {
   setObjectName("PreViewSet");
@@ -219,14 +219,14 @@ PreViewSet::PreViewSet(const OutTemplateEditorValues& shown, const PreViewSetOpt
   Connect();
 }
 
-QCheckBox* PreViewSet::Check(std::string_view name) const { return kit_.Get<QCheckBox>(name); }
-QLineEdit* PreViewSet::Box(std::string_view name) const { return kit_.Get<QLineEdit>(name); }
-QLabel* PreViewSet::Label(std::string_view name) const { return kit_.Get<QLabel>(name); }
-QColor PreViewSet::SwatchColour(int row) const {
+QCheckBox* OutputTemplateEditor::Check(std::string_view name) const { return kit_.Get<QCheckBox>(name); }
+QLineEdit* OutputTemplateEditor::Box(std::string_view name) const { return kit_.Get<QLineEdit>(name); }
+QLabel* OutputTemplateEditor::Label(std::string_view name) const { return kit_.Get<QLabel>(name); }
+QColor OutputTemplateEditor::SwatchColour(int row) const {
   return Label(row == 0 ? "PicOutPutCol1" : "PicOutPutCol2")->palette().color(QPalette::Window);
 }
 
-void PreViewSet::Build() {
+void OutputTemplateEditor::Build() {
   auto* digits = new NumberBoxKeys(kDigitsOnly, this);
   const auto numberBox = [&](QWidget* parent, const std::string& name, const platform::TwipsRect& rect) {
     auto* box = kit_.Make<QLineEdit>(parent, name, rect);
@@ -389,7 +389,7 @@ void PreViewSet::Build() {
   for (QPushButton* button : {BtnRead, BtnOK, BtnSave}) button->setAutoDefault(false);
 }
 
-void PreViewSet::Connect() {
+void OutputTemplateEditor::Connect() {
   const auto after = [this] { Mirror(); };
   for (int k = 0; k < kPreViewSwitches; ++k) {
     if (HasSwitch(k)) {
@@ -448,12 +448,12 @@ void PreViewSet::Connect() {
     connect(Box(IndexedName("TxtComment", k)), &QLineEdit::textChanged, this,
             [this, k](const QString& text) { form_.EditComment(k, text.toStdString()); });
   }
-  connect(BtnRead, &QPushButton::clicked, this, &PreViewSet::BtnRead_Click);
-  connect(BtnOK, &QPushButton::clicked, this, &PreViewSet::BtnOK_Click);
-  connect(BtnSave, &QPushButton::clicked, this, &PreViewSet::BtnSave_Click);
+  connect(BtnRead, &QPushButton::clicked, this, &OutputTemplateEditor::BtnRead_Click);
+  connect(BtnOK, &QPushButton::clicked, this, &OutputTemplateEditor::BtnOK_Click);
+  connect(BtnSave, &QPushButton::clicked, this, &OutputTemplateEditor::BtnSave_Click);
 }
 
-void PreViewSet::Mirror() {
+void OutputTemplateEditor::Mirror() {
   const PreViewSetLook& look = form_.Look();
   const auto check = [&](const std::string& name, bool on, bool enabled) {
     QCheckBox* box = Check(name);
@@ -517,7 +517,7 @@ void PreViewSet::Mirror() {
   BtnSave->setEnabled(look.SaveEnabled);
 }
 
-void PreViewSet::BtnOK_Click() {
+void OutputTemplateEditor::BtnOK_Click() {
   const std::string unfit = form_.UnfitText();
   if (!unfit.empty()) {
     platform::MsgBox(unfit + "に「,」や改行は使えません．", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
@@ -529,7 +529,7 @@ void PreViewSet::BtnOK_Click() {
   accept();
 }
 
-void PreViewSet::BtnRead_Click() {
+void OutputTemplateEditor::BtnRead_Click() {
   if (!files_.Read) return;
   const std::optional<OutTemplateEditorValues> read = files_.Read(this);
   if (!read) return;
@@ -537,7 +537,7 @@ void PreViewSet::BtnRead_Click() {
   Mirror();
 }
 
-void PreViewSet::BtnSave_Click() {
+void OutputTemplateEditor::BtnSave_Click() {
   if (!files_.Save || !form_.Look().SaveEnabled) return;
   if (!files_.Save(form_.Stored(), this)) return;
   closing_.DialogResult = 1;
@@ -546,7 +546,7 @@ void PreViewSet::BtnSave_Click() {
 
 PreViewSetClosing ShowPreViewSetDialog(const OutTemplateEditorValues& shown, const PreViewSetOptions& options,
                                        PreViewSetFiles files, QWidget* parent) {
-  PreViewSet dialog(shown, options, std::move(files), parent);
+  OutputTemplateEditor dialog(shown, options, std::move(files), parent);
   platform::ExecModal(dialog);
   // The close box rejects the dialog and leaves the closing as it was.
   return dialog.Closing();
@@ -569,8 +569,8 @@ PreViewSetFiles FilesFor(FrameDoc& doc) {
 
 }  // namespace
 
-std::unique_ptr<PreViewSet> NewPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent) {
-  return std::make_unique<PreViewSet>(EditorValuesFromRecord(doc.OutTemplate, doc.OutTemplateTable),
+std::unique_ptr<OutputTemplateEditor> NewPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent) {
+  return std::make_unique<OutputTemplateEditor>(EditorValuesFromRecord(doc.OutTemplate, doc.OutTemplateTable),
                                       OptionsFor(doc, fromSettingsMenu), FilesFor(doc), parent);
 }
 

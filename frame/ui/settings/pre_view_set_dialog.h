@@ -39,11 +39,11 @@ struct PreViewSetClosing {
   std::optional<OutTemplateEditorValues> Applied;
 };
 
-class PreViewSet : public QDialog {
+class OutputTemplateEditor : public QDialog {  // the design's form PreViewSet
   Q_OBJECT
 
  public:
-  PreViewSet(const OutTemplateEditorValues& shown, const PreViewSetOptions& options, PreViewSetFiles files,
+  OutputTemplateEditor(const OutTemplateEditorValues& shown, const PreViewSetOptions& options, PreViewSetFiles files,
              QWidget* parent = nullptr);
 
   void BtnOK_Click();
@@ -92,7 +92,7 @@ struct FrameDoc;
 // (only the fields that changed); a save makes the saved template the
 // current one and puts it in force. Closed otherwise, the editor leaves the
 // document as it was, also after a template was read into it.
-std::unique_ptr<PreViewSet> NewPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent = nullptr);
+std::unique_ptr<OutputTemplateEditor> NewPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent = nullptr);
 TemplateEditorOutcome RunPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent = nullptr);
 
 }  // namespace frame

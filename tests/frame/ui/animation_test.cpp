@@ -191,7 +191,7 @@ TEST_F(Animation, TheFullDiagramPictureStaysUntilAPressAndIsWhatTheBitmapSaves) 
 platform::ScriptedModalDialogs::Action AviSettings(const std::string& path, const std::string& prefix, int w, int h,
                                                   int frames, int seconds) {
   return [=](QDialog& d) {
-    auto* set = dynamic_cast<ui::GenAviSet*>(&d);
+    auto* set = dynamic_cast<ui::AviSettingsDialog*>(&d);
     ASSERT_NE(set, nullptr);
     set->TxtAviFile->setText(QString::fromStdString(path));
     set->TxtBmpHeader->setText(QString::fromStdString(prefix));
@@ -294,23 +294,23 @@ TEST_F(Animation, TheSettingsDialogRefusesWhatWouldWriteElsewhere) {
   s.WidthCm = s.HeightCm = 6;
   struct Case {
     const char* what;
-    std::function<void(ui::GenAviSet&)> edit;
+    std::function<void(ui::AviSettingsDialog&)> edit;
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"wildcard prefix", [](ui::GenAviSet& d) { d.TxtBmpHeader->setText("*"); }, "ＢＭＰファイルヘッダーが不正です．"},
-      {"prefix with a folder", [](ui::GenAviSet& d) { d.TxtBmpHeader->setText("../x"); },
+      {"wildcard prefix", [](ui::AviSettingsDialog& d) { d.TxtBmpHeader->setText("*"); }, "ＢＭＰファイルヘッダーが不正です．"},
+      {"prefix with a folder", [](ui::AviSettingsDialog& d) { d.TxtBmpHeader->setText("../x"); },
        "ＢＭＰファイルヘッダーが不正です．"},
-      {"no .avi", [](ui::GenAviSet& d) { d.TxtAviFile->setText(d.TxtAviFile->text() + "x"); },
+      {"no .avi", [](ui::AviSettingsDialog& d) { d.TxtAviFile->setText(d.TxtAviFile->text() + "x"); },
        "ＡＶＩファイル名が不正です．"},
-      {"no folder", [](ui::GenAviSet& d) { d.TxtAviFile->setText("a.avi"); }, "ＡＶＩファイル出力パスが不正です．"},
-      {"negative cm", [](ui::GenAviSet& d) { d.TxtW->setText("-3"); }, "画像サイズの幅か高さが０になっています．"},
-      {"too large", [](ui::GenAviSet& d) {
+      {"no folder", [](ui::AviSettingsDialog& d) { d.TxtAviFile->setText("a.avi"); }, "ＡＶＩファイル出力パスが不正です．"},
+      {"negative cm", [](ui::AviSettingsDialog& d) { d.TxtW->setText("-3"); }, "画像サイズの幅か高さが０になっています．"},
+      {"too large", [](ui::AviSettingsDialog& d) {
          d.OptBmpMode[1]->setChecked(true);
          d.TxtW->setText("5000");
        },
        "画像サイズの幅と高さは1～4000ピクセルで指定してください．"},
-      {"beyond 1 GB", [](ui::GenAviSet& d) {
+      {"beyond 1 GB", [](ui::AviSettingsDialog& d) {
          d.OptBmpMode[1]->setChecked(true);
          d.TxtW->setText("1000");
          d.TxtH->setText("1000");
@@ -319,7 +319,7 @@ TEST_F(Animation, TheSettingsDialogRefusesWhatWouldWriteElsewhere) {
        "ＡＶＩファイルが1GBを超えます．画像サイズかフレーム数を小さくしてください．"},
   };
   for (const Case& c : cases) {
-    ui::GenAviSet dialog(s);
+    ui::AviSettingsDialog dialog(s);
     c.edit(dialog);
     platform::ScriptedMessageBoxes boxes;
     dialog.BtnOK_Click();
@@ -328,7 +328,7 @@ TEST_F(Animation, TheSettingsDialogRefusesWhatWouldWriteElsewhere) {
     EXPECT_EQ(boxes.Shown()[0].text, c.message) << c.what;
   }
   // Typing a fifth digit caps the frame count.
-  ui::GenAviSet dialog(s);
+  ui::AviSettingsDialog dialog(s);
   dialog.TxtFrameCnt->setText("12000");
   EXPECT_EQ(dialog.TxtFrameCnt->text(), "9999");
   // The units keep their own sizes.

@@ -135,7 +135,7 @@ TEST_F(HtmlExportCommand, AFailedWriteSaysSoAndLeavesNoFile) {
 // Works the settings dialog: HTML alone, then the start button.
 platform::ScriptedModalDialogs::Action StartWithHtml() {
   return [](QDialog& dialog) {
-    auto* set = dynamic_cast<BatchSet*>(&dialog);
+    auto* set = dynamic_cast<ContinuousCalculationDialog*>(&dialog);
     ASSERT_NE(set, nullptr);
     for (QCheckBox* box : set->ChkOutPut) box->setChecked(false);
     ASSERT_TRUE(set->ChkOutPut[static_cast<std::size_t>(kHtml)]->isEnabled());

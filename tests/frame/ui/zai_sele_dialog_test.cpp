@@ -35,9 +35,9 @@ class ZaiSeleTest : public ::testing::Test {
     choice_->SelectFolder(folders_.ZairyoDirs[0]);
   }
 
-  std::optional<SectionAnswer> Run(const SectionRequest& request, const std::function<void(ZaiSele&)>& action) {
+  std::optional<SectionAnswer> Run(const SectionRequest& request, const std::function<void(SectionChoiceDialog&)>& action) {
     platform::ScriptedModalDialogs script;
-    script.Queue([&](QDialog& d) { action(static_cast<ZaiSele&>(d)); });
+    script.Queue([&](QDialog& d) { action(static_cast<SectionChoiceDialog&>(d)); });
     const std::optional<SectionAnswer> answer = ShowZaiSele(*choice_, request, colours_, nullptr);
     EXPECT_EQ(script.Shown().size(), 1u);
     if (!script.Shown().empty()) title_ = script.Shown()[0].windowTitle;
@@ -61,7 +61,7 @@ class ZaiSeleTest : public ::testing::Test {
 TEST_F(ZaiSeleTest, CaptionsOfTheForm) {
   SectionRequest request;
   request.Material = 12;
-  Run(request, [](ZaiSele& d) {
+  Run(request, [](SectionChoiceDialog& d) {
     const char* rows[kSectionPropCount] = {"断面積",           "断面２次ﾓｰﾒﾝﾄIyB", "断面２次ﾓｰﾒﾝﾄIzB",
                                            "最小断面２次半径ie", "断面係数ZyB",      "断面係数ZzB",
                                            "有効断面２次極ﾓｰﾒﾝﾄIxB’", "有効極断面係数ZxB'",
@@ -88,7 +88,7 @@ TEST_F(ZaiSeleTest, CaptionsOfTheForm) {
 }
 
 TEST_F(ZaiSeleTest, APipeTypedByItsDimensionsAndTheUnitShown) {
-  const std::optional<SectionAnswer> answer = Run(SectionRequest{}, [&](ZaiSele& d) {
+  const std::optional<SectionAnswer> answer = Run(SectionRequest{}, [&](SectionChoiceDialog& d) {
     Choose(d.ComboKind, "鋼管");
     Choose(d.ComboSize, "任意");
     EXPECT_TRUE(d.FrmSunpo->isVisibleTo(&d));
@@ -112,7 +112,7 @@ TEST_F(ZaiSeleTest, TheCloseBoxIsCancelWhateverCameBefore) {
   SectionRequest request;
   request.UnitIndex = 0;
   // OK refused by the check, then the close box.
-  std::optional<SectionAnswer> answer = Run(request, [&](ZaiSele& d) {
+  std::optional<SectionAnswer> answer = Run(request, [&](SectionChoiceDialog& d) {
     Choose(d.ComboZairyoPath, "その他");
     Choose(d.ComboKind, "任意");
     EXPECT_TRUE(d.BtnHelp->isVisibleTo(&d));
@@ -129,7 +129,7 @@ TEST_F(ZaiSeleTest, TheCloseBoxIsCancelWhateverCameBefore) {
 
   // A section named "cancel" with its values is a section. A material
   // without a section finds the kind of the last opening.
-  answer = Run(request, [&](ZaiSele& d) {
+  answer = Run(request, [&](SectionChoiceDialog& d) {
     EXPECT_EQ(d.ComboKind->currentText(), "任意");
     testsupport::TypeOver(d.TxtName, "can,cel");  // the comma is refused
     EXPECT_EQ(d.TxtName->text(), "cancel");
@@ -140,7 +140,7 @@ TEST_F(ZaiSeleTest, TheCloseBoxIsCancelWhateverCameBefore) {
   EXPECT_EQ(answer->Name, "cancel");
 
   // Esc is Cancel too, also after an OK of an earlier opening.
-  answer = Run(request, [&](ZaiSele& d) { testsupport::PressKey(&d, Qt::Key_Escape); });
+  answer = Run(request, [&](SectionChoiceDialog& d) { testsupport::PressKey(&d, Qt::Key_Escape); });
   EXPECT_FALSE(answer.has_value());
 }
 
@@ -153,7 +153,7 @@ TEST_F(ZaiSeleTest, TheDialogsItOpens) {
   platform::ScriptedModalDialogs script;
   std::vector<std::string> shownLengths;
   script.Queue([&](QDialog& dialog) {
-    auto& d = static_cast<ZaiSele&>(dialog);
+    auto& d = static_cast<SectionChoiceDialog&>(dialog);
     Choose(d.ComboKind, "丸鋼");
     Choose(d.ComboSize, "任意");
     d.BtnCrush->click();  // no section yet: refused

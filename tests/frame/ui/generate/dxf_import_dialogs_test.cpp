@@ -44,7 +44,7 @@ TEST(DxfOptionsDialog, ShowsTheKeptSettingsAndWritesThemOnOk) {
   kept.OptDxfType2 = 2;
   kept.TxtZahyo = -250;
   kept.ComboLayer = "BEAM";
-  FileDXFIN d(kept, Opening());
+  DxfImportDialog d(kept, Opening());
   EXPECT_EQ(d.LblFile->text(), "/data/frame.dxf");
   EXPECT_EQ(d.LblZahyoTan->text(), "(cm)");
   EXPECT_EQ(d.LblZahyo->text(), "取込面のＸ座標");
@@ -67,7 +67,7 @@ TEST(DxfOptionsDialog, ShowsTheKeptSettingsAndWritesThemOnOk) {
 TEST(DxfOptionsDialog, ALayerNotInTheFileShowsAllLayers) {
   DxfImportSettings kept;
   kept.ComboLayer = "OLD";
-  FileDXFIN d(kept, Opening());
+  DxfImportDialog d(kept, Opening());
   EXPECT_EQ(d.ComboLayer->currentIndex(), 0);
   EXPECT_EQ(d.ComboLayer->currentText(), "全ての画層");
 }
@@ -76,7 +76,7 @@ TEST(DxfOptionsDialog, PlaneBuildLocksThePlaneAtZero) {
   DxfImportSettings kept;
   kept.OptDxfType2 = 0;
   kept.TxtZahyo = 500;
-  FileDXFIN d(kept, Opening("XZ"));
+  DxfImportDialog d(kept, Opening("XZ"));
   EXPECT_TRUE(d.OptDxfType2[1]->isChecked());
   for (QRadioButton* o : d.OptDxfType2) EXPECT_FALSE(o->isEnabled());
   EXPECT_EQ(d.TxtZahyo->text(), "0");
@@ -85,7 +85,7 @@ TEST(DxfOptionsDialog, PlaneBuildLocksThePlaneAtZero) {
 
 TEST(DxfOptionsDialog, PerLayerOptionTakesLinesOnly) {
   DxfImportSettings kept;
-  FileDXFIN d(kept, Opening());
+  DxfImportDialog d(kept, Opening());
   EXPECT_TRUE(d.OptDxfType[0]->isChecked());
   d.ChkDxfLayZaiNo->setChecked(true);
   EXPECT_TRUE(d.OptDxfType[1]->isChecked());

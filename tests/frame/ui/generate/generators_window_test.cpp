@@ -394,7 +394,7 @@ TEST_F(GeneratorsWindow, StructureAdditionPatternStepsAndKeyFilters) {
   doc_->Model.Patterns.Current = 1;
   doc_->Model.Nodes.Count = 2;  // a model to place the structure on
   const std::array<std::int16_t, 1000> none{};
-  ElemAdd dialog(*doc_, memory, "(mm)", WorkDir(), false, none, none, AddPreviewSettings{});
+  StructureAdditionDialog dialog(*doc_, memory, "(mm)", WorkDir(), false, none, none, AddPreviewSettings{});
   ASSERT_EQ(dialog.ComboPLoadScroll->currentIndex() + 1, 1);
   struct Step {
     int button, pattern;

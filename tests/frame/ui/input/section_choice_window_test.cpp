@@ -41,9 +41,9 @@ class SectionChoiceWindowTest : public StartedWindowTest {
   MaterialPage& Page() { return window_->Input().Material(); }
 
   // Opens the dialog with the page's button and works it with action.
-  void OpenSectionDialog(const std::function<void(ZaiSele&)>& action) {
+  void OpenSectionDialog(const std::function<void(SectionChoiceDialog&)>& action) {
     platform::ScriptedModalDialogs script;
-    script.Queue([&](QDialog& d) { action(static_cast<ZaiSele&>(d)); });
+    script.Queue([&](QDialog& d) { action(static_cast<SectionChoiceDialog&>(d)); });
     Page().BtnEtcCmd[0]->click();
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_EQ(script.Shown()[0].objectName, "ZaiSele");
@@ -61,7 +61,7 @@ class SectionChoiceWindowTest : public StartedWindowTest {
 TEST_F(SectionChoiceWindowTest, OkWritesTheChosenSectionIntoTheMaterial) {
   const MaterialRecord before = doc_->Model.Materials.Rec[3];
   const int undoBefore = doc_->Undo.UndoPos;
-  OpenSectionDialog([&](ZaiSele& d) {
+  OpenSectionDialog([&](SectionChoiceDialog& d) {
     Choose(d.ComboKind, "H形鋼");
     Choose(d.ComboSize, "H-100x100");
     testsupport::TypeOver(d.TxtZaiCol[0], "300");
@@ -89,7 +89,7 @@ TEST_F(SectionChoiceWindowTest, OkWritesTheChosenSectionIntoTheMaterial) {
 
   // The next opening finds the section chosen; the close box writes nothing.
   const MaterialRecord chosen = m;
-  OpenSectionDialog([&](ZaiSele& d) {
+  OpenSectionDialog([&](SectionChoiceDialog& d) {
     EXPECT_EQ(d.ComboKind->currentText(), "H形鋼");
     EXPECT_EQ(d.ComboSize->currentText(), "H-100x100");
     Choose(d.ComboSize, "H-150x75");
@@ -108,7 +108,7 @@ TEST_F(SectionChoiceWindowTest, OkWritesTheChosenSectionIntoTheMaterial) {
 // The settings menu's re-read of the library reaches the dialog: a shape
 // added to the folder shown is offered, and the folder stays.
 TEST_F(SectionChoiceWindowTest, TheLibraryReadAgainIsOffered) {
-  OpenSectionDialog([&](ZaiSele& d) {
+  OpenSectionDialog([&](SectionChoiceDialog& d) {
     Choose(d.ComboZairyoPath, "その他");
     EXPECT_EQ(d.ComboKind->findText("L形鋼"), -1);
     d.BtnCancel->click();
@@ -119,7 +119,7 @@ TEST_F(SectionChoiceWindowTest, TheLibraryReadAgainIsOffered) {
   boxes_.QueueAnswer(platform::MsgAnswer::Ok);
   window_->Settings().mnuconfig_Click(8);
   EXPECT_EQ(boxes_.Shown().back().text, "断面データファイルの再読込が完了しました．");
-  OpenSectionDialog([&](ZaiSele& d) {
+  OpenSectionDialog([&](SectionChoiceDialog& d) {
     EXPECT_EQ(d.ComboZairyoPath->currentText(), "その他");
     Choose(d.ComboKind, "L形鋼");
     EXPECT_EQ(d.ComboSize->currentText(), "L-50x50x6");

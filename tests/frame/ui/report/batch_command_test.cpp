@@ -47,7 +47,7 @@ std::string FileText(const fs::path& path) {
 // Works the settings dialog: the outputs ticked, then the start button.
 platform::ScriptedModalDialogs::Action StartWith(std::vector<int> outputs) {
   return [outputs](QDialog& dialog) {
-    auto* set = dynamic_cast<BatchSet*>(&dialog);
+    auto* set = dynamic_cast<ContinuousCalculationDialog*>(&dialog);
     ASSERT_NE(set, nullptr);
     for (QCheckBox* box : set->ChkOutPut) box->setChecked(false);
     for (int o : outputs) {
@@ -92,7 +92,7 @@ class BatchCommandTest : public StartedWindowTest {
     bool reopened = false;
     dialogs.Queue([&](QDialog& dialog) {
       reopened = true;
-      dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click();
+      dynamic_cast<ContinuousCalculationDialog&>(dialog).BtnCancel[1]->click();
     });
     window_->Calc().MnuBatchClc_Click();
     WaitForRun();
@@ -111,7 +111,7 @@ TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
   bool reopenedOnSummary = false;
   std::string firstRowName;
   dialogs.Queue([&](QDialog& dialog) {
-    auto& set = dynamic_cast<BatchSet&>(dialog);
+    auto& set = dynamic_cast<ContinuousCalculationDialog&>(dialog);
     reopenedOnSummary = set.SSTab1->currentIndex() == 1 && set.SSTab1->isTabEnabled(1);
     firstRowName = set.GridBatchRes->Model().TextMatrix(1, 1);
     set.BtnLogOut->click();
@@ -200,7 +200,7 @@ TEST_F(BatchCommandTest, StopDuringAnOutputSkipsTheRestAndReopensOnTheSummary) {
   dialogs.Queue(StartWith({0, kCsv}));
   int pageShown = -1;
   dialogs.Queue([&](QDialog& dialog) {
-    auto& set = dynamic_cast<BatchSet&>(dialog);
+    auto& set = dynamic_cast<ContinuousCalculationDialog&>(dialog);
     pageShown = set.SSTab1->currentIndex();
     set.BtnCancel[1]->click();
   });
@@ -226,7 +226,7 @@ TEST_F(BatchCommandTest, APatternWithoutResultsIsMarkedFailedAndGetsNoFiles) {
   platform::ScriptedMessageBoxes boxes;
   {
     dialogs.Queue(StartWith({kCsv}));
-    dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click(); });
+    dialogs.Queue([](QDialog& dialog) { dynamic_cast<ContinuousCalculationDialog&>(dialog).BtnCancel[1]->click(); });
     window_->Calc().MnuBatchClc_Click();
     WaitForRun();
   }
@@ -239,13 +239,13 @@ TEST_F(BatchCommandTest, APatternWithoutResultsIsMarkedFailedAndGetsNoFiles) {
   doc_->Results = {};
   boxes.Clear();
   dialogs.Queue([](QDialog& dialog) {
-    auto& set = dynamic_cast<BatchSet&>(dialog);
+    auto& set = dynamic_cast<ContinuousCalculationDialog&>(dialog);
     set.BtnCheck[1]->click();
     set.ChkPloadName[0]->setChecked(true);
     set.ChkOutPut[3]->setChecked(true);
     set.BtnClc->click();
   });
-  dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click(); });
+  dialogs.Queue([](QDialog& dialog) { dynamic_cast<ContinuousCalculationDialog&>(dialog).BtnCancel[1]->click(); });
   window_->Calc().MnuBatchClc_Click();
   WaitForRun();
 
@@ -354,7 +354,7 @@ TEST_F(BatchCommandTest, PrintsEachPatternAsAJobAndCollectsTheSheetsInOneWorkboo
   report::ScriptedPrintOutput printer(printed.string());
   constexpr int kPrint = 0, kSpreadsheet = 5;
   dialogs.Queue(StartWith({kPrint, kSpreadsheet}));
-  dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click(); });
+  dialogs.Queue([](QDialog& dialog) { dynamic_cast<ContinuousCalculationDialog&>(dialog).BtnCancel[1]->click(); });
   window_->Calc().MnuBatchClc_Click();
   WaitForRun();
   EXPECT_EQ(printer.Jobs(), 2);
@@ -383,7 +383,7 @@ TEST_F(BatchCommandTest, OutputsNotInThisBuildAreSaidOnce) {
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   dialogs.Queue(StartWith({4}));
-  dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[1]->click(); });
+  dialogs.Queue([](QDialog& dialog) { dynamic_cast<ContinuousCalculationDialog&>(dialog).BtnCancel[1]->click(); });
   doc_->Settings.Folders.HtmlDir = (root_ / "out").string();
   window_->Calc().MnuBatchClc_Click();
   WaitForRun();
@@ -420,7 +420,7 @@ TEST_F(BatchCommandTest, AnOutputKeepingStateIsToldOfEachRunAndMayRefuseIt) {
 TEST_F(BatchCommandTest, ClosingTheDialogEndsTheCommand) {
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
-  dialogs.Queue([](QDialog& dialog) { dynamic_cast<BatchSet&>(dialog).BtnCancel[0]->click(); });
+  dialogs.Queue([](QDialog& dialog) { dynamic_cast<ContinuousCalculationDialog&>(dialog).BtnCancel[0]->click(); });
   window_->Calc().MnuBatchClc_Click();
   EXPECT_FALSE(Batch().Running());
   EXPECT_EQ(dialogs.Shown().size(), 1u);

@@ -39,8 +39,8 @@ class BatchSetDialogTest : public ::testing::Test {
     doc_.Settings.Folders.PdfDir = (tmp_.Path() / "pdf").string();
     doc_.Settings.Folders.CsvDir = (tmp_.Path() / "csv").string();
   }
-  std::unique_ptr<BatchSet> Open() {
-    return std::make_unique<BatchSet>(doc_, session_, names_, "", nullptr);
+  std::unique_ptr<ContinuousCalculationDialog> Open() {
+    return std::make_unique<ContinuousCalculationDialog>(doc_, session_, names_, "", nullptr);
   }
 
   testsupport::TempFolder tmp_{"zenk_batchset"};

@@ -166,7 +166,7 @@ TEST_F(ReportPrint, CancelInTheProgressWindowAbortsTheJobAndClosesTheWindow) {
   const std::string path = Out("cancelled.pdf");
   report::ScriptedPrintOutput output(path);
   std::vector<std::string> lines;
-  output.OnPage = [&](report::PrintProsses* window, int index) {
+  output.OnPage = [&](report::PrintProgressWindow* window, int index) {
     ASSERT_NE(window, nullptr);
     lines.push_back(window->LblProsses->text().toStdString());
     if (index == 1) window->BtnCancel->click();
@@ -470,7 +470,7 @@ TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {
   // The progress window of the print, cancelled on the first page: the job
   // is aborted and the window goes.
   std::string printerLine;
-  output.OnPage = [&](report::PrintProsses* window, int) {
+  output.OnPage = [&](report::PrintProgressWindow* window, int) {
     ASSERT_NE(window, nullptr);
     printerLine = window->LblPrinter->text().toStdString();
     window->BtnCancel->click();

@@ -47,7 +47,7 @@ TEST(PreViewSetDialog, ControlsShowTheTemplateAndFollowTheRules) {
   OutTemplateEditorValues t = SomeTemplate();
   t.NotOutFlg[9] = 1;
   t.NotOutFlg2[1] = 1;
-  PreViewSet dialog(t, {}, {});
+  OutputTemplateEditor dialog(t, {}, {});
   EXPECT_EQ(dialog.windowTitle().toStdString(), "出力テンプレート設定");
   EXPECT_EQ(dialog.TabSetMain->count(), 3);
   EXPECT_EQ(dialog.TabInput->count(), 11);
@@ -77,7 +77,7 @@ TEST(PreViewSetDialog, ControlsShowTheTemplateAndFollowTheRules) {
 }
 
 TEST(PreViewSetDialog, TypedWidthsMoveThePositionsAndBoxesKeepToTheirBounds) {
-  PreViewSet dialog(SomeTemplate(), {}, {});
+  OutputTemplateEditor dialog(SomeTemplate(), {}, {});
   EXPECT_EQ(dialog.Label("LblColX1(2)")->text().toStdString(), "20");
   QLineEdit* width = dialog.Box("TxtColW1(0)");
   width->setText("");
@@ -106,7 +106,7 @@ TEST(PreViewSetDialog, TypedWidthsMoveThePositionsAndBoxesKeepToTheirBounds) {
 TEST(PreViewSetDialog, OnlyOkHandsTheValuesBack) {
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
-    auto& dialog = static_cast<PreViewSet&>(d);
+    auto& dialog = static_cast<OutputTemplateEditor&>(d);
     dialog.Check("ChkNotOutFlg(0)")->click();
     dialog.Box("TxtMaxMark(1)")->setText("◎");
     dialog.BtnOK->click();
@@ -119,7 +119,7 @@ TEST(PreViewSetDialog, OnlyOkHandsTheValuesBack) {
 
   // Edited, then closed by its close box: nothing comes back.
   dialogs.Queue([](QDialog& d) {
-    auto& dialog = static_cast<PreViewSet&>(d);
+    auto& dialog = static_cast<OutputTemplateEditor&>(d);
     dialog.Check("ChkNotOutFlg(0)")->click();
     dialog.close();
   });
@@ -130,7 +130,7 @@ TEST(PreViewSetDialog, OnlyOkHandsTheValuesBack) {
 
 TEST(PreViewSetDialog, OkRefusesHeadingsAndMarksAFileCannotHold) {
   platform::ScriptedMessageBoxes boxes;
-  PreViewSet dialog(SomeTemplate(), {}, {});
+  OutputTemplateEditor dialog(SomeTemplate(), {}, {});
   dialog.Box("TxtKomoku(3)")->setText("材料,条件");
   dialog.BtnOK_Click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -146,10 +146,10 @@ TEST(PreViewSetDialog, OkRefusesHeadingsAndMarksAFileCannotHold) {
 }
 
 TEST(PreViewSetDialog, ButtonsFollowTheOpenerAndTheSaveLock) {
-  PreViewSet fromMenu(SomeTemplate(), {true, true, false}, {});
+  OutputTemplateEditor fromMenu(SomeTemplate(), {true, true, false}, {});
   EXPECT_TRUE(fromMenu.BtnOK->isHidden());
   EXPECT_FALSE(fromMenu.BtnSave->isEnabled());
-  PreViewSet compStress(SomeTemplate(), {false, false, true}, {});
+  OutputTemplateEditor compStress(SomeTemplate(), {false, false, true}, {});
   for (int k : {21, 22, 33, 34}) {
     QCheckBox* box = compStress.Check("ChkNotOutFlg(" + std::to_string(k) + ")");
     EXPECT_TRUE(box->isChecked()) << k;
@@ -173,7 +173,7 @@ TEST(PreViewSetDialog, ReadAndSaveGoThroughTheTemplateFileCommands) {
     saved = values;
     return true;
   };
-  PreViewSet dialog(SomeTemplate(), {}, files);
+  OutputTemplateEditor dialog(SomeTemplate(), {}, files);
   dialog.BtnRead->click();
   EXPECT_EQ(reads, 1);
   EXPECT_EQ(dialog.Box("TxtARSetTitle")->text().toStdString(), "別のテンプレート");
@@ -196,7 +196,7 @@ TEST(PreViewSetDialog, ASaveKeepsTheTemplatesOwnEquivalentStressSwitches) {
     saved = values;
     return true;
   };
-  PreViewSet dialog(t, {false, false, true}, files);
+  OutputTemplateEditor dialog(t, {false, false, true}, files);
   EXPECT_TRUE(dialog.Check("ChkNotOutFlg(21)")->isChecked());
   dialog.Check("ChkNotOutFlg(0)")->click();
   dialog.BtnSave->click();

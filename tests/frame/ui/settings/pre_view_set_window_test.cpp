@@ -94,7 +94,7 @@ TEST_F(PreViewSetWindowTest, FromTheMenuTheEditorOffersNoApplyAndItsCloseBoxKeep
   platform::ScriptedMessageBoxes boxes;
   OpenFromMenu(
       [width](QDialog& d) {
-        auto& editor = dynamic_cast<PreViewSet&>(d);
+        auto& editor = dynamic_cast<OutputTemplateEditor&>(d);
         EXPECT_TRUE(editor.BtnOK->isHidden());
         EXPECT_TRUE(editor.BtnSave->isEnabled());
         editor.Check("ChkNotOutFlg(12)")->click();
@@ -121,7 +121,7 @@ TEST_F(PreViewSetWindowTest, ASaveFromTheMenuPutsTheTemplateInForceForTheNextRep
   platform::ScriptedMessageBoxes boxes;
   OpenFromMenu(
       [](QDialog& d) {
-        auto& editor = dynamic_cast<PreViewSet&>(d);
+        auto& editor = dynamic_cast<OutputTemplateEditor&>(d);
         editor.Check("ChkNotOutFlg(1)")->click();
         editor.Box("TxtKomoku(0)")->setText("基本");
         editor.BtnSave->click();
@@ -157,7 +157,7 @@ TEST_F(PreViewSetWindowTest, ApplyFromThePreviewLaysTheReportOutAgain) {
     auto& preview = dynamic_cast<report::ReportPreview&>(d);
     before = Shows(preview.Pages(), "節点データ");
     dialogs.Queue([&](QDialog& e) {
-      auto& editor = dynamic_cast<PreViewSet&>(e);
+      auto& editor = dynamic_cast<OutputTemplateEditor&>(e);
       editorHadApply = !editor.BtnOK->isHidden();
       editor.Check("ChkNotOutFlg(1)")->click();
       editor.BtnOK->click();
