@@ -74,14 +74,6 @@ std::vector<std::string> MaterialTableValues(const ReportBuild& b, const Materia
 // section name, size and the truss setting ("　 無し" for none).
 std::vector<std::string> OneLineMaterialValues(const MaterialRecord& x);
 
-// The line of the largest total displacement: its caption and value, then
-// the caption and value of each coordinate of its place.
-std::vector<std::string> MaxDisplacementCells(const ReportBuild& b);
-// The three lines of the member maxima as the result page shows them: each
-// a bending quantity beside the matching shear quantity, each with the
-// member where it occurs.
-std::array<std::vector<std::string>, 3> MemberMaximaLines(const FrameDoc& doc);
-
 // The calculation conditions of the page texts and the CSV export: the
 // accuracy with its divisions and the shear-stress basis, the unit
 // captions, and the unit of each without its parentheses.
@@ -135,9 +127,6 @@ class HeaderRepeat {
   int last_ = 0;
 };
 
-// A caption cut into the two header records: the first `split` characters
-// and the rest; split 0 keeps the caption whole over an empty field.
-std::pair<std::string, std::string> CutCaption(const std::string& caption, int split);
 
 
 // The sections (report_input_sections.cpp).

@@ -9,7 +9,9 @@
 
 #include "common/basic/string_functions.h"
 #include "frame/report/report_data_sections.h"
+#include "frame/report/input_data_tables.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/result_data_tables.h"
 #include "frame/results/result_text.h"
 
 namespace frame {
@@ -80,29 +82,30 @@ void GridLineDetailSections(ReportBuild& b) {
   AddHeader(base, TextRow({"基準節点番号=" + b.in.ToriNodeText, "", "通り面=" + doc.ResultPages.ToriPlaneName, "", ""}));
   b.Spacer(base);
 
+  constexpr tables::Format kFormat = tables::Format::Report;
   const FlexGridModel& nodes = doc.Grids.GridNode2;
   ReportDataSection& disp = b.Section(16);
-  ReportRow header = Cells(nodes, 0, {0, 1, 2, 3, 4, 5, 6, 7});
-  header[0] = TextField("節点No");
-  AddHeader(disp, std::move(header));
-  for (int r = 1; r < nodes.Rows(); ++r) AddRow(disp, Cells(nodes, r, {0, 1, 2, 3, 4, 5, 6, 7}));
+  const tables::Table<int> displacements = DisplacementTable(nodes);
+  AddHeader(disp, ReportFields(displacements.Headings(kFormat)));
+  for (int r = 1; r < nodes.Rows(); ++r) AddRow(disp, ReportFields(displacements.Cells(r, kFormat)));
   b.Spacer(disp);
 
   // Reactions of the nodes whose resultant reaction reads other than 0.
   ReportDataSection& reactions = b.Section(17);
-  const std::vector<Cut> cuts{{8, 4}, {9, 2}, {10, 2}, {11, 2}, {12, 6}, {13, 6}, {14, 6}};
-  for (const ReportRow& h : CutCaptionRows(nodes, {"節点No"}, {""}, cuts)) AddHeader(reactions, h);
+  const tables::Table<int> reactionTable = ReactionTable(nodes);
+  for (const tables::Row& h : reactionTable.HeadingLines(kFormat)) AddHeader(reactions, ReportFields(h));
   for (int r = 1; r < nodes.Rows(); ++r) {
-    if (NumberOfText(Cell(nodes, r, 8)) != 0) AddRow(reactions, Cells(nodes, r, {0, 8, 9, 10, 11, 12, 13, 14}));
+    if (NumberOfText(Cell(nodes, r, 8)) != 0) AddRow(reactions, ReportFields(reactionTable.Cells(r, kFormat)));
   }
   b.Spacer(reactions);
 
   const FlexGridModel& forces = doc.Grids.GridForce2;
   for (const MemberTable& t : kMemberTables) {
     ReportDataSection& s = b.Section(t.row);
-    for (const ReportRow& h : MemberCaptionRows(forces, t)) AddHeader(s, h);
+    const tables::Table<int> table = MemberResultTable(doc, forces, t, MemberTableColumns(t));
+    for (const tables::Row& h : table.HeadingLines(kFormat)) AddHeader(s, ReportFields(h));
     for (int r = 1; r < forces.Rows(); ++r) {
-      if (t.row != kTorsionRow || HasTorsion(forces, r)) AddRow(s, MemberCells(doc, forces, r, t, nullptr));
+      if (t.row != kTorsionRow || HasTorsion(forces, r)) AddRow(s, ReportFields(table.Cells(r, kFormat)));
     }
     b.Spacer(s);
   }
