@@ -14,8 +14,6 @@
 namespace frame {
 namespace {
 
-std::string Fat(double v) { return ReportBuild::Fat(v); }
-std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 
 void BasicData(CsvBuild& b) {
   if (b.Omitted(1)) return;
@@ -125,7 +123,6 @@ void Loads(CsvBuild& b) {
     if (HasPointLoad(loads, n)) b.Add(point.Cells(n, kFormat));
   }
 
-  const std::string& k = u.PerLength;
   const tables::Table<int> distributed = DistributedLoadTable(m, u);
   b.Add(distributed.Headings(kFormat));
   for (int e = 1; e <= m.Elems.Count; ++e) {
@@ -133,12 +130,10 @@ void Loads(CsvBuild& b) {
   }
 
   if (loads.TrapCount == 0 && !b.Complete()) return;
-  b.Add(CsvRecord{"設定No", "始点節点", "終点節点", "台形分布荷重X" + k, "台形分布荷重Y" + k, "台形分布荷重Z" + k});
+  const tables::Table<TrapezoidLine> trapezoids = TrapezoidLoadTable(loads, u);
+  b.Add(trapezoids.Headings(kFormat));
   for (int t = 1; t <= loads.TrapCount; ++t) {
-    const std::array<double, 6>& v = loads.TrapValues[t];
-    const std::array<std::int16_t, 2>& nodes = loads.TrapNodes[t];
-    b.Add(CsvRecord().Int(t).Text(Num(nodes[0])).Text("").Text(Fat(v[0])).Text(Fat(v[1])).Text(Fat(v[2])));
-    b.Add(CsvRecord().Text("").Text("").Text(Num(nodes[1])).Text(Fat(v[3])).Text(Fat(v[4])).Text(Fat(v[5])));
+    for (const int end : {0, 1}) b.Add(trapezoids.Cells({t, end}, kFormat));
   }
 }
 

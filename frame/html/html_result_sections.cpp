@@ -21,7 +21,6 @@ namespace {
 using platform::FlexGridModel;
 
 std::string Int(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
-std::string Fat(double v) { return ReportBuild::Fat(v); }
 constexpr tables::Format kFormat = tables::Format::Html;
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
@@ -72,7 +71,6 @@ void HtmlDistributedLoadTables(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(7)) return;
   const ModelTables& m = b.doc.Model;
   const PatternLoads& loads = m.PLoadWork.Loads;
-  const std::string& k = b.report.units.PerLength;
   const tables::Table<int> t = DistributedLoadTable(m, b.report.units);
   page.OpenTable();
   page.Row(tables::Texts(t.Headings(kFormat)));
@@ -83,12 +81,10 @@ void HtmlDistributedLoadTables(const HtmlBuild& b, HtmlPage& page) {
 
   if (loads.TrapCount <= 0) return;
   page.OpenTable();
-  page.Row({"設定No", "始点節点", "終点節点", "台形分布荷重X" + k, "台形分布荷重Y" + k, "台形分布荷重Z" + k});
+  const tables::Table<TrapezoidLine> trapezoids = TrapezoidLoadTable(loads, b.report.units);
+  page.Row(tables::Texts(trapezoids.Headings(kFormat)));
   for (int t = 1; t <= loads.TrapCount; ++t) {
-    const std::array<double, 6>& v = loads.TrapValues[t];
-    const std::array<std::int16_t, 2>& nodes = loads.TrapNodes[t];
-    page.Row({Int(t), Int(nodes[0]), "", Fat(v[0]), Fat(v[1]), Fat(v[2])});
-    page.Row({"", "", Int(nodes[1]), Fat(v[3]), Fat(v[4]), Fat(v[5])});
+    for (const int end : {0, 1}) page.Row(tables::Texts(trapezoids.Cells({t, end}, kFormat)));
   }
   page.CloseTable();
 }

@@ -156,4 +156,24 @@ bool HasDistributedLoad(const PatternLoads& loads, int member) {
   return !(w[0] == 0 && w[1] == 0 && w[2] == 0);
 }
 
+tables::Table<TrapezoidLine> TrapezoidLoadTable(const PatternLoads& loads, const UnitLabels& u) {
+  const auto node = [&loads](const TrapezoidLine& l, int end) {
+    const auto n = static_cast<std::size_t>(end);
+    return TextCell(l.End == end ? basic::CStr(static_cast<std::int32_t>(loads.TrapNodes[l.Set][n])) : "");
+  };
+  std::vector<Column<TrapezoidLine>> columns{
+      {"設定No", [](const TrapezoidLine& l) { return l.End == 0 ? IntCell(l.Set) : TextCell(""); }},
+      {"始点節点", [node](const TrapezoidLine& l) { return node(l, 0); }},
+      {"終点節点", [node](const TrapezoidLine& l) { return node(l, 1); }},
+      {"", [](const TrapezoidLine&) { return TextCell(""); }, {Format::Csv, Format::TabText, Format::Html}},
+  };
+  for (std::size_t a = 0; a < 3; ++a) {
+    const std::string axis(1, static_cast<char>('X' + a));
+    columns.push_back({"台形分布荷重" + axis + u.PerLength, [&loads, a](const TrapezoidLine& l) {
+                         return Fat(loads.TrapValues[l.Set][a + 3 * static_cast<std::size_t>(l.End)]);
+                       }});
+  }
+  return tables::Table<TrapezoidLine>(std::move(columns));
+}
+
 }  // namespace frame

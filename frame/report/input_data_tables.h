@@ -69,4 +69,15 @@ tables::Table<int> DistributedLoadTable(const ModelTables& m, const UnitLabels& 
 // The member carries a distributed load (the table lists no other member).
 bool HasDistributedLoad(const PatternLoads& loads, int member);
 
+// A line of the trapezoidal loads: a set's start (End 0: the set's number,
+// its start node and the loads at the start) or its end (End 1: the end
+// node and the loads at the end).
+struct TrapezoidLine {
+  int Set = 0;
+  int End = 0;
+};
+// The trapezoidal loads of the working copy of the current pattern, two
+// lines a set. The report data file writes an empty column after the nodes.
+tables::Table<TrapezoidLine> TrapezoidLoadTable(const PatternLoads& loads, const UnitLabels& units);
+
 }  // namespace frame

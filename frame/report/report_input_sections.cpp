@@ -284,10 +284,8 @@ void LoadSections(ReportBuild& b) {
   }
 
   ReportDataSection& d = b.Section(14);
-  const std::string& k = u.PerLength;
   const tables::Table<int> distributed = DistributedLoadTable(m, u);
   AddHeader(d, ReportFields(distributed.Headings(kFormat)));
-  auto number = [](int v) { return TextField(basic::CStr(static_cast<std::int32_t>(v))); };
   for (int e = 1; e <= m.Elems.Count; ++e) {
     if (b.ElemShown(e) && HasDistributedLoad(loads, e)) AddRow(d, ReportFields(distributed.Cells(e, kFormat)));
   }
@@ -300,13 +298,11 @@ void LoadSections(ReportBuild& b) {
   bool anyShown = false;
   for (int t = 1; t <= loads.TrapCount; ++t) anyShown = anyShown || setShown(t);
   if (!anyShown) return;
-  AddRow(d, TextRow({"設定No", "始点節点", "終点節点", "", "台形分布荷重X" + k, "台形分布荷重Y" + k, "台形分布荷重Z" + k}));
+  const tables::Table<TrapezoidLine> trapezoids = TrapezoidLoadTable(loads, b.units);
+  AddRow(d, ReportFields(trapezoids.Headings(kFormat)));
   for (int t = 1; t <= loads.TrapCount; ++t) {
     if (!setShown(t)) continue;
-    const std::array<double, 6>& v = loads.TrapValues[t];
-    const std::array<std::int16_t, 2>& nodes = loads.TrapNodes[t];
-    AddRow(d, {IntField(t), number(nodes[0]), TextField(""), TextField(""), Fat(v[0]), Fat(v[1]), Fat(v[2])});
-    AddRow(d, {TextField(""), TextField(""), number(nodes[1]), TextField(""), Fat(v[3]), Fat(v[4]), Fat(v[5])});
+    for (const int end : {0, 1}) AddRow(d, ReportFields(trapezoids.Cells({t, end}, kFormat)));
   }
   b.Spacer(d);
 }

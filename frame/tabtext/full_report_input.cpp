@@ -16,7 +16,6 @@
 namespace frame {
 namespace {
 
-std::string Fat(double v) { return ReportBuild::Fat(v); }
 std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 
 void TitleLine(FullReportBuild& b) {
@@ -130,7 +129,6 @@ void Loads(FullReportBuild& b) {
     if (HasPointLoad(loads, n)) b.Line(point.Cells(n, kFormat));
   }
 
-  const std::string& k = u.PerLength;
   const tables::Table<int> distributed = DistributedLoadTable(m, u);
   b.Line(distributed.Headings(kFormat));
   for (int e = 1; e <= m.Elems.Count; ++e) {
@@ -138,12 +136,10 @@ void Loads(FullReportBuild& b) {
   }
 
   if (loads.TrapCount == 0 && b.tpl) return;
-  b.Line({"設定No", "始点節点", "終点節点", "台形分布荷重X" + k, "台形分布荷重Y" + k, "台形分布荷重Z" + k});
+  const tables::Table<TrapezoidLine> trapezoids = TrapezoidLoadTable(loads, u);
+  b.Line(trapezoids.Headings(kFormat));
   for (int t = 1; t <= loads.TrapCount; ++t) {
-    const std::array<double, 6>& v = loads.TrapValues[t];
-    const std::array<std::int16_t, 2>& nodes = loads.TrapNodes[t];
-    b.Line({Num(t), Num(nodes[0]), "", Fat(v[0]), Fat(v[1]), Fat(v[2])});
-    b.Line({"", "", Num(nodes[1]), Fat(v[3]), Fat(v[4]), Fat(v[5])});
+    for (const int end : {0, 1}) b.Line(trapezoids.Cells({t, end}, kFormat));
   }
 }
 
