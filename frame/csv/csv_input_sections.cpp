@@ -103,18 +103,9 @@ void Loads(CsvBuild& b) {
   b.Heading(5);
   const ModelTables& m = b.doc.Model;
   const UnitLabels& u = b.report.units;
-  const int p = m.Patterns.Current;
-  b.Add(CsvRecord{"荷重PNo", "荷重パターン名称", "加速度ＧＸ(G)", "加速度ＧＹ(G)", "加速度ＧＺ(G)",
-                  "傾斜要素対象長さ(分布荷重)"});
-  const std::array<std::string, 3>& g = b.in.Window.AccelerationTexts;
-  const std::string name = p >= 1 && p <= kMaxLoadPatterns ? m.Patterns.Rec[p].Name : std::string();
-  b.Add(CsvRecord()
-            .Int(p)
-            .Text(name)
-            .Text(g[0])
-            .Text(g[1])
-            .Text(g[2])
-            .Text(m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長"));
+  const tables::Table<int> pattern = CurrentPatternTable(m, b.in.Window.AccelerationTexts);
+  b.Add(pattern.Headings(kFormat));
+  b.Add(pattern.Cells(m.Patterns.Current, kFormat));
 
   const PatternLoads& loads = m.PLoadWork.Loads;
   const tables::Table<int> point = PointLoadTable(loads, u);

@@ -20,7 +20,6 @@ namespace {
 
 using platform::FlexGridModel;
 
-std::string Int(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 constexpr tables::Format kFormat = tables::Format::Html;
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
@@ -44,12 +43,10 @@ void HtmlLoadPatternTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(7)) return;
   b.Heading(page, 5);
   const ModelTables& m = b.doc.Model;
-  const int p = m.Patterns.Current;
-  const std::array<std::string, 3>& g = b.in.Window.AccelerationTexts;
-  const std::string name = p >= 1 && p <= kMaxLoadPatterns ? m.Patterns.Rec[p].Name : std::string();
+  const tables::Table<int> pattern = CurrentPatternTable(m, b.in.Window.AccelerationTexts);
   page.OpenTable();
-  page.Row({"荷重PNo", "荷重パターン名称", "加速度ＧＸ(G)", "加速度ＧＹ(G)", "加速度ＧＺ(G)", "傾斜要素対象長さ(分布荷重)"});
-  page.Row({Int(p), name, g[0], g[1], g[2], m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長"});
+  page.Row(tables::Texts(pattern.Headings(kFormat)));
+  page.Row(tables::Texts(pattern.Cells(m.Patterns.Current, kFormat)));
   page.CloseTable();
 }
 

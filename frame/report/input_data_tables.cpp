@@ -113,6 +113,22 @@ tables::Table<int> MemberDataTable(const ModelTables& m) {
   });
 }
 
+tables::Table<int> CurrentPatternTable(const ModelTables& m, const std::array<std::string, 3>& g) {
+  const LoadPatternTable& patterns = m.Patterns;
+  const std::string basis = m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長";
+  std::vector<Column<int>> columns{
+      {"荷重PNo", [](int p) { return IntCell(p); }},
+      {"荷重パターン名称",
+       [&patterns](int p) { return TextCell(p >= 1 && p <= kMaxLoadPatterns ? patterns.Rec[p].Name : ""); }},
+  };
+  for (std::size_t a = 0; a < 3; ++a) {
+    const std::string axis = a == 0 ? "ＧＸ" : a == 1 ? "ＧＹ" : "ＧＺ";
+    columns.push_back({"加速度" + axis + "(G)", [&g, a](int) { return TextCell(g[a]); }});
+  }
+  columns.push_back({"傾斜要素対象長さ(分布荷重)", [basis](int) { return TextCell(basis); }});
+  return tables::Table<int>(std::move(columns));
+}
+
 tables::Table<int> PointLoadTable(const PatternLoads& loads, const UnitLabels& u) {
   std::vector<Column<int>> columns{{"節点No", [](int n) { return IntCell(n); }}};
   for (std::size_t a = 0; a < 3; ++a) {

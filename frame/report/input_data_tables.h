@@ -12,6 +12,7 @@
 // the node table: an entry outside it is not a node whose values could be
 // shown.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ tables::Table<int> JointDataTable(const SetugouTable& t, const UnitLabels& units
 // write it into the angle's heading, the CSV and the page texts as a
 // heading of its own.
 tables::Table<int> MemberDataTable(const ModelTables& m);
+
+// The current load pattern's row; a record is a pattern number: the
+// number, the pattern's name (none for a number outside the pattern table,
+// which a damaged file can hold), the accelerations as the window shows
+// them and the length the distributed loads of inclined members act on.
+tables::Table<int> CurrentPatternTable(const ModelTables& m, const std::array<std::string, 3>& accelerations);
 
 // The point and moment loads of the working copy of the current pattern;
 // a record is a node number. The web pages spell the moments' headings in

@@ -261,13 +261,10 @@ void MaterialSectionsMaterialWise(ReportBuild& b, int material) { FourMaterialTa
 
 void LoadPatternSection(ReportBuild& b, bool materialWise) {
   const ModelTables& m = b.doc.Model;
-  const int p = m.Patterns.Current;
   ReportDataSection& s = b.Section(12);
-  AddHeader(s, TextRow({"荷重PNo", "荷重パターン名称", "加速度ＧＸ(G)", "加速度ＧＹ(G)", "加速度ＧＺ(G)",
-                        "傾斜要素対象長さ(分布荷重)"}));
-  const std::array<std::string, 3>& g = b.in.AccelerationTexts;
-  AddRow(s, {IntField(p), TextField(m.Patterns.Rec[p].Name), TextField(g[0]), TextField(g[1]), TextField(g[2]),
-             TextField(m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長")});
+  const tables::Table<int> t = CurrentPatternTable(m, b.in.AccelerationTexts);
+  AddHeader(s, ReportFields(t.Headings(kFormat)));
+  AddRow(s, ReportFields(t.Cells(m.Patterns.Current, kFormat)));
   if (materialWise) b.Spacer(s);
 }
 

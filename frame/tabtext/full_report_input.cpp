@@ -114,13 +114,9 @@ void Loads(FullReportBuild& b) {
   b.Heading(5);
   const ModelTables& m = b.doc.Model;
   const UnitLabels& u = b.report.units;
-  const int p = m.Patterns.Current;
-  b.Line({"荷重PNo", "荷重パターン名称", "加速度ＧＸ(G)", "加速度ＧＹ(G)", "加速度ＧＺ(G)", "傾斜要素対象長さ(分布荷重)"});
-  const std::array<std::string, 3>& g = b.in.Window.AccelerationTexts;
-  // A pattern number outside the table names no pattern.
-  const bool known = p >= 1 && p <= kMaxLoadPatterns;
-  b.Line({Num(p), known ? m.Patterns.Rec[p].Name : "", g[0], g[1], g[2],
-          m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長"});
+  const tables::Table<int> pattern = CurrentPatternTable(m, b.in.Window.AccelerationTexts);
+  b.Line(pattern.Headings(kFormat));
+  b.Line(pattern.Cells(m.Patterns.Current, kFormat));
 
   const PatternLoads& loads = m.PLoadWork.Loads;
   const tables::Table<int> point = PointLoadTable(loads, u);
