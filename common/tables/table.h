@@ -111,6 +111,8 @@ struct Column {
   // 0, the heading whole over the text Under.
   int CutAt = 0;
   std::string Under;
+  // Second lines a format writes in its own words instead of Under.
+  std::array<std::optional<std::string>, kFormats> UnderIn;
 
   Column& In(Format f, std::string heading) {
     HeadingIn[static_cast<std::size_t>(f)] = std::move(heading);
@@ -130,6 +132,10 @@ struct Column {
   }
   Column& Over(std::string under) {
     Under = std::move(under);
+    return *this;
+  }
+  Column& Over(Format f, std::string under) {
+    UnderIn[static_cast<std::size_t>(f)] = std::move(under);
     return *this;
   }
 };
@@ -159,7 +165,9 @@ class Table {
     std::array<Row, 2> lines;
     for (const Column<Record>& c : columns_) {
       if (c.LeftOutOf.Has(f)) continue;
-      auto [first, second] = c.CutAt > 0 ? CutHeading(HeadingOf(c, f), c.CutAt) : std::pair{HeadingOf(c, f), c.Under};
+      const std::optional<std::string>& under = c.UnderIn[static_cast<std::size_t>(f)];
+      auto [first, second] =
+          c.CutAt > 0 ? CutHeading(HeadingOf(c, f), c.CutAt) : std::pair{HeadingOf(c, f), under ? *under : c.Under};
       lines[0].push_back(Cell::Of(std::move(first)));
       lines[1].push_back(Cell::Of(std::move(second)));
     }

@@ -8,6 +8,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "frame/csv/csv_sections.h"
+#include "frame/report/material_data_tables.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_text.h"
 
@@ -80,21 +81,11 @@ void Materials(CsvBuild& b) {
   if (b.Omitted(4)) return;
   b.Heading(4);
   const MatTable& mats = b.doc.Model.Materials;
-  const ReportBuild& r = b.report;
-  if (!b.Complete() && b.flags.OutMat != 0) {
-    b.Add(CsvRecord{"材料No", "材料名称", "材質記号", "断面名称", "サイズ", "トラス部材の設定"});
-    for (int m = 1; m <= kMaxMaterials; ++m) {
-      const MaterialRecord& x = mats.Rec[m];
-      if (x.SectionName.empty()) continue;
-      b.Add(CsvRecord().Int(m).Texts(OneLineMaterialValues(x)));
-    }
-    return;
-  }
-  b.Add(CsvRecord{"材料No"}.Texts(MaterialTableCaptions(r, true)));
+  const bool oneLine = !b.Complete() && b.flags.OutMat != 0;
+  const tables::Table<int> t = oneLine ? OneLineMaterialTable(mats) : MaterialListTable(b.report, true);
+  b.Add(t.Headings(kFormat));
   for (int m = 1; m <= kMaxMaterials; ++m) {
-    const MaterialRecord& x = mats.Rec[m];
-    if (x.SectionName.empty()) continue;
-    b.Add(CsvRecord().Int(m).Texts(MaterialTableValues(r, x, true)));
+    if (!mats.Rec[m].SectionName.empty()) b.Add(t.Cells(m, kFormat));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "frame/document/grade_group_names.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_text.h"
+#include "frame/report/material_data_tables.h"
 #include "frame/tabtext/full_report_sections.h"
 #include "frame/tabtext/report_header_line.h"
 
@@ -80,32 +81,18 @@ void Elements(FullReportBuild& b) {
   for (int e = 1; e <= m.Elems.Count; ++e) b.Line(t.Cells(e, kFormat));
 }
 
-void OneLineMaterials(FullReportBuild& b) {
-  const MatTable& mats = b.doc.Model.Materials;
-  b.Line({"材料No", "材料名称", "材質記号", "断面名称", "サイズ", "トラス部材の設定"});
-  for (int m = 1; m <= kMaxMaterials; ++m) {
-    const MaterialRecord& x = mats.Rec[m];
-    if (x.SectionName.empty()) continue;
-    b.Line(Num(m), OneLineMaterialValues(x));
-  }
-}
-
 void Materials(FullReportBuild& b) {
   if (b.Omitted(4)) return;
   b.Heading(4);
-  if (b.tpl && b.flags.OutMat != 0) {
-    OneLineMaterials(b);
-    return;
-  }
+  const MatTable& mats = b.doc.Model.Materials;
   // The template may leave out the added mass and the strengths; the plane
   // build always writes them.
   const bool strengths = !b.Omitted(5) || b.doc.Build.PlaneBuild;
-  const MatTable& mats = b.doc.Model.Materials;
-  b.Line("材料No", MaterialTableCaptions(b.report, strengths));
+  const bool oneLine = b.tpl && b.flags.OutMat != 0;
+  const tables::Table<int> t = oneLine ? OneLineMaterialTable(mats) : MaterialListTable(b.report, strengths);
+  b.Line(t.Headings(kFormat));
   for (int m = 1; m <= kMaxMaterials; ++m) {
-    const MaterialRecord& x = mats.Rec[m];
-    if (x.SectionName.empty()) continue;
-    b.Line(Num(m), MaterialTableValues(b.report, x, strengths));
+    if (!mats.Rec[m].SectionName.empty()) b.Line(t.Cells(m, kFormat));
   }
 }
 
