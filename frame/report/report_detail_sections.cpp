@@ -25,22 +25,6 @@ ReportRow Cells(const FlexGridModel& g, int r, const std::vector<int>& cols) {
   return row;
 }
 
-// The element page's member-force tables from GridForce2: "節点No" over an
-// empty field, then the cut captions.
-struct DetailTable {
-  int row = 0;
-  std::vector<Cut> cuts;
-};
-
-const std::vector<DetailTable> kElementDetailTables{
-    {31, {{1, 7}, {2, 4}, {3, 0}, {4, 7}, {5, 4}, {6, 0}}},        // bending
-    {32, {{7, 8}, {8, 5}, {9, 0}, {16, 2}, {17, 3}, {18, 0}}},     // torsion and axial force
-    {33, {{10, 4}, {11, 5}, {12, 0}, {13, 4}, {14, 5}, {15, 0}}},  // shear
-    {34, {{19, 9}, {20, 6}, {21, 0}, {22, 9}, {23, 6}, {24, 0}}},  // equivalent bending
-    {35, {{25, 10}, {26, 7}, {27, 0}}},                            // equivalent torsion
-    {36, {{28, 7}, {29, 0}, {30, 6}, {31, 0}, {32, 7}, {33, 0}}},  // combined stresses
-};
-
 // A table whose caption row is grid row 0, copied with the rows after it.
 void GridRowsSection(ReportBuild& b, int row, const FlexGridModel& g, const std::vector<int>& cols) {
   ReportDataSection& s = b.Section(row);
@@ -64,13 +48,13 @@ void ElementDetailSections(ReportBuild& b) {
   GridRowsSection(b, 29, nodes, {0, 1, 2, 3});
   GridRowsSection(b, 30, nodes, {0, 4, 5, 6, 7, 8, 9, 10});
 
+  constexpr int kFirstDetailRow = 31;
   const FlexGridModel& forces = doc.Grids.GridForce2;
-  for (const DetailTable& t : kElementDetailTables) {
-    ReportDataSection& s = b.Section(t.row);
-    for (const ReportRow& h : CutCaptionRows(forces, {"節点No"}, {""}, t.cuts)) AddHeader(s, h);
-    std::vector<int> cols{0};
-    for (const Cut& c : t.cuts) cols.push_back(c.col);
-    for (int r = 1; r < forces.Rows(); ++r) AddRow(s, Cells(forces, r, cols));
+  for (std::size_t kind = 0; kind < kElementDetailKinds; ++kind) {
+    ReportDataSection& s = b.Section(kFirstDetailRow + static_cast<int>(kind));
+    const tables::Table<int> table = ElementDetailTable(forces, kind);
+    for (const tables::Row& h : table.HeadingLines(tables::Format::Report)) AddHeader(s, ReportFields(h));
+    for (int r = 1; r < forces.Rows(); ++r) AddRow(s, ReportFields(table.Cells(r, tables::Format::Report)));
     b.Spacer(s);
   }
   RemarksSection(b, 37);

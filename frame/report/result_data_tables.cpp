@@ -93,6 +93,23 @@ tables::Table<int> MemberResultTable(const FrameDoc& doc, const FlexGridModel& g
   return tables::Table<int>(std::move(columns));
 }
 
+tables::Table<int> ElementDetailTable(const FlexGridModel& g, std::size_t kind) {
+  // The grid columns of each kind and where the report data file cuts
+  // their captions.
+  static const std::array<std::vector<Cut>, kElementDetailKinds> kCuts{{
+      {{1, 7}, {2, 4}, {3, 0}, {4, 7}, {5, 4}, {6, 0}},        // bending
+      {{7, 8}, {8, 5}, {9, 0}, {16, 2}, {17, 3}, {18, 0}},     // torsion and axial force
+      {{10, 4}, {11, 5}, {12, 0}, {13, 4}, {14, 5}, {15, 0}},  // shear
+      {{19, 9}, {20, 6}, {21, 0}, {22, 9}, {23, 6}, {24, 0}},  // equivalent bending
+      {{25, 10}, {26, 7}, {27, 0}},                            // equivalent torsion
+      {{28, 7}, {29, 0}, {30, 6}, {31, 0}, {32, 7}, {33, 0}},  // combined stresses
+  }};
+  std::vector<Column<int>> columns{GridColumn(g, 0)};
+  columns.front().Heading = "節点No";
+  for (const Cut& cut : kCuts.at(kind)) columns.push_back(GridColumn(g, cut.col).Cut(cut.split));
+  return tables::Table<int>(std::move(columns));
+}
+
 std::vector<int> MemberTableColumns(const MemberTable& table) {
   std::vector<int> cols;
   for (const Cut& cut : table.cuts) cols.push_back(cut.col);

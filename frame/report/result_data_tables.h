@@ -42,6 +42,13 @@ tables::Table<int> TransferForceTable(const platform::FlexGridModel& g);
 // marked. The torsion table names the member's node pair ("3 > 8").
 tables::Table<int> MemberResultTable(const FrameDoc& doc, const platform::FlexGridModel& g, const MemberTable& table,
                                      const std::vector<int>& cols);
+// The member tables of the element detail page (GridForce2), by kind:
+// bending, torsion and axial force, shear, equivalent bending, equivalent
+// torsion, combined stresses. "節点No" (the point along the member), then
+// the grid's columns of the kind.
+inline constexpr std::size_t kElementDetailKinds = 6;
+tables::Table<int> ElementDetailTable(const platform::FlexGridModel& g, std::size_t kind);
+
 // The grid columns of a member table, all of them.
 std::vector<int> MemberTableColumns(const MemberTable& table);
 // The safety-factor columns of the member-force grid, which the template
