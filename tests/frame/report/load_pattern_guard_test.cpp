@@ -9,15 +9,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "frame/csv/csv_export.h"
-#include "frame/html/html_export.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/tabtext/full_report_text.h"
 #include "tests/frame/report/report_doc_fixture.h"
+#include "tests/frame/report/web_page_text.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
@@ -60,15 +58,8 @@ TEST_F(LoadPatternGuard, TabSeparatedFullReport) {
 }
 
 TEST_F(LoadPatternGuard, WebPage) {
-  const auto read = ReadHtmlTemplates({testsupport::ProgramDir()});
-  ASSERT_TRUE(std::holds_alternative<HtmlTemplates>(read));
-  HtmlExportInputs in;
-  in.Window = test::InputsFor({1, 0, 0, 0});
-  in.ResultShown = true;
-  in.ImageName = "main.bmp";
   std::string text;
-  ASSERT_NO_THROW(for (const std::string& line : BuildHtmlPage(*doc_, std::get<HtmlTemplates>(read), in)) text +=
-                  line + "\n");
+  ASSERT_NO_THROW(text = test::MainWebPageText(*doc_));
   EXPECT_NE(text.find(Number()), std::string::npos);
 }
 
