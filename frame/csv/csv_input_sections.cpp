@@ -16,20 +16,15 @@ namespace frame {
 namespace {
 
 
+constexpr tables::Format kFormat = tables::Format::Csv;
+
 void BasicData(CsvBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
-  const FrameDoc& doc = b.doc;
-  b.Add(CsvRecord{"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
-  b.Add(CsvRecord()
-            .Int(doc.Model.Nodes.Count)
-            .Int(doc.Model.Elems.Count)
-            .Text(doc.Picture.LblJuryo)
-            .Text(GradeGroupName(doc))
-            .Text(GradeGroupComment(doc)));
+  const tables::Table<int> t = SummaryTable(b.doc);
+  b.Add(t.Headings(kFormat));
+  b.Add(t.Cells(0, kFormat));
 }
-
-constexpr tables::Format kFormat = tables::Format::Csv;
 
 void SpringTableRecords(CsvBuild& b, bool rotation) {
   const ModelTables& m = b.doc.Model;

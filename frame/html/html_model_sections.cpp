@@ -29,11 +29,10 @@ constexpr tables::Format kFormat = tables::Format::Html;
 void HtmlOverallBasicData(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(1)) return;
   b.Heading(page, 1);
-  const FrameDoc& doc = b.doc;
+  const tables::Table<int> t = SummaryTable(b.doc);
   page.OpenTable();
-  page.Row({"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
-  page.Row({Int(doc.Model.Nodes.Count), Int(doc.Model.Elems.Count), doc.Picture.LblJuryo, GradeGroupName(doc),
-            GradeGroupComment(doc)});
+  page.Row(tables::Texts(t.Headings(kFormat)));
+  page.Row(tables::Texts(t.Cells(0, kFormat)));
   page.CloseTable();
 }
 

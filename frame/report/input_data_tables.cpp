@@ -5,6 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/tables/seq_row.h"
+#include "frame/document/grade_group_names.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_text.h"
@@ -39,6 +40,16 @@ ReportRow ReportFields(const tables::Row& row) {
   out.reserve(row.size());
   for (tables::SeqField& f : tables::SeqFields(row)) out.push_back({std::move(f.Text), f.Bare});
   return out;
+}
+
+tables::Table<int> SummaryTable(const FrameDoc& doc) {
+  return tables::Table<int>({
+      {"節点数", [&doc](int) { return IntCell(doc.Model.Nodes.Count); }},
+      {"要素数", [&doc](int) { return IntCell(doc.Model.Elems.Count); }},
+      {"総質量(kg)", [&doc](int) { return TextCell(doc.Picture.LblJuryo); }},
+      {"材質グループ", [&doc](int) { return TextCell(GradeGroupName(doc)); }},
+      {"グループコメント", [&doc](int) { return TextCell(GradeGroupComment(doc)); }},
+  });
 }
 
 tables::Table<int> NodeDataTable(const FrameDoc& doc, const UnitLabels& u) {

@@ -27,6 +27,11 @@ namespace frame {
 // bare in the form `Write #` gives them.
 ReportRow ReportFields(const tables::Row& row);
 
+// The model's summary: node and member counts, total mass, the material
+// grade group and its comment; one record (any number). The report data
+// file writes its summary as captioned texts of its own.
+tables::Table<int> SummaryTable(const FrameDoc& doc);
+
 // The node table; a record is a node number. The node column shows the
 // node's attention flag when the picture shows flags.
 tables::Table<int> NodeDataTable(const FrameDoc& doc, const UnitLabels& units);

@@ -17,22 +17,20 @@
 namespace frame {
 namespace {
 
-std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 
 void TitleLine(FullReportBuild& b) {
   b.Line(ExportTitleCells(b.doc, b.in.Window, b.in.Version));
 }
 
+constexpr tables::Format kFormat = tables::Format::TabText;
+
 void Summary(FullReportBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
-  const FrameDoc& doc = b.doc;
-  b.Line({"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
-  b.Line({Num(doc.Model.Nodes.Count), Num(doc.Model.Elems.Count), doc.Picture.LblJuryo, GradeGroupName(doc),
-          GradeGroupComment(doc)});
+  const tables::Table<int> t = SummaryTable(b.doc);
+  b.Line(t.Headings(kFormat));
+  b.Line(t.Cells(0, kFormat));
 }
-
-constexpr tables::Format kFormat = tables::Format::TabText;
 
 // A spring table: written with the template only when it has an entry.
 void Springs(FullReportBuild& b, bool rotation) {
