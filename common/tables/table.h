@@ -5,6 +5,11 @@
 // formats that leave the column out. The description knows nothing of a
 // format's file; the renderers beside it (tab_row.h, seq_row.h) and the
 // writers of the other formats turn its rows into one format's text.
+//
+// A column may be marked: a writer that marks large values gives each of
+// its cells a mark, which one format appends to the cell's text, another
+// writes in a cell of its own after it, a third beside the cell. A format
+// that heads a table in two lines cuts each heading where its column says.
 
 #include <array>
 #include <cstddef>
@@ -59,6 +64,25 @@ struct Cell {
 
 using Row = std::vector<Cell>;
 
+// A cell of a marked row: its value, and for a marked column its mark
+// (empty for none).
+struct MarkedCell {
+  Cell Value;
+  std::string Mark;
+  bool Marked = false;  // the column is marked, whether or not this cell has a mark
+};
+using MarkedRow = std::vector<MarkedCell>;
+
+// The row with each mark appended to its cell's text.
+Row MarksAppended(const MarkedRow& row);
+// The row with a cell of its own after each cell of a marked column, the
+// mark's text as it stands (empty for none).
+Row MarksInCells(const MarkedRow& row);
+
+// A heading cut into two lines: its first `at` characters and the rest;
+// at 0 keeps the heading whole over an empty second line.
+std::pair<std::string, std::string> CutHeading(const std::string& heading, int at);
+
 // A row of texts.
 Row TextRow(std::initializer_list<std::string> texts);
 // The texts of a row's cells (numbers in their general form).
@@ -78,8 +102,40 @@ struct Column {
   // Headings a format writes in its own words instead of Heading.
   std::array<std::optional<std::string>, kFormats> HeadingIn;
 
+  // The writers that mark values may mark this column's cells.
+  bool Marked = false;
+  // The column of the source a cell is copied from (a grid's column), by
+  // which a writer tests or marks the cell; -1 for none.
+  int Source = -1;
+  // In two heading lines: cut after CutAt characters (CutHeading), or, at
+  // 0, the heading whole over the text Under.
+  int CutAt = 0;
+  std::string Under;
+  // Second lines a format writes in its own words instead of Under.
+  std::array<std::optional<std::string>, kFormats> UnderIn;
+
   Column& In(Format f, std::string heading) {
     HeadingIn[static_cast<std::size_t>(f)] = std::move(heading);
+    return *this;
+  }
+  Column& Marks() {
+    Marked = true;
+    return *this;
+  }
+  Column& From(int source) {
+    Source = source;
+    return *this;
+  }
+  Column& Cut(int at) {
+    CutAt = at;
+    return *this;
+  }
+  Column& Over(std::string under) {
+    Under = std::move(under);
+    return *this;
+  }
+  Column& Over(Format f, std::string under) {
+    UnderIn[static_cast<std::size_t>(f)] = std::move(under);
     return *this;
   }
 };
@@ -92,13 +148,42 @@ class Table {
 
   const std::vector<Column<Record>>& Columns() const { return columns_; }
 
-  // The heading row as format f writes it.
-  Row Headings(Format f) const {
+  // The heading row as format f writes it; with markCells an empty
+  // heading after each marked column, over the cells of MarksInCells.
+  Row Headings(Format f, bool markCells = false) const {
     Row row;
     for (const Column<Record>& c : columns_) {
       if (c.LeftOutOf.Has(f)) continue;
-      const std::optional<std::string>& own = c.HeadingIn[static_cast<std::size_t>(f)];
-      row.push_back(Cell::Of(own ? *own : c.Heading));
+      row.push_back(Cell::Of(HeadingOf(c, f)));
+      if (markCells && c.Marked) row.push_back(Cell::Of(""));
+    }
+    return row;
+  }
+
+  // The two heading lines as format f writes them.
+  std::array<Row, 2> HeadingLines(Format f) const {
+    std::array<Row, 2> lines;
+    for (const Column<Record>& c : columns_) {
+      if (c.LeftOutOf.Has(f)) continue;
+      const std::optional<std::string>& under = c.UnderIn[static_cast<std::size_t>(f)];
+      auto [first, second] =
+          c.CutAt > 0 ? CutHeading(HeadingOf(c, f), c.CutAt) : std::pair{HeadingOf(c, f), under ? *under : c.Under};
+      lines[0].push_back(Cell::Of(std::move(first)));
+      lines[1].push_back(Cell::Of(std::move(second)));
+    }
+    return lines;
+  }
+
+  // The record's row as format f writes it, each cell of a marked column
+  // with the mark that mark(column, record) gives it (none without mark).
+  using MarkOf = std::function<std::string(const Column<Record>&, const Record&)>;
+  MarkedRow MarkedCells(const Record& record, Format f, const MarkOf& mark) const {
+    MarkedRow row;
+    for (const Column<Record>& c : columns_) {
+      if (c.LeftOutOf.Has(f) || !c.Value) continue;
+      MarkedCell cell{c.Value(record), {}, c.Marked};
+      if (c.Marked && mark) cell.Mark = mark(c, record);
+      row.push_back(std::move(cell));
     }
     return row;
   }
@@ -113,6 +198,11 @@ class Table {
   }
 
  private:
+  static const std::string& HeadingOf(const Column<Record>& c, Format f) {
+    const std::optional<std::string>& own = c.HeadingIn[static_cast<std::size_t>(f)];
+    return own ? *own : c.Heading;
+  }
+
   std::vector<Column<Record>> columns_;
 };
 

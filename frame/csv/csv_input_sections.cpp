@@ -8,29 +8,23 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "frame/csv/csv_sections.h"
+#include "frame/report/material_data_tables.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_text.h"
 
 namespace frame {
 namespace {
 
-std::string Fat(double v) { return ReportBuild::Fat(v); }
-std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
+
+constexpr tables::Format kFormat = tables::Format::Csv;
 
 void BasicData(CsvBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
-  const FrameDoc& doc = b.doc;
-  b.Add(CsvRecord{"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
-  b.Add(CsvRecord()
-            .Int(doc.Model.Nodes.Count)
-            .Int(doc.Model.Elems.Count)
-            .Text(doc.Picture.LblJuryo)
-            .Text(GradeGroupName(doc))
-            .Text(GradeGroupComment(doc)));
+  const tables::Table<int> t = SummaryTable(b.doc);
+  b.Add(t.Headings(kFormat));
+  b.Add(t.Cells(0, kFormat));
 }
-
-constexpr tables::Format kFormat = tables::Format::Csv;
 
 void SpringTableRecords(CsvBuild& b, bool rotation) {
   const ModelTables& m = b.doc.Model;
@@ -82,21 +76,11 @@ void Materials(CsvBuild& b) {
   if (b.Omitted(4)) return;
   b.Heading(4);
   const MatTable& mats = b.doc.Model.Materials;
-  const ReportBuild& r = b.report;
-  if (!b.Complete() && b.flags.OutMat != 0) {
-    b.Add(CsvRecord{"材料No", "材料名称", "材質記号", "断面名称", "サイズ", "トラス部材の設定"});
-    for (int m = 1; m <= kMaxMaterials; ++m) {
-      const MaterialRecord& x = mats.Rec[m];
-      if (x.SectionName.empty()) continue;
-      b.Add(CsvRecord().Int(m).Texts(OneLineMaterialValues(x)));
-    }
-    return;
-  }
-  b.Add(CsvRecord{"材料No"}.Texts(MaterialTableCaptions(r, true)));
+  const bool oneLine = !b.Complete() && b.flags.OutMat != 0;
+  const tables::Table<int> t = oneLine ? OneLineMaterialTable(mats) : MaterialListTable(b.report, true);
+  b.Add(t.Headings(kFormat));
   for (int m = 1; m <= kMaxMaterials; ++m) {
-    const MaterialRecord& x = mats.Rec[m];
-    if (x.SectionName.empty()) continue;
-    b.Add(CsvRecord().Int(m).Texts(MaterialTableValues(r, x, true)));
+    if (!mats.Rec[m].SectionName.empty()) b.Add(t.Cells(m, kFormat));
   }
 }
 
@@ -105,18 +89,9 @@ void Loads(CsvBuild& b) {
   b.Heading(5);
   const ModelTables& m = b.doc.Model;
   const UnitLabels& u = b.report.units;
-  const int p = m.Patterns.Current;
-  b.Add(CsvRecord{"荷重PNo", "荷重パターン名称", "加速度ＧＸ(G)", "加速度ＧＹ(G)", "加速度ＧＺ(G)",
-                  "傾斜要素対象長さ(分布荷重)"});
-  const std::array<std::string, 3>& g = b.in.Window.AccelerationTexts;
-  const std::string name = p >= 1 && p <= kMaxLoadPatterns ? m.Patterns.Rec[p].Name : std::string();
-  b.Add(CsvRecord()
-            .Int(p)
-            .Text(name)
-            .Text(g[0])
-            .Text(g[1])
-            .Text(g[2])
-            .Text(m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長"));
+  const tables::Table<int> pattern = CurrentPatternTable(m, b.in.Window.AccelerationTexts);
+  b.Add(pattern.Headings(kFormat));
+  b.Add(pattern.Cells(m.Patterns.Current, kFormat));
 
   const PatternLoads& loads = m.PLoadWork.Loads;
   const tables::Table<int> point = PointLoadTable(loads, u);
@@ -125,7 +100,6 @@ void Loads(CsvBuild& b) {
     if (HasPointLoad(loads, n)) b.Add(point.Cells(n, kFormat));
   }
 
-  const std::string& k = u.PerLength;
   const tables::Table<int> distributed = DistributedLoadTable(m, u);
   b.Add(distributed.Headings(kFormat));
   for (int e = 1; e <= m.Elems.Count; ++e) {
@@ -133,12 +107,10 @@ void Loads(CsvBuild& b) {
   }
 
   if (loads.TrapCount == 0 && !b.Complete()) return;
-  b.Add(CsvRecord{"設定No", "始点節点", "終点節点", "台形分布荷重X" + k, "台形分布荷重Y" + k, "台形分布荷重Z" + k});
+  const tables::Table<TrapezoidLine> trapezoids = TrapezoidLoadTable(loads, u);
+  b.Add(trapezoids.Headings(kFormat));
   for (int t = 1; t <= loads.TrapCount; ++t) {
-    const std::array<double, 6>& v = loads.TrapValues[t];
-    const std::array<std::int16_t, 2>& nodes = loads.TrapNodes[t];
-    b.Add(CsvRecord().Int(t).Text(Num(nodes[0])).Text("").Text(Fat(v[0])).Text(Fat(v[1])).Text(Fat(v[2])));
-    b.Add(CsvRecord().Text("").Text("").Text(Num(nodes[1])).Text(Fat(v[3])).Text(Fat(v[4])).Text(Fat(v[5])));
+    for (const int end : {0, 1}) b.Add(trapezoids.Cells({t, end}, kFormat));
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "frame/csv/csv_sections.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/result_data_tables.h"
 #include "frame/report/value_marks.h"
 
 namespace frame {
@@ -18,6 +19,7 @@ namespace {
 using platform::FlexGridModel;
 
 struct MemberSection {
+  const MemberTable& table;
   int heading;     // its heading number
   int group;       // the omit flag of its group (13 member forces, 20 equivalent and combined)
   int own;         // its own omit flag
@@ -27,26 +29,20 @@ struct MemberSection {
   bool equivalent = false;  // left out when the equivalent stresses are not used
 };
 
-const std::vector<MemberSection> kSections{
-    {10, 13, 15, 14, {3, 4, 5, 6, 7, 8}},
-    {11, 13, 16, 14, {9, 10, 11}, true},
-    {12, 13, 17, 14, {12, 13, 14, 15, 16, 17}},
-    {13, 13, 18, 14, {18, 19, 20, 21, 22, 23}},
-    {14, 20, 22, 21, {24, 25, 26, 27, 28, 29}, false, true},
-    {15, 20, 23, 21, {30, 31, 32}, false, true},
-    {16, 20, 24, 21, {33, 34, 35, 36, 37, 38}},
-};
-
-bool SafetyColumn(int c) {
-  for (const int s : {5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 34, 36, 38}) {
-    if (c == s) return true;
-  }
-  return false;
+const std::vector<MemberSection>& Sections() {
+  const std::vector<MemberTable>& m = kMemberTables;
+  static const std::vector<MemberSection> sections{
+      {m[0], 10, 13, 15, 14, MemberTableColumns(m[0])},
+      {m[1], 11, 13, 16, 14, MemberTableColumns(m[1]), true},
+      {m[2], 12, 13, 17, 14, MemberTableColumns(m[2])},
+      {m[3], 13, 13, 18, 14, MemberTableColumns(m[3])},
+      {m[4], 14, 20, 22, 21, MemberTableColumns(m[4]), false, true},
+      {m[5], 15, 20, 23, 21, MemberTableColumns(m[5]), false, true},
+      {m[6], 16, 20, 24, 21, MemberTableColumns(m[6])},
+  };
+  return sections;
 }
 
-// The buckling columns of the axial section: length, buckling load and its
-// safety factor.
-bool BucklingColumn(int c) { return c >= 21 && c <= 23; }
 constexpr int kBucklingFlag = 19;
 
 void Section(CsvBuild& b, const MemberSection& s) {
@@ -59,36 +55,27 @@ void Section(CsvBuild& b, const MemberSection& s) {
   const bool marks = tmpl && (t.StressMark.On || t.MaxMark.On);
   std::vector<int> cols;
   for (const int c : s.cols) {
-    if (tmpl && SafetyColumn(c) && b.flags.NotOutFlg.at(static_cast<std::size_t>(s.safetyFlag)) == 1) continue;
-    if (tmpl && BucklingColumn(c) && b.flags.NotOutFlg.at(kBucklingFlag) == 1) continue;
+    if (tmpl && IsSafetyColumn(c) && b.flags.NotOutFlg.at(static_cast<std::size_t>(s.safetyFlag)) == 1) continue;
+    if (tmpl && IsBucklingColumn(c) && b.flags.NotOutFlg.at(kBucklingFlag) == 1) continue;
     cols.push_back(c);
   }
-  CsvRecord header{"要素No", "節点No", "材料No"};
-  for (const int c : cols) {
-    header.Text(Cell(g, 0, c));
-    if (marks && IsStressColumn(c)) header.Text("");
-  }
-  b.Add(header);
+  const tables::Table<int> table = MemberResultTable(b.doc, g, s.table, cols);
+  b.Add(table.Headings(tables::Format::Csv, marks));
+  const auto mark = [&](const tables::Column<int>& c, int r) {
+    return MarkCell(ResultMark(b.doc, t, ResultKind::Stress, g, r, c.Source), t.StressMark, t.MaxMark);
+  };
   for (int r = 1; r < g.Rows(); ++r) {
     if (s.torsion && !HasTorsion(g, r)) continue;
-    MemberRowTest test;
-    test.passes = true;
-    if (tmpl) test = TestMemberRow(b.doc, t, g, r, s.cols);
-    if (!test.passes) continue;
-    CsvRecord row{Cell(g, r, 0), s.torsion ? MemberEndsField(b.doc, g, r) : Cell(g, r, 1), Cell(g, r, 2)};
-    for (const int c : cols) {
-      row.Text(Cell(g, r, c));
-      if (!marks || !IsStressColumn(c)) continue;
-      row.Text(MarkCell(test.marks[c], t.StressMark, t.MaxMark));
-    }
-    b.Add(row);
+    if (tmpl && !TestMemberRow(b.doc, t, g, r, s.cols).passes) continue;
+    b.Add(marks ? tables::MarksInCells(table.MarkedCells(r, tables::Format::Csv, mark))
+                : table.Cells(r, tables::Format::Csv));
   }
 }
 
 }  // namespace
 
 void CsvMemberSections(CsvBuild& b) {
-  for (const MemberSection& s : kSections) Section(b, s);
+  for (const MemberSection& s : Sections()) Section(b, s);
 }
 
 }  // namespace frame

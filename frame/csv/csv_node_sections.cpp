@@ -10,6 +10,7 @@
 
 #include "frame/csv/csv_sections.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/result_data_tables.h"
 #include "frame/report/value_marks.h"
 #include "frame/results/result_text.h"
 
@@ -17,15 +18,25 @@ namespace frame {
 namespace {
 
 using platform::FlexGridModel;
-
-constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
+constexpr tables::Format kFormat = tables::Format::Csv;
 
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
+
+// A row of a result table, with a cell after each marked column holding its
+// mark when marks is on.
+tables::Row ResultRow(const CsvBuild& b, const tables::Table<int>& table, const FlexGridModel& g, int r,
+                      ResultKind kind, bool marks) {
+  if (!marks) return table.Cells(r, kFormat);
+  const DataFileTemplate& t = b.report.tpl;
+  return tables::MarksInCells(table.MarkedCells(r, kFormat, [&](const tables::Column<int>& c, int row) {
+    return MarkCell(ResultMark(b.doc, t, kind, g, row, c.Source), LargeOption(t, kind), t.MaxMark);
+  }));
+}
 
 void MaxDisplacement(CsvBuild& b) {
   if (b.Omitted(8)) return;
   b.Heading(6);
-  b.Add(CsvRecord().Texts(MaxDisplacementCells(b.report)));
+  b.Add(CsvRecord().Texts(PairCells(MaxDisplacementLine(b.doc, b.report.units))));
 }
 
 void Displacements(CsvBuild& b) {
@@ -37,17 +48,11 @@ void Displacements(CsvBuild& b) {
   const double dmax = ShownMaxDisplacement(b.doc);
   const bool marks = !b.Complete() && dmax > 0 && (t.MaxMark.On || t.DispMark.On);
   const bool filter = !b.Complete() && t.DispFilter.On;
-  CsvRecord header{"節点No", Cell(g, 0, 1)};
-  if (marks) header.Text("");
-  for (int c = 2; c <= 7; ++c) header.Text(Cell(g, 0, c));
-  b.Add(header);
+  const tables::Table<int> table = DisplacementTable(g);
+  b.Add(table.Headings(kFormat, marks));
   for (int r = 1; r < g.Rows(); ++r) {
-    const double v = Value(g, r, 1);
-    if (filter && !AbovePercent(v, dmax, t.DispFilter.Percent)) continue;
-    CsvRecord row{Cell(g, r, 0), Cell(g, r, 1)};
-    if (marks) row.Text(MarkCell(MarkOf(v, dmax, t.DispMark, t.MaxMark), t.DispMark, t.MaxMark));
-    for (int c = 2; c <= 7; ++c) row.Text(Cell(g, r, c));
-    b.Add(row);
+    if (filter && !AbovePercent(Value(g, r, 1), dmax, t.DispFilter.Percent)) continue;
+    b.Add(ResultRow(b, table, g, r, ResultKind::Displacement, marks));
   }
 }
 
@@ -58,16 +63,12 @@ void Reactions(CsvBuild& b) {
   const DataFileTemplate& t = b.report.tpl;
   const bool marks = !b.Complete() && (t.ReactionMark.On || t.MaxMark.On);
   const bool filter = !b.Complete() && t.ReactionFilter.On;
-  CsvRecord header{"節点No"};
-  for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
-    header.Text(Cell(g, 0, c));
-    if (marks) header.Text("");
-  }
-  b.Add(header);
+  const tables::Table<int> table = ReactionTable(g);
+  b.Add(table.Headings(kFormat, marks));
   for (int r = 1; r < g.Rows(); ++r) {
     if (!ReactionShownRow(b.doc, g, r)) continue;
-    const MarkedRow row = ReactionRowCells(b.doc, t, r, marks, filter);
-    if (row.passes) b.Add(CsvRecord().Texts(row.cells));
+    if (filter && !ReactionLarge(b.doc, g, r, t.ReactionFilter.Percent)) continue;
+    b.Add(ResultRow(b, table, g, r, ResultKind::Reaction, marks));
   }
 }
 
@@ -77,14 +78,9 @@ void TransferForces(CsvBuild& b) {
   const int joints = b.doc.Model.Joints.Count;
   if (joints == 0 && !b.Complete()) return;
   const FlexGridModel& g = b.doc.Grids.GridSetuLoad;
-  CsvRecord header{"節点No1", "節点No2", "接合条件"};
-  for (int c = 3; c <= 10; ++c) header.Text(Cell(g, 0, c));
-  b.Add(header);
-  for (int r = 1; r <= joints && r < g.Rows(); ++r) {
-    CsvRecord row;
-    for (int c = 0; c <= 10; ++c) row.Text(Cell(g, r, c));
-    b.Add(row);
-  }
+  const tables::Table<int> table = TransferForceTable(g);
+  b.Add(table.Headings(kFormat));
+  for (int r = 1; r <= joints && r < g.Rows(); ++r) b.Add(table.Cells(r, kFormat));
 }
 
 }  // namespace
@@ -92,7 +88,7 @@ void TransferForces(CsvBuild& b) {
 void CsvResultMaxima(CsvBuild& b) {
   if (b.Omitted(12)) return;
   b.Heading(9);
-  for (const std::vector<std::string>& line : MemberMaximaLines(b.doc)) b.Add(CsvRecord().Texts(line));
+  for (const MaximaLine& line : MemberMaximaLines(b.doc)) b.Add(CsvRecord().Texts(MaximaCells(line, kFormat)));
 }
 
 void CsvNodeResultSections(CsvBuild& b) {

@@ -2,39 +2,27 @@
 // displacements along it and its member results, copied from the detail
 // grids as they show them (no marks, no filter).
 
-#include <utility>
+#include <array>
 
 #include "frame/html/html_sections.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/result_data_tables.h"
 
 namespace frame {
 namespace {
 
 using platform::FlexGridModel;
 
+// The omit flag and heading of each section, in the order of
+// HtmlDetailSection and ElementDetailTable's kinds.
 struct DetailRule {
   int omit, heading;
-  std::vector<std::pair<int, int>> ranges;  // grid columns, first to last
   bool equivalent = false;
 };
 
-const DetailRule& RuleOf(HtmlDetailSection section) {
-  static const DetailRule kBending{31, 21, {{1, 6}}};
-  static const DetailRule kTorsionAxial{32, 22, {{7, 9}, {16, 18}}};
-  static const DetailRule kShear{33, 23, {{10, 15}}};
-  static const DetailRule kEquivalentBending{34, 24, {{19, 24}}, true};
-  static const DetailRule kEquivalentTorsion{35, 25, {{25, 27}}, true};
-  static const DetailRule kCombined{36, 26, {{28, 33}}};
-  switch (section) {
-    case HtmlDetailSection::Bending: return kBending;
-    case HtmlDetailSection::TorsionAxial: return kTorsionAxial;
-    case HtmlDetailSection::Shear: return kShear;
-    case HtmlDetailSection::EquivalentBending: return kEquivalentBending;
-    case HtmlDetailSection::EquivalentTorsion: return kEquivalentTorsion;
-    case HtmlDetailSection::Combined: break;
-  }
-  return kCombined;
-}
+constexpr std::array<DetailRule, kElementDetailKinds> kDetailRules{{
+    {31, 21}, {32, 22}, {33, 23}, {34, 24, true}, {35, 25, true}, {36, 26},
+}};
 
 }  // namespace
 
@@ -62,21 +50,16 @@ void HtmlElementDetailNodeTable(const HtmlBuild& b, HtmlPage& page) {
 }
 
 void HtmlElementDetailTable(const HtmlBuild& b, HtmlPage& page, HtmlDetailSection section) {
-  const DetailRule& rule = RuleOf(section);
+  const auto kind = static_cast<std::size_t>(section);
+  const DetailRule& rule = kDetailRules.at(kind);
   if (b.Omitted(rule.omit)) return;
   if (rule.equivalent && b.doc.ClcSet.ChkCompStress != 0) return;
   b.Heading(page, rule.heading);
   const FlexGridModel& g = b.doc.Grids.GridForce2;
-  auto row = [&](int r, std::string first) {
-    std::vector<std::string> cells{std::move(first)};
-    for (const auto& [from, to] : rule.ranges) {
-      for (int c = from; c <= to; ++c) cells.push_back(Cell(g, r, c));
-    }
-    page.Row(cells);
-  };
+  const tables::Table<int> table = ElementDetailTable(g, kind);
   page.OpenTable();
-  row(0, "節点No");
-  for (int r = 1; r < g.Rows(); ++r) row(r, Cell(g, r, 0));
+  page.Row(tables::Texts(table.Headings(tables::Format::Html)));
+  for (int r = 1; r < g.Rows(); ++r) page.Row(tables::Texts(table.Cells(r, tables::Format::Html)));
   page.CloseTable();
 }
 

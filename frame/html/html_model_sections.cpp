@@ -7,6 +7,7 @@
 #include "common/basic/number_text.h"
 #include "frame/html/html_sections.h"
 #include "frame/report/input_data_tables.h"
+#include "frame/report/material_data_tables.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/report/report_member_tables.h"
 #include "frame/results/result_text.h"
@@ -21,7 +22,6 @@ void HtmlBuild::Heading(HtmlPage& page, int h) const {
 namespace {
 
 std::string Int(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
-std::string Fat(double v) { return ReportBuild::Fat(v); }
 constexpr tables::Format kFormat = tables::Format::Html;
 
 }  // namespace
@@ -29,11 +29,10 @@ constexpr tables::Format kFormat = tables::Format::Html;
 void HtmlOverallBasicData(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(1)) return;
   b.Heading(page, 1);
-  const FrameDoc& doc = b.doc;
+  const tables::Table<int> t = SummaryTable(b.doc);
   page.OpenTable();
-  page.Row({"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
-  page.Row({Int(doc.Model.Nodes.Count), Int(doc.Model.Elems.Count), doc.Picture.LblJuryo, GradeGroupName(doc),
-            GradeGroupComment(doc)});
+  page.Row(tables::Texts(t.Headings(kFormat)));
+  page.Row(tables::Texts(t.Cells(0, kFormat)));
   page.CloseTable();
 }
 
@@ -167,59 +166,27 @@ void HtmlElementTable(const HtmlBuild& b, HtmlPage& page) {
 
 namespace {
 
+// A material table over the given materials, headed in one or two lines.
+void MaterialTable(HtmlPage& page, const tables::Table<int>& t, const std::vector<int>& materials, bool twoLines) {
+  page.OpenTable();
+  if (twoLines) {
+    for (const tables::Row& h : t.HeadingLines(kFormat)) page.Row(tables::Texts(h));
+  } else {
+    page.Row(tables::Texts(t.Headings(kFormat)));
+  }
+  for (const int m : materials) page.Row(tables::Texts(t.Cells(m, kFormat)));
+  page.CloseTable();
+}
+
 // The four tables of the detailed layout over the given materials; the
 // reference strengths and the second moments unless left out.
 void DetailedMaterialTables(const HtmlBuild& b, HtmlPage& page, const std::vector<int>& materials, bool strengths,
                             bool moments) {
-  const MatTable& mats = b.doc.Model.Materials;
-  const UnitLabels& u = b.report.units;
   const ReportBuild& r = b.report;
-  const std::array<double, 4>& f = b.doc.Settings.SectionUnitScale;
-
-  page.OpenTable();
-  page.Row({"材料No", "材料名称", "材質", "縦弾性係数" + u.Modulus, "ポアソン比", "密度(g/cm3)", "付加質量(kg/m)"});
-  for (const int m : materials) {
-    const MaterialRecord& x = mats.Rec[m];
-    page.Row({Int(m), x.Name, x.Grade, r.Fsd(x.E), Fat(x.Poisson), Fat(x.Density), Fat(x.AddedMass)});
-  }
-  page.CloseTable();
-
-  if (strengths) {
-    const std::string& sc = r.strengthCaption;
-    const std::string& e = u.Modulus;
-    page.OpenTable();
-    page.Row({"材料No", "引張り" + sc, "圧縮" + sc, "曲げ" + sc, "せん断" + sc, "ねじり" + sc});
-    page.Row({"", e, e, e, e, e});
-    for (const int m : materials) {
-      std::vector<std::string> row{Int(m)};
-      for (const double s : mats.Rec[m].Strength) row.push_back(r.Fsd(r.strengthFactor * s));
-      page.Row(row);
-    }
-    page.CloseTable();
-  }
-
-  page.OpenTable();
-  page.Row({"材料No", "断面名称", "サイズ", "断面積A" + u.Area, "せん断有効断面積Ay" + u.Area,
-            "せん断有効断面積Az" + u.Area});
-  for (const int m : materials) {
-    const MaterialRecord& x = mats.Rec[m];
-    page.Row({Int(m), x.SectionName, x.Size, r.Fsd(f[0] * x.A), r.Fsd(f[0] * x.Ay), r.Fsd(f[0] * x.Az)});
-  }
-  page.CloseTable();
-
-  if (moments) {
-    page.OpenTable();
-    page.Row({"材料No", "断面２次ﾓｰﾒﾝﾄ", "断面２次ﾓｰﾒﾝﾄ", "有効断面２次極ﾓｰﾒﾝﾄ", "断面係数", "断面係数",
-              "有効極断面係数", "最小断面２次半径", "トラス部材の設定"});
-    page.Row({"", "IyB" + u.SecondMoment, "IzB" + u.SecondMoment, "IxB'" + u.SecondMoment, "ZyB" + u.SectionModulus,
-              "ZzB" + u.SectionModulus, "ZxB'" + u.SectionModulus, "ｉｅ" + u.Ie, " "});
-    for (const int m : materials) {
-      const MaterialRecord& x = mats.Rec[m];
-      page.Row({Int(m), r.Fsd(f[1] * x.IyB), r.Fsd(f[1] * x.IzB), r.Fsd(f[1] * x.IxB), r.Fsd(f[2] * x.ZyB),
-                r.Fsd(f[2] * x.ZzB), r.Fsd(f[2] * x.ZxB), r.Fsd(f[3] * x.Ie), TrussKindText(x.TrussKind, "無し")});
-    }
-    page.CloseTable();
-  }
+  MaterialTable(page, MaterialPropertyTable(r, false), materials, false);
+  if (strengths) MaterialTable(page, MaterialStrengthTable(r), materials, true);
+  MaterialTable(page, MaterialSectionTable(r), materials, false);
+  if (moments) MaterialTable(page, MaterialMomentTable(r), materials, true);
 }
 
 }  // namespace
@@ -236,13 +203,7 @@ void HtmlMaterialTables(const HtmlBuild& b, HtmlPage& page) {
     DetailedMaterialTables(b, page, used, !b.Omitted(5), !b.Omitted(6));
     return;
   }
-  page.OpenTable();
-  page.Row({"材料No", "材料名称", "材質記号", "断面名称", "サイズ", "トラス部材の設定"});
-  for (const int m : used) {
-    const MaterialRecord& x = mats.Rec[m];
-    page.Row({Int(m), x.Name, GradeSymbol(x.Grade), x.SectionName, x.Size, TrussKindText(x.TrussKind, "　 無し")});
-  }
-  page.CloseTable();
+  MaterialTable(page, OneLineMaterialTable(mats), used, false);
 }
 
 void HtmlMaterialTablesOf(const HtmlBuild& b, HtmlPage& page, int material) {

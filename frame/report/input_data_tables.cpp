@@ -5,6 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/tables/seq_row.h"
+#include "frame/document/grade_group_names.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_text.h"
@@ -39,6 +40,16 @@ ReportRow ReportFields(const tables::Row& row) {
   out.reserve(row.size());
   for (tables::SeqField& f : tables::SeqFields(row)) out.push_back({std::move(f.Text), f.Bare});
   return out;
+}
+
+tables::Table<int> SummaryTable(const FrameDoc& doc) {
+  return tables::Table<int>({
+      {"節点数", [&doc](int) { return IntCell(doc.Model.Nodes.Count); }},
+      {"要素数", [&doc](int) { return IntCell(doc.Model.Elems.Count); }},
+      {"総質量(kg)", [&doc](int) { return TextCell(doc.Picture.LblJuryo); }},
+      {"材質グループ", [&doc](int) { return TextCell(GradeGroupName(doc)); }},
+      {"グループコメント", [&doc](int) { return TextCell(GradeGroupComment(doc)); }},
+  });
 }
 
 tables::Table<int> NodeDataTable(const FrameDoc& doc, const UnitLabels& u) {
@@ -113,6 +124,22 @@ tables::Table<int> MemberDataTable(const ModelTables& m) {
   });
 }
 
+tables::Table<int> CurrentPatternTable(const ModelTables& m, const std::array<std::string, 3>& g) {
+  const LoadPatternTable& patterns = m.Patterns;
+  const std::string basis = m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長";
+  std::vector<Column<int>> columns{
+      {"荷重PNo", [](int p) { return IntCell(p); }},
+      {"荷重パターン名称",
+       [&patterns](int p) { return TextCell(p >= 1 && p <= kMaxLoadPatterns ? patterns.Rec[p].Name : ""); }},
+  };
+  for (std::size_t a = 0; a < 3; ++a) {
+    const std::string axis = a == 0 ? "ＧＸ" : a == 1 ? "ＧＹ" : "ＧＺ";
+    columns.push_back({"加速度" + axis + "(G)", [&g, a](int) { return TextCell(g[a]); }});
+  }
+  columns.push_back({"傾斜要素対象長さ(分布荷重)", [basis](int) { return TextCell(basis); }});
+  return tables::Table<int>(std::move(columns));
+}
+
 tables::Table<int> PointLoadTable(const PatternLoads& loads, const UnitLabels& u) {
   std::vector<Column<int>> columns{{"節点No", [](int n) { return IntCell(n); }}};
   for (std::size_t a = 0; a < 3; ++a) {
@@ -154,6 +181,26 @@ tables::Table<int> DistributedLoadTable(const ModelTables& m, const UnitLabels& 
 bool HasDistributedLoad(const PatternLoads& loads, int member) {
   const std::array<double, 3>& w = loads.DistLoad[member];
   return !(w[0] == 0 && w[1] == 0 && w[2] == 0);
+}
+
+tables::Table<TrapezoidLine> TrapezoidLoadTable(const PatternLoads& loads, const UnitLabels& u) {
+  const auto node = [&loads](const TrapezoidLine& l, int end) {
+    const auto n = static_cast<std::size_t>(end);
+    return TextCell(l.End == end ? basic::CStr(static_cast<std::int32_t>(loads.TrapNodes[l.Set][n])) : "");
+  };
+  std::vector<Column<TrapezoidLine>> columns{
+      {"設定No", [](const TrapezoidLine& l) { return l.End == 0 ? IntCell(l.Set) : TextCell(""); }},
+      {"始点節点", [node](const TrapezoidLine& l) { return node(l, 0); }},
+      {"終点節点", [node](const TrapezoidLine& l) { return node(l, 1); }},
+      {"", [](const TrapezoidLine&) { return TextCell(""); }, {Format::Csv, Format::TabText, Format::Html}},
+  };
+  for (std::size_t a = 0; a < 3; ++a) {
+    const std::string axis(1, static_cast<char>('X' + a));
+    columns.push_back({"台形分布荷重" + axis + u.PerLength, [&loads, a](const TrapezoidLine& l) {
+                         return Fat(loads.TrapValues[l.Set][a + 3 * static_cast<std::size_t>(l.End)]);
+                       }});
+  }
+  return tables::Table<TrapezoidLine>(std::move(columns));
 }
 
 }  // namespace frame

@@ -12,6 +12,7 @@
 // the node table: an entry outside it is not a node whose values could be
 // shown.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ namespace frame {
 // A table row in the report data file's fields: texts quoted, numbers
 // bare in the form `Write #` gives them.
 ReportRow ReportFields(const tables::Row& row);
+
+// The model's summary: node and member counts, total mass, the material
+// grade group and its comment; one record (any number). The report data
+// file writes its summary as captioned texts of its own.
+tables::Table<int> SummaryTable(const FrameDoc& doc);
 
 // The node table; a record is a node number. The node column shows the
 // node's attention flag when the picture shows flags.
@@ -55,6 +61,12 @@ tables::Table<int> JointDataTable(const SetugouTable& t, const UnitLabels& units
 // heading of its own.
 tables::Table<int> MemberDataTable(const ModelTables& m);
 
+// The current load pattern's row; a record is a pattern number: the
+// number, the pattern's name (none for a number outside the pattern table,
+// which a damaged file can hold), the accelerations as the window shows
+// them and the length the distributed loads of inclined members act on.
+tables::Table<int> CurrentPatternTable(const ModelTables& m, const std::array<std::string, 3>& accelerations);
+
 // The point and moment loads of the working copy of the current pattern;
 // a record is a node number. The web pages spell the moments' headings in
 // full-width kana.
@@ -68,5 +80,16 @@ bool HasPointLoad(const PatternLoads& loads, int node);
 tables::Table<int> DistributedLoadTable(const ModelTables& m, const UnitLabels& units);
 // The member carries a distributed load (the table lists no other member).
 bool HasDistributedLoad(const PatternLoads& loads, int member);
+
+// A line of the trapezoidal loads: a set's start (End 0: the set's number,
+// its start node and the loads at the start) or its end (End 1: the end
+// node and the loads at the end).
+struct TrapezoidLine {
+  int Set = 0;
+  int End = 0;
+};
+// The trapezoidal loads of the working copy of the current pattern, two
+// lines a set. The report data file writes an empty column after the nodes.
+tables::Table<TrapezoidLine> TrapezoidLoadTable(const PatternLoads& loads, const UnitLabels& units);
 
 }  // namespace frame

@@ -62,26 +62,6 @@ std::string GradeSymbol(const std::string& grade);
 // A unit label without its parentheses: "(mm)" gives "mm".
 std::string BareUnit(const std::string& unit);
 
-// The flat material table of the page texts and the CSV export, one row a
-// material: the captions after "材料No" with the unit labels, all 24 or
-// without the added mass and the five strengths; and material m's cells
-// after its number (the strengths by the strength factor, the section
-// properties in the section unit).
-std::vector<std::string> MaterialTableCaptions(const ReportBuild& b, bool strengths);
-std::vector<std::string> MaterialTableValues(const ReportBuild& b, const MaterialRecord& x, bool strengths);
-
-// A material of the one-line table after its number: name, grade symbol,
-// section name, size and the truss setting ("　 無し" for none).
-std::vector<std::string> OneLineMaterialValues(const MaterialRecord& x);
-
-// The line of the largest total displacement: its caption and value, then
-// the caption and value of each coordinate of its place.
-std::vector<std::string> MaxDisplacementCells(const ReportBuild& b);
-// The three lines of the member maxima as the result page shows them: each
-// a bending quantity beside the matching shear quantity, each with the
-// member where it occurs.
-std::array<std::vector<std::string>, 3> MemberMaximaLines(const FrameDoc& doc);
-
 // The calculation conditions of the page texts and the CSV export: the
 // accuracy with its divisions and the shear-stress basis, the unit
 // captions, and the unit of each without its parentheses.
@@ -135,9 +115,6 @@ class HeaderRepeat {
   int last_ = 0;
 };
 
-// A caption cut into the two header records: the first `split` characters
-// and the rest; split 0 keeps the caption whole over an empty field.
-std::pair<std::string, std::string> CutCaption(const std::string& caption, int split);
 
 
 // The sections (report_input_sections.cpp).

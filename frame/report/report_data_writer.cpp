@@ -83,12 +83,6 @@ bool HeaderRepeat::Due(int count, int left, int step) {
   return true;
 }
 
-std::pair<std::string, std::string> CutCaption(const std::string& caption, int split) {
-  if (split <= 0) return {caption, ""};
-  const auto k = static_cast<std::size_t>(split);
-  return {basic::Left(caption, k), basic::Mid(caption, k + 1)};
-}
-
 // ---- The file-name and date line ------------------------------------------
 
 std::tm LocalDate() {

@@ -9,7 +9,9 @@
 
 #include "common/basic/string_functions.h"
 #include "frame/report/report_data_sections.h"
+#include "frame/report/input_data_tables.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/result_data_tables.h"
 #include "frame/results/result_text.h"
 
 namespace frame {
@@ -22,22 +24,6 @@ ReportRow Cells(const FlexGridModel& g, int r, const std::vector<int>& cols) {
   for (const int c : cols) row.push_back(TextField(Cell(g, r, c)));
   return row;
 }
-
-// The element page's member-force tables from GridForce2: "節点No" over an
-// empty field, then the cut captions.
-struct DetailTable {
-  int row = 0;
-  std::vector<Cut> cuts;
-};
-
-const std::vector<DetailTable> kElementDetailTables{
-    {31, {{1, 7}, {2, 4}, {3, 0}, {4, 7}, {5, 4}, {6, 0}}},        // bending
-    {32, {{7, 8}, {8, 5}, {9, 0}, {16, 2}, {17, 3}, {18, 0}}},     // torsion and axial force
-    {33, {{10, 4}, {11, 5}, {12, 0}, {13, 4}, {14, 5}, {15, 0}}},  // shear
-    {34, {{19, 9}, {20, 6}, {21, 0}, {22, 9}, {23, 6}, {24, 0}}},  // equivalent bending
-    {35, {{25, 10}, {26, 7}, {27, 0}}},                            // equivalent torsion
-    {36, {{28, 7}, {29, 0}, {30, 6}, {31, 0}, {32, 7}, {33, 0}}},  // combined stresses
-};
 
 // A table whose caption row is grid row 0, copied with the rows after it.
 void GridRowsSection(ReportBuild& b, int row, const FlexGridModel& g, const std::vector<int>& cols) {
@@ -62,13 +48,13 @@ void ElementDetailSections(ReportBuild& b) {
   GridRowsSection(b, 29, nodes, {0, 1, 2, 3});
   GridRowsSection(b, 30, nodes, {0, 4, 5, 6, 7, 8, 9, 10});
 
+  constexpr int kFirstDetailRow = 31;
   const FlexGridModel& forces = doc.Grids.GridForce2;
-  for (const DetailTable& t : kElementDetailTables) {
-    ReportDataSection& s = b.Section(t.row);
-    for (const ReportRow& h : CutCaptionRows(forces, {"節点No"}, {""}, t.cuts)) AddHeader(s, h);
-    std::vector<int> cols{0};
-    for (const Cut& c : t.cuts) cols.push_back(c.col);
-    for (int r = 1; r < forces.Rows(); ++r) AddRow(s, Cells(forces, r, cols));
+  for (std::size_t kind = 0; kind < kElementDetailKinds; ++kind) {
+    ReportDataSection& s = b.Section(kFirstDetailRow + static_cast<int>(kind));
+    const tables::Table<int> table = ElementDetailTable(forces, kind);
+    for (const tables::Row& h : table.HeadingLines(tables::Format::Report)) AddHeader(s, ReportFields(h));
+    for (int r = 1; r < forces.Rows(); ++r) AddRow(s, ReportFields(table.Cells(r, tables::Format::Report)));
     b.Spacer(s);
   }
   RemarksSection(b, 37);
@@ -80,29 +66,30 @@ void GridLineDetailSections(ReportBuild& b) {
   AddHeader(base, TextRow({"基準節点番号=" + b.in.ToriNodeText, "", "通り面=" + doc.ResultPages.ToriPlaneName, "", ""}));
   b.Spacer(base);
 
+  constexpr tables::Format kFormat = tables::Format::Report;
   const FlexGridModel& nodes = doc.Grids.GridNode2;
   ReportDataSection& disp = b.Section(16);
-  ReportRow header = Cells(nodes, 0, {0, 1, 2, 3, 4, 5, 6, 7});
-  header[0] = TextField("節点No");
-  AddHeader(disp, std::move(header));
-  for (int r = 1; r < nodes.Rows(); ++r) AddRow(disp, Cells(nodes, r, {0, 1, 2, 3, 4, 5, 6, 7}));
+  const tables::Table<int> displacements = DisplacementTable(nodes);
+  AddHeader(disp, ReportFields(displacements.Headings(kFormat)));
+  for (int r = 1; r < nodes.Rows(); ++r) AddRow(disp, ReportFields(displacements.Cells(r, kFormat)));
   b.Spacer(disp);
 
   // Reactions of the nodes whose resultant reaction reads other than 0.
   ReportDataSection& reactions = b.Section(17);
-  const std::vector<Cut> cuts{{8, 4}, {9, 2}, {10, 2}, {11, 2}, {12, 6}, {13, 6}, {14, 6}};
-  for (const ReportRow& h : CutCaptionRows(nodes, {"節点No"}, {""}, cuts)) AddHeader(reactions, h);
+  const tables::Table<int> reactionTable = ReactionTable(nodes);
+  for (const tables::Row& h : reactionTable.HeadingLines(kFormat)) AddHeader(reactions, ReportFields(h));
   for (int r = 1; r < nodes.Rows(); ++r) {
-    if (NumberOfText(Cell(nodes, r, 8)) != 0) AddRow(reactions, Cells(nodes, r, {0, 8, 9, 10, 11, 12, 13, 14}));
+    if (NumberOfText(Cell(nodes, r, 8)) != 0) AddRow(reactions, ReportFields(reactionTable.Cells(r, kFormat)));
   }
   b.Spacer(reactions);
 
   const FlexGridModel& forces = doc.Grids.GridForce2;
   for (const MemberTable& t : kMemberTables) {
     ReportDataSection& s = b.Section(t.row);
-    for (const ReportRow& h : MemberCaptionRows(forces, t)) AddHeader(s, h);
+    const tables::Table<int> table = MemberResultTable(doc, forces, t, MemberTableColumns(t));
+    for (const tables::Row& h : table.HeadingLines(kFormat)) AddHeader(s, ReportFields(h));
     for (int r = 1; r < forces.Rows(); ++r) {
-      if (t.row != kTorsionRow || HasTorsion(forces, r)) AddRow(s, MemberCells(doc, forces, r, t, nullptr));
+      if (t.row != kTorsionRow || HasTorsion(forces, r)) AddRow(s, ReportFields(table.Cells(r, kFormat)));
     }
     b.Spacer(s);
   }

@@ -8,6 +8,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "frame/report/input_data_tables.h"
+#include "frame/report/material_data_tables.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_text.h"
@@ -16,7 +17,6 @@ namespace frame {
 
 namespace {
 
-ReportField Fat(double v) { return TextField(ReportBuild::Fat(v)); }
 constexpr tables::Format kFormat = tables::Format::Report;
 
 // The entries of the spring, forced-displacement and joint tables that the
@@ -115,105 +115,34 @@ std::vector<int> ListedMaterials(const ReportBuild& b) {
   return listed;
 }
 
-// The material tables MAT1 to MAT4 for the materials listed; the
-// material-wise report names its density caption and writes its added
-// mass as a text.
+// The rows of a material table for the materials listed: its heading in
+// one or two header records.
+void MaterialRecords(ReportDataSection& s, const tables::Table<int>& t, const std::vector<int>& listed, bool twoLines) {
+  if (twoLines) {
+    for (const tables::Row& h : t.HeadingLines(kFormat)) AddHeader(s, ReportFields(h));
+  } else {
+    AddHeader(s, ReportFields(t.Headings(kFormat)));
+  }
+  for (const int m : listed) AddRow(s, ReportFields(t.Cells(m, kFormat)));
+}
+
+// The material tables MAT1 to MAT4 for the materials listed.
 void FourMaterialTables(ReportBuild& b, const std::vector<int>& listed, bool materialWise) {
-  const MatTable& mats = b.doc.Model.Materials;
-  const UnitLabels& u = b.units;
-  const std::array<double, 4>& f = b.doc.Settings.SectionUnitScale;
-
-  ReportDataSection& mat1 = b.Section(7);
-  AddHeader(mat1, TextRow({"材料No", "材料名称", "材質", "縦弾性係数" + u.Modulus, "ポアソン比",
-                           materialWise ? "密度(g / cm3)" : "密度(g/cm3)", "付加質量(kg/m)"}));
-  for (const int m : listed) {
-    const MaterialRecord& r = mats.Rec[m];
-    AddRow(mat1, {IntField(m), TextField(r.Name), TextField(r.Grade), TextField(b.Fsd(r.E)), Fat(r.Poisson),
-                  Fat(r.Density), materialWise ? Fat(r.AddedMass) : RealField(r.AddedMass)});
-  }
-
-  ReportDataSection& mat2 = b.Section(8);
-  const std::string& sc = b.strengthCaption;
-  AddHeader(mat2, TextRow({"材料No", "引張り" + sc, "圧縮" + sc, "曲げ" + sc, "せん断" + sc, "ねじり" + sc}));
-  AddHeader(mat2, TextRow({"", u.Modulus, u.Modulus, u.Modulus, u.Modulus, u.Modulus}));
-  for (const int m : listed) {
-    ReportRow row{IntField(m)};
-    for (const double strength : mats.Rec[m].Strength) row.push_back(TextField(b.Fsd(b.strengthFactor * strength)));
-    AddRow(mat2, std::move(row));
-  }
-
-  ReportDataSection& mat3 = b.Section(9);
-  AddHeader(mat3, TextRow({"材料No", "断面名称", "サイズ", "断面積A" + u.Area, "せん断有効断面積Ay" + u.Area,
-                           "せん断有効断面積Az" + u.Area}));
-  for (const int m : listed) {
-    const MaterialRecord& r = mats.Rec[m];
-    AddRow(mat3, {IntField(m), TextField(r.SectionName), TextField(r.Size), TextField(b.Fsd(f[0] * r.A)),
-                  TextField(b.Fsd(f[0] * r.Ay)), TextField(b.Fsd(f[0] * r.Az))});
-  }
-
+  MaterialRecords(b.Section(7), MaterialPropertyTable(b, materialWise), listed, false);
+  MaterialRecords(b.Section(8), MaterialStrengthTable(b), listed, true);
+  MaterialRecords(b.Section(9), MaterialSectionTable(b), listed, false);
   ReportDataSection& mat4 = b.Section(10);
-  AddHeader(mat4, TextRow({"材料No", "断面２次ﾓｰﾒﾝﾄ", "断面２次ﾓｰﾒﾝﾄ", "有効断面２次極", "断面係数", "断面係数",
-                           "有効極断面係数", "最小断面２次", "トラス部材"}));
-  AddHeader(mat4, TextRow({"", "IyB" + u.SecondMoment, "IzB" + u.SecondMoment, "ﾓｰﾒﾝﾄIxB'" + u.SecondMoment,
-                           "ZyB" + u.SectionModulus, "ZzB" + u.SectionModulus, "ZxB'" + u.SectionModulus,
-                           "半径ｉｅ" + u.Ie, "　の設定"}));
-  for (const int m : listed) {
-    const MaterialRecord& r = mats.Rec[m];
-    AddRow(mat4, {IntField(m), TextField(b.Fsd(f[1] * r.IyB)), TextField(b.Fsd(f[1] * r.IzB)),
-                  TextField(b.Fsd(f[1] * r.IxB)), TextField(b.Fsd(f[2] * r.ZyB)), TextField(b.Fsd(f[2] * r.ZzB)),
-                  TextField(b.Fsd(f[2] * r.ZxB)), TextField(b.Fsd(f[3] * r.Ie)), TextField(TrussKindText(r.TrussKind, "　 無し"))});
-  }
+  MaterialRecords(mat4, MaterialMomentTable(b), listed, true);
   b.Spacer(mat4);
 }
 
-void OneLineMaterialTable(ReportBuild& b, const std::vector<int>& listed) {
-  const MatTable& mats = b.doc.Model.Materials;
+void OneLineMaterialSection(ReportBuild& b, const std::vector<int>& listed) {
   ReportDataSection& s = b.Section(11);
-  AddHeader(s, TextRow({"材料No", "材料名称", "材質記号", "断面名称", "サイズ", "トラス部材の設定"}));
-  for (const int m : listed) {
-    const MaterialRecord& r = mats.Rec[m];
-    AddRow(s, {IntField(m), TextField(r.Name), TextField(GradeSymbol(r.Grade)), TextField(r.SectionName),
-               TextField(r.Size), TextField(TrussKindText(r.TrussKind, "　 無し"))});
-  }
+  MaterialRecords(s, OneLineMaterialTable(b.doc.Model.Materials), listed, false);
   b.Spacer(s);
 }
 
 }  // namespace
-
-std::vector<std::string> MaterialTableCaptions(const ReportBuild& b, bool strengths) {
-  const UnitLabels& u = b.units;
-  const std::string& sc = b.strengthCaption;
-  const std::string& e = u.Modulus;
-  std::vector<std::string> c{"材料名称", "材質", "縦弾性係数" + e, "ポアソン比", "密度(g/cm3)"};
-  if (strengths) {
-    c.insert(c.end(), {"付加質量(kg/m)", "引張り" + sc + e, "圧縮" + sc + e, "曲げ" + sc + e, "せん断" + sc + e,
-                       "ねじり" + sc + e});
-  }
-  c.insert(c.end(), {"断面名称", "サイズ", "断面積" + u.Area, "Ay" + u.Area, "Az" + u.Area, "IyB" + u.SecondMoment,
-                     "IzB" + u.SecondMoment, "IxB'" + u.SecondMoment, "ZyB" + u.SectionModulus,
-                     "ZzB" + u.SectionModulus, "ZxB'" + u.SectionModulus, "ｉｅ" + u.Ie, "トラス部材の設定"});
-  return c;
-}
-
-std::vector<std::string> MaterialTableValues(const ReportBuild& b, const MaterialRecord& x, bool strengths) {
-  std::vector<std::string> v{x.Name, x.Grade, b.Fsd(x.E), ReportBuild::Fat(x.Poisson), ReportBuild::Fat(x.Density)};
-  if (strengths) {
-    v.push_back(ReportBuild::Fat(x.AddedMass));
-    for (const double strength : x.Strength) v.push_back(b.Fsd(b.strengthFactor * strength));
-  }
-  v.insert(v.end(), {x.SectionName, x.Size});
-  const std::array<double, 4>& f = b.doc.Settings.SectionUnitScale;
-  for (const double a : {x.A, x.Ay, x.Az}) v.push_back(b.Fsd(f[0] * a));
-  for (const double i : {x.IyB, x.IzB, x.IxB}) v.push_back(b.Fsd(f[1] * i));
-  for (const double z : {x.ZyB, x.ZzB, x.ZxB}) v.push_back(b.Fsd(f[2] * z));
-  v.push_back(b.Fsd(f[3] * x.Ie));
-  v.push_back(TrussKindText(x.TrussKind, "無し"));
-  return v;
-}
-
-std::vector<std::string> OneLineMaterialValues(const MaterialRecord& x) {
-  return {x.Name, GradeSymbol(x.Grade), x.SectionName, x.Size, TrussKindText(x.TrussKind, "　 無し")};
-}
 
 void BaseSection(ReportBuild& b) {
   const FrameDoc& doc = b.doc;
@@ -254,20 +183,17 @@ void ElemSection(ReportBuild& b) {
 void MaterialSections(ReportBuild& b, bool withOneLineTable) {
   const std::vector<int> listed = ListedMaterials(b);
   FourMaterialTables(b, listed, false);
-  if (withOneLineTable) OneLineMaterialTable(b, listed);
+  if (withOneLineTable) OneLineMaterialSection(b, listed);
 }
 
 void MaterialSectionsMaterialWise(ReportBuild& b, int material) { FourMaterialTables(b, {material}, true); }
 
 void LoadPatternSection(ReportBuild& b, bool materialWise) {
   const ModelTables& m = b.doc.Model;
-  const int p = m.Patterns.Current;
   ReportDataSection& s = b.Section(12);
-  AddHeader(s, TextRow({"荷重PNo", "荷重パターン名称", "加速度ＧＸ(G)", "加速度ＧＹ(G)", "加速度ＧＺ(G)",
-                        "傾斜要素対象長さ(分布荷重)"}));
-  const std::array<std::string, 3>& g = b.in.AccelerationTexts;
-  AddRow(s, {IntField(p), TextField(m.Patterns.Rec[p].Name), TextField(g[0]), TextField(g[1]), TextField(g[2]),
-             TextField(m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長")});
+  const tables::Table<int> t = CurrentPatternTable(m, b.in.AccelerationTexts);
+  AddHeader(s, ReportFields(t.Headings(kFormat)));
+  AddRow(s, ReportFields(t.Cells(m.Patterns.Current, kFormat)));
   if (materialWise) b.Spacer(s);
 }
 
@@ -284,10 +210,8 @@ void LoadSections(ReportBuild& b) {
   }
 
   ReportDataSection& d = b.Section(14);
-  const std::string& k = u.PerLength;
   const tables::Table<int> distributed = DistributedLoadTable(m, u);
   AddHeader(d, ReportFields(distributed.Headings(kFormat)));
-  auto number = [](int v) { return TextField(basic::CStr(static_cast<std::int32_t>(v))); };
   for (int e = 1; e <= m.Elems.Count; ++e) {
     if (b.ElemShown(e) && HasDistributedLoad(loads, e)) AddRow(d, ReportFields(distributed.Cells(e, kFormat)));
   }
@@ -300,13 +224,11 @@ void LoadSections(ReportBuild& b) {
   bool anyShown = false;
   for (int t = 1; t <= loads.TrapCount; ++t) anyShown = anyShown || setShown(t);
   if (!anyShown) return;
-  AddRow(d, TextRow({"設定No", "始点節点", "終点節点", "", "台形分布荷重X" + k, "台形分布荷重Y" + k, "台形分布荷重Z" + k}));
+  const tables::Table<TrapezoidLine> trapezoids = TrapezoidLoadTable(loads, b.units);
+  AddRow(d, ReportFields(trapezoids.Headings(kFormat)));
   for (int t = 1; t <= loads.TrapCount; ++t) {
     if (!setShown(t)) continue;
-    const std::array<double, 6>& v = loads.TrapValues[t];
-    const std::array<std::int16_t, 2>& nodes = loads.TrapNodes[t];
-    AddRow(d, {IntField(t), number(nodes[0]), TextField(""), TextField(""), Fat(v[0]), Fat(v[1]), Fat(v[2])});
-    AddRow(d, {TextField(""), TextField(""), number(nodes[1]), TextField(""), Fat(v[3]), Fat(v[4]), Fat(v[5])});
+    for (const int end : {0, 1}) AddRow(d, ReportFields(trapezoids.Cells({t, end}, kFormat)));
   }
   b.Spacer(d);
 }

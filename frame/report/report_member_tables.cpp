@@ -2,6 +2,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/tables/table.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/results/result_text.h"
 
@@ -32,29 +33,11 @@ std::vector<ReportRow> CutCaptionRows(const FlexGridModel& grid, const std::vect
   for (const std::string& t : lead2) rows[1].push_back(TextField(t));
   for (const Cut& cut : cuts) {
     const std::string& caption = Cell(grid, 0, cut.col);
-    auto [first, rest] = CutCaption(caption, cut.split);
+    auto [first, rest] = tables::CutHeading(caption, cut.split);
     rows[0].push_back(TextField(std::move(first)));
     rows[1].push_back(TextField(std::move(rest)));
   }
   return rows;
-}
-
-std::vector<ReportRow> MemberCaptionRows(const FlexGridModel& grid, const MemberTable& table) {
-  return CutCaptionRows(grid, {"要素No", "節点No", "材料No"}, {"", "", ""}, table.cuts);
-}
-
-ReportRow MemberCells(const FrameDoc& doc, const FlexGridModel& grid, int r, const MemberTable& table,
-                      const std::map<int, std::string>* marks) {
-  std::string node = table.row == kTorsionRow ? MemberEndsField(doc, grid, r) : Cell(grid, r, 1);
-  ReportRow row{TextField(Cell(grid, r, 0)), TextField(std::move(node)), TextField(Cell(grid, r, 2))};
-  for (const Cut& cut : table.cuts) {
-    std::string cell = Cell(grid, r, cut.col);
-    if (marks != nullptr) {
-      if (const auto m = marks->find(cut.col); m != marks->end()) cell += m->second;
-    }
-    row.push_back(TextField(std::move(cell)));
-  }
-  return row;
 }
 
 std::string MemberEndsField(const FrameDoc& doc, const FlexGridModel& grid, int r) {

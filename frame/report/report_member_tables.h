@@ -45,17 +45,6 @@ inline constexpr int kShearRow = 21;    // RES5_DATA
 // RES3_DATA to RES9_DATA in file order.
 extern const std::vector<MemberTable> kMemberTables;
 
-// The header records: "要素No", "節点No", "材料No" over empty fields, then
-// the cut captions.
-std::vector<ReportRow> MemberCaptionRows(const platform::FlexGridModel& grid, const MemberTable& table);
-
-// The row of grid row r: columns 0, 1 and 2, then the table's columns,
-// each followed by its mark when `marks` has one. The torsion table writes
-// the member's node pair ("3 > 8": the node of the row and the member's end
-// node) in place of the node.
-ReportRow MemberCells(const FrameDoc& doc, const platform::FlexGridModel& grid, int r, const MemberTable& table,
-                      const std::map<int, std::string>* marks);
-
 // The member's node pair of row r of a member grid: the node of the row,
 // " > " and the end node of the member in column 0 ("3 > 8"); a member
 // number outside the table names the unused record 0.

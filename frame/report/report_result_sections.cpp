@@ -11,8 +11,10 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "frame/report/input_data_tables.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/result_data_tables.h"
 #include "frame/report/value_marks.h"
 #include "frame/results/result_source.h"
 #include "frame/results/result_text.h"
@@ -21,10 +23,11 @@ namespace frame {
 namespace {
 
 using platform::FlexGridModel;
+using tables::Column;
+constexpr tables::Format kFormat = tables::Format::Report;
 
 double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g, r, c)); }
 
-constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
 
 // The displacement unit the node grid shows, which the largest displacement
 // is not held in.
@@ -43,6 +46,26 @@ std::string ReportMark(const ReportBuild& b, ValueMark mark, const LargeValueOpt
 
 void Repeat(ReportDataSection& s, const std::vector<ReportRow>& headers) {
   for (const ReportRow& h : headers) AddRow(s, h);
+}
+
+ReportRow TextFields(const std::vector<std::string>& texts) {
+  ReportRow row;
+  for (const std::string& t : texts) row.push_back(TextField(t));
+  return row;
+}
+
+// The two header records of a result table.
+std::vector<ReportRow> HeaderRecords(const tables::Table<int>& table) {
+  std::vector<ReportRow> out;
+  for (const tables::Row& line : table.HeadingLines(kFormat)) out.push_back(ReportFields(line));
+  return out;
+}
+
+// The marks of a result table's cells as the report writes them.
+tables::Table<int>::MarkOf ReportMarks(const ReportBuild& b, const FlexGridModel& g, ResultKind kind) {
+  return [&b, &g, kind](const Column<int>& c, int r) {
+    return ReportMark(b, ResultMark(b.doc, b.tpl, kind, g, r, c.Source), LargeOption(b.tpl, kind));
+  };
 }
 
 }  // namespace
@@ -71,16 +94,6 @@ bool ReactionShownRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
   return false;
 }
 
-namespace {
-
-std::vector<int> TableColumns(const MemberTable& table) {
-  std::vector<int> cols;
-  for (const Cut& cut : table.cuts) cols.push_back(cut.col);
-  return cols;
-}
-
-}  // namespace
-
 // The marks and the filter follow the one rule of value_marks.h.
 MemberRowTest TestMemberRow(const FrameDoc& doc, const DataFileTemplate& t, const FlexGridModel& g, int r,
                             const std::vector<int>& cols) {
@@ -101,11 +114,8 @@ namespace {
 // ---- Displacements -----------------------------------------------------------
 
 void MaxDisplacementSection(ReportBuild& b) {
-  const std::array<std::string, 4>& m = b.doc.ResultPages.LblDeltaMax;
-  const UnitLabels& u = b.units;
   ReportDataSection& s = b.Section(15);
-  AddRow(s, TextRow({"最大総変位" + u.Displacement + "=" + m[0], "発生Ｘ座標" + u.Length + "=" + m[1],
-                     "発生Ｙ座標" + u.Length + "=" + m[2], "発生Ｚ座標" + u.Length + "=" + m[3]}));
+  AddRow(s, TextFields(JoinedCells(MaxDisplacementLine(b.doc, b.units))));
   b.Spacer(s);
 }
 
@@ -115,19 +125,16 @@ void DisplacementSection(ReportBuild& b) {
   // The largest total displacement in the unit the cells show.
   const double dmax = ShownMaxDisplacement(b.doc);
   ReportDataSection& s = b.Section(16);
-  ReportRow header{TextField("節点No")};
-  for (int c = 1; c <= 7; ++c) header.push_back(TextField(Cell(g, 0, c)));
+  const tables::Table<int> table = DisplacementTable(g);
+  const ReportRow header = ReportFields(table.Headings(kFormat));
   AddHeader(s, header);
+  const auto marks = ReportMarks(b, g, ResultKind::Displacement);
   const int dataRows = g.Rows() - 1;
   HeaderRepeat repeat(b);
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
-    const double v = Value(g, r, 1);
-    const std::string mark = ReportMark(b, MarkOf(v, dmax, t.DispMark, t.MaxMark), t.DispMark);
-    if (!t.DispFilter.On || AbovePercent(v, dmax, t.DispFilter.Percent)) {
-      ReportRow row{TextField(Cell(g, r, 0)), TextField(Cell(g, r, 1) + mark)};
-      for (int c = 2; c <= 7; ++c) row.push_back(TextField(Cell(g, r, c)));
-      AddRow(s, std::move(row));
+    if (!t.DispFilter.On || AbovePercent(Value(g, r, 1), dmax, t.DispFilter.Percent)) {
+      AddRow(s, ReportFields(tables::MarksAppended(table.MarkedCells(r, kFormat, marks))));
       ++written;
     }
     if (repeat.Due(written, dataRows - written)) AddRow(s, header);
@@ -142,92 +149,38 @@ void ReactionSection(ReportBuild& b) {
   const FlexGridModel& g = b.doc.Grids.GridNode;
   const DataFileTemplate& t = b.tpl;
   ReportDataSection& s = b.Section(17);
-  const std::vector<Cut> cuts{{8, 4}, {9, 2}, {10, 2}, {11, 2}, {12, 6}, {13, 6}, {14, 6}};
-  const std::vector<ReportRow> headers = CutCaptionRows(g, {"節点No"}, {""}, cuts);
+  const tables::Table<int> table = ReactionTable(g);
+  const std::vector<ReportRow> headers = HeaderRecords(table);
   for (const ReportRow& h : headers) AddHeader(s, h);
+  const auto marks = ReportMarks(b, g, ResultKind::Reaction);
   const int dataRows = g.Rows() - 1;
   HeaderRepeat repeat(b);
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
-    if (!FreeNodeRow(b.doc, g, r)) {
-      ReportRow row{TextField(Cell(g, r, 0))};
-      bool passes = !t.ReactionFilter.On;
-      for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
-        const double v = Value(g, r, c);
-        const double max = ReactionColumnMax(b.doc, c);
-        const std::string mark = ReportMark(b, MarkOf(v, max, t.ReactionMark, t.MaxMark), t.ReactionMark);
-        if (t.ReactionFilter.On && AbovePercent(v, max, t.ReactionFilter.Percent)) passes = true;
-        row.push_back(TextField(Cell(g, r, c) + mark));
-      }
-      if (passes) {
-        AddRow(s, std::move(row));
-        ++written;
-      }
+    if (!FreeNodeRow(b.doc, g, r) &&
+        (!t.ReactionFilter.On || ReactionLarge(b.doc, g, r, t.ReactionFilter.Percent))) {
+      AddRow(s, ReportFields(tables::MarksAppended(table.MarkedCells(r, kFormat, marks))));
+      ++written;
     }
     if (repeat.Due(written, dataRows - written)) Repeat(s, headers);
   }
   b.Spacer(s);
 }
 
-// The joint of a transfer-force row: its first node right-aligned in three
-// characters, the code of its condition and its second node.
-std::string JointField(const FlexGridModel& g, int r) {
-  const std::string& condition = Cell(g, r, 2);
-  const char* code = " s ";
-  if (condition == "ピン接合") code = " p ";
-  if (condition == "剛接合") code = " r ";
-  if (condition == "接合無効") code = "   ";
-  return basic::Right("  " + Cell(g, r, 0), 3) + code + Cell(g, r, 1);
-}
-
 void TransferSection(ReportBuild& b) {
   const FlexGridModel& g = b.doc.Grids.GridSetuLoad;
   ReportDataSection& s = b.Section(41);
-  const std::vector<Cut> cuts{{3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 8}, {8, 4}, {9, 4}, {10, 4}};
-  for (const ReportRow& h : CutCaptionRows(g, {"接合節点条件"}, {"No1   No2"}, cuts)) AddHeader(s, h);
-  for (int r = 1; r < g.Rows(); ++r) {
-    ReportRow row{TextField(JointField(g, r))};
-    for (int c = 3; c <= 10; ++c) row.push_back(TextField(Cell(g, r, c)));
-    AddRow(s, std::move(row));
-  }
+  const tables::Table<int> table = TransferForceTable(g);
+  for (const ReportRow& h : HeaderRecords(table)) AddHeader(s, h);
+  for (int r = 1; r < g.Rows(); ++r) AddRow(s, ReportFields(table.Cells(r, kFormat)));
   b.Spacer(s);
 }
 
 // ---- Member maxima -------------------------------------------------------------
 
-ReportRow MaximaRecord(const std::string& left, const std::string& leftValue, const std::string& leftMember,
-                       const std::string& right, const std::string& rightValue, const std::string& rightMember) {
-  return TextRow({left + " =", leftValue, "発生要素No =", leftMember, right + " =", rightValue, "発生要素No =",
-                  rightMember});
-}
-
-void MemberMaximaSection(ReportBuild& b) {
-  const ResultView& v = b.doc.ResultPages;
-  const std::array<std::string, 4>& title = v.MaxResultTitles;  // LblMMaxTan, LblSMaxTan, LblSFMaxTan, LblSSFMaxTan
-  const std::array<std::string, 6>& value = v.LblMaxResult;
-  const std::array<std::string, 6>& member = v.LblMaxResultENo;
+void MaximaSection(ReportBuild& b, const std::vector<MaximaLine>& lines) {
   ReportDataSection& s = b.Section(18);
-  AddRow(s, MaximaRecord(title[0], value[0], member[0], title[2], value[3], member[3]));
-  AddRow(s, MaximaRecord(title[1], value[1], member[1], title[3], value[4], member[4]));
-  AddRow(s, MaximaRecord("最小曲げ応力安全率", value[2], member[2], "最小せん断応力安全率", value[5], member[5]));
-  b.Spacer(s);
-}
-
-void MemberMaximaSectionMaterialWise(ReportBuild& b) {
-  const ResultView& v = b.doc.ResultPages;
-  const std::array<std::string, 12>& title = v.ZaiBetuTitles;
-  auto record = [&](std::size_t left, std::size_t right, const std::string& leftTitle,
-                    const std::string& rightTitle) {
-    return MaximaRecord(leftTitle, v.LblZaiBetu[left], v.LblZaiBetuEno[left], rightTitle, v.LblZaiBetu[right],
-                        v.LblZaiBetuEno[right]);
-  };
-  ReportDataSection& s = b.Section(18);
-  AddRow(s, record(0, 6, title[0], title[6]));
-  AddRow(s, record(1, 7, title[1], title[7]));
-  AddRow(s, record(2, 8, "Ｙ軸最小曲げ応力安全率", "Ｙ軸最小せん断応力安全率"));
-  AddRow(s, record(3, 9, title[3], title[9]));
-  AddRow(s, record(4, 10, title[4], title[10]));
-  AddRow(s, record(5, 11, "Ｚ軸最小曲げ応力安全率", "Ｚ軸最小せん断応力安全率"));
+  for (const MaximaLine& line : lines) AddRow(s, TextFields(MaximaCells(line, kFormat)));
   b.Spacer(s);
 }
 
@@ -237,23 +190,18 @@ void MemberMaximaSectionMaterialWise(ReportBuild& b) {
 void FullMemberSection(ReportBuild& b, const MemberTable& table) {
   const FlexGridModel& g = b.doc.Grids.GridForce;
   ReportDataSection& s = b.Section(table.row);
-  const std::vector<ReportRow> headers = MemberCaptionRows(g, table);
+  const tables::Table<int> t = MemberResultTable(b.doc, g, table, MemberTableColumns(table));
+  const std::vector<ReportRow> headers = HeaderRecords(t);
   for (const ReportRow& h : headers) AddHeader(s, h);
+  const auto marks = ReportMarks(b, g, ResultKind::Stress);
   const int dataRows = g.Rows() - 1;
   HeaderRepeat repeat(b);
   const bool torsion = table.row == kTorsionRow;
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
-    if (!torsion || HasTorsion(g, r)) {
-      const MemberRowTest test = TestMemberRow(b.doc, b.tpl, g, r, TableColumns(table));
-      if (test.passes) {
-        std::map<int, std::string> marks;
-        for (const auto& [col, kind] : test.marks) {
-          if (kind != ValueMark::None) marks[col] = ReportMark(b, kind, b.tpl.StressMark);
-        }
-        AddRow(s, MemberCells(b.doc, g, r, table, &marks));
-        ++written;
-      }
+    if ((!torsion || HasTorsion(g, r)) && TestMemberRow(b.doc, b.tpl, g, r, MemberTableColumns(table)).passes) {
+      AddRow(s, ReportFields(tables::MarksAppended(t.MarkedCells(r, kFormat, marks))));
+      ++written;
     }
     if (repeat.Due(written, dataRows - written, torsion ? 2 * repeat.Interval() : repeat.Interval())) {
       Repeat(s, headers);
@@ -269,8 +217,10 @@ void FullMemberSection(ReportBuild& b, const MemberTable& table) {
 void MaterialWiseMemberSection(ReportBuild& b, const MemberTable& table) {
   const FlexGridModel& g = b.doc.Grids.GridForce3;
   ReportDataSection& s = b.Section(table.row);
-  const std::vector<ReportRow> headers = MemberCaptionRows(g, table);
+  const tables::Table<int> t = MemberResultTable(b.doc, g, table, MemberTableColumns(table));
+  const std::vector<ReportRow> headers = HeaderRecords(t);
   for (const ReportRow& h : headers) AddHeader(s, h);
+  const auto row = [&](int r) { return ReportFields(t.Cells(r, kFormat)); };
   const int rows = g.Rows();
   HeaderRepeat repeat(b);
   const int n = repeat.Interval();
@@ -278,18 +228,18 @@ void MaterialWiseMemberSection(ReportBuild& b, const MemberTable& table) {
   for (int r = 1; r < rows; ++r) {
     if (table.row == kTorsionRow) {
       if (HasTorsion(g, r)) {
-        AddRow(s, MemberCells(b.doc, g, r, table, nullptr));
+        AddRow(s, row(r));
         ++written;
       }
       if (repeat.Due(written, rows - 1 - written, 2 * n)) Repeat(s, headers);
     } else if (table.row == kShearRow) {
       if (!Cell(g, r, 12).empty()) {
-        AddRow(s, MemberCells(b.doc, g, r, table, nullptr));
+        AddRow(s, row(r));
         ++written;
       }
       if (repeat.Due(written, rows - 1 - written)) Repeat(s, headers);
     } else {
-      AddRow(s, MemberCells(b.doc, g, r, table, nullptr));
+      AddRow(s, row(r));
       if (repeat.Due(r, rows - r)) Repeat(s, headers);
     }
   }
@@ -297,25 +247,6 @@ void MaterialWiseMemberSection(ReportBuild& b, const MemberTable& table) {
 }
 
 }  // namespace
-
-std::vector<std::string> MaxDisplacementCells(const ReportBuild& b) {
-  const std::array<std::string, 4>& m = b.doc.ResultPages.LblDeltaMax;
-  const UnitLabels& u = b.units;
-  return {"最大総変位" + u.Displacement, m[0], "発生Ｘ座標" + u.Length, m[1], "発生Ｙ座標" + u.Length, m[2],
-          "発生Ｚ座標" + u.Length, m[3]};
-}
-
-std::array<std::vector<std::string>, 3> MemberMaximaLines(const FrameDoc& doc) {
-  const ResultView& v = doc.ResultPages;
-  const std::array<std::string, 4>& title = v.MaxResultTitles;  // moment, stress, shear force, shear stress
-  const std::array<std::string, 6>& value = v.LblMaxResult;
-  const std::array<std::string, 6>& member = v.LblMaxResultENo;
-  auto line = [&](const std::string& left, std::size_t l, const std::string& right, std::size_t r) {
-    return std::vector<std::string>{left, value[l], "発生要素No", member[l], right, value[r], "発生要素No", member[r]};
-  };
-  return {line(title[0], 0, title[2], 3), line(title[1], 1, title[3], 4),
-          line("最小曲げ応力安全率", 2, "最小せん断応力安全率", 5)};
-}
 
 std::array<std::vector<std::string>, 3> ConditionLines(const ReportBuild& b) {
   const ClcSettings& c = b.doc.ClcSet;
@@ -339,12 +270,12 @@ void ReactionSections(ReportBuild& b) {
 }
 
 void MemberSections(ReportBuild& b) {
-  MemberMaximaSection(b);
+  MaximaSection(b, MemberMaximaLines(b.doc));
   for (const MemberTable& table : kMemberTables) FullMemberSection(b, table);
 }
 
 void MemberSectionsMaterialWise(ReportBuild& b) {
-  MemberMaximaSectionMaterialWise(b);
+  MaximaSection(b, MaterialMemberMaximaLines(b.doc));
   for (const MemberTable& table : kMemberTables) MaterialWiseMemberSection(b, table);
 }
 

@@ -73,33 +73,4 @@ bool StressLarge(const ResultMaxima& maxima, int col, double v, int percent) {
   return AbovePercent(v, StressColumnMax(maxima, col, v), percent);
 }
 
-MarkedRow ReactionRowCells(const FrameDoc& doc, const DataFileTemplate& t, int r, bool marked, bool filter) {
-  const platform::FlexGridModel& g = doc.Grids.GridNode;
-  MarkedRow row{{Cell(g, r, 0)}, !filter};
-  for (int c = 8; c <= 14; ++c) {
-    const double v = NumberOfText(Cell(g, r, c));
-    const double max = ReactionColumnMax(doc, c);
-    if (filter && AbovePercent(v, max, t.ReactionFilter.Percent)) row.passes = true;
-    row.cells.push_back(Cell(g, r, c));
-    if (marked) row.cells.push_back(MarkCell(MarkOf(v, max, t.ReactionMark, t.MaxMark), t.ReactionMark, t.MaxMark));
-  }
-  return row;
-}
-
-MarkedRow StressRowCells(const ResultMaxima& maxima, const DataFileTemplate& t, const platform::FlexGridModel& g,
-                         int r, const std::vector<int>& cols, bool marked, bool filter) {
-  MarkedRow row{{}, !filter};
-  for (const int c : cols) {
-    row.cells.push_back(Cell(g, r, c));
-    if (!IsStressColumn(c)) continue;
-    const double v = NumberOfText(Cell(g, r, c));
-    if (filter && StressLarge(maxima, c, v, t.StressFilter.Percent)) row.passes = true;
-    if (marked) {
-      row.cells.push_back(MarkCell(MarkOf(v, StressColumnMax(maxima, c, v), t.StressMark, t.MaxMark), t.StressMark,
-                                   t.MaxMark));
-    }
-  }
-  return row;
-}
-
 }  // namespace frame

@@ -43,25 +43,4 @@ double StressColumnMax(const ResultMaxima& maxima, int col, double v);
 // v of stress column `col` is large at `percent` (the filter's test).
 bool StressLarge(const ResultMaxima& maxima, int col, double v, int percent);
 
-struct FrameDoc;
-
-// A row of a result table of the template's outputs: its cells, mark cells
-// included, and whether the filter lets it through.
-struct MarkedRow {
-  std::vector<std::string> cells;
-  bool passes = true;
-};
-
-// Row r of the node grid in the reaction table: column 0, then each
-// reaction column 8 to 14, followed by its mark cell when `marked`; each
-// column is measured against its own maximum. With `filter` the row passes
-// when any column is large at the filter's level.
-MarkedRow ReactionRowCells(const FrameDoc& doc, const DataFileTemplate& t, int r, bool marked, bool filter);
-
-// The cells of columns `cols` of row r of a member-force grid, each stress
-// column followed by its mark cell when `marked`. With `filter` the row
-// passes when any stress column among them is large at the filter's level.
-MarkedRow StressRowCells(const ResultMaxima& maxima, const DataFileTemplate& t, const platform::FlexGridModel& g,
-                         int r, const std::vector<int>& cols, bool marked, bool filter);
-
 }  // namespace frame

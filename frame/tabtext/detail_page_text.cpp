@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/report/report_member_tables.h"
+#include "frame/report/result_data_tables.h"
 #include "frame/tabtext/page_writers.h"
 
 namespace frame {
@@ -11,21 +12,20 @@ namespace {
 
 using platform::FlexGridModel;
 
-// The blocks of GridForce2: omit flag, heading, the columns after the
-// position column 0, and whether the equivalent-stress switch removes it.
+// The blocks of GridForce2 in the order of ElementDetailTable's kinds:
+// omit flag, heading, and whether the equivalent-stress switch removes it.
 struct ForceBlock {
   int omit = 0, heading = 0;
-  std::vector<int> cols;
   bool equivalent = false;
 };
 
-const std::array<ForceBlock, 6> kForceBlocks{{
-    {31, 21, {1, 2, 3, 4, 5, 6}, false},          // bending
-    {32, 22, {7, 8, 9, 16, 17, 18}, false},       // torsion and axial force
-    {33, 23, {10, 11, 12, 13, 14, 15}, false},    // shear
-    {34, 24, {19, 20, 21, 22, 23, 24}, true},     // equivalent bending
-    {35, 25, {25, 26, 27}, true},                 // equivalent torsion
-    {36, 26, {28, 29, 30, 31, 32, 33}, false},    // combined stresses
+constexpr std::array<ForceBlock, kElementDetailKinds> kForceBlocks{{
+    {31, 21, false},  // bending
+    {32, 22, false},  // torsion and axial force
+    {33, 23, false},  // shear
+    {34, 24, true},   // equivalent bending
+    {35, 25, true},   // equivalent torsion
+    {36, 26, false},  // combined stresses
 }};
 
 // A block of GridNode2: every row from the caption row on.
@@ -51,11 +51,13 @@ void WriteMemberDetailPage(PageLines& p) {
 
   const FlexGridModel& forces = doc.Grids.GridForce2;
   const bool equivalentOff = doc.ClcSet.ChkCompStress != 0;
-  for (const ForceBlock& b : kForceBlocks) {
+  for (std::size_t kind = 0; kind < kForceBlocks.size(); ++kind) {
+    const ForceBlock& b = kForceBlocks[kind];
     if (p.Omitted(b.omit) || (b.equivalent && equivalentOff)) continue;
     p.Heading(b.heading);
-    p.CaptionLine({"節点No"}, forces, b.cols);
-    for (int r = 1; r < forces.Rows(); ++r) p.GridLine({Cell(forces, r, 0)}, forces, r, b.cols);
+    const tables::Table<int> table = ElementDetailTable(forces, kind);
+    p.CaptionLine(table.Headings(tables::Format::TabText), forces, 1);
+    for (int r = 1; r < forces.Rows(); ++r) p.Line(table.Cells(r, tables::Format::TabText));
   }
   ConditionsBlock(p, 37, 38, 39, 27);
 }

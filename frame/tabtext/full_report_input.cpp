@@ -10,29 +10,27 @@
 #include "frame/document/grade_group_names.h"
 #include "frame/results/node_result_grid.h"
 #include "frame/results/result_text.h"
+#include "frame/report/material_data_tables.h"
 #include "frame/tabtext/full_report_sections.h"
 #include "frame/tabtext/report_header_line.h"
 
 namespace frame {
 namespace {
 
-std::string Fat(double v) { return ReportBuild::Fat(v); }
-std::string Num(int v) { return basic::CStr(static_cast<std::int32_t>(v)); }
 
 void TitleLine(FullReportBuild& b) {
   b.Line(ExportTitleCells(b.doc, b.in.Window, b.in.Version));
 }
 
+constexpr tables::Format kFormat = tables::Format::TabText;
+
 void Summary(FullReportBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
-  const FrameDoc& doc = b.doc;
-  b.Line({"節点数", "要素数", "総質量(kg)", "材質グループ", "グループコメント"});
-  b.Line({Num(doc.Model.Nodes.Count), Num(doc.Model.Elems.Count), doc.Picture.LblJuryo, GradeGroupName(doc),
-          GradeGroupComment(doc)});
+  const tables::Table<int> t = SummaryTable(b.doc);
+  b.Line(t.Headings(kFormat));
+  b.Line(t.Cells(0, kFormat));
 }
-
-constexpr tables::Format kFormat = tables::Format::TabText;
 
 // A spring table: written with the template only when it has an entry.
 void Springs(FullReportBuild& b, bool rotation) {
@@ -81,32 +79,18 @@ void Elements(FullReportBuild& b) {
   for (int e = 1; e <= m.Elems.Count; ++e) b.Line(t.Cells(e, kFormat));
 }
 
-void OneLineMaterials(FullReportBuild& b) {
-  const MatTable& mats = b.doc.Model.Materials;
-  b.Line({"材料No", "材料名称", "材質記号", "断面名称", "サイズ", "トラス部材の設定"});
-  for (int m = 1; m <= kMaxMaterials; ++m) {
-    const MaterialRecord& x = mats.Rec[m];
-    if (x.SectionName.empty()) continue;
-    b.Line(Num(m), OneLineMaterialValues(x));
-  }
-}
-
 void Materials(FullReportBuild& b) {
   if (b.Omitted(4)) return;
   b.Heading(4);
-  if (b.tpl && b.flags.OutMat != 0) {
-    OneLineMaterials(b);
-    return;
-  }
+  const MatTable& mats = b.doc.Model.Materials;
   // The template may leave out the added mass and the strengths; the plane
   // build always writes them.
   const bool strengths = !b.Omitted(5) || b.doc.Build.PlaneBuild;
-  const MatTable& mats = b.doc.Model.Materials;
-  b.Line("材料No", MaterialTableCaptions(b.report, strengths));
+  const bool oneLine = b.tpl && b.flags.OutMat != 0;
+  const tables::Table<int> t = oneLine ? OneLineMaterialTable(mats) : MaterialListTable(b.report, strengths);
+  b.Line(t.Headings(kFormat));
   for (int m = 1; m <= kMaxMaterials; ++m) {
-    const MaterialRecord& x = mats.Rec[m];
-    if (x.SectionName.empty()) continue;
-    b.Line(Num(m), MaterialTableValues(b.report, x, strengths));
+    if (!mats.Rec[m].SectionName.empty()) b.Line(t.Cells(m, kFormat));
   }
 }
 
@@ -115,13 +99,9 @@ void Loads(FullReportBuild& b) {
   b.Heading(5);
   const ModelTables& m = b.doc.Model;
   const UnitLabels& u = b.report.units;
-  const int p = m.Patterns.Current;
-  b.Line({"荷重PNo", "荷重パターン名称", "加速度ＧＸ(G)", "加速度ＧＹ(G)", "加速度ＧＺ(G)", "傾斜要素対象長さ(分布荷重)"});
-  const std::array<std::string, 3>& g = b.in.Window.AccelerationTexts;
-  // A pattern number outside the table names no pattern.
-  const bool known = p >= 1 && p <= kMaxLoadPatterns;
-  b.Line({Num(p), known ? m.Patterns.Rec[p].Name : "", g[0], g[1], g[2],
-          m.PLoadWork.InclinedBasis != 0 ? "実長" : "基準軸投影長"});
+  const tables::Table<int> pattern = CurrentPatternTable(m, b.in.Window.AccelerationTexts);
+  b.Line(pattern.Headings(kFormat));
+  b.Line(pattern.Cells(m.Patterns.Current, kFormat));
 
   const PatternLoads& loads = m.PLoadWork.Loads;
   const tables::Table<int> point = PointLoadTable(loads, u);
@@ -130,7 +110,6 @@ void Loads(FullReportBuild& b) {
     if (HasPointLoad(loads, n)) b.Line(point.Cells(n, kFormat));
   }
 
-  const std::string& k = u.PerLength;
   const tables::Table<int> distributed = DistributedLoadTable(m, u);
   b.Line(distributed.Headings(kFormat));
   for (int e = 1; e <= m.Elems.Count; ++e) {
@@ -138,12 +117,10 @@ void Loads(FullReportBuild& b) {
   }
 
   if (loads.TrapCount == 0 && b.tpl) return;
-  b.Line({"設定No", "始点節点", "終点節点", "台形分布荷重X" + k, "台形分布荷重Y" + k, "台形分布荷重Z" + k});
+  const tables::Table<TrapezoidLine> trapezoids = TrapezoidLoadTable(loads, u);
+  b.Line(trapezoids.Headings(kFormat));
   for (int t = 1; t <= loads.TrapCount; ++t) {
-    const std::array<double, 6>& v = loads.TrapValues[t];
-    const std::array<std::int16_t, 2>& nodes = loads.TrapNodes[t];
-    b.Line({Num(t), Num(nodes[0]), "", Fat(v[0]), Fat(v[1]), Fat(v[2])});
-    b.Line({"", "", Num(nodes[1]), Fat(v[3]), Fat(v[4]), Fat(v[5])});
+    for (const int end : {0, 1}) b.Line(trapezoids.Cells({t, end}, kFormat));
   }
 }
 

@@ -46,6 +46,20 @@ void PageLines::Heading(int h) {
 
 void PageLines::Line(const PageCells& cells) { sink_(cells); }
 
+void PageLines::Line(const tables::Row& cells) {
+  PageCells line;
+  line.reserve(cells.size());
+  for (const tables::Cell& c : cells) {
+    line.push_back(c.Kind == tables::CellKind::Integer ? PageCell::Integer(static_cast<int>(c.Number)) : PageCell(c.Text));
+  }
+  Line(line);
+}
+
+void PageLines::CaptionLine(tables::Row headings, const platform::FlexGridModel& grid, std::size_t lead) {
+  if (grid.Rows() < 1 && headings.size() > lead) headings.resize(lead);
+  Line(headings);
+}
+
 void PageLines::GridLine(PageCells lead, const platform::FlexGridModel& grid, int r, const std::vector<int>& cols) {
   for (const int c : cols) lead.push_back(Cell(grid, r, c));
   Line(lead);

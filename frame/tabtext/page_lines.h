@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/tables/table.h"
 #include "frame/document/frame_doc.h"
 #include "frame/report/layout/report_layout.h"
 #include "frame/report/report_data_sections.h"
@@ -63,6 +64,11 @@ class PageLines {
   // alone (an empty text gives an empty line).
   void Heading(int h);
   void Line(const PageCells& cells);
+  // A line of a table row: its integers as integer cells.
+  void Line(const tables::Row& cells);
+  // The caption line of a table copied from grid: its headings; a grid
+  // without its caption row gives the first `lead` headings alone.
+  void CaptionLine(tables::Row headings, const platform::FlexGridModel& grid, std::size_t lead);
   // The lead cells, then the texts of row r of grid in columns cols; a
   // cell outside the grid reads as empty.
   void GridLine(PageCells lead, const platform::FlexGridModel& grid, int r, const std::vector<int>& cols);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/report/report_member_tables.h"
+#include "frame/report/result_data_tables.h"
 #include "frame/results/result_text.h"
 
 namespace frame {
@@ -25,13 +26,6 @@ constexpr int kShearForceCol = 12;
 
 bool IsEquivalentBlock(std::size_t block) { return block == 4 || block == 5; }
 
-bool IsSafetyColumn(int col) {
-  constexpr std::array<int, 13> kSafety{5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 34, 36, 38};
-  return std::find(kSafety.begin(), kSafety.end(), col) != kSafety.end();
-}
-
-bool IsBucklingColumn(int col) { return col >= 21 && col <= 23; }
-
 std::vector<int> BlockColumns(const PageLines& p, const MemberTable& table, std::size_t block,
                               const MemberBlockRules& rules) {
   const bool dropSafety =
@@ -50,9 +44,7 @@ std::vector<int> BlockColumns(const PageLines& p, const MemberTable& table, std:
 // they are written or not: they carry no stress).
 bool PassesStressFilter(const PageLines& p, const FlexGridModel& grid, int r, const MemberTable& table) {
   if (!p.report.tpl.StressFilter.On) return true;
-  std::vector<int> cols;
-  for (const Cut& cut : table.cuts) cols.push_back(cut.col);
-  return TestMemberRow(p.doc, p.report.tpl, grid, r, cols).passes;
+  return TestMemberRow(p.doc, p.report.tpl, grid, r, MemberTableColumns(table)).passes;
 }
 
 }  // namespace
@@ -67,14 +59,15 @@ void MemberBlocks(PageLines& p, const FlexGridModel& grid, const MemberBlockRule
     if (IsEquivalentBlock(block) && equivalentOff) continue;
     const std::vector<int> cols = BlockColumns(p, table, block, rules);
     p.Heading(flags.heading);
-    p.CaptionLine({"要素No", "節点No", "材料No"}, grid, cols);
+    const tables::Table<int> t = MemberResultTable(p.doc, grid, table, cols);
+    constexpr tables::Format kFormat = tables::Format::TabText;
+    p.CaptionLine(t.Headings(kFormat), grid, 3);
     const bool torsion = table.row == kTorsionRow;
     for (int r = 1; r < grid.Rows(); ++r) {
       if (torsion && !HasTorsion(grid, r)) continue;
       if (rules.ShearRowTest && table.row == kShearRow && Cell(grid, r, kShearForceCol).empty()) continue;
       if (filter && !PassesStressFilter(p, grid, r, table)) continue;
-      p.GridLine({Cell(grid, r, 0), torsion ? MemberEndsField(p.doc, grid, r) : Cell(grid, r, 1), Cell(grid, r, 2)},
-                 grid, r, cols);
+      p.Line(t.Cells(r, kFormat));
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "common/basic/string_functions.h"
 #include "frame/report/report_member_tables.h"
+#include "frame/report/result_data_tables.h"
 #include "frame/results/result_text.h"
 #include "frame/tabtext/page_member_blocks.h"
 #include "frame/tabtext/page_writers.h"
@@ -13,6 +14,7 @@ namespace frame {
 namespace {
 
 using platform::FlexGridModel;
+constexpr tables::Format kFormat = tables::Format::TabText;
 
 constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
 
@@ -29,11 +31,7 @@ bool SupportRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
 // is large against its own column's maximum.
 bool PassesReactionFilter(const PageLines& p, const FlexGridModel& g, int r) {
   const LargeValueOption& filter = p.report.tpl.ReactionFilter;
-  if (!p.WithTemplate() || !filter.On) return true;
-  for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
-    if (AbovePercent(NumberOfText(Cell(g, r, c)), ReactionColumnMax(p.doc, c), filter.Percent)) return true;
-  }
-  return false;
+  return !p.WithTemplate() || !filter.On || ReactionLarge(p.doc, g, r, filter.Percent);
 }
 
 // The CSV file's template variant keeps, with "変位の大きいものだけ出力する",
@@ -50,19 +48,21 @@ void NodeBlocks(PageLines& p) {
   const FlexGridModel& nodes = p.doc.Grids.GridNode2;
   if (!p.Omitted(10)) {
     p.Heading(7);
-    p.CaptionLine({"節点No"}, nodes, {1, 2, 3, 4, 5, 6, 7});
+    const tables::Table<int> displacements = DisplacementTable(nodes);
+    p.CaptionLine(displacements.Headings(kFormat), nodes, 1);
     for (int r = 1; r < nodes.Rows(); ++r) {
-      if (PassesDisplacementFilter(p, nodes, r)) p.GridLine({}, nodes, r, {0, 1, 2, 3, 4, 5, 6, 7});
+      if (PassesDisplacementFilter(p, nodes, r)) p.Line(displacements.Cells(r, kFormat));
     }
   }
   if (p.Omitted(11)) return;
   p.Heading(8);
-  p.CaptionLine({"節点No"}, nodes, {8, 9, 10, 11, 12, 13, 14});
+  const tables::Table<int> reactions = ReactionTable(nodes);
+  p.CaptionLine(reactions.Headings(kFormat), nodes, 1);
   for (int r = 1; r < nodes.Rows(); ++r) {
     // The CSV file lists its reactions as the main page's CSV does.
     const bool listed = p.Csv() ? ReactionShownRow(p.doc, nodes, r) : SupportRow(p.doc, nodes, r);
     if (listed && PassesReactionFilter(p, nodes, r)) {
-      p.GridLine({}, nodes, r, {0, 8, 9, 10, 11, 12, 13, 14});
+      p.Line(reactions.Cells(r, kFormat));
     }
   }
   // Every joint of the model, with the reactions and without a heading;
@@ -71,9 +71,10 @@ void NodeBlocks(PageLines& p) {
   const int joints = p.doc.Model.Joints.Count;
   if (joints <= 0) return;
   const FlexGridModel& transfer = p.doc.Grids.GridSetuLoad;
-  p.CaptionLine({"節点No1", "節点No2", "接合条件"}, transfer, {3, 4, 5, 6, 7, 8, 9, 10});
+  const tables::Table<int> forces = TransferForceTable(transfer);
+  p.CaptionLine(forces.Headings(kFormat), transfer, 3);
   const int last = std::min(joints, transfer.Rows() - 1);
-  for (int r = 1; r <= last; ++r) p.GridLine({}, transfer, r, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  for (int r = 1; r <= last; ++r) p.Line(forces.Cells(r, kFormat));
 }
 
 }  // namespace

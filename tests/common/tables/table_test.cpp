@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/tables/seq_row.h"
@@ -49,6 +51,45 @@ TEST(TablesDescription, EachFormatGetsItsColumnsAndHeadings) {
   }
   EXPECT_EQ(t.Cells(p, Format::Csv).at(0).Kind, CellKind::Integer);
   EXPECT_EQ(t.Cells(p, Format::Csv).at(1).Number, -0.5);
+}
+
+// A result table copied from a source: the node, then two values, the
+// first marked and cut in two heading lines after three characters, the
+// second heading whole over a text of its own.
+Table<Point> MarkedTable() {
+  Column<Point> no{"節点No", [](const Point& p) { return Cell::Integer(p.No); }};
+  Column<Point> x{"変位量(mm)", [](const Point& p) { return Cell::Real(p.X); }};
+  x.Marks().From(7).Cut(3);
+  Column<Point> name{"名称", [](const Point& p) { return Cell::Of(p.Name); }};
+  name.Over("(記号)");
+  return Table<Point>({no, x, name});
+}
+
+TEST(TablesMarks, EachFormatPlacesTheMarkOfAMarkedColumn) {
+  const Table<Point> t = MarkedTable();
+  const Point p{3, 2.5, "柱"};
+  int asked = 0;
+  const auto mark = [&asked](const Column<Point>& c, const Point& row) {
+    ++asked;
+    return c.Source == 7 && row.X > 2 ? std::string("*") : std::string();
+  };
+  const MarkedRow row = t.MarkedCells(p, Format::Csv, mark);
+  EXPECT_EQ(asked, 1) << "only the marked column is asked for its mark";
+  EXPECT_EQ(Texts(MarksAppended(row)), (std::vector<std::string>{"3", "2.5*", "柱"}));
+  EXPECT_EQ(Texts(MarksInCells(row)), (std::vector<std::string>{"3", "2.5", "*", "柱"}));
+  EXPECT_EQ(Texts(t.Headings(Format::Csv, true)), (std::vector<std::string>{"節点No", "変位量(mm)", "", "名称"}));
+
+  // Without a mark the marked column still gets its (empty) cell.
+  const MarkedRow plain = t.MarkedCells(Point{4, 1, "梁"}, Format::Csv, nullptr);
+  EXPECT_EQ(Texts(MarksInCells(plain)), (std::vector<std::string>{"4", "1", "", "梁"}));
+  EXPECT_EQ(MarksAppended(plain), t.Cells(Point{4, 1, "梁"}, Format::Csv));
+}
+
+TEST(TablesMarks, TwoHeadingLinesCutWhereTheColumnSays) {
+  const std::array<Row, 2> lines = MarkedTable().HeadingLines(Format::Report);
+  EXPECT_EQ(Texts(lines[0]), (std::vector<std::string>{"節点No", "変位量", "名称"}));
+  EXPECT_EQ(Texts(lines[1]), (std::vector<std::string>{"", "(mm)", "(記号)"}));
+  EXPECT_EQ(CutHeading("ab", 5), (std::pair<std::string, std::string>{"ab", ""}));
 }
 
 TEST(TablesRenderers, TextsAndNumbersInEachFormatsForm) {

@@ -8,16 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "frame/csv/csv_export.h"
-#include "frame/html/html_export.h"
 #include "frame/report/report_data_writer.h"
 #include "frame/tabtext/full_report_text.h"
 #include "tests/frame/report/report_doc_fixture.h"
+#include "tests/frame/report/web_page_text.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
@@ -86,17 +84,7 @@ TEST_F(EntryNodeGuard, TabSeparatedFullReport) {
   ExpectOnlyTheNodesEntries(text);
 }
 
-TEST_F(EntryNodeGuard, WebPage) {
-  const auto read = ReadHtmlTemplates({testsupport::ProgramDir()});
-  ASSERT_TRUE(std::holds_alternative<HtmlTemplates>(read));
-  HtmlExportInputs in;
-  in.Window = test::InputsFor({1, 0, 0, 0});
-  in.ResultShown = true;
-  in.ImageName = "main.bmp";
-  std::string text;
-  for (const std::string& line : BuildHtmlPage(*doc_, std::get<HtmlTemplates>(read), in)) text += line + "\n";
-  ExpectOnlyTheNodesEntries(text);
-}
+TEST_F(EntryNodeGuard, WebPage) { ExpectOnlyTheNodesEntries(test::MainWebPageText(*doc_)); }
 
 }  // namespace
 }  // namespace frame

@@ -3,10 +3,11 @@
 // calculated, pinned byte for byte: the
 // report data file of each report kind, the CSV export, the tab-separated
 // page texts and the HTML pages, each page of a format one after another
-// in one golden file. Three variants: the standard output template, a
+// in one golden file. Four variants: the standard output template, a
 // template with every mark and filter on and some columns and headings
-// left out, and (CSV and page texts only) the complete output that
-// ignores the template. ZENK_WRITE_GOLDEN=1 writes the files anew (to be
+// left out, the standard template with the materials as the one-line
+// table, and (CSV and page texts only) the complete output that ignores
+// the template. ZENK_WRITE_GOLDEN=1 writes the files anew (to be
 // read and checked before they are committed).
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ constexpr OutputPage kResultPages[] = {
 
 struct OutputCase {
   const char* sample;
-  const char* variant;  // "standard", "marked" or "complete"
+  const char* variant;  // "standard", "marked", "oneline" or "complete"
 };
 
 void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.sample << " " << c.variant; }
@@ -82,6 +83,13 @@ void MarkAndOmit(FrameDoc& doc) {
   for (const int k : {5, 14, 19, 21, 27}) t.Cell(kOutTemplateFlagLines.at(static_cast<std::size_t>(k)).Line, 2) = "1";
   for (const int h : {1, 10}) t.Cell(KomokuSwitchCell(h).Line, KomokuSwitchCell(h).Field) = "1";
   t.Cell(KomokuTextCell(7).Line, KomokuTextCell(7).Field) = "";
+  ApplyOutTemplate(t, doc.OutTemplate);
+}
+
+// The materials written as the one-line table.
+void OneLineMaterials(FrameDoc& doc) {
+  OutTemplateTable& t = doc.OutTemplateTable;
+  t.Cell(kOutMatCell.Line, kOutMatCell.Field) = "1";
   ApplyOutTemplate(t, doc.OutTemplate);
 }
 
@@ -247,6 +255,7 @@ TEST_P(OutputTablesGolden, EveryFormatOfTheSampleIsPinnedByteForByte) {
   ASSERT_NE(doc, nullptr);
   const std::string variant = c.variant;
   if (variant == "marked") MarkAndOmit(*doc);
+  if (variant == "oneline") OneLineMaterials(*doc);
 
   std::string stem = std::string(c.sample) + "_" + variant;
   for (char& ch : stem) ch = ch == '.' ? '_' : ch;
@@ -263,7 +272,7 @@ TEST_P(OutputTablesGolden, EveryFormatOfTheSampleIsPinnedByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, OutputTablesGolden,
                          ::testing::Values(OutputCase{"sample.ZS12", "standard"}, OutputCase{"sample.ZS12", "marked"},
-                                           OutputCase{"sample.ZS12", "complete"},
+                                           OutputCase{"sample.ZS12", "complete"}, OutputCase{"sample.ZS12", "oneline"},
                                            OutputCase{"sample.ZP12", "standard"}, OutputCase{"sample.ZP12", "marked"},
                                            OutputCase{"sample.ZP12", "complete"}, OutputCase{"portal", "standard"},
                                            OutputCase{"portal", "complete"}),
