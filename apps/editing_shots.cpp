@@ -19,7 +19,7 @@
 #include "frame/ui/input/element_page.h"
 #include "frame/ui/input/node_page.h"
 #include "frame/ui/main_window.h"
-#include "frame/view/dim_history.h"
+#include "common/drawing/dim_history.h"
 #include "frame/view/view_history.h"
 #include "platform/qt/modal.h"
 
@@ -195,7 +195,7 @@ bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
     w.Dsp_Pic();
   }, [&] { return m.DimLines.Lines.Count == dims + 1 && same(); });
   s.Step("undo-dimension-line", [&] {
-    frame::UndoDim(doc.Model.DimLines);
+    drawing::UndoDim(doc.Model.DimLines);
     w.Dsp_Pic();
   }, [&] { return m.DimLines.Lines.Count == dims && same(); });
   // A lattice over the first four nodes, its corners picked on the

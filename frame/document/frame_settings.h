@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/drawing/view_history.h"
 #include "common/report/report_settings.h"
 #include "platform/core/window_rect.h"
 
@@ -122,14 +123,6 @@ struct ImgSetSettings {
   bool operator==(const ImgSetSettings&) const = default;
 };
 
-// One remembered view: pan, zoom and the two angles. A zoom of 0 marks an
-// empty entry (a drawn view always has a zoom above 0).
-struct ViewRirekiEntry {
-  double PanX = 0, PanY = 0, Zoom = 0, Elevation = 0, Azimuth = 0;
-  bool operator==(const ViewRirekiEntry&) const = default;
-};
-constexpr int kViewRirekiSize = 11;  // entries 0 (newest) to 10
-
 // Where and how closely the model is seen, and the display group.
 struct ViewState {
   double ViewElevation = 0;  // degrees
@@ -144,7 +137,7 @@ struct ViewState {
   std::int16_t WheelRotDir = 0;     // OptRotMode: 0 反時計, 1 時計回り
   // Views to go back to with the previous-view button, the newest first.
   // Only the view commands change it; it is not kept between runs.
-  std::array<ViewRirekiEntry, kViewRirekiSize> ViewRireki{};
+  drawing::ViewHistory ViewRireki{};
   // The display group: the active flag and the seven settings the group
   // dialog writes with it.
   std::int16_t GroupDspOn = 0;

@@ -9,8 +9,16 @@
 #include <string>
 
 #include "common/basic/bounded_table.h"
+#include "common/drawing/dim_history.h"
 
 namespace frame {
+
+// The picture's dimension lines are the suite's; the model holds them.
+using drawing::DimLineRecord;
+using drawing::DimLineSet;
+using drawing::DimLineTable;
+using drawing::kDimHistoryLevels;
+using drawing::kMaxDimLines;
 
 constexpr int kMaxNodes = 999;
 constexpr int kMaxElems = 999;
@@ -18,8 +26,6 @@ constexpr int kMaxJoints = 999;
 constexpr int kMaxMaterials = 200;
 constexpr int kMaxLoadPatterns = 50;
 constexpr int kMaxTrapezoids = 999;
-constexpr int kMaxDimLines = 30;
-constexpr int kDimHistoryLevels = 11;
 
 struct UnitCodes {
   std::int16_t Deflection = 0;  // 0 mm:deg, 1 cm:deg, 2 mm:rad, 3 cm:rad
@@ -147,35 +153,6 @@ struct LoadWork {
   PatternLoads Loads;
   std::int16_t InclinedBasis = 0;
   bool operator==(const LoadWork&) const = default;
-};
-
-struct DimLineRecord {
-  std::array<double, 12> P{};  // PX1, PY1, PZ1 ... PX4, PY4, PZ4
-  double Len = 0;
-  std::int16_t Type = 0;
-  double Val = 0;
-  bool operator==(const DimLineRecord&) const = default;
-};
-
-struct DimLineSet {
-  std::int16_t Count = 0;
-  basic::BoundedTable<DimLineRecord, kMaxDimLines> Rec;
-  bool operator==(const DimLineSet&) const = default;
-};
-
-// Dimension lines of the picture with the history of earlier states that
-// the dimension commands step through.
-struct DimLineTable {
-  DimLineSet Lines;
-  // Level 1 holds the current lines, levels 2..HistoryLevel the older
-  // states, newest first; level 0 the state the last undo replaced.
-  std::array<DimLineSet, kDimHistoryLevels + 1> History;  // levels 0..11
-  // Number of levels in use from level 1 on; 0 only on a new model, whose
-  // base is the empty table. Level HistoryLevel is the base: undo stops there.
-  std::int16_t HistoryLevel = 0;
-  // An undo happened and no change since: level 0 can be redone.
-  bool RedoReady = false;
-  bool operator==(const DimLineTable&) const = default;
 };
 
 struct ModelTables {

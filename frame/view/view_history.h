@@ -1,13 +1,8 @@
 #pragma once
-// The history of views that the previous-view button walks back through.
-// Eleven entries, the newest first; there is no forward history. Every
-// command that is about to change the view by a mouse operation pushes the
-// current view first; fit all, the presets and the wheel never push.
-//
-// The previous-view button is enabled exactly while HasPreviousView holds;
-// the picture refreshes it on every redraw, so a caller that pushes and then
-// redraws needs to do nothing more.
+// The frame's view on the suite's history of views: an entry is the pan,
+// zoom and angles of the picture's view state.
 
+#include "common/drawing/view_history.h"
 #include "frame/document/frame_settings.h"
 
 namespace frame {

@@ -47,7 +47,7 @@
 #include "frame/ui/results/node_result_page.h"
 #include "frame/ui/results/per_material_page.h"
 #include "frame/ui/results/result_pages.h"
-#include "frame/view/dim_history.h"
+#include "common/drawing/dim_history.h"
 #include "frame/view/view_history.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -129,7 +129,7 @@ void QuietlyOn(QRadioButton* option) {
 // ---- Hooks the window wires -------------------------------------------------
 
 void PictureMouse::Push_View_Rireki() { frame::Push_View_Rireki(w_.Doc().Settings.View); }
-void PictureMouse::PushDimHistory() { frame::PushDimHistory(w_.Doc().Model.DimLines); }
+void PictureMouse::PushDimHistory() { drawing::PushDimHistory(w_.Doc().Model.DimLines); }
 
 // ---- Modes --------------------------------------------------------------------
 

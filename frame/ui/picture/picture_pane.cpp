@@ -26,7 +26,7 @@
 #include "frame/files/data_file_reader.h"
 #include "frame/input/pattern_commands.h"
 #include "frame/ui/bar/menu_bar.h"
-#include "frame/view/dim_history.h"
+#include "common/drawing/dim_history.h"
 #include "frame/view/image_template.h"
 #include "frame/view/solved_patterns.h"
 #include "frame/view/view_history.h"
@@ -445,9 +445,10 @@ void PicturePane::MnuDim_Click(int Index) {
   switch (Index) {
     case 0:
     case 1: {
-      const std::optional<int> mode = DimPlacingMode(dims, doc_.Settings.View, Index);
+      const std::optional<int> mode = drawing::DimPlacingMode(dims, doc_.Settings.View.ViewElevation, doc_.Settings.View.ViewAzimuth, Index);
       if (!mode) {
-        platform::MsgBox(kDimLimitMessage, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kDimLimitTitle);
+        platform::MsgBox(drawing::kDimLimitMessage, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                         drawing::kDimLimitTitle);
         return;
       }
       doc_.Settings.ImgSet.ChkDim = 1;

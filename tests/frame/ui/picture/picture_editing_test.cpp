@@ -38,7 +38,7 @@
 #include "frame/ui/results/per_material_page.h"
 #include "frame/ui/results/result_pages.h"
 #include "tests/frame/analysis/cantilever_model.h"
-#include "frame/view/dim_history.h"
+#include "common/drawing/dim_history.h"
 #include "frame/view/view_history.h"
 #include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"

@@ -1,8 +1,8 @@
-#include "frame/view/dim_history.h"
+#include "common/drawing/dim_history.h"
 
 #include <algorithm>
 
-namespace frame {
+namespace drawing {
 
 namespace {
 
@@ -62,10 +62,10 @@ void DeleteAllDimLines(DimLineTable& dims) {
   PushDimHistory(dims);
 }
 
-std::optional<int> DimPlacingMode(const DimLineTable& dims, const ViewState& view, int index) {
+std::optional<int> DimPlacingMode(const DimLineTable& dims, double elevation, double azimuth, int index) {
   if (dims.Lines.Count > kMaxDimLines - 1) return std::nullopt;
-  if (view.ViewElevation == 0 || view.ViewAzimuth == 0) return 2;
+  if (elevation == 0 || azimuth == 0) return 2;
   return index + 1;
 }
 
-}  // namespace frame
+}  // namespace drawing

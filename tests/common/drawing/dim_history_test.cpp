@@ -1,8 +1,8 @@
-#include "frame/view/dim_history.h"
+#include "common/drawing/dim_history.h"
 
 #include <gtest/gtest.h>
 
-namespace frame {
+namespace drawing {
 namespace {
 
 // A table of `count` lines whose first coordinate tells which state it is.
@@ -115,12 +115,9 @@ TEST(DimHistory, PlacingModeByCountAndView) {
   for (const Case& c : cases) {
     DimLineTable t;
     t.Lines.Count = static_cast<std::int16_t>(c.count);
-    ViewState v;
-    v.ViewElevation = c.elevation;
-    v.ViewAzimuth = c.azimuth;
-    EXPECT_EQ(DimPlacingMode(t, v, c.index), c.mode) << c.count << " " << c.elevation << " " << c.azimuth;
+    EXPECT_EQ(DimPlacingMode(t, c.elevation, c.azimuth, c.index), c.mode) << c.count << " " << c.elevation << " " << c.azimuth;
   }
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace drawing
