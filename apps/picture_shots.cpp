@@ -81,7 +81,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/report/template_file_dialog.h"
 #include "frame/ui/results/result_pages.h"
-#include "frame/ui/select_dsp_color.h"
+#include "common/ui/picture_settings/select_dsp_color.h"
 #include "frame/report/batch_run.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
 #include "frame/ui/settings/pre_view_set_dialog.h"

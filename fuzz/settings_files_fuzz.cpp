@@ -18,7 +18,7 @@
 #include "frame/shell/out_template_check.h"
 #include "frame/shell/out_template_files.h"
 #include "frame/shell/path_files.h"
-#include "frame/shell/std_color_set.h"
+#include "common/picture_settings/std_color_set.h"
 #include "fuzz/fuzz_files.h"
 
 namespace {
@@ -91,7 +91,7 @@ void TemplateLists(std::string_view bytes, unsigned plan) {
 void ColourSet(std::string_view bytes) {
   const std::string dir = FreshFolder("tpl");
   WriteBytes(dir + "/StdColorSet.CSV", bytes);
-  frame::ReadStdColorSet(dir);
+  picture_settings::ReadStdColorSet(dir);
 }
 
 void OutputTemplate(std::string_view bytes, unsigned plan) {

@@ -167,4 +167,9 @@ NumKeyCheck CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view te
   return {key, false};
 }
 
+std::string KeyFilterText(const std::string& text, const std::string& selectedText) {
+  if (!selectedText.empty() && selectedText.front() == '-' && !text.empty()) return text.substr(1);
+  return text;
+}
+
 }  // namespace format

@@ -75,4 +75,9 @@ struct NumKeyCheck {
 // "-" are refused. Every refusal beeps except that of a mode outside 0..3.
 [[nodiscard]] NumKeyCheck CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view text);
 
+// The text the key filter checks a typed key against: the box's text, less
+// its first character when the selected part begins with a minus sign (the
+// sign is about to be replaced).
+std::string KeyFilterText(const std::string& text, const std::string& selectedText);
+
 }  // namespace format

@@ -21,6 +21,8 @@
 #include <string>
 
 #include "common/drawing/view_history.h"
+#include "common/picture_settings/bitmap_size.h"
+#include "common/picture_settings/layer_settings.h"
 #include "common/report/report_settings.h"
 #include "platform/core/window_rect.h"
 
@@ -175,13 +177,8 @@ inline bool ElemInDisplayGroup(const ViewState& v, int e) {
 constexpr int kLayerItems = 12;
 
 // CAD and DXF layers (LaySet): one layer name and colour number per drawing
-// item, in dialog order.
-struct LaySetSettings {
-  double TxtScale = 0;  // symbol scale
-  std::array<std::string, kLayerItems> TxtLayer;
-  std::array<std::string, kLayerItems> TxtCol;
-  bool operator==(const LaySetSettings&) const = default;
-};
+// item, in dialog order (frame/shell/lay_set_items.h).
+using LaySetSettings = picture_settings::LayerSettings<kLayerItems>;
 
 // Options dialog (OptionSet).
 struct OptionSetSettings {
@@ -197,16 +194,7 @@ struct OptionSetSettings {
 };
 
 // Bitmap size and spreadsheet cells (BmpSizeSet).
-struct BmpSizeSettings {
-  std::int16_t OptBmpMode = 0;
-  std::int16_t TxtW = 0, TxtH = 0;     // pixels
-  double WidthMm = 0, HeightMm = 0;
-  std::string TemplateText;  // text field 2 of the template last applied
-  std::int16_t OptUserSet = 0;  // template chosen, 0 none
-  std::string ImgCell;  // picture paste cell (ComboImgCol, TxtImgRow)
-  std::string ResCell;  // result start cell (ComboResCol, TxtResRow)
-  bool operator==(const BmpSizeSettings&) const = default;
-};
+using BmpSizeSettings = picture_settings::BmpSizeSettings;
 
 // Switches of the main window's pages.
 struct MainPageSettings {

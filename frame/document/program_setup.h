@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/basic/bounded_table.h"
+#include "common/picture_settings/std_color_set.h"
 
 namespace frame {
 
@@ -72,16 +73,8 @@ struct TemplateLists {
 };
 
 // The named standard colours offered by the colour boxes of the settings
-// dialogs.
-struct StdColorSet {
-  static constexpr int kMaxColors = 27;
-  static constexpr int kLast = 30;
-
-  std::int16_t StdColorCount = 0;                 // 0 to 27
-  basic::BoundedTable<std::string, kLast> StdColorNames;  // colour k at index k (1 to count)
-  // Red, green, blue of colour k, each 0 to 255.
-  basic::BoundedTable<std::array<std::int16_t, 3>, kLast> StdColors;
-};
+// dialogs (the suite's, common/picture_settings/std_color_set.h).
+using StdColorSet = picture_settings::StdColorSet;
 
 // The sections of the report data file: the tag line that opens each
 // section, its closing tag, the number of columns of its table and the

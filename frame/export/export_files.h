@@ -6,12 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "common/picture_settings/bitmap_size.h"
 #include "common/report/output_names.h"
-#include "frame/document/bitmap_size.h"
 #include "frame/document/frame_doc.h"
 #include "frame/export/vector_drawing.h"
 
 namespace frame {
+
+using picture_settings::BitmapPixelSize;
+using picture_settings::kMaxBitmapSide;
+using picture_settings::PixelSize;
 
 // The vector drawing as the CAD drawing file's lines, and as the DXF
 // file's lines (its header, the ENTITIES section and the end of file).

@@ -153,9 +153,4 @@ bool StoreNumber(double& value, std::string_view text) {
   return true;
 }
 
-std::string KeyFilterText(const std::string& text, const std::string& selectedText) {
-  if (!selectedText.empty() && selectedText.front() == '-' && !text.empty()) return text.substr(1);
-  return text;
-}
-
 }  // namespace frame

@@ -49,6 +49,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/format/number_format.h"
 #include "platform/core/flex_grid_model.h"
 
 namespace frame {
@@ -194,9 +195,7 @@ std::optional<double> NumberReading(std::string_view text);
 // changed. A text beyond the range of a double changes nothing.
 bool StoreNumber(double& value, std::string_view text);
 
-// The text the numeric key filter checks a typed key against: the box's
-// text, less its first character when the selected part begins with a minus
-// sign (the sign is about to be replaced).
-std::string KeyFilterText(const std::string& text, const std::string& selectedText);
+// The text the numeric key filter checks a typed key against.
+using format::KeyFilterText;
 
 }  // namespace frame

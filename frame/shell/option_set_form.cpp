@@ -5,11 +5,11 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
-#include "frame/shell/sheet_cell.h"
+#include "common/picture_settings/sheet_cell.h"
 
 namespace frame {
 
-const std::vector<std::string>& OptionSetForm::ColumnItems() { return SheetColumnItems(); }
+const std::vector<std::string>& OptionSetForm::ColumnItems() { return picture_settings::SheetColumnItems(); }
 
 OptionSetForm::OptionSetForm(const OptionSetValues& current) : Switches(current) {
   for (std::size_t i = 0; i < StrengthTexts.size(); ++i) {
@@ -17,17 +17,17 @@ OptionSetForm::OptionSetForm(const OptionSetValues& current) : Switches(current)
   }
   // The column is the letter the cell starts with (" A" for none), the row
   // the number after it ("0" for none).
-  const SheetCellBoxes cell = SplitSheetCell(current.ResCell);
+  const picture_settings::SheetCellBoxes cell = picture_settings::SplitSheetCell(current.ResCell);
   ColumnIndex = cell.ColumnIndex;
   RowText = cell.RowText;
   Page = std::clamp<int>(current.SSTab1, 0, kOptionSetPages - 1);
 }
 
 OptionSetForm::Answer OptionSetForm::Ok() const {
-  if (BoxNumber(RowText) == 0) return {std::nullopt, "計算結果開始位置の行が０になっています．"};
+  if (picture_settings::BoxNumber(RowText) == 0) return {std::nullopt, "計算結果開始位置の行が０になっています．"};
   OptionSetValues v = Switches;
-  for (std::size_t i = 0; i < StrengthTexts.size(); ++i) v.StrengthRatios[i] = BoxNumber(StrengthTexts[i]);
-  v.ResCell = JoinSheetCell(ColumnIndex, RowText);
+  for (std::size_t i = 0; i < StrengthTexts.size(); ++i) v.StrengthRatios[i] = picture_settings::BoxNumber(StrengthTexts[i]);
+  v.ResCell = picture_settings::JoinSheetCell(ColumnIndex, RowText);
   v.SSTab1 = static_cast<std::int16_t>(Page);
   return {v, ""};
 }

@@ -15,7 +15,7 @@
 #include "common/ui/file_text_boxes.h"
 #include "frame/input/material_boxes.h"
 #include "frame/ui/number_box_keys.h"
-#include "frame/ui/select_dsp_color.h"
+#include "common/ui/picture_settings/select_dsp_color.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "frame/input/material_templates.h"
-#include "frame/shell/std_color_picker.h"
+#include "frame/document/program_setup.h"
 #include "platform/qt/form_kit.h"
 
 class QLabel;
@@ -20,9 +20,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace ui {
+class NumberBoxKeys;
+}  // namespace ui
+
 namespace frame {
 
-class NumberBoxKeys;
+using ui::NumberBoxKeys;
 
 struct MaterialNamesAnswer {
   MaterialNameColours Values;

@@ -19,7 +19,7 @@
 #include "frame/input/material_boxes.h"
 #include "frame/ui/crush_dialog.h"
 #include "frame/ui/ninni_zai_help.h"
-#include "frame/ui/select_dsp_color.h"
+#include "common/ui/picture_settings/select_dsp_color.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
 #include "platform/qt/form_events.h"

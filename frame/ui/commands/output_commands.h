@@ -20,11 +20,15 @@ namespace platform {
 class FormKit;
 }  // namespace platform
 
+namespace picture_settings {
+struct BmpSizeSettings;
+}  // namespace picture_settings
+
 namespace frame {
 
 struct FrameDoc;
 struct BatchHooks;
-struct BmpSizeSettings;
+using BmpSizeSettings = picture_settings::BmpSizeSettings;
 struct CsvExportInputs;
 struct HtmlExportInputs;
 struct HtmlTemplates;

@@ -18,7 +18,7 @@
 #include "frame/shell/out_template_check.h"
 #include "frame/shell/path_files.h"
 #include "frame/shell/section_tags.h"
-#include "frame/shell/std_color_set.h"
+#include "common/picture_settings/std_color_set.h"
 #include "frame/ui/startup_choosers.h"
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/message_box.h"
@@ -99,7 +99,7 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
   });
   Guarded([&] { ReadLastRunSettings(); });
   if (!ReadPathFilesAndTemplates()) return false;
-  Guarded([&] { doc_.StdColors = ReadStdColorSet(doc_.Templates.TemplateDir); });
+  Guarded([&] { doc_.StdColors = picture_settings::ReadStdColorSet(doc_.Templates.TemplateDir); });
   Guarded([&] { SetUpGridsAndLists(); });
   Guarded([&] { ShowStoredSettings(); });
   Guarded([&] { host_.ShowExcelButtons(); });

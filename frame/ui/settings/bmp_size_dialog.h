@@ -1,71 +1,22 @@
 #pragma once
-// The bitmap size and spreadsheet paste dialog (BMP画像サイズ設定): a thin
-// form over BmpSizeForm.
+// The bitmap size and spreadsheet paste dialog (BMP画像サイズ設定) of the
+// frame: the suite's dialog on the frame's templates.
 
-#include <QDialog>
-#include <array>
 #include <optional>
 #include <string>
 
-#include "frame/shell/bmp_size_form.h"
-#include "platform/qt/form_kit.h"
+#include "common/ui/picture_settings/bmp_size_dialog.h"
+#include "frame/document/frame_settings.h"
+#include "frame/shell/bmp_templates.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+class QWidget;
 
 namespace frame {
 
 struct FrameDoc;
-class NumberBoxKeys;
 
-class BmpSizeSet : public QDialog {
-  Q_OBJECT
-
- public:
-  // excelMode: opened by the spreadsheet output, with the paste cells.
-  BmpSizeSet(const BmpSizeSettings& current, bool excelMode, const std::string& templateDir, bool saveLocked,
-             QWidget* parent = nullptr);
-
-  void OptBmpMode_Click(int Index);
-  void OptUserSet_Click(int Index);
-  void BtnTplSave_Click(int Index);
-  void BtnDefault_Click();
-  void BtnOK_Click();
-  void BtnCancel_Click();
-
-  // Set by OK; none after Cancel or the close box.
-  std::optional<BmpSizeAnswer> Result;
-
-  std::array<QRadioButton*, 2> OptBmpMode{};
-  QLineEdit* TxtW = nullptr;
-  QLineEdit* TxtH = nullptr;
-  std::array<QRadioButton*, kBmpTemplateSlots> OptUserSet{};
-  std::array<QLineEdit*, kBmpTemplateSlots> TxtTplCom{};
-  std::array<QPushButton*, kBmpTemplateSlots> BtnTplSave{};
-  QComboBox* ComboImgCol = nullptr;
-  QLineEdit* TxtImgRow = nullptr;
-  QComboBox* ComboResCol = nullptr;
-  QLineEdit* TxtResRow = nullptr;
-  QCheckBox* ChkNotExlPaste = nullptr;
-  QPushButton* BtnOK = nullptr;
-  QPushButton* BtnCancel = nullptr;
-  QPushButton* BtnDefault = nullptr;
-
- private:
-  void BuildTemplateRows();
-  // The controls from the form; their change handlers stay quiet.
-  void ShowForm();
-  void ShowSelection();
-  void TakeBoxes();
-
-  BmpSizeForm form_;
-  platform::FormKit kit_;
-  NumberBoxKeys* digitKeys_ = nullptr;
-  NumberBoxKeys* signedKeys_ = nullptr;
-};
+using picture_settings::BmpSizeAnswer;
+using picture_settings::BmpSizeSet;
 
 // Shows the dialog modally; none when it was cancelled or closed.
 std::optional<BmpSizeAnswer> ShowBmpSizeSetDialog(const BmpSizeSettings& current, bool excelMode,

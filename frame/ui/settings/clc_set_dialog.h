@@ -14,9 +14,13 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace ui {
+class NumberBoxKeys;
+}  // namespace ui
+
 namespace frame {
 
-class NumberBoxKeys;
+using ui::NumberBoxKeys;
 
 class ClcSet : public QDialog {
   Q_OBJECT

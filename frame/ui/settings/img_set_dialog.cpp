@@ -16,7 +16,7 @@
 #include "common/ui/file_text_boxes.h"
 #include "frame/document/program_setup.h"
 #include "frame/ui/number_box_keys.h"
-#include "frame/ui/select_dsp_color.h"
+#include "common/ui/picture_settings/select_dsp_color.h"
 #include "frame/view/image_template.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"

@@ -18,9 +18,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace picture_settings {
+struct StdColorSet;
+}  // namespace picture_settings
+
 namespace frame {
 
-struct StdColorSet;
+using StdColorSet = picture_settings::StdColorSet;
 
 class ImgSet : public QDialog {
   Q_OBJECT

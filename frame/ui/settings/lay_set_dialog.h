@@ -1,45 +1,17 @@
 #pragma once
-// The CAD and DXF output dialog (CAD・DXF出力設定): a thin form over
-// LaySetForm.
+// The CAD and DXF output dialog (CAD・DXF出力設定) of the frame: the
+// suite's dialog with the frame's twelve drawing items.
 
-#include <QDialog>
-#include <array>
 #include <optional>
 
-#include "frame/shell/lay_set_form.h"
-#include "platform/qt/form_kit.h"
+#include "common/ui/picture_settings/lay_set_dialog.h"
+#include "frame/shell/lay_set_items.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+class QWidget;
 
 namespace frame {
 
-class LaySet : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit LaySet(const LaySetValues& current, QWidget* parent = nullptr);
-
-  void BtnOK_Click();
-  void BtnCancel_Click();
-
-  // Set by OK; none after Cancel or the close box.
-  std::optional<LaySetValues> Result;
-
-  QComboBox* ComboCAD = nullptr;
-  QLineEdit* TxtScale = nullptr;
-  std::array<QLineEdit*, kLayerItems> TxtLayer{};
-  std::array<QLineEdit*, kLayerItems> TxtCol{};
-  QPushButton* BtnOK = nullptr;
-  QPushButton* BtnCancel = nullptr;
-
- private:
-  void BuildRows();
-
-  LaySetForm form_;
-  platform::FormKit kit_;
-};
+using picture_settings::LaySet;
 
 std::optional<LaySetValues> ShowLaySetDialog(const LaySetValues& current, QWidget* parent = nullptr);
 

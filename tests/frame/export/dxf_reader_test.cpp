@@ -19,7 +19,7 @@
 #include "frame/drawing/layers.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/export/export_files.h"
-#include "frame/shell/lay_set_form.h"
+#include "frame/shell/lay_set_items.h"
 #include "platform/core/recording_canvas.h"
 #include "tests/frame/report/report_picture_fixture.h"
 

@@ -11,7 +11,7 @@
 
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
-#include "frame/shell/bmp_size_form.h"
+#include "frame/shell/bmp_templates.h"
 #include "frame/shell/build_constants.h"
 #include "frame/shell/default_settings.h"
 #include "frame/shell/img_set_form.h"
@@ -20,6 +20,9 @@
 
 namespace frame {
 namespace {
+
+using picture_settings::BmpSizeForm;
+using picture_settings::BmpTemplate;
 
 std::string ShippedTemplates() { return testsupport::ProgramDir() + "/Template"; }
 
@@ -68,12 +71,12 @@ TEST(ShippedTemplates, TheImageResetGivesTheDefaults) {
 }
 
 TEST(ShippedTemplates, TheBitmapSlot0IsReadByTheProgramsReader) {
-  const std::string path = ShippedTemplates() + "/" + BmpTemplateFileName(0);
-  const std::optional<BmpTemplate> t = ReadBmpTemplate(path);
+  const std::string path = ShippedTemplates() + "/" + BmpTemplateFileName(FrameBmpTemplates(), 0);
+  const std::optional<BmpTemplate> t = ReadBmpTemplate(FrameBmpTemplates(), path);
   ASSERT_TRUE(t.has_value());
   const BmpTemplate expected{"初期設定", 0, 150, 100, 640, 480, "H3", "A3"};
   EXPECT_EQ(*t, expected);
-  EXPECT_EQ(textfile::ReadLines(path), BmpTemplateLines(expected)) << "written as the program's writer writes it";
+  EXPECT_EQ(textfile::ReadLines(path), BmpTemplateLines(FrameBmpTemplates(), expected)) << "written as the program's writer writes it";
 }
 
 // A fresh installation keeps no sizes: both forms of the dialog open on the
@@ -84,7 +87,7 @@ TEST(ShippedTemplates, AFreshInstallationsFirstBitmapSizeIsAccepted) {
   fresh.ResCell = "A3";
   for (const bool excel : {false, true}) {
     SCOPED_TRACE(excel ? "spreadsheet" : "bitmap");
-    BmpSizeForm form(fresh, excel, ShippedTemplates(), true);
+    BmpSizeForm form(FrameBmpTemplates(), fresh, excel, ShippedTemplates(), true);
     EXPECT_EQ(form.Mode(), 0);
     EXPECT_EQ(form.WidthText(), "150");
     EXPECT_EQ(form.HeightText(), "100");

@@ -18,7 +18,7 @@
 #include "frame/input/material_templates.h"
 #include "frame/input/pattern_templates.h"
 #include "frame/ui/material_name_colour_dialog.h"
-#include "frame/ui/select_dsp_color.h"
+#include "common/ui/picture_settings/select_dsp_color.h"
 #include "frame/ui/template_chooser.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
@@ -119,7 +119,7 @@ TEST_F(TemplateCommandsWindowTest, AConfirmWritesTheMaterialsAsOneUndoStep) {
     EXPECT_EQ(d.TxtZairyoMeisho[1]->text(), "大梁") << "a pasted comma is refused";
     platform::ScriptedModalDialogs picker;
     picker.Queue([&picked](QDialog& p) {
-      auto& colours = dynamic_cast<SelectDspColor&>(p);
+      auto& colours = dynamic_cast<picture_settings::SelectDspColor&>(p);
       picked = PickedRgb(colours.Colours()[1]);
       colours.BtnSelect[1]->click();
     });

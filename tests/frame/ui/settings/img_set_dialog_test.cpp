@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "frame/ui/bar/menu_bar.h"
-#include "frame/ui/select_dsp_color.h"
+#include "common/ui/picture_settings/select_dsp_color.h"
 #include "frame/ui/settings/img_set_dialog.h"
 #include "frame/view/image_template.h"
 #include "platform/core/message_box.h"
@@ -175,9 +175,9 @@ TEST_F(ImgSetDialogTest, TheColourListFillsTheColourPressed) {
     auto& d = static_cast<ImgSet&>(dialog);
     platform::ScriptedModalDialogs lists;
     lists.Queue([&chosen, &before](QDialog& list) {
-      auto& picker = static_cast<SelectDspColor&>(list);
+      auto& picker = static_cast<picture_settings::SelectDspColor&>(list);
       // The first colour of the list that differs from the mass colour.
-      for (int i = 0; i < kPickerColours; ++i) {
+      for (int i = 0; i < picture_settings::kPickerColours; ++i) {
         const auto& rgb = picker.Colours()[static_cast<std::size_t>(i)].Rgb;
         const ColorTexts texts{std::to_string(rgb[0]), std::to_string(rgb[1]), std::to_string(rgb[2])};
         if (texts != before.ImgSet.TxtMassDspCol) {

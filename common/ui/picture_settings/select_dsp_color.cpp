@@ -1,4 +1,4 @@
-#include "frame/ui/select_dsp_color.h"
+#include "common/ui/picture_settings/select_dsp_color.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -8,7 +8,7 @@
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace picture_settings {
 
 namespace {
 
@@ -102,4 +102,4 @@ std::optional<std::array<std::int16_t, 3>> ShowSelectDspColor(const StdColorSet&
   return dialog.Choice;
 }
 
-}  // namespace frame
+}  // namespace picture_settings

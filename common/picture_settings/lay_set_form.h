@@ -1,25 +1,32 @@
 #pragma once
 // The CAD and DXF output dialog (CAD・DXF出力設定) without its window: the
-// program list with its choice, the scale box and the twelve layer rows.
+// program list with its choice, the scale box and one layer row per drawing
+// item of the program.
 
-#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "frame/shell/settings_values.h"
+#include "common/picture_settings/layer_settings.h"
 #include "platform/core/message_box.h"
 
-namespace frame {
+namespace picture_settings {
 
-// The drawing items of the layer rows, in row order.
-inline constexpr std::array<const char*, kLayerItems> kLayerItemCaptions{
-    "節点", "支持図形", "構造要素", "集中荷重", "分布荷重", "変位図",
-    "モーメント図", "せん断力図", "節点番号", "要素番号", "材料番号", "座標軸"};
+// What the dialog edits: the layers and the symbol scale, and the choice of
+// CAD program from the list of the work folder.
+struct LaySetValues {
+  LayerRows Layers;
+  std::vector<std::string> CadNames;  // the programs of the list, index 1 first
+  std::int16_t CadIndex = 0;          // chosen program, 0 none, -1 nothing selected
+  bool ListDamaged = false;           // the list cannot be rewritten, so no choice is offered
+  bool operator==(const LaySetValues&) const = default;
+};
 
 class LaySetForm {
  public:
-  explicit LaySetForm(const LaySetValues& current);
+  // itemCaptions: the program's drawing items, one per layer row.
+  LaySetForm(const LaySetValues& current, std::vector<std::string> itemCaptions);
 
   // "使用しない" and the programs of the list.
   const std::vector<std::string>& CadItems() const { return items_; }
@@ -27,9 +34,10 @@ class LaySetForm {
   // program of the list.
   int CadSelection() const { return selection_; }
   bool CadChoiceEnabled() const { return !damaged_; }
+  const std::vector<std::string>& ItemCaptions() const { return captions_; }
 
   std::string ScaleText;
-  std::array<std::string, kLayerItems> LayerTexts, ColourTexts;
+  std::vector<std::string> LayerTexts, ColourTexts;  // one per item
 
   // OK: the values as typed; a scale without a number stores 0, and a
   // selection outside the list means no program. A colour number must be
@@ -44,10 +52,11 @@ class LaySetForm {
   OkResult Ok(int cadSelection) const;
 
  private:
+  std::vector<std::string> captions_;
   std::vector<std::string> items_;
   int selection_ = 0;
   bool damaged_ = false;
   LaySetValues current_;
 };
 
-}  // namespace frame
+}  // namespace picture_settings

@@ -1,10 +1,10 @@
-#include "frame/shell/std_color_picker.h"
+#include "common/picture_settings/std_color_picker.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace frame {
+namespace picture_settings {
 namespace {
 
 StdColorSet SetOf(int count) {
@@ -75,4 +75,4 @@ TEST(StdColorPicker, APickedColourIsLimitedTo0To255) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace picture_settings

@@ -1,4 +1,4 @@
-#include "frame/shell/bmp_size_form.h"
+#include "common/picture_settings/bmp_size_form.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,23 +7,16 @@
 #include <utility>
 
 #include "common/basic/number_text.h"
+#include "common/picture_settings/sheet_cell.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
-#include "frame/document/bitmap_size.h"
-#include "frame/shell/sheet_cell.h"
 #include "platform/core/twips.h"
 
-namespace frame {
+namespace picture_settings {
 
 namespace {
 
-constexpr const char* kTag = "ZENK3D12";
-// Older builds of the program wrote the same lines under their own tags.
-constexpr std::array<std::string_view, 3> kAcceptedTags{"ZENK3D10", "ZENK3D11", "ZENK3D12"};
-constexpr std::size_t kMaxTemplateLines = 12;
-
-constexpr std::array<const char*, kBmpTemplateSlots> kInitialTitles{"フレーム作成", "強度検討", "印刷", "", "", "",
-                                                                     "", "", "", ""};
+constexpr int kMaxTemplateLines = 12;
 
 // A whole number, halves to the even neighbour, kept within a 16-bit field.
 std::int16_t Whole16(double v) {
@@ -32,23 +25,20 @@ std::int16_t Whole16(double v) {
 }
 
 // Field 2 of a line, as every reader of these files takes it.
-std::string Field2(const std::vector<std::string>& lines, std::size_t lineNo) {
-  if (lineNo == 0 || lineNo > lines.size()) return "";
-  return text::SplitToArray(lines[lineNo - 1], ",")[2];
-}
+std::string Field2(std::string_view line) { return text::SplitToArray(line, ",")[2]; }
 
 }  // namespace
 
-std::string BmpTemplateFileName(int slot) {
-  std::string name = "Tpl3dBmpSet";
+std::string BmpTemplateFileName(const BmpTemplateFormat& format, int slot) {
+  std::string name = format.FilePrefix;
   if (slot < 10) name += '0';
   return name + std::to_string(slot) + ".csv";
 }
 
-std::vector<std::string> BmpTemplateLines(const BmpTemplate& t) {
+std::vector<std::string> BmpTemplateLines(const BmpTemplateFormat& format, const BmpTemplate& t) {
   const auto whole = [](double v) { return basic::CStr(std::nearbyint(v) + 0.0); };
   return {
-      std::string("ゼンク構造解析12 Bmp画像サイズ設定テンプレート,") + kTag,
+      format.Heading + "," + format.Tag,
       "タイトル," + t.Title,
       "スケール(0=mm 1=pixel)," + std::to_string(t.Mode),
       "幅(mm)," + whole(t.WidthMm),
@@ -61,39 +51,49 @@ std::vector<std::string> BmpTemplateLines(const BmpTemplate& t) {
   };
 }
 
-std::optional<BmpTemplate> ParseBmpTemplate(const std::vector<std::string>& all) {
-  const std::vector<std::string> lines(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(
-                                                                      std::min(all.size(), kMaxTemplateLines)));
-  const std::string tag = Field2(lines, 1);
-  if (std::find(kAcceptedTags.begin(), kAcceptedTags.end(), tag) == kAcceptedTags.end()) return std::nullopt;
-  const auto value = [&](std::size_t lineNo) { return std::nearbyint(BoxNumber(Field2(lines, lineNo))); };
+BmpTemplate ParseBmpTemplate(const BmpTemplateFormat& format, textfile::LineSource& in) {
+  // The value of each line in turn: a file that ends early leaves the rest
+  // empty.
+  std::array<std::string, kMaxTemplateLines + 1> values;
+  for (int lineNo = 1; lineNo <= kMaxTemplateLines && !in.Eof(); ++lineNo) {
+    values[static_cast<std::size_t>(lineNo)] = Field2(in.Next());
+    if (lineNo == 1 && std::find(format.AcceptedTags.begin(), format.AcceptedTags.end(), values[1]) ==
+                           format.AcceptedTags.end()) {
+      in.Fail("画像サイズ設定テンプレートではありません．");
+    }
+  }
+  if (in.LineNo() == 0) in.Fail("画像サイズ設定テンプレートではありません．");
+  const auto value = [&](std::size_t lineNo) { return std::nearbyint(BoxNumber(values[lineNo])); };
   BmpTemplate t;
-  t.Title = Field2(lines, 2);
+  t.Title = values[2];
   t.Mode = value(3) > 0 ? 1 : 0;
   t.WidthMm = value(4);
   t.HeightMm = value(5);
   t.WidthPx = Whole16(value(6));
   t.HeightPx = Whole16(value(7));
-  t.ImgCell = Field2(lines, 8);
+  t.ImgCell = values[8];
   if (t.ImgCell.empty()) t.ImgCell = "H3";
-  t.ResCell = Field2(lines, 9);
+  t.ResCell = values[9];
   if (t.ResCell.empty()) t.ResCell = "A3";
   return t;
 }
 
-std::optional<BmpTemplate> ReadBmpTemplate(const std::string& path) {
+std::optional<BmpTemplate> ReadBmpTemplate(const BmpTemplateFormat& format, const std::string& path) {
   try {
-    return ParseBmpTemplate(textfile::ReadLines(path));
-  } catch (const std::exception&) {
+    textfile::LineSource in = textfile::LineSource::Open(path);
+    return ParseBmpTemplate(format, in);
+  } catch (const textfile::FileError&) {
     return std::nullopt;
   }
 }
 
-BmpSizeForm::BmpSizeForm(const BmpSizeSettings& current, bool excelMode, std::string templateDir, bool saveLocked)
-    : values_(current), excelMode_(excelMode), saveLocked_(saveLocked), templateDir_(std::move(templateDir)) {
+BmpSizeForm::BmpSizeForm(const BmpTemplateFormat& format, const BmpSizeSettings& current, bool excelMode,
+                         std::string templateDir, bool saveLocked)
+    : format_(format),
+      values_(current), excelMode_(excelMode), saveLocked_(saveLocked), templateDir_(std::move(templateDir)) {
   for (std::size_t i = 0; i < Titles.size(); ++i) {
-    const std::optional<BmpTemplate> t = ReadBmpTemplate(SlotPath(static_cast<int>(i) + 1));
-    Titles[i] = t ? t->Title : kInitialTitles[i];
+    const std::optional<BmpTemplate> t = ReadBmpTemplate(format_, SlotPath(static_cast<int>(i) + 1));
+    Titles[i] = t ? t->Title : format_.InitialTitles[i];
   }
   values_.OptBmpMode = values_.OptBmpMode == 0 ? 0 : 1;
   if (current.OptUserSet >= 1 && current.OptUserSet <= kBmpTemplateSlots) {
@@ -112,7 +112,7 @@ BmpSizeForm::BmpSizeForm(const BmpSizeSettings& current, bool excelMode, std::st
 
 std::string BmpSizeForm::Caption() const { return excelMode_ ? "エクセル貼付け画像サイズ設定" : "BMP画像サイズ設定"; }
 
-std::string BmpSizeForm::SlotPath(int slot) const { return templateDir_ + "/" + BmpTemplateFileName(slot); }
+std::string BmpSizeForm::SlotPath(int slot) const { return templateDir_ + "/" + BmpTemplateFileName(format_, slot); }
 
 void BmpSizeForm::ClearSelection() {
   if (loading_) return;
@@ -180,7 +180,7 @@ void BmpSizeForm::EditResRow(std::string text) {
 }
 
 void BmpSizeForm::Load(int slot) {
-  const std::optional<BmpTemplate> t = ReadBmpTemplate(SlotPath(slot));
+  const std::optional<BmpTemplate> t = ReadBmpTemplate(format_, SlotPath(slot));
   if (!t) return;
   if (slot >= 1) values_.TemplateText = t->Title;
   values_.OptBmpMode = t->Mode;
@@ -234,7 +234,7 @@ bool BmpSizeForm::Save(int slot) {
   t.ImgCell = values_.ImgCell;
   t.ResCell = values_.ResCell;
   try {
-    textfile::WriteLines(SlotPath(slot), BmpTemplateLines(t));
+    textfile::WriteLines(SlotPath(slot), BmpTemplateLines(format_, t));
   } catch (const std::exception&) {
     return false;
   }
@@ -284,4 +284,4 @@ BmpSizeForm::OkResult BmpSizeForm::Ok() const {
   return {answer, {}};
 }
 
-}  // namespace frame
+}  // namespace picture_settings

@@ -1,4 +1,4 @@
-#include "frame/shell/std_color_set.h"
+#include "common/picture_settings/std_color_set.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
-namespace frame {
+namespace picture_settings {
 namespace {
 namespace fs = std::filesystem;
 
@@ -98,4 +98,4 @@ TEST_F(StdColorSetTest, TheInstalledColourSetReadsWhole) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace picture_settings

@@ -1,8 +1,8 @@
-#include "frame/document/bitmap_size.h"
+#include "common/picture_settings/bitmap_size.h"
 
 #include <cmath>
 
-namespace frame {
+namespace picture_settings {
 
 std::optional<PixelSize> BitmapPixelSize(const BmpSizeSettings& size, double twipsPerPixelX, double twipsPerPixelY) {
   double w = size.TxtW, h = size.TxtH;
@@ -16,4 +16,4 @@ std::optional<PixelSize> BitmapPixelSize(const BmpSizeSettings& size, double twi
   return PixelSize{static_cast<int>(w), static_cast<int>(h)};
 }
 
-}  // namespace frame
+}  // namespace picture_settings

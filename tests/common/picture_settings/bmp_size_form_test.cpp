@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/textfile/text_file.h"
-#include "frame/shell/bmp_size_form.h"
+#include "common/picture_settings/bmp_size_form.h"
 #include "tests/support/temp_folder.h"
 
-namespace frame {
+namespace picture_settings {
 namespace {
 
 std::string Bytes(const std::filesystem::path& path) {
@@ -24,6 +24,28 @@ std::string Crlf(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& line : lines) s += line + "\r\n";
   return s;
+}
+
+// A program's templates, as the frame program names and tags its own.
+const BmpTemplateFormat kFormat{
+    "Tpl3dBmpSet",
+    "ゼンク構造解析12 Bmp画像サイズ設定テンプレート",
+    "ZENK3D12",
+    {"ZENK3D10", "ZENK3D11", "ZENK3D12"},
+    {"フレーム作成", "強度検討", "印刷", "", "", "", "", "", "", ""},
+};
+
+// The template of lines, or none when the reader refuses them; a refusal
+// names the file and line 1.
+std::optional<BmpTemplate> Parse(const std::vector<std::string>& lines) {
+  textfile::LineSource in("slot.csv", lines);
+  try {
+    return ParseBmpTemplate(kFormat, in);
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.File(), "slot.csv");
+    EXPECT_EQ(e.Line(), lines.empty() ? 0 : 1);
+    return std::nullopt;
+  }
 }
 
 const std::vector<std::string> kSlotFile = {
@@ -42,7 +64,7 @@ const std::vector<std::string> kSlotFile = {
 class BmpSizeFormTest : public ::testing::Test {
  protected:
   std::string Dir() const { return folder_.Path().string(); }
-  std::filesystem::path Slot(int n) const { return folder_.Path() / BmpTemplateFileName(n); }
+  std::filesystem::path Slot(int n) const { return folder_.Path() / BmpTemplateFileName(kFormat, n); }
   void WriteSlot(int n, const std::vector<std::string>& lines) const { textfile::WriteLines(Slot(n).string(), lines); }
 
   static BmpSizeSettings Current() {
@@ -58,9 +80,9 @@ class BmpSizeFormTest : public ::testing::Test {
 };
 
 TEST_F(BmpSizeFormTest, FileNamesOfTheSlots) {
-  EXPECT_EQ(BmpTemplateFileName(0), "Tpl3dBmpSet00.csv");
-  EXPECT_EQ(BmpTemplateFileName(3), "Tpl3dBmpSet03.csv");
-  EXPECT_EQ(BmpTemplateFileName(10), "Tpl3dBmpSet10.csv");
+  EXPECT_EQ(BmpTemplateFileName(kFormat, 0), "Tpl3dBmpSet00.csv");
+  EXPECT_EQ(BmpTemplateFileName(kFormat, 3), "Tpl3dBmpSet03.csv");
+  EXPECT_EQ(BmpTemplateFileName(kFormat, 10), "Tpl3dBmpSet10.csv");
 }
 
 TEST_F(BmpSizeFormTest, SavedTemplateIsTheFileByteForByteAndReadsBack) {
@@ -70,7 +92,7 @@ TEST_F(BmpSizeFormTest, SavedTemplateIsTheFileByteForByteAndReadsBack) {
   ASSERT_EQ(fixture.substr(0, 2), "\x83\x5B");
   EXPECT_EQ(fixture, textfile::ToCp932(Crlf(kSlotFile)));
 
-  BmpSizeForm form(Current(), false, Dir(), false);
+  BmpSizeForm form(kFormat, Current(), false, Dir(), false);
   EXPECT_EQ(form.Titles[1], "Ａ４横");
   form.ChooseSlot(2);
   EXPECT_EQ(form.WidthText(), "640");
@@ -91,7 +113,7 @@ TEST_F(BmpSizeFormTest, TemplateLinesRoundMillimetresHalvesToEven) {
     SCOPED_TRACE(c.mm);
     BmpTemplate t;
     t.WidthMm = c.mm;
-    EXPECT_EQ(BmpTemplateLines(t)[3], std::string("幅(mm),") + c.written);
+    EXPECT_EQ(BmpTemplateLines(kFormat, t)[3], std::string("幅(mm),") + c.written);
   }
 }
 
@@ -107,15 +129,15 @@ TEST_F(BmpSizeFormTest, ReaderAcceptsOnlyTheTagsOfThisProgram) {
     SCOPED_TRACE(c.line1);
     std::vector<std::string> lines = kSlotFile;
     lines[0] = c.line1;
-    EXPECT_EQ(ParseBmpTemplate(lines).has_value(), c.accepted);
+    EXPECT_EQ(Parse(lines).has_value(), c.accepted);
   }
-  EXPECT_FALSE(ParseBmpTemplate({}).has_value());
+  EXPECT_FALSE(Parse({}).has_value());
 }
 
 TEST_F(BmpSizeFormTest, ReaderFillsWhatTheFileLacksAndBoundsWhatItCannotHold) {
   // Seven lines: no cells.
   std::vector<std::string> seven(kSlotFile.begin(), kSlotFile.begin() + 7);
-  std::optional<BmpTemplate> t = ParseBmpTemplate(seven);
+  std::optional<BmpTemplate> t = Parse(seven);
   ASSERT_TRUE(t);
   EXPECT_EQ(t->ImgCell, "H3");
   EXPECT_EQ(t->ResCell, "A3");
@@ -126,7 +148,7 @@ TEST_F(BmpSizeFormTest, ReaderFillsWhatTheFileLacksAndBoundsWhatItCannotHold) {
   lines[2] = "スケール(0=mm 1=pixel),5";
   lines[5] = "幅(pixel),99999";
   lines[6] = "高さ(pixel),480.5";
-  t = ParseBmpTemplate(lines);
+  t = Parse(lines);
   ASSERT_TRUE(t);
   EXPECT_EQ(t->ResCell, "A3");
   EXPECT_EQ(t->ImgCell, "J5");
@@ -141,7 +163,7 @@ TEST_F(BmpSizeFormTest, OpeningScansTitlesAndShowsTheCurrentUnit) {
   std::vector<std::string> foreign = kSlotFile;
   foreign[0] = "x,ZENK3D13";
   WriteSlot(5, foreign);
-  const BmpSizeForm form(Current(), false, Dir(), false);
+  const BmpSizeForm form(kFormat, Current(), false, Dir(), false);
   EXPECT_EQ(form.Titles[0], "フレーム作成");
   EXPECT_EQ(form.Titles[1], "強度検討");
   EXPECT_EQ(form.Titles[2], "印刷");
@@ -163,7 +185,7 @@ TEST_F(BmpSizeFormTest, UnitSwitchShowsEachUnitsOwnPairAndKeepsTheSelection) {
   BmpSizeSettings s = Current();
   s.OptUserSet = 1;
   s.ImgCell = "J5", s.ResCell = "B4";
-  BmpSizeForm form(s, false, Dir(), false);
+  BmpSizeForm form(kFormat, s, false, Dir(), false);
   EXPECT_EQ(form.Selected(), 1);
   form.ChooseUnit(0);
   EXPECT_EQ(form.WidthText(), "150");
@@ -186,7 +208,7 @@ TEST_F(BmpSizeFormTest, OpeningWithATemplateWhoseRowDiffersClearsTheSelection) {
   s.OptUserSet = 1;
   s.ImgCell = "J6";  // the template has J5
   s.ResCell = "B4";
-  const BmpSizeForm form(s, true, Dir(), false);
+  const BmpSizeForm form(kFormat, s, true, Dir(), false);
   EXPECT_EQ(form.Selected(), 0);
   EXPECT_EQ(form.ImgRowText(), "6");
   const BmpSizeForm::OkResult ok = form.Ok();
@@ -198,7 +220,7 @@ TEST_F(BmpSizeFormTest, ZeroSizesLoadTheInitialValuesFile) {
   BmpSizeSettings zero;
   {
     // No initial-values file: both boxes show 0 and OK stays refused.
-    BmpSizeForm form(zero, false, Dir(), false);
+    BmpSizeForm form(kFormat, zero, false, Dir(), false);
     EXPECT_EQ(form.WidthText(), "0");
     EXPECT_EQ(form.HeightText(), "0");
     EXPECT_EQ(form.Ok().Refused.Text, "画像サイズの幅か高さが０になっています．");
@@ -208,7 +230,7 @@ TEST_F(BmpSizeFormTest, ZeroSizesLoadTheInitialValuesFile) {
     EXPECT_TRUE(form.Ok().Answer);
   }
   WriteSlot(0, kSlotFile);
-  const BmpSizeForm form(zero, false, Dir(), false);
+  const BmpSizeForm form(kFormat, zero, false, Dir(), false);
   EXPECT_EQ(form.Mode(), 1);
   EXPECT_EQ(form.WidthText(), "640");
   EXPECT_EQ(form.Selected(), 0);
@@ -230,7 +252,7 @@ TEST_F(BmpSizeFormTest, OkRefusesSizesThatAreNotPositiveOrTooLarge) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.w) + " x " + c.h);
-    BmpSizeForm form(Current(), false, Dir(), false);
+    BmpSizeForm form(kFormat, Current(), false, Dir(), false);
     form.ChooseUnit(c.mode);
     form.EditWidth(c.w);
     form.EditHeight(c.h);
@@ -243,7 +265,7 @@ TEST_F(BmpSizeFormTest, OkRefusesSizesThatAreNotPositiveOrTooLarge) {
 }
 
 TEST_F(BmpSizeFormTest, OkSetsOnlyThePairOfTheUnitShown) {
-  BmpSizeForm form(Current(), false, Dir(), false);
+  BmpSizeForm form(kFormat, Current(), false, Dir(), false);
   form.ChooseUnit(0);
   form.EditWidth("210");
   form.EditHeight("148.5");
@@ -278,7 +300,7 @@ TEST_F(BmpSizeFormTest, SpreadsheetFormChecksTheRowsUnlessThePictureIsLeftOut) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.imgRow) + "/" + c.resRow);
-    BmpSizeForm form(Current(), true, Dir(), false);
+    BmpSizeForm form(kFormat, Current(), true, Dir(), false);
     EXPECT_EQ(form.Caption(), "エクセル貼付け画像サイズ設定");
     form.ImgColumn = 2;
     form.ResColumn = 4;
@@ -307,7 +329,7 @@ TEST_F(BmpSizeFormTest, InitialiseAndSlotLoadsTouchOnlyTheFormsCopy) {
   WriteSlot(3, third);
   const BmpSizeSettings before = Current();
   BmpSizeSettings current = before;
-  BmpSizeForm form(current, false, Dir(), false);
+  BmpSizeForm form(kFormat, current, false, Dir(), false);
   form.ChooseSlot(3);
   EXPECT_EQ(form.WidthText(), "1024");
   form.Initialise();
@@ -326,19 +348,19 @@ TEST_F(BmpSizeFormTest, InitialiseAndSlotLoadsTouchOnlyTheFormsCopy) {
 
 TEST_F(BmpSizeFormTest, SavingIsRefusedForLockedSlotsTitlesWithSeparatorsAndMissingFolders) {
   {
-    BmpSizeForm form(Current(), false, Dir(), true);
+    BmpSizeForm form(kFormat, Current(), false, Dir(), true);
     EXPECT_FALSE(form.SaveEnabled());
     EXPECT_FALSE(form.Save(1));
     EXPECT_FALSE(std::filesystem::exists(Slot(1)));
   }
-  BmpSizeForm form(Current(), false, Dir(), false);
+  BmpSizeForm form(kFormat, Current(), false, Dir(), false);
   form.Titles[0] = "横,縦";
   EXPECT_EQ(form.TitleRefusal(1), "タイトルにカンマ（,）や改行は使えません．");
   form.Titles[0] = "横、縦";
   EXPECT_EQ(form.TitleRefusal(1), "");
   EXPECT_EQ(form.SaveQuestion(1), "現設定をNo1(タイトル：横、縦）に保存します。よろしいですか？");
 
-  BmpSizeForm missing(Current(), false, Dir() + "/no/such", false);
+  BmpSizeForm missing(kFormat, Current(), false, Dir() + "/no/such", false);
   missing.EditWidth("1234");
   EXPECT_FALSE(missing.Save(2));
   EXPECT_EQ(missing.Selected(), 0);
@@ -346,4 +368,4 @@ TEST_F(BmpSizeFormTest, SavingIsRefusedForLockedSlotsTitlesWithSeparatorsAndMiss
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace picture_settings

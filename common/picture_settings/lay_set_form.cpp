@@ -1,18 +1,22 @@
-#include "frame/shell/lay_set_form.h"
+#include "common/picture_settings/lay_set_form.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/cad/cad_records.h"
 
-namespace frame {
+namespace picture_settings {
 
-LaySetForm::LaySetForm(const LaySetValues& current)
+LaySetForm::LaySetForm(const LaySetValues& current, std::vector<std::string> itemCaptions)
     : LayerTexts(current.Layers.TxtLayer),
       ColourTexts(current.Layers.TxtCol),
+      captions_(std::move(itemCaptions)),
       damaged_(current.ListDamaged),
       current_(current) {
+  LayerTexts.resize(captions_.size());
+  ColourTexts.resize(captions_.size());
   // A scale that is not above 0 shows as 1, the scale of the picture.
   const double scale = current.Layers.TxtScale > 0 ? current.Layers.TxtScale : 1;
   ScaleText = basic::Trim(basic::Str(scale));
@@ -26,17 +30,16 @@ namespace {
 
 bool ColourTaken(const std::string& text) { return text.empty() || cad::DxfColorNumber(text).has_value(); }
 
-platform::MsgShown ColourRefusal(int row) {
+platform::MsgShown ColourRefusal(const std::string& caption) {
   return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "CAD・DXF出力設定",
-                           std::string("「") + kLayerItemCaptions[static_cast<std::size_t>(row)] +
-                               "」の色番号は0～256の整数で入力してください．\n空欄にすると色を指定しません．");
+                           "「" + caption + "」の色番号は0～256の整数で入力してください．\n空欄にすると色を指定しません．");
 }
 
 }  // namespace
 
 LaySetForm::OkResult LaySetForm::Ok(int cadSelection) const {
   for (std::size_t r = 0; r < ColourTexts.size(); ++r) {
-    if (!ColourTaken(ColourTexts[r])) return {std::nullopt, static_cast<int>(r), ColourRefusal(static_cast<int>(r))};
+    if (!ColourTaken(ColourTexts[r])) return {std::nullopt, static_cast<int>(r), ColourRefusal(captions_.at(r))};
   }
   LaySetValues v = current_;
   double scale = 0;
@@ -55,4 +58,4 @@ LaySetForm::OkResult LaySetForm::Ok(int cadSelection) const {
   return {v, -1, {}};
 }
 
-}  // namespace frame
+}  // namespace picture_settings

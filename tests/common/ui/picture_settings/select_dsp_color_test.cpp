@@ -1,4 +1,4 @@
-#include "frame/ui/select_dsp_color.h"
+#include "common/ui/picture_settings/select_dsp_color.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace picture_settings {
 namespace {
 
 using Rgb = std::array<std::int16_t, 3>;
@@ -91,4 +91,4 @@ TEST(SelectDspColor, AColourButtonHandsBackItsColourLimitedOthersNothing) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace picture_settings

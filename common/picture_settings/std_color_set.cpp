@@ -1,4 +1,4 @@
-#include "frame/shell/std_color_set.h"
+#include "common/picture_settings/std_color_set.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,9 +8,8 @@
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/line_source.h"
-#include "frame/shell/optional_file.h"
 
-namespace frame {
+namespace picture_settings {
 namespace {
 
 // Val of the text; a number beyond the range of a double counts as an
@@ -36,7 +35,7 @@ std::int16_t StdColorComponent(const std::string& text) {
 StdColorSet ReadStdColorSet(const std::string& templateDir) {
   StdColorSet set;
   textfile::LineSource in = textfile::LineSource::OpenOptional(templateDir + "/StdColorSet.CSV");
-  if (in.Eof() || basic::UCase(CommaField(in.Next(), 2)) != "ZENK12") return set;
+  if (in.Eof() || basic::UCase(text::SplitToArray(in.Next(), ",")[2]) != "ZENK12") return set;
 
   // Line 2 is the caption row; the colours follow.
   if (!in.Eof()) in.Next();
@@ -53,4 +52,4 @@ StdColorSet ReadStdColorSet(const std::string& templateDir) {
   return set;
 }
 
-}  // namespace frame
+}  // namespace picture_settings

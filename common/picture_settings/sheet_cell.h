@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace frame {
+namespace picture_settings {
 
 // " A" to " Z", the items of the column lists.
 const std::vector<std::string>& SheetColumnItems();
@@ -28,4 +28,4 @@ SheetCellBoxes SplitSheetCell(std::string_view cell, int columnIfNone = 0);
 // The cell of a column item and a row box: "H" and "3" give "H3".
 std::string JoinSheetCell(int columnIndex, std::string_view rowText);
 
-}  // namespace frame
+}  // namespace picture_settings

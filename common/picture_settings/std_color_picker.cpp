@@ -1,8 +1,8 @@
-#include "frame/shell/std_color_picker.h"
+#include "common/picture_settings/std_color_picker.h"
 
 #include <algorithm>
 
-namespace frame {
+namespace picture_settings {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::array<std::int16_t, 3> PickedRgb(const PickerColour& colour) {
   return rgb;
 }
 
-}  // namespace frame
+}  // namespace picture_settings

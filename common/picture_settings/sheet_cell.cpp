@@ -1,4 +1,4 @@
-#include "frame/shell/sheet_cell.h"
+#include "common/picture_settings/sheet_cell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 
-namespace frame {
+namespace picture_settings {
 
 const std::vector<std::string>& SheetColumnItems() {
   static const std::vector<std::string> items = [] {
@@ -46,4 +46,4 @@ std::string JoinSheetCell(int columnIndex, std::string_view rowText) {
   return basic::Trim(items[static_cast<std::size_t>(column)]) + basic::Trim(rowText);
 }
 
-}  // namespace frame
+}  // namespace picture_settings

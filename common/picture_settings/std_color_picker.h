@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/document/program_setup.h"
+#include "common/picture_settings/std_color_set.h"
 
-namespace frame {
+namespace picture_settings {
 
 struct PickerColour {
   std::string Name;
@@ -27,4 +27,4 @@ PickerColourList PickerColours(const StdColorSet& set);
 // The colour a row hands back: each component limited to 0..255.
 std::array<std::int16_t, 3> PickedRgb(const PickerColour& colour);
 
-}  // namespace frame
+}  // namespace picture_settings

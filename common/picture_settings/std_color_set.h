@@ -4,12 +4,23 @@
 // from StdColorSet.CSV in the template folder; without the file, or with a
 // file of another kind, the list is empty.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "frame/document/program_setup.h"
+#include "common/basic/bounded_table.h"
 
-namespace frame {
+namespace picture_settings {
+
+struct StdColorSet {
+  static constexpr int kMaxColors = 27;
+  static constexpr int kLast = 30;
+
+  std::int16_t StdColorCount = 0;                 // 0 to 27
+  basic::BoundedTable<std::string, kLast> StdColorNames;  // colour k at index k (1 to count)
+  // Red, green, blue of colour k, each 0 to 255.
+  basic::BoundedTable<std::array<std::int16_t, 3>, kLast> StdColors;
+};
 
 // One colour component as the file gives it: the leading number of the text
 // (0 when there is none), limited to 0..255 and then rounded to the nearest
@@ -24,4 +35,4 @@ std::int16_t StdColorComponent(const std::string& text);
 // unreadable file or a wrong header gives an empty set, without a message.
 StdColorSet ReadStdColorSet(const std::string& templateDir);
 
-}  // namespace frame
+}  // namespace picture_settings

@@ -12,17 +12,30 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/document/frame_settings.h"
+#include "common/picture_settings/bitmap_size.h"
+#include "common/textfile/line_source.h"
 
-namespace frame {
+namespace picture_settings {
 
 inline constexpr int kBmpTemplateSlots = 10;
 // The spreadsheet's last row.
 inline constexpr double kMaxSheetRow = 1048576;
 
-// "Tpl3dBmpSet" + the two-digit slot number + ".csv"; slot 0 is the
-// initial-values file that comes with the program and is only read.
-std::string BmpTemplateFileName(int slot);
+// What a program's bitmap templates are called and how their files are
+// marked: the slot files are FilePrefix + the two-digit slot number +
+// ".csv" (slot 0 is the initial-values file that comes with the program and
+// is only read), line 1 is Heading and Tag, and a file is taken when its
+// tag is one of AcceptedTags (older builds of a program wrote the same
+// lines under their own tags).
+struct BmpTemplateFormat {
+  std::string FilePrefix;
+  std::string Heading;
+  std::string Tag;
+  std::vector<std::string> AcceptedTags;
+  std::array<std::string, kBmpTemplateSlots> InitialTitles;  // shown for a slot without a file
+};
+
+std::string BmpTemplateFileName(const BmpTemplateFormat& format, int slot);
 
 // What a template holds.
 struct BmpTemplate {
@@ -36,14 +49,16 @@ struct BmpTemplate {
 
 // The ten lines of a template file (millimetres rounded to whole numbers,
 // halves to the even neighbour).
-std::vector<std::string> BmpTemplateLines(const BmpTemplate& t);
-// A template read back by line number; none when line 1 carries no tag of
-// this program. Values beyond what the settings hold are brought into
-// their range, a unit other than 0 or 1 reads as pixels, and empty cells
-// become "H3" for the picture and "A3" for the results.
-std::optional<BmpTemplate> ParseBmpTemplate(const std::vector<std::string>& lines);
+std::vector<std::string> BmpTemplateLines(const BmpTemplateFormat& format, const BmpTemplate& t);
+// A template read line by line: the value of each line is its second
+// field, and lines after the twelfth are not read. A file whose line 1
+// carries no tag of the program is refused (FileError at line 1). Values
+// beyond what the settings hold are brought into their range, a unit other
+// than 0 or 1 reads as pixels, and empty cells become "H3" for the picture
+// and "A3" for the results.
+BmpTemplate ParseBmpTemplate(const BmpTemplateFormat& format, textfile::LineSource& in);
 // The template of a file; none when it is missing, unreadable or refused.
-std::optional<BmpTemplate> ReadBmpTemplate(const std::string& path);
+std::optional<BmpTemplate> ReadBmpTemplate(const BmpTemplateFormat& format, const std::string& path);
 
 // What OK hands back.
 struct BmpSizeAnswer {
@@ -56,7 +71,8 @@ class BmpSizeForm {
  public:
   // excelMode: opened by the spreadsheet output, with the paste cells.
   // saveLocked: templates may be read but not written.
-  BmpSizeForm(const BmpSizeSettings& current, bool excelMode, std::string templateDir, bool saveLocked);
+  BmpSizeForm(const BmpTemplateFormat& format, const BmpSizeSettings& current, bool excelMode,
+              std::string templateDir, bool saveLocked);
 
   std::string Caption() const;
   bool ExcelMode() const { return excelMode_; }
@@ -112,6 +128,7 @@ class BmpSizeForm {
   void ClearSelection();
   std::string SlotPath(int slot) const;
 
+  BmpTemplateFormat format_;
   BmpSizeSettings values_;
   bool excelMode_, saveLocked_;
   std::string templateDir_;
@@ -120,4 +137,4 @@ class BmpSizeForm {
   bool loading_ = false;  // a template or unit is being shown: the selection stays
 };
 
-}  // namespace frame
+}  // namespace picture_settings

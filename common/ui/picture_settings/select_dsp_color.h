@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame/shell/std_color_picker.h"
+#include "common/picture_settings/std_color_picker.h"
 #include "platform/qt/form_kit.h"
 
 class QLabel;
 class QPushButton;
 
-namespace frame {
+namespace picture_settings {
 
 class SelectDspColor : public QDialog {
   Q_OBJECT
@@ -50,4 +50,4 @@ class SelectDspColor : public QDialog {
 // colour, or none after "ｷｬﾝｾﾙ" or the close box.
 std::optional<std::array<std::int16_t, 3>> ShowSelectDspColor(const StdColorSet& stdColors, QWidget* parent = nullptr);
 
-}  // namespace frame
+}  // namespace picture_settings
