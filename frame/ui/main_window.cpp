@@ -72,7 +72,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   setCentralWidget(client);
 
   bar_ = std::make_unique<CommandBar>(client, kit_, doc_, *this);
-  menus_ = std::make_unique<MenuBar>(menuBar(), this, *bar_, *this);
+  menus_ = std::make_unique<MenuBar>(menuBar(), this, *bar_, *this, commands_);
 
   TabMain = kit_.Make<QTabWidget>(client, "TabMain", {60, 900, 5655, 9255});
   TabMain->setMouseTracking(true);
@@ -645,8 +645,6 @@ void Zenk3D12::BtnElemChk_Click() { check_->BtnElemChk_Click(); }
 void Zenk3D12::StartClone() { startup_->StartClone(); }
 void Zenk3D12::MnuEnd_Click() { startup_->MnuEnd_Click(); }
 void Zenk3D12::mnuconfig_Click(int Index) { settings_->mnuconfig_Click(Index); }
-void Zenk3D12::MnuDataRestore_Click() { files_->MnuDataRestore_Click(); }
-void Zenk3D12::MnuBatchClc_Click() { calc_->MnuBatchClc_Click(); }
 void Zenk3D12::MnuChkData_Click(int Index) { check_->MnuChkData_Click(Index); }
 void Zenk3D12::MnuDynaWeb_Click() { vibration_->MnuDynaWeb_Click(); }
 void Zenk3D12::MnuJuusinCmd_Click(int Index) { calc_->MnuJuusinCmd_Click(Index); }

@@ -270,8 +270,6 @@ class Zenk3D12 : public QMainWindow,
   void StartClone() override;
   void MnuEnd_Click() override;
   void mnuconfig_Click(int Index) override;
-  void MnuDataRestore_Click() override;
-  void MnuBatchClc_Click() override;
   void MnuChkData_Click(int Index) override;
   void MnuDynaWeb_Click() override;
   void MnuJuusinCmd_Click(int Index) override;
