@@ -21,6 +21,7 @@
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
@@ -28,7 +29,6 @@
 #include "frame/input/grid_layouts.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
-#include "frame/shell/shortcut_keys.h"
 #include "frame/ui/animation/animation_player.h"
 #include "frame/view/view_navigation.h"
 #include "frame/ui/bulk_edit_dialogs.h"
@@ -42,11 +42,13 @@
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
+#include "platform/core/virtual_keys.h"
 #include "platform/qt/key_codes.h"
 
 namespace frame {
 
 using platform::Press;
+namespace vk = platform::vk;
 
 namespace {
 
@@ -70,7 +72,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   setCentralWidget(client);
 
   bar_ = std::make_unique<CommandBar>(client, kit_, doc_, *this);
-  menus_ = std::make_unique<MenuBar>(menuBar(), this, *bar_, *this);
+  menus_ = std::make_unique<MenuBar>(menuBar(), this, *bar_, *this, commands_);
 
   TabMain = kit_.Make<QTabWidget>(client, "TabMain", {60, 900, 5655, 9255});
   TabMain->setMouseTracking(true);
@@ -115,6 +117,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   mouse_ = std::make_unique<PictureMouse>(*this);
   bulkEditDialogs_ = std::make_unique<ModalBulkEditDialogs>(this, [this] { return doc_.FramePlane; });
   SetBulkEditDialogs(bulkEditDialogs_.get());
+  commands_ = FrameCommands(*this);
   // Each load dialog gets a wizard of its own, which starts its next run
   // from the load, angle and plane of its last one.
   SetSlantLoadWizard([] {
@@ -398,7 +401,7 @@ void Zenk3D12::TabMain_MouseMove(int, int, double, double) {
 // ---- Keys ---------------------------------------------------------------
 
 void Zenk3D12::Form_KeyDown(int& KeyCode, int Shift) {
-  const std::int16_t slot = GetShortCutNo(static_cast<std::int16_t>(KeyCode), static_cast<std::int16_t>(Shift));
+  const std::int16_t slot = commands::GetShortCutNo(static_cast<std::int16_t>(KeyCode), static_cast<std::int16_t>(Shift));
   if (slot == 0) return;
   KeyCode = 0;
   ExecShortCut(slot);
@@ -463,7 +466,7 @@ bool Zenk3D12::KeyPreview(QKeyEvent* event) {
   int keyCode = pressed;
   if (keyCode != 0) Form_KeyDown(keyCode, shift);
   if (pressed != 0 && keyCode == 0 &&
-      !KeyCharacterReachesControl(static_cast<std::int16_t>(pressed), static_cast<std::int16_t>(shift))) {
+      !commands::KeyCharacterReachesControl(static_cast<std::int16_t>(pressed), static_cast<std::int16_t>(shift))) {
     return true;
   }
   int ascii = platform::VbKeyAscii(*event);
@@ -484,68 +487,21 @@ void Zenk3D12::wheelEvent(QWheelEvent* event) {
 }
 
 void Zenk3D12::InitShortCutTable() {
-  ShortCuts = DefaultShortCuts();
-  const std::filesystem::path file = std::filesystem::path(doc_.Paths.WorkDir) / kShortCutFileName;
+  const commands::ShortCutScheme& scheme = FrameShortCutScheme();
+  ShortCuts = scheme.Defaults();
+  const std::filesystem::path file = std::filesystem::path(doc_.Paths.WorkDir) / scheme.File().FileName;
   std::error_code missing;
   if (doc_.Paths.WorkDir.empty() || !std::filesystem::exists(file, missing)) return;
   try {
-    ApplyShortCutFile(ShortCuts, textfile::ReadLines(file.string()));
+    textfile::LineSource lines = textfile::LineSource::Open(file.string());
+    scheme.ApplyFile(ShortCuts, lines);
   } catch (const std::exception& e) {
     qWarning("shortcut keys not read: %s", e.what());  // the defaults stay
   }
 }
 
-// Each command does what its button or menu entry does, by pressing it.
-void Zenk3D12::ExecShortCut(int slot) {
-  if (slot < 1 || slot > kShortCutSlotCount) return;
-  const int command = ShortCuts.KeyCmd[static_cast<std::size_t>(slot)];
-  PicturePane& pic = *picture_;
-  CommandBar& bar = *bar_;
-  const auto press = [](QAbstractButton* b) { Press(b); };
-  const auto view = [&pic](int i) { Press(pic.BtnView[static_cast<std::size_t>(i)]); };
-  if (command >= 12 && command <= 20) return press(bar.BtnOutPut[static_cast<std::size_t>(command - 12)]);
-  if (command >= 21 && command <= 40) return view(command - 21);
-  if (command >= 48 && command <= 59) {
-    for (int p = 0; p < kViewPresetCount; ++p) menus_->MarkViewPreset(p, p == command - 48);
-    return pic.MnuSitenPreset_Click(command - 48);
-  }
-  if (command >= 67 && command <= 72) {
-    constexpr int kDimItems[] = {0, 1, 3, 4, 5, 6};
-    return pic.ViewMenu_Click(ViewMenuKind::Dim, kDimItems[command - 67]);
-  }
-  switch (command) {
-    case 1: return press(bar.BtnNew);
-    case 2: return press(bar.BtnRead);
-    case 3: return press(bar.BtnSave);
-    case 4: return press(bar.BtnDXFIN);
-    case 5: return press(bar.BtnUndoRedo[0]);
-    case 6: return press(bar.BtnUndoRedo[1]);
-    case 7: return press(bar.BtnPrintConfig);
-    case 8: return press(bar.BtnPreView);
-    case 9: return press(bar.BtnClc);
-    case 10: return MnuBatchClc_Click();
-    case 11: return MnuDataRestore_Click();
-    case 41: return press(pic.BtnClcSet);
-    case 42: return press(pic.BtnDspSet);
-    case 43: {
-      const int next = pic.ComboAnimationType->currentIndex();
-      pic.ComboAnimationType->setCurrentIndex(next >= 0 && next < 4 ? next + 1 : 0);
-      return;
-    }
-    case 44: return press(pic.BtnAnimation);
-    case 45: return press(pic.BtnScrollPLoad[7]);
-    case 46: return press(pic.BtnScrollPLoad[6]);
-    case 47: return view(30);
-    case 60: return view(31);
-    case 61: return press(pic.BtnZMCmd[1]);
-    case 62:
-    case 63:
-    case 64: pic.OptImgMode[static_cast<std::size_t>(command - 62)]->setChecked(true); return;
-    case 65: return press(pic.BtnZMCmd[0]);
-    case 66: return press(pic.BtnZMCmd[2]);
-    default: return;
-  }
-}
+// Each command does what its button or menu entry does.
+void Zenk3D12::ExecShortCut(int slot) { commands_.ExecuteShortCut(ShortCuts, slot); }
 
 // ---- The parts' calls ------------------------------------------------------
 
@@ -689,8 +645,6 @@ void Zenk3D12::BtnElemChk_Click() { check_->BtnElemChk_Click(); }
 void Zenk3D12::StartClone() { startup_->StartClone(); }
 void Zenk3D12::MnuEnd_Click() { startup_->MnuEnd_Click(); }
 void Zenk3D12::mnuconfig_Click(int Index) { settings_->mnuconfig_Click(Index); }
-void Zenk3D12::MnuDataRestore_Click() { files_->MnuDataRestore_Click(); }
-void Zenk3D12::MnuBatchClc_Click() { calc_->MnuBatchClc_Click(); }
 void Zenk3D12::MnuChkData_Click(int Index) { check_->MnuChkData_Click(Index); }
 void Zenk3D12::MnuDynaWeb_Click() { vibration_->MnuDynaWeb_Click(); }
 void Zenk3D12::MnuJuusinCmd_Click(int Index) { calc_->MnuJuusinCmd_Click(Index); }

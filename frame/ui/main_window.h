@@ -37,6 +37,7 @@
 #include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/calc_command.h"
 #include "frame/ui/commands/file_commands.h"
+#include "frame/ui/commands/frame_command_table.h"
 #include "frame/ui/commands/model_check.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/commands/settings_menu.h"
@@ -46,7 +47,6 @@
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/picture/picture_mouse.h"
 #include "frame/ui/picture/picture_pane.h"
-#include "frame/shell/shortcut_keys.h"
 #include "frame/ui/results/result_pages.h"
 #include "platform/qt/form_kit.h"
 
@@ -159,11 +159,13 @@ class Zenk3D12 : public QMainWindow,
 
   // Runs the command assigned to a key slot; nothing for a slot without one.
   virtual void ExecShortCut(int slot);
+  // The window's commands as the frame declares them.
+  const commands::Registry& Commands() const { return commands_; }
   // The built-in key assignment, then the user's file in the work folder
   // over it.
   void InitShortCutTable() override;
   // The key assignment in force.
-  ShortCutTable ShortCuts = DefaultShortCuts();
+  commands::ShortCutTable ShortCuts = FrameShortCutScheme().Defaults();
 
   // The tab control that holds the input, result and take-off pages.
   QTabWidget* TabMain = nullptr;
@@ -268,8 +270,6 @@ class Zenk3D12 : public QMainWindow,
   void StartClone() override;
   void MnuEnd_Click() override;
   void mnuconfig_Click(int Index) override;
-  void MnuDataRestore_Click() override;
-  void MnuBatchClc_Click() override;
   void MnuChkData_Click(int Index) override;
   void MnuDynaWeb_Click() override;
   void MnuJuusinCmd_Click(int Index) override;
@@ -313,6 +313,7 @@ class Zenk3D12 : public QMainWindow,
   std::unique_ptr<StartupShutdown> startup_;
   std::unique_ptr<PictureMouse> mouse_;
   std::unique_ptr<BulkEditDialogs> bulkEditDialogs_;
+  commands::Registry commands_;
   bool resizing_ = false;
   // The member and node a data check points at (0 for none); while set they
   // are highlighted in place of the rows being edited.

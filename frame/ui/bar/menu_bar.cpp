@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/ui/commands/command_actions.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/ui/bar/command_bar.h"
 #include "platform/qt/form_events.h"
@@ -80,8 +81,9 @@ void SetCheckable(std::array<QAction*, N>& entries) {
 
 }  // namespace
 
-MenuBar::MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHost& host)
-    : commands_(commands), host_(host) {
+MenuBar::MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHost& host,
+                 const commands::Registry& registry)
+    : commands_(commands), host_(host), registry_(registry) {
   // File.
   MnuFile = TopMenu(bar, "MnuFile", "ファイル(&F)");
   FillArray(MnuFileCmd, MnuFile, "MnuFileCmd",
@@ -145,8 +147,8 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHo
   MnuDataRestore->setObjectName("MnuDataRestore");
   MnuBatchClc = bar->addAction("連続計算(&B)");
   MnuBatchClc->setObjectName("MnuBatchClc");
-  OnMenu(this, MnuDataRestore, [this] { host_.MnuDataRestore_Click(); });
-  OnMenu(this, MnuBatchClc, [this] { host_.MnuBatchClc_Click(); });
+  commands::RunOnTrigger(MnuDataRestore, registry_, "calc.history");
+  commands::RunOnTrigger(MnuBatchClc, registry_, "calc.batch");
 
   // View presets.
   MnuSiten = TopMenu(bar, "MnuSiten", "視点プリセット(&S)");
@@ -220,19 +222,22 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHo
 
 void MenuBar::MnuFileCmd_Click(int Index) {
   switch (Index) {
-    case 0: Press(commands_.BtnNew); break;
-    case 1: Press(commands_.BtnRead); break;
-    case 2: Press(commands_.BtnSave); break;
-    case 4: Press(commands_.BtnDXFIN); break;
+    case 0: registry_.Execute("file.new"); break;
+    case 1: registry_.Execute("file.open"); break;
+    case 2: registry_.Execute("file.save"); break;
+    case 4: registry_.Execute("file.dxf_import"); break;
     case 6: host_.StartClone(); break;
     default: break;  // separators
   }
 }
 
-void MenuBar::MnuPrintOut_Click() { Press(commands_.BtnOutPut[0]); }
-void MenuBar::MnuOutPut_Click(int Index) { Press(commands_.BtnOutPut.at(static_cast<std::size_t>(Index))); }
-void MenuBar::MnuCadOut_Click() { Press(commands_.BtnOutPut[6]); }
-void MenuBar::MnuExcelOut_Click() { Press(commands_.BtnOutPut[8]); }
+void MenuBar::MnuPrintOut_Click() { registry_.Execute("output.direct_print"); }
+void MenuBar::MnuOutPut_Click(int Index) {
+  static constexpr const char* kFileOutputs[] = {"", "output.pdf", "output.bmp", "output.csv", "output.html", "output.dxf"};
+  if (Index >= 1 && Index <= 5) registry_.Execute(kFileOutputs[Index]);
+}
+void MenuBar::MnuCadOut_Click() { registry_.Execute("output.cad"); }
+void MenuBar::MnuExcelOut_Click() { registry_.Execute("output.excel"); }
 void MenuBar::MnuDynaCmd_Click(int Index) { Press(commands_.BtnDynaCmd.at(static_cast<std::size_t>(Index))); }
 
 void MenuBar::MnuToolCmd_Click(int Index) {

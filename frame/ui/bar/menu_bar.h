@@ -2,12 +2,14 @@
 // The menu bar of the window and its two context menus. Entries carry the
 // names of the design as objectName ("MnuFileCmd(0)"); separators are
 // entries of their own with the caption "-", as in the design. A menu entry
-// that runs a command of the command bar presses its button, whose click
-// handler is the one implementation of the command; entries of commands
-// elsewhere reach them through the window.
+// that runs a declared command (frame/ui/commands/frame_command_table) runs
+// it through the window's command registry; entries of other commands reach
+// them through the window.
 
 #include <QObject>
 #include <array>
+
+#include "common/commands/command_registry.h"
 
 class QAction;
 class QMenu;
@@ -29,8 +31,6 @@ class MenuBarHost {
   virtual void StartClone() = 0;
   virtual void MnuEnd_Click() = 0;
   virtual void mnuconfig_Click(int Index) = 0;
-  virtual void MnuDataRestore_Click() = 0;
-  virtual void MnuBatchClc_Click() = 0;
   virtual void SortNode(int axisOrder) = 0;
   virtual void SortElem() = 0;
   virtual void MnuChkData_Click(int Index) = 0;
@@ -47,11 +47,12 @@ class MenuBarHost {
 
 class MenuBar : public QObject {
  public:
-  // Builds the menus on bar; the context menus belong to window.
-  MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHost& host);
+  // Builds the menus on bar; the context menus belong to window. The
+  // registry outlives the menus; its commands may be declared later.
+  MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHost& host, const commands::Registry& registry);
 
-  // File menu: 0 new, 1 open, 2 save, 4 DXF import press the bar's buttons,
-  // 6 starts a clone.
+  // File menu: 0 new, 1 open, 2 save, 4 DXF import run their declared
+  // commands, 6 starts a clone.
   void MnuFileCmd_Click(int Index);
   void MnuPrintOut_Click();
   void MnuOutPut_Click(int Index);
@@ -137,6 +138,7 @@ class MenuBar : public QObject {
  private:
   CommandBar& commands_;
   MenuBarHost& host_;
+  const commands::Registry& registry_;
 };
 
 }  // namespace frame

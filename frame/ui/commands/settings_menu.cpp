@@ -13,12 +13,13 @@
 #include "frame/shell/img_set_form.h"
 #include "frame/shell/path_files.h"
 #include "frame/view/image_template.h"
+#include "common/ui/commands/shortcut_key_dialog.h"
+#include "frame/ui/commands/frame_command_table.h"
 #include "frame/ui/settings/clc_set_dialog.h"
 #include "frame/ui/settings/img_set_dialog.h"
 #include "frame/ui/settings/lay_set_dialog.h"
 #include "frame/ui/settings/option_set_dialog.h"
 #include "frame/ui/settings/pre_view_set_dialog.h"
-#include "frame/ui/settings/shortcut_key_dialog.h"
 #include "platform/qt/form_kit.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
@@ -106,7 +107,7 @@ std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues
   return ShowOptionSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
 }
 void SettingsMenu::ShowShortCutKeySet() {
-  if (shortCuts_ != nullptr) RunShortCutKeySet(*shortCuts_, doc_.Paths.WorkDir, kit_.Form());
+  if (shortCuts_ != nullptr) commands::RunShortCutKeySet(FrameShortCutScheme(), *shortCuts_, doc_.Paths.WorkDir, kit_.Form());
 }
 
 // OK applies everything together and drops only what the change makes

@@ -19,10 +19,13 @@ namespace env {
 struct CadProgram;
 }  // namespace env
 
+namespace commands {
+struct ShortCutTable;
+}  // namespace commands
+
 namespace frame {
 
 struct FrameDoc;
-struct ShortCutTable;
 struct UnitCodes;
 enum class PassStatus;
 
@@ -62,7 +65,7 @@ class SettingsMenu {
   virtual ~SettingsMenu() = default;
 
   // The shortcut keys in force, which the shortcut key dialog replaces.
-  void UseShortCuts(ShortCutTable* table) { shortCuts_ = table; }
+  void UseShortCuts(commands::ShortCutTable* table) { shortCuts_ = table; }
 
   // The entries 0 to 9 of mnuconfig.
   void mnuconfig_Click(int Index);
@@ -83,7 +86,7 @@ class SettingsMenu {
   platform::FormKit& kit_;
   FrameDoc& doc_;
   SettingsMenuHost& host_;
-  ShortCutTable* shortCuts_ = nullptr;
+  commands::ShortCutTable* shortCuts_ = nullptr;
 };
 
 }  // namespace frame

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "frame/document/frame_doc.h"
-#include "frame/shell/shortcut_keys.h"
+#include "common/commands/shortcut_keys.h"
 #include "frame/ui/main_window.h"
 #include "frame/view/view_history.h"
 #include "frame/view/view_navigation.h"
@@ -53,7 +53,7 @@ class ViewCommandsWindow : public StartedWindowTest {
   PicturePane& Pic() { return window_->Picture(); }
   ViewState& View() { return doc_->Settings.View; }
   QImage Shown() { return Pic().Pic1->Canvas().ScreenImage().copy(); }
-  void Key(int keyCode, int shift) { window_->ExecShortCut(GetShortCutNo(static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift))); }
+  void Key(int keyCode, int shift) { window_->ExecShortCut(commands::GetShortCutNo(static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift))); }
 };
 
 TEST_F(ViewCommandsWindow, PresetsPreviousViewAndFit) {
@@ -100,12 +100,12 @@ TEST_F(ViewCommandsWindow, PresetsPreviousViewAndFit) {
   // The same commands from the keys: Ctrl+5 the isometric preset, Ctrl+B
   // back, Ctrl+A fit.
   Push_View_Rireki(View());
-  Key(platform::vk::Digit0 + 6, kCtrlBit);  // Ctrl+6: 右側面
+  Key(platform::vk::Digit0 + 6, platform::kCtrlBit);  // Ctrl+6: 右側面
   EXPECT_EQ(View().ViewAzimuth, 90);
-  Key(platform::vk::A + 1, kCtrlBit);  // Ctrl+B
+  Key(platform::vk::A + 1, platform::kCtrlBit);  // Ctrl+B
   EXPECT_EQ(View().ViewAzimuth, 55);
   View().ViewZoom = 4;
-  Key(platform::vk::A, kCtrlBit);  // Ctrl+A
+  Key(platform::vk::A, platform::kCtrlBit);  // Ctrl+A
   EXPECT_EQ(View().ViewZoom, 1);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ViewCommandsWindow, DimensionMenuLimitUndoAndRedo) {
   EXPECT_EQ(dims.Lines.Count, 0);
   EXPECT_TRUE(window_->Menus().MnuDim[5]->isEnabled());
   EXPECT_FALSE(window_->Menus().MnuDim[6]->isEnabled());
-  Key(platform::vk::F1 + 10, kAltBit);  // Alt+F11: undo
+  Key(platform::vk::F1 + 10, platform::kAltBit);  // Alt+F11: undo
   EXPECT_EQ(dims.Lines.Count, 30);
   EXPECT_FALSE(window_->Menus().MnuDim[5]->isEnabled()) << "the loaded table is the base";
   EXPECT_TRUE(window_->Menus().MnuDim[6]->isEnabled());
@@ -228,7 +228,7 @@ TEST_F(ViewCommandsWindow, SolvedPatternPanelStepsThroughSolvedPatterns) {
   EXPECT_FALSE(Pic().BtnScrollPLoad[7]->isEnabled());
   EXPECT_TRUE(Pic().BtnScrollPLoad[6]->isEnabled());
 
-  Key(platform::vk::Left, kCtrlBit);  // Ctrl+←: the panel's "<"
+  Key(platform::vk::Left, platform::kCtrlBit);  // Ctrl+←: the panel's "<"
   EXPECT_EQ(patterns.Current, 5);
   Pic().BtnScrollPLoad[6]->click();
   EXPECT_EQ(patterns.Current, 2);

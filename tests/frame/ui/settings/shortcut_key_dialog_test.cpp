@@ -13,7 +13,8 @@
 
 #include "common/textfile/text_file.h"
 #include "frame/ui/bar/menu_bar.h"
-#include "frame/ui/settings/shortcut_key_dialog.h"
+#include "common/ui/commands/shortcut_key_dialog.h"
+#include "frame/ui/commands/frame_command_table.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
@@ -21,6 +22,9 @@
 
 namespace frame {
 namespace {
+
+using commands::ShortCutKeySet;
+using commands::ShortCutSlotByName;
 
 constexpr int kSave = 3, kPrint = 7;
 
@@ -30,7 +34,7 @@ class ShortCutKeyDialogTest : public StartedWindowTest {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithNewModel());
   }
-  std::string KeyFile() const { return WorkDir() + "/" + kShortCutFileName; }
+  std::string KeyFile() const { return WorkDir() + "/" + FrameShortCutScheme().File().FileName; }
   void OpenFromMenu(platform::ScriptedModalDialogs::Action action) {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue(std::move(action));
@@ -70,7 +74,7 @@ TEST_F(ShortCutKeyDialogTest, OkAppliesAtOnceAndWritesTheKeyFileThatTheNextStart
 }
 
 TEST_F(ShortCutKeyDialogTest, DuplicateKeepsTheDialogOpenAndCancelDiscardsEverything) {
-  const ShortCutTable before = window_->ShortCuts;
+  const commands::ShortCutTable before = window_->ShortCuts;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the question of "初期化"
   OpenFromMenu([](QDialog& dialog) {

@@ -1,8 +1,8 @@
-#include "frame/shell/shortcut_keys.h"
+#include "common/commands/shortcut_keys.h"
 
 #include <gtest/gtest.h>
 
-namespace frame {
+namespace commands {
 namespace {
 
 constexpr std::int16_t kShift = kShiftBit, kCtrl = kCtrlBit, kAlt = kAltBit;
@@ -71,37 +71,29 @@ TEST(GetShortCutNoTest, EditingCharactersStillReachTheInputBoxes) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace commands
 
-namespace frame {
+namespace commands {
 namespace {
 
-TEST(ShortCutTables, SlotNamesAndTheDefaultAssignment) {
-  const auto& keySlots = ShortCutKeySlots();
-  struct Case {
+TEST(ShortCutTables, SlotNames) {
+  const struct {
     int slot;
     const char* name;
-    int command;  // by default
+  } cases[] = {
+      {1, "F1"},       {13, "Shift+F1"},   {25, "Ctrl+F1"},      {43, "Alt+F7"},
+      {48, "Alt+F12"}, {49, "Ctrl+A"},     {51, "Ctrl+C(使用不可)"}, {70, "Ctrl+V(使用不可)"},
+      {72, "Ctrl+X(使用不可)"}, {74, "Ctrl+Z"}, {89, "Ctrl+Shift+O"}, {104, "Ctrl+Alt+D(使用不可)"},
+      {109, "Ctrl+Alt+I(使用不可)"}, {127, "Ctrl+0"}, {132, "Ctrl+5"}, {137, "Ctrl+←"},
+      {140, "Ctrl+↓"}, {141, "Ctrl+＋"}, {142, "Ctrl+－"}, {100, "Ctrl+Shift+Z"},
   };
-  const Case cases[] = {
-      {1, "F1", 21},           {13, "Shift+F1", 41},     {25, "Ctrl+F1", 13},
-      {43, "Alt+F7", 67},      {48, "Alt+F12", 72},      {49, "Ctrl+A", 66},
-      {51, "Ctrl+C(使用不可)", 0}, {70, "Ctrl+V(使用不可)", 0}, {72, "Ctrl+X(使用不可)", 0},
-      {74, "Ctrl+Z", 5},       {89, "Ctrl+Shift+O", 4},  {104, "Ctrl+Alt+D(使用不可)", 0},
-      {109, "Ctrl+Alt+I(使用不可)", 0}, {127, "Ctrl+0", 49}, {132, "Ctrl+5", 48},
-      {137, "Ctrl+←", 46},     {140, "Ctrl+↓", 47},      {141, "Ctrl+＋", 58},
-      {142, "Ctrl+－", 59},    {100, "Ctrl+Shift+Z", 0},
-  };
-  const ShortCutTable defaults = DefaultShortCuts();
-  EXPECT_EQ(defaults.SetName, "デフォルト設定");
-  for (const Case& c : cases) {
-    EXPECT_EQ(keySlots[static_cast<std::size_t>(c.slot)].Name, c.name) << c.slot;
-    EXPECT_EQ(defaults.KeyCmd[static_cast<std::size_t>(c.slot)], c.command) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShortCutSlotName(c.slot), c.name) << c.slot;
+    EXPECT_EQ(ShortCutSlotByName(c.name), c.slot) << c.name;
   }
-  // Every command has its default key, and no two share one.
-  int assigned = 0;
-  for (int s = 1; s <= kShortCutSlotCount; ++s) assigned += defaults.KeyCmd[static_cast<std::size_t>(s)] > 0;
-  EXPECT_EQ(assigned, kShortCutCommandCount);
+  EXPECT_EQ(ShortCutSlotName(0), "");
+  EXPECT_EQ(ShortCutSlotName(143), "");
+  EXPECT_EQ(ShortCutSlotByName("Ctrl+C"), 0) << "a reserved slot is named with its mark";
 }
 
 // The table maps a key press to the slot whose name says that press.
@@ -116,28 +108,5 @@ TEST(ShortCutTables, EverySlotIsReachedByItsOwnKeys) {
   }
 }
 
-TEST(ShortCutTables, TheUserFileAssignsOverTheDefaults) {
-  std::vector<std::string> file = {"ZENK3D11,ゼンク構造解析11 ショートカットキー設定", "設定名,私の設定"};
-  file.push_back("新規,Ctrl+Shift+N");  // command 1
-  file.push_back("開く,存在しないキー");  // command 2: no such slot
-  file.push_back("保存,F12");            // command 3
-  ShortCutTable t = DefaultShortCuts();
-  ApplyShortCutFile(t, file);
-  EXPECT_EQ(t.SetName, "私の設定");
-  EXPECT_EQ(t.KeyCmd[static_cast<std::size_t>(ShortCutSlotByName("Ctrl+Shift+N"))], 1);
-  EXPECT_EQ(t.KeyCmd[static_cast<std::size_t>(ShortCutSlotByName("F12"))], 3);
-  EXPECT_EQ(t.KeyCmd[static_cast<std::size_t>(ShortCutSlotByName("Ctrl+N"))], 1) << "defaults stay";
-  EXPECT_EQ(t.KeyCmd[static_cast<std::size_t>(ShortCutSlotByName("Ctrl+O"))], 2);
-
-  for (const char* head : {"ZENK2D12,ゼンク平面解析12 ショートカットキー設定", "ZENK3D12,別の設定", ""}) {
-    ShortCutTable other = DefaultShortCuts();
-    std::vector<std::string> f = file;
-    f[0] = head;
-    ApplyShortCutFile(other, f);
-    EXPECT_EQ(other.SetName, "デフォルト設定") << head;
-    EXPECT_EQ(other.KeyCmd, DefaultShortCuts().KeyCmd) << head;
-  }
-}
-
 }  // namespace
-}  // namespace frame
+}  // namespace commands

@@ -1,13 +1,14 @@
 #pragma once
 // The shortcut key settings dialog (ショートカットキーの設定): a thin form
 // over ShortCutKeyForm. The commands are listed with their keys; the key of
-// a row is chosen in a list laid over its key cell.
+// a row is chosen in a list laid over its key cell. The commands and the
+// key file are the program's scheme.
 
 #include <QDialog>
 #include <optional>
 #include <string>
 
-#include "frame/shell/shortcut_key_form.h"
+#include "common/commands/shortcut_key_form.h"
 #include "platform/qt/form_kit.h"
 
 class QComboBox;
@@ -15,20 +16,22 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace frame {
+namespace commands {
 
 class ShortCutKeySet : public QDialog {
   Q_OBJECT
 
  public:
-  ShortCutKeySet(const ShortCutTable& table, std::string workDir, QWidget* parent = nullptr);
+  // The scheme outlives the dialog.
+  ShortCutKeySet(const ShortCutScheme& scheme, const ShortCutTable& table, std::string workDir,
+                 QWidget* parent = nullptr);
 
   void BtnOK_Click();
   void BtnCancel_Click();
   void BtnInit_Click();
   void BtnInPort_Click();
   void BtnExport_Click();
-  // Opens the key box on a grid row (1..72), as a click on it does.
+  // Opens the key box on a grid row (1..count), as a click on it does.
   void GridShortCut_Click(int row);
 
   // Set by OK; none after Cancel or the close box.
@@ -58,8 +61,8 @@ class ShortCutKeySet : public QDialog {
 };
 
 // Shows the dialog modally over the table in force; on OK the table is
-// replaced and the key file of the work folder rewritten (a failure to
+// replaced and the scheme's key file in the work folder rewritten (a failure to
 // write it is reported; the table stays applied). True when confirmed.
-bool RunShortCutKeySet(ShortCutTable& table, const std::string& workDir, QWidget* parent);
+bool RunShortCutKeySet(const ShortCutScheme& scheme, ShortCutTable& table, const std::string& workDir, QWidget* parent);
 
-}  // namespace frame
+}  // namespace commands

@@ -1,4 +1,4 @@
-#include "frame/ui/settings/shortcut_key_dialog.h"
+#include "common/ui/commands/shortcut_key_dialog.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/file_text_boxes.h"
 #include "platform/core/file_dialog.h"
@@ -20,7 +21,7 @@
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace commands {
 
 namespace {
 
@@ -54,8 +55,9 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
 
 }  // namespace
 
-ShortCutKeySet::ShortCutKeySet(const ShortCutTable& table, std::string workDir, QWidget* parent)
-    : QDialog(parent), form_(table), workDir_(std::move(workDir)), kit_(this) {
+ShortCutKeySet::ShortCutKeySet(const ShortCutScheme& scheme, const ShortCutTable& table, std::string workDir,
+                               QWidget* parent)
+    : QDialog(parent), form_(scheme, table), workDir_(std::move(workDir)), kit_(this) {
   setObjectName("ShortCutKeySet");
   setWindowTitle("ショートカットキーの設定");
   kit_.Build(kShortCutControls);
@@ -68,7 +70,7 @@ ShortCutKeySet::ShortCutKeySet(const ShortCutTable& table, std::string workDir, 
   BtnExport = kit_.Get<QPushButton>("BtnExport");
 
   GridShortCut = kit_.Make<QTableWidget>(this, "GridShortCut", {kGridLeft, kGridTop, kGridWidth, kGridHeight},
-                                         kShortCutCommandCount, 2);
+                                         form_.Scheme().CommandCount(), 2);
   GridShortCut->setHorizontalHeaderLabels({"コマンド名", "ショートカットキー"});
   GridShortCut->verticalHeader()->hide();
   GridShortCut->verticalHeader()->setDefaultSectionSize(static_cast<int>(platform::TwipsToPixels(300)));
@@ -77,8 +79,8 @@ ShortCutKeySet::ShortCutKeySet(const ShortCutTable& table, std::string workDir, 
   GridShortCut->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridShortCut->setSelectionBehavior(QAbstractItemView::SelectRows);
   GridShortCut->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (int c = 1; c <= kShortCutCommandCount; ++c) {
-    auto* name = new QTableWidgetItem(Q(std::string(ShortCutCommands()[static_cast<std::size_t>(c)].Name)));
+  for (int c = 1; c <= form_.Scheme().CommandCount(); ++c) {
+    auto* name = new QTableWidgetItem(Q(form_.Scheme().Command(c).Name));
     GridShortCut->setItem(c - 1, 0, name);
     GridShortCut->setItem(c - 1, 1, new QTableWidgetItem());
   }
@@ -111,7 +113,7 @@ ShortCutKeySet::ShortCutKeySet(const ShortCutTable& table, std::string workDir, 
 }
 
 void ShortCutKeySet::ShowKeys() {
-  for (int c = 1; c <= kShortCutCommandCount; ++c) GridShortCut->item(c - 1, 1)->setText(Q(form_.KeyText(c)));
+  for (int c = 1; c <= form_.Scheme().CommandCount(); ++c) GridShortCut->item(c - 1, 1)->setText(Q(form_.KeyText(c)));
 }
 
 void ShortCutKeySet::CommitKeyCombo(bool reopen) {
@@ -136,7 +138,7 @@ void ShortCutKeySet::CommitKeyCombo(bool reopen) {
 }
 
 void ShortCutKeySet::GridShortCut_Click(int row) {
-  if (row < 1 || row > kShortCutCommandCount) return;
+  if (row < 1 || row > form_.Scheme().CommandCount()) return;
   {
     const QSignalBlocker quiet(GridShortCut);
     GridShortCut->setCurrentCell(row - 1, 1);
@@ -217,15 +219,15 @@ void ShortCutKeySet::BtnInPort_Click() {
   request.initialDir = workDir_;
   const std::optional<std::string> path = platform::ShowFileDialog(request);
   if (!path || path->empty()) return;
-  std::vector<std::string> lines;
+  std::optional<textfile::LineSource> lines;
   try {
-    lines = textfile::ReadLines(*path);
+    lines.emplace(textfile::LineSource::Open(*path));
   } catch (const std::exception&) {
     platform::MsgBox("ショートカットキー設定のインポートに失敗しました．", MsgButtons::Ok, MsgIcon::Error, kTitle);
     return;
   }
   form_.SetName = TxtShortCutSetName->text().toStdString();
-  if (!form_.Import(lines)) {
+  if (!form_.Import(*lines)) {
     platform::MsgBox("選択したファイルはショートカットキーの設定データではありません．", MsgButtons::Ok,
                      MsgIcon::Warning, kTitle);
     return;
@@ -234,15 +236,16 @@ void ShortCutKeySet::BtnInPort_Click() {
   ShowKeys();
 }
 
-bool RunShortCutKeySet(ShortCutTable& table, const std::string& workDir, QWidget* parent) {
-  ShortCutKeySet dialog(table, workDir, parent);
+bool RunShortCutKeySet(const ShortCutScheme& scheme, ShortCutTable& table, const std::string& workDir,
+                       QWidget* parent) {
+  ShortCutKeySet dialog(scheme, table, workDir, parent);
   platform::ExecModal(dialog);
   if (dialog.result() != QDialog::Accepted || !dialog.Result) return false;
   // The keys work at once; the file keeps them for the next start.
   table = *dialog.Result;
-  const ShortCutKeyForm written(table);
+  const ShortCutKeyForm written(scheme, table);
   try {
-    textfile::WriteLines((std::filesystem::path(workDir) / kShortCutFileName).string(), written.FileLines());
+    textfile::WriteLines((std::filesystem::path(workDir) / scheme.File().FileName).string(), written.FileLines());
   } catch (const std::exception&) {
     platform::MsgBox("ショートカットキーの設定を保存できませんでした．設定は今回の起動中だけ有効です．", MsgButtons::Ok,
                      MsgIcon::Error, "ショートカットキーの設定");
@@ -250,4 +253,4 @@ bool RunShortCutKeySet(ShortCutTable& table, const std::string& workDir, QWidget
   return true;
 }
 
-}  // namespace frame
+}  // namespace commands

@@ -1,0 +1,57 @@
+#include "common/commands/command_registry.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace commands {
+
+void Registry::Add(Command command) {
+  if (command.Id.empty() || !command.Run) throw std::invalid_argument("command without identifier or handler");
+  if (Find(command.Id) != nullptr) throw std::invalid_argument("command declared twice: " + command.Id);
+  if (command.ShortCutNo != 0 && ByShortCut(command.ShortCutNo) != nullptr) {
+    throw std::invalid_argument("shortcut number taken twice: " + command.Id);
+  }
+  commands_.push_back(std::move(command));
+}
+
+const Command* Registry::Find(std::string_view id) const {
+  const auto it = std::find_if(commands_.begin(), commands_.end(), [id](const Command& c) { return c.Id == id; });
+  return it == commands_.end() ? nullptr : &*it;
+}
+
+const Command* Registry::ByShortCut(int number) const {
+  if (number <= 0) return nullptr;
+  const auto it =
+      std::find_if(commands_.begin(), commands_.end(), [number](const Command& c) { return c.ShortCutNo == number; });
+  return it == commands_.end() ? nullptr : &*it;
+}
+
+bool Registry::Execute(std::string_view id) const {
+  const Command* c = Find(id);
+  if (c == nullptr || !IsEnabled(*c)) return false;
+  c->Run();
+  return true;
+}
+
+bool Registry::ExecuteShortCut(const ShortCutTable& table, int slot) const {
+  if (slot < 1 || slot > kShortCutSlotCount) return false;
+  const Command* c = ByShortCut(table.KeyCmd[static_cast<std::size_t>(slot)]);
+  if (c == nullptr || !IsEnabled(*c)) return false;
+  c->Run();
+  return true;
+}
+
+std::vector<ShortCutCommand> Registry::ShortCutCommands() const {
+  std::vector<ShortCutCommand> list;
+  for (int n = 1;; ++n) {
+    const Command* c = ByShortCut(n);
+    if (c == nullptr) break;
+    list.push_back({c->ShortCutName, c->DefaultKey});
+  }
+  const auto numbered = std::count_if(commands_.begin(), commands_.end(), [](const Command& c) { return c.ShortCutNo != 0; });
+  if (static_cast<std::size_t>(numbered) != list.size()) throw std::invalid_argument("shortcut numbers with a gap");
+  return list;
+}
+
+}  // namespace commands

@@ -1,0 +1,116 @@
+// What the window offers, dumped as text and compared with the dump taken
+// before the menus, buttons and keys came from the command declarations:
+// every menu of the bar and the two context menus (captions, order,
+// separators, enabled, visible and checked states, the shortcut shown) and
+// the command buttons outside the tab pages (caption, enabled, visible,
+// checked), on a new model of each build and on the sample after it was
+// calculated. Set ZENK_WRITE_MENU_TREE=1 to write the dump anew.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/frame/ui/started_window_fixture.h"
+
+namespace frame {
+namespace {
+
+std::string Flags(bool enabled, bool visible, bool checkable, bool checked) {
+  std::string f;
+  if (!enabled) f += " [disabled]";
+  if (!visible) f += " [hidden]";
+  if (checkable) f += checked ? " [x]" : " [ ]";
+  return f;
+}
+
+void DumpMenu(const QMenu* menu, int depth, std::ostringstream& out) {
+  for (const QAction* a : menu->actions()) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ');
+    if (a->isSeparator()) {
+      out << "----- " << a->objectName().toStdString() << "\n";
+      continue;
+    }
+    out << a->text().toStdString() << " <" << a->objectName().toStdString() << ">"
+        << Flags(a->isEnabled(), a->isVisible(), a->isCheckable(), a->isChecked());
+    if (!a->shortcut().isEmpty()) out << " {" << a->shortcut().toString().toStdString() << "}";
+    out << "\n";
+    if (a->menu() != nullptr) DumpMenu(a->menu(), depth + 1, out);
+  }
+}
+
+std::string MenuTree(Zenk3D12& w) {
+  std::ostringstream out;
+  for (const QAction* a : w.menuBar()->actions()) {
+    out << a->text().toStdString() << " <" << a->objectName().toStdString() << ">"
+        << Flags(a->isEnabled(), a->isVisible(), a->isCheckable(), a->isChecked()) << "\n";
+    if (a->menu() != nullptr) DumpMenu(a->menu(), 1, out);
+  }
+  for (const QMenu* popup : {w.Menus().mnuPopup, w.Menus().mnuPopup3}) {
+    out << popup->title().toStdString() << " <" << popup->objectName().toStdString() << ">\n";
+    DumpMenu(popup, 1, out);
+  }
+  return out.str();
+}
+
+// The buttons of the window outside the input, result and take-off pages,
+// by name.
+std::string Buttons(Zenk3D12& w) {
+  std::vector<std::string> lines;
+  for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+    if (b->objectName().isEmpty() || w.TabMain->isAncestorOf(b)) continue;
+    lines.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\"" +
+                    Flags(b->isEnabled(), b->isVisibleTo(&w), b->isCheckable(), b->isChecked()));
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+class MenuTreeTest : public StartedWindowTest {
+ protected:
+  std::string Dump(const std::string& state) {
+    return "=== " + state + "\n--- menus\n" + MenuTree(*window_) + "--- buttons\n" + Buttons(*window_);
+  }
+};
+
+TEST_F(MenuTreeTest, MenusAndButtonsAreThoseOfTheDesign) {
+  std::string dump;
+  ASSERT_TRUE(StartWithNewModel());
+  dump += Dump("space build, new model");
+  ASSERT_TRUE(StartWithSample("sample.ZS12"));
+  {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs dialogs;
+    window_->Calc().BtnClc_Click();
+  }
+  dump += Dump("space build, sample calculated");
+  {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(PressStart(StartChoice::New));
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(Start("2D"));
+  }
+  dump += Dump("plane build, new model");
+
+  const std::string path = testsupport::SourceDir() + "/tests/data/menus/frame_menu_tree.txt";
+  if (std::getenv("ZENK_WRITE_MENU_TREE") != nullptr) {
+    std::ofstream(path, std::ios::binary) << dump;
+  }
+  std::ifstream in(path, std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(dump, expected);
+}
+
+}  // namespace
+}  // namespace frame
