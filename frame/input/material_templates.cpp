@@ -12,7 +12,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/input/field_text.h"
 #include "frame/input/pattern_templates.h"
-#include "platform/core/system_error_text.h"
+#include "platform/core/message_text.h"
 
 namespace frame {
 namespace {
@@ -115,7 +115,7 @@ void WriteMaterialTemplate(const std::string& path, const std::string& comment, 
   try {
     textfile::WriteTextFile(path, FormatMaterialTemplate(comment, values));
   } catch (const std::exception& e) {
-    throw MaterialTemplateError(path + " に保存できません。\n" + platform::ErrorText(e));
+    throw MaterialTemplateError(path + " に保存できません。\n" + platform::MessageText(e));
   }
 }
 
