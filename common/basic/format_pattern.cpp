@@ -120,7 +120,7 @@ std::string ExponentText(const Digits15& d, const Pattern& p) {
 std::string Format(double value, std::string_view pattern) {
   const Pattern p = ParsePattern(pattern);
   if (!std::isfinite(value)) {
-    throw RuntimeError(ErrorCode::Overflow, "Overflow: a value that is not a finite number cannot be formatted");
+    throw RuntimeError(ErrorCode::Overflow, "オーバーフローしました（数値でない値は書式化できません）");
   }
   Digits15 d = ToDigits15(value);
   if (p.exponent) {

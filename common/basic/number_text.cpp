@@ -78,7 +78,7 @@ double RadixValue(const std::string& s, std::size_t i, int radix, std::size_t& e
     if (digit >= radix) break;
     v = v * radix + digit;
     ++count;
-    if (v > 0xFFFFFFFFull) throw RuntimeError(ErrorCode::Overflow, "Overflow: number too large");
+    if (v > 0xFFFFFFFFull) throw RuntimeError(ErrorCode::Overflow, "オーバーフローしました（数値が大きすぎます）");
   }
   end = i;
   if (v <= 0xFFFFull && count <= (radix == 16 ? 4u : 6u)) {
@@ -134,7 +134,7 @@ std::size_t ScanNumber(const std::string& s, double& value) {
     if (epos != std::string::npos && clean[epos + 1] == '-') {
       v = 0;
     } else {
-      throw RuntimeError(ErrorCode::Overflow, "Overflow: number out of range: " + s);
+      throw RuntimeError(ErrorCode::Overflow, "オーバーフローしました（" + s + " は数値の範囲を超えています）");
     }
   }
   value = v;
@@ -182,7 +182,7 @@ bool IsNumeric(std::string_view text) {
 double CDbl(std::string_view text) {
   const std::string s = TrimBlanks(text);
   if (!IsNumeric(s)) {
-    throw RuntimeError(ErrorCode::TypeMismatch, "Type mismatch: \"" + std::string(text) + "\" is not a number");
+    throw RuntimeError(ErrorCode::TypeMismatch, "型が一致しません（\"" + std::string(text) + "\" は数値ではありません）");
   }
   double v = 0;
   ScanNumber(s, v);
@@ -192,7 +192,7 @@ double CDbl(std::string_view text) {
 std::int16_t CInt(double value) {
   const double r = std::nearbyint(value);
   if (!(r >= -32768.0 && r <= 32767.0)) {
-    throw RuntimeError(ErrorCode::Overflow, "Overflow: " + PlainNumberText(value) + " does not fit a 16-bit integer");
+    throw RuntimeError(ErrorCode::Overflow, "オーバーフローしました（" + PlainNumberText(value) + " は整数(-32768～32767)の範囲外です）");
   }
   return static_cast<std::int16_t>(r);
 }
@@ -200,7 +200,7 @@ std::int16_t CInt(double value) {
 std::int32_t CLng(double value) {
   const double r = std::nearbyint(value);
   if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
-    throw RuntimeError(ErrorCode::Overflow, "Overflow: " + PlainNumberText(value) + " does not fit a 32-bit integer");
+    throw RuntimeError(ErrorCode::Overflow, "オーバーフローしました（" + PlainNumberText(value) + " は長整数の範囲外です）");
   }
   return static_cast<std::int32_t>(r);
 }

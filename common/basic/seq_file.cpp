@@ -20,7 +20,7 @@ std::size_t LineEndLength(std::string_view text, std::size_t pos) {
 }
 
 [[noreturn]] void ThrowInputPastEnd() {
-  throw RuntimeError(ErrorCode::InputPastEnd, "Input past end of file");
+  throw RuntimeError(ErrorCode::InputPastEnd, "ファイルの終わりを越えて読み込もうとしました");
 }
 
 }  // namespace

@@ -9,12 +9,13 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "common/basic/basic_error.h"
-#include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
 #include "common/textfile/file_error.h"
+#include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/environment.h"
 
@@ -60,8 +61,11 @@ platform::MsgShown SetupFailedMessage(const std::string& workDir) {
                                          "コマンド起動メニューを先に起動してください。");
 }
 
-platform::MsgShown DamagedCadListMessage(const std::string& path) {
-  return Warning("作業フォルダ設定", "CADプログラム一覧ファイル(" + path + ")に不正があります。" + kCrLf +
+// A fault the reader found at a line is named with its line and cause.
+platform::MsgShown DamagedCadListMessage(const std::string& path, const std::optional<textfile::FileError>& fault) {
+  std::string why;
+  if (fault && fault->Line() > 0) why = std::to_string(fault->Line()) + "行目: " + fault->Cause() + kCrLf;
+  return Warning("作業フォルダ設定", "CADプログラム一覧ファイル(" + path + ")に不正があります。" + kCrLf + why +
                                          "CADプログラムの設定なしで続けます。");
 }
 
@@ -70,10 +74,10 @@ platform::MsgShown DamagedCadListMessage(const std::string& path) {
 std::string ReadWorkPathFile(const std::string& appDir, std::string& lineBuf) {
   const std::string path = appDir + "/" + kWorkPathFile;
   if (!IsFile(path)) return std::string();
-  basic::SeqReader reader = basic::SeqReader::Open(path);
+  textfile::LineSource in = textfile::LineSource::Open(path);
   std::string workDir;
-  if (!reader.Eof()) lineBuf = reader.LineInput();
-  if (!reader.Eof()) workDir = reader.LineInput();
+  if (!in.Eof()) lineBuf = in.Next();
+  if (!in.Eof()) workDir = in.Next();
   if (EndsWithSeparator(workDir)) workDir.pop_back();
   return workDir;
 }
@@ -222,7 +226,7 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
   if (list.Damaged) {
     // A damaged list is left as it is, so that nothing of it is lost; the run
     // goes on without a CAD program.
-    result.Messages.push_back(DamagedCadListMessage(source));
+    result.Messages.push_back(DamagedCadListMessage(source, list.Fault));
   } else {
     try {
       WriteCadList(workList, list.Index, list.Programs);
@@ -233,7 +237,7 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
     } catch (const std::exception&) {
       // Whatever else the list holds that cannot be written back: the list
       // stays as it is and the run goes on without rewriting it.
-      result.Messages.push_back(DamagedCadListMessage(source));
+      result.Messages.push_back(DamagedCadListMessage(source, std::nullopt));
     }
   }
   result.Ok = true;

@@ -4,8 +4,11 @@
 // record of name and executable per program, in list order from index 1.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/textfile/file_error.h"
 
 namespace env {
 
@@ -20,15 +23,20 @@ struct CadProgram {
 
 struct CadListRead {
   bool Damaged = false;
+  // Why a damaged list was refused: the file, the line and the cause.
+  std::optional<textfile::FileError> Fault;
   std::int16_t Index = 0;
   std::vector<CadProgram> Programs;
 };
 
-// The list as the first value (the index) and then pairs of texts up to the
-// end. Anything else marks the list as damaged: an empty or unreadable file,
-// an index that is not a number or lies outside 0..kMaxCadPrograms, more than
-// kMaxCadPrograms entries, a name without its path, a text that the list
-// cannot hold (UnwritableCadText), so that it is never written back altered.
+// The list as its first line (the index alone) and then a line per program
+// (its name and its path, the fields as the runtime's Input # reads them),
+// an empty last line allowed. Anything else marks the list as damaged, with
+// the line at fault: an empty or unreadable file, an index that is not a
+// number or lies outside 0..kMaxCadPrograms, more than kMaxCadPrograms
+// entries, a name without its path or a line of more fields, a text that
+// the list cannot hold (UnwritableCadText), so that it is never written
+// back altered.
 CadListRead ReadCadList(const std::string& path);
 
 // A name or an executable that the list cannot hold: the file quotes its

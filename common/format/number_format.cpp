@@ -69,7 +69,7 @@ namespace format {
 namespace {
 
 [[noreturn]] void Overflow(const std::string& what) {
-  throw basic::RuntimeError(basic::ErrorCode::Overflow, "Overflow: " + what);
+  throw basic::RuntimeError(basic::ErrorCode::Overflow, "オーバーフローしました（" + what + "）");
 }
 
 // r rounded to `decimals` decimals (a negative count rounds to tens,
@@ -78,9 +78,9 @@ namespace {
 // double range, or a power that vanishes, is an overflow.
 double RoundToDecimals(double r, int decimals) {
   const double scale = std::pow(10.0, decimals);
-  if (!std::isfinite(scale) || scale == 0) Overflow("10^" + std::to_string(decimals));
+  if (!std::isfinite(scale) || scale == 0) Overflow("10の" + std::to_string(decimals) + "乗");
   const double x = r * scale;
-  if (!std::isfinite(x)) Overflow("rounding to " + std::to_string(decimals) + " decimals");
+  if (!std::isfinite(x)) Overflow("小数点以下" + std::to_string(decimals) + "桁への丸め");
   return std::floor(x + 0.5) / scale;
 }
 
@@ -96,7 +96,7 @@ std::string FixedText(double v, std::int16_t d) {
 std::string SigText(double v, int n) {
   const int m = std::max(n, 3);
   const std::optional<double> readBack = ReadBack(basic::Format(v, ExponentPattern(m)));
-  if (!readBack) Overflow("the value rounded to " + std::to_string(m) + " digits");
+  if (!readBack) Overflow(std::to_string(m) + "桁に丸めた値");
   const double r = RoundToDecimals(*readBack, n);
   std::string text = basic::PlainNumberText(r);
   if (std::fabs(r) > 1e-10 && std::fabs(r) < 1) {

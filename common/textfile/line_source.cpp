@@ -133,6 +133,14 @@ double LineSource::Num(const RecordFields& r, int field) const {
 
 double LineSource::LeadingNumber(const RecordFields& r, int field) { return basic::Val(r[field]); }
 
+double LineSource::LeadingNumberOf(const std::string& text, int field) const {
+  try {
+    return basic::Val(text);
+  } catch (const basic::RuntimeError&) {
+    Fail(std::to_string(field) + "番目の値 " + text + " は数値の範囲を超えています");
+  }
+}
+
 std::int16_t LineSource::Int(const RecordFields& r, int field) const {
   const double v = Num(r, field);
   if (!std::isfinite(v) || v < -32768.5 || v >= 32767.5) {

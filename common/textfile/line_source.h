@@ -83,6 +83,10 @@ class LineSource {
   // A text field that the programs read by its leading number wherever they
   // use it: the lenient scan, a text without a leading number gives 0.
   static double LeadingNumber(const RecordFields& r, int field);
+  // The same scan of a field a reader cut itself (field numbers it in the
+  // message); only a number beyond the range of a double is refused, at the
+  // current line.
+  double LeadingNumberOf(const std::string& text, int field) const;
   // Field as a 16-bit integer (halves to even): a numeric field (Num) whose
   // value outside the 16-bit range is refused at the current line.
   std::int16_t Int(const RecordFields& r, int field) const;

@@ -19,6 +19,7 @@
 #include "frame/analysis/solver_workspace.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/unit_factors.h"
+#include "platform/core/message_text.h"
 
 namespace frame {
 namespace {
@@ -178,7 +179,7 @@ void Calc_Zenk_Model(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
     state.error.clear();
   } catch (const std::exception& e) {
     run.runState = RunStateCode::Error;
-    state.error = e.what();
+    state.error = platform::MessageText(e);
   }
   doc.StructureMass = state.totalMass;
   // A pattern that did not complete keeps no results of this or an earlier run.

@@ -12,6 +12,7 @@
 #include "frame/analysis/node_order.h"
 #include "frame/analysis/section_rows.h"
 #include "frame/analysis/zenk3d_engine.h"
+#include "platform/core/message_text.h"
 
 namespace frame {
 namespace {
@@ -320,7 +321,7 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
     return out;
   } catch (const std::exception& e) {
     run.runState = RunStateCode::Error;
-    out.error = e.what();
+    out.error = platform::MessageText(e);
     ClearPattern(results, in.curPattern);
     return out;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/engineering/local_axes.h"
+#include "platform/core/message_text.h"
 
 namespace frame::Zenk3D_Engine {
 namespace {
@@ -792,13 +793,13 @@ SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPa
   } catch (const RunEnded&) {
   } catch (const EngineError& e) {
     run.runState = RunStateCode::Error;
-    outcome.error = e.what();
+    outcome.error = platform::MessageText(e);
   } catch (const std::bad_alloc&) {
     run.runState = RunStateCode::OutOfMemory;
     outcome.error.clear();
   } catch (const std::exception& e) {
     run.runState = RunStateCode::Error;
-    outcome.error = e.what();
+    outcome.error = platform::MessageText(e);
   }
   ClearPattern(results, curPattern);
   return outcome;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/textfile/line_source.h"
+#include "common/textfile/text_file.h"
 #include "frame/document/member_compaction.h"
 #include "frame/document/node_removal.h"
 #include "frame/generate/generate_numbers.h"
@@ -22,47 +24,27 @@ std::string_view Trim(std::string_view s) {
 }
 
 // The file as (group code, value) pairs: a code line holds an integer
-// (blanks around it allowed), the line after it its value.
+// (blanks around it allowed), the line after it its value. A broken pair
+// is refused at its line.
 class PairReader {
  public:
-  explicit PairReader(std::string_view text) : text_(text) {}
+  explicit PairReader(textfile::LineSource& in) : in_(in) {}
 
-  // False at the end of the text; error() is set when the pair is broken.
+  // False at the end of the file.
   bool Next(int& code, std::string_view& value) {
-    std::string_view codeLine;
-    if (!Line(codeLine)) return false;
-    ++pair_;
-    const std::string_view c = Trim(codeLine);
+    if (in_.Eof()) return false;
+    const std::string_view c = Trim(in_.Next());
     const auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
     if (c.empty() || ec != std::errc{} || end != c.data() + c.size()) {
-      error_ = "グループコードが数値ではありません（" + std::to_string(pair_) + "組目）。";
-      return false;
+      in_.Fail("グループコードが数値ではありません。");
     }
-    std::string_view v;
-    if (!Line(v)) {
-      error_ = "グループコードの値がありません（" + std::to_string(pair_) + "組目）。";
-      return false;
-    }
-    value = Trim(v);
+    if (in_.Eof()) throw textfile::FileError(in_.Label(), in_.LineNo() + 1, "グループコードの値がありません。");
+    value = Trim(in_.Next());
     return true;
   }
-  const std::string& error() const { return error_; }
-  int pair() const { return pair_; }
 
  private:
-  bool Line(std::string_view& line) {
-    if (pos_ >= text_.size()) return false;
-    const std::size_t nl = text_.find('\n', pos_);
-    const std::size_t end = nl == std::string_view::npos ? text_.size() : nl;
-    line = text_.substr(pos_, end - pos_);
-    pos_ = nl == std::string_view::npos ? text_.size() : nl + 1;
-    return true;
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int pair_ = 0;
-  std::string error_;
+  textfile::LineSource& in_;
 };
 
 bool ParseCoord(std::string_view v, double& out) {
@@ -107,30 +89,26 @@ double Stored(double v) { return std::floor(v * 1e9 + 0.5) / 1e9; }
 
 }  // namespace
 
-DxfParse ParseDxf(std::string_view text) {
-  DxfParse out;
-  PairReader reader(text);
+namespace {
+
+DxfDrawing ReadDxfLines(textfile::LineSource& in) {
+  PairReader reader(in);
   DxfDrawing drawing;
   int code = 0;
   std::string_view value;
   bool inSection = false, sectionNamed = false, inEntities = false, sawEntities = false, ended = false;
   DxfEntity* current = nullptr;
-  const auto fail = [&out](std::string message) {
-    out.Drawing.reset();
-    out.Error = std::move(message);
-    return out;
-  };
   while (reader.Next(code, value)) {
     if (code == 0) {
       current = nullptr;
       if (value == "SECTION") {
-        if (inSection) return fail("SECTIONが閉じられていません。");
+        if (inSection) in.Fail("SECTIONが閉じられていません。");
         inSection = true;
         sectionNamed = false;
         continue;
       }
       if (value == "ENDSEC") {
-        if (!inSection) return fail("SECTIONのないENDSECがあります。");
+        if (!inSection) in.Fail("SECTIONのないENDSECがあります。");
         inSection = inEntities = false;
         continue;
       }
@@ -166,15 +144,31 @@ DxfParse ParseDxf(std::string_view text) {
     if (current->Type == DxfEntity::Kind::Other || !(first || second)) continue;
     double v = 0;
     if (!ParseCoord(value, v)) {
-      return fail("座標値が数値ではありません（" + std::to_string(reader.pair()) + "組目）。");
+      in.Fail("座標値 " + std::string(value) + " が数値ではありません。");
     }
     const int axis = (code / 10) - 1;
     (first ? current->P1 : current->P2)[axis] = v;
   }
-  if (!reader.error().empty()) return fail(reader.error());
-  if (inSection) return fail("ファイルが途中で終わっています（ENDSECがありません）。");
-  if (sawEntities && !ended) return fail("ファイルが途中で終わっています（EOFがありません）。");
-  out.Drawing = std::move(drawing);
+  if (inSection) in.Fail("ファイルが途中で終わっています（ENDSECがありません）。");
+  if (sawEntities && !ended) in.Fail("ファイルが途中で終わっています（EOFがありません）。");
+  return drawing;
+}
+
+}  // namespace
+
+DxfDrawing ReadDxfFile(const std::string& path) {
+  textfile::LineSource in = textfile::LineSource::Open(path);
+  return ReadDxfLines(in);
+}
+
+DxfParse ParseDxf(std::string_view text) {
+  DxfParse out;
+  try {
+    textfile::LineSource in("", textfile::SplitLines(text));
+    out.Drawing = ReadDxfLines(in);
+  } catch (const textfile::FileError& e) {
+    out.Error = e.what();
+  }
   return out;
 }
 

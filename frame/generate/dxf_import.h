@@ -53,14 +53,17 @@ struct DxfDrawing {
   std::vector<DxfEntity> Entities;
 };
 
-// Parses the drawing's text (UTF-8; the caller decodes Shift-JIS files).
-// The message that refuses a malformed file, or the drawing. A drawing
+// Parses the drawing's text (UTF-8): the message that refuses a malformed
+// text (the file error's, with the line), or the drawing. A drawing
 // without an ENTITIES section has no entities.
 struct DxfParse {
   std::optional<DxfDrawing> Drawing;
   std::string Error;
 };
 DxfParse ParseDxf(std::string_view text);
+// The drawing of a DXF file (code page 932); a file that cannot be read or
+// is malformed throws textfile::FileError at its line.
+DxfDrawing ReadDxfFile(const std::string& path);
 
 // The layers of lines, polylines, arcs and circles in the order first met,
 // at most kMaxDxfLayers.

@@ -1,11 +1,11 @@
 #include "frame/generate/wizard_files.h"
 
 #include <cstdio>
-#include <stdexcept>
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/textfile/file_error.h"
+#include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "frame/generate/generate_numbers.h"
 
@@ -15,18 +15,38 @@ namespace {
 
 std::string Flag(std::int16_t v) { return v == 1 ? "1" : "0"; }
 
-// A value line without its leading blanks.
-std::string Value(const std::vector<std::string>& lines, std::size_t& at) {
-  if (at >= lines.size()) throw std::runtime_error("the wizard file ends early");
-  const std::string& line = lines[at++];
+// A value line without its leading blanks; past the end of the file the
+// line source refuses the file.
+std::string Value(textfile::LineSource& in) {
+  const std::string& line = in.Next();
   const std::size_t start = line.find_first_not_of(" \t");
   return start == std::string::npos ? std::string() : line.substr(start);
 }
 
-std::int16_t FlagValue(const std::vector<std::string>& lines, std::size_t& at) {
-  const std::string v = Value(lines, at);
-  if (!basic::IsNumeric(v)) throw std::runtime_error("a check-box value of the wizard file is not a number");
+std::int16_t FlagValue(textfile::LineSource& in) {
+  const std::string v = Value(in);
+  if (!basic::IsNumeric(v)) in.Fail("チェックボックスの値 " + v + " は数値ではありません");
   return WholeNumber(v) == 1 ? 1 : 0;
+}
+
+WizardParams ReadValues(textfile::LineSource& in) {
+  WizardParams p;
+  for (std::string& v : p.Pit) v = Value(in);
+  for (std::string& v : p.Step) v = Value(in);
+  for (std::int16_t& v : p.ElemGen) v = FlagValue(in);
+  p.ElemZ = FlagValue(in);
+  p.SupType = FlagValue(in);
+  p.LoadSet = FlagValue(in);
+  for (std::string& v : p.ZaiNo) v = Value(in);
+  for (std::string& v : p.ZaiRA) v = Value(in);
+  for (std::string& v : p.ZaiMeisho) v = Value(in);
+  for (std::int16_t& v : p.BrElemGen) v = FlagValue(in);
+  for (std::string& v : p.BrZaiNo) v = Value(in);
+  for (std::string& v : p.BrZaiRA) v = Value(in);
+  for (std::string& v : p.BrZaiMeisho) v = Value(in);
+  p.BrElem = FlagValue(in);
+  for (std::string& v : p.Kijun) v = Value(in);
+  return p;
 }
 
 }  // namespace
@@ -60,24 +80,9 @@ std::vector<std::string> WizardValueLines(const WizardParams& p) {
 }
 
 WizardParams ParseWizardValues(const std::vector<std::string>& lines, std::size_t first) {
-  WizardParams p;
-  std::size_t at = first;
-  for (std::string& v : p.Pit) v = Value(lines, at);
-  for (std::string& v : p.Step) v = Value(lines, at);
-  for (std::int16_t& v : p.ElemGen) v = FlagValue(lines, at);
-  p.ElemZ = FlagValue(lines, at);
-  p.SupType = FlagValue(lines, at);
-  p.LoadSet = FlagValue(lines, at);
-  for (std::string& v : p.ZaiNo) v = Value(lines, at);
-  for (std::string& v : p.ZaiRA) v = Value(lines, at);
-  for (std::string& v : p.ZaiMeisho) v = Value(lines, at);
-  for (std::int16_t& v : p.BrElemGen) v = FlagValue(lines, at);
-  for (std::string& v : p.BrZaiNo) v = Value(lines, at);
-  for (std::string& v : p.BrZaiRA) v = Value(lines, at);
-  for (std::string& v : p.BrZaiMeisho) v = Value(lines, at);
-  p.BrElem = FlagValue(lines, at);
-  for (std::string& v : p.Kijun) v = Value(lines, at);
-  return p;
+  textfile::LineSource in("", lines);
+  in.Skip(static_cast<int>(first));
+  return ReadValues(in);
 }
 
 void WriteWizardDefaults(const std::string& path, const WizardParams& p) {
@@ -86,7 +91,11 @@ void WriteWizardDefaults(const std::string& path, const WizardParams& p) {
   textfile::WriteLines(path, lines);
 }
 
-WizardParams ReadWizardDefaults(const std::string& path) { return ParseWizardValues(textfile::ReadLines(path), 1); }
+WizardParams ReadWizardDefaults(const std::string& path) {
+  textfile::LineSource in = textfile::LineSource::Open(path);
+  in.Next();  // the header
+  return ReadValues(in);
+}
 
 void WriteWizardTemplate(const std::string& path, const std::string& title, const WizardParams& p) {
   std::vector<std::string> lines{kWizardTemplateHeader, title};
@@ -95,18 +104,20 @@ void WriteWizardTemplate(const std::string& path, const std::string& title, cons
 }
 
 WizardParams ReadWizardTemplate(const std::string& path, std::string& title) {
-  const std::vector<std::string> lines = textfile::ReadLines(path);
-  if (lines.size() < 2) throw std::runtime_error("the template has no title");
-  WizardParams p = ParseWizardValues(lines, 2);
-  title = lines[1];
+  textfile::LineSource in = textfile::LineSource::Open(path);
+  in.Next();  // the header
+  const std::string read = in.Next();
+  WizardParams p = ReadValues(in);
+  title = read;
   return p;
 }
 
 std::string ReadWizardTemplateTitle(const std::string& path) {
   try {
-    const std::vector<std::string> lines = textfile::ReadLines(path);
-    return lines.size() >= 2 ? lines[1] : std::string();
-  } catch (const std::exception&) {
+    textfile::LineSource in = textfile::LineSource::Open(path);
+    in.Skip(1);
+    return in.Eof() ? std::string() : in.Next();
+  } catch (const textfile::FileError&) {
     return {};
   }
 }

@@ -12,6 +12,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/input/field_text.h"
 #include "frame/input/pattern_templates.h"
+#include "platform/core/message_text.h"
 
 namespace frame {
 namespace {
@@ -54,22 +55,34 @@ std::int16_t ColourComponent(double value) {
   return basic::CInt(value);
 }
 
-MaterialNameColours ParseMaterialTemplate(const std::string& text) {
-  const std::vector<std::string> lines = textfile::SplitLines(text);
-  if (std::optional<std::string> refusal = TemplateLinesRefusal(lines, kTemplateLines, "材料名称・部材色テンプレート")) {
-    throw MaterialTemplateError(*refusal);
-  }
+namespace {
+
+MaterialNameColours ReadMaterialLines(textfile::LineSource& in) {
+  const std::string kind = "材料名称・部材色テンプレート";
+  ReadTemplateTitleLine(in, kind);
+  NextTemplateLine(in, kTemplateLines, kind);  // the captions
   MaterialNameColours values;
-  for (std::size_t m = 0; m < values.size(); ++m) {
-    const text::SplitFields f = text::SplitToArray(lines[2 + m], ",");
-    values[m].Name = f[2];
-    for (int c = 0; c < 3; ++c) values[m].Rgb[static_cast<std::size_t>(c)] = ColourComponent(LeadingNumber(f[3 + c]));
+  for (MaterialNameColour& value : values) {
+    const text::SplitFields f = text::SplitToArray(NextTemplateLine(in, kTemplateLines, kind), ",");
+    value.Name = f[2];
+    for (int c = 0; c < 3; ++c) value.Rgb[static_cast<std::size_t>(c)] = ColourComponent(LeadingNumber(f[3 + c]));
   }
   return values;
 }
 
+}  // namespace
+
+MaterialNameColours ParseMaterialTemplate(const std::string& text) {
+  try {
+    textfile::LineSource in("", textfile::SplitLines(text));
+    return ReadMaterialLines(in);
+  } catch (const textfile::FileError& e) {
+    throw MaterialTemplateError(e);
+  }
+}
+
 MaterialNameColours ReadMaterialTemplate(const std::string& path) {
-  return ParseMaterialTemplate(ReadTemplateText<MaterialTemplateError>(path));
+  return ReadTemplateFile<MaterialTemplateError>(path, ReadMaterialLines);
 }
 
 std::optional<std::string> MaterialTemplateRefusal(const std::string& comment, const MaterialNameColours& values) {
@@ -102,7 +115,7 @@ void WriteMaterialTemplate(const std::string& path, const std::string& comment, 
   try {
     textfile::WriteTextFile(path, FormatMaterialTemplate(comment, values));
   } catch (const std::exception& e) {
-    throw MaterialTemplateError(path + " に保存できません。\n" + e.what());
+    throw MaterialTemplateError(path + " に保存できません。\n" + platform::MessageText(e));
   }
 }
 

@@ -18,9 +18,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "common/textfile/file_error.h"
 #include "frame/document/model_tables.h"
 
 namespace frame {
@@ -37,10 +37,13 @@ struct MaterialNameColour {
 // Material m at index m - 1.
 using MaterialNameColours = std::array<MaterialNameColour, kMaxMaterials>;
 
-// Why a template cannot be read or written; what() is the message shown.
-class MaterialTemplateError : public std::runtime_error {
+// Why a template cannot be read or written: the file error of the file and
+// line at fault, or a refusal of what was to be saved; what() is the
+// message shown.
+class MaterialTemplateError : public textfile::FileError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit MaterialTemplateError(const textfile::FileError& e) : textfile::FileError(e) {}
+  explicit MaterialTemplateError(const std::string& message) : textfile::FileError("", 0, message) {}
 };
 
 // "Tpl3dZairyo" + the two-digit slot number (1..10) + ".csv".

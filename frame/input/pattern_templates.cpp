@@ -6,6 +6,7 @@
 #include "common/basic/number_text.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
+#include "common/textfile/file_error.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 
@@ -31,12 +32,12 @@ std::optional<std::string> PatternTemplateTitle(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   try {
-    const std::vector<std::string> lines = textfile::ReadLines(path);
-    if (lines.empty()) return std::nullopt;
-    const text::SplitFields f = text::SplitToArray(lines.front(), ",");
+    textfile::LineSource in = textfile::LineSource::Open(path);
+    if (in.Eof()) return std::nullopt;
+    const text::SplitFields f = text::SplitToArray(in.Next(), ",");
     if (f[1] != kTitleField) return std::nullopt;
     return f[2];
-  } catch (const std::exception&) {
+  } catch (const textfile::FileError&) {
     return std::nullopt;
   }
 }
@@ -52,37 +53,54 @@ std::array<PatternTemplateSlot, kPatternTemplateSlots> ListPatternTemplates(cons
   return listed;
 }
 
-std::optional<std::string> TemplateLinesRefusal(const std::vector<std::string>& lines, std::size_t needed,
-                                                const std::string& kind) {
-  if (lines.empty() || text::SplitToArray(lines.front(), ",")[1] != kTitleField) return kind + "ではありません。";
-  if (lines.size() >= needed) return std::nullopt;
-  return kind + "の行数が足りません（" + std::to_string(lines.size()) + "行、必要な行数は" + std::to_string(needed) +
-         "行）。";
+std::string ReadTemplateTitleLine(textfile::LineSource& in, const std::string& kind) {
+  const text::SplitFields f = text::SplitToArray(in.Eof() ? std::string() : in.Next(), ",");
+  if (f[1] != kTitleField) throw textfile::FileError(in.Label(), 1, kind + "ではありません。");
+  return f[2];
 }
 
-PatternTemplate ParsePatternTemplate(const std::string& text) {
-  const std::vector<std::string> lines = textfile::SplitLines(text);
-  if (std::optional<std::string> refusal = TemplateLinesRefusal(lines, kTemplateLines, "荷重パターン名称テンプレート")) {
-    throw PatternTemplateError(*refusal);
+const std::string& NextTemplateLine(textfile::LineSource& in, std::size_t needed, const std::string& kind) {
+  if (in.Eof()) {
+    throw textfile::FileError(in.Label(), in.LineNo() + 1,
+                              kind + "の行数が足りません（" + std::to_string(in.LineNo()) + "行、必要な行数は" +
+                                  std::to_string(needed) + "行）。");
   }
+  return in.Next();
+}
+
+namespace {
+
+PatternTemplate ReadPatternLines(textfile::LineSource& in) {
+  const std::string kind = "荷重パターン名称テンプレート";
   PatternTemplate tpl;
-  tpl.Title = text::SplitToArray(lines.front(), ",")[2];
-  for (std::size_t p = 0; p < tpl.Rows.size(); ++p) {
-    const text::SplitFields f = text::SplitToArray(lines[2 + p], ",");
-    PatternTemplateRow& row = tpl.Rows[p];
+  tpl.Title = ReadTemplateTitleLine(in, kind);
+  NextTemplateLine(in, kTemplateLines, kind);  // the captions
+  for (PatternTemplateRow& row : tpl.Rows) {
+    const text::SplitFields f = text::SplitToArray(NextTemplateLine(in, kTemplateLines, kind), ",");
     row.Name = f[2];
     row.Comments = {f[3], f[4], f[5]};
-    row.GX = basic::Val(f[6]);
-    row.GY = basic::Val(f[7]);
-    row.GZ = basic::Val(f[8]);
+    row.GX = in.LeadingNumberOf(f[6], 6);
+    row.GY = in.LeadingNumberOf(f[7], 7);
+    row.GZ = in.LeadingNumberOf(f[8], 8);
     row.SafetyClass = f[9].find("長期") != std::string::npos ? 0 : 1;
     row.InclinedBasis = f[10].find("投影") != std::string::npos ? 0 : 1;
   }
   return tpl;
 }
 
+}  // namespace
+
+PatternTemplate ParsePatternTemplate(const std::string& text) {
+  try {
+    textfile::LineSource in("", textfile::SplitLines(text));
+    return ReadPatternLines(in);
+  } catch (const textfile::FileError& e) {
+    throw PatternTemplateError(e);
+  }
+}
+
 PatternTemplate ReadPatternTemplate(const std::string& path) {
-  return ParsePatternTemplate(ReadTemplateText<PatternTemplateError>(path));
+  return ReadTemplateFile<PatternTemplateError>(path, ReadPatternLines);
 }
 
 void ApplyPatternTemplate(FrameDoc& doc, const PatternTemplate& tpl) {

@@ -16,12 +16,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/textfile/text_file.h"
+#include "common/textfile/file_error.h"
+#include "common/textfile/line_source.h"
 
 namespace frame {
 
@@ -44,10 +44,11 @@ struct PatternTemplate {
   std::array<PatternTemplateRow, 50> Rows;  // patterns 1..50
 };
 
-// Why a template cannot be read; what() is the message shown.
-class PatternTemplateError : public std::runtime_error {
+// Why a template cannot be read: the file error of the file and line at
+// fault; what() is the message shown.
+class PatternTemplateError : public textfile::FileError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit PatternTemplateError(const textfile::FileError& e) : textfile::FileError(e) {}
 };
 
 // stem + the two-digit slot number (1..10) + ".csv": the file of a numbered
@@ -70,22 +71,26 @@ struct PatternTemplateSlot {
 };
 std::array<PatternTemplateSlot, kPatternTemplateSlots> ListPatternTemplates(const std::string& folder);
 
-// The whole text of a template file (UTF-8); a file that cannot be read
-// throws Error with the message shown.
-template <class Error>
-std::string ReadTemplateText(const std::string& path) {
+// The title of a template: field 2 of its first line, whose field 1 is
+// "テンプレート名称＝". A file that is not a template (of kind, as the
+// refusal words it) is refused at line 1.
+std::string ReadTemplateTitleLine(textfile::LineSource& in, const std::string& kind);
+// The next line of a template of kind that must hold `needed` lines; a
+// file that ends before it is refused there, with how many lines it has.
+const std::string& NextTemplateLine(textfile::LineSource& in, std::size_t needed, const std::string& kind);
+// The template at path, read by read; a file that cannot be opened or is
+// refused throws Error (a textfile::FileError) with the file's error.
+template <class Error, class Read>
+auto ReadTemplateFile(const std::string& path, Read read) {
   try {
-    return textfile::ReadTextFile(path);
-  } catch (const std::exception& e) {
-    throw Error(path + " を読み込めません。\n" + e.what());
+    textfile::LineSource in = textfile::LineSource::Open(path);
+    return read(in);
+  } catch (const Error&) {
+    throw;
+  } catch (const textfile::FileError& e) {
+    throw Error(e);
   }
 }
-
-// Why the lines of a template's text are not a whole template of the kind
-// named (its first field is not "テンプレート名称＝", or it has fewer than
-// the lines it needs); none when they are.
-std::optional<std::string> TemplateLinesRefusal(const std::vector<std::string>& lines, std::size_t needed,
-                                                const std::string& kind);
 
 // The template held by a file's text (UTF-8). Throws PatternTemplateError
 // when the text is not a template or holds fewer than 52 lines.

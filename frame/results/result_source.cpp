@@ -6,6 +6,7 @@
 #include "common/basic/basic_error.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
+#include "platform/core/message_text.h"
 
 namespace frame {
 namespace {
@@ -156,7 +157,7 @@ std::string FillFailedNotice(const std::exception& e) {
   if (runtime != nullptr && runtime->code() == basic::ErrorCode::Overflow) {
     return std::string(kResultFillFailedNotice) + kOutOfRangeCause;
   }
-  return std::string(kResultFillFailedNotice) + e.what();
+  return std::string(kResultFillFailedNotice) + platform::MessageText(e);
 }
 
 const std::string& ResultPageNotice(const ResultView& view, int page) {

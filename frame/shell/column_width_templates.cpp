@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
@@ -33,8 +34,19 @@ std::string Field2(const std::string& line) {
   return line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
+// A width too large for a number is a huge one: the largest, or 0 when
+// it is negative.
+double WidthValue(const std::string& text) {
+  try {
+    return basic::Val(text);
+  } catch (const basic::RuntimeError&) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first != std::string::npos && text[first] == '-' ? 0 : kMaxWidth;
+  }
+}
+
 int WidthOf(const std::string& text) {
-  const double v = std::nearbyint(basic::Val(text));  // halves to the even neighbour
+  const double v = std::nearbyint(WidthValue(text));  // halves to the even neighbour
   if (!(v > 0)) return 0;
   return v > kMaxWidth ? kMaxWidth : static_cast<int>(v);
 }

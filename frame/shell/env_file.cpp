@@ -361,13 +361,20 @@ platform::MsgShown CheckWarning() {
   return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kEnvCheckTitle, kEnvCheckText);
 }
 
-double SumOfValues(const ColorTexts& c) { return basic::Val(c[0]) + basic::Val(c[1]) + basic::Val(c[2]); }
-
 // Reaction colours whose values add up to zero are taken as never set and
-// get their built-in colours.
+// get their built-in colours; so is one with a value beyond the range of a
+// number, which no picture could use.
+bool NeverSet(const ColorTexts& c) {
+  try {
+    return basic::Val(c[0]) + basic::Val(c[1]) + basic::Val(c[2]) == 0;
+  } catch (const basic::RuntimeError&) {
+    return true;
+  }
+}
+
 void RepairReactionColors(ImgSetSettings& img) {
-  if (SumOfValues(img.TxtReForceDspCol) == 0) img.TxtReForceDspCol = kReForceDefaultColor;
-  if (SumOfValues(img.TxtReMomentDspCol) == 0) img.TxtReMomentDspCol = kReMomentDefaultColor;
+  if (NeverSet(img.TxtReForceDspCol)) img.TxtReForceDspCol = kReForceDefaultColor;
+  if (NeverSet(img.TxtReMomentDspCol)) img.TxtReMomentDspCol = kReMomentDefaultColor;
 }
 
 }  // namespace

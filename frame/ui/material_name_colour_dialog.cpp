@@ -17,6 +17,7 @@
 #include "frame/ui/number_box_keys.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
@@ -242,7 +243,7 @@ void MaterialNamesColoursDialog::OptUserSet_Click(int Index) {
   try {
     if (!form_.LoadTemplate(Index)) return;
   } catch (const std::exception& e) {
-    platform::MsgBox(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "テンプレート読込");
+    platform::MsgBox(platform::MessageText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "テンプレート読込");
     ClearTemplateOptions();
     return;
   }
@@ -270,7 +271,7 @@ void MaterialNamesColoursDialog::BtnTplSave_Click(int Index) {
   try {
     form_.SaveTemplate(Index, comment);
   } catch (const std::exception& e) {
-    platform::MsgBox(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "テンプレート保存");
+    platform::MsgBox(platform::MessageText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "テンプレート保存");
     return;
   }
   OptUserSet[s]->setEnabled(true);

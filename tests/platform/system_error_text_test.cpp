@@ -1,12 +1,16 @@
 #include "platform/core/system_error_text.h"
 
+#include "platform/core/message_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <ios>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -42,6 +46,25 @@ TEST(SystemErrorTextTest, UnusualCausesKeepTheirNumberOrOwnMessage) {
   EXPECT_EQ(SystemErrorText(EHOSTDOWN), "システムエラー（番号 " + std::to_string(EHOSTDOWN) + "）");
   const std::error_code stream = std::make_error_code(std::io_errc::stream);
   EXPECT_EQ(SystemErrorText(stream), stream.message());
+}
+
+// A library's or an internal check's English text never reaches a
+// message: it shows as a fault of the program; a lack of memory as such.
+TEST(SystemErrorTextTest, EnglishTextsOfLibrariesDoNotReachAMessage) {
+  std::string outOfRange;
+  try {
+    (void)std::vector<int>(2).at(5);
+  } catch (const std::exception& e) {
+    outOfRange = MessageText(e);
+  }
+  EXPECT_EQ(outOfRange, kInternalErrorText);
+  EXPECT_EQ(MessageText(std::runtime_error("the PDF writer could not start")), kInternalErrorText);
+  EXPECT_EQ(MessageText(std::bad_alloc()), "メモリが足りません");
+  const std::system_error stream(std::make_error_code(std::io_errc::stream));
+  EXPECT_EQ(MessageText(stream), kInternalErrorText);
+  EXPECT_EQ(MessageText(std::runtime_error("ブックを作成できません")), "ブックを作成できません");
+  const std::system_error denied(EACCES, std::system_category(), "open");
+  EXPECT_EQ(MessageText(denied), "アクセスが拒否されました");
 }
 
 }  // namespace

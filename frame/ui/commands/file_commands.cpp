@@ -18,6 +18,7 @@
 #include "frame/ui/startup_choosers.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/form_kit.h"
 
@@ -109,7 +110,7 @@ void FileCommands::BtnNew_Click() {
   try {
     host_.Init_Input_Ctrl();
   } catch (const std::exception& e) {
-    platform::MsgBox(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "新規（現データの消去）");
+    platform::MsgBox(platform::MessageText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "新規（現データの消去）");
   }
   host_.SetKeepMaterialsOnNew(false);
   if (doc_.Build.PlaneBuild) host_.LockWorkingPlane();

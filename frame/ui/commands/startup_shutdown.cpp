@@ -23,6 +23,7 @@
 #include "frame/ui/startup_inputs.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
+#include "platform/core/message_text.h"
 #include "platform/qt/form_kit.h"
 
 namespace frame {
@@ -71,7 +72,7 @@ bool StartupShutdown::Form_Load(const StartupInputs& in) {
   try {
     return LoadSteps(in);
   } catch (const std::exception& e) {
-    platform::MsgBox(StartupFailedMessage(e.what()));
+    platform::MsgBox(StartupFailedMessage(platform::MessageText(e)));
     return false;
   }
 }

@@ -16,7 +16,7 @@
 #include "frame/document/unit_factors.h"
 #include "frame/files/model_files.h"
 #include "frame/files/undo_files.h"
-#include "common/textfile/text_file.h"
+#include "common/textfile/file_error.h"
 #include "frame/generate/dxf_import.h"
 #include "frame/generate/generate_numbers.h"
 #include "frame/generate/grid_plane.h"
@@ -334,9 +334,9 @@ void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent) {
 
   DxfParse parsed;
   try {
-    parsed = ParseDxf(textfile::FromCp932(textfile::ReadTextFile(*path)));
-  } catch (const std::exception&) {
-    parsed.Error = "ファイルを読み込めませんでした。";
+    parsed.Drawing = ReadDxfFile(*path);
+  } catch (const textfile::FileError& e) {
+    parsed.Error = e.what();
   }
   if (!parsed.Drawing) {
     Refuse("DXFファイルとして読み込めません。\n" + parsed.Error, kTitle);

@@ -31,6 +31,7 @@
 #include "frame/ui/input/pattern_combine_dialog.h"
 #include "frame/ui/serial_copy_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
@@ -298,7 +299,7 @@ bool LoadPage::ReadPatternTemplateFile(const std::string& path) {
     Leave();
     ApplyPatternTemplate(doc_, tpl);
   } catch (const std::exception& e) {
-    platform::MsgBox(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    platform::MsgBox(platform::MessageText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return false;
   }
   ShowRewrittenPatterns();

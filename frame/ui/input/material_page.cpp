@@ -35,6 +35,7 @@
 #include "frame/ui/picture/button_pictures.h"
 #include "frame/ui/zai_sele_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
 #include "platform/core/twips.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/flex_grid.h"
@@ -249,7 +250,7 @@ void MaterialPage::ComboZai_Click() {
   } catch (const std::exception& e) {
     // Without its undo snapshot the grade is not changed; the list shows
     // the grade the material keeps.
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質", e.what()));
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質", platform::MessageText(e)));
   }
   FillBoxes(material);
   if (!chosen) return;
@@ -290,7 +291,7 @@ void MaterialPage::ComboMatGroup_Click() {
     change = ChangeGradeGroup(doc_, chosen);
   } catch (const std::exception& e) {
     // The undo snapshot could not be written: nothing was changed.
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質グループ選択", e.what()));
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質グループ選択", platform::MessageText(e)));
     ShowGroupSilently();
     return;
   }
@@ -495,7 +496,7 @@ void MaterialPage::ClearSection() {
   try {
     ClearMaterialSection(doc_, material);
   } catch (const std::exception& e) {
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材料データクリア", e.what()));
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材料データクリア", platform::MessageText(e)));
     return;
   }
   host_.Dsp_Grid_All();
@@ -556,7 +557,7 @@ void MaterialPage::ChooseSection() {
   try {
     ApplySectionAnswer(doc_, material, *answer);
   } catch (const std::exception& e) {
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "断面形状選択", e.what()));
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "断面形状選択", platform::MessageText(e)));
     return;
   }
   host_.Dsp_Pic();
@@ -574,7 +575,7 @@ void MaterialPage::ComboZaisituPath_Click() {
   try {
     read = ReadGradeFileChecked(path);
   } catch (const std::exception& e) {
-    read.Faults.push_back(e.what());
+    read.Faults.push_back(platform::MessageText(e));
   }
   if (!read.Faults.empty()) {
     // A file refused keeps the grades and the materials as they were.

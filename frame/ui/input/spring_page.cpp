@@ -16,6 +16,7 @@
 #include "frame/input/column_base_spring.h"
 #include "frame/ui/tyuukyaku_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 
@@ -127,7 +128,7 @@ void SpringPage::BtnEtcCmd_Click(int Index) {
   try {
     AddUndoSnapshot(doc_);
   } catch (const std::exception& e) {
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "柱脚計算", e.what()));
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "柱脚計算", platform::MessageText(e)));
     return;
   }
   {

@@ -71,6 +71,29 @@ TEST(ValTest, HugeExponentIsOverflow) {
   }
 }
 
+// The runtime's errors are shown in messages (a field a reader could not
+// take): their texts are the user's words, with the value at fault.
+TEST(RuntimeErrorTextTest, TextsAreJapaneseAndNameTheValue) {
+  struct Case {
+    const char* expected;
+    void (*call)();
+  };
+  const Case cases[] = {
+      {"オーバーフローしました（1e400 は数値の範囲を超えています）", [] { Val("1e400"); }},
+      {"型が一致しません（\"abc\" は数値ではありません）", [] { CDbl("abc"); }},
+      {"オーバーフローしました（40000 は整数(-32768～32767)の範囲外です）", [] { CInt(40000.0); }},
+      {"オーバーフローしました（3000000000 は長整数の範囲外です）", [] { CLng(3e9); }},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.expected;
+    } catch (const RuntimeError& e) {
+      EXPECT_STREQ(e.what(), c.expected);
+    }
+  }
+}
+
 TEST(CIntTest, BankersRoundingAndOverflow) {
   EXPECT_EQ(CInt(0.5), 0);
   EXPECT_EQ(CInt(1.5), 2);

@@ -274,6 +274,34 @@ TEST_F(AppEnvTest, DamagedCadListWarnsOnceAndIsLeftAlone) {
   }
 }
 
+// The warning names the line at fault and why, in Japanese.
+TEST_F(AppEnvTest, DamagedCadListWarningNamesTheLine) {
+  struct Case {
+    const char* content;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"1\r\n\"A\",\"/a\"\r\n\"name without path\"\r\n", "3行目: CADプログラムの実行ファイルがありません"},
+      {"abc\r\n", "1行目: 選択中のCADプログラムの番号 abc は整数(-32768～32767)ではありません"},
+      {"101\r\n", "1行目: 選択中のCADプログラムの番号 101 が範囲(0～100)を超えています"},
+      {"1\r\n\"A\",\"/a\"\r\n\r\n\r\n", "3行目: CADプログラムの名前がありません"},
+  };
+  fs::create_directories(Fallback());
+  const std::string list = Fallback() + "/PLOTWAY.INI";
+  for (const Case& c : cases) {
+    WriteFile(list, c.content);
+    const EnvSetupResult r = Run();
+    ASSERT_EQ(r.Messages.size(), 1u) << c.content;
+    EXPECT_EQ(r.Messages[0].text, "CADプログラム一覧ファイル(" + list + ")に不正があります。\r\n" + c.why +
+                                      "\r\nCADプログラムの設定なしで続けます。");
+  }
+  // One last empty line is the end of the list, as before.
+  WriteFile(list, "1\r\n\"A\",\"/a\"\r\n\r\n");
+  const EnvSetupResult r = Run();
+  EXPECT_TRUE(r.Messages.empty());
+  EXPECT_EQ(paths_.CadName, "A");
+}
+
 TEST(GetLongPathTest, MissingPathGivesEmptyText) {
   EXPECT_EQ(env::GetLongPath("/no/such/path/at/all"), "");
   EXPECT_EQ(env::GetLongPath(fs::temp_directory_path().string()),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "frame/document/unit_factors.h"
 #include "frame/files/record_io.h"
@@ -188,6 +189,34 @@ TEST(GradeMatching, GradeFileGivesItsGroupsInKgfAndMm) {
   EXPECT_EQ(bounded.Groups[9].Name, "G10");
   EXPECT_EQ(bounded.Groups[0].Grades.size(), 101u);
   EXPECT_TRUE(ReadGradeFile((dir.Path() / "none.CSV").string()).Groups.empty());
+}
+
+// A number too large for a double is refused in Japanese at its line and
+// field; a text without a number still reads as 0 (no grade).
+TEST(GradeMatching, GradeFileWithANumberBeyondRangeIsRefusedAtItsLine) {
+  testsupport::TempFolder dir("grades");
+  const std::string path = (dir.Path() / "ZNT_MAT12.CSV").string();
+  struct Case {
+    const char* record;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"d,SS400,1e999,0.3,7.85,235,235,235,135,135", "3番目の値 1e999 "},
+      {"d,SS400,205000,0.3,7.85,235,235,235,-9e400,135", "9番目の値 -9e400 "},
+      {"孤立,X1,1e400", "3番目の値 1e400 "},  // even before any group
+  };
+  for (const Case& c : cases) {
+    textfile::WriteLines(path, {"グループ名,鉄骨", "基準強さ,F値", "備考,x", "説明", "d,SN490B,abc,0.3", c.record});
+    try {
+      ReadGradeFile(path);
+      ADD_FAILURE() << c.record;
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.File(), path);
+      EXPECT_EQ(e.Line(), 6) << c.record;
+      EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("数値の範囲を超えています"), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -67,6 +68,44 @@ TEST(WizardFiles, LeadingBlanksAreSkippedAndDamagedFilesThrow) {
   lines[8] = "x";  // a check-box value
   textfile::WriteLines(path, lines);
   EXPECT_THROW(ReadWizardDefaults(path), std::runtime_error);
+}
+
+// What a damaged file is refused with: the file error naming the file and
+// the line, in Japanese.
+TEST(WizardFiles, DamagedFilesAreRefusedAtTheirLine) {
+  testsupport::TempFolder tmp("wizard_files");
+  std::vector<std::string> lines{kWizardDefaultsHeader};
+  for (const std::string& v : WizardValueLines(WizardParams{})) lines.push_back(v);
+  const std::string path = (tmp.Path() / "d.def").string();
+  std::vector<std::string> flag = lines;
+  flag[8] = "x";  // a check-box value
+  struct Case {
+    std::vector<std::string> lines;
+    bool isTemplate;
+    int line;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {{lines.begin(), lines.end() - 1}, false, 38, "ファイルが途中で終わっています"},
+      {flag, false, 9, "チェックボックスの値 x は数値ではありません"},
+      {{kWizardTemplateHeader}, true, 2, "ファイルが途中で終わっています"},
+  };
+  for (const Case& c : cases) {
+    textfile::WriteLines(path, c.lines);
+    try {
+      std::string title = "kept";
+      if (c.isTemplate) {
+        ReadWizardTemplate(path, title);
+      } else {
+        ReadWizardDefaults(path);
+      }
+      ADD_FAILURE() << c.cause;
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.File(), path);
+      EXPECT_EQ(e.Line(), c.line) << c.cause;
+      EXPECT_EQ(e.Cause(), c.cause);
+    }
+  }
 }
 
 }  // namespace

@@ -154,6 +154,32 @@ TEST_F(MaterialTemplatesTest, AShortOrForeignFileIsRefusedWhole) {
   EXPECT_EQ(form.Values(), before);
 }
 
+// A refused file is named with the line at fault; a missing file with the
+// system's reason in Japanese.
+TEST_F(MaterialTemplatesTest, ARefusalNamesTheFileAndLine) {
+  const std::string whole = TemplateText("t");
+  WriteBytes(Slot(1), textfile::ToCp932(whole.substr(0, whole.rfind("\r\n200,") + 2)));
+  struct Case {
+    fs::path file;
+    int line;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {Slot(1), 202, "材料名称・部材色テンプレートの行数が足りません（201行、必要な行数は202行）。"},
+      {Slot(9), 0, "ファイルを開けません (ファイルまたはフォルダが見つかりません)"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ReadMaterialTemplate(c.file.string());
+      ADD_FAILURE() << c.cause;
+    } catch (const MaterialTemplateError& e) {
+      EXPECT_EQ(e.File(), c.file.string());
+      EXPECT_EQ(e.Line(), c.line) << c.cause;
+      EXPECT_EQ(e.Cause(), c.cause);
+    }
+  }
+}
+
 // Names and comments that would not read back as written are refused
 // before anything is written.
 TEST_F(MaterialTemplatesTest, TextsThatWouldNotReadBackAreRefused) {

@@ -395,6 +395,36 @@ TEST_F(PatternCommandsTest, TemplateShortOrForeignFileIsRefusedBeforeAnythingCha
   EXPECT_NO_THROW(ParsePatternTemplate(TemplateText(50)));
 }
 
+// A refused template names its file and the line at fault, in Japanese; an
+// acceleration too large for a number is refused, not shown as the
+// runtime's English overflow text.
+TEST_F(PatternCommandsTest, TemplateRefusalNamesTheFileAndLine) {
+  const std::string path = (folder_.Path() / PatternTemplateFileName(2)).string();
+  std::string overflow = TemplateText(50);
+  overflow.replace(overflow.find("5,地震Ｘ,,,,0.2"), std::string("5,地震Ｘ,,,,0.2").size(), "5,地震Ｘ,,,,1e999");
+  struct Case {
+    std::string text;
+    int line;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {overflow, 7, "6番目の値 1e999 は数値の範囲を超えています"},
+      {TemplateText(49), 52, "荷重パターン名称テンプレートの行数が足りません（51行、必要な行数は52行）。"},
+      {"名称,x\r\n", 1, "荷重パターン名称テンプレートではありません。"},
+  };
+  for (const Case& c : cases) {
+    textfile::WriteFileAtomic(path, textfile::ToCp932(c.text));
+    try {
+      ReadPatternTemplate(path);
+      ADD_FAILURE() << c.cause;
+    } catch (const PatternTemplateError& e) {
+      EXPECT_EQ(e.File(), path);
+      EXPECT_EQ(e.Line(), c.line) << c.cause;
+      EXPECT_EQ(e.Cause(), c.cause);
+    }
+  }
+}
+
 TEST(RegionFromNodes, RoundsCornersToWholeUnits) {
   NodeTable nodes;
   nodes.Count = 1;

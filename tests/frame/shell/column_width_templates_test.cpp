@@ -68,6 +68,18 @@ TEST(ColumnWidthTemplates, HandEditedFilesReadByTheRules) {
   EXPECT_FALSE(ReadColumnTemplate((dir.Path() / "none.csv").string()).Read);
 }
 
+// A width beyond the range of a number is a huge one all the same (the
+// read was refused with the runtime's English overflow text before).
+TEST(ColumnWidthTemplates, WidthsBeyondTheRangeOfANumberAreHuge) {
+  testsupport::TempFolder dir("colwidth_huge");
+  const std::string path = (dir.Path() / "t.csv").string();
+  textfile::WriteLines(path, {"x,ZENK3D12", "タイトル,T", "a,1e999", "b, -1e999"});
+  const ColumnTemplateRead read = ReadColumnTemplate(path);
+  ASSERT_TRUE(read.Template);
+  EXPECT_EQ(read.Template->Widths[0], 32767);
+  EXPECT_EQ(read.Template->Widths[1], 0);
+}
+
 TEST(ColumnWidthTemplates, TitlesTheFileCannotKeepAreRefused) {
   for (const char* good : {"A4縦", "   ", "画面用 (広い)"}) EXPECT_TRUE(ColumnTemplateTitleFits(good)) << good;
   for (const char* bad : {"A4,縦", "A4，縦", "二\n行", "タ\tブ"}) EXPECT_FALSE(ColumnTemplateTitleFits(bad)) << bad;

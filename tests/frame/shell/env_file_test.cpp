@@ -499,6 +499,19 @@ TEST_F(EnvFileTest, ReactionColoursThatAddUpToZeroAreRepaired) {
   }
 }
 
+// A value too large for a number no longer stops the read (and with it the
+// start of the program): that colour is taken as never set.
+TEST_F(EnvFileTest, ReactionColourBeyondTheRangeOfANumberGetsItsBuiltInColour) {
+  FrameDoc written = Fresh();
+  written.Settings.ImgSet.TxtReForceDspCol = {"1e999", "0", "0"};
+  written.Settings.ImgSet.TxtReMomentDspCol = {"10", "-1e400", "30"};
+  ASSERT_TRUE(SaveEnvFile(written).Ok);
+  FrameDoc read = Fresh();
+  ASSERT_NO_THROW(ReadEnvFile(read));
+  EXPECT_EQ(read.Settings.ImgSet.TxtReForceDspCol, (ColorTexts{"255", "120", "255"}));
+  EXPECT_EQ(read.Settings.ImgSet.TxtReMomentDspCol, (ColorTexts{"120", "120", "255"}));
+}
+
 TEST_F(EnvFileTest, SectionUnitsFollowTheirCode) {
   struct Case {
     std::string code;

@@ -164,5 +164,34 @@ TEST_F(DxfImportWindow, MalformedOrEmptyDrawingsLeaveTheModel) {
   EXPECT_EQ(boxes.Shown().size(), 2u);
 }
 
+// A Japanese layer name of a code page 932 file is listed as it stands
+// (it was decoded twice, and listed garbled); a malformed file is refused
+// naming the file and the line.
+TEST_F(DxfImportWindow, JapaneseLayersReadAsTheyStandAndARefusalNamesTheLine) {
+  const std::string named = (fs::path(WorkDir()) / "named.dxf").string();
+  textfile::WriteTextFile(named, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n柱\n10\n0\n20\n0\n11\n0\n21\n3000\n"
+                                 "0\nENDSEC\n0\nEOF\n");
+  const std::string bad = (fs::path(WorkDir()) / "bad.dxf").string();
+  textfile::WriteTextFile(bad, "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nabc\n");
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedModalDialogs dialogs;
+  QStringList layers;
+  files.QueuePath(named);
+  dialogs.Queue([&](QDialog& d) {
+    QComboBox* combo = Child<QComboBox>(d, "ComboLayer");
+    for (int i = 0; i < combo->count(); ++i) layers << combo->itemText(i);
+    d.reject();
+  });
+  Press();
+  EXPECT_EQ(layers, (QStringList{"全ての画層", "柱"}));
+
+  files.QueuePath(bad);
+  Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "DXFファイルとして読み込めません。\n" + bad + " (8行目): 座標値 abc が数値ではありません。");
+  EXPECT_EQ(doc_->Model.Nodes.Count, 0);
+}
+
 }  // namespace
 }  // namespace frame

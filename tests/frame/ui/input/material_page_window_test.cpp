@@ -427,6 +427,22 @@ TEST_F(MaterialCommandsWindowTest, AGradeFileWithAnOverfullGroupIsRefusedAndTheG
   EXPECT_EQ(Page().ComboZaisituPath->currentIndex(), 0);
 }
 
+// A number too large in a grade file: the message names the file's line
+// in Japanese (before, the runtime's English overflow text) and nothing
+// is lost.
+TEST_F(MaterialCommandsWindowTest, AGradeFileWithANumberTooLargeIsRefusedAtItsLine) {
+  textfile::WriteLines(bad_, {"グループ名,鉄骨", "", "", "", "説明,SS400,1e999,0.3,7.85,235"});
+  const GradeGroups grades = doc_->Grades;
+  const ModelTables before = doc_->Model;
+  testsupport::ChooseInDropDown(Page().ComboZaisituPath, 1);
+  ASSERT_EQ(boxes_.Shown().size(), 1u);
+  EXPECT_EQ(boxes_.Shown()[0].text, "材質データファイルを読めませんでした．\r\n" + bad_ + "\r\n" + bad_ +
+                                        " (5行目): 3番目の値 1e999 は数値の範囲を超えています");
+  EXPECT_TRUE(doc_->Grades == grades);
+  EXPECT_TRUE(doc_->Model == before);
+  EXPECT_EQ(Page().ComboZaisituPath->currentIndex(), 0);
+}
+
 TEST_F(MaterialCommandsWindowTest, PagingButtonsMemberKindAndSectionClearingOnTheRealPage) {
   const MatTable& mats = doc_->Model.Materials;
   int withSection = 0;
