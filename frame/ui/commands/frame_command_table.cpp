@@ -99,12 +99,11 @@ constexpr FrameCommandRow kFrameCommands[] = {
     {"output.html", 16, "出力:HTML形式", "Ctrl+F4", &Output<4>},
     {"output.dxf", 17, "出力:DXF形式", "Ctrl+F5", &Output<5>},
     {"output.cad", 18, "出力:CAD作図", "Ctrl+F6", &Output<6>},
-    // The outputs' keys press BtnOutPut(0..8) in order, so the key named for
-    // the spreadsheet paste presses "&COPY" (BtnOutPut(7)) and the one named
-    // for the clip copy "E&XL" (BtnOutPut(8)), as they always have; the
-    // identifiers name what the keys do.
-    {"output.clip_copy", 19, "出力:エクセル貼り付け", "Ctrl+F7", &Output<7>},
-    {"output.excel", 20, "出力:クリップコピー", "Ctrl+F8", &Output<8>},
+    // The key named for the spreadsheet paste presses "E&XL" (BtnOutPut(8)),
+    // the one named for the clip copy "&COPY" (BtnOutPut(7)): each does what
+    // the key table calls it.
+    {"output.excel", 19, "出力:エクセル貼り付け", "Ctrl+F7", &Output<8>},
+    {"output.clip_copy", 20, "出力:クリップコピー", "Ctrl+F8", &Output<7>},
     {"view_switch.node_numbers", 21, "表示切替：節点番号", "F1", &ViewSwitch<0>},
     {"view_switch.element_numbers", 22, "表示切替：要素番号", "F2", &ViewSwitch<1>},
     {"view_switch.material_numbers", 23, "表示切替：材料番号", "F3", &ViewSwitch<2>},

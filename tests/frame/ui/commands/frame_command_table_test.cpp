@@ -81,10 +81,10 @@ TEST_F(FrameCommandTableTest, KeyButtonAndMenuEntryCallTheSameHandlerOnce) {
       {16, bar.BtnOutPut[4], menus.MnuOutPut[4], "BtnOutPut 4"},
       {17, bar.BtnOutPut[5], menus.MnuOutPut[5], "BtnOutPut 5"},
       {18, bar.BtnOutPut[6], menus.MnuCadOut, "BtnOutPut 6"},
-      // The key named for the spreadsheet paste presses the copy button,
-      // the one named for the clip copy the spreadsheet button.
-      {19, bar.BtnOutPut[7], nullptr, "BtnOutPut 7"},
-      {20, bar.BtnOutPut[8], menus.MnuExcelOut, "BtnOutPut 8"},
+      // The key named for the spreadsheet paste presses the spreadsheet
+      // button, the one named for the clip copy the copy button.
+      {19, bar.BtnOutPut[8], menus.MnuExcelOut, "BtnOutPut 8"},
+      {20, bar.BtnOutPut[7], nullptr, "BtnOutPut 7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.handler);
