@@ -124,7 +124,6 @@ class BenchHost : public frame::InputHost {
   void ClearPictureModes(int) override {}
   void BtnCopyExcel_Click(int) override {}
   void BtnClipCopy_Click(int) override {}
-  void SetUndoRedoBtn() override {}
   void BtnElemChk_Click() override {}
   void ShowMainPage(int) override {}
   void ShowInputPage(int) override {}

@@ -63,7 +63,7 @@ Reported CalculatedFrame(benchmark::State& state) {
   return r;
 }
 
-void report::WriteReportPicture(benchmark::State& state) {
+void WriteReportPictureFile(benchmark::State& state) {
   Reported r = CalculatedFrame(state);
   if (!r.doc) return;
   for (auto _ : state) {
@@ -77,7 +77,7 @@ void report::WriteReportPicture(benchmark::State& state) {
   state.counters["members"] = r.doc->Model.Elems.Count;
 }
 
-void report::ReadReportPicture(benchmark::State& state) {
+void ReadReportPictureFile(benchmark::State& state) {
   Reported r = CalculatedFrame(state);
   if (!r.doc) return;
   frame::SavePreViewImg(*r.doc, r.in);
@@ -85,7 +85,7 @@ void report::ReadReportPicture(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(report::ReadReportPicture(path));
 }
 
-BENCHMARK(report::WriteReportPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(report::ReadReportPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteReportPictureFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadReportPictureFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace frame {
 namespace {
 
-LargeValueOption Large(int percent, bool on = true) { return {on, percent, "L"}; }
+LargeValueOption Large(int percent, bool on = true, const char* mark = "L") { return {on, percent, mark}; }
 const LargeValueOption kMaximum{true, 0, "M"};
 const LargeValueOption kOff{};
 
@@ -34,7 +34,7 @@ TEST(ValueMarks, MarksAgainstTheirLevel) {
       {7, 10, Large(50, false), kMaximum, ValueMark::None, ""},  // switch off
       {3, 0, Large(0), kMaximum, ValueMark::None, ""},            // no maximum: no mark
       {0, 0, Large(0), kMaximum, ValueMark::None, ""},
-      {6, 10, {true, 50, ""}, kOff, ValueMark::Large, ""},  // an empty mark text: an empty cell
+      {6, 10, Large(50, true, ""), kOff, ValueMark::Large, ""},  // an empty mark text: an empty cell
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MarkOf(c.v, c.max, c.large, c.maximum), c.mark) << c.v << " of " << c.max;
