@@ -1,12 +1,11 @@
 #pragma once
 // The frame's side of the CAD and DXF output dialog: its drawing items, one
-// layer row each, and its values as the suite's dialog takes them.
+// layer row each.
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "common/picture_settings/lay_set_form.h"
 #include "frame/shell/settings_values.h"
 
 namespace frame {
@@ -17,8 +16,5 @@ inline constexpr std::array<const char*, kLayerItems> kLayerItemCaptions{
     "モーメント図", "せん断力図", "節点番号", "要素番号", "材料番号", "座標軸"};
 
 std::vector<std::string> LayerItemCaptions();
-
-picture_settings::LaySetValues DialogValuesOf(const LaySetValues& values);
-LaySetValues FrameValuesOf(const picture_settings::LaySetValues& values, const LaySetValues& current);
 
 }  // namespace frame

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/picture_settings/lay_set_form.h"
 #include "frame/document/frame_settings.h"
 
 namespace frame {
@@ -61,14 +62,8 @@ struct OptionSetValues {
   bool operator==(const OptionSetValues&) const = default;
 };
 
-// CAD and DXF output (LaySet): the layers and the symbol scale, and the
-// choice of CAD program from the list of the work folder.
-struct LaySetValues {
-  LaySetSettings Layers;
-  std::vector<std::string> CadNames;  // the programs of the list, index 1 first
-  std::int16_t CadIndex = 0;          // chosen program, 0 none, -1 nothing selected
-  bool ListDamaged = false;           // the list cannot be rewritten, so no choice is offered
-  bool operator==(const LaySetValues&) const = default;
-};
+// CAD and DXF output (LaySet): the suite's values of the layer dialog, the
+// frame's twelve layer rows among them.
+using LaySetValues = picture_settings::LaySetValues;
 
 }  // namespace frame

@@ -230,11 +230,11 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       const std::string listPath =
           doc_.Paths.WorkDir.empty() ? std::string() : doc_.Paths.WorkDir + "/" + env::kCadListFile;
       const env::CadListRead list = ReadCadListIfAny(listPath);
-      LaySetValues current{doc_.Settings.LaySet, {}, doc_.Paths.CadIndex, list.Damaged};
+      LaySetValues current{picture_settings::RowsOf(doc_.Settings.LaySet), {}, doc_.Paths.CadIndex, list.Damaged};
       for (const env::CadProgram& p : list.Programs) current.CadNames.push_back(p.Name);
       const std::optional<LaySetValues> values = ShowLaySet(current);
       if (!values) return;
-      doc_.Settings.LaySet = values->Layers;
+      doc_.Settings.LaySet = picture_settings::SettingsOf(values->Layers, doc_.Settings.LaySet);
       // A damaged list is left as it is, so that nothing of it is lost.
       if (!list.Damaged && !listPath.empty()) SaveCadChoice(listPath, list.Programs, values->CadIndex);
       if (doc_.ResultShown) host_.Dsp_Pic();

@@ -29,10 +29,7 @@ picture_settings::LaySetLayout FrameLayout() {
 }  // namespace
 
 std::optional<LaySetValues> ShowLaySetDialog(const LaySetValues& current, QWidget* parent) {
-  const std::optional<picture_settings::LaySetValues> answer =
-      picture_settings::ShowLaySetDialog(DialogValuesOf(current), FrameLayout(), parent);
-  if (!answer) return std::nullopt;
-  return FrameValuesOf(*answer, current);
+  return picture_settings::ShowLaySetDialog(current, FrameLayout(), parent);
 }
 
 }  // namespace frame
