@@ -21,8 +21,8 @@ namespace frame {
 struct CommandState;
 struct ViewMenuChecks;
 
-// The menus whose entries the picture handles.
-enum class ViewMenuKind : int { ViewSet, AxisG, AxisB, VesDsp, Senzu, ZaiCol, SitenPreset, Dim, ImgCmd, SelectCmd };
+// The menus whose entries the picture handles (PicturePane::ViewMenu_Click).
+enum class ViewMenuKind : int { ViewSet, AxisG, AxisB, VesDsp, Senzu, SitenPreset, Dim, ImgCmd };
 
 class MenuBar : public QObject {
  public:
