@@ -606,10 +606,7 @@ void Zenk3D12::ShowCalcRunning(bool running) { bar_->ShowCalcRunning(running); }
 void Zenk3D12::ShowWidthShare(int index) { bar_->ComboDialogWide->setCurrentIndex(index); }
 void Zenk3D12::MarkViewPreset(int preset, bool on) { menus_->MarkViewPreset(preset, on); }
 void Zenk3D12::EnableCentreOfGravityShow(bool enabled) { menus_->EnableCentreOfGravityShow(enabled); }
-void Zenk3D12::PressRead() { commands_.Execute("file.open"); }
-void Zenk3D12::PressSave() { commands_.Execute("file.save"); }
-void Zenk3D12::PressCalculate() { commands_.Execute("calc.run"); }
-void Zenk3D12::PressPrintConfig() { commands_.Execute("output.print_settings"); }
+void Zenk3D12::RunCommand(std::string_view id) { commands_.Execute(id); }
 
 // Commands that span parts.
 void Zenk3D12::mnuconfig_Click(int Index) { settings_->mnuconfig_Click(Index); }

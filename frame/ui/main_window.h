@@ -249,12 +249,7 @@ class Zenk3D12 : public QMainWindow,
   void ShowWidthShare(int index) override;
   void MarkViewPreset(int preset, bool on) override;
   void EnableCentreOfGravityShow(bool enabled) override;
-  // The commands of the print settings, open, save and calculate buttons,
-  // run as their buttons run them.
-  void PressRead() override;
-  void PressSave() override;
-  void PressCalculate() override;
-  void PressPrintConfig() override;
+  void RunCommand(std::string_view id) override;
   // Commands that span parts.
   void mnuconfig_Click(int Index) override;
   void ApplyOutTemplate() override;
