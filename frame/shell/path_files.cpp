@@ -2,26 +2,10 @@
 
 #include "common/basic/format_pattern.h"
 #include "common/textfile/line_source.h"
-#include "frame/shell/optional_file.h"
 
 namespace frame {
-namespace {
 
-// Field 2 of line 1 of a template file when it is one of the accepted tags,
-// then field 2 of line 2 as the title; empty otherwise.
-std::string TemplateTitle(const std::string& path, const std::vector<std::string>& tags) {
-  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
-  if (in.Eof()) return {};
-  const std::string tag = CommaField(in.Next(), 2);
-  if (in.Eof()) return {};
-  const std::string& titleLine = in.Next();
-  for (const std::string& accepted : tags) {
-    if (tag == accepted) return CommaField(titleLine, 2);
-  }
-  return {};
-}
-
-}  // namespace
+using program_files::TemplateTitle;
 
 std::string ImgTemplateItem(int n, const std::string& title) {
   std::string item = (n < 10 ? " " : "") + std::to_string(n);
