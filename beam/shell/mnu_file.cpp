@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "beam/shell/beam_program.h"
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/startup/settings_lines.h"
 #include "common/textfile/line_source.h"
@@ -50,8 +51,12 @@ void ColumnWidth(V& v, T& width) {
       v, width, [](std::int32_t w) { return basic::Str(w); },
       [](std::int32_t& w, const std::string& line) {
         if (!basic::IsNumeric(line)) return;
-        const double x = std::floor(std::fmax(basic::Val(line), 10.0));
-        if (x <= 2147483647.0) w = static_cast<std::int32_t>(x);
+        try {
+          const double x = std::floor(std::fmax(basic::Val(line), 10.0));
+          if (x <= 2147483647.0) w = static_cast<std::int32_t>(x);
+        } catch (const basic::RuntimeError&) {
+          // An exponent beyond a double: no width.
+        }
       });
 }
 
@@ -62,7 +67,12 @@ void GravityText(V& v, T& text) {
   Custom(
       v, text, [](const std::string& t) { return t; },
       [](std::string& t, const std::string& line) {
-        if (basic::IsNumeric(line)) t = basic::CStr(basic::Val(line));
+        if (!basic::IsNumeric(line)) return;
+        try {
+          t = basic::CStr(basic::Val(line));
+        } catch (const basic::RuntimeError&) {
+          // An exponent beyond a double: no number.
+        }
       });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "platform/core/canvas.h"
 
@@ -108,8 +109,10 @@ std::string DrawBeamRecentPreview(platform::Canvas& pic, const BeamPreviewData& 
   }
   try {
     DrawScene(pic, data, lo, hi);
-  } catch (const platform::CanvasOverflow&) {
-    // Coordinates too large to draw: the picture stays white.
+  } catch (const std::exception&) {
+    // Coordinates too large to draw (CanvasOverflow), or a beam too short
+    // beside its distance from 0 to make a scale of (std::invalid_argument):
+    // the picture stays white.
     pic.Scale();
     pic.SetBackColor(kWhite);
     pic.SetForeColor(kBlack);

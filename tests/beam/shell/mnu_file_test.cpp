@@ -197,8 +197,8 @@ TEST_F(MnuFileTest, DamagedValuesKeepTheirDefaults) {
   };
   // Not a number, beyond its type, or a width that is no number.
   const std::vector<Case> cases = {
-      {3, "wide"}, {17, "99999"}, {19, "1e400"}, {30, "1e39"}, {38, "x1"}, {141, "one"}, {145, ""}, {170, "abc"},
-      {171, "3e10"},
+      {3, "wide"}, {17, "99999"}, {19, "1e400"}, {30, "1e39"}, {38, "x1"}, {141, "one"}, {141, "1e400"}, {145, ""},
+      {170, "abc"}, {171, "3e10"}, {172, "1e400"},
   };
   for (const Case& c : cases) {
     WriteWithLine(c.line, c.text);

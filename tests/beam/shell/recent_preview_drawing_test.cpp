@@ -32,7 +32,7 @@ std::vector<CanvasRecord> SymbolLinesAt(const platform::RecordingCanvas& pic, do
   return lines;
 }
 
-TEST(BeamRecentPreview, TheBeamItsNodesAndTheScaleWindow) {
+TEST(BeamRecentPreviewDrawing, TheBeamItsNodesAndTheScaleWindow) {
   platform::RecordingCanvas pic(473, 241);
   const BeamPreviewData d = PreviewOf({{0, kSupportFree}, {4000, kSupportFree}, {10000, kSupportFree}});
   EXPECT_EQ(DrawBeamRecentPreview(pic, d), "全長= 10000 (mm)");
@@ -55,7 +55,7 @@ TEST(BeamRecentPreview, TheBeamItsNodesAndTheScaleWindow) {
   }
 }
 
-TEST(BeamRecentPreview, SupportSymbolsByKindAndPlace) {
+TEST(BeamRecentPreviewDrawing, SupportSymbolsByKindAndPlace) {
   platform::RecordingCanvas pic(473, 241);
   const BeamPreviewData d = PreviewOf({{0, kSupportFixed},
                                        {2000, kSupportFixed},
@@ -90,7 +90,7 @@ TEST(BeamRecentPreview, SupportSymbolsByKindAndPlace) {
   }
 }
 
-TEST(BeamRecentPreview, MovingConditionsAreGreyFixedMarksEvenAtAnEnd) {
+TEST(BeamRecentPreviewDrawing, MovingConditionsAreGreyFixedMarksEvenAtAnEnd) {
   platform::RecordingCanvas pic(473, 241);
   BeamPreviewData d = PreviewOf({{0, kSupportPinned}, {6000, kSupportPinned}});
   d.BaseX[2] = 1000;
@@ -107,7 +107,7 @@ TEST(BeamRecentPreview, MovingConditionsAreGreyFixedMarksEvenAtAnEnd) {
   EXPECT_EQ(pin[0].color, platform::RGB(0, 0, 0));  // the lines stay black
 }
 
-TEST(BeamRecentPreview, NothingIsDrawnForOneNodeOrNoLength) {
+TEST(BeamRecentPreviewDrawing, NothingIsDrawnForOneNodeOrNoLength) {
   for (const BeamPreviewData& d : {PreviewOf({{5, kSupportFixed}}), PreviewOf({{5, kSupportFixed}, {5, kSupportFixed}})}) {
     platform::RecordingCanvas pic(473, 241);
     EXPECT_EQ(DrawBeamRecentPreview(pic, d), "");
