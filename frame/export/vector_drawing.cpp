@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/drawing/projection.h"
 #include "frame/drawing/layers.h"
-#include "frame/drawing/projection.h"
 
 namespace frame {
 namespace {
@@ -28,7 +28,7 @@ constexpr std::array<std::pair<double, double>, 5> kAxisOrigin{
 
 }  // namespace
 
-PicturePoint VectorPass::P(double x, double y, double z) const { return Zahyo_To_Pic(View().Terms, x, y, z); }
+PicturePoint VectorPass::P(double x, double y, double z) const { return drawing::Zahyo_To_Pic(View().Terms, x, y, z); }
 
 bool VectorPass::PlanView() const { return std::fabs(Doc.Settings.View.ViewElevation) > kPlanViewElevation; }
 
