@@ -1,7 +1,10 @@
 #pragma once
 // Outline drawings written as text for the tests: a DXF of one ENTITIES
-// section around the entities given, and the entities the tests use.
+// section around the entities given, the entities the tests use, and the
+// file of such a drawing.
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace testsupport {
@@ -22,6 +25,14 @@ inline constexpr char kOutlineCircle[] = "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 
 inline std::string OutlineSquare(int flag) {
   return "  0\nLWPOLYLINE\n  8\n0\n 90\n4\n 70\n" + std::to_string(flag) +
          "\n 10\n0\n 20\n0\n 10\n10\n 20\n0\n 10\n10\n 20\n10\n 10\n0\n 20\n10\n";
+}
+
+// Writes text as the file name in folder (made when missing); its path.
+inline std::string WriteOutlineFile(const std::filesystem::path& folder, const std::string& name,
+                                    const std::string& text) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / name, std::ios::binary) << text;
+  return (folder / name).string();
 }
 
 }  // namespace testsupport

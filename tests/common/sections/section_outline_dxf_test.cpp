@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,9 +38,7 @@ std::string Arc(double start, double end) {
 class SectionDxfTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::string& text, const fs::path& folder) {
-    fs::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary) << text;
-    return (folder / name).string();
+    return testsupport::WriteOutlineFile(folder, name, text);
   }
   std::vector<OutlineSegment> ReadText(const std::string& text) {
     return ReadOutlineSegments(Write("t.dxf", text, dir_.Path()));

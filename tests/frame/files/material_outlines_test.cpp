@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,9 +28,7 @@ using testsupport::OutlineSquare;
 class MaterialOutlinesTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::string& text, const fs::path& folder) {
-    fs::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary) << text;
-    return (folder / name).string();
+    return testsupport::WriteOutlineFile(folder, name, text);
   }
   testsupport::TempFolder dir_{"material_outlines"};
 };
