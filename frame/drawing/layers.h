@@ -44,6 +44,7 @@ void Dsp_Pic_SupType(DrawContext& ctx, int node);
 // The style of the model view's support symbols, from what the pass keeps
 // in PictureView and the image settings.
 drawing::SupportStyle ModelViewSupportStyle(const DrawContext& ctx);
+
 // Member lines, their colours and highlights.
 void DrawMembers(DrawContext& ctx);
 
