@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -276,35 +277,33 @@ TEST(SupportSymbols, EveryKindDrawsItsSymbolInBothOrientations) {
 // legs and ground line hang 1.7 below the node; the X roller's triangle and
 // ground lines lie on the minus side of X.
 TEST(SupportSymbols, StrokesOfTwoKindsByHand) {
-  SupportCanvas f;
-  f.style.HighAbove = 100;
-  f.terms = MakeViewTerms(0, 0);
-  const auto fixed = f.Draw("全固定", 10, 20);
-  ASSERT_EQ(fixed.size(), 3u);
-  const double want[3][4] = {{10, 20, 11, 18.3}, {10, 20, 9, 18.3}, {8.5, 18.3, 11.5, 18.3}};
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_NEAR(fixed[i].x1, want[i][0], kSymbolTol) << i;
-    EXPECT_NEAR(fixed[i].y1, want[i][1], kSymbolTol) << i;
-    EXPECT_NEAR(fixed[i].x2, want[i][2], kSymbolTol) << i;
-    EXPECT_NEAR(fixed[i].y2, want[i][3], kSymbolTol) << i;
-  }
-  EXPECT_EQ(fixed[1].state.drawWidth, kW);
-  EXPECT_EQ(fixed[2].state.drawWidth, 3 * kW);
-
-  SupportCanvas r;
-  r.terms = MakeViewTerms(0, 0);
-  const auto roller = r.Draw("Ｘ－固定", 10, 20);
-  ASSERT_EQ(roller.size(), 5u);
-  const double rollerWant[5][4] = {{10, 20, 8.9, 20.75},
-                                   {10, 20, 8.9, 19.25},
-                                   {8.9, 20.75, 8.9, 19.25},
-                                   {8.55, 21.5, 8.55, 18.5},
-                                   {8.2, 21.5, 8.2, 18.5}};
-  for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_NEAR(roller[i].x1, rollerWant[i][0], kSymbolTol) << i;
-    EXPECT_NEAR(roller[i].y1, rollerWant[i][1], kSymbolTol) << i;
-    EXPECT_NEAR(roller[i].x2, rollerWant[i][2], kSymbolTol) << i;
-    EXPECT_NEAR(roller[i].y2, rollerWant[i][3], kSymbolTol) << i;
+  struct Row {
+    const char* kind;
+    std::vector<std::array<double, 4>> lines;
+    std::vector<int> widths;
+  };
+  const Row rows[] = {
+      {"全固定", {{10, 20, 11, 18.3}, {10, 20, 9, 18.3}, {8.5, 18.3, 11.5, 18.3}}, {kW, kW, 3 * kW}},
+      {"Ｘ－固定",
+       {{10, 20, 8.9, 20.75}, {10, 20, 8.9, 19.25}, {8.9, 20.75, 8.9, 19.25}, {8.55, 21.5, 8.55, 18.5},
+        {8.2, 21.5, 8.2, 18.5}},
+       {kW, kW, kW, kW, kW}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    SupportCanvas f;
+    f.style.HighAbove = 100;
+    f.terms = MakeViewTerms(0, 0);
+    const auto got = f.Draw(r.kind, 10, 20);
+    ASSERT_EQ(got.size(), r.lines.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(got[i].x1, r.lines[i][0], kSymbolTol);
+      EXPECT_NEAR(got[i].y1, r.lines[i][1], kSymbolTol);
+      EXPECT_NEAR(got[i].x2, r.lines[i][2], kSymbolTol);
+      EXPECT_NEAR(got[i].y2, r.lines[i][3], kSymbolTol);
+      EXPECT_EQ(got[i].state.drawWidth, r.widths[i]);
+    }
   }
 }
 
