@@ -7,10 +7,13 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/report_sections.h"
-#include "frame/view/image_template.h"
+#include "common/format/number_format.h"
 
 namespace frame {
 namespace {
+
+using format::BoundedBoxText;
+using format::WholeValue;
 
 // The controls in the order the editor fills them, page by page: a switch
 // ticked on the way runs its rule at that moment, so a level switch filled
@@ -104,13 +107,6 @@ bool HasSwitch(int k) { return k >= 0 && k <= 41 && k != 40; }
 bool HasHeading(int k) { return (k >= 0 && k <= 27) || k == 41; }
 std::size_t FlagField(int k) { return static_cast<std::size_t>(k == 41 ? 41 : k + 1); }
 std::size_t HeadingField(int k) { return static_cast<std::size_t>(k == 41 ? 41 : k + 1); }
-
-std::string BoundedBoxText(std::string_view text, int lo, int hi) {
-  const double value = basic::Val(text);
-  if (value > hi) return std::to_string(hi);
-  if (value < lo) return std::to_string(lo);
-  return std::string(text);
-}
 
 OutTemplateEditorValues DesignedControls() {
   OutTemplateEditorValues c;

@@ -50,10 +50,6 @@ bool HasHeading(int k);
 std::size_t FlagField(int k);
 std::size_t HeadingField(int k);
 
-// A box's text after an edit: a value above hi becomes hi's text, one below
-// lo lo's text; other texts (empty text included) stay as they are.
-std::string BoundedBoxText(std::string_view text, int lo, int hi);
-
 // The editor's controls hold OutTemplateEditorValues, in the record's
 // numbering, check boxes as 0 or 1 (a switch shows ticked for 1); the
 // form's accessors take the editor's own indices. DesignedControls: the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/env/cad_list.h"
+#include "common/format/number_format.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/clc_set_form.h"
@@ -161,8 +162,8 @@ void SettingsMenu::ApplyImgSet(const ImgSetValues& before, const ImgSetValues& a
   s.View.WheelZoomDir = after.WheelZoomDir;
   s.View.WheelRotDir = after.WheelRotDir;
   // The view commands turn by the boxes' angles in whole degrees.
-  s.View.ViewClickAngle = static_cast<std::int16_t>(WholeValue(after.ImgSet.TxtZMAng, 0, kMaxImgAngle));
-  s.View.ViewFitOffset = static_cast<std::int16_t>(WholeValue(after.ImgSet.TxtZMoff, -kMaxImgAngle, kMaxImgAngle));
+  s.View.ViewClickAngle = static_cast<std::int16_t>(format::WholeValue(after.ImgSet.TxtZMAng, 0, kMaxImgAngle));
+  s.View.ViewFitOffset = static_cast<std::int16_t>(format::WholeValue(after.ImgSet.TxtZMoff, -kMaxImgAngle, kMaxImgAngle));
   doc_.ResultShown = after.ResultShown != 0;
   if (MomentSignChanged(before.ImgSet, after.ImgSet)) {
     doc_.ResultShown = false;
