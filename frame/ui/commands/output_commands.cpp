@@ -14,6 +14,7 @@
 
 #include "common/report/print_job.h"
 #include "common/text/split_fields.h"
+#include "common/ui/cad/cad_drawing_command.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/report/report_render.h"
@@ -481,28 +482,9 @@ void OutputCommands::OutPutDxf() {
 }
 
 void OutputCommands::OutPutCad() {
-  const std::string& name = doc_.Paths.CadName;
-  const std::string program = CadProgramPath(doc_.Paths);
-  if (program.empty()) {
-    // Nothing is written for a CAD program that is not there.
-    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "ＣＡＤ作図",
-                   "作図するCADプログラムが選択されていません．CADレイヤー設定でCADプログラムを選択してください．"));
-    return;
-  }
-  if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::OkCancel, "ＣＡＤ作図", name + "に作図します．")) !=
-      platform::MsgAnswer::Ok) {
-    return;
-  }
-  try {
-    {
-      const BusyCursor busy;
-      CadDrawingLines(doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(JoinPath(doc_.Paths.WorkDir, kCadDrawingFile));
-    }
-    const platform::ProcessStartResult started = platform::StartProcess(program, {});
-    if (!started.ok) throw std::runtime_error(started.error);
-  } catch (const std::exception&) {
-    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, name + "作図", name + "作図に失敗しました．"));
-  }
+  cad::RunCadDrawing(doc_.Paths, [this](const std::string& drawingFile) {
+    CadDrawingLines(doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(drawingFile);
+  });
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/env/cad_list.h"
+#include "common/env/cad_program.h"
 #include "common/format/number_format.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
@@ -23,7 +24,6 @@
 #include "frame/ui/settings/pre_view_set_dialog.h"
 #include "platform/qt/form_kit.h"
 #include "platform/core/message_box.h"
-#include "platform/core/system_error_text.h"
 
 namespace frame {
 
@@ -84,24 +84,10 @@ std::optional<LaySetValues> SettingsMenu::ShowLaySet(const LaySetValues& current
 // list is written back with only its choice changed.
 void SettingsMenu::SaveCadChoice(const std::string& listPath, const std::vector<env::CadProgram>& programs,
                                  std::int16_t index) {
-  const std::string refused = env::UnwritableCadText(programs);
-  if (!refused.empty()) {
-    platform::MsgBox("CAD通信設定に「\"」を含む名前があるため保存できません．\r\n" + refused, MsgButtons::Ok,
-                     MsgIcon::Warning, "CAD・DXF出力設定");
+  if (const std::optional<platform::MsgShown> refused = env::SaveCadChoice(doc_.Paths, listPath, programs, index)) {
+    platform::MsgBox(*refused);
     return;
   }
-  try {
-    env::WriteCadList(listPath, index, programs);
-  } catch (const std::exception& e) {
-    platform::MsgBox("CAD通信設定を保存できませんでした．\r\n" + platform::ErrorText(e), MsgButtons::Ok,
-                     MsgIcon::Warning, "CAD・DXF出力設定");
-    return;
-  }
-  env::ProgramPaths& paths = doc_.Paths;
-  paths.CadIndex = index;
-  const bool chosen = index >= 1 && index <= static_cast<int>(programs.size());
-  paths.CadName = chosen ? programs[static_cast<std::size_t>(index - 1)].Name : "";
-  paths.CadExe = chosen ? programs[static_cast<std::size_t>(index - 1)].Exe : "";
   doc_.CadPrograms = programs;
 }
 std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues& current) {
