@@ -692,18 +692,18 @@ void OutputCommands::BatchBitmap(const std::string& path) {
 
 void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
   hooks.WriteReportFiles = [this] { BatchReportFiles(); };
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Pdf)] = [this](const BatchOutputTarget& t) { BatchPdf(t.Path); };
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Bitmap)] = [this](const BatchOutputTarget& t) {
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Pdf)] = [this](const BatchOutputTarget& t) { BatchPdf(t.Path); };
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Bitmap)] = [this](const BatchOutputTarget& t) {
     BatchBitmap(t.Path);
   };
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Csv)] = [this](const BatchOutputTarget& t) { BatchCsv(t.Path); };
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Html)] = [this](const BatchOutputTarget& t) { BatchHtml(t.Path); };
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Print)] = [this](const BatchOutputTarget& t) {
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Csv)] = [this](const BatchOutputTarget& t) { BatchCsv(t.Path); };
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Html)] = [this](const BatchOutputTarget& t) { BatchHtml(t.Path); };
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Print)] = [this](const BatchOutputTarget& t) {
     BatchPrint(t.BaseName);
   };
   // The first pattern of a run starts a new workbook; the later ones add
   // their sheets to it, which is opened when the run has ended.
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Spreadsheet)] = [this](const BatchOutputTarget& t) {
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Spreadsheet)] = [this](const BatchOutputTarget& t) {
     ExcelBatchStep(t.Ordinal);
   };
   hooks.RunEnded = [this](bool wroteSpreadsheet) {
@@ -714,11 +714,11 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
   // The HTML templates are read and checked once, as the run starts: a
   // missing or malformed file stops the run with its message before any
   // pattern is written.
-  std::function<void(const BatchRunChoice&)> before = std::move(hooks.RunStarting);
-  hooks.RunStarting = [this, before](const BatchRunChoice& choice) {
+  std::function<void(const batch::RunChoice&)> before = std::move(hooks.RunStarting);
+  hooks.RunStarting = [this, before](const batch::RunChoice& choice) {
     if (before) before(choice);
     batchHtml_.reset();
-    if (!choice.Output(BatchOutput::Html)) return;
+    if (!choice.Output(batch::Output::Html)) return;
     std::variant<HtmlTemplates, HtmlRefusal> read = ReadHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
     if (const HtmlRefusal* refusal = std::get_if<HtmlRefusal>(&read)) throw std::runtime_error(refusal->Text);
     batchHtml_ = std::make_shared<const HtmlTemplates>(std::move(std::get<HtmlTemplates>(read)));
