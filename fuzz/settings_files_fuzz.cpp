@@ -16,7 +16,7 @@
 #include "frame/shell/default_settings.h"
 #include "frame/shell/env_file.h"
 #include "frame/shell/out_template_check.h"
-#include "frame/shell/out_template_files.h"
+#include "common/report/out_template_file.h"
 #include "frame/shell/path_files.h"
 #include "common/picture_settings/std_color_set.h"
 #include "fuzz/fuzz_files.h"
@@ -103,14 +103,14 @@ void OutputTemplate(std::string_view bytes, unsigned plan) {
   frame::CheckOutTemplate({dir, "Mine." + ext, ext, plane ? "ZENK2D" : "ZENK3D", static_cast<std::int16_t>(plan)});
   // The preview's list, the editor's read and save, and the derivation of
   // the settings from whatever cells the file gave.
-  const frame::OutTemplateFolder folder{dir, ext, plane ? "ZENK2D" : "ZENK3D", "label"};
-  frame::ListOutTemplates(folder);
+  const report::OutTemplateFolder folder = frame::FrameOutTemplateFolder(dir, ext, plane ? "ZENK2D" : "ZENK3D", "label");
+  report::ListOutTemplates(folder);
   frame::OutTemplateTable table;
-  if (frame::LoadOutTemplateFile(folder, "Mine." + ext, table)) return;
+  if (report::LoadOutTemplateFile(folder, "Mine." + ext, table)) return;
   frame::OutTemplate record;
   frame::ApplyOutTemplate(table, record);
   frame::StoreEditorValues(frame::EditorValuesFromTable(table), folder.ProgramTag, table);
-  frame::SaveOutTemplateFile(folder, "Saved." + ext, table);
+  report::SaveOutTemplateFile(folder, "Saved." + ext, table);
 }
 
 void RecentList(std::string_view bytes, unsigned plan) {

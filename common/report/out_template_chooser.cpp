@@ -1,4 +1,4 @@
-#include "frame/shell/out_template_chooser.h"
+#include "common/report/out_template_chooser.h"
 
 #include <filesystem>
 #include <system_error>
@@ -6,7 +6,7 @@
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
 
-namespace frame {
+namespace report {
 namespace {
 
 bool IsFile(const std::string& path) {
@@ -116,4 +116,4 @@ OutTemplateChooser::OkResult OutTemplateChooser::Ok(bool replaceConfirmed) const
   return r;
 }
 
-}  // namespace frame
+}  // namespace report
