@@ -1,11 +1,11 @@
 #include "common/ui/cad/cad_drawing_command.h"
 
-#include <QApplication>
 #include <exception>
 #include <stdexcept>
 
 #include "common/env/cad_program.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/wait_cursor.h"
 
 namespace cad {
 
@@ -15,14 +15,6 @@ using platform::MakeMsg;
 using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
-
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -40,7 +32,7 @@ void RunCadDrawing(const env::ProgramPaths& paths, const std::function<void(cons
   }
   try {
     {
-      const WaitCursor busy;
+      const platform::WaitCursor busy;
       write(env::CadDrawingPath(paths));
     }
     const platform::ProcessStartResult started = env::StartCadProgram(paths);

@@ -51,6 +51,7 @@
 #include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/qimage_canvas.h"
+#include "platform/qt/wait_cursor.h"
 
 namespace frame {
 namespace {
@@ -68,13 +69,7 @@ constexpr const char* kPictureFailure = "図の画像を作れませんでした
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
 
 // The hourglass while an export writes; restored on every path.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
+using BusyCursor = platform::WaitCursor;
 
 // The confirmation of each table's copy button, by copy index.
 const char* CopyDoneText(int index) {
