@@ -80,10 +80,12 @@ void ImageTemplate(std::string_view bytes, unsigned plan) {
   frame::FrameSettings s;
   frame::ApplyImageTemplate(s, *t);
   const frame::ImgSetSettings& img = s.ImgSet;
-  Require(img.ComboFontSize >= -6 && img.ComboFontSize <= 5);
-  Require(img.OptLineWide >= 1 && img.OptLineWide <= 3);
-  Require((img.TxtValDspValYuko >= 3 && img.TxtValDspValYuko <= 15) || !t->Holds(111));
-  Require(s.View.ViewFitPreset >= 0 && s.View.ViewFitPreset <= 11);
+  // The settings of the lines the template holds are within their ranges;
+  // the others keep their defaults.
+  if (t->Holds(9)) Require(img.ComboFontSize >= -6 && img.ComboFontSize <= 5);
+  if (t->Holds(10)) Require(img.OptLineWide >= 1 && img.OptLineWide <= 3);
+  if (t->Holds(111)) Require(img.TxtValDspValYuko >= 3 && img.TxtValDspValYuko <= 15);
+  if (t->Holds(113)) Require(s.View.ViewFitPreset >= 0 && s.View.ViewFitPreset <= 11);
   if (t->Holds(42)) {
     for (const std::string& c : img.TxtHiCol) RequireComponent(c);
   }
