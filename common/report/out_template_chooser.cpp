@@ -91,7 +91,7 @@ OutTemplateChooser::OkResult OutTemplateChooser::Ok(bool replaceConfirmed) const
       return r;
     }
     const std::string ext = "." + folder_.Ext;
-    if (basic::UCase(basic::Right(name, 4)) != basic::UCase(ext)) name += ext;
+    if (basic::UCase(basic::Right(name, basic::Len(ext))) != basic::UCase(ext)) name += ext;
     // The installed default stays as installed, however the name was typed.
     if (basic::UCase(name) == basic::UCase(DefaultOutTemplateName(folder_.Ext))) {
       r.Message = Refusal("このファイル名には上書き保存はできできません．");
