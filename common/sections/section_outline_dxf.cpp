@@ -1,0 +1,290 @@
+#include "common/sections/section_outline_dxf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "common/basic/basic_error.h"
+#include "common/basic/seq_file.h"
+#include "common/basic/string_functions.h"
+#include "common/geometry/plane_geometry.h"
+#include "common/textfile/file_error.h"
+
+namespace sections {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCircleSegments = 24;
+constexpr double kChordDegrees = 15;
+
+bool IsRegularFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+// The file of that name in folder: the exact name, else a name that differs
+// only in letter case; empty when there is none.
+std::string FileInFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return {};
+  const fs::path exact = fs::path(folder) / name;
+  if (IsRegularFile(exact)) return exact.string();
+  const std::string wanted = basic::UCase(name);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (basic::UCase(it->path().filename().string()) == wanted && IsRegularFile(it->path())) {
+      return it->path().string();
+    }
+  }
+  return {};
+}
+
+// The segments of one read, in file coordinates, and the rules that decide
+// how many more an entity may add.
+class SegmentStore {
+ public:
+  SegmentStore() { segs_.reserve(kMaxOutlineSegments); }
+  int Count() const { return static_cast<int>(segs_.size()); }
+  void Add(double x1, double y1, double x2, double y2) {
+    if (Count() >= kMaxOutlineSegments) throw std::logic_error("outline segment table is full");
+    segs_.push_back({x1, y1, x2, y2});
+  }
+  OutlineSegment& Last() { return segs_.back(); }
+  std::vector<OutlineSegment>& Segments() { return segs_; }
+
+ private:
+  std::vector<OutlineSegment> segs_;
+};
+
+// The entity section of a drawing as a stream of fields. The reader does
+// not pair group codes with their values: any field equal to a searched code
+// or keyword is taken for it.
+class DxfTokens {
+ public:
+  DxfTokens(basic::SeqReader& in, const std::string& path) : in_(in), path_(path) {}
+
+  bool Eof() const { return in_.Eof(); }
+  const std::string& Current() const { return tok_; }
+  const std::string& Next() {
+    tok_ = Field();
+    return tok_;
+  }
+  // Reads until the current field is code (the current one is tested first).
+  void Search(const char* code) {
+    while (tok_ != code) Next();
+  }
+  // As Search; false when an "ENDSEC" comes first.
+  bool SearchBeforeEndsec(const char* code) {
+    while (tok_ != code) {
+      if (tok_ == "ENDSEC") return false;
+      Next();
+    }
+    return true;
+  }
+  double Value() {
+    try {
+      return in_.InputNumber();
+    } catch (const basic::RuntimeError& e) {
+      throw Failure(e);
+    }
+  }
+  std::int16_t Flag() {
+    try {
+      return in_.InputInteger();
+    } catch (const basic::RuntimeError& e) {
+      throw Failure(e);
+    }
+  }
+  // The layer name after code 8: read and not used.
+  void Layer() { Field(); }
+  // The code between two values read ("20", "21", "51"); it becomes the
+  // current field, so that the next search starts after it.
+  void SkipField() { Next(); }
+  // After a coordinate code: X, the Y code, Y.
+  void Point(double& x, double& y) {
+    x = Value();
+    SkipField();
+    y = Value();
+  }
+
+ private:
+  std::string Field() {
+    try {
+      return in_.InputText();
+    } catch (const basic::RuntimeError& e) {
+      throw Failure(e);
+    }
+  }
+  // A field past the end is missing on the line after the last one read.
+  textfile::FileError Failure(const basic::RuntimeError& e) const {
+    if (e.code() == basic::ErrorCode::InputPastEnd) {
+      return textfile::FileError(path_, in_.LineNo() + 1, "図形の途中でファイルが終わっています");
+    }
+    return textfile::FileError(path_, in_.LineNo(), "数値を読めません (" + std::string(e.what()) + ")");
+  }
+
+  basic::SeqReader& in_;
+  const std::string& path_;
+  std::string tok_;
+};
+
+void ArcPoint(double cx, double cy, double r, double deg, double& x, double& y) {
+  x = cx + r * geometry::CosDeg(deg);
+  y = cy + r * geometry::SinDeg(deg);
+}
+
+// Each entity reader starts on the entity's keyword; false when an "ENDSEC"
+// met in the entity ends the reading.
+bool ReadLineEntity(DxfTokens& t, SegmentStore& s) {
+  if (!t.SearchBeforeEndsec("8")) return false;
+  t.Layer();  // every layer is taken
+  double x1, y1, x2, y2;
+  t.Search("10");
+  t.Point(x1, y1);
+  t.Search("11");
+  t.Point(x2, y2);
+  s.Add(x1, y1, x2, y2);
+  return true;
+}
+
+bool ReadPolylineEntity(DxfTokens& t, SegmentStore& s, bool lightweight) {
+  if (!t.SearchBeforeEndsec("8")) return false;
+  t.Layer();
+  while (t.Current() != "VERTEX" && t.Current() != "70") t.Next();
+  const std::int16_t flag = t.Current() == "70" ? t.Flag() : 0;
+  if (!t.SearchBeforeEndsec("10")) return false;
+  double firstX, firstY, x, y;
+  t.Point(firstX, firstY);
+  t.Search("10");
+  t.Point(x, y);
+  s.Add(firstX, firstY, x, y);
+  // Bulges and widths are not read: curved parts become chords.
+  for (;;) {
+    const std::string& tok = t.Next();
+    if (tok == "10" && s.Count() < kMaxOutlineSegments) {
+      const double fromX = x, fromY = y;
+      t.Point(x, y);
+      s.Add(fromX, fromY, x, y);
+      continue;
+    }
+    if (tok == "10" || tok == "SEQEND" || tok == "ENDSEC" || (lightweight && tok == "0")) break;
+  }
+  // Only the plain closed flag closes the outline.
+  if (flag == 1 && s.Count() < kMaxOutlineSegments) s.Add(x, y, firstX, firstY);
+  return t.Current() != "ENDSEC";
+}
+
+void AddArcChords(SegmentStore& s, double cx, double cy, double r, double start, double step, int chords) {
+  for (int k = 1; k <= chords; ++k) {
+    double x1, y1, x2, y2;
+    ArcPoint(cx, cy, r, start + (k - 1) * step, x1, y1);
+    ArcPoint(cx, cy, r, start + k * step, x2, y2);
+    s.Add(x1, y1, x2, y2);
+  }
+}
+
+bool ReadCircleEntity(DxfTokens& t, SegmentStore& s) {
+  if (!t.SearchBeforeEndsec("8")) return false;
+  t.Layer();
+  double cx, cy;
+  t.Search("10");
+  t.Point(cx, cy);
+  t.Search("40");
+  const double r = t.Value();
+  if (s.Count() < kMaxOutlineSegments - kCircleSegments) AddArcChords(s, cx, cy, r, 0, kChordDegrees, kCircleSegments);
+  return true;
+}
+
+bool ReadArcEntity(DxfTokens& t, SegmentStore& s) {
+  if (!t.SearchBeforeEndsec("8")) return false;
+  t.Layer();
+  double cx, cy, start, end;
+  t.Search("10");
+  t.Point(cx, cy);
+  t.Search("40");
+  const double r = t.Value();
+  t.Search("50");
+  t.Point(start, end);
+  if (end < start) end += 360;
+  const double chordCount = std::floor((end - start) / kChordDegrees + 0.5);
+  // An arc too long for the table is not drawn at all.
+  if (!(chordCount < kMaxOutlineSegments)) return true;
+  const int m = chordCount == 0 ? 1 : static_cast<int>(chordCount);
+  if (s.Count() < kMaxOutlineSegments - m) AddArcChords(s, cx, cy, r, start, (end - start) / m, m);
+  return true;
+}
+
+// Reads the entities after the "ENTITIES" line into s.
+void ReadEntities(DxfTokens& t, SegmentStore& s) {
+  while (!t.Eof()) {
+    const std::string tok = t.Current();
+    const bool room = s.Count() < kMaxOutlineSegments;
+    bool goOn;
+    if (tok == "LINE" && room) {
+      goOn = ReadLineEntity(t, s);
+    } else if ((tok == "POLYLINE" || tok == "LWPOLYLINE") && room) {
+      goOn = ReadPolylineEntity(t, s, tok == "LWPOLYLINE");
+    } else if (tok == "CIRCLE") {
+      goOn = ReadCircleEntity(t, s);
+    } else if (tok == "ARC") {
+      goOn = ReadArcEntity(t, s);
+    } else {
+      goOn = t.Next() != "ENDSEC";
+    }
+    if (!goOn) return;
+  }
+}
+
+// Maps the bounding box of all end points onto -1..+1 on each axis; an
+// outline without width or height is refused at line.
+void Normalise(std::vector<OutlineSegment>& segs, const std::string& path, int line) {
+  double minX = segs[0].X1, maxX = minX, minY = segs[0].Y1, maxY = minY;
+  for (const OutlineSegment& g : segs) {
+    minX = std::min({minX, g.X1, g.X2});
+    maxX = std::max({maxX, g.X1, g.X2});
+    minY = std::min({minY, g.Y1, g.Y2});
+    maxY = std::max({maxY, g.Y1, g.Y2});
+  }
+  const double cx = (maxX + minX) / 2, cy = (maxY + minY) / 2;
+  const double hx = maxX - cx, hy = maxY - cy;
+  if (hx == 0 || hy == 0 || !std::isfinite(hx) || !std::isfinite(hy)) {
+    throw textfile::FileError(path, line, "断面形状の幅または高さが0です");
+  }
+  for (OutlineSegment& g : segs) {
+    g = {(g.X1 - cx) / hx, (g.Y1 - cy) / hy, (g.X2 - cx) / hx, (g.Y2 - cy) / hy};
+  }
+}
+
+}  // namespace
+
+std::string FindSectionFile(const std::string& dxfName, const std::string& currentFolder,
+                            const std::vector<std::string>& folders) {
+  if (dxfName.empty()) return {};
+  std::string path = FileInFolder(currentFolder, dxfName);
+  for (std::size_t i = 0; path.empty() && i < folders.size(); ++i) path = FileInFolder(folders[i], dxfName);
+  return path;
+}
+
+std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path) {
+  basic::SeqReader in = basic::SeqReader::Open(path);
+  for (;;) {
+    if (in.Eof()) throw textfile::FileError(path, in.LineNo(), "\"ENTITIES\" が見つかりません");
+    if (in.LineInput() == "ENTITIES") break;
+  }
+  SegmentStore store;
+  DxfTokens tokens(in, path);
+  ReadEntities(tokens, store);
+  std::vector<OutlineSegment>& segs = store.Segments();
+  if (!segs.empty()) Normalise(segs, path, in.LineNo());
+  return std::move(segs);
+}
+
+std::string SectionDxfNameFor(const std::string& libraryFile) {
+  const std::size_t len = basic::Len(libraryFile);
+  return basic::Left(libraryFile, len < 3 ? 0 : len - 3) + "dxf";
+}
+
+}  // namespace sections
