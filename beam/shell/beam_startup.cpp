@@ -12,6 +12,7 @@
 #include "common/basic/string_functions.h"
 #include "common/env/data_file_path.h"
 #include "common/lock/data_file_lock.h"
+#include "common/picture_settings/img_templates.h"
 #include "common/recent/recent_files.h"
 #include "common/text/split_fields.h"
 #include "platform/core/system_error_text.h"
@@ -112,7 +113,7 @@ BeamProgramFolder ReadBeamProgramFolder(const BeamDoc& doc, const program_files:
   const std::string& dir = folder.Templates.TemplateDir;
   for (int n = 1; n <= kResultColumnTemplates; ++n) {
     folder.ResColTitles[static_cast<std::size_t>(n)] =
-        program_files::TemplateTitle(dir + "/TplBolkResColSet" + basic::Format(n, "00") + ".csv", {"BOLK12"});
+        picture_settings::SlotTemplateTitle(dir + "/TplBolkResColSet" + basic::Format(n, "00") + ".csv", {"BOLK12"});
   }
   folder.StdColors = picture_settings::ReadStdColorSet(dir);
   return folder;
