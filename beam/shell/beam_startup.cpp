@@ -8,11 +8,9 @@
 #include "beam/files/beam_undo_files.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/mnu_file.h"
-#include "common/basic/format_pattern.h"
 #include "common/basic/string_functions.h"
 #include "common/env/data_file_path.h"
 #include "common/lock/data_file_lock.h"
-#include "common/picture_settings/img_templates.h"
 #include "common/recent/recent_files.h"
 #include "common/text/split_fields.h"
 #include "platform/core/system_error_text.h"
@@ -111,10 +109,7 @@ BeamProgramFolder ReadBeamProgramFolder(const BeamDoc& doc, const program_files:
   folder.Templates = program_files::ReadTemplatePath(app, work, ask);
   if ((folder.EndProgram = folder.Templates.EndProgram)) return folder;
   const std::string& dir = folder.Templates.TemplateDir;
-  for (int n = 1; n <= kResultColumnTemplates; ++n) {
-    folder.ResColTitles[static_cast<std::size_t>(n)] =
-        picture_settings::SlotTemplateTitle(dir + "/TplBolkResColSet" + basic::Format(n, "00") + ".csv", {"BOLK12"});
-  }
+  folder.ResColTitles = ResultColumnTemplateTitles(dir);
   folder.StdColors = picture_settings::ReadStdColorSet(dir);
   return folder;
 }
