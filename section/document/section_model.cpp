@@ -1,0 +1,18 @@
+#include "section/document/section_model.h"
+
+namespace section {
+
+void SectionModel::OutlineChanged() {
+  Mesh.ClearAfterShapeChange();
+  Result.Valid = false;
+}
+
+void SectionModel::NewSection() {
+  Shape = ShapeElemTable{};
+  Dims.Clear();
+  Mesh.Clear();
+  Scan = ShapeScan{};
+  Result = SectionResult{};
+}
+
+}  // namespace section
