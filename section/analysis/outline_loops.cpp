@@ -41,6 +41,13 @@ OutlineCheck Fault(OutlineFault f, double x, double y, const std::string& text) 
   return c;
 }
 
+// The refusal: no loops, the elements taken part kept for the marks.
+TraceResult Refused(TraceResult& res, OutlineCheck check) {
+  res.check = std::move(check);
+  res.outline.loops.clear();
+  return std::move(res);
+}
+
 int Root(std::vector<int>& parent, int i) {
   while (parent[static_cast<size_t>(i)] != i) i = parent[static_cast<size_t>(i)] = parent[static_cast<size_t>(parent[static_cast<size_t>(i)])];
   return i;
@@ -152,35 +159,46 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
   TraceResult res;
   Outline& out = res.outline;
   // Elements that take part: not shorter than the tolerance, not a repeat.
+  res.lineUsed.reserve(input.lines.size());
   for (const OutlineLine& l : input.lines) {
-    if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) < tol) continue;
+    if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) < tol) {
+      res.lineUsed.push_back(false);
+      continue;
+    }
     const bool repeat = std::any_of(out.shape.lines.begin(), out.shape.lines.end(), [&](const OutlineLine& m) {
       return (Dist({l.x1, l.y1}, {m.x1, m.y1}) < tol && Dist({l.x2, l.y2}, {m.x2, m.y2}) < tol) ||
              (Dist({l.x1, l.y1}, {m.x2, m.y2}) < tol && Dist({l.x2, l.y2}, {m.x1, m.y1}) < tol);
     });
     if (!repeat) out.shape.lines.push_back(l);
+    res.lineUsed.push_back(!repeat);
   }
   for (const OutlineArc& raw : input.arcs) {
     const OutlineArc a = NormalisedArc(raw);
-    if (!(a.r > 0) || (a.ang2 - a.ang1) * a.r * geometry::Pi / 180.0 < tol) continue;
+    if (!(a.r > 0) || (a.ang2 - a.ang1) * a.r * geometry::Pi / 180.0 < tol) {
+      res.arcUsed.push_back(false);
+      continue;
+    }
     const bool repeat = std::any_of(out.shape.arcs.begin(), out.shape.arcs.end(), [&](const OutlineArc& m) {
       return std::abs(m.cx - a.cx) < tol && std::abs(m.cy - a.cy) < tol && std::abs(m.r - a.r) < tol &&
              std::abs(m.ang1 - a.ang1) < tol && std::abs(m.ang2 - a.ang2) < tol;
     });
     if (!repeat) out.shape.arcs.push_back(a);
+    res.arcUsed.push_back(!repeat);
   }
   for (const OutlineCircle& c : input.circles) {
-    if (c.r < tol) continue;
+    if (c.r < tol) {
+      res.circleUsed.push_back(false);
+      continue;
+    }
     const bool repeat = std::any_of(out.shape.circles.begin(), out.shape.circles.end(), [&](const OutlineCircle& m) {
       return std::abs(m.cx - c.cx) < tol && std::abs(m.cy - c.cy) < tol && std::abs(m.r - c.r) < tol;
     });
     if (!repeat) out.shape.circles.push_back(c);
+    res.circleUsed.push_back(!repeat);
   }
   const OutlineShape& s = out.shape;
-  if (s.lines.empty() && s.arcs.empty() && s.circles.empty()) {
-    res.check = Fault(OutlineFault::Empty, 0, 0, "断面の形状要素がありません。");
-    return res;
-  }
+  if (s.lines.empty() && s.arcs.empty() && s.circles.empty())
+    return Refused(res, Fault(OutlineFault::Empty, 0, 0, "断面の形状要素がありません。"));
 
   // The ends of the lines and arcs, joined within the tolerance.
   std::vector<LoopPiece> pieces;
@@ -208,14 +226,12 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
   for (size_t i = 0; i < ends; ++i) {
     const int d = degree[static_cast<size_t>(Root(parent, static_cast<int>(i)))];
     if (d == 1)
-      return {Fault(OutlineFault::OpenEnd, endPt[i].x, endPt[i].y,
+      return Refused(res, Fault(OutlineFault::OpenEnd, endPt[i].x, endPt[i].y,
                     "外周形状が閉じていません。点" + At(endPt[i].x, endPt[i].y) +
-                        "で要素の端が他の要素につながっていません。"),
-              {}};
+                        "で要素の端が他の要素につながっていません。"));
     if (d > 2)
-      return {Fault(OutlineFault::Branch, endPt[i].x, endPt[i].y,
-                    "点" + At(endPt[i].x, endPt[i].y) + "で3つ以上の要素の端が集まっています。"),
-              {}};
+      return Refused(res, Fault(OutlineFault::Branch, endPt[i].x, endPt[i].y,
+                    "点" + At(endPt[i].x, endPt[i].y) + "で3つ以上の要素の端が集まっています。"));
   }
 
   // Walk the loops: from each unused piece, on through the other piece at
@@ -284,10 +300,9 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
       if (SegSegDistance(si, sj) >= tol && !Intersects(si, sj)) continue;
       const LoopPoint m = Meeting(si, sj);
       if (si.loop != sj.loop)
-        return {Fault(OutlineFault::HoleTouches, m.x, m.y,
-                      "点" + At(m.x, m.y) + "で外形線と島（穴）の要素が接しているか交差しています。"),
-                {}};
-      return {Fault(OutlineFault::Crossing, m.x, m.y, "点" + At(m.x, m.y) + "で外形線が交差しているか接しています。"), {}};
+        return Refused(res, Fault(OutlineFault::HoleTouches, m.x, m.y,
+                      "点" + At(m.x, m.y) + "で外形線と島（穴）の要素が接しているか交差しています。"));
+      return Refused(res, Fault(OutlineFault::Crossing, m.x, m.y, "点" + At(m.x, m.y) + "で外形線が交差しているか接しています。"));
     }
   }
 
@@ -296,7 +311,7 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
     const double a2 = TwiceSignedArea(poly[l]);
     if (std::abs(a2) < tol * tol) {
       const LoopPoint p = poly[l].front();
-      return {Fault(OutlineFault::NoArea, p.x, p.y, "点" + At(p.x, p.y) + "を含む閉じた外形線が面積を持ちません。"), {}};
+      return Refused(res, Fault(OutlineFault::NoArea, p.x, p.y, "点" + At(p.x, p.y) + "を含む閉じた外形線が面積を持ちません。"));
     }
     int depth = 0;
     for (size_t k = 0; k < poly.size(); ++k)

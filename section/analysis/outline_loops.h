@@ -69,6 +69,9 @@ struct OutlineCheck {
 struct TraceResult {
   OutlineCheck check;
   Outline outline;  // valid when check.fault is None
+  // Per element of the shape given: whether it takes part (not shorter than
+  // the tolerance, not a repeat of an earlier one).
+  std::vector<bool> lineUsed, arcUsed, circleUsed;
 };
 
 // Traces the loops of the shape with the coincident-point tolerance tol.
