@@ -1,0 +1,142 @@
+// The DXF outline import: strict pairs (a value "0", "8" or "10" is never a
+// code), polylines closed by their flag, layers, the move to the origin,
+// rounding to the internal unit, and drawings that end early refused at
+// their line.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/textfile/file_error.h"
+#include "section/analysis/dxf_outline.h"
+#include "section/analysis/shape_topology.h"
+
+namespace section {
+namespace {
+
+// A drawing of the given entity pairs (code, value, code, value, ...).
+std::string Drawing(const std::vector<std::string>& entityPairs, bool withEnd = true) {
+  std::string t = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+  for (const std::string& s : entityPairs) t += s + "\r\n";
+  if (withEnd) t += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+  return t;
+}
+
+std::vector<std::string> LwSquare(const std::string& layer, const std::string& flag, double size = 10) {
+  const std::string s = std::to_string(size);
+  return {"0", "LWPOLYLINE", "8", layer, "90", "4", "70", flag, "10", "0", "20", "0", "10", s, "20", "0",
+          "10", s, "20", s, "10", "0", "20", s};
+}
+
+TEST(DxfOutline, PolylineClosedByItsFlagOnly) {
+  DxfOutline d = ReadDxfOutline(Drawing(LwSquare("0", "1")), "a.dxf", "");
+  EXPECT_EQ(d.shape.lines.size(), 4u);
+  EXPECT_EQ(TraceOutline(d.shape, 0.001).check.fault, OutlineFault::None);
+  d = ReadDxfOutline(Drawing(LwSquare("0", "129")), "a.dxf", "");
+  EXPECT_EQ(d.shape.lines.size(), 3u);
+  EXPECT_EQ(TraceOutline(d.shape, 0.001).check.fault, OutlineFault::OpenEnd);
+}
+
+TEST(DxfOutline, ValuesThatLookLikeCodesStayValues) {
+  // A layer named "8", a coordinate "10" and one written "0": each is the
+  // value of its pair.
+  const std::vector<std::string> e = {"0", "LINE", "8", "8", "10", "10", "20", "0", "11", "0", "21", "10"};
+  const DxfOutline d = ReadDxfOutline(Drawing(e), "a.dxf", "8");
+  ASSERT_EQ(d.shape.lines.size(), 1u);
+  EXPECT_EQ(d.shape.lines[0].x1, 10);
+  EXPECT_EQ(d.shape.lines[0].y1, 0);
+  EXPECT_EQ(d.shape.lines[0].x2, 0);
+  EXPECT_EQ(d.shape.lines[0].y2, 10);
+  EXPECT_EQ(ScanDxfLayers(Drawing(e), "a.dxf").layers, std::vector<std::string>{"8"});
+}
+
+TEST(DxfOutline, LayersArcsCirclesAndPolylines) {
+  std::vector<std::string> e = {"0", "LINE", "8", "A", "10", "0", "20", "0", "11", "5", "21", "0",
+                                "0", "LINE", "8", "B", "10", "5", "20", "0", "11", "5", "21", "5",
+                                "0", "ARC", "8", "B", "10", "1", "20", "2", "40", "3", "50", "0", "51", "90",
+                                "0", "CIRCLE", "8", "C", "10", "7", "20", "8", "40", "2.5",
+                                "0", "INSERT", "8", "D", "2", "BLOCK1", "10", "0", "20", "0",
+                                "0", "POLYLINE", "8", "P", "66", "1", "70", "1", "10", "0", "20", "0",
+                                "0", "VERTEX", "8", "P", "10", "0", "20", "0",
+                                "0", "VERTEX", "8", "P", "10", "4", "20", "0",
+                                "0", "VERTEX", "8", "P", "42", "0.5", "10", "4", "20", "3",
+                                "0", "SEQEND", "8", "P"};
+  const DxfLayerScan scan = ScanDxfLayers(Drawing(e), "a.dxf");
+  EXPECT_EQ(scan.layers, (std::vector<std::string>{"A", "B", "C", "P"}));
+  EXPECT_TRUE(scan.insertFound);
+  EXPECT_EQ(ReadDxfOutline(Drawing(e), "a.dxf", "A").shape.lines.size(), 1u);
+  const DxfOutline all = ReadDxfOutline(Drawing(e), "a.dxf", "");
+  EXPECT_EQ(all.shape.lines.size(), 2u + 3u);  // the polyline's two sides, straight, and its closing side
+  ASSERT_EQ(all.shape.arcs.size(), 1u);
+  EXPECT_EQ(all.shape.arcs[0].ang1, 0);
+  EXPECT_EQ(all.shape.arcs[0].ang2, 90);
+  EXPECT_EQ(all.shape.arcs[0].r, 3);
+  ASSERT_EQ(all.shape.circles.size(), 1u);
+  EXPECT_EQ(all.shape.circles[0].r, 2.5);
+  const DxfOutline p = ReadDxfOutline(Drawing(e), "a.dxf", "P");
+  ASSERT_EQ(p.shape.lines.size(), 3u);
+  EXPECT_EQ(p.shape.lines[1].x2, 4);
+  EXPECT_EQ(p.shape.lines[1].y2, 3);
+  EXPECT_EQ(ReadDxfOutline(Drawing(e), "a.dxf", "none").shape.lines.size(), 0u);
+}
+
+TEST(DxfOutline, MovedToTheOriginAndRoundedToTheInternalUnit) {
+  DxfOutline d = ReadDxfOutline(Drawing(LwSquare("0", "1", 20000)), "a.dxf", "");
+  EXPECT_FALSE(d.moved);  // it starts at the origin
+  std::vector<std::string> far = {"0", "LINE", "8", "0", "10", "20000", "20", "30000", "11", "20012.3456789",
+                                  "21", "30000"};
+  d = ReadDxfOutline(Drawing(far), "a.dxf", "");
+  EXPECT_TRUE(d.moved);
+  EXPECT_EQ(d.shape.lines[0].x1, 0);
+  EXPECT_EQ(d.shape.lines[0].y1, 0);
+  EXPECT_NEAR(d.shape.lines[0].x2, 12.34568, 1e-12);
+  std::vector<std::string> wide = {"0", "LINE", "8", "0", "10", "-5", "20", "0", "11", "30000", "21", "100"};
+  EXPECT_FALSE(ReadDxfOutline(Drawing(wide), "a.dxf", "").moved);
+}
+
+TEST(DxfOutline, DrawingsThatEndEarlyAreRefusedAtTheirLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;
+  };
+  const std::string cut = Drawing(LwSquare("0", "1"), false);
+  const Case cases[] = {
+      {"no ENDSEC", cut, 28},
+      {"a code without its value", cut + "0\r\n", 30},
+      {"a code that is no number", Drawing({"0", "LINE", "eight", "0"}), 7},
+      {"a coordinate that is no number", Drawing({"0", "LINE", "8", "0", "10", "1,5"}), 10},
+      {"a polyline without SEQEND", Drawing({"0", "POLYLINE", "8", "0", "0", "VERTEX", "10", "1", "20", "1"}), 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      ReadDxfOutline(c.text, "cut.dxf", "");
+      ADD_FAILURE() << "read";
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.Line(), c.line) << e.what();
+      EXPECT_NE(std::string(e.what()).find("cut.dxf"), std::string::npos);
+    }
+  }
+}
+
+TEST(DxfOutline, ImportReplacesTheShape) {
+  auto m = std::make_unique<SectionModel>();
+  m->Shape.AddCircle(0, 0, 99);
+  m->Mesh.GridNX = 4;
+  m->Mesh.ElemCnt = 3;
+  m->Result.Valid = true;
+  ApplyDxfOutline(*m, ReadDxfOutline(Drawing(LwSquare("0", "1")), "a.dxf", ""));
+  EXPECT_EQ(m->Shape.LineCount, 4);
+  EXPECT_EQ(m->Shape.CircleCount, 0);
+  EXPECT_EQ(m->Mesh.GridNX, 0);
+  EXPECT_EQ(m->Mesh.ElemCnt, 0);
+  EXPECT_FALSE(m->Result.Valid);
+  RunTopologyPass(*m, 0);
+  EXPECT_NEAR(m->Scan.KeijoArea, 100, 1e-9);
+}
+
+}  // namespace
+}  // namespace section
