@@ -7,13 +7,13 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
+#include "common/ui/history/data_restore_dialog.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/member_compaction.h"
 #include "frame/files/data_file_lists.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/command_line.h"
-#include "frame/ui/data_restore_dialog.h"
 #include "frame/ui/recent_dialog.h"
 #include "frame/ui/startup_choosers.h"
 #include "platform/core/file_dialog.h"
@@ -408,8 +408,16 @@ void FileCommands::MnuDataRestore_Click() {
     }
     if (a != platform::MsgAnswer::No) return;
   }
-  const std::optional<HistoryChoice> choice = ShowDataRestore(doc_, restoredHistoryFile, kit_.Form());
-  if (!choice || choice->Action == HistoryAction::OptionsOnly) return;
+  // The dialog changes the history options of the settings as it goes.
+  ClcSettings& set = doc_.ClcSet;
+  history::HistoryOptions options{set.HistAutoSave, set.HistAutoDelete, set.HistKeepDays, set.HistDateStyle};
+  const std::optional<history::HistoryChoice> choice =
+      history::ShowDataRestore(options, doc_.Paths.WorkDir, doc_.Build.ProgramPrefix, restoredHistoryFile, kit_.Form());
+  set.HistAutoSave = options.AutoSave;
+  set.HistAutoDelete = options.AutoDelete;
+  set.HistKeepDays = options.KeepDays;
+  set.HistDateStyle = options.DateStyle;
+  if (!choice || choice->Action == history::HistoryAction::OptionsOnly) return;
   const std::string chosen = choice->File;
   const std::string entry = choice->Entry;
   try {
@@ -426,7 +434,7 @@ void FileCommands::MnuDataRestore_Click() {
   ShowReadModel();
   doc_.CaptionFileName = "復元データ" + entry;
   SetCaption(doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]");
-  if (choice->Action == HistoryAction::RestoreAndCalculate) host_.RunCommand("calc.run");
+  if (choice->Action == history::HistoryAction::RestoreAndCalculate) host_.RunCommand("calc.run");
 }
 
 }  // namespace frame
