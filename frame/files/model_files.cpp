@@ -5,7 +5,7 @@
 
 #include "common/basic/seq_file.h"
 #include "frame/document/frame_doc.h"
-#include "frame/files/calc_history.h"
+#include "common/undo/history_copy.h"
 #include "frame/files/data_file_old_reader.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/data_file_v9_writer.h"
@@ -115,7 +115,7 @@ std::string WriteVibTmpFile(const FrameDoc& doc, const std::string& windowCaptio
 }
 
 std::string SaveCalcHistory(const FrameDoc& doc, const std::tm& now) {
-  const std::string name = CalcHistoryName(doc.Build.ProgramPrefix, doc.Paths.DataFileName, now);
+  const std::string name = undo::CalcHistoryName(doc.Build.ProgramPrefix, doc.Paths.DataFileName, now);
   basic::SeqWriter out;
   if (doc.BatchState == -1) return name;
   // A history copy is always the space or plane data, never a viewer file.
