@@ -51,6 +51,9 @@ void WritePatterns(SeqWriter& out, const BeamModel& m, const BeamUnitCaptions& c
   textfile::WriteTag(out, "LOAD_PATTERN_DATA");
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     const BeamLoadPattern& p = m.Patterns.Rec[k];
+    // The current pattern's loads are those of the working copy, which the
+    // load commands edit; the two agree whenever the grids are committed.
+    const BeamLoadSet& loads = k == m.Patterns.Current ? m.LoadWork : p.Loads;
     out.Write({TextField("パターンNo"), IntegerField(k), TextField("パターン名称"), TextField(p.Name)});
     out.Write({TextField("コメント１"), TextField(p.Comments[0])});
     out.Write({TextField("コメント２"), TextField(p.Comments[1])});
@@ -59,13 +62,13 @@ void WritePatterns(SeqWriter& out, const BeamModel& m, const BeamUnitCaptions& c
     out.Write({TextField("ＧＶ"), NumberField(p.GV)});
     out.Write({TextField("節点No"), TextField("集中荷重" + cap.Force), TextField("ﾓｰﾒﾝﾄ荷重" + cap.Moment)});
     for (int n = 1; n <= m.Nodes.Count; ++n) {
-      out.Write({IntegerField(n), NumberField(p.Loads.P[n]), NumberField(p.Loads.M[n])});
+      out.Write({IntegerField(n), NumberField(loads.P[n]), NumberField(loads.M[n])});
     }
-    out.Write({TextField("台形分布荷重設定数"), IntegerField(p.Loads.TrapCount)});
+    out.Write({TextField("台形分布荷重設定数"), IntegerField(loads.TrapCount)});
     out.Write({TextField("設定No"), TextField("始点節点No"), TextField("終点節点No"),
                TextField("始点側分布荷重" + cap.PerLength), TextField("終点側分布荷重" + cap.PerLength)});
-    for (int t = 1; t <= p.Loads.TrapCount; ++t) {
-      const BeamTrapLoad& row = p.Loads.Trap[t];
+    for (int t = 1; t <= loads.TrapCount; ++t) {
+      const BeamTrapLoad& row = loads.Trap[t];
       out.Write({IntegerField(t), IntegerField(row.StartNode), IntegerField(row.EndNode), NumberField(row.StartValue),
                  NumberField(row.EndValue)});
     }
@@ -95,25 +98,7 @@ void ReadNodes(LineSource& in, BeamModel& m) {
 }
 
 void ReadMaterials(LineSource& in, BeamMatTable& mats) {
-  in.SearchTag("MAT_DATA");
-  textfile::SkipCaption(in, "材料");
-  for (int j = 1; j <= kMaxMaterials; ++j) {
-    const RecordFields r = textfile::NextCountedRow(in, "材料", j, kMaxMaterials);
-    BeamMaterial& x = mats.Rec[j];
-    x.Name = r[2];
-    x.Grade = r[3];
-    x.E = NumField(in, r, 4);
-    x.Density = NumField(in, r, 5);
-    x.AddedMass = NumField(in, r, 6);
-    x.BendingStrength = NumField(in, r, 7);
-    x.ShearStrength = NumField(in, r, 8);
-    x.SectionName = r[9];
-    x.Size = r[10];
-    x.Orientation = r[11];
-    double* const values[] = {&x.A, &x.As, &x.I, &x.Z, &x.Ix, &x.Iy, &x.Zx, &x.Zy, &x.Ie, &x.Ax, &x.Ay};
-    for (int i = 0; i < 11; ++i) *values[i] = NumField(in, r, 12 + i);
-    for (int c = 0; c < 3; ++c) x.Color[static_cast<std::size_t>(c)] = IntFieldIn(in, r, 23 + c, 0, 255, "部材色");
-  }
+  ReadMaterialRows(in, mats, kMaxMaterials, true, true);
   const RecordFields g = textfile::NextLabelled(in, "材質グループ名");
   mats.GroupName = g[2];
   const int current = IntFieldIn(in, g, 4, 0, kMaxMaterials, "カレント材料No");

@@ -27,6 +27,7 @@ inline constexpr char kZB12Header[] = "ゼンク構造解析12－はりの計算
 // units, its mass unit and the section captions of the settings.
 basic::SeqWriter ZB12Text(const BeamModel& model, const SectionCaptions& section,
                           std::string_view header = kZB12Header);
+// The current pattern is written with the loads of the working copy.
 // Writes the file at path, atomically (WriteZB12Data). The version tag is
 // "ZB12" whatever the extension. Throws textfile::FileError when it cannot.
 void WriteZB12Data(const BeamModel& model, const SectionCaptions& section, const std::string& path);

@@ -102,6 +102,32 @@ bool NextRowBefore(LineSource& in, std::string_view endTag) {
   return true;
 }
 
+void ReadMaterialRows(LineSource& in, BeamMatTable& materials, int count, bool withName,
+                      bool withAddedMassAndColour) {
+  in.SearchTag("MAT_DATA");
+  textfile::SkipCaption(in, "材料");
+  for (int j = 1; j <= count; ++j) {
+    const RecordFields r = textfile::NextCountedRow(in, "材料", j, count);
+    BeamMaterial& x = materials.Rec[j];
+    int f = 2;
+    if (withName) x.Name = r[f++];
+    x.Grade = r[f++];
+    x.E = NumField(in, r, f++);
+    x.Density = NumField(in, r, f++);
+    x.AddedMass = withAddedMassAndColour ? NumField(in, r, f++) : 0.0;
+    x.BendingStrength = NumField(in, r, f++);
+    x.ShearStrength = NumField(in, r, f++);
+    x.SectionName = r[f++];
+    x.Size = r[f++];
+    x.Orientation = r[f++];
+    double* const values[] = {&x.A, &x.As, &x.I, &x.Z, &x.Ix, &x.Iy, &x.Zx, &x.Zy, &x.Ie, &x.Ax, &x.Ay};
+    for (double* v : values) *v = NumField(in, r, f++);
+    if (withAddedMassAndColour) {
+      for (std::int16_t& c : x.Color) c = IntFieldIn(in, r, f++, 0, 255, "部材色");
+    }
+  }
+}
+
 void WriteMoveNodes(basic::SeqWriter& out, const MoveNodeTable& move, const BeamUnitCaptions& cap,
                     double massDivisor) {
   textfile::WriteTag(out, "MOVE_NODE_DATA");
@@ -146,7 +172,14 @@ void ReadMoveNodes(LineSource& in, BeamModel& m, bool withSteps, bool withMass) 
 
 void WriteTitleAndComment(basic::SeqWriter& out, const BeamDocInfo& info) {
   textfile::WriteTag(out, "TITLE_DATA");
-  out.Write({TextField(info.Title)});
+  if (info.Title == "TITLE_DATA_END") {
+    // The title would read as the end of its block: its lines are joined
+    // without separator, so it is written as two.
+    out.PrintLine("\"TITLE_DATA");
+    out.PrintLine("_END\"");
+  } else {
+    out.Write({TextField(info.Title)});
+  }
   textfile::WriteTag(out, "TITLE_DATA_END");
   textfile::WriteTag(out, "COM_DATA");
   for (const std::string& line : textfile::SplitLines(info.Comment + "\r\n")) {

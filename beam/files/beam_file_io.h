@@ -67,6 +67,14 @@ basic::WriteField IntegerField(std::int32_t value);
 // with the nodes) is refused: rows are never dropped.
 bool NextRowBefore(LineSource& in, std::string_view endTag);
 
+// The "MAT_DATA" section's caption and its count rows of materials 1..count,
+// in the columns of the layout: number, [name,] grade, E, density, [added
+// mass,] the two base strengths, section name, size, orientation, the
+// eleven section values[, colour R, G, B]. Added mass and colours come
+// together (the current layout); without them the added mass is 0.
+void ReadMaterialRows(LineSource& in, BeamMatTable& materials, int count, bool withName,
+                      bool withAddedMassAndColour);
+
 // The "MOVE_NODE_DATA" section of the current and the version-9 layout;
 // the condition masses divided by massDivisor (9.80665 for masses held in
 // N that the version-9 layout keeps in kg, else 1).

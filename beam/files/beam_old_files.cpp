@@ -75,13 +75,6 @@ void ReadOldNodes(LineSource& in, BeamModel& m, bool massAndFlag) {
   }
 }
 
-// The section values A, As, I, Z, Ix, Iy, Zx, Zy, ie, Ax, Ay from field
-// `first` on.
-void ReadSectionValues(const LineSource& in, const RecordFields& r, int first, BeamMaterial& x) {
-  double* const values[] = {&x.A, &x.As, &x.I, &x.Z, &x.Ix, &x.Iy, &x.Zx, &x.Zy, &x.Ie, &x.Ax, &x.Ay};
-  for (int i = 0; i < 11; ++i) *values[i] = NumField(in, r, first + i);
-}
-
 std::vector<basic::WriteField> SectionValueFields(const BeamMaterial& x) {
   return {NumberField(x.A),  NumberField(x.As), NumberField(x.I),  NumberField(x.Z),
           NumberField(x.Ix), NumberField(x.Iy), NumberField(x.Zx), NumberField(x.Zy),
@@ -176,23 +169,7 @@ BeamModel ParseZ9BData(LineSource& in, const std::string& fileName) {
   BeamModel m;
   m.Units = ReadUnitBlock(in);
   ReadOldNodes(in, m, true);
-  in.SearchTag("MAT_DATA");
-  textfile::SkipCaption(in, "材料");
-  for (int j = 1; j <= kMaxMaterials; ++j) {
-    const RecordFields r = textfile::NextCountedRow(in, "材料", j, kMaxMaterials);
-    BeamMaterial& x = m.Materials.Rec[j];
-    x.Name = r[2];
-    x.Grade = r[3];
-    x.E = NumField(in, r, 4);
-    x.Density = NumField(in, r, 5);
-    x.AddedMass = 0;
-    x.BendingStrength = NumField(in, r, 6);
-    x.ShearStrength = NumField(in, r, 7);
-    x.SectionName = r[8];
-    x.Size = r[9];
-    x.Orientation = r[10];
-    ReadSectionValues(in, r, 11, x);
-  }
+  ReadMaterialRows(in, m.Materials, kMaxMaterials, true, false);
   m.Materials.GroupName = textfile::NextLabelled(in, "材質グループ名")[2];
   ReadMoveNodes(in, m, true, true);
   const double gv = ReadSelfWeight(in);
@@ -265,22 +242,7 @@ BeamModel ParseZ6BData(LineSource& in) {
   BeamModel m;
   m.Units = ReadUnitBlock(in);
   ReadOldNodes(in, m, false);
-  in.SearchTag("MAT_DATA");
-  textfile::SkipCaption(in, "材料");
-  for (int j = 1; j <= kZ6BMaterials; ++j) {
-    const RecordFields r = textfile::NextCountedRow(in, "材料", j, kZ6BMaterials);
-    BeamMaterial& x = m.Materials.Rec[j];
-    x.Grade = r[2];
-    x.E = NumField(in, r, 3);
-    x.Density = NumField(in, r, 4);
-    x.AddedMass = 0;
-    x.BendingStrength = NumField(in, r, 5);
-    x.ShearStrength = NumField(in, r, 6);
-    x.SectionName = r[7];
-    x.Size = r[8];
-    x.Orientation = r[9];
-    ReadSectionValues(in, r, 10, x);
-  }
+  ReadMaterialRows(in, m.Materials, kZ6BMaterials, false, false);
   ReadMoveNodes(in, m, false, false);
   const double gv = ReadSelfWeight(in);
   ReadTitleAndComment(in, m.Info);

@@ -78,7 +78,7 @@ TEST(ZB12RoundTrip, LayoutLinesAndCaptions) {
 }
 
 TEST(ZB12RoundTrip, TextsWithCommasAndQuotesComeBack) {
-  const char* texts[] = {"a,b", "a,,b", ",", "\"", "\"\"", "say \"hi\"", "\"quoted\"", "x\",y", ",\"", " blanks ",
+  const char* texts[] = {"TITLE_DATA_END", "\"TITLE_DATA_END\"", "NODE_DATA_END", "COM_DATA_END", "a,b", "a,,b", ",", "\"", "\"\"", "say \"hi\"", "\"quoted\"", "x\",y", ",\"", " blanks ",
                          "全角，カンマ", "ﾓｰﾒﾝﾄ"};
   for (const char* t : texts) {
     BeamModel m = beamtest::FullModel();
@@ -105,6 +105,17 @@ TEST(ZB12RoundTrip, TextsWithCommasAndQuotesComeBack) {
     // An attention flag loses its blanks around it, as it always did.
     EXPECT_EQ(back.Nodes.Rec[2].Flag, basic::Trim(t));
   }
+}
+
+TEST(ZB12RoundTrip, TheCurrentPatternHoldsTheWorkingCopysLoads) {
+  BeamModel m = beamtest::FullModel();
+  m.LoadWork.P[2] = 777;
+  m.LoadWork.TrapCount = 1;
+  const BeamModel back = ParseZb12Lines(Zb12Lines(m));
+  EXPECT_EQ(back.Patterns.Rec[3].Loads.P[2], 777);
+  EXPECT_EQ(back.Patterns.Rec[3].Loads.TrapCount, 1);
+  EXPECT_TRUE(back.LoadWork == back.Patterns.Rec[3].Loads);
+  EXPECT_EQ(back.Patterns.Rec[1].Loads.P[2], m.Patterns.Rec[1].Loads.P[2]);
 }
 
 TEST(ZB12RoundTrip, EmptyAndOneLineComments) {
