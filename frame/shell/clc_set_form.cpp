@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "common/basic/number_text.h"
@@ -16,21 +15,6 @@ constexpr std::array<const char*, 4> kDivisionsOfAccuracy{"1", "2", "4", "8"};
 std::int16_t ClampDigits(std::int16_t digits) { return std::clamp(digits, kMinSigDigits, kMaxSigDigits); }
 
 }  // namespace
-
-std::int16_t DigitsBoxValue(std::string_view text) {
-  double value = 0;
-  try {
-    value = basic::Val(text);
-  } catch (...) {
-    // An exponent beyond a double is larger than any box can mean.
-    value = std::numeric_limits<std::int16_t>::max();
-  }
-  if (!std::isfinite(value)) return 0;
-  value = std::nearbyint(value);
-  value = std::clamp<double>(value, std::numeric_limits<std::int16_t>::min(),
-                             std::numeric_limits<std::int16_t>::max());
-  return static_cast<std::int16_t>(value);
-}
 
 ClcSetForm::ClcSetForm(const ClcSetValues& current, bool planeBuild)
     : Deflection(current.Deflection),

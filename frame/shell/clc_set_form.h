@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/picture_settings/sheet_cell.h"
 #include "frame/shell/settings_values.h"
 
 namespace frame {
@@ -23,9 +24,8 @@ inline constexpr std::array<std::string_view, 5> kAccuracyItems{"最低", "低",
 inline constexpr std::int16_t kMinSigDigits = 3;
 inline constexpr std::int16_t kMaxSigDigits = 15;
 
-// The number of a digits-only box as the dialog stores it: the leading
-// number rounded, 0 for none, limited to what a 16-bit field holds.
-std::int16_t DigitsBoxValue(std::string_view text);
+// The number of a digits-only box as the dialog stores it.
+using picture_settings::DigitsBoxValue;
 
 class ClcSetForm {
  public:
