@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/basic/seq_file.h"
+#include "common/sections/section_library_lists.h"
 #include "frame/document/frame_doc.h"
 #include "common/undo/history_copy.h"
 #include "frame/files/data_file_old_reader.h"
@@ -17,7 +18,6 @@
 #include "frame/files/format_zr2.h"
 #include "frame/files/format_zr3.h"
 #include "common/recent/recent_files.h"
-#include "frame/files/section_library_lists.h"
 #include "frame/files/undo_files.h"
 #include "frame/files/vib_exchange_file.h"
 #include "frame/files/viewer_block.h"
@@ -156,7 +156,7 @@ void ClrCalcFlag(FrameModel& model, std::int16_t pattern) {
 
 std::vector<std::string> ReadZaiCsvList(FrameDoc& doc) {
   std::vector<std::string> skipped;
-  doc.SecLib = ReadZaiCsvList(doc.Zairyo.ZairyoDirs, skipped);
+  doc.SecLib = sections::ReadZaiCsvList(doc.Zairyo.ZairyoDirs, skipped);
   return skipped;
 }
 
