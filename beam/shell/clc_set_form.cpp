@@ -34,20 +34,11 @@ ClcSetForm::ClcSetForm(const ClcSetValues& current)
       Length(ListIndex(current.Units.Length, kLengthUnitItems)),
       Pascal(current.Units.Pascal == 1),
       SigDigitsText(std::to_string(current.ClcSet.SigDigits)),
-      divisions_(std::to_string(current.ClcSet.PrecisionFactor)) {
-  const std::int16_t level = current.ClcSet.AccuracyLevel;
-  ChooseAccuracy(level >= 0 && level < static_cast<int>(kAccuracyItems.size()) ? level : 1);
-}
-
-void ClcSetForm::ChooseAccuracy(int index) {
-  if (index < 0 || index >= static_cast<int>(kAccuracyItems.size())) return;
-  accuracy_ = index;
-  if (index < kArbitrary) divisions_ = kDivisionsOfAccuracy[static_cast<std::size_t>(index)];
-}
-
-void ClcSetForm::EditDivisions(std::string text) {
-  if (DivisionsEnabled()) divisions_ = std::move(text);
-}
+      accuracy_({kDivisionsOfAccuracy.begin(), kDivisionsOfAccuracy.end()},
+                ListIndex(current.ClcSet.AccuracyLevel, kAccuracyItems) == current.ClcSet.AccuracyLevel
+                    ? current.ClcSet.AccuracyLevel
+                    : 1,
+                std::to_string(current.ClcSet.PrecisionFactor)) {}
 
 ClcSetValues ClcSetForm::Ok() const {
   ClcSetValues v;
@@ -56,9 +47,9 @@ ClcSetValues ClcSetForm::Ok() const {
   v.Units.Force = static_cast<std::int16_t>(Force);
   v.Units.Length = static_cast<std::int16_t>(Length);
   v.Units.Pascal = Pascal ? 1 : 0;
-  v.ClcSet.AccuracyLevel = static_cast<std::int16_t>(accuracy_);
-  v.ClcSet.AccuracyName = std::string(kAccuracyItems[static_cast<std::size_t>(accuracy_)]);
-  v.ClcSet.PrecisionFactor = picture_settings::DigitsBoxValue(divisions_);
+  v.ClcSet.AccuracyLevel = static_cast<std::int16_t>(accuracy_.Level());
+  v.ClcSet.AccuracyName = std::string(kAccuracyItems[static_cast<std::size_t>(accuracy_.Level())]);
+  v.ClcSet.PrecisionFactor = picture_settings::DigitsBoxValue(accuracy_.DivisionsText());
   v.ClcSet.SigDigits = std::clamp(picture_settings::DigitsBoxValue(SigDigitsText), kMinSigDigits, kMaxSigDigits);
   return v;
 }

@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "beam/document/beam_doc.h"
+#include "common/engineering/accuracy_choice.h"
 #include "platform/core/message_box.h"
 
 namespace beam {
@@ -50,15 +52,15 @@ class ClcSetForm {
   bool Pascal = false;
   std::string SigDigitsText;  // TxtFnYuko
 
-  int AccuracyIndex() const { return accuracy_; }
-  const std::string& DivisionsText() const { return divisions_; }  // TxtBunkatu
-  bool DivisionsEnabled() const { return accuracy_ == kArbitrary; }
+  int AccuracyIndex() const { return accuracy_.Level(); }
+  const std::string& DivisionsText() const { return accuracy_.DivisionsText(); }  // TxtBunkatu
+  bool DivisionsEnabled() const { return accuracy_.DivisionsEnabled(); }
 
   // Choosing a fixed accuracy writes its divisions, 2, 4 or 8, into the
   // box and disables it; "任意" keeps the box's text and enables it.
-  void ChooseAccuracy(int index);
+  void ChooseAccuracy(int index) { accuracy_.Choose(index); }
   // The user's text of the divisions box (taken only while it is enabled).
-  void EditDivisions(std::string text);
+  void EditDivisions(std::string text) { accuracy_.Edit(std::move(text)); }
 
   // OK: the values to apply. The divisions are the box's leading number
   // rounded (0 without one; the calculation raises it to 2); the
@@ -66,9 +68,7 @@ class ClcSetForm {
   ClcSetValues Ok() const;
 
  private:
-  static constexpr int kArbitrary = 3;
-  int accuracy_ = 1;
-  std::string divisions_;
+  engineering::AccuracyChoice accuracy_;
 };
 
 // The question asked before a change of units takes the undo history.

@@ -1,18 +1,13 @@
 #include "beam/shell/mnu_file.h"
 
 #include <cmath>
-#include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <type_traits>
 
 #include "beam/shell/beam_program.h"
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/startup/settings_lines.h"
-#include "common/textfile/line_source.h"
-#include "platform/core/system_error_text.h"
 
 namespace beam {
 namespace {
@@ -158,12 +153,6 @@ void VisitMnuLayout(Doc& doc, V& v) {
   v.Comment(doc.Info.Comment);
 }
 
-platform::MsgShown SaveFailedMessage(const std::string& path) {
-  return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "起動時デフォルトデータ保存",
-                           "起動時デフォルトデータ（" + path +
-                               "）を保存できませんでした。作業フォルダの書き込み権限を確認してください．");
-}
-
 }  // namespace
 
 void ApplyBeamDefaults(BeamDoc& doc, double screenWidthTwips, double screenHeightTwips) {
@@ -209,29 +198,14 @@ void ApplyBeamDefaults(BeamDoc& doc, double screenWidthTwips, double screenHeigh
 }
 
 MnuSaveResult SaveMnuFile(const BeamDoc& doc) {
-  MnuSaveResult result;
-  const std::string path = MnuFilePath(doc.Paths.WorkDir);
-  try {
-    startup::SettingsFileWriter writer;
-    VisitMnuLayout(doc, writer);
-    writer.Out().SaveAs(path);
-    result.Ok = true;
-  } catch (const std::exception& e) {
-    result.Error = platform::ErrorText(e);
-    result.Message = SaveFailedMessage(path);
-  }
-  return result;
+  return startup::SaveSettingsFile(MnuFilePath(doc.Paths.WorkDir),
+                                   [&doc](startup::SettingsFileWriter& w) { VisitMnuLayout(doc, w); });
 }
 
 bool ReadMnuFile(BeamDoc& doc) {
-  const std::string path = MnuFilePath(doc.Paths.WorkDir);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  textfile::LineSource in = startup::OpenSettingsLines(path);
-  startup::SettingsFileReader reader(in, &doc.Paths.LineBuf);
-  VisitMnuLayout(doc, reader);
-  reader.Finish();
-  return true;
+  return startup::ReadSettingsFile(MnuFilePath(doc.Paths.WorkDir), &doc.Paths.LineBuf,
+                                   [&doc](startup::SettingsFileReader& r) { VisitMnuLayout(doc, r); })
+      .FileFound;
 }
 
 }  // namespace beam

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "beam/document/beam_doc.h"
-#include "platform/core/message_box.h"
+#include "common/startup/settings_lines.h"
 
 namespace beam {
 
@@ -34,11 +34,9 @@ inline constexpr char kDefaultComment[] = "ここに出力コメントを入力�
 // Paths.WorkDir. The screen size is in twips.
 void ApplyBeamDefaults(BeamDoc& doc, double screenWidthTwips, double screenHeightTwips);
 
-struct MnuSaveResult {
-  bool Ok = false;
-  std::string Error;           // why the file could not be written
-  platform::MsgShown Message;  // the one message for the user when not Ok
-};
+// Ok, or why the file could not be written and the one message for the
+// user (startup::SettingsSaveFailedMessage).
+using MnuSaveResult = startup::SettingsSaveResult;
 
 // Writes the whole file (to a temporary file renamed over the old one, so a
 // failed write leaves the previous file as it was). The caller puts the

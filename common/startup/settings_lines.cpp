@@ -4,11 +4,14 @@
 #include <cfloat>
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/textfile/text_file.h"
+#include "platform/core/system_error_text.h"
 
 namespace startup {
 
@@ -147,5 +150,18 @@ textfile::LineSource OpenSettingsLines(const std::string& path) {
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   return textfile::LineSource(path, std::move(lines));
 }
+
+bool SettingsFileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+platform::MsgShown SettingsSaveFailedMessage(const std::string& path) {
+  return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "起動時デフォルトデータ保存",
+                           "起動時デフォルトデータ（" + path +
+                               "）を保存できませんでした。作業フォルダの書き込み権限を確認してください．");
+}
+
+std::string SettingsSaveError(const std::exception& e) { return platform::ErrorText(e); }
 
 }  // namespace startup

@@ -21,6 +21,7 @@
 // end; nothing is refused.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 
 #include "common/basic/seq_file.h"
 #include "common/textfile/line_source.h"
+#include "platform/core/message_box.h"
 
 namespace startup {
 
@@ -120,5 +122,56 @@ class SettingsFileReader {
 // one with an empty comment does) reads without it. A file that cannot be
 // opened reads as an empty one.
 textfile::LineSource OpenSettingsLines(const std::string& path);
+bool SettingsFileExists(const std::string& path);
+
+struct SettingsSaveResult {
+  bool Ok = false;
+  std::string Error;           // why the file could not be written
+  platform::MsgShown Message;  // the one message for the user when not Ok
+};
+
+// What the user is told when the settings file at path cannot be written.
+platform::MsgShown SettingsSaveFailedMessage(const std::string& path);
+// The reason of a failed write, as the message's detail gives it.
+std::string SettingsSaveError(const std::exception& e);
+
+// Writes the whole file from what layout(writer) visits, through a
+// temporary file renamed over the old one: a failed write leaves the
+// previous file as it was and is reported.
+template <class Layout>
+SettingsSaveResult SaveSettingsFile(const std::string& path, Layout&& layout) {
+  SettingsSaveResult result;
+  try {
+    SettingsFileWriter writer;
+    layout(writer);
+    writer.Out().SaveAs(path);
+    result.Ok = true;
+  } catch (const std::exception& e) {
+    result.Error = SettingsSaveError(e);
+    result.Message = SettingsSaveFailedMessage(path);
+  }
+  return result;
+}
+
+struct SettingsReadResult {
+  bool FileFound = false;
+  bool Damaged = false;  // a block's end mark was not where it belongs
+};
+
+// Reads the file, when it exists, through layout(reader) over the values
+// it visits, and takes the tail as read. lineBuf, when given, holds the
+// last line read.
+template <class Layout>
+SettingsReadResult ReadSettingsFile(const std::string& path, std::string* lineBuf, Layout&& layout) {
+  SettingsReadResult result;
+  if (!SettingsFileExists(path)) return result;
+  result.FileFound = true;
+  textfile::LineSource in = OpenSettingsLines(path);
+  SettingsFileReader reader(in, lineBuf);
+  layout(reader);
+  reader.Finish();
+  result.Damaged = reader.Damaged();
+  return result;
+}
 
 }  // namespace startup

@@ -1,16 +1,11 @@
 #include "frame/shell/env_file.h"
 
-#include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/startup/settings_lines.h"
-#include "common/textfile/line_source.h"
 #include "frame/shell/default_settings.h"
-#include "platform/core/system_error_text.h"
 
 namespace frame {
 namespace {
@@ -179,14 +174,6 @@ void VisitLayout(Doc& doc, V& v) {
 }
 
 // ---------------------------------------------------------------------------
-// Writing
-
-platform::MsgShown SaveFailedMessage(const std::string& path) {
-  return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kEnvSaveFailedTitle,
-                           std::string(kEnvSaveFailedTextStart) + path + kEnvSaveFailedTextEnd);
-}
-
-// ---------------------------------------------------------------------------
 // Reading
 
 platform::MsgShown CheckWarning() {
@@ -214,32 +201,15 @@ void RepairReactionColors(ImgSetSettings& img) {
 std::string EnvFilePath(const FrameDoc& doc) { return doc.Paths.WorkDir + "/" + doc.Build.EnvFileName; }
 
 EnvFileSaveResult SaveEnvFile(const FrameDoc& doc) {
-  EnvFileSaveResult result;
-  const std::string path = EnvFilePath(doc);
-  try {
-    startup::SettingsFileWriter writer;
-    VisitLayout(doc, writer);
-    writer.Out().SaveAs(path);
-    result.Ok = true;
-  } catch (const std::exception& e) {
-    result.Error = platform::ErrorText(e);
-    result.Message = SaveFailedMessage(path);
-  }
-  return result;
+  return startup::SaveSettingsFile(EnvFilePath(doc), [&doc](startup::SettingsFileWriter& w) { VisitLayout(doc, w); });
 }
 
 EnvFileReadResult ReadEnvFile(FrameDoc& doc) {
   EnvFileReadResult result;
-  const std::string path = EnvFilePath(doc);
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    result.FileFound = true;
-    textfile::LineSource in = startup::OpenSettingsLines(path);
-    startup::SettingsFileReader reader(in, &doc.Paths.LineBuf);
-    VisitLayout(doc, reader);
-    reader.Finish();
-    if (reader.Damaged()) result.Warning = CheckWarning();
-  }
+  const startup::SettingsReadResult read = startup::ReadSettingsFile(
+      EnvFilePath(doc), &doc.Paths.LineBuf, [&doc](startup::SettingsFileReader& r) { VisitLayout(doc, r); });
+  result.FileFound = read.FileFound;
+  if (read.Damaged) result.Warning = CheckWarning();
   RepairReactionColors(doc.Settings.ImgSet);
   SetSectionUnits(doc.Settings);
   return result;
