@@ -110,10 +110,7 @@ BeamProgramFolder ReadBeamProgramFolder(const BeamDoc& doc, const program_files:
   folder.Templates = program_files::ReadTemplatePath(app, work, ask);
   if ((folder.EndProgram = folder.Templates.EndProgram)) return folder;
   const std::string& dir = folder.Templates.TemplateDir;
-  for (int n = 1; n <= kResultColumnTemplates; ++n) {
-    folder.ResColTitles[static_cast<std::size_t>(n)] =
-        program_files::TemplateTitle(dir + "/TplBolkResColSet" + basic::Format(n, "00") + ".csv", {"BOLK12"});
-  }
+  folder.ResColTitles = ResultColumnTemplateTitles(dir);
   folder.StdColors = picture_settings::ReadStdColorSet(dir);
   return folder;
 }

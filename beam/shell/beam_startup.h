@@ -15,6 +15,7 @@
 
 #include "beam/document/beam_doc.h"
 #include "beam/files/beam_files.h"
+#include "beam/results/result_columns.h"
 #include "common/env/app_env.h"
 #include "common/picture_settings/std_color_set.h"
 #include "common/program_files/path_files.h"
@@ -37,7 +38,6 @@ bool LoadLastRunSettings(BeamDoc& doc, double screenWidthTwips, double screenHei
 // the single base strength of the oldest files, the section values' digits.
 BeamReadOptions BeamReadOptionsOf(const BeamDoc& doc);
 
-inline constexpr int kResultColumnTemplates = 4;
 
 // What start-up reads from the program folder and the template folder.
 struct BeamProgramFolder {
