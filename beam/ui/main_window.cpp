@@ -204,13 +204,18 @@ void Bolk::Form_Resize() {
 
 // ---- Main tab -------------------------------------------------------------
 
+// A turn away from the result page while it is unavailable, and back to it
+// when it is available again, is no entry of the page and no undo step: the
+// page stays the one shown.
 void Bolk::TabMain_Click(int PreviousTab) {
   const int page = TabMain->currentIndex();
-  if (page == kResultTab) calc_->RecordStepStart();
+  const bool kept = keepingResultPage_;
+  if (!kept) resultPageKept_ = false;
+  if (page == kResultTab && !kept) calc_->RecordStepStart();
   Form_Resize();
   DspPicBolk();
   // The page shown is an undo step while no results are shown.
-  if (!doc_.ResultShown) {
+  if (!doc_.ResultShown && !kept) {
     try {
       undo::AddUndoLog(doc_.Undo, kPageUndoKind, 0, basic::Str(static_cast<std::int32_t>(PreviousTab)),
                        basic::Str(static_cast<std::int32_t>(page)), BeamUndoFiles(doc_), BeamSnapshotWriter(doc_));
@@ -341,11 +346,23 @@ void Bolk::ShowUnitCaptions() {
   }
 }
 
-void Bolk::ShowMainPage(int page) { TabMain->setCurrentIndex(page); }
+void Bolk::ShowMainPage(int page) {
+  if (page == kResultTab && resultPageKept_) {
+    const QScopedValueRollback<bool> quiet(keepingResultPage_, true);
+    resultPageKept_ = false;
+    TabMain->setCurrentIndex(page);
+    return;
+  }
+  resultPageKept_ = false;
+  TabMain->setCurrentIndex(page);
+}
 
-// The result page cannot stay shown while it is unavailable.
+// The tab control cannot show a page that is unavailable: it turns to
+// another one, and the result page counts as the one shown until it is
+// available and shown again.
 void Bolk::EnableResultsPage(bool enabled) {
-  if (!enabled && TabMain->currentIndex() == kResultTab) TabMain->setCurrentIndex(0);
+  const QScopedValueRollback<bool> quiet(keepingResultPage_, true);
+  if (!enabled && TabMain->currentIndex() == kResultTab) resultPageKept_ = true;
   TabMain->setTabEnabled(kResultTab, enabled);
 }
 

@@ -179,6 +179,11 @@ class Bolk : public QMainWindow,
   std::unique_ptr<StartupShutdown> startup_;
   std::string templateDir_;
   bool resizing_ = false;
+  // The result page counts as the one shown while it is unavailable
+  // (resultPageKept_); the tab control's turns away from it and back are
+  // no page changes of the user's (keepingResultPage_).
+  bool resultPageKept_ = false;
+  bool keepingResultPage_ = false;
 };
 
 }  // namespace beam

@@ -73,6 +73,9 @@ constexpr OwnCommand kOwnCommands[] = {
     // File menu.
     {{"file.clone", "クローン起動(&C)", &Clone}, ""},
     {{"file.exit", "終了(&X)", &End}, ""},
+    // The AVI file of the running animation, which comes with the picture
+    // work.
+    {{"animation.avi", "", &NotYet}, "BtnGenAVI"},
     // Settings menu and the button beside the picture.
     {{"settings.calculation_button", "", &CalcSettingsButton}, "BtnClcSet"},
     {{"settings.options", "オプション設定(&S)", &Options}, ""},
@@ -104,6 +107,7 @@ commands::Command Bound(Bolk& window, const CommandBinding& b, std::string butto
       return control != nullptr && control->isEnabled();
     };
   }
+  if (b.Run == &NotYet) c.Enabled = [] { return false; };
   return c;
 }
 
@@ -117,7 +121,6 @@ commands::Registry BeamCommands(Bolk& window) {
       if (std::string_view(b.Id) == row.Id) binding = &b;
     }
     commands::Command c = Bound(window, binding != nullptr ? *binding : CommandBinding{row.Id, "", &NotYet}, row.Button);
-    if (binding == nullptr) c.Enabled = [] { return false; };
     c.ShortCutNo = row.ShortCutNo;
     c.ShortCutName = row.ShortCutName;
     c.DefaultKey = row.DefaultKey;
