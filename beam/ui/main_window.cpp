@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,13 +30,14 @@
 #include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
 #include "common/ui/commands/command_actions.h"
+#include "common/ui/commands/key_preview.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
-#include "platform/qt/key_codes.h"
+#include "platform/qt/window_frame.h"
 
 namespace beam {
 
@@ -115,27 +115,12 @@ void Bolk::closeEvent(QCloseEvent* event) {
 
 // ---- Geometry -------------------------------------------------------------
 
-int Bolk::MenuBarHeight(int forWidth) const {
-  const QWidget* bar = menuWidget();
-  if (bar == nullptr || !bar->isVisibleTo(this)) return 0;
-  const int h = bar->hasHeightForWidth() ? bar->heightForWidth(forWidth) : -1;
-  return h > 0 ? h : bar->sizeHint().height();
-}
+double Bolk::OuterWidthTwips() const { return platform::OuterWidthTwips(*this, kFrame); }
 
-double Bolk::OuterWidthTwips() const { return platform::PixelsToTwips(width()) + kFrameWidth; }
-
-double Bolk::OuterHeightTwips() const {
-  return platform::PixelsToTwips(height() - MenuBarHeight(width())) + kFrameHeight;
-}
+double Bolk::OuterHeightTwips() const { return platform::OuterHeightTwips(*this, kFrame); }
 
 void Bolk::ResizeToOuter(double widthTwips, double heightTwips) {
-  const int w = platform::TwipsToWholePixels(widthTwips - kFrameWidth);
-  resize(w, platform::TwipsToWholePixels(heightTwips - kFrameHeight) + MenuBarHeight(w));
-}
-
-platform::WindowRect Bolk::WindowPlacement() const {
-  return {static_cast<float>(platform::PixelsToTwips(x())), static_cast<float>(platform::PixelsToTwips(y())),
-          static_cast<float>(OuterWidthTwips()), static_cast<float>(OuterHeightTwips())};
+  platform::ResizeToOuter(*this, kFrame, widthTwips, heightTwips);
 }
 
 void Bolk::PlaceWindow(const platform::WindowRect& w) {
@@ -170,7 +155,8 @@ void Bolk::Form_Resize() {
   if (!layout.LaidOut) return;
 
   const int minWidth = platform::TwipsToWholePixels(kMinWindowWidth - kFrameWidth);
-  setMinimumSize(minWidth, platform::TwipsToWholePixels(in.DesignHeight - kFrameHeight) + MenuBarHeight(minWidth));
+  setMinimumSize(minWidth,
+                 platform::TwipsToWholePixels(in.DesignHeight - kFrameHeight) + platform::MenuBarHeight(*this, minWidth));
   const bool sizeFixed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
   if ((layout.WidthCorrected || layout.HeightCorrected) && !sizeFixed) ResizeToOuter(layout.Width, layout.Height);
 
@@ -243,38 +229,13 @@ void Bolk::Form_KeyPress(int& KeyAscii) {
 
 void Bolk::ExecShortCutKey(int slot) { commands_.ExecuteShortCut(ShortCuts, slot); }
 
-// The first receiver of a key is the focused control of this window, or
-// the window itself when none of its controls has the focus.
+// The window sees the keys of its controls first: the shortcut keys, then
+// Esc.
 bool Bolk::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget != nullptr && widget->window() == this) {
-      QWidget* focus = QApplication::focusWidget();
-      const bool first = (focus != nullptr && focus->window() == this) ? widget == focus : widget == this;
-      if (first) return KeyPreview(static_cast<QKeyEvent*>(event));
-    }
-  }
+  const commands::KeyPreviewHandlers keys{[this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); },
+                                          [this](int& keyAscii) { Form_KeyPress(keyAscii); }};
+  if (commands::PreviewWindowKey(*this, watched, event, keys)) return true;
   return QMainWindow::eventFilter(watched, event);
-}
-
-// A key's down part goes to the shortcut keys; a slot keeps it from the
-// focused control, except the editing characters that the input boxes
-// still receive. Its character then goes to the Esc handling.
-bool Bolk::KeyPreview(QKeyEvent* event) {
-  const int pressed = platform::VbKeyCode(*event);
-  const int shift = platform::VbShift(event->modifiers());
-  int keyCode = pressed;
-  if (keyCode != 0) Form_KeyDown(keyCode, shift);
-  if (pressed != 0 && keyCode == 0 &&
-      !commands::KeyCharacterReachesControl(static_cast<std::int16_t>(pressed), static_cast<std::int16_t>(shift))) {
-    return true;
-  }
-  int ascii = platform::VbKeyAscii(*event);
-  if (ascii != 0) {
-    Form_KeyPress(ascii);
-    if (ascii == 0) return true;
-  }
-  return false;
 }
 
 void Bolk::InitShortCutTable() {
@@ -394,7 +355,7 @@ CalcSettings Bolk::CalculationSettings() {
 // the settings, then the settings file is written; a failure is reported.
 void Bolk::SaveMnuFile() {
   BeamSettings& s = doc_.Settings;
-  s.MainWindow = WindowPlacement();
+  s.MainWindow = platform::OuterPlacement(*this, kFrame);
   const ResultColumnWidths widths = results_->ColumnWidths();
   std::copy(widths.begin(), widths.end(), s.GridResWidths.begin());
   s.OptResFontSize = static_cast<std::int16_t>(results_->FontSizeIndex());

@@ -42,8 +42,8 @@
 #include "common/commands/command_registry.h"
 #include "common/commands/shortcut_keys.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/window_frame.h"
 
-class QKeyEvent;
 class QTabWidget;
 
 namespace beam {
@@ -68,6 +68,7 @@ class Bolk : public QMainWindow,
   static constexpr double kClientHeight = 10275;
   static constexpr double kFrameWidth = 120;
   static constexpr double kFrameHeight = 810;
+  static constexpr platform::WindowFrame kFrame{kFrameWidth, kFrameHeight};
   // TabMain's page of the results.
   static constexpr int kResultTab = 4;
 
@@ -160,9 +161,6 @@ class Bolk : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  bool KeyPreview(QKeyEvent* event);
-  int MenuBarHeight(int forWidth) const;
-  platform::WindowRect WindowPlacement() const;
 
   BeamDoc& doc_;
   platform::FormKit kit_;

@@ -11,6 +11,7 @@
 #include "beam/files/beam_undo_files.h"
 #include "beam/shell/beam_program.h"
 #include "common/env/data_file_path.h"
+#include "common/lock/data_file_messages.h"
 #include "common/text/split_fields.h"
 #include "beam/ui/dialogs/recent_files_dialog.h"
 #include "platform/core/file_dialog.h"
@@ -22,7 +23,6 @@ namespace beam {
 
 namespace {
 
-using platform::MakeMsg;
 using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -33,22 +33,6 @@ constexpr const char* kSaveTitle = "現データ保存";
 // name them.
 constexpr const char* kVersion6Product = "ゼンク構造解析６－はりの計算";
 constexpr const char* kVersion5Product = "ゼンク構造解析５－はりの計算";
-
-platform::MsgShown ReadFailed(const std::string& detail) {
-  return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kOpenTitle, "データ読込に失敗しました．\r\n" + detail);
-}
-
-platform::MsgShown SaveFailed(const std::string& detail) {
-  return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kSaveTitle, "データ保存に失敗しました．\r\n" + detail);
-}
-
-platform::MsgShown ReadOnlyQuestion(const std::string& fileName) {
-  return MakeMsg(MsgIcon::Warning, MsgButtons::YesNoCancel, "既存データを開く: " + fileName + "の属性チェック",
-                 "このファイルは読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？\r\n\r\n"
-                 "読み取り専用属性を解除したい場合は自分か他の人が既に開いていないことを確認してから[いいえ］をクリックし"
-                 "て   \r\n\r\nファイル選択ダイアログに戻り、このファイルをマウス右ボタンでクリックしてプロパティを開いて"
-                 "解除してください．");
-}
 
 bool HasExtension(const std::string& name) {
   const std::size_t dot = name.rfind('.');
@@ -99,7 +83,7 @@ void FileCommands::BtnNew_Click() {
 FileCommands::OpenOutcome FileCommands::OpenDataFile(const std::string& folder, const std::string& name) {
   const std::string path = env::DataFilePath(folder, name);
   if (ReadFormatOf(name) == BeamFileFormat::None) {
-    platform::MsgBox(ReadFailed(path + ": この形式のファイルは読み込めません"));
+    platform::MsgBox(lock::ReadFailedMessage(path + ": この形式のファイルは読み込めません"));
     return OpenOutcome::Failed;
   }
   // The lock of the file this window holds stays; another file's lock is
@@ -113,7 +97,7 @@ FileCommands::OpenOutcome FileCommands::OpenDataFile(const std::string& folder, 
     // A file that cannot be locked for another reason (it is missing, say)
     // goes on to the read, which says what is wrong with it.
     if (taken == lock::LockResult::LockedByOther || taken == lock::LockResult::ReadOnlyFile) {
-      switch (platform::MsgBox(ReadOnlyQuestion(name))) {
+      switch (platform::MsgBox(lock::OpenReadOnlyQuestion(name))) {
         case MsgAnswer::Yes: readOnly = true; break;
         case MsgAnswer::No: return OpenOutcome::Restart;
         default: return OpenOutcome::Cancelled;
@@ -125,7 +109,7 @@ FileCommands::OpenOutcome FileCommands::OpenDataFile(const std::string& folder, 
   try {
     read = ReadBeamFile(path, options);
   } catch (const std::exception& e) {
-    platform::MsgBox(ReadFailed(platform::MessageText(e)));
+    platform::MsgBox(lock::ReadFailedMessage(platform::MessageText(e)));
     return OpenOutcome::Failed;
   }
   doc_.BusyMark = true;
@@ -249,21 +233,19 @@ void FileCommands::BtnSave_Click() {
 
   const std::string current = env::DataFilePath(doc_.Paths.DataDir, doc_.Paths.DataFileName);
   if (target == current && doc_.OpenedReadOnly) {
-    platform::MsgBox("このファイルは読み取り専用属性になっているので同名での保存はできません．", MsgButtons::Ok,
-                     MsgIcon::Error, kSaveTitle);
+    platform::MsgBox(lock::SaveRefusedMessage(lock::kSameNameReadOnlyText));
     return;
   }
   const bool ours = doc_.FileLock.Held() && doc_.FileLock.DataFilePath() == target;
   std::error_code missing;
   if (!ours && std::filesystem::exists(target, missing) &&
       (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
-    platform::MsgBox("このファイルは読み取り専用属性になっているので上書き保存はできません．", MsgButtons::Ok,
-                     MsgIcon::Error, kSaveTitle);
+    platform::MsgBox(lock::SaveRefusedMessage(lock::kOverwriteReadOnlyText));
     return;
   }
   const BeamFileFormat format = SaveFormatOf(name);
   if (format == BeamFileFormat::None) {
-    platform::MsgBox(SaveFailed(name + " は保存できる形式の名前ではありません．拡張子を確かめてください．"));
+    platform::MsgBox(lock::SaveRefusedMessage(name + " は保存できる形式の名前ではありません．拡張子を確かめてください．"));
     return;
   }
   if (format == BeamFileFormat::Z6B &&
@@ -285,7 +267,7 @@ void FileCommands::BtnSave_Click() {
   try {
     WriteBeamFile(doc_, format, SessionSectionCaptions(doc_), target);
   } catch (const std::exception& e) {
-    platform::MsgBox(SaveFailed(platform::MessageText(e)));
+    platform::MsgBox(lock::SaveFailedMessage(platform::MessageText(e)));
     return;
   }
   bool readOnly = false;

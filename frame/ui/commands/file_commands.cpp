@@ -6,6 +6,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/lock/data_file_messages.h"
 #include "common/text/split_fields.h"
 #include "common/ui/history/data_restore_dialog.h"
 #include "frame/document/frame_doc.h"
@@ -26,30 +27,10 @@ namespace frame {
 
 namespace {
 
-platform::MsgShown ReadFailedMessage(const std::string& detail) {
-  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "既存データ読込",
-                           "データ読込に失敗しました．\r\n" + detail);
-}
-
-platform::MsgShown SaveFailedMessage(const std::string& detail) {
-  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "現データ保存",
-                           "データ保存に失敗しました．\r\n" + detail);
-}
-
-platform::MsgShown SaveRefusedMessage(const std::string& text) {
-  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "現データ保存", text);
-}
-
-// The Open command's question for a file that another instance holds or
-// that is read-only.
-platform::MsgShown OpenReadOnlyQuestion(const std::string& fileName) {
-  return platform::MakeMsg(
-      platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel, "既存データを開く: " + fileName + "の属性チェック",
-      "このファイルは読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？\r\n\r\n"
-      "読み取り専用属性を解除したい場合は自分か他の人が既に開いていないことを確認してから[いいえ］をクリックして   "
-      "\r\n\r\nファイル選択ダイアログに戻り、このファイルをマウス右ボタンでクリックしてプロパティを開いて解除してくださ"
-      "い．");
-}
+using lock::OpenReadOnlyQuestion;
+using lock::ReadFailedMessage;
+using lock::SaveFailedMessage;
+using lock::SaveRefusedMessage;
 
 bool HasExtension(const std::string& name) {
   const std::size_t dot = name.rfind('.');
@@ -317,13 +298,13 @@ void FileCommands::BtnSave_Click() {
     return;
   }
   if (target == doc_.OpenFilePath && doc_.OpenedReadOnly) {
-    platform::MsgBox(SaveRefusedMessage("このファイルは読み取り専用属性になっているので同名での保存はできません．"));
+    platform::MsgBox(SaveRefusedMessage(lock::kSameNameReadOnlyText));
     return;
   }
   const bool ours = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == target;
   if (!ours && std::filesystem::exists(target) &&
       (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
-    platform::MsgBox(SaveRefusedMessage("このファイルは読み取り専用属性になっているので上書き保存はできません．"));
+    platform::MsgBox(SaveRefusedMessage(lock::kOverwriteReadOnlyText));
     return;
   }
   if (kind.Confirm != SaveConfirm::None &&
