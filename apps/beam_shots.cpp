@@ -27,6 +27,7 @@
 #include "beam/files/beam_undo_files.h"
 #include "beam/shell/beam_commands.h"
 #include "beam/shell/beam_program.h"
+#include "beam/shell/beam_startup.h"
 #include "beam/shell/clc_set_form.h"
 #include "beam/ui/dialogs/clc_set_dialog.h"
 #include "beam/ui/dialogs/option_set_dialog.h"
