@@ -12,6 +12,7 @@
 #include "common/basic/string_functions.h"
 #include "common/env/data_file_path.h"
 #include "common/lock/data_file_lock.h"
+#include "common/picture_settings/img_templates.h"
 #include "common/recent/recent_files.h"
 #include "common/text/split_fields.h"
 #include "platform/core/system_error_text.h"

@@ -44,4 +44,12 @@ TwipsPoint NinniZaiHelpPosition(const platform::WindowRect& mainWindow) {
   return {mainWindow.Left + 6800.0, mainWindow.Top + 2500.0};
 }
 
+platform::MsgShown RecentDialogSwitchQuestion(std::int16_t recentDlgHide) {
+  return platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::OkCancel, "最近使った…表示切替え",
+                           recentDlgHide == 1 ? "最近使った…ダイアログを表示します．"
+                                              : "最近使った…ダイアログを非表示にします．");
+}
+
+std::int16_t RecentDialogSwitched(std::int16_t recentDlgHide) { return recentDlgHide == 1 ? 0 : 1; }
+
 }  // namespace beam

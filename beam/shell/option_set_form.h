@@ -3,17 +3,20 @@
 // window, and the other small settings commands: the start cell of the
 // result output split into its column list and row box, the page the dialog
 // opens on and the check of OK; the fixed texts of the condition-letter
-// help (HelpNodeConfig); where the help on arbitrary sections opens; how
-// the output-template command opens the output settings. The Qt dialog only
+// help (HelpNodeConfig); where the help on arbitrary sections opens; the
+// switch of the recent-files dialog; how the output-template command opens
+// the output settings. The Qt dialog only
 // shows these values and passes the user's edits in; its close box is a
 // Cancel, which changes nothing.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "beam/document/beam_last_run_settings.h"
+#include "platform/core/message_box.h"
 #include "platform/core/window_rect.h"
 
 namespace beam {
@@ -70,6 +73,12 @@ struct TwipsPoint {
   bool operator==(const TwipsPoint&) const = default;
 };
 TwipsPoint NinniZaiHelpPosition(const platform::WindowRect& mainWindow);
+
+// The settings menu's switch of the recent-files dialog
+// (MnuResentDspConfig_Click): the question that says what OK will do, and
+// what OK does to the dialog-hidden flag.
+platform::MsgShown RecentDialogSwitchQuestion(std::int16_t recentDlgHide);
+std::int16_t RecentDialogSwitched(std::int16_t recentDlgHide);
 
 // The output-settings dialog (PreViewSet) opened by the output-template
 // command edits and saves the output template only: it has no "保存しないで

@@ -155,16 +155,4 @@ TemplateFolder ReadTemplatePath(const std::string& appDir, const std::string& wo
 
 std::string CommaField(const std::string& line, int n) { return text::SplitToArray(line, ",")[n]; }
 
-std::string TemplateTitle(const std::string& path, const std::vector<std::string>& tags) {
-  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
-  if (in.Eof()) return {};
-  const std::string tag = CommaField(in.Next(), 2);
-  if (in.Eof()) return {};
-  const std::string& titleLine = in.Next();
-  for (const std::string& accepted : tags) {
-    if (tag == accepted) return CommaField(titleLine, 2);
-  }
-  return {};
-}
-
 }  // namespace program_files

@@ -79,10 +79,4 @@ TemplateFolder ReadTemplatePath(const std::string& appDir, const std::string& wo
 // the templates are cut (text::SplitToArray: quotes are not looked at).
 std::string CommaField(const std::string& line, int n);
 
-// The title of a numbered template of the template folder, as the
-// programs' lists of templates show it: field 2 of line 2 when field 2 of
-// line 1 is one of tags; empty for a missing or unreadable file, one of
-// another tag and one without a second line.
-std::string TemplateTitle(const std::string& path, const std::vector<std::string>& tags);
-
 }  // namespace program_files

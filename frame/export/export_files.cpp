@@ -27,9 +27,4 @@ basic::SeqWriter CadDrawingLines(const FrameDoc& doc, double pictureFontSize) {
 
 basic::SeqWriter DxfLines(const FrameDoc& doc, double pictureFontSize) { return Draw<cad::DxfCanvas>(doc, pictureFontSize); }
 
-std::string CadProgramPath(const env::ProgramPaths& paths) {
-  if (paths.CadExe.empty()) return {};
-  return (std::filesystem::path(paths.WorkDir) / paths.CadExe).string();
-}
-
 }  // namespace frame

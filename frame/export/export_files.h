@@ -22,11 +22,4 @@ using picture_settings::PixelSize;
 basic::SeqWriter CadDrawingLines(const FrameDoc& doc, double pictureFontSize);
 basic::SeqWriter DxfLines(const FrameDoc& doc, double pictureFontSize);
 
-// Name of the CAD drawing file in the work folder.
-inline constexpr const char* kCadDrawingFile = "PLOTWAY.DAT";
-
-// The CAD program that the CAD drawing starts: its path in the work folder;
-// empty when none is chosen ("使用しない").
-std::string CadProgramPath(const env::ProgramPaths& paths);
-
 }  // namespace frame

@@ -63,5 +63,16 @@ TEST(SettingsCommands, HelpWindowsAndTheTemplateOnlyOutputSettings) {
   EXPECT_EQ(kPreViewSetTemplateOnlyMode, 1);
 }
 
+TEST(SettingsCommands, TheRecentDialogSwitchSaysWhatOkDoes) {
+  const platform::MsgShown show = RecentDialogSwitchQuestion(1);
+  EXPECT_EQ(show.title, "最近使った…表示切替え");
+  EXPECT_EQ(show.text, "最近使った…ダイアログを表示します．");
+  EXPECT_EQ(show.buttons, platform::MsgButtons::OkCancel);
+  EXPECT_EQ(show.icon, platform::MsgIcon::Information);
+  EXPECT_EQ(RecentDialogSwitched(1), 0);
+  EXPECT_EQ(RecentDialogSwitchQuestion(0).text, "最近使った…ダイアログを非表示にします．");
+  EXPECT_EQ(RecentDialogSwitched(0), 1);
+}
+
 }  // namespace
 }  // namespace beam
