@@ -38,7 +38,6 @@ bool LoadLastRunSettings(BeamDoc& doc, double screenWidthTwips, double screenHei
 // the single base strength of the oldest files, the section values' digits.
 BeamReadOptions BeamReadOptionsOf(const BeamDoc& doc);
 
-
 // What start-up reads from the program folder and the template folder.
 struct BeamProgramFolder {
   program_files::ZaisituPathList Zaisitu;  // ComboZaisituPath, the grade file in use selected

@@ -53,10 +53,8 @@ void SettingsMenu::MnuShortCutKeyConfig_Click() {
 
 void SettingsMenu::MnuResentDspConfig_Click() {
   std::int16_t& hidden = doc_.RecentOpts.RecentDlgHide;
-  const char* text = hidden == 1 ? "最近使った…ダイアログを表示します．" : "最近使った…ダイアログを非表示にします．";
-  if (platform::MsgBox(text, platform::MsgButtons::OkCancel, platform::MsgIcon::Information,
-                       "最近使った…表示切替え") == platform::MsgAnswer::Ok) {
-    hidden = hidden == 1 ? 0 : 1;
+  if (platform::MsgBox(RecentDialogSwitchQuestion(hidden)) == platform::MsgAnswer::Ok) {
+    hidden = RecentDialogSwitched(hidden);
   }
 }
 
