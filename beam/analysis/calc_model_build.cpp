@@ -1,5 +1,6 @@
 #include "beam/analysis/calc_model_build.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -36,10 +37,25 @@ int RowAt(const BeamResultTables& results, double x) {
 // The distributed load of one span of analysis nodes lumped on them: each
 // node takes the load of the half element on either side of it,
 // length / 2 x (3 w(k) + w(neighbour)) / 4.
-void LumpDistributedLoad(FemModel& fem, int analysisNodes, const TrapSpan& span) {
+//
+// The nodes the load takes are those with StartX <= x <= EndX. Its ends are
+// calculation rows, and a span's nodes lie between its rows but for the
+// rounding of their steps, so that only the nodes from the row before the
+// load's first row to the row after its last one need looking at.
+void LumpDistributedLoad(FemModel& fem, const BeamResultTables& results, int analysisNodes, const TrapSpan& span) {
+  const auto rowOf = [&results](double x) {
+    const auto first = results.Rows.begin() + 1;
+    const auto last = first + results.RowCount;
+    return 1 + static_cast<int>(std::lower_bound(first, last, x, [](const BeamResultRow& r, double v) {
+                                  return r.X < v;
+                                }) - first);
+  };
+  const int n = results.Divisions;
+  const int from = std::max(1, (rowOf(span.StartX) - 2) * n + 1);
+  const int to = std::min(analysisNodes, rowOf(span.EndX) * n + 1);
   std::vector<int> at;
   std::vector<double> dist;
-  for (int f = 1; f <= analysisNodes; ++f) {
+  for (int f = from; f <= to; ++f) {
     const double x = fem.NodeX[Row(f)];
     if (span.StartX <= x && x <= span.EndX) {
       at.push_back(f);
@@ -215,7 +231,8 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
   const BeamLoadWork& work = model.LoadWork;
   for (int t = 1; t <= work.TrapCount; ++t) {
     TrapSpan span;
-    if (TrapSpanOf(model.Nodes, work.Trap[t], span) && span.EndX > span.StartX) LumpDistributedLoad(fem, nodes, span);
+    if (TrapSpanOf(model.Nodes, work.Trap[t], span) && span.EndX > span.StartX)
+      LumpDistributedLoad(fem, results, nodes, span);
   }
 
   for (int e = 1; e <= elems; ++e) fem.ElemNode[Row(e)] = {0, e, e + 1};

@@ -103,8 +103,9 @@ void RedimFemArrays(FemModel& fem, int nodeCount, int elemCount, int springCount
   for (auto* v : {&fem.A, &fem.As, &fem.I, &fem.E, &fem.Z, &fem.Length, &fem.BendingStrength, &fem.DensityFactor})
     v->assign(rows, 0.0);
   fem.ElemEq.assign(rows, {});
-  fem.ElemT.assign(rows, {});
-  fem.ElemK.assign(rows, {});
+  // Each element's matrices are made before they are read.
+  fem.ElemT.resize(rows);
+  fem.ElemK.resize(rows);
   // The results of another node set, or arrays too short for the spring
   // nodes and elements that follow the beam's, are given up with the
   // flags that said they were there.
@@ -153,6 +154,10 @@ ElemMatrix MakeElemStiff(double a, double length, double e, double i) {
 }
 
 ElemMatrix TransElemStiff(const ElemMatrix& t, const ElemMatrix& k) {
+  // An element along x, as every element of the beam is, keeps its local
+  // stiffness: the products with the ones and zeros of T give its terms
+  // back exactly.
+  if (t[1][1] == 1 && t[1][2] == 0 && t[4][4] == 1 && t[4][5] == 0) return k;
   ElemMatrix kt{}, g{};
   for (std::size_t r = 1; r <= 6; ++r)
     for (std::size_t c = 1; c <= 6; ++c) {

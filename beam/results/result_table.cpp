@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "beam/analysis/calc_model_build.h"
 #include "common/basic/number_text.h"
@@ -166,6 +167,11 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
   t.SafeRates.Bending.assign(Row(rows) + 1, {});
   t.SafeRates.Shear.assign(Row(rows) + 1, {});
   std::array<Digits, kResultTextColumns> most{};
+  // The absolute values of the texts the maxima and the highlight read.
+  struct TextValues {
+    double reaction = 0, bendingStress = 0, shearStress = 0;
+  };
+  std::vector<TextValues> shownValues(Row(rows) + 1);
 
   for (int r = 1; r <= rows; ++r) {
     const BeamResultRow& row = results.Rows[Row(r)];
@@ -186,7 +192,10 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
     x[6] = fmt(values.Moment);
     x[7] = fmt(values.BendingStress);
     x[9] = fmt(values.ShearLeft);
-    if (r != 1 && r != rows && fmt(values.ShearRight) != x[9]) x[10] = fmt(values.ShearRight);
+    if (r != 1 && r != rows) {
+      std::string right = fmt(values.ShearRight);
+      if (right != x[9]) x[10] = std::move(right);
+    }
     x[11] = fmt(values.ShearStress);
     x[8] = SafetyFactor(r, rows, fbHere, fbLeft, v.S(eR, 4), v.S(eL, 5), k, digits);
     x[12] = SafetyFactor(r, rows, fsHere, fsLeft, v.S(eR, 2), v.S(eL, 3), k, digits);
@@ -199,10 +208,12 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
     }
 
     ResultMaxima& m = t.Maxima;
-    m.Reaction = std::max(m.Reaction, AbsOfText(x[5]));
+    TextValues& shown = shownValues[Row(r)];
+    shown = {AbsOfText(x[5]), AbsOfText(x[7]), AbsOfText(x[11])};
+    m.Reaction = std::max(m.Reaction, shown.reaction);
     m.Moment = std::max(m.Moment, AbsOfText(x[6]));
-    m.BendingStress = std::max(m.BendingStress, AbsOfText(x[7]));
-    m.ShearStress = std::max(m.ShearStress, AbsOfText(x[11]));
+    m.BendingStress = std::max(m.BendingStress, shown.bendingStress);
+    m.ShearStress = std::max(m.ShearStress, shown.shearStress);
     if (r > 1) m.ShearForce = std::max(m.ShearForce, std::fabs(v.F(eL, 5)));
     if (r < rows) m.ShearForce = std::max(m.ShearForce, std::fabs(v.F(eR, 2)));
   }
@@ -244,9 +255,10 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
       cell[9] = left + ":" + Blanks(most[10].integer - d.integer) + right;
     }
     if (s.HighlightMaxima) {
-      t.Highlight[Row(r)][5] = AbsOfText(x[5]) == t.Maxima.Reaction;
-      t.Highlight[Row(r)][7] = AbsOfText(x[7]) == t.Maxima.BendingStress;
-      t.Highlight[Row(r)][10] = AbsOfText(x[11]) == t.Maxima.ShearStress;
+      const TextValues& shown = shownValues[Row(r)];
+      t.Highlight[Row(r)][5] = shown.reaction == t.Maxima.Reaction;
+      t.Highlight[Row(r)][7] = shown.bendingStress == t.Maxima.BendingStress;
+      t.Highlight[Row(r)][10] = shown.shearStress == t.Maxima.ShearStress;
     }
   }
   return t;
