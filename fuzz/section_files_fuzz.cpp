@@ -6,8 +6,10 @@
 // bounds among them), a hang or a sanitizer report is a fault. What was read
 // is written in every kind and read back without a refusal, and a file of
 // the current kind written from what was read gives the same lines when it
-// is read and written again. The settings file never refuses: read, written
-// and read again, it gives the same settings.
+// is read and written again. The settings file never refuses: what was read
+// and written gives the same settings each time it is read and written
+// again (the first write may change what the first read took from bytes
+// code page 932 does not have: they come back as "?").
 
 #include <cstddef>
 #include <cstdint>
@@ -57,9 +59,12 @@ void SettingsFile(std::string_view bytes) {
     section::ApplySectionDefaults(doc, 28800, 16200);
     section::ReadSectionMnuFile(doc);
   };
+  section::SectionDoc once;
+  read(once);
+  if (!section::SaveSectionMnuFile(once).Ok) return;
   section::SectionDoc first;
   read(first);
-  if (!section::SaveSectionMnuFile(first).Ok) return;
+  if (!section::SaveSectionMnuFile(first).Ok) std::abort();
   section::SectionDoc second;
   read(second);
   if (!(second.Settings == first.Settings) || !(second.FileSettings == first.FileSettings) ||
