@@ -14,6 +14,9 @@
 //   stretch             two window corners, base point, target point
 //   base point          the next pick sets the snap base point
 //
+// The radius change picks and commits through radius_change.h, whose
+// dialog the window supplies.
+//
 // A right click ends the running mode; Esc takes back the last pick, or
 // with none pending ends a dimension or modification mode. A pick sequence
 // that reaches a limit (the 30 dimensions, the elements' room) starts
