@@ -46,6 +46,7 @@ struct SectionCalcSettings {
   // The coincident-point tolerance in mm exactly as typed (SameTolText).
   std::string SameTolText = "0.001";
   std::int16_t YukoKeta = 4;       // significant digits of the results
+  std::int16_t GrType = 0;         // the grid's singular-point type: 0 A, 1 B, 2 standard
   double ShearStripRatio = 0.8;    // set once at start-up
   bool operator==(const SectionCalcSettings&) const = default;
 };

@@ -9,6 +9,7 @@
 #include "common/lock/data_file_lock.h"
 #include "common/recent/recent_files.h"
 #include "common/undo/undo_log.h"
+#include "section/document/section_settings.h"
 
 namespace section {
 
@@ -36,9 +37,10 @@ struct SectionSession {
   // The material-file choice kept between runs (ZaisituPathNow).
   std::string ZaisituPathNow;
 
+  // What the settings file keeps besides the model's and the view's values.
+  SectionSettings Settings;
+
   undo::UndoLog Undo;
-  // Nothing is recorded until start-up has finished (UndoRecOn, UndoReady).
-  bool UndoReady = false;
   recent::RecentState Recent;
   recent::RecentOptions RecentOpts;
 };
