@@ -5,7 +5,11 @@
 #include <cstddef>
 #include <vector>
 
+#include <filesystem>
+
 #include "common/basic/number_text.h"
+#include "common/textfile/file_error.h"
+#include "section/analysis/solver_files.h"
 
 namespace section {
 namespace {
@@ -256,7 +260,8 @@ CalcInputs ReadCalcInputs(const std::string& young, const std::string& torque, c
   return in;
 }
 
-CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& inputs) {
+CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& inputs,
+                      const std::string& workFolder) {
   CalcOutcome out;
   SectionResult& r = model.Result;
   r.Valid = false;
@@ -316,6 +321,16 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
     return out;
   }
   const TorsionRun run = RunTorsion(cm, inputs.shearModulus, inputs.moment);
+  if (!workFolder.empty() && !run.model.mesh.elements.empty()) {
+    const std::string dat = (std::filesystem::path(workFolder) / kSolverInputName).string();
+    try {
+      WriteSolverInput(dat, run.model.mesh, inputs.shearModulus, inputs.moment);
+      WriteSolverReport((std::filesystem::path(workFolder) / kSolverReportName).string(), dat, run.model.mesh,
+                        run.torsion);
+    } catch (const textfile::FileError& e) {
+      out.filesMessage = e.what();
+    }
+  }
   if (run.status != TorsionRunStatus::Done) {
     model.Tors.Clear();
     out.status = FromRun(run.status);

@@ -86,13 +86,19 @@ enum class CalcStatus : std::uint8_t {
 struct CalcOutcome {
   CalcStatus status = CalcStatus::Done;
   std::string message;
+  // The solver files could not be written into the work folder (the
+  // calculation itself stands): why, for a message.
+  std::string filesMessage;
   std::int32_t element = -1;  // 1-based mesh element at fault
   std::int32_t nodeA = -1, nodeB = -1;  // 1-based mesh nodes at fault
 };
 
 // Runs one calculation into model.Result (and model.Tors for the finite
 // elements). On any failure the record is left marked invalid and no
-// property is written from a partial run.
-CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& inputs);
+// property is written from a partial run. A finite-element run that reached
+// the solver leaves its input file and report in workFolder when one is
+// given (the report ends "ERR" when the solver refused the mesh).
+CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& inputs,
+                      const std::string& workFolder = {});
 
 }  // namespace section

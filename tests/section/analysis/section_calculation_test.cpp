@@ -14,6 +14,8 @@
 #include <string>
 
 #include "section/analysis/section_calculation.h"
+#include "section/analysis/solver_files.h"
+#include "tests/support/temp_folder.h"
 
 namespace section {
 namespace {
@@ -300,6 +302,27 @@ TEST(SectionCalculation, RefusalsLeaveNoResult) {
   EXPECT_TRUE(lim.manyCells);
   EXPECT_EQ(fine.Mesh.ElemCnt, 0);
   EXPECT_GT(fine.Mesh.GridNX, 0);
+}
+
+TEST(SectionCalculation, LeavesTheSolverFilesInTheWorkFolder) {
+  testsupport::TempFolder dir("section_calc_files");
+  ModelPtr mp = RectModel(30, 10);
+  mp->FileSettings.SeidoText = "1";
+  ASSERT_EQ(MakeModelMesh(*mp, GridType::Standard).status, MeshCommandStatus::Done);
+  const CalcOutcome out = Calculate(*mp, CalcMethod::FiniteElement, kInputs, dir.Path().string());
+  ASSERT_EQ(out.status, CalcStatus::Done);
+  EXPECT_TRUE(out.filesMessage.empty());
+  const SolverInput in = ReadSolverInput((dir.Path() / kSolverInputName).string());
+  EXPECT_EQ(static_cast<int>(in.mesh.elements.size()), mp->Mesh.ElemCnt);
+  const SolverReport rep = ReadSolverReport((dir.Path() / kSolverReportName).string(), mp->Tors.TorsNodeCnt);
+  EXPECT_FALSE(rep.failed);
+  // The report keeps single precision; the record keeps the engine's value.
+  EXPECT_FLOAT_EQ(static_cast<float>(rep.torsionConstant), static_cast<float>(mp->Result.IxB));
+  EXPECT_NEAR(rep.area, mp->Result.Area, 1e-12 * mp->Result.Area);  // fifteen digits
+  // A folder that cannot take the files: the calculation stands, and says so.
+  const CalcOutcome nowhere = Calculate(*mp, CalcMethod::FiniteElement, kInputs, "/nonexistent/folder");
+  EXPECT_EQ(nowhere.status, CalcStatus::Done);
+  EXPECT_FALSE(nowhere.filesMessage.empty());
 }
 
 TEST(SectionCalculation, MeshTablesHoldTheMesh) {
