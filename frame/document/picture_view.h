@@ -2,7 +2,8 @@
 // What a redraw of the model picture leaves behind: the one record that the
 // report pictures, the CAD, DXF and bitmap exports, the animation and the
 // picking of the view interaction read as the last pass left it. It lives in
-// the document (FrameDoc::Picture); nothing else keeps a copy.
+// the view (ShownView::Picture, frame/document/shown_view.h); nothing else
+// keeps a copy.
 //
 // How the model picture is drawn
 // ------------------------------
@@ -174,7 +175,7 @@ struct PictureView {
   double MaxDistLoad = 0;           // largest member-load or trapezoid intensity
 
   // ---- Section outline sizes (per material 0..200; the outlines themselves
-  // are FrameDoc::Outlines) ---------------------------------------------------
+  // are FrameSession::Outlines) -------------------------------------------
   double SecOutlineMaxI = 0;  // largest IyB or IzB of the used materials at the last reload
   std::array<double, kMaxMaterials + 1> SecOutlineSizeIz{};  // picture size along u
   std::array<double, kMaxMaterials + 1> SecOutlineSizeIy{};  // picture size along v
