@@ -81,7 +81,7 @@ void PrepareSectionOutlines(DrawContext& ctx) {
   if (ctx.Keeps && ctx.Keeps->Model.SectionOutlineRefresh == 1) {
     // An outline drawing that cannot be read leaves its material without an
     // outline; the picture is drawn without it.
-    RefreshSectionOutlines(*ctx.Keeps, ctx.Img().OptVesDsp);
+    RefreshSectionOutlines(*ctx.Keeps, *ctx.Keeps, ctx.Img().OptVesDsp);
     ctx.View().SecOutlineMaxI = LargestUsedSecondMoment(ctx.Doc.Model);
   }
   // Otherwise the sizes stay as the last pass that computed them left them.

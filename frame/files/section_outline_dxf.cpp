@@ -12,7 +12,8 @@
 #include "common/basic/string_functions.h"
 #include "common/geometry/plane_geometry.h"
 #include "common/textfile/file_error.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 
 namespace frame {
 namespace {
@@ -300,28 +301,28 @@ std::string SectionDxfNameFor(const std::string& libraryFile) {
   return basic::Left(libraryFile, len < 3 ? 0 : len - 3) + "dxf";
 }
 
-std::vector<std::string> RefreshSectionOutlines(FrameDoc& doc, int sectionDisplayMode) {
+std::vector<std::string> RefreshSectionOutlines(FrameModel& model, FrameSession& session, int sectionDisplayMode) {
   std::vector<std::string> failures;
-  if (doc.Model.SectionOutlineRefresh != 1) return failures;
+  if (model.Model.SectionOutlineRefresh != 1) return failures;
   for (int i = 1; i <= kMaxMaterials; ++i) {
-    const std::string& section = doc.Model.Materials.Rec[i].SectionName;
-    SectionOutline& outline = doc.Outlines.Material[static_cast<std::size_t>(i)];
+    const std::string& section = model.Model.Materials.Rec[i].SectionName;
+    SectionOutline& outline = session.Outlines.Material[static_cast<std::size_t>(i)];
     outline.SectionDxfName.clear();
     if (section.empty()) continue;
     // Several entries of one name are read in turn; the last one read stays.
-    for (const SectionListEntry& entry : doc.SecLib.Entries) {
+    for (const SectionListEntry& entry : session.SecLib.Entries) {
       if (entry.Name != section) continue;
       outline.SectionDxfName = SectionDxfNameFor(entry.File);
       if (!outline.Segments.empty() && sectionDisplayMode == 0) continue;
       outline.Segments.clear();
       try {
-        ReadSecDxf(outline.SectionDxfName, i, doc.Settings.ZairyoDir, doc.Zairyo.ZairyoDirs, doc.Outlines);
+        ReadSecDxf(outline.SectionDxfName, i, session.Settings.ZairyoDir, session.Zairyo.ZairyoDirs, session.Outlines);
       } catch (const textfile::FileError& e) {
         failures.push_back(e.what());
       }
     }
   }
-  doc.Model.SectionOutlineRefresh = 0;
+  model.Model.SectionOutlineRefresh = 0;
   return failures;
 }
 

@@ -10,7 +10,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 // The path of dxfName in the current folder when a file of that name is
 // there, else in the first of folders that holds it; empty when the name is
@@ -44,6 +45,6 @@ std::string SectionDxfNameFor(const std::string& libraryFile);
 // sectionDisplayMode is not 0; then clears the flag. An outline file that
 // cannot be read leaves that material without outline and the walk goes on;
 // the messages of such failures are returned for the caller to report.
-std::vector<std::string> RefreshSectionOutlines(FrameDoc& doc, int sectionDisplayMode);
+std::vector<std::string> RefreshSectionOutlines(FrameModel& model, FrameSession& session, int sectionDisplayMode);
 
 }  // namespace frame

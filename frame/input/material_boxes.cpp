@@ -82,7 +82,7 @@ bool ChangeMaterialBox(FrameDoc& doc, int material, MaterialBox box, const std::
   // The entry names the material, so that its replay goes back into it
   // whichever material is shown by then.
   if (rule.UndoKind != 0) {
-    AddUndoLog(doc, rule.UndoKind, static_cast<std::int16_t>(material), doc.Undo.UndoOldText, text);
+    AddUndoLog(doc, doc, rule.UndoKind, static_cast<std::int16_t>(material), doc.Undo.UndoOldText, text);
   }
   return changed;
 }
@@ -102,7 +102,7 @@ NameChange ChangeMaterialName(FrameDoc& doc, const std::string& text) {
   if (name == text) return NameChange::Unchanged;
   name = text;
   doc.DataChanged = true;
-  AddUndoLog(doc, kUndoMaterialName, static_cast<std::int16_t>(material), doc.Undo.UndoOldText, text);
+  AddUndoLog(doc, doc, kUndoMaterialName, static_cast<std::int16_t>(material), doc.Undo.UndoOldText, text);
   return NameChange::Renamed;
 }
 

@@ -44,7 +44,7 @@ bool CycleMemberKind(FrameDoc& doc, int material) {
   if (m.A == 0) return false;
   const std::int16_t before = m.TrussKind;
   m.TrussKind = static_cast<std::int16_t>((before + 1) % 3);
-  AddUndoLog(doc, kUndoMemberKind, static_cast<std::int16_t>(material), std::to_string(before),
+  AddUndoLog(doc, doc, kUndoMemberKind, static_cast<std::int16_t>(material), std::to_string(before),
              std::to_string(m.TrussKind));
   doc.ResultShown = false;
   doc.Outlines.Material[static_cast<std::size_t>(material)] = SectionOutline{};
@@ -62,7 +62,7 @@ void SwitchAllTruss(FrameDoc& doc, bool on) {
   }
   doc.ResultShown = false;
   doc.DataChanged = true;
-  AddUndoLog(doc, kUndoAllTruss, doc.Model.Materials.Current, on ? "0" : "1", on ? "1" : "0");
+  AddUndoLog(doc, doc, kUndoAllTruss, doc.Model.Materials.Current, on ? "0" : "1", on ? "1" : "0");
 }
 
 std::string ClearSectionQuestion(int material) {
@@ -71,7 +71,7 @@ std::string ClearSectionQuestion(int material) {
 
 bool ClearMaterialSection(FrameDoc& doc, int material) {
   if (!IsMaterialNumber(material)) return false;
-  AddUndoSnapshot(doc);
+  AddUndoSnapshot(doc, doc);
   MaterialRecord& m = doc.Model.Materials.Rec[material];
   const MaterialRecord before = m;
   m.SectionName.clear();

@@ -58,7 +58,7 @@ bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeTe
     // The snapshot gives back the grade with the values it came with, which
     // the grade list alone could not (a grade the list no longer holds,
     // free-input values).
-    AddUndoSnapshot(doc);
+    AddUndoSnapshot(doc, doc);
     m = chosen;
     doc.DataChanged = true;
   }
@@ -99,7 +99,7 @@ GroupChange ChangeGradeGroup(FrameDoc& doc, int group) {
   const GradeGroup& next = doc.Grades.Groups[static_cast<std::size_t>(group)];
   if (next.Grades.empty()) return GroupChange::Refused;
   if (group == doc.Grades.Current && doc.Model.Materials.GradeGroup == next.Name) return GroupChange::Unchanged;
-  AddUndoSnapshot(doc);
+  AddUndoSnapshot(doc, doc);
   doc.Grades.Current = group;
   doc.Model.Materials.GradeGroup = next.Name;
   const MatTable before = doc.Model.Materials;

@@ -68,7 +68,7 @@ ClearQuestion LoadClearQuestion(LoadTable table) {
 }
 
 void ClearLoadTable(FrameDoc& doc, LoadTable table) {
-  AddUndoSnapshot(doc);
+  AddUndoSnapshot(doc, doc);
   ModelTables& m = doc.Model;
   if (table == LoadTable::MassFlags) {
     for (int n = 1; n <= kMaxNodes; ++n) {
@@ -113,7 +113,7 @@ bool SetSafetyClass(FrameDoc& doc, bool shortTerm) {
   pattern.SafetyClass = value;
   doc.ResultShown = false;
   doc.DataChanged = true;
-  AddUndoLog(doc, kUndoSafetyClass, static_cast<std::int16_t>(p), shortTerm ? "0" : "1", shortTerm ? "1" : "0");
+  AddUndoLog(doc, doc, kUndoSafetyClass, static_cast<std::int16_t>(p), shortTerm ? "0" : "1", shortTerm ? "1" : "0");
   return true;
 }
 
@@ -126,7 +126,7 @@ void ToggleMassUnit(FrameDoc& doc) {
   }
   m.MassInNewton = toNewton ? 1 : 0;
   doc.DataChanged = true;
-  AddUndoLog(doc, kUndoMassUnit, 0, toNewton ? "(kg)" : "(N)", toNewton ? "(N)" : "(kg)");
+  AddUndoLog(doc, doc, kUndoMassUnit, 0, toNewton ? "(kg)" : "(N)", toNewton ? "(N)" : "(kg)");
 }
 
 int PatternNavigationTarget(const LoadPatternTable& patterns, int index) {
@@ -170,7 +170,7 @@ CombineOutcome CombinePatterns(FrameDoc& doc, const std::vector<PatternSource>& 
   }
   if (trapezoids > kMaxTrapezoids) return CombineOutcome::TooManyTrapezoids;
 
-  AddUndoSnapshot(doc);
+  AddUndoSnapshot(doc, doc);
   const undo::CommandRecordingOff quiet(doc.Undo);
   PatternLoads& work = m.PLoadWork.Loads;
   for (std::size_t k = 0; k < sources.size(); ++k) {
@@ -224,7 +224,7 @@ bool SerialCopyPatterns(FrameDoc& doc, const SerialCopy& copy) {
   ModelTables& m = doc.Model;
   const int s = copy.First, e = copy.Last, d0 = copy.Destination;
   if (s < 1 || e < s || e > kMaxLoadPatterns || d0 <= e || d0 > kMaxLoadPatterns || !(copy.Factor > 0)) return false;
-  AddUndoSnapshot(doc);
+  AddUndoSnapshot(doc, doc);
   const undo::CommandRecordingOff quiet(doc.Undo);
   // The working copy goes back into the current pattern before any pattern is read.
   if (m.Patterns.Current >= 1) SwitchLoadPattern(m, m.Patterns.Current);

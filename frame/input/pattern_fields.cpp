@@ -47,7 +47,9 @@ PatternTextOutcome StorePatternName(FrameDoc& doc, const std::string& text) {
   }
   const std::string old = pattern->Name;
   const PatternTextOutcome outcome = StoreText(pattern->Name, text, doc);
-  if (outcome == PatternTextOutcome::Stored) AddUndoLog(doc, kUndoPatternName, doc.Model.Patterns.Current, old, text);
+  if (outcome == PatternTextOutcome::Stored) {
+    AddUndoLog(doc, doc, kUndoPatternName, doc.Model.Patterns.Current, old, text);
+  }
   return outcome;
 }
 
@@ -69,7 +71,7 @@ bool StoreAcceleration(FrameDoc& doc, int axis, const std::string& text) {
   ClrCalcFlag(doc, doc.Model.Patterns.Current);
   doc.DataChanged = true;
   doc.ResultShown = false;
-  AddUndoLog(doc, static_cast<std::int16_t>(kUndoAccelerationX + axis), doc.Model.Patterns.Current, old,
+  AddUndoLog(doc, doc, static_cast<std::int16_t>(kUndoAccelerationX + axis), doc.Model.Patterns.Current, old,
              basic::Trim(basic::PlainNumberText(stored)));
   return true;
 }

@@ -104,7 +104,7 @@ PatternTemplate ReadPatternTemplate(const std::string& path) {
 }
 
 void ApplyPatternTemplate(FrameDoc& doc, const PatternTemplate& tpl) {
-  AddUndoSnapshot(doc);
+  AddUndoSnapshot(doc, doc);
   ModelTables& m = doc.Model;
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     const PatternTemplateRow& row = tpl.Rows[static_cast<std::size_t>(p - 1)];

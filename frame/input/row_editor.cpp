@@ -83,7 +83,9 @@ bool InCellEditor::Take(int field, const std::string& text, bool leaving) {
   const bool changed = rows_.Store(editKey_, field, taken);
   if (changed) MarkChanged();
   const std::int16_t kind = rows_.Fields()[static_cast<std::size_t>(field)].UndoKind;
-  if (kind != 0) AddUndoLog(doc_, kind, static_cast<std::int16_t>(rows_.UndoIndex(editRow_, editKey_)), old, taken);
+  if (kind != 0) {
+    AddUndoLog(doc_, doc_, kind, static_cast<std::int16_t>(rows_.UndoIndex(editRow_, editKey_)), old, taken);
+  }
   return changed;
 }
 

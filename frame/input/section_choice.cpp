@@ -474,7 +474,7 @@ SectionRequest SectionRequestOf(const FrameDoc& doc, int material) {
 }
 
 void ApplySectionAnswer(FrameDoc& doc, int material, const SectionAnswer& answer) {
-  AddUndoSnapshot(doc);
+  AddUndoSnapshot(doc, doc);
   const undo::CommandRecordingOff quiet(doc.Undo);
   ZaiSeleSettings& shown = doc.Settings.ZaiSele;
   shown.ComboVesTan = answer.UnitIndex;

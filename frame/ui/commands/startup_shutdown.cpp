@@ -348,7 +348,8 @@ bool StartupShutdown::RunStartUpChooser() {
 // and nothing else happens.
 void StartupShutdown::StartClone() {
   const ClonePrepared clone = PrepareCloneStart(
-      CloneInputsOf(doc_), [this](const std::string& dir, const std::string& name) { WriteDataFile(doc_, dir, name); });
+      CloneInputsOf(doc_),
+      [this](const std::string& dir, const std::string& name) { WriteDataFile(doc_, doc_, dir, name); });
   if (!clone.Ok) {
     platform::MsgBox(clone.Failure);
     return;

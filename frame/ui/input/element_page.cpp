@@ -192,7 +192,7 @@ int NearestInt(const QString& text) {
 void ElementPage::BtnElemCmd_Click(int Index) {
   if (Index < 0 || Index > 2) return;
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                      Index == 1 ? "要素削除処理" : Index == 2 ? kElemInsertTitle : kElemAddTitle);
@@ -304,7 +304,7 @@ void ElementPage::BtnElemClr_Click() {
   Set_Txt_Zenk(0);
   const char* title = "要素データ全消去";
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;

@@ -199,7 +199,7 @@ void InputPages::TabPre_Click(int PreviousTab) {
   host_.ClearPictureModes(2);
   change.ResumeUndo();
   if (!doc_.ResultShown) {
-    AddUndoLog(doc_, kUndoInputPage, 0, std::to_string(PreviousTab), std::to_string(shown));
+    AddUndoLog(doc_, doc_, kUndoInputPage, 0, std::to_string(PreviousTab), std::to_string(shown));
   }
   change.End();
 
@@ -222,7 +222,7 @@ void InputPages::TabLoad_Click(int PreviousTab) {
 
   host_.Dsp_Pic();
   if (!doc_.ResultShown) {
-    AddUndoLog(doc_, kUndoLoadPage, 0, std::to_string(PreviousTab), std::to_string(load.TabLoad->currentIndex()));
+    AddUndoLog(doc_, doc_, kUndoLoadPage, 0, std::to_string(PreviousTab), std::to_string(load.TabLoad->currentIndex()));
   }
 }
 

@@ -446,7 +446,7 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
   if (Index != 1 && Index != 2) return;
   const char* title = Index == 1 ? "台形分布荷重挿入" : "台形分布荷重削除";
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
@@ -514,7 +514,7 @@ void LoadPage::AddTrapezoidRow() {
     nodes[i] = static_cast<std::int16_t>(NumberReading(text.toStdString()).value_or(0));
   }
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
@@ -557,7 +557,8 @@ void LoadPage::ComboPLoadScroll_Click() {
   } else {
     doc_.DataChanged = true;
     Guarded([&] {
-      AddUndoLog(doc_, kUndoPatternSwitch, static_cast<std::int16_t>(next), std::to_string(old), std::to_string(next));
+      AddUndoLog(doc_, doc_, kUndoPatternSwitch, static_cast<std::int16_t>(next), std::to_string(old),
+                 std::to_string(next));
     });
   }
   host_.Dsp_Pic();

@@ -381,7 +381,7 @@ void MaterialPage::ComboZaiScroll_Click() {
   WriteBoxEdits();
   ShowMaterial(index + 1);
   doc_.Model.Materials.Current = static_cast<std::int16_t>(index + 1);
-  AddUndoLog(doc_, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
+  AddUndoLog(doc_, doc_, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
              std::to_string(index + 1));
   RedrawHighlight();
 }
@@ -605,7 +605,7 @@ void MaterialPage::ComboZaisituPath_Click() {
     const GradeGroup& current = *CurrentGradeGroup(doc_.Grades);
     if (!current.Grades.empty()) {
       try {
-        AddUndoSnapshot(doc_);
+        AddUndoSnapshot(doc_, doc_);
       } catch (const std::exception&) {
         // Without a snapshot the step cannot be undone, yet the file is read.
       }

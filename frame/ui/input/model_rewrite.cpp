@@ -14,7 +14,7 @@ namespace frame {
 
 bool TakeUndoSnapshot(FrameDoc& doc, const std::string& title) {
   try {
-    AddUndoSnapshot(doc);
+    AddUndoSnapshot(doc, doc);
     return true;
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, title,
