@@ -30,7 +30,7 @@ std::unique_ptr<frame::FrameDoc> AnimatedFrame(benchmark::State& state) {
     state.SkipWithError("the frame did not solve");
     return nullptr;
   }
-  frame::FillResultGrids(*doc);
+  frame::FillResultGrids(*doc, *doc, *doc);
   doc->Settings.ImgSet.ChkDisp = 1;
   doc->Settings.ImgSet.OptAxisG = 1;
   platform::QImageCanvas pic(kWidth, kHeight);

@@ -49,7 +49,7 @@ inline std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state,
     state.SkipWithError("the frame did not solve");
     return nullptr;
   }
-  frame::FillResultGrids(*doc);
+  frame::FillResultGrids(*doc, *doc, *doc);
   doc->ResultShown = true;
   // Mark large values and maxima of every kind, coloured; spacer rows and
   // repeated headers.

@@ -40,8 +40,8 @@ constexpr Page kPages[] = {
 // Shows the page's own grids as the window fills them when it is shown.
 void ShowPage(frame::FrameDoc& doc, const Page& page) {
   if (page.shown.TabMain == 1 && page.shown.TabPost == 2) {
-    if (page.shown.TabShosai == 0) frame::FillMemberDetail(doc, "1");
-    else frame::SelectFramePlane(doc, "1", 0);
+    if (page.shown.TabShosai == 0) frame::FillMemberDetail(doc, doc, doc, "1");
+    else frame::SelectFramePlane(doc, doc.Settings, doc, "1", 0);
   }
 }
 
@@ -50,9 +50,10 @@ void ExportAllPages(benchmark::State& state) {
   if (!doc) return;
   doc->ClcSet.ChkCompStress = 0;  // the equivalent sections too
   doc->ResultPages.Sel.selZaiNo = 1;
-  frame::FillMaterialResultGrid(*doc, 1);
-  frame::CheckTakeOffData(*doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
-  frame::FillTakeOffGrid(*doc, frame::TakeOffChoices{});
+  frame::FillMaterialResultGrid(*doc, *doc, *doc, 1);
+  frame::CheckTakeOffData(*doc, doc->Settings.MainPage, *doc,
+                          [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
+  frame::FillTakeOffGrid(*doc, doc->Settings.MainPage, *doc, frame::TakeOffChoices{});
   const auto read = frame::ReadHtmlTemplates({ZENK_BENCH_PROGRAM_DIR});
   if (!std::holds_alternative<frame::HtmlTemplates>(read)) {
     state.SkipWithError("the HTML templates were not read");

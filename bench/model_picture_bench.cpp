@@ -56,7 +56,7 @@ std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state) {
     state.SkipWithError("the frame did not solve");
     return nullptr;
   }
-  frame::FillResultGrids(*doc);
+  frame::FillResultGrids(*doc, *doc, *doc);
   frame::ImgSetSettings& img = doc->Settings.ImgSet;
   img.ChkDisp = img.ChkReForce = img.ChkReMoment = 1;
   return doc;

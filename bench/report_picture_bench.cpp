@@ -50,7 +50,7 @@ Reported CalculatedFrame(benchmark::State& state) {
     r.doc.reset();
     return r;
   }
-  frame::FillResultGrids(doc);
+  frame::FillResultGrids(doc, doc, doc);
   frame::ImgSetSettings& img = doc.Settings.ImgSet;
   img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = img.ChkLoadValDsp = img.ChkMassValDsp = 1;
   img.ChkDisp = img.ChkReForce = img.ChkReMoment = img.ChkReForceValDsp = 1;

@@ -263,7 +263,7 @@ void DrawAnimationScene(Canvas& pic, const FrameDoc& doc, const AnimationSetup& 
 
 bool DrawAnimationFrame(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, AnimationType type, int k,
                         int K) {
-  const std::optional<ResultSource> src = MakeResultSource(doc, doc.Model.Patterns.Current).Source;
+  const std::optional<ResultSource> src = MakeResultSource(doc, doc, doc.Model.Patterns.Current).Source;
   if (!src) return false;
   pic.SetDrawWidth(1);
   if (type == AnimationType::Deformation) {

@@ -189,7 +189,7 @@ void DrawDeformedShape(DrawContext& ctx, RunStateCode runState) {
     ctx.Pic.SetForeColor(kRed);
   }
 
-  const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current);
+  const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Doc, ctx.Doc.Model.Patterns.Current);
   const double maxDisp = ctx.Doc.ResultPages.Maxima.maxDisp;
   const bool drawn = img.ChkDisp != 0 || img.OptDspCol != kNoColour;
   if (check.Source && maxDisp > 0 && drawn) {

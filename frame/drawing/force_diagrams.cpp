@@ -153,7 +153,7 @@ Diagram MakeDiagram(bool on, int force, bool alongZ, double scale, VbColor line,
 }  // namespace
 
 void DrawMemberForceDiagrams(DrawContext& ctx) {
-  const auto src = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current).Source;
+  const auto src = MakeResultSource(ctx.Doc, ctx.Doc, ctx.Doc.Model.Patterns.Current).Source;
   if (!src) return;
   const ImgSetSettings& img = ctx.Img();
   const ResultMaxima& mx = ctx.Doc.ResultPages.Maxima;

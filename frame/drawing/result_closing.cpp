@@ -84,7 +84,7 @@ void DrawAxialForceValue(DrawContext& ctx, const ResultSource& src, std::int32_t
 void DrawResultClosingSteps(DrawContext& ctx) {
   DrawFramePlaneMembers(ctx);
   ctx.Pic.SetForeColor(kBlack);
-  const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current);
+  const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Doc, ctx.Doc.Model.Patterns.Current);
   if (check.Source) DrawDisplacementValues(ctx, *check.Source);
   ctx.View().LblJuryo = format::FormatAutoTrim(ctx.Doc.StructureMass);
 }

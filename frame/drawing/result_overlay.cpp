@@ -76,7 +76,7 @@ void DrawMomentSymbol(DrawContext& ctx, const PicturePoint& n, const Component& 
 // The reactions of every supported node shown, one pass for the forces or
 // the moments.
 void DrawReactions(DrawContext& ctx, Pass pass) {
-  const auto src = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current).Source;
+  const auto src = MakeResultSource(ctx.Doc, ctx.Doc, ctx.Doc.Model.Patterns.Current).Source;
   if (!src) return;
   const ImgSetSettings& img = ctx.Img();
   const PictureView& view = ctx.View();
@@ -123,7 +123,7 @@ void Dsp_Pic_Result(DrawContext& ctx) {
   }
   const ImgSetSettings& img = ctx.Img();
   // Results the pages refuse to show are not drawn either.
-  if (!MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current).Source) return;
+  if (!MakeResultSource(ctx.Doc, ctx.Doc, ctx.Doc.Model.Patterns.Current).Source) return;
   if (img.ChkReForce == 1) DrawReactionForces(ctx);
   if (img.ChkReMoment == 1) DrawReactionMoments(ctx);
   DrawDeformedShape(ctx);

@@ -23,7 +23,7 @@ std::size_t Idx(std::int32_t i) { return static_cast<std::size_t>(i); }
 // result pages show them.
 std::optional<ResultSource> ShownResults(const FrameDoc& doc) {
   if (!doc.ResultShown) return std::nullopt;
-  return MakeResultSource(doc, doc.Model.Patterns.Current).Source;
+  return MakeResultSource(doc, doc, doc.Model.Patterns.Current).Source;
 }
 
 ModelPoint AnalysisNode(const ResultSource& src, std::int32_t node) {

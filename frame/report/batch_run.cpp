@@ -153,7 +153,7 @@ BatchSummaryRow BatchSummaryRowOf(const FrameDoc& doc, const std::string& patter
   const ResultView& v = doc.ResultPages;
   const ResultMaxima& m = v.Maxima;
   int axialSign = 1;
-  if (const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current); check.Source) {
+  if (const ResultSourceCheck check = MakeResultSource(doc, doc, doc.Model.Patterns.Current); check.Source) {
     axialSign = check.Source->AxialSign;
   }
   // With the sign 1 a compressive force is stored positive.

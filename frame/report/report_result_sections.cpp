@@ -32,7 +32,7 @@ double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g,
 // The displacement unit the node grid shows, which the largest displacement
 // is not held in.
 double ShownDisplacementFactor(const FrameDoc& doc) {
-  const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
+  const ResultSourceCheck check = MakeResultSource(doc, doc, doc.Model.Patterns.Current);
   return check.Source ? check.Source->Units.DispFactor : 1;
 }
 

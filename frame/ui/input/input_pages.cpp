@@ -274,7 +274,7 @@ void InputPages::Change_Unit() {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setText(QString::fromStdString(c.Text));
     if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(QString::fromStdString(c.Text));
   }
-  WriteUnitCaptions(doc_);
+  WriteUnitCaptions(doc_, doc_.Settings, doc_);
 }
 
 bool InputPages::Change_Unit(const UnitCodes& to) {

@@ -179,7 +179,7 @@ void ResultPages::TabPost_Click(int PreviousTab) {
 }
 
 void ResultPages::DspResultGrid() {
-  FillResultGrids(doc_);
+  FillResultGrids(doc_, doc_, doc_);
   Node().ShowMaxima();
   Force().ShowMaxima();
   ShowResultNotice();

@@ -71,8 +71,8 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
   for (const Page& p : kPages) {
     SCOPED_TRACE(p.name);
     if (p.pages.TabPost == 2) {
-      if (p.pages.TabShosai == 0) FillMemberDetail(*doc, "1");
-      else SelectFramePlane(*doc, "1", 0);
+      if (p.pages.TabShosai == 0) FillMemberDetail(*doc, *doc, *doc, "1");
+      else SelectFramePlane(*doc, doc->Settings, *doc, "1", 0);
     }
     ASSERT_FALSE(HtmlPageRefusal(*doc, p.pages, true).has_value());
     HtmlExportInputs in;
@@ -110,8 +110,8 @@ TEST(HtmlPagesOfTheSamples, EveryPageParsesWithoutErrors) {
     for (const Page& p : kPages) {
       SCOPED_TRACE(p.name);
       if (p.pages.TabPost == 2) {
-        if (p.pages.TabShosai == 0) FillMemberDetail(*doc, "1");
-        else SelectFramePlane(*doc, "1", 0);
+        if (p.pages.TabShosai == 0) FillMemberDetail(*doc, *doc, *doc, "1");
+        else SelectFramePlane(*doc, doc->Settings, *doc, "1", 0);
       }
       ASSERT_FALSE(HtmlPageRefusal(*doc, p.pages, true).has_value());
       HtmlExportInputs in;

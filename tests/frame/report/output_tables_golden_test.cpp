@@ -147,8 +147,8 @@ std::vector<OutputPage> PagesOf(const FrameDoc& doc) {
 // The detail grids of the page filled as the window fills them.
 void ShowPage(FrameDoc& doc, const ShownPages& shown) {
   if (shown.TabMain != 1 || shown.TabPost != 2) return;
-  if (shown.TabShosai == 0) FillMemberDetail(doc, "1");
-  else SelectFramePlane(doc, "1", 0);
+  if (shown.TabShosai == 0) FillMemberDetail(doc, doc, doc, "1");
+  else SelectFramePlane(doc, doc.Settings, doc, "1", 0);
 }
 
 ReportDataInputs WindowFor(const ShownPages& shown) {

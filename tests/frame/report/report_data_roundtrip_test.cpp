@@ -86,8 +86,8 @@ void ExpectEveryReportReadsBack(FrameDoc& doc) {
     pre.ComboInsKoumokuID = 0;
     for (const KindCase& c : KindCases()) {
       SCOPED_TRACE(std::string(c.name) + (options ? ", options on" : ", options off"));
-      if (c.kind == kReportElementDetail) FillMemberDetail(doc, "1");
-      if (c.kind == kReportGridLine) SelectFramePlane(doc, "1", 0);
+      if (c.kind == kReportElementDetail) FillMemberDetail(doc, doc, doc, "1");
+      if (c.kind == kReportGridLine) SelectFramePlane(doc, doc.Settings, doc, "1", 0);
       const ReportDataInputs in = test::InputsFor(c.pages);
       const BuiltReportData built =
           c.pages.TabMain == 0 ? BuildPreViewData_Base(doc, in) : BuildPreViewData(doc, in);

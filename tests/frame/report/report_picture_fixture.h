@@ -69,7 +69,7 @@ struct ReportPictureFixture {
     ASSERT_TRUE(RunHasResults(run.runState)) << state.error;
     ASSERT_EQ(m.Patterns.Rec[p].Solved, 1);
     doc.MemberLengths = calc.memberLengths;
-    FillResultGrids(doc);
+    FillResultGrids(doc, doc, doc);
     in.ResultsShownFlg = 1;
     in.Pages.TabMain = 1;
     in.Pages.TabPost = 0;
