@@ -34,7 +34,7 @@ std::unique_ptr<frame::FrameDoc> AnimatedFrame(benchmark::State& state) {
   doc->Settings.ImgSet.ChkDisp = 1;
   doc->Settings.ImgSet.OptAxisG = 1;
   platform::QImageCanvas pic(kWidth, kHeight);
-  if (frame::RunModelViewPass(pic, *doc, benchpicture::Inputs(true)).Status != frame::PassStatus::Drawn) {
+  if (frame::RunModelViewPass(pic, *doc, *doc, *doc, benchpicture::Inputs(true)).Status != frame::PassStatus::Drawn) {
     state.SkipWithError("the picture was not drawn");
     return nullptr;
   }

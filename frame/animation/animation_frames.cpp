@@ -102,7 +102,7 @@ PictureView SymbolView(const AnimationSetup& setup) {
 
 void DrawSupports(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, const SupportStyle& style) {
   PictureView view = SymbolView(setup);
-  DrawContext ctx(pic, doc, view, doc.Settings.ImgSet, DrawInputs{});
+  DrawContext ctx(pic, doc, doc, doc, view, doc.Settings.ImgSet, DrawInputs{});
   pic.SetForeColor(kBlack);
   const NodeTable& nodes = doc.Model.Nodes;
   for (int n = 1; n <= nodes.Count; ++n) DrawSupportSymbol(ctx, setup.NodePic[Idx(n)], nodes.Rec[n].SupportKind, style);

@@ -64,9 +64,9 @@ double LoadArrowRatio(double value, double maximum) {
 
 namespace {
 
-bool DrawPreview(platform::Canvas& c, const FrameDoc& doc, const ModelTables& m, double maxAccel,
-                 const AddPreviewSettings& s) {
-  const ImgSetSettings& img = doc.Settings.ImgSet;
+bool DrawPreview(platform::Canvas& c, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                 const ModelTables& m, double maxAccel, const AddPreviewSettings& s) {
+  const ImgSetSettings& img = session.Settings.ImgSet;
   c.Scale();
   c.SetBackColor(kWhite);
   c.Cls();
@@ -200,7 +200,7 @@ bool DrawPreview(platform::Canvas& c, const FrameDoc& doc, const ModelTables& m,
   }
 
   // Supports, with the model picture's symbols at the preview's unit.
-  DrawContext ctx(c, doc, view, img, DrawInputs{});
+  DrawContext ctx(c, model, session, shown, view, img, DrawInputs{});
   if (s.ShowSupports) {
     for (int i = 1; i <= n; ++i) {
       const std::string& kind = m.Nodes.Rec[i].SupportKind;
@@ -287,10 +287,10 @@ bool DrawPreview(platform::Canvas& c, const FrameDoc& doc, const ModelTables& m,
 
 }  // namespace
 
-bool DrawAddPreview(platform::Canvas& c, const FrameDoc& doc, const ModelTables& structure, double maxAccel,
-                    const AddPreviewSettings& s) {
+bool DrawAddPreview(platform::Canvas& c, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                    const ModelTables& structure, double maxAccel, const AddPreviewSettings& s) {
   try {
-    return DrawPreview(c, doc, structure, maxAccel, s);
+    return DrawPreview(c, model, session, shown, structure, maxAccel, s);
   } catch (const platform::CanvasOverflow&) {
     return false;  // what was drawn stays; the caller warns
   }

@@ -54,7 +54,7 @@ report::ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& i
   PassStatus status = PassStatus::Guarded;
   try {
     canvas.emplace(platform::TwipsToWholePixels(in.PicWidthTwips), platform::TwipsToWholePixels(in.PicHeightTwips));
-    status = RunReportPicturePass(*canvas, doc, img, in);
+    status = RunReportPicturePass(*canvas, doc, doc, doc, img, in);
   } catch (const std::exception&) {
     throw textfile::FileError(path, 0, kScaleErrorMessage);
   }

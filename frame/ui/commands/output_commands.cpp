@@ -407,7 +407,7 @@ QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
   in.PicHeightTwips = platform::PixelsToTwips(heightPixels);
   PassResult result;
   try {
-    result = RunModelViewPass(canvas, doc_, in);
+    result = RunModelViewPass(canvas, doc_, doc_, doc_, in);
   } catch (...) {
     picture_.Dsp_Pic();
     throw;

@@ -37,7 +37,7 @@ struct Closing {
   FrameDoc& doc = *owned;
   platform::RecordingCanvas pic{601, 601};
   DrawInputs in;
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   Closing() {
     ModelTables& m = doc.Model;

@@ -51,7 +51,7 @@ AddPreviewSettings Plain() {
 
 std::vector<CanvasRecord> Draw(const AddStructure& a, const AddPreviewSettings& s, const FrameDoc& doc = Doc()) {
   platform::RecordingCanvas c(400, 300);
-  EXPECT_TRUE(DrawAddPreview(c, doc, a.Model, a.MaxAccel, s));
+  EXPECT_TRUE(DrawAddPreview(c, doc, doc, doc, a.Model, a.MaxAccel, s));
   return c.Records();
 }
 
@@ -327,7 +327,7 @@ TEST(StructureAdditionPreview, NodePointsInTheMassColour) {
   // A point size that rounds below 1 cannot be drawn: the caller warns.
   s.NodePointSizeText = "0.4";
   platform::RecordingCanvas c(400, 300);
-  EXPECT_FALSE(DrawAddPreview(c, *doc, a.Model, a.MaxAccel, s));
+  EXPECT_FALSE(DrawAddPreview(c, *doc, *doc, *doc, a.Model, a.MaxAccel, s));
 }
 
 }  // namespace

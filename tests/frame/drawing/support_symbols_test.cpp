@@ -171,7 +171,7 @@ Strokes Reversed(const std::string& kind) {
 // One node with the given kind at the picture position (x, y), seen from
 // azimuth 30 and elevation 20 so that every model axis shows.
 struct SupportPicture : PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
   int node = 0;
 
   SupportPicture(const std::string& kind, double x, double y) {

@@ -97,7 +97,7 @@ TEST_P(SampleDxf, ReaderFindsTheModel) {
   for (int i = 0; i < kLayerItems; ++i) layers.TxtLayer[static_cast<std::size_t>(i)] = "L" + std::to_string(i);
   f.doc.Settings.ImgSet.OptAxisG = 1;
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
 
   const std::string path = (f.work.Path() / "sample.dxf").string();
   DxfLines(f.doc, 9).SaveAs(path);
@@ -146,7 +146,7 @@ TEST(DxfReader, JapaneseTextsDecode) {
   m.Nodes.Rec[2].Z = 1000;
   f.doc.Settings.LaySet.TxtLayer[1] = "支持";
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   const std::string path = (f.work.Path() / "texts.dxf").string();
   DxfLines(f.doc, 9).SaveAs(path);
   const ReaderCounts read = ReadWithEzdxf(path);
@@ -188,7 +188,7 @@ TEST(DxfReader, LayerNamesAndColoursReadFromTheFileAlone) {
     colourOf[layers.TxtLayer[i]] = std::to_string(colours[i].second);
   }
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   const std::string path = (f.work.Path() / "layers.dxf").string();
   DxfLines(f.doc, 9).SaveAs(path);
 

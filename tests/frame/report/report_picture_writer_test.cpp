@@ -191,8 +191,8 @@ TEST(ReportPictureWriter, TheEditingAidsOfTheScreenAreLeftOut) {
     aid.on(aided);
     platform::RecordingCanvas screenPlain(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
     platform::RecordingCanvas screenAided(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screenPlain, plain.doc, plain.in).Status, PassStatus::Drawn);
-    ASSERT_EQ(RunModelViewPass(screenAided, aided.doc, aided.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screenPlain, plain.doc, plain.doc, plain.doc, plain.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screenAided, aided.doc, aided.doc, aided.doc, aided.in).Status, PassStatus::Drawn);
     EXPECT_NE(screenPlain.Records().size(), screenAided.Records().size());
     for (Frame* f : {&plain, &aided}) ASSERT_EQ(SavePreViewImg(f->doc, f->in), ReportFileOutcome::Written);
     EXPECT_EQ(Bytes(aided.PicturePath()), Bytes(plain.PicturePath()));
@@ -214,7 +214,7 @@ TEST(ReportPictureWriter, MembersOutsideTheDisplayGroupAreNotDrawnFaintly) {
   f.in.ChkGroup3 = 1;
   const VbColor faint = RGB(200, 200, 200);
   platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   int faintOnScreen = 0;
   for (const auto& r : screen.RecordsOf(CanvasOp::Line)) faintOnScreen += r.color == faint;
   EXPECT_EQ(faintOnScreen, 1);
@@ -314,7 +314,7 @@ TEST(ReportPictureWriter, TheHeaderHasTheScreensWindowAndAFontSizeForEverySettin
     EXPECT_EQ(lines[8], basic::Str(c.size) + " ");
     // The window is the one the screen's pass set.
     platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
     const report::PictureScale s = report::ScaleOf(report::ReadReportPicture(f.PicturePath()));
     const ViewWindow& w = f.doc.Picture.Window;
     EXPECT_EQ(s.WidthTwips, f.in.PicWidthTwips);
@@ -434,7 +434,7 @@ TEST(ReportPictureWriter, WritingThePictureChangesNothingTheScreenUsesNext) {
   }
   // A screen pass does change them.
   platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   EXPECT_EQ(f.doc.Model.Joints.Count, 1);
   EXPECT_EQ(img.OptLineWide, 1);
   EXPECT_GT(v.DiagramMomentMax, 0);
@@ -491,7 +491,7 @@ TEST(ReportPictureWriter, DiagramsOnEveryPageAreScaledByTheMaximaOfThePatternSho
     f.doc.Picture.DiagramMomentMax = 0;
     const report::ReportPicture p = f.Report();
     platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
     const double reach = 5 * f.doc.Picture.ViewSymbolUnit;
     std::vector<double> closing;
     for (const DrawnWithPen& d : WithPens(p)) {
@@ -574,7 +574,7 @@ TEST(ReportPictureWriter, PlanViewLoadsKeepTheirOwnPenAndRatio) {
   // The Z load's label sits 5 r u below the member's middle, r its own
   // ratio: 2 of the largest 20 is 0.1 of it, raised to 0.18.
   platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   const PictureView& v = f.doc.Picture;
   const PicturePoint mid = Mid(v.NodePic[2], v.NodePic[3]);
   bool labelled = false;
