@@ -433,9 +433,9 @@ int main(int argc, char** argv) {
       doc->Settings.Folders.PdfDir = doc->Settings.Folders.CsvDir = doc->Paths.DataDir;
       shots.Run(prefix + "-batch", [&] { window.Calc().MnuBatchClc_Click(); });
       const int current = doc->Model.Patterns.Current;
-      doc->Batch.Texts[0] = frame::BatchSummaryHeadings(*doc);
+      doc->Batch.Texts[0] = frame::BatchSummaryHeadings(*doc, doc->Settings, doc->ResultPages);
       doc->Batch.Texts[static_cast<std::size_t>(current)] =
-          frame::BatchSummaryRowOf(*doc, doc->Model.Patterns.Rec[current].Name);
+          frame::BatchSummaryRowOf(*doc, *doc, doc->ResultPages, doc->Model.Patterns.Rec[current].Name);
       doc->Batch.Flag = 1;
       shots.Run(prefix + "-batchsummary", [&] { window.Calc().MnuBatchClc_Click(); });
       doc->Batch = {};

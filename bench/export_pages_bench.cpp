@@ -63,7 +63,7 @@ void ExportAllPages(benchmark::State& state) {
   const bool complete = state.range(0) != 0;
   for (const Page& p : kPages) {
     ShowPage(*doc, p);
-    if (frame::CsvPageRefusal(*doc, p.shown) || frame::HtmlPageRefusal(*doc, p.shown, true)) {
+    if (frame::CsvPageRefusal(doc->Grids, p.shown) || frame::HtmlPageRefusal(*doc, p.shown, true)) {
       state.SkipWithError((std::string("refused: ") + p.name).c_str());
       return;
     }
@@ -80,13 +80,13 @@ void ExportAllPages(benchmark::State& state) {
       csv.Window.ZaiBetuText = "1";
       csv.Complete = complete;
       const std::string csvPath = (dir / (std::string(p.name) + ".csv")).string();
-      frame::BuildCsvExport(*doc, csv).SaveAs(csvPath);
+      frame::BuildCsvExport(*doc, *doc, *doc, csv).SaveAs(csvPath);
       frame::HtmlExportInputs html;
       html.Window = csv.Window;
       html.ResultShown = true;
       const std::string htmlPath = (dir / (std::string(p.name) + ".htm")).string();
       html.ImageName = html::HtmlImageName(htmlPath);
-      html::SaveHtmlPage(htmlPath, frame::BuildHtmlPage(*doc, templates, html));
+      html::SaveHtmlPage(htmlPath, frame::BuildHtmlPage(*doc, *doc, *doc, templates, html));
       bytes += static_cast<double>(std::filesystem::file_size(csvPath) + std::filesystem::file_size(htmlPath));
     }
   }

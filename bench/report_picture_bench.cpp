@@ -67,7 +67,7 @@ void WriteReportPictureFile(benchmark::State& state) {
   Reported r = CalculatedFrame(state);
   if (!r.doc) return;
   for (auto _ : state) {
-    if (frame::SavePreViewImg(*r.doc, r.in) != frame::ReportFileOutcome::Written) {
+    if (frame::SavePreViewImg(*r.doc, *r.doc, *r.doc, r.in) != frame::ReportFileOutcome::Written) {
       state.SkipWithError("no picture written");
       return;
     }
@@ -80,7 +80,7 @@ void WriteReportPictureFile(benchmark::State& state) {
 void ReadReportPictureFile(benchmark::State& state) {
   Reported r = CalculatedFrame(state);
   if (!r.doc) return;
-  frame::SavePreViewImg(*r.doc, r.in);
+  frame::SavePreViewImg(*r.doc, *r.doc, *r.doc, r.in);
   const std::string path = frame::ReportPicturePath(r.doc->Paths.WorkDir);
   for (auto _ : state) benchmark::DoNotOptimize(report::ReadReportPicture(path));
 }

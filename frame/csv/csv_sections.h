@@ -13,10 +13,12 @@ using csv::CsvFile;
 using csv::CsvRecord;
 
 struct CsvBuild {
-  CsvBuild(const FrameDoc& d, const CsvExportInputs& i)
-      : doc(d), in(i), report(d, i.Window), flags(ReadReportTableTemplate(d.OutTemplate)) {}
+  CsvBuild(const FrameModel& m, const FrameSession& s, const ShownView& v, const CsvExportInputs& i)
+      : model(m), session(s), shown(v), in(i), report(m, s, v, i.Window), flags(ReadReportTableTemplate(s.OutTemplate)) {}
 
-  const FrameDoc& doc;
+  const FrameModel& model;
+  const FrameSession& session;
+  const ShownView& shown;
   const CsvExportInputs& in;
   ReportBuild report;  // unit labels, template texts and marks, strengths, number texts
   ReportTableTemplate flags;

@@ -11,10 +11,12 @@ namespace frame {
 using html::HtmlPage;
 
 struct HtmlBuild {
-  HtmlBuild(const FrameDoc& d, const HtmlExportInputs& i)
-      : doc(d), in(i), report(d, i.Window), flags(ReadReportTableTemplate(d.OutTemplate)) {}
+  HtmlBuild(const FrameModel& m, const FrameSession& s, const ShownView& v, const HtmlExportInputs& i)
+      : model(m), session(s), shown(v), in(i), report(m, s, v, i.Window), flags(ReadReportTableTemplate(s.OutTemplate)) {}
 
-  const FrameDoc& doc;
+  const FrameModel& model;
+  const FrameSession& session;
+  const ShownView& shown;
   const HtmlExportInputs& in;
   ReportBuild report;  // unit labels, template texts and marks, strengths, number texts
   ReportTableTemplate flags;

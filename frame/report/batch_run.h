@@ -23,7 +23,10 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
+struct FrameSettings;
+struct ResultView;
 struct OutputFolders;
 
 // The outputs of a run, in the order the settings dialog lists them and the
@@ -91,11 +94,12 @@ struct BatchSession {
 using BatchSummaryRow = std::array<std::string, 8>;
 
 // Row 0 of the summary: the headings with the units shown now.
-BatchSummaryRow BatchSummaryHeadings(const FrameDoc& doc);
+BatchSummaryRow BatchSummaryHeadings(const FrameModel& model, const FrameSettings& settings, const ResultView& pages);
 // The row of the current pattern as the result pages show it: the pattern
 // name, the largest total displacement, bending stress and shear stress,
 // the largest compressive and tensile axial force and the largest reaction.
-BatchSummaryRow BatchSummaryRowOf(const FrameDoc& doc, const std::string& patternName);
+BatchSummaryRow BatchSummaryRowOf(const FrameModel& model, const FrameSession& session, const ResultView& pages,
+                                  const std::string& patternName);
 // The row of a pattern whose calculation gave no results: the name, then
 // the mark and why in the value columns.
 inline constexpr const char* kBatchFailedMark = "計算失敗";

@@ -17,10 +17,20 @@ namespace frame {
 using TabCells = std::vector<std::string>;
 
 struct FullReportBuild {
-  FullReportBuild(std::string& text, const FrameDoc& d, const FullReportInputs& i, bool withTemplate)
-      : doc(d), in(i), tpl(withTemplate), report(d, i.Window), flags(ReadReportTableTemplate(d.OutTemplate)), out(text) {}
+  FullReportBuild(std::string& text, const FrameModel& m, const FrameSession& s, const ShownView& v,
+                  const FullReportInputs& i, bool withTemplate)
+      : model(m),
+        session(s),
+        shown(v),
+        in(i),
+        tpl(withTemplate),
+        report(m, s, v, i.Window),
+        flags(ReadReportTableTemplate(s.OutTemplate)),
+        out(text) {}
 
-  const FrameDoc& doc;
+  const FrameModel& model;
+  const FrameSession& session;
+  const ShownView& shown;
   const FullReportInputs& in;
   bool tpl;            // the output template applies
   ReportBuild report;  // unit labels, template texts and marks, strengths, number texts
@@ -39,7 +49,7 @@ struct FullReportBuild {
   // A line of a table row.
   void Line(const tables::Row& cells);
   // The equivalent bending and torsion stresses are not used.
-  bool NoEquivalentStress() const { return doc.ClcSet.ChkCompStress != 0; }
+  bool NoEquivalentStress() const { return model.ClcSet.ChkCompStress != 0; }
 };
 
 void FullReportInputSections(FullReportBuild& b);   // title line, summary, nodes, elements, materials, loads

@@ -102,7 +102,7 @@ void BatchCommand::Start(const BatchRunChoice& choice) {
   doc_.BatchState = -1;
   run.batchCount = static_cast<std::int16_t>(choice.PatternCount());
   run.batchStep = 0;
-  run_ = std::make_unique<BatchRun>(choice, doc_.Batch, BatchSummaryHeadings(doc_));
+  run_ = std::make_unique<BatchRun>(choice, doc_.Batch, BatchSummaryHeadings(doc_, doc_.Settings, doc_.ResultPages));
   kit_.Form()->setEnabled(false);
   progress::frmProgress& progress = calc_.ShowBatchProgress();
   progress.ProBar2->setMaximum(run_->ProgressMax());
@@ -141,7 +141,7 @@ void BatchCommand::CarryOut(const BatchStep& step) {
       Calculate(step);
       return;
     case BatchStepKind::Summary:
-      run_->SummaryDone(BatchSummaryRowOf(doc_, Hooks.PatternNameText ? Hooks.PatternNameText() : std::string()));
+      run_->SummaryDone(BatchSummaryRowOf(doc_, doc_, doc_.ResultPages, Hooks.PatternNameText ? Hooks.PatternNameText() : std::string()));
       return;
     case BatchStepKind::ReportFiles:
       try {

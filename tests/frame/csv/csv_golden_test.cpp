@@ -142,8 +142,8 @@ TEST_P(CsvGolden, TheSampleFileIsPinnedAndReadsBackIntoTheGrids) {
   in.Window.ZaiBetuText = "1";
   in.Complete = variant != "template";
   in.Version = {12, 3, 4};
-  ASSERT_FALSE(CsvPageRefusal(*doc, page.shown).has_value());
-  const csv::CsvFile file = BuildCsvExport(*doc, in);
+  ASSERT_FALSE(CsvPageRefusal(doc->Grids, page.shown).has_value());
+  const csv::CsvFile file = BuildCsvExport(*doc, *doc, *doc, in);
   const std::string written = (work.Path() / "out.csv").string();
   file.SaveAs(written);
   std::ifstream written_file(written, std::ios::binary);

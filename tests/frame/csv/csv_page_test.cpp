@@ -83,7 +83,7 @@ class CsvPages : public PageFixture {
     in.Window = in_;
     in.Window.Pages = shown;
     in.Complete = complete;
-    return BuildCsvExport(*doc_, in);
+    return BuildCsvExport(*doc_, *doc_, *doc_, in);
   }
   // The records after the file header record.
   Lines Page(const ShownPages& shown, bool complete) {

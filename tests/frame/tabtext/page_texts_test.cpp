@@ -30,7 +30,8 @@ namespace frame {
 namespace {
 
 using namespace pagetest;  // NOLINT(google-build-using-namespace)
-using Append = void (*)(std::string&, const FrameDoc&, const ReportDataInputs&, bool);
+using Append = void (*)(std::string&, const FrameModel&, const FrameSession&, const ShownView&, const ReportDataInputs&,
+                        bool);
 
 
 bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
@@ -64,7 +65,7 @@ class PageTexts : public PageFixture {
  public:
   Lines Text(Append append, bool withTemplate) const {
     std::string text;
-    append(text, *doc_, in_, withTemplate);
+    append(text, *doc_, *doc_, *doc_, in_, withTemplate);
     return testsupport::CrLfLines(text);
   }
 
@@ -286,7 +287,7 @@ TEST_F(PageRules, MaterialAndPatternNumbersOutOfRangeAreRefused) {
     doc_->Model.Patterns.Current = static_cast<std::int16_t>(c.pattern);
     for (const bool withTemplate : {false, true}) {
       std::string text = "kept";
-      EXPECT_THROW(AppendMaterialPageText(text, *doc_, in_, withTemplate), std::out_of_range);
+      EXPECT_THROW(AppendMaterialPageText(text, *doc_, *doc_, *doc_, in_, withTemplate), std::out_of_range);
       EXPECT_EQ(text, "kept");
     }
   }
