@@ -45,12 +45,12 @@ void Frame(benchmark::State& state, frame::AnimationType type) {
   auto doc = AnimatedFrame(state);
   if (!doc) return;
   platform::QImageCanvas pic(kWidth, kHeight);
-  const frame::AnimationSetup setup = frame::MakeAnimationSetup(*doc);
-  frame::DrawAnimationScene(pic, *doc, setup, setup.Window, true);
+  const frame::AnimationSetup setup = frame::MakeAnimationSetup(*doc, doc->Settings, *doc);
+  frame::DrawAnimationScene(pic, *doc, *doc, *doc, setup, setup.Window, true);
   int k = 0;
   for (auto _ : state) {
     pic.Refresh();
-    if (!frame::DrawAnimationFrame(pic, *doc, setup, type, k, frame::kScreenPassFrames)) {
+    if (!frame::DrawAnimationFrame(pic, *doc, *doc, setup, type, k, frame::kScreenPassFrames)) {
       state.SkipWithError("the results cannot be read");
       return;
     }
@@ -69,8 +69,8 @@ void Scene(benchmark::State& state) {
   auto doc = AnimatedFrame(state);
   if (!doc) return;
   platform::QImageCanvas pic(kWidth, kHeight);
-  const frame::AnimationSetup setup = frame::MakeAnimationSetup(*doc);
-  for (auto _ : state) frame::DrawAnimationScene(pic, *doc, setup, setup.Window, true);
+  const frame::AnimationSetup setup = frame::MakeAnimationSetup(*doc, doc->Settings, *doc);
+  for (auto _ : state) frame::DrawAnimationScene(pic, *doc, *doc, *doc, setup, setup.Window, true);
 }
 
 BENCHMARK(DeformationFrame)->Unit(benchmark::kMillisecond);

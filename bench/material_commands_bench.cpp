@@ -105,7 +105,7 @@ void MaterialList(benchmark::State& state) {
   const std::string path = (Folder() / "list.xlsx").string();
   for (auto _ : state) {
     frame::WriteMaterialListXlsx(path, frame::MaterialListHeader("a.ZS12", "架構", "2026/12/17 09:00:00"),
-                                 frame::MaterialListEntries(*doc));
+                                 frame::MaterialListEntries(*doc, *doc, doc->Grids.GridZairyo));
   }
 }
 

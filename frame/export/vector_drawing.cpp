@@ -30,15 +30,15 @@ constexpr std::array<std::pair<double, double>, 5> kAxisOrigin{
 
 PicturePoint VectorPass::P(double x, double y, double z) const { return Zahyo_To_Pic(View().Terms, x, y, z); }
 
-bool VectorPass::PlanView() const { return std::fabs(Doc.Settings.View.ViewElevation) > kPlanViewElevation; }
+bool VectorPass::PlanView() const { return std::fabs(Session.Settings.View.ViewElevation) > kPlanViewElevation; }
 
-VectorSetUp ComputeVectorSetUp(const FrameDoc& doc) {
+VectorSetUp ComputeVectorSetUp(const FrameModel& model, const FrameSettings& settings, const PictureView& picture) {
   VectorSetUp s;
-  const ImgSetSettings& img = doc.Settings.ImgSet;
+  const ImgSetSettings& img = settings.ImgSet;
   double maxX = -kExtentStart, maxY = -kExtentStart, minX = kExtentStart, minY = kExtentStart;
-  const int count = doc.Model.Nodes.Count;
+  const int count = model.Model.Nodes.Count;
   for (int n = 1; n <= count; ++n) {
-    const PicturePoint& p = doc.Picture.NodePic.at(static_cast<std::size_t>(n));
+    const PicturePoint& p = picture.NodePic.at(static_cast<std::size_t>(n));
     maxX = std::max(maxX, p.X);
     minX = std::min(minX, p.X);
     maxY = std::max(maxY, p.Y);
@@ -48,11 +48,11 @@ VectorSetUp ComputeVectorSetUp(const FrameDoc& doc) {
     s.ViewRadius = 1.2 * std::max((maxX - minX) / 2, (maxY - minY) / 2);
     s.CentreHeight = (maxY + minY) / 2;
   }
-  s.Base = 2 * s.ViewRadius / 100 * doc.Settings.LaySet.TxtScale;
+  s.Base = 2 * s.ViewRadius / 100 * settings.LaySet.TxtScale;
   s.LoadSize = std::max(1.0, basic::Val(img.TxtLoadMax)) * s.Base / 5;
   s.SupportSize = std::max(1.0, basic::Val(img.TxtSupMax)) * s.Base / 5;
   s.MomentSign = img.ChkMomentFlg != 0 ? -1 : 1;
-  const ViewWindow& w = doc.Picture.PictureScale;
+  const ViewWindow& w = picture.PictureScale;
   s.AxisLength = (w.Right - w.Left) * 0.1 * basic::Val(img.TxtAxisGMax) / 5;
   return s;
 }
@@ -149,8 +149,9 @@ cad::VectorWindow VectorWindowOf(const ViewWindow& window) {
   return {window.Left, window.Top, window.Right, window.Bottom};
 }
 
-void DrawVectorView(cad::VectorCanvas& out, const FrameDoc& doc, const VectorOptions& options) {
-  VectorPass p{VectorPen(out), doc, options, ComputeVectorSetUp(doc)};
+void DrawVectorView(cad::VectorCanvas& out, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                    const VectorOptions& options) {
+  VectorPass p{VectorPen(out), model, session, shown, options, ComputeVectorSetUp(model, session.Settings, shown.Picture)};
   DrawNodeMarks(p);
   DrawAxisTriad(p);
   DrawNodeSymbols(p);

@@ -184,7 +184,7 @@ void RotationSymbol(const Symbol& y, const std::string& kind) {
   y.C(2);
   PinLegs(y);
   const std::string letters = kind.substr(0, kind.size() - kRotationSuffix.size());
-  const double zoom = y.p.Doc.Settings.View.ViewZoom;
+  const double zoom = y.p.Session.Settings.View.ViewZoom;
   const double ty = y.sigma < 0 ? y.at.Y - 3.4 * y.s - 0.1 * zoom * y.s
                                  : y.at.Y + 3.4 * y.s + 0.4 * zoom * y.p.Options.PictureFontSize * y.s;
   y.p.Out.Text(y.at.X, ty, 2 * y.s, letters);

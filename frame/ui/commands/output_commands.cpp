@@ -398,7 +398,7 @@ QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
   // same window; the picture then goes back to the model view.
   if (doc_.AniOutKind >= 1) {
     const int kind = doc_.AniOutKind - 1;
-    DrawFullDiagramPicture(canvas, doc_, MakeAnimationSetup(doc_), kind);
+    DrawFullDiagramPicture(canvas, doc_, doc_, doc_, MakeAnimationSetup(doc_, doc_.Settings, doc_), kind);
     picture_.LeaveDiagramPicture();
     return canvas.Image().copy();
   }
@@ -471,7 +471,7 @@ void OutputCommands::OutPutDxf() {
   try {
     {
       const BusyCursor busy;
-      DxfLines(doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(*path);
+      DxfLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(*path);
     }
     MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "DXF出力", *path + kDoneSuffix));
   } catch (const std::exception&) {
@@ -496,7 +496,7 @@ void OutputCommands::OutPutCad() {
   try {
     {
       const BusyCursor busy;
-      CadDrawingLines(doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(JoinPath(doc_.Paths.WorkDir, kCadDrawingFile));
+      CadDrawingLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(JoinPath(doc_.Paths.WorkDir, kCadDrawingFile));
     }
     const platform::ProcessStartResult started = platform::StartProcess(program, {});
     if (!started.ok) throw std::runtime_error(started.error);

@@ -518,7 +518,7 @@ void MaterialPage::ExportMaterialList() {
   const std::string path = MaterialListPath(doc_.Paths.WorkDir, now);
   bool opened = false;
   try {
-    WriteMaterialListXlsx(path, header, MaterialListEntries(doc_));
+    WriteMaterialListXlsx(path, header, MaterialListEntries(doc_, doc_, doc_.Grids.GridZairyo));
     opened = platform::OpenWithDesktop(path);
   } catch (const std::exception&) {
     opened = false;

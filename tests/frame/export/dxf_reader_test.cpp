@@ -100,7 +100,7 @@ TEST_P(SampleDxf, ReaderFindsTheModel) {
   ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
 
   const std::string path = (f.work.Path() / "sample.dxf").string();
-  DxfLines(f.doc, 9).SaveAs(path);
+  DxfLines(f.doc, f.doc, f.doc, 9).SaveAs(path);
   const ReaderCounts read = ReadWithEzdxf(path);
   EXPECT_EQ(read.errors, 0);
 
@@ -148,7 +148,7 @@ TEST(DxfReader, JapaneseTextsDecode) {
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
   ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   const std::string path = (f.work.Path() / "texts.dxf").string();
-  DxfLines(f.doc, 9).SaveAs(path);
+  DxfLines(f.doc, f.doc, f.doc, 9).SaveAs(path);
   const ReaderCounts read = ReadWithEzdxf(path);
   EXPECT_EQ(read.errors, 0);
   EXPECT_EQ(read.Of("支持", "CIRCLE"), 1);
@@ -190,7 +190,7 @@ TEST(DxfReader, LayerNamesAndColoursReadFromTheFileAlone) {
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
   ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   const std::string path = (f.work.Path() / "layers.dxf").string();
-  DxfLines(f.doc, 9).SaveAs(path);
+  DxfLines(f.doc, f.doc, f.doc, 9).SaveAs(path);
 
   QProcess reader;
   const std::string script = testsupport::SourceDir() + "/tests/frame/export/dxf_layers.py";
