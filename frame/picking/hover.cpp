@@ -3,6 +3,7 @@
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "common/basic/string_functions.h"
+#include "frame/document/frame_doc.h"
 #include "frame/drawing/draw_context.h"
 #include "frame/drawing/projection.h"
 #include "frame/picking/dimension_entry.h"

@@ -6,7 +6,7 @@
 
 #include "common/basic/string_functions.h"
 #include "common/basic/seq_file.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_session.h"
 #include "frame/shell/command_line.h"
 #include "platform/core/system_error_text.h"
 
@@ -72,15 +72,15 @@ void WriteCloneCounterFile(const std::string& path) {
 
 }  // namespace
 
-CloneInputs CloneInputsOf(const FrameDoc& doc) {
+CloneInputs CloneInputsOf(const FrameSession& session) {
   CloneInputs in;
-  in.DataDir = doc.Paths.DataDir;
-  in.DataFileName = doc.Paths.DataFileName;
-  in.WorkDir = doc.Paths.WorkDir;
-  in.AppDir = doc.Paths.AppDir;
-  in.TempPrefix = doc.Build.TempPrefix;
-  in.ExecutableName = doc.Build.ExecutableName;
-  in.PlaneBuild = doc.Build.PlaneBuild;
+  in.DataDir = session.Paths.DataDir;
+  in.DataFileName = session.Paths.DataFileName;
+  in.WorkDir = session.Paths.WorkDir;
+  in.AppDir = session.Paths.AppDir;
+  in.TempPrefix = session.Build.TempPrefix;
+  in.ExecutableName = session.Build.ExecutableName;
+  in.PlaneBuild = session.Build.PlaneBuild;
   return in;
 }
 

@@ -19,7 +19,7 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameSession;
 
 constexpr int kMaxCloneCounter = 1000;
 
@@ -33,7 +33,7 @@ struct CloneInputs {
   bool PlaneBuild = false;
 };
 
-CloneInputs CloneInputsOf(const FrameDoc& doc);
+CloneInputs CloneInputsOf(const FrameSession& session);
 
 // DataFileName cut before its first "(ｸﾛｰﾝ" (a clone of a clone counts on
 // the same base), then before its first ".ZS12" (plane build ".ZP12").

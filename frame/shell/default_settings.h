@@ -6,7 +6,8 @@
 
 #include <functional>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 
 namespace frame {
 
@@ -18,7 +19,7 @@ using InitShortCutTableFn = std::function<void()>;
 // Every default in order: the first half, initShortCutTable (when given),
 // the second half. The screen size is in twips; paths are joined with "/".
 // Needs Paths.WorkDir and Build (the per-build constants) in place.
-void ApplyBuiltInDefaults(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips,
+void ApplyBuiltInDefaults(FrameModel& model, FrameSession& session, double screenWidthTwips, double screenHeightTwips,
                           const InitShortCutTableFn& initShortCutTable = {});
 
 // The built-in colours of the reactions and of the reaction moments. Reading

@@ -16,7 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "platform/core/message_box.h"
 
 namespace frame {
@@ -33,7 +34,7 @@ inline constexpr const char* kEnvSaveFailedTextEnd =
     "）を保存できませんでした。作業フォルダの書き込み権限を確認してください．";
 
 // Full path of the settings file: Paths.WorkDir, "/", Build.EnvFileName.
-std::string EnvFilePath(const FrameDoc& doc);
+std::string EnvFilePath(const FrameSession& session);
 
 struct EnvFileSaveResult {
   bool Ok = false;
@@ -43,9 +44,9 @@ struct EnvFileSaveResult {
 
 // Writes the whole file (to a temporary file renamed over the old one, so a
 // failed write leaves the previous file as it was). The caller sets the
-// main window's rectangle and the result column widths in doc.Settings
-// first, and shows Message once when the result is not Ok.
-EnvFileSaveResult SaveEnvFile(const FrameDoc& doc);
+// main window's rectangle and the result column widths in
+// session.Settings first, and shows Message once when the result is not Ok.
+EnvFileSaveResult SaveEnvFile(const FrameModel& model, const FrameSession& session);
 
 struct EnvFileReadResult {
   bool FileFound = false;
@@ -53,13 +54,13 @@ struct EnvFileReadResult {
   std::optional<platform::MsgShown> Warning;
 };
 
-// Reads the file over the defaults already in doc. A missing file changes
+// Reads the file over the defaults already in the model and the session. A missing file changes
 // nothing and warns of nothing. A value that cannot be read keeps its
 // default; a block that does not end with its marker is not taken, nor is
 // any block after it. Afterwards, also without a file, the reaction colours
 // are repaired and the section-property units are set from their code.
 // Paths.LineBuf holds the last line read. The caller then selects
 // MainPage.ComboDialogWide and applies Settings.MainWindow to the window.
-EnvFileReadResult ReadEnvFile(FrameDoc& doc);
+EnvFileReadResult ReadEnvFile(FrameModel& model, FrameSession& session);
 
 }  // namespace frame

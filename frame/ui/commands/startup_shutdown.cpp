@@ -96,7 +96,7 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
     doc_.Undo.UndoSwitches[0] = false;
   });
   Guarded([&] {
-    ApplyBuiltInDefaults(doc_, in.ScreenWidthTwips, in.ScreenHeightTwips, [this] { host_.InitShortCutTable(); });
+    ApplyBuiltInDefaults(doc_, doc_, in.ScreenWidthTwips, in.ScreenHeightTwips, [this] { host_.InitShortCutTable(); });
   });
   Guarded([&] { ReadLastRunSettings(); });
   if (!ReadPathFilesAndTemplates()) return false;
@@ -140,7 +140,7 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
 // The last-run settings over the defaults, then the window's stored width
 // share, size and position.
 void StartupShutdown::ReadLastRunSettings() {
-  const EnvFileReadResult r = ReadEnvFile(doc_);
+  const EnvFileReadResult r = ReadEnvFile(doc_, doc_);
   if (r.Warning) platform::MsgBox(*r.Warning);
   host_.ShowWidthShare(doc_.Settings.MainPage.ComboDialogWide);
   host_.PlaceWindow(doc_.Settings.MainWindow);
@@ -371,7 +371,7 @@ void StartupShutdown::SaveLastRunSettings() {
   for (int c = 0; c < static_cast<int>(s.GridForceWidths.size()); ++c) {
     s.GridForceWidths[c] = doc_.Grids.GridForce.ColWidth(c);
   }
-  const EnvFileSaveResult r = SaveEnvFile(doc_);
+  const EnvFileSaveResult r = SaveEnvFile(doc_, doc_);
   if (!r.Ok) platform::MsgBox(r.Message);
 }
 

@@ -30,7 +30,7 @@ FrameSettings BuiltInDefaults() {
   FrameDoc doc;
   doc.Paths.WorkDir = "/work";
   doc.Build = MakeBuildConstants("");
-  ApplyBuiltInDefaults(doc, 19200, 10800);
+  ApplyBuiltInDefaults(doc, doc, 19200, 10800);
   return doc.Settings;
 }
 
