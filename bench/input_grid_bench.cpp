@@ -122,9 +122,6 @@ class BenchHost : public frame::InputHost {
   void FocusPicture() override {}
   void DspResultGrid() override {}
   void ClearPictureModes(int) override {}
-  void BtnCopyExcel_Click(int) override {}
-  void BtnClipCopy_Click(int) override {}
-  void BtnElemChk_Click() override {}
   void ShowMainPage(int) override {}
   void ShowInputPage(int) override {}
   void EnableResultsPage(bool) override {}

@@ -27,6 +27,18 @@ const Command* Registry::ByShortCut(int number) const {
   return it == commands_.end() ? nullptr : &*it;
 }
 
+void Registry::Replace(std::string_view id, std::function<void()> run) {
+  const auto it = std::find_if(commands_.begin(), commands_.end(), [id](const Command& c) { return c.Id == id; });
+  if (it == commands_.end()) throw std::invalid_argument("no command " + std::string(id));
+  if (!run) throw std::invalid_argument("command without handler: " + it->Id);
+  it->Run = std::move(run);
+}
+
+bool Registry::IsEnabled(std::string_view id) const {
+  const Command* c = Find(id);
+  return c != nullptr && IsEnabled(*c);
+}
+
 bool Registry::Execute(std::string_view id) const {
   const Command* c = Find(id);
   if (c == nullptr || !IsEnabled(*c)) return false;

@@ -2,35 +2,30 @@
 
 #include <QPushButton>
 
-#include "platform/qt/form_events.h"
 #include "platform/qt/wrapping_controls.h"
 
 namespace frame {
 
 namespace {
 
-QPushButton* MakeIndexedButton(platform::FormKit& kit, QObject* context, QWidget* parent, const char* array,
-                               int index, const platform::TwipsRect& rect, const char* caption,
-                               std::array<QPushButton*, kCopyExcelButtons>& buttons,
-                               const std::function<void(int)>& click) {
+QPushButton* MakeIndexedButton(platform::FormKit& kit, QWidget* parent, const char* array, int index,
+                               const platform::TwipsRect& rect, const char* caption,
+                               std::array<QPushButton*, kCopyExcelButtons>& buttons) {
   QPushButton* button = kit.Make<platform::CommandButton>(parent, platform::IndexedName(array, index), rect, caption);
   buttons.at(static_cast<std::size_t>(index)) = button;
-  platform::OnClick(context, button, [click, index] { click(index); });
   return button;
 }
 
 }  // namespace
 
-QPushButton* MakeCopyExcelButton(platform::FormKit& kit, QObject* context, QWidget* parent, int index,
-                                 const platform::TwipsRect& rect, CopyExcelButtons& buttons,
-                                 const std::function<void(int)>& click) {
-  return MakeIndexedButton(kit, context, parent, "BtnCopyExcel", index, rect, "ｴｸｾﾙ", buttons, click);
+QPushButton* MakeCopyExcelButton(platform::FormKit& kit, QWidget* parent, int index, const platform::TwipsRect& rect,
+                                 CopyExcelButtons& buttons) {
+  return MakeIndexedButton(kit, parent, "BtnCopyExcel", index, rect, "ｴｸｾﾙ", buttons);
 }
 
-QPushButton* MakeClipCopyButton(platform::FormKit& kit, QObject* context, QWidget* parent, int index,
-                                const platform::TwipsRect& rect, ClipCopyButtons& buttons,
-                                const std::function<void(int)>& click) {
-  QPushButton* button = MakeIndexedButton(kit, context, parent, "BtnClipCopy", index, rect, "ｺﾋﾟｰ", buttons, click);
+QPushButton* MakeClipCopyButton(platform::FormKit& kit, QWidget* parent, int index, const platform::TwipsRect& rect,
+                                ClipCopyButtons& buttons) {
+  QPushButton* button = MakeIndexedButton(kit, parent, "BtnClipCopy", index, rect, "ｺﾋﾟｰ", buttons);
   button->setToolTip("クリップボードにコピー");
   return button;
 }

@@ -2,10 +2,11 @@
 // The buttons beside the tables: the spreadsheet paste buttons, one control
 // array BtnCopyExcel(0..18), and the clipboard copy buttons, one control
 // array BtnClipCopy(0..18 without 9), whose elements stand on many pages.
-// Each page makes its own elements; the window reaches the arrays by name.
+// Each page makes its own elements; each element runs a declared command
+// (frame/ui/commands/frame_command_table), which the window binds to it by
+// name.
 
 #include <array>
-#include <functional>
 
 #include "platform/qt/form_kit.h"
 
@@ -17,21 +18,18 @@ inline constexpr int kCopyExcelButtons = 19;
 // The elements of BtnCopyExcel a part holds; the others are nullptr.
 using CopyExcelButtons = std::array<QPushButton*, kCopyExcelButtons>;
 
-// Makes element index ("ｴｸｾﾙ") on parent, keeps it in buttons and runs
-// click(index) when it is pressed, while context lives.
-QPushButton* MakeCopyExcelButton(platform::FormKit& kit, QObject* context, QWidget* parent, int index,
-                                 const platform::TwipsRect& rect, CopyExcelButtons& buttons,
-                                 const std::function<void(int)>& click);
+// Makes element index ("ｴｸｾﾙ") on parent and keeps it in buttons.
+QPushButton* MakeCopyExcelButton(platform::FormKit& kit, QWidget* parent, int index, const platform::TwipsRect& rect,
+                                 CopyExcelButtons& buttons);
 
 // The elements of BtnClipCopy a part holds; the others are nullptr. The
 // index is the table's copy index.
 using ClipCopyButtons = std::array<QPushButton*, kCopyExcelButtons>;
 
-// Makes element index of BtnClipCopy ("ｺﾋﾟｰ") on parent, keeps it in buttons
-// and runs click(index) when it is pressed, while context lives.
-QPushButton* MakeClipCopyButton(platform::FormKit& kit, QObject* context, QWidget* parent, int index,
-                                const platform::TwipsRect& rect, ClipCopyButtons& buttons,
-                                const std::function<void(int)>& click);
+// Makes element index of BtnClipCopy ("ｺﾋﾟｰ") on parent and keeps it in
+// buttons.
+QPushButton* MakeClipCopyButton(platform::FormKit& kit, QWidget* parent, int index, const platform::TwipsRect& rect,
+                                ClipCopyButtons& buttons);
 
 // A table's copy and spreadsheet buttons share one place beside it: the
 // copy button the left half, the spreadsheet button the right half, so the

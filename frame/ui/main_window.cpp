@@ -5,6 +5,7 @@
 
 #include "frame/ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/ui/commands/command_actions.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
@@ -34,8 +36,6 @@
 #include "frame/ui/bulk_edit_dialogs.h"
 #include "frame/ui/commands/batch_command.h"
 #include "frame/ui/slant_load_dialog.h"
-#include "frame/ui/commands/display_group_command.h"
-#include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -47,7 +47,6 @@
 
 namespace frame {
 
-using platform::Press;
 namespace vk = platform::vk;
 
 namespace {
@@ -71,8 +70,11 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   client->setMouseTracking(true);
   setCentralWidget(client);
 
+  // The commands come first: the menus take their entries from them. Their
+  // handlers reach the parts only when they run.
+  commands_ = FrameCommands(*this);
   bar_ = std::make_unique<CommandBar>(client, kit_, doc_, *this);
-  menus_ = std::make_unique<MenuBar>(menuBar(), this, *bar_, *this, commands_);
+  menus_ = std::make_unique<MenuBar>(menuBar(), this, commands_);
 
   TabMain = kit_.Make<QTabWidget>(client, "TabMain", {60, 900, 5655, 9255});
   TabMain->setMouseTracking(true);
@@ -88,11 +90,6 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   picture_ = std::make_unique<PicturePane>(client, kit_, doc_, *this);
   bar_->PicDynaBtn->raise();
   picture_->BtnGenAVI->raise();
-  // ツール > BMP出力用最大ｱﾆﾒｰｼｮﾝ形状: the full-extent diagram pictures.
-  for (int i = 0; i < static_cast<int>(menus_->MnuAniOut.size()); ++i) {
-    connect(menus_->MnuAniOut[static_cast<std::size_t>(i)], &QAction::triggered, this,
-            [this, i] { picture_->Player().MnuAniOut_Click(i); });
-  }
 
   outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *picture_);
   outputs_->SetEditorCommit([this] { input_->CommitEditors(); });
@@ -117,7 +114,10 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   mouse_ = std::make_unique<PictureMouse>(*this);
   bulkEditDialogs_ = std::make_unique<ModalBulkEditDialogs>(this, [this] { return doc_.FramePlane; });
   SetBulkEditDialogs(bulkEditDialogs_.get());
-  commands_ = FrameCommands(*this);
+  // Every part has made its buttons: each declared button runs its command.
+  commands::RunButtonsOnClick(this, commands_, [this](const std::string& name) {
+    return qobject_cast<QAbstractButton*>(kit_.FindControl(name));
+  });
   // Each load dialog gets a wizard of its own, which starts its next run
   // from the load, angle and plane of its last one.
   SetSlantLoadWizard([] {
@@ -529,15 +529,6 @@ void Zenk3D12::ShowViewSwitchChecks(const std::array<bool, 13>& checked) {
     menus_->MnuZaiCol[i]->setChecked(input_->Material().ChkZaiImg[i + 1]->isChecked());
   }
 }
-// The member colourings are the material page's check boxes; their click
-// stores the switch, turns the other colouring off and redraws.
-void Zenk3D12::ViewMenu_Click(ViewMenuKind menu, int Index) {
-  if (menu == ViewMenuKind::SelectCmd) return mouse_->mnuSelectCmd_Click(Index);
-  if (menu != ViewMenuKind::ZaiCol) return picture_->ViewMenu_Click(menu, Index);
-  if (Index < 0 || Index > 1) return;
-  picture_->ForgetTemplate();
-  Press(input_->Material().ChkZaiImg[static_cast<std::size_t>(Index + 1)]);
-}
 
 // Pages of the tab controls.
 void Zenk3D12::ShowMainPage(int page) { TabMain->setCurrentIndex(page); }
@@ -585,16 +576,12 @@ bool Zenk3D12::AllMembersTruss() { return input_->Material().ChkTrussAll->isChec
 std::array<double, 3> Zenk3D12::SelfWeightFactors() { return input_->Load().SelfWeightFactors(); }
 std::string Zenk3D12::ElemCheckLevel() { return input_->Element().ComboElemChkLevel->currentText().toStdString(); }
 bool Zenk3D12::ElemAutoRepair() { return input_->Element().ChkElemAutoMod->isChecked(); }
-void Zenk3D12::SortNode(int axisOrder) { input_->Node().SortNode(axisOrder); }
-void Zenk3D12::SortElem() { input_->Element().SortElem(); }
-void Zenk3D12::BtnElemAdd_Click() { input_->Element().BtnElemAdd_Click(); }
 
 // Result pages.
 void Zenk3D12::DspResultGrid() { results_->DspResultGrid(); }
 void Zenk3D12::SelToriPlane() { results_->Detail().SelToriPlane(); }
 void Zenk3D12::ShowResultNotice() { results_->ShowResultNotice(); }
 void Zenk3D12::PopupResultMenu() { menus_->PopupResultMenu(); }
-void Zenk3D12::mnuResCopy_Click() { results_->mnuResCopy_Click(); }
 void Zenk3D12::ShowResultLists(int elemCount, int nodeCount, const std::vector<std::string>& materials) {
   results_->Detail().ShowLists(elemCount, nodeCount);
   results_->PerMaterial().ShowMaterials(materials);
@@ -619,36 +606,10 @@ void Zenk3D12::ShowCalcRunning(bool running) { bar_->ShowCalcRunning(running); }
 void Zenk3D12::ShowWidthShare(int index) { bar_->ComboDialogWide->setCurrentIndex(index); }
 void Zenk3D12::MarkViewPreset(int preset, bool on) { menus_->MarkViewPreset(preset, on); }
 void Zenk3D12::EnableCentreOfGravityShow(bool enabled) { menus_->EnableCentreOfGravityShow(enabled); }
-void Zenk3D12::PressRead() { Press(bar_->BtnRead); }
-void Zenk3D12::PressSave() { Press(bar_->BtnSave); }
-void Zenk3D12::PressCalculate() { Press(bar_->BtnClc); }
-void Zenk3D12::PressPrintConfig() { Press(bar_->BtnPrintConfig); }
+void Zenk3D12::RunCommand(std::string_view id) { commands_.Execute(id); }
 
-// Commands.
-void Zenk3D12::BtnNew_Click() { files_->BtnNew_Click(); }
-void Zenk3D12::BtnRead_Click() { files_->BtnRead_Click(); }
-void Zenk3D12::BtnSave_Click() { files_->BtnSave_Click(); }
-void Zenk3D12::BtnDXFIN_Click() {
-  EndPicking();
-  CommitEditors();
-  RunDxfImport(doc_, *this, this);
-}
-void Zenk3D12::BtnUndoRedo_Click(int Index) { undo_->BtnUndoRedo_Click(Index); }
-void Zenk3D12::BtnClc_Click() { calc_->BtnClc_Click(); }
-void Zenk3D12::BtnPrintConfig_Click() { outputs_->BtnPrintConfig_Click(); }
-void Zenk3D12::BtnPreView_Click() { outputs_->BtnPreView_Click(); }
-void Zenk3D12::BtnOutPut_Click(int Index) { outputs_->BtnOutPut_Click(Index); }
-void Zenk3D12::BtnCopyExcel_Click(int Index) { outputs_->BtnCopyExcel_Click(Index); }
-void Zenk3D12::BtnClipCopy_Click(int Index) { outputs_->BtnClipCopy_Click(Index); }
-void Zenk3D12::BtnDynaCmd_Click(int Index) { vibration_->BtnDynaCmd_Click(Index); }
-void Zenk3D12::BtnElemChk_Click() { check_->BtnElemChk_Click(); }
-void Zenk3D12::StartClone() { startup_->StartClone(); }
-void Zenk3D12::MnuEnd_Click() { startup_->MnuEnd_Click(); }
+// Commands that span parts.
 void Zenk3D12::mnuconfig_Click(int Index) { settings_->mnuconfig_Click(Index); }
-void Zenk3D12::MnuChkData_Click(int Index) { check_->MnuChkData_Click(Index); }
-void Zenk3D12::MnuDynaWeb_Click() { vibration_->MnuDynaWeb_Click(); }
-void Zenk3D12::MnuJuusinCmd_Click(int Index) { calc_->MnuJuusinCmd_Click(Index); }
-void Zenk3D12::DisplayGroupCommand(int Index) { RunDisplayGroupCommand(*this, Index); }
 void Zenk3D12::ApplyOutTemplate() { outputs_->ApplyOutTemplate(); }
 void Zenk3D12::ShowReadModel() { files_->ShowReadModel(); }
 void Zenk3D12::ShowViewerResults(const std::string& path) { files_->ShowViewerResults(path); }

@@ -10,6 +10,10 @@
 //   PicturePane   Pic1, the picture modes, zoom and animation (frame/ui/picture)
 //   CommandBar    the buttons above the tabs (frame/ui/bar)
 //   MenuBar       the menu bar and the popups (frame/ui/bar)
+//   Commands()    every command of the window, declared once in
+//                 frame/ui/commands/frame_command_table: the menus' entries,
+//                 the command buttons of every part and the shortcut keys
+//                 run them by identifier
 //   and the commands that span pages (frame/ui/commands): files, UNDO and
 //   REDO, calculation, model checks, start-up and shutdown, the settings
 //   menu, outputs and the vibration programs.
@@ -67,7 +71,6 @@ class Zenk3D12 : public QMainWindow,
                  public ResultHost,
                  public PicturePaneHost,
                  public CommandBarHost,
-                 public MenuBarHost,
                  public SettingsMenuHost,
                  public FileCommandsHost,
                  public UndoCommandsHost,
@@ -159,8 +162,10 @@ class Zenk3D12 : public QMainWindow,
 
   // Runs the command assigned to a key slot; nothing for a slot without one.
   virtual void ExecShortCut(int slot);
-  // The window's commands as the frame declares them.
+  // The window's commands as the frame declares them: every menu entry,
+  // command button and shortcut key runs one of them.
   const commands::Registry& Commands() const { return commands_; }
+  commands::Registry& Commands() { return commands_; }
   // The built-in key assignment, then the user's file in the work folder
   // over it.
   void InitShortCutTable() override;
@@ -192,7 +197,6 @@ class Zenk3D12 : public QMainWindow,
   void ShowDimCommands(bool undoEnabled, bool redoEnabled) override;
   void StartDimMode(int mode) override;
   void ShowViewSwitchChecks(const std::array<bool, 13>& checked) override;
-  void ViewMenu_Click(ViewMenuKind menu, int Index) override;
   // Pages of the tab controls.
   void ShowMainPage(int page) override;
   void ShowInputPage(int page) override;
@@ -227,16 +231,12 @@ class Zenk3D12 : public QMainWindow,
   std::array<double, 3> SelfWeightFactors() override;
   std::string ElemCheckLevel() override;
   bool ElemAutoRepair() override;
-  void SortNode(int axisOrder) override;
-  void SortElem() override;
-  void BtnElemAdd_Click() override;
   // Result pages.
   void DspResultGrid() override;
   void SelToriPlane() override;
   void ShowResultNotice() override;
   void LayOutNodeResultGrids() override;
   void PopupResultMenu() override;
-  void mnuResCopy_Click() override;
   void ShowResultLists(int elemCount, int nodeCount, const std::vector<std::string>& materials) override;
   void ShowFirstDetails() override;
   void ClearResultPages() override;
@@ -249,31 +249,9 @@ class Zenk3D12 : public QMainWindow,
   void ShowWidthShare(int index) override;
   void MarkViewPreset(int preset, bool on) override;
   void EnableCentreOfGravityShow(bool enabled) override;
-  void PressRead() override;
-  void PressSave() override;
-  void PressCalculate() override;
-  void PressPrintConfig() override;
-  // Commands.
-  void BtnNew_Click() override;
-  void BtnRead_Click() override;
-  void BtnSave_Click() override;
-  void BtnDXFIN_Click() override;
-  void BtnUndoRedo_Click(int Index) override;
-  void BtnClc_Click() override;
-  void BtnPrintConfig_Click() override;
-  void BtnPreView_Click() override;
-  void BtnOutPut_Click(int Index) override;
-  void BtnCopyExcel_Click(int Index) override;
-  void BtnClipCopy_Click(int Index) override;
-  void BtnDynaCmd_Click(int Index) override;
-  void BtnElemChk_Click() override;
-  void StartClone() override;
-  void MnuEnd_Click() override;
+  void RunCommand(std::string_view id) override;
+  // Commands that span parts.
   void mnuconfig_Click(int Index) override;
-  void MnuChkData_Click(int Index) override;
-  void MnuDynaWeb_Click() override;
-  void MnuJuusinCmd_Click(int Index) override;
-  void DisplayGroupCommand(int Index) override;
   void ApplyOutTemplate() override;
   void ShowReadModel() override;
   void ShowViewerResults(const std::string& path) override;

@@ -1,6 +1,9 @@
 #include "common/ui/commands/command_actions.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
+#include <stdexcept>
 #include <utility>
 
 namespace commands {
@@ -10,6 +13,29 @@ void RunOnTrigger(QAction* action, const Registry& registry, std::string id) {
     if (action->isCheckable()) action->setChecked(!action->isChecked());
     registry.Execute(id);
   });
+}
+
+QAction* AddCommandEntry(QMenu* menu, const QString& name, const Registry& registry, std::string_view id) {
+  const Command* command = registry.Find(id);
+  if (command == nullptr || command->Caption.empty()) {
+    throw std::invalid_argument("menu entry of no declared command: " + std::string(id));
+  }
+  auto* action = new QAction(QString::fromStdString(command->Caption), menu);
+  action->setObjectName(name);
+  action->setCheckable(command->Checkable);
+  menu->addAction(action);
+  RunOnTrigger(action, registry, command->Id);
+  return action;
+}
+
+void RunButtonsOnClick(QObject* context, const Registry& registry,
+                       const std::function<QAbstractButton*(const std::string& name)>& button) {
+  for (const Command& c : registry.All()) {
+    if (c.Button.empty()) continue;
+    QAbstractButton* b = button(c.Button);
+    if (b == nullptr) throw std::invalid_argument("no button " + c.Button + " for the command " + c.Id);
+    QObject::connect(b, &QAbstractButton::clicked, context, [&registry, id = c.Id] { registry.Execute(id); });
+  }
 }
 
 }  // namespace commands

@@ -1,11 +1,16 @@
 #pragma once
 // Menu entries and buttons that run a program's declared commands.
 
+#include <QString>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/commands/command_registry.h"
 
+class QAbstractButton;
 class QAction;
+class QMenu;
 
 namespace commands {
 
@@ -14,5 +19,18 @@ namespace commands {
 // command sets it: the toggle that Qt makes on a click is taken back before
 // the command runs.
 void RunOnTrigger(QAction* action, const Registry& registry, std::string id);
+
+// A menu entry at the end of menu, named `name`, that shows the declared
+// command's caption, carries a check mark where the command declares one
+// and runs the command. Refuses (std::invalid_argument) a command that is
+// not declared or has no caption: the menu would show what no declaration
+// says.
+QAction* AddCommandEntry(QMenu* menu, const QString& name, const Registry& registry, std::string_view id);
+
+// The declared command buttons run their commands when clicked: `button`
+// finds a command's button by its name. Refuses (std::invalid_argument) a
+// declared button that the form does not have.
+void RunButtonsOnClick(QObject* context, const Registry& registry,
+                       const std::function<QAbstractButton*(const std::string& name)>& button);
 
 }  // namespace commands

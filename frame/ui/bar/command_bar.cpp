@@ -88,23 +88,6 @@ CommandBar::CommandBar(QWidget* client, platform::FormKit& kit, FrameDoc& doc, C
   ComboDialogWide->setCurrentIndex(-1);  // no entry until the settings give one
   FrameDialogWide->hide();
 
-  using platform::OnClick;
-  OnClick(this, BtnNew, [this] { host_.BtnNew_Click(); });
-  OnClick(this, BtnRead, [this] { host_.BtnRead_Click(); });
-  OnClick(this, BtnSave, [this] { host_.BtnSave_Click(); });
-  OnClick(this, BtnDXFIN, [this] { host_.BtnDXFIN_Click(); });
-  OnClick(this, BtnElemAdd, [this] { host_.BtnElemAdd_Click(); });
-  OnClick(this, BtnUndoRedo, [this](int i) { host_.BtnUndoRedo_Click(i); });
-  OnClick(this, BtnClc, [this] { host_.BtnClc_Click(); });
-  OnClick(this, BtnPrintConfig, [this] { host_.BtnPrintConfig_Click(); });
-  OnClick(this, BtnPreView, [this] { host_.BtnPreView_Click(); });
-  OnClick(this, BtnOutPut, [this](int i) { host_.BtnOutPut_Click(i); });
-  OnClick(this, BtnDynaMain, [this] { BtnDynaMain_Click(); });
-  // A command of the vibration panel closes the panel first.
-  OnClick(this, BtnDynaCmd, [this](int i) {
-    PicDynaBtn->hide();
-    host_.BtnDynaCmd_Click(i);
-  });
   platform::OnChoose(this, ComboDialogWide, [this] { ComboDialogWide_Click(); });
 }
 

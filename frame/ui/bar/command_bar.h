@@ -2,8 +2,9 @@
 // The command buttons above the tabs: file, undo, calculation and output
 // commands, the vibration panel PicDynaBtn that BtnDynaMain opens, and the
 // width share of the result pages (FrameDialogWide, shown on wide windows
-// only). The commands themselves belong to the command classes; the bar
-// reaches them through the window.
+// only). Each button runs a command declared in
+// frame/ui/commands/frame_command_table, which the window binds to it; the
+// bar sets the states the redraw and the commands decide.
 
 #include <QObject>
 #include <array>
@@ -24,21 +25,9 @@ namespace frame {
 struct FrameDoc;
 struct CommandState;
 
-// What the command bar asks of the window: the commands of its buttons, and
-// the layout for the width share.
+// What the command bar asks of the window: the layout for the width share.
 class CommandBarHost {
  public:
-  virtual void BtnNew_Click() = 0;
-  virtual void BtnRead_Click() = 0;
-  virtual void BtnSave_Click() = 0;
-  virtual void BtnDXFIN_Click() = 0;
-  virtual void BtnElemAdd_Click() = 0;
-  virtual void BtnUndoRedo_Click(int Index) = 0;
-  virtual void BtnClc_Click() = 0;
-  virtual void BtnPrintConfig_Click() = 0;
-  virtual void BtnPreView_Click() = 0;
-  virtual void BtnOutPut_Click(int Index) = 0;
-  virtual void BtnDynaCmd_Click(int Index) = 0;
   virtual void ArrangeLayout() = 0;
   virtual void FocusPicture() = 0;
 

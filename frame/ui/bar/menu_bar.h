@@ -1,10 +1,10 @@
 #pragma once
-// The menu bar of the window and its two context menus. Entries carry the
-// names of the design as objectName ("MnuFileCmd(0)"); separators are
-// entries of their own with the caption "-", as in the design. A menu entry
-// that runs a declared command (frame/ui/commands/frame_command_table) runs
-// it through the window's command registry; entries of other commands reach
-// them through the window.
+// The menu bar of the window and its two context menus: which entries
+// stand where. Entries carry the names of the design as objectName
+// ("MnuFileCmd(0)"); separators are entries of their own with the caption
+// "-", as in the design. Every other entry runs a command declared in
+// frame/ui/commands/frame_command_table, whose caption it shows; the
+// states the redraw decides are set here.
 
 #include <QObject>
 #include <array>
@@ -18,64 +18,19 @@ class QWidget;
 
 namespace frame {
 
-class CommandBar;
 struct CommandState;
 struct ViewMenuChecks;
 
-// The menus whose entries the picture handles.
-enum class ViewMenuKind : int { ViewSet, AxisG, AxisB, VesDsp, Senzu, ZaiCol, SitenPreset, Dim, ImgCmd, SelectCmd };
-
-// What the menus ask of the window.
-class MenuBarHost {
- public:
-  virtual void StartClone() = 0;
-  virtual void MnuEnd_Click() = 0;
-  virtual void mnuconfig_Click(int Index) = 0;
-  virtual void SortNode(int axisOrder) = 0;
-  virtual void SortElem() = 0;
-  virtual void MnuChkData_Click(int Index) = 0;
-  virtual void MnuDynaWeb_Click() = 0;
-  virtual void MnuJuusinCmd_Click(int Index) = 0;
-  virtual void mnuResCopy_Click() = 0;
-  virtual void ViewMenu_Click(ViewMenuKind menu, int Index) = 0;
-  // The display-group entries of the picture's popup.
-  virtual void DisplayGroupCommand(int Index) = 0;
-
- protected:
-  ~MenuBarHost() = default;
-};
+// The menus whose entries the picture handles (PicturePane::ViewMenu_Click).
+enum class ViewMenuKind : int { ViewSet, AxisG, AxisB, VesDsp, Senzu, SitenPreset, Dim, ImgCmd };
 
 class MenuBar : public QObject {
  public:
-  // Builds the menus on bar; the context menus belong to window. The
-  // registry outlives the menus; its commands may be declared later.
-  MenuBar(QMenuBar* bar, QWidget* window, CommandBar& commands, MenuBarHost& host, const commands::Registry& registry);
-
-  // File menu: 0 new, 1 open, 2 save, 4 DXF import run their declared
-  // commands, 6 starts a clone.
-  void MnuFileCmd_Click(int Index);
-  void MnuPrintOut_Click();
-  void MnuOutPut_Click(int Index);
-  void MnuCadOut_Click();
-  void MnuExcelOut_Click();
-  void MnuDynaCmd_Click(int Index);
-  // Tool menu: 1 renumbers the members.
-  void MnuToolCmd_Click(int Index);
-  void MnuSortMode_Click(int Index);
-
-  // View switches, view presets, the maximum-shape and dimension-line tools
-  // and the picture's popup (the view interaction fills these).
-  virtual void MnuViewSet_Click(int Index);
-  virtual void MnuViewAxisG_Click(int Index);
-  virtual void MnuViewAxisB_Click();
-  virtual void MnuViewVesDsp_Click(int Index);
-  virtual void MnuViewSenzu_Click(int Index);
-  virtual void MnuZaiCol_Click(int Index);
-  virtual void MnuSitenPreset_Click(int Index);
-  virtual void MnuDim_Click(int Index);
-  virtual void mnuImgCmd_Click(int Index);
-  virtual void mnuGroupCmd_Click(int Index);
-  virtual void mnuSelectCmd_Click(int Index);
+  // Builds the menus on bar; the context menus belong to window. Every
+  // entry but the separators and the submenus is a declared command of the
+  // registry, which outlives the menus: the entry shows its caption and
+  // runs it.
+  MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& registry);
 
   // The marks of the view menu as a redraw decided.
   void ApplyViewMenuChecks(const ViewMenuChecks& m);
@@ -134,11 +89,6 @@ class MenuBar : public QObject {
   std::array<QAction*, 5> mnuImgCmd{};
   std::array<QAction*, 4> mnuGroupCmd{};
   std::array<QAction*, 5> mnuSelectCmd{};
-
- private:
-  CommandBar& commands_;
-  MenuBarHost& host_;
-  const commands::Registry& registry_;
 };
 
 }  // namespace frame

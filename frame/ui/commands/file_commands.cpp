@@ -403,7 +403,7 @@ void FileCommands::MnuDataRestore_Click() {
     const platform::MsgAnswer a =
         platform::MsgBox(question, platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning, "計算履歴と復元");
     if (a == platform::MsgAnswer::Yes) {
-      host_.PressSave();
+      host_.RunCommand("file.save");
       return;
     }
     if (a != platform::MsgAnswer::No) return;
@@ -426,7 +426,7 @@ void FileCommands::MnuDataRestore_Click() {
   ShowReadModel();
   doc_.CaptionFileName = "復元データ" + entry;
   SetCaption(doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]");
-  if (choice->Action == HistoryAction::RestoreAndCalculate) host_.PressCalculate();
+  if (choice->Action == HistoryAction::RestoreAndCalculate) host_.RunCommand("calc.run");
 }
 
 }  // namespace frame

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/files/model_file_types.h"
@@ -55,9 +56,9 @@ class FileCommandsHost {
   virtual void CommitEditors() = 0;
   // A calculation is running; the commands wait for it.
   virtual bool CalculationRunning() = 0;
-  // Presses the Save or the Calculate button.
-  virtual void PressSave() = 0;
-  virtual void PressCalculate() = 0;
+  // Runs a command the window declares (frame/ui/commands/frame_command_table)
+  // as its button or menu entry runs it: nothing while it is disabled.
+  virtual void RunCommand(std::string_view id) = 0;
 
  protected:
   ~FileCommandsHost() = default;

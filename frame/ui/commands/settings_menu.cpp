@@ -220,7 +220,7 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       return;
     }
 
-    case kPrintConfig: host_.PressPrintConfig(); return;
+    case kPrintConfig: host_.RunCommand("output.print_settings"); return;
 
     case kPreViewSet: ShowPreViewSet(PreViewSetValues{1}); return;
 

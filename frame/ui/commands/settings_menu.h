@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/shell/settings_values.h"
@@ -47,8 +48,9 @@ class SettingsMenuHost {
   // (none for -1), and the choice of a template in that list.
   virtual void ShowImgTemplates(const std::vector<std::string>& items, int index) = 0;
   virtual void ComboImgTemplate_Click() = 0;
-  // Presses the print settings button.
-  virtual void PressPrintConfig() = 0;
+  // Runs a command the window declares (frame/ui/commands/frame_command_table)
+  // as its button or menu entry runs it: nothing while it is disabled.
+  virtual void RunCommand(std::string_view id) = 0;
   // Shows or hides the spreadsheet commands as the options say.
   virtual void ShowExcelButtons() = 0;
   // The grade file and the section list of the material page, read again.

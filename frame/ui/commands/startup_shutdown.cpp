@@ -331,7 +331,7 @@ bool StartupShutdown::RunStartUpChooser() {
     doc_.LoadingFlags[2] = false;
     if (!choice) return false;
     if (*choice == StartChoice::Open) {
-      host_.PressRead();
+      host_.RunCommand("file.open");
       if (!doc_.Paths.DataFileName.empty()) return true;
     } else {
       Guarded([&] { host_.Init_Input_Ctrl(); });
@@ -392,7 +392,7 @@ bool StartupShutdown::Form_QueryUnload() {
                          platform::MsgIcon::Warning, "終了確認");
     if (answer == platform::MsgAnswer::Yes) {
       doc_.SaveDone = -1;
-      host_.PressSave();
+      host_.RunCommand("file.save");
       if (doc_.SaveDone == 0) return false;
     } else if (answer != platform::MsgAnswer::No) {
       return false;

@@ -12,6 +12,7 @@
 // file's own checks decide what is used).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/window_rect.h"
@@ -79,9 +80,9 @@ class StartupShutdownHost {
   virtual void ShowCommandState() = 0;
   // The row editors of every input grid write back and hide.
   virtual void CommitEditors() = 0;
-  // Presses the Open or the Save button.
-  virtual void PressRead() = 0;
-  virtual void PressSave() = 0;
+  // Runs a command the window declares (frame/ui/commands/frame_command_table)
+  // as its button or menu entry runs it: nothing while it is disabled.
+  virtual void RunCommand(std::string_view id) = 0;
 
  protected:
   ~StartupShutdownHost() = default;

@@ -138,7 +138,6 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   platform::OnSelect(this, OptElemImg, [this](int i) { OptElemImg_Click(i); });
   platform::OnClick(this, BtnElemCopyMove, [this](int i) { BtnElemCopyMove_Click(i); });
   platform::OnClick(this, BtnElemClr, [this] { BtnElemClr_Click(); });
-  platform::OnClick(this, BtnElemChk, [this] { host_.BtnElemChk_Click(); });
   platform::OnClick(this, BtnGridWall, [this] { BtnGridWall_Click(); });
 
   // The lists and the box lie over columns 1 to 4.

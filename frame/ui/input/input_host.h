@@ -1,7 +1,9 @@
 #pragma once
 // What the input pages ask of the window: calls into the picture, the
-// result pages and the commands, which the window hands on to the part that
-// owns them.
+// result pages and the tab pages, which the window hands on to the part
+// that owns them. The pages' buttons of other parts' commands (the
+// spreadsheet paste, the clipboard copy, the element check) run commands
+// declared in frame/ui/commands/frame_command_table.
 
 namespace frame {
 
@@ -18,12 +20,6 @@ class InputHost {
   // Ends the picture modes: none is recorded, and options 0 to
   // optionCount - 1 of OptImgMode are switched off.
   virtual void ClearPictureModes(int optionCount) = 0;
-  // A spreadsheet paste button beside a table (an output).
-  virtual void BtnCopyExcel_Click(int Index) = 0;
-  // A clipboard copy button beside a table; Index is its copy index.
-  virtual void BtnClipCopy_Click(int Index) = 0;
-  // The element page's floating and isolated node check (the model check).
-  virtual void BtnElemChk_Click() = 0;
   // A page of TabMain shown; the result page enabled or not.
   virtual void ShowMainPage(int page) = 0;
   // A page of TabPre shown.

@@ -34,16 +34,15 @@ class InputPage : public QObject {
   ClipCopyButtons BtnClipCopy{};
 
  protected:
-  // Makes element index of BtnCopyExcel on parent; it runs the window's
-  // paste command.
+  // Makes element index of BtnCopyExcel on parent; it runs the paste
+  // command declared for it.
   QPushButton* MakeCopyExcel(QWidget* parent, int index, const platform::TwipsRect& rect) {
-    return MakeCopyExcelButton(kit_, this, parent, index, rect, BtnCopyExcel,
-                               [this](int i) { host_.BtnCopyExcel_Click(i); });
+    return MakeCopyExcelButton(kit_, parent, index, rect, BtnCopyExcel);
   }
-  // Makes element index of BtnClipCopy; it runs the window's copy command.
+  // Makes element index of BtnClipCopy; it runs the copy command declared
+  // for it.
   QPushButton* MakeClipCopy(QWidget* parent, int index, const platform::TwipsRect& rect) {
-    return MakeClipCopyButton(kit_, this, parent, index, rect, BtnClipCopy,
-                              [this](int i) { host_.BtnClipCopy_Click(i); });
+    return MakeClipCopyButton(kit_, parent, index, rect, BtnClipCopy);
   }
   // Makes the copy and spreadsheet buttons of table index side by side in
   // place.

@@ -80,7 +80,6 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   }
   BtnAnimation = kit_.Make<platform::CommandButton>(client, "BtnAnimation", {4380, 480, 450, 390});
   BtnAnimation->setToolTip("アニメーション表示を実行します");
-  platform::OnClick(this, BtnAnimation, [this] { BtnAnimation_Click(); });
   MakeColourLegends(client);
 
   const char* imgModes[] = {"移動", "拡縮", "回転"};
@@ -101,13 +100,10 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
                                                      {zoomLeft[i], 1020, zoomWidth[i], 360}, zoomCaptions[i]);
     BtnZMCmd[i]->setToolTip(zoomTips[i]);
   }
-  platform::OnClick(this, BtnZMCmd, [this](int i) { EndsQuietly("view command", [&] { BtnZMCmd_Click(i); }); });
   BtnClcSet = kit_.Make<platform::CommandButton>(client, "BtnClcSet", {10320, 1020, 1260, 360}, "計算条件設定");
   BtnClcSet->setToolTip("計算条件・単位設定ダイアログを表示します");
-  platform::OnClick(this, BtnClcSet, [this] { BtnClcSet_Click(); });
   BtnDspSet = kit_.Make<platform::CommandButton>(client, "BtnDspSet", {11640, 1020, 1080, 360}, "表示切替>");
   BtnDspSet->setToolTip("イメージ表示条件設定ダイアログを表示します");
-  platform::OnClick(this, BtnDspSet, [this] { BtnDspSet_Click(); });
 
   Pic1 = new PictureBox("Pic1");
   Pic1->setParent(client);
@@ -121,7 +117,6 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
 
   BtnGenAVI = kit_.Make<platform::CommandButton>(client, "BtnGenAVI", {12600, 1470, 2400, 360}, "ｱﾆﾒｰｼｮﾝAVI ﾌｧｲﾙ作成");
   BtnGenAVI->setToolTip("実行中のアニメーションからＡＶＩ ファイルを作成します");
-  platform::OnClick(this, BtnGenAVI, [this] { BtnGenAVI_Click(); });
   BtnGenAVI->hide();
 
   ImgCorner = kit_.Make<QLabel>(client, "ImgCorner", {15030, 10085, 180, 180});
@@ -217,6 +212,10 @@ void PicturePane::SetPLoadScrollList() {
 }
 
 void PicturePane::BtnScrollPLoad_Click(int Index) {
+  EndsQuietly("pattern step", [&] { PatternStep(Index); });
+}
+
+void PicturePane::PatternStep(int Index) {
   const int target = PatternNavigationTarget(doc_.Model.Patterns, Index);
   if (Pic1->isEnabled()) Pic1->setFocus();
   if (target < 1) return;
@@ -348,6 +347,10 @@ void PicturePane::Pic1_MouseMove(int, int, double X, double Y) {
 }
 
 void PicturePane::BtnZMCmd_Click(int Index) {
+  EndsQuietly("view command", [&] { ZoomStep(Index); });
+}
+
+void PicturePane::ZoomStep(int Index) {
   ViewState& view = doc_.Settings.View;
   switch (Index) {
     case 0:  // previous view; there is no forward history
@@ -387,6 +390,10 @@ void PicturePane::ForgetTemplate() {
 }
 
 void PicturePane::BtnView_Click(int Index) {
+  EndsQuietly("display switch", [&] { ViewSwitchStep(Index); });
+}
+
+void PicturePane::ViewSwitchStep(int Index) {
   ForgetTemplate();
   if (Index == 30 || Index == 31) {
     const int next = NextViewPreset(doc_.Settings.View, Index == 30);
@@ -510,7 +517,6 @@ void PicturePane::MakeViewControls() {
       kit_.Make<platform::CommandButton>(Pic1, IndexedName("BtnView", 31), {0, cycleTop + kButtonSize, kButtonSize, kButtonSize}, "▲");
   BtnView[31]->setToolTip("視点プリセット逆順送り");
   for (int i : {30, 31}) BtnView[static_cast<std::size_t>(i)]->setFocusPolicy(Qt::NoFocus);
-  platform::OnClick(this, BtnView, [this](int i) { EndsQuietly("display switch", [&] { BtnView_Click(i); }); });
 
   FrmPloadScrollBtn = kit_.Make<QFrame>(Pic1, "FrmPloadScrollBtn", {420, 30, 3600, 390});
   FrmPloadScrollBtn->setAutoFillBackground(true);
@@ -523,7 +529,6 @@ void PicturePane::MakeViewControls() {
   LblPloadCnt[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   kit_.MakeLabel(FrmPloadScrollBtn, "/", {3120, 60, 120, 270});
   LblPloadCnt[1] = kit_.Make<QLabel>(FrmPloadScrollBtn, IndexedName("LblPloadCnt", 1), {3240, 60, 360, 270});
-  platform::OnClick(this, BtnScrollPLoad, [this](int i) { EndsQuietly("pattern step", [&] { BtnScrollPLoad_Click(i); }); });
   platform::OnChoose(this, ComboPLoadScroll2, [this] { EndsQuietly("pattern choice", [&] { ComboPLoadScroll2_Click(); }); });
   FrmPloadScrollBtn->hide();
   Pic1->installEventFilter(this);

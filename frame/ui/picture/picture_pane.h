@@ -4,6 +4,9 @@
 // animation controls and the hidden pictures the buttons take their images
 // from. Its one redraw (Dsp_Pic) reads the values of the other parts'
 // controls through the window and hands the window what the redraw decided.
+// Its command buttons run commands declared in
+// frame/ui/commands/frame_command_table (the window binds them), whose
+// handlers are the pane's.
 
 #include <QObject>
 #include <array>
@@ -87,9 +90,10 @@ class PicturePane : public QObject {
   void OptImgMode_Click(int Index);
   // The mouse over the picture; the view interaction fills the buttons.
   void Pic1_MouseMove(int Button, int Shift, double X, double Y);
-  // Zoom commands 0 previous view, 1 real-time or click, 2 all (the view
-  // interaction fills this).
-  virtual void BtnZMCmd_Click(int Index);
+  // Zoom commands 0 previous view, 1 real-time or click, 2 all. A failure
+  // of a view command, display switch or pattern step below leaves the view
+  // as it was changed; it has no message of its own.
+  void BtnZMCmd_Click(int Index);
   // The animation and its AVI file (the animation fills these).
   virtual void BtnAnimation_Click();
   // 計算条件設定 and 表示切替>: a running animation stops (otherwise the
@@ -182,6 +186,9 @@ class PicturePane : public QObject {
   void MakeViewControls();
   void MakeColourLegends(QWidget* client);
   void ViewMenuStep(ViewMenuKind menu, int Index);
+  void ZoomStep(int Index);
+  void ViewSwitchStep(int Index);
+  void PatternStep(int Index);
   void MnuDim_Click(int Index);
   void mnuImgCmd_Click(int Index);
   void ShowViewCommands();

@@ -1,7 +1,9 @@
 #pragma once
 // What the result pages ask of the window: the picture, the window's
-// layout and popup menu, the outputs, and the handlers of other result
-// pages, which the window hands on to the part that owns them.
+// layout and popup menu, and the handlers of other result pages, which the
+// window hands on to the part that owns them. The pages' spreadsheet paste
+// and clipboard copy buttons run commands declared in
+// frame/ui/commands/frame_command_table.
 
 namespace frame {
 
@@ -18,10 +20,6 @@ class ResultHost {
   // The node grid and the joint frame share the node page's height as the
   // window's layout rules say.
   virtual void LayOutNodeResultGrids() = 0;
-  // A spreadsheet paste button beside a table (an output).
-  virtual void BtnCopyExcel_Click(int Index) = 0;
-  // A clipboard copy button beside a table; Index is its copy index.
-  virtual void BtnClipCopy_Click(int Index) = 0;
   // The result pages filled for the current pattern.
   virtual void DspResultGrid() = 0;
   // The frame plane of the detail page shown again.

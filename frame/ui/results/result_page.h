@@ -39,16 +39,15 @@ class ResultPage : public QObject {
   void ShowNotice(const QString& text);
 
  protected:
+  // The buttons run the commands declared for them.
   QPushButton* MakeCopyExcel(QWidget* parent, int index, const platform::TwipsRect& rect) {
-    return MakeCopyExcelButton(kit_, this, parent, index, rect, BtnCopyExcel,
-                               [this](int i) { host_.BtnCopyExcel_Click(i); });
+    return MakeCopyExcelButton(kit_, parent, index, rect, BtnCopyExcel);
   }
   // Makes the copy and spreadsheet buttons of table index side by side in
-  // place; the copy button runs the window's copy command.
+  // place.
   void MakeCopyButtons(QWidget* parent, int index, const platform::TwipsRect& place) {
     const CopyButtonPlaces at = SplitCopyButtonPlace(place);
-    MakeClipCopyButton(kit_, this, parent, index, at.Copy, BtnClipCopy,
-                       [this](int i) { host_.BtnClipCopy_Click(i); });
+    MakeClipCopyButton(kit_, parent, index, at.Copy, BtnClipCopy);
     MakeCopyExcel(parent, index, at.Excel);
   }
   // Makes element index of LblResultNotice for the grid it stands in.

@@ -48,6 +48,28 @@ TEST(CommandRegistry, RunsEachCommandOnceByIdentifierAndByKeyWhileEnabled) {
   EXPECT_FALSE(r.Execute("unknown"));
   for (int slot : {0, 7, -1, kShortCutSlotCount + 1}) EXPECT_FALSE(r.ExecuteShortCut(keys, slot)) << slot;
   EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(r.IsEnabled("save"));
+  EXPECT_TRUE(r.IsEnabled("open"));
+  EXPECT_FALSE(r.IsEnabled("unknown"));
+}
+
+// A replaced handler runs by every way in place of the declared one, under
+// the same enabled rule; an unknown command or an empty handler is refused.
+TEST(CommandRegistry, ReplacedHandlerRunsInPlaceOfTheDeclaredOne) {
+  std::vector<std::string> calls;
+  bool saveEnabled = true;
+  Registry r;
+  r.Add(Declared("save", 1, calls, &saveEnabled));
+  r.Replace("save", [&calls] { calls.push_back("recorded"); });
+  ShortCutTable keys;
+  keys.KeyCmd[3] = 1;
+  EXPECT_TRUE(r.Execute("save"));
+  EXPECT_TRUE(r.ExecuteShortCut(keys, 3));
+  saveEnabled = false;
+  EXPECT_FALSE(r.Execute("save"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"recorded", "recorded"}));
+  EXPECT_THROW(r.Replace("open", [] {}), std::invalid_argument);
+  EXPECT_THROW(r.Replace("save", nullptr), std::invalid_argument);
 }
 
 TEST(CommandRegistry, RefusesDeclarationsThatWouldRunTheWrongCommand) {

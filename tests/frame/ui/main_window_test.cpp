@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/document/frame_doc.h"
@@ -30,21 +31,30 @@
 namespace frame {
 namespace {
 
-// The window with the other subsystems' handlers replaced by recorders.
+// The window with the key dispatch and the commands of the file, print
+// settings, output and vibration buttons replaced by recorders.
 class RecordingWindow : public Zenk3D12 {
  public:
-  using Zenk3D12::Zenk3D12;
+  explicit RecordingWindow(FrameDoc& doc) : Zenk3D12(doc) {
+    const std::pair<const char*, const char*> recorded[] = {
+        {"file.new", "BtnNew"},
+        {"file.open", "BtnRead"},
+        {"file.save", "BtnSave"},
+        {"file.dxf_import", "BtnDXFIN"},
+        {"output.print_settings", "BtnPrintConfig"},
+    };
+    for (const auto& [id, call] : recorded) Commands().Replace(id, [this, call = std::string(call)] { Note(call); });
+    const char* outputs[] = {"output.direct_print", "output.pdf", "output.bmp",       "output.csv",  "output.html",
+                             "output.dxf",          "output.cad", "output.clip_copy", "output.excel"};
+    for (int i = 0; i < 9; ++i) Commands().Replace(outputs[i], [this, i] { Note("BtnOutPut", i); });
+    const char* vibration[] = {"vibration.mode_run", "vibration.mode_open", "vibration.response_run",
+                               "vibration.response_open"};
+    for (int i = 0; i < 4; ++i) Commands().Replace(vibration[i], [this, i] { Note("BtnDynaCmd", i); });
+  }
 
   std::vector<std::string> calls;
 
   void ExecShortCut(int slot) override { Note("ExecShortCut", slot); }
-  void BtnNew_Click() override { Note("BtnNew"); }
-  void BtnRead_Click() override { Note("BtnRead"); }
-  void BtnSave_Click() override { Note("BtnSave"); }
-  void BtnDXFIN_Click() override { Note("BtnDXFIN"); }
-  void BtnPrintConfig_Click() override { Note("BtnPrintConfig"); }
-  void BtnOutPut_Click(int index) override { Note("BtnOutPut", index); }
-  void BtnDynaCmd_Click(int index) override { Note("BtnDynaCmd", index); }
 
  private:
   void Note(const std::string& name, int arg) { calls.push_back(name + " " + std::to_string(arg)); }

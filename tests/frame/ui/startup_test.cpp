@@ -341,7 +341,7 @@ TEST_F(StartupTest, CloneStopsAtItsFirstFailureAndStartsNothing) {
   doc_->Paths.DataFileName = "frame.ZS12";
   doc_->BatchState = -1;  // the writer writes nothing while a continuous calculation runs
   platform::ScriptedProcessStart processes;
-  window_->Menus().MnuFileCmd_Click(6);
+  window_->Menus().MnuFileCmd[6]->trigger();
   EXPECT_TRUE(processes.Requests().empty());
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "クローン起動");

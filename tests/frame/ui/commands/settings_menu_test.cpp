@@ -71,7 +71,7 @@ class RecordingHost : public SettingsMenuHost {
     Note("ShowImgTemplates " + std::to_string(index));
   }
   void ComboImgTemplate_Click() override { Note("ComboImgTemplate_Click"); }
-  void PressPrintConfig() override { Note("BtnPrintConfig"); }
+  void RunCommand(std::string_view id) override { Note(std::string(id)); }
   void ShowExcelButtons() override { Note("ShowExcelButtons"); }
   void ComboZaisituPath_Click() override { Note("ComboZaisituPath_Click"); }
   void ZaiSele_ComboZairyoPath_Click() override { Note("ZaiSele_ComboZairyoPath_Click"); }
@@ -333,7 +333,7 @@ TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMa
 
 TEST_F(SettingsMenuTest, EntriesThatOnlyShowTheirDialog) {
   Choose(2);
-  EXPECT_EQ(host_.calls, Calls{"BtnPrintConfig"});
+  EXPECT_EQ(host_.calls, Calls{"output.print_settings"});
 
   Choose(3);
   EXPECT_EQ(menu_.preViewShown.PreViewMode, 1);

@@ -556,9 +556,10 @@ TEST_F(InputPagesTest, EscapeTakesBackOnlyAnUndoEntryTheDeletionRecorded) {
   EXPECT_EQ(doc_.Undo.UndoFileCount, 0);
 }
 
-// The buttons that run commands of other parts reach them through the
-// window.
-TEST_F(InputPagesTest, CopyAndCheckButtonsCallTheWindow) {
+// The buttons of other parts' commands stand on the pages under their
+// names; the pages run nothing of their own for them: each runs its
+// declared command (see the window's command binding test).
+TEST_F(InputPagesTest, CopyAndCheckButtonsAreThePagesButRunNothingThere) {
   const std::pair<int, QPushButton*> copies[] = {
       {0, input_.Node().BtnCopyExcel[0]},       {10, input_.Spring().BtnCopyExcel[10]},
       {16, input_.Spring().BtnCopyExcel[16]},   {11, input_.ForcedDisplacement().BtnCopyExcel[11]},
@@ -568,16 +569,14 @@ TEST_F(InputPagesTest, CopyAndCheckButtonsCallTheWindow) {
       {3, input_.Load().BtnCopyExcel[3]},       {4, input_.Load().BtnCopyExcel[4]},
       {17, input_.Load().BtnCopyExcel[17]},     {18, input_.MassFlag().BtnCopyExcel[18]},
   };
-  Calls expected;
   for (const auto& [index, button] : copies) {
     ASSERT_NE(button, nullptr) << index;
     EXPECT_EQ(button->objectName().toStdString(), "BtnCopyExcel(" + std::to_string(index) + ")");
     button->click();
-    expected.push_back("BtnCopyExcel " + std::to_string(index));
   }
+  EXPECT_EQ(input_.Element().BtnElemChk->objectName(), "BtnElemChk");
   input_.Element().BtnElemChk->click();
-  expected.push_back("BtnElemChk");
-  EXPECT_EQ(host_.calls, expected);
+  EXPECT_TRUE(host_.calls.empty());
 }
 
 // The unit captions the input pages show, made here when the pages have

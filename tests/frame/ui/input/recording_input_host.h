@@ -35,9 +35,6 @@ class RecordingHost : public InputHost {
   void Dsp_Grid_All() override { Note("Dsp_Grid_All"); }
   void DspResultGrid() override { Note("DspResultGrid"); }
   void ClearPictureModes(int optionCount) override { clearedPictureModes.push_back(optionCount); }
-  void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel", index); }
-  void BtnClipCopy_Click(int index) override { Note("BtnClipCopy", index); }
-  void BtnElemChk_Click() override { Note("BtnElemChk"); }
   void ShowMainPage(int page) override { Note("ShowMainPage", page); }
   void ShowInputPage(int page) override { Note("ShowInputPage", page); }
   void EnableResultsPage(bool enabled) override { Note("EnableResultsPage", enabled ? 1 : 0); }

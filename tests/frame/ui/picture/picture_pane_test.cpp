@@ -89,10 +89,10 @@ TEST_F(PicturePaneTest, RedrawReadsTheWindowsControlsAndHandsItsResultBack) {
 // whose stop path redraws once) before the settings dialog opens.
 TEST_F(PicturePaneTest, SettingsButtonsOpenTheirDialogs) {
   const int before = Redraws();
-  pane_.BtnClcSet->click();
+  pane_.BtnClcSet_Click();
   EXPECT_EQ(Redraws(), before + 1);
   doc_.AnimRunning = true;
-  pane_.BtnDspSet->click();
+  pane_.BtnDspSet_Click();
   EXPECT_EQ(Redraws(), before + 2);
   EXPECT_FALSE(doc_.AnimRunning);
   EXPECT_EQ(host_.settingsOpened, (std::vector<int>{0, 1}));

@@ -39,8 +39,6 @@ class RecordingHost : public ResultHost {
   void FocusPicture() override { Note("FocusPicture"); }
   void PopupResultMenu() override { Note("PopupResultMenu"); }
   void LayOutNodeResultGrids() override { Note("LayOutNodeResultGrids"); }
-  void BtnCopyExcel_Click(int index) override { Note("BtnCopyExcel " + std::to_string(index)); }
-  void BtnClipCopy_Click(int index) override { Note("BtnClipCopy " + std::to_string(index)); }
   void DspResultGrid() override { Note("DspResultGrid"); }
   void SelToriPlane() override { Note("SelToriPlane (window)"); }
   void ShowResultNotice() override { Note("ShowResultNotice"); }
@@ -200,8 +198,9 @@ TEST_F(ResultPagesTest, TakeOffPageChecksItsDataThenFillsItsTable) {
   EXPECT_EQ(host_.calls, (Calls{"ChkShuukeiData", "DspShuukeiGrid"}));
 }
 
-// Every page has its notice over its grid; the copy buttons and the right
-// button reach the window.
+// Every page has its notice over its grid and its elements of the copy
+// buttons, which run their declared commands (see the window's command
+// binding test); the right button reaches the window.
 TEST_F(ResultPagesTest, NoticesCopyButtonsAndThePopupOfEachPage) {
   const std::array<QLabel*, 4> notices = results_.Notices();
   for (int i = 0; i < 4; ++i) {
@@ -214,15 +213,14 @@ TEST_F(ResultPagesTest, NoticesCopyButtonsAndThePopupOfEachPage) {
       {7, results_.Detail().BtnCopyExcel[7]},  {14, results_.PerMaterial().BtnCopyExcel[14]},
       {8, results_.TakeOff().BtnCopyExcel[8]},
   };
-  Calls expected;
   for (const auto& [index, button] : copies) {
     ASSERT_NE(button, nullptr) << index;
+    EXPECT_EQ(button->objectName().toStdString(), "BtnCopyExcel(" + std::to_string(index) + ")");
     button->click();
-    expected.push_back("BtnCopyExcel " + std::to_string(index));
   }
+  EXPECT_TRUE(host_.calls.empty()) << "the page itself runs no command";
   emit results_.Detail().GridForce2->MouseDown(2, 0, 10, 10);
-  expected.push_back("PopupResultMenu");
-  EXPECT_EQ(host_.calls, expected);
+  EXPECT_EQ(host_.calls, Calls{"PopupResultMenu"});
   EXPECT_EQ(results_.ResultPopupGrid, 4);
 }
 

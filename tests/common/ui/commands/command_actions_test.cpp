@@ -1,0 +1,91 @@
+// Menu entries and buttons made from a program's declared commands: the
+// entry shows the declared caption and check mark and runs the command, a
+// button runs the command that names it, and both follow the command's
+// enabled rule; an entry or a button the declarations do not back is
+// refused.
+
+#include "common/ui/commands/command_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace commands {
+namespace {
+
+class CommandActionsTest : public ::testing::Test {
+ protected:
+  CommandActionsTest() {
+    Command open;
+    open.Id = "file.open";
+    open.Caption = "開く(&O)";
+    open.Button = "BtnRead";
+    open.Enabled = [this] { return openEnabled_; };
+    open.Run = [this] { calls_.push_back("file.open"); };
+    registry_.Add(open);
+    Command mark;
+    mark.Id = "view.mark";
+    mark.Caption = "番号(&N)";
+    mark.Checkable = true;
+    mark.Run = [this] { calls_.push_back("view.mark"); };
+    registry_.Add(mark);
+    Command keyOnly;
+    keyOnly.Id = "view.next";
+    keyOnly.Run = [] {};
+    registry_.Add(keyOnly);
+  }
+
+  Registry registry_;
+  std::vector<std::string> calls_;
+  bool openEnabled_ = true;
+};
+
+TEST_F(CommandActionsTest, EntryShowsTheDeclaredCaptionAndRunsTheCommandWhileEnabled) {
+  QMenu menu;
+  QAction* open = AddCommandEntry(&menu, "MnuFileCmd(1)", registry_, "file.open");
+  QAction* mark = AddCommandEntry(&menu, "MnuViewSet(0)", registry_, "view.mark");
+  ASSERT_EQ(menu.actions().size(), 2);
+  EXPECT_EQ(menu.actions()[0], open);
+  EXPECT_EQ(open->objectName(), "MnuFileCmd(1)");
+  EXPECT_EQ(open->text(), "開く(&O)");
+  EXPECT_FALSE(open->isCheckable());
+  EXPECT_TRUE(mark->isCheckable());
+
+  open->trigger();
+  mark->trigger();
+  EXPECT_EQ(calls_, (std::vector<std::string>{"file.open", "view.mark"}));
+  // The mark is the command's to set: a click does not change it.
+  EXPECT_FALSE(mark->isChecked());
+  openEnabled_ = false;
+  open->trigger();
+  EXPECT_EQ(calls_.size(), 2u);
+
+  EXPECT_THROW(AddCommandEntry(&menu, "x", registry_, "file.save"), std::invalid_argument);
+  EXPECT_THROW(AddCommandEntry(&menu, "x", registry_, "view.next"), std::invalid_argument) << "no caption";
+}
+
+TEST_F(CommandActionsTest, DeclaredButtonRunsItsCommandAndAMissingOneIsRefused) {
+  QWidget form;
+  auto* read = new QPushButton("開く", &form);
+  read->setObjectName("BtnRead");
+  auto* other = new QPushButton("他", &form);
+  other->setObjectName("BtnOther");
+  const auto find = [&form](const std::string& name) { return form.findChild<QPushButton*>(QString::fromStdString(name)); };
+  RunButtonsOnClick(&form, registry_, find);
+  read->click();
+  other->click();
+  EXPECT_EQ(calls_, std::vector<std::string>{"file.open"});
+  EXPECT_EQ(read->text(), "開く") << "the button keeps its own caption";
+
+  QWidget empty;
+  EXPECT_THROW(RunButtonsOnClick(&empty, registry_, [](const std::string&) { return nullptr; }), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace commands
