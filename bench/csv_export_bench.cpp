@@ -54,7 +54,7 @@ void WriteMainPageCsv(benchmark::State& state) {
 void WriteMemberForceSheet(benchmark::State& state) {
   auto doc = benchreport::CalculatedFrame(state, WorkDir());
   if (!doc) return;
-  const std::string text = frame::TableCopyText(*doc, 6);
+  const std::string text = frame::TableCopyText(*doc, doc->Grids, 6);
   const std::string path = (std::filesystem::path(WorkDir()) / "forces.xlsx").string();
   for (auto _ : state) {
     xlsx::SheetBook book;

@@ -202,7 +202,7 @@ std::optional<std::string> OutputCommands::CopyGridText(int Index) {
   if (IsPasteTarget(Index) && commitEditors_) commitEditors_();
   std::string text;
   const bool copied = CopyTextToClipboard(
-      [&] { return text = Index != kCopyPageIndex ? TableCopyText(doc_, Index) : PageText(); }, kClipCopyTitle);
+      [&] { return text = Index != kCopyPageIndex ? TableCopyText(doc_, doc_.Grids, Index) : PageText(); }, kClipCopyTitle);
   if (!copied) return std::nullopt;
   return text;
 }

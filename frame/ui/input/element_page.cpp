@@ -85,7 +85,7 @@ void RefillZaiNoList(QComboBox* combo) {
 }  // namespace
 
 ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), zenkRows_(doc) {
+    : InputPage(page, kit, doc, host), zenkRows_(doc, doc.Pick) {
   kit_.Build(kElemCommands, page);
   LblElemCnt = kit_.Get<QLabel>("LblElemCnt");
   BtnElemCmd = kit_.Array<QPushButton, 3>("BtnElemCmd");

@@ -248,7 +248,7 @@ void InputPages::Dsp_Grid_All() {
     view.SelGridFilter = doc_.Select.SelGridFilter;
     view.NodeSelFlag = doc_.Select.NodeSelFlag;
     view.ElemSelFlag = doc_.Select.ElemSelFlag;
-    texts = RefillInputGrids(doc_, view);
+    texts = RefillInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions, view);
   }
   Node().LblNodeCnt->setText(QString::fromStdString(texts.NodeCount));
   Element().LblElemCnt->setText(QString::fromStdString(texts.ElemCount));
@@ -301,14 +301,14 @@ bool InputPages::Change_Unit(const UnitCodes& to) {
 
 void InputPages::Init_Input_Ctrl() {
   CommitEditors();
-  ResetInputModel(doc_, KeepMatOnNew);
+  ResetInputModel(doc_, doc_, KeepMatOnNew);
   frame::ResetDspGroup(doc_.Settings.View);
   // A new model ends a multi-selection; the flags stay until one starts.
   doc_.Select.SelGridFilter = false;
   doc_.Select.NodeSelCount = doc_.Select.ElemSelCount = -1;
   {
     const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
-    ResetInputGrids(doc_);
+    ResetInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions);
   }
   ResetControls();
   doc_.DataChanged = false;

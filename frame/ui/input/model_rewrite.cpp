@@ -44,7 +44,7 @@ bool AskAndClearLoadTable(FrameDoc& doc, InputHost& host, LoadTable table) {
     return false;
   }
   try {
-    ClearLoadTable(doc, table);
+    ClearLoadTable(doc, doc, table);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, q.Title);
     return false;

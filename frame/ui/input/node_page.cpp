@@ -55,7 +55,7 @@ constexpr ControlRow kNodeCommands[] = {
 }  // namespace
 
 NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), settenRows_(doc) {
+    : InputPage(page, kit, doc, host), settenRows_(doc, doc.Settings) {
   kit_.Build(kNodeCommands, page);
   LblNodeCnt = kit_.Get<QLabel>("LblNodeCnt");
   BtnNodeCmd = kit_.Array<QPushButton, 3>("BtnNodeCmd");
