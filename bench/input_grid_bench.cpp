@@ -103,7 +103,8 @@ std::unique_ptr<frame::FrameDoc> BoundsModel(bool fullTables) {
 void RefillGrids(benchmark::State& state) {
   auto doc = BoundsModel(true);
   const frame::RefillView view;
-  for (auto _ : state) benchmark::DoNotOptimize(frame::RefillInputGrids(*doc, doc->Settings, doc->Grids, doc->MatRowCaptions, view));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(frame::RefillInputGrids(*doc, doc->Settings, doc->Grids, doc->MatRowCaptions, view));
   state.counters["node rows"] = doc->Grids.GridSetten.Rows() - 1;
   state.counters["trapezoid rows"] = doc->Grids.GridLoadTD.Rows() - 1;
 }

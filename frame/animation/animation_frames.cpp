@@ -100,8 +100,8 @@ PictureView SymbolView(const AnimationSetup& setup) {
   return v;
 }
 
-void DrawSupports(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown, const AnimationSetup& setup,
-                  const SupportStyle& style) {
+void DrawSupports(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                  const AnimationSetup& setup, const SupportStyle& style) {
   PictureView view = SymbolView(setup);
   DrawContext ctx(pic, model, session, shown, view, session.Settings.ImgSet, DrawInputs{});
   pic.SetForeColor(kBlack);
@@ -246,8 +246,8 @@ AnimationSetup MakeAnimationSetup(const FrameModel& model, const FrameSettings& 
   return s;
 }
 
-void DrawAnimationScene(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown, const AnimationSetup& setup,
-                        const ViewWindow& window, bool transientFrames) {
+void DrawAnimationScene(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                        const AnimationSetup& setup, const ViewWindow& window, bool transientFrames) {
   pic.SetAutoRedraw(true);
   pic.SetBackColor(kWhite);
   pic.SetForeColor(kBlack);
@@ -280,8 +280,8 @@ const char* DiagramTitle(int kind) {
   return kind >= 0 && kind < kDiagramKinds ? kTitles[static_cast<std::size_t>(kind)] : "";
 }
 
-void DrawFullDiagramPicture(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown, const AnimationSetup& setup,
-                            int kind) {
+void DrawFullDiagramPicture(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                            const AnimationSetup& setup, int kind) {
   DrawAnimationScene(pic, model, session, shown, setup, setup.Window, false);
   pic.SetCurrentX(pic.ScaleLeft() + kTitleInset * pic.ScaleWidth());
   pic.SetCurrentY(pic.ScaleTop() + kTitleInset * pic.ScaleHeight());
@@ -303,9 +303,9 @@ ViewWindow CanvasWindow(const FitRecord& fit, const ViewState& view, double widt
   return PannedWindow(fit.CentreX, fit.CentreY, fit.HalfWidth, fit.HalfHeight, view, widthPx / heightPx);
 }
 
-bool DrawAviFrame(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown, const AnimationSetup& setup,
-                  const ViewWindow& window, AnimationType type, std::int32_t k, std::int32_t frameCount,
-                  const std::string& comment) {
+bool DrawAviFrame(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                  const AnimationSetup& setup, const ViewWindow& window, AnimationType type, std::int32_t k,
+                  std::int32_t frameCount, const std::string& comment) {
   pic.SetAutoRedraw(true);
   pic.Scale(window.Left, window.Top, window.Right, window.Bottom);
   if (type == AnimationType::Deformation) {

@@ -65,8 +65,9 @@ AnimationSetup MakeAnimationSetup(const FrameModel& model, const FrameSettings& 
 // corner, the support symbol of every node and the members in light grey.
 // With transientFrames, persistent drawing is off afterwards, so that a
 // Refresh removes a frame and shows the scene again.
-void DrawAnimationScene(platform::Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
-                        const AnimationSetup& setup, const ViewWindow& window, bool transientFrames);
+void DrawAnimationScene(platform::Canvas& pic, const FrameModel& model, const FrameSession& session,
+                        const ShownView& shown, const AnimationSetup& setup, const ViewWindow& window,
+                        bool transientFrames);
 
 // One frame at phase k / K over what pic shows. The deformed shape: every
 // analysis element between its nodes displaced by DeformScale × the
@@ -82,8 +83,8 @@ bool DrawAnimationFrame(platform::Canvas& pic, const FrameModel& model, const Fr
 // the title at the top left and the 51 frames of one pass over each other.
 inline constexpr int kDiagramKinds = 4;
 const char* DiagramTitle(int kind);
-void DrawFullDiagramPicture(platform::Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
-                            const AnimationSetup& setup, int kind);
+void DrawFullDiagramPicture(platform::Canvas& pic, const FrameModel& model, const FrameSession& session,
+                            const ShownView& shown, const AnimationSetup& setup, int kind);
 
 // ---- AVI frames --------------------------------------------------------
 

@@ -62,7 +62,8 @@ void Section(CsvBuild& b, const MemberSection& s) {
   const tables::Table<int> table = MemberResultTable(b.model, g, s.table, cols);
   b.Add(table.Headings(tables::Format::Csv, marks));
   const auto mark = [&](const tables::Column<int>& c, int r) {
-    return MarkCell(ResultMark(b.model, b.session, b.shown.ResultPages, t, ResultKind::Stress, g, r, c.Source), t.StressMark, t.MaxMark);
+    return MarkCell(ResultMark(b.model, b.session, b.shown.ResultPages, t, ResultKind::Stress, g, r, c.Source),
+                    t.StressMark, t.MaxMark);
   };
   for (int r = 1; r < g.Rows(); ++r) {
     if (s.torsion && !HasTorsion(g, r)) continue;

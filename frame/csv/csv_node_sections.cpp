@@ -29,7 +29,8 @@ tables::Row ResultRow(const CsvBuild& b, const tables::Table<int>& table, const 
   if (!marks) return table.Cells(r, kFormat);
   const DataFileTemplate& t = b.report.tpl;
   return tables::MarksInCells(table.MarkedCells(r, kFormat, [&](const tables::Column<int>& c, int row) {
-    return MarkCell(ResultMark(b.model, b.session, b.shown.ResultPages, t, kind, g, row, c.Source), LargeOption(t, kind), t.MaxMark);
+    return MarkCell(ResultMark(b.model, b.session, b.shown.ResultPages, t, kind, g, row, c.Source),
+                    LargeOption(t, kind), t.MaxMark);
   }));
 }
 
@@ -88,7 +89,8 @@ void TransferForces(CsvBuild& b) {
 void CsvResultMaxima(CsvBuild& b) {
   if (b.Omitted(12)) return;
   b.Heading(9);
-  for (const MaximaLine& line : MemberMaximaLines(b.shown.ResultPages)) b.Add(CsvRecord().Texts(MaximaCells(line, kFormat)));
+  for (const MaximaLine& line : MemberMaximaLines(b.shown.ResultPages))
+    b.Add(CsvRecord().Texts(MaximaCells(line, kFormat)));
 }
 
 void CsvNodeResultSections(CsvBuild& b) {

@@ -14,7 +14,12 @@ using csv::CsvRecord;
 
 struct CsvBuild {
   CsvBuild(const FrameModel& m, const FrameSession& s, const ShownView& v, const CsvExportInputs& i)
-      : model(m), session(s), shown(v), in(i), report(m, s, v, i.Window), flags(ReadReportTableTemplate(s.OutTemplate)) {}
+      : model(m),
+        session(s),
+        shown(v),
+        in(i),
+        report(m, s, v, i.Window),
+        flags(ReadReportTableTemplate(s.OutTemplate)) {}
 
   const FrameModel& model;
   const FrameSession& session;

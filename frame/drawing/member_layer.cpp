@@ -79,8 +79,9 @@ int Highlights(const DrawContext& ctx, int e, int material) {
   const bool data = p.TabMain == kMainData;
   const bool results = p.TabMain == kMainResults;
   int count = 0;
-  if (data && ((p.TabPre == kPreLoads && MemberInRow(shown.Grids.GridLoadD, ctx.In.LoadDGridRow, kLoadDElemCol) == e) ||
-               (p.TabPre == kPreElements && MemberInRow(shown.Grids.GridZenk, ctx.In.ElemGridRow, kZenkElemCol) == e))) {
+  if (data &&
+      ((p.TabPre == kPreLoads && MemberInRow(shown.Grids.GridLoadD, ctx.In.LoadDGridRow, kLoadDElemCol) == e) ||
+       (p.TabPre == kPreElements && MemberInRow(shown.Grids.GridZenk, ctx.In.ElemGridRow, kZenkElemCol) == e))) {
     ++count;
   }
   if (ctx.In.ChkShosaiImg == 1 && results && p.TabPost == kPostDetail && p.TabShosai == kShosaiMember &&
@@ -92,7 +93,8 @@ int Highlights(const DrawContext& ctx, int e, int material) {
     ++count;
   }
   if (page.ChkForceImg == 1 && results && p.TabPost == kPostForces && e == shown.ForceSelElemNo) ++count;
-  if (page.ChkForce3Img == 1 && results && p.TabPost == kPostPerMaterial && e == shown.ResultPages.Sel.selForce3ElemNo) {
+  if (page.ChkForce3Img == 1 && results && p.TabPost == kPostPerMaterial &&
+      e == shown.ResultPages.Sel.selForce3ElemNo) {
     ++count;
   }
   // 0 is no material chosen: it does not pick out the members without one.

@@ -10,7 +10,8 @@ namespace {
 // The DXF drawing is the CAD drawing file's in another form, with the
 // section around its entities and its own size of the plan-view load marks.
 template <class Output>
-basic::SeqWriter Draw(const FrameModel& model, const FrameSession& session, const ShownView& shown, double pictureFontSize) {
+basic::SeqWriter Draw(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                      double pictureFontSize) {
   constexpr bool dxf = std::is_same_v<Output, cad::DxfCanvas>;
   Output out(VectorLayers(session.Settings.LaySet), VectorWindowOf(shown.Picture.PictureScale));
   if constexpr (dxf) out.Begin();
@@ -26,7 +27,8 @@ basic::SeqWriter CadDrawingLines(const FrameModel& model, const FrameSession& se
   return Draw<cad::CadDrawingCanvas>(model, session, shown, pictureFontSize);
 }
 
-basic::SeqWriter DxfLines(const FrameModel& model, const FrameSession& session, const ShownView& shown, double pictureFontSize) {
+basic::SeqWriter DxfLines(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                          double pictureFontSize) {
   return Draw<cad::DxfCanvas>(model, session, shown, pictureFontSize);
 }
 

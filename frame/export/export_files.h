@@ -23,7 +23,8 @@ using picture_settings::PixelSize;
 // file's lines (its header, the ENTITIES section and the end of file).
 basic::SeqWriter CadDrawingLines(const FrameModel& model, const FrameSession& session, const ShownView& shown,
                                  double pictureFontSize);
-basic::SeqWriter DxfLines(const FrameModel& model, const FrameSession& session, const ShownView& shown, double pictureFontSize);
+basic::SeqWriter DxfLines(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                          double pictureFontSize);
 
 // Name of the CAD drawing file in the work folder.
 inline constexpr const char* kCadDrawingFile = "PLOTWAY.DAT";

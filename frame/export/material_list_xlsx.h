@@ -48,7 +48,6 @@ struct MaterialListEntry {
 std::vector<MaterialListEntry> MaterialListEntries(const FrameModel& model, const FrameSession& session,
                                                    const platform::FlexGridModel& materialGrid);
 
-
 // Writes the list to path as a whole (the file appears complete or not at
 // all). Throws std::runtime_error when the workbook cannot be made or
 // written; a picture that cannot be placed leaves its block without one.

@@ -149,9 +149,10 @@ cad::VectorWindow VectorWindowOf(const ViewWindow& window) {
   return {window.Left, window.Top, window.Right, window.Bottom};
 }
 
-void DrawVectorView(cad::VectorCanvas& out, const FrameModel& model, const FrameSession& session, const ShownView& shown,
-                    const VectorOptions& options) {
-  VectorPass p{VectorPen(out), model, session, shown, options, ComputeVectorSetUp(model, session.Settings, shown.Picture)};
+void DrawVectorView(cad::VectorCanvas& out, const FrameModel& model, const FrameSession& session,
+                    const ShownView& shown, const VectorOptions& options) {
+  VectorPass p{VectorPen(out), model, session, shown, options,
+               ComputeVectorSetUp(model, session.Settings, shown.Picture)};
   DrawNodeMarks(p);
   DrawAxisTriad(p);
   DrawNodeSymbols(p);

@@ -84,8 +84,8 @@ struct VectorOptions {
 // trapezoid loads, deformed shape, moment and shear diagrams, node, member
 // and material numbers. Each item selects its layer first, also when it
 // then draws nothing.
-void DrawVectorView(cad::VectorCanvas& out, const FrameModel& model, const FrameSession& session, const ShownView& shown,
-                    const VectorOptions& options);
+void DrawVectorView(cad::VectorCanvas& out, const FrameModel& model, const FrameSession& session,
+                    const ShownView& shown, const VectorOptions& options);
 
 // The steps of DrawVectorView, one per item or pair of items.
 struct VectorPass;

@@ -76,8 +76,8 @@ namespace {
 void PlainMarkers(const HtmlBuild& b, std::vector<html::HtmlMarker>& markers) {
   markers.push_back({"ファイル名＋日付", [&b](html::HtmlPage& page) {
                        const ReportDataInputs& w = b.in.Window;
-                       const std::string line =
-                           MakeFileNameDateLine(b.session.Settings.PreView, b.session.CaptionFileName, w.PatternNameText, w.Today);
+                       const std::string line = MakeFileNameDateLine(
+                           b.session.Settings.PreView, b.session.CaptionFileName, w.PatternNameText, w.Today);
                        if (!line.empty()) page.Text(line);
                      }});
   markers.push_back({"計算タイトル", [&b](html::HtmlPage& page) {
@@ -234,6 +234,5 @@ std::vector<std::string> BuildHtmlPage(const FrameModel& model, const FrameSessi
   }
   return page.TakeLines();
 }
-
 
 }  // namespace frame

@@ -97,7 +97,8 @@ void WriteMemberTable(const HtmlBuild& b, HtmlPage& page, const MemberTableRule&
   if (kind == MemberPage::Overall) {
     marks = [&](const tables::Column<int>& c, int r) {
       std::string text =
-          MarkText(ResultMark(b.model, b.session, b.shown.ResultPages, tpl, ResultKind::Stress, g, r, c.Source), tpl.StressMark, tpl.MaxMark);
+          MarkText(ResultMark(b.model, b.session, b.shown.ResultPages, tpl, ResultKind::Stress, g, r, c.Source),
+                   tpl.StressMark, tpl.MaxMark);
       return t.bracketMarks && !text.empty() ? "(" + text + ")" : text;
     };
   }
@@ -125,7 +126,9 @@ void MaximaTable(const HtmlBuild& b, HtmlPage& page, const std::vector<MaximaLin
 
 }  // namespace
 
-void HtmlMaxResultTable(const HtmlBuild& b, HtmlPage& page) { MaximaTable(b, page, MemberMaximaLines(b.shown.ResultPages)); }
+void HtmlMaxResultTable(const HtmlBuild& b, HtmlPage& page) {
+  MaximaTable(b, page, MemberMaximaLines(b.shown.ResultPages));
+}
 
 void HtmlMaterialMaxResultTable(const HtmlBuild& b, HtmlPage& page) {
   MaximaTable(b, page, MaterialMemberMaximaLines(b.shown.ResultPages));

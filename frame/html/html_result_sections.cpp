@@ -33,7 +33,8 @@ void WriteMarkedRow(HtmlPage& page, const tables::MarkedRow& row) {
 tables::Table<int>::MarkOf HtmlMarks(const HtmlBuild& b, const FlexGridModel& g, ResultKind kind) {
   return [&b, &g, kind](const tables::Column<int>& c, int r) {
     const DataFileTemplate& t = b.report.tpl;
-    return MarkText(ResultMark(b.model, b.session, b.shown.ResultPages, t, kind, g, r, c.Source), LargeOption(t, kind), t.MaxMark);
+    return MarkText(ResultMark(b.model, b.session, b.shown.ResultPages, t, kind, g, r, c.Source), LargeOption(t, kind),
+                    t.MaxMark);
   };
 }
 

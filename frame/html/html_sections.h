@@ -12,7 +12,12 @@ using html::HtmlPage;
 
 struct HtmlBuild {
   HtmlBuild(const FrameModel& m, const FrameSession& s, const ShownView& v, const HtmlExportInputs& i)
-      : model(m), session(s), shown(v), in(i), report(m, s, v, i.Window), flags(ReadReportTableTemplate(s.OutTemplate)) {}
+      : model(m),
+        session(s),
+        shown(v),
+        in(i),
+        report(m, s, v, i.Window),
+        flags(ReadReportTableTemplate(s.OutTemplate)) {}
 
   const FrameModel& model;
   const FrameSession& session;

@@ -191,7 +191,8 @@ void WriteMassRow(const NodeTable& nodes, int node, FlexGridModel& grid, int row
 // ---- grids -------------------------------------------------------------------
 
 // The centre of gravity, when valid and shown, takes a last row.
-void FillNodeGrid(const FrameModel& model, const FrameSettings& settings, const GridFilter& filter, FlexGridModel& grid) {
+void FillNodeGrid(const FrameModel& model, const FrameSettings& settings, const GridFilter& filter,
+                  FlexGridModel& grid) {
   const NodeTable& nodes = model.Model.Nodes;
   const JuusinResult& cg = model.Juusin;
   const bool cgRow = cg.Valid != 0 && cg.Show != 0;

@@ -50,9 +50,7 @@ const std::vector<EditorField>& JointRows::Fields() const {
 
 int JointRows::RecordCount() const { return model_.Model.Joints.Count; }
 
-std::string JointRows::FieldText(int key, int field) const {
-  return Condition(model_.Model.Joints.Rec[key], field);
-}
+std::string JointRows::FieldText(int key, int field) const { return Condition(model_.Model.Joints.Rec[key], field); }
 
 bool JointRows::Store(int key, int field, std::string_view text) {
   std::string& stored = Condition(model_.Model.Joints.Rec[key], field);

@@ -63,7 +63,9 @@ PatternLoads* CurrentPatternLoads(ModelTables& model) {
 // ---- point loads and moments ---------------------------------------------------------
 
 NodeLoadRows::NodeLoadRows(FrameModel& model, Kind kind)
-    : model_(model), kind_(kind), table_(kind == Kind::PointLoads ? &PatternLoads::PointLoad : &PatternLoads::MomentLoad) {}
+    : model_(model),
+      kind_(kind),
+      table_(kind == Kind::PointLoads ? &PatternLoads::PointLoad : &PatternLoads::MomentLoad) {}
 
 int NodeLoadRows::KeyColumn() const { return node_load_col::kKey; }
 

@@ -65,7 +65,8 @@ bool StoreBoxText(MaterialRecord& m, MaterialBox box, std::string_view text) {
   return StoreNumber(*FieldOf(m, box), text);
 }
 
-bool ChangeMaterialBox(FrameModel& model, FrameSession& session, int material, MaterialBox box, const std::string& text) {
+bool ChangeMaterialBox(FrameModel& model, FrameSession& session, int material, MaterialBox box,
+                       const std::string& text) {
   if (box == MaterialBox::Grade || !IsMaterialNumber(material)) return false;
   const MaterialBoxRule rule = RuleOf(box);
   if (text.empty() && rule.EmptyKeepsValue) return false;

@@ -91,7 +91,8 @@ bool StoreBoxText(MaterialRecord& m, MaterialBox box, std::string_view text);
 // added mass records its undo entry (from the plain text of the value
 // stored before, index the material) whenever its text changes. True when the model changed
 // (the picture is to be drawn again).
-bool ChangeMaterialBox(FrameModel& model, FrameSession& session, int material, MaterialBox box, const std::string& text);
+bool ChangeMaterialBox(FrameModel& model, FrameSession& session, int material, MaterialBox box,
+                       const std::string& text);
 
 // A typed character the name box drops (with a beep): a half-width or
 // full-width comma.

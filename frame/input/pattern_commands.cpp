@@ -114,7 +114,8 @@ bool SetSafetyClass(FrameModel& model, FrameSession& session, bool shortTerm) {
   pattern.SafetyClass = value;
   session.ResultShown = false;
   session.DataChanged = true;
-  AddUndoLog(model, session, kUndoSafetyClass, static_cast<std::int16_t>(p), shortTerm ? "0" : "1", shortTerm ? "1" : "0");
+  AddUndoLog(model, session, kUndoSafetyClass, static_cast<std::int16_t>(p), shortTerm ? "0" : "1",
+             shortTerm ? "1" : "0");
   return true;
 }
 

@@ -65,7 +65,8 @@ int InCellEditor::KeyOfRow(int row) const {
 
 void InCellEditor::MarkChanged() {
   rowChanged_ = true;
-  const std::int16_t pattern = rows_.Scope() == StaleScope::AllPatterns ? std::int16_t{0} : model_.Model.Patterns.Current;
+  const std::int16_t pattern =
+      rows_.Scope() == StaleScope::AllPatterns ? std::int16_t{0} : model_.Model.Patterns.Current;
   ClrCalcFlag(model_, pattern);
   session_.DataChanged = true;
   session_.ResultShown = false;

@@ -25,7 +25,8 @@ Column<int> TextColumn(const MatTable& mats, std::string heading, std::string Ma
 
 // A column of a material's value in the significant-digit form, times a factor.
 Column<int> ValueColumn(const ReportBuild& b, std::string heading, double MaterialRecord::*field, double factor) {
-  return {std::move(heading), [&b, field, factor](int m) { return Text(b.Fsd(factor * (b.model.Model.Materials.Rec[m].*field))); }};
+  return {std::move(heading),
+          [&b, field, factor](int m) { return Text(b.Fsd(factor * (b.model.Model.Materials.Rec[m].*field))); }};
 }
 
 // A column of a material's value in the input tables' display form.

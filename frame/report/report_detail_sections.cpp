@@ -41,8 +41,8 @@ void ElementDetailSections(ReportBuild& b) {
   const std::array<std::string, 4>& l = shown.ResultPages.LblShosai;
   ReportDataSection& base = b.Section(28);
   AddRow(base, TextRow({"表示要素番号=" + b.in.ShosaiText, "始点節点No=" + l[0], "終点節点No=" + l[1], "材料No=" + l[2],
-                        std::string("部材回転角") + (model.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)") +
-                            "=" + l[3]}));
+                        std::string("部材回転角") +
+                            (model.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)") + "=" + l[3]}));
   b.Spacer(base);
 
   const FlexGridModel& nodes = shown.Grids.GridNode2;
@@ -65,7 +65,8 @@ void GridLineDetailSections(ReportBuild& b) {
   const FrameModel& model = b.model;
   const ShownView& shown = b.shown;
   ReportDataSection& base = b.Section(1);
-  AddHeader(base, TextRow({"基準節点番号=" + b.in.ToriNodeText, "", "通り面=" + shown.ResultPages.ToriPlaneName, "", ""}));
+  AddHeader(base,
+            TextRow({"基準節点番号=" + b.in.ToriNodeText, "", "通り面=" + shown.ResultPages.ToriPlaneName, "", ""}));
   b.Spacer(base);
 
   constexpr tables::Format kFormat = tables::Format::Report;

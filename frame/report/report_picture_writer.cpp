@@ -21,13 +21,14 @@ constexpr const char* kNothingToFit = "節点がすべて同じ位置にある�
 
 std::int16_t Switch(bool on) { return on ? std::int16_t{1} : std::int16_t{0}; }
 
-ReportFileOutcome WritePicture(const FrameModel& model, const FrameSession& session, const ShownView& shown, const DrawInputs& in,
-                               const ImgSetSettings& img) {
+ReportFileOutcome WritePicture(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                               const DrawInputs& in, const ImgSetSettings& img) {
   if (NothingToReport(model)) {
     RemoveReportFiles(session.Paths.WorkDir);
     return ReportFileOutcome::NothingToReport;
   }
-  report::WriteReportPicture(ReportPicturePath(session.Paths.WorkDir), MakeReportPicture(model, session, shown, in, img));
+  report::WriteReportPicture(ReportPicturePath(session.Paths.WorkDir),
+                             MakeReportPicture(model, session, shown, in, img));
   return ReportFileOutcome::Written;
 }
 

@@ -64,7 +64,8 @@ std::vector<ReportRow> HeaderRecords(const tables::Table<int>& table) {
 // The marks of a result table's cells as the report writes them.
 tables::Table<int>::MarkOf ReportMarks(const ReportBuild& b, const FlexGridModel& g, ResultKind kind) {
   return [&b, &g, kind](const Column<int>& c, int r) {
-    return ReportMark(b, ResultMark(b.model, b.session, b.shown.ResultPages, b.tpl, kind, g, r, c.Source), LargeOption(b.tpl, kind));
+    return ReportMark(b, ResultMark(b.model, b.session, b.shown.ResultPages, b.tpl, kind, g, r, c.Source),
+                      LargeOption(b.tpl, kind));
   };
 }
 
@@ -201,7 +202,8 @@ void FullMemberSection(ReportBuild& b, const MemberTable& table) {
   const bool torsion = table.row == kTorsionRow;
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
-    if ((!torsion || HasTorsion(g, r)) && TestMemberRow(b.shown.ResultPages, b.tpl, g, r, MemberTableColumns(table)).passes) {
+    if ((!torsion || HasTorsion(g, r)) &&
+        TestMemberRow(b.shown.ResultPages, b.tpl, g, r, MemberTableColumns(table)).passes) {
       AddRow(s, ReportFields(tables::MarksAppended(t.MarkedCells(r, kFormat, marks))));
       ++written;
     }

@@ -82,7 +82,9 @@ tables::Table<int> MemberResultTable(const FrameModel& model, const FlexGridMode
   std::vector<Column<int>> columns{
       {"要素No", [&g](int r) { return tables::Cell::Of(Cell(g, r, 0)); }},
       {"節点No",
-       [&model, &g, torsion](int r) { return tables::Cell::Of(torsion ? MemberEndsField(model, g, r) : Cell(g, r, 1)); }},
+       [&model, &g, torsion](int r) {
+         return tables::Cell::Of(torsion ? MemberEndsField(model, g, r) : Cell(g, r, 1));
+       }},
       {"材料No", [&g](int r) { return tables::Cell::Of(Cell(g, r, 2)); }},
   };
   for (const int c : cols) {

@@ -42,8 +42,8 @@ tables::Table<int> TransferForceTable(const platform::FlexGridModel& g);
 // GridForce3): "要素No", "節点No", "材料No", then the grid columns cols of
 // the table (those the writer keeps of table.cuts); the stress columns are
 // marked. The torsion table names the member's node pair ("3 > 8").
-tables::Table<int> MemberResultTable(const FrameModel& model, const platform::FlexGridModel& g, const MemberTable& table,
-                                     const std::vector<int>& cols);
+tables::Table<int> MemberResultTable(const FrameModel& model, const platform::FlexGridModel& g,
+                                     const MemberTable& table, const std::vector<int>& cols);
 // The member tables of the element detail page (GridForce2), by kind:
 // bending, torsion and axial force, shear, equivalent bending, equivalent
 // torsion, combined stresses. "節点No" (the point along the member), then

@@ -38,7 +38,6 @@ struct TakeOffChoices {
 
 // Writes shown.ResultPages.Shuukei into GridShuukei; stores the unit choices
 // and the digits (raised as the formatter raises them) in the page's settings.
-void FillTakeOffGrid(const FrameModel& model, MainPageSettings& page, ShownView& shown,
-                     const TakeOffChoices& choices);
+void FillTakeOffGrid(const FrameModel& model, MainPageSettings& page, ShownView& shown, const TakeOffChoices& choices);
 
 }  // namespace frame

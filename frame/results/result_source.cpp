@@ -147,8 +147,7 @@ ResultSourceCheck MakeResultSource(const FrameModel& model, const FrameSession& 
   s.An = &model.Analysis;
   s.Res = &model.Results;
   s.Pattern = pattern;
-  s.AxialSign = p.Basis.AxialSign != 0 ? p.Basis.AxialSign
-                                        : (session.Settings.OptionSet.ChkForceXSet[0] == 1 ? -1 : 1);
+  s.AxialSign = p.Basis.AxialSign != 0 ? p.Basis.AxialSign : (session.Settings.OptionSet.ChkForceXSet[0] == 1 ? -1 : 1);
   s.SigDigits = session.Paths.SigDigits;
   check.Source = s;
   return check;

@@ -166,8 +166,7 @@ void WriteTakeOff(const FrameModel& model, MainPageSettings& page, ShownView& sh
 
 }  // namespace
 
-void FillTakeOffGrid(const FrameModel& model, MainPageSettings& page, ShownView& shown,
-                     const TakeOffChoices& choices) {
+void FillTakeOffGrid(const FrameModel& model, MainPageSettings& page, ShownView& shown, const TakeOffChoices& choices) {
   if (shown.ResultPages.Shuukei.RowCount() == 0) return;
   try {
     WriteTakeOff(model, page, shown, choices);

@@ -45,7 +45,8 @@ void WriteMemberDetailPage(PageLines& p) {
     const std::array<std::string, 4>& l = shown.ResultPages.LblShosai;
     p.Heading(18);
     p.Line({"表示要素番号", p.in.ShosaiText, "始点節点No", l[0], "終点節点No", l[1], "材料No", l[2],
-            std::string("部材回転角") + (model.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)"), l[3]});
+            std::string("部材回転角") + (model.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)"),
+            l[3]});
   }
   PointBlock(p, 29, 19, {0, 1, 2, 3});
   PointBlock(p, 30, 20, {0, 4, 5, 6, 7, 8, 9, 10});
@@ -64,7 +65,7 @@ void WriteMemberDetailPage(PageLines& p) {
 }
 
 void AppendMemberDetailText(std::string& text, const FrameModel& model, const FrameSession& session,
-                                               const ShownView& shown, const ReportDataInputs& in, bool withTemplate) {
+                            const ShownView& shown, const ReportDataInputs& in, bool withTemplate) {
   PageLines p(text, model, session, shown, in, withTemplate);
   p.Title();
   WriteMemberDetailPage(p);

@@ -24,6 +24,6 @@ namespace frame {
 
 // Appends the page to text; withTemplate false ignores the output template.
 void AppendMemberDetailText(std::string& text, const FrameModel& model, const FrameSession& session,
-                                               const ShownView& shown, const ReportDataInputs& in, bool withTemplate);
+                            const ShownView& shown, const ReportDataInputs& in, bool withTemplate);
 
 }  // namespace frame

@@ -17,10 +17,7 @@
 namespace frame {
 namespace {
 
-
-void TitleLine(FullReportBuild& b) {
-  b.Line(ExportTitleCells(b.model, b.session, b.in.Window, b.in.Version));
-}
+void TitleLine(FullReportBuild& b) { b.Line(ExportTitleCells(b.model, b.session, b.in.Window, b.in.Version)); }
 
 constexpr tables::Format kFormat = tables::Format::TabText;
 

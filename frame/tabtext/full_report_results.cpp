@@ -29,7 +29,8 @@ TabCells ResultRow(const FullReportBuild& b, const tables::Table<int>& table, co
   if (!marked) return tables::Texts(table.Cells(r, kFormat));
   const DataFileTemplate& t = b.report.tpl;
   return tables::Texts(tables::MarksInCells(table.MarkedCells(r, kFormat, [&](const tables::Column<int>& c, int row) {
-    return MarkCell(ResultMark(b.model, b.session, b.shown.ResultPages, t, kind, g, row, c.Source), LargeOption(t, kind), t.MaxMark);
+    return MarkCell(ResultMark(b.model, b.session, b.shown.ResultPages, t, kind, g, row, c.Source),
+                    LargeOption(t, kind), t.MaxMark);
   })));
 }
 

@@ -73,7 +73,7 @@ void WriteMaterialPage(PageLines& p) {
 }
 
 void AppendMaterialPageText(std::string& text, const FrameModel& model, const FrameSession& session,
-                                               const ShownView& shown, const ReportDataInputs& in, bool withTemplate) {
+                            const ShownView& shown, const ReportDataInputs& in, bool withTemplate) {
   // Built aside: a number out of range leaves text as it was.
   std::string page;
   PageLines p(page, model, session, shown, in, withTemplate);

@@ -23,6 +23,6 @@
 namespace frame {
 
 void AppendMaterialPageText(std::string& text, const FrameModel& model, const FrameSession& session,
-                                               const ShownView& shown, const ReportDataInputs& in, bool withTemplate);
+                            const ShownView& shown, const ReportDataInputs& in, bool withTemplate);
 
 }  // namespace frame

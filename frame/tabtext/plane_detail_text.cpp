@@ -40,7 +40,8 @@ bool PassesReactionFilter(const PageLines& p, const FlexGridModel& g, int r) {
 bool PassesDisplacementFilter(const PageLines& p, const FlexGridModel& g, int r) {
   const LargeValueOption& filter = p.report.tpl.DispFilter;
   if (!p.Csv() || !p.WithTemplate() || !filter.On) return true;
-  return AbovePercent(NumberOfText(Cell(g, r, 1)), ShownMaxDisplacement(p.model, p.session, p.shown.ResultPages), filter.Percent);
+  return AbovePercent(NumberOfText(Cell(g, r, 1)), ShownMaxDisplacement(p.model, p.session, p.shown.ResultPages),
+                      filter.Percent);
 }
 
 void NodeBlocks(PageLines& p) {
@@ -95,7 +96,7 @@ void WritePlaneDetailPage(PageLines& p) {
 }
 
 void AppendPlaneDetailText(std::string& text, const FrameModel& model, const FrameSession& session,
-                                              const ShownView& shown, const ReportDataInputs& in, bool withTemplate) {
+                           const ShownView& shown, const ReportDataInputs& in, bool withTemplate) {
   PageLines p(text, model, session, shown, in, withTemplate);
   p.Title();
   WritePlaneDetailPage(p);

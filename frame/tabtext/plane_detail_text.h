@@ -28,6 +28,6 @@
 namespace frame {
 
 void AppendPlaneDetailText(std::string& text, const FrameModel& model, const FrameSession& session,
-                                              const ShownView& shown, const ReportDataInputs& in, bool withTemplate);
+                           const ShownView& shown, const ReportDataInputs& in, bool withTemplate);
 
 }  // namespace frame

@@ -12,7 +12,7 @@ void WriteQuantityPage(PageLines& p) {
 }
 
 void AppendQuantityPageText(std::string& text, const FrameModel& model, const FrameSession& session,
-                                               const ShownView& shown, const ReportDataInputs& in, bool withTemplate) {
+                            const ShownView& shown, const ReportDataInputs& in, bool withTemplate) {
   PageLines p(text, model, session, shown, in, withTemplate);
   p.Title();
   WriteQuantityPage(p);

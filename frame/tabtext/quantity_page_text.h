@@ -15,6 +15,6 @@
 namespace frame {
 
 void AppendQuantityPageText(std::string& text, const FrameModel& model, const FrameSession& session,
-                                               const ShownView& shown, const ReportDataInputs& in, bool withTemplate);
+                            const ShownView& shown, const ReportDataInputs& in, bool withTemplate);
 
 }  // namespace frame

@@ -24,7 +24,7 @@ std::vector<std::string> TitleCells(const FrameModel& model, const FrameSession&
 
 // The title cells followed by the window's title and "Ver" with the
 // program's version: the first line of the full report and of the CSV file.
-std::vector<std::string> ExportTitleCells(const FrameModel& model, const FrameSession& session, const ReportDataInputs& in,
-                                          const ProgramVersion& v);
+std::vector<std::string> ExportTitleCells(const FrameModel& model, const FrameSession& session,
+                                          const ReportDataInputs& in, const ProgramVersion& v);
 
 }  // namespace frame

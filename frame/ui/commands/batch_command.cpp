@@ -141,7 +141,8 @@ void BatchCommand::CarryOut(const BatchStep& step) {
       Calculate(step);
       return;
     case BatchStepKind::Summary:
-      run_->SummaryDone(BatchSummaryRowOf(doc_, doc_, doc_.ResultPages, Hooks.PatternNameText ? Hooks.PatternNameText() : std::string()));
+      run_->SummaryDone(BatchSummaryRowOf(doc_, doc_, doc_.ResultPages,
+                                          Hooks.PatternNameText ? Hooks.PatternNameText() : std::string()));
       return;
     case BatchStepKind::ReportFiles:
       try {

@@ -179,7 +179,9 @@ std::string OutputCommands::PageText() const {
   if (pageBuilders_) return PageCopyText(page, *pageBuilders_, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
   const ReportDataInputs in = WindowValues(kit_, picture_.PictureInputs());
   const auto builder = [this, &in](auto append) {
-    return [this, &in, append](std::string& text, bool withTemplate) { append(text, doc_, doc_, doc_, in, withTemplate); };
+    return [this, &in, append](std::string& text, bool withTemplate) {
+      append(text, doc_, doc_, doc_, in, withTemplate);
+    };
   };
   PageBuilders builders;
   builders.FullReport = [this, &in](std::string& text, bool withTemplate) {
@@ -202,7 +204,8 @@ std::optional<std::string> OutputCommands::CopyGridText(int Index) {
   if (IsPasteTarget(Index) && commitEditors_) commitEditors_();
   std::string text;
   const bool copied = CopyTextToClipboard(
-      [&] { return text = Index != kCopyPageIndex ? TableCopyText(doc_, doc_.Grids, Index) : PageText(); }, kClipCopyTitle);
+      [&] { return text = Index != kCopyPageIndex ? TableCopyText(doc_, doc_.Grids, Index) : PageText(); },
+      kClipCopyTitle);
   if (!copied) return std::nullopt;
   return text;
 }
@@ -496,7 +499,8 @@ void OutputCommands::OutPutCad() {
   try {
     {
       const BusyCursor busy;
-      CadDrawingLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(JoinPath(doc_.Paths.WorkDir, kCadDrawingFile));
+      CadDrawingLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize())
+          .SaveAs(JoinPath(doc_.Paths.WorkDir, kCadDrawingFile));
     }
     const platform::ProcessStartResult started = platform::StartProcess(program, {});
     if (!started.ok) throw std::runtime_error(started.error);

@@ -239,7 +239,8 @@ void ResultPages::mnuResCopy_Click() {
   CopyTextToClipboard(
       [this] {
         const platform::FlexGridModel* grid = PopupCopyGrid(doc_.Grids, ResultPopupGrid);
-        return grid != nullptr ? PopupCopyText(doc_.Grids, ResultPopupGrid, grid->Row(), grid->RowSel()) : std::string();
+        return grid != nullptr ? PopupCopyText(doc_.Grids, ResultPopupGrid, grid->Row(), grid->RowSel())
+                               : std::string();
       },
       "コピー");
 }

@@ -194,7 +194,8 @@ TEST(ReportPictureWriter, TheEditingAidsOfTheScreenAreLeftOut) {
     ASSERT_EQ(RunModelViewPass(screenPlain, plain.doc, plain.doc, plain.doc, plain.in).Status, PassStatus::Drawn);
     ASSERT_EQ(RunModelViewPass(screenAided, aided.doc, aided.doc, aided.doc, aided.in).Status, PassStatus::Drawn);
     EXPECT_NE(screenPlain.Records().size(), screenAided.Records().size());
-    for (Frame* f : {&plain, &aided}) ASSERT_EQ(SavePreViewImg(f->doc, f->doc, f->doc, f->in), ReportFileOutcome::Written);
+    for (Frame* f : {&plain, &aided})
+      ASSERT_EQ(SavePreViewImg(f->doc, f->doc, f->doc, f->in), ReportFileOutcome::Written);
     EXPECT_EQ(Bytes(aided.PicturePath()), Bytes(plain.PicturePath()));
   }
 }

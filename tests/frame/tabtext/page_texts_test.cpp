@@ -33,7 +33,6 @@ using namespace pagetest;  // NOLINT(google-build-using-namespace)
 using Append = void (*)(std::string&, const FrameModel&, const FrameSession&, const ShownView&, const ReportDataInputs&,
                         bool);
 
-
 bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
 bool HasStart(const Lines& lines, const std::string& prefix) {

@@ -122,7 +122,8 @@ TEST_F(ExcelOutput, PasteButtonsAddASheetPerPressToTheKeptWorkbookAndOpenIt) {
   ASSERT_EQ(desktop.Opened().size(), 2u);
   EXPECT_EQ(std::filesystem::path(desktop.Opened()[0]).parent_path(), std::filesystem::path(WorkDir()));
   EXPECT_NE(desktop.Opened()[0], desktop.Opened()[1]) << "the workbook on show is not written over";
-  EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(*doc_, doc_->Grids, 15)) << "the copy is on the clipboard too";
+  EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(*doc_, doc_->Grids, 15))
+      << "the copy is on the clipboard too";
 
   const auto first = testsupport::ReadXlsxSheets(desktop.Opened()[0]);
   ASSERT_EQ(first.size(), 2u);

@@ -130,7 +130,8 @@ void ExpectPdfHoldsTheReport(FrameDoc& doc, const WrittenReport& w, std::size_t 
   EXPECT_EQ(PdfPages(w.pdf), static_cast<int>(w.pages.Pages.size()));
   const ShellRun text = Shell("pdftotext -layout " + Quote(w.pdf) + " -");
   ASSERT_EQ(text.status, 0) << text.out;
-  const std::vector<std::string> keys = KeyTexts(w.data, LayoutSettingsFor(doc, doc), ReadReportTableTemplate(doc.OutTemplate));
+  const std::vector<std::string> keys =
+      KeyTexts(w.data, LayoutSettingsFor(doc, doc), ReadReportTableTemplate(doc.OutTemplate));
   EXPECT_GT(keys.size(), minKeys);
   ExpectInOrder(text.out, keys);
   // The footer of the last page, however the text tool spaces it.
