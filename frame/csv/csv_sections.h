@@ -2,9 +2,8 @@
 // What the sections of one CSV export share, and the sections themselves.
 
 #include "frame/csv/csv_export.h"
-#include "frame/report/layout/report_layout.h"
 #include "frame/report/input_data_tables.h"
-#include "frame/report/report_data_sections.h"
+#include "frame/report/table_export_build.h"
 
 namespace frame {
 
@@ -12,21 +11,9 @@ namespace frame {
 using csv::CsvFile;
 using csv::CsvRecord;
 
-struct CsvBuild {
-  CsvBuild(const FrameModel& m, const FrameSession& s, const ShownView& v, const CsvExportInputs& i)
-      : model(m),
-        session(s),
-        shown(v),
-        in(i),
-        report(m, s, v, i.Window),
-        flags(ReadReportTableTemplate(s.OutTemplate)) {}
+struct CsvBuild : TableExportBuild<CsvExportInputs> {
+  using TableExportBuild::TableExportBuild;
 
-  const FrameModel& model;
-  const FrameSession& session;
-  const ShownView& shown;
-  const CsvExportInputs& in;
-  ReportBuild report;  // unit labels, template texts and marks, strengths, number texts
-  ReportTableTemplate flags;
   CsvFile out;
 
   bool Complete() const { return in.Complete; }

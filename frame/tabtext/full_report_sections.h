@@ -6,35 +6,21 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/report/layout/report_layout.h"
 #include "common/tables/table.h"
 #include "frame/report/input_data_tables.h"
-#include "frame/report/report_data_sections.h"
+#include "frame/report/table_export_build.h"
 #include "frame/tabtext/full_report_text.h"
 
 namespace frame {
 
 using TabCells = std::vector<std::string>;
 
-struct FullReportBuild {
+struct FullReportBuild : TableExportBuild<FullReportInputs> {
   FullReportBuild(std::string& text, const FrameModel& m, const FrameSession& s, const ShownView& v,
                   const FullReportInputs& i, bool withTemplate)
-      : model(m),
-        session(s),
-        shown(v),
-        in(i),
-        tpl(withTemplate),
-        report(m, s, v, i.Window),
-        flags(ReadReportTableTemplate(s.OutTemplate)),
-        out(text) {}
+      : TableExportBuild(m, s, v, i), tpl(withTemplate), out(text) {}
 
-  const FrameModel& model;
-  const FrameSession& session;
-  const ShownView& shown;
-  const FullReportInputs& in;
-  bool tpl;            // the output template applies
-  ReportBuild report;  // unit labels, template texts and marks, strengths, number texts
-  ReportTableTemplate flags;
+  bool tpl;  // the output template applies
   std::string& out;
 
   // The template leaves out section k (never without the template).
