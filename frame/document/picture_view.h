@@ -8,11 +8,11 @@
 // How the model picture is drawn
 // ------------------------------
 // RunModelViewPass (model_view_pass.h) is the only redraw. It takes the
-// picture's Canvas, the document and the DrawInputs that the main window
-// passes in (draw_context.h), and calls the steps and layers below in this
-// order. Each is a plain function `void F(DrawContext&)` without Qt; a layer
-// sets its own pen width and colour and reads the model and the settings
-// from the document. A layer that fails throws: the pass turns any exception
+// picture's Canvas, the model, the working state, what the view shows and
+// the DrawInputs that the main window passes in (draw_context.h), and calls
+// the steps and layers below in this order. Each is a plain function
+// `void F(DrawContext&)` without Qt; a layer sets its own pen width and
+// colour and reads the model and the settings from the document's parts. A layer that fails throws: the pass turns any exception
 // into the scale message, shown once until the view or the model changes
 // (ScaleErrorLatch); PassStop ends the pass with a message of its own.
 //

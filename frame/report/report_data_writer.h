@@ -61,7 +61,7 @@ std::string MakeFileNameDateLine(const report::ReportSettings& settings, const s
 
 // The report of the result pages (the window calls it on the result and
 // material-summary pages): the sections of the pages shown and the comment.
-// Sets doc.Settings.PreView.ReportKind when it writes a report section.
+// Sets session.Settings.PreView.ReportKind when it writes a report section.
 ReportFileOutcome SavePreViewData(const FrameModel& model, FrameSession& session, const ShownView& shown,
                                   const ReportDataInputs& in);
 // The input-only report of the input pages: report kind 5 on the node

@@ -44,7 +44,7 @@ struct ResultUnits {
 // analysis element and end. Every index the pages use was checked by
 // MakeResultSource, so the accessors cannot read past a table.
 struct ResultSource {
-  const FrameModel* Doc = nullptr;
+  const FrameModel* Doc = nullptr;  // the model, for its member lengths
   const ModelTables* Model = nullptr;
   const AnalysisModel* An = nullptr;
   const ResultTables* Res = nullptr;
