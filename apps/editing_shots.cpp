@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "common/drawing/projection.h"
 #include "frame/document/frame_doc.h"
 #include "frame/picking/picture_modes.h"
 #include "frame/ui/bar/menu_bar.h"
@@ -148,7 +149,7 @@ bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
   const frame::ElemRecord first = m.Elems.Rec[1];
   s.Step("pick-member", [&] {
     w.Input().TabPre->setCurrentIndex(4);
-    s.Click(frame::Mid(s.Node(first.StartNode), s.Node(first.EndNode)));
+    s.Click(drawing::Mid(s.Node(first.StartNode), s.Node(first.EndNode)));
   }, [&] {
     const platform::FlexGridModel& g = doc.Grids.GridZenk;
     return g.TextMatrix(g.Row(), 0) == "1" && same();
@@ -163,7 +164,7 @@ bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
   s.Step("undo-add-member", [&] { w.Undo().BtnUndoRedo_Click(0); w.Dsp_Pic(); }, same);
   s.Step("insert-node", [&] {
     w.Input().Element().OptElemImg[frame::kElemInsertMiddle]->setChecked(true);
-    s.Click(frame::Mid(s.Node(first.StartNode), s.Node(first.EndNode)));
+    s.Click(drawing::Mid(s.Node(first.StartNode), s.Node(first.EndNode)));
   }, [&] { return m.Nodes.Count == nodes + 1 && m.Elems.Count == members + 1; });
   s.Step("undo-insert-node", [&] { w.Undo().BtnUndoRedo_Click(0); w.Dsp_Pic(); }, same);
   s.Step("add-node", [&] {
@@ -187,7 +188,7 @@ bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
     w.Menus().MnuDim[1]->trigger();
     s.Click(s.Node(1));
     s.Click(s.Node(2));
-    const PicturePoint mid = frame::Mid(s.Node(1), s.Node(2));
+    const PicturePoint mid = drawing::Mid(s.Node(1), s.Node(2));
     const PicturePoint away{mid.X - 8 * doc.Picture.PickTolerance, mid.Y};
     s.Hover(away, "dimension-line");
     s.Click(away);

@@ -234,7 +234,7 @@ bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std
   const frame::ViewWindow frameWindow = frame::CanvasWindow(setup.Fit, doc.Settings.View, 400, 300);
   canvas.SetBackColor(frame::kWhite);
   for (int k = 0; k <= 60; ++k) {
-    frame::DrawAviFrame(canvas, doc, doc, doc, setup, frameWindow, frame::AnimationType::MomentY, k, 100,
+    frame::DrawAviFrame(canvas, doc, doc, setup, frameWindow, frame::AnimationType::MomentY, k, 100,
                         doc.Avi.ImageComment);
   }
   const std::string path = prefix + "-avi-frame.png";

@@ -13,6 +13,7 @@
 
 #include "bench/bench_frame.h"
 #include "bench/bench_picture.h"
+#include "common/drawing/projection.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/picking/hover.h"
@@ -49,7 +50,7 @@ std::vector<frame::PicturePoint> Pointers(const frame::FrameDoc& doc, bool onMem
     if (onMembers) {
       const int e = 1 + (i * 997) % doc.Model.Elems.Count;
       const frame::ElemRecord& r = doc.Model.Elems.Rec[e];
-      out.push_back(frame::Mid(doc.Picture.NodePic[static_cast<std::size_t>(r.StartNode)],
+      out.push_back(drawing::Mid(doc.Picture.NodePic[static_cast<std::size_t>(r.StartNode)],
                                doc.Picture.NodePic[static_cast<std::size_t>(r.EndNode)]));
     } else {
       out.push_back({w.Left + (w.Right - w.Left) * 0.01 * (i % 4), w.Bottom + (w.Top - w.Bottom) * 0.01 * (i % 7)});

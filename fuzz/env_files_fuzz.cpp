@@ -16,11 +16,11 @@
 
 #include "common/basic/string_functions.h"
 #include "common/env/app_env.h"
+#include "common/sections/section_library_lists.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "frame/analysis/column_base_spring.h"
 #include "common/lock/data_file_lock.h"
-#include "frame/files/section_library_lists.h"
 #include "frame/shell/command_line.h"
 #include "fuzz/fuzz_files.h"
 
@@ -117,7 +117,7 @@ void SectionLibrary(std::string_view bytes, unsigned plan) {
     WriteBytes(folder + "/a.csv", bytes);
   }
   std::vector<std::string> skipped;
-  frame::ReadZaiCsvList({folder, Sandbox() + "/missing"}, skipped);
+  sections::ReadZaiCsvList({folder, Sandbox() + "/missing"}, skipped);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/sections/section_outline_dxf.h"
 #include "common/textfile/text_file.h"
 #include "frame/files/recent_preview.h"
 #include "frame/files/record_io.h"
-#include "frame/files/section_outline_dxf.h"
 #include "frame/files/viewer_block.h"
 #include "fuzz/fuzz_files.h"
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: ReadViewerBlock(data, size, plan >> 2); break;
     case 1:
       try {
-        frame::ReadOutlineSegments(WriteInput(data, size));
+        sections::ReadOutlineSegments(WriteInput(data, size));
       } catch (const textfile::FileError&) {
       }
       break;

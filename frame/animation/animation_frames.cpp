@@ -4,9 +4,11 @@
 #include <array>
 
 #include "common/basic/number_text.h"
+#include "common/drawing/projection.h"
+#include "common/drawing/support_symbols.h"
+#include "common/drawing/view_window.h"
 #include "frame/analysis/analysis_build.h"
 #include "frame/drawing/draw_context.h"
-#include "frame/drawing/layers.h"
 #include "frame/drawing/projection.h"
 #include "frame/results/result_source.h"
 
@@ -84,53 +86,55 @@ void DrawTriad(Canvas& pic, const FrameSettings& settings, const AnimationSetup&
   const double len = kTriadLength * width;
   const PicturePoint o{pic.ScaleLeft() + kTriadLeft * width, pic.ScaleTop() + pic.ScaleHeight() + kTriadLift * len};
   pic.SetDrawWidth(1);
-  const PicturePoint z = Zahyo_To_Pic(setup.Terms, 0, 0, len);
+  const PicturePoint z = drawing::Zahyo_To_Pic(setup.Terms, 0, 0, len);
   Line(pic, o, {o.X, o.Y + z.Y}, kAxisZ);
   pic.Print("Z");
-  Line(pic, o, o + Zahyo_To_Pic(setup.Terms, len, 0, 0), kAxisX);
+  Line(pic, o, o + drawing::Zahyo_To_Pic(setup.Terms, len, 0, 0), kAxisX);
   pic.Print("X");
-  Line(pic, o, o + Zahyo_To_Pic(setup.Terms, 0, len, 0), kAxisY);
+  Line(pic, o, o + drawing::Zahyo_To_Pic(setup.Terms, 0, len, 0), kAxisY);
   pic.Print("Y");
 }
 
-// A view record for the support symbols: the projection of the animation.
-PictureView SymbolView(const AnimationSetup& setup) {
-  PictureView v;
-  v.Terms = setup.Terms;
-  return v;
-}
-
-void DrawSupports(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
-                  const AnimationSetup& setup, const SupportStyle& style) {
-  PictureView view = SymbolView(setup);
-  DrawContext ctx(pic, model, session, shown, view, session.Settings.ImgSet, DrawInputs{});
+void DrawSupports(Canvas& pic, const FrameModel& model, const AnimationSetup& setup,
+                  const drawing::SupportStyle& style) {
   pic.SetForeColor(kBlack);
   const NodeTable& nodes = model.Model.Nodes;
-  for (int n = 1; n <= nodes.Count; ++n) DrawSupportSymbol(ctx, setup.NodePic[Idx(n)], nodes.Rec[n].SupportKind, style);
+  for (int n = 1; n <= nodes.Count; ++n) {
+    drawing::DrawSupportSymbol(pic, setup.Terms, setup.NodePic[Idx(n)], nodes.Rec[n].SupportKind, style);
+  }
+}
+
+// What every support style of the animation shares: the view's reversal
+// switch and zoom.
+drawing::SupportStyle AnimationSupportStyle(const FrameSettings& settings, const AnimationSetup& setup) {
+  drawing::SupportStyle style;
+  style.HighAbove = setup.Fit.CentreY + 0.5 * setup.Fit.HalfHeight;
+  style.KeepBelow = settings.ImgSet.ChkSupInRev == 1;
+  style.LabelZoom = settings.View.ViewZoom;
+  return style;
 }
 
 // The scene's symbols: the size setting and the line-width setting apply.
-SupportStyle SceneSupportStyle(const FrameSettings& settings, const PictureView& picture, const AnimationSetup& setup) {
+drawing::SupportStyle SceneSupportStyle(const FrameSettings& settings, const PictureView& picture,
+                                        const AnimationSetup& setup) {
   const double f = std::max(1.0, basic::Val(settings.ImgSet.TxtSupMax));
   const int w = picture.LineWidthFactor;
-  SupportStyle style;
+  drawing::SupportStyle style = AnimationSupportStyle(settings, setup);
   style.Unit = setup.DrawUnit * f / 5;
   style.ThinWidth = w;
   style.HeavyWidth = (f >= 4 ? 3 : 1) * w;
   style.RailWidth = (f >= 4 ? 2 : 1) * w;
-  style.HighAbove = setup.Fit.CentreY + 0.5 * setup.Fit.HalfHeight;
   style.DiagonalColumnBase = true;
   return style;
 }
 
 // An AVI frame's symbols: the plain drawing unit and fixed pen widths.
-SupportStyle AviSupportStyle(const AnimationSetup& setup) {
-  SupportStyle style;
+drawing::SupportStyle AviSupportStyle(const FrameSettings& settings, const AnimationSetup& setup) {
+  drawing::SupportStyle style = AnimationSupportStyle(settings, setup);
   style.Unit = setup.DrawUnit;
   style.ThinWidth = 1;
   style.HeavyWidth = 3;
   style.RailWidth = 2;
-  style.HighAbove = setup.Fit.CentreY + 0.5 * setup.Fit.HalfHeight;
   style.ReversedLabelFactor = 0.4;
   return style;
 }
@@ -139,7 +143,7 @@ PicturePoint Displaced(const AnimationSetup& setup, const ResultSource& src, std
   const AnalysisModel& an = *src.An;
   const NodeResult& d = src.NodeAtSolver(node);
   const double s = setup.DeformScale;
-  return Zahyo_To_Pic(setup.Terms, an.anNodeX.at(Idx(node)) + s * d.Dx / K * k,
+  return drawing::Zahyo_To_Pic(setup.Terms, an.anNodeX.at(Idx(node)) + s * d.Dx / K * k,
                       an.anNodeY.at(Idx(node)) + s * d.Dy / K * k, an.anNodeZ.at(Idx(node)) + s * d.Dz / K * k);
 }
 
@@ -163,9 +167,9 @@ void DrawChord(Canvas& pic, const AnimationSetup& setup, const ResultSource& src
   const double a2 = norm > 0 ? -src.Elem(c, 2).EndForce[f] / norm * mag * u / K * k : 0;
   const std::array<double, 3>& v = kind.alongZ ? an.anAxisZ.at(Idx(c)) : an.anAxisY.at(Idx(c));
   const std::int32_t n1 = src.ElemNode(c, 1), n2 = src.ElemNode(c, 2);
-  const PicturePoint A = Zahyo_To_Pic(setup.Terms, an.anNodeX.at(Idx(n1)) + a1 * v[0],
+  const PicturePoint A = drawing::Zahyo_To_Pic(setup.Terms, an.anNodeX.at(Idx(n1)) + a1 * v[0],
                                       an.anNodeY.at(Idx(n1)) + a1 * v[1], an.anNodeZ.at(Idx(n1)) + a1 * v[2]);
-  const PicturePoint B = Zahyo_To_Pic(setup.Terms, an.anNodeX.at(Idx(n2)) + a2 * v[0],
+  const PicturePoint B = drawing::Zahyo_To_Pic(setup.Terms, an.anNodeX.at(Idx(n2)) + a2 * v[0],
                                       an.anNodeY.at(Idx(n2)) + a2 * v[1], an.anNodeZ.at(Idx(n2)) + a2 * v[2]);
   const VbColor color = kind.moment ? kMomentLine : kShearLine;
   if (k <= K * kDashedShare) {
@@ -241,7 +245,7 @@ AnimationSetup MakeAnimationSetup(const FrameModel& model, const FrameSettings& 
   const NodeTable& nodes = model.Model.Nodes;
   for (int n = 1; n <= nodes.Count; ++n) {
     const NodeRecord& r = nodes.Rec[n];
-    s.NodePic[Idx(n)] = Zahyo_To_Pic(s.Terms, r.X, r.Y, r.Z);
+    s.NodePic[Idx(n)] = drawing::Zahyo_To_Pic(s.Terms, r.X, r.Y, r.Z);
   }
   return s;
 }
@@ -254,7 +258,7 @@ void DrawAnimationScene(Canvas& pic, const FrameModel& model, const FrameSession
   pic.SetDrawWidth(1);
   pic.Scale(window.Left, window.Top, window.Right, window.Bottom);
   DrawTriad(pic, session.Settings, setup);
-  DrawSupports(pic, model, session, shown, setup, SceneSupportStyle(session.Settings, shown.Picture, setup));
+  DrawSupports(pic, model, setup, SceneSupportStyle(session.Settings, shown.Picture, setup));
   DrawMembers(pic, model, setup, kGrey);
   pic.SetForeColor(kBlack);
   if (transientFrames) pic.SetAutoRedraw(false);
@@ -300,12 +304,13 @@ std::int32_t AviPhase(AnimationType type, std::int32_t k, std::int32_t n) {
 }
 
 ViewWindow CanvasWindow(const FitRecord& fit, const ViewState& view, double widthPx, double heightPx) {
-  return PannedWindow(fit.CentreX, fit.CentreY, fit.HalfWidth, fit.HalfHeight, view, widthPx / heightPx);
+  return drawing::PannedWindow(fit.CentreX, fit.CentreY, fit.HalfWidth, fit.HalfHeight, PanZoomOf(view),
+                               widthPx / heightPx);
 }
 
-bool DrawAviFrame(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
-                  const AnimationSetup& setup, const ViewWindow& window, AnimationType type, std::int32_t k,
-                  std::int32_t frameCount, const std::string& comment) {
+bool DrawAviFrame(Canvas& pic, const FrameModel& model, const FrameSession& session, const AnimationSetup& setup,
+                  const ViewWindow& window, AnimationType type, std::int32_t k, std::int32_t frameCount,
+                  const std::string& comment) {
   pic.SetAutoRedraw(true);
   pic.Scale(window.Left, window.Top, window.Right, window.Bottom);
   if (type == AnimationType::Deformation) {
@@ -319,7 +324,7 @@ bool DrawAviFrame(Canvas& pic, const FrameModel& model, const FrameSession& sess
     pic.Print(comment);
   }
   DrawTriad(pic, session.Settings, setup);
-  DrawSupports(pic, model, session, shown, setup, AviSupportStyle(setup));
+  DrawSupports(pic, model, setup, AviSupportStyle(session.Settings, setup));
   pic.SetDrawWidth(1);
   const std::int32_t m = AviPhase(type, k, frameCount);
   if (type == AnimationType::Deformation) {

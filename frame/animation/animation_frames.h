@@ -101,7 +101,7 @@ ViewWindow CanvasWindow(const FitRecord& fit, const ViewState& view, double widt
 // at the top left, the triad, the support symbols at fixed pen widths and
 // the plain drawing unit, then the shape. A deformation frame clears the
 // canvas first; diagram frames pile up on the earlier ones.
-bool DrawAviFrame(platform::Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+bool DrawAviFrame(platform::Canvas& pic, const FrameModel& model, const FrameSession& session,
                   const AnimationSetup& setup, const ViewWindow& window, AnimationType type, std::int32_t k,
                   std::int32_t frameCount, const std::string& comment);
 

@@ -89,7 +89,7 @@ struct FrameSession {
   GeneratorState Generators;
 
   // The section library and the outlines drawn from it.
-  SectionLibrary SecLib;
+  sections::SectionLibrary SecLib;
   SectionOutlines Outlines;
 
   std::int16_t BatchState = 0;  // -1 while a continuous calculation runs

@@ -61,39 +61,21 @@
 #include <cstdint>
 #include <string>
 
+#include "common/drawing/view_window.h"
 #include "frame/document/frame_settings.h"
 #include "frame/document/model_tables.h"
 #include "platform/core/color.h"
 
 namespace frame {
 
-// A point of the picture, in picture units (model length measured in the
-// picture plane, Y growing upward).
-struct PicturePoint {
-  double X = 0, Y = 0;
-  bool operator==(const PicturePoint&) const = default;
-};
-
-// A picture position moved by a picture offset, and the middle of two.
-inline PicturePoint operator+(const PicturePoint& a, const PicturePoint& b) { return {a.X + b.X, a.Y + b.Y}; }
-inline PicturePoint Mid(const PicturePoint& a, const PicturePoint& b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
+// The picture's points, view terms and windows are the suite's.
+using drawing::PicturePoint;
+using drawing::ViewTerms;
+using drawing::ViewWindow;
 
 struct ModelPoint {
   double X = 0, Y = 0, Z = 0;
   bool operator==(const ModelPoint&) const = default;
-};
-
-// cos and sin of the azimuth and of the elevation; the projection reads
-// nothing else. The defaults look along the Y axis (azimuth and elevation 0).
-struct ViewTerms {
-  double CosAzimuth = 1, SinAzimuth = 0, CosElevation = 1, SinElevation = 0;
-  bool operator==(const ViewTerms&) const = default;
-};
-
-// Picture coordinates of the edges; Top is above Bottom (Top > Bottom).
-struct ViewWindow {
-  double Left = 0, Top = 0, Right = 0, Bottom = 0;
-  bool operator==(const ViewWindow&) const = default;
 };
 
 // The fit of the last full pass: the fitted centre, the fitted half-size

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/basic/number_text.h"
-#include "frame/drawing/projection.h"
+#include "common/drawing/projection.h"
 
 namespace frame {
 namespace {
@@ -14,7 +14,7 @@ constexpr double kPlanViewElevation = 89.9;
 
 }  // namespace
 
-PicturePoint DrawContext::P(double x, double y, double z) const { return Zahyo_To_Pic(View().Terms, x, y, z); }
+PicturePoint DrawContext::P(double x, double y, double z) const { return drawing::Zahyo_To_Pic(View().Terms, x, y, z); }
 
 bool DrawContext::PlanView() const { return std::fabs(Session.Settings.View.ViewElevation) > kPlanViewElevation; }
 

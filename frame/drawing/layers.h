@@ -4,10 +4,10 @@
 // reads and writes of PictureView is listed in picture_view.h. Each layer
 // lives in the file named for what it draws.
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/drawing/support_symbols.h"
 #include "frame/drawing/draw_context.h"
 
 namespace frame {
@@ -41,38 +41,9 @@ void DrawSupports(DrawContext& ctx);
 // The support symbol of one node.
 void Dsp_Pic_SupType(DrawContext& ctx, int node);
 
-// How a support symbol is drawn: its unit s (every stroke a multiple of it),
-// the pen widths of its thin strokes, its ground lines and its guide rails,
-// the picture height above which a node counts as high (its reversible
-// symbol then stands above it), whether the column base starts with a
-// diagonal in place of its top edge, and the font-size factor of a rotation
-// label's offset above a reversed symbol.
-struct SupportStyle {
-  double Unit = 0;
-  int ThinWidth = 1, HeavyWidth = 1, RailWidth = 1;
-  double HighAbove = 0;
-  bool DiagonalColumnBase = false;
-  double ReversedLabelFactor = 0.27;
-  // The switch that keeps symbols below their node acts on the column base
-  // only (the structure addition preview), not on every reversible symbol.
-  bool KeepBelowColumnBaseOnly = false;
-  // A reversed spring keeps the pen width in force instead of the thin one
-  // (the structure addition preview).
-  bool ReversedSpringKeepsWidth = false;
-  // The zoom the rotation label's offsets scale with; the view's when unset.
-  std::optional<double> LabelZoom;
-};
-// The style of the model view, from what the pass keeps in PictureView.
-SupportStyle ModelViewSupportStyle(const DrawContext& ctx);
-// The symbol of a support kind at a picture position, in the foreground
-// colour and the picture's font.
-void DrawSupportSymbol(DrawContext& ctx, const PicturePoint& at, const std::string& kind, const SupportStyle& style);
-// The arrows of a load along a line from p1 to p2 along X, Y or Z (axis 0,
-// 1, 2) for the signed ratios r1 at p1 and r2 at p2 (in load units): an
-// arrow at each end and the line joining their tails. No labels, and the
-// vertical arrows stand upright whatever the view.
-void DrawLoadBandArrows(DrawContext& ctx, const PicturePoint& p1, const PicturePoint& p2, int axis, double r1,
-                        double r2);
+// The style of the model view's support symbols, from what the pass keeps
+// in PictureView and the image settings.
+drawing::SupportStyle ModelViewSupportStyle(const DrawContext& ctx);
 
 // Member lines, their colours and highlights.
 void DrawMembers(DrawContext& ctx);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/basic/number_text.h"
+#include "common/drawing/load_symbols.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/load_pens.h"
 
@@ -71,11 +72,11 @@ void DrawPointLoads(DrawContext& ctx) {
       if (value == 0) continue;
       const double ru = LoadRatio(ctx, value, ctx.View().MaxPointLoad) * u;
       if (c < 2) {
-        TipArrow(ctx, at, c, ru);
+        drawing::TipArrow(ctx.Pic, ctx.View().Terms, at, c, ru);
       } else if (ctx.PlanView()) {
         PlanViewDot(ctx, at, pen);
       } else {
-        UprightTipArrow(ctx.Pic, at, ru);
+        drawing::UprightTipArrow(ctx.Pic, at, ru);
       }
       PrintLoadLabel(ctx, value, img.ChkLoadValDsp == 1, img.ChkLoadTanDsp == 1, unit);
     }
@@ -96,7 +97,8 @@ void DrawMomentLoads(DrawContext& ctx) {
     for (int c = 0; c < 3; ++c) {
       const double value = mo[static_cast<std::size_t>(c)];
       if (value == 0) continue;
-      DrawCouple(ctx, at, c, LoadRatio(ctx, value, ctx.View().MaxMomentLoad), false, [&] {
+      const double r = LoadRatio(ctx, value, ctx.View().MaxMomentLoad);
+      drawing::DrawCouple(ctx.Pic, ctx.View().Terms, at, c, r, ctx.View().LoadUnit, false, [&] {
         PrintLoadLabel(ctx, value, img.ChkLoadValDsp == 1, img.ChkLoadTanDsp == 1, unit);
       });
     }

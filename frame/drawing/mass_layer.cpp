@@ -7,41 +7,25 @@
 #include <string>
 
 #include "common/basic/number_text.h"
+#include "common/drawing/load_symbols.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/load_pens.h"
 
 namespace frame {
 namespace {
 
-// Point-load arrow: shaft 9u, barbs 4.5u back with a half-width of 1.5u;
-// the vertical one in the picture plane: shaft 6u, barbs 3u back, u wide.
-constexpr double kShaft = 9, kBarbBack = 4.5, kBarbHalf = 1.5;
-constexpr double kUpShaft = 6, kUpBarbBack = 3, kUpBarbHalf = 1;
 // The mass dot is this many pixels wider than line width × TxtMassMax.
 constexpr double kDotExtra = 2;
 
 // An arrow of ratio r leaving n along X (axis 0), Y (axis 1) or upright in
-// the picture (axis 2); returns its tip, where the label goes.
+// the picture (axis 2), the size of a point-load arrow; returns its tip,
+// where the label goes.
 PicturePoint ForceArrow(DrawContext& ctx, const PicturePoint& n, int axis, double r) {
-  platform::Canvas& pic = ctx.Pic;
   const double ru = r * ctx.View().LoadUnit;
-  if (axis == 2) {
-    if (ctx.PlanView()) {
-      PlanViewDot(ctx, n, ctx.View().LoadPenFactor * ctx.LineWidth());
-      return n;
-    }
-    const PicturePoint tip{n.X, n.Y + kUpShaft * ru};
-    Line(pic, tip, {n.X - kUpBarbHalf * ru, n.Y + kUpBarbBack * ru});
-    Line(pic, tip, {n.X + kUpBarbHalf * ru, n.Y + kUpBarbBack * ru});
-    Line(pic, n, tip);
-    return tip;
-  }
-  const auto along = [&](double a, double z) { return axis == 0 ? ctx.P(a, 0, z) : ctx.P(0, a, z); };
-  const PicturePoint tip = n + along(kShaft * ru, 0);
-  Line(pic, tip, n + along(kBarbBack * ru, kBarbHalf * ru));
-  Line(pic, tip, n + along(kBarbBack * ru, -kBarbHalf * ru));
-  Line(pic, n, tip);
-  return tip;
+  if (axis < 2) return drawing::LeavingArrow(ctx.Pic, ctx.View().Terms, n, axis, ru);
+  if (!ctx.PlanView()) return drawing::UprightLeavingArrow(ctx.Pic, n, ru);
+  PlanViewDot(ctx, n, ctx.View().LoadPenFactor * ctx.LineWidth());
+  return n;
 }
 
 void MassLoads(DrawContext& ctx, const PicturePoint& n, double mass, const std::string& forceUnit) {

@@ -1,18 +1,12 @@
 #include "frame/drawing/projection.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/basic/number_text.h"
-#include "common/geometry/plane_geometry.h"
 
 namespace frame {
 namespace {
 
-// The fit box starts inside out, so that the first point sets both bounds.
-constexpr double kBoxStart = 99999999;
-// The fitted half-size leaves a fifth of margin around the model.
-constexpr double kFitMargin = 1.2;
 // V is a hundredth of the fitted size scaled to a picture 9015 twips high,
 // so that with zoom 1 it measures 90.15 twips on a picture at least as wide
 // as it is high.
@@ -20,31 +14,11 @@ constexpr double kSymbolTwips = 9015;
 // The pick tolerance in symbol units.
 constexpr double kPickUnits = 1.5;
 
-struct FitBox {
-  double MaxX = -kBoxStart, MaxY = -kBoxStart, MinX = kBoxStart, MinY = kBoxStart;
-  void Grow(const PicturePoint& p) {
-    MaxX = std::max(MaxX, p.X);
-    MinX = std::min(MinX, p.X);
-    MaxY = std::max(MaxY, p.Y);
-    MinY = std::min(MinY, p.Y);
-  }
-};
-
 // A node takes part in the fit when it is in the active display group, no
 // group is active, or members outside the group are drawn faintly.
 bool TakesPartInFit(const DrawContext& ctx, int n) { return ctx.NodeShown(n) || ctx.In.ChkGroup3 == 1; }
 
 }  // namespace
-
-ViewTerms MakeViewTerms(double azimuthDeg, double elevationDeg) {
-  const double a = geometry::DegToRad(azimuthDeg);
-  const double e = geometry::DegToRad(elevationDeg);
-  return {std::cos(a), std::sin(a), std::cos(e), std::sin(e)};
-}
-
-PicturePoint Zahyo_To_Pic(const ViewTerms& t, double x, double y, double z) {
-  return {t.CosAzimuth * x - t.SinAzimuth * y, (t.SinAzimuth * x + t.CosAzimuth * y) * t.SinElevation + t.CosElevation * z};
-}
 
 void SetRegionCorners(PictureView& view, const RyoikiRecord& region) {
   const auto& b = region.Kijun;
@@ -63,40 +37,36 @@ bool RegionBoxShown(const DrawContext& ctx) {
 
 bool FitModel(DrawContext& ctx) {
   PictureView& v = ctx.View();
-  v.Terms = MakeViewTerms(ctx.Session.Settings.View.ViewAzimuth, ctx.Session.Settings.View.ViewElevation);
+  v.Terms = drawing::MakeViewTerms(ctx.Session.Settings.View.ViewAzimuth, ctx.Session.Settings.View.ViewElevation);
 
-  FitBox box;
+  drawing::FitBox box;
   const NodeTable& nodes = ctx.Doc.Model.Nodes;
   for (int n = 1; n <= nodes.Count; ++n) {
     if (!TakesPartInFit(ctx, n)) continue;  // keeps its old picture position
     const NodeRecord& r = nodes.Rec[n];
-    const PicturePoint p = Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
+    const PicturePoint p = drawing::Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
     v.NodePic[static_cast<std::size_t>(n)] = p;
     box.Grow(p);
   }
-  if (nodes.Count < 2) box = FitBox{};  // a single node is never fitted
+  if (nodes.Count < 2) box = drawing::FitBox{};  // a single node is never fitted
   if (RegionBoxShown(ctx)) {
     for (int c = 1; c <= 8; ++c) {
       const ModelPoint& m = v.RegionCorner[c];
-      v.RegionPic[c] = Zahyo_To_Pic(v.Terms, m.X, m.Y, m.Z);
+      v.RegionPic[c] = drawing::Zahyo_To_Pic(v.Terms, m.X, m.Y, m.Z);
       box.Grow(v.RegionPic[c]);
     }
   }
 
+  const drawing::SquareFit square = drawing::FitSquare(box);
   PassFit f;
-  double halfWidth = 0, halfHeight = 0;
-  if (!(box.MaxX - box.MinX == 0 && box.MaxY - box.MinY == 0)) {
-    f.CentreX = (box.MaxX + box.MinX) / 2;
-    f.CentreY = (box.MaxY + box.MinY) / 2;
-    halfWidth = (box.MaxX - box.MinX) / 2 * kFitMargin;
-    halfHeight = (box.MaxY - box.MinY) / 2 * kFitMargin;
-  }
-  f.Half = std::max(halfWidth, halfHeight);
+  f.CentreX = square.CentreX;
+  f.CentreY = square.CentreY;
+  f.Half = square.Half;
   f.SymbolUnit = 2 * f.Half / 100 * kSymbolTwips / ctx.In.PicHeightTwips;
   ctx.Fit = f;
 
   // Nothing to fit: no node and no region box, or every point in one place.
-  if (f.SymbolUnit == 0 || box.MaxY < box.MinY || box.MaxX < box.MinX) return false;
+  if (f.SymbolUnit == 0 || box.Empty()) return false;
   v.ViewSymbolUnit = f.SymbolUnit;
   return true;
 }
@@ -114,8 +84,8 @@ void SetViewWindow(DrawContext& ctx) {
   PictureView& v = ctx.View();
   const ViewState& view = ctx.Session.Settings.View;
   const double h = ctx.Fit.Half;
-  v.Window = PannedWindow(ctx.Fit.CentreX, ctx.Fit.CentreY, h, h, view,
-                          ctx.In.PicWidthTwips / ctx.In.PicHeightTwips);
+  v.Window = drawing::PannedWindow(ctx.Fit.CentreX, ctx.Fit.CentreY, h, h, PanZoomOf(view),
+                                   ctx.In.PicWidthTwips / ctx.In.PicHeightTwips);
   const double z = view.ViewZoom;
 
   if (ctx.Shown.Pick.NodePickMode == 0 || v.WindowFixedFlg == 0) {
@@ -132,14 +102,7 @@ void SetViewWindow(DrawContext& ctx) {
   }
 }
 
-ViewWindow PannedWindow(double cx, double cy, double hx, double hy, const ViewState& view, double aspect) {
-  const double fw = aspect >= 1 ? aspect : 1;
-  const double fh = aspect >= 1 ? 1 : 1 / aspect;
-  const double z = view.ViewZoom;
-  const double x = hx * view.ViewPanX + cx;
-  const double y = hx * view.ViewPanY + cy;
-  return {x - hx * z * fw, y + hy * z * fh, x + hx * z * fw, y - hy * z * fh};
-}
+drawing::PanZoom PanZoomOf(const ViewState& view) { return {view.ViewPanX, view.ViewPanY, view.ViewZoom}; }
 
 void StoreFitRecord(DrawContext& ctx) {
   const PassFit& f = ctx.Fit;

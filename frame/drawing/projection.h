@@ -1,23 +1,16 @@
 #pragma once
-// The parallel projection of the model onto the picture, the fit of the
-// model into a square, the view window of the current pan and zoom, the
-// picture's coordinate system and the symbol units derived from the fit.
-// The steps are called by the model view pass in its order; each reads and
-// writes the document's PictureView.
+// The steps of the model view pass that project the model, fit it into a
+// square, set the view window of the current pan and zoom, the picture's
+// coordinate system and the symbol units derived from the fit, through the
+// suite's projection and window. The pass calls them in its order; each
+// reads and writes the document's PictureView.
 
+#include "common/drawing/projection.h"
+#include "common/drawing/view_window.h"
 #include "frame/drawing/draw_context.h"
 #include "frame/document/picture_view.h"
 
 namespace frame {
-
-// The four view terms of an azimuth and an elevation in degrees.
-ViewTerms MakeViewTerms(double azimuthDeg, double elevationDeg);
-
-// Picture position of the model point (x, y, z), or picture offset of the
-// model offset (x, y, z): the projection is linear.
-//   X = cos(a)·x − sin(a)·y
-//   Y = (sin(a)·x + cos(a)·y)·sin(e) + cos(e)·z
-PicturePoint Zahyo_To_Pic(const ViewTerms& terms, double x, double y, double z);
 
 // The eight corners of the drawing region from its base point and sizes,
 // into PictureView::RegionCorner(1..8).
@@ -42,11 +35,8 @@ void SetSupportSymbolUnit(DrawContext& ctx);
 // one set before (WindowFixedFlg).
 void SetViewWindow(DrawContext& ctx);
 
-// The window of a picture whose width over height is aspect, around the
-// fitted centre (cx, cy) with the half-sizes hx, hy, moved by the view's pan
-// offsets (in half-sizes) and scaled by its zoom, widened along the
-// picture's longer side.
-ViewWindow PannedWindow(double cx, double cy, double hx, double hy, const ViewState& view, double aspect);
+// The pan offsets and the zoom of the view, as the suite's window takes them.
+drawing::PanZoom PanZoomOf(const ViewState& view);
 
 // The fit record of this pass.
 void StoreFitRecord(DrawContext& ctx);

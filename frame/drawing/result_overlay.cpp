@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/drawing/arrow_ratio.h"
+#include "common/drawing/arrow_ratio.h"
+#include "common/drawing/load_symbols.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/load_pens.h"
 #include "frame/drawing/result_value_text.h"
@@ -54,14 +55,14 @@ void DrawForceSymbol(DrawContext& ctx, const PicturePoint& n, const Component& c
   platform::Canvas& pic = ctx.Pic;
   const double ru = c.r * ctx.View().LoadUnit;
   if (c.dof <= 2) {
-    TipArrow(ctx, n, c.dof - 1, ru);
+    drawing::TipArrow(pic, ctx.View().Terms, n, c.dof - 1, ru);
     if (c.dof == 2) {
       pic.SetCurrentY(pic.CurrentY() + kRfyLabelDrop * ctx.Zoom() * pic.FontSize() * ctx.View().ViewSymbolUnit);
     }
   } else if (ctx.PlanView()) {
     PlanViewDot(ctx, n, width);
   } else {
-    UprightTipArrow(pic, n, ru);
+    drawing::UprightTipArrow(pic, n, ru);
   }
   PrintValue(ctx, c, labels);
 }
@@ -70,7 +71,8 @@ void DrawForceSymbol(DrawContext& ctx, const PicturePoint& n, const Component& c
 // positive r, as the moment loads draw it; the label goes at the tip of the
 // first arm, for Rmz before that arm's second barb.
 void DrawMomentSymbol(DrawContext& ctx, const PicturePoint& n, const Component& c, const UnitLabels& labels) {
-  DrawCouple(ctx, n, c.dof - 4, c.r, c.dof == 6, [&] { PrintValue(ctx, c, labels); });
+  drawing::DrawCouple(ctx.Pic, ctx.View().Terms, n, c.dof - 4, c.r, ctx.View().LoadUnit, c.dof == 6,
+                      [&] { PrintValue(ctx, c, labels); });
 }
 
 // The reactions of every supported node shown, one pass for the forces or
@@ -101,7 +103,7 @@ void DrawReactions(DrawContext& ctx, Pass pass) {
     for (int dof = firstDof; dof < firstDof + 3; ++dof) {
       const double R = result.Reaction.at(static_cast<std::size_t>(dof));
       if (std::fabs(R) <= kReactionTolerance) continue;
-      Component c{dof, GetArrowRatioResult(R, reference), R};
+      Component c{dof, drawing::GetArrowRatioResult(R, reference), R};
       if (reversed) {
         c.r = -c.r;
         c.value = -R;

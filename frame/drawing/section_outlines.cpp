@@ -2,41 +2,24 @@
 // cross-section plane, and the dot of the last centre of gravity.
 
 #include <algorithm>
-#include <cmath>
-#include <stdexcept>
-#include <string>
 
 #include "common/basic/number_text.h"
+#include "common/drawing/section_outline.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/member_frame.h"
-#include "frame/files/section_outline_dxf.h"
+#include "frame/files/material_outlines.h"
 
 namespace frame {
 namespace {
 
+using geometry::Vec3;
 using platform::RGB;
 using platform::VbColor;
-using geometry::Vec3;
 
 constexpr VbColor kCentreOfGravityColor = RGB(255, 0, 0);
 constexpr int kCentreOfGravityPen = 8;
-// Outline sizes grow with the 0.4th power of the second moment of area, so
-// that large sections look larger without dwarfing the small ones.
-constexpr double kSizeExponent = 0.4;
 // The designed value of TxtVesDspMax, at which an outline is 2 V across.
 constexpr double kDesignedSize = 5;
-
-constexpr int kHidden = 0, kAutomaticScale = 1, kNoScale = 2;
-
-Vec3 operator+(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 operator*(double s, const Vec3& v) { return {s * v.x, s * v.y, s * v.z}; }
-
-// (i / most)^0.4; a negative ratio has no such power and fails the pass.
-double SizeRatio(double i, double most) {
-  const double r = i / most;
-  if (r < 0) throw std::domain_error("negative second moment of area: " + std::to_string(i));
-  return std::pow(r, kSizeExponent);
-}
 
 // Largest IyB or IzB of the materials 1..200 that members use.
 double LargestUsedSecondMoment(const ModelTables& m) {
@@ -57,20 +40,11 @@ void ComputeOutlineSizes(DrawContext& ctx) {
   for (int i = 1; i <= kMaxMaterials; ++i) {
     const MaterialRecord& r = ctx.Doc.Model.Materials.Rec[i];
     const auto k = static_cast<std::size_t>(i);
-    double& sizeIz = v.SecOutlineSizeIz[k];
-    double& sizeIy = v.SecOutlineSizeIy[k];
-    sizeIz = sizeIy = base;
-    if (mode == kAutomaticScale) {
-      sizeIz = SizeRatio(r.IzB, v.SecOutlineMaxI) * base;
-      sizeIy = SizeRatio(r.IyB, v.SecOutlineMaxI) * base;
-    } else if (mode == kNoScale && r.IzB > 0 && r.IyB > 0) {
-      // Same size for every section, flattened along its weaker axis.
-      if (r.IzB > r.IyB) {
-        sizeIy = SizeRatio(r.IyB, r.IzB) * base;
-      } else {
-        sizeIz = SizeRatio(r.IzB, r.IyB) * base;
-      }
-    }
+    // The outline's horizontal coordinate stands for IzB, its vertical one
+    // for IyB.
+    const drawing::OutlineSize size = drawing::ScaledOutlineSize(mode, {base, base}, r.IzB, r.IyB, v.SecOutlineMaxI);
+    v.SecOutlineSizeIz[k] = size.A;
+    v.SecOutlineSizeIy[k] = size.B;
   }
 }
 
@@ -85,11 +59,11 @@ void PrepareSectionOutlines(DrawContext& ctx) {
     ctx.View().SecOutlineMaxI = LargestUsedSecondMoment(ctx.Doc.Model);
   }
   // Otherwise the sizes stay as the last pass that computed them left them.
-  if (ctx.Img().OptVesDsp > kHidden && ctx.View().SecOutlineMaxI > 0) ComputeOutlineSizes(ctx);
+  if (ctx.Img().OptVesDsp > drawing::kOutlineHidden && ctx.View().SecOutlineMaxI > 0) ComputeOutlineSizes(ctx);
 }
 
 void DrawSectionOutlines(DrawContext& ctx) {
-  if (ctx.Img().OptVesDsp < kAutomaticScale) return;
+  if (ctx.Img().OptVesDsp < drawing::kOutlineAutomaticScale) return;
   const ModelTables& m = ctx.Doc.Model;
   const PictureView& v = ctx.View();
   platform::Canvas& pic = ctx.Pic;
@@ -109,18 +83,10 @@ void DrawSectionOutlines(DrawContext& ctx) {
     const NodeRecord& b = m.Nodes.Rec[el.EndNode];
     const MemberFrame f = MemberFrameOf(m, el);
     const Vec3 c{(a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2};
-    const double sizeIz = v.SecOutlineSizeIz.at(k), sizeIy = v.SecOutlineSizeIy.at(k);
     // The outline's horizontal coordinate is mirrored and laid along the
     // axis at θ − 90°, its vertical one along the axis at θ.
-    const auto place = [&](double h, double kv) {
-      const Vec3 q = c + (-h * sizeIz) * f.ez + (kv * sizeIy) * f.ey;
-      return ctx.P(q.x, q.y, q.z);
-    };
-    for (const OutlineSegment& s : outline.Segments) {
-      const PicturePoint q1 = place(s.X1, s.Y1);
-      const PicturePoint q2 = place(s.X2, s.Y2);
-      pic.Line(q1.X, q1.Y, q2.X, q2.Y, color);
-    }
+    drawing::DrawOutlineInPlane(pic, v.Terms, outline.Segments, c, f.ez, f.ey,
+                                {v.SecOutlineSizeIz.at(k), v.SecOutlineSizeIy.at(k)}, color);
   }
 }
 

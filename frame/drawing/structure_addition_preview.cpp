@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
-#include "frame/drawing/layers.h"
-#include "frame/drawing/load_pens.h"
-#include "frame/drawing/projection.h"
+#include "common/drawing/load_symbols.h"
+#include "common/drawing/projection.h"
+#include "common/drawing/support_symbols.h"
+#include "common/drawing/view_window.h"
+#include "frame/document/frame_settings.h"
+#include "frame/document/picture_view.h"
 
 namespace frame {
 
@@ -50,7 +53,7 @@ void AccelArrow(platform::Canvas& c, PicturePoint o, const std::array<std::array
 }  // namespace
 
 PreviewPoint AddPreviewProjection(double x, double y, double z) {
-  const PicturePoint p = Zahyo_To_Pic(MakeViewTerms(kAzimuth, kElevation), x, y, z);
+  const PicturePoint p = drawing::Zahyo_To_Pic(drawing::MakeViewTerms(kAzimuth, kElevation), x, y, z);
   return {p.X, p.Y};
 }
 
@@ -64,9 +67,8 @@ double LoadArrowRatio(double value, double maximum) {
 
 namespace {
 
-bool DrawPreview(platform::Canvas& c, const FrameModel& model, const FrameSession& session, const ShownView& shown,
-                 const ModelTables& m, double maxAccel, const AddPreviewSettings& s) {
-  const ImgSetSettings& img = session.Settings.ImgSet;
+bool DrawPreview(platform::Canvas& c, const ImgSetSettings& img, const ModelTables& m, double maxAccel,
+                 const AddPreviewSettings& s) {
   c.Scale();
   c.SetBackColor(kWhite);
   c.Cls();
@@ -74,28 +76,24 @@ bool DrawPreview(platform::Canvas& c, const FrameModel& model, const FrameSessio
   const double fontSizes[] = {12, 10, 8};
   c.SetFontSize(fontSizes[std::clamp(s.FontSizeIndex, 0, 2)]);
   const int n = m.Nodes.Count;
-  PictureView view;
-  view.Terms = MakeViewTerms(kAzimuth, kElevation);
+  const drawing::ViewTerms terms = drawing::MakeViewTerms(kAzimuth, kElevation);
   std::vector<PicturePoint> pic(static_cast<std::size_t>(std::max(n, 0)) + 1);
-  double maxX = -99999999, maxY = -99999999, minX = 99999999, minY = 99999999;
+  drawing::FitBox box;
   for (int i = 1; i <= n; ++i) {
     const NodeRecord& r = m.Nodes.Rec[i];
-    pic[i] = Zahyo_To_Pic(view.Terms, r.X, r.Y, r.Z);
-    maxX = std::max(maxX, pic[i].X);
-    minX = std::min(minX, pic[i].X);
-    maxY = std::max(maxY, pic[i].Y);
-    minY = std::min(minY, pic[i].Y);
+    pic[i] = drawing::Zahyo_To_Pic(terms, r.X, r.Y, r.Z);
+    box.Grow(pic[i]);
   }
-  if (n < 1 || (maxX - minX == 0 && maxY - minY == 0)) return true;
-  const double cx = (maxX + minX) / 2, cy = (maxY + minY) / 2;
-  const double half = std::max((maxX - minX) / 2 * 1.2, (maxY - minY) / 2 * 1.2);
+  if (n < 1 || (box.MaxX - box.MinX == 0 && box.MaxY - box.MinY == 0)) return true;
+  const drawing::SquareFit fit = drawing::FitSquare(box);
+  const double cx = fit.CentreX, cy = fit.CentreY, half = fit.Half;
   const double base = 2 * half / 100 * 8000 / c.HeightTwips();
   if (base == 0) return true;
   const double loadSize = std::max(1.0, SizeValue(s.LoadSizeText));
   const int loadWidth = loadSize < 4 ? 1 : 2;
   const double loadUnit = loadSize * base / 5;
   const double supSize = std::max(1.0, SizeValue(s.SupSizeText));
-  SupportStyle style;
+  drawing::SupportStyle style;
   style.Unit = base * supSize / 5;
   style.ThinWidth = 1;
   style.HeavyWidth = supSize < 4 ? 1 : 3;
@@ -103,9 +101,8 @@ bool DrawPreview(platform::Canvas& c, const FrameModel& model, const FrameSessio
   style.HighAbove = cy + 0.5 * half;
   style.KeepBelowColumnBaseOnly = true;
   style.ReversedSpringKeepsWidth = true;
+  style.KeepBelow = img.ChkSupInRev == 1;
   style.LabelZoom = 1;
-  view.LoadUnit = loadUnit;
-  view.LineWidthFactor = 1;
 
   const bool loadsShown = s.ShowLoads && s.Pattern >= 1 && s.Pattern <= kMaxLoadPatterns;
   const LoadPatternRecord* pattern = s.Pattern >= 1 && s.Pattern <= kMaxLoadPatterns ? &m.Patterns.Rec[s.Pattern] : nullptr;
@@ -200,11 +197,10 @@ bool DrawPreview(platform::Canvas& c, const FrameModel& model, const FrameSessio
   }
 
   // Supports, with the model picture's symbols at the preview's unit.
-  DrawContext ctx(c, model, session, shown, view, img, DrawInputs{});
   if (s.ShowSupports) {
     for (int i = 1; i <= n; ++i) {
       const std::string& kind = m.Nodes.Rec[i].SupportKind;
-      if (PreviewDrawsSupport(kind)) DrawSupportSymbol(ctx, pic[i], kind, style);
+      if (PreviewDrawsSupport(kind)) drawing::DrawSupportSymbol(c, terms, pic[i], kind, style);
     }
   }
 
@@ -242,9 +238,9 @@ bool DrawPreview(platform::Canvas& c, const FrameModel& model, const FrameSessio
       if (v == 0) continue;
       const double ru = LoadArrowRatio(v, maxNode) * loadUnit;
       if (k < 2) {
-        TipArrow(ctx, pic[i], k, ru);
+        drawing::TipArrow(c, terms, pic[i], k, ru);
       } else {
-        UprightTipArrow(c, pic[i], ru);
+        drawing::UprightTipArrow(c, pic[i], ru);
       }
     }
   }
@@ -258,7 +254,7 @@ bool DrawPreview(platform::Canvas& c, const FrameModel& model, const FrameSessio
       const double v = q[static_cast<std::size_t>(k)];
       if (v == 0) continue;
       const double ratio = LoadArrowRatio(v, maxElem);
-      DrawLoadBandArrows(ctx, pic[r.StartNode], pic[r.EndNode], k, ratio, ratio);
+      drawing::TrapezoidBandArrows(c, terms, {pic[r.StartNode], pic[r.EndNode], k, ratio, ratio, loadUnit});
     }
   }
   c.SetDrawWidth(loadWidth);
@@ -267,7 +263,7 @@ bool DrawPreview(platform::Canvas& c, const FrameModel& model, const FrameSessio
     const auto& mo = loads.MomentLoad[i];
     for (int k = 0; k < 3; ++k) {
       const double v = mo[static_cast<std::size_t>(k)];
-      if (v != 0) DrawCouple(ctx, pic[i], k, LoadArrowRatio(v, maxMoment), false, [] {});
+      if (v != 0) drawing::DrawCouple(c, terms, pic[i], k, LoadArrowRatio(v, maxMoment), loadUnit, false, [] {});
     }
   }
   c.SetDrawWidth(1);
@@ -278,8 +274,9 @@ bool DrawPreview(platform::Canvas& c, const FrameModel& model, const FrameSessio
     const auto& q = loads.TrapValues[t];  // start X, Y, Z, end X, Y, Z
     for (std::size_t k = 0; k < 3; ++k) {
       if (q[k] == 0 && q[k + 3] == 0) continue;
-      DrawLoadBandArrows(ctx, pic[s1], pic[s2], static_cast<int>(k), LoadArrowRatio(q[k], maxElem),
-                         LoadArrowRatio(q[k + 3], maxElem));
+      const drawing::LoadBand band{pic[s1], pic[s2], static_cast<int>(k), LoadArrowRatio(q[k], maxElem),
+                                   LoadArrowRatio(q[k + 3], maxElem), loadUnit};
+      drawing::TrapezoidBandArrows(c, terms, band);
     }
   }
   return true;
@@ -287,10 +284,10 @@ bool DrawPreview(platform::Canvas& c, const FrameModel& model, const FrameSessio
 
 }  // namespace
 
-bool DrawAddPreview(platform::Canvas& c, const FrameModel& model, const FrameSession& session, const ShownView& shown,
-                    const ModelTables& structure, double maxAccel, const AddPreviewSettings& s) {
+bool DrawAddPreview(platform::Canvas& c, const ImgSetSettings& img, const ModelTables& structure, double maxAccel,
+                    const AddPreviewSettings& s) {
   try {
-    return DrawPreview(c, model, session, shown, structure, maxAccel, s);
+    return DrawPreview(c, img, structure, maxAccel, s);
   } catch (const platform::CanvasOverflow&) {
     return false;  // what was drawn stays; the caller warns
   }

@@ -42,7 +42,7 @@ std::vector<ListLine> MaterialListBlock(const std::vector<std::string>& captions
 std::string SectionPicturePath(const FrameSession& session, const std::string& sectionName) {
   const auto& entries = session.SecLib.Entries;
   const auto entry = std::find_if(entries.begin(), entries.end(),
-                                  [&](const SectionListEntry& e) { return e.Name == sectionName; });
+                                  [&](const sections::SectionListEntry& e) { return e.Name == sectionName; });
   if (entry == entries.end() || entry->File.size() < 3) return {};
   const auto& folders = session.Zairyo.ZairyoDirs;
   int folder = -1;

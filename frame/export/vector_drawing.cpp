@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/drawing/projection.h"
+#include "common/drawing/view_window.h"
 #include "frame/drawing/layers.h"
-#include "frame/drawing/projection.h"
 
 namespace frame {
 namespace {
 
-// Extents start beyond any model.
-constexpr double kExtentStart = 99999999;
 // A view steeper than this is a plan view.
 constexpr double kPlanViewElevation = 89.9;
 // Pen colours of the axis triad: each axis in its colour, its letter white.
@@ -28,25 +27,20 @@ constexpr std::array<std::pair<double, double>, 5> kAxisOrigin{
 
 }  // namespace
 
-PicturePoint VectorPass::P(double x, double y, double z) const { return Zahyo_To_Pic(View().Terms, x, y, z); }
+PicturePoint VectorPass::P(double x, double y, double z) const { return drawing::Zahyo_To_Pic(View().Terms, x, y, z); }
 
 bool VectorPass::PlanView() const { return std::fabs(Session.Settings.View.ViewElevation) > kPlanViewElevation; }
 
 VectorSetUp ComputeVectorSetUp(const FrameModel& model, const FrameSettings& settings, const PictureView& picture) {
   VectorSetUp s;
   const ImgSetSettings& img = settings.ImgSet;
-  double maxX = -kExtentStart, maxY = -kExtentStart, minX = kExtentStart, minY = kExtentStart;
+  drawing::FitBox box;
   const int count = model.Model.Nodes.Count;
-  for (int n = 1; n <= count; ++n) {
-    const PicturePoint& p = picture.NodePic.at(static_cast<std::size_t>(n));
-    maxX = std::max(maxX, p.X);
-    minX = std::min(minX, p.X);
-    maxY = std::max(maxY, p.Y);
-    minY = std::min(minY, p.Y);
-  }
-  if (count >= 2 && (maxX - minX != 0 || maxY - minY != 0)) {
-    s.ViewRadius = 1.2 * std::max((maxX - minX) / 2, (maxY - minY) / 2);
-    s.CentreHeight = (maxY + minY) / 2;
+  for (int n = 1; n <= count; ++n) box.Grow(picture.NodePic.at(static_cast<std::size_t>(n)));
+  if (count >= 2 && (box.MaxX - box.MinX != 0 || box.MaxY - box.MinY != 0)) {
+    const drawing::SquareFit fit = drawing::FitSquare(box);
+    s.ViewRadius = fit.Half;
+    s.CentreHeight = fit.CentreY;
   }
   s.Base = 2 * s.ViewRadius / 100 * settings.LaySet.TxtScale;
   s.LoadSize = std::max(1.0, basic::Val(img.TxtLoadMax)) * s.Base / 5;

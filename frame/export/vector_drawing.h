@@ -52,6 +52,8 @@ class VectorPen {
   void Line(const PicturePoint& a, const PicturePoint& b) const { canvas_.Line(a.X, a.Y, b.X, b.Y); }
   void Circle(const PicturePoint& c, double radius) const { canvas_.Circle(c.X, c.Y, radius); }
   void Point(const PicturePoint& p) const { canvas_.PSet(p.X, p.Y); }
+  // The canvas itself, for the suite's symbols drawn through it.
+  cad::VectorCanvas& Canvas() const { return canvas_; }
 
  private:
   cad::VectorCanvas& canvas_;

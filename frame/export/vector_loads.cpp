@@ -6,7 +6,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "frame/drawing/arrow_ratio.h"
+#include "common/drawing/arrow_ratio.h"
 #include "frame/export/vector_drawing.h"
 
 namespace frame {
@@ -55,7 +55,7 @@ constexpr std::array<std::array<Stroke, 7>, 3> kMomentSymbol{{
 constexpr int kWidePen = 5, kNormalPen = 1;
 
 double ArrowLength(const VectorPass& p, double value, double maximum) {
-  return GetArrowRatio(value, maximum, p.Img().ChkLoadScale == 1) * p.Set.LoadSize;
+  return drawing::GetArrowRatio(value, maximum, p.Img().ChkLoadScale == 1) * p.Set.LoadSize;
 }
 
 PicturePoint World(const VectorPass& p, const PicturePoint& from, const Pt3& o, double d) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/basic/seq_file.h"
+#include "common/sections/section_library_lists.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
 #include "frame/files/calc_history.h"
@@ -18,7 +19,6 @@
 #include "frame/files/format_zr2.h"
 #include "frame/files/format_zr3.h"
 #include "common/recent/recent_files.h"
-#include "frame/files/section_library_lists.h"
 #include "frame/files/undo_files.h"
 #include "frame/files/vib_exchange_file.h"
 #include "frame/files/viewer_block.h"
@@ -159,7 +159,7 @@ void ClrCalcFlag(FrameModel& model, std::int16_t pattern) {
 
 std::vector<std::string> ReadZaiCsvList(FrameSession& session) {
   std::vector<std::string> skipped;
-  session.SecLib = ReadZaiCsvList(session.Zairyo.ZairyoDirs, skipped);
+  session.SecLib = sections::ReadZaiCsvList(session.Zairyo.ZairyoDirs, skipped);
   return skipped;
 }
 

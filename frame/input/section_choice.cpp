@@ -7,14 +7,14 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
+#include "common/sections/section_library_lists.h"
+#include "common/sections/section_outline_dxf.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/line_source.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
-#include "frame/files/section_library_lists.h"
-#include "frame/files/section_outline_dxf.h"
 #include "frame/files/undo_files.h"
 #include "frame/input/field_text.h"
 
@@ -56,7 +56,7 @@ std::string Unquoted(std::string text) {
 
 std::string SectionChoiceTitle(int material) { return "断面形状 " + std::to_string(material) + " 選択"; }
 
-SectionChoice::SectionChoice(const ZairyoPathList& folders, const SectionLibrary& library)
+SectionChoice::SectionChoice(const ZairyoPathList& folders, const sections::SectionLibrary& library)
     : folders_(folders), library_(library), rows_(kMaxSectionRows + 1) {}
 
 SectionUnits SectionChoice::Units() const {
@@ -84,12 +84,12 @@ std::string SectionChoice::KindFile() const {
 
 // Library files were written where file names ignore letter case.
 std::string SectionChoice::FindInFolder(const std::string& name) const {
-  return FindSectionFile(name, currentFolder_, {});
+  return sections::FindSectionFile(name, currentFolder_, {});
 }
 
 void SectionChoice::SelectFolder(const std::string& folderPath) {
   view_.Folders = folders_.ZairyoNames;
-  const SectionFolderChoice choice = SelectSectionFolder(folders_.ZairyoDirs, folderPath);
+  const sections::SectionFolderChoice choice = sections::SelectSectionFolder(folders_.ZairyoDirs, folderPath);
   if (choice.Index >= 0) ComboZairyoPath_Click(choice.Index);
 }
 
@@ -118,7 +118,7 @@ void SectionChoice::Form_Activate(const SectionRequest& request) {
   };
   if (!name.empty()) {
     if (kindAt(name) < 0) {
-      for (const SectionListEntry& entry : library_.Entries) {
+      for (const sections::SectionListEntry& entry : library_.Entries) {
         if (entry.Name != name) continue;
         const int folder = static_cast<int>(NumberOf(entry.Folder));
         if (folder >= 0 && folder < static_cast<int>(folders_.ZairyoDirs.size())) ComboZairyoPath_Click(folder);
@@ -176,7 +176,7 @@ void SectionChoice::ComboZairyoPath_Click(int position) {
   view_.KindIndex = view_.SizeIndex = -1;
   kindFiles_.clear();
   const std::string folderNo = std::to_string(position);
-  for (const SectionListEntry& entry : library_.Entries) {
+  for (const sections::SectionListEntry& entry : library_.Entries) {
     if (entry.Folder != folderNo) continue;
     view_.Kinds.push_back(entry.Name);
     kindFiles_.push_back(entry.File);

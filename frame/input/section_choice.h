@@ -100,7 +100,7 @@ class SectionChoice {
  public:
   // The folder names and paths and the library lists are read at each use,
   // so that a re-read library is seen; both must outlive the object.
-  SectionChoice(const ZairyoPathList& folders, const SectionLibrary& library);
+  SectionChoice(const ZairyoPathList& folders, const sections::SectionLibrary& library);
 
   // Selects the folder given by path (the first one, when the list lacks
   // it), as after a re-read of the library, and fills its kinds.
@@ -178,7 +178,7 @@ class SectionChoice {
   SectionUnits Units() const;
 
   const ZairyoPathList& folders_;
-  const SectionLibrary& library_;
+  const sections::SectionLibrary& library_;
   SectionChoiceView view_;
   std::string currentFolder_;
   std::vector<std::string> kindFiles_;

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <optional>
 
+#include "common/drawing/projection.h"
 #include "common/geometry/plane_geometry.h"
 #include "common/geometry/space_geometry.h"
-#include "frame/drawing/projection.h"
 #include "frame/picking/inverse_projection.h"
 
 namespace frame {
 namespace {
 
-PicturePoint Project(const ViewTerms& t, const ModelPoint& p) { return Zahyo_To_Pic(t, p.X, p.Y, p.Z); }
+PicturePoint Project(const ViewTerms& t, const ModelPoint& p) { return drawing::Zahyo_To_Pic(t, p.X, p.Y, p.Z); }
 
 PicturePoint Beside(const PicturePoint& p, double angleDeg, double len) {
   return {p.X + len * geometry::CosDeg(angleDeg + 90), p.Y + len * geometry::SinDeg(angleDeg + 90)};

@@ -1,11 +1,11 @@
 #include "frame/picking/hover.h"
 
 #include "common/basic/number_text.h"
+#include "common/drawing/projection.h"
 #include "common/format/number_format.h"
 #include "common/basic/string_functions.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/draw_context.h"
-#include "frame/drawing/projection.h"
 #include "frame/picking/dimension_entry.h"
 #include "frame/picking/element_edits.h"
 #include "frame/picking/hit_test.h"
@@ -88,8 +88,8 @@ void HoverDimension(Move& m) {
     for (int k = 1; k <= lines.Count; ++k) {
       const auto [t3, t4] = DimLineEnds(lines.Rec[k], terms);
       if (!SegmentUnderPointer(t3, t4, m.In.Pointer, m.Tol)) continue;
-      const PicturePoint s1 = Zahyo_To_Pic(terms, lines.Rec[k].P[0], lines.Rec[k].P[1], lines.Rec[k].P[2]);
-      const PicturePoint s2 = Zahyo_To_Pic(terms, lines.Rec[k].P[3], lines.Rec[k].P[4], lines.Rec[k].P[5]);
+      const PicturePoint s1 = drawing::Zahyo_To_Pic(terms, lines.Rec[k].P[0], lines.Rec[k].P[1], lines.Rec[k].P[2]);
+      const PicturePoint s2 = drawing::Zahyo_To_Pic(terms, lines.Rec[k].P[3], lines.Rec[k].P[4], lines.Rec[k].P[5]);
       m.Ov.SetDrawWidth(3);
       m.Line(s1, t3, m.Highlight);
       m.Line(s2, t4, m.Highlight);
@@ -134,7 +134,7 @@ void HoverDimension(Move& m) {
           bool hit = false;
           for (int i : {2, 3}) {
             const ModelPoint p = DimPoint(lines.Rec[k], i);
-            const PicturePoint s = Zahyo_To_Pic(terms, p.X, p.Y, p.Z);
+            const PicturePoint s = drawing::Zahyo_To_Pic(terms, p.X, p.Y, p.Z);
             if (PointUnderPointer(s, pointer, m.Tol)) {
               m.Dot(s, m.Highlight);
               pointer = s;
@@ -153,7 +153,8 @@ void HoverDimension(Move& m) {
         return;
       }
       const ModelPoint p1 = DimPoint(e0, 0), p2 = DimPoint(e0, 1);
-      const PicturePoint s1 = Zahyo_To_Pic(terms, p1.X, p1.Y, p1.Z), s2 = Zahyo_To_Pic(terms, p2.X, p2.Y, p2.Z);
+      const PicturePoint s1 = drawing::Zahyo_To_Pic(terms, p1.X, p1.Y, p1.Z);
+      const PicturePoint s2 = drawing::Zahyo_To_Pic(terms, p2.X, p2.Y, p2.Z);
       const auto [t3, t4] = DimLineEnds(e0, terms);
       m.Ov.SetDrawWidth(1);
       m.Line(s1, t3, kMagenta);

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "common/basic/number_text.h"
+#include "common/drawing/projection.h"
 #include "common/geometry/plane_geometry.h"
-#include "frame/drawing/projection.h"
 
 namespace frame {
 namespace {
@@ -29,7 +29,7 @@ WorkingPlaneAxes MakePlaneAxes(const ViewTerms& terms, std::string_view plane, d
   for (std::size_t k = 0; k < 2; ++k) {
     ModelPoint v;
     Coord(v, axes.Axis[k]) = pitch;
-    const PicturePoint p = Zahyo_To_Pic(terms, v.X, v.Y, v.Z);
+    const PicturePoint p = drawing::Zahyo_To_Pic(terms, v.X, v.Y, v.Z);
     axes.Angle[k] = geometry::GetAngleXY2(p.X, p.Y);
     axes.Len[k] = std::hypot(p.X, p.Y);
   }

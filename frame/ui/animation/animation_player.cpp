@@ -286,7 +286,7 @@ void AnimationPlayer::BuildAvi(AnimationType type) {
     canvas.SetBackColor(platform::RGB(255, 255, 255));
     canvas.SetForeColor(platform::RGB(0, 0, 0));
     for (std::int32_t k = 0; k < n; ++k) {
-      if (!DrawAviFrame(canvas, doc_, doc_, doc_, setup, window, type, k, n, s.ImageComment)) {
+      if (!DrawAviFrame(canvas, doc_, doc_, setup, window, type, k, n, s.ImageComment)) {
         throw std::runtime_error("the results cannot be read");
       }
       progress.window.ShowProgress(50.0 * k / n);

@@ -399,7 +399,7 @@ void StructureAdditionDialog::DrawAddPreview() {
   s.RotSum = rotSum_;
   platform::QImageCanvas canvas(platform::TwipsToWholePixels(kPicWidth), platform::TwipsToWholePixels(kPicHeight));
   const bool drawn =
-      frame::DrawAddPreview(canvas, model_, model_, model_, memory_.Structure.Model, memory_.Structure.MaxAccel, s);
+      frame::DrawAddPreview(canvas, model_.Settings.ImgSet, memory_.Structure.Model, memory_.Structure.MaxAccel, s);
   Pic1->setPixmap(QPixmap::fromImage(canvas.Image()));
   if (!drawn) Message(kAddPreviewScaleWarning, platform::MsgIcon::Warning,
                       QApplication::applicationDisplayName().toStdString());

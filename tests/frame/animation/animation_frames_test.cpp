@@ -112,7 +112,7 @@ TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
   test::ExpectLine(lines[3], {-3 * s, -3.4 * s, 3 * s, -3.4 * s, std::nullopt, 2});
 
   f.pic.ClearRecords();
-  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, f.doc, f.doc, setup, window, AnimationType::Deformation, 0, 10, "コメント"));
+  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, f.doc, setup, window, AnimationType::Deformation, 0, 10, "コメント"));
   // A deformation frame starts on a cleared canvas, the comment at the top left.
   EXPECT_FALSE(f.pic.RecordsOf(CanvasOp::BackColor).empty());
   const std::vector<platform::CanvasRecord> prints = f.pic.RecordsOf(CanvasOp::Print);
@@ -129,7 +129,7 @@ TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
 
   // No moments at all (a normaliser of 0): the chords lie on the members.
   f.pic.ClearRecords();
-  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, f.doc, f.doc, setup, window, AnimationType::MomentY, 3, 10, ""));
+  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, f.doc, setup, window, AnimationType::MomentY, 3, 10, ""));
   for (const platform::CanvasRecord& r : f.Lines()) {
     if (r.color == kMagenta) {
       EXPECT_DOUBLE_EQ(r.y1, 0);

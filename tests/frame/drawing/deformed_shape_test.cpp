@@ -2,6 +2,7 @@
 // displacement, the colour modes with their thick extremes, the skipped
 // elements, and the marks of an abnormal run.
 
+#include "common/drawing/projection.h"
 #include "frame/drawing/deformed_shape.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 
 #include "frame/analysis/run_state.h"
 #include "frame/drawing/layers.h"
-#include "frame/drawing/projection.h"
 #include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
@@ -53,7 +53,7 @@ struct Deformed : test::PictureFixture {
     m.Elems.Rec[1] = {1, 2, 1, 0};
     m.Elems.Rec[2] = {2, 3, 1, 0};
     PictureView& v = doc.Picture;
-    v.Terms = MakeViewTerms(0, 0);
+    v.Terms = drawing::MakeViewTerms(0, 0);
     v.ViewSymbolUnit = 0.5;
     v.LineWidthFactor = 2;
     v.DeformationScale = 7;  // left by an earlier pass

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/projection.h"
 #include "frame/drawing/layers.h"
-#include "frame/drawing/projection.h"
 #include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
@@ -95,7 +95,7 @@ TEST(DimensionLines, OffsetOrModelPointsThenExtensionLinesAndDimensionLine) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Annotations f;
-    f.doc.Picture.Terms = MakeViewTerms(row.azimuth, 0);
+    f.doc.Picture.Terms = drawing::MakeViewTerms(row.azimuth, 0);
     f.Dim(row.p, row.len, row.type, row.val);
     DrawDimensionLines(f.ctx);
     ExpectLines(f.Lines(), row.lines, {kLineColor, 1});

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/projection.h"
 #include "frame/drawing/layers.h"
-#include "frame/drawing/projection.h"
 #include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
@@ -43,10 +43,10 @@ struct Bands : test::PictureFixture {
     doc.Model.Elems.Rec[1] = {1, 2, 1, 0};
     View(0, elevation);
     PictureView& v = doc.Picture;
-    v.Terms = MakeViewTerms(0, elevation);
+    v.Terms = drawing::MakeViewTerms(0, elevation);
     for (int n = 1; n <= doc.Model.Nodes.Count; ++n) {
       const NodeRecord& r = doc.Model.Nodes.Rec[n];
-      v.NodePic.at(static_cast<std::size_t>(n)) = Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
+      v.NodePic.at(static_cast<std::size_t>(n)) = drawing::Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
     }
     v.LoadUnit = 2;
     v.MaxDistLoad = 10;

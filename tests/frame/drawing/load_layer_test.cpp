@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/projection.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/load_pens.h"
-#include "frame/drawing/projection.h"
 #include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
@@ -39,7 +39,7 @@ struct Loads : PictureFixture {
 
   explicit Loads(double azimuth = 30, double elevation = 20) {
     View(azimuth, elevation);
-    doc.Picture.Terms = MakeViewTerms(azimuth, elevation);
+    doc.Picture.Terms = drawing::MakeViewTerms(azimuth, elevation);
     doc.Picture.ViewSymbolUnit = 2;
     doc.Picture.LineWidthFactor = 2;
     ImgSetSettings& img = doc.Settings.ImgSet;
@@ -51,13 +51,13 @@ struct Loads : PictureFixture {
   }
   int LoadedNode(double x, double y, double z) {
     const int n = Node(x, y, z);
-    const PicturePoint p = Zahyo_To_Pic(doc.Picture.Terms, x, y, z);
+    const PicturePoint p = drawing::Zahyo_To_Pic(doc.Picture.Terms, x, y, z);
     doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = p;
     return n;
   }
   Pt At(int n, double x, double y, double z) const {
     const PicturePoint& r = doc.Picture.NodePic.at(static_cast<std::size_t>(n));
-    const PicturePoint p = Zahyo_To_Pic(doc.Picture.Terms, x, y, z);
+    const PicturePoint p = drawing::Zahyo_To_Pic(doc.Picture.Terms, x, y, z);
     return {r.X + p.X, r.Y + p.Y};
   }
   std::vector<CanvasRecord> Draw(void (*layer)(DrawContext&)) {

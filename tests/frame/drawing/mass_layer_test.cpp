@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/basic/basic_error.h"
+#include "common/drawing/projection.h"
 #include "frame/drawing/layers.h"
-#include "frame/drawing/projection.h"
 #include "tests/frame/drawing/canvas_expect.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
@@ -38,9 +38,9 @@ struct Masses : test::PictureFixture {
     doc.Model.Nodes.Rec[1].Mass = 100;
     View(0, elevation);
     PictureView& v = doc.Picture;
-    v.Terms = MakeViewTerms(0, elevation);
+    v.Terms = drawing::MakeViewTerms(0, elevation);
     const NodeRecord& r = doc.Model.Nodes.Rec[1];
-    v.NodePic.at(1) = Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
+    v.NodePic.at(1) = drawing::Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
     v.LoadUnit = 2;
     v.LoadPenFactor = 2;
     v.LineWidthFactor = 1;

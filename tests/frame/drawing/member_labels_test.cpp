@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/projection.h"
 #include "common/geometry/space_geometry.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/projection.h"
@@ -25,10 +26,10 @@ using test::PictureFixture;
 using geometry::Vec3;
 
 constexpr double kLabelTol = 1e-9;
-constexpr VbColor kMagenta = RGB(255, 0, 255);
-constexpr VbColor kRed = RGB(255, 0, 0);
-constexpr VbColor kGreen = RGB(0, 255, 0);
-constexpr VbColor kBlue = RGB(0, 0, 255);
+constexpr VbColor kLabelMagenta = RGB(255, 0, 255);
+constexpr VbColor kLabelRed = RGB(255, 0, 0);
+constexpr VbColor kLabelGreen = RGB(0, 255, 0);
+constexpr VbColor kLabelBlue = RGB(0, 0, 255);
 
 // Seen along Y (azimuth 0, elevation 0) the picture shows X across and Z
 // up. Members: 1 from (0,0,0) to (10,0,0) of material 1, 2 from (10,0,0)
@@ -100,8 +101,8 @@ TEST(MemberLabels, PlaceColourAndTextOfBothLabels) {
       double x, y;
       VbColor color;
     };
-    const Label at[] = {{5.5, 0, kMagenta}, {4.5, 0, kBlue},   {10, 5.5, kMagenta},
-                        {10, 4.5, kBlue},   {5.5, 5.5, kMagenta}, {4.5, 4.5, kBlue}};
+    const Label at[] = {{5.5, 0, kLabelMagenta}, {4.5, 0, kLabelBlue},   {10, 5.5, kLabelMagenta},
+                        {10, 4.5, kLabelBlue},   {5.5, 5.5, kLabelMagenta}, {4.5, 4.5, kLabelBlue}};
     const auto& records = f.pic.Records();
     ASSERT_EQ(records.size(), 12u);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -215,16 +216,16 @@ TEST(MemberAxes, StrokesAlongTheLocalAxes) {
 
     const ViewTerms& t = f.Picture().Terms;
     const double len = 0.05 * f.pic.ScaleWidth();
-    const PicturePoint pa = Zahyo_To_Pic(t, r.a.x, r.a.y, r.a.z);
-    const PicturePoint pb = Zahyo_To_Pic(t, r.b.x, r.b.y, r.b.z);
+    const PicturePoint pa = drawing::Zahyo_To_Pic(t, r.a.x, r.a.y, r.a.z);
+    const PicturePoint pb = drawing::Zahyo_To_Pic(t, r.b.x, r.b.y, r.b.z);
     const PicturePoint mid{(pa.X + pb.X) / 2, (pa.Y + pb.Y) / 2};
     const auto lines = f.Lines();
     ASSERT_EQ(lines.size(), 3u);
-    const std::pair<Vec3, VbColor> axes[] = {{r.ex, kGreen}, {r.ey, kRed}, {r.ez, kBlue}};
+    const std::pair<Vec3, VbColor> axes[] = {{r.ex, kLabelGreen}, {r.ey, kLabelRed}, {r.ez, kLabelBlue}};
     for (std::size_t i = 0; i < 3; ++i) {
       SCOPED_TRACE("axis " + std::to_string(i));
       const Vec3& d = axes[i].first;
-      const PicturePoint off = Zahyo_To_Pic(t, len * d.x, len * d.y, len * d.z);
+      const PicturePoint off = drawing::Zahyo_To_Pic(t, len * d.x, len * d.y, len * d.z);
       EXPECT_NEAR(lines[i].x1, mid.X, kLabelTol);
       EXPECT_NEAR(lines[i].y1, mid.Y, kLabelTol);
       EXPECT_NEAR(lines[i].x2, mid.X + off.X, kLabelTol);

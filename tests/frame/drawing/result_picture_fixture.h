@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/drawing/projection.h"
 #include "frame/analysis/analysis_build.h"
 #include "frame/drawing/layers.h"
-#include "frame/drawing/projection.h"
 #include "tests/frame/drawing/picture_fixture.h"
 
 namespace frame::test {
@@ -98,10 +98,10 @@ struct ResultPictureFixture : PictureFixture {
   void Prepare(double azimuth = 0, double elevation = 0) {
     View(azimuth, elevation);
     PictureView& v = doc.Picture;
-    v.Terms = MakeViewTerms(azimuth, elevation);
+    v.Terms = drawing::MakeViewTerms(azimuth, elevation);
     for (int n = 1; n <= doc.Model.Nodes.Count; ++n) {
       const NodeRecord& r = doc.Model.Nodes.Rec[n];
-      v.NodePic.at(static_cast<std::size_t>(n)) = Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
+      v.NodePic.at(static_cast<std::size_t>(n)) = drawing::Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
     }
     v.LoadUnit = kLoadUnit;
     v.ViewSymbolUnit = kSymbolUnit;

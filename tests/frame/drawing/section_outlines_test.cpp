@@ -20,7 +20,7 @@ using platform::CanvasRecord;
 using platform::RGB;
 using test::PictureFixture;
 
-constexpr double kTol = 1e-9;
+constexpr double kOutlinePictureTol = 1e-9;
 
 // A member from node 1 to node 2 and a third node that keeps the fit from
 // collapsing when the member is seen end on. Layers are called straight
@@ -88,10 +88,10 @@ TEST(SectionOutlines, SizesInUnitsOfTheViewSymbolUnit) {
     const PictureView& v = f.Picture();
     EXPECT_EQ(f.doc.Model.SectionOutlineRefresh, 0);
     EXPECT_EQ(v.SecOutlineMaxI, std::max(r.izb, r.iyb));
-    EXPECT_NEAR(v.SecOutlineSizeIz[1], r.iz * f.V(), kTol);
-    EXPECT_NEAR(v.SecOutlineSizeIy[1], r.iy * f.V(), kTol);
-    EXPECT_NEAR(v.SecOutlineSizeIz[2], r.unusedIz * f.V(), kTol);
-    EXPECT_NEAR(v.SecOutlineSizeIy[2], r.unusedIy * f.V(), kTol);
+    EXPECT_NEAR(v.SecOutlineSizeIz[1], r.iz * f.V(), kOutlinePictureTol);
+    EXPECT_NEAR(v.SecOutlineSizeIy[1], r.iy * f.V(), kOutlinePictureTol);
+    EXPECT_NEAR(v.SecOutlineSizeIz[2], r.unusedIz * f.V(), kOutlinePictureTol);
+    EXPECT_NEAR(v.SecOutlineSizeIy[2], r.unusedIy * f.V(), kOutlinePictureTol);
   }
 }
 
@@ -115,7 +115,7 @@ TEST(SectionOutlines, SizesKeptWhenNotComputed) {
   f.Mat(1).IzB = 64;  // no reload: the old largest moment stays
   PrepareSectionOutlines(f.ctx);
   EXPECT_EQ(f.Picture().SecOutlineMaxI, 8);
-  EXPECT_NEAR(f.Picture().SecOutlineSizeIz[1], std::pow(8.0, 0.4) * 2 * f.V(), kTol);
+  EXPECT_NEAR(f.Picture().SecOutlineSizeIz[1], std::pow(8.0, 0.4) * 2 * f.V(), kOutlinePictureTol);
 
   f.doc.Model.Elems.Rec[1].Material = 0;  // no used material: largest moment 0
   f.doc.Model.SectionOutlineRefresh = 1;
@@ -136,7 +136,7 @@ TEST(SectionOutlines, ReloadReadsTheLibraryOutlineOfTheSection) {
   const SectionOutline& o = f.doc.Outlines.Material[1];
   EXPECT_EQ(o.SectionDxfName, "lwpolyline_rect.dxf");
   ASSERT_EQ(o.Segments.size(), 4u);
-  EXPECT_EQ(o.Segments[0], (OutlineSegment{-1, -1, 1, -1}));
+  EXPECT_EQ(o.Segments[0], (sections::OutlineSegment{-1, -1, 1, -1}));
   EXPECT_EQ(f.doc.Model.SectionOutlineRefresh, 0);
 }
 
@@ -174,10 +174,10 @@ TEST(SectionOutlines, OutlineTurnsWithTheCodeAngleAndItsReversal) {
     DrawSectionOutlines(f.ctx);
     const auto lines = f.Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NEAR(lines[0].x1, r.x1, kTol);
-    EXPECT_NEAR(lines[0].y1, r.y1, kTol);
-    EXPECT_NEAR(lines[0].x2, r.x2, kTol);
-    EXPECT_NEAR(lines[0].y2, r.y2, kTol);
+    EXPECT_NEAR(lines[0].x1, r.x1, kOutlinePictureTol);
+    EXPECT_NEAR(lines[0].y1, r.y1, kOutlinePictureTol);
+    EXPECT_NEAR(lines[0].x2, r.x2, kOutlinePictureTol);
+    EXPECT_NEAR(lines[0].y2, r.y2, kOutlinePictureTol);
     EXPECT_EQ(lines[0].color, RGB(11, 20, 255));
     EXPECT_EQ(lines[0].state.drawWidth, 2);
   }
@@ -238,8 +238,8 @@ TEST(SectionOutlines, CentreOfGravityDotWhenValidAndShown) {
       continue;
     }
     ASSERT_EQ(dots.size(), 1u);
-    EXPECT_NEAR(dots[0].x1, -2, kTol);
-    EXPECT_NEAR(dots[0].y1, 3, kTol);
+    EXPECT_NEAR(dots[0].x1, -2, kOutlinePictureTol);
+    EXPECT_NEAR(dots[0].y1, 3, kOutlinePictureTol);
     EXPECT_EQ(dots[0].color, RGB(255, 0, 0));
     EXPECT_EQ(dots[0].state.drawWidth, 8);
     EXPECT_EQ(f.pic.ForeColor(), RGB(255, 0, 0));

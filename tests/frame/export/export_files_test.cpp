@@ -1,3 +1,4 @@
+#include "common/drawing/projection.h"
 #include "frame/export/export_files.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/drawing/projection.h"
 
 namespace frame {
 namespace {
@@ -34,7 +34,7 @@ struct OneMember {
     doc.Settings.LaySet.TxtLayer[9] = "";
     ImgSetSettings& img = doc.Settings.ImgSet;
     img.TxtSupMax = img.TxtLoadMax = img.TxtAxisGMax = "5";
-    doc.Picture.Terms = MakeViewTerms(0, 0);
+    doc.Picture.Terms = drawing::MakeViewTerms(0, 0);
     doc.Picture.PictureScale = {-100, 600, 1100, -600};
     doc.Model.Nodes.Count = 2;
     doc.Model.Nodes.Rec[2].X = 1000;

@@ -1,3 +1,4 @@
+#include "common/drawing/projection.h"
 #include "frame/export/vector_drawing.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/drawing/projection.h"
 #include "tests/frame/drawing/result_picture_fixture.h"
 #include "tests/frame/export/vector_recorder.h"
 
@@ -34,7 +34,7 @@ struct VectorFixture {
   void View(double azimuth, double elevation) {
     doc.Settings.View.ViewAzimuth = azimuth;
     doc.Settings.View.ViewElevation = elevation;
-    doc.Picture.Terms = MakeViewTerms(azimuth, elevation);
+    doc.Picture.Terms = drawing::MakeViewTerms(azimuth, elevation);
   }
   int Node(double x, double y, const std::string& kind = "自由") {
     const int n = ++doc.Model.Nodes.Count;

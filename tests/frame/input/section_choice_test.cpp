@@ -2,6 +2,7 @@
 // library of two folders that both offer "H形鋼", the built-in shapes with
 // their size tables, and "任意" in the last folder.
 
+#include "common/sections/section_library_lists.h"
 #include "frame/input/section_choice.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
-#include "frame/files/section_library_lists.h"
 #include "tests/frame/input/sample_section_library.h"
 #include "tests/support/temp_folder.h"
 
@@ -29,7 +29,7 @@ class SectionChoiceTest : public ::testing::Test {
   SectionChoiceTest() {
     folders_ = testlib::WriteSampleSectionLibrary(dir_.Path());
     std::vector<std::string> skipped;
-    library_ = ReadZaiCsvList(folders_.ZairyoDirs, skipped);
+    library_ = sections::ReadZaiCsvList(folders_.ZairyoDirs, skipped);
     EXPECT_TRUE(skipped.empty());
     choice_ = std::make_unique<SectionChoice>(folders_, library_);
     choice_->SelectFolder(folders_.ZairyoDirs[0]);
@@ -80,7 +80,7 @@ class SectionChoiceTest : public ::testing::Test {
 
   testsupport::TempFolder dir_{"section_choice"};
   ZairyoPathList folders_;
-  SectionLibrary library_;
+  sections::SectionLibrary library_;
   std::unique_ptr<SectionChoice> choice_;
 };
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/files/section_library_lists.h"
+#include "common/sections/section_library_lists.h"
 #include "frame/input/material_grades.h"
 #include "frame/input/section_choice.h"
 #include "frame/shell/path_files.h"
@@ -95,7 +95,7 @@ class ShippedSections : public ::testing::Test {
     folders_.ZairyoNames = {"付属断面形状データ"};
     folders_.ZairyoDirs = {testsupport::ProgramDir() + "/Zairyo12"};
     std::vector<std::string> skipped;
-    library_ = ReadZaiCsvList(folders_.ZairyoDirs, skipped);
+    library_ = sections::ReadZaiCsvList(folders_.ZairyoDirs, skipped);
     EXPECT_TRUE(skipped.empty());
     choice_ = std::make_unique<SectionChoice>(folders_, library_);
     choice_->SelectFolder(folders_.ZairyoDirs[0]);
@@ -117,13 +117,13 @@ class ShippedSections : public ::testing::Test {
   }
 
   ZairyoPathList folders_;
-  SectionLibrary library_;
+  sections::SectionLibrary library_;
   std::unique_ptr<SectionChoice> choice_;
 };
 
 TEST_F(ShippedSections, TheBuiltInShapesAreOfferedWithTheirSizes) {
   std::vector<std::string> names;
-  for (const SectionListEntry& e : library_.Entries) names.push_back(e.Name);
+  for (const sections::SectionListEntry& e : library_.Entries) names.push_back(e.Name);
   EXPECT_EQ(names, (std::vector<std::string>{"鋼管", "丸鋼", "平鋼", "任意"}));
   EXPECT_EQ(choice_->View().Kinds, (std::vector<std::string>{"鋼管", "丸鋼", "平鋼", "任意"}));
   choice_->ComboKind_Click(0);

@@ -1,8 +1,8 @@
+#include "common/drawing/projection.h"
 #include "frame/picking/dimension_entry.h"
 
 #include <gtest/gtest.h>
 
-#include "frame/drawing/projection.h"
 
 namespace frame {
 namespace {
@@ -14,11 +14,11 @@ DimLineRecord Entry(const ModelPoint& p1, const ModelPoint& p2) {
   return r;
 }
 
-PicturePoint Seen(const ViewTerms& t, const ModelPoint& p) { return Zahyo_To_Pic(t, p.X, p.Y, p.Z); }
+PicturePoint Seen(const ViewTerms& t, const ModelPoint& p) { return drawing::Zahyo_To_Pic(t, p.X, p.Y, p.Z); }
 
 TEST(DimensionEntry, ParallelValueIsTheTrueDistanceWhateverTheView) {
   for (double az : {0.0, 30.0, 90.0, -120.0}) {
-    const ViewTerms t = MakeViewTerms(az, 25);
+    const ViewTerms t = drawing::MakeViewTerms(az, 25);
     DimLineRecord e = Entry({0, 0, 0}, {3, 4, 12});
     ASSERT_EQ(PlaceParallelDimension(e, t, {50, 50}), DimPlacement::Placed);
     EXPECT_EQ(e.Type, kDimParallel);
@@ -28,7 +28,7 @@ TEST(DimensionEntry, ParallelValueIsTheTrueDistanceWhateverTheView) {
 
 // Crossing the projected segment moves the line to the other side.
 TEST(DimensionEntry, ParallelOffsetIsSignedAndTheEndsLieBesideTheSegment) {
-  const ViewTerms t = MakeViewTerms(0, 90);  // from above: the picture is the XY plane
+  const ViewTerms t = drawing::MakeViewTerms(0, 90);  // from above: the picture is the XY plane
   DimLineRecord e = Entry({0, 0, 0}, {10, 0, 0});
   PlaceParallelDimension(e, t, {5, 2});
   EXPECT_NEAR(e.Len, 2, 1e-12);
@@ -44,7 +44,7 @@ TEST(DimensionEntry, ParallelOffsetIsSignedAndTheEndsLieBesideTheSegment) {
 // A vertical segment is dimensioned in the plane x = 0 or y = 0, the one the
 // pointer leaves the segment's middle in.
 TEST(DimensionEntry, LengthDimensionOfAVerticalSegmentFollowsThePointer) {
-  const ViewTerms t = MakeViewTerms(30, 20);
+  const ViewTerms t = drawing::MakeViewTerms(30, 20);
   DimLineRecord e = Entry({0, 0, 0}, {0, 0, 5});
   ASSERT_EQ(PlaceLengthDimension(e, t, Seen(t, {1000, 0, 2.5}), false), DimPlacement::Placed);
   EXPECT_EQ(e.Type, kDimAlongAxis1);
@@ -66,7 +66,7 @@ TEST(DimensionEntry, LengthDimensionOfAVerticalSegmentFollowsThePointer) {
 
 // A segment in a horizontal plane (equal Z): the value is its X or Y extent.
 TEST(DimensionEntry, LengthDimensionOfASegmentInAnAxisPlaneMeasuresAlongAnAxis) {
-  const ViewTerms t = MakeViewTerms(30, 40);
+  const ViewTerms t = drawing::MakeViewTerms(30, 40);
   DimLineRecord e = Entry({0, 0, 0}, {3, 4, 0});
   ASSERT_EQ(PlaceLengthDimension(e, t, Seen(t, {1.5, 50, 0}), false), DimPlacement::Placed);
   EXPECT_EQ(e.Type, kDimAlongAxis2);
@@ -79,7 +79,7 @@ TEST(DimensionEntry, LengthDimensionOfASegmentInAnAxisPlaneMeasuresAlongAnAxis) 
 }
 
 TEST(DimensionEntry, RefusalsAndTheFallbackOfViewsWithoutInverse) {
-  const ViewTerms t = MakeViewTerms(30, 40);
+  const ViewTerms t = drawing::MakeViewTerms(30, 40);
   DimLineRecord oblique = Entry({0, 0, 0}, {1, 2, 3});
   EXPECT_EQ(PlaceLengthDimension(oblique, t, {1, 1}, false), DimPlacement::Oblique);
   DimLineRecord same = Entry({1, 2, 3}, {1, 2, 3});
@@ -90,7 +90,7 @@ TEST(DimensionEntry, RefusalsAndTheFallbackOfViewsWithoutInverse) {
   EXPECT_EQ(same.Val, 7);  // nothing rewritten
 
   // Azimuth 0: the picture cannot be taken back; the line is placed parallel.
-  const ViewTerms front = MakeViewTerms(0, 30);
+  const ViewTerms front = drawing::MakeViewTerms(0, 30);
   DimLineRecord e = Entry({0, 0, 0}, {0, 0, 5});
   ASSERT_EQ(PlaceLengthDimension(e, front, {4, 2}, false), DimPlacement::Placed);
   EXPECT_EQ(e.Type, kDimParallel);

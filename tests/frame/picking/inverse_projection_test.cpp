@@ -1,3 +1,4 @@
+#include "common/drawing/projection.h"
 #include "frame/picking/inverse_projection.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <cmath>
 #include <random>
 
-#include "frame/drawing/projection.h"
 
 namespace frame {
 namespace {
@@ -20,9 +20,9 @@ TEST(InverseProjection, RoundTripsTheForwardProjectionOnRandomPointsAndViews) {
   for (int trial = 0; trial < 500; ++trial) {
     double az = azimuth(rng);
     if (std::abs(az) < 1 || std::abs(std::abs(az) - 90) < 1) az += 3;  // keep away from edge-on axes
-    const ViewTerms t = MakeViewTerms(az, elevation(rng));
+    const ViewTerms t = drawing::MakeViewTerms(az, elevation(rng));
     const ModelPoint p{coord(rng), coord(rng), coord(rng)};
-    const PicturePoint s = Zahyo_To_Pic(t, p.X, p.Y, p.Z);
+    const PicturePoint s = drawing::Zahyo_To_Pic(t, p.X, p.Y, p.Z);
     for (KnownAxis axis : {KnownAxis::X, KnownAxis::Y, KnownAxis::Z}) {
       SCOPED_TRACE(testing::Message() << "trial " << trial << " axis " << static_cast<int>(axis));
       const auto back = Pic_To_Zahyo(t, axis, s.X, s.Y, Along(p, axis));
@@ -32,7 +32,7 @@ TEST(InverseProjection, RoundTripsTheForwardProjectionOnRandomPointsAndViews) {
       EXPECT_NEAR(back->X, p.X, tol);
       EXPECT_NEAR(back->Y, p.Y, tol);
       EXPECT_NEAR(back->Z, p.Z, tol);
-      const PicturePoint again = Zahyo_To_Pic(t, back->X, back->Y, back->Z);
+      const PicturePoint again = drawing::Zahyo_To_Pic(t, back->X, back->Y, back->Z);
       EXPECT_NEAR(again.X, s.X, 1e-6);
       EXPECT_NEAR(again.Y, s.Y, 1e-6);
     }
@@ -46,7 +46,7 @@ TEST(InverseProjection, ViewsWithAZeroTermHaveNoInverseButAzimuth90Has) {
   };
   for (const Case& c : {Case{0, 30, false}, Case{30, 0, false}, Case{0, 0, false}, Case{90, 30, true},
                         Case{-150, 45, true}}) {
-    const ViewTerms t = MakeViewTerms(c.Azimuth, c.Elevation);
+    const ViewTerms t = drawing::MakeViewTerms(c.Azimuth, c.Elevation);
     for (KnownAxis axis : {KnownAxis::X, KnownAxis::Y, KnownAxis::Z}) {
       EXPECT_EQ(Pic_To_Zahyo(t, axis, 1, 2, 3).has_value(), c.Inverse) << c.Azimuth << " " << c.Elevation;
     }

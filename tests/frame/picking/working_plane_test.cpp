@@ -1,10 +1,10 @@
+#include "common/drawing/projection.h"
 #include "frame/picking/working_plane.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "frame/drawing/projection.h"
 
 namespace frame {
 namespace {
@@ -95,16 +95,16 @@ TEST(WorkingPlaneCheck, RefusesEdgeOnAndNearlyCollinearAxes) {
            Case{30, 30, "XZ", PlaneCheck::Ok},
            Case{90, 20, "YZ", PlaneCheck::Ok},
        }) {
-    const WorkingPlaneAxes axes = MakePlaneAxes(MakeViewTerms(c.Azimuth, c.Elevation), c.Plane, 200);
+    const WorkingPlaneAxes axes = MakePlaneAxes(drawing::MakeViewTerms(c.Azimuth, c.Elevation), c.Plane, 200);
     EXPECT_EQ(CheckPlaneAxes(axes), c.Check) << c.Azimuth << " " << c.Elevation << " " << c.Plane;
   }
 }
 
 TEST(WorkingPlaneAxes, AreTheProjectedPitchVectors) {
-  const ViewTerms t = MakeViewTerms(30, 40);
+  const ViewTerms t = drawing::MakeViewTerms(30, 40);
   const WorkingPlaneAxes axes = MakePlaneAxes(t, "YZ", 200);
   EXPECT_EQ(axes.Axis, (std::array<int, 2>{1, 2}));
-  const PicturePoint y = Zahyo_To_Pic(t, 0, 200, 0), z = Zahyo_To_Pic(t, 0, 0, 200);
+  const PicturePoint y = drawing::Zahyo_To_Pic(t, 0, 200, 0), z = drawing::Zahyo_To_Pic(t, 0, 0, 200);
   EXPECT_NEAR(axes.Len[0], std::hypot(y.X, y.Y), 1e-9);
   EXPECT_NEAR(axes.Len[1], std::hypot(z.X, z.Y), 1e-9);
   EXPECT_NEAR(axes.Angle[1], 90, 1e-9);

@@ -1,3 +1,4 @@
+#include "common/drawing/projection.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/ui/main_window.h"
 
@@ -25,7 +26,6 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/document/frame_grids.h"
-#include "frame/drawing/projection.h"
 #include "platform/qt/flex_grid.h"
 
 namespace frame {
@@ -412,7 +412,7 @@ TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
   // Node picking needs a snap pitch and a view in which the working plane
   // is seen.
   window_->Input().Node().TxtSnapPit->setText("200");
-  doc_.Picture.Terms = MakeViewTerms(30, 30);
+  doc_.Picture.Terms = drawing::MakeViewTerms(30, 30);
   window_->Input().Node().OptNodeImg[1]->setChecked(true);
   ASSERT_EQ(doc_.Pick.NodePickMode, 1);
   window_->Bar().BtnUndoRedo[0]->click();

@@ -2,6 +2,7 @@
 // made in its lists, OK refused with the message of the check, and every
 // way out that is not OK handing back nothing.
 
+#include "common/sections/section_library_lists.h"
 #include "frame/ui/zai_sele_dialog.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-#include "frame/files/section_library_lists.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/input/sample_section_library.h"
@@ -30,7 +30,7 @@ class ZaiSeleTest : public ::testing::Test {
   ZaiSeleTest() {
     folders_ = testlib::WriteSampleSectionLibrary(dir_.Path());
     std::vector<std::string> skipped;
-    library_ = ReadZaiCsvList(folders_.ZairyoDirs, skipped);
+    library_ = sections::ReadZaiCsvList(folders_.ZairyoDirs, skipped);
     choice_ = std::make_unique<SectionChoice>(folders_, library_);
     choice_->SelectFolder(folders_.ZairyoDirs[0]);
   }
@@ -51,7 +51,7 @@ class ZaiSeleTest : public ::testing::Test {
 
   testsupport::TempFolder dir_{"zai_sele"};
   ZairyoPathList folders_;
-  SectionLibrary library_;
+  sections::SectionLibrary library_;
   StdColorSet colours_;
   std::unique_ptr<SectionChoice> choice_;
   platform::ScriptedMessageBoxes boxes_;

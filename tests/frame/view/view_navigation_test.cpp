@@ -1,10 +1,10 @@
+#include "common/drawing/projection.h"
 #include "frame/view/view_navigation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "frame/drawing/projection.h"
 
 namespace frame {
 namespace {
@@ -12,9 +12,10 @@ namespace {
 TEST(ViewPresets, TheIsometricPresetsShowTheThreeUnitAxesEqually) {
   for (int preset : {0, 1}) {
     const ViewPreset& p = kViewPresets[static_cast<std::size_t>(preset)];
-    const ViewTerms t = MakeViewTerms(p.Azimuth, p.Elevation);
-    const PicturePoint o = Zahyo_To_Pic(t, 0, 0, 0);
-    const PicturePoint axes[] = {Zahyo_To_Pic(t, 1, 0, 0), Zahyo_To_Pic(t, 0, 1, 0), Zahyo_To_Pic(t, 0, 0, 1)};
+    const ViewTerms t = drawing::MakeViewTerms(p.Azimuth, p.Elevation);
+    const PicturePoint o = drawing::Zahyo_To_Pic(t, 0, 0, 0);
+    const PicturePoint axes[] = {drawing::Zahyo_To_Pic(t, 1, 0, 0), drawing::Zahyo_To_Pic(t, 0, 1, 0),
+                                 drawing::Zahyo_To_Pic(t, 0, 0, 1)};
     double lengths[3];
     for (int i = 0; i < 3; ++i) lengths[i] = std::hypot(axes[i].X - o.X, axes[i].Y - o.Y);
     // Each projected unit axis is sqrt(2/3) long; the stored angle has eight

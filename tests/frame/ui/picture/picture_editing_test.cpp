@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include "common/drawing/projection.h"
 #include "frame/ui/display_group_dialog.h"
 #include "frame/input/display_group.h"
 
@@ -21,7 +22,6 @@
 #include <QTabWidget>
 
 #include "common/basic/number_text.h"
-#include "frame/drawing/projection.h"
 #include "frame/picking/multi_select.h"
 #include "frame/picking/picture_modes.h"
 #include "frame/ui/bar/command_bar.h"
@@ -83,7 +83,7 @@ class PictureEditingTest : public StartedWindowTest {
     return {c.UserToPixelX(p.X), c.UserToPixelY(p.Y)};
   }
   PicturePoint NodeAt(int n) { return doc_->Picture.NodePic[static_cast<std::size_t>(n)]; }
-  PicturePoint Seen(double x, double y, double z) { return Zahyo_To_Pic(doc_->Picture.Terms, x, y, z); }
+  PicturePoint Seen(double x, double y, double z) { return drawing::Zahyo_To_Pic(doc_->Picture.Terms, x, y, z); }
 
   void Send(QEvent::Type type, const PicturePoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
     const QPointF local = Pixel(at);

@@ -2,7 +2,7 @@
 // Arrow lengths of the load and reaction symbols as a share of their full
 // length, so that small values still show a visible arrow.
 
-namespace frame {
+namespace drawing {
 
 // Loads: with automatic scaling on, e = value / maximum (a full arrow of the
 // value's sign when the maximum is not above 0), its magnitude raised to
@@ -15,4 +15,4 @@ double GetArrowRatio(double value, double maximum, bool autoScale);
 // 0.8·|e| + 0.1, signed as the value.
 double GetArrowRatioResult(double value, double reference);
 
-}  // namespace frame
+}  // namespace drawing

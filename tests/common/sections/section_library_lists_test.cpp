@@ -1,4 +1,4 @@
-#include "frame/files/section_library_lists.h"
+#include "common/sections/section_library_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
 
-namespace frame {
+namespace sections {
 namespace {
 
 namespace fs = std::filesystem;
@@ -148,4 +148,4 @@ TEST(SectionFolderChoice, CurrentFolderElseTheFirstAndASingleFolderIsFixed) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace sections

@@ -1,4 +1,4 @@
-#include "frame/files/section_outline_dxf.h"
+#include "common/sections/section_outline_dxf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +12,8 @@
 #include "common/basic/string_functions.h"
 #include "common/geometry/plane_geometry.h"
 #include "common/textfile/file_error.h"
-#include "frame/document/frame_model.h"
-#include "frame/document/frame_session.h"
 
-namespace frame {
+namespace sections {
 namespace {
 
 namespace fs = std::filesystem;
@@ -284,46 +282,9 @@ std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path) {
   return std::move(segs);
 }
 
-void ReadSecDxf(const std::string& dxfName, int materialNo, const std::string& currentFolder,
-                const std::vector<std::string>& folders, SectionOutlines& outlines) {
-  if (materialNo < 0 || materialNo > kMaxMaterials) {
-    throw std::out_of_range("material number " + std::to_string(materialNo) + " outside 0.." +
-                            std::to_string(kMaxMaterials));
-  }
-  const std::string path = FindSectionFile(dxfName, currentFolder, folders);
-  if (path.empty()) return;
-  std::vector<OutlineSegment> segs = ReadOutlineSegments(path);
-  if (!segs.empty()) outlines.Material[static_cast<std::size_t>(materialNo)].Segments = std::move(segs);
-}
-
 std::string SectionDxfNameFor(const std::string& libraryFile) {
   const std::size_t len = basic::Len(libraryFile);
   return basic::Left(libraryFile, len < 3 ? 0 : len - 3) + "dxf";
 }
 
-std::vector<std::string> RefreshSectionOutlines(FrameModel& model, FrameSession& session, int sectionDisplayMode) {
-  std::vector<std::string> failures;
-  if (model.Model.SectionOutlineRefresh != 1) return failures;
-  for (int i = 1; i <= kMaxMaterials; ++i) {
-    const std::string& section = model.Model.Materials.Rec[i].SectionName;
-    SectionOutline& outline = session.Outlines.Material[static_cast<std::size_t>(i)];
-    outline.SectionDxfName.clear();
-    if (section.empty()) continue;
-    // Several entries of one name are read in turn; the last one read stays.
-    for (const SectionListEntry& entry : session.SecLib.Entries) {
-      if (entry.Name != section) continue;
-      outline.SectionDxfName = SectionDxfNameFor(entry.File);
-      if (!outline.Segments.empty() && sectionDisplayMode == 0) continue;
-      outline.Segments.clear();
-      try {
-        ReadSecDxf(outline.SectionDxfName, i, session.Settings.ZairyoDir, session.Zairyo.ZairyoDirs, session.Outlines);
-      } catch (const textfile::FileError& e) {
-        failures.push_back(e.what());
-      }
-    }
-  }
-  model.Model.SectionOutlineRefresh = 0;
-  return failures;
-}
-
-}  // namespace frame
+}  // namespace sections

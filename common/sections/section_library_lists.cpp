@@ -1,4 +1,4 @@
-#include "frame/files/section_library_lists.h"
+#include "common/sections/section_library_lists.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include "common/text/split_fields.h"
 #include "common/textfile/line_source.h"
 
-namespace frame {
+namespace sections {
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,4 +115,4 @@ SectionFolderChoice SelectSectionFolder(const std::vector<std::string>& secFolde
   return choice;
 }
 
-}  // namespace frame
+}  // namespace sections

@@ -1,8 +1,8 @@
-#include "frame/drawing/arrow_ratio.h"
+#include "common/drawing/arrow_ratio.h"
 
 #include <cmath>
 
-namespace frame {
+namespace drawing {
 namespace {
 
 double Lifted(double e) {
@@ -25,4 +25,4 @@ double GetArrowRatioResult(double value, double reference) {
   return Lifted(reference > 0 ? value / reference : (value < 0 ? -1 : 1));
 }
 
-}  // namespace frame
+}  // namespace drawing

@@ -1,37 +1,32 @@
-#include "frame/files/section_outline_dxf.h"
+#include "common/sections/section_outline_dxf.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/textfile/file_error.h"
-#include "frame/document/frame_doc.h"
+#include "tests/support/outline_dxf_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
-namespace frame {
+namespace sections {
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kFixtures = testsupport::TestDataDir() + "/model_files/dxf/";
 
-std::string Dxf(const std::string& entities) {
-  return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
-}
-
-std::string Line(double x1, double y1, double x2, double y2) {
-  return "  0\nLINE\n  8\n0\n 10\n" + std::to_string(x1) + "\n 20\n" + std::to_string(y1) + "\n 11\n" +
-         std::to_string(x2) + "\n 21\n" + std::to_string(y2) + "\n";
-}
+using testsupport::kOutlineCircle;
+using testsupport::OutlineDxf;
+using testsupport::OutlineLine;
+using testsupport::OutlineSquare;
 
 std::string Lines(int count) {
   std::string s;
-  for (int i = 0; i < count; ++i) s += Line(0, i, 100, i + 1);
+  for (int i = 0; i < count; ++i) s += OutlineLine(0, i, 100, i + 1);
   return s;
 }
 
@@ -40,20 +35,10 @@ std::string Arc(double start, double end) {
          std::to_string(end) + "\n";
 }
 
-const char kCircle[] = "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n10\n";
-
-// A square of four vertices with the given flag.
-std::string Square(int flag) {
-  return "  0\nLWPOLYLINE\n  8\n0\n 90\n4\n 70\n" + std::to_string(flag) +
-         "\n 10\n0\n 20\n0\n 10\n10\n 20\n0\n 10\n10\n 20\n10\n 10\n0\n 20\n10\n";
-}
-
 class SectionDxfTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::string& text, const fs::path& folder) {
-    fs::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary) << text;
-    return (folder / name).string();
+    return testsupport::WriteOutlineFile(folder, name, text);
   }
   std::vector<OutlineSegment> ReadText(const std::string& text) {
     return ReadOutlineSegments(Write("t.dxf", text, dir_.Path()));
@@ -80,7 +65,7 @@ TEST_F(SectionDxfTest, ClosedLwPolylineOf200By100IsStretchedOntoTheSquare) {
 TEST_F(SectionDxfTest, OnlyThePlainClosedFlagClosesAPolyline) {
   for (const auto& [flag, count] : std::vector<std::pair<int, std::size_t>>{{1, 4}, {0, 3}, {129, 3}}) {
     SCOPED_TRACE(flag);
-    EXPECT_EQ(ReadText(Dxf(Square(flag))).size(), count);
+    EXPECT_EQ(ReadText(OutlineDxf(OutlineSquare(flag))).size(), count);
   }
 }
 
@@ -118,11 +103,11 @@ TEST_F(SectionDxfTest, ArcChordCountFollowsFifteenDegreeSteps) {
   for (const Case& c : std::vector<Case>{{0, 90, 6}, {350, 10, 1}, {0, 5, 1}, {0, 22, 1}, {0, 23, 2}}) {
     SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.end));
     // A line keeps the outline from collapsing for the short arcs.
-    EXPECT_EQ(ReadText(Dxf(Line(-20, -20, 20, 20) + Arc(c.start, c.end))).size(), c.chords + 1);
+    EXPECT_EQ(ReadText(OutlineDxf(OutlineLine(-20, -20, 20, 20) + Arc(c.start, c.end))).size(), c.chords + 1);
   }
   // The quarter arc's chords join at 15-degree points: the end of the third
   // lies at 45 degrees on the circle through (1, 0) and (0, 1) after scaling.
-  const std::vector<OutlineSegment> q = ReadText(Dxf(Arc(0, 90)));
+  const std::vector<OutlineSegment> q = ReadText(OutlineDxf(Arc(0, 90)));
   ASSERT_EQ(q.size(), 6u);
   EXPECT_NEAR(q[2].X2, 2 * std::sqrt(0.5) - 1, 1e-12);
   EXPECT_NEAR(q[2].Y2, 2 * std::sqrt(0.5) - 1, 1e-12);
@@ -144,17 +129,17 @@ TEST_F(SectionDxfTest, SegmentLimits) {
     std::size_t count;
   };
   const std::vector<Case> cases = {
-      {"line and polyline after 999", Lines(999) + Line(0, 0, 1, 1) + Square(1), 999},
-      {"polyline cut at 999, not closed", Lines(997) + Square(1), 999},
-      {"circle at 975 skipped", Lines(975) + kCircle, 975},
-      {"circle at 974 read", Lines(974) + kCircle, 998},
+      {"line and polyline after 999", Lines(999) + OutlineLine(0, 0, 1, 1) + OutlineSquare(1), 999},
+      {"polyline cut at 999, not closed", Lines(997) + OutlineSquare(1), 999},
+      {"circle at 975 skipped", Lines(975) + kOutlineCircle, 975},
+      {"circle at 974 read", Lines(974) + kOutlineCircle, 998},
       {"arc of 6 at 993 skipped", Lines(993) + Arc(0, 90), 993},
       {"arc of 6 at 992 read", Lines(992) + Arc(0, 90), 998},
-      {"line after a skipped circle", Lines(975) + kCircle + Line(0, 0, 1, 1), 976},
+      {"line after a skipped circle", Lines(975) + kOutlineCircle + OutlineLine(0, 0, 1, 1), 976},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReadText(Dxf(c.entities)).size(), c.count);
+    EXPECT_EQ(ReadText(OutlineDxf(c.entities)).size(), c.count);
   }
 }
 
@@ -183,8 +168,8 @@ TEST_F(SectionDxfTest, MalformedDrawingsAreRefusedNamingTheFileAndLine) {
   }
   // Numbers that are none, or too large for their field, at their own line
   // (the entities begin on line 5).
-  const std::string notANumber = Dxf("  0\nCIRCLE\n  8\n0\n 10\nabc\n 20\n0\n 40\n1\n");
-  const std::string tooLarge = Dxf("  0\nLWPOLYLINE\n  8\n0\n 70\n99999\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n");
+  const std::string notANumber = OutlineDxf("  0\nCIRCLE\n  8\n0\n 10\nabc\n 20\n0\n 40\n1\n");
+  const std::string tooLarge = OutlineDxf("  0\nLWPOLYLINE\n  8\n0\n 70\n99999\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n");
   for (const std::string& text : {notANumber, tooLarge}) {
     try {
       ReadText(text);
@@ -198,85 +183,27 @@ TEST_F(SectionDxfTest, MalformedDrawingsAreRefusedNamingTheFileAndLine) {
 
 TEST_F(SectionDxfTest, CurrentFolderIsPreferredAndANameMayDifferInCase) {
   const fs::path current = dir_.Path() / "current", listed = dir_.Path() / "listed", other = dir_.Path() / "other";
-  Write("H.dxf", Dxf(Square(1)), current);
-  Write("H.dxf", Dxf(kCircle), listed);
-  Write("P.DXF", Dxf(kCircle), other);
+  Write("H.dxf", OutlineDxf(OutlineSquare(1)), current);
+  Write("H.dxf", OutlineDxf(kOutlineCircle), listed);
+  Write("P.DXF", OutlineDxf(kOutlineCircle), other);
   const std::vector<std::string> folders = {(dir_.Path() / "missing").string(), listed.string(), other.string()};
   EXPECT_EQ(FindSectionFile("H.dxf", current.string(), folders), (current / "H.dxf").string());
   EXPECT_EQ(FindSectionFile("H.dxf", "", folders), (listed / "H.dxf").string());
   EXPECT_EQ(FindSectionFile("P.dxf", current.string(), folders), (other / "P.DXF").string());
   EXPECT_EQ(FindSectionFile("Q.dxf", current.string(), folders), "");
   EXPECT_EQ(FindSectionFile("", current.string(), folders), "");
-
-  SectionOutlines outlines;
-  ReadSecDxf("H.dxf", 200, current.string(), folders, outlines);
-  EXPECT_EQ(outlines.Material[200].Segments.size(), 4u);
-  EXPECT_THROW(ReadSecDxf("H.dxf", 201, current.string(), folders, outlines), std::out_of_range);
 }
 
-TEST_F(SectionDxfTest, ReadWithoutSegmentsOrWithFailureLeavesTheOutline) {
-  Write("E.dxf", Dxf(""), dir_.Path());
-  Write("Z.dxf", Dxf(Line(0, 0, 0, 5)), dir_.Path());
-  SectionOutlines outlines;
-  outlines.Material[3].Segments = {{0.5, 0.5, -0.5, -0.5}};
-  const SectionOutlines before = outlines;
-  ReadSecDxf("E.dxf", 3, dir_.Path().string(), {}, outlines);
-  ReadSecDxf("none.dxf", 3, dir_.Path().string(), {}, outlines);
-  EXPECT_THROW(ReadSecDxf("Z.dxf", 3, dir_.Path().string(), {}, outlines), textfile::FileError);
-  EXPECT_EQ(outlines, before);
-}
-
-class RefreshOutlinesTest : public SectionDxfTest {
- protected:
-  void SetUp() override {
-    Write("H1.dxf", Dxf(Square(1)), dir_.Path());
-    Write("P1.dxf", Dxf(kCircle), dir_.Path());
-    Write("BAD.dxf", Dxf(Line(0, 0, 0, 5)), dir_.Path());
-    doc_.Zairyo.ZairyoDirs = {dir_.Path().string()};
-    doc_.SecLib.Entries = {{"H形鋼", "0", "H1.CSV"}, {"鋼管", "0", "P1.csv"}, {"壊れ", "0", "BAD.csv"},
-                           {"任意", "0", ""}};
-    doc_.Model.Materials.Rec[1].SectionName = "H形鋼";
-    doc_.Model.Materials.Rec[2].SectionName = "鋼管";
-    doc_.Model.Materials.Rec[3].SectionName = "壊れ";
-    doc_.Model.Materials.Rec[4].SectionName = "ない";
-    doc_.Model.Materials.Rec[200].SectionName = "H形鋼";
-    doc_.Model.SectionOutlineRefresh = 1;
-  }
-  FrameDoc doc_;
-};
-
-TEST_F(RefreshOutlinesTest, ChoosesFilesReadsOutlinesAndClearsTheFlag) {
-  doc_.Outlines.Material[4].SectionDxfName = "old.dxf";
-  const std::vector<std::string> failures = RefreshSectionOutlines(doc_, doc_, 0);
-  EXPECT_EQ(doc_.Model.SectionOutlineRefresh, 0);
-  const auto& m = doc_.Outlines.Material;
-  EXPECT_EQ(m[1].SectionDxfName, "H1.dxf");
-  EXPECT_EQ(m[1].Segments.size(), 4u);
-  EXPECT_EQ(m[2].Segments.size(), 24u);
-  EXPECT_EQ(m[200].Segments.size(), 4u);
-  EXPECT_EQ(m[4].SectionDxfName, "");  // no library entry of that name
-  EXPECT_EQ(m[5].SectionDxfName, "");
-  // The malformed outline leaves its material without outline and is reported.
-  EXPECT_EQ(m[3].SectionDxfName, "BAD.dxf");
-  EXPECT_TRUE(m[3].Segments.empty());
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_NE(failures[0].find("BAD.dxf"), std::string::npos);
-}
-
-TEST_F(RefreshOutlinesTest, KeptOutlinesAreReadAgainOnlyWithTheSectionDisplayOn) {
-  const std::vector<OutlineSegment> marker = {{0.25, 0.25, -0.25, -0.25}};
-  doc_.Outlines.Material[1].Segments = marker;
-  RefreshSectionOutlines(doc_, doc_, 0);
-  EXPECT_EQ(doc_.Outlines.Material[1].Segments, marker);
-
-  doc_.Outlines.Material[1].Segments = marker;
-  RefreshSectionOutlines(doc_, doc_, 1);  // flag already cleared: nothing happens
-  EXPECT_EQ(doc_.Outlines.Material[1].Segments, marker);
-
-  doc_.Model.SectionOutlineRefresh = 1;
-  RefreshSectionOutlines(doc_, doc_, 2);
-  EXPECT_EQ(doc_.Outlines.Material[1].Segments.size(), 4u);
+TEST(SectionDxfName, TheLastThreeLettersOfTheLibraryFileBecomeDxf) {
+  struct Case {
+    const char* file;
+    const char* dxf;
+  };
+  const Case cases[] = {
+      {"H1.CSV", "H1.dxf"}, {"pipe.csv", "pipe.dxf"}, {"断面.CSV", "断面.dxf"}, {"ab", "dxf"}, {"", "dxf"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SectionDxfNameFor(c.file), c.dxf) << c.file;
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace sections

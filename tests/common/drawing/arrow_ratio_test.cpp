@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/drawing/arrow_ratio.h"
+#include "common/drawing/arrow_ratio.h"
 
-namespace frame {
+namespace drawing {
 namespace {
 
 TEST(ArrowRatio, LoadsAndReactions) {
@@ -34,4 +34,4 @@ TEST(ArrowRatio, LoadsAndReactions) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace drawing

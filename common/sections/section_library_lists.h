@@ -1,14 +1,14 @@
 #pragma once
-// The list of section shapes the program offers, built from the section
+// The list of section shapes a program offers, built from the section
 // library folders: one entry per usable CSV file, folder by folder, and the
 // arbitrary section "任意" last.
 
 #include <string>
 #include <vector>
 
-#include "frame/document/section_library.h"
+#include "common/sections/section_library.h"
 
-namespace frame {
+namespace sections {
 
 // The shapes of secFolders (their order gives the folder numbers). Within a
 // folder the entries follow the text "shape name,file name" compared without
@@ -36,4 +36,4 @@ struct SectionFolderChoice {
 SectionFolderChoice SelectSectionFolder(const std::vector<std::string>& secFolders,
                                         const std::string& secCurrentFolder);
 
-}  // namespace frame
+}  // namespace sections

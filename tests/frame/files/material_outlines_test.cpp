@@ -1,0 +1,112 @@
+// The outlines of the frame's materials: the outline file of each material
+// found by its section name in the library, read into the material's slot.
+
+#include "frame/files/material_outlines.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/textfile/file_error.h"
+#include "frame/document/frame_doc.h"
+#include "tests/support/outline_dxf_text.h"
+#include "tests/support/temp_folder.h"
+
+namespace frame {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testsupport::kOutlineCircle;
+using testsupport::OutlineDxf;
+using testsupport::OutlineLine;
+using testsupport::OutlineSquare;
+
+class MaterialOutlinesTest : public ::testing::Test {
+ protected:
+  std::string Write(const std::string& name, const std::string& text, const fs::path& folder) {
+    return testsupport::WriteOutlineFile(folder, name, text);
+  }
+  testsupport::TempFolder dir_{"material_outlines"};
+};
+
+TEST_F(MaterialOutlinesTest, TheCurrentFolderIsPreferredAndTheMaterialNumberChecked) {
+  const fs::path current = dir_.Path() / "current", listed = dir_.Path() / "listed";
+  Write("H.dxf", OutlineDxf(OutlineSquare(1)), current);
+  Write("H.dxf", OutlineDxf(kOutlineCircle), listed);
+  const std::vector<std::string> folders = {(dir_.Path() / "missing").string(), listed.string()};
+  SectionOutlines outlines;
+  ReadSecDxf("H.dxf", 200, current.string(), folders, outlines);
+  EXPECT_EQ(outlines.Material[200].Segments.size(), 4u);
+  EXPECT_THROW(ReadSecDxf("H.dxf", 201, current.string(), folders, outlines), std::out_of_range);
+}
+
+TEST_F(MaterialOutlinesTest, ReadWithoutSegmentsOrWithFailureLeavesTheOutline) {
+  Write("E.dxf", OutlineDxf(""), dir_.Path());
+  Write("Z.dxf", OutlineDxf(OutlineLine(0, 0, 0, 5)), dir_.Path());
+  SectionOutlines outlines;
+  outlines.Material[3].Segments = {{0.5, 0.5, -0.5, -0.5}};
+  const SectionOutlines before = outlines;
+  ReadSecDxf("E.dxf", 3, dir_.Path().string(), {}, outlines);
+  ReadSecDxf("none.dxf", 3, dir_.Path().string(), {}, outlines);
+  EXPECT_THROW(ReadSecDxf("Z.dxf", 3, dir_.Path().string(), {}, outlines), textfile::FileError);
+  EXPECT_EQ(outlines, before);
+}
+
+class RefreshOutlinesTest : public MaterialOutlinesTest {
+ protected:
+  void SetUp() override {
+    Write("H1.dxf", OutlineDxf(OutlineSquare(1)), dir_.Path());
+    Write("P1.dxf", OutlineDxf(kOutlineCircle), dir_.Path());
+    Write("BAD.dxf", OutlineDxf(OutlineLine(0, 0, 0, 5)), dir_.Path());
+    doc_.Zairyo.ZairyoDirs = {dir_.Path().string()};
+    doc_.SecLib.Entries = {{"H形鋼", "0", "H1.CSV"}, {"鋼管", "0", "P1.csv"}, {"壊れ", "0", "BAD.csv"},
+                           {"任意", "0", ""}};
+    doc_.Model.Materials.Rec[1].SectionName = "H形鋼";
+    doc_.Model.Materials.Rec[2].SectionName = "鋼管";
+    doc_.Model.Materials.Rec[3].SectionName = "壊れ";
+    doc_.Model.Materials.Rec[4].SectionName = "ない";
+    doc_.Model.Materials.Rec[200].SectionName = "H形鋼";
+    doc_.Model.SectionOutlineRefresh = 1;
+  }
+  FrameDoc doc_;
+};
+
+TEST_F(RefreshOutlinesTest, ChoosesFilesReadsOutlinesAndClearsTheFlag) {
+  doc_.Outlines.Material[4].SectionDxfName = "old.dxf";
+  const std::vector<std::string> failures = RefreshSectionOutlines(doc_, doc_, 0);
+  EXPECT_EQ(doc_.Model.SectionOutlineRefresh, 0);
+  const auto& m = doc_.Outlines.Material;
+  EXPECT_EQ(m[1].SectionDxfName, "H1.dxf");
+  EXPECT_EQ(m[1].Segments.size(), 4u);
+  EXPECT_EQ(m[2].Segments.size(), 24u);
+  EXPECT_EQ(m[200].Segments.size(), 4u);
+  EXPECT_EQ(m[4].SectionDxfName, "");  // no library entry of that name
+  EXPECT_EQ(m[5].SectionDxfName, "");
+  // The malformed outline leaves its material without outline and is reported.
+  EXPECT_EQ(m[3].SectionDxfName, "BAD.dxf");
+  EXPECT_TRUE(m[3].Segments.empty());
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("BAD.dxf"), std::string::npos);
+}
+
+TEST_F(RefreshOutlinesTest, KeptOutlinesAreReadAgainOnlyWithTheSectionDisplayOn) {
+  const std::vector<sections::OutlineSegment> marker = {{0.25, 0.25, -0.25, -0.25}};
+  doc_.Outlines.Material[1].Segments = marker;
+  RefreshSectionOutlines(doc_, doc_, 0);
+  EXPECT_EQ(doc_.Outlines.Material[1].Segments, marker);
+
+  doc_.Outlines.Material[1].Segments = marker;
+  RefreshSectionOutlines(doc_, doc_, 1);  // flag already cleared: nothing happens
+  EXPECT_EQ(doc_.Outlines.Material[1].Segments, marker);
+
+  doc_.Model.SectionOutlineRefresh = 1;
+  RefreshSectionOutlines(doc_, doc_, 2);
+  EXPECT_EQ(doc_.Outlines.Material[1].Segments.size(), 4u);
+}
+
+}  // namespace
+}  // namespace frame

@@ -1,0 +1,38 @@
+#pragma once
+// Outline drawings written as text for the tests: a DXF of one ENTITIES
+// section around the entities given, the entities the tests use, and the
+// file of such a drawing.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace testsupport {
+
+inline std::string OutlineDxf(const std::string& entities) {
+  return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+inline std::string OutlineLine(double x1, double y1, double x2, double y2) {
+  return "  0\nLINE\n  8\n0\n 10\n" + std::to_string(x1) + "\n 20\n" + std::to_string(y1) + "\n 11\n" +
+         std::to_string(x2) + "\n 21\n" + std::to_string(y2) + "\n";
+}
+
+// A circle of radius 10 around the origin.
+inline constexpr char kOutlineCircle[] = "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n10\n";
+
+// A square of four vertices with the given flag.
+inline std::string OutlineSquare(int flag) {
+  return "  0\nLWPOLYLINE\n  8\n0\n 90\n4\n 70\n" + std::to_string(flag) +
+         "\n 10\n0\n 20\n0\n 10\n10\n 20\n0\n 10\n10\n 20\n10\n 10\n0\n 20\n10\n";
+}
+
+// Writes text as the file name in folder (made when missing); its path.
+inline std::string WriteOutlineFile(const std::filesystem::path& folder, const std::string& name,
+                                    const std::string& text) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / name, std::ios::binary) << text;
+  return (folder / name).string();
+}
+
+}  // namespace testsupport
