@@ -1,5 +1,6 @@
 #include "common/textfile/line_source.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
+#include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
 
 namespace textfile {
@@ -67,6 +69,16 @@ RecordFields SplitRecord(std::string_view line) {
     if (comma == std::string_view::npos || i == RecordFields::kLast) break;
     pos = comma + 1;
   }
+  return r;
+}
+
+RecordFields SplitRecordAtEveryComma(std::string_view line) {
+  RecordFields r;
+  if (line.empty()) return r;
+  const text::SplitFields f = text::SplitCsvLine(line, ",");
+  const std::size_t commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+  r.count_ = static_cast<int>(std::min<std::size_t>(commas + 1, RecordFields::kLast));
+  for (int i = 1; i <= r.count_; ++i) r.f_[static_cast<std::size_t>(i)] = f[i];
   return r;
 }
 
@@ -167,6 +179,31 @@ int LineSource::Checked(double value, int lo, int hi, const std::string& what) c
 
 void LineSource::CheckRoom(int rows, int bound, const std::string& table) const {
   if (rows >= bound) Fail(table + "の行数が上限" + std::to_string(bound) + "を超えています");
+}
+
+bool IsLabelRecord(const RecordFields& r) { return !r[1].empty() && !basic::IsNumeric(r[1]); }
+
+RecordFields NextLabelled(LineSource& in, const std::string& what) {
+  RecordFields r = in.NextRecord();
+  if (!IsLabelRecord(r)) {
+    in.Fail(what + "の行の位置に数値の行があります（前の表の行数が合いません）");
+  }
+  return r;
+}
+
+void SkipCaption(LineSource& in, const std::string& what) {
+  if (!IsLabelRecord(in.NextRecord())) {
+    in.Fail(what + "の見出しの位置に数値の行があります（前の表の行数が合いません）");
+  }
+}
+
+RecordFields NextCountedRow(LineSource& in, const std::string& what, int index, int count) {
+  RecordFields r = in.NextRecord();
+  if (IsLabelRecord(r)) {
+    in.Fail(what + "の行数が合いません: " + std::to_string(count) + "行のうち" + std::to_string(index) +
+            "行目の位置に見出しかタグがあります");
+  }
+  return r;
 }
 
 void WriteTag(basic::SeqWriter& out, std::string_view tag) { out.Write({basic::WriteField::Text(tag)}); }

@@ -31,11 +31,38 @@ class RecordFields {
 
  private:
   friend RecordFields SplitRecord(std::string_view line);
+
+// The fields of a record of a writer that put its texts in quotes as they
+// stood (no text could hold a comma): the line cut at every comma, each
+// field without one double quote at its start and one at its end
+// (text::SplitCsvLine), so that a quote inside a text stays whatever
+// follows it.
+RecordFields SplitRecordAtEveryComma(std::string_view line);
+
+// How a line source cuts its records (NextRecord).
+enum class RecordSplit {
+  Quoted,      // SplitRecord
+  EveryComma,  // SplitRecordAtEveryComma
+};
+  friend RecordFields SplitRecordAtEveryComma(std::string_view line);
   std::array<std::string, kLast + 1> f_{};
   int count_ = 0;
 };
 
 RecordFields SplitRecord(std::string_view line);
+
+// The fields of a record of a writer that put its texts in quotes as they
+// stood (no text could hold a comma): the line cut at every comma, each
+// field without one double quote at its start and one at its end
+// (text::SplitCsvLine), so that a quote inside a text stays whatever
+// follows it.
+RecordFields SplitRecordAtEveryComma(std::string_view line);
+
+// How a line source cuts its records (NextRecord).
+enum class RecordSplit {
+  Quoted,      // SplitRecord
+  EveryComma,  // SplitRecordAtEveryComma
+};
 
 // True when the line is the tag record of tag: the tag in double quotes (or
 // bare), blanks around it allowed.
@@ -56,7 +83,14 @@ class LineSource {
   bool Eof() const { return next_ >= lines_.size(); }
   // The next whole line; past the end it raises FileError.
   const std::string& Next();
-  RecordFields NextRecord() { return SplitRecord(Next()); }
+  RecordFields NextRecord() { return Split(Next()); }
+  // The split NextRecord uses (Quoted unless set), and the record of a line
+  // by it.
+  void SetRecordSplit(RecordSplit split) { split_ = split; }
+  RecordSplit GetRecordSplit() const { return split_; }
+  RecordFields Split(std::string_view line) const {
+    return split_ == RecordSplit::Quoted ? SplitRecord(line) : SplitRecordAtEveryComma(line);
+  }
   void Skip(int lines);
   // Reads lines until one is the tag record of tag (that line is consumed);
   // raises FileError naming the tag when the file ends first.
@@ -103,7 +137,19 @@ class LineSource {
   std::string label_;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
+  RecordSplit split_ = RecordSplit::Quoted;
 };
+
+// A record whose first field is a text (a caption, a labelled value, a
+// tag) rather than a number.
+bool IsLabelRecord(const RecordFields& r);
+// The next record, which must be a labelled one; a number in its place
+// means that the table before it held more rows than its count said.
+RecordFields NextLabelled(LineSource& in, const std::string& what);
+void SkipCaption(LineSource& in, const std::string& what);
+// Row index of count rows read by count: a caption or tag in its place
+// means that the file holds fewer rows than its count.
+RecordFields NextCountedRow(LineSource& in, const std::string& what, int index, int count);
 
 // Writes the tag record of a section ("NODE_DATA" in quotes).
 void WriteTag(basic::SeqWriter& out, std::string_view tag);

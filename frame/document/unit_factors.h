@@ -5,17 +5,15 @@
 
 #include <cstdint>
 
+#include "common/engineering/unit_texts.h"
 #include "frame/document/model_tables.h"
 
 namespace frame {
 
-inline constexpr double kGravity = 9.80665;
-
-// Force units per kgf: kgf 1, t 0.001, N 9.80665, kN 0.00980665. Length
-// units per mm: mm 1, cm 0.1, m 0.001. An unknown code throws
-// std::out_of_range.
-double ForceFactor(std::int16_t forceCode);
-double LengthFactor(std::int16_t lengthCode);
+// The suite's: force units per kgf, length units per mm by their codes.
+using engineering::ForceFactor;
+using engineering::kGravity;
+using engineering::LengthFactor;
 
 // Displacement display units per length unit: 1 / length factor, a tenth of
 // that when displacements are shown in cm.

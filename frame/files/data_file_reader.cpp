@@ -71,31 +71,6 @@ void ReadMaterialTrailer(LineSource& in, MatTable& materials) {
 
 }  // namespace
 
-bool IsLabelRecord(const RecordFields& r) { return !r[1].empty() && !basic::IsNumeric(r[1]); }
-
-RecordFields NextLabelled(LineSource& in, const std::string& what) {
-  RecordFields r = in.NextRecord();
-  if (!IsLabelRecord(r)) {
-    in.Fail(what + "の行の位置に数値の行があります（前の表の行数が合いません）");
-  }
-  return r;
-}
-
-void SkipCaption(LineSource& in, const std::string& what) {
-  if (!IsLabelRecord(in.NextRecord())) {
-    in.Fail(what + "の見出しの位置に数値の行があります（前の表の行数が合いません）");
-  }
-}
-
-RecordFields NextCountedRow(LineSource& in, const std::string& what, int index, int count) {
-  RecordFields r = in.NextRecord();
-  if (IsLabelRecord(r)) {
-    in.Fail(what + "の行数が合いません: " + std::to_string(count) + "行のうち" + std::to_string(index) +
-            "行目の位置に見出しかタグがあります");
-  }
-  return r;
-}
-
 void ReadHeader(LineSource& in, std::string& framePlane, bool spacePlaneLine) {
   in.Skip(2);
   if (framePlane.empty()) {

@@ -28,16 +28,11 @@ std::vector<std::string> PatternListTexts(const LoadPatternTable& patterns);  //
 
 namespace data_file {
 
-// A record whose first field is a text (a caption, a labelled value, a
-// tag) rather than a number.
-bool IsLabelRecord(const RecordFields& r);
-// The next record, which must be a labelled one; a number in its place
-// means that the table before it held more rows than its count said.
-RecordFields NextLabelled(LineSource& in, const std::string& what);
-void SkipCaption(LineSource& in, const std::string& what);
-// Row index of count rows read by count: a caption or tag in its place
-// means that the file holds fewer rows than its count.
-RecordFields NextCountedRow(LineSource& in, const std::string& what, int index, int count);
+// The suite's checks of labelled records and counted rows.
+using textfile::IsLabelRecord;
+using textfile::NextCountedRow;
+using textfile::NextLabelled;
+using textfile::SkipCaption;
 
 // Header lines. In the plane build (framePlane not empty) the third line
 // is the plane; otherwise spacePlaneLine tells whether a plane line is

@@ -5,9 +5,9 @@
 
 #include "common/basic/seq_file.h"
 #include "common/sections/section_library_lists.h"
+#include "common/undo/history_copy.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
-#include "frame/files/calc_history.h"
 #include "frame/files/data_file_old_reader.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/data_file_v9_writer.h"
@@ -118,7 +118,7 @@ std::string WriteVibTmpFile(const FrameModel& model, const FrameSession& session
 }
 
 std::string SaveCalcHistory(const FrameModel& model, const FrameSession& session, const std::tm& now) {
-  const std::string name = CalcHistoryName(session.Build.ProgramPrefix, session.Paths.DataFileName, now);
+  const std::string name = undo::CalcHistoryName(session.Build.ProgramPrefix, session.Paths.DataFileName, now);
   basic::SeqWriter out;
   if (session.BatchState == -1) return name;
   // A history copy is always the space or plane data, never a viewer file.

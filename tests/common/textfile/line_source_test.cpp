@@ -73,6 +73,39 @@ TEST(SplitRecordTest, ThirtyFieldsAtMost) {
   EXPECT_EQ(r[-1], "");
 }
 
+TEST(SplitRecordTest, AtEveryCommaAsTheOlderWritersRecords) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"1,2.5,-3", {"1", "2.5", "-3"}},
+      {"\"A,B\",2", {"A", "B", "2"}},               // a quoted comma still cuts
+      {"\"H \"200\"\",1", {"H \"200\"", "1"}},       // a quote before the closing one stays
+      {"\"\"\"x\"\"\"", {"\"\"x\"\""}},               // one quote off each end only
+      {",,", {"", "", ""}},
+      {"\"a\",,\"b\"", {"a", "", "b"}},
+  };
+  for (const Case& c : cases) {
+    const RecordFields r = SplitRecordAtEveryComma(c.line);
+    EXPECT_EQ(r.Count(), static_cast<int>(c.fields.size())) << c.line;
+    for (int i = 1; i <= static_cast<int>(c.fields.size()); ++i) {
+      EXPECT_EQ(r[i], c.fields[static_cast<std::size_t>(i - 1)]) << c.line << " field " << i;
+    }
+  }
+  EXPECT_EQ(SplitRecordAtEveryComma("").Count(), 0);
+  std::string many;
+  for (int i = 1; i <= 32; ++i) many += (i > 1 ? "," : "") + std::to_string(i);
+  const RecordFields r = SplitRecordAtEveryComma(many);
+  EXPECT_EQ(r.Count(), 30);
+  EXPECT_EQ(r[30], "30");  // what follows the thirtieth comma goes into no field
+  // A line source cuts its records by the split it is set to.
+  LineSource in("f", {"\"a,b\",1", "\"a,b\",1"});
+  EXPECT_EQ(in.NextRecord()[1], "a,b");
+  in.SetRecordSplit(RecordSplit::EveryComma);
+  EXPECT_EQ(in.NextRecord()[1], "a");
+}
+
 TEST(IsTagLineTest, QuotedOrBareWithBlanks) {
   EXPECT_TRUE(IsTagLine("\"NODE_DATA\"", "NODE_DATA"));
   EXPECT_TRUE(IsTagLine("NODE_DATA", "NODE_DATA"));

@@ -1,10 +1,10 @@
-#include "frame/files/calc_history.h"
+#include "common/undo/history_copy.h"
 
 #include <cstdio>
 
 #include "common/text/split_fields.h"
 
-namespace frame {
+namespace undo {
 
 std::string CalcHistoryName(const std::string& programPrefix, const std::string& dataFileName, const std::tm& now) {
   char stamp[64];
@@ -13,4 +13,4 @@ std::string CalcHistoryName(const std::string& programPrefix, const std::string&
   return programPrefix + stamp + "_" + text::CutExtension(dataFileName) + ".ct$";
 }
 
-}  // namespace frame
+}  // namespace undo

@@ -1,11 +1,12 @@
 #pragma once
-// Time-stamped copies of the model that the Calculate command keeps in the
-// work folder before it runs, so that an earlier state can be restored.
+// Time-stamped copies of the model that a program's Calculate command keeps
+// in the work folder before it runs, so that an earlier state can be
+// restored.
 
 #include <ctime>
 #include <string>
 
-namespace frame {
+namespace undo {
 
 // The name of the copy made at now, in the work folder: the program prefix,
 // the date YYMMDD, the time HHNNSS, "_", the data file name without its
@@ -13,4 +14,4 @@ namespace frame {
 // extension is cut from a copy.
 std::string CalcHistoryName(const std::string& programPrefix, const std::string& dataFileName, const std::tm& now);
 
-}  // namespace frame
+}  // namespace undo

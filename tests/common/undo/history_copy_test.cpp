@@ -1,11 +1,11 @@
 // Names of the calculation history copies.
 
-#include "frame/files/calc_history.h"
+#include "common/undo/history_copy.h"
 
 #include <gtest/gtest.h>
 
 
-namespace frame {
+namespace undo {
 namespace {
 
 std::tm At(int year, int month, int day, int hour, int minute, int second) {
@@ -51,4 +51,4 @@ TEST(CalcHistoryName, CurrentFileNameKeepsItsExtension) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace undo

@@ -1,0 +1,53 @@
+#pragma once
+// The working state of the beam program around its model: the program's
+// folders and process identity, the data file held and its lock, the
+// data-changed mark, the settings the calculation uses, the material
+// grades, undo, the recent files and the state of a run.
+
+#include <cstdint>
+#include <string>
+
+#include "beam/document/beam_settings.h"
+#include "common/env/program_paths.h"
+#include "common/lock/data_file_lock.h"
+#include "common/recent/recent_files.h"
+#include "common/undo/undo_log.h"
+
+namespace beam {
+
+// The data file the model belongs to (CurDataFile): Paths.DataDir and
+// Paths.DataFileName of the session are its folder and name.
+struct BeamSession {
+  env::ProgramPaths Paths;
+  env::ProcessIdentity Process;
+
+  // The name the caption shows, and the data name (the file name without
+  // its extension) that history copies and outputs carry.
+  std::string CaptionFileName;
+  std::string DataName;
+  // The in-use lock beside the data file; OpenedReadOnly when the file was
+  // opened although another instance holds it (or it cannot be written).
+  lock::DataFileLock FileLock;
+  bool OpenedReadOnly = false;
+
+  bool DataChanged = false;  // the model has changes not saved
+  // The choice of the New command to keep the materials.
+  bool KeepMaterials = false;
+
+  BeamClcSettings ClcSet;
+  std::int16_t SectionUnit = 0;  // 0 mm, 1 cm, 2 m: the unit the section values are shown in
+  MatGradeTable Grades;
+
+  undo::UndoLog Undo;
+  recent::RecentState Recent;
+  recent::RecentOptions RecentOpts;
+
+  // A continuous calculation is running: a save is refused meanwhile and
+  // no history copy is taken.
+  bool BatchRunning = false;
+  // What the last Calculate left for the continuous calculation: 0 passed
+  // the checks, 1 stop pressed, 2 refused or declined.
+  std::int16_t RunState = 0;
+};
+
+}  // namespace beam
