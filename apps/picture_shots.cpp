@@ -79,6 +79,7 @@
 #include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/generate/structure_addition_dialog.h"
 #include "frame/ui/main_window.h"
+#include "common/ui/report/template_file_dialog.h"
 #include "frame/ui/report/template_file_dialog.h"
 #include "frame/ui/results/result_pages.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
@@ -470,12 +471,12 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-namescolours", [&] { window.Input().Material().BtnTplRead_Click(0); });
     shots.Run(prefix + "-slantload", [&] { frame::ShowSlantLoadSet("(N)", {" 10", " 30", 0}, &window); });
     // The output template chooser of the template editor, opening and saving.
-    const frame::OutTemplateFolder outTemplates = frame::OutTemplateFolderOf(*doc);
+    const report::OutTemplateFolder outTemplates = frame::OutTemplateFolderOf(*doc);
     shots.Run(prefix + "-outtplopen", [&] {
-      frame::ShowPreViewFileIO(outTemplates, frame::FileIoMode::Open, doc->Settings.OutTemplateName, {}, &window);
+      report::ShowPreViewFileIO(outTemplates, report::FileIoMode::Open, doc->Settings.OutTemplateName, {}, &window);
     });
     shots.Run(prefix + "-outtplsave", [&] {
-      frame::ShowPreViewFileIO(outTemplates, frame::FileIoMode::Save, "", doc->OutTemplate.Title, &window);
+      report::ShowPreViewFileIO(outTemplates, report::FileIoMode::Save, "", doc->OutTemplate.Title, &window);
     });
     // The generators' dialogs.
     window.Input().TabPre->setCurrentIndex(0);

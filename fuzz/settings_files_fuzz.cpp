@@ -4,10 +4,13 @@
 // output template (read, applied, edited and saved) and the recent-files
 // list. The first byte chooses which.
 // None of these readers refuses its file: each falls back to its defaults,
-// so any exception, a hang or a sanitizer report is a fault.
+// so any exception, a hang or a sanitizer report is a fault; the output
+// template's reader through the line source refuses with a FileError at a
+// line of the file.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "frame/document/frame_doc.h"
@@ -16,7 +19,10 @@
 #include "frame/shell/default_settings.h"
 #include "frame/shell/env_file.h"
 #include "frame/shell/out_template_check.h"
-#include "frame/shell/out_template_files.h"
+#include "common/report/out_template_file.h"
+#include "common/textfile/file_error.h"
+#include "common/textfile/line_source.h"
+#include "common/textfile/text_file.h"
 #include "frame/shell/path_files.h"
 #include "common/picture_settings/std_color_set.h"
 #include "fuzz/fuzz_files.h"
@@ -103,14 +109,24 @@ void OutputTemplate(std::string_view bytes, unsigned plan) {
   frame::CheckOutTemplate({dir, "Mine." + ext, ext, plane ? "ZENK2D" : "ZENK3D", static_cast<std::int16_t>(plan)});
   // The preview's list, the editor's read and save, and the derivation of
   // the settings from whatever cells the file gave.
-  const frame::OutTemplateFolder folder{dir, ext, plane ? "ZENK2D" : "ZENK3D", "label"};
-  frame::ListOutTemplates(folder);
+  const std::string tag = plane ? "ZENK2D" : "ZENK3D";
+  const report::OutTemplateFolder folder = frame::FrameOutTemplateFolder(dir, ext, tag, "label");
+  report::ListOutTemplates(folder);
+  // The lines read straight: a refusal names a line of the file or the one
+  // after the cells' last.
+  try {
+    textfile::LineSource in("Mine." + ext, textfile::SplitLines(std::string(bytes)));
+    frame::OutTemplateTable cells;
+    report::ReadOwnTemplate(folder, in, cells);
+  } catch (const textfile::FileError& e) {
+    if (e.Line() < 0 || e.Line() > frame::OutTemplateTable::kLastLine + 1) std::abort();
+  }
   frame::OutTemplateTable table;
-  if (frame::LoadOutTemplateFile(folder, "Mine." + ext, table)) return;
+  if (report::LoadOutTemplateFile(folder, "Mine." + ext, table)) return;
   frame::OutTemplate record;
   frame::ApplyOutTemplate(table, record);
-  frame::StoreEditorValues(frame::EditorValuesFromTable(table), folder.ProgramTag, table);
-  frame::SaveOutTemplateFile(folder, "Saved." + ext, table);
+  frame::StoreEditorValues(frame::EditorValuesFromTable(table), tag, table);
+  report::SaveOutTemplateFile(folder, "Saved." + ext, table);
 }
 
 void RecentList(std::string_view bytes, unsigned plan) {

@@ -1,6 +1,7 @@
 #include "common/env/app_env.h"
 
 #include "common/env/cad_list.h"
+#include "common/env/cad_program.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -214,13 +215,7 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
   CadListRead list;
   if (!source.empty()) list = ReadCadList(source);
 
-  paths.CadIndex = list.Index;
-  paths.CadName.clear();
-  paths.CadExe.clear();
-  if (list.Index >= 1 && list.Index <= static_cast<int>(list.Programs.size())) {
-    paths.CadName = list.Programs[list.Index - 1].Name;
-    paths.CadExe = list.Programs[list.Index - 1].Exe;
-  }
+  ChooseCadProgram(paths, list.Index, list.Programs);
   result.CadPrograms = list.Programs;
 
   if (list.Damaged) {

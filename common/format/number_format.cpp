@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -170,6 +171,23 @@ NumKeyCheck CheckNumKey(std::int16_t key, std::int16_t mode, std::string_view te
 std::string KeyFilterText(const std::string& text, const std::string& selectedText) {
   if (!selectedText.empty() && selectedText.front() == '-' && !text.empty()) return text.substr(1);
   return text;
+}
+
+int WholeValue(std::string_view text, int lo, int hi) {
+  double v = 0;
+  try {
+    v = std::nearbyint(basic::Val(text));
+  } catch (const std::exception&) {
+    v = 0;  // beyond a double's range
+  }
+  return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+}
+
+std::string BoundedBoxText(std::string_view text, int lo, int hi) {
+  const double value = basic::Val(text);
+  if (value > hi) return std::to_string(hi);
+  if (value < lo) return std::to_string(lo);
+  return std::string(text);
 }
 
 }  // namespace format

@@ -80,4 +80,13 @@ struct NumKeyCheck {
 // sign is about to be replaced).
 std::string KeyFilterText(const std::string& text, const std::string& selectedText);
 
+// The leading number of a box's text as a whole value: rounded, halves to
+// the even neighbour, 0 for none and for one beyond a double's range, then
+// brought into lo..hi.
+[[nodiscard]] int WholeValue(std::string_view text, int lo, int hi);
+
+// A box's text after an edit: a value above hi becomes hi's text, one below
+// lo lo's text; other texts (empty text included) stay as they are.
+[[nodiscard]] std::string BoundedBoxText(std::string_view text, int lo, int hi);
+
 }  // namespace format

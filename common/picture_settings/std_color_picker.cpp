@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/format/number_format.h"
+
 namespace picture_settings {
 
 namespace {
@@ -59,6 +61,12 @@ std::array<std::int16_t, 3> PickedRgb(const PickerColour& colour) {
   std::array<std::int16_t, 3> rgb = colour.Rgb;
   for (std::int16_t& c : rgb) c = std::max<std::int16_t>(std::min<std::int16_t>(c, 255), 0);
   return rgb;
+}
+
+std::string ColourBoxText(std::string_view text) {
+  constexpr int kMaxComponent = 255;
+  if (format::WholeValue(text, 0, kMaxComponent + 1) > kMaxComponent) return std::to_string(kMaxComponent);
+  return std::string(text);
 }
 
 }  // namespace picture_settings

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/picture_settings/std_color_set.h"
 
@@ -26,5 +27,10 @@ PickerColourList PickerColours(const StdColorSet& set);
 
 // The colour a row hands back: each component limited to 0..255.
 std::array<std::int16_t, 3> PickedRgb(const PickerColour& colour);
+
+// The text of one of a colour's three boxes after an edit: a component
+// above 255 becomes "255"; any other text stays as typed (its swatch takes
+// the whole value of each box within 0..255, format::WholeValue).
+std::string ColourBoxText(std::string_view text);
 
 }  // namespace picture_settings

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/batch/batch_run.h"
 #include "frame/document/model_tables.h"
 
 namespace frame {
@@ -260,11 +261,8 @@ struct JuusinResult {
 };
 
 // Log of the continuous calculation: per pattern 1..50 the texts of its
-// columns 0..7.
-struct BatchLog {
-  std::int16_t Flag = 0;  // 1 when the log holds a run
-  std::array<std::array<std::string, 8>, kMaxLoadPatterns + 1> Texts;
-  bool operator==(const BatchLog&) const = default;
-};
+// columns 0..7 (the suite's summary of a run, common/batch/batch_run.h).
+static_assert(kMaxLoadPatterns == batch::kMaxPatterns);
+using BatchLog = batch::SummaryTable<8>;
 
 }  // namespace frame

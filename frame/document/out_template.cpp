@@ -230,9 +230,8 @@ void StoreEditorValues(const OutTemplateEditorValues& v, const std::string& prog
   table.Cell(kTransferWidthLine, 1) = kWidthLabel;
 }
 
-bool FitsTemplateCell(const std::string& text) { return text.find_first_of(",\r\n") == std::string::npos; }
-
 std::string UnsavableEditorText(const OutTemplateEditorValues& v) {
+  using report::FitsTemplateCell;
   if (!FitsTemplateCell(v.Title)) return "タイトル";
   for (std::size_t i = 0; i < v.Comment.size(); ++i) {
     if (!FitsTemplateCell(v.Comment[i])) return "コメント" + std::to_string(i + 1);

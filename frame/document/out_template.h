@@ -9,8 +9,9 @@
 // record fields; label, name and unused cells are kept as read and written
 // back unchanged, except the ones the program writes itself on a save (the
 // node table's last two column names and the transfer-force lines 126 to
-// 128). Reading, writing and choosing the files are in
-// frame/shell/out_template_files.h.
+// 128). Reading, writing and choosing the files are the suite's
+// (common/report/out_template_file.h); the frame's folder, tags and bounds
+// are in frame/shell/out_template_check.h.
 
 #include <array>
 #include <cstdint>
@@ -60,7 +61,7 @@ struct OutTemplate {
 
 // ---- Where each value lives in the file --------------------------------
 // The file has no quoting: a comma or a line break cannot stand inside a
-// cell (FitsTemplateCell).
+// cell (report::FitsTemplateCell).
 
 inline constexpr int kOutTemplateLines = 128;  // lines the program writes
 inline constexpr int kOutTemplateFields = 10;  // cells a line
@@ -209,7 +210,5 @@ void StoreEditorValues(const OutTemplateEditorValues& values, const std::string&
 // LF would split the cell. The first such control's caption, e.g.
 // "タイトル"; empty when every text can be saved.
 std::string UnsavableEditorText(const OutTemplateEditorValues& values);
-// True when a text can stand in one cell.
-bool FitsTemplateCell(const std::string& text);
 
 }  // namespace frame

@@ -12,6 +12,7 @@
 
 #include "common/basic/bounded_table.h"
 #include "common/picture_settings/std_color_set.h"
+#include "common/report/out_template_file.h"
 
 namespace frame {
 
@@ -89,23 +90,16 @@ struct SectionTagTable {
   basic::BoundedTable<std::int16_t, kLastRow> SectionHeadRows;
 };
 
-// The cells of the template file last read: fields 1 to 10 of lines 1 to
-// 150 (line 0 and field 0 exist and are unused). Reading a file overwrites
-// the lines it holds; the lines after its end keep what they held.
-class OutTemplateTable {
+// The cells of the output template file last read: fields 1 to 10 of
+// lines 1 to 150 (the suite's template cells, common/report/
+// out_template_file.h). Reading a file overwrites the lines it holds; the
+// lines after its end keep what they held.
+class OutTemplateTable : public report::TemplateCells {
  public:
   static constexpr int kLastLine = 150;
   static constexpr int kLastField = 10;
 
-  OutTemplateTable();
-
-  // Throws std::out_of_range outside lines 0..150 or fields 0..10.
-  std::string& Cell(int line, int field);
-  const std::string& Cell(int line, int field) const;
-
- private:
-  static std::size_t Index(int line, int field);
-  std::vector<std::string> cells_;
+  OutTemplateTable() : TemplateCells(kLastLine, kLastField) {}
 };
 using OutTemplateRows = OutTemplateTable;
 

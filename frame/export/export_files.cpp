@@ -32,9 +32,4 @@ basic::SeqWriter DxfLines(const FrameModel& model, const FrameSession& session, 
   return Draw<cad::DxfCanvas>(model, session, shown, pictureFontSize);
 }
 
-std::string CadProgramPath(const env::ProgramPaths& paths) {
-  if (paths.CadExe.empty()) return {};
-  return (std::filesystem::path(paths.WorkDir) / paths.CadExe).string();
-}
-
 }  // namespace frame

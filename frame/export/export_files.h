@@ -26,11 +26,4 @@ basic::SeqWriter CadDrawingLines(const FrameModel& model, const FrameSession& se
 basic::SeqWriter DxfLines(const FrameModel& model, const FrameSession& session, const ShownView& shown,
                           double pictureFontSize);
 
-// Name of the CAD drawing file in the work folder.
-inline constexpr const char* kCadDrawingFile = "PLOTWAY.DAT";
-
-// The CAD program that the CAD drawing starts: its path in the work folder;
-// empty when none is chosen ("使用しない").
-std::string CadProgramPath(const env::ProgramPaths& paths);
-
 }  // namespace frame

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "common/basic/number_text.h"
-#include "common/text/split_fields.h"
-#include "common/textfile/text_file.h"
+#include "common/format/number_format.h"
 #include "frame/view/image_template.h"
 
 namespace frame {
 
 namespace {
+
+using format::WholeValue;
 
 constexpr int kMaxColour = 255;
 
@@ -43,37 +42,22 @@ void BoundColour(ColorTexts& colour) {
   for (std::string& c : colour) c = std::to_string(WholeValue(c, 0, kMaxColour));
 }
 
-// The comment is the second field of its line: a comma would cut it, a line
-// break or a tab end it, and a character code page 932 lacks turns into "?".
-bool TemplateKeepsComment(const std::string& comment) {
-  if (comment.find_first_of(",\r\n\t") != std::string::npos) return false;
-  return textfile::Cp932Keeps(comment);
-}
-
 }  // namespace
-
-std::string ColourBoxText(std::string_view text) {
-  if (WholeValue(text, 0, kMaxColour + 1) > kMaxColour) return std::to_string(kMaxColour);
-  return std::string(text);
-}
 
 ImgSetForm::ImgSetForm(const ImgSetValues& current, ImgTemplateFolder folder,
                        basic::BoundedTable<std::string, kTemplateCount>& titles)
-    : Values(current), folder_(std::move(folder)), titles_(titles) {
+    : Values(current), slots_(FrameImgTemplates(), std::move(folder), titles) {
   DigitsText = std::to_string(Values.ImgSet.TxtValDspValYuko);
   // A section-shape reference of 0 would draw nothing; the box offers the
   // usual size instead.
   if (ValueIsZero(Values.ImgSet.TxtVesDspMax)) {
     Values.ImgSet.TxtVesDspMax = "5";
   }
-  for (int n = 1; n <= kTemplateCount; ++n) Comments[static_cast<std::size_t>(n - 1)] = titles_[n];
   const int inUse = Values.ImgSet.OptUserSet;
   if (inUse >= 1 && inUse <= kTemplateCount) ChooseSlot(inUse);
 }
 
-void ImgSetForm::Changed() {
-  if (!loading_) selected_ = 0;
-}
+void ImgSetForm::Changed() { slots_.Changed(); }
 
 void ImgSetForm::SignClicked() {
   Values.ResultShown = 0;
@@ -92,64 +76,33 @@ FrameSettings ImgSetForm::AsSettings() const {
   return s;
 }
 
-bool ImgSetForm::ReadSlot(int slot) {
-  const std::filesystem::path file = std::filesystem::path(folder_.Dir) / ImgTemplateSlotFileName(slot);
-  std::error_code missing;
-  if (folder_.Dir.empty() || !std::filesystem::is_regular_file(file, missing)) return false;
-  std::vector<std::string> lines;
-  try {
-    lines = textfile::ReadLines(file.string());
-  } catch (const std::exception&) {
-    // A file that cannot be read counts as missing: the settings stay.
-    return false;
-  }
+void ImgSetForm::Apply(const picture_settings::ImgTemplate& tpl) {
   FrameSettings s = AsSettings();
-  if (!ApplyImageTemplate(s, lines)) return false;
+  ApplyImageTemplate(s, tpl);
   const bool signChanged = MomentSignChanged(Values.ImgSet, s.ImgSet);
   Values.ImgSet = s.ImgSet;
-  Values.ImgSet.OptUserSet = static_cast<std::int16_t>(selected_);
+  Values.ImgSet.OptUserSet = static_cast<std::int16_t>(slots_.Selected());
   DigitsText = std::to_string(s.ImgSet.TxtValDspValYuko);
   Values.ViewFitPreset = s.View.ViewFitPreset;
   Values.WheelZoomDir = s.View.WheelZoomDir;
   Values.WheelRotDir = s.View.WheelRotDir;
   if (signChanged) Values.ResultShown = 0;
-  if (slot >= 1) Comments[static_cast<std::size_t>(slot - 1)] = text::SplitToArray(lines[1], ",")[2];
-  return true;
 }
 
-bool ImgSetForm::ChooseSlot(int n) {
-  if (n < 1 || n > kTemplateCount) return false;
-  selected_ = n;
-  loading_ = true;
-  const bool read = ReadSlot(n);
-  loading_ = false;
-  return read;
+picture_settings::ImgTemplateSlots::Apply ImgSetForm::Applier() {
+  return [this](const picture_settings::ImgTemplate& tpl) { Apply(tpl); };
 }
 
-bool ImgSetForm::Initialise() {
-  selected_ = 0;
-  return ReadSlot(0);
+picture_settings::ImgTemplateSlots::Lines ImgSetForm::Writer() const {
+  return [this](const std::string& comment) { return ImageTemplateLines(AsSettings(), comment); };
 }
 
-std::string ImgSetForm::SaveQuestion(int n) const {
-  return "現設定をNo" + std::to_string(n) + "(タイトル：" + Comments[static_cast<std::size_t>(n - 1)] +
-         "）に保存します。よろしいですか？";
-}
+bool ImgSetForm::ChooseSlot(int n) { return slots_.ChooseSlot(n, Applier()); }
+
+bool ImgSetForm::Initialise() { return slots_.Initialise(Applier()); }
 
 ImgSetForm::SaveResult ImgSetForm::Save(int n, std::string* failure) {
-  const std::string& comment = Comments[static_cast<std::size_t>(n - 1)];
-  if (!TemplateKeepsComment(comment)) return SaveResult::BadComment;
-  const std::filesystem::path file = std::filesystem::path(folder_.Dir) / ImgTemplateSlotFileName(n);
-  try {
-    textfile::WriteLines(file.string(), ImageTemplateLines(AsSettings(), comment));
-  } catch (const std::exception& e) {
-    if (failure != nullptr) *failure = e.what();
-    return SaveResult::Failed;
-  }
-  titles_[n] = comment;
-  // The slot just written is read back, as a click on its number does.
-  if (selected_ != n) ChooseSlot(n);
-  return SaveResult::Saved;
+  return slots_.Save(n, Writer(), Applier(), failure);
 }
 
 ImgSetValues ImgSetForm::Ok() const {
@@ -183,7 +136,7 @@ ImgSetValues ImgSetForm::Ok() const {
   bound(v.ViewFitPreset, 0, kMaxImgViewPreset);
   bound(v.WheelZoomDir, 0, 1);
   bound(v.WheelRotDir, 0, 1);
-  img.OptUserSet = static_cast<std::int16_t>(selected_);
+  img.OptUserSet = static_cast<std::int16_t>(slots_.Selected());
   return v;
 }
 

@@ -1,26 +1,21 @@
 #pragma once
 // The image display settings dialog (イメージ表示条件設定) without its
 // window: the working copy of the settings the controls show, the ten image
-// templates (load, save, the initial settings), which template the settings
-// came from, and what OK hands back. The Qt dialog shows these values and
+// templates (load, save, the initial settings) on the suite's template
+// slots, and what OK hands back. The Qt dialog shows these values and
 // passes the user's edits in.
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "common/basic/bounded_table.h"
+#include "common/picture_settings/img_templates.h"
 #include "frame/document/program_setup.h"
 #include "frame/shell/settings_values.h"
 
 namespace frame {
 
-// Where the templates lie and whether they may be written.
-struct ImgTemplateFolder {
-  std::string Dir;
-  bool SaveLock = false;
-};
+using picture_settings::ImgTemplateFolder;
 
 // The bounds OK holds the settings to: a reference size is a whole
 // positive number a 16-bit field holds, the significant digits those a
@@ -34,9 +29,6 @@ inline constexpr int kMinImgFontSize = -6;
 inline constexpr int kMaxImgFontSize = 5;
 inline constexpr int kMaxImgViewPreset = 11;
 
-// A colour box's text after an edit: a component above 255 becomes "255".
-std::string ColourBoxText(std::string_view text);
-
 class ImgSetForm {
  public:
   // titles: the comments of slots 1 to 10, which a save updates at once
@@ -46,11 +38,14 @@ class ImgSetForm {
   // What the controls show. The significant digits are edited as text.
   ImgSetValues Values;
   std::string DigitsText;
-  std::array<std::string, kTemplateCount> Comments;
 
-  const ImgTemplateFolder& Folder() const { return folder_; }
+  // The ten slots: their title boxes (TitleBoxes), the folder and which
+  // template the settings came from.
+  picture_settings::ImgTemplateSlots& Templates() { return slots_; }
+  const picture_settings::ImgTemplateSlots& Templates() const { return slots_; }
+  const ImgTemplateFolder& Folder() const { return slots_.Folder(); }
   // The template the settings came from, 1 to 10, 0 none.
-  int Selected() const { return selected_; }
+  int Selected() const { return slots_.Selected(); }
 
   // A setting was changed by the user: the settings no longer are those of
   // a template. The wheel directions do not count.
@@ -66,24 +61,26 @@ class ImgSetForm {
   // are loaded when that file is there and valid.
   bool Initialise();
 
-  // "保存" of slot n. The comment must stay one field of one line in a
-  // code page 932 file.
-  enum class SaveResult { Saved, BadComment, Failed };
+  // "保存" of slot n with the comment in its title box. The comment must
+  // stay one field of one line in a code page 932 file.
+  using SaveResult = picture_settings::ImgTemplateSlots::SaveResult;
   SaveResult Save(int n, std::string* failure = nullptr);
   // The confirmation asked before a save.
-  std::string SaveQuestion(int n) const;
+  std::string SaveQuestion(int n) const { return slots_.SaveQuestion(n); }
+
+  // How a template read reaches the settings shown, and how they are
+  // written as a template; for the dialog's template panel.
+  picture_settings::ImgTemplateSlots::Apply Applier();
+  picture_settings::ImgTemplateSlots::Lines Writer() const;
 
   // OK: the settings to apply, held to their bounds.
   ImgSetValues Ok() const;
 
  private:
-  bool ReadSlot(int slot);
+  void Apply(const picture_settings::ImgTemplate& tpl);
   FrameSettings AsSettings() const;
 
-  ImgTemplateFolder folder_;
-  basic::BoundedTable<std::string, kTemplateCount>& titles_;
-  int selected_ = 0;
-  bool loading_ = false;
+  picture_settings::ImgTemplateSlots slots_;
 };
 
 // The settings whose change makes the results stale: the analysis takes

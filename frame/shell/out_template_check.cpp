@@ -1,10 +1,12 @@
 #include "frame/shell/out_template_check.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
 #include "common/text/split_fields.h"
 #include "common/textfile/line_source.h"
+#include "frame/document/out_template.h"
 #include "frame/shell/optional_file.h"
 
 namespace frame {
@@ -27,17 +29,26 @@ platform::MsgShown Message(platform::MsgIcon icon, std::string text) {
 
 void ReadOutTemplateRows(const std::string& path, OutTemplateRows& rows) {
   textfile::LineSource in = textfile::LineSource::Open(path);
-  while (!in.Eof() && in.LineNo() < OutTemplateRows::kLastLine) {
-    const text::SplitFields fields = text::SplitToArray(in.Next(), ",");
-    for (int f = 1; f <= OutTemplateRows::kLastField; ++f) rows.Cell(in.LineNo(), f) = fields[f];
+  report::ReadTemplateCells(in, rows);
+}
+
+std::vector<std::string> OutTemplateTags(const std::string& programTag) {
+  std::vector<std::string> tags;
+  for (const char* version : kOutTemplateVersions) {
+    tags.push_back(std::string(version) + programTag);
+    tags.push_back(programTag + version);
   }
+  return tags;
 }
 
 bool IsOutTemplateTag(const std::string& field4, const std::string& programTag) {
-  for (const char* version : {"10", "11", "12"}) {
-    if (field4 == version + programTag || field4 == programTag + version) return true;
-  }
-  return false;
+  const std::vector<std::string> tags = OutTemplateTags(programTag);
+  return std::find(tags.begin(), tags.end(), field4) != tags.end();
+}
+
+report::OutTemplateFolder FrameOutTemplateFolder(const std::string& dir, const std::string& ext,
+                                                 const std::string& programTag, const std::string& label) {
+  return {dir, ext, OutTemplateTags(programTag), label, kOutTemplateMinLines, kOutTemplateLines, kOutTemplateFields};
 }
 
 OutTemplateCheckResult CheckOutTemplate(const OutTemplateCheckInput& input) {

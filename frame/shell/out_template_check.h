@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/report/out_template_file.h"
 #include "frame/document/program_setup.h"
 #include "platform/core/message_box.h"
 
@@ -26,9 +27,19 @@ namespace frame {
 // textfile::FileError when the file cannot be read.
 void ReadOutTemplateRows(const std::string& path, OutTemplateRows& rows);
 
-// True when field 4 of a template's first line marks a template of the
-// program with this tag ("ZENK3D" or "ZENK2D").
+// The tags that field 4 of a template's first line carries in a template
+// of the program with this tag ("ZENK3D" or "ZENK2D"): the tag and the
+// format versions 10 to 12 in either order.
+std::vector<std::string> OutTemplateTags(const std::string& programTag);
+// True when field 4 is one of them.
 bool IsOutTemplateTag(const std::string& field4, const std::string& programTag);
+
+// The frame's output templates in the folder dir as the suite's template
+// files take them: the build's extension and tags, the label for messages,
+// at least the 125 lines that carry the settings read, 128 lines of ten
+// cells written.
+report::OutTemplateFolder FrameOutTemplateFolder(const std::string& dir, const std::string& ext,
+                                                 const std::string& programTag, const std::string& label);
 
 struct OutTemplateCheckInput {
   std::string TemplateDir;

@@ -8,7 +8,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/textfile/line_source.h"
-#include "frame/shell/optional_file.h"
+#include "frame/view/image_template.h"
 
 namespace frame {
 namespace {
@@ -57,20 +57,6 @@ PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionTe
     }
   }
   return pairs;
-}
-
-// Field 2 of line 1 of a template file when it is one of the accepted tags,
-// then field 2 of line 2 as the title; empty otherwise.
-std::string TemplateTitle(const std::string& path, const std::vector<std::string>& tags) {
-  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
-  if (in.Eof()) return {};
-  const std::string tag = CommaField(in.Next(), 2);
-  if (in.Eof()) return {};
-  const std::string& titleLine = in.Next();
-  for (const std::string& accepted : tags) {
-    if (tag == accepted) return CommaField(titleLine, 2);
-  }
-  return {};
 }
 
 // Line 3 of TemplatePath.dat as a 16-bit number; a value that does not fit
@@ -178,11 +164,13 @@ TemplateLists ReadTemplateLists(const std::string& templateDir, int storedImgTem
   TemplateLists lists;
   for (int n = 1; n <= kTemplateCount; ++n) {
     const std::string nn = basic::Format(n, "00");
-    lists.ResColTplTitles[n] = TemplateTitle(templateDir + "/Tpl3dResColSet" + nn + ".csv", {"ZENK3D12"});
+    lists.ResColTplTitles[n] =
+        picture_settings::SlotTemplateTitle(templateDir + "/Tpl3dResColSet" + nn + ".csv", {"ZENK3D12"});
     lists.OptResColReadEnabled[static_cast<std::size_t>(n - 1)] = !lists.ResColTplTitles[n].empty();
 
-    lists.ImgTplTitles[n] =
-        TemplateTitle(templateDir + "/Tpl3dImgSet" + nn + ".csv", {"ZENK3D12", "ZENK3D11", "ZENK3D10"});
+    const picture_settings::ImgTemplateFormat& images = FrameImgTemplates();
+    lists.ImgTplTitles[n] = picture_settings::SlotTemplateTitle(
+        templateDir + "/" + picture_settings::ImgTemplateFileName(images, n), images.AcceptedTags);
     lists.ComboImgTemplateItems[static_cast<std::size_t>(n - 1)] = ImgTemplateItem(n, lists.ImgTplTitles[n]);
   }
   if (storedImgTemplateNo >= 1 && storedImgTemplateNo <= kTemplateCount) {

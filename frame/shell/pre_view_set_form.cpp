@@ -7,10 +7,10 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/report_sections.h"
-#include "frame/view/image_template.h"
 
 namespace frame {
 namespace {
+
 
 // The controls in the order the editor fills them, page by page: a switch
 // ticked on the way runs its rule at that moment, so a level switch filled
@@ -84,12 +84,6 @@ constexpr std::array<LevelBoxes, kPreViewLevelSwitches> kLevelBoxes{{
     {0, -1}, {1, 0}, {-1, 1}, {2, -1}, {3, 2}, {4, -1}, {5, 3},
 }};
 
-// A width as the sample layout adds it: the leading number of the box,
-// held to the widths a box takes.
-double WidthOf(const std::string& text) {
-  return std::clamp(basic::Val(text), 0.0, static_cast<double>(kMaxColumnWidth));
-}
-
 }  // namespace
 
 bool HasWidthBoxes(int table) {
@@ -104,13 +98,6 @@ bool HasSwitch(int k) { return k >= 0 && k <= 41 && k != 40; }
 bool HasHeading(int k) { return (k >= 0 && k <= 27) || k == 41; }
 std::size_t FlagField(int k) { return static_cast<std::size_t>(k == 41 ? 41 : k + 1); }
 std::size_t HeadingField(int k) { return static_cast<std::size_t>(k == 41 ? 41 : k + 1); }
-
-std::string BoundedBoxText(std::string_view text, int lo, int hi) {
-  const double value = basic::Val(text);
-  if (value > hi) return std::to_string(hi);
-  if (value < lo) return std::to_string(lo);
-  return std::string(text);
-}
 
 OutTemplateEditorValues DesignedControls() {
   OutTemplateEditorValues c;
@@ -258,17 +245,17 @@ void PreViewSetForm::SetHeading(int k, bool ticked) {
 void PreViewSetForm::EditWidth(int table, int column, std::string_view text) {
   if (column < 0 || column >= WidthBoxCount(table)) return;
   controls_.ColW[static_cast<std::size_t>(table)][static_cast<std::size_t>(column + 1)] =
-      BoundedBoxText(text, 0, kMaxColumnWidth);
+      report::WidthBoxText(text);
   RefreshColumns();
 }
 
 void PreViewSetForm::EditLevel(int k, std::string_view text) {
-  controls_.OutLevel.at(static_cast<std::size_t>(k + 1)) = BoundedBoxText(text, 0, kMaxOutLevel);
+  controls_.OutLevel.at(static_cast<std::size_t>(k + 1)) = report::LevelBoxText(text);
 }
 
 void PreViewSetForm::EditColour(int row, int component, std::string_view text) {
   (row == 0 ? controls_.OutPutCol1 : controls_.OutPutCol2).at(static_cast<std::size_t>(component + 2)) =
-      BoundedBoxText(text, 0, kMaxColourComponent);
+      report::BackgroundBoxText(text);
 }
 
 void PreViewSetForm::EditKomoku(int k, std::string_view text) {
@@ -282,16 +269,15 @@ void PreViewSetForm::EditComment(int k, std::string_view text) {
 }
 
 platform::VbColor PreViewSetForm::Swatch(int row) const {
-  const auto component = [&](int c) { return WholeValue(Colour(row, c), 0, kMaxColourComponent); };
-  return platform::RGB(component(0), component(1), component(2));
+  return report::SwatchColour(Colour(row, 0), Colour(row, 1), Colour(row, 2));
 }
 
 std::string PreViewSetForm::UnfitText() const {
   for (int k = 0; k < kPreViewSwitches; ++k) {
-    if (HasHeading(k) && !FitsTemplateCell(HeadingText(k))) return "項目名";
+    if (HasHeading(k) && !report::FitsTemplateCell(HeadingText(k))) return "項目名";
   }
   for (int k = 0; k < kPreViewMarks; ++k) {
-    if (!FitsTemplateCell(Mark(k))) return "マーク";
+    if (!report::FitsTemplateCell(Mark(k))) return "マーク";
   }
   return {};
 }
@@ -541,17 +527,12 @@ void PreViewSetForm::RefreshColumns() {
   if (loading_) return;
   for (int n = 1; n <= kPreViewTables; ++n) {
     if (!HasWidthBoxes(n)) continue;
-    const auto& on = look_.ColumnOn[static_cast<std::size_t>(n)];
-    auto& position = look_.Position[static_cast<std::size_t>(n)];
-    if (!on[0]) continue;
+    const auto t = static_cast<std::size_t>(n);
+    const auto count = static_cast<std::size_t>(WidthBoxCount(n));
     const bool hiddenSkipped = n >= 19 && n <= 25;
-    const auto counts = [&](int j) { return !hiddenSkipped || on[static_cast<std::size_t>(j)]; };
-    position[0] = "0";
-    double x = 0;
-    for (int j = 1; j < WidthBoxCount(n); ++j) {
-      if (counts(j - 1)) x = std::nearbyint(x + WidthOf(Width(n, j - 1)));
-      if (counts(j)) position[static_cast<std::size_t>(j)] = std::to_string(static_cast<long long>(x));
-    }
+    report::ColumnPositions(std::span<const std::string>(controls_.ColW[t]).subspan(1, count),
+                            std::span<const bool>(look_.ColumnOn[t]).first(count), hiddenSkipped,
+                            std::span<std::string>(look_.Position[t]).first(count));
   }
 }
 

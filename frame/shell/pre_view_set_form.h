@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/report/template_editor_boxes.h"
 #include "frame/document/out_template.h"
 #include "platform/core/color.h"
 
@@ -29,12 +30,10 @@ inline constexpr int kPreViewLevelSwitches = 7;
 inline constexpr int kPreViewLevels = 6;
 inline constexpr int kPreViewMarks = 4;
 
-// Bounds the boxes hold their values to. A column wider than 999 mm has no
-// place on any paper, and nine such columns still add up to a position the
-// layout shows; a level is a percentage; a colour component a byte.
-inline constexpr int kMaxColumnWidth = 999;
-inline constexpr int kMaxOutLevel = 100;
-inline constexpr int kMaxColourComponent = 255;
+// Bounds the boxes hold their values to (the suite's editor boxes).
+using report::kMaxColourComponent;
+using report::kMaxColumnWidth;
+using report::kMaxOutLevel;
 
 // Report tables that have width boxes: 1..26, 28..37, 39 and 41 (the
 // comment tables 27, 38 and 40 have none).
@@ -49,10 +48,6 @@ bool HasHeading(int k);
 // or 41 for index 41.
 std::size_t FlagField(int k);
 std::size_t HeadingField(int k);
-
-// A box's text after an edit: a value above hi becomes hi's text, one below
-// lo lo's text; other texts (empty text included) stay as they are.
-std::string BoundedBoxText(std::string_view text, int lo, int hi);
 
 // The editor's controls hold OutTemplateEditorValues, in the record's
 // numbering, check boxes as 0 or 1 (a switch shows ticked for 1); the

@@ -1,13 +1,9 @@
 #include "frame/view/image_template.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <exception>
-#include <string_view>
+#include <limits>
 
-#include "common/basic/number_text.h"
-#include "common/text/split_fields.h"
+#include "common/format/number_format.h"
 
 namespace frame {
 
@@ -237,50 +233,31 @@ const std::vector<Row>& Rows() {
   return rows;
 }
 
-// The leading number of a text rounded to a whole number (halves to the
-// even neighbour); 0 for none, and for one beyond a double's range.
-double RoundedValue(std::string_view text) {
-  try {
-    return std::nearbyint(basic::Val(text));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 // Within lo..hi.
 int Bounded(double v, int lo, int hi) {
   return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
-// The line's second field as a whole number (halves to the even
-// neighbour), brought into lo..hi.
-int LineValue(const std::string& line, int lo, int hi) {
-  return Bounded(RoundedValue(text::SplitToArray(line, ",")[2]), lo, hi);
+// The whole value of a setting kept as text (halves to the even neighbour).
+double WholeText(const std::string& text) {
+  return format::WholeValue(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 }  // namespace
 
-int WholeValue(std::string_view text, int lo, int hi) { return Bounded(RoundedValue(text), lo, hi); }
-
-std::string ImgTemplateSlotFileName(int slot) {
-  return std::string("Tpl3dImgSet") + (slot < 10 ? "0" : "") + std::to_string(slot) + ".csv";
+const picture_settings::ImgTemplateFormat& FrameImgTemplates() {
+  static const picture_settings::ImgTemplateFormat format{
+      "Tpl3dImgSet", kLineLabels[0], "ZENK3D12", {"ZENK3D12", "ZENK3D11", "ZENK3D10"},
+      kImgTemplateLines, kImgTemplateMaxLines,
+  };
+  return format;
 }
 
-std::string ImgTemplateFileName(int entry) { return ImgTemplateSlotFileName(entry + 1); }
-
-bool ApplyImageTemplate(FrameSettings& settings, const std::vector<std::string>& lines) {
-  const std::size_t count = std::min<std::size_t>(lines.size(), kImgTemplateMaxLines);
-  if (count < 2) return false;
-  const std::string tag = text::SplitToArray(lines[0], ",")[2];
-  if (tag != "ZENK3D12" && tag != "ZENK3D11" && tag != "ZENK3D10") return false;
-  if (lines[count - 1].rfind("ImgSet_End", 0) != 0) return false;
-  // The end line stands after the last value; nothing from it on is read.
-  const int lastValueLine = static_cast<int>(count) - 1;
+void ApplyImageTemplate(FrameSettings& settings, const picture_settings::ImgTemplate& tpl) {
   ImgSetSettings& img = settings.ImgSet;
   for (const Row& row : Rows()) {
-    if (row.line > lastValueLine) continue;
-    const std::string& line = lines[static_cast<std::size_t>(row.line - 1)];
-    const int v = LineValue(line, row.lo, row.hi);
+    if (!tpl.Holds(row.line)) continue;
+    const int v = tpl.Value(row.line, row.lo, row.hi);
     switch (row.kind) {
       case Kind::Int: img.*row.value = static_cast<std::int16_t>(v); break;
       case Kind::Text: img.*row.text = std::to_string(v); break;
@@ -290,31 +267,26 @@ bool ApplyImageTemplate(FrameSettings& settings, const std::vector<std::string>&
   }
   // A template of 115 lines predates the displacement reference switch; it
   // meant the largest displacement of all results.
-  if (count == 115) img.ChkDspPloadMax = 1;
+  if (tpl.LineCount() == 115) img.ChkDspPloadMax = 1;
   // The dialog's boxes show the two view angles as texts.
-  if (lastValueLine >= 112) img.TxtZMAng = std::to_string(settings.View.ViewClickAngle);
-  if (lastValueLine >= 114) img.TxtZMoff = std::to_string(settings.View.ViewFitOffset);
-  return true;
+  if (tpl.Holds(112)) img.TxtZMAng = std::to_string(settings.View.ViewClickAngle);
+  if (tpl.Holds(114)) img.TxtZMoff = std::to_string(settings.View.ViewFitOffset);
 }
 
 std::vector<std::string> ImageTemplateLines(const FrameSettings& settings, const std::string& comment) {
-  std::vector<std::string> lines(kImgTemplateLines);
-  lines[0] = std::string(kImgTemplateTitle) + "," + kImgTemplateTag;
-  lines[1] = "タイトル," + comment;
   const ImgSetSettings& img = settings.ImgSet;
+  std::vector<picture_settings::ImgTemplateValue> values;
   for (const Row& row : Rows()) {
     double v = 0;
     switch (row.kind) {
       case Kind::Int: v = img.*row.value; break;
-      case Kind::Text: v = RoundedValue(img.*row.text); break;
-      case Kind::Colour: v = RoundedValue((img.*row.colour)[static_cast<std::size_t>(row.component)]); break;
+      case Kind::Text: v = WholeText(img.*row.text); break;
+      case Kind::Colour: v = WholeText((img.*row.colour)[static_cast<std::size_t>(row.component)]); break;
       case Kind::View: v = settings.View.*row.view; break;
     }
-    lines[static_cast<std::size_t>(row.line - 1)] =
-        std::string(kLineLabels[row.line - 1]) + "," + std::to_string(Bounded(v, row.lo, row.hi));
+    values.push_back({row.line, kLineLabels[row.line - 1], Bounded(v, row.lo, row.hi)});
   }
-  lines.back() = "ImgSet_End";
-  return lines;
+  return picture_settings::ImgTemplateLines(FrameImgTemplates(), comment, values);
 }
 
 }  // namespace frame

@@ -67,12 +67,12 @@ void BatchCommand::MnuBatchClc_Click() {
 }
 
 void BatchCommand::ShowDialog() {
-  BatchPatternNames names;
+  batch::PatternNames names;
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     names[static_cast<std::size_t>(k)] = doc_.Model.Patterns.Rec[k].Name;
   }
   calc_.RunState.runStopFlag = 0;
-  std::optional<BatchRunChoice> choice;
+  std::optional<batch::RunChoice> choice;
   {
     ContinuousCalculationDialog dialog(doc_, Session, names, Hooks.PrinterName ? Hooks.PrinterName() : std::string(),
                     Hooks.PrinterSetup, kit_.Form());
@@ -87,7 +87,7 @@ void BatchCommand::ShowDialog() {
   Start(*choice);
 }
 
-void BatchCommand::Start(const BatchRunChoice& choice) {
+void BatchCommand::Start(const batch::RunChoice& choice) {
   if (Hooks.RunStarting) {
     try {
       Hooks.RunStarting(choice);
@@ -102,7 +102,8 @@ void BatchCommand::Start(const BatchRunChoice& choice) {
   doc_.BatchState = -1;
   run.batchCount = static_cast<std::int16_t>(choice.PatternCount());
   run.batchStep = 0;
-  run_ = std::make_unique<BatchRun>(choice, doc_.Batch, BatchSummaryHeadings(doc_, doc_.Settings, doc_.ResultPages));
+  run_ = std::make_unique<batch::BatchRun>(choice, doc_.Batch,
+                                           BatchSummaryHeadings(doc_, doc_.Settings, doc_.ResultPages));
   kit_.Form()->setEnabled(false);
   progress::frmProgress& progress = calc_.ShowBatchProgress();
   progress.ProBar2->setMaximum(run_->ProgressMax());
@@ -113,10 +114,10 @@ void BatchCommand::Start(const BatchRunChoice& choice) {
 void BatchCommand::Tick() {
   if (!run_) return;
   if (calc_.RunState.runStopFlag == 1) run_->Stop();
-  if (const std::optional<BatchStep> step = run_->Current()) {
+  if (const std::optional<batch::Step> step = run_->Current()) {
     CarryOut(*step);
   }
-  if (run_->End() != BatchEnd::Running) {
+  if (run_->End() != batch::End::Running) {
     EndRun();
     return;
   }
@@ -129,22 +130,22 @@ void BatchCommand::Tick() {
   QTimer::singleShot(0, this, [this] { Tick(); });
 }
 
-void BatchCommand::CarryOut(const BatchStep& step) {
+void BatchCommand::CarryOut(const batch::Step& step) {
   AnalysisRunState& run = calc_.RunState;
   switch (step.Kind) {
-    case BatchStepKind::ShowPattern:
+    case batch::StepKind::ShowPattern:
       run.batchStep = static_cast<std::int16_t>(step.Ordinal);
       if (Hooks.ShowPattern) Hooks.ShowPattern(step.Pattern);
       run_->StepDone();
       return;
-    case BatchStepKind::Calculate:
+    case batch::StepKind::Calculate:
       Calculate(step);
       return;
-    case BatchStepKind::Summary:
+    case batch::StepKind::Summary:
       run_->SummaryDone(BatchSummaryRowOf(doc_, doc_, doc_.ResultPages,
                                           Hooks.PatternNameText ? Hooks.PatternNameText() : std::string()));
       return;
-    case BatchStepKind::ReportFiles:
+    case batch::StepKind::ReportFiles:
       try {
         if (Hooks.WriteReportFiles) Hooks.WriteReportFiles();
         run_->StepDone();
@@ -152,13 +153,13 @@ void BatchCommand::CarryOut(const BatchStep& step) {
         run_->StepFailed(platform::ErrorText(e));
       }
       return;
-    case BatchStepKind::Output:
+    case batch::StepKind::Output:
       Output(step);
       return;
   }
 }
 
-void BatchCommand::Calculate(const BatchStep& step) {
+void BatchCommand::Calculate(const batch::Step& step) {
   AnalysisRunState& run = calc_.RunState;
   const LoadPatternRecord& pattern = doc_.Model.Patterns.Rec[step.Pattern];
   const std::string name = Hooks.PatternNameText ? Hooks.PatternNameText() : pattern.Name;
@@ -196,22 +197,22 @@ void BatchCommand::Calculate(const BatchStep& step) {
   }
 }
 
-void BatchCommand::Output(const BatchStep& step) {
+void BatchCommand::Output(const batch::Step& step) {
   const auto& hook = Hooks.Outputs[static_cast<std::size_t>(step.Output)];
   if (!hook) {
     run_->OutputUnavailable();
     return;
   }
   BatchOutputTarget target;
-  target.BaseName = BatchBaseName(doc_.DataBaseName, step.Pattern,
+  target.BaseName = batch::BaseName(doc_.DataBaseName, step.Pattern,
                                   Hooks.PatternNameText ? Hooks.PatternNameText()
                                                         : doc_.Model.Patterns.Rec[step.Pattern].Name,
                                   run_->Choice().AddNumber);
   target.Pattern = step.Pattern;
   target.Ordinal = step.Ordinal;
   const std::string folder = BatchOutputFolder(doc_.Settings.Folders, step.Output);
-  if (*BatchOutputSuffix(step.Output) != '\0') {
-    target.Path = (std::filesystem::path(folder) / (target.BaseName + BatchOutputSuffix(step.Output))).string();
+  if (*batch::OutputSuffix(step.Output) != '\0') {
+    target.Path = (std::filesystem::path(folder) / (target.BaseName + batch::OutputSuffix(step.Output))).string();
   }
   try {
     if (!target.Path.empty() && folder.empty()) throw std::runtime_error("出力先フォルダが選択されていません．");
@@ -230,19 +231,19 @@ void BatchCommand::Restore() {
 }
 
 void BatchCommand::EndRun() {
-  const std::unique_ptr<BatchRun> run = std::move(run_);
+  const std::unique_ptr<batch::BatchRun> run = std::move(run_);
   Restore();
-  if (run->End() == BatchEnd::Refused) {
+  if (run->End() == batch::End::Refused) {
     // The calculation said why; the command ends here.
     host_.Dsp_Pic();
     return;
   }
-  Session.RunStamp = BatchRunStamp(Now());
-  if (Hooks.RunEnded) Hooks.RunEnded(run->WroteOutput(BatchOutput::Spreadsheet));
+  Session.RunStamp = batch::RunStamp(Now());
+  if (Hooks.RunEnded) Hooks.RunEnded(run->WroteOutput(batch::Output::Spreadsheet));
   std::string notes;
   if (const std::string failed = run->FailedPatternsLine(); !failed.empty()) notes += failed + "\n";
   for (const std::string& note : run->Notes()) notes += note + "\n";
-  if (run->WroteOutput(BatchOutput::Pdf)) notes += "PDFはパスワードなしで出力しました．\n";
+  if (run->WroteOutput(batch::Output::Pdf)) notes += "PDFはパスワードなしで出力しました．\n";
   if (!notes.empty()) {
     notes.pop_back();
     MsgBox(MakeMsg(run->Notes().empty() ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok, kRunTitle, notes));

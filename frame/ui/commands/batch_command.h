@@ -3,7 +3,7 @@
 // over the chosen load patterns, carried out one step at a time on the
 // user-interface thread. Between two steps the run gives the event loop a
 // turn, so that the progress window's stop button is seen; the run's order
-// and bookkeeping are BatchRun's (frame/report/batch_run.h).
+// and bookkeeping are batch::BatchRun's (frame/report/batch_run.h).
 
 #include <QObject>
 #include <array>
@@ -46,11 +46,11 @@ struct BatchHooks {
   std::function<std::string()> PatternNameText;
   // The report work files of the page shown.
   std::function<void()> WriteReportFiles;
-  std::array<std::function<void(const BatchOutputTarget&)>, kBatchOutputCount> Outputs;
+  std::array<std::function<void(const BatchOutputTarget&)>, batch::kOutputCount> Outputs;
   // Called once as a run starts, before its first pattern: an output that
   // keeps state across the patterns of a run (the spreadsheet's workbook)
   // starts it afresh here.
-  std::function<void(const BatchRunChoice&)> RunStarting;
+  std::function<void(const batch::RunChoice&)> RunStarting;
   // Called once as a run has ended, with whether it wrote a spreadsheet
   // sheet: the workbook is shown then.
   std::function<void(bool wroteSpreadsheet)> RunEnded;
@@ -77,11 +77,11 @@ class BatchCommand : public QObject {
   // Shows the dialog; starts a run when the user asked for one, else
   // ends the command.
   void ShowDialog();
-  void Start(const BatchRunChoice& choice);
+  void Start(const batch::RunChoice& choice);
   void Tick();
-  void CarryOut(const BatchStep& step);
-  void Calculate(const BatchStep& step);
-  void Output(const BatchStep& step);
+  void CarryOut(const batch::Step& step);
+  void Calculate(const batch::Step& step);
+  void Output(const batch::Step& step);
   void EndRun();
   // Puts the window back as it was before the run.
   void Restore();
@@ -90,7 +90,7 @@ class BatchCommand : public QObject {
   FrameDoc& doc_;
   CalcCommand& calc_;
   CalcCommandHost& host_;
-  std::unique_ptr<BatchRun> run_;
+  std::unique_ptr<batch::BatchRun> run_;
 };
 
 }  // namespace frame

@@ -14,6 +14,7 @@
 
 #include "common/report/print_job.h"
 #include "common/text/split_fields.h"
+#include "common/ui/cad/cad_drawing_command.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/report/report_render.h"
@@ -50,6 +51,7 @@
 #include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/qimage_canvas.h"
+#include "platform/qt/wait_cursor.h"
 
 namespace frame {
 namespace {
@@ -67,13 +69,7 @@ constexpr const char* kPictureFailure = "図の画像を作れませんでした
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
 
 // The hourglass while an export writes; restored on every path.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
+using BusyCursor = platform::WaitCursor;
 
 // The confirmation of each table's copy button, by copy index.
 const char* CopyDoneText(int index) {
@@ -484,29 +480,9 @@ void OutputCommands::OutPutDxf() {
 }
 
 void OutputCommands::OutPutCad() {
-  const std::string& name = doc_.Paths.CadName;
-  const std::string program = CadProgramPath(doc_.Paths);
-  if (program.empty()) {
-    // Nothing is written for a CAD program that is not there.
-    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "ＣＡＤ作図",
-                   "作図するCADプログラムが選択されていません．CADレイヤー設定でCADプログラムを選択してください．"));
-    return;
-  }
-  if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::OkCancel, "ＣＡＤ作図", name + "に作図します．")) !=
-      platform::MsgAnswer::Ok) {
-    return;
-  }
-  try {
-    {
-      const BusyCursor busy;
-      CadDrawingLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize())
-          .SaveAs(JoinPath(doc_.Paths.WorkDir, kCadDrawingFile));
-    }
-    const platform::ProcessStartResult started = platform::StartProcess(program, {});
-    if (!started.ok) throw std::runtime_error(started.error);
-  } catch (const std::exception&) {
-    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, name + "作図", name + "作図に失敗しました．"));
-  }
+  cad::RunCadDrawing(doc_.Paths, [this](const std::string& drawingFile) {
+    CadDrawingLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(drawingFile);
+  });
 }
 
 namespace {
@@ -714,18 +690,18 @@ void OutputCommands::BatchBitmap(const std::string& path) {
 
 void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
   hooks.WriteReportFiles = [this] { BatchReportFiles(); };
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Pdf)] = [this](const BatchOutputTarget& t) { BatchPdf(t.Path); };
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Bitmap)] = [this](const BatchOutputTarget& t) {
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Pdf)] = [this](const BatchOutputTarget& t) { BatchPdf(t.Path); };
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Bitmap)] = [this](const BatchOutputTarget& t) {
     BatchBitmap(t.Path);
   };
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Csv)] = [this](const BatchOutputTarget& t) { BatchCsv(t.Path); };
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Html)] = [this](const BatchOutputTarget& t) { BatchHtml(t.Path); };
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Print)] = [this](const BatchOutputTarget& t) {
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Csv)] = [this](const BatchOutputTarget& t) { BatchCsv(t.Path); };
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Html)] = [this](const BatchOutputTarget& t) { BatchHtml(t.Path); };
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Print)] = [this](const BatchOutputTarget& t) {
     BatchPrint(t.BaseName);
   };
   // The first pattern of a run starts a new workbook; the later ones add
   // their sheets to it, which is opened when the run has ended.
-  hooks.Outputs[static_cast<std::size_t>(BatchOutput::Spreadsheet)] = [this](const BatchOutputTarget& t) {
+  hooks.Outputs[static_cast<std::size_t>(batch::Output::Spreadsheet)] = [this](const BatchOutputTarget& t) {
     ExcelBatchStep(t.Ordinal);
   };
   hooks.RunEnded = [this](bool wroteSpreadsheet) {
@@ -736,11 +712,11 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
   // The HTML templates are read and checked once, as the run starts: a
   // missing or malformed file stops the run with its message before any
   // pattern is written.
-  std::function<void(const BatchRunChoice&)> before = std::move(hooks.RunStarting);
-  hooks.RunStarting = [this, before](const BatchRunChoice& choice) {
+  std::function<void(const batch::RunChoice&)> before = std::move(hooks.RunStarting);
+  hooks.RunStarting = [this, before](const batch::RunChoice& choice) {
     if (before) before(choice);
     batchHtml_.reset();
-    if (!choice.Output(BatchOutput::Html)) return;
+    if (!choice.Output(batch::Output::Html)) return;
     std::variant<HtmlTemplates, HtmlRefusal> read = ReadHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
     if (const HtmlRefusal* refusal = std::get_if<HtmlRefusal>(&read)) throw std::runtime_error(refusal->Text);
     batchHtml_ = std::make_shared<const HtmlTemplates>(std::move(std::get<HtmlTemplates>(read)));

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/env/cad_list.h"
+#include "common/env/cad_program.h"
+#include "common/format/number_format.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/clc_set_form.h"
@@ -22,7 +24,6 @@
 #include "frame/ui/settings/pre_view_set_dialog.h"
 #include "platform/qt/form_kit.h"
 #include "platform/core/message_box.h"
-#include "platform/core/system_error_text.h"
 
 namespace frame {
 
@@ -83,24 +84,10 @@ std::optional<LaySetValues> SettingsMenu::ShowLaySet(const LaySetValues& current
 // list is written back with only its choice changed.
 void SettingsMenu::SaveCadChoice(const std::string& listPath, const std::vector<env::CadProgram>& programs,
                                  std::int16_t index) {
-  const std::string refused = env::UnwritableCadText(programs);
-  if (!refused.empty()) {
-    platform::MsgBox("CAD通信設定に「\"」を含む名前があるため保存できません．\r\n" + refused, MsgButtons::Ok,
-                     MsgIcon::Warning, "CAD・DXF出力設定");
+  if (const std::optional<platform::MsgShown> refused = env::SaveCadChoice(doc_.Paths, listPath, programs, index)) {
+    platform::MsgBox(*refused);
     return;
   }
-  try {
-    env::WriteCadList(listPath, index, programs);
-  } catch (const std::exception& e) {
-    platform::MsgBox("CAD通信設定を保存できませんでした．\r\n" + platform::ErrorText(e), MsgButtons::Ok,
-                     MsgIcon::Warning, "CAD・DXF出力設定");
-    return;
-  }
-  env::ProgramPaths& paths = doc_.Paths;
-  paths.CadIndex = index;
-  const bool chosen = index >= 1 && index <= static_cast<int>(programs.size());
-  paths.CadName = chosen ? programs[static_cast<std::size_t>(index - 1)].Name : "";
-  paths.CadExe = chosen ? programs[static_cast<std::size_t>(index - 1)].Exe : "";
   doc_.CadPrograms = programs;
 }
 std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues& current) {
@@ -161,8 +148,8 @@ void SettingsMenu::ApplyImgSet(const ImgSetValues& before, const ImgSetValues& a
   s.View.WheelZoomDir = after.WheelZoomDir;
   s.View.WheelRotDir = after.WheelRotDir;
   // The view commands turn by the boxes' angles in whole degrees.
-  s.View.ViewClickAngle = static_cast<std::int16_t>(WholeValue(after.ImgSet.TxtZMAng, 0, kMaxImgAngle));
-  s.View.ViewFitOffset = static_cast<std::int16_t>(WholeValue(after.ImgSet.TxtZMoff, -kMaxImgAngle, kMaxImgAngle));
+  s.View.ViewClickAngle = static_cast<std::int16_t>(format::WholeValue(after.ImgSet.TxtZMAng, 0, kMaxImgAngle));
+  s.View.ViewFitOffset = static_cast<std::int16_t>(format::WholeValue(after.ImgSet.TxtZMoff, -kMaxImgAngle, kMaxImgAngle));
   doc_.ResultShown = after.ResultShown != 0;
   if (MomentSignChanged(before.ImgSet, after.ImgSet)) {
     doc_.ResultShown = false;

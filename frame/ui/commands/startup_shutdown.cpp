@@ -25,6 +25,7 @@
 #include "platform/core/process_start.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/wait_cursor.h"
 
 namespace frame {
 
@@ -38,20 +39,6 @@ void Guarded(Step&& step) {
   } catch (const std::exception&) {
   }
 }
-
-// The hourglass while start-up runs.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { Restore(); }
-  void Restore() {
-    if (active_) QApplication::restoreOverrideCursor();
-    active_ = false;
-  }
-
- private:
-  bool active_ = true;
-};
 
 // What start-up shows when a step fails in a way no step foresaw.
 platform::MsgShown StartupFailedMessage(const std::string& reason) {
@@ -78,7 +65,7 @@ bool StartupShutdown::Form_Load(const StartupInputs& in) {
 }
 
 bool StartupShutdown::LoadSteps(const StartupInputs& in) {
-  WaitCursor wait;
+  platform::WaitCursor wait;  // the hourglass while start-up runs
   // The build string and the build's constants are in the document before
   // the window exists; the plane build hides what only makes sense in space.
   if (doc_.Build.PlaneBuild) host_.HidePlaneBuildCommands();

@@ -552,17 +552,12 @@ void PicturePane::BtnGenAVI_Click() { player_->BtnGenAVI_Click(); }
 void PicturePane::ComboImgTemplate_Click() {
   const int entry = ComboImgTemplate->currentIndex();
   if (entry < 0) return;
-  const std::filesystem::path file = std::filesystem::path(doc_.Templates.TemplateDir) / ImgTemplateFileName(entry);
-  std::error_code missing;
-  if (!std::filesystem::is_regular_file(file, missing)) return;
-  std::vector<std::string> lines;
-  try {
-    lines = textfile::ReadLines(file.string());
-  } catch (const std::exception& e) {
-    qWarning("image template not read: %s", e.what());
-    return;
-  }
-  if (!ApplyImageTemplate(doc_.Settings, lines)) return;
+  const picture_settings::ImgTemplateFormat& format = FrameImgTemplates();
+  const std::filesystem::path file =
+      std::filesystem::path(doc_.Templates.TemplateDir) / picture_settings::ImgTemplateFileName(format, entry + 1);
+  const std::optional<picture_settings::ImgTemplate> tpl = picture_settings::ReadImgTemplate(format, file.string());
+  if (!tpl) return;
+  ApplyImageTemplate(doc_.Settings, *tpl);
   Dsp_Pic();
   doc_.Settings.ImgSet.OptUserSet = static_cast<std::int16_t>(entry + 1);
 }

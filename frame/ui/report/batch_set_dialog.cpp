@@ -76,7 +76,6 @@ constexpr std::array<int, 8> kOpeningWidths{450, 4700, 1035, 1200, 1200, 1200, 1
 constexpr std::array<int, 8> kResetWidths{450, 4700, 1035, 1200, 1200, 1200, 1200, 1000};
 constexpr std::array<const char*, 4> kFolderPrompts{"PDF出力先を選択してください。", "BMP出力先を選択してください。",
                                                     "CSC出力先を選択してください。", "HTML出力先を選択してください。"};
-constexpr const char* kWriteTestFile = "VORMIND_TEMP.TXT";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -92,24 +91,9 @@ std::string& FolderSlot(OutputFolders& f, int index) {
   }
 }
 
-// A folder the outputs can write into: a file is written there and
-// removed again.
-bool CanWriteInto(const std::string& folder) {
-  if (folder.empty()) return false;
-  const std::string probe = (std::filesystem::path(folder) / kWriteTestFile).string();
-  try {
-    textfile::WriteTextFile(probe, "書き込みチェック\r\n");
-  } catch (const std::exception&) {
-    return false;
-  }
-  std::error_code ec;
-  std::filesystem::remove(probe, ec);
-  return true;
-}
-
 }  // namespace
 
-ContinuousCalculationDialog::ContinuousCalculationDialog(FrameDoc& doc, BatchSession& session, const BatchPatternNames& names, std::string printerName,
+ContinuousCalculationDialog::ContinuousCalculationDialog(FrameDoc& doc, BatchSession& session, const batch::PatternNames& names, std::string printerName,
                    std::function<std::optional<std::string>()> printerSetup, QWidget* parent)
     : QDialog(parent), doc_(doc), session_(session), names_(names), printerSetup_(std::move(printerSetup)),
       kit_(this) {
@@ -125,7 +109,7 @@ ContinuousCalculationDialog::ContinuousCalculationDialog(FrameDoc& doc, BatchSes
                    "荷重パターン名を表示", k, k}));
   }
   BtnCheck = kit_.Array<QPushButton, 2>("BtnCheck");
-  ChkOutPut = kit_.Array<QCheckBox, kBatchOutputCount>("ChkOutPut");
+  ChkOutPut = kit_.Array<QCheckBox, batch::kOutputCount>("ChkOutPut");
   LblOutPath = {kit_.Get<QLabel>("LblPdfOutPath"), kit_.Get<QLabel>("LblBmpOutPath"),
                 kit_.Get<QLabel>("LblCsvOutPath"), kit_.Get<QLabel>("LblHtmlOutPath")};
   BtnSelectFolder = kit_.Array<QPushButton, 4>("BtnSelectFolder");
@@ -180,7 +164,7 @@ void ContinuousCalculationDialog::Form_Load() {
       box->setEnabled(false);
     }
   }
-  if (HasDuplicatePatternNames(names_)) {
+  if (batch::HasDuplicatePatternNames(names_)) {
     ChkAddPloadNo->setChecked(true);
     ChkAddPloadNo->setEnabled(false);
     LblAddPloadNo->setText(QString::fromUtf8(kAddNumberCaption) + QString::fromUtf8("(同名有)"));
@@ -229,8 +213,8 @@ void ContinuousCalculationDialog::FillSummaryGrid() {
   }
 }
 
-BatchRunChoice ContinuousCalculationDialog::Ticked() const {
-  BatchRunChoice choice;
+batch::RunChoice ContinuousCalculationDialog::Ticked() const {
+  batch::RunChoice choice;
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     choice.Patterns[static_cast<std::size_t>(k)] = ChkPloadName[static_cast<std::size_t>(k - 1)]->isChecked();
   }
@@ -240,16 +224,18 @@ BatchRunChoice ContinuousCalculationDialog::Ticked() const {
 }
 
 void ContinuousCalculationDialog::MarkExistingFiles() {
-  BatchRunChoice ticked = Ticked();
-  BatchPatternNames captions;
+  batch::RunChoice ticked = Ticked();
+  batch::PatternNames captions;
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     captions[static_cast<std::size_t>(k)] = ChkPloadName[static_cast<std::size_t>(k - 1)]->text().toStdString();
   }
-  existing_ = FindExistingOutputs(ticked, captions, doc_.DataBaseName, doc_.Settings.Folders,
-                                  [](const std::string& path) {
-                                    std::error_code ec;
-                                    return std::filesystem::exists(path, ec);
-                                  });
+  existing_ = batch::FindExistingOutputs(
+      ticked, captions, doc_.DataBaseName,
+      [this](batch::Output o) { return BatchOutputFolder(doc_.Settings.Folders, o); },
+      [](const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::exists(path, ec);
+      });
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     Colour(ChkPloadName[static_cast<std::size_t>(k - 1)], existing_.Patterns[static_cast<std::size_t>(k)]);
   }
@@ -257,7 +243,7 @@ void ContinuousCalculationDialog::MarkExistingFiles() {
 }
 
 void ContinuousCalculationDialog::BtnClc_Click() {
-  BatchRunChoice choice = Ticked();
+  batch::RunChoice choice = Ticked();
   session_.KeptPatterns = choice.Patterns;
   if (choice.PatternCount() == 0) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kRunTitle, "出力対象の荷重パターン名が選択されていません。"));
@@ -305,7 +291,7 @@ void ContinuousCalculationDialog::BtnSelectFolder_Click(int Index) {
   if (!chosen) return;
   std::string folder = *chosen;
   while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  if (!CanWriteInto(folder)) {
+  if (!batch::CanWriteInto(folder)) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "フォルダチェック",
                    folder.empty() ? std::string("選択した場所には書き込みできません．")
                                   : folder + "には書き込みできません．"));
@@ -337,14 +323,14 @@ void ContinuousCalculationDialog::BtnLogOut_Click() {
   request.overwritePrompt = true;
   // The data file's title stays as it is: later runs name their files
   // after it.
-  request.fileName = BatchLogProposedName(doc_.DataBaseName, session_.RunStamp);
+  request.fileName = batch::LogProposedName(doc_.DataBaseName, session_.RunStamp);
   const std::optional<std::string> chosen = platform::ShowFileDialog(request);
   if (!chosen || chosen->empty()) return;
   const report::ChosenOutput parts = report::SplitChosenPath(*chosen);
   if (parts.FileName.empty() || parts.Folder.empty()) return;
   const std::string path = (std::filesystem::path(parts.Folder) / parts.FileName).string();
   try {
-    textfile::WriteLines(path, BatchLogLines(doc_.Batch, doc_.DataBaseName));
+    textfile::WriteLines(path, batch::LogLines(doc_.Batch, doc_.DataBaseName));
   } catch (const std::exception&) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kLogTitle, "連続計算ログの保存に失敗しました．"));
     return;

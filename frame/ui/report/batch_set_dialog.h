@@ -29,8 +29,6 @@ namespace frame {
 
 struct FrameDoc;
 
-using BatchPatternNames = std::array<std::string, kMaxLoadPatterns + 1>;
-
 class ContinuousCalculationDialog : public QDialog {  // the design's form BatchSet
   Q_OBJECT
 
@@ -38,7 +36,7 @@ class ContinuousCalculationDialog : public QDialog {  // the design's form Batch
   // names: the names of patterns 1..50 as the run copied them.
   // printerSetup: the report printer's set-up; it gives the printer's name
   // when the user confirmed. Without one the button is offered disabled.
-  ContinuousCalculationDialog(FrameDoc& doc, BatchSession& session, const BatchPatternNames& names, std::string printerName,
+  ContinuousCalculationDialog(FrameDoc& doc, BatchSession& session, const batch::PatternNames& names, std::string printerName,
            std::function<std::optional<std::string>()> printerSetup, QWidget* parent = nullptr);
   ~ContinuousCalculationDialog() override;
 
@@ -52,7 +50,7 @@ class ContinuousCalculationDialog : public QDialog {  // the design's form Batch
   void MarkExistingFiles();
 
   // Set by the start button; none when the dialog closed otherwise.
-  std::optional<BatchRunChoice> Result;
+  std::optional<batch::RunChoice> Result;
   // What the existing-file marks found last.
   bool ExistingFiles() const { return existing_.Any; }
   const std::string& ExistingKinds() const { return existing_.Kinds; }
@@ -61,7 +59,7 @@ class ContinuousCalculationDialog : public QDialog {  // the design's form Batch
   QGroupBox* Frame2 = nullptr;
   std::array<QCheckBox*, kMaxLoadPatterns> ChkPloadName{};
   std::array<QPushButton*, 2> BtnCheck{};
-  std::array<QCheckBox*, kBatchOutputCount> ChkOutPut{};
+  std::array<QCheckBox*, batch::kOutputCount> ChkOutPut{};
   std::array<QLabel*, 4> LblOutPath{};  // LblPdfOutPath, LblBmpOutPath, LblCsvOutPath, LblHtmlOutPath
   std::array<QPushButton*, 4> BtnSelectFolder{};
   QLabel* LblPrtInfo = nullptr;
@@ -77,15 +75,15 @@ class ContinuousCalculationDialog : public QDialog {  // the design's form Batch
  private:
   void Form_Load();
   void FillSummaryGrid();
-  BatchRunChoice Ticked() const;
+  batch::RunChoice Ticked() const;
 
   FrameDoc& doc_;
   BatchSession& session_;
-  BatchPatternNames names_;
+  batch::PatternNames names_;
   std::function<std::optional<std::string>()> printerSetup_;
   platform::FormKit kit_;
   platform::FlexGridModel grid_{"GridBatchRes"};
-  ExistingOutputs existing_;
+  batch::ExistingOutputs existing_;
 };
 
 }  // namespace frame

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "frame/document/frame_doc.h"
-#include "frame/shell/out_template_files.h"
+#include "common/report/out_template_file.h"
 #include "frame/ui/report/template_file_dialog.h"
 #include "platform/core/message_box.h"
 
@@ -50,7 +50,7 @@ void OutTemplateChoice::LoadTemplateList() {
   ComboTemplate->clear();
   TemplateFiles.clear();
   shown_ = -1;
-  for (const OutTemplateEntry& e : ListOutTemplates(OutTemplateFolderOf(doc_))) {
+  for (const report::OutTemplateEntry& e : report::ListOutTemplates(OutTemplateFolderOf(doc_))) {
     ComboTemplate->addItem(QString::fromStdString(e.Title));
     TemplateFiles.push_back(e.File);
   }
@@ -77,7 +77,7 @@ void OutTemplateChoice::ComboTemplate_Click() {
   }
   const std::string& file = TemplateFiles[static_cast<std::size_t>(k)];
   if (const std::optional<std::string> failure =
-          LoadOutTemplateFile(OutTemplateFolderOf(doc_), file, doc_.OutTemplateTable)) {
+          report::LoadOutTemplateFile(OutTemplateFolderOf(doc_), file, doc_.OutTemplateTable)) {
     // The template in force stays, and so does the list's entry for it.
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "出力テンプレート",
                                        *failure));

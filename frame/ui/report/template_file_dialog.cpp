@@ -1,124 +1,28 @@
 #include "frame/ui/report/template_file_dialog.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSignalBlocker>
-
-#include "common/ui/file_text_boxes.h"
+#include "common/ui/report/template_file_dialog.h"
 #include "frame/document/frame_doc.h"
+#include "frame/shell/out_template_check.h"
 #include "platform/core/message_box.h"
-#include "platform/qt/form_events.h"
-#include "platform/qt/modal.h"
 
 namespace frame {
 namespace {
-
-using platform::ControlKind;
-using platform::ControlRow;
-
-constexpr ControlRow kPreViewFileIOControls[] = {
-    {"File1", ControlKind::ListBox, "", {120, 120, 4455, 2760}},
-    {"Label1", ControlKind::Label, "", {120, 3000, 1095, 255}, "ファイル名"},
-    {"TxtFile", ControlKind::TextBox, "", {1260, 2955, 3315, 330}},
-    {"LblCom", ControlKind::Label, "", {120, 3420, 1095, 255}, "タイトル"},
-    {"TxtCom", ControlKind::TextBox, "", {1260, 3375, 3315, 330}},
-    {"BtnOK", ControlKind::CommandButton, "", {1860, 3855, 1275, 420}, "開く"},
-    {"btnCancel", ControlKind::CommandButton, "", {3300, 3855, 1275, 420}, "ｷｬﾝｾﾙ"},
-};
 
 const char* kTemplateEditorTitle = "出力テンプレート設定";
 
 }  // namespace
 
-PreViewFileIO::PreViewFileIO(OutTemplateFolder folder, FileIoMode mode, const std::string& preselect,
-                             const std::string& title, QWidget* parent)
-    : QDialog(parent), chooser_(std::move(folder), mode, preselect, title), kit_(this) {
-  setObjectName("PreViewFileIO");
-  kit_.Build(kPreViewFileIOControls);
-  File1 = kit_.Get<QListWidget>("File1");
-  Label1 = kit_.Get<QLabel>("Label1");
-  TxtFile = kit_.Get<QLineEdit>("TxtFile");
-  LblCom = kit_.Get<QLabel>("LblCom");
-  TxtCom = kit_.Get<QLineEdit>("TxtCom");
-  for (QLineEdit* box : {TxtFile, TxtCom}) ui::KeepFileText(box);
-  BtnOK = kit_.Get<QPushButton>("BtnOK");
-  btnCancel = kit_.Get<QPushButton>("btnCancel");
-  platform::SetFixedTwipsSize(this, 4695, 4395);
-
-  // Form_Load: the chooser has listed the folder and selected the caller's
-  // file, which filled the boxes.
-  setWindowTitle(QString::fromStdString(chooser_.Caption()));
-  BtnOK->setText(QString::fromStdString(chooser_.OkCaption()));
-  TxtFile->setEnabled(chooser_.BoxesEnabled());
-  TxtCom->setEnabled(chooser_.BoxesEnabled());
-  for (const std::string& name : chooser_.Files()) File1->addItem(QString::fromStdString(name));
-  File1->setCurrentRow(chooser_.Selected());
-  ShowBoxes();
-
-  connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
-  platform::OnChange(this, TxtFile, [this] { TxtFile_Change(); });
-  connect(TxtCom, &QLineEdit::textEdited, this,
-          [this](const QString& text) { chooser_.SetTitleText(text.toStdString()); });
-  platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
-  platform::OnClick(this, btnCancel, [this] { btnCancel_Click(); });
-}
-
-void PreViewFileIO::ShowBoxes() {
-  const QSignalBlocker blockFile(TxtFile);
-  const QSignalBlocker blockTitle(TxtCom);
-  if (TxtFile->text().toStdString() != chooser_.FileText()) TxtFile->setText(QString::fromStdString(chooser_.FileText()));
-  if (TxtCom->text().toStdString() != chooser_.TitleText()) TxtCom->setText(QString::fromStdString(chooser_.TitleText()));
-}
-
-void PreViewFileIO::File1_Click() {
-  chooser_.SelectFile(File1->currentRow());
-  ShowBoxes();
-}
-
-void PreViewFileIO::TxtFile_Change() {
-  if (!chooser_.SetFileText(TxtFile->text().toStdString())) QApplication::beep();
-  ShowBoxes();
-}
-
-void PreViewFileIO::BtnOK_Click() {
-  using Step = OutTemplateChooser::OkResult::Step;
-  chooser_.SetTitleText(TxtCom->text().toStdString());
-  OutTemplateChooser::OkResult r = chooser_.Ok();
-  if (r.Outcome == Step::AskReplace) {
-    if (platform::MsgBox(r.Message) != platform::MsgAnswer::Ok) return;
-    r = chooser_.Ok(true);
-  }
-  if (r.Outcome != Step::Done) {
-    platform::MsgBox(r.Message);
-    return;
-  }
-  chosen_ = r.Chosen;
-  accept();
-}
-
-void PreViewFileIO::btnCancel_Click() { reject(); }
-
-std::optional<ChosenOutTemplate> ShowPreViewFileIO(const OutTemplateFolder& folder, FileIoMode mode,
-                                                   const std::string& preselect, const std::string& title,
-                                                   QWidget* parent) {
-  PreViewFileIO dialog(folder, mode, preselect, title, parent);
-  if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
-  return dialog.Chosen();
-}
-
-OutTemplateFolder OutTemplateFolderOf(const FrameDoc& doc) {
-  return {doc.Templates.TemplateDir, doc.Build.OutTemplateExt, doc.Build.ProgramTag, doc.Build.WindowTitle};
+report::OutTemplateFolder OutTemplateFolderOf(const FrameDoc& doc) {
+  return FrameOutTemplateFolder(doc.Templates.TemplateDir, doc.Build.OutTemplateExt, doc.Build.ProgramTag,
+                                doc.Build.WindowTitle);
 }
 
 std::optional<OutTemplateEditorValues> ReadTemplateForEditor(FrameDoc& doc, QWidget* parent) {
-  const OutTemplateFolder folder = OutTemplateFolderOf(doc);
-  const std::optional<ChosenOutTemplate> chosen =
-      ShowPreViewFileIO(folder, FileIoMode::Open, doc.Settings.OutTemplateName, {}, parent);
+  const report::OutTemplateFolder folder = OutTemplateFolderOf(doc);
+  const std::optional<report::ChosenOutTemplate> chosen =
+      report::ShowPreViewFileIO(folder, report::FileIoMode::Open, doc.Settings.OutTemplateName, {}, parent);
   if (!chosen || chosen->File.empty()) return std::nullopt;
-  if (const std::optional<std::string> failure = LoadOutTemplateFile(folder, chosen->File, doc.OutTemplateTable)) {
+  if (const std::optional<std::string> failure = report::LoadOutTemplateFile(folder, chosen->File, doc.OutTemplateTable)) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kTemplateEditorTitle,
                                        *failure));
     return std::nullopt;
@@ -139,16 +43,16 @@ std::optional<std::string> SaveTemplateFromEditor(FrameDoc& doc, const OutTempla
     warn(unsavable + "に「,」や改行があるため保存できません．");
     return std::nullopt;
   }
-  const OutTemplateFolder folder = OutTemplateFolderOf(doc);
-  const std::optional<ChosenOutTemplate> chosen =
-      ShowPreViewFileIO(folder, FileIoMode::Save, doc.Settings.OutTemplateName, doc.OutTemplate.Title, parent);
+  const report::OutTemplateFolder folder = OutTemplateFolderOf(doc);
+  const std::optional<report::ChosenOutTemplate> chosen =
+      report::ShowPreViewFileIO(folder, report::FileIoMode::Save, doc.Settings.OutTemplateName, doc.OutTemplate.Title, parent);
   if (!chosen || chosen->File.empty()) return std::nullopt;
 
   OutTemplateEditorValues saved = values;
   saved.Title = chosen->Title;
   OutTemplateTable table = doc.OutTemplateTable;
   StoreEditorValues(saved, doc.Build.ProgramTag, table);
-  if (const std::optional<std::string> failure = SaveOutTemplateFile(folder, chosen->File, table)) {
+  if (const std::optional<std::string> failure = report::SaveOutTemplateFile(folder, chosen->File, table)) {
     warn(*failure);
     return std::nullopt;
   }

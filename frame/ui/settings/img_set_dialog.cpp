@@ -13,12 +13,12 @@
 #include <span>
 #include <string>
 
-#include "common/ui/file_text_boxes.h"
+#include "common/format/number_format.h"
+#include "common/picture_settings/std_color_picker.h"
+#include "common/ui/picture_settings/img_template_panel.h"
+#include "common/ui/picture_settings/select_dsp_color.h"
 #include "frame/document/program_setup.h"
 #include "frame/ui/number_box_keys.h"
-#include "common/ui/picture_settings/select_dsp_color.h"
-#include "frame/view/image_template.h"
-#include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
@@ -28,9 +28,6 @@ namespace {
 
 using I = ImgSetSettings;
 using platform::IndexedName;
-using platform::MsgAnswer;
-using platform::MsgButtons;
-using platform::MsgIcon;
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -200,12 +197,10 @@ ImgSet::ImgSet(const ImgSetValues& current, ImgTemplateFolder folder,
   setWindowTitle("イメージ表示条件設定");
   Build();
   ShowValues();
-  for (int i = 0; i < kTemplateCount; ++i) {
-    TxtTplCom[static_cast<std::size_t>(i)]->setText(Text(form_.Comments[static_cast<std::size_t>(i)]));
-    BtnTplSave[static_cast<std::size_t>(i)]->setEnabled(!form_.Folder().SaveLock);
-  }
   Connect();
 }
+
+ImgSet::~ImgSet() = default;
 
 QCheckBox* ImgSet::Check(std::string_view name) const { return kit_.Get<QCheckBox>(name); }
 QLineEdit* ImgSet::Box(std::string_view name) const { return kit_.Get<QLineEdit>(name); }
@@ -323,22 +318,10 @@ void ImgSet::Build() {
     y += kBoxRow;
   }
   y = 60 + 270 + kColours * kBoxRow + 150;
-  QGroupBox* templates = kit_.CaptionFrame(this, "テンプレート（数字ボタンを押すと読み込みます）",
-                                           {kCol4, y, kWidth4, 270 + kTemplateCount * kBoxRow + 90});
-  QWidget* numbers = kit_.OptionGroup(templates, {120, 270, 600, kTemplateCount * kBoxRow});
-  for (int i = 0; i < kTemplateCount; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    const double row = 270 + kBoxRow * i;
-    OptUserSet[s] = kit_.Make<QRadioButton>(numbers, IndexedName("OptUserSet", i), {0, kBoxRow * i, 600, 300},
-                                           QString::number(i + 1));
-    OptUserSet[s]->setToolTip(i == 5 ? "数字ボタンを押すと保存さているテンプレート設定を読み込みます"
-                                     : "数字ボタンを押すと保存さている設定を読み込みます");
-    TxtTplCom[s] = kit_.Make<QLineEdit>(templates, IndexedName("TxtTplCom", i), {780, row, 3840, 300});
-    ui::KeepFileText(TxtTplCom[s]);
-    BtnTplSave[s] = kit_.Make<QPushButton>(templates, IndexedName("BtnTplSave", i), {4680, row, 720, 300},
-                                           QString("保存"));
-    BtnTplSave[s]->setToolTip("現在の設定をコメントと共にテンプレートに保存します");
-  }
+  templates_ = std::make_unique<picture_settings::ImgTemplatePanel>(kit_, this, kCol4, y, kWidth4);
+  OptUserSet = templates_->OptUserSet;
+  TxtTplCom = templates_->TxtTplCom;
+  BtnTplSave = templates_->BtnTplSave;
 
   constexpr double kButtons = 60 + kValuesHeight + 120;
   BtnDefault = kit_.Make<QPushButton>(this, "BtnDefault", {kCol4, kButtons, 1500, 420}, QString("初期化"));
@@ -400,12 +383,7 @@ void ImgSet::ShowValues() {
   Select(OptAxisG, img.OptAxisG);
   Select(OptZoomMode, v.WheelZoomDir == 0 ? 0 : 1);
   Select(OptRotMode, v.WheelRotDir == 0 ? 0 : 1);
-  for (int i = 0; i < kTemplateCount; ++i) {
-    QLineEdit* box = TxtTplCom[static_cast<std::size_t>(i)];
-    const QSignalBlocker quiet(box);
-    box->setText(Text(form_.Comments[static_cast<std::size_t>(i)]));
-  }
-  ShowSelection();
+  templates_->Show(form_.Templates());
 }
 
 void ImgSet::TakeValues() {
@@ -435,27 +413,12 @@ void ImgSet::TakeValues() {
   if (const int i = SelectedIndex(OptAxisG); i >= 0) img.OptAxisG = static_cast<std::int16_t>(i);
   v.WheelZoomDir = OptZoomMode[0]->isChecked() ? 0 : 1;
   v.WheelRotDir = OptRotMode[0]->isChecked() ? 0 : 1;
-  for (int i = 0; i < kTemplateCount; ++i) {
-    form_.Comments[static_cast<std::size_t>(i)] = TxtTplCom[static_cast<std::size_t>(i)]->text().toStdString();
-  }
-}
-
-void ImgSet::ShowSelection() {
-  // Radio buttons of one group cannot all be cleared while they exclude
-  // one another.
-  const int selected = form_.Selected();
-  for (int i = 0; i < kTemplateCount; ++i) {
-    QRadioButton* option = OptUserSet[static_cast<std::size_t>(i)];
-    const QSignalBlocker quiet(option);
-    option->setAutoExclusive(false);
-    option->setChecked(i + 1 == selected);
-    option->setAutoExclusive(true);
-  }
+  templates_->TakeTitles(form_.Templates());
 }
 
 void ImgSet::Changed() {
   form_.Changed();
-  ShowSelection();
+  templates_->ShowSelection(form_.Selected());
 }
 
 void ImgSet::ColourEdited(int k, int component) {
@@ -463,7 +426,7 @@ void ImgSet::ColourEdited(int k, int component) {
   if (component >= 0) {
     QLineEdit* box = Box(IndexedName(c.Name, component));
     const std::string text = box->text().toStdString();
-    const std::string bounded = ColourBoxText(text);
+    const std::string bounded = picture_settings::ColourBoxText(text);
     if (bounded != text) {
       const QSignalBlocker quiet(box);
       box->setText(Text(bounded));
@@ -472,7 +435,7 @@ void ImgSet::ColourEdited(int k, int component) {
   }
   int rgb[3];
   for (int i = 0; i < 3; ++i) {
-    rgb[i] = WholeValue(Box(IndexedName(c.Name, i))->text().toStdString(), 0, 255);
+    rgb[i] = format::WholeValue(Box(IndexedName(c.Name, i))->text().toStdString(), 0, 255);
   }
   QLabel* preview = preview_[static_cast<std::size_t>(k)];
   QPalette palette = preview->palette();
@@ -488,7 +451,7 @@ void ImgSet::Connect() {
       if (name == "ChkMoYFlg" || name == "ChkMoZFlg") {
         platform::OnCheck(this, Check(name), [this] {
           form_.SignClicked();
-          ShowSelection();
+          templates_->ShowSelection(form_.Selected());
         });
       } else {
         platform::OnCheck(this, Check(name), [this] { Changed(); });
@@ -536,22 +499,8 @@ void ImgSet::BtnDefault_Click() {
 
 void ImgSet::BtnTplSave_Click(int index) {
   TakeValues();
-  const int n = index + 1;
-  if (platform::MsgBox(form_.SaveQuestion(n), MsgButtons::OkCancel, MsgIcon::Warning, "イメージテンプレート保存") !=
-      MsgAnswer::Ok) {
-    return;
-  }
-  std::string failure;
-  switch (form_.Save(n, &failure)) {
-    case ImgSetForm::SaveResult::Saved: ShowValues(); return;
-    case ImgSetForm::SaveResult::BadComment:
-      platform::MsgBox("タイトルにカンマ、改行、タブや保存できない文字を含めることはできません．", MsgButtons::Ok,
-                       MsgIcon::Warning, "イメージテンプレート保存");
-      return;
-    case ImgSetForm::SaveResult::Failed:
-      qWarning("image template not saved: %s", failure.c_str());
-      platform::MsgBox("テンプレートの保存に失敗しました．", MsgButtons::Ok, MsgIcon::Error, "現設定テンプレート保存");
-      return;
+  if (picture_settings::ImgTemplatePanel::Save(form_.Templates(), index + 1, form_.Writer(), form_.Applier())) {
+    ShowValues();
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -19,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace picture_settings {
+class ImgTemplatePanel;
 struct StdColorSet;
 }  // namespace picture_settings
 
@@ -32,6 +34,7 @@ class ImgSet : public QDialog {
  public:
   ImgSet(const ImgSetValues& current, ImgTemplateFolder folder, basic::BoundedTable<std::string, kTemplateCount>& titles,
          const StdColorSet& stdColors, QWidget* parent = nullptr);
+  ~ImgSet() override;
 
   void BtnOK_Click();
   void BtnCancel_Click();
@@ -78,7 +81,6 @@ class ImgSet : public QDialog {
   // and the controls' values into the form.
   void ShowValues();
   void TakeValues();
-  void ShowSelection();
   void ColourEdited(int k, int component);
   void Changed();
 
@@ -86,6 +88,8 @@ class ImgSet : public QDialog {
   platform::FormKit kit_;
   const StdColorSet& stdColors_;
   std::array<QLabel*, kColours> preview_{};
+  // The frame of the ten templates (OptUserSet, TxtTplCom, BtnTplSave).
+  std::unique_ptr<picture_settings::ImgTemplatePanel> templates_;
 };
 
 // Shows the dialog modally; none when it was cancelled. Templates saved

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "common/ui/file_text_boxes.h"
+#include "common/ui/report/template_editor_rows.h"
 #include "frame/document/frame_doc.h"
 #include "frame/ui/number_box_keys.h"
 #include "frame/ui/report/template_file_dialog.h"
@@ -203,8 +205,6 @@ constexpr double kTabBar = 420;  // the strip of page captions above a tab contr
 constexpr double kContentWidth = kTabWidth - 2 * 60 - 2 * 60 - 300;
 constexpr double kLeft = 120, kRowStep = 330, kRowHeight = 300;
 constexpr double kHeadingLeft = 4560, kKomokuLeft = 6840;
-constexpr double kColumnsLeft = 1200, kColumnStep = 1250, kColumnWidth = 1200;
-constexpr double kHeadingHeight = 450, kBoxHeight = 285, kPositionHeight = 240;
 
 }  // namespace
 
@@ -228,14 +228,6 @@ QColor OutputTemplateEditor::SwatchColour(int row) const {
 
 void OutputTemplateEditor::Build() {
   auto* digits = new NumberBoxKeys(kDigitsOnly, this);
-  const auto numberBox = [&](QWidget* parent, const std::string& name, const platform::TwipsRect& rect) {
-    auto* box = kit_.Make<QLineEdit>(parent, name, rect);
-    box->setAlignment(Qt::AlignRight);
-    // Digits only; a value beyond the box's bound becomes the bound as it
-    // is typed.
-    digits->Watch(box);
-    return box;
-  };
 
   kit_.MakeLabel(this, "タイトル", {kLeft, 150, 840, 270});
   kit_.Make<QLineEdit>(this, "TxtARSetTitle", {1020, 120, 6000, 300})->setEnabled(false);
@@ -273,58 +265,23 @@ void OutputTemplateEditor::Build() {
           const int n = row.A;
           const std::string suffix = std::to_string(n);
           const std::vector<const char*>& headings = HeadingsOf(n);
-          kit_.MakeLabel(parent, "カラム幅", {x, y + kHeadingHeight + 15, kColumnsLeft - x, 270});
-          kit_.MakeLabel(parent, "位置", {x, y + kHeadingHeight + kBoxHeight + 30, kColumnsLeft - x, 240});
-          for (int j = 0; j < WidthBoxCount(n); ++j) {
-            const double left = kColumnsLeft + kColumnStep * j;
-            QLabel* heading = kit_.MakeLabel(parent, Text(headings[static_cast<std::size_t>(j)]),
-                                             {left, y, kColumnWidth, kHeadingHeight});
-            heading->setWordWrap(true);
-            heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-            numberBox(parent, IndexedName("TxtColW" + suffix, j), {left, y + kHeadingHeight, kColumnWidth, kBoxHeight});
-            QLabel* position = kit_.Make<QLabel>(parent, IndexedName("LblColX" + suffix, j),
-                                                 {left, y + kHeadingHeight + kBoxHeight + 15, kColumnWidth,
-                                                  kPositionHeight});
-            position->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-          }
-          y += kHeadingHeight + kBoxHeight + kPositionHeight + 180;
+          const std::size_t columns = std::min(headings.size(), static_cast<std::size_t>(WidthBoxCount(n)));
+          y += report::MakeWidthRow(kit_, parent, x, y, std::span(headings).first(columns), "TxtColW" + suffix,
+                                    "LblColX" + suffix, *digits);
           break;
         }
         case Row::Level: {
           const LevelRow& level = kLevelRows[static_cast<std::size_t>(row.A)];
-          kit_.Make<QCheckBox>(parent, IndexedName("ChkNotOutFlg2", row.A), {x, y, kHeadingLeft - x - 60, kRowHeight},
-                               Text(level.Caption));
-          if (level.Level >= 0) {
-            kit_.MakeLabel(parent, Text(level.Ratio), {kHeadingLeft, y + 15, 1000, 270});
-            numberBox(parent, IndexedName("TxtOutLevel", level.Level), {kHeadingLeft + 1020, y, 600, kRowHeight});
-            kit_.MakeLabel(parent, "％以上", {kHeadingLeft + 1680, y + 15, 720, 270});
-          }
-          if (level.Mark >= 0) {
-            const double markLeft = level.Level >= 0 ? kHeadingLeft + 2460 : kHeadingLeft;
-            if (level.Level >= 0) kit_.MakeLabel(parent, "マーク", {markLeft, y + 15, 600, 270});
-            ui::KeepFileText(kit_.Make<QLineEdit>(parent, IndexedName("TxtMaxMark", level.Mark),
-                                                  {level.Level >= 0 ? markLeft + 660 : markLeft, y, 900, kRowHeight}));
-          }
-          y += kRowStep;
+          y += report::MakeLevelRow(kit_, parent, x, y, kHeadingLeft, IndexedName("ChkNotOutFlg2", row.A), level.Caption,
+                                    level.Ratio, level.Level >= 0 ? IndexedName("TxtOutLevel", level.Level) : "",
+                                    level.Mark >= 0 ? IndexedName("TxtMaxMark", level.Mark) : "", *digits);
           break;
         }
         case Row::Colour: {
           const std::string n = std::to_string(row.A + 1);
-          kit_.Make<QCheckBox>(parent, "ChkOutPutCol" + n, {x, y, kHeadingLeft - x - 60, kRowHeight},
-                               Text(kColourCaptions[static_cast<std::size_t>(row.A)]));
-          const char* captions[] = {"背景色　R", "G", "B"};
-          double left = kHeadingLeft;
-          for (int c = 0; c < 3; ++c) {
-            const double labelWidth = c == 0 ? 960 : 240;
-            kit_.MakeLabel(parent, captions[c], {left, y + 15, labelWidth, 270});
-            left += labelWidth + 30;
-            numberBox(parent, IndexedName("TxtOutPutCol" + n, c), {left, y, 540, kRowHeight});
-            left += 600;
-          }
-          QLabel* swatch = kit_.Make<QLabel>(parent, "PicOutPutCol" + n, {left + 60, y, 420, kRowHeight});
-          swatch->setAutoFillBackground(true);
-          swatch->setFrameShape(QFrame::Box);
-          y += kRowStep;
+          y += report::MakeBackgroundRow(kit_, parent, x, y, kHeadingLeft, "ChkOutPutCol" + n,
+                                         kColourCaptions[static_cast<std::size_t>(row.A)], "TxtOutPutCol" + n,
+                                         "PicOutPutCol" + n, *digits);
           break;
         }
         case Row::Note:
@@ -496,12 +453,7 @@ void OutputTemplateEditor::Mirror() {
     const std::string n = std::to_string(row + 1);
     check("ChkOutPutCol" + n, form_.ColourOn(row), true);
     for (int c = 0; c < 3; ++c) text(IndexedName("TxtOutPutCol" + n, c), form_.Colour(row, c), true);
-    QLabel* swatch = Label("PicOutPutCol" + n);
-    const platform::VbColor colour = form_.Swatch(row);
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(platform::RedOf(colour), platform::GreenOf(colour), platform::BlueOf(colour)));
-    swatch->setPalette(palette);
+    report::ShowSwatch(Label("PicOutPutCol" + n), form_.Swatch(row));
   }
   for (int n = 1; n <= kPreViewTables; ++n) {
     const std::string suffix = std::to_string(n);

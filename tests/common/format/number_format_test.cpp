@@ -266,4 +266,34 @@ TEST(CheckNumKeyTest, RefusalsOnTheBoxText) {
   }
 }
 
+// The whole value of a box: rounded with halves to the even neighbour, no
+// number and a number beyond a double's range read as 0, then bounded.
+TEST(BoxValueTest, WholeValueRoundsThenBounds) {
+  struct Case {
+    const char* text;
+    int lo, hi, value;
+  };
+  const Case cases[] = {
+      {"7", 0, 10, 7},      {"2.5", 0, 10, 2},    {"3.5", 0, 10, 4},   {"-2.5", -10, 10, -2},
+      {"", 0, 10, 0},       {"abc", 0, 10, 0},    {"12abc", 0, 20, 12}, {"300", 0, 255, 255},
+      {"-4", 1, 3, 1},      {"1e999", 0, 10, 0},  {"", 3, 15, 3},     {"99999999999", 0, 32767, 32767},
+  };
+  for (const Case& c : cases) EXPECT_EQ(format::WholeValue(c.text, c.lo, c.hi), c.value) << c.text;
+}
+
+// A box's text is changed only when its value is beyond a bound, and then
+// to the bound; the value is not rounded first.
+TEST(BoxValueTest, BoundedBoxTextKeepsWhatLiesWithin) {
+  struct Case {
+    const char* text;
+    int lo, hi;
+    const char* bounded;
+  };
+  const Case cases[] = {
+      {"150", 0, 100, "100"}, {"100", 0, 100, "100"}, {"100.5", 0, 100, "100"}, {"007", 0, 100, "007"},
+      {"", 0, 100, ""},       {"-3", 0, 100, "0"},    {"2.5", 0, 999, "2.5"},    {"1000", 0, 999, "999"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(format::BoundedBoxText(c.text, c.lo, c.hi), c.bounded) << c.text;
+}
+
 }  // namespace

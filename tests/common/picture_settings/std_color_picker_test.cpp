@@ -74,5 +74,16 @@ TEST(StdColorPicker, APickedColourIsLimitedTo0To255) {
   for (const Case& c : cases) EXPECT_EQ(PickedRgb({"x", c.listed}), c.picked);
 }
 
+TEST(StdColorPicker, ColourBoxesAboveTheTopBecome255) {
+  EXPECT_EQ(ColourBoxText("300"), "255");
+  EXPECT_EQ(ColourBoxText("256"), "255");
+  EXPECT_EQ(ColourBoxText("255.6"), "255") << "rounded, it is above the top";
+  EXPECT_EQ(ColourBoxText("255.4"), "255.4");
+  EXPECT_EQ(ColourBoxText("255"), "255");
+  EXPECT_EQ(ColourBoxText(""), "");
+  EXPECT_EQ(ColourBoxText("07"), "07");
+  EXPECT_EQ(ColourBoxText("-5"), "-5") << "only a value above the top is changed";
+}
+
 }  // namespace
 }  // namespace picture_settings

@@ -11,14 +11,6 @@
 namespace frame {
 namespace {
 
-TEST(CadProgram, NoneChosenGivesNoPath) {
-  env::ProgramPaths paths;
-  paths.WorkDir = "/work/zenk";
-  EXPECT_EQ(CadProgramPath(paths), "");
-  paths.CadExe = "plotway";
-  EXPECT_EQ(CadProgramPath(paths), "/work/zenk/plotway");
-}
-
 // One member from (0, 0, 0) to (1000, 0, 0) seen from the front, with every
 // item on its own layer.
 struct OneMember {

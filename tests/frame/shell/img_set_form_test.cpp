@@ -38,7 +38,9 @@ class ImgSetFormTest : public ::testing::Test {
     return v;
   }
   ImgTemplateFolder Folder(bool locked = false) const { return {tmp_.Path().string(), locked}; }
-  fs::path Slot(int n) const { return fs::path(tmp_.Path()) / ImgTemplateSlotFileName(n); }
+  fs::path Slot(int n) const {
+    return fs::path(tmp_.Path()) / picture_settings::ImgTemplateFileName(FrameImgTemplates(), n);
+  }
   // A template of this settings with the comment, as the program writes it.
   void WriteSlot(int n, const ImgSetSettings& img, const std::string& comment) {
     FrameSettings s;
@@ -107,14 +109,6 @@ TEST_F(ImgSetFormTest, ChoicesBeyondTheirListsComeBackToTheNearestEntry) {
   EXPECT_EQ(ok.WheelRotDir, 1);
 }
 
-TEST_F(ImgSetFormTest, ColourBoxesAboveTheTopBecome255) {
-  EXPECT_EQ(ColourBoxText("300"), "255");
-  EXPECT_EQ(ColourBoxText("256"), "255");
-  EXPECT_EQ(ColourBoxText("255"), "255");
-  EXPECT_EQ(ColourBoxText(""), "");
-  EXPECT_EQ(ColourBoxText("07"), "07");
-}
-
 TEST_F(ImgSetFormTest, ASectionReferenceOfZeroShowsTheUsualSize) {
   for (const char* stored : {"0", "", "0.0"}) {
     ImgSetValues v = Current();
@@ -140,7 +134,7 @@ TEST_F(ImgSetFormTest, TheTemplateInUseIsLoadedAndAnyChangeDeselectsIt) {
   EXPECT_EQ(form.Selected(), 4);
   EXPECT_EQ(form.Values.ImgSet.ChkElemNo, 1);
   EXPECT_EQ(form.Values.ImgSet.TxtHiCol, (ColorTexts{"1", "2", "3"}));
-  EXPECT_EQ(form.Comments[3], "柱梁");
+  EXPECT_EQ(form.Templates().TitleBoxes[3], "柱梁");
   EXPECT_EQ(form.Ok().ImgSet.OptUserSet, 4);
   form.Changed();
   EXPECT_EQ(form.Selected(), 0);
@@ -180,7 +174,7 @@ TEST_F(ImgSetFormTest, SaveWritesTheSlotAndItsCommentAndSelectsIt) {
   form.Values.ImgSet.TxtLoadMax = "3.5";  // saved rounded: 4
   form.Values.ImgSet.ComboFontSize = -6;
   form.Values.WheelRotDir = 1;
-  form.Comments[9] = "全体 図";
+  form.Templates().TitleBoxes[9] = "全体 図";
   EXPECT_EQ(form.SaveQuestion(10), "現設定をNo10(タイトル：全体 図）に保存します。よろしいですか？");
   ASSERT_EQ(form.Save(10), ImgSetForm::SaveResult::Saved);
   EXPECT_EQ(titles_[10], "全体 図");
@@ -198,7 +192,7 @@ TEST_F(ImgSetFormTest, SaveWritesTheSlotAndItsCommentAndSelectsIt) {
   EXPECT_FALSE(fs::exists(Slot(0))) << "the initial settings are never written";
 
   // An empty comment writes the label and one comma.
-  form.Comments[0] = "";
+  form.Templates().TitleBoxes[0] = "";
   ASSERT_EQ(form.Save(1), ImgSetForm::SaveResult::Saved);
   EXPECT_EQ(textfile::ReadLines(Slot(1).string())[1], "タイトル,");
 }
@@ -206,14 +200,14 @@ TEST_F(ImgSetFormTest, SaveWritesTheSlotAndItsCommentAndSelectsIt) {
 TEST_F(ImgSetFormTest, CommentsTheFileCannotHoldAndFailedWritesChangeNothing) {
   ImgSetForm form(Current(), Folder(), titles_);
   for (const char* comment : {"柱,梁", "柱\r\n梁", "柱\t梁", "\xF0\x9F\x98\x80"}) {
-    form.Comments[1] = comment;
-    EXPECT_EQ(form.Save(2), ImgSetForm::SaveResult::BadComment) << comment;
+    form.Templates().TitleBoxes[1] = comment;
+    EXPECT_EQ(form.Save(2), ImgSetForm::SaveResult::BadTitle) << comment;
   }
   EXPECT_FALSE(fs::exists(Slot(2)));
   EXPECT_EQ(titles_[2], "");
 
   ImgSetForm nowhere(Current(), {(tmp_.Path() / "missing").string(), false}, titles_);
-  nowhere.Comments[1] = "柱";
+  nowhere.Templates().TitleBoxes[1] = "柱";
   std::string failure;
   EXPECT_EQ(nowhere.Save(2, &failure), ImgSetForm::SaveResult::Failed);
   EXPECT_FALSE(failure.empty());
@@ -234,7 +228,7 @@ TEST_F(ImgSetFormTest, InitialiseLoadsSlotZeroWhenItIsThere) {
   WriteSlot(0, initial, "初期値");
   ASSERT_TRUE(form.Initialise());
   EXPECT_EQ(form.Values.ImgSet.ChkDim, 1);
-  EXPECT_EQ(form.Comments, (std::array<std::string, kTemplateCount>{})) << "slot 0 sets no comment";
+  EXPECT_EQ(form.Templates().TitleBoxes, (std::array<std::string, kTemplateCount>{})) << "slot 0 sets no comment";
 }
 
 TEST_F(ImgSetFormTest, RefusedAndOlderTemplates) {
@@ -281,7 +275,7 @@ TEST_F(ImgSetFormTest, TheCp932FixtureIsSavedBackByteForByte) {
   std::ofstream(Slot(4), std::ios::binary) << fixture;
   ImgSetForm form(Current(), Folder(), titles_);
   ASSERT_TRUE(form.ChooseSlot(4));
-  EXPECT_EQ(form.Comments[3], "柱梁ﾌﾚｰﾑ～応力図 \"確認用\"");
+  EXPECT_EQ(form.Templates().TitleBoxes[3], "柱梁ﾌﾚｰﾑ～応力図 \"確認用\"");
   EXPECT_EQ(form.Values.ImgSet.ComboFontSize, -6);
   EXPECT_EQ(form.Values.ImgSet.OptLineWide, 3);
   EXPECT_EQ(form.Values.ViewFitPreset, 9);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,17 @@ FrameSettings BuiltInDefaults() {
 
 TEST(ShippedTemplates, TheImageSlot0IsTheBuiltInDefaultsAsTheWriterWritesThem) {
   const FrameSettings defaults = BuiltInDefaults();
-  const std::vector<std::string> lines =
-      textfile::ReadLines(ShippedTemplates() + "/" + ImgTemplateSlotFileName(0));
+  const std::string slot0 =
+      ShippedTemplates() + "/" + picture_settings::ImgTemplateFileName(FrameImgTemplates(), 0);
+  const std::vector<std::string> lines = textfile::ReadLines(slot0);
   EXPECT_EQ(lines, ImageTemplateLines(defaults, "初期設定"));
 
   // Read over settings that differ in every field, it gives the defaults back.
   FrameSettings read;
-  ASSERT_TRUE(ApplyImageTemplate(read, lines));
+  const std::optional<picture_settings::ImgTemplate> tpl =
+      picture_settings::ReadImgTemplate(FrameImgTemplates(), slot0);
+  ASSERT_TRUE(tpl.has_value());
+  ApplyImageTemplate(read, *tpl);
   ImgSetSettings expected = defaults.ImgSet;
   expected.TxtValDspValYuko = kMinImgDigits;  // the defaults leave it unset; a template holds at least 3
   expected.OptUserSet = read.ImgSet.OptUserSet;  // not a template's setting

@@ -251,7 +251,7 @@ TEST_F(BatchCommandTest, APatternWithoutResultsIsMarkedFailedAndGetsNoFiles) {
 
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));
   EXPECT_EQ(doc_->Batch.Texts[1][1], "鉛直荷重＋水平荷重");
-  EXPECT_EQ(doc_->Batch.Texts[1][2], kBatchFailedMark);
+  EXPECT_EQ(doc_->Batch.Texts[1][2], batch::kFailedMark);
   bool noted = false;
   for (const auto& shown : boxes.Shown()) {
     if (shown.text.find("荷重パターン1（鉛直荷重＋水平荷重）：計算結果が得られなかったため出力しませんでした") !=
@@ -271,7 +271,7 @@ TEST_F(BatchCommandTest, ACalculationThatFailsMarksEveryPatternAndWritesNothing)
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "pdf"));
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));
   for (int p : {1, 2}) {
-    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][2], kBatchFailedMark) << p;
+    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][2], batch::kFailedMark) << p;
     EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][3], "支持条件なし") << p;
   }
   EXPECT_EQ(doc_->Batch.Flag, 1);
@@ -305,10 +305,10 @@ TEST_F(BatchCommandTest, APatternTheDataCheckRefusesIsMarkedAndTheOthersAreCalcu
   EXPECT_FALSE(fs::exists(Out("csv", "sample(鉛直荷重＋水平荷重).csv")));
   EXPECT_FALSE(fs::exists(Out("csv", "sample(地震).csv")));
   EXPECT_EQ(doc_->Batch.Texts[2][1], "水平/荷重");
-  EXPECT_NE(doc_->Batch.Texts[2][2], kBatchFailedMark);
+  EXPECT_NE(doc_->Batch.Texts[2][2], batch::kFailedMark);
   for (int p : {1, 3}) {
-    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][2], kBatchFailedMark) << p;
-    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][3], kBatchDataCheckReason) << p;
+    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][2], batch::kFailedMark) << p;
+    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][3], batch::kDataCheckReason) << p;
   }
   // Each refusal as the data check says it, then the end of the run naming
   // both patterns.
@@ -378,7 +378,7 @@ TEST_F(BatchCommandTest, PrintsEachPatternAsAJobAndCollectsTheSheetsInOneWorkboo
 TEST_F(BatchCommandTest, OutputsNotInThisBuildAreSaidOnce) {
   // An output without its step (and without the check of its files as the
   // run starts), as a build without it has.
-  Batch().Hooks.Outputs[static_cast<std::size_t>(BatchOutput::Html)] = nullptr;
+  Batch().Hooks.Outputs[static_cast<std::size_t>(batch::Output::Html)] = nullptr;
   Batch().Hooks.RunStarting = nullptr;
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
@@ -396,9 +396,9 @@ TEST_F(BatchCommandTest, OutputsNotInThisBuildAreSaidOnce) {
 
 TEST_F(BatchCommandTest, AnOutputKeepingStateIsToldOfEachRunAndMayRefuseIt) {
   int starts = 0;
-  Batch().Hooks.RunStarting = [&](const BatchRunChoice& choice) {
+  Batch().Hooks.RunStarting = [&](const batch::RunChoice& choice) {
     ++starts;
-    EXPECT_TRUE(choice.Output(BatchOutput::Csv));
+    EXPECT_TRUE(choice.Output(batch::Output::Csv));
     if (starts == 2) throw std::runtime_error("表計算ソフトを起動できません．");
   };
   platform::ScriptedModalDialogs dialogs;

@@ -46,7 +46,7 @@ class BatchSetDialogTest : public ::testing::Test {
   testsupport::TempFolder tmp_{"zenk_batchset"};
   FrameDoc doc_;
   BatchSession session_;
-  BatchPatternNames names_;
+  batch::PatternNames names_;
 };
 
 TEST_F(BatchSetDialogTest, NamedPatternsAreTickedAndUnnamedOnesCannotBe) {
@@ -116,7 +116,7 @@ TEST_F(BatchSetDialogTest, ExistingFilesAreMarkedAndOverwritingIsAsked) {
   EXPECT_TRUE(set->Result->Patterns[1]);
   EXPECT_TRUE(set->Result->Patterns[3]);
   EXPECT_FALSE(set->Result->Patterns[4]);
-  EXPECT_TRUE(set->Result->Output(BatchOutput::Csv));
+  EXPECT_TRUE(set->Result->Output(batch::Output::Csv));
   EXPECT_EQ(set->Result->PatternCount(), 2);
   EXPECT_EQ(doc_.Settings.BatchSet.ChkOutPut, (std::array<std::int16_t, 6>{0, 1, 0, 1, 0, 0}));
 }

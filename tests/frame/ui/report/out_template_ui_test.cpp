@@ -16,6 +16,7 @@
 #include "common/ui/report/report_preview.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/report/out_template_choice.h"
+#include "common/ui/report/template_file_dialog.h"
 #include "frame/ui/report/template_file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
@@ -80,7 +81,7 @@ TEST_F(OutTemplateEditorCommands, StartUpAndTheWindowApplyTheTemplatesCells) {
 TEST_F(OutTemplateEditorCommands, ReadPicksAFileIntoTheEditorAndKeepsTheSettingsInForce) {
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
-    auto& io = dynamic_cast<PreViewFileIO&>(d);
+    auto& io = dynamic_cast<report::PreViewFileIO&>(d);
     EXPECT_EQ(io.windowTitle(), "テンプレートを開く");
     EXPECT_EQ(io.BtnOK->text(), "開く(&O)");
     EXPECT_FALSE(io.TxtFile->isEnabled());
@@ -122,7 +123,7 @@ TEST_F(OutTemplateEditorCommands, ACancelledOrFailedReadChangesNothing) {
   textfile::WriteLines(Template("Cut.ZSS").string(), lines);
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
-    auto& io = dynamic_cast<PreViewFileIO&>(d);
+    auto& io = dynamic_cast<report::PreViewFileIO&>(d);
     const auto found = io.File1->findItems("Cut.ZSS", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     io.File1->setCurrentItem(found.front());
@@ -150,7 +151,7 @@ TEST_F(OutTemplateEditorCommands, SaveAsksBeforeReplacingAndWritesTheEditorsValu
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);  // not replaced: the dialog stays
   boxes.QueueAnswer(platform::MsgAnswer::Ok);      // replaced
   dialogs.Queue([](QDialog& d) {
-    auto& io = dynamic_cast<PreViewFileIO&>(d);
+    auto& io = dynamic_cast<report::PreViewFileIO&>(d);
     EXPECT_EQ(io.windowTitle(), "テンプレートを保存する");
     EXPECT_EQ(io.BtnOK->text(), "保存(&S)");
     EXPECT_EQ(io.TxtCom->text(), "標準");

@@ -16,6 +16,7 @@
 #include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/report/out_template_choice.h"
+#include "common/ui/report/template_file_dialog.h"
 #include "frame/ui/report/template_file_dialog.h"
 #include "frame/ui/settings/pre_view_set_dialog.h"
 #include "platform/core/message_box.h"
@@ -75,7 +76,7 @@ class PreViewSetWindowTest : public StartedWindowTest {
   // The chooser answered with a file name and, when saving, a title.
   static Action Choose(const std::string& file, const std::string& title = {}) {
     return [file, title](QDialog& d) {
-      auto& io = dynamic_cast<PreViewFileIO&>(d);
+      auto& io = dynamic_cast<report::PreViewFileIO&>(d);
       io.TxtFile->setText(QString::fromStdString(file));
       if (!title.empty()) {
         io.TxtCom->setText(QString::fromStdString(title));
@@ -108,7 +109,8 @@ TEST_F(PreViewSetWindowTest, FromTheMenuTheEditorOffersNoApplyAndItsCloseBoxKeep
       {Choose("Default.ZSS")});
   EXPECT_EQ(doc_->OutTemplate, record);
   EXPECT_EQ(doc_->Settings.OutTemplateName, current);
-  EXPECT_EQ(OutTemplateLines(doc_->OutTemplateTable), OutTemplateLines(table));
+  const report::OutTemplateFolder folder = OutTemplateFolderOf(*doc_);
+  EXPECT_EQ(report::OutTemplateLines(folder, doc_->OutTemplateTable), report::OutTemplateLines(folder, table));
   EXPECT_TRUE(boxes.Shown().empty());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The choice of an output template file in the template folder, the logic
-// of the chooser dialog PreViewFileIO: in open mode an existing template of
-// this program, in save mode a new or existing name together with the
-// template's title. It reads only the first line of a file, to tell this
-// program's templates from other files; it writes nothing.
+// The choice of an output template file in a program's template folder,
+// the logic of the chooser dialog PreViewFileIO: in open mode an existing
+// template of the program, in save mode a new or existing name together
+// with the template's title. It reads only the first line of a file, to
+// tell the program's templates from other files; it writes nothing.
 //
 // The boxes follow the design: choosing a list entry puts its name into
 // the file-name box, and every change of that box looks at the file of
@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/shell/out_template_files.h"
+#include "common/report/out_template_file.h"
 #include "platform/core/message_box.h"
 
-namespace frame {
+namespace report {
 
 enum class FileIoMode { Open = 0, Save = 1 };
 
@@ -77,4 +77,4 @@ class OutTemplateChooser {
   std::string titleText_;
 };
 
-}  // namespace frame
+}  // namespace report

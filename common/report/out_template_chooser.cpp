@@ -1,4 +1,4 @@
-#include "frame/shell/out_template_chooser.h"
+#include "common/report/out_template_chooser.h"
 
 #include <filesystem>
 #include <system_error>
@@ -6,7 +6,7 @@
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
 
-namespace frame {
+namespace report {
 namespace {
 
 bool IsFile(const std::string& path) {
@@ -91,7 +91,7 @@ OutTemplateChooser::OkResult OutTemplateChooser::Ok(bool replaceConfirmed) const
       return r;
     }
     const std::string ext = "." + folder_.Ext;
-    if (basic::UCase(basic::Right(name, 4)) != basic::UCase(ext)) name += ext;
+    if (basic::UCase(basic::Right(name, basic::Len(ext))) != basic::UCase(ext)) name += ext;
     // The installed default stays as installed, however the name was typed.
     if (basic::UCase(name) == basic::UCase(DefaultOutTemplateName(folder_.Ext))) {
       r.Message = Refusal("このファイル名には上書き保存はできできません．");
@@ -116,4 +116,4 @@ OutTemplateChooser::OkResult OutTemplateChooser::Ok(bool replaceConfirmed) const
   return r;
 }
 
-}  // namespace frame
+}  // namespace report

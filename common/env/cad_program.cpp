@@ -1,0 +1,48 @@
+#include "common/env/cad_program.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "platform/core/system_error_text.h"
+
+namespace env {
+
+void ChooseCadProgram(ProgramPaths& paths, std::int16_t index, const std::vector<CadProgram>& programs) {
+  paths.CadIndex = index;
+  const bool chosen = index >= 1 && index <= static_cast<int>(programs.size());
+  paths.CadName = chosen ? programs[static_cast<std::size_t>(index - 1)].Name : "";
+  paths.CadExe = chosen ? programs[static_cast<std::size_t>(index - 1)].Exe : "";
+}
+
+std::optional<platform::MsgShown> SaveCadChoice(ProgramPaths& paths, const std::string& listPath,
+                                                const std::vector<CadProgram>& programs, std::int16_t index) {
+  const auto refusal = [](std::string text) {
+    return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "CAD・DXF出力設定", std::move(text));
+  };
+  const std::string refused = UnwritableCadText(programs);
+  if (!refused.empty()) {
+    return refusal("CAD通信設定に「\"」を含む名前があるため保存できません．\r\n" + refused);
+  }
+  try {
+    WriteCadList(listPath, index, programs);
+  } catch (const std::exception& e) {
+    return refusal("CAD通信設定を保存できませんでした．\r\n" + platform::ErrorText(e));
+  }
+  ChooseCadProgram(paths, index, programs);
+  return std::nullopt;
+}
+
+std::string CadProgramPath(const ProgramPaths& paths) {
+  if (paths.CadExe.empty()) return {};
+  return (std::filesystem::path(paths.WorkDir) / paths.CadExe).string();
+}
+
+std::string CadDrawingPath(const ProgramPaths& paths) {
+  return (std::filesystem::path(paths.WorkDir) / kCadDrawingFile).string();
+}
+
+platform::ProcessStartResult StartCadProgram(const ProgramPaths& paths) {
+  return platform::StartProcess(CadProgramPath(paths), {});
+}
+
+}  // namespace env
