@@ -55,7 +55,7 @@ void Counters(benchmark::State& state, frame::FrameDoc& doc, int patterns, doubl
   state.counters["nodes"] = doc.Model.Nodes.Count;
   state.counters["analysisNodes"] = doc.Analysis.anNodeTotal;
   state.counters["patterns"] = patterns;
-  const frame::Zenk3D_Engine::BandFactors& band = frame::Zenk3D_Engine::WorkspaceOf(doc).factors;
+  const solver::BandFactors& band = frame::Zenk3D_Engine::WorkspaceOf(doc).factors;
   state.counters["equations"] = static_cast<double>(band.eqCount);
   state.counters["halfBand"] = static_cast<double>(band.halfBand);
   state.counters["bandMiB"] = static_cast<double>(band.eqCount + 1) * static_cast<double>(band.halfBand + 1) *

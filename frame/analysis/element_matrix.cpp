@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "frame/analysis/band_elimination.h"
+#include "common/solver/band_elimination.h"
 
 namespace frame::Zenk3D_Engine {
 namespace {
@@ -79,7 +79,7 @@ double ElementMatrix::Upper(std::int64_t r, std::int64_t c) const {
   return b < 0 ? 0.0 : value_[static_cast<std::size_t>(b)][DofOf(r) * 6 + DofOf(c)];
 }
 
-void ElementMatrix::ScatterInto(BandFactors& band) const {
+void ElementMatrix::ScatterInto(solver::BandFactors& band) const {
   for (std::int32_t n = 1; n <= nodes_; ++n)
     for (std::int32_t b = first_[static_cast<std::size_t>(n)]; b < first_[static_cast<std::size_t>(n) + 1]; ++b) {
       const std::int32_t m = column_[static_cast<std::size_t>(b)];

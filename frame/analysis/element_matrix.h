@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace frame::Zenk3D_Engine {
-
+namespace solver {
 struct BandFactors;
+}
+
+namespace frame::Zenk3D_Engine {
 
 class ElementMatrix {
  public:
@@ -42,7 +44,7 @@ class ElementMatrix {
   double Upper(std::int64_t r, std::int64_t c) const;
   // Writes every term on and above the diagonal into its place in a band
   // of zeros.
-  void ScatterInto(BandFactors& band) const;
+  void ScatterInto(solver::BandFactors& band) const;
   // K.u (entries 1..6 x nodeCount), each row summed as the band sums it:
   // from the diagonal rightwards, then leftwards from the diagonal, leaving
   // out the terms no element gives (zeros, which add nothing to the sum of

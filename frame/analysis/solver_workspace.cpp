@@ -6,7 +6,7 @@
 #include <new>
 #include <type_traits>
 
-#include "frame/analysis/worker_pool.h"
+#include "common/solver/worker_pool.h"
 #include "frame/document/frame_model.h"
 
 namespace frame::Zenk3D_Engine {
@@ -32,29 +32,11 @@ static_assert(sizeof(std::array<std::int32_t, 7>) == 7 * sizeof(std::int32_t));
 
 // Beyond eight threads the band comes no faster from memory.
 constexpr int kMostThreads = 8;
-// Doubles each thread zeroes at a time: 8 MB.
-constexpr std::size_t kZeroChunk = std::size_t{1} << 20;
-
-// Writes zeros into the band, a chunk at a time on `threads` threads.
-void ZeroBand(BandStore& band, int threads) {
-  const std::size_t chunks = (band.size() + kZeroChunk - 1) / kZeroChunk;
-  const auto zero = [&band](std::int64_t chunk) {
-    const std::size_t from = static_cast<std::size_t>(chunk) * kZeroChunk;
-    const std::size_t to = std::min(band.size(), from + kZeroChunk);
-    std::fill(band.begin() + static_cast<std::ptrdiff_t>(from), band.begin() + static_cast<std::ptrdiff_t>(to), 0.0);
-  };
-  if (threads < 2 || chunks < 2) {
-    for (std::size_t c = 0; c < chunks; ++c) zero(static_cast<std::int64_t>(c));
-    return;
-  }
-  WorkerPool(static_cast<int>(std::min<std::size_t>(chunks, static_cast<std::size_t>(threads))))
-      .Run(static_cast<std::int64_t>(chunks), zero);
-}
 
 }  // namespace
 
 int SolverOptions::Threads() const {
-  return threads > 0 ? threads : std::min(WorkerPool::HardwareThreads(), kMostThreads);
+  return threads > 0 ? threads : std::min(solver::WorkerPool::HardwareThreads(), kMostThreads);
 }
 
 StiffnessKey KeyOf(const AnalysisModel& an, const SectionRows& rows) {
@@ -89,17 +71,8 @@ bool SameStiffness(const StiffnessKey& a, const StiffnessKey& b) {
 }
 
 void SolverWorkspace::ClearBand(std::int64_t eqCount, std::int64_t halfBand) {
-  const std::size_t size = (static_cast<std::size_t>(eqCount) + 1) * (static_cast<std::size_t>(halfBand) + 1);
   ForgetFactors();
-  factors.eqCount = eqCount;
-  factors.halfBand = halfBand;
-  factors.rowEnd.clear();
-  if (factors.band.capacity() < size || factors.band.capacity() / 2 >= size) {
-    BandStore().swap(factors.band);
-    factors.band.reserve(size);
-  }
-  factors.band.resize(size);  // writes nothing
-  ZeroBand(factors.band, options.Threads());
+  solver::ClearBand(factors, eqCount, halfBand, options.Threads());
 }
 
 bool SolverWorkspace::HoldsFactorsOf(const StiffnessKey& key) const {

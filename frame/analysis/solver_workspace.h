@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/analysis/band_elimination.h"
+#include "common/solver/band_elimination.h"
 #include "frame/analysis/element_matrix.h"
 #include "frame/document/analysis_tables.h"
 
@@ -84,7 +84,7 @@ class SolverWorkspace {
   SolverOptions options;
 
   // The band: assembled, then eliminated in place into the factors.
-  BandFactors factors;
+  solver::BandFactors factors;
   // The element stiffnesses of the band, kept with its factors.
   ElementMatrix elements;
   // Vectors of a solve: the pivot row of the elimination row by row, the
@@ -92,13 +92,10 @@ class SolverWorkspace {
   // spring terms before the supports, and K.d.
   std::vector<double> pivotRow, rhs, load, kd;
 
-  // Sizes the band for eqCount equations and the half-band, all zero, the
-  // zeros written by options.Threads() threads. The memory of the band
-  // before is kept when it holds the new one and is less than twice its
-  // size, so that another pattern, a re-solve or a run after a small edit
-  // clears it with writes alone, without touching new pages (the system
-  // hands out each page of memory on its first touch, and that costs many
-  // times the write); otherwise it is given back first.
+  // Forgets the factors and sizes the band for eqCount equations and the
+  // half-band, all zero (solver::ClearBand), the zeros written by
+  // options.Threads() threads: another pattern, a re-solve or a run after a
+  // small edit reuses the memory of the band before.
   void ClearBand(std::int64_t eqCount, std::int64_t halfBand);
 
   // Whether `factors` hold the completed elimination of this stiffness.

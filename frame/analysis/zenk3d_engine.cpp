@@ -506,7 +506,7 @@ void Solver::CheckPivot(Index i, double pivot) {
 void Solver::Eliminate() {
   const Index step = anEqCount_ / 16;
   Index counter = step;
-  const RowDone rowDone = [this, step, &counter] {
+  const solver::RowDone rowDone = [this, step, &counter] {
     --counter;
     if (bar_ < 95 && counter == 0) {
       ProgressPointAt(bar_ + 5);
@@ -521,8 +521,8 @@ void Solver::Eliminate() {
   if (o.elimination == Elimination::Auto)
     threads = static_cast<int>(std::clamp<Index>(anHalfBand_ / kRowsPerThread, 1, threads));
   ws_.CountElimination();
-  const Index failed = byPanels ? EliminateByPanels(ws_.factors, threads, rowDone)
-                                : EliminateRowByRow(ws_.factors, ws_.pivotRow, rowDone);
+  const Index failed = byPanels ? solver::EliminateByPanels(ws_.factors, threads, rowDone)
+                                : solver::EliminateRowByRow(ws_.factors, ws_.pivotRow, rowDone);
   if (failed != 0) Singular(failed);
 }
 
@@ -534,7 +534,7 @@ void Solver::LastPivot() {
 // stiffnesses. A displacement that is no number comes from a pivot so small
 // that the structure is singular there.
 void Solver::SolveDisplacements() {
-  SolveWithFactors(ws_.factors, Rhs());
+  solver::SolveWithFactors(ws_.factors, Rhs());
   const ElementStiffness stiffness(an_, rows_, anElemLength_);
   RefineSolution(ws_.factors, stiffness, ws_.load, Rhs());
   for (Index i = 1; i <= anEqCount_; ++i)
@@ -728,10 +728,10 @@ std::vector<double> Residual(const ElementStiffness& k, const std::vector<double
   return r;
 }
 
-std::vector<double> Correction(const BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
+std::vector<double> Correction(const solver::BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
                                const std::vector<double>& u) {
   std::vector<double> d = Residual(k, load, u);
-  SolveWithFactors(factors, d);
+  solver::SolveWithFactors(factors, d);
   return d;
 }
 
@@ -745,7 +745,7 @@ double LargestMagnitude(const std::vector<double>& v) {
 
 }  // namespace
 
-int RefineSolution(const BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
+int RefineSolution(const solver::BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
                    std::vector<double>& u) {
   std::vector<double> before;
   double lastStep = std::numeric_limits<double>::infinity();

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/analysis/band_elimination.h"
+#include "common/solver/band_elimination.h"
 #include "frame/analysis/run_state.h"
 #include "frame/analysis/solver_workspace.h"
 #include "frame/document/analysis_tables.h"
@@ -101,7 +101,7 @@ class ElementStiffness {
 std::vector<double> Residual(const ElementStiffness& k, const std::vector<double>& load, const std::vector<double>& u);
 
 // The correction of u: its residual solved with the factors.
-std::vector<double> Correction(const BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
+std::vector<double> Correction(const solver::BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
                                const std::vector<double>& u);
 
 // Iterative refinement of the solution u of K.u = load: corrections are added to u, at most
@@ -110,7 +110,7 @@ std::vector<double> Correction(const BandFactors& factors, const ElementStiffnes
 // taken back. Because the residual is formed from the element stiffnesses
 // in extended precision, this recovers the accuracy that a stiff element
 // beside a soft one costs the elimination. Returns the number of steps kept.
-int RefineSolution(const BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
+int RefineSolution(const solver::BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
                    std::vector<double>& u);
 
 }  // namespace frame::Zenk3D_Engine

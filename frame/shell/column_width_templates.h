@@ -1,9 +1,10 @@
 #pragma once
-// The column-width templates of the member-force grid: up to ten files in
-// the template folder ("Tpl3dResColSet" + the number in two digits +
-// ".csv", code page 932, CR LF, no quoting), shared by both builds. Line 1
-// holds the program tag "ZENK3D12" in field 2, line 2 the title, lines 3 to
-// 41 a column label and the width of columns 0 to 38 in twips.
+// The column-width templates of the member-force grid, in the suite's
+// template files (common/column_widths): up to ten files in the template
+// folder ("Tpl3dResColSet" + the number in two digits + ".csv"), shared by
+// both builds. Line 1 holds the program tag "ZENK3D12" in field 2, line 2
+// the title, lines 3 to 41 a column label and the width of columns 0 to 38
+// in twips.
 
 #include <array>
 #include <optional>
@@ -19,8 +20,7 @@ using TemplateColumnWidths = std::array<int, kColumnTemplateColumns>;
 // The file of template n (1 .. 10) in the template folder.
 std::string ColumnTemplatePath(const std::string& templateDir, int n);
 
-// A title the file gives back as typed: no comma of either width and no
-// line break or tab, which the unquoted file would cut at.
+// A title the file gives back as typed (column_widths::TitleFits).
 bool ColumnTemplateTitleFits(std::string_view title);
 
 // The file's lines for a title and the grid's widths.
@@ -30,9 +30,7 @@ void WriteColumnTemplate(const std::string& path, const std::string& title, cons
 
 struct ColumnTemplate {
   std::string Title;
-  // The widths as read: the leading number, to the nearest whole twip with
-  // halves to the even one; a missing line or no number reads 0, a negative
-  // width 0, a width beyond the grid's range its largest width.
+  // The widths as read (column_widths::ColumnTemplate::Widths).
   TemplateColumnWidths Widths{};
 };
 

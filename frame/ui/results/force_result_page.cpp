@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/column_widths/column_templates.h"
 #include "common/ui/file_text_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/program_setup.h"
@@ -116,23 +117,17 @@ void ForceResultPage::BtnTplResColSave_Click(int Index) {
   const int n = Index + 1;
   const std::string title = TxtTplResColCom[i]->text().toStdString();
   if (title.empty()) {
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok,
-                                       "カラム幅テンプレート保存", "保存するテンプレートのタイトルが未入力です．"));
+    platform::MsgBox(column_widths::NoTitleMessage());
     TxtTplResColCom[i]->setFocus();
     return;
   }
   // The file has no quoting: a comma or a line break would cut the title.
   if (!ColumnTemplateTitleFits(title)) {
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok,
-                                       "カラム幅テンプレート保存",
-                                       "タイトルに「,」「，」・改行・タブは使えません．"));
+    platform::MsgBox(column_widths::TitleRefusedMessage());
     TxtTplResColCom[i]->setFocus();
     return;
   }
-  if (platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::OkCancel,
-                                         "カラム幅テンプレート保存",
-                                         "現カラム幅をNo" + std::to_string(n) + "(タイトル：" + title +
-                                             "）に保存します。よろしいですか？")) != platform::MsgAnswer::Ok) {
+  if (platform::MsgBox(column_widths::SaveQuestion(n, title)) != platform::MsgAnswer::Ok) {
     host_.FocusPicture();
     return;
   }
@@ -141,8 +136,7 @@ void ForceResultPage::BtnTplResColSave_Click(int Index) {
   try {
     WriteColumnTemplate(ColumnTemplatePath(doc_.Templates.TemplateDir, n), title, widths);
   } catch (const std::exception&) {
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "現カラム幅テンプレート保存",
-                                       "テンプレートの保存に失敗しました．"));
+    platform::MsgBox(column_widths::SaveFailedMessage());
     return;
   }
   doc_.TemplateTitles.ResColTplTitles[n] = title;

@@ -415,41 +415,5 @@ TEST(PanelsOnThreads, ReportTheProgressOfRowByRowAndStopWithNothingKept) {
   ExpectSameResults(*rowByRow.doc, *stopped.doc);
 }
 
-// ---- The band's memory ---------------------------------------------------------
-
-// A band is all zeros, written on several threads, whatever the band before
-// it held; it takes the memory of the band before while that holds it and is
-// not twice its size, so that no new page is touched.
-TEST(BandMemory, ClearedBandsAreZeroAndReuseMemoryThatFits) {
-  SolverWorkspace ws;
-  ws.options.threads = 3;
-  auto allZero = [&ws] {
-    return std::all_of(ws.factors.band.begin(), ws.factors.band.end(), [](double v) { return v == 0.0; });
-  };
-  auto rowsOf = [&ws] { return static_cast<std::size_t>(ws.factors.eqCount + 1) * ws.factors.Width(); };
-  struct Step {
-    std::int64_t eqCount, halfBand;
-    bool sameMemory;
-  };
-  // 20 000 x 120 equations fill three of the chunks the threads zero.
-  const Step steps[] = {{20000, 120, false}, {20000, 120, true}, {16000, 120, true}, {20000, 96, true},
-                        {30000, 120, false}, {900, 60, false}};
-  for (const Step& s : steps) {
-    SCOPED_TRACE(std::to_string(s.eqCount) + " x " + std::to_string(s.halfBand));
-    std::fill(ws.factors.band.begin(), ws.factors.band.end(), 1.5);
-    const double* memory = ws.factors.band.data();
-    const std::size_t capacity = ws.factors.band.capacity();
-    ws.ClearBand(s.eqCount, s.halfBand);
-    EXPECT_EQ(ws.factors.band.size(), rowsOf());
-    EXPECT_TRUE(allZero());
-    if (s.sameMemory) {
-      EXPECT_EQ(ws.factors.band.data(), memory);
-      EXPECT_EQ(ws.factors.band.capacity(), capacity);
-    } else {
-      EXPECT_EQ(ws.factors.band.capacity(), rowsOf()) << "memory for this band alone";
-    }
-  }
-}
-
 }  // namespace
 }  // namespace frame

@@ -5,10 +5,11 @@
 // row, report the same rows done, and solve a right-hand side to the same
 // bits.
 
-#include "frame/analysis/band_elimination.h"
+#include "common/solver/band_elimination.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -17,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace frame::Zenk3D_Engine {
+namespace solver {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -161,5 +162,76 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"UnderflowingScaledTerms", 200, 40, 0.2, UnderflowingScaledTerms, 0}),
     [](const ::testing::TestParamInfo<BandCase>& i) { return std::string(i.param.name); });
 
+// A pivot below the caller's smallest usable one stops both ways at its row,
+// and the rows before it are reported done; without a threshold the same
+// band is eliminated to the end. Row 37 of a dominant band is scaled so
+// that its pivot, and every term that reaches it, is tiny: the eliminated
+// pivot stays tiny too.
+TEST(SmallestPivot, StopsAtTheFirstPivotBelowItInEveryWay) {
+  BandCase c{"Small", 120, 30, 0.3, nullptr, 0};
+  BandFactors band = MakeBand(c, 7);
+  for (std::int64_t k = 1; k <= band.RowWidth(37); ++k) band.Row(37)[k] *= 1e-18;
+  for (std::int64_t i = std::max<std::int64_t>(1, 37 - band.halfBand + 1); i < 37; ++i) band.Row(i)[37 - i + 1] *= 1e-18;
+  for (int threads : {0, 1, 3}) {
+    SCOPED_TRACE(std::to_string(threads) + " threads (0: row by row)");
+    Eliminated e;
+    BandFactors f = band;
+    const RowDone rowDone = [&e] { ++e.rowsDone; };
+    std::vector<double> pivotRow;
+    e.failedRow = threads == 0 ? EliminateRowByRow(f, pivotRow, rowDone, 1e-10)
+                               : EliminateByPanels(f, threads, rowDone, 1e-10);
+    EXPECT_EQ(e.failedRow, 37);
+    EXPECT_EQ(e.rowsDone, 36);
+    EXPECT_LT(std::fabs(f.Row(37)[1]), 1e-10);
+    EXPECT_GT(std::fabs(f.Row(37)[1]), 0.0);
+    EXPECT_EQ(Eliminate(band, threads).failedRow, 0);
+  }
+  EXPECT_TRUE(UsablePivot(-1e-10, 1e-10));
+  EXPECT_FALSE(UsablePivot(-9.9e-11, 1e-10));
+  EXPECT_FALSE(UsablePivot(0.0));
+  EXPECT_TRUE(UsablePivot(1e-300));
+  EXPECT_FALSE(UsablePivot(kInf));
+  EXPECT_FALSE(UsablePivot(std::nan(""), 1e-10));
+}
+
+// ---- The band's memory ---------------------------------------------------------
+
+// A band is all zeros, written on several threads, whatever the band before
+// it held; it takes the memory of the band before while that holds it and is
+// not twice its size, so that no new page is touched.
+TEST(BandMemory, ClearedBandsAreZeroAndReuseMemoryThatFits) {
+  BandFactors factors;
+  auto allZero = [&factors] {
+    return std::all_of(factors.band.begin(), factors.band.end(), [](double v) { return v == 0.0; });
+  };
+  auto rowsOf = [&factors] { return static_cast<std::size_t>(factors.eqCount + 1) * factors.Width(); };
+  struct Step {
+    std::int64_t eqCount, halfBand;
+    bool sameMemory;
+  };
+  // 20 000 x 120 equations fill three of the chunks the threads zero.
+  const Step steps[] = {{20000, 120, false}, {20000, 120, true}, {16000, 120, true}, {20000, 96, true},
+                        {30000, 120, false}, {900, 60, false}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.eqCount) + " x " + std::to_string(s.halfBand));
+    std::fill(factors.band.begin(), factors.band.end(), 1.5);
+    factors.rowEnd.assign(5, 3);
+    const double* memory = factors.band.data();
+    const std::size_t capacity = factors.band.capacity();
+    ClearBand(factors, s.eqCount, s.halfBand, 3);
+    EXPECT_EQ(factors.eqCount, s.eqCount);
+    EXPECT_EQ(factors.halfBand, s.halfBand);
+    EXPECT_TRUE(factors.rowEnd.empty());
+    EXPECT_EQ(factors.band.size(), rowsOf());
+    EXPECT_TRUE(allZero());
+    if (s.sameMemory) {
+      EXPECT_EQ(factors.band.data(), memory);
+      EXPECT_EQ(factors.band.capacity(), capacity);
+    } else {
+      EXPECT_EQ(factors.band.capacity(), rowsOf()) << "memory for this band alone";
+    }
+  }
+}
+
 }  // namespace
-}  // namespace frame::Zenk3D_Engine
+}  // namespace solver

@@ -1,4 +1,4 @@
-#include "frame/analysis/worker_pool.h"
+#include "common/solver/worker_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace frame {
+namespace solver {
 namespace {
 
 // Every task of every step runs once, the caller's own work runs on the
@@ -34,4 +34,4 @@ TEST(WorkerPool, RunsEveryTaskOnceAndReturnsWhenAllAreDone) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace solver

@@ -1,8 +1,8 @@
-#include "frame/analysis/worker_pool.h"
+#include "common/solver/worker_pool.h"
 
 #include <algorithm>
 
-namespace frame {
+namespace solver {
 namespace {
 
 // Steps follow each other within a fraction of a millisecond: a thread
@@ -88,4 +88,4 @@ void WorkerPool::Work() {
   }
 }
 
-}  // namespace frame
+}  // namespace solver

@@ -1,4 +1,4 @@
-#include "frame/analysis/band_elimination.h"
+#include "common/solver/band_elimination.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <memory>
 
-#include "frame/analysis/worker_pool.h"
+#include "common/solver/worker_pool.h"
 
 // The subtraction loops are compiled for each kind of vector unit, and the
 // processor's own is chosen on first use. A vector unit rounds each product
@@ -18,7 +18,7 @@
 #define ZENK_X86_VECTOR_UNITS 1
 #endif
 
-namespace frame::Zenk3D_Engine {
+namespace solver {
 namespace {
 
 using Index = std::int64_t;
@@ -28,8 +28,6 @@ using Index = std::int64_t;
 constexpr Index kPanel = 32;
 // Rows below a panel that one thread takes at a time.
 constexpr Index kRowsPerTask = 8;
-
-bool UsablePivot(double pivot) { return pivot != 0 && std::isfinite(pivot); }
 
 // The pivots of one panel, first..last, as the rows below it need them.
 struct Panel {
@@ -138,7 +136,7 @@ bool AllNumbers(const double* row, Index n) {
 // Eliminates the pivots first..last among themselves: each pivot row is
 // scaled, its end found, and the rows of the panel below it reduced by it.
 // Returns 0, or the row of the first unusable pivot.
-Index FactorPanel(BandFactors& factors, Panel& panel, Index first, Index last) {
+Index FactorPanel(BandFactors& factors, Panel& panel, Index first, Index last, double smallestPivot) {
   const auto subtractPivots = KernelsOfThisProcessor().subtractPivots;
   panel.first = first;
   panel.last = last;
@@ -148,7 +146,7 @@ Index FactorPanel(BandFactors& factors, Panel& panel, Index first, Index last) {
     const Index m = factors.RowWidth(i);
     const double* const rowI = factors.Row(i);
     const double pivot = rowI[1];
-    if (!UsablePivot(pivot)) return i;
+    if (!UsablePivot(pivot, smallestPivot)) return i;
     const Index rowEnd = LastNonZero(rowI, m);
     factors.rowEnd[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(rowEnd);
     double* const scaled = panel.scaled.data() + p * panel.width;
@@ -163,9 +161,46 @@ Index FactorPanel(BandFactors& factors, Panel& panel, Index first, Index last) {
   return 0;
 }
 
+// Doubles each thread zeroes at a time: 8 MB.
+constexpr std::size_t kZeroChunk = std::size_t{1} << 20;
+
+// Writes zeros into the band, a chunk at a time on `threads` threads.
+void ZeroBand(BandStore& band, int threads) {
+  const std::size_t chunks = (band.size() + kZeroChunk - 1) / kZeroChunk;
+  const auto zero = [&band](std::int64_t chunk) {
+    const std::size_t from = static_cast<std::size_t>(chunk) * kZeroChunk;
+    const std::size_t to = std::min(band.size(), from + kZeroChunk);
+    std::fill(band.begin() + static_cast<std::ptrdiff_t>(from), band.begin() + static_cast<std::ptrdiff_t>(to), 0.0);
+  };
+  if (threads < 2 || chunks < 2) {
+    for (std::size_t c = 0; c < chunks; ++c) zero(static_cast<std::int64_t>(c));
+    return;
+  }
+  WorkerPool(static_cast<int>(std::min<std::size_t>(chunks, static_cast<std::size_t>(threads))))
+      .Run(static_cast<std::int64_t>(chunks), zero);
+}
+
 }  // namespace
 
-Index EliminateRowByRow(BandFactors& factors, std::vector<double>& pivotRowWork, const RowDone& rowDone) {
+bool UsablePivot(double pivot, double smallest) {
+  return pivot != 0 && std::isfinite(pivot) && !(std::fabs(pivot) < smallest);
+}
+
+void ClearBand(BandFactors& factors, std::int64_t eqCount, std::int64_t halfBand, int threads) {
+  const std::size_t size = (static_cast<std::size_t>(eqCount) + 1) * (static_cast<std::size_t>(halfBand) + 1);
+  factors.eqCount = eqCount;
+  factors.halfBand = halfBand;
+  factors.rowEnd.clear();
+  if (factors.band.capacity() < size || factors.band.capacity() / 2 >= size) {
+    BandStore().swap(factors.band);
+    factors.band.reserve(size);
+  }
+  factors.band.resize(size);  // writes nothing
+  ZeroBand(factors.band, threads);
+}
+
+Index EliminateRowByRow(BandFactors& factors, std::vector<double>& pivotRowWork, const RowDone& rowDone,
+                        double smallestPivot) {
   factors.rowEnd.clear();
   const Index neq = factors.eqCount;
   double* const band = factors.band.data();
@@ -176,7 +211,7 @@ Index EliminateRowByRow(BandFactors& factors, std::vector<double>& pivotRowWork,
     const Index m = factors.RowWidth(i);
     double* const rowI = band + static_cast<std::size_t>(i) * width;
     const double pivot = rowI[1];
-    if (!UsablePivot(pivot)) return i;
+    if (!UsablePivot(pivot, smallestPivot)) return i;
     for (Index t = 2; t <= m; ++t) pivotRow[t] = rowI[t] / pivot;
     for (Index v = 2; v <= m; ++v) {
       const double f = rowI[v];
@@ -196,7 +231,7 @@ Index EliminateRowByRow(BandFactors& factors, std::vector<double>& pivotRowWork,
 // rows of the next panel up to date and eliminates that panel, then joins
 // the others: the next panel is ready when they are done, and the pivots,
 // which only one thread can take in turn, cost no time of the others.
-Index EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDone) {
+Index EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDone, double smallestPivot) {
   const Index neq = factors.eqCount;
   factors.rowEnd.assign(static_cast<std::size_t>(std::max<Index>(neq, 0)) + 1, 1);
   if (neq < 2) return 0;
@@ -214,7 +249,7 @@ Index EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDon
   Panel* next = &panels[1];
   Index first = 1;
   Index last = std::min(kPanel, neq - 1);
-  if (const Index failed = FactorPanel(factors, *panel, first, last); failed != 0) {
+  if (const Index failed = FactorPanel(factors, *panel, first, last, smallestPivot); failed != 0) {
     done(first, failed - 1);
     return failed;
   }
@@ -236,14 +271,14 @@ Index EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDon
     if (ahead) {
       pool->Run(tasks, rows, [&] {
         for (Index k = nextFirst; k < shared; ++k) subtractPivots(band, *panel, k, first, last);
-        failed = FactorPanel(factors, *next, nextFirst, nextLast);
+        failed = FactorPanel(factors, *next, nextFirst, nextLast, smallestPivot);
       });
     } else if (pool) {
       pool->Run(tasks, rows);
     } else {
       for (Index task = 0; task < tasks; ++task) rows(task);
     }
-    if (more && !ahead) failed = FactorPanel(factors, *next, nextFirst, nextLast);
+    if (more && !ahead) failed = FactorPanel(factors, *next, nextFirst, nextLast, smallestPivot);
     done(first, last);
     if (failed != 0) {
       done(nextFirst, failed - 1);
@@ -293,4 +328,4 @@ void SolveWithFactors(const BandFactors& f, std::vector<double>& rhs) {
   }
 }
 
-}  // namespace frame::Zenk3D_Engine
+}  // namespace solver

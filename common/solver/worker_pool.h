@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-namespace frame {
+namespace solver {
 
 class WorkerPool {
  public:
@@ -55,4 +55,4 @@ class WorkerPool {
   bool stopping_ = false;
 };
 
-}  // namespace frame
+}  // namespace solver

@@ -39,7 +39,7 @@
 #include <utility>
 #include <vector>
 
-namespace frame::Zenk3D_Engine {
+namespace solver {
 
 // An allocator whose resize leaves new doubles unwritten: the band is zeroed
 // by several threads at once afterwards, so that its pages, which the
@@ -85,24 +85,41 @@ struct BandFactors {
   std::int64_t RowWidth(std::int64_t i) const { return eqCount < i + halfBand - 1 ? eqCount - i + 1 : halfBand; }
 };
 
+// Sizes the band for eqCount equations and the half-band, all zero, the
+// zeros written by `threads` threads, and forgets where its rows ended. The
+// memory of the band before is kept when it holds the new one and is less
+// than twice its size, so that another load case, a re-solve or a run after
+// a small edit clears it with writes alone, without touching new pages (the
+// system hands out each page of memory on its first touch, and that costs
+// many times the write); otherwise it is given back first.
+void ClearBand(BandFactors& factors, std::int64_t eqCount, std::int64_t halfBand, int threads);
+
 // Called on the eliminating thread once for every eliminated row, in row
 // order; it may leave the elimination by throwing (a stop request).
 using RowDone = std::function<void()>;
 
+// Whether a pivot can be divided by: a number, not zero, and not below
+// `smallest` in magnitude. A program whose stiffness terms lie in a known
+// range may take a pivot below a threshold of its own for a mechanism; with
+// the default 0 only a pivot of exactly zero or one that is no number is
+// refused.
+bool UsablePivot(double pivot, double smallest = 0);
+
 // Eliminates pivots 1 .. eqCount - 1 row by row; pivotRow is work space.
-// Returns 0, or the first row whose pivot is exactly zero or no number
-// (nothing of that row has been eliminated then). The last pivot is the
-// caller's to check.
-std::int64_t EliminateRowByRow(BandFactors& factors, std::vector<double>& pivotRow, const RowDone& rowDone);
+// Returns 0, or the first row whose pivot is not usable (UsablePivot with
+// `smallestPivot`; nothing of that row has been eliminated then). The last
+// pivot is the caller's to check.
+std::int64_t EliminateRowByRow(BandFactors& factors, std::vector<double>& pivotRow, const RowDone& rowDone,
+                               double smallestPivot = 0);
 
 // The same elimination by panels of pivots, the rows below each panel
 // shared among `threads` threads (the calling thread is one of them), and
 // rowEnd recorded. rowDone is called for a panel's rows once the panel is
 // done, and for the rows before a failing pivot before it returns.
-std::int64_t EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDone);
+std::int64_t EliminateByPanels(BandFactors& factors, int threads, const RowDone& rowDone, double smallestPivot = 0);
 
 // Solves the factorised equations for rhs (entries 1..eqCount) in place:
 // forward reduction, then back substitution.
 void SolveWithFactors(const BandFactors& factors, std::vector<double>& rhs);
 
-}  // namespace frame::Zenk3D_Engine
+}  // namespace solver

@@ -1,0 +1,289 @@
+#include "beam/analysis/calc_model_build.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "common/engineering/unit_texts.h"
+
+namespace beam {
+namespace {
+
+std::size_t Row(int i) { return static_cast<std::size_t>(i); }
+
+bool IsSpring(const std::string& kind) { return kind == kSupportSpring || kind == kSupportSpringOld; }
+
+std::string ConditionLabel(int condition) { return "m" + std::to_string(condition); }
+
+// Restraints of a support kind: x, y, rotation (1 free, 0 restrained). A
+// pinned support holds x too, at every pin; an unknown kind holds all.
+std::array<std::int32_t, 4> CodesOf(const std::string& kind) {
+  if (kind == kSupportFree) return {0, 1, 1, 1};
+  if (kind == kSupportPinned) return {0, 0, 0, 1};
+  if (IsSpring(kind)) return {0, 0, 1, 1};
+  return {0, 0, 0, 0};
+}
+
+// A mass as the rows hold it, in kg.
+double MassInKg(double mass, MassUnit unit) { return unit == MassUnit::N ? mass / engineering::kGravity : mass; }
+
+// The calculation row that stands exactly at x, 0 for none.
+int RowAt(const BeamResultTables& results, double x) {
+  for (int r = 1; r <= results.RowCount; ++r)
+    if (results.Rows[Row(r)].X == x) return r;
+  return 0;
+}
+
+// The distributed load of one span of analysis nodes lumped on them: each
+// node takes the load of the half element on either side of it,
+// length / 2 x (3 w(k) + w(neighbour)) / 4.
+//
+// The nodes the load takes are those with StartX <= x <= EndX. Its ends are
+// calculation rows, and a span's nodes lie between its rows but for the
+// rounding of their steps, so that only the nodes from the row before the
+// load's first row to the row after its last one need looking at.
+void LumpDistributedLoad(FemModel& fem, const BeamResultTables& results, int analysisNodes, const TrapSpan& span) {
+  const auto rowOf = [&results](double x) {
+    const auto first = results.Rows.begin() + 1;
+    const auto last = first + results.RowCount;
+    return 1 + static_cast<int>(std::lower_bound(first, last, x, [](const BeamResultRow& r, double v) {
+                                  return r.X < v;
+                                }) - first);
+  };
+  const int n = results.Divisions;
+  const int from = std::max(1, (rowOf(span.StartX) - 2) * n + 1);
+  const int to = std::min(analysisNodes, rowOf(span.EndX) * n + 1);
+  std::vector<int> at;
+  std::vector<double> dist;
+  for (int f = from; f <= to; ++f) {
+    const double x = fem.NodeX[Row(f)];
+    if (span.StartX <= x && x <= span.EndX) {
+      at.push_back(f);
+      dist.push_back(x - span.StartX);
+    }
+  }
+  const std::size_t count = at.size();
+  if (count < 2) return;
+  std::vector<double> w(count);
+  for (std::size_t k = 0; k < count; ++k)
+    w[k] = (span.EndValue - span.StartValue) / dist[count - 1] * dist[k] + span.StartValue;
+  // Distances become the lengths to the node before.
+  for (std::size_t k = count - 1; k >= 1; --k) dist[k] = dist[k] - dist[k - 1];
+  for (std::size_t k = 0; k < count; ++k) {
+    double q = 0;
+    if (k > 0) q = (w[k] - (w[k] - w[k - 1]) * 0.25) * dist[k] / 2;
+    if (k + 1 < count) q = q + (w[k] + (w[k + 1] - w[k]) * 0.25) * dist[k + 1] / 2;
+    fem.NodeLoad[Row(at[k])][2] += q;
+  }
+}
+
+}  // namespace
+
+double MoveNodePosition(const MoveNodeTable& move, int condition) {
+  const MoveNode& c = move.Rec[condition];
+  const int base = c.BaseNo;
+  const double baseX = base >= 1 && base <= kBasePoints ? move.BaseX[Row(base)] : 0.0;
+  return baseX + c.Distance;
+}
+
+bool MoveNodeActive(const MoveNode& c) {
+  return !(c.SupportKind == kSupportFree && c.P == 0 && c.M == 0 && c.Mass == 0);
+}
+
+bool TrapSpanOf(const BeamNodeTable& nodes, const BeamTrapLoad& load, TrapSpan& span) {
+  const auto onBeam = [&nodes](int n) { return n >= 1 && n <= nodes.Count; };
+  if (!onBeam(load.StartNode) || !onBeam(load.EndNode)) return false;
+  span = {nodes.Rec[load.StartNode].X, nodes.Rec[load.EndNode].X, load.StartValue, load.EndValue};
+  if (span.EndX < span.StartX) span = {span.EndX, span.StartX, span.EndValue, span.StartValue};
+  return true;
+}
+
+void BuildCalcRows(const BeamModel& model, BeamResultTables& results) {
+  const BeamNodeTable& nodes = model.Nodes;
+  const BeamLoadWork& work = model.LoadWork;
+  const MoveNodeTable& move = model.MoveNodes;
+  std::vector<BeamResultRow> rows(1);
+  for (int i = 1; i <= nodes.Count; ++i) {
+    const BeamNode& node = nodes.Rec[i];
+    BeamResultRow r;
+    r.X = node.X;
+    r.SupportKind = node.SupportKind;
+    r.SpringK = node.SpringK;
+    r.P = work.P[i];
+    r.M = work.M[i];
+    r.MaterialNo = node.MaterialNo;
+    r.Label = std::to_string(i);
+    r.Mass = MassInKg(node.Mass, nodes.Mass);
+    r.Flag = node.Flag;
+    rows.push_back(std::move(r));
+  }
+  // Conditions strictly between two rows get rows of their own, which
+  // carry nothing yet: the loads and masses of every condition are added
+  // below, at whichever row stands at its position.
+  for (bool inserted = true; inserted;) {
+    inserted = false;
+    for (int k = 1; k <= move.Count; ++k) {
+      const MoveNode& c = move.Rec[k];
+      if (!MoveNodeActive(c)) continue;
+      const double x = MoveNodePosition(move, k);
+      for (std::size_t j = 1; j + 1 < rows.size(); ++j) {
+        if (!(rows[j].X < x && x < rows[j + 1].X)) continue;
+        BeamResultRow r;
+        r.X = x;
+        r.SupportKind = c.SupportKind;
+        r.SpringK = c.SpringK;
+        r.Label = ConditionLabel(k);
+        r.MaterialNo = rows[j].MaterialNo;
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(j) + 1, std::move(r));
+        inserted = true;
+        break;
+      }
+    }
+  }
+  results.Rows = std::move(rows);
+  results.RowCount = static_cast<std::int16_t>(results.Rows.size() - 1);
+
+  for (int k = 1; k <= move.Count; ++k) {
+    const MoveNode& c = move.Rec[k];
+    if (c.SupportKind == kSupportFree) continue;
+    const int r = RowAt(results, MoveNodePosition(move, k));
+    if (r == 0) continue;
+    BeamResultRow& row = results.Rows[Row(r)];
+    row.SupportKind = c.SupportKind;
+    row.SpringK = c.SpringK;
+    row.Label = ConditionLabel(k);
+  }
+  for (int k = 1; k <= move.Count; ++k) {
+    const MoveNode& c = move.Rec[k];
+    if (c.P == 0 && c.M == 0) continue;
+    const int r = RowAt(results, MoveNodePosition(move, k));
+    if (r == 0) continue;
+    BeamResultRow& row = results.Rows[Row(r)];
+    row.P += c.P;
+    row.M += c.M;
+    row.Label = ConditionLabel(k);
+  }
+  for (int k = 1; k <= move.Count; ++k) {
+    const MoveNode& c = move.Rec[k];
+    if (!(c.Mass > 0)) continue;
+    const int r = RowAt(results, MoveNodePosition(move, k));
+    if (r == 0) continue;
+    BeamResultRow& row = results.Rows[Row(r)];
+    row.Mass += MassInKg(c.Mass, nodes.Mass);
+    row.Label = ConditionLabel(k);
+  }
+
+  for (int r = 1; r <= results.RowCount; ++r) {
+    BeamResultRow& row = results.Rows[Row(r)];
+    std::string code;
+    code += row.SupportKind != kSupportFree ? "S" : " ";
+    code += row.P != 0 ? "L" : " ";
+    code += row.M != 0 ? "M" : " ";
+    for (int t = 1; t <= work.TrapCount; ++t) {
+      TrapSpan span;
+      if (TrapSpanOf(nodes, work.Trap[t], span) && (row.X == span.StartX || row.X == span.EndX)) {
+        code += "D";
+        break;
+      }
+    }
+    row.ConditionCode = code;
+  }
+}
+
+void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s) {
+  if (s.Divisions < 2) throw std::invalid_argument("fewer than two elements per span");
+  BeamResultTables& results = model.Results;
+  BuildCalcRows(model, results);
+  const int rows = results.RowCount;
+  const int n = s.Divisions;
+  results.Divisions = static_cast<std::int16_t>(n);
+  const int nodes = rows >= 1 ? (rows - 1) * n + 1 : 0;
+  const int elems = rows >= 1 ? (rows - 1) * n : 0;
+  int springs = 0;
+  for (int r = 1; r <= rows; ++r) springs += IsSpring(results.Rows[Row(r)].SupportKind) ? 1 : 0;
+  RedimFemArrays(fem, nodes, elems, springs, results, model.Patterns);
+
+  const double fF = s.ForceFactor;
+  const double fL = s.LengthFactor;
+  std::vector<std::pair<double, int>> springList;  // constant and node
+  double grams = 0;
+  for (int i = 1; i <= rows; ++i) {
+    const BeamResultRow& row = results.Rows[Row(i)];
+    const int f = (i - 1) * n + 1;
+    fem.EqCode[Row(f)] = CodesOf(row.SupportKind);
+    if (IsSpring(row.SupportKind)) springList.emplace_back(row.SpringK, f);
+    fem.NodeX[Row(f)] = row.X;
+    fem.NodeY[Row(f)] = 0;
+    auto& load = fem.NodeLoad[Row(f)];
+    if (row.P != 0 || row.Mass > 0) load[2] = s.GV * row.Mass * fF + load[2] + row.P;
+    if (row.M != 0) load[3] = -row.M;
+    grams += row.Mass * 1000;
+    if (i < rows) {
+      const double step = (results.Rows[Row(i) + 1].X - row.X) / n;
+      for (int k = 1; k < n; ++k) {
+        fem.EqCode[Row(f + k)] = {0, 1, 1, 1};
+        fem.NodeY[Row(f + k)] = 0;
+        fem.NodeX[Row(f + k)] = fem.NodeX[Row(f + k - 1)] + step;
+      }
+    }
+  }
+
+  const BeamLoadWork& work = model.LoadWork;
+  for (int t = 1; t <= work.TrapCount; ++t) {
+    TrapSpan span;
+    if (TrapSpanOf(model.Nodes, work.Trap[t], span) && span.EndX > span.StartX)
+      LumpDistributedLoad(fem, results, nodes, span);
+  }
+
+  for (int e = 1; e <= elems; ++e) fem.ElemNode[Row(e)] = {0, e, e + 1};
+  std::vector<double> addedMass(Row(nodes) + 11, 0.0);
+  // The mass in grams of half of element e, from its length in mm.
+  const auto halfMass = [&](int e) {
+    const double h = (fem.NodeX[Row(e) + 1] - fem.NodeX[Row(e)]) / 2 / fL;
+    return h * (fem.A[Row(e)] / (fL * fL)) * fem.DensityFactor[Row(e)] + h * addedMass[Row(e)];
+  };
+  for (int i = 1; i < rows; ++i) {
+    const BeamMaterial& mat = model.Materials.Rec[results.Rows[Row(i)].MaterialNo];
+    for (int e = (i - 1) * n + 1; e <= i * n; ++e) {
+      const std::size_t k = Row(e);
+      fem.A[k] = fL * fL * mat.A;
+      fem.As[k] = fL * fL * (s.UseShearArea ? mat.As : mat.A);
+      fem.I[k] = fL * fL * fL * fL * mat.I;
+      fem.Z[k] = fL * fL * fL * mat.Z;
+      fem.E[k] = mat.E;
+      fem.BendingStrength[k] = mat.BendingStrength;
+      fem.DensityFactor[k] = mat.Density / 1000;
+      addedMass[k] = mat.AddedMass;
+      const double both = (e > 1 ? halfMass(e - 1) : 0.0) + halfMass(e);
+      grams += both;
+      fem.NodeLoad[k][2] += both * s.GV / 1000 * fF;
+    }
+  }
+  if (elems >= 1) {
+    const double last = halfMass(elems);
+    grams += last;
+    fem.NodeLoad[Row(nodes)][2] += last * s.GV / 1000 * fF;
+  }
+  results.TotalMass = grams / 1000;
+
+  // Each spring: a vertical element of length 100 down to a node held in
+  // every direction, whose EA/L is the spring constant.
+  for (int sp = 1; sp <= springs; ++sp) {
+    const auto& [k, f] = springList[Row(sp) - 1];
+    const std::size_t node = Row(nodes + sp);
+    const std::size_t elem = Row(elems + sp);
+    fem.EqCode[node] = {0, 0, 0, 0};
+    fem.NodeX[node] = fem.NodeX[Row(f)];
+    fem.NodeY[node] = -100;
+    fem.ElemNode[elem] = {0, f, nodes + sp};
+    fem.A[elem] = 100;
+    fem.As[elem] = 100;
+    fem.I[elem] = 0;
+    fem.Z[elem] = 0;
+    fem.E[elem] = k;
+  }
+  fem.NodeCount = nodes + springs;
+  fem.ElemCount = elems + springs;
+}
+
+}  // namespace beam

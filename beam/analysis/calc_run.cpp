@@ -1,0 +1,254 @@
+#include "beam/analysis/calc_run.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "beam/document/beam_model_ops.h"
+#include "common/basic/basic_error.h"
+#include "common/basic/number_text.h"
+#include "common/format/number_format.h"
+
+namespace beam {
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+constexpr char kDataCheck[] = "データチェック";
+constexpr char kFemError[] = "ＦＥＭ計算エラー";
+constexpr char kNewLine[] = "\r\n";
+
+std::size_t Row(int i) { return static_cast<std::size_t>(i); }
+
+CalcMessage Message(MsgIcon icon, MsgButtons buttons, std::string title, std::string text, int page = -1) {
+  return {platform::MakeMsg(icon, buttons, std::move(title), std::move(text)), page};
+}
+
+CalcMessage DataFault(const std::string& text, int page) {
+  return Message(MsgIcon::Error, MsgButtons::Ok, kDataCheck, text, page);
+}
+
+// A number as the messages write it: no blanks.
+std::string N(int value) { return std::to_string(value); }
+
+// The first fault of the nodes and the materials of their spans.
+std::optional<CalcMessage> NodeAndMaterialFault(const BeamModel& model, bool useShearArea) {
+  const BeamNodeTable& nodes = model.Nodes;
+  for (int i = 1; i <= nodes.Count - 1; ++i) {
+    const double x = nodes.Rec[i].X;
+    if (x == 0 && i > 1) return DataFault("節点(" + N(i) + ")の距離が０になっています.", 0);
+    if (nodes.Rec[i + 1].X - x <= 0)
+      return DataFault("節点間(" + N(i) + "-" + N(i + 1) + ")の距離が０かマイナスになっています.", 0);
+    const int m = nodes.Rec[i].MaterialNo;
+    const BeamMaterial& mat = model.Materials.Rec[m];
+    const std::string material = "材料" + N(m);
+    if (mat.A == 0) return DataFault(material + "の断面積が０になっています.", 1);
+    if (mat.I == 0) return DataFault(material + "の断面２次モーメントが０になっています.", 1);
+    if (mat.Z == 0) return DataFault(material + "の断面係数が０になっています.", 1);
+    if (mat.As == 0 && useShearArea) return DataFault(material + "のせん断有効断面積が０になっています.", 1);
+  }
+  return std::nullopt;
+}
+
+bool Overlap(const TrapSpan& l, const TrapSpan& m) {
+  return (l.StartX <= m.StartX && m.StartX < l.EndX) || (l.StartX < m.EndX && m.EndX <= l.EndX);
+}
+
+// A number of a text box; a text the runtime cannot read counts as 0.
+double BoxNumber(const std::string& text) {
+  try {
+    return basic::Val(text);
+  } catch (const basic::RuntimeError&) {
+    return 0;
+  }
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool WithinLimits(const std::array<double, 3>& d) {
+  // A value that is no number is over every limit.
+  return std::fabs(d[0]) <= kDisplacementLimit && std::fabs(d[1]) <= kDisplacementLimit &&
+         std::fabs(d[2]) <= kRotationLimit;
+}
+
+CalcOutcome Failed(BeamModel& model, FemResultState state, CalcMessage message) {
+  const int p = model.Patterns.Current;
+  ClearClcFlag(model, p);
+  model.Results.Patterns.at(Row(p)) = BeamPatternResults{};
+  return {state, CalcRunState::Failed, std::move(message)};
+}
+
+}  // namespace
+
+CalcChecks CheckCalcData(const BeamModel& model, const CalcSettings& s) {
+  CalcChecks c;
+  if (model.Nodes.Count == 0) {
+    c.Refusal = DataFault("節点データがありません.", -1);
+    return c;
+  }
+  if ((c.Refusal = NodeAndMaterialFault(model, s.UseShearArea))) return c;
+
+  const BeamLoadWork& work = model.LoadWork;
+  std::vector<TrapSpan> spans;
+  for (int k = 1; k <= work.TrapCount; ++k) {
+    TrapSpan span;
+    if (!TrapSpanOf(model.Nodes, work.Trap[k], span)) {
+      c.Refusal = DataFault("分布荷重No" + N(k) + "の節点が未選択です.", 2);
+      return c;
+    }
+    spans.push_back(span);
+  }
+  bool overlap = false;
+  for (std::size_t l = 0; l < spans.size() && !overlap; ++l)
+    for (std::size_t m = 0; m < spans.size() && !overlap; ++m) overlap = l != m && Overlap(spans[l], spans[m]);
+  if (overlap)
+    c.OverlapQuestion = Message(MsgIcon::Question, MsgButtons::YesNo, "分布荷重チェック",
+                                std::string("分布荷重の範囲設定に重なりがあります。") + kNewLine +
+                                    "計算を開始してもよろしいですか？");
+
+  const BeamNodeTable& nodes = model.Nodes;
+  for (int i = 1; i <= nodes.Count - 2; ++i) {
+    const double a = nodes.Rec[i + 1].X - nodes.Rec[i].X;
+    const double b = nodes.Rec[i + 2].X - nodes.Rec[i + 1].X;
+    if (a / b > 1500 || b / a > 1500) {
+      c.RatioWarning = Message(MsgIcon::Warning, MsgButtons::Ok, kDataCheck,
+                               "節点" + N(i + 1) + "前後の要素の長さに差がありすぎ計算結果が信頼できない可能性があります.");
+      break;
+    }
+  }
+
+  c.Divisions = s.Divisions;
+  if (c.Divisions < 2) {
+    c.Divisions = 2;
+    c.RaiseSetting = true;
+  }
+  if (c.Divisions > 16)
+    c.DivisionsQuestion = Message(MsgIcon::Question, MsgButtons::YesNo, "計算精度チェック",
+                                  std::string("計算精度が高いので計算時間がかかります。") + kNewLine +
+                                      "計算を開始してもよろしいですか？");
+  return c;
+}
+
+CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& s) {
+  const int p = model.Patterns.Current;
+  fem.MomentSign = s.InvertMoment ? -1 : 1;
+  BuildCalcModel(model, fem, {s.Divisions, s.UseShearArea, s.GV, s.Factors.Force, s.Factors.Length});
+  const FemResultState state = ClcBeamFem(fem, model.Results, model.Patterns, p);
+  fem.NodeCount -= fem.SpringCount;
+  fem.ElemCount -= fem.SpringCount;
+  if (state == FemResultState::ZeroLength)
+    return Failed(model, state, DataFault("要素の長さが０のものがありましたので計算を中止します．", -1));
+  if (state == FemResultState::Singular)
+    return Failed(model, state,
+                  Message(MsgIcon::Error, MsgButtons::Ok, kFemError,
+                          std::string("剛性マトリックスに異常がありましたので計算を中止します．") + kNewLine +
+                              "支持条件に問題があると思われますのでチェックしてみてください．"));
+  const BeamResultTables& results = model.Results;
+  const BeamPatternResults& r = results.Patterns.at(Row(p));
+  for (int i = 1; i <= results.RowCount; ++i) {
+    if (WithinLimits(r.Disp.at(Row((i - 1) * results.Divisions + 1)))) continue;
+    fem.State = FemResultState::Abnormal;
+    return Failed(model, fem.State,
+                  Message(MsgIcon::Error, MsgButtons::Ok, kFemError,
+                          std::string("異常な変位がありましたので計算を中止します．") + kNewLine +
+                              "荷重が過大か材料の強度が弱すぎると思われますのでチェックしてみてください．"));
+  }
+  RefineShear(model.Results, p);
+  return {state, CalcRunState::Passed, std::nullopt};
+}
+
+void RefineShear(BeamResultTables& results, int pattern) {
+  BeamPatternResults& r = results.Patterns.at(Row(pattern));
+  const int n = results.Divisions;
+  const int spans = results.RowCount - 1;
+  if (spans < 1 || n < 2 || r.EndForce.size() <= Row(spans * n)) return;
+  // f2 and f5 are the shear at the start and at the end of an element; the
+  // shear stresses are sigma2 = f2 / As and sigma3 = -f5 / As, and keep
+  // that relation through the refinement.
+  auto f2 = [&r](int e) -> double& { return r.EndForce[Row(e)][1]; };
+  auto f5 = [&r](int e) -> double& { return r.EndForce[Row(e)][4]; };
+  auto s2 = [&r](int e) -> double& { return r.Stress[Row(e)][1]; };
+  auto s3 = [&r](int e) -> double& { return r.Stress[Row(e)][2]; };
+  for (int i = 1; i <= spans; ++i) {
+    const int first = (i - 1) * n + 1;
+    const int last = i * n;
+    for (int e = first; e <= last; ++e) {
+      if (e == first) {
+        f5(e) = -(f2(e) + f2(e + 1)) / 2;
+        f2(e) = f2(e) - (f2(e + 1) - f2(e)) / 2;
+        s3(e) = (s2(e) + s2(e + 1)) / 2;
+        s2(e) = s2(e) - (s2(e + 1) - s2(e)) / 2;
+      } else if (e < last) {
+        f5(e) = -(f2(e) + f2(e + 1)) / 2;
+        f2(e) = -f5(e - 1);
+        s3(e) = (s2(e) + s2(e + 1)) / 2;
+        s2(e) = s3(e - 1);
+      } else {
+        f2(e) = -f5(e - 1);
+        f5(e) = 2 * f5(e) + f2(e);
+        s2(e) = s3(e - 1);
+        s3(e) = 2 * s2(e) - s2(e - 1);
+      }
+    }
+  }
+}
+
+StepStartPositions RecordStepStart(const MoveNodeTable& move) { return move.BaseX; }
+
+bool StepButtonsEnabled(const MoveNodeTable& move) {
+  for (int c = 1; c <= move.Count; ++c) {
+    const int base = move.Rec[c].BaseNo;
+    if (base >= 1 && base <= kBasePoints && BoxNumber(move.StepText[Row(base)]) != 0) return true;
+  }
+  return false;
+}
+
+std::array<std::string, kBasePoints + 1> StepBasePoints(BeamModel& model, int index, const StepStartPositions& start) {
+  MoveNodeTable& move = model.MoveNodes;
+  std::array<std::string, kBasePoints + 1> texts;
+  for (std::size_t b = 1; b <= kBasePoints; ++b) {
+    double& x = move.BaseX[b];
+    if (index == 0) {
+      x = x - BoxNumber(move.StepText[b]);
+    } else if (index == 1) {
+      x = x + BoxNumber(move.StepText[b]);
+    } else if (index == 2) {
+      x = start[b];
+    }
+    texts[b] = basic::CStr(x);
+  }
+  ClearClcFlag(model, 0);
+  return texts;
+}
+
+std::string SafetyClassName(const std::string& name, bool shortTerm) {
+  static const std::string kMark = "(短期)";
+  const bool marked = name.size() >= kMark.size() && name.compare(name.size() - kMark.size(), kMark.size(), kMark) == 0;
+  if (shortTerm) return name.find("短期") == std::string::npos ? name + kMark : name;
+  return marked ? name.substr(0, name.size() - kMark.size()) : name;
+}
+
+SafetyClassUndo ApplySafetyClass(BeamModel& model, bool shortTerm) {
+  const int p = model.Patterns.Current;
+  BeamLoadPattern& pattern = model.Patterns.Rec[p];
+  pattern.Name = SafetyClassName(pattern.Name, shortTerm);
+  pattern.SafetyClass = shortTerm ? 1 : 0;
+  ClearClcFlag(model, p);
+  return {27, p, shortTerm ? "0" : "1", shortTerm ? "1" : "0"};
+}
+
+double PanelValue(double stored, const std::string& boxText, std::int16_t sigDigits, std::int16_t expSwitch) {
+  if (Trimmed(boxText) == Trimmed(format::FormatSigDigits(stored, sigDigits, expSwitch))) return stored;
+  try {
+    return basic::Val(boxText);
+  } catch (const basic::RuntimeError&) {
+    return stored;
+  }
+}
+
+}  // namespace beam

@@ -1,0 +1,127 @@
+#pragma once
+// The stiffness engine of the continuous beam (FemEngine): a plane frame of
+// two-node Euler-Bernoulli elements with three degrees of freedom per node
+// (x, y, rotation), which the model build makes from the beam: every span
+// cut into short elements along x, every spring support an extra vertical
+// element. The engine numbers the equations, assembles the element
+// stiffnesses into the upper half of a symmetric band, eliminates it
+// without pivoting and stores, for the pattern solved, the node
+// displacements, the element end forces and five element stresses in the
+// model's result tables.
+//
+// A singular stiffness is a pivot below 1e-10 in magnitude. The element
+// stiffnesses of the beam (EA/L, 12EI/L³, ... and the springs' EA/L) make a
+// symmetric matrix that is positive semi-definite for non-negative
+// stiffnesses: its eliminated pivot is zero exactly when its row and column
+// are, so where a dense elimination that takes the first row whose entry is
+// at least 1e-10 finds no usable row, the band finds its pivot below 1e-10
+// and stops, and where the dense elimination takes the diagonal, the band
+// eliminates with the same pivot. A mechanism whose pivot round-off leaves
+// above 1e-10 moves too far instead, and the calculation's displacement
+// limits catch it.
+//
+// The engine uses whatever consistent units its caller gives: displacements
+// come out in the length unit, rotations in radians, forces and moments in
+// the force and force x length units, stresses in force per length squared.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "beam/document/beam_tables.h"
+#include "common/solver/band_elimination.h"
+
+namespace beam {
+
+// How a solve ended; the numbers are the result states the calculation
+// shows its messages for.
+enum class FemResultState : std::int16_t {
+  Solved = 0,
+  Singular = 1,     // a pivot below kSmallestPivot: missing supports or a mechanism
+  ZeroLength = 2,   // an element of length zero
+  Abnormal = 3,     // set by the calculation: a displacement or rotation over its limit
+};
+
+// A pivot smaller than this in magnitude is taken for zero.
+inline constexpr double kSmallestPivot = 1e-10;
+
+// 6 x 6 element matrices, 1-based (row and column 0 unused).
+using ElemMatrix = std::array<std::array<double, 7>, 7>;
+using ElemVector = std::array<double, 7>;
+
+// The data of the engine (FemModel): the inputs the model build fills, the
+// equations and band the engine makes of them, and what it keeps between
+// solves. Arrays are 1-based up to the row bound that RedimFemArrays sets.
+struct FemModel {
+  // --- Inputs (the model build).
+  // Analysis nodes and elements: without the spring nodes and elements when
+  // RedimFemArrays sizes the arrays, with them for the solve.
+  int NodeCount = 0;  // NN
+  int ElemCount = 0;  // NE
+  // The springs of the build, whose nodes and elements follow the beam's.
+  int SpringCount = 0;
+  // Per node and degree of freedom 1..3 (x, y, rotation): 1 free, 0
+  // restrained; the solve replaces each 1 by its equation number.
+  std::vector<std::array<std::int32_t, 4>> EqCode;
+  std::vector<double> NodeX, NodeY;
+  // Force along x, force along y, moment, per node; loads on restrained
+  // degrees of freedom are ignored.
+  std::vector<std::array<double, 4>> NodeLoad;
+  // Start node [1] and end node [2] of each element.
+  std::vector<std::array<std::int32_t, 3>> ElemNode;
+  std::vector<double> A, As, I, E, Z;
+  // Kept for the picture and the self weight; not used by the solve.
+  std::vector<double> BendingStrength, DensityFactor;
+  // +1, or -1 when the moments are shown inverted: multiplies the stored
+  // end moments.
+  int MomentSign = 1;
+
+  // --- Made by the solve.
+  std::vector<double> Length;
+  int EqCount = 0;  // NEQ
+  // Equation numbers of each element's six degrees of freedom (start x, y,
+  // rotation, end x, y, rotation); 0 where restrained.
+  std::vector<std::array<std::int32_t, 7>> ElemEq;
+  int HalfBand = 0;  // columns of the band, the diagonal included
+  FemResultState State = FemResultState::Solved;
+  int RowBound = 0;  // d: the rows every array holds, 1..d
+  // Analysis nodes (without spring nodes) of the last successful solve:
+  // another count at the next sizing clears every pattern's results.
+  int RecordedNodeCount = -1;
+
+  // --- Work of the solve, kept so that the next solve reuses the memory.
+  solver::BandFactors Band;
+  std::vector<double> Rhs, PivotRow;
+  std::vector<ElemMatrix> ElemT, ElemK;  // per element, from assembly to the end forces
+};
+
+// Sizes every input and work array of `fem` for nodeCount analysis nodes,
+// elemCount elements and springCount springs (the counts of the beam
+// without its spring elements), all cleared, with the row bound
+// max(nodeCount, elemCount) + 10 + springCount, and sets the counts. The
+// result arrays of every pattern are cleared, and the calculated flags of
+// the patterns whose results go with them, when nodeCount is not the node
+// count of the last successful solve or the arrays cannot hold this model's
+// nodes and elements with its springs; otherwise every pattern keeps its
+// results.
+void RedimFemArrays(FemModel& fem, int nodeCount, int elemCount, int springCount, BeamResultTables& results,
+                    BeamLoadPatternTable& patterns);
+
+// Element length and transformation (ClcElemLenCos); false for length 0.
+bool ClcElemLenCos(double x1, double y1, double x2, double y2, double& length, ElemMatrix& t);
+
+// The local stiffness of a plane Euler-Bernoulli element without shear
+// deformation (MakeElemStiff).
+ElemMatrix MakeElemStiff(double a, double length, double e, double i);
+
+// K = Tt k T (TransElemStiff).
+ElemMatrix TransElemStiff(const ElemMatrix& t, const ElemMatrix& k);
+
+// Solves the model for load pattern `pattern` (1..50) (ClcBeamFem), with
+// NodeCount and ElemCount including the springs. On success the pattern's
+// displacements, end forces and stresses are written to `results`, its
+// calculated flag set to 1 and the node count recorded; a singular
+// stiffness or an element of zero length stores nothing and sets no flag.
+FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatternTable& patterns, int pattern);
+
+}  // namespace beam

@@ -1,0 +1,95 @@
+#pragma once
+// The result table of the current load pattern (DspGridRes) without its
+// grid: one row per calculation row and twelve columns (node, condition,
+// X, deflection, rotation, support reaction, bending moment, bending
+// stress, bending safety factor, shear force, shear stress, shear safety
+// factor), the numbers aligned on their decimal points by leading blanks
+// for a fixed-pitch font. The fill also gives what the picture and the
+// outputs read: the texts before alignment (ResultTextTable), the safety
+// factors by row (SafeRateText) and the five maxima (ResultMaxima).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_units.h"
+
+namespace beam {
+
+// What the table reads besides the model.
+struct ResultTableSettings {
+  std::int16_t SigDigits = 4;  // significant digits of the number texts (FormatSig)
+  double GV = 1;               // the current pattern's gravity factor (TxtGV)
+  BeamUnitFactors Factors;     // the force and deflection factors
+  bool AngleInRadians = false; // the angle unit code is 1
+  bool ShowFlags = false;      // the attention flags are displayed (MnuViewFlag)
+  bool HighlightMaxima = false;  // "計算結果の最大値セル背景色を変更(対象は反力、応力）"
+  BeamUnitCaptions Captions;   // the unit captions the headings end with
+};
+
+// Text columns of a row, 2..12 (0 and 1 unused): X, deflection, rotation,
+// reaction, moment, bending stress, bending safety factor, shear force
+// (left, and right at a jump), shear stress, shear safety factor.
+inline constexpr int kResultTextColumns = 13;
+using ResultTextRow = std::array<std::string, kResultTextColumns>;
+
+// The largest absolute values of the pattern, 0 or positive.
+struct ResultMaxima {
+  double Reaction = 0;
+  double Moment = 0;
+  double BendingStress = 0;
+  double ShearForce = 0;
+  double ShearStress = 0;
+  bool operator==(const ResultMaxima&) const = default;
+};
+
+// The safety factors by row (1..N), the texts of text columns 8 and 12.
+struct SafeRateText {
+  std::vector<std::string> Bending;
+  std::vector<std::string> Shear;
+};
+
+inline constexpr int kResultGridColumns = 12;
+using ResultGridRow = std::array<std::string, kResultGridColumns>;
+
+struct ResultTable {
+  // Row 0 the headings, rows 1..N the cells as the grid shows them.
+  std::vector<ResultGridRow> Cells;
+  // Per row, the cells (5 reaction, 7 bending stress, 10 shear stress) whose
+  // value is the maximum of their column, when the highlight is on.
+  std::vector<std::array<bool, kResultGridColumns>> Highlight;
+  // ResultTextTable: rows 0..N (row 0 empty), the texts before alignment.
+  std::vector<ResultTextRow> Texts;
+  SafeRateText SafeRates;
+  ResultMaxima Maxima;
+};
+
+// The numbers of calculation row r (1..N) that its texts show: the
+// deflection in the shown unit, the rotation in the shown unit, the
+// support reaction (upwards positive; none at a free node), the bending
+// moment and stress of the side the table takes, the shear force left and
+// right of the row (the same on rows 1 and N, where one element meets the
+// row) and the shear stress of the side the table takes.
+struct ResultRowValues {
+  double Deflection = 0;
+  double Rotation = 0;
+  bool HasReaction = false;
+  double Reaction = 0;
+  double Moment = 0;
+  double BendingStress = 0;
+  double ShearLeft = 0, ShearRight = 0;
+  double ShearStress = 0;
+};
+ResultRowValues RowValuesOf(const BeamModel& model, const ResultTableSettings& settings, int row);
+
+// The twelve headings with the unit captions.
+ResultGridRow ResultHeadings(const BeamUnitCaptions& captions);
+
+// Fills the table for the current pattern from the calculation rows and
+// that pattern's results; values of an element that does not exist (or of
+// a pattern without results) count as 0.
+ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& settings);
+
+}  // namespace beam
