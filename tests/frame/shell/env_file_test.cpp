@@ -252,7 +252,8 @@ TEST_F(EnvFileTest, EveryKeptValueReadsBackUnchanged) {
   // Every value line differs from the file of the defaults, so the
   // comparison above covers every line.
   const std::vector<std::string> filled = FileLines();
-  ASSERT_TRUE(SaveEnvFile(Fresh(), Fresh()).Ok);
+  const FrameDoc defaultsDoc = Fresh();
+  ASSERT_TRUE(SaveEnvFile(defaultsDoc, defaultsDoc).Ok);
   const std::vector<std::string> defaults = FileLines();
   const std::set<int> sameOnBoth = {19, 60, 180, 264, 265, 266, 267, 268, 269, 270, 271, 327};
   for (int line = 1; line <= 359; ++line) {
@@ -356,7 +357,8 @@ TEST_F(EnvFileTest, ValuesStandOnTheirLines) {
 }
 
 TEST_F(EnvFileTest, FileIsShiftJisWithCrLf) {
-  ASSERT_TRUE(SaveEnvFile(Fresh(), Fresh()).Ok);
+  const FrameDoc defaultsDoc = Fresh();
+  ASSERT_TRUE(SaveEnvFile(defaultsDoc, defaultsDoc).Ok);
   std::string bytes;
   {
     std::ifstream in(EnvPath(), std::ios::binary);
@@ -524,7 +526,8 @@ TEST_F(EnvFileTest, SectionUnitsFollowTheirCode) {
       {"2", {1e-6, 1e-12, 1e-9, 1e-3}, {"(m2)", "(m4)", "(m3)", "(m)"}},
       {"7", {1, 1, 1, 1}, {"(mm2)", "(mm4)", "(mm3)", "(mm)"}},  // unknown: left as they were
   };
-  ASSERT_TRUE(SaveEnvFile(Fresh(), Fresh()).Ok);
+  const FrameDoc defaultsDoc = Fresh();
+  ASSERT_TRUE(SaveEnvFile(defaultsDoc, defaultsDoc).Ok);
   const std::vector<std::string> original = FileLines();
   for (const Case& c : cases) {
     std::vector<std::string> lines = original;

@@ -1,6 +1,6 @@
-#include "frame/document/section_units.h"
+#include "common/engineering/section_units.h"
 
-namespace frame {
+namespace engineering {
 
 std::optional<SectionUnits> SectionUnitsOf(int unitIndex) {
   switch (unitIndex) {
@@ -11,4 +11,4 @@ std::optional<SectionUnits> SectionUnitsOf(int unitIndex) {
   }
 }
 
-}  // namespace frame
+}  // namespace engineering
