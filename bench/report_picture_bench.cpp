@@ -38,7 +38,7 @@ Reported CalculatedFrame(benchmark::State& state) {
   std::filesystem::create_directories(work);
   doc.Paths.WorkDir = work.string();
   doc.Build = frame::MakeBuildConstants("");
-  frame::ApplyBuiltInDefaults(doc, doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
+  frame::ApplyBuiltInDefaults(doc, doc, doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
   frame::ModelTables& m = doc.Model;
   m.Patterns.Current = 1;
   for (int n = 1; n <= m.Nodes.Count; ++n) m.Nodes.Rec[n].Mass = 1000;

@@ -45,7 +45,7 @@ frame::FrameDoc& Doc(bool plane) {
   if (!made[b]) {
     doc.Build = frame::MakeBuildConstants(plane ? "2D" : "");
     doc.Paths.WorkDir = fuzzfiles::Sandbox() + "/work";
-    frame::ApplyBuiltInDefaults(doc, doc, 28800, 16200);
+    frame::ApplyBuiltInDefaults(doc, doc, doc, 28800, 16200);
     settings[b] = doc.Settings;
     clc[b] = doc.ClcSet;
     paths[b] = doc.Paths;

@@ -14,7 +14,6 @@
 // and the exports read the settings and paths of this part; only the window
 // and the commands change it.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,9 +43,6 @@ struct FrameSession {
   // Main-window flags.
   bool DataChanged = false;  // the model has changes not saved
   bool ResultShown = false;  // the result grids show valid results of the current pattern
-  bool InUpdate = false;     // a page change or a load commits the in-cell editors
-  std::array<bool, 3> LoadingFlags{};  // raised while a file is loaded; the second also while the input grids
-                                       // are refilled, the third also during start-up
   // Three states: -1 the exit check pressed the save button, 0 the save
   // ended without writing the file, 1 the file was written.
   std::int16_t SaveDone = 0;

@@ -2,10 +2,11 @@
 // The view state of the frame program: what the main window shows and how
 // the user is working on it. Its ShownView part (frame/document/shown_view.h)
 // is what the pages and the picture show, which the logic reads; around it
-// the window keeps its own state: the material grid's row captions, the
-// multi-selection on the picture, the animation, the pointer over the
-// picture, the window's height at start-up and the material the material page
-// shows.
+// the window keeps its own state: the marks that guard the refreshes while
+// a file is read, the grids are refilled or start-up runs, the material
+// grid's row captions, the multi-selection on the picture, the animation,
+// the pointer over the picture, the window's height at start-up and the
+// material the material page shows.
 //
 // The rule: a field belongs here when it follows the window (a page, a
 // grid, the picture, a selection, the pointer) and is neither stored in a
@@ -16,6 +17,7 @@
 // commands use stays here, so that a change of it rebuilds neither the
 // analysis nor the readers, writers, result pages, reports and exports.
 
+#include <array>
 #include <cstdint>
 
 #include "frame/document/frame_grids.h"
@@ -25,6 +27,12 @@
 namespace frame {
 
 struct FrameView : ShownView {
+  // The marks that keep the pages and the picture from refreshing while the
+  // window itself refills them.
+  bool InUpdate = false;  // a page change or a load commits the in-cell editors
+  std::array<bool, 3> LoadingFlags{};  // raised while a file is loaded; the second also while the input grids
+                                       // are refilled, the third also during start-up
+
   MatRowCaptionTable MatRowCaptions;
   MultiSelection Select;
 

@@ -11,11 +11,12 @@ namespace {
 constexpr double kElevationIso = 35.26438968;  // the isometric preset, kept as this exact double
 constexpr int kGridForceStoredColumns = 39;  // columns 0 to 38; the last column is hidden
 
-void ProgramStateAndView(FrameModel& model, FrameSession& session, double screenWidthTwips, double screenHeightTwips) {
+void ProgramStateAndView(FrameModel& model, FrameSession& session, FrameView& view, double screenWidthTwips,
+                         double screenHeightTwips) {
   FrameSettings& s = session.Settings;
   session.Undo.UndoCapacity = 100;
   session.Undo.UndoSwitches[0] = false;  // start-up records no input changes
-  session.LoadingFlags[2] = true;
+  view.LoadingFlags[2] = true;
 
   ViewState& v = s.View;
   v.ViewElevation = kElevationIso;
@@ -276,9 +277,9 @@ void SetSectionUnits(FrameSettings& s) {
   }
 }
 
-void ApplyBuiltInDefaults(FrameModel& model, FrameSession& session, double screenWidthTwips, double screenHeightTwips,
-                          const InitShortCutTableFn& initShortCutTable) {
-  ProgramStateAndView(model, session, screenWidthTwips, screenHeightTwips);
+void ApplyBuiltInDefaults(FrameModel& model, FrameSession& session, FrameView& view, double screenWidthTwips,
+                          double screenHeightTwips, const InitShortCutTableFn& initShortCutTable) {
+  ProgramStateAndView(model, session, view, screenWidthTwips, screenHeightTwips);
   CalculationSettings(model, session);
   MaterialAndDxfImport(session.Settings);
   ImageSettings(session.Settings);

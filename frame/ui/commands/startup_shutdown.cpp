@@ -83,7 +83,8 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
     doc_.Undo.UndoSwitches[0] = false;
   });
   Guarded([&] {
-    ApplyBuiltInDefaults(doc_, doc_, in.ScreenWidthTwips, in.ScreenHeightTwips, [this] { host_.InitShortCutTable(); });
+    ApplyBuiltInDefaults(doc_, doc_, doc_, in.ScreenWidthTwips, in.ScreenHeightTwips,
+                         [this] { host_.InitShortCutTable(); });
   });
   Guarded([&] { ReadLastRunSettings(); });
   if (!ReadPathFilesAndTemplates()) return false;

@@ -32,7 +32,7 @@ inline std::unique_ptr<FrameDoc> ReportDoc(const std::string& workDir) {
   auto doc = std::make_unique<FrameDoc>();
   doc->Paths.WorkDir = workDir;
   doc->Build = MakeBuildConstants("");
-  ApplyBuiltInDefaults(*doc, *doc, 19200, 10800);
+  ApplyBuiltInDefaults(*doc, *doc, *doc, 19200, 10800);
   ReadOutTemplateRows(testsupport::ProgramDir() + "/Template/Default.ZSS", doc->OutTemplateTable);
   ApplyOutTemplate(doc->OutTemplateTable, doc->OutTemplate);
   GradeGroup steel;

@@ -38,7 +38,7 @@ struct ReportPictureFixture {
   ReportPictureFixture() {
     doc.Paths.WorkDir = work.Path().string();
     doc.Build = MakeBuildConstants("");
-    ApplyBuiltInDefaults(doc, doc, platform::PixelsToTwips(1920), platform::PixelsToTwips(1080));
+    ApplyBuiltInDefaults(doc, doc, doc, platform::PixelsToTwips(1920), platform::PixelsToTwips(1080));
     in.PicWidthTwips = platform::PixelsToTwips(kWidth);
     in.PicHeightTwips = platform::PixelsToTwips(kHeight);
     in.AccelerationTexts = {"0", "0", "0"};

@@ -178,7 +178,7 @@ class EnvFileTest : public ::testing::Test {
     FrameDoc doc;
     doc.Build = MakeBuildConstants(framePlane);
     doc.Paths.WorkDir = root_.string();
-    ApplyBuiltInDefaults(doc, doc, kEnvScreenW, kEnvScreenH);
+    ApplyBuiltInDefaults(doc, doc, doc, kEnvScreenW, kEnvScreenH);
     return doc;
   }
   std::string EnvPath() const { return (root_ / "ZENK3D12.MNU").string(); }
