@@ -9,9 +9,10 @@
 //                                   start-up, undo and the recent files;
 //   FrameView    (frame_view.h)     the view: the grids, what the result pages
 //                                   and the picture show, the pick state, the
-//                                   multi-selection, the animation and the
-//                                   pointer (its ShownView part, shown_view.h,
-//                                   is what the logic reads of it).
+//                                   multi-selection, the marks that guard the
+//                                   refreshes, the animation and the pointer
+//                                   (its ShownView part, shown_view.h, is what
+//                                   the logic reads of it).
 // Each header's opening comment gives the rule by which a field belongs to
 // it. Logic functions take the parts they need, `const FrameModel&` where they
 // only read the model, and include only those headers; the forms take the

@@ -9,7 +9,8 @@
 // material the material page shows.
 //
 // The rule: a field belongs here when it follows the window (a page, a
-// grid, the picture, a selection, the pointer) and is neither stored in a
+// grid, the picture, a selection, the pointer, or a mark that keeps them
+// from refreshing while the window refills them) and is neither stored in a
 // data file (the model, frame/document/frame_model.h) nor a setting, path,
 // flag of the run or file the program keeps (the working state,
 // frame/document/frame_session.h). A field that a drawing, a report or an
