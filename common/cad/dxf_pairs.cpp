@@ -29,6 +29,43 @@ bool DxfPairReader::Next(int& code, std::string_view& value) {
   return true;
 }
 
+void ForEachEntityPair(textfile::LineSource& in, const std::function<void(int code, std::string_view value)>& onPair,
+                       const std::function<void()>& onEntitiesEnd) {
+  DxfPairReader reader(in);
+  int code = 0;
+  std::string_view value;
+  bool inSection = false, sectionNamed = false, inEntities = false, sawEntities = false, ended = false;
+  while (reader.Next(code, value)) {
+    if (code == 0) {
+      if (value == "SECTION") {
+        if (inSection) in.Fail("SECTIONが閉じられていません。");
+        inSection = true;
+        sectionNamed = false;
+        continue;
+      }
+      if (value == "ENDSEC") {
+        if (!inSection) in.Fail("SECTIONのないENDSECがあります。");
+        if (inEntities && onEntitiesEnd) onEntitiesEnd();
+        inSection = inEntities = false;
+        continue;
+      }
+      if (value == "EOF") {
+        ended = true;
+        break;
+      }
+    }
+    if (inSection && !sectionNamed && code == 2) {
+      sectionNamed = true;
+      inEntities = value == "ENTITIES";
+      sawEntities = sawEntities || inEntities;
+      continue;
+    }
+    if (inEntities) onPair(code, value);
+  }
+  if (inSection) in.Fail("ファイルが途中で終わっています（ENDSECがありません）。");
+  if (sawEntities && !ended) in.Fail("ファイルが途中で終わっています（EOFがありません）。");
+}
+
 bool ParseDxfNumber(std::string_view v, double& out) {
   if (v.empty()) return false;
   if (v.front() == '+') v.remove_prefix(1);

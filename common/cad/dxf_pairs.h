@@ -4,6 +4,7 @@
 // value. A broken pair is refused at its line, so that a value that reads
 // "0" or "10" is never taken for a code.
 
+#include <functional>
 #include <string_view>
 
 #include "common/textfile/line_source.h"
@@ -22,6 +23,15 @@ class DxfPairReader {
  private:
   textfile::LineSource& in_;
 };
+
+// Walks a drawing's pairs: every pair inside its ENTITIES section goes to
+// onPair (the code-0 pairs that start the entities included, not the
+// ENDSEC that closes the section), and onEntitiesEnd is called where the
+// section closes. A SECTION inside a section, an ENDSEC outside one, or a
+// file that ends inside a section or (after an ENTITIES section) without
+// its EOF is refused at its line; reading stops at EOF.
+void ForEachEntityPair(textfile::LineSource& in, const std::function<void(int code, std::string_view value)>& onPair,
+                       const std::function<void()>& onEntitiesEnd = {});
 
 // A coordinate or other real value of a pair: the whole text a finite
 // number (a leading "+" allowed); false otherwise.

@@ -55,65 +55,39 @@ double Stored(double v) { return std::floor(v * 1e9 + 0.5) / 1e9; }
 namespace {
 
 DxfDrawing ReadDxfLines(textfile::LineSource& in) {
-  cad::DxfPairReader reader(in);
   DxfDrawing drawing;
-  int code = 0;
-  std::string_view value;
-  bool inSection = false, sectionNamed = false, inEntities = false, sawEntities = false, ended = false;
   DxfEntity* current = nullptr;
-  while (reader.Next(code, value)) {
-    if (code == 0) {
-      current = nullptr;
-      if (value == "SECTION") {
-        if (inSection) in.Fail("SECTIONが閉じられていません。");
-        inSection = true;
-        sectionNamed = false;
-        continue;
-      }
-      if (value == "ENDSEC") {
-        if (!inSection) in.Fail("SECTIONのないENDSECがあります。");
-        inSection = inEntities = false;
-        continue;
-      }
-      if (value == "EOF") {
-        ended = true;
-        break;
-      }
-      if (!inEntities) continue;
-      DxfEntity e;
-      if (value == "POINT") {
-        e.Type = DxfEntity::Kind::Point;
-      } else if (value == "LINE") {
-        e.Type = DxfEntity::Kind::Line;
-      }
-      e.Listed = IsListedKind(value);
-      drawing.Entities.push_back(std::move(e));
-      current = &drawing.Entities.back();
-      continue;
-    }
-    if (inSection && !sectionNamed && code == 2) {
-      sectionNamed = true;
-      inEntities = value == "ENTITIES";
-      sawEntities = sawEntities || inEntities;
-      continue;
-    }
-    if (!current) continue;
-    if (code == 8) {
-      current->Layer = std::string(value);
-      continue;
-    }
-    const bool first = code == 10 || code == 20 || code == 30;
-    const bool second = code == 11 || code == 21 || code == 31;
-    if (current->Type == DxfEntity::Kind::Other || !(first || second)) continue;
-    double v = 0;
-    if (!cad::ParseDxfNumber(value, v)) {
-      in.Fail("座標値 " + std::string(value) + " が数値ではありません。");
-    }
-    const int axis = (code / 10) - 1;
-    (first ? current->P1 : current->P2)[axis] = v;
-  }
-  if (inSection) in.Fail("ファイルが途中で終わっています（ENDSECがありません）。");
-  if (sawEntities && !ended) in.Fail("ファイルが途中で終わっています（EOFがありません）。");
+  cad::ForEachEntityPair(
+      in,
+      [&](int code, std::string_view value) {
+        if (code == 0) {
+          DxfEntity e;
+          if (value == "POINT") {
+            e.Type = DxfEntity::Kind::Point;
+          } else if (value == "LINE") {
+            e.Type = DxfEntity::Kind::Line;
+          }
+          e.Listed = IsListedKind(value);
+          drawing.Entities.push_back(std::move(e));
+          current = &drawing.Entities.back();
+          return;
+        }
+        if (!current) return;
+        if (code == 8) {
+          current->Layer = std::string(value);
+          return;
+        }
+        const bool first = code == 10 || code == 20 || code == 30;
+        const bool second = code == 11 || code == 21 || code == 31;
+        if (current->Type == DxfEntity::Kind::Other || !(first || second)) return;
+        double v = 0;
+        if (!cad::ParseDxfNumber(value, v)) {
+          in.Fail("座標値 " + std::string(value) + " が数値ではありません。");
+        }
+        const int axis = (code / 10) - 1;
+        (first ? current->P1 : current->P2)[axis] = v;
+      },
+      [&] { current = nullptr; });
   return drawing;
 }
 

@@ -28,10 +28,6 @@ struct Entity {
 // entities up to SEQEND.
 template <typename OnEntity>
 void ReadEntities(textfile::LineSource& in, bool& insertFound, OnEntity&& onEntity) {
-  cad::DxfPairReader pairs(in);
-  int code = 0;
-  std::string_view value;
-  bool inSection = false, named = false, inEntities = false, sawEntities = false, ended = false;
   std::optional<Entity> current;
   bool inPolyline = false;  // a POLYLINE's vertices follow
   auto number = [&](std::string_view v) {
@@ -43,82 +39,62 @@ void ReadEntities(textfile::LineSource& in, bool& insertFound, OnEntity&& onEnti
     if (current && !inPolyline) onEntity(*current);
     if (!inPolyline) current.reset();
   };
-  while (pairs.Next(code, value)) {
-    if (code == 0) {
-      if (value == "SECTION") {
-        if (inSection) in.Fail("SECTIONが閉じられていません。");
-        inSection = true;
-        named = false;
-        continue;
-      }
-      if (value == "ENDSEC") {
-        if (!inSection) in.Fail("SECTIONのないENDSECがあります。");
+  cad::ForEachEntityPair(
+      in,
+      [&](int code, std::string_view value) {
+        if (code == 0) {
+          if (inPolyline) {
+            if (value == "VERTEX") {
+              current->vertices.push_back({0, 0});
+              return;
+            }
+            if (value == "SEQEND") {
+              inPolyline = false;
+              finish();
+              return;
+            }
+            in.Fail("POLYLINEがSEQENDで閉じられていません。");
+          }
+          finish();
+          if (value == "INSERT") insertFound = true;
+          if (Importable(value)) {
+            current = Entity{};
+            current->name = std::string(value);
+            inPolyline = value == "POLYLINE";
+          }
+          return;
+        }
+        if (!current) return;
+        Entity& e = *current;
+        const bool vertexOwner = e.name == "LWPOLYLINE" || (e.name == "POLYLINE" && !e.vertices.empty());
+        switch (code) {
+          case 8:
+            if (e.vertices.empty() || e.name == "LWPOLYLINE") e.layer = std::string(value);
+            break;
+          case 10:
+            if (e.name == "LWPOLYLINE") e.vertices.push_back({number(value), 0});
+            else if (vertexOwner) e.vertices.back().first = number(value);
+            else e.x10 = number(value);
+            break;
+          case 20:
+            if (vertexOwner && !e.vertices.empty()) e.vertices.back().second = number(value);
+            else e.y20 = number(value);
+            break;
+          case 11: e.x11 = number(value); break;
+          case 21: e.y21 = number(value); break;
+          case 40: e.r40 = number(value); break;
+          case 50: e.a50 = number(value); break;
+          case 51: e.a51 = number(value); break;
+          case 70:
+            if (e.vertices.empty() || e.name == "LWPOLYLINE") e.flag70 = static_cast<int>(number(value));
+            break;
+          default: break;
+        }
+      },
+      [&] {
         if (inPolyline) in.Fail("POLYLINEがSEQENDで閉じられていません。");
         finish();
-        inSection = inEntities = false;
-        continue;
-      }
-      if (value == "EOF") {
-        ended = true;
-        break;
-      }
-      if (!inEntities) continue;
-      if (inPolyline) {
-        if (value == "VERTEX") {
-          current->vertices.push_back({0, 0});
-          continue;
-        }
-        if (value == "SEQEND") {
-          inPolyline = false;
-          finish();
-          continue;
-        }
-        in.Fail("POLYLINEがSEQENDで閉じられていません。");
-      }
-      finish();
-      if (value == "INSERT") insertFound = true;
-      if (Importable(value)) {
-        current = Entity{};
-        current->name = std::string(value);
-        inPolyline = value == "POLYLINE";
-      }
-      continue;
-    }
-    if (inSection && !named && code == 2) {
-      named = true;
-      inEntities = value == "ENTITIES";
-      sawEntities = sawEntities || inEntities;
-      continue;
-    }
-    if (!current) continue;
-    Entity& e = *current;
-    const bool vertexOwner = e.name == "LWPOLYLINE" || (e.name == "POLYLINE" && !e.vertices.empty());
-    switch (code) {
-      case 8:
-        if (e.vertices.empty() || e.name == "LWPOLYLINE") e.layer = std::string(value);
-        break;
-      case 10:
-        if (e.name == "LWPOLYLINE") e.vertices.push_back({number(value), 0});
-        else if (vertexOwner) e.vertices.back().first = number(value);
-        else e.x10 = number(value);
-        break;
-      case 20:
-        if (vertexOwner && !e.vertices.empty()) e.vertices.back().second = number(value);
-        else e.y20 = number(value);
-        break;
-      case 11: e.x11 = number(value); break;
-      case 21: e.y21 = number(value); break;
-      case 40: e.r40 = number(value); break;
-      case 50: e.a50 = number(value); break;
-      case 51: e.a51 = number(value); break;
-      case 70:
-        if (e.vertices.empty() || e.name == "LWPOLYLINE") e.flag70 = static_cast<int>(number(value));
-        break;
-      default: break;
-    }
-  }
-  if (inSection) in.Fail("ファイルが途中で終わっています（ENDSECがありません）。");
-  if (sawEntities && !ended) in.Fail("ファイルが途中で終わっています（EOFがありません）。");
+      });
 }
 
 textfile::LineSource Source(std::string_view text, const std::string& fileName) {
