@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStringList>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/textfile/file_error.h"
 #include "section/analysis/dxf_outline.h"
+#include "section/analysis/section_properties.h"
 #include "section/analysis/shape_topology.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace section {
 namespace {
@@ -136,6 +142,50 @@ TEST(DxfOutline, ImportReplacesTheShape) {
   EXPECT_FALSE(m->Result.Valid);
   RunTopologyPass(*m, 0);
   EXPECT_NEAR(m->Scan.KeijoArea, 100, 1e-9);
+}
+
+TEST(DxfOutline, DrawingOfAnIndependentWriter) {
+  // ezdxf (Debian's python3-ezdxf) writes the drawing in two DXF versions;
+  // the import finds its layers, moves it to the origin and traces a plate
+  // with a round hole and a rounded slot of the exact area.
+  testsupport::TempFolder dir("section_dxf");
+  for (const char* version : {"R12", "R2000"}) {
+    SCOPED_TRACE(version);
+    const std::string path = (dir.Path() / (std::string(version) + ".dxf")).string();
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {QString::fromStdString(testsupport::SourceDir() + "/tests/section/analysis/write_section_dxf.py"),
+                  QString::fromStdString(path), version});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << "is python3-ezdxf installed? " << python.readAllStandardError().toStdString();
+    const DxfLayerScan scan = ScanDxfLayerFile(path);
+    EXPECT_EQ(scan.layers, (std::vector<std::string>{"OUTER", "HOLES", "OTHER"}));
+    const DxfOutline outer = ReadDxfOutlineFile(path, "OUTER");
+    EXPECT_TRUE(outer.moved);
+    EXPECT_EQ(outer.shape.lines.size(), 4u);
+    const DxfOutline all = ReadDxfOutlineFile(path, "");
+    EXPECT_FALSE(all.moved);  // the line at the origin keeps the whole drawing in place
+    // Each layer read alone is moved by its own lower-left corner, taken
+    // over line ends and the centres of arcs and circles: the holes' by
+    // (30, 32) from the plate's.
+    const DxfOutline holes = ReadDxfOutlineFile(path, "HOLES");
+    ASSERT_TRUE(holes.moved);
+    ASSERT_EQ(holes.shape.lines.size(), 2u);
+    ASSERT_EQ(holes.shape.arcs.size(), 2u);
+    ASSERT_EQ(holes.shape.circles.size(), 1u);
+    EXPECT_NEAR(holes.shape.circles[0].cx, 0, 1e-9);
+    EXPECT_NEAR(holes.shape.circles[0].cy, 8, 1e-9);
+    DxfOutline plate = outer;
+    for (const OutlineLine& l : holes.shape.lines) plate.shape.lines.push_back({l.x1 + 30, l.y1 + 32, l.x2 + 30, l.y2 + 32});
+    for (const OutlineArc& a : holes.shape.arcs) plate.shape.arcs.push_back({a.cx + 30, a.cy + 32, a.r, a.ang1, a.ang2});
+    for (const OutlineCircle& c : holes.shape.circles) plate.shape.circles.push_back({c.cx + 30, c.cy + 32, c.r});
+    auto m = std::make_unique<SectionModel>();
+    ApplyDxfOutline(*m, plate);
+    const TopologyOutcome t = RunTopologyPass(*m, 0);
+    ASSERT_EQ(t.trace.check.fault, OutlineFault::None) << t.trace.check.message;
+    const double area = 120 * 80 - 3.14159265358979323846 * 100 - (25 * 16 + 3.14159265358979323846 * 64);
+    EXPECT_NEAR(m->Scan.KeijoArea, area, 1e-6);
+  }
 }
 
 }  // namespace
