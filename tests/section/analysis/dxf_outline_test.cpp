@@ -13,7 +13,12 @@
 #include <vector>
 
 #include "common/textfile/file_error.h"
+#include "common/env/app_env.h"
+#include "common/textfile/text_file.h"
+#include "platform/core/environment.h"
+#include "section/analysis/dxf_import_command.h"
 #include "section/analysis/dxf_outline.h"
+#include "section/files/section_undo_files.h"
 #include "section/analysis/section_properties.h"
 #include "section/analysis/shape_topology.h"
 #include "tests/support/temp_folder.h"
@@ -142,6 +147,59 @@ TEST(DxfOutline, ImportReplacesTheShape) {
   EXPECT_FALSE(m->Result.Valid);
   RunTopologyPass(*m, 0);
   EXPECT_NEAR(m->Scan.KeijoArea, 100, 1e-9);
+}
+
+TEST(DxfOutline, ImportCommandRecordsAnUndoStepAndMarksTheChange) {
+  testsupport::TempFolder dir("section_dxf_cmd");
+  auto doc = std::make_unique<SectionDoc>();
+  doc->Paths.WorkDir = dir.Path().string();
+  doc->Process.ProcessId = platform::ProcessId();
+  doc->Process.TempPrefix = kSectionTempPrefix;
+  doc->Process.ProcessPrefix = kSectionTempPrefix + env::HexProcessId(doc->Process.ProcessId);
+  InitSectionUndo(*doc);
+  doc->Shape.AddCircle(0, 0, 5);
+  EXPECT_FALSE(DxfImportAsks(*doc));
+  doc->DataChanged = true;
+  EXPECT_TRUE(DxfImportAsks(*doc));
+  doc->DataChanged = false;
+
+  const std::string good = (dir.Path() / "square.dxf").string();
+  textfile::WriteTextFile(good, Drawing(LwSquare("0", "1")));
+  DxfImportResult r = ImportDxfOutline(*doc, good, "");
+  ASSERT_EQ(r.status, DxfImportStatus::Imported) << r.message;
+  EXPECT_TRUE(doc->DataChanged);
+  EXPECT_EQ(doc->Shape.LineCount, 4);
+  EXPECT_EQ(doc->ShapeErrState, 0);
+  EXPECT_TRUE(undo::SetUndoRedoBtn(doc->Undo).Undo);
+  // Undo brings the circle back.
+  const undo::UndoReplay back = SectionUndoRedo(*doc, "U", AdoptSteps{[](SectionModel&) {}, {}});
+  ASSERT_TRUE(back.Done);
+  undo::FinishUndoRedo(doc->Undo);
+  EXPECT_EQ(doc->Shape.CircleCount, 1);
+  EXPECT_EQ(doc->Shape.LineCount, 0);
+
+  // A layer without elements and a drawing cut short change nothing.
+  doc->DataChanged = false;
+  r = ImportDxfOutline(*doc, good, "none");
+  EXPECT_EQ(r.status, DxfImportStatus::NoElements);
+  const std::string cut = (dir.Path() / "cut.dxf").string();
+  textfile::WriteTextFile(cut, Drawing(LwSquare("0", "1"), false));
+  r = ImportDxfOutline(*doc, cut, "");
+  EXPECT_EQ(r.status, DxfImportStatus::Unreadable);
+  EXPECT_NE(r.message.find("cut.dxf"), std::string::npos);
+  EXPECT_EQ(doc->Shape.CircleCount, 1);
+  EXPECT_FALSE(doc->DataChanged);
+
+  // An open polyline: imported as drawn, the check's message, no finite
+  // elements until it is repaired.
+  const std::string open = (dir.Path() / "open.dxf").string();
+  textfile::WriteTextFile(open, Drawing(LwSquare("0", "129")));
+  r = ImportDxfOutline(*doc, open, "");
+  EXPECT_EQ(r.status, DxfImportStatus::BadOutline);
+  EXPECT_TRUE(r.warn);
+  EXPECT_EQ(doc->Shape.LineCount, 3);
+  EXPECT_EQ(doc->ShapeErrState, 1);
+  EXPECT_TRUE(doc->FemUnavailable);
 }
 
 TEST(DxfOutline, DrawingOfAnIndependentWriter) {
