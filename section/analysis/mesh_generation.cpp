@@ -305,6 +305,22 @@ MeshStatus PlaceGrid(const Outline& outline, const MeshSettings& settings, Place
     while (ip.size() > 1 && ip.front() == ip.back()) ip.pop_back();
     const size_t n = ip.size();
     if (n < 3) continue;
+    // Every re-entrant corner where two elements meet lies on grid lines of
+    // both directions, whatever the type: the cells beside it stay simple
+    // and the stress peak there sits on element corners.
+    std::vector<std::uint64_t> ends;
+    for (const LoopPiece& piece : loop.pieces) {
+      const LoopPoint e = PieceStart(outline.shape, piece);
+      ends.push_back(Key({ToInt(e.x), ToInt(e.y)}));
+    }
+    std::sort(ends.begin(), ends.end());
+    for (size_t t = 0; t < n; ++t) {
+      const IntPoint a = ip[(t + n - 1) % n], p = ip[t], b = ip[(t + 1) % n];
+      if (CrossI(a, p, b) < 0 && std::binary_search(ends.begin(), ends.end(), Key(p))) {
+        sx.push_back(p.x);
+        sy.push_back(p.y);
+      }
+    }
     // Singular points by the chosen type.
     for (size_t t = 0; t < n && settings.gridType != GridType::Standard; ++t) {
       const IntPoint a = ip[(t + n - 1) % n], p = ip[t], b = ip[(t + 1) % n];
