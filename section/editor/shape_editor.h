@@ -15,7 +15,7 @@
 //   base point          the next pick sets the snap base point
 //
 // The radius change picks and commits through radius_change.h, whose
-// dialog the window supplies.
+// dialog the window supplies; the trim through element_trim.h.
 //
 // A right click ends the running mode; Esc takes back the last pick, or
 // with none pending ends a dimension or modification mode. A pick sequence
