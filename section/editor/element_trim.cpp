@@ -47,20 +47,6 @@ std::vector<Pt> LineCircleCrossings(double x1, double y1, double x2, double y2, 
   return out;
 }
 
-ShapeArc ArcOf(double cx, double cy, double r, double a1, double a2) {
-  ShapeArc arc;
-  arc.cx = cx;
-  arc.cy = cy;
-  arc.r = r;
-  arc.ang1 = a1;
-  arc.ang2 = a2;
-  arc.x1 = cx + r * geometry::CosDeg(a1);
-  arc.y1 = cy + r * geometry::SinDeg(a1);
-  arc.x2 = cx + r * geometry::CosDeg(a2);
-  arc.y2 = cy + r * geometry::SinDeg(a2);
-  return arc;
-}
-
 // Crossing points of the other elements with a circle (cx, cy, r) (the
 // picked circle, or the picked arc's circle); skip names the picked row.
 std::vector<Pt> CircleCrossings(const ShapeElemTable& s, double cx, double cy, double r, ElemKind skipKind, int skip) {
@@ -182,7 +168,7 @@ bool TrimCircle(ShapeElemTable& s, const TrimPick& pick) {
   }
   if (end < start) end += 360;
   s.Delete(ElemKind::Circle, pick.Index);
-  if (start < end) s.AddArc(ArcOf(c.cx, c.cy, c.r, start, end));
+  if (start < end) s.AddArc(ArcFromAngles(c.cx, c.cy, c.r, start, end));
   return true;
 }
 
@@ -223,7 +209,7 @@ bool TrimArc(ShapeElemTable& s, const TrimPick& pick) {
   s.Delete(ElemKind::Arc, pick.Index);
   auto piece = [&](double from, double to) {
     if (to - from > 360) to -= 360;
-    if (from < to) s.AddArc(ArcOf(a.cx, a.cy, a.r, from, to));
+    if (from < to) s.AddArc(ArcFromAngles(a.cx, a.cy, a.r, from, to));
   };
   piece(angles.front(), angles[k - 1]);
   piece(angles[k], angles.back());

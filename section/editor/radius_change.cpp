@@ -208,17 +208,7 @@ bool ChangeRadius(SectionDoc& doc, const RadiusPick& pick, const RadiusDialog& d
       ang1 += 360;
       ang2 += 360;
     }
-    ShapeArc arc;
-    arc.cx = ncx;
-    arc.cy = ncy;
-    arc.r = R;
-    arc.ang1 = ang1;
-    arc.ang2 = ang2;
-    arc.x1 = ncx + R * geometry::CosDeg(ang1);
-    arc.y1 = ncy + R * geometry::SinDeg(ang1);
-    arc.x2 = ncx + R * geometry::CosDeg(ang2);
-    arc.y2 = ncy + R * geometry::SinDeg(ang2);
-    s.AddArc(arc);
+    s.AddArc(ArcFromAngles(ncx, ncy, R, ang1, ang2));
   }
   OutlineEdited(doc, steps);
   return true;
