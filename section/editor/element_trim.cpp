@@ -6,6 +6,7 @@
 
 #include "common/geometry/plane_geometry.h"
 #include "common/geometry/space_geometry.h"
+#include "section/editor/element_hits.h"
 #include "section/geometry/section_geometry.h"
 
 namespace section {
@@ -234,7 +235,7 @@ TrimPick PickForTrim(const SectionDoc& doc, double x, double y, double pickTol) 
   }
   for (int i = 1; i <= s.CircleCount; ++i) {
     const ShapeCircle& c = s.Circles[i];
-    if (t > std::fabs(Dist(c.cx, c.cy, x, y) - c.r)) {
+    if (CircleWithinReach(c.cx, c.cy, c.r, x, y, t)) {
       pick.Kind = "C";
       pick.Index = i;
       pick.PointerAngle = geometry::GetAngleXY2(x - c.cx, y - c.cy);
@@ -243,10 +244,7 @@ TrimPick PickForTrim(const SectionDoc& doc, double x, double y, double pickTol) 
   }
   for (int i = 1; i <= s.ArcCount; ++i) {
     const ShapeArc& a = s.Arcs[i];
-    double dir = geometry::GetAngleXY2(x - a.cx, y - a.cy);
-    if (dir < 0) dir += 360;
-    const bool inside = (a.ang1 < dir && dir < a.ang2) || (a.ang1 < dir + 360 && dir + 360 < a.ang2);
-    if (t > std::fabs(Dist(a.cx, a.cy, x, y) - a.r) && inside) {
+    if (ArcWithinReach(a, x, y, t)) {
       pick.Kind = "A";
       pick.Index = i;
       pick.PointerAngle = geometry::GetAngleXY2(x - a.cx, y - a.cy);
