@@ -72,8 +72,10 @@ struct ShapeEditState {
   // The typed corners of the last rectangle made from typed coordinates.
   double LastRectX1 = 0, LastRectY1 = 0, LastRectX2 = 0, LastRectY2 = 0;
 
-  // The snap base point (the boxes 基点Ｘ, 基点Ｙ).
+  // The snap base point (the boxes 基点Ｘ, 基点Ｙ) and the snap pitch in
+  // both directions (ﾋﾟｯﾁ).
   double OriginX = 0, OriginY = 0;
+  double SnapPitch = 2;
 
   bool operator==(const ShapeEditState&) const = default;
 };
