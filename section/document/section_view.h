@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/drawing/view_history.h"
 
@@ -80,9 +81,28 @@ struct ShapeEditState {
   bool operator==(const ShapeEditState&) const = default;
 };
 
+// Points the pointer snaps to, point i (1..Count) at (X[i - 1], Y[i - 1]):
+// the snap grid of the base point and pitch, and the characteristic points
+// of the outline the display keeps.
+struct PointList {
+  std::vector<double> X, Y;
+  int Count() const { return static_cast<int>(X.size()); }
+  void Add(double x, double y) {
+    X.push_back(x);
+    Y.push_back(y);
+  }
+  void Clear() {
+    X.clear();
+    Y.clear();
+  }
+  bool operator==(const PointList&) const = default;
+};
+
 struct SectionView {
   SectionViewState ViewState;
   ShapeEditState Edit;
+  PointList SnapGrid;     // SnapGridTable
+  PointList ShapePoints;  // ShapePointTable
 };
 
 }  // namespace section
