@@ -185,6 +185,11 @@ void GridAndMesh(SectionDoc& doc, int button, double x, double y, TrackOutcome& 
     }
     return;
   }
+  if (kind == "NodeMove" && button == 1 && e.Drag.Node > 0) {
+    // The node follows the pointer while the button is held.
+    e.HitAxis = MoveDraggedNode(doc, x, y) ? "OK" : "NG";
+    return;
+  }
   if (kind == "NodeMove" && button == 0) {
     out.Prompt = "移動したい節点をピック";
     e.HitGridLine = 0;
@@ -328,7 +333,7 @@ TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const
   } else {
     Dimension(doc, x, y, out);
   }
-  out.Find = PointerFind{e.SnapHit, e.SnapX, e.SnapY, e.HitKind, e.HitIndex};
+  out.Find = PointerFind{e.SnapHit, e.SnapX, e.SnapY, e.HitKind, e.HitIndex, out.Radius, out.Trim};
   if (!e.GenKind.empty() && e.GenKind != "D") out.Find.SnapHit = out.SnapFound ? 1 : 0;
   return out;
 }

@@ -125,26 +125,28 @@ TEST(SectionMeshEdits, ANodeDraggedAcrossAnOppositeSideGoesBack) {
   m.SetElemCentre(2);
   t.doc.Shape.Extent = ShapeExtent{2, 1, 0, 0, 1, 0.5, 1.2};
 
-  NodeDrag drag = BeginNodeDrag(t.doc, 5);
-  EXPECT_TRUE(MoveDraggedNode(t.doc, drag, 1.2, 0.9));
-  EXPECT_TRUE(EndNodeDrag(t.doc, drag));
+  ASSERT_TRUE(BeginNodeDrag(t.doc, 5));
+  EXPECT_TRUE(MoveDraggedNode(t.doc, 1.2, 0.9));
+  EXPECT_TRUE(EndNodeDrag(t.doc));
   EXPECT_EQ(m.Nodes[5].x, 60000);
   EXPECT_DOUBLE_EQ(m.Elems[1].cx, (0 + 50000 + 60000 + 0) / 4.0);
   EXPECT_EQ(t.UndoSteps(), 1);
 
   // Below the opposite side of both squares: the drag is taken back whole.
-  drag = BeginNodeDrag(t.doc, 5);
-  EXPECT_FALSE(MoveDraggedNode(t.doc, drag, 1.0, -0.5));
-  EXPECT_FALSE(EndNodeDrag(t.doc, drag));
+  ASSERT_TRUE(BeginNodeDrag(t.doc, 5));
+  EXPECT_FALSE(MoveDraggedNode(t.doc, 1.0, -0.5));
+  EXPECT_FALSE(EndNodeDrag(t.doc));
   EXPECT_EQ(m.Nodes[5].x, 60000);
   EXPECT_EQ(m.Nodes[5].y, 45000);
   EXPECT_EQ(t.UndoSteps(), 1);
 
   // A pointer a million kilometres away stays on the shape's extent.
-  drag = BeginNodeDrag(t.doc, 4);
-  MoveDraggedNode(t.doc, drag, 1e12, -1e12);
+  ASSERT_TRUE(BeginNodeDrag(t.doc, 4));
+  MoveDraggedNode(t.doc, 1e12, -1e12);
   EXPECT_EQ(m.Nodes[4].x, 100000);
   EXPECT_EQ(m.Nodes[4].y, 0);
+  EXPECT_FALSE(BeginNodeDrag(t.doc, 7));  // no such node
+  EXPECT_FALSE(EndNodeDrag(t.doc));
 }
 
 }  // namespace
