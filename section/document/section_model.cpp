@@ -4,6 +4,7 @@ namespace section {
 
 void SectionModel::OutlineChanged() {
   Mesh.ClearAfterShapeChange();
+  Tors.Clear();
   Result.Valid = false;
 }
 
@@ -13,6 +14,7 @@ void SectionModel::NewSection() {
   Mesh.Clear();
   Scan = ShapeScan{};
   Result = SectionResult{};
+  Tors.Clear();
 }
 
 }  // namespace section

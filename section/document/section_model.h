@@ -10,6 +10,7 @@
 #include "section/document/section_mesh.h"
 #include "section/document/section_result.h"
 #include "section/document/shape_tables.h"
+#include "section/document/torsion_tables.h"
 
 namespace section {
 
@@ -70,6 +71,11 @@ struct SectionModel {
   SectionCalcSettings CalcSettings;
   ShapeScan Scan;
   SectionResult Result;
+  // The method of the last calculation (ClcMethod): 0 finite elements, 1
+  // line integral; and the solver mesh and stresses of the last
+  // finite-element run (empty after a line-integral run).
+  std::int16_t ClcMethod = 0;
+  TorsionTables Tors;
 
   // After any change of the outline: no mesh, no outline polyline and no
   // results shown (the values stay until the next calculation).
