@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "section/editor/element_hits.h"
 #include "section/editor/mesh_edits.h"
@@ -203,6 +204,22 @@ void GridAndMesh(SectionDoc& doc, int button, double x, double y, TrackOutcome& 
   }
 }
 
+// The solver node of the last finite-element run nearest to the pointer,
+// within ten mark units at the view's zoom.
+void ResultProbe(const SectionDoc& doc, double x, double y, TrackOutcome& out) {
+  const TorsionTables& t = doc.Tors;
+  int best = 0;
+  double bestD = 999999999;
+  for (int j = 1; j <= t.TorsNodeCnt; ++j) {
+    const double d = Dist(t.TorsNodeX[j], t.TorsNodeY[j], x, y);
+    if (d < bestD) bestD = d, best = j;
+  }
+  const double reach = 10 * doc.Shape.Extent.Scale / 100 * doc.ViewState.ViewZoom;
+  if (best == 0 || !(reach > bestD)) return;
+  out.ProbeNode = best;
+  out.Prompt = "節点=" + std::to_string(best) + ":τ=" + basic::Format(t.TorsTau[best], "0.000000");
+}
+
 void Dimension(SectionDoc& doc, double x, double y, TrackOutcome& out) {
   ShapeEditState& e = doc.Edit;
   const double tol = doc.ViewState.PickTol;
@@ -307,7 +324,8 @@ int NearestPoint(const PointList& points, double x, double y, double tol) {
   return found;
 }
 
-TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const TypedCoordinates& boxes) {
+TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const TypedCoordinates& boxes,
+                          bool onResultPage) {
   TrackOutcome out;
   ShapeEditState& e = doc.Edit;
   const ShapeExtent& ext = doc.Shape.Extent;
@@ -316,6 +334,8 @@ TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const
                     e.DimMode != 0;
   if (!edit) {
     ViewBranch(doc, button, x, y, out);
+    // On the calculation's pages the probe also answers while no mode is on.
+    if (onResultPage && doc.Result.Valid && button == 0) ResultProbe(doc, x, y, out);
   } else if (!e.GenKind.empty() && hasShape) {
     if (e.GenKind == "D") {
       Deletion(doc, x, y, out);
@@ -330,6 +350,7 @@ TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const
     Modification(doc, x, y, out);
   } else if (e.DimMode < 1) {
     GridAndMesh(doc, button, x, y, out);
+    if (onResultPage && doc.Result.Valid && button == 0) ResultProbe(doc, x, y, out);
   } else {
     Dimension(doc, x, y, out);
   }
