@@ -50,7 +50,7 @@ std::string SlotTemplateTitle(const std::string& path, const std::vector<std::st
   return SlotTitle(path, tags, false);
 }
 
-std::string SlotTemplateTitle(const std::string& path, const ImgTemplateFormat& format) {
+std::string ImgSlotTitle(const std::string& path, const ImgTemplateFormat& format) {
   return SlotTitle(path, format.AcceptedTags, format.TitleToLineEnd);
 }
 

@@ -51,7 +51,7 @@ std::string ImgTemplateFileName(const ImgTemplateFormat& format, int slot);
 // unreadable file, one of another tag and one without a second line.
 std::string SlotTemplateTitle(const std::string& path, const std::vector<std::string>& tags);
 // The same by a format's tags and title rule.
-std::string SlotTemplateTitle(const std::string& path, const ImgTemplateFormat& format);
+std::string ImgSlotTitle(const std::string& path, const ImgTemplateFormat& format);
 
 // A template as read: its lines, the end mark last.
 class ImgTemplate {
