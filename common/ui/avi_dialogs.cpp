@@ -342,4 +342,19 @@ void AviProgressWindow::BtnStop_Click() {
   }
 }
 
+AviBuildProgress::AviBuildProgress(avi::AviSettings& settings, QWidget* parent) : window(settings, parent) {
+  window.ShowStatus(kAviRenderStatus);
+  window.ShowProgress(0);
+  window.show();
+}
+
+AviBuildProgress::~AviBuildProgress() { window.close(); }
+
+std::string AviPlayedText(const avi::AviSettings& s) {
+  const avi::FrameTiming t = avi::TimingFor(s.FrameCount, s.PlayTime);
+  char text[128];
+  std::snprintf(text, sizeof text, "（再生時間 %.2f秒、毎秒%.2fコマ）", t.Seconds(s.FrameCount), t.FramesPerSecond());
+  return text;
+}
+
 }  // namespace ui

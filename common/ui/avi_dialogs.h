@@ -96,4 +96,19 @@ class AviProgressWindow : public QDialog, public avi::WriteProgress {  // the de
   avi::AviSettings& settings_;
 };
 
+// The progress window of a build that renders its frames first: shown with
+// the rendering's status at 0, closed on every way out of the build.
+struct AviBuildProgress {
+  AviBuildProgress(avi::AviSettings& settings, QWidget* parent);
+  ~AviBuildProgress();
+  AviBuildProgress(const AviBuildProgress&) = delete;
+  AviBuildProgress& operator=(const AviBuildProgress&) = delete;
+  AviProgressWindow window;
+};
+inline constexpr const char* kAviRenderStatus = "ＡＶＩ作成用ＢＭＰファイル出力中です。";
+
+// How long a finished film plays and at what rate, as its closing message
+// says it: "（再生時間 5.00秒、毎秒20.00コマ）".
+std::string AviPlayedText(const avi::AviSettings& s);
+
 }  // namespace ui

@@ -1,6 +1,5 @@
 #include "frame/ui/animation/animation_player.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -12,8 +11,8 @@
 #include <string_view>
 
 #include "common/avi/avi_writer.h"
-#include "common/textfile/text_file.h"
 #include "common/ui/avi_dialogs.h"
+#include "common/ui/bitmap_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "frame/ui/picture/picture_pane.h"
@@ -35,7 +34,6 @@ constexpr const char* kIdleTip = "アニメーション表示を実行します"
 constexpr const char* kRunningTip = "アニメーション表示を中止します";
 constexpr const char* kDrawingFault = "イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．";
 constexpr const char* kAviTitle = "ＡＶＩファイル作成";
-constexpr const char* kRenderStatus = "ＡＶＩ作成用ＢＭＰファイル出力中です。";
 constexpr const char* kFrameFolder = "BmpForAvi";
 // The frames of the AVI are printed in the design's font.
 constexpr const char* kFrameFont = "ＭＳ Ｐゴシック";
@@ -50,31 +48,7 @@ void Message(MsgIcon icon, const char* title, const std::string& text) {
   MsgBox(MakeMsg(icon, MsgButtons::Ok, title, text));
 }
 
-// The progress window closes on every way out of the build.
-struct ProgressWindow {
-  explicit ProgressWindow(avi::AviSettings& s, QWidget* parent) : window(s, parent) {
-    window.ShowStatus(kRenderStatus);
-    window.ShowProgress(0);
-    window.show();
-  }
-  ~ProgressWindow() { window.close(); }
-  ui::AviProgressWindow window;
-};
 
-void SaveBitmap(const QImage& image, const std::string& path) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "BMP")) throw std::runtime_error("the frame could not be encoded");
-  textfile::WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-std::string PlayedText(const avi::AviSettings& s) {
-  const avi::FrameTiming t = avi::TimingFor(s.FrameCount, s.PlayTime);
-  char text[128];
-  std::snprintf(text, sizeof text, "（再生時間 %.2f秒、毎秒%.2fコマ）", t.Seconds(s.FrameCount), t.FramesPerSecond());
-  return text;
-}
 
 }  // namespace
 
@@ -270,7 +244,7 @@ void AnimationPlayer::BuildAvi(AnimationType type) {
   s.FrameFiles.assign(static_cast<std::size_t>(n) + 1, std::string());
   s.StopRequest = 0;
   try {
-    ProgressWindow progress(s, pane_.Pic1->window());
+    ui::AviBuildProgress progress(s, pane_.Pic1->window());
     try {
       avi::RemoveFrameFiles(s.BmpFolder, s.BmpHeader);
     } catch (const std::exception&) {
@@ -294,7 +268,7 @@ void AnimationPlayer::BuildAvi(AnimationType type) {
       if (s.StopRequest != 0) break;
       const std::string path = (fs::path(s.BmpFolder) / avi::FrameFileName(s.BmpHeader, k)).string();
       s.FrameFiles[static_cast<std::size_t>(k)] = path;
-      SaveBitmap(canvas.Image(), path);
+      ui::SaveBitmapFile(canvas.Image(), path);
     }
     if (s.StopRequest == 0) avi::WriteAviFromBitmaps(s, progress.window);
   } catch (const std::exception&) {
@@ -308,7 +282,7 @@ void AnimationPlayer::BuildAvi(AnimationType type) {
     Message(MsgIcon::Error, kAviTitle,
             "ＡＶＩファイルの作成に失敗しました．(err=" + std::to_string(static_cast<int>(s.Status)) + ")");
   } else if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, kAviTitle,
-                            aviPath + "にＡＶＩファイルを出力しました．" + PlayedText(s) + "ファイルを開きますか？")) ==
+                            aviPath + "にＡＶＩファイルを出力しました．" + ui::AviPlayedText(s) + "ファイルを開きますか？")) ==
              platform::MsgAnswer::Yes) {
     platform::OpenWithDesktop(aviPath);
   }

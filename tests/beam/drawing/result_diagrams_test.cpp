@@ -54,6 +54,7 @@ TEST_P(DiagramDivisions, SimplySupportedSpanUnderAMidSpanLoad) {
   const test::Run r = SimpleSpan(L, P, GetParam());
   ASSERT_EQ(r.outcome.RunState, CalcRunState::Passed);
   const AnalysisView a(r.model, 1);
+  ASSERT_EQ(a.Divisions(), GetParam());
   ASSERT_EQ(a.Nodes(), 2 * GetParam() + 1);
 
   // The moment: PL/4 at mid-span, drawn there at its size setting (10),
@@ -110,7 +111,7 @@ TEST_P(DiagramDivisions, SimplySupportedSpanUnderAMidSpanLoad) {
   EXPECT_NEAR(dp.D, -10, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Divisions, DiagramDivisions, ::testing::Values(1, 2, 4, 8),
+INSTANTIATE_TEST_SUITE_P(Divisions, DiagramDivisions, ::testing::Values(2, 4, 8, 16),
                          [](const auto& info) { return "n" + std::to_string(info.param); });
 
 TEST(ResultDiagrams, CantileverAndItsFixedEnd) {
