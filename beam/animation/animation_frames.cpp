@@ -1,6 +1,7 @@
 #include "beam/animation/animation_frames.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "beam/analysis/calc_model_build.h"
@@ -41,8 +42,24 @@ int SwingFrame(int step) {
   return s <= kScreenFrames ? s : kSwingSteps - 1 - s;
 }
 
-AnimationMaxima AnimationMaximaOf(const AnalysisView& a, const ResultMaxima& table) {
-  return {LargestDeflection(a).Value, table.Moment, table.ShearForce};
+AnimationMaxima AnimationMaximaOf(const AnalysisView& a) {
+  AnimationMaxima m{LargestDeflection(a).Value, 0, 0};
+  // The moment and the shear at the beam's calculation rows, both sides of
+  // each, in the units the frames draw.
+  for (int i = 1; i <= a.Rows(); ++i) {
+    const int n = a.NodeOfRow(i);
+    if (n <= a.Elements()) {
+      m.Moment = std::max(m.Moment, std::fabs(a.M1(n)));
+      m.Shear = std::max(m.Shear, std::fabs(a.Q1(n)));
+    }
+    if (n > 1) {
+      m.Moment = std::max(m.Moment, std::fabs(a.M2(n - 1)));
+      m.Shear = std::max(m.Shear, std::fabs(a.Q2(n - 1)));
+    }
+  }
+  if (m.Moment < 1e-8) m.Moment = 0;
+  if (m.Shear < 1e-8) m.Shear = 0;
+  return m;
 }
 
 double KindMaximum(AnimationKind kind, const AnimationMaxima& maxima) {

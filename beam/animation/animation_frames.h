@@ -46,11 +46,14 @@ inline constexpr int kSwingSteps = 2 * (kScreenFrames + 1);
 int SwingFrame(int step);
 
 // What the frames are scaled by: the largest deflection over the analysis
-// nodes, the largest moment and shear force the result table shows.
+// nodes, the largest moment and shear force at the beam's calculation rows
+// (either side of each), as the result table finds them, but in the units
+// of the results the frames draw, so that a full frame is the kind's size
+// whatever units the table shows. A largest value below 1e-8 is 0.
 struct AnimationMaxima {
   double Deflection = 0, Moment = 0, Shear = 0;
 };
-AnimationMaxima AnimationMaximaOf(const AnalysisView& a, const ResultMaxima& table);
+AnimationMaxima AnimationMaximaOf(const AnalysisView& a);
 double KindMaximum(AnimationKind kind, const AnimationMaxima& maxima);
 // The size setting of a kind: txtDMax, TxtMMax or TxtFMax.
 double KindSize(AnimationKind kind, const BeamImgSettings& img);

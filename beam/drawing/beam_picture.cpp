@@ -68,7 +68,10 @@ class Painter {
     pic_.Print(text);
   }
   double LabelDX() const { return (10 - 0.35 * fl_) * 0.5 * f_.Zoom * factors_.Length; }
-  double MvLabelDX() const { return (10 - 0.35 * fl_) * 0.5 * f_.Zoom; }
+  // The moving conditions' labels stand as far from their loads as the
+  // nodes' do: the offset is 5 mm in whatever unit the lengths are shown,
+  // never 5 m when they are shown in m.
+  double MvLabelDX() const { return LabelDX(); }
   std::string LoadText(double v, const std::string& unit) const {
     return PlainText(v) + (On(img_.ChkLoadTanDsp) ? unit : std::string());
   }

@@ -185,6 +185,12 @@ void Bolk::Form_Resize() {
     r.Left = layout.BtnGenAVI.Left;
     r.Top = layout.BtnGenAVI.Top;
   });
+  // The picture's tools below it stand right of the input pages.
+  const platform::TwipsRect tab = kit_.TwipsGeometry(TabMain);
+  place(picture_->FrmImgEdit, [&](platform::TwipsRect& r) {
+    r.Left = tab.Left + tab.Width + 120;
+    r.Top = tab.Top;
+  });
   picture_->ShowEditFrame(in.TabMainPage != kResultTab);
   picture_->StopAnimation();
   DspPicBolk();

@@ -184,7 +184,7 @@ void ImgSetDialog::Build() {
   ComboFontSize = kit_.Make<QComboBox>(model, "ComboFontSize", {2640, y + 690, 1200, 300});
   for (const char* size : kFontSizes) ComboFontSize->addItem(size);
 
-  constexpr double kCol2 = kCol1 + kWidth1 + 120, kWidth2 = 5100;
+  constexpr double kCol2 = kCol1 + kWidth1 + 120, kWidth2 = 5880;
   const double resultHeight = 270 + std::size(kResultRows) * kRow + 1500;
   QGroupBox* results = kit_.CaptionFrame(this, "計算結果のイメージ", {kCol2, 60, kWidth2, resultHeight});
   y = rows(results, kResultRows, kWidth2);

@@ -89,7 +89,7 @@ void AnimationPlayer::Start() {
   const std::optional<PictureFrame> still = FitBeamPicture(doc_.Nodes, doc_.Picture.PanX, doc_.Picture.ZoomX);
   if (!kind || !still) return;
   const AnalysisView a(doc_, doc_.Patterns.Current);
-  maxima_ = AnimationMaximaOf(a, pane_.CurrentResultTable().Maxima);
+  maxima_ = AnimationMaximaOf(a);
   if (!(KindMaximum(*kind, maxima_) > 0)) {
     Message(MsgIcon::Information, kAnimationTitle, NoValueMessage(*kind));
     End(true);
@@ -181,7 +181,7 @@ void AnimationPlayer::BuildFilm(AnimationKind kind) {
   const std::optional<PictureFrame> still = FitBeamPicture(doc_.Nodes, doc_.Picture.PanX, doc_.Picture.ZoomX);
   if (!still) return;
   const AnalysisView a(doc_, doc_.Patterns.Current);
-  const AnimationMaxima maxima = AnimationMaximaOf(a, pane_.CurrentResultTable().Maxima);
+  const AnimationMaxima maxima = AnimationMaximaOf(a);
   // Each kind needs a value of its own, not the deflection's.
   if (!(KindMaximum(kind, maxima) > 0)) {
     Message(MsgIcon::Information, kAviTitle, NoValueMessage(kind));

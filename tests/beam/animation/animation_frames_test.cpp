@@ -61,6 +61,19 @@ double Reach(const platform::RecordingCanvas& pic, platform::VbColor colour, dou
   return best;
 }
 
+TEST(BeamAnimationFrames, MaximaAtTheBeamsRowsInTheResultsUnits) {
+  const Framed f = SimpleSpan();
+  const AnimationMaxima m = AnimationMaximaOf(AnalysisView(f.run.model, 1));
+  EXPECT_NEAR(m.Moment, 100.0 * 4000 / 4, 1e-6);
+  EXPECT_NEAR(m.Shear, 50, 1e-9);
+  EXPECT_NEAR(m.Deflection, 100.0 * 4000 * 4000 * 4000 / (48 * 20000 * 1.0e6), 1e-9);
+  // No results: nothing to animate.
+  const AnimationMaxima none = AnimationMaximaOf(AnalysisView(f.run.model, 2));
+  EXPECT_EQ(none.Moment, 0);
+  EXPECT_EQ(none.Shear, 0);
+  EXPECT_EQ(none.Deflection, 0);
+}
+
 TEST(BeamAnimationFrames, EachFrameIsItsShareOfTheFullDiagram) {
   const Framed f = SimpleSpan();
   const AnalysisView a(f.run.model, 1);
