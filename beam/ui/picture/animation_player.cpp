@@ -200,50 +200,17 @@ void AnimationPlayer::BuildFilm(AnimationKind kind) {
   s = *chosen;
   if (!fs::is_directory(s.BmpFolder, ec)) fs::create_directories(s.BmpFolder, ec);
 
-  const std::int32_t n = s.FrameCount;
-  s.FrameFiles.assign(static_cast<std::size_t>(n) + 1, std::string());
-  s.StopRequest = 0;
-  try {
-    ui::AviBuildProgress progress(s, pane_.PicBolk->window());
-    // Only this film's own frame files go: prefix_NNNN.bmp.
-    try {
-      avi::RemoveFrameFiles(s.BmpFolder, s.BmpHeader);
-    } catch (const std::exception&) {
-      Message(MsgIcon::Error, kAviTitle, "前回のＢＭＰファイルを削除できません．");
-      return;
-    }
-    const ui::FramePixels size = ui::FrameSizeInPixels(s);
-    platform::QImageCanvas canvas(size.Width, size.Height);
-    canvas.SetFont({kFrameFont, kFrameFontSize});
-    const PictureFrame window = AnimationWindow(*still);
-    ApplyScale(canvas, window);
-    canvas.SetBackColor(platform::RGB(255, 255, 255));
-    canvas.SetForeColor(platform::RGB(0, 0, 0));
-    for (std::int32_t k = 0; k < n; ++k) {
-      DrawAviFrame(canvas, doc_, doc_.Settings.ImgSet, a, kind, maxima, window, k, n, s.ImageComment);
-      progress.window.ShowProgress(50.0 * k / n);
-      progress.window.Yield();
-      if (s.StopRequest != 0) break;
-      const std::string path = (fs::path(s.BmpFolder) / avi::FrameFileName(s.BmpHeader, k)).string();
-      s.FrameFiles[static_cast<std::size_t>(k)] = path;
-      ui::SaveBitmapFile(canvas.Image(), path);
-    }
-    if (s.StopRequest == 0) avi::WriteAviFromBitmaps(s, progress.window);
-  } catch (const std::exception&) {
-    Message(MsgIcon::Warning, kAviTitle, "予期せぬエラーが発生しました．");
-    return;
-  }
-  const std::string aviPath = (fs::path(s.AviFolder) / s.AviFileName).string();
-  if (s.StopRequest != 0) {
-    Message(MsgIcon::Warning, kAviTitle, "ＡＶＩファイルの作成を中止しました．");
-  } else if (s.Status != avi::WriteStatus::Done) {
-    Message(MsgIcon::Error, kAviTitle,
-            "ＡＶＩファイルの作成に失敗しました．(err=" + std::to_string(static_cast<int>(s.Status)) + ")");
-  } else if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, kAviTitle,
-                            aviPath + "にＡＶＩファイルを出力しました．" + ui::AviPlayedText(s) + "ファイルを開きますか？")) ==
-             platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(aviPath);
-  }
+  const PictureFrame window = AnimationWindow(*still);
+  ui::RenderAviFilm(
+      s, pane_.PicBolk->window(), {kFrameFont, kFrameFontSize},
+      [&](platform::Canvas& canvas) {
+        ApplyScale(canvas, window);
+        canvas.SetBackColor(platform::RGB(255, 255, 255));
+        canvas.SetForeColor(platform::RGB(0, 0, 0));
+      },
+      [&](platform::Canvas& canvas, std::int32_t k, std::int32_t n) {
+        DrawAviFrame(canvas, doc_, doc_.Settings.ImgSet, a, kind, maxima, window, k, n, s.ImageComment);
+      });
 }
 
 }  // namespace beam
