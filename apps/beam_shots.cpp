@@ -5,7 +5,8 @@
 //     each input page shown (PREFIX-TabMain0.png to -TabMain3.png), then
 //     calculates the current load pattern and saves it with the result
 //     page (PREFIX-calculated.png). The picture alone before and after the
-//     calculation: -picture-model (every display switch of the model on,
+//     calculation: -picture-model (every display switch of the model on and
+//     the section figures,
 //     the value labels with units), -picture-deflection, -picture-moment and
 //     -picture-shear (one diagram each with its labels, the reactions
 //     coloured), -picture-all (the three together), -picture-zoomed (a
@@ -75,6 +76,7 @@ void ModelSwitchesOn(beam::BeamImgSettings& img) {
                           &img.ChkMassTanDsp, &img.ChkFlag, &img.ChkPloadName}) {
     *s = 1;
   }
+  img.OptVesDsp = 1;  // the section figures, scaled
 }
 
 // One diagram or all of them, with their labels.

@@ -385,6 +385,13 @@ void Bolk::ShowStoredSettings() {
 
 void Bolk::ShowProgramFolder(const BeamProgramFolder& folder) {
   templateDir_ = folder.Templates.TemplateDir;
+  // The section figures are looked up in the folder in use first.
+  std::vector<std::string> sections;
+  if (!doc_.Settings.ZairyoDir.empty()) sections.push_back(doc_.Settings.ZairyoDir);
+  for (const std::string& dir : folder.Zairyo.ZairyoDirs) {
+    if (dir != doc_.Settings.ZairyoDir) sections.push_back(dir);
+  }
+  picture_->SetSectionFolders(std::move(sections));
   results_->ShowTemplateTitles(folder.ResColTitles);
 }
 

@@ -22,6 +22,7 @@
 #include "beam/view/view_commands.h"
 #include "common/drawing/view_history.h"
 #include "common/format/number_format.h"
+#include "common/sections/section_library_lists.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 
@@ -224,8 +225,11 @@ void PicturePane::DspPicBolk() {
   pic.SetAutoRedraw(true);
   PicBolk->ClearOverlay();
   if (doc_.SectionFiguresStale && doc_.Settings.ImgSet.OptVesDsp > 0) {
-    // The section library's drawings come with the material page; until it
-    // hands its library over, the figures stay as last read.
+    // The shapes of the section folders, then each material's drawing; a
+    // drawing that cannot be read leaves its material without a figure.
+    std::vector<std::string> skipped;
+    library_ = sections::ReadZaiCsvList(sectionFolders_, skipped);
+    ReloadSectionFigures(doc_, {&library_, doc_.Settings.ZairyoDir, sectionFolders_}, figures_);
     doc_.SectionFiguresStale = false;
   }
   try {
@@ -285,6 +289,11 @@ void PicturePane::StopAnimation() {
 }
 
 void PicturePane::Focus() { PicBolk->setFocus(); }
+
+void PicturePane::SetSectionFolders(std::vector<std::string> folders) {
+  sectionFolders_ = std::move(folders);
+  doc_.SectionFiguresStale = true;
+}
 
 void PicturePane::ShowEditFrame(bool shown) { FrmImgEdit->setVisible(shown); }
 

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "beam/drawing/beam_picture.h"
 #include "beam/drawing/section_figures.h"
@@ -87,6 +88,10 @@ class PicturePane : public QObject {
   // A resize ends a running animation and hides the AVI button.
   void StopAnimation();
   void Focus();
+  // The section-shape folders the figures are looked up in (the program
+  // folder's list, the folder in use first): the next redraw with the
+  // figures shown reads them again.
+  void SetSectionFolders(std::vector<std::string> folders);
   // The frame below the picture stands beside the input pages; the result
   // page, which is wider, covers its place.
   void ShowEditFrame(bool shown);
@@ -185,6 +190,8 @@ class PicturePane : public QObject {
   platform::FormKit& kit_;
   BeamPictureState state_;
   SectionFigureTable figures_;
+  std::vector<std::string> sectionFolders_;
+  sections::SectionLibrary library_;
   std::optional<BeamPictureOutcome> last_;
   std::optional<ResultTable> table_;
   // The titles of the image templates, read when the dialog first opens.
