@@ -210,18 +210,6 @@ TEST_F(BolkPictureTest, AnimationStartsOnlyWithResultsAndAlwaysComesBackIdle) {
   ExpectIdle();
 }
 
-std::map<std::string, std::string> ProbeFilm(const std::string& file) {
-  std::istringstream lines(testsupport::ToolOutput(
-      "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-      "stream=width,height,r_frame_rate,nb_read_frames -of default=noprint_wrappers=1 '" +
-      file + "'"));
-  std::map<std::string, std::string> fields;
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t eq = line.find('=');
-    if (eq != std::string::npos) fields[line.substr(0, eq)] = line.substr(eq + 1);
-  }
-  return fields;
-}
 
 TEST_F(BolkPictureTest, TheFilmOfTheDeflectionDecodesFrameByFrame) {
   if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
@@ -255,7 +243,7 @@ TEST_F(BolkPictureTest, TheFilmOfTheDeflectionDecodesFrameByFrame) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "ＡＶＩファイル作成");
   EXPECT_EQ(boxes.Shown()[0].text.rfind(film + "にＡＶＩファイルを出力しました．", 0), 0u) << boxes.Shown()[0].text;
-  const auto fields = ProbeFilm(film);
+  const auto fields = testsupport::ProbeVideo(film);
   EXPECT_EQ(fields.at("width"), "320");
   EXPECT_EQ(fields.at("height"), "80");
   EXPECT_EQ(fields.at("r_frame_rate"), "12/1");
