@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     film.SizeMode = 1;
     const ui::FramePixels size = ui::FrameSizeInPixels(film);
     platform::QImageCanvas canvas(size.Width, size.Height);
-    canvas.SetFont({"ＭＳ Ｐゴシック", 9});
+    canvas.SetFont(ui::kAviFrameFont);
     const beam::PictureFrame still = *beam::FitBeamPicture(doc->Nodes, 0, 1);
     const beam::PictureFrame frame = beam::AnimationWindow(still);
     beam::ApplyScale(canvas, frame);

@@ -120,6 +120,8 @@ std::string AviPlayedText(const avi::AviSettings& s);
 // parent with a stop between frames, then the one closing message: stopped,
 // failed with the writer's code, or written with the offer to open it. An
 // exception of setup or draw ends the build with its message.
+// The films of every program print their texts in the design's font.
+inline const platform::CanvasFont kAviFrameFont{"ＭＳ Ｐゴシック", 9};
 using AviCanvasStep = std::function<void(platform::Canvas&)>;
 using AviFrameStep = std::function<void(platform::Canvas&, std::int32_t k, std::int32_t n)>;
 void RenderAviFilm(avi::AviSettings& s, QWidget* parent, const platform::CanvasFont& font, const AviCanvasStep& setup,

@@ -29,15 +29,10 @@ using platform::MsgIcon;
 constexpr const char* kIdleTip = "アニメーション表示を実行します";
 constexpr const char* kRunningTip = "アニメーション表示を中止します";
 constexpr const char* kAviTitle = "ＡＶＩファイル作成";
-// The frames of a film are printed in the design's font.
-constexpr const char* kFrameFont = "ＭＳ Ｐゴシック";
-constexpr double kFrameFontSize = 9;
 
 void Message(MsgIcon icon, const char* title, const std::string& text) {
   MsgBox(MakeMsg(icon, MsgButtons::Ok, title, text));
 }
-
-
 
 }  // namespace
 
@@ -202,7 +197,7 @@ void AnimationPlayer::BuildFilm(AnimationKind kind) {
 
   const PictureFrame window = AnimationWindow(*still);
   ui::RenderAviFilm(
-      s, pane_.PicBolk->window(), {kFrameFont, kFrameFontSize},
+      s, pane_.PicBolk->window(), ui::kAviFrameFont,
       [&](platform::Canvas& canvas) {
         ApplyScale(canvas, window);
         canvas.SetBackColor(platform::RGB(255, 255, 255));

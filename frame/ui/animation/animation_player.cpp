@@ -35,9 +35,6 @@ constexpr const char* kRunningTip = "アニメーション表示を中止しま�
 constexpr const char* kDrawingFault = "イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．";
 constexpr const char* kAviTitle = "ＡＶＩファイル作成";
 constexpr const char* kFrameFolder = "BmpForAvi";
-// The frames of the AVI are printed in the design's font.
-constexpr const char* kFrameFont = "ＭＳ Ｐゴシック";
-constexpr double kFrameFontSize = 9;
 
 // The on-screen deformation runs forward 0..50 and back 50..0, the turning
 // frames shown twice.
@@ -47,8 +44,6 @@ int SwingFrame(int step) { return step <= kScreenPassFrames ? step : kSwingSteps
 void Message(MsgIcon icon, const char* title, const std::string& text) {
   MsgBox(MakeMsg(icon, MsgButtons::Ok, title, text));
 }
-
-
 
 }  // namespace
 
@@ -244,7 +239,7 @@ void AnimationPlayer::BuildAvi(AnimationType type) {
   std::optional<AnimationSetup> setup;
   ViewWindow window;
   ui::RenderAviFilm(
-      s, pane_.Pic1->window(), {kFrameFont, kFrameFontSize},
+      s, pane_.Pic1->window(), ui::kAviFrameFont,
       [&](platform::Canvas& canvas) {
         setup = MakeAnimationSetup(doc_, doc_.Settings, doc_);
         window = CanvasWindow(setup->Fit, doc_.Settings.View, canvas.WidthPixels(), canvas.HeightPixels());
