@@ -6,6 +6,7 @@
 // the film of the deflection read back by an independent prober.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <map>
 #include <sstream>
 
+#include "beam/ui/dialogs/img_set_dialog.h"
 #include "beam/ui/picture/animation_player.h"
 #include "common/avi/avi_writer.h"
 #include "common/ui/avi_dialogs.h"
@@ -210,6 +212,37 @@ TEST_F(BolkPictureTest, AnimationStartsOnlyWithResultsAndAlwaysComesBackIdle) {
   ExpectIdle();
 }
 
+
+TEST_F(BolkPictureTest, TheImageSettingsDialogStoresOnlyOnOk) {
+  ASSERT_TRUE(StartOnSample());
+  window_->show();
+  Calculate();
+  const BeamImgSettings before = doc_->Settings.ImgSet;
+  platform::ScriptedModalDialogs dialogs;
+  // Closed by its close box: nothing changes, the results stay.
+  dialogs.Queue([](QDialog& d) {
+    auto* set = dynamic_cast<ImgSetDialog*>(&d);
+    ASSERT_NE(set, nullptr);
+    set->Check("ChkZaiNo")->setChecked(!set->Check("ChkZaiNo")->isChecked());
+    set->close();
+  });
+  window_->Menus().MnuImgConfig->trigger();
+  EXPECT_EQ(doc_->Settings.ImgSet, before);
+  EXPECT_TRUE(doc_->ResultShown);
+  // OK with the moments' sign turned: stored, and the results are no longer
+  // shown.
+  dialogs.Queue([](QDialog& d) {
+    auto* set = dynamic_cast<ImgSetDialog*>(&d);
+    ASSERT_NE(set, nullptr);
+    set->Check("ChkZaiNo")->setChecked(!set->Check("ChkZaiNo")->isChecked());
+    set->Check("ChkMomentFlg")->click();
+    set->BtnOK->click();
+  });
+  window_->Menus().MnuImgConfig->trigger();
+  EXPECT_NE(doc_->Settings.ImgSet.ChkZaiNo == 1, before.ChkZaiNo == 1);
+  EXPECT_NE(doc_->Settings.ImgSet.ChkMomentFlg, before.ChkMomentFlg);
+  EXPECT_FALSE(doc_->ResultShown);
+}
 
 TEST_F(BolkPictureTest, TheFilmOfTheDeflectionDecodesFrameByFrame) {
   if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
