@@ -113,6 +113,15 @@ TEST_F(BolkPictureTest, NodesAddedAndDeletedWithTheMouse) {
   EXPECT_EQ(boxes.Shown()[0].text, "はりの範囲をはずれています．");
   EXPECT_EQ(doc_->Nodes.Count, nodes + 1);
 
+  // UNDO takes the added node back, REDO adds it again.
+  window_->Bar().BtnUndoRedo[0]->click();
+  ASSERT_EQ(doc_->Nodes.Count, nodes);
+  EXPECT_EQ(doc_->Patterns.Rec[2].Loads.P[3], 7);
+  ASSERT_TRUE(window_->Bar().BtnUndoRedo[1]->isEnabled());
+  window_->Bar().BtnUndoRedo[1]->click();
+  ASSERT_EQ(doc_->Nodes.Count, nodes + 1);
+  EXPECT_DOUBLE_EQ(doc_->Nodes.Rec[3].X, 4.25);
+
   // Delete the node again; its loads' neighbours come back.
   ChooseNodeTool(3);
   Click(4.26);
