@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
@@ -14,6 +15,20 @@ namespace {
 
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 std::string Num(double v) { return basic::CStr(v); }
+
+// The nearest of records 1..count, at (x, y) of record i given by at(i),
+// when it lies nearer than reach; 0 when none (the first of equals wins).
+template <class At>
+int NearestWithin(int count, At at, double x, double y, double reach) {
+  int best = 0;
+  double bestD = 999999999;
+  for (int i = 1; i <= count; ++i) {
+    const auto [px, py] = at(i);
+    const double d = Dist(px, py, x, y);
+    if (d < bestD) bestD = d, best = i;
+  }
+  return best > 0 && reach > bestD ? best : 0;
+}
 
 void Generation(SectionDoc& doc, double x, double y, const TypedCoordinates& boxes, TrackOutcome& out) {
   ShapeEditState& e = doc.Edit;
@@ -173,17 +188,11 @@ void GridAndMesh(SectionDoc& doc, int button, double x, double y, TrackOutcome& 
   }
   if (kind == "ReMesh" && button == 0) {
     out.Prompt = "リメッシュしたい要素をピック";
-    e.HitGridLine = 0;
-    int best = 0;
-    double bestD = 999999999;
-    for (int i = 1; i <= m.ElemCnt; ++i) {
-      const double d = Dist(m.Elems[i].cx / kIntScale, m.Elems[i].cy / kIntScale, x, y);
-      if (d < bestD) bestD = d, best = i;
-    }
-    if (best > 0 && 10 * tol > bestD) {
-      e.HitGridLine = static_cast<std::int16_t>(best);
-      RefinePick(e, m, best, x, y);
-    }
+    const int best = NearestWithin(
+        m.ElemCnt, [&m](int i) { return std::pair{m.Elems[i].cx / kIntScale, m.Elems[i].cy / kIntScale}; }, x, y,
+        10 * tol);
+    e.HitGridLine = static_cast<std::int16_t>(best);
+    if (best > 0) RefinePick(e, m, best, x, y);
     return;
   }
   if (kind == "NodeMove" && button == 1 && e.Drag.Node > 0) {
@@ -193,14 +202,9 @@ void GridAndMesh(SectionDoc& doc, int button, double x, double y, TrackOutcome& 
   }
   if (kind == "NodeMove" && button == 0) {
     out.Prompt = "移動したい節点をピック";
-    e.HitGridLine = 0;
-    int best = 0;
-    double bestD = 999999999;
-    for (int i = 1; i <= m.NodeCnt; ++i) {
-      const double d = Dist(m.Nodes[i].x / kIntScale, m.Nodes[i].y / kIntScale, x, y);
-      if (d < bestD) bestD = d, best = i;
-    }
-    if (best > 0 && 10 * tol > bestD) e.HitGridLine = static_cast<std::int16_t>(best);
+    e.HitGridLine = static_cast<std::int16_t>(NearestWithin(
+        m.NodeCnt, [&m](int i) { return std::pair{m.Nodes[i].x / kIntScale, m.Nodes[i].y / kIntScale}; }, x, y,
+        10 * tol));
   }
 }
 
@@ -208,14 +212,10 @@ void GridAndMesh(SectionDoc& doc, int button, double x, double y, TrackOutcome& 
 // within ten mark units at the view's zoom.
 void ResultProbe(const SectionDoc& doc, double x, double y, TrackOutcome& out) {
   const TorsionTables& t = doc.Tors;
-  int best = 0;
-  double bestD = 999999999;
-  for (int j = 1; j <= t.TorsNodeCnt; ++j) {
-    const double d = Dist(t.TorsNodeX[j], t.TorsNodeY[j], x, y);
-    if (d < bestD) bestD = d, best = j;
-  }
   const double reach = 10 * doc.Shape.Extent.Scale / 100 * doc.ViewState.ViewZoom;
-  if (best == 0 || !(reach > bestD)) return;
+  const int best = NearestWithin(
+      t.TorsNodeCnt, [&t](int j) { return std::pair{t.TorsNodeX[j], t.TorsNodeY[j]}; }, x, y, reach);
+  if (best == 0) return;
   out.ProbeNode = best;
   out.Prompt = "節点=" + std::to_string(best) + ":τ=" + basic::Format(t.TorsTau[best], "0.000000");
 }
