@@ -111,7 +111,7 @@ class Engine {
 
   const RespCalcInput& in_;
   const std::atomic<bool>& stop_;
-  const RespProgress& progress_;
+  RespProgress progress_;
   RespRunResult result_;
 
   int nodes_ = 0;
@@ -325,16 +325,26 @@ void Engine::Assemble() {
 
 bool Engine::CheckPivots(const Ldlt& f, const SpMat& a, const std::vector<int>& dofOf, const std::string& what) {
   const Vec diag = a.diagonal();
+  auto refuseAt = [&](int i) {
+    const int g = dofOf[static_cast<std::size_t>(i)];
+    return Refuse(NodeDir(g / 6 + 1, g % 6 + 1) + what);
+  };
+  // A degree of freedom that nothing holds at all, the first in DOF order.
+  for (int i = 0; i < a.rows(); ++i) {
+    if (!(diag[i] > 0)) return refuseAt(i);
+  }
+  // Then the pivots in the order of the elimination: the first that keeps
+  // (almost) nothing of its diagonal term. A factorisation that met an
+  // exact zero has filled its pivots only up to it.
   const Vec& d = f.vectorD();
   const auto& perm = f.permutationP().indices();
-  // The first equation in DOF order whose pivot gives way names the place.
-  for (int i = 0; i < a.rows(); ++i) {
-    const double pivot = d[perm[i]];
-    if (!(pivot > kPivotRatio * std::abs(diag[i])) || !(diag[i] > 0)) {
-      const int g = dofOf[static_cast<std::size_t>(i)];
-      return Refuse(NodeDir(g / 6 + 1, g % 6 + 1) + what);
-    }
+  std::vector<int> original(static_cast<std::size_t>(a.rows()));
+  for (int i = 0; i < a.rows(); ++i) original[static_cast<std::size_t>(perm[i])] = i;
+  for (int j = 0; j < a.rows(); ++j) {
+    const int i = original[static_cast<std::size_t>(j)];
+    if (!(d[j] > kPivotRatio * diag[i])) return refuseAt(i);
   }
+  if (f.info() != Eigen::Success) return Refuse("行列を分解できません" + what);
   return true;
 }
 
@@ -365,7 +375,6 @@ bool Engine::StaticSolution() {
   // before anything is integrated.
   Ldlt factor;
   factor.compute(K_);
-  if (factor.info() != Eigen::Success) return Refuse("剛性行列を分解できません（不安定な構造です）。");
   if (!CheckPivots(factor, K_, eqDof_, "が不安定です（剛性行列が特異です）。支持条件と部材の接続を確認してください。")) {
     return false;
   }
@@ -400,7 +409,6 @@ bool Engine::Factorise() {
   const double ck = kNewmarkBeta * dt_ * dt_ + 0.5 * dt_ * (eqType_ == 1 ? beta : 0);
   Keff_ = cm * M_ + ck * K_;
   keffFactor_.compute(Keff_);
-  if (keffFactor_.info() != Eigen::Success) return Refuse("有効剛性行列を分解できません。");
   return CheckPivots(keffFactor_, Keff_, eqDof_, "が不安定です（有効剛性行列が特異です）。");
 }
 
@@ -523,7 +531,6 @@ bool Engine::Integrate(RespReport& report) {
         mf.compute(mMassive);
         std::vector<int> dofOf(static_cast<std::size_t>(mm));
         for (int i = 0; i < mm; ++i) dofOf[static_cast<std::size_t>(i)] = eqDof_[static_cast<std::size_t>(massive[static_cast<std::size_t>(i)])];
-        if (mf.info() != Eigen::Success) return Refuse("質量行列を分解できません。");
         if (!CheckPivots(mf, mMassive, dofOf, "の質量がありません（質量行列が特異です）。")) return false;
         Vec fm(mm);
         for (int i = 0; i < mm; ++i) fm[i] = f[massive[static_cast<std::size_t>(i)]];
