@@ -678,7 +678,12 @@ class FileSink : public RespReportSink {
  public:
   explicit FileSink(const std::string& path) : out_(path) {}
   void Line(std::string_view utf8) override {
-    textfile::AppendCp932(utf8, buffer_);
+    // Most lines are numbers: ASCII is the same in code page 932.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      buffer_.append(utf8);
+    } else {
+      textfile::AppendCp932(utf8, buffer_);
+    }
     buffer_ += "\r\n";
     if (buffer_.size() > (1u << 20)) Flush();
   }

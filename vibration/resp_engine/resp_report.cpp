@@ -32,7 +32,7 @@ void PadTo(std::string& line, std::size_t column) {
 
 void RespReport::Plain(std::string& line, double value) const {
   line += ",  ";
-  line += basic::Str(value);
+  basic::AppendStr(line, value);
 }
 
 void RespReport::Head(const RespReportHead& h) {
@@ -66,7 +66,8 @@ void RespReport::ForceAndDisplacements(int step, double t, bool forceActs,
   if (forceActs) {
     sink_.Line(RecordLine({WriteField::QuotedText("時間、節点番号、各方向外力（X,Y,Z,θx,θy,θz）")}));
     for (std::size_t j = 1; j < in_.ForceNodes.size(); ++j) {
-      line = basic::Str(t);
+      line.clear();
+      basic::AppendStr(line, t);
       Plain(line, in_.ForceNodes[j].Node);
       for (int k = 1; k <= 6; ++k) {
         const double v = applied[j][static_cast<std::size_t>(k)];
@@ -89,7 +90,8 @@ void RespReport::ForceAndDisplacements(int step, double t, bool forceActs,
     std::array<double, 7> d{};
     for (int k = 1; k <= 6; ++k) d[static_cast<std::size_t>(k)] = displacement(c, k);
     d[0] = std::sqrt(d[1] * d[1] + d[2] * d[2] + d[3] * d[3]);
-    line = basic::Str(t);
+    line.clear();
+      basic::AppendStr(line, t);
     Plain(line, c);
     for (int k = 1; k <= 6; ++k) Plain(line, d[static_cast<std::size_t>(k)]);
     sink_.Line(line);
@@ -123,7 +125,8 @@ void RespReport::MemberForces(double t, const EndForcesOf& endForces) {
       std::array<double, 7> b{};
       b[0] = f[g] / area;
       for (std::size_t i = 1; i <= 6; ++i) b[i] = f[g + i - 1];
-      line = basic::Str(t);
+      line.clear();
+      basic::AppendStr(line, t);
       Plain(line, node);
       for (double v : b) Plain(line, v);
       sink_.Line(line);
@@ -169,7 +172,8 @@ void RespReport::NodalForcesAndReactions(double t, const NodalForcesOf& nodalFor
   sink_.Line(caption);
   std::string line;
   for (int i = 1; i <= in_.NodeCount(); ++i) {
-    line = basic::Str(t);
+    line.clear();
+      basic::AppendStr(line, t);
     Plain(line, i);
     for (int k = 0; k < 6; ++k) Plain(line, forces_[static_cast<std::size_t>((i - 1) * 6 + k)]);
     sink_.Line(line);
@@ -178,7 +182,8 @@ void RespReport::NodalForcesAndReactions(double t, const NodalForcesOf& nodalFor
   sink_.Line(RecordLine({WriteField::QuotedText("＊＊ 拘束節点の反力 ＊＊")}));
   sink_.Line(caption);
   for (std::size_t k = 1; k < in_.Restraints.size(); ++k) {
-    line = basic::Str(t);
+    line.clear();
+      basic::AppendStr(line, t);
     Plain(line, in_.Restraints[k].Node);
     for (int l = 1; l <= 6; ++l) Plain(line, reactions[k][static_cast<std::size_t>(l)]);
     sink_.Line(line);
