@@ -407,7 +407,16 @@ VibModelBuild Builder::Run() {
   int cut = 0;
   for (int mi = 1; mi <= t_.ElemCount; ++mi) cut += IsCut(t_, t_.Elems[mi]) ? 1 : 0;
   for (int j = 1; j <= t_.SetugouCount; ++j) validJoints_ += t_.Setugou[j].Cond != kJointOff ? 1 : 0;
-  const int nodes = t_.NodeCount + (n_ - 1) * cut + 6 * validJoints_;
+  const long long wanted = t_.NodeCount + static_cast<long long>(n_ - 1) * cut + 6LL * validJoints_;
+  const long long elems = t_.ElemCount + static_cast<long long>(n_ - 1) * cut + 12LL * validJoints_;
+  if (wanted > kMaxAnalysisNodes || elems > kMaxAnalysisNodes) {
+    out.Status = VibModelStatus::TooLarge;
+    out.Messages.push_back("部材の分割数" + std::to_string(n_) + "では解析モデルが大きすぎます（解析節点数" +
+                           std::to_string(wanted) + "、上限" + std::to_string(kMaxAnalysisNodes) +
+                           "）。分割数を小さくしてください。");
+    return out;
+  }
+  const int nodes = static_cast<int>(wanted);
   m_.Nodes.assign(static_cast<std::size_t>(nodes + 1), AnalysisNode{});
   m_.Elems.reserve(static_cast<std::size_t>(t_.ElemCount + (n_ - 1) * cut + 12 * validJoints_ + 1));
   static_.assign(static_cast<std::size_t>(nodes + 1), {});

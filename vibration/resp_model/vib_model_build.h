@@ -38,7 +38,13 @@ enum class VibModelStatus {
   Ok,
   NoSupports,    // "支持条件がありません。" under "支持条件チェック"
   BadMembers,    // the messages name each member
+  TooLarge,      // more analysis nodes or elements than kMaxAnalysisNodes
 };
+
+// The most analysis nodes (and elements) a model may have: far beyond the
+// tables' bounds at the finest division, and what the engine's memory
+// check can still weigh.
+inline constexpr int kMaxAnalysisNodes = 1000000;
 
 struct VibModelBuild {
   VibModelStatus Status = VibModelStatus::Ok;

@@ -8,6 +8,7 @@
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
+#include "vibration/resp_engine/resp_background_run.h"
 
 namespace vibration {
 namespace {
@@ -93,6 +94,26 @@ TEST(RespRun, AStopLeavesTheEarlierReportAndNoPartialFile) {
   BeginRun(flags);
   EndRun(flags, RespRunStatus::Completed);
   EXPECT_TRUE(flags.ResultValid && flags.Unsaved);
+}
+
+TEST(RespRun, ARunOnItsOwnThreadStopsWhenAsked) {
+  testsupport::TempFolder dir("resp_thread");
+  const RespRunFiles files{"in.dat", (dir.Path() / "echo.dat").string(), (dir.Path() / "out.rep").string()};
+  {
+    RespBackgroundRun run(StepColumn(40), files);
+    const RespRunResult r = run.Wait();
+    EXPECT_EQ(r.Status, RespRunStatus::Completed) << r.Message;
+    EXPECT_TRUE(run.Finished());
+    EXPECT_EQ(run.Progress(), 95);
+  }
+  fs::remove(files.Report);
+  RespBackgroundRun run(StepColumn(1000000), files);
+  while (run.Progress() < 30 && !run.Finished()) std::this_thread::yield();
+  run.RequestStop();
+  const RespRunResult r = run.Wait();
+  EXPECT_EQ(r.Status, RespRunStatus::Stopped);
+  EXPECT_LT(r.Steps, 1000001);
+  EXPECT_FALSE(fs::exists(files.Report));
 }
 
 TEST(RespRun, SingularSystemsAreRefusedWithTheirNodeAndDirection) {

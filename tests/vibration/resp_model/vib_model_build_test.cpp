@@ -255,6 +255,8 @@ TEST(VibModelBuild, StructuresTheEngineCannotTakeAreRefusedWithTheirMember) {
        "部材1 の材料1 の断面積Aが0以下です。"},
       {"a Poisson ratio of -1", [](VibStructTables& t) { t.Mats[1].Nu = -1; }, VibModelStatus::BadMembers,
        "部材1 の材料1 のポアソン比が-1です。"},
+      {"a division typed beyond any memory", [](VibStructTables&) {}, VibModelStatus::TooLarge,
+       "部材の分割数600000では解析モデルが大きすぎます（解析節点数1200001、上限1000000）。分割数を小さくしてください。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -266,7 +268,7 @@ TEST(VibModelBuild, StructuresTheEngineCannotTakeAreRefusedWithTheirMember) {
     AddMember(t, 1, 2, 1);
     AddMember(t, 2, 3, 1);
     c.change(t);
-    const VibModelBuild b = BuildVibModel(t, Conditions(2));
+    const VibModelBuild b = BuildVibModel(t, Conditions(c.status == VibModelStatus::TooLarge ? 600000 : 2));
     EXPECT_EQ(b.Status, c.status);
     ASSERT_FALSE(b.Messages.empty());
     EXPECT_EQ(b.Messages.front(), c.message);
