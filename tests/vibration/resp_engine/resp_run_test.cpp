@@ -107,7 +107,9 @@ TEST(RespRun, ARunOnItsOwnThreadStopsWhenAsked) {
     EXPECT_EQ(run.Progress(), 95);
   }
   fs::remove(files.Report);
-  RespBackgroundRun run(StepColumn(1000000), files);
+  RespCalcInput longRun = StepColumn(1000000);
+  longRun.WaveMeshCount = 10;
+  RespBackgroundRun run(std::move(longRun), files);
   while (run.Progress() < 30 && !run.Finished()) std::this_thread::yield();
   run.RequestStop();
   const RespRunResult r = run.Wait();
