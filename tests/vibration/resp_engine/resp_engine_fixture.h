@@ -112,6 +112,21 @@ inline vibration::RespCalcInput InputOf(const vibration::VibStructTables& t, con
   return in;
 }
 
+// The column under a step force of 1 kN at its top across it, for steps of
+// 0.01 s, the force acting over the first `meshes` steps.
+inline vibration::RespCalcInput StepColumn(int steps, int meshes) {
+  vibration::VibStructTables t = ColumnTables(1000);
+  t.LoadF[2] = {0, 1000, 0, 0};
+  vibration::VibModelConditions c;
+  c.LoadAct = vibration::LoadActMode::Dynamic;
+  vibration::RespCalcInput in = InputOf(t, c);
+  in.StepCount = steps;
+  in.CalcTime = 0.01 * steps;
+  in.WaveKind = vibration::kWaveRectangle;
+  in.WaveMeshCount = meshes;
+  return in;
+}
+
 inline vibration::RespRunResult RunToMemory(const vibration::RespCalcInput& in, MemorySink& sink) {
   std::atomic<bool> stop{false};
   return vibration::RunResponseTo(in, sink, stop);

@@ -16,18 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-RespCalcInput StepColumn(int steps) {
-  VibStructTables t = resptest::ColumnTables(1000);
-  t.LoadF[2] = {0, 1000, 0, 0};
-  VibModelConditions c;
-  c.LoadAct = LoadActMode::Dynamic;
-  RespCalcInput in = resptest::InputOf(t, c);
-  in.StepCount = steps;
-  in.CalcTime = 0.01 * steps;
-  in.WaveKind = kWaveRectangle;
-  in.WaveMeshCount = steps / 2;
-  return in;
-}
+// The force over the first half of the run.
+RespCalcInput StepColumn(int steps) { return resptest::StepColumn(steps, steps / 2); }
 
 std::vector<std::string> FileNames(const fs::path& folder) {
   std::vector<std::string> names;

@@ -21,17 +21,7 @@ namespace vibration {
 namespace {
 
 // A force over the first ten steps of the run, then free vibration.
-RespCalcInput ColumnRun(int steps) {
-  VibStructTables t = resptest::ColumnTables(1000);
-  t.LoadF[2] = {0, 1000, 0, 0};
-  VibModelConditions c;
-  c.LoadAct = LoadActMode::Dynamic;
-  RespCalcInput in = resptest::InputOf(t, c);
-  in.StepCount = steps;
-  in.CalcTime = 0.01 * steps;
-  in.WaveMeshCount = 10;
-  return in;
-}
+RespCalcInput ColumnRun(int steps) { return resptest::StepColumn(steps, 10); }
 
 TEST(RespCalcWindowForm, RunsToTheEndAndCloses) {
   testsupport::TempFolder dir("resp_window");
