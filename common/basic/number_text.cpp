@@ -1,7 +1,9 @@
 #include "common/basic/number_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -24,10 +26,72 @@ struct RawDigits {
   int exponent = 0;
 };
 
+// The 15 digits of a normal magnitude of 1e-8 to 1e23 from one product
+// with an exact power of ten: the product lies within half a unit in its
+// last place, at most 1/16, of the true 15-digit integer, so it decides the
+// rounding unless its fraction lies that close to one half. False when it
+// cannot decide (the caller takes the exact way).
+bool FastDigits15(double magnitude, RawDigits& out) {
+  static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // The decimal exponent from the binary one: floor(log10 2 × (e2 - 1)),
+  // one too small at most (the loop below moves it).
+  const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1022;
+  int e = ((binaryExponent - 1) * 78913) >> 18;
+  double y = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = 14 - e;
+    if (k < -22 || k > 22) return false;
+    y = k >= 0 ? magnitude * kPow10[k] : magnitude / kPow10[-k];
+    if (y < 1e14) {
+      --e;
+    } else if (y >= 1e15) {
+      ++e;
+    } else {
+      break;
+    }
+  }
+  if (!(y >= 1e14 && y < 1e15)) return false;
+  std::uint64_t n = static_cast<std::uint64_t>(y);  // y is positive: its floor
+  const double fraction = y - static_cast<double>(n);
+  if (std::fabs(fraction - 0.5) <= 0.0625) return false;
+  if (fraction > 0.5) ++n;
+  if (n == 1000000000000000ull) {
+    n = 100000000000000ull;
+    ++e;
+  }
+  // Two digits at a time, the two halves apart: short chains of
+  // divisions.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  std::uint32_t high = static_cast<std::uint32_t>(n / 100000000);  // 7 digits
+  std::uint32_t low = static_cast<std::uint32_t>(n % 100000000);   // 8 digits
+  for (int i = 13; i >= 7; i -= 2) {
+    const std::uint32_t pair = low % 100;
+    low /= 100;
+    out.d[i] = kPairs[2 * pair];
+    out.d[i + 1] = kPairs[2 * pair + 1];
+  }
+  for (int i = 5; i >= 1; i -= 2) {
+    const std::uint32_t pair = high % 100;
+    high /= 100;
+    out.d[i] = kPairs[2 * pair];
+    out.d[i + 1] = kPairs[2 * pair + 1];
+  }
+  out.d[0] = static_cast<char>('0' + high);
+  out.n = 15;
+  while (out.n > 1 && out.d[out.n - 1] == '0') --out.n;
+  out.exponent = e;
+  return true;
+}
+
 RawDigits Digits15Of(double value) {
   RawDigits out;
   if (value == 0) return out;
   const double magnitude = std::fabs(value);
+  if (std::isnormal(magnitude) && FastDigits15(magnitude, out)) return out;
   char buf[64];
   // The shortest text that reads back as the value is what rounding to 15
   // digits gives whenever it has 15 digits or fewer (the value then lies far

@@ -54,6 +54,14 @@ TEST(StrTest, FifteenDigitsAreCorrectlyRounded) {
     std::memcpy(&v, &bits, sizeof v);
     if (std::isfinite(v) && v != 0) values.push_back(v);
     values.push_back(std::sin(static_cast<double>(i)) * std::pow(10.0, static_cast<double>(i % 40) - 20));
+    // Any 52-bit fraction at binary exponents from 2^-40 to 2^80: the
+    // magnitudes the fast way takes.
+    const std::uint64_t fractionBits = random() & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t exponentBits = static_cast<std::uint64_t>(1023 - 40 + static_cast<int>(random() % 121)) << 52;
+    double scaled = 0;
+    const std::uint64_t composed = exponentBits | fractionBits;
+    std::memcpy(&scaled, &composed, sizeof scaled);
+    values.push_back(scaled);
     // Sixteen digits ending in 5: the shortest text is then a tie.
     const double tie = (static_cast<double>(bits % 9000000000000000ull + 1000000000000000ull) * 10 + 5) / 1e16;
     values.push_back(tie * std::pow(10.0, static_cast<double>(i % 20) - 10));
