@@ -1,0 +1,209 @@
+#include "vibration/mode_engine/mode_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "common/basic/number_text.h"
+#include "vibration/beam_element/beam_element.h"
+
+namespace vibration::mode {
+namespace {
+
+// The element's properties for the shared beam element, whose y axis is
+// the frame program's section z axis turned upwards: bending about the
+// element's y axis is bending about the section's Z axis (IzB), about its
+// z axis bending about the section's Y axis (IyB). The same member thus
+// bends about the same axes as in the frame program.
+BeamProperties PropertiesOf(const ModelMat& m) {
+  BeamProperties p;
+  p.E = m.E;
+  p.G = ShearModulus(m.E, m.Nu);
+  p.A = m.A;
+  p.Iy = m.IzB;
+  p.Iz = m.IyB;
+  p.J = m.J;
+  p.Density = m.Density;
+  return p;
+}
+
+geometry::Vec3 At(const ModelNode& n) { return {n.X, n.Y, n.Z}; }
+
+const char* const kDirNames[] = {"", "X方向", "Y方向", "Z方向", "X軸回り", "Y軸回り", "Z軸回り"};
+
+}  // namespace
+
+AssembledModel AssembleModel(const ModeModel& model) {
+  AssembledModel out;
+  const int nodes = model.NodeCount();
+  const int total = 6 * nodes;
+  std::vector<SymEntry> k, m;
+  std::vector<double> kDiag(static_cast<std::size_t>(total), 0.0);
+  for (int e = 1; e <= model.ElemCount(); ++e) {
+    const ModelElem& el = model.Elems[static_cast<std::size_t>(e)];
+    if (el.Kind == ElemKind::Null) continue;
+    const ModelNode& a = model.Nodes[static_cast<std::size_t>(el.Node1)];
+    const ModelNode& b = model.Nodes[static_cast<std::size_t>(el.Node2)];
+    if (a.X == b.X && a.Y == b.Y && a.Z == b.Z) {
+      out.Status = EngineStatus::ZeroLength;
+      out.FailedElem = e;
+      return out;
+    }
+    const ElementMatrices mats = BeamElement(At(a), At(b), el.Angle, PropertiesOf(model.Mats[static_cast<std::size_t>(el.Mat)]));
+    int dof[12];
+    for (int j = 0; j < 6; ++j) {
+      dof[j] = 6 * (el.Node1 - 1) + j;
+      dof[j + 6] = 6 * (el.Node2 - 1) + j;
+    }
+    for (int i = 0; i < 12; ++i) {
+      kDiag[static_cast<std::size_t>(dof[i])] += vibration::At(mats.Stiff, i, i);
+      for (int j = 0; j < 12; ++j) {
+        if (dof[i] > dof[j] || (dof[i] == dof[j] && i > j)) continue;
+        const double kv = vibration::At(mats.Stiff, i, j), mv = vibration::At(mats.Mass, i, j);
+        if (kv != 0) k.push_back({dof[i], dof[j], kv});
+        if (mv != 0) m.push_back({dof[i], dof[j], mv});
+      }
+    }
+  }
+  for (const ModelSpring& s : model.Springs) {
+    for (int d = 0; d < 6; ++d) {
+      const int g = 6 * (s.Node - 1) + d;
+      const double v = s.K[static_cast<std::size_t>(d)];
+      if (v == 0) continue;
+      k.push_back({g, g, v});
+      kDiag[static_cast<std::size_t>(g)] += v;
+    }
+  }
+  for (int node = 1; node <= nodes && node < static_cast<int>(model.NodeMass.size()); ++node) {
+    const double mass = model.NodeMass[static_cast<std::size_t>(node)];
+    if (mass == 0) continue;
+    for (int d = 0; d < 3; ++d) m.push_back({6 * (node - 1) + d, 6 * (node - 1) + d, mass});
+  }
+
+  // Rows: the free directions that something holds.
+  std::vector<bool> fixed(static_cast<std::size_t>(total), false);
+  for (const ModelRestraint& r : model.Restraints) {
+    for (int d = 0; d < 6; ++d) {
+      if (r.Fixed[static_cast<std::size_t>(d)]) fixed[static_cast<std::size_t>(6 * (r.Node - 1) + d)] = true;
+    }
+  }
+  std::vector<int> row(static_cast<std::size_t>(total), -1);
+  for (int g = 0; g < total; ++g) {
+    if (fixed[static_cast<std::size_t>(g)]) continue;
+    const DofRow where{g / 6 + 1, g % 6 + 1};
+    if (!(kDiag[static_cast<std::size_t>(g)] > 0)) {
+      out.HeldByNothing.push_back(where);
+      continue;
+    }
+    row[static_cast<std::size_t>(g)] = static_cast<int>(out.Rows.size());
+    out.Rows.push_back(where);
+  }
+  if (out.Rows.empty()) {
+    out.Status = EngineStatus::NoFreeDof;
+    return out;
+  }
+  GeneralizedProblem& p = out.Problem;
+  p.Order = static_cast<int>(out.Rows.size());
+  const auto keep = [&row](const std::vector<SymEntry>& from, std::vector<SymEntry>& to) {
+    to.reserve(from.size());
+    for (const SymEntry& e : from) {
+      const int r = row[static_cast<std::size_t>(e.Row)], c = row[static_cast<std::size_t>(e.Col)];
+      if (r >= 0 && c >= 0) to.push_back({std::min(r, c), std::max(r, c), e.Value});
+    }
+  };
+  keep(k, p.Stiffness);
+  keep(m, p.Mass);
+  return out;
+}
+
+EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input) {
+  EngineRun run;
+  run.NodeCount = model.NodeCount();
+  run.MassCoef = input.MassCoef;
+  run.StiffCoef = input.StiffCoef;
+  AssembledModel a = AssembleModel(model);
+  run.Rows = a.Rows;
+  run.HeldByNothing = a.HeldByNothing;
+  if (a.Status != EngineStatus::Solved) {
+    run.Status = a.Status;
+    run.FailedElem = a.FailedElem;
+    return run;
+  }
+  const GeneralizedProblem& p = a.Problem;
+  const int n = p.Order;
+  std::vector<double> kd(static_cast<std::size_t>(n), 0.0), md(static_cast<std::size_t>(n), 0.0);
+  for (const SymEntry& e : p.Stiffness) {
+    if (e.Row == e.Col) kd[static_cast<std::size_t>(e.Row)] += e.Value;
+  }
+  for (const SymEntry& e : p.Mass) {
+    if (e.Row == e.Col) md[static_cast<std::size_t>(e.Row)] += e.Value;
+  }
+  for (int r = 0; r < n; ++r) {
+    run.MassMax = std::max(run.MassMax, md[static_cast<std::size_t>(r)]);
+    run.StiffMax = std::max(run.StiffMax, kd[static_cast<std::size_t>(r)]);
+    if (run.Damped()) {
+      run.DampMax = std::max(run.DampMax, input.MassCoef * md[static_cast<std::size_t>(r)] + input.StiffCoef * kd[static_cast<std::size_t>(r)]);
+    }
+  }
+
+  const EigenSolution s = SolveLowestModes(p, std::min(input.ModeCount, n));
+  run.Iterative = s.Iterative;
+  switch (s.Status) {
+    case EigenStatus::Solved: break;
+    case EigenStatus::NoFreeDof: run.Status = EngineStatus::NoFreeDof; return run;
+    case EigenStatus::NoMass: run.Status = EngineStatus::NoMass; return run;
+    case EigenStatus::MassNotPositive:
+      run.Status = EngineStatus::MassNotPositive;
+      run.Failed = a.Rows[static_cast<std::size_t>(s.FailedRow)];
+      return run;
+    case EigenStatus::StiffnessSingular:
+      run.Status = EngineStatus::StiffnessSingular;
+      run.Failed = a.Rows[static_cast<std::size_t>(s.FailedRow)];
+      return run;
+    case EigenStatus::NotConverged: run.Status = EngineStatus::NotConverged; return run;
+  }
+  run.Lambda = s.Lambda;
+  run.Vectors = s.Vectors;
+
+  // Verification: the first equation of (K − λM) φ = 0 against its largest
+  // coefficient.
+  std::map<int, double> k0, m0;
+  for (const SymEntry& e : p.Stiffness) {
+    if (e.Row == 0) k0[e.Col] += e.Value;
+    else if (e.Col == 0) k0[e.Row] += e.Value;
+  }
+  for (const SymEntry& e : p.Mass) {
+    if (e.Row == 0) m0[e.Col] += e.Value;
+    else if (e.Col == 0) m0[e.Row] += e.Value;
+  }
+  for (std::size_t i = 0; i < run.Lambda.size(); ++i) {
+    std::map<int, double> coef = k0;
+    for (const auto& [c, v] : m0) coef[c] -= run.Lambda[i] * v;
+    double sum = 0, ref = 0;
+    for (const auto& [c, v] : coef) {
+      sum += v * run.Vectors[i][static_cast<std::size_t>(c)];
+      ref = std::max(ref, std::fabs(v));
+    }
+    run.CheckRatio.push_back(ref > 0 ? sum / ref : 0);
+    run.CheckReference.push_back(ref);
+  }
+  return run;
+}
+
+std::string EngineMessage(const EngineRun& run) {
+  const auto where = [](const DofRow& d) {
+    return "節点" + std::to_string(d.Node) + "の" + kDirNames[d.Dir >= 1 && d.Dir <= 6 ? d.Dir : 0];
+  };
+  switch (run.Status) {
+    case EngineStatus::Solved: return "";
+    case EngineStatus::ZeroLength: return "要素" + basic::Str(run.FailedElem) + "の両端節点が重なっています！";
+    case EngineStatus::NoFreeDof: return "自由な変位がありません（全ての節点が拘束されています）。";
+    case EngineStatus::NoMass: return "質量がありません（材料の密度と集中質量を確認してください）。";
+    case EngineStatus::MassNotPositive: return where(run.Failed) + "の質量が正になりません（負の集中質量を確認してください）。";
+    case EngineStatus::StiffnessSingular: return where(run.Failed) + "を支えるものがありません（不安定な構造です）。";
+    case EngineStatus::NotConverged: return "固有値の反復計算が収束しませんでした。";
+  }
+  return "";
+}
+
+}  // namespace vibration::mode
