@@ -92,10 +92,7 @@ std::vector<std::string> EigenReportLines(const EngineRun& run, const ReportHead
   }
   w.Write({WriteField::Text(kSeparator)});
 
-  std::map<std::pair<int, int>, std::size_t> rowOf;
-  for (std::size_t r = 0; r < run.Rows.size(); ++r) rowOf[{run.Rows[r].Node, run.Rows[r].Dir}] = r;
   for (int i = 1; i <= m; ++i) {
-    const std::vector<double>& phi = run.Vectors[static_cast<std::size_t>(i - 1)];
     w.Write({WriteField::Text(kVectorHead), WriteField::Integer(damped ? 2 * i - 1 : i)});
     w.Write({WriteField::Text("検証誤差比、基準要素絶対値")});
     std::string check;
@@ -103,10 +100,7 @@ std::vector<std::string> EigenReportLines(const EngineRun& run, const ReportHead
     w.PrintLine(check + basic::Str(run.CheckReference[static_cast<std::size_t>(i - 1)]));
     for (int c = 1; c <= run.NodeCount; ++c) {
       double v[7] = {};
-      for (int h = 1; h <= 6; ++h) {
-        const auto it = rowOf.find({c, h});
-        if (it != rowOf.end()) v[h] = phi[it->second];
-      }
+      for (int h = 1; h <= 6; ++h) v[h] = run.Component(static_cast<std::size_t>(i - 1), c, h);
       w.Write({WriteField::Text("［節点番号］"), WriteField::Integer(c)});
       w.Write({WriteField::Text("δX="), WriteField::Number(v[1]), WriteField::Text("δY="), WriteField::Number(v[2]),
                WriteField::Text("δZ="), WriteField::Number(v[3])});

@@ -5,12 +5,16 @@
 // solved (eigen_solution.h) and the verification of each.
 //
 // Degrees of freedom: node k, direction d (1..6: X, Y, Z, rX, rY, rZ) is
-// global 6 (k − 1) + d. Restrained directions are left out; so is a
-// direction that nothing holds (no element, spring or link gives it
-// stiffness: the rotations of a node joined only by truss members), which
-// is not a degree of freedom of the structure; the engine names each such
-// direction in HeldByNothing. The free ones are the matrix rows, in node
-// order and, within a node, in direction order.
+// global 6 (k − 1) + d. A joint ties its second node to its first as a
+// rigid body (translations only at a pinned joint) and its auxiliary nodes
+// to the first node: their tied directions are no degrees of freedom of
+// their own but combinations of the first node's, exactly, so that a joint
+// neither adds flexibility nor depends on a link stiffness. Restrained
+// directions are left out; so is a direction that nothing holds (no
+// element or spring gives it stiffness: the rotations of a node joined only
+// by truss members), which is not a degree of freedom of the structure; the
+// engine names each such direction in HeldByNothing. The free ones are the
+// matrix rows, in node order and, within a node, in direction order.
 
 #include <string>
 #include <vector>
@@ -35,6 +39,10 @@ enum class EngineStatus {
   NotConverged,       // the iteration did not converge
 };
 
+// A direction of a node as a combination of matrix rows (empty for a
+// restrained one).
+using RowCombination = std::vector<std::pair<int, double>>;
+
 struct EngineInput {
   // Modes to compute (the engine takes at most the number of rows).
   int ModeCount = 1;
@@ -51,6 +59,7 @@ struct EngineRun {
   int NodeCount = 0;              // model nodes
   std::vector<DofRow> Rows;       // [0..n−1]
   std::vector<DofRow> HeldByNothing;
+  std::vector<RowCombination> NodeDirs;  // [6 (node − 1) + dir − 1]
   double MassMax = 0, StiffMax = 0, DampMax = 0;  // largest diagonal entries
   double MassCoef = 0, StiffCoef = 0;
   bool Iterative = false;
@@ -59,6 +68,8 @@ struct EngineRun {
   std::vector<double> CheckRatio;              // [mode]: first row of (K − λM)φ over its largest coefficient
   std::vector<double> CheckReference;          // [mode]: that largest coefficient
   int MatrixOrder() const { return static_cast<int>(Rows.size()); }
+  // The mode's component at a node in a direction (1..6), 0 when restrained.
+  double Component(std::size_t mode, int node, int dir) const;
   bool Damped() const { return MassCoef != 0 || StiffCoef != 0; }
 };
 
@@ -71,6 +82,7 @@ struct AssembledModel {
   GeneralizedProblem Problem;
   std::vector<DofRow> Rows;
   std::vector<DofRow> HeldByNothing;
+  std::vector<RowCombination> NodeDirs;
 };
 AssembledModel AssembleModel(const ModeModel& model);
 

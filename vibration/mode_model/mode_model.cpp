@@ -230,6 +230,7 @@ ModelBuild BuildModeModel(const VibStructTables& t, const ModeModelSettings& set
     const double x = joint.X * L, y = joint.Y * L, z = joint.Z * L;
     const ModelNode around[6] = {{x + d, y, z}, {x, y + d, z}, {x, y, z + d}, {x - d, y, z}, {x, y - d, z}, {x, y, z - d}};
     const bool pin = joint.Cond == kJointPin;
+    m.Joints.push_back({joint.Node1, joint.Node2, pin, aux + 1});
     for (const ModelNode& p : around) {
       m.Nodes[static_cast<std::size_t>(++aux)] = p;
       m.Elems.push_back({joint.Node1, aux, t.MatCount + kRigidLinkRow, 0, ElemKind::RigidLink, 0});

@@ -8,10 +8,12 @@
 // - A joint (unless "接合無効") becomes six auxiliary nodes around its
 //   position, one tenth of the shortest member away, each tied to both of
 //   the joint's nodes by a short link element; at a "ピン接合" the arms of
-//   the second node carry axial force only. The links' stiffness follows
-//   the members of the structure (a fixed multiple of their largest
-//   values), so that it means the same in every unit system, and they
-//   carry no mass.
+//   the second node carry axial force only. The links carry no mass; their
+//   rows of the material table follow the members of the structure (a fixed
+//   multiple of their largest values), so that they mean the same in every
+//   unit system. The engine holds a joint by the exact kinematics the links
+//   stand for (Joints) rather than by their stiffness, which would make the
+//   frequencies depend on round-off.
 // - Supports become restraint entries (six flags) and spring entries; the
 //   one-way kinds hold their axis both ways, which is what the linear model
 //   can do; a support kind the model does not know holds nothing and is
@@ -72,6 +74,15 @@ struct ModelSpring {
   std::array<double, 6> K{};  // N/m for X, Y, Z; N·m/rad for rX, rY, rZ
 };
 
+// A joint as the engine holds it: the second node follows the first as a
+// rigid body (in its rotations too unless Pin), and the six auxiliary nodes
+// FirstAux .. FirstAux + 5 follow the first node rigidly.
+struct ModelJoint {
+  int Node1 = 0, Node2 = 0;
+  bool Pin = false;
+  int FirstAux = 0;
+};
+
 struct ModelLoad {
   int Node = 0;
   std::array<double, 6> F{};  // N, N·m
@@ -95,6 +106,7 @@ struct ModeModel {
   std::vector<ModelRestraint> Restraints;  // ascending node
   std::vector<ModelSpring> Springs;        // ascending node
   std::vector<ModelLoad> Loads;            // ascending node
+  std::vector<ModelJoint> Joints;          // the valid joints in joint order
   std::vector<double> NodeMass;      // kg by model node, [0] unused
   double JointOffset = 0;            // in the structure's length unit
   double ForceToNewton = 1, LengthToMetre = 1;
