@@ -117,7 +117,9 @@ OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int
     settings.NodeMasses.insert(settings.NodeMasses.end(), r.File.AddedMasses.begin(), r.File.AddedMasses.end());
   }
   r.Model = BuildModeModel(r.Structure, settings);
-  if (r.Model.Status != ModelStatus::Built) in.Fail(kNoSupportsMessage);
+  if (r.Model.Status != ModelStatus::Built) {
+    in.Fail(r.Model.Status == ModelStatus::NoSupports ? kNoSupportsMessage : kTooLargeMessage);
+  }
   textfile::LineSource report(in.Label(), r.File.ReportLines);
   ReadModeOptions options;
   options.NodeCount = r.Model.Model.NodeCount();

@@ -97,7 +97,13 @@ ModelBuild BuildModeModel(const VibStructTables& t, const ModeModelSettings& set
   for (int j = 1; j <= t.SetugouCount; ++j) validJoints += t.Setugou[j].Cond != kJointOff;
   int subdivided = 0;
   for (int e = 1; e <= t.ElemCount; ++e) subdivided += IsSubdivided(t, t.Elems[e]);
-  const int S = (n - 1) * subdivided;
+  const long long segmentNodes = static_cast<long long>(n - 1) * subdivided;
+  const int S = segmentNodes > kMaxModelNodes ? kMaxModelNodes + 1 : static_cast<int>(segmentNodes);
+  const long long wanted = t.NodeCount + static_cast<long long>(n - 1) * subdivided + 6LL * validJoints;
+  if (wanted > kMaxModelNodes) {
+    build.Status = ModelStatus::TooLarge;
+    return build;
+  }
   const int nodeCount = t.NodeCount + S + 6 * validJoints;
   m.Nodes.assign(static_cast<std::size_t>(nodeCount) + 1, {});
   m.Elems.assign(1, {});

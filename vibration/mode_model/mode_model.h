@@ -125,7 +125,12 @@ struct ModeModelSettings {
 enum class ModelStatus {
   Built,
   NoSupports,  // no node is held: "支持条件がありません。"
+  TooLarge,    // the division count would make more than kMaxModelNodes nodes
 };
+
+// Analysis nodes a model may have (999 members cut into 100 segments).
+inline constexpr int kMaxModelNodes = 100000;
+inline constexpr char kTooLargeMessage[] = "解析モデルの節点数が多すぎます。精度係数を小さくしてください。";
 
 struct ModelBuild {
   ModelStatus Status = ModelStatus::Built;

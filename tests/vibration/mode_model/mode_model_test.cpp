@@ -115,6 +115,11 @@ TEST(ModeModel, SupportsAndTheirWarnings) {
   TablesBuilder b;
   b.Member(b.Node(0, 0, 0), b.Node(3, 0, 0, "支持なし?"), b.Material(Section{}));
   EXPECT_EQ(Build(b.Tables(), 2).Status, ModelStatus::NoSupports);
+  // A division count that would make more nodes than a model may have.
+  TablesBuilder big;
+  big.Member(big.Node(0, 0, 0, "全固定"), big.Node(3, 0, 0), big.Material(Section{}));
+  EXPECT_EQ(Build(big.Tables(), kMaxModelNodes).Status, ModelStatus::TooLarge);
+  EXPECT_EQ(Build(big.Tables(), kMaxModelNodes - 1).Status, ModelStatus::Built);
 }
 
 // A one-bay portal frame in the given units (force code, length code); the
