@@ -1,4 +1,4 @@
-#include "frame/files/calc_history_list.h"
+#include "common/history/calc_history_list.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace frame {
+namespace history {
 namespace {
 
 namespace fs = std::filesystem;
@@ -108,4 +108,4 @@ TEST(CalcHistoryListTest, DeleteHistoryCopyRefusesAnyOtherName) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace history

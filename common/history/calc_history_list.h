@@ -1,18 +1,30 @@
 #pragma once
 // The history copies that calculations leave in the work folder, as the
-// history dialog lists and deletes them. A copy is named program prefix +
+// history dialog lists and deletes them (every program of the suite names
+// them the same way behind its own prefix). A copy is named program prefix +
 // "YYMMDDHHNNSS" + "_" + data file name without extension + ".ct$"; only
 // names of that shape that begin with this build's prefix are history
 // copies (the undo snapshots and the temporary result file share the
 // extension but not the prefix).
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace frame {
+namespace history {
+
+// The options of the history copies, which each program keeps in its
+// settings file and the history dialog changes.
+struct HistoryOptions {
+  std::int16_t AutoSave = 0;    // ChkAutoSave(0): a copy at every calculation of changed data
+  std::int16_t AutoDelete = 0;  // ChkAutoSave(1): copies past the age deleted when the dialog opens
+  std::int16_t KeepDays = 0;    // ComboDay: the index of the age
+  std::int16_t DateStyle = 0;   // OptTimeDsp: 0 "年月日時分秒", 1 "/：区切り"
+  bool operator==(const HistoryOptions&) const = default;
+};
 
 inline constexpr std::string_view kHistExtension = ".ct$";
 
@@ -63,4 +75,4 @@ bool DeleteHistoryCopy(const std::string& workDir, std::string_view prefix, std:
 // Today's date by the local clock.
 std::chrono::sys_days LocalToday();
 
-}  // namespace frame
+}  // namespace history

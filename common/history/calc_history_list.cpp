@@ -1,4 +1,4 @@
-#include "frame/files/calc_history_list.h"
+#include "common/history/calc_history_list.h"
 
 #include <algorithm>
 #include <ctime>
@@ -7,7 +7,7 @@
 
 #include "common/basic/string_functions.h"
 
-namespace frame {
+namespace history {
 
 namespace fs = std::filesystem;
 
@@ -107,4 +107,4 @@ std::chrono::sys_days LocalToday() {
                                                            std::chrono::day(local.tm_mday)));
 }
 
-}  // namespace frame
+}  // namespace history

@@ -1,4 +1,4 @@
-#include "frame/ui/data_restore_dialog.h"
+#include "common/ui/history/data_restore_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,14 +12,12 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
-#include "frame/document/frame_doc.h"
-#include "frame/files/calc_history_list.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace history {
 
 using platform::BoxValue;
 using platform::SetComboItems;
@@ -50,9 +48,16 @@ constexpr ControlRow kDataRestoreControls[] = {
 
 }  // namespace
 
-HistoryRestoreDialog::HistoryRestoreDialog(FrameDoc& doc, const std::string& lastRestored, std::chrono::sys_days today,
-                         QWidget* parent)
-    : QDialog(parent), doc_(doc), lastRestored_(lastRestored), today_(today), kit_(this) {
+HistoryRestoreDialog::HistoryRestoreDialog(HistoryOptions& options, const std::string& workDir,
+                                           const std::string& prefix, const std::string& lastRestored,
+                                           std::chrono::sys_days today, QWidget* parent)
+    : QDialog(parent),
+      options_(options),
+      workDir_(workDir),
+      prefix_(prefix),
+      lastRestored_(lastRestored),
+      today_(today),
+      kit_(this) {
   setObjectName("DataRestore");
   setWindowTitle("計算履歴と復元");
   kit_.Build(kDataRestoreControls);
@@ -80,21 +85,21 @@ HistoryRestoreDialog::HistoryRestoreDialog(FrameDoc& doc, const std::string& las
 }
 
 void HistoryRestoreDialog::Form_Load() {
-  ClcSettings& set = doc_.ClcSet;
-  ChkAutoSave[0]->setChecked(set.HistAutoSave == 1);
-  ChkAutoSave[1]->setChecked(set.HistAutoDelete == 1);
+  HistoryOptions& set = options_;
+  ChkAutoSave[0]->setChecked(set.AutoSave == 1);
+  ChkAutoSave[1]->setChecked(set.AutoDelete == 1);
   // An age outside the list would read as 0 days and delete every copy:
   // such a setting falls back to the default age.
-  const int keep = set.HistKeepDays >= 0 && set.HistKeepDays < ComboDay->count() ? set.HistKeepDays : kHistKeepDaysDefault;
+  const int keep = set.KeepDays >= 0 && set.KeepDays < ComboDay->count() ? set.KeepDays : kHistKeepDaysDefault;
   ComboDay->setCurrentIndex(keep);
   ComboDay->setEnabled(ChkAutoSave[1]->isChecked());
 
   std::optional<int> deleteAfterDays;
   if (ChkAutoSave[1]->isChecked()) deleteAfterDays = static_cast<int>(basic::Val(ComboDay->currentText().toStdString()));
-  HistFiles = ScanCalcHistory(doc_.Paths.WorkDir, doc_.Build.ProgramPrefix, deleteAfterDays, today_).HistFiles;
+  HistFiles = ScanCalcHistory(workDir_, prefix_, deleteAfterDays, today_).HistFiles;
   HistTexts.assign(HistFiles.size(), std::string());
 
-  const int style = set.HistDateStyle == 1 ? 1 : 0;
+  const int style = set.DateStyle == 1 ? 1 : 0;
   {
     const QSignalBlocker block(OptTimeDsp[style]);
     OptTimeDsp[style]->setChecked(true);
@@ -119,9 +124,9 @@ void HistoryRestoreDialog::Form_Load() {
 
 void HistoryRestoreDialog::OptTimeDsp_Click(int Index) {
   const int kept = ComboRestore->currentIndex();
-  doc_.ClcSet.HistDateStyle = static_cast<std::int16_t>(Index);
+  options_.DateStyle = static_cast<std::int16_t>(Index);
   ComboRestore->clear();
-  const std::string& prefix = doc_.Build.ProgramPrefix;
+  const std::string& prefix = prefix_;
   for (int i = 0; i < HistCount(); ++i) {
     const std::string stem = HistoryCopyStem(HistFiles[i], prefix);
     HistTexts[i] = HistDateText(basic::Left(stem, 12), Index);
@@ -144,10 +149,10 @@ void HistoryRestoreDialog::BtnOK_Click(int Index) {
     choice.Entry = ComboRestore->currentText().toStdString();
   }
   Choice = choice;
-  ClcSettings& set = doc_.ClcSet;
-  set.HistAutoSave = BoxValue(ChkAutoSave[0]);
-  set.HistAutoDelete = BoxValue(ChkAutoSave[1]);
-  set.HistKeepDays = static_cast<std::int16_t>(ComboDay->currentIndex());
+  HistoryOptions& set = options_;
+  set.AutoSave = BoxValue(ChkAutoSave[0]);
+  set.AutoDelete = BoxValue(ChkAutoSave[1]);
+  set.KeepDays = static_cast<std::int16_t>(ComboDay->currentIndex());
   accept();
 }
 
@@ -156,7 +161,7 @@ void HistoryRestoreDialog::BtnDel_Click() {
                        platform::MsgIcon::Warning, kDeleteAllTitle) != platform::MsgAnswer::Ok) {
     return;
   }
-  for (const std::string& name : HistFiles) DeleteHistoryCopy(doc_.Paths.WorkDir, doc_.Build.ProgramPrefix, name);
+  for (const std::string& name : HistFiles) DeleteHistoryCopy(workDir_, prefix_, name);
   platform::MsgBox("自動保存ファイルを全て削除しました．", platform::MsgButtons::Ok, platform::MsgIcon::Information,
                    kDeleteAllTitle);
   reject();
@@ -164,10 +169,12 @@ void HistoryRestoreDialog::BtnDel_Click() {
 
 void HistoryRestoreDialog::BtnCancel_Click() { reject(); }
 
-std::optional<HistoryChoice> ShowDataRestore(FrameDoc& doc, const std::string& lastRestored, QWidget* parent) {
-  HistoryRestoreDialog dialog(doc, lastRestored, LocalToday(), parent);
+std::optional<HistoryChoice> ShowDataRestore(HistoryOptions& options, const std::string& workDir,
+                                             const std::string& prefix, const std::string& lastRestored,
+                                             QWidget* parent) {
+  HistoryRestoreDialog dialog(options, workDir, prefix, lastRestored, LocalToday(), parent);
   platform::ExecModal(dialog);
   return dialog.Choice;
 }
 
-}  // namespace frame
+}  // namespace history

@@ -1,4 +1,4 @@
-#include "frame/ui/data_restore_dialog.h"
+#include "common/ui/history/data_restore_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,11 @@
 #include <fstream>
 #include <optional>
 
-#include "frame/document/frame_doc.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "tests/support/temp_folder.h"
 
-namespace frame {
+namespace history {
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,13 +28,10 @@ constexpr const char* kAt11 = "ZENK3D12_250210110000_frame1.ct$";
 class DataRestoreTest : public ::testing::Test {
  protected:
   DataRestoreTest() : work_("data_restore") {
-    doc_.Build.ProgramPrefix = "ZENK3D12_";
-    doc_.Paths.WorkDir = work_.Path().string();
-    ClcSettings& set = doc_.ClcSet;
-    set.HistAutoSave = 1;
-    set.HistAutoDelete = 1;
-    set.HistKeepDays = 2;  // 3 days
-    set.HistDateStyle = 0;
+    options_.AutoSave = 1;
+    options_.AutoDelete = 1;
+    options_.KeepDays = 2;  // 3 days
+    options_.DateStyle = 0;
   }
 
   void Touch(const std::string& name) { std::ofstream(work_.Path() / name) << "x"; }
@@ -45,7 +41,7 @@ class DataRestoreTest : public ::testing::Test {
   // window preselects.
   std::optional<HistoryChoice> Run(const std::function<void(HistoryRestoreDialog&)>& action,
                                    const std::string& lastRestored = "") {
-    HistoryRestoreDialog dialog(doc_, lastRestored, kToday);
+    HistoryRestoreDialog dialog(options_, work_.Path().string(), "ZENK3D12_", lastRestored, kToday);
     platform::ScriptedModalDialogs script;
     script.Queue([&](QDialog&) { action(dialog); });
     platform::ExecModal(dialog);
@@ -59,7 +55,7 @@ class DataRestoreTest : public ::testing::Test {
   }
 
   testsupport::TempFolder work_;
-  FrameDoc doc_;
+  HistoryOptions options_;
 };
 
 TEST_F(DataRestoreTest, NoCopiesOnlyTheOptionsCanBeStored) {
@@ -77,9 +73,9 @@ TEST_F(DataRestoreTest, NoCopiesOnlyTheOptionsCanBeStored) {
     d.BtnOK[2]->click();
   });
   EXPECT_EQ(choice, (HistoryChoice{HistoryAction::OptionsOnly, "", ""}));
-  EXPECT_EQ(doc_.ClcSet.HistAutoSave, 0);
-  EXPECT_EQ(doc_.ClcSet.HistAutoDelete, 1);
-  EXPECT_EQ(doc_.ClcSet.HistKeepDays, 7);
+  EXPECT_EQ(options_.AutoSave, 0);
+  EXPECT_EQ(options_.AutoDelete, 1);
+  EXPECT_EQ(options_.KeepDays, 7);
 }
 
 TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
@@ -101,7 +97,7 @@ TEST_F(DataRestoreTest, ListsNewestFirstAndReturnsTheChosenCopy) {
       },
       kAt10);  // restored last time
   EXPECT_EQ(chosen, (HistoryChoice{HistoryAction::RestoreAndCalculate, kAt9, "No1   25/02/10  09:00:00  frame1"}));
-  EXPECT_EQ(doc_.ClcSet.HistDateStyle, 1);
+  EXPECT_EQ(options_.DateStyle, 1);
 
   // The copy restored last has gone: the newest is preselected.
   const std::optional<HistoryChoice> newest = Run(
@@ -121,7 +117,7 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   const char* twoDays = "ZENK3D12_250208120000_frame1.ct$";
   for (const char* name : {threeDays, twoDays, kAt9}) Touch(name);
 
-  doc_.ClcSet.HistAutoDelete = 0;
+  options_.AutoDelete = 0;
   const std::optional<HistoryChoice> cancelled = Run([&](HistoryRestoreDialog& d) {
     EXPECT_EQ(d.HistCount(), 3);
     EXPECT_FALSE(d.ComboDay->isEnabled());
@@ -131,10 +127,10 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   });
   EXPECT_TRUE(Exists(threeDays));
   // Cancel stores nothing.
-  EXPECT_EQ(doc_.ClcSet.HistAutoDelete, 0);
+  EXPECT_EQ(options_.AutoDelete, 0);
   EXPECT_FALSE(cancelled);
 
-  doc_.ClcSet.HistAutoDelete = 1;
+  options_.AutoDelete = 1;
   const std::optional<HistoryChoice> closed = Run([&](HistoryRestoreDialog& d) {
     EXPECT_EQ(d.HistFiles, (std::vector<std::string>{kAt9, twoDays}));
     EXPECT_EQ(d.ComboDay->currentText(), " 3日");
@@ -145,7 +141,7 @@ TEST_F(DataRestoreTest, OpeningDeletesCopiesPastTheChosenAge) {
   EXPECT_FALSE(closed);  // the close box
 
   // An age setting outside the list falls back to 3 days, never to 0.
-  doc_.ClcSet.HistKeepDays = 40;
+  options_.KeepDays = 40;
   Run([&](HistoryRestoreDialog& d) { EXPECT_EQ(d.HistCount(), 2); });
   EXPECT_TRUE(Exists(kAt9));
 }
@@ -170,7 +166,7 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
 
   boxes.Clear();
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
-  doc_.ClcSet.HistAutoSave = 1;
+  options_.AutoSave = 1;
   const std::optional<HistoryChoice> deleted = Run([&](HistoryRestoreDialog& d) {
     d.ChkAutoSave[0]->click();
     d.BtnDel->click();
@@ -183,8 +179,8 @@ TEST_F(DataRestoreTest, DeletingAllCopiesAsksFirstAndLeavesNoAnswer) {
   EXPECT_TRUE(Exists("TmpResult.ct$"));
   EXPECT_TRUE(Exists("ZENK2D12_250210090000_a.ct$"));
   EXPECT_FALSE(deleted);
-  EXPECT_EQ(doc_.ClcSet.HistAutoSave, 1);  // the options are not stored
+  EXPECT_EQ(options_.AutoSave, 1);  // the options are not stored
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace history

@@ -3,8 +3,8 @@
 // folder (deleting those past the chosen age when it opens), lets the user
 // choose one to restore, to restore and calculate, or only to change the
 // history options, and deletes all copies on request. It reads no model;
-// the history options are settings of the document, stored by the OK
-// buttons.
+// it changes the program's history options: the OK buttons store them, the
+// date style is stored as soon as it is chosen.
 
 #include <QDialog>
 #include <array>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/history/calc_history_list.h"
 #include "platform/qt/form_kit.h"
 
 class QCheckBox;
@@ -23,9 +24,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace frame {
-
-struct FrameDoc;
+namespace history {
 
 enum class HistoryAction : std::int16_t { Restore = 1, RestoreAndCalculate = 2, OptionsOnly = 3 };
 
@@ -42,11 +41,12 @@ class HistoryRestoreDialog : public QDialog {  // the design's form DataRestore
   Q_OBJECT
 
  public:
-  // lastRestored: the copy restored last, preselected when it is still
-  // there (DlgTextArgs(0) on the way in); today: the date the copies' ages
-  // are counted to.
-  HistoryRestoreDialog(FrameDoc& doc, const std::string& lastRestored, std::chrono::sys_days today,
-              QWidget* parent = nullptr);
+  // The copies of workDir whose names begin with prefix; options outlive
+  // the dialog. lastRestored: the copy restored last, preselected when it
+  // is still there (DlgTextArgs(0) on the way in); today: the date the
+  // copies' ages are counted to.
+  HistoryRestoreDialog(HistoryOptions& options, const std::string& workDir, const std::string& prefix,
+                       const std::string& lastRestored, std::chrono::sys_days today, QWidget* parent = nullptr);
 
   void Form_Load();
   void OptTimeDsp_Click(int Index);
@@ -73,14 +73,17 @@ class HistoryRestoreDialog : public QDialog {  // the design's form DataRestore
   QPushButton* BtnDel = nullptr;
 
  private:
-  FrameDoc& doc_;
+  HistoryOptions& options_;
+  std::string workDir_;
+  std::string prefix_;
   std::string lastRestored_;
   std::chrono::sys_days today_;
   platform::FormKit kit_;
 };
 
 // Shows the dialog modally (through platform::ExecModal) with today's date.
-std::optional<HistoryChoice> ShowDataRestore(FrameDoc& doc, const std::string& lastRestored,
+std::optional<HistoryChoice> ShowDataRestore(HistoryOptions& options, const std::string& workDir,
+                                             const std::string& prefix, const std::string& lastRestored,
                                              QWidget* parent = nullptr);
 
-}  // namespace frame
+}  // namespace history
