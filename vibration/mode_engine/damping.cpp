@@ -5,6 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
+#include "vibration/mode_engine/mode_session.h"
 
 namespace vibration::mode {
 namespace {
@@ -35,7 +36,7 @@ CriticalDamping CriticalDampingOf(const ModeResults& m) {
 CriticalDampingRun RunCriticalDamping(const ModeModel& model, bool omitSwitch, const ReportHead& head) {
   CriticalDampingRun out;
   EngineInput input;
-  input.ModeCount = omitSwitch ? 10 : 5;
+  input.ModeCount = EngineModeCount(5, omitSwitch, 10);
   out.Run = RunModeEngine(model, input);
   if (out.Run.Status != EngineStatus::Solved) return out;
   out.Report = EigenReportLines(out.Run, head);
