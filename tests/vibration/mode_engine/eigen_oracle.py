@@ -16,7 +16,8 @@ K_sm) before the solution, and recovered from the others afterwards, as a
 massless degree of freedom follows the others statically.
 
 Prints one line "mode LAMBDA X0 X1 ... XN-1" per mode, ascending, each
-vector of Euclidean length 1 with its largest component positive.
+vector of Euclidean length 1 with its largest component positive, and
+LAMBDA the Rayleigh quotient of that vector.
 """
 import sys
 
@@ -79,7 +80,11 @@ def main():
         at = int(np.argmax(np.abs(full)))
         if full[at] < 0:
             full = -full
-        print("mode", repr(float(values[j])), " ".join(repr(float(x)) for x in full))
+        # The eigenvalue as the Rayleigh quotient of LAPACK's vector: exact
+        # to the square of the vector's error, where LAPACK's own eigenvalue
+        # carries a round-off of the largest one's order.
+        value = float(full @ k @ full / (full @ m @ full))
+        print("mode", repr(value), " ".join(repr(float(x)) for x in full))
 
 
 main()
