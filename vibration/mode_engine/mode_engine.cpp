@@ -31,6 +31,8 @@ geometry::Vec3 At(const ModelNode& n) { return {n.X, n.Y, n.Z}; }
 
 const char* const kDirNames[] = {"", "X方向", "Y方向", "Z方向", "X軸回り", "Y軸回り", "Z軸回り"};
 
+std::string Where(const DofRow& d);
+
 }  // namespace
 
 namespace {
@@ -308,10 +310,22 @@ EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input) {
   return run;
 }
 
+namespace {
+std::string Where(const DofRow& d) {
+  return "節点" + std::to_string(d.Node) + "の" + kDirNames[d.Dir >= 1 && d.Dir <= 6 ? d.Dir : 0];
+}
+}  // namespace
+
+std::string HeldByNothingNote(const EngineRun& run) {
+  if (run.HeldByNothing.empty()) return "";
+  std::string text;
+  for (std::size_t i = 0; i < run.HeldByNothing.size() && i < 5; ++i) text += (i ? "、" : "") + Where(run.HeldByNothing[i]);
+  if (run.HeldByNothing.size() > 5) text += " ほか" + std::to_string(run.HeldByNothing.size() - 5) + "箇所";
+  return text + "は支えるものがないため自由度から除きました。";
+}
+
 std::string EngineMessage(const EngineRun& run) {
-  const auto where = [](const DofRow& d) {
-    return "節点" + std::to_string(d.Node) + "の" + kDirNames[d.Dir >= 1 && d.Dir <= 6 ? d.Dir : 0];
-  };
+  const auto where = [](const DofRow& d) { return Where(d); };
   switch (run.Status) {
     case EngineStatus::Solved: return "";
     case EngineStatus::ZeroLength: return "要素" + basic::Str(run.FailedElem) + "の両端節点が重なっています！";

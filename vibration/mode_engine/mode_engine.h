@@ -91,4 +91,9 @@ EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input);
 // The message of a run that ends without modes, or empty for a solved run.
 std::string EngineMessage(const EngineRun& run);
 
+// The note on the directions a run left out because nothing holds them (a
+// translation among them is a mechanism of the model): the first few by
+// node and direction and how many there are; empty when there are none.
+std::string HeldByNothingNote(const EngineRun& run);
+
 }  // namespace vibration::mode
