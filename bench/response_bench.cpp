@@ -129,20 +129,24 @@ void Report(benchmark::State& state, const RespRunResult& r, double seconds, int
   state.counters["peak_MiB"] = PeakRssMiB();
 }
 
+// The run with its report's lines counted, not kept; the report's size in
+// MiB.
+double RunCounted(benchmark::State& state, const RespCalcInput& in) {
+  NullSink sink;
+  std::atomic<bool> stop{false};
+  const auto start = std::chrono::steady_clock::now();
+  const RespRunResult r = RunResponseTo(in, sink, stop);
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (r.Status != RespRunStatus::Completed) state.SkipWithError(r.Message.c_str());
+  Report(state, r, s, in.StepCount);
+  return static_cast<double>(sink.bytes) / 1048576.0;
+}
+
 void Bounds(benchmark::State& state) {
   const VibStructTables t = Frame(6, 6, 10, 999);
   RespCalcInput in = GroundMotion(t, 8, 2000, 0.01);
   in.OutputEvery = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    NullSink sink;
-    std::atomic<bool> stop{false};
-    const auto start = std::chrono::steady_clock::now();
-    const RespRunResult r = RunResponseTo(in, sink, stop);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (r.Status != RespRunStatus::Completed) state.SkipWithError(r.Message.c_str());
-    Report(state, r, s, in.StepCount);
-    state.counters["report_MiB"] = static_cast<double>(sink.bytes) / 1048576.0;
-  }
+  for (auto _ : state) state.counters["report_MiB"] = RunCounted(state, in);
 }
 BENCHMARK(Bounds)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -150,16 +154,7 @@ BENCHMARK(Bounds)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
 void BoundsOutputBlock(benchmark::State& state) {
   const VibStructTables t = Frame(6, 6, 10, 999);
   RespCalcInput in = GroundMotion(t, 8, 20, 0.01);
-  for (auto _ : state) {
-    NullSink sink;
-    std::atomic<bool> stop{false};
-    const auto start = std::chrono::steady_clock::now();
-    const RespRunResult r = RunResponseTo(in, sink, stop);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (r.Status != RespRunStatus::Completed) state.SkipWithError(r.Message.c_str());
-    Report(state, r, s, in.StepCount);
-    state.counters["report_MiB_per_step"] = static_cast<double>(sink.bytes) / 1048576.0 / 21;
-  }
+  for (auto _ : state) state.counters["report_MiB_per_step"] = RunCounted(state, in) / 21;
 }
 BENCHMARK(BoundsOutputBlock)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -194,15 +189,7 @@ void ThreeStoreyNoFile(benchmark::State& state) {
   const VibStructTables t = Frame(2, 1, 3, 9);
   RespCalcInput in = GroundMotion(t, 1, 20000, 0.005);
   in.OutputEvery = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    NullSink sink;
-    std::atomic<bool> stop{false};
-    const auto start = std::chrono::steady_clock::now();
-    const RespRunResult r = RunResponseTo(in, sink, stop);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (r.Status != RespRunStatus::Completed) state.SkipWithError(r.Message.c_str());
-    Report(state, r, s, in.StepCount);
-  }
+  for (auto _ : state) RunCounted(state, in);
 }
 BENCHMARK(ThreeStoreyNoFile)->Arg(1)->Arg(20000)->Unit(benchmark::kSecond)->Iterations(1);
 

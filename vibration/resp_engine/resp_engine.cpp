@@ -108,6 +108,16 @@ class Engine {
   double ForceRow(int component, int row) const;
   void ApplyForce(int step, Vec& f);
   void OutputBlock(RespReport& report, int step, double t);
+  // An element's end displacements: the static state and the dynamic part.
+  Vector12 TotalDisplacements(const ElemData& d) const {
+    Vector12 u{};
+    for (int i = 0; i < 12; ++i) {
+      const int g = d.Dof[static_cast<std::size_t>(i)];
+      const int e = eq_[static_cast<std::size_t>(g)];
+      u[static_cast<std::size_t>(i)] = d0_[g] + (e >= 0 ? d_[e] : 0);
+    }
+    return u;
+  }
 
   const RespCalcInput& in_;
   const std::atomic<bool>& stop_;
@@ -557,26 +567,14 @@ bool Engine::Integrate(RespReport& report) {
       OutputBlock(report, s, t);
       report.MemberForces(t, [&](int e, Vector12& ends, double& area) {
         const ElemData& d = el_[static_cast<std::size_t>(e)];
-        Vector12 u{};
-        for (int i = 0; i < 12; ++i) {
-          const int gdof = d.Dof[static_cast<std::size_t>(i)];
-          const int eq = eq_[static_cast<std::size_t>(gdof)];
-          u[static_cast<std::size_t>(i)] = d0_[gdof] + (eq >= 0 ? d_[eq] : 0);
-        }
-        ends = Apply(d.KT, u);
+        ends = Apply(d.KT, TotalDisplacements(d));
         area = d.Area;
       });
       report.NodalForcesAndReactions(t, [&](std::vector<double>& r) {
         r.assign(static_cast<std::size_t>(dofs_), 0);
         for (int e = 1; e <= elems_; ++e) {
           const ElemData& d = el_[static_cast<std::size_t>(e)];
-          Vector12 u{};
-          for (int i = 0; i < 12; ++i) {
-            const int gdof = d.Dof[static_cast<std::size_t>(i)];
-            const int eq = eq_[static_cast<std::size_t>(gdof)];
-            u[static_cast<std::size_t>(i)] = d0_[gdof] + (eq >= 0 ? d_[eq] : 0);
-          }
-          const Vector12 fe = Apply(d.K, u);
+          const Vector12 fe = Apply(d.K, TotalDisplacements(d));
           for (int i = 0; i < 12; ++i) r[static_cast<std::size_t>(d.Dof[static_cast<std::size_t>(i)])] += fe[static_cast<std::size_t>(i)];
         }
       }, supportLoad_);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "common/basic/string_functions.h"
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
@@ -69,6 +70,52 @@ TEST(RespRun, ACompletedRunPutsTheReportAndTheEchoInPlace) {
   EXPECT_EQ(echo[4], "\"行列の次数\",6");
 }
 
+// With damping: the head names the damped kind and C's largest term, the
+// echo both coefficients; the maxima lines keep their columns (a full-width
+// character counting one).
+TEST(RespRun, TheDampedReportsHeadAndTheMaximasColumns) {
+  RespCalcInput in = StepColumn(40);
+  in.DampMass = 0.5;
+  in.DampStiff = 0.001;
+  testsupport::TempFolder dir("resp_damped");
+  const RespRunFiles files{"in.dat", (dir.Path() / "echo.dat").string(), (dir.Path() / "out.rep").string()};
+  std::atomic<bool> stop{false};
+  ASSERT_EQ(RunResponse(in, files, stop).Status, RespRunStatus::Completed);
+  const std::vector<std::string> rep = textfile::ReadLines(files.Report);
+  EXPECT_EQ(rep[0], "\"＜＜ＭＣＫ型3Dラーメン振動応答解析の結果＞＞\"");
+  EXPECT_EQ(rep[12].rfind("\"Ｃ行列要素の最大値\",", 0), 0u) << rep[12];
+  EXPECT_EQ(rep[13].rfind("\"Ｋ行列要素の最大値\",", 0), 0u) << rep[13];
+  const std::vector<std::string> echo = textfile::ReadLines(files.MatrixEcho);
+  EXPECT_NE(std::find(echo.begin(), echo.end(), "\"質量比例の減衰係数\",.5"), echo.end());
+  EXPECT_NE(std::find(echo.begin(), echo.end(), "\"剛性比例の減衰係数\",.001"), echo.end());
+
+  // Where each field of a maxima line starts, in characters.
+  auto starts = [](const std::string& line) {
+    std::vector<std::size_t> at{0};
+    std::size_t pos = 0;
+    while ((pos = line.find(",  ", pos)) != std::string::npos) {
+      pos += 3;
+      while (pos < line.size() && line[pos] == ' ') ++pos;
+      if (pos < line.size() && line[pos] == '-') {
+        at.push_back(basic::Len(line.substr(0, pos)));
+      } else {
+        at.push_back(basic::Len(line.substr(0, pos)) - 1);  // the leading blank of a number
+      }
+    }
+    return at;
+  };
+  const auto dx = std::find_if(rep.begin(), rep.end(), [](const std::string& l) { return l.rfind("δX,  ", 0) == 0; });
+  ASSERT_NE(dx, rep.end());
+  EXPECT_EQ(starts(*dx), (std::vector<std::size_t>{0, 10, 36, 44})) << *dx;
+  const auto shear = std::find_if(rep.begin(), rep.end(), [](const std::string& l) { return l.rfind("剪断ＦyBmax,  ", 0) == 0; });
+  ASSERT_NE(shear, rep.end());
+  EXPECT_EQ(starts(*shear), (std::vector<std::size_t>{0, 12, 36, 44, 56})) << *shear;
+  const auto fx = std::find_if(rep.begin(), rep.end(), [](const std::string& l) { return l.rfind("Ｆvx,  ", 0) == 0; });
+  ASSERT_NE(fx, rep.end()) << "the force's direction has its maximum row";
+  EXPECT_EQ(std::find_if(rep.begin(), rep.end(), [](const std::string& l) { return l.rfind("Ｆvy,  ", 0) == 0; }), rep.end())
+      << "a direction never loaded has none";
+}
+
 TEST(RespRun, AStopLeavesTheEarlierReportAndNoPartialFile) {
   testsupport::TempFolder dir("resp_stop");
   const RespRunFiles files{"in.dat", (dir.Path() / "echo.dat").string(), (dir.Path() / "out.rep").string()};
@@ -107,7 +154,9 @@ TEST(RespRun, ARunOnItsOwnThreadStopsWhenAsked) {
     EXPECT_EQ(run.Progress(), 95);
   }
   fs::remove(files.Report);
-  RespBackgroundRun run(StepColumn(1000000), files);
+  RespCalcInput longRun = StepColumn(1000000);
+  longRun.WaveMeshCount = 10;
+  RespBackgroundRun run(std::move(longRun), files);
   while (run.Progress() < 30 && !run.Finished()) std::this_thread::yield();
   run.RequestStop();
   const RespRunResult r = run.Wait();
