@@ -286,7 +286,7 @@ void SolveIterative(const Partition& s, int modeCount, EigenSolution& out) {
     return;
   }
   ShiftInvertOp op(s, shifted, mass);
-  const int nev = std::min(modeCount, nm - 1);
+  const int nev = std::min(modeCount, nm - 2);
   const int ncv = std::min(nm, std::max(2 * nev + 1, nev + 20));
   Spectra::SymEigsSolver<ShiftInvertOp> eigs(op, nev, ncv);
   eigs.init();
@@ -336,8 +336,10 @@ EigenSolution SolveLowestModes(const GeneralizedProblem& problem, int modeCount,
     }
   }
   if (modeCount <= 0) return out;
+  // The iteration needs a few more rows than modes; a problem that small
+  // is solved whole, and a large one never is.
   const int nm = out.MassRows;
-  if (nm <= denseMassRows || modeCount >= nm - 1) {
+  if (nm <= denseMassRows || nm < 3) {
     SolveDense(s, modeCount, out);
   } else {
     SolveIterative(s, modeCount, out);

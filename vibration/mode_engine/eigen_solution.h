@@ -59,7 +59,8 @@ struct EigenSolution {
 // Rows carrying mass up to which the condensed problem is solved whole.
 inline constexpr int kDenseMassRows = 600;
 
-// The modeCount lowest eigenpairs (all of them when there are fewer).
+// The modeCount lowest eigenpairs (all of them when there are fewer; of a
+// problem solved by iteration at most the rows with mass less two).
 EigenSolution SolveLowestModes(const GeneralizedProblem& problem, int modeCount, int denseMassRows = kDenseMassRows);
 
 }  // namespace vibration::mode
