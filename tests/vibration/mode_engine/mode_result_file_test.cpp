@@ -129,5 +129,65 @@ TEST(ModeResultFile, BrokenFilesAreRefusedWhole) {
   EXPECT_THROW(OpenModeResult(c, true, 0), textfile::FileError);
 }
 
+// The largest structure the frame program hands over (999 nodes and
+// members) makes more than 5000 exchange lines; its result opens again whole,
+// the masses of the last nodes included.
+TEST(ModeResultFile, LargestStructuresOpenAgain) {
+  frame::FrameDoc doc;
+  frame::ModelTables& m = doc.Model;
+  m.Units.Force = 2;
+  m.Units.Length = 0;
+  frame::MaterialRecord& mat = m.Materials.Rec[1];
+  mat.E = 205000, mat.Poisson = 0.3, mat.Density = 7.85, mat.A = 1e4, mat.IyB = 8e7, mat.IzB = 3e7, mat.IxB = 1e8;
+  m.Nodes.Count = 999;
+  for (int i = 1; i <= 999; ++i) {
+    frame::NodeRecord& n = m.Nodes.Rec[i];
+    n.X = (i - 1) % 37 * 1000.0;
+    n.Z = (i - 1) / 37 * 1000.0;
+    n.SupportKind = i <= 37 ? "全固定" : "自由";
+    n.Mass = i;
+  }
+  for (int e = 1; e <= 999; ++e) {
+    // Columns up the grid, then beams along its rows.
+    const int a = e <= 962 ? e : 37 + (e - 963) + (e - 963) / 36;
+    frame::ElemRecord& r = m.Elems.Rec[e];
+    r.StartNode = static_cast<std::int16_t>(a);
+    r.EndNode = static_cast<std::int16_t>(e <= 962 ? a + 37 : a + 1);
+  }
+  m.Elems.Count = 999;
+  basic::SeqWriter out;
+  frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [big.ZS12]", 1, out);
+  const std::vector<std::string> exchange = out.Lines();
+  ASSERT_GT(exchange.size(), 5000u);
+  textfile::LineSource in("ZENK3DVIB.TMP", exchange);
+  VibStructTables t;
+  ASSERT_EQ(ReadVibTmp(in, t, {3.141592653589793}), VibReadOutcome::Structure);
+  ModeModelSettings settings;
+  settings.Divisions = 1;
+  settings.NodeMasses.assign(1000, 0.0);
+  for (int i = 1; i <= 999; ++i) settings.NodeMasses[static_cast<std::size_t>(i)] = t.NodeMass[i];
+  EXPECT_EQ(settings.NodeMasses[999], 999);
+  const ModelBuild build = BuildModeModel(t, settings);
+  ASSERT_EQ(build.Status, ModelStatus::Built);
+  EngineInput input;
+  input.ModeCount = 3;
+  const EngineRun run = RunModeEngine(build.Model, input);
+  ASSERT_EQ(run.Status, EngineStatus::Solved) << EngineMessage(run);
+  ModeResultFile f;
+  f.Divisions = 1;
+  f.AddedMasses.assign(settings.NodeMasses.begin() + 1, settings.NodeMasses.end());
+  f.ModelNodeCount = build.Model.NodeCount();
+  f.ModelElemCount = build.Model.ElemCount();
+  f.ExchangeLines = exchange;
+  f.ReportLines = EigenReportLines(run, {});
+  textfile::LineSource file("big.ZM12", ModeResultFileLines(f));
+  const OpenedModeResult opened = OpenModeResult(file, true, 0);
+  EXPECT_EQ(opened.Structure.NodeCount, 999);
+  EXPECT_EQ(opened.Structure.NodeMass[999], 999);
+  EXPECT_EQ(opened.File.AddedMasses.back(), 999);
+  ASSERT_EQ(opened.Modes.Count, 3);
+  EXPECT_NEAR(opened.Modes.Freq[1], NaturalFrequency(run.Lambda[0]), 1e-12 * opened.Modes.Freq[1]);
+}
+
 }  // namespace
 }  // namespace vibration::mode
