@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/drawing/view_history.h"
+#include "common/undo/undo_log.h"
 
 namespace section {
 
@@ -37,6 +39,14 @@ struct SectionViewState {
   std::int16_t DimColR = 255, DimColG = 0, DimColB = 255;
 
   bool operator==(const SectionViewState&) const = default;
+};
+
+// A mesh node being dragged: where it was, and the undo step its drag
+// recorded (taken back when the node goes back).
+struct NodeDrag {
+  int Node = 0;  // 0: no drag
+  std::int32_t FromX = 0, FromY = 0;
+  undo::UndoMark Mark;
 };
 
 inline constexpr int kPickPoints = 5;   // PickX, PickY 0..5
@@ -69,18 +79,39 @@ struct ShapeEditState {
   std::array<std::int32_t, 4> RefineCorners{};
   bool RefineInterior = false;
   std::array<double, kRefinePoints + 1> RefinePtX{}, RefinePtY{};
+  NodeDrag Drag;
   // The typed corners of the last rectangle made from typed coordinates.
   double LastRectX1 = 0, LastRectY1 = 0, LastRectX2 = 0, LastRectY2 = 0;
 
-  // The snap base point (the boxes 基点Ｘ, 基点Ｙ).
+  // The snap base point (the boxes 基点Ｘ, 基点Ｙ) and the snap pitch in
+  // both directions (ﾋﾟｯﾁ).
   double OriginX = 0, OriginY = 0;
+  double SnapPitch = 2;
 
-  bool operator==(const ShapeEditState&) const = default;
+};
+
+// Points the pointer snaps to, point i (1..Count) at (X[i - 1], Y[i - 1]):
+// the snap grid of the base point and pitch, and the characteristic points
+// of the outline the display keeps.
+struct PointList {
+  std::vector<double> X, Y;
+  int Count() const { return static_cast<int>(X.size()); }
+  void Add(double x, double y) {
+    X.push_back(x);
+    Y.push_back(y);
+  }
+  void Clear() {
+    X.clear();
+    Y.clear();
+  }
+  bool operator==(const PointList&) const = default;
 };
 
 struct SectionView {
   SectionViewState ViewState;
   ShapeEditState Edit;
+  PointList SnapGrid;     // SnapGridTable
+  PointList ShapePoints;  // ShapePointTable
 };
 
 }  // namespace section

@@ -91,6 +91,20 @@ ShapeArc CompleteArc(double x1, double y1, double cx, double cy, double x2, doub
   return arc;
 }
 
+ShapeArc ArcFromAngles(double cx, double cy, double r, double ang1, double ang2) {
+  ShapeArc arc;
+  arc.cx = cx;
+  arc.cy = cy;
+  arc.r = r;
+  arc.ang1 = ang1;
+  arc.ang2 = ang2;
+  arc.x1 = cx + r * geometry::CosDeg(ang1);
+  arc.y1 = cy + r * geometry::SinDeg(ang1);
+  arc.x2 = cx + r * geometry::CosDeg(ang2);
+  arc.y2 = cy + r * geometry::SinDeg(ang2);
+  return arc;
+}
+
 bool DimTable::Add(const DimLine& dim) {
   if (Full()) return false;
   ++DimCount;

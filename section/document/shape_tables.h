@@ -117,6 +117,11 @@ struct ShapeElemTable {
 // to the topology pass.
 ShapeArc CompleteArc(double x1, double y1, double cx, double cy, double x2, double y2);
 
+// An arc known by centre, radius and angles, with its end points at the
+// two angles (the degree functions of the suite: exactly on the axes for
+// +-90). The length is left to the topology pass.
+ShapeArc ArcFromAngles(double cx, double cy, double r, double ang1, double ang2);
+
 // A dimension line. "L": P1, P2 the measured points, P3-P4 the dimension
 // line. "A": P1 the vertex (centre of the dimension arc), P2 and P3 the ends
 // of the arc on the two legs, P4 the place of the value text.

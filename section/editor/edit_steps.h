@@ -7,18 +7,31 @@
 // and the data-changed mark.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "section/document/section_doc.h"
 
 namespace section {
 
+// The radius dialog: the largest radius allowed, the current one and
+// whether the largest itself is allowed (an arc's) or only below it (a
+// circle's); nullopt for Cancel.
+struct RadiusAsk {
+  double Limit = 0;
+  double Current = 0;
+  bool Inclusive = false;
+};
+using RadiusDialog = std::function<std::optional<double>(const RadiusAsk&)>;
+
 // The steps of the topology, grid and snap passes, which live with the
-// analysis and the picture; any may be empty.
+// analysis and the picture, and the radius dialog of the window; any may be
+// empty.
 struct EditorSteps {
   std::function<void(SectionModel&)> OutlinePass;  // the topology pass after a change of the outline
   std::function<void(SectionModel&)> PlaceGrid;    // the grid placed anew
   std::function<void(SectionDoc&)> SetSnapPitch;   // the snap pitch from the extent
+  RadiusDialog AskRadius;                          // the radius change's dialog
 };
 
 // Ends every mode but the one named ("ALL" ends all of them; "ImgMode",

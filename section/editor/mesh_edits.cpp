@@ -181,18 +181,20 @@ bool NodeElementsValid(const SectionMesh& mesh, int node) {
   return true;
 }
 
-NodeDrag BeginNodeDrag(SectionDoc& doc, int node) {
-  NodeDrag drag;
-  if (node < 1 || node > doc.Mesh.NodeCnt) return drag;
+bool BeginNodeDrag(SectionDoc& doc, int node) {
+  NodeDrag& drag = doc.Edit.Drag;
+  drag = NodeDrag{};
+  if (node < 1 || node > doc.Mesh.NodeCnt) return false;
   drag.Mark = undo::MarkUndo(doc.Undo);
   RecordOutlineStep(doc);
   drag.Node = node;
   drag.FromX = doc.Mesh.Nodes[node].x;
   drag.FromY = doc.Mesh.Nodes[node].y;
-  return drag;
+  return true;
 }
 
-bool MoveDraggedNode(SectionDoc& doc, const NodeDrag& drag, double x, double y) {
+bool MoveDraggedNode(SectionDoc& doc, double x, double y) {
+  const NodeDrag& drag = doc.Edit.Drag;
   if (drag.Node < 1) return false;
   const ShapeExtent& ext = doc.Shape.Extent;
   if (ext.XMin <= ext.XMax && ext.YMin <= ext.YMax) {
@@ -205,7 +207,9 @@ bool MoveDraggedNode(SectionDoc& doc, const NodeDrag& drag, double x, double y) 
   return NodeElementsValid(doc.Mesh, drag.Node);
 }
 
-bool EndNodeDrag(SectionDoc& doc, const NodeDrag& drag) {
+bool EndNodeDrag(SectionDoc& doc) {
+  const NodeDrag drag = doc.Edit.Drag;
+  doc.Edit.Drag = NodeDrag{};
   if (drag.Node < 1) return false;
   SectionMesh& m = doc.Mesh;
   if (!NodeElementsValid(m, drag.Node)) {

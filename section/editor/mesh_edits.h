@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "common/undo/undo_log.h"
 #include "section/editor/edit_steps.h"
 
 namespace section {
@@ -39,20 +38,16 @@ bool DeleteGridLine(SectionDoc& doc, GridAxis axis, int i);
 // counter-clockwise order without crossing sides (the feedback "OK").
 bool NodeElementsValid(const SectionMesh& mesh, int node);
 
-// A node drag: Begin records the undo step and remembers where the node
-// was; Move puts the node at the pointer, clamped to the shape's extent
-// before it becomes whole internal units (a pointer far outside cannot
-// overflow them), and tells whether the elements stay valid; End keeps the
-// place when valid (the centres of its elements follow) and otherwise puts
-// the node back and takes the undo step back.
-struct NodeDrag {
-  int Node = 0;
-  std::int32_t FromX = 0, FromY = 0;
-  undo::UndoMark Mark;
-};
-NodeDrag BeginNodeDrag(SectionDoc& doc, int node);
-bool MoveDraggedNode(SectionDoc& doc, const NodeDrag& drag, double x, double y);
-bool EndNodeDrag(SectionDoc& doc, const NodeDrag& drag);
+// A node drag (doc.Edit.Drag): Begin records the undo step and remembers
+// where the node was; Move puts the node at the pointer, clamped to the
+// shape's extent before it becomes whole internal units (a pointer far
+// outside cannot overflow them), and tells whether the elements stay valid;
+// End keeps the place when valid (the centres of its elements follow) and
+// otherwise puts the node back and takes the undo step back. Each is false
+// without a drag.
+bool BeginNodeDrag(SectionDoc& doc, int node);
+bool MoveDraggedNode(SectionDoc& doc, double x, double y);
+bool EndNodeDrag(SectionDoc& doc);
 
 // The area of element e of the mesh (shoelace of its corners, in internal
 // units squared; positive for counter-clockwise corners).

@@ -5,6 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/geometry/plane_geometry.h"
+#include "section/editor/element_hits.h"
 #include "section/geometry/section_geometry.h"
 
 namespace section {
@@ -13,9 +14,6 @@ namespace {
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
 double SameTolOf(const SectionDoc& doc) { return basic::Val(doc.CalcSettings.SameTolText); }
-
-// The pointer direction lies inside the arc (strictly), also a turn higher.
-bool InsideArc(double a, double a1, double a2) { return (a1 < a && a < a2) || (a1 < a + 360 && a + 360 < a2); }
 
 struct Tangent {
   int row = 0;
@@ -35,7 +33,7 @@ RadiusPick PickForRadius(const SectionDoc& doc, double x, double y, double pickT
   const double t = 2 * pickTol;
   for (int i = 1; i <= s.CircleCount; ++i) {
     const ShapeCircle& c = s.Circles[i];
-    if (t > std::fabs(Dist(c.cx, c.cy, x, y) - c.r)) {
+    if (CircleWithinReach(c.cx, c.cy, c.r, x, y, t)) {
       pick.Kind = "C";
       pick.Index = i;
       pick.Circle = c;
@@ -43,14 +41,9 @@ RadiusPick PickForRadius(const SectionDoc& doc, double x, double y, double pickT
       return pick;
     }
   }
-  auto arcHit = [&](const ShapeArc& a) {
-    double dir = geometry::GetAngleXY2(x - a.cx, y - a.cy);
-    if (dir < 0) dir += 360;
-    return t > std::fabs(Dist(a.cx, a.cy, x, y) - a.r) && InsideArc(dir, a.ang1, a.ang2);
-  };
   for (int i = 1; i <= s.ArcCount; ++i) {
     const ShapeArc& a = s.Arcs[i];
-    if (a.ang2 - a.ang1 < 180 && arcHit(a)) {
+    if (a.ang2 - a.ang1 < 180 && ArcWithinReach(a, x, y, t)) {
       pick.Kind = "A";
       pick.Index = i;
       pick.Arc = a;
@@ -208,17 +201,7 @@ bool ChangeRadius(SectionDoc& doc, const RadiusPick& pick, const RadiusDialog& d
       ang1 += 360;
       ang2 += 360;
     }
-    ShapeArc arc;
-    arc.cx = ncx;
-    arc.cy = ncy;
-    arc.r = R;
-    arc.ang1 = ang1;
-    arc.ang2 = ang2;
-    arc.x1 = ncx + R * geometry::CosDeg(ang1);
-    arc.y1 = ncy + R * geometry::SinDeg(ang1);
-    arc.x2 = ncx + R * geometry::CosDeg(ang2);
-    arc.y2 = ncy + R * geometry::SinDeg(ang2);
-    s.AddArc(arc);
+    s.AddArc(ArcFromAngles(ncx, ncy, R, ang1, ang2));
   }
   OutlineEdited(doc, steps);
   return true;

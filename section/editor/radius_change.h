@@ -30,16 +30,6 @@ struct RadiusPick {
 // picture (an element is within reach at 2 x pickTol).
 RadiusPick PickForRadius(const SectionDoc& doc, double x, double y, double pickTol);
 
-// The radius dialog: the largest radius allowed, the current one and
-// whether the largest itself is allowed (an arc's) or only below it (a
-// circle's); nullopt for Cancel.
-struct RadiusAsk {
-  double Limit = 0;
-  double Current = 0;
-  bool Inclusive = false;
-};
-using RadiusDialog = std::function<std::optional<double>(const RadiusAsk&)>;
-
 // Changes the picked element's radius (EditKeijo for "ModR"). Nothing
 // changes, and no undo step is left, when the dialog is cancelled, when it
 // gives a radius outside what the ask allows (a circle's above 0 and below

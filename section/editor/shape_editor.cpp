@@ -5,6 +5,7 @@
 #include "common/drawing/view_history.h"
 #include "common/geometry/plane_geometry.h"
 #include "common/geometry/space_geometry.h"
+#include "section/editor/mesh_edits.h"
 
 namespace section {
 namespace {
@@ -279,7 +280,12 @@ ClickOutcome MouseDown(SectionDoc& doc, MouseButton button, double x, double y, 
     e.PickY[0] = y;
     e.AnchorSet = true;
   }
-  if (button == MouseButton::Right && (e.MeshEditKind == "ReMesh" || e.MeshEditKind == "NodeMove")) return out;
+  if (button == MouseButton::Right && (e.MeshEditKind == "ReMesh" || e.MeshEditKind == "NodeMove")) {
+    // Mesh editing ends (its release option): the mesh is shown again.
+    e.MeshEditKind.clear();
+    out.ModeEnded = true;
+    return out;
+  }
   if (e.ModKind == "K") {
     e.OriginX = find.SnapX;
     e.OriginY = find.SnapY;
@@ -308,7 +314,21 @@ ClickOutcome MouseDown(SectionDoc& doc, MouseButton button, double x, double y, 
       EndEveryMode(doc, out);
     } else if (e.ModKind == "STRETCH") {
       StretchPick(doc, x, y, find, steps, out);
+    } else if (e.ModKind == "ModR" && find.Radius.Index > 0) {
+      out.ShapeChanged = ChangeRadius(doc, find.Radius, steps.AskRadius, steps);
+    } else if (e.ModKind == "Trim" && find.Trim.Index > 0) {
+      out.ShapeChanged = TrimElement(doc, find.Trim, steps);
     }
+    return out;
+  }
+  if (button == MouseButton::Right && e.MeshEditKind == "GridMove") {
+    // Grid editing ends (its release option): the mesh is discarded.
+    e.MeshEditKind.clear();
+    doc.Mesh.DiscardMesh();
+    doc.Result.Valid = false;
+    out.ModeEnded = true;
+  } else if (button == MouseButton::Left && e.MeshEditKind == "NodeMove" && e.HitGridLine > 0) {
+    BeginNodeDrag(doc, e.HitGridLine);
   }
   return out;
 }
@@ -317,6 +337,20 @@ ClickOutcome MouseUp(SectionDoc& doc, MouseButton button, double x, double y) {
   ClickOutcome out;
   ShapeEditState& e = doc.Edit;
   SectionViewState& v = doc.ViewState;
+  if (button == MouseButton::Left && e.HitGridLine >= 1) {
+    const GridAxis axis = e.HitAxis == "X" ? GridAxis::X : GridAxis::Y;
+    if (e.MeshEditKind == "GridMove") {
+      out.ShapeChanged = MoveGridLine(doc, axis, e.HitGridLine, axis == GridAxis::X ? x : y);
+    } else if (e.MeshEditKind == "GridDel") {
+      out.ShapeChanged = DeleteGridLine(doc, axis, e.HitGridLine);
+    } else if (e.MeshEditKind == "ReMesh") {
+      out.ShapeChanged = RefineElement(doc);
+    }
+  }
+  if (button == MouseButton::Left && e.MeshEditKind == "NodeMove" && e.Drag.Node > 0) {
+    EndNodeDrag(doc);
+    out.ShapeChanged = true;
+  }
   const double h = doc.Shape.Extent.Scale;
   if (v.ZoomMode != 1 || !(h > 0) || !e.AnchorSet || (e.ImgMode != 1 && e.ImgMode != 2)) return out;
   e.AnchorSet = false;

@@ -13,9 +13,11 @@
 //   dimension delete    a pick on a dimension removes it
 //   stretch             two window corners, base point, target point
 //   base point          the next pick sets the snap base point
-//
-// The radius change picks and commits through radius_change.h, whose
-// dialog the window supplies.
+//   radius change, trim a pick on the element the tracking found
+//   grid line move, delete  the line the tracking found, at the release
+//   refine              the element the tracking found, at the release
+//   node move           the drag from the press to the release, taken back
+//                       when it leaves an element turned over
 //
 // A right click ends the running mode; Esc takes back the last pick, or
 // with none pending ends a dimension or modification mode. A pick sequence
@@ -27,6 +29,8 @@
 
 #include "section/editor/edit_steps.h"
 #include "section/editor/element_generation.h"
+#include "section/editor/element_trim.h"
+#include "section/editor/radius_change.h"
 
 namespace section {
 
@@ -41,6 +45,8 @@ struct PointerFind {
   double SnapX = 0, SnapY = 0;
   std::string HitKind;  // "L", "A", "C" or ""
   std::int16_t HitIndex = 0;
+  RadiusPick Radius;  // the radius change's pick
+  TrimPick Trim;      // the trim's pick
 };
 
 // What a click did, for the window to show.
@@ -60,7 +66,8 @@ inline constexpr char kDimLimitMessage[] = "これ以上の寸法線は記入で
 // Pic1_MouseDown at (x, y) in mm.
 ClickOutcome MouseDown(SectionDoc& doc, MouseButton button, double x, double y, const PointerFind& find,
                        const EditorSteps& steps);
-// Pic1_MouseUp at (x, y): the pan or zoom of a drag in click mode.
+// Pic1_MouseUp at (x, y): the grid and mesh commits, then the pan or zoom
+// of a drag in click mode.
 ClickOutcome MouseUp(SectionDoc& doc, MouseButton button, double x, double y);
 // Esc on the picture.
 ClickOutcome KeyEscape(SectionDoc& doc);

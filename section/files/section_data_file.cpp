@@ -128,42 +128,75 @@ DimTable ReadDimRows(LineSource& in) {
   return dims;
 }
 
-// The settings block: one value a line; a file that ends early keeps the
-// defaults of the lines after its end.
-void ReadSettingsBlock(LineSource& in, SectionFileSettings& s) {
-  auto integer = [&in](std::int16_t& field, int lo, int hi, const char* what) {
-    if (in.Eof()) return false;
-    field = static_cast<std::int16_t>(in.Checked(LineNumber(in, what), lo, hi, what));
-    return true;
-  };
-  auto flag = [&in](bool& field, const char* what) {
-    if (in.Eof()) return false;
-    field = LineNumber(in, what) != 0;
-    return true;
-  };
-  // A value's text, without the blanks a printed number has around it.
-  auto trimmed = [&in](std::string& field) {
-    if (in.Eof()) return false;
-    field = basic::Trim(in.Next());
-    return true;
-  };
-  // A free text: the whole line, as it was typed.
-  auto text = [&in](std::string& field) {
-    if (in.Eof()) return false;
-    field = in.Next();
-    return true;
-  };
-  s.DataReserve = "4";
-  integer(s.TanniSys, 0, 1, "単位系") && trimmed(s.SeidoText) && trimmed(s.BunKText) && text(s.MaterialName) &&
-      text(s.YoungText) && trimmed(s.TrqText) && trimmed(s.LenText) && flag(s.DspZusin, "図心位置の表示") &&
-      flag(s.GentenMode, "図心原点") && integer(s.DanTanni, 0, 2, "長さの単位") && text(s.DataReserve) &&
-      flag(s.ExpDsp, "指数表示") && trimmed(s.ContourDivText) && flag(s.DspMaxStress, "最大せん断応力の表示") &&
-      flag(s.DspNodeElem, "節点数・要素数の表示") && flag(s.DspMesh, "メッシュの表示") &&
-      flag(s.DspElemNo, "要素番号の表示") && flag(s.DspNodeNo, "節点番号の表示") && text(s.DataTitle);
-  if (in.Eof()) return;
-  s.DataComment = in.Next();
-  while (!in.Eof()) s.DataComment += basic::kCrLf + in.Next();
+// The settings block, one value a line, in file order: the writer and the
+// reader walk this one list.
+template <class S, class V>
+void VisitSettingsBlock(S& s, V& v) {
+  v.Int(s.TanniSys, 0, 1, "単位系");
+  v.Trimmed(s.SeidoText);
+  v.Trimmed(s.BunKText);
+  v.Text(s.MaterialName);
+  v.Text(s.YoungText);
+  v.Trimmed(s.TrqText);
+  v.Trimmed(s.LenText);
+  v.Flag(s.DspZusin, "図心位置の表示");
+  v.Flag(s.GentenMode, "図心原点");
+  v.Int(s.DanTanni, 0, 2, "長さの単位");
+  v.Text(s.DataReserve);
+  v.Flag(s.ExpDsp, "指数表示");
+  v.Trimmed(s.ContourDivText);
+  v.Flag(s.DspMaxStress, "最大せん断応力の表示");
+  v.Flag(s.DspNodeElem, "節点数・要素数の表示");
+  v.Flag(s.DspMesh, "メッシュの表示");
+  v.Flag(s.DspElemNo, "要素番号の表示");
+  v.Flag(s.DspNodeNo, "節点番号の表示");
+  v.Text(s.DataTitle);
+  v.Comment(s.DataComment);
 }
+
+// Prints the values: numbers with the blanks of a printed number, texts as
+// they stand on one line, the comment one line of the file per line.
+struct SettingsBlockWriter {
+  basic::SeqWriter& out;
+  void Int(const std::int16_t& v, int, int, const char*) { out.PrintLine(Printed(std::int32_t{v})); }
+  void Flag(const bool& v, const char*) { out.PrintLine(Printed(v)); }
+  void Trimmed(const std::string& v) { out.PrintLine(OneLine(v)); }
+  void Text(const std::string& v) { out.PrintLine(OneLine(v)); }
+  void Comment(const std::string& v) {
+    for (const std::string& line : CommentLines(v)) out.PrintLine(line);
+  }
+};
+
+// Reads the values; a file that ends early keeps the defaults of the lines
+// after its end. A number that is none, or a code outside its list, is
+// refused at its line.
+struct SettingsBlockReader {
+  LineSource& in;
+  bool Ended() {
+    ended = ended || in.Eof();
+    return ended;
+  }
+  void Int(std::int16_t& v, int lo, int hi, const char* what) {
+    if (!Ended()) v = static_cast<std::int16_t>(in.Checked(LineNumber(in, what), lo, hi, what));
+  }
+  void Flag(bool& v, const char* what) {
+    if (!Ended()) v = LineNumber(in, what) != 0;
+  }
+  // A value's text, without the blanks a printed number has around it.
+  void Trimmed(std::string& v) {
+    if (!Ended()) v = basic::Trim(in.Next());
+  }
+  // A free text: the whole line, as it was typed.
+  void Text(std::string& v) {
+    if (!Ended()) v = in.Next();
+  }
+  void Comment(std::string& v) {
+    if (Ended()) return;
+    v = in.Next();
+    while (!in.Eof()) v += basic::kCrLf + in.Next();
+  }
+  bool ended = false;
+};
 
 // Nodes and elements, found by their opening words before the dimension
 // block at `dimLine` (a block that is missing leaves the mesh empty).
@@ -291,27 +324,8 @@ basic::SeqWriter SectionFileText(const SectionFileContent& content, SectionFileK
     out.Write({WriteField::Text("DIM_DATA_END")});
   }
 
-  const SectionFileSettings& s = content.Settings;
-  out.PrintLine(Printed(std::int32_t{s.TanniSys}));
-  out.PrintLine(OneLine(s.SeidoText));
-  out.PrintLine(OneLine(s.BunKText));
-  out.PrintLine(OneLine(s.MaterialName));
-  out.PrintLine(OneLine(s.YoungText));
-  out.PrintLine(OneLine(s.TrqText));
-  out.PrintLine(OneLine(s.LenText));
-  out.PrintLine(Printed(s.DspZusin));
-  out.PrintLine(Printed(s.GentenMode));
-  out.PrintLine(Printed(std::int32_t{s.DanTanni}));
-  out.PrintLine(OneLine(s.DataReserve));
-  out.PrintLine(Printed(s.ExpDsp));
-  out.PrintLine(OneLine(s.ContourDivText));
-  out.PrintLine(Printed(s.DspMaxStress));
-  out.PrintLine(Printed(s.DspNodeElem));
-  out.PrintLine(Printed(s.DspMesh));
-  out.PrintLine(Printed(s.DspElemNo));
-  out.PrintLine(Printed(s.DspNodeNo));
-  out.PrintLine(OneLine(s.DataTitle));
-  for (const std::string& line : CommentLines(s.DataComment)) out.PrintLine(line);
+  SettingsBlockWriter writer{out};
+  VisitSettingsBlock(content.Settings, writer);
   return out;
 }
 
@@ -360,7 +374,8 @@ SectionFileContent ParseSectionFile(LineSource& in, bool withMesh) {
     ReadMeshBlocks(in, meshFrom, dimLine, c.Mesh);
     in.Rewind(settingsFrom);
   }
-  ReadSettingsBlock(in, c.Settings);
+  SettingsBlockReader reader{in};
+  VisitSettingsBlock(c.Settings, reader);
   return c;
 }
 

@@ -1,7 +1,5 @@
 #include "section/files/section_mnu_file.h"
 
-#include <type_traits>
-
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/env/data_file_path.h"
@@ -13,28 +11,22 @@ namespace {
 // 0 is on).
 template <class V, class B>
 void Switch(V& v, B& on) {
-  if constexpr (std::is_const_v<B>) {
-    v(startup::CustomLine{[&on] { return basic::Str(std::int32_t{on ? 1 : 0}); }, {}});
-  } else {
-    v(startup::CustomLine{[&on] { return basic::Str(std::int32_t{on ? 1 : 0}); },
-                          [&on](const std::string& line) {
-                            if (basic::IsNumeric(line)) on = basic::Val(line) != 0;
-                          }});
-  }
+  startup::CustomValue(
+      v, on, [](bool b) { return basic::Str(std::int32_t{b ? 1 : 0}); },
+      [](bool& b, const std::string& line) {
+        if (basic::IsNumeric(line)) b = basic::Val(line) != 0;
+      });
 }
 
 // A scroll bar's caption (a whole number as text): written as it stands; a
 // line that is a number sets it, without the blanks around it.
 template <class V, class T>
 void CaptionNumber(V& v, T& text) {
-  if constexpr (std::is_const_v<T>) {
-    v(startup::CustomLine{[&text] { return text; }, {}});
-  } else {
-    v(startup::CustomLine{[&text] { return text; },
-                          [&text](const std::string& line) {
-                            if (basic::IsNumeric(line)) text = basic::Trim(line);
-                          }});
-  }
+  startup::CustomValue(
+      v, text, [](const std::string& t) { return t; },
+      [](std::string& t, const std::string& line) {
+        if (basic::IsNumeric(line)) t = basic::Trim(line);
+      });
 }
 
 // Every value of the file in file order; the writer and the reader walk

@@ -84,13 +84,9 @@ GridCrossing CrossSegGridY(std::int32_t X, std::int32_t x1, std::int32_t y1, std
 }
 
 GridCrossing CrossSegGridX(std::int32_t Y, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  GridCrossing c;
-  if (y1 == y2) return c;
-  const double t = static_cast<double>(std::int64_t{x2} - x1) / static_cast<double>(std::int64_t{y2} - y1);
-  c.y = Y;
-  c.x = basic::CLng(static_cast<double>(Y) * t - static_cast<double>(y1) * t + x1);
-  c.flag = ((y1 <= Y && Y <= y2) || (y2 <= Y && Y <= y1)) ? 2 : 1;
-  return c;
+  // The twin with x and y exchanged: the same arithmetic, term for term.
+  const GridCrossing c = CrossSegGridY(Y, y1, x1, y2, x2);
+  return {c.flag, c.y, c.x};
 }
 
 PointCrossing CrossLineLine(double x1, double y1, double x2, double y2, double x3, double y3, double x4,

@@ -115,36 +115,31 @@ TEST(SectionMeshEdits, ANodeDraggedAcrossAnOppositeSideGoesBack) {
   test::EditorDoc t;
   SectionMesh& m = t.doc.Mesh;
   // Two squares side by side sharing nodes 2 and 5.
-  const std::int32_t xy[6][2] = {{0, 0}, {50000, 0}, {100000, 0}, {100000, 50000}, {50000, 50000}, {0, 50000}};
-  for (int i = 1; i <= 6; ++i) m.Nodes[i] = MeshNode{xy[i - 1][0], xy[i - 1][1], i};
-  m.NodeCnt = m.BndNodeCnt = 6;
-  m.ElemCnt = 2;
-  m.Elems[1].node = {0, 1, 2, 5, 6};
-  m.Elems[2].node = {0, 2, 3, 4, 5};
-  m.SetElemCentre(1);
-  m.SetElemCentre(2);
+  test::TwoSquares(m);
   t.doc.Shape.Extent = ShapeExtent{2, 1, 0, 0, 1, 0.5, 1.2};
 
-  NodeDrag drag = BeginNodeDrag(t.doc, 5);
-  EXPECT_TRUE(MoveDraggedNode(t.doc, drag, 1.2, 0.9));
-  EXPECT_TRUE(EndNodeDrag(t.doc, drag));
+  ASSERT_TRUE(BeginNodeDrag(t.doc, 5));
+  EXPECT_TRUE(MoveDraggedNode(t.doc, 1.2, 0.9));
+  EXPECT_TRUE(EndNodeDrag(t.doc));
   EXPECT_EQ(m.Nodes[5].x, 60000);
   EXPECT_DOUBLE_EQ(m.Elems[1].cx, (0 + 50000 + 60000 + 0) / 4.0);
   EXPECT_EQ(t.UndoSteps(), 1);
 
   // Below the opposite side of both squares: the drag is taken back whole.
-  drag = BeginNodeDrag(t.doc, 5);
-  EXPECT_FALSE(MoveDraggedNode(t.doc, drag, 1.0, -0.5));
-  EXPECT_FALSE(EndNodeDrag(t.doc, drag));
+  ASSERT_TRUE(BeginNodeDrag(t.doc, 5));
+  EXPECT_FALSE(MoveDraggedNode(t.doc, 1.0, -0.5));
+  EXPECT_FALSE(EndNodeDrag(t.doc));
   EXPECT_EQ(m.Nodes[5].x, 60000);
   EXPECT_EQ(m.Nodes[5].y, 45000);
   EXPECT_EQ(t.UndoSteps(), 1);
 
   // A pointer a million kilometres away stays on the shape's extent.
-  drag = BeginNodeDrag(t.doc, 4);
-  MoveDraggedNode(t.doc, drag, 1e12, -1e12);
+  ASSERT_TRUE(BeginNodeDrag(t.doc, 4));
+  MoveDraggedNode(t.doc, 1e12, -1e12);
   EXPECT_EQ(m.Nodes[4].x, 100000);
   EXPECT_EQ(m.Nodes[4].y, 0);
+  EXPECT_FALSE(BeginNodeDrag(t.doc, 7));  // no such node
+  EXPECT_FALSE(EndNodeDrag(t.doc));
 }
 
 }  // namespace

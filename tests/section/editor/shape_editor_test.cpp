@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "section/editor/pointer_tracking.h"
 #include "section/editor/shape_editor.h"
 #include "tests/section/editor/editor_test_doc.h"
 
@@ -24,10 +25,20 @@ struct Ev {
   PointerFind find;
 };
 
-Ev Snap(double x, double y) { return {'D', MouseButton::Left, x, y, {1, x, y, "", 0}}; }
-Ev Raw(double x, double y) { return {'D', MouseButton::Left, x, y, {-1, x, y, "", 0}}; }
-Ev Hit(const char* kind, std::int16_t index) { return {'D', MouseButton::Left, 0, 0, {0, 0, 0, kind, index}}; }
-Ev DimHit(std::int16_t index) { return {'D', MouseButton::Left, 0, 0, {index, 0, 0, "", 0}}; }
+PointerFind Found(std::int16_t snapHit, double x, double y, const char* kind = "", std::int16_t index = 0) {
+  PointerFind f;
+  f.SnapHit = snapHit;
+  f.SnapX = x;
+  f.SnapY = y;
+  f.HitKind = kind;
+  f.HitIndex = index;
+  return f;
+}
+
+Ev Snap(double x, double y) { return {'D', MouseButton::Left, x, y, Found(1, x, y)}; }
+Ev Raw(double x, double y) { return {'D', MouseButton::Left, x, y, Found(-1, x, y)}; }
+Ev Hit(const char* kind, std::int16_t index) { return {'D', MouseButton::Left, 0, 0, Found(0, 0, 0, kind, index)}; }
+Ev DimHit(std::int16_t index) { return {'D', MouseButton::Left, 0, 0, Found(index, 0, 0)}; }
 Ev Right() { return {'D', MouseButton::Right, 0, 0, {}}; }
 Ev Esc() { return {'E', MouseButton::Left, 0, 0, {}}; }
 
@@ -303,6 +314,74 @@ TEST(SectionShapeEditor, PanAndZoomDragsInClickMode) {
   MouseUp(t.doc, MouseButton::Right, 0, 0);
   EXPECT_EQ(t.doc.Edit.ImgMode, 0);
   EXPECT_EQ(t.doc.ViewState.ViewOffsetX, 0);
+}
+
+}  // namespace
+}  // namespace section
+
+namespace section {
+namespace {
+
+TEST(SectionShapeEditor, ModificationClicksTakeWhatTheTrackingFound) {
+  test::EditorDoc t;
+  t.doc.Shape.AddLine(0, 0, 100, 0);
+  t.doc.Shape.AddLine(100, 0, 100, 50);
+  t.doc.Shape.Extent = ShapeExtent{100, 50, 0, 0, 50, 25, 60};
+  t.doc.ViewState.PickTol = 1;
+  t.steps.AskRadius = [](const RadiusAsk&) { return std::optional<double>{10}; };
+  t.doc.Edit.ModKind = "ModR";
+  TrackOutcome o = TrackPointer(t.doc, 0, 99.5, 0.3, {});
+  MouseDown(t.doc, MouseButton::Left, 99.5, 0.3, o.Find, t.steps);
+  EXPECT_EQ(t.doc.Shape.ArcCount, 1);  // the corner's fillet
+  t.doc.Edit.ModKind = "Trim";
+  t.doc.Shape.AddLine(50, -10, 50, 10);
+  o = TrackPointer(t.doc, 0, 20, 0.2, {});
+  ASSERT_EQ(o.Find.Trim.Kind, "L");
+  MouseDown(t.doc, MouseButton::Left, 20, 0.2, o.Find, t.steps);
+  EXPECT_EQ(t.doc.Shape.Lines[t.doc.Shape.LineCount], (ShapeLine{50, 0, 90, 0, 0}));
+  EXPECT_EQ(t.UndoSteps(), 2);
+}
+
+TEST(SectionShapeEditor, GridAndMeshClicksCommitAtTheRelease) {
+  test::EditorDoc t;
+  SectionDoc& d = t.doc;
+  d.ViewState.PickTol = 0.1;
+  d.Shape.Extent = ShapeExtent{2, 1, 0, 0, 1, 0.5, 1.2};
+  SectionMesh& m = d.Mesh;
+  m.GridNX = 2;
+  m.GridX[0] = 0, m.GridX[1] = 50000, m.GridX[2] = 100000;
+  m.GridNY = 1;
+  m.GridY[0] = 0, m.GridY[1] = 50000;
+  d.Edit.MeshEditKind = "GridMove";
+  TrackOutcome o = TrackPointer(d, 0, 1.05, 0.5, {});
+  ASSERT_EQ(d.Edit.HitAxis, "X");
+  MouseDown(d, MouseButton::Left, 1.05, 0.5, o.Find, t.steps);
+  MouseUp(d, MouseButton::Left, 1.5, 0.5);
+  EXPECT_EQ(m.GridX[1], 75000);
+  MouseDown(d, MouseButton::Left, 1.5, 0.5, o.Find, t.steps);
+  MouseUp(d, MouseButton::Left, 2.5, 0.5);  // beyond the neighbour: stays
+  EXPECT_EQ(m.GridX[1], 75000);
+  EXPECT_EQ(t.UndoSteps(), 1);
+  MouseDown(d, MouseButton::Right, 0, 0, {}, t.steps);
+  EXPECT_EQ(d.Edit.MeshEditKind, "");
+
+  // Two squares sharing nodes 2 and 5; node 5 dragged below the bottom goes back.
+  test::TwoSquares(m);
+  d.Edit.MeshEditKind = "NodeMove";
+  o = TrackPointer(d, 0, 1.02, 0.98, {});
+  ASSERT_EQ(d.Edit.HitGridLine, 5);
+  MouseDown(d, MouseButton::Left, 1.02, 0.98, o.Find, t.steps);
+  TrackPointer(d, 1, 1.0, 0.0, {});
+  EXPECT_EQ(d.Edit.HitAxis, "NG");
+  MouseUp(d, MouseButton::Left, 1.0, 0.0);
+  EXPECT_EQ(m.Nodes[5].y, 50000);
+  EXPECT_EQ(t.UndoSteps(), 1);
+  MouseDown(d, MouseButton::Left, 1.02, 0.98, o.Find, t.steps);
+  TrackPointer(d, 1, 1.1, 0.9, {});
+  EXPECT_EQ(d.Edit.HitAxis, "OK");
+  MouseUp(d, MouseButton::Left, 1.1, 0.9);
+  EXPECT_EQ(m.Nodes[5].x, 55000);
+  EXPECT_EQ(t.UndoSteps(), 2);
 }
 
 }  // namespace
