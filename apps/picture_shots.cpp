@@ -60,6 +60,7 @@
 #include <vector>
 
 #include "apps/editing_shots.h"
+#include "apps/window_shots.h"
 #include "common/env/app_env.h"
 #include "common/ui/avi_dialogs.h"
 #include "frame/animation/animation_frames.h"
@@ -97,112 +98,10 @@
 
 namespace {
 
-void PrintMessages(platform::ScriptedMessageBoxes& boxes) {
-  for (const platform::MsgShown& box : boxes.Shown()) std::fprintf(stderr, "message: %s\n", box.text.c_str());
-  boxes.Clear();
-}
-
-bool Save(QWidget& window, const std::string& path) {
-  QApplication::processEvents();
-  if (!window.grab().save(QString::fromStdString(path))) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return false;
-  }
-  std::printf("%s\n", path.c_str());
-  return true;
-}
-
-QTabWidget* EnclosingTab(const QWidget& w) {
-  for (QWidget* p = w.parentWidget(); p; p = p->parentWidget()) {
-    if (auto* tab = qobject_cast<QTabWidget*>(p)) return tab;
-  }
-  return nullptr;
-}
-
-// Shows page i of tab, as a click on its tab does, and saves the window;
-// a page that holds tabs of its own is saved once for each of their pages.
-bool SavePage(QWidget& window, QTabWidget& tab, int i, const std::string& prefix) {
-  const std::string name = prefix + "-" + tab.objectName().toStdString() + std::to_string(i);
-  if (!tab.isTabEnabled(i) || !tab.isTabVisible(i)) {
-    std::fprintf(stderr, "%s: page \"%s\" is not enabled\n", name.c_str(), tab.tabText(i).toUtf8().constData());
-    return true;
-  }
-  tab.setCurrentIndex(i);
-  bool nested = false;
-  for (QTabWidget* inner : tab.widget(i)->findChildren<QTabWidget*>()) {
-    if (EnclosingTab(*inner) != &tab || !inner->isVisibleTo(&window)) continue;
-    nested = true;
-    for (int j = 0; j < inner->count(); ++j) {
-      if (!SavePage(window, *inner, j, name)) return false;
-    }
-  }
-  return nested || Save(window, name + ".png");
-}
-
-// While a command runs, saves every modal window that comes up once it has
-// settled, and closes it: a save dialog first gets the file named in
-// replaceFile and is accepted, so that its question whether to replace the
-// file comes up; every message box is answered No (or its escape button),
-// every dialog is cancelled.
-class ModalShots {
- public:
-  explicit ModalShots(std::string replaceFile) : replaceFile_(std::move(replaceFile)) {
-    timer_.setInterval(100);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-  }
-
-  void Run(const std::string& prefix, const std::function<void()>& command) {
-    prefix_ = prefix;
-    count_ = 0;
-    // A dialog of the next command may be made where the last one stood.
-    saved_.clear();
-    timer_.start();
-    command();
-    timer_.stop();
-    if (count_ == 0) std::fprintf(stderr, "%s: no dialog came up\n", prefix.c_str());
-  }
-
- private:
-  void Tick() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    if (modal != current_) {
-      current_ = modal;
-      shown_.start();
-      return;
-    }
-    // File dialogs fill their lists in the background.
-    if (shown_.elapsed() < 500) return;
-    current_ = nullptr;
-    if (!saved_.contains(modal)) {
-      saved_.insert(modal);
-      Save(*modal, prefix_ + "-" + std::to_string(++count_) + ".png");
-      auto* files = qobject_cast<QFileDialog*>(modal);
-      if (files && files->acceptMode() == QFileDialog::AcceptSave && !replaceFile_.empty()) {
-        files->selectFile(QString::fromStdString(replaceFile_));
-        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-        return;
-      }
-    }
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      QAbstractButton* no = box->button(QMessageBox::No);
-      if (!no) no = box->escapeButton();
-      if (no) {
-        QTimer::singleShot(0, no, &QAbstractButton::click);
-        return;
-      }
-    }
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) QTimer::singleShot(0, dialog, &QDialog::reject);
-  }
-
-  std::string replaceFile_;
-  std::string prefix_;
-  int count_ = 0;
-  QTimer timer_;
-  QPointer<QWidget> current_;
-  QElapsedTimer shown_;
-  std::set<QWidget*> saved_;
-};
+using shots::ModalShots;
+using shots::PrintMessages;
+using shots::Save;
+using shots::SavePage;
 
 // The moment animation a few frames in (PREFIX-animation.png), the AVI
 // settings dialog as the first build shows it (PREFIX-avi-settings.png) and

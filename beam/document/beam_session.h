@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "beam/document/beam_last_run_settings.h"
 #include "beam/document/beam_settings.h"
 #include "common/env/program_paths.h"
 #include "common/lock/data_file_lock.h"
@@ -34,6 +35,8 @@ struct BeamSession {
   // The choice of the New command to keep the materials.
   bool KeepMaterials = false;
 
+  // What the settings file keeps besides the fields below.
+  BeamSettings Settings;
   BeamClcSettings ClcSet;
   std::int16_t SectionUnit = 0;  // 0 mm, 1 cm, 2 m: the unit the section values are shown in
   MatGradeTable Grades;

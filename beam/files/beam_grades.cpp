@@ -65,4 +65,18 @@ void MatchOldestGrades(BeamMatTable& materials, const MatGradeTable& grades, con
   }
 }
 
+BeamMaterial MaterialOfFirstGrade(const MatGradeTable& grades, const BeamUnitFactors& factors) {
+  BeamMaterial m;
+  if (grades.Groups.empty() || grades.Groups.front().Grades.empty()) return m;
+  const MatGrade& g = grades.Groups.front().Grades.front();
+  const double toModel = factors.Force / (factors.Length * factors.Length);
+  m.Grade = g.ListText;
+  m.E = g.E * toModel;
+  m.GradeStrengths = {g.Strengths[0] * toModel, g.Strengths[1] * toModel, g.Strengths[4] * toModel};
+  m.BendingStrength = g.Strengths[2] * toModel;
+  m.ShearStrength = g.Strengths[3] * toModel;
+  m.Density = g.Density;
+  return m;
+}
+
 }  // namespace beam

@@ -38,4 +38,11 @@ void RegisterOldGrades(BeamMatTable& materials, MatGradeTable& grades, const Bea
 void MatchOldestGrades(BeamMatTable& materials, const MatGradeTable& grades, const BeamUnitFactors& factors,
                        std::int16_t sigDigits, std::int16_t expSwitch);
 
+// The material a new beam gives every material slot: the first grade of
+// the first group (its list text as the grade, its E and five strengths in
+// the model's units, value × force factor ÷ length factor², its density),
+// no name, no section, no added mass. Without a grade the material is
+// empty, with zero values.
+BeamMaterial MaterialOfFirstGrade(const MatGradeTable& grades, const BeamUnitFactors& factors);
+
 }  // namespace beam

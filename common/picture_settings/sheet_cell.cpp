@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
@@ -24,6 +25,21 @@ double BoxNumber(std::string_view text) {
   } catch (...) {
     return 0;
   }
+}
+
+std::int16_t DigitsBoxValue(std::string_view text) {
+  double value = 0;
+  try {
+    value = basic::Val(text);
+  } catch (...) {
+    // An exponent beyond a double is larger than any box can mean.
+    value = std::numeric_limits<std::int16_t>::max();
+  }
+  if (!std::isfinite(value)) return 0;
+  value = std::nearbyint(value);
+  value = std::clamp<double>(value, std::numeric_limits<std::int16_t>::min(),
+                             std::numeric_limits<std::int16_t>::max());
+  return static_cast<std::int16_t>(value);
 }
 
 SheetCellBoxes SplitSheetCell(std::string_view cell, int columnIfNone) {

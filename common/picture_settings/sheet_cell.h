@@ -3,6 +3,7 @@
 // A to Z chosen from a list of " A" to " Z", and a row number typed into a
 // box.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ const std::vector<std::string>& SheetColumnItems();
 // The number of a box as read by the dialogs: its leading number, 0 when
 // there is none or it is not finite.
 double BoxNumber(std::string_view text);
+// The number of a digits-only box as the dialogs store it: the leading
+// number rounded, 0 for none, limited to what a 16-bit field holds.
+std::int16_t DigitsBoxValue(std::string_view text);
 
 struct SheetCellBoxes {
   int ColumnIndex = 0;

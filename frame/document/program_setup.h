@@ -12,6 +12,7 @@
 
 #include "common/basic/bounded_table.h"
 #include "common/picture_settings/std_color_set.h"
+#include "common/program_files/path_files.h"
 #include "common/report/out_template_file.h"
 
 namespace frame {
@@ -34,30 +35,11 @@ struct BuildConstants {
 };
 
 // The entries of the path files: the material-grade files, the
-// section-shape folders and the template folder.
-struct ZaisituPathList {
-  // Names and full paths of the material-grade files in the order of
-  // ComboZaisituPath (list position i is entry i); the standard entry last.
-  std::vector<std::string> ZaisituNames;
-  std::vector<std::string> ZaisituFiles;
-  int SelectedIndex = 0;      // position to select; selecting it loads that grade file
-  bool ComboEnabled = false;  // false while the list holds only the standard entry
-  bool EndProgram = false;    // the user answered No: nothing after the question was read
-};
-
-struct ZairyoPathList {
-  std::vector<std::string> ZairyoNames;  // list ComboZairyoPath, the standard entry last
-  std::vector<std::string> ZairyoDirs;
-  std::int16_t ZairyoCount = 0;  // entries including the standard entry
-  bool EndProgram = false;
-};
-
-struct TemplateFolder {
-  std::string TemplateDir;
-  std::string TemplateDirName;
-  std::int16_t TplReadOnly = 0;  // 1 makes the templates read-only
-  bool EndProgram = false;
-};
+// section-shape folders and the template folder (the suite's,
+// common/program_files/path_files.h).
+using ZaisituPathList = program_files::ZaisituPathList;
+using ZairyoPathList = program_files::ZairyoPathList;
+using TemplateFolder = program_files::TemplateFolder;
 
 inline constexpr int kTemplateCount = 10;  // numbered templates of each kind
 

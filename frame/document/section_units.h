@@ -1,20 +1,12 @@
 #pragma once
-// The display units of section properties: the factor from millimetre units
-// to the unit chosen (0 mm, 1 cm, 2 m) for area, second moment, section
-// modulus and length, and their captions.
+// The display units of section properties (the suite's,
+// common/engineering/section_units.h).
 
-#include <array>
-#include <optional>
-#include <string>
+#include "common/engineering/section_units.h"
 
 namespace frame {
 
-struct SectionUnits {
-  std::array<double, 4> Scale{};  // area, second moment, section modulus, length
-  std::array<std::string, 4> Labels;  // "(mm2)", "(mm4)", "(mm3)", "(mm)" and the cm and m forms
-};
-
-// The units of unit index 0, 1 or 2; none for another index.
-std::optional<SectionUnits> SectionUnitsOf(int unitIndex);
+using engineering::SectionUnits;
+using engineering::SectionUnitsOf;
 
 }  // namespace frame

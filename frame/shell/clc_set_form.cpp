@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "common/basic/number_text.h"
@@ -17,20 +16,16 @@ std::int16_t ClampDigits(std::int16_t digits) { return std::clamp(digits, kMinSi
 
 }  // namespace
 
-std::int16_t DigitsBoxValue(std::string_view text) {
-  double value = 0;
-  try {
-    value = basic::Val(text);
-  } catch (...) {
-    // An exponent beyond a double is larger than any box can mean.
-    value = std::numeric_limits<std::int16_t>::max();
-  }
-  if (!std::isfinite(value)) return 0;
-  value = std::nearbyint(value);
-  value = std::clamp<double>(value, std::numeric_limits<std::int16_t>::min(),
-                             std::numeric_limits<std::int16_t>::max());
-  return static_cast<std::int16_t>(value);
+namespace {
+
+// The accuracy is found by its name; a name the list does not hold opens on
+// the standard accuracy.
+int AccuracyNamed(const std::string& name) {
+  const auto named = std::find(kAccuracyItems.begin(), kAccuracyItems.end(), name);
+  return named != kAccuracyItems.end() ? static_cast<int>(named - kAccuracyItems.begin()) : 2;
 }
+
+}  // namespace
 
 ClcSetForm::ClcSetForm(const ClcSetValues& current, bool planeBuild)
     : Deflection(current.Deflection),
@@ -40,23 +35,9 @@ ClcSetForm::ClcSetForm(const ClcSetValues& current, bool planeBuild)
       CompStress(current.CompStress == 1),
       ExcludeZ(!planeBuild && current.ExcludeZ == 1),
       SigDigitsText(std::to_string(current.SigDigits)),
-      divisions_(std::to_string(current.Divisions)),
-      planeBuild_(planeBuild) {
-  // The accuracy is found by its name; a name the list does not hold opens
-  // on the standard accuracy.
-  const auto named = std::find(kAccuracyItems.begin(), kAccuracyItems.end(), current.AccuracyName);
-  ChooseAccuracy(named != kAccuracyItems.end() ? static_cast<int>(named - kAccuracyItems.begin()) : 2);
-}
-
-void ClcSetForm::ChooseAccuracy(int index) {
-  if (index < 0 || index >= static_cast<int>(kAccuracyItems.size())) return;
-  accuracy_ = index;
-  if (index < kArbitrary) divisions_ = kDivisionsOfAccuracy[static_cast<std::size_t>(index)];
-}
-
-void ClcSetForm::EditDivisions(std::string text) {
-  if (DivisionsEnabled()) divisions_ = std::move(text);
-}
+      accuracy_({kDivisionsOfAccuracy.begin(), kDivisionsOfAccuracy.end()}, AccuracyNamed(current.AccuracyName),
+                std::to_string(current.Divisions)),
+      planeBuild_(planeBuild) {}
 
 ClcSetValues ClcSetForm::Ok() const {
   ClcSetValues v;
@@ -64,9 +45,9 @@ ClcSetValues ClcSetForm::Ok() const {
   v.Force = Force;
   v.Length = Length;
   v.Pascal = Pascal ? 1 : 0;
-  v.Accuracy = static_cast<std::int16_t>(accuracy_);
-  v.AccuracyName = std::string(kAccuracyItems[static_cast<std::size_t>(accuracy_)]);
-  v.Divisions = std::max<std::int16_t>(DigitsBoxValue(divisions_), 0);
+  v.Accuracy = static_cast<std::int16_t>(accuracy_.Level());
+  v.AccuracyName = std::string(kAccuracyItems[static_cast<std::size_t>(accuracy_.Level())]);
+  v.Divisions = std::max<std::int16_t>(DigitsBoxValue(accuracy_.DivisionsText()), 0);
   v.ExcludeZ = ExcludeZ ? 1 : 0;
   v.SigDigits = ClampDigits(DigitsBoxValue(SigDigitsText));
   v.CompStress = CompStress ? 1 : 0;

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "common/engineering/accuracy_choice.h"
+#include "common/picture_settings/sheet_cell.h"
 #include "frame/shell/settings_values.h"
 
 namespace frame {
@@ -23,9 +26,8 @@ inline constexpr std::array<std::string_view, 5> kAccuracyItems{"最低", "低",
 inline constexpr std::int16_t kMinSigDigits = 3;
 inline constexpr std::int16_t kMaxSigDigits = 15;
 
-// The number of a digits-only box as the dialog stores it: the leading
-// number rounded, 0 for none, limited to what a 16-bit field holds.
-std::int16_t DigitsBoxValue(std::string_view text);
+// The number of a digits-only box as the dialog stores it.
+using picture_settings::DigitsBoxValue;
 
 class ClcSetForm {
  public:
@@ -39,16 +41,16 @@ class ClcSetForm {
   bool ExcludeZ = false;
   std::string SigDigitsText;
 
-  int AccuracyIndex() const { return accuracy_; }
-  const std::string& DivisionsText() const { return divisions_; }
-  bool DivisionsEnabled() const { return accuracy_ == kArbitrary; }
+  int AccuracyIndex() const { return accuracy_.Level(); }
+  const std::string& DivisionsText() const { return accuracy_.DivisionsText(); }
+  bool DivisionsEnabled() const { return accuracy_.DivisionsEnabled(); }
   bool ExcludeZEnabled() const { return !planeBuild_; }
 
   // Choosing an accuracy writes its divisions into the box; "任意" keeps
   // the box's text and lets the user edit it.
-  void ChooseAccuracy(int index);
+  void ChooseAccuracy(int index) { accuracy_.Choose(index); }
   // The user's text of the divisions box (taken only while it is enabled).
-  void EditDivisions(std::string text);
+  void EditDivisions(std::string text) { accuracy_.Edit(std::move(text)); }
 
   // OK: the values to apply. Divisions without a number store 0 (the
   // calculation takes that as 1); the significant digits are kept within
@@ -56,9 +58,7 @@ class ClcSetForm {
   ClcSetValues Ok() const;
 
  private:
-  static constexpr int kArbitrary = 4;
-  int accuracy_ = 2;
-  std::string divisions_;
+  engineering::AccuracyChoice accuracy_;
   bool planeBuild_;
 };
 

@@ -1,66 +1,28 @@
 #pragma once
-// The clone command: hands a copy of the current model to a second instance
-// of the program. The model is written as a clone file
-// base + "(ｸﾛｰﾝ" + n + ").ct$" into the data folder (the work folder for a
-// model never saved), a counter file in the work folder marks n as taken for
-// that base, and the second instance is started with the clone file's path
-// as its only argument; it reads the file, deletes it and keeps the model
-// unsaved under base + "(ｸﾛｰﾝ" + n + ")" with the build's data extension.
-//
-// PrepareCloneStart does the file steps and stops at the first failure. The
-// main window then writes the last-run settings, lets pending events run and
-// starts Launch with platform::StartProcess (no shell is involved).
+// The frame program's clone command: the suite's clone start
+// (common/startup/clone_start.h) on the frame document's folders and the
+// build's names.
 
-#include <functional>
 #include <string>
 
-#include "platform/core/message_box.h"
-#include "platform/core/process_start.h"
+#include "common/startup/clone_start.h"
 
 namespace frame {
 
 struct FrameDoc;
 
-constexpr int kMaxCloneCounter = 1000;
-
-struct CloneInputs {
-  std::string DataDir;
-  std::string DataFileName;
-  std::string WorkDir;
-  std::string AppDir;
-  std::string TempPrefix;      // per build, e.g. "ZENK3DTMP_"
-  std::string ExecutableName;  // "Zenk3D12" or "Zenk2D12"
-  bool PlaneBuild = false;
-};
+using startup::CloneFileName;
+using startup::CloneInputs;
+using startup::CloneLaunchFailedMessage;
+using startup::ClonePrepared;
+using startup::kMaxCloneCounter;
+using startup::PrepareCloneStart;
+using startup::WriteDataFileFn;
 
 CloneInputs CloneInputsOf(const FrameDoc& doc);
 
-// DataFileName cut before its first "(ｸﾛｰﾝ" (a clone of a clone counts on
-// the same base), then before its first ".ZS12" (plane build ".ZP12").
+// DataFileName cut before its first "(ｸﾛｰﾝ", then before its first ".ZS12"
+// (plane build ".ZP12").
 std::string CloneBaseName(const std::string& dataFileName, bool planeBuild);
-
-// base + "(ｸﾛｰﾝ" + n + ").ct$"
-std::string CloneFileName(const std::string& base, int n);
-
-// Writes the model into the clone file (folder, name); throws on failure.
-using WriteDataFileFn = std::function<void(const std::string& folder, const std::string& name)>;
-
-struct ClonePrepared {
-  bool Ok = false;
-  int Counter = 0;
-  std::string CounterFilePath;  // WorkDir + "/" + TempPrefix + clone file name
-  std::string CloneDataPath;    // in the data folder, or the work folder for a model never saved
-  platform::ProcessStartRequest Launch;  // the program and its one argument, the clone file
-  platform::MsgShown Failure;  // what to show when Ok is false
-};
-
-// Takes the first n (1 to 1000) for which neither the counter file nor the
-// clone file exists, so that no file is ever overwritten or deleted; writes
-// the counter file (one line, the quoted text "クローンカウンタ用ダミーファイル")
-// and then the clone file.
-ClonePrepared PrepareCloneStart(const CloneInputs& in, const WriteDataFileFn& writeDataFile);
-
-// Shown by the main window when the second instance cannot be started.
-platform::MsgShown CloneLaunchFailedMessage(const std::string& program, const std::string& detail);
 
 }  // namespace frame

@@ -1,25 +1,11 @@
 #include "frame/shell/env_file.h"
 
-#include <charconv>
-#include <cfloat>
-#include <cmath>
-#include <exception>
-#include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
-#include <system_error>
-#include <type_traits>
-#include <vector>
 
-#include "common/basic/string_functions.h"
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
-#include "common/basic/seq_file.h"
-#include "common/textfile/line_source.h"
-#include "common/textfile/text_file.h"
+#include "common/startup/settings_lines.h"
 #include "frame/shell/default_settings.h"
-#include "platform/core/system_error_text.h"
 
 namespace frame {
 namespace {
@@ -30,11 +16,10 @@ constexpr const char* kImgDataEnd = "IMG_DATA_END";
 constexpr const char* kSetDataEnd = "SET_DATA_END";
 constexpr const char* kGridDataEnd = "GRID_DATA_END";
 constexpr int kDiscardedLines = 7;  // seven zeros before SET_DATA_END
-using basic::kCrLf;
 
-// Whether a marker that does not match raises the warning. A wrong
-// SET_DATA_END alone does not: the GRID_DATA_END check after it does.
-enum class OnMismatch { Warn, Quiet };
+// A wrong SET_DATA_END alone does not raise the warning: the GRID_DATA_END
+// check after it does.
+using startup::OnMismatch;
 
 template <class Colors, class V>
 void Rgb(Colors& c, V& v) {
@@ -171,7 +156,7 @@ void VisitLayout(Doc& doc, V& v) {
   Rgb(img.TxtReMomentDspCol, v);
   v(dxf.ChkDxfLayZaiNo);
   for (auto& f : s.OptionSet.ChkForceXSet) v(f);
-  v.Discarded(kDiscardedLines);
+  v.Reserved(kDiscardedLines);
   v.Marker(kSetDataEnd, OnMismatch::Quiet);
 
   // Lines 272-327: result column widths.
@@ -189,173 +174,7 @@ void VisitLayout(Doc& doc, V& v) {
 }
 
 // ---------------------------------------------------------------------------
-// Writing
-
-// Str when it gives the value back exactly, else the shortest text that does
-// (Str keeps 15 digits, a computed double may need 17).
-std::string DoubleText(double value) {
-  const std::string text = basic::Str(value);
-  if (!std::isfinite(value) || basic::CDbl(text) == value) return text;
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  std::string shortest(buf, r.ptr);
-  for (char& c : shortest) {
-    if (c == 'e') c = 'E';
-  }
-  return shortest;
-}
-
-// A single as the few digits it was typed with ("0.4", not the 15 digits of
-// its double).
-std::string FloatText(float value) { return basic::Str(basic::SingleValue(value)); }
-
-class LineWriter {
- public:
-  void operator()(const std::string& text) { out_.PrintLine(text); }
-  void operator()(std::int16_t n) { out_.PrintLine(basic::Str(static_cast<std::int32_t>(n))); }
-  void operator()(std::int32_t n) { out_.PrintLine(basic::Str(n)); }
-  void operator()(float x) { out_.PrintLine(FloatText(x)); }
-  void operator()(double x) { out_.PrintLine(DoubleText(x)); }
-  void Marker(const char* marker, OnMismatch) { out_.PrintLine(marker); }
-  void Discarded(int count) {
-    for (int i = 0; i < count; ++i) out_.PrintLine("0");
-  }
-  // One file line per line of the comment; an empty comment is one empty
-  // line.
-  void Comment(const std::string& comment) {
-    const std::vector<std::string> lines = textfile::SplitLines(comment);
-    if (lines.empty()) out_.PrintLine("");
-    for (const std::string& line : lines) out_.PrintLine(line);
-  }
-  const basic::SeqWriter& Out() const { return out_; }
-
- private:
-  basic::SeqWriter out_;
-};
-
-platform::MsgShown SaveFailedMessage(const std::string& path) {
-  return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kEnvSaveFailedTitle,
-                           std::string(kEnvSaveFailedTextStart) + path + kEnvSaveFailedTextEnd);
-}
-
-// ---------------------------------------------------------------------------
 // Reading
-
-std::optional<std::int16_t> ParseValue(const std::string& line, std::int16_t*) {
-  return basic::CInt(basic::CDbl(line));
-}
-std::optional<std::int32_t> ParseValue(const std::string& line, std::int32_t*) {
-  return basic::CLng(basic::CDbl(line));
-}
-std::optional<double> ParseValue(const std::string& line, double*) { return basic::CDbl(line); }
-std::optional<float> ParseValue(const std::string& line, float*) {
-  const double x = basic::CDbl(line);
-  if (std::fabs(x) > FLT_MAX) return std::nullopt;
-  return static_cast<float>(x);
-}
-
-// A number is read from its whole line; a line that is not a number, or does
-// not fit the value's type, keeps the value as it was.
-template <class T>
-std::optional<T> Parse(const std::string& line) {
-  if constexpr (std::is_same_v<T, std::string>) {
-    return line;
-  } else {
-    if (!basic::IsNumeric(line)) return std::nullopt;
-    try {
-      return ParseValue(line, static_cast<T*>(nullptr));
-    } catch (const basic::RuntimeError&) {
-      return std::nullopt;
-    }
-  }
-}
-
-// Reads whole lines, so texts keep their commas and blanks. The values of a
-// block are held back until the block's end marker is read: a block whose
-// marker is not where it belongs came from another layout, and its values
-// would land in the wrong settings. A block after a marker that does not
-// match is not read at all; from then on each marker check takes one line.
-class LineReader {
- public:
-  LineReader(textfile::LineSource& in, std::string& lineBuf) : in_(in), lineBuf_(lineBuf) {}
-
-  template <class T>
-  void operator()(T& field) {
-    if (!blockTaken_) return;
-    const std::optional<std::string> line = Next();
-    if (!line) return;
-    if (std::optional<T> value = Parse<T>(*line)) {
-      pending_.push_back([&field, v = std::move(*value)] { field = v; });
-    }
-  }
-
-  void Marker(const char* marker, OnMismatch onMismatch) {
-    const std::optional<std::string> line = Next();
-    const bool matches = line && *line == marker;
-    if (matches && blockTaken_) Commit();
-    pending_.clear();
-    if (!matches && onMismatch == OnMismatch::Warn) damaged_ = true;
-    blockTaken_ = matches;
-  }
-
-  void Discarded(int count) {
-    if (!blockTaken_) return;
-    for (int i = 0; i < count; ++i) Next();
-  }
-
-  // Every line up to the end of the file, joined by CR LF.
-  void Comment(std::string& comment) {
-    if (!blockTaken_) return;
-    std::string text;
-    bool first = true;
-    while (const std::optional<std::string> line = Next()) {
-      if (!first) text += kCrLf;
-      text += *line;
-      first = false;
-    }
-    pending_.push_back([&comment, t = std::move(text)] { comment = t; });
-  }
-
-  // The tail has no end marker: what it holds is taken as read.
-  void Finish() {
-    if (blockTaken_) Commit();
-    pending_.clear();
-  }
-
-  bool Damaged() const { return damaged_; }
-
- private:
-  std::optional<std::string> Next() {
-    if (in_.Eof()) return std::nullopt;
-    lineBuf_ = in_.Next();
-    return lineBuf_;
-  }
-  void Commit() {
-    for (const auto& assign : pending_) assign();
-  }
-
-  textfile::LineSource& in_;
-  std::string& lineBuf_;
-  std::vector<std::function<void()>> pending_;
-  bool blockTaken_ = true;
-  bool damaged_ = false;
-};
-
-// The lines of the settings file as the runtime read them: its end of file
-// came before a last empty line, so a file that ends with an empty line (as
-// one with an empty report comment does) reads without it. A file that
-// cannot be opened reads as an empty one: nothing is taken and the user is
-// warned.
-textfile::LineSource SettingsLines(const std::string& path) {
-  std::vector<std::string> lines;
-  try {
-    lines = textfile::ReadLines(path);
-  } catch (const std::exception&) {
-    lines.clear();
-  }
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return textfile::LineSource(path, std::move(lines));
-}
 
 platform::MsgShown CheckWarning() {
   return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kEnvCheckTitle, kEnvCheckText);
@@ -382,32 +201,15 @@ void RepairReactionColors(ImgSetSettings& img) {
 std::string EnvFilePath(const FrameDoc& doc) { return doc.Paths.WorkDir + "/" + doc.Build.EnvFileName; }
 
 EnvFileSaveResult SaveEnvFile(const FrameDoc& doc) {
-  EnvFileSaveResult result;
-  const std::string path = EnvFilePath(doc);
-  try {
-    LineWriter writer;
-    VisitLayout(doc, writer);
-    writer.Out().SaveAs(path);
-    result.Ok = true;
-  } catch (const std::exception& e) {
-    result.Error = platform::ErrorText(e);
-    result.Message = SaveFailedMessage(path);
-  }
-  return result;
+  return startup::SaveSettingsFile(EnvFilePath(doc), [&doc](startup::SettingsFileWriter& w) { VisitLayout(doc, w); });
 }
 
 EnvFileReadResult ReadEnvFile(FrameDoc& doc) {
   EnvFileReadResult result;
-  const std::string path = EnvFilePath(doc);
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    result.FileFound = true;
-    textfile::LineSource in = SettingsLines(path);
-    LineReader reader(in, doc.Paths.LineBuf);
-    VisitLayout(doc, reader);
-    reader.Finish();
-    if (reader.Damaged()) result.Warning = CheckWarning();
-  }
+  const startup::SettingsReadResult read = startup::ReadSettingsFile(
+      EnvFilePath(doc), &doc.Paths.LineBuf, [&doc](startup::SettingsFileReader& r) { VisitLayout(doc, r); });
+  result.FileFound = read.FileFound;
+  if (read.Damaged) result.Warning = CheckWarning();
   RepairReactionColors(doc.Settings.ImgSet);
   SetSectionUnits(doc.Settings);
   return result;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "common/startup/settings_lines.h"
 #include "frame/document/frame_doc.h"
 #include "platform/core/message_box.h"
 
@@ -25,21 +26,12 @@ inline constexpr const char* kEnvCheckTitle = "起動時デフォルトデータ
 inline constexpr const char* kEnvCheckText =
     "起動時デフォルトデータに不正がありました。前回終了時の設定が再現されないことがありますので確認してください．";
 
-inline constexpr const char* kEnvSaveFailedTitle = "起動時デフォルトデータ保存";
-// The text shown when the file cannot be written: this text, the file's
-// path, then kEnvSaveFailedTextEnd.
-inline constexpr const char* kEnvSaveFailedTextStart = "起動時デフォルトデータ（";
-inline constexpr const char* kEnvSaveFailedTextEnd =
-    "）を保存できませんでした。作業フォルダの書き込み権限を確認してください．";
-
 // Full path of the settings file: Paths.WorkDir, "/", Build.EnvFileName.
 std::string EnvFilePath(const FrameDoc& doc);
 
-struct EnvFileSaveResult {
-  bool Ok = false;
-  std::string Error;         // why the file could not be written
-  platform::MsgShown Message;  // the one message for the user when not Ok
-};
+// Ok, or why the file could not be written and the one message for the
+// user (startup::SettingsSaveFailedMessage).
+using EnvFileSaveResult = startup::SettingsSaveResult;
 
 // Writes the whole file (to a temporary file renamed over the old one, so a
 // failed write leaves the previous file as it was). The caller sets the

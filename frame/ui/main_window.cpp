@@ -23,6 +23,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/ui/commands/command_actions.h"
+#include "common/ui/commands/key_preview.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
@@ -44,6 +45,7 @@
 #include "platform/qt/form_values.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/window_frame.h"
 
 namespace frame {
 
@@ -156,23 +158,14 @@ void Zenk3D12::closeEvent(QCloseEvent* event) {
 
 // ---- Geometry -----------------------------------------------------------
 
-// The menu bar's height at a window width (a narrow bar may wrap).
-int Zenk3D12::MenuBarHeight(int forWidth) const {
-  const QWidget* bar = menuWidget();
-  if (bar == nullptr || !bar->isVisibleTo(this)) return 0;
-  const int h = bar->hasHeightForWidth() ? bar->heightForWidth(forWidth) : -1;
-  return h > 0 ? h : bar->sizeHint().height();
-}
+int Zenk3D12::MenuBarHeight(int forWidth) const { return platform::MenuBarHeight(*this, forWidth); }
 
-double Zenk3D12::OuterWidthTwips() const { return platform::PixelsToTwips(width()) + kFrameWidth; }
+double Zenk3D12::OuterWidthTwips() const { return platform::OuterWidthTwips(*this, {kFrameWidth, kFrameHeight}); }
 
-double Zenk3D12::OuterHeightTwips() const {
-  return platform::PixelsToTwips(height() - MenuBarHeight(width())) + kFrameHeight;
-}
+double Zenk3D12::OuterHeightTwips() const { return platform::OuterHeightTwips(*this, {kFrameWidth, kFrameHeight}); }
 
 void Zenk3D12::ResizeToOuter(double widthTwips, double heightTwips) {
-  const int w = platform::TwipsToWholePixels(widthTwips - kFrameWidth);
-  resize(w, platform::TwipsToWholePixels(heightTwips - kFrameHeight) + MenuBarHeight(w));
+  platform::ResizeToOuter(*this, {kFrameWidth, kFrameHeight}, widthTwips, heightTwips);
 }
 
 void Zenk3D12::ApplyPlacement(const Placement& p) {
@@ -198,8 +191,7 @@ ResizeInput Zenk3D12::SizeNow(bool hasJoints) const {
 }
 
 platform::WindowRect Zenk3D12::WindowPlacement() const {
-  return {static_cast<float>(platform::PixelsToTwips(x())), static_cast<float>(platform::PixelsToTwips(y())),
-          static_cast<float>(OuterWidthTwips()), static_cast<float>(OuterHeightTwips())};
+  return platform::OuterPlacement(*this, {kFrameWidth, kFrameHeight});
 }
 
 void Zenk3D12::PlaceWindow(const platform::WindowRect& w) {
@@ -427,15 +419,8 @@ bool Zenk3D12::IsTabMainSurface(const QWidget* widget) const {
 // The first receiver of a key is the focused control of this window, or
 // the window itself when none of its controls has the focus.
 bool Zenk3D12::eventFilter(QObject* watched, QEvent* event) {
+  if (commands::PreviewWindowKey(*this, watched, event, KeyHandlers())) return true;
   switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget == nullptr || widget->window() != this) break;
-      QWidget* focus = QApplication::focusWidget();
-      const bool first = (focus != nullptr && focus->window() == this) ? widget == focus : widget == this;
-      if (first) return KeyPreview(static_cast<QKeyEvent*>(event));
-      break;
-    }
     case QEvent::MouseMove: {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (widget == nullptr) break;
@@ -457,24 +442,11 @@ bool Zenk3D12::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// A key's down part goes to the shortcut keys; a slot keeps it from the
-// focused control, except the editing characters that the input boxes
-// still receive. Its character then goes to the Esc handling.
-bool Zenk3D12::KeyPreview(QKeyEvent* event) {
-  const int pressed = platform::VbKeyCode(*event);
-  const int shift = platform::VbShift(event->modifiers());
-  int keyCode = pressed;
-  if (keyCode != 0) Form_KeyDown(keyCode, shift);
-  if (pressed != 0 && keyCode == 0 &&
-      !commands::KeyCharacterReachesControl(static_cast<std::int16_t>(pressed), static_cast<std::int16_t>(shift))) {
-    return true;
-  }
-  int ascii = platform::VbKeyAscii(*event);
-  if (ascii != 0) {
-    Form_KeyPress(ascii);
-    if (ascii == 0) return true;
-  }
-  return false;
+// A key's down part goes to the shortcut keys, its character to the Esc
+// handling (commands::PreviewKey).
+commands::KeyPreviewHandlers Zenk3D12::KeyHandlers() {
+  return {[this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); },
+          [this](int& keyAscii) { Form_KeyPress(keyAscii); }};
 }
 
 // ---- Wheel ----------------------------------------------------------------

@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/commands/key_preview.h"
 #include "frame/ui/bar/command_bar.h"
 #include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/calc_command.h"
@@ -270,7 +271,7 @@ class Zenk3D12 : public QMainWindow,
   ResizeInput SizeNow(bool hasJoints) const;
   void ApplyPlacement(const Placement& placement);
   int MenuBarHeight(int forWidth) const;
-  bool KeyPreview(QKeyEvent* event);
+  commands::KeyPreviewHandlers KeyHandlers();
   bool IsTabMainSurface(const QWidget* widget) const;
 
   FrameDoc& doc_;

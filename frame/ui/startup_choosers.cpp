@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "common/ui/startup/startup_chooser.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
@@ -67,11 +68,6 @@ QPixmap PlanePicture(int plane) {
 using platform::ControlKind;
 using platform::ControlRow;
 
-constexpr ControlRow kStartUp3DControls[] = {
-    {"BtnStart", ControlKind::CommandButton, "", {240, 240, 4800, 480}, "０からスタート", 0},
-    {"BtnStart", ControlKind::CommandButton, "", {240, 840, 4800, 480}, "既存データを読み込んでスタート", 1},
-};
-
 constexpr ControlRow kStartUp2DControls[] = {
     {"Frame1", ControlKind::Frame, "", {240, 120, 2400, 1560}, "作業平面を選択"},
     {"OptPlane", ControlKind::OptionButton, "Frame1", {240, 360, 2040, 330}, "ＸＹ平面", 0},
@@ -86,26 +82,8 @@ constexpr ControlRow kStartUp2DControls[] = {
 
 }  // namespace
 
-// ---- StartUp_3D ---------------------------------------------------------
-// Both windows end by their buttons; the close box rejects the dialog and
-// leaves it without an answer.
-
-StartUp_3D::StartUp_3D(QWidget* parent) : QDialog(parent), kit_(this) {
-  setObjectName("StartUp_3D");
-  setWindowTitle(kCaption);
-  kit_.Build(kStartUp3DControls);
-  BtnStart = kit_.Array<QPushButton, 2>("BtnStart");
-  platform::OnClick(this, BtnStart, [this](int i) { BtnStart_Click(i); });
-  platform::SetFixedTwipsSize(this, 5280, 1560);
-  Form_Load();
-}
-
-void StartUp_3D::Form_Load() { Choice.reset(); }
-
-void StartUp_3D::BtnStart_Click(int Index) {
-  Choice = static_cast<StartChoice>(Index);
-  accept();
-}
+// The plane chooser ends by its buttons; the close box rejects the dialog
+// and leaves it without an answer.
 
 // ---- StartUp_2D ---------------------------------------------------------
 
@@ -146,9 +124,10 @@ void StartUp_2D::BtnStart_Click(int Index) {
 // ---- Showing ------------------------------------------------------------
 
 std::optional<StartChoice> ShowStartUp_3D(QWidget* parent) {
-  StartUp_3D chooser(parent);
-  platform::ExecModal(chooser);
-  return chooser.Choice;
+  const std::optional<int> choice =
+      startup::ShowStartUp({"StartUp_3D", {"０からスタート", "既存データを読み込んでスタート"}, {}}, parent);
+  if (!choice) return std::nullopt;
+  return static_cast<StartChoice>(*choice);
 }
 
 PlaneChoice ShowStartUp_2D(const std::string& framePlane, QWidget* parent) {

@@ -1,10 +1,11 @@
 #pragma once
 // The start-up choosers: asked when the program starts without a data file
 // (and, in the plane build, by the New command) whether to begin with new
-// data or to open an existing data file. StartUp_3D serves the space build;
-// StartUp_2D also lets the user choose the working plane of a new plane
-// frame. Both only record the answer and close; closing them with the
-// close box leaves them without one.
+// data or to open an existing data file. The space build shows the suite's
+// chooser (common/ui/startup) as its form StartUp_3D; StartUp_2D also lets
+// the user choose the working plane of a new plane frame. Both only record
+// the answer and close; closing them with the close box leaves them
+// without one.
 
 #include <QDialog>
 #include <array>
@@ -28,23 +29,6 @@ enum class StartChoice : std::int16_t { New = 0, Open = 1 };
 struct PlaneChoice {
   std::optional<StartChoice> Start;  // PlaneDialogResult; none when closed without a choice
   std::string Plane;                 // FramePlane: the plane selected last, whichever way the window closed
-};
-
-class StartUp_3D : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit StartUp_3D(QWidget* parent = nullptr);
-
-  void Form_Load();
-  void BtnStart_Click(int Index);
-
-  std::array<QPushButton*, 2> BtnStart{};
-  // Set by a button; none while the window is open or after the close box.
-  std::optional<StartChoice> Choice;
-
- private:
-  platform::FormKit kit_;
 };
 
 class StartUp_2D : public QDialog {

@@ -6,14 +6,15 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/lock/data_file_messages.h"
 #include "common/text/split_fields.h"
+#include "common/ui/history/data_restore_dialog.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/member_compaction.h"
 #include "frame/files/data_file_lists.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/command_line.h"
-#include "frame/ui/data_restore_dialog.h"
 #include "frame/ui/recent_dialog.h"
 #include "frame/ui/startup_choosers.h"
 #include "platform/core/file_dialog.h"
@@ -26,30 +27,10 @@ namespace frame {
 
 namespace {
 
-platform::MsgShown ReadFailedMessage(const std::string& detail) {
-  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "既存データ読込",
-                           "データ読込に失敗しました．\r\n" + detail);
-}
-
-platform::MsgShown SaveFailedMessage(const std::string& detail) {
-  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "現データ保存",
-                           "データ保存に失敗しました．\r\n" + detail);
-}
-
-platform::MsgShown SaveRefusedMessage(const std::string& text) {
-  return platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "現データ保存", text);
-}
-
-// The Open command's question for a file that another instance holds or
-// that is read-only.
-platform::MsgShown OpenReadOnlyQuestion(const std::string& fileName) {
-  return platform::MakeMsg(
-      platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel, "既存データを開く: " + fileName + "の属性チェック",
-      "このファイルは読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？\r\n\r\n"
-      "読み取り専用属性を解除したい場合は自分か他の人が既に開いていないことを確認してから[いいえ］をクリックして   "
-      "\r\n\r\nファイル選択ダイアログに戻り、このファイルをマウス右ボタンでクリックしてプロパティを開いて解除してくださ"
-      "い．");
-}
+using lock::OpenReadOnlyQuestion;
+using lock::ReadFailedMessage;
+using lock::SaveFailedMessage;
+using lock::SaveRefusedMessage;
 
 bool HasExtension(const std::string& name) {
   const std::size_t dot = name.rfind('.');
@@ -317,13 +298,13 @@ void FileCommands::BtnSave_Click() {
     return;
   }
   if (target == doc_.OpenFilePath && doc_.OpenedReadOnly) {
-    platform::MsgBox(SaveRefusedMessage("このファイルは読み取り専用属性になっているので同名での保存はできません．"));
+    platform::MsgBox(SaveRefusedMessage(lock::kSameNameReadOnlyText));
     return;
   }
   const bool ours = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == target;
   if (!ours && std::filesystem::exists(target) &&
       (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
-    platform::MsgBox(SaveRefusedMessage("このファイルは読み取り専用属性になっているので上書き保存はできません．"));
+    platform::MsgBox(SaveRefusedMessage(lock::kOverwriteReadOnlyText));
     return;
   }
   if (kind.Confirm != SaveConfirm::None &&
@@ -408,8 +389,16 @@ void FileCommands::MnuDataRestore_Click() {
     }
     if (a != platform::MsgAnswer::No) return;
   }
-  const std::optional<HistoryChoice> choice = ShowDataRestore(doc_, restoredHistoryFile, kit_.Form());
-  if (!choice || choice->Action == HistoryAction::OptionsOnly) return;
+  // The dialog changes the history options of the settings as it goes.
+  ClcSettings& set = doc_.ClcSet;
+  history::HistoryOptions options{set.HistAutoSave, set.HistAutoDelete, set.HistKeepDays, set.HistDateStyle};
+  const std::optional<history::HistoryChoice> choice =
+      history::ShowDataRestore(options, doc_.Paths.WorkDir, doc_.Build.ProgramPrefix, restoredHistoryFile, kit_.Form());
+  set.HistAutoSave = options.AutoSave;
+  set.HistAutoDelete = options.AutoDelete;
+  set.HistKeepDays = options.KeepDays;
+  set.HistDateStyle = options.DateStyle;
+  if (!choice || choice->Action == history::HistoryAction::OptionsOnly) return;
   const std::string chosen = choice->File;
   const std::string entry = choice->Entry;
   try {
@@ -426,7 +415,7 @@ void FileCommands::MnuDataRestore_Click() {
   ShowReadModel();
   doc_.CaptionFileName = "復元データ" + entry;
   SetCaption(doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]");
-  if (choice->Action == HistoryAction::RestoreAndCalculate) host_.RunCommand("calc.run");
+  if (choice->Action == history::HistoryAction::RestoreAndCalculate) host_.RunCommand("calc.run");
 }
 
 }  // namespace frame

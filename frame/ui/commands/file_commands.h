@@ -13,12 +13,16 @@
 namespace platform {
 class FormKit;
 }  // namespace platform
+namespace recent {
+struct RecentChoice;
+enum class RecentPurpose : std::int16_t;
+}  // namespace recent
 
 namespace frame {
 
 struct FrameDoc;
-struct RecentChoice;
-enum class RecentPurpose : std::int16_t;
+using recent::RecentChoice;
+using recent::RecentPurpose;
 enum class PassStatus;
 
 // What the file commands ask of the window.

@@ -20,12 +20,15 @@
 namespace platform {
 class FormKit;
 }  // namespace platform
+namespace startup {
+struct CommandLineFile;
+}  // namespace startup
 
 namespace frame {
 
 struct FrameDoc;
 struct StartupInputs;
-struct CommandLineFile;
+using startup::CommandLineFile;
 struct TemplateLists;
 struct GridSetupLists;
 enum class PassStatus;

@@ -43,5 +43,13 @@ TEST(SheetCell, BoxNumberIsZeroForTextsWithoutAFiniteNumber) {
   EXPECT_EQ(BoxNumber("1e999"), 0);
 }
 
+TEST(SheetCell, DigitsBoxValueRoundsAndStaysWithinSixteenBits) {
+  const std::pair<const char*, std::int16_t> cases[] = {
+      {"12", 12}, {"12.5", 12}, {"13.5", 14}, {" 7x", 7}, {"", 0}, {"abc", 0}, {"-3", -3},
+      {"40000", 32767}, {"-40000", -32768}, {"1e400", 32767},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(DigitsBoxValue(text), value) << text;
+}
+
 }  // namespace
 }  // namespace picture_settings

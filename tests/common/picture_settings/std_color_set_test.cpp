@@ -80,7 +80,7 @@ TEST_F(StdColorSetTest, FilesThatGiveNoColours) {
 // The colour set installed with the program, staged into the template folder
 // as code page 932 with CR LF, gives every colour it lists.
 TEST_F(StdColorSetTest, TheInstalledColourSetReadsWhole) {
-  std::ifstream in(testsupport::SourceDir() + "/frame/program_files/Template/StdColorSet.CSV", std::ios::binary);
+  std::ifstream in(testsupport::SourceDir() + "/common/program_folder/files/Template/StdColorSet.CSV", std::ios::binary);
   ASSERT_TRUE(in) << "installed colour set missing";
   std::stringstream utf8;
   utf8 << in.rdbuf();

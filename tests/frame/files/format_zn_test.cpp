@@ -27,7 +27,7 @@ std::array<double, 5> Strengths(double base) {
   return s;
 }
 
-G3 Accelerations(const LoadedModel& m) {
+G3 ZnAccelerations(const LoadedModel& m) {
   const LoadPatternRecord& p = m.Model.Patterns.Rec[1];
   return {p.GX, p.GY, p.GZ};
 }
@@ -98,7 +98,7 @@ TEST_F(ZnReadTest, RigidFrameLandsInPlaneXZWithEveryBlockAndTheVersion5Trailer) 
   EXPECT_EQ(m.Patterns.Current, 1);
   const LoadPatternRecord& p1 = m.Patterns.Rec[1];
   EXPECT_EQ(p1.Name, "V5_Data");
-  EXPECT_EQ(Accelerations(out), (G3{0, 0, -1}));
+  EXPECT_EQ(ZnAccelerations(out), (G3{0, 0, -1}));
   EXPECT_EQ(p1.InclinedBasis, 1);
   EXPECT_EQ(p1.Loads.PointLoad[2], (G3{5, 0, -10}));
   EXPECT_EQ(p1.Loads.DistLoad[2], (G3{1, 0, -5}));
@@ -126,7 +126,7 @@ TEST_F(ZnReadTest, TrussEndingAfterTheMaterialsKeepsTheDefaults) {
   EXPECT_EQ(m.Comment, StartRead(*doc_).Model.Comment);
   EXPECT_EQ(out.Clc.ComboSeido, 1);
   EXPECT_EQ(out.Clc.SelfWeightFactors, (Texts3{"0", "0", "-1"}));
-  EXPECT_EQ(Accelerations(out), (G3{0, 0, 0})) << "no trailer, no self weight";
+  EXPECT_EQ(ZnAccelerations(out), (G3{0, 0, 0})) << "no trailer, no self weight";
 
   std::vector<std::string> lines = PlaneFixtureLines("truss_short.ZN2");
   lines[3] = "0";
@@ -215,7 +215,7 @@ TEST_F(ZnReadTest, TrailerLayouts) {
     EXPECT_EQ(out.Clc.ComboSeido, c.seido);
     EXPECT_EQ(out.Clc.SeidoName, c.seidoName);
     EXPECT_EQ(out.Clc.SelfWeightFactors, c.factors);
-    EXPECT_EQ(Accelerations(out), c.g);
+    EXPECT_EQ(ZnAccelerations(out), c.g);
   }
 
   std::vector<std::string> lines = TrussWithBlocks(true);
@@ -238,7 +238,7 @@ TEST_F(ZnReadTest, FileWithoutTrailerGetsTheBuiltInSelfWeightNotThoseOfTheLastRe
 
   const LoadedModel second = ReadLines(*doc_, ReadDataFileZNInto, "b.ZN2", PlaneFixtureLines("truss_short.ZN2"));
   EXPECT_EQ(second.Clc.SelfWeightFactors, (Texts3{"0", "0", "-1"}));
-  EXPECT_EQ(Accelerations(second), (G3{0, 0, 0}));
+  EXPECT_EQ(ZnAccelerations(second), (G3{0, 0, 0}));
 }
 
 TEST_F(ZnReadTest, ValuesMayBeLaidOutOnAnyLines) {

@@ -48,9 +48,10 @@ class StartedWindowTest : public ::testing::Test {
     fs::create_directories(root_ / "home");
     fs::create_directories(root_ / "Template");
     fs::create_directories(root_ / "data");
-    for (const char* name : {"Default.ZSS", "Default.ZSP", "StdColorSet.CSV"}) {
+    for (const char* name : {"Default.ZSS", "Default.ZSP"}) {
       StageProgramFile(std::string("Template/") + name, root_ / "Template" / name);
     }
+    StageSuiteProgramFile("Template/StdColorSet.CSV", root_ / "Template" / "StdColorSet.CSV");
     textfile::WriteLines((root_ / "app" / "TemplatePath.dat").string(),
                          {"header", "ZENK12", "0", "header", "テスト用", (root_ / "Template").string()});
   }
@@ -62,7 +63,13 @@ class StartedWindowTest : public ::testing::Test {
   // The installed files are UTF-8 in the source tree; the program reads
   // them as code page 932.
   static void StageProgramFile(const std::string& rel, const fs::path& target) {
-    const std::string source = testsupport::SourceDir() + "/frame/program_files/" + rel;
+    StageSourceFile(testsupport::SourceDir() + "/frame/program_files/" + rel, target);
+  }
+  // What every program of the suite finds in the program folder.
+  static void StageSuiteProgramFile(const std::string& rel, const fs::path& target) {
+    StageSourceFile(testsupport::SourceDir() + "/common/program_folder/files/" + rel, target);
+  }
+  static void StageSourceFile(const std::string& source, const fs::path& target) {
     std::ifstream in(source, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     textfile::WriteLines(target.string(), textfile::SplitLines(text));

@@ -1,0 +1,64 @@
+#pragma once
+// What the screenshot tools share: a window or dialog saved as a PNG file,
+// the pages of a tab control saved one by one, the messages answered
+// while a tool runs, and the modal windows a command brings up saved and
+// closed.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <utility>
+#include <set>
+#include <string>
+
+#include "platform/core/message_box.h"
+
+class QTabWidget;
+class QWidget;
+
+namespace shots {
+
+// Prints the messages shown so far and forgets them.
+void PrintMessages(platform::ScriptedMessageBoxes& boxes);
+
+// Saves what the widget shows (after pending events) and prints the path;
+// false when the file could not be written.
+bool Save(QWidget& window, const std::string& path);
+
+// Shows page i of tab, as a click on its tab does, and saves the window as
+// prefix + "-" + the tab's name + i; a page that holds tabs of its own is
+// saved once for each of their pages.
+bool SavePage(QWidget& window, QTabWidget& tab, int i, const std::string& prefix);
+
+// While a command runs, saves every modal window that comes up once it has
+// settled, and closes it: a save dialog first gets the file named in
+// replaceFile and is accepted, so that its question whether to replace the
+// file comes up; every message box is answered No (or its escape button),
+// every dialog is cancelled.
+class ModalShots {
+ public:
+  explicit ModalShots(std::string replaceFile);
+
+  // Runs the command; the modal windows it brings up are saved as
+  // prefix + "-1.png", "-2.png", ... A command that brings up none is
+  // reported.
+  void Run(const std::string& prefix, const std::function<void()>& command);
+
+  // Called with each modal window before it is saved (to hover over one of
+  // its lines, say); none by default.
+  std::function<void(QWidget&)> Prepare;
+
+ private:
+  void Tick();
+
+  std::string replaceFile_;
+  std::string prefix_;
+  int count_ = 0;
+  QTimer timer_;
+  QPointer<QWidget> current_;
+  QElapsedTimer shown_;
+  std::set<QWidget*> saved_;
+};
+
+}  // namespace shots

@@ -1,0 +1,211 @@
+#include "beam/shell/mnu_file.h"
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+#include "beam/shell/beam_program.h"
+#include "common/basic/basic_error.h"
+#include "common/basic/number_text.h"
+#include "common/startup/settings_lines.h"
+
+namespace beam {
+namespace {
+
+constexpr int kReservedLines = 10;  // 159 to 168, written as 0
+
+// The CAD layer table's built-in rows: layer name and colour number.
+constexpr const char* kDefaultLayers[kBeamLayerItems][2] = {
+    {"1", "7"}, {"2", "7"}, {"3", "6"}, {"3", "4"}, {"3", "3"}, {"4", "1"}, {"5", "6"}, {"6", "5"},
+    {"1", "7"}, {"1", "6"}, {"9", "9"}, {"1", "7"}, {"2", "9"}, {"3", "6"}, {"3", "4"}, {"1", "5"},
+};
+
+template <class Colors, class V>
+void Rgb(Colors& c, V& v) {
+  for (auto& t : c) v(t);
+}
+
+// A value of its own line form: written by write, a line read sets it
+// through read. The writer walks a const document, where read is not needed.
+template <class V, class T, class Write, class Read>
+void Custom(V& v, T& field, Write write, Read read) {
+  if constexpr (std::is_const_v<T>) {
+    v(startup::CustomLine{[&field, write] { return write(field); }, {}});
+  } else {
+    v(startup::CustomLine{[&field, write] { return write(field); },
+                          [&field, read](const std::string& line) { read(field, line); }});
+  }
+}
+
+// A result column's width: written as a whole number; read as a number of
+// which a value below 10 is 10 and the whole part is the width. A line that
+// is no number, or a width beyond a long, keeps the width it had.
+template <class V, class T>
+void ColumnWidth(V& v, T& width) {
+  Custom(
+      v, width, [](std::int32_t w) { return basic::Str(w); },
+      [](std::int32_t& w, const std::string& line) {
+        if (!basic::IsNumeric(line)) return;
+        try {
+          const double x = std::floor(std::fmax(basic::Val(line), 10.0));
+          if (x <= 2147483647.0) w = static_cast<std::int32_t>(x);
+        } catch (const basic::RuntimeError&) {
+          // An exponent beyond a double: no width.
+        }
+      });
+}
+
+// The gravity factor's box: its text is written; what is read is taken as a
+// number and put back as that number's text ("1.50" gives "1.5").
+template <class V, class T>
+void GravityText(V& v, T& text) {
+  Custom(
+      v, text, [](const std::string& t) { return t; },
+      [](std::string& t, const std::string& line) {
+        if (!basic::IsNumeric(line)) return;
+        try {
+          t = basic::CStr(basic::Val(line));
+        } catch (const basic::RuntimeError&) {
+          // An exponent beyond a double: no number.
+        }
+      });
+}
+
+// Every value of the file in file order. The writer and the reader walk this
+// one list, so the two cannot disagree about what stands on which line.
+template <class Doc, class V>
+void VisitMnuLayout(Doc& doc, V& v) {
+  auto& s = doc.Settings;
+  auto& pre = s.PreView;
+  auto& img = s.ImgSet;
+  auto& opt = s.Options;
+  auto& bmp = s.BmpSize;
+
+  // Lines 1 to 16: window rectangles and folders.
+  v(s.MainWindow.Left), v(s.MainWindow.Top), v(s.MainWindow.Width), v(s.MainWindow.Height);
+  v(s.PreViewWindow.Left), v(s.PreViewWindow.Top), v(s.PreViewWindow.Width), v(s.PreViewWindow.Height);
+  v(doc.Paths.DataDir);
+  v(s.Folders.BmpDir), v(s.Folders.PdfDir), v(s.Folders.CsvDir), v(s.Folders.HtmlDir), v(s.Folders.FifthDir);
+  v(s.ZairyoDir), v(s.ZaisituFile);
+
+  // Lines 17 to 41: units, section display, report, work-assist settings.
+  auto& units = doc.Units;
+  v(units.Deflection), v(units.Angle), v(units.Force), v(units.Length), v(units.Pascal);
+  v(doc.SectionUnit);
+  v(s.ZaiSele.SigDigits), v(s.ZaiSele.ExpForm), v(s.ZaiSele.ShearArea);
+  v(s.OutTemplateName);
+  v(pre.OptGyoCol), v(pre.ComboImgScale), v(pre.OptImgColor), v(pre.ComboFontSize);
+  v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
+  v(pre.ComboGyoukan), v(pre.OptPrintMode);
+  v(s.SizeSet.OptGrid), v(s.SizeSet.GridPitch), v(s.SizeSet.OptSnap), v(s.SizeSet.SnapPitch);
+  v(img.OptUserSet);
+
+  // Lines 42 to 111: the picture's display settings and colours.
+  v(img.ChkNodeNo), v(img.ChkNodePos), v(img.ChkNodePosTanDsp), v(img.ChkAutoNodeNo), v(img.ChkZaiNo);
+  v(img.ChkLoad), v(img.ChkLoadScale), v(img.ChkDistLoad), v(img.TxtLoadMax);
+  v(img.ChkLoadValDsp), v(img.ChkLoadTanDsp), v(img.ChkPloadName), v(img.ChkPloadScroll);
+  v(img.ChkReForceCol), v(img.TxtSupMax), v(img.ChkReForceValDsp), v(img.ChkReForceTanDsp);
+  v(img.ChkMass), v(img.TxtMassMax), v(img.ChkMassLoad), v(img.ChkMassValDsp), v(img.ChkMassTanDsp);
+  v(img.ChkFlag), v(img.TxtFlagMax);
+  v(img.ChkDisp), v(img.txtDMax), v(img.ChkDispMax), v(img.ChkDispMaxPos), v(img.ChkHenniValDsp),
+      v(img.ChkHenniTanDsp);
+  v(img.ChkMomentFlg), v(img.ChkMomentImgFlg), v(img.ChkMoment), v(img.TxtMMax), v(img.ChkMomentMax),
+      v(img.ChkMomentMaxPos), v(img.ChkMomentValDsp), v(img.ChkMomentTanDsp);
+  v(img.ChkSForce), v(img.TxtFMax), v(img.ChkSForceValDsp), v(img.ChkSForceTanDsp);
+  v(img.ChkValLineCol), v(img.ChkValMarkDsp), v(img.TxtValDspValYuko), v(img.ComboFontSize);
+  v(img.OptVesDsp), v(img.TxtVesDspMax);
+  Rgb(img.TxtHiCol, v), Rgb(img.TxtMvSupCol, v), Rgb(img.TxtMvLoadCol, v), Rgb(img.TxtVesDspCol, v);
+  Rgb(img.TxtMassDspCol, v), Rgb(img.TxtFlagDspCol, v), Rgb(img.TxtMaxCellCol, v);
+  v(img.ChkMaxCellCol);
+
+  // Lines 112 to 158: options, bitmap size, load colours, switches,
+  // calculation settings, history copies, page numbers.
+  v(opt.ChkExcelNotDsp), v(opt.ChkExcelSameBook);
+  v(bmp.OptBmpMode), v(bmp.TxtW), v(bmp.TxtH), v(bmp.WidthMm), v(bmp.HeightMm);
+  v(bmp.TemplateText), v(bmp.OptUserSet);
+  Rgb(img.TxtLoadFDspCol, v), Rgb(img.TxtLoadMDspCol, v), Rgb(img.TxtLoadDDspCol, v);
+  v(opt.ChkExlImgPaste);
+  v(bmp.ResCell), v(opt.ResCell), v(bmp.ImgCell);
+  v(opt.SSTab1);
+  v(img.OptZoomMode);
+  v(s.OptResFontSize), v(s.ChkZaiCol);
+  v(doc.RecentOpts.RecentDlgHide), v(doc.RecentOpts.RecentSort);
+  v(img.ChkDspPloadMax);
+  GravityText(v, s.TxtGV);
+  auto& clc = doc.ClcSet;
+  v(clc.AccuracyLevel), v(clc.AccuracyName), v(clc.PrecisionFactor), v(clc.SigDigits);
+  v(opt.BendingFactor), v(opt.ShearFactor);
+  auto& hist = s.History;
+  v(hist.AutoSave), v(hist.AutoDelete), v(hist.ComboDay), v(hist.OptTimeDsp);
+  v(pre.ChkInsKoumoku), v(pre.ChkPageOut), v(pre.PageStart), v(pre.ChkPageSum), v(pre.ChkPageInpSum);
+  v(pre.PageSum), v(pre.OptPagePos);
+  v.Reserved(kReservedLines);
+
+  // Lines 169 to 180: the result columns' widths.
+  for (auto& w : s.GridResWidths) ColumnWidth(v, w);
+
+  // Lines 181 to 219: title, report header, CAD layers; then the comment.
+  v(doc.Info.Title);
+  v(pre.ChkFile), v(pre.Chkdate);
+  for (auto& d : pre.TxtDeli) v(d);
+  v(s.LaySet.TxtScale);
+  for (int i = 0; i < kBeamLayerItems; ++i) v(s.LaySet.TxtLayer[i]), v(s.LaySet.TxtCol[i]);
+  v.Comment(doc.Info.Comment);
+}
+
+}  // namespace
+
+void ApplyBeamDefaults(BeamDoc& doc, double screenWidthTwips, double screenHeightTwips) {
+  BeamSettings& s = doc.Settings;
+  s = BeamSettings{};
+  s.MainWindow = {0, 0, static_cast<float>(screenWidthTwips), static_cast<float>(screenHeightTwips - 600)};
+  const std::string sample = SampleFolder(doc.Paths.WorkDir);
+  doc.Paths.DataDir = sample;
+  s.Folders = {sample, sample, sample, sample, sample};
+
+  doc.Units = BeamUnitCodes{};
+  doc.SectionUnit = 0;
+  doc.ClcSet = BeamClcSettings{};
+  doc.RecentOpts = {1, 0};
+
+  report::ReportSettings& pre = s.PreView;
+  pre = report::ReportSettings{};
+  pre.ComboImgScale = 100;
+  pre.ComboFontSize = 8;
+  pre.MarginLeft = pre.MarginRight = pre.MarginTop = pre.MarginBottom = 10;
+  pre.ComboGyoukan = 0.4f;
+  pre.ChkInsKoumoku = 1;
+  pre.ChkPageOut = 1;
+  pre.PageStart = "1";
+  pre.ChkPageSum = 1;
+  pre.ChkFile = 1;
+  pre.Chkdate = 1;
+  pre.TxtDeli = {"[", "]", "-"};
+  pre.PrintJobName = kReportTitle;
+
+  s.BmpSize = picture_settings::BmpSizeSettings{};
+  s.BmpSize.ResCell = "A15";
+  s.BmpSize.ImgCell = "A3";
+
+  s.LaySet.TxtScale = 1;
+  for (int i = 0; i < kBeamLayerItems; ++i) {
+    s.LaySet.TxtLayer[i] = kDefaultLayers[i][0];
+    s.LaySet.TxtCol[i] = kDefaultLayers[i][1];
+  }
+
+  doc.Info.Title = kDefaultTitle;
+  doc.Info.Comment = kDefaultComment;
+}
+
+MnuSaveResult SaveMnuFile(const BeamDoc& doc) {
+  return startup::SaveSettingsFile(MnuFilePath(doc.Paths.WorkDir),
+                                   [&doc](startup::SettingsFileWriter& w) { VisitMnuLayout(doc, w); });
+}
+
+bool ReadMnuFile(BeamDoc& doc) {
+  return startup::ReadSettingsFile(MnuFilePath(doc.Paths.WorkDir), &doc.Paths.LineBuf,
+                                   [&doc](startup::SettingsFileReader& r) { VisitMnuLayout(doc, r); })
+      .FileFound;
+}
+
+}  // namespace beam

@@ -1,0 +1,77 @@
+#include "beam/ui/bar/command_bar.h"
+
+#include <QPushButton>
+
+#include "common/undo/undo_log.h"
+
+namespace beam {
+
+using platform::ControlKind;
+using platform::ControlRow;
+
+namespace {
+
+constexpr const char* kCalcCaption = "計算実行(&G)";
+
+// One row along the top of the window, 60 twips below its edge.
+constexpr ControlRow kCommandButtons[] = {
+    {"BtnNew", ControlKind::CommandButton, "", {120, 60, 660, 405}, "新規"},
+    {"BtnRead", ControlKind::CommandButton, "", {810, 60, 660, 405}, "開く"},
+    {"BtnSave", ControlKind::CommandButton, "", {1500, 60, 660, 405}, "保存"},
+    {"BtnUndoRedo", ControlKind::CommandButton, "", {2280, 60, 720, 405}, "UNDO", 0},
+    {"BtnUndoRedo", ControlKind::CommandButton, "", {3030, 60, 720, 405}, "REDO", 1},
+    {"BtnClc", ControlKind::CommandButton, "", {3870, 60, 1380, 405}, kCalcCaption},
+    {"BtnPrintConfig", ControlKind::CommandButton, "", {6810, 60, 690, 405}, "設定&C"},
+    {"BtnPreView", ControlKind::CommandButton, "", {7530, 60, 900, 405}, "ﾌﾟﾚﾋﾞｭｰ"},
+    {"BtnPrintOut", ControlKind::CommandButton, "", {8460, 60, 690, 405}, "印刷&P"},
+    {"BtnPdfOut", ControlKind::CommandButton, "", {9180, 60, 690, 405}, "PD&F"},
+    {"BtnBmpOut", ControlKind::CommandButton, "", {9990, 60, 690, 405}, "&BMP"},
+    {"BtnCsvOut", ControlKind::CommandButton, "", {10710, 60, 690, 405}, "CS&V"},
+    {"BtnHtmlOut", ControlKind::CommandButton, "", {11430, 60, 750, 405}, "&HTML"},
+    {"BtnDxfOut", ControlKind::CommandButton, "", {12210, 60, 690, 405}, "&DXF"},
+    {"BtnCadOut", ControlKind::CommandButton, "", {12930, 60, 690, 405}, "C&AD"},
+    {"BtnExcelOut", ControlKind::CommandButton, "", {13650, 60, 690, 405}, "E&XL"},
+    {"BtnClipOut", ControlKind::CommandButton, "", {14370, 60, 780, 405}, "&COPY"},
+};
+
+}  // namespace
+
+CommandBar::CommandBar(QWidget* client, platform::FormKit& kit) {
+  kit.Build(kCommandButtons, client);
+  BtnNew = kit.Get<QPushButton>("BtnNew");
+  BtnRead = kit.Get<QPushButton>("BtnRead");
+  BtnSave = kit.Get<QPushButton>("BtnSave");
+  BtnUndoRedo = kit.Array<QPushButton, 2>("BtnUndoRedo");
+  BtnClc = kit.Get<QPushButton>("BtnClc");
+  BtnPrintConfig = kit.Get<QPushButton>("BtnPrintConfig");
+  BtnPreView = kit.Get<QPushButton>("BtnPreView");
+  BtnPrintOut = kit.Get<QPushButton>("BtnPrintOut");
+  BtnPdfOut = kit.Get<QPushButton>("BtnPdfOut");
+  BtnBmpOut = kit.Get<QPushButton>("BtnBmpOut");
+  BtnCsvOut = kit.Get<QPushButton>("BtnCsvOut");
+  BtnHtmlOut = kit.Get<QPushButton>("BtnHtmlOut");
+  BtnDxfOut = kit.Get<QPushButton>("BtnDxfOut");
+  BtnCadOut = kit.Get<QPushButton>("BtnCadOut");
+  BtnExcelOut = kit.Get<QPushButton>("BtnExcelOut");
+  BtnClipOut = kit.Get<QPushButton>("BtnClipOut");
+  // The report and the outputs are not part of this program yet.
+  for (QPushButton* b : {BtnPrintConfig, BtnPreView, BtnPrintOut, BtnPdfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut,
+                         BtnDxfOut, BtnCadOut, BtnExcelOut, BtnClipOut}) {
+    b->setEnabled(false);
+  }
+  ShowUndoRedo({});
+}
+
+void CommandBar::ShowUndoRedo(const undo::UndoButtons& buttons) {
+  BtnUndoRedo[0]->setEnabled(buttons.Undo);
+  BtnUndoRedo[1]->setEnabled(buttons.Redo);
+}
+
+void CommandBar::ShowCalcRunning(bool running) {
+  BtnClc->setText(running ? "計算中！" : kCalcCaption);
+  BtnClc->setEnabled(!running);
+}
+
+void CommandBar::ShowExcelButton(bool visible) { BtnExcelOut->setVisible(visible); }
+
+}  // namespace beam

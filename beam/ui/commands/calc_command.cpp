@@ -1,0 +1,135 @@
+#include "beam/ui/commands/calc_command.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QScopedValueRollback>
+#include <ctime>
+
+#include "beam/document/beam_doc.h"
+#include "beam/files/beam_undo_files.h"
+#include "common/ui/progress/progress_window.h"
+#include "common/undo/undo_log.h"
+#include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
+#include "platform/qt/form_kit.h"
+
+namespace beam {
+
+namespace {
+
+// The hourglass while the run goes.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+constexpr int kResultPage = 4;
+
+}  // namespace
+
+CalcCommand::CalcCommand(platform::FormKit& kit, BeamDoc& doc, CalcCommandHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+CalcCommand::~CalcCommand() = default;
+
+void CalcCommand::Show(const CalcMessage& message) {
+  platform::MsgBox(message.Box);
+  if (message.Page >= 0) host_.ShowMainPage(message.Page);
+}
+
+void CalcCommand::BtnClc_Click() {
+  if (running_) return;
+  const QScopedValueRollback<bool> scope(running_, true);
+  host_.CommitEditors();
+  host_.DspGridNode();
+
+  CalcSettings settings = host_.CalculationSettings();
+  const CalcChecks checks = CheckCalcData(doc_, settings);
+  // Every refusal and every question declined leaves the run state "failed"
+  // for a continuous calculation, which then skips the pattern.
+  if (checks.Refusal) {
+    doc_.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    Show(*checks.Refusal);
+    return;
+  }
+  doc_.RunState = static_cast<std::int16_t>(CalcRunState::Passed);
+  if (checks.OverlapQuestion && platform::MsgBox(checks.OverlapQuestion->Box) != platform::MsgAnswer::Yes) {
+    doc_.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    return;
+  }
+  if (checks.RatioWarning) Show(*checks.RatioWarning);
+  if (checks.RaiseSetting) doc_.ClcSet.PrecisionFactor = static_cast<std::int16_t>(checks.Divisions);
+  if (checks.DivisionsQuestion && platform::MsgBox(checks.DivisionsQuestion->Box) != platform::MsgAnswer::Yes) {
+    doc_.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    return;
+  }
+  settings.Divisions = checks.Divisions;
+  host_.EnableStepButtons(StepButtonsEnabled(doc_.MoveNodes));
+
+  host_.SaveMnuFile();
+  if (doc_.DataChanged && doc_.Settings.History.AutoSave == 1 && !stepRunning_) {
+    try {
+      const std::time_t now = std::time(nullptr);
+      std::tm local{};
+      localtime_r(&now, &local);
+      AutoSaveClcData(doc_, local);
+    } catch (const std::exception& e) {
+      // The calculation does not depend on the copy.
+      platform::MsgBox("計算履歴を保存できませんでした．\r\n" + platform::MessageText(e), platform::MsgButtons::Ok,
+                       platform::MsgIcon::Warning, "計算履歴");
+    }
+  }
+
+  CalcOutcome outcome;
+  {
+    const WaitCursor wait;
+    host_.ShowCalcRunning(true);
+    host_.EnableResultsPage(false);
+    if (doc_.BatchRunning) {
+      batchMode_ = -1;
+      if (!progress_) {
+        progress_ = std::make_unique<progress::frmProgress>(progress::ProgressRun{BatchStop, batchMode_, BatchStep},
+                                                            "はりの計算", kit_.Form());
+      }
+      progress_->Form_Load();
+      progress_->ProBar2->setMaximum(120 * BatchCount);
+      progress_->ProBar2->setValue(120 * (BatchStep - 1));
+      progress_->show();
+    }
+    outcome = RunCalculation(doc_, fem_, settings);
+  }
+  doc_.RunState = static_cast<std::int16_t>(outcome.RunState);
+  if (outcome.Failure) {
+    Show(*outcome.Failure);
+    host_.ShowCalcRunning(false);
+    return;
+  }
+  host_.DspGridRes();
+  doc_.ResultShown = true;
+  host_.DspPicBolk();
+  host_.ShowCalcRunning(false);
+  if (!doc_.BatchRunning) {
+    progress_.reset();
+    host_.FocusPicture();
+  }
+  host_.EnableResultsPage(true);
+  host_.ShowMainPage(kResultPage);
+}
+
+void CalcCommand::RecordStepStart() { stepStart_ = beam::RecordStepStart(doc_.MoveNodes); }
+
+void CalcCommand::BtnStepClc_Click(int Index) {
+  {
+    const QScopedValueRollback<bool> stepping(stepRunning_, true);
+    const undo::CommandRecordingOff recordingOff(doc_.Undo);
+    StepBasePoints(doc_, Index, stepStart_);
+    BtnClc_Click();
+    host_.FocusStepButton(Index);
+  }
+  doc_.DataChanged = true;
+}
+
+}  // namespace beam

@@ -1,0 +1,63 @@
+#include "beam/ui/commands/settings_menu.h"
+
+#include <optional>
+
+#include "beam/document/beam_doc.h"
+#include "beam/files/beam_undo_files.h"
+#include "beam/shell/beam_commands.h"
+#include "beam/shell/clc_set_form.h"
+#include "beam/shell/option_set_form.h"
+#include "beam/ui/dialogs/clc_set_dialog.h"
+#include "beam/ui/dialogs/option_set_dialog.h"
+#include "beam/ui/dialogs/small_windows.h"
+#include "common/ui/commands/shortcut_key_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/form_kit.h"
+
+namespace beam {
+
+SettingsMenu::SettingsMenu(platform::FormKit& kit, BeamDoc& doc, SettingsMenuHost& host,
+                           commands::ShortCutTable& shortCuts)
+    : kit_(kit), doc_(doc), host_(host), shortCuts_(shortCuts) {}
+
+void SettingsMenu::MnuClcConfig_Click() {
+  doc_.GridRefreshLock = true;
+  host_.CommitEditors();
+  doc_.GridRefreshLock = false;
+  const std::optional<ClcSetValues> chosen = ShowClcSet(ClcSetValuesOf(doc_), kit_.Form());
+  if (!chosen) return;
+  // The significant digits are taken even when the unit question is then
+  // declined.
+  doc_.ClcSet.SigDigits = chosen->ClcSet.SigDigits;
+  if (AsksUnitChangeQuestion(doc_, *chosen) && platform::MsgBox(UnitChangeQuestion()) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  const ClcSetApplied applied = ApplyClcSet(doc_, *chosen);
+  if (applied.UnitsChanged) host_.ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo));
+  if (!applied.AnyChange) return;
+  host_.ShowUnitCaptions();
+  host_.DspGridNode();
+  host_.DspPicBolk();
+}
+
+void SettingsMenu::MnuOptionConfig_Click() {
+  const std::optional<BeamOptions> chosen = ShowOptionSet(doc_.Settings.Options, kit_.Form());
+  if (!chosen) return;
+  doc_.Settings.Options = *chosen;
+  host_.ShowExcelButtons();
+}
+
+void SettingsMenu::MnuShortCutKeyConfig_Click() {
+  commands::RunShortCutKeySet(BeamShortCutScheme(), shortCuts_, doc_.Paths.WorkDir, kit_.Form());
+}
+
+void SettingsMenu::MnuResentDspConfig_Click() {
+  std::int16_t& hidden = doc_.RecentOpts.RecentDlgHide;
+  if (platform::MsgBox(RecentDialogSwitchQuestion(hidden)) == platform::MsgAnswer::Ok) {
+    hidden = RecentDialogSwitched(hidden);
+  }
+}
+
+void SettingsMenu::mnuHelpNodeConfig_Click() { ShowHelpNodeConfig(kit_.Form()); }
+
+}  // namespace beam

@@ -1,0 +1,130 @@
+#include "beam/ui/commands/undo_commands.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <exception>
+#include <optional>
+
+#include "beam/document/beam_doc.h"
+#include "beam/files/beam_files.h"
+#include "beam/files/beam_undo_files.h"
+#include "beam/shell/beam_program.h"
+#include "beam/shell/beam_startup.h"
+#include "common/basic/number_text.h"
+#include "common/env/data_file_path.h"
+#include "common/startup/clone_start.h"
+#include "common/ui/history/data_restore_dialog.h"
+#include "common/undo/undo_log.h"
+#include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
+#include "platform/core/process_start.h"
+#include "platform/qt/form_kit.h"
+
+namespace beam {
+
+namespace {
+
+// The kinds of undo entry this window records: the page shown, and the
+// commands that change the model as a whole (their snapshots).
+constexpr std::int16_t kPageKind = 1;
+constexpr std::int16_t kSnapshotKind = 90;
+constexpr std::int16_t kMergeKind = 91;
+
+constexpr const char* kHistoryTitle = "計算履歴と復元";
+
+}  // namespace
+
+UndoCommands::UndoCommands(platform::FormKit& kit, BeamDoc& doc, UndoCommandsHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
+
+void UndoCommands::SetCaption(const std::string& caption) {
+  kit_.Form()->setWindowTitle(QString::fromStdString(caption));
+}
+
+void UndoCommands::BtnUndoRedo_Click(int Index) {
+  host_.CommitEditors();
+  const undo::SnapshotSwap swap{[this] { host_.CommitEditors(); }, BeamSnapshotWriter(doc_),
+                                BeamSnapshotReader(doc_, host_.ReadOptions())};
+  undo::UndoReplay replay;
+  try {
+    replay = undo::ExecUndoRedo(doc_.Undo, Index == 0 ? "U" : "R", BeamUndoFiles(doc_), swap);
+  } catch (const std::exception& e) {
+    // The history, the model and the recording are as they were.
+    platform::MsgBox(std::string(Index == 0 ? "元に戻せませんでした．" : "やり直せませんでした．") + "\r\n" +
+                         platform::MessageText(e),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Error, Index == 0 ? "UNDO" : "REDO");
+    return;
+  }
+  if (!replay.Done) {
+    host_.ShowUndoRedo(replay.Buttons);
+    return;
+  }
+  if (replay.Kind == kPageKind) {
+    host_.ShowMainPage(static_cast<int>(basic::Val(replay.Text)));
+  } else if (replay.Kind >= kSnapshotKind) {
+    doc_.ResultShown = false;
+    host_.ShowUnitCaptions();
+    host_.DspGridNode();
+    host_.DspPicBolk();
+    if (replay.Kind == kMergeKind) host_.ShowMainPage(replay.IsUndo ? 3 : 0);
+    doc_.DataChanged = true;
+  }
+  host_.ShowUndoRedo(undo::FinishUndoRedo(doc_.Undo));
+}
+
+void UndoCommands::MnuDataRestore_Click() {
+  if (doc_.DataChanged) {
+    doc_.BusyMark = true;
+    host_.CommitEditors();
+    doc_.BusyMark = false;
+    const platform::MsgAnswer a = platform::MsgBox("現データは変更されています。\r\n変更を保存しますか？",
+                                                   platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning,
+                                                   kHistoryTitle);
+    if (a == platform::MsgAnswer::Yes) {
+      host_.RunCommand("file.save");
+      return;
+    }
+    if (a != platform::MsgAnswer::No) return;
+  }
+  // The dialog changes the history options as it goes.
+  BeamHistoryOptions& kept = doc_.Settings.History;
+  history::HistoryOptions options{kept.AutoSave, kept.AutoDelete, kept.ComboDay, kept.OptTimeDsp};
+  const std::optional<history::HistoryChoice> choice =
+      history::ShowDataRestore(options, doc_.Paths.WorkDir, kBeamProgramPrefix, RestoredHistoryFile, kit_.Form());
+  kept = {options.AutoSave, options.AutoDelete, options.KeepDays, options.DateStyle};
+  if (!choice || choice->Action == history::HistoryAction::OptionsOnly) return;
+  // With no copy chosen nothing is read, and the changes stay marked.
+  if (choice->File.empty()) return;
+  try {
+    ReadBeamFileInto(doc_, env::DataFilePath(doc_.Paths.WorkDir, choice->File), host_.ReadOptions());
+  } catch (const std::exception& e) {
+    // Nothing was put in place: the model and its changes stay.
+    platform::MsgBox("計算履歴の復元に失敗しました．\r\n" + platform::MessageText(e), platform::MsgButtons::Ok,
+                     platform::MsgIcon::Error, kHistoryTitle);
+    return;
+  }
+  RestoredHistoryFile = choice->File;
+  doc_.DataChanged = false;
+  doc_.CaptionFileName = "復元データ" + choice->Entry;
+  SetCaption(std::string(kWindowTitle) + " - [" + doc_.CaptionFileName + "]");
+  host_.ShowUnitCaptions();
+  host_.DspGridNode();
+  host_.DspPicBolk();
+  if (choice->Action == history::HistoryAction::RestoreAndCalculate) host_.RunCommand("calc.run");
+}
+
+// Every step must succeed before the next runs; the first failure is shown
+// and nothing else happens.
+void UndoCommands::mnuClone_Click() {
+  const startup::ClonePrepared clone = startup::PrepareCloneStart(BeamCloneInputs(doc_), BeamCloneWriter(doc_));
+  if (!clone.Ok) {
+    platform::MsgBox(clone.Failure);
+    return;
+  }
+  host_.SaveMnuFile();
+  QCoreApplication::processEvents();
+  const platform::ProcessStartResult started = platform::StartProcess(clone.Launch.program, clone.Launch.args);
+  if (!started.ok) platform::MsgBox(startup::CloneLaunchFailedMessage(clone.Launch.program, started.error));
+}
+
+}  // namespace beam

@@ -1,0 +1,379 @@
+// The main window as the composition of its parts: it builds the form kit,
+// the command registry, the parts in the order the form's controls are
+// made (which is the Tab key order) and TabMain, hands every part's calls
+// to the part that owns them, and keeps the window's own events.
+
+#include "beam/ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <algorithm>
+#include <filesystem>
+
+#include "beam/document/beam_doc.h"
+#include "beam/document/beam_units.h"
+#include "beam/files/beam_undo_files.h"
+#include "beam/shell/beam_commands.h"
+#include "beam/shell/beam_program.h"
+#include "beam/shell/beam_startup.h"
+#include "beam/shell/main_layout.h"
+#include "beam/shell/mnu_file.h"
+#include "beam/shell/unit_captions.h"
+#include "beam/ui/commands/beam_command_table.h"
+#include "common/basic/number_text.h"
+#include "common/textfile/line_source.h"
+#include "common/ui/commands/command_actions.h"
+#include "common/ui/commands/key_preview.h"
+#include "common/undo/undo_log.h"
+#include "platform/core/message_box.h"
+#include "platform/core/twips.h"
+#include "platform/core/virtual_keys.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/window_frame.h"
+
+namespace beam {
+
+namespace {
+
+// The width the input pages keep.
+constexpr double kInputTabWidth = 13575;
+// Undo records the page shown as an entry of this kind.
+constexpr std::int16_t kPageUndoKind = 1;
+
+}  // namespace
+
+// ---- Construction ---------------------------------------------------------
+
+Bolk::Bolk(BeamDoc& doc, QWidget* parent)
+    : QMainWindow(parent), ShortCuts(BeamShortCutScheme().Defaults()), doc_(doc), kit_(this) {
+  setObjectName("Bolk");
+  setWindowTitle(kWindowTitle);
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  setCentralWidget(client);
+
+  // The commands come first: the menus take their entries from them. Their
+  // handlers reach the parts only when they run.
+  commands_ = BeamCommands(*this);
+  bar_ = std::make_unique<CommandBar>(client, kit_);
+  menus_ = std::make_unique<MenuBar>(menuBar(), this, commands_);
+  picture_ = std::make_unique<PicturePane>(client, kit_, doc_, *this);
+
+  TabMain = kit_.Make<QTabWidget>(client, "TabMain", {120, 4797, kInputTabWidth, 5368});
+  std::array<QWidget*, 4> inputPages{};
+  inputPages[0] = kit_.AddPage(TabMain, "   節点・支持条件(&S)   ");
+  inputPages[1] = kit_.AddPage(TabMain, "   材料・断面性能(&Z)   ");
+  inputPages[2] = kit_.AddPage(TabMain, "　荷重パターン条件(&L) ");
+  inputPages[3] = kit_.AddPage(TabMain, "　可動節点条件(&M) ");
+  QWidget* resultTab = kit_.AddPage(TabMain, "　計算結果（変位・応力）(&R)");
+  input_ = std::make_unique<InputPages>(inputPages, kit_, doc_);
+  results_ = std::make_unique<ResultPage>(resultTab, kit_, doc_, *this);
+  TabMain->setTabEnabled(kResultTab, false);
+  platform::OnTabClick(this, TabMain, [this](int previous) { TabMain_Click(previous); });
+  // The load-pattern selector stands over the tabs' top edge.
+  picture_->FrmPloadScrollBtn->raise();
+
+  files_ = std::make_unique<FileCommands>(kit_, doc_, *this);
+  calc_ = std::make_unique<CalcCommand>(kit_, doc_, *this);
+  undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);
+  settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this, ShortCuts);
+  startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
+  // UNDO and REDO follow the history after every step, whoever made it.
+  doc_.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); };
+
+  // Every part has made its buttons: each declared button runs its command.
+  commands::RunButtonsOnClick(this, commands_, [this](const std::string& name) {
+    return qobject_cast<QAbstractButton*>(kit_.FindControl(name));
+  });
+
+  // Key preview: the window sees the keys of its controls first.
+  qApp->installEventFilter(this);
+  ResizeToOuter(kClientWidth + kFrameWidth, kClientHeight + kFrameHeight);
+}
+
+Bolk::~Bolk() {
+  doc_.Undo.Changed = nullptr;
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+void Bolk::closeEvent(QCloseEvent* event) {
+  if (!Form_QueryUnload()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QCoreApplication::quit();
+}
+
+// ---- Geometry -------------------------------------------------------------
+
+double Bolk::OuterWidthTwips() const { return platform::OuterWidthTwips(*this, kFrame); }
+
+double Bolk::OuterHeightTwips() const { return platform::OuterHeightTwips(*this, kFrame); }
+
+void Bolk::ResizeToOuter(double widthTwips, double heightTwips) {
+  platform::ResizeToOuter(*this, kFrame, widthTwips, heightTwips);
+}
+
+void Bolk::PlaceWindow(const platform::WindowRect& w) {
+  if (w.Width > 0 && w.Height > 0) ResizeToOuter(w.Width, w.Height);
+  move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
+}
+
+void Bolk::ShiftWindowForClone() {
+  move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
+}
+
+void Bolk::ShowWindow() { show(); }
+
+void Bolk::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Form_Resize();
+}
+
+// The layout rules follow the window's size: the picture keeps its ratio,
+// the tabs fill the space below it, the grids follow the tabs' height.
+void Bolk::Form_Resize() {
+  if (resizing_) return;
+  const QScopedValueRollback<bool> scope(resizing_, true);
+  BeamResizeInput in;
+  in.Width = OuterWidthTwips();
+  in.Height = OuterHeightTwips();
+  in.DesignHeight = startup_->DesignHeight > 0 ? startup_->DesignHeight : kClientHeight + kFrameHeight;
+  in.PictureTop = kit_.TwipsGeometry(picture_->PicBolk).Top;
+  in.Minimised = isMinimized();
+  in.TabMainPage = TabMain->currentIndex();
+  const BeamResizeLayout layout = FormResizeLayout(in);
+  if (!layout.LaidOut) return;
+
+  const int minWidth = platform::TwipsToWholePixels(kMinWindowWidth - kFrameWidth);
+  setMinimumSize(minWidth,
+                 platform::TwipsToWholePixels(in.DesignHeight - kFrameHeight) + platform::MenuBarHeight(*this, minWidth));
+  const bool sizeFixed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if ((layout.WidthCorrected || layout.HeightCorrected) && !sizeFixed) ResizeToOuter(layout.Width, layout.Height);
+
+  const auto place = [this](QWidget* control, auto&& change) {
+    platform::TwipsRect r = kit_.TwipsGeometry(control);
+    change(r);
+    kit_.SetTwipsGeometry(control, r);
+  };
+  place(picture_->PicBolk, [&](platform::TwipsRect& r) {
+    r.Width = layout.PictureWidth;
+    r.Height = layout.PictureHeight;
+  });
+  place(TabMain, [&](platform::TwipsRect& r) {
+    r.Top = layout.TabMainTop;
+    r.Height = layout.TabMainHeight;
+    r.Width = layout.TabMainWidth.value_or(kInputTabWidth);
+  });
+  place(picture_->FrmPloadScrollBtn, [&](platform::TwipsRect& r) { r.Top = layout.FrmPloadScrollBtnTop; });
+  place(results_->GridRes, [&](platform::TwipsRect& r) {
+    r.Height = layout.GridResHeight;
+    if (layout.GridResWidth) r.Width = *layout.GridResWidth;
+  });
+  results_->FrmColWid->setVisible(layout.FrmColWidVisible);
+  place(picture_->BtnGenAVI, [&](platform::TwipsRect& r) {
+    r.Left = layout.BtnGenAVI.Left;
+    r.Top = layout.BtnGenAVI.Top;
+  });
+  picture_->StopAnimation();
+  DspPicBolk();
+}
+
+// ---- Main tab -------------------------------------------------------------
+
+// A turn away from the result page while it is unavailable, and back to it
+// when it is available again, is no entry of the page and no undo step: the
+// page stays the one shown.
+void Bolk::TabMain_Click(int PreviousTab) {
+  const int page = TabMain->currentIndex();
+  const bool kept = keepingResultPage_;
+  if (!kept) resultPageKept_ = false;
+  if (page == kResultTab && !kept) calc_->RecordStepStart();
+  Form_Resize();
+  DspPicBolk();
+  // The page shown is an undo step while no results are shown.
+  if (!doc_.ResultShown && !kept) {
+    try {
+      undo::AddUndoLog(doc_.Undo, kPageUndoKind, 0, basic::Str(static_cast<std::int32_t>(PreviousTab)),
+                       basic::Str(static_cast<std::int32_t>(page)), BeamUndoFiles(doc_), BeamSnapshotWriter(doc_));
+    } catch (const std::exception&) {
+      // A page change that cannot be recorded is not offered for undo.
+    }
+  }
+}
+
+// ---- Keys -----------------------------------------------------------------
+
+void Bolk::Form_KeyDown(int& KeyCode, int Shift) {
+  const std::int16_t slot =
+      commands::GetShortCutNo(static_cast<std::int16_t>(KeyCode), static_cast<std::int16_t>(Shift));
+  if (slot == 0) return;
+  KeyCode = 0;
+  ExecShortCutKey(slot);
+}
+
+// Esc is always taken; it ends the picture's modes (which come with the
+// picture work).
+void Bolk::Form_KeyPress(int& KeyAscii) {
+  if (KeyAscii == platform::vk::Escape) KeyAscii = 0;
+}
+
+void Bolk::ExecShortCutKey(int slot) { commands_.ExecuteShortCut(ShortCuts, slot); }
+
+// The window sees the keys of its controls first: the shortcut keys, then
+// Esc.
+bool Bolk::eventFilter(QObject* watched, QEvent* event) {
+  const commands::KeyPreviewHandlers keys{[this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); },
+                                          [this](int& keyAscii) { Form_KeyPress(keyAscii); }};
+  if (commands::PreviewWindowKey(*this, watched, event, keys)) return true;
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Bolk::InitShortCutTable() {
+  const commands::ShortCutScheme& scheme = BeamShortCutScheme();
+  ShortCuts = scheme.Defaults();
+  const std::filesystem::path file = std::filesystem::path(doc_.Paths.WorkDir) / scheme.File().FileName;
+  std::error_code missing;
+  if (doc_.Paths.WorkDir.empty() || !std::filesystem::exists(file, missing)) return;
+  try {
+    textfile::LineSource lines = textfile::LineSource::Open(file.string());
+    scheme.ApplyFile(ShortCuts, lines);
+  } catch (const std::exception& e) {
+    qWarning("shortcut keys not read: %s", e.what());  // the defaults stay
+  }
+}
+
+// ---- The parts' calls -------------------------------------------------------
+
+void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
+
+ResultTableSettings Bolk::ResultSettings() {
+  ResultTableSettings s;
+  s.SigDigits = doc_.ClcSet.SigDigits;
+  s.GV = doc_.Patterns.Rec[doc_.Patterns.Current].GV;
+  s.Factors = UnitFactorsOf(doc_.Units);
+  s.AngleInRadians = doc_.Units.Angle == 1;
+  s.ShowFlags = doc_.Settings.ImgSet.ChkFlag == 1;
+  s.HighlightMaxima = doc_.Settings.ImgSet.ChkMaxCellCol == 1;
+  s.Captions = UnitCaptionsOf(doc_.Units);
+  return s;
+}
+
+platform::VbColor Bolk::MaxCellColor() {
+  const auto part = [](const std::string& text) {
+    return static_cast<int>(std::clamp(basic::Val(text), 0.0, 255.0));
+  };
+  const ColorTexts& c = doc_.Settings.ImgSet.TxtMaxCellCol;
+  return platform::RGB(part(c[0]), part(c[1]), part(c[2]));
+}
+
+void Bolk::FocusPicture() { picture_->Focus(); }
+void Bolk::PopupResultMenu() { menus_->PopupResultMenu(); }
+std::string Bolk::TemplateFolder() { return templateDir_; }
+
+void Bolk::InitBolkData() {
+  input_->InitBolkData();
+  TabMain->setTabEnabled(kResultTab, false);
+}
+void Bolk::DspGridNode() { input_->DspGridNode(); }
+void Bolk::DspGridRes() { results_->DspGridRes(); }
+void Bolk::DspPicBolk() { picture_->DspPicBolk(); }
+void Bolk::CommitEditors() { input_->CommitEditors(); }
+
+// Every unit label the window has takes its caption from the codes; the
+// result grid's headings end with them.
+void Bolk::ShowUnitCaptions() {
+  const MatGradeTable& grades = doc_.Grades;
+  const std::string heading = grades.Current >= 0 && grades.Current < static_cast<int>(grades.Groups.size())
+                                  ? grades.Groups[static_cast<std::size_t>(grades.Current)].StrengthCaption
+                                  : std::string();
+  for (const auto& [name, caption] : UnitLabelCaptions(doc_.Units, heading)) {
+    QWidget* control = kit_.FindControl(name);
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(QString::fromStdString(caption));
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(QString::fromStdString(caption));
+  }
+  const ResultGridRow headings = ResultHeadings(UnitCaptionsOf(doc_.Units));
+  for (int c = 0; c < kResultColumnCount; ++c) {
+    results_->GridModel().SetTextMatrix(0, c, headings[static_cast<std::size_t>(c)]);
+  }
+}
+
+void Bolk::ShowMainPage(int page) {
+  if (page == kResultTab && resultPageKept_) {
+    const QScopedValueRollback<bool> quiet(keepingResultPage_, true);
+    resultPageKept_ = false;
+    TabMain->setCurrentIndex(page);
+    return;
+  }
+  resultPageKept_ = false;
+  TabMain->setCurrentIndex(page);
+}
+
+// The tab control cannot show a page that is unavailable: it turns to
+// another one, and the result page counts as the one shown until it is
+// available and shown again.
+void Bolk::EnableResultsPage(bool enabled) {
+  const QScopedValueRollback<bool> quiet(keepingResultPage_, true);
+  if (!enabled && TabMain->currentIndex() == kResultTab) resultPageKept_ = true;
+  TabMain->setTabEnabled(kResultTab, enabled);
+}
+
+void Bolk::FocusCalculate() { bar_->BtnClc->setFocus(); }
+void Bolk::ShowCalcRunning(bool running) { bar_->ShowCalcRunning(running); }
+void Bolk::EnableStepButtons(bool enabled) {
+  for (QPushButton* b : results_->BtnStepClc) b->setEnabled(enabled);
+}
+void Bolk::FocusStepButton(int index) {
+  QPushButton* b = results_->BtnStepClc.at(static_cast<std::size_t>(index));
+  if (b->isEnabled()) b->setFocus();
+}
+void Bolk::ShowUndoRedo(const undo::UndoButtons& buttons) { bar_->ShowUndoRedo(buttons); }
+void Bolk::ShowExcelButtons() { bar_->ShowExcelButton(doc_.Settings.Options.ChkExcelNotDsp != 1); }
+
+BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_); }
+
+CalcSettings Bolk::CalculationSettings() {
+  CalcSettings s;
+  s.Divisions = doc_.ClcSet.PrecisionFactor;
+  s.UseShearArea = doc_.Settings.ZaiSele.ShearArea == 1;
+  s.InvertMoment = doc_.Settings.ImgSet.ChkMomentFlg == 1;
+  s.GV = doc_.Patterns.Rec[doc_.Patterns.Current].GV;
+  s.Factors = UnitFactorsOf(doc_.Units);
+  return s;
+}
+
+// The window's rectangle, the result columns and their font size go into
+// the settings, then the settings file is written; a failure is reported.
+void Bolk::SaveMnuFile() {
+  BeamSettings& s = doc_.Settings;
+  s.MainWindow = platform::OuterPlacement(*this, kFrame);
+  const ResultColumnWidths widths = results_->ColumnWidths();
+  std::copy(widths.begin(), widths.end(), s.GridResWidths.begin());
+  s.OptResFontSize = static_cast<std::int16_t>(results_->FontSizeIndex());
+  const MnuSaveResult r = beam::SaveMnuFile(doc_);
+  if (!r.Ok) platform::MsgBox(r.Message);
+}
+
+void Bolk::ShowStoredSettings() {
+  const BeamSettings& s = doc_.Settings;
+  ResultColumnWidths widths{};
+  std::copy(s.GridResWidths.begin(), s.GridResWidths.end(), widths.begin());
+  results_->SetColumnWidths(widths);
+  results_->ShowFontSize(s.OptResFontSize);
+}
+
+void Bolk::ShowProgramFolder(const BeamProgramFolder& folder) {
+  templateDir_ = folder.Templates.TemplateDir;
+  results_->ShowTemplateTitles(folder.ResColTitles);
+}
+
+}  // namespace beam

@@ -1,0 +1,30 @@
+#include "common/lock/data_file_messages.h"
+
+namespace lock {
+
+using platform::MakeMsg;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+platform::MsgShown ReadFailedMessage(const std::string& detail) {
+  return MakeMsg(MsgIcon::Error, MsgButtons::Ok, "既存データ読込", "データ読込に失敗しました．\r\n" + detail);
+}
+
+platform::MsgShown SaveFailedMessage(const std::string& detail) {
+  return MakeMsg(MsgIcon::Error, MsgButtons::Ok, "現データ保存", "データ保存に失敗しました．\r\n" + detail);
+}
+
+platform::MsgShown SaveRefusedMessage(const std::string& text) {
+  return MakeMsg(MsgIcon::Error, MsgButtons::Ok, "現データ保存", text);
+}
+
+platform::MsgShown OpenReadOnlyQuestion(const std::string& fileName) {
+  return MakeMsg(
+      MsgIcon::Warning, MsgButtons::YesNoCancel, "既存データを開く: " + fileName + "の属性チェック",
+      "このファイルは読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？\r\n\r\n"
+      "読み取り専用属性を解除したい場合は自分か他の人が既に開いていないことを確認してから[いいえ］をクリックして   "
+      "\r\n\r\nファイル選択ダイアログに戻り、このファイルをマウス右ボタンでクリックしてプロパティを開いて解除してくださ"
+      "い．");
+}
+
+}  // namespace lock

@@ -1,0 +1,27 @@
+#pragma once
+// The messages every program's open and save commands show about the data
+// file: a read or a save that failed, a save refused, and the question when
+// the file chosen is held by another instance or cannot be written.
+
+#include <string>
+
+#include "platform/core/message_box.h"
+
+namespace lock {
+
+// "既存データ読込": "データ読込に失敗しました．" and what went wrong.
+platform::MsgShown ReadFailedMessage(const std::string& detail);
+// "現データ保存": "データ保存に失敗しました．" and what went wrong.
+platform::MsgShown SaveFailedMessage(const std::string& detail);
+// "現データ保存" with the reason the save is refused.
+platform::MsgShown SaveRefusedMessage(const std::string& text);
+// The reasons: the file this instance opened read-only, and a file that
+// another instance holds or that cannot be written.
+inline constexpr char kSameNameReadOnlyText[] = "このファイルは読み取り専用属性になっているので同名での保存はできません．";
+inline constexpr char kOverwriteReadOnlyText[] = "このファイルは読み取り専用属性になっているので上書き保存はできません．";
+
+// The open command's question for a file held elsewhere or read-only: Yes
+// reads it read-only, No chooses another file, Cancel ends the command.
+platform::MsgShown OpenReadOnlyQuestion(const std::string& fileName);
+
+}  // namespace lock

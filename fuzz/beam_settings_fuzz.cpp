@@ -1,0 +1,90 @@
+// Any bytes as one of the files the beam program reads at start-up: its
+// settings file Bolk12.MNU read over the defaults, its key file read over
+// the default keys, or a data file's recent-files preview drawn. The
+// settings file never refuses: what was read is written back, and reading
+// that again must give the same settings; the key file must leave every
+// slot with a command of the list or none; the drawing must stay within
+// the picture's scale or raise nothing at all.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "beam/files/beam_recent_preview.h"
+#include "beam/shell/beam_commands.h"
+#include "beam/shell/beam_program.h"
+#include "beam/shell/mnu_file.h"
+#include "beam/shell/recent_preview_drawing.h"
+#include "common/textfile/line_source.h"
+#include "common/textfile/text_file.h"
+#include "fuzz/fuzz_files.h"
+#include "platform/core/recording_canvas.h"
+
+namespace {
+
+using fuzzfiles::FreshFolder;
+using fuzzfiles::WriteBytes;
+
+// Reads the file into a document of the defaults.
+void ReadInto(beam::BeamDoc& doc, const std::string& work) {
+  doc.Paths.WorkDir = work;
+  beam::ApplyBeamDefaults(doc, 28800, 16200);
+  beam::ReadMnuFile(doc);
+}
+
+void SettingsFile(std::string_view bytes) {
+  const std::string work = FreshFolder("work");
+  WriteBytes(beam::MnuFilePath(work), bytes);
+  beam::BeamDoc first;
+  ReadInto(first, work);
+  if (!beam::SaveMnuFile(first).Ok) return;
+  beam::BeamDoc second;
+  ReadInto(second, work);
+  if (!(second.Settings == first.Settings) || !(second.Units == first.Units) || !(second.ClcSet == first.ClcSet) ||
+      second.Info.Title != first.Info.Title || second.SectionUnit != first.SectionUnit) {
+    std::abort();
+  }
+}
+
+void KeyFile(std::string_view bytes) {
+  const std::string dir = FreshFolder("keys");
+  const std::string path = dir + "/Bolk_ShortCutKey.csv";
+  WriteBytes(path, bytes);
+  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
+  const commands::ShortCutScheme& scheme = beam::BeamShortCutScheme();
+  commands::ShortCutTable table = scheme.Defaults();
+  scheme.ApplyFile(table, in);
+  for (std::int16_t command : table.KeyCmd) {
+    if (command < 0 || command > scheme.CommandCount()) std::abort();
+  }
+}
+
+void PreviewDrawing(std::string_view bytes) {
+  std::vector<std::string> lines;
+  try {
+    lines = textfile::SplitLines(textfile::FromCp932(std::string(bytes)));
+  } catch (const std::exception&) {
+    return;
+  }
+  beam::BeamPreviewData data;
+  beam::ParseBeamPreview(lines, data);
+  platform::RecordingCanvas pic(473, 241);
+  beam::DrawBeamRecentPreview(pic, data);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const unsigned plan = data[0];
+  const std::string_view bytes = fuzzfiles::Bytes(data + 1, size - 1);
+  switch (plan % 3) {
+    case 0: SettingsFile(bytes); break;
+    case 1: KeyFile(bytes); break;
+    default: PreviewDrawing(bytes); break;
+  }
+  return 0;
+}

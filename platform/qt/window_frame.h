@@ -1,0 +1,30 @@
+#pragma once
+// The outer size of a program's main window as its design counts it: the
+// client area below the menu bar plus the designed frame (title bar,
+// borders and the menu bar's designed height) in twips. The layout rules of
+// the main windows and their settings files work on these outer sizes.
+
+#include <QMainWindow>
+
+#include "platform/core/window_rect.h"
+
+namespace platform {
+
+// The designed frame around the client area, in twips.
+struct WindowFrame {
+  double Width = 0;
+  double Height = 0;
+};
+
+// The menu bar's height at a window width in pixels (a narrow bar may wrap);
+// 0 without a menu bar.
+int MenuBarHeight(const QMainWindow& window, int forWidth);
+
+double OuterWidthTwips(const QMainWindow& window, const WindowFrame& frame);
+double OuterHeightTwips(const QMainWindow& window, const WindowFrame& frame);
+// Gives the window an outer size, to the nearest pixel.
+void ResizeToOuter(QMainWindow& window, const WindowFrame& frame, double widthTwips, double heightTwips);
+// The window's place and outer size, as the settings files keep them.
+WindowRect OuterPlacement(const QMainWindow& window, const WindowFrame& frame);
+
+}  // namespace platform

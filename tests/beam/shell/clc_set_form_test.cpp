@@ -1,0 +1,156 @@
+#include "beam/shell/clc_set_form.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "beam/document/beam_model_ops.h"
+#include "tests/support/temp_folder.h"
+
+namespace beam {
+namespace {
+
+ClcSetValues ClcValues(BeamUnitCodes units, std::int16_t level, std::string name, std::int16_t divisions,
+                       std::int16_t digits) {
+  return {units, {level, std::move(name), divisions, digits}};
+}
+
+TEST(ClcSetForm, OpensOnTheValuesAndFixedLevelsWriteTheirDivisions) {
+  struct Case {
+    std::int16_t level;
+    std::int16_t stored;
+    const char* shown;
+    bool enabled;
+  };
+  // A stored factor other than 2, 4 or 8 shows only at "任意".
+  const Case cases[] = {{0, 6, "2", false}, {1, 6, "4", false}, {2, 6, "8", false}, {3, 6, "6", true},
+                        {7, 6, "4", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    const ClcSetForm form(ClcValues({1, 1, 3, 2, 1}, c.level, "x", c.stored, 5));
+    EXPECT_EQ(form.DivisionsText(), c.shown);
+    EXPECT_EQ(form.DivisionsEnabled(), c.enabled);
+    EXPECT_EQ(form.Deflection, 1);
+    EXPECT_EQ(form.Angle, 1);
+    EXPECT_EQ(form.Force, 3);
+    EXPECT_EQ(form.Length, 2);
+    EXPECT_TRUE(form.Pascal);
+    EXPECT_EQ(form.SigDigitsText, "5");
+  }
+}
+
+TEST(ClcSetForm, ArbitraryKeepsTheBoxAndOkHandsBackTheChoices) {
+  ClcSetForm form(ClcValues({0, 0, 2, 0, 0}, 1, "標準", 4, 4));
+  form.EditDivisions("12");  // refused while the box is disabled
+  EXPECT_EQ(form.DivisionsText(), "4");
+  form.ChooseAccuracy(2);
+  EXPECT_EQ(form.DivisionsText(), "8");
+  form.ChooseAccuracy(3);
+  EXPECT_EQ(form.DivisionsText(), "8");  // "任意" keeps the number
+  form.EditDivisions("12.6");
+  form.Force = 3;
+  form.Length = 2;
+  form.Pascal = true;
+  form.SigDigitsText = "6";
+  const ClcSetValues v = form.Ok();
+  EXPECT_EQ(v.Units, (BeamUnitCodes{0, 0, 3, 2, 1}));
+  EXPECT_EQ(v.ClcSet, (BeamClcSettings{3, "任意", 13, 6}));
+}
+
+TEST(ClcSetForm, SignificantDigitsAreKeptWithinTheirBounds) {
+  const std::pair<const char*, std::int16_t> cases[] = {{"1", 3}, {"2", 3}, {"", 3},  {"abc", 3},
+                                                         {"4", 4}, {"15", 15}, {"99", 15}, {"1e400", 15}};
+  for (const auto& [text, digits] : cases) {
+    ClcSetForm form(ClcValues({0, 0, 2, 0, 0}, 1, "標準", 4, 4));
+    form.SigDigitsText = text;
+    EXPECT_EQ(form.Ok().ClcSet.SigDigits, digits) << text;
+  }
+}
+
+class ClcSetCommandTest : public ::testing::Test {
+ protected:
+  ClcSetCommandTest() {
+    doc_.Paths.WorkDir = tmp_.Path().string();
+    doc_.Process.TempPrefix = "BOLKTMP_";
+    doc_.Process.ProcessPrefix = "BOLKTMP_1A";
+    doc_.Units = {0, 0, 0, 0, 0};  // kgf and mm
+    doc_.Nodes.Count = 2;
+    doc_.Nodes.Rec[2].X = 3000;
+    doc_.Nodes.Rec[2].SpringK = 10;
+    doc_.Materials.Rec[1].E = 21000;
+    doc_.Patterns.Rec[4].ClcFlag = 1;
+    doc_.ResultShown = true;
+  }
+  testsupport::TempFolder tmp_{"beam_clcset"};
+  BeamDoc doc_;
+};
+
+TEST_F(ClcSetCommandTest, AUnitChangeConvertsTheModelAndEmptiesTheUndoHistory) {
+  doc_.Undo.UndoPos = 2;
+  ClcSetValues chosen = ClcSetValuesOf(doc_);
+  chosen.Units.Force = 2;   // N
+  chosen.Units.Length = 2;  // m
+  EXPECT_TRUE(AsksUnitChangeQuestion(doc_, chosen));
+  const ClcSetApplied applied = ApplyClcSet(doc_, chosen);
+  EXPECT_TRUE(applied.UnitsChanged);
+  EXPECT_TRUE(applied.ResultsStale);
+  EXPECT_DOUBLE_EQ(doc_.Nodes.Rec[2].X, 3);
+  EXPECT_NEAR(doc_.Nodes.Rec[2].SpringK, 10 * 9.80665 * 1000, 1e-9);
+  EXPECT_NEAR(doc_.Materials.Rec[1].E, 21000 * 9.80665 * 1e6, 1e-3);
+  EXPECT_EQ(doc_.Units, chosen.Units);
+  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Patterns.Rec[4].ClcFlag, 0);
+  EXPECT_FALSE(doc_.ResultShown);
+  EXPECT_TRUE(doc_.DataChanged);
+
+  const platform::MsgShown q = UnitChangeQuestion();
+  EXPECT_EQ(q.title, "単位変更");
+  EXPECT_EQ(q.text, "単位を変更するとUNDO情報がクリアされますがよろしいですか？");
+  EXPECT_EQ(q.buttons, platform::MsgButtons::OkCancel);
+  EXPECT_EQ(q.icon, platform::MsgIcon::Warning);
+}
+
+TEST_F(ClcSetCommandTest, ConfirmingUnchangedChangesNothing) {
+  doc_.Undo.UndoPos = 2;
+  const BeamModel before = doc_.Model();
+  const ClcSetApplied applied = ApplyClcSet(doc_, ClcSetValuesOf(doc_));
+  EXPECT_FALSE(applied.AnyChange);
+  EXPECT_FALSE(applied.ResultsStale);
+  EXPECT_EQ(doc_.Model(), before);
+  EXPECT_EQ(doc_.Undo.UndoPos, 2);
+  EXPECT_TRUE(doc_.ResultShown);
+  EXPECT_FALSE(doc_.DataChanged);
+}
+
+TEST_F(ClcSetCommandTest, ThePaDisplayAloneAsksNothingAndConvertsNothing) {
+  doc_.Undo.UndoPos = 2;
+  ClcSetValues chosen = ClcSetValuesOf(doc_);
+  chosen.Units.Pascal = 1;
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, chosen));
+  const BeamModel before = doc_.Model();
+  const ClcSetApplied applied = ApplyClcSet(doc_, chosen);
+  EXPECT_TRUE(applied.AnyChange);
+  EXPECT_FALSE(applied.UnitsChanged);
+  EXPECT_EQ(doc_.Nodes, before.Nodes);
+  EXPECT_EQ(doc_.Undo.UndoPos, 2);
+  EXPECT_EQ(doc_.Units.Pascal, 1);
+}
+
+TEST_F(ClcSetCommandTest, AnAccuracyChangeLeavesTheResultsStaleOnly) {
+  ClcSetValues chosen = ClcSetValuesOf(doc_);
+  chosen.ClcSet = {2, "高", 8, 4};
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, chosen));  // nothing to undo and no unit change
+  const ClcSetApplied applied = ApplyClcSet(doc_, chosen);
+  EXPECT_FALSE(applied.UnitsChanged);
+  EXPECT_TRUE(applied.ResultsStale);
+  EXPECT_EQ(doc_.ClcSet, chosen.ClcSet);
+  EXPECT_EQ(doc_.Patterns.Rec[4].ClcFlag, 0);
+  EXPECT_DOUBLE_EQ(doc_.Nodes.Rec[2].X, 3000);
+
+  // Without anything to undo, a unit change asks nothing either.
+  chosen.Units.Length = 1;
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, chosen));
+}
+
+}  // namespace
+}  // namespace beam

@@ -1,0 +1,144 @@
+// The Calculate command of the beam window on the sample: every load
+// pattern calculated and shown in the result grid, the refusals and the
+// failed solve with their messages, and the step command of the moving
+// conditions.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+
+#include "beam/document/beam_model_ops.h"
+#include "beam/results/result_table.h"
+#include "common/basic/number_text.h"
+#include "platform/qt/flex_grid.h"
+#include "tests/beam/ui/bolk_window_fixture.h"
+
+namespace beam {
+namespace {
+
+class BolkCalcTest : public BolkWindowTest {
+ protected:
+  void ShowPattern(int p) {
+    StoreLoadWork(*doc_);
+    doc_->Patterns.Current = static_cast<std::int16_t>(p);
+    LoadLoadWork(*doc_);
+  }
+  const platform::FlexGridModel& Grid() { return window_->Results().GridModel(); }
+  // The sum of the support reactions the grid shows.
+  double ReactionSum() {
+    double sum = 0;
+    for (int r = 1; r < Grid().Rows(); ++r) sum += basic::Val(Grid().TextMatrix(r, 5));
+    return sum;
+  }
+};
+
+TEST_F(BolkCalcTest, EveryPatternOfTheSampleIsCalculatedAndShownInTheResultGrid) {
+  ASSERT_TRUE(StartOnSample());
+  platform::ScriptedMessageBoxes boxes;
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) {
+    SCOPED_TRACE(p);
+    ShowPattern(p);
+    window_->Bar().BtnClc->click();
+    EXPECT_EQ(doc_->RunState, 0);
+    EXPECT_GT(doc_->Patterns.Rec[p].ClcFlag, 0);
+    EXPECT_TRUE(doc_->ResultShown);
+    EXPECT_EQ(window_->TabMain->currentIndex(), Bolk::kResultTab);
+    EXPECT_TRUE(window_->TabMain->isTabEnabled(Bolk::kResultTab));
+    EXPECT_EQ(window_->Bar().BtnClc->text(), "計算実行(&G)");
+    EXPECT_TRUE(window_->Bar().BtnClc->isEnabled());
+    // The five nodes and the two moving loads inside the spans, each a row
+    // after the headings, in X order; the cells are the table's.
+    ASSERT_EQ(doc_->Results.RowCount, 7);
+    ASSERT_EQ(Grid().Rows(), 8);
+    const ResultTable table = DspGridRes(*doc_, window_->ResultSettings());
+    for (int r = 0; r < Grid().Rows(); ++r) {
+      for (int c = 0; c < Grid().Cols(); ++c) {
+        EXPECT_EQ(Grid().TextMatrix(r, c), table.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+            << r << "," << c;
+      }
+    }
+    EXPECT_EQ(Grid().TextMatrix(0, 0), "節点");
+    EXPECT_EQ(Grid().TextMatrix(1, 0), "1");
+    EXPECT_EQ(Grid().TextMatrix(2, 0), "m1");
+  }
+  EXPECT_TRUE(boxes.Shown().empty()) << (boxes.Shown().empty() ? "" : boxes.Shown()[0].text);
+  // Pattern 2 carries 50 kN at node 2 and no self weight (GV 0); the two
+  // moving loads of 30 kN act in every pattern. The shown reactions hold
+  // the whole of it, to the four digits they show.
+  ShowPattern(2);
+  window_->Bar().BtnClc->click();
+  EXPECT_NEAR(ReactionSum(), 110, 0.5);
+}
+
+TEST_F(BolkCalcTest, AStepMovesTheBasePointsAndTheStartReturnsThem) {
+  ASSERT_TRUE(StartOnSample());
+  platform::ScriptedMessageBoxes boxes;
+  window_->Bar().BtnClc->click();
+  ASSERT_TRUE(window_->Results().BtnStepClc[1]->isEnabled()) << "base point 1 has a step";
+  EXPECT_DOUBLE_EQ(doc_->MoveNodes.BaseX[1], 1.5);
+  doc_->DataChanged = false;
+  window_->Results().BtnStepClc[1]->click();
+  EXPECT_DOUBLE_EQ(doc_->MoveNodes.BaseX[1], 3.0);
+  EXPECT_GT(doc_->Patterns.Rec[doc_->Patterns.Current].ClcFlag, 0) << "calculated again";
+  EXPECT_TRUE(doc_->DataChanged);
+  window_->Results().BtnStepClc[1]->click();
+  EXPECT_DOUBLE_EQ(doc_->MoveNodes.BaseX[1], 4.5);
+  window_->Results().BtnStepClc[0]->click();
+  EXPECT_DOUBLE_EQ(doc_->MoveNodes.BaseX[1], 3.0);
+  window_->Results().BtnStepClc[2]->click();
+  EXPECT_DOUBLE_EQ(doc_->MoveNodes.BaseX[1], 1.5) << "where the result page was entered";
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(BolkCalcTest, AModelWithoutSupportsFailsWithItsMessageAndShowsNoResults) {
+  ASSERT_TRUE(StartOnSample());
+  for (int i = 1; i <= doc_->Nodes.Count; ++i) doc_->Nodes.Rec[i].SupportKind = kSupportFree;
+  platform::ScriptedMessageBoxes boxes;
+  window_->Bar().BtnClc->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  // Without any support the stiffness is singular, or (by round-off) the
+  // displacements come out beyond their limits: either way the run fails.
+  EXPECT_EQ(boxes.Shown()[0].title, "ＦＥＭ計算エラー");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_EQ(doc_->RunState, 2);
+  EXPECT_EQ(doc_->Patterns.Rec[doc_->Patterns.Current].ClcFlag, 0);
+  EXPECT_FALSE(window_->TabMain->isTabEnabled(Bolk::kResultTab));
+  EXPECT_NE(window_->TabMain->currentIndex(), Bolk::kResultTab);
+  EXPECT_EQ(window_->Bar().BtnClc->text(), "計算実行(&G)");
+  EXPECT_TRUE(window_->Bar().BtnClc->isEnabled());
+}
+
+TEST_F(BolkCalcTest, RefusalsShowTheirMessageAndTurnToTheirPage) {
+  ASSERT_TRUE(StartOnSample());
+  const struct {
+    const char* what;
+    std::function<void(BeamDoc&)> spoil;
+    const char* text;
+    int page;
+  } cases[] = {
+      {"no nodes", [](BeamDoc& d) { d.Nodes.Count = 0; }, "節点データがありません.", -1},
+      {"two nodes at one X", [](BeamDoc& d) { d.Nodes.Rec[3].X = d.Nodes.Rec[2].X; },
+       "節点間(2-3)の距離が０かマイナスになっています.", 0},
+      {"no area", [](BeamDoc& d) { d.Materials.Rec[1].A = 0; }, "材料1の断面積が０になっています.", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    window_.reset();
+    ASSERT_TRUE(StartOnSample());
+    window_->ShowMainPage(3);
+    c.spoil(*doc_);
+    platform::ScriptedMessageBoxes boxes;
+    window_->Bar().BtnClc->click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, "データチェック");
+    EXPECT_EQ(boxes.Shown()[0].text, c.text);
+    EXPECT_EQ(doc_->RunState, 2);
+    EXPECT_EQ(window_->TabMain->currentIndex(), c.page < 0 ? 3 : c.page);
+    EXPECT_FALSE(doc_->ResultShown);
+  }
+}
+
+}  // namespace
+}  // namespace beam

@@ -1,0 +1,240 @@
+// New, Open and Save of the beam window: a read that fails changes nothing
+// and says why, an unknown extension is refused, a save that cannot be
+// made says why and keeps the data marked as changed, a save during a
+// continuous calculation is refused; the lock beside the file follows the
+// file the window holds.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "beam/files/beam_files.h"
+#include "beam/files/beam_undo_files.h"
+#include "common/textfile/text_file.h"
+#include "tests/beam/ui/bolk_window_fixture.h"
+
+namespace beam {
+namespace {
+
+class BolkFileCommandsTest : public BolkWindowTest {
+ protected:
+  // What a failed command must leave as it was.
+  struct Held {
+    BeamModel Model;
+    std::string Caption, Folder, Name, LockPath;
+    bool Changed = false;
+  };
+  Held Now() const {
+    return {static_cast<const BeamModel&>(*doc_), Caption(), doc_->Paths.DataDir, doc_->Paths.DataFileName,
+            doc_->FileLock.DataFilePath(), doc_->DataChanged};
+  }
+  void ExpectUnchanged(const Held& before) const {
+    EXPECT_TRUE(static_cast<const BeamModel&>(*doc_) == before.Model) << "the model";
+    EXPECT_EQ(Caption(), before.Caption);
+    EXPECT_EQ(doc_->Paths.DataDir, before.Folder);
+    EXPECT_EQ(doc_->Paths.DataFileName, before.Name);
+    EXPECT_EQ(doc_->FileLock.DataFilePath(), before.LockPath);
+    EXPECT_TRUE(doc_->FileLock.Held());
+    EXPECT_EQ(doc_->DataChanged, before.Changed);
+  }
+  // The first lines of the sample: a file cut short.
+  void WriteTruncatedSample(const std::string& name, int lines) const {
+    std::vector<std::string> all = textfile::ReadLines(SamplePath());
+    all.resize(static_cast<std::size_t>(lines));
+    textfile::WriteLines(Data(name).string(), all);
+  }
+};
+
+TEST_F(BolkFileCommandsTest, AReadThatFailsChangesNothingAndSaysWhy) {
+  ASSERT_TRUE(StartOnSample());
+  WriteTruncatedSample("cut.ZB12", 40);
+  doc_->DataChanged = true;
+  const Held before = Now();
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Data("cut.ZB12").string());
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);  // read although the data changed
+  window_->Files().BtnRead_Click();
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].title, "既存データを開く");
+  const platform::MsgShown& failed = boxes.Shown()[1];
+  EXPECT_EQ(failed.title, "既存データ読込");
+  EXPECT_EQ(failed.icon, platform::MsgIcon::Error);
+  EXPECT_EQ(failed.text.rfind("データ読込に失敗しました．", 0), 0u) << failed.text;
+  EXPECT_NE(failed.text.find("cut.ZB12"), std::string::npos) << "names the file";
+  ExpectUnchanged(before);
+  // The file that failed is not held.
+  EXPECT_FALSE(fs::exists(lock::DataFileLock::LockFilePath(Data("cut.ZB12").string())));
+}
+
+TEST_F(BolkFileCommandsTest, AnUnknownExtensionIsRefusedWithAMessage) {
+  ASSERT_TRUE(StartOnSample());
+  fs::copy_file(SamplePath(), Data("sample.txt"));
+  const Held before = Now();
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Data("sample.txt").string());
+  platform::ScriptedMessageBoxes boxes;
+  window_->Files().BtnRead_Click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_NE(boxes.Shown()[0].text.find("この形式のファイルは読み込めません"), std::string::npos);
+  ExpectUnchanged(before);
+}
+
+TEST_F(BolkFileCommandsTest, OpenReadsAnotherFileAndMovesTheLock) {
+  ASSERT_TRUE(StartOnSample());
+  StageSample("other.ZB12");
+  doc_->Nodes.Count = 2;  // the model in memory differs from the file
+  doc_->DataChanged = false;
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Data("other.ZB12").string());
+  platform::ScriptedMessageBoxes boxes;
+  window_->Files().BtnRead_Click();
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(files.Requests()[0].title, "既存データを開く");
+  EXPECT_EQ(files.Requests()[0].fileName, "sample");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, Data("other.ZB12").string() + "の読込が完了しました．");
+  EXPECT_EQ(doc_->Nodes.Count, 5);
+  EXPECT_EQ(Caption(), "はりの計算 - [other.ZB12]");
+  EXPECT_EQ(doc_->FileLock.DataFilePath(), Data("other.ZB12").string());
+  EXPECT_FALSE(fs::exists(lock::DataFileLock::LockFilePath(SamplePath()))) << "the old lock is given up";
+  EXPECT_FALSE(doc_->DataChanged);
+}
+
+TEST_F(BolkFileCommandsTest, OpenWhileChangedAndCancelledLeavesEverything) {
+  ASSERT_TRUE(StartOnSample());
+  doc_->DataChanged = true;
+  const Held before = Now();
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  window_->Files().BtnRead_Click();
+  EXPECT_TRUE(files.Requests().empty());
+  ExpectUnchanged(before);
+}
+
+TEST_F(BolkFileCommandsTest, ASaveDuringAContinuousCalculationIsRefusedAndKeepsTheMark) {
+  ASSERT_TRUE(StartOnSample());
+  doc_->DataChanged = true;
+  doc_->BatchRunning = true;
+  const Held before = Now();
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedMessageBoxes boxes;
+  window_->Files().BtnSave_Click();
+  EXPECT_TRUE(files.Requests().empty()) << "no file is chosen";
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "現データ保存");
+  ExpectUnchanged(before);
+}
+
+TEST_F(BolkFileCommandsTest, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheMark) {
+  ASSERT_TRUE(StartOnSample());
+  doc_->DataChanged = true;
+  const Held before = Now();
+  const std::string target = (Root() / "no such folder" / "saved.ZB12").string();
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(target);
+  platform::ScriptedMessageBoxes boxes;
+  window_->Files().BtnSave_Click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "現データ保存");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("データ保存に失敗しました．", 0), 0u) << boxes.Shown()[0].text;
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_EQ(doc_->Nodes.Count, before.Model.Nodes.Count);
+  EXPECT_EQ(Caption(), before.Caption);
+  EXPECT_EQ(doc_->FileLock.DataFilePath(), before.LockPath);
+  EXPECT_TRUE(doc_->DataChanged);
+}
+
+TEST_F(BolkFileCommandsTest, ANameOfNoLayoutIsRefusedAndNothingIsWritten) {
+  ASSERT_TRUE(StartOnSample());
+  doc_->DataChanged = true;
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Data("beam.abc").string());
+  platform::ScriptedMessageBoxes boxes;
+  window_->Files().BtnSave_Click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_FALSE(fs::exists(Data("beam.abc")));
+  EXPECT_TRUE(doc_->DataChanged);
+}
+
+TEST_F(BolkFileCommandsTest, SaveWritesTheFileHoldsItAndClearsTheMark) {
+  ASSERT_TRUE(StartOnSample());
+  doc_->DataChanged = true;
+  doc_->Info.Title = "タイトル, \"引用\" 付き";
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Data("saved").string());  // the layout's extension is added
+  platform::ScriptedMessageBoxes boxes;
+  window_->Files().BtnSave_Click();
+  const std::string saved = Data("saved.ZB12").string();
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(files.Requests()[0].title, "現データを保存する");
+  EXPECT_EQ(files.Requests()[0].defaultSuffix, "ZB12");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, saved + "にデータを保存しました．");
+  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_EQ(Caption(), "はりの計算 - [saved.ZB12]");
+  EXPECT_EQ(doc_->FileLock.DataFilePath(), saved);
+  EXPECT_FALSE(fs::exists(lock::DataFileLock::LockFilePath(SamplePath())));
+  const BeamFileRead back = ReadBeamFile(saved, {});
+  EXPECT_EQ(back.Model.Info.Title, doc_->Info.Title);
+  ASSERT_EQ(back.Model.Nodes.Count, doc_->Nodes.Count);
+  for (int i = 1; i <= doc_->Nodes.Count; ++i) {
+    EXPECT_DOUBLE_EQ(back.Model.Nodes.Rec[i].X, doc_->Nodes.Rec[i].X);
+    EXPECT_EQ(back.Model.Nodes.Rec[i].SupportKind, doc_->Nodes.Rec[i].SupportKind);
+    EXPECT_DOUBLE_EQ(back.Model.Nodes.Rec[i].SpringK, doc_->Nodes.Rec[i].SpringK);
+  }
+}
+
+TEST_F(BolkFileCommandsTest, SaveWithoutNodesSaysThereIsNothingToSave) {
+  ASSERT_TRUE(StartOnSample());
+  doc_->Nodes.Count = 0;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedMessageBoxes boxes;
+  window_->Files().BtnSave_Click();
+  EXPECT_TRUE(files.Requests().empty());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "保存するデータがありません。");
+}
+
+// New asks; No keeps the materials, Yes makes them new; the file and its
+// caption stay, so that a later save proposes the same file.
+TEST_F(BolkFileCommandsTest, NewEmptiesTheBeamAndKeepsTheMaterialsOnNo) {
+  ASSERT_TRUE(StartOnSample());
+  const BeamMaterial first = doc_->Materials.Rec[1];
+  ASSERT_FALSE(first.Name.empty());
+  const std::string caption = Caption();
+  {
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+    window_->Files().BtnNew_Click();
+    EXPECT_EQ(doc_->Nodes.Count, 5);
+  }
+  {
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(platform::MsgAnswer::No);
+    window_->Files().BtnNew_Click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, "新規（現データの消去）");
+    EXPECT_EQ(doc_->Nodes.Count, 0);
+    EXPECT_EQ(doc_->MoveNodes.Count, 0);
+    EXPECT_EQ(doc_->Materials.Rec[1], first);
+    EXPECT_EQ(Caption(), caption);
+  }
+  {
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(platform::MsgAnswer::Yes);
+    window_->Files().BtnNew_Click();
+    EXPECT_TRUE(doc_->Materials.Rec[1].Name.empty());
+    EXPECT_EQ(doc_->Paths.DataFileName, "sample.ZB12");
+    EXPECT_FALSE(doc_->DataChanged);
+  }
+}
+
+}  // namespace
+}  // namespace beam
