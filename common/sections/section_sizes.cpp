@@ -1,0 +1,45 @@
+#include "common/sections/section_sizes.h"
+
+#include "common/basic/basic_error.h"
+#include "common/basic/number_text.h"
+#include "common/text/split_fields.h"
+#include "common/textfile/line_source.h"
+
+namespace sections {
+
+namespace {
+
+// The leading number of a text, 0 for none or one beyond the range of a
+// double.
+double NumberOf(const std::string& text) {
+  try {
+    return basic::Val(text);
+  } catch (const basic::RuntimeError&) {
+    return 0;
+  }
+}
+
+std::string Unquoted(std::string text) {
+  if (text.starts_with('"')) text.erase(0, 1);
+  if (text.ends_with('"')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::vector<SectionSizeRow> ReadSectionSizes(const std::string& path, int maxRows) {
+  textfile::LineSource in = textfile::LineSource::Open(path);
+  in.Skip(2);
+  std::vector<SectionSizeRow> rows;
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (static_cast<int>(rows.size()) >= maxRows) continue;  // read, and left out
+    const text::SplitFields f = text::SplitToArray(line, ",");
+    SectionSizeRow& row = rows.emplace_back();
+    row.Name = Unquoted(f[1]);
+    for (std::size_t k = 0; k < row.Values.size(); ++k) row.Values[k] = NumberOf(f[static_cast<int>(k) + 2]);
+  }
+  return rows;
+}
+
+}  // namespace sections
