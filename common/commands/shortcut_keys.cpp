@@ -1,5 +1,7 @@
 #include "common/commands/shortcut_keys.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "common/text/split_fields.h"
@@ -130,6 +132,20 @@ std::vector<std::string> ShortCutScheme::FileLines(const std::string& setName,
     lines.push_back(Quoted(Command(c).Name, ShortCutSlotName(n < keyOfCommand.size() ? keyOfCommand[n] : 0)));
   }
   return lines;
+}
+
+ShortCutTable LoadShortCutTable(const ShortCutScheme& scheme, const std::string& workDir, std::string* error) {
+  ShortCutTable table = scheme.Defaults();
+  const std::filesystem::path file = std::filesystem::path(workDir) / scheme.File().FileName;
+  std::error_code missing;
+  if (workDir.empty() || !std::filesystem::exists(file, missing)) return table;
+  try {
+    textfile::LineSource lines = textfile::LineSource::Open(file.string());
+    scheme.ApplyFile(table, lines);
+  } catch (const std::exception& e) {
+    if (error != nullptr) *error = e.what();
+  }
+  return table;
 }
 
 }  // namespace commands

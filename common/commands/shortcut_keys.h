@@ -116,6 +116,12 @@ class ShortCutScheme {
   ShortCutFileFormat file_;
 };
 
+// The assignment a program starts with: the built-in one, then the user's
+// assignment file of the work folder over it. A missing file leaves the
+// defaults; a read that fails part-way keeps the keys read so far, and error
+// (when given) then says why.
+ShortCutTable LoadShortCutTable(const ShortCutScheme& scheme, const std::string& workDir, std::string* error = nullptr);
+
 // The field `field` (1-based) of a line of the assignment file: every comma
 // ends a field, one quote around it is dropped.
 std::string ShortCutFileField(std::string_view line, int field);

@@ -279,4 +279,12 @@ void DataFileLock::Release() {
   ::close(fd);
 }
 
+bool HoldSavedFile(DataFileLock& held, const std::string& dataFilePath) {
+  if (held.Held() && held.DataFilePath() == dataFilePath) return false;
+  DataFileLock lock;
+  const bool readOnly = lock.Acquire(dataFilePath) != LockResult::Locked;
+  held = std::move(lock);
+  return readOnly;
+}
+
 }  // namespace lock

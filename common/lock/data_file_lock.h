@@ -66,4 +66,9 @@ class DataFileLock {
   int fd_ = -1;  // the open lock file whose lock is ours
 };
 
+// After a save to dataFilePath: held takes the lock of the file written
+// unless it holds it already. True when the file is then held read-only:
+// another instance took it since the save checked it.
+bool HoldSavedFile(DataFileLock& held, const std::string& dataFilePath);
+
 }  // namespace lock

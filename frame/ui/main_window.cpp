@@ -459,17 +459,9 @@ void Zenk3D12::wheelEvent(QWheelEvent* event) {
 }
 
 void Zenk3D12::InitShortCutTable() {
-  const commands::ShortCutScheme& scheme = FrameShortCutScheme();
-  ShortCuts = scheme.Defaults();
-  const std::filesystem::path file = std::filesystem::path(doc_.Paths.WorkDir) / scheme.File().FileName;
-  std::error_code missing;
-  if (doc_.Paths.WorkDir.empty() || !std::filesystem::exists(file, missing)) return;
-  try {
-    textfile::LineSource lines = textfile::LineSource::Open(file.string());
-    scheme.ApplyFile(ShortCuts, lines);
-  } catch (const std::exception& e) {
-    qWarning("shortcut keys not read: %s", e.what());  // the defaults stay
-  }
+  std::string error;
+  ShortCuts = commands::LoadShortCutTable(FrameShortCutScheme(), doc_.Paths.WorkDir, &error);
+  if (!error.empty()) qWarning("shortcut keys not read whole: %s", error.c_str());
 }
 
 // Each command does what its button or menu entry does.

@@ -270,14 +270,9 @@ void FileCommands::BtnSave_Click() {
     platform::MsgBox(lock::SaveFailedMessage(platform::MessageText(e)));
     return;
   }
-  bool readOnly = false;
-  if (!ours) {
-    lock::DataFileLock lock;
-    // Another instance that took the file since the check above keeps it:
-    // this window then holds the file as read-only, as it would after Open.
-    if (lock.Acquire(target) != lock::LockResult::Locked) readOnly = true;
-    doc_.FileLock = std::move(lock);
-  }
+  // Another instance that took the file since the check above keeps it:
+  // this window then holds the file as read-only, as it would after Open.
+  const bool readOnly = lock::HoldSavedFile(doc_.FileLock, target);
   doc_.OpenedReadOnly = readOnly;
   doc_.Paths.DataDir = folder;
   doc_.Paths.DataFileName = name;

@@ -17,9 +17,9 @@ void InputPages::InitBolkData() {
   doc_.DataChanged = false;
 }
 
-void InputPages::DspGridNode() {
-  if (doc_.GridRefreshLock) return;
-}
+// The pages have no grids and no row editors yet: there is nothing to
+// refill or to write back.
+void InputPages::DspGridNode() {}
 
 void InputPages::CommitEditors() {}
 

@@ -329,14 +329,9 @@ void FileCommands::BtnSave_Click() {
     platform::MsgBox(SaveDoneMessage(kind.Writer, target));
     return;  // the model itself is still unsaved
   }
-  bool readOnly = false;
-  if (!ours) {
-    lock::DataFileLock lock;
-    // Another instance that took the file since the check above keeps it:
-    // this window then holds the file as read-only, as it would after Open.
-    if (lock.Acquire(target) != lock::LockResult::Locked) readOnly = true;
-    doc_.OpenFileLock = std::move(lock);
-  }
+  // Another instance that took the file since the check above keeps it:
+  // this window then holds the file as read-only, as it would after Open.
+  const bool readOnly = lock::HoldSavedFile(doc_.OpenFileLock, target);
   doc_.OpenFilePath = target;
   doc_.OpenedReadOnly = readOnly;
   doc_.Paths.DataDir = folder;

@@ -11,6 +11,8 @@
 #include "common/commands/command_registry.h"
 #include "common/commands/shortcut_keys.h"
 #include "common/textfile/line_source.h"
+#include "common/textfile/text_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace commands {
 namespace {
@@ -127,6 +129,24 @@ TEST(ShortCutScheme, DefaultsAndTheFileWrittenAndReadBack) {
   EXPECT_EQ(back.KeyCmd[142], 3);
   // Read over the defaults: the old key of a moved command stays.
   EXPECT_EQ(back.KeyCmd[static_cast<std::size_t>(ShortCutSlotByName("Ctrl+S"))], 2);
+}
+
+// The table a program starts with: its built-in keys, with the file of the
+// work folder over them when there is one.
+TEST(ShortCutScheme, LoadedFromTheWorkFolder) {
+  const ShortCutScheme scheme = SmallScheme();
+  testsupport::TempFolder work("shortcut_load");
+  std::string error;
+  EXPECT_EQ(LoadShortCutTable(scheme, work.Path().string(), &error).KeyCmd, scheme.Defaults().KeyCmd);
+  EXPECT_TRUE(error.empty()) << "no file is no fault";
+  EXPECT_EQ(LoadShortCutTable(scheme, "", &error).KeyCmd, scheme.Defaults().KeyCmd);
+
+  const std::vector<std::int16_t> keys{0, 0, static_cast<std::int16_t>(ShortCutSlotByName("F9")), 0};
+  textfile::WriteLines((work.Path() / "keys.csv").string(), scheme.FileLines("現場", keys));
+  const ShortCutTable loaded = LoadShortCutTable(scheme, work.Path().string(), &error);
+  EXPECT_TRUE(error.empty());
+  EXPECT_EQ(loaded.SetName, "現場");
+  EXPECT_EQ(loaded.KeyCmd[static_cast<std::size_t>(ShortCutSlotByName("F9"))], 2);
 }
 
 // A damaged or foreign file never throws: what it cannot name is skipped.
