@@ -57,7 +57,8 @@ class Bolk : public QMainWindow,
              public CalcCommandHost,
              public UndoCommandsHost,
              public SettingsMenuHost,
-             public StartupShutdownHost {
+             public StartupShutdownHost,
+             public InputHost {
   Q_OBJECT
 
  public:
@@ -126,7 +127,7 @@ class Bolk : public QMainWindow,
   platform::VbColor MaxCellColor() override;
   void FocusPicture() override;
   void PopupResultMenu() override;
-  std::string TemplateFolder() override;
+  std::string TemplateFolder() override;  // also the input pages'
   // Input and picture.
   void InitBolkData() override;
   void DspGridNode() override;
