@@ -104,6 +104,7 @@ void InCellEditor::Close(const std::vector<std::string>& controlTexts) {
   struct Closing {
     InCellEditor& editor;
     ~Closing() {
+      editor.open_ = false;
       editor.editRow_ = 0;
       editor.editKey_ = 0;
       editor.rowChanged_ = false;
@@ -119,6 +120,7 @@ bool InCellEditor::Open(const std::vector<std::string>& controlTexts) {
   if (!rows_.Editable(grid_, row)) return false;
   const int key = KeyOfRow(row);
   if (key == 0) return false;
+  open_ = true;
   editRow_ = row;
   editKey_ = key;
   const std::size_t count = rows_.Fields().size();

@@ -157,8 +157,9 @@ class InCellEditor {
  public:
   InCellEditor(GridRows& rows, platform::FlexGridModel& grid, EditTarget& target);
 
-  bool IsOpen() const { return editRow_ > 0; }
-  // The grid row being edited and the record loaded there (0 when closed).
+  bool IsOpen() const { return open_; }
+  // The grid row being edited and the record loaded there (0 when closed;
+  // a grid without a heading row edits its row 0 too).
   int EditRow() const { return editRow_; }
   int EditKey() const { return editKey_; }
   GridRows& Rows() const { return rows_; }
@@ -198,6 +199,7 @@ class InCellEditor {
   GridRows& rows_;
   platform::FlexGridModel& grid_;
   EditTarget& target_;
+  bool open_ = false;
   int editRow_ = 0;
   int editKey_ = 0;
   bool rowChanged_ = false;  // a field of the open row changed the model

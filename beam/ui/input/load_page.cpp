@@ -40,46 +40,46 @@ constexpr int kTrapColWidths[kTrapGridCols] = {450, 900, 900, 1320, 1320};
 constexpr double kTrapLeft = 4320;
 
 constexpr ControlRow kLoadControls[] = {
-    {"", ControlKind::Label, "", {120, 150, 1200, 270}, "荷重パターン"},
-    {"ComboPLoad", ControlKind::ComboBox, "", {1320, 120, 3000, 300}},
-    {"BtnScrollPLoad", ControlKind::CommandButton, "", {4440, 90, 450, 360}, "|<", 0},
-    {"BtnScrollPLoad", ControlKind::CommandButton, "", {4920, 90, 450, 360}, "<<", 1},
-    {"BtnScrollPLoad", ControlKind::CommandButton, "", {5400, 90, 450, 360}, "<", 2},
-    {"BtnScrollPLoad", ControlKind::CommandButton, "", {5880, 90, 450, 360}, ">", 3},
-    {"BtnScrollPLoad", ControlKind::CommandButton, "", {6360, 90, 450, 360}, ">>", 4},
-    {"BtnScrollPLoad", ControlKind::CommandButton, "", {6840, 90, 450, 360}, ">|", 5},
-    {"BtnPLoadTpl", ControlKind::CommandButton, "", {7560, 90, 1800, 360}, "名称テンプレート読込"},
-    {"BtnClipCopy", ControlKind::CommandButton, "", {9480, 90, 1200, 360}, "コピー", 4},
-    {"BtnClipPaste", ControlKind::CommandButton, "", {10710, 90, 1200, 360}, "貼り付け", 4},
-    {"", ControlKind::Label, "", {120, 570, 1200, 270}, "パターン名称"},
-    {"TxtPLoadName", ControlKind::TextBox, "", {1320, 540, 4200, 300}},
-    {"", ControlKind::Label, "", {5700, 570, 600, 270}, "ＧＶ"},
-    {"TxtGV", ControlKind::TextBox, "", {6300, 540, 900, 300}},
-    {"ChkPloadSafeRateID", ControlKind::CheckBox, "", {7440, 540, 2400, 300}, "短期（安全率算出区分）"},
-    {"", ControlKind::Label, "", {120, 990, 1200, 270}, "コメント"},
-    {"TxtPLoadCom", ControlKind::TextBox, "", {1320, 960, 3660, 300}, "", 0},
-    {"TxtPLoadCom", ControlKind::TextBox, "", {5040, 960, 3660, 300}, "", 1},
-    {"TxtPLoadCom", ControlKind::TextBox, "", {8760, 960, 3660, 300}, "", 2},
+    {"", ControlKind::Label, "", {120, 510, 1200, 270}, "荷重パターン"},
+    {"ComboPLoad", ControlKind::ComboBox, "", {1320, 480, 3000, 300}},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {4440, 450, 450, 360}, "|<", 0},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {4920, 450, 450, 360}, "<<", 1},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {5400, 450, 450, 360}, "<", 2},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {5880, 450, 450, 360}, ">", 3},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {6360, 450, 450, 360}, ">>", 4},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {6840, 450, 450, 360}, ">|", 5},
+    {"BtnPLoadTpl", ControlKind::CommandButton, "", {7560, 450, 1800, 360}, "名称テンプレート読込"},
+    {"BtnClipCopy", ControlKind::CommandButton, "", {9480, 450, 1200, 360}, "コピー", 4},
+    {"BtnClipPaste", ControlKind::CommandButton, "", {10710, 450, 1200, 360}, "貼り付け", 4},
+    {"", ControlKind::Label, "", {120, 930, 1200, 270}, "パターン名称"},
+    {"TxtPLoadName", ControlKind::TextBox, "", {1320, 900, 4200, 300}},
+    {"", ControlKind::Label, "", {5700, 930, 600, 270}, "ＧＶ"},
+    {"TxtGV", ControlKind::TextBox, "", {6300, 900, 900, 300}},
+    {"ChkPloadSafeRateID", ControlKind::CheckBox, "", {7440, 900, 2400, 300}, "短期（安全率算出区分）"},
+    {"", ControlKind::Label, "", {120, 1350, 1200, 270}, "コメント"},
+    {"TxtPLoadCom", ControlKind::TextBox, "", {1320, 1320, 3660, 300}, "", 0},
+    {"TxtPLoadCom", ControlKind::TextBox, "", {5040, 1320, 3660, 300}, "", 1},
+    {"TxtPLoadCom", ControlKind::TextBox, "", {8760, 1320, 3660, 300}, "", 2},
     // The point loads on the left, the distributed loads on the right.
-    {"", ControlKind::Label, "", {120, 1440, 1500, 270}, "節点荷重"},
-    {"BtnLoadClr", ControlKind::CommandButton, "", {2880, 1380, 1200, 360}, "全クリア", 0},
-    {"", ControlKind::Label, "", {120, 1860, 450, 270}, "No"},
-    {"", ControlKind::Label, "", {570, 1800, 1320, 270}, "集中荷重"},
-    {"LblLoadTan", ControlKind::Label, "", {570, 2040, 1320, 270}, "", 0},
-    {"", ControlKind::Label, "", {1890, 1800, 1320, 270}, "ﾓｰﾒﾝﾄ荷重"},
-    {"LblMomentTan", ControlKind::Label, "", {1890, 2040, 1320, 270}, "", 0},
-    {"", ControlKind::Label, "", {kTrapLeft, 1440, 1500, 270}, "分布荷重"},
-    {"BtnLoadTDCmd", ControlKind::CommandButton, "", {kTrapLeft + 1560, 1380, 750, 360}, "追加", 0},
-    {"BtnLoadTDCmd", ControlKind::CommandButton, "", {kTrapLeft + 2340, 1380, 750, 360}, "挿入", 1},
-    {"BtnLoadTDCmd", ControlKind::CommandButton, "", {kTrapLeft + 3120, 1380, 750, 360}, "削除", 2},
-    {"BtnLoadClr", ControlKind::CommandButton, "", {kTrapLeft + 3900, 1380, 1200, 360}, "全クリア", 1},
-    {"", ControlKind::Label, "", {kTrapLeft, 1860, 450, 270}, "No"},
-    {"", ControlKind::Label, "", {kTrapLeft + 450, 1800, 900, 270}, "始点節点"},
-    {"", ControlKind::Label, "", {kTrapLeft + 1350, 1800, 900, 270}, "終点節点"},
-    {"", ControlKind::Label, "", {kTrapLeft + 2250, 1800, 1320, 270}, "始点荷重値"},
-    {"LblDistTan", ControlKind::Label, "", {kTrapLeft + 2250, 2040, 1320, 270}, "", 0},
-    {"", ControlKind::Label, "", {kTrapLeft + 3570, 1800, 1320, 270}, "終点荷重値"},
-    {"LblDistTan", ControlKind::Label, "", {kTrapLeft + 3570, 2040, 1320, 270}, "", 1},
+    {"", ControlKind::Label, "", {120, 1800, 1500, 270}, "節点荷重"},
+    {"BtnLoadClr", ControlKind::CommandButton, "", {2880, 1740, 1200, 360}, "全クリア", 0},
+    {"", ControlKind::Label, "", {120, 2220, 450, 270}, "No"},
+    {"", ControlKind::Label, "", {570, 2160, 1320, 270}, "集中荷重"},
+    {"LblLoadTan", ControlKind::Label, "", {570, 2400, 1320, 270}, "", 0},
+    {"", ControlKind::Label, "", {1890, 2160, 1320, 270}, "ﾓｰﾒﾝﾄ荷重"},
+    {"LblMomentTan", ControlKind::Label, "", {1890, 2400, 1320, 270}, "", 0},
+    {"", ControlKind::Label, "", {kTrapLeft, 1800, 1500, 270}, "分布荷重"},
+    {"BtnLoadTDCmd", ControlKind::CommandButton, "", {kTrapLeft + 1560, 1740, 750, 360}, "追加", 0},
+    {"BtnLoadTDCmd", ControlKind::CommandButton, "", {kTrapLeft + 2340, 1740, 750, 360}, "挿入", 1},
+    {"BtnLoadTDCmd", ControlKind::CommandButton, "", {kTrapLeft + 3120, 1740, 750, 360}, "削除", 2},
+    {"BtnLoadClr", ControlKind::CommandButton, "", {kTrapLeft + 3900, 1740, 1200, 360}, "全クリア", 1},
+    {"", ControlKind::Label, "", {kTrapLeft, 2220, 450, 270}, "No"},
+    {"", ControlKind::Label, "", {kTrapLeft + 450, 2160, 900, 270}, "始点節点"},
+    {"", ControlKind::Label, "", {kTrapLeft + 1350, 2160, 900, 270}, "終点節点"},
+    {"", ControlKind::Label, "", {kTrapLeft + 2250, 2160, 1320, 270}, "始点荷重値"},
+    {"LblDistTan", ControlKind::Label, "", {kTrapLeft + 2250, 2400, 1320, 270}, "", 0},
+    {"", ControlKind::Label, "", {kTrapLeft + 3570, 2160, 1320, 270}, "終点荷重値"},
+    {"LblDistTan", ControlKind::Label, "", {kTrapLeft + 3570, 2400, 1320, 270}, "", 1},
 };
 
 void SetBoxText(QLineEdit* box, const std::string& text) {
@@ -112,20 +112,20 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
   LoadModel.SetCols(kLoadGridCols);
   LoadModel.SetRows(0);
   for (int c = 0; c < kLoadGridCols; ++c) LoadModel.SetColWidth(c, kLoadColWidths[c]);
-  GridLoad = kit_.Make<platform::FlexGrid>(page, "GridLoad", {120, 2340, 3720, 2460}, LoadModel);
+  GridLoad = kit_.Make<platform::FlexGrid>(page, "GridLoad", {120, 2700, 3720, 2460}, LoadModel);
   TrapModel.SetFixedRows(0);
   TrapModel.SetFixedCols(0);
   TrapModel.SetCols(kTrapGridCols);
   TrapModel.SetRows(0);
   for (int c = 0; c < kTrapGridCols; ++c) TrapModel.SetColWidth(c, kTrapColWidths[c]);
-  GridLoadTD = kit_.Make<platform::FlexGrid>(page, "GridLoadTD", {kTrapLeft, 2340, 5520, 2460}, TrapModel);
+  GridLoadTD = kit_.Make<platform::FlexGrid>(page, "GridLoadTD", {kTrapLeft, 2700, 5520, 2460}, TrapModel);
 
-  TxtLoadF = kit_.Make<QLineEdit>(page, "TxtLoadF", {570, 2340, 1320, 300});
-  TxtLoadM = kit_.Make<QLineEdit>(page, "TxtLoadM", {1890, 2340, 1320, 300});
-  ComboTDStNo = kit_.Make<QComboBox>(page, "ComboTDStNo", {kTrapLeft + 450, 2340, 900, 300});
-  ComboTDEndNo = kit_.Make<QComboBox>(page, "ComboTDEndNo", {kTrapLeft + 1350, 2340, 900, 300});
-  TxtLoadTDSt = kit_.Make<QLineEdit>(page, "TxtLoadTDSt", {kTrapLeft + 2250, 2340, 1320, 300});
-  TxtLoadTDEnd = kit_.Make<QLineEdit>(page, "TxtLoadTDEnd", {kTrapLeft + 3570, 2340, 1320, 300});
+  TxtLoadF = kit_.Make<QLineEdit>(page, "TxtLoadF", {570, 2700, 1320, 300});
+  TxtLoadM = kit_.Make<QLineEdit>(page, "TxtLoadM", {1890, 2700, 1320, 300});
+  ComboTDStNo = kit_.Make<QComboBox>(page, "ComboTDStNo", {kTrapLeft + 450, 2700, 900, 300});
+  ComboTDEndNo = kit_.Make<QComboBox>(page, "ComboTDEndNo", {kTrapLeft + 1350, 2700, 900, 300});
+  TxtLoadTDSt = kit_.Make<QLineEdit>(page, "TxtLoadTDSt", {kTrapLeft + 2250, 2700, 1320, 300});
+  TxtLoadTDEnd = kit_.Make<QLineEdit>(page, "TxtLoadTDEnd", {kTrapLeft + 3570, 2700, 1320, 300});
   for (QWidget* w : std::initializer_list<QWidget*>{TxtLoadF, TxtLoadM, ComboTDStNo, ComboTDEndNo, TxtLoadTDSt,
                                                     TxtLoadTDEnd}) {
     w->hide();

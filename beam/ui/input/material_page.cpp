@@ -34,32 +34,32 @@ constexpr int kElemColWidths[kElemGridCols] = {590, 590, 600};
 constexpr double kRight = 2400;  // left edge of the material's controls
 
 constexpr ControlRow kMaterialControls[] = {
-    {"", ControlKind::Label, "", {120, 150, 590, 480}, "始点\n節点"},
-    {"", ControlKind::Label, "", {710, 150, 590, 480}, "終点\n節点"},
-    {"", ControlKind::Label, "", {1300, 150, 700, 480}, "材料\n番号"},
-    {"ComboZaiScroll", ControlKind::ComboBox, "", {kRight, 120, 2400, 300}},
-    {"LblScroll", ControlKind::Label, "", {kRight + 2460, 150, 900, 270}},
-    {"", ControlKind::Label, "", {kRight + 3480, 150, 900, 270}, "材料名称"},
-    {"TxtZairyoMeisho", ControlKind::TextBox, "", {kRight + 4380, 120, 3600, 300}},
-    {"BtnZaiClr", ControlKind::CommandButton, "", {kRight + 8160, 90, 1300, 360}, "断面削除"},
-    {"BtnClipCopy", ControlKind::CommandButton, "", {kRight + 9600, 90, 1200, 360}, "名称コピー", 3},
-    {"BtnClipPaste", ControlKind::CommandButton, "", {kRight + 9600, 480, 1200, 360}, "名称貼付け", 3},
-    {"", ControlKind::Label, "", {kRight, 570, 1200, 270}, "材質ファイル"},
-    {"ComboZaisituPath", ControlKind::ComboBox, "", {kRight + 1200, 540, 3000, 300}},
-    {"", ControlKind::Label, "", {kRight + 4380, 570, 1200, 270}, "材質グループ"},
-    {"ComboZaiGroup", ControlKind::ComboBox, "", {kRight + 5580, 540, 2400, 300}},
-    {"", ControlKind::Label, "", {kRight, 990, 1200, 270}, "材質"},
-    {"ComboZai", ControlKind::ComboBox, "", {kRight + 1200, 960, 4200, 300}},
-    {"", ControlKind::Label, "", {kRight, 1410, 1200, 270}, "縦弾性係数"},
-    {"TxtYang", ControlKind::TextBox, "", {kRight + 1200, 1380, 1500, 300}},
-    {"LblYangTan", ControlKind::Label, "", {kRight + 2760, 1410, 1400, 270}},
-    {"", ControlKind::Label, "", {kRight + 4380, 1410, 600, 270}, "密度"},
-    {"TxtMitudo", ControlKind::TextBox, "", {kRight + 4980, 1380, 1200, 300}},
-    {"", ControlKind::Label, "", {kRight + 6240, 1410, 900, 270}, "(g/cm3)"},
-    {"", ControlKind::Label, "", {kRight + 7200, 1410, 1000, 270}, "付加質量"},
-    {"TxtAddMass", ControlKind::TextBox, "", {kRight + 8200, 1380, 1200, 300}},
-    {"", ControlKind::Label, "", {kRight + 9460, 1410, 900, 270}, "(kg/m)"},
-    {"FrmKijunTuyosa", ControlKind::Frame, "", {kRight, 1800, 7980, 780}, "基準強さ"},
+    {"", ControlKind::Label, "", {120, 510, 590, 480}, "始点\n節点"},
+    {"", ControlKind::Label, "", {710, 510, 590, 480}, "終点\n節点"},
+    {"", ControlKind::Label, "", {1300, 510, 700, 480}, "材料\n番号"},
+    {"ComboZaiScroll", ControlKind::ComboBox, "", {kRight, 480, 2400, 300}},
+    {"LblScroll", ControlKind::Label, "", {kRight + 2460, 510, 900, 270}},
+    {"", ControlKind::Label, "", {kRight + 3480, 510, 900, 270}, "材料名称"},
+    {"TxtZairyoMeisho", ControlKind::TextBox, "", {kRight + 4380, 480, 3600, 300}},
+    {"BtnZaiClr", ControlKind::CommandButton, "", {kRight + 8160, 450, 1300, 360}, "断面削除"},
+    {"BtnClipCopy", ControlKind::CommandButton, "", {kRight + 9600, 450, 1200, 360}, "名称コピー", 3},
+    {"BtnClipPaste", ControlKind::CommandButton, "", {kRight + 9600, 840, 1200, 360}, "名称貼付け", 3},
+    {"", ControlKind::Label, "", {kRight, 930, 1200, 270}, "材質ファイル"},
+    {"ComboZaisituPath", ControlKind::ComboBox, "", {kRight + 1200, 900, 3000, 300}},
+    {"", ControlKind::Label, "", {kRight + 4380, 930, 1200, 270}, "材質グループ"},
+    {"ComboZaiGroup", ControlKind::ComboBox, "", {kRight + 5580, 900, 2400, 300}},
+    {"", ControlKind::Label, "", {kRight, 1350, 1200, 270}, "材質"},
+    {"ComboZai", ControlKind::ComboBox, "", {kRight + 1200, 1320, 4200, 300}},
+    {"", ControlKind::Label, "", {kRight, 1770, 1200, 270}, "縦弾性係数"},
+    {"TxtYang", ControlKind::TextBox, "", {kRight + 1200, 1740, 1500, 300}},
+    {"LblYangTan", ControlKind::Label, "", {kRight + 2760, 1770, 1400, 270}},
+    {"", ControlKind::Label, "", {kRight + 4380, 1770, 600, 270}, "密度"},
+    {"TxtMitudo", ControlKind::TextBox, "", {kRight + 4980, 1740, 1200, 300}},
+    {"", ControlKind::Label, "", {kRight + 6240, 1770, 900, 270}, "(g/cm3)"},
+    {"", ControlKind::Label, "", {kRight + 7200, 1770, 1000, 270}, "付加質量"},
+    {"TxtAddMass", ControlKind::TextBox, "", {kRight + 8200, 1740, 1200, 300}},
+    {"", ControlKind::Label, "", {kRight + 9460, 1770, 900, 270}, "(kg/m)"},
+    {"FrmKijunTuyosa", ControlKind::Frame, "", {kRight, 2100, 7980, 720}, "基準強さ"},
     {"", ControlKind::Label, "FrmKijunTuyosa", {120, 330, 600, 270}, "曲げ"},
     {"TxtTuyosaM", ControlKind::TextBox, "FrmKijunTuyosa", {720, 300, 1500, 300}},
     {"", ControlKind::Label, "FrmKijunTuyosa", {2520, 330, 900, 270}, "せん断"},
@@ -98,8 +98,8 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, 
   ElemModel.SetCols(kElemGridCols);
   ElemModel.SetRows(0);
   for (int c = 0; c < kElemGridCols; ++c) ElemModel.SetColWidth(c, kElemColWidths[c]);
-  GridElem = kit_.Make<platform::FlexGrid>(page, "GridElem", {120, 660, 2100, 4140}, ElemModel);
-  ComboZaiNo = kit_.Make<QComboBox>(page, "ComboZaiNo", {1300, 660, 700, 300});
+  GridElem = kit_.Make<platform::FlexGrid>(page, "GridElem", {120, 1020, 2100, 4140}, ElemModel);
+  ComboZaiNo = kit_.Make<QComboBox>(page, "ComboZaiNo", {1300, 1020, 700, 300});
   platform::SetComboItems(ComboZaiNo, MaterialNoItems());
   ComboZaiNo->hide();
   editor_ = std::make_unique<grid_edit::GridRowEditor>(
@@ -110,10 +110,11 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, 
   MaterialModel.SetCols(kMaxMaterials + 1);
   MaterialModel.SetFixedRows(0);
   MaterialModel.SetFixedCols(1);
-  MaterialModel.SetColWidth(0, 1500);
+  // Wide enough for the longest caption with its unit.
+  MaterialModel.SetColWidth(0, 1950);
   for (int j = 1; j <= kMaxMaterials; ++j) MaterialModel.SetColWidth(j, 3000);
   MaterialModel.SetRowHeight(5, 400);
-  GridZairyo = kit_.Make<platform::FlexGrid>(page, "GridZairyo", {kRight, 2700, 10920, 2100}, MaterialModel);
+  GridZairyo = kit_.Make<platform::FlexGrid>(page, "GridZairyo", {kRight, 2880, 10920, 2370}, MaterialModel);
   connect(GridZairyo, &platform::FlexGrid::Scroll, this, [this] {
     if (!showing_ && MaterialModel.LeftCol() != doc_.Materials.Current) {
       doc_.Materials.Current = static_cast<std::int16_t>(std::clamp(MaterialModel.LeftCol(), 1, kMaxMaterials));

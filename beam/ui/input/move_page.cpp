@@ -30,27 +30,27 @@ constexpr double kBaseLeft = 1320;
 constexpr double kBaseStep = 1200;
 
 constexpr ControlRow kMoveControls[] = {
-    {"", ControlKind::Label, "", {120, 150, 1200, 270}, "基準点"},
-    {"", ControlKind::Label, "", {120, 510, 1200, 270}, "基準点Ｘ"},
-    {"", ControlKind::Label, "", {120, 870, 1200, 270}, "移動ステップ"},
-    {"BtnMvNodeCmd", ControlKind::CommandButton, "", {120, 1260, 750, 360}, "追加", 0},
-    {"BtnMvNodeCmd", ControlKind::CommandButton, "", {900, 1260, 750, 360}, "挿入", 1},
-    {"BtnMvNodeCmd", ControlKind::CommandButton, "", {1680, 1260, 750, 360}, "削除", 2},
-    {"BtnMvNodeClr", ControlKind::CommandButton, "", {2460, 1260, 1200, 360}, "全クリア"},
-    {"BtnClipCopy", ControlKind::CommandButton, "", {3900, 1260, 1200, 360}, "コピー", 1},
-    {"BtnClipPaste", ControlKind::CommandButton, "", {5130, 1260, 1200, 360}, "貼り付け", 1},
-    {"", ControlKind::Label, "", {120, 1740, 450, 270}, "No"},
-    {"", ControlKind::Label, "", {570, 1740, 600, 270}, "基準点"},
-    {"", ControlKind::Label, "", {1170, 1740, 1320, 270}, "距離"},
-    {"", ControlKind::Label, "", {2490, 1740, 1320, 270}, "Ｘ座標"},
-    {"", ControlKind::Label, "", {3810, 1740, 1320, 270}, "支持の種類"},
-    {"", ControlKind::Label, "", {5130, 1740, 1320, 270}, "ばね定数"},
-    {"LblBaneKTan", ControlKind::Label, "", {5130, 1980, 1320, 270}, "", 1},
-    {"", ControlKind::Label, "", {6450, 1740, 1320, 270}, "集中荷重"},
-    {"LblLoadTan", ControlKind::Label, "", {6450, 1980, 1320, 270}, "", 1},
-    {"", ControlKind::Label, "", {7770, 1740, 1320, 270}, "ﾓｰﾒﾝﾄ荷重"},
-    {"LblMomentTan", ControlKind::Label, "", {7770, 1980, 1320, 270}, "", 1},
-    {"", ControlKind::Label, "", {9090, 1740, 1320, 270}, "質量"},
+    {"", ControlKind::Label, "", {120, 510, 1200, 270}, "基準点"},
+    {"", ControlKind::Label, "", {120, 870, 1200, 270}, "基準点Ｘ"},
+    {"", ControlKind::Label, "", {120, 1230, 1200, 270}, "移動ステップ"},
+    {"BtnMvNodeCmd", ControlKind::CommandButton, "", {120, 1620, 750, 360}, "追加", 0},
+    {"BtnMvNodeCmd", ControlKind::CommandButton, "", {900, 1620, 750, 360}, "挿入", 1},
+    {"BtnMvNodeCmd", ControlKind::CommandButton, "", {1680, 1620, 750, 360}, "削除", 2},
+    {"BtnMvNodeClr", ControlKind::CommandButton, "", {2460, 1620, 1200, 360}, "全クリア"},
+    {"BtnClipCopy", ControlKind::CommandButton, "", {3900, 1620, 1200, 360}, "コピー", 1},
+    {"BtnClipPaste", ControlKind::CommandButton, "", {5130, 1620, 1200, 360}, "貼り付け", 1},
+    {"", ControlKind::Label, "", {120, 2100, 450, 270}, "No"},
+    {"", ControlKind::Label, "", {570, 2100, 600, 270}, "基準点"},
+    {"", ControlKind::Label, "", {1170, 2100, 1320, 270}, "距離"},
+    {"", ControlKind::Label, "", {2490, 2100, 1320, 270}, "Ｘ座標"},
+    {"", ControlKind::Label, "", {3810, 2100, 1320, 270}, "支持の種類"},
+    {"", ControlKind::Label, "", {5130, 2100, 1320, 270}, "ばね定数"},
+    {"LblBaneKTan", ControlKind::Label, "", {5130, 2340, 1320, 270}, "", 1},
+    {"", ControlKind::Label, "", {6450, 2100, 1320, 270}, "集中荷重"},
+    {"LblLoadTan", ControlKind::Label, "", {6450, 2340, 1320, 270}, "", 1},
+    {"", ControlKind::Label, "", {7770, 2100, 1320, 270}, "ﾓｰﾒﾝﾄ荷重"},
+    {"LblMomentTan", ControlKind::Label, "", {7770, 2340, 1320, 270}, "", 1},
+    {"", ControlKind::Label, "", {9090, 2100, 1320, 270}, "質量"},
 };
 
 }  // namespace
@@ -60,9 +60,9 @@ MovePage::MovePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
   kit_.Build(kMoveControls, page);
   for (int i = 0; i < kBasePoints; ++i) {
     const double left = kBaseLeft + i * kBaseStep;
-    kit_.MakeLabel(page, QString::number(i + 1), {left, 150, 1140, 270})->setAlignment(Qt::AlignCenter);
-    TxtMvBaseX[static_cast<std::size_t>(i)] = kit_.Make<QLineEdit>(page, IndexedName("TxtMvBaseX", i), {left, 480, 1140, 300});
-    TxtMvStep[static_cast<std::size_t>(i)] = kit_.Make<QLineEdit>(page, IndexedName("TxtMvStep", i), {left, 840, 1140, 300});
+    kit_.MakeLabel(page, QString::number(i + 1), {left, 510, 1140, 270})->setAlignment(Qt::AlignCenter);
+    TxtMvBaseX[static_cast<std::size_t>(i)] = kit_.Make<QLineEdit>(page, IndexedName("TxtMvBaseX", i), {left, 840, 1140, 300});
+    TxtMvStep[static_cast<std::size_t>(i)] = kit_.Make<QLineEdit>(page, IndexedName("TxtMvStep", i), {left, 1200, 1140, 300});
     platform::OnChange(this, TxtMvBaseX[static_cast<std::size_t>(i)], [this, i] { TxtMvBaseX_Change(i); });
     platform::OnChange(this, TxtMvStep[static_cast<std::size_t>(i)], [this, i] { TxtMvStep_Change(i); });
   }
@@ -74,17 +74,17 @@ MovePage::MovePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
   GridModel.SetCols(kMoveGridCols);
   GridModel.SetRows(0);
   for (int c = 0; c < kMoveGridCols; ++c) GridModel.SetColWidth(c, kMoveColWidths[c]);
-  GridMvNode = kit_.Make<platform::FlexGrid>(page, "GridMvNode", {120, 2280, 10620, 2520}, GridModel);
+  GridMvNode = kit_.Make<platform::FlexGrid>(page, "GridMvNode", {120, 2640, 10620, 2520}, GridModel);
 
-  ComboMvBaseNo = kit_.Make<QComboBox>(page, "ComboMvBaseNo", {570, 2280, 600, 300});
+  ComboMvBaseNo = kit_.Make<QComboBox>(page, "ComboMvBaseNo", {570, 2640, 600, 300});
   platform::SetComboItems(ComboMvBaseNo, BaseNoItems());
-  TxtMvNodePos = kit_.Make<QLineEdit>(page, "TxtMvNodePos", {1170, 2280, 1320, 300});
-  ComboMvSup = kit_.Make<QComboBox>(page, "ComboMvSup", {3810, 2280, 1320, 300});
+  TxtMvNodePos = kit_.Make<QLineEdit>(page, "TxtMvNodePos", {1170, 2640, 1320, 300});
+  ComboMvSup = kit_.Make<QComboBox>(page, "ComboMvSup", {3810, 2640, 1320, 300});
   platform::SetComboItems(ComboMvSup, SupportKindItems());
-  TxtMvBaneK = kit_.Make<QLineEdit>(page, "TxtMvBaneK", {5130, 2280, 1320, 300});
-  TxtMvLoadF = kit_.Make<QLineEdit>(page, "TxtMvLoadF", {6450, 2280, 1320, 300});
-  TxtMvLoadM = kit_.Make<QLineEdit>(page, "TxtMvLoadM", {7770, 2280, 1320, 300});
-  TxtMvMass = kit_.Make<QLineEdit>(page, "TxtMvMass", {9090, 2280, 1320, 300});
+  TxtMvBaneK = kit_.Make<QLineEdit>(page, "TxtMvBaneK", {5130, 2640, 1320, 300});
+  TxtMvLoadF = kit_.Make<QLineEdit>(page, "TxtMvLoadF", {6450, 2640, 1320, 300});
+  TxtMvLoadM = kit_.Make<QLineEdit>(page, "TxtMvLoadM", {7770, 2640, 1320, 300});
+  TxtMvMass = kit_.Make<QLineEdit>(page, "TxtMvMass", {9090, 2640, 1320, 300});
   const std::vector<grid_edit::GridRowEditor::Control> controls = {
       {ComboMvBaseNo, 450}, {TxtMvNodePos, 1050}, {ComboMvSup, 3690}, {TxtMvBaneK, 5010},
       {TxtMvLoadF, 6330},   {TxtMvLoadM, 7650},   {TxtMvMass, 8970}};

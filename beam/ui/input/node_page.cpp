@@ -32,26 +32,26 @@ constexpr int kNodeColWidths[kNodeGridCols] = {450, 1320, 1320, 1320, 1320, 730}
 constexpr double kGridLeft = 120;
 
 constexpr ControlRow kNodeControls[] = {
-    {"", ControlKind::Label, "", {120, 150, 900, 270}, "節点数＝"},
-    {"LblNodeCnt", ControlKind::Label, "", {1020, 150, 600, 270}},
-    {"", ControlKind::Label, "", {1680, 150, 900, 270}, "全長＝"},
-    {"LblZentyo", ControlKind::Label, "", {2580, 150, 1500, 270}},
-    {"BtnNodeCmd", ControlKind::CommandButton, "", {4200, 90, 750, 360}, "追加", 0},
-    {"BtnNodeCmd", ControlKind::CommandButton, "", {4980, 90, 750, 360}, "挿入", 1},
-    {"BtnNodeCmd", ControlKind::CommandButton, "", {5760, 90, 750, 360}, "削除", 2},
-    {"BtnNodeCmd", ControlKind::CommandButton, "", {6540, 90, 750, 360}, "更新", 3},
+    {"", ControlKind::Label, "", {120, 510, 900, 270}, "節点数＝"},
+    {"LblNodeCnt", ControlKind::Label, "", {1020, 510, 600, 270}},
+    {"", ControlKind::Label, "", {1680, 510, 900, 270}, "全長＝"},
+    {"LblZentyo", ControlKind::Label, "", {2580, 510, 1500, 270}},
+    {"BtnNodeCmd", ControlKind::CommandButton, "", {4200, 450, 750, 360}, "追加", 0},
+    {"BtnNodeCmd", ControlKind::CommandButton, "", {4980, 450, 750, 360}, "挿入", 1},
+    {"BtnNodeCmd", ControlKind::CommandButton, "", {5760, 450, 750, 360}, "削除", 2},
+    {"BtnNodeCmd", ControlKind::CommandButton, "", {6540, 450, 750, 360}, "更新", 3},
     // The captions above the grid's columns, the units below them.
-    {"BtnClipCopy", ControlKind::CommandButton, "", {7440, 90, 1200, 360}, "コピー", 0},
-    {"BtnClipPaste", ControlKind::CommandButton, "", {8670, 90, 1200, 360}, "貼り付け", 0},
-    {"", ControlKind::Label, "", {120, 600, 450, 480}, "節点\nNo"},
-    {"", ControlKind::Label, "", {570, 570, 1320, 270}, "Ｘ座標"},
-    {"LblPosTan", ControlKind::Label, "", {570, 840, 1320, 270}},
-    {"", ControlKind::Label, "", {1890, 570, 1320, 270}, "支持の種類"},
-    {"", ControlKind::Label, "", {3210, 570, 1320, 270}, "ばね定数"},
-    {"LblBaneKTan", ControlKind::Label, "", {3210, 840, 1320, 270}, "", 0},
-    {"", ControlKind::Label, "", {4530, 570, 1320, 270}, "質量"},
-    {"BtnMassTan", ControlKind::CommandButton, "", {4530, 810, 900, 300}, "(kg)"},
-    {"", ControlKind::Label, "", {5850, 570, 900, 270}, "注目ﾌﾗｸﾞ"},
+    {"BtnClipCopy", ControlKind::CommandButton, "", {7440, 450, 1200, 360}, "コピー", 0},
+    {"BtnClipPaste", ControlKind::CommandButton, "", {8670, 450, 1200, 360}, "貼り付け", 0},
+    {"", ControlKind::Label, "", {120, 960, 450, 480}, "節点\nNo"},
+    {"", ControlKind::Label, "", {570, 930, 1320, 270}, "Ｘ座標"},
+    {"LblPosTan", ControlKind::Label, "", {570, 1200, 1320, 270}},
+    {"", ControlKind::Label, "", {1890, 930, 1320, 270}, "支持の種類"},
+    {"", ControlKind::Label, "", {3210, 930, 1320, 270}, "ばね定数"},
+    {"LblBaneKTan", ControlKind::Label, "", {3210, 1200, 1320, 270}, "", 0},
+    {"", ControlKind::Label, "", {4530, 930, 1320, 270}, "質量"},
+    {"BtnMassTan", ControlKind::CommandButton, "", {4530, 1170, 900, 300}, "(kg)"},
+    {"", ControlKind::Label, "", {5850, 930, 900, 270}, "注目ﾌﾗｸﾞ"},
 };
 
 }  // namespace
@@ -69,14 +69,14 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
   GridModel.SetCols(kNodeGridCols);
   GridModel.SetRows(0);
   for (int c = 0; c < kNodeGridCols; ++c) GridModel.SetColWidth(c, kNodeColWidths[c]);
-  GridNode = kit_.Make<platform::FlexGrid>(page, "GridNode", {kGridLeft, 1140, 6780, 3660}, GridModel);
+  GridNode = kit_.Make<platform::FlexGrid>(page, "GridNode", {kGridLeft, 1500, 6780, 3660}, GridModel);
 
-  TxtPos = kit_.Make<QLineEdit>(page, "TxtPos", {570, 1140, 1320, 300});
-  ComboSup = kit_.Make<QComboBox>(page, "ComboSup", {1890, 1140, 1320, 300});
+  TxtPos = kit_.Make<QLineEdit>(page, "TxtPos", {570, 1500, 1320, 300});
+  ComboSup = kit_.Make<QComboBox>(page, "ComboSup", {1890, 1500, 1320, 300});
   platform::SetComboItems(ComboSup, SupportKindItems());
-  TxtBaneK = kit_.Make<QLineEdit>(page, "TxtBaneK", {3210, 1140, 1320, 300});
-  TxtMass = kit_.Make<QLineEdit>(page, "TxtMass", {4530, 1140, 1320, 300});
-  ComboFlag = kit_.Make<QComboBox>(page, "ComboFlag", {5850, 1140, 730, 300});
+  TxtBaneK = kit_.Make<QLineEdit>(page, "TxtBaneK", {3210, 1500, 1320, 300});
+  TxtMass = kit_.Make<QLineEdit>(page, "TxtMass", {4530, 1500, 1320, 300});
+  ComboFlag = kit_.Make<QComboBox>(page, "ComboFlag", {5850, 1500, 730, 300});
   ComboFlag->setEditable(true);
   std::vector<std::string> flags = {""};
   for (char c = 'A'; c <= 'Z'; ++c) flags.emplace_back(1, c);

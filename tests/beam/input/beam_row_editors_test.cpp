@@ -40,6 +40,8 @@ class BeamRowEditors : public ::testing::Test {
   static void OpenOn(InCellEditor& editor, FlexGridModel& grid, int row) {
     grid.SetRow(row);
     ASSERT_TRUE(editor.Open({}));
+    ASSERT_TRUE(editor.IsOpen());
+    ASSERT_EQ(editor.EditKey(), row + 1);
   }
 
   BeamDoc doc_;
