@@ -374,6 +374,7 @@ void Bolk::ShowProgramFolder(const BeamProgramFolder& folder) {
   templateDir_ = folder.Templates.TemplateDir;
   results_->ShowTemplateTitles(folder.ResColTitles);
   input_->ShowGradeFiles(folder.Zaisitu.ZaisituNames, folder.Zaisitu.ZaisituFiles, folder.Zaisitu.SelectedIndex);
+  input_->ShowSectionFolders(folder.Zairyo.ZairyoNames, folder.Zairyo.ZairyoDirs);
 }
 
 }  // namespace beam

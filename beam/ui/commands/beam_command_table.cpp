@@ -58,6 +58,7 @@ void ClipPaste(Bolk& w, int i) {
   }
 }
 void SectionClear(Bolk& w, int) { w.Input().Materials().BtnZaiClr_Click(); }
+void SectionChoose(Bolk& w, int) { w.Input().Materials().BtnZaiSele_Click(); }
 void PatternScroll(Bolk& w, int i) { w.Input().Loads().BtnScrollPLoad_Click(i); }
 void PatternTemplate(Bolk& w, int) { w.Input().Loads().BtnPLoadTpl_Click(); }
 void LoadClear(Bolk& w, int i) { w.Input().Loads().BtnLoadClr_Click(i); }
@@ -132,6 +133,7 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"node.paste", "", &ClipPaste, 0}, "BtnClipPaste(0)"},
     // The material page.
     {{"material.clear_section", "", &SectionClear}, "BtnZaiClr"},
+    {{"material.choose_section", "", &SectionChoose}, "BtnZaiSele"},
     {{"material.copy_names", "", &ClipCopy, 3}, "BtnClipCopy(3)"},
     {{"material.paste_names", "", &ClipPaste, 3}, "BtnClipPaste(3)"},
     // The load page.

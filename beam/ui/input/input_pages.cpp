@@ -55,4 +55,8 @@ void InputPages::ShowGradeFiles(const std::vector<std::string>& names, const std
   materials_->ShowGradeFiles(names, files, selected);
 }
 
+void InputPages::ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs) {
+  materials_->ShowSectionFolders(names, dirs);
+}
+
 }  // namespace beam

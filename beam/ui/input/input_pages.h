@@ -44,6 +44,8 @@ class InputPages : public QObject {
   void CommitEditors();
   // The grade files of the program folder, the one in use read.
   void ShowGradeFiles(const std::vector<std::string>& names, const std::vector<std::string>& files, int selected);
+  // The section folders of the program folder.
+  void ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs);
 
   NodePage& Nodes() { return *nodes_; }
   MaterialPage& Materials() { return *materials_; }

@@ -13,6 +13,8 @@
 #include "beam/document/beam_units.h"
 #include "beam/input/clip_texts.h"
 #include "beam/input/input_grids.h"
+#include "beam/ui/dialogs/section_pick_dialog.h"
+#include "common/sections/section_library_lists.h"
 #include "common/clip_paste/clip_rows.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
@@ -42,6 +44,7 @@ constexpr ControlRow kMaterialControls[] = {
     {"", ControlKind::Label, "", {kRight + 3480, 510, 900, 270}, "材料名称"},
     {"TxtZairyoMeisho", ControlKind::TextBox, "", {kRight + 4380, 480, 3600, 300}},
     {"BtnZaiClr", ControlKind::CommandButton, "", {kRight + 8160, 450, 1300, 360}, "断面削除"},
+    {"BtnZaiSele", ControlKind::CommandButton, "", {kRight + 8160, 840, 1300, 360}, "断面選択..."},
     {"BtnClipCopy", ControlKind::CommandButton, "", {kRight + 9600, 450, 1200, 360}, "名称コピー", 3},
     {"BtnClipPaste", ControlKind::CommandButton, "", {kRight + 9600, 840, 1200, 360}, "名称貼付け", 3},
     {"", ControlKind::Label, "", {kRight, 930, 1200, 270}, "材質ファイル"},
@@ -124,6 +127,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, 
   std::vector<std::string> items;
   for (int j = 1; j <= kMaxMaterials; ++j) items.push_back(MaterialListItem(j, ""));
   platform::SetComboItems(ComboZaiScroll, items);
+  pick_ = std::make_unique<SectionPick>(sectionNames_, sectionDirs_, library_);
   ShowMaterial();
 }
 
@@ -158,6 +162,32 @@ void MaterialPage::ShowGradeFiles(const std::vector<std::string>& names, const s
   }
   ComboZaisituPath->setEnabled(names.size() > 1);
   ComboZaisituPath_Click();
+}
+
+void MaterialPage::ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs) {
+  sectionNames_ = names;
+  sectionDirs_ = dirs;
+  std::vector<std::string> skipped;
+  library_ = sections::ReadZaiCsvList(sectionDirs_, skipped);
+  pick_->SelectFolder(doc_.Settings.ZairyoDir);
+}
+
+void MaterialPage::BtnZaiSele_Click() {
+  const int j = Shown();
+  const BeamSectionDisplay& kept = doc_.Settings.ZaiSele;
+  const SectionDisplay display{doc_.SectionUnit, kept.SigDigits, kept.ExpForm, kept.ShearArea, true};
+  const std::optional<SectionPickAnswer> answer =
+      ShowSectionPick(*pick_, SectionPickRecordOf(doc_, j), display, page_->window());
+  if (!answer) return;
+  doc_.Settings.ZairyoDir = pick_->CurrentFolder();
+  doc_.SectionUnit = answer->Display.UnitIndex;
+  doc_.Settings.ZaiSele = {answer->Display.SigDigits, answer->Display.ExpForm, answer->Display.ShearArea};
+  if (!Snapshot("断面形状選択")) return;
+  const undo::CommandRecordingOff quiet(doc_.Undo);
+  ApplySectionPick(doc_, j, *answer);
+  doc_.SectionFiguresStale = true;
+  host_.ShowUnitCaptions();
+  Changed(0);
 }
 
 void MaterialPage::ShowGroups() {

@@ -14,6 +14,8 @@
 
 #include "beam/input/grid_rows.h"
 #include "beam/input/material_commands.h"
+#include "beam/input/section_pick.h"
+#include "common/sections/section_library.h"
 #include "beam/ui/input/input_page.h"
 #include "common/ui/grid_edit/grid_row_editor.h"
 #include "platform/core/flex_grid_model.h"
@@ -37,6 +39,9 @@ class MaterialPage : public InputPage {
   // The grade files of the program folder (names and paths), the one in
   // use selected and read.
   void ShowGradeFiles(const std::vector<std::string>& names, const std::vector<std::string>& files, int selected);
+  // The section folders of the program folder and the shapes listed from
+  // them, the folder last used current.
+  void ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs);
   // The chooser, the material's boxes, lists and the table's column from
   // the model.
   void ShowMaterial();
@@ -49,6 +54,10 @@ class MaterialPage : public InputPage {
   void TxtZairyoMeisho_Change();
   void MaterialBox_Change(MaterialBox box);
   void BtnZaiClr_Click();
+  // The section-shape dialog for the material shown; its answer is one
+  // undoable step.
+  void BtnZaiSele_Click();
+  SectionPick& Pick() { return *pick_; }
   void BtnClipCopy_Click();
   void BtnClipPaste_Click();
 
@@ -79,6 +88,9 @@ class MaterialPage : public InputPage {
   ElemRows rows_;
   std::unique_ptr<grid_edit::GridRowEditor> editor_;
   std::vector<std::string> gradeFiles_;
+  std::vector<std::string> sectionNames_, sectionDirs_;
+  sections::SectionLibrary library_;
+  std::unique_ptr<SectionPick> pick_;  // kept, so that it opens as it was left
   bool showing_ = false;
 };
 
