@@ -5,7 +5,9 @@
 //     each input page shown (PREFIX-TabMain0.png to -TabMain3.png), then
 //     each input grid with its row editor open on its second row (-node-edit,
 //     -element-edit, -pointload-edit, -distload-edit, -move-edit) and the
-//     pattern-name template chooser (-templates-1), then calculates the current load pattern and saves it with the result
+//     pattern-name template chooser (-templates-1), the section-shape dialog
+//     (-section-1, and with the built-in pipe chosen -section-pipe-1), then
+//     calculates the current load pattern and saves it with the result
 //     page (PREFIX-calculated.png). Then each dialog of the window as it
 //     opens over it: -clcset, -optionset-0 to -2 (its three pages), -sizeset,
 //     -helpnodeconfig, -startup, -datarestore, -recent (the pointer over
@@ -16,6 +18,7 @@
 // their default button and printed.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QTabWidget>
 #include <cstdio>
@@ -123,6 +126,20 @@ int main(int argc, char** argv) {
   {
     shots::ModalShots templates("");
     templates.Run(prefix + "-templates", [&] { input.Loads().BtnPLoadTpl_Click(); });
+  }
+  {
+    // The section dialog over the first material, then with the first
+    // section folder and its built-in pipe chosen.
+    window.TabMain->setCurrentIndex(1);
+    shots::ModalShots section("");
+    section.Run(prefix + "-section", [&] { input.Materials().BtnZaiSele_Click(); });
+    shots::ModalShots pipe("");
+    pipe.Prepare = [](QWidget& dialog) {
+      if (auto* folder = dialog.findChild<QComboBox*>("ComboZairyoPath")) folder->setCurrentIndex(0);
+      auto* kind = dialog.findChild<QComboBox*>("ComboKind");
+      if (kind != nullptr && kind->findText("鋼管") >= 0) kind->setCurrentIndex(kind->findText("鋼管"));
+    };
+    pipe.Run(prefix + "-section-pipe", [&] { input.Materials().BtnZaiSele_Click(); });
   }
   window.TabMain->setCurrentIndex(0);
   window.Calc().BtnClc_Click();
