@@ -26,7 +26,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 constexpr int kPatternTemplateSlots = templates::kTemplateSlots;
 using templates::kEmptyTemplateTitle;
@@ -82,6 +83,6 @@ PatternTemplate ReadPatternTemplate(const std::string& path);
 // current its basis goes into the working copy too, and every pattern's
 // results become stale (their accelerations and classes may have changed).
 // Throws before anything changes when the snapshot cannot be written.
-void ApplyPatternTemplate(FrameDoc& doc, const PatternTemplate& tpl);
+void ApplyPatternTemplate(FrameModel& model, FrameSession& session, const PatternTemplate& tpl);
 
 }  // namespace frame

@@ -14,7 +14,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 using grid_edit::EditorField;
 using grid_edit::GridRows;
@@ -30,20 +31,21 @@ using format::KeyFilterText;
 // The frame's document as the row editors' target.
 class FrameEditTarget : public grid_edit::EditTarget {
  public:
-  explicit FrameEditTarget(FrameDoc& doc) : doc_(doc) {}
+  FrameEditTarget(FrameModel& model, FrameSession& session) : model_(model), session_(session) {}
   void MarkChanged(StaleScope scope) override;
   void RecordUndo(std::int16_t kind, std::int16_t index, const std::string& oldText,
                   const std::string& newText) override;
 
  private:
-  FrameDoc& doc_;
+  FrameModel& model_;
+  FrameSession& session_;  // the change flags and undo
 };
 
 // The row editor of one grid of the frame.
 class InCellEditor : private FrameEditTarget, public grid_edit::InCellEditor {
  public:
-  InCellEditor(GridRows& rows, platform::FlexGridModel& grid, FrameDoc& doc)
-      : FrameEditTarget(doc), grid_edit::InCellEditor(rows, grid, static_cast<FrameEditTarget&>(*this)) {}
+  InCellEditor(GridRows& rows, platform::FlexGridModel& grid, FrameModel& model, FrameSession& session)
+      : FrameEditTarget(model, session), grid_edit::InCellEditor(rows, grid, static_cast<FrameEditTarget&>(*this)) {}
 };
 
 }  // namespace frame

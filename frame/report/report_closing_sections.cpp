@@ -20,7 +20,7 @@ double FixedPitchWidthMm(std::string_view character, double points) {
 }  // namespace
 
 void QuantitySection(ReportBuild& b) {
-  const platform::FlexGridModel& g = b.doc.Grids.GridShuukei;
+  const platform::FlexGridModel& g = b.shown.Grids.GridShuukei;
   ReportDataSection& s = b.Section(39);
   for (int r = 0; r < g.Rows(); ++r) {
     ReportRow row;
@@ -36,11 +36,11 @@ void QuantitySection(ReportBuild& b) {
 // character, so a character wider than the page still makes progress, and
 // no line length is capped.
 void CommentSection(ReportBuild& b, int row) {
-  const report::ReportSettings& pre = b.doc.Settings.PreView;
+  const report::ReportSettings& pre = b.session.Settings.PreView;
   const double width = 297.0 - pre.MarginLeft - pre.MarginRight;
   const double points = pre.ComboFontSize;
   ReportDataSection& s = b.Section(row);
-  const std::string& text = b.doc.Model.Comment;
+  const std::string& text = b.model.Model.Comment;
   std::size_t start = 0;  // first byte of the line being measured
   std::size_t pos = 0;
   double used = 0;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/document/report_sections.h"
 #include "frame/drawing/picture_furniture.h"
 #include "frame/report/report_template.h"
@@ -34,8 +35,8 @@ ReportTableTemplate ReadReportTableTemplate(const OutTemplate& r) {
   return t;
 }
 
-ReportLayoutSettings LayoutSettingsFor(const FrameDoc& doc) {
-  const report::ReportSettings& p = doc.Settings.PreView;
+ReportLayoutSettings LayoutSettingsFor(const FrameModel& model, const FrameSession& session) {
+  const report::ReportSettings& p = session.Settings.PreView;
   ReportLayoutSettings s;
   s.ReportKind = p.ReportKind;
   s.MarginTop = p.MarginTop;
@@ -54,11 +55,11 @@ ReportLayoutSettings LayoutSettingsFor(const FrameDoc& doc) {
   s.ImgScale = p.ComboImgScale;
   s.ImgBlack = p.OptImgColor == 1;
   s.InsPageHeader = p.ChkInsPageHeader == 1;
-  s.ProgramLabel = doc.Build.PlaneBuild ? "ゼンク12－平面" : "ゼンク12－立体";
-  s.NoCompStress = doc.ClcSet.ChkCompStress == 1;
-  s.Springs = doc.Model.Springs.Count + doc.Model.RotSprings.Count;
-  s.Kyousei = doc.Model.Kyousei.Count;
-  s.Joints = doc.Model.Joints.Count;
+  s.ProgramLabel = session.Build.PlaneBuild ? "ゼンク12－平面" : "ゼンク12－立体";
+  s.NoCompStress = model.ClcSet.ChkCompStress == 1;
+  s.Springs = model.Model.Springs.Count + model.Model.RotSprings.Count;
+  s.Kyousei = model.Model.Kyousei.Count;
+  s.Joints = model.Model.Joints.Count;
   return s;
 }
 

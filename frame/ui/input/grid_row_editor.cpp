@@ -7,7 +7,7 @@ namespace frame {
 
 GridRowEditor::GridRowEditor(platform::FormKit& kit, FrameDoc& doc, InputHost& host, platform::FlexGrid* grid,
                              GridRows& rows, std::vector<Control> controls, QObject* parent, bool wireGrid)
-    : FrameEditTarget(doc),
+    : FrameEditTarget(doc, doc),
       grid_edit::GridRowEditor(kit, static_cast<FrameEditTarget&>(*this), grid, rows, std::move(controls), parent,
                                wireGrid) {
   Redraw = [&host] { host.Dsp_Pic(); };
