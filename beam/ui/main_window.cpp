@@ -287,6 +287,9 @@ void Bolk::DspGridNode() { input_->DspGridNode(); }
 void Bolk::DspGridRes() { results_->DspGridRes(); }
 void Bolk::DspPicBolk() { picture_->DspPicBolk(); }
 void Bolk::CommitEditors() { input_->CommitEditors(); }
+bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
+  return input_->ReplayEdit(kind, index, text, TabMain);
+}
 
 // Every unit label the window has takes its caption from the codes; the
 // result grid's headings end with them.

@@ -135,6 +135,7 @@ class Bolk : public QMainWindow,
   void DspPicBolk() override;
   void CommitEditors() override;
   void ShowUnitCaptions() override;
+  bool ReplayInputEdit(int kind, int index, const std::string& text) override;
   // Pages and buttons.
   void ShowMainPage(int page) override;
   void EnableResultsPage(bool enabled) override;

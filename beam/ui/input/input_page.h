@@ -12,6 +12,10 @@
 
 class QWidget;
 
+namespace grid_edit {
+class GridRowEditor;
+}  // namespace grid_edit
+
 namespace platform {
 class FormKit;
 }  // namespace platform
@@ -43,6 +47,14 @@ class InputPage : public QObject {
 
   // The edit target of the page's row editors.
   BeamEditTarget& Target() { return target_; }
+
+  // The undo replay of a row editor's field: the grid's row opened on
+  // record key at the field's column, the text put into the field's
+  // control, whose change handling stores it.
+  static void ReplayInGrid(grid_edit::GridRowEditor& editor, int key, int column, QWidget* control,
+                           const std::string& text);
+  // A text put into a box or a list as the user would.
+  static void PutText(QWidget* control, const std::string& text);
 
  protected:
   // The undo snapshot a command takes before it changes the model; false,

@@ -1,5 +1,10 @@
 #include "beam/ui/input/input_pages.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_model_ops.h"
 #include "beam/files/beam_grades.h"
@@ -53,6 +58,65 @@ void InputPages::CommitEditors() {
 void InputPages::ShowGradeFiles(const std::vector<std::string>& names, const std::vector<std::string>& files,
                                 int selected) {
   materials_->ShowGradeFiles(names, files, selected);
+}
+
+bool InputPages::ReplayEdit(int kind, int index, const std::string& text, QTabWidget* tabs) {
+  const auto show = [&](int page) {
+    if (tabs != nullptr) tabs->setCurrentIndex(page);
+  };
+  if (kind >= 2 && kind <= 6) {
+    show(kNodePage);
+    NodePage& p = *nodes_;
+    QWidget* controls[] = {p.TxtPos, p.ComboSup, p.TxtBaneK, p.TxtMass, p.ComboFlag};
+    InputPage::ReplayInGrid(p.Editor(), index, kind - 1, controls[kind - 2], text);
+    return true;
+  }
+  if (kind == 8) {
+    show(kMaterialPage);
+    InputPage::ReplayInGrid(materials_->Editor(), index, 2, materials_->ComboZaiNo, text);
+    return true;
+  }
+  if (kind == 10) {
+    show(kMovePage);
+    if (index >= 1 && index <= kBasePoints) InputPage::PutText(moves_->TxtMvBaseX[static_cast<std::size_t>(index - 1)], text);
+    return true;
+  }
+  if (kind >= 12 && kind <= 18) {
+    show(kMovePage);
+    MovePage& p = *moves_;
+    QWidget* controls[] = {p.ComboMvBaseNo, p.TxtMvNodePos, p.ComboMvSup, p.TxtMvBaneK,
+                           p.TxtMvLoadF,    p.TxtMvLoadM,   p.TxtMvMass};
+    const int columns[] = {1, 2, 4, 5, 6, 7, 8};
+    InputPage::ReplayInGrid(p.Editor(), index, columns[kind - 12], controls[kind - 12], text);
+    return true;
+  }
+  if (kind == 28 || kind == 29) {
+    show(kLoadPage);
+    LoadPage& p = *loads_;
+    InputPage::ReplayInGrid(p.PointEditor(), index, kind - 27, kind == 28 ? p.TxtLoadF : p.TxtLoadM, text);
+    return true;
+  }
+  if (kind >= 30 && kind <= 33) {
+    show(kLoadPage);
+    LoadPage& p = *loads_;
+    QWidget* controls[] = {p.ComboTDStNo, p.ComboTDEndNo, p.TxtLoadTDSt, p.TxtLoadTDEnd};
+    InputPage::ReplayInGrid(p.TrapEditor(), index, kind - 29, controls[kind - 30], text);
+    return true;
+  }
+  if (kind == 34) {
+    show(kNodePage);
+    if (nodes_->BtnMassTan->text().toStdString() != text) nodes_->BtnMassTan_Click();
+    return true;
+  }
+  if (kind == 40) {
+    show(kMaterialPage);
+    if (index >= 1 && index <= kMaxMaterials) {
+      materials_->ComboZaiScroll->setCurrentIndex(index - 1);
+      InputPage::PutText(materials_->ComboZai, text);
+    }
+    return true;
+  }
+  return false;
 }
 
 void InputPages::ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs) {

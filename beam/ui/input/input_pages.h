@@ -15,6 +15,8 @@
 #include "beam/ui/input/input_page.h"
 #include "platform/qt/form_kit.h"
 
+class QTabWidget;
+
 namespace beam {
 
 struct BeamDoc;
@@ -44,6 +46,11 @@ class InputPages : public QObject {
   void CommitEditors();
   // The grade files of the program folder, the one in use read.
   void ShowGradeFiles(const std::vector<std::string>& names, const std::vector<std::string>& files, int selected);
+  // The undo replay of an edit of the input (kind and index as the edit
+  // recorded them, the text to put back): the page shown, the row opened,
+  // the text put into the control that wrote it. False for a kind the
+  // input pages do not record.
+  bool ReplayEdit(int kind, int index, const std::string& text, QTabWidget* tabs);
   // The section folders of the program folder.
   void ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs);
 

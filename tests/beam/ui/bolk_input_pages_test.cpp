@@ -173,6 +173,35 @@ TEST_F(BolkInputPagesTest, AMaterialsModulusMakesEveryPatternStaleAndKeepsWhatWa
   EXPECT_EQ(doc_->Materials.Rec[1].E, 205123456.789);
 }
 
+TEST_F(BolkInputPagesTest, UndoAndRedoPutATypedValueBackThroughItsRowEditor) {
+  const double x2 = doc_->Nodes.Rec[2].X;
+  const double load = doc_->LoadWork.P[3];
+  window_->TabMain->setCurrentIndex(0);
+  NodePage& nodes = Input().Nodes();
+  OpenOn(nodes.GridModel, nodes.Editor(), 1, 1);
+  nodes.TxtPos->setText("4.25");
+  nodes.Editor().Set(0);
+  window_->TabMain->setCurrentIndex(2);
+  LoadPage& loads = Input().Loads();
+  OpenOn(loads.LoadModel, loads.PointEditor(), 2, 1);
+  loads.TxtLoadF->setText("12.5");
+  loads.PointEditor().Set(0);
+  ASSERT_EQ(doc_->Nodes.Rec[2].X, 4.25);
+  ASSERT_EQ(doc_->LoadWork.P[3], 12.5);
+  // Each undo takes back one edit, newest first, in its own page and row.
+  Click("BtnUndoRedo(0)");
+  EXPECT_EQ(doc_->LoadWork.P[3], load);
+  EXPECT_EQ(doc_->Patterns.Rec[1].Loads.P[3], load);
+  EXPECT_EQ(doc_->Nodes.Rec[2].X, 4.25);
+  // (the page change between the two edits is an undo step of its own)
+  while (doc_->Nodes.Rec[2].X == 4.25 && window_->Control("BtnUndoRedo(0)")->isEnabled()) Click("BtnUndoRedo(0)");
+  EXPECT_EQ(doc_->Nodes.Rec[2].X, x2);
+  EXPECT_EQ(window_->TabMain->currentIndex(), 0);
+  // Redo puts the X back.
+  Click("BtnUndoRedo(1)");
+  EXPECT_EQ(doc_->Nodes.Rec[2].X, 4.25);
+}
+
 // ---- a three-span beam typed from scratch -----------------------------------------
 
 // The deflection at x of a simply supported beam of length l under a unit
