@@ -187,7 +187,8 @@ void SectionPick::ComboZairyoPath_Click(int position) {
 }
 
 void SectionPick::ReadSizes(const std::string& path, BuiltInShape shape) {
-  for (const sections::SectionSizeRow& size : sections::ReadSectionSizes(path, kMaxSectionSizes - rowCount_)) {
+  for (const sections::SectionSizeRow& size : sections::ReadSectionSizes(path, kMaxSectionSizes - rowCount_,
+                                                                                   sections::SectionSizeRules::Checked)) {
     SizeRow& row = rows_[static_cast<std::size_t>(++rowCount_)];
     row = SizeRow{size.Name, {}, size.Values[0], size.Values[1]};
     view_.Sizes.push_back(row.Name);
@@ -226,8 +227,13 @@ void SectionPick::ComboKind_Click(int index) {
       try {
         ReadSizes(path, shape);
         read = true;
-      } catch (const textfile::FileError&) {
-        read = false;  // a table that cannot be read offers no sizes
+      } catch (const textfile::FileError& e) {
+        // A table that cannot be read offers no sizes, and says why.
+        read = false;
+        view_.Sizes.clear();
+        rowCount_ = shape != BuiltInShape::None ? 1 : 0;
+        if (shape != BuiltInShape::None) view_.Sizes.push_back(kFreeSection);
+        view_.LibraryFault = e.what();
       }
     }
     if (read) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beam/document/beam_model.h"
@@ -105,6 +106,9 @@ struct SectionPickView {
   std::array<std::string, 3> TxtZaiCol{"0", "0", "0"};
   bool HelpVisible = false;
   std::string Picture;
+  // The refusal of the shape's library file by the last choice of a kind;
+  // the window shows it once and clears it.
+  std::string LibraryFault;
 };
 
 class SectionPick {
@@ -152,6 +156,8 @@ class SectionPick {
   CrushAsk BtnCrush_Click() const;
 
   const SectionPickView& View() const { return view_; }
+  // The refusal of a library file, taken by the window that shows it.
+  std::string TakeLibraryFault() { return std::exchange(view_.LibraryFault, std::string()); }
   const std::optional<SectionPickAnswer>& Answer() const { return answer_; }
   const std::string& CurrentFolder() const { return currentFolder_; }
   std::array<std::int16_t, 3> Colour() const;

@@ -2,6 +2,7 @@
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/line_source.h"
 
@@ -27,7 +28,7 @@ std::string Unquoted(std::string text) {
 
 }  // namespace
 
-std::vector<SectionSizeRow> ReadSectionSizes(const std::string& path, int maxRows) {
+std::vector<SectionSizeRow> ReadSectionSizes(const std::string& path, int maxRows, SectionSizeRules rules) {
   textfile::LineSource in = textfile::LineSource::Open(path);
   in.Skip(2);
   std::vector<SectionSizeRow> rows;
@@ -37,7 +38,13 @@ std::vector<SectionSizeRow> ReadSectionSizes(const std::string& path, int maxRow
     const text::SplitFields f = text::SplitToArray(line, ",");
     SectionSizeRow& row = rows.emplace_back();
     row.Name = Unquoted(f[1]);
-    for (std::size_t k = 0; k < row.Values.size(); ++k) row.Values[k] = NumberOf(f[static_cast<int>(k) + 2]);
+    for (std::size_t k = 0; k < row.Values.size(); ++k) {
+      const std::string& field = f[static_cast<int>(k) + 2];
+      if (rules == SectionSizeRules::Checked && !basic::Trim(field).empty() && !basic::IsNumeric(field)) {
+        in.Fail("断面「" + row.Name + "」の" + std::to_string(k + 2) + "番目の値「" + field + "」は数値ではありません");
+      }
+      row.Values[k] = NumberOf(field);
+    }
   }
   return rows;
 }

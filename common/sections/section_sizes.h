@@ -18,10 +18,20 @@ struct SectionSizeRow {
   bool operator==(const SectionSizeRow&) const = default;
 };
 
+enum class SectionSizeRules {
+  // A field without a number reads 0 (the frame's dialog).
+  Lenient,
+  // A field of 2 to 11 that is neither blank nor a number refuses the file
+  // at its line, so that no size is offered with values it does not have.
+  Checked,
+};
+
 // The sizes of the library file at path, its first two lines skipped, the
 // fields cut at every comma; at most maxRows of them (the lines after are
 // read and left out). A file that cannot be read, or ends before its
-// second line, throws textfile::FileError.
-std::vector<SectionSizeRow> ReadSectionSizes(const std::string& path, int maxRows);
+// second line, throws textfile::FileError; so does (Checked) a size with a
+// value that is no number.
+std::vector<SectionSizeRow> ReadSectionSizes(const std::string& path, int maxRows,
+                                             SectionSizeRules rules = SectionSizeRules::Lenient);
 
 }  // namespace sections

@@ -196,6 +196,10 @@ SectionPickDialog::SectionPickDialog(SectionPick& pick, const SectionPickRecord&
 }
 
 void SectionPickDialog::Show(const QWidget* typing) {
+  const std::string fault = pick_.TakeLibraryFault();
+  if (!fault.empty()) {
+    platform::MsgBox(fault, platform::MsgButtons::Ok, platform::MsgIcon::Warning, pick_.View().Title);
+  }
   const QScopedValueRollback<bool> filling(showing_, true);
   const SectionPickView& v = pick_.View();
   setWindowTitle(QString::fromStdString(v.Title));
