@@ -70,22 +70,6 @@ void ClearMoveNodes(BeamModel& model) {
   t.StepText.fill("0");
 }
 
-bool StepButtonsEnabled(const BeamModel& model) {
-  const MoveNodeTable& t = model.MoveNodes;
-  for (int c = 1; c <= t.Count; ++c) {
-    const int base = t.Rec[c].BaseNo;
-    if (base < 1 || base > kBasePoints) continue;
-    double step = 0;
-    try {
-      step = basic::Val(t.StepText[static_cast<std::size_t>(base)]);
-    } catch (const basic::RuntimeError&) {
-      step = 0;
-    }
-    if (step != 0) return true;
-  }
-  return false;
-}
-
 bool MergeMoveNodes(BeamModel& model) {
   const BeamResultTables& r = model.Results;
   const int current = model.Patterns.Current;

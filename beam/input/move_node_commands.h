@@ -1,6 +1,6 @@
 #pragma once
 // The moving conditions' commands without the window (BtnMvNodeCmd: add,
-// insert, delete; BtnMvNodeClr; the step buttons' enabling) and the merge
+// insert, delete; BtnMvNodeClr) and the merge
 // of the conditions into the nodes (BtnMarge).
 
 #include <optional>
@@ -32,10 +32,6 @@ bool DeleteMoveNode(BeamModel& model, int c);
 // Every condition slot cleared (base point 1, distance 0, "自由", no spring,
 // loads or mass), no conditions, every base point at 0 with no step.
 void ClearMoveNodes(BeamModel& model);
-
-// The step buttons are enabled while some condition's base point has a
-// step that reads as a number other than 0.
-bool StepButtonsEnabled(const BeamModel& model);
 
 // The merge: the calculation rows of the last calculation (the nodes with
 // the conditions placed among them) become the nodes, with their supports,

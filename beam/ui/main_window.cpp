@@ -205,6 +205,7 @@ void Bolk::TabMain_Click(int PreviousTab) {
   const bool kept = keepingResultPage_;
   if (!kept) resultPageKept_ = false;
   if (page == kResultTab && !kept) calc_->RecordStepStart();
+  if (page == kResultTab) results_->BtnMarge->setEnabled(doc_.MoveNodes.Count > 0);
   Form_Resize();
   DspPicBolk();
   // The page shown is an undo step while no results are shown.

@@ -11,6 +11,7 @@
 #include "beam/ui/input/material_page.h"
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
+#include "beam/ui/results/result_page.h"
 #include "beam/ui/main_window.h"
 
 namespace beam {
@@ -65,6 +66,11 @@ void LoadClear(Bolk& w, int i) { w.Input().Loads().BtnLoadClr_Click(i); }
 void TrapCmd(Bolk& w, int i) { w.Input().Loads().BtnLoadTDCmd_Click(i); }
 void MoveCmd(Bolk& w, int i) { w.Input().Moves().BtnMvNodeCmd_Click(i); }
 void MoveClear(Bolk& w, int) { w.Input().Moves().BtnMvNodeClr_Click(); }
+void MoveMassUnit(Bolk& w, int) { w.Input().Moves().BtnMvMassTan_Click(); }
+void Merge(Bolk& w, int) {
+  w.Input().Moves().BtnMarge_Click();
+  w.Results().BtnMarge->setEnabled(false);
+}
 
 // A command whose work this program does not have yet; it is never
 // enabled, so this never runs.
@@ -155,7 +161,10 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"move.add", "", &MoveCmd, 0}, "BtnMvNodeCmd(0)"},
     {{"move.insert", "", &MoveCmd, 1}, "BtnMvNodeCmd(1)"},
     {{"move.delete", "", &MoveCmd, 2}, "BtnMvNodeCmd(2)"},
+    {{"move.update", "", &MoveCmd, 3}, "BtnMvNodeCmd(3)"},
     {{"move.clear", "", &MoveClear}, "BtnMvNodeClr"},
+    {{"move.mass_unit", "", &MoveMassUnit}, "BtnMvMassTan"},
+    {{"move.merge", "", &Merge}, "BtnMarge"},
     {{"move.copy", "", &ClipCopy, 1}, "BtnClipCopy(1)"},
     {{"move.paste", "", &ClipPaste, 1}, "BtnClipPaste(1)"},
 };

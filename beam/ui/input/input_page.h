@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <string>
+#include <string_view>
 
 #include "beam/input/beam_edits.h"
 #include "beam/input/clip_texts.h"
@@ -35,6 +36,10 @@ class InputHost {
   virtual void ShowUnitCaptions() = 0;
   // The folder of the templates.
   virtual std::string TemplateFolder() = 0;
+  // A declared command of the window run by its identifier.
+  virtual void RunCommand(std::string_view id) = 0;
+  // The step buttons of the moving conditions enabled or not.
+  virtual void EnableStepButtons(bool enabled) = 0;
 
  protected:
   ~InputHost() = default;

@@ -108,6 +108,11 @@ bool InputPages::ReplayEdit(int kind, int index, const std::string& text, QTabWi
     if (nodes_->BtnMassTan->text().toStdString() != text) nodes_->BtnMassTan_Click();
     return true;
   }
+  if (kind == 35) {
+    show(kMovePage);
+    if (moves_->BtnMvMassTan->text().toStdString() != text) moves_->BtnMvMassTan_Click();
+    return true;
+  }
   if (kind == 40) {
     show(kMaterialPage);
     if (index >= 1 && index <= kMaxMaterials) {

@@ -6,7 +6,9 @@
 #include <QScopedValueRollback>
 #include <exception>
 
+#include "beam/analysis/calc_run.h"
 #include "beam/document/beam_doc.h"
+#include "beam/document/beam_model_ops.h"
 #include "beam/input/input_grids.h"
 #include "beam/input/move_node_commands.h"
 #include "common/basic/number_text.h"
@@ -36,9 +38,10 @@ constexpr ControlRow kMoveControls[] = {
     {"BtnMvNodeCmd", ControlKind::CommandButton, "", {120, 1620, 750, 360}, "追加", 0},
     {"BtnMvNodeCmd", ControlKind::CommandButton, "", {900, 1620, 750, 360}, "挿入", 1},
     {"BtnMvNodeCmd", ControlKind::CommandButton, "", {1680, 1620, 750, 360}, "削除", 2},
-    {"BtnMvNodeClr", ControlKind::CommandButton, "", {2460, 1620, 1200, 360}, "全クリア"},
-    {"BtnClipCopy", ControlKind::CommandButton, "", {3900, 1620, 1200, 360}, "コピー", 1},
-    {"BtnClipPaste", ControlKind::CommandButton, "", {5130, 1620, 1200, 360}, "貼り付け", 1},
+    {"BtnMvNodeCmd", ControlKind::CommandButton, "", {2460, 1620, 750, 360}, "更新", 3},
+    {"BtnMvNodeClr", ControlKind::CommandButton, "", {3240, 1620, 1200, 360}, "全クリア"},
+    {"BtnClipCopy", ControlKind::CommandButton, "", {4680, 1620, 1200, 360}, "コピー", 1},
+    {"BtnClipPaste", ControlKind::CommandButton, "", {5910, 1620, 1200, 360}, "貼り付け", 1},
     {"", ControlKind::Label, "", {120, 2100, 450, 270}, "No"},
     {"", ControlKind::Label, "", {570, 2100, 600, 270}, "基準点"},
     {"", ControlKind::Label, "", {1170, 2100, 1320, 270}, "距離"},
@@ -51,6 +54,7 @@ constexpr ControlRow kMoveControls[] = {
     {"", ControlKind::Label, "", {7770, 2100, 1320, 270}, "ﾓｰﾒﾝﾄ荷重"},
     {"LblMomentTan", ControlKind::Label, "", {7770, 2340, 1320, 270}, "", 1},
     {"", ControlKind::Label, "", {9090, 2100, 1320, 270}, "質量"},
+    {"BtnMvMassTan", ControlKind::CommandButton, "", {9090, 2310, 900, 300}, "(kg)"},
 };
 
 }  // namespace
@@ -66,7 +70,8 @@ MovePage::MovePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
     platform::OnChange(this, TxtMvBaseX[static_cast<std::size_t>(i)], [this, i] { TxtMvBaseX_Change(i); });
     platform::OnChange(this, TxtMvStep[static_cast<std::size_t>(i)], [this, i] { TxtMvStep_Change(i); });
   }
-  BtnMvNodeCmd = kit_.Array<QPushButton, 3>("BtnMvNodeCmd");
+  BtnMvNodeCmd = kit_.Array<QPushButton, 4>("BtnMvNodeCmd");
+  BtnMvMassTan = kit_.Get<QPushButton>("BtnMvMassTan");
   BtnMvNodeClr = kit_.Get<QPushButton>("BtnMvNodeClr");
 
   GridModel.SetFixedRows(0);
@@ -109,6 +114,7 @@ MovePage::~MovePage() {
 
 void MovePage::ShowBasePoints() {
   const QScopedValueRollback<bool> filling(showing_, true);
+  BtnMvMassTan->setText(doc_.Nodes.Mass == MassUnit::N ? "(N)" : "(kg)");
   for (std::size_t i = 0; i < TxtMvBaseX.size(); ++i) {
     const std::string x = basic::CStr(doc_.MoveNodes.BaseX[i + 1]);
     if (TxtMvBaseX[i]->text().toStdString() != x) TxtMvBaseX[i]->setText(QString::fromStdString(x));
@@ -153,10 +159,48 @@ void MovePage::TxtMvStep_Change(int Index) {
   if (stored == text) return;
   stored = text;
   doc_.DataChanged = true;
+  host_.EnableStepButtons(StepButtonsEnabled(doc_.MoveNodes));
+}
+
+void MovePage::BtnMvMassTan_Click() {
+  editor_->Set(0);
+  const std::string before = BtnMvMassTan->text().toStdString();
+  SwitchMassUnit(doc_, doc_.Nodes.Mass == MassUnit::N ? MassUnit::Kg : MassUnit::N);
+  ShowBasePoints();
+  try {
+    AddBeamUndo(doc_, 35, 0, before, BtnMvMassTan->text().toStdString());
+  } catch (const std::exception&) {
+    // The switch is in place; a full undo log only loses the entry.
+  }
+  Changed(-1);
+}
+
+// The merge: the calculation rows of the last calculation become the
+// nodes, the conditions go, and the beam is calculated again.
+void MovePage::BtnMarge_Click() {
+  editor_->Set(0);
+  if (!Snapshot("可動節点条件統合", kUndoMergeSnapshot)) return;
+  {
+    const undo::CommandRecordingOff quiet(doc_.Undo);
+    if (!MergeMoveNodes(doc_)) {
+      platform::MsgBox("計算結果がないので統合できません．計算を実行してください．", platform::MsgButtons::Ok,
+                       platform::MsgIcon::Warning, "可動節点条件統合");
+      return;
+    }
+    Changed(-1);
+  }
+  host_.RunCommand("calc.run");
+  doc_.DataChanged = true;
 }
 
 void MovePage::BtnMvNodeCmd_Click(int Index) {
-  static const char* const kTitles[] = {"可動支持条件追加", "可動支持条件挿入", "可動支持条件削除"};
+  static const char* const kTitles[] = {"可動支持条件追加", "可動支持条件挿入", "可動支持条件削除", "可動支持条件更新"};
+  if (Index == 3) {
+    editor_->Set(0);
+    host_.DspGridNode();
+    host_.DspPicBolk();
+    return;
+  }
   const bool open = editor_->IsOpen();
   const int current = open ? editor_->Editor().EditKey() : 0;
   MoveValues values;
@@ -191,6 +235,7 @@ void MovePage::BtnMvNodeCmd_Click(int Index) {
       return;
     }
     Changed(0);
+    host_.EnableStepButtons(StepButtonsEnabled(doc_.MoveNodes));
   }
   if (row >= 0 && row < GridModel.Rows()) {
     GridModel.SetCurrentCell(row, 2);
@@ -209,6 +254,7 @@ void MovePage::BtnMvNodeClr_Click() {
   ClearMoveNodes(doc_);
   ShowBasePoints();
   Changed(0);
+  host_.EnableStepButtons(false);
 }
 
 }  // namespace beam

@@ -3,8 +3,9 @@
 // TxtMvBaseX(0..9) with their step amounts TxtMvStep(0..9), the grid
 // GridMvNode with its row editor (ComboMvBaseNo, TxtMvNodePos, ComboMvSup,
 // TxtMvBaneK, TxtMvLoadF, TxtMvLoadM, TxtMvMass), the commands
-// BtnMvNodeCmd (add, insert, delete) and BtnMvNodeClr, and the copy and
-// paste of the conditions.
+// BtnMvNodeCmd (add, insert, delete, update), BtnMvNodeClr and the mass
+// unit BtnMvMassTan, the copy and paste of the conditions, and the merge
+// of the conditions into the nodes (BtnMarge, on the result page).
 
 #include <array>
 #include <memory>
@@ -36,6 +37,8 @@ class MovePage : public InputPage {
   void TxtMvStep_Change(int Index);
   void BtnMvNodeCmd_Click(int Index);
   void BtnMvNodeClr_Click();
+  void BtnMvMassTan_Click();
+  void BtnMarge_Click();
   void BtnClipCopy_Click();
   void BtnClipPaste_Click();
 
@@ -43,7 +46,8 @@ class MovePage : public InputPage {
   platform::FlexGrid* GridMvNode = nullptr;
   std::array<QLineEdit*, 10> TxtMvBaseX{};
   std::array<QLineEdit*, 10> TxtMvStep{};
-  std::array<QPushButton*, 3> BtnMvNodeCmd{};
+  std::array<QPushButton*, 4> BtnMvNodeCmd{};
+  QPushButton* BtnMvMassTan = nullptr;
   QPushButton* BtnMvNodeClr = nullptr;
   QComboBox* ComboMvBaseNo = nullptr;
   QLineEdit* TxtMvNodePos = nullptr;

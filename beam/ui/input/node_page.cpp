@@ -114,7 +114,10 @@ void NodePage::ShowCounts() {
   LblNodeCnt->setText(QString::number(doc_.Nodes.Count));
   const int n = doc_.Nodes.Count;
   LblZentyo->setText(n > 0 ? QString::fromStdString(basic::CStr(doc_.Nodes.Rec[n].X - doc_.Nodes.Rec[1].X)) : "0");
-  BtnMassTan->setText(doc_.Nodes.Mass == MassUnit::N ? "(N)" : "(kg)");
+  const QString unit = doc_.Nodes.Mass == MassUnit::N ? "(N)" : "(kg)";
+  BtnMassTan->setText(unit);
+  // The moving conditions' button shows the same unit.
+  if (auto* other = qobject_cast<QPushButton*>(kit_.FindControl("BtnMvMassTan"))) other->setText(unit);
 }
 
 NodeValues NodePage::EditRowValues() const {

@@ -202,6 +202,26 @@ TEST_F(BolkInputPagesTest, UndoAndRedoPutATypedValueBackThroughItsRowEditor) {
   EXPECT_EQ(doc_->Nodes.Rec[2].X, 4.25);
 }
 
+TEST_F(BolkInputPagesTest, TheMergeMakesTheCalculationRowsTheNodesCalculatesAgainAndUndoes) {
+  ASSERT_GT(doc_->MoveNodes.Count, 0);
+  const BeamModel before = *doc_;
+  platform::ScriptedMessageBoxes boxes;
+  window_->Calc().BtnClc_Click();
+  ASSERT_TRUE(doc_->ResultShown);
+  const int rows = doc_->Results.RowCount;
+  window_->TabMain->setCurrentIndex(Bolk::kResultTab);
+  Click("BtnMarge");
+  EXPECT_EQ(doc_->MoveNodes.Count, 0);
+  EXPECT_EQ(doc_->Nodes.Count, rows);
+  EXPECT_GT(doc_->Patterns.Rec[doc_->Patterns.Current].ClcFlag, 0) << "calculated again";
+  EXPECT_FALSE(window_->Control("BtnMarge")->isEnabled());
+  EXPECT_TRUE(doc_->DataChanged);
+  // One undo step takes it back.
+  Click("BtnUndoRedo(0)");
+  EXPECT_EQ(doc_->Nodes, before.Nodes);
+  EXPECT_EQ(doc_->MoveNodes, before.MoveNodes);
+}
+
 // ---- a three-span beam typed from scratch -----------------------------------------
 
 // The deflection at x of a simply supported beam of length l under a unit
