@@ -12,6 +12,7 @@
 #include "common/basic/string_functions.h"
 #include "common/clip_paste/clip_rows.h"
 #include "common/clip_paste/paste_sheet.h"
+#include "common/text/field_text.h"
 
 namespace beam {
 
@@ -233,7 +234,7 @@ std::optional<std::string> PasteMaterialNames(clip::PasteSheet& s, int rows, Bea
     }
     s.Position(r, l, "材料");
     std::string name = s.Text(r, 2, false);
-    if (name.find_first_of(",\t") != std::string::npos || name.find("，") != std::string::npos) {
+    if (text::HasFieldSeparator(name)) {
       s.Fail(r, 2, "の材料名称" + clip::QuotedCell(name) + "に使えない文字(カンマまたはタブ)があります.");
     }
     m.Materials.Rec[l].Name = std::move(name);
@@ -254,7 +255,7 @@ std::optional<std::string> PastePatterns(clip::PasteSheet& s, int rows, BeamMode
     BeamLoadPattern& pattern = m.Patterns.Rec[p];
     s.Agrees(r, 1, p, "荷重パターン番号");
     pattern.Name = s.Text(r, 2, false);
-    if (pattern.Name.find_first_of(",\t") != std::string::npos || pattern.Name.find("，") != std::string::npos) {
+    if (text::HasFieldSeparator(pattern.Name)) {
       s.Fail(r, 2, "の荷重パターン名称" + clip::QuotedCell(pattern.Name) + "に使えない文字(カンマまたはタブ)があります.");
     }
     for (int k = 0; k < 3; ++k) pattern.Comments[static_cast<std::size_t>(k)] = s.Text(r, 3 + k, false);

@@ -7,6 +7,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
+#include "common/text/field_text.h"
 #include "common/textfile/text_file.h"
 
 namespace beam {
@@ -120,10 +121,7 @@ std::string MaterialBoxText(const BeamMaterial& m, MaterialBox box, std::int16_t
 bool SetMaterialName(BeamModel& model, int material, const std::string& name, bool& changed) {
   changed = false;
   if (!IsMaterial(material)) return false;
-  for (std::string_view separator : {",", "，", "\r", "\n", "\t"}) {
-    if (name.find(separator) != std::string::npos) return false;
-  }
-  if (!textfile::Cp932Keeps(name)) return false;
+  if (!text::KeptAsOneField(name)) return false;
   std::string& stored = model.Materials.Rec[material].Name;
   changed = stored != name;
   stored = name;

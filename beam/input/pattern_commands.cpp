@@ -7,6 +7,7 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/text/field_text.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
@@ -28,12 +29,7 @@ double LeadingNumber(const std::string& text) {
   }
 }
 
-bool FieldTextKept(const std::string& text) {
-  for (std::string_view separator : {",", "，", "\r", "\n", "\t"}) {
-    if (text.find(separator) != std::string::npos) return false;
-  }
-  return textfile::Cp932Keeps(text);
-}
+bool FieldTextKept(const std::string& text) { return text::KeptAsOneField(text); }
 
 }  // namespace
 

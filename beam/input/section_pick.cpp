@@ -11,6 +11,7 @@
 #include "common/sections/section_library_lists.h"
 #include "common/sections/section_outline_dxf.h"
 #include "common/sections/section_sizes.h"
+#include "common/text/field_text.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 
@@ -34,12 +35,7 @@ double NumberOf(const std::string& text) {
   }
 }
 
-bool KeepsAsField(const std::string& text) {
-  for (std::string_view separator : {",", "，", "\r", "\n", "\t"}) {
-    if (text.find(separator) != std::string::npos) return false;
-  }
-  return textfile::Cp932Keeps(text);
-}
+bool KeepsAsField(const std::string& text) { return text::KeptAsOneField(text); }
 
 engineering::SectionUnits UnitsOf(int index) {
   return engineering::SectionUnitsOf(index).value_or(*engineering::SectionUnitsOf(0));
