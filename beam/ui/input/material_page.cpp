@@ -124,6 +124,8 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, 
       ShowMaterial();
     }
   });
+  // A click on a material's column chooses it and opens its section.
+  connect(GridZairyo, &platform::FlexGrid::Click, this, [this] { GridZairyo_Click(); });
   std::vector<std::string> items;
   for (int j = 1; j <= kMaxMaterials; ++j) items.push_back(MaterialListItem(j, ""));
   platform::SetComboItems(ComboZaiScroll, items);
@@ -170,6 +172,14 @@ void MaterialPage::ShowSectionFolders(const std::vector<std::string>& names, con
   std::vector<std::string> skipped;
   library_ = sections::ReadZaiCsvList(sectionDirs_, skipped);
   pick_->SelectFolder(doc_.Settings.ZairyoDir);
+}
+
+void MaterialPage::GridZairyo_Click() {
+  const int col = MaterialModel.Col();
+  if (col < 1 || col > kMaxMaterials) return;
+  doc_.Materials.Current = static_cast<std::int16_t>(col);
+  ShowMaterial();
+  BtnZaiSele_Click();
 }
 
 void MaterialPage::BtnZaiSele_Click() {

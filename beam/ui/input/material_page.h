@@ -57,6 +57,9 @@ class MaterialPage : public InputPage {
   // The section-shape dialog for the material shown; its answer is one
   // undoable step.
   void BtnZaiSele_Click();
+  // GridZairyo_Click: the material of the column clicked becomes the one
+  // shown, and its section dialog opens.
+  void GridZairyo_Click();
   SectionPick& Pick() { return *pick_; }
   void BtnClipCopy_Click();
   void BtnClipPaste_Click();
