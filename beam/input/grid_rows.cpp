@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beam/document/beam_doc.h"
+#include "beam/document/beam_model_ops.h"
 #include "beam/input/input_grids.h"
 #include "beam/input/trap_loads.h"
 #include "common/basic/number_text.h"
@@ -98,10 +99,12 @@ std::string NodeRows::FieldText(int key, int field) const {
 bool NodeRows::Store(int key, int field, std::string_view text) {
   BeamNode& n = doc_.Nodes.Rec[key];
   switch (field) {
-    case kX:
-      if (!StoreNumber(n.X, text)) return false;
-      MoveTrapAnchors(doc_, key, n.X);
+    case kX: {
+      double x = n.X;
+      if (!StoreNumber(x, text)) return false;
+      SetNodeX(doc_, key, x);
       return true;
+    }
     case kSupport: return StoreText(n.SupportKind, text);
     case kSpring: return StoreNumber(n.SpringK, text);
     case kMass:

@@ -58,50 +58,27 @@ void RenumberNodeLoads(BeamModel& model, const std::vector<int>& newOf) {
 
 std::optional<platform::MsgShown> AddNode(BeamModel& model, const NodeValues& values) {
   if (NodeLimitReached(model)) return NodeLimitMessage("節点追加");
-  BeamNodeTable& nodes = model.Nodes;
-  const int n = nodes.Count + 1;
-  BeamNode& node = nodes.Rec[n];
+  BeamNode node;
   node.X = values.X;
   node.SupportKind = values.SupportKind;
   node.SpringK = values.SpringK;
   node.Mass = values.Mass;
   node.Flag = values.Flag;
-  node.LegacyNodeLoad = node.LegacySpanLoad = 0;
-  nodes.Count = static_cast<std::int16_t>(n);
-  std::vector<int> newOf = Identity(n - 1);
-  RenumberNodeLoads(model, newOf);  // the new node's position holds no loads
+  StoreLoadWork(model);
+  InsertNode(model, model.Nodes.Count + 1, node);
   return std::nullopt;
 }
 
-std::optional<platform::MsgShown> InsertNode(BeamModel& model, int c) {
-  BeamNodeTable& nodes = model.Nodes;
-  const int n = nodes.Count;
-  if (c < 1 || c > n) return std::nullopt;
+std::optional<platform::MsgShown> InsertNodeBefore(BeamModel& model, int c) {
+  const BeamNodeTable& nodes = model.Nodes;
+  if (c < 1 || c > nodes.Count) return std::nullopt;
   if (NodeLimitReached(model)) return NodeLimitMessage("節点挿入");
-  for (int i = n; i >= c; --i) TakeNode(nodes.Rec[i + 1], nodes.Rec[i]);
-  if (c > 1) nodes.Rec[c].X = (nodes.Rec[c - 1].X + nodes.Rec[c + 1].X) / 2;
-  nodes.Count = static_cast<std::int16_t>(n + 1);
-  std::vector<int> newOf = Identity(n);
-  for (int i = c; i <= n; ++i) newOf[static_cast<std::size_t>(i)] = i + 1;
-  RenumberNodeLoads(model, newOf);
+  BeamNode node = nodes.Rec[c];
+  if (c > 1) node.X = (nodes.Rec[c - 1].X + nodes.Rec[c].X) / 2;
+  node.LegacyNodeLoad = node.LegacySpanLoad = 0;
+  StoreLoadWork(model);
+  InsertNode(model, c, node);
   return std::nullopt;
-}
-
-bool DeleteNode(BeamModel& model, int c) {
-  BeamNodeTable& nodes = model.Nodes;
-  const int n = nodes.Count;
-  if (c < 1 || c > n) return false;
-  for (int i = c; i < n; ++i) TakeNode(nodes.Rec[i], nodes.Rec[i + 1]);
-  BeamNode& last = nodes.Rec[n];
-  last.SpringK = last.Mass = 0;
-  last.Flag.clear();
-  last.LegacyNodeLoad = last.LegacySpanLoad = 0;
-  nodes.Count = static_cast<std::int16_t>(n - 1);
-  std::vector<int> newOf = Identity(n);
-  newOf[static_cast<std::size_t>(c)] = 0;
-  for (int i = c + 1; i <= n; ++i) newOf[static_cast<std::size_t>(i)] = i - 1;
-  RenumberNodeLoads(model, newOf);
-  return true;
 }
 
 bool CheckNodeCoord(BeamModel& model) {

@@ -38,17 +38,16 @@ platform::MsgShown NodeLimitMessage(const std::string& title);
 bool NodeLimitReached(const BeamModel& model);
 
 // Add: a node at the end holding the values, with no loads in any
-// pattern; refused at the limit ("節点追加").
+// pattern (the document's InsertNode); refused at the limit ("節点追加").
 std::optional<platform::MsgShown> AddNode(BeamModel& model, const NodeValues& values);
 // Insert before node c (1 to the count): a copy of node c's support,
 // spring, mass and flag, halfway between node c - 1 and node c (at node
 // c's X for c = 1, which the next update resolves), with no loads in any
-// pattern; refused at the limit ("節点挿入"). Nothing for a c outside the
-// nodes.
-std::optional<platform::MsgShown> InsertNode(BeamModel& model, int c);
-// Delete node c with its loads in every pattern; false for a c outside the
-// nodes.
-bool DeleteNode(BeamModel& model, int c);
+// pattern (the document's InsertNode); refused at the limit ("節点挿入").
+// Nothing for a c outside the nodes. A node is deleted with the document's
+// DeleteNode (beam/document/beam_model_ops.h), its loads in every pattern
+// with it.
+std::optional<platform::MsgShown> InsertNodeBefore(BeamModel& model, int c);
 
 // CheckNodeCoord: the nodes sorted by X, each X kept once (exact
 // comparison): the node at an X takes the support, spring, mass and flag

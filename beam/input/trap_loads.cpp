@@ -28,16 +28,6 @@ bool Valid(const BeamTrapLoad& t) {
 
 }  // namespace
 
-void MoveTrapAnchors(BeamModel& model, int node, double x) {
-  ForEveryLoadSet(model, [&](BeamLoadSet& loads) {
-    for (int k = 1; k <= loads.TrapCount; ++k) {
-      BeamTrapLoad& t = loads.Trap[k];
-      if (t.StartNode == node) t.StartX = x;
-      if (t.EndNode == node) t.EndX = x;
-    }
-  });
-}
-
 bool RebuildTrapLoads(BeamLoadSet& loads, const BeamNodeTable& nodes) {
   const BeamLoadSet before = loads;
   const int count = std::clamp<int>(loads.TrapCount, 0, kMaxTrapezoids);

@@ -3,7 +3,8 @@
 // commands of the distributed-load grid.
 //
 // Each load remembers the X of its two nodes. Whenever the nodes change
-// (an insert, a delete, a sort, a merge, a node moved by its X) the loads
+// (an insert, a delete, a sort, a merge, a node moved by its X: the
+// document's SetNodeX) the loads
 // of every pattern are found again on the nodes at those X (DspGridLoadTD
 // for every pattern), so that each load stays where it is on the beam, and
 // a load whose X no longer carries a node goes. A load without one of its
@@ -21,10 +22,6 @@ namespace beam {
 
 // X within which a load's end lies on a node.
 inline constexpr double kAnchorTolerance = 1e-8;
-
-// The loads of the working copy and of every pattern that start or end at
-// node take x as the X of that end.
-void MoveTrapAnchors(BeamModel& model, int node, double x);
 
 // The loads of one set found again on the nodes, cleaned and turned round
 // as above; true when anything of the set changed.

@@ -34,8 +34,6 @@ constexpr double kGridLeft = 120;
 constexpr ControlRow kNodeControls[] = {
     {"", ControlKind::Label, "", {120, 510, 900, 270}, "節点数＝"},
     {"LblNodeCnt", ControlKind::Label, "", {1020, 510, 600, 270}},
-    {"", ControlKind::Label, "", {1680, 510, 900, 270}, "全長＝"},
-    {"LblZentyo", ControlKind::Label, "", {2580, 510, 1500, 270}},
     {"BtnNodeCmd", ControlKind::CommandButton, "", {4200, 450, 750, 360}, "追加", 0},
     {"BtnNodeCmd", ControlKind::CommandButton, "", {4980, 450, 750, 360}, "挿入", 1},
     {"BtnNodeCmd", ControlKind::CommandButton, "", {5760, 450, 750, 360}, "削除", 2},
@@ -60,7 +58,6 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
     : InputPage(page, kit, doc, host), rows_(doc) {
   kit_.Build(kNodeControls, page);
   LblNodeCnt = kit_.Get<QLabel>("LblNodeCnt");
-  LblZentyo = kit_.Get<QLabel>("LblZentyo");
   BtnNodeCmd = kit_.Array<QPushButton, 4>("BtnNodeCmd");
   BtnMassTan = kit_.Get<QPushButton>("BtnMassTan");
 
@@ -112,8 +109,6 @@ void NodePage::SetGridNodeEdit(int Mode) { editor_->Set(Mode); }
 
 void NodePage::ShowCounts() {
   LblNodeCnt->setText(QString::number(doc_.Nodes.Count));
-  const int n = doc_.Nodes.Count;
-  LblZentyo->setText(n > 0 ? QString::fromStdString(basic::CStr(doc_.Nodes.Rec[n].X - doc_.Nodes.Rec[1].X)) : "0");
   const QString unit = doc_.Nodes.Mass == MassUnit::N ? "(N)" : "(kg)";
   BtnMassTan->setText(unit);
   // The moving conditions' button shows the same unit.
@@ -169,14 +164,16 @@ void NodePage::BtnNodeCmd_Click(int Index) {
         break;
       case 1:
         if (current == 0) return;
-        if (std::optional<platform::MsgShown> refused = InsertNode(doc_, current)) {
+        if (std::optional<platform::MsgShown> refused = InsertNodeBefore(doc_, current)) {
           platform::MsgBox(*refused);
           return;
         }
         row = current - 1;
         break;
       case 2:
-        if (current == 0 || !DeleteNode(doc_, current)) return;
+        if (current < 1 || current > doc_.Nodes.Count) return;
+        StoreLoadWork(doc_);
+        DeleteNode(doc_, current);
         row = std::min<int>(current, doc_.Nodes.Count) - 1;
         break;
       default:

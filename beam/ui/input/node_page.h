@@ -42,7 +42,6 @@ class NodePage : public InputPage {
   platform::FlexGridModel GridModel{"GridNode"};
   platform::FlexGrid* GridNode = nullptr;
   QLabel* LblNodeCnt = nullptr;
-  QLabel* LblZentyo = nullptr;
   std::array<QPushButton*, 4> BtnNodeCmd{};
   QPushButton* BtnMassTan = nullptr;
   QLineEdit* TxtPos = nullptr;

@@ -105,23 +105,24 @@ struct RenumberCase {
 
 TEST(NodeRenumbering, EveryPatternsLoadsStayAtTheirX) {
   const RenumberCase cases[] = {
-      {"insert before node 2", [](BeamModel& m) { ASSERT_FALSE(InsertNode(m, 2)); }, 6, {}},
-      {"insert before node 5", [](BeamModel& m) { ASSERT_FALSE(InsertNode(m, 5)); }, 6, {}},
+      {"insert before node 2", [](BeamModel& m) { ASSERT_FALSE(InsertNodeBefore(m, 2)); }, 6, {}},
+      {"insert before node 5", [](BeamModel& m) { ASSERT_FALSE(InsertNodeBefore(m, 5)); }, 6, {}},
       {"insert before node 1, sorted by the update",
        [](BeamModel& m) {
-         ASSERT_FALSE(InsertNode(m, 1));
+         ASSERT_FALSE(InsertNodeBefore(m, 1));
          m.Nodes.Rec[1].X = -500;
          CheckNodeCoord(m);
        },
        6,
        {}},
       {"add at the end", [](BeamModel& m) { ASSERT_FALSE(AddNode(m, NodeValues{5000, kSupportFree, 0, 0, ""})); }, 6, {}},
-      {"delete node 3", [](BeamModel& m) { ASSERT_TRUE(DeleteNode(m, 3)); }, 4, {2000}},
-      {"delete node 1", [](BeamModel& m) { ASSERT_TRUE(DeleteNode(m, 1)); }, 4, {0}},
+      {"delete node 3", [](BeamModel& m) { StoreLoadWork(m);
+        DeleteNode(m, 3); }, 4, {2000}},
+      {"delete node 1", [](BeamModel& m) { StoreLoadWork(m);
+        DeleteNode(m, 1); }, 4, {0}},
       {"node 2 moved past node 4 and sorted",
        [](BeamModel& m) {
-         m.Nodes.Rec[2].X = 3500;
-         MoveTrapAnchors(m, 2, 3500);
+         SetNodeX(m, 2, 3500);
          EXPECT_FALSE(CheckNodeCoord(m));
        },
        5,
@@ -205,7 +206,7 @@ TEST(NodeRenumbering, TheLimitRefusesAndChangesNothing) {
   ASSERT_TRUE(added);
   EXPECT_EQ(added->text, "これ以上節点数は増やせません");
   EXPECT_EQ(added->title, "節点追加");
-  ASSERT_TRUE(InsertNode(m, 2));
+  ASSERT_TRUE(InsertNodeBefore(m, 2));
   EXPECT_EQ(m, before);
 }
 
