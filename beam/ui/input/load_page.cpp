@@ -15,6 +15,7 @@
 #include "beam/input/input_grids.h"
 #include "beam/input/pattern_commands.h"
 #include "beam/input/trap_loads.h"
+#include "beam/ui/dialogs/pattern_copy_dialogs.h"
 #include "common/basic/number_text.h"
 #include "common/clip_paste/clip_rows.h"
 #include "common/ui/templates/template_chooser.h"
@@ -56,6 +57,8 @@ constexpr ControlRow kLoadControls[] = {
     {"", ControlKind::Label, "", {5700, 930, 600, 270}, "ＧＶ"},
     {"TxtGV", ControlKind::TextBox, "", {6300, 900, 900, 300}},
     {"ChkPloadSafeRateID", ControlKind::CheckBox, "", {7440, 900, 2400, 300}, "短期（安全率算出区分）"},
+    {"BtnPLoadCopy", ControlKind::CommandButton, "", {9960, 870, 1950, 360}, "荷重ﾊﾟﾀｰﾝ ｺﾋﾟｰ・合成", 0},
+    {"BtnPLoadCopy", ControlKind::CommandButton, "", {11940, 870, 600, 360}, "連続", 1},
     {"", ControlKind::Label, "", {120, 1350, 1200, 270}, "コメント"},
     {"TxtPLoadCom", ControlKind::TextBox, "", {1320, 1320, 3660, 300}, "", 0},
     {"TxtPLoadCom", ControlKind::TextBox, "", {5040, 1320, 3660, 300}, "", 1},
@@ -99,6 +102,10 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
   ChkPloadSafeRateID = kit_.Get<QCheckBox>("ChkPloadSafeRateID");
   BtnLoadTDCmd = kit_.Array<QPushButton, 3>("BtnLoadTDCmd");
   BtnLoadClr = kit_.Array<QPushButton, 2>("BtnLoadClr");
+  BtnPLoadCopy = kit_.Array<QPushButton, 2>("BtnPLoadCopy");
+  BtnPLoadCopy[0]->setToolTip("他の荷重パターンをコピーします");
+  BtnPLoadCopy[1]->setToolTip(
+      "連続した荷重パターンをコピーして別の荷重パターン番号に貼り付けします．貼り付け時に荷重を増減することもできます．");
   platform::OnChoose(this, ComboPLoad, [this] { ComboPLoad_Click(); });
   platform::OnChange(this, TxtPLoadName, [this] { TxtPLoadName_Change(); });
   for (int i = 0; i < 3; ++i) {
@@ -335,6 +342,41 @@ void LoadPage::BtnPLoadTpl_Click() {
   ApplyBeamPatternTemplate(doc_, tpl);
   ShowPatternHeader();
   Changed(0);
+}
+
+void LoadPage::BtnPLoadCopy_Click(int Index) {
+  CloseEditors();
+  const int current = doc_.Patterns.Current;
+  if (current < 1 || current > kMaxLoadPatterns) return;
+  if (Index == 0) {
+    const std::optional<PatternCombineAnswer> answer =
+        ShowPLoadCopy({PatternListItems(doc_), current, doc_.Patterns.Rec[current].Name}, page_->window());
+    if (!answer) return;
+    // Refused before the snapshot, so that a refusal leaves no undo step.
+    BeamModel trial = doc_;
+    if (std::optional<platform::MsgShown> refused = CombinePatterns(trial, answer->Sources, answer->Name)) {
+      platform::MsgBox(*refused);
+      return;
+    }
+    if (!Snapshot("荷重パターンコピー・合成")) return;
+    const undo::CommandRecordingOff quiet(doc_.Undo);
+    CombinePatterns(doc_, answer->Sources, answer->Name);
+  } else {
+    const std::optional<SerialCopyChoice> answer = ShowPLoadCopy2(PatternListItems(doc_), page_->window());
+    if (!answer) return;
+    BeamModel trial = doc_;
+    if (SerialCopyPatterns(trial, *answer) == 0) {
+      platform::MsgBox("コピーする荷重パターンがありません.", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                       "荷重パターンの連続コピー・貼り付け");
+      return;
+    }
+    if (!Snapshot("荷重パターンの連続コピー・貼り付け")) return;
+    const undo::CommandRecordingOff quiet(doc_.Undo);
+    SerialCopyPatterns(doc_, *answer);
+  }
+  ShowPatternHeader();
+  // Only the overwritten patterns lost their results; the copy cleared them.
+  Changed(-1);
 }
 
 }  // namespace beam

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <exception>
 
@@ -42,6 +43,10 @@ constexpr ControlRow kMoveControls[] = {
     {"BtnMvNodeClr", ControlKind::CommandButton, "", {3240, 1620, 1200, 360}, "全クリア"},
     {"BtnClipCopy", ControlKind::CommandButton, "", {4680, 1620, 1200, 360}, "コピー", 1},
     {"BtnClipPaste", ControlKind::CommandButton, "", {5910, 1620, 1200, 360}, "貼り付け", 1},
+    {"", ControlKind::Label, "", {7320, 1665, 1320, 270}, "イメージで処理"},
+    {"FrmMvNodeImg", ControlKind::OptionGroup, "", {8640, 1620, 2400, 360}},
+    {"OptMvNodeImg", ControlKind::OptionButton, "FrmMvNodeImg", {0, 30, 840, 300}, "解除", 0},
+    {"OptMvNodeImg", ControlKind::OptionButton, "FrmMvNodeImg", {900, 30, 1440, 300}, "基準点移動", 1},
     {"", ControlKind::Label, "", {120, 2100, 450, 270}, "No"},
     {"", ControlKind::Label, "", {570, 2100, 600, 270}, "基準点"},
     {"", ControlKind::Label, "", {1170, 2100, 1320, 270}, "距離"},
@@ -73,6 +78,11 @@ MovePage::MovePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
   BtnMvNodeCmd = kit_.Array<QPushButton, 4>("BtnMvNodeCmd");
   BtnMvMassTan = kit_.Get<QPushButton>("BtnMvMassTan");
   BtnMvNodeClr = kit_.Get<QPushButton>("BtnMvNodeClr");
+  OptMvNodeImg = kit_.Array<QRadioButton, 2>("OptMvNodeImg");
+  OptMvNodeImg[0]->setToolTip("イメージでの処理を解除します");
+  OptMvNodeImg[1]->setToolTip("可動節点をドラッグして基準点を移動します");
+  OptMvNodeImg[0]->setChecked(true);
+  platform::OnSelect(this, OptMvNodeImg, [this](int i) { OptMvNodeImg_Click(i); });
 
   GridModel.SetFixedRows(0);
   GridModel.SetFixedCols(0);
@@ -255,6 +265,15 @@ void MovePage::BtnMvNodeClr_Click() {
   ShowBasePoints();
   Changed(0);
   host_.EnableStepButtons(false);
+}
+
+void MovePage::OptMvNodeImg_Click(int Index) {
+  Editor().Set(0);
+  host_.SetBaseMove(Index == 1);
+  if (Index == 0) {
+    for (QLineEdit* box : TxtMvBaseX) box->setEnabled(true);
+    host_.DspGridNode();
+  }
 }
 
 }  // namespace beam

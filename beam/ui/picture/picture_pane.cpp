@@ -421,6 +421,18 @@ void PicturePane::OptNodeImg_Click(int Index) {
   DspPicBolk();
 }
 
+void PicturePane::SetBaseMove(bool on) {
+  PicBolk->unsetCursor();
+  ClearImgModes();
+  state_.NodeEdit = NodeEditMode::Off;
+  {
+    const QSignalBlocker block(OptNodeImg[0]);
+    OptNodeImg[0]->setChecked(true);
+  }
+  state_.BaseMove = on;
+  if (!on) PicBolk->setToolTip("");
+}
+
 void PicturePane::EndNodeMode() {
   doc_.Picture.ZoomX = doc_.Picture.ZoomY = 1;
   OptNodeImg[0]->setChecked(true);
@@ -492,6 +504,7 @@ void PicturePane::BaseMovePress(int Button, double X) {
   if (Button != 1) {
     doc_.Picture.ZoomX = doc_.Picture.ZoomY = 1;
     state_.BaseMove = false;
+    host_.EndBaseMove();
     return;
   }
   if (!state_.Frame) return;
@@ -505,7 +518,11 @@ void PicturePane::SelectPress(int Button, double X) {
   if (Button != 1) {
     host_.CommitEditors();
     host_.PopupPictureMenu();
+    return;
   }
+  if (!state_.Frame) return;
+  const PicturePick pick = PickForPage(doc_, host_.CurrentPage(), state_.BaseMove, X, *state_.Frame);
+  if (pick.Number > 0) host_.SelectInputRow(pick);
 }
 
 void PicturePane::PicBolk_MouseDown(int Button, int, double X, double Y) {
