@@ -270,7 +270,7 @@ platform::VbColor Bolk::MaxCellColor() {
 
 void Bolk::FocusPicture() { picture_->Focus(); }
 void Bolk::PopupResultMenu() { menus_->PopupResultMenu(); }
-std::string Bolk::TemplateFolder() { return templateDir_; }
+std::string Bolk::TemplateFolder() { return doc_.TemplateDir; }
 
 void Bolk::InitBolkData() {
   input_->InitBolkData();
@@ -364,7 +364,6 @@ void Bolk::ShowStoredSettings() {
 }
 
 void Bolk::ShowProgramFolder(const BeamProgramFolder& folder) {
-  templateDir_ = folder.Templates.TemplateDir;
   results_->ShowTemplateTitles(folder.ResColTitles);
 }
 

@@ -175,7 +175,6 @@ class Bolk : public QMainWindow,
   std::unique_ptr<UndoCommands> undo_;
   std::unique_ptr<SettingsMenu> settings_;
   std::unique_ptr<StartupShutdown> startup_;
-  std::string templateDir_;
   bool resizing_ = false;
   // The result page counts as the one shown while it is unavailable
   // (resultPageKept_); the tab control's turns away from it and back are

@@ -70,11 +70,23 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
           return a == platform::MsgAnswer::Yes || a == platform::MsgAnswer::Ok;
         });
     endProgram = folder.EndProgram;
+    doc_.TemplateDir = folder.Templates.TemplateDir;
     host_.ShowProgramFolder(folder);
   });
   if (endProgram) return false;
   Guarded([&] { ReadBeamRecentFile(doc_); });
-  Guarded([&] { PrepareReportSettings(doc_.Settings); });
+  Guarded([&] { PrepareReportSettings(doc_); });
+  // The output template: without one the program cannot make its reports,
+  // and ends.
+  Guarded([&] {
+    const StartupTemplateResult tpl = TakeSessionTemplate(doc_);
+    ShowAll(tpl.Messages);
+    endProgram = tpl.EndProgram;
+  });
+  if (endProgram) {
+    doc_.DataChanged = false;
+    return false;
+  }
   host_.ShowStoredSettings();
   host_.ShowExcelButtons();
 
