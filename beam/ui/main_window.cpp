@@ -86,6 +86,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);
   settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this, ShortCuts);
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
+  outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
   // UNDO and REDO follow the history after every step, whoever made it.
   doc_.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); };
 
@@ -278,7 +279,12 @@ void Bolk::InitBolkData() {
 }
 void Bolk::DspGridNode() { input_->DspGridNode(); }
 void Bolk::DspGridRes() { results_->DspGridRes(); }
-void Bolk::DspPicBolk() { picture_->DspPicBolk(); }
+// The picture's redraw also sets the output buttons by the current
+// pattern's results.
+void Bolk::DspPicBolk() {
+  picture_->DspPicBolk();
+  outputs_->ShowOutputButtons();
+}
 void Bolk::CommitEditors() { input_->CommitEditors(); }
 
 // Every unit label the window has takes its caption from the codes; the

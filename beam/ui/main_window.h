@@ -36,6 +36,7 @@
 #include "beam/ui/commands/settings_menu.h"
 #include "beam/ui/commands/startup_shutdown.h"
 #include "beam/ui/commands/undo_commands.h"
+#include "beam/ui/export/output_commands.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/picture/picture_pane.h"
 #include "beam/ui/results/result_page.h"
@@ -57,7 +58,8 @@ class Bolk : public QMainWindow,
              public CalcCommandHost,
              public UndoCommandsHost,
              public SettingsMenuHost,
-             public StartupShutdownHost {
+             public StartupShutdownHost,
+             public OutputCommandsHost {
   Q_OBJECT
 
  public:
@@ -88,6 +90,7 @@ class Bolk : public QMainWindow,
   UndoCommands& Undo() { return *undo_; }
   SettingsMenu& Settings() { return *settings_; }
   StartupShutdown& Startup() { return *startup_; }
+  OutputCommands& Outputs() { return *outputs_; }
 
   // A control by its name; an unknown name is an error. FindControl gives
   // nullptr for a name the window has no control of.
@@ -175,6 +178,7 @@ class Bolk : public QMainWindow,
   std::unique_ptr<UndoCommands> undo_;
   std::unique_ptr<SettingsMenu> settings_;
   std::unique_ptr<StartupShutdown> startup_;
+  std::unique_ptr<OutputCommands> outputs_;
   bool resizing_ = false;
   // The result page counts as the one shown while it is unavailable
   // (resultPageKept_); the tab control's turns away from it and back are

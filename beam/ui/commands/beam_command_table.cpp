@@ -31,6 +31,7 @@ void ShortCutKeys(Bolk& w, int) { w.Settings().MnuShortCutKeyConfig_Click(); }
 void RecentDialog(Bolk& w, int) { w.Settings().MnuResentDspConfig_Click(); }
 void NextAnimationKind(Bolk& w, int) { w.Picture().NextAnimationKind(); }
 void ResultCopy(Bolk& w, int) { w.Results().mnuResCopy_Click(); }
+void CsvOut(Bolk& w, int) { w.Outputs().BtnCsvOut_Click(); }
 void ConditionLetters(Bolk& w, int) { w.Settings().mnuHelpNodeConfig_Click(); }
 void ResetWidths(Bolk& w, int) { w.Results().BtnColWid_Click(); }
 void SaveWidths(Bolk& w, int i) { w.Results().BtnTplResColSave_Click(i); }
@@ -59,6 +60,7 @@ constexpr CommandBinding kShortCutBindings[] = {
     {"calc.run", "", &Calculate},
     {"calc.history", "計算履歴(&R)", &History},
     {"settings.calculation", "計算条件・単位設定(&T)", &CalcSettingsMenu},
+    {"output.csv", "", &CsvOut},
     {"animation.next_kind", "", &NextAnimationKind},
     {"step.forward", "", &Step, 1},
     {"step.back", "", &Step, 0},
