@@ -87,6 +87,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this, ShortCuts);
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
   outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
+  templates_ = std::make_unique<TemplateCommands>(doc_, this);
   // UNDO and REDO follow the history after every step, whoever made it.
   doc_.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); };
 

@@ -37,6 +37,7 @@
 #include "beam/ui/commands/startup_shutdown.h"
 #include "beam/ui/commands/undo_commands.h"
 #include "beam/ui/export/output_commands.h"
+#include "beam/ui/report/template_commands.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/picture/picture_pane.h"
 #include "beam/ui/results/result_page.h"
@@ -91,6 +92,7 @@ class Bolk : public QMainWindow,
   SettingsMenu& Settings() { return *settings_; }
   StartupShutdown& Startup() { return *startup_; }
   OutputCommands& Outputs() { return *outputs_; }
+  TemplateCommands& Templates() { return *templates_; }
 
   // A control by its name; an unknown name is an error. FindControl gives
   // nullptr for a name the window has no control of.
@@ -179,6 +181,7 @@ class Bolk : public QMainWindow,
   std::unique_ptr<SettingsMenu> settings_;
   std::unique_ptr<StartupShutdown> startup_;
   std::unique_ptr<OutputCommands> outputs_;
+  std::unique_ptr<TemplateCommands> templates_;
   bool resizing_ = false;
   // The result page counts as the one shown while it is unavailable
   // (resultPageKept_); the tab control's turns away from it and back are

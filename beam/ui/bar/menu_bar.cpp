@@ -42,6 +42,7 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   MnuOptionConfig = AddCommandEntry(MnuConfig, "MnuOptionConfig", r, "settings.options");
   MnuShortCutKeyConfig = AddCommandEntry(MnuConfig, "MnuShortCutKeyConfig", r, "settings.shortcut_keys");
   MnuResentDspConfig = AddCommandEntry(MnuConfig, "MnuResentDspConfig", r, "settings.recent_dialog");
+  MnuTmpConfig = AddCommandEntry(MnuConfig, "MnuTmpConfig", r, "settings.output_template");
 
   // The history stands on the bar itself.
   MnuDataRestore = bar->addAction(QString::fromStdString(r.Find("calc.history")->Caption));

@@ -33,6 +33,7 @@ class MenuBar {
   QAction* MnuOptionConfig = nullptr;
   QAction* MnuShortCutKeyConfig = nullptr;
   QAction* MnuResentDspConfig = nullptr;
+  QAction* MnuTmpConfig = nullptr;
   QAction* MnuDataRestore = nullptr;
   QMenu* mnupopup2 = nullptr;
   QAction* mnuResCopy = nullptr;

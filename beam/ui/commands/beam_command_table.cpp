@@ -32,6 +32,7 @@ void RecentDialog(Bolk& w, int) { w.Settings().MnuResentDspConfig_Click(); }
 void NextAnimationKind(Bolk& w, int) { w.Picture().NextAnimationKind(); }
 void ResultCopy(Bolk& w, int) { w.Results().mnuResCopy_Click(); }
 void CsvOut(Bolk& w, int) { w.Outputs().BtnCsvOut_Click(); }
+void TemplateEditor(Bolk& w, int) { w.Templates().MnuTmpConfig_Click(); }
 void ConditionLetters(Bolk& w, int) { w.Settings().mnuHelpNodeConfig_Click(); }
 void ResetWidths(Bolk& w, int) { w.Results().BtnColWid_Click(); }
 void SaveWidths(Bolk& w, int i) { w.Results().BtnTplResColSave_Click(i); }
@@ -83,6 +84,7 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"settings.options", "オプション設定(&S)", &Options}, ""},
     {{"settings.shortcut_keys", "ショートカットキー設定(&K)", &ShortCutKeys}, ""},
     {{"settings.recent_dialog", "最近使った．．．表示切替え(&R)", &RecentDialog}, ""},
+    {{"settings.output_template", "出力テンプレート設定(&O)", &TemplateEditor}, ""},
     // The result page: back to the start of the steps, the column widths,
     // and the grid's popup.
     {{"step.start", "", &Step, 2}, "BtnStepClc(2)"},
