@@ -7,7 +7,8 @@
 //     page (PREFIX-calculated.png). Then each dialog of the window as it
 //     opens over it: -clcset, -optionset-0 to -2 (its three pages), -sizeset,
 //     -helpnodeconfig, -startup, -datarestore, -recent (the pointer over
-//     the data file, whose preview it draws), -shortcutkeys; and last the
+//     the data file, whose preview it draws), -shortcutkeys, the output
+//     template editor page by page (-previewset-0 to -7); and last the
 //     close question as the program asks it, -exit-1 (answered No).
 //
 // Messages the program shows while loading and calculating are answered with
@@ -34,6 +35,7 @@
 #include "beam/ui/dialogs/recent_files_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
 #include "beam/ui/main_window.h"
+#include "beam/ui/report/template_editor_dialog.h"
 #include "common/env/app_env.h"
 #include "common/env/data_file_path.h"
 #include "common/history/calc_history_list.h"
@@ -152,6 +154,12 @@ int main(int argc, char** argv) {
   {
     commands::ShortCutKeySet dialog(beam::BeamShortCutScheme(), window.ShortCuts, doc->Paths.WorkDir, &window);
     ok &= SaveDialog(dialog, prefix + "-shortcutkeys.png");
+  }
+
+  for (int page = 0; page < 8; ++page) {
+    beam::BeamTemplateEditor dialog(beam::EditorValuesOf(doc->OutTemplate, doc->TemplateCells), true, {}, &window);
+    dialog.TabInput->setCurrentIndex(page);
+    ok &= SaveDialog(dialog, prefix + "-previewset-" + std::to_string(page) + ".png");
   }
 
   // The close question as the program shows it.

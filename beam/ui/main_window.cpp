@@ -26,6 +26,7 @@
 #include "beam/shell/main_layout.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/shell/unit_captions.h"
+#include "beam/shell/window_settings.h"
 #include "beam/ui/commands/beam_command_table.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
@@ -250,17 +251,7 @@ void Bolk::InitShortCutTable() {
 
 void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
 
-ResultTableSettings Bolk::ResultSettings() {
-  ResultTableSettings s;
-  s.SigDigits = doc_.ClcSet.SigDigits;
-  s.GV = doc_.Patterns.Rec[doc_.Patterns.Current].GV;
-  s.Factors = UnitFactorsOf(doc_.Units);
-  s.AngleInRadians = doc_.Units.Angle == 1;
-  s.ShowFlags = doc_.Settings.ImgSet.ChkFlag == 1;
-  s.HighlightMaxima = doc_.Settings.ImgSet.ChkMaxCellCol == 1;
-  s.Captions = UnitCaptionsOf(doc_.Units);
-  return s;
-}
+ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_); }
 
 platform::VbColor Bolk::MaxCellColor() {
   const auto part = [](const std::string& text) {
@@ -340,15 +331,7 @@ void Bolk::ShowExcelButtons() { bar_->ShowExcelButton(doc_.Settings.Options.ChkE
 
 BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_); }
 
-CalcSettings Bolk::CalculationSettings() {
-  CalcSettings s;
-  s.Divisions = doc_.ClcSet.PrecisionFactor;
-  s.UseShearArea = doc_.Settings.ZaiSele.ShearArea == 1;
-  s.InvertMoment = doc_.Settings.ImgSet.ChkMomentFlg == 1;
-  s.GV = doc_.Patterns.Rec[doc_.Patterns.Current].GV;
-  s.Factors = UnitFactorsOf(doc_.Units);
-  return s;
-}
+CalcSettings Bolk::CalculationSettings() { return CalcSettingsOf(doc_); }
 
 // The window's rectangle, the result columns and their font size go into
 // the settings, then the settings file is written; a failure is reported.
