@@ -25,7 +25,8 @@ namespace {
 using platform::IndexedName;
 
 constexpr std::int16_t kDigitsOnly = 0;
-constexpr double kFormWidth = 13440, kFormHeight = 8400;
+// Wide enough for the twelve width boxes of the results table.
+constexpr double kFormWidth = 16800, kFormHeight = 8400;
 constexpr double kTabLeft = 120, kTabTop = 900, kTabWidth = kFormWidth - 240, kTabHeight = 6780;
 constexpr double kTabBar = 420;
 constexpr double kLeft = 180, kRowStep = 330, kRowHeight = 300;
@@ -111,8 +112,9 @@ void BeamTemplateEditor::Build(bool showApply) {
                          QString("全て出力しない"));
     kit_.Make<QCheckBox>(page, IndexedName("ChkNotOutKomoku", tab.Section), {kHeadingLeft, y, 2220, kRowHeight},
                          QString("項目名を出力しない"));
-    kit_.MakeLabel(page, "項目名", {kKomokuLeft - 720, y + 15, 660, 270});
-    ui::KeepFileText(kit_.Make<QLineEdit>(page, IndexedName("TxtKomoku", tab.Section), {kKomokuLeft, y, 4800, kRowHeight}));
+    kit_.MakeLabel(page, "項目名", {kKomokuLeft, y + 15, 660, 270});
+    ui::KeepFileText(
+        kit_.Make<QLineEdit>(page, IndexedName("TxtKomoku", tab.Section), {kKomokuLeft + 720, y, 4800, kRowHeight}));
     y += kRowStep + 120;
     if (tab.Section == 6) {
       kit_.Make<QCheckBox>(page, IndexedName("ChkNotOutPut", 7), {kLeft, y, 4000, kRowHeight}, QString("安全率は出力しない"));
