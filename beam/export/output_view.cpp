@@ -58,6 +58,10 @@ BeamOutputView OutputViewOf(const BeamDoc& doc, const ResultTableSettings& resul
                           basic::Str(n.Mass), n.Flag});
     if (i < doc.Nodes.Count) v.ElemMaterial.push_back(basic::Str(static_cast<std::int32_t>(n.MaterialNo)));
   }
+  for (int i = 1; i <= doc.Nodes.Count; ++i) v.LoadGrid.push_back({basic::Str(doc.LoadWork.P[i]), basic::Str(doc.LoadWork.M[i])});
+  for (int k = 1; k <= doc.LoadWork.TrapCount; ++k) {
+    v.TrapGrid.push_back({basic::Str(doc.LoadWork.Trap[k].StartValue), basic::Str(doc.LoadWork.Trap[k].EndValue)});
+  }
   for (int k = 1; k <= kBasePoints; ++k) v.BaseXTexts[static_cast<std::size_t>(k - 1)] = basic::Str(doc.MoveNodes.BaseX[static_cast<std::size_t>(k)]);
   for (int j = 1; j <= doc.MoveNodes.Count; ++j) {
     const MoveNode& m = doc.MoveNodes.Rec[j];

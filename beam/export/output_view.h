@@ -43,6 +43,10 @@ struct BeamOutputView {
   std::vector<std::array<std::string, 6>> NodeGrid;
   std::vector<std::string> ElemMaterial;
   std::vector<std::array<std::string, 9>> MoveGrid;
+  // GridLoad's point load and moment by node (row i - 1), GridLoadTD's
+  // start and end values by load.
+  std::vector<std::array<std::string, 2>> LoadGrid;
+  std::vector<std::array<std::string, 2>> TrapGrid;
   std::array<std::string, kBasePoints> BaseXTexts;
   std::vector<std::string> SupportList{kSupportFree, kSupportFixed, kSupportPinned, kSupportSpring};
   std::vector<std::string> MoveSupportList{kSupportFree, kSupportFixed, kSupportPinned, kSupportSpring};

@@ -123,10 +123,6 @@ void PrepareReportSettings(BeamSession& session) {
   if (session.Settings.PreView.ComboImgScale < 1) session.Settings.PreView.ComboImgScale = 100;
 }
 
-StartupTemplateResult TakeSessionTemplate(BeamSession& session) {
-  return TakeStartupTemplate(session.TemplateDir, session.OutTemplate, session.TemplateCells);
-}
-
 startup::CommandLineFile ParseBeamCommandLine(const std::string& text) {
   startup::CommandLineFile file = startup::ParseCommandLine(text, BeamDataFileNames());
   if (file.Kind == startup::StartFileKind::None) return file;

@@ -15,7 +15,6 @@
 
 #include "beam/document/beam_doc.h"
 #include "beam/files/beam_files.h"
-#include "beam/report/beam_template.h"
 #include "beam/results/result_columns.h"
 #include "common/env/app_env.h"
 #include "common/picture_settings/std_color_set.h"
@@ -66,12 +65,6 @@ void ReadBeamRecentFile(BeamSession& session);
 // The output template's name ("Default.ZSB" for none) and the report
 // picture's scale (100 for one below 1), as start-up takes them.
 void PrepareReportSettings(BeamSession& session);
-
-// The output template named in the settings file checked, read and
-// applied (TakeStartupTemplate on the session's template folder): the
-// messages to show, and whether the program ends because no template
-// exists.
-StartupTemplateResult TakeSessionTemplate(BeamSession& session);
 
 // The command line: the path named, classified by its name; a ".ct$" file is
 // a clone start only when it is a clone transfer file (its marker on the

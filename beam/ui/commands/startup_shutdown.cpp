@@ -7,6 +7,7 @@
 #include "beam/document/beam_doc.h"
 #include "beam/files/beam_undo_files.h"
 #include "beam/shell/beam_program.h"
+#include "beam/report/beam_template.h"
 #include "beam/shell/beam_startup.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/ui/dialogs/small_windows.h"
@@ -79,7 +80,7 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
   // The output template: without one the program cannot make its reports,
   // and ends.
   Guarded([&] {
-    const StartupTemplateResult tpl = TakeSessionTemplate(doc_);
+    const StartupTemplateResult tpl = TakeStartupTemplate(doc_.TemplateDir, doc_.OutTemplate, doc_.TemplateCells);
     ShowAll(tpl.Messages);
     endProgram = tpl.EndProgram;
   });
