@@ -8,7 +8,8 @@
 //     opens over it: -clcset, -optionset-0 to -2 (its three pages), -sizeset,
 //     -helpnodeconfig, -startup, -datarestore, -recent (the pointer over
 //     the data file, whose preview it draws), -shortcutkeys, the output
-//     template editor page by page (-previewset-0 to -7); and last the
+//     template editor page by page (-previewset-0 to -7), the report's
+//     preview (-preview-1) and its PDF settings (-pdf-1); and last the
 //     close question as the program asks it, -exit-1 (answered No).
 //
 // Messages the program shows while loading and calculating are answered with
@@ -162,8 +163,15 @@ int main(int argc, char** argv) {
     ok &= SaveDialog(dialog, prefix + "-previewset-" + std::to_string(page) + ".png");
   }
 
-  // The close question as the program shows it.
+  // The report's preview and PDF window, as their commands open them.
   boxes.reset();
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-preview", [&] { window.Reports().BtnPreView_Click(); });
+    modal.Run(prefix + "-pdf", [&] { window.Reports().BtnPdfOut_Click(); });
+  }
+
+  // The close question as the program shows it.
   doc->DataChanged = true;
   shots::ModalShots modal("");
   modal.Run(prefix + "-exit", [&] { window.Form_QueryUnload(); });

@@ -37,6 +37,7 @@
 #include "beam/ui/commands/startup_shutdown.h"
 #include "beam/ui/commands/undo_commands.h"
 #include "beam/ui/export/output_commands.h"
+#include "beam/ui/report/report_commands.h"
 #include "beam/ui/report/template_commands.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/picture/picture_pane.h"
@@ -93,6 +94,7 @@ class Bolk : public QMainWindow,
   StartupShutdown& Startup() { return *startup_; }
   OutputCommands& Outputs() { return *outputs_; }
   TemplateCommands& Templates() { return *templates_; }
+  ReportCommands& Reports() { return *reports_; }
 
   // A control by its name; an unknown name is an error. FindControl gives
   // nullptr for a name the window has no control of.
@@ -182,6 +184,7 @@ class Bolk : public QMainWindow,
   std::unique_ptr<StartupShutdown> startup_;
   std::unique_ptr<OutputCommands> outputs_;
   std::unique_ptr<TemplateCommands> templates_;
+  std::unique_ptr<ReportCommands> reports_;
   bool resizing_ = false;
   // The result page counts as the one shown while it is unavailable
   // (resultPageKept_); the tab control's turns away from it and back are

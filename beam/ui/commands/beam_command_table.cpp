@@ -33,6 +33,9 @@ void NextAnimationKind(Bolk& w, int) { w.Picture().NextAnimationKind(); }
 void ResultCopy(Bolk& w, int) { w.Results().mnuResCopy_Click(); }
 void CsvOut(Bolk& w, int) { w.Outputs().BtnCsvOut_Click(); }
 void TemplateEditor(Bolk& w, int) { w.Templates().MnuTmpConfig_Click(); }
+void PreView(Bolk& w, int) { w.Reports().BtnPreView_Click(); }
+void PdfOut(Bolk& w, int) { w.Reports().BtnPdfOut_Click(); }
+void PrintConfig(Bolk& w, int) { w.Reports().BtnPrintConfig_Click(); }
 void ConditionLetters(Bolk& w, int) { w.Settings().mnuHelpNodeConfig_Click(); }
 void ResetWidths(Bolk& w, int) { w.Results().BtnColWid_Click(); }
 void SaveWidths(Bolk& w, int i) { w.Results().BtnTplResColSave_Click(i); }
@@ -62,6 +65,9 @@ constexpr CommandBinding kShortCutBindings[] = {
     {"calc.history", "計算履歴(&R)", &History},
     {"settings.calculation", "計算条件・単位設定(&T)", &CalcSettingsMenu},
     {"output.csv", "", &CsvOut},
+    {"output.preview", "", &PreView},
+    {"output.pdf", "", &PdfOut},
+    {"output.print_settings", "", &PrintConfig},
     {"animation.next_kind", "", &NextAnimationKind},
     {"step.forward", "", &Step, 1},
     {"step.back", "", &Step, 0},

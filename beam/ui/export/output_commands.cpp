@@ -36,7 +36,9 @@ BeamOutputView OutputCommands::View() {
 
 void OutputCommands::ShowOutputButtons() {
   const bool calculated = doc_.Patterns.Rec[doc_.Patterns.Current].ClcFlag > 0 && doc_.Results.RowCount > 0;
-  if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl("BtnCsvOut"))) b->setEnabled(calculated);
+  for (const char* name : {"BtnCsvOut", "BtnPreView", "BtnPdfOut", "BtnPrintConfig"}) {
+    if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl(name))) b->setEnabled(calculated);
+  }
 }
 
 void OutputCommands::BtnCsvOut_Click() {
