@@ -180,41 +180,7 @@ void Kind10(TabText& t, const BeamModel& m, const BeamOutputView& v, const BeamO
   }
   if (on(7)) {
     Heading(t, tpl, 7);
-    const bool marks = HasMarkColumns(tpl);
-    const bool safety = on(8);
-    std::vector<std::string> caption{"節点No",
-                                     "節点条件",
-                                     "Ｘ座標" + v.Units.Length,
-                                     "たわみ" + v.Units.Deflection,
-                                     "たわみ角" + v.Units.Angle,
-                                     "支持点反力" + v.Units.Force};
-    if (marks) caption.push_back("");
-    caption.push_back("曲げﾓｰﾒﾝﾄＭ" + v.Units.Moment);
-    caption.push_back("曲げ応力σ" + v.Units.Stress);
-    if (marks) caption.push_back("");
-    if (safety) caption.push_back("σ安全率");
-    caption.push_back("せん断力Fτ" + v.Units.Force);
-    caption.push_back("せん断応力τ" + v.Units.Stress);
-    if (marks) caption.push_back("");
-    if (safety) caption.push_back("τ安全率");
-    t.Row(caption);
-    const int rows = std::min<int>(m.Results.RowCount, static_cast<int>(v.Results.Cells.size()) - 1);
-    for (int r = 1; r <= rows; ++r) {
-      const ResultGridRow& g = v.Results.Cells[static_cast<std::size_t>(r)];
-      const ResultRowMarks rm = MarksOfRow(g, v.Results.Maxima, tpl);
-      if (!rm.Shown) continue;
-      std::vector<std::string> cells(g.begin(), g.begin() + 6);
-      if (marks) cells.push_back(rm.Marks[0]);
-      cells.push_back(g[6]);
-      cells.push_back(g[7]);
-      if (marks) cells.push_back(rm.Marks[1]);
-      if (safety) cells.push_back(g[8]);
-      cells.push_back(g[9]);
-      cells.push_back(g[10]);
-      if (marks) cells.push_back(rm.Marks[2]);
-      if (safety) cells.push_back(g[11]);
-      t.Row(cells);
-    }
+    for (const std::vector<std::string>& row : ResultTableRows(m, v, tpl)) t.Row(row);
   }
   if (on(9)) {
     Heading(t, tpl, 8);

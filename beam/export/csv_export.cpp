@@ -102,37 +102,7 @@ void Maxima(csv::CsvFile& f, const BeamOutputView& v) {
 }
 
 void Results(csv::CsvFile& f, const BeamModel& m, const BeamOutputView& v, const BeamOutTemplate& tpl) {
-  const bool marks = HasMarkColumns(tpl);
-  const bool safety = tpl.NotOutPut[8] == 0;
-  std::vector<std::string> head{"節点No", "節点条件", "Ｘ座標" + v.Units.Length, "たわみ" + v.Units.Deflection,
-                                "たわみ角" + v.Units.Angle, "支持点反力" + v.Units.Force};
-  if (marks) head.push_back("");
-  head.push_back("曲げﾓｰﾒﾝﾄＭ" + v.Units.Moment);
-  head.push_back("曲げ応力σ" + v.Units.Stress);
-  if (marks) head.push_back("");
-  if (safety) head.push_back("σ安全率");
-  head.push_back("せん断力Fτ" + v.Units.Force);
-  head.push_back("せん断応力τ" + v.Units.Stress);
-  if (marks) head.push_back("");
-  if (safety) head.push_back("τ安全率");
-  f.Add(Texts(head));
-  const int rows = std::min<int>(m.Results.RowCount, static_cast<int>(v.Results.Cells.size()) - 1);
-  for (int r = 1; r <= rows; ++r) {
-    const ResultGridRow& g = v.Results.Cells[static_cast<std::size_t>(r)];
-    const ResultRowMarks rm = MarksOfRow(g, v.Results.Maxima, tpl);
-    if (!rm.Shown) continue;
-    std::vector<std::string> cells(g.begin(), g.begin() + 6);
-    if (marks) cells.push_back(rm.Marks[0]);
-    cells.push_back(g[6]);
-    cells.push_back(g[7]);
-    if (marks) cells.push_back(rm.Marks[1]);
-    if (safety) cells.push_back(g[8]);
-    cells.push_back(g[9]);
-    cells.push_back(g[10]);
-    if (marks) cells.push_back(rm.Marks[2]);
-    if (safety) cells.push_back(g[11]);
-    f.Add(Texts(cells));
-  }
+  for (const std::vector<std::string>& row : ResultTableRows(m, v, tpl)) f.Add(Texts(row));
 }
 
 }  // namespace

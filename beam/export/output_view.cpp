@@ -1,5 +1,6 @@
 #include "beam/export/output_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -120,6 +121,39 @@ ResultRowMarks MarksOfRow(const ResultGridRow& row, const ResultMaxima& maxima, 
   }
   r.Shown = tpl.NotOutPut2[1] == 0 || large;
   return r;
+}
+
+std::vector<std::vector<std::string>> ResultTableRows(const BeamModel& m, const BeamOutputView& v,
+                                                      const BeamOutTemplate& tpl) {
+  const bool marks = HasMarkColumns(tpl);
+  const bool safety = tpl.NotOutPut[8] == 0;
+  // The cells in table order; the mark and safety cells only when asked.
+  const auto layout = [&](const std::array<std::string, 12>& c, const std::array<std::string, 3>& mark) {
+    std::vector<std::string> cells(c.begin(), c.begin() + 6);
+    if (marks) cells.push_back(mark[0]);
+    cells.push_back(c[6]);
+    cells.push_back(c[7]);
+    if (marks) cells.push_back(mark[1]);
+    if (safety) cells.push_back(c[8]);
+    cells.push_back(c[9]);
+    cells.push_back(c[10]);
+    if (marks) cells.push_back(mark[2]);
+    if (safety) cells.push_back(c[11]);
+    return cells;
+  };
+  std::vector<std::vector<std::string>> rows;
+  rows.push_back(layout({"節点No", "節点条件", "Ｘ座標" + v.Units.Length, "たわみ" + v.Units.Deflection,
+                         "たわみ角" + v.Units.Angle, "支持点反力" + v.Units.Force, "曲げﾓｰﾒﾝﾄＭ" + v.Units.Moment,
+                         "曲げ応力σ" + v.Units.Stress, "σ安全率", "せん断力Fτ" + v.Units.Force,
+                         "せん断応力τ" + v.Units.Stress, "τ安全率"},
+                        {}));
+  const int count = std::min<int>(m.Results.RowCount, static_cast<int>(v.Results.Cells.size()) - 1);
+  for (int r = 1; r <= count; ++r) {
+    const ResultGridRow& g = v.Results.Cells[static_cast<std::size_t>(r)];
+    const ResultRowMarks rm = MarksOfRow(g, v.Results.Maxima, tpl);
+    if (rm.Shown) rows.push_back(layout(g, rm.Marks));
+  }
+  return rows;
 }
 
 }  // namespace beam

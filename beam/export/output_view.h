@@ -99,4 +99,11 @@ ResultRowMarks MarksOfRow(const ResultGridRow& row, const ResultMaxima& maxima, 
 // True when the result table carries the mark columns.
 bool HasMarkColumns(const BeamOutTemplate& tpl);
 
+// The results table of the tab-separated whole data and of the CSV file:
+// its caption row and its rows (those the filter keeps), with the mark
+// columns and the safety-factor columns as the template asks, 15, 13, 12
+// or 10 cells a row.
+std::vector<std::vector<std::string>> ResultTableRows(const BeamModel& model, const BeamOutputView& v,
+                                                      const BeamOutTemplate& tpl);
+
 }  // namespace beam
