@@ -130,11 +130,12 @@ bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std
 
   platform::QImageCanvas canvas(400, 300);
   canvas.SetFont({"ＭＳ Ｐゴシック", 9});
-  const frame::AnimationSetup setup = frame::MakeAnimationSetup(doc);
+  const frame::AnimationSetup setup = frame::MakeAnimationSetup(doc, doc.Settings, doc);
   const frame::ViewWindow frameWindow = frame::CanvasWindow(setup.Fit, doc.Settings.View, 400, 300);
   canvas.SetBackColor(frame::kWhite);
   for (int k = 0; k <= 60; ++k) {
-    frame::DrawAviFrame(canvas, doc, setup, frameWindow, frame::AnimationType::MomentY, k, 100, doc.Avi.ImageComment);
+    frame::DrawAviFrame(canvas, doc, doc, setup, frameWindow, frame::AnimationType::MomentY, k, 100,
+                        doc.Avi.ImageComment);
   }
   const std::string path = prefix + "-avi-frame.png";
   if (!canvas.Image().save(QString::fromStdString(path))) return false;
@@ -333,9 +334,9 @@ int main(int argc, char** argv) {
       doc->Settings.Folders.PdfDir = doc->Settings.Folders.CsvDir = doc->Paths.DataDir;
       shots.Run(prefix + "-batch", [&] { window.Calc().MnuBatchClc_Click(); });
       const int current = doc->Model.Patterns.Current;
-      doc->Batch.Texts[0] = frame::BatchSummaryHeadings(*doc);
+      doc->Batch.Texts[0] = frame::BatchSummaryHeadings(*doc, doc->Settings, doc->ResultPages);
       doc->Batch.Texts[static_cast<std::size_t>(current)] =
-          frame::BatchSummaryRowOf(*doc, doc->Model.Patterns.Rec[current].Name);
+          frame::BatchSummaryRowOf(*doc, *doc, doc->ResultPages, doc->Model.Patterns.Rec[current].Name);
       doc->Batch.Flag = 1;
       shots.Run(prefix + "-batchsummary", [&] { window.Calc().MnuBatchClc_Click(); });
       doc->Batch = {};

@@ -22,7 +22,7 @@ constexpr int kWidth = 1920, kHeight = 1080;
 inline void PreparePicture(frame::FrameDoc& doc) {
   doc.Paths.WorkDir = ".";
   doc.Build = frame::MakeBuildConstants("");
-  frame::ApplyBuiltInDefaults(doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
+  frame::ApplyBuiltInDefaults(doc, doc, doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
   frame::ModelTables& m = doc.Model;
   m.Patterns.Current = 1;
   m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;

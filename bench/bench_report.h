@@ -33,7 +33,7 @@ inline std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state,
   auto doc = benchframe::BuildFrame({2, 4, 27});
   doc->Paths.WorkDir = workDir;
   doc->Build = frame::MakeBuildConstants("");
-  frame::ApplyBuiltInDefaults(*doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
+  frame::ApplyBuiltInDefaults(*doc, *doc, *doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
   if (!templatePath.empty()) {
     frame::ReadOutTemplateRows(templatePath, doc->OutTemplateTable);
     frame::ApplyOutTemplate(doc->OutTemplateTable, doc->OutTemplate);
@@ -49,7 +49,7 @@ inline std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state,
     state.SkipWithError("the frame did not solve");
     return nullptr;
   }
-  frame::FillResultGrids(*doc);
+  frame::FillResultGrids(*doc, *doc, *doc);
   doc->ResultShown = true;
   // Mark large values and maxima of every kind, coloured; spacer rows and
   // repeated headers.

@@ -103,7 +103,8 @@ std::unique_ptr<frame::FrameDoc> BoundsModel(bool fullTables) {
 void RefillGrids(benchmark::State& state) {
   auto doc = BoundsModel(true);
   const frame::RefillView view;
-  for (auto _ : state) benchmark::DoNotOptimize(frame::RefillInputGrids(*doc, view));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(frame::RefillInputGrids(*doc, doc->Settings, doc->Grids, doc->MatRowCaptions, view));
   state.counters["node rows"] = doc->Grids.GridSetten.Rows() - 1;
   state.counters["trapezoid rows"] = doc->Grids.GridLoadTD.Rows() - 1;
 }
@@ -116,7 +117,7 @@ class BenchHost : public frame::InputHost {
   frame::PassStatus Dsp_Pic() override {
     ++redraws;
     if (!draws) return frame::PassStatus::Drawn;
-    return frame::RunModelViewPass(pic_, doc_, benchpicture::Inputs(false)).Status;
+    return frame::RunModelViewPass(pic_, doc_, doc_, doc_, benchpicture::Inputs(false)).Status;
   }
   void Dsp_Grid_All() override {}
   void FocusPicture() override {}
@@ -279,7 +280,7 @@ void JointRowChange(benchmark::State& state) {
 void Redraw(benchmark::State& state) {
   auto doc = BoundsModel(state.range(0) != 0);
   platform::QImageCanvas pic(benchpicture::kWidth, benchpicture::kHeight);
-  for (auto _ : state) frame::RunModelViewPass(pic, *doc, benchpicture::Inputs(false));
+  for (auto _ : state) frame::RunModelViewPass(pic, *doc, *doc, *doc, benchpicture::Inputs(false));
 }
 
 BENCHMARK(RefillGrids)->Unit(benchmark::kMillisecond);

@@ -71,7 +71,7 @@ void GroupChange(benchmark::State& state) {
   auto doc = GradedFrame();
   int next = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(frame::ChangeGradeGroup(*doc, next));
+    benchmark::DoNotOptimize(frame::ChangeGradeGroup(*doc, *doc, next));
     next = next == 1 ? 0 : 1;
     state.PauseTiming();
     doc->Undo.UndoPos = 0;  // keeps the log from growing over the runs
@@ -84,7 +84,7 @@ void GradeChoice(benchmark::State& state) {
   const auto& grades = doc->Grades.Groups[0].Grades;
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(frame::ChooseMaterialGrade(*doc, 7, grades[i].Grade));
+    benchmark::DoNotOptimize(frame::ChooseMaterialGrade(*doc, *doc, 7, grades[i].Grade));
     i = (i + 1) % grades.size();
     doc->Undo.UndoPos = 0;  // keeps the log within its bound over the runs
   }
@@ -105,7 +105,7 @@ void MaterialList(benchmark::State& state) {
   const std::string path = (Folder() / "list.xlsx").string();
   for (auto _ : state) {
     frame::WriteMaterialListXlsx(path, frame::MaterialListHeader("a.ZS12", "架構", "2026/12/17 09:00:00"),
-                                 frame::MaterialListEntries(*doc));
+                                 frame::MaterialListEntries(*doc, *doc, doc->Grids.GridZairyo));
   }
 }
 

@@ -56,11 +56,11 @@ void OpenAndSaveAFullModel(benchmark::State& state) {
   const std::string folder = (std::filesystem::temp_directory_path() / "zenk_model_file_bench").string();
   std::filesystem::create_directories(folder);
   auto doc = FullModel();
-  frame::WriteDataFile(*doc, folder, "full.ZS12");
+  frame::WriteDataFile(*doc, *doc, folder, "full.ZS12");
   for (auto _ : state) {
     frame::LoadedModel loaded = frame::ReadModelFile(*doc, frame::ModelReader::Current, folder, "full.ZS12");
     frame::AdoptRead(*doc, std::move(loaded));
-    frame::WriteDataFile(*doc, folder, "full.ZS12");
+    frame::WriteDataFile(*doc, *doc, folder, "full.ZS12");
   }
   std::filesystem::remove_all(folder);
 }
@@ -70,7 +70,7 @@ void SaveAFullModel(benchmark::State& state) {
   const std::string folder = (std::filesystem::temp_directory_path() / "zenk_model_file_bench_w").string();
   std::filesystem::create_directories(folder);
   auto doc = FullModel();
-  for (auto _ : state) frame::WriteDataFile(*doc, folder, "full.ZS12");
+  for (auto _ : state) frame::WriteDataFile(*doc, *doc, folder, "full.ZS12");
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveAFullModel)->Unit(benchmark::kMillisecond);

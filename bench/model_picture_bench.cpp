@@ -34,7 +34,7 @@ std::unique_ptr<frame::FrameDoc> PictureFrame() {
 void Redraw(benchmark::State& state, frame::FrameDoc& doc, const frame::DrawInputs& in) {
   platform::QImageCanvas pic(kWidth, kHeight);
   for (auto _ : state) {
-    const frame::PassResult r = frame::RunModelViewPass(pic, doc, in);
+    const frame::PassResult r = frame::RunModelViewPass(pic, doc, doc, doc, in);
     if (r.Status != frame::PassStatus::Drawn) {
       state.SkipWithError("the picture was not drawn");
       return;
@@ -56,7 +56,7 @@ std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state) {
     state.SkipWithError("the frame did not solve");
     return nullptr;
   }
-  frame::FillResultGrids(*doc);
+  frame::FillResultGrids(*doc, *doc, *doc);
   frame::ImgSetSettings& img = doc->Settings.ImgSet;
   img.ChkDisp = img.ChkReForce = img.ChkReMoment = 1;
   return doc;
@@ -90,7 +90,7 @@ void RedrawAfterViewStep(benchmark::State& state) {
   const frame::DrawInputs in = Inputs(false);
   platform::QImageCanvas pic(kWidth, kHeight);
   frame::ViewState& view = doc->Settings.View;
-  if (frame::RunModelViewPass(pic, *doc, in).Status != frame::PassStatus::Drawn) {
+  if (frame::RunModelViewPass(pic, *doc, *doc, *doc, in).Status != frame::PassStatus::Drawn) {
     state.SkipWithError("the picture was not drawn");
     return;
   }
@@ -104,7 +104,7 @@ void RedrawAfterViewStep(benchmark::State& state) {
       case 2: frame::ApplyViewPreset(view, frame::NextViewPreset(view, true)); break;
       default: frame::FitAllView(view, "0"); break;
     }
-    if (frame::RunModelViewPass(pic, *doc, in).Status != frame::PassStatus::Drawn) {
+    if (frame::RunModelViewPass(pic, *doc, *doc, *doc, in).Status != frame::PassStatus::Drawn) {
       state.SkipWithError("the picture was not drawn");
       return;
     }

@@ -72,7 +72,7 @@ void Combine(benchmark::State& state) {
   const std::vector<PatternSource> sources = {{2, 1}, {3, -1}, {4, 1}, {5, 1}, {6, -1}};
   for (auto _ : state) {
     FreshHistory(*doc);
-    benchmark::DoNotOptimize(CombinePatterns(*doc, sources, "合成"));
+    benchmark::DoNotOptimize(CombinePatterns(*doc, *doc, sources, "合成"));
   }
 }
 BENCHMARK(Combine)->Unit(benchmark::kMillisecond);
@@ -87,7 +87,7 @@ void SerialCopyRange(benchmark::State& state) {
   copy.Suffix = "*1.5";
   for (auto _ : state) {
     FreshHistory(*doc);
-    benchmark::DoNotOptimize(SerialCopyPatterns(*doc, copy));
+    benchmark::DoNotOptimize(SerialCopyPatterns(*doc, *doc, copy));
   }
 }
 BENCHMARK(SerialCopyRange)->Unit(benchmark::kMillisecond);
@@ -96,7 +96,7 @@ void ClearLoads(benchmark::State& state) {
   auto doc = FullModel();
   for (auto _ : state) {
     FreshHistory(*doc);
-    ClearLoadTable(*doc, LoadTable::PointLoads);
+    ClearLoadTable(*doc, *doc, LoadTable::PointLoads);
   }
 }
 BENCHMARK(ClearLoads)->Unit(benchmark::kMillisecond);
@@ -105,7 +105,7 @@ void MassUnit(benchmark::State& state) {
   auto doc = FullModel();
   for (auto _ : state) {
     FreshHistory(*doc);
-    ToggleMassUnit(*doc);
+    ToggleMassUnit(*doc, *doc);
   }
 }
 BENCHMARK(MassUnit)->Unit(benchmark::kMillisecond);
@@ -118,7 +118,7 @@ void Template(benchmark::State& state) {
   }
   for (auto _ : state) {
     FreshHistory(*doc);
-    ApplyPatternTemplate(*doc, ParsePatternTemplate(text));
+    ApplyPatternTemplate(*doc, *doc, ParsePatternTemplate(text));
   }
 }
 BENCHMARK(Template)->Unit(benchmark::kMillisecond);

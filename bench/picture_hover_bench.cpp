@@ -35,7 +35,7 @@ struct DrawnFrame {
 DrawnFrame Drawn(benchmark::State& state) {
   DrawnFrame f{benchframe::BuildFrame({2, 4, 27}), std::make_unique<platform::QImageCanvas>(kWidth, kHeight)};
   benchpicture::PreparePicture(*f.Doc);
-  if (frame::RunModelViewPass(*f.Pic, *f.Doc, Inputs(false)).Status != frame::PassStatus::Drawn) {
+  if (frame::RunModelViewPass(*f.Pic, *f.Doc, *f.Doc, *f.Doc, Inputs(false)).Status != frame::PassStatus::Drawn) {
     state.SkipWithError("the picture was not drawn");
   }
   return f;
@@ -98,7 +98,7 @@ void RotateDragStep(benchmark::State& state) {
   for (auto _ : state) {
     frame::RealTimeRotate(doc.Settings.View, from, {dx, 0}, s);
     dx = -dx;
-    if (frame::RunModelViewPass(*f.Pic, doc, in).Status != frame::PassStatus::Drawn) {
+    if (frame::RunModelViewPass(*f.Pic, doc, doc, doc, in).Status != frame::PassStatus::Drawn) {
       state.SkipWithError("the picture was not drawn");
       return;
     }

@@ -35,7 +35,7 @@ void BuildFullReport(benchmark::State& state) {
   auto doc = CalculatedFrame(state, WorkDir());
   if (!doc) return;
   const frame::ReportDataInputs in = FullReportInputs();
-  for (auto _ : state) benchmark::DoNotOptimize(frame::BuildPreViewData(*doc, in));
+  for (auto _ : state) benchmark::DoNotOptimize(frame::BuildPreViewData(*doc, *doc, *doc, in));
 }
 
 // What the output command waits for: the records built and the file
@@ -44,7 +44,7 @@ void WriteFullReport(benchmark::State& state) {
   auto doc = CalculatedFrame(state, WorkDir());
   if (!doc) return;
   const frame::ReportDataInputs in = FullReportInputs();
-  for (auto _ : state) frame::SavePreViewData(*doc, in);
+  for (auto _ : state) frame::SavePreViewData(*doc, *doc, *doc, in);
   state.counters["fileKiB"] =
       static_cast<double>(std::filesystem::file_size(frame::ReportDataPath(doc->Paths.WorkDir))) / 1024.0;
 }
@@ -53,7 +53,7 @@ void WriteFullReport(benchmark::State& state) {
 void ReadFullReport(benchmark::State& state) {
   auto doc = CalculatedFrame(state, WorkDir());
   if (!doc) return;
-  frame::SavePreViewData(*doc, FullReportInputs());
+  frame::SavePreViewData(*doc, *doc, *doc, FullReportInputs());
   const std::string path = frame::ReportDataPath(doc->Paths.WorkDir);
   for (auto _ : state) benchmark::DoNotOptimize(frame::ReadReportDataFile(path, frame::kReportFull));
 }
@@ -66,8 +66,8 @@ void WriteBothReportFiles(benchmark::State& state) {
   const frame::ReportDataInputs data = FullReportInputs();
   const frame::DrawInputs picture = FullReportPicture();
   for (auto _ : state) {
-    if (frame::SavePreViewData(*doc, data) != frame::ReportFileOutcome::Written ||
-        frame::SavePreViewImg(*doc, picture) != frame::ReportFileOutcome::Written) {
+    if (frame::SavePreViewData(*doc, *doc, *doc, data) != frame::ReportFileOutcome::Written ||
+        frame::SavePreViewImg(*doc, *doc, *doc, picture) != frame::ReportFileOutcome::Written) {
       state.SkipWithError("a report file was not written");
       return;
     }

@@ -38,7 +38,7 @@ Reported CalculatedFrame(benchmark::State& state) {
   std::filesystem::create_directories(work);
   doc.Paths.WorkDir = work.string();
   doc.Build = frame::MakeBuildConstants("");
-  frame::ApplyBuiltInDefaults(doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
+  frame::ApplyBuiltInDefaults(doc, doc, doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
   frame::ModelTables& m = doc.Model;
   m.Patterns.Current = 1;
   for (int n = 1; n <= m.Nodes.Count; ++n) m.Nodes.Rec[n].Mass = 1000;
@@ -50,7 +50,7 @@ Reported CalculatedFrame(benchmark::State& state) {
     r.doc.reset();
     return r;
   }
-  frame::FillResultGrids(doc);
+  frame::FillResultGrids(doc, doc, doc);
   frame::ImgSetSettings& img = doc.Settings.ImgSet;
   img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = img.ChkLoadValDsp = img.ChkMassValDsp = 1;
   img.ChkDisp = img.ChkReForce = img.ChkReMoment = img.ChkReForceValDsp = 1;
@@ -67,7 +67,7 @@ void WriteReportPictureFile(benchmark::State& state) {
   Reported r = CalculatedFrame(state);
   if (!r.doc) return;
   for (auto _ : state) {
-    if (frame::SavePreViewImg(*r.doc, r.in) != frame::ReportFileOutcome::Written) {
+    if (frame::SavePreViewImg(*r.doc, *r.doc, *r.doc, r.in) != frame::ReportFileOutcome::Written) {
       state.SkipWithError("no picture written");
       return;
     }
@@ -80,7 +80,7 @@ void WriteReportPictureFile(benchmark::State& state) {
 void ReadReportPictureFile(benchmark::State& state) {
   Reported r = CalculatedFrame(state);
   if (!r.doc) return;
-  frame::SavePreViewImg(*r.doc, r.in);
+  frame::SavePreViewImg(*r.doc, *r.doc, *r.doc, r.in);
   const std::string path = frame::ReportPicturePath(r.doc->Paths.WorkDir);
   for (auto _ : state) benchmark::DoNotOptimize(report::ReadReportPicture(path));
 }

@@ -27,7 +27,7 @@ void FullReportText(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::string text;
-    frame::AppendFullReport(text, *doc, in, withTemplate);
+    frame::AppendFullReport(text, *doc, *doc, *doc, in, withTemplate);
     bytes = text.size();
     benchmark::DoNotOptimize(text);
   }

@@ -102,23 +102,26 @@ void Calculate(frame::FrameDoc& doc, int divisions) {
 
 void FillPages(frame::FrameDoc& doc, unsigned plan) {
   const frame::ModelTables& m = doc.Model;
-  frame::FillResultGrids(doc);
-  for (int e = 1; e <= std::min<int>(m.Elems.Count, kPageItems); ++e) frame::FillMemberDetail(doc, std::to_string(e));
+  frame::FillResultGrids(doc, doc, doc);
+  for (int e = 1; e <= std::min<int>(m.Elems.Count, kPageItems); ++e) {
+    frame::FillMemberDetail(doc, doc, doc, std::to_string(e));
+  }
   for (int n = 1; n <= std::min<int>(m.Nodes.Count, kPageItems / 3); ++n) {
-    for (int face = 0; face < 3; ++face) frame::SelectFramePlane(doc, std::to_string(n), face);
+    for (int face = 0; face < 3; ++face) frame::SelectFramePlane(doc, doc.Settings, doc, std::to_string(n), face);
   }
   const std::vector<int> materials = frame::MaterialsInUse(m);
   for (std::size_t i = 0; i < materials.size() && i < static_cast<std::size_t>(kPageItems); ++i) {
-    frame::FillMaterialResultGrid(doc, materials[i]);
-    frame::FillMaterialCaptions(doc, materials[i]);
+    frame::FillMaterialResultGrid(doc, doc, doc, materials[i]);
+    frame::FillMaterialCaptions(doc, doc.ResultPages, materials[i]);
   }
-  frame::CheckTakeOffData(doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Yes; });
+  frame::CheckTakeOffData(doc, doc.Settings.MainPage, doc,
+                          [](const platform::MsgShown&) { return platform::MsgAnswer::Yes; });
   frame::TakeOffChoices choices;
   choices.Grouping = static_cast<int>(plan % 3);
   choices.GrandTotal = (plan & 4u) != 0;
   choices.LengthUnit = static_cast<int>((plan >> 3) % 3);
   choices.MassUnit = static_cast<int>((plan >> 5) & 1u);
-  frame::FillTakeOffGrid(doc, choices);
+  frame::FillTakeOffGrid(doc, doc.Settings.MainPage, doc, choices);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ frame::FrameDoc& Doc(bool plane) {
   if (!made[b]) {
     doc.Build = frame::MakeBuildConstants(plane ? "2D" : "");
     doc.Paths.WorkDir = fuzzfiles::Sandbox() + "/work";
-    frame::ApplyBuiltInDefaults(doc, 28800, 16200);
+    frame::ApplyBuiltInDefaults(doc, doc, doc, 28800, 16200);
     settings[b] = doc.Settings;
     clc[b] = doc.ClcSet;
     paths[b] = doc.Paths;
@@ -68,9 +68,9 @@ void SettingsFile(std::string_view bytes, unsigned plan) {
   frame::FrameDoc& doc = Doc(plan & 1u);
   FreshFolder("work");
   WriteBytes(frame::EnvFilePath(doc), bytes);
-  frame::ReadEnvFile(doc);
+  frame::ReadEnvFile(doc, doc);
   // What was read is written again as it stands.
-  frame::SaveEnvFile(doc);
+  frame::SaveEnvFile(doc, doc);
 }
 
 void PathFile(std::string_view bytes, unsigned plan) {

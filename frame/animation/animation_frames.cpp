@@ -68,8 +68,8 @@ void MemberLine(Canvas& pic, const PicturePoint& p, const PicturePoint& q, VbCol
   }
 }
 
-void DrawMembers(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, VbColor color) {
-  const ModelTables& m = doc.Model;
+void DrawMembers(Canvas& pic, const FrameModel& model, const AnimationSetup& setup, VbColor color) {
+  const ModelTables& m = model.Model;
   pic.SetDrawWidth(1);
   for (int e = 1; e <= m.Elems.Count; ++e) {
     const ElemRecord& r = m.Elems.Rec[e];
@@ -78,8 +78,8 @@ void DrawMembers(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, 
   }
 }
 
-void DrawTriad(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup) {
-  if (doc.Settings.ImgSet.OptAxisG != kTriadBottomRight) return;
+void DrawTriad(Canvas& pic, const FrameSettings& settings, const AnimationSetup& setup) {
+  if (settings.ImgSet.OptAxisG != kTriadBottomRight) return;
   // A length in model units of any size: a narrow window in metres still
   // gets its axes.
   const double width = pic.ScaleWidth();
@@ -95,9 +95,10 @@ void DrawTriad(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup) {
   pic.Print("Y");
 }
 
-void DrawSupports(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, const drawing::SupportStyle& style) {
+void DrawSupports(Canvas& pic, const FrameModel& model, const AnimationSetup& setup,
+                  const drawing::SupportStyle& style) {
   pic.SetForeColor(kBlack);
-  const NodeTable& nodes = doc.Model.Nodes;
+  const NodeTable& nodes = model.Model.Nodes;
   for (int n = 1; n <= nodes.Count; ++n) {
     drawing::DrawSupportSymbol(pic, setup.Terms, setup.NodePic[Idx(n)], nodes.Rec[n].SupportKind, style);
   }
@@ -105,19 +106,20 @@ void DrawSupports(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup,
 
 // What every support style of the animation shares: the view's reversal
 // switch and zoom.
-drawing::SupportStyle AnimationSupportStyle(const FrameDoc& doc, const AnimationSetup& setup) {
+drawing::SupportStyle AnimationSupportStyle(const FrameSettings& settings, const AnimationSetup& setup) {
   drawing::SupportStyle style;
   style.HighAbove = setup.Fit.CentreY + 0.5 * setup.Fit.HalfHeight;
-  style.KeepBelow = doc.Settings.ImgSet.ChkSupInRev == 1;
-  style.LabelZoom = doc.Settings.View.ViewZoom;
+  style.KeepBelow = settings.ImgSet.ChkSupInRev == 1;
+  style.LabelZoom = settings.View.ViewZoom;
   return style;
 }
 
 // The scene's symbols: the size setting and the line-width setting apply.
-drawing::SupportStyle SceneSupportStyle(const FrameDoc& doc, const AnimationSetup& setup) {
-  const double f = std::max(1.0, basic::Val(doc.Settings.ImgSet.TxtSupMax));
-  const int w = doc.Picture.LineWidthFactor;
-  drawing::SupportStyle style = AnimationSupportStyle(doc, setup);
+drawing::SupportStyle SceneSupportStyle(const FrameSettings& settings, const PictureView& picture,
+                                        const AnimationSetup& setup) {
+  const double f = std::max(1.0, basic::Val(settings.ImgSet.TxtSupMax));
+  const int w = picture.LineWidthFactor;
+  drawing::SupportStyle style = AnimationSupportStyle(settings, setup);
   style.Unit = setup.DrawUnit * f / 5;
   style.ThinWidth = w;
   style.HeavyWidth = (f >= 4 ? 3 : 1) * w;
@@ -127,8 +129,8 @@ drawing::SupportStyle SceneSupportStyle(const FrameDoc& doc, const AnimationSetu
 }
 
 // An AVI frame's symbols: the plain drawing unit and fixed pen widths.
-drawing::SupportStyle AviSupportStyle(const FrameDoc& doc, const AnimationSetup& setup) {
-  drawing::SupportStyle style = AnimationSupportStyle(doc, setup);
+drawing::SupportStyle AviSupportStyle(const FrameSettings& settings, const AnimationSetup& setup) {
+  drawing::SupportStyle style = AnimationSupportStyle(settings, setup);
   style.Unit = setup.DrawUnit;
   style.ThinWidth = 1;
   style.HeavyWidth = 3;
@@ -178,12 +180,11 @@ void DrawChord(Canvas& pic, const AnimationSetup& setup, const ResultSource& src
   }
 }
 
-void DrawDiagram(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, const ResultSource& src,
+void DrawDiagram(Canvas& pic, const ModelTables& model, const AnimationSetup& setup, const ResultSource& src,
                  AnimationType type, int k, int K) {
   const DiagramKind kind = KindOf(type);
   const double norm = kind.moment ? setup.MomentNorm : setup.ShearNorm;
   const double mag = kind.moment ? setup.MomentMag : setup.ShearMag;
-  const ModelTables& model = doc.Model;
   std::int32_t next = 1;
   for (int m = 1; m <= model.Elems.Count; ++m) {
     const auto [first, n] = src.ElementsOfMember(m, next);
@@ -228,9 +229,9 @@ int FrameDelayMs(int memberCount) {
   return memberCount <= 0 ? kMaxDelay : std::min(kMaxDelay, kDelayBudget / memberCount);
 }
 
-AnimationSetup MakeAnimationSetup(const FrameDoc& doc) {
-  const PictureView& v = doc.Picture;
-  const ResultMaxima& m = doc.ResultPages.Maxima;
+AnimationSetup MakeAnimationSetup(const FrameModel& model, const FrameSettings& settings, const ShownView& shown) {
+  const PictureView& v = shown.Picture;
+  const ResultMaxima& m = shown.ResultPages.Maxima;
   AnimationSetup s;
   s.Terms = v.Terms;
   s.Window = v.Window;
@@ -239,9 +240,9 @@ AnimationSetup MakeAnimationSetup(const FrameDoc& doc) {
   s.DeformScale = v.DeformationScale;
   s.MomentNorm = std::max(m.maxMyB.AbsMax, m.maxMzB.AbsMax);
   s.ShearNorm = std::max(m.maxFyB.AbsMax, m.maxFzB.AbsMax);
-  s.MomentMag = basic::Val(doc.Settings.ImgSet.txtMMax);
-  s.ShearMag = basic::Val(doc.Settings.ImgSet.TxtSFMax);
-  const NodeTable& nodes = doc.Model.Nodes;
+  s.MomentMag = basic::Val(settings.ImgSet.txtMMax);
+  s.ShearMag = basic::Val(settings.ImgSet.TxtSFMax);
+  const NodeTable& nodes = model.Model.Nodes;
   for (int n = 1; n <= nodes.Count; ++n) {
     const NodeRecord& r = nodes.Rec[n];
     s.NodePic[Idx(n)] = drawing::Zahyo_To_Pic(s.Terms, r.X, r.Y, r.Z);
@@ -249,30 +250,30 @@ AnimationSetup MakeAnimationSetup(const FrameDoc& doc) {
   return s;
 }
 
-void DrawAnimationScene(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, const ViewWindow& window,
-                        bool transientFrames) {
+void DrawAnimationScene(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                        const AnimationSetup& setup, const ViewWindow& window, bool transientFrames) {
   pic.SetAutoRedraw(true);
   pic.SetBackColor(kWhite);
   pic.SetForeColor(kBlack);
   pic.SetDrawWidth(1);
   pic.Scale(window.Left, window.Top, window.Right, window.Bottom);
-  DrawTriad(pic, doc, setup);
-  DrawSupports(pic, doc, setup, SceneSupportStyle(doc, setup));
-  DrawMembers(pic, doc, setup, kGrey);
+  DrawTriad(pic, session.Settings, setup);
+  DrawSupports(pic, model, setup, SceneSupportStyle(session.Settings, shown.Picture, setup));
+  DrawMembers(pic, model, setup, kGrey);
   pic.SetForeColor(kBlack);
   if (transientFrames) pic.SetAutoRedraw(false);
   pic.SetDrawWidth(1);
 }
 
-bool DrawAnimationFrame(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, AnimationType type, int k,
-                        int K) {
-  const std::optional<ResultSource> src = MakeResultSource(doc, doc.Model.Patterns.Current).Source;
+bool DrawAnimationFrame(Canvas& pic, const FrameModel& model, const FrameSession& session, const AnimationSetup& setup,
+                        AnimationType type, int k, int K) {
+  const std::optional<ResultSource> src = MakeResultSource(model, session, model.Model.Patterns.Current).Source;
   if (!src) return false;
   pic.SetDrawWidth(1);
   if (type == AnimationType::Deformation) {
     DrawDeformed(pic, setup, *src, k, K);
   } else {
-    DrawDiagram(pic, doc, setup, *src, type, k, K);
+    DrawDiagram(pic, model.Model, setup, *src, type, k, K);
   }
   return true;
 }
@@ -283,14 +284,15 @@ const char* DiagramTitle(int kind) {
   return kind >= 0 && kind < kDiagramKinds ? kTitles[static_cast<std::size_t>(kind)] : "";
 }
 
-void DrawFullDiagramPicture(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, int kind) {
-  DrawAnimationScene(pic, doc, setup, setup.Window, false);
+void DrawFullDiagramPicture(Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                            const AnimationSetup& setup, int kind) {
+  DrawAnimationScene(pic, model, session, shown, setup, setup.Window, false);
   pic.SetCurrentX(pic.ScaleLeft() + kTitleInset * pic.ScaleWidth());
   pic.SetCurrentY(pic.ScaleTop() + kTitleInset * pic.ScaleHeight());
   pic.Print(DiagramTitle(kind));
   const auto type = static_cast<AnimationType>(kind + 1);
   for (int k = 0; k <= kScreenPassFrames; ++k) {
-    if (!DrawAnimationFrame(pic, doc, setup, type, k, kScreenPassFrames)) return;
+    if (!DrawAnimationFrame(pic, model, session, setup, type, k, kScreenPassFrames)) return;
   }
 }
 
@@ -306,8 +308,9 @@ ViewWindow CanvasWindow(const FitRecord& fit, const ViewState& view, double widt
                                widthPx / heightPx);
 }
 
-bool DrawAviFrame(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, const ViewWindow& window,
-                  AnimationType type, std::int32_t k, std::int32_t frameCount, const std::string& comment) {
+bool DrawAviFrame(Canvas& pic, const FrameModel& model, const FrameSession& session, const AnimationSetup& setup,
+                  const ViewWindow& window, AnimationType type, std::int32_t k, std::int32_t frameCount,
+                  const std::string& comment) {
   pic.SetAutoRedraw(true);
   pic.Scale(window.Left, window.Top, window.Right, window.Bottom);
   if (type == AnimationType::Deformation) {
@@ -320,15 +323,15 @@ bool DrawAviFrame(Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup,
     pic.SetCurrentY(pic.ScaleTop());
     pic.Print(comment);
   }
-  DrawTriad(pic, doc, setup);
-  DrawSupports(pic, doc, setup, AviSupportStyle(doc, setup));
+  DrawTriad(pic, session.Settings, setup);
+  DrawSupports(pic, model, setup, AviSupportStyle(session.Settings, setup));
   pic.SetDrawWidth(1);
   const std::int32_t m = AviPhase(type, k, frameCount);
   if (type == AnimationType::Deformation) {
-    DrawMembers(pic, doc, setup, kGrey);
-    return DrawAnimationFrame(pic, doc, setup, type, 4 * m, frameCount);
+    DrawMembers(pic, model, setup, kGrey);
+    return DrawAnimationFrame(pic, model, session, setup, type, 4 * m, frameCount);
   }
-  return DrawAnimationFrame(pic, doc, setup, type, m, frameCount);
+  return DrawAnimationFrame(pic, model, session, setup, type, m, frameCount);
 }
 
 }  // namespace frame

@@ -18,8 +18,10 @@
 #include <optional>
 #include <string>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/document/picture_view.h"
+#include "frame/document/shown_view.h"
 #include "platform/core/canvas.h"
 
 namespace frame {
@@ -56,15 +58,16 @@ struct AnimationSetup {
   // Projected position of every node 1..count.
   std::array<PicturePoint, kMaxNodes + 1> NodePic{};
 };
-AnimationSetup MakeAnimationSetup(const FrameDoc& doc);
+AnimationSetup MakeAnimationSetup(const FrameModel& model, const FrameSettings& settings, const ShownView& shown);
 
 // The scene into pic, in the given window (its coordinate system): cleared
 // to white, the axis triad when the axis mark setting is the bottom right
 // corner, the support symbol of every node and the members in light grey.
 // With transientFrames, persistent drawing is off afterwards, so that a
 // Refresh removes a frame and shows the scene again.
-void DrawAnimationScene(platform::Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup,
-                        const ViewWindow& window, bool transientFrames);
+void DrawAnimationScene(platform::Canvas& pic, const FrameModel& model, const FrameSession& session,
+                        const ShownView& shown, const AnimationSetup& setup, const ViewWindow& window,
+                        bool transientFrames);
 
 // One frame at phase k / K over what pic shows. The deformed shape: every
 // analysis element between its nodes displaced by DeformScale × the
@@ -73,14 +76,15 @@ void DrawAnimationScene(platform::Canvas& pic, const FrameDoc& doc, const Animat
 // into segments, the chord of each segment between its two end values,
 // dashed while k ≤ 0.9 K, then the member's line in black. False when the
 // pattern's results cannot be read (no frame drawn).
-bool DrawAnimationFrame(platform::Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, AnimationType type,
-                        int k, int K);
+bool DrawAnimationFrame(platform::Canvas& pic, const FrameModel& model, const FrameSession& session,
+                        const AnimationSetup& setup, AnimationType type, int k, int K);
 
 // The full-extent picture of the diagram of kind 0..3 (types 1..4): the scene,
 // the title at the top left and the 51 frames of one pass over each other.
 inline constexpr int kDiagramKinds = 4;
 const char* DiagramTitle(int kind);
-void DrawFullDiagramPicture(platform::Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, int kind);
+void DrawFullDiagramPicture(platform::Canvas& pic, const FrameModel& model, const FrameSession& session,
+                            const ShownView& shown, const AnimationSetup& setup, int kind);
 
 // ---- AVI frames --------------------------------------------------------
 
@@ -97,7 +101,8 @@ ViewWindow CanvasWindow(const FitRecord& fit, const ViewState& view, double widt
 // at the top left, the triad, the support symbols at fixed pen widths and
 // the plain drawing unit, then the shape. A deformation frame clears the
 // canvas first; diagram frames pile up on the earlier ones.
-bool DrawAviFrame(platform::Canvas& pic, const FrameDoc& doc, const AnimationSetup& setup, const ViewWindow& window,
-                  AnimationType type, std::int32_t k, std::int32_t frameCount, const std::string& comment);
+bool DrawAviFrame(platform::Canvas& pic, const FrameModel& model, const FrameSession& session,
+                  const AnimationSetup& setup, const ViewWindow& window, AnimationType type, std::int32_t k,
+                  std::int32_t frameCount, const std::string& comment);
 
 }  // namespace frame

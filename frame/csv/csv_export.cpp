@@ -23,8 +23,8 @@ void CsvBuild::Heading(int h) {
   Add(csv::CsvRecord{report.tpl.Headings.at(static_cast<std::size_t>(h))});
 }
 
-std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& pages) {
-  const FrameGrids& g = doc.Grids;
+std::optional<CsvRefusal> CsvPageRefusal(const FrameGrids& grids, const ShownPages& pages) {
+  const FrameGrids& g = grids;
   if (pages.TabMain == 1 && pages.TabPost == 2 && g.GridNode2.Rows() <= 1) {
     if (pages.TabShosai == 0) return CsvRefusal{"個別要素詳細ＣＳＶ出力", "表示要素番号を選択して下さい."};
     return CsvRefusal{"通り別詳細ＣＳＶ出力", "基準節点を選択して下さい."};
@@ -40,9 +40,9 @@ std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& 
 
 namespace {
 
-csv::CsvRecord HeaderRecord(const FrameDoc& doc, const CsvExportInputs& in) {
+csv::CsvRecord HeaderRecord(const FrameModel& model, const FrameSession& session, const CsvExportInputs& in) {
   csv::CsvRecord r;
-  r.Texts(ExportTitleCells(doc, in.Window, in.Version));
+  r.Texts(ExportTitleCells(model, session, in.Window, in.Version));
   r.Text("出力テンプレート設定(0=反映する,1=反映しない)").Int(in.Complete ? 1 : 0);
   return r;
 }
@@ -59,15 +59,16 @@ void PageRecords(CsvBuild& b, void (*write)(PageLines&)) {
         }
         b.Add(r);
       },
-      PageForm::Csv, b.doc, b.in.Window, !b.Complete());
+      PageForm::Csv, b.model, b.session, b.shown, b.in.Window, !b.Complete());
   write(page);
 }
 
 }  // namespace
 
-csv::CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in) {
-  CsvBuild b(doc, in);
-  b.Add(HeaderRecord(doc, in));
+csv::CsvFile BuildCsvExport(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                            const CsvExportInputs& in) {
+  CsvBuild b(model, session, shown, in);
+  b.Add(HeaderRecord(model, session, in));
   const ShownPages& p = in.Window.Pages;
   // With the input page shown the file holds the whole model whatever the
   // hidden result page is, so that no page is written without its refusal.

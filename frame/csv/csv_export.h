@@ -14,7 +14,9 @@
 #include <string>
 
 #include "common/csv/csv_file.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 #include "frame/report/report_data_writer.h"
 
 namespace frame {
@@ -32,10 +34,11 @@ struct CsvExportInputs {
 struct CsvRefusal {
   std::string Title, Text;
 };
-std::optional<CsvRefusal> CsvPageRefusal(const FrameDoc& doc, const ShownPages& pages);
+std::optional<CsvRefusal> CsvPageRefusal(const FrameGrids& grids, const ShownPages& pages);
 
 // The whole file of the page shown.
-csv::CsvFile BuildCsvExport(const FrameDoc& doc, const CsvExportInputs& in);
+csv::CsvFile BuildCsvExport(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                            const CsvExportInputs& in);
 
 // The failure wording of every failed export.
 inline constexpr const char* kCsvFailure =

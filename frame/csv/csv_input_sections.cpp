@@ -21,13 +21,13 @@ constexpr tables::Format kFormat = tables::Format::Csv;
 void BasicData(CsvBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
-  const tables::Table<int> t = SummaryTable(b.doc);
+  const tables::Table<int> t = SummaryTable(b.model, b.shown.Picture);
   b.Add(t.Headings(kFormat));
   b.Add(t.Cells(0, kFormat));
 }
 
 void SpringTableRecords(CsvBuild& b, bool rotation) {
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const SpringTable& springs = rotation ? m.RotSprings : m.Springs;
   if (springs.Count == 0 && !b.Complete()) return;
   const tables::Table<int> t = SpringDataTable(m, b.report.units, rotation);
@@ -38,12 +38,12 @@ void SpringTableRecords(CsvBuild& b, bool rotation) {
 void Nodes(CsvBuild& b) {
   if (b.Omitted(2)) return;
   b.Heading(2);
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const UnitLabels& u = b.report.units;
-  const tables::Table<int> nodes = NodeDataTable(b.doc, u);
+  const tables::Table<int> nodes = NodeDataTable(b.model, b.session.Settings, u);
   b.Add(nodes.Headings(kFormat));
   for (int n = 1; n <= m.Nodes.Count; ++n) b.Add(nodes.Cells(n, kFormat));
-  if (CentreOfGravityShown(b.doc)) b.Add(CentreOfGravityRow(b.doc.Juusin));
+  if (CentreOfGravityShown(b.model)) b.Add(CentreOfGravityRow(b.model.Juusin));
 
   SpringTableRecords(b, false);
   SpringTableRecords(b, true);
@@ -66,7 +66,7 @@ void Nodes(CsvBuild& b) {
 void Members(CsvBuild& b) {
   if (b.Omitted(3)) return;
   b.Heading(3);
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const tables::Table<int> t = MemberDataTable(m);
   b.Add(t.Headings(kFormat));
   for (int e = 1; e <= m.Elems.Count; ++e) b.Add(t.Cells(e, kFormat));
@@ -75,7 +75,7 @@ void Members(CsvBuild& b) {
 void Materials(CsvBuild& b) {
   if (b.Omitted(4)) return;
   b.Heading(4);
-  const MatTable& mats = b.doc.Model.Materials;
+  const MatTable& mats = b.model.Model.Materials;
   const bool oneLine = !b.Complete() && b.flags.OutMat != 0;
   const tables::Table<int> t = oneLine ? OneLineMaterialTable(mats) : MaterialListTable(b.report, true);
   b.Add(t.Headings(kFormat));
@@ -87,7 +87,7 @@ void Materials(CsvBuild& b) {
 void Loads(CsvBuild& b) {
   if (b.Omitted(7)) return;
   b.Heading(5);
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const UnitLabels& u = b.report.units;
   const tables::Table<int> pattern = CurrentPatternTable(m, b.in.Window.AccelerationTexts);
   b.Add(pattern.Headings(kFormat));
@@ -132,7 +132,7 @@ void CsvClosingSection(CsvBuild& b) {
   if (conditions) {
     for (const std::vector<std::string>& line : ConditionLines(b.report)) b.Add(CsvRecord().Texts(line));
   }
-  if (comment) b.Add(CsvRecord{"コメント", b.doc.Model.Comment});
+  if (comment) b.Add(CsvRecord{"コメント", b.model.Model.Comment});
 }
 
 }  // namespace frame

@@ -46,10 +46,10 @@ const std::vector<MemberSection>& Sections() {
 constexpr int kBucklingFlag = 19;
 
 void Section(CsvBuild& b, const MemberSection& s) {
-  if (s.equivalent && b.doc.ClcSet.ChkCompStress != 0) return;
+  if (s.equivalent && b.model.ClcSet.ChkCompStress != 0) return;
   if (b.Omitted(s.group) || b.Omitted(s.own)) return;
   b.Heading(s.heading);
-  const FlexGridModel& g = b.doc.Grids.GridForce;
+  const FlexGridModel& g = b.shown.Grids.GridForce;
   const DataFileTemplate& t = b.report.tpl;
   const bool tmpl = !b.Complete();
   const bool marks = tmpl && (t.StressMark.On || t.MaxMark.On);
@@ -59,14 +59,15 @@ void Section(CsvBuild& b, const MemberSection& s) {
     if (tmpl && IsBucklingColumn(c) && b.flags.NotOutFlg.at(kBucklingFlag) == 1) continue;
     cols.push_back(c);
   }
-  const tables::Table<int> table = MemberResultTable(b.doc, g, s.table, cols);
+  const tables::Table<int> table = MemberResultTable(b.model, g, s.table, cols);
   b.Add(table.Headings(tables::Format::Csv, marks));
   const auto mark = [&](const tables::Column<int>& c, int r) {
-    return MarkCell(ResultMark(b.doc, t, ResultKind::Stress, g, r, c.Source), t.StressMark, t.MaxMark);
+    return MarkCell(ResultMark(b.model, b.session, b.shown.ResultPages, t, ResultKind::Stress, g, r, c.Source),
+                    t.StressMark, t.MaxMark);
   };
   for (int r = 1; r < g.Rows(); ++r) {
     if (s.torsion && !HasTorsion(g, r)) continue;
-    if (tmpl && !TestMemberRow(b.doc, t, g, r, s.cols).passes) continue;
+    if (tmpl && !TestMemberRow(b.shown.ResultPages, t, g, r, s.cols).passes) continue;
     b.Add(marks ? tables::MarksInCells(table.MarkedCells(r, tables::Format::Csv, mark))
                 : table.Cells(r, tables::Format::Csv));
   }

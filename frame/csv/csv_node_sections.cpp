@@ -29,23 +29,24 @@ tables::Row ResultRow(const CsvBuild& b, const tables::Table<int>& table, const 
   if (!marks) return table.Cells(r, kFormat);
   const DataFileTemplate& t = b.report.tpl;
   return tables::MarksInCells(table.MarkedCells(r, kFormat, [&](const tables::Column<int>& c, int row) {
-    return MarkCell(ResultMark(b.doc, t, kind, g, row, c.Source), LargeOption(t, kind), t.MaxMark);
+    return MarkCell(ResultMark(b.model, b.session, b.shown.ResultPages, t, kind, g, row, c.Source),
+                    LargeOption(t, kind), t.MaxMark);
   }));
 }
 
 void MaxDisplacement(CsvBuild& b) {
   if (b.Omitted(8)) return;
   b.Heading(6);
-  b.Add(CsvRecord().Texts(PairCells(MaxDisplacementLine(b.doc, b.report.units))));
+  b.Add(CsvRecord().Texts(PairCells(MaxDisplacementLine(b.shown.ResultPages, b.report.units))));
 }
 
 void Displacements(CsvBuild& b) {
   if (b.Omitted(10)) return;
   b.Heading(7);
-  const FlexGridModel& g = b.doc.Grids.GridNode;
+  const FlexGridModel& g = b.shown.Grids.GridNode;
   const DataFileTemplate& t = b.report.tpl;
   // The largest total displacement on the basis the cells show.
-  const double dmax = ShownMaxDisplacement(b.doc);
+  const double dmax = ShownMaxDisplacement(b.model, b.session, b.shown.ResultPages);
   const bool marks = !b.Complete() && dmax > 0 && (t.MaxMark.On || t.DispMark.On);
   const bool filter = !b.Complete() && t.DispFilter.On;
   const tables::Table<int> table = DisplacementTable(g);
@@ -59,15 +60,15 @@ void Displacements(CsvBuild& b) {
 void Reactions(CsvBuild& b) {
   if (b.Omitted(11)) return;
   b.Heading(8);
-  const FlexGridModel& g = b.doc.Grids.GridNode;
+  const FlexGridModel& g = b.shown.Grids.GridNode;
   const DataFileTemplate& t = b.report.tpl;
   const bool marks = !b.Complete() && (t.ReactionMark.On || t.MaxMark.On);
   const bool filter = !b.Complete() && t.ReactionFilter.On;
   const tables::Table<int> table = ReactionTable(g);
   b.Add(table.Headings(kFormat, marks));
   for (int r = 1; r < g.Rows(); ++r) {
-    if (!ReactionShownRow(b.doc, g, r)) continue;
-    if (filter && !ReactionLarge(b.doc, g, r, t.ReactionFilter.Percent)) continue;
+    if (!ReactionShownRow(b.model, g, r)) continue;
+    if (filter && !ReactionLarge(b.shown.ResultPages, g, r, t.ReactionFilter.Percent)) continue;
     b.Add(ResultRow(b, table, g, r, ResultKind::Reaction, marks));
   }
 }
@@ -75,9 +76,9 @@ void Reactions(CsvBuild& b) {
 void TransferForces(CsvBuild& b) {
   if (b.Omitted(41)) return;
   b.Heading(41);
-  const int joints = b.doc.Model.Joints.Count;
+  const int joints = b.model.Model.Joints.Count;
   if (joints == 0 && !b.Complete()) return;
-  const FlexGridModel& g = b.doc.Grids.GridSetuLoad;
+  const FlexGridModel& g = b.shown.Grids.GridSetuLoad;
   const tables::Table<int> table = TransferForceTable(g);
   b.Add(table.Headings(kFormat));
   for (int r = 1; r <= joints && r < g.Rows(); ++r) b.Add(table.Cells(r, kFormat));
@@ -88,7 +89,8 @@ void TransferForces(CsvBuild& b) {
 void CsvResultMaxima(CsvBuild& b) {
   if (b.Omitted(12)) return;
   b.Heading(9);
-  for (const MaximaLine& line : MemberMaximaLines(b.doc)) b.Add(CsvRecord().Texts(MaximaCells(line, kFormat)));
+  for (const MaximaLine& line : MemberMaximaLines(b.shown.ResultPages))
+    b.Add(CsvRecord().Texts(MaximaCells(line, kFormat)));
 }
 
 void CsvNodeResultSections(CsvBuild& b) {

@@ -2,9 +2,8 @@
 // What the sections of one CSV export share, and the sections themselves.
 
 #include "frame/csv/csv_export.h"
-#include "frame/report/layout/report_layout.h"
 #include "frame/report/input_data_tables.h"
-#include "frame/report/report_data_sections.h"
+#include "frame/report/table_export_build.h"
 
 namespace frame {
 
@@ -12,14 +11,9 @@ namespace frame {
 using csv::CsvFile;
 using csv::CsvRecord;
 
-struct CsvBuild {
-  CsvBuild(const FrameDoc& d, const CsvExportInputs& i)
-      : doc(d), in(i), report(d, i.Window), flags(ReadReportTableTemplate(d.OutTemplate)) {}
+struct CsvBuild : TableExportBuild<CsvExportInputs> {
+  using TableExportBuild::TableExportBuild;
 
-  const FrameDoc& doc;
-  const CsvExportInputs& in;
-  ReportBuild report;  // unit labels, template texts and marks, strengths, number texts
-  ReportTableTemplate flags;
   CsvFile out;
 
   bool Complete() const { return in.Complete; }

@@ -6,8 +6,13 @@
 // behind: the analysis model, the results of every load pattern, what the
 // solver keeps for the next run, the centre of gravity, the log of the
 // continuous calculation, the member lengths and the structure's mass.
-// Readers, writers and the analysis take this part of the document; the
-// session and view state around it is FrameDoc's (frame/document/frame_doc.h).
+//
+// The rule: a field belongs here when a data file stores it or the analysis
+// reads or leaves it; how the program works on the model (settings, paths,
+// flags, undo) is the working state (frame/document/frame_session.h), what
+// the window shows of it is the view (frame/document/frame_view.h), and
+// FrameDoc (frame/document/frame_doc.h) composes the three. Readers, writers
+// and the analysis take this part alone.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "frame/document/grade_group_names.h"
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 
 namespace frame {
 
@@ -9,15 +9,15 @@ const GradeGroup* CurrentGradeGroup(const GradeGroups& grades) {
   return &grades.Groups[static_cast<std::size_t>(grades.Current)];
 }
 
-const GradeGroup* CurrentGradeGroup(const FrameDoc& doc) { return CurrentGradeGroup(doc.Grades); }
+const GradeGroup* CurrentGradeGroup(const FrameModel& model) { return CurrentGradeGroup(model.Grades); }
 
-std::string GradeGroupName(const FrameDoc& doc) {
-  const GradeGroup* g = CurrentGradeGroup(doc);
-  return g != nullptr ? g->Name : doc.Model.Materials.GradeGroup;
+std::string GradeGroupName(const FrameModel& model) {
+  const GradeGroup* g = CurrentGradeGroup(model);
+  return g != nullptr ? g->Name : model.Model.Materials.GradeGroup;
 }
 
-std::string GradeGroupComment(const FrameDoc& doc) {
-  const GradeGroup* g = CurrentGradeGroup(doc);
+std::string GradeGroupComment(const FrameModel& model) {
+  const GradeGroup* g = CurrentGradeGroup(model);
   return g != nullptr ? g->Comment : "";
 }
 

@@ -2,16 +2,17 @@
 // What a redraw of the model picture leaves behind: the one record that the
 // report pictures, the CAD, DXF and bitmap exports, the animation and the
 // picking of the view interaction read as the last pass left it. It lives in
-// the document (FrameDoc::Picture); nothing else keeps a copy.
+// the view (ShownView::Picture, frame/document/shown_view.h); nothing else
+// keeps a copy.
 //
 // How the model picture is drawn
 // ------------------------------
 // RunModelViewPass (model_view_pass.h) is the only redraw. It takes the
-// picture's Canvas, the document and the DrawInputs that the main window
-// passes in (draw_context.h), and calls the steps and layers below in this
-// order. Each is a plain function `void F(DrawContext&)` without Qt; a layer
-// sets its own pen width and colour and reads the model and the settings
-// from the document. A layer that fails throws: the pass turns any exception
+// picture's Canvas, the model, the working state, what the view shows and
+// the DrawInputs that the main window passes in (draw_context.h), and calls
+// the steps and layers below in this order. Each is a plain function
+// `void F(DrawContext&)` without Qt; a layer sets its own pen width and
+// colour and reads the model and the settings from the document's parts. A layer that fails throws: the pass turns any exception
 // into the scale message, shown once until the view or the model changes
 // (ScaleErrorLatch); PassStop ends the pass with a message of its own.
 //
@@ -156,7 +157,7 @@ struct PictureView {
   double MaxDistLoad = 0;           // largest member-load or trapezoid intensity
 
   // ---- Section outline sizes (per material 0..200; the outlines themselves
-  // are FrameDoc::Outlines) ---------------------------------------------------
+  // are FrameSession::Outlines) -------------------------------------------
   double SecOutlineMaxI = 0;  // largest IyB or IzB of the used materials at the last reload
   std::array<double, kMaxMaterials + 1> SecOutlineSizeIz{};  // picture size along u
   std::array<double, kMaxMaterials + 1> SecOutlineSizeIy{};  // picture size along v

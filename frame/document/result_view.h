@@ -1,5 +1,5 @@
 #pragma once
-// What the result pages show besides their grids, kept in the document so
+// What the result pages show besides their grids, kept in the view so
 // that the drawing, the reports and the exports read what the pages show:
 // the extreme values of the current pattern, the buckling values of the
 // members, the captions of the maxima and detail labels, the frame-plane
@@ -92,7 +92,7 @@ struct ResultSelection {
   int selZaiNo = 0;
   int setuLoadImgOn = 0;
   // The member of the member-force page and of the member view are
-  // FrameDoc::ForceSelElemNo and FrameDoc::ShosaiElemNo.
+  // ShownView::ForceSelElemNo and ShownView::ShosaiElemNo.
   bool operator==(const ResultSelection&) const = default;
 };
 

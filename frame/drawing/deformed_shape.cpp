@@ -53,7 +53,7 @@ struct Stroke {
 };
 
 Stroke BendingStroke(const DrawContext& ctx, const ResultSource& src, std::int32_t e) {
-  const double most = ctx.Doc.ResultPages.Maxima.maxBendStress;
+  const double most = ctx.Shown.ResultPages.Maxima.maxBendStress;
   double r = 0;
   if (most > 0) {
     double largest = 0;
@@ -71,11 +71,11 @@ Stroke BendingStroke(const DrawContext& ctx, const ResultSource& src, std::int32
 // swaps the scales, and the sign option keeps their meaning because the
 // stored sign changes with it.
 Stroke AxialStroke(const DrawContext& ctx, const ResultSource& src, std::int32_t e) {
-  const ResultMaxima& m = ctx.Doc.ResultPages.Maxima;
+  const ResultMaxima& m = ctx.Shown.ResultPages.Maxima;
   const double f = src.Elem(e, 1).EndForce[1];
   const double a = m.maxFxB.Value;
   const double b = m.minFxB.Value;
-  const int colourSign = ctx.Doc.Settings.OptionSet.ChkForceXSet[1] == 1 ? -1 : 1;
+  const int colourSign = ctx.Session.Settings.OptionSet.ChkForceXSet[1] == 1 ? -1 : 1;
   const bool redForPositive = src.AxialSign * colourSign == 1;
 
   Stroke s;
@@ -189,11 +189,11 @@ void DrawDeformedShape(DrawContext& ctx, RunStateCode runState) {
     ctx.Pic.SetForeColor(kRed);
   }
 
-  const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current);
-  const double maxDisp = ctx.Doc.ResultPages.Maxima.maxDisp;
+  const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Session, ctx.Doc.Model.Patterns.Current);
+  const double maxDisp = ctx.Shown.ResultPages.Maxima.maxDisp;
   const bool drawn = img.ChkDisp != 0 || img.OptDspCol != kNoColour;
   if (check.Source && maxDisp > 0 && drawn) {
-    const double allPatterns = ctx.Doc.ResultPages.AllPatternsMaxDisp;
+    const double allPatterns = ctx.Shown.ResultPages.AllPatternsMaxDisp;
     const double reference = img.ChkDspPloadMax == 1 && allPatterns > 0 ? allPatterns : maxDisp;
     const double s = img.ChkDisp == 0 ? 0 : shown * ctx.View().ViewSymbolUnit / reference;
     ctx.View().DeformationScale = s;

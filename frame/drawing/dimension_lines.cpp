@@ -34,9 +34,9 @@ PicturePoint Project(const DrawContext& ctx, const std::array<double, 12>& p, in
 
 // The text of the measured value, with the length unit when asked for.
 std::string DimensionText(const DrawContext& ctx, double value) {
-  std::string text = format::FormatSig(value, ctx.Doc.Paths.SigDigits);
+  std::string text = format::FormatSig(value, ctx.Session.Paths.SigDigits);
   if (ctx.Img().ChkDimTanDsp == 1) {
-    text += MakeUnitLabels(ctx.Doc.Model.Units, MassUnitLabel(ctx.Doc.Model), ctx.Doc.Settings.SectionUnitLabels)
+    text += MakeUnitLabels(ctx.Doc.Model.Units, MassUnitLabel(ctx.Doc.Model), ctx.Session.Settings.SectionUnitLabels)
                 .Length;
   }
   return text;

@@ -27,7 +27,7 @@ struct Band {
   std::string unit;
 
   explicit Band(DrawContext& c) : ctx(c) {
-    if (ctx.Img().ChkLoadTanDsp == 1) unit = LoadCaptions(ctx.Doc).PerLength;
+    if (ctx.Img().ChkLoadTanDsp == 1) unit = LoadCaptions(ctx.Doc, ctx.Session.Settings).PerLength;
   }
 
   double Ratio(double w) const { return LoadRatio(ctx, w, ctx.View().MaxDistLoad); }

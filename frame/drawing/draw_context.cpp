@@ -16,11 +16,11 @@ constexpr double kPlanViewElevation = 89.9;
 
 PicturePoint DrawContext::P(double x, double y, double z) const { return drawing::Zahyo_To_Pic(View().Terms, x, y, z); }
 
-bool DrawContext::PlanView() const { return std::fabs(Doc.Settings.View.ViewElevation) > kPlanViewElevation; }
+bool DrawContext::PlanView() const { return std::fabs(Session.Settings.View.ViewElevation) > kPlanViewElevation; }
 
-bool DrawContext::NodeShown(int n) const { return NodeInDisplayGroup(Doc.Settings.View, n); }
+bool DrawContext::NodeShown(int n) const { return NodeInDisplayGroup(Session.Settings.View, n); }
 
-bool DrawContext::ElemShown(int e) const { return ElemInDisplayGroup(Doc.Settings.View, e); }
+bool DrawContext::ElemShown(int e) const { return ElemInDisplayGroup(Session.Settings.View, e); }
 
 std::int16_t ColorComponent(const std::string& text) {
   // nearbyint rounds halves to the even neighbour in the default rounding mode.

@@ -1,7 +1,10 @@
 #pragma once
 // What a layer of the model picture works with: the picture's Canvas, the
-// document, and the values of the main window that the window passes in for
-// one pass (pages shown, flags, texts of its boxes, selections).
+// parts of the document it reads (the model, the working state's settings,
+// paths and section outlines, and what the view shows: the grids, the result
+// pages, their selections and the pick mode), and the values of the main
+// window that the window passes in for one pass (pages shown, flags, texts of
+// its boxes, selections).
 
 #include <array>
 #include <cstdint>
@@ -9,9 +12,11 @@
 #include <string>
 #include <utility>
 
-#include "frame/document/frame_doc.h"
 #include "frame/analysis/run_state.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/document/picture_view.h"
+#include "frame/document/shown_view.h"
 #include "platform/core/canvas.h"
 #include "platform/core/message_box.h"
 
@@ -76,23 +81,49 @@ struct PassFit {
 };
 
 // A pass of the screen picture works on the document: it keeps what it
-// leaves behind (the view values, the joint table, the section outlines and
-// the corrections of out-of-range settings) there, for the next pass, the
-// picking, the exports and the reports. A pass for a report reads the
-// document as the last screen pass left it and changes nothing of it: it
-// works on its own copy of the view values, and may draw with settings of
-// its own (the input-only picture chooses its numbers by the input page).
+// leaves behind (the view values in shown.Picture, the joint table and the
+// outline refresh flag of the model, the section outlines and the
+// corrections of out-of-range settings of the working state) there, for the
+// next pass, the picking, the exports and the reports. A pass for a report
+// reads the document as the last screen pass left it and changes nothing of
+// it: it works on its own copy of the view values, and may draw with
+// settings of its own (the input-only picture chooses its numbers by the
+// input page).
 struct DrawContext {
-  DrawContext(platform::Canvas& pic, FrameDoc& doc, DrawInputs in, PassFit fit = {})
-      : Pic(pic), Doc(doc), Keeps(&doc), In(std::move(in)), Fit(fit), view_(doc.Picture), img_(doc.Settings.ImgSet) {}
-  DrawContext(platform::Canvas& pic, const FrameDoc& doc, PictureView& view, const ImgSetSettings& img, DrawInputs in)
-      : Pic(pic), Doc(doc), Keeps(nullptr), In(std::move(in)), view_(view), img_(img) {}
+  DrawContext(platform::Canvas& pic, FrameModel& model, FrameSession& session, ShownView& shown, DrawInputs in,
+              PassFit fit = {})
+      : Pic(pic),
+        Doc(model),
+        Session(session),
+        Shown(shown),
+        Keeps(&model),
+        KeepsSession(&session),
+        In(std::move(in)),
+        Fit(fit),
+        view_(shown.Picture),
+        img_(session.Settings.ImgSet) {}
+  DrawContext(platform::Canvas& pic, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+              PictureView& view, const ImgSetSettings& img, DrawInputs in)
+      : Pic(pic),
+        Doc(model),
+        Session(session),
+        Shown(shown),
+        Keeps(nullptr),
+        KeepsSession(nullptr),
+        In(std::move(in)),
+        view_(view),
+        img_(img) {}
 
   platform::Canvas& Pic;
-  const FrameDoc& Doc;
-  // The document of a screen pass, for the steps that keep state in it;
-  // null for a report.
-  FrameDoc* const Keeps;
+  const FrameModel& Doc;        // the model
+  const FrameSession& Session;  // its settings, paths and section outlines
+  // What the window shows: the grids, the result pages and their selected
+  // members, the pick mode. The pass's own picture record is View().
+  const ShownView& Shown;
+  // The model and the working state of a screen pass, for the steps that
+  // keep state in them; null for a report.
+  FrameModel* const Keeps;
+  FrameSession* const KeepsSession;
   DrawInputs In;  // the pass's own copy: it shows the data page in place of an unavailable result page
   PassFit Fit;
 
@@ -101,7 +132,7 @@ struct DrawContext {
   const PicturePoint& NodePic(int n) const { return view_.NodePic.at(static_cast<std::size_t>(n)); }
   const ImgSetSettings& Img() const { return img_; }
   std::int16_t LineWidth() const { return view_.LineWidthFactor; }
-  double Zoom() const { return Doc.Settings.View.ViewZoom; }
+  double Zoom() const { return Session.Settings.View.ViewZoom; }
   // The picture of a report: the editing aids are left out.
   bool ForReport() const { return In.Target == PictureTarget::Report; }
   // The picture offset of the model offset (x, y, z).

@@ -48,14 +48,14 @@ std::size_t Idx(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 // The member the open result page emphasises, or every shown member.
 bool Highlighted(const DrawContext& ctx, int m) {
-  const MainPageSettings& page = ctx.Doc.Settings.MainPage;
+  const MainPageSettings& page = ctx.Session.Settings.MainPage;
   switch (ctx.In.Pages.TabPost) {
     case kPageMemberForces:
-      return page.ChkForceImg != 1 || m == ctx.Doc.ForceSelElemNo;
+      return page.ChkForceImg != 1 || m == ctx.Shown.ForceSelElemNo;
     case kPageDetail:
-      return m == ctx.Doc.ShosaiElemNo;
+      return m == ctx.Shown.ShosaiElemNo;
     case kPageMaterial:
-      return page.ChkForce3Img != 1 || m == ctx.Doc.ResultPages.Sel.selForce3ElemNo;
+      return page.ChkForce3Img != 1 || m == ctx.Shown.ResultPages.Sel.selForce3ElemNo;
     default:
       return true;
   }
@@ -153,11 +153,11 @@ Diagram MakeDiagram(bool on, int force, bool alongZ, double scale, VbColor line,
 }  // namespace
 
 void DrawMemberForceDiagrams(DrawContext& ctx) {
-  const auto src = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current).Source;
+  const auto src = MakeResultSource(ctx.Doc, ctx.Session, ctx.Doc.Model.Patterns.Current).Source;
   if (!src) return;
   const ImgSetSettings& img = ctx.Img();
-  const ResultMaxima& mx = ctx.Doc.ResultPages.Maxima;
-  const ResultView& pages = ctx.Doc.ResultPages;
+  const ResultMaxima& mx = ctx.Shown.ResultPages.Maxima;
+  const ResultView& pages = ctx.Shown.ResultPages;
   PictureView& view = ctx.View();
   const double u = view.ViewSymbolUnit;
   const UnitLabels& labels = src->Units.Labels;

@@ -59,7 +59,8 @@ void DrawPointLoads(DrawContext& ctx) {
   if (img.ChkLoad != 1) return;
   const int pen = ArrowPenWidth(ctx);
   SetLoadPen(ctx, pen, img.TxtLoadFDspCol);
-  const std::string unit = img.ChkLoadValDsp == 1 && img.ChkLoadTanDsp == 1 ? LoadCaptions(ctx.Doc).Force : "";
+  const std::string unit =
+      img.ChkLoadValDsp == 1 && img.ChkLoadTanDsp == 1 ? LoadCaptions(ctx.Doc, ctx.Session.Settings).Force : "";
   const ModelTables& m = ctx.Doc.Model;
   const double u = ctx.View().LoadUnit;
   for (int n = 1; n <= m.Nodes.Count; ++n) {
@@ -86,7 +87,8 @@ void DrawMomentLoads(DrawContext& ctx) {
   const ImgSetSettings& img = ctx.Img();
   if (img.ChkLoadM != 1) return;
   SetLoadPen(ctx, ArrowPenWidth(ctx), img.TxtLoadMDspCol);
-  const std::string unit = img.ChkLoadValDsp == 1 && img.ChkLoadTanDsp == 1 ? LoadCaptions(ctx.Doc).Moment : "";
+  const std::string unit =
+      img.ChkLoadValDsp == 1 && img.ChkLoadTanDsp == 1 ? LoadCaptions(ctx.Doc, ctx.Session.Settings).Moment : "";
   const ModelTables& m = ctx.Doc.Model;
   for (int n = 1; n <= m.Nodes.Count; ++n) {
     if (!ctx.NodeShown(n)) continue;

@@ -38,8 +38,8 @@ void PrintLoadLabel(DrawContext& ctx, double value, bool showValue, bool withUni
   ctx.Pic.Print(LoadLabelText(value, withUnit, unitCaption));
 }
 
-LoadUnitCaptions LoadCaptions(const FrameDoc& doc) {
-  const UnitLabels u = MakeUnitLabels(doc.Model.Units, MassUnitLabel(doc.Model), doc.Settings.SectionUnitLabels);
+LoadUnitCaptions LoadCaptions(const FrameModel& model, const FrameSettings& settings) {
+  const UnitLabels u = MakeUnitLabels(model.Model.Units, MassUnitLabel(model.Model), settings.SectionUnitLabels);
   return {u.Force, u.PerLength, u.Moment};
 }
 

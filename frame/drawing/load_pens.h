@@ -41,7 +41,7 @@ void PrintLoadLabel(DrawContext& ctx, double value, bool showValue, bool withUni
 struct LoadUnitCaptions {
   std::string Force, PerLength, Moment;
 };
-LoadUnitCaptions LoadCaptions(const FrameDoc& doc);
+LoadUnitCaptions LoadCaptions(const FrameModel& model, const FrameSettings& settings);
 
 // The force of a node's mass under an acceleration g (in G), in the model's
 // force unit; a mass held as a weight in N is turned back into kg first.

@@ -54,7 +54,7 @@ void DrawMasses(DrawContext& ctx) {
   const ModelTables& m = ctx.Doc.Model;
   const bool asLoads = img.ChkMassLoad != 0;
   const bool withUnit = img.ChkMassTanDsp == 1;
-  const std::string forceUnit = withUnit ? LoadCaptions(ctx.Doc).Force : "";
+  const std::string forceUnit = withUnit ? LoadCaptions(ctx.Doc, ctx.Session.Settings).Force : "";
   const std::string massUnit = withUnit ? MassUnitLabel(m) : "";
   // A whole pen width, halves to the even neighbour; a size too large for
   // a pen width overflows.

@@ -41,17 +41,17 @@ constexpr int kMemberView = 0, kFramePlaneView = 1;
 // whatever the main tab shows.
 bool LabelsShownOnPage(const DrawContext& ctx, int e) {
   const ShownPages& p = ctx.In.Pages;
-  const FrameDoc& doc = ctx.Doc;
-  const MainPageSettings& main = doc.Settings.MainPage;
+  const ShownView& shown = ctx.Shown;
+  const MainPageSettings& main = ctx.Session.Settings.MainPage;
   if (p.TabMain == kDataTab || p.TabPost == kDisplacementPage) return true;
   switch (p.TabPost) {
     case kForcePage:
-      return main.ChkForceImg != 1 || e == doc.ForceSelElemNo;
+      return main.ChkForceImg != 1 || e == shown.ForceSelElemNo;
     case kPerMaterialPage:
-      return main.ChkForce3Img != 1 || e == doc.ResultPages.Sel.selForce3ElemNo;
+      return main.ChkForce3Img != 1 || e == shown.ResultPages.Sel.selForce3ElemNo;
     case kDetailPage:
-      if (p.TabShosai == kMemberView) return ctx.In.ChkShosaiImg != 1 || e == doc.ShosaiElemNo;
-      if (p.TabShosai == kFramePlaneView) return doc.ResultPages.ToriElemFlag.at(static_cast<std::size_t>(e)) == 1;
+      if (p.TabShosai == kMemberView) return ctx.In.ChkShosaiImg != 1 || e == shown.ShosaiElemNo;
+      if (p.TabShosai == kFramePlaneView) return shown.ResultPages.ToriElemFlag.at(static_cast<std::size_t>(e)) == 1;
       return false;
     default:
       return false;

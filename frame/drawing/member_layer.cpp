@@ -66,7 +66,7 @@ VbColor BaseColor(const DrawContext& ctx, int material) {
     if (rec && rec->TrussKind == 2) return kBrace;
     return kBlack;
   }
-  if (ctx.Doc.Settings.MainPage.ChkZaiImg2 == 1 && rec) return RGB(rec->Color[0], rec->Color[1], rec->Color[2]);
+  if (ctx.Session.Settings.MainPage.ChkZaiImg2 == 1 && rec) return RGB(rec->Color[0], rec->Color[1], rec->Color[2]);
   return kBlack;
 }
 
@@ -74,29 +74,31 @@ VbColor BaseColor(const DrawContext& ctx, int material) {
 // it draws it once more.
 int Highlights(const DrawContext& ctx, int e, int material) {
   const ShownPages& p = ctx.In.Pages;
-  const FrameDoc& doc = ctx.Doc;
-  const MainPageSettings& page = doc.Settings.MainPage;
+  const ShownView& shown = ctx.Shown;
+  const MainPageSettings& page = ctx.Session.Settings.MainPage;
   const bool data = p.TabMain == kMainData;
   const bool results = p.TabMain == kMainResults;
   int count = 0;
-  if (data && ((p.TabPre == kPreLoads && MemberInRow(doc.Grids.GridLoadD, ctx.In.LoadDGridRow, kLoadDElemCol) == e) ||
-               (p.TabPre == kPreElements && MemberInRow(doc.Grids.GridZenk, ctx.In.ElemGridRow, kZenkElemCol) == e))) {
+  if (data &&
+      ((p.TabPre == kPreLoads && MemberInRow(shown.Grids.GridLoadD, ctx.In.LoadDGridRow, kLoadDElemCol) == e) ||
+       (p.TabPre == kPreElements && MemberInRow(shown.Grids.GridZenk, ctx.In.ElemGridRow, kZenkElemCol) == e))) {
     ++count;
   }
   if (ctx.In.ChkShosaiImg == 1 && results && p.TabPost == kPostDetail && p.TabShosai == kShosaiMember &&
-      e == doc.ShosaiElemNo) {
+      e == shown.ShosaiElemNo) {
     ++count;
   }
   if (page.ChkZaiImg0 == 1 && data && p.TabPre == kPreMaterials && material > 0 &&
       material == ctx.View().CurrentMaterial) {
     ++count;
   }
-  if (page.ChkForceImg == 1 && results && p.TabPost == kPostForces && e == doc.ForceSelElemNo) ++count;
-  if (page.ChkForce3Img == 1 && results && p.TabPost == kPostPerMaterial && e == doc.ResultPages.Sel.selForce3ElemNo) {
+  if (page.ChkForceImg == 1 && results && p.TabPost == kPostForces && e == shown.ForceSelElemNo) ++count;
+  if (page.ChkForce3Img == 1 && results && p.TabPost == kPostPerMaterial &&
+      e == shown.ResultPages.Sel.selForce3ElemNo) {
     ++count;
   }
   // 0 is no material chosen: it does not pick out the members without one.
-  const int zaiBetu = doc.ResultPages.Sel.selZaiNo;
+  const int zaiBetu = shown.ResultPages.Sel.selZaiNo;
   if (ctx.In.ChkZaiBetuImg == 1 && results && p.TabPost == kPostPerMaterial && zaiBetu > 0 && material == zaiBetu) {
     ++count;
   }
@@ -129,7 +131,7 @@ void DrawMember(DrawContext& ctx, int e) {
   if (!nodesValid) return;
   const Ends ends = EndsOf(ctx, rec);
   ctx.Pic.SetDrawWidth(width);
-  if (GridLineView(ctx.In.Pages) && ctx.Doc.ResultPages.ToriElemFlag.at(static_cast<std::size_t>(e)) != 1) {
+  if (GridLineView(ctx.In.Pages) && ctx.Shown.ResultPages.ToriElemFlag.at(static_cast<std::size_t>(e)) != 1) {
     DrawLine(ctx, ends, kFaint);
     return;
   }

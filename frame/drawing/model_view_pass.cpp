@@ -109,16 +109,16 @@ std::uint64_t ModelKey(const ModelTables& m) {
 }
 
 // The latch of a scale message shown for this picture as it is now.
-ScaleErrorLatch LatchNow(const FrameDoc& doc, const DrawInputs& in) {
+ScaleErrorLatch LatchNow(const DrawContext& ctx) {
   ScaleErrorLatch l;
   l.Shown = true;
-  l.View = doc.Settings.View;
-  l.ImgSet = doc.Settings.ImgSet;
-  l.Pages = in.Pages;
-  l.PicWidthTwips = in.PicWidthTwips;
-  l.PicHeightTwips = in.PicHeightTwips;
-  l.EditMode = doc.Pick.NodePickMode;
-  l.ModelKey = ModelKey(doc.Model);
+  l.View = ctx.Session.Settings.View;
+  l.ImgSet = ctx.Session.Settings.ImgSet;
+  l.Pages = ctx.In.Pages;
+  l.PicWidthTwips = ctx.In.PicWidthTwips;
+  l.PicHeightTwips = ctx.In.PicHeightTwips;
+  l.EditMode = ctx.Shown.Pick.NodePickMode;
+  l.ModelKey = ModelKey(ctx.Doc.Model);
   return l;
 }
 
@@ -135,7 +135,9 @@ void ResetPicture(DrawContext& ctx) {
   pic.SetBackColor(kWhite);
   pic.SetForeColor(kBlack);
   pic.SetAutoRedraw(true);
-  if (ctx.Keeps && ctx.Keeps->Settings.ImgSet.OptLineWide == 0) ctx.Keeps->Settings.ImgSet.OptLineWide = 1;
+  if (ctx.KeepsSession && ctx.KeepsSession->Settings.ImgSet.OptLineWide == 0) {
+    ctx.KeepsSession->Settings.ImgSet.OptLineWide = 1;
+  }
   const std::int16_t wide = ctx.Img().OptLineWide;
   ctx.View().LineWidthFactor = wide == 0 ? std::int16_t{1} : wide;
 }
@@ -158,7 +160,7 @@ PassStatus DrawPicture(DrawContext& ctx, PassResult& result) {
   result.ViewMenus = ComputeViewMenuChecks(ctx.Img());
   ResetPicture(ctx);
   SetPictureFont(ctx);
-  result.Commands = ComputeCommandState(ctx.Doc, ctx.In);
+  result.Commands = ComputeCommandState(ctx.Doc, ctx.Session, ctx.In);
   // The result page cannot stay shown without results; the rest of the pass
   // draws for the data page that the window shows in its place.
   if (result.Commands->ShowDataPage) ctx.In.Pages.TabMain = 0;
@@ -174,7 +176,7 @@ PassStatus DrawPicture(DrawContext& ctx, PassResult& result) {
   DrawRegionBox(ctx);
   PrepareSectionOutlines(ctx);
   StoreFitRecord(ctx);
-  v.CurrentMaterial = static_cast<std::int16_t>(ctx.Doc.Grids.GridZairyo.LeftCol());
+  v.CurrentMaterial = static_cast<std::int16_t>(ctx.Shown.Grids.GridZairyo.LeftCol());
   DrawPatternLabel(ctx);
   DrawAxisMark(ctx);
 
@@ -210,11 +212,11 @@ PassStatus DrawPicture(DrawContext& ctx, PassResult& result) {
 
 }  // namespace
 
-bool PassGuarded(const FrameDoc& doc, const DrawInputs& in) {
+bool PassGuarded(const FrameModel& model, const DrawInputs& in) {
   if (in.FileReadingFlg == 1 || in.GridRefillFlg == 1 || in.HandlerBusyFlg == 1) return true;
   // A length unit the model does not know counts as a model not set up.
   try {
-    return LengthFactor(doc.Model.Units.Length) == 0;
+    return LengthFactor(model.Model.Units.Length) == 0;
   } catch (const std::out_of_range&) {
     return true;
   }
@@ -226,7 +228,7 @@ std::optional<double> BaseFontSize(int setting) {
   return kBaseFontSizes[static_cast<std::size_t>(i)];
 }
 
-CommandState ComputeCommandState(const FrameDoc& doc, const DrawInputs& in) {
+CommandState ComputeCommandState(const FrameModel& model, const FrameSession& session, const DrawInputs& in) {
   CommandState c;
   const bool results = in.ResultsShownFlg != 0;
   c.ResultsPageEnabled = results;
@@ -234,19 +236,19 @@ CommandState ComputeCommandState(const FrameDoc& doc, const DrawInputs& in) {
   c.AnimationEnabled = results;
   for (std::size_t i : {0u, 3u, 4u, 5u, 7u, 8u}) c.OutPutEnabled[i] = results;
   c.OutPutEnabled[2] = true;  // a bitmap of the picture is always possible
-  c.OutPutEnabled[6] = results && !doc.Paths.CadName.empty() && !doc.Paths.CadExe.empty();
+  c.OutPutEnabled[6] = results && !session.Paths.CadName.empty() && !session.Paths.CadExe.empty();
   c.CadMenuEnabled = c.OutPutEnabled[6];
   c.OutputMenusEnabled = results;
   c.ResultViewButtonsEnabled = results;
   c.JuusinRunEnabled = results;
-  c.JuusinToggleEnabled = doc.Juusin.Valid != 0;
+  c.JuusinToggleEnabled = model.Juusin.Valid != 0;
 
   // PDF and preview: a page with a report of its own (nodes, members,
   // materials) or another main page with a model to report.
   const int mainPage = c.ShowDataPage ? 0 : in.Pages.TabMain;
   const int prePage = in.Pages.TabPre;
   const bool inputReport = mainPage == 0 && (prePage == 0 || prePage == 4 || prePage == 5);
-  const bool modelReport = mainPage != 0 && doc.Model.Elems.Count >= 1 && doc.Model.Nodes.Count >= 1;
+  const bool modelReport = mainPage != 0 && model.Model.Elems.Count >= 1 && model.Model.Nodes.Count >= 1;
   c.PreviewEnabled = inputReport || modelReport;
   c.OutPutEnabled[1] = c.PreviewEnabled;
   c.PreviewIcon = c.PreviewEnabled ? kPreviewIconEnabled : kPreviewIconDisabled;
@@ -268,10 +270,11 @@ ViewMenuChecks ComputeViewMenuChecks(const ImgSetSettings& img) {
   return m;
 }
 
-PassResult RunModelViewPass(platform::Canvas& pic, FrameDoc& doc, const DrawInputs& in) {
+PassResult RunModelViewPass(platform::Canvas& pic, FrameModel& model, FrameSession& session, ShownView& shown,
+                            const DrawInputs& in) {
   PassResult result;
-  if (PassGuarded(doc, in)) return result;
-  DrawContext ctx{pic, doc, in};
+  if (PassGuarded(model, in)) return result;
+  DrawContext ctx{pic, model, session, shown, in};
   PictureView& v = ctx.View();
   try {
     result.Status = DrawPicture(ctx, result);
@@ -284,23 +287,23 @@ PassResult RunModelViewPass(platform::Canvas& pic, FrameDoc& doc, const DrawInpu
     // Whatever failed, the user is told once until the view or the model
     // changes, not on every redraw of the same picture.
     result.Status = PassStatus::ScaleError;
-    ScaleErrorLatch now = LatchNow(doc, in);
+    ScaleErrorLatch now = LatchNow(ctx);
     if (!(v.ScaleError == now)) {
       result.Message = platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok,
-                                         doc.Build.ExecutableName, kScaleErrorMessage);
+                                         session.Build.ExecutableName, kScaleErrorMessage);
     }
     v.ScaleError = std::move(now);
   }
   return result;
 }
 
-PassStatus RunReportPicturePass(platform::Canvas& pic, const FrameDoc& doc, const ImgSetSettings& img,
-                                const DrawInputs& in) {
-  if (PassGuarded(doc, in)) return PassStatus::Guarded;
-  PictureView view = doc.Picture;
+PassStatus RunReportPicturePass(platform::Canvas& pic, const FrameModel& model, const FrameSession& session,
+                                const ShownView& shown, const ImgSetSettings& img, const DrawInputs& in) {
+  if (PassGuarded(model, in)) return PassStatus::Guarded;
+  PictureView view = shown.Picture;
   DrawInputs report = in;
   report.Target = PictureTarget::Report;
-  DrawContext ctx(pic, doc, view, img, std::move(report));
+  DrawContext ctx(pic, model, session, shown, view, img, std::move(report));
   PassResult ignored;
   return DrawPicture(ctx, ignored);
 }

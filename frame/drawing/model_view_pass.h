@@ -69,24 +69,25 @@ struct PassResult {
 
 // The pass does nothing while a file is read, the grids are refilled, a
 // handler is busy or the model has no length unit.
-bool PassGuarded(const FrameDoc& doc, const DrawInputs& in);
+bool PassGuarded(const FrameModel& model, const DrawInputs& in);
 
 // Base font size in points of a ComboFontSize setting (-6..5); empty for any
 // other setting, which leaves the picture's font size as it is.
 std::optional<double> BaseFontSize(int setting);
 
-CommandState ComputeCommandState(const FrameDoc& doc, const DrawInputs& in);
+CommandState ComputeCommandState(const FrameModel& model, const FrameSession& session, const DrawInputs& in);
 ViewMenuChecks ComputeViewMenuChecks(const ImgSetSettings& img);
 
-// Redraws the model picture from scratch.
-PassResult RunModelViewPass(platform::Canvas& pic, FrameDoc& doc, const DrawInputs& in);
+// Redraws the model picture from scratch, into shown.Picture.
+PassResult RunModelViewPass(platform::Canvas& pic, FrameModel& model, FrameSession& session, ShownView& shown,
+                            const DrawInputs& in);
 
 // Draws the picture of a report: the model picture of the same view as the
 // last screen pass drew it, with the image settings img, without the
 // editing aids (PictureTarget::Report) and without changing anything of the
 // document. Returns how far it got, as the screen pass does; what a layer
 // throws passes to the caller.
-PassStatus RunReportPicturePass(platform::Canvas& pic, const FrameDoc& doc, const ImgSetSettings& img,
-                                const DrawInputs& in);
+PassStatus RunReportPicturePass(platform::Canvas& pic, const FrameModel& model, const FrameSession& session,
+                                const ShownView& shown, const ImgSetSettings& img, const DrawInputs& in);
 
 }  // namespace frame

@@ -47,11 +47,11 @@ std::vector<char> JointNodes(const SetugouTable& joints) {
 int HighlightCircles(const DrawContext& ctx, int n) {
   if (ctx.ForReport()) return 0;
   const DrawInputs& in = ctx.In;
-  const ResultSelection& sel = ctx.Doc.ResultPages.Sel;
+  const ResultSelection& sel = ctx.Shown.ResultPages.Sel;
   const bool nodeResultPage = in.Pages.TabPost == 0 && in.Pages.TabMain == 1;
   int circles = 0;
 
-  if ((nodeResultPage && n == sel.selNodeNo && ctx.Doc.Settings.MainPage.ChkNodeImg == 1) ||
+  if ((nodeResultPage && n == sel.selNodeNo && ctx.Session.Settings.MainPage.ChkNodeImg == 1) ||
       (nodeResultPage && n == sel.selSetuNodeNo && sel.setuLoadImgOn == 1) || n == in.MassFlagGridRowNode ||
       n == in.LoadMGridRowNode || n == in.LoadFGridRowNode || n == in.NodeGridRowNode) {
     ++circles;
@@ -164,7 +164,7 @@ void DrawNode(DrawContext& ctx, const NodeNumbers& numbers, int n, bool faded) {
 void DrawNodes(DrawContext& ctx) {
   const NodeTable& nodes = ctx.Doc.Model.Nodes;
   const bool detail = GridLineDetailView(ctx.In.Pages);
-  const auto& onPlane = ctx.Doc.ResultPages.ToriNodeFlag;
+  const auto& onPlane = ctx.Shown.ResultPages.ToriNodeFlag;
   NodeNumbers numbers;
   const ImgSetSettings& img = ctx.Img();
   if (img.ChkNodeNo == 1) {

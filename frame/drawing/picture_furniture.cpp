@@ -154,7 +154,7 @@ void DrawAxisMark(DrawContext& ctx) {
     pic.Print(letter);
   }
 
-  if (ctx.Doc.Pick.NodePickMode >= 1 && !ctx.ForReport()) DrawWorkingPlaneMark(ctx, o, len);
+  if (ctx.Shown.Pick.NodePickMode >= 1 && !ctx.ForReport()) DrawWorkingPlaneMark(ctx, o, len);
   DrawAccelerationArrows(ctx, o, len);
 }
 

@@ -37,7 +37,7 @@ bool RegionBoxShown(const DrawContext& ctx) {
 
 bool FitModel(DrawContext& ctx) {
   PictureView& v = ctx.View();
-  v.Terms = drawing::MakeViewTerms(ctx.Doc.Settings.View.ViewAzimuth, ctx.Doc.Settings.View.ViewElevation);
+  v.Terms = drawing::MakeViewTerms(ctx.Session.Settings.View.ViewAzimuth, ctx.Session.Settings.View.ViewElevation);
 
   drawing::FitBox box;
   const NodeTable& nodes = ctx.Doc.Model.Nodes;
@@ -82,13 +82,13 @@ void SetSupportSymbolUnit(DrawContext& ctx) {
 
 void SetViewWindow(DrawContext& ctx) {
   PictureView& v = ctx.View();
-  const ViewState& view = ctx.Doc.Settings.View;
+  const ViewState& view = ctx.Session.Settings.View;
   const double h = ctx.Fit.Half;
   v.Window = drawing::PannedWindow(ctx.Fit.CentreX, ctx.Fit.CentreY, h, h, PanZoomOf(view),
                                    ctx.In.PicWidthTwips / ctx.In.PicHeightTwips);
   const double z = view.ViewZoom;
 
-  if (ctx.Doc.Pick.NodePickMode == 0 || v.WindowFixedFlg == 0) {
+  if (ctx.Shown.Pick.NodePickMode == 0 || v.WindowFixedFlg == 0) {
     ctx.Pic.Scale(v.Window.Left, v.Window.Top, v.Window.Right, v.Window.Bottom);
     v.PictureScale = v.Window;
     v.WindowSymbolUnit = ctx.Fit.SymbolUnit;

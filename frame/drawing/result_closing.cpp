@@ -24,7 +24,7 @@ bool FramePlaneShown(const ShownPages& pages) { return pages.TabMain == 1 && pag
 void DrawFramePlaneMembers(DrawContext& ctx) {
   if (!FramePlaneShown(ctx.In.Pages)) return;
   const ModelTables& m = ctx.Doc.Model;
-  const auto& onPlane = ctx.Doc.ResultPages.ToriElemFlag;
+  const auto& onPlane = ctx.Shown.ResultPages.ToriElemFlag;
   platform::Canvas& pic = ctx.Pic;
   for (int e = 1; e <= m.Elems.Count; ++e) {
     const ElemRecord& r = m.Elems.Rec[e];
@@ -40,15 +40,15 @@ void DrawFramePlaneMembers(DrawContext& ctx) {
 // number is marked in the group's table.
 bool ResultNodeShown(const DrawContext& ctx, std::int32_t node) {
   if (node < 1) return false;
-  const auto& in = ctx.Doc.Settings.View.GroupNodeIn;
-  if (ctx.Doc.Settings.View.GroupDspOn == 0) return true;
+  const auto& in = ctx.Session.Settings.View.GroupNodeIn;
+  if (ctx.Session.Settings.View.GroupDspOn == 0) return true;
   return static_cast<std::size_t>(node) < in.size() && in[static_cast<std::size_t>(node)] == 1;
 }
 
 // The total displacement at each node's place in the drawn deformed shape.
 void DrawDisplacementValues(DrawContext& ctx, const ResultSource& src) {
   const ImgSetSettings& img = ctx.Img();
-  if (!(ctx.Doc.ResultPages.Maxima.maxDisp > 0) || img.ChkHenniValDsp != 1) return;
+  if (!(ctx.Shown.ResultPages.Maxima.maxDisp > 0) || img.ChkHenniValDsp != 1) return;
   const AnalysisModel& an = *src.An;
   const double scale = ctx.View().DeformationScale;
   const int inputNodes = ctx.Doc.Model.Nodes.Count;
@@ -73,7 +73,7 @@ void DrawAxialForceValue(DrawContext& ctx, const ResultSource& src, std::int32_t
   const ImgSetSettings& img = ctx.Img();
   if (img.OptDspCol != 1 || img.ChkForceXValDsp != 1) return;
   const double fx = src.Elem(elem, 1).EndForce[1];
-  const ResultMaxima& m = ctx.Doc.ResultPages.Maxima;
+  const ResultMaxima& m = ctx.Shown.ResultPages.Maxima;
   const bool positive = fx > 0 && m.maxFxB.Value > kAxialFloor;
   const bool negative = fx < 0 && m.minFxB.Value < -kAxialFloor;
   if (!positive && !negative) return;
@@ -84,7 +84,7 @@ void DrawAxialForceValue(DrawContext& ctx, const ResultSource& src, std::int32_t
 void DrawResultClosingSteps(DrawContext& ctx) {
   DrawFramePlaneMembers(ctx);
   ctx.Pic.SetForeColor(kBlack);
-  const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current);
+  const ResultSourceCheck check = MakeResultSource(ctx.Doc, ctx.Session, ctx.Doc.Model.Patterns.Current);
   if (check.Source) DrawDisplacementValues(ctx, *check.Source);
   ctx.View().LblJuryo = format::FormatAutoTrim(ctx.Doc.StructureMass);
 }

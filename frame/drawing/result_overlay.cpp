@@ -78,11 +78,11 @@ void DrawMomentSymbol(DrawContext& ctx, const PicturePoint& n, const Component& 
 // The reactions of every supported node shown, one pass for the forces or
 // the moments.
 void DrawReactions(DrawContext& ctx, Pass pass) {
-  const auto src = MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current).Source;
+  const auto src = MakeResultSource(ctx.Doc, ctx.Session, ctx.Doc.Model.Patterns.Current).Source;
   if (!src) return;
   const ImgSetSettings& img = ctx.Img();
   const PictureView& view = ctx.View();
-  const ResultMaxima& maxima = ctx.Doc.ResultPages.Maxima;
+  const ResultMaxima& maxima = ctx.Shown.ResultPages.Maxima;
   const bool forces = pass == Pass::Force;
   // The largest resultant force and the largest resultant moment of the
   // pattern, as the node grid found them.
@@ -120,12 +120,12 @@ void DrawReactions(DrawContext& ctx, Pass pass) {
 }  // namespace
 
 void Dsp_Pic_Result(DrawContext& ctx) {
-  if (ctx.Keeps && ctx.Keeps->Settings.ImgSet.TxtValDspValYuko < kFewestDigits) {
-    ctx.Keeps->Settings.ImgSet.TxtValDspValYuko = kFewestDigits;
+  if (ctx.KeepsSession && ctx.KeepsSession->Settings.ImgSet.TxtValDspValYuko < kFewestDigits) {
+    ctx.KeepsSession->Settings.ImgSet.TxtValDspValYuko = kFewestDigits;
   }
   const ImgSetSettings& img = ctx.Img();
   // Results the pages refuse to show are not drawn either.
-  if (!MakeResultSource(ctx.Doc, ctx.Doc.Model.Patterns.Current).Source) return;
+  if (!MakeResultSource(ctx.Doc, ctx.Session, ctx.Doc.Model.Patterns.Current).Source) return;
   if (img.ChkReForce == 1) DrawReactionForces(ctx);
   if (img.ChkReMoment == 1) DrawReactionMoments(ctx);
   DrawDeformedShape(ctx);

@@ -55,7 +55,7 @@ void PrepareSectionOutlines(DrawContext& ctx) {
   if (ctx.Keeps && ctx.Keeps->Model.SectionOutlineRefresh == 1) {
     // An outline drawing that cannot be read leaves its material without an
     // outline; the picture is drawn without it.
-    RefreshSectionOutlines(*ctx.Keeps, ctx.Img().OptVesDsp);
+    RefreshSectionOutlines(*ctx.Keeps, *ctx.KeepsSession, ctx.Img().OptVesDsp);
     ctx.View().SecOutlineMaxI = LargestUsedSecondMoment(ctx.Doc.Model);
   }
   // Otherwise the sizes stay as the last pass that computed them left them.
@@ -76,7 +76,7 @@ void DrawSectionOutlines(DrawContext& ctx) {
     const int mat = el.Material;
     if (mat < 1) continue;  // no material, no outline
     const auto k = static_cast<std::size_t>(mat);
-    const SectionOutline& outline = ctx.Doc.Outlines.Material.at(k);
+    const SectionOutline& outline = ctx.Session.Outlines.Material.at(k);
     if (outline.Segments.empty()) continue;
 
     const NodeRecord& a = m.Nodes.Rec[el.StartNode];

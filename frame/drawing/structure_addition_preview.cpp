@@ -12,6 +12,8 @@
 #include "common/drawing/projection.h"
 #include "common/drawing/support_symbols.h"
 #include "common/drawing/view_window.h"
+#include "frame/document/frame_settings.h"
+#include "frame/document/picture_view.h"
 
 namespace frame {
 
@@ -65,9 +67,8 @@ double LoadArrowRatio(double value, double maximum) {
 
 namespace {
 
-bool DrawPreview(platform::Canvas& c, const FrameDoc& doc, const ModelTables& m, double maxAccel,
+bool DrawPreview(platform::Canvas& c, const ImgSetSettings& img, const ModelTables& m, double maxAccel,
                  const AddPreviewSettings& s) {
-  const ImgSetSettings& img = doc.Settings.ImgSet;
   c.Scale();
   c.SetBackColor(kWhite);
   c.Cls();
@@ -283,10 +284,10 @@ bool DrawPreview(platform::Canvas& c, const FrameDoc& doc, const ModelTables& m,
 
 }  // namespace
 
-bool DrawAddPreview(platform::Canvas& c, const FrameDoc& doc, const ModelTables& structure, double maxAccel,
+bool DrawAddPreview(platform::Canvas& c, const ImgSetSettings& img, const ModelTables& structure, double maxAccel,
                     const AddPreviewSettings& s) {
   try {
-    return DrawPreview(c, doc, structure, maxAccel, s);
+    return DrawPreview(c, img, structure, maxAccel, s);
   } catch (const platform::CanvasOverflow&) {
     return false;  // what was drawn stays; the caller warns
   }

@@ -7,10 +7,12 @@
 
 #include <string>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/model_tables.h"
 #include "platform/core/canvas.h"
 
 namespace frame {
+
+struct ImgSetSettings;
 
 struct AddPreviewSettings {
   int AxisMarkPos = 1;  // 0 none, 1 lower right, 2 lower left, 3 upper left, 4 upper right
@@ -39,14 +41,14 @@ double LoadArrowRatio(double value, double maximum);
 
 // Clears the canvas and draws the structure, with the support symbols and
 // load arrows of the model picture at the preview's projection and sizes;
-// the image settings of doc decide the acceleration arrows, the mass colour
+// the image settings img decide the acceleration arrows, the mass colour
 // of the node points and whether the column base stays below its node.
 // Nothing but the white background when the structure has no nodes or they
 // all project onto one point. False when a size gave an unusable picture
 // scale (what was drawn until then stays): the caller warns.
 // maxAccel: the largest |GX|, |GY|, |GZ| of the structure's patterns, which
 // scales the acceleration arrows.
-bool DrawAddPreview(platform::Canvas& canvas, const FrameDoc& doc, const ModelTables& structure, double maxAccel,
+bool DrawAddPreview(platform::Canvas& canvas, const ImgSetSettings& img, const ModelTables& structure, double maxAccel,
                     const AddPreviewSettings& settings);
 
 // The warning shown when the preview cannot be drawn.

@@ -8,7 +8,9 @@
 
 #include "common/picture_settings/bitmap_size.h"
 #include "common/report/output_names.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 #include "frame/export/vector_drawing.h"
 
 namespace frame {
@@ -19,7 +21,9 @@ using picture_settings::PixelSize;
 
 // The vector drawing as the CAD drawing file's lines, and as the DXF
 // file's lines (its header, the ENTITIES section and the end of file).
-basic::SeqWriter CadDrawingLines(const FrameDoc& doc, double pictureFontSize);
-basic::SeqWriter DxfLines(const FrameDoc& doc, double pictureFontSize);
+basic::SeqWriter CadDrawingLines(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                 double pictureFontSize);
+basic::SeqWriter DxfLines(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                          double pictureFontSize);
 
 }  // namespace frame

@@ -9,7 +9,8 @@
 #include "common/textfile/text_file.h"
 #include "common/xlsx/sheet_book.h"
 #include "common/xlsx/xlsx_file.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/files/undo_replay.h"
 
 namespace frame {
@@ -38,12 +39,12 @@ std::vector<ListLine> MaterialListBlock(const std::vector<std::string>& captions
   return lines;
 }
 
-std::string SectionPicturePath(const FrameDoc& doc, const std::string& sectionName) {
-  const auto& entries = doc.SecLib.Entries;
+std::string SectionPicturePath(const FrameSession& session, const std::string& sectionName) {
+  const auto& entries = session.SecLib.Entries;
   const auto entry = std::find_if(entries.begin(), entries.end(),
                                   [&](const sections::SectionListEntry& e) { return e.Name == sectionName; });
   if (entry == entries.end() || entry->File.size() < 3) return {};
-  const auto& folders = doc.Zairyo.ZairyoDirs;
+  const auto& folders = session.Zairyo.ZairyoDirs;
   int folder = -1;
   try {
     folder = std::stoi(entry->Folder);
@@ -57,8 +58,9 @@ std::string SectionPicturePath(const FrameDoc& doc, const std::string& sectionNa
   return std::filesystem::is_regular_file(picture, error) ? picture : std::string();
 }
 
-std::vector<MaterialListEntry> MaterialListEntries(const FrameDoc& doc) {
-  const platform::FlexGridModel& grid = doc.Grids.GridZairyo;
+std::vector<MaterialListEntry> MaterialListEntries(const FrameModel& model, const FrameSession& session,
+                                                   const platform::FlexGridModel& materialGrid) {
+  const platform::FlexGridModel& grid = materialGrid;
   const int rows = std::min(grid.Rows(), 12);
   std::vector<std::string> captions;
   for (int r = 0; r < rows; ++r) captions.push_back(grid.TextMatrix(r, 0));
@@ -67,8 +69,8 @@ std::vector<MaterialListEntry> MaterialListEntries(const FrameDoc& doc) {
     if (rows < 2 || grid.TextMatrix(1, m).empty()) continue;
     std::vector<std::string> column;
     for (int r = 0; r < rows; ++r) column.push_back(grid.TextMatrix(r, m));
-    const MaterialRecord& mat = doc.Model.Materials.Rec[m];
-    list.push_back({MaterialListBlock(captions, column, mat), SectionPicturePath(doc, mat.SectionName)});
+    const MaterialRecord& mat = model.Model.Materials.Rec[m];
+    list.push_back({MaterialListBlock(captions, column, mat), SectionPicturePath(session, mat.SectionName)});
   }
   return list;
 }

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "frame/document/model_tables.h"
+#include "platform/core/flex_grid_model.h"
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 // One label-value line of the material list.
 using ListLine = std::pair<std::string, std::string>;
@@ -34,7 +36,7 @@ std::vector<ListLine> MaterialListBlock(const std::vector<std::string>& captions
 // first library entry named sectionName (its file name ending in "bmp"
 // instead of its last three characters); empty when there is no such
 // entry or bitmap.
-std::string SectionPicturePath(const FrameDoc& doc, const std::string& sectionName);
+std::string SectionPicturePath(const FrameSession& session, const std::string& sectionName);
 
 // One block of the material list: its lines and the section picture.
 struct MaterialListEntry {
@@ -42,9 +44,9 @@ struct MaterialListEntry {
   std::string Picture;  // empty: none
 };
 // The blocks of every material 1 to 200 whose section name in the
-// material grid is not empty, from the grid's texts as shown.
-std::vector<MaterialListEntry> MaterialListEntries(const FrameDoc& doc);
-
+// material grid (GridZairyo) is not empty, from the grid's texts as shown.
+std::vector<MaterialListEntry> MaterialListEntries(const FrameModel& model, const FrameSession& session,
+                                                   const platform::FlexGridModel& materialGrid);
 
 // Writes the list to path as a whole (the file appears complete or not at
 // all). Throws std::runtime_error when the workbook cannot be made or

@@ -21,9 +21,9 @@ std::size_t Idx(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 // The results the drawing shows: those of the current pattern while the
 // result pages show them.
-std::optional<ResultSource> ShownResults(const FrameDoc& doc) {
-  if (!doc.ResultShown) return std::nullopt;
-  return MakeResultSource(doc, doc.Model.Patterns.Current).Source;
+std::optional<ResultSource> ShownResults(const FrameModel& model, const FrameSession& session) {
+  if (!session.ResultShown) return std::nullopt;
+  return MakeResultSource(model, session, model.Model.Patterns.Current).Source;
 }
 
 ModelPoint AnalysisNode(const ResultSource& src, std::int32_t node) {
@@ -69,8 +69,8 @@ void DrawDiagram(VectorPass& p, const ResultSource& src, const Diagram& d) {
 
 void DrawVectorDeformedShape(VectorPass& p) {
   p.Out.SelectLayer(VectorItem::Displacement);
-  const std::optional<ResultSource> src = ShownResults(p.Doc);
-  if (!src || !(p.Doc.ResultPages.Maxima.maxDisp > 0)) return;
+  const std::optional<ResultSource> src = ShownResults(p.Doc, p.Session);
+  if (!src || !(p.Shown.ResultPages.Maxima.maxDisp > 0)) return;
   const double f = p.View().DeformationScale;
   const auto moved = [&](std::int32_t node) {
     const ModelPoint at = AnalysisNode(*src, node);
@@ -84,8 +84,8 @@ void DrawVectorDeformedShape(VectorPass& p) {
 }
 
 void DrawVectorDiagrams(VectorPass& p) {
-  const std::optional<ResultSource> src = ShownResults(p.Doc);
-  const ResultMaxima& mx = p.Doc.ResultPages.Maxima;
+  const std::optional<ResultSource> src = ShownResults(p.Doc, p.Session);
+  const ResultMaxima& mx = p.Shown.ResultPages.Maxima;
   const ImgSetSettings& img = p.Img();
   const double u = p.Set.Base;
   const PictureView& view = p.View();

@@ -29,24 +29,24 @@ constexpr std::array<std::pair<double, double>, 5> kAxisOrigin{
 
 PicturePoint VectorPass::P(double x, double y, double z) const { return drawing::Zahyo_To_Pic(View().Terms, x, y, z); }
 
-bool VectorPass::PlanView() const { return std::fabs(Doc.Settings.View.ViewElevation) > kPlanViewElevation; }
+bool VectorPass::PlanView() const { return std::fabs(Session.Settings.View.ViewElevation) > kPlanViewElevation; }
 
-VectorSetUp ComputeVectorSetUp(const FrameDoc& doc) {
+VectorSetUp ComputeVectorSetUp(const FrameModel& model, const FrameSettings& settings, const PictureView& picture) {
   VectorSetUp s;
-  const ImgSetSettings& img = doc.Settings.ImgSet;
+  const ImgSetSettings& img = settings.ImgSet;
   drawing::FitBox box;
-  const int count = doc.Model.Nodes.Count;
-  for (int n = 1; n <= count; ++n) box.Grow(doc.Picture.NodePic.at(static_cast<std::size_t>(n)));
+  const int count = model.Model.Nodes.Count;
+  for (int n = 1; n <= count; ++n) box.Grow(picture.NodePic.at(static_cast<std::size_t>(n)));
   if (count >= 2 && (box.MaxX - box.MinX != 0 || box.MaxY - box.MinY != 0)) {
     const drawing::SquareFit fit = drawing::FitSquare(box);
     s.ViewRadius = fit.Half;
     s.CentreHeight = fit.CentreY;
   }
-  s.Base = 2 * s.ViewRadius / 100 * doc.Settings.LaySet.TxtScale;
+  s.Base = 2 * s.ViewRadius / 100 * settings.LaySet.TxtScale;
   s.LoadSize = std::max(1.0, basic::Val(img.TxtLoadMax)) * s.Base / 5;
   s.SupportSize = std::max(1.0, basic::Val(img.TxtSupMax)) * s.Base / 5;
   s.MomentSign = img.ChkMomentFlg != 0 ? -1 : 1;
-  const ViewWindow& w = doc.Picture.PictureScale;
+  const ViewWindow& w = picture.PictureScale;
   s.AxisLength = (w.Right - w.Left) * 0.1 * basic::Val(img.TxtAxisGMax) / 5;
   return s;
 }
@@ -143,8 +143,10 @@ cad::VectorWindow VectorWindowOf(const ViewWindow& window) {
   return {window.Left, window.Top, window.Right, window.Bottom};
 }
 
-void DrawVectorView(cad::VectorCanvas& out, const FrameDoc& doc, const VectorOptions& options) {
-  VectorPass p{VectorPen(out), doc, options, ComputeVectorSetUp(doc)};
+void DrawVectorView(cad::VectorCanvas& out, const FrameModel& model, const FrameSession& session,
+                    const ShownView& shown, const VectorOptions& options) {
+  VectorPass p{VectorPen(out), model, session, shown, options,
+               ComputeVectorSetUp(model, session.Settings, shown.Picture)};
   DrawNodeMarks(p);
   DrawAxisTriad(p);
   DrawNodeSymbols(p);

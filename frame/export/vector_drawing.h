@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "common/cad/vector_canvas.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 
 namespace frame {
 
@@ -68,9 +70,9 @@ struct VectorSetUp {
   double AxisLength = 0;    // La: view window width × 0.1 × axis size / 5
 };
 
-VectorSetUp ComputeVectorSetUp(const FrameDoc& doc);
+VectorSetUp ComputeVectorSetUp(const FrameModel& model, const FrameSettings& settings, const PictureView& picture);
 
-// What the drawing reads besides the document: the font size of the
+// What the drawing reads besides the document's parts: the font size of the
 // picture in points (it places the label of a rotation-free support drawn
 // upward) and whether the load circles of a plan view get the DXF size
 // (half the CAD file's).
@@ -84,7 +86,8 @@ struct VectorOptions {
 // trapezoid loads, deformed shape, moment and shear diagrams, node, member
 // and material numbers. Each item selects its layer first, also when it
 // then draws nothing.
-void DrawVectorView(cad::VectorCanvas& out, const FrameDoc& doc, const VectorOptions& options);
+void DrawVectorView(cad::VectorCanvas& out, const FrameModel& model, const FrameSession& session,
+                    const ShownView& shown, const VectorOptions& options);
 
 // The steps of DrawVectorView, one per item or pair of items.
 struct VectorPass;
@@ -103,13 +106,15 @@ void DrawVectorNumbers(VectorPass& p);
 // What the steps share.
 struct VectorPass {
   VectorPen Out;
-  const FrameDoc& Doc;
+  const FrameModel& Doc;        // the model
+  const FrameSession& Session;  // its settings and the results' state
+  const ShownView& Shown;       // the picture of the last screen pass, the result pages
   VectorOptions Options;
   VectorSetUp Set;
 
-  const ImgSetSettings& Img() const { return Doc.Settings.ImgSet; }
-  const PictureView& View() const { return Doc.Picture; }
-  const PicturePoint& NodePic(int n) const { return Doc.Picture.NodePic.at(static_cast<std::size_t>(n)); }
+  const ImgSetSettings& Img() const { return Session.Settings.ImgSet; }
+  const PictureView& View() const { return Shown.Picture; }
+  const PicturePoint& NodePic(int n) const { return Shown.Picture.NodePic.at(static_cast<std::size_t>(n)); }
   // The picture offset of a world vector.
   PicturePoint P(double x, double y, double z) const;
   bool PlanView() const;

@@ -25,7 +25,7 @@ void DrawNodeSymbols(VectorPass& p) {
   drawing::SupportStyle style;
   style.Unit = p.Set.SupportSize;
   style.ReversedLabelFactor = kReversedLabelFactor;
-  style.LabelZoom = p.Doc.Settings.View.ViewZoom;
+  style.LabelZoom = p.Session.Settings.View.ViewZoom;
   for (int n = 1; n <= nodes.Count; ++n) {
     const PicturePoint& at = p.NodePic(n);
     // Every reversible symbol, the column base too, stands above a node high

@@ -5,7 +5,8 @@
 
 #include "common/sections/section_outline_dxf.h"
 #include "common/textfile/file_error.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 
 namespace frame {
 
@@ -21,28 +22,28 @@ void ReadSecDxf(const std::string& dxfName, int materialNo, const std::string& c
   if (!segs.empty()) outlines.Material[static_cast<std::size_t>(materialNo)].Segments = std::move(segs);
 }
 
-std::vector<std::string> RefreshSectionOutlines(FrameDoc& doc, int sectionDisplayMode) {
+std::vector<std::string> RefreshSectionOutlines(FrameModel& model, FrameSession& session, int sectionDisplayMode) {
   std::vector<std::string> failures;
-  if (doc.Model.SectionOutlineRefresh != 1) return failures;
+  if (model.Model.SectionOutlineRefresh != 1) return failures;
   for (int i = 1; i <= kMaxMaterials; ++i) {
-    const std::string& section = doc.Model.Materials.Rec[i].SectionName;
-    SectionOutline& outline = doc.Outlines.Material[static_cast<std::size_t>(i)];
+    const std::string& section = model.Model.Materials.Rec[i].SectionName;
+    SectionOutline& outline = session.Outlines.Material[static_cast<std::size_t>(i)];
     outline.SectionDxfName.clear();
     if (section.empty()) continue;
     // Several entries of one name are read in turn; the last one read stays.
-    for (const sections::SectionListEntry& entry : doc.SecLib.Entries) {
+    for (const sections::SectionListEntry& entry : session.SecLib.Entries) {
       if (entry.Name != section) continue;
       outline.SectionDxfName = sections::SectionDxfNameFor(entry.File);
       if (!outline.Segments.empty() && sectionDisplayMode == 0) continue;
       outline.Segments.clear();
       try {
-        ReadSecDxf(outline.SectionDxfName, i, doc.Settings.ZairyoDir, doc.Zairyo.ZairyoDirs, doc.Outlines);
+        ReadSecDxf(outline.SectionDxfName, i, session.Settings.ZairyoDir, session.Zairyo.ZairyoDirs, session.Outlines);
       } catch (const textfile::FileError& e) {
         failures.push_back(e.what());
       }
     }
   }
-  doc.Model.SectionOutlineRefresh = 0;
+  model.Model.SectionOutlineRefresh = 0;
   return failures;
 }
 

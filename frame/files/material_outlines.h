@@ -10,7 +10,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 // Reads the outline file dxfName (no folder) for material 0..200 from the
 // current folder or the folder list. When at least one segment was read the
@@ -26,6 +27,6 @@ void ReadSecDxf(const std::string& dxfName, int materialNo, const std::string& c
 // sectionDisplayMode is not 0; then clears the flag. An outline file that
 // cannot be read leaves that material without outline and the walk goes on;
 // the messages of such failures are returned for the caller to report.
-std::vector<std::string> RefreshSectionOutlines(FrameDoc& doc, int sectionDisplayMode);
+std::vector<std::string> RefreshSectionOutlines(FrameModel& model, FrameSession& session, int sectionDisplayMode);
 
 }  // namespace frame

@@ -5,8 +5,9 @@
 
 #include "common/basic/seq_file.h"
 #include "common/sections/section_library_lists.h"
-#include "frame/document/frame_doc.h"
 #include "common/undo/history_copy.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/files/data_file_old_reader.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/data_file_v9_writer.h"
@@ -32,8 +33,8 @@ std::string PathOf(const std::string& folder, const std::string& name) {
 
 // Nothing is written while a continuous calculation runs, nor without a
 // folder and a name.
-bool MayWrite(const FrameDoc& doc, const std::string& folder, const std::string& name) {
-  return doc.BatchState != -1 && !folder.empty() && !name.empty();
+bool MayWrite(const FrameSession& session, const std::string& folder, const std::string& name) {
+  return session.BatchState != -1 && !folder.empty() && !name.empty();
 }
 
 void ParseWith(ModelReader reader, LineSource& in, const std::string& name, LoadedModel& out) {
@@ -73,72 +74,74 @@ void ReadDataFileOld(FrameModel& model, const std::string& folder, const std::st
   AdoptRead(model, ReadModelFile(model, ModelReader::Old, folder, fileName));
 }
 
-void WriteDataFile(const FrameDoc& doc, const std::string& folder, const std::string& fileName) {
-  if (!MayWrite(doc, folder, fileName)) return;
+void WriteDataFile(const FrameModel& model, const FrameSession& session, const std::string& folder,
+                   const std::string& fileName) {
+  if (!MayWrite(session, folder, fileName)) return;
   basic::SeqWriter out;
-  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, fileName, out);
+  WriteDataFileText(model, session.Settings.SectionUnitLabels, fileName, out);
   // Both viewer types carry the results, as the Open command expects of them.
-  if (IsViewerFileName(fileName) && doc.FramePlane.empty()) WriteViewerData(doc, out);
+  if (IsViewerFileName(fileName) && model.FramePlane.empty()) WriteViewerData(model, out);
   out.SaveAs(PathOf(folder, fileName));
 }
 
-std::vector<platform::MsgShown> WriteModelFile(const FrameDoc& doc, ModelWriter writer, const std::string& folder,
-                                               const std::string& fileName) {
+std::vector<platform::MsgShown> WriteModelFile(const FrameModel& model, const FrameSession& session, ModelWriter writer,
+                                               const std::string& folder, const std::string& fileName) {
   // The Save command must not report a file it did not write.
-  if (!MayWrite(doc, folder, fileName)) {
-    throw std::runtime_error(doc.BatchState == -1 ? "連続計算の実行中は保存できません"
-                                                  : "保存先のフォルダまたはファイル名がありません");
+  if (!MayWrite(session, folder, fileName)) {
+    throw std::runtime_error(session.BatchState == -1 ? "連続計算の実行中は保存できません"
+                                                      : "保存先のフォルダまたはファイル名がありません");
   }
   std::vector<platform::MsgShown> notices;
   if (writer == ModelWriter::Current) {
-    WriteDataFile(doc, folder, fileName);
+    WriteDataFile(model, session, folder, fileName);
     return notices;
   }
   basic::SeqWriter out;
   switch (writer) {
-    case ModelWriter::V9: WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, fileName, out); break;
-    case ModelWriter::ZR2: notices = WriteDataFileZR2Text(doc, out); break;
-    case ModelWriter::ZR3: WriteDataFileZR3Text(doc, doc.Settings.SectionUnitLabels, out); break;
-    case ModelWriter::Z6R: WriteDataFileZ6RText(doc, doc.Settings.SectionUnitLabels, out); break;
+    case ModelWriter::V9: WriteDataFileV9Text(model, session.Settings.SectionUnitLabels, fileName, out); break;
+    case ModelWriter::ZR2: notices = WriteDataFileZR2Text(model, out); break;
+    case ModelWriter::ZR3: WriteDataFileZR3Text(model, session.Settings.SectionUnitLabels, out); break;
+    case ModelWriter::Z6R: WriteDataFileZ6RText(model, session.Settings.SectionUnitLabels, out); break;
     default: throw std::invalid_argument("no writer for " + fileName);
   }
   out.SaveAs(PathOf(folder, fileName));
   return notices;
 }
 
-std::string WriteVibTmpFile(const FrameDoc& doc, const std::string& windowCaption, int mode) {
+std::string WriteVibTmpFile(const FrameModel& model, const FrameSession& session, const std::string& windowCaption,
+                            int mode) {
   basic::SeqWriter out;
-  WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, windowCaption, mode, out);
-  const std::string path = PathOf(doc.Paths.WorkDir, kVibTmpFileName);
+  WriteVibTmpText(model, session.Settings.SectionUnitLabels, session.Outlines, windowCaption, mode, out);
+  const std::string path = PathOf(session.Paths.WorkDir, kVibTmpFileName);
   out.SaveAs(path);  // a temporary file and a rename: a reader never sees half a file
   return path;
 }
 
-std::string SaveCalcHistory(const FrameDoc& doc, const std::tm& now) {
-  const std::string name = undo::CalcHistoryName(doc.Build.ProgramPrefix, doc.Paths.DataFileName, now);
+std::string SaveCalcHistory(const FrameModel& model, const FrameSession& session, const std::tm& now) {
+  const std::string name = undo::CalcHistoryName(session.Build.ProgramPrefix, session.Paths.DataFileName, now);
   basic::SeqWriter out;
-  if (doc.BatchState == -1) return name;
+  if (session.BatchState == -1) return name;
   // A history copy is always the space or plane data, never a viewer file.
-  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, name, out);
-  out.SaveAs(PathOf(doc.Paths.WorkDir, name));
+  WriteDataFileText(model, session.Settings.SectionUnitLabels, name, out);
+  out.SaveAs(PathOf(session.Paths.WorkDir, name));
   return name;
 }
 
-void WriteModelSnapshot(const FrameDoc& doc, const std::string& path) {
+void WriteModelSnapshot(const FrameModel& model, const FrameSession& session, const std::string& path) {
   basic::SeqWriter out;
-  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, path, out);
+  WriteDataFileText(model, session.Settings.SectionUnitLabels, path, out);
   out.SaveAs(path);
 }
 
-void InitUndo(FrameDoc& doc) { undo::InitUndo(doc.Undo, UndoFilesOf(doc)); }
+void InitUndo(FrameSession& session) { undo::InitUndo(session.Undo, UndoFilesOf(session)); }
 
-void AddUndoLog(FrameDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
-                const std::string& newText) {
-  undo::AddUndoLog(doc.Undo, kind, index, oldText, newText, UndoFilesOf(doc),
-             [&doc](const std::string& path) { WriteModelSnapshot(doc, path); });
+void AddUndoLog(const FrameModel& model, FrameSession& session, std::int16_t kind, std::int16_t index,
+                const std::string& oldText, const std::string& newText) {
+  undo::AddUndoLog(session.Undo, kind, index, oldText, newText, UndoFilesOf(session),
+                   [&model, &session](const std::string& path) { WriteModelSnapshot(model, session, path); });
 }
 
-void AddUndoSnapshot(FrameDoc& doc) { AddUndoLog(doc, 90, 0, "0", "1"); }
+void AddUndoSnapshot(const FrameModel& model, FrameSession& session) { AddUndoLog(model, session, 90, 0, "0", "1"); }
 
 void ClrCalcFlag(FrameModel& model, std::int16_t pattern) {
   // Every edit passes here: the solver factorises the edited model afresh.
@@ -154,28 +157,28 @@ void ClrCalcFlag(FrameModel& model, std::int16_t pattern) {
   }
 }
 
-std::vector<std::string> ReadZaiCsvList(FrameDoc& doc) {
+std::vector<std::string> ReadZaiCsvList(FrameSession& session) {
   std::vector<std::string> skipped;
-  doc.SecLib = sections::ReadZaiCsvList(doc.Zairyo.ZairyoDirs, skipped);
+  session.SecLib = sections::ReadZaiCsvList(session.Zairyo.ZairyoDirs, skipped);
   return skipped;
 }
 
-std::string RecentListPath(const FrameDoc& doc) {
-  return doc.Paths.WorkDir + "/" + doc.Build.ProgramPrefix + "RECENT.MNU";
+std::string RecentListPath(const FrameSession& session) {
+  return session.Paths.WorkDir + "/" + session.Build.ProgramPrefix + "RECENT.MNU";
 }
 
-void ReadRecentFile(FrameDoc& doc, const std::string& listPath) {
-  recent::RecentOptions options{doc.Settings.RecentDlgHide, doc.Settings.RecentSort};
-  recent::ReadRecentFile(doc.Recent, options, listPath);
-  doc.Settings.RecentDlgHide = options.RecentDlgHide;
-  doc.Settings.RecentSort = options.RecentSort;
+void ReadRecentFile(FrameSession& session, const std::string& listPath) {
+  recent::RecentOptions options{session.Settings.RecentDlgHide, session.Settings.RecentSort};
+  recent::ReadRecentFile(session.Recent, options, listPath);
+  session.Settings.RecentDlgHide = options.RecentDlgHide;
+  session.Settings.RecentSort = options.RecentSort;
 }
 
-void ReadRecentFile(FrameDoc& doc) { ReadRecentFile(doc, RecentListPath(doc)); }
+void ReadRecentFile(FrameSession& session) { ReadRecentFile(session, RecentListPath(session)); }
 
-void AddRecentFile(FrameDoc& doc, std::string& folder, const std::string& fileName) {
-  recent::AddRecentFile(doc.Recent, {doc.Settings.RecentDlgHide, doc.Settings.RecentSort}, folder, fileName,
-                        RecentListPath(doc));
+void AddRecentFile(FrameSession& session, std::string& folder, const std::string& fileName) {
+  recent::AddRecentFile(session.Recent, {session.Settings.RecentDlgHide, session.Settings.RecentSort}, folder, fileName,
+                        RecentListPath(session));
 }
 
 }  // namespace frame

@@ -2,8 +2,8 @@
 
 namespace frame {
 
-undo::UndoFiles UndoFilesOf(const FrameDoc& doc) {
-  return {doc.Paths.WorkDir, doc.Process.TempPrefix, doc.Process.ProcessPrefix, doc.Process.ProcessId};
+undo::UndoFiles UndoFilesOf(const FrameSession& session) {
+  return {session.Paths.WorkDir, session.Process.TempPrefix, session.Process.ProcessPrefix, session.Process.ProcessId};
 }
 
 }  // namespace frame

@@ -3,10 +3,10 @@
 // the process's prefix.
 
 #include "common/undo/undo_log.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_session.h"
 
 namespace frame {
 
-undo::UndoFiles UndoFilesOf(const FrameDoc& doc);
+undo::UndoFiles UndoFilesOf(const FrameSession& session);
 
 }  // namespace frame

@@ -29,7 +29,7 @@ constexpr std::array<DetailRule, kElementDetailKinds> kDetailRules{{
 void HtmlElementDetailBasicData(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(28)) return;
   b.Heading(page, 18);
-  const std::array<std::string, 4>& l = b.doc.ResultPages.LblShosai;
+  const std::array<std::string, 4>& l = b.shown.ResultPages.LblShosai;
   page.OpenTable();
   page.Row({"表示要素番号", "始点節点No", "終点節点No", "材料No", "部材回転角"});
   page.Row({b.in.Window.ShosaiText, l[0], l[1], l[2], l[3]});
@@ -39,7 +39,7 @@ void HtmlElementDetailBasicData(const HtmlBuild& b, HtmlPage& page) {
 void HtmlElementDetailNodeTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(30)) return;
   b.Heading(page, 20);
-  const FlexGridModel& g = b.doc.Grids.GridNode2;
+  const FlexGridModel& g = b.shown.Grids.GridNode2;
   page.OpenTable();
   for (int r = 0; r < g.Rows(); ++r) {
     std::vector<std::string> row;
@@ -53,9 +53,9 @@ void HtmlElementDetailTable(const HtmlBuild& b, HtmlPage& page, HtmlDetailSectio
   const auto kind = static_cast<std::size_t>(section);
   const DetailRule& rule = kDetailRules.at(kind);
   if (b.Omitted(rule.omit)) return;
-  if (rule.equivalent && b.doc.ClcSet.ChkCompStress != 0) return;
+  if (rule.equivalent && b.model.ClcSet.ChkCompStress != 0) return;
   b.Heading(page, rule.heading);
-  const FlexGridModel& g = b.doc.Grids.GridForce2;
+  const FlexGridModel& g = b.shown.Grids.GridForce2;
   const tables::Table<int> table = ElementDetailTable(g, kind);
   page.OpenTable();
   page.Row(tables::Texts(table.Headings(tables::Format::Html)));

@@ -22,8 +22,8 @@ HtmlPageKind ChooseHtmlPage(const ShownPages& pages, bool resultShown) {
   }
 }
 
-std::optional<HtmlRefusal> HtmlPageRefusal(const FrameDoc& doc, const ShownPages& pages, bool resultShown) {
-  const FrameGrids& g = doc.Grids;
+std::optional<HtmlRefusal> HtmlPageRefusal(const ShownView& shown, const ShownPages& pages, bool resultShown) {
+  const FrameGrids& g = shown.Grids;
   if (pages.TabMain == 1 && pages.TabPost == 2 && g.GridNode2.Rows() <= 1) {
     if (pages.TabShosai == 0) return HtmlRefusal{"個別要素詳細ＨＴＭＬ出力", "表示要素番号を選択して下さい."};
     return HtmlRefusal{"通り別詳細ＨＴＭＬ出力", "基準節点を選択して下さい."};
@@ -32,7 +32,7 @@ std::optional<HtmlRefusal> HtmlPageRefusal(const FrameDoc& doc, const ShownPages
     return HtmlRefusal{"材料集計表ＨＴＭＬ出力", "材料集計データがありません."};
   }
   const HtmlPageKind kind = ChooseHtmlPage(pages, resultShown);
-  const int material = doc.ResultPages.Sel.selZaiNo;
+  const int material = shown.ResultPages.Sel.selZaiNo;
   if (kind == HtmlPageKind::MaterialWise && (material < 1 || material > kMaxMaterials || g.GridForce3.Rows() <= 1)) {
     return HtmlRefusal{"材料別詳細ＨＴＭＬ出力", "表示材料Noを選択して下さい."};
   }
@@ -76,12 +76,12 @@ namespace {
 void PlainMarkers(const HtmlBuild& b, std::vector<html::HtmlMarker>& markers) {
   markers.push_back({"ファイル名＋日付", [&b](html::HtmlPage& page) {
                        const ReportDataInputs& w = b.in.Window;
-                       const std::string line =
-                           MakeFileNameDateLine(b.doc.Settings.PreView, b.doc.CaptionFileName, w.PatternNameText, w.Today);
+                       const std::string line = MakeFileNameDateLine(
+                           b.session.Settings.PreView, b.session.CaptionFileName, w.PatternNameText, w.Today);
                        if (!line.empty()) page.Text(line);
                      }});
   markers.push_back({"計算タイトル", [&b](html::HtmlPage& page) {
-                       if (!b.doc.Model.Title.empty()) page.Text(b.doc.Model.Title);
+                       if (!b.model.Model.Title.empty()) page.Text(b.model.Model.Title);
                      }});
   markers.push_back({"画像ファイル名", [&b](html::HtmlPage& page) {
                        page.Raw("<IMG SRC=\"" + html::HtmlEscape(b.in.ImageName) + "\">");
@@ -167,7 +167,7 @@ std::vector<html::HtmlMarker> GridLineMarkers(const HtmlBuild& b) {
 std::vector<html::HtmlMarker> MaterialWiseMarkers(const HtmlBuild& b) {
   std::vector<html::HtmlMarker> m;
   PlainMarkers(b, m);
-  const int material = b.doc.ResultPages.Sel.selZaiNo;
+  const int material = b.shown.ResultPages.Sel.selZaiNo;
   m.push_back({"TABLE_基本データ", [&b, material](html::HtmlPage& page) { HtmlMaterialWiseBasicData(b, page, material); }});
   m.push_back({"TABLE_材料データ", [&b, material](html::HtmlPage& page) { HtmlMaterialTablesOf(b, page, material); }});
   m.push_back(Marker(b, "TABLE_荷重パターンデータ", HtmlLoadPatternTable));
@@ -209,9 +209,9 @@ std::vector<html::HtmlMarker> SummaryMarkers(const HtmlBuild& b) {
 
 }  // namespace
 
-std::vector<std::string> BuildHtmlPage(const FrameDoc& doc, const HtmlTemplates& templates,
-                                       const HtmlExportInputs& in) {
-  const HtmlBuild b(doc, in);
+std::vector<std::string> BuildHtmlPage(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                       const HtmlTemplates& templates, const HtmlExportInputs& in) {
+  const HtmlBuild b(model, session, shown, in);
   html::HtmlPage page(templates.Parts);
   switch (ChooseHtmlPage(in.Window.Pages, in.ResultShown)) {
     case HtmlPageKind::Overall:
@@ -234,6 +234,5 @@ std::vector<std::string> BuildHtmlPage(const FrameDoc& doc, const HtmlTemplates&
   }
   return page.TakeLines();
 }
-
 
 }  // namespace frame

@@ -13,7 +13,9 @@
 
 #include "common/html/html_files.h"
 #include "common/html/html_page.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 #include "frame/report/report_data_writer.h"
 
 namespace frame {
@@ -41,7 +43,7 @@ HtmlPageKind ChooseHtmlPage(const ShownPages& pages, bool resultShown);
 // Why the page shown cannot be exported: a detail page without its element
 // or reference node, a material summary without rows, a per-material page
 // without a material, or nothing to write (no results shown).
-std::optional<HtmlRefusal> HtmlPageRefusal(const FrameDoc& doc, const ShownPages& pages, bool resultShown);
+std::optional<HtmlRefusal> HtmlPageRefusal(const ShownView& shown, const ShownPages& pages, bool resultShown);
 
 // The four page templates and the table parts, as the work folder holds
 // them.
@@ -62,7 +64,7 @@ struct HtmlExportInputs {
 };
 
 // The lines of the page shown, expanded from its template.
-std::vector<std::string> BuildHtmlPage(const FrameDoc& doc, const HtmlTemplates& templates,
-                                       const HtmlExportInputs& in);
+std::vector<std::string> BuildHtmlPage(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                       const HtmlTemplates& templates, const HtmlExportInputs& in);
 
 }  // namespace frame

@@ -57,13 +57,13 @@ const MemberTableRule& TableOf(HtmlMemberKind kind) {
   return kCombined;
 }
 
-const FlexGridModel& GridOf(const FrameDoc& doc, MemberPage page) {
+const FlexGridModel& GridOf(const ShownView& shown, MemberPage page) {
   switch (page) {
-    case MemberPage::Overall: return doc.Grids.GridForce;
-    case MemberPage::MaterialWise: return doc.Grids.GridForce3;
+    case MemberPage::Overall: return shown.Grids.GridForce;
+    case MemberPage::MaterialWise: return shown.Grids.GridForce3;
     case MemberPage::GridLine: break;
   }
-  return doc.Grids.GridForce2;
+  return shown.Grids.GridForce2;
 }
 
 bool RowShown(RowTest test, const FlexGridModel& g, int r) {
@@ -78,9 +78,9 @@ bool RowShown(RowTest test, const FlexGridModel& g, int r) {
 
 void WriteMemberTable(const HtmlBuild& b, HtmlPage& page, const MemberTableRule& t, MemberPage kind) {
   if (b.Omitted(t.omit[0]) || b.Omitted(t.omit[1])) return;
-  if (t.equivalent && b.doc.ClcSet.ChkCompStress != 0) return;
+  if (t.equivalent && b.model.ClcSet.ChkCompStress != 0) return;
   b.Heading(page, t.heading);
-  const FlexGridModel& g = GridOf(b.doc, kind);
+  const FlexGridModel& g = GridOf(b.shown, kind);
   const bool material = kind == MemberPage::MaterialWise;
   std::vector<int> cols;
   for (const int c : MemberTableColumns(kMemberTables.at(t.table))) {
@@ -88,7 +88,7 @@ void WriteMemberTable(const HtmlBuild& b, HtmlPage& page, const MemberTableRule&
                                     (IsBucklingColumn(c) && b.Omitted(kBucklingOmit)));
     if (!left) cols.push_back(c);
   }
-  const tables::Table<int> table = MemberResultTable(b.doc, g, kMemberTables.at(t.table), cols);
+  const tables::Table<int> table = MemberResultTable(b.model, g, kMemberTables.at(t.table), cols);
   constexpr tables::Format kFormat = tables::Format::Html;
   const DataFileTemplate& tpl = b.report.tpl;
   // The overall page marks its stresses; some tables put the mark between
@@ -97,7 +97,8 @@ void WriteMemberTable(const HtmlBuild& b, HtmlPage& page, const MemberTableRule&
   if (kind == MemberPage::Overall) {
     marks = [&](const tables::Column<int>& c, int r) {
       std::string text =
-          MarkText(ResultMark(b.doc, tpl, ResultKind::Stress, g, r, c.Source), tpl.StressMark, tpl.MaxMark);
+          MarkText(ResultMark(b.model, b.session, b.shown.ResultPages, tpl, ResultKind::Stress, g, r, c.Source),
+                   tpl.StressMark, tpl.MaxMark);
       return t.bracketMarks && !text.empty() ? "(" + text + ")" : text;
     };
   }
@@ -105,7 +106,7 @@ void WriteMemberTable(const HtmlBuild& b, HtmlPage& page, const MemberTableRule&
   page.Row(tables::Texts(table.Headings(kFormat)));
   for (int r = 1; r < g.Rows(); ++r) {
     if (!RowShown(material ? t.materialRows : t.overallRows, g, r)) continue;
-    if (!material && !TestMemberRow(b.doc, tpl, g, r, cols).passes) continue;
+    if (!material && !TestMemberRow(b.shown.ResultPages, tpl, g, r, cols).passes) continue;
     page.OpenRow();
     for (const tables::MarkedCell& c : table.MarkedCells(r, kFormat, marks)) {
       page.Cell(c.Value.Text, c.Mark);
@@ -125,10 +126,12 @@ void MaximaTable(const HtmlBuild& b, HtmlPage& page, const std::vector<MaximaLin
 
 }  // namespace
 
-void HtmlMaxResultTable(const HtmlBuild& b, HtmlPage& page) { MaximaTable(b, page, MemberMaximaLines(b.doc)); }
+void HtmlMaxResultTable(const HtmlBuild& b, HtmlPage& page) {
+  MaximaTable(b, page, MemberMaximaLines(b.shown.ResultPages));
+}
 
 void HtmlMaterialMaxResultTable(const HtmlBuild& b, HtmlPage& page) {
-  MaximaTable(b, page, MaterialMemberMaximaLines(b.doc));
+  MaximaTable(b, page, MaterialMemberMaximaLines(b.shown.ResultPages));
 }
 
 void HtmlMemberTable(const HtmlBuild& b, HtmlPage& page, HtmlMemberKind kind, HtmlMemberPage where) {

@@ -29,7 +29,7 @@ constexpr tables::Format kFormat = tables::Format::Html;
 void HtmlOverallBasicData(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(1)) return;
   b.Heading(page, 1);
-  const tables::Table<int> t = SummaryTable(b.doc);
+  const tables::Table<int> t = SummaryTable(b.model, b.shown.Picture);
   page.OpenTable();
   page.Row(tables::Texts(t.Headings(kFormat)));
   page.Row(tables::Texts(t.Cells(0, kFormat)));
@@ -41,7 +41,7 @@ void HtmlMaterialWiseBasicData(const HtmlBuild& b, HtmlPage& page, int material)
   b.Heading(page, 1);
   page.OpenTable();
   page.Row({"表示材料No", "材質グループ", "グループコメント"});
-  page.Row({Int(material), GradeGroupName(b.doc), GradeGroupComment(b.doc)});
+  page.Row({Int(material), GradeGroupName(b.model), GradeGroupComment(b.model)});
   page.CloseTable();
 }
 
@@ -49,7 +49,7 @@ void HtmlGridLineBasicData(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(1)) return;
   b.Heading(page, 1);
   page.OpenTable();
-  page.Row({"基準節点番号=", b.in.Window.ToriNodeText, "通り面=", b.doc.ResultPages.ToriPlaneName});
+  page.Row({"基準節点番号=", b.in.Window.ToriNodeText, "通り面=", b.shown.ResultPages.ToriPlaneName});
   page.CloseTable();
 }
 
@@ -57,7 +57,7 @@ void HtmlRemarks(const HtmlBuild& b, HtmlPage& page, const HtmlRemarkFlags& f) {
   if (b.Omitted(f.block) || (b.Omitted(f.conditions) && b.Omitted(f.comment))) return;
   b.Heading(page, f.heading);
   if (b.Omitted(f.conditions)) return;
-  const ClcSettings& c = b.doc.ClcSet;
+  const ClcSettings& c = b.model.ClcSet;
   page.OpenTable();
   page.Row({"計算精度", "せん断応力算出条件"});
   page.Row({c.SeidoName + "(" + Int(c.TxtBunkatu) + ")",
@@ -70,7 +70,7 @@ namespace {
 void CommentTable(const HtmlBuild& b, HtmlPage& page) {
   page.OpenTable();
   page.OpenRow();
-  page.CellHtml(html::HtmlCommentText(b.doc.Model.Comment));
+  page.CellHtml(html::HtmlCommentText(b.model.Model.Comment));
   page.CloseRow();
   page.CloseTable();
 }
@@ -78,13 +78,13 @@ void CommentTable(const HtmlBuild& b, HtmlPage& page) {
 }  // namespace
 
 void HtmlComment(const HtmlBuild& b, HtmlPage& page, const HtmlRemarkFlags& f) {
-  if (b.doc.Model.Comment.empty() || b.Omitted(f.comment) || b.Omitted(f.block)) return;
+  if (b.model.Model.Comment.empty() || b.Omitted(f.comment) || b.Omitted(f.block)) return;
   CommentTable(b, page);
 }
 
 void HtmlSummaryTable(const HtmlBuild& b, HtmlPage& page) {
   b.Heading(page, 28);
-  const platform::FlexGridModel& g = b.doc.Grids.GridShuukei;
+  const platform::FlexGridModel& g = b.shown.Grids.GridShuukei;
   page.OpenTable();
   for (int r = 0; r < g.Rows(); ++r) {
     std::vector<std::string> row;
@@ -95,7 +95,7 @@ void HtmlSummaryTable(const HtmlBuild& b, HtmlPage& page) {
 }
 
 void HtmlSummaryComment(const HtmlBuild& b, HtmlPage& page) {
-  if (b.doc.Model.Comment.empty() || b.Omitted(39)) {
+  if (b.model.Model.Comment.empty() || b.Omitted(39)) {
     page.Raw("無し");
     return;
   }
@@ -105,17 +105,17 @@ void HtmlSummaryComment(const HtmlBuild& b, HtmlPage& page) {
 void HtmlNodeTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(2)) return;
   b.Heading(page, 2);
-  const tables::Table<int> t = NodeDataTable(b.doc, b.report.units);
+  const tables::Table<int> t = NodeDataTable(b.model, b.session.Settings, b.report.units);
   page.OpenTable();
   page.Row(tables::Texts(t.Headings(kFormat)));
-  for (int n = 1; n <= b.doc.Model.Nodes.Count; ++n) page.Row(tables::Texts(t.Cells(n, kFormat)));
+  for (int n = 1; n <= b.model.Model.Nodes.Count; ++n) page.Row(tables::Texts(t.Cells(n, kFormat)));
   page.CloseTable();
 }
 
 namespace {
 
 void SpringTable1(const HtmlBuild& b, HtmlPage& page, bool rotation) {
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const SpringTable& springs = rotation ? m.RotSprings : m.Springs;
   if (springs.Count <= 0) return;
   const tables::Table<int> t = SpringDataTable(m, b.report.units, rotation);
@@ -134,7 +134,7 @@ void HtmlSpringTables(const HtmlBuild& b, HtmlPage& page) {
 }
 
 void HtmlForcedDisplacementTable(const HtmlBuild& b, HtmlPage& page) {
-  const KyouseiTable& k = b.doc.Model.Kyousei;
+  const KyouseiTable& k = b.model.Model.Kyousei;
   if (b.Omitted(2) || k.Count <= 0) return;
   const tables::Table<int> t = ForcedDisplacementTable(k, b.report.units);
   page.OpenTable();
@@ -144,7 +144,7 @@ void HtmlForcedDisplacementTable(const HtmlBuild& b, HtmlPage& page) {
 }
 
 void HtmlJointTable(const HtmlBuild& b, HtmlPage& page) {
-  const SetugouTable& j = b.doc.Model.Joints;
+  const SetugouTable& j = b.model.Model.Joints;
   if (b.Omitted(2) || j.Count <= 0) return;
   const tables::Table<int> t = JointDataTable(j, b.report.units);
   page.OpenTable();
@@ -156,7 +156,7 @@ void HtmlJointTable(const HtmlBuild& b, HtmlPage& page) {
 void HtmlElementTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(3)) return;
   b.Heading(page, 3);
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const tables::Table<int> t = MemberDataTable(m);
   page.OpenTable();
   page.Row(tables::Texts(t.Headings(kFormat)));
@@ -194,7 +194,7 @@ void DetailedMaterialTables(const HtmlBuild& b, HtmlPage& page, const std::vecto
 void HtmlMaterialTables(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(4)) return;
   b.Heading(page, 4);
-  const MatTable& mats = b.doc.Model.Materials;
+  const MatTable& mats = b.model.Model.Materials;
   std::vector<int> used;
   for (int m = 1; m <= kMaxMaterials; ++m) {
     if (!mats.Rec[m].SectionName.empty()) used.push_back(m);

@@ -33,7 +33,8 @@ void WriteMarkedRow(HtmlPage& page, const tables::MarkedRow& row) {
 tables::Table<int>::MarkOf HtmlMarks(const HtmlBuild& b, const FlexGridModel& g, ResultKind kind) {
   return [&b, &g, kind](const tables::Column<int>& c, int r) {
     const DataFileTemplate& t = b.report.tpl;
-    return MarkText(ResultMark(b.doc, t, kind, g, r, c.Source), LargeOption(t, kind), t.MaxMark);
+    return MarkText(ResultMark(b.model, b.session, b.shown.ResultPages, t, kind, g, r, c.Source), LargeOption(t, kind),
+                    t.MaxMark);
   };
 }
 
@@ -42,7 +43,7 @@ tables::Table<int>::MarkOf HtmlMarks(const HtmlBuild& b, const FlexGridModel& g,
 void HtmlLoadPatternTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(7)) return;
   b.Heading(page, 5);
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const tables::Table<int> pattern = CurrentPatternTable(m, b.in.Window.AccelerationTexts);
   page.OpenTable();
   page.Row(tables::Texts(pattern.Headings(kFormat)));
@@ -52,7 +53,7 @@ void HtmlLoadPatternTable(const HtmlBuild& b, HtmlPage& page) {
 
 void HtmlPointLoadTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(7)) return;
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const UnitLabels& u = b.report.units;
   const PatternLoads& loads = m.PLoadWork.Loads;
   const tables::Table<int> t = PointLoadTable(loads, u);
@@ -66,7 +67,7 @@ void HtmlPointLoadTable(const HtmlBuild& b, HtmlPage& page) {
 
 void HtmlDistributedLoadTables(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(7)) return;
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const PatternLoads& loads = m.PLoadWork.Loads;
   const tables::Table<int> t = DistributedLoadTable(m, b.report.units);
   page.OpenTable();
@@ -90,17 +91,17 @@ void HtmlMaxDisplacementTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(8)) return;
   b.Heading(page, 6);
   page.OpenTable();
-  page.Row(JoinedCells(MaxDisplacementLine(b.doc, b.report.units)));
+  page.Row(JoinedCells(MaxDisplacementLine(b.shown.ResultPages, b.report.units)));
   page.CloseTable();
 }
 
 void HtmlDisplacementTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(9) || b.Omitted(10)) return;
   b.Heading(page, 7);
-  const FlexGridModel& g = b.doc.Grids.GridNode;
+  const FlexGridModel& g = b.shown.Grids.GridNode;
   const DataFileTemplate& t = b.report.tpl;
   // The largest total displacement on the basis the cells show.
-  const double dmax = ShownMaxDisplacement(b.doc);
+  const double dmax = ShownMaxDisplacement(b.model, b.session, b.shown.ResultPages);
   const tables::Table<int> table = DisplacementTable(g);
   const auto marks = HtmlMarks(b, g, ResultKind::Displacement);
   page.OpenTable();
@@ -116,25 +117,25 @@ namespace {
 
 void ReactionSection(const HtmlBuild& b, HtmlPage& page) {
   b.Heading(page, 8);
-  const FlexGridModel& g = b.doc.Grids.GridNode;
+  const FlexGridModel& g = b.shown.Grids.GridNode;
   const DataFileTemplate& t = b.report.tpl;
   const tables::Table<int> table = ReactionTable(g);
   const auto marks = HtmlMarks(b, g, ResultKind::Reaction);
   page.OpenTable();
   page.Row(tables::Texts(table.Headings(kFormat)));
   for (int r = 1; r < g.Rows(); ++r) {
-    if (!ReactionShownRow(b.doc, g, r)) continue;
-    if (t.ReactionFilter.On && !ReactionLarge(b.doc, g, r, t.ReactionFilter.Percent)) continue;
+    if (!ReactionShownRow(b.model, g, r)) continue;
+    if (t.ReactionFilter.On && !ReactionLarge(b.shown.ResultPages, g, r, t.ReactionFilter.Percent)) continue;
     WriteMarkedRow(page, table.MarkedCells(r, kFormat, marks));
   }
   page.CloseTable();
 }
 
 void TransferForceSection(const HtmlBuild& b, HtmlPage& page) {
-  const int joints = b.doc.Model.Joints.Count;
+  const int joints = b.model.Model.Joints.Count;
   if (b.Omitted(41) || joints <= 0) return;
   b.Heading(page, 41);
-  const FlexGridModel& g = b.doc.Grids.GridSetuLoad;
+  const FlexGridModel& g = b.shown.Grids.GridSetuLoad;
   const tables::Table<int> table = TransferForceTable(g);
   page.OpenTable();
   page.Row(tables::Texts(table.Headings(kFormat)));
@@ -153,7 +154,7 @@ void HtmlReactionTables(const HtmlBuild& b, HtmlPage& page) {
 void HtmlGridLineDisplacementTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(9) || b.Omitted(10)) return;
   b.Heading(page, 7);
-  const FlexGridModel& g = b.doc.Grids.GridNode2;
+  const FlexGridModel& g = b.shown.Grids.GridNode2;
   const tables::Table<int> table = DisplacementTable(g);
   page.OpenTable();
   page.Row(tables::Texts(table.Headings(kFormat)));
@@ -164,14 +165,14 @@ void HtmlGridLineDisplacementTable(const HtmlBuild& b, HtmlPage& page) {
 void HtmlGridLineReactionTable(const HtmlBuild& b, HtmlPage& page) {
   if (b.Omitted(9) || b.Omitted(11)) return;
   b.Heading(page, 8);
-  const FlexGridModel& g = b.doc.Grids.GridNode2;
+  const FlexGridModel& g = b.shown.Grids.GridNode2;
   const DataFileTemplate& t = b.report.tpl;
   const tables::Table<int> table = ReactionTable(g);
   page.OpenTable();
   page.Row(tables::Texts(table.Headings(kFormat)));
   for (int r = 1; r < g.Rows(); ++r) {
-    if (!ReactionShownRow(b.doc, g, r)) continue;
-    if (t.ReactionFilter.On && !ReactionLarge(b.doc, g, r, t.ReactionFilter.Percent)) continue;
+    if (!ReactionShownRow(b.model, g, r)) continue;
+    if (t.ReactionFilter.On && !ReactionLarge(b.shown.ResultPages, g, r, t.ReactionFilter.Percent)) continue;
     page.Row(tables::Texts(table.Cells(r, kFormat)));
   }
   page.CloseTable();

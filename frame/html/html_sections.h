@@ -2,22 +2,15 @@
 // What the sections of one HTML page share, and the sections themselves.
 
 #include "frame/html/html_export.h"
-#include "frame/report/layout/report_layout.h"
-#include "frame/report/report_data_sections.h"
+#include "frame/report/table_export_build.h"
 
 namespace frame {
 
 // The sections write their lines through the suite's HTML page.
 using html::HtmlPage;
 
-struct HtmlBuild {
-  HtmlBuild(const FrameDoc& d, const HtmlExportInputs& i)
-      : doc(d), in(i), report(d, i.Window), flags(ReadReportTableTemplate(d.OutTemplate)) {}
-
-  const FrameDoc& doc;
-  const HtmlExportInputs& in;
-  ReportBuild report;  // unit labels, template texts and marks, strengths, number texts
-  ReportTableTemplate flags;
+struct HtmlBuild : TableExportBuild<HtmlExportInputs> {
+  using TableExportBuild::TableExportBuild;
 
   // The template leaves out section group k.
   bool Omitted(int k) const { return flags.NotOutFlg.at(static_cast<std::size_t>(k)) != 0; }

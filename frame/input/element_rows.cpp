@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "common/basic/number_text.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/pick_state.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -24,7 +25,7 @@ int ListBound(int field) { return field == ElemRows::kMaterialField ? kMaxMateri
 
 }  // namespace
 
-ElemRows::ElemRows(FrameDoc& doc) : doc_(doc) {}
+ElemRows::ElemRows(FrameModel& model, const PickState& pick) : model_(model), pick_(pick) {}
 
 int ElemRows::KeyColumn() const { return elem_col::kKey; }
 
@@ -39,16 +40,16 @@ const std::vector<EditorField>& ElemRows::Fields() const {
   return fields;
 }
 
-int ElemRows::RecordCount() const { return doc_.Model.Elems.Count; }
+int ElemRows::RecordCount() const { return model_.Model.Elems.Count; }
 
 std::string ElemRows::FieldText(int key, int field) const {
-  ElemRecord& e = doc_.Model.Elems.Rec[key];
+  ElemRecord& e = model_.Model.Elems.Rec[key];
   if (field == kAngleField) return basic::PlainNumberText(e.Angle);
   return std::to_string(WholeField(e, field));
 }
 
 bool ElemRows::Store(int key, int field, std::string_view text) {
-  ElemRecord& e = doc_.Model.Elems.Rec[key];
+  ElemRecord& e = model_.Model.Elems.Rec[key];
   if (field == kAngleField) return StoreNumber(e.Angle, text);
   const std::optional<double> v = NumberReading(text);
   // Beyond the list's numbers nothing is stored (Corrected brings the text
@@ -62,7 +63,7 @@ bool ElemRows::Store(int key, int field, std::string_view text) {
 }
 
 void ElemRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WriteElemRow(doc_.Model.Elems, key, grid, row);
+  WriteElemRow(model_.Model.Elems, key, grid, row);
 }
 
 std::optional<std::string> ElemRows::Corrected(int field, std::string_view text) const {
@@ -77,6 +78,6 @@ std::optional<std::string> ElemRows::Corrected(int field, std::string_view text)
   return std::nullopt;
 }
 
-bool ElemRows::EditsNow(int field) const { return field != kMaterialField || doc_.Pick.ElemPickMode <= 0; }
+bool ElemRows::EditsNow(int field) const { return field != kMaterialField || pick_.ElemPickMode <= 0; }
 
 }  // namespace frame

@@ -13,7 +13,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct PickState;
 
 class ElemRows : public GridRows {
  public:
@@ -21,7 +22,8 @@ class ElemRows : public GridRows {
   // The largest magnitude of a rotation angle, in degrees.
   static constexpr double kMaxAngle = 360;
 
-  explicit ElemRows(FrameDoc& doc);
+  // The picture's element pick mode decides when the material list edits.
+  ElemRows(FrameModel& model, const PickState& pick);
 
   int KeyColumn() const override;
   const std::vector<EditorField>& Fields() const override;
@@ -44,7 +46,8 @@ class ElemRows : public GridRows {
   LastRowEnter LastRow() const override { return LastRowEnter::Append; }
 
  private:
-  FrameDoc& doc_;
+  FrameModel& model_;
+  const PickState& pick_;
 };
 
 }  // namespace frame

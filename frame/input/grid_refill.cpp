@@ -191,11 +191,12 @@ void WriteMassRow(const NodeTable& nodes, int node, FlexGridModel& grid, int row
 // ---- grids -------------------------------------------------------------------
 
 // The centre of gravity, when valid and shown, takes a last row.
-void FillNodeGrid(const FrameDoc& doc, const GridFilter& filter, FlexGridModel& grid) {
-  const NodeTable& nodes = doc.Model.Nodes;
-  const JuusinResult& cg = doc.Juusin;
+void FillNodeGrid(const FrameModel& model, const FrameSettings& settings, const GridFilter& filter,
+                  FlexGridModel& grid) {
+  const NodeTable& nodes = model.Model.Nodes;
+  const JuusinResult& cg = model.Juusin;
   const bool cgRow = cg.Valid != 0 && cg.Show != 0;
-  const bool showFlags = doc.Settings.ImgSet.ChkFlag == 1;
+  const bool showFlags = settings.ImgSet.ChkFlag == 1;
   const int row = FillRows(
       grid, nodes.Count, [&](int n) { return filter.NodeListed(n); },
       [&](int n, int r) { WriteNodeRow(nodes, n, showFlags, grid, r); }, 1, cgRow ? 1 : 0);
@@ -258,21 +259,22 @@ void FillMassGrid(const NodeTable& nodes, const GridFilter& filter, FlexGridMode
       [&](int n, int row) { WriteMassRow(nodes, n, grid, row); });
 }
 
-void FillMaterialGrid(FrameDoc& doc, bool shearAreaShown) {
-  FlexGridModel& grid = doc.Grids.GridZairyo;
-  ShowMaterialRowCaptions(doc.MatRowCaptions, doc.Settings.SectionUnitLabels, grid);
+void FillMaterialGrid(const FrameModel& model, const FrameSettings& settings, MatRowCaptionTable& captions,
+                      FlexGridModel& grid, bool shearAreaShown) {
+  ShowMaterialRowCaptions(captions, settings.SectionUnitLabels, grid);
   for (int c = 1; c <= kMaxMaterials; ++c) {
-    WriteMaterialColumn(doc.Model.Materials.Rec[c], c, doc.Settings, shearAreaShown, grid);
+    WriteMaterialColumn(model.Model.Materials.Rec[c], c, settings, shearAreaShown, grid);
   }
 }
 
-RefillTexts RefillInputGrids(FrameDoc& doc, const RefillView& view) {
-  const ModelTables& m = doc.Model;
+RefillTexts RefillInputGrids(const FrameModel& model, const FrameSettings& settings, FrameGrids& grids,
+                             MatRowCaptionTable& captions, const RefillView& view) {
+  const ModelTables& m = model.Model;
   const PatternLoads& loads = m.PLoadWork.Loads;
-  FrameGrids& g = doc.Grids;
-  const GridFilter filter(doc.Settings.View, view);
+  FrameGrids& g = grids;
+  const GridFilter filter(settings.View, view);
 
-  FillNodeGrid(doc, filter, g.GridSetten);
+  FillNodeGrid(model, settings, filter, g.GridSetten);
   FillSpringGrid(m.Springs, filter, g.GridSpring);
   FillSpringGrid(m.RotSprings, filter, g.GridRotSpring);
   FillKyouseiGrid(m.Kyousei, filter, g.GridKyousei);
@@ -281,14 +283,14 @@ RefillTexts RefillInputGrids(FrameDoc& doc, const RefillView& view) {
   FillNodeLoadGrid(m.Nodes, loads.PointLoad, filter, g.GridLoadF);
   FillDistLoadGrid(m, view.DistLoadByMaterial, filter, g.GridLoadD);
   FillNodeLoadGrid(m.Nodes, loads.MomentLoad, filter, g.GridLoadM);
-  FillMaterialGrid(doc, view.ShearAreaShown);
+  FillMaterialGrid(model, settings, captions, g.GridZairyo, view.ShearAreaShown);
   FillMassGrid(m.Nodes, filter, g.GridMassFlag);
   FillTrapezoidGrid(loads, filter, g.GridLoadTD);
 
   RefillTexts texts;
   texts.NodeCount = Int(m.Nodes.Count);
   texts.ElemCount = Int(m.Elems.Count);
-  const RyoikiRecord& r = doc.Ryoiki;
+  const RyoikiRecord& r = model.Ryoiki;
   for (std::size_t i = 0; i < 3; ++i) {
     texts.RegionBase[i] = basic::CStr(r.Kijun[i]);
     texts.RegionSize[i] = basic::CStr(r.Len[i]);

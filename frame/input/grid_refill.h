@@ -14,11 +14,13 @@
 #include <span>
 #include <string>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_grids.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_settings.h"
 
 namespace frame {
 
-// What the grids show besides the model and the settings in the document.
+// What the grids show besides the model and the settings.
 struct RefillView {
   // Column 0 of the distributed-load grid shows the members' material
   // numbers (the switch BtnLoadMassEtc(0) reads "材料").
@@ -57,10 +59,12 @@ struct RefillTexts {
 // Rewrites every input grid's rows (headers stay) and the material grid's
 // captions and properties. Throws std::out_of_range when a grid lacks a
 // column the layout names.
-RefillTexts RefillInputGrids(FrameDoc& doc, const RefillView& view);
+RefillTexts RefillInputGrids(const FrameModel& model, const FrameSettings& settings, FrameGrids& grids,
+                             MatRowCaptionTable& captions, const RefillView& view);
 
 // The grids one at a time.
-void FillNodeGrid(const FrameDoc& doc, const GridFilter& filter, platform::FlexGridModel& grid);
+void FillNodeGrid(const FrameModel& model, const FrameSettings& settings, const GridFilter& filter,
+                  platform::FlexGridModel& grid);
 void FillSpringGrid(const SpringTable& springs, const GridFilter& filter, platform::FlexGridModel& grid);
 void FillKyouseiGrid(const KyouseiTable& kyousei, const GridFilter& filter, platform::FlexGridModel& grid);
 void FillJointGrid(const SetugouTable& joints, const GridFilter& filter, platform::FlexGridModel& grid);
@@ -71,7 +75,8 @@ void FillDistLoadGrid(const ModelTables& model, bool byMaterial, const GridFilte
                       platform::FlexGridModel& grid);
 void FillTrapezoidGrid(const PatternLoads& loads, const GridFilter& filter, platform::FlexGridModel& grid);
 void FillMassGrid(const NodeTable& nodes, const GridFilter& filter, platform::FlexGridModel& grid);
-void FillMaterialGrid(FrameDoc& doc, bool shearAreaShown);
+void FillMaterialGrid(const FrameModel& model, const FrameSettings& settings, MatRowCaptionTable& captions,
+                      platform::FlexGridModel& grid, bool shearAreaShown);
 
 // One row of a grid, as the refill writes it.
 void WriteNodeRow(const NodeTable& nodes, int node, bool showFlags, platform::FlexGridModel& grid, int row);

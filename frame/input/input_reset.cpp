@@ -32,37 +32,38 @@ void ResetMaterials(MatTable& materials, const GradeGroups& grades, const UnitCo
 
 }  // namespace
 
-void ResetInputModel(FrameDoc& doc, bool keepMaterials) {
-  doc.ClcSet.SelfWeightFactors = {"0", "0", "-1"};
-  const MatTable kept = doc.Model.Materials;
-  ResetModel(doc.Model, doc.ClcSet);
-  ModelTables& m = doc.Model;
+void ResetInputModel(FrameModel& model, FrameSession& session, bool keepMaterials) {
+  model.ClcSet.SelfWeightFactors = {"0", "0", "-1"};
+  const MatTable kept = model.Model.Materials;
+  ResetModel(model.Model, model.ClcSet);
+  ModelTables& m = model.Model;
   m.MassInNewton = 0;
   if (keepMaterials) {
     m.Materials = kept;
   } else {
-    ResetMaterials(m.Materials, doc.Grades, m.Units);
+    ResetMaterials(m.Materials, model.Grades, m.Units);
   }
-  doc.Juusin.Valid = 0;
-  ViewState& view = doc.Settings.View;
+  model.Juusin.Valid = 0;
+  ViewState& view = session.Settings.View;
   view.GroupNodeIn.fill(0);
   view.GroupElemIn.fill(0);
-  doc.Batch.Flag = 0;
-  ClrCalcFlag(doc, 0);
-  doc.ResultShown = false;
-  doc.DataChanged = false;
+  model.Batch.Flag = 0;
+  ClrCalcFlag(model, 0);
+  session.ResultShown = false;
+  session.DataChanged = false;
 }
 
-void ResetInputGrids(FrameDoc& doc) {
-  for (platform::FlexGridModel* grid : RowGrids(doc.Grids)) {
+void ResetInputGrids(const FrameModel& model, const FrameSettings& settings, FrameGrids& grids,
+                     MatRowCaptionTable& captions) {
+  for (platform::FlexGridModel* grid : RowGrids(grids)) {
     grid->SetRows(grid->FixedRows());
-    const std::vector<std::string> captions = GridHeaderCaptions(*grid, doc.Model);
+    const std::vector<std::string> captions = GridHeaderCaptions(*grid, model.Model);
     for (int c = 0; c < grid->Cols() && c < static_cast<int>(captions.size()); ++c) {
       grid->SetTextMatrix(0, c, captions[static_cast<std::size_t>(c)]);
     }
   }
-  platform::FlexGridModel& materials = doc.Grids.GridZairyo;
-  ShowMaterialRowCaptions(doc.MatRowCaptions, doc.Settings.SectionUnitLabels, materials);
+  platform::FlexGridModel& materials = grids.GridZairyo;
+  ShowMaterialRowCaptions(captions, settings.SectionUnitLabels, materials);
   for (int c = 1; c <= kMaxMaterials && c < materials.Cols(); ++c) {
     materials.SetTextMatrix(mat_row::kNumber, c, std::to_string(c));
     for (int r = mat_row::kSection; r <= mat_row::kTruss; ++r) materials.SetTextMatrix(r, c, "");

@@ -2,7 +2,9 @@
 // The reset of the model and the input grids (Init_Input_Ctrl without the
 // window): start-up, New and Open begin from it, and then refill the grids.
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_grids.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 
 namespace frame {
 
@@ -17,12 +19,13 @@ namespace frame {
 // The materials take the first grade of the current grade group, E and the
 // strengths in the current units, unless keepMaterials (New keeping the
 // materials) leaves them as they are.
-void ResetInputModel(FrameDoc& doc, bool keepMaterials);
+void ResetInputModel(FrameModel& model, FrameSession& session, bool keepMaterials);
 
 // The row grids back to their header row with the layouts' captions; the
 // material grid shows its row captions (with the section unit texts) and
 // the material numbers, and no properties until the next refill.
-void ResetInputGrids(FrameDoc& doc);
+void ResetInputGrids(const FrameModel& model, const FrameSettings& settings, FrameGrids& grids,
+                     MatRowCaptionTable& captions);
 
 // The texts of the boxes and lists the reset puts back.
 inline constexpr char kResetBoxText[] = "0";

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/document/member_compaction.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
@@ -35,7 +35,7 @@ std::vector<std::string> JointReferenceFrames(const ModelTables& model, int join
   return frames;
 }
 
-JointRows::JointRows(FrameDoc& doc) : doc_(doc) {}
+JointRows::JointRows(FrameModel& model) : model_(model) {}
 
 int JointRows::KeyColumn() const { return joint_col::kKey; }
 
@@ -48,14 +48,12 @@ const std::vector<EditorField>& JointRows::Fields() const {
   return fields;
 }
 
-int JointRows::RecordCount() const { return doc_.Model.Joints.Count; }
+int JointRows::RecordCount() const { return model_.Model.Joints.Count; }
 
-std::string JointRows::FieldText(int key, int field) const {
-  return Condition(doc_.Model.Joints.Rec[key], field);
-}
+std::string JointRows::FieldText(int key, int field) const { return Condition(model_.Model.Joints.Rec[key], field); }
 
 bool JointRows::Store(int key, int field, std::string_view text) {
-  std::string& stored = Condition(doc_.Model.Joints.Rec[key], field);
+  std::string& stored = Condition(model_.Model.Joints.Rec[key], field);
   if (stored == text) return false;
   const std::vector<std::string> offered = *ListItems(key, field);
   if (std::find(offered.begin(), offered.end(), text) == offered.end()) return false;
@@ -64,22 +62,22 @@ bool JointRows::Store(int key, int field, std::string_view text) {
 }
 
 void JointRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WriteJointRow(doc_.Model.Joints, key, grid, row);
+  WriteJointRow(model_.Model.Joints, key, grid, row);
 }
 
 std::optional<std::vector<std::string>> JointRows::ListItems(int key, int field) const {
   switch (field) {
     case kPositionField: return Items(PositionConstraints());
     case kRotationField: return Items(RotationConstraints());
-    default: return JointReferenceFrames(doc_.Model, key);
+    default: return JointReferenceFrames(model_.Model, key);
   }
 }
 
 int JointRows::FocusField(int) const { return kPositionField; }
 
 std::vector<std::pair<int, std::string>> JointRows::OpeningEdits(int key) const {
-  const std::vector<std::string> frames = JointReferenceFrames(doc_.Model, key);
-  if (std::find(frames.begin(), frames.end(), doc_.Model.Joints.Rec[key].ReferenceFrame) != frames.end()) return {};
+  const std::vector<std::string> frames = JointReferenceFrames(model_.Model, key);
+  if (std::find(frames.begin(), frames.end(), model_.Model.Joints.Rec[key].ReferenceFrame) != frames.end()) return {};
   return {{kReferenceField, kGlobalFrame}};
 }
 

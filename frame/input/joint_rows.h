@@ -18,13 +18,13 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 class JointRows : public GridRows {
  public:
   static constexpr int kPositionField = 0, kRotationField = 1, kReferenceField = 2;
 
-  explicit JointRows(FrameDoc& doc);
+  explicit JointRows(FrameModel& model);
 
   int KeyColumn() const override;
   const std::vector<EditorField>& Fields() const override;
@@ -40,7 +40,7 @@ class JointRows : public GridRows {
   std::vector<std::pair<int, std::string>> OpeningEdits(int key) const override;
 
  private:
-  FrameDoc& doc_;
+  FrameModel& model_;
 };
 
 // The reference frames joint may take: "全体座標", then "部材座標:" and the

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/basic/number_text.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -62,8 +62,10 @@ PatternLoads* CurrentPatternLoads(ModelTables& model) {
 
 // ---- point loads and moments ---------------------------------------------------------
 
-NodeLoadRows::NodeLoadRows(FrameDoc& doc, Kind kind)
-    : doc_(doc), kind_(kind), table_(kind == Kind::PointLoads ? &PatternLoads::PointLoad : &PatternLoads::MomentLoad) {}
+NodeLoadRows::NodeLoadRows(FrameModel& model, Kind kind)
+    : model_(model),
+      kind_(kind),
+      table_(kind == Kind::PointLoads ? &PatternLoads::PointLoad : &PatternLoads::MomentLoad) {}
 
 int NodeLoadRows::KeyColumn() const { return node_load_col::kKey; }
 
@@ -73,25 +75,25 @@ const std::vector<EditorField>& NodeLoadRows::Fields() const {
   return kind_ == Kind::PointLoads ? pointLoads : moments;
 }
 
-int NodeLoadRows::RecordCount() const { return doc_.Model.Nodes.Count; }
+int NodeLoadRows::RecordCount() const { return model_.Model.Nodes.Count; }
 
 std::string NodeLoadRows::FieldText(int key, int field) const {
-  return basic::PlainNumberText((doc_.Model.PLoadWork.Loads.*table_)[key][static_cast<std::size_t>(field)]);
+  return basic::PlainNumberText((model_.Model.PLoadWork.Loads.*table_)[key][static_cast<std::size_t>(field)]);
 }
 
 bool NodeLoadRows::Store(int key, int field, std::string_view text) {
-  return StoreLoad(doc_.Model, text, [&](PatternLoads& loads) -> double& {
+  return StoreLoad(model_.Model, text, [&](PatternLoads& loads) -> double& {
     return (loads.*table_)[key][static_cast<std::size_t>(field)];
   });
 }
 
 void NodeLoadRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WriteNodeLoadRow(doc_.Model.PLoadWork.Loads.*table_, key, grid, row);
+  WriteNodeLoadRow(model_.Model.PLoadWork.Loads.*table_, key, grid, row);
 }
 
 // ---- distributed loads ----------------------------------------------------------------
 
-DistLoadRows::DistLoadRows(FrameDoc& doc) : doc_(doc) {}
+DistLoadRows::DistLoadRows(FrameModel& model) : model_(model) {}
 
 int DistLoadRows::KeyColumn() const { return dist_load_col::kKey; }
 
@@ -100,25 +102,25 @@ const std::vector<EditorField>& DistLoadRows::Fields() const {
   return fields;
 }
 
-int DistLoadRows::RecordCount() const { return doc_.Model.Elems.Count; }
+int DistLoadRows::RecordCount() const { return model_.Model.Elems.Count; }
 
 std::string DistLoadRows::FieldText(int key, int field) const {
-  return basic::PlainNumberText(doc_.Model.PLoadWork.Loads.DistLoad[key][static_cast<std::size_t>(field)]);
+  return basic::PlainNumberText(model_.Model.PLoadWork.Loads.DistLoad[key][static_cast<std::size_t>(field)]);
 }
 
 bool DistLoadRows::Store(int key, int field, std::string_view text) {
-  return StoreLoad(doc_.Model, text, [&](PatternLoads& loads) -> double& {
+  return StoreLoad(model_.Model, text, [&](PatternLoads& loads) -> double& {
     return loads.DistLoad[key][static_cast<std::size_t>(field)];
   });
 }
 
 void DistLoadRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WriteDistLoadRow(doc_.Model, key, ByMaterial, grid, row);
+  WriteDistLoadRow(model_.Model, key, ByMaterial, grid, row);
 }
 
 // ---- trapezoidal loads ------------------------------------------------------------------
 
-TrapezoidRows::TrapezoidRows(FrameDoc& doc) : doc_(doc) {}
+TrapezoidRows::TrapezoidRows(FrameModel& model) : model_(model) {}
 
 int TrapezoidRows::KeyColumn() const { return trap_col::kKey; }
 
@@ -134,10 +136,10 @@ const std::vector<EditorField>& TrapezoidRows::Fields() const {
   return fields;
 }
 
-int TrapezoidRows::RecordCount() const { return doc_.Model.PLoadWork.Loads.TrapCount; }
+int TrapezoidRows::RecordCount() const { return model_.Model.PLoadWork.Loads.TrapCount; }
 
 std::string TrapezoidRows::FieldText(int key, int field) const {
-  const PatternLoads& loads = doc_.Model.PLoadWork.Loads;
+  const PatternLoads& loads = model_.Model.PLoadWork.Loads;
   if (field < kFirstValueField) {
     const std::int16_t node = loads.TrapNodes[key][static_cast<std::size_t>(field)];
     return node == 0 ? std::string() : std::to_string(node);
@@ -146,7 +148,7 @@ std::string TrapezoidRows::FieldText(int key, int field) const {
 }
 
 bool TrapezoidRows::Store(int key, int field, std::string_view text) {
-  ModelTables& model = doc_.Model;
+  ModelTables& model = model_.Model;
   if (field >= kFirstValueField) {
     return StoreLoad(model, text, [&](PatternLoads& loads) -> double& {
       return loads.TrapValues[key][static_cast<std::size_t>(field - kFirstValueField)];
@@ -167,7 +169,7 @@ bool TrapezoidRows::Store(int key, int field, std::string_view text) {
 }
 
 void TrapezoidRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  if (row + 1 < grid.Rows()) WriteTrapezoidRows(doc_.Model.PLoadWork.Loads, key, grid, row);
+  if (row + 1 < grid.Rows()) WriteTrapezoidRows(model_.Model.PLoadWork.Loads, key, grid, row);
 }
 
 int TrapezoidRows::EntryRow(const platform::FlexGridModel&, int row) const { return row - (row + 1) % 2; }

@@ -30,13 +30,13 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 // The point-load or moment grid: one row per node.
 class NodeLoadRows : public GridRows {
  public:
   enum class Kind { PointLoads, Moments };
-  NodeLoadRows(FrameDoc& doc, Kind kind);
+  NodeLoadRows(FrameModel& model, Kind kind);
 
   int KeyColumn() const override;
   const std::vector<EditorField>& Fields() const override;
@@ -48,7 +48,7 @@ class NodeLoadRows : public GridRows {
 
  private:
   using NodeLoads = basic::BoundedTable<std::array<double, 3>, kMaxNodes>;
-  FrameDoc& doc_;
+  FrameModel& model_;
   Kind kind_;
   NodeLoads PatternLoads::*table_;
 };
@@ -57,7 +57,7 @@ class NodeLoadRows : public GridRows {
 // in the hidden key column (column 0 may show the member's material).
 class DistLoadRows : public GridRows {
  public:
-  explicit DistLoadRows(FrameDoc& doc);
+  explicit DistLoadRows(FrameModel& model);
 
   int KeyColumn() const override;
   const std::vector<EditorField>& Fields() const override;
@@ -71,7 +71,7 @@ class DistLoadRows : public GridRows {
   bool ByMaterial = false;
 
  private:
-  FrameDoc& doc_;
+  FrameModel& model_;
 };
 
 // The trapezoidal-load grid, two lines per load. Fields: the start and end
@@ -80,7 +80,7 @@ class TrapezoidRows : public GridRows {
  public:
   static constexpr int kStartNodeField = 0, kEndNodeField = 1, kFirstValueField = 2;
 
-  explicit TrapezoidRows(FrameDoc& doc);
+  explicit TrapezoidRows(FrameModel& model);
 
   int KeyColumn() const override;
   const std::vector<EditorField>& Fields() const override;
@@ -100,7 +100,7 @@ class TrapezoidRows : public GridRows {
                               bool wrapsToFirstRow) const override;
 
  private:
-  FrameDoc& doc_;
+  FrameModel& model_;
 };
 
 // Appends trapezoidal load TrapCount + 1 between the given nodes, with all

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/basic/number_text.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -18,7 +18,7 @@ constexpr std::int16_t kUnsignedDecimal = 2;
 
 }  // namespace
 
-MassFlagRows::MassFlagRows(FrameDoc& doc) : doc_(doc) {}
+MassFlagRows::MassFlagRows(FrameModel& model) : model_(model) {}
 
 int MassFlagRows::KeyColumn() const { return mass_col::kKey; }
 
@@ -30,15 +30,15 @@ const std::vector<EditorField>& MassFlagRows::Fields() const {
   return fields;
 }
 
-int MassFlagRows::RecordCount() const { return doc_.Model.Nodes.Count; }
+int MassFlagRows::RecordCount() const { return model_.Model.Nodes.Count; }
 
 std::string MassFlagRows::FieldText(int key, int field) const {
-  const NodeRecord& n = doc_.Model.Nodes.Rec[key];
+  const NodeRecord& n = model_.Model.Nodes.Rec[key];
   return field == kMassField ? basic::PlainNumberText(n.Mass) : n.Flag;
 }
 
 bool MassFlagRows::Store(int key, int field, std::string_view text) {
-  NodeRecord& n = doc_.Model.Nodes.Rec[key];
+  NodeRecord& n = model_.Model.Nodes.Rec[key];
   if (field == kMassField) return StoreNumber(n.Mass, text);
   if (n.Flag == text) return false;
   n.Flag = std::string(text);
@@ -46,7 +46,7 @@ bool MassFlagRows::Store(int key, int field, std::string_view text) {
 }
 
 void MassFlagRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WriteMassRow(doc_.Model.Nodes, key, grid, row);
+  WriteMassRow(model_.Model.Nodes, key, grid, row);
 }
 
 }  // namespace frame

@@ -13,13 +13,13 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 class MassFlagRows : public GridRows {
  public:
   static constexpr int kMassField = 0, kFlagField = 1;
 
-  explicit MassFlagRows(FrameDoc& doc);
+  explicit MassFlagRows(FrameModel& model);
 
   int KeyColumn() const override;
   const std::vector<EditorField>& Fields() const override;
@@ -31,7 +31,7 @@ class MassFlagRows : public GridRows {
   void WriteRow(int key, platform::FlexGridModel& grid, int row) const override;
 
  private:
-  FrameDoc& doc_;
+  FrameModel& model_;
 };
 
 }  // namespace frame

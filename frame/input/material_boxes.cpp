@@ -3,7 +3,8 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
 #include "frame/input/field_text.h"
 #include "frame/input/row_editor.h"
@@ -64,25 +65,26 @@ bool StoreBoxText(MaterialRecord& m, MaterialBox box, std::string_view text) {
   return StoreNumber(*FieldOf(m, box), text);
 }
 
-bool ChangeMaterialBox(FrameDoc& doc, int material, MaterialBox box, const std::string& text) {
+bool ChangeMaterialBox(FrameModel& model, FrameSession& session, int material, MaterialBox box,
+                       const std::string& text) {
   if (box == MaterialBox::Grade || !IsMaterialNumber(material)) return false;
   const MaterialBoxRule rule = RuleOf(box);
   if (text.empty() && rule.EmptyKeepsValue) return false;
-  MaterialRecord& m = doc.Model.Materials.Rec[material];
-  doc.Undo.UndoOldText = StoredBoxText(m, box);
+  MaterialRecord& m = model.Model.Materials.Rec[material];
+  session.Undo.UndoOldText = StoredBoxText(m, box);
   const bool changed = StoreBoxText(m, box, text);
   if (changed) {
     // Results computed with the old value would pass for results of the
     // model as it now is.
-    ClrCalcFlag(doc, 0);
-    doc.ResultShown = false;
-    doc.DataChanged = true;
-    if (rule.MovesCentreOfGravity) doc.Juusin.Valid = 0;
+    ClrCalcFlag(model, 0);
+    session.ResultShown = false;
+    session.DataChanged = true;
+    if (rule.MovesCentreOfGravity) model.Juusin.Valid = 0;
   }
   // The entry names the material, so that its replay goes back into it
   // whichever material is shown by then.
   if (rule.UndoKind != 0) {
-    AddUndoLog(doc, rule.UndoKind, static_cast<std::int16_t>(material), doc.Undo.UndoOldText, text);
+    AddUndoLog(model, session, rule.UndoKind, static_cast<std::int16_t>(material), session.Undo.UndoOldText, text);
   }
   return changed;
 }
@@ -93,16 +95,15 @@ std::string RenamedListEntry(const std::string& entry, const std::string& name) 
   return entry.substr(0, 3) + " " + name;
 }
 
-NameChange ChangeMaterialName(FrameDoc& doc, const std::string& text) {
-  const int material = doc.CurZaiNo;
+NameChange ChangeMaterialName(FrameModel& model, FrameSession& session, int material, const std::string& text) {
   if (!IsMaterialNumber(material)) return NameChange::NoMaterial;
   if (HasFieldSeparator(text) || !DataFilesKeepText(text)) return NameChange::Refused;
-  std::string& name = doc.Model.Materials.Rec[material].Name;
-  doc.Undo.UndoOldText = name;
+  std::string& name = model.Model.Materials.Rec[material].Name;
+  session.Undo.UndoOldText = name;
   if (name == text) return NameChange::Unchanged;
   name = text;
-  doc.DataChanged = true;
-  AddUndoLog(doc, kUndoMaterialName, static_cast<std::int16_t>(material), doc.Undo.UndoOldText, text);
+  session.DataChanged = true;
+  AddUndoLog(model, session, kUndoMaterialName, static_cast<std::int16_t>(material), session.Undo.UndoOldText, text);
   return NameChange::Renamed;
 }
 

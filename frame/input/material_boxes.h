@@ -25,7 +25,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 enum class MaterialBox : std::size_t {
   Grade,
@@ -90,7 +91,8 @@ bool StoreBoxText(MaterialRecord& m, MaterialBox box, std::string_view text);
 // added mass records its undo entry (from the plain text of the value
 // stored before, index the material) whenever its text changes. True when the model changed
 // (the picture is to be drawn again).
-bool ChangeMaterialBox(FrameDoc& doc, int material, MaterialBox box, const std::string& text);
+bool ChangeMaterialBox(FrameModel& model, FrameSession& session, int material, MaterialBox box,
+                       const std::string& text);
 
 // A typed character the name box drops (with a beep): a half-width or
 // full-width comma.
@@ -107,10 +109,10 @@ enum class NameChange {
   Renamed,
 };
 // The change handler of the name box: the text becomes the name of the
-// current material (doc.CurZaiNo) and is recorded for undo (kind 21, index
+// current material (the material page's, FrameView::CurZaiNo) and is recorded for undo (kind 21, index
 // the material). A real rename marks the data as changed, so that the new
 // name is not lost unasked.
-NameChange ChangeMaterialName(FrameDoc& doc, const std::string& text);
+NameChange ChangeMaterialName(FrameModel& model, FrameSession& session, int material, const std::string& text);
 
 class MaterialBoxEdits {
  public:

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
 
 namespace frame {
@@ -37,42 +38,42 @@ int PagedMaterial(const MatTable& materials, int current, int button) {
   }
 }
 
-bool CycleMemberKind(FrameDoc& doc, int material) {
-  doc.Juusin.Valid = 0;
+bool CycleMemberKind(FrameModel& model, FrameSession& session, int material) {
+  model.Juusin.Valid = 0;
   if (!IsMaterialNumber(material)) return false;
-  MaterialRecord& m = doc.Model.Materials.Rec[material];
+  MaterialRecord& m = model.Model.Materials.Rec[material];
   if (m.A == 0) return false;
   const std::int16_t before = m.TrussKind;
   m.TrussKind = static_cast<std::int16_t>((before + 1) % 3);
-  AddUndoLog(doc, kUndoMemberKind, static_cast<std::int16_t>(material), std::to_string(before),
+  AddUndoLog(model, session, kUndoMemberKind, static_cast<std::int16_t>(material), std::to_string(before),
              std::to_string(m.TrussKind));
-  doc.ResultShown = false;
-  doc.Outlines.Material[static_cast<std::size_t>(material)] = SectionOutline{};
-  doc.Model.SectionOutlineRefresh = 1;
-  ClrCalcFlag(doc, 0);
-  doc.DataChanged = true;
+  session.ResultShown = false;
+  session.Outlines.Material[static_cast<std::size_t>(material)] = SectionOutline{};
+  model.Model.SectionOutlineRefresh = 1;
+  ClrCalcFlag(model, 0);
+  session.DataChanged = true;
   return true;
 }
 
-void SwitchAllTruss(FrameDoc& doc, bool on) {
+void SwitchAllTruss(FrameModel& model, FrameSession& session, bool on) {
   const std::int16_t value = on ? 1 : 0;
-  if (doc.Model.Materials.AllTruss != value) {
-    doc.Model.Materials.AllTruss = value;
-    ClrCalcFlag(doc, 0);
+  if (model.Model.Materials.AllTruss != value) {
+    model.Model.Materials.AllTruss = value;
+    ClrCalcFlag(model, 0);
   }
-  doc.ResultShown = false;
-  doc.DataChanged = true;
-  AddUndoLog(doc, kUndoAllTruss, doc.Model.Materials.Current, on ? "0" : "1", on ? "1" : "0");
+  session.ResultShown = false;
+  session.DataChanged = true;
+  AddUndoLog(model, session, kUndoAllTruss, model.Model.Materials.Current, on ? "0" : "1", on ? "1" : "0");
 }
 
 std::string ClearSectionQuestion(int material) {
   return "材料No" + std::to_string(material) + "のデータを消去してもよろしいですか？";
 }
 
-bool ClearMaterialSection(FrameDoc& doc, int material) {
+bool ClearMaterialSection(FrameModel& model, FrameSession& session, int material) {
   if (!IsMaterialNumber(material)) return false;
-  AddUndoSnapshot(doc);
-  MaterialRecord& m = doc.Model.Materials.Rec[material];
+  AddUndoSnapshot(model, session);
+  MaterialRecord& m = model.Model.Materials.Rec[material];
   const MaterialRecord before = m;
   m.SectionName.clear();
   m.Size.clear();
@@ -81,9 +82,9 @@ bool ClearMaterialSection(FrameDoc& doc, int material) {
   if (!(m == before)) {
     // Results solved with the section would pass for results of the model
     // without it.
-    ClrCalcFlag(doc, 0);
-    doc.ResultShown = false;
-    doc.DataChanged = true;
+    ClrCalcFlag(model, 0);
+    session.ResultShown = false;
+    session.DataChanged = true;
   }
   return true;
 }

@@ -10,7 +10,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 inline constexpr std::int16_t kUndoMemberKind = 23;
 inline constexpr std::int16_t kUndoAllTruss = 61;
@@ -26,12 +27,12 @@ int PagedMaterial(const MatTable& materials, int current, int button);
 // The centre of gravity is invalidated in any case; a cycle also drops the
 // material's cached outline, clears every pattern's solved flag and the
 // shown results and marks the data as changed. True when the kind changed.
-bool CycleMemberKind(FrameDoc& doc, int material);
+bool CycleMemberKind(FrameModel& model, FrameSession& session, int material);
 
 // The all-members-truss switch: stored in the model, recorded for undo
 // (kind 61, index the current material); a change turns every member's
 // ends into pins, so no solved pattern stays current.
-void SwitchAllTruss(FrameDoc& doc, bool on);
+void SwitchAllTruss(FrameModel& model, FrameSession& session, bool on);
 
 // The question before clearing a material's section.
 std::string ClearSectionQuestion(int material);
@@ -41,6 +42,6 @@ std::string ClearSectionQuestion(int material);
 // One undoable step (a snapshot before it); results computed with the
 // section are no longer current, so every pattern's solved flag is
 // cleared. False (nothing done) for a material outside 1 to 200.
-bool ClearMaterialSection(FrameDoc& doc, int material);
+bool ClearMaterialSection(FrameModel& model, FrameSession& session, int material);
 
 }  // namespace frame

@@ -4,7 +4,8 @@
 #include <cstddef>
 
 #include "common/basic/string_functions.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/document/unit_factors.h"
 #include "frame/files/grade_matching.h"
 #include "frame/files/model_files.h"
@@ -18,9 +19,9 @@ bool IsMaterialNumber(int material) { return material >= 1 && material <= kMaxMa
 
 // Results computed for the materials as they were would pass for results
 // of the model as it now is.
-void ForgetResults(FrameDoc& doc) {
-  doc.ResultShown = false;
-  ClrCalcFlag(doc, 0);
+void ForgetResults(FrameModel& model, FrameSession& session) {
+  session.ResultShown = false;
+  ClrCalcFlag(model, 0);
 }
 
 }  // namespace
@@ -38,10 +39,10 @@ void ApplyGrade(MaterialRecord& m, const GradeEntry& grade, const UnitCodes& uni
   m.Poisson = grade.Poisson;
 }
 
-bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeText) {
+bool ChooseMaterialGrade(FrameModel& model, FrameSession& session, int material, const std::string& gradeText) {
   if (!IsMaterialNumber(material) || gradeText.empty()) return false;
-  MaterialRecord& m = doc.Model.Materials.Rec[material];
-  const GradeGroup* group = CurrentGradeGroup(doc.Grades);
+  MaterialRecord& m = model.Model.Materials.Rec[material];
+  const GradeGroup* group = CurrentGradeGroup(model.Grades);
   const GradeEntry* entry = nullptr;
   if (group != nullptr && gradeText != kFreeGrade) {
     const auto found = std::find_if(group->Grades.begin(), group->Grades.end(),
@@ -50,7 +51,7 @@ bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeTe
   }
   MaterialRecord chosen = m;
   if (entry != nullptr) {
-    ApplyGrade(chosen, *entry, doc.Model.Units);
+    ApplyGrade(chosen, *entry, model.Model.Units);
   } else {
     chosen.Grade = gradeText;
   }
@@ -58,11 +59,11 @@ bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeTe
     // The snapshot gives back the grade with the values it came with, which
     // the grade list alone could not (a grade the list no longer holds,
     // free-input values).
-    AddUndoSnapshot(doc);
+    AddUndoSnapshot(model, session);
     m = chosen;
-    doc.DataChanged = true;
+    session.DataChanged = true;
   }
-  ForgetResults(doc);
+  ForgetResults(model, session);
   return true;
 }
 
@@ -94,18 +95,18 @@ int ReassignGrades(MatTable& materials, const GradeGroup& group, const UnitCodes
   return missing;
 }
 
-GroupChange ChangeGradeGroup(FrameDoc& doc, int group) {
-  if (group < 0 || group >= static_cast<int>(doc.Grades.Groups.size())) return GroupChange::Refused;
-  const GradeGroup& next = doc.Grades.Groups[static_cast<std::size_t>(group)];
+GroupChange ChangeGradeGroup(FrameModel& model, FrameSession& session, int group) {
+  if (group < 0 || group >= static_cast<int>(model.Grades.Groups.size())) return GroupChange::Refused;
+  const GradeGroup& next = model.Grades.Groups[static_cast<std::size_t>(group)];
   if (next.Grades.empty()) return GroupChange::Refused;
-  if (group == doc.Grades.Current && doc.Model.Materials.GradeGroup == next.Name) return GroupChange::Unchanged;
-  AddUndoSnapshot(doc);
-  doc.Grades.Current = group;
-  doc.Model.Materials.GradeGroup = next.Name;
-  const MatTable before = doc.Model.Materials;
-  const int missing = ReassignGrades(doc.Model.Materials, next, doc.Model.Units);
-  if (!(doc.Model.Materials == before)) doc.DataChanged = true;
-  ForgetResults(doc);
+  if (group == model.Grades.Current && model.Model.Materials.GradeGroup == next.Name) return GroupChange::Unchanged;
+  AddUndoSnapshot(model, session);
+  model.Grades.Current = group;
+  model.Model.Materials.GradeGroup = next.Name;
+  const MatTable before = model.Model.Materials;
+  const int missing = ReassignGrades(model.Model.Materials, next, model.Model.Units);
+  if (!(model.Model.Materials == before)) session.DataChanged = true;
+  ForgetResults(model, session);
   return missing > 0 ? GroupChange::Missing : GroupChange::Changed;
 }
 

@@ -18,7 +18,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 // The free-input entry of the grade list: the material keeps its own values.
 inline constexpr const char* kFreeGrade = "任意";
@@ -40,7 +41,7 @@ void ApplyGrade(MaterialRecord& m, const GradeEntry& grade, const UnitCodes& uni
 // that undo gives back the old grade with its own values. An empty text,
 // or a material outside 1 to 200, changes nothing and returns false.
 // Throws, having changed nothing, when the snapshot cannot be written.
-bool ChooseMaterialGrade(FrameDoc& doc, int material, const std::string& gradeText);
+bool ChooseMaterialGrade(FrameModel& model, FrameSession& session, int material, const std::string& gradeText);
 
 // Whether every grade of next also occurs in previous (by its full text):
 // then a change of group cannot change any material's grade. A group
@@ -67,7 +68,7 @@ enum class GroupChange {
 // it); the solved flags of all patterns are cleared and the shown results
 // go. A group without grades is refused before anything changes: its
 // materials would have no grade to take.
-GroupChange ChangeGradeGroup(FrameDoc& doc, int group);
+GroupChange ChangeGradeGroup(FrameModel& model, FrameSession& session, int group);
 
 // A grade file read whole: its groups, and what refuses it. A group with
 // more grades than the lists hold is refused rather than cut, so that no

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_settings.h"
 #include "frame/document/joint_renumbering.h"
 #include "frame/document/node_removal.h"
 #include "frame/input/grid_layouts.h"
@@ -28,7 +29,7 @@ std::optional<std::array<bool, 3>> PlaneAxes(const std::string& framePlane) {
   return axes;
 }
 
-NodeRows::NodeRows(FrameDoc& doc) : doc_(doc) {}
+NodeRows::NodeRows(FrameModel& model, const FrameSettings& settings) : model_(model), settings_(settings) {}
 
 int NodeRows::KeyColumn() const { return node_col::kKey; }
 
@@ -42,16 +43,16 @@ const std::vector<EditorField>& NodeRows::Fields() const {
   return fields;
 }
 
-int NodeRows::RecordCount() const { return doc_.Model.Nodes.Count; }
+int NodeRows::RecordCount() const { return model_.Model.Nodes.Count; }
 
 std::string NodeRows::FieldText(int key, int field) const {
-  NodeRecord& n = doc_.Model.Nodes.Rec[key];
+  NodeRecord& n = model_.Model.Nodes.Rec[key];
   if (field == kSupportField) return n.SupportKind;
   return basic::PlainNumberText(Coordinate(n, field));
 }
 
 bool NodeRows::Store(int key, int field, std::string_view text) {
-  NodeRecord& n = doc_.Model.Nodes.Rec[key];
+  NodeRecord& n = model_.Model.Nodes.Rec[key];
   if (field == kSupportField) {
     if (n.SupportKind == text) return false;
     n.SupportKind = std::string(text);
@@ -61,7 +62,7 @@ bool NodeRows::Store(int key, int field, std::string_view text) {
 }
 
 void NodeRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WriteNodeRow(doc_.Model.Nodes, key, doc_.Settings.ImgSet.ChkFlag == 1, grid, row);
+  WriteNodeRow(model_.Model.Nodes, key, settings_.ImgSet.ChkFlag == 1, grid, row);
 }
 
 bool NodeRows::Editable(const platform::FlexGridModel& grid, int row) const {
@@ -69,16 +70,16 @@ bool NodeRows::Editable(const platform::FlexGridModel& grid, int row) const {
 }
 
 bool NodeRows::FieldShown(int field) const {
-  if (field == kSupportField || doc_.FramePlane.empty()) return true;
-  const std::optional<std::array<bool, 3>> axes = PlaneAxes(doc_.FramePlane);
+  if (field == kSupportField || model_.FramePlane.empty()) return true;
+  const std::optional<std::array<bool, 3>> axes = PlaneAxes(model_.FramePlane);
   return axes && (*axes)[static_cast<std::size_t>(field)];
 }
 
 bool NodeRows::Commit(int key) {
-  if (doc_.FramePlane.empty()) return false;
-  const std::optional<std::array<bool, 3>> axes = PlaneAxes(doc_.FramePlane);
+  if (model_.FramePlane.empty()) return false;
+  const std::optional<std::array<bool, 3>> axes = PlaneAxes(model_.FramePlane);
   if (!axes) return false;
-  NodeRecord& n = doc_.Model.Nodes.Rec[key];
+  NodeRecord& n = model_.Model.Nodes.Rec[key];
   bool changed = false;
   for (int axis = 0; axis < 3; ++axis) {
     double& v = Coordinate(n, axis);

@@ -14,14 +14,16 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSettings;
 
 class NodeRows : public GridRows {
  public:
   // Fields: the three coordinates, then the support kind.
   static constexpr int kSupportField = 3;
 
-  explicit NodeRows(FrameDoc& doc);
+  // The node grid's flag column follows the picture's flag setting.
+  NodeRows(FrameModel& model, const FrameSettings& settings);
 
   int KeyColumn() const override;
   const std::vector<EditorField>& Fields() const override;
@@ -41,7 +43,8 @@ class NodeRows : public GridRows {
   LastRowEnter LastRow() const override { return LastRowEnter::Append; }
 
  private:
-  FrameDoc& doc_;
+  FrameModel& model_;
+  const FrameSettings& settings_;
 };
 
 // The axes a plane build's chosen plane holds; none while the plane is not

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
 #include "frame/files/undo_files.h"
 #include "frame/input/load_rows.h"
@@ -67,25 +68,25 @@ ClearQuestion LoadClearQuestion(LoadTable table) {
   return {"", ""};
 }
 
-void ClearLoadTable(FrameDoc& doc, LoadTable table) {
-  AddUndoSnapshot(doc);
-  ModelTables& m = doc.Model;
+void ClearLoadTable(FrameModel& model, FrameSession& session, LoadTable table) {
+  AddUndoSnapshot(model, session);
+  ModelTables& m = model.Model;
   if (table == LoadTable::MassFlags) {
     for (int n = 1; n <= kMaxNodes; ++n) {
       m.Nodes.Rec[n].Mass = 0;
       m.Nodes.Rec[n].Flag.clear();
     }
     // The masses weigh in every pattern through its accelerations.
-    ClrCalcFlag(doc, 0);
+    ClrCalcFlag(model, 0);
   } else {
     ClearTable(m.PLoadWork.Loads, table);
     if (PatternLoads* current = CurrentPatternLoads(m)) {
       ClearTable(*current, table);
-      ClrCalcFlag(doc, m.Patterns.Current);
+      ClrCalcFlag(model, m.Patterns.Current);
     }
   }
-  doc.ResultShown = false;
-  doc.DataChanged = true;
+  session.ResultShown = false;
+  session.DataChanged = true;
 }
 
 std::string NameForSafetyClass(const std::string& name, bool shortTerm) {
@@ -97,36 +98,37 @@ std::string NameForSafetyClass(const std::string& name, bool shortTerm) {
   return name;
 }
 
-bool SetSafetyClass(FrameDoc& doc, bool shortTerm) {
-  ModelTables& m = doc.Model;
+bool SetSafetyClass(FrameModel& model, FrameSession& session, bool shortTerm) {
+  ModelTables& m = model.Model;
   const int p = m.Patterns.Current;
   if (p < 1 || p > kMaxLoadPatterns) return false;
   LoadPatternRecord& pattern = m.Patterns.Rec[p];
   const std::int16_t value = shortTerm ? 1 : 0;
   {
-    const undo::CommandRecordingOff quiet(doc.Undo);
+    const undo::CommandRecordingOff quiet(session.Undo);
     // The allowable strengths of the safety factors change with the class.
-    if (pattern.SafetyClass != value) ClrCalcFlag(doc, static_cast<std::int16_t>(p));
+    if (pattern.SafetyClass != value) ClrCalcFlag(model, static_cast<std::int16_t>(p));
     const std::string name = NameForSafetyClass(pattern.Name, shortTerm);
-    if (name != pattern.Name) StorePatternName(doc, name);
+    if (name != pattern.Name) StorePatternName(model, session, name);
   }
   pattern.SafetyClass = value;
-  doc.ResultShown = false;
-  doc.DataChanged = true;
-  AddUndoLog(doc, kUndoSafetyClass, static_cast<std::int16_t>(p), shortTerm ? "0" : "1", shortTerm ? "1" : "0");
+  session.ResultShown = false;
+  session.DataChanged = true;
+  AddUndoLog(model, session, kUndoSafetyClass, static_cast<std::int16_t>(p), shortTerm ? "0" : "1",
+             shortTerm ? "1" : "0");
   return true;
 }
 
-void ToggleMassUnit(FrameDoc& doc) {
-  ModelTables& m = doc.Model;
+void ToggleMassUnit(FrameModel& model, FrameSession& session) {
+  ModelTables& m = model.Model;
   const bool toNewton = m.MassInNewton == 0;
   for (int n = 1; n <= m.Nodes.Count; ++n) {
     double& mass = m.Nodes.Rec[n].Mass;
     mass = toNewton ? mass * kGravity : mass / kGravity;
   }
   m.MassInNewton = toNewton ? 1 : 0;
-  doc.DataChanged = true;
-  AddUndoLog(doc, kUndoMassUnit, 0, toNewton ? "(kg)" : "(N)", toNewton ? "(N)" : "(kg)");
+  session.DataChanged = true;
+  AddUndoLog(model, session, kUndoMassUnit, 0, toNewton ? "(kg)" : "(N)", toNewton ? "(N)" : "(kg)");
 }
 
 int PatternNavigationTarget(const LoadPatternTable& patterns, int index) {
@@ -156,8 +158,9 @@ int PatternNavigationTarget(const LoadPatternTable& patterns, int current, int i
   }
 }
 
-CombineOutcome CombinePatterns(FrameDoc& doc, const std::vector<PatternSource>& sources, const std::string& name) {
-  ModelTables& m = doc.Model;
+CombineOutcome CombinePatterns(FrameModel& model, FrameSession& session, const std::vector<PatternSource>& sources,
+                               const std::string& name) {
+  ModelTables& m = model.Model;
   const int c = m.Patterns.Current;
   if (c < 1 || c > kMaxLoadPatterns) return CombineOutcome::NoPattern;
   if (sources.empty() || sources.size() > 5) return CombineOutcome::BadSources;
@@ -170,8 +173,8 @@ CombineOutcome CombinePatterns(FrameDoc& doc, const std::vector<PatternSource>& 
   }
   if (trapezoids > kMaxTrapezoids) return CombineOutcome::TooManyTrapezoids;
 
-  AddUndoSnapshot(doc);
-  const undo::CommandRecordingOff quiet(doc.Undo);
+  AddUndoSnapshot(model, session);
+  const undo::CommandRecordingOff quiet(session.Undo);
   PatternLoads& work = m.PLoadWork.Loads;
   for (std::size_t k = 0; k < sources.size(); ++k) {
     const PatternLoads& from = m.Patterns.Rec[sources[k].Pattern].Loads;
@@ -213,19 +216,19 @@ CombineOutcome CombinePatterns(FrameDoc& doc, const std::vector<PatternSource>& 
   // The working copy goes into the pattern the way the pattern switch
   // stores it: the slots of every node and member, the counted loads.
   SwitchLoadPattern(m, c);
-  StorePatternName(doc, name);
-  ClrCalcFlag(doc, static_cast<std::int16_t>(c));
-  doc.ResultShown = false;
-  doc.DataChanged = true;
+  StorePatternName(model, session, name);
+  ClrCalcFlag(model, static_cast<std::int16_t>(c));
+  session.ResultShown = false;
+  session.DataChanged = true;
   return CombineOutcome::Done;
 }
 
-bool SerialCopyPatterns(FrameDoc& doc, const SerialCopy& copy) {
-  ModelTables& m = doc.Model;
+bool SerialCopyPatterns(FrameModel& model, FrameSession& session, const SerialCopy& copy) {
+  ModelTables& m = model.Model;
   const int s = copy.First, e = copy.Last, d0 = copy.Destination;
   if (s < 1 || e < s || e > kMaxLoadPatterns || d0 <= e || d0 > kMaxLoadPatterns || !(copy.Factor > 0)) return false;
-  AddUndoSnapshot(doc);
-  const undo::CommandRecordingOff quiet(doc.Undo);
+  AddUndoSnapshot(model, session);
+  const undo::CommandRecordingOff quiet(session.Undo);
   // The working copy goes back into the current pattern before any pattern is read.
   if (m.Patterns.Current >= 1) SwitchLoadPattern(m, m.Patterns.Current);
   const double f = copy.Factor;
@@ -251,14 +254,14 @@ bool SerialCopyPatterns(FrameDoc& doc, const SerialCopy& copy) {
     to.Name = from.Name.empty() ? std::string() : from.Name + copy.Suffix;
     if (to.SafetyClass != from.SafetyClass) to.Name = NameForSafetyClass(to.Name, from.SafetyClass == 1);
     to.SafetyClass = from.SafetyClass;
-    ClrCalcFlag(doc, static_cast<std::int16_t>(d));
+    ClrCalcFlag(model, static_cast<std::int16_t>(d));
   }
   // The working copy was handed back above; it takes the first destination
   // without being stored again over what was just written there.
   m.Patterns.Current = 0;
   SwitchLoadPattern(m, d0);
-  doc.ResultShown = false;
-  doc.DataChanged = true;
+  session.ResultShown = false;
+  session.DataChanged = true;
   return true;
 }
 

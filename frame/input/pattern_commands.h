@@ -16,7 +16,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 struct LoadPatternTable;
 
 // The tables the clear buttons BtnLoadClr(0..4) empty.
@@ -34,7 +35,7 @@ ClearQuestion LoadClearQuestion(LoadTable table);
 // the masses and attention flags of every node. The current pattern's
 // results, or for the masses the results of every pattern, become stale.
 // Throws, before anything changes, when the snapshot cannot be written.
-void ClearLoadTable(FrameDoc& doc, LoadTable table);
+void ClearLoadTable(FrameModel& model, FrameSession& session, LoadTable table);
 
 // The name a pattern of the safety class gets: a short-term pattern's name
 // ends in "(短期)" unless it already names the class ("短期" anywhere);
@@ -45,14 +46,14 @@ std::string NameForSafetyClass(const std::string& name, bool shortTerm);
 // class makes its results stale. The name is brought in step with the class
 // (without an undo entry of its own) and the class change recorded (kind
 // 56). Returns false, changing nothing, when no pattern is current.
-bool SetSafetyClass(FrameDoc& doc, bool shortTerm);
+bool SetSafetyClass(FrameModel& model, FrameSession& session, bool shortTerm);
 
 // BtnLoadMassEtc(1): the node masses switch between kg and weights in N
 // (g = 9.80665). The values keep full precision, so switching back gives
 // the masses that were typed; the calculation reads either unit as the same
 // mass, so no result becomes stale. Records undo kind 57 and marks the
 // model as changed.
-void ToggleMassUnit(FrameDoc& doc);
+void ToggleMassUnit(FrameModel& model, FrameSession& session);
 
 // The pattern BtnScrollPLoad(index) goes to from the current one: 0 first,
 // 1 previous named, 2 previous, 3 next, 4 next named, 5 last, 6 previous
@@ -82,7 +83,8 @@ enum class CombineOutcome {
 // apply), its length basis that of the first source and its name the name
 // given. Safety class and comments stay. Refusals change nothing and record
 // nothing. The pattern's results become stale.
-CombineOutcome CombinePatterns(FrameDoc& doc, const std::vector<PatternSource>& sources, const std::string& name);
+CombineOutcome CombinePatterns(FrameModel& model, FrameSession& session, const std::vector<PatternSource>& sources,
+                               const std::string& name);
 
 // BtnPLoadCopy(1) after its dialog: patterns First..Last are copied onto
 // Destination, Destination + 1, ... (up to pattern 50) with every load and
@@ -100,6 +102,6 @@ struct SerialCopy {
 };
 // False, changing nothing, for a range that is empty, out of 1..50 or not
 // wholly before its destination, or a factor not above 0.
-bool SerialCopyPatterns(FrameDoc& doc, const SerialCopy& copy);
+bool SerialCopyPatterns(FrameModel& model, FrameSession& session, const SerialCopy& copy);
 
 }  // namespace frame

@@ -3,7 +3,8 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/textfile/text_file.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
 #include "frame/input/field_text.h"
 #include "frame/input/row_editor.h"
@@ -15,18 +16,18 @@ constexpr std::int16_t kUndoPatternName = 25;
 constexpr std::int16_t kUndoAccelerationX = 26;
 
 // The pattern the model holds as current; none while no pattern is.
-template <class Doc>
-auto* CurrentPattern(Doc& doc) {
-  const int p = doc.Model.Patterns.Current;
-  return p < 1 || p > kMaxLoadPatterns ? nullptr : &doc.Model.Patterns.Rec[p];
+template <class Model>
+auto* CurrentPattern(Model& model) {
+  const int p = model.Model.Patterns.Current;
+  return p < 1 || p > kMaxLoadPatterns ? nullptr : &model.Model.Patterns.Rec[p];
 }
 
 double& Acceleration(LoadPatternRecord& r, int axis) { return axis == 0 ? r.GX : axis == 1 ? r.GY : r.GZ; }
 
-PatternTextOutcome StoreText(std::string& stored, const std::string& text, FrameDoc& doc) {
+PatternTextOutcome StoreText(std::string& stored, const std::string& text, FrameSession& session) {
   if (stored == text) return PatternTextOutcome::Unchanged;
   stored = text;
-  doc.DataChanged = true;
+  session.DataChanged = true;
   return PatternTextOutcome::Stored;
 }
 
@@ -37,8 +38,8 @@ bool PatternNameKeyRefused(char32_t typed) {
   return kRefused.find(typed) != std::u32string_view::npos;
 }
 
-PatternTextOutcome StorePatternName(FrameDoc& doc, const std::string& text) {
-  LoadPatternRecord* pattern = CurrentPattern(doc);
+PatternTextOutcome StorePatternName(FrameModel& model, FrameSession& session, const std::string& text) {
+  LoadPatternRecord* pattern = CurrentPattern(model);
   if (pattern == nullptr) return PatternTextOutcome::NoPattern;
   // A name is one field of the comma-separated data files and of the
   // pattern list's lines.
@@ -46,41 +47,43 @@ PatternTextOutcome StorePatternName(FrameDoc& doc, const std::string& text) {
     return PatternTextOutcome::Refused;
   }
   const std::string old = pattern->Name;
-  const PatternTextOutcome outcome = StoreText(pattern->Name, text, doc);
-  if (outcome == PatternTextOutcome::Stored) AddUndoLog(doc, kUndoPatternName, doc.Model.Patterns.Current, old, text);
+  const PatternTextOutcome outcome = StoreText(pattern->Name, text, session);
+  if (outcome == PatternTextOutcome::Stored) {
+    AddUndoLog(model, session, kUndoPatternName, model.Model.Patterns.Current, old, text);
+  }
   return outcome;
 }
 
-PatternTextOutcome StorePatternComment(FrameDoc& doc, int line, const std::string& text) {
-  LoadPatternRecord* pattern = CurrentPattern(doc);
+PatternTextOutcome StorePatternComment(FrameModel& model, FrameSession& session, int line, const std::string& text) {
+  LoadPatternRecord* pattern = CurrentPattern(model);
   if (pattern == nullptr || line < 0 || line > 2) return PatternTextOutcome::NoPattern;
   if (!DataFilesKeepText(text)) return PatternTextOutcome::Refused;
-  return StoreText(pattern->Comments[static_cast<std::size_t>(line)], text, doc);
+  return StoreText(pattern->Comments[static_cast<std::size_t>(line)], text, session);
 }
 
-bool StoreAcceleration(FrameDoc& doc, int axis, const std::string& text) {
+bool StoreAcceleration(FrameModel& model, FrameSession& session, int axis, const std::string& text) {
   if (axis < 0 || axis > 2) return false;
-  doc.ClcSet.SelfWeightFactors[static_cast<std::size_t>(axis)] = text;
-  LoadPatternRecord* pattern = CurrentPattern(doc);
+  model.ClcSet.SelfWeightFactors[static_cast<std::size_t>(axis)] = text;
+  LoadPatternRecord* pattern = CurrentPattern(model);
   if (pattern == nullptr) return false;
   double& stored = Acceleration(*pattern, axis);
   const std::string old = basic::Trim(basic::PlainNumberText(stored));
   if (!StoreNumber(stored, text)) return false;
-  ClrCalcFlag(doc, doc.Model.Patterns.Current);
-  doc.DataChanged = true;
-  doc.ResultShown = false;
-  AddUndoLog(doc, static_cast<std::int16_t>(kUndoAccelerationX + axis), doc.Model.Patterns.Current, old,
+  ClrCalcFlag(model, model.Model.Patterns.Current);
+  session.DataChanged = true;
+  session.ResultShown = false;
+  AddUndoLog(model, session, static_cast<std::int16_t>(kUndoAccelerationX + axis), model.Model.Patterns.Current, old,
              basic::Trim(basic::PlainNumberText(stored)));
   return true;
 }
 
-std::string CurrentPatternName(const FrameDoc& doc) {
-  const LoadPatternRecord* pattern = CurrentPattern(doc);
+std::string CurrentPatternName(const FrameModel& model) {
+  const LoadPatternRecord* pattern = CurrentPattern(model);
   return pattern != nullptr ? pattern->Name : std::string();
 }
 
-std::string CurrentPatternComment(const FrameDoc& doc, int line) {
-  const LoadPatternRecord* pattern = CurrentPattern(doc);
+std::string CurrentPatternComment(const FrameModel& model, int line) {
+  const LoadPatternRecord* pattern = CurrentPattern(model);
   if (pattern == nullptr || line < 0 || line > 2) return {};
   return pattern->Comments[static_cast<std::size_t>(line)];
 }

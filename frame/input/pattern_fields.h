@@ -18,7 +18,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 // What a box's text did to the pattern.
 enum class PatternTextOutcome {
@@ -36,10 +37,10 @@ bool PatternNameKeyRefused(char32_t typed);
 // change is recorded for undo (kind 25, the pattern's number) from the
 // stored name. The pattern list's item of the pattern (its number, right
 // aligned in three characters, a blank, the name) is the caller's to show.
-PatternTextOutcome StorePatternName(FrameDoc& doc, const std::string& text);
+PatternTextOutcome StorePatternName(FrameModel& model, FrameSession& session, const std::string& text);
 
 // TxtPloadComment_Change: comment line 0..2 of the current pattern.
-PatternTextOutcome StorePatternComment(FrameDoc& doc, int line, const std::string& text);
+PatternTextOutcome StorePatternComment(FrameModel& model, FrameSession& session, int line, const std::string& text);
 
 // TxtGX/GY/GZ_Change (axis 0..2): the box text becomes the text the
 // calculation settings keep, and its number the current pattern's
@@ -47,11 +48,11 @@ PatternTextOutcome StorePatternComment(FrameDoc& doc, int line, const std::strin
 // the model as changed and takes the picture back to the model; the undo
 // entry (kinds 26 to 28, the pattern's number) goes from the stored value's
 // text to the new value's. True when the value changed.
-bool StoreAcceleration(FrameDoc& doc, int axis, const std::string& text);
+bool StoreAcceleration(FrameModel& model, FrameSession& session, int axis, const std::string& text);
 
 // The stored text of the current pattern's name, or of comment line 0..2;
 // empty while no pattern is current.
-std::string CurrentPatternName(const FrameDoc& doc);
-std::string CurrentPatternComment(const FrameDoc& doc, int line);
+std::string CurrentPatternName(const FrameModel& model);
+std::string CurrentPatternComment(const FrameModel& model, int line);
 
 }  // namespace frame

@@ -7,7 +7,8 @@
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
 #include "common/textfile/file_error.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
 
 namespace frame {
@@ -103,9 +104,9 @@ PatternTemplate ReadPatternTemplate(const std::string& path) {
   return ReadTemplateFile<PatternTemplateError>(path, ReadPatternLines);
 }
 
-void ApplyPatternTemplate(FrameDoc& doc, const PatternTemplate& tpl) {
-  AddUndoSnapshot(doc);
-  ModelTables& m = doc.Model;
+void ApplyPatternTemplate(FrameModel& model, FrameSession& session, const PatternTemplate& tpl) {
+  AddUndoSnapshot(model, session);
+  ModelTables& m = model.Model;
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     const PatternTemplateRow& row = tpl.Rows[static_cast<std::size_t>(p - 1)];
     LoadPatternRecord& r = m.Patterns.Rec[p];
@@ -120,9 +121,9 @@ void ApplyPatternTemplate(FrameDoc& doc, const PatternTemplate& tpl) {
   const int c = m.Patterns.Current;
   if (c < 1 || c > kMaxLoadPatterns) return;
   m.PLoadWork.InclinedBasis = m.Patterns.Rec[c].InclinedBasis;
-  ClrCalcFlag(doc, 0);
-  doc.ResultShown = false;
-  doc.DataChanged = true;
+  ClrCalcFlag(model, 0);
+  session.ResultShown = false;
+  session.DataChanged = true;
 }
 
 }  // namespace frame

@@ -25,7 +25,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 constexpr int kPatternTemplateSlots = 10;
 // Marks a template that exists only to be filled in: it can be opened, not read.
@@ -104,6 +105,6 @@ PatternTemplate ReadPatternTemplate(const std::string& path);
 // current its basis goes into the working copy too, and every pattern's
 // results become stale (their accelerations and classes may have changed).
 // Throws before anything changes when the snapshot cannot be written.
-void ApplyPatternTemplate(FrameDoc& doc, const PatternTemplate& tpl);
+void ApplyPatternTemplate(FrameModel& model, FrameSession& session, const PatternTemplate& tpl);
 
 }  // namespace frame

@@ -2,7 +2,8 @@
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
 
 namespace frame {
@@ -53,8 +54,8 @@ int GridRows::UndoIndex(int, int editKey) const { return editKey; }
 
 // ---- InCellEditor -------------------------------------------------------------------
 
-InCellEditor::InCellEditor(GridRows& rows, platform::FlexGridModel& grid, FrameDoc& doc)
-    : rows_(rows), grid_(grid), doc_(doc) {}
+InCellEditor::InCellEditor(GridRows& rows, platform::FlexGridModel& grid, FrameModel& model, FrameSession& session)
+    : rows_(rows), grid_(grid), model_(model), session_(session) {}
 
 int InCellEditor::KeyOfRow(int row) const {
   if (row < grid_.FixedRows() || row >= grid_.Rows()) return 0;
@@ -64,10 +65,11 @@ int InCellEditor::KeyOfRow(int row) const {
 
 void InCellEditor::MarkChanged() {
   rowChanged_ = true;
-  const std::int16_t pattern = rows_.Scope() == StaleScope::AllPatterns ? std::int16_t{0} : doc_.Model.Patterns.Current;
-  ClrCalcFlag(doc_, pattern);
-  doc_.DataChanged = true;
-  doc_.ResultShown = false;
+  const std::int16_t pattern =
+      rows_.Scope() == StaleScope::AllPatterns ? std::int16_t{0} : model_.Model.Patterns.Current;
+  ClrCalcFlag(model_, pattern);
+  session_.DataChanged = true;
+  session_.ResultShown = false;
 }
 
 bool InCellEditor::Edit(int field, const std::string& text) { return Take(field, text, false); }
@@ -83,7 +85,9 @@ bool InCellEditor::Take(int field, const std::string& text, bool leaving) {
   const bool changed = rows_.Store(editKey_, field, taken);
   if (changed) MarkChanged();
   const std::int16_t kind = rows_.Fields()[static_cast<std::size_t>(field)].UndoKind;
-  if (kind != 0) AddUndoLog(doc_, kind, static_cast<std::int16_t>(rows_.UndoIndex(editRow_, editKey_)), old, taken);
+  if (kind != 0) {
+    AddUndoLog(model_, session_, kind, static_cast<std::int16_t>(rows_.UndoIndex(editRow_, editKey_)), old, taken);
+  }
   return changed;
 }
 

@@ -54,7 +54,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 // Which results a real change makes stale.
 enum class StaleScope { AllPatterns, CurrentPattern };
@@ -137,7 +138,7 @@ class GridRows {
 // show now (ControlTexts) and shows what it loaded (Texts).
 class InCellEditor {
  public:
-  InCellEditor(GridRows& rows, platform::FlexGridModel& grid, FrameDoc& doc);
+  InCellEditor(GridRows& rows, platform::FlexGridModel& grid, FrameModel& model, FrameSession& session);
 
   bool IsOpen() const { return editRow_ > 0; }
   // The grid row being edited and the record loaded there (0 when closed).
@@ -179,7 +180,8 @@ class InCellEditor {
 
   GridRows& rows_;
   platform::FlexGridModel& grid_;
-  FrameDoc& doc_;
+  FrameModel& model_;
+  FrameSession& session_;  // the change flags and undo
   int editRow_ = 0;
   int editKey_ = 0;
   bool rowChanged_ = false;  // a field of the open row changed the model

@@ -12,7 +12,8 @@
 #include "common/text/split_fields.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/line_source.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
 #include "frame/files/undo_files.h"
 #include "frame/input/field_text.h"
@@ -449,8 +450,8 @@ SectionChoice::CrushAsk SectionChoice::BtnCrush_Click() const {
   return {BucklingInputs{area, radius, bucklingLength_}, ""};
 }
 
-SectionRequest SectionRequestOf(const FrameDoc& doc, int material) {
-  const MaterialRecord& m = doc.Model.Materials.Rec[material];
+SectionRequest SectionRequestOf(const FrameModel& model, const FrameSettings& settings, int material) {
+  const MaterialRecord& m = model.Model.Materials.Rec[material];
   SectionRequest r;
   r.Material = material;
   r.Name = m.SectionName;
@@ -466,27 +467,27 @@ SectionRequest SectionRequestOf(const FrameDoc& doc, int material) {
   r.Props[kPropAy] = m.Ay;
   r.Props[kPropAz] = m.Az;
   r.Color = m.Color;
-  r.UnitIndex = doc.Settings.ZaiSele.ComboVesTan;
-  r.SigDigits = doc.Settings.ZaiSele.MatSigDigits;
-  r.ExpForm = doc.Settings.ZaiSele.MatExpForm;
-  r.ShearArea = doc.ClcSet.ChkSendanVesnor;
+  r.UnitIndex = settings.ZaiSele.ComboVesTan;
+  r.SigDigits = settings.ZaiSele.MatSigDigits;
+  r.ExpForm = settings.ZaiSele.MatExpForm;
+  r.ShearArea = model.ClcSet.ChkSendanVesnor;
   return r;
 }
 
-void ApplySectionAnswer(FrameDoc& doc, int material, const SectionAnswer& answer) {
-  AddUndoSnapshot(doc);
-  const undo::CommandRecordingOff quiet(doc.Undo);
-  ZaiSeleSettings& shown = doc.Settings.ZaiSele;
+void ApplySectionAnswer(FrameModel& model, FrameSession& session, int material, const SectionAnswer& answer) {
+  AddUndoSnapshot(model, session);
+  const undo::CommandRecordingOff quiet(session.Undo);
+  ZaiSeleSettings& shown = session.Settings.ZaiSele;
   shown.ComboVesTan = answer.UnitIndex;
   shown.MatSigDigits = answer.SigDigits;
   shown.MatExpForm = answer.ExpForm;
   if (const std::optional<SectionUnits> units = SectionUnitsOf(answer.UnitIndex)) {
-    doc.Settings.SectionUnitScale = units->Scale;
-    doc.Settings.SectionUnitLabels = units->Labels;
+    session.Settings.SectionUnitScale = units->Scale;
+    session.Settings.SectionUnitLabels = units->Labels;
   }
-  doc.ClcSet.ChkSendanVesnor = answer.ShearArea;
+  model.ClcSet.ChkSendanVesnor = answer.ShearArea;
 
-  MaterialRecord& m = doc.Model.Materials.Rec[material];
+  MaterialRecord& m = model.Model.Materials.Rec[material];
   const SectionProps& p = answer.Props;
   m.SectionName = answer.Name;
   m.Size = answer.Size;
@@ -502,11 +503,11 @@ void ApplySectionAnswer(FrameDoc& doc, int material, const SectionAnswer& answer
   m.Ie = p[kPropIe];
   m.Color = answer.Color;
 
-  doc.Outlines.Material[static_cast<std::size_t>(material)] = SectionOutline{};
-  doc.Model.SectionOutlineRefresh = 1;
-  ClrCalcFlag(doc, 0);
-  doc.ResultShown = false;
-  doc.DataChanged = true;
+  session.Outlines.Material[static_cast<std::size_t>(material)] = SectionOutline{};
+  model.Model.SectionOutlineRefresh = 1;
+  ClrCalcFlag(model, 0);
+  session.ResultShown = false;
+  session.DataChanged = true;
 }
 
 }  // namespace frame

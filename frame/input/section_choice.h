@@ -195,17 +195,19 @@ class SectionChoice {
 // The window title of the opening for a material: "断面形状 12 選択".
 std::string SectionChoiceTitle(int material);
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
+struct FrameSettings;
 
 // What material (1 to 200) brings into the dialog: its stored section at
 // full precision, its colour and the display settings.
-SectionRequest SectionRequestOf(const FrameDoc& doc, int material);
+SectionRequest SectionRequestOf(const FrameModel& model, const FrameSettings& settings, int material);
 
 // The answer of OK written into material as one undoable step (a snapshot
 // before it): its section name, size, properties and colour, and the
 // display settings and shear-area option. Results computed with the old
 // section are no longer current and the material's outline is read again.
 // Throws, having changed nothing, when the snapshot cannot be written.
-void ApplySectionAnswer(FrameDoc& doc, int material, const SectionAnswer& answer);
+void ApplySectionAnswer(FrameModel& model, FrameSession& session, int material, const SectionAnswer& answer);
 
 }  // namespace frame

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/basic/number_text.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -37,10 +37,10 @@ int FieldOrFirst(const GridRows& rows, int col) { return std::max(rows.GridRows:
 
 // ---- springs and column bases -----------------------------------------------------------
 
-SpringRows::SpringRows(FrameDoc& doc, Table table) : doc_(doc), table_(table) {}
+SpringRows::SpringRows(FrameModel& model, Table table) : model_(model), table_(table) {}
 
 SpringTable& SpringRows::Springs() const {
-  return table_ == Table::Springs ? doc_.Model.Springs : doc_.Model.RotSprings;
+  return table_ == Table::Springs ? model_.Model.Springs : model_.Model.RotSprings;
 }
 
 int SpringRows::KeyColumn() const { return spring_col::kKey; }
@@ -78,7 +78,7 @@ std::optional<std::string> KyouseiStoredText(std::string_view boxText) {
   return basic::PlainNumberText(*v);
 }
 
-KyouseiRows::KyouseiRows(FrameDoc& doc) : doc_(doc) {}
+KyouseiRows::KyouseiRows(FrameModel& model) : model_(model) {}
 
 int KyouseiRows::KeyColumn() const { return kyousei_col::kKey; }
 
@@ -93,10 +93,10 @@ const std::vector<EditorField>& KyouseiRows::Fields() const {
   return fields;
 }
 
-int KyouseiRows::RecordCount() const { return doc_.Model.Kyousei.Count; }
+int KyouseiRows::RecordCount() const { return model_.Model.Kyousei.Count; }
 
 std::string KyouseiRows::FieldText(int key, int field) const {
-  const KyouseiTable& t = doc_.Model.Kyousei;
+  const KyouseiTable& t = model_.Model.Kyousei;
   const std::string& stored = t.Values[t.EntryNode[key]][static_cast<std::size_t>(field)];
   if (stored.empty()) return stored;
   // A text that is no number the box can hold is shown as it is.
@@ -104,7 +104,7 @@ std::string KyouseiRows::FieldText(int key, int field) const {
 }
 
 bool KyouseiRows::Store(int key, int field, std::string_view text) {
-  KyouseiTable& t = doc_.Model.Kyousei;
+  KyouseiTable& t = model_.Model.Kyousei;
   std::string& stored = t.Values[t.EntryNode[key]][static_cast<std::size_t>(field)];
   const std::optional<std::string> value = KyouseiStoredText(text);
   if (!value || *value == stored) return false;
@@ -113,7 +113,7 @@ bool KyouseiRows::Store(int key, int field, std::string_view text) {
 }
 
 void KyouseiRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WriteKyouseiRow(doc_.Model.Kyousei, key, grid, row);
+  WriteKyouseiRow(model_.Model.Kyousei, key, grid, row);
 }
 
 int KyouseiRows::FocusField(int col) const { return FieldOrFirst(*this, col); }

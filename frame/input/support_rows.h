@@ -15,7 +15,7 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 // The spring and the column-base spring grids: constants are unsigned
 // decimals (no minus key), and a cut leaves "0".
@@ -23,7 +23,7 @@ class SpringRows : public GridRows {
  public:
   enum class Table { Springs, ColumnBases };
 
-  SpringRows(FrameDoc& doc, Table table);
+  SpringRows(FrameModel& model, Table table);
 
   int KeyColumn() const override;
   const std::vector<EditorField>& Fields() const override;
@@ -37,7 +37,7 @@ class SpringRows : public GridRows {
  private:
   SpringTable& Springs() const;
 
-  FrameDoc& doc_;
+  FrameModel& model_;
   Table table_;
 };
 
@@ -46,7 +46,7 @@ class SpringRows : public GridRows {
 // text of the box's numeric reading (".5"), and a cut empties the box.
 class KyouseiRows : public GridRows {
  public:
-  explicit KyouseiRows(FrameDoc& doc);
+  explicit KyouseiRows(FrameModel& model);
 
   int KeyColumn() const override;
   const std::vector<EditorField>& Fields() const override;
@@ -60,7 +60,7 @@ class KyouseiRows : public GridRows {
   int FocusField(int col) const override;
 
  private:
-  FrameDoc& doc_;
+  FrameModel& model_;
 };
 
 // The text a forced displacement is held as for what its box shows: empty

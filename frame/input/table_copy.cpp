@@ -66,13 +66,13 @@ std::string General(double value) { return basic::CStr(value); }
 
 // Nodes and supports: the rows up to the centre-of-gravity row, then the
 // list of support kinds, each under the support-kind heading.
-void CopyNodes(const FrameDoc& doc, const UnitLabels& u, CopyText& out) {
-  const FlexGridModel& grid = doc.Grids.GridSetten;
-  const NodeTable& nodes = doc.Model.Nodes;
+void CopyNodes(const FrameModel& model, const FrameGrids& grids, const UnitLabels& u, CopyText& out) {
+  const FlexGridModel& grid = grids.GridSetten;
+  const NodeTable& nodes = model.Model.Nodes;
   out.Line(heading::Nodes(u));
   for (int r = 1; r < grid.Rows(); ++r) {
     if (grid.TextMatrix(r, node_col::kLabel) == kCentreOfGravityLabel) break;
-    const int node = doc.FramePlane.empty() ? 0 : KeyOf(grid, r, node_col::kKey, nodes.Count);
+    const int node = model.FramePlane.empty() ? 0 : KeyOf(grid, r, node_col::kKey, nodes.Count);
     if (node == 0) {
       out.Rows(grid, r, r, node_col::kSupport + 1);
       continue;
@@ -89,9 +89,9 @@ void CopyNodes(const FrameDoc& doc, const UnitLabels& u, CopyText& out) {
 
 // Distributed loads: the member a row shows, its two nodes and loads from
 // the grid, and its material from the model (column 0 may show either).
-void CopyDistLoads(const FrameDoc& doc, const UnitLabels& u, CopyText& out) {
-  const FlexGridModel& grid = doc.Grids.GridLoadD;
-  const ElemTable& elems = doc.Model.Elems;
+void CopyDistLoads(const FrameModel& model, const FrameGrids& grids, const UnitLabels& u, CopyText& out) {
+  const FlexGridModel& grid = grids.GridLoadD;
+  const ElemTable& elems = model.Model.Elems;
   out.Line(heading::DistLoads(u));
   for (int r = 1; r < grid.Rows(); ++r) {
     const int elem = KeyOf(grid, r, dist_load_col::kKey, elems.Count);
@@ -102,8 +102,8 @@ void CopyDistLoads(const FrameDoc& doc, const UnitLabels& u, CopyText& out) {
   }
 }
 
-void CopyJoints(const FrameDoc& doc, CopyText& out) {
-  out.Table(heading::Joints(), doc.Grids.GridSetugou, joint_col::kReference + 1);
+void CopyJoints(const FrameGrids& grids, CopyText& out) {
+  out.Table(heading::Joints(), grids.GridSetugou, joint_col::kReference + 1);
   out.Empty();
   out.Line({"", "", PositionConstraints()[0], RotationConstraints()[0], kGlobalFrame});
   for (std::size_t i = 1; i < PositionConstraints().size(); ++i) {
@@ -157,8 +157,8 @@ void CopyMaterialNames(const MatTable& materials, CopyText& out) {
 
 // Masses and flags: every cell but the node number without blanks around
 // it, as the number boxes would read it.
-void CopyMassFlags(const FrameDoc& doc, const UnitLabels& u, CopyText& out) {
-  const FlexGridModel& grid = doc.Grids.GridMassFlag;
+void CopyMassFlags(const FrameGrids& grids, const UnitLabels& u, CopyText& out) {
+  const FlexGridModel& grid = grids.GridMassFlag;
   out.Line(heading::MassFlags(u));
   for (int r = 1; r < grid.Rows(); ++r) {
     std::vector<std::string> cells{grid.TextMatrix(r, 0)};
@@ -168,29 +168,29 @@ void CopyMassFlags(const FrameDoc& doc, const UnitLabels& u, CopyText& out) {
 }
 
 // The joint-force block follows the node results while the model has joints.
-void CopyNodeResults(const FrameDoc& doc, CopyText& out) {
-  out.Grid(doc.Grids.GridNode, 15);
-  if (doc.Model.Joints.Count < 1) return;
+void CopyNodeResults(const FrameModel& model, const FrameGrids& grids, CopyText& out) {
+  out.Grid(grids.GridNode, 15);
+  if (model.Model.Joints.Count < 1) return;
   out.Empty();
   out.Line({"接合節点伝達力"});
-  out.Grid(doc.Grids.GridSetuLoad, doc.Grids.GridSetuLoad.Cols());
+  out.Grid(grids.GridSetuLoad, grids.GridSetuLoad.Cols());
 }
 
 }  // namespace
 
-std::string TableCopyText(const FrameDoc& doc, int index) {
-  const FrameGrids& g = doc.Grids;
+std::string TableCopyText(const FrameModel& model, const FrameGrids& grids, int index) {
+  const FrameGrids& g = grids;
   // Only the unit texts of the loads, springs and lengths are captioned
   // here; the section-property labels are not needed.
-  const auto units = [&doc] { return MakeUnitLabels(doc.Model.Units, MassUnitLabel(doc.Model), {}); };
+  const auto units = [&model] { return MakeUnitLabels(model.Model.Units, MassUnitLabel(model.Model), {}); };
   CopyText out;
   switch (index) {
-    case 0: CopyNodes(doc, units(), out); break;
+    case 0: CopyNodes(model, grids, units(), out); break;
     case 1: out.Table(heading::Elems(), g.GridZenk, elem_col::kAngle + 1); break;
     case 2: out.Table(heading::PointLoads(units()), g.GridLoadF, 4); break;
-    case 3: CopyDistLoads(doc, units(), out); break;
+    case 3: CopyDistLoads(model, grids, units(), out); break;
     case 4: out.Table(heading::Moments(units()), g.GridLoadM, 4); break;
-    case 5: CopyNodeResults(doc, out); break;
+    case 5: CopyNodeResults(model, grids, out); break;
     case 6: out.Grid(g.GridForce, 39); break;
     case 7:
       out.Grid(g.GridNode2, g.GridNode2.Cols());
@@ -200,21 +200,21 @@ std::string TableCopyText(const FrameDoc& doc, int index) {
     case 8: out.Grid(g.GridShuukei, 9); break;
     case 10: out.Table(heading::Springs(units()), g.GridSpring, spring_col::kKey); break;
     case 11: out.Table(heading::Kyousei(), g.GridKyousei, kyousei_col::kKey); break;
-    case 12: CopyJoints(doc, out); break;
-    case 13: CopyPatterns(doc.Model, units(), out); break;
+    case 12: CopyJoints(grids, out); break;
+    case 13: CopyPatterns(model.Model, units(), out); break;
     case 14: out.Grid(g.GridForce3, 39); break;
-    case 15: CopyMaterialNames(doc.Model.Materials, out); break;
+    case 15: CopyMaterialNames(model.Model.Materials, out); break;
     // The hidden key column of the column-base grid is left out.
     case 16: out.Table(heading::RotSprings(units()), g.GridRotSpring, spring_col::kKey); break;
     case 17: out.Table(heading::Trapezoids(units()), g.GridLoadTD, g.GridLoadTD.Cols()); break;
-    case 18: CopyMassFlags(doc, units(), out); break;
+    case 18: CopyMassFlags(grids, units(), out); break;
     default: break;
   }
   return out.Take();
 }
 
-const platform::FlexGridModel* PopupCopyGrid(const FrameDoc& doc, int callerCode) {
-  const FrameGrids& g = doc.Grids;
+const platform::FlexGridModel* PopupCopyGrid(const FrameGrids& grids, int callerCode) {
+  const FrameGrids& g = grids;
   switch (callerCode) {
     case 0: return &g.GridNode;
     case 1: return &g.GridSetuLoad;
@@ -226,8 +226,8 @@ const platform::FlexGridModel* PopupCopyGrid(const FrameDoc& doc, int callerCode
   }
 }
 
-std::string PopupCopyText(const FrameDoc& doc, int callerCode, int row, int rowSel) {
-  const FlexGridModel* grid = PopupCopyGrid(doc, callerCode);
+std::string PopupCopyText(const FrameGrids& grids, int callerCode, int row, int rowSel) {
+  const FlexGridModel* grid = PopupCopyGrid(grids, callerCode);
   if (grid == nullptr) return {};
   // The node results' last column is not part of the copy.
   const int cols = callerCode == 0 ? grid->Cols() - 1 : grid->Cols();

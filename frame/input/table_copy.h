@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_grids.h"
+#include "frame/document/frame_model.h"
 
 namespace frame {
 
@@ -25,18 +26,18 @@ inline constexpr int kCopyPageIndex = 20;
 // Indexes without a table (9, 19, 20 and any outside 0 to 18) give an empty
 // text. The input grids' editors must have been committed before.
 // Throws std::invalid_argument when the model's unit codes name no caption.
-std::string TableCopyText(const FrameDoc& doc, int index);
+std::string TableCopyText(const FrameModel& model, const FrameGrids& grids, int index);
 
 // The result grids of the popup copy, by the code its menu was opened with:
 // 0 GridNode, 1 GridSetuLoad, 2 GridForce, 3 GridNode2, 4 GridForce2,
 // 5 GridForce3.
-const platform::FlexGridModel* PopupCopyGrid(const FrameDoc& doc, int callerCode);
+const platform::FlexGridModel* PopupCopyGrid(const FrameGrids& grids, int callerCode);
 
 // The popup copy of a result grid: its heading row, then the rows from the
 // smaller to the larger of row and rowSel, all columns (GridNode without
 // its last one). Rows outside the grid are left out; a grid that is not one
 // of the six gives an empty text.
-std::string PopupCopyText(const FrameDoc& doc, int callerCode, int row, int rowSel);
+std::string PopupCopyText(const FrameGrids& grids, int callerCode, int row, int rowSel);
 
 // The pages index 20 copies, chosen by the tabs of the main window.
 enum class CopyPage : std::int8_t { None, FullReport, MemberDetail, GridLineDetail, PerMaterial, Quantity };

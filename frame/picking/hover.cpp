@@ -4,6 +4,7 @@
 #include "common/drawing/projection.h"
 #include "common/format/number_format.h"
 #include "common/basic/string_functions.h"
+#include "frame/document/frame_doc.h"
 #include "frame/drawing/draw_context.h"
 #include "frame/picking/dimension_entry.h"
 #include "frame/picking/element_edits.h"

@@ -7,11 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/pick_state.h"
+#include "frame/document/picture_view.h"
 #include "frame/picking/picture_modes.h"
 #include "platform/core/canvas.h"
 
 namespace frame {
+
+struct FrameDoc;
 
 // Which of the pages' picking a plain hover offers: nodes or members as
 // the input pages and the detail pages pick them, the members of the
@@ -51,7 +54,9 @@ struct HoverResult {
 };
 
 // One pointer move. `overlay` has the picture's scale; the caller has
-// cleared it.
+// cleared it. It reads all three parts of the document (the model and its
+// dimension lines, the settings and the generators' pick state, the
+// picture and the multi-selection), so it takes the whole of it.
 HoverResult HoverModel(FrameDoc& doc, PictureModes& modes, PickState& pick, const HoverInput& in,
                        platform::Canvas& overlay);
 

@@ -4,8 +4,9 @@
 // button ends it. While a selection runs the input grids list only the
 // selected rows.
 
-#include "frame/document/frame_doc.h"
 #include "frame/document/frame_settings.h"
+#include "frame/document/generator_params.h"
+#include "frame/document/pick_state.h"
 
 namespace frame {
 

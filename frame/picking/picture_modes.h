@@ -1,6 +1,6 @@
 #pragma once
 // The editing state of the model picture beyond the option choices kept in
-// FrameDoc::Pick: the dimension mode, what the last pointer move found under
+// ShownView::Pick: the dimension mode, what the last pointer move found under
 // the pointer, and the base point and working-plane axes of a node being
 // added or moved. The click handler acts only on what the hover left here.
 
@@ -21,7 +21,7 @@ enum DimModeCode : std::int16_t {
   kDimDeleteOne = 4,
 };
 
-// Node and element picture modes (FrameDoc::Pick.NodePickMode, ElemPickMode).
+// Node and element picture modes (ShownView::Pick.NodePickMode, ElemPickMode).
 enum NodeModeCode : std::int16_t { kNodeOff = 0, kNodeAdd = 1, kNodeMove = 2 };
 enum ElemModeCode : std::int16_t {
   kElemOff = 0,

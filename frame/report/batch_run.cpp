@@ -4,7 +4,9 @@
 
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/result_view.h"
 #include "frame/document/unit_labels.h"
 #include "frame/results/result_source.h"
 
@@ -24,9 +26,9 @@ std::string BatchOutputFolder(const OutputFolders& folders, batch::Output output
 
 namespace {
 
-UnitLabels LabelsOf(const FrameDoc& doc) {
+UnitLabels LabelsOf(const FrameModel& model, const FrameSettings& settings) {
   try {
-    return MakeUnitLabels(doc.Model.Units, MassUnitLabel(doc.Model), doc.Settings.SectionUnitLabels);
+    return MakeUnitLabels(model.Model.Units, MassUnitLabel(model.Model), settings.SectionUnitLabels);
   } catch (const std::exception&) {
     return {};  // units the labels do not know: the headings go without them
   }
@@ -34,9 +36,9 @@ UnitLabels LabelsOf(const FrameDoc& doc) {
 
 }  // namespace
 
-BatchSummaryRow BatchSummaryHeadings(const FrameDoc& doc) {
-  const UnitLabels u = LabelsOf(doc);
-  const auto& titles = doc.ResultPages.MaxResultTitles;
+BatchSummaryRow BatchSummaryHeadings(const FrameModel& model, const FrameSettings& settings, const ResultView& pages) {
+  const UnitLabels u = LabelsOf(model, settings);
+  const auto& titles = pages.MaxResultTitles;
   // The bending and shear stress titles read "最大..." with the unit; the
   // headings drop the first two characters.
   return {"",
@@ -49,17 +51,18 @@ BatchSummaryRow BatchSummaryHeadings(const FrameDoc& doc) {
           "総反力" + u.Force};
 }
 
-BatchSummaryRow BatchSummaryRowOf(const FrameDoc& doc, const std::string& patternName) {
-  const ResultView& v = doc.ResultPages;
+BatchSummaryRow BatchSummaryRowOf(const FrameModel& model, const FrameSession& session, const ResultView& pages,
+                                  const std::string& patternName) {
+  const ResultView& v = pages;
   const ResultMaxima& m = v.Maxima;
   int axialSign = 1;
-  if (const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current); check.Source) {
+  if (const ResultSourceCheck check = MakeResultSource(model, session, model.Model.Patterns.Current); check.Source) {
     axialSign = check.Source->AxialSign;
   }
   // With the sign 1 a compressive force is stored positive.
   const double compression = axialSign == 1 ? m.maxFxB.Value : m.minFxB.Value;
   const double tension = axialSign == 1 ? m.minFxB.Value : m.maxFxB.Value;
-  const std::int16_t d = doc.Paths.SigDigits;
+  const std::int16_t d = session.Paths.SigDigits;
   return {"",
           patternName,
           v.LblDeltaMax[0],

@@ -13,7 +13,10 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
+struct FrameSettings;
+struct ResultView;
 struct OutputFolders;
 
 // The folder of a file output; empty for print and the spreadsheet.
@@ -34,10 +37,11 @@ struct BatchSession {
 using BatchSummaryRow = std::array<std::string, 8>;
 
 // Row 0 of the summary: the headings with the units shown now.
-BatchSummaryRow BatchSummaryHeadings(const FrameDoc& doc);
+BatchSummaryRow BatchSummaryHeadings(const FrameModel& model, const FrameSettings& settings, const ResultView& pages);
 // The row of the current pattern as the result pages show it: the pattern
 // name, the largest total displacement, bending stress and shear stress,
 // the largest compressive and tensile axial force and the largest reaction.
-BatchSummaryRow BatchSummaryRowOf(const FrameDoc& doc, const std::string& patternName);
+BatchSummaryRow BatchSummaryRowOf(const FrameModel& model, const FrameSession& session, const ResultView& pages,
+                                  const std::string& patternName);
 
 }  // namespace frame

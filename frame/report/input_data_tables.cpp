@@ -42,19 +42,19 @@ ReportRow ReportFields(const tables::Row& row) {
   return out;
 }
 
-tables::Table<int> SummaryTable(const FrameDoc& doc) {
+tables::Table<int> SummaryTable(const FrameModel& model, const PictureView& picture) {
   return tables::Table<int>({
-      {"節点数", [&doc](int) { return IntCell(doc.Model.Nodes.Count); }},
-      {"要素数", [&doc](int) { return IntCell(doc.Model.Elems.Count); }},
-      {"総質量(kg)", [&doc](int) { return TextCell(doc.Picture.LblJuryo); }},
-      {"材質グループ", [&doc](int) { return TextCell(GradeGroupName(doc)); }},
-      {"グループコメント", [&doc](int) { return TextCell(GradeGroupComment(doc)); }},
+      {"節点数", [&model](int) { return IntCell(model.Model.Nodes.Count); }},
+      {"要素数", [&model](int) { return IntCell(model.Model.Elems.Count); }},
+      {"総質量(kg)", [&picture](int) { return TextCell(picture.LblJuryo); }},
+      {"材質グループ", [&model](int) { return TextCell(GradeGroupName(model)); }},
+      {"グループコメント", [&model](int) { return TextCell(GradeGroupComment(model)); }},
   });
 }
 
-tables::Table<int> NodeDataTable(const FrameDoc& doc, const UnitLabels& u) {
-  const NodeTable& nodes = doc.Model.Nodes;
-  const bool flags = doc.Settings.ImgSet.ChkFlag == 1;
+tables::Table<int> NodeDataTable(const FrameModel& model, const FrameSettings& settings, const UnitLabels& u) {
+  const NodeTable& nodes = model.Model.Nodes;
+  const bool flags = settings.ImgSet.ChkFlag == 1;
   return tables::Table<int>({
       {"節点No", [&nodes, flags](int n) { return TextCell(NodeLabel(n, nodes.Rec[n].Flag, flags)); }},
       {"X座標" + u.Length, [&nodes](int n) { return Fat(nodes.Rec[n].X); }},
@@ -66,7 +66,7 @@ tables::Table<int> NodeDataTable(const FrameDoc& doc, const UnitLabels& u) {
   });
 }
 
-bool CentreOfGravityShown(const FrameDoc& doc) { return doc.Juusin.Valid == 1 && doc.Juusin.Show == 1; }
+bool CentreOfGravityShown(const FrameModel& model) { return model.Juusin.Valid == 1 && model.Juusin.Show == 1; }
 
 tables::Row CentreOfGravityRow(const JuusinResult& cg) {
   return {TextCell("CG"), Fat(cg.X), Fat(cg.Y), Fat(cg.Z), TextCell("<重心座標"), TextCell(""), TextCell("")};

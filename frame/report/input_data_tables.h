@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "common/tables/table.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_settings.h"
+#include "frame/document/picture_view.h"
 #include "frame/document/unit_labels.h"
 #include "frame/report/report_data_file.h"
 
@@ -28,16 +30,17 @@ namespace frame {
 ReportRow ReportFields(const tables::Row& row);
 
 // The model's summary: node and member counts, total mass, the material
-// grade group and its comment; one record (any number). The report data
+// grade group and its comment (the mass as the picture's label shows it);
+// one record (any number). The report data
 // file writes its summary as captioned texts of its own.
-tables::Table<int> SummaryTable(const FrameDoc& doc);
+tables::Table<int> SummaryTable(const FrameModel& model, const PictureView& picture);
 
 // The node table; a record is a node number. The node column shows the
 // node's attention flag when the picture shows flags.
-tables::Table<int> NodeDataTable(const FrameDoc& doc, const UnitLabels& units);
+tables::Table<int> NodeDataTable(const FrameModel& model, const FrameSettings& settings, const UnitLabels& units);
 // The row of the centre of gravity after the nodes, when it is shown; the
 // web pages leave it out.
-bool CentreOfGravityShown(const FrameDoc& doc);
+bool CentreOfGravityShown(const FrameModel& model);
 tables::Row CentreOfGravityRow(const JuusinResult& cg);
 
 // The springs, or the rotation springs (captioned "回転バネ支持節点No", their

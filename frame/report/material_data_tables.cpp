@@ -25,7 +25,8 @@ Column<int> TextColumn(const MatTable& mats, std::string heading, std::string Ma
 
 // A column of a material's value in the significant-digit form, times a factor.
 Column<int> ValueColumn(const ReportBuild& b, std::string heading, double MaterialRecord::*field, double factor) {
-  return {std::move(heading), [&b, field, factor](int m) { return Text(b.Fsd(factor * (b.doc.Model.Materials.Rec[m].*field))); }};
+  return {std::move(heading),
+          [&b, field, factor](int m) { return Text(b.Fsd(factor * (b.model.Model.Materials.Rec[m].*field))); }};
 }
 
 // A column of a material's value in the input tables' display form.
@@ -35,7 +36,7 @@ Column<int> FatColumn(const MatTable& mats, std::string heading, double Material
 
 Column<int> StrengthColumn(const ReportBuild& b, std::string heading, std::size_t k) {
   return {std::move(heading),
-          [&b, k](int m) { return Text(b.Fsd(b.strengthFactor * b.doc.Model.Materials.Rec[m].Strength[k])); }};
+          [&b, k](int m) { return Text(b.Fsd(b.strengthFactor * b.model.Model.Materials.Rec[m].Strength[k])); }};
 }
 
 constexpr std::array<const char*, 5> kStrengthKinds{"引張り", "圧縮", "曲げ", "せん断", "ねじり"};
@@ -43,10 +44,10 @@ constexpr std::array<const char*, 5> kStrengthKinds{"引張り", "圧縮", "曲�
 }  // namespace
 
 tables::Table<int> MaterialListTable(const ReportBuild& b, bool strengths) {
-  const MatTable& mats = b.doc.Model.Materials;
+  const MatTable& mats = b.model.Model.Materials;
   const UnitLabels& u = b.units;
   const std::string& e = u.Modulus;
-  const std::array<double, 4>& f = b.doc.Settings.SectionUnitScale;  // area, second moment, modulus, ie
+  const std::array<double, 4>& f = b.session.Settings.SectionUnitScale;  // area, second moment, modulus, ie
   std::vector<Column<int>> c{NumberColumn(),
                              TextColumn(mats, "材料名称", &MaterialRecord::Name),
                              TextColumn(mats, "材質", &MaterialRecord::Grade),
@@ -87,7 +88,7 @@ tables::Table<int> OneLineMaterialTable(const MatTable& mats) {
 }
 
 tables::Table<int> MaterialPropertyTable(const ReportBuild& b, bool materialWiseReport) {
-  const MatTable& mats = b.doc.Model.Materials;
+  const MatTable& mats = b.model.Model.Materials;
   Column<int> density = FatColumn(mats, "密度(g/cm3)", &MaterialRecord::Density);
   if (materialWiseReport) density.In(Format::Report, "密度(g / cm3)");
   std::vector<Column<int>> c{NumberColumn(),
@@ -115,9 +116,9 @@ tables::Table<int> MaterialStrengthTable(const ReportBuild& b) {
 }
 
 tables::Table<int> MaterialSectionTable(const ReportBuild& b) {
-  const MatTable& mats = b.doc.Model.Materials;
+  const MatTable& mats = b.model.Model.Materials;
   const std::string& a = b.units.Area;
-  const double f = b.doc.Settings.SectionUnitScale[0];
+  const double f = b.session.Settings.SectionUnitScale[0];
   return tables::Table<int>({
       NumberColumn(),
       TextColumn(mats, "断面名称", &MaterialRecord::SectionName),
@@ -129,9 +130,9 @@ tables::Table<int> MaterialSectionTable(const ReportBuild& b) {
 }
 
 tables::Table<int> MaterialMomentTable(const ReportBuild& b) {
-  const MatTable& mats = b.doc.Model.Materials;
+  const MatTable& mats = b.model.Model.Materials;
   const UnitLabels& u = b.units;
-  const std::array<double, 4>& f = b.doc.Settings.SectionUnitScale;
+  const std::array<double, 4>& f = b.session.Settings.SectionUnitScale;
   const auto value = [&b](const char* heading, const std::string& under, double MaterialRecord::*field, double k) {
     return ValueColumn(b, heading, field, k).Over(under);
   };

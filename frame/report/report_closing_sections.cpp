@@ -11,7 +11,7 @@
 namespace frame {
 
 void QuantitySection(ReportBuild& b) {
-  const platform::FlexGridModel& g = b.doc.Grids.GridShuukei;
+  const platform::FlexGridModel& g = b.shown.Grids.GridShuukei;
   ReportDataSection& s = b.Section(39);
   for (int r = 0; r < g.Rows(); ++r) {
     ReportRow row;
@@ -27,11 +27,11 @@ void QuantitySection(ReportBuild& b) {
 // character, so a character wider than the page still makes progress, and
 // no line length is capped.
 void CommentSection(ReportBuild& b, int row) {
-  const report::ReportSettings& pre = b.doc.Settings.PreView;
+  const report::ReportSettings& pre = b.session.Settings.PreView;
   const double width = 297.0 - pre.MarginLeft - pre.MarginRight;
   const double points = pre.ComboFontSize;
   ReportDataSection& s = b.Section(row);
-  for (std::string& line : report::CommentLines(b.doc.Model.Comment, width, points, b.in.CharWidthMm)) {
+  for (std::string& line : report::CommentLines(b.model.Model.Comment, width, points, b.in.CharWidthMm)) {
     AddRow(s, {TextField(std::move(line))});
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The sections of the report data file, each a function that appends its
 // section to the records being built, and what they share for one file:
-// the document, the window's values, the template's options, the report
+// the model, the working state and what the view shows, the window's values, the template's options, the report
 // settings and the unit labels. Used by the writers (report_data_writer.h).
 
 #include <cstdint>
@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/document/grade_group_names.h"
+#include "frame/document/shown_view.h"
 #include "frame/document/unit_labels.h"
 #include "frame/report/report_data_file.h"
 #include "frame/report/report_data_writer.h"
@@ -23,9 +25,11 @@
 namespace frame {
 
 struct ReportBuild {
-  ReportBuild(const FrameDoc& d, const ReportDataInputs& i);
+  ReportBuild(const FrameModel& m, const FrameSession& s, const ShownView& v, const ReportDataInputs& i);
 
-  const FrameDoc& doc;
+  const FrameModel& model;
+  const FrameSession& session;
+  const ShownView& shown;
   const ReportDataInputs& in;
   DataFileTemplate tpl;
   UnitLabels units;
@@ -74,15 +78,15 @@ bool AtMaximum(double v, double max);
 
 // The largest total displacement of the current pattern in the unit the
 // node grid shows, the basis its cells are compared on.
-double ShownMaxDisplacement(const FrameDoc& doc);
+double ShownMaxDisplacement(const FrameModel& model, const FrameSession& session, const ResultView& pages);
 // The largest absolute value of reaction column `col` (8 .. 14) of the node
 // grid as shown; 0 for another column.
-double ReactionColumnMax(const FrameDoc& doc, int col);
+double ReactionColumnMax(const ResultView& pages, int col);
 // Whether the node shown in row r of the node grid is free (no support).
-bool FreeNodeRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
+bool FreeNodeRow(const FrameModel& model, const platform::FlexGridModel& g, int r);
 // A row of a reaction table: a supported node, or any node that shows a
 // reaction in one of the columns 8 to 14.
-bool ReactionShownRow(const FrameDoc& doc, const platform::FlexGridModel& g, int r);
+bool ReactionShownRow(const FrameModel& model, const platform::FlexGridModel& g, int r);
 
 // The marks and the filter of the stress columns of the member grids
 // (GridForce and the grids of its columns): each stress column is measured
@@ -96,7 +100,7 @@ struct MemberRowTest {
 // The marks of the tested columns among cols in row r of grid g, and
 // whether at least one of them passes the filter (always, when the
 // filter is off).
-MemberRowTest TestMemberRow(const FrameDoc& doc, const DataFileTemplate& t, const platform::FlexGridModel& g, int r,
+MemberRowTest TestMemberRow(const ResultView& pages, const DataFileTemplate& t, const platform::FlexGridModel& g, int r,
                             const std::vector<int>& cols);
 
 // When to write the header records again between rows: after `count` rows

@@ -14,23 +14,25 @@ namespace frame {
 
 // ---- What the sections share ------------------------------------------------
 
-ReportBuild::ReportBuild(const FrameDoc& d, const ReportDataInputs& i)
-    : doc(d),
+ReportBuild::ReportBuild(const FrameModel& m, const FrameSession& s, const ShownView& v, const ReportDataInputs& i)
+    : model(m),
+      session(s),
+      shown(v),
       in(i),
-      tpl(ReadDataFileTemplate(d.OutTemplate)),
-      units(MakeUnitLabels(d.Model.Units, MassUnitLabel(d.Model), d.Settings.SectionUnitLabels)) {
-  const report::ReportSettings& pre = d.Settings.PreView;
+      tpl(ReadDataFileTemplate(s.OutTemplate)),
+      units(MakeUnitLabels(m.Model.Units, MassUnitLabel(m.Model), s.Settings.SectionUnitLabels)) {
+  const report::ReportSettings& pre = s.Settings.PreView;
   spacer = pre.ChkInsKaragyo == 1;
   repeatHeaders = pre.ChkInsKoumoku == 1;
   interval = pre.ComboInsKoumokuID >= 0 && pre.ComboInsKoumokuID <= 4 ? (pre.ComboInsKoumokuID + 1) * 10 : 10;
   largeSuffix = tpl.LargeColour ? " CBIG" : "";
   maxSuffix = tpl.MaxColour ? " CMAX" : "";
 
-  const GradeGroups& grades = d.Grades;
+  const GradeGroups& grades = m.Grades;
   if (grades.Current >= 0 && grades.Current < static_cast<int>(grades.Groups.size())) {
     strengthCaption = grades.Groups[static_cast<std::size_t>(grades.Current)].StrengthTitle;
   }
-  const LoadPatternTable& patterns = d.Model.Patterns;
+  const LoadPatternTable& patterns = m.Model.Patterns;
   const bool shortTerm = patterns.Current >= 1 && patterns.Current <= kMaxLoadPatterns &&
                          patterns.Rec[patterns.Current].SafetyClass == 1;
   if (shortTerm && basic::Left(strengthCaption, 2) == "長期") {
@@ -47,14 +49,14 @@ void ReportBuild::Spacer(ReportDataSection& s) const {
   if (spacer) AddRow(s, EmptyRow(kReportSections[static_cast<std::size_t>(s.Row)].Columns));
 }
 
-bool ReportBuild::NodeShown(int n) const { return NodeInDisplayGroup(doc.Settings.View, n); }
+bool ReportBuild::NodeShown(int n) const { return NodeInDisplayGroup(session.Settings.View, n); }
 
-bool ReportBuild::ElemShown(int e) const { return ElemInDisplayGroup(doc.Settings.View, e); }
+bool ReportBuild::ElemShown(int e) const { return ElemInDisplayGroup(session.Settings.View, e); }
 
 std::string ReportBuild::Fat(double v) { return format::FormatAutoTrim(v); }
 
 std::string ReportBuild::Fsd(double v) const {
-  const ZaiSeleSettings& z = doc.Settings.ZaiSele;
+  const ZaiSeleSettings& z = session.Settings.ZaiSele;
   return format::FormatSigDigits(v, z.MatSigDigits, z.MatExpForm);
 }
 
@@ -90,9 +92,9 @@ bool HeaderRepeat::Due(int count, int left, int step) {
 namespace {
 
 void Open(ReportBuild& b) {
-  b.file.Title = b.doc.Model.Title;
+  b.file.Title = b.model.Model.Title;
   b.file.FileDateLine =
-      MakeFileNameDateLine(b.doc.Settings.PreView, b.doc.CaptionFileName, b.in.PatternNameText, b.in.Today);
+      MakeFileNameDateLine(b.session.Settings.PreView, b.session.CaptionFileName, b.in.PatternNameText, b.in.Today);
 }
 
 void FullReport(ReportBuild& b) {
@@ -109,7 +111,7 @@ void FullReport(ReportBuild& b) {
 }
 
 void MaterialWiseReport(ReportBuild& b) {
-  const int material = b.doc.ResultPages.Sel.selZaiNo;
+  const int material = b.shown.ResultPages.Sel.selZaiNo;
   BaseSectionMaterialWise(b, material);
   MaterialSectionsMaterialWise(b, material);
   LoadPatternSection(b, true);
@@ -117,18 +119,19 @@ void MaterialWiseReport(ReportBuild& b) {
   RemarksSection(b, 26);
 }
 
-ReportFileOutcome Save(FrameDoc& doc, const BuiltReportData& built) {
+ReportFileOutcome Save(FrameSession& session, const BuiltReportData& built) {
   basic::SeqWriter out;
   WriteReportDataLines(built.File, out);
-  out.SaveAs(ReportDataPath(doc.Paths.WorkDir));
-  if (built.KindSet) doc.Settings.PreView.ReportKind = static_cast<std::int16_t>(built.Kind);
+  out.SaveAs(ReportDataPath(session.Paths.WorkDir));
+  if (built.KindSet) session.Settings.PreView.ReportKind = static_cast<std::int16_t>(built.Kind);
   return ReportFileOutcome::Written;
 }
 
 }  // namespace
 
-BuiltReportData BuildPreViewData(const FrameDoc& doc, const ReportDataInputs& in) {
-  ReportBuild b(doc, in);
+BuiltReportData BuildPreViewData(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                 const ReportDataInputs& in) {
+  ReportBuild b(model, session, shown, in);
   Open(b);
   BuiltReportData built;
   const ShownPages& p = in.Pages;
@@ -137,7 +140,7 @@ BuiltReportData BuildPreViewData(const FrameDoc& doc, const ReportDataInputs& in
     built.Kind = k;
     built.KindSet = true;
   };
-  if (p.TabMain < 2 && doc.ResultShown) {
+  if (p.TabMain < 2 && session.ResultShown) {
     if (p.TabPost < 2) {
       kind(kReportFull);
       FullReport(b);
@@ -165,8 +168,9 @@ BuiltReportData BuildPreViewData(const FrameDoc& doc, const ReportDataInputs& in
   return built;
 }
 
-BuiltReportData BuildPreViewData_Base(const FrameDoc& doc, const ReportDataInputs& in) {
-  ReportBuild b(doc, in);
+BuiltReportData BuildPreViewData_Base(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                      const ReportDataInputs& in) {
+  ReportBuild b(model, session, shown, in);
   Open(b);
   BuiltReportData built;
   built.KindSet = true;
@@ -188,24 +192,28 @@ BuiltReportData BuildPreViewData_Base(const FrameDoc& doc, const ReportDataInput
   return built;
 }
 
-ReportFileOutcome SavePreViewData(FrameDoc& doc, const ReportDataInputs& in) {
-  if (NothingToReport(doc)) {
-    RemoveReportFiles(doc.Paths.WorkDir);
+ReportFileOutcome SavePreViewData(const FrameModel& model, FrameSession& session, const ShownView& shown,
+                                  const ReportDataInputs& in) {
+  if (NothingToReport(model)) {
+    RemoveReportFiles(session.Paths.WorkDir);
     return ReportFileOutcome::NothingToReport;
   }
-  return Save(doc, BuildPreViewData(doc, in));
+  return Save(session, BuildPreViewData(model, session, shown, in));
 }
 
-ReportFileOutcome SavePreViewData_Base(FrameDoc& doc, const ReportDataInputs& in) {
-  if (NothingToReport(doc)) {
-    RemoveReportFiles(doc.Paths.WorkDir);
+ReportFileOutcome SavePreViewData_Base(const FrameModel& model, FrameSession& session, const ShownView& shown,
+                                       const ReportDataInputs& in) {
+  if (NothingToReport(model)) {
+    RemoveReportFiles(session.Paths.WorkDir);
     return ReportFileOutcome::NothingToReport;
   }
-  return Save(doc, BuildPreViewData_Base(doc, in));
+  return Save(session, BuildPreViewData_Base(model, session, shown, in));
 }
 
-ReportFileOutcome WriteReportData(FrameDoc& doc, const ReportDataInputs& in) {
-  return in.Pages.TabMain == 0 ? SavePreViewData_Base(doc, in) : SavePreViewData(doc, in);
+ReportFileOutcome WriteReportData(const FrameModel& model, FrameSession& session, const ShownView& shown,
+                                  const ReportDataInputs& in) {
+  return in.Pages.TabMain == 0 ? SavePreViewData_Base(model, session, shown, in)
+                               : SavePreViewData(model, session, shown, in);
 }
 
 }  // namespace frame

@@ -3,9 +3,9 @@
 // report of the result pages (full report, element and grid-line detail,
 // material-wise report, material quantity summary) and the input-only
 // report of the input pages. They copy what the document holds as the
-// window shows it (the model tables, the result grids doc.Grids, the
-// result-page captions doc.ResultPages, the settings and the output
-// template) and recompute nothing; what only the window knows comes in
+// window shows it (the model tables, the result grids shown.Grids, the
+// result-page captions shown.ResultPages, the settings and the output
+// template of the working state) and recompute nothing; what only the window knows comes in
 // ReportDataInputs.
 //
 // The file is built whole in memory and written to a temporary name that
@@ -20,7 +20,9 @@
 #include <string_view>
 
 #include "common/report/header_line.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 #include "frame/report/report_data_file.h"
 #include "frame/report/report_files.h"
 
@@ -52,15 +54,18 @@ struct ReportDataInputs {
 
 // The report of the result pages (the window calls it on the result and
 // material-summary pages): the sections of the pages shown and the comment.
-// Sets doc.Settings.PreView.ReportKind when it writes a report section.
-ReportFileOutcome SavePreViewData(FrameDoc& doc, const ReportDataInputs& in);
+// Sets session.Settings.PreView.ReportKind when it writes a report section.
+ReportFileOutcome SavePreViewData(const FrameModel& model, FrameSession& session, const ShownView& shown,
+                                  const ReportDataInputs& in);
 // The input-only report of the input pages: report kind 5 on the node
 // page and on the pages of springs, forced displacements, joints, loads and
 // masses, 6 on the element page, 7 on the material page.
-ReportFileOutcome SavePreViewData_Base(FrameDoc& doc, const ReportDataInputs& in);
+ReportFileOutcome SavePreViewData_Base(const FrameModel& model, FrameSession& session, const ShownView& shown,
+                                       const ReportDataInputs& in);
 // The one of the two that the main page shown asks for (TabMain 0 the
 // input-only report, else the report of the result pages).
-ReportFileOutcome WriteReportData(FrameDoc& doc, const ReportDataInputs& in);
+ReportFileOutcome WriteReportData(const FrameModel& model, FrameSession& session, const ShownView& shown,
+                                  const ReportDataInputs& in);
 
 // The records SavePreViewData and SavePreViewData_Base write, and the kind
 // they set; the writers put these into the file.
@@ -69,7 +74,9 @@ struct BuiltReportData {
   int Kind = kReportFull;
   bool KindSet = false;  // false: no report section, the kind stays as it was
 };
-BuiltReportData BuildPreViewData(const FrameDoc& doc, const ReportDataInputs& in);
-BuiltReportData BuildPreViewData_Base(const FrameDoc& doc, const ReportDataInputs& in);
+BuiltReportData BuildPreViewData(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                 const ReportDataInputs& in);
+BuiltReportData BuildPreViewData_Base(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                      const ReportDataInputs& in);
 
 }  // namespace frame

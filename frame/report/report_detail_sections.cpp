@@ -36,20 +36,21 @@ void GridRowsSection(ReportBuild& b, int row, const FlexGridModel& g, const std:
 }  // namespace
 
 void ElementDetailSections(ReportBuild& b) {
-  const FrameDoc& doc = b.doc;
-  const std::array<std::string, 4>& l = doc.ResultPages.LblShosai;
+  const FrameModel& model = b.model;
+  const ShownView& shown = b.shown;
+  const std::array<std::string, 4>& l = shown.ResultPages.LblShosai;
   ReportDataSection& base = b.Section(28);
   AddRow(base, TextRow({"表示要素番号=" + b.in.ShosaiText, "始点節点No=" + l[0], "終点節点No=" + l[1], "材料No=" + l[2],
-                        std::string("部材回転角") + (doc.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)") +
-                            "=" + l[3]}));
+                        std::string("部材回転角") +
+                            (model.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)") + "=" + l[3]}));
   b.Spacer(base);
 
-  const FlexGridModel& nodes = doc.Grids.GridNode2;
+  const FlexGridModel& nodes = shown.Grids.GridNode2;
   GridRowsSection(b, 29, nodes, {0, 1, 2, 3});
   GridRowsSection(b, 30, nodes, {0, 4, 5, 6, 7, 8, 9, 10});
 
   constexpr int kFirstDetailRow = 31;
-  const FlexGridModel& forces = doc.Grids.GridForce2;
+  const FlexGridModel& forces = shown.Grids.GridForce2;
   for (std::size_t kind = 0; kind < kElementDetailKinds; ++kind) {
     ReportDataSection& s = b.Section(kFirstDetailRow + static_cast<int>(kind));
     const tables::Table<int> table = ElementDetailTable(forces, kind);
@@ -61,13 +62,15 @@ void ElementDetailSections(ReportBuild& b) {
 }
 
 void GridLineDetailSections(ReportBuild& b) {
-  const FrameDoc& doc = b.doc;
+  const FrameModel& model = b.model;
+  const ShownView& shown = b.shown;
   ReportDataSection& base = b.Section(1);
-  AddHeader(base, TextRow({"基準節点番号=" + b.in.ToriNodeText, "", "通り面=" + doc.ResultPages.ToriPlaneName, "", ""}));
+  AddHeader(base,
+            TextRow({"基準節点番号=" + b.in.ToriNodeText, "", "通り面=" + shown.ResultPages.ToriPlaneName, "", ""}));
   b.Spacer(base);
 
   constexpr tables::Format kFormat = tables::Format::Report;
-  const FlexGridModel& nodes = doc.Grids.GridNode2;
+  const FlexGridModel& nodes = shown.Grids.GridNode2;
   ReportDataSection& disp = b.Section(16);
   const tables::Table<int> displacements = DisplacementTable(nodes);
   AddHeader(disp, ReportFields(displacements.Headings(kFormat)));
@@ -83,10 +86,10 @@ void GridLineDetailSections(ReportBuild& b) {
   }
   b.Spacer(reactions);
 
-  const FlexGridModel& forces = doc.Grids.GridForce2;
+  const FlexGridModel& forces = shown.Grids.GridForce2;
   for (const MemberTable& t : kMemberTables) {
     ReportDataSection& s = b.Section(t.row);
-    const tables::Table<int> table = MemberResultTable(doc, forces, t, MemberTableColumns(t));
+    const tables::Table<int> table = MemberResultTable(model, forces, t, MemberTableColumns(t));
     for (const tables::Row& h : table.HeadingLines(kFormat)) AddHeader(s, ReportFields(h));
     for (int r = 1; r < forces.Rows(); ++r) {
       if (t.row != kTorsionRow || HasTorsion(forces, r)) AddRow(s, ReportFields(table.Cells(r, kFormat)));

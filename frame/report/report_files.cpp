@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "common/textfile/file_error.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "platform/core/system_error_text.h"
 
 namespace frame {
@@ -17,9 +17,9 @@ std::string ReportPicturePath(const std::string& workDir) {
   return (std::filesystem::path(workDir) / kReportPictureFileName).string();
 }
 
-bool NothingToReport(const FrameDoc& doc) {
+bool NothingToReport(const FrameModel& model) {
   constexpr int kFewestNodes = 2;
-  return doc.Model.Nodes.Count < kFewestNodes;
+  return model.Model.Nodes.Count < kFewestNodes;
 }
 
 void RemoveReportFiles(const std::string& workDir) {

@@ -8,7 +8,7 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
 
 inline constexpr char kReportDataFileName[] = "ZN3DDATA.TMP";
 inline constexpr char kReportPictureFileName[] = "ZN3DIMG.TMP";
@@ -24,7 +24,7 @@ enum class ReportFileOutcome {
 };
 
 // With fewer than 2 nodes a model has nothing to report.
-bool NothingToReport(const FrameDoc& doc);
+bool NothingToReport(const FrameModel& model);
 
 // Removes both files of an earlier report, when there are any, so that a
 // report of a model with nothing to show never shows another model. Throws

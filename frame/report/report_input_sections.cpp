@@ -26,7 +26,7 @@ struct ShownEntries {
 };
 
 ShownEntries CountShown(const ReportBuild& b) {
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   ShownEntries c;
   for (const int node : EntryNodes(m.Springs)) c.springs += b.NodeShown(node) ? 1 : 0;
   for (const int node : EntryNodes(m.RotSprings)) c.rotSprings += b.NodeShown(node) ? 1 : 0;
@@ -39,15 +39,15 @@ ShownEntries CountShown(const ReportBuild& b) {
 }
 
 void NodeSection(ReportBuild& b) {
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const UnitLabels& u = b.units;
   ReportDataSection& s = b.Section(2);
-  const tables::Table<int> t = NodeDataTable(b.doc, u);
+  const tables::Table<int> t = NodeDataTable(b.model, b.session.Settings, u);
   AddHeader(s, ReportFields(t.Headings(kFormat)));
   for (int n = 1; n <= m.Nodes.Count; ++n) {
     if (b.NodeShown(n)) AddRow(s, ReportFields(t.Cells(n, kFormat)));
   }
-  if (CentreOfGravityShown(b.doc)) AddRow(s, ReportFields(CentreOfGravityRow(b.doc.Juusin)));
+  if (CentreOfGravityShown(b.model)) AddRow(s, ReportFields(CentreOfGravityRow(b.model.Juusin)));
   if (m.Springs.Count == 0 && m.RotSprings.Count == 0 && m.Kyousei.Count == 0 && m.Joints.Count == 0) b.Spacer(s);
 }
 
@@ -55,7 +55,7 @@ void NodeSection(ReportBuild& b) {
 // when the display group shows no entry, so that the report always finds
 // one; with rotational springs alone their caption is the header.
 void SpringSection(ReportBuild& b, const ShownEntries& shown) {
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   ReportDataSection& s = b.Section(3);
   const tables::Table<int> springs = SpringDataTable(m, b.units, false);
   if (shown.springs > 0 || shown.rotSprings == 0) AddHeader(s, ReportFields(springs.Headings(kFormat)));
@@ -78,7 +78,7 @@ void SpringSection(ReportBuild& b, const ShownEntries& shown) {
 }
 
 void KyouseiSection(ReportBuild& b, const ShownEntries& shown) {
-  const KyouseiTable& k = b.doc.Model.Kyousei;
+  const KyouseiTable& k = b.model.Model.Kyousei;
   const tables::Table<int> t = ForcedDisplacementTable(k, b.units);
   ReportDataSection& s = b.Section(4);
   AddHeader(s, ReportFields(t.Headings(kFormat)));
@@ -89,7 +89,7 @@ void KyouseiSection(ReportBuild& b, const ShownEntries& shown) {
 }
 
 void JointSection(ReportBuild& b, const ShownEntries& shown, bool spacerByWholeModel) {
-  const SetugouTable& joints = b.doc.Model.Joints;
+  const SetugouTable& joints = b.model.Model.Joints;
   const tables::Table<int> t = JointDataTable(joints, b.units);
   ReportDataSection& s = b.Section(5);
   AddHeader(s, ReportFields(t.Headings(kFormat)));
@@ -102,7 +102,7 @@ void JointSection(ReportBuild& b, const ShownEntries& shown, bool spacerByWholeM
 
 // Materials 1..200 that a shown element uses and that have a section.
 std::vector<int> ListedMaterials(const ReportBuild& b) {
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   std::array<bool, kMaxMaterials + 1> used{};
   for (int e = 1; e <= m.Elems.Count; ++e) {
     const int mat = m.Elems.Rec[e].Material;
@@ -138,26 +138,26 @@ void FourMaterialTables(ReportBuild& b, const std::vector<int>& listed, bool mat
 
 void OneLineMaterialSection(ReportBuild& b, const std::vector<int>& listed) {
   ReportDataSection& s = b.Section(11);
-  MaterialRecords(s, OneLineMaterialTable(b.doc.Model.Materials), listed, false);
+  MaterialRecords(s, OneLineMaterialTable(b.model.Model.Materials), listed, false);
   b.Spacer(s);
 }
 
 }  // namespace
 
 void BaseSection(ReportBuild& b) {
-  const FrameDoc& doc = b.doc;
+  const FrameModel& model = b.model;
   ReportDataSection& s = b.Section(1);
-  AddHeader(s, TextRow({"節点数=" + basic::Str(static_cast<std::int32_t>(doc.Model.Nodes.Count)),
-                        "要素数=" + basic::Str(static_cast<std::int32_t>(doc.Model.Elems.Count)),
-                        "総質量(kg)= " + doc.Picture.LblJuryo, "材質グループ=" + GradeGroupName(doc),
-                        "グループコメント=" + GradeGroupComment(doc)}));
+  AddHeader(s, TextRow({"節点数=" + basic::Str(static_cast<std::int32_t>(model.Model.Nodes.Count)),
+                        "要素数=" + basic::Str(static_cast<std::int32_t>(model.Model.Elems.Count)),
+                        "総質量(kg)= " + b.shown.Picture.LblJuryo, "材質グループ=" + GradeGroupName(model),
+                        "グループコメント=" + GradeGroupComment(model)}));
   b.Spacer(s);
 }
 
 void BaseSectionMaterialWise(ReportBuild& b, int material) {
   ReportDataSection& s = b.Section(1);
   AddHeader(s, TextRow({"表示材料No", "= " + basic::Str(static_cast<std::int32_t>(material)), "",
-                        "材質グループ=" + GradeGroupName(b.doc), "グループコメント=" + GradeGroupComment(b.doc)}));
+                        "材質グループ=" + GradeGroupName(b.model), "グループコメント=" + GradeGroupComment(b.model)}));
   b.Spacer(s);
 }
 
@@ -170,7 +170,7 @@ void NodeSections(ReportBuild& b, bool jointSpacerByWholeModel) {
 }
 
 void ElemSection(ReportBuild& b) {
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   ReportDataSection& s = b.Section(6);
   const tables::Table<int> t = MemberDataTable(m);
   AddHeader(s, ReportFields(t.Headings(kFormat)));
@@ -189,7 +189,7 @@ void MaterialSections(ReportBuild& b, bool withOneLineTable) {
 void MaterialSectionsMaterialWise(ReportBuild& b, int material) { FourMaterialTables(b, {material}, true); }
 
 void LoadPatternSection(ReportBuild& b, bool materialWise) {
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   ReportDataSection& s = b.Section(12);
   const tables::Table<int> t = CurrentPatternTable(m, b.in.AccelerationTexts);
   AddHeader(s, ReportFields(t.Headings(kFormat)));
@@ -198,7 +198,7 @@ void LoadPatternSection(ReportBuild& b, bool materialWise) {
 }
 
 void LoadSections(ReportBuild& b) {
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const PatternLoads& loads = m.PLoadWork.Loads;
   const UnitLabels& u = b.units;
 

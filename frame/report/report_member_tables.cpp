@@ -40,10 +40,10 @@ std::vector<ReportRow> CutCaptionRows(const FlexGridModel& grid, const std::vect
   return rows;
 }
 
-std::string MemberEndsField(const FrameDoc& doc, const FlexGridModel& grid, int r) {
+std::string MemberEndsField(const FrameModel& model, const FlexGridModel& grid, int r) {
   const double member = NumberOfText(Cell(grid, r, 0));
   const int e = member >= 0.5 && member < kMaxElems + 0.5 ? basic::CInt(member) : 0;
-  return Cell(grid, r, 1) + " > " + basic::CStr(static_cast<std::int32_t>(doc.Model.Elems.Rec[e].EndNode));
+  return Cell(grid, r, 1) + " > " + basic::CStr(static_cast<std::int32_t>(model.Model.Elems.Rec[e].EndNode));
 }
 
 bool HasTorsion(const FlexGridModel& grid, int r) { return !basic::Trim(Cell(grid, r, 9)).empty(); }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/report/report_data_file.h"
 #include "platform/core/flex_grid_model.h"
 
@@ -48,7 +48,7 @@ extern const std::vector<MemberTable> kMemberTables;
 // The member's node pair of row r of a member grid: the node of the row,
 // " > " and the end node of the member in column 0 ("3 > 8"); a member
 // number outside the table names the unused record 0.
-std::string MemberEndsField(const FrameDoc& doc, const platform::FlexGridModel& grid, int r);
+std::string MemberEndsField(const FrameModel& model, const platform::FlexGridModel& grid, int r);
 
 // The grid shows a member's torsion on the first of its two rows only.
 bool HasTorsion(const platform::FlexGridModel& grid, int r);

@@ -21,12 +21,14 @@ constexpr const char* kNothingToFit = "節点がすべて同じ位置にある�
 
 std::int16_t Switch(bool on) { return on ? std::int16_t{1} : std::int16_t{0}; }
 
-ReportFileOutcome WritePicture(const FrameDoc& doc, const DrawInputs& in, const ImgSetSettings& img) {
-  if (NothingToReport(doc)) {
-    RemoveReportFiles(doc.Paths.WorkDir);
+ReportFileOutcome WritePicture(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                               const DrawInputs& in, const ImgSetSettings& img) {
+  if (NothingToReport(model)) {
+    RemoveReportFiles(session.Paths.WorkDir);
     return ReportFileOutcome::NothingToReport;
   }
-  report::WriteReportPicture(ReportPicturePath(doc.Paths.WorkDir), MakeReportPicture(doc, in, img));
+  report::WriteReportPicture(ReportPicturePath(session.Paths.WorkDir),
+                             MakeReportPicture(model, session, shown, in, img));
   return ReportFileOutcome::Written;
 }
 
@@ -45,8 +47,9 @@ ImgSetSettings InputReportSettings(const ImgSetSettings& img, int tabPre) {
   return s;
 }
 
-report::ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& in, const ImgSetSettings& img) {
-  const std::string path = ReportPicturePath(doc.Paths.WorkDir);
+report::ReportPicture MakeReportPicture(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                        const DrawInputs& in, const ImgSetSettings& img) {
+  const std::string path = ReportPicturePath(session.Paths.WorkDir);
   if (!(in.PicWidthTwips > 0 && in.PicHeightTwips > 0)) throw textfile::FileError(path, 0, kNoArea);
   // The screen picture's size in pixels: the layers' pens and dots are in
   // pixels of it.
@@ -54,7 +57,7 @@ report::ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& i
   PassStatus status = PassStatus::Guarded;
   try {
     canvas.emplace(platform::TwipsToWholePixels(in.PicWidthTwips), platform::TwipsToWholePixels(in.PicHeightTwips));
-    status = RunReportPicturePass(*canvas, doc, img, in);
+    status = RunReportPicturePass(*canvas, model, session, shown, img, in);
   } catch (const std::exception&) {
     throw textfile::FileError(path, 0, kScaleErrorMessage);
   }
@@ -70,20 +73,24 @@ report::ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& i
   }
 }
 
-ReportFileOutcome SavePreViewImg(const FrameDoc& doc, const DrawInputs& in) {
-  return in.Pages.TabMain < 1 ? SavePreViewImg_Base(doc, in) : SavePreViewImg_Std(doc, in);
+ReportFileOutcome SavePreViewImg(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                 const DrawInputs& in) {
+  return in.Pages.TabMain < 1 ? SavePreViewImg_Base(model, session, shown, in)
+                              : SavePreViewImg_Std(model, session, shown, in);
 }
 
-ReportFileOutcome SavePreViewImg_Std(const FrameDoc& doc, const DrawInputs& in) {
-  return WritePicture(doc, in, doc.Settings.ImgSet);
+ReportFileOutcome SavePreViewImg_Std(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                     const DrawInputs& in) {
+  return WritePicture(model, session, shown, in, session.Settings.ImgSet);
 }
 
-ReportFileOutcome SavePreViewImg_Base(const FrameDoc& doc, const DrawInputs& in) {
+ReportFileOutcome SavePreViewImg_Base(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                      const DrawInputs& in) {
   DrawInputs input = in;
   // The input alone: no results, and no shape of a run that failed.
   input.ResultsShownFlg = 0;
   input.RunState = RunStateCode::Success;
-  return WritePicture(doc, input, InputReportSettings(doc.Settings.ImgSet, in.Pages.TabPre));
+  return WritePicture(model, session, shown, input, InputReportSettings(session.Settings.ImgSet, in.Pages.TabPre));
 }
 
 }  // namespace frame

@@ -17,7 +17,6 @@
 #include <string>
 
 #include "common/report/report_picture_file.h"
-#include "frame/document/frame_doc.h"
 #include "frame/drawing/draw_context.h"
 #include "frame/report/report_files.h"
 
@@ -31,14 +30,18 @@ ImgSetSettings InputReportSettings(const ImgSetSettings& img, int tabPre);
 // for the picture file of the work folder, when the picture cannot be
 // drawn (the screen could not draw it either: no picture area, nothing to
 // fit, no length unit) or a layer fails (the scale message).
-report::ReportPicture MakeReportPicture(const FrameDoc& doc, const DrawInputs& in, const ImgSetSettings& img);
+report::ReportPicture MakeReportPicture(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                        const DrawInputs& in, const ImgSetSettings& img);
 
 // The picture of a report made on the page the window shows: the input-only
 // picture on the input tab, else the model picture with its results.
-ReportFileOutcome SavePreViewImg(const FrameDoc& doc, const DrawInputs& in);
+ReportFileOutcome SavePreViewImg(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                 const DrawInputs& in);
 // The model picture, with the result overlay while results are shown.
-ReportFileOutcome SavePreViewImg_Std(const FrameDoc& doc, const DrawInputs& in);
+ReportFileOutcome SavePreViewImg_Std(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                     const DrawInputs& in);
 // The input-only picture.
-ReportFileOutcome SavePreViewImg_Base(const FrameDoc& doc, const DrawInputs& in);
+ReportFileOutcome SavePreViewImg_Base(const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                                      const DrawInputs& in);
 
 }  // namespace frame

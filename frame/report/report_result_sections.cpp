@@ -31,8 +31,8 @@ double Value(const FlexGridModel& g, int r, int c) { return NumberOfText(Cell(g,
 
 // The displacement unit the node grid shows, which the largest displacement
 // is not held in.
-double ShownDisplacementFactor(const FrameDoc& doc) {
-  const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
+double ShownDisplacementFactor(const FrameModel& model, const FrameSession& session) {
+  const ResultSourceCheck check = MakeResultSource(model, session, model.Model.Patterns.Current);
   return check.Source ? check.Source->Units.DispFactor : 1;
 }
 
@@ -64,30 +64,33 @@ std::vector<ReportRow> HeaderRecords(const tables::Table<int>& table) {
 // The marks of a result table's cells as the report writes them.
 tables::Table<int>::MarkOf ReportMarks(const ReportBuild& b, const FlexGridModel& g, ResultKind kind) {
   return [&b, &g, kind](const Column<int>& c, int r) {
-    return ReportMark(b, ResultMark(b.doc, b.tpl, kind, g, r, c.Source), LargeOption(b.tpl, kind));
+    return ReportMark(b, ResultMark(b.model, b.session, b.shown.ResultPages, b.tpl, kind, g, r, c.Source),
+                      LargeOption(b.tpl, kind));
   };
 }
 
 }  // namespace
 
-double ShownMaxDisplacement(const FrameDoc& doc) { return doc.ResultPages.Maxima.maxDisp * ShownDisplacementFactor(doc); }
+double ShownMaxDisplacement(const FrameModel& model, const FrameSession& session, const ResultView& pages) {
+  return pages.Maxima.maxDisp * ShownDisplacementFactor(model, session);
+}
 
-double ReactionColumnMax(const FrameDoc& doc, int col) {
+double ReactionColumnMax(const ResultView& pages, int col) {
   // The entry of ResultMaxima::reactionMax that holds the largest value of
   // each reaction column 8 .. 14 as shown.
   constexpr std::array<std::size_t, 7> kReactionMaxEntry{1, 3, 4, 5, 7, 8, 9};
   if (col < 8 || col > 14) return 0;
-  return doc.ResultPages.Maxima.reactionMax.at(kReactionMaxEntry[static_cast<std::size_t>(col - 8)]);
+  return pages.Maxima.reactionMax.at(kReactionMaxEntry[static_cast<std::size_t>(col - 8)]);
 }
 
-bool FreeNodeRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
+bool FreeNodeRow(const FrameModel& model, const FlexGridModel& g, int r) {
   constexpr int kNodeIndexCol = 15;
   const int n = ListNumberOfText(Cell(g, r, kNodeIndexCol));
-  return n >= 1 && n <= doc.Model.Nodes.Count && doc.Model.Nodes.Rec[n].SupportKind == "自由";
+  return n >= 1 && n <= model.Model.Nodes.Count && model.Model.Nodes.Rec[n].SupportKind == "自由";
 }
 
-bool ReactionShownRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
-  if (!FreeNodeRow(doc, g, r)) return true;
+bool ReactionShownRow(const FrameModel& model, const FlexGridModel& g, int r) {
+  if (!FreeNodeRow(model, g, r)) return true;
   for (int c = 8; c <= 14; ++c) {
     if (NumberOfText(Cell(g, r, c)) != 0) return true;
   }
@@ -95,9 +98,9 @@ bool ReactionShownRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
 }
 
 // The marks and the filter follow the one rule of value_marks.h.
-MemberRowTest TestMemberRow(const FrameDoc& doc, const DataFileTemplate& t, const FlexGridModel& g, int r,
+MemberRowTest TestMemberRow(const ResultView& pages, const DataFileTemplate& t, const FlexGridModel& g, int r,
                             const std::vector<int>& cols) {
-  const ResultMaxima& maxima = doc.ResultPages.Maxima;
+  const ResultMaxima& maxima = pages.Maxima;
   MemberRowTest out;
   out.passes = !t.StressFilter.On;
   for (const int col : cols) {
@@ -115,15 +118,15 @@ namespace {
 
 void MaxDisplacementSection(ReportBuild& b) {
   ReportDataSection& s = b.Section(15);
-  AddRow(s, TextFields(JoinedCells(MaxDisplacementLine(b.doc, b.units))));
+  AddRow(s, TextFields(JoinedCells(MaxDisplacementLine(b.shown.ResultPages, b.units))));
   b.Spacer(s);
 }
 
 void DisplacementSection(ReportBuild& b) {
-  const FlexGridModel& g = b.doc.Grids.GridNode;
+  const FlexGridModel& g = b.shown.Grids.GridNode;
   const DataFileTemplate& t = b.tpl;
   // The largest total displacement in the unit the cells show.
-  const double dmax = ShownMaxDisplacement(b.doc);
+  const double dmax = ShownMaxDisplacement(b.model, b.session, b.shown.ResultPages);
   ReportDataSection& s = b.Section(16);
   const tables::Table<int> table = DisplacementTable(g);
   const ReportRow header = ReportFields(table.Headings(kFormat));
@@ -146,7 +149,7 @@ void DisplacementSection(ReportBuild& b) {
 
 
 void ReactionSection(ReportBuild& b) {
-  const FlexGridModel& g = b.doc.Grids.GridNode;
+  const FlexGridModel& g = b.shown.Grids.GridNode;
   const DataFileTemplate& t = b.tpl;
   ReportDataSection& s = b.Section(17);
   const tables::Table<int> table = ReactionTable(g);
@@ -157,8 +160,8 @@ void ReactionSection(ReportBuild& b) {
   HeaderRepeat repeat(b);
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
-    if (!FreeNodeRow(b.doc, g, r) &&
-        (!t.ReactionFilter.On || ReactionLarge(b.doc, g, r, t.ReactionFilter.Percent))) {
+    if (!FreeNodeRow(b.model, g, r) &&
+        (!t.ReactionFilter.On || ReactionLarge(b.shown.ResultPages, g, r, t.ReactionFilter.Percent))) {
       AddRow(s, ReportFields(tables::MarksAppended(table.MarkedCells(r, kFormat, marks))));
       ++written;
     }
@@ -168,7 +171,7 @@ void ReactionSection(ReportBuild& b) {
 }
 
 void TransferSection(ReportBuild& b) {
-  const FlexGridModel& g = b.doc.Grids.GridSetuLoad;
+  const FlexGridModel& g = b.shown.Grids.GridSetuLoad;
   ReportDataSection& s = b.Section(41);
   const tables::Table<int> table = TransferForceTable(g);
   for (const ReportRow& h : HeaderRecords(table)) AddHeader(s, h);
@@ -188,9 +191,9 @@ void MaximaSection(ReportBuild& b, const std::vector<MaximaLine>& lines) {
 
 // A member table of the full report from GridForce.
 void FullMemberSection(ReportBuild& b, const MemberTable& table) {
-  const FlexGridModel& g = b.doc.Grids.GridForce;
+  const FlexGridModel& g = b.shown.Grids.GridForce;
   ReportDataSection& s = b.Section(table.row);
-  const tables::Table<int> t = MemberResultTable(b.doc, g, table, MemberTableColumns(table));
+  const tables::Table<int> t = MemberResultTable(b.model, g, table, MemberTableColumns(table));
   const std::vector<ReportRow> headers = HeaderRecords(t);
   for (const ReportRow& h : headers) AddHeader(s, h);
   const auto marks = ReportMarks(b, g, ResultKind::Stress);
@@ -199,7 +202,8 @@ void FullMemberSection(ReportBuild& b, const MemberTable& table) {
   const bool torsion = table.row == kTorsionRow;
   int written = 0;
   for (int r = 1; r <= dataRows; ++r) {
-    if ((!torsion || HasTorsion(g, r)) && TestMemberRow(b.doc, b.tpl, g, r, MemberTableColumns(table)).passes) {
+    if ((!torsion || HasTorsion(g, r)) &&
+        TestMemberRow(b.shown.ResultPages, b.tpl, g, r, MemberTableColumns(table)).passes) {
       AddRow(s, ReportFields(tables::MarksAppended(t.MarkedCells(r, kFormat, marks))));
       ++written;
     }
@@ -215,9 +219,9 @@ void FullMemberSection(ReportBuild& b, const MemberTable& table) {
 // written and the header repeats by grid row; the torsion and shear tables
 // leave rows out and repeat by the rows written.
 void MaterialWiseMemberSection(ReportBuild& b, const MemberTable& table) {
-  const FlexGridModel& g = b.doc.Grids.GridForce3;
+  const FlexGridModel& g = b.shown.Grids.GridForce3;
   ReportDataSection& s = b.Section(table.row);
-  const tables::Table<int> t = MemberResultTable(b.doc, g, table, MemberTableColumns(table));
+  const tables::Table<int> t = MemberResultTable(b.model, g, table, MemberTableColumns(table));
   const std::vector<ReportRow> headers = HeaderRecords(t);
   for (const ReportRow& h : headers) AddHeader(s, h);
   const auto row = [&](int r) { return ReportFields(t.Cells(r, kFormat)); };
@@ -249,7 +253,7 @@ void MaterialWiseMemberSection(ReportBuild& b, const MemberTable& table) {
 }  // namespace
 
 std::array<std::vector<std::string>, 3> ConditionLines(const ReportBuild& b) {
-  const ClcSettings& c = b.doc.ClcSet;
+  const ClcSettings& c = b.model.ClcSet;
   const UnitLabels& u = b.units;
   return {std::vector<std::string>{"計算精度", c.SeidoName + "(" + basic::CStr(static_cast<std::int32_t>(c.TxtBunkatu)) + ")",
                                    "せん断応力算出条件",
@@ -270,17 +274,17 @@ void ReactionSections(ReportBuild& b) {
 }
 
 void MemberSections(ReportBuild& b) {
-  MaximaSection(b, MemberMaximaLines(b.doc));
+  MaximaSection(b, MemberMaximaLines(b.shown.ResultPages));
   for (const MemberTable& table : kMemberTables) FullMemberSection(b, table);
 }
 
 void MemberSectionsMaterialWise(ReportBuild& b) {
-  MaximaSection(b, MaterialMemberMaximaLines(b.doc));
+  MaximaSection(b, MaterialMemberMaximaLines(b.shown.ResultPages));
   for (const MemberTable& table : kMemberTables) MaterialWiseMemberSection(b, table);
 }
 
 void RemarksSection(ReportBuild& b, int row) {
-  const ClcSettings& c = b.doc.ClcSet;
+  const ClcSettings& c = b.model.ClcSet;
   ReportDataSection& s = b.Section(row);
   AddRow(s, TextRow({"計算精度=" + c.SeidoName + "(" + basic::CStr(static_cast<std::int32_t>(c.TxtBunkatu)) + ")",
                      c.ChkSendanVesnor == 0 ? "せん断応力算出条件：全断面を使用"

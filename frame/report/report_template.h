@@ -2,7 +2,7 @@
 // What the report data file takes from the output template: the heading
 // texts that become the sections' title records and the large-value
 // options (show only large values, mark large values and maxima, colour
-// them). Taken from the template settings in force (FrameDoc::OutTemplate).
+// them). Taken from the template settings in force (FrameSession::OutTemplate).
 
 #include <array>
 #include <string>

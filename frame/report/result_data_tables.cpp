@@ -76,13 +76,15 @@ tables::Table<int> TransferForceTable(const FlexGridModel& g) {
   return tables::Table<int>(std::move(columns));
 }
 
-tables::Table<int> MemberResultTable(const FrameDoc& doc, const FlexGridModel& g, const MemberTable& table,
+tables::Table<int> MemberResultTable(const FrameModel& model, const FlexGridModel& g, const MemberTable& table,
                                      const std::vector<int>& cols) {
   const bool torsion = table.row == kTorsionRow;
   std::vector<Column<int>> columns{
       {"要素No", [&g](int r) { return tables::Cell::Of(Cell(g, r, 0)); }},
       {"節点No",
-       [&doc, &g, torsion](int r) { return tables::Cell::Of(torsion ? MemberEndsField(doc, g, r) : Cell(g, r, 1)); }},
+       [&model, &g, torsion](int r) {
+         return tables::Cell::Of(torsion ? MemberEndsField(model, g, r) : Cell(g, r, 1));
+       }},
       {"材料No", [&g](int r) { return tables::Cell::Of(Cell(g, r, 2)); }},
   };
   for (const int c : cols) {
@@ -123,16 +125,16 @@ bool IsSafetyColumn(int col) {
 
 bool IsBucklingColumn(int col) { return col >= 21 && col <= 23; }
 
-std::vector<CaptionedValue> MaxDisplacementLine(const FrameDoc& doc, const UnitLabels& u) {
-  const std::array<std::string, 4>& m = doc.ResultPages.LblDeltaMax;
+std::vector<CaptionedValue> MaxDisplacementLine(const ResultView& pages, const UnitLabels& u) {
+  const std::array<std::string, 4>& m = pages.LblDeltaMax;
   return {{"最大総変位" + u.Displacement, m[0]},
           {"発生Ｘ座標" + u.Length, m[1]},
           {"発生Ｙ座標" + u.Length, m[2]},
           {"発生Ｚ座標" + u.Length, m[3]}};
 }
 
-std::vector<MaximaLine> MemberMaximaLines(const FrameDoc& doc) {
-  const ResultView& v = doc.ResultPages;
+std::vector<MaximaLine> MemberMaximaLines(const ResultView& pages) {
+  const ResultView& v = pages;
   const std::array<std::string, 4>& title = v.MaxResultTitles;  // moment, stress, shear force, shear stress
   const auto at = [&v](const std::string& caption, std::size_t i) {
     return MemberMaximum{caption, v.LblMaxResult[i], v.LblMaxResultENo[i]};
@@ -142,8 +144,8 @@ std::vector<MaximaLine> MemberMaximaLines(const FrameDoc& doc) {
           {at("最小曲げ応力安全率", 2), at("最小せん断応力安全率", 5)}};
 }
 
-std::vector<MaximaLine> MaterialMemberMaximaLines(const FrameDoc& doc) {
-  const ResultView& v = doc.ResultPages;
+std::vector<MaximaLine> MaterialMemberMaximaLines(const ResultView& pages) {
+  const ResultView& v = pages;
   const auto at = [&v](const std::string& caption, std::size_t i) {
     return MemberMaximum{caption, v.LblZaiBetu[i], v.LblZaiBetuEno[i]};
   };
@@ -193,22 +195,22 @@ const LargeValueOption& LargeOption(const DataFileTemplate& t, ResultKind kind) 
   return t.StressMark;
 }
 
-ValueMark ResultMark(const FrameDoc& doc, const DataFileTemplate& t, ResultKind kind, const FlexGridModel& g, int r,
-                     int col) {
+ValueMark ResultMark(const FrameModel& model, const FrameSession& session, const ResultView& pages,
+                     const DataFileTemplate& t, ResultKind kind, const FlexGridModel& g, int r, int col) {
   const double v = NumberOfText(Cell(g, r, col));
   double max = 0;
   switch (kind) {
-    case ResultKind::Displacement: max = ShownMaxDisplacement(doc); break;
-    case ResultKind::Reaction: max = ReactionColumnMax(doc, col); break;
-    case ResultKind::Stress: max = StressColumnMax(doc.ResultPages.Maxima, col, v); break;
+    case ResultKind::Displacement: max = ShownMaxDisplacement(model, session, pages); break;
+    case ResultKind::Reaction: max = ReactionColumnMax(pages, col); break;
+    case ResultKind::Stress: max = StressColumnMax(pages.Maxima, col, v); break;
   }
   return MarkOf(v, max, LargeOption(t, kind), t.MaxMark);
 }
 
-bool ReactionLarge(const FrameDoc& doc, const FlexGridModel& g, int r, int percent) {
+bool ReactionLarge(const ResultView& pages, const FlexGridModel& g, int r, int percent) {
   bool large = false;
   for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
-    if (AbovePercent(NumberOfText(Cell(g, r, c)), ReactionColumnMax(doc, c), percent)) large = true;
+    if (AbovePercent(NumberOfText(Cell(g, r, c)), ReactionColumnMax(pages, c), percent)) large = true;
   }
   return large;
 }

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "common/tables/table.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/result_view.h"
 #include "frame/document/unit_labels.h"
 #include "frame/report/report_member_tables.h"
 #include "frame/report/report_template.h"
@@ -40,8 +42,8 @@ tables::Table<int> TransferForceTable(const platform::FlexGridModel& g);
 // GridForce3): "要素No", "節点No", "材料No", then the grid columns cols of
 // the table (those the writer keeps of table.cuts); the stress columns are
 // marked. The torsion table names the member's node pair ("3 > 8").
-tables::Table<int> MemberResultTable(const FrameDoc& doc, const platform::FlexGridModel& g, const MemberTable& table,
-                                     const std::vector<int>& cols);
+tables::Table<int> MemberResultTable(const FrameModel& model, const platform::FlexGridModel& g,
+                                     const MemberTable& table, const std::vector<int>& cols);
 // The member tables of the element detail page (GridForce2), by kind:
 // bending, torsion and axial force, shear, equivalent bending, equivalent
 // torsion, combined stresses. "節点No" (the point along the member), then
@@ -64,7 +66,7 @@ bool IsBucklingColumn(int col);
 struct CaptionedValue {
   std::string Caption, Value;
 };
-std::vector<CaptionedValue> MaxDisplacementLine(const FrameDoc& doc, const UnitLabels& units);
+std::vector<CaptionedValue> MaxDisplacementLine(const ResultView& pages, const UnitLabels& units);
 // The lines of the member maxima, each a bending quantity beside the
 // matching shear quantity, each with the member where it occurs: three
 // lines of the whole structure, or six of the material shown (Y axis, then
@@ -73,8 +75,8 @@ struct MemberMaximum {
   std::string Caption, Value, Member;
 };
 using MaximaLine = std::array<MemberMaximum, 2>;
-std::vector<MaximaLine> MemberMaximaLines(const FrameDoc& doc);
-std::vector<MaximaLine> MaterialMemberMaximaLines(const FrameDoc& doc);
+std::vector<MaximaLine> MemberMaximaLines(const ResultView& pages);
+std::vector<MaximaLine> MaterialMemberMaximaLines(const ResultView& pages);
 // A line of captioned values each in one cell, "caption=value" (the report
 // data file, the web pages), or each in two cells (the CSV export, the page
 // texts).
@@ -93,10 +95,10 @@ const LargeValueOption& LargeOption(const DataFileTemplate& t, ResultKind kind);
 // The mark of grid g's row r in column col by the template's rule: the
 // total displacement against the largest, a reaction against its column's
 // largest, a stress against its column's (value_marks.h).
-ValueMark ResultMark(const FrameDoc& doc, const DataFileTemplate& t, ResultKind kind, const platform::FlexGridModel& g,
-                     int r, int col);
+ValueMark ResultMark(const FrameModel& model, const FrameSession& session, const ResultView& pages,
+                     const DataFileTemplate& t, ResultKind kind, const platform::FlexGridModel& g, int r, int col);
 // Some reaction of row r of node grid g is above `percent` per cent of its
 // column's largest (the reaction filter).
-bool ReactionLarge(const FrameDoc& doc, const platform::FlexGridModel& g, int r, int percent);
+bool ReactionLarge(const ResultView& pages, const platform::FlexGridModel& g, int r, int percent);
 
 }  // namespace frame

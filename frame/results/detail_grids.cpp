@@ -8,7 +8,9 @@
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 #include "frame/results/grid_shape.h"
 #include "frame/results/member_rows.h"
 #include "frame/results/result_options.h"
@@ -142,19 +144,20 @@ void WriteAligned(const std::vector<TextRow>& rows, FlexGridModel& g) {
 
 }  // namespace
 
-void ShowDetailFailure(FrameDoc& doc, const std::exception& e) {
-  EmptyGrid(doc.Grids.GridNode2);
-  EmptyGrid(doc.Grids.GridForce2);
-  doc.ResultPages.LblShosai.fill("");
-  doc.ResultPages.DetailNotice = FillFailedNotice(e);
+void ShowDetailFailure(ShownView& shown, const std::exception& e) {
+  EmptyGrid(shown.Grids.GridNode2);
+  EmptyGrid(shown.Grids.GridForce2);
+  shown.ResultPages.LblShosai.fill("");
+  shown.ResultPages.DetailNotice = FillFailedNotice(e);
 }
 
 namespace {
 
-void FillMemberDetailRows(FrameDoc& doc, const std::string& memberText) {
-  FlexGridModel& nodeGrid = doc.Grids.GridNode2;
-  FlexGridModel& forceGrid = doc.Grids.GridForce2;
-  const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
+void FillMemberDetailRows(const FrameModel& model, const FrameSession& session, ShownView& shown,
+                          const std::string& memberText) {
+  FlexGridModel& nodeGrid = shown.Grids.GridNode2;
+  FlexGridModel& forceGrid = shown.Grids.GridForce2;
+  const ResultSourceCheck check = MakeResultSource(model, session, model.Model.Patterns.Current);
   const int member = ListNumberOfText(memberText);
   const std::vector<DetailPoint> points =
       check.Source && member >= 1 ? PointsOfMember(*check.Source, member) : std::vector<DetailPoint>{};
@@ -164,7 +167,7 @@ void FillMemberDetailRows(FrameDoc& doc, const std::string& memberText) {
     return;
   }
   const ResultSource& src = *check.Source;
-  const bool showFlags = DisplayOptionsOf(doc).ShowFlags;
+  const bool showFlags = DisplayOptionsOf(model, session.Settings).ShowFlags;
   const int rows = static_cast<int>(points.size()) + 1;
 
   ReshapeGrid(nodeGrid, rows, kNodeCols, 1, 1);
@@ -174,11 +177,11 @@ void FillMemberDetailRows(FrameDoc& doc, const std::string& memberText) {
   SetDetailColumns(nodeGrid);
   SetDetailColumns(forceGrid);
   WriteNodeHeaders(src.Units.Labels, nodeGrid);
-  WriteForceHeaders(doc.Grids.GridForce, forceGrid);
+  WriteForceHeaders(shown.Grids.GridForce, forceGrid);
 
-  const ElemRecord& rec = doc.Model.Elems.Rec[member];
-  doc.ResultPages.LblShosai = {std::to_string(rec.StartNode), std::to_string(rec.EndNode), std::to_string(rec.Material),
-                               AutoTrimText(rec.Angle)};
+  const ElemRecord& rec = model.Model.Elems.Rec[member];
+  shown.ResultPages.LblShosai = {std::to_string(rec.StartNode), std::to_string(rec.EndNode),
+                                 std::to_string(rec.Material), AutoTrimText(rec.Angle)};
 
   std::vector<TextRow> nodeRows, forceRows;
   for (std::size_t r = 0; r < points.size(); ++r) {
@@ -195,12 +198,13 @@ void FillMemberDetailRows(FrameDoc& doc, const std::string& memberText) {
 
 }  // namespace
 
-void FillMemberDetail(FrameDoc& doc, const std::string& memberText) {
+void FillMemberDetail(const FrameModel& model, const FrameSession& session, ShownView& shown,
+                      const std::string& memberText) {
   try {
-    doc.ResultPages.DetailNotice.clear();
-    FillMemberDetailRows(doc, memberText);
+    shown.ResultPages.DetailNotice.clear();
+    FillMemberDetailRows(model, session, shown, memberText);
   } catch (const std::exception& e) {
-    ShowDetailFailure(doc, e);
+    ShowDetailFailure(shown, e);
   }
 }
 

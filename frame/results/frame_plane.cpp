@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_settings.h"
+#include "frame/document/shown_view.h"
 #include "frame/results/detail_grids.h"
 #include "frame/results/grid_shape.h"
 #include "frame/results/result_options.h"
@@ -70,8 +72,9 @@ int RowNumber(const FlexGridModel& g, int row) {
 
 // GridNode2: one row per plane node, copied from the last GridNode row
 // that names the node by number or by its flag and number.
-void FillPlaneNodes(const FrameDoc& doc, const std::vector<int>& planeNodes, FlexGridModel& out) {
-  const FlexGridModel& in = doc.Grids.GridNode;
+void FillPlaneNodes(const FrameModel& model, const ShownView& shown, const std::vector<int>& planeNodes,
+                    FlexGridModel& out) {
+  const FlexGridModel& in = shown.Grids.GridNode;
   std::map<int, int> lastByNumber;
   std::map<std::string, int> lastByText;
   for (int r = 1; r < in.Rows(); ++r) {
@@ -83,7 +86,7 @@ void FillPlaneNodes(const FrameDoc& doc, const std::vector<int>& planeNodes, Fle
     const int n = planeNodes[i];
     int row = 0;
     if (const auto it = lastByNumber.find(n); it != lastByNumber.end()) row = it->second;
-    if (const auto it = lastByText.find(doc.Model.Nodes.Rec[n].Flag + std::to_string(n)); it != lastByText.end()) {
+    if (const auto it = lastByText.find(model.Model.Nodes.Rec[n].Flag + std::to_string(n)); it != lastByText.end()) {
       row = std::max(row, it->second);
     }
     if (row > 0) CopyRow(in, row, out, static_cast<int>(i) + 1);
@@ -92,8 +95,8 @@ void FillPlaneNodes(const FrameDoc& doc, const std::vector<int>& planeNodes, Fle
 
 // GridForce2: every GridForce row of the plane members, member by member
 // in grid order; no rows at all when none has a row.
-void FillPlaneMembers(const FrameDoc& doc, const std::vector<int>& planeElems, FlexGridModel& out) {
-  const FlexGridModel& in = doc.Grids.GridForce;
+void FillPlaneMembers(const ShownView& shown, const std::vector<int>& planeElems, FlexGridModel& out) {
+  const FlexGridModel& in = shown.Grids.GridForce;
   std::map<int, std::vector<int>> rowsOf;
   for (int r = 1; r < in.Rows(); ++r) rowsOf[RowNumber(in, r)].push_back(r);
   std::vector<int> rows;
@@ -113,17 +116,18 @@ void FillPlaneMembers(const FrameDoc& doc, const std::vector<int>& planeElems, F
 
 namespace {
 
-bool SelectFramePlaneRows(FrameDoc& doc, const std::string& referenceNodeText, int face) {
-  const NodeTable& nodes = doc.Model.Nodes;
-  const ElemTable& elems = doc.Model.Elems;
-  ResultView& view = doc.ResultPages;
+bool SelectFramePlaneRows(const FrameModel& model, const FrameSettings& settings, ShownView& shown,
+                          const std::string& referenceNodeText, int face) {
+  const NodeTable& nodes = model.Model.Nodes;
+  const ElemTable& elems = model.Model.Elems;
+  ResultView& view = shown.ResultPages;
   const int ref = ListNumberOfText(referenceNodeText);
   // The list offers only node numbers; any other number chooses no plane.
   if (ref < 1 || ref > nodes.Count) {
     for (int n = 1; n <= nodes.Count; ++n) view.ToriNodeFlag.at(static_cast<std::size_t>(n)) = 1;
     for (int e = 1; e <= elems.Count; ++e) view.ToriElemFlag.at(static_cast<std::size_t>(e)) = 1;
-    EmptyGrid(doc.Grids.GridNode2);
-    EmptyGrid(doc.Grids.GridForce2);
+    EmptyGrid(shown.Grids.GridNode2);
+    EmptyGrid(shown.Grids.GridForce2);
     return false;
   }
 
@@ -132,7 +136,7 @@ bool SelectFramePlaneRows(FrameDoc& doc, const std::string& referenceNodeText, i
   const int axis = plane == 0 ? 1 : plane == 1 ? 0 : 2;  // the coordinate across the plane
   const double level = Coord(nodes.Rec[ref], axis);
   const double tolerance = kPlaneTolerance * ModelExtent(nodes);
-  const ResultDisplayOptions opt = DisplayOptionsOf(doc);
+  const ResultDisplayOptions opt = DisplayOptionsOf(model, settings);
 
   std::vector<int> planeNodes;
   std::vector<bool> inPlane(static_cast<std::size_t>(nodes.Count) + 1, false);
@@ -152,19 +156,20 @@ bool SelectFramePlaneRows(FrameDoc& doc, const std::string& referenceNodeText, i
     if (in) planeElems.push_back(e);
   }
 
-  FillPlaneNodes(doc, planeNodes, doc.Grids.GridNode2);
-  FillPlaneMembers(doc, planeElems, doc.Grids.GridForce2);
+  FillPlaneNodes(model, shown, planeNodes, shown.Grids.GridNode2);
+  FillPlaneMembers(shown, planeElems, shown.Grids.GridForce2);
   return true;
 }
 
 }  // namespace
 
-bool SelectFramePlane(FrameDoc& doc, const std::string& referenceNodeText, int face) {
+bool SelectFramePlane(const FrameModel& model, const FrameSettings& settings, ShownView& shown,
+                      const std::string& referenceNodeText, int face) {
   try {
-    doc.ResultPages.DetailNotice.clear();
-    return SelectFramePlaneRows(doc, referenceNodeText, face);
+    shown.ResultPages.DetailNotice.clear();
+    return SelectFramePlaneRows(model, settings, shown, referenceNodeText, face);
   } catch (const std::exception& e) {
-    ShowDetailFailure(doc, e);
+    ShowDetailFailure(shown, e);
     return false;
   }
 }

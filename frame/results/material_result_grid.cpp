@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 #include "frame/document/grade_group_names.h"
 #include "frame/results/material_maxima.h"
 #include "frame/results/member_rows.h"
@@ -145,20 +147,20 @@ namespace {
 // Without results that can be shown (the notice is the result pages' own)
 // the grid keeps its header row only and no maximum is kept.
 
-void FillMaterialRows(FrameDoc& doc, int material) {
-  ResultView& view = doc.ResultPages;
-  platform::FlexGridModel& grid = doc.Grids.GridForce3;
-  const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
-  const bool shown = check.Source && material >= 1 && material <= kMaxMaterials;
+void FillMaterialRows(const FrameModel& model, const FrameSession& session, ShownView& shown, int material) {
+  ResultView& view = shown.ResultPages;
+  platform::FlexGridModel& grid = shown.Grids.GridForce3;
+  const ResultSourceCheck check = MakeResultSource(model, session, model.Model.Patterns.Current);
+  const bool showable = check.Source && material >= 1 && material <= kMaxMaterials;
   ClearMaterialMaxima(view);
   std::vector<MaterialRow> rows;
-  if (shown) {
+  if (showable) {
     WriteMaterialMaximaTitles(check.Source->Units.Labels, view);
-    rows = BuildRows(*check.Source, material, DisplayOptionsOf(doc).ShowFlags, view);
+    rows = BuildRows(*check.Source, material, DisplayOptionsOf(model, session.Settings).ShowFlags, view);
   }
   WriteRows(rows, material, grid);
-  CopyHeader(doc.Grids.GridForce, grid);
-  if (shown) FillMaterialMaxima(grid, *check.Source, view);
+  CopyHeader(shown.Grids.GridForce, grid);
+  if (showable) FillMaterialMaxima(grid, *check.Source, view);
 }
 
 }  // namespace
@@ -166,24 +168,24 @@ void FillMaterialRows(FrameDoc& doc, int material) {
 // A material whose rows cannot be filled (a value no text can show) gets
 // the header row only, no maxima and the page's notice saying why; the
 // other pages are not touched.
-void FillMaterialResultGrid(FrameDoc& doc, int material) {
+void FillMaterialResultGrid(const FrameModel& model, const FrameSession& session, ShownView& shown, int material) {
   try {
-    doc.ResultPages.MaterialNotice.clear();
-    FillMaterialRows(doc, material);
+    shown.ResultPages.MaterialNotice.clear();
+    FillMaterialRows(model, session, shown, material);
   } catch (const std::exception& e) {
-    ClearMaterialMaxima(doc.ResultPages);
-    WriteRows({}, material, doc.Grids.GridForce3);
-    CopyHeader(doc.Grids.GridForce, doc.Grids.GridForce3);
-    doc.ResultPages.MaterialNotice = FillFailedNotice(e);
+    ClearMaterialMaxima(shown.ResultPages);
+    WriteRows({}, material, shown.Grids.GridForce3);
+    CopyHeader(shown.Grids.GridForce, shown.Grids.GridForce3);
+    shown.ResultPages.MaterialNotice = FillFailedNotice(e);
   }
 }
 
-void FillMaterialCaptions(FrameDoc& doc, int material) {
+void FillMaterialCaptions(const FrameModel& model, ResultView& pages, int material) {
   if (material < 1 || material > kMaxMaterials) return;
-  const MaterialRecord& m = doc.Model.Materials.Rec[material];
-  std::array<std::string, 18>& lbl = doc.ResultPages.LblZaiBetu;
+  const MaterialRecord& m = model.Model.Materials.Rec[material];
+  std::array<std::string, 18>& lbl = pages.LblZaiBetu;
   lbl[12] = m.Name;
-  lbl[13] = GradeGroupName(doc);
+  lbl[13] = GradeGroupName(model);
   lbl[14] = m.Grade;
   lbl[15] = m.SectionName;
   lbl[16] = m.Size;

@@ -6,17 +6,20 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
+struct ResultView;
+struct ShownView;
 
-// Fills doc.Grids.GridForce3, doc.ResultPages.LblZaiBetu(0..11),
+// Fills shown.Grids.GridForce3, shown.ResultPages.LblZaiBetu(0..11),
 // LblZaiBetuEno, ZaiBetuTitles, ZaiBetuMaxMomentPos, ZaiBetuMaxStressPos and
 // the buckling lists for material `material` (1..200). Rows that cannot be
 // filled (a value no text can show) leave the header row only, no maxima
-// and doc.ResultPages.MaterialNotice saying why.
-void FillMaterialResultGrid(FrameDoc& doc, int material);
+// and shown.ResultPages.MaterialNotice saying why.
+void FillMaterialResultGrid(const FrameModel& model, const FrameSession& session, ShownView& shown, int material);
 
 // The material header captions LblZaiBetu(12..17): name, grade group,
-// grade, section name, size and the truss setting.
-void FillMaterialCaptions(FrameDoc& doc, int material);
+// grade, section name, size and the truss setting, in pages.LblZaiBetu.
+void FillMaterialCaptions(const FrameModel& model, ResultView& pages, int material);
 
 }  // namespace frame

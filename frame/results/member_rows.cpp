@@ -1,6 +1,5 @@
 #include "frame/results/member_rows.h"
 
-#include "frame/document/frame_doc.h"
 #include "frame/results/result_text.h"
 
 namespace frame {

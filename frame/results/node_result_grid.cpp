@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "frame/document/frame_doc.h"
 #include "frame/results/result_maxima.h"
 #include "frame/results/result_text.h"
 

@@ -11,7 +11,9 @@
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
 #include "common/geometry/space_geometry.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_settings.h"
+#include "frame/document/shown_view.h"
 #include "frame/document/unit_factors.h"
 #include "platform/core/system_error_text.h"
 
@@ -215,19 +217,19 @@ std::optional<std::string> TotalsFault(const std::vector<ShuukeiRow>& rows, cons
   return std::nullopt;
 }
 
-void CollectTakeOff(FrameDoc& doc, const TakeOffAsk& ask);
+void CollectTakeOff(const FrameModel& model, MainPageSettings& page, ShownView& shown, const TakeOffAsk& ask);
 
 }  // namespace
 
-void CheckTakeOffData(FrameDoc& doc, const TakeOffAsk& ask) {
-  doc.ResultPages.Shuukei = ShuukeiData{};
-  doc.Grids.GridShuukei.SetRows(1);
+void CheckTakeOffData(const FrameModel& model, MainPageSettings& page, ShownView& shown, const TakeOffAsk& ask) {
+  shown.ResultPages.Shuukei = ShuukeiData{};
+  shown.Grids.GridShuukei.SetRows(1);
   // A take-off that cannot be made is reported like a fault of the model
   // and leaves no rows; it never ends the program.
   try {
-    CollectTakeOff(doc, ask);
+    CollectTakeOff(model, page, shown, ask);
   } catch (const std::exception& e) {
-    doc.ResultPages.Shuukei = ShuukeiData{};
+    shown.ResultPages.Shuukei = ShuukeiData{};
     ask(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, kCheckTitle,
                           std::string("材料集計ができませんでした．") + basic::kCrLf + platform::ErrorText(e)));
   }
@@ -235,12 +237,12 @@ void CheckTakeOffData(FrameDoc& doc, const TakeOffAsk& ask) {
 
 namespace {
 
-void CollectTakeOff(FrameDoc& doc, const TakeOffAsk& ask) {
-  ShuukeiData& data = doc.ResultPages.Shuukei;
-  const ModelTables& m = doc.Model;
+void CollectTakeOff(const FrameModel& model, MainPageSettings& page, ShownView& shown, const TakeOffAsk& ask) {
+  ShuukeiData& data = shown.ResultPages.Shuukei;
+  const ModelTables& m = model.Model;
   if (!CheckElements(m, ask)) return;
 
-  std::int16_t& digits = doc.Settings.MainPage.TxtSumYuko;
+  std::int16_t& digits = page.TxtSumYuko;
   if (digits < 0) digits = 0;  // no count: the formatter's own form
   std::vector<ShuukeiRow> rows = GroupRows(MemberChainer(m).Members(), digits);
   std::vector<ShuukeiEntry> entries = GroupEntries(rows);

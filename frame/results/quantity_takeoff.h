@@ -11,18 +11,21 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct MainPageSettings;
+struct ShownView;
 
 // Asks the user a question and returns the answer (the window passes the
 // platform message box; tests pass a recorder).
 using TakeOffAsk = std::function<platform::MsgAnswer(const platform::MsgShown&)>;
 
-// Checks the model and rebuilds doc.ResultPages.Shuukei. The first fault is
+// Checks the model and rebuilds shown.ResultPages.Shuukei (a negative count
+// of digits in page.TxtSumYuko becomes 0). The first fault is
 // reported through `ask` and leaves the take-off without rows; GridShuukei
 // is set to its header row first. A take-off that cannot be made (a total
 // beyond what the page can show, a length no text can hold) is reported
 // through `ask` the same way, never by an exception.
-void CheckTakeOffData(FrameDoc& doc, const TakeOffAsk& ask);
+void CheckTakeOffData(const FrameModel& model, MainPageSettings& page, ShownView& shown, const TakeOffAsk& ask);
 
 // The page's choices, as its controls show them.
 struct TakeOffChoices {
@@ -33,8 +36,8 @@ struct TakeOffChoices {
   std::string Digits = "4";  // TxtSumYuko
 };
 
-// Writes doc.ResultPages.Shuukei into GridShuukei; stores the unit choices
-// and the digits (raised as the formatter raises them) in the settings.
-void FillTakeOffGrid(FrameDoc& doc, const TakeOffChoices& choices);
+// Writes shown.ResultPages.Shuukei into GridShuukei; stores the unit choices
+// and the digits (raised as the formatter raises them) in the page's settings.
+void FillTakeOffGrid(const FrameModel& model, MainPageSettings& page, ShownView& shown, const TakeOffChoices& choices);
 
 }  // namespace frame

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 #include "frame/document/unit_labels.h"
 #include "frame/results/material_maxima.h"
 #include "frame/results/member_result_grid.h"
@@ -28,12 +30,12 @@ std::array<std::string, 4> DeltaMaxTitles(const UnitLabels& u) {
 // Nothing of a pattern whose results cannot be shown: the grids keep their
 // header rows, the maxima and their captions are cleared, the notice says
 // why.
-void ShowNoResults(FrameDoc& doc, const std::string& notice) {
-  FrameGrids& g = doc.Grids;
+void ShowNoResults(ShownView& shown, const std::string& notice) {
+  FrameGrids& g = shown.Grids;
   HeaderRowOnly(g.GridNode);
   HeaderRowOnly(g.GridForce);
   HeaderRowOnly(g.GridSetuLoad);
-  ResultView& v = doc.ResultPages;
+  ResultView& v = shown.ResultPages;
   v.Maxima = ResultMaxima{};
   v.LblDeltaMax.fill("");
   v.LblMaxResult.fill("");
@@ -78,49 +80,53 @@ void WriteMaximaLabels(const ResultSource& src, ResultView& v) {
   v.DeltaMaxTitles = DeltaMaxTitles(src.Units.Labels);
 }
 
-void FillShowableResults(FrameDoc& doc, const ResultSource& src);
+void FillShowableResults(const FrameModel& model, const FrameSession& session, ShownView& shown,
+                         const ResultSource& src);
 
 }  // namespace
 
-void WriteUnitCaptions(FrameDoc& doc) {
-  const UnitLabels u = MakeUnitLabels(doc.Model.Units, MassUnitLabel(doc.Model), doc.Settings.SectionUnitLabels);
-  FrameGrids& g = doc.Grids;
-  WriteNodeHeaders(u, DisplayOptionsOf(doc).ReactionWithZ, g.GridNode);
+void WriteUnitCaptions(const FrameModel& model, const FrameSettings& settings, ShownView& shown) {
+  const UnitLabels u = MakeUnitLabels(model.Model.Units, MassUnitLabel(model.Model), settings.SectionUnitLabels);
+  FrameGrids& g = shown.Grids;
+  WriteNodeHeaders(u, DisplayOptionsOf(model, settings).ReactionWithZ, g.GridNode);
   WriteJointHeaders(u, g.GridSetuLoad);
   WriteMemberGridHeaders(u, g.GridForce);
-  doc.ResultPages.MaxResultTitles = MaxResultTitles(u);
-  doc.ResultPages.DeltaMaxTitles = DeltaMaxTitles(u);
-  WriteMaterialMaximaTitles(u, doc.ResultPages);
+  shown.ResultPages.MaxResultTitles = MaxResultTitles(u);
+  shown.ResultPages.DeltaMaxTitles = DeltaMaxTitles(u);
+  WriteMaterialMaximaTitles(u, shown.ResultPages);
 }
 
-void FillResultGrids(FrameDoc& doc) {
+void FillResultGrids(const FrameModel& model, const FrameSession& session, ShownView& shown) {
   // The pages filled from these grids start again from this fill.
-  doc.ResultPages.DetailNotice.clear();
-  doc.ResultPages.MaterialNotice.clear();
-  const ResultSourceCheck check = MakeResultSource(doc, doc.Model.Patterns.Current);
+  shown.ResultPages.DetailNotice.clear();
+  shown.ResultPages.MaterialNotice.clear();
+  const ResultSourceCheck check = MakeResultSource(model, session, model.Model.Patterns.Current);
   if (!check.Source) {
-    ShowNoResults(doc, check.Notice);
+    ShowNoResults(shown, check.Notice);
     return;
   }
   // A fill that fails part-way would leave numbers of two states side by
   // side; none are shown then, and the notice says why.
   try {
-    FillShowableResults(doc, *check.Source);
+    FillShowableResults(model, session, shown, *check.Source);
   } catch (const std::exception& e) {
-    ShowNoResults(doc, FillFailedNotice(e));
+    ShowNoResults(shown, FillFailedNotice(e));
   }
 }
 
 namespace {
 
-void FillShowableResults(FrameDoc& doc, const ResultSource& src) {
-  const ResultDisplayOptions opt = DisplayOptionsOf(doc);
-  ResultView& view = doc.ResultPages;
-  FrameGrids& g = doc.Grids;
+void FillShowableResults(const FrameModel& model, const FrameSession& session, ShownView& shown,
+                         const ResultSource& src) {
+  const ResultDisplayOptions opt = DisplayOptionsOf(model, session.Settings);
+  ResultView& view = shown.ResultPages;
+  FrameGrids& g = shown.Grids;
   view.Notice.clear();
 
   ScanResultMaxima(src, view.Maxima);
-  if (opt.AllPatternsDisp) view.AllPatternsMaxDisp = AllPatternsMaxDisplacement(doc, src, view.Maxima.maxDisp);
+  if (opt.AllPatternsDisp) {
+    view.AllPatternsMaxDisp = AllPatternsMaxDisplacement(model, session, src, view.Maxima.maxDisp);
+  }
 
   FillNodeResultGrid(src, opt, view.Maxima, g.GridNode);
   WriteMemberGridHeaders(src.Units.Labels, g.GridForce);
@@ -128,7 +134,7 @@ void FillShowableResults(FrameDoc& doc, const ResultSource& src) {
 
   // Without joints the joint grid holds no rows, so that nothing of an
   // earlier model is left in it for the outputs to copy.
-  view.JointFrameShown = doc.Model.Joints.Count >= 1;
+  view.JointFrameShown = model.Model.Joints.Count >= 1;
   if (view.JointFrameShown) {
     FillJointResultGrid(src, g.GridSetuLoad);
   } else {

@@ -8,22 +8,25 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
+struct FrameSettings;
+struct ShownView;
 
-// Fills doc.Grids.GridNode, GridSetuLoad and GridForce and doc.ResultPages
+// Fills shown.Grids.GridNode, GridSetuLoad and GridForce and shown.ResultPages
 // (Notice, Maxima, AllPatternsMaxDisp, buckling lists, LblDeltaMax,
 // LblMaxResult, LblMaxResultENo, MaxResultTitles, DeltaMaxTitles,
-// JointFrameShown) for doc.Model.Patterns.Current. The stored results are
+// JointFrameShown) for model.Model.Patterns.Current. The stored results are
 // never changed.
 // AllPatternsMaxDisp is written only while the all-patterns displacement
 // option is on. The quantity take-off grid is not part of this fill: the
 // caller refills it afterwards.
-void FillResultGrids(FrameDoc& doc);
+void FillResultGrids(const FrameModel& model, const FrameSession& session, ShownView& shown);
 
 // The unit captions of the result pages for results in the model's units:
 // the header rows of GridNode, GridSetuLoad and GridForce, the titles beside
 // the maxima and those of the material-wise maxima. A fill of results
 // writes its own, in the units the results were computed in.
-void WriteUnitCaptions(FrameDoc& doc);
+void WriteUnitCaptions(const FrameModel& model, const FrameSettings& settings, ShownView& shown);
 
 }  // namespace frame

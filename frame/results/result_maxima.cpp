@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
 #include "frame/results/result_text.h"
 
 namespace frame {
@@ -141,11 +141,12 @@ void ScanResultMaxima(const ResultSource& src, ResultMaxima& m) {
                                                                             : std::fabs(m.stressMax[2]);
 }
 
-double AllPatternsMaxDisplacement(const FrameDoc& doc, const ResultSource& src, double currentMax) {
+double AllPatternsMaxDisplacement(const FrameModel& model, const FrameSession& session, const ResultSource& src,
+                                  double currentMax) {
   double largest = currentMax;
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-    if (p == src.Pattern || doc.Model.Patterns.Rec[p].Solved < 1) continue;
-    const ResultSourceCheck other = MakeResultSource(doc, p);
+    if (p == src.Pattern || model.Model.Patterns.Rec[p].Solved < 1) continue;
+    const ResultSourceCheck other = MakeResultSource(model, session, p);
     if (!other.Source) continue;  // results that cannot be shown set no scale
     // In the length unit of the current pattern's results.
     const double toCurrent = src.Units.LengthFactor / other.Source->Units.LengthFactor;

@@ -14,7 +14,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 // Rescans `m` from the results of `src`: the largest total displacement
 // (strictly larger wins, so the first node keeps a tie; its position stays
@@ -28,7 +29,8 @@ void ScanResultMaxima(const ResultSource& src, ResultMaxima& m);
 // The largest total displacement over the current pattern (`currentMax`)
 // and every other solved pattern whose results can be shown, in the length
 // unit of `src`; the reference of the deformation scale.
-double AllPatternsMaxDisplacement(const FrameDoc& doc, const ResultSource& src, double currentMax);
+double AllPatternsMaxDisplacement(const FrameModel& model, const FrameSession& session, const ResultSource& src,
+                                  double currentMax);
 
 // A reaction as shown: rounded to 1e-8, halves upwards. The stored results
 // are not changed; callers round their own copies.

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "common/basic/number_text.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_settings.h"
 
 namespace frame {
 namespace {
@@ -26,18 +27,18 @@ bool ResultDisplayOptions::NodeShown(int node) const { return !GroupActive || In
 
 bool ResultDisplayOptions::MemberShown(int member) const { return !GroupActive || InGroup(GroupElems, member); }
 
-ResultDisplayOptions DisplayOptionsOf(const FrameDoc& doc) {
-  const ImgSetSettings& img = doc.Settings.ImgSet;
-  const ViewState& view = doc.Settings.View;
+ResultDisplayOptions DisplayOptionsOf(const FrameModel& model, const FrameSettings& settings) {
+  const ImgSetSettings& img = settings.ImgSet;
+  const ViewState& view = settings.View;
   ResultDisplayOptions o;
-  o.Detail = doc.Settings.MainPage.ChkShousai == 1;
+  o.Detail = settings.MainPage.ChkShousai == 1;
   o.ShowFlags = img.ChkFlag == 1;
   o.Highlight = img.ChkMaxCellCol == 1;
   o.HighlightColour =
       platform::RGB(ColourPart(img.TxtMaxCellCol[0]), ColourPart(img.TxtMaxCellCol[1]), ColourPart(img.TxtMaxCellCol[2]));
   o.AllPatternsDisp = img.ChkDspPloadMax == 1;
   // The plane build always includes Fz: its check box is fixed on.
-  o.ReactionWithZ = doc.ClcSet.TotalReactionZ == 1 || !doc.FramePlane.empty();
+  o.ReactionWithZ = model.ClcSet.TotalReactionZ == 1 || !model.FramePlane.empty();
   o.GroupActive = view.GroupDspOn == 1;
   o.GroupNodes = &view.GroupNodeIn;
   o.GroupElems = &view.GroupElemIn;

@@ -1,6 +1,6 @@
 #pragma once
 // The display choices the result grids are filled with, read from the
-// document's settings in one place: the detail rows of the member-force
+// settings and the model's calculation settings in one place: the detail rows of the member-force
 // grid, attention flags before node numbers, the highlight of maximum
 // cells, and the display group.
 
@@ -11,7 +11,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSettings;
 
 struct ResultDisplayOptions {
   bool Detail = false;       // ChkShousai: one member-force row per segment point
@@ -29,7 +30,7 @@ struct ResultDisplayOptions {
   bool MemberShown(int member) const;
 };
 
-ResultDisplayOptions DisplayOptionsOf(const FrameDoc& doc);
+ResultDisplayOptions DisplayOptionsOf(const FrameModel& model, const FrameSettings& settings);
 
 // White, the background every highlighted column is reset to.
 inline constexpr platform::VbColor kCellWhite = platform::RGB(255, 255, 255);

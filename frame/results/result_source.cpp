@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "common/basic/basic_error.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/document/unit_factors.h"
 #include "platform/core/message_text.h"
 
@@ -67,18 +68,18 @@ bool ResultsFit(const PatternResults& p, const AnalysisModel& an) {
   return true;
 }
 
-ResultUnits MakeResultUnits(const FrameDoc& doc, const ResultBasis& basis) {
+ResultUnits MakeResultUnits(const FrameModel& model, const FrameSettings& settings, const ResultBasis& basis) {
   // Lengths and forces as computed; the displacement and rotation display
   // choice and the Pa captions as currently set.
   UnitCodes codes = basis.Units;
-  codes.Deflection = doc.Model.Units.Deflection;
-  codes.Pascal = doc.Model.Units.Pascal;
+  codes.Deflection = model.Model.Units.Deflection;
+  codes.Pascal = model.Model.Units.Pascal;
   ResultUnits u;
   u.LengthFactor = LengthFactor(codes.Length);
   u.ForceFactor = ForceFactor(codes.Force);
   u.DispFactor = DispFactor(codes);
   u.RotFactor = RotFactor(codes);
-  u.Labels = MakeUnitLabels(codes, MassUnitLabel(doc.Model), doc.Settings.SectionUnitLabels);
+  u.Labels = MakeUnitLabels(codes, MassUnitLabel(model.Model), settings.SectionUnitLabels);
   return u;
 }
 
@@ -121,33 +122,33 @@ bool ResultSource::HasElements(std::int32_t first, std::int32_t count) const {
   return first >= 1 && count >= 0 && static_cast<std::int64_t>(first) + count - 1 <= An->anElemTotal;
 }
 
-ResultSourceCheck MakeResultSource(const FrameDoc& doc, int pattern) {
+ResultSourceCheck MakeResultSource(const FrameModel& model, const FrameSession& session, int pattern) {
   ResultSourceCheck check;
-  if (pattern < 1 || pattern > kMaxLoadPatterns || doc.Model.Patterns.Rec[pattern].Solved != 1 ||
-      !doc.Results.Holds(pattern)) {
+  if (pattern < 1 || pattern > kMaxLoadPatterns || model.Model.Patterns.Rec[pattern].Solved != 1 ||
+      !model.Results.Holds(pattern)) {
     check.Notice = kNotCalculatedNotice;
     return check;
   }
-  const PatternResults& p = doc.Results.Of(pattern);
-  if (!AnalysisFits(doc.Analysis, doc.Model) || !ResultsFit(p, doc.Analysis) ||
-      !Covers(doc.MemberLengths.size(), doc.Model.Elems.Count)) {
+  const PatternResults& p = model.Results.Of(pattern);
+  if (!AnalysisFits(model.Analysis, model.Model) || !ResultsFit(p, model.Analysis) ||
+      !Covers(model.MemberLengths.size(), model.Model.Elems.Count)) {
     check.Notice = kResultMismatchNotice;
     return check;
   }
   ResultSource s;
   try {
-    s.Units = MakeResultUnits(doc, p.Basis);
+    s.Units = MakeResultUnits(model, session.Settings, p.Basis);
   } catch (const std::exception&) {
     check.Notice = kResultMismatchNotice;  // unit codes no unit exists for
     return check;
   }
-  s.Doc = &doc;
-  s.Model = &doc.Model;
-  s.An = &doc.Analysis;
-  s.Res = &doc.Results;
+  s.Doc = &model;
+  s.Model = &model.Model;
+  s.An = &model.Analysis;
+  s.Res = &model.Results;
   s.Pattern = pattern;
-  s.AxialSign = p.Basis.AxialSign != 0 ? p.Basis.AxialSign : (doc.Settings.OptionSet.ChkForceXSet[0] == 1 ? -1 : 1);
-  s.SigDigits = doc.Paths.SigDigits;
+  s.AxialSign = p.Basis.AxialSign != 0 ? p.Basis.AxialSign : (session.Settings.OptionSet.ChkForceXSet[0] == 1 ? -1 : 1);
+  s.SigDigits = session.Paths.SigDigits;
   check.Source = s;
   return check;
 }

@@ -17,7 +17,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 
 // Notices of the result pages when a pattern's results cannot be shown.
 inline constexpr const char* kNotCalculatedNotice = "この荷重パターンは計算されていません．計算を実行してください．";
@@ -43,7 +44,7 @@ struct ResultUnits {
 // analysis element and end. Every index the pages use was checked by
 // MakeResultSource, so the accessors cannot read past a table.
 struct ResultSource {
-  const FrameDoc* Doc = nullptr;
+  const FrameModel* Doc = nullptr;  // the model, for its member lengths
   const ModelTables* Model = nullptr;
   const AnalysisModel* An = nullptr;
   const ResultTables* Res = nullptr;
@@ -88,7 +89,7 @@ struct ResultSourceCheck {
 // holds results, and the analysis model, the renumbering, the member
 // lengths and the result tables agree in size with each other and with the
 // model tables.
-ResultSourceCheck MakeResultSource(const FrameDoc& doc, int pattern);
+ResultSourceCheck MakeResultSource(const FrameModel& model, const FrameSession& session, int pattern);
 
 // The notice of a page whose fill failed: kResultFillFailedNotice and why,
 // in the user's words for a value no text can show (an infinite one, or

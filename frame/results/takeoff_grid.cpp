@@ -8,7 +8,9 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_settings.h"
+#include "frame/document/shown_view.h"
 #include "frame/results/quantity_takeoff.h"
 
 namespace frame {
@@ -43,11 +45,11 @@ std::int16_t DigitsOf(const std::string& text) {
 
 class TakeOffWriter {
  public:
-  TakeOffWriter(FrameDoc& doc, const TakeOffChoices& choices)
-      : doc_(doc),
-        data_(doc.ResultPages.Shuukei),
-        grid_(doc.Grids.GridShuukei),
-        digits_(doc.Settings.MainPage.TxtSumYuko),
+  TakeOffWriter(const FrameModel& model, MainPageSettings& page, ShownView& shown, const TakeOffChoices& choices)
+      : model_(model),
+        data_(shown.ResultPages.Shuukei),
+        grid_(shown.Grids.GridShuukei),
+        digits_(page.TxtSumYuko),
         length_(UnitOf(kLengthUnits, choices.LengthUnit, 1)),
         mass_(UnitOf(kMassUnits, choices.MassUnit, 1000)) {}
 
@@ -99,7 +101,7 @@ class TakeOffWriter {
   // Material number, name, symbol and grade part (the grade split at its
   // first blank), section name and size.
   void MaterialColumns(int r, int material) {
-    const MaterialRecord& mat = doc_.Model.Materials.Rec[material];
+    const MaterialRecord& mat = model_.Model.Materials.Rec[material];
     const std::size_t blank = mat.Grade.find(' ');
     const std::string symbol = blank == std::string::npos ? std::string() : mat.Grade.substr(0, blank);
     const std::string grade = blank == std::string::npos ? mat.Grade : basic::Trim(mat.Grade.substr(blank + 1));
@@ -139,20 +141,19 @@ class TakeOffWriter {
     EntryValues(r, data_.Entries.at(static_cast<std::size_t>(b)));
   }
 
-  FrameDoc& doc_;
+  const FrameModel& model_;
   const ShuukeiData& data_;
   platform::FlexGridModel& grid_;
   std::int16_t& digits_;  // the formatter raises 1 and 2 to 3 here
   Unit length_, mass_;
 };
 
-void WriteTakeOff(FrameDoc& doc, const TakeOffChoices& choices) {
-  MainPageSettings& page = doc.Settings.MainPage;
+void WriteTakeOff(const FrameModel& model, MainPageSettings& page, ShownView& shown, const TakeOffChoices& choices) {
   page.ComboSumLen = static_cast<std::int16_t>(choices.LengthUnit);
   page.ComboSumJuryo = static_cast<std::int16_t>(choices.MassUnit);
   page.TxtSumYuko = DigitsOf(choices.Digits);
 
-  TakeOffWriter w(doc, choices);
+  TakeOffWriter w(model, page, shown, choices);
   w.Headings();
   switch (choices.Grouping) {
     case 0: w.ByMaterial(); break;
@@ -165,16 +166,16 @@ void WriteTakeOff(FrameDoc& doc, const TakeOffChoices& choices) {
 
 }  // namespace
 
-void FillTakeOffGrid(FrameDoc& doc, const TakeOffChoices& choices) {
-  if (doc.ResultPages.Shuukei.RowCount() == 0) return;
+void FillTakeOffGrid(const FrameModel& model, MainPageSettings& page, ShownView& shown, const TakeOffChoices& choices) {
+  if (shown.ResultPages.Shuukei.RowCount() == 0) return;
   try {
-    WriteTakeOff(doc, choices);
+    WriteTakeOff(model, page, shown, choices);
   } catch (const std::exception&) {
     // The check keeps every total within what a text shows; should a text
     // fail all the same, the page keeps its headings and nothing of the
     // take-off, rather than half of it.
-    doc.ResultPages.Shuukei = ShuukeiData{};
-    doc.Grids.GridShuukei.SetRows(1);
+    shown.ResultPages.Shuukei = ShuukeiData{};
+    shown.Grids.GridShuukei.SetRows(1);
   }
 }
 

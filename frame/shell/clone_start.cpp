@@ -1,19 +1,19 @@
 #include "frame/shell/clone_start.h"
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_session.h"
 #include "frame/shell/command_line.h"
 
 namespace frame {
 
-CloneInputs CloneInputsOf(const FrameDoc& doc) {
+CloneInputs CloneInputsOf(const FrameSession& session) {
   CloneInputs in;
-  in.DataDir = doc.Paths.DataDir;
-  in.DataFileName = doc.Paths.DataFileName;
-  in.WorkDir = doc.Paths.WorkDir;
-  in.AppDir = doc.Paths.AppDir;
-  in.TempPrefix = doc.Build.TempPrefix;
-  in.ExecutableName = doc.Build.ExecutableName;
-  in.DataExtension = DataExtension(doc.Build.PlaneBuild);
+  in.DataDir = session.Paths.DataDir;
+  in.DataFileName = session.Paths.DataFileName;
+  in.WorkDir = session.Paths.WorkDir;
+  in.AppDir = session.Paths.AppDir;
+  in.TempPrefix = session.Build.TempPrefix;
+  in.ExecutableName = session.Build.ExecutableName;
+  in.DataExtension = DataExtension(session.Build.PlaneBuild);
   return in;
 }
 

@@ -9,7 +9,7 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameSession;
 
 using startup::CloneFileName;
 using startup::CloneInputs;
@@ -19,7 +19,7 @@ using startup::kMaxCloneCounter;
 using startup::PrepareCloneStart;
 using startup::WriteDataFileFn;
 
-CloneInputs CloneInputsOf(const FrameDoc& doc);
+CloneInputs CloneInputsOf(const FrameSession& session);
 
 // DataFileName cut before its first "(ｸﾛｰﾝ", then before its first ".ZS12"
 // (plane build ".ZP12").

@@ -11,11 +11,12 @@ namespace {
 constexpr double kElevationIso = 35.26438968;  // the isometric preset, kept as this exact double
 constexpr int kGridForceStoredColumns = 39;  // columns 0 to 38; the last column is hidden
 
-void ProgramStateAndView(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips) {
-  FrameSettings& s = doc.Settings;
-  doc.Undo.UndoCapacity = 100;
-  doc.Undo.UndoSwitches[0] = false;  // start-up records no input changes
-  doc.LoadingFlags[2] = true;
+void ProgramStateAndView(FrameModel& model, FrameSession& session, FrameView& view, double screenWidthTwips,
+                         double screenHeightTwips) {
+  FrameSettings& s = session.Settings;
+  session.Undo.UndoCapacity = 100;
+  session.Undo.UndoSwitches[0] = false;  // start-up records no input changes
+  view.LoadingFlags[2] = true;
 
   ViewState& v = s.View;
   v.ViewElevation = kElevationIso;
@@ -30,8 +31,8 @@ void ProgramStateAndView(FrameDoc& doc, double screenWidthTwips, double screenHe
   v.WheelRotDir = 0;
 
   // The Sample folder of the work folder, whether or not it exists.
-  doc.Paths.DataDir = doc.Paths.WorkDir + "/Sample";
-  const std::string& dataDir = doc.Paths.DataDir;
+  session.Paths.DataDir = session.Paths.WorkDir + "/Sample";
+  const std::string& dataDir = session.Paths.DataDir;
   s.FileDXFIN.DxfDir = dataDir;
   s.Folders.BmpDir = dataDir;
   s.Folders.PdfDir = dataDir;
@@ -41,7 +42,7 @@ void ProgramStateAndView(FrameDoc& doc, double screenWidthTwips, double screenHe
   s.Folders.BatchLogDir = dataDir;
   s.FileDXFIN.DxfFileName.clear();
 
-  RyoikiRecord& r = doc.Ryoiki;
+  RyoikiRecord& r = model.Ryoiki;
   r.Kijun = {0, 0, 0};
   r.Len = {1000, 1200, 1500};
   r.SnapPit = 200;
@@ -58,20 +59,20 @@ void ProgramStateAndView(FrameDoc& doc, double screenWidthTwips, double screenHe
   for (int c = 0; c < kGridForceStoredColumns; ++c) s.GridForceWidths[c] = kResultColumnWidth;
 
   s.ImgSet.OptUserSet = 1;
-  doc.Model.Title = "ここに出力タイトルを入力して下さい";
-  doc.Model.Comment = "ここに出力コメントを入力して下さい";
+  model.Model.Title = "ここに出力タイトルを入力して下さい";
+  model.Model.Comment = "ここに出力コメントを入力して下さい";
 }
 
-void CalculationSettings(FrameDoc& doc) {
-  ClcSettings& c = doc.ClcSet;
+void CalculationSettings(FrameModel& model, FrameSession& session) {
+  ClcSettings& c = model.ClcSet;
   c.ComboSeido = 2;
   c.SeidoName = "標準";
   c.TxtBunkatu = 4;
-  doc.Model.Units.Deflection = 0;
-  doc.Model.Units.Force = 2;
-  doc.Model.Units.Length = 0;
-  doc.Model.Units.Pascal = 0;
-  doc.Paths.SigDigits = 4;
+  model.Model.Units.Deflection = 0;
+  model.Model.Units.Force = 2;
+  model.Model.Units.Length = 0;
+  model.Model.Units.Pascal = 0;
+  session.Paths.SigDigits = 4;
   c.ChkCompStress = 1;
   c.ChkSendanVesnor = 0;
   c.SelfWeightFactors = {"0", "0", "-1"};
@@ -234,9 +235,9 @@ void PageNumbers(FrameSettings& s) {
   p.ChkInsPageHeader = 1;
 }
 
-void HistoryRecentAndPages(FrameDoc& doc) {
-  FrameSettings& s = doc.Settings;
-  ClcSettings& c = doc.ClcSet;
+void HistoryRecentAndPages(FrameModel& model, FrameSession& session) {
+  FrameSettings& s = session.Settings;
+  ClcSettings& c = model.ClcSet;
   c.HistAutoSave = 1;
   c.HistAutoDelete = 1;
   c.HistKeepDays = 2;
@@ -261,9 +262,9 @@ void HistoryRecentAndPages(FrameDoc& doc) {
 
 // Values the settings file keeps whose default no dialog gives; they start
 // from what the per-build constants and the section-unit code say.
-void FileOnlyValues(FrameDoc& doc) {
-  FrameSettings& s = doc.Settings;
-  s.OutTemplateName = doc.Build.OutTemplateName;
+void FileOnlyValues(FrameSession& session) {
+  FrameSettings& s = session.Settings;
+  s.OutTemplateName = session.Build.OutTemplateName;
   SetSectionUnits(s);
 }
 
@@ -276,20 +277,20 @@ void SetSectionUnits(FrameSettings& s) {
   }
 }
 
-void ApplyBuiltInDefaults(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips,
-                          const InitShortCutTableFn& initShortCutTable) {
-  ProgramStateAndView(doc, screenWidthTwips, screenHeightTwips);
-  CalculationSettings(doc);
-  MaterialAndDxfImport(doc.Settings);
-  ImageSettings(doc.Settings);
-  ReportHeaderAndPage(doc.Settings);
-  doc.Settings.PreView.PrintJobName = doc.Build.PlaneBuild ? "VORMINDゼンク12－平面" : "VORMINDゼンク12－立体";
-  CadLayers(doc.Settings);
-  OptionsAndSpreadsheetCells(doc.Settings);
+void ApplyBuiltInDefaults(FrameModel& model, FrameSession& session, FrameView& view, double screenWidthTwips,
+                          double screenHeightTwips, const InitShortCutTableFn& initShortCutTable) {
+  ProgramStateAndView(model, session, view, screenWidthTwips, screenHeightTwips);
+  CalculationSettings(model, session);
+  MaterialAndDxfImport(session.Settings);
+  ImageSettings(session.Settings);
+  ReportHeaderAndPage(session.Settings);
+  session.Settings.PreView.PrintJobName = session.Build.PlaneBuild ? "VORMINDゼンク12－平面" : "VORMINDゼンク12－立体";
+  CadLayers(session.Settings);
+  OptionsAndSpreadsheetCells(session.Settings);
   if (initShortCutTable) initShortCutTable();
-  PageNumbers(doc.Settings);
-  HistoryRecentAndPages(doc);
-  FileOnlyValues(doc);
+  PageNumbers(session.Settings);
+  HistoryRecentAndPages(model, session);
+  FileOnlyValues(session);
 }
 
 }  // namespace frame

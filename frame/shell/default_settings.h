@@ -6,7 +6,9 @@
 
 #include <functional>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/frame_view.h"
 
 namespace frame {
 
@@ -17,9 +19,11 @@ using InitShortCutTableFn = std::function<void()>;
 
 // Every default in order: the first half, initShortCutTable (when given),
 // the second half. The screen size is in twips; paths are joined with "/".
-// Needs Paths.WorkDir and Build (the per-build constants) in place.
-void ApplyBuiltInDefaults(FrameDoc& doc, double screenWidthTwips, double screenHeightTwips,
-                          const InitShortCutTableFn& initShortCutTable = {});
+// Needs Paths.WorkDir and Build (the per-build constants) in place. Of the
+// view it raises only the start-up's mark, which keeps the pages and the
+// picture from refreshing until start-up ends.
+void ApplyBuiltInDefaults(FrameModel& model, FrameSession& session, FrameView& view, double screenWidthTwips,
+                          double screenHeightTwips, const InitShortCutTableFn& initShortCutTable = {});
 
 // The built-in colours of the reactions and of the reaction moments. Reading
 // the last-run settings file gives them back to colours that were never set

@@ -28,14 +28,14 @@ void Rgb(Colors& c, V& v) {
 
 // Every value of the file in file order. The writer and the reader walk this
 // one list, so the two cannot disagree about what stands on which line.
-template <class Doc, class V>
-void VisitLayout(Doc& doc, V& v) {
-  auto& s = doc.Settings;
+template <class Model, class Session, class V>
+void VisitLayout(Model& model, Session& session, V& v) {
+  auto& s = session.Settings;
 
   // Lines 1-19: window rectangles and folders.
   v(s.MainWindow.Left), v(s.MainWindow.Top), v(s.MainWindow.Width), v(s.MainWindow.Height);
   v(s.PreViewWindow.Left), v(s.PreViewWindow.Top), v(s.PreViewWindow.Width), v(s.PreViewWindow.Height);
-  v(doc.Paths.DataDir);
+  v(session.Paths.DataDir);
   v(s.FileDXFIN.DxfDir);
   v(s.Folders.BmpDir), v(s.Folders.PdfDir), v(s.Folders.CsvDir), v(s.Folders.HtmlDir);
   v(s.Folders.DxfOutDir), v(s.Folders.BatchLogDir);
@@ -45,19 +45,19 @@ void VisitLayout(Doc& doc, V& v) {
   // Lines 20-60: dialogs, units and calculation settings.
   auto& dxf = s.FileDXFIN;
   v(dxf.OptDxfType), v(dxf.OptDxfType2), v(dxf.TxtZahyo), v(dxf.ChkKijun), v(dxf.ComboLayer);
-  auto& units = doc.Model.Units;
+  auto& units = model.Model.Units;
   v(units.Deflection), v(units.Force), v(units.Length), v(units.Pascal);
   v(s.ZaiSele.ComboVesTan), v(s.ZaiSele.MatSigDigits), v(s.ZaiSele.MatExpForm);
-  v(doc.ClcSet.ChkSendanVesnor);
+  v(model.ClcSet.ChkSendanVesnor);
   v(s.OutTemplateName);
   auto& pre = s.PreView;
   v(pre.OptGyoCol), v(pre.ComboImgScale), v(pre.OptImgColor), v(pre.ComboFontSize);
   v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
   v(pre.ComboGyoukan), v(pre.OptPrintMode);
-  auto& clc = doc.ClcSet;
+  auto& clc = model.ClcSet;
   v(clc.ComboSeido), v(clc.SeidoName), v(clc.TxtBunkatu);
   for (auto& g : clc.SelfWeightFactors) v(g);
-  v(doc.Paths.SigDigits);
+  v(session.Paths.SigDigits);
   v(clc.ChkCompStress);
   for (auto& r : clc.StrengthRatios) v(r);
   v(s.View.ViewClickMode), v(s.View.ViewClickAngle), v(s.View.ViewFitOffset);
@@ -125,7 +125,7 @@ void VisitLayout(Doc& doc, V& v) {
   // Lines 181-271: main-window pages and dialog inputs.
   auto& page = s.MainPage;
   v(page.OptShuukei), v(page.ChkSumSoukei), v(page.ComboSumLen), v(page.ComboSumJuryo), v(page.TxtSumYuko);
-  auto& ry = doc.Ryoiki;
+  auto& ry = model.Ryoiki;
   for (auto& k : ry.Kijun) v(k);
   for (auto& l : ry.Len) v(l);
   v(ry.RegionShown), v(ry.SnapPit), v(ry.RegionPlane);
@@ -165,12 +165,12 @@ void VisitLayout(Doc& doc, V& v) {
   v.Marker(kGridDataEnd, OnMismatch::Warn);
 
   // Line 328 to the end: report title, header, CAD layers, report comment.
-  v(doc.Model.Title);
+  v(model.Model.Title);
   v(pre.ChkFile), v(pre.Chkdate);
   for (auto& d : pre.TxtDeli) v(d);
   v(s.LaySet.TxtScale);
   for (int i = 0; i < kLayerItems; ++i) v(s.LaySet.TxtLayer[i]), v(s.LaySet.TxtCol[i]);
-  v.Comment(doc.Model.Comment);
+  v.Comment(model.Model.Comment);
 }
 
 // ---------------------------------------------------------------------------
@@ -198,20 +198,23 @@ void RepairReactionColors(ImgSetSettings& img) {
 
 }  // namespace
 
-std::string EnvFilePath(const FrameDoc& doc) { return doc.Paths.WorkDir + "/" + doc.Build.EnvFileName; }
+std::string EnvFilePath(const FrameSession& session) { return session.Paths.WorkDir + "/" + session.Build.EnvFileName; }
 
-EnvFileSaveResult SaveEnvFile(const FrameDoc& doc) {
-  return startup::SaveSettingsFile(EnvFilePath(doc), [&doc](startup::SettingsFileWriter& w) { VisitLayout(doc, w); });
+EnvFileSaveResult SaveEnvFile(const FrameModel& model, const FrameSession& session) {
+  return startup::SaveSettingsFile(EnvFilePath(session), [&model, &session](startup::SettingsFileWriter& w) {
+    VisitLayout(model, session, w);
+  });
 }
 
-EnvFileReadResult ReadEnvFile(FrameDoc& doc) {
+EnvFileReadResult ReadEnvFile(FrameModel& model, FrameSession& session) {
   EnvFileReadResult result;
   const startup::SettingsReadResult read = startup::ReadSettingsFile(
-      EnvFilePath(doc), &doc.Paths.LineBuf, [&doc](startup::SettingsFileReader& r) { VisitLayout(doc, r); });
+      EnvFilePath(session), &session.Paths.LineBuf,
+      [&model, &session](startup::SettingsFileReader& r) { VisitLayout(model, session, r); });
   result.FileFound = read.FileFound;
   if (read.Damaged) result.Warning = CheckWarning();
-  RepairReactionColors(doc.Settings.ImgSet);
-  SetSectionUnits(doc.Settings);
+  RepairReactionColors(session.Settings.ImgSet);
+  SetSectionUnits(session.Settings);
   return result;
 }
 

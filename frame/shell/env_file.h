@@ -17,7 +17,8 @@
 #include <string>
 
 #include "common/startup/settings_lines.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "platform/core/message_box.h"
 
 namespace frame {
@@ -27,7 +28,7 @@ inline constexpr const char* kEnvCheckText =
     "起動時デフォルトデータに不正がありました。前回終了時の設定が再現されないことがありますので確認してください．";
 
 // Full path of the settings file: Paths.WorkDir, "/", Build.EnvFileName.
-std::string EnvFilePath(const FrameDoc& doc);
+std::string EnvFilePath(const FrameSession& session);
 
 // Ok, or why the file could not be written and the one message for the
 // user (startup::SettingsSaveFailedMessage).
@@ -35,9 +36,9 @@ using EnvFileSaveResult = startup::SettingsSaveResult;
 
 // Writes the whole file (to a temporary file renamed over the old one, so a
 // failed write leaves the previous file as it was). The caller sets the
-// main window's rectangle and the result column widths in doc.Settings
-// first, and shows Message once when the result is not Ok.
-EnvFileSaveResult SaveEnvFile(const FrameDoc& doc);
+// main window's rectangle and the result column widths in
+// session.Settings first, and shows Message once when the result is not Ok.
+EnvFileSaveResult SaveEnvFile(const FrameModel& model, const FrameSession& session);
 
 struct EnvFileReadResult {
   bool FileFound = false;
@@ -45,13 +46,13 @@ struct EnvFileReadResult {
   std::optional<platform::MsgShown> Warning;
 };
 
-// Reads the file over the defaults already in doc. A missing file changes
+// Reads the file over the defaults already in the model and the session. A missing file changes
 // nothing and warns of nothing. A value that cannot be read keeps its
 // default; a block that does not end with its marker is not taken, nor is
 // any block after it. Afterwards, also without a file, the reaction colours
 // are repaired and the section-property units are set from their code.
 // Paths.LineBuf holds the last line read. The caller then selects
 // MainPage.ComboDialogWide and applies Settings.MainWindow to the window.
-EnvFileReadResult ReadEnvFile(FrameDoc& doc);
+EnvFileReadResult ReadEnvFile(FrameModel& model, FrameSession& session);
 
 }  // namespace frame

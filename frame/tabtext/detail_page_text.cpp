@@ -32,25 +32,27 @@ constexpr std::array<ForceBlock, kElementDetailKinds> kForceBlocks{{
 void PointBlock(PageLines& p, int omit, int heading, const std::vector<int>& cols) {
   if (p.Omitted(omit)) return;
   p.Heading(heading);
-  const FlexGridModel& g = p.doc.Grids.GridNode2;
+  const FlexGridModel& g = p.shown.Grids.GridNode2;
   for (int r = 0; r < g.Rows(); ++r) p.GridLine({}, g, r, cols);
 }
 
 }  // namespace
 
 void WriteMemberDetailPage(PageLines& p) {
-  const FrameDoc& doc = p.doc;
+  const FrameModel& model = p.model;
+  const ShownView& shown = p.shown;
   if (!p.Omitted(28)) {
-    const std::array<std::string, 4>& l = doc.ResultPages.LblShosai;
+    const std::array<std::string, 4>& l = shown.ResultPages.LblShosai;
     p.Heading(18);
     p.Line({"表示要素番号", p.in.ShosaiText, "始点節点No", l[0], "終点節点No", l[1], "材料No", l[2],
-            std::string("部材回転角") + (doc.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)"), l[3]});
+            std::string("部材回転角") + (model.Model.Materials.AngleReversal == 1 ? "(反転有り)" : "(反転無し)"),
+            l[3]});
   }
   PointBlock(p, 29, 19, {0, 1, 2, 3});
   PointBlock(p, 30, 20, {0, 4, 5, 6, 7, 8, 9, 10});
 
-  const FlexGridModel& forces = doc.Grids.GridForce2;
-  const bool equivalentOff = doc.ClcSet.ChkCompStress != 0;
+  const FlexGridModel& forces = shown.Grids.GridForce2;
+  const bool equivalentOff = model.ClcSet.ChkCompStress != 0;
   for (std::size_t kind = 0; kind < kForceBlocks.size(); ++kind) {
     const ForceBlock& b = kForceBlocks[kind];
     if (p.Omitted(b.omit) || (b.equivalent && equivalentOff)) continue;
@@ -62,8 +64,9 @@ void WriteMemberDetailPage(PageLines& p) {
   ConditionsBlock(p, 37, 38, 39, 27);
 }
 
-void AppendMemberDetailText(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate) {
-  PageLines p(text, doc, in, withTemplate);
+void AppendMemberDetailText(std::string& text, const FrameModel& model, const FrameSession& session,
+                            const ShownView& shown, const ReportDataInputs& in, bool withTemplate) {
+  PageLines p(text, model, session, shown, in, withTemplate);
   p.Title();
   WriteMemberDetailPage(p);
 }

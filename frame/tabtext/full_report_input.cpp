@@ -17,24 +17,21 @@
 namespace frame {
 namespace {
 
-
-void TitleLine(FullReportBuild& b) {
-  b.Line(ExportTitleCells(b.doc, b.in.Window, b.in.Version));
-}
+void TitleLine(FullReportBuild& b) { b.Line(ExportTitleCells(b.model, b.session, b.in.Window, b.in.Version)); }
 
 constexpr tables::Format kFormat = tables::Format::TabText;
 
 void Summary(FullReportBuild& b) {
   if (b.Omitted(1)) return;
   b.Heading(1);
-  const tables::Table<int> t = SummaryTable(b.doc);
+  const tables::Table<int> t = SummaryTable(b.model, b.shown.Picture);
   b.Line(t.Headings(kFormat));
   b.Line(t.Cells(0, kFormat));
 }
 
 // A spring table: written with the template only when it has an entry.
 void Springs(FullReportBuild& b, bool rotation) {
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const SpringTable& springs = rotation ? m.RotSprings : m.Springs;
   if (springs.Count == 0 && b.tpl) return;
   const tables::Table<int> t = SpringDataTable(m, b.report.units, rotation);
@@ -45,12 +42,12 @@ void Springs(FullReportBuild& b, bool rotation) {
 void Nodes(FullReportBuild& b) {
   if (b.Omitted(2)) return;
   b.Heading(2);
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const UnitLabels& u = b.report.units;
-  const tables::Table<int> nodes = NodeDataTable(b.doc, u);
+  const tables::Table<int> nodes = NodeDataTable(b.model, b.session.Settings, u);
   b.Line(nodes.Headings(kFormat));
   for (int n = 1; n <= m.Nodes.Count; ++n) b.Line(nodes.Cells(n, kFormat));
-  if (CentreOfGravityShown(b.doc)) b.Line(CentreOfGravityRow(b.doc.Juusin));
+  if (CentreOfGravityShown(b.model)) b.Line(CentreOfGravityRow(b.model.Juusin));
 
   Springs(b, false);
   Springs(b, true);
@@ -73,7 +70,7 @@ void Nodes(FullReportBuild& b) {
 void Elements(FullReportBuild& b) {
   if (b.Omitted(3)) return;
   b.Heading(3);
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const tables::Table<int> t = MemberDataTable(m);
   b.Line(t.Headings(kFormat));
   for (int e = 1; e <= m.Elems.Count; ++e) b.Line(t.Cells(e, kFormat));
@@ -82,10 +79,10 @@ void Elements(FullReportBuild& b) {
 void Materials(FullReportBuild& b) {
   if (b.Omitted(4)) return;
   b.Heading(4);
-  const MatTable& mats = b.doc.Model.Materials;
+  const MatTable& mats = b.model.Model.Materials;
   // The template may leave out the added mass and the strengths; the plane
   // build always writes them.
-  const bool strengths = !b.Omitted(5) || b.doc.Build.PlaneBuild;
+  const bool strengths = !b.Omitted(5) || b.session.Build.PlaneBuild;
   const bool oneLine = b.tpl && b.flags.OutMat != 0;
   const tables::Table<int> t = oneLine ? OneLineMaterialTable(mats) : MaterialListTable(b.report, strengths);
   b.Line(t.Headings(kFormat));
@@ -97,7 +94,7 @@ void Materials(FullReportBuild& b) {
 void Loads(FullReportBuild& b) {
   if (b.Omitted(7)) return;
   b.Heading(5);
-  const ModelTables& m = b.doc.Model;
+  const ModelTables& m = b.model.Model;
   const UnitLabels& u = b.report.units;
   const tables::Table<int> pattern = CurrentPatternTable(m, b.in.Window.AccelerationTexts);
   b.Line(pattern.Headings(kFormat));
@@ -143,7 +140,7 @@ void FullReportClosingSection(FullReportBuild& b) {
   if (conditions) {
     for (const std::vector<std::string>& line : ConditionLines(b.report)) b.Line(line);
   }
-  if (comment) b.Line({"コメント", b.doc.Model.Comment});
+  if (comment) b.Line({"コメント", b.model.Model.Comment});
 }
 
 }  // namespace frame

@@ -29,23 +29,24 @@ TabCells ResultRow(const FullReportBuild& b, const tables::Table<int>& table, co
   if (!marked) return tables::Texts(table.Cells(r, kFormat));
   const DataFileTemplate& t = b.report.tpl;
   return tables::Texts(tables::MarksInCells(table.MarkedCells(r, kFormat, [&](const tables::Column<int>& c, int row) {
-    return MarkCell(ResultMark(b.doc, t, kind, g, row, c.Source), LargeOption(t, kind), t.MaxMark);
+    return MarkCell(ResultMark(b.model, b.session, b.shown.ResultPages, t, kind, g, row, c.Source),
+                    LargeOption(t, kind), t.MaxMark);
   })));
 }
 
 void MaxDisplacement(FullReportBuild& b) {
   if (b.Omitted(8)) return;
   b.Heading(6);
-  b.Line(PairCells(MaxDisplacementLine(b.doc, b.report.units)));
+  b.Line(PairCells(MaxDisplacementLine(b.shown.ResultPages, b.report.units)));
 }
 
 void Displacements(FullReportBuild& b) {
   if (b.Omitted(9) || b.Omitted(10)) return;
   b.Heading(7);
-  const FlexGridModel& g = b.doc.Grids.GridNode;
+  const FlexGridModel& g = b.shown.Grids.GridNode;
   const DataFileTemplate& t = b.report.tpl;
   // The largest total displacement in the unit the cells show.
-  const double dmax = ShownMaxDisplacement(b.doc);
+  const double dmax = ShownMaxDisplacement(b.model, b.session, b.shown.ResultPages);
   const bool marked = b.tpl && dmax > 0 && (t.DispMark.On || t.MaxMark.On);
   const bool filter = b.tpl && t.DispFilter.On;
   const tables::Table<int> table = DisplacementTable(g);
@@ -59,7 +60,7 @@ void Displacements(FullReportBuild& b) {
 void Reactions(FullReportBuild& b) {
   if (b.Omitted(9) || b.Omitted(11)) return;
   b.Heading(8);
-  const FlexGridModel& g = b.doc.Grids.GridNode;
+  const FlexGridModel& g = b.shown.Grids.GridNode;
   const DataFileTemplate& t = b.report.tpl;
   const bool marked = b.tpl && (t.ReactionMark.On || t.MaxMark.On);
   const bool filter = b.tpl && t.ReactionFilter.On;
@@ -68,17 +69,17 @@ void Reactions(FullReportBuild& b) {
   for (int r = 1; r < g.Rows(); ++r) {
     // The support kind is that of the node the row shows, which differs
     // from the row number while a display group is on.
-    if (FreeNodeRow(b.doc, g, r)) continue;
-    if (filter && !ReactionLarge(b.doc, g, r, t.ReactionFilter.Percent)) continue;
+    if (FreeNodeRow(b.model, g, r)) continue;
+    if (filter && !ReactionLarge(b.shown.ResultPages, g, r, t.ReactionFilter.Percent)) continue;
     b.Line(ResultRow(b, table, g, r, ResultKind::Reaction, marked));
   }
 }
 
 void TransferForces(FullReportBuild& b) {
-  const int joints = b.doc.Model.Joints.Count;
+  const int joints = b.model.Model.Joints.Count;
   if (b.Omitted(9) || b.Omitted(41) || (b.tpl && joints < 1)) return;
   b.Heading(41);
-  const FlexGridModel& g = b.doc.Grids.GridSetuLoad;
+  const FlexGridModel& g = b.shown.Grids.GridSetuLoad;
   const tables::Table<int> table = TransferForceTable(g);
   b.Line(tables::Texts(table.Headings(kFormat)));
   for (int j = 1; j <= joints; ++j) b.Line(tables::Texts(table.Cells(j, kFormat)));
@@ -87,7 +88,7 @@ void TransferForces(FullReportBuild& b) {
 void MaximaSummary(FullReportBuild& b) {
   if (b.Omitted(12)) return;
   b.Heading(9);
-  for (const MaximaLine& line : MemberMaximaLines(b.doc)) b.Line(MaximaCells(line, kFormat));
+  for (const MaximaLine& line : MemberMaximaLines(b.shown.ResultPages)) b.Line(MaximaCells(line, kFormat));
 }
 
 // ---- Member forces and stresses ------------------------------------------------
@@ -120,7 +121,7 @@ const std::vector<ForceSection>& ForceSections() {
 void ForceTable(FullReportBuild& b, const ForceSection& s) {
   if (b.Omitted(s.groupOmit) || b.Omitted(s.omit) || (s.equivalent && b.NoEquivalentStress())) return;
   b.Heading(s.heading);
-  const FlexGridModel& g = b.doc.Grids.GridForce;
+  const FlexGridModel& g = b.shown.Grids.GridForce;
   const DataFileTemplate& t = b.report.tpl;
   const bool marked = b.tpl && (t.StressMark.On || t.MaxMark.On);
   const bool filter = b.tpl && t.StressFilter.On;
@@ -131,11 +132,11 @@ void ForceTable(FullReportBuild& b, const ForceSection& s) {
     cols.push_back(c);
   }
   const bool torsion = s.table.row == kTorsionRow;
-  const tables::Table<int> table = MemberResultTable(b.doc, g, s.table, cols);
+  const tables::Table<int> table = MemberResultTable(b.model, g, s.table, cols);
   b.Line(tables::Texts(table.Headings(kFormat, marked)));
   for (int r = 1; r < g.Rows(); ++r) {
     if (torsion && !HasTorsion(g, r)) continue;
-    if (filter && !TestMemberRow(b.doc, t, g, r, cols).passes) continue;
+    if (filter && !TestMemberRow(b.shown.ResultPages, t, g, r, cols).passes) continue;
     b.Line(ResultRow(b, table, g, r, ResultKind::Stress, marked));
   }
 }

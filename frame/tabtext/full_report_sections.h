@@ -6,25 +6,21 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/report/layout/report_layout.h"
 #include "common/tables/table.h"
 #include "frame/report/input_data_tables.h"
-#include "frame/report/report_data_sections.h"
+#include "frame/report/table_export_build.h"
 #include "frame/tabtext/full_report_text.h"
 
 namespace frame {
 
 using TabCells = std::vector<std::string>;
 
-struct FullReportBuild {
-  FullReportBuild(std::string& text, const FrameDoc& d, const FullReportInputs& i, bool withTemplate)
-      : doc(d), in(i), tpl(withTemplate), report(d, i.Window), flags(ReadReportTableTemplate(d.OutTemplate)), out(text) {}
+struct FullReportBuild : TableExportBuild<FullReportInputs> {
+  FullReportBuild(std::string& text, const FrameModel& m, const FrameSession& s, const ShownView& v,
+                  const FullReportInputs& i, bool withTemplate)
+      : TableExportBuild(m, s, v, i), tpl(withTemplate), out(text) {}
 
-  const FrameDoc& doc;
-  const FullReportInputs& in;
-  bool tpl;            // the output template applies
-  ReportBuild report;  // unit labels, template texts and marks, strengths, number texts
-  ReportTableTemplate flags;
+  bool tpl;  // the output template applies
   std::string& out;
 
   // The template leaves out section k (never without the template).
@@ -39,7 +35,7 @@ struct FullReportBuild {
   // A line of a table row.
   void Line(const tables::Row& cells);
   // The equivalent bending and torsion stresses are not used.
-  bool NoEquivalentStress() const { return doc.ClcSet.ChkCompStress != 0; }
+  bool NoEquivalentStress() const { return model.ClcSet.ChkCompStress != 0; }
 };
 
 void FullReportInputSections(FullReportBuild& b);   // title line, summary, nodes, elements, materials, loads

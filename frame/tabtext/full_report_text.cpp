@@ -46,8 +46,9 @@ void FullReportBuild::Line(std::string_view first, const TabCells& rest) {
   out += "\r\n";
 }
 
-void AppendFullReport(std::string& text, const FrameDoc& doc, const FullReportInputs& in, bool withTemplate) {
-  FullReportBuild b(text, doc, in, withTemplate);
+void AppendFullReport(std::string& text, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                      const FullReportInputs& in, bool withTemplate) {
+  FullReportBuild b(text, model, session, shown, in, withTemplate);
   FullReportInputSections(b);
   FullReportNodeSections(b);
   FullReportMemberSections(b);

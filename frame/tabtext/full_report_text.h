@@ -21,7 +21,9 @@
 
 #include <string>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 #include "frame/report/report_data_writer.h"
 
 namespace frame {
@@ -32,6 +34,7 @@ struct FullReportInputs {
 };
 
 // Appends the full report to `text`.
-void AppendFullReport(std::string& text, const FrameDoc& doc, const FullReportInputs& in, bool withTemplate);
+void AppendFullReport(std::string& text, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+                      const FullReportInputs& in, bool withTemplate);
 
 }  // namespace frame

@@ -18,7 +18,8 @@ PageCell PageCell::Integer(int value) {
   return cell;
 }
 
-PageLines::PageLines(std::string& text, const FrameDoc& d, const ReportDataInputs& i, bool withTemplate)
+PageLines::PageLines(std::string& text, const FrameModel& m, const FrameSession& s, const ShownView& v,
+                     const ReportDataInputs& i, bool withTemplate)
     : PageLines(
           [&text](const PageCells& cells) {
             for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -27,11 +28,19 @@ PageLines::PageLines(std::string& text, const FrameDoc& d, const ReportDataInput
             }
             text += kLineEnd;
           },
-          PageForm::TabText, d, i, withTemplate) {}
+          PageForm::TabText, m, s, v, i, withTemplate) {}
 
-PageLines::PageLines(PageSink sink, PageForm form, const FrameDoc& d, const ReportDataInputs& i, bool withTemplate)
-    : doc(d), in(i), report(d, i), sink_(std::move(sink)), form_(form),
-      flags_(ReadReportTableTemplate(d.OutTemplate)), withTemplate_(withTemplate) {}
+PageLines::PageLines(PageSink sink, PageForm form, const FrameModel& m, const FrameSession& s, const ShownView& v,
+                     const ReportDataInputs& i, bool withTemplate)
+    : model(m),
+      session(s),
+      shown(v),
+      in(i),
+      report(m, s, v, i),
+      sink_(std::move(sink)),
+      form_(form),
+      flags_(ReadReportTableTemplate(s.OutTemplate)),
+      withTemplate_(withTemplate) {}
 
 bool PageLines::Omitted(int k) const { return withTemplate_ && flags_.NotOutFlg.at(static_cast<std::size_t>(k)) != 0; }
 
@@ -74,7 +83,7 @@ void PageLines::CaptionLine(PageCells lead, const platform::FlexGridModel& grid,
 }
 
 void PageLines::Title() {
-  const std::vector<std::string> cells = TitleCells(doc, in);
+  const std::vector<std::string> cells = TitleCells(model, session, in);
   Line(PageCells(cells.begin(), cells.end()));
 }
 
@@ -88,7 +97,7 @@ void ConditionsBlock(PageLines& p, int allFlag, int accuracyFlag, int commentFla
     const std::vector<std::string> line = ConditionLines(p.report)[0];
     p.Line(PageCells(line.begin(), line.end()));
   }
-  if (comment) p.Line({"コメント", p.doc.Model.Comment});
+  if (comment) p.Line({"コメント", p.model.Model.Comment});
 }
 
 }  // namespace frame

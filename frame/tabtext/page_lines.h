@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "common/tables/table.h"
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 #include "frame/report/layout/report_layout.h"
 #include "frame/report/report_data_sections.h"
 #include "platform/core/flex_grid_model.h"
@@ -42,11 +44,15 @@ class PageLines {
  public:
   // The tab-separated text appended to text; withTemplate false: the
   // complete variant.
-  PageLines(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate);
+  PageLines(std::string& text, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+            const ReportDataInputs& in, bool withTemplate);
   // Each line handed to sink as its cells, in the given form.
-  PageLines(PageSink sink, PageForm form, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate);
+  PageLines(PageSink sink, PageForm form, const FrameModel& model, const FrameSession& session, const ShownView& shown,
+            const ReportDataInputs& in, bool withTemplate);
 
-  const FrameDoc& doc;
+  const FrameModel& model;
+  const FrameSession& session;
+  const ShownView& shown;
   const ReportDataInputs& in;
   // Unit labels, heading texts, large-value options, the strength word and
   // factor, the number texts of the model's values.

@@ -44,13 +44,13 @@ std::vector<int> BlockColumns(const PageLines& p, const MemberTable& table, std:
 // they are written or not: they carry no stress).
 bool PassesStressFilter(const PageLines& p, const FlexGridModel& grid, int r, const MemberTable& table) {
   if (!p.report.tpl.StressFilter.On) return true;
-  return TestMemberRow(p.doc, p.report.tpl, grid, r, MemberTableColumns(table)).passes;
+  return TestMemberRow(p.shown.ResultPages, p.report.tpl, grid, r, MemberTableColumns(table)).passes;
 }
 
 }  // namespace
 
 void MemberBlocks(PageLines& p, const FlexGridModel& grid, const MemberBlockRules& rules) {
-  const bool equivalentOff = p.doc.ClcSet.ChkCompStress != 0 && (p.WithTemplate() || !rules.EquivalentInComplete);
+  const bool equivalentOff = p.model.ClcSet.ChkCompStress != 0 && (p.WithTemplate() || !rules.EquivalentInComplete);
   const bool filter = rules.StressFilter && p.WithTemplate() && p.report.tpl.StressFilter.On;
   for (std::size_t block = 0; block < kMemberTables.size(); ++block) {
     const MemberTable& table = kMemberTables[block];
@@ -59,7 +59,7 @@ void MemberBlocks(PageLines& p, const FlexGridModel& grid, const MemberBlockRule
     if (IsEquivalentBlock(block) && equivalentOff) continue;
     const std::vector<int> cols = BlockColumns(p, table, block, rules);
     p.Heading(flags.heading);
-    const tables::Table<int> t = MemberResultTable(p.doc, grid, table, cols);
+    const tables::Table<int> t = MemberResultTable(p.model, grid, table, cols);
     constexpr tables::Format kFormat = tables::Format::TabText;
     p.CaptionLine(t.Headings(kFormat), grid, 3);
     const bool torsion = table.row == kTorsionRow;

@@ -19,8 +19,8 @@ constexpr tables::Format kFormat = tables::Format::TabText;
 constexpr int kFirstReactionCol = 8, kLastReactionCol = 14;
 
 // The node of row r has a support and the page shows its reactions.
-bool SupportRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
-  if (FreeNodeRow(doc, g, r)) return false;
+bool SupportRow(const FrameModel& model, const FlexGridModel& g, int r) {
+  if (FreeNodeRow(model, g, r)) return false;
   for (int c = kFirstReactionCol; c <= kLastReactionCol; ++c) {
     if (!basic::Trim(Cell(g, r, c)).empty()) return true;
   }
@@ -31,7 +31,7 @@ bool SupportRow(const FrameDoc& doc, const FlexGridModel& g, int r) {
 // is large against its own column's maximum.
 bool PassesReactionFilter(const PageLines& p, const FlexGridModel& g, int r) {
   const LargeValueOption& filter = p.report.tpl.ReactionFilter;
-  return !p.WithTemplate() || !filter.On || ReactionLarge(p.doc, g, r, filter.Percent);
+  return !p.WithTemplate() || !filter.On || ReactionLarge(p.shown.ResultPages, g, r, filter.Percent);
 }
 
 // The CSV file's template variant keeps, with "変位の大きいものだけ出力する",
@@ -40,12 +40,13 @@ bool PassesReactionFilter(const PageLines& p, const FlexGridModel& g, int r) {
 bool PassesDisplacementFilter(const PageLines& p, const FlexGridModel& g, int r) {
   const LargeValueOption& filter = p.report.tpl.DispFilter;
   if (!p.Csv() || !p.WithTemplate() || !filter.On) return true;
-  return AbovePercent(NumberOfText(Cell(g, r, 1)), ShownMaxDisplacement(p.doc), filter.Percent);
+  return AbovePercent(NumberOfText(Cell(g, r, 1)), ShownMaxDisplacement(p.model, p.session, p.shown.ResultPages),
+                      filter.Percent);
 }
 
 void NodeBlocks(PageLines& p) {
   if (p.Omitted(9)) return;
-  const FlexGridModel& nodes = p.doc.Grids.GridNode2;
+  const FlexGridModel& nodes = p.shown.Grids.GridNode2;
   if (!p.Omitted(10)) {
     p.Heading(7);
     const tables::Table<int> displacements = DisplacementTable(nodes);
@@ -60,7 +61,7 @@ void NodeBlocks(PageLines& p) {
   p.CaptionLine(reactions.Headings(kFormat), nodes, 1);
   for (int r = 1; r < nodes.Rows(); ++r) {
     // The CSV file lists its reactions as the main page's CSV does.
-    const bool listed = p.Csv() ? ReactionShownRow(p.doc, nodes, r) : SupportRow(p.doc, nodes, r);
+    const bool listed = p.Csv() ? ReactionShownRow(p.model, nodes, r) : SupportRow(p.model, nodes, r);
     if (listed && PassesReactionFilter(p, nodes, r)) {
       p.Line(reactions.Cells(r, kFormat));
     }
@@ -68,9 +69,9 @@ void NodeBlocks(PageLines& p) {
   // Every joint of the model, with the reactions and without a heading;
   // not in the CSV file.
   if (p.Csv()) return;
-  const int joints = p.doc.Model.Joints.Count;
+  const int joints = p.model.Model.Joints.Count;
   if (joints <= 0) return;
-  const FlexGridModel& transfer = p.doc.Grids.GridSetuLoad;
+  const FlexGridModel& transfer = p.shown.Grids.GridSetuLoad;
   const tables::Table<int> forces = TransferForceTable(transfer);
   p.CaptionLine(forces.Headings(kFormat), transfer, 3);
   const int last = std::min(joints, transfer.Rows() - 1);
@@ -83,19 +84,20 @@ void WritePlaneDetailPage(PageLines& p) {
   if (!p.Omitted(1)) {
     p.Heading(1);
     const std::string node = "基準節点番号=" + p.in.ToriNodeText;
-    const std::string plane = "通り面=" + p.doc.ResultPages.ToriPlaneName;
+    const std::string plane = "通り面=" + p.shown.ResultPages.ToriPlaneName;
     // The CSV record keeps the five fields of its layout, three of them empty.
     if (p.Csv()) p.Line({node, "", plane, "", ""});
     else p.Line({node, plane});
   }
   NodeBlocks(p);
-  MemberBlocks(p, p.doc.Grids.GridForce2,
+  MemberBlocks(p, p.shown.Grids.GridForce2,
                {.EquivalentInComplete = true, .TemplateColumnDrops = true, .StressFilter = true});
   ConditionsBlock(p, 25, 26, 27, 17);
 }
 
-void AppendPlaneDetailText(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate) {
-  PageLines p(text, doc, in, withTemplate);
+void AppendPlaneDetailText(std::string& text, const FrameModel& model, const FrameSession& session,
+                           const ShownView& shown, const ReportDataInputs& in, bool withTemplate) {
+  PageLines p(text, model, session, shown, in, withTemplate);
   p.Title();
   WritePlaneDetailPage(p);
 }

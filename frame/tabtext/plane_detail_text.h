@@ -20,11 +20,14 @@
 
 #include <string>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
+#include "frame/document/shown_view.h"
 #include "frame/report/report_data_writer.h"
 
 namespace frame {
 
-void AppendPlaneDetailText(std::string& text, const FrameDoc& doc, const ReportDataInputs& in, bool withTemplate);
+void AppendPlaneDetailText(std::string& text, const FrameModel& model, const FrameSession& session,
+                           const ShownView& shown, const ReportDataInputs& in, bool withTemplate);
 
 }  // namespace frame

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "frame/document/frame_doc.h"
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_session.h"
 #include "frame/document/report_sections.h"
 #include "frame/drawing/picture_furniture.h"
 #include "frame/report/report_template.h"
@@ -34,16 +35,16 @@ ReportTableTemplate ReadReportTableTemplate(const OutTemplate& r) {
   return t;
 }
 
-ReportLayoutSettings LayoutSettingsFor(const FrameDoc& doc) {
-  const report::ReportSettings& p = doc.Settings.PreView;
+ReportLayoutSettings LayoutSettingsFor(const FrameModel& model, const FrameSession& session) {
+  const report::ReportSettings& p = session.Settings.PreView;
   ReportLayoutSettings s;
   static_cast<report::PageSettings&>(s) =
-      report::PageSettingsOf(p, doc.Build.PlaneBuild ? "ゼンク12－平面" : "ゼンク12－立体");
+      report::PageSettingsOf(p, session.Build.PlaneBuild ? "ゼンク12－平面" : "ゼンク12－立体");
   s.ReportKind = p.ReportKind;
-  s.NoCompStress = doc.ClcSet.ChkCompStress == 1;
-  s.Springs = doc.Model.Springs.Count + doc.Model.RotSprings.Count;
-  s.Kyousei = doc.Model.Kyousei.Count;
-  s.Joints = doc.Model.Joints.Count;
+  s.NoCompStress = model.ClcSet.ChkCompStress == 1;
+  s.Springs = model.Model.Springs.Count + model.Model.RotSprings.Count;
+  s.Kyousei = model.Model.Kyousei.Count;
+  s.Joints = model.Model.Joints.Count;
   return s;
 }
 

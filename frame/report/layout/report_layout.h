@@ -20,7 +20,8 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameModel;
+struct FrameSession;
 struct OutTemplate;
 
 // What the template says about the report's tables.
@@ -46,7 +47,7 @@ struct ReportLayoutSettings : report::PageSettings {
 };
 
 // The settings, counts and label of the document's current report.
-ReportLayoutSettings LayoutSettingsFor(const FrameDoc& doc);
+ReportLayoutSettings LayoutSettingsFor(const FrameModel& model, const FrameSession& session);
 
 // Whether the table reading section `section` in report kind `kind` leaves
 // it out (the template, the model and the kind decide).

@@ -8,12 +8,14 @@
 
 namespace frame {
 
-struct FrameDoc;
+struct FrameGrids;
+struct FrameModel;
+struct FrameSession;
 
 // Throws textfile::FileError when the data file cannot be read. A picture
 // file that is missing or cannot be read leaves the picture out: the tables
 // are what the report is for.
-report::ReportPages RunReport(const FrameDoc& doc);
+report::ReportPages RunReport(const FrameModel& model, const FrameSession& session);
 
 }  // namespace frame
 
@@ -27,6 +29,6 @@ struct ShownPages;
 struct ReportRefusal {
   std::string Title, Text;
 };
-std::optional<ReportRefusal> ReportPageRefusal(const FrameDoc& doc, const ShownPages& pages);
+std::optional<ReportRefusal> ReportPageRefusal(const FrameGrids& grids, const ShownPages& pages);
 
 }  // namespace frame

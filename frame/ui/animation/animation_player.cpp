@@ -143,8 +143,8 @@ void AnimationPlayer::Start() {
   framesDrawn_ = 0;
   step_ = 0;
   try {
-    setup_ = MakeAnimationSetup(doc_);
-    DrawAnimationScene(pane_.Pic1->Canvas(), doc_, setup_, setup_.Window, true);
+    setup_ = MakeAnimationSetup(doc_, doc_.Settings, doc_);
+    DrawAnimationScene(pane_.Pic1->Canvas(), doc_, doc_, doc_, setup_, setup_.Window, true);
   } catch (const std::exception&) {
     ShowDrawingFault();
     return;
@@ -175,7 +175,7 @@ void AnimationPlayer::Tick() {
     // A swing frame replaces the one before; a diagram pass piles its
     // frames up and is cleared when the next pass begins.
     if (swing || k == 0) pic.Refresh();
-    if (!DrawAnimationFrame(pic, doc_, setup_, type_, k, kScreenPassFrames)) {
+    if (!DrawAnimationFrame(pic, doc_, doc_, setup_, type_, k, kScreenPassFrames)) {
       End();
       return;
     }
@@ -210,13 +210,13 @@ void AnimationPlayer::BtnGenAVI_Click() {
   try {
     // The finished shape stays in the picture while the film is made: the
     // deformed shape over the animation's scene, a diagram in full.
-    const AnimationSetup setup = MakeAnimationSetup(doc_);
+    const AnimationSetup setup = MakeAnimationSetup(doc_, doc_.Settings, doc_);
     platform::QImageCanvas& pic = pane_.Pic1->Canvas();
     if (type == AnimationType::Deformation) {
       pic.Refresh();
-      DrawAnimationFrame(pic, doc_, setup, type, 1, 1);
+      DrawAnimationFrame(pic, doc_, doc_, setup, type, 1, 1);
     } else if (TypeMaximum(doc_.ResultPages.Maxima, type) > 0) {
-      DrawFullDiagramPicture(pic, doc_, setup, index - 1);
+      DrawFullDiagramPicture(pic, doc_, doc_, doc_, setup, index - 1);
     }
   } catch (const std::exception&) {
     ShowDrawingFault();
@@ -280,13 +280,13 @@ void AnimationPlayer::BuildAvi(AnimationType type) {
     const ui::FramePixels size = ui::FrameSizeInPixels(s);
     platform::QImageCanvas canvas(size.Width, size.Height);
     canvas.SetFont({kFrameFont, kFrameFontSize});
-    const AnimationSetup setup = MakeAnimationSetup(doc_);
+    const AnimationSetup setup = MakeAnimationSetup(doc_, doc_.Settings, doc_);
     const ViewWindow window = CanvasWindow(setup.Fit, doc_.Settings.View, size.Width, size.Height);
     canvas.Scale(window.Left, window.Top, window.Right, window.Bottom);
     canvas.SetBackColor(platform::RGB(255, 255, 255));
     canvas.SetForeColor(platform::RGB(0, 0, 0));
     for (std::int32_t k = 0; k < n; ++k) {
-      if (!DrawAviFrame(canvas, doc_, setup, window, type, k, n, s.ImageComment)) {
+      if (!DrawAviFrame(canvas, doc_, doc_, setup, window, type, k, n, s.ImageComment)) {
         throw std::runtime_error("the results cannot be read");
       }
       progress.window.ShowProgress(50.0 * k / n);
@@ -322,7 +322,7 @@ void AnimationPlayer::MnuAniOut_Click(int kind) {
   doc_.MouseOnPic = false;
   const auto type = static_cast<AnimationType>(kind + 1);
   try {
-    const AnimationSetup setup = MakeAnimationSetup(doc_);
+    const AnimationSetup setup = MakeAnimationSetup(doc_, doc_.Settings, doc_);
     platform::QImageCanvas& pic = pane_.Pic1->Canvas();
     if (!(TypeMaximum(doc_.ResultPages.Maxima, type) > 0)) {
       Message(MsgIcon::Information, kAnimationTitle, NoValueMessage(type));
@@ -330,7 +330,7 @@ void AnimationPlayer::MnuAniOut_Click(int kind) {
       pane_.Dsp_Pic();
       return;
     }
-    DrawFullDiagramPicture(pic, doc_, setup, kind);
+    DrawFullDiagramPicture(pic, doc_, doc_, doc_, setup, kind);
     doc_.AniOutKind = static_cast<std::int16_t>(kind + 1);
   } catch (const std::exception&) {
     Message(MsgIcon::Warning, "", kDrawingFault);

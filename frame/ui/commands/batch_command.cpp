@@ -102,7 +102,8 @@ void BatchCommand::Start(const batch::RunChoice& choice) {
   doc_.BatchState = -1;
   run.batchCount = static_cast<std::int16_t>(choice.PatternCount());
   run.batchStep = 0;
-  run_ = std::make_unique<batch::BatchRun>(choice, doc_.Batch, BatchSummaryHeadings(doc_));
+  run_ = std::make_unique<batch::BatchRun>(choice, doc_.Batch,
+                                           BatchSummaryHeadings(doc_, doc_.Settings, doc_.ResultPages));
   kit_.Form()->setEnabled(false);
   progress::frmProgress& progress = calc_.ShowBatchProgress();
   progress.ProBar2->setMaximum(run_->ProgressMax());
@@ -141,7 +142,8 @@ void BatchCommand::CarryOut(const batch::Step& step) {
       Calculate(step);
       return;
     case batch::StepKind::Summary:
-      run_->SummaryDone(BatchSummaryRowOf(doc_, Hooks.PatternNameText ? Hooks.PatternNameText() : std::string()));
+      run_->SummaryDone(BatchSummaryRowOf(doc_, doc_, doc_.ResultPages,
+                                          Hooks.PatternNameText ? Hooks.PatternNameText() : std::string()));
       return;
     case batch::StepKind::ReportFiles:
       try {

@@ -153,7 +153,7 @@ void CalcCommand::BtnClc_Click() {
   host_.SaveLastRunSettings();
   if (doc_.DataChanged && clc.HistAutoSave == 1 && run.batchMode == 0) {
     try {
-      SaveCalcHistory(doc_, Now());
+      SaveCalcHistory(doc_, doc_, Now());
     } catch (const std::exception& e) {
       // The copy is a convenience; the run goes on without it.
       platform::MsgBox(

@@ -319,7 +319,7 @@ void FileCommands::BtnSave_Click() {
   DropDisconnectedMembers();
   std::vector<platform::MsgShown> notices;
   try {
-    notices = WriteModelFile(doc_, kind.Writer, folder, name);
+    notices = WriteModelFile(doc_, doc_, kind.Writer, folder, name);
   } catch (const std::exception& e) {
     platform::MsgBox(SaveFailedMessage(platform::ErrorText(e)));
     return;
@@ -357,7 +357,7 @@ void FileCommands::DropDisconnectedMembers() {
   for (int i = 1; i <= doc_.Model.Elems.Count && !any; ++i) any = !ConnectsTwoNodes(doc_.Model, i);
   if (!any) return;
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception&) {
     InitUndo(doc_);  // no history that points at the old member numbers
   }

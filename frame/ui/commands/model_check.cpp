@@ -216,7 +216,7 @@ void ModelCheck::BtnElemChk_Click() {
       return;
     }
     try {
-      AddUndoSnapshot(doc_);
+      AddUndoSnapshot(doc_, doc_);
     } catch (const std::exception& e) {
       platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "孤立節点削除",
                                std::string("元に戻すためのデータを保存できないので削除を中止します．") + basic::kCrLf +
@@ -239,7 +239,7 @@ void ModelCheck::BtnElemChk_Click() {
   }
   const undo::UndoMark before = undo::MarkUndo(undo);
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "浮き節点自動修正",
                              std::string("元に戻すためのデータを保存できないので修正を中止します．") + basic::kCrLf +

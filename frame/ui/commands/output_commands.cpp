@@ -175,11 +175,13 @@ std::string OutputCommands::PageText() const {
   if (pageBuilders_) return PageCopyText(page, *pageBuilders_, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
   const ReportDataInputs in = WindowValues(kit_, picture_.PictureInputs());
   const auto builder = [this, &in](auto append) {
-    return [this, &in, append](std::string& text, bool withTemplate) { append(text, doc_, in, withTemplate); };
+    return [this, &in, append](std::string& text, bool withTemplate) {
+      append(text, doc_, doc_, doc_, in, withTemplate);
+    };
   };
   PageBuilders builders;
   builders.FullReport = [this, &in](std::string& text, bool withTemplate) {
-    AppendFullReport(text, doc_, FullReportInputs{in, {}}, withTemplate);
+    AppendFullReport(text, doc_, doc_, doc_, FullReportInputs{in, {}}, withTemplate);
   };
   builders.MemberDetail = builder(AppendMemberDetailText);
   builders.GridLineDetail = builder(AppendPlaneDetailText);
@@ -198,7 +200,8 @@ std::optional<std::string> OutputCommands::CopyGridText(int Index) {
   if (IsPasteTarget(Index) && commitEditors_) commitEditors_();
   std::string text;
   const bool copied = CopyTextToClipboard(
-      [&] { return text = Index != kCopyPageIndex ? TableCopyText(doc_, Index) : PageText(); }, kClipCopyTitle);
+      [&] { return text = Index != kCopyPageIndex ? TableCopyText(doc_, doc_.Grids, Index) : PageText(); },
+      kClipCopyTitle);
   if (!copied) return std::nullopt;
   return text;
 }
@@ -394,7 +397,7 @@ QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
   // same window; the picture then goes back to the model view.
   if (doc_.AniOutKind >= 1) {
     const int kind = doc_.AniOutKind - 1;
-    DrawFullDiagramPicture(canvas, doc_, MakeAnimationSetup(doc_), kind);
+    DrawFullDiagramPicture(canvas, doc_, doc_, doc_, MakeAnimationSetup(doc_, doc_.Settings, doc_), kind);
     picture_.LeaveDiagramPicture();
     return canvas.Image().copy();
   }
@@ -403,7 +406,7 @@ QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
   in.PicHeightTwips = platform::PixelsToTwips(heightPixels);
   PassResult result;
   try {
-    result = RunModelViewPass(canvas, doc_, in);
+    result = RunModelViewPass(canvas, doc_, doc_, doc_, in);
   } catch (...) {
     picture_.Dsp_Pic();
     throw;
@@ -467,7 +470,7 @@ void OutputCommands::OutPutDxf() {
   try {
     {
       const BusyCursor busy;
-      DxfLines(doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(*path);
+      DxfLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(*path);
     }
     MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "DXF出力", *path + kDoneSuffix));
   } catch (const std::exception&) {
@@ -478,7 +481,7 @@ void OutputCommands::OutPutDxf() {
 
 void OutputCommands::OutPutCad() {
   cad::RunCadDrawing(doc_.Paths, [this](const std::string& drawingFile) {
-    CadDrawingLines(doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(drawingFile);
+    CadDrawingLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(drawingFile);
   });
 }
 
@@ -502,7 +505,7 @@ CsvExportInputs OutputCommands::CsvInputs() {
 
 void OutputCommands::OutPutCsv() {
   const DrawInputs picture = picture_.PictureInputs();
-  if (const std::optional<CsvRefusal> refusal = CsvPageRefusal(doc_, picture.Pages)) {
+  if (const std::optional<CsvRefusal> refusal = CsvPageRefusal(doc_.Grids, picture.Pages)) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return;
   }
@@ -514,7 +517,7 @@ void OutputCommands::OutPutCsv() {
   bool written = false;
   try {
     const BusyCursor busy;
-    BuildCsvExport(doc_, in).SaveAs(*path);
+    BuildCsvExport(doc_, doc_, doc_, in).SaveAs(*path);
     written = true;
   } catch (const std::exception&) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "CSV出力", kCsvFailure));
@@ -531,7 +534,7 @@ void OutputCommands::OutPutCsv() {
 void OutputCommands::BatchCsv(const std::string& path) {
   const BusyCursor busy;
   try {
-    BuildCsvExport(doc_, CsvInputs()).SaveAs(path);
+    BuildCsvExport(doc_, doc_, doc_, CsvInputs()).SaveAs(path);
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string(kCsvFailure) + "\n" + platform::ErrorText(e));
   }
@@ -550,7 +553,7 @@ HtmlExportInputs OutputCommands::HtmlInputs() {
 void OutputCommands::WriteHtml(const std::string& path, const HtmlTemplates& templates, HtmlExportInputs& in) {
   const BusyCursor busy;
   in.ImageName = html::HtmlImageName(path);
-  const std::vector<std::string> page = BuildHtmlPage(doc_, templates, in);
+  const std::vector<std::string> page = BuildHtmlPage(doc_, doc_, doc_, templates, in);
   const std::string image = (std::filesystem::path(path).parent_path() / in.ImageName).string();
   BatchBitmap(image);
   try {
@@ -618,8 +621,8 @@ void OutputCommands::BatchHtml(const std::string& path) {
 void OutputCommands::WriteReportFiles(const DrawInputs& picture) {
   const ReportDataInputs data = WindowValues(kit_, picture);
   try {
-    if (SavePreViewImg(doc_, picture) == ReportFileOutcome::NothingToReport ||
-        WriteReportData(doc_, data) == ReportFileOutcome::NothingToReport) {
+    if (SavePreViewImg(doc_, doc_, doc_, picture) == ReportFileOutcome::NothingToReport ||
+        WriteReportData(doc_, doc_, doc_, data) == ReportFileOutcome::NothingToReport) {
       throw ReportStepFailure{"作業ファイルの書き込み", "節点が2つ未満のモデルは出力できません．"};
     }
   } catch (const std::exception& e) {
@@ -640,7 +643,7 @@ void OutputCommands::BatchReportFiles() {
 // output; a failure names the step.
 report::ReportPages OutputCommands::BatchReportPages() {
   try {
-    return RunReport(doc_);
+    return RunReport(doc_, doc_);
   } catch (const std::exception& e) {
     throw std::runtime_error("レイアウト：" + platform::ErrorText(e));
   }
@@ -722,7 +725,7 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
 
 std::optional<report::ReportPages> OutputCommands::MakeReport(const char* title, const char* failure) {
   const DrawInputs picture = picture_.PictureInputs();
-  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_, picture.Pages)) {
+  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_.Grids, picture.Pages)) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return std::nullopt;
   }
@@ -730,7 +733,7 @@ std::optional<report::ReportPages> OutputCommands::MakeReport(const char* title,
     const BusyCursor busy;
     WriteReportFiles(picture);
     try {
-      return RunReport(doc_);
+      return RunReport(doc_, doc_);
     } catch (const std::exception& e) {
       throw ReportStepFailure{"レイアウト", platform::ErrorText(e)};
     }
@@ -819,14 +822,14 @@ std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const ch
 void OutputCommands::BtnPrintConfig_Click() {
   // The settings open on any page: with the report beside them while
   // results are shown and the page can be reported, alone otherwise.
-  const bool reportable = doc_.ResultShown && !ReportPageRefusal(doc_, picture_.PictureInputs().Pages);
+  const bool reportable = doc_.ResultShown && !ReportPageRefusal(doc_.Grids, picture_.PictureInputs().Pages);
   OpenReportPreview(reportable ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定",
                     "印刷設定の表示に失敗しました．");
 }
 
 void OutputCommands::OutPutPrint() {
   const DrawInputs picture = picture_.PictureInputs();
-  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_, picture.Pages)) {
+  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_.Grids, picture.Pages)) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return;
   }

@@ -83,7 +83,8 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
     doc_.Undo.UndoSwitches[0] = false;
   });
   Guarded([&] {
-    ApplyBuiltInDefaults(doc_, in.ScreenWidthTwips, in.ScreenHeightTwips, [this] { host_.InitShortCutTable(); });
+    ApplyBuiltInDefaults(doc_, doc_, doc_, in.ScreenWidthTwips, in.ScreenHeightTwips,
+                         [this] { host_.InitShortCutTable(); });
   });
   Guarded([&] { ReadLastRunSettings(); });
   if (!ReadPathFilesAndTemplates()) return false;
@@ -127,7 +128,7 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
 // The last-run settings over the defaults, then the window's stored width
 // share, size and position.
 void StartupShutdown::ReadLastRunSettings() {
-  const EnvFileReadResult r = ReadEnvFile(doc_);
+  const EnvFileReadResult r = ReadEnvFile(doc_, doc_);
   if (r.Warning) platform::MsgBox(*r.Warning);
   host_.ShowWidthShare(doc_.Settings.MainPage.ComboDialogWide);
   host_.PlaceWindow(doc_.Settings.MainWindow);
@@ -335,7 +336,8 @@ bool StartupShutdown::RunStartUpChooser() {
 // and nothing else happens.
 void StartupShutdown::StartClone() {
   const ClonePrepared clone = PrepareCloneStart(
-      CloneInputsOf(doc_), [this](const std::string& dir, const std::string& name) { WriteDataFile(doc_, dir, name); });
+      CloneInputsOf(doc_),
+      [this](const std::string& dir, const std::string& name) { WriteDataFile(doc_, doc_, dir, name); });
   if (!clone.Ok) {
     platform::MsgBox(clone.Failure);
     return;
@@ -357,7 +359,7 @@ void StartupShutdown::SaveLastRunSettings() {
   for (int c = 0; c < static_cast<int>(s.GridForceWidths.size()); ++c) {
     s.GridForceWidths[c] = doc_.Grids.GridForce.ColWidth(c);
   }
-  const EnvFileSaveResult r = SaveEnvFile(doc_);
+  const EnvFileSaveResult r = SaveEnvFile(doc_, doc_);
   if (!r.Ok) platform::MsgBox(r.Message);
 }
 

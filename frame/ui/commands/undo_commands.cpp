@@ -130,7 +130,7 @@ void UndoCommands::ExecUndoRedo(const std::string& direction) {
   const undo::UndoFiles files = UndoFilesOf(doc_);
   undo::SnapshotSwap swap;
   swap.CloseEditors = [this] { host_.CommitEditors(); };
-  swap.Write = [this](const std::string& path) { WriteModelSnapshot(doc_, path); };
+  swap.Write = [this](const std::string& path) { WriteModelSnapshot(doc_, doc_, path); };
   swap.Read = [this](const std::string& path) {
     const env::PathParts p = env::SplitAtLastSeparator(path);
     ReadDataFile(doc_, p.Folder, p.Name);

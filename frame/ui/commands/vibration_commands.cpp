@@ -19,7 +19,7 @@ void VibrationCommands::BtnDynaCmd_Click(int Index) {
   if (Index < 0 || Index > 3) return;
   const int mode = (Index == 0 || Index == 2) ? 1 : 0;
   try {
-    WriteVibTmpFile(doc_, kit_.Form()->windowTitle().toStdString(), mode);
+    WriteVibTmpFile(doc_, doc_, kit_.Form()->windowTitle().toStdString(), mode);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "振動解析",
                                        "振動解析用のデータを書き出せませんでした．\r\n" + platform::ErrorText(e)));

@@ -398,7 +398,8 @@ void StructureAdditionDialog::DrawAddPreview() {
   s.MatOffset = static_cast<int>(std::lround(Number(ComboZaiOffset->currentText())));
   s.RotSum = rotSum_;
   platform::QImageCanvas canvas(platform::TwipsToWholePixels(kPicWidth), platform::TwipsToWholePixels(kPicHeight));
-  const bool drawn = frame::DrawAddPreview(canvas, model_, memory_.Structure.Model, memory_.Structure.MaxAccel, s);
+  const bool drawn =
+      frame::DrawAddPreview(canvas, model_.Settings.ImgSet, memory_.Structure.Model, memory_.Structure.MaxAccel, s);
   Pic1->setPixmap(QPixmap::fromImage(canvas.Image()));
   if (!drawn) Message(kAddPreviewScaleWarning, platform::MsgIcon::Warning,
                       QApplication::applicationDisplayName().toStdString());

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "frame/document/frame_doc.h"
 #include "frame/document/model_tables.h"
 #include "frame/generate/structure_addition.h"
 #include "frame/drawing/structure_addition_preview.h"

@@ -107,7 +107,7 @@ void InputPages::BtnClipPaste_Click(int Index) {
   }
   if (plan.Question && platform::MsgBox(*plan.Question) != platform::MsgAnswer::Yes) return;
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "クリップボードから貼り付け",
                                        std::string("元に戻すためのデータを保存できないので貼り付けを中止します．") +

@@ -85,7 +85,7 @@ void RefillZaiNoList(QComboBox* combo) {
 }  // namespace
 
 ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), zenkRows_(doc) {
+    : InputPage(page, kit, doc, host), zenkRows_(doc, doc.Pick) {
   kit_.Build(kElemCommands, page);
   LblElemCnt = kit_.Get<QLabel>("LblElemCnt");
   BtnElemCmd = kit_.Array<QPushButton, 3>("BtnElemCmd");
@@ -191,7 +191,7 @@ int NearestInt(const QString& text) {
 void ElementPage::BtnElemCmd_Click(int Index) {
   if (Index < 0 || Index > 2) return;
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                      Index == 1 ? "要素削除処理" : Index == 2 ? kElemInsertTitle : kElemAddTitle);
@@ -303,7 +303,7 @@ void ElementPage::BtnElemClr_Click() {
   Set_Txt_Zenk(0);
   const char* title = "要素データ全消去";
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;

@@ -61,7 +61,7 @@ GridRowEditor::GridRowEditor(platform::FormKit& kit, FrameDoc& doc, InputHost& h
       doc_(doc),
       host_(host),
       grid_(grid),
-      editor_(rows, grid->Model(), doc),
+      editor_(rows, grid->Model(), doc, doc),
       controls_(std::move(controls)) {
   RowEditorHook = [this](int Mode) { Set(Mode); };
   for (std::size_t i = 0; i < controls_.size(); ++i) {

@@ -9,7 +9,7 @@
 // with its left edge over the grid, and, where Enter on the last row
 // appends, the add command:
 //
-//   NodeRows rows_{doc};
+//   NodeRows rows_{doc, doc.Settings};
 //   GridRowEditor editor_{kit, doc, host, GridSetten, rows_,
 //                         {{TxtPos[0], 580}, {TxtPos[1], 1590}, {TxtPos[2], 2590}, {ComboSup, 3500}}, this};
 //   editor_.Append = [this] { BtnNodeCmd_Click(0); };

@@ -199,7 +199,7 @@ void InputPages::TabPre_Click(int PreviousTab) {
   host_.ClearPictureModes(2);
   change.ResumeUndo();
   if (!doc_.ResultShown) {
-    AddUndoLog(doc_, kUndoInputPage, 0, std::to_string(PreviousTab), std::to_string(shown));
+    AddUndoLog(doc_, doc_, kUndoInputPage, 0, std::to_string(PreviousTab), std::to_string(shown));
   }
   change.End();
 
@@ -222,7 +222,7 @@ void InputPages::TabLoad_Click(int PreviousTab) {
 
   host_.Dsp_Pic();
   if (!doc_.ResultShown) {
-    AddUndoLog(doc_, kUndoLoadPage, 0, std::to_string(PreviousTab), std::to_string(load.TabLoad->currentIndex()));
+    AddUndoLog(doc_, doc_, kUndoLoadPage, 0, std::to_string(PreviousTab), std::to_string(load.TabLoad->currentIndex()));
   }
 }
 
@@ -248,7 +248,7 @@ void InputPages::Dsp_Grid_All() {
     view.SelGridFilter = doc_.Select.SelGridFilter;
     view.NodeSelFlag = doc_.Select.NodeSelFlag;
     view.ElemSelFlag = doc_.Select.ElemSelFlag;
-    texts = RefillInputGrids(doc_, view);
+    texts = RefillInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions, view);
   }
   Node().LblNodeCnt->setText(QString::fromStdString(texts.NodeCount));
   Element().LblElemCnt->setText(QString::fromStdString(texts.ElemCount));
@@ -274,7 +274,7 @@ void InputPages::Change_Unit() {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setText(QString::fromStdString(c.Text));
     if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(QString::fromStdString(c.Text));
   }
-  WriteUnitCaptions(doc_);
+  WriteUnitCaptions(doc_, doc_.Settings, doc_);
 }
 
 bool InputPages::Change_Unit(const UnitCodes& to) {
@@ -301,14 +301,14 @@ bool InputPages::Change_Unit(const UnitCodes& to) {
 
 void InputPages::Init_Input_Ctrl() {
   CommitEditors();
-  ResetInputModel(doc_, KeepMatOnNew);
+  ResetInputModel(doc_, doc_, KeepMatOnNew);
   frame::ResetDspGroup(doc_.Settings.View);
   // A new model ends a multi-selection; the flags stay until one starts.
   doc_.Select.SelGridFilter = false;
   doc_.Select.NodeSelCount = doc_.Select.ElemSelCount = -1;
   {
     const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
-    ResetInputGrids(doc_);
+    ResetInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions);
   }
   ResetControls();
   doc_.DataChanged = false;

@@ -197,7 +197,7 @@ void LoadPage::BtnLoadMassEtc0_Click() {
 
 void LoadPage::ChkPloadSafeRateID_Click() {
   bool changed = false;
-  Guarded([&] { changed = SetSafetyClass(doc_, ChkPloadSafeRateID->isChecked()); });
+  Guarded([&] { changed = SetSafetyClass(doc_, doc_, ChkPloadSafeRateID->isChecked()); });
   if (!changed) return;
   const int p = doc_.Model.Patterns.Current;
   const std::string& name = doc_.Model.Patterns.Rec[p].Name;
@@ -236,7 +236,7 @@ void LoadPage::ShowRewrittenPatterns() {
 CombineOutcome LoadPage::CombineIntoCurrent(const std::vector<PatternSource>& sources, const std::string& name) {
   Leave();
   CombineOutcome outcome = CombineOutcome::BadSources;
-  Guarded([&] { outcome = CombinePatterns(doc_, sources, name); });
+  Guarded([&] { outcome = CombinePatterns(doc_, doc_, sources, name); });
   if (outcome == CombineOutcome::TooManyTrapezoids) {
     platform::MsgBox("合成すると台形分布荷重数が999を超えるため、合成できません", platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, "荷重パターン合成");
@@ -274,7 +274,7 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
 bool LoadPage::CopySerially(const SerialCopy& copy) {
   Leave();
   bool done = false;
-  Guarded([&] { done = SerialCopyPatterns(doc_, copy); });
+  Guarded([&] { done = SerialCopyPatterns(doc_, doc_, copy); });
   if (done) ShowRewrittenPatterns();
   return done;
 }
@@ -297,7 +297,7 @@ bool LoadPage::ReadPatternTemplateFile(const std::string& path) {
   try {
     tpl = ReadPatternTemplate(path);
     Leave();
-    ApplyPatternTemplate(doc_, tpl);
+    ApplyPatternTemplate(doc_, doc_, tpl);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MessageText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return false;
@@ -446,7 +446,7 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
   if (Index != 1 && Index != 2) return;
   const char* title = Index == 1 ? "台形分布荷重挿入" : "台形分布荷重削除";
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
@@ -514,7 +514,7 @@ void LoadPage::AddTrapezoidRow() {
     nodes[i] = static_cast<std::int16_t>(NumberReading(text.toStdString()).value_or(0));
   }
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
@@ -557,7 +557,8 @@ void LoadPage::ComboPLoadScroll_Click() {
   } else {
     doc_.DataChanged = true;
     Guarded([&] {
-      AddUndoLog(doc_, kUndoPatternSwitch, static_cast<std::int16_t>(next), std::to_string(old), std::to_string(next));
+      AddUndoLog(doc_, doc_, kUndoPatternSwitch, static_cast<std::int16_t>(next), std::to_string(old),
+                 std::to_string(next));
     });
   }
   host_.Dsp_Pic();
@@ -567,7 +568,7 @@ void LoadPage::ComboPLoadScroll_Click() {
 void LoadPage::TxtPLoadName_Change() {
   const std::string text = TxtPLoadName->text().toStdString();
   PatternTextOutcome outcome = PatternTextOutcome::Unchanged;
-  Guarded([&] { outcome = StorePatternName(doc_, text); });
+  Guarded([&] { outcome = StorePatternName(doc_, doc_, text); });
   if (outcome == PatternTextOutcome::Refused) {
     QApplication::beep();
     SetTextQuietly(TxtPLoadName, CurrentPatternName(doc_));
@@ -589,7 +590,7 @@ bool LoadPage::TxtPLoadName_KeyPress(int KeyAscii) {
 
 void LoadPage::TxtPloadComment_Change(int Index) {
   QLineEdit* box = TxtPloadComment[static_cast<std::size_t>(Index)];
-  if (StorePatternComment(doc_, Index, box->text().toStdString()) == PatternTextOutcome::Refused) {
+  if (StorePatternComment(doc_, doc_, Index, box->text().toStdString()) == PatternTextOutcome::Refused) {
     QApplication::beep();
     SetTextQuietly(box, CurrentPatternComment(doc_, Index));
   }
@@ -598,7 +599,7 @@ void LoadPage::TxtPloadComment_Change(int Index) {
 void LoadPage::TxtG_Change(int Index) {
   const std::string text = GBoxes()[static_cast<std::size_t>(Index)]->text().toStdString();
   bool changed = false;
-  Guarded([&] { changed = StoreAcceleration(doc_, Index, text); });
+  Guarded([&] { changed = StoreAcceleration(doc_, doc_, Index, text); });
   if (changed) host_.Dsp_Pic();
 }
 

@@ -58,7 +58,7 @@ void MassFlagPage::BtnLoadClr_Click() {
 void MassFlagPage::BtnLoadMassUnit_Click() {
   Set_Txt_MassFlag(0);
   try {
-    ToggleMassUnit(doc_);
+    ToggleMassUnit(doc_, doc_);
   } catch (const std::exception& e) {
     // The masses are converted; only the history could not take the step.
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "UNDO/REDO");

@@ -204,7 +204,7 @@ void MaterialPage::BoxChanged(MaterialBox box) {
     return;
   }
   const std::string text = NumberBox(box)->text().toStdString();
-  const bool changed = ChangeMaterialBox(doc_, material, box, text);
+  const bool changed = ChangeMaterialBox(doc_, doc_, material, box, text);
   if (text.empty() && RuleOf(box).EmptyKeepsValue) {
     edits_.Unfilled(box);
   } else {
@@ -246,7 +246,7 @@ void MaterialPage::ComboZai_Click() {
   WriteBoxEdits();
   bool chosen = false;
   try {
-    chosen = ChooseMaterialGrade(doc_, material, ComboZai->currentText().toStdString());
+    chosen = ChooseMaterialGrade(doc_, doc_, material, ComboZai->currentText().toStdString());
   } catch (const std::exception& e) {
     // Without its undo snapshot the grade is not changed; the list shows
     // the grade the material keeps.
@@ -288,7 +288,7 @@ void MaterialPage::ComboMatGroup_Click() {
   }
   GroupChange change = GroupChange::Refused;
   try {
-    change = ChangeGradeGroup(doc_, chosen);
+    change = ChangeGradeGroup(doc_, doc_, chosen);
   } catch (const std::exception& e) {
     // The undo snapshot could not be written: nothing was changed.
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質グループ選択", platform::MessageText(e)));
@@ -319,14 +319,14 @@ void MaterialPage::GridZairyo_Click(int row) {
   }
   if (row != 11) return;
   const int material = ShownMaterial();
-  if (CycleMemberKind(doc_, material)) {
+  if (CycleMemberKind(doc_, doc_, material)) {
     host_.Dsp_Grid_All();
   }
   host_.Dsp_Pic();
 }
 
 void MaterialPage::ChkTrussAll_Click() {
-  SwitchAllTruss(doc_, ChkTrussAll->isChecked());
+  SwitchAllTruss(doc_, doc_, ChkTrussAll->isChecked());
   host_.Dsp_Pic();
 }
 
@@ -381,7 +381,7 @@ void MaterialPage::ComboZaiScroll_Click() {
   WriteBoxEdits();
   ShowMaterial(index + 1);
   doc_.Model.Materials.Current = static_cast<std::int16_t>(index + 1);
-  AddUndoLog(doc_, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
+  AddUndoLog(doc_, doc_, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
              std::to_string(index + 1));
   RedrawHighlight();
 }
@@ -401,7 +401,7 @@ void MaterialPage::GridZairyo_Scroll() {
 
 void MaterialPage::TxtZairyoMeisho_Change() {
   const std::string text = TxtZairyoMeisho->text().toStdString();
-  switch (ChangeMaterialName(doc_, text)) {
+  switch (ChangeMaterialName(doc_, doc_, doc_.CurZaiNo, text)) {
     case NameChange::Refused: {
       const QSignalBlocker quiet(TxtZairyoMeisho);
       TxtZairyoMeisho->setText(QString::fromStdString(doc_.Model.Materials.Rec[doc_.CurZaiNo].Name));
@@ -494,7 +494,7 @@ void MaterialPage::ClearSection() {
   }
   WriteBoxEdits();
   try {
-    ClearMaterialSection(doc_, material);
+    ClearMaterialSection(doc_, doc_, material);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材料データクリア", platform::MessageText(e)));
     return;
@@ -518,7 +518,7 @@ void MaterialPage::ExportMaterialList() {
   const std::string path = MaterialListPath(doc_.Paths.WorkDir, now);
   bool opened = false;
   try {
-    WriteMaterialListXlsx(path, header, MaterialListEntries(doc_));
+    WriteMaterialListXlsx(path, header, MaterialListEntries(doc_, doc_, doc_.Grids.GridZairyo));
     opened = platform::OpenWithDesktop(path);
   } catch (const std::exception&) {
     opened = false;
@@ -551,11 +551,11 @@ void MaterialPage::ChooseSection() {
   // The grade and constants typed for the material go with it.
   WriteBoxEdits();
   const std::optional<SectionAnswer> answer =
-      ShowZaiSele(Sections(), SectionRequestOf(doc_, material), doc_.StdColors, page_->window());
+      ShowZaiSele(Sections(), SectionRequestOf(doc_, doc_.Settings, material), doc_.StdColors, page_->window());
   if (!Sections().CurrentFolder().empty()) doc_.Settings.ZairyoDir = Sections().CurrentFolder();
   if (!answer) return;
   try {
-    ApplySectionAnswer(doc_, material, *answer);
+    ApplySectionAnswer(doc_, doc_, material, *answer);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "断面形状選択", platform::MessageText(e)));
     return;
@@ -605,7 +605,7 @@ void MaterialPage::ComboZaisituPath_Click() {
     const GradeGroup& current = *CurrentGradeGroup(doc_.Grades);
     if (!current.Grades.empty()) {
       try {
-        AddUndoSnapshot(doc_);
+        AddUndoSnapshot(doc_, doc_);
       } catch (const std::exception&) {
         // Without a snapshot the step cannot be undone, yet the file is read.
       }

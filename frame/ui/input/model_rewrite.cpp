@@ -14,7 +14,7 @@ namespace frame {
 
 bool TakeUndoSnapshot(FrameDoc& doc, const std::string& title) {
   try {
-    AddUndoSnapshot(doc);
+    AddUndoSnapshot(doc, doc);
     return true;
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, title,
@@ -44,7 +44,7 @@ bool AskAndClearLoadTable(FrameDoc& doc, InputHost& host, LoadTable table) {
     return false;
   }
   try {
-    ClearLoadTable(doc, table);
+    ClearLoadTable(doc, doc, table);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, q.Title);
     return false;

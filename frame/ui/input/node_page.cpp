@@ -55,7 +55,7 @@ constexpr ControlRow kNodeCommands[] = {
 }  // namespace
 
 NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), settenRows_(doc) {
+    : InputPage(page, kit, doc, host), settenRows_(doc, doc.Settings) {
   kit_.Build(kNodeCommands, page);
   LblNodeCnt = kit_.Get<QLabel>("LblNodeCnt");
   BtnNodeCmd = kit_.Array<QPushButton, 3>("BtnNodeCmd");
@@ -166,7 +166,7 @@ void NodePage::BtnNodeCmd_Click(int Index) {
     return;
   }
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                      Index == 1 ? "節点挿入" : Index == 2 ? "節点削除" : "節点追加");

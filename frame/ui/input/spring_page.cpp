@@ -126,7 +126,7 @@ void SpringPage::BtnEtcCmd_Click(int Index) {
       ColumnBaseSpringText(choice->Kb, LblRotSprTan->text().toStdString());
   if (!text) return;
   try {
-    AddUndoSnapshot(doc_);
+    AddUndoSnapshot(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "柱脚計算", platform::MessageText(e)));
     return;

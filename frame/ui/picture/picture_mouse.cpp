@@ -349,7 +349,7 @@ void PictureMouse::EscapePressed() {
 
 void PictureMouse::BeginEdit() {
   recordingOff_.reset();  // the snapshot itself is recorded
-  AddUndoSnapshot(w_.Doc());
+  AddUndoSnapshot(w_.Doc(), w_.Doc());
   recordingOff_.emplace(w_.Doc().Undo);
 }
 
@@ -684,7 +684,7 @@ bool PictureMouse::ElementModeClick(int Button) {
     }
     case kElemDelete:
       if (modes_.PickNo >= 1) {
-        AddUndoSnapshot(doc);
+        AddUndoSnapshot(doc, doc);
         DelElem(doc.Model, doc.Settings.View, modes_.PickNo);
         RefreshAfterEdit();
       }

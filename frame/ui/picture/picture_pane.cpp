@@ -184,14 +184,14 @@ PassStatus PicturePane::Dsp_Pic() {
   SetPLoadScrollList();
   const DrawInputs in = PictureInputs();
   if (!PassGuarded(doc_, in)) SetSignConvention();
-  const PassResult result = RunModelViewPass(Pic1->Canvas(), doc_, in);
+  const PassResult result = RunModelViewPass(Pic1->Canvas(), doc_, doc_, doc_, in);
   host_.ApplyPassResult(result);
   return result.Status;
 }
 
 void PicturePane::ShowCommandState() {
   PassResult result;
-  result.Commands = ComputeCommandState(doc_, PictureInputs());
+  result.Commands = ComputeCommandState(doc_, doc_, PictureInputs());
   host_.ApplyPassResult(result);
 }
 

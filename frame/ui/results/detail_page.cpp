@@ -75,7 +75,7 @@ void DetailPage::TabShosai_Click(int) {
 }
 
 void DetailPage::Dsp_Grid_Shosai() {
-  FillMemberDetail(doc_, TextOf(ComboShosai));
+  FillMemberDetail(doc_, doc_, doc_, TextOf(ComboShosai));
   for (std::size_t i = 0; i < LblShosai.size(); ++i) SetCaption(LblShosai[i], doc_.ResultPages.LblShosai[i]);
   host_.ShowResultNotice();
 }
@@ -83,7 +83,7 @@ void DetailPage::Dsp_Grid_Shosai() {
 int DetailPage::ToriDspSide() const { return CheckedIndex(OptToriDspSide, 0); }
 
 void DetailPage::SelToriPlane() {
-  const bool redraw = SelectFramePlane(doc_, TextOf(ComboToriNode), ToriDspSide());
+  const bool redraw = SelectFramePlane(doc_, doc_.Settings, doc_, TextOf(ComboToriNode), ToriDspSide());
   host_.ShowResultNotice();
   if (redraw) host_.Dsp_Pic();
 }

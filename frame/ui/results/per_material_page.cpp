@@ -108,8 +108,8 @@ void PerMaterialPage::ComboZaiBetu_Click() {
   ResultSelection& sel = doc_.ResultPages.Sel;
   sel.selZaiNo = ListNumberOfText(TextOf(ComboZaiBetu));
   if (sel.selZaiNo > 0) {
-    FillMaterialResultGrid(doc_, sel.selZaiNo);
-    FillMaterialCaptions(doc_, sel.selZaiNo);
+    FillMaterialResultGrid(doc_, doc_, doc_, sel.selZaiNo);
+    FillMaterialCaptions(doc_, doc_.ResultPages, sel.selZaiNo);
     ShowMaterialLabels();
     host_.ShowResultNotice();
     host_.FocusPicture();

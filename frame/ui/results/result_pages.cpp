@@ -179,7 +179,7 @@ void ResultPages::TabPost_Click(int PreviousTab) {
 }
 
 void ResultPages::DspResultGrid() {
-  FillResultGrids(doc_);
+  FillResultGrids(doc_, doc_, doc_);
   Node().ShowMaxima();
   Force().ShowMaxima();
   ShowResultNotice();
@@ -238,8 +238,9 @@ void ResultPages::GridForce3_MouseDown(int Button, int, double, double) { ShowRe
 void ResultPages::mnuResCopy_Click() {
   CopyTextToClipboard(
       [this] {
-        const platform::FlexGridModel* grid = PopupCopyGrid(doc_, ResultPopupGrid);
-        return grid != nullptr ? PopupCopyText(doc_, ResultPopupGrid, grid->Row(), grid->RowSel()) : std::string();
+        const platform::FlexGridModel* grid = PopupCopyGrid(doc_.Grids, ResultPopupGrid);
+        return grid != nullptr ? PopupCopyText(doc_.Grids, ResultPopupGrid, grid->Row(), grid->RowSel())
+                               : std::string();
       },
       "コピー");
 }

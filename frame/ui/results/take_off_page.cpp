@@ -56,7 +56,8 @@ TakeOffPage::TakeOffPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, R
 }
 
 void TakeOffPage::ChkShuukeiData() {
-  CheckTakeOffData(doc_, [](const platform::MsgShown& box) { return platform::MsgBox(box); });
+  CheckTakeOffData(doc_, doc_.Settings.MainPage, doc_,
+                   [](const platform::MsgShown& box) { return platform::MsgBox(box); });
 }
 
 void TakeOffPage::DspShuukeiGrid() {
@@ -66,7 +67,7 @@ void TakeOffPage::DspShuukeiGrid() {
   choices.LengthUnit = ComboSumLen->currentIndex();
   choices.MassUnit = ComboSumJuryo->currentIndex();
   choices.Digits = TxtSumYuko->text().toStdString();
-  FillTakeOffGrid(doc_, choices);
+  FillTakeOffGrid(doc_, doc_.Settings.MainPage, doc_, choices);
 }
 
 void TakeOffPage::ChkSumSoukei_Click() { DspShuukeiGrid(); }

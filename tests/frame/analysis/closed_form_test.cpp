@@ -1062,12 +1062,12 @@ void ExpectOverLimitPicture(Frame& f) {
   doc.Settings.ImgSet.txtDMax = "5";
   in.RunState = f.run.runState;
   platform::RecordingCanvas pic(601, 601);
-  ASSERT_EQ(RunModelViewPass(pic, doc, in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, doc, doc, doc, in).Status, PassStatus::Drawn);
 
   const OverLimitShape& shape = doc.OverLimit;
   ASSERT_TRUE(shape.Holds(f.Pattern()));
   ASSERT_GT(shape.LargestDisplacement, f.run.runDispLimit);
-  const DrawContext ctx{pic, doc, in, {}};
+  const DrawContext ctx{pic, doc, doc, doc, in, {}};
   const double s = 10 * 5 * doc.Picture.ViewSymbolUnit / shape.LargestDisplacement;
   std::vector<platform::CanvasRecord> red;
   for (const auto& r : pic.RecordsOf(platform::CanvasOp::Line))
@@ -1101,7 +1101,7 @@ void ExpectOverLimitPicture(Frame& f) {
   // Once the model is edited the shape is no longer its own and is not drawn.
   doc.Model.Nodes.Rec[1].X += 1;
   platform::RecordingCanvas edited(601, 601);
-  RunModelViewPass(edited, doc, in);
+  RunModelViewPass(edited, doc, doc, doc, in);
   for (const auto& r : edited.RecordsOf(platform::CanvasOp::Line)) EXPECT_NE(r.color, platform::RGB(255, 0, 0));
 }
 

@@ -319,10 +319,10 @@ TEST(FailingModels, ThePictureMarksThePlaceOfTheFault) {
     return rings;
   };
   platform::RecordingCanvas pic(601, 601);
-  ASSERT_EQ(RunModelViewPass(pic, doc, in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, doc, doc, doc, in).Status, PassStatus::Drawn);
   const std::vector<platform::CanvasRecord> rings = redRings(pic);
   ASSERT_EQ(rings.size(), 2u);
-  const DrawContext ctx{pic, doc, in, {}};
+  const DrawContext ctx{pic, doc, doc, doc, in, {}};
   const PicturePoint at = ctx.P(doc.Fault.At[0], doc.Fault.At[1], doc.Fault.At[2]);
   for (const auto& r : rings) {
     EXPECT_NEAR(r.x1, at.X, 1e-9 * (std::fabs(at.X) + 1));
@@ -336,7 +336,7 @@ TEST(FailingModels, ThePictureMarksThePlaceOfTheFault) {
 
   ClrCalcFlag(doc, 0);
   platform::RecordingCanvas edited(601, 601);
-  RunModelViewPass(edited, doc, in);
+  RunModelViewPass(edited, doc, doc, doc, in);
   EXPECT_TRUE(redRings(edited).empty());
 }
 

@@ -91,7 +91,7 @@ struct AnimationFixture : test::ResultPictureFixture {
     Prepare();
   }
   // Analysis elements: 1..4 the beam's segments, 5 the truss.
-  AnimationSetup Setup() { return MakeAnimationSetup(doc); }
+  AnimationSetup Setup() { return MakeAnimationSetup(doc, doc.Settings, doc); }
 };
 
 TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
@@ -103,7 +103,7 @@ TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
   const AnimationSetup setup = f.Setup();
   const ViewWindow window{-100, 600, 1100, -600};
 
-  DrawAnimationScene(f.pic, f.doc, setup, window, false);
+  DrawAnimationScene(f.pic, f.doc, f.doc, f.doc, setup, window, false);
   std::vector<platform::CanvasRecord> lines = f.Lines();
   ASSERT_GE(lines.size(), 4u);
   const double s = 100.0 * 2 / 5;
@@ -112,7 +112,7 @@ TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
   test::ExpectLine(lines[3], {-3 * s, -3.4 * s, 3 * s, -3.4 * s, std::nullopt, 2});
 
   f.pic.ClearRecords();
-  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, setup, window, AnimationType::Deformation, 0, 10, "コメント"));
+  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, f.doc, setup, window, AnimationType::Deformation, 0, 10, "コメント"));
   // A deformation frame starts on a cleared canvas, the comment at the top left.
   EXPECT_FALSE(f.pic.RecordsOf(CanvasOp::BackColor).empty());
   const std::vector<platform::CanvasRecord> prints = f.pic.RecordsOf(CanvasOp::Print);
@@ -129,7 +129,7 @@ TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
 
   // No moments at all (a normaliser of 0): the chords lie on the members.
   f.pic.ClearRecords();
-  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, setup, window, AnimationType::MomentY, 3, 10, ""));
+  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, f.doc, setup, window, AnimationType::MomentY, 3, 10, ""));
   for (const platform::CanvasRecord& r : f.Lines()) {
     if (r.color == kMagenta) {
       EXPECT_DOUBLE_EQ(r.y1, 0);
@@ -149,7 +149,7 @@ TEST(AnimationFrameTest, TheDeformedShapeMovesByItsShareOfThePass) {
   for (int k : {0, 25, 50, -25}) {
     SCOPED_TRACE(k);
     f.pic.ClearRecords();
-    ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, setup, AnimationType::Deformation, k, 50));
+    ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, f.doc, setup, AnimationType::Deformation, k, 50));
     const double t = k / 50.0;
     ExpectLines(f.Lines(), {{0, 0, 250, 0, kBlack},
                             {250, 0, 500, 0, kBlack},
@@ -173,7 +173,7 @@ TEST(AnimationFrameTest, DiagramChordsAreDashedUntilNineTenthsOfThePassAndTrusse
   const AnimationSetup setup = f.Setup();
   const double full = 5 * 100.0;  // magnification × drawing unit for the normaliser
 
-  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, setup, AnimationType::MomentY, 46, 50));
+  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, f.doc, setup, AnimationType::MomentY, 46, 50));
   std::vector<platform::CanvasRecord> lines = f.Lines();
   // Four solid chords, the beam's line, no chord for the truss, its line.
   ASSERT_EQ(lines.size(), 6u);
@@ -184,7 +184,7 @@ TEST(AnimationFrameTest, DiagramChordsAreDashedUntilNineTenthsOfThePassAndTrusse
   test::ExpectLine(lines[5], {1000, 0, 1000, 500, kBlack});
 
   f.pic.ClearRecords();
-  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, setup, AnimationType::MomentY, 45, 50));
+  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, f.doc, setup, AnimationType::MomentY, 45, 50));
   lines = f.Lines();
   ASSERT_EQ(lines.size(), 4u * 3 + 2);
   const double b1 = full * 45 / 50, b2 = -0.5 * full * 45 / 50;
@@ -202,14 +202,14 @@ TEST(AnimationFrameTest, DiagramChordsAreDashedUntilNineTenthsOfThePassAndTrusse
   f.doc.ResultPages.Maxima.maxFyB.AbsMax = 3;
   f.ElemRes(1, 1).EndForce[2] = 3;
   const AnimationSetup shear = f.Setup();
-  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, shear, AnimationType::ShearY, 50, 50));
+  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, f.doc, shear, AnimationType::ShearY, 50, 50));
   test::ExpectLine(f.Lines()[0], {0, 0, 250, 0, kCyan});
 }
 
 TEST(AnimationFrameTest, NoFrameWithoutResults) {
   AnimationFixture f;
   f.doc.Model.Patterns.Rec[1].Solved = 0;
-  EXPECT_FALSE(DrawAnimationFrame(f.pic, f.doc, f.Setup(), AnimationType::Deformation, 10, 50));
+  EXPECT_FALSE(DrawAnimationFrame(f.pic, f.doc, f.doc, f.Setup(), AnimationType::Deformation, 10, 50));
   EXPECT_TRUE(f.Lines().empty());
 }
 
@@ -221,7 +221,7 @@ TEST(AnimationSceneTest, TriadOnlyAtTheBottomRightAndLongEvenInANarrowWindow) {
   for (int position = 0; position <= 4; ++position) {
     f.pic.ClearRecords();
     f.doc.Settings.ImgSet.OptAxisG = static_cast<std::int16_t>(position);
-    DrawAnimationScene(f.pic, f.doc, setup, window, true);
+    DrawAnimationScene(f.pic, f.doc, f.doc, f.doc, setup, window, true);
     std::vector<platform::CanvasRecord> prints = f.pic.RecordsOf(CanvasOp::Print);
     if (position != 1) {
       EXPECT_TRUE(prints.empty()) << position;
@@ -248,7 +248,7 @@ TEST(AnimationSceneTest, EveryNodeIsProjectedAndMembersAreGrey) {
   f.doc.Picture.Fit = {500, 250, 600, 600, 100};
   f.doc.Picture.LineWidthFactor = 1;
   const AnimationSetup setup = f.Setup();
-  DrawAnimationScene(f.pic, f.doc, setup, {-100, 600, 1100, -600}, false);
+  DrawAnimationScene(f.pic, f.doc, f.doc, f.doc, setup, {-100, 600, 1100, -600}, false);
   const std::vector<platform::CanvasRecord> lines = f.Lines();
   ASSERT_EQ(lines.size(), 3u + 2);  // the fixed support, two members
   const double s = 100.0 * 5 / 5;
@@ -264,7 +264,7 @@ TEST(AnimationSceneTest, TheFullDiagramPictureHoldsTheTitleAndAllFramesOfAPass) 
   f.doc.ResultPages.Maxima.maxFzB.AbsMax = 2;
   f.ElemRes(2, 1).EndForce[3] = 2;
   f.doc.Picture.Window = {-100, 600, 1100, -600};
-  DrawFullDiagramPicture(f.pic, f.doc, f.Setup(), 3);
+  DrawFullDiagramPicture(f.pic, f.doc, f.doc, f.doc, f.Setup(), 3);
   const std::vector<platform::CanvasRecord> prints = f.pic.RecordsOf(CanvasOp::Print);
   ASSERT_EQ(prints.size(), 1u);
   EXPECT_EQ(prints[0].text, "部材Ｚ軸せん断力線図");

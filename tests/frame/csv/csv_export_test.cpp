@@ -49,7 +49,7 @@ class CsvExport : public ::testing::Test {
     in.Window = test::InputsFor(pages);
     in.Complete = complete;
     in.Version = {12, 3, 4};
-    return BuildCsvExport(*doc_, in).Lines();
+    return BuildCsvExport(*doc_, *doc_, *doc_, in).Lines();
   }
 
   // The lines from the one that begins with `first` up to the one before
@@ -229,13 +229,13 @@ TEST_F(CsvExport, PagesWithoutTheirSelectionAreRefused) {
   // The detail, quantity and material grids with their caption row alone.
   for (FlexGridModel* g : {&doc_->Grids.GridNode2, &doc_->Grids.GridShuukei, &doc_->Grids.GridForce3}) g->SetRows(1);
   for (const Case& c : cases) {
-    const std::optional<CsvRefusal> r = CsvPageRefusal(*doc_, c.pages);
+    const std::optional<CsvRefusal> r = CsvPageRefusal(doc_->Grids, c.pages);
     ASSERT_TRUE(r.has_value()) << c.title;
     EXPECT_EQ(r->Title, c.title);
   }
-  EXPECT_FALSE(CsvPageRefusal(*doc_, {1, 0, 0, 0}).has_value());
+  EXPECT_FALSE(CsvPageRefusal(doc_->Grids, {1, 0, 0, 0}).has_value());
   // The input page shown: no refusal whatever the hidden result page says.
-  EXPECT_FALSE(CsvPageRefusal(*doc_, {0, 0, 3, 0}).has_value());
+  EXPECT_FALSE(CsvPageRefusal(doc_->Grids, {0, 0, 3, 0}).has_value());
 }
 
 // Every record read back by Python's csv module into the texts written,
@@ -246,7 +246,7 @@ TEST_F(CsvExport, PythonsCsvReaderReadsTheCellsBack) {
   doc_->Model.Materials.Rec[1].Name = "柱,\"H\"";
   CsvExportInputs in;
   in.Window = test::InputsFor({1, 0, 0, 0});
-  const csv::CsvFile file = BuildCsvExport(*doc_, in);
+  const csv::CsvFile file = BuildCsvExport(*doc_, *doc_, *doc_, in);
   const std::string path = (work_.Path() / "out.csv").string();
   file.SaveAs(path);
 

@@ -131,19 +131,19 @@ TEST_P(CsvGolden, TheSampleFileIsPinnedAndReadsBackIntoTheGrids) {
     doc->Model.Comment = "一行目\r\n\"二\",行目";
     doc->Model.Materials.Rec[1].Name = "柱,\"梁\"";
     // The pages that list materials take their names from the grids.
-    FillMaterialResultGrid(*doc, 1);
-    FillTakeOffGrid(*doc, TakeOffChoices{});
+    FillMaterialResultGrid(*doc, *doc, *doc, 1);
+    FillTakeOffGrid(*doc, doc->Settings.MainPage, *doc, TakeOffChoices{});
   }
-  if (std::string(c.page) == "member") FillMemberDetail(*doc, "1");
-  if (std::string(c.page) == "plane") SelectFramePlane(*doc, "1", 0);
+  if (std::string(c.page) == "member") FillMemberDetail(*doc, *doc, *doc, "1");
+  if (std::string(c.page) == "plane") SelectFramePlane(*doc, doc->Settings, *doc, "1", 0);
 
   CsvExportInputs in;
   in.Window = test::InputsFor(page.shown);
   in.Window.ZaiBetuText = "1";
   in.Complete = variant != "template";
   in.Version = {12, 3, 4};
-  ASSERT_FALSE(CsvPageRefusal(*doc, page.shown).has_value());
-  const csv::CsvFile file = BuildCsvExport(*doc, in);
+  ASSERT_FALSE(CsvPageRefusal(doc->Grids, page.shown).has_value());
+  const csv::CsvFile file = BuildCsvExport(*doc, *doc, *doc, in);
   const std::string written = (work.Path() / "out.csv").string();
   file.SaveAs(written);
   std::ifstream written_file(written, std::ios::binary);

@@ -122,7 +122,7 @@ class CsvMemberSections : public ::testing::Test {
     CsvExportInputs in;
     in.Window = test::InputsFor({1, 1, 0, 0});
     in.Complete = complete;
-    return BuildCsvExport(*doc_, in).Lines();
+    return BuildCsvExport(*doc_, *doc_, *doc_, in).Lines();
   }
   std::string Heading(int k) const { return "\"" + ReadDataFileTemplate(doc_->OutTemplate).Headings.at(k) + "\""; }
 
@@ -341,7 +341,7 @@ TEST(CsvMemberSectionsPortal, TheSolvedFramesGridIsCopiedRowByRow) {
   CsvExportInputs in;
   in.Window = test::InputsFor({1, 1, 0, 0});
   in.Complete = true;
-  const Lines all = BuildCsvExport(*doc, in).Lines();
+  const Lines all = BuildCsvExport(*doc, *doc, *doc, in).Lines();
   const FlexGridModel& g = doc->Grids.GridForce;
   ASSERT_GT(g.Rows(), 8);
 

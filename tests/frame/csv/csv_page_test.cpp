@@ -83,7 +83,7 @@ class CsvPages : public PageFixture {
     in.Window = in_;
     in.Window.Pages = shown;
     in.Complete = complete;
-    return BuildCsvExport(*doc_, in);
+    return BuildCsvExport(*doc_, *doc_, *doc_, in);
   }
   // The records after the file header record.
   Lines Page(const ShownPages& shown, bool complete) {
@@ -141,7 +141,7 @@ TEST_F(CsvPages, EachPageIsPinnedInBothVariants) {
     Lines complete;
     Lines headings;  // of the template variant, every part on
   };
-  FillMemberDetail(*doc_, "1");
+  FillMemberDetail(*doc_, *doc_, *doc_, "1");
   const std::vector<Case> cases{
       {"member detail", kMemberDetailShown, Records(kMemberDetail),
        HeadingRecords({18, 19, 20, 21, 22, 23, 26, 27})},
@@ -163,7 +163,7 @@ TEST_F(CsvPages, EachPageIsPinnedInBothVariants) {
 }
 
 TEST_F(CsvPages, ThePlanePageIsPinned) {
-  SelectFramePlane(*doc_, "1", 0);
+  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
   EXPECT_EQ(Page(kPlaneShown, true), PlaneRecords());
   // The template leaves the equivalent bending and torsion tables out
   // while their switch is on; with it off the template file is the
@@ -185,7 +185,7 @@ TEST_F(CsvPages, TheMaterialShearTableListsEveryMember) {
 }
 
 TEST_F(CsvPages, ThePlaneDisplacementFilter) {
-  SelectFramePlane(*doc_, "1", 0);
+  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
   // "変位の大きいものだけ出力する" at 50 % of the largest total displacement
   // (55.94 mm at node 6): nodes 3, 4 and 6 move more than 27.97 mm.
   Option(42, 1, 50);
@@ -200,7 +200,7 @@ TEST_F(CsvPages, ThePlaneDisplacementFilter) {
 }
 
 TEST_F(CsvPages, ThePlaneReactionsAreTheMainPagesRows) {
-  SelectFramePlane(*doc_, "1", 0);
+  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
   // A supported node is listed whatever it carries (node 6 on its vertical
   // spring shows a horizontal resultant of 0), a free node when a reaction
   // cell shows a value: node 2 with the 5 put in its resultant cell.

@@ -42,7 +42,7 @@ constexpr VbColor kGrey = RGB(200, 200, 200);
 // Displacements: solver 1 dx 1, solver 4 dx 0.5, solver 3 dz -2 (the
 // largest, 2). With V = 0.5 and txtDMax 6 the scale is 6 × 0.5 / 2 = 1.5.
 struct Deformed : test::PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   Deformed() {
     Node(0, 0, 0);

@@ -30,7 +30,7 @@ constexpr VbColor kValueColor = RGB(200, 0, 0);
 // V 2, zoom 1, font 10 pt, the view along Y (picture x = model x, picture
 // y = model z) unless a case turns it. A pen left wide by an earlier layer.
 struct Annotations : PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
   Annotations() {
     ImgSetSettings& img = doc.Settings.ImgSet;
     img.ChkDim = 1;

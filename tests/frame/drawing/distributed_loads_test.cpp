@@ -34,7 +34,7 @@ constexpr VbColor kTrapColor = RGB(200, 100, 50);
 // or from straight above. Load unit 2, largest intensity 10, automatic
 // arrow scaling, line width factor 2, force in N and length in mm.
 struct Bands : test::PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   explicit Bands(double elevation = 30) {
     Node(0, 0, 0);

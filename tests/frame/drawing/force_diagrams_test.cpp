@@ -327,7 +327,7 @@ TEST(ForceDiagrams, ACantileversMomentDiagramIsLinearFromTheLoadToTheSupport) {
     Calc_Zenk_Model(f.doc, run, in, state, {});
     ASSERT_EQ(m.Patterns.Rec[1].Solved, 1);
     f.doc.MemberLengths = in.memberLengths;
-    FillResultGrids(f.doc);
+    FillResultGrids(f.doc, f.doc, f.doc);
     // The diagram of the bending moment the load causes; the other one is
     // (numerically) zero.
     const ResultMaxima& mx = f.doc.ResultPages.Maxima;

@@ -27,7 +27,7 @@ struct Pair {
 };
 
 struct Joints : PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   void Nodes(const std::vector<std::array<double, 3>>& xyz) {
     doc.Model.Nodes.Count = 0;

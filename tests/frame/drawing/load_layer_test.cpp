@@ -35,7 +35,7 @@ struct Pt {
 // hand: V = 2 and the designed symbol size, so u = 2; line width factor 2,
 // so the arrow pen is 4 pixels wide.
 struct Loads : PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   explicit Loads(double azimuth = 30, double elevation = 20) {
     View(azimuth, elevation);

@@ -31,7 +31,7 @@ constexpr VbColor kMassColor = RGB(0, 128, 255);
 // Load unit 2, pen factor 2, line width factor 1, forces in N, automatic
 // arrow scaling.
 struct Masses : test::PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   explicit Masses(double elevation = 30) {
     Node(2, 0, 0);

@@ -35,7 +35,7 @@ constexpr VbColor kLabelBlue = RGB(0, 0, 255);
 // up. Members: 1 from (0,0,0) to (10,0,0) of material 1, 2 from (10,0,0)
 // up to (10,0,10) of material 2, 3 from (0,0,0) to (10,0,10) of material 0.
 struct Members : PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   Members() {
     Node(0, 0, 0);
@@ -207,7 +207,7 @@ TEST(MemberAxes, StrokesAlongTheLocalAxes) {
     f.doc.Settings.ImgSet.ChkAxisB = 1;
     f.doc.Settings.ImgSet.TxtAxisBMax = "5";
     f.doc.Picture.LineWidthFactor = 2;
-    DrawContext ctx{f.pic, f.doc, f.in, {}};
+    DrawContext ctx{f.pic, f.doc, f.doc, f.doc, f.in, {}};
     SetRegionCorners(f.doc.Picture, f.doc.Ryoiki);
     ASSERT_TRUE(FitModel(ctx));
     SetViewWindow(ctx);

@@ -34,7 +34,7 @@ void ExpectSameLines(const std::vector<CanvasRecord>& lines, const std::vector<S
 // Nodes placed straight at picture positions; a line width factor of 2, so
 // that plain and thick pens differ from the canvas's default.
 struct LayerMembers : PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   LayerMembers() {
     doc.Picture.LineWidthFactor = 2;

@@ -163,7 +163,7 @@ TEST(ModelViewPass, CommandStateFollowsResultsPageAndModel) {
     f.in.Pages.TabPre = r.tabPre;
     f.in.VibrationOpenEnabled = r.vibrationOpen;
 
-    const CommandState c = ComputeCommandState(f.doc, f.in);
+    const CommandState c = ComputeCommandState(f.doc, f.doc, f.in);
     EXPECT_EQ(c.ResultsPageEnabled, r.results);
     EXPECT_EQ(c.ShowDataPage, r.dataPage);
     EXPECT_EQ(c.OutPutEnabled[1], r.pdf);
@@ -187,7 +187,7 @@ TEST(ModelViewPass, CentreOfGravityToggleFollowsItsResultOnly) {
       PictureFixture f;
       f.doc.Juusin.Valid = valid;
       f.in.ResultsShownFlg = results;
-      EXPECT_EQ(ComputeCommandState(f.doc, f.in).JuusinToggleEnabled, valid == 1);
+      EXPECT_EQ(ComputeCommandState(f.doc, f.doc, f.in).JuusinToggleEnabled, valid == 1);
     }
   }
 }

@@ -29,7 +29,7 @@ constexpr double kPick = 1.5;      // pick tolerance: 1.5 × V × zoom
 
 // Nodes placed directly in the picture; the layer is called on its own.
 struct NodePicture : PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   NodePicture() {
     doc.Settings.View.ViewZoom = 2;

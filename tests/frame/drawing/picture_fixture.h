@@ -47,7 +47,7 @@ struct PictureFixture {
     doc.Settings.View.ViewElevation = elevation;
   }
 
-  PassResult Pass() { return RunModelViewPass(pic, doc, in); }
+  PassResult Pass() { return RunModelViewPass(pic, doc, doc, doc, in); }
   PictureView& Picture() { return doc.Picture; }
 
   std::vector<platform::CanvasRecord> Lines() const { return pic.RecordsOf(platform::CanvasOp::Line); }

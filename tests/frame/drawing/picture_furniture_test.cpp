@@ -35,7 +35,7 @@ constexpr VbColor kFurnitureBlue = RGB(0, 0, 255);
 // above: the picture spans x -1..11 and y 6..-6 whatever the elevation.
 // The layers are called straight after the view is set up.
 struct Furniture : PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   explicit Furniture(double elevation = 30) {
     Node(0, 0, 0);
@@ -67,7 +67,7 @@ TEST(PictureFurniture, LargestAccelerationOfTheBoxTexts) {
   for (const Row& r : rows) {
     PictureFixture f;
     f.in.AccelerationTexts = r.texts;
-    DrawContext ctx{f.pic, f.doc, f.in, {}};
+    DrawContext ctx{f.pic, f.doc, f.doc, f.doc, f.in, {}};
     ComputeMaxAcceleration(ctx);
     EXPECT_EQ(f.Picture().MaxAcceleration, r.most) << r.texts[0] << " " << r.texts[1] << " " << r.texts[2];
   }

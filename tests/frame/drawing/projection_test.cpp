@@ -196,7 +196,7 @@ TEST(Projection, NodeEditModeKeepsThePictureSteadyUntilAWheelZoom) {
 
   f.doc.Model.Nodes.Rec[2].X = 20;  // the model grows: fitted centre 10, h 12
   platform::RecordingCanvas other(601, 601);  // a picture that never had the system
-  ASSERT_EQ(RunModelViewPass(other, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(other, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   const PictureView& kept = f.Picture();
   EXPECT_NEAR(kept.Window.Left, -2, kProjectionTol);
   EXPECT_NEAR(kept.Window.Right, 22, kProjectionTol);
@@ -208,7 +208,7 @@ TEST(Projection, NodeEditModeKeepsThePictureSteadyUntilAWheelZoom) {
   EXPECT_NEAR(other.ScaleWidth(), 12, kProjectionTol);
 
   f.Picture().WindowFixedFlg = 0;  // a wheel zoom step
-  ASSERT_EQ(RunModelViewPass(other, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(other, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   EXPECT_NEAR(other.ScaleLeft(), -2, kProjectionTol);
   EXPECT_NEAR(other.ScaleWidth(), 24, kProjectionTol);
   EXPECT_NEAR(f.Picture().WindowSymbolUnit, 0.24, kProjectionTol);

@@ -37,7 +37,7 @@ struct Closing {
   FrameDoc& doc = *owned;
   platform::RecordingCanvas pic{601, 601};
   DrawInputs in;
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   Closing() {
     ModelTables& m = doc.Model;
@@ -94,7 +94,7 @@ struct Closing {
     return doc.Results.Writable(1).Elem.at(static_cast<std::size_t>(e)).at(static_cast<std::size_t>(end));
   }
   ResultSource Source() {
-    ResultSourceCheck c = MakeResultSource(doc, 1);
+    ResultSourceCheck c = MakeResultSource(doc, doc, 1);
     EXPECT_TRUE(c.Source.has_value()) << c.Notice;
     return *c.Source;
   }

@@ -23,7 +23,7 @@ struct ResultPictureFixture : PictureFixture {
   static constexpr double kLoadUnit = 10;     // u of the reaction symbols
   static constexpr double kSymbolUnit = 100;  // V of the diagrams and marks
 
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   int Member(int a, int b, int material = 1) {
     const int e = ++doc.Model.Elems.Count;

@@ -26,7 +26,7 @@ constexpr double kOutlinePictureTol = 1e-9;
 // collapsing when the member is seen end on. Layers are called straight
 // after the view is set up.
 struct Outlines : PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
 
   Outlines(double ax, double ay, double az, double bx, double by, double bz) {
     Node(ax, ay, az);

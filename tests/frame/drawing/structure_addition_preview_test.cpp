@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/document/frame_doc.h"
 #include "frame/generate/structure_addition.h"
 #include "platform/core/recording_canvas.h"
 
@@ -51,7 +52,7 @@ AddPreviewSettings Plain() {
 
 std::vector<CanvasRecord> Draw(const AddStructure& a, const AddPreviewSettings& s, const FrameDoc& doc = Doc()) {
   platform::RecordingCanvas c(400, 300);
-  EXPECT_TRUE(DrawAddPreview(c, doc, a.Model, a.MaxAccel, s));
+  EXPECT_TRUE(DrawAddPreview(c, doc.Settings.ImgSet, a.Model, a.MaxAccel, s));
   return c.Records();
 }
 
@@ -327,7 +328,7 @@ TEST(StructureAdditionPreview, NodePointsInTheMassColour) {
   // A point size that rounds below 1 cannot be drawn: the caller warns.
   s.NodePointSizeText = "0.4";
   platform::RecordingCanvas c(400, 300);
-  EXPECT_FALSE(DrawAddPreview(c, *doc, a.Model, a.MaxAccel, s));
+  EXPECT_FALSE(DrawAddPreview(c, doc->Settings.ImgSet, a.Model, a.MaxAccel, s));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr double kCentreY = 1, kHalf = 8;
 // One node with the given kind at the picture position (x, y), seen from
 // azimuth 30 and elevation 20.
 struct SupportPicture : PictureFixture {
-  DrawContext ctx{pic, doc, in, {}};
+  DrawContext ctx{pic, doc, doc, doc, in, {}};
   int node = 0;
 
   SupportPicture(const std::string& kind, double x, double y) {

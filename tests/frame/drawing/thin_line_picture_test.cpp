@@ -73,7 +73,7 @@ TEST(ThinLinePicture, IsThePicturePaintedLineByLine) {
       c.set(f);
       platform::QImageCanvas canvas(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
       canvas.SetPainterOnly(painterOnly);
-      ASSERT_EQ(RunModelViewPass(canvas, f.doc, f.in).Status, PassStatus::Drawn);
+      ASSERT_EQ(RunModelViewPass(canvas, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
       pictures[painterOnly ? 1 : 0] = canvas.Image();
     }
     EXPECT_GT(DrawnPixels(pictures[0]), 2000);

@@ -97,10 +97,10 @@ TEST_P(SampleDxf, ReaderFindsTheModel) {
   for (int i = 0; i < kLayerItems; ++i) layers.TxtLayer[static_cast<std::size_t>(i)] = "L" + std::to_string(i);
   f.doc.Settings.ImgSet.OptAxisG = 1;
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
 
   const std::string path = (f.work.Path() / "sample.dxf").string();
-  DxfLines(f.doc, 9).SaveAs(path);
+  DxfLines(f.doc, f.doc, f.doc, 9).SaveAs(path);
   const ReaderCounts read = ReadWithEzdxf(path);
   EXPECT_EQ(read.errors, 0);
 
@@ -146,9 +146,9 @@ TEST(DxfReader, JapaneseTextsDecode) {
   m.Nodes.Rec[2].Z = 1000;
   f.doc.Settings.LaySet.TxtLayer[1] = "支持";
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   const std::string path = (f.work.Path() / "texts.dxf").string();
-  DxfLines(f.doc, 9).SaveAs(path);
+  DxfLines(f.doc, f.doc, f.doc, 9).SaveAs(path);
   const ReaderCounts read = ReadWithEzdxf(path);
   EXPECT_EQ(read.errors, 0);
   EXPECT_EQ(read.Of("支持", "CIRCLE"), 1);
@@ -188,9 +188,9 @@ TEST(DxfReader, LayerNamesAndColoursReadFromTheFileAlone) {
     colourOf[layers.TxtLayer[i]] = std::to_string(colours[i].second);
   }
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   const std::string path = (f.work.Path() / "layers.dxf").string();
-  DxfLines(f.doc, 9).SaveAs(path);
+  DxfLines(f.doc, f.doc, f.doc, 9).SaveAs(path);
 
   QProcess reader;
   const std::string script = testsupport::SourceDir() + "/tests/frame/export/dxf_layers.py";

@@ -47,7 +47,7 @@ std::vector<std::string> After(const std::vector<std::string>& lines, const std:
 
 TEST(DxfFile, HeaderThenEntitiesSectionWithLayerAndColourPerEntity) {
   OneMember f;
-  const std::vector<std::string> lines = DxfLines(f.doc, 9).Lines();
+  const std::vector<std::string> lines = DxfLines(f.doc, f.doc, f.doc, 9).Lines();
   ASSERT_GE(lines.size(), 22u);
   // The header names the version and the code page of the texts.
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 18),
@@ -71,7 +71,7 @@ TEST(DxfFile, HeaderThenEntitiesSectionWithLayerAndColourPerEntity) {
 TEST(CadDrawingFile, RecordsInTheLinePrintForm) {
   OneMember f;
   f.doc.Settings.ImgSet.OptAxisG = 1;
-  const std::vector<std::string> lines = CadDrawingLines(f.doc, 9).Lines();
+  const std::vector<std::string> lines = CadDrawingLines(f.doc, f.doc, f.doc, 9).Lines();
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), (std::vector<std::string>{"LAYER", "0", "7"}));
   EXPECT_EQ(After(lines, {"LAYER", "2", "7"}, 5), (std::vector<std::string>{"LINE", " 0 ", " 0 ", " 1000 ", " 0 "}));

@@ -111,7 +111,7 @@ class MaterialListTest : public ::testing::Test {
 };
 
 TEST_F(MaterialListTest, BlocksComeFromTheGridForMaterialsWithASectionWithTheirPicture) {
-  const std::vector<MaterialListEntry> list = MaterialListEntries(*doc_);
+  const std::vector<MaterialListEntry> list = MaterialListEntries(*doc_, *doc_, doc_->Grids.GridZairyo);
   ASSERT_EQ(list.size(), 2u);
   ASSERT_EQ(list[0].Lines.size(), 14u);
   EXPECT_EQ(list[0].Lines[0], (ListLine{"材料No", "2"}));
@@ -158,7 +158,8 @@ TEST_F(MaterialListTest, TheCommentLineHoldsTheTitleUnlessItIsThePlaceholder) {
 
 TEST_F(MaterialListTest, ASpreadsheetReaderFindsTheHeaderTheBlocksAndThePicture) {
   const std::string path = (folder_.Path() / "材料一覧表.xlsx").string();
-  WriteMaterialListXlsx(path, MaterialListHeader("a.ZS12", "架構", "2026/12/17 09:05:03"), MaterialListEntries(*doc_));
+  WriteMaterialListXlsx(path, MaterialListHeader("a.ZS12", "架構", "2026/12/17 09:05:03"),
+                        MaterialListEntries(*doc_, *doc_, doc_->Grids.GridZairyo));
   const ReadBack read = ReadWithOpenpyxl(path);
   using Cell = std::pair<char, std::string>;
   const std::map<std::string, Cell> expected = {
@@ -189,7 +190,8 @@ TEST_F(MaterialListTest, ASpreadsheetReaderFindsTheHeaderTheBlocksAndThePicture)
 TEST_F(MaterialListTest, AModelWithoutSectionsGivesOnlyTheHeaderAndAFailedWriteLeavesNoFile) {
   for (int c = 1; c <= kMaxMaterials; ++c) doc_->Grids.GridZairyo.SetTextMatrix(1, c, "");
   const std::string path = (folder_.Path() / "empty.xlsx").string();
-  WriteMaterialListXlsx(path, MaterialListHeader("a.ZS12", "", "now"), MaterialListEntries(*doc_));
+  WriteMaterialListXlsx(path, MaterialListHeader("a.ZS12", "", "now"),
+                        MaterialListEntries(*doc_, *doc_, doc_->Grids.GridZairyo));
   const ReadBack read = ReadWithOpenpyxl(path);
   EXPECT_EQ(read.cells.size(), 5u) << "three labels and two values; the empty comment writes no cell";
   EXPECT_TRUE(read.pictures.empty());

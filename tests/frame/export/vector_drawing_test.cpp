@@ -50,17 +50,17 @@ struct VectorFixture {
   }
   Drawn Draw() {
     VectorRecorder out(doc.Settings.LaySet, doc.Picture.PictureScale);
-    DrawVectorView(out, doc, options);
+    DrawVectorView(out, doc, doc, doc, options);
     return out.drawn;
   }
-  double Base() const { return ComputeVectorSetUp(doc).Base; }
+  double Base() const { return ComputeVectorSetUp(doc, doc.Settings, doc.Picture).Base; }
 };
 
 TEST(VectorSetUp, SizesFollowTheProjectedExtentsAndTheSizeTexts) {
   VectorFixture f;
   f.Node(0, 0);
   f.Node(10, 4);
-  VectorSetUp s = ComputeVectorSetUp(f.doc);
+  VectorSetUp s = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture);
   EXPECT_DOUBLE_EQ(s.ViewRadius, 6);
   EXPECT_DOUBLE_EQ(s.CentreHeight, 2);
   EXPECT_DOUBLE_EQ(s.Base, 0.12);
@@ -76,14 +76,14 @@ TEST(VectorSetUp, SizesFollowTheProjectedExtentsAndTheSizeTexts) {
   for (const Case& c : cases) {
     f.doc.Settings.ImgSet.TxtSupMax = c.text;
     f.doc.Settings.ImgSet.TxtLoadMax = c.text;
-    s = ComputeVectorSetUp(f.doc);
+    s = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture);
     EXPECT_DOUBLE_EQ(s.SupportSize, c.factor * 0.12) << c.text;
     EXPECT_DOUBLE_EQ(s.LoadSize, c.factor * 0.12) << c.text;
   }
 
   f.doc.Settings.LaySet.TxtScale = 2;
   f.doc.Settings.ImgSet.ChkMomentFlg = 1;
-  s = ComputeVectorSetUp(f.doc);
+  s = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture);
   EXPECT_DOUBLE_EQ(s.Base, 0.24);
   EXPECT_EQ(s.MomentSign, -1);
   EXPECT_DOUBLE_EQ(s.AxisLength, 2);  // the symbol scale leaves the axes alone
@@ -92,9 +92,9 @@ TEST(VectorSetUp, SizesFollowTheProjectedExtentsAndTheSizeTexts) {
 TEST(VectorSetUp, OneNodeOrOnePointGivesNoSize) {
   VectorFixture f;
   f.Node(3, 3);
-  EXPECT_EQ(ComputeVectorSetUp(f.doc).ViewRadius, 0);
+  EXPECT_EQ(ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture).ViewRadius, 0);
   f.Node(3, 3);
-  EXPECT_EQ(ComputeVectorSetUp(f.doc).Base, 0);
+  EXPECT_EQ(ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture).Base, 0);
   // Nothing of zero size is written, but the texts are, with height 0.
   f.doc.Model.Nodes.Rec[1].SupportKind = "ピン支持";
   const Drawn out = f.Draw();
@@ -168,7 +168,7 @@ TEST(VectorSymbols, RotationLabelIsTheKindWithoutItsEnding) {
   f.Node(0, 10, "Ｚ回転");  // in the upper part: drawn upward
   f.Node(10, 0);
   const Drawn out = f.Draw();
-  const double s = ComputeVectorSetUp(f.doc).SupportSize;
+  const double s = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture).SupportSize;
   const std::vector<VectorRecord> texts = out.Of(K::Text, I::Supports);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].text, "ＸＹ");
@@ -243,7 +243,7 @@ TEST(VectorLoads, NegativeLoadPointsTheOtherWayFromItsTip) {
   const Drawn out = f.Draw();
   const std::vector<VectorRecord> lines = out.Of(K::Line, I::PointLoads);
   ASSERT_EQ(lines.size(), 3u);
-  const double a = ComputeVectorSetUp(f.doc).LoadSize;
+  const double a = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture).LoadSize;
   EXPECT_DOUBLE_EQ(lines[2].x1, 0);                // the tip at the node
   EXPECT_DOUBLE_EQ(lines[2].x2, 9 * a);            // the tail on the positive side
 }
@@ -345,7 +345,7 @@ struct DiagramFixture : ResultPictureFixture {
     doc.Settings.LaySet.TxtScale = 1;
     doc.ResultShown = true;
     VectorRecorder out(doc.Settings.LaySet, doc.Picture.PictureScale);
-    DrawVectorView(out, doc, {});
+    DrawVectorView(out, doc, doc, doc, {});
     return out.drawn;
   }
 };
@@ -368,7 +368,7 @@ TEST(VectorDiagrams, OneSegmentMemberGetsBothClosingLines) {
     const auto lines = out.Of(K::Line, I::MomentDiagram);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(segments + 2)) << segments;
     // The largest moment stands sM·u off the member.
-    const double u = ComputeVectorSetUp(f.doc).Base;
+    const double u = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture).Base;
     ASSERT_FALSE(lines.empty());
     EXPECT_NEAR(lines[0].y1, 5 * u, 1e-9);
   }
@@ -400,7 +400,7 @@ TEST(VectorDiagrams, TrussMemberKeepsTheFollowingDiagramsOnTheirMembers) {
   // Without results shown nothing is drawn, but the layers are selected.
   f.doc.ResultShown = false;
   VectorRecorder none(f.doc.Settings.LaySet, f.doc.Picture.PictureScale);
-  DrawVectorView(none, f.doc, {});
+  DrawVectorView(none, f.doc, f.doc, f.doc, {});
   EXPECT_EQ(none.drawn.Count(K::Line, I::ShearDiagram), 0u);
   EXPECT_EQ(none.drawn.Count(K::Line, I::Displacement), 0u);
 }

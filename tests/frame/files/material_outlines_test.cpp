@@ -77,7 +77,7 @@ class RefreshOutlinesTest : public MaterialOutlinesTest {
 
 TEST_F(RefreshOutlinesTest, ChoosesFilesReadsOutlinesAndClearsTheFlag) {
   doc_.Outlines.Material[4].SectionDxfName = "old.dxf";
-  const std::vector<std::string> failures = RefreshSectionOutlines(doc_, 0);
+  const std::vector<std::string> failures = RefreshSectionOutlines(doc_, doc_, 0);
   EXPECT_EQ(doc_.Model.SectionOutlineRefresh, 0);
   const auto& m = doc_.Outlines.Material;
   EXPECT_EQ(m[1].SectionDxfName, "H1.dxf");
@@ -96,15 +96,15 @@ TEST_F(RefreshOutlinesTest, ChoosesFilesReadsOutlinesAndClearsTheFlag) {
 TEST_F(RefreshOutlinesTest, KeptOutlinesAreReadAgainOnlyWithTheSectionDisplayOn) {
   const std::vector<sections::OutlineSegment> marker = {{0.25, 0.25, -0.25, -0.25}};
   doc_.Outlines.Material[1].Segments = marker;
-  RefreshSectionOutlines(doc_, 0);
+  RefreshSectionOutlines(doc_, doc_, 0);
   EXPECT_EQ(doc_.Outlines.Material[1].Segments, marker);
 
   doc_.Outlines.Material[1].Segments = marker;
-  RefreshSectionOutlines(doc_, 1);  // flag already cleared: nothing happens
+  RefreshSectionOutlines(doc_, doc_, 1);  // flag already cleared: nothing happens
   EXPECT_EQ(doc_.Outlines.Material[1].Segments, marker);
 
   doc_.Model.SectionOutlineRefresh = 1;
-  RefreshSectionOutlines(doc_, 2);
+  RefreshSectionOutlines(doc_, doc_, 2);
   EXPECT_EQ(doc_.Outlines.Material[1].Segments.size(), 4u);
 }
 

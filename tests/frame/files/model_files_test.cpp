@@ -38,7 +38,7 @@ TEST(ModelFiles, EveryTypeTheSaveDialogOffersOpensAgain) {
     const std::string folder = dir.Path().string();
     const SaveTarget target = SaveTargetFor(c.name, !doc.FramePlane.empty());
     ASSERT_NE(target.Writer, ModelWriter::None) << c.name;
-    WriteModelFile(doc, target.Writer, folder, c.name);
+    WriteModelFile(doc, doc, target.Writer, folder, c.name);
     const ModelReader reader = ReaderForOpen(c.name, !doc.FramePlane.empty());
     ASSERT_NE(reader, ModelReader::None) << c.name;
     try {
@@ -84,7 +84,7 @@ TEST(ModelFiles, CommentLinesKeepTheirQuotes) {
   doc.Model.Comment = "\"引用\" で始まる行\r\n終わりが\"\r\n\"\"";
   for (const char* name : {"c.ZS12", "c.Z9S"}) {
     const SaveTarget target = SaveTargetFor(name, false);
-    WriteModelFile(doc, target.Writer, dir.Path().string(), name);
+    WriteModelFile(doc, doc, target.Writer, dir.Path().string(), name);
     const LoadedModel back = ReadModelFile(doc, ReaderForOpen(name, false), dir.Path().string(), name);
     EXPECT_EQ(back.Model.Comment, doc.Model.Comment) << name;
   }
@@ -101,7 +101,7 @@ TEST(ModelFiles, AReadModelCarriesNoResultsOfTheModelItReplaces) {
   writer_sample::Fill(saved);
   for (const char* name : {"r.ZS12", "r.Z9S"}) {
     SCOPED_TRACE(name);
-    WriteModelFile(saved, SaveTargetFor(name, false).Writer, folder, name);
+    WriteModelFile(saved, saved, SaveTargetFor(name, false).Writer, folder, name);
     FrameDoc doc;
     writer_sample::Fill(doc);
     doc.Analysis.anNodeCount = 7;
@@ -132,9 +132,9 @@ TEST(ModelFiles, NothingIsReportedSavedWhileACalculationRuns) {
   FrameDoc doc;
   writer_sample::Fill(doc);
   doc.BatchState = -1;
-  EXPECT_THROW(WriteModelFile(doc, ModelWriter::Current, dir.Path().string(), "b.ZS12"), std::exception);
+  EXPECT_THROW(WriteModelFile(doc, doc, ModelWriter::Current, dir.Path().string(), "b.ZS12"), std::exception);
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "b.ZS12"));
-  WriteDataFile(doc, dir.Path().string(), "b.ZS12");  // history copies and snapshots: nothing, quietly
+  WriteDataFile(doc, doc, dir.Path().string(), "b.ZS12");  // history copies and snapshots: nothing, quietly
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "b.ZS12"));
 }
 

@@ -63,7 +63,7 @@ class DxfLayerRowsEditing : public ::testing::Test {
   Rows rows_{{"A", "", "", "A"}, {"B", "", "", "B"}, {"C", "5", "", "C"}};
   DxfLayerRows layers_{rows_, doc_->Model.Materials};
   platform::FlexGridModel grid_{"GridDxfLay"};
-  InCellEditor editor_{layers_, grid_, *doc_};
+  InCellEditor editor_{layers_, grid_, *doc_, *doc_};
 };
 
 TEST_F(DxfLayerRowsEditing, AMaterialNumberBringsAnAngleAndItsMaterialsName) {

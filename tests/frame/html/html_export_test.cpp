@@ -60,7 +60,7 @@ class HtmlExport : public ::testing::Test {
     in.Window = test::InputsFor(pages);
     in.ResultShown = doc_->ResultShown;
     in.ImageName = "frame.bmp";
-    return BuildHtmlPage(*doc_, templates_, in);
+    return BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in);
   }
   Lines Expand(const std::string& marker) { return Expand(Lines{marker}); }
 
@@ -340,7 +340,7 @@ TEST_F(HtmlMemberTables, BendingWithMarksAndWithoutSafetyFactors) {
   HtmlExportInputs in;
   in.Window = test::InputsFor({1, 0, 3, 0});
   in.ResultShown = true;
-  const Lines material = BuildHtmlPage(*doc_, templates_, in);
+  const Lines material = BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in);
   EXPECT_EQ(std::count(material.begin(), material.end(), "<R>"), 5);
   EXPECT_EQ(std::count(material.begin(), material.end(), "<C>h5</C>"), 1);
   EXPECT_EQ(std::count(material.begin(), material.end(), "<C> 100</C>"), 1);
@@ -420,7 +420,7 @@ TEST_F(HtmlExport, TheElementDetailPageCopiesTheDetailGrids) {
   HtmlExportInputs in;
   in.Window = test::InputsFor({1, 0, 2, 0});
   in.ResultShown = true;
-  EXPECT_EQ(BuildHtmlPage(*doc_, templates_, in),
+  EXPECT_EQ(BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in),
             Join({{Heading(18)},
                   Table({{"表示要素番号", "始点節点No", "終点節点No", "材料No", "部材回転角"}, {"1", "1", "2", "1", "0"}}),
                   {Heading(20)},
@@ -432,7 +432,7 @@ TEST_F(HtmlExport, TheElementDetailPageCopiesTheDetailGrids) {
                   Table({{"c1<BR>c2"}})}));
   test::SetTemplateCell(*doc_, 117, 2, "1");  // omit flag 37: the remarks block with the comment
   templates_.ElementDetail = {"TABLE_コメント"};
-  EXPECT_EQ(BuildHtmlPage(*doc_, templates_, in), Lines{});
+  EXPECT_EQ(BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in), Lines{});
 }
 
 TEST_F(HtmlExport, RefusalsBeforeAnyFile) {
@@ -475,10 +475,10 @@ TEST_F(HtmlExport, TheMaterialSummaryPageCopiesTheQuantityGrid) {
   in.ResultShown = true;
   const Lines table = Table({{"材料番号", "材料名称", "記号", "材質", "断面名称", "サイズ", "数量", "長さ(m)", "質量(kg)"},
                              {"1", "柱&lt;1&gt;", "", "SS400", "H", "200", "2", "7", "100"}});
-  EXPECT_EQ(BuildHtmlPage(*doc_, templates_, in),
+  EXPECT_EQ(BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in),
             Join({{Heading(28)}, table, Table({{"c1<BR>c2"}}), {"TABLE_基本データ"}}));
   doc_->Model.Comment.clear();
-  EXPECT_EQ(BuildHtmlPage(*doc_, templates_, in), Join({{Heading(28)}, table, {"無し", "TABLE_基本データ"}}));
+  EXPECT_EQ(BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in), Join({{Heading(28)}, table, {"無し", "TABLE_基本データ"}}));
 }
 
 // The template check names the first missing file in the fixed order; the
@@ -529,7 +529,7 @@ TEST_F(HtmlExport, TheShippedTemplatesGiveAPageThatParses) {
   in.ResultShown = true;
   in.ImageName = "frame.bmp";
   const std::string path = (work_.Path() / "page.htm").string();
-  html::SaveHtmlPage(path, BuildHtmlPage(*doc_, templates_, in));
+  html::SaveHtmlPage(path, BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in));
   QProcess checker;
   checker.start("/usr/bin/python3",
                 {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/html/html_check.py"),

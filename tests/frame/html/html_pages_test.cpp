@@ -71,8 +71,8 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
   for (const Page& p : kPages) {
     SCOPED_TRACE(p.name);
     if (p.pages.TabPost == 2) {
-      if (p.pages.TabShosai == 0) FillMemberDetail(*doc, "1");
-      else SelectFramePlane(*doc, "1", 0);
+      if (p.pages.TabShosai == 0) FillMemberDetail(*doc, *doc, *doc, "1");
+      else SelectFramePlane(*doc, doc->Settings, *doc, "1", 0);
     }
     ASSERT_FALSE(HtmlPageRefusal(*doc, p.pages, true).has_value());
     HtmlExportInputs in;
@@ -81,7 +81,7 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
     in.ImageName = std::string(p.name) + ".bmp";
     const std::string path = (work.Path() / (std::string(p.name) + ".htm")).string();
     const auto start = std::chrono::steady_clock::now();
-    html::SaveHtmlPage(path, BuildHtmlPage(*doc, templates, in));
+    html::SaveHtmlPage(path, BuildHtmlPage(*doc, *doc, *doc, templates, in));
     total += std::chrono::steady_clock::now() - start;
 
     const std::string out = CheckedPage(path);
@@ -110,8 +110,8 @@ TEST(HtmlPagesOfTheSamples, EveryPageParsesWithoutErrors) {
     for (const Page& p : kPages) {
       SCOPED_TRACE(p.name);
       if (p.pages.TabPost == 2) {
-        if (p.pages.TabShosai == 0) FillMemberDetail(*doc, "1");
-        else SelectFramePlane(*doc, "1", 0);
+        if (p.pages.TabShosai == 0) FillMemberDetail(*doc, *doc, *doc, "1");
+        else SelectFramePlane(*doc, doc->Settings, *doc, "1", 0);
       }
       ASSERT_FALSE(HtmlPageRefusal(*doc, p.pages, true).has_value());
       HtmlExportInputs in;
@@ -120,7 +120,7 @@ TEST(HtmlPagesOfTheSamples, EveryPageParsesWithoutErrors) {
       in.ResultShown = true;
       in.ImageName = std::string(p.name) + ".bmp";
       const std::string path = (work.Path() / (std::string(p.name) + ".htm")).string();
-      html::SaveHtmlPage(path, BuildHtmlPage(*doc, templates, in));
+      html::SaveHtmlPage(path, BuildHtmlPage(*doc, *doc, *doc, templates, in));
       const std::string out = CheckedPage(path);
       // Every page shows the model's title as its heading and holds tables.
       EXPECT_NE(out.find("h1 " + doc->Model.Title), std::string::npos) << out;

@@ -35,7 +35,7 @@ class BulkEditTest : public ::testing::Test {
     v.GroupNodeIn[2] = v.GroupNodeIn[3] = 1;
     v.GroupElemIn[2] = 1;
   }
-  void Refill() { RefillInputGrids(doc_, RefillView{}); }
+  void Refill() { RefillInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions, RefillView{}); }
 
   FrameDoc doc_;
 };

@@ -71,7 +71,7 @@ class GridRefillTest : public ::testing::Test {
     loads.TrapValues[2] = {-1, 0, 0, 0, 0, -9};
   }
 
-  RefillTexts Refill() { return RefillInputGrids(doc_, view_); }
+  RefillTexts Refill() { return RefillInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions, view_); }
   FrameGrids& Grids() { return doc_.Grids; }
 
   FrameDoc doc_;
@@ -79,8 +79,8 @@ class GridRefillTest : public ::testing::Test {
 };
 
 TEST_F(GridRefillTest, AnEmptyModelLeavesHeaderRowsAndTwoHundredMaterialColumns) {
-  ResetInputModel(doc_, false);
-  ResetInputGrids(doc_);
+  ResetInputModel(doc_, doc_, false);
+  ResetInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions);
   const RefillTexts texts = Refill();
   for (FlexGridModel* grid : RowGrids(Grids())) {
     EXPECT_EQ(grid->Rows(), 1) << grid->Name();
@@ -362,7 +362,7 @@ TEST_F(GridRefillTest, TheResetEmptiesEveryTableAndEverySlot) {
   doc_.Settings.View.GroupElemIn[3] = 1;
   doc_.DataChanged = true;
 
-  ResetInputModel(doc_, false);
+  ResetInputModel(doc_, doc_, false);
   EXPECT_EQ(m.Nodes.Count, 0);
   EXPECT_EQ(m.Springs.Count + m.RotSprings.Count + m.Kyousei.Count + m.Joints.Count + m.Elems.Count, 0);
   EXPECT_EQ(m.PLoadWork.Loads.TrapCount, 0);
@@ -410,7 +410,7 @@ TEST_F(GridRefillTest, TheResetGivesEveryMaterialTheFirstGradeInTheModelsUnits) 
     doc_.Model.Units.Force = c.force;
     doc_.Model.Units.Length = c.length;
     doc_.Model.Materials.Rec[200].Name = "old";
-    ResetInputModel(doc_, false);
+    ResetInputModel(doc_, doc_, false);
     for (int mat : {1, 200}) {
       const MaterialRecord& r = doc_.Model.Materials.Rec[mat];
       EXPECT_EQ(r.Name, "");
@@ -425,7 +425,7 @@ TEST_F(GridRefillTest, TheResetGivesEveryMaterialTheFirstGradeInTheModelsUnits) 
   doc_.Model.Materials.Rec[7].Name = "柱";
   doc_.Model.Materials.Rec[7].E = 1;
   const MatTable kept = doc_.Model.Materials;
-  ResetInputModel(doc_, true);
+  ResetInputModel(doc_, doc_, true);
   EXPECT_TRUE(doc_.Model.Materials == kept);
 }
 
@@ -433,8 +433,8 @@ TEST_F(GridRefillTest, TheResetTakesTheGridsBackToTheirHeaders) {
   SmallModel();
   doc_.Model.Materials.Rec[3].A = 10;
   Refill();
-  ResetInputModel(doc_, false);
-  ResetInputGrids(doc_);
+  ResetInputModel(doc_, doc_, false);
+  ResetInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions);
   const FrameGrids& g = Grids();
   const std::vector<std::string> nodeHeader = {"No", "Ｘ座標", "Ｙ座標", "Ｚ座標", "支持の種類", ""};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(g.GridSetten.TextMatrix(0, c), nodeHeader[static_cast<std::size_t>(c)]);

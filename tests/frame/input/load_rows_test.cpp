@@ -51,7 +51,7 @@ class LoadRowsTest : public ::testing::Test {
     Refill();
   }
 
-  void Refill() { RefillInputGrids(doc_, RefillView{}); }
+  void Refill() { RefillInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions, RefillView{}); }
   PatternLoads& Work() { return doc_.Model.PLoadWork.Loads; }
   PatternLoads& Pattern(int p) { return doc_.Model.Patterns.Rec[p].Loads; }
   int SolvedCount() const {
@@ -69,10 +69,10 @@ class LoadRowsTest : public ::testing::Test {
   NodeLoadRows momentRows_{doc_, NodeLoadRows::Kind::Moments};
   DistLoadRows distRows_{doc_};
   TrapezoidRows trapRows_{doc_};
-  InCellEditor point_{pointRows_, doc_.Grids.GridLoadF, doc_};
-  InCellEditor moment_{momentRows_, doc_.Grids.GridLoadM, doc_};
-  InCellEditor dist_{distRows_, doc_.Grids.GridLoadD, doc_};
-  InCellEditor trap_{trapRows_, doc_.Grids.GridLoadTD, doc_};
+  InCellEditor point_{pointRows_, doc_.Grids.GridLoadF, doc_, doc_};
+  InCellEditor moment_{momentRows_, doc_.Grids.GridLoadM, doc_, doc_};
+  InCellEditor dist_{distRows_, doc_.Grids.GridLoadD, doc_, doc_};
+  InCellEditor trap_{trapRows_, doc_.Grids.GridLoadTD, doc_, doc_};
 };
 
 // Each box writes its value into the working copy and into the current
@@ -353,7 +353,7 @@ TEST_F(PatternFieldsTest, ANameIsStoredUnderTheCurrentPatternOrRefusedWhole) {
     SCOPED_TRACE(c.text);
     doc_.DataChanged = false;
     const int entries = doc_.Undo.UndoPos;
-    EXPECT_EQ(StorePatternName(doc_, c.text), c.outcome);
+    EXPECT_EQ(StorePatternName(doc_, doc_, c.text), c.outcome);
     const bool stores = c.outcome == PatternTextOutcome::Stored;
     if (stores) {
       ASSERT_EQ(doc_.Undo.UndoPos, entries + 1);
@@ -370,21 +370,21 @@ TEST_F(PatternFieldsTest, ANameIsStoredUnderTheCurrentPatternOrRefusedWhole) {
   EXPECT_EQ(doc_.Model.Patterns.Rec[7].Solved, 1);
 
   doc_.Model.Patterns.Current = 0;
-  EXPECT_EQ(StorePatternName(doc_, "x"), PatternTextOutcome::NoPattern);
+  EXPECT_EQ(StorePatternName(doc_, doc_, "x"), PatternTextOutcome::NoPattern);
   EXPECT_EQ(doc_.Model.Patterns.Rec[7].Name, stored);
 }
 
 TEST_F(PatternFieldsTest, ACommentMarksTheModelChangedAndNothingElse) {
-  EXPECT_EQ(StorePatternComment(doc_, 2, "鉛直荷重, 長期"), PatternTextOutcome::Stored);
+  EXPECT_EQ(StorePatternComment(doc_, doc_, 2, "鉛直荷重, 長期"), PatternTextOutcome::Stored);
   EXPECT_EQ(doc_.Model.Patterns.Rec[7].Comments[2], "鉛直荷重, 長期");
   EXPECT_EQ(CurrentPatternComment(doc_, 2), "鉛直荷重, 長期");
   EXPECT_TRUE(doc_.DataChanged);
   EXPECT_EQ(doc_.Undo.UndoPos, 0);
   EXPECT_EQ(doc_.Model.Patterns.Rec[7].Solved, 1);
   doc_.DataChanged = false;
-  EXPECT_EQ(StorePatternComment(doc_, 2, "鉛直荷重, 長期"), PatternTextOutcome::Unchanged);
+  EXPECT_EQ(StorePatternComment(doc_, doc_, 2, "鉛直荷重, 長期"), PatternTextOutcome::Unchanged);
   EXPECT_FALSE(doc_.DataChanged);
-  EXPECT_EQ(StorePatternComment(doc_, 0, "two\nlines"), PatternTextOutcome::Refused);
+  EXPECT_EQ(StorePatternComment(doc_, doc_, 0, "two\nlines"), PatternTextOutcome::Refused);
   EXPECT_EQ(doc_.Model.Patterns.Rec[7].Comments[0], "");
   EXPECT_FALSE(doc_.DataChanged);
 }
@@ -411,7 +411,7 @@ TEST_F(PatternFieldsTest, OnlyAChangedAccelerationMakesThePatternsResultsStale) 
     doc_.DataChanged = false;
     doc_.ResultShown = true;
     doc_.Undo.UndoPos = 0;
-    EXPECT_EQ(StoreAcceleration(doc_, c.axis, c.text), c.changed);
+    EXPECT_EQ(StoreAcceleration(doc_, doc_, c.axis, c.text), c.changed);
     EXPECT_EQ(doc_.Model.Patterns.Rec[2].GY, c.stored);
     EXPECT_EQ(doc_.ClcSet.SelfWeightFactors[static_cast<std::size_t>(c.axis)], c.text);
     EXPECT_EQ(doc_.Model.Patterns.Rec[2].Solved, c.changed ? 0 : 1);

@@ -179,7 +179,7 @@ TEST_F(MaterialBoxChangeTest, ABoxChangeStoresTheNumericReadingIntoTheMaterialSh
     doc_->Undo.UndoPos = 0;
     const MatTable before = doc_->Model.Materials;
 
-    const bool changed = ChangeMaterialBox(*doc_, 2, c.box, c.text);
+    const bool changed = ChangeMaterialBox(*doc_, *doc_, 2, c.box, c.text);
 
     MaterialRecord expected = Stored();
     if (c.written) c.written(expected);
@@ -197,7 +197,7 @@ TEST_F(MaterialBoxChangeTest, ABoxChangeStoresTheNumericReadingIntoTheMaterialSh
 TEST_F(MaterialBoxChangeTest, NoMaterialShownTakesNothingAndTheUndoSwitchesHold) {
   for (int material : {0, -1, kMaxMaterials + 1}) {
     const MatTable before = doc_->Model.Materials;
-    EXPECT_FALSE(ChangeMaterialBox(*doc_, material, MaterialBox::AddMass, "5"));
+    EXPECT_FALSE(ChangeMaterialBox(*doc_, *doc_, material, MaterialBox::AddMass, "5"));
     EXPECT_EQ(doc_->Model.Materials, before);
     EXPECT_EQ(doc_->Undo.UndoPos, 0);
     EXPECT_FALSE(doc_->DataChanged);
@@ -205,7 +205,7 @@ TEST_F(MaterialBoxChangeTest, NoMaterialShownTakesNothingAndTheUndoSwitchesHold)
   // The undo replay types with recording off: the value is stored, nothing
   // is recorded.
   doc_->Undo.UndoSwitches = {false, false};
-  EXPECT_TRUE(ChangeMaterialBox(*doc_, 2, MaterialBox::AddMass, "3"));
+  EXPECT_TRUE(ChangeMaterialBox(*doc_, *doc_, 2, MaterialBox::AddMass, "3"));
   EXPECT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 3);
   EXPECT_EQ(doc_->Undo.UndoPos, 0);
 }
@@ -247,7 +247,7 @@ TEST_F(MaterialBoxChangeTest, ANameChangeRenamesTheCurrentMaterialUnlessItHoldsA
     doc_->CurZaiNo = c.current;
     doc_->DataChanged = false;
     doc_->Undo.UndoPos = 0;
-    EXPECT_EQ(ChangeMaterialName(*doc_, c.text), c.outcome);
+    EXPECT_EQ(ChangeMaterialName(*doc_, *doc_, doc_->CurZaiNo, c.text), c.outcome);
     EXPECT_EQ(doc_->Model.Materials.Rec[2].Name, c.name);
     const bool renamed = c.outcome == NameChange::Renamed;
     EXPECT_EQ(doc_->DataChanged, renamed);

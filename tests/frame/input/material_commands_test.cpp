@@ -73,7 +73,7 @@ TEST_F(MaterialCommandsTest, TheMemberKindCyclesThroughTrussAndBraceBackToThePla
   for (int i = 0; i < 3; ++i) {
     SolveAll();
     doc_->Juusin.Valid = 1;
-    ASSERT_TRUE(CycleMemberKind(*doc_, 6));
+    ASSERT_TRUE(CycleMemberKind(*doc_, *doc_, 6));
     EXPECT_EQ(m.TrussKind, expected[i]);
     EXPECT_FALSE(AnySolved());
     EXPECT_FALSE(doc_->ResultShown);
@@ -91,7 +91,7 @@ TEST_F(MaterialCommandsTest, TheMemberKindCyclesThroughTrussAndBraceBackToThePla
   // Without a section nothing cycles, yet the centre of gravity is stale.
   SolveAll();
   doc_->Juusin.Valid = 1;
-  EXPECT_FALSE(CycleMemberKind(*doc_, 7));
+  EXPECT_FALSE(CycleMemberKind(*doc_, *doc_, 7));
   EXPECT_EQ(doc_->Model.Materials.Rec[7].TrussKind, 0);
   EXPECT_EQ(doc_->Juusin.Valid, 0);
   EXPECT_TRUE(AnySolved());
@@ -102,7 +102,7 @@ TEST_F(MaterialCommandsTest, TheAllTrussSwitchIsStoredRecordedAndMakesEverySolve
   doc_->Model.Materials.Current = 9;
   for (const bool on : {true, false}) {
     SolveAll();
-    SwitchAllTruss(*doc_, on);
+    SwitchAllTruss(*doc_, *doc_, on);
     EXPECT_EQ(doc_->Model.Materials.AllTruss, on ? 1 : 0);
     EXPECT_FALSE(AnySolved());
     EXPECT_FALSE(doc_->ResultShown);
@@ -140,7 +140,7 @@ TEST_F(MaterialCommandsTest, ClearingASectionKeepsTheElasticConstantsAndTheMembe
   const MaterialRecord other = doc_->Model.Materials.Rec[5];
 
   EXPECT_EQ(ClearSectionQuestion(4), "材料No4のデータを消去してもよろしいですか？");
-  ASSERT_TRUE(ClearMaterialSection(*doc_, 4));
+  ASSERT_TRUE(ClearMaterialSection(*doc_, *doc_, 4));
   MaterialRecord expected;
   expected.Name = "柱";
   expected.Grade = "SS400";
@@ -158,8 +158,8 @@ TEST_F(MaterialCommandsTest, ClearingASectionKeepsTheElasticConstantsAndTheMembe
   ASSERT_EQ(doc_->Undo.UndoPos, 1);
   EXPECT_EQ(doc_->Undo.UndoEntries[1].Kind, "90");
 
-  EXPECT_FALSE(ClearMaterialSection(*doc_, 0));
-  EXPECT_FALSE(ClearMaterialSection(*doc_, kMaxMaterials + 1));
+  EXPECT_FALSE(ClearMaterialSection(*doc_, *doc_, 0));
+  EXPECT_FALSE(ClearMaterialSection(*doc_, *doc_, kMaxMaterials + 1));
   EXPECT_EQ(doc_->Undo.UndoPos, 1);
 }
 

@@ -134,7 +134,7 @@ TEST_F(MaterialGradesTest, ChoosingAGradeAppliesItAsOneUndoableStepAndMakesResul
   doc_->ResultShown = true;
   const std::string sn490 = doc_->Grades.Groups[0].Grades[1].Grade;
 
-  ASSERT_TRUE(ChooseMaterialGrade(*doc_, 7, sn490));
+  ASSERT_TRUE(ChooseMaterialGrade(*doc_, *doc_, 7, sn490));
   EXPECT_EQ(m.Grade, sn490);
   EXPECT_NEAR(m.E, 205000, 1e-9);
   EXPECT_NEAR(m.Strength[0], 325, 1e-12);
@@ -146,19 +146,19 @@ TEST_F(MaterialGradesTest, ChoosingAGradeAppliesItAsOneUndoableStepAndMakesResul
   EXPECT_EQ(doc_->Undo.UndoEntries[1].Kind, "90") << "undo gives back the old grade with its own values";
 
   // Free input keeps the values the material holds.
-  ASSERT_TRUE(ChooseMaterialGrade(*doc_, 7, kFreeGrade));
+  ASSERT_TRUE(ChooseMaterialGrade(*doc_, *doc_, 7, kFreeGrade));
   EXPECT_EQ(m.Grade, kFreeGrade);
   EXPECT_NEAR(m.E, 205000, 1e-9);
   EXPECT_EQ(doc_->Undo.UndoPos, 2);
   // The same grade again is no change and no step.
-  ASSERT_TRUE(ChooseMaterialGrade(*doc_, 7, kFreeGrade));
+  ASSERT_TRUE(ChooseMaterialGrade(*doc_, *doc_, 7, kFreeGrade));
   EXPECT_EQ(doc_->Undo.UndoPos, 2);
 
   // Nothing to choose, or no such material: nothing changes.
   const MatTable before = doc_->Model.Materials;
-  EXPECT_FALSE(ChooseMaterialGrade(*doc_, 7, ""));
-  EXPECT_FALSE(ChooseMaterialGrade(*doc_, 0, sn490));
-  EXPECT_FALSE(ChooseMaterialGrade(*doc_, kMaxMaterials + 1, sn490));
+  EXPECT_FALSE(ChooseMaterialGrade(*doc_, *doc_, 7, ""));
+  EXPECT_FALSE(ChooseMaterialGrade(*doc_, *doc_, 0, sn490));
+  EXPECT_FALSE(ChooseMaterialGrade(*doc_, *doc_, kMaxMaterials + 1, sn490));
   EXPECT_TRUE(doc_->Model.Materials == before);
   EXPECT_EQ(doc_->Undo.UndoPos, 2);
 }
@@ -219,14 +219,14 @@ TEST_F(MaterialGradesTest, AGroupChangeIsOneUndoableStepAndAGroupWithoutGradesCh
   doc_->Model.Patterns.Rec[1].Solved = 1;
 
   const ModelTables before = doc_->Model;
-  EXPECT_EQ(ChangeGradeGroup(*doc_, 2), GroupChange::Refused);
-  EXPECT_EQ(ChangeGradeGroup(*doc_, 3), GroupChange::Refused);
-  EXPECT_EQ(ChangeGradeGroup(*doc_, 0), GroupChange::Unchanged);
+  EXPECT_EQ(ChangeGradeGroup(*doc_, *doc_, 2), GroupChange::Refused);
+  EXPECT_EQ(ChangeGradeGroup(*doc_, *doc_, 3), GroupChange::Refused);
+  EXPECT_EQ(ChangeGradeGroup(*doc_, *doc_, 0), GroupChange::Unchanged);
   EXPECT_TRUE(doc_->Model == before);
   EXPECT_EQ(doc_->Grades.Current, 0);
   EXPECT_EQ(doc_->Undo.UndoPos, 0);
 
-  EXPECT_EQ(ChangeGradeGroup(*doc_, 1), GroupChange::Missing);
+  EXPECT_EQ(ChangeGradeGroup(*doc_, *doc_, 1), GroupChange::Missing);
   EXPECT_EQ(doc_->Grades.Current, 1);
   EXPECT_EQ(doc_->Model.Materials.GradeGroup, "ＲＣ");
   const MaterialRecord& m = doc_->Model.Materials.Rec[1];

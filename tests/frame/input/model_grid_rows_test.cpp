@@ -56,8 +56,8 @@ class ElemRowsTest : public ::testing::Test {
   }
 
   FrameDoc doc_;
-  ElemRows rows_{doc_};
-  InCellEditor editor_{rows_, doc_.Grids.GridZenk, doc_};
+  ElemRows rows_{doc_, doc_.Pick};
+  InCellEditor editor_{rows_, doc_.Grids.GridZenk, doc_, doc_};
 };
 
 TEST_F(ElemRowsTest, ARowLoadsWholeNumbersAndThePlainAngle) {
@@ -204,7 +204,7 @@ class MassFlagRowsTest : public ::testing::Test {
 
   FrameDoc doc_;
   MassFlagRows rows_{doc_};
-  InCellEditor editor_{rows_, doc_.Grids.GridMassFlag, doc_};
+  InCellEditor editor_{rows_, doc_.Grids.GridMassFlag, doc_, doc_};
 };
 
 TEST_F(MassFlagRowsTest, CommitRulesOfTheMassGrid) {

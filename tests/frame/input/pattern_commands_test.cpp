@@ -82,7 +82,7 @@ TEST_F(PatternCommandsTest, ClearEmptiesOneTableOfTheCurrentPatternOnly) {
     FrameDoc& doc = fresh.doc_;
     const LoadPatternTable before = doc.Model.Patterns;
     EXPECT_STREQ(LoadClearQuestion(c.table).Title, c.title);
-    ClearLoadTable(doc, c.table);
+    ClearLoadTable(doc, doc, c.table);
     const PatternLoads& work = doc.Model.PLoadWork.Loads;
     const PatternLoads& mine = doc.Model.Patterns.Rec[1].Loads;
     const PatternLoads& was = before.Rec[1].Loads;
@@ -104,7 +104,7 @@ TEST_F(PatternCommandsTest, ClearEmptiesOneTableOfTheCurrentPatternOnly) {
 }
 
 TEST_F(PatternCommandsTest, ClearMassesEmptiesEveryNodeAndMakesEveryPatternStale) {
-  ClearLoadTable(doc_, LoadTable::MassFlags);
+  ClearLoadTable(doc_, doc_, LoadTable::MassFlags);
   for (int n = 1; n <= 3; ++n) {
     EXPECT_EQ(doc_.Model.Nodes.Rec[n].Mass, 0);
     EXPECT_EQ(doc_.Model.Nodes.Rec[n].Flag, "");
@@ -133,7 +133,7 @@ TEST(SafetyClassName, ShortTermMarkFollowsTheClass) {
 TEST_F(PatternCommandsTest, SafetyClassChangeRenamesWithoutItsOwnUndoAndMakesStale) {
   Pattern(1).Name = "風荷重";
   Pattern(1).SafetyClass = 0;
-  ASSERT_TRUE(SetSafetyClass(doc_, true));
+  ASSERT_TRUE(SetSafetyClass(doc_, doc_, true));
   EXPECT_EQ(Pattern(1).Name, "風荷重(短期)");
   EXPECT_EQ(Pattern(1).SafetyClass, 1);
   EXPECT_EQ(Pattern(1).Solved, 0);
@@ -142,13 +142,13 @@ TEST_F(PatternCommandsTest, SafetyClassChangeRenamesWithoutItsOwnUndoAndMakesSta
   EXPECT_EQ(LastEntry().Kind, "56");
   EXPECT_EQ(LastEntry().OldText, "0");
   EXPECT_EQ(LastEntry().NewText, "1");
-  ASSERT_TRUE(SetSafetyClass(doc_, false));
+  ASSERT_TRUE(SetSafetyClass(doc_, doc_, false));
   EXPECT_EQ(Pattern(1).Name, "風荷重");
   EXPECT_EQ(doc_.Undo.UndoPos, 2);
   EXPECT_TRUE(doc_.Undo.UndoSwitches[1]);
 
   doc_.Model.Patterns.Current = 0;
-  EXPECT_FALSE(SetSafetyClass(doc_, true));
+  EXPECT_FALSE(SetSafetyClass(doc_, doc_, true));
   EXPECT_EQ(doc_.Undo.UndoPos, 2);
 }
 
@@ -158,14 +158,14 @@ TEST_F(PatternCommandsTest, MassUnitConvertsByStandardGravityAtFullPrecision) {
   doc_.Model.Nodes.Rec[1].Mass = 1;
   doc_.Model.Nodes.Rec[2].Mass = 0.0004;
   doc_.Model.Nodes.Rec[3].Mass = 12345.678;
-  ToggleMassUnit(doc_);
+  ToggleMassUnit(doc_, doc_);
   EXPECT_EQ(doc_.Model.MassInNewton, 1);
   EXPECT_DOUBLE_EQ(doc_.Model.Nodes.Rec[1].Mass, 9.80665);
   EXPECT_DOUBLE_EQ(doc_.Model.Nodes.Rec[2].Mass, 0.0004 * 9.80665);
   EXPECT_EQ(LastEntry().Kind, "57");
   EXPECT_EQ(LastEntry().NewText, "(N)");
   EXPECT_TRUE(doc_.DataChanged);
-  for (int i = 0; i < 9; ++i) ToggleMassUnit(doc_);  // back to kg after ten
+  for (int i = 0; i < 9; ++i) ToggleMassUnit(doc_, doc_);  // back to kg after ten
   EXPECT_EQ(doc_.Model.MassInNewton, 0);
   EXPECT_NEAR(doc_.Model.Nodes.Rec[1].Mass, 1, 1e-14);
   EXPECT_NEAR(doc_.Model.Nodes.Rec[2].Mass, 0.0004, 1e-18);
@@ -197,7 +197,7 @@ TEST_F(PatternCommandsTest, NavigationTargets) {
 }
 
 TEST_F(PatternCommandsTest, CombinationSumsSignedLoadsAndKeepsTrapezoidsSideBySide) {
-  ASSERT_EQ(CombinePatterns(doc_, {{2, 1}, {3, -1}, {2, 1}}, "合成"), CombineOutcome::Done);
+  ASSERT_EQ(CombinePatterns(doc_, doc_, {{2, 1}, {3, -1}, {2, 1}}, "合成"), CombineOutcome::Done);
   const LoadPatternRecord& c = Pattern(1);
   for (const PatternLoads* l : {&c.Loads, static_cast<const PatternLoads*>(&doc_.Model.PLoadWork.Loads)}) {
     EXPECT_EQ(l->PointLoad[1], (std::array<double, 3>{2 - 3 + 2, 0, -20 + 30 - 20}));
@@ -230,7 +230,7 @@ TEST_F(PatternCommandsTest, CombinationSumsSignedLoadsAndKeepsTrapezoidsSideBySi
 TEST_F(PatternCommandsTest, CombinationOfOneSourceCopiesOrNegatesIt) {
   for (int sign : {1, -1}) {
     Sample fresh;
-    ASSERT_EQ(CombinePatterns(fresh.doc_, {{3, sign}}, "x"), CombineOutcome::Done);
+    ASSERT_EQ(CombinePatterns(fresh.doc_, fresh.doc_, {{3, sign}}, "x"), CombineOutcome::Done);
     const PatternLoads& got = fresh.Pattern(1).Loads;
     const PatternLoads& src = fresh.Pattern(3).Loads;
     EXPECT_EQ(got.PointLoad[1], (std::array<double, 3>{3.0 * sign, 0, -30.0 * sign}));
@@ -255,11 +255,11 @@ TEST_F(PatternCommandsTest, CombinationRefusalsChangeNothing) {
       {{{51, 1}}, CombineOutcome::BadSources},
       {{{2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}}, CombineOutcome::BadSources},
   };
-  for (const Case& c : cases) EXPECT_EQ(CombinePatterns(doc_, c.sources, "n"), c.outcome);
+  for (const Case& c : cases) EXPECT_EQ(CombinePatterns(doc_, doc_, c.sources, "n"), c.outcome);
   EXPECT_EQ(doc_.Model, before);
   EXPECT_EQ(doc_.Undo.UndoPos, 0);
   // Exactly at the bound the combination goes through.
-  EXPECT_EQ(CombinePatterns(doc_, {{2, 1}, {3, 1}}, "n"), CombineOutcome::Done);
+  EXPECT_EQ(CombinePatterns(doc_, doc_, {{2, 1}, {3, 1}}, "n"), CombineOutcome::Done);
   EXPECT_EQ(Pattern(1).Loads.TrapCount, 999);
 }
 
@@ -279,7 +279,7 @@ TEST_F(PatternCommandsTest, SerialCopyScalesARangeOntoLaterPatterns) {
   copy.Destination = 5;
   copy.Factor = 2;
   copy.Suffix = "*2";
-  ASSERT_TRUE(SerialCopyPatterns(doc_, copy));
+  ASSERT_TRUE(SerialCopyPatterns(doc_, doc_, copy));
   for (int t = 1; t <= 3; ++t) {
     const LoadPatternRecord& d = Pattern(t + 4);
     EXPECT_EQ(d.Loads.PointLoad[1], (std::array<double, 3>{2.0 * t, 0, -20.0 * t})) << t;
@@ -304,14 +304,14 @@ TEST_F(PatternCommandsTest, SerialCopyScalesARangeOntoLaterPatterns) {
 
   copy.Destination = 49;  // 1 -> 49, 2 -> 50, 3 dropped
   copy.ScaleAccelerations = true;
-  ASSERT_TRUE(SerialCopyPatterns(doc_, copy));
+  ASSERT_TRUE(SerialCopyPatterns(doc_, doc_, copy));
   EXPECT_EQ(Pattern(50).GZ, -1.6);
   EXPECT_EQ(Pattern(50).GX, 0.4);
 
   const ModelTables before = doc_.Model;
   for (const SerialCopy& bad : {SerialCopy{2, 1, 5, 1, false, ""}, SerialCopy{1, 3, 3, 1, false, ""},
                                 SerialCopy{1, 3, 5, 0, false, ""}, SerialCopy{0, 3, 5, 1, false, ""}}) {
-    EXPECT_FALSE(SerialCopyPatterns(doc_, bad));
+    EXPECT_FALSE(SerialCopyPatterns(doc_, doc_, bad));
   }
   EXPECT_EQ(doc_.Model, before);
 }
@@ -343,7 +343,7 @@ TEST_F(PatternCommandsTest, TemplateReadFromCp932FileIsAppliedWhole) {
 
   const PatternTemplate tpl = ReadPatternTemplate(path);
   doc_.Model.Patterns.Current = 6;
-  ApplyPatternTemplate(doc_, tpl);
+  ApplyPatternTemplate(doc_, doc_, tpl);
   struct Case {
     int p;
     const char* name;

@@ -104,7 +104,7 @@ class InCellEditorTest : public ::testing::Test {
   FrameDoc doc_;
   FlexGridModel grid_;
   LoggedRows rows_;
-  InCellEditor editor_{rows_, grid_, doc_};
+  InCellEditor editor_{rows_, grid_, doc_, doc_};
 };
 
 TEST_F(InCellEditorTest, LeavingARowCommitsItBeforeTheNextRowIsLoaded) {
@@ -309,7 +309,7 @@ class NodeRowsTest : public ::testing::Test {
   }
   void Refill() {
     RefillView view;
-    FillNodeGrid(doc_, GridFilter(doc_.Settings.View, view), grid());
+    FillNodeGrid(doc_, doc_.Settings, GridFilter(doc_.Settings.View, view), grid());
   }
   FlexGridModel& grid() { return doc_.Grids.GridSetten; }
   bool OpenOn(int row) {
@@ -318,8 +318,8 @@ class NodeRowsTest : public ::testing::Test {
   }
 
   FrameDoc doc_;
-  NodeRows rows_{doc_};
-  InCellEditor editor_{rows_, doc_.Grids.GridSetten, doc_};
+  NodeRows rows_{doc_, doc_.Settings};
+  InCellEditor editor_{rows_, doc_.Grids.GridSetten, doc_, doc_};
 };
 
 // The boxes show the plain text of a stored value, which may round it, and

@@ -448,10 +448,10 @@ TEST_F(ApplySectionTest, OkWritesTheMaterialAsOneUndoableStep) {
   a.SigDigits = 6;
   a.ExpForm = 1;
   a.ShearArea = 1;
-  ApplySectionAnswer(*doc_, 7, a);
+  ApplySectionAnswer(*doc_, *doc_, 7, a);
 
   // The request of the next opening gives back what was stored.
-  const SectionRequest back = SectionRequestOf(*doc_, 7);
+  const SectionRequest back = SectionRequestOf(*doc_, doc_->Settings, 7);
   EXPECT_EQ(back.Name, a.Name);
   EXPECT_EQ(back.Size, a.Size);
   EXPECT_EQ(back.Props, a.Props);

@@ -76,9 +76,9 @@ class SupportRowsTest : public ::testing::Test {
   SpringRows springRows_{doc_, SpringRows::Table::Springs};
   SpringRows rotRows_{doc_, SpringRows::Table::ColumnBases};
   KyouseiRows kyouseiRows_{doc_};
-  InCellEditor spring_{springRows_, doc_.Grids.GridSpring, doc_};
-  InCellEditor rotSpring_{rotRows_, doc_.Grids.GridRotSpring, doc_};
-  InCellEditor kyousei_{kyouseiRows_, doc_.Grids.GridKyousei, doc_};
+  InCellEditor spring_{springRows_, doc_.Grids.GridSpring, doc_, doc_};
+  InCellEditor rotSpring_{rotRows_, doc_.Grids.GridRotSpring, doc_, doc_};
+  InCellEditor kyousei_{kyouseiRows_, doc_.Grids.GridKyousei, doc_, doc_};
 };
 
 // ---- springs and column bases -------------------------------------------------------------
@@ -343,7 +343,7 @@ class JointRowsTest : public ::testing::Test {
 
   FrameDoc doc_;
   JointRows rows_{doc_};
-  InCellEditor editor_{rows_, doc_.Grids.GridSetugou, doc_};
+  InCellEditor editor_{rows_, doc_.Grids.GridSetugou, doc_, doc_};
 };
 
 // A member is offered when one of its ends lies exactly where No1 or No2

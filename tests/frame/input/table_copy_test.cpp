@@ -59,8 +59,8 @@ class TableCopyTest : public ::testing::Test {
     m.PLoadWork.Loads = loads;
     Refill();
   }
-  void Refill() { RefillInputGrids(doc_, RefillView{}); }
-  Lines Copy(int index) { return LinesOf(TableCopyText(doc_, index)); }
+  void Refill() { RefillInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions, RefillView{}); }
+  Lines Copy(int index) { return LinesOf(TableCopyText(doc_, doc_.Grids, index)); }
 
   FrameDoc doc_;
 };
@@ -184,7 +184,7 @@ TEST_F(TableCopyTest, EmptyTablesGiveTheirHeadingAlone) {
 }
 
 TEST_F(TableCopyTest, IndexesWithoutATableGiveNothing) {
-  for (int index : {-1, 9, 19, 20, 21, 32767}) EXPECT_EQ(TableCopyText(doc_, index), "") << index;
+  for (int index : {-1, 9, 19, 20, 21, 32767}) EXPECT_EQ(TableCopyText(doc_, doc_.Grids, index), "") << index;
 }
 
 // The copy of every input table, pasted back into a model where that table
@@ -220,7 +220,7 @@ TEST_F(TableCopyTest, EveryInputTableCopyPastesBackToTheSameModel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.target));
-    const std::string text = TableCopyText(doc_, static_cast<int>(c.target));
+    const std::string text = TableCopyText(doc_, doc_.Grids, static_cast<int>(c.target));
     ModelTables changed = doc_.Model;
     c.change(changed);
     ASSERT_FALSE(changed == doc_.Model);
@@ -259,7 +259,7 @@ TEST_F(TableCopyTest, PopupCopyTakesTheSelectedRowsInOrder) {
     for (int c = 1; c < force.Cols(); ++c) s += "\t3";
     return s;
   }();
-  const Lines upward = LinesOf(PopupCopyText(doc_, 2, 4, 2));
+  const Lines upward = LinesOf(PopupCopyText(doc_.Grids, 2, 4, 2));
   ASSERT_EQ(upward.size(), 4u);
   EXPECT_EQ(upward[0].substr(0, 2), "0\t");
   EXPECT_EQ(upward[1].substr(0, 2), "2\t");
@@ -269,11 +269,11 @@ TEST_F(TableCopyTest, PopupCopyTakesTheSelectedRowsInOrder) {
   auto& node = doc_.Grids.GridNode;
   node.SetRows(2);
   for (int c = 0; c < node.Cols(); ++c) node.SetTextMatrix(1, c, "x");
-  const Lines nodeLines = LinesOf(PopupCopyText(doc_, 0, 1, 1));
+  const Lines nodeLines = LinesOf(PopupCopyText(doc_.Grids, 0, 1, 1));
   ASSERT_EQ(nodeLines.size(), 2u);
   EXPECT_EQ(std::count(nodeLines[1].begin(), nodeLines[1].end(), 'x'), node.Cols() - 1);
 
-  for (int code : {-1, 6, 99}) EXPECT_EQ(PopupCopyText(doc_, code, 1, 1), "") << code;
+  for (int code : {-1, 6, 99}) EXPECT_EQ(PopupCopyText(doc_.Grids, code, 1, 1), "") << code;
 }
 
 TEST(CopyPageChoice, FollowsTheTabs) {

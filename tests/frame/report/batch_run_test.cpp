@@ -35,7 +35,7 @@ TEST(BatchSummary, HeadingsCarryTheUnitsShownWhenTheRunStarts) {
   doc.Model.Units.Deflection = 1;  // cm
   doc.ResultPages.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(kN･m)", "最大曲げ応力(N/mm2)", "最大せん断力(kN)",
                                      "最大せん断応力(N/mm2)"};
-  const BatchSummaryRow h = BatchSummaryHeadings(doc);
+  const BatchSummaryRow h = BatchSummaryHeadings(doc, doc.Settings, doc.ResultPages);
   const BatchSummaryRow expected{"", "荷重パターン名", "変位(cm)", "曲げ応力(N/mm2)", "せん断応力(N/mm2)",
                                  "圧縮軸力(kN)", "引張軸力(kN)", "総反力(kN)"};
   EXPECT_EQ(h, expected);
@@ -51,7 +51,7 @@ TEST(BatchSummary, RowTakesTheMaximaAsTheResultPagesShowThem) {
   v.Maxima.minFxB.Value = -0.5;
   v.Maxima.reactionMax[1] = 1000;
   v.Maxima.reactionMax[2] = 9999;  // the resultant with Z: not what the grid shows
-  const BatchSummaryRow row = BatchSummaryRowOf(doc, "長期");
+  const BatchSummaryRow row = BatchSummaryRowOf(doc, doc, doc.ResultPages, "長期");
   const BatchSummaryRow expected{"", "長期", " 1.626", " 100", " 1.25", " 1235", "-0.5", " 1000"};
   EXPECT_EQ(row, expected);
 }

@@ -139,7 +139,7 @@ std::unique_ptr<FrameDoc> CalculatedSample(const std::string& sample, const std:
 std::vector<OutputPage> PagesOf(const FrameDoc& doc) {
   std::vector<OutputPage> pages;
   for (const OutputPage& p : kResultPages) {
-    if (p.shown.TabMain != 2 || !CsvPageRefusal(doc, p.shown)) pages.push_back(p);
+    if (p.shown.TabMain != 2 || !CsvPageRefusal(doc.Grids, p.shown)) pages.push_back(p);
   }
   return pages;
 }
@@ -147,8 +147,8 @@ std::vector<OutputPage> PagesOf(const FrameDoc& doc) {
 // The detail grids of the page filled as the window fills them.
 void ShowPage(FrameDoc& doc, const ShownPages& shown) {
   if (shown.TabMain != 1 || shown.TabPost != 2) return;
-  if (shown.TabShosai == 0) FillMemberDetail(doc, "1");
-  else SelectFramePlane(doc, "1", 0);
+  if (shown.TabShosai == 0) FillMemberDetail(doc, doc, doc, "1");
+  else SelectFramePlane(doc, doc.Settings, doc, "1", 0);
 }
 
 ReportDataInputs WindowFor(const ShownPages& shown) {
@@ -166,10 +166,10 @@ std::string ReportDataPages(FrameDoc& doc, const std::string& workDir) {
   std::string out;
   for (const OutputPage& p : PagesOf(doc)) {
     ShowPage(doc, p.shown);
-    EXPECT_EQ(WriteReportData(doc, WindowFor(p.shown)), ReportFileOutcome::Written) << p.name;
+    EXPECT_EQ(WriteReportData(doc, doc, doc, WindowFor(p.shown)), ReportFileOutcome::Written) << p.name;
     AppendPage(out, p.name, FileBytes(ReportDataPath(workDir)));
   }
-  EXPECT_EQ(WriteReportData(doc, WindowFor({0, 0, 0, 0})), ReportFileOutcome::Written);
+  EXPECT_EQ(WriteReportData(doc, doc, doc, WindowFor({0, 0, 0, 0})), ReportFileOutcome::Written);
   AppendPage(out, "input", FileBytes(ReportDataPath(workDir)));
   return out;
 }
@@ -183,7 +183,7 @@ std::string CsvPages(FrameDoc& doc, const std::string& workDir, bool complete) {
     in.Window = WindowFor(p.shown);
     in.Complete = complete;
     in.Version = {12, 3, 4};
-    BuildCsvExport(doc, in).SaveAs(path);
+    BuildCsvExport(doc, doc, doc, in).SaveAs(path);
     AppendPage(out, p.name, FileBytes(path));
   }
   return out;
@@ -196,11 +196,11 @@ std::string TextPages(FrameDoc& doc, bool withTemplate) {
     const ReportDataInputs in = WindowFor(p.shown);
     std::string text;
     const std::string page = p.name;
-    if (page == "main") AppendFullReport(text, doc, FullReportInputs{in, {12, 3, 4}}, withTemplate);
-    if (page == "member") AppendMemberDetailText(text, doc, in, withTemplate);
-    if (page == "plane") AppendPlaneDetailText(text, doc, in, withTemplate);
-    if (page == "material") AppendMaterialPageText(text, doc, in, withTemplate);
-    if (page == "quantity") AppendQuantityPageText(text, doc, in, withTemplate);
+    if (page == "main") AppendFullReport(text, doc, doc, doc, FullReportInputs{in, {12, 3, 4}}, withTemplate);
+    if (page == "member") AppendMemberDetailText(text, doc, doc, doc, in, withTemplate);
+    if (page == "plane") AppendPlaneDetailText(text, doc, doc, doc, in, withTemplate);
+    if (page == "material") AppendMaterialPageText(text, doc, doc, doc, in, withTemplate);
+    if (page == "quantity") AppendQuantityPageText(text, doc, doc, doc, in, withTemplate);
     AppendPage(out, page, text);
   }
   return out;
@@ -221,7 +221,7 @@ std::string HtmlPages(FrameDoc& doc, const std::string& workDir) {
     in.Window = WindowFor(p.shown);
     in.ResultShown = true;
     in.ImageName = std::string(p.name) + ".bmp";
-    html::SaveHtmlPage(path, BuildHtmlPage(doc, std::get<HtmlTemplates>(read), in));
+    html::SaveHtmlPage(path, BuildHtmlPage(doc, doc, doc, std::get<HtmlTemplates>(read), in));
     AppendPage(out, p.name, FileBytes(path));
   }
   return out;

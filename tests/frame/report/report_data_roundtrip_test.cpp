@@ -86,14 +86,14 @@ void ExpectEveryReportReadsBack(FrameDoc& doc) {
     pre.ComboInsKoumokuID = 0;
     for (const KindCase& c : KindCases()) {
       SCOPED_TRACE(std::string(c.name) + (options ? ", options on" : ", options off"));
-      if (c.kind == kReportElementDetail) FillMemberDetail(doc, "1");
-      if (c.kind == kReportGridLine) SelectFramePlane(doc, "1", 0);
+      if (c.kind == kReportElementDetail) FillMemberDetail(doc, doc, doc, "1");
+      if (c.kind == kReportGridLine) SelectFramePlane(doc, doc.Settings, doc, "1", 0);
       const ReportDataInputs in = test::InputsFor(c.pages);
       const BuiltReportData built =
-          c.pages.TabMain == 0 ? BuildPreViewData_Base(doc, in) : BuildPreViewData(doc, in);
+          c.pages.TabMain == 0 ? BuildPreViewData_Base(doc, doc, doc, in) : BuildPreViewData(doc, doc, doc, in);
       EXPECT_EQ(TagsOf(built.File), c.tags);
       doc.Settings.PreView.ReportKind = -1;
-      ASSERT_EQ(WriteReportData(doc, in), ReportFileOutcome::Written);
+      ASSERT_EQ(WriteReportData(doc, doc, doc, in), ReportFileOutcome::Written);
       EXPECT_EQ(doc.Settings.PreView.ReportKind, c.kind);
       const ReportDataFile back = ReadReportDataFile(ReportDataPath(doc.Paths.WorkDir), c.kind);
       EXPECT_EQ(back, built.File);

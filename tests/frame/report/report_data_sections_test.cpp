@@ -53,7 +53,8 @@ class ReportSections : public ::testing::Test {
 
   BuiltReportData Build(const ShownPages& pages) {
     const ReportDataInputs in = test::InputsFor(pages);
-    return pages.TabMain == 0 ? BuildPreViewData_Base(*doc_, in) : BuildPreViewData(*doc_, in);
+    return pages.TabMain == 0 ? BuildPreViewData_Base(*doc_, *doc_, *doc_, in)
+                              : BuildPreViewData(*doc_, *doc_, *doc_, in);
   }
   BuiltReportData Full() { return Build({1, 0, 0, 0}); }
 
@@ -720,10 +721,11 @@ TEST_F(ReportSections, TheCommentIsCutToThePrintedWidth) {
   ReportDataInputs in = test::InputsFor({1, 0, 0, 0});
   in.CharWidthMm = [](std::string_view, double) { return 1000.0; };
   doc_->Model.Comment = "xyz";
-  EXPECT_EQ(Of(BuildPreViewData(*doc_, in), "COM_DATA").Rows.size(), 3u);
+  EXPECT_EQ(Of(BuildPreViewData(*doc_, *doc_, *doc_, in), "COM_DATA").Rows.size(), 3u);
   in.CharWidthMm = [](std::string_view, double) { return 0.0; };
   doc_->Model.Comment = std::string(5000, 'q');
-  EXPECT_EQ(Rows(Of(BuildPreViewData(*doc_, in), "COM_DATA")), (std::vector<Strings>{{std::string(5000, 'q')}}));
+  EXPECT_EQ(Rows(Of(BuildPreViewData(*doc_, *doc_, *doc_, in), "COM_DATA")),
+            (std::vector<Strings>{{std::string(5000, 'q')}}));
 }
 
 }  // namespace

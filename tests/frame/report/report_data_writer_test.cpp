@@ -172,14 +172,14 @@ class SmallReport : public ::testing::Test {
 // The file of the full report, byte for byte: code page 932, CR LF, texts
 // quoted with their quotes doubled, numbers of the input tables bare.
 TEST_F(SmallReport, TheFullReportIsPinnedByteForByte) {
-  ASSERT_EQ(SavePreViewData(*doc_, Inputs({1, 0, 0, 0})), ReportFileOutcome::Written);
+  ASSERT_EQ(SavePreViewData(*doc_, *doc_, *doc_, Inputs({1, 0, 0, 0})), ReportFileOutcome::Written);
   const std::string written = Bytes(work_.Path() / "ZN3DDATA.TMP");
   const std::string expected = Bytes(fs::path(testsupport::TestDataDir()) / "report" / "full_report.TMP");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(written, expected);
   // The file reads back into the records that were built.
   EXPECT_EQ(ReadReportDataFile((work_.Path() / "ZN3DDATA.TMP").string(), kReportFull),
-            BuildPreViewData(*doc_, Inputs({1, 0, 0, 0})).File);
+            BuildPreViewData(*doc_, *doc_, *doc_, Inputs({1, 0, 0, 0})).File);
 }
 
 // Every page of the window sets the kind of its report; the result pages
@@ -204,14 +204,14 @@ TEST_F(SmallReport, EveryPageSetsItsReportKind) {
                  std::to_string(c.pages.TabPost) + "/" + std::to_string(c.pages.TabShosai));
     doc_->ResultShown = c.results;
     doc_->Settings.PreView.ReportKind = 99;
-    ASSERT_EQ(WriteReportData(*doc_, Inputs(c.pages)), ReportFileOutcome::Written);
+    ASSERT_EQ(WriteReportData(*doc_, *doc_, *doc_, Inputs(c.pages)), ReportFileOutcome::Written);
     EXPECT_EQ(doc_->Settings.PreView.ReportKind, c.kind);
   }
   // A report of the result pages without results: the opening record and
   // the comment, the kind left as it was.
   doc_->ResultShown = false;
   doc_->Settings.PreView.ReportKind = 3;
-  ASSERT_EQ(WriteReportData(*doc_, Inputs({1, 0, 0, 0})), ReportFileOutcome::Written);
+  ASSERT_EQ(WriteReportData(*doc_, *doc_, *doc_, Inputs({1, 0, 0, 0})), ReportFileOutcome::Written);
   EXPECT_EQ(doc_->Settings.PreView.ReportKind, 3);
   const ReportDataFile f = ReadReportDataFile(ReportDataPath(doc_->Paths.WorkDir), kReportFull);
   EXPECT_EQ(f.Title, doc_->Model.Title);
@@ -230,10 +230,10 @@ TEST_F(SmallReport, AModelWithoutTwoNodesLeavesNoReport) {
     textfile::WriteFileAtomic(data.string(), "old");
     textfile::WriteFileAtomic(picture.string(), "old");
     doc_->Model.Nodes.Count = static_cast<std::int16_t>(nodes);
-    EXPECT_EQ(WriteReportData(*doc_, Inputs({1, 0, 0, 0})), ReportFileOutcome::NothingToReport);
+    EXPECT_EQ(WriteReportData(*doc_, *doc_, *doc_, Inputs({1, 0, 0, 0})), ReportFileOutcome::NothingToReport);
     EXPECT_FALSE(fs::exists(data));
     EXPECT_FALSE(fs::exists(picture));
-    EXPECT_EQ(SavePreViewData_Base(*doc_, Inputs({0, 0, 0, 0})), ReportFileOutcome::NothingToReport);
+    EXPECT_EQ(SavePreViewData_Base(*doc_, *doc_, *doc_, Inputs({0, 0, 0, 0})), ReportFileOutcome::NothingToReport);
   }
 }
 
@@ -243,7 +243,7 @@ TEST_F(SmallReport, AFailedWriteReportsItsCauseAndLeavesNoPartialFile) {
   const fs::path data = work_.Path() / "ZN3DDATA.TMP";
   auto expectRefused = [&](const std::string& path) {
     try {
-      SavePreViewData(*doc_, Inputs({1, 0, 0, 0}));
+      SavePreViewData(*doc_, *doc_, *doc_, Inputs({1, 0, 0, 0}));
       ADD_FAILURE() << "written";
     } catch (const textfile::FileError& e) {
       EXPECT_EQ(e.File(), path);

@@ -32,7 +32,7 @@ inline std::unique_ptr<FrameDoc> ReportDoc(const std::string& workDir) {
   auto doc = std::make_unique<FrameDoc>();
   doc->Paths.WorkDir = workDir;
   doc->Build = MakeBuildConstants("");
-  ApplyBuiltInDefaults(*doc, 19200, 10800);
+  ApplyBuiltInDefaults(*doc, *doc, *doc, 19200, 10800);
   ReadOutTemplateRows(testsupport::ProgramDir() + "/Template/Default.ZSS", doc->OutTemplateTable);
   ApplyOutTemplate(doc->OutTemplateTable, doc->OutTemplate);
   GradeGroup steel;
@@ -52,12 +52,12 @@ inline std::unique_ptr<FrameDoc> ReportDoc(const std::string& workDir) {
 // the reason reported, when no results came out.
 inline bool CalculateAndShow(FrameDoc& doc, AnalysisRunState& run, int divisions) {
   if (!CalculatePattern(doc, run, doc.Model.Patterns.Current, divisions)) return false;
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   doc.ResultShown = true;
   doc.ResultPages.Sel.selZaiNo = 1;
-  FillMaterialResultGrid(doc, 1);
-  CheckTakeOffData(doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
-  FillTakeOffGrid(doc, TakeOffChoices{});
+  FillMaterialResultGrid(doc, doc, doc, 1);
+  CheckTakeOffData(doc, doc.Settings.MainPage, doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
+  FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{});
   doc.Picture.LblJuryo = "1234.5";
   return true;
 }

@@ -18,7 +18,7 @@ namespace {
 
 report::ReportSettings Defaults() {
   FrameDoc doc;
-  ApplyBuiltInDefaults(doc, 28800, 16200, {});
+  ApplyBuiltInDefaults(doc, doc, doc, 28800, 16200, {});
   return doc.Settings.PreView;
 }
 
@@ -46,7 +46,7 @@ TEST(ReportPanelDefaults, StartUpGivesTheDocumentedValues) {
 TEST(ReportPanelDefaults, ThePlaneBuildPrintsUnderItsOwnName) {
   FrameDoc doc;
   doc.Build = MakeBuildConstants("2D");
-  ApplyBuiltInDefaults(doc, 28800, 16200, {});
+  ApplyBuiltInDefaults(doc, doc, doc, 28800, 16200, {});
   EXPECT_EQ(doc.Settings.PreView.PrintJobName, "VORMINDゼンク12－平面");
 }
 

@@ -38,7 +38,7 @@ struct ReportPictureFixture {
   ReportPictureFixture() {
     doc.Paths.WorkDir = work.Path().string();
     doc.Build = MakeBuildConstants("");
-    ApplyBuiltInDefaults(doc, platform::PixelsToTwips(1920), platform::PixelsToTwips(1080));
+    ApplyBuiltInDefaults(doc, doc, doc, platform::PixelsToTwips(1920), platform::PixelsToTwips(1080));
     in.PicWidthTwips = platform::PixelsToTwips(kWidth);
     in.PicHeightTwips = platform::PixelsToTwips(kHeight);
     in.AccelerationTexts = {"0", "0", "0"};
@@ -69,7 +69,7 @@ struct ReportPictureFixture {
     ASSERT_TRUE(RunHasResults(run.runState)) << state.error;
     ASSERT_EQ(m.Patterns.Rec[p].Solved, 1);
     doc.MemberLengths = calc.memberLengths;
-    FillResultGrids(doc);
+    FillResultGrids(doc, doc, doc);
     in.ResultsShownFlg = 1;
     in.Pages.TabMain = 1;
     in.Pages.TabPost = 0;

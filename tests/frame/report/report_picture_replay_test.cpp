@@ -207,8 +207,8 @@ TEST(ReportPictureReplay, TheReplayedFileLooksLikeTheScreen) {
     ReportPictureFixture f;
     c.set(f);
     platform::QImageCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
-    ASSERT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::Written);
+    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::Written);
     platform::QImageCanvas replay(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
     report::ReplayReportPicture(report::ReadReportPicture(f.PicturePath()), replay);
 

@@ -57,7 +57,7 @@ struct Frame : ReportPictureFixture {
     doc.Settings.View.ViewAzimuth = 30;
     doc.Settings.View.ViewElevation = 20;
   }
-  report::ReportPicture Report() const { return MakeReportPicture(doc, in, doc.Settings.ImgSet); }
+  report::ReportPicture Report() const { return MakeReportPicture(doc, doc, doc, in, doc.Settings.ImgSet); }
 };
 
 std::vector<report::PictureRecord> Of(const report::ReportPicture& p, K kind) {
@@ -141,7 +141,7 @@ TEST(ReportPictureWriter, TheInputTabGetsTheInputOnlyPictureAndTheOtherTabsTheMo
     f.in.PatternEntryText = "鉛直";
     f.in.Pages.TabMain = static_cast<std::int16_t>(tab);
     f.in.Pages.TabPre = 6;
-    ASSERT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::Written);
+    ASSERT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::Written);
     const report::ReportPicture p = report::ReadReportPicture(f.PicturePath());
     // The caption of the pattern belongs to the model picture only.
     EXPECT_EQ(HasText(p, "荷重パターン:鉛直"), tab != 0);
@@ -191,10 +191,11 @@ TEST(ReportPictureWriter, TheEditingAidsOfTheScreenAreLeftOut) {
     aid.on(aided);
     platform::RecordingCanvas screenPlain(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
     platform::RecordingCanvas screenAided(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screenPlain, plain.doc, plain.in).Status, PassStatus::Drawn);
-    ASSERT_EQ(RunModelViewPass(screenAided, aided.doc, aided.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screenPlain, plain.doc, plain.doc, plain.doc, plain.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screenAided, aided.doc, aided.doc, aided.doc, aided.in).Status, PassStatus::Drawn);
     EXPECT_NE(screenPlain.Records().size(), screenAided.Records().size());
-    for (Frame* f : {&plain, &aided}) ASSERT_EQ(SavePreViewImg(f->doc, f->in), ReportFileOutcome::Written);
+    for (Frame* f : {&plain, &aided})
+      ASSERT_EQ(SavePreViewImg(f->doc, f->doc, f->doc, f->in), ReportFileOutcome::Written);
     EXPECT_EQ(Bytes(aided.PicturePath()), Bytes(plain.PicturePath()));
   }
 }
@@ -214,7 +215,7 @@ TEST(ReportPictureWriter, MembersOutsideTheDisplayGroupAreNotDrawnFaintly) {
   f.in.ChkGroup3 = 1;
   const VbColor faint = RGB(200, 200, 200);
   platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   int faintOnScreen = 0;
   for (const auto& r : screen.RecordsOf(CanvasOp::Line)) faintOnScreen += r.color == faint;
   EXPECT_EQ(faintOnScreen, 1);
@@ -238,7 +239,7 @@ struct PortalReport : ReportPictureFixture {
     doc.Settings.View.ViewAzimuth = 0;
     doc.Settings.View.ViewElevation = 0;
   }
-  report::ReportPicture Report() const { return MakeReportPicture(doc, in, doc.Settings.ImgSet); }
+  report::ReportPicture Report() const { return MakeReportPicture(doc, doc, doc, in, doc.Settings.ImgSet); }
 };
 
 TEST(ReportPictureWriter, TheInputOnlyPictureNumbersWhatThePageShowsAndLeavesOutLoadsAndResults) {
@@ -277,7 +278,7 @@ TEST(ReportPictureWriter, TheInputOnlyPictureNumbersWhatThePageShowsAndLeavesOut
       img.ChkLoad = img.ChkDistLoad = img.ChkLoadM = img.ChkAcce = img.ChkPloadName = 1;
       img.ChkLoadValDsp = img.ChkMassLoad = img.ChkMassValDsp = img.ChkAxisB = 1;
       img.ChkReForce = img.ChkReForceValDsp = img.ChkMoY = img.ChkMoYValDsp = img.ChkDisp = 1;
-      ASSERT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::Written);
+      ASSERT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::Written);
       const report::ReportPicture p = report::ReadReportPicture(f.PicturePath());
 
       // Node numbers in black (Str's blanks around them), element numbers
@@ -285,7 +286,7 @@ TEST(ReportPictureWriter, TheInputOnlyPictureNumbersWhatThePageShowsAndLeavesOut
       EXPECT_EQ(HasText(p, " 6 ", black), page.nodeNumbers);
       EXPECT_EQ(HasText(p, "4", magenta), page.elemNumbers);
       EXPECT_EQ(HasText(p, " 2 ", blue), page.matNumbers);
-      ASSERT_EQ(SavePreViewImg(bare.doc, bare.in), ReportFileOutcome::Written);
+      ASSERT_EQ(SavePreViewImg(bare.doc, bare.doc, bare.doc, bare.in), ReportFileOutcome::Written);
       EXPECT_EQ(p, report::ReadReportPicture(bare.PicturePath()));
     }
   }
@@ -306,7 +307,7 @@ TEST(ReportPictureWriter, TheHeaderHasTheScreensWindowAndAFontSizeForEverySettin
     f.in.Pages.TabMain = 2;
     f.doc.Settings.ImgSet.ComboFontSize = c.setting;
     f.doc.Settings.ImgSet.OptLineWide = c.lineWide;
-    ASSERT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::Written);
+    ASSERT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::Written);
     const std::vector<std::string> lines = textfile::ReadLines(f.PicturePath());
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[0], "SCALE");
@@ -314,7 +315,7 @@ TEST(ReportPictureWriter, TheHeaderHasTheScreensWindowAndAFontSizeForEverySettin
     EXPECT_EQ(lines[8], basic::Str(c.size) + " ");
     // The window is the one the screen's pass set.
     platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
     const report::PictureScale s = report::ScaleOf(report::ReadReportPicture(f.PicturePath()));
     const ViewWindow& w = f.doc.Picture.Window;
     EXPECT_EQ(s.WidthTwips, f.in.PicWidthTwips);
@@ -336,11 +337,11 @@ TEST(ReportPictureWriter, AModelOfFewerThanTwoNodesRemovesTheOldReportFiles) {
       f.in.Pages.TabMain = static_cast<std::int16_t>(tab);
       Put(f.PicturePath(), "SCALE\r\n");
       Put(f.DataPath(), "\"BASE_DATA\"\r\n");
-      EXPECT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::NothingToReport);
+      EXPECT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::NothingToReport);
       EXPECT_FALSE(fs::exists(f.PicturePath()));
       EXPECT_FALSE(fs::exists(f.DataPath()));
       // Nothing there to remove is no failure either.
-      EXPECT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::NothingToReport);
+      EXPECT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::NothingToReport);
     }
   }
 }
@@ -372,7 +373,7 @@ TEST(ReportPictureWriter, AFailureNamesItsCauseAndLeavesTheOldFileWhole) {
     c.spoil(f);
     Put(f.PicturePath(), "old");
     try {
-      SavePreViewImg(f.doc, f.in);
+      SavePreViewImg(f.doc, f.doc, f.doc, f.in);
       ADD_FAILURE() << "written";
     } catch (const textfile::FileError& e) {
       EXPECT_EQ(e.File(), f.PicturePath());
@@ -388,7 +389,7 @@ TEST(ReportPictureWriter, AFileThatCannotBeWrittenIsRefusedWithItsName) {
   f.in.Pages.TabMain = 2;
   f.doc.Paths.WorkDir = (f.work.Path() / "no such folder").string();
   try {
-    SavePreViewImg(f.doc, f.in);
+    SavePreViewImg(f.doc, f.doc, f.doc, f.in);
     ADD_FAILURE() << "written";
   } catch (const textfile::FileError& e) {
     EXPECT_EQ(e.File(), ReportPicturePath(f.doc.Paths.WorkDir));
@@ -423,7 +424,7 @@ TEST(ReportPictureWriter, WritingThePictureChangesNothingTheScreenUsesNext) {
     const PictureView view = f.doc.Picture;
     const ModelTables model = f.doc.Model;
     const FrameSettings settings = f.doc.Settings;
-    ASSERT_EQ(SavePreViewImg(f.doc, f.in), ReportFileOutcome::Written);
+    ASSERT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::Written);
     // The results were drawn: the moment diagram is there.
     int diagram = 0;
     for (const DrawnWithPen& d : WithPens(report::ReadReportPicture(f.PicturePath()))) diagram += d.color == RGB(255, 0, 255);
@@ -434,7 +435,7 @@ TEST(ReportPictureWriter, WritingThePictureChangesNothingTheScreenUsesNext) {
   }
   // A screen pass does change them.
   platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   EXPECT_EQ(f.doc.Model.Joints.Count, 1);
   EXPECT_EQ(img.OptLineWide, 1);
   EXPECT_GT(v.DiagramMomentMax, 0);
@@ -491,7 +492,7 @@ TEST(ReportPictureWriter, DiagramsOnEveryPageAreScaledByTheMaximaOfThePatternSho
     f.doc.Picture.DiagramMomentMax = 0;
     const report::ReportPicture p = f.Report();
     platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
     const double reach = 5 * f.doc.Picture.ViewSymbolUnit;
     std::vector<double> closing;
     for (const DrawnWithPen& d : WithPens(p)) {
@@ -574,7 +575,7 @@ TEST(ReportPictureWriter, PlanViewLoadsKeepTheirOwnPenAndRatio) {
   // The Z load's label sits 5 r u below the member's middle, r its own
   // ratio: 2 of the largest 20 is 0.1 of it, raised to 0.18.
   platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
   const PictureView& v = f.doc.Picture;
   const PicturePoint mid = Mid(v.NodePic[2], v.NodePic[3]);
   bool labelled = false;
@@ -622,7 +623,7 @@ TEST(ReportPictureWriter, TheFileOfASmallModelByteForByte) {
   in.PicWidthTwips = in.PicHeightTwips = 3000;
   in.Pages.TabMain = 2;
   in.PatternEntryText = "鉛直,長期";
-  ASSERT_EQ(SavePreViewImg(*doc, in), ReportFileOutcome::Written);
+  ASSERT_EQ(SavePreViewImg(*doc, *doc, *doc, in), ReportFileOutcome::Written);
   EXPECT_EQ(Bytes(ReportPicturePath(doc->Paths.WorkDir)),
             Bytes(testsupport::TestDataDir() + "/report/two_nodes_picture.tmp"));
 }

@@ -97,7 +97,7 @@ TEST(MemberDetail, OneSegmentShowsStartAndEndWithTheEndSignedAsAnEnd1) {
     e2.CombStress = {0, 1.5, 2.5, 3.5};
     e1.Safety[5] = 2.5;
 
-    FillMemberDetail(d.f.doc, "2");
+    FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "2");
 
     const FlexGridModel& force2 = d.force2;
     ASSERT_EQ(d.node2.Rows(), 3);
@@ -133,7 +133,7 @@ TEST(MemberDetail, OneSegmentShowsStartAndEndWithTheEndSignedAsAnEnd1) {
 
 TEST(MemberDetail, LayoutTakesForceHeadersAndWidthsFromTheMemberForceGrid) {
   Detail d(1);
-  FillMemberDetail(d.f.doc, "1");
+  FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "1");
   const FlexGridModel& force2 = d.force2;
   EXPECT_EQ(force2.FixedRows(), 1);
   EXPECT_EQ(force2.FixedCols(), 1);
@@ -168,7 +168,7 @@ TEST(MemberDetail, FourSegmentsGiveFivePointsLabelledByTheirNumbersBeforeRenumbe
   };
   for (const Case& c : {Case{0, {"2", "[7]", "[8]", "[9]", "3"}}, Case{1, {"B2", "[7]", "[8]", "[9]", "3"}}}) {
     d.f.doc.Settings.ImgSet.ChkFlag = c.chkFlag;
-    FillMemberDetail(d.f.doc, "2");
+    FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "2");
     ASSERT_EQ(d.node2.Rows(), 6);
     EXPECT_EQ(Column(d.node2, 0), c.labels);
     EXPECT_EQ(Column(d.force2, 0), c.labels);
@@ -198,7 +198,7 @@ TEST(MemberDetail, NoSafetyShowsStarsUnpaddedWhileAlmostNoSafetyIsANumber) {
   d.f.End(1, 1).Safety[5] = 999998.9;
   d.f.End(2, 1).Safety[5] = 999999;
   d.f.End(2, 2).Safety[5] = 12.25;
-  FillMemberDetail(d.f.doc, "1");
+  FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "1");
   const FlexGridModel& force2 = d.force2;
   ASSERT_EQ(force2.Rows(), 4);
   EXPECT_NE(force2.TextMatrix(1, kSafetyMyB), "*****");
@@ -229,7 +229,7 @@ TEST(MemberDetail, DisplacementsAndRotationsInTheDisplayUnitsWithTheirLabels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dispLabel + std::string(c.rotLabel));
     d.f.doc.Model.Units.Deflection = c.deflection;
-    FillMemberDetail(d.f.doc, "1");
+    FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "1");
     EXPECT_EQ(node2.TextMatrix(0, 4), std::string("総変位δ") + c.dispLabel);
     EXPECT_EQ(node2.TextMatrix(0, 10), std::string("変位角θz") + c.rotLabel);
     EXPECT_EQ(node2.TextMatrix(0, 3), "Ｚ座標(mm)");
@@ -248,7 +248,7 @@ TEST(MemberDetail, MemberOfMoreThanAHundredPointsFits) {
   f.Member(1, 2);
   f.Analyse(120);
   f.End(120, 2).EndForce[6] = 42;
-  FillMemberDetail(f.doc, "1");
+  FillMemberDetail(f.doc, f.doc, f.doc, "1");
   const FlexGridModel& node2 = f.doc.Grids.GridNode2;
   ASSERT_EQ(node2.Rows(), 122);
   EXPECT_EQ(node2.TextMatrix(1, 0), "1");
@@ -276,11 +276,11 @@ TEST(MemberDetail, NothingToShowEmptiesBothGridsAndKeepsTheMemberLabels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Detail d(2);
-    FillMemberDetail(d.f.doc, "2");
+    FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "2");
     ASSERT_EQ(d.node2.Rows(), 4);
     const auto labels = d.f.doc.ResultPages.LblShosai;
     if (c.spoil != nullptr) c.spoil(d.f.doc);
-    FillMemberDetail(d.f.doc, c.text);
+    FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, c.text);
     EXPECT_EQ(d.node2.Rows(), 0);
     EXPECT_EQ(d.force2.Rows(), 0);
     EXPECT_EQ(d.f.doc.ResultPages.LblShosai, labels);

@@ -102,7 +102,7 @@ TEST(FramePlane, SelectsTheNodesOfThePlaneAndTheMembersBetweenThemWithTheirRows)
     p.doc.ResultPages.ToriNodeFlag.fill(1);
     p.doc.ResultPages.ToriElemFlag.fill(1);
 
-    EXPECT_TRUE(SelectFramePlane(p.doc, c.ref, c.face));
+    EXPECT_TRUE(SelectFramePlane(p.doc, p.doc.Settings, p.doc, c.ref, c.face));
 
     EXPECT_EQ(p.doc.ResultPages.ToriPlaneName, c.caption);
     EXPECT_EQ(p.Flagged(true), c.nodes);
@@ -139,7 +139,7 @@ TEST(FramePlane, DisplayGroupLimitsTheNodesButNotTheMembers) {
   ViewState& view = p.doc.Settings.View;
   view.GroupDspOn = 1;
   for (const int n : {1, 2, 3, 4}) view.GroupNodeIn[n] = 1;  // node 5 outside; no member in the group
-  EXPECT_TRUE(SelectFramePlane(p.doc, "1", 0));
+  EXPECT_TRUE(SelectFramePlane(p.doc, p.doc.Settings, p.doc, "1", 0));
   EXPECT_EQ(p.Flagged(true), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(p.Flagged(false), (std::vector<int>{1, 2}));
   EXPECT_EQ(p.Column(p.node2, 0), (std::vector<std::string>{"1", "2", "A3"}));
@@ -147,7 +147,7 @@ TEST(FramePlane, DisplayGroupLimitsTheNodesButNotTheMembers) {
 
 TEST(FramePlane, PlaneWithoutMembersHasNodeRowsAndNoForceRows) {
   Plane p;
-  EXPECT_TRUE(SelectFramePlane(p.doc, "5", 1));  // X = 8000: node 5 alone
+  EXPECT_TRUE(SelectFramePlane(p.doc, p.doc.Settings, p.doc, "5", 1));  // X = 8000: node 5 alone
   EXPECT_EQ(p.Column(p.node2, 0), (std::vector<std::string>{"5"}));
   EXPECT_EQ(p.force2.Rows(), 0);
 }
@@ -156,7 +156,7 @@ TEST(FramePlane, ResultGridsWithoutRowsLeaveThePlaneRowsEmpty) {
   Plane p;  // the current pattern's results cannot be shown: headers only
   p.doc.Grids.GridNode.SetRows(1);
   p.doc.Grids.GridForce.SetRows(1);
-  EXPECT_TRUE(SelectFramePlane(p.doc, "2", 0));
+  EXPECT_TRUE(SelectFramePlane(p.doc, p.doc.Settings, p.doc, "2", 0));
   ASSERT_EQ(p.node2.Rows(), 5);
   for (int r = 1; r < 5; ++r) {
     for (int c = 0; c < p.node2.Cols(); ++c) EXPECT_EQ(p.node2.TextMatrix(r, c), "") << r << "," << c;
@@ -169,7 +169,7 @@ TEST(FramePlane, NoReferenceNodeMarksEverythingAndEmptiesTheGrids) {
     SCOPED_TRACE(ref);
     Plane p;
     p.doc.ResultPages.ToriPlaneName = "X-Z面";
-    EXPECT_FALSE(SelectFramePlane(p.doc, ref, 1));
+    EXPECT_FALSE(SelectFramePlane(p.doc, p.doc.Settings, p.doc, ref, 1));
     EXPECT_EQ(p.Flagged(true), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(p.Flagged(false), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(p.node2.Rows(), 0);

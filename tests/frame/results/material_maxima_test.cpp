@@ -44,7 +44,7 @@ struct MaterialMaximaTest : ::testing::Test {
       grid.SetTextMatrix(r, 2, "1");
       for (const auto& [col, text] : rows[i].cells) grid.SetTextMatrix(r, col, text);
     }
-    const ResultSourceCheck c = MakeResultSource(f.doc, 1);
+    const ResultSourceCheck c = MakeResultSource(f.doc, f.doc, 1);
     ASSERT_TRUE(c.Source) << c.Notice;
     FillMaterialMaxima(grid, *c.Source, view);
   }

@@ -76,7 +76,7 @@ TEST_F(MaterialGridTest, BeamMemberHasARowPerSegmentStartAndAnEndRow) {
   for (const Case& c : cases) {
     f.Analyse(c.divisions);
     TypeResults();
-    FillMaterialResultGrid(f.doc, 1);
+    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
     ASSERT_EQ(grid.Rows(), static_cast<int>(c.rows.size()) + 1) << c.divisions;
     const std::size_t point = grid.TextMatrix(1, 3).find('.');
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
@@ -121,7 +121,7 @@ TEST_F(MaterialGridTest, TrussAndBraceMembersTakeTwoAxialRows) {
     f.doc.Model.Materials.AllTruss = c.allTruss;
     f.Analyse(3);
     TypeResults();
-    FillMaterialResultGrid(f.doc, 1);
+    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
     ASSERT_EQ(grid.Rows(), 5);
     const char* nodes[] = {"1", "2", "2", "3"};
     for (int r = 1; r <= 4; ++r) {
@@ -153,7 +153,7 @@ TEST_F(MaterialGridTest, SwitchedOffBracesAndJointLinksHaveNoRows) {
   f.Joint(2, 3);
   f.Analyse(1);
   f.doc.Results.Writable(1).ElemSection[1] = 0;  // member 1 in tension dropped out
-  FillMaterialResultGrid(f.doc, 1);
+  FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
   ASSERT_EQ(grid.Rows(), 3);
   EXPECT_EQ(Cell(1, 0), "2");
   EXPECT_EQ(Cell(2, 0), "2");
@@ -181,8 +181,8 @@ TEST_F(MaterialGridTest, BucklingSafetyAgainstCompressionOfEnd1) {
     f.End(1, 1).EndForce[1] = c.axial;
     f.doc.ResultPages.elemBucklingLoad[1] = -1;
     f.doc.ResultPages.elemBucklingSafety[1] = "old";
-    FillMaterialResultGrid(f.doc, 1);
-    const ResultSource src = *MakeResultSource(f.doc, 1).Source;
+    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
+    const ResultSource src = *MakeResultSource(f.doc, f.doc, 1).Source;
     const std::optional<MemberBuckling> b =
         CalcMemberBuckling(f.doc.Model.Materials.Rec[1], 3000, src.Units.LengthFactor, src.Units.ForceFactor,
                            c.compression, src.SigDigits);
@@ -212,7 +212,7 @@ TEST_F(MaterialGridTest, AttentionFlagsOnEveryNodeThatIsNotBracketed) {
   const Case cases[] = {{1, {"B1", "[4]", "C2", "C2", "[5]", "3"}}, {0, {"1", "[4]", "2", "2", "[5]", "3"}}};
   for (const Case& c : cases) {
     f.doc.Settings.ImgSet.ChkFlag = c.chkFlag;
-    FillMaterialResultGrid(f.doc, 1);
+    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
     ASSERT_EQ(grid.Rows(), 7);
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(Cell(r, 1), c.nodes[r - 1]) << "flag " << c.chkFlag << " row " << r;
   }
@@ -220,7 +220,7 @@ TEST_F(MaterialGridTest, AttentionFlagsOnEveryNodeThatIsNotBracketed) {
   f.doc.Model.Materials.Rec[1].TrussKind = 1;
   f.Analyse(2);
   f.doc.Settings.ImgSet.ChkFlag = 1;
-  FillMaterialResultGrid(f.doc, 1);
+  FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
   ASSERT_EQ(grid.Rows(), 5);
   const char* truss[] = {"B1", "C2", "C2", "3"};
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(Cell(r, 1), truss[r - 1]) << "truss row " << r;
@@ -243,7 +243,7 @@ TEST_F(MaterialGridTest, MaximaPointAtTheNodeOfTheirRow) {
     f.Analyse(3);
     TypeResults();
     f.End(c.elem, c.end).EndForce[6] = -900.25;
-    FillMaterialResultGrid(f.doc, 1);
+    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
     const AnalysisModel& an = f.doc.Analysis;
     const auto at = static_cast<std::size_t>(an.anRenumNew[c.node]);
     const double shown = std::fabs(NumberOfText(ResultText(900.25, f.doc.Paths.SigDigits)));
@@ -278,10 +278,10 @@ TEST_F(MaterialGridTest, NothingToShowLeavesTheHeaderAndNoMaxima) {
     SCOPED_TRACE(c.what);
     f.Analyse(2);
     TypeResults();
-    FillMaterialResultGrid(f.doc, 1);
+    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
     ASSERT_NE(f.doc.ResultPages.LblZaiBetu[0], "");  // a full page first
     c.spoil(f);
-    FillMaterialResultGrid(f.doc, c.material);
+    FillMaterialResultGrid(f.doc, f.doc, f.doc, c.material);
     EXPECT_EQ(grid.Rows(), 1);
     EXPECT_EQ(grid.TextMatrix(0, 0), "要素");
     EXPECT_EQ(grid.TextMatrix(0, 3), "曲げﾓｰﾒﾝﾄＭyB(N･mm)");
@@ -304,12 +304,12 @@ TEST_F(MaterialGridTest, MaterialCaptions) {
   const std::pair<std::int16_t, const char*> kinds[] = {{0, "無し"}, {1, "トラス部材"}, {2, "ブレース材"}};
   for (const auto& [kind, caption] : kinds) {
     m.TrussKind = kind;
-    FillMaterialCaptions(f.doc, 4);
+    FillMaterialCaptions(f.doc, f.doc.ResultPages, 4);
     const std::array<std::string, 6> expected{"ブレース", "鋼材", "SS400", "丸鋼", "M16", caption};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(f.doc.ResultPages.LblZaiBetu[12 + i], expected[i]) << kind << " " << i;
   }
-  FillMaterialCaptions(f.doc, 0);
-  FillMaterialCaptions(f.doc, 201);
+  FillMaterialCaptions(f.doc, f.doc.ResultPages, 0);
+  FillMaterialCaptions(f.doc, f.doc.ResultPages, 201);
   EXPECT_EQ(f.doc.ResultPages.LblZaiBetu[12], "ブレース");
 }
 

@@ -79,12 +79,12 @@ struct MemberGridTest : ::testing::Test {
 
   void Fill() {
     if (f.doc.Analysis.anElemCount == 0) f.Analyse(4);
-    const ResultSourceCheck c = MakeResultSource(f.doc, 1);
+    const ResultSourceCheck c = MakeResultSource(f.doc, f.doc, 1);
     ASSERT_TRUE(c.Source) << c.Notice;
     FillMemberResultGrid(*c.Source, opt, maxima, view, f.doc.Grids.GridForce);
   }
 
-  void SetUpOptions() { opt = DisplayOptionsOf(f.doc); }
+  void SetUpOptions() { opt = DisplayOptionsOf(f.doc, f.doc.Settings); }
 
   // Grid rows of a member, in order.
   std::vector<int> RowsOf(int member) const {

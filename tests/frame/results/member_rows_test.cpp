@@ -60,7 +60,7 @@ struct RowsTest : ::testing::Test {
     f.Analyse(2);
     for (int e = 1; e <= 3; ++e) FillDistinct(f.End(e, 1), 1), FillDistinct(f.End(e, 2), 2);
   }
-  ResultSource Src() const { return *MakeResultSource(f.doc, 1).Source; }
+  ResultSource Src() const { return *MakeResultSource(f.doc, f.doc, 1).Source; }
 };
 
 TEST_F(RowsTest, EachRowKindShowsItsGroupsFromItsEnd) {

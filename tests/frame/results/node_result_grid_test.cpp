@@ -30,8 +30,8 @@ struct NodeGridTest : ::testing::Test {
     for (int n = 1; n <= count; ++n) f.Node(100.0 * n, 0, 0, "固定");
   }
   void Fill() {
-    const ResultSource src = *MakeResultSource(f.doc, 1).Source;
-    FillNodeResultGrid(src, DisplayOptionsOf(f.doc), maxima, grid);
+    const ResultSource src = *MakeResultSource(f.doc, f.doc, 1).Source;
+    FillNodeResultGrid(src, DisplayOptionsOf(f.doc, f.doc.Settings), maxima, grid);
   }
   double Number(int row, int col) const { return NumberOfText(grid.TextMatrix(row, col)); }
 };
@@ -197,7 +197,7 @@ struct JointGridTest : ::testing::Test {
     f.Node(0, 0, 1000);
     f.Member(1, 2);
   }
-  void Fill() { FillJointResultGrid(*MakeResultSource(f.doc, 1).Source, grid); }
+  void Fill() { FillJointResultGrid(*MakeResultSource(f.doc, f.doc, 1).Source, grid); }
   double Number(int row, int col) const { return NumberOfText(grid.TextMatrix(row, col)); }
 };
 

@@ -38,10 +38,10 @@ struct PageFill : ::testing::Test {
 
 TEST_F(PageFill, TheMemberViewOfARotationBeyondDegreesShowsItsNoticeAlone) {
   f.NodeRes(3).Ry = 1e308;  // radians; the page shows degrees
-  FillResultGrids(f.doc);
+  FillResultGrids(f.doc, f.doc, f.doc);
   ASSERT_EQ(view.Notice, "");
   ASSERT_GT(f.doc.Grids.GridNode.Rows(), 1);
-  FillMemberDetail(f.doc, "1");
+  FillMemberDetail(f.doc, f.doc, f.doc, "1");
   EXPECT_EQ(view.DetailNotice, kOutOfRange);
   EXPECT_EQ(Page(ResultTab::Detail), kOutOfRange);
   EXPECT_EQ(Page(ResultTab::Nodes), "");
@@ -54,12 +54,12 @@ TEST_F(PageFill, TheMemberViewOfARotationBeyondDegreesShowsItsNoticeAlone) {
 
   // The frame-plane view of the same page copies the node grid's rows: it
   // can be shown, and the page's notice goes with the failed view.
-  EXPECT_TRUE(SelectFramePlane(f.doc, "1", 0));
+  EXPECT_TRUE(SelectFramePlane(f.doc, f.doc.Settings, f.doc, "1", 0));
   EXPECT_EQ(view.DetailNotice, "");
   EXPECT_GT(f.doc.Grids.GridNode2.Rows(), 1);
 
   f.NodeRes(3).Ry = 0.02;
-  FillMemberDetail(f.doc, "1");
+  FillMemberDetail(f.doc, f.doc, f.doc, "1");
   EXPECT_EQ(view.DetailNotice, "");
   EXPECT_EQ(f.doc.Grids.GridNode2.Rows(), 4);
 }
@@ -70,9 +70,9 @@ TEST_F(PageFill, TheMaterialPageOfAnInfiniteSegmentStressShowsItsNoticeAlone) {
   // and no maximum of the pattern.
   f.End(2, 1).EqMoment[2] = std::numeric_limits<double>::infinity();
   f.End(1, 1).EndForce[5] = 4;
-  FillResultGrids(f.doc);
+  FillResultGrids(f.doc, f.doc, f.doc);
   ASSERT_EQ(view.Notice, "");
-  FillMaterialResultGrid(f.doc, 1);
+  FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
   EXPECT_EQ(view.MaterialNotice, kOutOfRange);
   EXPECT_EQ(Page(ResultTab::Material), kOutOfRange);
   EXPECT_EQ(Page(ResultTab::Detail), "");
@@ -82,10 +82,10 @@ TEST_F(PageFill, TheMaterialPageOfAnInfiniteSegmentStressShowsItsNoticeAlone) {
   EXPECT_EQ(view.ZaiBetuMaxMomentPos, (std::array<double, 4>{}));
 
   // A new fill of the result grids starts every page again.
-  FillResultGrids(f.doc);
+  FillResultGrids(f.doc, f.doc, f.doc);
   EXPECT_EQ(view.MaterialNotice, "");
   f.End(2, 1).EqMoment[2] = 1;
-  FillMaterialResultGrid(f.doc, 1);
+  FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
   EXPECT_EQ(view.MaterialNotice, "");
   EXPECT_EQ(f.doc.Grids.GridForce3.Rows(), 4);
 }
@@ -94,11 +94,11 @@ TEST_F(PageFill, TheMaterialPageOfAnInfiniteSegmentStressShowsItsNoticeAlone) {
 // page, whatever a page's own fill left.
 TEST_F(PageFill, TheNoticeOfAllPagesWinsOverThePagesOwn) {
   f.NodeRes(3).Ry = 1e308;
-  FillResultGrids(f.doc);
-  FillMemberDetail(f.doc, "1");
+  FillResultGrids(f.doc, f.doc, f.doc);
+  FillMemberDetail(f.doc, f.doc, f.doc, "1");
   ASSERT_EQ(view.DetailNotice, kOutOfRange);
   f.doc.Model.Patterns.Rec[1].Solved = 0;
-  FillResultGrids(f.doc);
+  FillResultGrids(f.doc, f.doc, f.doc);
   for (const ResultTab page : {ResultTab::Nodes, ResultTab::Members, ResultTab::Detail, ResultTab::Material}) {
     EXPECT_EQ(Page(page), kNotCalculatedNotice) << static_cast<int>(page);
   }
@@ -128,7 +128,7 @@ TEST_F(PageFill, ATakeOffThatCannotBeMadeIsReportedAndLeavesNoRows) {
     g.Member(1, 2);
     c.edit(g.doc.Model);
     std::vector<platform::MsgShown> asked;
-    CheckTakeOffData(g.doc, [&](const platform::MsgShown& box) {
+    CheckTakeOffData(g.doc, g.doc.Settings.MainPage, g.doc, [&](const platform::MsgShown& box) {
       asked.push_back(box);
       return platform::MsgAnswer::Ok;
     });
@@ -136,7 +136,7 @@ TEST_F(PageFill, ATakeOffThatCannotBeMadeIsReportedAndLeavesNoRows) {
     EXPECT_EQ(asked[0].text, c.message);
     EXPECT_EQ(asked[0].title, "データチェック");
     EXPECT_EQ(g.doc.ResultPages.Shuukei.RowCount(), 0);
-    FillTakeOffGrid(g.doc, TakeOffChoices{});
+    FillTakeOffGrid(g.doc, g.doc.Settings.MainPage, g.doc, TakeOffChoices{});
     EXPECT_EQ(g.doc.Grids.GridShuukei.Rows(), 1);
   }
 }

@@ -410,7 +410,7 @@ std::unique_ptr<test::Portal> CalculatedPortal(const test::PortalUnits& units) {
 
 void Show(FrameDoc& doc, int pattern) {
   doc.Model.Patterns.Current = static_cast<std::int16_t>(pattern);
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
 }
 
 class PortalResultGrids : public ::testing::TestWithParam<const UnitTexts*> {};
@@ -461,7 +461,7 @@ TEST(PortalResultGridsEdit, ClearedPatternShowsNothingUntilCalculatedAgain) {
   ExpectShown(doc, t, 2);
 
   ClrCalcFlag(doc, 2);
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   const FrameGrids& g = doc.Grids;
   const ResultView& v = doc.ResultPages;
   EXPECT_EQ(v.Notice, kNotCalculatedNotice);
@@ -478,7 +478,7 @@ TEST(PortalResultGridsEdit, ClearedPatternShowsNothingUntilCalculatedAgain) {
   ExpectShown(doc, t, 1);
 
   ASSERT_TRUE(portal->Calculate(2));
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   ExpectShown(doc, t, 2);
 }
 

@@ -56,7 +56,7 @@ struct TakeOff : test::ResultFixture {
     return Member(a, b, material);
   }
 
-  void Check() { CheckTakeOffData(doc, asker.fn); }
+  void Check() { CheckTakeOffData(doc, doc.Settings.MainPage, doc, asker.fn); }
 
   // The rows as (material, length in mm, count).
   std::vector<std::tuple<int, double, int>> Rows() const {

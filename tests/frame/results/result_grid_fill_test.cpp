@@ -32,7 +32,7 @@ struct FillTest : ::testing::Test {
     f.Analyse(2, {1, 2, 3});
   }
   const UnitLabels& Labels() {
-    labels = MakeResultSource(doc, doc.Model.Patterns.Current).Source->Units.Labels;
+    labels = MakeResultSource(doc, doc, doc.Model.Patterns.Current).Source->Units.Labels;
     return labels;
   }
   UnitLabels labels;
@@ -62,7 +62,7 @@ TEST_F(FillTest, PatternsThatCannotBeShownLeaveOnlyHeadersAndANotice) {
     x.End(1, 1).EndForce[5] = 4;
     x.End(1, 1).Safety[5] = 2;
     x.NodeRes(2).Dabs = 1;
-    FillResultGrids(x.doc);
+    FillResultGrids(x.doc, x.doc, x.doc);
     ASSERT_EQ(x.doc.ResultPages.Notice, "");
     ASSERT_GT(x.doc.Grids.GridNode.Rows(), 1);
     ASSERT_TRUE(x.doc.ResultPages.JointFrameShown);
@@ -70,7 +70,7 @@ TEST_F(FillTest, PatternsThatCannotBeShownLeaveOnlyHeadersAndANotice) {
 
     c.spoil(x);
     const ResultTables stored = x.doc.Results;
-    FillResultGrids(x.doc);
+    FillResultGrids(x.doc, x.doc, x.doc);
     const ResultView& v = x.doc.ResultPages;
     EXPECT_EQ(v.Notice, c.notice);
     EXPECT_EQ(x.doc.Grids.GridNode.Rows(), 1);
@@ -89,13 +89,13 @@ TEST_F(FillTest, PatternsThatCannotBeShownLeaveOnlyHeadersAndANotice) {
 
 TEST_F(FillTest, AFillThatFailsPartWayShowsNothingOfIt) {
   f.End(1, 1).EndForce[5] = 4;
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   ASSERT_EQ(doc.ResultPages.Notice, "");
   ASSERT_GT(doc.Grids.GridForce.Rows(), 1);
   // A member element on a joint-link section row passes the size checks but
   // has no material for its rows.
   doc.Results.Writable(1).ElemSection[1] = 202;
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   EXPECT_EQ(doc.ResultPages.Notice.rfind(kResultFillFailedNotice, 0), 0u) << doc.ResultPages.Notice;
   EXPECT_EQ(doc.Grids.GridNode.Rows(), 1);
   EXPECT_EQ(doc.Grids.GridForce.Rows(), 1);
@@ -109,7 +109,7 @@ TEST_F(FillTest, StoredResultsNeverChangeAndTheNoticeIsCleared) {
   f.End(2, 2).EndForce[5] = 3;
   f.End(3, 1).Stress[5] = 1e-11;
   const ResultTables stored = doc.Results;
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   EXPECT_EQ(doc.Results, stored);
   EXPECT_EQ(doc.ResultPages.Notice, "");
   EXPECT_EQ(doc.Grids.GridNode.Rows(), 5);
@@ -120,7 +120,7 @@ TEST_F(FillTest, StoredResultsNeverChangeAndTheNoticeIsCleared) {
 TEST_F(FillTest, AllZeroPatternShowsZeroMaximaWithoutMembersAndNoSafety) {
   doc.ResultPages.Maxima.maxMyB.Member = 42;  // left by an earlier fill
   doc.ResultPages.Maxima.maxSigmaZB.Member = 42;
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   const ResultView& v = doc.ResultPages;
   for (const std::size_t k : {0u, 1u, 3u, 4u}) {
     EXPECT_EQ(v.LblMaxResult[k], ResultText(0, 4)) << "label " << k;
@@ -154,7 +154,7 @@ TEST_F(FillTest, MaximaLabelsShowTheLargerDirectionAndZOnATie) {
     for (const Case& c : cases) {
       *p.y(f.End(1, 1)) = c.y;
       *p.z(f.End(3, 2)) = c.z;
-      FillResultGrids(doc);
+      FillResultGrids(doc, doc, doc);
       EXPECT_DOUBLE_EQ(NumberOfText(doc.ResultPages.LblMaxResult[p.label]), c.shown) << "label " << p.label;
       EXPECT_EQ(doc.ResultPages.LblMaxResultENo[p.label], c.member) << "label " << p.label << " y " << c.y;
       *p.y(f.End(1, 1)) = 0;
@@ -168,7 +168,7 @@ TEST_F(FillTest, SafetyAndDisplacementLabels) {
   f.End(3, 2).Safety[6] = 2.5;
   f.End(2, 1).Safety[3] = 4;
   f.NodeRes(2).Dabs = 30;
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   const ResultView& v = doc.ResultPages;
   EXPECT_DOUBLE_EQ(NumberOfText(v.LblMaxResult[2]), 2.5);
   EXPECT_EQ(v.LblMaxResultENo[2], "2");
@@ -186,12 +186,12 @@ TEST_F(FillTest, SafetyAndDisplacementLabels) {
 }
 
 TEST_F(FillTest, JointFrameIsShownOnlyWithJoints) {
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   EXPECT_TRUE(doc.ResultPages.JointFrameShown);
   EXPECT_EQ(doc.Grids.GridSetuLoad.Rows(), 2);
   EXPECT_EQ(doc.Grids.GridSetuLoad.TextMatrix(1, 0), "2");
   doc.Model.Joints.Count = 0;
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   EXPECT_FALSE(doc.ResultPages.JointFrameShown);
   EXPECT_EQ(doc.Grids.GridSetuLoad.Rows(), 1);  // nothing of the earlier joints remains
 }
@@ -200,12 +200,12 @@ TEST_F(FillTest, AllPatternsDisplacementIsWrittenOnlyWithItsOption) {
   f.NodeRes(2, 1).Dabs = 4;
   f.NodeRes(2, 3).Dabs = 9;
   doc.ResultPages.AllPatternsMaxDisp = -1;
-  FillResultGrids(doc);
+  FillResultGrids(doc, doc, doc);
   EXPECT_EQ(doc.ResultPages.AllPatternsMaxDisp, -1);
   doc.Settings.ImgSet.ChkDspPloadMax = 1;
   for (const int current : {1, 2, 3}) {
     doc.Model.Patterns.Current = static_cast<std::int16_t>(current);
-    FillResultGrids(doc);
+    FillResultGrids(doc, doc, doc);
     EXPECT_EQ(doc.ResultPages.AllPatternsMaxDisp, 9) << "current " << current;
   }
   EXPECT_EQ(doc.ResultPages.Maxima.maxDisp, 9);

@@ -26,7 +26,7 @@ struct MaximaTest : ::testing::Test {
     f.Member(2, 3);
     f.Analyse(2, {1, 2, 3});
   }
-  ResultSource Source(int p = 1) { return *MakeResultSource(f.doc, p).Source; }
+  ResultSource Source(int p = 1) { return *MakeResultSource(f.doc, f.doc, p).Source; }
   ResultMaxima Scan(ResultMaxima m = {}) {
     ScanResultMaxima(Source(), m);
     return m;
@@ -213,10 +213,10 @@ TEST_F(MaximaTest, AllPatternsDisplacementIsTheLargestOfTheSolvedPatterns) {
     const ResultSource src = Source(current);
     ResultMaxima m;
     ScanResultMaxima(src, m);
-    EXPECT_EQ(AllPatternsMaxDisplacement(f.doc, src, m.maxDisp), 9) << "current " << current;
+    EXPECT_EQ(AllPatternsMaxDisplacement(f.doc, f.doc, src, m.maxDisp), 9) << "current " << current;
   }
   f.doc.Model.Patterns.Rec[3].Solved = 0;
-  EXPECT_EQ(AllPatternsMaxDisplacement(f.doc, Source(1), 4), 6);
+  EXPECT_EQ(AllPatternsMaxDisplacement(f.doc, f.doc, Source(1), 4), 6);
 }
 
 TEST(ReactionRounding, RoundsToTheEighthDecimalHalvesUpwards) {

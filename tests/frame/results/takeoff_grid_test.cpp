@@ -67,7 +67,7 @@ TEST_F(TakeOffGrid, ThreeGroupingsWithAndWithoutGrandTotal) {
   for (const Case& c : cases) {
     grid.SetRows(12);
     grid.SetTextMatrix(11, 0, "stale");
-    FillTakeOffGrid(doc, TakeOffChoices{c.grouping, c.total, 2, 0, "4"});
+    FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{c.grouping, c.total, 2, 0, "4"});
     EXPECT_EQ(Column(0), c.numbers) << c.grouping << c.total;
     EXPECT_EQ(Column(7), c.counts) << c.grouping << c.total;
   }
@@ -77,16 +77,16 @@ TEST_F(TakeOffGrid, ThreeGroupingsWithAndWithoutGrandTotal) {
   EXPECT_EQ(Line(2), (Texts{"〃", "〃", "〃", "〃", "〃", "〃", " 2000", "1", " 50"}));
   EXPECT_EQ(Line(4), (Texts{"小計", "〃", "", "", "", "", " 9000", "[4]", " 275"}));
   EXPECT_EQ(Line(5), (Texts{"7", "丸鋼", "", "SS400", "φ16", "16", " 1500", "1", " 785"}));
-  FillTakeOffGrid(doc, TakeOffChoices{2, true, 2, 0, "4"});
+  FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{2, true, 2, 0, "4"});
   EXPECT_EQ(Line(7), (Texts{"総計", "", "", "", "", "", " 10500", "[5]", " 1060"}));
 }
 
 TEST_F(TakeOffGrid, EmptyNameLeavesItsDittosAndSubtotalBlank) {
   doc.Model.Materials.Rec[5].Name = "";
-  FillTakeOffGrid(doc, TakeOffChoices{1, false, 2, 0, "4"});
+  FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{1, false, 2, 0, "4"});
   EXPECT_EQ(Column(1), (Texts{"", "", "", "丸鋼"}));
   EXPECT_EQ(Column(0), (Texts{"5", "〃", "〃", "7"}));
-  FillTakeOffGrid(doc, TakeOffChoices{2, false, 2, 0, "4"});
+  FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{2, false, 2, 0, "4"});
   EXPECT_EQ(Column(1), (Texts{"", "", "", "", "丸鋼", "〃"}));
 }
 
@@ -98,7 +98,7 @@ TEST_F(TakeOffGrid, GradeSplitsAtItsFirstBlank) {
   } cases[] = {{"BCR 295", "BCR", "295"}, {"SS400", "", "SS400"}, {"STK  400 B ", "STK", "400 B"}, {"", "", ""}};
   for (const auto& c : cases) {
     doc.Model.Materials.Rec[5].Grade = c.grade;
-    FillTakeOffGrid(doc, TakeOffChoices{0, false, 2, 0, "4"});
+    FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{0, false, 2, 0, "4"});
     EXPECT_EQ(grid.TextMatrix(1, 2), c.symbol) << c.grade;
     EXPECT_EQ(grid.TextMatrix(1, 3), c.part) << c.grade;
   }
@@ -115,7 +115,7 @@ TEST_F(TakeOffGrid, UnitsChooseHeadingsAndDivisorsAndAreKept) {
       {9, 4, "", "", " 1500", " 785"},  // no unit chosen: mm and kg under blank headings
   };
   for (const auto& c : cases) {
-    FillTakeOffGrid(doc, TakeOffChoices{0, false, c.length, c.mass, "4"});
+    FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{0, false, c.length, c.mass, "4"});
     EXPECT_EQ(grid.TextMatrix(0, 6), c.lengthHead) << c.length;
     EXPECT_EQ(grid.TextMatrix(0, 8), c.massHead) << c.mass;
     EXPECT_EQ(grid.TextMatrix(2, 6), c.lengthText) << c.length;
@@ -136,7 +136,7 @@ TEST_F(TakeOffGrid, DigitsAsTheFormatterTakesThem) {
       {"", 0, " 1234.568"}, {"abc", 0, " 1234.568"}, {"-3", 0, " 1234.568"},
   };
   for (const auto& c : cases) {
-    FillTakeOffGrid(doc, TakeOffChoices{1, false, 2, 0, c.typed});
+    FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{1, false, 2, 0, c.typed});
     EXPECT_EQ(grid.TextMatrix(1, 6), c.text) << c.typed;
     EXPECT_EQ(doc.Settings.MainPage.TxtSumYuko, c.kept) << c.typed;
   }
@@ -147,17 +147,17 @@ TEST_F(TakeOffGrid, AfterAFailedCheckTheGridKeepsItsHeadingAlone) {
   f.Node(3000, 0, 0);
   f.Member(1, 2);
   doc.Model.Units.Length = 0;
-  CheckTakeOffData(doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Yes; });
-  FillTakeOffGrid(doc, TakeOffChoices{1, true, 0, 0, "4"});
+  CheckTakeOffData(doc, doc.Settings.MainPage, doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Yes; });
+  FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{1, true, 0, 0, "4"});
   ASSERT_EQ(grid.Rows(), 3);
   EXPECT_EQ(grid.TextMatrix(1, 6), " 3");
 
   f.Member(1, 1);
-  CheckTakeOffData(doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
+  CheckTakeOffData(doc, doc.Settings.MainPage, doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
   EXPECT_EQ(grid.Rows(), 1);
   const MainPageSettings before = doc.Settings.MainPage;
   for (int grouping = 0; grouping < 3; ++grouping) {
-    FillTakeOffGrid(doc, TakeOffChoices{grouping, true, 2, 1, "7"});
+    FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{grouping, true, 2, 1, "7"});
     EXPECT_EQ(grid.Rows(), 1);
   }
   EXPECT_EQ(doc.Settings.MainPage, before);

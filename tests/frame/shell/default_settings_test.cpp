@@ -20,7 +20,7 @@ FrameDoc DefaultDoc(const std::string& framePlane = "") {
   FrameDoc doc;
   doc.Build = MakeBuildConstants(framePlane);
   doc.Paths.WorkDir = "/home/user/Zenk12";
-  ApplyBuiltInDefaults(doc, kScreenW, kScreenH);
+  ApplyBuiltInDefaults(doc, doc, doc, kScreenW, kScreenH);
   return doc;
 }
 
@@ -167,7 +167,7 @@ TEST(DefaultSettingsTest, ShortcutTablesAreFilledBetweenTheTwoHalves) {
   FrameDoc doc;
   doc.Build = MakeBuildConstants("");
   int calls = 0;
-  ApplyBuiltInDefaults(doc, kScreenW, kScreenH, [&] {
+  ApplyBuiltInDefaults(doc, doc, doc, kScreenW, kScreenH, [&] {
     ++calls;
     EXPECT_EQ(doc.Settings.BmpSizeSet.ResCell, "A3");
     EXPECT_EQ(doc.Settings.PreView.ChkPageOut, 0);

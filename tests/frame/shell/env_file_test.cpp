@@ -178,7 +178,7 @@ class EnvFileTest : public ::testing::Test {
     FrameDoc doc;
     doc.Build = MakeBuildConstants(framePlane);
     doc.Paths.WorkDir = root_.string();
-    ApplyBuiltInDefaults(doc, kEnvScreenW, kEnvScreenH);
+    ApplyBuiltInDefaults(doc, doc, doc, kEnvScreenW, kEnvScreenH);
     return doc;
   }
   std::string EnvPath() const { return (root_ / "ZENK3D12.MNU").string(); }
@@ -188,7 +188,7 @@ class EnvFileTest : public ::testing::Test {
   std::vector<std::string> FilledLines() const {
     FrameDoc doc = Fresh();
     FillNonDefault(doc);
-    EXPECT_TRUE(SaveEnvFile(doc).Ok);
+    EXPECT_TRUE(SaveEnvFile(doc, doc).Ok);
     return FileLines();
   }
 
@@ -238,12 +238,12 @@ void ExpectSameKeptValues(const FrameDoc& read, const FrameDoc& written) {
 TEST_F(EnvFileTest, EveryKeptValueReadsBackUnchanged) {
   FrameDoc written = Fresh();
   FillNonDefault(written);
-  const EnvFileSaveResult saved = SaveEnvFile(written);
+  const EnvFileSaveResult saved = SaveEnvFile(written, written);
   ASSERT_TRUE(saved.Ok) << saved.Error;
 
   FrameDoc read = Fresh();
   ASSERT_FALSE(read.Settings == written.Settings);
-  const EnvFileReadResult r = ReadEnvFile(read);
+  const EnvFileReadResult r = ReadEnvFile(read, read);
   EXPECT_TRUE(r.FileFound);
   EXPECT_FALSE(r.Warning.has_value());
   ExpectSameKeptValues(read, written);
@@ -252,7 +252,8 @@ TEST_F(EnvFileTest, EveryKeptValueReadsBackUnchanged) {
   // Every value line differs from the file of the defaults, so the
   // comparison above covers every line.
   const std::vector<std::string> filled = FileLines();
-  ASSERT_TRUE(SaveEnvFile(Fresh()).Ok);
+  const FrameDoc defaultsDoc = Fresh();
+  ASSERT_TRUE(SaveEnvFile(defaultsDoc, defaultsDoc).Ok);
   const std::vector<std::string> defaults = FileLines();
   const std::set<int> sameOnBoth = {19, 60, 180, 264, 265, 266, 267, 268, 269, 270, 271, 327};
   for (int line = 1; line <= 359; ++line) {
@@ -272,9 +273,9 @@ TEST_F(EnvFileTest, ThePrinterAndTheJobNameAreNotKept) {
   p.PaperOrient = 2;
   p.PrintJobName = "frame1(節点データ)";
   p.MarginLeft = 12.5f;
-  ASSERT_TRUE(SaveEnvFile(written).Ok);
+  ASSERT_TRUE(SaveEnvFile(written, written).Ok);
   FrameDoc read = Fresh();
-  ReadEnvFile(read);
+  ReadEnvFile(read, read);
   const report::ReportSettings& q = read.Settings.PreView;
   const report::ReportSettings fresh = Fresh().Settings.PreView;
   EXPECT_EQ(q.PrinterName, fresh.PrinterName);
@@ -287,10 +288,10 @@ TEST_F(EnvFileTest, ThePrinterAndTheJobNameAreNotKept) {
 
 TEST_F(EnvFileTest, FileOfTheDefaultsReadsBackAsTheDefaults) {
   const FrameDoc written = Fresh();
-  ASSERT_TRUE(SaveEnvFile(written).Ok);
+  ASSERT_TRUE(SaveEnvFile(written, written).Ok);
   FrameDoc read = Fresh();
   FillNonDefault(read);
-  EXPECT_FALSE(ReadEnvFile(read).Warning.has_value());
+  EXPECT_FALSE(ReadEnvFile(read, read).Warning.has_value());
   ExpectSameKeptValues(read, written);
 }
 
@@ -356,7 +357,8 @@ TEST_F(EnvFileTest, ValuesStandOnTheirLines) {
 }
 
 TEST_F(EnvFileTest, FileIsShiftJisWithCrLf) {
-  ASSERT_TRUE(SaveEnvFile(Fresh()).Ok);
+  const FrameDoc defaultsDoc = Fresh();
+  ASSERT_TRUE(SaveEnvFile(defaultsDoc, defaultsDoc).Ok);
   std::string bytes;
   {
     std::ifstream in(EnvPath(), std::ios::binary);
@@ -372,7 +374,7 @@ TEST_F(EnvFileTest, FileIsShiftJisWithCrLf) {
 TEST_F(EnvFileTest, MissingFileLeavesTheDefaultsWithoutAMessage) {
   FrameDoc doc = Fresh();
   const FrameDoc defaults = Fresh();
-  const EnvFileReadResult r = ReadEnvFile(doc);
+  const EnvFileReadResult r = ReadEnvFile(doc, doc);
   EXPECT_FALSE(r.FileFound);
   EXPECT_FALSE(r.Warning.has_value());
   EXPECT_TRUE(doc.Settings == defaults.Settings);
@@ -388,7 +390,7 @@ TEST_F(EnvFileTest, UnreadableFileKeepsTheDefaultsAndWarns) {
   fs::create_symlink("/proc/self/mem", EnvPath());
   FrameDoc doc = Fresh();
   const FrameDoc defaults = Fresh();
-  const EnvFileReadResult r = ReadEnvFile(doc);
+  const EnvFileReadResult r = ReadEnvFile(doc, doc);
   EXPECT_TRUE(r.FileFound);
   ASSERT_TRUE(r.Warning.has_value());
   EXPECT_EQ(r.Warning->title, kEnvCheckTitle);
@@ -425,7 +427,7 @@ TEST_F(EnvFileTest, BlockOutOfStepKeepsItsDefaultsAndWarnsOnce) {
 
     FrameDoc doc = Fresh();
     const FrameDoc defaults = Fresh();
-    const EnvFileReadResult r = ReadEnvFile(doc);
+    const EnvFileReadResult r = ReadEnvFile(doc, doc);
     ASSERT_TRUE(r.Warning.has_value());
     EXPECT_EQ(r.Warning->title, "起動時デフォルトデータチェック");
     EXPECT_EQ(r.Warning->text,
@@ -465,7 +467,7 @@ TEST_F(EnvFileTest, ValueThatIsNotANumberKeepsItsDefault) {
   lines[44 - 1] = "0.5";     // rounds half to even
   WriteLines(lines);
   FrameDoc doc = Fresh();
-  EXPECT_FALSE(ReadEnvFile(doc).Warning.has_value());
+  EXPECT_FALSE(ReadEnvFile(doc, doc).Warning.has_value());
   EXPECT_EQ(doc.ClcSet.TxtBunkatu, 4);
   EXPECT_EQ(doc.Paths.SigDigits, 4);
   EXPECT_EQ(doc.Settings.PreView.ComboFontSize, 8.0f);
@@ -491,9 +493,9 @@ TEST_F(EnvFileTest, ReactionColoursThatAddUpToZeroAreRepaired) {
     FrameDoc written = Fresh();
     written.Settings.ImgSet.TxtReForceDspCol = c.force;
     written.Settings.ImgSet.TxtReMomentDspCol = c.moment;
-    ASSERT_TRUE(SaveEnvFile(written).Ok);
+    ASSERT_TRUE(SaveEnvFile(written, written).Ok);
     FrameDoc read = Fresh();
-    ReadEnvFile(read);
+    ReadEnvFile(read, read);
     EXPECT_EQ(read.Settings.ImgSet.TxtReForceDspCol, c.expectedForce) << c.force[2];
     EXPECT_EQ(read.Settings.ImgSet.TxtReMomentDspCol, c.expectedMoment) << c.force[2];
   }
@@ -505,9 +507,9 @@ TEST_F(EnvFileTest, ReactionColourBeyondTheRangeOfANumberGetsItsBuiltInColour) {
   FrameDoc written = Fresh();
   written.Settings.ImgSet.TxtReForceDspCol = {"1e999", "0", "0"};
   written.Settings.ImgSet.TxtReMomentDspCol = {"10", "-1e400", "30"};
-  ASSERT_TRUE(SaveEnvFile(written).Ok);
+  ASSERT_TRUE(SaveEnvFile(written, written).Ok);
   FrameDoc read = Fresh();
-  ASSERT_NO_THROW(ReadEnvFile(read));
+  ASSERT_NO_THROW(ReadEnvFile(read, read));
   EXPECT_EQ(read.Settings.ImgSet.TxtReForceDspCol, (ColorTexts{"255", "120", "255"}));
   EXPECT_EQ(read.Settings.ImgSet.TxtReMomentDspCol, (ColorTexts{"120", "120", "255"}));
 }
@@ -524,14 +526,15 @@ TEST_F(EnvFileTest, SectionUnitsFollowTheirCode) {
       {"2", {1e-6, 1e-12, 1e-9, 1e-3}, {"(m2)", "(m4)", "(m3)", "(m)"}},
       {"7", {1, 1, 1, 1}, {"(mm2)", "(mm4)", "(mm3)", "(mm)"}},  // unknown: left as they were
   };
-  ASSERT_TRUE(SaveEnvFile(Fresh()).Ok);
+  const FrameDoc defaultsDoc = Fresh();
+  ASSERT_TRUE(SaveEnvFile(defaultsDoc, defaultsDoc).Ok);
   const std::vector<std::string> original = FileLines();
   for (const Case& c : cases) {
     std::vector<std::string> lines = original;
     lines[29 - 1] = c.code;
     WriteLines(lines);
     FrameDoc doc = Fresh();
-    ReadEnvFile(doc);
+    ReadEnvFile(doc, doc);
     for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(doc.Settings.SectionUnitScale[k], c.scale[k]) << c.code << " " << k;
     EXPECT_EQ(doc.Settings.SectionUnitLabels, c.labels) << c.code;
   }
@@ -556,10 +559,10 @@ TEST_F(EnvFileTest, ReportCommentKeepsItsLines) {
   for (const Case& c : cases) {
     FrameDoc written = Fresh();
     written.Model.Comment = c.comment;
-    ASSERT_TRUE(SaveEnvFile(written).Ok);
+    ASSERT_TRUE(SaveEnvFile(written, written).Ok);
     EXPECT_EQ(FileLines().size(), c.fileLines) << c.comment.substr(0, 20);
     FrameDoc read = Fresh();
-    EXPECT_FALSE(ReadEnvFile(read).Warning.has_value());
+    EXPECT_FALSE(ReadEnvFile(read, read).Warning.has_value());
     EXPECT_EQ(read.Model.Comment, c.readBack) << c.comment.substr(0, 20);
   }
 }
@@ -567,22 +570,22 @@ TEST_F(EnvFileTest, ReportCommentKeepsItsLines) {
 TEST_F(EnvFileTest, SpaceAndPlaneBuildsKeepSeparateFiles) {
   FrameDoc space = Fresh("");
   FillNonDefault(space);
-  ASSERT_TRUE(SaveEnvFile(space).Ok);
+  ASSERT_TRUE(SaveEnvFile(space, space).Ok);
   EXPECT_TRUE(fs::exists(root_ / "ZENK3D12.MNU"));
 
   FrameDoc plane = Fresh("2D");
   const FrameDoc planeDefaults = Fresh("2D");
-  const EnvFileReadResult r = ReadEnvFile(plane);
+  const EnvFileReadResult r = ReadEnvFile(plane, plane);
   EXPECT_FALSE(r.FileFound);
   EXPECT_TRUE(plane.Settings == planeDefaults.Settings);
 
-  ASSERT_TRUE(SaveEnvFile(plane).Ok);
+  ASSERT_TRUE(SaveEnvFile(plane, plane).Ok);
   EXPECT_TRUE(fs::exists(root_ / "ZENK2D12.MNU"));
   FrameDoc spaceAgain = Fresh("");
-  ReadEnvFile(spaceAgain);
+  ReadEnvFile(spaceAgain, spaceAgain);
   EXPECT_EQ(spaceAgain.Settings.OutTemplateName, "社内標準.ZSS");
   FrameDoc planeAgain = Fresh("2D");
-  ReadEnvFile(planeAgain);
+  ReadEnvFile(planeAgain, planeAgain);
   EXPECT_EQ(planeAgain.Settings.OutTemplateName, "Default.ZSP");
 }
 
@@ -592,7 +595,7 @@ TEST_F(EnvFileTest, FailedWriteIsReportedAndLosesNothing) {
   textfile::WriteTextFile(notAFolder.string(), "x");
   FrameDoc doc = Fresh();
   doc.Paths.WorkDir = notAFolder.string();
-  EnvFileSaveResult r = SaveEnvFile(doc);
+  EnvFileSaveResult r = SaveEnvFile(doc, doc);
   EXPECT_FALSE(r.Ok);
   EXPECT_FALSE(r.Error.empty());
   EXPECT_EQ(r.Message.icon, platform::MsgIcon::Warning);
@@ -603,12 +606,12 @@ TEST_F(EnvFileTest, FailedWriteIsReportedAndLosesNothing) {
 
   // A settings file that may not be replaced keeps what it held.
   FrameDoc previous = Fresh();
-  ASSERT_TRUE(SaveEnvFile(previous).Ok);
+  ASSERT_TRUE(SaveEnvFile(previous, previous).Ok);
   const std::string before = textfile::ReadTextFile(EnvPath());
   fs::permissions(EnvPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   FrameDoc changed = Fresh();
   FillNonDefault(changed);
-  r = SaveEnvFile(changed);
+  r = SaveEnvFile(changed, changed);
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(textfile::ReadTextFile(EnvPath()), before);
   std::size_t entries = 0;

@@ -31,7 +31,7 @@ FrameSettings BuiltInDefaults() {
   FrameDoc doc;
   doc.Paths.WorkDir = "/work";
   doc.Build = MakeBuildConstants("");
-  ApplyBuiltInDefaults(doc, 19200, 10800);
+  ApplyBuiltInDefaults(doc, doc, doc, 19200, 10800);
   return doc.Settings;
 }
 

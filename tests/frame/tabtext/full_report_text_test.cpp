@@ -122,7 +122,7 @@ class FullReport : public ::testing::Test {
     in.Window = test::InputsFor({1, 0, 1, 0});
     in.Version = {12, 3, 4};
     std::string text = "before\r\n";
-    AppendFullReport(text, *doc_, in, withTemplate);
+    AppendFullReport(text, *doc_, *doc_, *doc_, in, withTemplate);
     EXPECT_EQ(text.rfind("before\r\n", 0), 0u);
     return text.substr(8);
   }
@@ -595,7 +595,7 @@ TEST(FullReportSample, TheSampleModelsReportFollowsItsGrids) {
   FullReportInputs in;
   in.Window = test::InputsFor({1, 0, 1, 0});
   std::string text;
-  AppendFullReport(text, *doc, in, false);
+  AppendFullReport(text, *doc, *doc, *doc, in, false);
   const Lines all = SplitLines(text);
   const FrameGrids& g = doc->Grids;
   // The first cells of the caption rows, in the order of the report.
@@ -691,7 +691,7 @@ TEST_P(FullReportGolden, TheSampleReportIsPinnedByteForByte) {
   FullReportInputs in;
   in.Window = test::InputsFor({1, 0, 1, 0});
   std::string text;
-  AppendFullReport(text, *doc, in, variant != "complete");
+  AppendFullReport(text, *doc, *doc, *doc, in, variant != "complete");
   SplitLines(text);
   std::string name = std::string(c.sample) + "_" + variant + ".txt";
   name[name.find('.')] = '_';

@@ -30,8 +30,8 @@ namespace frame {
 namespace {
 
 using namespace pagetest;  // NOLINT(google-build-using-namespace)
-using Append = void (*)(std::string&, const FrameDoc&, const ReportDataInputs&, bool);
-
+using Append = void (*)(std::string&, const FrameModel&, const FrameSession&, const ShownView&, const ReportDataInputs&,
+                        bool);
 
 bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
@@ -64,7 +64,7 @@ class PageTexts : public PageFixture {
  public:
   Lines Text(Append append, bool withTemplate) const {
     std::string text;
-    append(text, *doc_, in_, withTemplate);
+    append(text, *doc_, *doc_, *doc_, in_, withTemplate);
     return testsupport::CrLfLines(text);
   }
 
@@ -86,7 +86,7 @@ class PageTexts : public PageFixture {
 // ---- The pages pinned ----------------------------------------------------------
 
 TEST_F(PageTexts, TheMemberDetailPageIsPinned) {
-  FillMemberDetail(*doc_, "1");
+  FillMemberDetail(*doc_, *doc_, *doc_, "1");
   EXPECT_EQ(Text(AppendMemberDetailText, false), Page(kMemberDetail));
   // With every part on, the template text is the complete text with a
   // heading line before each block; the equivalent-stress blocks stay out
@@ -114,7 +114,7 @@ TEST_F(PageTexts, TheQuantityPageIsPinned) {
 }
 
 TEST_F(PageTexts, ThePlanePageIsPinned) {
-  SelectFramePlane(*doc_, "1", 0);
+  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
   EXPECT_EQ(Text(AppendPlaneDetailText, false), Page(kPlanePage));
   // The template leaves the equivalent bending and torsion blocks out while
   // their switch is on; the complete text keeps them.
@@ -195,13 +195,13 @@ TEST_F(PageRules, MemberDetail) {
       {"a comment with a line break spans two lines", [](auto&, FrameDoc& d) { d.Model.Comment = "一行目\r\n二行目"; },
        false, {"コメント\t一行目", "二行目"}, {}},
   };
-  Check(AppendMemberDetailText, cases, [](FrameDoc& d) { FillMemberDetail(d, "1"); });
+  Check(AppendMemberDetailText, cases, [](FrameDoc& d) { FillMemberDetail(d, d, d, "1"); });
 }
 
 TEST_F(PageRules, MemberDetailWithoutAMember) {
   // No member chosen: the detail grids hold no row at all. The point blocks
   // give nothing, each force block its lead caption alone.
-  FillMemberDetail(*doc_, "0");
+  FillMemberDetail(*doc_, *doc_, *doc_, "0");
   ASSERT_EQ(doc_->Grids.GridForce2.Rows(), 0);
   in_.ShosaiText = "";
   const Lines expected{kTitle,       "表示要素番号\t\t始点節点No\t\t終点節点No\t\t材料No\t\t部材回転角(反転無し)\t",
@@ -286,7 +286,7 @@ TEST_F(PageRules, MaterialAndPatternNumbersOutOfRangeAreRefused) {
     doc_->Model.Patterns.Current = static_cast<std::int16_t>(c.pattern);
     for (const bool withTemplate : {false, true}) {
       std::string text = "kept";
-      EXPECT_THROW(AppendMaterialPageText(text, *doc_, in_, withTemplate), std::out_of_range);
+      EXPECT_THROW(AppendMaterialPageText(text, *doc_, *doc_, *doc_, in_, withTemplate), std::out_of_range);
       EXPECT_EQ(text, "kept");
     }
   }
@@ -343,11 +343,11 @@ TEST_F(PageRules, PlanePage) {
       {"flags 26 and 27 leave out the conditions and their heading", [](auto& t, auto&) { t.Omit(26), t.Omit(27); },
        true, {}, {Heading(17), kAccuracy, kComment}},
   };
-  Check(AppendPlaneDetailText, cases, [](FrameDoc& d) { SelectFramePlane(d, "1", 0); });
+  Check(AppendPlaneDetailText, cases, [](FrameDoc& d) { SelectFramePlane(d, d.Settings, d, "1", 0); });
 }
 
 TEST_F(PageRules, PlanePageStressFilter) {
-  SelectFramePlane(*doc_, "1", 0);
+  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
   // At 50 % of the largest bending stress (180000) the rows above 90000
   // stay; the caption line stays whatever passes.
   Option(59, 1, 50);
@@ -376,7 +376,7 @@ TEST_F(PageRules, PlanePageStressFilter) {
 }
 
 TEST_F(PageRules, PlanePageReactionsBySupport) {
-  SelectFramePlane(*doc_, "1", 0);
+  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
   // Node 6 stands on a vertical spring: its horizontal resultant reads 0,
   // yet it has a support and its 30 kN are listed. A free node never is,
   // whatever its cells hold (node 2, row 2).
@@ -390,7 +390,7 @@ TEST_F(PageRules, PlanePageWithoutMembers) {
   // The X-Y plane through node 1 holds nodes 1 and 6 and no member: the
   // member grid is left without a row, and each member block is its three
   // lead captions.
-  SelectFramePlane(*doc_, "1", 2);
+  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 2);
   ASSERT_EQ(doc_->Grids.GridForce2.Rows(), 0);
   const Lines lines = Text(AppendPlaneDetailText, false);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "要素No\t節点No\t材料No"), 7);

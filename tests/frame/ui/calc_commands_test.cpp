@@ -348,7 +348,7 @@ TEST_F(CalcCommands, ReadingAnotherModelShowsNoneOfTheResultsBefore) {
   ASSERT_FALSE(deltaB.isEmpty());
   const std::string data = (root_ / "data").string();
   for (const char* name : {"B.ZS12", "B.Z9S", "B.ZV12"}) {
-    WriteModelFile(*doc_, SaveTargetFor(name, false).Writer, data, name);
+    WriteModelFile(*doc_, *doc_, SaveTargetFor(name, false).Writer, data, name);
   }
 
   auto openWithDialog = [&](const char* name) {

@@ -56,7 +56,7 @@ TEST_F(PictureExportCommands, BitmapIsTheViewRenderedOffScreenAtTheChosenSize) {
   DrawInputs in = window_->Picture().PictureInputs();
   in.PicWidthTwips = 3000 * 15;
   in.PicHeightTwips = 2000 * 15;
-  ASSERT_EQ(RunModelViewPass(reference, *doc_, in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(reference, *doc_, *doc_, *doc_, in).Status, PassStatus::Drawn);
   const QImage expected = reference.Image().convertToFormat(QImage::Format_RGB32);
   window_->Picture().Dsp_Pic();
 

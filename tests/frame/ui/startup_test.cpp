@@ -230,7 +230,7 @@ TEST_F(StartupTest, TemplateOfTheOtherBuildIsReplacedByTheDefault) {
     dialogs.Queue(PressStart(StartChoice::New));
     ASSERT_TRUE(Start(""));
     doc_->Settings.OutTemplateName = "Default.ZSP";
-    ASSERT_TRUE(SaveEnvFile(*doc_).Ok);
+    ASSERT_TRUE(SaveEnvFile(*doc_, *doc_).Ok);
   }
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;

@@ -30,7 +30,7 @@ class ClipCopyCommands : public StartedWindowTest {
     nodes.Rec[2] = {0, 0, 2000, "自由", 5, "A"};
     doc_->Model.Elems.Count = 1;
     doc_->Model.Elems.Rec[1] = {1, 2, 1, 0};
-    RefillInputGrids(*doc_, RefillView{});
+    RefillInputGrids(*doc_, doc_->Settings, doc_->Grids, doc_->MatRowCaptions, RefillView{});
   }
 };
 
@@ -48,7 +48,7 @@ TEST_F(ClipCopyCommands, ACopyButtonPutsItsTableOnTheClipboardAndConfirms) {
     platform::Clipboard::SetText("before");
     platform::ScriptedMessageBoxes boxes;
     window_->Outputs().BtnClipCopy_Click(c.index);
-    const std::string expected = TableCopyText(*doc_, c.index);
+    const std::string expected = TableCopyText(*doc_, doc_->Grids, c.index);
     EXPECT_NE(expected, "");
     EXPECT_EQ(platform::Clipboard::GetText(), expected);
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -72,7 +72,7 @@ TEST_F(ClipCopyCommands, AFailedCopyLeavesTheClipboardAndIsReported) {
   doc_->Model.Units.Force = 2;
   platform::ScriptedMessageBoxes boxes;
   window_->Outputs().BtnClipCopy_Click(2);
-  EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(*doc_, 2));
+  EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(*doc_, doc_->Grids, 2));
 }
 
 // Output 7 copies the page on screen without a message: on the input and
@@ -105,7 +105,7 @@ TEST_F(ClipCopyCommands, ThePopupCopyTakesTheGridTheMenuWasOpenedOn) {
   auto* item = window_->findChild<QAction*>("mnuResCopy");
   ASSERT_NE(item, nullptr);
   item->trigger();
-  EXPECT_EQ(platform::Clipboard::GetText(), PopupCopyText(*doc_, 2, 2, 2));
+  EXPECT_EQ(platform::Clipboard::GetText(), PopupCopyText(doc_->Grids, 2, 2, 2));
   EXPECT_EQ(platform::Clipboard::GetText().substr(0, 7), "要素\t");
 }
 

@@ -88,7 +88,7 @@ class ExcelOutput : public StartedWindowTest {
     doc_->Model.Patterns.Current = 1;
     doc_->Model.Patterns.Rec[1].Name = "長期";
     doc_->Model.Patterns.Rec[2].Name = "X:地震";
-    RefillInputGrids(*doc_, RefillView{});
+    RefillInputGrids(*doc_, doc_->Settings, doc_->Grids, doc_->MatRowCaptions, RefillView{});
     doc_->Settings.OptionSet.ChkExcelSameBook = 1;
     doc_->Settings.OptionSet.ChkExlImgPaste = 1;
     doc_->Settings.OptionSet.ResCell = "A1";
@@ -122,7 +122,8 @@ TEST_F(ExcelOutput, PasteButtonsAddASheetPerPressToTheKeptWorkbookAndOpenIt) {
   ASSERT_EQ(desktop.Opened().size(), 2u);
   EXPECT_EQ(std::filesystem::path(desktop.Opened()[0]).parent_path(), std::filesystem::path(WorkDir()));
   EXPECT_NE(desktop.Opened()[0], desktop.Opened()[1]) << "the workbook on show is not written over";
-  EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(*doc_, 15)) << "the copy is on the clipboard too";
+  EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(*doc_, doc_->Grids, 15))
+      << "the copy is on the clipboard too";
 
   const auto first = testsupport::ReadXlsxSheets(desktop.Opened()[0]);
   ASSERT_EQ(first.size(), 2u);
@@ -133,10 +134,10 @@ TEST_F(ExcelOutput, PasteButtonsAddASheetPerPressToTheKeptWorkbookAndOpenIt) {
   EXPECT_EQ(second[1].Name, "Sheet2");
   EXPECT_EQ(second[2].Name, "Sheet3");
   EXPECT_TRUE(second[2].Active);
-  ExpectTextAt(second[1], TableCopyText(*doc_, 0), xlsx::SheetCellPos{});
-  ExpectTextAt(second[2], TableCopyText(*doc_, 15), xlsx::SheetCellPos{});
+  ExpectTextAt(second[1], TableCopyText(*doc_, doc_->Grids, 0), xlsx::SheetCellPos{});
+  ExpectTextAt(second[2], TableCopyText(*doc_, doc_->Grids, 15), xlsx::SheetCellPos{});
   // The material name "=A1" is a string cell, as openpyxl reads it too.
-  ASSERT_NE(TableCopyText(*doc_, 15).find("\t=A1"), std::string::npos);
+  ASSERT_NE(TableCopyText(*doc_, doc_->Grids, 15).find("\t=A1"), std::string::npos);
   bool formulaText = false;
   for (const auto& [cell, value] : second[2].Openpyxl) formulaText = formulaText || value == "=A1";
   EXPECT_TRUE(formulaText);
@@ -153,7 +154,7 @@ TEST_F(ExcelOutput, WithoutAddedSheetsEveryPressStartsANewWorkbookOnItsFirstShee
     const auto sheets = testsupport::ReadXlsxSheets(desktop.Opened()[i]);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].Name, "Sheet1");
-    ExpectTextAt(sheets[0], TableCopyText(*doc_, static_cast<int>(i)), xlsx::SheetCellPos{});
+    ExpectTextAt(sheets[0], TableCopyText(*doc_, doc_->Grids, static_cast<int>(i)), xlsx::SheetCellPos{});
   }
 }
 
@@ -291,7 +292,7 @@ TEST_F(ExcelOutputSample, EveryCellOfTheSampleModelsTablesReadsBack) {
   ASSERT_TRUE(StartWithSample("sample.ZS12"));
   doc_->Settings.OptionSet.ChkExcelSameBook = 1;
   doc_->Settings.OptionSet.ChkExlImgPaste = 1;
-  const std::string page = TableCopyText(*doc_, 1) + TableCopyText(*doc_, 15);
+  const std::string page = TableCopyText(*doc_, doc_->Grids, 1) + TableCopyText(*doc_, doc_->Grids, 15);
   PageBuilders builders;
   builders.FullReport = [&page](std::string& text, bool) { text += page; };
   window_->Outputs().SetPageBuilders(builders);
@@ -308,7 +309,7 @@ TEST_F(ExcelOutputSample, EveryCellOfTheSampleModelsTablesReadsBack) {
   ASSERT_EQ(sheets.size(), tables.size() + 1);
   for (std::size_t i = 0; i < tables.size(); ++i) {
     SCOPED_TRACE(tables[i]);
-    ExpectTextAt(sheets[i + 1], TableCopyText(*doc_, tables[i]), xlsx::SheetCellPos{});
+    ExpectTextAt(sheets[i + 1], TableCopyText(*doc_, doc_->Grids, tables[i]), xlsx::SheetCellPos{});
   }
   const auto output = testsupport::ReadXlsxSheets(desktop.Opened().back());
   ASSERT_EQ(output.size(), 2u);

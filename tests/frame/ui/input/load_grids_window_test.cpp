@@ -341,7 +341,7 @@ TEST_F(LoadGridsWindowTest, TypedPatternsComeBackFromTheDataFile) {
   testsupport::TypeOver(Load().TxtGY, "0.15");
 
   const std::string folder = (root_ / "data").string();
-  WriteDataFile(*doc_, folder, "loads.ZS12");
+  WriteDataFile(*doc_, *doc_, folder, "loads.ZS12");
   FrameDoc read;
   ReadDataFile(read, folder, "loads.ZS12");
   const LoadPatternTable& patterns = read.Model.Patterns;

@@ -110,16 +110,16 @@ struct WrittenReport {
 WrittenReport WriteFullReport(FrameDoc& doc, const std::string& folder, const ShownPages& shown = {1, 0, 1, 0}) {
   WrittenReport w;
   const ReportDataInputs in = test::InputsFor(shown);
-  EXPECT_EQ(WriteReportData(doc, in), ReportFileOutcome::Written);
+  EXPECT_EQ(WriteReportData(doc, doc, doc, in), ReportFileOutcome::Written);
   DrawInputs picture;
   picture.PicWidthTwips = platform::PixelsToTwips(800);
   picture.PicHeightTwips = platform::PixelsToTwips(600);
   picture.ResultsShownFlg = 1;
   picture.Pages = shown;
   picture.AccelerationTexts = {"0", "0", "-1"};
-  EXPECT_EQ(SavePreViewImg(doc, picture), ReportFileOutcome::Written);
+  EXPECT_EQ(SavePreViewImg(doc, doc, doc, picture), ReportFileOutcome::Written);
   w.data = ReadReportDataFile(ReportDataPath(doc.Paths.WorkDir), doc.Settings.PreView.ReportKind);
-  w.pages = RunReport(doc);
+  w.pages = RunReport(doc, doc);
   w.pdf = (std::filesystem::path(folder) / "report.pdf").string();
   report::WriteReportPdf(w.pages, w.pdf, doc.Model.Title, std::nullopt);
   return w;
@@ -130,7 +130,8 @@ void ExpectPdfHoldsTheReport(FrameDoc& doc, const WrittenReport& w, std::size_t 
   EXPECT_EQ(PdfPages(w.pdf), static_cast<int>(w.pages.Pages.size()));
   const ShellRun text = Shell("pdftotext -layout " + Quote(w.pdf) + " -");
   ASSERT_EQ(text.status, 0) << text.out;
-  const std::vector<std::string> keys = KeyTexts(w.data, LayoutSettingsFor(doc), ReadReportTableTemplate(doc.OutTemplate));
+  const std::vector<std::string> keys =
+      KeyTexts(w.data, LayoutSettingsFor(doc, doc), ReadReportTableTemplate(doc.OutTemplate));
   EXPECT_GT(keys.size(), minKeys);
   ExpectInOrder(text.out, keys);
   // The footer of the last page, however the text tool spaces it.

@@ -32,7 +32,7 @@ class ReportSettingsPanelForm : public ::testing::Test {
  protected:
   void SetUp() override {
     FrameDoc doc;
-    ApplyBuiltInDefaults(doc, 28800, 16200, {});
+    ApplyBuiltInDefaults(doc, doc, doc, 28800, 16200, {});
     settings_ = doc.Settings.PreView;
     settings_.MarginTop = 12.5f;
     panel_.Show(report::LoadReportPanel(settings_, "表題", "一行目\n二行目"));

@@ -63,7 +63,7 @@ class PreViewSetWindowTest : public StartedWindowTest {
 
   // Whether the report laid out from the work files the last preview
   // wrote, with the template in force, shows the text; whether pages do.
-  bool ReportShows(const std::string& text) const { return Shows(RunReport(*doc_), text); }
+  bool ReportShows(const std::string& text) const { return Shows(RunReport(*doc_, *doc_), text); }
   static bool Shows(const report::ReportPages& pages, const std::string& text) {
     for (const report::ReportPage& page : pages.Pages) {
       for (const report::PageOp& op : page.Ops) {
