@@ -89,7 +89,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
   outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
   templates_ = std::make_unique<TemplateCommands>(doc_, this);
-  reports_ = std::make_unique<ReportCommands>(kit_, doc_, *outputs_);
+  reports_ = std::make_unique<ReportCommands>(kit_, doc_, *outputs_, *templates_);
   // UNDO and REDO follow the history after every step, whoever made it.
   doc_.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); };
 

@@ -2,12 +2,15 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 
 #include "beam/document/beam_doc.h"
 #include "beam/report/report_data_file.h"
 #include "beam/report/report_layout.h"
 #include "beam/shell/beam_program.h"
 #include "beam/ui/export/output_commands.h"
+#include "beam/ui/report/template_commands.h"
+#include "common/ui/report/out_template_choice.h"
 #include "common/report/output_names.h"
 #include "common/report/page_composer.h"
 #include "platform/core/message_box.h"
@@ -27,8 +30,9 @@ using platform::MsgIcon;
 
 }  // namespace
 
-ReportCommands::ReportCommands(platform::FormKit& kit, BeamDoc& doc, OutputCommands& outputs)
-    : kit_(kit), doc_(doc), outputs_(outputs) {}
+ReportCommands::ReportCommands(platform::FormKit& kit, BeamDoc& doc, OutputCommands& outputs,
+                               TemplateCommands& templates)
+    : kit_(kit), doc_(doc), outputs_(outputs), templates_(templates) {}
 
 int ReportCommands::ShowPreview(report::ReportPreview& preview) { return platform::ExecModal(preview); }
 
@@ -61,10 +65,17 @@ std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title)
 }
 
 std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* title) {
+  // The window's template list applies the current template as it opens,
+  // before the report is laid out, so the first pages follow the list.
+  auto templates = std::make_unique<report::OutTemplateChoice>(templates_.Binding(), nullptr);
+  templates->Load();
   std::optional<report::ReportPages> pages = report::ReportPages{};
   if (mode != report::PreviewMode::PrintSettings) {
     pages = MakeReport(title);
-    if (!pages) return {};
+    if (!pages) {
+      templates->RestoreSaved();
+      return {};
+    }
   }
   const std::string pattern = doc_.Patterns.Rec[doc_.Patterns.Current].Name;
   if (outputName_.empty()) outputName_ = doc_.Paths.DataFileName.empty() ? doc_.CaptionFileName : doc_.Paths.DataFileName;
@@ -75,7 +86,17 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
     report::ReportPreview preview(std::move(*pages), mode,
                                   report::PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Info.Title},
                                   pdfPanel_, std::move(edit), kit_.Form());
+    report::OutTemplateChoice* choice = templates.release();
+    preview.AddTemplateChoice(choice);
+    if (mode != report::PreviewMode::PrintSettings) {
+      choice->Refresh = [this, &preview, title] {
+        if (std::optional<report::ReportPages> again = MakeReport(title)) preview.ReplacePages(std::move(*again));
+      };
+    }
+    choice->OpenEditor = [this, &preview] { return templates_.OpenEditorFromPreview(&preview); };
     const int result = ShowPreview(preview);
+    // A template picked in a window closed without acceptance is not kept.
+    if (result != QDialog::Accepted) choice->RestoreSaved();
     if (result == QDialog::Accepted) written = preview.WrittenPdf();
   }
   outputName_ = report::CutBackOutputName(outputName_, pattern);

@@ -19,9 +19,11 @@ namespace beam {
 struct BeamDoc;
 class OutputCommands;
 
+class TemplateCommands;
+
 class ReportCommands {
  public:
-  ReportCommands(platform::FormKit& kit, BeamDoc& doc, OutputCommands& outputs);
+  ReportCommands(platform::FormKit& kit, BeamDoc& doc, OutputCommands& outputs, TemplateCommands& templates);
 
   void BtnPreView_Click();
   void BtnPdfOut_Click();
@@ -43,6 +45,7 @@ class ReportCommands {
   platform::FormKit& kit_;
   BeamDoc& doc_;
   OutputCommands& outputs_;
+  TemplateCommands& templates_;
   report::PdfPanelState pdfPanel_;
   std::string outputName_;
 };

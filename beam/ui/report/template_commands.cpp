@@ -56,13 +56,61 @@ std::optional<std::string> TemplateCommands::ApplyTemplate(const BeamTemplateEdi
   return ApplyEditorValues(values, doc_.OutTemplate);
 }
 
-void TemplateCommands::MnuTmpConfig_Click() {
+namespace {
+
+// The editor's commands on the document, with a note of how it closed.
+BeamTemplateEditorFiles FilesOf(TemplateCommands& c, report::TemplateEditorOutcome& outcome) {
   BeamTemplateEditorFiles files;
-  files.Read = [this](QWidget* editor) { return ReadTemplate(editor); };
-  files.Save = [this](const BeamTemplateEditorValues& v, QWidget* editor) { return SaveTemplate(v, editor); };
-  files.Apply = [this](const BeamTemplateEditorValues& v) { return ApplyTemplate(v); };
-  BeamTemplateEditor editor(EditorValuesOf(doc_.OutTemplate, doc_.TemplateCells), false, std::move(files), window_);
+  files.Read = [&c](QWidget* editor) { return c.ReadTemplate(editor); };
+  files.Save = [&c, &outcome](const BeamTemplateEditorValues& v, QWidget* editor) {
+    std::optional<std::string> title = c.SaveTemplate(v, editor);
+    if (title) outcome = report::TemplateEditorOutcome::Saved;
+    return title;
+  };
+  files.Apply = [&c, &outcome](const BeamTemplateEditorValues& v) {
+    std::optional<std::string> refused = c.ApplyTemplate(v);
+    if (!refused) outcome = report::TemplateEditorOutcome::Applied;
+    return refused;
+  };
+  return files;
+}
+
+}  // namespace
+
+void TemplateCommands::MnuTmpConfig_Click() {
+  report::TemplateEditorOutcome outcome = report::TemplateEditorOutcome::Cancelled;
+  BeamTemplateEditor editor(EditorValuesOf(doc_.OutTemplate, doc_.TemplateCells), false, FilesOf(*this, outcome),
+                            window_);
   platform::ExecModal(editor);
+}
+
+report::TemplateEditorOutcome TemplateCommands::OpenEditorFromPreview(QWidget* parent) {
+  report::TemplateEditorOutcome outcome = report::TemplateEditorOutcome::Cancelled;
+  BeamTemplateEditor editor(EditorValuesOf(doc_.OutTemplate, doc_.TemplateCells), true, FilesOf(*this, outcome),
+                            parent);
+  platform::ExecModal(editor);
+  return editor.DialogResult() == 1 ? outcome : report::TemplateEditorOutcome::Cancelled;
+}
+
+report::OutTemplateBinding TemplateCommands::Binding() {
+  report::OutTemplateBinding b;
+  b.Folder = BeamOutTemplateFolder(doc_.TemplateDir);
+  b.FolderComment = doc_.TemplateDir;
+  b.CurrentFile = [this] { return doc_.OutTemplate.TemplateFile; };
+  b.Take = [this](const std::string& file, const std::string& title) -> std::optional<std::string> {
+    if (std::optional<std::string> failure = LoadBeamTemplate(BeamOutTemplateFolder(doc_.TemplateDir), file, doc_.TemplateCells)) {
+      return failure;
+    }
+    ApplyBeamTemplate(doc_.TemplateCells, file, title, doc_.OutTemplate);
+    return std::nullopt;
+  };
+  b.Keep = [this]() -> std::function<void()> {
+    return [this, tpl = doc_.OutTemplate, cells = doc_.TemplateCells] {
+      doc_.OutTemplate = tpl;
+      doc_.TemplateCells = cells;
+    };
+  };
+  return b;
 }
 
 }  // namespace beam

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "beam/report/template_editor.h"
+#include "common/ui/report/out_template_choice.h"
 
 class QWidget;
 
@@ -20,6 +21,12 @@ class TemplateCommands {
 
   // "出力テンプレート設定(&O)".
   void MnuTmpConfig_Click();
+  // "設定" of the preview's template list: the editor with its apply
+  // button; how it closed.
+  report::TemplateEditorOutcome OpenEditorFromPreview(QWidget* parent);
+  // The preview's template list on the document: the beam's templates,
+  // read into the cells and applied under the entry's title.
+  report::OutTemplateBinding Binding();
 
   // The editor's files on the document: a template chosen and read (the
   // document's template file becomes the one read), the values saved as a
