@@ -32,6 +32,7 @@ void RecentDialog(Bolk& w, int) { w.Settings().MnuResentDspConfig_Click(); }
 void NextAnimationKind(Bolk& w, int) { w.Picture().NextAnimationKind(); }
 void ResultCopy(Bolk& w, int) { w.Results().mnuResCopy_Click(); }
 void CsvOut(Bolk& w, int) { w.Outputs().BtnCsvOut_Click(); }
+void ExcelOut(Bolk& w, int) { w.Outputs().BtnExcelOut_Click(); }
 void TemplateEditor(Bolk& w, int) { w.Templates().MnuTmpConfig_Click(); }
 void PreView(Bolk& w, int) { w.Reports().BtnPreView_Click(); }
 void PdfOut(Bolk& w, int) { w.Reports().BtnPdfOut_Click(); }
@@ -65,6 +66,7 @@ constexpr CommandBinding kShortCutBindings[] = {
     {"calc.history", "計算履歴(&R)", &History},
     {"settings.calculation", "計算条件・単位設定(&T)", &CalcSettingsMenu},
     {"output.csv", "", &CsvOut},
+    {"output.excel", "", &ExcelOut},
     {"output.preview", "", &PreView},
     {"output.pdf", "", &PdfOut},
     {"output.print_settings", "", &PrintConfig},

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "beam/document/beam_doc.h"
+#include "beam/export/clip_data.h"
 #include "beam/export/csv_export.h"
 #include "common/report/header_line.h"
 #include "common/text/split_fields.h"
@@ -36,8 +37,42 @@ BeamOutputView OutputCommands::View() {
 
 void OutputCommands::ShowOutputButtons() {
   const bool calculated = doc_.Patterns.Rec[doc_.Patterns.Current].ClcFlag > 0 && doc_.Results.RowCount > 0;
-  for (const char* name : {"BtnCsvOut", "BtnPreView", "BtnPdfOut", "BtnPrintConfig"}) {
+  for (const char* name : {"BtnCsvOut", "BtnExcelOut", "BtnPreView", "BtnPdfOut", "BtnPrintConfig"}) {
     if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl(name))) b->setEnabled(calculated);
+  }
+}
+
+void OutputCommands::BtnExcelOut_Click() {
+  const std::string text = MakeClipData(10, doc_, View(), doc_.OutTemplate);
+  BeamOptions& options = doc_.Settings.Options;
+  if (options.ResCell.empty()) options.ResCell = "A1";
+  const xlsx::SheetCellPos at = xlsx::ParseSheetCell(options.ResCell).value_or(xlsx::SheetCellPos{});
+  const bool addSheet = options.ChkExcelSameBook != 0 || doc_.BatchRunning;
+  // The pattern as its list shows it: the number in three places, a blank
+  // and the name.
+  const int p = doc_.Patterns.Current;
+  std::string label = std::to_string(p);
+  label = std::string(label.size() < 3 ? 3 - label.size() : 0, ' ') + label + " " + doc_.Patterns.Rec[p].Name;
+  bool ok = false;
+  try {
+    const platform::WaitCursor busy;
+    const std::string path = xlsx::WriteIntoBook(outBook_, doc_.Paths.WorkDir, report::LocalDate(), [&](xlsx::SheetBook& book) {
+      if (addSheet) {
+        book.Activate(xlsx::AddPatternSheet(book, {label, text, {}}, {at, at}));
+        return;
+      }
+      book.PasteText(0, at, text);
+      book.Activate(0);
+    });
+    outBook_->Shown = true;
+    ok = platform::OpenWithDesktop(path);
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  if (!addSheet) outBook_.reset();
+  if (!ok) {
+    platform::MsgBox("エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．",
+                     platform::MsgButtons::Ok, platform::MsgIcon::Warning, "エクセルへ貼り付け");
   }
 }
 

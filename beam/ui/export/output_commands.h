@@ -6,9 +6,11 @@
 // has results. What the outputs copy of the window comes as one
 // BeamOutputView (beam/export).
 
+#include <optional>
 #include <string>
 
 #include "beam/export/output_view.h"
+#include "common/xlsx/sheet_book.h"
 
 namespace platform {
 class FormKit;
@@ -32,6 +34,12 @@ class OutputCommands {
 
   // "CS&V", "CSV形式(&V)".
   void BtnCsvOut_Click();
+  // "E&XL": the whole calculation data of the current pattern pasted into
+  // a spreadsheet workbook at the result cell of the options, in a sheet of
+  // its own named after the pattern when the workbook is kept between
+  // pastes (or during a continuous calculation), written and opened by the
+  // desktop. A failure is reported once.
+  void BtnExcelOut_Click();
   // The output buttons this program has the work for are enabled while the
   // current pattern has results.
   void ShowOutputButtons();
@@ -44,6 +52,7 @@ class OutputCommands {
   platform::FormKit& kit_;
   BeamDoc& doc_;
   OutputCommandsHost& host_;
+  std::optional<xlsx::KeptSheetBook> outBook_;
 };
 
 }  // namespace beam
