@@ -1,5 +1,6 @@
 #include "beam/ui/export/output_commands.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <exception>
 #include <filesystem>
@@ -32,7 +33,21 @@ BeamOutputView OutputCommands::View() {
   const std::string pattern = doc_.Patterns.Rec[doc_.Patterns.Current].Name;
   const std::string header =
       report::MakeFileNameDateLine(doc_.Settings.PreView, doc_.CaptionFileName, pattern, report::LocalDate());
-  return OutputViewOf(doc_, host_.ResultSettings(), header);
+  BeamOutputView view = OutputViewOf(doc_, host_.ResultSettings(), header);
+  // The labels of the picture as the window shows them.
+  const auto caption = [this](const char* name, std::string& to) {
+    if (const auto* label = qobject_cast<const QLabel*>(kit_.FindControl(name))) to = label->text().toStdString();
+  };
+  caption("LblJuryo", view.TotalMassLabel);
+  caption("LblYMax", view.YMax);
+  caption("LblYMaxPos", view.YMaxPos);
+  caption("LblMMax", view.MMax);
+  caption("LblMMaxPos", view.MMaxPos);
+  caption("LblMOMax", view.MOMax);
+  caption("LblMOMaxPos", view.MOMaxPos);
+  caption("LblMSafeMin", view.MSafeMin);
+  caption("LblMSafeMinPos", view.MSafeMinPos);
+  return view;
 }
 
 void OutputCommands::ShowOutputButtons() {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <filesystem>
 
+#include "common/basic/number_text.h"
 #include "common/textfile/text_file.h"
 #include "platform/qt/desktop.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
@@ -51,6 +53,19 @@ TEST_F(BolkOutputCommandsTest, TheCsvFileIsWrittenWhereTheDialogSaysAndCanBeOpen
   const std::vector<std::string> lines = textfile::ReadLines(out.string());
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].rfind("\"計算タイトル\"", 0), 0u) << lines[0];
+  // The maxima are the picture's labels as shown.
+  const auto* yMax = qobject_cast<const QLabel*>(window_->FindControl("LblYMax"));
+  ASSERT_NE(yMax, nullptr);
+  ASSERT_NE(basic::Val(yMax->text().toStdString()), 0.0) << yMax->text().toStdString();
+  bool maxima = false;
+  for (const std::string& line : lines) {
+    if (line.rfind("\"最大たわみ", 0) != 0) continue;
+    const std::size_t a = line.find(',');
+    const std::size_t b = line.find(',', a + 1);
+    EXPECT_EQ(basic::Val(line.substr(a + 1, b - a - 1)), basic::Val(yMax->text().toStdString())) << line;
+    maxima = true;
+  }
+  EXPECT_TRUE(maxima);
 
   // Cancel writes nothing and says nothing; the folder stays.
   platform::ScriptedFileDialogs cancelled;
