@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,24 +16,13 @@
 #include "common/ui/report/report_render.h"
 #include "tests/beam/export/beam_export_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/tool_run.h"
 
 namespace beam {
 namespace {
 
-struct BolkPdfRun {
-  std::string out;
-  int status = -1;
-};
-BolkPdfRun RunTool(const std::string& command) {
-  BolkPdfRun r;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return r;
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-  r.status = pclose(pipe);
-  return r;
-}
+using testsupport::RunTool;
+using BolkPdfRun = testsupport::ToolRun;
 
 // Every text the pages draw, in order.
 std::vector<std::string> PageTexts(const report::ReportPages& pages) {
