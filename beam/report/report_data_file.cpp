@@ -100,11 +100,6 @@ int IntegerPartLength(std::string_view text) {
   return static_cast<int>(point > 0 ? point - 1 : basic::Len(text));
 }
 
-std::string PadNumStr(int w, const std::string& text) {
-  const int n = IntegerPartLength(text);
-  return n >= w ? text : std::string(static_cast<std::size_t>(w - n), ' ') + text;
-}
-
 std::vector<ReportRow> BeamReportDataRecords(const BeamModel& m, const BeamOutputView& v, const BeamOutTemplate& tpl,
                                              const BeamReportDataOptions& o) {
   const StrengthBasis basis = StrengthBasisOf(v);

@@ -19,6 +19,7 @@
 #include "beam/document/beam_model.h"
 #include "beam/document/beam_out_template.h"
 #include "beam/export/output_view.h"
+#include "beam/input/number_columns.h"
 #include "common/report/report_records.h"
 #include "platform/core/message_box.h"
 
@@ -62,10 +63,9 @@ struct BeamReportDataOptions {
 };
 
 // The integer part's length of a number text (the characters before the
-// first period, or all), and the text with blanks before it so that this
-// length is at least w (PadNumStr).
+// first period, or all); the columns are padded to it by the input grids'
+// PadNumStr (beam/input/number_columns.h).
 int IntegerPartLength(std::string_view text);
-std::string PadNumStr(int w, const std::string& text);
 
 // The records of the file. The model must have at least two nodes.
 std::vector<report::ReportRow> BeamReportDataRecords(const BeamModel& model, const BeamOutputView& view,
