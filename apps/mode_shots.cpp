@@ -5,7 +5,8 @@
 //     with its conditions page (PREFIX-conditions.png), calculates and
 //     saves it with the result page (-calculated.png), then the picture
 //     alone with each of the first three modes (-mode1.png to -mode3.png),
-//     a frame of the swing of mode 1 (-animation.png), the critical
+//     a frame of the swing of mode 1 (-animation.png), the report's picture
+//     of mode 1 replayed as the report draws it (-report-picture.png), the critical
 //     damping's page (-critical.png) and the film's settings dialog as it
 //     opens (-avisettings-1.png).
 //
@@ -23,7 +24,10 @@
 #include <string>
 
 #include "apps/window_shots.h"
+#include "common/report/report_picture_file.h"
+#include "common/report/report_picture_replay.h"
 #include "common/startup/command_line.h"
+#include "platform/qt/qimage_canvas.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/qt_backends.h"
 #include "platform/qt/screen.h"
@@ -87,6 +91,17 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 30; ++i) window.Picture().NextFrame();
   ok = SavePicture(window, prefix + "-animation.png") && ok;
   window.Picture().StopAnimation();
+  // The report's picture, replayed as the report draws it.
+  {
+    const std::string recorded = window.Cmds().WriteReportPicture();
+    const report::ReportPicture picture = report::ReadReportPicture(recorded);
+    platform::QImageCanvas paper(900, 700);
+    report::ReplayReportPicture(picture, paper);
+    const std::string path = prefix + "-report-picture.png";
+    const bool saved = paper.Image().save(QString::fromStdString(path));
+    std::printf("%s%s\n", path.c_str(), saved ? "" : " (not written)");
+    ok = saved && ok;
+  }
   window.TabMain->setCurrentIndex(0);
   window.Cmds().BtnCrDamp_Click();
   shots::PrintMessages(*boxes);

@@ -18,7 +18,9 @@
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
+#include "vibration/mode_drawing/mode_report_picture.h"
 #include "vibration/mode_engine/mode_report_data.h"
+#include "vibration/mode_ui/mode_picture_pane.h"
 #include "vibration/mode_engine/mode_result_file.h"
 
 namespace vibration::mode {
@@ -448,6 +450,24 @@ std::string ModeCommands::WriteReportData() {
   const std::string path = (report.parent_path() / (report.stem().string() + "DATA.TMP")).string();
   try {
     textfile::WriteLines(path, data.Lines);
+  } catch (const std::exception& e) {
+    Warn(platform::MessageText(e));
+    return "";
+  }
+  return path;
+}
+
+std::string ModeCommands::WriteReportPicture() {
+  ModeDoc& d = host_.Doc();
+  if (d.Session.WorkFiles.Report.empty() || ShownPicture == nullptr) return "";
+  const fs::path report(d.Session.WorkFiles.Report);
+  const std::string path = (report.parent_path() / (report.stem().string() + "IMG.TMP")).string();
+  const ModePicturePane& p = *ShownPicture;
+  try {
+    const platform::Canvas& screen = p.Pic1->Canvas();
+    report::WriteReportPicture(path, ModeReportPicture(d.Model.Structure, p.ShapeChoice(1), d.Session.Picture,
+                                                       d.Session.View, p.Caption(), screen.WidthTwips(),
+                                                       screen.HeightTwips()));
   } catch (const std::exception& e) {
     Warn(platform::MessageText(e));
     return "";

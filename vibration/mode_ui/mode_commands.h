@@ -17,6 +17,8 @@
 
 namespace vibration::mode {
 
+class ModePicturePane;
+
 class ModeCommands {
  public:
   explicit ModeCommands(ModeHost& host) : host_(host) {}
@@ -43,7 +45,12 @@ class ModeCommands {
   // Writes the report data file beside the report; its path, empty when
   // there is nothing to write.
   std::string WriteReportData();
+  // Writes the report's picture of the mode shown beside the report; its
+  // path, empty when it could not be written.
+  std::string WriteReportPicture();
 
+  // The picture whose scene the report picture repeats.
+  const ModePicturePane* ShownPicture = nullptr;
   // A test runs the calculations in line instead of on a thread of their own.
   bool RunInline = false;
 

@@ -83,6 +83,7 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   picture_->AnimationButton = results_->BtnAnimation;
   picture_->FrameDelay = [this] { return FrameDelayMs(results_->TxtDelay->text().toStdString()); };
   commands_ = std::make_unique<ModeCommands>(*this);
+  commands_->ShownPicture = picture_.get();
   // The calculate button stands at the right of the tool strip.
   kit_.SetTwipsGeometry(kit_.Control("BtnClc"), {left + 200, 120, 1700, 400});
   BuildCommands();

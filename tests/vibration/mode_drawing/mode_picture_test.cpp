@@ -12,7 +12,10 @@
 #include "common/drawing/projection.h"
 #include "platform/core/recording_canvas.h"
 #include "tests/vibration/mode_engine/mode_test_models.h"
+#include "common/report/report_picture_file.h"
+#include "common/report/report_picture_replay.h"
 #include "vibration/mode_drawing/mode_picture.h"
+#include "vibration/mode_drawing/mode_report_picture.h"
 #include "vibration/mode_engine/mode_animation.h"
 
 namespace vibration::mode {
@@ -201,6 +204,38 @@ TEST(ModePicture, JointLabelsAndDegenerateStructures) {
   platform::RecordingCanvas empty(400, 300);
   EXPECT_FALSE(DrawModePicture(empty, one.Tables(), {}, o, {}, "").Drawn);
   EXPECT_TRUE(empty.RecordsOf(platform::CanvasOp::Line).empty());
+}
+
+TEST(ModePicture, TheReportPictureHoldsTheSceneOfTheScreen) {
+  const PortalCase& c = Portal();
+  ModePictureOptions o;
+  const ModeShapeChoice shape{&c.Build.Model, &c.Modes, 1, 1, 1};
+  platform::RecordingCanvas screen(600, 400);
+  const ModePictureGeometry g = DrawModePicture(screen, c.Tables, shape, o, {}, "振動モードNo1 (2.5Hz)");
+  // Written as the report file holds it, read back and replayed.
+  const report::ReportPicture picture = ModeReportPicture(c.Tables, shape, o, {}, "振動モードNo1 (2.5Hz)", 9000, 6000);
+  const std::vector<std::string> lines = report::ReportPictureLines(picture);
+  textfile::LineSource src("picture", lines);
+  platform::RecordingCanvas replay(600, 400);
+  report::ReplayReportPicture(report::ReadReportPicture(src), replay);
+  const auto shapeLines = LinesIn(replay, kModeColour);
+  ASSERT_EQ(shapeLines.size(), g.ShapeElems.size());
+  const auto screenLines = LinesIn(screen, kModeColour);
+  // The same pixels of a picture of the same size.
+  for (std::size_t i = 0; i < shapeLines.size(); ++i) {
+    EXPECT_NEAR(replay.UserToPixelX(shapeLines[i].x1), screen.UserToPixelX(screenLines[i].x1), 0.01);
+    EXPECT_NEAR(replay.UserToPixelY(shapeLines[i].y2), screen.UserToPixelY(screenLines[i].y2), 0.01);
+  }
+  bool captioned = false;
+  for (const auto& r : replay.RecordsOf(platform::CanvasOp::Print)) captioned |= r.text == "振動モードNo1 (2.5Hz)";
+  EXPECT_TRUE(captioned);
+
+  // Without results: the structure alone.
+  const report::ReportPicture bare = ModeReportPicture(c.Tables, {}, o, {}, "", 9000, 6000);
+  platform::RecordingCanvas bareReplay(600, 400);
+  report::ReplayReportPicture(bare, bareReplay);
+  EXPECT_TRUE(LinesIn(bareReplay, kModeColour).empty());
+  EXPECT_FALSE(bareReplay.RecordsOf(platform::CanvasOp::Line).empty());
 }
 
 }  // namespace

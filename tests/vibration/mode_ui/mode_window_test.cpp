@@ -250,6 +250,9 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   const std::string data = w.Cmds().WriteReportData();
   ASSERT_FALSE(data.empty());
   EXPECT_NE(textfile::ReadTextFile(data).find("RES_DATA"), std::string::npos);
+  const std::string picture = w.Cmds().WriteReportPicture();
+  ASSERT_FALSE(picture.empty());
+  EXPECT_NE(textfile::ReadTextFile(picture).find(w.Picture().Caption()), std::string::npos);
 }
 
 TEST_F(ModeWindowTest, EveryDeclaredButtonRunsItsCommand) {
