@@ -24,24 +24,24 @@ int Rounded(const std::string& text) { return static_cast<int>(std::nearbyint(ba
 }  // namespace
 
 ConditionPage::ConditionPage(ModeHost& host, platform::FormKit& kit, QWidget* page) : host_(host) {
-  auto* accuracy = kit.CaptionFrame(page, "構造解析計算精度", {120, 120, 2760, 1000});
+  auto* accuracy = kit.CaptionFrame(page, "構造解析計算精度", {120, 480, 2760, 1000});
   ComboSeido = kit.Make<QComboBox>(accuracy, "ComboSeido", {120, 360, 1200, 330});
   for (const char* name : kAccuracyNames) ComboSeido->addItem(name);
   kit.MakeLabel(accuracy, "精度係数", {1440, 400, 800, 300});
   TxtBunkatu = kit.Make<QLineEdit>(accuracy, "TxtBunkatu", {2160, 360, 480, 330});
 
-  auto* digits = kit.CaptionFrame(page, "有効数字", {3000, 120, 1700, 1000});
+  auto* digits = kit.CaptionFrame(page, "有効数字", {3000, 480, 1700, 1000});
   TxtFnYuko = kit.Make<QLineEdit>(digits, "TxtFnYuko", {120, 360, 600, 330}, "4");
   kit.MakeLabel(digits, "≧3", {840, 400, 600, 300});
 
-  auto* cond = kit.CaptionFrame(page, "解析条件", {120, 1240, 4580, 1200});
+  auto* cond = kit.CaptionFrame(page, "解析条件", {120, 1600, 4580, 1200});
   kit.MakeLabel(cond, "求める振動モードの最大数", {120, 380, 2600, 300});
   ComboClcMode = kit.Make<QComboBox>(cond, "ComboClcMode", {2880, 340, 900, 330});
   platform::SetComboItems(ComboClcMode, platform::NumberItems(10));
   ComboClcMode->setCurrentIndex(2);
   ChkMassSet = kit.Make<QCheckBox>(cond, "ChkMassSet", {120, 780, 4200, 330}, "集中質量を追加する");
 
-  auto* damp = kit.CaptionFrame(page, "減衰条件", {120, 2560, 4580, 1200});
+  auto* damp = kit.CaptionFrame(page, "減衰条件", {120, 2920, 4580, 1200});
   kit.MakeLabel(damp, "質量比例減衰係数", {120, 360, 2000, 300});
   TxtDampMass = kit.Make<QLineEdit>(damp, "TxtDampMass", {2200, 320, 1500, 330}, "0");
   kit.MakeLabel(damp, "剛性比例減衰係数", {120, 760, 2000, 300});
@@ -49,7 +49,7 @@ ConditionPage::ConditionPage(ModeHost& host, platform::FormKit& kit, QWidget* pa
   BtnDampCopy = kit.Make<QPushButton>(damp, "BtnDampCopy", {3820, 320, 640, 730}, "COPY");
   BtnDampCopy->setToolTip("減衰係数をクリップボードにコピー");
 
-  auto* critical = kit.CaptionFrame(page, "臨界減衰係数算出", {120, 3880, 4580, 2000});
+  auto* critical = kit.CaptionFrame(page, "臨界減衰係数算出", {120, 4240, 4580, 2000});
   BtnCrDamp = kit.Make<QPushButton>(critical, "BtnCrDamp", {120, 360, 1200, 420}, "算出実行");
   kit.MakeLabel(critical, "臨界減衰係数", {1440, 300, 1600, 300});
   kit.MakeLabel(critical, "質量比例", {1440, 620, 1000, 300});
@@ -60,7 +60,7 @@ ConditionPage::ConditionPage(ModeHost& host, platform::FormKit& kit, QWidget* pa
                                 "質量比例と剛性比例のそれぞれ単独の臨界減衰係数の算出します。臨界減衰係数算出後は減衰比で減衰係数を設定できるようになります。");
   note->setWordWrap(true);
 
-  auto* rate = kit.CaptionFrame(page, "減衰比で減衰係数を設定", {120, 6000, 4580, 1200});
+  auto* rate = kit.CaptionFrame(page, "減衰比で減衰係数を設定", {120, 6360, 4580, 1200});
   kit.MakeLabel(rate, "質量比例減衰比(%)", {120, 360, 2000, 300});
   TxtDampMassRate = kit.Make<QLineEdit>(rate, "TxtDampMassRate", {2200, 320, 1000, 330}, "0");
   kit.MakeLabel(rate, "剛性比例減衰比(%)", {120, 760, 2000, 300});

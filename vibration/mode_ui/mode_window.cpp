@@ -49,7 +49,7 @@ ModePictureOptions PictureOptionsOf(const ModeSettings& s) {
   o.NodeDots = s.NodeDots == 1;
   o.GlobalAxes = s.GlobalAxes;
   o.MemberColours = s.MemberColours;
-  o.FontCode = s.TextSize - 6;
+  o.FontCode = s.TextSize;  // the code itself: the list entry counted from its seventh
   o.KeepSupportsBelow = s.SupportFlipOff == 1;
   o.ModeSize = s.ModeSize;
   o.AxesSize = s.AxesSize;

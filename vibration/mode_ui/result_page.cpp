@@ -17,13 +17,13 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 ResultPage::ResultPage(ModeHost& host, platform::FormKit& kit, QWidget* page) : host_(host) {
-  auto* phase = kit.CaptionFrame(page, "変形モード", {120, 120, 4580, 700});
+  auto* phase = kit.CaptionFrame(page, "変形モード", {120, 480, 4580, 700});
   auto* phaseGroup = kit.OptionGroup(phase, {60, 240, 4460, 400});
   OptDisp[0] = kit.Make<QRadioButton>(phaseGroup, platform::IndexedName("OptDisp", 0), {60, 40, 2000, 330}, "標準モード");
   OptDisp[1] = kit.Make<QRadioButton>(phaseGroup, platform::IndexedName("OptDisp", 1), {2200, 40, 2000, 330}, "逆位相モード");
   OptDisp[0]->setChecked(true);
 
-  auto* list = kit.CaptionFrame(page, "振動モード計算結果", {120, 940, 4580, 4620});
+  auto* list = kit.CaptionFrame(page, "振動モード計算結果", {120, 1300, 4580, 4620});
   kit.MakeLabel(list, "モードNo", {120, 300, 1100, 300});
   kit.MakeLabel(list, "固有振動数(Hz)", {1300, 300, 1600, 300});
   kit.MakeLabel(list, "固有周期(sec)", {2980, 300, 1500, 300});
@@ -37,10 +37,10 @@ ResultPage::ResultPage(ModeHost& host, platform::FormKit& kit, QWidget* page) : 
     connect(OptMode[i], &QRadioButton::clicked, this, [this, i] { OptMode_Click(i); });
   }
   OptMode[1]->setChecked(true);
-  LblOmitted = kit.Make<QLabel>(page, "LblOmitted", {120, 5600, 4580, 600});
+  LblOmitted = kit.Make<QLabel>(page, "LblOmitted", {120, 5960, 4580, 600});
   LblOmitted->setWordWrap(true);
 
-  auto* anim = kit.CaptionFrame(page, "アニメーション", {120, 6240, 4580, 1000});
+  auto* anim = kit.CaptionFrame(page, "アニメーション", {120, 6600, 4580, 1000});
   BtnAnimation = kit.Make<QPushButton>(anim, "BtnAnimation", {120, 330, 900, 500}, "▶");
   BtnAnimation->setCheckable(true);
   BtnGenAVI = kit.Make<QPushButton>(anim, "BtnGenAVI", {1100, 330, 1900, 500}, "ＡＶＩファイル作成");
