@@ -100,11 +100,16 @@ int IntegerPartLength(std::string_view text) {
   return static_cast<int>(point > 0 ? point - 1 : basic::Len(text));
 }
 
+std::string PadReportNumStr(int w, const std::string& text) {
+  const int n = IntegerPartLength(text);
+  return n >= w ? text : std::string(static_cast<std::size_t>(w - n), ' ') + text;
+}
+
 std::vector<ReportRow> BeamReportDataRecords(const BeamModel& m, const BeamOutputView& v, const BeamOutTemplate& tpl,
                                              const BeamReportDataOptions& o) {
   const StrengthBasis basis = StrengthBasisOf(v);
   const ColumnWidths w = WidthsOf(v);
-  const auto pad = [&](int k, const std::string& text) { return PadNumStr(w[static_cast<std::size_t>(k)], text); };
+  const auto pad = [&](int k, const std::string& text) { return PadReportNumStr(w[static_cast<std::size_t>(k)], text); };
   Records r(tpl, o);
   r.Add(TextRow({"計算タイトル", v.Title, "ファイル名，作成日付", v.HeaderLine}));
 

@@ -19,7 +19,6 @@
 #include "beam/document/beam_model.h"
 #include "beam/document/beam_out_template.h"
 #include "beam/export/output_view.h"
-#include "beam/input/number_columns.h"
 #include "common/report/report_records.h"
 #include "platform/core/message_box.h"
 
@@ -63,9 +62,10 @@ struct BeamReportDataOptions {
 };
 
 // The integer part's length of a number text (the characters before the
-// first period, or all); the columns are padded to it by the input grids'
-// PadNumStr (beam/input/number_columns.h).
+// first period, or all), and the text with blanks before it so that this
+// length is at least w (PadNumStr of the input grids, under its own name here).
 int IntegerPartLength(std::string_view text);
+std::string PadReportNumStr(int w, const std::string& text);
 
 // The records of the file. The model must have at least two nodes.
 std::vector<report::ReportRow> BeamReportDataRecords(const BeamModel& model, const BeamOutputView& view,
