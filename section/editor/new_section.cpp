@@ -1,0 +1,27 @@
+#include "section/editor/new_section.h"
+
+#include "section/editor/edit_steps.h"
+#include "section/files/section_undo_files.h"
+
+namespace section {
+
+void StartNewSection(SectionDoc& doc) {
+  SetEditMode(doc.Edit, "ALL");
+  InitSectionUndo(doc);
+  ClrModeFlags(doc);
+  doc.Model().NewSection();
+  doc.CurFileName.clear();
+  doc.DataFileName.clear();
+  doc.Paths.DataFileName.clear();
+  doc.DataChanged = false;
+  doc.FemUnavailable = false;
+  doc.ShapeErrState = 0;
+  doc.SnapGrid.Clear();
+  doc.ShapePoints.Clear();
+  SectionViewState& v = doc.ViewState;
+  v.ViewZoom = 1;
+  v.ViewOffsetX = v.ViewOffsetY = 0;
+  v.ZoomHistory = {};
+}
+
+}  // namespace section
