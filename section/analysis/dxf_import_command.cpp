@@ -28,9 +28,8 @@ DxfImportResult ImportDxfOutline(SectionDoc& doc, const std::string& path, const
   res.moved = outline.moved;
   ApplyDxfOutline(doc, outline);
   doc.DataChanged = true;
-  const TopologyOutcome t = RunTopologyPass(doc, 0);
-  doc.ShapeErrState = doc.Scan.ShapeCheckErr;
-  doc.FemUnavailable = doc.ShapeErrState == 1;
+  doc.ShapeErrState = 0;
+  const TopologyOutcome t = RefreshOutline(doc);
   if (doc.ShapeErrState == 1) {
     // The elements as drawn, for the repair: a rounding to the internal
     // unit could close or open a gap the drawing does not have.

@@ -315,6 +315,30 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
     out.message = "メッシュが作成されていません．";
     return out;
   }
+  // Every element inside the outline: a mesh read from a file or edited by
+  // hand that covers a hole (or reaches beyond the outline) would sum
+  // material that is not there.
+  {
+    std::vector<std::vector<LoopPoint>> polys;
+    for (const OutlineLoop& l : tr.outline.loops)
+      polys.push_back(LoopPolyline(
+          tr.outline, l, [](double) { return 45; }, [](double) { return 180; }));
+    for (size_t e = 0; e < cm.elements.size(); ++e) {
+      double x = 0, y = 0;
+      for (std::int32_t id : cm.elements[e]) {
+        x += static_cast<double>(cm.nodes[static_cast<size_t>(id)].x) / kIntScale / 4;
+        y += static_cast<double>(cm.nodes[static_cast<size_t>(id)].y) / kIntScale / 4;
+      }
+      bool in = false;
+      for (const auto& p : polys) in = in != InsidePolyline(p, x, y);
+      if (!in) {
+        out.status = CalcStatus::ElementOutside;
+        out.element = static_cast<std::int32_t>(e) + 1;
+        out.message = "要素(" + basic::CStr(out.element) + ")が断面の外にあります。メッシュを作成し直してください．";
+        return out;
+      }
+    }
+  }
   if (!(inputs.shearModulus > 0)) {
     out.status = CalcStatus::BadShearModulus;
     out.message = "横弾性係数に不正があります．";

@@ -81,6 +81,7 @@ enum class CalcStatus : std::uint8_t {
   ZeroTorsion,
   ZeroDistance,
   NoArea,
+  ElementOutside,  // an element of the mesh lies outside the outline (in a hole, or beyond it)
 };
 
 struct CalcOutcome {

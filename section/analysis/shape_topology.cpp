@@ -85,6 +85,14 @@ TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState,
   return out;
 }
 
+TopologyOutcome RefreshOutline(SectionDoc& doc, std::int32_t accuracy) {
+  TopologyOutcome out = RunTopologyPass(doc, doc.ShapeErrState, accuracy);
+  if (!out.ran) return out;
+  doc.ShapeErrState = doc.Scan.ShapeCheckErr;
+  doc.FemUnavailable = doc.ShapeErrState == 1;
+  return out;
+}
+
 SnapStatus BuildSnapLattice(const ShapeElemTable& shape, double orgX, double orgY, double pitchX, double pitchY,
                             bool generating, SnapLattice& out) {
   if (shape.Empty()) return SnapStatus::Kept;

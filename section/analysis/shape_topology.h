@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "section/analysis/outline_loops.h"
+#include "section/document/section_doc.h"
 #include "section/document/section_model.h"
 
 namespace section {
@@ -26,6 +27,13 @@ struct TopologyOutcome {
 // state (ShapeErrState), read only to decide whether to warn; the caller
 // copies Scan.ShapeCheckErr into it afterwards.
 TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState, std::int32_t accuracy = 3);
+
+// The pass as a read of a file or snapshot, the open command and the DXF
+// import run it: afterwards the session's shape-invalid state is the
+// check's, and the finite-element method is unavailable while the outline
+// is invalid (only the line-integral method is offered). The warning is due
+// (warn) when a valid outline became invalid.
+TopologyOutcome RefreshOutline(SectionDoc& doc, std::int32_t accuracy = 3);
 
 enum class SnapStatus : std::uint8_t {
   Kept,     // no shape: the table stays as it was

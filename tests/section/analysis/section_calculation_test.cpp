@@ -271,6 +271,17 @@ TEST(SectionCalculation, RefusalsLeaveNoResult) {
   EXPECT_FALSE(folded.Result.Valid);
   EXPECT_EQ(folded.Result.Area, 0);
 
+  // A mesh that covers a hole the outline has (an older mesh kept after
+  // the hole was drawn): the element in the hole is named.
+  ModelPtr holep = CopyOf(m);
+  SectionModel& hole = *holep;
+  CalcPoly(hole, {{30, 2}, {30, 8}, {36, 8}, {36, 2}});
+  out = Calculate(hole, CalcMethod::FiniteElement, kInputs);
+  EXPECT_EQ(out.status, CalcStatus::ElementOutside);
+  EXPECT_GE(out.element, 1);
+  EXPECT_NE(out.message.find("要素("), std::string::npos);
+  EXPECT_FALSE(hole.Result.Valid);
+
   // Two nodes moved onto one point.
   ModelPtr dupp = CopyOf(m);
   SectionModel& dup = *dupp;

@@ -83,6 +83,27 @@ TEST(ShapeTopology, AnOpenOutlineWarnsOnceWhenItBecomesInvalid) {
   EXPECT_EQ(empty->Shape.Extent.XMax, 7);
 }
 
+TEST(ShapeTopology, RefreshOutlineKeepsTheSessionsShapeState) {
+  auto doc = std::make_unique<SectionDoc>();
+  doc->Shape.AddLine(0, 0, 10, 0);
+  doc->Shape.AddLine(10, 0, 10, 10);
+  doc->Shape.AddLine(10, 10, 0, 0);
+  TopologyOutcome t = RefreshOutline(*doc);
+  EXPECT_FALSE(t.warn);
+  EXPECT_EQ(doc->ShapeErrState, 0);
+  EXPECT_FALSE(doc->FemUnavailable);
+  doc->Shape.Delete(ElemKind::Line, 3);
+  t = RefreshOutline(*doc);
+  EXPECT_TRUE(t.warn);  // valid before, invalid now
+  EXPECT_EQ(doc->ShapeErrState, 1);
+  EXPECT_TRUE(doc->FemUnavailable);
+  EXPECT_FALSE(RefreshOutline(*doc).warn);  // known to be invalid: no second warning
+  doc->Shape.AddLine(10, 10, 0, 0);
+  RefreshOutline(*doc);
+  EXPECT_EQ(doc->ShapeErrState, 0);
+  EXPECT_FALSE(doc->FemUnavailable);
+}
+
 TEST(ShapeTopology, SnapLattice) {
   auto m = std::make_unique<SectionModel>();
   m->Shape.AddLine(5, 5, 15, 5);
