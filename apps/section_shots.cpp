@@ -21,6 +21,7 @@
 // button and printed.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -33,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "apps/window_shots.h"
 #include "common/env/app_env.h"
@@ -129,13 +131,23 @@ bool ScriptedRun(section::Vesnor12& window, section::SectionDoc& doc, const std:
   window.RunCommand("file.new");
   ok &= Check(doc.Shape.Empty(), "the new section");
   ok &= Check(window.Files().OpenDataFile(folder, "section_shots_run.ZC12", true), "the read");
+  // The outline exactly as saved (the save rounds it to 0.001 mm in place);
+  // the dimension lines' places, which the pointer gave unsnapped, within
+  // the file's precision.
   bool same = doc.Shape.LineCount == shape.LineCount && doc.Shape.ArcCount == shape.ArcCount &&
-              doc.Shape.CircleCount == shape.CircleCount && doc.Dims == dims;
+              doc.Shape.CircleCount == shape.CircleCount && doc.Dims.DimCount == dims.DimCount;
   for (int i = 1; same && i <= shape.LineCount; ++i) same = doc.Shape.Lines[i] == shape.Lines[i];
   for (int i = 1; same && i <= shape.ArcCount; ++i)
     same = std::abs(doc.Shape.Arcs[i].cx - shape.Arcs[i].cx) < 1e-9 && std::abs(doc.Shape.Arcs[i].r - shape.Arcs[i].r) < 1e-9;
   for (int i = 1; same && i <= shape.CircleCount; ++i)
     same = doc.Shape.Circles[i].cx == shape.Circles[i].cx && doc.Shape.Circles[i].r == shape.Circles[i].r;
+  for (int i = 1; same && i <= dims.DimCount; ++i) {
+    const section::DimLine &a = doc.Dims.Rows[i], &b = dims.Rows[i];
+    same = a.kind == b.kind && a.text == b.text;
+    for (const auto& [p, q] : {std::pair{a.x1, b.x1}, {a.y1, b.y1}, {a.x2, b.x2}, {a.y2, b.y2}, {a.x3, b.x3},
+                               {a.y3, b.y3}, {a.x4, b.x4}, {a.y4, b.y4}})
+      same = same && std::abs(p - q) < 1e-3;
+  }
   ok &= Check(same, "the file read back holds another shape");
   ok &= Check(doc.ShapeErrState == 0, "the outline read back is not closed");
   ok &= shots::Save(window, prefix + "-run-read.png");

@@ -19,33 +19,40 @@ namespace {
 
 using namespace section;
 
-// The elements spread over a 2 m square, as a large built-up section at the
-// bounds would be: lines in a comb, arcs and circles in rows.
+// An outline at the bounds as a drawing would have it: one closed loop of
+// 5000 lines and 5000 arcs taking turns round a circle of 1 m radius (each
+// element's ends shared with its neighbours'), and 5000 round holes in rows
+// inside it.
 std::unique_ptr<SectionDoc> BoundsDoc() {
   auto doc = std::make_unique<SectionDoc>();
   ShapeElemTable& s = doc->Shape;
-  for (int i = 0; i < kMaxShapeElems; ++i) {
-    const double x = (i % 100) * 20.0, y = (i / 100) * 40.0;
-    s.AddLine(x, y, x + 15, y + 30);
+  constexpr double kRadius = 1000;
+  constexpr int kPoints = 2 * kMaxShapeElems;
+  const auto at = [](int k, double& x, double& y) {
+    const double a = 2 * 3.14159265358979 * (k % kPoints) / kPoints;
+    x = kRadius * std::cos(a);
+    y = kRadius * std::sin(a);
+  };
+  for (int j = 0; j < kMaxShapeElems; ++j) {
+    double x0, y0, x1, y1, x2, y2;
+    at(2 * j, x0, y0);
+    at(2 * j + 1, x1, y1);
+    at(2 * j + 2, x2, y2);
+    s.AddLine(x0, y0, x1, y1);
+    s.AddArc(CompleteArc(x1, y1, 0, 0, x2, y2));
   }
-  for (int i = 0; i < kMaxShapeElems; ++i) {
-    const double cx = (i % 100) * 20.0 + 10, cy = (i / 100) * 40.0 + 20;
-    s.AddArc(ArcFromAngles(cx, cy, 6, (i * 37) % 360, (i * 37) % 360 + 135));
-  }
-  for (int i = 0; i < kMaxShapeElems; ++i) s.AddCircle((i % 100) * 20.0 + 5, (i / 100) * 40.0 + 5, 3);
+  for (int i = 0; i < kMaxShapeElems; ++i) s.AddCircle(-700 + (i % 71) * 20.0, -700 + (i / 71) * 20.0, 4);
   for (int i = 0; i < kMaxDims; ++i) {
     const double y = -20.0 - 10 * i;
-    doc->Dims.Add(DimLine{0, 0, 1000.0 + i, 0, 0, y, 1000.0 + i, y, "L", DimValueText(1000.0 + i)});
+    doc->Dims.Add(DimLine{-kRadius, -kRadius, kRadius - i, -kRadius, -kRadius, y - kRadius, kRadius - i, y - kRadius, "L",
+                          DimValueText(2 * kRadius - i)});
   }
   ShapeExtent& e = s.Extent;
-  e.XMin = 0;
-  e.YMin = 0;
-  e.XMax = 2000;
-  e.YMax = 2000;
-  e.CenX = 1000;
-  e.CenY = 1000;
-  e.Scale = 1000 * 1.2;
-  for (int i = 0; i < 999; ++i) doc->SnapGrid.Add((i % 37) * 50.0, (i / 37) * 50.0);
+  e.XMin = e.YMin = -kRadius;
+  e.XMax = e.YMax = kRadius;
+  e.CenX = e.CenY = 0;
+  e.Scale = kRadius * 1.2;
+  for (int i = 0; i < 999; ++i) doc->SnapGrid.Add(-900 + (i % 37) * 50.0, -900 + (i / 37) * 50.0);
   doc->Scan.KeijoArea = 1234567.0;
   return doc;
 }

@@ -36,6 +36,13 @@ void Guarded(F&& draw) {
   }
 }
 
+// An element end as the dots of the picture take it: the same place is the
+// same coordinates.
+struct EndPoint {
+  double x, y;
+  auto operator<=>(const EndPoint&) const = default;
+};
+
 // DrawPicLine: always from the end with the larger x, so that a line
 // is drawn on the same pixels whichever way round the table holds it.
 void PicLine(platform::Canvas& pic, double x1, double y1, double x2, double y2, platform::VbColor color) {
@@ -68,21 +75,28 @@ void DrawElements(platform::Canvas& pic, const ShapeElemTable& shape, platform::
     Guarded([&] { pic.Circle(c.cx, c.cy, c.r, color); });
   }
   if (!endDots) return;
+  // The ends of an outline meet in pairs: a dot drawn where one already
+  // stands would change no pixel, so each place is drawn once.
   pic.SetDrawWidth(3);
+  std::vector<EndPoint> ends;
+  ends.reserve(static_cast<std::size_t>(2 * (shape.LineCount + shape.ArcCount)));
+  // A place that is no number cannot be drawn (and would not sort).
+  const auto end = [&](double x, double y) {
+    if (std::isfinite(x) && std::isfinite(y)) ends.push_back({x, y});
+  };
   for (int i = 1; i <= shape.LineCount; ++i) {
     const ShapeLine& l = shape.Lines[i];
-    Guarded([&] {
-      pic.PSet(l.x1, l.y1, color);
-      pic.PSet(l.x2, l.y2, color);
-    });
+    end(l.x1, l.y1);
+    end(l.x2, l.y2);
   }
   for (int i = 1; i <= shape.ArcCount; ++i) {
     const ShapeArc& a = shape.Arcs[i];
-    Guarded([&] {
-      pic.PSet(a.x1, a.y1, color);
-      pic.PSet(a.x2, a.y2, color);
-    });
+    end(a.x1, a.y1);
+    end(a.x2, a.y2);
   }
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  for (const EndPoint& e : ends) Guarded([&] { pic.PSet(e.x, e.y, color); });
   pic.SetDrawWidth(1);
 }
 
@@ -103,6 +117,20 @@ void Cross(platform::Canvas& pic, double x, double y, double k, platform::VbColo
 
 void DrawArcElem(platform::Canvas& pic, double x1, double y1, double cx, double cy, double x2, double y2) {
   const ArcPieces pieces = ArcDrawPieces(x1, y1, cx, cy, x2, y2);
+  // An arc that bulges less than half a pixel from its chord is its chord
+  // on the screen: drawn as the line, which costs a fraction of the curve
+  // (a finely divided outline has thousands of them).
+  if (pieces.count >= 1) {
+    double sweep = 0;
+    for (int i = 0; i < pieces.count; ++i) sweep += pieces.piece[static_cast<std::size_t>(i)][1] - pieces.piece[static_cast<std::size_t>(i)][0];
+    const double pixelsPerUnit = std::abs(pic.UserToPixelX(1) - pic.UserToPixelX(0));
+    if (sweep < 180 && pieces.r * (1 - std::cos(sweep * kDegToRad / 2)) * pixelsPerUnit < 0.5) {
+      const double a1 = pieces.piece[0][0] * kDegToRad, a2 = a1 + sweep * kDegToRad;
+      PicLine(pic, cx + pieces.r * std::cos(a1), cy + pieces.r * std::sin(a1), cx + pieces.r * std::cos(a2),
+              cy + pieces.r * std::sin(a2), pic.ForeColor());
+      return;
+    }
+  }
   for (int i = 0; i < pieces.count; ++i) {
     const auto& p = pieces.piece[static_cast<std::size_t>(i)];
     Guarded([&] { pic.Circle(cx, cy, pieces.r, std::nullopt, p[0] * kDegToRad, p[1] * kDegToRad); });
@@ -385,7 +413,7 @@ void DrawResultPicture(platform::Canvas& pic, const SectionModel& model, Section
   for (int k = 1; k <= bands; ++k) {
     const double lo = v.WinBottom + span * (k - 1) / bands, hi = v.WinBottom + span * k / bands;
     Guarded([&] { pic.Line(x1, lo, x2, hi, ContourBandColor(k, bands, v.DspRevColor), platform::LineShape::FilledBox); });
-    PrintAt(pic, x2, hi, format::FormatAuto(tauMax * 1.05 / bands * k));
+    PrintAt(pic, x2, hi, basic::Trim(format::FormatSigDigits(tauMax * 1.05 / bands * k, model.CalcSettings.YukoKeta, 0)));
   }
   const double size = pic.FontSize();
   pic.SetFontSize(size * 2);

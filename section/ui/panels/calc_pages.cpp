@@ -24,49 +24,53 @@ namespace {
 using platform::ControlKind;
 using platform::ControlRow;
 
+// The rows of a tab page are placed from the top of its tab control, whose
+// tabs take this much.
+constexpr double kTabTop = 420;
+
 constexpr ControlRow kCalcControls[] = {
-    {"TabClc", ControlKind::TabControl, "", {60, 5580, 4320, 2160}},
+    {"TabClc", ControlKind::TabControl, "", {60, kTabTop + 5580, 4320, 2160}},
     {"TabClc0", ControlKind::TabPage, "TabClc", {}, "有限要素法"},
     {"TabClc1", ControlKind::TabPage, "TabClc", {}, "線積分方式"},
-    {"", ControlKind::Label, "TabClc0", {120, 165, 2100, 255}, "せん断弾性係数G"},
-    {"TxtYoung", ControlKind::TextBox, "TabClc0", {2280, 120, 1800, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, 585, 2100, 255}, "ねじりモーメントT"},
-    {"TxtTrq", ControlKind::TextBox, "TabClc0", {2280, 540, 1800, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, 1005, 2100, 255}, "部材長L(mm)"},
-    {"TxtLen", ControlKind::TextBox, "TabClc0", {2280, 960, 1800, 330}},
-    {"", ControlKind::Label, "TabClc1", {120, 165, 4000, 600}, "外形線の線積分で断面性能を計算します（ねじり定数は計算しません）"},
-    {"BtnClc", ControlKind::CommandButton, "", {2280, 7860, 2100, 480}, "計算実行"},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 165, 2100, 255}, "せん断弾性係数G"},
+    {"TxtYoung", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 120, 1800, 330}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 585, 2100, 255}, "ねじりモーメントT"},
+    {"TxtTrq", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 540, 1800, 330}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1005, 2100, 255}, "部材長L(mm)"},
+    {"TxtLen", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 960, 1800, 330}},
+    {"", ControlKind::Label, "TabClc1", {120, kTabTop + 165, 4000, 600}, "外形線の線積分で断面性能を計算します．"},
+    {"BtnClc", ControlKind::CommandButton, "", {2280, kTabTop + 7860, 2100, 480}, "計算実行"},
 };
 
 constexpr ControlRow kMeshControls[] = {
-    {"BtnMesh", ControlKind::CommandButton, "", {120, 120, 2100, 450}, "メッシュ作成"},
-    {"FrmGMod", ControlKind::Frame, "", {120, 720, 4200, 720}, "グリッド編集"},
+    {"BtnMesh", ControlKind::CommandButton, "", {120, kTabTop + 120, 2100, 450}, "メッシュ作成"},
+    {"FrmGMod", ControlKind::Frame, "", {120, kTabTop + 720, 4200, 720}, "グリッド編集"},
     {"FraGMod", ControlKind::OptionGroup, "FrmGMod", {120, 300, 3960, 330}},
     {"OptGMod", ControlKind::OptionButton, "FraGMod", {0, 15, 1260, 300}, "移動", 0},
     {"OptGMod", ControlKind::OptionButton, "FraGMod", {1320, 15, 1260, 300}, "削除", 1},
     {"OptGMod", ControlKind::OptionButton, "FraGMod", {2640, 15, 1260, 300}, "終了", 2},
-    {"FrmMeshEdit", ControlKind::Frame, "", {120, 1560, 4200, 720}, "メッシュ編集"},
+    {"FrmMeshEdit", ControlKind::Frame, "", {120, kTabTop + 1560, 4200, 720}, "メッシュ編集"},
     {"FraMeshEdit", ControlKind::OptionGroup, "FrmMeshEdit", {120, 300, 3960, 330}},
     {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {0, 15, 1260, 300}, "細分割", 0},
     {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {1320, 15, 1260, 300}, "節点移動", 1},
     {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {2640, 15, 1260, 300}, "終了", 2},
-    {"ChkMesh", ControlKind::CheckBox, "", {120, 2460, 4200, 300}, "メッシュを表示"},
-    {"ChkElemNo", ControlKind::CheckBox, "", {120, 2820, 4200, 300}, "要素番号を表示"},
-    {"ChkNodeNo", ControlKind::CheckBox, "", {120, 3180, 4200, 300}, "節点番号を表示"},
-    {"ChkNodeElem", ControlKind::CheckBox, "", {120, 3540, 4200, 300}, "節点数・要素数を表示"},
+    {"ChkMesh", ControlKind::CheckBox, "", {120, kTabTop + 2460, 4200, 300}, "メッシュを表示"},
+    {"ChkElemNo", ControlKind::CheckBox, "", {120, kTabTop + 2820, 4200, 300}, "要素番号を表示"},
+    {"ChkNodeNo", ControlKind::CheckBox, "", {120, kTabTop + 3180, 4200, 300}, "節点番号を表示"},
+    {"ChkNodeElem", ControlKind::CheckBox, "", {120, kTabTop + 3540, 4200, 300}, "節点数・要素数を表示"},
 };
 
 constexpr ControlRow kResultControls[] = {
-    {"LstResult", ControlKind::ListBox, "", {60, 60, 4320, 4800}},
-    {"ChkZusin", ControlKind::CheckBox, "", {120, 4980, 4200, 300}, "図心位置を表示"},
-    {"ChkGenten", ControlKind::CheckBox, "", {120, 5340, 4200, 300}, "図心原点を図形左下とする"},
-    {"ChkMaxStress", ControlKind::CheckBox, "", {120, 5700, 4200, 300}, "最大せん断応力の位置を表示"},
-    {"ChkFillColor", ControlKind::CheckBox, "", {120, 6060, 2000, 300}, "塗り潰し"},
-    {"ChkRevColor", ControlKind::CheckBox, "", {2220, 6060, 2000, 300}, "赤青反転"},
-    {"ChkDim", ControlKind::CheckBox, "", {120, 6420, 4200, 300}, "寸法を表示"},
-    {"", ControlKind::Label, "", {120, 6885, 1800, 255}, "等値線分割数"},
-    {"TxtBai", ControlKind::TextBox, "", {1980, 6840, 1000, 330}},
-    {"", ControlKind::Label, "", {3060, 6885, 1320, 255}, "(10以下は10）"},
+    {"LstResult", ControlKind::ListBox, "", {60, kTabTop + 60, 4320, 4800}},
+    {"ChkZusin", ControlKind::CheckBox, "", {120, kTabTop + 4980, 4200, 300}, "図心位置を表示"},
+    {"ChkGenten", ControlKind::CheckBox, "", {120, kTabTop + 5340, 4200, 300}, "図心原点を図形左下とする"},
+    {"ChkMaxStress", ControlKind::CheckBox, "", {120, kTabTop + 5700, 4200, 300}, "最大せん断応力の位置を表示"},
+    {"ChkFillColor", ControlKind::CheckBox, "", {120, kTabTop + 6060, 2000, 300}, "塗り潰し"},
+    {"ChkRevColor", ControlKind::CheckBox, "", {2220, kTabTop + 6060, 2000, 300}, "赤青反転"},
+    {"ChkDim", ControlKind::CheckBox, "", {120, kTabTop + 6420, 4200, 300}, "寸法を表示"},
+    {"", ControlKind::Label, "", {120, kTabTop + 6885, 1800, 255}, "等値線分割数"},
+    {"TxtBai", ControlKind::TextBox, "", {1980, kTabTop + 6840, 1000, 330}},
+    {"", ControlKind::Label, "", {3060, kTabTop + 6885, 1320, 255}, "(10以下は10）"},
 };
 
 // The captions of the result rows, in the rows' order.

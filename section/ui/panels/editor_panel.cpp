@@ -26,16 +26,20 @@ namespace {
 using platform::ControlKind;
 using platform::ControlRow;
 
+// The rows of a tab page are placed from the top of its tab control, whose
+// tabs take this much.
+constexpr double kTabTop = 420;
+
 constexpr ControlRow kShapePageControls[] = {
-    {"TabElem", ControlKind::TabControl, "", {60, 60, 4320, 4080}},
+    {"TabElem", ControlKind::TabControl, "", {60, kTabTop + 60, 4320, 4080}},
     {"TabElem0", ControlKind::TabPage, "TabElem", {}, "形状作成"},
     {"TabElem1", ControlKind::TabPage, "TabElem", {}, "形状編集"},
-    {"FraElemGen", ControlKind::OptionGroup, "TabElem0", {120, 120, 4020, 360}},
+    {"FraElemGen", ControlKind::OptionGroup, "TabElem0", {120, kTabTop + 120, 4020, 360}},
     {"OptElemGen", ControlKind::OptionButton, "FraElemGen", {0, 30, 960, 300}, "矩形", 0},
     {"OptElemGen", ControlKind::OptionButton, "FraElemGen", {1000, 30, 960, 300}, "連続線", 1},
     {"OptElemGen", ControlKind::OptionButton, "FraElemGen", {2000, 30, 960, 300}, "円", 2},
     {"OptElemGen", ControlKind::OptionButton, "FraElemGen", {3000, 30, 960, 300}, "削除", 3},
-    {"FrmGen", ControlKind::Frame, "TabElem0", {120, 600, 4020, 1680}, "座標入力（スナップ基点が原点）"},
+    {"FrmGen", ControlKind::Frame, "TabElem0", {120, kTabTop + 600, 4020, 1680}, "座標入力（スナップ基点が原点）"},
     {"", ControlKind::Label, "FrmGen", {1080, 300, 1300, 255}, "X(mm)"},
     {"", ControlKind::Label, "FrmGen", {2460, 300, 1300, 255}, "Y(mm)"},
     {"LblGen", ControlKind::Label, "FrmGen", {120, 630, 900, 255}, "始点", 0},
@@ -45,21 +49,21 @@ constexpr ControlRow kShapePageControls[] = {
     {"TxtX1", ControlKind::TextBox, "FrmGen", {1080, 1005, 1300, 330}},
     {"TxtY1", ControlKind::TextBox, "FrmGen", {2460, 1005, 1300, 330}},
     {"BtnElemGen", ControlKind::CommandButton, "FrmGen", {2460, 1380, 1300, 270}, "作成"},
-    {"FraElemMod", ControlKind::OptionGroup, "TabElem1", {120, 120, 4020, 360}},
+    {"FraElemMod", ControlKind::OptionGroup, "TabElem1", {120, kTabTop + 120, 4020, 360}},
     {"OptElemMod", ControlKind::OptionButton, "FraElemMod", {0, 30, 1300, 300}, "径変更", 3},
     {"OptElemMod", ControlKind::OptionButton, "FraElemMod", {1340, 30, 1300, 300}, "ストレッチ", 5},
     {"OptElemMod", ControlKind::OptionButton, "FraElemMod", {2680, 30, 1300, 300}, "トリム", 7},
-    {"ChkStretch", ControlKind::CheckBox, "TabElem1", {120, 540, 4020, 300}, "ｽﾄﾚｯﾁ方向を水平・垂直とする"},
-    {"FrmDim", ControlKind::Frame, "TabElem1", {120, 900, 4020, 1140}, "寸法線"},
+    {"ChkStretch", ControlKind::CheckBox, "TabElem1", {120, kTabTop + 540, 4020, 300}, "ｽﾄﾚｯﾁ方向を水平・垂直とする"},
+    {"FrmDim", ControlKind::Frame, "TabElem1", {120, kTabTop + 900, 4020, 1140}, "寸法線"},
     {"FraDim", ControlKind::OptionGroup, "FrmDim", {120, 300, 3800, 720}},
     {"OptDim", ControlKind::OptionButton, "FraDim", {0, 0, 1850, 300}, "水平・垂直", 2},
     {"OptDim", ControlKind::OptionButton, "FraDim", {1900, 0, 1850, 300}, "平行", 3},
     {"OptDim", ControlKind::OptionButton, "FraDim", {0, 380, 1850, 300}, "角度", 4},
     {"OptDim", ControlKind::OptionButton, "FraDim", {1900, 380, 1850, 300}, "寸法削除", 5},
-    {"", ControlKind::Label, "TabElem1", {120, 2235, 1200, 255}, "回転角(度)"},
-    {"TxtRotate", ControlKind::TextBox, "TabElem1", {1380, 2190, 1200, 330}},
-    {"BtnRotate", ControlKind::CommandButton, "TabElem1", {2700, 2160, 1200, 390}, "回転"},
-    {"FrmSnap", ControlKind::Frame, "", {60, 4200, 4320, 1260}, "スナップ"},
+    {"", ControlKind::Label, "TabElem1", {120, kTabTop + 2235, 1200, 255}, "回転角(度)"},
+    {"TxtRotate", ControlKind::TextBox, "TabElem1", {1380, kTabTop + 2190, 1200, 330}},
+    {"BtnRotate", ControlKind::CommandButton, "TabElem1", {2700, kTabTop + 2160, 1200, 390}, "回転"},
+    {"FrmSnap", ControlKind::Frame, "", {60, kTabTop + 4200, 4320, 1260}, "スナップ"},
     {"", ControlKind::Label, "FrmSnap", {120, 345, 900, 255}, "基点"},
     {"TxtPbaseX", ControlKind::TextBox, "FrmSnap", {1020, 300, 1000, 330}},
     {"TxtPbaseY", ControlKind::TextBox, "FrmSnap", {2100, 300, 1000, 330}},
@@ -149,9 +153,11 @@ void EditorPanel::SnapBoxes_Change() {
 
 bool EditorPanel::SnapDotsShown() const { return OptSnapDsp[0]->isChecked(); }
 
-void EditorPanel::ClearOptions() {
-  const auto clear = [](QRadioButton* option) {
-    if (option == nullptr || !option->isChecked()) return;
+void EditorPanel::ClearOptions() { ClearOptionsBut(nullptr); }
+
+void EditorPanel::ClearOptionsBut(const QRadioButton* kept) {
+  const auto clear = [kept](QRadioButton* option) {
+    if (option == nullptr || option == kept || !option->isChecked()) return;
     option->blockSignals(true);
     option->setAutoExclusive(false);
     option->setChecked(false);
@@ -161,6 +167,9 @@ void EditorPanel::ClearOptions() {
   for (QRadioButton* o : OptElemGen) clear(o);
   for (QRadioButton* o : OptElemMod) clear(o);
   for (QRadioButton* o : OptDim) clear(o);
+  // An editor option ends the picture's pan or zoom option too.
+  if (kept != nullptr)
+    for (QRadioButton* o : w_.Picture().OptImgMode) clear(o);
   FrmGen->setVisible(false);
   TxtX0->setEnabled(true);
   TxtY0->setEnabled(true);
@@ -184,9 +193,19 @@ void EditorPanel::Show(const OptionOutcome& outcome) {
   w_.Picture().Pic1->setFocus();
 }
 
-void EditorPanel::OptElemGen_Click(int index) { Show(SelectGeneration(w_.Doc(), index)); }
-void EditorPanel::OptElemMod_Click(int index) { Show(SelectModification(w_.Doc(), index)); }
-void EditorPanel::OptDim_Click(int index) { Show(SelectDimension(w_.Doc(), index)); }
+// Each option ends every other mode, and the other options show it.
+void EditorPanel::OptElemGen_Click(int index) {
+  ClearOptionsBut(OptElemGen[static_cast<std::size_t>(index)]);
+  Show(SelectGeneration(w_.Doc(), index));
+}
+void EditorPanel::OptElemMod_Click(int index) {
+  ClearOptionsBut(OptElemMod[static_cast<std::size_t>(index)]);
+  Show(SelectModification(w_.Doc(), index));
+}
+void EditorPanel::OptDim_Click(int index) {
+  ClearOptionsBut(OptDim[static_cast<std::size_t>(index)]);
+  Show(SelectDimension(w_.Doc(), index));
+}
 void EditorPanel::BtnGetPbase_Click() { Show(SelectBasePoint(w_.Doc())); }
 
 void EditorPanel::BtnElemGen_Click() {

@@ -70,6 +70,8 @@ class EditorPanel {
   bool SnapDotsShown() const;
 
  private:
+  // Every option off but kept (none: all of them).
+  void ClearOptionsBut(const QRadioButton* kept);
   void Show(const OptionOutcome& outcome);
 
   Vesnor12& w_;

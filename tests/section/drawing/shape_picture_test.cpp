@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,9 +52,10 @@ TEST(SectionShapePicture, StatusLineCutsSizeToWholeMillimetres) {
   DrawShapePicture(pic, doc, doc, {});
   const std::string printed = PicturePrinted(pic);
   EXPECT_NE(printed.find(" X(mm)=120 Y(mm)=80 面積(mm^2)="), std::string::npos) << printed;
-  // Four lines, two end dots each, and the four corners twice as snap points.
+  // Four lines, a dot at each corner, and the four corners twice as snap
+  // points.
   EXPECT_EQ(pic.RecordsOf(platform::CanvasOp::Line).size(), 4u);
-  EXPECT_EQ(pic.RecordsOf(platform::CanvasOp::PSet).size(), 8u);
+  EXPECT_EQ(pic.RecordsOf(platform::CanvasOp::PSet).size(), 4u);  // each corner once
   EXPECT_EQ(doc.ShapePoints.Count(), 8);
   // The picture's scale is the view window, y upwards.
   EXPECT_DOUBLE_EQ(pic.ScaleLeft(), doc.ViewState.WinLeft);
@@ -81,6 +83,23 @@ TEST(SectionShapePicture, ArcAcrossZeroIsDrawnInTwoPieces) {
   ASSERT_EQ(full.size(), 1u);
   EXPECT_NEAR(*full[0].startAngle, 0, 1e-12);
   EXPECT_NEAR(*full[0].endAngle, 360 * kPicDeg, 1e-9);
+}
+
+TEST(SectionShapePicture, AnArcWithinHalfAPixelOfItsChordIsItsChord) {
+  platform::RecordingCanvas pic(1000, 1000);
+  pic.Scale(-1000, 1000, 1000, -1000);  // 2 mm a pixel
+  // 1000 mm radius over 0.05 degrees: 0.0003 pixels off the chord.
+  DrawArcElem(pic, 1000, 0, 0, 0, 1000 * std::cos(0.05 * kPicDeg), 1000 * std::sin(0.05 * kPicDeg));
+  EXPECT_TRUE(pic.RecordsOf(platform::CanvasOp::Circle).empty());
+  const auto lines = pic.RecordsOf(platform::CanvasOp::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NEAR(std::max(lines[0].x1, lines[0].x2), 1000, 1e-9);
+  EXPECT_NEAR(std::max(lines[0].y1, lines[0].y2), 1000 * std::sin(0.05 * kPicDeg), 1e-9);
+  // Over 10 degrees it bulges 1.9 pixels: a curve.
+  pic.ClearRecords();
+  DrawArcElem(pic, 1000, 0, 0, 0, 1000 * std::cos(10 * kPicDeg), 1000 * std::sin(10 * kPicDeg));
+  EXPECT_EQ(pic.RecordsOf(platform::CanvasOp::Circle).size(), 1u);
+  EXPECT_TRUE(pic.RecordsOf(platform::CanvasOp::Line).empty());
 }
 
 TEST(SectionShapePicture, SnapPointsOfArcsAndCircles) {
