@@ -1,6 +1,6 @@
 #include "section/editor/new_section.h"
 
-#include "section/editor/edit_steps.h"
+#include "section/editor/snap_pitch.h"
 #include "section/files/section_undo_files.h"
 
 namespace section {
@@ -22,6 +22,18 @@ void StartNewSection(SectionDoc& doc) {
   v.ViewZoom = 1;
   v.ViewOffsetX = v.ViewOffsetY = 0;
   v.ZoomHistory = {};
+}
+
+void TakeBuiltUpSection(SectionDoc& doc, const std::string& name, const EditorSteps& steps) {
+  InitSectionUndo(doc);
+  ClrModeFlags(doc);
+  OutlineEdited(doc, steps);
+  if (steps.SetSnapPitch) {
+    steps.SetSnapPitch(doc);
+  } else {
+    SetSnapPit(doc);
+  }
+  doc.CurFileName = name;
 }
 
 }  // namespace section

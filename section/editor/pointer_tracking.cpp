@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "section/editor/element_hits.h"
 #include "section/editor/mesh_edits.h"
@@ -13,6 +15,20 @@ namespace {
 
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 std::string Num(double v) { return basic::CStr(v); }
+
+// The nearest of records 1..count, at (x, y) of record i given by at(i),
+// when it lies nearer than reach; 0 when none (the first of equals wins).
+template <class At>
+int NearestWithin(int count, At at, double x, double y, double reach) {
+  int best = 0;
+  double bestD = 999999999;
+  for (int i = 1; i <= count; ++i) {
+    const auto [px, py] = at(i);
+    const double d = Dist(px, py, x, y);
+    if (d < bestD) bestD = d, best = i;
+  }
+  return best > 0 && reach > bestD ? best : 0;
+}
 
 void Generation(SectionDoc& doc, double x, double y, const TypedCoordinates& boxes, TrackOutcome& out) {
   ShapeEditState& e = doc.Edit;
@@ -172,17 +188,11 @@ void GridAndMesh(SectionDoc& doc, int button, double x, double y, TrackOutcome& 
   }
   if (kind == "ReMesh" && button == 0) {
     out.Prompt = "リメッシュしたい要素をピック";
-    e.HitGridLine = 0;
-    int best = 0;
-    double bestD = 999999999;
-    for (int i = 1; i <= m.ElemCnt; ++i) {
-      const double d = Dist(m.Elems[i].cx / kIntScale, m.Elems[i].cy / kIntScale, x, y);
-      if (d < bestD) bestD = d, best = i;
-    }
-    if (best > 0 && 10 * tol > bestD) {
-      e.HitGridLine = static_cast<std::int16_t>(best);
-      RefinePick(e, m, best, x, y);
-    }
+    const int best = NearestWithin(
+        m.ElemCnt, [&m](int i) { return std::pair{m.Elems[i].cx / kIntScale, m.Elems[i].cy / kIntScale}; }, x, y,
+        10 * tol);
+    e.HitGridLine = static_cast<std::int16_t>(best);
+    if (best > 0) RefinePick(e, m, best, x, y);
     return;
   }
   if (kind == "NodeMove" && button == 1 && e.Drag.Node > 0) {
@@ -192,15 +202,22 @@ void GridAndMesh(SectionDoc& doc, int button, double x, double y, TrackOutcome& 
   }
   if (kind == "NodeMove" && button == 0) {
     out.Prompt = "移動したい節点をピック";
-    e.HitGridLine = 0;
-    int best = 0;
-    double bestD = 999999999;
-    for (int i = 1; i <= m.NodeCnt; ++i) {
-      const double d = Dist(m.Nodes[i].x / kIntScale, m.Nodes[i].y / kIntScale, x, y);
-      if (d < bestD) bestD = d, best = i;
-    }
-    if (best > 0 && 10 * tol > bestD) e.HitGridLine = static_cast<std::int16_t>(best);
+    e.HitGridLine = static_cast<std::int16_t>(NearestWithin(
+        m.NodeCnt, [&m](int i) { return std::pair{m.Nodes[i].x / kIntScale, m.Nodes[i].y / kIntScale}; }, x, y,
+        10 * tol));
   }
+}
+
+// The solver node of the last finite-element run nearest to the pointer,
+// within ten mark units at the view's zoom.
+void ResultProbe(const SectionDoc& doc, double x, double y, TrackOutcome& out) {
+  const TorsionTables& t = doc.Tors;
+  const double reach = 10 * doc.Shape.Extent.Scale / 100 * doc.ViewState.ViewZoom;
+  const int best = NearestWithin(
+      t.TorsNodeCnt, [&t](int j) { return std::pair{t.TorsNodeX[j], t.TorsNodeY[j]}; }, x, y, reach);
+  if (best == 0) return;
+  out.ProbeNode = best;
+  out.Prompt = "節点=" + std::to_string(best) + ":τ=" + basic::Format(t.TorsTau[best], "0.000000");
 }
 
 void Dimension(SectionDoc& doc, double x, double y, TrackOutcome& out) {
@@ -307,7 +324,8 @@ int NearestPoint(const PointList& points, double x, double y, double tol) {
   return found;
 }
 
-TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const TypedCoordinates& boxes) {
+TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const TypedCoordinates& boxes,
+                          bool onResultPage) {
   TrackOutcome out;
   ShapeEditState& e = doc.Edit;
   const ShapeExtent& ext = doc.Shape.Extent;
@@ -316,6 +334,8 @@ TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const
                     e.DimMode != 0;
   if (!edit) {
     ViewBranch(doc, button, x, y, out);
+    // On the calculation's pages the probe also answers while no mode is on.
+    if (onResultPage && doc.Result.Valid && button == 0) ResultProbe(doc, x, y, out);
   } else if (!e.GenKind.empty() && hasShape) {
     if (e.GenKind == "D") {
       Deletion(doc, x, y, out);
@@ -330,6 +350,7 @@ TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const
     Modification(doc, x, y, out);
   } else if (e.DimMode < 1) {
     GridAndMesh(doc, button, x, y, out);
+    if (onResultPage && doc.Result.Valid && button == 0) ResultProbe(doc, x, y, out);
   } else {
     Dimension(doc, x, y, out);
   }

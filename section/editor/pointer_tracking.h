@@ -25,11 +25,16 @@ struct TrackOutcome {
   RadiusPick Radius;        // what a click of the radius change acts on
   TrimPick Trim;            // what a click of the trim acts on
   PointerFind Find;         // what MouseDown takes at this place
+  int ProbeNode = 0;        // the result probe's solver node (0 none); its text is the prompt
 };
 
 // Pic1_MouseMove with button 0 (none), 1 (left), 2 (right) or 4 (middle)
-// at (x, y) mm. boxes are the generation panel's texts before the move.
-TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const TypedCoordinates& boxes);
+// at (x, y) mm. boxes are the generation panel's texts before the move;
+// onResultPage tells that the picture shows the calculation's pages (the
+// main tab at index 2 or above), where the result probe names the solver
+// node under the pointer and its shear stress.
+TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const TypedCoordinates& boxes,
+                          bool onResultPage = false);
 
 // The nearest of the points within tol (a point at exactly tol is not
 // taken; of two at the same distance the first); 0 when none.

@@ -115,14 +115,7 @@ TEST(SectionMeshEdits, ANodeDraggedAcrossAnOppositeSideGoesBack) {
   test::EditorDoc t;
   SectionMesh& m = t.doc.Mesh;
   // Two squares side by side sharing nodes 2 and 5.
-  const std::int32_t xy[6][2] = {{0, 0}, {50000, 0}, {100000, 0}, {100000, 50000}, {50000, 50000}, {0, 50000}};
-  for (int i = 1; i <= 6; ++i) m.Nodes[i] = MeshNode{xy[i - 1][0], xy[i - 1][1], i};
-  m.NodeCnt = m.BndNodeCnt = 6;
-  m.ElemCnt = 2;
-  m.Elems[1].node = {0, 1, 2, 5, 6};
-  m.Elems[2].node = {0, 2, 3, 4, 5};
-  m.SetElemCentre(1);
-  m.SetElemCentre(2);
+  test::TwoSquares(m);
   t.doc.Shape.Extent = ShapeExtent{2, 1, 0, 0, 1, 0.5, 1.2};
 
   ASSERT_TRUE(BeginNodeDrag(t.doc, 5));

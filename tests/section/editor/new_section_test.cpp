@@ -51,3 +51,37 @@ TEST(SectionNewSection, NothingOfTheSectionBeforeStays) {
 
 }  // namespace
 }  // namespace section
+
+namespace section {
+namespace {
+
+TEST(SectionNewSection, ABuiltUpSectionStartsAFreshHistory) {
+  test::EditorDoc t;
+  SectionDoc& d = t.doc;
+  d.Shape.AddLine(0, 0, 1, 1);
+  ASSERT_TRUE(RecordSectionChange(d, kUndoShape));
+  d.Dims.Add(DimLine{0, 0, 1, 0, 0, -1, 1, -1, "L", "1"});
+  d.Mesh.GridNX = 4;
+  d.Mesh.ElemCnt = 2;
+  d.Result.Valid = true;
+  d.Edit.DimMode = 3;
+  // The generator's outline: a 300 x 150 box.
+  d.Shape.Clear();
+  d.Shape.AddLine(0, 0, 150, 0);
+  d.Shape.Extent = ShapeExtent{150, 300, 0, 0, 75, 150, 180};
+  t.steps.SetSnapPitch = {};  // the editor's own pitch
+  TakeBuiltUpSection(d, "BOX-300x150", t.steps);
+  EXPECT_FALSE(undo::SetUndoRedoBtn(d.Undo).Undo);
+  EXPECT_EQ(d.Dims.DimCount, 0);
+  EXPECT_EQ(d.Edit.DimMode, 0);
+  EXPECT_EQ(d.Mesh.GridNX, 0);
+  EXPECT_EQ(d.Mesh.ElemCnt, 0);
+  EXPECT_FALSE(d.Result.Valid);
+  EXPECT_EQ(d.Edit.SnapPitch, 5);
+  EXPECT_EQ(d.CurFileName, "BOX-300x150");
+  EXPECT_EQ(t.outlinePasses, 1);
+  EXPECT_EQ(d.Shape.LineCount, 1);
+}
+
+}  // namespace
+}  // namespace section

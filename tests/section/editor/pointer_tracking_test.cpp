@@ -184,3 +184,26 @@ TEST(SectionPointerTracking, RealTimePanAndZoom) {
 
 }  // namespace
 }  // namespace section
+
+namespace section {
+namespace {
+
+TEST(SectionPointerTracking, TheResultProbeNamesTheNearestSolverNode) {
+  test::EditorDoc t;
+  SectionDoc& d = t.doc;
+  d.Shape.Extent = ShapeExtent{100, 50, 0, 0, 50, 25, 60};  // a mark unit of 0.6: reach 6 at zoom 1
+  d.Result.Valid = true;
+  d.Tors.TorsNodeCnt = 2;
+  d.Tors.TorsNodeX[1] = 0, d.Tors.TorsNodeY[1] = 0, d.Tors.TorsTau[1] = 1.5;
+  d.Tors.TorsNodeX[2] = 10, d.Tors.TorsNodeY[2] = 0, d.Tors.TorsTau[2] = 12.3456789;
+  TrackOutcome o = TrackPointer(d, 0, 8, 1, {}, true);
+  EXPECT_EQ(o.ProbeNode, 2);
+  EXPECT_EQ(o.Prompt, "節点=2:τ=12.345679");
+  EXPECT_EQ(TrackPointer(d, 0, 30, 30, {}, true).ProbeNode, 0);  // beyond the reach
+  EXPECT_EQ(TrackPointer(d, 0, 8, 1, {}, false).ProbeNode, 0);   // not on the calculation's pages
+  d.Result.Valid = false;
+  EXPECT_EQ(TrackPointer(d, 0, 8, 1, {}, true).ProbeNode, 0);
+}
+
+}  // namespace
+}  // namespace section

@@ -366,12 +366,7 @@ TEST(SectionShapeEditor, GridAndMeshClicksCommitAtTheRelease) {
   EXPECT_EQ(d.Edit.MeshEditKind, "");
 
   // Two squares sharing nodes 2 and 5; node 5 dragged below the bottom goes back.
-  const std::int32_t xy[6][2] = {{0, 0}, {50000, 0}, {100000, 0}, {100000, 50000}, {50000, 50000}, {0, 50000}};
-  for (int i = 1; i <= 6; ++i) m.Nodes[i] = MeshNode{xy[i - 1][0], xy[i - 1][1], i};
-  m.NodeCnt = m.BndNodeCnt = 6;
-  m.ElemCnt = 2;
-  m.Elems[1].node = {0, 1, 2, 5, 6};
-  m.Elems[2].node = {0, 2, 3, 4, 5};
+  test::TwoSquares(m);
   d.Edit.MeshEditKind = "NodeMove";
   o = TrackPointer(d, 0, 1.02, 0.98, {});
   ASSERT_EQ(d.Edit.HitGridLine, 5);
