@@ -26,9 +26,21 @@ int64_t CrossI(IntPoint o, IntPoint a, IntPoint b) { return (a.x - o.x) * (b.y -
 
 // The grid lines of one direction: the sorted singular values, each gap cut
 // into the fewest equal steps not longer than the pitch.
-bool LayLines(std::vector<int64_t> singular, double pitchUnits, std::vector<int32_t>& lines) {
+bool LayLines(std::vector<int64_t> singular, double pitchUnits, int64_t mergeUnits, std::vector<int32_t>& lines) {
   std::sort(singular.begin(), singular.end());
   singular.erase(std::unique(singular.begin(), singular.end()), singular.end());
+  // Values closer than the tolerance are one line (the outline's points
+  // within it go onto that line): no cell thinner than the tolerance. The
+  // ends of the extent stay.
+  std::vector<int64_t> kept;
+  for (int64_t v : singular) {
+    if (!kept.empty() && v - kept.back() < mergeUnits) {
+      if (v == singular.back() && kept.size() > 1) kept.back() = v;
+      continue;
+    }
+    kept.push_back(v);
+  }
+  singular = std::move(kept);
   lines.clear();
   lines.push_back(static_cast<int32_t>(singular.front()));
   for (size_t k = 1; k < singular.size(); ++k) {
@@ -293,6 +305,22 @@ MeshStatus PlaceGrid(const Outline& outline, const MeshSettings& settings, Place
     while (ip.size() > 1 && ip.front() == ip.back()) ip.pop_back();
     const size_t n = ip.size();
     if (n < 3) continue;
+    // Every re-entrant corner where two elements meet lies on grid lines of
+    // both directions, whatever the type: the cells beside it stay simple
+    // and the stress peak there sits on element corners.
+    std::vector<std::uint64_t> ends;
+    for (const LoopPiece& piece : loop.pieces) {
+      const LoopPoint e = PieceStart(outline.shape, piece);
+      ends.push_back(Key({ToInt(e.x), ToInt(e.y)}));
+    }
+    std::sort(ends.begin(), ends.end());
+    for (size_t t = 0; t < n; ++t) {
+      const IntPoint a = ip[(t + n - 1) % n], p = ip[t], b = ip[(t + 1) % n];
+      if (CrossI(a, p, b) < 0 && std::binary_search(ends.begin(), ends.end(), Key(p))) {
+        sx.push_back(p.x);
+        sy.push_back(p.y);
+      }
+    }
     // Singular points by the chosen type.
     for (size_t t = 0; t < n && settings.gridType != GridType::Standard; ++t) {
       const IntPoint a = ip[(t + n - 1) % n], p = ip[t], b = ip[(t + 1) % n];
@@ -330,7 +358,8 @@ MeshStatus PlaceGrid(const Outline& outline, const MeshSettings& settings, Place
   }
   if (out.loops.empty()) return MeshStatus::NoShape;
   const double pitchUnits = pitch * kIntScale;
-  if (!LayLines(sx, pitchUnits, out.grid.x) || !LayLines(sy, pitchUnits, out.grid.y)) {
+  const auto mergeUnits = std::max<int64_t>(1, static_cast<int64_t>(settings.tol * kIntScale));
+  if (!LayLines(sx, pitchUnits, mergeUnits, out.grid.x) || !LayLines(sy, pitchUnits, mergeUnits, out.grid.y)) {
     out.grid = {};
     return MeshStatus::TooManyLines;
   }
@@ -338,12 +367,12 @@ MeshStatus PlaceGrid(const Outline& outline, const MeshSettings& settings, Place
   // Outline points within the tolerance of a grid line go onto it.
   const auto snapUnits = static_cast<int64_t>(settings.tol * kIntScale);
   out.snapUnits = snapUnits;
+  // The nearest line within the tolerance, else the value itself.
   auto snap = [&](int64_t v, const std::vector<int32_t>& lines) {
     const auto it = std::lower_bound(lines.begin(), lines.end(), v);
-    int64_t best = v;
-    if (it != lines.end() && *it - v < snapUnits) best = *it;
-    if (it != lines.begin() && v - *(it - 1) < snapUnits && v - *(it - 1) < std::abs(best - v)) best = *(it - 1);
-    if (best == v && it != lines.end() && *it == v) best = v;
+    int64_t best = v, gap = snapUnits;
+    if (it != lines.end() && *it - v < gap) best = *it, gap = *it - v;
+    if (it != lines.begin() && v - *(it - 1) < gap) best = *(it - 1);
     return best;
   };
   for (auto& loop : out.loops) {

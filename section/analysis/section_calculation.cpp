@@ -315,29 +315,62 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
     out.message = "メッシュが作成されていません．";
     return out;
   }
-  // Every element inside the outline: a mesh read from a file or edited by
-  // hand that covers a hole (or reaches beyond the outline) would sum
-  // material that is not there.
+  // Every element inside the mesh's own outline (its boundary nodes, loop
+  // by loop), and no element over a hole of the shape: a mesh read from a
+  // file or edited by hand that reaches beyond its outline, or that covers
+  // a hole the shape has, would sum material that is not there.
   {
-    std::vector<std::vector<LoopPoint>> polys;
+    const SectionMesh& mt = model.Mesh;
+    std::vector<std::vector<LoopPoint>> boundary(1);
+    for (std::int32_t n = 1; n <= mt.BndNodeCnt; ++n) {
+      const MeshNode& node = mt.Nodes[n];
+      if (node.no < 0) {
+        if (boundary.back().size() >= 3) boundary.emplace_back();
+        else boundary.back().clear();
+        continue;
+      }
+      boundary.back().push_back({static_cast<double>(node.x), static_cast<double>(node.y)});
+    }
+    if (boundary.back().size() < 3) boundary.pop_back();
+    std::vector<std::vector<LoopPoint>> holes;
     for (const OutlineLoop& l : tr.outline.loops)
-      polys.push_back(LoopPolyline(
-          tr.outline, l, [](double) { return 45; }, [](double) { return 180; }));
-    for (size_t e = 0; e < cm.elements.size(); ++e) {
+      if (l.hole) {
+        std::vector<LoopPoint> p = LoopPolyline(
+            tr.outline, l, [](double) { return 45; }, [](double) { return 180; });
+        for (LoopPoint& q : p) q = {q.x * kIntScale, q.y * kIntScale};
+        holes.push_back(std::move(p));
+      }
+    // A point well inside each hole: the centre of its polyline, where that
+    // lies in it.
+    std::vector<LoopPoint> deep;
+    for (const auto& h : holes) {
+      double x = 0, y = 0;
+      for (const LoopPoint& q : h) x += q.x / static_cast<double>(h.size()), y += q.y / static_cast<double>(h.size());
+      if (InsidePolyline(h, x, y)) deep.push_back({x, y});
+    }
+    for (size_t e = 0; e < cm.elements.size() && out.status == CalcStatus::Done; ++e) {
+      std::vector<LoopPoint> quad;
       double x = 0, y = 0;
       for (std::int32_t id : cm.elements[e]) {
-        x += static_cast<double>(cm.nodes[static_cast<size_t>(id)].x) / kIntScale / 4;
-        y += static_cast<double>(cm.nodes[static_cast<size_t>(id)].y) / kIntScale / 4;
+        const IntPoint p = cm.nodes[static_cast<size_t>(id)];
+        quad.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+        x += static_cast<double>(p.x) / 4;
+        y += static_cast<double>(p.y) / 4;
       }
-      bool in = false;
-      for (const auto& p : polys) in = in != InsidePolyline(p, x, y);
-      if (!in) {
+      bool outside = false;
+      if (!boundary.empty()) {
+        bool in = false;
+        for (const auto& b : boundary) in = in != InsidePolyline(b, x, y);
+        outside = !in;
+      }
+      for (const LoopPoint& d : deep) outside = outside || InsidePolyline(quad, d.x, d.y);
+      if (outside) {
         out.status = CalcStatus::ElementOutside;
         out.element = static_cast<std::int32_t>(e) + 1;
         out.message = "要素(" + basic::CStr(out.element) + ")が断面の外にあります。メッシュを作成し直してください．";
-        return out;
       }
     }
+    if (out.status != CalcStatus::Done) return out;
   }
   if (!(inputs.shearModulus > 0)) {
     out.status = CalcStatus::BadShearModulus;

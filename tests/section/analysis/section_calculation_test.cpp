@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "section/analysis/section_calculation.h"
@@ -313,6 +314,69 @@ TEST(SectionCalculation, RefusalsLeaveNoResult) {
   EXPECT_TRUE(lim.manyCells);
   EXPECT_EQ(fine.Mesh.ElemCnt, 0);
   EXPECT_GT(fine.Mesh.GridNX, 0);
+}
+
+TEST(SectionCalculation, RandomOutlinesMeshAndCalculate) {
+  // Random polygons (some with a round hole, some with a slanted square
+  // hole), at random accuracy, division factor and singular-point type:
+  // every one meshes (or meets a limit with its message) and calculates,
+  // with the area of the outline the mesh follows, a positive J not above
+  // the polar moment (the warping can only lower it) and a stress.
+  std::mt19937 rng(2024);
+  std::uniform_real_distribution<double> u(0, 1);
+  int calculated = 0;
+  for (int k = 0; k < 60; ++k) {
+    SCOPED_TRACE("case " + std::to_string(k));
+    ModelPtr m = NewModel();
+    const int n = 3 + k % 9;
+    const double cx = u(rng) * 200 - 100, cy = u(rng) * 200 - 100, radius = 5 + u(rng) * 100;
+    std::vector<std::pair<double, double>> p;
+    for (int i = 0; i < n; ++i) {
+      const double a = 2 * kCalcPi * (i + u(rng) * 0.6) / n, r = radius * (0.6 + 0.4 * u(rng));
+      p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    CalcPoly(*m, p);
+    if (k % 3 == 0) m->Shape.AddCircle(cx, cy, radius * 0.15);
+    if (k % 3 == 1) {
+      const double h = radius * 0.12, t = u(rng);
+      CalcPoly(*m, {{cx + h * std::cos(t), cy + h * std::sin(t)},
+                    {cx - h * std::sin(t), cy + h * std::cos(t)},
+                    {cx - h * std::cos(t), cy - h * std::sin(t)},
+                    {cx + h * std::sin(t), cy - h * std::cos(t)}});
+    }
+    m->FileSettings.SeidoText = std::to_string(1 + k % 8);
+    m->FileSettings.BunKText = std::to_string(1 + k % 5);
+    if (TraceModelOutline(*m).check.fault != OutlineFault::None) continue;  // a hole beyond a concave side
+    const MeshCommandResult mr = MakeModelMesh(*m, static_cast<GridType>(k % 3));
+    if (mr.status == MeshCommandStatus::ElementLimit || mr.status == MeshCommandStatus::NodeLimit) {
+      EXPECT_FALSE(mr.message.empty());
+      continue;
+    }
+    ASSERT_EQ(mr.status, MeshCommandStatus::Done) << mr.message;
+    const CalcOutcome out = Calculate(*m, CalcMethod::FiniteElement, kInputs);
+    if (out.status == CalcStatus::NodeLimit) continue;
+    ASSERT_EQ(out.status, CalcStatus::Done) << out.message;
+    ++calculated;
+    // The area inside the boundary nodes, loop by loop.
+    double twice = 0;
+    int first = 1;
+    for (int i = 1; i <= m->Mesh.BndNodeCnt; ++i) {
+      const MeshNode& a = m->Mesh.Nodes[i];
+      if (a.no < 0) {
+        first = i + 1;
+        continue;
+      }
+      const MeshNode& b = m->Mesh.Nodes[m->Mesh.Nodes[i + 1].no < 0 ? first : i + 1];
+      twice += (static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y) / (kIntScale * kIntScale);
+    }
+    const SectionResult& r = m->Result;
+    // The mid-side nodes are whole units: half a unit off a side's middle.
+    EXPECT_NEAR(r.Area, twice / 2, 1e-6 * r.Area);
+    EXPECT_GT(r.IxB, 0);
+    EXPECT_LE(r.IxB, (r.IyB + r.IzB) * (1 + 1e-9));
+    EXPECT_GT(r.TauMax, 0);
+  }
+  EXPECT_GT(calculated, 40);
 }
 
 TEST(SectionCalculation, LeavesTheSolverFilesInTheWorkFolder) {
