@@ -16,6 +16,7 @@
 #include "section/analysis/section_calculation.h"
 #include "section/editor/edit_options.h"
 #include "section/ui/main_window.h"
+#include "section/ui/panels/page_rows.h"
 
 namespace section {
 
@@ -23,10 +24,6 @@ namespace {
 
 using platform::ControlKind;
 using platform::ControlRow;
-
-// The rows of a tab page are placed from the top of its tab control, whose
-// tabs take this much.
-constexpr double kTabTop = 420;
 
 constexpr ControlRow kCalcControls[] = {
     {"TabClc", ControlKind::TabControl, "", {60, kTabTop + 5580, 4320, 2160}},

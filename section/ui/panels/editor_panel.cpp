@@ -17,6 +17,7 @@
 #include "platform/qt/picture_box.h"
 #include "section/editor/shape_rotation.h"
 #include "section/ui/main_window.h"
+#include "section/ui/panels/page_rows.h"
 #include "section/ui/picture/picture_pane.h"
 
 namespace section {
@@ -25,10 +26,6 @@ namespace {
 
 using platform::ControlKind;
 using platform::ControlRow;
-
-// The rows of a tab page are placed from the top of its tab control, whose
-// tabs take this much.
-constexpr double kTabTop = 420;
 
 constexpr ControlRow kShapePageControls[] = {
     {"TabElem", ControlKind::TabControl, "", {60, kTabTop + 60, 4320, 4080}},
