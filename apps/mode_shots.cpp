@@ -31,7 +31,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/qt_backends.h"
 #include "platform/qt/screen.h"
-#include "vibration/mode_ui/mode_window.h"
+#include "vibration/ui/mode/mode_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vibration/mode_ui/mode_program.h"
+#include "vibration/ui/mode/mode_program.h"
 
 #include <QApplication>
 #include <memory>
@@ -6,7 +6,7 @@
 #include "common/startup/command_line.h"
 #include "platform/qt/qt_backends.h"
 #include "platform/qt/screen.h"
-#include "vibration/mode_ui/mode_window.h"
+#include "vibration/ui/mode/mode_window.h"
 
 namespace vibration::mode {
 

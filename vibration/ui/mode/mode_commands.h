@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "vibration/mode_engine/mode_outputs.h"
-#include "vibration/mode_ui/mode_host.h"
+#include "vibration/ui/mode/mode_host.h"
 
 namespace vibration::mode {
 

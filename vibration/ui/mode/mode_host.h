@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "vibration/mode_ui/mode_doc.h"
+#include "vibration/ui/mode/mode_doc.h"
 
 class QWidget;
 

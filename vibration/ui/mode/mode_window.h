@@ -23,10 +23,10 @@
 #include "common/commands/command_registry.h"
 #include "common/env/app_env.h"
 #include "platform/qt/form_kit.h"
-#include "vibration/mode_ui/condition_page.h"
-#include "vibration/mode_ui/mode_commands.h"
-#include "vibration/mode_ui/mode_picture_pane.h"
-#include "vibration/mode_ui/result_page.h"
+#include "vibration/ui/mode/condition_page.h"
+#include "vibration/ui/mode/mode_commands.h"
+#include "vibration/ui/mode/mode_picture_pane.h"
+#include "vibration/ui/mode/result_page.h"
 
 class QTabWidget;
 class QPushButton;

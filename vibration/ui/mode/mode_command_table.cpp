@@ -1,7 +1,7 @@
 // Every command of the mode window, declared once: the menus' entries and
 // the command buttons of every part run them by identifier.
 
-#include "vibration/mode_ui/mode_window.h"
+#include "vibration/ui/mode/mode_window.h"
 
 namespace vibration::mode {
 

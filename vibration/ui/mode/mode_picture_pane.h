@@ -13,7 +13,7 @@
 #include "common/avi/avi_writer.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/picture_box.h"
-#include "vibration/mode_ui/mode_host.h"
+#include "vibration/ui/mode/mode_host.h"
 
 class QPushButton;
 class QRadioButton;

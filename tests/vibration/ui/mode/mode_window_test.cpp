@@ -33,7 +33,7 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/tool_run.h"
 #include "vibration/mode_engine/damping.h"
-#include "vibration/mode_ui/mode_window.h"
+#include "vibration/ui/mode/mode_window.h"
 
 namespace vibration::mode {
 namespace {

@@ -1,4 +1,4 @@
-#include "vibration/mode_ui/mode_commands.h"
+#include "vibration/ui/mode/mode_commands.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,7 +20,7 @@
 #include "platform/qt/clipboard.h"
 #include "vibration/mode_drawing/mode_report_picture.h"
 #include "vibration/mode_engine/mode_report_data.h"
-#include "vibration/mode_ui/mode_picture_pane.h"
+#include "vibration/ui/mode/mode_picture_pane.h"
 #include "vibration/mode_engine/mode_result_file.h"
 
 namespace vibration::mode {

@@ -1,4 +1,4 @@
-#include "vibration/mode_ui/mode_picture_pane.h"
+#include "vibration/ui/mode/mode_picture_pane.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "vibration/resp_ui/node_mass_dialog.h"
+#include "vibration/ui/resp/node_mass_dialog.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

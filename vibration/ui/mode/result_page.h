@@ -7,7 +7,7 @@
 #include <array>
 
 #include "platform/qt/form_kit.h"
-#include "vibration/mode_ui/mode_host.h"
+#include "vibration/ui/mode/mode_host.h"
 
 class QLabel;
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <QObject>
 
 #include "platform/qt/form_kit.h"
-#include "vibration/mode_ui/mode_host.h"
+#include "vibration/ui/mode/mode_host.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "vibration/mode_ui/result_page.h"
+#include "vibration/ui/mode/result_page.h"
 
 #include <QLabel>
 #include <QLineEdit>

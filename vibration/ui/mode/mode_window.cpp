@@ -1,4 +1,4 @@
-#include "vibration/mode_ui/mode_window.h"
+#include "vibration/ui/mode/mode_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

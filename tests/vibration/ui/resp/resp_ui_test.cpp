@@ -14,8 +14,8 @@
 #include "platform/qt/flex_grid.h"
 #include "tests/support/temp_folder.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
-#include "vibration/resp_ui/node_mass_dialog.h"
-#include "vibration/resp_ui/resp_calc_window.h"
+#include "vibration/ui/resp/node_mass_dialog.h"
+#include "vibration/ui/resp/resp_calc_window.h"
 
 namespace vibration {
 namespace {

@@ -1,4 +1,4 @@
-#include "vibration/resp_ui/resp_calc_window.h"
+#include "vibration/ui/resp/resp_calc_window.h"
 
 #include <QLabel>
 #include <QProgressBar>

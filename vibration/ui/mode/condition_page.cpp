@@ -1,4 +1,4 @@
-#include "vibration/mode_ui/condition_page.h"
+#include "vibration/ui/mode/condition_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
