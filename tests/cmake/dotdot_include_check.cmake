@@ -15,33 +15,12 @@ cmake_minimum_required(VERSION 3.25)
 
 set(pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*/)?\\.\\.[/>\"]")
 
-# Gives in out the lines of the given files below root that include with
-# "..", each as file:line: text.
-function(find_dotdot_includes out root)
-  set(found "")
-  foreach(file IN LISTS ARGN)
-    file(STRINGS ${root}/${file} matches REGEX "${pattern}")
-    if(NOT matches)
-      continue()
-    endif()
-    file(STRINGS ${root}/${file} lines)
-    set(number 0)
-    foreach(line IN LISTS lines)
-      math(EXPR number "${number} + 1")
-      if(line MATCHES "${pattern}")
-        list(APPEND found "${file}:${number}: ${line}")
-      endif()
-    endforeach()
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
 include(${CMAKE_CURRENT_LIST_DIR}/project_sources.cmake)
 
 file(MAKE_DIRECTORY ${WORK_DIR}/sample)
 file(WRITE ${WORK_DIR}/sample/climbs.cpp
   "#include \"frame/document/frame_doc.h\"\n#include \"../document/frame_doc.h\"\n  # include <a/../b.h>\n")
-find_dotdot_includes(sample_found ${WORK_DIR}/sample climbs.cpp)
+find_matching_lines(sample_found ${WORK_DIR}/sample "${pattern}" climbs.cpp)
 list(LENGTH sample_found sample_count)
 if(NOT sample_count EQUAL 2)
   message(FATAL_ERROR "The check finds ${sample_count} of the 2 includes with \"..\" in its own sample: ${sample_found}")
@@ -52,7 +31,7 @@ list(LENGTH sources source_count)
 if(source_count EQUAL 0)
   message(FATAL_ERROR "No sources found below ${SOURCE_DIR}")
 endif()
-find_dotdot_includes(found ${SOURCE_DIR} ${sources})
+find_matching_lines(found ${SOURCE_DIR} "${pattern}" ${sources})
 if(found)
   list(JOIN found "\n" listing)
   message(FATAL_ERROR "Includes written with \"..\": name the header by its path in the project "

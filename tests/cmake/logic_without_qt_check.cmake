@@ -16,23 +16,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/project_sources.cmake)
 
 set(pattern "^[ \t]*#[ \t]*include[ \t]*<(Q[A-Za-z]*|Qt[A-Za-z]*/[^>]*)>")
 
-# Gives in out the lines of the given files below root that include Qt,
-# each as file:line: text.
-function(find_qt_includes out root)
-  set(found "")
-  foreach(file IN LISTS ARGN)
-    file(STRINGS ${root}/${file} matches REGEX "${pattern}")
-    foreach(line IN LISTS matches)
-      list(APPEND found "${file}: ${line}")
-    endforeach()
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
 file(MAKE_DIRECTORY ${WORK_DIR}/sample)
 file(WRITE ${WORK_DIR}/sample/logic.cpp
   "#include <QString>\n#include <QtCore/qglobal.h>\n#include <queue>\n#include \"QLocal.h\"\n")
-find_qt_includes(sample_found ${WORK_DIR}/sample logic.cpp)
+find_matching_lines(sample_found ${WORK_DIR}/sample "${pattern}" logic.cpp)
 list(LENGTH sample_found sample_count)
 if(NOT sample_count EQUAL 2)
   message(FATAL_ERROR "The check finds ${sample_count} of the 2 Qt includes in its own sample: ${sample_found}")
@@ -45,7 +32,7 @@ list(LENGTH sources source_count)
 if(source_count EQUAL 0)
   message(FATAL_ERROR "No logic sources found below ${SOURCE_DIR}")
 endif()
-find_qt_includes(found ${SOURCE_DIR} ${sources})
+find_matching_lines(found ${SOURCE_DIR} "${pattern}" ${sources})
 if(found)
   list(JOIN found "\n" listing)
   message(FATAL_ERROR "Logic that includes Qt: move the form into a ui/ folder of its program, "
