@@ -1,9 +1,7 @@
 #include "frame/input/section_choice.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
