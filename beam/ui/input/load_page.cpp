@@ -53,10 +53,10 @@ constexpr ControlRow kLoadControls[] = {
     {"BtnClipCopy", ControlKind::CommandButton, "", {9480, 450, 1200, 360}, "コピー", 4},
     {"BtnClipPaste", ControlKind::CommandButton, "", {10710, 450, 1200, 360}, "貼り付け", 4},
     {"", ControlKind::Label, "", {120, 930, 1200, 270}, "パターン名称"},
-    {"TxtPLoadName", ControlKind::TextBox, "", {1320, 900, 4200, 300}},
-    {"", ControlKind::Label, "", {5700, 930, 600, 270}, "ＧＶ"},
-    {"TxtGV", ControlKind::TextBox, "", {6300, 900, 900, 300}},
-    {"ChkPloadSafeRateID", ControlKind::CheckBox, "", {7440, 900, 2400, 300}, "短期（安全率算出区分）"},
+    {"TxtPLoadName", ControlKind::TextBox, "", {1320, 900, 3000, 300}},
+    {"", ControlKind::Label, "", {4500, 930, 600, 270}, "ＧＶ"},
+    {"TxtGV", ControlKind::TextBox, "", {5100, 900, 900, 300}},
+    {"ChkPloadSafeRateID", ControlKind::CheckBox, "", {6180, 900, 3720, 300}, "許容応力度を短期(長期の1.5倍)として安全率を算出"},
     {"BtnPLoadCopy", ControlKind::CommandButton, "", {9960, 870, 1950, 360}, "荷重ﾊﾟﾀｰﾝ ｺﾋﾟｰ・合成", 0},
     {"BtnPLoadCopy", ControlKind::CommandButton, "", {11940, 870, 600, 360}, "連続", 1},
     {"", ControlKind::Label, "", {120, 1350, 1200, 270}, "コメント"},
@@ -287,10 +287,9 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
 }
 
 void LoadPage::BtnLoadClr_Click(int Index) {
-  const char* title = Index == 0 ? "節点荷重クリア" : "分布荷重クリア";
-  if (platform::MsgBox(Index == 0 ? "現パターンの節点荷重を全てクリアします．よろしいですか？"
-                                  : "現パターンの分布荷重を全てクリアします．よろしいですか？",
-                       platform::MsgButtons::YesNo, platform::MsgIcon::Question, title) != platform::MsgAnswer::Yes) {
+  const char* title = Index == 0 ? "節点荷重全消去" : "分布荷重全消去";
+  if (platform::MsgBox(Index == 0 ? "節点荷重を全て消去してもよろしいですか？" : "分布荷重を全て消去してもよろしいですか？",
+                       platform::MsgButtons::OkCancel, platform::MsgIcon::Warning, title) != platform::MsgAnswer::Ok) {
     return;
   }
   CloseEditors();

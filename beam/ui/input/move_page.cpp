@@ -40,7 +40,7 @@ constexpr ControlRow kMoveControls[] = {
     {"BtnMvNodeCmd", ControlKind::CommandButton, "", {900, 1620, 750, 360}, "挿入", 1},
     {"BtnMvNodeCmd", ControlKind::CommandButton, "", {1680, 1620, 750, 360}, "削除", 2},
     {"BtnMvNodeCmd", ControlKind::CommandButton, "", {2460, 1620, 750, 360}, "更新", 3},
-    {"BtnMvNodeClr", ControlKind::CommandButton, "", {3240, 1620, 1200, 360}, "全クリア"},
+    {"BtnMvNodeClr", ControlKind::CommandButton, "", {3240, 1620, 1200, 360}, "全削除"},
     {"BtnClipCopy", ControlKind::CommandButton, "", {4680, 1620, 1200, 360}, "コピー", 1},
     {"BtnClipPaste", ControlKind::CommandButton, "", {5910, 1620, 1200, 360}, "貼り付け", 1},
     {"", ControlKind::Label, "", {7320, 1665, 1320, 270}, "イメージで処理"},
@@ -254,12 +254,12 @@ void MovePage::BtnMvNodeCmd_Click(int Index) {
 }
 
 void MovePage::BtnMvNodeClr_Click() {
-  if (platform::MsgBox("可動節点条件を全てクリアします．よろしいですか？", platform::MsgButtons::YesNo,
-                       platform::MsgIcon::Question, "可動節点条件クリア") != platform::MsgAnswer::Yes) {
+  if (platform::MsgBox("可動節点条件を全て消去してもよろしいですか？", platform::MsgButtons::OkCancel,
+                       platform::MsgIcon::Warning, "可動節点条件全消去") != platform::MsgAnswer::Ok) {
     return;
   }
   editor_->Set(0);
-  if (!Snapshot("可動節点条件クリア")) return;
+  if (!Snapshot("可動節点条件全消去")) return;
   const undo::CommandRecordingOff quiet(doc_.Undo);
   ClearMoveNodes(doc_);
   ShowBasePoints();

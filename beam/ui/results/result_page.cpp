@@ -71,7 +71,7 @@ ResultPage::ResultPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, Resu
   }
   BtnStepClc = kit.Array<QPushButton, 3>("BtnStepClc");
   BtnMarge = kit.Get<QPushButton>("BtnMarge");
-  BtnMarge->setToolTip("可動節点条件を節点・支持条件に統合します");
+  BtnMarge->setToolTip("可動接点条件を節点・支持条件に統合します");
   BtnMarge->setEnabled(false);
   OptResFontSize = kit.Array<QRadioButton, 3>("OptResFontSize");
   LblMOMax = kit.Get<QLabel>("LblMOMax");
