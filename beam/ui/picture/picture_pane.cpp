@@ -25,6 +25,7 @@
 #include "common/sections/section_library_lists.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/form_values.h"
 
 namespace beam {
 
@@ -391,11 +392,7 @@ void PicturePane::MnuDrawConfig_Click() {
 
 void PicturePane::ClearImgModes() {
   state_.Drag = DragMode::None;
-  for (QRadioButton* o : OptImgMode) {
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(true);
-  }
+  for (QRadioButton* o : OptImgMode) platform::SetOptionValue(o, false);
 }
 
 void PicturePane::OptImgMode_Click(int Index) {

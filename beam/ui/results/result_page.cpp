@@ -18,6 +18,7 @@
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 
 namespace beam {
 
@@ -196,11 +197,7 @@ void ResultPage::BtnColWid_Click() {
   const ResultColumnLayout defaults;
   SetColumnWidths(defaults.Widths);
   // No template is chosen after the reset.
-  for (QRadioButton* option : OptResColRead) {
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-  }
+  for (QRadioButton* option : OptResColRead) platform::SetOptionValue(option, false);
   ShowFontSize(defaults.FontSize);
   host_.FocusPicture();
 }
