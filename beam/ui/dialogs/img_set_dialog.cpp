@@ -28,7 +28,8 @@ using S = BeamImgSettings;
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 // A check box of a setting; a size box (the reference size of an image)
-// stands after the check box that owns it.
+// stands after the check box that owns it; a row with neither is a caption
+// over the rows that follow.
 struct Row {
   const char* Name;
   const char* Caption;
@@ -73,6 +74,7 @@ const Row kResultRows[] = {
     {"ChkDispMaxPos", "値の正負で表示位置を移動", &S::ChkDispMaxPos},
     {"ChkHenniValDsp", "全節点の変位の値を表示", &S::ChkHenniValDsp},
     {"ChkHenniTanDsp", "変位の値に単位を表示", &S::ChkHenniTanDsp},
+    {"", "複数の計算結果がある場合"},
     {"ChkDspPloadMax", "変位の基準を全ての計算結果の中の最大値とする", &S::ChkDspPloadMax},
     {"ChkMomentFlg", "曲げモーメントの値の反転", &S::ChkMomentFlg},
     {"ChkMomentImgFlg", "曲げモーメント線図のみ反転", &S::ChkMomentImgFlg},
@@ -162,6 +164,8 @@ void ImgSetDialog::Build() {
     for (const Row& r : list) {
       if (r.Flag != nullptr) {
         kit_.Make<QCheckBox>(frame, r.Name, {120, y, width - 240, 270}, QString(r.Caption));
+      } else if (r.Size == nullptr) {
+        kit_.MakeLabel(frame, QString(r.Caption), {120, y + 15, width - 240, 270});
       } else {
         kit_.MakeLabel(frame, QString(r.Caption), {420, y + 15, width - 1500, 270});
         auto* box = kit_.Make<QLineEdit>(frame, r.Name, {width - 1020, y - 15, 780, 300});
@@ -192,15 +196,23 @@ void ImgSetDialog::Build() {
   auto* digits = kit_.Make<QLineEdit>(results, "TxtValDspValYuko", {3480, y, 600, 300});
   digits->setAlignment(Qt::AlignRight);
   kit_.MakeLabel(results, "≧3", {4140, y + 30, 600, 270});
-  kit_.MakeLabel(results, "ﾎｲｰﾙを手前に回した時", {120, y + 450, 2400, 270});
-  QWidget* zoom = kit_.OptionGroup(results, {2520, y + 420, 2400, 300});
+  QGroupBox* wheel = kit_.CaptionFrame(results, "ﾏｳｽﾎｲｰﾙの動作", {120, y + 390, kWidth2 - 240, 720});
+  kit_.MakeLabel(wheel, "ﾎｲｰﾙを手前に回した時", {120, 330, 2400, 270});
+  QWidget* zoom = kit_.OptionGroup(wheel, {2520, 300, 2400, 300});
   OptZoomMode[0] = kit_.Make<QRadioButton>(zoom, IndexedName("OptZoomMode", 0), {0, 0, 900, 270}, "縮小");
   OptZoomMode[1] = kit_.Make<QRadioButton>(zoom, IndexedName("OptZoomMode", 1), {960, 0, 900, 270}, "拡大");
 
   constexpr double kCol3 = kCol2 + kWidth2 + 120, kWidth3 = 5520;
   constexpr double kBoxRow = 360;
-  QGroupBox* colours = kit_.CaptionFrame(this, "表示色", {kCol3, 60, kWidth3, 270 + kColours * kBoxRow + 90});
-  y = 270;
+  // The boxes of a colour stand under the column labels R, G, B.
+  constexpr double kColourTop = 540;
+  QGroupBox* colours =
+      kit_.CaptionFrame(this, "表示色", {kCol3, 60, kWidth3, kColourTop + kColours * kBoxRow + 90});
+  for (int i = 0; i < 3; ++i) {
+    QLabel* column = kit_.MakeLabel(colours, QString(QLatin1Char("RGB"[i])), {1620 + 480.0 * i, 270, 450, 270});
+    column->setAlignment(Qt::AlignCenter);
+  }
+  y = kColourTop;
   for (int k = 0; k < kColours; ++k) {
     const Colour& c = kColourRows[k];
     kit_.MakeLabel(colours, QString(c.Label), {120, y + 30, 1500, 270});
@@ -217,7 +229,7 @@ void ImgSetDialog::Build() {
         colours, IndexedName("BtnSeleZaiCol", c.Index), {3450, y, 1950, 300}, QString("標準色一覧表より選択"));
     y += kBoxRow;
   }
-  y = 60 + 270 + kColours * kBoxRow + 150;
+  y = 60 + kColourTop + kColours * kBoxRow + 150;
   templates_ = std::make_unique<picture_settings::ImgTemplatePanel>(kit_, this, kCol3, y, kWidth3);
   OptUserSet = templates_->OptUserSet;
   BtnTplSave = templates_->BtnTplSave;
@@ -253,6 +265,7 @@ void ImgSetDialog::ShowValues() {
   };
   for (auto list : {std::span<const Row>(kModelRows), std::span<const Row>(kResultRows)}) {
     for (const Row& r : list) {
+      if (r.Flag == nullptr && r.Size == nullptr) continue;
       if (r.Flag != nullptr) {
         QCheckBox* box = Check(r.Name);
         const QSignalBlocker quiet(box);
@@ -288,6 +301,7 @@ void ImgSetDialog::TakeValues() {
   BeamImgSettings& img = form_.Values;
   for (auto list : {std::span<const Row>(kModelRows), std::span<const Row>(kResultRows)}) {
     for (const Row& r : list) {
+      if (r.Flag == nullptr && r.Size == nullptr) continue;
       if (r.Flag != nullptr) {
         img.*r.Flag = Check(r.Name)->isChecked() ? 1 : 0;
       } else {
@@ -337,6 +351,7 @@ void ImgSetDialog::ColourEdited(int k, int component) {
 void ImgSetDialog::Connect() {
   for (auto list : {std::span<const Row>(kModelRows), std::span<const Row>(kResultRows)}) {
     for (const Row& r : list) {
+      if (r.Flag == nullptr && r.Size == nullptr) continue;
       const std::string_view name = r.Name;
       if (r.Flag == nullptr) {
         platform::OnChange(this, Box(name), [this] { Changed(); });
