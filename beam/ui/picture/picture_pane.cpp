@@ -123,6 +123,8 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, BeamDoc& doc, 
   BtnClcSet = kit.Get<QPushButton>("BtnClcSet");
   FrmPloadScrollBtn = kit.Get<QGroupBox>("FrmPloadScrollBtn");
   BtnScrollPLoad = kit.Array<QPushButton, 8>("BtnScrollPLoad");
+  BtnScrollPLoad[6]->setToolTip("１つ前の荷重パターン番号に戻します");
+  BtnScrollPLoad[7]->setToolTip("１つ先の荷重パターン番号に進めます");
   LblPloadCnt0 = kit.Get<QLabel>("LblPloadCnt(0)");
   ComboPLoadScroll2 = kit.Get<QComboBox>("ComboPLoadScroll2");
   FrmImgEdit = kit.Get<QGroupBox>("FrmImgEdit");
