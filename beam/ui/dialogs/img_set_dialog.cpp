@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/picture_settings/std_color_picker.h"
+#include "common/ui/number_box_keys.h"
 #include "common/ui/picture_settings/colour_row.h"
 #include "common/ui/picture_settings/img_template_panel.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
@@ -211,9 +212,17 @@ void ImgSetDialog::Build() {
     column->setAlignment(Qt::AlignCenter);
   }
   y = kColourTop;
+  // The colours take digits only, the reference sizes of the images digits
+  // and a point; each such box selects its text when it takes the focus.
+  auto* colourKeys = new ui::NumberBoxKeys(0, this);
+  auto* sizeKeys = new ui::NumberBoxKeys(2, this);
+  for (const char* name : {"txtDMax", "TxtMMax", "TxtFMax", "TxtLoadMax", "TxtSupMax", "TxtVesDspMax"}) {
+    sizeKeys->Watch(Box(name));
+  }
   for (int k = 0; k < kColours; ++k) {
     picture_settings::ColourRow& row = colours_[static_cast<std::size_t>(k)];
     row.Build(kit_, colours, kColourRows[k].Row, y, this);
+    for (QLineEdit* box : row.Boxes) colourKeys->Watch(box);
     BtnSeleZaiCol[static_cast<std::size_t>(k)] = row.Button;
     y += kBoxRow;
   }
