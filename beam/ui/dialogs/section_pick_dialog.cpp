@@ -28,14 +28,14 @@ constexpr double kBoxTop = 120;
 constexpr double kBoxStep = 390;
 
 constexpr ControlRow kSectionControls[] = {
-    {"", ControlKind::Label, "", {120, 150, 1320, 270}, "断面形状フォルダ名称"},
-    {"ComboZairyoPath", ControlKind::ComboBox, "", {1440, 120, 3240, 300}},
+    {"", ControlKind::Label, "", {120, 150, 1800, 270}, "断面形状フォルダ名称"},
+    {"ComboZairyoPath", ControlKind::ComboBox, "", {1920, 120, 2760, 300}},
     {"", ControlKind::Label, "", {120, 570, 1320, 270}, "形状名称"},
-    {"ComboKind", ControlKind::ComboBox, "", {1440, 540, 3240, 300}},
+    {"ComboKind", ControlKind::ComboBox, "", {1920, 540, 2760, 300}},
     {"", ControlKind::Label, "", {120, 990, 1320, 270}, "サイズ"},
-    {"ComboSize", ControlKind::ComboBox, "", {1440, 960, 3240, 300}},
-    {"TxtName", ControlKind::TextBox, "", {1440, 960, 1560, 300}},
-    {"TxtSize", ControlKind::TextBox, "", {3060, 960, 1620, 300}},
+    {"ComboSize", ControlKind::ComboBox, "", {1920, 960, 2760, 300}},
+    {"TxtName", ControlKind::TextBox, "", {1920, 960, 1320, 300}},
+    {"TxtSize", ControlKind::TextBox, "", {3300, 960, 1380, 300}},
     {"LblSunpo", ControlKind::Label, "", {120, 1410, 1320, 270}, "", 0},
     {"TxtSunpo", ControlKind::TextBox, "", {1440, 1380, 1080, 300}, "", 0},
     {"LblSunpo", ControlKind::Label, "", {2640, 1410, 960, 270}, "", 1},

@@ -55,9 +55,9 @@ constexpr ControlRow kLoadControls[] = {
     {"", ControlKind::Label, "", {120, 930, 1200, 270}, "パターン名称"},
     // The name, the gravity factor and the safety class on one row; the
     // comments and the copy buttons below them.
-    {"TxtPLoadName", ControlKind::TextBox, "", {1320, 900, 2400, 300}},
-    {"", ControlKind::Label, "", {3840, 930, 1800, 270}, "重力加速度(単位はG)"},
-    {"TxtGV", ControlKind::TextBox, "", {5700, 900, 720, 300}},
+    {"TxtPLoadName", ControlKind::TextBox, "", {1320, 900, 2280, 300}},
+    {"", ControlKind::Label, "", {3720, 930, 2040, 270}, "重力加速度(単位はG)"},
+    {"TxtGV", ControlKind::TextBox, "", {5820, 900, 660, 300}},
     {"ChkPloadSafeRateID", ControlKind::CheckBox, "", {6600, 900, 5940, 300}, "許容応力度を短期(長期の1.5倍)として安全率を算出"},
     {"", ControlKind::Label, "", {120, 1350, 1200, 270}, "コメント"},
     {"TxtPLoadCom", ControlKind::TextBox, "", {1320, 1320, 2760, 300}, "", 0},
