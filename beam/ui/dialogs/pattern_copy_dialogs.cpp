@@ -20,7 +20,7 @@ using platform::ControlRow;
 
 namespace {
 
-constexpr const char* kCombineTitle = "荷重パターンコピー・合成";
+constexpr const char* kCombineTitle = "荷重パターンのコピー・合成";
 constexpr const char* kSerialTitle = "荷重パターンの連続コピー・貼り付け";
 
 // One row per source: its list and its sign, each sign pair its own group.
@@ -50,7 +50,7 @@ constexpr ControlRow kCombineControls[] = {
     {"OptM", ControlKind::OptionButton, "FrmBtn(4)", {780, 0, 720, 300}, "－", 4},
     {"", ControlKind::Label, "", {120, 3030, 1500, 270}, "パターン名称"},
     {"TxtPLoadName", ControlKind::TextBox, "", {1620, 3000, 4380, 300}, "", -1, 5},
-    {"BtnOK", ControlKind::CommandButton, "", {3000, 3480, 1440, 420}, "実行", -1, 6},
+    {"BtnOK", ControlKind::CommandButton, "", {3000, 3480, 1440, 420}, "コピー実行", -1, 6},
     {"BtnCancel", ControlKind::CommandButton, "", {4560, 3480, 1440, 420}, "ｷｬﾝｾﾙ", -1, 7},
 };
 
@@ -68,7 +68,7 @@ constexpr ControlRow kSerialControls[] = {
     {"ChkAccType", ControlKind::CheckBox, "", {3720, 1830, 2280, 300}, "加速度条件も増減させる", -1, 4},
     {"", ControlKind::Label, "", {120, 2280, 2280, 270}, "名称に追加する文字"},
     {"TxtAddMoji", ControlKind::TextBox, "", {2400, 2250, 3600, 300}, "", -1, 5},
-    {"BtnOK", ControlKind::CommandButton, "", {3000, 2760, 1440, 420}, "実行", -1, 6},
+    {"BtnOK", ControlKind::CommandButton, "", {3000, 2760, 1440, 420}, "貼り付け実行", -1, 6},
     {"BtnCancel", ControlKind::CommandButton, "", {4560, 2760, 1440, 420}, "ｷｬﾝｾﾙ", -1, 7},
 };
 

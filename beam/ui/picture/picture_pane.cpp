@@ -25,6 +25,7 @@
 #include "common/sections/section_library_lists.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/form_values.h"
 
 namespace beam {
 
@@ -122,6 +123,8 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, BeamDoc& doc, 
   BtnClcSet = kit.Get<QPushButton>("BtnClcSet");
   FrmPloadScrollBtn = kit.Get<QGroupBox>("FrmPloadScrollBtn");
   BtnScrollPLoad = kit.Array<QPushButton, 8>("BtnScrollPLoad");
+  BtnScrollPLoad[6]->setToolTip("１つ前の荷重パターン番号に戻します");
+  BtnScrollPLoad[7]->setToolTip("１つ先の荷重パターン番号に進めます");
   LblPloadCnt0 = kit.Get<QLabel>("LblPloadCnt(0)");
   ComboPLoadScroll2 = kit.Get<QComboBox>("ComboPLoadScroll2");
   FrmImgEdit = kit.Get<QGroupBox>("FrmImgEdit");
@@ -391,11 +394,7 @@ void PicturePane::MnuDrawConfig_Click() {
 
 void PicturePane::ClearImgModes() {
   state_.Drag = DragMode::None;
-  for (QRadioButton* o : OptImgMode) {
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(true);
-  }
+  for (QRadioButton* o : OptImgMode) platform::SetOptionValue(o, false);
 }
 
 void PicturePane::OptImgMode_Click(int Index) {
