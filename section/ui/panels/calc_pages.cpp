@@ -1,6 +1,7 @@
 #include "section/ui/panels/calc_pages.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,7 +36,11 @@ constexpr ControlRow kCalcControls[] = {
     {"TxtTrq", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 540, 1800, 330}},
     {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1005, 2100, 255}, "部材長L(mm)"},
     {"TxtLen", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 960, 1800, 330}},
-    {"", ControlKind::Label, "TabClc1", {120, kTabTop + 165, 4000, 600}, "外形線の線積分で断面性能を計算します．"},
+    {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 60, 4140, 255}, "線積分による断面性能計算を行います。", 0},
+    {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 345, 4140, 780},
+     "複数に分割された断面やどうしてもメッシュ作成がうまくできず有限要素法が使えない場合に使用してください。", 1},
+    {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 1155, 4140, 540},
+     "ねじりの断面性能は平均板厚による矩形の値を面積比で補正したものになり精度は高くありません。", 2},
     {"BtnClc", ControlKind::CommandButton, "", {2280, kTabTop + 7860, 2100, 480}, "計算実行"},
 };
 
@@ -85,6 +90,8 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QW
   kit.Build(kMeshControls, meshPage);
   kit.Build(kResultControls, resultPage);
   TabClc = kit.Get<QTabWidget>("TabClc");
+  // The notes of the line-integral page run over several lines.
+  for (QLabel* note : kit.Array<QLabel, 3>("LblClc")) note->setWordWrap(true);
   TxtYoung = kit.Get<QLineEdit>("TxtYoung");
   TxtTrq = kit.Get<QLineEdit>("TxtTrq");
   TxtLen = kit.Get<QLineEdit>("TxtLen");
