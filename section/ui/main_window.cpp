@@ -44,7 +44,7 @@ constexpr ControlRow kWindowControls[] = {
     {"BtnUndoRedo", ControlKind::CommandButton, "", {3990, 60, 900, 420}, "REDO", 1},
     {"Tab1", ControlKind::TabControl, "",
      {Vesnor12::kClientWidth - Vesnor12::kPanelWidth + 240, 540, Vesnor12::kPanelWidth - 360, 9285}},
-    {"Tab1_0", ControlKind::TabPage, "Tab1", {}, "形状・条件"},
+    {"Tab1_0", ControlKind::TabPage, "Tab1", {}, "材質・ねじり条件・図編"},
     {"Tab1_1", ControlKind::TabPage, "Tab1", {}, "メッシュ"},
     {"Tab1_2", ControlKind::TabPage, "Tab1", {}, "計算結果"},
 };
@@ -163,7 +163,7 @@ void Vesnor12::CalcSnapPos() {
     case SnapStatus::Empty: doc_.SnapGrid.Clear(); break;
     case SnapStatus::TooMany:
       doc_.SnapGrid.Clear();
-      ShowPrompt("スナップ点が多すぎます．ピッチを大きくしてください．");
+      ShowPrompt("スナップピッチが過小でスナップ座標を設定できません．");
       break;
     case SnapStatus::Built:
       doc_.SnapGrid.X = std::move(lattice.x);
@@ -197,6 +197,7 @@ void Vesnor12::UndoRedo(const std::string& direction, bool endModes) {
     calc_->ShowModel();
   }
   AfterEdit();
+  if (replay.Done) calc_->ChgClcMethod();
 }
 
 void Vesnor12::SetCaption() {
