@@ -163,7 +163,7 @@ void Vesnor12::CalcSnapPos() {
     case SnapStatus::Empty: doc_.SnapGrid.Clear(); break;
     case SnapStatus::TooMany:
       doc_.SnapGrid.Clear();
-      ShowPrompt("スナップ点が多すぎます．ピッチを大きくしてください．");
+      ShowPrompt("スナップピッチが過小でスナップ座標を設定できません．");
       break;
     case SnapStatus::Built:
       doc_.SnapGrid.X = std::move(lattice.x);
@@ -197,6 +197,7 @@ void Vesnor12::UndoRedo(const std::string& direction, bool endModes) {
     calc_->ShowModel();
   }
   AfterEdit();
+  if (replay.Done) calc_->ChgClcMethod();
 }
 
 void Vesnor12::SetCaption() {

@@ -63,6 +63,7 @@ void FileCommands::BtnNew_Click() {
   w_.SetCaption();
   w_.ShowPage(PicturePage::Shape);
   w_.Calc().DspClcResult();
+  w_.Calc().ChgClcMethod();
   w_.Editor().ShowSnap();
   w_.AfterEdit();
 }
@@ -126,6 +127,7 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
   w_.ShowPage(PicturePage::Shape);
   w_.SetCaption();
   w_.AfterEdit();
+  w_.Calc().ChgClcMethod();
   if (!quiet)
     platform::MsgBox(path + "の読込が完了しました．", MsgButtons::Ok, MsgIcon::Information, kOpenTitle);
   return true;

@@ -1,12 +1,16 @@
 #include "section/ui/panels/calc_pages.h"
 
+#include <cmath>
+
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "platform/core/message_box.h"
@@ -29,13 +33,18 @@ constexpr ControlRow kCalcControls[] = {
     {"TabClc", ControlKind::TabControl, "", {60, kTabTop + 5580, 4320, 2160}},
     {"TabClc0", ControlKind::TabPage, "TabClc", {}, "有限要素法"},
     {"TabClc1", ControlKind::TabPage, "TabClc", {}, "線積分方式"},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 165, 2100, 255}, "せん断弾性係数G"},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 165, 2100, 255}, "横弾性係数"},
     {"TxtYoung", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 120, 1800, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 585, 2100, 255}, "ねじりモーメントT"},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 585, 2100, 255}, "ねじりモーメント"},
     {"TxtTrq", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 540, 1800, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1005, 2100, 255}, "部材長L(mm)"},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1005, 2100, 255}, "ねじり角算出用長さ (mm)"},
     {"TxtLen", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 960, 1800, 330}},
-    {"", ControlKind::Label, "TabClc1", {120, kTabTop + 165, 4000, 600}, "外形線の線積分で断面性能を計算します．"},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1380, 4140, 255}, "未入力か０の場合はいずれも1として計算します。"},
+    {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 60, 4140, 255}, "線積分による断面性能計算を行います。", 0},
+    {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 345, 4140, 780},
+     "複数に分割された断面やどうしてもメッシュ作成がうまくできず有限要素法が使えない場合に使用してください。", 1},
+    {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 1155, 4140, 540},
+     "ねじりの断面性能は平均板厚による矩形の値を面積比で補正したものになり精度は高くありません。", 2},
     {"BtnClc", ControlKind::CommandButton, "", {2280, kTabTop + 7860, 2100, 480}, "計算実行"},
 };
 
@@ -70,12 +79,44 @@ constexpr ControlRow kResultControls[] = {
     {"", ControlKind::Label, "", {3060, kTabTop + 6885, 1320, 255}, "(10以下は10）"},
 };
 
-// The captions of the result rows, in the rows' order.
+// The captions of the result rows, in the rows' order; the twist's caption
+// carries the length it is taken over and is made when it is shown.
 constexpr const char* kResultCaptions[kResultRows] = {
-    "図心位置 Xg",        "図心位置 Yg",        "断面積 A",         "断面二次モーメント Iy", "断面二次モーメント Iz",
-    "断面二次半径 iy",    "断面二次半径 iz",    "断面係数 Zy",      "断面係数 Zz",           "断面係数 Zy'",
-    "断面係数 Zz'",       "ねじり定数 J",       "ねじり断面係数 Zt", "最大せん断応力 τ",     "ねじれ角 θ",
-    "せん断弾性係数 G",   "せん断有効断面積 Asy", "せん断有効断面積 Asz", "最小断面二次半径 imin"};
+    "図心座標 Ｘ",          "図心座標 Ｙ",          "断面積 Ａ",
+    "断面２次ﾓｰﾒﾝﾄ IyB",    "断面２次ﾓｰﾒﾝﾄ IzB",    "断面２次半径 iyB",
+    "断面２次半径 izB",     "断面係数 ZyB",         "断面係数 ZzB",
+    "断面係数 ZyB’",        "断面係数 ZzB’",        "有効断面２次極ﾓｰﾒﾝﾄ IxB’",
+    "有効極断面係数 ZxB’",  "最大せん断応力 τmax", "ねじり角",
+    "回転半径 ｒ ",          "Ｙ方向せん断有効断面積", "Ｚ方向せん断有効断面積",
+    "最小断面２次半径 ivB"};
+
+// The title of a refused mesh command: the limit or the check that refused.
+const char* MeshRefusalTitle(MeshCommandStatus status) {
+  switch (status) {
+    case MeshCommandStatus::BadOutline: return "外周要素チェック";
+    case MeshCommandStatus::NoGrid: return "グリッド配置";
+    case MeshCommandStatus::NodeLimit: return "節点数チェック";
+    case MeshCommandStatus::ElementLimit: return "要素数チェック";
+    default: return "メッシュ作成";
+  }
+}
+
+// The title of a refused calculation: the line integral's own, or for the
+// finite elements an input check, the node limit, the nodes found twice or
+// a fault of the solution.
+const char* CalcRefusalTitle(CalcMethod method, CalcStatus status) {
+  if (method == CalcMethod::LineIntegral) return "断面性能計算(線積分方式）";
+  switch (status) {
+    case CalcStatus::NoMesh:
+    case CalcStatus::BadShearModulus: return "計算条件チェック";
+    case CalcStatus::NodeLimit: return "節点数チェック";
+    case CalcStatus::DuplicateNode: return "計算中止(1)";
+    case CalcStatus::BadElement:
+    case CalcStatus::Singular:
+    case CalcStatus::ZeroTorsion: return "計算中止(2)";
+    default: return kCalcTitle;
+  }
+}
 
 }  // namespace
 
@@ -85,6 +126,8 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QW
   kit.Build(kMeshControls, meshPage);
   kit.Build(kResultControls, resultPage);
   TabClc = kit.Get<QTabWidget>("TabClc");
+  // The notes of the line-integral page run over several lines.
+  for (QLabel* note : kit.Array<QLabel, 3>("LblClc")) note->setWordWrap(true);
   TxtYoung = kit.Get<QLineEdit>("TxtYoung");
   TxtTrq = kit.Get<QLineEdit>("TxtTrq");
   TxtLen = kit.Get<QLineEdit>("TxtLen");
@@ -183,7 +226,7 @@ bool CalcPages::BtnMesh_Click() {
   const MeshCommandResult result = MakeModelMesh(doc, static_cast<GridType>(doc.CalcSettings.GrType));
   DspClcResult();
   if (result.status != MeshCommandStatus::Done) {
-    platform::MsgBox(result.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "メッシュ作成");
+    platform::MsgBox(result.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
     w_.ReDraw();
     return false;
   }
@@ -197,7 +240,14 @@ bool CalcPages::BtnClc_Click() {
   StoreInputs();
   const CalcMethod method =
       TabClc->currentIndex() == 1 || doc.FemUnavailable ? CalcMethod::LineIntegral : CalcMethod::FiniteElement;
-  if (method == CalcMethod::FiniteElement && !doc.Mesh.HasMesh() && !BtnMesh_Click()) return false;
+  if (method == CalcMethod::FiniteElement && !doc.Mesh.HasMesh()) {
+    w_.ShowPage(PicturePage::Mesh);
+    if (platform::MsgBox("メッシュが作成されていません．現条件でメッシュを作成して計算を実行してもよろしいですか？",
+                         platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
+                         "計算条件チェック") != platform::MsgAnswer::Ok)
+      return false;
+    if (!BtnMesh_Click()) return false;
+  }
   const CalcInputs inputs = ReadCalcInputs(doc.FileSettings.YoungText, doc.FileSettings.TrqText, doc.FileSettings.LenText);
   if (inputs.momentCorrected) TxtTrq->setText("1");
   if (inputs.lengthCorrected) TxtLen->setText("1");
@@ -205,7 +255,8 @@ bool CalcPages::BtnClc_Click() {
   const CalcOutcome outcome = Calculate(doc, method, inputs, doc.Paths.WorkDir);
   DspClcResult();
   if (outcome.status != CalcStatus::Done) {
-    platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kCalcTitle);
+    if (outcome.status == CalcStatus::BadShearModulus) w_.ShowPage(PicturePage::Shape);  // where the box stands
+    platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, CalcRefusalTitle(method, outcome.status));
     w_.ReDraw();
     return false;
   }
@@ -228,6 +279,21 @@ void CalcPages::OptMeshEdit_Click(int index) {
   w_.ReDraw();
 }
 
+void CalcPages::ChgClcMethod() {
+  if (w_.Doc().FemUnavailable) {
+    w_.Tab1->setCurrentIndex(0);
+    w_.Tab1->setTabEnabled(1, false);
+    platform::MsgBox("有限要素法の計算はできませんが線積分方式で計算できます。", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Information, "計算方法変更");
+    TabClc->setCurrentIndex(1);
+    TabClc->setTabEnabled(0, false);
+    return;
+  }
+  w_.Tab1->setTabEnabled(1, true);
+  TabClc->setCurrentIndex(0);
+  TabClc->setTabEnabled(0, true);
+}
+
 void CalcPages::DspClcResult() {
   LstResult->clear();
   const SectionDoc& doc = w_.Doc();
@@ -237,16 +303,22 @@ void CalcPages::DspClcResult() {
   const std::int16_t exp = doc.FileSettings.ExpDsp ? 1 : 0;
   auto rows = ResultRows(r, doc.FileSettings.DanTanni, doc.FileSettings.GentenMode);
   if (doc.ClcMethod == 0) {
+    // The torsion rows of the finite elements: the largest nodal stress, the
+    // twist over the length L and the radius of the report; the modulus row
+    // names the design stress it was taken from.
     const ForceUnits units = ForceUnitsOf(doc.FileSettings.TanniSys);
-    rows[13] = {r.TauZx, units.stress, true};
-    rows[14] = {r.NejiriKaku, "度", true};
-    rows[15] = {r.ShearG, units.stress, true};
+    rows[12].unit += " (τ=" + basic::Format(r.TauZx, "0.0#####") + ")";
+    rows[13] = {r.TauMax, "(" + units.stress + ")", true};
+    rows[14] = {r.NejiriKaku, "(ﾟ)", true};
+    rows[15] = {r.NejiriR, "(mm)", true};
   }
   for (int k = 0; k < kResultRows; ++k) {
     const ResultRow& row = rows[static_cast<std::size_t>(k)];
     if (!row.shown) continue;
-    LstResult->addItem(QString::fromStdString(std::string(kResultCaptions[k]) + " =" +
-                                              format::FormatSigDigits(row.value, digits, exp) + " " + row.unit));
+    std::string caption = kResultCaptions[k];
+    if (k == 14) caption += "(L=" + basic::Format(std::floor(r.LenL), "0") + ")";
+    LstResult->addItem(QString::fromStdString(caption + " =" + format::FormatSigDigits(row.value, digits, exp) + " " +
+                                              row.unit));
   }
 }
 

@@ -61,6 +61,10 @@ class CalcPages {
   void DspClcResult();
   // The model's switches and inputs into the controls.
   void ShowModel();
+  // After an outline was read: when it cannot be meshed, says so and leaves
+  // only the line integral (the mesh page and the finite-element tab
+  // unavailable); otherwise both methods, the finite elements chosen.
+  void ChgClcMethod();
   // The inputs' boxes into the model's settings block.
   void StoreInputs();
 

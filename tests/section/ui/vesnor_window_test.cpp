@@ -5,12 +5,19 @@
 // about unsaved changes, an unknown extension is refused on save, New
 // resets the mesh and the flags).
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include <QAction>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "common/basic/format_pattern.h"
+#include "common/format/number_format.h"
 #include "section/files/section_files.h"
 #include "section/ui/commands/file_commands.h"
 #include "section/ui/commands/section_command_table.h"
@@ -237,7 +244,7 @@ TEST_F(VesnorWindowTest, CalculationShowsItsRowsAndAnEditClearsThem) {
   EXPECT_NEAR(D().Result.Area, 200.0 * 200 - 182.0 * 182, 1e-6);
   EXPECT_EQ(W().Tab1->currentIndex(), 2);
   EXPECT_GT(W().Calc().LstResult->count(), 5);
-  EXPECT_TRUE(W().Calc().LstResult->item(2)->text().startsWith("断面積 A ="));
+  EXPECT_TRUE(W().Calc().LstResult->item(2)->text().startsWith("断面積 Ａ ="));
   // A new element: the results go.
   W().Tab1->setCurrentIndex(0);
   Choose("OptElemGen(2)");
@@ -247,6 +254,80 @@ TEST_F(VesnorWindowTest, CalculationShowsItsRowsAndAnEditClearsThem) {
   W().RunCommand("edit.generate");
   EXPECT_FALSE(D().Result.Valid);
   EXPECT_EQ(W().Calc().LstResult->count(), 0);
+}
+
+TEST_F(VesnorWindowTest, AFiniteElementRunWithoutAMeshAsksFirst) {
+  Start(StageSample("sample_box.ZC12"));
+  ASSERT_FALSE(D().Mesh.HasMesh());
+  platform::ScriptedMessageBoxes boxes;
+  W().Calc().TabClc->setCurrentIndex(0);
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  EXPECT_FALSE(W().Calc().BtnClc_Click());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "メッシュが作成されていません．現条件でメッシュを作成して計算を実行してもよろしいですか？");
+  EXPECT_EQ(boxes.Shown()[0].title, "計算条件チェック");
+  EXPECT_EQ(W().Tab1->currentIndex(), 1);
+  EXPECT_FALSE(D().Mesh.HasMesh());
+  EXPECT_FALSE(D().Result.Valid);
+  // A shear modulus of 0 is refused under the same title, once meshed.
+  boxes.Clear();
+  W().Calc().TxtYoung->setText("0");
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  EXPECT_FALSE(W().Calc().BtnClc_Click());
+  EXPECT_TRUE(D().Mesh.HasMesh());
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().text, "横弾性係数に不正があります．");
+  EXPECT_EQ(boxes.Shown().back().title, "計算条件チェック");
+  EXPECT_EQ(W().Tab1->currentIndex(), 0);
+  // With a modulus the run goes through without a question.
+  boxes.Clear();
+  W().Calc().TxtYoung->setText("79000");
+  EXPECT_TRUE(W().Calc().BtnClc_Click());
+  EXPECT_TRUE(boxes.Shown().empty());
+  ASSERT_TRUE(D().Result.Valid);
+  // The stress row shows the largest nodal stress, above the design stress
+  // the torsional modulus is taken from.
+  ASSERT_GT(D().Result.TauMax, D().Result.TauZx);
+  const std::string tau = "最大せん断応力 τmax =" + format::FormatSigDigits(D().Result.TauMax, D().CalcSettings.YukoKeta,
+                                                                         D().FileSettings.ExpDsp ? 1 : 0) + " (";
+  const std::string twist = "ねじり角(L=" + basic::Format(std::floor(D().Result.LenL), "0") + ") =";
+  int tauRows = 0, twistRows = 0;
+  for (int k = 0; k < W().Calc().LstResult->count(); ++k) {
+    const std::string text = W().Calc().LstResult->item(k)->text().toStdString();
+    tauRows += text.rfind(tau, 0) == 0 ? 1 : 0;
+    twistRows += text.rfind(twist, 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(tauRows, 1);
+  EXPECT_EQ(twistRows, 1);
+}
+
+TEST_F(VesnorWindowTest, AnOutlineThatCannotBeMeshedLeavesOnlyTheLineIntegral) {
+  Start(StageSample("sample_box.ZC12"));
+  // The box with one side of its outer outline missing.
+  std::vector<std::string> lines = textfile::ReadLines(Data("sample_box.ZC12").string());
+  lines.erase(std::find(lines.begin(), lines.end(), "\"L\",200,0,200,200"));
+  textfile::WriteLines(Data("open.ZC12").string(), lines);
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Data("open.ZC12").string());
+  W().RunCommand("file.open");
+  ASSERT_EQ(D().CurFileName, "open.ZC12");
+  ASSERT_TRUE(D().FemUnavailable);
+  EXPECT_TRUE(WindowShowed(boxes, "有限要素法の計算はできませんが線積分方式で計算できます。"));
+  EXPECT_EQ(W().Tab1->currentIndex(), 0);
+  EXPECT_FALSE(W().Tab1->isTabEnabled(1));
+  EXPECT_EQ(W().Calc().TabClc->currentIndex(), 1);
+  EXPECT_FALSE(W().Calc().TabClc->isTabEnabled(0));
+  // A closed outline gives both methods back, without a word.
+  boxes.Clear();
+  files.QueuePath(Data("sample_box.ZC12").string());
+  W().RunCommand("file.open");
+  ASSERT_EQ(D().CurFileName, "sample_box.ZC12");
+  EXPECT_FALSE(D().FemUnavailable);
+  EXPECT_FALSE(WindowShowed(boxes, "有限要素法の計算はできませんが線積分方式で計算できます。"));
+  EXPECT_TRUE(W().Tab1->isTabEnabled(1));
+  EXPECT_EQ(W().Calc().TabClc->currentIndex(), 0);
+  EXPECT_TRUE(W().Calc().TabClc->isTabEnabled(0));
 }
 
 TEST_F(VesnorWindowTest, TheCloseQuestionKeepsTheWindowUnlessNo) {
