@@ -16,6 +16,7 @@
 #include "tests/support/test_paths.h"
 #include "tests/vibration/mode_engine/mode_test_models.h"
 #include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/exchange/vib_support_kinds.h"
 
 namespace vibration::mode {
 namespace {
@@ -126,7 +127,7 @@ TEST(ModeModel, SupportsAndTheirWarnings) {
 // beam starts at its own node tied to the column top by a joint, or at the
 // column top itself.
 VibStructTables Portal(std::int16_t force, std::int16_t length, const char* joint) {
-  const double L = LengthToMetreOf(length), F = ForceToNewtonOf(force);
+  const double L = LengthToMetre(length), F = ForceToNewton(force);
   TablesBuilder b;
   b.Tables().ForceUnitCode = force;
   b.Tables().LengthUnitCode = length;
