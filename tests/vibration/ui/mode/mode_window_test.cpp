@@ -197,15 +197,30 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
     w.RunCommand("calc.run");
     ASSERT_TRUE(doc_->Session.Flags.Present);
     freq = doc_->Model.Modes.Freq;
+    EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析");
     platform::ScriptedFileDialogs files;
+    {
+      // Unsaved results are not read over without the user's word.
+      platform::ScriptedMessageBoxes boxes;
+      boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+      Get<QPushButton>("BtnRead")->click();
+      ASSERT_EQ(boxes.Shown().size(), 1u);
+      EXPECT_EQ(boxes.Shown()[0].text, "現計算結果は未保存ですが既存計算結果を読み込んでもよろしいですか？");
+      EXPECT_EQ(boxes.Shown()[0].title, "既存計算結果を開く");
+      EXPECT_TRUE(files.Requests().empty());
+    }
     files.QueuePath(saved);
     Get<QPushButton>("BtnSave")->click();
+    ASSERT_EQ(files.Requests().size(), 1u);
+    EXPECT_EQ(files.Requests()[0].title, "現計算結果を保存する");
     EXPECT_FALSE(doc_->Session.Flags.Unsaved);
     ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析 - [portal.ZM12]");
   }
   const std::string exchangeBefore = textfile::ReadTextFile(exchange);
   QxMode12& w = Start(saved);  // the command line names a saved result
   ASSERT_TRUE(doc_->Session.Flags.Present);
+  EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析 - [portal.ZM12]");
   EXPECT_EQ(doc_->Model.Modes.Freq, freq);
   EXPECT_EQ(Get<QComboBox>("ComboSeido")->currentText().toStdString(), "高");
   EXPECT_EQ(Get<QLineEdit>("TxtBunkatu")->text().toStdString(), "8");
@@ -222,7 +237,9 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
   files.QueuePath(damaged);
   platform::ScriptedMessageBoxes boxes;
   Get<QPushButton>("BtnRead")->click();
-  EXPECT_EQ(boxes.Shown().size(), 1u);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("既存計算結果の読込に失敗しました．\r\n", 0), 0u) << boxes.Shown()[0].text;
+  EXPECT_EQ(boxes.Shown()[0].title, "既存計算結果の読込");
   EXPECT_EQ(doc_->Model.Modes.Freq, freq);
   EXPECT_EQ(doc_->Session.ResultPath, saved);
   EXPECT_TRUE(doc_->Session.Flags.Present);
@@ -246,7 +263,8 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   platform::ScriptedMessageBoxes boxes;
   Get<QPushButton>("BtnHtmlOut")->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_NE(boxes.Shown()[0].text.find(kModeHtmlTemplateFile), std::string::npos);
+  EXPECT_EQ(boxes.Shown()[0].text, "HTML設定ファイルが見つかりません．");
+  EXPECT_EQ(boxes.Shown()[0].title, "HTML出力");
   const std::string data = w.Cmds().WriteReportData();
   ASSERT_FALSE(data.empty());
   EXPECT_NE(textfile::ReadTextFile(data).find("RES_DATA"), std::string::npos);
