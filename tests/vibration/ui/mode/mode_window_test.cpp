@@ -303,14 +303,17 @@ TEST_F(ModeWindowTest, TheSwingAndTheFilmOfAMode) {
   w.RunCommand("calc.run");
   ASSERT_TRUE(doc_->Session.Flags.Present);
   ModePicturePane& p = w.Picture();
+  EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を実行します");
   Get<QPushButton>("BtnAnimation")->click();
   EXPECT_TRUE(p.AnimationRunning());
+  EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を中止します");
   p.NextFrame();
   p.NextFrame();
   EXPECT_DOUBLE_EQ(p.FrameFactor(), 48.0 / 50);
   Get<QRadioButton>("OptMode(2)")->click();  // a mode chosen stops the swing and draws it still
   EXPECT_FALSE(p.AnimationRunning());
   EXPECT_FALSE(Get<QPushButton>("BtnAnimation")->isChecked());
+  EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を実行します");
   EXPECT_DOUBLE_EQ(p.FrameFactor(), 1);
 
   const std::string film = Data("mode2.avi").string();
