@@ -13,6 +13,7 @@
 #include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
+#include "common/ui/bitmap_file.h"
 #include "common/ui/progress/progress_window.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -459,6 +460,10 @@ void ModeCommands::BtnHtmlOut_Click() {
   if (!path) return;
   try {
     const std::string image = fs::path(*path).stem().string() + ".bmp";
+    // The page shows the picture as it stands in the window, beside it.
+    if (ShownPicture != nullptr) {
+      ui::SaveBitmapFile(ShownPicture->Pic1->Canvas().Image(), (fs::path(*path).parent_path() / image).string());
+    }
     textfile::WriteLines(*path, ModeHtmlLines(OutputValues(), textfile::ReadLines(templ), *parts, image));
   } catch (const std::exception& e) {
     Failed("HTML出力に失敗しました．", "HTML出力", e);

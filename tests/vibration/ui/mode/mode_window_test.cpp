@@ -265,6 +265,18 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "HTML設定ファイルが見つかりません．");
   EXPECT_EQ(boxes.Shown()[0].title, "HTML出力");
+  // With them the page is written, and beside it the picture it shows.
+  ASSERT_FALSE(doc_->Session.WorkFolder.empty());
+  const fs::path work(doc_->Session.WorkFolder);
+  textfile::WriteLines((work / kModeHtmlTemplateFile).string(), {"<HTML>", "画像ファイル名", "TABLE_振動モードデータ", "</HTML>"});
+  textfile::WriteLines((work / kModeHtmlTableFile).string(), {"<TABLE>", "<TR>", "<TD>", "</TD>", "</TR>", "</TABLE>"});
+  const std::string page = Data("modes.htm").string();
+  files.QueuePath(page);
+  boxes.Clear();
+  Get<QPushButton>("BtnHtmlOut")->click();
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_NE(textfile::ReadTextFile(page).find("<IMG SRC=\"modes.bmp\">"), std::string::npos);
+  EXPECT_TRUE(fs::exists(Data("modes.bmp")));
   const std::string data = w.Cmds().WriteReportData();
   ASSERT_FALSE(data.empty());
   EXPECT_NE(textfile::ReadTextFile(data).find("RES_DATA"), std::string::npos);
