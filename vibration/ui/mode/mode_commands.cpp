@@ -19,6 +19,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/desktop.h"
 #include "vibration/mode_drawing/mode_report_picture.h"
 #include "vibration/mode_engine/mode_report_data.h"
 #include "vibration/ui/mode/mode_picture_pane.h"
@@ -35,6 +36,14 @@ namespace {
 
 void Warn(const std::string& text, const std::string& title = kModeTitle) {
   MsgBox(text, MsgButtons::Ok, MsgIcon::Warning, title);
+}
+
+// A file written: the user may open it at once.
+void OfferToOpen(const std::string& path, const char* title) {
+  if (MsgBox(path + " に出力が完了しました．ファイルを開きますか？", MsgButtons::YesNo, MsgIcon::Information, title) ==
+      platform::MsgAnswer::Yes) {
+    platform::OpenWithDesktop(path);
+  }
 }
 
 // A command's failure under its own title, with what went wrong after it.
@@ -286,6 +295,7 @@ bool ModeCommands::SaveResultFile(const std::string& path) {
   d.Session.ResultPath = path;
   d.Session.Settings.ResultFolder = fs::path(path).parent_path().string();
   ShowResultName(path);
+  MsgBox(path + "にデータを保存しました．", MsgButtons::Ok, MsgIcon::Information, "現データ保存");
   OnSaved(d.Session.Flags);
   return true;
 }
@@ -370,7 +380,9 @@ void ModeCommands::BtnRead_Click() {
   r.initialDir = d.Session.Settings.ResultFolder;
   r.filter = kResultOpenFilter;
   const std::optional<std::string> path = platform::ShowFileDialog(r);
-  if (path) ReadResultFile(*path);
+  if (path && ReadResultFile(*path)) {
+    MsgBox(*path + "の読込が完了しました．", MsgButtons::Ok, MsgIcon::Information, "既存データ読込");
+  }
 }
 
 ModeOutputValues ModeCommands::OutputValues() const {
@@ -415,6 +427,7 @@ void ModeCommands::BtnCsvOut_Click() {
     return;
   }
   d.Session.Settings.CsvFolder = fs::path(*path).parent_path().string();
+  OfferToOpen(*path, "CSV出力");
 }
 
 void ModeCommands::BtnHtmlOut_Click() {
@@ -470,6 +483,7 @@ void ModeCommands::BtnHtmlOut_Click() {
     return;
   }
   d.Session.Settings.HtmlFolder = fs::path(*path).parent_path().string();
+  OfferToOpen(*path, "HTML出力");
 }
 
 void ModeCommands::BtnClipCopy_Click() {

@@ -210,7 +210,11 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
       EXPECT_TRUE(files.Requests().empty());
     }
     files.QueuePath(saved);
+    platform::ScriptedMessageBoxes boxes;
     Get<QPushButton>("BtnSave")->click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, saved + "にデータを保存しました．");
+    EXPECT_EQ(boxes.Shown()[0].title, "現データ保存");
     ASSERT_EQ(files.Requests().size(), 1u);
     EXPECT_EQ(files.Requests()[0].title, "現計算結果を保存する");
     EXPECT_FALSE(doc_->Session.Flags.Unsaved);
@@ -254,13 +258,18 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   const std::string csv = Data("modes.csv").string();
   platform::ScriptedFileDialogs files;
   files.QueuePath(csv);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
   Get<QPushButton>("BtnCsvOut")->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, csv + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_EQ(boxes.Shown()[0].title, "CSV出力");
+  boxes.Clear();
   const std::string text = textfile::ReadTextFile(csv);
   EXPECT_NE(text.find(f1.substr(f1.find_first_not_of(' '))), std::string::npos) << text;
   Get<QPushButton>("BtnClipCopy")->click();
   EXPECT_EQ(platform::Clipboard::GetText(), ModeResultText(w.Cmds().OutputValues()));
   // The HTML page needs its template files: without them the user is told.
-  platform::ScriptedMessageBoxes boxes;
   Get<QPushButton>("BtnHtmlOut")->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "HTML設定ファイルが見つかりません．");
@@ -273,8 +282,10 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   const std::string page = Data("modes.htm").string();
   files.QueuePath(page);
   boxes.Clear();
+  boxes.QueueAnswer(platform::MsgAnswer::No);
   Get<QPushButton>("BtnHtmlOut")->click();
-  EXPECT_TRUE(boxes.Shown().empty());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, page + " に出力が完了しました．ファイルを開きますか？");
   EXPECT_NE(textfile::ReadTextFile(page).find("<IMG SRC=\"modes.bmp\">"), std::string::npos);
   EXPECT_TRUE(fs::exists(Data("modes.bmp")));
   const std::string data = w.Cmds().WriteReportData();
