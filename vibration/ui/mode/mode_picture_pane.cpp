@@ -128,7 +128,10 @@ void ModePicturePane::NextFrame() {
   try {
     DrawFrame(Pic1->Canvas(), frameFactor_, "");
   } catch (const std::exception&) {
+    // Stopped first, so that no frame comes while the message is up.
     StopAnimation();
+    platform::MsgBox("イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, kTitle);
     return;
   }
   Pic1->update();
