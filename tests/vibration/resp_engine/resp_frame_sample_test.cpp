@@ -7,28 +7,16 @@
 #include <cmath>
 
 #include "common/textfile/text_file.h"
-#include "frame/document/frame_doc.h"
-#include "frame/files/model_files.h"
-#include "frame/files/vib_exchange_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
-#include "vibration/exchange/vib_exchange_reader.h"
+#include "tests/vibration/vib_frame_sample.h"
 #include "vibration/resp_model/resp_calc_plan.h"
 
 namespace vibration {
 namespace {
 
-VibStructTables SampleTables() {
-  frame::FrameDoc doc;
-  frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
-  basic::SeqWriter out;
-  frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
-  textfile::LineSource in("ZENK3DVIB.TMP", out.Lines());
-  VibStructTables t;
-  EXPECT_EQ(ReadVibTmp(in, t), VibReadOutcome::Structure);
-  return t;
-}
+VibStructTables SampleTables() { return vibtest::FrameSampleTables(); }
 
 // A ground motion of 6 s at 0.01 s in gal: three horizontal and a vertical
 // component of narrow-band noise under a rise-and-decay envelope, from a

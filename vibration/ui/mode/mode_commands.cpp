@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -10,14 +11,15 @@
 #include <memory>
 
 #include "common/basic/number_text.h"
-#include "common/textfile/file_error.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
+#include "common/ui/bitmap_file.h"
 #include "common/ui/progress/progress_window.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/desktop.h"
 #include "vibration/mode_drawing/mode_report_picture.h"
 #include "vibration/mode_engine/mode_report_data.h"
 #include "vibration/ui/mode/mode_picture_pane.h"
@@ -36,6 +38,19 @@ void Warn(const std::string& text, const std::string& title = kModeTitle) {
   MsgBox(text, MsgButtons::Ok, MsgIcon::Warning, title);
 }
 
+// A file written: the user may open it at once.
+void OfferToOpen(const std::string& path, const char* title) {
+  if (MsgBox(path + " に出力が完了しました．ファイルを開きますか？", MsgButtons::YesNo, MsgIcon::Information, title) ==
+      platform::MsgAnswer::Yes) {
+    platform::OpenWithDesktop(path);
+  }
+}
+
+// A command's failure under its own title, with what went wrong after it.
+void Failed(const char* text, const char* title, const std::exception& e) {
+  MsgBox(std::string(text) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error, title);
+}
+
 std::string Trimmed(std::string s) {
   while (!s.empty() && s.front() == ' ') s.erase(s.begin());
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -51,7 +66,7 @@ ModeCommands::~ModeCommands() {
 }
 
 template <class T>
-std::optional<T> ModeCommands::RunOffThread(const char* title, std::function<T()> work) {
+std::optional<T> ModeCommands::RunOffThread(const char* label, std::function<T()> work) {
   if (RunInline) return work();
   struct Shared {
     std::optional<T> Result;
@@ -70,8 +85,10 @@ std::optional<T> ModeCommands::RunOffThread(const char* title, std::function<T()
   std::int16_t stop = 0;
   const std::int16_t batchMode = 0, batchStep = 1;
   {
-    progress::frmProgress window({stop, batchMode, batchStep}, title, host_.Window());
+    progress::frmProgress window({stop, batchMode, batchStep}, "３次元ラーメン振動モード解析エンジンＶ２", host_.Window());
     window.Form_Load();
+    window.Label2->setText(label);
+    window.Label2->adjustSize();
     window.show();
     // The engine gives no progress of its own: the bar runs round while it works.
     int value = 0;
@@ -136,7 +153,7 @@ void ModeCommands::BtnClc_Click() {
   const ModeModel model = build->Model;
   std::optional<EngineRun> run;
   try {
-    run = RunOffThread<EngineRun>("固有値解析", [model, in] { return RunModeEngine(model, in); });
+    run = RunOffThread<EngineRun>("計算実行中です。しばらくお待ちください。", [model, in] { return RunModeEngine(model, in); });
   } catch (const std::exception& e) {
     Warn(platform::MessageText(e));
     return;
@@ -147,7 +164,11 @@ void ModeCommands::BtnClc_Click() {
   }
   if (run->Status != EngineStatus::Solved) {
     OnCalculated(d.Session.Flags, false, *run, 0);
-    Warn(EngineMessage(*run));
+    if (run->Status == EngineStatus::ZeroLength) {
+      MsgBox(EngineMessage(*run), MsgButtons::Ok, MsgIcon::None, "データエラー");
+    } else {
+      Warn(EngineMessage(*run));
+    }
     host_.ShowResults();
     host_.DspPicMode();
     return;
@@ -180,6 +201,10 @@ void ModeCommands::BtnClc_Click() {
   OnCalculated(d.Session.Flags, false, *run, d.Model.Modes.Count);
   host_.ShowResults();
   host_.DspPicMode();
+  if (d.Model.Modes.Count == 0) {
+    Warn("振動モードが求められませんでした．計算方法を変更するか構造解析計算精度を変更してみてください．");
+    return;
+  }
   const std::string note = HeldByNothingNote(*run);
   if (!note.empty()) MsgBox(note, MsgButtons::Ok, MsgIcon::Information, kModeTitle);
 }
@@ -194,7 +219,7 @@ void ModeCommands::BtnCrDamp_Click() {
   const ModeModel model = build->Model;
   std::optional<CriticalDampingRun> run;
   try {
-    run = RunOffThread<CriticalDampingRun>("臨界減衰係数算出",
+    run = RunOffThread<CriticalDampingRun>("臨界減衰係数算出中！！！",
                                            [model, head] { return RunCriticalDamping(model, true, head); });
   } catch (const std::exception& e) {
     Warn(platform::MessageText(e));
@@ -234,6 +259,11 @@ void ModeCommands::BtnDampCopy_Click() {
   MsgBox(kDampCopyMessage, MsgButtons::Ok, MsgIcon::Information, kDampCopyTitle);
 }
 
+void ModeCommands::ShowResultName(const std::string& path) {
+  const std::string caption = std::string(kModeCaption) + " - [" + fs::path(path).filename().string() + "]";
+  host_.Window()->setWindowTitle(QString::fromStdString(caption));
+}
+
 bool ModeCommands::SaveResultFile(const std::string& path) {
   ModeDoc& d = host_.Doc();
   const ModeConditions c = host_.Conditions();
@@ -259,11 +289,13 @@ bool ModeCommands::SaveResultFile(const std::string& path) {
   try {
     textfile::WriteLines(path, ModeResultFileLines(f));
   } catch (const std::exception& e) {
-    Warn(platform::MessageText(e));
+    Failed("計算結果の保存に失敗しました．", "現計算結果の保存", e);
     return false;
   }
   d.Session.ResultPath = path;
   d.Session.Settings.ResultFolder = fs::path(path).parent_path().string();
+  ShowResultName(path);
+  MsgBox(path + "にデータを保存しました．", MsgButtons::Ok, MsgIcon::Information, "現データ保存");
   OnSaved(d.Session.Flags);
   return true;
 }
@@ -276,10 +308,10 @@ void ModeCommands::BtnSave_Click() {
   }
   platform::FileDialogRequest r;
   r.kind = platform::FileDialogKind::Save;
-  r.title = "現計算結果を保存";
+  r.title = "現計算結果を保存する";
   r.initialDir = d.Session.Settings.ResultFolder;
   r.fileName = d.Session.ResultPath.empty() ? "" : fs::path(d.Session.ResultPath).filename().string();
-  r.filter = kResultFilter;
+  r.filter = kResultSaveFilter;
   r.defaultSuffix = "ZM12";
   const std::optional<std::string> path = platform::ShowFileDialog(r);
   if (path) SaveResultFile(*path);
@@ -293,7 +325,7 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
     textfile::LineSource in(path, lines);
     opened = OpenModeResult(in, true, host_.Conditions().ModeCount);
   } catch (const std::exception& e) {
-    Warn(platform::MessageText(e));
+    Failed("既存計算結果の読込に失敗しました．", "既存計算結果の読込", e);
     return false;
   }
   host_.StopAnimation();
@@ -307,6 +339,7 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   d.Model.Critical.reset();
   d.Session.ResultPath = path;
   d.Session.Settings.ResultFolder = fs::path(path).parent_path().string();
+  ShowResultName(path);
   ModeConditions c = host_.Conditions();
   c.AccuracyName = opened.File.AccuracyName;
   c.Divisions = opened.File.Divisions;
@@ -336,13 +369,20 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
 
 void ModeCommands::BtnRead_Click() {
   ModeDoc& d = host_.Doc();
+  if (d.Session.Flags.Unsaved &&
+      MsgBox("現計算結果は未保存ですが既存計算結果を読み込んでもよろしいですか？", MsgButtons::OkCancel, MsgIcon::Warning,
+             "既存計算結果を開く") != platform::MsgAnswer::Ok) {
+    return;
+  }
   platform::FileDialogRequest r;
   r.kind = platform::FileDialogKind::Open;
   r.title = "既存計算結果を開く";
   r.initialDir = d.Session.Settings.ResultFolder;
-  r.filter = kResultFilter;
+  r.filter = kResultOpenFilter;
   const std::optional<std::string> path = platform::ShowFileDialog(r);
-  if (path) ReadResultFile(*path);
+  if (path && ReadResultFile(*path)) {
+    MsgBox(*path + "の読込が完了しました．", MsgButtons::Ok, MsgIcon::Information, "既存データ読込");
+  }
 }
 
 ModeOutputValues ModeCommands::OutputValues() const {
@@ -374,19 +414,20 @@ void ModeCommands::BtnCsvOut_Click() {
   if (!d.Session.Flags.Present) return;
   platform::FileDialogRequest r;
   r.kind = platform::FileDialogKind::Save;
-  r.title = "CSV形式で出力";
+  r.title = "CSV形式で保存";
   r.initialDir = d.Session.Settings.CsvFolder;
-  r.filter = "CSVファイル (*.csv)|*.csv";
+  r.filter = "CSVﾌｧｲﾙ(*.csv)|*.csv";
   r.defaultSuffix = "csv";
   const std::optional<std::string> path = platform::ShowFileDialog(r);
   if (!path) return;
   try {
     ModeCsv(OutputValues()).SaveAs(*path);
   } catch (const std::exception& e) {
-    Warn(platform::MessageText(e));
+    Failed("CSV出力に失敗しました．", "CSV出力", e);
     return;
   }
   d.Session.Settings.CsvFolder = fs::path(*path).parent_path().string();
+  OfferToOpen(*path, "CSV出力");
 }
 
 void ModeCommands::BtnHtmlOut_Click() {
@@ -403,29 +444,46 @@ void ModeCommands::BtnHtmlOut_Click() {
     return "";
   };
   const std::string templ = find(kModeHtmlTemplateFile), table = find(kModeHtmlTableFile);
-  if (templ.empty() || table.empty()) {
-    Warn(std::string("HTML出力用のテンプレートファイル（") + kModeHtmlTemplateFile + "、" + kModeHtmlTableFile +
-         "）がありません。");
+  if (templ.empty()) {
+    Warn("HTML設定ファイルが見つかりません．", "HTML出力");
+    return;
+  }
+  if (table.empty()) {
+    Warn("HTML表設定ファイルが見つかりません．", "HTML出力");
+    return;
+  }
+  std::optional<html::HtmlTableParts> parts;
+  try {
+    parts = html::ReadHtmlTableParts(textfile::ReadLines(table));
+  } catch (const std::exception& e) {
+    Failed("HTML出力に失敗しました．", "HTML出力", e);
+    return;
+  }
+  if (!parts) {
+    Warn("HTML表設定ファイルに異常（行数が６行以外）があります。", "HTML出力");
     return;
   }
   platform::FileDialogRequest r;
   r.kind = platform::FileDialogKind::Save;
-  r.title = "HTML形式で出力";
+  r.title = "HTML形式で保存";
   r.initialDir = d.Session.Settings.HtmlFolder;
-  r.filter = "HTMLファイル (*.htm)|*.htm";
+  r.filter = "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html";
   r.defaultSuffix = "htm";
   const std::optional<std::string> path = platform::ShowFileDialog(r);
   if (!path) return;
   try {
-    const std::optional<html::HtmlTableParts> parts = html::ReadHtmlTableParts(textfile::ReadLines(table));
-    if (!parts) throw textfile::FileError(table, 0, "HTMLテーブル設定ファイルの形式が正しくありません。");
     const std::string image = fs::path(*path).stem().string() + ".bmp";
+    // The page shows the picture as it stands in the window, beside it.
+    if (ShownPicture != nullptr) {
+      ui::SaveBitmapFile(ShownPicture->Pic1->Canvas().Image(), (fs::path(*path).parent_path() / image).string());
+    }
     textfile::WriteLines(*path, ModeHtmlLines(OutputValues(), textfile::ReadLines(templ), *parts, image));
   } catch (const std::exception& e) {
-    Warn(platform::MessageText(e));
+    Failed("HTML出力に失敗しました．", "HTML出力", e);
     return;
   }
   d.Session.Settings.HtmlFolder = fs::path(*path).parent_path().string();
+  OfferToOpen(*path, "HTML出力");
 }
 
 void ModeCommands::BtnClipCopy_Click() {

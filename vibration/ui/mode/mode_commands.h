@@ -55,17 +55,29 @@ class ModeCommands {
   bool RunInline = false;
 
  private:
-  // Runs work off the window's thread behind the progress window; nothing
-  // when the user stopped it (its result is then dropped when it comes).
+  // Runs work off the window's thread behind the progress window, which
+  // shows label; nothing when the user stopped it (its result is then
+  // dropped when it comes).
   template <class T>
-  std::optional<T> RunOffThread(const char* title, std::function<T()> work);
+  std::optional<T> RunOffThread(const char* label, std::function<T()> work);
   std::optional<ModelBuild> BuildForRun();
+  // The window caption with the result file's name.
+  void ShowResultName(const std::string& path);
 
   ModeHost& host_;
   std::vector<std::thread> abandoned_;  // stopped runs, waited for at the end
 };
 
 inline constexpr char kModeTitle[] = "QxMode12";
-inline constexpr char kResultFilter[] = "振動モード解析データ (*.ZM12)|*.ZM12|すべて (*.*)|*.*";
+// The main window's caption; a saved or opened result adds " - [name]".
+inline constexpr char kModeCaption[] = "ゼンク12－動解析 振動モード解析";
+// The result kinds the open and save dialogs offer; every kind is read and
+// written the same way.
+inline constexpr char kResultOpenFilter[] =
+    "ゼンク構造解析12－振動モード解析(*.ZM12)|*.ZM12|ゼンク構造解析11－振動モード解析(*.ZM11)|*.ZM11|"
+    "ゼンク構造解析10－振動モード解析(*.ZM10)|*.ZM10|ゼンク構造解析９－立体振動モード(*.ZUM)|*.ZUM";
+inline constexpr char kResultSaveFilter[] =
+    "ゼンク構造解析12－振動モード解析(*.ZM12)|*.ZM12|ゼンク構造解析11－振動モード解析(*.ZM11)|*.ZM11|"
+    "ゼンク構造解析10－振動モード解析(*.ZM10)|*.ZM10|ゼンク構造解析９－振動モード解析(*.ZUM)|*.ZUM";
 
 }  // namespace vibration::mode

@@ -112,11 +112,11 @@ void ModePicturePane::BtnAnimation_Click() {
     return;
   }
   if (!host_.Doc().Session.Flags.Present || host_.Doc().Session.SelectedMode < 1) {
-    if (AnimationButton != nullptr) AnimationButton->setChecked(false);
+    ShowAnimationRunning(false);
     return;
   }
   frame_ = 0;
-  if (AnimationButton != nullptr) AnimationButton->setChecked(true);
+  ShowAnimationRunning(true);
   NextFrame();
   timer_.start(FrameDelay ? FrameDelay() : 10);
 }
@@ -128,7 +128,10 @@ void ModePicturePane::NextFrame() {
   try {
     DrawFrame(Pic1->Canvas(), frameFactor_, "");
   } catch (const std::exception&) {
+    // Stopped first, so that no frame comes while the message is up.
     StopAnimation();
+    platform::MsgBox("イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, kTitle);
     return;
   }
   Pic1->update();
@@ -140,8 +143,14 @@ void ModePicturePane::NextFrame() {
 void ModePicturePane::StopAnimation() {
   const bool was = timer_.isActive();
   timer_.stop();
-  if (AnimationButton != nullptr) AnimationButton->setChecked(false);
+  ShowAnimationRunning(false);
   if (was) DspPicMode();
+}
+
+void ModePicturePane::ShowAnimationRunning(bool running) {
+  if (AnimationButton == nullptr) return;
+  AnimationButton->setChecked(running);
+  AnimationButton->setToolTip(running ? "アニメーション表示を中止します" : "アニメーション表示を実行します");
 }
 
 void ModePicturePane::BtnGenAVI_Click() {

@@ -57,6 +57,8 @@ class ModePicturePane : public QObject {
   std::function<int()> FrameDelay;  // the delay box's value in ms
 
  private:
+  // The swing button as running or idle: pressed, and its tip.
+  void ShowAnimationRunning(bool running);
   void DrawFrame(platform::Canvas& pic, double factor, const std::string& comment);
   ModeHost& host_;
   QTimer timer_;

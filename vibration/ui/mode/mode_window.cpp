@@ -63,7 +63,7 @@ ModePictureOptions PictureOptionsOf(const ModeSettings& s) {
 
 QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc), kit_(this) {
   setObjectName("QxMode12");
-  setWindowTitle("QxMode12 - 振動モード解析");
+  setWindowTitle(kModeCaption);
   auto* central = new QWidget(this);
   setCentralWidget(central);
   double left = 120;

@@ -197,15 +197,34 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
     w.RunCommand("calc.run");
     ASSERT_TRUE(doc_->Session.Flags.Present);
     freq = doc_->Model.Modes.Freq;
+    EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析");
     platform::ScriptedFileDialogs files;
+    {
+      // Unsaved results are not read over without the user's word.
+      platform::ScriptedMessageBoxes boxes;
+      boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+      Get<QPushButton>("BtnRead")->click();
+      ASSERT_EQ(boxes.Shown().size(), 1u);
+      EXPECT_EQ(boxes.Shown()[0].text, "現計算結果は未保存ですが既存計算結果を読み込んでもよろしいですか？");
+      EXPECT_EQ(boxes.Shown()[0].title, "既存計算結果を開く");
+      EXPECT_TRUE(files.Requests().empty());
+    }
     files.QueuePath(saved);
+    platform::ScriptedMessageBoxes boxes;
     Get<QPushButton>("BtnSave")->click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, saved + "にデータを保存しました．");
+    EXPECT_EQ(boxes.Shown()[0].title, "現データ保存");
+    ASSERT_EQ(files.Requests().size(), 1u);
+    EXPECT_EQ(files.Requests()[0].title, "現計算結果を保存する");
     EXPECT_FALSE(doc_->Session.Flags.Unsaved);
     ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析 - [portal.ZM12]");
   }
   const std::string exchangeBefore = textfile::ReadTextFile(exchange);
   QxMode12& w = Start(saved);  // the command line names a saved result
   ASSERT_TRUE(doc_->Session.Flags.Present);
+  EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析 - [portal.ZM12]");
   EXPECT_EQ(doc_->Model.Modes.Freq, freq);
   EXPECT_EQ(Get<QComboBox>("ComboSeido")->currentText().toStdString(), "高");
   EXPECT_EQ(Get<QLineEdit>("TxtBunkatu")->text().toStdString(), "8");
@@ -222,7 +241,9 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
   files.QueuePath(damaged);
   platform::ScriptedMessageBoxes boxes;
   Get<QPushButton>("BtnRead")->click();
-  EXPECT_EQ(boxes.Shown().size(), 1u);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("既存計算結果の読込に失敗しました．\r\n", 0), 0u) << boxes.Shown()[0].text;
+  EXPECT_EQ(boxes.Shown()[0].title, "既存計算結果の読込");
   EXPECT_EQ(doc_->Model.Modes.Freq, freq);
   EXPECT_EQ(doc_->Session.ResultPath, saved);
   EXPECT_TRUE(doc_->Session.Flags.Present);
@@ -237,16 +258,36 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   const std::string csv = Data("modes.csv").string();
   platform::ScriptedFileDialogs files;
   files.QueuePath(csv);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
   Get<QPushButton>("BtnCsvOut")->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, csv + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_EQ(boxes.Shown()[0].title, "CSV出力");
+  boxes.Clear();
   const std::string text = textfile::ReadTextFile(csv);
   EXPECT_NE(text.find(f1.substr(f1.find_first_not_of(' '))), std::string::npos) << text;
   Get<QPushButton>("BtnClipCopy")->click();
   EXPECT_EQ(platform::Clipboard::GetText(), ModeResultText(w.Cmds().OutputValues()));
   // The HTML page needs its template files: without them the user is told.
-  platform::ScriptedMessageBoxes boxes;
   Get<QPushButton>("BtnHtmlOut")->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_NE(boxes.Shown()[0].text.find(kModeHtmlTemplateFile), std::string::npos);
+  EXPECT_EQ(boxes.Shown()[0].text, "HTML設定ファイルが見つかりません．");
+  EXPECT_EQ(boxes.Shown()[0].title, "HTML出力");
+  // With them the page is written, and beside it the picture it shows.
+  ASSERT_FALSE(doc_->Session.WorkFolder.empty());
+  const fs::path work(doc_->Session.WorkFolder);
+  textfile::WriteLines((work / kModeHtmlTemplateFile).string(), {"<HTML>", "画像ファイル名", "TABLE_振動モードデータ", "</HTML>"});
+  textfile::WriteLines((work / kModeHtmlTableFile).string(), {"<TABLE>", "<TR>", "<TD>", "</TD>", "</TR>", "</TABLE>"});
+  const std::string page = Data("modes.htm").string();
+  files.QueuePath(page);
+  boxes.Clear();
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  Get<QPushButton>("BtnHtmlOut")->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, page + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_NE(textfile::ReadTextFile(page).find("<IMG SRC=\"modes.bmp\">"), std::string::npos);
+  EXPECT_TRUE(fs::exists(Data("modes.bmp")));
   const std::string data = w.Cmds().WriteReportData();
   ASSERT_FALSE(data.empty());
   EXPECT_NE(textfile::ReadTextFile(data).find("RES_DATA"), std::string::npos);
@@ -285,14 +326,17 @@ TEST_F(ModeWindowTest, TheSwingAndTheFilmOfAMode) {
   w.RunCommand("calc.run");
   ASSERT_TRUE(doc_->Session.Flags.Present);
   ModePicturePane& p = w.Picture();
+  EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を実行します");
   Get<QPushButton>("BtnAnimation")->click();
   EXPECT_TRUE(p.AnimationRunning());
+  EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を中止します");
   p.NextFrame();
   p.NextFrame();
   EXPECT_DOUBLE_EQ(p.FrameFactor(), 48.0 / 50);
   Get<QRadioButton>("OptMode(2)")->click();  // a mode chosen stops the swing and draws it still
   EXPECT_FALSE(p.AnimationRunning());
   EXPECT_FALSE(Get<QPushButton>("BtnAnimation")->isChecked());
+  EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を実行します");
   EXPECT_DOUBLE_EQ(p.FrameFactor(), 1);
 
   const std::string film = Data("mode2.avi").string();
