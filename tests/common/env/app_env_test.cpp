@@ -75,7 +75,8 @@ TEST_F(AppEnvTest, WorkPathFileCases) {
     EXPECT_TRUE(r.Messages.empty()) << c.content;
     EXPECT_EQ(paths_.WorkDir, c.expectedWorkDir) << c.content;
   }
-  EXPECT_TRUE(fs::exists(root_ / "work" / "TEMP.DAT"));
+  // The write test leaves nothing behind.
+  EXPECT_FALSE(fs::exists(root_ / "work" / "TEMP.DAT"));
   EXPECT_EQ(paths_.LineBuf, "header");
 }
 
@@ -110,8 +111,8 @@ TEST_F(AppEnvTest, UnwritableWorkFolderWarnsAndFallsBack) {
 }
 
 // A link planted as TEMP.DAT in a shared work folder is not followed: the
-// file it points at keeps its contents, the test file is made anew in the
-// work folder, and the work folder is used.
+// file it points at keeps its contents, the link is gone (the test file is
+// made anew in the work folder and removed), and the work folder is used.
 TEST_F(AppEnvTest, TheWriteTestFollowsNoLink) {
   fs::create_directories(root_ / "work");
   const fs::path victim = root_ / "victim.txt";
@@ -124,7 +125,7 @@ TEST_F(AppEnvTest, TheWriteTestFollowsNoLink) {
   EXPECT_EQ(paths_.WorkDir, (root_ / "work").string());
   EXPECT_EQ(textfile::ReadTextFile(victim.string()), "keep me");
   EXPECT_FALSE(fs::is_symlink(root_ / "work" / "TEMP.DAT"));
-  EXPECT_TRUE(fs::is_regular_file(root_ / "work" / "TEMP.DAT"));
+  EXPECT_FALSE(fs::exists(root_ / "work" / "TEMP.DAT"));
 }
 
 // A save killed half way in the work folder left its temporary file; the
