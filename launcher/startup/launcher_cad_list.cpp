@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/environment.h"
+
 #include "common/basic/string_functions.h"
 
 namespace launcher {
@@ -10,11 +12,6 @@ namespace launcher {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsFile(const std::string& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
-}
 
 platform::MsgShown DamagedListMessage(const std::string& path, const std::optional<textfile::FileError>& fault) {
   std::string why;
@@ -41,11 +38,11 @@ std::vector<env::CadProgram> MergeCadPrograms(std::vector<env::CadProgram> user,
 LauncherCadList PrepareCadList(const std::string& workList, const std::string& appList) {
   LauncherCadList list;
   env::CadListRead builtIn;
-  if (IsFile(appList)) builtIn = env::ReadCadList(appList);
+  if (platform::IsPlainFile(appList)) builtIn = env::ReadCadList(appList);
   // An installation list that cannot be read adds nothing.
   const std::vector<env::CadProgram> installed = builtIn.Damaged ? std::vector<env::CadProgram>{} : builtIn.Programs;
 
-  if (IsFile(workList)) {
+  if (platform::IsPlainFile(workList)) {
     const env::CadListRead user = env::ReadCadList(workList);
     if (user.Damaged) {
       list.Writable = false;

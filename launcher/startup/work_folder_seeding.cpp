@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/core/environment.h"
+
 #include "common/basic/string_functions.h"
 #include "common/textfile/text_file.h"
 
@@ -15,11 +17,6 @@ namespace launcher {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsPlainFile(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
-}
 
 bool Exists(const fs::path& path) {
   std::error_code ec;
@@ -47,7 +44,7 @@ std::vector<std::string> ListPlainFiles(const fs::path& folder, std::size_t max,
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (IsPlainFile(it->path()) && keep(it->path())) names.push_back(it->path().filename().string());
+    if (platform::IsPlainFile(it->path().string()) && keep(it->path())) names.push_back(it->path().filename().string());
   }
   std::sort(names.begin(), names.end());
   if (names.size() > max) names.resize(max);
@@ -59,7 +56,7 @@ void Copy(const fs::path& from, const fs::path& to, SeedingResult& result) {
 }
 
 void CopyWhenMissing(const fs::path& from, const fs::path& to, SeedingResult& result) {
-  if (IsPlainFile(from) && !Exists(to)) Copy(from, to, result);
+  if (platform::IsPlainFile(from.string()) && !Exists(to)) Copy(from, to, result);
 }
 
 bool SameFolder(const fs::path& a, const fs::path& b) {
@@ -86,7 +83,7 @@ SeedingResult SeedWorkFolder(const std::string& appDir, const std::string& workD
 
   if (!SameFolder(app, work)) {
     for (const std::string& name : plan.AccessoryFiles) {
-      if (IsPlainFile(app / name)) Copy(app / name, work / name, result);
+      if (platform::IsPlainFile((app / name).string())) Copy(app / name, work / name, result);
     }
   }
   for (const std::string& name : plan.KeptFiles) CopyWhenMissing(app / name, work / name, result);

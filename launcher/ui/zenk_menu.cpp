@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/environment.h"
+
 #include "common/env/cad_list.h"
 #include "common/textfile/text_file.h"
 #include "launcher/commands/program_start.h"
@@ -84,11 +86,6 @@ QPixmap BannerPicture(QSize size) {
   return picture;
 }
 
-bool IsFile(const std::string& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
-}
-
 }  // namespace
 
 LauncherLinks InstalledLinks() { return LauncherLinks{}; }
@@ -149,7 +146,7 @@ bool ZenkMenu::Form_Load(const ZenkMenuInputs& inputs) {
   webSuppressed_ = WebPageSuppressed(inputs.Env.AppDir);
   const std::string page = inputs.Env.AppDir + "/infoindex.html";
   WebBrowser1->setSearchPaths({QString::fromStdString(inputs.Env.AppDir)});
-  if (IsFile(page)) {
+  if (platform::IsPlainFile(page)) {
     try {
       WebBrowser1->setHtml(QString::fromStdString(textfile::ReadTextFile(page)));
     } catch (const std::exception&) {
@@ -344,7 +341,7 @@ void ZenkMenu::BtnWebInfo_Click() {
 
 void ZenkMenu::BtnTutori_Click() {
   const std::string page = paths_.AppDir + "/tut_html/tut_top.htm";
-  if (IsFile(page)) platform::OpenWithDesktop(page);
+  if (platform::IsPlainFile(page)) platform::OpenWithDesktop(page);
 }
 
 void ZenkMenu::BtnVersion_Click() {
