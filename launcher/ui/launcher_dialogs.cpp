@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "launcher/ui/zenk_menu.h"
@@ -69,24 +71,26 @@ constexpr ControlRow kUpdateControls[] = {
     {"BtnUpDate", ControlKind::CommandButton, "", {5280, 1860, 1440, 420}, "OK", -1, 1},
 };
 
+// The pages' controls are placed from the tab control's corner, below its
+// tabs.
 constexpr ControlRow kVersionControls[] = {
     {"SSTab1", ControlKind::TabControl, "", {120, 120, 6600, 4080}},
     {"Page0", ControlKind::TabPage, "SSTab1", {}, "バージョンアップ・アップデート設定"},
     {"Page1", ControlKind::TabPage, "SSTab1", {}, "サポート情報"},
-    {"LblBrand", ControlKind::Label, "Page0", {240, 240, 6000, 300}, kBrandLine},
-    {"LblVersion", ControlKind::Label, "Page0", {240, 660, 6000, 300}, ""},
-    {"ChkAutoUpdate", ControlKind::CheckBox, "Page0", {240, 1260, 3120, 300}, "ｱｯﾌﾟﾃﾞｰﾄの確認を知らせる", -1, 0},
-    {"ComboDate", ControlKind::ComboBox, "Page0", {3480, 1230, 900, 330}, "", -1, 1},
-    {"LblDays", ControlKind::Label, "Page0", {4500, 1260, 900, 300}, "日ごと"},
-    {"BtnUpDate", ControlKind::CommandButton, "Page0", {240, 1860, 2280, 420}, "ｱｯﾌﾟﾃﾞｰﾄの方法", -1, 2},
-    {"LblCompany", ControlKind::Label, "Page1", {240, 240, 6000, 300}, "VORMIND　会社案内"},
-    {"", ControlKind::Label, "Page1", {240, 600, 720, 300}, "URL: "},
-    {"LblURL", ControlKind::Label, "Page1", {960, 600, 5400, 300}, "", 1},
-    {"LblProduct", ControlKind::Label, "Page1", {240, 1080, 6000, 300}, "ゼンク12 シリーズ"},
-    {"", ControlKind::Label, "Page1", {240, 1440, 6000, 300}, "ソフトウェア　製品紹介／製品サポートページ"},
-    {"", ControlKind::Label, "Page1", {240, 1800, 720, 300}, "URL: "},
-    {"LblURL", ControlKind::Label, "Page1", {960, 1800, 5400, 300}, "", 0},
-    {"FrmMail", ControlKind::Frame, "Page1", {240, 2280, 6120, 1080}, ""},
+    {"LblBrand", ControlKind::Label, "Page0", {240, 600, 6000, 300}, kBrandLine},
+    {"LblVersion", ControlKind::Label, "Page0", {240, 1020, 6000, 300}, ""},
+    {"ChkAutoUpdate", ControlKind::CheckBox, "Page0", {240, 1620, 3120, 300}, "ｱｯﾌﾟﾃﾞｰﾄの確認を知らせる", -1, 0},
+    {"ComboDate", ControlKind::ComboBox, "Page0", {3480, 1590, 900, 330}, "", -1, 1},
+    {"LblDays", ControlKind::Label, "Page0", {4500, 1620, 900, 300}, "日ごと"},
+    {"BtnUpDate", ControlKind::CommandButton, "Page0", {240, 2220, 2280, 420}, "ｱｯﾌﾟﾃﾞｰﾄの方法", -1, 2},
+    {"LblCompany", ControlKind::Label, "Page1", {240, 600, 6000, 300}, "VORMIND　会社案内"},
+    {"", ControlKind::Label, "Page1", {240, 960, 720, 300}, "URL: "},
+    {"LblURL", ControlKind::Label, "Page1", {960, 960, 5400, 300}, "", 1},
+    {"LblProduct", ControlKind::Label, "Page1", {240, 1440, 6000, 300}, "ゼンク12 シリーズ"},
+    {"", ControlKind::Label, "Page1", {240, 1800, 6000, 300}, "ソフトウェア　製品紹介／製品サポートページ"},
+    {"", ControlKind::Label, "Page1", {240, 2160, 720, 300}, "URL: "},
+    {"LblURL", ControlKind::Label, "Page1", {960, 2160, 5400, 300}, "", 0},
+    {"FrmMail", ControlKind::Frame, "Page1", {240, 2640, 6120, 1080}, ""},
     {"", ControlKind::Label, "FrmMail", {120, 240, 5760, 300}, "技術的なご質問はこちらのメールアドレスへ"},
     {"", ControlKind::Label, "FrmMail", {120, 660, 1080, 300}, "E-MAIL: "},
     {"LblMailto", ControlKind::Label, "FrmMail", {1200, 660, 4800, 300}, ""},
@@ -136,6 +140,9 @@ SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent), kit_(this) {
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   Pic3DD = kit_.Make<QLabel>(this, "Pic3DD", {0, 0, 6900, 4200});
   platform::SetFixedTwipsSize(this, 6900, 4200);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
   Pic3DD->setPixmap(SplashPicture(size()));
   Pic3DD->installEventFilter(this);
   Pic3DD->setVisible(true);
