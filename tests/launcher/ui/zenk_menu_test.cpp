@@ -308,6 +308,27 @@ TEST_F(ZenkMenuTest, TheReminderComesWhenItsIntervalHasPassed) {
   }
 }
 
+// Closing the window keeps its place and check boxes for the next start;
+// the CAD list is not written at close.
+TEST_F(ZenkMenuTest, ClosingTheWindowSavesItsState) {
+  QuietStart();
+  textfile::WriteTextFile(Work("PLOTWAY.INI"), "0\r\n\"qcad\",\"/usr/bin/qcad\"\r\n");
+  platform::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(Load());
+  window_->move(40, 30);
+  window_->ChkEnd->setChecked(true);
+  window_->ChkInfo->setChecked(false);
+  window_->ComboCAD->setCurrentIndex(1);
+  window_->close();
+  EXPECT_EQ(ReadLauncherState(Work("ZENK.MNU")), (LauncherState{600, 450, 1, 0, 0}));
+  EXPECT_EQ(textfile::ReadTextFile(Work("PLOTWAY.INI")), "0\r\n\"qcad\",\"/usr/bin/qcad\"\r\n");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(window_->x(), 40);
+  EXPECT_EQ(window_->y(), 30);
+  EXPECT_TRUE(window_->ChkEnd->isChecked());
+  EXPECT_FALSE(window_->ChkInfo->isChecked());
+}
+
 TEST(LauncherTextsTest, VersionAndMailLink) {
   EXPECT_EQ(VersionLine(), "ゼンク構造解析 ﾊﾞｰｼﾞｮﾝ " + VersionText());
   EXPECT_EQ(SupportMailLink("support@example.com"),
