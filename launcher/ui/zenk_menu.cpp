@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -122,6 +123,12 @@ ZenkMenu::ZenkMenu(QWidget* parent) : QWidget(parent), kit_(this) {
     if (platform::IsHttpsAddress(address)) platform::OpenWithDesktop(address);
   });
 
+  setMouseTracking(true);
+  for (QPushButton* button : PicCmd) {
+    if (button == nullptr) continue;
+    button->setMouseTracking(true);
+    button->installEventFilter(this);
+  }
   platform::OnClick(this, PicCmd, [this](int i) { PicCmd_Click(i); });
   platform::OnChoose(this, ComboCAD, [this] { ComboCAD_Click(); });
   platform::OnClick(this, BtnCadBrowse, [this] { BtnCadBrowse_Click(); });
@@ -258,11 +265,13 @@ void ZenkMenu::PicCmd_Click(int Index) {
   if (Index < 0 || Index > 9) return;
   QPushButton* button = PicCmd[static_cast<std::size_t>(Index)];
   if (button == nullptr) return;
+  SetHighlight(Index, true);
   button->setEnabled(false);
   SaveState();
   if (const std::optional<ProgramButton> program = ProgramButtonAt(Index)) {
     if (const auto failed = StartProgram(ProgramStartCommand(paths_.AppDir, program->Program))) {
       MsgBox(*failed);
+      SetHighlight(Index, false);
       button->setEnabled(true);
       return;
     }
@@ -272,10 +281,62 @@ void ZenkMenu::PicCmd_Click(int Index) {
     BtnTutori_Click();
   }
   QPointer<QPushButton> guarded(button);
-  QTimer::singleShot(pauseMs_, this, [this, guarded] {
-    if (guarded) guarded->setEnabled(true);
+  QTimer::singleShot(pauseMs_, this, [this, guarded, Index] {
+    if (guarded) {
+      SetHighlight(Index, false);
+      guarded->setEnabled(true);
+    }
     QTimer::singleShot(pauseMs_, this, [this] { CloseAfterStart(); });
   });
+}
+
+void ZenkMenu::SetHighlight(int Index, bool on) {
+  QPushButton* button = PicCmd[static_cast<std::size_t>(Index)];
+  if (button == nullptr || button->property("highlighted").toBool() == on) return;
+  button->setProperty("highlighted", on);
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Button, on ? QColor(255, 236, 170) : this->palette().color(QPalette::Button));
+  button->setPalette(palette);
+}
+
+bool ZenkMenu::Highlighted(int Index) const {
+  const QPushButton* button = PicCmd[static_cast<std::size_t>(Index)];
+  return button != nullptr && button->property("highlighted").toBool();
+}
+
+void ZenkMenu::PicCmd_MouseDown(int Index) { SetHighlight(Index, true); }
+
+void ZenkMenu::PicCmd_MouseMove(int Index) {
+  if (++moveCount_ < 5) return;
+  for (int i = 0; i < 10; ++i) SetHighlight(i, i == Index);
+  moveCount_ = 0;
+}
+
+void ZenkMenu::Form_MouseMove() {
+  for (int i = 0; i < 10; ++i) SetHighlight(i, false);
+}
+
+void ZenkMenu::mouseMoveEvent(QMouseEvent* event) {
+  Form_MouseMove();
+  QWidget::mouseMoveEvent(event);
+}
+
+bool ZenkMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
+    for (int i = 0; i < 10; ++i) {
+      if (PicCmd[static_cast<std::size_t>(i)] != watched) continue;
+      if (event->type() == QEvent::MouseMove) {
+        PicCmd_MouseMove(i);
+        // A move over a button is not a move over the window's background,
+        // where it would go on to; a drag with a pressed button stays the
+        // button's own.
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) return true;
+      } else {
+        PicCmd_MouseDown(i);
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ZenkMenu::CloseAfterStart() {

@@ -58,6 +58,13 @@ class ZenkMenu : public QWidget {  // the design's form ZenkMenu
   bool Form_Load(const ZenkMenuInputs& inputs);
 
   void PicCmd_Click(int Index);
+  // The picture buttons' highlight follows the mouse on every fifth move
+  // over them; a press highlights the pressed one, a move over the window's
+  // background takes every highlight away.
+  void PicCmd_MouseDown(int Index);
+  void PicCmd_MouseMove(int Index);
+  void Form_MouseMove();
+  bool Highlighted(int Index) const;
   void ComboCAD_Click();
   void BtnCadBrowse_Click();
   void ChkInfo_Click();
@@ -90,10 +97,13 @@ class ZenkMenu : public QWidget {  // the design's form ZenkMenu
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void FillComboCAD();
+  void SetHighlight(int Index, bool on);
   void LayOutInfoPane();
   void SaveState();
   void CloseAfterStart();
@@ -107,7 +117,8 @@ class ZenkMenu : public QWidget {  // the design's form ZenkMenu
   LauncherLinks links_;
   Date today_{};
   int pauseMs_ = 500;
-  int comboChoice_ = 0;  // the entry chosen before the current change
+  int comboChoice_ = 0;
+  std::int16_t moveCount_ = 0;  // mouse moves over the picture buttons since the last highlight  // the entry chosen before the current change
   bool webSuppressed_ = false;
   bool ended_ = false;
   bool loaded_ = false;

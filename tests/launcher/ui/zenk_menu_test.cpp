@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <algorithm>
@@ -327,6 +328,33 @@ TEST_F(ZenkMenuTest, ClosingTheWindowSavesItsState) {
   EXPECT_EQ(window_->y(), 30);
   EXPECT_TRUE(window_->ChkEnd->isChecked());
   EXPECT_FALSE(window_->ChkInfo->isChecked());
+}
+
+// Moving the mouse slowly over a button highlights it at the fifth move,
+// not the first; the window's background takes the highlight away.
+TEST_F(ZenkMenuTest, PictureButtonsHighlightOnEveryFifthMove) {
+  QuietStart();
+  platform::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(Load());
+  const auto moveOver = [](QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  };
+  for (int i = 0; i < 4; ++i) moveOver(window_->PicCmd[0]);
+  EXPECT_FALSE(window_->Highlighted(0));
+  moveOver(window_->PicCmd[0]);
+  EXPECT_TRUE(window_->Highlighted(0));
+  for (int i = 0; i < 5; ++i) moveOver(window_->PicCmd[3]);
+  EXPECT_TRUE(window_->Highlighted(3));
+  EXPECT_FALSE(window_->Highlighted(0)) << "one highlight at a time";
+  moveOver(window_.get());
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(window_->Highlighted(i)) << i;
+  // A command keeps its button highlighted until the button comes back.
+  window_->PicCmd[9]->click();
+  EXPECT_TRUE(window_->Highlighted(9));
+  Settle();
+  EXPECT_FALSE(window_->Highlighted(9));
 }
 
 TEST(LauncherTextsTest, VersionAndMailLink) {
