@@ -193,6 +193,7 @@ WorkFolderOutcome SettleWorkFolder(const EnvInputs& inputs, ProgramPaths& paths,
     paths.WorkDir.clear();
   }
 
+  paths.UserDir.clear();
   if (!IsFolder(paths.WorkDir)) {
     if (!IsFolder(inputs.FallbackBase)) {
       outcome.Messages.push_back(NoTempFolderMessage());
@@ -202,6 +203,13 @@ WorkFolderOutcome SettleWorkFolder(const EnvInputs& inputs, ProgramPaths& paths,
     if (!BuildFallbackWorkDir(inputs.FallbackBase, identity.OsVersionFlag, paths.WorkDir)) {
       return fail(paths.WorkDir);
     }
+    paths.UserDir = paths.WorkDir;
+  } else if (IsFolder(inputs.FallbackBase)) {
+    // The configured work folder serves everything but the user's own
+    // choices, which stay in the user's folder; without one they stay in
+    // the work folder, as before there was a per-user folder.
+    std::string userDir;
+    if (BuildFallbackWorkDir(inputs.FallbackBase, identity.OsVersionFlag, userDir)) paths.UserDir = userDir;
   }
   return outcome;
 }
@@ -230,7 +238,7 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
   // What saves of an earlier run left when they were killed half way.
   textfile::RemoveStaleTempFiles(paths.WorkDir);
 
-  const std::string workList = paths.WorkDir + "/" + kCadListFile;
+  const std::string workList = CadListPath(paths);
   const std::string appList = paths.AppDir + "/" + kCadListFile;
   const std::string source = IsFile(workList) ? workList : IsFile(appList) ? appList : std::string();
   CadListRead list;

@@ -6,15 +6,16 @@
 
 namespace launcher {
 
-std::optional<platform::MsgShown> SaveStateAndCadChoice(const std::string& workDir, const LauncherState& state,
+std::optional<platform::MsgShown> SaveStateAndCadChoice(const env::ProgramPaths& paths, const LauncherState& state,
                                                         const LauncherCadList& cad, int choice) {
+  const std::string& workDir = paths.WorkDir;
   std::string failed;
   const startup::SettingsSaveResult saved = WriteLauncherState(workDir + "/" + kStateFile, state);
   if (!saved.Ok) failed += workDir + "/" + kStateFile + "\r\n" + saved.Error + "\r\n";
   if (cad.Writable) {
     const int count = static_cast<int>(cad.Programs.size());
     const auto index = static_cast<std::int16_t>(choice >= 1 && choice <= count ? choice : 0);
-    const std::string list = workDir + "/" + env::kCadListFile;
+    const std::string list = env::CadListPath(paths);
     try {
       env::WriteCadList(list, index, cad.Programs);
     } catch (const std::exception& e) {

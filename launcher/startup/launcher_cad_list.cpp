@@ -61,19 +61,6 @@ LauncherCadList PrepareCadList(const std::string& workList, const std::string& a
   return list;
 }
 
-bool CadProgramNeedsConfirmation(const std::string& workDir, const env::CadProgram& program) {
-  if (program.Exe.empty()) return false;
-  const fs::path exe(program.Exe);
-  if (!exe.is_absolute()) return true;
-  std::error_code ec;
-  const fs::path folder = fs::weakly_canonical(fs::path(workDir), ec);
-  if (ec) return true;
-  const fs::path file = fs::weakly_canonical(exe, ec);
-  if (ec) return true;
-  const fs::path relative = file.lexically_relative(folder);
-  return !relative.empty() && *relative.begin() != "..";
-}
-
 platform::MsgShown CadProgramConfirmation(const std::string& workDir, const env::CadProgram& program) {
   const fs::path exe(program.Exe);
   const std::string where = exe.is_absolute() ? program.Exe : (fs::path(workDir) / exe).string();

@@ -41,10 +41,9 @@ std::vector<env::CadProgram> MergeCadPrograms(std::vector<env::CadProgram> user,
 // (appList), merged with the installation's entries.
 LauncherCadList PrepareCadList(const std::string& workList, const std::string& appList);
 
-// An entry's program file that the user should confirm before it becomes
-// the CAD program every program starts: a name without a full path (it is
-// looked for in the work folder) or a path inside the work folder.
-bool CadProgramNeedsConfirmation(const std::string& workDir, const env::CadProgram& program);
+// The question before an entry whose program file lies in the work folder
+// (env::CadProgramInWorkFolder) becomes the CAD program every program
+// starts.
 platform::MsgShown CadProgramConfirmation(const std::string& workDir, const env::CadProgram& program);
 
 // The entry for a program file the user chose: its file name as the name,

@@ -20,6 +20,7 @@
 #include "platform/core/environment.h"
 
 #include "common/env/cad_list.h"
+#include "common/env/cad_program.h"
 #include "common/textfile/text_file.h"
 #include "launcher/commands/program_start.h"
 #include "launcher/commands/state_save.h"
@@ -167,12 +168,12 @@ bool ZenkMenu::Form_Load(const ZenkMenuInputs& inputs) {
   for (const platform::MsgShown& m : work.Messages) MsgBox(m);
   if (!work.Ok) return false;
 
-  cad_ = PrepareCadList(paths_.WorkDir + "/" + env::kCadListFile, paths_.AppDir + "/" + env::kCadListFile);
+  cad_ = PrepareCadList(env::CadListPath(paths_), paths_.AppDir + "/" + env::kCadListFile);
   if (cad_.Message) MsgBox(*cad_.Message);
   FillComboCAD();
   if (cad_.Writable && cad_.NeedsWrite) {
     try {
-      env::WriteCadList(paths_.WorkDir + "/" + env::kCadListFile, cad_.Index, cad_.Programs);
+      env::WriteCadList(env::CadListPath(paths_), cad_.Index, cad_.Programs);
     } catch (const std::exception&) {
       MsgBox(WorkFolderFailedMessage(paths_.WorkDir));
       return false;
@@ -256,7 +257,7 @@ LauncherState ZenkMenu::CurrentState() const {
 }
 
 void ZenkMenu::SaveState() {
-  if (const auto failed = SaveStateAndCadChoice(paths_.WorkDir, CurrentState(), cad_, ComboCAD->currentIndex())) {
+  if (const auto failed = SaveStateAndCadChoice(paths_, CurrentState(), cad_, ComboCAD->currentIndex())) {
     MsgBox(*failed);
   }
 }
@@ -349,7 +350,7 @@ void ZenkMenu::ComboCAD_Click() {
   const int chosen = ComboCAD->currentIndex();
   if (chosen >= 1 && chosen <= static_cast<int>(cad_.Programs.size())) {
     const env::CadProgram& program = cad_.Programs[static_cast<std::size_t>(chosen - 1)];
-    if (CadProgramNeedsConfirmation(paths_.WorkDir, program) &&
+    if (env::CadProgramInWorkFolder(paths_.WorkDir, program.Exe) &&
         MsgBox(CadProgramConfirmation(paths_.WorkDir, program)) != platform::MsgAnswer::Yes) {
       const QSignalBlocker quiet(ComboCAD);
       ComboCAD->setCurrentIndex(comboChoice_);
@@ -382,7 +383,7 @@ void ZenkMenu::BtnCadBrowse_Click() {
                                "CADプログラムはこれ以上登録できません．"));
       return;
     }
-    if (CadProgramNeedsConfirmation(paths_.WorkDir, program) &&
+    if (env::CadProgramInWorkFolder(paths_.WorkDir, program.Exe) &&
         MsgBox(CadProgramConfirmation(paths_.WorkDir, program)) != platform::MsgAnswer::Yes) {
       return;
     }

@@ -128,6 +128,37 @@ TEST_F(AppEnvTest, TheWriteTestFollowsNoLink) {
   EXPECT_FALSE(fs::exists(root_ / "work" / "TEMP.DAT"));
 }
 
+// A work folder that WORKPATH.DAT names may be shared: the CAD program list
+// is the user's own, in the user's folder. A list planted in the shared
+// folder chooses nothing, and nothing is written there.
+TEST_F(AppEnvTest, TheCadListIsTheUsersOwnWhenTheWorkFolderIsShared) {
+  fs::create_directories(root_ / "shared");
+  WriteFile(root_ / "app" / "WORKPATH.DAT", "x\r\n" + (root_ / "shared").string() + "\r\n");
+  WriteFile(root_ / "shared" / "PLOTWAY.INI", "1\r\n\"planted\",\"/tmp/evil\"\r\n");
+  fs::create_directories(Fallback());
+  WriteFile(fs::path(Fallback()) / "PLOTWAY.INI", "1\r\n\"qcad\",\"/usr/bin/qcad\"\r\n");
+  const EnvSetupResult r = Run();
+  ASSERT_TRUE(r.Ok);
+  EXPECT_EQ(paths_.WorkDir, (root_ / "shared").string());
+  EXPECT_EQ(paths_.UserDir, Fallback());
+  EXPECT_EQ(CadListPath(paths_), Fallback() + "/PLOTWAY.INI");
+  EXPECT_EQ(paths_.CadName, "qcad");
+  EXPECT_EQ(paths_.CadExe, "/usr/bin/qcad");
+  EXPECT_EQ(textfile::ReadTextFile((root_ / "shared" / "PLOTWAY.INI").string()), "1\r\n\"planted\",\"/tmp/evil\"\r\n");
+
+  // Without a list of the user's the installation's list is taken and kept
+  // in the user's folder; without a folder of the user's the work folder
+  // serves, as it always did.
+  fs::remove(fs::path(Fallback()) / "PLOTWAY.INI");
+  ASSERT_TRUE(Run().Ok);
+  EXPECT_EQ(paths_.CadName, "");
+  EXPECT_EQ(textfile::ReadTextFile(Fallback() + "/PLOTWAY.INI"), "0\r\n");
+  inputs_.FallbackBase = (root_ / "nowhere").string() + "/";
+  ASSERT_TRUE(Run().Ok);
+  EXPECT_EQ(paths_.UserDir, "");
+  EXPECT_EQ(paths_.CadName, "planted");
+}
+
 // A save killed half way in the work folder left its temporary file; the
 // next start removes it, and leaves the files of running processes alone.
 TEST_F(AppEnvTest, StartRemovesTheTemporaryFilesOfKilledSaves) {

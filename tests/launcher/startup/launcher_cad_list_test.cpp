@@ -103,26 +103,10 @@ TEST_F(PrepareCadListTest, NoListAnywhereAndADamagedInstallationList) {
   EXPECT_FALSE(list.NeedsWrite);
 }
 
-// A program the user chose with its full path outside the work folder
-// needs no question; a bare name (found in the work folder) or a program
-// in the work folder does.
-TEST_F(PrepareCadListTest, WhichChoicesAreConfirmed) {
+// The question names where the program lies; a program chosen as a file
+// is kept with its full path.
+TEST_F(PrepareCadListTest, TheQuestionAndAChosenFile) {
   const std::string work = (root_ / "work").string();
-  struct Case {
-    std::string exe;
-    bool confirm;
-  };
-  const Case cases[] = {
-      {"/usr/bin/qcad", false},
-      {"", false},
-      {"cadbridge", true},
-      {"bin/cad", true},
-      {work + "/cadbridge", true},
-      {work + "/sub/../cad", true},
-      {work + "/../elsewhere/cad", false},
-      {(root_ / "workshop" / "cad").string(), false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(CadProgramNeedsConfirmation(work, {"x", c.exe}), c.confirm) << c.exe;
   const platform::MsgShown ask = CadProgramConfirmation(work, {"連携", "cadbridge"});
   EXPECT_EQ(ask.buttons, platform::MsgButtons::YesNo);
   EXPECT_NE(ask.text.find(work + "/cadbridge"), std::string::npos) << ask.text;
