@@ -92,8 +92,7 @@ int main(int argc, char** argv) {
     launcher::UpdateSettings settings = window.Update();
     settings.AutoUpdate = 1;
     settings.IntervalIndex = 3;
-    launcher::LauncherLinks links = launcher::InstalledLinks();
-    launcher::VersionDialog dialog(settings, work + "/UPDATE.INI", inputs.Today, links, &window);
+    launcher::VersionDialog dialog(settings, work + "/UPDATE.INI", inputs.Today, inputs.Links, &window);
     dialog.show();
     for (int page = 0; page < 2; ++page) ok &= shots::SavePage(dialog, *dialog.SSTab1, page, prefix + "-Version");
     dialog.close();

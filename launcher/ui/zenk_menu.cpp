@@ -117,12 +117,8 @@ ZenkMenu::ZenkMenu(QWidget* parent) : QWidget(parent), kit_(this) {
   BtnCadBrowse->setToolTip("CADプログラムをフルパスで選びます");
   WebBrowser1->setOpenLinks(false);
   WebBrowser1->setOpenExternalLinks(false);
-  connect(WebBrowser1, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
-    // The local page's links leave the launcher only for an HTTPS page,
-    // opened in the user's own browser.
-    const std::string address = url.toString().toStdString();
-    if (platform::IsHttpsAddress(address)) platform::OpenWithDesktop(address);
-  });
+  connect(WebBrowser1, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& url) { WebBrowser1_LinkClick(url.toString().toStdString()); });
 
   setMouseTracking(true);
   for (QPushButton* button : PicCmd) {
@@ -141,7 +137,7 @@ ZenkMenu::ZenkMenu(QWidget* parent) : QWidget(parent), kit_(this) {
 bool ZenkMenu::Form_Load(const ZenkMenuInputs& inputs) {
   today_ = inputs.Today;
   pauseMs_ = inputs.PauseMs;
-  links_ = InstalledLinks();
+  links_ = inputs.Links;
 
   if (const std::optional<platform::MsgShown> refused = InstallFolderRefusal(inputs.Env.AppDir)) {
     MsgBox(*refused);
@@ -150,7 +146,6 @@ bool ZenkMenu::Form_Load(const ZenkMenuInputs& inputs) {
 
   // The information pane shows the local page; a web page is only offered,
   // to be opened in the user's browser, and not at all when switched off.
-  const std::string appDir = fs::path(inputs.Env.AppDir).lexically_normal().string();
   webSuppressed_ = WebPageSuppressed(inputs.Env.AppDir);
   const std::string page = inputs.Env.AppDir + "/infoindex.html";
   WebBrowser1->setSearchPaths({QString::fromStdString(inputs.Env.AppDir)});
@@ -399,6 +394,10 @@ void ZenkMenu::ChkInfo_Click() { LayOutInfoPane(); }
 
 void ZenkMenu::BtnWebInfo_Click() {
   if (!webSuppressed_ && platform::IsHttpsAddress(links_.InfoPage)) platform::OpenWithDesktop(links_.InfoPage);
+}
+
+void ZenkMenu::WebBrowser1_LinkClick(const std::string& address) {
+  if (platform::IsHttpsAddress(address)) platform::OpenWithDesktop(address);
 }
 
 void ZenkMenu::BtnTutori_Click() {

@@ -24,19 +24,6 @@ class QTextBrowser;
 
 namespace launcher {
 
-// What start-up asks of the machine, gathered so that tests give their own.
-struct ZenkMenuInputs {
-  env::EnvInputs Env;
-  int ScreenWidthTwips = 0;
-  int ScreenHeightTwips = 0;
-  Date Today{};
-  bool ShowSplash = true;
-  // The pauses after a picture button's command, in milliseconds: the
-  // button comes back after the first, the close-after-start follows the
-  // second.
-  int PauseMs = 500;
-};
-
 // The installation's addresses: the web information page (offered only
 // over HTTPS, opened in the user's own browser), the support pages and
 // mail. Empty: not offered.
@@ -47,6 +34,20 @@ struct LauncherLinks {
   std::string SupportMail;
 };
 LauncherLinks InstalledLinks();
+
+// What start-up asks of the machine, gathered so that tests give their own.
+struct ZenkMenuInputs {
+  LauncherLinks Links = InstalledLinks();
+  env::EnvInputs Env;
+  int ScreenWidthTwips = 0;
+  int ScreenHeightTwips = 0;
+  Date Today{};
+  bool ShowSplash = true;
+  // The pauses after a picture button's command, in milliseconds: the
+  // button comes back after the first, the close-after-start follows the
+  // second.
+  int PauseMs = 500;
+};
 
 class ZenkMenu : public QWidget {  // the design's form ZenkMenu
   Q_OBJECT
@@ -69,6 +70,9 @@ class ZenkMenu : public QWidget {  // the design's form ZenkMenu
   void BtnCadBrowse_Click();
   void ChkInfo_Click();
   void BtnWebInfo_Click();
+  // A link of the local page: only an HTTPS page leaves the launcher, for
+  // the user's own browser.
+  void WebBrowser1_LinkClick(const std::string& address);
   void BtnTutori_Click();
   void BtnVersion_Click();
   // Writes the state when the window closes.

@@ -357,6 +357,49 @@ TEST_F(ZenkMenuTest, PictureButtonsHighlightOnEveryFifthMove) {
   EXPECT_FALSE(window_->Highlighted(9));
 }
 
+// The web page is only offered for an HTTPS address of the installation,
+// opened in the user's own browser, and never when NotNetInfo.dat switches
+// it off; the local page's links leave the launcher only for HTTPS pages.
+TEST_F(ZenkMenuTest, TheWebPageOnlyOverHttpsInTheUsersBrowser) {
+  QuietStart();
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedDesktop desktop;
+  struct Case {
+    const char* address;
+    const char* notNetInfo;  // nullptr: no file
+    bool offered;
+  };
+  const Case cases[] = {
+      {"https://example.com/zenk/news", nullptr, true},
+      {"https://example.com/zenk/news", "0\r\n", true},
+      {"https://example.com/zenk/news", "1\r\n", false},
+      {"http://example.com/zenk/news", nullptr, false},
+      {"", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    fs::remove(app_ / "NotNetInfo.dat");
+    if (c.notNetInfo != nullptr) textfile::WriteTextFile((app_ / "NotNetInfo.dat").string(), c.notNetInfo);
+    inputs_.Links.InfoPage = c.address;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(!window_->BtnWebInfo->isHidden(), c.offered) << c.address << " " << (c.notNetInfo ? c.notNetInfo : "-");
+    window_->BtnWebInfo_Click();
+  }
+  EXPECT_EQ(desktop.Opened(), (std::vector<std::string>{"https://example.com/zenk/news", "https://example.com/zenk/news"}));
+  // With the pane hidden the offer goes with it.
+  inputs_.Links.InfoPage = "https://example.com/zenk/news";
+  fs::remove(app_ / "NotNetInfo.dat");
+  ASSERT_TRUE(Load());
+  window_->ChkInfo->setChecked(false);
+  EXPECT_TRUE(window_->BtnWebInfo->isHidden());
+
+  for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "http://example.com/", "infoindex.css"}) {
+    window_->WebBrowser1_LinkClick(link);
+  }
+  window_->WebBrowser1_LinkClick("https://example.com/zenk/support");
+  EXPECT_EQ(desktop.Opened().back(), "https://example.com/zenk/support");
+  EXPECT_EQ(desktop.Opened().size(), 3u);
+}
+
 TEST(LauncherTextsTest, VersionAndMailLink) {
   EXPECT_EQ(VersionLine(), "ゼンク構造解析 ﾊﾞｰｼﾞｮﾝ " + VersionText());
   EXPECT_EQ(SupportMailLink("support@example.com"),
