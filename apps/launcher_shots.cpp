@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   const std::string work = home.path().toStdString() + "/VORMIND_Series/Zenk12";
   std::filesystem::create_directories(work);
   textfile::WriteTextFile(work + "/PLOTWAY.INI",
-                          "1\r\n\"LibreCAD\",\"/usr/bin/librecad\"\r\n\"QCAD\",\"/usr/bin/qcad\"\r\n");
+                          "1\r\n\"図面工房\",\"/usr/bin/zumenkobo\"\r\n\"設計図CAD\",\"/usr/bin/sekkeizu\"\r\n");
 
   bool ok = true;
   {

@@ -136,14 +136,14 @@ TEST_F(AppEnvTest, TheCadListIsTheUsersOwnWhenTheWorkFolderIsShared) {
   WriteFile(root_ / "app" / "WORKPATH.DAT", "x\r\n" + (root_ / "shared").string() + "\r\n");
   WriteFile(root_ / "shared" / "PLOTWAY.INI", "1\r\n\"planted\",\"/tmp/evil\"\r\n");
   fs::create_directories(Fallback());
-  WriteFile(fs::path(Fallback()) / "PLOTWAY.INI", "1\r\n\"qcad\",\"/usr/bin/qcad\"\r\n");
+  WriteFile(fs::path(Fallback()) / "PLOTWAY.INI", "1\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n");
   const EnvSetupResult r = Run();
   ASSERT_TRUE(r.Ok);
   EXPECT_EQ(paths_.WorkDir, (root_ / "shared").string());
   EXPECT_EQ(paths_.UserDir, Fallback());
   EXPECT_EQ(CadListPath(paths_), Fallback() + "/PLOTWAY.INI");
-  EXPECT_EQ(paths_.CadName, "qcad");
-  EXPECT_EQ(paths_.CadExe, "/usr/bin/qcad");
+  EXPECT_EQ(paths_.CadName, "sekkeizu");
+  EXPECT_EQ(paths_.CadExe, "/usr/bin/sekkeizu");
   EXPECT_EQ(textfile::ReadTextFile((root_ / "shared" / "PLOTWAY.INI").string()), "1\r\n\"planted\",\"/tmp/evil\"\r\n");
 
   // Without a list of the user's the installation's list is taken and kept

@@ -97,7 +97,7 @@ TEST(CadProgram, WhichProgramsLieInTheWorkFolder) {
     bool inside;
   };
   const Case cases[] = {
-      {"/usr/bin/qcad", false},
+      {"/usr/bin/sekkeizu", false},
       {"", false},
       {"cadbridge", true},
       {"bin/cad", true},
@@ -117,7 +117,7 @@ TEST(CadProgram, WhichProgramsLieInTheWorkFolder) {
   paths.UserDir = (dir.Path() / "home").string();
   std::filesystem::create_directories(paths.UserDir);
   EXPECT_TRUE(CadProgramInSharedFolder(paths));
-  paths.CadExe = "/usr/bin/qcad";
+  paths.CadExe = "/usr/bin/sekkeizu";
   EXPECT_FALSE(CadProgramInSharedFolder(paths));
 }
 

@@ -67,10 +67,10 @@ TEST_F(PrepareCadListTest, TheUsersListIsKept) {
   const Case cases[] = {
       {"no user list: the installation's", nullptr, 1, {{"標準CAD連携", "cadbridge"}}, true, true},
       {"index line only", "2\r\n", 2, {{"標準CAD連携", "cadbridge"}}, true, true},
-      {"another first entry", "2\r\n\"autocad\",\"/opt/a/acad\"\r\n\"qcad\",\"/usr/bin/qcad\"\r\n", 2,
-       {{"autocad", "/opt/a/acad"}, {"qcad", "/usr/bin/qcad"}, {"標準CAD連携", "cadbridge"}}, true, true},
-      {"complete already", "0\r\n\"qcad\",\"/usr/bin/qcad\"\r\n\"連携\",\"CadBridge\"\r\n", 0,
-       {{"qcad", "/usr/bin/qcad"}, {"連携", "CadBridge"}}, true, false},
+      {"another first entry", "2\r\n\"建築CAD\",\"/opt/kenchiku/bin/kcad\"\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n", 2,
+       {{"建築CAD", "/opt/kenchiku/bin/kcad"}, {"sekkeizu", "/usr/bin/sekkeizu"}, {"標準CAD連携", "cadbridge"}}, true, true},
+      {"complete already", "0\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n\"連携\",\"CadBridge\"\r\n", 0,
+       {{"sekkeizu", "/usr/bin/sekkeizu"}, {"連携", "CadBridge"}}, true, false},
       {"index beyond the entries", "5\r\n\"a\",\"/a\"\r\n\"b\",\"/b\"\r\n", 5,
        {{"a", "/a"}, {"b", "/b"}, {"標準CAD連携", "cadbridge"}}, true, true},
       {"damaged: left alone", "x\r\n\"a\"\r\n", 0, {{"標準CAD連携", "cadbridge"}}, false, false},
@@ -97,9 +97,9 @@ TEST_F(PrepareCadListTest, NoListAnywhereAndADamagedInstallationList) {
   EXPECT_TRUE(list.Programs.empty());
   EXPECT_TRUE(list.NeedsWrite);
   textfile::WriteTextFile(App(), "garbage,\"\r\n");
-  textfile::WriteTextFile(Work(), "1\r\n\"qcad\",\"/usr/bin/qcad\"\r\n");
+  textfile::WriteTextFile(Work(), "1\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n");
   list = PrepareCadList(Work(), App());
-  EXPECT_EQ(list.Programs, (std::vector<CadProgram>{{"qcad", "/usr/bin/qcad"}}));
+  EXPECT_EQ(list.Programs, (std::vector<CadProgram>{{"sekkeizu", "/usr/bin/sekkeizu"}}));
   EXPECT_FALSE(list.NeedsWrite);
 }
 

@@ -148,7 +148,7 @@ TEST_F(ZenkMenuTest, UnreadableStateAndListsStillStart) {
 
 TEST_F(ZenkMenuTest, AProgramButtonSavesTheStateStartsTheProgramAndCloses) {
   QuietStart();
-  textfile::WriteTextFile(Work("PLOTWAY.INI"), "0\r\n\"qcad\",\"/usr/bin/qcad\"\r\n");
+  textfile::WriteTextFile(Work("PLOTWAY.INI"), "0\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n");
   textfile::WriteTextFile(Work("ZENK.MNU"), " 1500\r\n 900\r\n 1\r\n 0\r\n 0\r\n");
   FakeProgram("Zenk3D12");
   platform::ScriptedMessageBoxes boxes;
@@ -165,7 +165,7 @@ TEST_F(ZenkMenuTest, AProgramButtonSavesTheStateStartsTheProgramAndCloses) {
   ASSERT_EQ(processes.Requests().size(), 1u);
   EXPECT_EQ(processes.Requests()[0].program, (app_ / "Zenk3D12").string());
   EXPECT_TRUE(processes.Requests()[0].args.empty());
-  EXPECT_EQ(textfile::ReadTextFile(Work("PLOTWAY.INI")), "1\r\n\"qcad\",\"/usr/bin/qcad\"\r\n");
+  EXPECT_EQ(textfile::ReadTextFile(Work("PLOTWAY.INI")), "1\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n");
   EXPECT_EQ(textfile::ReadLines(Work("ZENK.MNU")).at(2), " 1");
   EXPECT_FALSE(window_->PicCmd[2]->isEnabled()) << "disabled while its command runs";
   Settle();
@@ -204,12 +204,12 @@ TEST_F(ZenkMenuTest, AProgramThatCannotStartIsNamedAndItsButtonRestored) {
 TEST_F(ZenkMenuTest, TheCadListIsKeptMergedAndChosenWithCare) {
   QuietStart();
   textfile::WriteTextFile((app_ / "PLOTWAY.INI").string(), "1\r\n\"標準CAD連携\",\"cadbridge\"\r\n");
-  textfile::WriteTextFile(Work("PLOTWAY.INI"), "0\r\n\"autocad\",\"/opt/acad/acad\"\r\n");
+  textfile::WriteTextFile(Work("PLOTWAY.INI"), "0\r\n\"建築CAD\",\"/opt/kenchiku/bin/kcad\"\r\n");
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedFileDialogs files;
   ASSERT_TRUE(Load());
   EXPECT_EQ(textfile::ReadTextFile(Work("PLOTWAY.INI")),
-            "0\r\n\"autocad\",\"/opt/acad/acad\"\r\n\"標準CAD連携\",\"cadbridge\"\r\n");
+            "0\r\n\"建築CAD\",\"/opt/kenchiku/bin/kcad\"\r\n\"標準CAD連携\",\"cadbridge\"\r\n");
   ASSERT_EQ(window_->ComboCAD->count(), 3);
   EXPECT_EQ(window_->ComboCAD->currentIndex(), 0);
 
@@ -225,16 +225,16 @@ TEST_F(ZenkMenuTest, TheCadListIsKeptMergedAndChosenWithCare) {
   window_->ComboCAD->setCurrentIndex(1);
   EXPECT_EQ(boxes.Shown().size(), 2u) << "a full path outside the work folder asks nothing";
 
-  files.QueuePath("/opt/librecad/bin/librecad");
+  files.QueuePath("/opt/zumenkobo/bin/zumenkobo");
   window_->BtnCadBrowse->click();
   ASSERT_EQ(window_->ComboCAD->count(), 4);
   EXPECT_EQ(window_->ComboCAD->currentIndex(), 3);
-  EXPECT_EQ(window_->ComboCAD->currentText().toStdString(), "librecad");
+  EXPECT_EQ(window_->ComboCAD->currentText().toStdString(), "zumenkobo");
   platform::ScriptedProcessStart processes;
   window_->PicCmd[9]->click();  // any command saves the choice
   EXPECT_EQ(textfile::ReadTextFile(Work("PLOTWAY.INI")),
-            "3\r\n\"autocad\",\"/opt/acad/acad\"\r\n\"標準CAD連携\",\"cadbridge\"\r\n"
-            "\"librecad\",\"/opt/librecad/bin/librecad\"\r\n");
+            "3\r\n\"建築CAD\",\"/opt/kenchiku/bin/kcad\"\r\n\"標準CAD連携\",\"cadbridge\"\r\n"
+            "\"zumenkobo\",\"/opt/zumenkobo/bin/zumenkobo\"\r\n");
 }
 
 TEST_F(ZenkMenuTest, TheInformationPaneFollowsItsCheckBox) {
@@ -313,7 +313,7 @@ TEST_F(ZenkMenuTest, TheReminderComesWhenItsIntervalHasPassed) {
 // the CAD list is not written at close.
 TEST_F(ZenkMenuTest, ClosingTheWindowSavesItsState) {
   QuietStart();
-  textfile::WriteTextFile(Work("PLOTWAY.INI"), "0\r\n\"qcad\",\"/usr/bin/qcad\"\r\n");
+  textfile::WriteTextFile(Work("PLOTWAY.INI"), "0\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n");
   platform::ScriptedMessageBoxes boxes;
   ASSERT_TRUE(Load());
   window_->move(40, 30);
@@ -322,7 +322,7 @@ TEST_F(ZenkMenuTest, ClosingTheWindowSavesItsState) {
   window_->ComboCAD->setCurrentIndex(1);
   window_->close();
   EXPECT_EQ(ReadLauncherState(Work("ZENK.MNU")), (LauncherState{600, 450, 1, 0, 0}));
-  EXPECT_EQ(textfile::ReadTextFile(Work("PLOTWAY.INI")), "0\r\n\"qcad\",\"/usr/bin/qcad\"\r\n");
+  EXPECT_EQ(textfile::ReadTextFile(Work("PLOTWAY.INI")), "0\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n");
   ASSERT_TRUE(Load());
   EXPECT_EQ(window_->x(), 40);
   EXPECT_EQ(window_->y(), 30);
