@@ -8,16 +8,27 @@
 //     offers (-update.png), the window with and without its information
 //     pane (-window.png, -window-noinfo.png), the CAD list's drop-down
 //     (-cadlist.png) and the version dialog's two pages (-Version-SSTab10.png,
-//     -Version-SSTab11.png).
+//     -Version-SSTab11.png). Last, each program button is clicked as a user
+//     clicks it: a program of the program folder starts, and after a few
+//     seconds the whole screen is saved (-started-Zenk3D12.png, ...); a
+//     program that is not there is named in the launcher's message, which
+//     is printed. The programs started take their work folder below the
+//     same temporary folder.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
 #include <QCheckBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +36,7 @@
 #include "apps/window_shots.h"
 #include "common/env/app_env.h"
 #include "common/textfile/text_file.h"
+#include "launcher/commands/program_start.h"
 #include "launcher/ui/launcher_dialogs.h"
 #include "launcher/ui/zenk_menu.h"
 #include "platform/core/message_box.h"
@@ -98,6 +110,28 @@ int main(int argc, char** argv) {
     dialog.close();
   }
   shots::PrintMessages(*boxes);
+
+  // The started programs find the same per-user folder.
+  ::setenv("XDG_DATA_HOME", home.path().toUtf8().constData(), 1);
+  window.ChkEnd->setChecked(false);
+  for (const launcher::ProgramButton& b : launcher::ProgramButtons()) {
+    const std::size_t shown = boxes->Shown().size();
+    window.PicCmd[static_cast<std::size_t>(b.PicIndex)]->click();
+    if (boxes->Shown().size() > shown) {
+      shots::PrintMessages(*boxes);
+      continue;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 8000) QApplication::processEvents(QEventLoop::AllEvents, 100);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    const std::string path = prefix + "-started-" + b.Program + ".png";
+    if (screen.save(QString::fromStdString(path))) {
+      std::printf("%s\n", path.c_str());
+    } else {
+      ok = false;
+    }
+  }
   window.close();
   return ok ? 0 : 1;
 }
