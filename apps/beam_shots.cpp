@@ -4,8 +4,16 @@
 //     Starts Bolk12 on DATAFILE as a user would and saves the window with
 //     each input page shown (PREFIX-TabMain0.png to -TabMain3.png), then
 //     calculates the current load pattern and saves it with the result
-//     page (PREFIX-calculated.png). Then each dialog of the window as it
-//     opens over it: -clcset, -optionset-0 to -2 (its three pages), -sizeset,
+//     page (PREFIX-calculated.png). The picture alone before and after the
+//     calculation: -picture-model (every display switch of the model on and
+//     the section figures,
+//     the value labels with units), -picture-deflection, -picture-moment and
+//     -picture-shear (one diagram each with its labels, the reactions
+//     coloured), -picture-all (the three together), -picture-zoomed (a
+//     quarter of the beam, magnified), a frame of the moment animation
+//     (-animation) and frame 60 of a 100-frame film of the deflection at
+//     its first size (-avi-frame). Then each dialog of the window as it
+//     opens over it: -imgset, -avisettings, -clcset, -optionset-0 to -2 (its three pages), -sizeset,
 //     -helpnodeconfig, -startup, -datarestore, -recent (the pointer over
 //     the data file, whose preview it draws), -shortcutkeys; and last the
 //     close question as the program asks it, -exit-1 (answered No).
@@ -14,6 +22,8 @@
 // their default button and printed.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QTabWidget>
 #include <cstdio>
@@ -33,7 +43,12 @@
 #include "beam/ui/dialogs/option_set_dialog.h"
 #include "beam/ui/dialogs/recent_files_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
+#include "beam/ui/dialogs/img_set_dialog.h"
 #include "beam/ui/main_window.h"
+#include "beam/ui/picture/animation_player.h"
+#include "beam/animation/animation_frames.h"
+#include "common/ui/avi_dialogs.h"
+#include "platform/qt/qimage_canvas.h"
 #include "common/env/app_env.h"
 #include "common/env/data_file_path.h"
 #include "common/history/calc_history_list.h"
@@ -47,6 +62,36 @@
 #include "platform/qt/screen.h"
 
 namespace {
+
+// The picture as it stands, saved alone.
+bool SavePicture(beam::Bolk& window, const std::string& path) {
+  QApplication::processEvents();
+  return shots::Save(*window.Picture().PicBolk, path);
+}
+
+// Every switch of the model's images on, with values and units.
+void ModelSwitchesOn(beam::BeamImgSettings& img) {
+  for (std::int16_t* s : {&img.ChkNodeNo, &img.ChkNodePos, &img.ChkNodePosTanDsp, &img.ChkZaiNo, &img.ChkLoad,
+                          &img.ChkDistLoad, &img.ChkLoadValDsp, &img.ChkLoadTanDsp, &img.ChkMass, &img.ChkMassValDsp,
+                          &img.ChkMassTanDsp, &img.ChkFlag, &img.ChkPloadName}) {
+    *s = 1;
+  }
+  img.OptVesDsp = 1;  // the section figures, scaled
+}
+
+// One diagram or all of them, with their labels.
+void ResultSwitches(beam::BeamImgSettings& img, bool disp, bool moment, bool shear) {
+  img.ChkDisp = disp;
+  img.ChkMoment = moment;
+  img.ChkSForce = shear;
+  for (std::int16_t* s : {&img.ChkDispMax, &img.ChkMomentMax, &img.ChkReForceCol, &img.ChkReForceValDsp,
+                          &img.ChkReForceTanDsp, &img.ChkValMarkDsp}) {
+    *s = 1;
+  }
+  img.ChkHenniValDsp = disp && !moment;
+  img.ChkMomentValDsp = moment && !disp;
+  img.ChkSForceValDsp = shear && !disp;
+}
 
 // Shows a dialog over the window and saves it.
 bool SaveDialog(QDialog& dialog, const std::string& path) {
@@ -92,11 +137,71 @@ int main(int argc, char** argv) {
     if (!shots::SavePage(window, *window.TabMain, page, prefix)) return 1;
   }
   window.TabMain->setCurrentIndex(0);
+  beam::BeamImgSettings& img = doc->Settings.ImgSet;
+  ModelSwitchesOn(img);
+  window.DspPicBolk();
+  bool ok = SavePicture(window, prefix + "-picture-model.png");
   window.Calc().BtnClc_Click();
   shots::PrintMessages(*boxes);
   if (!doc->ResultShown || !shots::Save(window, prefix + "-calculated.png")) return 1;
 
-  bool ok = true;
+  struct Diagram {
+    const char* name;
+    bool disp, moment, shear;
+  };
+  for (const Diagram& d : {Diagram{"deflection", true, false, false}, Diagram{"moment", false, true, false},
+                           Diagram{"shear", false, false, true}, Diagram{"all", true, true, true}}) {
+    ResultSwitches(img, d.disp, d.moment, d.shear);
+    window.DspPicBolk();
+    ok &= SavePicture(window, prefix + "-picture-" + d.name + ".png");
+  }
+  ResultSwitches(img, true, true, false);
+  doc->Picture.PanX = -0.5;
+  doc->Picture.ZoomX = doc->Picture.ZoomY = 0.5;
+  window.DspPicBolk();
+  ok &= SavePicture(window, prefix + "-picture-zoomed.png");
+  doc->Picture = {};
+  window.DspPicBolk();
+  {
+    // The moment animation a few frames in.
+    window.Picture().ComboAnimationType->setCurrentIndex(1);
+    window.Picture().BtnAnimation_Click();
+    beam::AnimationPlayer& player = window.Picture().Player();
+    QElapsedTimer waited;
+    waited.start();
+    while (player.Running() && player.FramesDrawn() < 30 && waited.elapsed() < 20000) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    ok &= player.Running() && SavePicture(window, prefix + "-animation.png");
+    ok &= shots::Save(window, prefix + "-animation-window.png");
+    window.Picture().BtnAnimation_Click();
+    shots::PrintMessages(*boxes);
+  }
+  {
+    // Frame 60 of a film of 100 frames of the deflection, as the film's
+    // first settings make it.
+    avi::AviSettings film;
+    beam::ApplyAviDefaults(film, doc->Paths.WorkDir);
+    film.SizeMode = 1;
+    const ui::FramePixels size = ui::FrameSizeInPixels(film);
+    platform::QImageCanvas canvas(size.Width, size.Height);
+    canvas.SetFont(ui::kAviFrameFont);
+    const beam::PictureFrame still = *beam::FitBeamPicture(doc->Nodes, 0, 1);
+    const beam::PictureFrame frame = beam::AnimationWindow(still);
+    beam::ApplyScale(canvas, frame);
+    const beam::AnalysisView a(*doc, doc->Patterns.Current);
+    const beam::AnimationMaxima maxima =
+        beam::AnimationMaximaOf(a);
+    beam::DrawAviFrame(canvas, *doc, img, a, beam::AnimationKind::Deflection, maxima, frame, 60, 100, "サンプル はり");
+    ok &= canvas.Image().save(QString::fromStdString(prefix + "-avi-frame.png"));
+    ui::AviSettingsDialog dialog(film, &window);
+    ok &= SaveDialog(dialog, prefix + "-avisettings.png");
+  }
+  {
+    beam::ImgTemplateTitles titles;
+    beam::ImgSetDialog dialog(img, true, {window.TemplateFolder(), false}, titles, &window);
+    ok &= SaveDialog(dialog, prefix + "-imgset.png");
+  }
   {
     beam::CalcSettingsDialog dialog(beam::ClcSetValuesOf(*doc), &window);
     ok &= SaveDialog(dialog, prefix + "-clcset.png");

@@ -1,5 +1,8 @@
 #include "beam/document/beam_model_ops.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "common/engineering/unit_texts.h"
 
 namespace beam {
@@ -58,6 +61,91 @@ void SwitchMassUnit(BeamModel& model, MassUnit unit) {
   for (int n = 1; n <= model.Nodes.Count; ++n) convert(model.Nodes.Rec[n].Mass);
   for (int c = 1; c <= model.MoveNodes.Count; ++c) convert(model.MoveNodes.Rec[c].Mass);
   model.Nodes.Mass = unit;
+}
+
+}  // namespace beam
+
+namespace beam {
+
+namespace {
+
+// Every set of loads the model keeps: the 50 patterns and the working copy.
+template <class Visit>
+void ForEachLoadSet(BeamModel& model, const Visit& visit) {
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) visit(model.Patterns.Rec[p].Loads);
+  visit(model.LoadWork);
+}
+
+}  // namespace
+
+void InsertNode(BeamModel& model, int k, const BeamNode& node) {
+  BeamNodeTable& nodes = model.Nodes;
+  const int n = nodes.Count;
+  if (n >= kMaxNodes || k < 1 || k > n + 1) {
+    throw std::out_of_range("node " + std::to_string(k) + " cannot be inserted among " + std::to_string(n));
+  }
+  for (int j = n; j >= k; --j) nodes.Rec[j + 1] = nodes.Rec[j];
+  nodes.Rec[k] = node;
+  if (k > 1) {
+    nodes.Rec[k].MaterialNo = nodes.Rec[k - 1].MaterialNo;
+  } else if (n >= 1) {
+    nodes.Rec[k].MaterialNo = nodes.Rec[k + 1].MaterialNo;
+  }
+  nodes.Count = static_cast<std::int16_t>(n + 1);
+  ForEachLoadSet(model, [&](BeamLoadSet& loads) {
+    for (int j = n; j >= k; --j) {
+      loads.P[j + 1] = loads.P[j];
+      loads.M[j + 1] = loads.M[j];
+    }
+    loads.P[k] = 0;
+    loads.M[k] = 0;
+    for (int t = 1; t <= loads.TrapCount; ++t) {
+      BeamTrapLoad& trap = loads.Trap[t];
+      if (trap.StartNode >= k) ++trap.StartNode;
+      if (trap.EndNode >= k) ++trap.EndNode;
+    }
+  });
+}
+
+void DeleteNode(BeamModel& model, int i) {
+  BeamNodeTable& nodes = model.Nodes;
+  const int n = nodes.Count;
+  if (i < 1 || i > n) throw std::out_of_range("node " + std::to_string(i) + " outside 1.." + std::to_string(n));
+  for (int j = i; j < n; ++j) nodes.Rec[j] = nodes.Rec[j + 1];
+  nodes.Rec[n] = nodes.Rec[0];
+  nodes.Count = static_cast<std::int16_t>(n - 1);
+  ForEachLoadSet(model, [&](BeamLoadSet& loads) {
+    for (int j = i; j < n; ++j) {
+      loads.P[j] = loads.P[j + 1];
+      loads.M[j] = loads.M[j + 1];
+    }
+    loads.P[n] = 0;
+    loads.M[n] = 0;
+    int kept = 0;
+    for (int t = 1; t <= loads.TrapCount; ++t) {
+      BeamTrapLoad trap = loads.Trap[t];
+      if (trap.StartNode == i || trap.EndNode == i) continue;
+      if (trap.StartNode > i) --trap.StartNode;
+      if (trap.EndNode > i) --trap.EndNode;
+      loads.Trap[++kept] = trap;
+    }
+    for (int t = kept + 1; t <= loads.TrapCount; ++t) loads.Trap[t] = BeamTrapLoad{};
+    loads.TrapCount = static_cast<std::int16_t>(kept);
+  });
+}
+
+void SetNodeX(BeamModel& model, int i, double x) {
+  if (i < 1 || i > model.Nodes.Count) {
+    throw std::out_of_range("node " + std::to_string(i) + " outside 1.." + std::to_string(model.Nodes.Count));
+  }
+  model.Nodes.Rec[i].X = x;
+  ForEachLoadSet(model, [&](BeamLoadSet& loads) {
+    for (int t = 1; t <= loads.TrapCount; ++t) {
+      BeamTrapLoad& trap = loads.Trap[t];
+      if (trap.StartNode == i) trap.StartX = x;
+      if (trap.EndNode == i) trap.EndX = x;
+    }
+  });
 }
 
 }  // namespace beam

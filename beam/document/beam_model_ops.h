@@ -34,3 +34,31 @@ void ClearClcFlag(BeamModel& model, int pattern);
 void SwitchMassUnit(BeamModel& model, MassUnit unit);
 
 }  // namespace beam
+
+namespace beam {
+
+// Nodes added, removed and moved one at a time, by every command that does
+// it (the node page's commands and the picture's mouse editing). What
+// belongs to a node moves with it in every load pattern and the working
+// copy alike, so that no pattern keeps a load at a node it no longer has:
+// the point load and the moment of the node, and the node numbers of the
+// trapezoidal loads that start or end at it.
+
+// Inserts node at number k (1..Count + 1); nodes k.. move up one number with
+// their values and loads. The new node has no loads; its span is the part
+// of the span it splits, and keeps that span's material (before the first
+// node: the first span's). Refused (std::out_of_range) when the table is
+// full or k is outside 1..Count + 1.
+void InsertNode(BeamModel& model, int k, const BeamNode& node);
+
+// Removes node i (1..Count); the nodes after it move down one number with
+// their values and loads. A trapezoidal load that starts or ends at node i
+// loses its end and is removed from its pattern. Refused (std::out_of_range)
+// for i outside 1..Count.
+void DeleteNode(BeamModel& model, int i);
+
+// Moves node i (1..Count) to x; the trapezoidal loads that start or end at
+// it take the new X as their end's X in every pattern.
+void SetNodeX(BeamModel& model, int i, double x);
+
+}  // namespace beam

@@ -17,25 +17,6 @@ constexpr char kNoFactor[] = "*****";
 
 std::size_t Row(int i) { return static_cast<std::size_t>(i); }
 
-// The values of one pattern, 0 where an element or node is not there.
-class PatternValues {
- public:
-  explicit PatternValues(const BeamPatternResults& r) : r_(r) {}
-  double Disp(int node, int c) const {
-    return node >= 1 && Row(node) < r_.Disp.size() ? r_.Disp[Row(node)][Row(c) - 1] : 0.0;
-  }
-  // F(e, c) with c = 1..6, S(e, c) with c = 1..5.
-  double F(int elem, int c) const {
-    return elem >= 1 && Row(elem) < r_.EndForce.size() ? r_.EndForce[Row(elem)][Row(c) - 1] : 0.0;
-  }
-  double S(int elem, int c) const {
-    return elem >= 1 && Row(elem) < r_.Stress.size() ? r_.Stress[Row(elem)][Row(c) - 1] : 0.0;
-  }
-
- private:
-  const BeamPatternResults& r_;
-};
-
 // A safety factor of one side, or "*****" when its stress is negligible.
 std::string SideFactor(double strength, double stress, double k, std::int16_t digits) {
   if (std::fabs(stress) <= kNegligibleStress) return kNoFactor;

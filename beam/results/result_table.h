@@ -18,6 +18,26 @@
 
 namespace beam {
 
+// The values of one pattern's results by analysis node and element, 0
+// where the node or element is not there (past the last one the pattern's
+// arrays hold): Disp(node, c) with c = 1..3 (u, v, rotation), F(e, c) with
+// c = 1..6 (N, Q, M at the start, then at the end), S(e, c) with c = 1..5.
+class PatternValues {
+ public:
+  explicit PatternValues(const BeamPatternResults& r) : r_(r) {}
+  double Disp(int node, int c) const { return At(r_.Disp, node, c); }
+  double F(int elem, int c) const { return At(r_.EndForce, elem, c); }
+  double S(int elem, int c) const { return At(r_.Stress, elem, c); }
+
+ private:
+  template <class Rows>
+  static double At(const Rows& rows, int i, int c) {
+    const auto row = static_cast<std::size_t>(i);
+    return i >= 1 && row < rows.size() ? rows[row][static_cast<std::size_t>(c) - 1] : 0.0;
+  }
+  const BeamPatternResults& r_;
+};
+
 // What the table reads besides the model.
 struct ResultTableSettings {
   std::int16_t SigDigits = 4;  // significant digits of the number texts (FormatSig)

@@ -59,6 +59,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
   setCentralWidget(client);
+  client->setMouseTracking(true);
 
   // The commands come first: the menus take their entries from them. Their
   // handlers reach the parts only when they run.
@@ -184,6 +185,13 @@ void Bolk::Form_Resize() {
     r.Left = layout.BtnGenAVI.Left;
     r.Top = layout.BtnGenAVI.Top;
   });
+  // The picture's tools below it stand right of the input pages.
+  const platform::TwipsRect tab = kit_.TwipsGeometry(TabMain);
+  place(picture_->FrmImgEdit, [&](platform::TwipsRect& r) {
+    r.Left = tab.Left + tab.Width + 120;
+    r.Top = tab.Top;
+  });
+  picture_->ShowEditFrame(in.TabMainPage != kResultTab);
   picture_->StopAnimation();
   DspPicBolk();
 }
@@ -232,6 +240,9 @@ void Bolk::ExecShortCutKey(int slot) { commands_.ExecuteShortCut(ShortCuts, slot
 // The window sees the keys of its controls first: the shortcut keys, then
 // Esc.
 bool Bolk::eventFilter(QObject* watched, QEvent* event) {
+  // The pointer over the bare window (Form_MouseMove): the wheel no longer
+  // zooms the picture, and a running animation ends.
+  if (event->type() == QEvent::MouseMove && watched == centralWidget()) picture_->PointerLeftPicture();
   const commands::KeyPreviewHandlers keys{[this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); },
                                           [this](int& keyAscii) { Form_KeyPress(keyAscii); }};
   if (commands::PreviewWindowKey(*this, watched, event, keys)) return true;
@@ -269,6 +280,15 @@ platform::VbColor Bolk::MaxCellColor() {
 }
 
 void Bolk::FocusPicture() { picture_->Focus(); }
+void Bolk::PopupPictureMenu() { menus_->PopupPictureMenu(); }
+int Bolk::CurrentPage() { return TabMain != nullptr ? TabMain->currentIndex() : 0; }
+void Bolk::ShowViewChecks() {
+  if (!menus_) return;
+  const BeamImgSettings& img = doc_.Settings.ImgSet;
+  menus_->ShowViewChecks({img.ChkNodeNo == 1, img.ChkZaiNo == 1, img.ChkLoad == 1, img.ChkDistLoad == 1,
+                          img.ChkMass == 1, img.ChkFlag == 1},
+                         img.OptVesDsp);
+}
 void Bolk::PopupResultMenu() { menus_->PopupResultMenu(); }
 std::string Bolk::TemplateFolder() { return templateDir_; }
 
@@ -365,6 +385,13 @@ void Bolk::ShowStoredSettings() {
 
 void Bolk::ShowProgramFolder(const BeamProgramFolder& folder) {
   templateDir_ = folder.Templates.TemplateDir;
+  // The section figures are looked up in the folder in use first.
+  std::vector<std::string> sections;
+  if (!doc_.Settings.ZairyoDir.empty()) sections.push_back(doc_.Settings.ZairyoDir);
+  for (const std::string& dir : folder.Zairyo.ZairyoDirs) {
+    if (dir != doc_.Settings.ZairyoDir) sections.push_back(dir);
+  }
+  picture_->SetSectionFolders(std::move(sections));
   results_->ShowTemplateTitles(folder.ResColTitles);
 }
 

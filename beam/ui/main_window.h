@@ -126,6 +126,9 @@ class Bolk : public QMainWindow,
   platform::VbColor MaxCellColor() override;
   void FocusPicture() override;
   void PopupResultMenu() override;
+  void PopupPictureMenu() override;
+  int CurrentPage() override;
+  void ShowViewChecks() override;
   std::string TemplateFolder() override;
   // Input and picture.
   void InitBolkData() override;

@@ -1,7 +1,9 @@
 #include "common/basic/number_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -15,23 +17,151 @@ std::string NonFiniteText(double value) {
   return value < 0 ? "-1.#INF" : "1.#INF";
 }
 
-// The 15-digit text of |value| (value not zero); leading_zero puts "0" before
-// the point of a fraction.
-std::string MagnitudeText(double value, bool leading_zero) {
-  const Digits15 d = ToDigits15(value);
-  const std::string& g = d.digits;
-  const int e = d.exponent;
-  char out[48];
+// |value| to 15 significant digits without trailing zeros, and the decimal
+// exponent of the first one, in a buffer of its own (no allocation: the
+// solver reports print millions of numbers).
+struct RawDigits {
+  char d[24];
+  std::size_t n = 0;
+  int exponent = 0;
+};
+
+// The 15 digits of a normal magnitude of 1e-8 to 1e23 from one product
+// with an exact power of ten: the product lies within half a unit in its
+// last place, at most 1/16, of the true 15-digit integer, so it decides the
+// rounding unless its fraction lies that close to one half. False when it
+// cannot decide (the caller takes the exact way).
+bool FastDigits15(double magnitude, RawDigits& out) {
+  static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // The decimal exponent from the binary one: floor(log10 2 × (e2 - 1)),
+  // one too small at most (the loop below moves it).
+  const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1022;
+  int e = ((binaryExponent - 1) * 78913) >> 18;
+  double y = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = 14 - e;
+    if (k < -22 || k > 22) return false;
+    y = k >= 0 ? magnitude * kPow10[k] : magnitude / kPow10[-k];
+    if (y < 1e14) {
+      --e;
+    } else if (y >= 1e15) {
+      ++e;
+    } else {
+      break;
+    }
+  }
+  if (!(y >= 1e14 && y < 1e15)) return false;
+  std::uint64_t n = static_cast<std::uint64_t>(y);  // y is positive: its floor
+  const double fraction = y - static_cast<double>(n);
+  if (std::fabs(fraction - 0.5) <= 0.0625) return false;
+  if (fraction > 0.5) ++n;
+  if (n == 1000000000000000ull) {
+    n = 100000000000000ull;
+    ++e;
+  }
+  // Two digits at a time, the two halves apart: short chains of
+  // divisions.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  std::uint32_t high = static_cast<std::uint32_t>(n / 100000000);  // 7 digits
+  std::uint32_t low = static_cast<std::uint32_t>(n % 100000000);   // 8 digits
+  for (int i = 13; i >= 7; i -= 2) {
+    const std::uint32_t pair = low % 100;
+    low /= 100;
+    out.d[i] = kPairs[2 * pair];
+    out.d[i + 1] = kPairs[2 * pair + 1];
+  }
+  for (int i = 5; i >= 1; i -= 2) {
+    const std::uint32_t pair = high % 100;
+    high /= 100;
+    out.d[i] = kPairs[2 * pair];
+    out.d[i + 1] = kPairs[2 * pair + 1];
+  }
+  out.d[0] = static_cast<char>('0' + high);
+  out.n = 15;
+  while (out.n > 1 && out.d[out.n - 1] == '0') --out.n;
+  out.exponent = e;
+  return true;
+}
+
+RawDigits Digits15Of(double value) {
+  RawDigits out;
+  if (value == 0) return out;
+  const double magnitude = std::fabs(value);
+  if (std::isnormal(magnitude) && FastDigits15(magnitude, out)) return out;
+  char buf[64];
+  // The shortest text that reads back as the value is what rounding to 15
+  // digits gives whenever it has 15 digits or fewer (the value then lies far
+  // closer to it than half a unit of the 15th digit); typed values always
+  // do. Otherwise, and for subnormal values whose own precision is coarser,
+  // the value is rounded correctly to 15 digits, as printf's "%.14e" would,
+  // without its multi-precision arithmetic.
+  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+  std::size_t e = text.find('e');
+  const std::size_t digitCount = e == 1 ? 1 : e - 1;
+  // A shortest text of more than 15 digits rounds to the same 15 digits as
+  // the value itself: no number of 16 digits that could lie between them
+  // was short enough to be the shortest text, except the shortest text
+  // itself ending in a 5 at the 16th digit, the one tie left to the
+  // correctly rounded form.
+  if (digitCount > 15 && std::isnormal(magnitude) && !(digitCount == 16 && text[16] == '5')) {
+    char d[16];
+    d[0] = text[0];
+    for (std::size_t i = 1; i < 15; ++i) d[i] = text[i + 1];
+    int exponent = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
+    if (text[e + 1] == '-') exponent = -exponent;
+    if (text[16] >= '5') {
+      int i = 14;
+      while (i >= 0 && d[i] == '9') d[i--] = '0';
+      if (i >= 0) {
+        ++d[i];
+      } else {
+        d[0] = '1';
+        ++exponent;
+      }
+    }
+    std::size_t n = 15;
+    while (n > 1 && d[n - 1] == '0') --n;
+    for (std::size_t i = 0; i < n; ++i) out.d[i] = d[i];
+    out.n = n;
+    out.exponent = exponent;
+    return out;
+  }
+  if (digitCount > 15 || !std::isnormal(magnitude)) {
+    r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    text = std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+    e = text.find('e');
+  }
+  out.d[out.n++] = text[0];
+  for (std::size_t i = 2; i < e; ++i) out.d[out.n++] = text[i];
+  int exponent = 0;
+  std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);  // after "e" and its sign
+  out.exponent = text[e + 1] == '-' ? -exponent : exponent;
+  while (out.n > 1 && out.d[out.n - 1] == '0') --out.n;
+  return out;
+}
+
+// The 15-digit text of |value| (value not zero) into out (at least 32
+// characters); leading_zero puts "0" before the point of a fraction.
+// Returns its length.
+std::size_t MagnitudeChars(double value, bool leading_zero, char* out) {
+  const RawDigits g = Digits15Of(value);
+  const int e = g.exponent;
   std::size_t n = 0;
   auto put = [&](char c) { out[n++] = c; };
   auto putDigits = [&](std::size_t from, std::size_t count) {
-    for (std::size_t i = from; i < from + count && i < g.size(); ++i) put(g[i]);
+    for (std::size_t i = from; i < from + count && i < g.n; ++i) put(g.d[i]);
   };
   if (e < -4 || e >= 15) {
-    put(g[0]);
-    if (g.size() > 1) {
+    put(g.d[0]);
+    if (g.n > 1) {
       put('.');
-      putDigits(1, g.size() - 1);
+      putDigits(1, g.n - 1);
     }
     const int a = e < 0 ? -e : e;
     put('E');
@@ -43,17 +173,22 @@ std::string MagnitudeText(double value, bool leading_zero) {
     if (leading_zero) put('0');
     put('.');
     for (int i = 0; i < -e - 1; ++i) put('0');
-    putDigits(0, g.size());
+    putDigits(0, g.n);
   } else {
     const std::size_t int_len = static_cast<std::size_t>(e) + 1;
     putDigits(0, int_len);
-    for (std::size_t i = g.size(); i < int_len; ++i) put('0');
-    if (g.size() > int_len) {
+    for (std::size_t i = g.n; i < int_len; ++i) put('0');
+    if (g.n > int_len) {
       put('.');
-      putDigits(int_len, g.size() - int_len);
+      putDigits(int_len, g.n - int_len);
     }
   }
-  return std::string(out, n);
+  return n;
+}
+
+std::string MagnitudeText(double value, bool leading_zero) {
+  char out[48];
+  return std::string(out, MagnitudeChars(value, leading_zero, out));
 }
 
 bool IsBlankForVal(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -243,32 +378,25 @@ std::string CStr(double value) {
 std::string CStr(std::int32_t value) { return std::to_string(value); }
 
 Digits15 ToDigits15(double value) {
+  const RawDigits r = Digits15Of(value);
   Digits15 d;
-  if (value == 0) return d;
-  const double magnitude = std::fabs(value);
-  char buf[64];
-  // The shortest text that reads back as the value is what rounding to 15
-  // digits gives whenever it has 15 digits or fewer (the value then lies far
-  // closer to it than half a unit of the 15th digit); typed values always
-  // do. Otherwise, and for subnormal values whose own precision is coarser,
-  // the value is rounded correctly to 15 digits, as printf's "%.14e" would,
-  // without its multi-precision arithmetic.
-  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
-  std::size_t e = text.find('e');
-  const std::size_t digitCount = e == 1 ? 1 : e - 1;
-  if (digitCount > 15 || !std::isnormal(magnitude)) {
-    r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    text = std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
-    e = text.find('e');
-  }
-  d.digits += text[0];
-  if (e > 2) d.digits.append(text.substr(2, e - 2));
-  int exponent = 0;
-  std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);  // after "e" and its sign
-  d.exponent = text[e + 1] == '-' ? -exponent : exponent;
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  d.digits.assign(r.d, r.n);
+  d.exponent = r.exponent;
   return d;
+}
+
+void AppendStr(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += Str(value);
+    return;
+  }
+  if (value == 0) {
+    out += " 0";
+    return;
+  }
+  char buf[50];
+  buf[0] = value < 0 ? '-' : ' ';
+  out.append(buf, MagnitudeChars(value, false, buf + 1) + 1);
 }
 
 }  // namespace basic

@@ -40,6 +40,8 @@ std::int32_t CLng(std::string_view text);
 // non-negative value gets one leading blank.
 std::string Str(double value);
 std::string Str(std::int32_t value);
+// Str(value) appended to out, for the writers of long reports.
+void AppendStr(std::string& out, double value);
 
 // The trimmed plain form: Str without its leading blank (".5", "-.05", "12").
 std::string PlainNumberText(double value);

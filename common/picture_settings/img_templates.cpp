@@ -23,6 +23,23 @@ bool Accepted(const std::vector<std::string>& tags, const std::string& tag) {
   return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
+// The title of a title line: its second field, or all after the first
+// comma.
+std::string TitleOfLine(const std::string& line, bool toLineEnd) {
+  if (!toLineEnd) return Field2(line);
+  const std::size_t comma = line.find(',');
+  return comma == std::string::npos ? std::string() : line.substr(comma + 1);
+}
+
+std::string SlotTitle(const std::string& path, const std::vector<std::string>& tags, bool toLineEnd) {
+  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
+  if (in.Eof()) return {};
+  const std::string tag = Field2(in.Next());
+  if (in.Eof()) return {};
+  const std::string& titleLine = in.Next();
+  return Accepted(tags, tag) ? TitleOfLine(titleLine, toLineEnd) : std::string();
+}
+
 }  // namespace
 
 std::string ImgTemplateFileName(const ImgTemplateFormat& format, int slot) {
@@ -30,15 +47,14 @@ std::string ImgTemplateFileName(const ImgTemplateFormat& format, int slot) {
 }
 
 std::string SlotTemplateTitle(const std::string& path, const std::vector<std::string>& tags) {
-  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
-  if (in.Eof()) return {};
-  const std::string tag = Field2(in.Next());
-  if (in.Eof()) return {};
-  const std::string& titleLine = in.Next();
-  return Accepted(tags, tag) ? Field2(titleLine) : std::string();
+  return SlotTitle(path, tags, false);
 }
 
-std::string ImgTemplate::Title() const { return Field2(lines_.at(1)); }
+std::string ImgSlotTitle(const std::string& path, const ImgTemplateFormat& format) {
+  return SlotTitle(path, format.AcceptedTags, format.TitleToLineEnd);
+}
+
+std::string ImgTemplate::Title() const { return TitleOfLine(lines_.at(1), titleToLineEnd_); }
 
 int ImgTemplate::Value(int line, int lo, int hi) const {
   if (!Holds(line)) return format::WholeValue("", lo, hi);
@@ -48,6 +64,7 @@ int ImgTemplate::Value(int line, int lo, int hi) const {
 ImgTemplate ParseImgTemplate(const ImgTemplateFormat& format, textfile::LineSource& in) {
   if (in.Eof()) in.Fail(kNotATemplate);
   ImgTemplate t;
+  t.titleToLineEnd_ = format.TitleToLineEnd;
   t.lines_.push_back(in.Next());
   if (!Accepted(format.AcceptedTags, Field2(t.lines_.front()))) in.Fail(kNotATemplate);
   while (!in.Eof() && t.LineCount() < format.MaxLines) t.lines_.push_back(in.Next());
@@ -83,8 +100,8 @@ std::vector<std::string> ImgTemplateLines(const ImgTemplateFormat& format, const
   return lines;
 }
 
-bool ImgTemplateKeepsTitle(const std::string& title) {
-  if (title.find_first_of(",\r\n\t") != std::string::npos) return false;
+bool ImgTemplateKeepsTitle(const std::string& title, bool titleToLineEnd) {
+  if (title.find_first_of(titleToLineEnd ? "\r\n\t" : ",\r\n\t") != std::string::npos) return false;
   return textfile::Cp932Keeps(title);
 }
 
@@ -132,7 +149,7 @@ ImgTemplateSlots::SaveResult ImgTemplateSlots::Save(int n, const Lines& lines, c
                                                     std::string* failure) {
   if (n < 1 || n > kImgTemplateSlots) return SaveResult::Failed;
   const std::string title = TitleBoxes[static_cast<std::size_t>(n - 1)];
-  if (!ImgTemplateKeepsTitle(title)) return SaveResult::BadTitle;
+  if (!ImgTemplateKeepsTitle(title, format_.TitleToLineEnd)) return SaveResult::BadTitle;
   const std::string file = (std::filesystem::path(folder_.Dir) / ImgTemplateFileName(format_, n)).string();
   try {
     textfile::WriteLines(file, lines(title));

@@ -37,6 +37,10 @@ struct ImgTemplateFormat {
   std::vector<std::string> AcceptedTags;
   int Lines = 0;
   int MaxLines = 0;
+  // The title is the whole rest of line 2 after its label, commas and all,
+  // so that a title with a comma reads back as it was saved; otherwise it
+  // is line 2's second field, cut at a comma.
+  bool TitleToLineEnd = false;
 };
 
 // The file of slot 0 (the initial settings) to 10.
@@ -46,6 +50,8 @@ std::string ImgTemplateFileName(const ImgTemplateFormat& format, int slot);
 // of line 2 when field 2 of line 1 is one of tags; empty for a missing or
 // unreadable file, one of another tag and one without a second line.
 std::string SlotTemplateTitle(const std::string& path, const std::vector<std::string>& tags);
+// The same by a format's tags and title rule.
+std::string ImgSlotTitle(const std::string& path, const ImgTemplateFormat& format);
 
 // A template as read: its lines, the end mark last.
 class ImgTemplate {
@@ -56,7 +62,7 @@ class ImgTemplate {
   // and the end mark. An older template ends earlier, and the settings of
   // its missing lines keep what they hold.
   bool Holds(int line) const { return line >= 3 && line < LineCount(); }
-  // Field 2 of line 2.
+  // The title of line 2, by the format's title rule.
   std::string Title() const;
   // Field 2 of `line` as a whole number (halves to the even neighbour, 0
   // for none) brought into lo..hi; 0 brought into lo..hi for a line the
@@ -66,6 +72,7 @@ class ImgTemplate {
  private:
   friend ImgTemplate ParseImgTemplate(const ImgTemplateFormat& format, textfile::LineSource& in);
   std::vector<std::string> lines_;
+  bool titleToLineEnd_ = false;
 };
 
 // A template read line by line, at most format.MaxLines lines. Refused with
@@ -90,10 +97,10 @@ struct ImgTemplateValue {
 std::vector<std::string> ImgTemplateLines(const ImgTemplateFormat& format, const std::string& title,
                                           const std::vector<ImgTemplateValue>& values);
 
-// Whether a title can be saved: it is the second field of its line, so a
-// comma would cut it, a line break or a tab end it, and a character code
-// page 932 lacks would turn into "?".
-bool ImgTemplateKeepsTitle(const std::string& title);
+// Whether a title can be saved: a line break or a tab would end it, a
+// character code page 932 lacks would turn into "?", and, unless its
+// format takes the title to the line's end, a comma would cut it.
+bool ImgTemplateKeepsTitle(const std::string& title, bool titleToLineEnd = false);
 
 // Where the templates lie and whether they may be written.
 struct ImgTemplateFolder {

@@ -1,17 +1,21 @@
 #include "common/sections/section_outline_dxf.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "common/basic/basic_error.h"
+#include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
 #include "common/geometry/plane_geometry.h"
 #include "common/textfile/file_error.h"
+#include "common/textfile/line_source.h"
 
 namespace sections {
 namespace {
@@ -46,16 +50,19 @@ std::string FileInFolder(const std::string& folder, const std::string& name) {
 // how many more an entity may add.
 class SegmentStore {
  public:
-  SegmentStore() { segs_.reserve(kMaxOutlineSegments); }
+  explicit SegmentStore(int max) : max_(max) { segs_.reserve(static_cast<std::size_t>(max)); }
   int Count() const { return static_cast<int>(segs_.size()); }
+  // The most segments one drawing gives.
+  int Max() const { return max_; }
   void Add(double x1, double y1, double x2, double y2) {
-    if (Count() >= kMaxOutlineSegments) throw std::logic_error("outline segment table is full");
+    if (Count() >= max_) throw std::logic_error("outline segment table is full");
     segs_.push_back({x1, y1, x2, y2});
   }
   OutlineSegment& Last() { return segs_.back(); }
   std::vector<OutlineSegment>& Segments() { return segs_; }
 
  private:
+  int max_;
   std::vector<OutlineSegment> segs_;
 };
 
@@ -164,7 +171,7 @@ bool ReadPolylineEntity(DxfTokens& t, SegmentStore& s, bool lightweight) {
   // Bulges and widths are not read: curved parts become chords.
   for (;;) {
     const std::string& tok = t.Next();
-    if (tok == "10" && s.Count() < kMaxOutlineSegments) {
+    if (tok == "10" && s.Count() < s.Max()) {
       const double fromX = x, fromY = y;
       t.Point(x, y);
       s.Add(fromX, fromY, x, y);
@@ -173,7 +180,7 @@ bool ReadPolylineEntity(DxfTokens& t, SegmentStore& s, bool lightweight) {
     if (tok == "10" || tok == "SEQEND" || tok == "ENDSEC" || (lightweight && tok == "0")) break;
   }
   // Only the plain closed flag closes the outline.
-  if (flag == 1 && s.Count() < kMaxOutlineSegments) s.Add(x, y, firstX, firstY);
+  if (flag == 1 && s.Count() < s.Max()) s.Add(x, y, firstX, firstY);
   return t.Current() != "ENDSEC";
 }
 
@@ -194,7 +201,7 @@ bool ReadCircleEntity(DxfTokens& t, SegmentStore& s) {
   t.Point(cx, cy);
   t.Search("40");
   const double r = t.Value();
-  if (s.Count() < kMaxOutlineSegments - kCircleSegments) AddArcChords(s, cx, cy, r, 0, kChordDegrees, kCircleSegments);
+  if (s.Count() < s.Max() - kCircleSegments) AddArcChords(s, cx, cy, r, 0, kChordDegrees, kCircleSegments);
   return true;
 }
 
@@ -211,9 +218,9 @@ bool ReadArcEntity(DxfTokens& t, SegmentStore& s) {
   if (end < start) end += 360;
   const double chordCount = std::floor((end - start) / kChordDegrees + 0.5);
   // An arc too long for the table is not drawn at all.
-  if (!(chordCount < kMaxOutlineSegments)) return true;
+  if (!(chordCount < s.Max())) return true;
   const int m = chordCount == 0 ? 1 : static_cast<int>(chordCount);
-  if (s.Count() < kMaxOutlineSegments - m) AddArcChords(s, cx, cy, r, start, (end - start) / m, m);
+  if (s.Count() < s.Max() - m) AddArcChords(s, cx, cy, r, start, (end - start) / m, m);
   return true;
 }
 
@@ -221,7 +228,7 @@ bool ReadArcEntity(DxfTokens& t, SegmentStore& s) {
 void ReadEntities(DxfTokens& t, SegmentStore& s) {
   while (!t.Eof()) {
     const std::string tok = t.Current();
-    const bool room = s.Count() < kMaxOutlineSegments;
+    const bool room = s.Count() < s.Max();
     bool goOn;
     if (tok == "LINE" && room) {
       goOn = ReadLineEntity(t, s);
@@ -236,6 +243,171 @@ void ReadEntities(DxfTokens& t, SegmentStore& s) {
     }
     if (!goOn) return;
   }
+}
+
+// ---- A drawing read as pairs of group code and value ------------------------
+
+// One group of the drawing: its code, its value line and where that stands.
+struct Group {
+  int Code = 0;
+  std::string Value;
+  int Line = 0;
+};
+
+// The groups of a drawing, each a code line and the value line after it.
+class DxfGroups {
+ public:
+  explicit DxfGroups(textfile::LineSource& in) : in_(in) {}
+
+  // The next group; false at the end of the file. A code line without its
+  // value line, or a code that is no whole number, is refused.
+  bool Next(Group& g) {
+    if (in_.Eof()) return false;
+    const std::string code = basic::Trim(in_.Next());
+    if (!basic::IsNumeric(code)) in_.Fail("グループコード " + code + " を読めません");
+    const double c = basic::Val(code);
+    if (c != std::floor(c) || c < 0 || c > 1071) in_.Fail("グループコード " + code + " を読めません");
+    if (in_.Eof()) {
+      throw textfile::FileError(in_.Label(), in_.LineNo() + 1, "図形の途中でファイルが終わっています");
+    }
+    g.Code = static_cast<int>(c);
+    g.Value = basic::Trim(in_.Next());
+    g.Line = in_.LineNo();
+    return true;
+  }
+
+  // The value of a group as a number; anything else is refused at its line.
+  double Number(const Group& g) const {
+    if (basic::IsNumeric(g.Value)) {
+      try {
+        const double v = basic::Val(g.Value);
+        if (std::isfinite(v)) return v;
+      } catch (const basic::RuntimeError&) {
+        // beyond a double's range: refused below
+      }
+    }
+    throw textfile::FileError(in_.Label(), g.Line, "数値を読めません (" + g.Value + ")");
+  }
+  std::int16_t Flags(const Group& g) const {
+    const double v = Number(g);
+    if (v != std::floor(v) || v < -32768 || v > 32767) {
+      throw textfile::FileError(in_.Label(), g.Line, "数値を読めません (" + g.Value + ")");
+    }
+    return static_cast<std::int16_t>(v);
+  }
+
+ private:
+  textfile::LineSource& in_;
+};
+
+// The groups of one entity after its "0" group, with their values by code:
+// the last group of a code stands (coordinates default to 0, as drawings
+// leave them out).
+class EntityGroups {
+ public:
+  EntityGroups(const DxfGroups& reader, std::vector<Group> groups) : reader_(reader), groups_(std::move(groups)) {}
+  double Value(int code) const {
+    double v = 0;
+    for (const Group& g : groups_) {
+      if (g.Code == code) v = reader_.Number(g);
+    }
+    return v;
+  }
+  std::int16_t Flags() const {
+    std::int16_t f = 0;
+    for (const Group& g : groups_) {
+      if (g.Code == 70) f = reader_.Flags(g);
+    }
+    return f;
+  }
+  // The vertices of a lightweight polyline: each "10" begins one, the "20"
+  // after it is its Y.
+  std::vector<std::array<double, 2>> Vertices() const {
+    std::vector<std::array<double, 2>> v;
+    for (const Group& g : groups_) {
+      if (g.Code == 10) v.push_back({reader_.Number(g), 0});
+      if (g.Code == 20 && !v.empty()) v.back()[1] = reader_.Number(g);
+    }
+    return v;
+  }
+
+ private:
+  const DxfGroups& reader_;
+  std::vector<Group> groups_;
+};
+
+// A polyline's vertices joined in order, closed when its flags are exactly
+// the closed flag; a polyline met with the table full gives nothing.
+void AddPolyline(SegmentStore& s, const std::vector<std::array<double, 2>>& v, std::int16_t flags) {
+  if (v.size() < 2) return;
+  for (std::size_t i = 1; i < v.size() && s.Count() < s.Max(); ++i) s.Add(v[i - 1][0], v[i - 1][1], v[i][0], v[i][1]);
+  if (flags == 1 && s.Count() < s.Max()) s.Add(v.back()[0], v.back()[1], v.front()[0], v.front()[1]);
+}
+
+void AddPairedArc(SegmentStore& s, const EntityGroups& e) {
+  const double cx = e.Value(10), cy = e.Value(20), r = e.Value(40);
+  const double start = e.Value(50);
+  double end = e.Value(51);
+  if (end < start) end += 360;
+  const double chordCount = std::floor((end - start) / kChordDegrees + 0.5);
+  // An arc that does not fit whole is left out whole.
+  if (!(chordCount < s.Max())) return;
+  const int m = chordCount == 0 ? 1 : static_cast<int>(chordCount);
+  if (s.Count() < s.Max() - m) AddArcChords(s, cx, cy, r, start, (end - start) / m, m);
+}
+
+// The entities of the ENTITIES section, read as groups; the section ends
+// at its ENDSEC (or EOF) group, and a file that ends before it is refused.
+void ReadPairedEntities(textfile::LineSource& in, SegmentStore& s) {
+  DxfGroups groups(in);
+  Group g;
+  for (;;) {
+    if (!groups.Next(g)) throw textfile::FileError(in.Label(), in.LineNo(), "\"ENTITIES\" が見つかりません");
+    if (g.Code == 2 && g.Value == "ENTITIES") break;
+  }
+  // The polyline whose VERTEX entities are being read.
+  bool inPolyline = false, polylineTaken = false;
+  std::int16_t polylineFlags = 0;
+  std::vector<std::array<double, 2>> vertices;
+  const auto endPolyline = [&] {
+    if (inPolyline && polylineTaken) AddPolyline(s, vertices, polylineFlags);
+    inPolyline = false;
+    vertices.clear();
+  };
+  bool have = groups.Next(g);
+  for (;;) {
+    if (!have) throw textfile::FileError(in.Label(), in.LineNo() + 1, "図形の途中でファイルが終わっています");
+    if (g.Code != 0) {
+      have = groups.Next(g);
+      continue;
+    }
+    const std::string kind = g.Value;
+    if (kind == "ENDSEC" || kind == "EOF") break;
+    std::vector<Group> body;
+    while ((have = groups.Next(g)) && g.Code != 0) body.push_back(g);
+    const EntityGroups e(groups, std::move(body));
+    if (kind == "VERTEX" && inPolyline) {
+      vertices.push_back({e.Value(10), e.Value(20)});
+      continue;
+    }
+    endPolyline();
+    const bool room = s.Count() < s.Max();
+    if (kind == "LINE") {
+      if (room) s.Add(e.Value(10), e.Value(20), e.Value(11), e.Value(21));
+    } else if (kind == "LWPOLYLINE") {
+      if (room) AddPolyline(s, e.Vertices(), e.Flags());
+    } else if (kind == "POLYLINE") {
+      inPolyline = true;
+      polylineTaken = room;
+      polylineFlags = e.Flags();
+    } else if (kind == "CIRCLE") {
+      const double cx = e.Value(10), cy = e.Value(20), r = e.Value(40);
+      if (s.Count() < s.Max() - kCircleSegments) AddArcChords(s, cx, cy, r, 0, kChordDegrees, kCircleSegments);
+    } else if (kind == "ARC") {
+      AddPairedArc(s, e);
+    }
+  }
+  endPolyline();
 }
 
 // Maps the bounding box of all end points onto -1..+1 on each axis; an
@@ -268,17 +440,28 @@ std::string FindSectionFile(const std::string& dxfName, const std::string& curre
   return path;
 }
 
-std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path) {
-  basic::SeqReader in = basic::SeqReader::Open(path);
-  for (;;) {
-    if (in.Eof()) throw textfile::FileError(path, in.LineNo(), "\"ENTITIES\" が見つかりません");
-    if (in.LineInput() == "ENTITIES") break;
+std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path, const OutlineReadRules& rules) {
+  if (rules.MaxSegments < 1 || rules.MaxSegments > kMaxOutlineSegments) {
+    throw std::invalid_argument("outline segment limit " + std::to_string(rules.MaxSegments));
   }
-  SegmentStore store;
-  DxfTokens tokens(in, path);
-  ReadEntities(tokens, store);
+  SegmentStore store(rules.MaxSegments);
+  int endLine = 0;
+  if (rules.PairedGroups) {
+    textfile::LineSource in = textfile::LineSource::Open(path);
+    ReadPairedEntities(in, store);
+    endLine = in.LineNo();
+  } else {
+    basic::SeqReader in = basic::SeqReader::Open(path);
+    for (;;) {
+      if (in.Eof()) throw textfile::FileError(path, in.LineNo(), "\"ENTITIES\" が見つかりません");
+      if (in.LineInput() == "ENTITIES") break;
+    }
+    DxfTokens tokens(in, path);
+    ReadEntities(tokens, store);
+    endLine = in.LineNo();
+  }
   std::vector<OutlineSegment>& segs = store.Segments();
-  if (!segs.empty()) Normalise(segs, path, in.LineNo());
+  if (!segs.empty()) Normalise(segs, path, endLine);
   return std::move(segs);
 }
 

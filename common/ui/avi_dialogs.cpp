@@ -1,4 +1,7 @@
 #include "common/ui/avi_dialogs.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/qimage_canvas.h"
+#include "common/ui/bitmap_file.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -339,6 +342,70 @@ void AviProgressWindow::BtnStop_Click() {
   if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::YesNo, "ＡＶＩ作成中止処理",
                      "ＡＶＩファイルの作成を中止してもよろしいですか？")) == MsgAnswer::Yes) {
     settings_.StopRequest = -1;
+  }
+}
+
+AviBuildProgress::AviBuildProgress(avi::AviSettings& settings, QWidget* parent) : window(settings, parent) {
+  window.ShowStatus(kAviRenderStatus);
+  window.ShowProgress(0);
+  window.show();
+}
+
+AviBuildProgress::~AviBuildProgress() { window.close(); }
+
+std::string AviPlayedText(const avi::AviSettings& s) {
+  const avi::FrameTiming t = avi::TimingFor(s.FrameCount, s.PlayTime);
+  char text[128];
+  std::snprintf(text, sizeof text, "（再生時間 %.2f秒、毎秒%.2fコマ）", t.Seconds(s.FrameCount), t.FramesPerSecond());
+  return text;
+}
+
+void RenderAviFilm(avi::AviSettings& s, QWidget* parent, const platform::CanvasFont& font, const AviCanvasStep& setup,
+                   const AviFrameStep& draw) {
+  using platform::MakeMsg;
+  using platform::MsgBox;
+  using platform::MsgButtons;
+  using platform::MsgIcon;
+  constexpr const char* kTitle = "ＡＶＩファイル作成";
+  const std::int32_t n = s.FrameCount;
+  s.FrameFiles.assign(static_cast<std::size_t>(n) + 1, std::string());
+  s.StopRequest = 0;
+  try {
+    AviBuildProgress progress(s, parent);
+    try {
+      avi::RemoveFrameFiles(s.BmpFolder, s.BmpHeader);
+    } catch (const std::exception&) {
+      MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kTitle, "前回のＢＭＰファイルを削除できません．"));
+      return;
+    }
+    const FramePixels size = FrameSizeInPixels(s);
+    platform::QImageCanvas canvas(size.Width, size.Height);
+    canvas.SetFont(font);
+    setup(canvas);
+    for (std::int32_t k = 0; k < n; ++k) {
+      draw(canvas, k, n);
+      progress.window.ShowProgress(50.0 * k / n);
+      progress.window.Yield();
+      if (s.StopRequest != 0) break;
+      const std::string path = (std::filesystem::path(s.BmpFolder) / avi::FrameFileName(s.BmpHeader, k)).string();
+      s.FrameFiles[static_cast<std::size_t>(k)] = path;
+      SaveBitmapFile(canvas.Image(), path);
+    }
+    if (s.StopRequest == 0) avi::WriteAviFromBitmaps(s, progress.window);
+  } catch (const std::exception&) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kTitle, "予期せぬエラーが発生しました．"));
+    return;
+  }
+  const std::string aviPath = (std::filesystem::path(s.AviFolder) / s.AviFileName).string();
+  if (s.StopRequest != 0) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kTitle, "ＡＶＩファイルの作成を中止しました．"));
+  } else if (s.Status != avi::WriteStatus::Done) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kTitle,
+                   "ＡＶＩファイルの作成に失敗しました．(err=" + std::to_string(static_cast<int>(s.Status)) + ")"));
+  } else if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, kTitle,
+                            aviPath + "にＡＶＩファイルを出力しました．" + AviPlayedText(s) + "ファイルを開きますか？")) ==
+             platform::MsgAnswer::Yes) {
+    platform::OpenWithDesktop(aviPath);
   }
 }
 

@@ -7,10 +7,12 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "common/avi/avi_writer.h"
+#include "platform/core/canvas.h"
 #include "platform/qt/form_kit.h"
 
 class QLabel;
@@ -95,5 +97,34 @@ class AviProgressWindow : public QDialog, public avi::WriteProgress {  // the de
   platform::FormKit kit_;
   avi::AviSettings& settings_;
 };
+
+// The progress window of a build that renders its frames first: shown with
+// the rendering's status at 0, closed on every way out of the build.
+struct AviBuildProgress {
+  AviBuildProgress(avi::AviSettings& settings, QWidget* parent);
+  ~AviBuildProgress();
+  AviBuildProgress(const AviBuildProgress&) = delete;
+  AviBuildProgress& operator=(const AviBuildProgress&) = delete;
+  AviProgressWindow window;
+};
+inline constexpr const char* kAviRenderStatus = "ＡＶＩ作成用ＢＭＰファイル出力中です。";
+
+// How long a finished film plays and at what rate, as its closing message
+// says it: "（再生時間 5.00秒、毎秒20.00コマ）".
+std::string AviPlayedText(const avi::AviSettings& s);
+
+// A film's frames drawn, saved as prefix_NNNN.bmp and packed, with the
+// settings the dialog confirmed: the old frames of the prefix removed, a
+// canvas of the film's size in the font given, prepared once by setup (its
+// scale and colours), frame k of n drawn by draw, the progress window over
+// parent with a stop between frames, then the one closing message: stopped,
+// failed with the writer's code, or written with the offer to open it. An
+// exception of setup or draw ends the build with its message.
+// The films of every program print their texts in the design's font.
+inline const platform::CanvasFont kAviFrameFont{"ＭＳ Ｐゴシック", 9};
+using AviCanvasStep = std::function<void(platform::Canvas&)>;
+using AviFrameStep = std::function<void(platform::Canvas&, std::int32_t k, std::int32_t n)>;
+void RenderAviFilm(avi::AviSettings& s, QWidget* parent, const platform::CanvasFont& font, const AviCanvasStep& setup,
+                   const AviFrameStep& draw);
 
 }  // namespace ui

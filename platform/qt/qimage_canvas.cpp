@@ -234,19 +234,27 @@ const QPen& QImageCanvas::LinePen(VbColor color) {
   return linePen_->second;
 }
 
-const QFont& QImageCanvas::CurrentQtFont() const {
-  if (!qtFont_ || !(qtFont_->first == Font())) {
-    qtFont_.emplace(Font(), QtFont(Font()));
-    laidOut_.clear();
+QImageCanvas::FontTexts& QImageCanvas::CurrentFontTexts() const {
+  if (!fonts_.empty() && fonts_.back().font == Font()) return fonts_.back();
+  const auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const FontTexts& f) { return f.font == Font(); });
+  if (found != fonts_.end()) {
+    std::rotate(found, found + 1, fonts_.end());
+  } else {
+    if (fonts_.size() >= kFontsKept) fonts_.erase(fonts_.begin());
+    fonts_.push_back({Font(), QtFont(Font()), {}});
   }
-  return qtFont_->second;
+  return fonts_.back();
 }
+
+const QFont& QImageCanvas::CurrentQtFont() const { return CurrentFontTexts().qtFont; }
 
 QImageCanvas::LaidOutText& QImageCanvas::LaidOut(std::string_view line) const {
   constexpr std::size_t kMaxLaidOut = 8192;  // far more than one picture prints
-  const QFont& font = CurrentQtFont();
-  if (auto found = laidOut_.find(line); found != laidOut_.end()) return found->second;
-  if (laidOut_.size() >= kMaxLaidOut) laidOut_.clear();
+  FontTexts& texts = CurrentFontTexts();
+  const QFont& font = texts.qtFont;
+  auto& laidOut = texts.texts;
+  if (auto found = laidOut.find(line); found != laidOut.end()) return found->second;
+  if (laidOut.size() >= kMaxLaidOut) laidOut.clear();
   const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
   LaidOutText entry;
   entry.text.setText(text);
@@ -254,7 +262,7 @@ QImageCanvas::LaidOutText& QImageCanvas::LaidOut(std::string_view line) const {
   entry.text.prepare(QTransform(), font);
   const QFontMetricsF metrics(font);
   entry.extent = {metrics.horizontalAdvance(text), metrics.height()};
-  return laidOut_.emplace(std::string(line), std::move(entry)).first->second;
+  return laidOut.emplace(std::string(line), std::move(entry)).first->second;
 }
 
 const QImageCanvas::LaidOutText::Tile& QImageCanvas::TextTile(LaidOutText& laidOut, VbColor color) const {

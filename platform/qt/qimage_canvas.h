@@ -126,13 +126,22 @@ class QImageCanvas : public Canvas {
     bool operator==(const PenKey&) const = default;
   };
   std::optional<std::pair<PenKey, QPen>> linePen_;
-  mutable std::optional<std::pair<CanvasFont, QFont>> qtFont_;
   // Looked up by the text itself, without a copy of it.
   struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  mutable std::unordered_map<std::string, LaidOutText, TextHash, std::equal_to<>> laidOut_;  // in qtFont_'s font
+  // The texts laid out in each of the last few fonts: a picture that prints
+  // its caption in a smaller font and goes back keeps what it laid out in
+  // both.
+  struct FontTexts {
+    CanvasFont font;
+    QFont qtFont;
+    std::unordered_map<std::string, LaidOutText, TextHash, std::equal_to<>> texts;
+  };
+  static constexpr std::size_t kFontsKept = 4;
+  mutable std::vector<FontTexts> fonts_;  // the font in force last
+  FontTexts& CurrentFontTexts() const;
 };
 
 }  // namespace platform

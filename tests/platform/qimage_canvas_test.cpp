@@ -178,6 +178,33 @@ TEST_F(QImageCanvasTest, RepeatedTextFollowsColourAndSize) {
   EXPECT_LT(200 * 60 - inked(0, 200, qRgb(0, 0, 255)), extent);
 }
 
+// A text printed in one font, then in others (more of them than the canvas
+// keeps laid out), then in the first again looks as it did: the texts of
+// each font stay apart.
+TEST_F(QImageCanvasTest, TextsKeepTheirFontAcrossFontChanges) {
+  canvas.Resize(120, 60);
+  canvas.Scale(0, 0, 120, 60);
+  const auto printed = [&](double size) {
+    canvas.SetFontSize(size);
+    canvas.Cls();
+    canvas.SetForeColor(kRed);
+    canvas.SetCurrentX(2);
+    canvas.SetCurrentY(2);
+    canvas.Print("δ=12");
+    return canvas.Image().copy();
+  };
+  const QImage first = printed(12);
+  std::vector<double> widths;
+  for (double size : {24.0, 8.0, 10.0, 14.0, 16.0, 8.0}) {
+    const QImage other = printed(size);
+    EXPECT_NE(other, first) << size;
+    widths.push_back(canvas.TextWidth("δ=12"));
+  }
+  EXPECT_EQ(printed(12), first);
+  EXPECT_DOUBLE_EQ(widths[1], widths[5]) << "8 pt again, after its texts were dropped";
+  EXPECT_GT(widths[0], widths[1]);
+}
+
 }  // namespace
 }  // namespace platform
 

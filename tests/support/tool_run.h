@@ -5,6 +5,8 @@
 #include <stdio.h>
 
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace testsupport {
@@ -22,6 +24,22 @@ inline std::string ToolOutput(const std::string& command) {
     ::pclose(p);
   }
   return out;
+}
+
+// What ffprobe, counting every frame it decodes, says of the first video
+// stream of a film: codec_name, width, height, r_frame_rate,
+// nb_read_frames and duration, by name.
+inline std::map<std::string, std::string> ProbeVideo(const std::string& file) {
+  std::istringstream lines(
+      ToolOutput("ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                 "stream=codec_name,width,height,r_frame_rate,nb_read_frames,duration -of default=noprint_wrappers=1 '" +
+                 file + "'"));
+  std::map<std::string, std::string> fields;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t eq = line.find('=');
+    if (eq != std::string::npos) fields[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return fields;
 }
 
 }  // namespace testsupport

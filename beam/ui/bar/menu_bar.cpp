@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <string>
 
 #include "common/ui/commands/command_actions.h"
 
@@ -42,11 +43,36 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   MnuOptionConfig = AddCommandEntry(MnuConfig, "MnuOptionConfig", r, "settings.options");
   MnuShortCutKeyConfig = AddCommandEntry(MnuConfig, "MnuShortCutKeyConfig", r, "settings.shortcut_keys");
   MnuResentDspConfig = AddCommandEntry(MnuConfig, "MnuResentDspConfig", r, "settings.recent_dialog");
+  Separator(MnuConfig, "mnukubun3");
+  MnuImgConfig = AddCommandEntry(MnuConfig, "MnuImgConfig", r, "settings.image");
+  MnuDrawConfig = AddCommandEntry(MnuConfig, "MnuDrawConfig", r, "settings.drawing_aid");
+
+  MnuView = TopMenu(bar, "MnuView", "表示(&V)");
+  constexpr const char* kViewNames[] = {"MnuViewNodeNo", "MnuViewZaiNo", "MnuViewLoadImg",
+                                        "MnuViewDistLoadImg", "MnuViewMass", "MnuViewFlag"};
+  for (int i = 0; i < 6; ++i) {
+    MnuViewSwitch[static_cast<std::size_t>(i)] =
+        AddCommandEntry(MnuView, kViewNames[i], r, "view_menu.switch(" + std::to_string(i) + ")");
+  }
+  MnuViewVesDspTop = MnuView->addMenu("断面形状(&K)");
+  MnuViewVesDspTop->setObjectName("MnuViewVesDspTop");
+  MnuViewVesDspTop->menuAction()->setObjectName("MnuViewVesDspTop");
+  for (int i = 0; i < 3; ++i) {
+    MnuViewVesDsp[static_cast<std::size_t>(i)] = AddCommandEntry(
+        MnuViewVesDspTop, QString::fromStdString("MnuViewVesDsp(" + std::to_string(i) + ")"), r, "view_menu.sections(" + std::to_string(i) + ")");
+  }
 
   // The history stands on the bar itself.
   MnuDataRestore = bar->addAction(QString::fromStdString(r.Find("calc.history")->Caption));
   MnuDataRestore->setObjectName("MnuDataRestore");
   commands::RunOnTrigger(MnuDataRestore, r, "calc.history");
+
+  mnupopup = new QMenu(window);
+  mnupopup->setObjectName("mnupopup");
+  for (int i = 0; i < 3; ++i) {
+    mnuImgCmd[static_cast<std::size_t>(i)] = AddCommandEntry(mnupopup, QString::fromStdString("mnuImgCmd(" + std::to_string(i) + ")"), r,
+                                                             "picture.popup(" + std::to_string(i) + ")");
+  }
 
   mnupopup2 = new QMenu(window);
   mnupopup2->setObjectName("mnupopup2");
@@ -55,5 +81,14 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
 }
 
 void MenuBar::PopupResultMenu() { mnupopup2->popup(QCursor::pos()); }
+
+void MenuBar::PopupPictureMenu() { mnupopup->popup(QCursor::pos()); }
+
+void MenuBar::ShowViewChecks(const std::array<bool, 6>& switches, int sectionDisplay) {
+  for (std::size_t i = 0; i < switches.size(); ++i) MnuViewSwitch[i]->setChecked(switches[i]);
+  for (std::size_t i = 0; i < MnuViewVesDsp.size(); ++i) {
+    MnuViewVesDsp[i]->setChecked(static_cast<int>(i) == sectionDisplay);
+  }
+}
 
 }  // namespace beam

@@ -30,6 +30,25 @@ void Options(Bolk& w, int) { w.Settings().MnuOptionConfig_Click(); }
 void ShortCutKeys(Bolk& w, int) { w.Settings().MnuShortCutKeyConfig_Click(); }
 void RecentDialog(Bolk& w, int) { w.Settings().MnuResentDspConfig_Click(); }
 void NextAnimationKind(Bolk& w, int) { w.Picture().NextAnimationKind(); }
+void ViewSwitch(Bolk& w, int i) { w.Picture().BtnView_Click(i); }
+void ImageSettings(Bolk& w, int) { w.Picture().MnuImgConfig_Click(); }
+void DrawingAid(Bolk& w, int) { w.Picture().MnuDrawConfig_Click(); }
+void Animation(Bolk& w, int) { w.Picture().BtnAnimation_Click(); }
+void AnimationFilm(Bolk& w, int) { w.Picture().BtnGenAVI_Click(); }
+void ZoomMode(Bolk& w, int) { w.Picture().BtnZMMode_Click(); }
+// The view tools by key: the option chosen as a click chooses it.
+void ViewTool(Bolk& w, int i) {
+  w.Picture().OptImgMode[static_cast<std::size_t>(i)]->setChecked(true);
+  w.Picture().OptImgMode_Click(i);
+}
+void PreviousView(Bolk& w, int) { w.Picture().BtnZMBak_Click(); }
+void WholeView(Bolk& w, int) { w.Picture().BtnZMClr_Click(); }
+void MomentDiagram(Bolk& w, int) { w.Picture().BtnDspMoment_Click(); }
+void ShearDiagram(Bolk& w, int) { w.Picture().BtnDspForce_Click(); }
+void DisplaySettings(Bolk& w, int) { w.Picture().BtnDspSet_Click(); }
+void ViewMenuSwitch(Bolk& w, int i) { w.Picture().MnuViewSwitch_Click(i); }
+void ViewMenuSections(Bolk& w, int i) { w.Picture().MnuViewVesDsp_Click(i); }
+void PicturePopup(Bolk& w, int i) { w.Picture().mnuImgCmd_Click(i); }
 void ResultCopy(Bolk& w, int) { w.Results().mnuResCopy_Click(); }
 void ConditionLetters(Bolk& w, int) { w.Settings().mnuHelpNodeConfig_Click(); }
 void ResetWidths(Bolk& w, int) { w.Results().BtnColWid_Click(); }
@@ -45,6 +64,7 @@ struct CommandBinding {
   const char* Caption;
   void (*Run)(Bolk&, int);
   int Index = 0;
+  bool Checkable = false;  // the menu entry carries a check mark
 };
 
 // The shortcut commands this window has work for (beam/shell declares
@@ -60,6 +80,25 @@ constexpr CommandBinding kShortCutBindings[] = {
     {"calc.history", "計算履歴(&R)", &History},
     {"settings.calculation", "計算条件・単位設定(&T)", &CalcSettingsMenu},
     {"animation.next_kind", "", &NextAnimationKind},
+    {"view_switch.node_numbers", "", &ViewSwitch, 0},
+    {"view_switch.material_numbers", "", &ViewSwitch, 1},
+    {"view_switch.load_image", "", &ViewSwitch, 2},
+    {"view_switch.section_shape", "", &ViewSwitch, 3},
+    {"view_switch.mass_points", "", &ViewSwitch, 4},
+    {"view_switch.flags", "", &ViewSwitch, 5},
+    {"view_switch.reactions", "", &ViewSwitch, 6},
+    {"view_switch.deflection", "", &ViewSwitch, 7},
+    {"view_switch.moments", "", &ViewSwitch, 8},
+    {"view_switch.shear_forces", "", &ViewSwitch, 9},
+    {"view_switch.marks", "", &ViewSwitch, 10},
+    {"view_switch.clear_results", "", &ViewSwitch, 11},
+    {"settings.image", "イメージ表示条件設定(&M)", &ImageSettings},
+    {"animation.run_stop", "", &Animation},
+    {"view.zoom_mode", "", &ZoomMode},
+    {"view.move", "", &ViewTool, 0},
+    {"view.zoom", "", &ViewTool, 1},
+    {"view.back", "", &PreviousView},
+    {"view.fit", "", &WholeView},
     {"step.forward", "", &Step, 1},
     {"step.back", "", &Step, 0},
 };
@@ -73,9 +112,26 @@ constexpr OwnCommand kOwnCommands[] = {
     // File menu.
     {{"file.clone", "クローン起動(&C)", &Clone}, ""},
     {{"file.exit", "終了(&X)", &End}, ""},
-    // The AVI file of the running animation, which comes with the picture
-    // work.
-    {{"animation.avi", "", &NotYet}, "BtnGenAVI"},
+    // The AVI file of the running animation.
+    {{"animation.avi", "", &AnimationFilm}, "BtnGenAVI"},
+    // The picture's buttons below it, its settings, the view menu and the
+    // picture's popup.
+    {{"view.moment_diagram", "", &MomentDiagram}, "BtnDspMoment"},
+    {{"view.shear_diagram", "", &ShearDiagram}, "BtnDspForce"},
+    {{"view.display_settings", "", &DisplaySettings}, "BtnDspSet"},
+    {{"settings.drawing_aid", "作図補助設定(&D)", &DrawingAid}, ""},
+    {{"view_menu.switch(0)", "節点番号(&N)", &ViewMenuSwitch, 0, true}, ""},
+    {{"view_menu.switch(1)", "材料番号(&Z)", &ViewMenuSwitch, 1, true}, ""},
+    {{"view_menu.switch(2)", "集中荷重・ﾓｰﾒﾝﾄ荷重ｲﾒｰｼﾞ(&L)", &ViewMenuSwitch, 2, true}, ""},
+    {{"view_menu.switch(3)", "分布荷重イメージ(&D)", &ViewMenuSwitch, 3, true}, ""},
+    {{"view_menu.switch(4)", "質量点(&S)", &ViewMenuSwitch, 4, true}, ""},
+    {{"view_menu.switch(5)", "注目フラグ(&F)", &ViewMenuSwitch, 5, true}, ""},
+    {{"view_menu.sections(0)", "非表示(&D)", &ViewMenuSections, 0, true}, ""},
+    {{"view_menu.sections(1)", "自動縮尺(&A)", &ViewMenuSections, 1, true}, ""},
+    {{"view_menu.sections(2)", "縮尺なし(&N)", &ViewMenuSections, 2, true}, ""},
+    {{"picture.popup(0)", "イメージをコピー(&C)", &PicturePopup, 0}, ""},
+    {{"picture.popup(1)", "前画面(&B)", &PicturePopup, 1}, ""},
+    {{"picture.popup(2)", "全表示(&A)", &PicturePopup, 2}, ""},
     // Settings menu and the button beside the picture.
     {{"settings.calculation_button", "", &CalcSettingsButton}, "BtnClcSet"},
     {{"settings.options", "オプション設定(&S)", &Options}, ""},
@@ -97,6 +153,7 @@ commands::Command Bound(Bolk& window, const CommandBinding& b, std::string butto
   commands::Command c;
   c.Id = b.Id;
   c.Caption = b.Caption;
+  c.Checkable = b.Checkable;
   c.Button = std::move(button);
   c.Run = [&window, run = b.Run, index = b.Index] { run(window, index); };
   if (!c.Button.empty()) {

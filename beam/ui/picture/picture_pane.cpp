@@ -2,14 +2,29 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include "beam/document/beam_doc.h"
+#include "beam/document/beam_model_ops.h"
+#include "beam/document/beam_units.h"
+#include "beam/files/beam_undo_files.h"
+#include "beam/ui/dialogs/img_set_dialog.h"
+#include "beam/ui/dialogs/small_windows.h"
+#include "beam/ui/picture/animation_player.h"
+#include "beam/view/mouse_edit.h"
+#include "beam/view/view_commands.h"
+#include "common/drawing/view_history.h"
+#include "common/format/number_format.h"
+#include "common/sections/section_library_lists.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/clipboard.h"
 
 namespace beam {
 
@@ -21,10 +36,20 @@ namespace {
 // The display switches: nodes, materials, loads, sections, masses, flags,
 // reactions, deflection, moments, shear forces, symbols, results cleared.
 constexpr const char* kViewCaptions[] = {"節", "材", "荷", "断", "質", "注", "Rf", "δ", "Bm", "Sf", "Mk", "Ac"};
+constexpr const char* kViewTips[] = {"節点番号表示切替",       "材料番号表示切替",   "荷重イメージ表示切替",
+                                     "断面形状表示切替",       "節点質量表示切替",   "注目フラグ表示切替",
+                                     "反力表示切替",           "たわみ表示切替",     "曲げモーメント表示切替",
+                                     "せん断力表示切替",       "計算結果の値に記号を付ける", "計算結果の値を非表示にする"};
+constexpr const char* kNodeImgTips[] = {"イメージでの処理を解除します", "節点をドラッグして移動します",
+                                        "クリックした点に節点を追加します", "クリックした節点を削除します"};
+constexpr const char* kAddTitle = "節点追加";
+constexpr std::int16_t kSnapshotKind = 90;
 
 // The tools stand in a row below the command buttons, the picture below
 // them; the load-pattern selector sits beside the picture's lower right
-// corner over the tabs' top (the layout places it).
+// corner over the tabs' top (the layout places it). Below the picture,
+// right of the input pages: the node tools, the diagram switches and the
+// beam's length and largest values.
 constexpr ControlRow kPictureControls[] = {
     {"BtnZMMode", ControlKind::CommandButton, "", {5700, 510, 900, 345}, "ﾘｱﾙﾀｲﾑ"},
     {"OptImgMode", ControlKind::OptionButton, "", {6660, 510, 720, 345}, "移動", 0},
@@ -34,26 +59,58 @@ constexpr ControlRow kPictureControls[] = {
     {"BtnAnimation", ControlKind::CommandButton, "", {9900, 510, 450, 345}},
     {"ComboAnimationType", ControlKind::ComboBox, "", {10380, 510, 2400, 345}},
     {"BtnClcSet", ControlKind::CommandButton, "", {13200, 510, 1560, 345}, "計算条件設定"},
-    {"PicBolk", ControlKind::PictureBox, "", {120, 960, 15225, 3657}},
     {"BtnGenAVI", ControlKind::CommandButton, "", {15255, 720, 600, 345}, "AVI"},
     {"FrmPloadScrollBtn", ControlKind::Frame, "", {13815, 4707, 1530, 1200}},
     {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPloadScrollBtn", {90, 240, 405, 330}, "<", 6},
     {"LblPloadCnt", ControlKind::Label, "FrmPloadScrollBtn", {525, 270, 480, 255}, "", 0},
     {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPloadScrollBtn", {1035, 240, 405, 330}, ">", 7},
     {"ComboPLoadScroll2", ControlKind::ComboBox, "FrmPloadScrollBtn", {90, 690, 1350, 330}},
+    {"FrmImgEdit", ControlKind::Frame, "", {9120, 4860, 4560, 2520}, "イメージ操作"},
+    {"FrmNodeImg", ControlKind::Frame, "FrmImgEdit", {120, 270, 4320, 660}, "節点"},
+    {"OptNodeImg", ControlKind::OptionButton, "FrmNodeImg", {120, 270, 960, 300}, "解除", 0},
+    {"OptNodeImg", ControlKind::OptionButton, "FrmNodeImg", {1140, 270, 960, 300}, "移動", 1},
+    {"OptNodeImg", ControlKind::OptionButton, "FrmNodeImg", {2160, 270, 960, 300}, "追加", 2},
+    {"OptNodeImg", ControlKind::OptionButton, "FrmNodeImg", {3180, 270, 960, 300}, "削除", 3},
+    {"BtnDspMoment", ControlKind::CommandButton, "FrmImgEdit", {120, 1020, 2220, 345}, "曲げモーメント線図ON/OFF"},
+    {"BtnDspForce", ControlKind::CommandButton, "FrmImgEdit", {2400, 1020, 2040, 345}, "せん断力線図ON/OFF"},
+    {"BtnDspSet", ControlKind::CommandButton, "FrmImgEdit", {120, 1425, 1200, 345}, "表示切替>"},
+    {"", ControlKind::Label, "FrmImgEdit", {1440, 1470, 600, 255}, "全長"},
+    {"LblZentyo", ControlKind::Label, "FrmImgEdit", {2040, 1470, 2400, 255}},
+    {"", ControlKind::Label, "FrmImgEdit", {120, 1860, 1320, 255}, "最大たわみ"},
+    {"LblYMax", ControlKind::Label, "FrmImgEdit", {1440, 1860, 1320, 255}},
+    {"LblYMaxPos", ControlKind::Label, "FrmImgEdit", {2880, 1860, 1560, 255}},
+    {"", ControlKind::Label, "FrmImgEdit", {120, 2160, 1320, 255}, "最大ﾓｰﾒﾝﾄ"},
+    {"LblMMax", ControlKind::Label, "FrmImgEdit", {1440, 2160, 1320, 255}},
+    {"LblMMaxPos", ControlKind::Label, "FrmImgEdit", {2880, 2160, 1560, 255}},
 };
+
+// The labels a redraw fills on the result page, when the page has them.
+void SetLabel(platform::FormKit& kit, std::string_view name, const std::string& text) {
+  if (auto* label = qobject_cast<QLabel*>(kit.FindControl(name))) label->setText(QString::fromStdString(text));
+}
+
+std::string PatternEntry(const BeamModel& m) {
+  const int p = m.Patterns.Current;
+  if (p < 1 || p > kMaxLoadPatterns) return {};
+  std::string entry = std::to_string(p);
+  entry.insert(0, 3 - entry.size(), ' ');
+  if (!m.Patterns.Rec[p].Name.empty()) entry += " " + m.Patterns.Rec[p].Name;
+  return entry;
+}
 
 }  // namespace
 
 PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, BeamDoc& doc, PicturePaneHost& host)
-    : doc_(doc), host_(host) {
+    : doc_(doc), host_(host), kit_(kit) {
   for (int i = 0; i < 12; ++i) {
     const ControlRow row{"BtnView", ControlKind::CommandButton, "", {120.0 + 450.0 * i, 510, 450, 345},
                          kViewCaptions[i], i};
     kit.Build(row, client);
   }
+  PicBolk = new platform::PictureBox("PicBolk", client);
+  kit.Register("PicBolk", PicBolk);
+  kit.SetTwipsGeometry(PicBolk, {120, 960, 15225, 3657});
   kit.Build(kPictureControls, client);
-  PicBolk = kit.Get<QLabel>("PicBolk");
   BtnView = kit.Array<QPushButton, 12>("BtnView");
   BtnZMMode = kit.Get<QPushButton>("BtnZMMode");
   OptImgMode = kit.Array<QRadioButton, 2>("OptImgMode");
@@ -67,27 +124,152 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, BeamDoc& doc, 
   BtnScrollPLoad = kit.Array<QPushButton, 8>("BtnScrollPLoad");
   LblPloadCnt0 = kit.Get<QLabel>("LblPloadCnt(0)");
   ComboPLoadScroll2 = kit.Get<QComboBox>("ComboPLoadScroll2");
+  FrmImgEdit = kit.Get<QGroupBox>("FrmImgEdit");
+  FrmNodeImg = kit.Get<QGroupBox>("FrmNodeImg");
+  OptNodeImg = kit.Array<QRadioButton, 4>("OptNodeImg");
+  BtnDspMoment = kit.Get<QPushButton>("BtnDspMoment");
+  BtnDspForce = kit.Get<QPushButton>("BtnDspForce");
+  BtnDspSet = kit.Get<QPushButton>("BtnDspSet");
+  LblZentyo = kit.Get<QLabel>("LblZentyo");
+  LblYMax = kit.Get<QLabel>("LblYMax");
+  LblYMaxPos = kit.Get<QLabel>("LblYMaxPos");
+  LblMMax = kit.Get<QLabel>("LblMMax");
+  LblMMaxPos = kit.Get<QLabel>("LblMMaxPos");
 
+  for (int i = 0; i < 12; ++i) BtnView[static_cast<std::size_t>(i)]->setToolTip(kViewTips[i]);
+  for (int i = 0; i < 4; ++i) OptNodeImg[static_cast<std::size_t>(i)]->setToolTip(kNodeImgTips[i]);
+  OptNodeImg[0]->setChecked(true);
+  OptImgMode[0]->setToolTip("イメージを移動します");
+  OptImgMode[1]->setToolTip("イメージを拡縮します");
+  BtnZMMode->setToolTip("移動・拡縮モードを変更します");
+  BtnDspForce->setToolTip("せん断力線図表示・非表示を切り替えます");
+  BtnDspMoment->setToolTip("曲げモーメント線図の表示・非表示を切り替えます");
+  BtnDspSet->setToolTip("イメージ表示条件設定ダイアログを表示します");
   BtnClcSet->setToolTip("計算条件・単位設定ダイアログを表示します");
   BtnAnimation->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaPlay));
+  BtnAnimation->setToolTip("アニメーション表示を実行します");
   ComboAnimationType->addItems({"変位図ｱﾆﾒｰｼｮﾝ表示", "曲げモーメント線図", "せん断力線図"});
   ComboAnimationType->setCurrentIndex(0);
   PicBolk->setFocusPolicy(Qt::StrongFocus);
-  PicBolk->setAutoFillBackground(true);
-  PicBolk->setStyleSheet("background: white; border: 1px solid #808080;");
+  PicBolk->Canvas().SetFont({"ＭＳ Ｐゴシック", 12});
   BtnGenAVI->hide();
   FrmPloadScrollBtn->hide();
-  // The picture's own commands come with the picture work.
-  for (QPushButton* b : BtnView) b->setEnabled(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{BtnZMMode, OptImgMode[0], OptImgMode[1], BtnZMBak, BtnZMClr,
-                                                    BtnAnimation, BtnGenAVI}) {
-    w->setEnabled(false);
+  BtnZMBak->setEnabled(false);
+
+  // The option buttons choose by their click as a user makes it; the
+  // program sets them without running their handlers.
+  for (int i = 0; i < 2; ++i) {
+    connect(OptImgMode[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { OptImgMode_Click(i); });
   }
+  for (int i = 0; i < 4; ++i) {
+    connect(OptNodeImg[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { OptNodeImg_Click(i); });
+  }
+  connect(PicBolk, &platform::PictureBox::MouseDown, this,
+          [this](int b, int s, double x, double y) { PicBolk_MouseDown(b, s, x, y); });
+  connect(PicBolk, &platform::PictureBox::MouseMove, this,
+          [this](int b, int s, double x, double y) { PicBolk_MouseMove(b, s, x, y); });
+  connect(PicBolk, &platform::PictureBox::MouseUp, this,
+          [this](int b, int s, double x, double y) { PicBolk_MouseUp(b, s, x, y); });
+  connect(ComboAnimationType, &QComboBox::activated, this, [this] {});
+  ComboAnimationType->installEventFilter(this);
+  PicBolk->installEventFilter(this);
+  player_ = std::make_unique<AnimationPlayer>(doc_, *this);
+}
+
+PicturePane::~PicturePane() = default;
+
+bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PicBolk && event->type() == QEvent::Wheel) {
+    WheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    return true;
+  }
+  // A focus on the animation's kind is a stop request.
+  if (watched == ComboAnimationType && event->type() == QEvent::FocusIn) player_->RequestStop(false);
+  return QObject::eventFilter(watched, event);
+}
+
+double PicturePane::LengthFactor() const { return UnitFactorsOf(doc_.Units).Length; }
+
+const ResultTable& PicturePane::CurrentResultTable() {
+  table_ = beam::DspGridRes(doc_, host_.ResultSettings());
+  return *table_;
+}
+
+BeamPictureInput PicturePane::PictureInput() {
+  BeamPictureInput in;
+  in.Model = &doc_;
+  in.Img = &doc_.Settings.ImgSet;
+  in.Grid = doc_.Settings.SizeSet;
+  in.ColourByMaterial = doc_.Settings.ChkZaiCol == 1;
+  in.PanX = doc_.Picture.PanX;
+  in.Zoom = doc_.Picture.ZoomX;
+  in.CurrentTab = host_.CurrentPage();
+  in.PatternCaption = PatternEntry(doc_);
+  in.ResultShown = doc_.ResultShown;
+  if (doc_.ResultShown) in.Results = &CurrentResultTable();
+  in.Figures = &figures_;
+  in.Accuracy = doc_.ClcSet;
+  in.SigDigits = doc_.ClcSet.SigDigits;
+  return in;
 }
 
 void PicturePane::DspPicBolk() {
+  host_.ShowViewChecks();
   if (doc_.BusyMark || doc_.GridRefreshLock || doc_.DrawingHold) return;
-  PicBolk->clear();
+  if (player_->Running()) player_->RequestStop(true);
+  doc_.GridRefreshLock = true;
+  ShowCommandsForResults();
+  doc_.GridRefreshLock = false;
+
+  platform::QImageCanvas& pic = PicBolk->Canvas();
+  pic.SetAutoRedraw(true);
+  PicBolk->ClearOverlay();
+  if (doc_.SectionFiguresStale && doc_.Settings.ImgSet.OptVesDsp > 0) {
+    // The shapes of the section folders, then each material's drawing; a
+    // drawing that cannot be read leaves its material without a figure.
+    std::vector<std::string> skipped;
+    library_ = sections::ReadZaiCsvList(sectionFolders_, skipped);
+    ReloadSectionFigures(doc_, {&library_, doc_.Settings.ZairyoDir, sectionFolders_}, figures_);
+    doc_.SectionFiguresStale = false;
+  }
+  try {
+    const BeamPictureInput in = PictureInput();
+    BeamPictureOutcome out = DrawBeamPicture(pic, in);
+    state_.Frame = out.Frame;
+    ShowLabels(out);
+    last_ = std::move(out);
+  } catch (const std::exception&) {
+    // A picture that cannot be drawn (coordinates beyond the device) stays
+    // as far as it was drawn; the view can be fitted again.
+    state_.Frame.reset();
+  }
+  BtnZMBak->setEnabled(drawing::HasPreviousView(state_.History));
+}
+
+void PicturePane::ShowCommandsForResults() {
+  const bool results = doc_.ResultShown;
+  for (int i = 6; i < 12; ++i) BtnView[static_cast<std::size_t>(i)]->setEnabled(results);
+  if (!player_->Running()) {
+    BtnAnimation->setEnabled(results);
+    ComboAnimationType->setEnabled(results);
+  }
+  FrmPloadScrollBtn->setVisible(false);
+}
+
+void PicturePane::ShowLabels(const BeamPictureOutcome& out) {
+  if (out.TotalLength) LblZentyo->setText(QString::fromStdString(*out.TotalLength));
+  const BeamPictureLabels labels = out.Labels.value_or(BeamPictureLabels{});
+  LblYMax->setText(QString::fromStdString(labels.LblYMax));
+  LblYMaxPos->setText(QString::fromStdString(labels.LblYMaxPos));
+  LblMMax->setText(QString::fromStdString(labels.LblMMax));
+  LblMMaxPos->setText(QString::fromStdString(labels.LblMMaxPos));
+  if (out.Labels) {
+    SetLabel(kit_, "LblMOMax", labels.LblMOMax);
+    SetLabel(kit_, "LblMOMaxPos", labels.LblMOMaxPos);
+    SetLabel(kit_, "LblMSafeMin", labels.LblMSafeMin);
+    SetLabel(kit_, "LblMSafeMinPos", labels.LblMSafeMinPos);
+    SetLabel(kit_, "LblJuryo", labels.LblJuryo);
+  }
 }
 
 void PicturePane::BtnClcSet_Click() {
@@ -101,8 +283,367 @@ void PicturePane::NextAnimationKind() {
   ComboAnimationType->setCurrentIndex(kind == 0 || kind == 1 ? kind + 1 : 0);
 }
 
-void PicturePane::StopAnimation() { BtnGenAVI->hide(); }
+void PicturePane::StopAnimation() {
+  player_->RequestStop(false);
+  BtnGenAVI->hide();
+}
 
 void PicturePane::Focus() { PicBolk->setFocus(); }
+
+void PicturePane::SetSectionFolders(std::vector<std::string> folders) {
+  sectionFolders_ = std::move(folders);
+  doc_.SectionFiguresStale = true;
+}
+
+void PicturePane::ShowEditFrame(bool shown) { FrmImgEdit->setVisible(shown); }
+
+// ---- View commands ------------------------------------------------------------
+
+void PicturePane::BtnView_Click(int Index) {
+  BtnViewCycle(doc_.Settings.ImgSet, Index);
+  if (Index == 3 && doc_.Settings.ImgSet.OptVesDsp > 0) doc_.SectionFiguresStale = true;
+  DspPicBolk();
+  Focus();
+}
+
+void PicturePane::BtnZMBak_Click() {
+  ZoomBack(state_, doc_.Picture);
+  Focus();
+  DspPicBolk();
+}
+
+void PicturePane::BtnZMClr_Click() {
+  FitWholeBeam(doc_.Picture);
+  DspPicBolk();
+  Focus();
+}
+
+void PicturePane::BtnZMMode_Click() {
+  state_.ClickZoom = !state_.ClickZoom;
+  BtnZMMode->setText(state_.ClickZoom ? "ｸﾘｯｸ" : "ﾘｱﾙﾀｲﾑ");
+}
+
+void PicturePane::BtnDspForce_Click() {
+  ToggleSwitch(doc_.Settings.ImgSet.ChkSForce);
+  DspPicBolk();
+  Focus();
+}
+
+void PicturePane::BtnDspMoment_Click() {
+  ToggleSwitch(doc_.Settings.ImgSet.ChkMoment);
+  DspPicBolk();
+  Focus();
+}
+
+void PicturePane::BtnDspSet_Click() {
+  DspPicBolk();
+  Focus();
+  MnuImgConfig_Click();
+}
+
+void PicturePane::MnuViewSwitch_Click(int which) {
+  BeamImgSettings& img = doc_.Settings.ImgSet;
+  std::int16_t* const switches[] = {&img.ChkNodeNo, &img.ChkZaiNo, &img.ChkLoad,
+                                    &img.ChkDistLoad, &img.ChkMass, &img.ChkFlag};
+  if (which < 0 || which >= 6) return;
+  ToggleSwitch(*switches[which]);
+  DspPicBolk();
+}
+
+void PicturePane::MnuViewVesDsp_Click(int Index) {
+  if (Index < 0 || Index > 2) return;
+  if (Index > 0) doc_.SectionFiguresStale = true;
+  doc_.Settings.ImgSet.OptVesDsp = static_cast<std::int16_t>(Index);
+  DspPicBolk();
+}
+
+void PicturePane::mnuImgCmd_Click(int Index) {
+  switch (Index) {
+    case 0:
+      platform::Clipboard::Clear();
+      platform::Clipboard::SetData(PicBolk->Canvas().ScreenImage());
+      return;
+    case 1: BtnZMBak_Click(); return;
+    case 2: BtnZMClr_Click(); return;
+    default: return;
+  }
+}
+
+void PicturePane::MnuImgConfig_Click() {
+  const std::optional<ImgSetAnswer> answer =
+      ShowImgSet(doc_.Settings.ImgSet, doc_.ResultShown, {host_.TemplateFolder(), false}, titles_,
+                 PicBolk->window());
+  if (!answer) return;
+  doc_.Settings.ImgSet = answer->Settings;
+  doc_.ResultShown = answer->ResultShown;
+  if (doc_.Settings.ImgSet.OptVesDsp > 0) doc_.SectionFiguresStale = true;
+  host_.DspGridNode();
+  DspPicBolk();
+  if (doc_.ResultShown) host_.DspGridRes();
+}
+
+void PicturePane::MnuDrawConfig_Click() {
+  if (const std::optional<BeamSizeSettings> set = ShowSizeSet(doc_.Settings.SizeSet, PicBolk->window())) {
+    doc_.Settings.SizeSet = *set;
+  }
+  DspPicBolk();
+}
+
+void PicturePane::ClearImgModes() {
+  state_.Drag = DragMode::None;
+  for (QRadioButton* o : OptImgMode) {
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(true);
+  }
+}
+
+void PicturePane::OptImgMode_Click(int Index) {
+  state_.Drag = Index == 0 ? DragMode::Pan : DragMode::Zoom;
+  // A view tool ends the node tools; choosing "解除" anew clears the tool
+  // as well, so that it has to be chosen again.
+  if (!OptNodeImg[0]->isChecked()) {
+    OptNodeImg[0]->setChecked(true);
+    OptNodeImg_Click(0);
+  }
+}
+
+void PicturePane::OptNodeImg_Click(int Index) {
+  PicBolk->unsetCursor();
+  host_.CommitEditors();
+  ClearImgModes();
+  state_.NodeEdit = static_cast<NodeEditMode>(Index);
+  if (Index == 0) {
+    PicBolk->setToolTip("");
+    host_.DspGridNode();
+  }
+  doc_.GridRefreshLock = false;
+  DspPicBolk();
+}
+
+void PicturePane::EndNodeMode() {
+  doc_.Picture.ZoomX = doc_.Picture.ZoomY = 1;
+  OptNodeImg[0]->setChecked(true);
+  OptNodeImg_Click(0);
+}
+
+// ---- The mouse --------------------------------------------------------------
+
+void PicturePane::RecordSnapshot() {
+  try {
+    host_.ShowUndoRedo(
+        undo::AddUndoLog(doc_.Undo, kSnapshotKind, 0, "0", "1", BeamUndoFiles(doc_), BeamSnapshotWriter(doc_)));
+  } catch (const std::exception&) {
+    // The change goes ahead; it is not offered for undo.
+  }
+}
+
+void PicturePane::ModelChanged() {
+  ClearClcFlag(doc_, 0);
+  doc_.ResultShown = false;
+  doc_.DataChanged = true;
+  host_.DspGridNode();
+  DspPicBolk();
+}
+
+void PicturePane::MoveNodePress(int Button, double X) {
+  if (Button != 1) {
+    EndNodeMode();
+    return;
+  }
+  if (!state_.Frame) return;
+  const int node = NodeToMove(doc_.Nodes, X, *state_.Frame);
+  if (node == 0) return;
+  RecordSnapshot();
+  state_.PickedItem = node;
+}
+
+void PicturePane::AddNodePress(int Button, double X) {
+  if (Button != 1) {
+    EndNodeMode();
+    return;
+  }
+  PictureFrame frame = state_.Frame.value_or(PictureFrame{});
+  const NodeAddition a = PlanNodeAddition(doc_, X, frame, doc_.Settings.SizeSet, LengthFactor());
+  if (!a.Refusal.empty()) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kAddTitle, a.Refusal));
+    return;
+  }
+  if (!a.Adds()) return;
+  RecordSnapshot();
+  AddNode(doc_, a);
+  ModelChanged();
+}
+
+void PicturePane::DeleteNodePress(int Button, double X) {
+  if (Button != 1) {
+    EndNodeMode();
+    return;
+  }
+  if (!state_.Frame || doc_.Nodes.Count == 0) return;
+  const int node = NodeToDelete(doc_.Nodes, X, *state_.Frame);
+  if (node == 0) return;
+  RecordSnapshot();
+  DeleteNode(doc_, node);
+  ModelChanged();
+}
+
+void PicturePane::BaseMovePress(int Button, double X) {
+  if (Button != 1) {
+    doc_.Picture.ZoomX = doc_.Picture.ZoomY = 1;
+    state_.BaseMove = false;
+    return;
+  }
+  if (!state_.Frame) return;
+  const int c = MoveNodeToSelect(doc_.MoveNodes, X, *state_.Frame);
+  if (c == 0) return;
+  RecordSnapshot();
+  state_.PickedItem = c;
+}
+
+void PicturePane::SelectPress(int Button, double X) {
+  if (Button != 1) {
+    host_.CommitEditors();
+    host_.PopupPictureMenu();
+  }
+}
+
+void PicturePane::PicBolk_MouseDown(int Button, int, double X, double Y) {
+  state_.PickedItem = 0;
+  bool saved = false;
+  switch (state_.NodeEdit) {
+    case NodeEditMode::Move: MoveNodePress(Button, X); break;
+    case NodeEditMode::Add: AddNodePress(Button, X); break;
+    case NodeEditMode::Delete: DeleteNodePress(Button, X); break;
+    case NodeEditMode::Off: break;
+  }
+  if (state_.BaseMove) BaseMovePress(Button, X);
+  if (state_.NodeEdit == NodeEditMode::Off && !state_.BaseMove && state_.Drag != DragMode::None) {
+    SaveZoomBak(state_, doc_.Picture);
+    saved = true;
+    if (Button == 2) {
+      ClearImgModes();
+    } else {
+      state_.PressX = X;
+      state_.PressY = Y;
+      PicBolk->setCursor(state_.Drag == DragMode::Pan ? Qt::ClosedHandCursor : Qt::CrossCursor);
+    }
+  } else if (state_.Drag == DragMode::None && state_.NodeEdit == NodeEditMode::Off && !state_.BaseMove) {
+    SelectPress(Button, X);
+  }
+  if (Button == 4) {
+    if (!saved) SaveZoomBak(state_, doc_.Picture);
+    state_.PressX = X;
+    state_.PressY = Y;
+    PicBolk->setCursor(Qt::ClosedHandCursor);
+  }
+  BtnZMBak->setEnabled(drawing::HasPreviousView(state_.History));
+}
+
+void PicturePane::PicBolk_MouseMove(int Button, int, double X, double Y) {
+  state_.PointerOverPicture = true;
+  const bool editing = state_.NodeEdit != NodeEditMode::Off || state_.BaseMove;
+  double x = X;
+  if (editing) {
+    x = SnapPointerX(X, doc_.Settings.SizeSet, LengthFactor());
+    PicBolk->setCursor(Qt::PointingHandCursor);
+  }
+  if (Button == 0) {
+    switch (state_.NodeEdit) {
+      case NodeEditMode::Move: PicBolk->setToolTip("移動する節点をピック"); break;
+      case NodeEditMode::Add:
+        PicBolk->setToolTip(QString::fromStdString("節点追加 位置=" + format::FormatFixed(x, 3)));
+        break;
+      case NodeEditMode::Delete: PicBolk->setToolTip("削除する節点をピック"); break;
+      case NodeEditMode::Off:
+        if (state_.BaseMove) PicBolk->setToolTip("基準点を移動する可動節点をピック");
+        break;
+    }
+  }
+  if (state_.NodeEdit == NodeEditMode::Move && state_.PickedItem > 0 && (Button & 1)) {
+    if (const std::optional<double> nx = DraggedNodeX(doc_.Nodes, state_.PickedItem, x)) {
+      SetNodeX(doc_, state_.PickedItem, *nx);
+      ModelChanged();
+    }
+  }
+  if (state_.BaseMove && state_.PickedItem > 0 && (Button & 1)) {
+    const int c = state_.PickedItem;
+    const int b = doc_.MoveNodes.Rec[c].BaseNo;
+    if (b >= 1 && b <= kBasePoints) {
+      doc_.MoveNodes.BaseX[static_cast<std::size_t>(b)] = DraggedBaseX(doc_.MoveNodes, c, x);
+      ModelChanged();
+    }
+  }
+  const PictureFrame* f = state_.Frame ? &*state_.Frame : nullptr;
+  if (f != nullptr && f->PicUnit > 0 && state_.NodeEdit == NodeEditMode::Off && state_.Drag != DragMode::None) {
+    if (state_.Drag == DragMode::Pan) {
+      PicBolk->setCursor((Button & 1) ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+    } else {
+      PicBolk->setCursor(Qt::CrossCursor);
+    }
+    if ((Button & 1) && !state_.ClickZoom) {
+      if (state_.Drag == DragMode::Pan) {
+        doc_.Picture.PanX = RealTimePan(doc_.Picture.PanX, X, state_.PressX, f->PicUnit);
+      } else {
+        doc_.Picture.ZoomX = doc_.Picture.ZoomY = RealTimeZoom(doc_.Picture.ZoomX, X, state_.PressX, f->PicUnit);
+        state_.PressX = X;
+      }
+      DspPicBolk();
+    } else if (Button & 1) {
+      // The rubber band of a click drag, over the picture as drawn.
+      platform::RecordingCanvas& band = PicBolk->StartOverlay();
+      const platform::VbColor c = platform::RGB(200, 200, 0);
+      if (state_.Drag == DragMode::Pan) {
+        band.Line(state_.PressX, state_.PressY, X, Y, c);
+      } else {
+        band.Line(state_.PressX, state_.PressY, X, state_.PressY, c);
+        band.Line(X, state_.PressY, X, Y, c);
+        band.Line(X, Y, state_.PressX, Y, c);
+        band.Line(state_.PressX, Y, state_.PressX, state_.PressY, c);
+      }
+      PicBolk->ShowOverlay();
+    }
+  }
+  if ((Button & 4) && f != nullptr && f->PicUnit > 0) {
+    PicBolk->setCursor(Qt::ClosedHandCursor);
+    doc_.Picture.PanX = RealTimePan(doc_.Picture.PanX, X, state_.PressX, f->PicUnit);
+    DspPicBolk();
+  }
+}
+
+void PicturePane::PicBolk_MouseUp(int, int, double X, double) {
+  const PictureFrame* f = state_.Frame ? &*state_.Frame : nullptr;
+  if (state_.ClickZoom && state_.NodeEdit == NodeEditMode::Off && state_.Drag != DragMode::None && f != nullptr &&
+      f->PicUnit > 0) {
+    if (state_.Drag == DragMode::Pan) {
+      doc_.Picture.PanX = ReleasedPan(doc_.Picture.PanX, X, state_.PressX, f->PicUnit);
+    } else if (const std::optional<ZoomedView> v = ZoomWindow(doc_.Picture.PanX, doc_.Picture.ZoomX, state_.PressX, X, *f)) {
+      doc_.Picture.PanX = v->PanX;
+      doc_.Picture.ZoomX = doc_.Picture.ZoomY = v->Zoom;
+    }
+  }
+  state_.PickedItem = 0;
+  PicBolk->ClearOverlay();
+  PicBolk->unsetCursor();
+  doc_.BusyMark = false;
+  doc_.GridRefreshLock = false;
+  DspPicBolk();
+}
+
+void PicturePane::WheelTurned(int delta) {
+  if (delta == 0 || player_->Running()) return;
+  if (WheelZoomStep(doc_.Picture, delta > 0, doc_.Settings.ImgSet.OptZoomMode, state_.PointerOverPicture)) {
+    DspPicBolk();
+  }
+}
+
+void PicturePane::PointerLeftPicture() {
+  if (player_->Running()) player_->RequestStop(false);
+  state_.PointerOverPicture = false;
+}
+
+void PicturePane::BtnAnimation_Click() { player_->BtnAnimation_Click(); }
+
+void PicturePane::BtnGenAVI_Click() { player_->BtnGenAVI_Click(); }
 
 }  // namespace beam

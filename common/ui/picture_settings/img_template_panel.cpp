@@ -86,8 +86,10 @@ bool ImgTemplatePanel::Save(ImgTemplateSlots& templates, int n, const ImgTemplat
   switch (templates.Save(n, lines, apply, &failure)) {
     case ImgTemplateSlots::SaveResult::Saved: return true;
     case ImgTemplateSlots::SaveResult::BadTitle:
-      platform::MsgBox("タイトルにカンマ、改行、タブや保存できない文字を含めることはできません．", MsgButtons::Ok,
-                       MsgIcon::Warning, kSaveTitle);
+      platform::MsgBox(templates.Format().TitleToLineEnd
+                           ? "タイトルに改行、タブや保存できない文字を含めることはできません．"
+                           : "タイトルにカンマ、改行、タブや保存できない文字を含めることはできません．",
+                       MsgButtons::Ok, MsgIcon::Warning, kSaveTitle);
       return false;
     case ImgTemplateSlots::SaveResult::Failed:
       qWarning("image template not saved: %s", failure.c_str());

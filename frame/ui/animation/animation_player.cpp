@@ -1,6 +1,5 @@
 #include "frame/ui/animation/animation_player.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -12,8 +11,8 @@
 #include <string_view>
 
 #include "common/avi/avi_writer.h"
-#include "common/textfile/text_file.h"
 #include "common/ui/avi_dialogs.h"
+#include "common/ui/bitmap_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "frame/ui/picture/picture_pane.h"
@@ -35,11 +34,7 @@ constexpr const char* kIdleTip = "アニメーション表示を実行します"
 constexpr const char* kRunningTip = "アニメーション表示を中止します";
 constexpr const char* kDrawingFault = "イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．";
 constexpr const char* kAviTitle = "ＡＶＩファイル作成";
-constexpr const char* kRenderStatus = "ＡＶＩ作成用ＢＭＰファイル出力中です。";
 constexpr const char* kFrameFolder = "BmpForAvi";
-// The frames of the AVI are printed in the design's font.
-constexpr const char* kFrameFont = "ＭＳ Ｐゴシック";
-constexpr double kFrameFontSize = 9;
 
 // The on-screen deformation runs forward 0..50 and back 50..0, the turning
 // frames shown twice.
@@ -48,32 +43,6 @@ int SwingFrame(int step) { return step <= kScreenPassFrames ? step : kSwingSteps
 
 void Message(MsgIcon icon, const char* title, const std::string& text) {
   MsgBox(MakeMsg(icon, MsgButtons::Ok, title, text));
-}
-
-// The progress window closes on every way out of the build.
-struct ProgressWindow {
-  explicit ProgressWindow(avi::AviSettings& s, QWidget* parent) : window(s, parent) {
-    window.ShowStatus(kRenderStatus);
-    window.ShowProgress(0);
-    window.show();
-  }
-  ~ProgressWindow() { window.close(); }
-  ui::AviProgressWindow window;
-};
-
-void SaveBitmap(const QImage& image, const std::string& path) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "BMP")) throw std::runtime_error("the frame could not be encoded");
-  textfile::WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-std::string PlayedText(const avi::AviSettings& s) {
-  const avi::FrameTiming t = avi::TimingFor(s.FrameCount, s.PlayTime);
-  char text[128];
-  std::snprintf(text, sizeof text, "（再生時間 %.2f秒、毎秒%.2fコマ）", t.Seconds(s.FrameCount), t.FramesPerSecond());
-  return text;
 }
 
 }  // namespace
@@ -266,52 +235,23 @@ void AnimationPlayer::BuildAvi(AnimationType type) {
   if (!chosen) return;
   s = *chosen;
 
-  const std::int32_t n = s.FrameCount;
-  s.FrameFiles.assign(static_cast<std::size_t>(n) + 1, std::string());
-  s.StopRequest = 0;
-  try {
-    ProgressWindow progress(s, pane_.Pic1->window());
-    try {
-      avi::RemoveFrameFiles(s.BmpFolder, s.BmpHeader);
-    } catch (const std::exception&) {
-      Message(MsgIcon::Error, kAviTitle, "前回のＢＭＰファイルを削除できません．");
-      return;
-    }
-    const ui::FramePixels size = ui::FrameSizeInPixels(s);
-    platform::QImageCanvas canvas(size.Width, size.Height);
-    canvas.SetFont({kFrameFont, kFrameFontSize});
-    const AnimationSetup setup = MakeAnimationSetup(doc_, doc_.Settings, doc_);
-    const ViewWindow window = CanvasWindow(setup.Fit, doc_.Settings.View, size.Width, size.Height);
-    canvas.Scale(window.Left, window.Top, window.Right, window.Bottom);
-    canvas.SetBackColor(platform::RGB(255, 255, 255));
-    canvas.SetForeColor(platform::RGB(0, 0, 0));
-    for (std::int32_t k = 0; k < n; ++k) {
-      if (!DrawAviFrame(canvas, doc_, doc_, setup, window, type, k, n, s.ImageComment)) {
-        throw std::runtime_error("the results cannot be read");
-      }
-      progress.window.ShowProgress(50.0 * k / n);
-      progress.window.Yield();
-      if (s.StopRequest != 0) break;
-      const std::string path = (fs::path(s.BmpFolder) / avi::FrameFileName(s.BmpHeader, k)).string();
-      s.FrameFiles[static_cast<std::size_t>(k)] = path;
-      SaveBitmap(canvas.Image(), path);
-    }
-    if (s.StopRequest == 0) avi::WriteAviFromBitmaps(s, progress.window);
-  } catch (const std::exception&) {
-    Message(MsgIcon::Warning, kAviTitle, "予期せぬエラーが発生しました．");
-    return;
-  }
-  const std::string aviPath = (fs::path(s.AviFolder) / s.AviFileName).string();
-  if (s.StopRequest != 0) {
-    Message(MsgIcon::Warning, kAviTitle, "ＡＶＩファイルの作成を中止しました．");
-  } else if (s.Status != avi::WriteStatus::Done) {
-    Message(MsgIcon::Error, kAviTitle,
-            "ＡＶＩファイルの作成に失敗しました．(err=" + std::to_string(static_cast<int>(s.Status)) + ")");
-  } else if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, kAviTitle,
-                            aviPath + "にＡＶＩファイルを出力しました．" + PlayedText(s) + "ファイルを開きますか？")) ==
-             platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(aviPath);
-  }
+  // The scene of the frames, made once the canvas has its size.
+  std::optional<AnimationSetup> setup;
+  ViewWindow window;
+  ui::RenderAviFilm(
+      s, pane_.Pic1->window(), ui::kAviFrameFont,
+      [&](platform::Canvas& canvas) {
+        setup = MakeAnimationSetup(doc_, doc_.Settings, doc_);
+        window = CanvasWindow(setup->Fit, doc_.Settings.View, canvas.WidthPixels(), canvas.HeightPixels());
+        canvas.Scale(window.Left, window.Top, window.Right, window.Bottom);
+        canvas.SetBackColor(platform::RGB(255, 255, 255));
+        canvas.SetForeColor(platform::RGB(0, 0, 0));
+      },
+      [&](platform::Canvas& canvas, std::int32_t k, std::int32_t n) {
+        if (!DrawAviFrame(canvas, doc_, doc_, *setup, window, type, k, n, s.ImageComment)) {
+          throw std::runtime_error("the results cannot be read");
+        }
+      });
 }
 
 // ---- Full-extent diagram picture ----------------------------------------------

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ui/picture/picture_box.h"
+#include "platform/qt/picture_box.h"
 #include "platform/qt/form_kit.h"
 
 class QComboBox;
@@ -24,6 +24,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace frame {
+
+using platform::PictureBox;
 
 struct FrameDoc;
 struct DrawInputs;

@@ -54,7 +54,7 @@ class BolkCommandTableTest : public ::testing::Test {
 
   std::vector<QAction*> MenuEntries() {
     std::vector<QAction*> entries;
-    std::vector<QMenu*> menus{window_->Menus().mnupopup2};
+    std::vector<QMenu*> menus{window_->Menus().mnupopup, window_->Menus().mnupopup2};
     for (QAction* a : window_->menuBar()->actions()) {
       if (a->menu() != nullptr) {
         menus.push_back(a->menu());
@@ -62,9 +62,14 @@ class BolkCommandTableTest : public ::testing::Test {
         entries.push_back(a);
       }
     }
-    for (QMenu* m : menus) {
-      for (QAction* a : m->actions()) {
-        if (!a->isSeparator()) entries.push_back(a);
+    // Submenus count by their entries.
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+      for (QAction* a : menus[i]->actions()) {
+        if (a->menu() != nullptr) {
+          menus.push_back(a->menu());
+        } else if (!a->isSeparator()) {
+          entries.push_back(a);
+        }
       }
     }
     return entries;
@@ -127,7 +132,7 @@ TEST_F(BolkCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
 // key is taken (it does not reach the focused control) and nothing runs.
 TEST_F(BolkCommandTableTest, KeysOfCommandsNotYetHereAreTakenAndDoNothing) {
   EnableDeclaredButtons();
-  for (int command : {9, 33, 41, 42}) {  // continuous calculation, image settings, pan, zoom
+  for (int command : {9}) {  // the continuous calculation
     SCOPED_TRACE(command);
     calls_.clear();
     EXPECT_TRUE(PressKeyOf(command));

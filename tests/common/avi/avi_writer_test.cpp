@@ -358,19 +358,6 @@ TEST_F(AviWriterTest, AFileThatWouldReachOneGigabyteIsRefusedUpFront) {
 using testsupport::HaveTool;
 using testsupport::ToolOutput;
 
-std::map<std::string, std::string> ProbeFields(const fs::path& file) {
-  const std::string out =
-      ToolOutput("ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-          "stream=codec_name,width,height,r_frame_rate,nb_read_frames,duration -of default=noprint_wrappers=1 '" +
-          file.string() + "'");
-  std::map<std::string, std::string> fields;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t eq = line.find('=');
-    if (eq != std::string::npos) fields[line.substr(0, eq)] = line.substr(eq + 1);
-  }
-  return fields;
-}
 
 TEST_F(AviWriterTest, FfprobeReadsFrameCountSizeRateAndDurationAndFfmpegDecodesEveryFrame) {
   if (!HaveTool("ffprobe") || !HaveTool("ffmpeg")) GTEST_SKIP() << "ffprobe or ffmpeg is not installed";
@@ -384,7 +371,7 @@ TEST_F(AviWriterTest, FfprobeReadsFrameCountSizeRateAndDurationAndFfmpegDecodesE
     NoWindow window;
     WriteAviFromBitmaps(s, window);
     ASSERT_EQ(s.Status, WriteStatus::Done);
-    const auto fields = ProbeFields(Avi());
+    const auto fields = testsupport::ProbeVideo(Avi().string());
     EXPECT_EQ(fields.at("codec_name"), "rawvideo");
     EXPECT_EQ(fields.at("width"), "6");
     EXPECT_EQ(fields.at("height"), "4");

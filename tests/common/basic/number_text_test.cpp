@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,6 +36,66 @@ TEST(StrTest, PlainFormTable) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Str(c.value), c.text) << c.value;
+    std::string appended = "x";
+    AppendStr(appended, c.value);
+    EXPECT_EQ(appended, std::string("x") + c.text) << c.value;
+  }
+}
+
+// The 15 digits are the correctly rounded ones, as printf's "%.14e" gives
+// them, for computed values of 16 and 17 digits, the ties of the 16th digit
+// among them, and values of every magnitude.
+TEST(StrTest, FifteenDigitsAreCorrectlyRounded) {
+  std::mt19937_64 random(11);
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t bits = random();
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v) && v != 0) values.push_back(v);
+    values.push_back(std::sin(static_cast<double>(i)) * std::pow(10.0, static_cast<double>(i % 40) - 20));
+    // Any 52-bit fraction at binary exponents from 2^-40 to 2^80: the
+    // magnitudes the fast way takes.
+    const std::uint64_t fractionBits = random() & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t exponentBits = static_cast<std::uint64_t>(1023 - 40 + static_cast<int>(random() % 121)) << 52;
+    double scaled = 0;
+    const std::uint64_t composed = exponentBits | fractionBits;
+    std::memcpy(&scaled, &composed, sizeof scaled);
+    values.push_back(scaled);
+    // Sixteen digits ending in 5: the shortest text is then a tie.
+    const double tie = (static_cast<double>(bits % 9000000000000000ull + 1000000000000000ull) * 10 + 5) / 1e16;
+    values.push_back(tie * std::pow(10.0, static_cast<double>(i % 20) - 10));
+  }
+  for (double v : values) {
+    if (v == 0 || !std::isfinite(v)) continue;
+    char want[64];
+    std::snprintf(want, sizeof want, "%.14e", std::fabs(v));
+    std::string digits = std::string(1, want[0]) + std::string(want + 2, 14);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int exponent = std::atoi(want + 17);
+    const Digits15 got = ToDigits15(v);
+    ASSERT_EQ(got.digits, digits) << want;
+    ASSERT_EQ(got.exponent, exponent) << want;
+  }
+}
+
+// The appending form gives Str's text for any double: random bit patterns
+// across the whole range, and the values around the exponent form's edges.
+TEST(StrTest, AppendStrIsStrForEveryValue) {
+  std::mt19937_64 random(7);
+  std::vector<double> values{1e-5, 9.99999999999999e-5, 1e14, 999999999999999.5, -1e15, 5e-324,
+                             1.7976931348623157e308, std::nan(""), INFINITY, -INFINITY, 0.1 + 0.2};
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = random();
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    values.push_back(v);
+    values.push_back(static_cast<double>(static_cast<std::int64_t>(bits % 2000001) - 1000000) / 1000.0);
+  }
+  for (double v : values) {
+    std::string appended;
+    AppendStr(appended, v);
+    ASSERT_EQ(appended, Str(v)) << v;
   }
 }
 

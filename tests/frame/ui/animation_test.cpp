@@ -204,18 +204,6 @@ platform::ScriptedModalDialogs::Action AviSettings(const std::string& path, cons
   };
 }
 
-std::map<std::string, std::string> Probe(const std::string& file) {
-  std::istringstream lines(testsupport::ToolOutput(
-      "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-      "stream=width,height,r_frame_rate,nb_read_frames,duration -of default=noprint_wrappers=1 '" +
-      file + "'"));
-  std::map<std::string, std::string> fields;
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t eq = line.find('=');
-    if (eq != std::string::npos) fields[line.substr(0, eq)] = line.substr(eq + 1);
-  }
-  return fields;
-}
 
 TEST_F(Animation, TheAviOfTheSampleModelPlaysAsAskedAndDecodes) {
   if (!testsupport::HaveTool("ffprobe") || !testsupport::HaveTool("ffmpeg")) {
@@ -246,7 +234,7 @@ TEST_F(Animation, TheAviOfTheSampleModelPlaysAsAskedAndDecodes) {
     EXPECT_EQ(avi::FrameFilesIn(frames.string(), prefix).size(), static_cast<std::size_t>(c.frames));
     EXPECT_TRUE(fs::exists(frames / (prefix + "_0000.bmp")));
 
-    const auto fields = Probe(avi);
+    const auto fields = testsupport::ProbeVideo(avi);
     EXPECT_EQ(fields.at("width"), "160");
     EXPECT_EQ(fields.at("height"), "120");
     EXPECT_EQ(fields.at("r_frame_rate"), c.rate);

@@ -1,4 +1,4 @@
-#include "frame/ui/picture/picture_box.h"
+#include "platform/qt/picture_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qt_color.h"
 
-namespace frame {
+namespace platform {
 
 PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent), canvas_(1, 1), overlay_(1, 1) {
   setObjectName(name);
@@ -107,4 +107,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) { Report(event, &PictureB
 // MouseDown; the event is taken here instead and goes no further.
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
-}  // namespace frame
+}  // namespace platform

@@ -20,7 +20,7 @@ class QPaintEvent;
 class QPainter;
 class QResizeEvent;
 
-namespace frame {
+namespace platform {
 
 class PictureBox : public QWidget {
   Q_OBJECT
@@ -28,15 +28,15 @@ class PictureBox : public QWidget {
  public:
   explicit PictureBox(const QString& name, QWidget* parent = nullptr);
 
-  platform::QImageCanvas& Canvas() { return canvas_; }
+  QImageCanvas& Canvas() { return canvas_; }
 
   // The overlay, emptied and given the picture's current scale; draw on it,
   // then call ShowOverlay.
-  platform::RecordingCanvas& StartOverlay();
+  RecordingCanvas& StartOverlay();
   void ShowOverlay() { update(); }
   // Drops the overlay (the picture shows alone again).
   void ClearOverlay();
-  const platform::RecordingCanvas& Overlay() const { return overlay_; }
+  const RecordingCanvas& Overlay() const { return overlay_; }
 
  signals:
   void MouseDown(int button, int shift, double x, double y);
@@ -56,8 +56,8 @@ class PictureBox : public QWidget {
 
   void PaintOverlay(QPainter& painter) const;
 
-  platform::QImageCanvas canvas_;
-  platform::RecordingCanvas overlay_;
+  QImageCanvas canvas_;
+  RecordingCanvas overlay_;
 };
 
-}  // namespace frame
+}  // namespace platform

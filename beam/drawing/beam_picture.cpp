@@ -1,0 +1,572 @@
+#include "beam/drawing/beam_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "beam/analysis/calc_model_build.h"
+#include "beam/document/beam_units.h"
+#include "beam/drawing/beam_symbols.h"
+#include "beam/drawing/result_diagrams.h"
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/drawing/arrow_ratio.h"
+#include "common/engineering/unit_texts.h"
+#include "common/format/number_format.h"
+
+namespace beam {
+namespace {
+
+using platform::RGB;
+using platform::VbColor;
+
+constexpr VbColor kBlack = RGB(0, 0, 0);
+constexpr VbColor kWhite = RGB(255, 255, 255);
+constexpr VbColor kRed = RGB(255, 0, 0);
+constexpr VbColor kMagenta = RGB(255, 0, 255);
+constexpr VbColor kBlue = RGB(0, 0, 255);
+constexpr VbColor kGridGrey = RGB(230, 230, 230);
+
+// A number as the picture writes it beside a symbol: the shortest form,
+// without a zero before the point, without blanks (".5", "-12.25").
+std::string PlainText(double v) { return basic::Trim(basic::Str(v)); }
+
+// One redraw: the picture, its mapping and what the passes share.
+class Painter {
+ public:
+  Painter(platform::Canvas& pic, const BeamPictureInput& in, const PictureFrame& frame)
+      : pic_(pic),
+        in_(in),
+        m_(*in.Model),
+        img_(*in.Img),
+        f_(frame),
+        u_(SymbolUnitsOf(img_, frame.PicUnit)),
+        fl_(img_.ComboFontSize),
+        captions_(UnitCaptionsOf(m_.Units)),
+        factors_(UnitFactorsOf(m_.Units)),
+        maxima_(LoadMaximaOf(m_)) {}
+
+  void Grid();
+  void Spans();
+  void Flags();
+  void NodeNumbers();
+  void MaterialNumbers();
+  void FixedSupports();
+  void NodeSupportsAndLoads();
+  void DistributedLoads();
+  void MoveNodeNumbers();
+  void MoveNodeSupports();
+  void MoveNodeLoads();
+  void Figures();
+  void Masses();
+  void PatternCaption();
+  void Results(BeamPictureOutcome& out);
+
+ private:
+  void Text(double x, double y, const std::string& text) {
+    pic_.SetCurrentX(x);
+    pic_.SetCurrentY(y);
+    pic_.Print(text);
+  }
+  double LabelDX() const { return (10 - 0.35 * fl_) * 0.5 * f_.Zoom * factors_.Length; }
+  // The moving conditions' labels stand as far from their loads as the
+  // nodes' do: the offset is 5 mm in whatever unit the lengths are shown,
+  // never 5 m when they are shown in m.
+  double MvLabelDX() const { return LabelDX(); }
+  std::string LoadText(double v, const std::string& unit) const {
+    return PlainText(v) + (On(img_.ChkLoadTanDsp) ? unit : std::string());
+  }
+  std::string PositionText(double x) const {
+    return "(" + PlainText(x) + (On(img_.ChkNodePosTanDsp) ? captions_.Length : std::string()) + ")";
+  }
+  void PointLoad(double x, double p, VbColor colour, bool moving);
+  void Moment(double x, double m, VbColor colour, bool moving);
+  void Mass(double x, double mass, const std::string& massUnit);
+  std::string MassText(double v, const std::string& unit) const {
+    const double rounded = std::floor(v * 10 + 0.5) / 10;
+    return " " + PlainText(rounded) + (On(img_.ChkMassTanDsp) ? unit : std::string());
+  }
+  void Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPictureLabels& labels);
+  void MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels);
+  void ShearDiagram(const AnalysisView& a);
+  void Reactions();
+  void PrecisionCaption();
+  void Lines(const std::vector<DiagramLine>& lines) {
+    for (const DiagramLine& l : lines) pic_.Line(l.X1, f_.Y(l.D1), l.X2, f_.Y(l.D2));
+  }
+  std::string Label(double v, bool unitOn, const std::string& unit, const char* prefix) const {
+    return ResultLabel(v, img_.TxtValDspValYuko, unitOn, unit, On(img_.ChkValMarkDsp), prefix);
+  }
+
+  platform::Canvas& pic_;
+  const BeamPictureInput& in_;
+  const BeamModel& m_;
+  const BeamImgSettings& img_;
+  const PictureFrame& f_;
+  const SymbolUnits u_;
+  const int fl_;  // the font level
+  const BeamUnitCaptions captions_;
+  const BeamUnitFactors factors_;
+  const LoadMaxima maxima_;
+};
+
+void Painter::Grid() {
+  if (!GridShown(in_.Grid, in_.CurrentTab)) return;
+  const double left = pic_.ScaleLeft(), right = left + pic_.ScaleWidth();
+  const double top = pic_.ScaleTop(), bottom = top + pic_.ScaleHeight();
+  pic_.SetDrawWidth(1);
+  for (double x : GridLineXs(left, right, in_.Grid.GridPitch, factors_.Length)) pic_.Line(x, top, x, bottom, kGridGrey);
+}
+
+void Painter::Spans() {
+  const BeamNodeTable& nodes = m_.Nodes;
+  const VbColor highlight = SettingColor(img_.TxtHiCol);
+  for (int i = 1; i < nodes.Count; ++i) {
+    const double x1 = nodes.Rec[i].X, x2 = nodes.Rec[i + 1].X;
+    pic_.SetDrawWidth(2);
+    std::optional<VbColor> colour;
+    const int mat = nodes.Rec[i].MaterialNo;
+    if (in_.ColourByMaterial && mat >= 1 && mat <= kMaxMaterials) {
+      const auto& c = m_.Materials.Rec[mat].Color;
+      colour = RGB(c[0], c[1], c[2]);
+    }
+    pic_.Line(x1, f_.BeamY, x2, f_.BeamY, colour);
+    if (in_.CurrentTab == 1 && i == in_.EditedElement) {
+      pic_.SetDrawWidth(3);
+      pic_.Line(x1, f_.BeamY, x2, f_.BeamY, highlight);
+    }
+  }
+}
+
+void Painter::Flags() {
+  if (!On(img_.ChkFlag)) return;
+  pic_.SetDrawWidth(1);
+  pic_.SetForeColor(SettingColor(img_.TxtFlagDspCol));
+  const double size = SettingNumber(img_.TxtFlagMax);
+  const double fh = u_.SupH * f_.Zoom / 12 * size / 5;
+  const double fw = u_.SupW * f_.Zoom * size / 5;
+  const double y = f_.BeamY;
+  for (int n = 1; n <= m_.Nodes.Count; ++n) {
+    const BeamNode& node = m_.Nodes.Rec[n];
+    if (basic::Trim(node.Flag).empty()) continue;
+    const double x = node.X;
+    pic_.Line(x, y, x + 0.75 * fw, y + 6 * fh);
+    pic_.Line(x + 0.5 * fw, y + 4 * fh, x + 3 * fw, y + 5 * fh);
+    pic_.Line(x + 0.75 * fw, y + 6 * fh, x + 3 * fw, y + 5 * fh);
+    Text(x + 3 * fw, y + 6.5 * fh, node.Flag);
+  }
+}
+
+void Painter::NodeNumbers() {
+  if (!On(img_.ChkNodeNo)) return;
+  pic_.SetForeColor(kBlack);
+  const BeamNodeTable& nodes = m_.Nodes;
+  const double rowY = NodeRowY(f_.Zoom, fl_, m_.MoveNodes.Count > 0);
+  const double step = (2.5 - 0.35 * fl_) * f_.Zoom;
+  double y = rowY;
+  std::string previous;
+  for (int k = 1; k <= nodes.Count; ++k) {
+    const double x = nodes.Rec[k].X;
+    if (On(img_.ChkAutoNodeNo) && k > 1) {
+      // A label that would run into the one before rises by a row, up to
+      // the third row; the fourth starts at the bottom again.
+      const double previousEnd = nodes.Rec[k - 1].X + pic_.TextWidth(previous);
+      y = previousEnd >= x ? y + step : rowY;
+      if ((y - rowY) / step > 2.1) y = rowY;
+    }
+    std::string label = std::to_string(k);
+    if (On(img_.ChkNodePos)) label += PositionText(x);
+    Text(x - f_.PicUnit * f_.Zoom, y, label);
+    previous = label;
+    if (in_.EditedNode == k) {
+      pic_.SetDrawWidth(3);
+      pic_.Circle(x, f_.BeamY, f_.PicUnit * f_.Zoom, SettingColor(img_.TxtHiCol));
+    }
+  }
+}
+
+void Painter::MaterialNumbers() {
+  if (!On(img_.ChkZaiNo)) return;
+  pic_.SetForeColor(kMagenta);
+  const BeamNodeTable& nodes = m_.Nodes;
+  const double y = 2 - (16 - 7) * f_.Zoom;
+  for (int i = 1; i < nodes.Count; ++i) {
+    const double x1 = nodes.Rec[i].X, x2 = nodes.Rec[i + 1].X;
+    if (!(x2 - x1 > 0)) continue;
+    Text(x1 + (x2 - x1) / 2 - f_.PicUnit * f_.Zoom, y, " " + std::to_string(nodes.Rec[i].MaterialNo) + " ");
+  }
+}
+
+void Painter::FixedSupports() {
+  pic_.SetDrawWidth(u_.SupLineWidth);
+  pic_.SetForeColor(kBlack);
+  for (int n = 1; n <= m_.Nodes.Count; ++n) {
+    const BeamNode& node = m_.Nodes.Rec[n];
+    if (node.SupportKind == kSupportFixed) DrawFixedSupport(pic_, node.X, f_, u_, FixedPlaceOf(node.X, f_));
+  }
+}
+
+void Painter::PointLoad(double x, double p, VbColor colour, bool moving) {
+  pic_.SetDrawWidth(u_.LoadLineWidth);
+  pic_.SetForeColor(colour);
+  const double a = drawing::GetArrowRatio(p, maxima_.Point, On(img_.ChkLoadScale));
+  DrawPointLoadArrow(pic_, x, a, f_, u_);
+  if (!On(img_.ChkLoadValDsp)) return;
+  const double shift = moving ? 0.35 : 0.25;
+  Text(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - u_.LoadH * a + shift * fl_) * f_.Zoom,
+       LoadText(p, captions_.Force));
+}
+
+void Painter::Moment(double x, double m, VbColor colour, bool moving) {
+  if (!moving) pic_.SetDrawWidth(u_.LoadLineWidth);
+  pic_.SetForeColor(colour);
+  const double a = drawing::GetArrowRatio(m, maxima_.Moment, On(img_.ChkLoadScale));
+  DrawMomentCouple(pic_, x, a, f_, u_);
+  if (!On(img_.ChkLoadValDsp)) return;
+  Text(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - 0.5 * u_.LoadH * a + 0.35 * fl_) * f_.Zoom,
+       LoadText(m, captions_.Moment));
+}
+
+void Painter::NodeSupportsAndLoads() {
+  const BeamLoadWork& loads = m_.LoadWork;
+  for (int n = 1; n <= m_.Nodes.Count; ++n) {
+    const BeamNode& node = m_.Nodes.Rec[n];
+    pic_.SetDrawWidth(u_.SupLineWidth);
+    pic_.SetForeColor(kBlack);
+    if (node.SupportKind == kSupportPinned) {
+      DrawPinnedSupport(pic_, node.X, f_, u_);
+    } else if (IsSpringKind(node.SupportKind)) {
+      DrawSpringSupport(pic_, node.X, f_, u_);
+    }
+    if (!On(img_.ChkLoad)) continue;
+    if (loads.P[n] != 0) PointLoad(node.X, loads.P[n], SettingColor(img_.TxtLoadFDspCol), false);
+    if (loads.M[n] != 0) Moment(node.X, loads.M[n], SettingColor(img_.TxtLoadMDspCol), false);
+  }
+}
+
+void Painter::DistributedLoads() {
+  const BeamLoadWork& loads = m_.LoadWork;
+  if (!On(img_.ChkDistLoad) || !(maxima_.Distributed > 0) || loads.TrapCount <= 0) return;
+  pic_.SetDrawWidth(1);
+  pic_.SetForeColor(SettingColor(img_.TxtLoadDDspCol));
+  const double k = 8 * u_.LoadH / 10 / maxima_.Distributed;
+  for (int t = 1; t <= loads.TrapCount; ++t) {
+    // Drawn as the calculation takes it: from its left node to its right one.
+    TrapSpan span;
+    if (!TrapSpanOf(m_.Nodes, loads.Trap[t], span) || !(span.EndX > span.StartX)) continue;
+    const double hs = span.StartValue * k, he = span.EndValue * k;
+    DrawTrapezoid(pic_, span.StartX, span.EndX, hs, he, f_, u_);
+    if (!On(img_.ChkLoadValDsp)) continue;
+    Text(span.StartX + LabelDX(), f_.Y(hs), LoadText(span.StartValue, captions_.PerLength));
+    Text(span.EndX + LabelDX(), f_.Y(he), LoadText(span.EndValue, captions_.PerLength));
+  }
+}
+
+void Painter::MoveNodeNumbers() {
+  if (!On(img_.ChkNodeNo)) return;
+  pic_.SetForeColor(kBlack);
+  const MoveNodeTable& move = m_.MoveNodes;
+  const double y = 2 - (16 - 0.8 + 0.35 * fl_) * f_.Zoom;
+  for (int j = 1; j <= move.Count; ++j) {
+    const double x = MoveNodePosition(move, j);
+    std::string label = "m" + std::to_string(j);
+    if (On(img_.ChkNodePos)) label += PositionText(x);
+    Text(x - f_.PicUnit * f_.Zoom, y, label);
+    if (in_.EditedMoveNode == j) {
+      pic_.SetDrawWidth(3);
+      pic_.Circle(x, f_.BeamY, f_.PicUnit, SettingColor(img_.TxtHiCol));
+    }
+  }
+}
+
+void Painter::MoveNodeSupports() {
+  pic_.SetDrawWidth(u_.SupLineWidth);
+  const MoveNodeTable& move = m_.MoveNodes;
+  for (int j = 1; j <= move.Count; ++j) {
+    pic_.SetForeColor(SettingColor(img_.TxtMvSupCol));
+    DrawSupportOfKind(pic_, move.Rec[j].SupportKind, MoveNodePosition(move, j), f_, u_, true);
+  }
+}
+
+void Painter::MoveNodeLoads() {
+  if (!On(img_.ChkLoad)) return;
+  const MoveNodeTable& move = m_.MoveNodes;
+  const VbColor colour = SettingColor(img_.TxtMvLoadCol);
+  for (int j = 1; j <= move.Count; ++j) {
+    const double x = MoveNodePosition(move, j);
+    if (move.Rec[j].P != 0) PointLoad(x, move.Rec[j].P, colour, true);
+    if (move.Rec[j].M != 0) Moment(x, move.Rec[j].M, colour, true);
+  }
+}
+
+void Painter::Figures() {
+  const int mode = img_.OptVesDsp;
+  if (mode < 1 || in_.Figures == nullptr) return;
+  SizeSectionFigures(m_, mode, SettingNumber(img_.TxtVesDspMax), f_.Zoom, *in_.Figures);
+  DrawSectionFigures(pic_, m_, *in_.Figures, f_, SettingColor(img_.TxtVesDspCol));
+}
+
+void Painter::Mass(double x, double mass, const std::string& massUnit) {
+  const double gv = m_.Patterns.Current >= 1 && m_.Patterns.Current <= kMaxLoadPatterns
+                        ? m_.Patterns.Rec[m_.Patterns.Current].GV
+                        : 0;
+  const double y = f_.BeamY;
+  pic_.SetDrawWidth(std::max(1, static_cast<int>(std::nearbyint(SettingNumber(img_.TxtMassMax) + 2))));
+  pic_.PSet(x, y);
+  if (!On(img_.ChkMassLoad)) {
+    if (On(img_.ChkMassValDsp)) Text(x, y - 0.25 * f_.Zoom, MassText(mass, massUnit));
+    return;
+  }
+  const double kg = m_.Nodes.Mass == MassUnit::Kg ? mass : mass / engineering::kGravity;
+  const double w = kg * gv * factors_.Force;
+  if (w == 0) {
+    if (On(img_.ChkMassValDsp)) Text(x, y - 0.25 * f_.Zoom, MassText(w, captions_.Force));
+    return;
+  }
+  const double r = drawing::GetArrowRatio(w, maxima_.Point, On(img_.ChkLoadScale));
+  const double tip = y - u_.LoadH * r * f_.Zoom;
+  pic_.SetDrawWidth(u_.LoadLineWidth);
+  pic_.Line(x, y, x, tip);
+  pic_.Line(x, tip, x - u_.LoadW * r * f_.Zoom, y - 0.7 * u_.LoadH * r * f_.Zoom);
+  pic_.Line(x, tip, x + u_.LoadW * r * f_.Zoom, y - 0.7 * u_.LoadH * r * f_.Zoom);
+  if (On(img_.ChkMassValDsp)) Text(x, tip, MassText(w, captions_.Force));
+}
+
+void Painter::Masses() {
+  if (!On(img_.ChkMass)) return;
+  pic_.SetForeColor(SettingColor(img_.TxtMassDspCol));
+  const std::string unit = MassCaption(m_.Nodes.Mass);
+  for (int n = 1; n <= m_.Nodes.Count; ++n) {
+    const BeamNode& node = m_.Nodes.Rec[n];
+    if (node.Mass > 0) Mass(node.X, node.Mass, unit);
+  }
+  const MoveNodeTable& move = m_.MoveNodes;
+  for (int j = 1; j <= move.Count; ++j) {
+    if (move.Rec[j].Mass > 0) Mass(MoveNodePosition(move, j), move.Rec[j].Mass, unit);
+  }
+}
+
+void Painter::PatternCaption() {
+  if (On(img_.ChkPloadName)) {
+    pic_.SetForeColor(kBlack);
+    const double size = pic_.FontSize();
+    pic_.SetFontSize(std::max(1.0, size - 2));
+    Text(pic_.ScaleLeft(), pic_.ScaleTop(), "荷重パターン:" + in_.PatternCaption);
+    pic_.SetFontSize(size);
+  }
+  pic_.SetDrawWidth(1);
+}
+
+void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPictureLabels& labels) {
+  pic_.SetForeColor(kRed);
+  const LargestValue d = LargestDeflection(a);
+  out.MaxDisp = d.Value;
+  double all = d.Value;
+  if (On(img_.ChkDspPloadMax)) {
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) {
+      if (p == m_.Patterns.Current || m_.Patterns.Rec[p].ClcFlag <= 0) continue;
+      const AnalysisView other(m_, p);
+      for (int n = 1; n <= other.Nodes(); ++n) all = std::max(all, std::fabs(other.Deflection(n)));
+    }
+  }
+  const double fd = factors_.Deflection;
+  const bool drawn = d.Value > 0 && On(img_.ChkDisp);
+  double s = 0;
+  if (drawn) {
+    const double size = SettingNumber(img_.txtDMax);
+    s = On(img_.ChkDspPloadMax) && all > 0 ? size / all : size / d.Value;
+    out.DeflScale = s;
+    Lines(DeflectionLines(a, s));
+    if (On(img_.ChkDispMax)) {
+      const double x = a.XA(d.At);
+      const double offset = -a.Deflection(d.At) * s;
+      pic_.Circle(x, f_.Y(offset), f_.PicUnit * f_.Zoom);
+      const double y = offset < 0 && On(img_.ChkDispMaxPos) ? f_.BeamY - 11.5 * f_.Zoom : f_.BeamY + 14 * f_.Zoom;
+      Text(x - 4 * f_.PicUnit * f_.Zoom, y,
+           Label(a.Deflection(d.At) * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δmax="));
+    }
+  }
+  if (d.Value > 0) {
+    labels.LblYMax = format::FormatSig(a.Deflection(d.At) * fd, in_.SigDigits);
+    labels.LblYMaxPos = format::FormatFixed(a.XA(d.At), 2);
+  }
+  if (!drawn) return;
+  if (!On(img_.ChkValLineCol)) pic_.SetForeColor(kBlack);
+  if (!On(img_.ChkHenniValDsp)) return;
+  for (int i = 1; i <= a.Rows(); ++i) {
+    const int n = a.NodeOfRow(i);
+    const double v = a.Deflection(n);
+    if (v == 0 || (On(img_.ChkDispMax) && n == d.At)) continue;
+    Text(a.XA(n), f_.BeamY - v * s * f_.Zoom, Label(v * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δ="));
+  }
+}
+
+void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
+  pic_.SetForeColor(kMagenta);
+  const double g = img_.ChkMomentImgFlg != 0 ? -1 : 1;
+  const LargestValue m = LargestMoment(a);
+  if (!(m.Value > 0)) return;
+  const double h = SettingNumber(img_.TxtMMax);
+  const bool drawn = On(img_.ChkMoment);
+  if (drawn) Lines(MomentLines(a, g * h / m.Value));
+  const double mm = m.SecondEnd ? -a.M2(m.At) : a.M1(m.At);
+  const int labelled = m.SecondEnd ? m.At + 1 : m.At;
+  const double x = a.XA(labelled);
+  labels.LblMMax = format::FormatSig(mm, in_.SigDigits);
+  labels.LblMMaxPos = format::FormatFixed(x, 2);
+  if (!drawn) return;
+  if (On(img_.ChkMomentMax)) {
+    const double c = g * mm / m.Value * h;
+    pic_.Circle(x, f_.Y(c), f_.PicUnit * f_.Zoom);
+    const double y = c < 0 && On(img_.ChkMomentMaxPos) ? f_.BeamY - 11.5 * f_.Zoom : f_.BeamY + 16 * f_.Zoom;
+    Text(x - 4 * f_.PicUnit * f_.Zoom, y, Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="));
+  }
+  if (!On(img_.ChkValLineCol)) pic_.SetForeColor(kBlack);
+  if (!On(img_.ChkMomentValDsp)) return;
+  for (int i = 1; i <= a.Rows(); ++i) {
+    const int n = a.NodeOfRow(i);
+    // The last node begins no element and has no start moment.
+    if (n > a.Elements()) continue;
+    const double v = g * a.M1(n);
+    if (v == 0 || (On(img_.ChkMomentMax) && n == labelled)) continue;
+    Text(a.XA(n), f_.BeamY + v / m.Value * h * f_.Zoom, Label(v, On(img_.ChkMomentTanDsp), captions_.Moment, "Bm="));
+  }
+}
+
+void Painter::ShearDiagram(const AnalysisView& a) {
+  pic_.SetForeColor(kBlue);
+  const LargestValue q = LargestShear(a);
+  if (!(q.Value > 0) || !On(img_.ChkSForce)) return;
+  const double h = SettingNumber(img_.TxtFMax);
+  Lines(ShearLines(a, h / q.Value));
+  if (!On(img_.ChkValLineCol)) pic_.SetForeColor(kBlack);
+  if (!On(img_.ChkSForceValDsp)) return;
+  const bool unit = On(img_.ChkSForceTanDsp);
+  for (int i = 1; i <= a.Rows(); ++i) {
+    const int n = a.NodeOfRow(i);
+    if (n > a.Elements()) continue;
+    const double v = -a.Q1(n);
+    if (v == 0) continue;
+    Text(a.XA(n), f_.BeamY + (v / q.Value * h + 2.1 - 0.35 * fl_) * f_.Zoom, Label(v, unit, captions_.Force, "Sf="));
+  }
+  for (int i = 2; i <= a.Rows(); ++i) {
+    const int n = a.NodeOfRow(i) - 1;
+    const double v = a.Q2(n);
+    if (v == 0) continue;
+    Text(a.XA(n + 1), f_.BeamY + v / q.Value * h * f_.Zoom, Label(v, unit, captions_.Force, "Sf="));
+  }
+}
+
+void Painter::Reactions() {
+  const ResultTable* table = in_.Results;
+  const bool colours = On(img_.ChkReForceCol);
+  const bool values = On(img_.ChkReForceValDsp);
+  if (table == nullptr || (!colours && !values)) return;
+  const double rmax = table->Maxima.Reaction;
+  const BeamResultTables& results = m_.Results;
+  if (colours) pic_.SetDrawWidth(u_.SupLineWidth);
+  if (!colours) pic_.SetForeColor(kBlack);
+  for (int i = 1; i <= results.RowCount && static_cast<std::size_t>(i) < results.Rows.size(); ++i) {
+    const BeamResultRow& row = results.Rows[static_cast<std::size_t>(i)];
+    if (row.SupportKind == kSupportFree) continue;
+    const double r = static_cast<std::size_t>(i) < table->Texts.size()
+                         ? SettingNumber(table->Texts[static_cast<std::size_t>(i)][5])
+                         : 0;
+    if (colours) {
+      pic_.SetForeColor(ReactionColor(r, rmax));
+      DrawSupportOfKind(pic_, row.SupportKind, row.X, f_, u_);
+    }
+    if (values) {
+      Text(row.X, f_.BeamY - (0.34 * u_.SupH + 0.3) * f_.Zoom,
+           Label(r, On(img_.ChkReForceTanDsp), captions_.Force, "Rf="));
+    }
+  }
+}
+
+void Painter::PrecisionCaption() {
+  pic_.SetForeColor(kBlue);
+  const double size = pic_.FontSize();
+  pic_.SetFontSize(std::max(1.0, size - 2));
+  const double top = pic_.ScaleTop();
+  const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - 0.35 * fl_ : top;
+  Text(pic_.ScaleLeft(), y,
+       "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")");
+  pic_.SetFontSize(size);
+}
+
+void Painter::Results(BeamPictureOutcome& out) {
+  const AnalysisView a(m_, m_.Patterns.Current);
+  BeamPictureLabels labels;
+  Deflection(a, out, labels);
+  MomentDiagram(a, labels);
+  ShearDiagram(a);
+
+  const LargestValue s = LargestBendingStress(a);
+  if (s.Value > 0) {
+    labels.LblMOMax = format::FormatSig(s.SecondEnd ? a.Sigma2(s.At) : a.Sigma1(s.At), in_.SigDigits);
+    labels.LblMOMaxPos = format::FormatFixed(a.XA(s.SecondEnd ? s.At + 1 : s.At), 2);
+  }
+  const SmallestSafety safety = SmallestBendingSafety(a, m_, m_.Patterns.Current);
+  if (safety.Found) {
+    labels.LblMSafeMin = format::FormatSig(safety.Value, in_.SigDigits);
+    labels.LblMSafeMinPos = format::FormatFixed(safety.X, 2);
+  }
+  labels.LblJuryo = format::FormatSig(m_.Results.TotalMass, in_.SigDigits);
+  Reactions();
+  PrecisionCaption();
+  out.Labels = labels;
+}
+
+}  // namespace
+
+LoadMaxima LoadMaximaOf(const BeamModel& model) {
+  LoadMaxima m;
+  const BeamLoadWork& loads = model.LoadWork;
+  for (int n = 1; n <= model.Nodes.Count; ++n) {
+    m.Point = std::max(m.Point, std::fabs(loads.P[n]));
+    m.Moment = std::max(m.Moment, std::fabs(loads.M[n]));
+  }
+  for (int t = 1; t <= loads.TrapCount && t <= kMaxTrapezoids; ++t) {
+    m.Distributed = std::max({m.Distributed, std::fabs(loads.Trap[t].StartValue), std::fabs(loads.Trap[t].EndValue)});
+  }
+  return m;
+}
+
+double NodeRowY(double zoom, int fontLevel, bool withMoveNodes) {
+  return 2 - ((withMoveNodes ? 16 - 3 : 16 - 0.9) + 0.35 * fontLevel) * zoom;
+}
+
+BeamPictureOutcome DrawBeamPicture(platform::Canvas& pic, const BeamPictureInput& in) {
+  BeamPictureOutcome out;
+  pic.SetBackColor(kWhite);
+  pic.SetForeColor(kBlack);
+  const BeamModel& model = *in.Model;
+  const std::optional<PictureFrame> frame = FitBeamPicture(model.Nodes, in.PanX, in.Zoom, in.BottomExtra);
+  if (!frame) {
+    if (model.Nodes.Count >= 2) out.TotalLength = "";
+    return out;
+  }
+  out.Frame = frame;
+  out.TotalLength = basic::CStr(frame->BeamLength);
+  pic.SetFontSize(PictureFontSize(in.Img->ComboFontSize, pic.FontSize()));
+  ApplyScale(pic, *frame);
+
+  Painter p(pic, in, *frame);
+  p.Grid();
+  p.Spans();
+  p.Flags();
+  p.NodeNumbers();
+  p.MaterialNumbers();
+  p.FixedSupports();
+  p.NodeSupportsAndLoads();
+  p.DistributedLoads();
+  p.MoveNodeNumbers();
+  p.MoveNodeSupports();
+  p.MoveNodeLoads();
+  p.Figures();
+  p.Masses();
+  p.PatternCaption();
+  if (in.ResultShown) p.Results(out);
+  return out;
+}
+
+}  // namespace beam

@@ -1,0 +1,89 @@
+#pragma once
+// The beam picture (DspPicBolk) through a Canvas: the picture cleared and
+// fitted to the beam, then the passes in their fixed order, later ones over
+// earlier ones: the background grid, the spans, the attention flags, the
+// node numbers, the material numbers, the fixed supports, node by node the
+// pinned support or spring with the point load and the moment, the
+// distributed loads, the moving conditions' numbers, supports and loads,
+// the section figures, the masses, the load pattern's name, and while the
+// pattern's results are shown the deflection, moment and shear diagrams
+// with their labels, the reactions and the calculation's precision. The
+// picture reads the model, the image settings and the view; it changes
+// none of them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "beam/document/beam_last_run_settings.h"
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_settings.h"
+#include "beam/drawing/picture_frame.h"
+#include "beam/drawing/section_figures.h"
+#include "beam/results/result_table.h"
+#include "platform/core/canvas.h"
+
+namespace beam {
+
+// What the picture reads besides the model and the image settings.
+struct BeamPictureInput {
+  const BeamModel* Model = nullptr;
+  const BeamImgSettings* Img = nullptr;
+  BeamSizeSettings Grid;
+  bool ColourByMaterial = false;  // " 部材別 色分表示" of the material page
+  double PanX = 0, Zoom = 1;
+  double BottomExtra = 0;  // the bitmap outputs' margin below the beam
+  int CurrentTab = 0;      // TabMain's page: 0 nodes, 1 materials, 2 loads, 3 moving conditions, 4 results
+  int EditedElement = 0;   // the span whose row the element grid edits (highlighted on page 1)
+  int EditedNode = 0;      // the node whose X box is open (0 none)
+  int EditedMoveNode = 0;  // the moving condition whose position box is open (0 none)
+  // The entry of the load-pattern list that belongs to the current pattern.
+  std::string PatternCaption;
+  bool ResultShown = false;
+  // The result table of the current pattern (its reactions and largest
+  // reaction); needed while results are shown.
+  const ResultTable* Results = nullptr;
+  // The figures as last read, sized here for the view; none draws none.
+  SectionFigureTable* Figures = nullptr;
+  BeamClcSettings Accuracy;  // its name and divisions head the precision caption
+  std::int16_t SigDigits = 4;  // of the maxima labels beside the picture (FormatSig)
+};
+
+// The form's labels the picture fills while results are shown.
+struct BeamPictureLabels {
+  std::string LblYMax, LblYMaxPos;    // largest deflection and its X
+  std::string LblMMax, LblMMaxPos;    // largest moment
+  std::string LblMOMax, LblMOMaxPos;  // largest bending stress
+  std::string LblMSafeMin, LblMSafeMinPos;  // smallest bending safety factor
+  std::string LblJuryo;                     // the beam's total weight
+  bool operator==(const BeamPictureLabels&) const = default;
+};
+
+struct BeamPictureOutcome {
+  // The mapping the picture was drawn in; none when nothing was drawn.
+  std::optional<PictureFrame> Frame;
+  // LblZentyo, the beam's length: empty for a beam of no length, none when
+  // the beam has fewer than two nodes (the caption stays).
+  std::optional<std::string> TotalLength;
+  // Set while results were drawn.
+  std::optional<BeamPictureLabels> Labels;
+  // The largest deflection of the pattern, and the deflection scale when
+  // the curve was drawn: the animation and the film read them.
+  std::optional<double> MaxDisp;
+  std::optional<double> DeflScale;
+};
+
+// The largest absolute loads of the current pattern's working copy: point
+// loads, moments, trapezoid ordinates.
+struct LoadMaxima {
+  double Point = 0, Moment = 0, Distributed = 0;
+};
+LoadMaxima LoadMaximaOf(const BeamModel& model);
+
+// The whole picture into pic.
+BeamPictureOutcome DrawBeamPicture(platform::Canvas& pic, const BeamPictureInput& in);
+
+// The node-number row's heights (where the first row of labels stands).
+double NodeRowY(double zoom, int fontLevel, bool withMoveNodes);
+
+}  // namespace beam

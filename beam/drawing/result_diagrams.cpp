@@ -1,0 +1,180 @@
+#include "beam/drawing/result_diagrams.h"
+
+#include <cmath>
+
+#include "common/basic/string_functions.h"
+#include "common/format/number_format.h"
+
+namespace beam {
+namespace {
+
+constexpr double kStart = -999;
+constexpr double kNegligible = 1e-8;
+// Two sides of an inner node closer than this are not joined by a jump.
+constexpr double kJump = 0.1;
+
+const BeamPatternResults& ResultsOf(const BeamModel& model, int pattern) {
+  const auto& patterns = model.Results.Patterns;
+  static const BeamPatternResults kNone;
+  return pattern >= 0 && static_cast<std::size_t>(pattern) < patterns.size()
+             ? patterns[static_cast<std::size_t>(pattern)]
+             : kNone;
+}
+
+// The search of a largest value: the first of equal ones stays.
+class Largest {
+ public:
+  void Offer(double v, int at, bool second) {
+    if (std::fabs(v) > best_.Value) best_ = {std::fabs(v), at, second};
+  }
+  LargestValue Result() const {
+    LargestValue r = best_;
+    if (r.Value < kNegligible) r.Value = 0;
+    return r;
+  }
+
+ private:
+  LargestValue best_{kStart, 0, false};
+};
+
+}  // namespace
+
+AnalysisView::AnalysisView(const BeamModel& model, int pattern)
+    : model_(model), v_(ResultsOf(model, pattern)) {
+  const BeamResultTables& r = model.Results;
+  rows_ = std::max<int>(0, std::min<int>(r.RowCount, static_cast<int>(r.Rows.size()) - 1));
+  divisions_ = std::max<int>(1, r.Divisions);
+  nodes_ = rows_ >= 1 ? (rows_ - 1) * divisions_ + 1 : 0;
+}
+
+double AnalysisView::XA(int n) const {
+  if (n < 1 || rows_ < 1) return 0;
+  const auto& rows = model_.Results.Rows;
+  const int i = std::min((n - 1) / divisions_ + 1, rows_);
+  const int k = n - NodeOfRow(i);
+  double x = rows[static_cast<std::size_t>(i)].X;
+  if (k == 0 || i >= rows_) return x;
+  // The nodes inside a span lie as the calculation placed them: each one
+  // step of a v-th of the span further.
+  const double step = (rows[static_cast<std::size_t>(i) + 1].X - x) / divisions_;
+  for (int j = 0; j < k; ++j) x += step;
+  return x;
+}
+
+LargestValue LargestDeflection(const AnalysisView& a) {
+  Largest l;
+  for (int n = 1; n <= a.Nodes(); ++n) l.Offer(a.Deflection(n), n, false);
+  return l.Result();
+}
+
+LargestValue LargestMoment(const AnalysisView& a) {
+  Largest l;
+  for (int e = 1; e <= a.Elements(); ++e) {
+    l.Offer(a.M1(e), e, false);
+    l.Offer(a.M2(e), e, true);
+  }
+  return l.Result();
+}
+
+LargestValue LargestShear(const AnalysisView& a) {
+  Largest l;
+  for (int e = 1; e <= a.Elements(); ++e) {
+    l.Offer(a.Q1(e), e, false);
+    l.Offer(a.Q2(e), e, true);
+  }
+  return l.Result();
+}
+
+LargestValue LargestBendingStress(const AnalysisView& a) {
+  Largest l;
+  for (int e = 1; e <= a.Elements(); ++e) {
+    l.Offer(a.Sigma1(e), e, false);
+    l.Offer(a.Sigma2(e), e, true);
+  }
+  return l.Result();
+}
+
+SmallestSafety SmallestBendingSafety(const AnalysisView& a, const BeamModel& model, int pattern) {
+  constexpr double kNone = 9999999;
+  double best = kNone;
+  double x = 0;
+  const auto& rows = model.Results.Rows;
+  for (int e = 1; e <= a.Elements(); ++e) {
+    const int row = a.RowOfElement(e);
+    const int material = rows.at(static_cast<std::size_t>(row)).MaterialNo;
+    const double fb = material >= 1 && material <= kMaxMaterials ? model.Materials.Rec[material].BendingStrength : 0;
+    for (const bool second : {false, true}) {
+      const double s = std::fabs(second ? a.Sigma2(e) : a.Sigma1(e));
+      if (!(s > 1e-7)) continue;
+      const double factor = fb / s;
+      if (factor < best) {
+        best = factor;
+        x = a.XA(second ? e + 1 : e);
+      }
+    }
+  }
+  SmallestSafety r;
+  if (!(best < kNone)) return r;
+  if (best < kNegligible) best = 0;
+  const bool shortTerm = pattern >= 1 && pattern <= kMaxLoadPatterns && model.Patterns.Rec[pattern].SafetyClass == 1;
+  r.Found = true;
+  r.Value = shortTerm ? best * 1.5 : best;
+  r.X = x;
+  return r;
+}
+
+std::vector<DiagramLine> DeflectionLines(const AnalysisView& a, double scale) {
+  std::vector<DiagramLine> lines;
+  for (int n = 1; n < a.Nodes(); ++n) {
+    lines.push_back({a.XA(n), -a.Deflection(n) * scale, a.XA(n + 1), -a.Deflection(n + 1) * scale});
+  }
+  return lines;
+}
+
+std::vector<DiagramLine> MomentLines(const AnalysisView& a, double scale) {
+  std::vector<DiagramLine> lines;
+  const int ne = a.Elements();
+  for (int e = 1; e <= ne; ++e) lines.push_back({a.XA(e), a.M1(e) * scale, a.XA(e + 1), -a.M2(e) * scale});
+  for (int e = 2; e <= ne; ++e) {
+    const double left = -a.M2(e - 1) * scale, right = a.M1(e) * scale;
+    if (std::fabs(left - right) > kJump) lines.push_back({a.XA(e), right, a.XA(e), left});
+  }
+  return lines;
+}
+
+std::vector<DiagramLine> ShearLines(const AnalysisView& a, double scale) {
+  std::vector<DiagramLine> lines;
+  const int ne = a.Elements();
+  for (int e = 1; e <= ne; ++e) {
+    const double d1 = -a.Q1(e) * scale, d2 = a.Q2(e) * scale;
+    lines.push_back({a.XA(e), d1, a.XA(e + 1), d2});
+    if (e == 1) lines.push_back({a.XA(1), d1, a.XA(1), 0});
+    if (e == ne) lines.push_back({a.XA(e + 1), d2, a.XA(e + 1), 0});
+  }
+  for (int e = 2; e <= ne; ++e) {
+    const double left = a.Q2(e - 1) * scale, right = -a.Q1(e) * scale;
+    if (std::fabs(left - right) > kJump) lines.push_back({a.XA(e), left, a.XA(e), right});
+  }
+  return lines;
+}
+
+platform::VbColor ReactionColor(double r, double rmax) {
+  constexpr platform::VbColor kGreen = platform::RGB(0, 255, 0);
+  if (!(rmax > 1e-8) || r == 0 || !std::isfinite(r)) return kGreen;
+  const double q = std::min(1.0, std::fabs(r) / rmax);
+  if (q < 1e-7) return kGreen;
+  const int warm = static_cast<int>(std::nearbyint(100 + 155 * std::sqrt(q)));
+  const int green = static_cast<int>(std::nearbyint(255 * std::sqrt(1 - q)));
+  return r > 0 ? platform::RGB(warm, green, 0) : platform::RGB(0, green, warm);
+}
+
+std::string ResultLabel(double value, std::int16_t digits, bool withUnit, const std::string& unit, bool withMark,
+                        const std::string& prefix) {
+  std::int16_t n = digits;
+  std::string text = format::FormatSigN(value, n);
+  if (withUnit) text += unit;
+  if (withMark) text = prefix + basic::Trim(text);
+  return text;
+}
+
+}  // namespace beam

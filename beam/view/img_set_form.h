@@ -1,0 +1,89 @@
+#pragma once
+// The image settings of the beam picture without their window: which
+// setting stands on which line of the beam's image templates
+// (TplBolkImgSet00.csv, the initial settings that come with the program, to
+// TplBolkImgSet10.csv, tagged "BOLK12"; the tags of the two builds before
+// are read too), each value whole and within its setting's range, and the
+// dialog ImgSet's form: the working copy its controls show, the ten
+// template slots, and what OK hands back.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "beam/document/beam_last_run_settings.h"
+#include "common/basic/bounded_table.h"
+#include "common/picture_settings/img_templates.h"
+
+namespace beam {
+
+// 84 lines as written, at most 120 read.
+const picture_settings::ImgTemplateFormat& BeamImgTemplates();
+
+// Applies a template read. A template as long as the last build's (73
+// lines) leaves the load colours and the wheel setting as they are and
+// turns on the deflection's common scale, which it lacked; a line a
+// template does not hold keeps its setting.
+void ApplyImgTemplate(BeamImgSettings& img, const picture_settings::ImgTemplate& tpl);
+
+// The lines of a template holding these settings, with its title.
+std::vector<std::string> ImgTemplateLinesOf(const BeamImgSettings& img, const std::string& title);
+
+// The bounds the dialog keeps its values in: a size reference is a whole
+// positive number of a 16-bit field, the significant digits those a double
+// shows.
+inline constexpr int kMaxImgReference = 32767;
+inline constexpr std::int16_t kMinImgDigits = 3, kMaxImgDigits = 15;
+inline constexpr int kMinImgFontLevel = -6, kMaxImgFontLevel = 5;
+
+using ImgTemplateTitles = basic::BoundedTable<std::string, picture_settings::kImgTemplateSlots>;
+
+class BeamImgSetForm {
+ public:
+  // titles: the titles of slots 1 to 10 the program keeps for the run; a
+  // save updates them at once. resultShown: whether the window shows
+  // results, which a change of the moments' sign makes stale.
+  BeamImgSetForm(const BeamImgSettings& current, bool resultShown, picture_settings::ImgTemplateFolder folder,
+                 ImgTemplateTitles& titles);
+
+  // What the controls show; the significant digits are edited as text.
+  BeamImgSettings Values;
+  std::string DigitsText;
+  // The dialog's copy of the window's results-shown flag.
+  bool ResultShown = false;
+
+  picture_settings::ImgTemplateSlots& Templates() { return slots_; }
+  const picture_settings::ImgTemplateSlots& Templates() const { return slots_; }
+  int Selected() const { return slots_.Selected(); }
+
+  // A setting was changed by the user: no longer a template's settings.
+  void Changed() { slots_.Changed(); }
+  // "曲げモーメントの値の反転" clicked: the results shown were computed with
+  // the other sign.
+  void MomentSignClicked();
+  // A click on slot n, and "初期化"; true when a template was read.
+  bool ChooseSlot(int n);
+  bool Initialise();
+  using SaveResult = picture_settings::ImgTemplateSlots::SaveResult;
+  SaveResult Save(int n, std::string* failure = nullptr);
+
+  picture_settings::ImgTemplateSlots::Apply Applier();
+  picture_settings::ImgTemplateSlots::Lines Writer() const;
+
+  // OK: the settings held to their bounds (digits 3..15, the lists'
+  // choices within their lists, colours 0..255, references within a 16-bit
+  // field), the template chosen, and the results flag to hand back.
+  struct Answer {
+    BeamImgSettings Settings;
+    bool ResultShown = false;
+  };
+  Answer Ok() const;
+
+ private:
+  void Apply(const picture_settings::ImgTemplate& tpl);
+  BeamImgSettings AsSettings() const;
+
+  picture_settings::ImgTemplateSlots slots_;
+};
+
+}  // namespace beam

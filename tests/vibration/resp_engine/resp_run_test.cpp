@@ -1,0 +1,221 @@
+// A run of the engine as the window makes it: the files it puts in place,
+// what a stop or a refusal leaves, the flags of the results around it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/basic/string_functions.h"
+#include "common/textfile/text_file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/vibration/resp_engine/resp_engine_fixture.h"
+#include "vibration/resp_engine/resp_background_run.h"
+
+namespace vibration {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The force over the first half of the run.
+RespCalcInput StepColumn(int steps) { return resptest::StepColumn(steps, steps / 2); }
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(RespRun, ACompletedRunPutsTheReportAndTheEchoInPlace) {
+  testsupport::TempFolder dir("resp_run");
+  const RespRunFiles files{(dir.Path() / "in.dat").string(), (dir.Path() / "echo.dat").string(),
+                           (dir.Path() / "out.rep").string()};
+  std::atomic<bool> stop{false};
+  std::vector<int> progress;
+  const RespCalcInput in = StepColumn(40);
+  const RespRunResult r = RunResponse(in, files, stop, [&](int p) { progress.push_back(p); });
+  ASSERT_EQ(r.Status, RespRunStatus::Completed) << r.Message;
+  EXPECT_EQ(r.Steps, 41);
+  EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"echo.dat", "out.rep"}));
+  ASSERT_FALSE(progress.empty());
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(progress.back(), 95);
+
+  const std::vector<std::string> rep = textfile::ReadLines(files.Report);
+  ASSERT_GT(rep.size(), 20u);
+  EXPECT_EQ(rep[0], "\"＜＜ＭＫ型3Dラーメン振動応答解析の結果＞＞\"");
+  EXPECT_EQ(rep[2], "\"［入力ﾃﾞｰﾀﾌｧｲﾙ］\",\"" + files.MatrixEcho + "\"");
+  EXPECT_EQ(rep[4], "\"計算打切り時間\",.4");
+  EXPECT_EQ(rep[5], "\"計算時間間隔\",.01");
+  EXPECT_EQ(rep[12].rfind("\"Ｋ行列要素の最大値\",", 0), 0u) << rep[12];
+  // One block a step, the force in the first half, "  なし" after it.
+  const std::vector<resptest::Block> blocks = resptest::ReadBlocks(rep, 2, 1, 1);
+  EXPECT_EQ(blocks.size(), 41u);
+  EXPECT_EQ(std::count(rep.begin(), rep.end(), "\"  なし\""), 20);
+  EXPECT_EQ(rep.back().rfind("曲げＭzBmin,  ", 0), 0u) << rep.back();
+
+  const std::vector<std::string> echo = textfile::ReadLines(files.MatrixEcho);
+  EXPECT_EQ(echo[0], "\"［Rezadi3V構造ﾌｧｲﾙ］\",\"" + files.SolverInputPath + "\"");
+  EXPECT_EQ(echo[2], "\"節点数\",2");
+  EXPECT_EQ(echo[4], "\"行列の次数\",6");
+}
+
+// With damping: the head names the damped kind and C's largest term, the
+// echo both coefficients; the maxima lines keep their columns (a full-width
+// character counting one).
+TEST(RespRun, TheDampedReportsHeadAndTheMaximasColumns) {
+  RespCalcInput in = StepColumn(40);
+  in.DampMass = 0.5;
+  in.DampStiff = 0.001;
+  testsupport::TempFolder dir("resp_damped");
+  const RespRunFiles files{"in.dat", (dir.Path() / "echo.dat").string(), (dir.Path() / "out.rep").string()};
+  std::atomic<bool> stop{false};
+  ASSERT_EQ(RunResponse(in, files, stop).Status, RespRunStatus::Completed);
+  const std::vector<std::string> rep = textfile::ReadLines(files.Report);
+  EXPECT_EQ(rep[0], "\"＜＜ＭＣＫ型3Dラーメン振動応答解析の結果＞＞\"");
+  EXPECT_EQ(rep[12].rfind("\"Ｃ行列要素の最大値\",", 0), 0u) << rep[12];
+  EXPECT_EQ(rep[13].rfind("\"Ｋ行列要素の最大値\",", 0), 0u) << rep[13];
+  const std::vector<std::string> echo = textfile::ReadLines(files.MatrixEcho);
+  EXPECT_NE(std::find(echo.begin(), echo.end(), "\"質量比例の減衰係数\",.5"), echo.end());
+  EXPECT_NE(std::find(echo.begin(), echo.end(), "\"剛性比例の減衰係数\",.001"), echo.end());
+
+  // Where each field of a maxima line starts, in characters.
+  auto starts = [](const std::string& line) {
+    std::vector<std::size_t> at{0};
+    std::size_t pos = 0;
+    while ((pos = line.find(",  ", pos)) != std::string::npos) {
+      pos += 3;
+      while (pos < line.size() && line[pos] == ' ') ++pos;
+      if (pos < line.size() && line[pos] == '-') {
+        at.push_back(basic::Len(line.substr(0, pos)));
+      } else {
+        at.push_back(basic::Len(line.substr(0, pos)) - 1);  // the leading blank of a number
+      }
+    }
+    return at;
+  };
+  const auto dx = std::find_if(rep.begin(), rep.end(), [](const std::string& l) { return l.rfind("δX,  ", 0) == 0; });
+  ASSERT_NE(dx, rep.end());
+  EXPECT_EQ(starts(*dx), (std::vector<std::size_t>{0, 10, 36, 44})) << *dx;
+  const auto shear = std::find_if(rep.begin(), rep.end(), [](const std::string& l) { return l.rfind("剪断ＦyBmax,  ", 0) == 0; });
+  ASSERT_NE(shear, rep.end());
+  EXPECT_EQ(starts(*shear), (std::vector<std::size_t>{0, 12, 36, 44, 56})) << *shear;
+  const auto fx = std::find_if(rep.begin(), rep.end(), [](const std::string& l) { return l.rfind("Ｆvx,  ", 0) == 0; });
+  ASSERT_NE(fx, rep.end()) << "the force's direction has its maximum row";
+  EXPECT_EQ(std::find_if(rep.begin(), rep.end(), [](const std::string& l) { return l.rfind("Ｆvy,  ", 0) == 0; }), rep.end())
+      << "a direction never loaded has none";
+}
+
+TEST(RespRun, AStopLeavesTheEarlierReportAndNoPartialFile) {
+  testsupport::TempFolder dir("resp_stop");
+  const RespRunFiles files{"in.dat", (dir.Path() / "echo.dat").string(), (dir.Path() / "out.rep").string()};
+  textfile::WriteLines(files.Report, {"the earlier run's report"});
+  std::atomic<bool> stop{false};
+  const RespRunResult r = RunResponse(StepColumn(400), files, stop, [&](int p) {
+    if (p >= 50) stop = true;
+  });
+  EXPECT_EQ(r.Status, RespRunStatus::Stopped);
+  EXPECT_LT(r.Steps, 401);
+  EXPECT_EQ(textfile::ReadLines(files.Report), std::vector<std::string>{"the earlier run's report"});
+  EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"echo.dat", "out.rep"}));
+
+  RespResultFlags flags;
+  flags.ResultValid = true;
+  BeginRun(flags);
+  EXPECT_TRUE(flags.Calculating);
+  EXPECT_FALSE(flags.ResultValid) << "no result may be saved while a run is under way";
+  EndRun(flags, RespRunStatus::Stopped);
+  EXPECT_FALSE(flags.Calculating);
+  EXPECT_TRUE(flags.ResultValid) << "the earlier report is still in place";
+  EXPECT_FALSE(flags.Unsaved);
+  BeginRun(flags);
+  EndRun(flags, RespRunStatus::Completed);
+  EXPECT_TRUE(flags.ResultValid && flags.Unsaved);
+}
+
+TEST(RespRun, ARunOnItsOwnThreadStopsWhenAsked) {
+  testsupport::TempFolder dir("resp_thread");
+  const RespRunFiles files{"in.dat", (dir.Path() / "echo.dat").string(), (dir.Path() / "out.rep").string()};
+  {
+    RespBackgroundRun run(StepColumn(40), files);
+    const RespRunResult r = run.Wait();
+    EXPECT_EQ(r.Status, RespRunStatus::Completed) << r.Message;
+    EXPECT_TRUE(run.Finished());
+    EXPECT_EQ(run.Progress(), 95);
+  }
+  fs::remove(files.Report);
+  RespCalcInput longRun = StepColumn(1000000);
+  longRun.WaveMeshCount = 10;
+  RespBackgroundRun run(std::move(longRun), files);
+  while (run.Progress() < 30 && !run.Finished()) std::this_thread::yield();
+  run.RequestStop();
+  const RespRunResult r = run.Wait();
+  EXPECT_EQ(r.Status, RespRunStatus::Stopped);
+  EXPECT_LT(r.Steps, 1000001);
+  EXPECT_FALSE(fs::exists(files.Report));
+}
+
+TEST(RespRun, SingularSystemsAreRefusedWithTheirNodeAndDirection) {
+  struct Case {
+    const char* what;
+    std::function<void(VibStructTables&)> change;
+    const char* message;
+  } cases[] = {
+      {"an unconnected free node", [](VibStructTables& t) { vibtest::AddNode(t, 5000, 0, 0); },
+       "節点3 のX方向が不安定です（剛性行列が特異です）。支持条件と部材の接続を確認してください。"},
+      {"a column held along Z only", [](VibStructTables& t) { t.Nodes[1].Support = "Ｚ＋固定"; }, "が不安定です"},
+      {"a column on a roller", [](VibStructTables& t) { t.Nodes[1].Support = "Ｚ解除"; }, "が不安定です"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VibStructTables t = resptest::ColumnTables(1000);
+    t.LoadF[2] = {0, 1000, 0, 0};
+    c.change(t);
+    VibModelConditions cond;
+    cond.LoadAct = LoadActMode::Dynamic;
+    RespCalcInput in = resptest::InputOf(t, cond);
+    in.StepCount = 20;
+    in.CalcTime = 1;
+    in.WaveMeshCount = 20;
+    testsupport::TempFolder dir("resp_singular");
+    const RespRunFiles files{"in.dat", (dir.Path() / "echo.dat").string(), (dir.Path() / "out.rep").string()};
+    std::atomic<bool> stop{false};
+    const RespRunResult r = RunResponse(in, files, stop);
+    EXPECT_EQ(r.Status, RespRunStatus::Refused) << r.Message;
+    EXPECT_NE(r.Message.find(c.message), std::string::npos) << r.Message;
+    EXPECT_NE(r.Message.find("節点"), std::string::npos) << "[" << r.Message << "]" << static_cast<int>(r.Status);
+    EXPECT_TRUE(FileNames(dir.Path()).empty());
+  }
+}
+
+TEST(RespRun, InputsTheEngineCannotIntegrateAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(RespCalcInput&)> change;
+    const char* message;
+  } cases[] = {
+      {"a wave of no meshes", [](RespCalcInput& in) { in.WaveKind = kWaveHalfSine, in.WaveMeshCount = 0; },
+       "振動外力の時間メッシュ数が0です。"},
+      {"a template shorter than its meshes", [](RespCalcInput& in) { in.WaveKind = kWaveLoadTemplate, in.LoadWave.assign(5, 1); },
+       "荷重波形のデータが時間メッシュ数より少なくなっています。"},
+      {"an element of length 0", [](RespCalcInput& in) { in.Nodes[2] = in.Nodes[1]; }, "部材1（解析要素1） の長さが0です。"},
+      {"every direction held", [](RespCalcInput& in) {
+         in.Restraints.push_back(in.Restraints[1]);
+         in.Restraints.back().Node = 2;
+       },
+       "自由度がありません（全ての節点が拘束されています）。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RespCalcInput in = StepColumn(40);
+    c.change(in);
+    resptest::MemorySink sink;
+    const RespRunResult r = resptest::RunToMemory(in, sink);
+    EXPECT_EQ(r.Status, RespRunStatus::Refused);
+    EXPECT_EQ(r.Message, c.message);
+    EXPECT_TRUE(sink.lines.empty());
+  }
+}
+
+}  // namespace
+}  // namespace vibration

@@ -1,0 +1,275 @@
+#include "vibration/exchange/vib_exchange_reader.h"
+
+#include <memory>
+
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+
+namespace vibration {
+
+using textfile::LineSource;
+using textfile::RecordFields;
+
+namespace {
+
+bool Contains(const std::string& line, const std::string& text) { return line.find(text) != std::string::npos; }
+
+std::string WithoutEdgeQuotes(std::string s) {
+  if (!s.empty() && s.front() == '"') s.erase(0, 1);
+  if (!s.empty() && s.back() == '"') s.pop_back();
+  return s;
+}
+
+bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+// Moves to the line after the next one holding the section's tag; a file
+// that ends first is cut short.
+void FindSection(LineSource& in, const std::string& tag) {
+  if (!in.SearchContaining(tag)) {
+    in.Fail("構造データの " + tag + " の区分がありません（ファイルが途中で終わっています）");
+  }
+}
+
+// The line after a tag of a section that may be empty: true when it is
+// already the end line (no caption, no rows); otherwise it was the caption.
+bool EmptySection(LineSource& in, const std::string& tag) {
+  return Contains(in.Next(), tag + "_END");
+}
+
+// The rows of a section up to its end line, each handed to take with its
+// running number from 1; at most bound rows.
+template <class Take>
+void ReadRowsToEnd(LineSource& in, const std::string& tag, int bound, const std::string& what, int& count,
+                   Take take) {
+  count = 0;
+  if (EmptySection(in, tag)) return;
+  const std::string end = tag + "_END";
+  while (true) {
+    const std::string& line = in.Next();
+    if (Contains(line, end)) return;
+    in.CheckRoom(count, bound, what);
+    ++count;
+    take(in.Split(line), count);
+  }
+}
+
+int NodeNumber(const LineSource& in, const RecordFields& r, int field, int nodeCount, const std::string& what) {
+  return in.Checked(in.Num(r, field), 1, nodeCount, what + "の節点番号");
+}
+
+void ReadUnits(LineSource& in, VibStructTables& t, const VibReadOptions& options) {
+  in.Skip(2);  // lines 3 and 4: the unit section's tag and caption
+  const RecordFields r = in.NextRecord();
+  t.DispUnitCode = in.Int(r, 1);
+  t.ForceUnitCode = in.Int(r, 2);
+  t.LengthUnitCode = in.Int(r, 3);
+  t.PaDisplayFlag = in.Int(r, 4);
+  in.Checked(t.DispUnitCode, 0, 3, "たわみの単位");
+  in.Checked(t.ForceUnitCode, 0, 3, "荷重の単位");
+  in.Checked(t.LengthUnitCode, 0, 2, "長さの単位");
+  const bool cm = t.DispUnitCode == 1 || t.DispUnitCode == 3;
+  t.DispFactor = cm ? 0.1 : 1;
+  t.DispUnitText = cm ? "(cm)" : "(mm)";
+  const bool degrees = t.DispUnitCode == 0 || t.DispUnitCode == 1;
+  t.RotFactor = degrees ? 180 / options.Pi : 1;
+  t.RotUnitText = degrees ? "(deg)" : "(rad)";
+}
+
+void ReadNodes(LineSource& in, VibStructTables& t) {
+  FindSection(in, "NODE_DATA");
+  ReadRowsToEnd(in, "NODE_DATA", kMaxVibNodes, "節点", t.NodeCount, [&](const RecordFields& r, int i) {
+    VibNodeRow& n = t.Nodes[i];
+    n.X = in.Num(r, 2);
+    n.Y = in.Num(r, 3);
+    n.Z = in.Num(r, 4);
+    n.Support = r[5];
+  });
+}
+
+void ReadSprings(LineSource& in, const std::string& tag, const std::string& what, int nodeCount, int& count,
+                 basic::BoundedTable<std::int16_t, kMaxVibRows>& rowNode,
+                 basic::BoundedTable<std::array<double, 4>, kMaxVibNodes>& k) {
+  FindSection(in, tag);
+  ReadRowsToEnd(in, tag, kMaxVibRows, what, count, [&](const RecordFields& r, int i) {
+    const int node = NodeNumber(in, r, 1, nodeCount, what);
+    rowNode[i] = static_cast<std::int16_t>(node);
+    for (int d = 1; d <= 3; ++d) k[node][d] = in.Num(r, d + 1);
+  });
+}
+
+void ReadKyousei(LineSource& in, VibStructTables& t) {
+  FindSection(in, "KYOUSEI_DATA");
+  ReadRowsToEnd(in, "KYOUSEI_DATA", kMaxVibRows, "強制変位", t.KyouseiCount, [&](const RecordFields& r, int i) {
+    const int node = NodeNumber(in, r, 1, t.NodeCount, "強制変位");
+    t.KyouseiNode[i] = static_cast<std::int16_t>(node);
+    for (int d = 1; d <= 6; ++d) {
+      // A component given keeps its number's own text (1.50 as 1.5); one
+      // left empty is not prescribed.
+      if (!IsBlank(r[d + 1])) t.KyouseiText[node][d] = basic::CStr(in.Num(r, d + 1));
+    }
+  });
+}
+
+void ReadJoints(LineSource& in, VibStructTables& t) {
+  FindSection(in, "SETUGOU_DATA");
+  ReadRowsToEnd(in, "SETUGOU_DATA", kMaxVibRows, "接合", t.SetugouCount, [&](const RecordFields& r, int i) {
+    VibJointRow& j = t.Setugou[i];
+    j.Node1 = static_cast<std::int16_t>(NodeNumber(in, r, 1, t.NodeCount, "接合"));
+    j.Node2 = static_cast<std::int16_t>(NodeNumber(in, r, 2, t.NodeCount, "接合"));
+    j.X = in.Num(r, 3);
+    j.Y = in.Num(r, 4);
+    j.Z = in.Num(r, 5);
+    j.Cond = r[6];
+  });
+}
+
+void ReadElems(LineSource& in, VibStructTables& t) {
+  FindSection(in, "ELEM_DATA");
+  ReadRowsToEnd(in, "ELEM_DATA", kMaxVibElems, "部材", t.ElemCount, [&](const RecordFields& r, int i) {
+    VibElemRow& e = t.Elems[i];
+    e.Node1 = static_cast<std::int16_t>(NodeNumber(in, r, 2, t.NodeCount, "部材"));
+    e.Node2 = static_cast<std::int16_t>(NodeNumber(in, r, 3, t.NodeCount, "部材"));
+    // Material 0 (no material) is kept: the model build reports it.
+    e.Mat = static_cast<std::int16_t>(in.Checked(in.Num(r, 4), 0, kMaxVibMaterials, "部材の材料番号"));
+    e.Angle = in.Num(r, 5);
+  });
+}
+
+void ReadMaterials(LineSource& in, VibStructTables& t) {
+  FindSection(in, "MAT_DATA");
+  in.Next();  // caption
+  t.MatCount = 0;
+  while (true) {
+    const std::string& line = in.Next();
+    const RecordFields r = in.Split(line);
+    if (Contains(line, "全てトラス部材")) {
+      t.AllTrussFlag = in.Int(r, 2);
+      t.AngleReverseFlag = in.Int(r, 4);
+      return;
+    }
+    in.CheckRoom(t.MatCount, kMaxVibMaterials, "材料");
+    VibMaterialRow& m = t.Mats[++t.MatCount];
+    m.Name = r[2];
+    m.Grade = r[3];
+    m.E = in.Num(r, 4);
+    m.Nu = in.Num(r, 5);
+    m.Density = in.Num(r, 6);
+    for (int k = 1; k <= 5; ++k) m.Strength[k] = in.Num(r, 6 + k);
+    m.SecName = r[12];
+    m.SecSize = r[13];
+    m.A = in.Num(r, 14);
+    m.Ay = in.Num(r, 15);
+    m.Az = in.Num(r, 16);
+    m.IyB = in.Num(r, 17);
+    m.IzB = in.Num(r, 18);
+    m.IxB = in.Num(r, 19);
+    m.ZyB = in.Num(r, 20);
+    m.ZzB = in.Num(r, 21);
+    m.ZxB = in.Num(r, 22);
+    m.Ie = in.Num(r, 23);
+    m.TrussKind = in.Int(r, 24);
+    m.DxfName = r[25];
+    for (int c = 0; c < 3; ++c) m.Color[c] = in.Int(r, 26 + c);
+  }
+}
+
+void ReadLoads(LineSource& in, VibStructTables& t) {
+  FindSection(in, "LOAD_FM_DATA");
+  in.Next();  // caption
+  for (int i = 1; i <= t.NodeCount; ++i) {
+    const RecordFields r = textfile::NextCountedRow(in, "節点荷重", i, t.NodeCount);
+    for (int d = 1; d <= 3; ++d) {
+      t.LoadF[i][d] = in.Num(r, d + 1);
+      t.LoadM[i][d] = in.Num(r, d + 4);
+    }
+  }
+  FindSection(in, "LOAD_D_DATA");
+  in.Next();  // caption
+  for (int i = 1; i <= t.ElemCount; ++i) {
+    const RecordFields r = textfile::NextCountedRow(in, "部材分布荷重", i, t.ElemCount);
+    for (int d = 1; d <= 3; ++d) t.LoadD[i][d] = in.Num(r, d + 1);
+  }
+  const RecordFields basis = textfile::NextLabelled(in, "傾斜要素対象長さ");
+  t.InclinedLengthBasis = in.Int(basis, 2);
+
+  FindSection(in, "LOAD_TD_DATA");
+  ReadRowsToEnd(in, "LOAD_TD_DATA", kMaxVibRows, "台形分布荷重", t.TdCount, [&](const RecordFields& r, int i) {
+    VibTrapRow& td = t.Td[i];
+    td.Node1 = static_cast<std::int16_t>(NodeNumber(in, r, 1, t.NodeCount, "台形分布荷重"));
+    td.Node2 = static_cast<std::int16_t>(NodeNumber(in, r, 2, t.NodeCount, "台形分布荷重"));
+    for (int k = 1; k <= 6; ++k) td.Load[k] = in.Num(r, k + 2);
+  });
+}
+
+void ReadMassesAndTexts(LineSource& in, VibStructTables& t) {
+  FindSection(in, "MASS_FLAG_DATA");
+  in.Next();  // caption
+  for (int i = 1; i <= t.NodeCount; ++i) {
+    const RecordFields r = textfile::NextCountedRow(in, "節点質量", i, t.NodeCount);
+    t.NodeMass[i] = in.Num(r, 2);
+    t.NodeFlag[i] = r[3];
+  }
+  FindSection(in, "JIJU_DATA");
+  in.Next();  // caption
+  const RecordFields r = in.NextRecord();
+  t.JijuFlag = in.Int(r, 1);
+  for (int k = 1; k <= 3; ++k) t.JijuFactor[k] = r[k + 1];
+
+  FindSection(in, "TITLE_DATA");
+  t.StructTitle.clear();
+  while (true) {
+    const std::string& line = in.Next();
+    if (Contains(line, "TITLE_DATA_END")) break;
+    // The title was written as one quoted text, a quote inside it doubled.
+    t.StructTitle += basic::Replace(WithoutEdgeQuotes(line), "\"\"", "\"");
+  }
+  FindSection(in, "COM_DATA");
+  t.StructComment.clear();
+  bool first = true;
+  while (true) {
+    const std::string& line = in.Next();
+    if (Contains(line, "COM_DATA_END")) break;
+    if (!first) t.StructComment += "\r\n";
+    t.StructComment += WithoutEdgeQuotes(line);
+    first = false;
+  }
+}
+
+}  // namespace
+
+VibReadOutcome ReadVibTmp(LineSource& in, VibStructTables& tables, const VibReadOptions& options) {
+  if (in.Eof()) return VibReadOutcome::OpenCommand;
+  const std::size_t start = in.Position();
+  if (in.Next() == kVibOpenCommand) return VibReadOutcome::OpenCommand;
+  in.Rewind(start);
+
+  auto t = std::make_unique<VibStructTables>();
+  in.Next();  // the program's heading
+  t->SourceDataName = in.Next();
+  ReadUnits(in, *t, options);
+  ReadNodes(in, *t);
+  ReadSprings(in, "SPR_DATA", "バネ支持", t->NodeCount, t->SprCount, t->SprNode, t->SprK);
+  ReadSprings(in, "ROTSPR_DATA", "回転バネ支持", t->NodeCount, t->RotSprCount, t->RotSprNode, t->RotSprK);
+  ReadKyousei(in, *t);
+  ReadJoints(in, *t);
+  ReadElems(in, *t);
+  ReadMaterials(in, *t);
+  ReadLoads(in, *t);
+  ReadMassesAndTexts(in, *t);
+  tables = std::move(*t);
+  return VibReadOutcome::Structure;
+}
+
+VibReadOutcome ReadVibTmpFile(const std::string& path, VibStructTables& tables, const VibReadOptions& options) {
+  LineSource in = LineSource::Open(path);
+  return ReadVibTmp(in, tables, options);
+}
+
+bool HasNodeMasses(const VibStructTables& tables) {
+  for (int i = 1; i <= tables.NodeCount; ++i) {
+    if (tables.NodeMass[i] > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace vibration
