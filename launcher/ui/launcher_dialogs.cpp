@@ -113,23 +113,7 @@ void ShowLink(QLabel* label, const std::string& text) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
   label->setPalette(palette);
-  label->setCursor(Qt::PointingHandCursor);
 }
-
-// A label's Click.
-class LabelClick : public QObject {
- public:
-  LabelClick(QLabel* label, std::function<void()> handler) : QObject(label), handler_(std::move(handler)) {
-    label->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease) handler_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> handler_;
-};
 
 }  // namespace
 
@@ -233,8 +217,10 @@ VersionDialog::VersionDialog(const UpdateSettings& settings, std::string updateF
   BtnOK->setDefault(true);
   for (int i = 0; i < 2; ++i) ShowLink(LblURL[i], urls_[i]);
   ShowLink(LblMailto, mail_);
-  for (int i = 0; i < 2; ++i) new LabelClick(LblURL[i], [this, i] { LblURL_Click(i); });
-  new LabelClick(LblMailto, [this] { LblMailto_Click(); });
+  for (int i = 0; i < 2; ++i) {
+    if (!urls_[i].empty()) new platform::LabelClick(LblURL[i], [this, i] { LblURL_Click(i); });
+  }
+  if (!mail_.empty()) new platform::LabelClick(LblMailto, [this] { LblMailto_Click(); });
   platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
   platform::OnClick(this, BtnUpDate, [this] { BtnUpDate_Click(); });
   platform::SetFixedTwipsSize(this, 6840, 4860);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -398,6 +399,29 @@ TEST_F(ZenkMenuTest, TheWebPageOnlyOverHttpsInTheUsersBrowser) {
   window_->WebBrowser1_LinkClick("https://example.com/zenk/support");
   EXPECT_EQ(desktop.Opened().back(), "https://example.com/zenk/support");
   EXPECT_EQ(desktop.Opened().size(), 3u);
+}
+
+// The support links open in the user's browser and mail program; an
+// address the installation does not give is shown as not set and opens
+// nothing.
+TEST(LauncherVersionDialogTest, SupportLinks) {
+  platform::ScriptedDesktop desktop;
+  const auto click = [](QLabel* label) {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+  };
+  LauncherLinks links;
+  links.ProductPage = "https://example.com/zenk/";
+  links.SupportMail = "support@example.com";
+  VersionDialog dialog(UpdateSettings{0, 0, kMenuToday}, "/nonexistent/UPDATE.INI", kMenuToday, links);
+  EXPECT_EQ(dialog.LblVersion->text().toStdString(), VersionLine());
+  click(dialog.LblURL[0]);
+  click(dialog.LblURL[1]);
+  click(dialog.LblMailto);
+  EXPECT_EQ(desktop.Opened(), (std::vector<std::string>{"https://example.com/zenk/", SupportMailLink("support@example.com")}));
+  EXPECT_EQ(dialog.LblURL[1]->text().toStdString(), "（未設定）");
+  EXPECT_FALSE(dialog.LblURL[1]->isEnabled());
 }
 
 TEST(LauncherTextsTest, VersionAndMailLink) {
