@@ -116,6 +116,16 @@ void DxfPutLine(basic::SeqWriter& file, const DxfStyle& style, double x1, double
   PutDxfEntity(file, style, "LINE", {{" 10", x1}, {" 20", y1}, {" 11", x2}, {" 21", y2}});
 }
 
+void DxfPutArc(basic::SeqWriter& file, const DxfStyle& style, double x, double y, double r, double a1,
+               double a2) {
+  if (r < kMinSize) return;
+  auto turn = [](double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360.0 : a;
+  };
+  PutDxfEntity(file, style, "ARC", {{" 10", x}, {" 20", y}, {" 40", r}, {" 50", turn(a1)}, {" 51", turn(a2)}});
+}
+
 void DxfPutPoint(basic::SeqWriter& file, const DxfStyle& style, double x, double y) {
   PutDxfEntity(file, style, "POINT", {{" 10", x}, {" 20", y}});
 }
