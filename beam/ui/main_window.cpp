@@ -26,6 +26,7 @@
 #include "beam/shell/main_layout.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/shell/unit_captions.h"
+#include "beam/ui/input/node_page.h"
 #include "beam/ui/commands/beam_command_table.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
@@ -75,7 +76,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   inputPages[2] = kit_.AddPage(TabMain, "　荷重パターン条件(&L) ");
   inputPages[3] = kit_.AddPage(TabMain, "　可動節点条件(&M) ");
   QWidget* resultTab = kit_.AddPage(TabMain, "　計算結果（変位・応力）(&R)");
-  input_ = std::make_unique<InputPages>(inputPages, kit_, doc_);
+  input_ = std::make_unique<InputPages>(inputPages, kit_, doc_, *this);
   results_ = std::make_unique<ResultPage>(resultTab, kit_, doc_, *this);
   TabMain->setTabEnabled(kResultTab, false);
   platform::OnTabClick(this, TabMain, [this](int previous) { TabMain_Click(previous); });
@@ -203,9 +204,16 @@ void Bolk::Form_Resize() {
 // page stays the one shown.
 void Bolk::TabMain_Click(int PreviousTab) {
   const int page = TabMain->currentIndex();
+  // Leaving the node page with a row open runs its update: the row
+  // committed, the nodes checked and sorted.
+  if (PreviousTab == InputPages::kNodePage && page != PreviousTab && input_->Nodes().Editor().IsOpen()) {
+    input_->Nodes().BtnNodeCmd_Click(3);
+  }
+  input_->CommitEditors();
   const bool kept = keepingResultPage_;
   if (!kept) resultPageKept_ = false;
   if (page == kResultTab && !kept) calc_->RecordStepStart();
+  if (page == kResultTab) results_->BtnMarge->setEnabled(doc_.MoveNodes.Count > 0);
   Form_Resize();
   DspPicBolk();
   // The page shown is an undo step while no results are shown.
@@ -300,6 +308,9 @@ void Bolk::DspGridNode() { input_->DspGridNode(); }
 void Bolk::DspGridRes() { results_->DspGridRes(); }
 void Bolk::DspPicBolk() { picture_->DspPicBolk(); }
 void Bolk::CommitEditors() { input_->CommitEditors(); }
+bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
+  return input_->ReplayEdit(kind, index, text, TabMain);
+}
 
 // Every unit label the window has takes its caption from the codes; the
 // result grid's headings end with them.
@@ -393,6 +404,8 @@ void Bolk::ShowProgramFolder(const BeamProgramFolder& folder) {
   }
   picture_->SetSectionFolders(std::move(sections));
   results_->ShowTemplateTitles(folder.ResColTitles);
+  input_->ShowGradeFiles(folder.Zaisitu.ZaisituNames, folder.Zaisitu.ZaisituFiles, folder.Zaisitu.SelectedIndex);
+  input_->ShowSectionFolders(folder.Zairyo.ZairyoNames, folder.Zairyo.ZairyoDirs);
 }
 
 }  // namespace beam

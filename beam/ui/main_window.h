@@ -57,7 +57,8 @@ class Bolk : public QMainWindow,
              public CalcCommandHost,
              public UndoCommandsHost,
              public SettingsMenuHost,
-             public StartupShutdownHost {
+             public StartupShutdownHost,
+             public InputHost {
   Q_OBJECT
 
  public:
@@ -129,7 +130,7 @@ class Bolk : public QMainWindow,
   void PopupPictureMenu() override;
   int CurrentPage() override;
   void ShowViewChecks() override;
-  std::string TemplateFolder() override;
+  std::string TemplateFolder() override;  // also the input pages'
   // Input and picture.
   void InitBolkData() override;
   void DspGridNode() override;
@@ -137,6 +138,7 @@ class Bolk : public QMainWindow,
   void DspPicBolk() override;
   void CommitEditors() override;
   void ShowUnitCaptions() override;
+  bool ReplayInputEdit(int kind, int index, const std::string& text) override;
   // Pages and buttons.
   void ShowMainPage(int page) override;
   void EnableResultsPage(bool enabled) override;

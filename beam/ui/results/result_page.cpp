@@ -46,6 +46,7 @@ constexpr ControlRow kResultControls[] = {
     {"OptResFontSize", ControlKind::OptionButton, "", {120, 900, 600, 300}, "小", 0},
     {"OptResFontSize", ControlKind::OptionButton, "", {780, 900, 600, 300}, "中", 1},
     {"OptResFontSize", ControlKind::OptionButton, "", {1440, 900, 900, 300}, "文字大", 2},
+    {"BtnMarge", ControlKind::CommandButton, "", {8880, 420, 2700, 360}, "可動節点条件統合"},
     {"BtnColWid", ControlKind::CommandButton, "", {11760, 450, 1740, 360}, "カラム幅リセット"},
     {"FrmColWid", ControlKind::Frame, "", {13575, 330, 4200, 960}, "カラム幅テンプレート"},
 };
@@ -68,6 +69,9 @@ ResultPage::ResultPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, Resu
     kit.Build(rows, page);
   }
   BtnStepClc = kit.Array<QPushButton, 3>("BtnStepClc");
+  BtnMarge = kit.Get<QPushButton>("BtnMarge");
+  BtnMarge->setToolTip("可動節点条件を節点・支持条件に統合します");
+  BtnMarge->setEnabled(false);
   OptResFontSize = kit.Array<QRadioButton, 3>("OptResFontSize");
   LblMOMax = kit.Get<QLabel>("LblMOMax");
   LblMOTan2 = kit.Get<QLabel>("LblMOTan2");
