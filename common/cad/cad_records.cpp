@@ -82,6 +82,12 @@ void CadPutCircle(basic::SeqWriter& file, double x, double y, double r) {
   file.PrintLine(CadNumber(r));
 }
 
+void CadPutArc(basic::SeqWriter& file, double x, double y, double r, double a1, double a2) {
+  if (r < kMinSize) return;
+  file.PrintLine("ARC");
+  for (double v : {x, y, r, a1, a2}) file.PrintLine(CadNumber(v));
+}
+
 void CadPutPoint(basic::SeqWriter& file, double x, double y) {
   file.PrintLine("POINT");
   file.PrintLine(CadNumber(x));

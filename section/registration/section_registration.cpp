@@ -16,6 +16,7 @@
 #include "platform/core/system_error_text.h"
 #include "section/analysis/section_calculation.h"
 #include "section/analysis/section_properties.h"
+#include "section/outputs/section_drawing_files.h"
 
 namespace section {
 namespace {
@@ -296,22 +297,7 @@ RegistrationStep RegistrationQuestions::Answer(RegistrationReply reply) {
 }
 
 std::string RegistrationDxfText(const ShapeElemTable& shape, const cad::DxfStyle& style) {
-  basic::SeqWriter dxf;
-  cad::DxfPutFileStart(dxf);
-  for (int k = 1; k <= shape.LineCount; ++k) {
-    const ShapeLine& l = shape.Lines[k];
-    cad::DxfPutLine(dxf, style, l.x1, l.y1, l.x2, l.y2);
-  }
-  for (int k = 1; k <= shape.ArcCount; ++k) {
-    const ShapeArc& a = shape.Arcs[k];
-    cad::DxfPutArc(dxf, style, a.cx, a.cy, a.r, a.ang1, a.ang2);
-  }
-  for (int k = 1; k <= shape.CircleCount; ++k) {
-    const ShapeCircle& c = shape.Circles[k];
-    cad::DxfPutCircle(dxf, style, c.cx, c.cy, c.r);
-  }
-  cad::DxfPutFileEnd(dxf);
-  return dxf.Text();
+  return SectionDxfText({&shape, nullptr}, style);
 }
 
 void WriteRegistration(const RegistrationRequest& request, const LibraryValues& values, const ShapeElemTable& shape,

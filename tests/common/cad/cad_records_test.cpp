@@ -90,6 +90,10 @@ TEST(DxfEntitiesTest, ArcAnglesWithinOneTurn) {
   basic::SeqWriter dot;
   DxfPutArc(dot, {}, 1, 2, 0.00005, 0, 90);
   EXPECT_TRUE(dot.Lines().empty());
+  basic::SeqWriter cad;
+  CadPutArc(cad, 0, 0, 10, 90, -.5);
+  CadPutArc(cad, 0, 0, 0.00005, 0, 90);
+  EXPECT_EQ(cad.Lines(), (Lines{"ARC", " 0 ", " 0 ", " 10 ", " 90 ", "-.5 "}));
 }
 
 // The colour group holds a colour number or is left out: a reader refuses
