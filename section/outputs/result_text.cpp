@@ -46,13 +46,19 @@ std::string PanelItemName(const std::string& heading, const std::string& unit) {
 
 std::string PrincipalAngleText(double degrees) { return basic::Format(degrees, "0.##"); }
 
-std::vector<OutputRow> ResultOutputRows(const ResultPanel& p) {
+namespace {
+
+void PanelRow(const ResultPanel& p, int i, const std::string& unit, std::vector<OutputRow>& rows) {
+  rows.push_back({PanelItemName(p.headings[static_cast<std::size_t>(i)], unit), p.values[static_cast<std::size_t>(i)]});
+}
+
+}  // namespace
+
+std::vector<OutputRow> PropertyRows(const ResultPanel& p) {
   const std::array<const std::string*, 13> units{&p.unitL, &p.unitL, &p.unitS, &p.unitI, &p.unitI, &p.unitR, &p.unitR,
                                                  &p.unitZ, &p.unitZ, &p.unitZ, &p.unitZ, &p.unitI, &p.unitZ};
   std::vector<OutputRow> rows;
-  auto panelRow = [&p, &rows](int i, const std::string& unit) {
-    rows.push_back({PanelItemName(p.headings[static_cast<std::size_t>(i)], unit), p.values[static_cast<std::size_t>(i)]});
-  };
+  auto panelRow = [&p, &rows](int i, const std::string& unit) { PanelRow(p, i, unit, rows); };
   for (int i = 0; i <= 12; ++i)
     if (p.visible[static_cast<std::size_t>(i)]) panelRow(i, *units[static_cast<std::size_t>(i)]);
   panelRow(16, p.unitS);
@@ -62,6 +68,12 @@ std::vector<OutputRow> ResultOutputRows(const ResultPanel& p) {
     rows.push_back({"最小断面２次半径ivB" + p.unitR, p.iv});
     rows.push_back({"主軸の傾き（°）", p.angle});
   }
+  return rows;
+}
+
+std::vector<OutputRow> MaterialRows(const ResultPanel& p) {
+  std::vector<OutputRow> rows;
+  auto panelRow = [&p, &rows](int i, const std::string& unit) { PanelRow(p, i, unit, rows); };
   rows.push_back({"材質", p.material});
   rows.push_back({"横弾性係数" + p.unitYoung, p.young});
   rows.push_back({"ねじりモーメント" + p.unitTorque, p.torque});
@@ -69,6 +81,13 @@ std::vector<OutputRow> ResultOutputRows(const ResultPanel& p) {
   panelRow(13, p.unitTau);
   panelRow(14, "(ﾟ)");
   panelRow(15, "(mm)");
+  return rows;
+}
+
+std::vector<OutputRow> ResultOutputRows(const ResultPanel& p) {
+  std::vector<OutputRow> rows = PropertyRows(p);
+  const std::vector<OutputRow> material = MaterialRows(p);
+  rows.insert(rows.end(), material.begin(), material.end());
   return rows;
 }
 

@@ -46,8 +46,11 @@ struct OutputRow {
   std::string name, value;
   bool operator==(const OutputRow&) const = default;
 };
-// The result rows: panel rows 0..12 that show, the two shear areas, the
-// principal radii and angle when given, the material and torsion rows.
+// The property rows (panel rows 0..12 that show, the two shear areas, the
+// principal radii and angle when given), the material and torsion rows, and
+// the two one after the other: the result rows of every output.
+std::vector<OutputRow> PropertyRows(const ResultPanel& panel);
+std::vector<OutputRow> MaterialRows(const ResultPanel& panel);
 std::vector<OutputRow> ResultOutputRows(const ResultPanel& panel);
 // The origin row.
 OutputRow OriginRow(const ResultPanel& panel);
