@@ -19,7 +19,9 @@
 //     its first size (-avi-frame). Then each dialog of the window as it
 //     opens over it: -imgset, -avisettings, -clcset, -optionset-0 to -2 (its three pages), -sizeset,
 //     -helpnodeconfig, -startup, -datarestore, -recent (the pointer over
-//     the data file, whose preview it draws), -shortcutkeys; and last the
+//     the data file, whose preview it draws), -shortcutkeys, the output
+//     template editor page by page (-previewset-0 to -7), the report's
+//     preview (-preview-1) and its PDF settings (-pdf-1); and last the
 //     close question as the program asks it, -exit-1 (answered No).
 //
 // Messages the program shows while loading and calculating are answered with
@@ -54,6 +56,7 @@
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
 #include "beam/ui/main_window.h"
+#include "beam/ui/report/template_editor_dialog.h"
 #include "beam/ui/picture/animation_player.h"
 #include "beam/animation/animation_frames.h"
 #include "common/ui/avi_dialogs.h"
@@ -308,8 +311,21 @@ int main(int argc, char** argv) {
     ok &= SaveDialog(dialog, prefix + "-shortcutkeys.png");
   }
 
-  // The close question as the program shows it.
+  for (int page = 0; page < 8; ++page) {
+    beam::BeamTemplateEditor dialog(beam::EditorValuesOf(doc->OutTemplate, doc->TemplateCells), true, {}, &window);
+    dialog.TabInput->setCurrentIndex(page);
+    ok &= SaveDialog(dialog, prefix + "-previewset-" + std::to_string(page) + ".png");
+  }
+
+  // The report's preview and PDF window, as their commands open them.
   boxes.reset();
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-preview", [&] { window.Reports().BtnPreView_Click(); });
+    modal.Run(prefix + "-pdf", [&] { window.Reports().BtnPdfOut_Click(); });
+  }
+
+  // The close question as the program shows it.
   doc->DataChanged = true;
   shots::ModalShots modal("");
   modal.Run(prefix + "-exit", [&] { window.Form_QueryUnload(); });

@@ -27,6 +27,7 @@
 #include "beam/shell/mnu_file.h"
 #include "beam/shell/unit_captions.h"
 #include "beam/ui/input/node_page.h"
+#include "beam/shell/window_settings.h"
 #include "beam/ui/commands/beam_command_table.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
@@ -88,6 +89,9 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);
   settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this, ShortCuts);
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
+  outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
+  templates_ = std::make_unique<TemplateCommands>(doc_, this);
+  reports_ = std::make_unique<ReportCommands>(kit_, doc_, *outputs_, *templates_);
   // UNDO and REDO follow the history after every step, whoever made it.
   doc_.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); };
 
@@ -267,17 +271,7 @@ void Bolk::InitShortCutTable() {
 
 void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
 
-ResultTableSettings Bolk::ResultSettings() {
-  ResultTableSettings s;
-  s.SigDigits = doc_.ClcSet.SigDigits;
-  s.GV = doc_.Patterns.Rec[doc_.Patterns.Current].GV;
-  s.Factors = UnitFactorsOf(doc_.Units);
-  s.AngleInRadians = doc_.Units.Angle == 1;
-  s.ShowFlags = doc_.Settings.ImgSet.ChkFlag == 1;
-  s.HighlightMaxima = doc_.Settings.ImgSet.ChkMaxCellCol == 1;
-  s.Captions = UnitCaptionsOf(doc_.Units);
-  return s;
-}
+ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_); }
 
 platform::VbColor Bolk::MaxCellColor() {
   const auto part = [](const std::string& text) {
@@ -298,7 +292,7 @@ void Bolk::ShowViewChecks() {
                          img.OptVesDsp);
 }
 void Bolk::PopupResultMenu() { menus_->PopupResultMenu(); }
-std::string Bolk::TemplateFolder() { return templateDir_; }
+std::string Bolk::TemplateFolder() { return doc_.TemplateDir; }
 
 void Bolk::InitBolkData() {
   input_->InitBolkData();
@@ -306,7 +300,12 @@ void Bolk::InitBolkData() {
 }
 void Bolk::DspGridNode() { input_->DspGridNode(); }
 void Bolk::DspGridRes() { results_->DspGridRes(); }
-void Bolk::DspPicBolk() { picture_->DspPicBolk(); }
+// The picture's redraw also sets the output buttons by the current
+// pattern's results.
+void Bolk::DspPicBolk() {
+  picture_->DspPicBolk();
+  outputs_->ShowOutputButtons();
+}
 void Bolk::CommitEditors() { input_->CommitEditors(); }
 bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
   return input_->ReplayEdit(kind, index, text, TabMain);
@@ -364,15 +363,7 @@ void Bolk::ShowExcelButtons() { bar_->ShowExcelButton(doc_.Settings.Options.ChkE
 
 BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_); }
 
-CalcSettings Bolk::CalculationSettings() {
-  CalcSettings s;
-  s.Divisions = doc_.ClcSet.PrecisionFactor;
-  s.UseShearArea = doc_.Settings.ZaiSele.ShearArea == 1;
-  s.InvertMoment = doc_.Settings.ImgSet.ChkMomentFlg == 1;
-  s.GV = doc_.Patterns.Rec[doc_.Patterns.Current].GV;
-  s.Factors = UnitFactorsOf(doc_.Units);
-  return s;
-}
+CalcSettings Bolk::CalculationSettings() { return CalcSettingsOf(doc_); }
 
 // The window's rectangle, the result columns and their font size go into
 // the settings, then the settings file is written; a failure is reported.
@@ -395,7 +386,6 @@ void Bolk::ShowStoredSettings() {
 }
 
 void Bolk::ShowProgramFolder(const BeamProgramFolder& folder) {
-  templateDir_ = folder.Templates.TemplateDir;
   // The section figures are looked up in the folder in use first.
   std::vector<std::string> sections;
   if (!doc_.Settings.ZairyoDir.empty()) sections.push_back(doc_.Settings.ZairyoDir);

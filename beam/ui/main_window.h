@@ -36,6 +36,9 @@
 #include "beam/ui/commands/settings_menu.h"
 #include "beam/ui/commands/startup_shutdown.h"
 #include "beam/ui/commands/undo_commands.h"
+#include "beam/ui/export/output_commands.h"
+#include "beam/ui/report/report_commands.h"
+#include "beam/ui/report/template_commands.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/picture/picture_pane.h"
 #include "beam/ui/results/result_page.h"
@@ -58,7 +61,8 @@ class Bolk : public QMainWindow,
              public UndoCommandsHost,
              public SettingsMenuHost,
              public StartupShutdownHost,
-             public InputHost {
+             public InputHost,
+             public OutputCommandsHost {
   Q_OBJECT
 
  public:
@@ -89,6 +93,9 @@ class Bolk : public QMainWindow,
   UndoCommands& Undo() { return *undo_; }
   SettingsMenu& Settings() { return *settings_; }
   StartupShutdown& Startup() { return *startup_; }
+  OutputCommands& Outputs() { return *outputs_; }
+  TemplateCommands& Templates() { return *templates_; }
+  ReportCommands& Reports() { return *reports_; }
 
   // A control by its name; an unknown name is an error. FindControl gives
   // nullptr for a name the window has no control of.
@@ -180,7 +187,9 @@ class Bolk : public QMainWindow,
   std::unique_ptr<UndoCommands> undo_;
   std::unique_ptr<SettingsMenu> settings_;
   std::unique_ptr<StartupShutdown> startup_;
-  std::string templateDir_;
+  std::unique_ptr<OutputCommands> outputs_;
+  std::unique_ptr<TemplateCommands> templates_;
+  std::unique_ptr<ReportCommands> reports_;
   bool resizing_ = false;
   // The result page counts as the one shown while it is unavailable
   // (resultPageKept_); the tab control's turns away from it and back are

@@ -55,6 +55,12 @@ void ViewMenuSwitch(Bolk& w, int i) { w.Picture().MnuViewSwitch_Click(i); }
 void ViewMenuSections(Bolk& w, int i) { w.Picture().MnuViewVesDsp_Click(i); }
 void PicturePopup(Bolk& w, int i) { w.Picture().mnuImgCmd_Click(i); }
 void ResultCopy(Bolk& w, int) { w.Results().mnuResCopy_Click(); }
+void CsvOut(Bolk& w, int) { w.Outputs().BtnCsvOut_Click(); }
+void ExcelOut(Bolk& w, int) { w.Outputs().BtnExcelOut_Click(); }
+void TemplateEditor(Bolk& w, int) { w.Templates().MnuTmpConfig_Click(); }
+void PreView(Bolk& w, int) { w.Reports().BtnPreView_Click(); }
+void PdfOut(Bolk& w, int) { w.Reports().BtnPdfOut_Click(); }
+void PrintConfig(Bolk& w, int) { w.Reports().BtnPrintConfig_Click(); }
 void ConditionLetters(Bolk& w, int) { w.Settings().mnuHelpNodeConfig_Click(); }
 void ResetWidths(Bolk& w, int) { w.Results().BtnColWid_Click(); }
 void SaveWidths(Bolk& w, int i) { w.Results().BtnTplResColSave_Click(i); }
@@ -117,6 +123,11 @@ constexpr CommandBinding kShortCutBindings[] = {
     {"calc.run", "", &Calculate},
     {"calc.history", "計算履歴(&R)", &History},
     {"settings.calculation", "計算条件・単位設定(&T)", &CalcSettingsMenu},
+    {"output.csv", "", &CsvOut},
+    {"output.excel", "", &ExcelOut},
+    {"output.preview", "", &PreView},
+    {"output.pdf", "", &PdfOut},
+    {"output.print_settings", "", &PrintConfig},
     {"animation.next_kind", "", &NextAnimationKind},
     {"view_switch.node_numbers", "", &ViewSwitch, 0},
     {"view_switch.material_numbers", "", &ViewSwitch, 1},
@@ -175,6 +186,7 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"settings.options", "オプション設定(&S)", &Options}, ""},
     {{"settings.shortcut_keys", "ショートカットキー設定(&K)", &ShortCutKeys}, ""},
     {{"settings.recent_dialog", "最近使った．．．表示切替え(&R)", &RecentDialog}, ""},
+    {{"settings.output_template", "出力テンプレート設定(&O)", &TemplateEditor}, ""},
     // The result page: back to the start of the steps, the column widths,
     // and the grid's popup.
     {{"step.start", "", &Step, 2}, "BtnStepClc(2)"},

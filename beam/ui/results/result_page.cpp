@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "beam/document/beam_doc.h"
@@ -146,18 +147,19 @@ std::string SelectedRowsText(const platform::FlexGridModel& grid, int from, int 
     }
     return line + "\r\n";
   };
+  // A selection dragged upwards copies the same rows as one dragged
+  // downwards.
+  if (from > to) std::swap(from, to);
   std::string text = row(0);
-  const int step = from <= to ? 1 : -1;
-  for (int r = from;; r += step) {
-    text += row(r);
-    if (r == to) break;
-  }
+  for (int r = from; r <= to; ++r) text += row(r);
   return text;
 }
 
 void ResultPage::mnuResCopy_Click() {
   const platform::FlexGridModel& m = *gridModel_;
-  if (m.ColSel() <= m.Col()) {
+  // Rows are chosen: a selection of several rows within one column copies
+  // them whole; only a single cell is no choice of rows.
+  if (m.Row() == m.RowSel() && m.Col() == m.ColSel()) {
     platform::MsgBox("先にコピーしたい行を選択してください。", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                      "コピー");
     return;
