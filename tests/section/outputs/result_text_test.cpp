@@ -7,9 +7,8 @@
 
 #include "section/outputs/result_text.h"
 #include "tests/support/crlf_lines.h"
+#include "tests/support/python_csv_rows.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_paths.h"
-#include "tests/support/tool_run.h"
 
 namespace section {
 namespace {
@@ -102,7 +101,6 @@ TEST(SectionResultText, ClipboardText) {
 }
 
 TEST(SectionResultText, CsvReadByAnotherReader) {
-  if (!testsupport::HaveTool("python3")) GTEST_SKIP() << "python3 is not installed";
   testsupport::TempFolder dir("section_result_csv");
   ResultPanel p = OutPanel();
   p.material = "鋼 \"A\", 特注";
@@ -111,16 +109,15 @@ TEST(SectionResultText, CsvReadByAnotherReader) {
   h.comment = "一行目, \"引用\"\r\n二行目";
   const std::string path = (dir.Path() / "out.csv").string();
   ResultCsv(p, h, "[a]-2024/3/5").SaveAs(path);
-  const std::string script = testsupport::SourceDir() + "/tests/section/outputs/read_csv_rows.py";
-  const std::string json = testsupport::ToolOutput("python3 '" + script + "' '" + path + "'");
-  std::string want = "[[\"計算タイトル\", \"題 \\\"1\\\", 2\", \"ファイル名，作成日付\", \"[a]-2024/3/5\"]";
+  std::vector<std::string> want{"[\"計算タイトル\", \"題 \\\"1\\\", 2\", \"ファイル名，作成日付\", \"[a]-2024/3/5\"]"};
   for (const OutputRow& r : ResultOutputRows(p)) {
     std::string value = r.value;
     if (value == p.material) value = "鋼 \\\"A\\\", 特注";
-    want += ", [\"" + r.name + "\", \"" + value + "\"]";
+    want.push_back("[\"" + r.name + "\", \"" + value + "\"]");
   }
-  want += ", [\"図心座標基準\", \"図形左下を原点\"], [\"コメント\", \"一行目, \\\"引用\\\"\\r\\n二行目\"]]";
-  EXPECT_EQ(json, want);
+  want.push_back("[\"図心座標基準\", \"図形左下を原点\"]");
+  want.push_back("[\"コメント\", \"一行目, \\\"引用\\\"\\r\\n二行目\"]");
+  EXPECT_EQ(testsupport::PythonCsvRows(path), want);
 }
 
 }  // namespace
