@@ -24,7 +24,6 @@ using sections::BuiltInShape;
 // 3 length.
 constexpr std::array<int, kSectionBoxes> kBoxUnit = {0, 1, 1, 3, 2, 2, 0, 0};
 
-using sections::BoxNumber;
 
 engineering::SectionUnits UnitsOf(int index) {
   return engineering::SectionUnitsOf(index).value_or(*engineering::SectionUnitsOf(0));
@@ -322,7 +321,7 @@ void SectionPick::ComputeBuiltIn() {
   const BuiltInShape shape = sections::BuiltInShapeOf(KindText());
   if (shape == BuiltInShape::None) return;
   const std::optional<sections::BuiltInSection> s =
-      sections::BuiltInSectionOf(shape, BoxNumber(view_.TxtSunpo[0]), BoxNumber(view_.TxtSunpo[1]));
+      sections::BuiltInSectionOf(shape, basic::ValOrZero(view_.TxtSunpo[0]), basic::ValOrZero(view_.TxtSunpo[1]));
   if (!s) {
     ClearBoxes();
     return;
@@ -366,7 +365,7 @@ std::array<std::int16_t, 3> SectionPick::Colour() const { return sections::Colou
 double SectionPick::BoxValue(int box) const {
   const SectionBoxText& b = view_.Data[static_cast<std::size_t>(box)];
   if (!b.Typed) return b.Value;
-  return BoxNumber(b.Text) / Scale(box);
+  return basic::ValOrZero(b.Text) / Scale(box);
 }
 
 std::optional<std::string> SectionPick::BtnOK_Click() {

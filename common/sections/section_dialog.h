@@ -34,10 +34,6 @@ struct SectionBoxText {
 // The window title of an opening for a material: "断面形状 12 選択".
 std::string SectionDialogTitle(int material);
 
-// The leading number of a box text, 0 for none or one beyond the range of
-// a double.
-double BoxNumber(const std::string& text);
-
 // The item at index of a list, empty outside it.
 std::string ItemAt(const std::vector<std::string>& items, int index);
 // The position of the first item equal to text, -1 for none.

@@ -20,7 +20,6 @@ namespace frame {
 
 namespace {
 
-using sections::BoxNumber;
 
 // The picture name of the section program's own prefix: "ZN3D_" in place
 // of the first five characters.
@@ -280,7 +279,7 @@ void SectionChoice::ComputeBuiltIn() {
   const BuiltInShape shape = BuiltInShapeOf(KindText());
   if (shape == BuiltInShape::None) return;
   const std::optional<SectionProps> props =
-      BuiltInShapeProps(shape, BoxNumber(view_.TxtSunpo[0]), BoxNumber(view_.TxtSunpo[1]));
+      BuiltInShapeProps(shape, basic::ValOrZero(view_.TxtSunpo[0]), basic::ValOrZero(view_.TxtSunpo[1]));
   if (!props) {
     ClearPropBoxes();
     return;
@@ -324,7 +323,7 @@ std::array<std::int16_t, 3> SectionChoice::Colour() const { return sections::Col
 double SectionChoice::BoxValue(int prop) const {
   const SectionPropBox& box = view_.Data[static_cast<std::size_t>(prop)];
   if (!box.Typed) return box.Value;
-  return BoxNumber(box.Text) / Units().Scale[static_cast<std::size_t>(SectionPropUnitKind(prop))];
+  return basic::ValOrZero(box.Text) / Units().Scale[static_cast<std::size_t>(SectionPropUnitKind(prop))];
 }
 
 std::optional<std::string> SectionChoice::BtnOK_Click() {

@@ -43,7 +43,6 @@ TEST(SectionDialogLists, BoxesDigitsColoursAndTitle) {
     EXPECT_EQ(ColourBoxText(c.Text), c.Colour) << c.Text;
   }
   EXPECT_EQ(ColourOfBoxes({"12.6", "-4", "999"}), (std::array<std::int16_t, 3>{13, 0, 255}));
-  EXPECT_EQ(BoxNumber("12.5mm"), 12.5);
   EXPECT_EQ(SectionFileStem("H-SHAPE.csv"), "H-SHAPE");
   EXPECT_EQ(SectionFileStem("abc"), "");
   EXPECT_EQ(SectionDialogTitle(12), "断面形状 12 選択");
