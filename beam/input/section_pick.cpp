@@ -372,17 +372,10 @@ std::optional<std::string> SectionPick::BtnOK_Click() {
   SectionPickAnswer a;
   SectionPickRecord& r = a.Record;
   r.MatNo = matNo_;
-  const std::string kind = KindText();
-  const BuiltInShape shape = sections::BuiltInShapeOf(kind);
-  if (kind == kFreeSection) {
-    r.SectionName = view_.TxtName;
-    r.SizeName = view_.TxtSize;
-  } else {
-    r.SectionName = kind;
-    r.SizeName = shape == BuiltInShape::None || SizeText() != kFreeSection
-                     ? SizeText()
-                     : sections::BuiltInSizeText(shape, view_.TxtSunpo[0], view_.TxtSunpo[1]);
-  }
+  sections::ChosenSection chosen =
+      sections::ChosenSectionOf(KindText(), SizeText(), view_.TxtName, view_.TxtSize, view_.TxtSunpo);
+  r.SectionName = std::move(chosen.Name);
+  r.SizeName = std::move(chosen.Size);
   for (int b = 0; b < kSectionBoxes; ++b) r.Values[static_cast<std::size_t>(b)] = BoxValue(b);
   const bool y = view_.OrientationY;
   r.Orientation = y ? "Ｙ" : "Ｘ";

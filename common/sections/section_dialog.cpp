@@ -5,6 +5,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
+#include "common/sections/builtin_shapes.h"
 #include "common/sections/section_outline_dxf.h"
 
 namespace sections {
@@ -37,6 +38,14 @@ int FolderOfKind(const SectionLibrary& library, const std::string& name, int fol
     return folder >= 0 && folder < folderCount ? folder : -1;
   }
   return -1;
+}
+
+ChosenSection ChosenSectionOf(const std::string& kind, const std::string& size, const std::string& typedName,
+                              const std::string& typedSize, const std::array<std::string, 2>& dimensions) {
+  if (kind == kFreeSection) return {typedName, typedSize};
+  const BuiltInShape shape = BuiltInShapeOf(kind);
+  if (shape == BuiltInShape::None || size != kFreeSection) return {kind, size};
+  return {kind, BuiltInSizeText(shape, dimensions[0], dimensions[1])};
 }
 
 std::string SectionFileStem(const std::string& file) {

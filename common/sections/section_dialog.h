@@ -49,6 +49,17 @@ FolderKinds KindsOfFolder(const SectionLibrary& library, int position);
 // or its folder lies outside 0..folderCount - 1.
 int FolderOfKind(const SectionLibrary& library, const std::string& name, int folderCount);
 
+// The section name and size that OK hands back: for the kind "任意" the
+// typed name and size; else the kind and the size chosen, except that a
+// built-in shape's size "任意" gives the size text of the dimensions typed
+// (BuiltInSizeText).
+struct ChosenSection {
+  std::string Name, Size;
+  bool operator==(const ChosenSection&) const = default;
+};
+ChosenSection ChosenSectionOf(const std::string& kind, const std::string& size, const std::string& typedName,
+                              const std::string& typedSize, const std::array<std::string, 2>& dimensions);
+
 // A library file's name without its four-character extension.
 std::string SectionFileStem(const std::string& file);
 // The path of the first of names found in folder (letter case ignored), or

@@ -328,17 +328,10 @@ double SectionChoice::BoxValue(int prop) const {
 
 std::optional<std::string> SectionChoice::BtnOK_Click() {
   SectionAnswer a;
-  const std::string kind = KindText();
-  const BuiltInShape shape = BuiltInShapeOf(kind);
-  if (kind == kFreeSection) {
-    a.Name = view_.TxtName;
-    a.Size = view_.TxtSize;
-  } else {
-    a.Name = kind;
-    a.Size = shape == BuiltInShape::None || SizeText() != kFreeSection
-                 ? SizeText()
-                 : BuiltInSizeText(shape, view_.TxtSunpo[0], view_.TxtSunpo[1]);
-  }
+  sections::ChosenSection chosen =
+      sections::ChosenSectionOf(KindText(), SizeText(), view_.TxtName, view_.TxtSize, view_.TxtSunpo);
+  a.Name = std::move(chosen.Name);
+  a.Size = std::move(chosen.Size);
   for (int k = 0; k < kSectionPropCount; ++k) a.Props[static_cast<std::size_t>(k)] = BoxValue(k);
   const SectionProps& p = a.Props;
   if (p[kPropIyB] * p[kPropA] * p[kPropIzB] * p[kPropZyB] * p[kPropZzB] * p[kPropIe] * p[kPropZxB] == 0) {
