@@ -472,6 +472,23 @@ void QImageCanvas::DeviceArc(const Arc& arc, VbColor color) {
   });
 }
 
+void QImageCanvas::DevicePolygon(const CanvasPoint* corners, int count, VbColor color) {
+  // Corners far outside are pulled in to just beyond the edge: the visible
+  // part keeps its shape closely enough for a filled band.
+  const double margin = 4 * (WidthPixels() + HeightPixels()) + 16;
+  QPolygon polygon(count);
+  for (int i = 0; i < count; ++i)
+    polygon[i] = QPoint(Whole(std::clamp(corners[i].x, -margin, margin)), Whole(std::clamp(corners[i].y, -margin, margin)));
+  const QColor c = ToQColor(color);
+  const QPen pen(c, 1);
+  Paint([&](QPainter& p) {
+    p.setPen(pen);
+    p.setBrush(c);
+    p.drawPolygon(polygon);
+    p.setBrush(Qt::NoBrush);
+  });
+}
+
 void QImageCanvas::DevicePoint(double x, double y, VbColor color) {
   const int width = State().drawWidth;
   if (x < -width || y < -width || x > WidthPixels() + width || y > HeightPixels() + width) return;

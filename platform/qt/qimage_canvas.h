@@ -64,6 +64,7 @@ class QImageCanvas : public Canvas {
   void DeviceLine(double x1, double y1, double x2, double y2, VbColor color) override;
   void DeviceBox(double x1, double y1, double x2, double y2, VbColor color, bool filled) override;
   void DeviceArc(const Arc& arc, VbColor color) override;
+  void DevicePolygon(const CanvasPoint* corners, int count, VbColor color) override;
   void DevicePoint(double x, double y, VbColor color) override;
   void DeviceText(double x, double y, std::string_view line) override;
   TextExtent DeviceTextExtent(std::string_view line) const override;

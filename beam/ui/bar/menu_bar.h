@@ -42,6 +42,7 @@ class MenuBar {
   QAction* MnuTmpConfig = nullptr;
   QAction* MnuImgConfig = nullptr;
   QAction* MnuDrawConfig = nullptr;
+  QAction* MnuLayerConfig = nullptr;
   QMenu* MnuView = nullptr;
   // MnuViewNodeNo, MnuViewZaiNo, MnuViewLoadImg, MnuViewDistLoadImg,
   // MnuViewMass, MnuViewFlag.
