@@ -52,6 +52,33 @@ TEST_F(QImageCanvasTest, LineAndFilledBoxColourTheirPixelsOnly) {
   EXPECT_EQ(At(19, 18), kBlue);
 }
 
+TEST_F(QImageCanvasTest, PolygonFillsItsInsideInOneColour) {
+  // A right triangle with its corners on whole pixels: inside and on the
+  // outline the colour, beyond it white; the current position stays.
+  canvas.SetCurrentX(3);
+  canvas.SetCurrentY(4);
+  const CanvasPoint tri[3] = {{2, 2}, {12, 2}, {2, 12}};
+  canvas.Polygon(tri, 3, kRed);
+  EXPECT_EQ(At(3, 3), kRed);
+  EXPECT_EQ(At(6, 5), kRed);
+  EXPECT_EQ(At(2, 2), kRed);
+  EXPECT_EQ(At(10, 10), kWhite);
+  EXPECT_EQ(At(1, 5), kWhite);
+  EXPECT_EQ(At(13, 2), kWhite);
+  EXPECT_EQ(canvas.CurrentX(), 3);
+  EXPECT_EQ(canvas.CurrentY(), 4);
+  // Fewer than three corners draw nothing; corners far outside still fill
+  // what lies inside the picture.
+  const CanvasPoint two[2] = {{15, 15}, {18, 18}};
+  canvas.Polygon(two, 2, kBlue);
+  EXPECT_EQ(At(16, 16), kWhite);
+  const CanvasPoint huge[4] = {{14, 14}, {1e8, 14}, {1e8, 1e8}, {14, 1e8}};
+  canvas.Polygon(huge, 4, kBlue);
+  EXPECT_EQ(At(15, 15), kBlue);
+  EXPECT_EQ(At(19, 19), kBlue);
+  EXPECT_EQ(At(13, 15), kWhite);
+}
+
 TEST_F(QImageCanvasTest, XorAndInvertDrawnTwiceRestoreThePicture) {
   canvas.Line(0, 0, 10, 10, RGB(0, 128, 0), LineShape::FilledBox);
   const QImage before = canvas.Image().copy();
