@@ -112,6 +112,11 @@ class QImageCanvas : public Canvas {
   LaidOutText& LaidOut(std::string_view line) const;
   const LaidOutText::Tile& TextTile(LaidOutText& laidOut, VbColor color) const;
 
+  // The pixels of a dot of each width, relative to the top left of its
+  // square, as the painter fills them (made once per width).
+  const std::vector<QPoint>& DotPixels(int width) const;
+  mutable std::vector<std::vector<QPoint>> dotPixels_;
+
   QImage persistent_;
   QImage screen_;
   bool screenDiverged_ = false;
