@@ -29,8 +29,10 @@
 // their default button and printed.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QDialog>
 #include <QTabWidget>
 #include <algorithm>
