@@ -9,6 +9,7 @@
 #include "common/lock/data_file_messages.h"
 #include "common/text/split_fields.h"
 #include "common/ui/history/data_restore_dialog.h"
+#include "common/ui/startup/save_question_box.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/member_compaction.h"
 #include "frame/files/data_file_lists.h"
@@ -373,11 +374,7 @@ void FileCommands::MnuDataRestore_Click() {
     doc_.InUpdate = true;
     host_.CommitEditors();
     doc_.InUpdate = false;
-    std::string question = "現データは変更されています。";
-    question += basic::kCrLf;
-    question += "変更を保存しますか？";
-    const platform::MsgAnswer a =
-        platform::MsgBox(question, platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning, "計算履歴と復元");
+    const platform::MsgAnswer a = startup::AskSaveChanges("計算履歴と復元");
     if (a == platform::MsgAnswer::Yes) {
       host_.RunCommand("file.save");
       return;
