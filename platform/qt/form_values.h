@@ -4,6 +4,7 @@
 // options switched off.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ std::int16_t BoxValue(const QAbstractButton* box);
 // Sets an option button on or off. Switching an option off leaves its group
 // with none selected, as forms do for modes that the user can leave.
 void SetOptionValue(QRadioButton* option, bool on);
+
+// Selects option `index` of a group (0-based) without raising its events;
+// an index outside the group selects none, which an exclusive group does not
+// allow by itself.
+void SelectOption(std::span<QRadioButton* const> options, int index);
+// The index of a group's selected option; -1 when none is selected.
+int SelectedOption(std::span<QRadioButton* const> options);
 
 // Replaces a list's items without raising its change events.
 void SetComboItems(QComboBox* combo, const std::vector<std::string>& items);

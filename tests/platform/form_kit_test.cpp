@@ -219,6 +219,33 @@ TEST_F(FormKitTest, OptionsExcludeEachOtherPerContainerAndCanAllBeSwitchedOff) {
   EXPECT_EQ(BoxValue(modes[0]), 0);
 }
 
+// A group shown from a stored value: the value's option alone, none for a
+// value outside the group (even after another was selected), no handler run,
+// and the group exclusive afterwards.
+TEST_F(FormKitTest, AGroupShowsAStoredIndexOrNoneAndReadsItBack) {
+  const auto all = kit_.Array<QRadioButton, 4>("OptMode");
+  const std::array<QRadioButton*, 3> modes{all[0], all[1], all[3]};
+  int clicks = 0;
+  OnSelect(&form_, modes, [&](int) { ++clicks; });
+  EXPECT_EQ(SelectedOption(modes), -1);
+  for (const int index : {2, 0, 1}) {
+    SelectOption(modes, index);
+    EXPECT_EQ(SelectedOption(modes), index);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(modes[static_cast<std::size_t>(i)]->isChecked(), i == index);
+  }
+  for (const int outside : {-1, 3, 7}) {
+    SelectOption(modes, 1);
+    SelectOption(modes, outside);
+    EXPECT_EQ(SelectedOption(modes), -1) << outside;
+  }
+  EXPECT_EQ(clicks, 0);
+  modes[0]->click();
+  modes[2]->click();
+  EXPECT_EQ(SelectedOption(modes), 2);
+  EXPECT_FALSE(modes[0]->isChecked());
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(FormKitTest, HandlersGetTheIndexAndTheDesignsEvents) {
   std::vector<std::string> events;
   const auto note = [&events](const std::string& e) { events.push_back(e); };

@@ -18,6 +18,7 @@
 #include "common/ui/picture_settings/img_template_panel.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
 
 namespace beam {
@@ -115,24 +116,6 @@ constexpr const char* kFontSizes[] = {"24pt", "22pt", "20pt", "18pt", "16pt", "1
                                       "12pt", "10pt", "9pt",  "8pt",  "7pt",  "6pt"};
 constexpr int kFontSizeOffset = 6;
 constexpr double kRow = 300;
-
-template <std::size_t N>
-void Select(const std::array<QRadioButton*, N>& options, int index) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const QSignalBlocker quiet(options[i]);
-    options[i]->setAutoExclusive(false);
-    options[i]->setChecked(static_cast<int>(i) == index);
-    options[i]->setAutoExclusive(true);
-  }
-}
-
-template <std::size_t N>
-int SelectedIndex(const std::array<QRadioButton*, N>& options) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (options[i]->isChecked()) return static_cast<int>(i);
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -278,8 +261,8 @@ void ImgSetDialog::ShowValues() {
     const QSignalBlocker quiet(ComboFontSize);
     ComboFontSize->setCurrentIndex(img.ComboFontSize + kFontSizeOffset);
   }
-  Select(OptVesDsp, img.OptVesDsp);
-  Select(OptZoomMode, img.OptZoomMode == 0 ? 0 : 1);
+  platform::SelectOption(OptVesDsp, img.OptVesDsp);
+  platform::SelectOption(OptZoomMode, img.OptZoomMode == 0 ? 0 : 1);
   ShowDependants();
   templates_->Show(form_.Templates());
 }
@@ -308,7 +291,7 @@ void ImgSetDialog::TakeValues() {
   if (ComboFontSize->currentIndex() >= 0) {
     img.ComboFontSize = static_cast<std::int16_t>(ComboFontSize->currentIndex() - kFontSizeOffset);
   }
-  if (const int i = SelectedIndex(OptVesDsp); i >= 0) img.OptVesDsp = static_cast<std::int16_t>(i);
+  if (const int i = platform::SelectedOption(OptVesDsp); i >= 0) img.OptVesDsp = static_cast<std::int16_t>(i);
   img.OptZoomMode = OptZoomMode[0]->isChecked() ? 0 : 1;
   templates_->TakeTitles(form_.Templates());
 }

@@ -20,6 +20,7 @@
 #include "frame/document/program_setup.h"
 #include "frame/ui/number_box_keys.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
 
 namespace frame {
@@ -169,22 +170,6 @@ constexpr std::int16_t kSignedDecimal = 3;
 
 constexpr double kRow = 270;    // a switch row
 constexpr double kBoxRow = 330;  // a row with a text box
-
-template <std::size_t N>
-void Select(const std::array<QRadioButton*, N>& options, int index) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const QSignalBlocker quiet(options[i]);
-    options[i]->setChecked(static_cast<int>(i) == index);
-  }
-}
-
-template <std::size_t N>
-int SelectedIndex(const std::array<QRadioButton*, N>& options) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (options[i]->isChecked()) return static_cast<int>(i);
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -363,12 +348,12 @@ void ImgSet::ShowValues() {
     ComboViewDef->setCurrentIndex(v.ViewFitPreset);
   }
   // A stored value outside a group's buttons selects none; OK then keeps it.
-  Select(OptLineWide, img.OptLineWide - 1);
-  Select(OptDspCol, img.OptDspCol);
-  Select(OptVesDsp, img.OptVesDsp);
-  Select(OptAxisG, img.OptAxisG);
-  Select(OptZoomMode, v.WheelZoomDir == 0 ? 0 : 1);
-  Select(OptRotMode, v.WheelRotDir == 0 ? 0 : 1);
+  platform::SelectOption(OptLineWide, img.OptLineWide - 1);
+  platform::SelectOption(OptDspCol, img.OptDspCol);
+  platform::SelectOption(OptVesDsp, img.OptVesDsp);
+  platform::SelectOption(OptAxisG, img.OptAxisG);
+  platform::SelectOption(OptZoomMode, v.WheelZoomDir == 0 ? 0 : 1);
+  platform::SelectOption(OptRotMode, v.WheelRotDir == 0 ? 0 : 1);
   templates_->Show(form_.Templates());
 }
 
@@ -391,10 +376,12 @@ void ImgSet::TakeValues() {
   }
   if (ComboViewDef->currentIndex() >= 0) v.ViewFitPreset = static_cast<std::int16_t>(ComboViewDef->currentIndex());
   // A group without a selected button keeps its value.
-  if (const int i = SelectedIndex(OptLineWide); i >= 0) img.OptLineWide = static_cast<std::int16_t>(i + 1);
-  if (const int i = SelectedIndex(OptDspCol); i >= 0) img.OptDspCol = static_cast<std::int16_t>(i);
-  if (const int i = SelectedIndex(OptVesDsp); i >= 0) img.OptVesDsp = static_cast<std::int16_t>(i);
-  if (const int i = SelectedIndex(OptAxisG); i >= 0) img.OptAxisG = static_cast<std::int16_t>(i);
+  if (const int i = platform::SelectedOption(OptLineWide); i >= 0) {
+    img.OptLineWide = static_cast<std::int16_t>(i + 1);
+  }
+  if (const int i = platform::SelectedOption(OptDspCol); i >= 0) img.OptDspCol = static_cast<std::int16_t>(i);
+  if (const int i = platform::SelectedOption(OptVesDsp); i >= 0) img.OptVesDsp = static_cast<std::int16_t>(i);
+  if (const int i = platform::SelectedOption(OptAxisG); i >= 0) img.OptAxisG = static_cast<std::int16_t>(i);
   v.WheelZoomDir = OptZoomMode[0]->isChecked() ? 0 : 1;
   v.WheelRotDir = OptRotMode[0]->isChecked() ? 0 : 1;
   templates_->TakeTitles(form_.Templates());
