@@ -14,6 +14,7 @@
 #include "common/picture_settings/std_color_picker.h"
 #include "common/ui/number_box_keys.h"
 #include "common/ui/picture_settings/colour_frame.h"
+#include "common/ui/picture_settings/font_size_list.h"
 #include "common/ui/picture_settings/img_template_panel.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -112,9 +113,6 @@ constexpr ColorTexts S::*kColourFields[ImgSetDialog::kColours] = {
     &S::TxtFlagDspCol, &S::TxtMaxCellCol, &S::TxtLoadFDspCol, &S::TxtLoadMDspCol, &S::TxtLoadDDspCol,
 };
 
-constexpr const char* kFontSizes[] = {"24pt", "22pt", "20pt", "18pt", "16pt", "14pt",
-                                      "12pt", "10pt", "9pt",  "8pt",  "7pt",  "6pt"};
-constexpr int kFontSizeOffset = 6;
 constexpr double kRow = 300;
 
 }  // namespace
@@ -167,7 +165,7 @@ void ImgSetDialog::Build() {
   OptVesDsp[2] = kit_.Make<QRadioButton>(ves, IndexedName("OptVesDsp", 2), {2520, 0, 1200, 270}, "縮尺なし");
   kit_.MakeLabel(model, "イメージ文字フォントサイズ", {120, y + 720, 2400, 270});
   ComboFontSize = kit_.Make<QComboBox>(model, "ComboFontSize", {2640, y + 690, 1200, 300});
-  for (const char* size : kFontSizes) ComboFontSize->addItem(size);
+  picture_settings::FillFontSizes(ComboFontSize);
 
   constexpr double kCol2 = kCol1 + kWidth1 + 120, kWidth2 = 5880;
   const double resultHeight = 270 + std::size(kResultRows) * kRow + 1500;
@@ -230,10 +228,7 @@ void ImgSetDialog::ShowValues() {
   }
   setText("TxtValDspValYuko", form_.DigitsText);
   for (int k = 0; k < kColours; ++k) colours_->Show(k, img.*kColourFields[k]);
-  {
-    const QSignalBlocker quiet(ComboFontSize);
-    ComboFontSize->setCurrentIndex(img.ComboFontSize + kFontSizeOffset);
-  }
+  picture_settings::ShowFontSize(ComboFontSize, img.ComboFontSize);
   platform::SelectOption(OptVesDsp, img.OptVesDsp);
   platform::SelectOption(OptZoomMode, img.OptZoomMode == 0 ? 0 : 1);
   ShowDependants();
@@ -261,9 +256,7 @@ void ImgSetDialog::TakeValues() {
   }
   form_.DigitsText = Box("TxtValDspValYuko")->text().toStdString();
   for (int k = 0; k < kColours; ++k) img.*kColourFields[k] = colours_->Texts(k);
-  if (ComboFontSize->currentIndex() >= 0) {
-    img.ComboFontSize = static_cast<std::int16_t>(ComboFontSize->currentIndex() - kFontSizeOffset);
-  }
+  picture_settings::TakeFontSize(ComboFontSize, img.ComboFontSize);
   if (const int i = platform::SelectedOption(OptVesDsp); i >= 0) img.OptVesDsp = static_cast<std::int16_t>(i);
   img.OptZoomMode = OptZoomMode[0]->isChecked() ? 0 : 1;
   templates_->TakeTitles(form_.Templates());

@@ -14,6 +14,7 @@
 
 #include "common/picture_settings/std_color_picker.h"
 #include "common/ui/picture_settings/colour_frame.h"
+#include "common/ui/picture_settings/font_size_list.h"
 #include "common/ui/picture_settings/img_template_panel.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "frame/document/program_setup.h"
@@ -156,9 +157,6 @@ constexpr ColorTexts I::*kColourFields[ImgSet::kColours] = {
     &I::TxtLoadDDspCol,    &I::TxtLoadTDDspCol,  &I::TxtMaxCellCol,
 };
 
-constexpr const char* kFontSizes[] = {"24pt", "22pt", "20pt", "18pt", "16pt", "14pt",
-                                      "12pt", "10pt", "9pt",  "8pt",  "7pt",  "6pt"};
-constexpr int kFontSizeOffset = 6;  // list position of 12pt, stored as 0
 constexpr const char* kViewPresets[] = {"アイソメ",   "逆アイソメ",     "正面",         "右側面",
                                         "左側面",     "上面",           "20ﾟアイソメ",  "逆20ﾟアイソメ",
                                         "40ﾟアイソメ", "逆40ﾟアイソメ", "40-20アイソメ", "20-40アイソメ"};
@@ -222,7 +220,7 @@ void ImgSet::Build() {
   y = 60 + 270 + 16 * kRow + 150;
   kit_.MakeLabel(this, "イメージ文字フォントサイズ", {kCol2, y + 30, 2700, 270});
   ComboFontSize = kit_.Make<QComboBox>(this, "ComboFontSize", {kCol2 + 2760, y, 1200, 300});
-  for (const char* size : kFontSizes) ComboFontSize->addItem(size);
+  picture_settings::FillFontSizes(ComboFontSize);
   y += 390;
   auto options = [this, kCol2, &y](const char* caption, const char* name, std::span<QRadioButton*> buttons,
                                    std::span<const char* const> captions, double step) {
@@ -316,10 +314,7 @@ void ImgSet::ShowValues() {
   setText("TxtZMoff", img.TxtZMoff);
   setText("TxtValDspValYuko", form_.DigitsText);
   for (int k = 0; k < kColours; ++k) colours_->Show(k, img.*kColourFields[k]);
-  {
-    const QSignalBlocker quiet(ComboFontSize);
-    ComboFontSize->setCurrentIndex(img.ComboFontSize + kFontSizeOffset);
-  }
+  picture_settings::ShowFontSize(ComboFontSize, img.ComboFontSize);
   {
     const QSignalBlocker quiet(ComboViewDef);
     ComboViewDef->setCurrentIndex(v.ViewFitPreset);
@@ -348,9 +343,7 @@ void ImgSet::TakeValues() {
   form_.DigitsText = text("TxtValDspValYuko");
   for (int k = 0; k < kColours; ++k) img.*kColourFields[k] = colours_->Texts(k);
   // A stored value beyond a list shows no entry and is kept.
-  if (ComboFontSize->currentIndex() >= 0) {
-    img.ComboFontSize = static_cast<std::int16_t>(ComboFontSize->currentIndex() - kFontSizeOffset);
-  }
+  picture_settings::TakeFontSize(ComboFontSize, img.ComboFontSize);
   if (ComboViewDef->currentIndex() >= 0) v.ViewFitPreset = static_cast<std::int16_t>(ComboViewDef->currentIndex());
   // A group without a selected button keeps its value.
   if (const int i = platform::SelectedOption(OptLineWide); i >= 0) {
