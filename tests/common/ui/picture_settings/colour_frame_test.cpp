@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "platform/qt/modal.h"
+#include "tests/support/user_input.h"
 
 namespace picture_settings {
 namespace {
@@ -94,13 +93,7 @@ TEST_F(ColourFrameTest, ASwatchClickPicksAStandardColourIntoItsRow) {
   });
   platform::ScriptedModalDialogs script;
   script.Queue([](QDialog& d) { dynamic_cast<SelectDspColor&>(d).BtnSelect[1]->click(); });
-  QLabel* swatch = frame.Row(1).Swatch;
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), swatch->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), swatch->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(swatch, &press);
-  QApplication::sendEvent(swatch, &release);
+  testsupport::LeftClickAt(frame.Row(1).Swatch, QPointF(2, 2));
   EXPECT_EQ(pressed, 1);
   EXPECT_EQ(script.Shown().size(), 1u);
   EXPECT_EQ(frame.Texts(1), (std::array<std::string, 3>{"0", "128", "0"}));
