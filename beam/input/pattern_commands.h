@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "beam/document/beam_model.h"
+#include "common/load_patterns/pattern_combine_choice.h"
 #include "common/templates/template_slots.h"
 #include "platform/core/message_box.h"
 
@@ -80,10 +81,7 @@ bool SetSafetyClass(BeamModel& model, bool shortTerm);
 // Refused, changing nothing: no source, a source outside 1..50 or the
 // current pattern itself, a sign other than 1 or -1, more than 100
 // trapezoidal loads together.
-struct PatternSource {
-  int Pattern = 0;
-  int Sign = 1;
-};
+using load_patterns::PatternSource;  // as the suite's combination dialog hands it back
 std::optional<platform::MsgShown> CombinePatterns(BeamModel& model, const std::vector<PatternSource>& sources,
                                                   const std::string& name);
 
