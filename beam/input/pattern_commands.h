@@ -30,6 +30,12 @@ std::vector<std::string> PatternListItems(const BeamModel& model);
 // for none.
 int PatternOfListItem(const std::string& item);
 
+// What the combination dialog starts from for the current pattern (1..50):
+// the entries of the other 49 patterns, the current one's number as its
+// entry begins ("  5"), its name, and the number-append box as it was at
+// the last confirmed combination.
+load_patterns::CombineDialogInputs CombineDialogInputsOf(const BeamModel& model, bool appendNumbers);
+
 // The pattern switch: the working copy stored into the current pattern,
 // pattern becomes current and its loads are taken into the working copy.
 // Nothing for a pattern outside 1..50 or while no pattern is current.
