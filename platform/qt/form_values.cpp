@@ -45,6 +45,12 @@ void SetComboItems(QComboBox* combo, const std::vector<std::string>& items) {
   for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
 }
 
+void SetComboItems(QComboBox* combo, std::span<const std::string_view> items) {
+  const QSignalBlocker block(combo);
+  combo->clear();
+  for (std::string_view item : items) combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+}
+
 std::vector<std::string> NumberItems(int count) {
   std::vector<std::string> items;
   for (int i = 1; i <= count; ++i) items.push_back(std::to_string(i));

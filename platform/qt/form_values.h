@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAbstractButton;
@@ -30,6 +31,8 @@ int SelectedOption(std::span<QRadioButton* const> options);
 
 // Replaces a list's items without raising its change events.
 void SetComboItems(QComboBox* combo, const std::vector<std::string>& items);
+// The same from a table of texts.
+void SetComboItems(QComboBox* combo, std::span<const std::string_view> items);
 // The items "1" to count of a list of node or member numbers.
 std::vector<std::string> NumberItems(int count);
 

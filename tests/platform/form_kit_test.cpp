@@ -15,8 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/qt/form_events.h"
@@ -244,6 +246,21 @@ TEST_F(FormKitTest, AGroupShowsAStoredIndexOrNoneAndReadsItBack) {
   EXPECT_EQ(SelectedOption(modes), 2);
   EXPECT_FALSE(modes[0]->isChecked());
   EXPECT_EQ(clicks, 2);
+}
+
+// A list filled from a table of texts replaces what it held, in order and
+// without running its handler.
+TEST_F(FormKitTest, AListFilledFromATableOfTextsReportsNothing) {
+  auto* combo = static_cast<QComboBox*>(kit_.Build(ControlRow{"ComboTable", K::ComboBox, "", {0, 0, 900, 330}}));
+  int clicks = 0;
+  OnChoose(&form_, combo, [&] { ++clicks; });
+  SetComboItems(combo, NumberItems(5));
+  constexpr std::array<std::string_view, 3> kItems{"最低", "標準", "任意"};
+  SetComboItems(combo, kItems);
+  ASSERT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->itemText(0), "最低");
+  EXPECT_EQ(combo->itemText(2), "任意");
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(FormKitTest, HandlersGetTheIndexAndTheDesignsEvents) {
