@@ -13,22 +13,12 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
+#include "tests/vibration/vib_frame_sample.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/resp_model/resp_calc_plan.h"
 
 namespace vibration {
 namespace {
-
-VibStructTables SampleTables() {
-  frame::FrameDoc doc;
-  frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
-  basic::SeqWriter out;
-  frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
-  textfile::LineSource in("ZENK3DVIB.TMP", out.Lines());
-  VibStructTables t;
-  EXPECT_EQ(ReadVibTmp(in, t), VibReadOutcome::Structure);
-  return t;
-}
 
 // A ground motion of 6 s at 0.01 s in gal: three horizontal and a vertical
 // component of narrow-band noise under a rise-and-decay envelope, from a
@@ -94,7 +84,7 @@ void RunAndReadBack(const VibStructTables& t, const RespCalcSettings& s, const t
 
 TEST(RespFrameSample, RunsUnderARecordedGroundMotion) {
   testsupport::TempFolder dir("resp_sample_record");
-  const VibStructTables t = SampleTables();
+  const VibStructTables t = vibtest::FrameSampleTables();
   RespCalcSettings s;
   s.Page = ForcePage::AccelTemplate;
   s.TemplatePath = WriteRecord(dir);
@@ -113,7 +103,7 @@ class RespFrameSampleWave : public ::testing::TestWithParam<int> {};
 
 TEST_P(RespFrameSampleWave, RunsUnderEachFixedWaveKind) {
   testsupport::TempFolder dir("resp_sample_wave");
-  const VibStructTables t = SampleTables();
+  const VibStructTables t = vibtest::FrameSampleTables();
   RespCalcSettings s;
   s.Page = ForcePage::Fixed;
   s.FixedWaveKind = GetParam();
