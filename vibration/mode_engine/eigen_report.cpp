@@ -1,0 +1,211 @@
+#include "vibration/mode_engine/eigen_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "common/basic/number_text.h"
+#include "common/basic/seq_file.h"
+#include "common/basic/string_functions.h"
+
+namespace vibration::mode {
+namespace {
+
+using basic::WriteField;
+
+const std::string kSeparator(55, '-');
+constexpr char kVectorHead[] = "＜固有ベクトル＞  No.";
+constexpr char kFrequencyCaption[] = "固有振動数";
+
+// Appends a number and its comma to an aligned line and pads the line with
+// blanks up to the column (1-based) where the next field starts; a field
+// that already reaches it gets no blank.
+template <typename Number>
+void AppendAligned(std::string& line, Number value, std::size_t nextColumn) {
+  line += basic::Str(value) + ",";
+  if (line.size() < nextColumn - 1) line.append(nextColumn - 1 - line.size(), ' ');
+}
+
+}  // namespace
+
+double NaturalFrequency(double lambda) { return lambda > 0 ? std::sqrt(lambda) / (2 * std::numbers::pi) : 0; }
+
+DampedPair DampedPairOf(double lambda, double alpha, double beta) {
+  DampedPair p;
+  const double c = lambda * beta + alpha;
+  const double d = (c * c - 4 * lambda) * 0.25;
+  p.Real = -0.5 * c;
+  if (d >= 0) {
+    p.Real += std::sqrt(d);
+  } else {
+    p.Imag = std::sqrt(-d);
+  }
+  p.Magnitude = p.Imag != 0 ? std::sqrt(p.Imag * p.Imag + p.Real * p.Real) : std::fabs(p.Real);
+  p.Frequency = std::fabs(p.Imag) / (2 * std::numbers::pi);
+  return p;
+}
+
+std::vector<std::string> EigenReportLines(const EngineRun& run, const ReportHead& head) {
+  basic::SeqWriter w;
+  const bool damped = run.Damped();
+  const int m = static_cast<int>(run.Lambda.size());
+  w.Write({WriteField::Text(std::string("＜＜") + (damped ? "ＭＣＫ型" : "ＭＫ型") + "固有値解析の結果＞＞")});
+  w.Write({WriteField::Text(head.TitleLine)});
+  w.Write({WriteField::Text("［入力データファイル］"), WriteField::Text(head.MatrixFilePath)});
+  w.Write({WriteField::Text(std::string("計算方法：") +
+                            (run.Iterative ? "シフト付き逆反復ランチョス法" : "一般化対称固有値解法"))});
+  w.Write({WriteField::Text(std::string("固有値の小さい順の") + (damped ? "対の数" : "数")), WriteField::Integer(m)});
+  w.Write({WriteField::Text("＜パラメーター条件＞ユーザー設定")});
+  w.Write({WriteField::Text("バランス処理１回当りのループ回数"), WriteField::Integer(10)});
+  w.Write({WriteField::Text("初期のバランス処理の有無"), WriteField::Integer(0)});
+  w.Write({WriteField::Text("繰り返し計算の最大回数"), WriteField::Integer(run.Iterative ? 2000 : 0)});
+  w.Write({WriteField::Text("要素のゼロ消去の打切り誤差率"), WriteField::Number(1e-13)});
+  w.Write({WriteField::Text(kSeparator)});
+  w.Write({WriteField::Text("Ｍ行列要素の最大値"), WriteField::Number(run.MassMax)});
+  if (damped) w.Write({WriteField::Text("Ｃ行列要素の最大値"), WriteField::Number(run.DampMax)});
+  w.Write({WriteField::Text("Ｋ行列要素の最大値"), WriteField::Number(run.StiffMax)});
+  w.Write({WriteField::Text(kSeparator)});
+  w.Write({WriteField::Text("＜固有値＞")});
+  const std::string gap(7, ' ');
+  w.Write({WriteField::Text(damped ? "No.、      実数部、" + gap + "虚数部、" + gap + "大きさ、" + gap + kFrequencyCaption
+                                   : "No.、      固有値、" + gap + kFrequencyCaption)});
+  for (int i = 1; i <= m; ++i) {
+    const double lambda = run.Lambda[static_cast<std::size_t>(i - 1)];
+    if (!damped) {
+      std::string line;
+      AppendAligned(line, static_cast<std::int32_t>(i), 11);
+      AppendAligned(line, lambda, 26);
+      w.PrintLine(line + basic::Str(NaturalFrequency(lambda)));
+      continue;
+    }
+    const DampedPair p = DampedPairOf(lambda, run.MassCoef, run.StiffCoef);
+    for (const double sign : {1.0, -1.0}) {
+      const int row = sign > 0 ? 2 * i - 1 : 2 * i;
+      std::string line;
+      AppendAligned(line, static_cast<std::int32_t>(row), 11);
+      AppendAligned(line, p.Real, 26);
+      AppendAligned(line, sign * p.Imag, 41);
+      AppendAligned(line, p.Magnitude, 56);
+      w.PrintLine(line + basic::Str(p.Frequency));
+    }
+  }
+  w.Write({WriteField::Text(kSeparator)});
+
+  for (int i = 1; i <= m; ++i) {
+    w.Write({WriteField::Text(kVectorHead), WriteField::Integer(damped ? 2 * i - 1 : i)});
+    w.Write({WriteField::Text("検証誤差比、基準要素絶対値")});
+    std::string check;
+    AppendAligned(check, run.CheckRatio[static_cast<std::size_t>(i - 1)], 16);
+    w.PrintLine(check + basic::Str(run.CheckReference[static_cast<std::size_t>(i - 1)]));
+    for (int c = 1; c <= run.NodeCount; ++c) {
+      double v[7] = {};
+      for (int h = 1; h <= 6; ++h) v[h] = run.Component(static_cast<std::size_t>(i - 1), c, h);
+      w.Write({WriteField::Text("［節点番号］"), WriteField::Integer(c)});
+      w.Write({WriteField::Text("δX="), WriteField::Number(v[1]), WriteField::Text("δY="), WriteField::Number(v[2]),
+               WriteField::Text("δZ="), WriteField::Number(v[3])});
+      w.Write({WriteField::Text("θx="), WriteField::Number(v[4]), WriteField::Text("θy="), WriteField::Number(v[5]),
+               WriteField::Text("θz="), WriteField::Number(v[6])});
+    }
+    w.Write({WriteField::Text(kSeparator)});
+    if (damped) {
+      w.Write({WriteField::Text(kVectorHead), WriteField::Integer(2 * i)});
+      w.Write({WriteField::Text("  前記ベクトルと同じ")});
+      w.Write({WriteField::Text(kSeparator)});
+    }
+  }
+  w.PrintLine("");
+  return w.Lines();
+}
+
+ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& options) {
+  // The report's own lines are cut at every comma: its texts hold none.
+  in.SetRecordSplit(textfile::RecordSplit::EveryComma);
+  ModeResults r;
+  in.Skip(4);
+  const int count = in.Checked(in.Num(in.NextRecord(), 2), 0, kMaxModeResults, "固有値の数");
+  r.ReportCount = count;
+  while (true) {
+    const std::string& line = in.Next();
+    if (line.find(kFrequencyCaption) != std::string::npos) {
+      r.Damped = line.find("虚数部") != std::string::npos;
+      break;
+    }
+    const textfile::RecordFields f = in.Split(line);
+    if (f[1] == "Ｍ行列要素の最大値") r.MassMax = in.Num(f, 2);
+    if (f[1] == "Ｋ行列要素の最大値") r.StiffMax = in.Num(f, 2);
+  }
+  std::vector<double> lambda(static_cast<std::size_t>(count) + 1, 0), freq = lambda, ratio = lambda;
+  std::vector<bool> knowsLambda(static_cast<std::size_t>(count) + 1, true);
+  for (int k = 1; k <= count; ++k) {
+    const auto uk = static_cast<std::size_t>(k);
+    if (!r.Damped) {
+      const textfile::RecordFields f = in.NextRecord();
+      lambda[uk] = in.LeadingNumberOf(f[2], 2);
+      freq[uk] = in.LeadingNumberOf(f[3], 3);
+    } else {
+      in.Next();
+      const textfile::RecordFields f = in.NextRecord();
+      const double re = in.LeadingNumberOf(f[2], 2), im = in.LeadingNumberOf(f[3], 3);
+      // An underdamped pair's modulus is √λ; an overdamped one does not
+      // give λ back without the damping coefficients.
+      knowsLambda[uk] = im != 0;
+      lambda[uk] = re * re + im * im;
+      freq[uk] = in.LeadingNumberOf(f[5], 5);
+    }
+  }
+  std::vector<std::vector<NodeShape>> shape(static_cast<std::size_t>(count) + 1);
+  for (int k = 1; k <= count; ++k) {
+    in.Skip(3);
+    ratio[static_cast<std::size_t>(k)] = in.LeadingNumberOf(in.NextRecord()[1], 1);
+    std::vector<NodeShape>& nodes = shape[static_cast<std::size_t>(k)];
+    nodes.assign(static_cast<std::size_t>(options.NodeCount) + 1, {});
+    for (int c = 1; c <= options.NodeCount; ++c) {
+      const textfile::RecordFields head = in.NextRecord();
+      if (head[1] != "［節点番号］") in.Fail("振動モードの節点の行がありません（節点数が解析モデルと違います）");
+      const textfile::RecordFields d = in.NextRecord();
+      const textfile::RecordFields t = in.NextRecord();
+      NodeShape& s = nodes[static_cast<std::size_t>(c)];
+      s.DispX = 1000 * in.Num(d, 2);
+      s.DispY = 1000 * in.Num(d, 4);
+      s.DispZ = 1000 * in.Num(d, 6);
+      s.DispAbs = std::sqrt(s.DispX * s.DispX + s.DispY * s.DispY + s.DispZ * s.DispZ);
+      s.RotX = in.Num(t, 2);
+      s.RotY = in.Num(t, 4);
+      s.RotZ = in.Num(t, 6);
+    }
+    if (r.Damped) in.Skip(3);
+  }
+
+  std::vector<int> keep;
+  const double zero = options.OmitSpurious && r.MassMax > 0 ? kZeroEnergyRatio * r.StiffMax / r.MassMax : -1;
+  for (int k = 1; k <= count; ++k) {
+    const auto uk = static_cast<std::size_t>(k);
+    if (options.OmitSpurious && knowsLambda[uk] && lambda[uk] <= zero) {
+      r.Dropped.push_back({k, lambda[uk], freq[uk]});
+      continue;
+    }
+    keep.push_back(k);
+  }
+  if (options.OmitSpurious) {
+    std::stable_sort(keep.begin(), keep.end(), [&freq](int a, int b) { return freq[static_cast<std::size_t>(a)] < freq[static_cast<std::size_t>(b)]; });
+  }
+  if (options.Requested > 0 && static_cast<int>(keep.size()) > options.Requested) keep.resize(static_cast<std::size_t>(options.Requested));
+  r.Count = static_cast<int>(keep.size());
+  r.Lambda.assign(1, 0);
+  r.Freq.assign(1, 0);
+  r.Period.assign(1, 0);
+  r.CheckRatio.assign(1, 0);
+  r.Shape.assign(1, {});
+  for (int k : keep) {
+    const auto uk = static_cast<std::size_t>(k);
+    r.Lambda.push_back(lambda[uk]);
+    r.Freq.push_back(freq[uk]);
+    r.Period.push_back(freq[uk] != 0 ? 1 / freq[uk] : 0);
+    r.CheckRatio.push_back(ratio[uk]);
+    r.Shape.push_back(std::move(shape[uk]));
+  }
+  return r;
+}
+
+}  // namespace vibration::mode
