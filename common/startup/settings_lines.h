@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/basic/seq_file.h"
@@ -176,6 +177,19 @@ SettingsReadResult ReadSettingsFile(const std::string& path, std::string* lineBu
   reader.Finish();
   result.Damaged = reader.Damaged();
   return result;
+}
+
+// A value of a program's own line form: write(field) gives its line, and a
+// line read sets it through read(field, line). A layout walked for the
+// writer visits a const document, where read is never called.
+template <class V, class T, class Write, class Read>
+void CustomValue(V& v, T& field, Write write, Read read) {
+  if constexpr (std::is_const_v<T>) {
+    v(CustomLine{[&field, write] { return write(field); }, {}});
+  } else {
+    v(CustomLine{[&field, write] { return write(field); },
+                 [&field, read](const std::string& line) { read(field, line); }});
+  }
 }
 
 }  // namespace startup

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "common/cad/dxf_pairs.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "frame/document/member_compaction.h"
@@ -16,43 +16,6 @@
 namespace frame {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-// The file as (group code, value) pairs: a code line holds an integer
-// (blanks around it allowed), the line after it its value. A broken pair
-// is refused at its line.
-class PairReader {
- public:
-  explicit PairReader(textfile::LineSource& in) : in_(in) {}
-
-  // False at the end of the file.
-  bool Next(int& code, std::string_view& value) {
-    if (in_.Eof()) return false;
-    const std::string_view c = Trim(in_.Next());
-    const auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
-    if (c.empty() || ec != std::errc{} || end != c.data() + c.size()) {
-      in_.Fail("グループコードが数値ではありません。");
-    }
-    if (in_.Eof()) throw textfile::FileError(in_.Label(), in_.LineNo() + 1, "グループコードの値がありません。");
-    value = Trim(in_.Next());
-    return true;
-  }
-
- private:
-  textfile::LineSource& in_;
-};
-
-bool ParseCoord(std::string_view v, double& out) {
-  if (v.empty()) return false;
-  if (v.front() == '+') v.remove_prefix(1);
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-  return ec == std::errc{} && end == v.data() + v.size() && std::isfinite(out);
-}
 
 bool IsListedKind(std::string_view name) {
   return name == "LINE" || name == "POLYLINE" || name == "LWPOLYLINE" || name == "ARC" || name == "CIRCLE";
@@ -92,65 +55,39 @@ double Stored(double v) { return std::floor(v * 1e9 + 0.5) / 1e9; }
 namespace {
 
 DxfDrawing ReadDxfLines(textfile::LineSource& in) {
-  PairReader reader(in);
   DxfDrawing drawing;
-  int code = 0;
-  std::string_view value;
-  bool inSection = false, sectionNamed = false, inEntities = false, sawEntities = false, ended = false;
   DxfEntity* current = nullptr;
-  while (reader.Next(code, value)) {
-    if (code == 0) {
-      current = nullptr;
-      if (value == "SECTION") {
-        if (inSection) in.Fail("SECTIONが閉じられていません。");
-        inSection = true;
-        sectionNamed = false;
-        continue;
-      }
-      if (value == "ENDSEC") {
-        if (!inSection) in.Fail("SECTIONのないENDSECがあります。");
-        inSection = inEntities = false;
-        continue;
-      }
-      if (value == "EOF") {
-        ended = true;
-        break;
-      }
-      if (!inEntities) continue;
-      DxfEntity e;
-      if (value == "POINT") {
-        e.Type = DxfEntity::Kind::Point;
-      } else if (value == "LINE") {
-        e.Type = DxfEntity::Kind::Line;
-      }
-      e.Listed = IsListedKind(value);
-      drawing.Entities.push_back(std::move(e));
-      current = &drawing.Entities.back();
-      continue;
-    }
-    if (inSection && !sectionNamed && code == 2) {
-      sectionNamed = true;
-      inEntities = value == "ENTITIES";
-      sawEntities = sawEntities || inEntities;
-      continue;
-    }
-    if (!current) continue;
-    if (code == 8) {
-      current->Layer = std::string(value);
-      continue;
-    }
-    const bool first = code == 10 || code == 20 || code == 30;
-    const bool second = code == 11 || code == 21 || code == 31;
-    if (current->Type == DxfEntity::Kind::Other || !(first || second)) continue;
-    double v = 0;
-    if (!ParseCoord(value, v)) {
-      in.Fail("座標値 " + std::string(value) + " が数値ではありません。");
-    }
-    const int axis = (code / 10) - 1;
-    (first ? current->P1 : current->P2)[axis] = v;
-  }
-  if (inSection) in.Fail("ファイルが途中で終わっています（ENDSECがありません）。");
-  if (sawEntities && !ended) in.Fail("ファイルが途中で終わっています（EOFがありません）。");
+  cad::ForEachEntityPair(
+      in,
+      [&](int code, std::string_view value) {
+        if (code == 0) {
+          DxfEntity e;
+          if (value == "POINT") {
+            e.Type = DxfEntity::Kind::Point;
+          } else if (value == "LINE") {
+            e.Type = DxfEntity::Kind::Line;
+          }
+          e.Listed = IsListedKind(value);
+          drawing.Entities.push_back(std::move(e));
+          current = &drawing.Entities.back();
+          return;
+        }
+        if (!current) return;
+        if (code == 8) {
+          current->Layer = std::string(value);
+          return;
+        }
+        const bool first = code == 10 || code == 20 || code == 30;
+        const bool second = code == 11 || code == 21 || code == 31;
+        if (current->Type == DxfEntity::Kind::Other || !(first || second)) return;
+        double v = 0;
+        if (!cad::ParseDxfNumber(value, v)) {
+          in.Fail("座標値 " + std::string(value) + " が数値ではありません。");
+        }
+        const int axis = (code / 10) - 1;
+        (first ? current->P1 : current->P2)[axis] = v;
+      },
+      [&] { current = nullptr; });
   return drawing;
 }
 

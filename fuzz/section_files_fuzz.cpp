@@ -1,0 +1,107 @@
+// Any bytes as one of the files the section program reads: a data file of a
+// kind with or without the mesh and dimension block, the dimension block
+// alone as an undo step reads it, or the settings file Vesnor12.MNU over
+// the defaults. A data file must either be read or raise
+// textfile::FileError; any other exception (a table index out of its
+// bounds among them), a hang or a sanitizer report is a fault. What was read
+// is written in every kind and read back without a refusal, and a file of
+// the current kind written from what was read gives the same lines when it
+// is read and written again. The settings file never refuses: what was read
+// and written gives the same settings each time it is read and written
+// again (the first write may change what the first read took from bytes
+// code page 932 does not have: they come back as "?").
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/textfile/line_source.h"
+#include "common/textfile/text_file.h"
+#include "fuzz/fuzz_files.h"
+#include "section/files/section_data_file.h"
+#include "section/files/section_mnu_file.h"
+
+namespace {
+
+using section::SectionFileContent;
+using section::SectionFileKind;
+
+SectionFileContent ReadLines(const std::vector<std::string>& lines, bool withMesh) {
+  textfile::LineSource in("again", lines);
+  return section::ParseSectionFile(in, withMesh);
+}
+
+void WriteAndReadBack(const SectionFileContent& c) {
+  try {
+    const std::vector<std::string> once =
+        section::SectionFileText(ReadLines(section::SectionFileText(c, SectionFileKind::ZC12).Lines(), true),
+                                 SectionFileKind::ZC12)
+            .Lines();
+    if (section::SectionFileText(ReadLines(once, true), SectionFileKind::ZC12).Lines() != once) std::abort();
+    for (SectionFileKind kind : {SectionFileKind::ZC10, SectionFileKind::ZC3, SectionFileKind::Snapshot}) {
+      const bool mesh = kind == SectionFileKind::Snapshot;
+      const SectionFileContent back = ReadLines(section::SectionFileText(c, kind).Lines(), mesh);
+      if (back.Shape.TotalCount() != c.Shape.TotalCount()) std::abort();
+    }
+  } catch (const textfile::FileError&) {
+    std::abort();  // a file the writer made was refused
+  }
+}
+
+void SettingsFile(std::string_view bytes) {
+  const std::string work = fuzzfiles::FreshFolder("section_work");
+  fuzzfiles::WriteBytes(section::SectionMnuFilePath(work), bytes);
+  auto read = [&work](section::SectionDoc& doc) {
+    doc.Paths.WorkDir = work;
+    section::ApplySectionDefaults(doc, 28800, 16200);
+    section::ReadSectionMnuFile(doc);
+  };
+  section::SectionDoc once;
+  read(once);
+  if (!section::SaveSectionMnuFile(once).Ok) return;
+  section::SectionDoc first;
+  read(first);
+  if (!section::SaveSectionMnuFile(first).Ok) std::abort();
+  section::SectionDoc second;
+  read(second);
+  if (!(second.Settings == first.Settings) || !(second.FileSettings == first.FileSettings) ||
+      !(second.CalcSettings == first.CalcSettings) || !(second.ViewState == first.ViewState) ||
+      second.Paths.DataDir != first.Paths.DataDir || second.ZaisituPathNow != first.ZaisituPathNow) {
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  // The first byte chooses the reader; the rest is the file.
+  const unsigned plan = data[0] % 4u;
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  if (plan == 3) {
+    SettingsFile(bytes);
+    return 0;
+  }
+  if (plan == 2) {
+    const std::string path = fuzzfiles::FreshFolder("section_dims") + "/U1.ct$";
+    fuzzfiles::WriteBytes(path, bytes);
+    try {
+      const section::DimTable dims = section::ReadDimData(path);
+      if (dims.DimCount < 0 || dims.DimCount > section::kDimRows) std::abort();
+    } catch (const textfile::FileError&) {
+    }
+    return 0;
+  }
+  const std::vector<std::string> lines = textfile::SplitLines(textfile::FromCp932(bytes));
+  SectionFileContent c;
+  try {
+    c = ReadLines(lines, plan == 0);
+  } catch (const textfile::FileError&) {
+    return 0;
+  }
+  WriteAndReadBack(c);
+  return 0;
+}

@@ -1,0 +1,466 @@
+#include "section/analysis/section_calculation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include <filesystem>
+
+#include "common/basic/number_text.h"
+#include "common/textfile/file_error.h"
+#include "section/analysis/solver_files.h"
+
+namespace section {
+namespace {
+
+using std::int32_t;
+using std::size_t;
+
+MeshCommandStatus FromMesh(MeshStatus s) {
+  switch (s) {
+    case MeshStatus::Done: return MeshCommandStatus::Done;
+    case MeshStatus::NoShape:
+    case MeshStatus::TooManyLines: return MeshCommandStatus::NoGrid;
+    case MeshStatus::NodeLimit: return MeshCommandStatus::NodeLimit;
+    case MeshStatus::ElementLimit: return MeshCommandStatus::ElementLimit;
+    case MeshStatus::Stopped: return MeshCommandStatus::Stopped;
+    case MeshStatus::Failed: return MeshCommandStatus::Failed;
+  }
+  return MeshCommandStatus::Failed;
+}
+
+// Writes the grid, the outline polyline and the mesh into the tables; false
+// when the outline polyline does not fit them.
+bool StoreMesh(const PlacedGrid& placed, const CornerMesh& cm, SectionMesh& m) {
+  m.Clear();
+  m.GridPitch = placed.grid.pitch;
+  m.GridNX = static_cast<int32_t>(placed.grid.x.size()) - 1;
+  m.GridNY = static_cast<int32_t>(placed.grid.y.size()) - 1;
+  for (size_t k = 0; k < placed.grid.x.size(); ++k) m.GridX[static_cast<std::ptrdiff_t>(k)] = placed.grid.x[k];
+  for (size_t k = 0; k < placed.grid.y.size(); ++k) m.GridY[static_cast<std::ptrdiff_t>(k)] = placed.grid.y[k];
+  size_t points = 0;
+  for (const auto& loop : placed.loops) points += loop.size() + 1;
+  if (points > static_cast<size_t>(kMaxOutlinePts)) return false;
+  int32_t k = 0;
+  for (const auto& loop : placed.loops) {
+    for (size_t i = 0; i <= loop.size(); ++i) {
+      const IntPoint p = loop[i % loop.size()];
+      ++k;
+      m.Outline[k] = {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), i == loop.size() ? -k : k};
+    }
+  }
+  m.OutlinePtCnt = k;
+  m.LoopCnt = static_cast<int32_t>(placed.loops.size());
+  if (cm.elements.empty()) return true;
+  // Boundary nodes loop by loop, each loop closed by a node on its first
+  // node with the negated number; then the inner nodes.
+  const size_t total = cm.nodes.size() + cm.loopEnds.size();
+  if (total > static_cast<size_t>(kMaxMeshNodes)) return false;
+  std::vector<int32_t> index(cm.nodes.size(), 0);
+  int32_t n = 0;
+  int32_t from = 0;
+  for (int32_t end : cm.loopEnds) {
+    for (int32_t id = from; id < end; ++id) {
+      index[static_cast<size_t>(id)] = ++n;
+      const IntPoint p = cm.nodes[static_cast<size_t>(id)];
+      m.Nodes[n] = {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), n};
+    }
+    if (end > from) {
+      const IntPoint p = cm.nodes[static_cast<size_t>(from)];
+      ++n;
+      m.Nodes[n] = {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), -n};
+    }
+    from = end;
+  }
+  m.BndNodeCnt = n;
+  for (size_t id = static_cast<size_t>(cm.boundaryNodes); id < cm.nodes.size(); ++id) {
+    index[id] = ++n;
+    m.Nodes[n] = {static_cast<int32_t>(cm.nodes[id].x), static_cast<int32_t>(cm.nodes[id].y), n};
+  }
+  m.NodeCnt = n;
+  for (size_t e = 0; e < cm.elements.size(); ++e) {
+    const auto& c = cm.elements[e];
+    MeshElem& me = m.Elems[static_cast<std::ptrdiff_t>(e) + 1];
+    me = {};
+    for (size_t i = 0; i < 4; ++i) me.node[i + 1] = index[static_cast<size_t>(c[i])];
+    if (c[2] == c[3]) me.node[4] = 0;  // a triangle
+  }
+  m.ElemCnt = static_cast<int32_t>(cm.elements.size());
+  for (int32_t e = 1; e <= m.ElemCnt; ++e) {
+    MeshElem& me = m.Elems[e];
+    if (me.node[4] < 1) {
+      // The centre of a triangle: its three corners, the third twice.
+      const MeshNode& a = m.Nodes[me.node[1]];
+      const MeshNode& b = m.Nodes[me.node[2]];
+      const MeshNode& c = m.Nodes[me.node[3]];
+      me.cx = a.x / 4.0 + b.x / 4.0 + c.x / 2.0;
+      me.cy = a.y / 4.0 + b.y / 4.0 + c.y / 2.0;
+    } else {
+      m.SetElemCentre(e);
+    }
+  }
+  return true;
+}
+
+CalcStatus FromRun(TorsionRunStatus s) {
+  switch (s) {
+    case TorsionRunStatus::Done: return CalcStatus::Done;
+    case TorsionRunStatus::NoMesh: return CalcStatus::NoMesh;
+    case TorsionRunStatus::NodeLimit: return CalcStatus::NodeLimit;
+    case TorsionRunStatus::DuplicateNode: return CalcStatus::DuplicateNode;
+    case TorsionRunStatus::BadShearModulus: return CalcStatus::BadShearModulus;
+    case TorsionRunStatus::BadElement: return CalcStatus::BadElement;
+    case TorsionRunStatus::Singular: return CalcStatus::Singular;
+    case TorsionRunStatus::ZeroTorsionConstant:
+    case TorsionRunStatus::ZeroStress: return CalcStatus::ZeroTorsion;
+  }
+  return CalcStatus::Singular;
+}
+
+void ClearTorsionFields(SectionResult& r) {
+  r.NejiriR = r.NejiriKakuUnit = r.TauZx = r.NejiriKaku = r.TauMax = 0;
+  r.TauMaxNode = 0;
+}
+
+// The steps both methods end with.
+void FinishResult(SectionResult& r, const Outline& outline, const PrincipalAxes& principal, const CalcInputs& in,
+                  const SectionModel& model) {
+  r.ZusinGenX = r.ZusinX - outline.xMin;
+  r.ZusinGenY = r.ZusinY - outline.yMin;
+  r.NejiriKaku = r.NejiriKakuUnit * in.length;
+  r.iyB = std::sqrt(r.IyB / r.Area);
+  r.izB = std::sqrt(r.IzB / r.Area);
+  const double accuracy = std::clamp(basic::Val(model.FileSettings.SeidoText), 1.0, 20.0);
+  const double fitHalf = 1.2 * std::max(outline.xMax - outline.xMin, outline.yMax - outline.yMin) / 2;
+  const double meanH = r.Area / (outline.xMax - outline.xMin);
+  const double meanB = r.Area / (outline.yMax - outline.yMin);
+  const ShearStrips strips =
+      ShearStripSums(outline, fitHalf / (std::floor(accuracy) * 1000), model.CalcSettings.ShearStripRatio, meanH, meanB);
+  r.ShearAreaY = strips.sumY;
+  r.ShearAreaZ = strips.sumZ;
+  r.ivB = principal.rMin;
+  r.iuB = principal.rMax;
+  r.PrincipalAng = principal.angle;
+  r.ShearG = in.shearModulus;
+  r.TrqT = in.moment;
+  r.LenL = in.length;
+  r.Valid = true;
+}
+
+}  // namespace
+
+OutlineShape ShapeOf(const ShapeElemTable& shape) {
+  OutlineShape s;
+  for (int i = 1; i <= shape.LineCount; ++i) {
+    const ShapeLine& l = shape.Lines[i];
+    s.lines.push_back({l.x1, l.y1, l.x2, l.y2});
+  }
+  for (int i = 1; i <= shape.ArcCount; ++i) {
+    const ShapeArc& a = shape.Arcs[i];
+    s.arcs.push_back({a.cx, a.cy, a.r, a.ang1, a.ang2});
+  }
+  for (int i = 1; i <= shape.CircleCount; ++i) {
+    const ShapeCircle& c = shape.Circles[i];
+    s.circles.push_back({c.cx, c.cy, c.r});
+  }
+  return s;
+}
+
+double SameTolOf(const SectionCalcSettings& settings) {
+  const double tol = basic::Val(settings.SameTolText);
+  return tol > 0 ? tol : 0.001;
+}
+
+TraceResult TraceModelOutline(const SectionModel& model) {
+  return TraceOutline(ShapeOf(model.Shape), SameTolOf(model.CalcSettings));
+}
+
+MeshSettings MeshSettingsOf(const SectionModel& model, GridType type) {
+  MeshSettings s;
+  s.accuracy = std::clamp(static_cast<int32_t>(basic::Val(model.FileSettings.SeidoText)), 1, 20);
+  s.arcFactor = std::clamp(static_cast<int32_t>(basic::Val(model.FileSettings.BunKText)), 1, 5);
+  s.gridType = type;
+  s.tol = SameTolOf(model.CalcSettings);
+  return s;
+}
+
+MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress) {
+  MeshCommandResult res;
+  model.Result.Valid = false;
+  model.Tors.Clear();
+  model.Mesh.DiscardMesh();
+  const TraceResult tr = TraceModelOutline(model);
+  if (tr.check.fault != OutlineFault::None) {
+    res.status = MeshCommandStatus::BadOutline;
+    res.message = tr.check.message;
+    res.x = tr.check.x;
+    res.y = tr.check.y;
+    return res;
+  }
+  PlacedGrid placed;
+  const MeshStatus gs = PlaceGrid(tr.outline, MeshSettingsOf(model, type), placed);
+  if (gs != MeshStatus::Done) {
+    res.status = FromMesh(gs);
+    res.message = gs == MeshStatus::TooManyLines ? "グリッドピッチが細かすぎます。精度を落としてください．"
+                                                  : "グリッドを配置できる形状がありません。";
+    return res;
+  }
+  res.manyCells = placed.manyCells;
+  CornerMesh cm;
+  const MeshRun run = MakeMesh(placed, cm, progress);
+  if (run.status != MeshStatus::Done) cm = {};
+  if (!StoreMesh(placed, cm, model.Mesh)) {
+    StoreMesh(placed, {}, model.Mesh);
+    res.status = MeshCommandStatus::NodeLimit;
+    res.message = "節点数が規定値を超えました．精度を下げてやり直してください．";
+    return res;
+  }
+  res.status = FromMesh(run.status);
+  res.message = run.message;
+  res.cellI = run.cellI;
+  res.cellJ = run.cellJ;
+  return res;
+}
+
+CornerMesh CornerMeshOf(const SectionMesh& m) {
+  CornerMesh cm;
+  std::vector<int32_t> id(static_cast<size_t>(std::max(m.NodeCnt, 0)) + 1, -1);
+  for (int32_t n = 1; n <= m.NodeCnt; ++n) {
+    const MeshNode& node = m.Nodes[n];
+    if (node.no < 1) continue;
+    id[static_cast<size_t>(n)] = static_cast<int32_t>(cm.nodes.size());
+    cm.nodes.push_back({node.x, node.y});
+    if (n <= m.BndNodeCnt) cm.boundaryNodes = static_cast<int32_t>(cm.nodes.size());
+  }
+  auto corner = [&](int32_t n) { return n >= 1 && n <= m.NodeCnt ? id[static_cast<size_t>(n)] : -1; };
+  for (int32_t e = 1; e <= m.ElemCnt; ++e) {
+    const MeshElem& me = m.Elems[e];
+    std::array<int32_t, 4> c = {corner(me.node[1]), corner(me.node[2]), corner(me.node[3]),
+                                me.node[4] < 1 ? corner(me.node[3]) : corner(me.node[4])};
+    if (std::find(c.begin(), c.end(), -1) != c.end()) return {};
+    cm.elements.push_back(c);
+  }
+  return cm;
+}
+
+CalcInputs ReadCalcInputs(const std::string& young, const std::string& torque, const std::string& length) {
+  CalcInputs in;
+  in.shearModulus = basic::Val(young);
+  in.moment = basic::Val(torque);
+  in.length = basic::Val(length);
+  if (!(in.moment > 0)) {
+    in.moment = 1;
+    in.momentCorrected = true;
+  }
+  if (!(in.length > 0)) {
+    in.length = 1;
+    in.lengthCorrected = true;
+  }
+  return in;
+}
+
+CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& inputs,
+                      const std::string& workFolder) {
+  CalcOutcome out;
+  SectionResult& r = model.Result;
+  r.Valid = false;
+  r.ivB = r.PrincipalAng = 0;
+  const TraceResult tr = TraceModelOutline(model);
+  if (tr.check.fault != OutlineFault::None) {
+    out.status = CalcStatus::BadOutline;
+    out.message = tr.check.message;
+    return out;
+  }
+  if (method == CalcMethod::LineIntegral) {
+    model.ClcMethod = 1;
+    LineIntegralResult li;
+    const LineIntegralStatus st = LineIntegral(tr.outline, li);
+    if (st == LineIntegralStatus::NoArea) {
+      out.status = CalcStatus::NoArea;
+      out.message = "断面積が０です。形状を見直してください。";
+      return out;
+    }
+    if (st == LineIntegralStatus::ZeroDistance) {
+      out.status = CalcStatus::ZeroDistance;
+      out.message = "図心から縁までの距離が０です。形状を見直してください。";
+      return out;
+    }
+    if (st == LineIntegralStatus::NoTorsion) {
+      out.status = CalcStatus::ZeroTorsion;
+      out.message = "ねじりの断面性能を求められません。形状を見直してください。";
+      return out;
+    }
+    model.Tors.Clear();
+    ClearTorsionFields(r);
+    r.Area = li.integrals.area;
+    r.ZusinX = li.integrals.cx;
+    r.ZusinY = li.integrals.cy;
+    r.IyB = li.integrals.ixx;
+    r.IzB = li.integrals.iyy;
+    r.ZyB = li.zyb;
+    r.ZyB2 = li.zyb2;
+    r.ZzB = li.zzb;
+    r.ZzB2 = li.zzb2;
+    r.IxB = li.torsion.j;
+    r.ZxB = li.torsion.zt;
+    FinishResult(r, tr.outline, li.principal, inputs, model);
+    return out;
+  }
+
+  model.ClcMethod = 0;
+  const CornerMesh cm = CornerMeshOf(model.Mesh);
+  if (cm.elements.empty()) {
+    out.status = CalcStatus::NoMesh;
+    out.message = "メッシュが作成されていません．";
+    return out;
+  }
+  // Every element inside the mesh's own outline (its boundary nodes, loop
+  // by loop), and no element over a hole of the shape: a mesh read from a
+  // file or edited by hand that reaches beyond its outline, or that covers
+  // a hole the shape has, would sum material that is not there.
+  {
+    const SectionMesh& mt = model.Mesh;
+    std::vector<std::vector<LoopPoint>> boundary(1);
+    for (std::int32_t n = 1; n <= mt.BndNodeCnt; ++n) {
+      const MeshNode& node = mt.Nodes[n];
+      if (node.no < 0) {
+        if (boundary.back().size() >= 3) boundary.emplace_back();
+        else boundary.back().clear();
+        continue;
+      }
+      boundary.back().push_back({static_cast<double>(node.x), static_cast<double>(node.y)});
+    }
+    if (boundary.back().size() < 3) boundary.pop_back();
+    std::vector<std::vector<LoopPoint>> holes;
+    for (const OutlineLoop& l : tr.outline.loops)
+      if (l.hole) {
+        std::vector<LoopPoint> p = LoopPolyline(
+            tr.outline, l, [](double) { return 45; }, [](double) { return 180; });
+        for (LoopPoint& q : p) q = {q.x * kIntScale, q.y * kIntScale};
+        holes.push_back(std::move(p));
+      }
+    // A point well inside each hole: the centre of its polyline, where that
+    // lies in it.
+    std::vector<LoopPoint> deep;
+    for (const auto& h : holes) {
+      double x = 0, y = 0;
+      for (const LoopPoint& q : h) x += q.x / static_cast<double>(h.size()), y += q.y / static_cast<double>(h.size());
+      if (InsidePolyline(h, x, y)) deep.push_back({x, y});
+    }
+    for (size_t e = 0; e < cm.elements.size() && out.status == CalcStatus::Done; ++e) {
+      std::vector<LoopPoint> quad;
+      double x = 0, y = 0;
+      for (std::int32_t id : cm.elements[e]) {
+        const IntPoint p = cm.nodes[static_cast<size_t>(id)];
+        quad.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+        x += static_cast<double>(p.x) / 4;
+        y += static_cast<double>(p.y) / 4;
+      }
+      bool outside = false;
+      if (!boundary.empty()) {
+        bool in = false;
+        for (const auto& b : boundary) in = in != InsidePolyline(b, x, y);
+        outside = !in;
+      }
+      for (const LoopPoint& d : deep) outside = outside || InsidePolyline(quad, d.x, d.y);
+      if (outside) {
+        out.status = CalcStatus::ElementOutside;
+        out.element = static_cast<std::int32_t>(e) + 1;
+        out.message = "要素(" + basic::CStr(out.element) + ")が断面の外にあります。メッシュを作成し直してください．";
+      }
+    }
+    if (out.status != CalcStatus::Done) return out;
+  }
+  if (!(inputs.shearModulus > 0)) {
+    out.status = CalcStatus::BadShearModulus;
+    out.message = "横弾性係数に不正があります．";
+    return out;
+  }
+  const TorsionRun run = RunTorsion(cm, inputs.shearModulus, inputs.moment);
+  if (!workFolder.empty() && !run.model.mesh.elements.empty()) {
+    const std::string dat = (std::filesystem::path(workFolder) / kSolverInputName).string();
+    try {
+      WriteSolverInput(dat, run.model.mesh, inputs.shearModulus, inputs.moment);
+      WriteSolverReport((std::filesystem::path(workFolder) / kSolverReportName).string(), dat, run.model.mesh,
+                        run.torsion);
+    } catch (const textfile::FileError& e) {
+      out.filesMessage = e.what();
+    }
+  }
+  if (run.status != TorsionRunStatus::Done) {
+    model.Tors.Clear();
+    out.status = FromRun(run.status);
+    out.message = run.message;
+    out.element = run.element >= 0 ? run.element + 1 : -1;
+    out.nodeA = run.nodeA >= 0 ? run.nodeA + 1 : -1;
+    out.nodeB = run.nodeB >= 0 ? run.nodeB + 1 : -1;
+    return out;
+  }
+  const TorsionResult& t = run.torsion;
+  ModulusPair y, z;
+  if (!ModuliOf(t.ix, t.lowest.distance, t.highest.distance, y) ||
+      !ModuliOf(t.iy, t.leftmost.distance, t.rightmost.distance, z)) {
+    out.status = CalcStatus::ZeroDistance;
+    out.message = "図心から縁までの距離が０です。形状を見直してください。";
+    return out;
+  }
+  // The mid-side nodes go into the tables after the corner nodes, as the
+  // solver numbered them.
+  SectionMesh& m = model.Mesh;
+  std::vector<int32_t> tableOf(cm.nodes.size() + run.model.midNodes.size(), 0);
+  {
+    size_t k = 0;
+    for (int32_t n = 1; n <= m.NodeCnt; ++n)
+      if (m.Nodes[n].no >= 1) tableOf[k++] = n;
+  }
+  if (m.NodeCnt + static_cast<int32_t>(run.model.midNodes.size()) > kMaxMeshNodes) {
+    out.status = CalcStatus::NodeLimit;
+    out.message = "節点数が規定値を超えました．精度を下げてやり直してください．";
+    return out;
+  }
+  for (size_t i = 0; i < run.model.midNodes.size(); ++i) {
+    const int32_t n = m.NodeCnt + static_cast<int32_t>(i) + 1;
+    m.Nodes[n] = {static_cast<int32_t>(run.model.midNodes[i].x), static_cast<int32_t>(run.model.midNodes[i].y), n};
+    tableOf[cm.nodes.size() + i] = n;
+  }
+  TorsionTables& tt = model.Tors;
+  tt.TorsElemCnt = static_cast<int32_t>(run.model.mesh.elements.size());
+  tt.TorsNodeCnt = static_cast<int32_t>(run.model.mesh.nodes.size());
+  for (size_t d = 0; d < run.model.mesh.elements.size(); ++d) {
+    auto& row = tt.TorsElemNode[static_cast<std::ptrdiff_t>(d) + 1];
+    row[0] = 1;
+    for (size_t p = 0; p < 8; ++p) row[p + 1] = run.model.mesh.elements[d][p] + 1;
+    // The element's mid-side columns in the mesh tables.
+    MeshElem& me = m.Elems[run.model.meshElement[d] + 1];
+    for (size_t w = 0; w < 4; ++w)
+      me.node[5 + w] = tableOf[static_cast<size_t>(run.model.meshNode[static_cast<size_t>(run.model.mesh.elements[d][2 * w + 1])])];
+  }
+  for (size_t j = 0; j < run.model.mesh.nodes.size(); ++j) {
+    const auto jj = static_cast<std::ptrdiff_t>(j) + 1;
+    tt.TorsNodeOrg[jj] = tableOf[static_cast<size_t>(run.model.meshNode[j])];
+    tt.TorsNodeX[jj] = run.model.mesh.nodes[j].x;
+    tt.TorsNodeY[jj] = run.model.mesh.nodes[j].y;
+    tt.TorsTau[jj] = t.tau[j];
+  }
+  r.Area = t.area;
+  r.ZusinX = t.cx;
+  r.ZusinY = t.cy;
+  r.IyB = t.ix;
+  r.IzB = t.iy;
+  r.ZyB = y.smaller;
+  r.ZyB2 = y.larger;
+  r.ZzB = z.smaller;
+  r.ZzB2 = z.larger;
+  r.NejiriR = t.polarRadius;
+  r.IxB = t.torsionConstant;
+  r.NejiriKakuUnit = t.twistPerLength;
+  r.TauZx = run.tauZx;
+  r.ZxB = run.zxb;
+  r.TauMax = run.tauMax;
+  r.TauMaxNode = static_cast<std::int16_t>(run.tauMaxNode + 1);
+  FinishResult(r, tr.outline, PrincipalOf(t.ix, t.iy, t.ixy, t.area), inputs, model);
+  return out;
+}
+
+}  // namespace section

@@ -1,0 +1,105 @@
+#pragma once
+// The section calculation on the section model: the outline traced from
+// the shape table, the grid and mesh built into the mesh tables, and either
+// method's results written into the result record, as the mesh and
+// calculation commands run them. Nothing here asks or shows anything: each
+// step returns a status with the message a form shows.
+
+#include <cstdint>
+#include <string>
+
+#include "section/analysis/mesh_generation.h"
+#include "section/analysis/outline_loops.h"
+#include "section/analysis/section_properties.h"
+#include "section/analysis/torsion_run.h"
+#include "section/document/section_model.h"
+
+namespace section {
+
+// The shape table's elements, rows 1..count.
+OutlineShape ShapeOf(const ShapeElemTable& shape);
+
+// The coincident-point tolerance of the calculation settings (mm); a text
+// that is no positive number gives the default 0.001.
+double SameTolOf(const SectionCalcSettings& settings);
+
+// The outline of the model's shape, traced and checked.
+TraceResult TraceModelOutline(const SectionModel& model);
+
+// The mesh settings from the data file's accuracy and division factor, the
+// singular-point type and the tolerance.
+MeshSettings MeshSettingsOf(const SectionModel& model, GridType type);
+
+enum class MeshCommandStatus : std::uint8_t {
+  Done,
+  BadOutline,  // the outline is open, crosses itself or a hole touches it
+  NoGrid,      // too many grid lines, or nothing to lay a grid on
+  NodeLimit,
+  ElementLimit,
+  Stopped,
+  Failed,
+};
+
+struct MeshCommandResult {
+  MeshCommandStatus status = MeshCommandStatus::Done;
+  std::string message;
+  bool manyCells = false;  // the grid warning: the mesh may reach a limit
+  double x = 0, y = 0;     // the place of an outline fault, mm
+  std::int32_t cellI = -1, cellJ = -1;
+};
+
+// Lays the grid and meshes the section into model.Mesh; every failure
+// leaves no elements (the grid stays when it was laid). Clears the results.
+MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress = {});
+
+// The corner mesh of the mesh tables (as meshed, read from a file or edited
+// by hand): nodes with a number of 1 or more, elements 1..ElemCnt.
+CornerMesh CornerMeshOf(const SectionMesh& mesh);
+
+// The three inputs of a calculation from their boxes: a moment or length
+// not above 0 is taken as 1 (and the box is to show "1").
+struct CalcInputs {
+  double shearModulus = 0;
+  double moment = 1;
+  double length = 1;
+  bool momentCorrected = false;
+  bool lengthCorrected = false;
+};
+CalcInputs ReadCalcInputs(const std::string& young, const std::string& torque, const std::string& length);
+
+enum class CalcMethod : std::int16_t { FiniteElement = 0, LineIntegral = 1 };
+
+enum class CalcStatus : std::uint8_t {
+  Done,
+  BadOutline,
+  NoMesh,
+  BadShearModulus,
+  NodeLimit,
+  DuplicateNode,
+  BadElement,
+  Singular,
+  ZeroTorsion,
+  ZeroDistance,
+  NoArea,
+  ElementOutside,  // an element of the mesh lies outside the outline (in a hole, or beyond it)
+};
+
+struct CalcOutcome {
+  CalcStatus status = CalcStatus::Done;
+  std::string message;
+  // The solver files could not be written into the work folder (the
+  // calculation itself stands): why, for a message.
+  std::string filesMessage;
+  std::int32_t element = -1;  // 1-based mesh element at fault
+  std::int32_t nodeA = -1, nodeB = -1;  // 1-based mesh nodes at fault
+};
+
+// Runs one calculation into model.Result (and model.Tors for the finite
+// elements). On any failure the record is left marked invalid and no
+// property is written from a partial run. A finite-element run that reached
+// the solver leaves its input file and report in workFolder when one is
+// given (the report ends "ERR" when the solver refused the mesh).
+CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& inputs,
+                      const std::string& workFolder = {});
+
+}  // namespace section

@@ -1,0 +1,342 @@
+#include "section/analysis/torsion_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+#include <unordered_map>
+
+#include "common/solver/band_elimination.h"
+
+namespace section {
+namespace {
+
+// Natural coordinates of the eight positions, counter-clockwise from corner 1.
+constexpr std::array<double, 8> kXi = {-1, 0, 1, 1, 1, 0, -1, -1};
+constexpr std::array<double, 8> kEta = {-1, -1, -1, 0, 1, 1, 1, 0};
+
+const double kG3 = std::sqrt(0.6);
+constexpr std::array<double, 3> kW3 = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+const double kG2 = 1.0 / std::sqrt(3.0);
+
+struct Shape {
+  std::array<double, 8> n{}, dxi{}, deta{};
+};
+
+Shape ShapeAt(double xi, double eta) {
+  Shape s;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const double xs = kXi[i], es = kEta[i];
+    if (xs != 0 && es != 0) {
+      s.n[i] = (1 + xi * xs) * (1 + eta * es) * (xi * xs + eta * es - 1) / 4;
+      s.dxi[i] = xs * (1 + eta * es) * (2 * xi * xs + eta * es) / 4;
+      s.deta[i] = es * (1 + xi * xs) * (xi * xs + 2 * eta * es) / 4;
+    } else if (xs == 0) {
+      s.n[i] = (1 - xi * xi) * (1 + eta * es) / 2;
+      s.dxi[i] = -xi * (1 + eta * es);
+      s.deta[i] = es * (1 - xi * xi) / 2;
+    } else {
+      s.n[i] = (1 + xi * xs) * (1 - eta * eta) / 2;
+      s.dxi[i] = xs * (1 - eta * eta) / 2;
+      s.deta[i] = -eta * (1 + xi * xs);
+    }
+  }
+  return s;
+}
+
+// Shape functions and their x, y derivatives at one point of one element.
+struct Point {
+  double x = 0, y = 0, det = 0;
+  std::array<double, 8> n{}, dx{}, dy{};
+};
+
+Point PointAt(const TorsionMesh& mesh, const TorsionElement& e, double xi, double eta) {
+  const Shape s = ShapeAt(xi, eta);
+  Point p;
+  double j11 = 0, j12 = 0, j21 = 0, j22 = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const TorsionNode& nd = mesh.nodes[static_cast<std::size_t>(e[i])];
+    p.x += s.n[i] * nd.x;
+    p.y += s.n[i] * nd.y;
+    j11 += s.dxi[i] * nd.x;
+    j12 += s.dxi[i] * nd.y;
+    j21 += s.deta[i] * nd.x;
+    j22 += s.deta[i] * nd.y;
+  }
+  p.n = s.n;
+  p.det = j11 * j22 - j12 * j21;
+  if (p.det > 0) {
+    for (std::size_t i = 0; i < 8; ++i) {
+      p.dx[i] = (j22 * s.dxi[i] - j12 * s.deta[i]) / p.det;
+      p.dy[i] = (j11 * s.deta[i] - j21 * s.dxi[i]) / p.det;
+    }
+  }
+  return p;
+}
+
+template <typename F>
+void ForGaussPoints(const TorsionMesh& mesh, const TorsionElement& e, F&& f) {
+  const std::array<double, 3> g = {-kG3, 0.0, kG3};
+  for (std::size_t a = 0; a < 3; ++a)
+    for (std::size_t b = 0; b < 3; ++b) {
+      const Point p = PointAt(mesh, e, g[a], g[b]);
+      f(p, p.det * kW3[a] * kW3[b]);
+    }
+}
+
+std::int32_t Find(std::vector<std::int32_t>& parent, std::int32_t i) {
+  while (parent[static_cast<std::size_t>(i)] != i) {
+    parent[static_cast<std::size_t>(i)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
+    i = parent[static_cast<std::size_t>(i)];
+  }
+  return i;
+}
+
+}  // namespace
+
+double TwistPerLength(double moment, double shearModulus, double torsionConstant) {
+  return 180.0 / 3.1416 * moment / (shearModulus * torsionConstant);
+}
+
+ElementGauss GaussPointsOf(const TorsionMesh& mesh, const TorsionElement& e) {
+  ElementGauss out;
+  std::size_t k = 0;
+  ForGaussPoints(mesh, e, [&](const Point& p, double w) {
+    out.x[k] = p.x;
+    out.y[k] = p.y;
+    out.weight[k] = w;
+    out.det[k] = p.det;
+    ++k;
+  });
+  return out;
+}
+
+TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double moment) {
+  TorsionResult r;
+  const auto nn = static_cast<std::int32_t>(mesh.nodes.size());
+  if (mesh.elements.empty() || nn == 0) return r;
+  for (const TorsionElement& e : mesh.elements)
+    for (std::int32_t id : e)
+      if (id < 0 || id >= nn) return r;
+  if (!(shearModulus > 0)) {
+    r.status = TorsionStatus::BadShearModulus;
+    return r;
+  }
+
+  // Every Gauss point of every element must map with a positive Jacobian:
+  // an element folded over itself would add negative area to every sum.
+  for (std::size_t e = 0; e < mesh.elements.size(); ++e) {
+    const ElementGauss g = GaussPointsOf(mesh, mesh.elements[e]);
+    for (double det : g.det)
+      if (!(det > 0)) {
+        r.status = TorsionStatus::BadJacobian;
+        r.badElement = static_cast<std::int32_t>(e);
+        return r;
+      }
+  }
+
+  // Section constants.
+  double a = 0, sx = 0, sy = 0;
+  for (const TorsionElement& e : mesh.elements)
+    ForGaussPoints(mesh, e, [&](const Point& p, double w) {
+      a += w;
+      sx += w * p.x;
+      sy += w * p.y;
+    });
+  r.area = a;
+  r.cx = sx / a;
+  r.cy = sy / a;
+  for (const TorsionElement& e : mesh.elements)
+    ForGaussPoints(mesh, e, [&](const Point& p, double w) {
+      const double dx = p.x - r.cx, dy = p.y - r.cy;
+      r.ix += w * dy * dy;
+      r.iy += w * dx * dx;
+      r.ixy += w * dx * dy;
+    });
+  r.ip = r.ix + r.iy;
+  r.polarRadius = std::sqrt(r.ip / r.area);
+  for (const TorsionElement& e : mesh.elements)
+    for (std::int32_t id : e) {
+      const TorsionNode& nd = mesh.nodes[static_cast<std::size_t>(id)];
+      const double dx = nd.x - r.cx, dy = nd.y - r.cy;
+      if (-dy > r.lowest.distance) r.lowest = {-dy, id};
+      if (dy > r.highest.distance) r.highest = {dy, id};
+      if (-dx > r.leftmost.distance) r.leftmost = {-dx, id};
+      if (dx > r.rightmost.distance) r.rightmost = {dx, id};
+    }
+
+  // One pinned node per connected piece: the last node of the piece, so
+  // that the elimination runs over the regular rows first.
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(nn));
+  std::iota(parent.begin(), parent.end(), 0);
+  std::vector<char> used(static_cast<std::size_t>(nn), 0);
+  for (const TorsionElement& e : mesh.elements)
+    for (std::int32_t id : e) {
+      used[static_cast<std::size_t>(id)] = 1;
+      const std::int32_t ra = Find(parent, e[0]), rb = Find(parent, id);
+      if (ra != rb) parent[static_cast<std::size_t>(std::min(ra, rb))] = std::max(ra, rb);
+    }
+  std::vector<char> pinned(static_cast<std::size_t>(nn), 0);
+  for (std::int32_t i = 0; i < nn; ++i)
+    if (used[static_cast<std::size_t>(i)] && Find(parent, i) == i) pinned[static_cast<std::size_t>(i)] = 1;
+
+  // Half band, equation i + 1 for node i.
+  std::int32_t spread = 0;
+  for (const TorsionElement& e : mesh.elements) {
+    const auto [lo, hi] = std::minmax_element(e.begin(), e.end());
+    spread = std::max(spread, *hi - *lo);
+  }
+  r.halfBand = spread + 1;
+  solver::BandFactors band;
+  solver::ClearBand(band, nn, r.halfBand, 1);
+  std::vector<double> f(static_cast<std::size_t>(nn) + 1, 0.0);
+
+  double largestDiagonal = 0;
+  for (const TorsionElement& e : mesh.elements) {
+    std::array<std::array<double, 8>, 8> ke{};
+    ForGaussPoints(mesh, e, [&](const Point& p, double w) {
+      for (std::size_t i = 0; i < 8; ++i)
+        for (std::size_t j = i; j < 8; ++j) ke[i][j] += (p.dx[i] * p.dx[j] + p.dy[i] * p.dy[j]) * w;
+    });
+    for (std::size_t i = 0; i < 8; ++i)
+      for (std::size_t j = 0; j < 8; ++j) {
+        const double v = i <= j ? ke[i][j] : ke[j][i];
+        const std::int32_t ei = e[i], ej = e[j];
+        if (ei > ej || pinned[static_cast<std::size_t>(ei)] || pinned[static_cast<std::size_t>(ej)]) continue;
+        // A node named twice by a collapsed element meets itself once per
+        // pair of positions, as the sum over the element's positions asks.
+        band.Row(ei + 1)[ej - ei + 1] += v;
+      }
+  }
+  for (std::int32_t i = 0; i < nn; ++i) {
+    if (pinned[static_cast<std::size_t>(i)]) band.Row(i + 1)[1] = 1;
+    largestDiagonal = std::max(largestDiagonal, std::abs(band.At(i + 1, 1)));
+  }
+
+  // Boundary edges: the sides that no other element shares.
+  std::unordered_map<std::uint64_t, int> sideUse;
+  auto sideKey = [](std::int32_t p, std::int32_t q) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::min(p, q))) << 32) |
+           static_cast<std::uint32_t>(std::max(p, q));
+  };
+  constexpr std::array<std::array<std::size_t, 3>, 4> kSides = {{{0, 1, 2}, {2, 3, 4}, {4, 5, 6}, {6, 7, 0}}};
+  for (const TorsionElement& e : mesh.elements)
+    for (const auto& s : kSides)
+      if (e[s[0]] != e[s[2]]) ++sideUse[sideKey(e[s[0]], e[s[2]])];
+  for (const TorsionElement& e : mesh.elements)
+    for (const auto& s : kSides) {
+      if (e[s[0]] == e[s[2]] || sideUse[sideKey(e[s[0]], e[s[2]])] != 1) continue;
+      for (double sg : {-kG2, kG2}) {
+        const std::array<double, 3> n = {(sg * sg - sg) / 2, 1 - sg * sg, (sg * sg + sg) / 2};
+        const std::array<double, 3> dn = {(2 * sg - 1) / 2, -2 * sg, (2 * sg + 1) / 2};
+        double x = 0, y = 0, dxds = 0, dyds = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+          const TorsionNode& nd = mesh.nodes[static_cast<std::size_t>(e[s[k]])];
+          x += n[k] * nd.x;
+          y += n[k] * nd.y;
+          dxds += dn[k] * nd.x;
+          dyds += dn[k] * nd.y;
+        }
+        const double flux = (y - r.cy) * dyds + (x - r.cx) * dxds;
+        for (std::size_t k = 0; k < 3; ++k) {
+          const std::int32_t id = e[s[k]];
+          if (!pinned[static_cast<std::size_t>(id)]) f[static_cast<std::size_t>(id) + 1] += n[k] * flux;
+        }
+      }
+    }
+
+  // A pivot at round-off size of the largest diagonal is a node without
+  // stiffness: only a node whose elements give it no area can bring one.
+  const double smallest = largestDiagonal * 1e-13;
+  std::vector<double> work;
+  const std::int64_t failed = solver::EliminateRowByRow(band, work, {}, smallest);
+  if (failed != 0 || !solver::UsablePivot(band.At(nn, 1), smallest)) {
+    r.status = TorsionStatus::ZeroPivot;
+    r.badNode = failed != 0 ? static_cast<std::int32_t>(failed - 1) : nn - 1;
+    return r;
+  }
+  solver::SolveWithFactors(band, f);
+  r.warping.assign(f.begin() + 1, f.end());
+
+  // Torsion constant in its energy form.
+  double j = 0;
+  for (const TorsionElement& e : mesh.elements)
+    ForGaussPoints(mesh, e, [&](const Point& p, double w) {
+      double wx = 0, wy = 0;
+      for (std::size_t i = 0; i < 8; ++i) {
+        wx += p.dx[i] * r.warping[static_cast<std::size_t>(e[i])];
+        wy += p.dy[i] * r.warping[static_cast<std::size_t>(e[i])];
+      }
+      const double tx = wx - (p.y - r.cy), ty = wy + (p.x - r.cx);
+      j += (tx * tx + ty * ty) * w;
+    });
+  r.torsionConstant = j;
+  if (!(j > 0) || !std::isfinite(j)) {
+    r.status = TorsionStatus::ZeroTorsionConstant;
+    return r;
+  }
+
+  // Nodal stresses: the warping's gradient at the node itself, averaged over
+  // the elements that hold the node, each by its area, so that a small
+  // misshapen element does not set a peak of its own. (The Gauss point next
+  // to the node lies inside the element and reads the stress of the edge
+  // low by a few per cent on a common mesh; the largest stress sits on the
+  // edge.) Where an element has collapsed onto the node, its Gauss point
+  // next to it stands in.
+  const std::size_t un = static_cast<std::size_t>(nn);
+  r.tauUnitX.assign(un, 0.0);
+  r.tauUnitY.assign(un, 0.0);
+  std::vector<double> count(un, 0.0);
+  for (const TorsionElement& e : mesh.elements) {
+    double elemArea = 0;
+    ForGaussPoints(mesh, e, [&](const Point&, double w) { elemArea += w; });
+    for (std::size_t pos = 0; pos < 8; ++pos) {
+      if (std::find(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(pos), e[pos]) !=
+          e.begin() + static_cast<std::ptrdiff_t>(pos))
+        continue;
+      Point p = PointAt(mesh, e, kXi[pos], kEta[pos]);
+      if (!(p.det > 0)) p = PointAt(mesh, e, kXi[pos] * kG3, kEta[pos] * kG3);
+      double wx = 0, wy = 0;
+      for (std::size_t i = 0; i < 8; ++i) {
+        wx += p.dx[i] * r.warping[static_cast<std::size_t>(e[i])];
+        wy += p.dy[i] * r.warping[static_cast<std::size_t>(e[i])];
+      }
+      const std::size_t id = static_cast<std::size_t>(e[pos]);
+      const TorsionNode& nd = mesh.nodes[id];
+      r.tauUnitX[id] += (wx - (nd.y - r.cy)) * elemArea;
+      r.tauUnitY[id] += (wy + (nd.x - r.cx)) * elemArea;
+      count[id] += elemArea;
+    }
+  }
+  r.tauUnit.assign(un, 0.0);
+  for (std::size_t i = 0; i < un; ++i) {
+    if (count[i] > 0) {
+      r.tauUnitX[i] /= count[i];
+      r.tauUnitY[i] /= count[i];
+    }
+    r.tauUnit[i] = std::hypot(r.tauUnitX[i], r.tauUnitY[i]);
+    if (r.tauUnit[i] > r.tauUnitMax) {
+      r.tauUnitMax = r.tauUnit[i];
+      r.tauUnitMaxNode = static_cast<std::int32_t>(i);
+    }
+  }
+  if (!(r.tauUnitMax > 0)) {
+    r.status = TorsionStatus::ZeroStress;
+    return r;
+  }
+  r.torsionModulusAtMax = j / r.tauUnitMax;
+  r.twistPerLength = TwistPerLength(moment, shearModulus, j);
+  const double scale = moment / j;
+  r.tau.resize(un);
+  r.tauX.resize(un);
+  r.tauY.resize(un);
+  for (std::size_t i = 0; i < un; ++i) {
+    r.tau[i] = scale * r.tauUnit[i];
+    r.tauX[i] = scale * r.tauUnitX[i];
+    r.tauY[i] = scale * r.tauUnitY[i];
+  }
+  r.status = TorsionStatus::Solved;
+  return r;
+}
+
+}  // namespace section

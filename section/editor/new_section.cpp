@@ -1,0 +1,39 @@
+#include "section/editor/new_section.h"
+
+#include "section/editor/snap_pitch.h"
+#include "section/files/section_undo_files.h"
+
+namespace section {
+
+void StartNewSection(SectionDoc& doc) {
+  SetEditMode(doc.Edit, "ALL");
+  InitSectionUndo(doc);
+  ClrModeFlags(doc);
+  doc.Model().NewSection();
+  doc.CurFileName.clear();
+  doc.DataFileName.clear();
+  doc.Paths.DataFileName.clear();
+  doc.DataChanged = false;
+  doc.FemUnavailable = false;
+  doc.ShapeErrState = 0;
+  doc.SnapGrid.Clear();
+  doc.ShapePoints.Clear();
+  SectionViewState& v = doc.ViewState;
+  v.ViewZoom = 1;
+  v.ViewOffsetX = v.ViewOffsetY = 0;
+  v.ZoomHistory = {};
+}
+
+void TakeBuiltUpSection(SectionDoc& doc, const std::string& name, const EditorSteps& steps) {
+  InitSectionUndo(doc);
+  ClrModeFlags(doc);
+  OutlineEdited(doc, steps);
+  if (steps.SetSnapPitch) {
+    steps.SetSnapPitch(doc);
+  } else {
+    SetSnapPit(doc);
+  }
+  doc.CurFileName = name;
+}
+
+}  // namespace section

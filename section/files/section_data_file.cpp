@@ -1,0 +1,409 @@
+#include "section/files/section_data_file.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/textfile/text_file.h"
+
+namespace section {
+namespace {
+
+using basic::WriteField;
+using textfile::LineSource;
+using textfile::RecordFields;
+
+bool EndsWith(const std::string& upper, std::string_view tail) {
+  return upper.size() >= tail.size() && upper.compare(upper.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A printed number: a blank for the sign of a value not below 0, the value,
+// a trailing blank.
+std::string Printed(std::int32_t v) { return basic::Str(v) + " "; }
+std::string Printed(bool v) { return Printed(std::int32_t{v ? 1 : 0}); }
+
+struct KindLines {
+  const char* type;
+  const char* third;
+};
+
+KindLines LinesOf(SectionFileKind kind) {
+  switch (kind) {
+    case SectionFileKind::ZC12: return {"ZC12", ""};
+    case SectionFileKind::ZC11: return {"ZC11", ""};
+    case SectionFileKind::ZC10: return {"ZC10", ""};
+    case SectionFileKind::Z9C: return {"Z9C", ""};
+    case SectionFileKind::Z8C: return {"Z8C", ""};
+    case SectionFileKind::ZC3: return {"ZC3", "ゼンク３"};
+    case SectionFileKind::ZC2: return {"ZC2", "ゼンク６データ"};
+    case SectionFileKind::Snapshot: return {"ct$", ""};
+    case SectionFileKind::None: break;
+  }
+  throw std::invalid_argument("no section file kind");
+}
+
+bool KindHasMesh(SectionFileKind kind) {
+  return kind == SectionFileKind::ZC12 || kind == SectionFileKind::ZC11 || kind == SectionFileKind::Snapshot;
+}
+
+// The lines of a comment as the file holds them, one a line.
+std::vector<std::string> CommentLines(const std::string& comment) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = comment.find("\r\n", from);
+    if (at == std::string::npos) break;
+    lines.push_back(comment.substr(from, at - from));
+    from = at + 2;
+  }
+  lines.push_back(comment.substr(from));
+  return lines;
+}
+
+// A printed text stands on one line: a line break inside it would move every
+// later value to the wrong line.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) out += (c == '\r' || c == '\n') ? ' ' : c;
+  return out;
+}
+
+// A number on a line of its own (a printed count or flag, or a written
+// record of one number).
+double LineNumber(LineSource& in, const std::string& what) {
+  const RecordFields r = in.Split(in.Next());
+  if (r[1].empty() || basic::Trim(r[1]).empty()) in.Fail(what + "の数値がありません．");
+  return in.Num(r, 1);
+}
+
+std::int32_t InternalOfFileValue(LineSource& in, double thousandths) {
+  const double v = std::nearbyint(thousandths * kIntScale / 1000);
+  if (!(std::fabs(v) <= 2147483647.0)) in.Fail("格子線の位置が扱える範囲を越えています．");
+  return static_cast<std::int32_t>(v);
+}
+
+void ReadShapeBlock(LineSource& in, ShapeElemTable& shape) {
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (textfile::IsTagLine(line, "KEIJO_END")) return;
+    const RecordFields r = in.Split(line);
+    const std::string tag = basic::Trim(r[1]);
+    if (tag == "L") {
+      if (r.Count() < 5) in.Fail("直線要素の座標が足りません．");
+      in.CheckRoom(shape.LineCount, kMaxShapeElems, "直線要素");
+      shape.AddLine(in.Num(r, 2), in.Num(r, 3), in.Num(r, 4), in.Num(r, 5));
+    } else if (tag == "C") {
+      if (r.Count() < 4) in.Fail("円要素の値が足りません．");
+      in.CheckRoom(shape.CircleCount, kMaxShapeElems, "円要素");
+      shape.AddCircle(in.Num(r, 2), in.Num(r, 3), in.Num(r, 4));
+    } else if (tag == "A") {
+      if (r.Count() < 7) in.Fail("円弧要素の座標が足りません．");
+      in.CheckRoom(shape.ArcCount, kMaxShapeElems, "円弧要素");
+      shape.AddArc(CompleteArc(in.Num(r, 2), in.Num(r, 3), in.Num(r, 4), in.Num(r, 5), in.Num(r, 6), in.Num(r, 7)));
+    }
+    // Any other record is passed over, as the older writers' own lines were.
+  }
+}
+
+void ReadGridLines(LineSource& in, basic::BoundedTable<std::int32_t, kMaxGridIndex>& pos, std::int32_t& last,
+                   const std::string& what) {
+  last = in.Checked(LineNumber(in, what + "の本数"), 0, kMaxGridIndex, what + "の番号");
+  for (int i = 0; i <= last; ++i) pos[i] = InternalOfFileValue(in, LineNumber(in, what + "の位置"));
+}
+
+DimTable ReadDimRows(LineSource& in) {
+  DimTable dims;
+  dims.DimCount = static_cast<std::int16_t>(in.Checked(LineNumber(in, "寸法線の数"), 0, kDimRows, "寸法線の数"));
+  for (int t = 1; t <= dims.DimCount; ++t) {
+    const RecordFields r = in.NextRecord();
+    if (r.Count() < 11) in.Fail("寸法線の値が足りません．");
+    DimLine& d = dims.Rows[t];
+    double* v[] = {&d.x1, &d.y1, &d.x2, &d.y2, &d.x3, &d.y3, &d.x4, &d.y4};
+    for (int k = 0; k < 8; ++k) *v[k] = in.Num(r, 2 + k);
+    d.kind = r[10];
+    d.text = r[11];
+  }
+  if (!in.Eof()) in.Next();  // DIM_DATA_END
+  return dims;
+}
+
+// The settings block, one value a line, in file order: the writer and the
+// reader walk this one list.
+template <class S, class V>
+void VisitSettingsBlock(S& s, V& v) {
+  v.Int(s.TanniSys, 0, 1, "単位系");
+  v.Trimmed(s.SeidoText);
+  v.Trimmed(s.BunKText);
+  v.Text(s.MaterialName);
+  v.Text(s.YoungText);
+  v.Trimmed(s.TrqText);
+  v.Trimmed(s.LenText);
+  v.Flag(s.DspZusin, "図心位置の表示");
+  v.Flag(s.GentenMode, "図心原点");
+  v.Int(s.DanTanni, 0, 2, "長さの単位");
+  v.Text(s.DataReserve);
+  v.Flag(s.ExpDsp, "指数表示");
+  v.Trimmed(s.ContourDivText);
+  v.Flag(s.DspMaxStress, "最大せん断応力の表示");
+  v.Flag(s.DspNodeElem, "節点数・要素数の表示");
+  v.Flag(s.DspMesh, "メッシュの表示");
+  v.Flag(s.DspElemNo, "要素番号の表示");
+  v.Flag(s.DspNodeNo, "節点番号の表示");
+  v.Text(s.DataTitle);
+  v.Comment(s.DataComment);
+}
+
+// Prints the values: numbers with the blanks of a printed number, texts as
+// they stand on one line, the comment one line of the file per line.
+struct SettingsBlockWriter {
+  basic::SeqWriter& out;
+  void Int(const std::int16_t& v, int, int, const char*) { out.PrintLine(Printed(std::int32_t{v})); }
+  void Flag(const bool& v, const char*) { out.PrintLine(Printed(v)); }
+  void Trimmed(const std::string& v) { out.PrintLine(OneLine(v)); }
+  void Text(const std::string& v) { out.PrintLine(OneLine(v)); }
+  void Comment(const std::string& v) {
+    for (const std::string& line : CommentLines(v)) out.PrintLine(line);
+  }
+};
+
+// Reads the values; a file that ends early keeps the defaults of the lines
+// after its end. A number that is none, or a code outside its list, is
+// refused at its line.
+struct SettingsBlockReader {
+  LineSource& in;
+  bool Ended() {
+    ended = ended || in.Eof();
+    return ended;
+  }
+  void Int(std::int16_t& v, int lo, int hi, const char* what) {
+    if (!Ended()) v = static_cast<std::int16_t>(in.Checked(LineNumber(in, what), lo, hi, what));
+  }
+  void Flag(bool& v, const char* what) {
+    if (!Ended()) v = LineNumber(in, what) != 0;
+  }
+  // A value's text, without the blanks a printed number has around it.
+  void Trimmed(std::string& v) {
+    if (!Ended()) v = basic::Trim(in.Next());
+  }
+  // A free text: the whole line, as it was typed.
+  void Text(std::string& v) {
+    if (!Ended()) v = in.Next();
+  }
+  void Comment(std::string& v) {
+    if (Ended()) return;
+    v = in.Next();
+    while (!in.Eof()) v += basic::kCrLf + in.Next();
+  }
+  bool ended = false;
+};
+
+// Nodes and elements, found by their opening words before the dimension
+// block at `dimLine` (a block that is missing leaves the mesh empty).
+void ReadMeshBlocks(LineSource& in, std::size_t from, std::size_t dimLine, SectionMesh& mesh) {
+  auto find = [&](std::string_view word) {
+    in.Rewind(from);
+    while (in.Position() < dimLine) {
+      if (in.Next().find(word) != std::string::npos) return true;
+    }
+    return false;
+  };
+  if (find("NODE_DATA")) {
+    while (in.Position() < dimLine) {
+      const std::string& line = in.Next();
+      if (line.find("NODE_DATA_END") != std::string::npos) break;
+      const RecordFields r = in.Split(line);
+      in.CheckRoom(mesh.NodeCnt, kMaxMeshNodes, "節点");
+      ++mesh.NodeCnt;
+      MeshNode& n = mesh.Nodes[mesh.NodeCnt];
+      n.no = in.Long(r, 2);
+      n.x = in.Long(r, 3);
+      n.y = in.Long(r, 4);
+      if (in.Num(r, 1) > 0) mesh.BndNodeCnt = mesh.NodeCnt;
+    }
+  }
+  if (find("ELEM_DATA")) {
+    while (in.Position() < dimLine) {
+      const std::string& line = in.Next();
+      if (line.find("ELEM_DATA_END") != std::string::npos) break;
+      const RecordFields r = in.Split(line);
+      in.CheckRoom(mesh.ElemCnt, kMaxMeshElems, "要素");
+      ++mesh.ElemCnt;
+      MeshElem& e = mesh.Elems[mesh.ElemCnt];
+      for (int c = 1; c <= 4; ++c) {
+        e.node[c] = in.Checked(in.Num(r, 1 + c), c < 4 ? 1 : 0, mesh.NodeCnt, "要素の節点番号");
+      }
+      mesh.SetElemCentre(mesh.ElemCnt);
+    }
+  }
+}
+
+}  // namespace
+
+SectionFileKind SectionFileKindOf(const std::string& fileName) {
+  const std::string u = basic::UCase(fileName);
+  if (EndsWith(u, ".ZC2")) return SectionFileKind::ZC2;
+  if (EndsWith(u, ".ZC3")) return SectionFileKind::ZC3;
+  if (EndsWith(u, ".Z8C")) return SectionFileKind::Z8C;
+  if (EndsWith(u, ".Z9C")) return SectionFileKind::Z9C;
+  if (EndsWith(u, ".ZC10")) return SectionFileKind::ZC10;
+  if (EndsWith(u, ".ZC11")) return SectionFileKind::ZC11;
+  if (EndsWith(u, ".ZC12")) return SectionFileKind::ZC12;
+  if (EndsWith(u, ".CT$")) return SectionFileKind::Snapshot;
+  return SectionFileKind::None;
+}
+
+bool HasMeshBlock(const std::string& fileName) {
+  const std::string u = basic::UCase(fileName);
+  return EndsWith(u, "CT$") || EndsWith(u, "ZC11") || EndsWith(u, "ZC12");
+}
+
+SectionFileContent ContentOf(const SectionModel& model) {
+  SectionFileContent c;
+  c.Shape = model.Shape;
+  c.Dims = model.Dims;
+  c.Mesh = model.Mesh;
+  c.Settings = model.FileSettings;
+  return c;
+}
+
+basic::SeqWriter SectionFileText(const SectionFileContent& content, SectionFileKind kind) {
+  const KindLines head = LinesOf(kind);
+  basic::SeqWriter out;
+  out.PrintLine(kSectionFileTitle);
+  out.PrintLine(head.type);
+  out.PrintLine(head.third);
+
+  const ShapeElemTable& shape = content.Shape;
+  for (int i = 1; i <= shape.LineCount; ++i) {
+    const ShapeLine& l = shape.Lines[i];
+    out.Write({WriteField::Text("L"), WriteField::Number(l.x1), WriteField::Number(l.y1), WriteField::Number(l.x2),
+               WriteField::Number(l.y2)});
+  }
+  for (int i = 1; i <= shape.CircleCount; ++i) {
+    const ShapeCircle& c = shape.Circles[i];
+    out.Write({WriteField::Text("C"), WriteField::Number(c.cx), WriteField::Number(c.cy), WriteField::Number(c.r)});
+  }
+  for (int i = 1; i <= shape.ArcCount; ++i) {
+    const ShapeArc& a = shape.Arcs[i];
+    out.Write({WriteField::Text("A"), WriteField::Number(a.x1), WriteField::Number(a.y1), WriteField::Number(a.cx),
+               WriteField::Number(a.cy), WriteField::Number(a.x2), WriteField::Number(a.y2)});
+  }
+  out.Write({WriteField::Text("KEIJO_END")});
+
+  const SectionMesh& mesh = content.Mesh;
+  out.PrintLine(Printed(mesh.GridNX));
+  for (int i = 0; i <= mesh.GridNX; ++i) out.Write({WriteField::Number(GridFileValue(mesh.GridX[i]))});
+  out.PrintLine(Printed(mesh.GridNY));
+  for (int i = 0; i <= mesh.GridNY; ++i) out.Write({WriteField::Number(GridFileValue(mesh.GridY[i]))});
+
+  if (KindHasMesh(kind)) {
+    out.Write({WriteField::Text("NODE_DATA")});
+    for (int i = 1; i <= mesh.NodeCnt; ++i) {
+      const MeshNode& n = mesh.Nodes[i];
+      out.Write({WriteField::Integer(i <= mesh.BndNodeCnt ? i : -i), WriteField::Integer(n.no), WriteField::Integer(n.x),
+                 WriteField::Integer(n.y)});
+    }
+    out.Write({WriteField::Text("NODE_DATA_END")});
+    out.Write({WriteField::Text("ELEM_DATA")});
+    for (int e = 1; e <= mesh.ElemCnt; ++e) {
+      const MeshElem& el = mesh.Elems[e];
+      out.Write({WriteField::Integer(e), WriteField::Integer(el.node[1]), WriteField::Integer(el.node[2]),
+                 WriteField::Integer(el.node[3]), WriteField::Integer(el.node[4])});
+    }
+    out.Write({WriteField::Text("ELEM_DATA_END")});
+    out.Write({WriteField::Text("DIM_DATA")});
+    const DimTable& dims = content.Dims;
+    out.PrintLine(Printed(std::int32_t{dims.DimCount}));
+    for (int t = 1; t <= dims.DimCount; ++t) {
+      const DimLine& d = dims.Rows[t];
+      out.Write({WriteField::Integer(t), WriteField::Number(d.x1), WriteField::Number(d.y1), WriteField::Number(d.x2),
+                 WriteField::Number(d.y2), WriteField::Number(d.x3), WriteField::Number(d.y3), WriteField::Number(d.x4),
+                 WriteField::Number(d.y4), WriteField::QuotedText(d.kind), WriteField::QuotedText(d.text)});
+    }
+    out.Write({WriteField::Text("DIM_DATA_END")});
+  }
+
+  SettingsBlockWriter writer{out};
+  VisitSettingsBlock(content.Settings, writer);
+  return out;
+}
+
+textfile::FileError UnknownKindError(const std::string& path) {
+  return textfile::FileError(path, 0,
+                             "この種類のファイルには保存できません．拡張子を .ZC12、.ZC11、.ZC10、.Z9C、.Z8C、.ZC3 "
+                             "または .ZC2 として下さい．");
+}
+
+void WriteSectionFile(const SectionFileContent& content, const std::string& path) {
+  const SectionFileKind kind = SectionFileKindOf(path);
+  if (kind == SectionFileKind::None) throw UnknownKindError(path);
+  SectionFileText(content, kind).SaveAs(path);
+}
+
+SectionFileContent ParseSectionFile(LineSource& in, bool withMesh) {
+  SectionFileContent c;
+  c.Settings.DataReserve = "4";
+  for (int i = 0; i < 3 && !in.Eof(); ++i) in.Next();
+  ReadShapeBlock(in, c.Shape);
+  if (in.Eof()) return c;
+
+  SectionMesh grid;
+  ReadGridLines(in, grid.GridX, grid.GridNX, "縦の格子線");
+  ReadGridLines(in, grid.GridY, grid.GridNY, "横の格子線");
+  if (grid.GridNX > 0 && grid.GridNY > 0) {
+    c.Mesh.GridNX = grid.GridNX;
+    c.Mesh.GridNY = grid.GridNY;
+    c.Mesh.GridX = grid.GridX;
+    c.Mesh.GridY = grid.GridY;
+  }
+
+  if (withMesh) {
+    const std::size_t meshFrom = in.Position();
+    bool found = false;
+    while (!in.Eof()) {
+      if (in.Next().find("DIM_DATA") != std::string::npos) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) in.Fail("寸法線のデータ（DIM_DATA）がありません．");
+    const std::size_t dimLine = in.Position() - 1;
+    c.Dims = ReadDimRows(in);
+    const std::size_t settingsFrom = in.Position();
+    ReadMeshBlocks(in, meshFrom, dimLine, c.Mesh);
+    in.Rewind(settingsFrom);
+  }
+  SettingsBlockReader reader{in};
+  VisitSettingsBlock(c.Settings, reader);
+  return c;
+}
+
+SectionFileContent ReadSectionFile(const std::string& path) {
+  LineSource in = LineSource::Open(path);
+  return ParseSectionFile(in, HasMeshBlock(path));
+}
+
+DimTable ReadDimData(const std::string& path) {
+  LineSource in = LineSource::Open(path);
+  if (!in.SearchContaining("DIM_DATA")) in.Fail("寸法線のデータ（DIM_DATA）がありません．");
+  return ReadDimRows(in);
+}
+
+void RoundShapeForSave(ShapeElemTable& shape) {
+  auto round = [](double& v) { v = std::floor(v * 1000 + 0.5) / 1000; };
+  for (int i = 1; i <= shape.LineCount; ++i) {
+    ShapeLine& l = shape.Lines[i];
+    for (double* v : {&l.x1, &l.y1, &l.x2, &l.y2}) round(*v);
+  }
+  for (int i = 1; i <= shape.CircleCount; ++i) {
+    ShapeCircle& c = shape.Circles[i];
+    for (double* v : {&c.cx, &c.cy, &c.r}) round(*v);
+  }
+  for (int i = 1; i <= shape.ArcCount; ++i) {
+    ShapeArc& a = shape.Arcs[i];
+    for (double* v : {&a.x1, &a.y1, &a.cx, &a.cy, &a.x2, &a.y2}) round(*v);
+  }
+}
+
+}  // namespace section

@@ -1,0 +1,44 @@
+#pragma once
+// The section data files as the open and save commands, start-up and undo
+// use them: a file read whole into a fresh content that the document then
+// adopts, and the save of the document under a name of a known kind.
+
+#include <functional>
+#include <string>
+
+#include "section/document/section_doc.h"
+#include "section/files/section_data_file.h"
+
+namespace section {
+
+// What the document runs while it adopts a read file, in this order: the
+// outline pass over the new shape (topology, which also discards any mesh
+// and clears the results), then, when the file holds a grid of both
+// directions, the grid placement before the file's positions are put in.
+// Either may be empty.
+struct AdoptSteps {
+  std::function<void(SectionModel&)> OutlinePass;
+  std::function<void(SectionModel&)> PlaceGrid;
+};
+
+// Puts a read content in place of the document's: shape, dimensions,
+// settings block, grid and mesh; no results; the view shows the whole shape
+// again with an empty zoom history; the shape-check state is the outline
+// pass's. The file names are the caller's.
+void AdoptSectionFile(SectionDoc& doc, SectionFileContent content, const AdoptSteps& steps);
+
+// Reads folder/name and adopts it, and the name becomes the document's
+// (CurFileName, DataFileName, the data folder); an empty name does nothing.
+// Throws textfile::FileError
+// before anything of the document has changed when the file cannot be read
+// whole: the document, its names and its folder stay as they were.
+void OpenSectionFile(SectionDoc& doc, const std::string& folder, const std::string& name, const AdoptSteps& steps);
+
+// Saves the document as folder/name: the outline rounded to 0.001 mm, the
+// file written in the kind of the name, then the name becomes the
+// document's and the data-changed mark is cleared. Throws
+// textfile::FileError (a name of no known kind, a file that cannot be
+// written); the names, the mark and the file on disk then stay as they were.
+void SaveSectionFile(SectionDoc& doc, const std::string& folder, const std::string& name);
+
+}  // namespace section

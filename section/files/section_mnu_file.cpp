@@ -1,0 +1,146 @@
+#include "section/files/section_mnu_file.h"
+
+#include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/env/data_file_path.h"
+
+namespace section {
+namespace {
+
+// A switch written as 1 or 0; a line that is a number sets it (any value but
+// 0 is on).
+template <class V, class B>
+void Switch(V& v, B& on) {
+  startup::CustomValue(
+      v, on, [](bool b) { return basic::Str(std::int32_t{b ? 1 : 0}); },
+      [](bool& b, const std::string& line) {
+        if (basic::IsNumeric(line)) b = basic::Val(line) != 0;
+      });
+}
+
+// A scroll bar's caption (a whole number as text): written as it stands; a
+// line that is a number sets it, without the blanks around it.
+template <class V, class T>
+void CaptionNumber(V& v, T& text) {
+  startup::CustomValue(
+      v, text, [](const std::string& t) { return t; },
+      [](std::string& t, const std::string& line) {
+        if (basic::IsNumeric(line)) t = basic::Trim(line);
+      });
+}
+
+// Every value of the file in file order; the writer and the reader walk
+// this one list.
+template <class Doc, class V>
+void VisitSectionMnu(Doc& doc, V& v) {
+  auto& s = doc.Settings;
+  auto& f = doc.FileSettings;
+  auto& view = doc.ViewState;
+  auto& pre = s.PreView;
+
+  // Lines 1 to 17: windows, folders, the last choices.
+  v(s.MainWindow.Left), v(s.MainWindow.Top), v(s.MainWindow.Width), v(s.MainWindow.Height);
+  v(s.PreViewWindow.Left), v(s.PreViewWindow.Top), v(s.PreViewWindow.Width), v(s.PreViewWindow.Height);
+  v(doc.Paths.DataDir);
+  v(s.DxfDir), v(s.BmpDir), v(s.PdfDir), v(s.CsvDir), v(s.HtmlDir);
+  v(s.ZaiOutFolder), v(doc.ZaisituPathNow), v(s.LastMaterial);
+
+  // Lines 18 to 42: units, grid, material, inputs, results and display.
+  v(f.TanniSys);
+  CaptionNumber(v, f.SeidoText), CaptionNumber(v, f.BunKText);
+  v(doc.CalcSettings.GrType);
+  v(f.MaterialName), v(f.YoungText), v(f.TrqText), v(f.LenText);
+  Switch(v, f.DspZusin), Switch(v, f.GentenMode);
+  v(s.ChkJis);
+  v(f.DanTanni), v(doc.CalcSettings.YukoKeta);
+  Switch(v, f.ExpDsp);
+  v(f.ContourDivText);
+  Switch(v, f.DspMaxStress), Switch(v, f.DspNodeElem), Switch(v, f.DspMesh), Switch(v, f.DspElemNo),
+      Switch(v, f.DspNodeNo);
+  v(s.KeptFlag);
+  Switch(v, view.DspDim), Switch(v, view.DspFill), Switch(v, view.DspRevColor), Switch(v, view.StretchOrtho);
+
+  // Lines 43 to 51: print preview scale, registration options, picture.
+  v(s.TxtMaxBai);
+  v(s.ChkSizeImg), v(s.ChkRecDxf), v(pre.OptImgColor);
+  v(view.FontSize), v(view.DimColR), v(view.DimColG), v(view.DimColB);
+  v(s.OptSnapDsp);
+
+  // Lines 52 to 71: the report's font, margins, page numbers and header.
+  v(pre.ComboFontSize);
+  v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
+  v(pre.ComboGyoukan);
+  v(pre.ChkPageOut), v(pre.PageStart), v(pre.ChkPageSum), v(pre.ChkPageInpSum), v(pre.PageSum), v(pre.OptPagePos);
+  v(s.TxtMojiPos[0]), v(s.TxtMojiPos[1]);
+  v(f.DataTitle);
+  v(pre.ChkFile), v(pre.Chkdate);
+  for (auto& d : pre.TxtDeli) v(d);
+  v.Comment(f.DataComment);
+}
+
+}  // namespace
+
+std::string SectionMnuFilePath(const std::string& workDir) { return env::DataFilePath(workDir, kSectionMnuFileName); }
+
+std::string SectionSampleFolder(const std::string& workDir) { return env::DataFilePath(workDir, kSampleFolderName); }
+
+void ApplySectionDefaults(SectionDoc& doc, double screenWidthTwips, double screenHeightTwips) {
+  SectionSettings& s = doc.Settings;
+  s = SectionSettings{};
+  s.MainWindow = {0, 0, static_cast<float>(screenWidthTwips), static_cast<float>(screenHeightTwips - 600)};
+  const std::string sample = SectionSampleFolder(doc.Paths.WorkDir);
+  doc.Paths.DataDir = sample;
+  s.DxfDir = s.BmpDir = s.PdfDir = s.CsvDir = s.HtmlDir = sample;
+  doc.ZaisituPathNow.clear();
+
+  SectionFileSettings& f = doc.FileSettings;
+  f.TanniSys = 0;
+  f.SeidoText = "6";
+  f.BunKText = "3";
+  f.MaterialName.clear();
+  f.YoungText.clear();
+  f.TrqText = "1000";
+  f.LenText = "1000";
+  f.DspZusin = f.GentenMode = true;
+  f.DanTanni = 0;
+  f.ExpDsp = false;
+  f.ContourDivText = "20";
+  f.DspMaxStress = f.DspNodeElem = f.DspMesh = f.DspElemNo = f.DspNodeNo = false;
+  f.DataTitle.clear();
+  f.DataComment.clear();
+  doc.CalcSettings.GrType = 0;
+  doc.CalcSettings.YukoKeta = 4;
+
+  SectionViewState& view = doc.ViewState;
+  view.DspDim = view.DspFill = view.DspRevColor = view.StretchOrtho = false;
+  view.FontSize = 8;
+  view.DimColR = 255;
+  view.DimColG = 0;
+  view.DimColB = 255;
+
+  report::ReportSettings& pre = s.PreView;
+  pre.ComboFontSize = 8;
+  pre.MarginLeft = pre.MarginRight = pre.MarginTop = pre.MarginBottom = 10;
+  pre.ComboGyoukan = 0.4f;
+  pre.ChkPageOut = 1;
+  pre.PageStart = "1";
+  pre.ChkPageSum = 1;
+  pre.ChkFile = 1;
+  pre.Chkdate = 1;
+  pre.TxtDeli = {"[", "]", "-"};
+}
+
+startup::SettingsSaveResult SaveSectionMnuFile(const SectionDoc& doc) {
+  return startup::SaveSettingsFile(SectionMnuFilePath(doc.Paths.WorkDir),
+                                   [&doc](startup::SettingsFileWriter& w) { VisitSectionMnu(doc, w); });
+}
+
+bool ReadSectionMnuFile(SectionDoc& doc) {
+  const bool found = startup::ReadSettingsFile(SectionMnuFilePath(doc.Paths.WorkDir), &doc.Paths.LineBuf,
+                                               [&doc](startup::SettingsFileReader& r) { VisitSectionMnu(doc, r); })
+                         .FileFound;
+  if (!(doc.Settings.PreView.ComboFontSize > 0)) doc.Settings.PreView.ComboFontSize = 8;
+  return found;
+}
+
+}  // namespace section

@@ -1,0 +1,45 @@
+#pragma once
+// The file side of the section program's undo: snapshots are data files of
+// the ".ct$" kind in the work folder under this process's prefix
+// ("VESNOR12TMP_" and the process id), written before every change of the
+// shape, grid or mesh (kind 90) and of the dimension lines (kind 91). An
+// undo of a kind-91 step puts back the dimension lines alone; of a kind-90
+// step the whole section. The reset deletes this process's snapshots and
+// those of instances that no longer run, never those of a running one.
+
+#include <string>
+
+#include "common/undo/undo_log.h"
+#include "section/document/section_doc.h"
+#include "section/files/section_files.h"
+
+namespace section {
+
+inline constexpr char kSectionTempPrefix[] = "VESNOR12TMP_";
+// The undo kinds whose step holds a snapshot.
+inline constexpr std::int16_t kUndoShape = 90;
+inline constexpr std::int16_t kUndoDims = 91;
+
+undo::UndoFiles SectionUndoFiles(const SectionSession& session);
+// Writes the whole section as a snapshot; the document's file names stay.
+undo::SnapshotWriter SectionSnapshotWriter(const SectionDoc& doc);
+// Reads a snapshot back for the step the undo log stands at: the dimension
+// lines alone for a kind-91 step, else the whole section through
+// AdoptSectionFile. A snapshot that cannot be read whole changes nothing.
+undo::SnapshotReader SectionSnapshotReader(SectionDoc& doc, const AdoptSteps& steps);
+
+// Records a change about to be made (kind 90 or 91, or a text change of a
+// box with its old and new text): the snapshot holds the section as it is
+// now. Nothing is recorded while recording is off; a snapshot that cannot
+// be written leaves the history as it was (false).
+bool RecordSectionChange(SectionDoc& doc, std::int16_t kind, const std::string& oldText = "0",
+                         const std::string& newText = "1");
+
+// One step back ("U") or forward (any other direction). The caller replays
+// the text kinds by the returned step and then calls undo::FinishUndoRedo.
+undo::UndoReplay SectionUndoRedo(SectionDoc& doc, const std::string& direction, const AdoptSteps& steps);
+
+// The reset at start-up, for a new section and a built-up one.
+undo::UndoButtons InitSectionUndo(SectionDoc& doc);
+
+}  // namespace section

@@ -1,0 +1,171 @@
+// The eight-node torsion engine on meshes written by hand: rectangles of
+// several aspects against the series solution of Saint-Venant torsion (J
+// and the largest stress), convergence of J from above, the section
+// constants to round-off, the pinned warping of separate pieces, and the
+// refusals (a folded element, a node without stiffness, G <= 0).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "section/analysis/torsion_engine.h"
+
+namespace section {
+namespace {
+
+constexpr double kEnginePi = 3.14159265358979323846;
+
+// J = beta a b^3 of an a x b rectangle (a >= b) by the series solution.
+double SeriesJ(double a, double b) {
+  double s = 0;
+  for (int n = 1; n < 99; n += 2) s += std::tanh(n * kEnginePi * a / (2 * b)) / std::pow(n, 5);
+  return (1 - 192 / std::pow(kEnginePi, 5) * (b / a) * s) / 3 * a * b * b * b;
+}
+
+// The largest stress per unit twist (G theta = 1): at the middle of the
+// long sides, b (1 - 8 / pi^2 sum 1 / (n^2 cosh(n pi a / 2b))).
+double SeriesTauUnit(double a, double b) {
+  double s = 0;
+  for (int n = 1; n < 99; n += 2) s += 1 / (n * n * std::cosh(n * kEnginePi * a / (2 * b)));
+  return b * (1 - 8 / (kEnginePi * kEnginePi) * s);
+}
+
+// An nx x ny mesh of the rectangle [x0, x0 + w] x [y0, y0 + h].
+TorsionMesh RectangleMesh(double x0, double y0, double w, double h, int nx, int ny, TorsionMesh mesh = {}) {
+  std::map<std::pair<int, int>, int> id;
+  auto node = [&](int i, int j) {
+    const auto it = id.find({i, j});
+    if (it != id.end()) return it->second;
+    mesh.nodes.push_back({x0 + w * i / (2.0 * nx), y0 + h * j / (2.0 * ny)});
+    return id[{i, j}] = static_cast<int>(mesh.nodes.size()) - 1;
+  };
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < ny; ++j) {
+      const int x = 2 * i, y = 2 * j;
+      mesh.elements.push_back({node(x, y), node(x + 1, y), node(x + 2, y), node(x + 2, y + 1), node(x + 2, y + 2),
+                               node(x + 1, y + 2), node(x, y + 2), node(x, y + 1)});
+    }
+  return mesh;
+}
+
+TEST(TorsionEngine, RectanglesAgainstTheSeries) {
+  struct Case {
+    double aspect;
+    int across;      // elements across the short side
+    double jTol;     // relative, above the series value
+    double tauTol;   // relative
+  };
+  const Case cases[] = {{1, 8, 2e-4, 1e-2}, {2, 8, 1e-4, 2e-3}, {4, 6, 1e-4, 2e-3}, {10, 4, 1e-4, 1e-3},
+                        {1, 24, 2e-6, 1e-3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("aspect " + std::to_string(c.aspect));
+    const double b = 10, a = c.aspect * b;
+    const TorsionMesh mesh = RectangleMesh(-3, 7, a, b, static_cast<int>(c.across * c.aspect), c.across);
+    const TorsionResult r = SolveTorsion(mesh, 80000, 1e6);
+    ASSERT_EQ(r.status, TorsionStatus::Solved);
+    const double j = SeriesJ(a, b);
+    EXPECT_GT(r.torsionConstant, j);
+    EXPECT_LT(r.torsionConstant / j - 1, c.jTol);
+    EXPECT_NEAR(r.tauUnitMax / SeriesTauUnit(a, b), 1, c.tauTol);
+    // The largest stress under T is T / J times the unit stress.
+    EXPECT_NEAR(r.tau[static_cast<size_t>(r.tauUnitMaxNode)], 1e6 / r.torsionConstant * r.tauUnitMax, 1e-9);
+    EXPECT_NEAR(r.twistPerLength, 180 / 3.1416 * 1e6 / (80000 * r.torsionConstant), 1e-15);
+    // Section constants to round-off.
+    EXPECT_NEAR(r.area, a * b, 1e-9 * a * b);
+    EXPECT_NEAR(r.cx, -3 + a / 2, 1e-9);
+    EXPECT_NEAR(r.cy, 7 + b / 2, 1e-9);
+    EXPECT_NEAR(r.ix, a * b * b * b / 12, 1e-9 * a * b * b * b);
+    EXPECT_NEAR(r.iy, b * a * a * a / 12, 1e-9 * b * a * a * a);
+    EXPECT_NEAR(r.ixy, 0, 1e-9 * a * b * b * b);
+    EXPECT_NEAR(r.lowest.distance, b / 2, 1e-12);
+    EXPECT_NEAR(r.rightmost.distance, a / 2, 1e-12);
+    EXPECT_NEAR(r.polarRadius, std::sqrt((a * a + b * b) / 12), 1e-9);
+  }
+}
+
+TEST(TorsionEngine, TorsionConstantConvergesFromAbove) {
+  for (double aspect : {1.0, 2.0}) {
+    const double j = SeriesJ(10 * aspect, 10);
+    double previous = 1e300;
+    for (int n : {1, 2, 3, 4, 6, 8, 12}) {
+      const TorsionResult r = SolveTorsion(RectangleMesh(0, 0, 10 * aspect, 10, static_cast<int>(n * aspect), n), 1, 1);
+      ASSERT_EQ(r.status, TorsionStatus::Solved);
+      EXPECT_GT(r.torsionConstant, j) << n;
+      EXPECT_LT(r.torsionConstant, previous) << n;
+      previous = r.torsionConstant;
+    }
+  }
+}
+
+TEST(TorsionEngine, NodeNumberingDoesNotChangeTheResult) {
+  const TorsionMesh mesh = RectangleMesh(0, 0, 20, 10, 4, 2);
+  TorsionMesh shuffled = mesh;
+  // Nodes in reverse order.
+  const auto n = static_cast<std::int32_t>(mesh.nodes.size());
+  for (std::int32_t i = 0; i < n; ++i) shuffled.nodes[static_cast<size_t>(n - 1 - i)] = mesh.nodes[static_cast<size_t>(i)];
+  for (auto& e : shuffled.elements)
+    for (auto& id : e) id = n - 1 - id;
+  const TorsionResult a = SolveTorsion(mesh, 1, 1), b = SolveTorsion(shuffled, 1, 1);
+  ASSERT_EQ(b.status, TorsionStatus::Solved);
+  EXPECT_NEAR(a.torsionConstant, b.torsionConstant, 1e-9 * a.torsionConstant);
+  EXPECT_NEAR(a.tauUnitMax, b.tauUnitMax, 1e-9);
+}
+
+TEST(TorsionEngine, SeparatePiecesAreEachPinned) {
+  // Two equal squares apart: each piece's warping has its own constant; J
+  // is the sum of the two (each about its own centre).
+  TorsionMesh two = RectangleMesh(0, 0, 10, 10, 4, 4);
+  two = RectangleMesh(30, 0, 10, 10, 4, 4, two);
+  const TorsionResult one = SolveTorsion(RectangleMesh(0, 0, 10, 10, 4, 4), 1, 1);
+  const TorsionResult r = SolveTorsion(two, 1, 1);
+  ASSERT_EQ(r.status, TorsionStatus::Solved);
+  EXPECT_NEAR(r.torsionConstant, 2 * one.torsionConstant, 1e-8 * one.torsionConstant);
+}
+
+TEST(TorsionEngine, CollapsedQuadrilateralIsATriangle) {
+  // An equilateral triangle of side 12 cut into three quadrilaterals about
+  // its centre and refined by halves would need a mesher; here a single
+  // collapsed element of a right triangle checks area and centroid exactly.
+  TorsionMesh m;
+  m.nodes = {{0, 0}, {3, 0}, {6, 0}, {3, 3}, {0, 6}, {0, 3}};
+  // corners 0, 2, 4, 4 with mid-sides 1, 3, (4), 5
+  m.elements.push_back({0, 1, 2, 3, 4, 4, 4, 5});
+  const TorsionResult r = SolveTorsion(m, 1, 1);
+  ASSERT_EQ(r.status, TorsionStatus::Solved);
+  EXPECT_NEAR(r.area, 18, 1e-12);
+  EXPECT_NEAR(r.cx, 2, 1e-12);
+  EXPECT_NEAR(r.cy, 2, 1e-12);
+  EXPECT_NEAR(r.ix, 6 * 6 * 6 * 6 / 36.0, 1e-10);
+  EXPECT_GT(r.torsionConstant, 0);
+}
+
+TEST(TorsionEngine, RefusesWhatItCannotSolve) {
+  // A folded element: corners out of counter-clockwise order.
+  TorsionMesh folded = RectangleMesh(0, 0, 10, 10, 2, 2);
+  std::swap(folded.elements[3][0], folded.elements[3][4]);
+  TorsionResult r = SolveTorsion(folded, 1, 1);
+  EXPECT_EQ(r.status, TorsionStatus::BadJacobian);
+  EXPECT_EQ(r.badElement, 3);
+  EXPECT_EQ(r.area, 0);  // nothing summed from it
+
+  // A node that no element holds has no stiffness.
+  TorsionMesh loose = RectangleMesh(0, 0, 10, 10, 2, 2);
+  loose.nodes.insert(loose.nodes.begin(), TorsionNode{50, 50});
+  for (auto& e : loose.elements)
+    for (auto& id : e) ++id;
+  r = SolveTorsion(loose, 1, 1);
+  EXPECT_EQ(r.status, TorsionStatus::ZeroPivot);
+  EXPECT_EQ(r.badNode, 0);
+
+  EXPECT_EQ(SolveTorsion(RectangleMesh(0, 0, 1, 1, 1, 1), 0, 1).status, TorsionStatus::BadShearModulus);
+  EXPECT_EQ(SolveTorsion(RectangleMesh(0, 0, 1, 1, 1, 1), -5, 1).status, TorsionStatus::BadShearModulus);
+  EXPECT_EQ(SolveTorsion(TorsionMesh{}, 1, 1).status, TorsionStatus::NoMesh);
+  TorsionMesh stray = RectangleMesh(0, 0, 1, 1, 1, 1);
+  stray.elements[0][5] = 99;
+  EXPECT_EQ(SolveTorsion(stray, 1, 1).status, TorsionStatus::NoMesh);
+}
+
+}  // namespace
+}  // namespace section

@@ -1,0 +1,183 @@
+// Malformed section data files are refused with the file and the line of
+// the fault; a refused open changes nothing of the document, and a save
+// that cannot be made is reported and leaves the names and the mark.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/textfile/file_error.h"
+#include "common/textfile/text_file.h"
+#include "section/files/section_files.h"
+#include "tests/section/section_test_models.h"
+#include "tests/support/temp_folder.h"
+
+namespace section {
+namespace {
+
+struct RefusalCase {
+  const char* what;
+  std::vector<std::string> lines;
+  int line;           // the line the refusal names
+  const char* cause;  // part of the message
+};
+
+std::vector<std::string> Header() { return {"VORMIND", "ZC12", ""}; }
+
+std::vector<std::string> With(std::vector<std::string> head, const std::vector<std::string>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+const std::vector<std::string> kGoodGrid = {"\"KEIJO_END\"", " 1 ", "0", "10", " 1 ", "0", "10"};
+
+std::vector<RefusalCase> RefusalCases() {
+  std::vector<RefusalCase> cases = {
+      {"a line's coordinate is no number", With(Header(), {"\"L\",0,abc,1,1"}), 4, ""},
+      {"a line with three coordinates", With(Header(), {"\"C\",0,0,1", "\"L\",0,0,1"}), 5, "直線"},
+      {"an arc with five coordinates", With(Header(), {"\"A\",0,0,1,1,2"}), 4, "円弧"},
+      {"a circle without radius", With(Header(), {"\"C\",0,0"}), 4, "円"},
+      {"a grid count beyond its table", With(Header(), {"\"KEIJO_END\"", " 8001 "}), 5, "8000"},
+      {"a grid count that is no number", With(Header(), {"\"KEIJO_END\"", " x "}), 5, ""},
+      {"a grid position beyond a double", With(Header(), {"\"KEIJO_END\"", " 1 ", "0", "1E400"}), 7, ""},
+      {"a grid position beyond the internal range", With(Header(), {"\"KEIJO_END\"", " 1 ", "0", "1E12"}), 7, "範囲"},
+      {"the file ends inside the grid", With(Header(), {"\"KEIJO_END\"", " 2 ", "0", "5"}), 8, "途中"},
+      {"a current file without its dimension block", With(Header(), With(kGoodGrid, {"\"NODE_DATA\"", "\"NODE_DATA_END\"", " 0 "})), 13, "DIM_DATA"},
+      {"more dimensions than the table holds", With(Header(), With(kGoodGrid, {"\"DIM_DATA\"", " 32 "})), 12, "31"},
+      {"a dimension row short of its texts", With(Header(), With(kGoodGrid, {"\"DIM_DATA\"", " 1 ", "1,0,0,1,1,0,0,1"})), 13, "寸法"},
+      {"an element on a node the mesh does not have",
+       With(Header(), With(kGoodGrid, {"\"NODE_DATA\"", "1,1,0,0", "2,2,1,0", "3,3,1,1", "\"NODE_DATA_END\"", "\"ELEM_DATA\"", "1,1,2,9,0",
+                                       "\"ELEM_DATA_END\"", "\"DIM_DATA\"", " 0 ", "\"DIM_DATA_END\""})),
+       17, "節点番号"},
+      {"a node number beyond a long",
+       With(Header(), With(kGoodGrid, {"\"NODE_DATA\"", "1,1,3000000000,0", "\"NODE_DATA_END\"", "\"DIM_DATA\"", " 0 "})), 12, ""},
+      {"a unit system that does not exist", With(Header(), With(kGoodGrid, {"\"DIM_DATA\"", " 0 ", "\"DIM_DATA_END\"", " 5 "})), 14, "単位系"},
+      {"a length unit that does not exist",
+       With(Header(), With(kGoodGrid, {"\"DIM_DATA\"", " 0 ", "\"DIM_DATA_END\"", " 0 ", "3", "3", "", "", "1", "1", " 1 ", " 1 ", " 3 "})),
+       23, "長さの単位"},
+  };
+  RefusalCase lines{"more lines than the table holds", Header(), 3 + kMaxShapeElems + 1, "5000"};
+  for (int i = 0; i <= kMaxShapeElems; ++i) lines.lines.push_back("\"L\",0,0,1," + std::to_string(i));
+  cases.push_back(lines);
+  RefusalCase nodes{"more nodes than the table holds", With(Header(), kGoodGrid), 0, "8000"};
+  nodes.lines.push_back("\"NODE_DATA\"");
+  for (int i = 1; i <= kMaxMeshNodes + 1; ++i) nodes.lines.push_back(std::to_string(i) + "," + std::to_string(i) + ",0,0");
+  nodes.line = static_cast<int>(nodes.lines.size());
+  nodes.lines.push_back("\"DIM_DATA\"");
+  nodes.lines.push_back(" 0 ");
+  cases.push_back(nodes);
+  return cases;
+}
+
+TEST(SectionFileRefusal, MalformedFilesAreRefusedWithFileAndLine) {
+  for (const RefusalCase& c : RefusalCases()) {
+    SCOPED_TRACE(c.what);
+    textfile::LineSource in("bad.ZC12", c.lines);
+    try {
+      ParseSectionFile(in, true);
+      ADD_FAILURE() << "read without a refusal";
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.File(), "bad.ZC12");
+      EXPECT_EQ(e.Line(), c.line) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(SectionFileRefusal, RefusedOpenChangesNothing) {
+  testsupport::TempFolder dir("section_refused_open");
+  const std::string folder = dir.Path().string();
+  SectionDoc doc;
+  int passes = 0;
+  AdoptSteps steps{[&passes](SectionModel&) { ++passes; }, {}};
+  WriteSectionFile(test::FixtureSection(), folder + "/good.ZC12");
+  OpenSectionFile(doc, folder, "good.ZC12", steps);
+  ASSERT_EQ(passes, 1);
+  ASSERT_EQ(doc.Mesh.ElemCnt, 2);
+  doc.DataChanged = true;
+  const SectionFileContent before = ContentOf(doc);
+  textfile::WriteFileAtomic(folder + "/bad.ZC12", "VORMIND\r\nZC12\r\n\r\n\"L\",0,0,1,1\r\n\"L\",0,zz,1,1\r\n");
+  try {
+    OpenSectionFile(doc, folder, "bad.ZC12", steps);
+    ADD_FAILURE() << "a bad file was opened";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.Line(), 5);
+  }
+  EXPECT_THROW(OpenSectionFile(doc, folder, "missing.ZC12", steps), textfile::FileError);
+  EXPECT_EQ(passes, 1);
+  EXPECT_EQ(ContentOf(doc), before);
+  EXPECT_EQ(doc.CurFileName, "good.ZC12");
+  EXPECT_EQ(doc.DataFileName, "good.ZC12");
+  EXPECT_EQ(doc.Paths.DataDir, folder);
+  EXPECT_TRUE(doc.DataChanged);
+}
+
+TEST(SectionFileRefusal, OlderKindsClearWhatTheyLackAndTheMeshOutlivesTheOutlinePass) {
+  testsupport::TempFolder dir("section_older_kind");
+  const std::string folder = dir.Path().string();
+  WriteSectionFile(test::FixtureSection(), folder + "/s.ZC12");
+  WriteSectionFile(test::FixtureSection(), folder + "/s.ZC10");
+  SectionDoc doc;
+  std::vector<std::string> order;
+  AdoptSteps steps{[&order](SectionModel& m) {
+                     order.push_back("outline");
+                     m.Scan.ShapeCheckErr = 1;
+                     m.Mesh.ElemCnt = 0;  // the pass throws the mesh away
+                   },
+                   [&order](SectionModel& m) {
+                     order.push_back("grid");
+                     m.Mesh.GridPitch = 2.5;
+                   }};
+  doc.Result.Valid = true;
+  doc.ViewState.ViewZoom = 0.25;
+  doc.ViewState.ZoomHistory[0].Zoom = 0.5;
+  OpenSectionFile(doc, folder, "s.ZC12", steps);
+  EXPECT_EQ(order, (std::vector<std::string>{"outline", "grid"}));
+  EXPECT_EQ(doc.Mesh.ElemCnt, 2);
+  EXPECT_EQ(doc.Mesh.NodeCnt, 6);
+  EXPECT_EQ(doc.Mesh.GridX[1], 123457);
+  EXPECT_EQ(doc.Mesh.GridPitch, 2.5);
+  EXPECT_EQ(doc.Dims.DimCount, 2);
+  EXPECT_EQ(doc.ShapeErrState, 1);
+  EXPECT_FALSE(doc.Result.Valid);
+  EXPECT_EQ(doc.ViewState.ViewZoom, 1);
+  EXPECT_EQ(doc.ViewState.ZoomHistory[0].Zoom, 0);
+  OpenSectionFile(doc, folder, "s.ZC10", steps);
+  EXPECT_EQ(doc.Dims.DimCount, 0);
+  EXPECT_EQ(doc.Mesh.ElemCnt, 0);
+  EXPECT_EQ(doc.Mesh.NodeCnt, 0);
+  EXPECT_EQ(doc.Mesh.GridNX, 2);
+  EXPECT_EQ(doc.CurFileName, "s.ZC10");
+}
+
+TEST(SectionFileRefusal, SavesThatCannotBeMadeAreReportedAndChangeNoName) {
+  testsupport::TempFolder dir("section_refused_save");
+  const std::string folder = dir.Path().string();
+  SectionDoc doc;
+  const SectionFileContent fixture = test::FixtureSection();
+  doc.Shape = fixture.Shape;
+  doc.CurFileName = doc.DataFileName = "old.ZC12";
+  doc.Paths.DataDir = "/old";
+  doc.DataChanged = true;
+  for (const char* name : {"new.Z7C", "new.txt", "new"}) {
+    EXPECT_THROW(SaveSectionFile(doc, folder, name), textfile::FileError) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
+  }
+  EXPECT_THROW(SaveSectionFile(doc, folder + "/no such folder", "new.ZC12"), textfile::FileError);
+  EXPECT_EQ(doc.CurFileName, "old.ZC12");
+  EXPECT_EQ(doc.DataFileName, "old.ZC12");
+  EXPECT_EQ(doc.Paths.DataDir, "/old");
+  EXPECT_TRUE(doc.DataChanged);
+
+  SaveSectionFile(doc, folder, "new.zc12");
+  EXPECT_EQ(doc.CurFileName, "new.zc12");
+  EXPECT_EQ(doc.Paths.DataDir, folder);
+  EXPECT_FALSE(doc.DataChanged);
+  EXPECT_EQ(ReadSectionFile(folder + "/new.zc12").Shape.LineCount, fixture.Shape.LineCount);
+}
+
+}  // namespace
+}  // namespace section
