@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "vibration/resp_model/resp_calc_input.h"
 #include "vibration/resp_model/vib_model_build.h"
 
 namespace respbench {

@@ -21,15 +21,16 @@ constexpr Binding kBindings[] = {
     {"file.end", "終了(&X)", "", [](QxResp12& w) { w.MnuEnd_Click(); }, false},
     {"calc.run", "計算実行(&C)", "BtnClc", [](QxResp12& w) { (void)w.BtnClc_Click(); }, false},
     {"calc.damp_paste", "減衰係数の貼り付け(&P)", "BtnDampPaste", [](QxResp12& w) { w.BtnDampPaste_Click(); }, false},
+    {"output.csv", "CSV出力(&V)", "BtnCsvOut", [](QxResp12& w) { w.BtnCsvOut_Click(); }, true},
     {"result.col_width", "列幅初期化(&W)", "BtnColWid", [](QxResp12& w) { w.Results().BtnColWid_Click(); }, true},
 };
 
-constexpr const char* kFileMenu[] = {"file.open", "file.save", "file.end"};
+constexpr const char* kFileMenu[] = {"file.open", "file.save", "output.csv", "file.end"};
 constexpr const char* kCalcMenu[] = {"calc.run", "calc.damp_paste", "result.col_width"};
 
 }  // namespace
 
-const RespMenu kRespMenus[] = {{"ファイル(&F)", kFileMenu, 3}, {"計算(&C)", kCalcMenu, 3}};
+const RespMenu kRespMenus[] = {{"ファイル(&F)", kFileMenu, 4}, {"計算(&C)", kCalcMenu, 3}};
 const int kRespMenuCount = 2;
 
 commands::Registry RespCommands(QxResp12& window) {

@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+
+#include "common/format/number_format.h"
 
 #include "common/textfile/text_file.h"
 #include "platform/core/file_dialog.h"
@@ -15,7 +21,9 @@
 #include "platform/qt/form_events.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/resp_model/vib_model_build.h"
+#include "vibration/resp_results/resp_csv.h"
 #include "vibration/resp_results/resp_damping_paste.h"
+#include "vibration/resp_results/resp_file_date_line.h"
 #include "vibration/resp_ui/resp_calc_window.h"
 #include "vibration/resp_ui/resp_command_table.h"
 #include "vibration/resp_ui/resp_pages.h"
@@ -30,6 +38,7 @@ constexpr ControlRow kWindowControls[] = {
     {"BtnRead", ControlKind::CommandButton, "", {120, 60, 1200, 420}, "開く"},
     {"BtnSave", ControlKind::CommandButton, "", {1380, 60, 1200, 420}, "保存"},
     {"BtnClc", ControlKind::CommandButton, "", {2880, 60, 1560, 420}, "計算"},
+    {"BtnCsvOut", ControlKind::CommandButton, "", {4740, 60, 1200, 420}, "CSV"},
     {"TabMain", ControlKind::TabControl, "", {60, 600, 15240, 9660}},
     {"PageCond", ControlKind::TabPage, "TabMain", {}, "解析条件設定"},
     {"PageRes", ControlKind::TabPage, "TabMain", {}, "計算結果"},
@@ -317,6 +326,88 @@ void QxResp12::BtnDampPaste_Click() {
   }
   conditions_->SetDamping(p.MassText, p.StiffText);
   platform::MsgBox(p.Message, platform::MsgButtons::Ok, platform::MsgIcon::Information, kDampPasteDoneTitle);
+}
+
+RespOutputValues QxResp12::OutputValues(bool withDisp, bool withStress) const {
+  RespOutputValues v;
+  v.Title = shown_.Structure.StructTitle;
+  v.Comment = shown_.Structure.StructComment;
+  std::time_t now = std::time(nullptr);
+  std::tm today{};
+  localtime_r(&now, &today);
+  FileDateLineSettings header;
+  header.HeaderFile = settings_.HeaderFile;
+  header.HeaderDate = settings_.HeaderDate;
+  header.Delimiters = settings_.Delimiters;
+  v.FileDateLine = MakeFileNameDateLine(header, resultFileName_, dataFileName_, today);
+  v.DataFileName = dataFileName_;
+  v.Conditions = conditions_->Read();
+  v.SigDigits = SigDigitsOf(v.Conditions);
+  const RespResultTables& r = shown_.Tables;
+  v.TotalTime = r.TotalTime;
+  v.TimeStep = r.TimeStep;
+  v.StepCount = r.StepCount;
+  v.ShownTime = r.TimeOf(results_->TimeIndex());
+  if (v.Conditions.LumpedMasses) {
+    for (int i = 1; i <= shown_.Structure.NodeCount; ++i) v.Masses.push_back(shown_.Structure.NodeMass[i]);
+  }
+  for (std::size_t k = 0; k < kMaxKinds; ++k) {
+    v.MaxValue[k] = results_->LblResultMax[k]->text().toStdString();
+    v.MaxTime[k] = results_->LblTime[k]->text().toStdString();
+  }
+  v.WithDisp = withDisp;
+  v.WithStress = withStress;
+  v.Node = results_->ComboNode->currentText().toStdString();
+  const int node = std::atoi(v.Node.c_str());
+  if (node >= 1 && node < static_cast<int>(r.NodeMaxDisp.size())) {
+    v.NodeMax = format::FormatSig(r.NodeMaxDisp[static_cast<std::size_t>(node)], static_cast<std::int16_t>(v.SigDigits));
+    v.NodeMaxTime = format::FormatSig(r.NodeMaxDispTime[static_cast<std::size_t>(node)], static_cast<std::int16_t>(v.SigDigits));
+  }
+  const platform::FlexGridModel& g = results_->GridNodeModel;
+  for (int row = 1; row < g.Rows(); ++row) {
+    std::array<std::string, kNodeGridColumns> cells;
+    for (int c = 0; c < kNodeGridColumns; ++c) cells[static_cast<std::size_t>(c)] = g.TextMatrix(row, c);
+    v.NodeRows.push_back(cells);
+  }
+  const platform::FlexGridModel& f = results_->GridForceModel;
+  for (int row = 1; row < f.Rows(); ++row) {
+    std::array<std::string, kForceGridColumns> cells;
+    for (int c = 0; c < kForceGridColumns; ++c) cells[static_cast<std::size_t>(c)] = f.TextMatrix(row, c);
+    v.ForceRows.push_back(cells);
+  }
+  return v;
+}
+
+bool QxResp12::WriteCsv(const std::string& path, bool withDisp, bool withStress) {
+  try {
+    RespCsv(OutputValues(withDisp, withStress)).SaveAs(path);
+  } catch (const std::exception&) {
+    ShowMessage("CSV出力", "CSV出力に失敗しました．", true);
+    return false;
+  }
+  settings_.CsvFolder = std::filesystem::path(path).parent_path().string();
+  return true;
+}
+
+void QxResp12::BtnCsvOut_Click() {
+  platform::FileDialogRequest r;
+  r.kind = platform::FileDialogKind::Save;
+  r.title = "CSV形式で保存";
+  r.initialDir = settings_.CsvFolder;
+  r.fileName = CutFileExt(resultFileName_);
+  r.filter = "CSVﾌｧｲﾙ(*.csv)|*.csv";
+  r.defaultSuffix = "csv";
+  const std::optional<std::string> path = platform::ShowFileDialog(r);
+  if (!path || path->empty()) return;
+  const bool disp = platform::MsgBox("変位応答データも出力しますか？", platform::MsgButtons::YesNo,
+                                     platform::MsgIcon::Question, "変位応答データ出力") == platform::MsgAnswer::Yes;
+  const bool stress = platform::MsgBox("応力データも出力しますか？", platform::MsgButtons::YesNo,
+                                       platform::MsgIcon::Question, "応力データ出力") == platform::MsgAnswer::Yes;
+  if (!WriteCsv(*path, disp, stress)) return;
+  if (platform::MsgBox(*path + " に出力が完了しました．ファイルを開きますか？", platform::MsgButtons::YesNo,
+                       platform::MsgIcon::Question, "CSV出力") == platform::MsgAnswer::Yes) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*path)));
+  }
 }
 
 void QxResp12::MnuEnd_Click() {

@@ -26,6 +26,7 @@
 
 #include "common/commands/command_registry.h"
 #include "platform/qt/form_kit.h"
+#include "vibration/resp_results/resp_csv.h"
 #include "vibration/resp_results/resp_force_grid.h"
 #include "vibration/resp_results/resp_result_file.h"
 #include "vibration/resp_results/resp_settings_file.h"
@@ -102,6 +103,11 @@ class QxResp12 : public QMainWindow {
   void BtnSave_Click();
   void BtnRead_Click();
   void BtnDampPaste_Click();
+  // The CSV summary of the result shown (the dialogs and questions, then
+  // WriteCsv, which a test calls directly).
+  void BtnCsvOut_Click();
+  bool WriteCsv(const std::string& path, bool withDisp, bool withStress);
+  RespOutputValues OutputValues(bool withDisp, bool withStress) const;
   void MnuEnd_Click();
   // A structure handed over by the frame program (an exchange file).
   bool ReadExchange(const std::string& path);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <span>
+#include <vector>
 
 #include "common/format/number_format.h"
 #include "platform/qt/flex_grid.h"
@@ -88,11 +90,25 @@ constexpr ControlRow kConditionControls[] = {
     {"TxtNSAng", ControlKind::TextBox, "PagePattern2", {2760, 1040, 1200, 300}, "0"},
 };
 
+// Controls on a tab page are placed from the tab control's corner: below
+// its row of tabs.
+constexpr double kTabRow = 420;
+
+std::vector<ControlRow> BelowTabs(std::span<const ControlRow> rows) {
+  std::vector<ControlRow> placed(rows.begin(), rows.end());
+  for (ControlRow& row : placed) {
+    if (row.Kind != ControlKind::TabPage && (row.Parent.empty() || row.Parent.starts_with("PagePattern"))) {
+      row.Rect.Top += kTabRow;
+    }
+  }
+  return placed;
+}
+
 }  // namespace
 
 RespConditionsPage::RespConditionsPage(platform::FormKit& kit, QWidget* page, std::function<void()> changed)
     : QObject(page), changed_(std::move(changed)) {
-  kit.Build(kConditionControls, page);
+  kit.Build(BelowTabs(kConditionControls), page);
   TxtDampMass = kit.Get<QLineEdit>("TxtDampMass");
   TxtDampStiff = kit.Get<QLineEdit>("TxtDampStiff");
   TxtBunkatu = kit.Get<QLineEdit>("TxtBunkatu");
@@ -229,8 +245,8 @@ void RespConditionsPage::SetDamping(const std::string& mass, const std::string& 
 
 namespace {
 
-constexpr platform::TwipsRect kGridNodeRect{120, 6000, 5520, 3120};
-constexpr platform::TwipsRect kGridForceRect{5880, 600, 9120, 8520};
+constexpr platform::TwipsRect kGridNodeRect{120, 6000 + kTabRow, 5520, 2760};
+constexpr platform::TwipsRect kGridForceRect{5880, 600 + kTabRow, 9240, 8160};
 constexpr int kNodeWidths[kNodeGridColumns] = {920, 1100, 1100, 1100, 1100};
 
 }  // namespace
@@ -252,8 +268,8 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
   rows.push_back({"ComboNode", ControlKind::ComboBox, "", {720, 5550, 1200, 300}});
   rows.push_back({"ChkShousai", ControlKind::CheckBox, "", {5880, 120, 1800, 300}, "詳細表示"});
   rows.push_back({"ChkDspMaxCol", ControlKind::CheckBox, "", {7800, 120, 3000, 300}, "最大値カラム色分け表示"});
-  rows.push_back({"BtnColWid", ControlKind::CommandButton, "", {13200, 90, 1800, 360}, "列幅初期化"});
-  kit.Build(rows, page);
+  rows.push_back({"BtnColWid", ControlKind::CommandButton, "", {13200, 60, 1800, 360}, "列幅初期化"});
+  kit.Build(BelowTabs(rows), page);
   OptMaxKind = kit.Array<QRadioButton, kMaxKinds + 1>("OptMaxKind");
   LblResultMax = kit.Array<QLabel, kMaxKinds>("LblResultMax");
   LblTime = kit.Array<QLabel, kMaxKinds>("LblTime");
@@ -300,6 +316,13 @@ void RespResultPage::BtnColWid_Click() {
     GridForceModel.SetColAlignment(c, c < 3 ? platform::FlexAlignment::CenterTop : platform::FlexAlignment::LeftBottom);
   }
   for (int c = 0; c < kNodeGridColumns; ++c) GridNodeModel.SetColWidth(c, kNodeWidths[c]);
+  // The designed widths, widened where the grid's font would cut a caption.
+  for (auto [grid, model] : {std::pair{GridForce, &GridForceModel}, std::pair{GridNode, &GridNodeModel}}) {
+    for (int c = 0; c < model->Cols(); ++c) {
+      for (int i = 0; i < 40 && !grid->TextFits(0, c); ++i) model->SetColWidth(c, model->ColWidth(c) + 60);
+    }
+  }
+  GridForceModel.SetLeftCol(0);
   GridForce->viewport()->update();
   GridNode->viewport()->update();
 }
@@ -357,6 +380,7 @@ void RespResultPage::DspGridForce() {
       }
     }
   }
+  GridForceModel.SetLeftCol(0);
   GridForce->viewport()->update();
 }
 
@@ -370,6 +394,7 @@ void RespResultPage::DspGridNode() {
       GridNodeModel.SetTextMatrix(static_cast<int>(i) + 1, c, rows[i][static_cast<std::size_t>(c)]);
     }
   }
+  GridNodeModel.SetLeftCol(0);
   GridNode->viewport()->update();
 }
 

@@ -108,6 +108,31 @@ TEST(RespMainWindow, SavesAndOpensAndAFailedOpenChangesNothing) {
   EXPECT_TRUE(other.ResultValid());
 }
 
+TEST(RespMainWindow, WritesTheCsvOfWhatItShows) {
+  testsupport::TempFolder dir("resp_main_window_csv");
+  platform::ScriptedMessageBoxes boxes;
+  QxResp12 w;
+  ASSERT_TRUE(w.Form_Load(SampleInputs(dir)));
+  ShortRun(w);
+  ASSERT_TRUE(w.BtnClc_Click());
+  const std::string path = (dir.Path() / "結果.csv").string();
+  ASSERT_TRUE(w.WriteCsv(path, true, true));
+  const std::vector<std::string> lines = textfile::ReadLines(path);
+  const std::string maxLine = "\"変位\",\"" + w.Results().LblResultMax[0]->text().toStdString() + "\",\"" +
+                              w.Results().LblTime[0]->text().toStdString() + "\"";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), maxLine), lines.end()) << maxLine;
+  // One record per row of each grid, its cells as shown.
+  const int nodeRows = w.Results().GridNodeModel.Rows(), forceRows = w.Results().GridForceModel.Rows();
+  int fives = 0, fifteens = 0;
+  for (const std::string& line : lines) {
+    const auto commas = std::count(line.begin(), line.end(), ',');
+    fives += commas == 4;
+    fifteens += commas == 14;
+  }
+  EXPECT_EQ(fives, nodeRows);
+  EXPECT_EQ(fifteens, forceRows);
+}
+
 TEST(RespMainWindow, PastesTheModeProgramsDampingRecord) {
   testsupport::TempFolder dir("resp_main_window_paste");
   platform::ScriptedMessageBoxes boxes;
