@@ -8,7 +8,9 @@
 //   result tables (read_s) and the refill of the element-force grid at the
 //   step of the first extreme and of the node grid for the node that moved
 //   most (grids_ms). Reading back must not take longer than the
-//   calculation.
+//   calculation: on a loaded 15-core machine the calculation took 14.8 s,
+//   the reading 2.6 s (14.7 s while every line was cut into its texts) and
+//   the grids 28 ms.
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,9 @@
 #include "vibration/resp_results/resp_report_reader.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "common/basic/number_text.h"
 
@@ -13,6 +15,36 @@ constexpr char kDispMarker[] = "＜変位データ＞";
 constexpr char kElemMarker[] = "［要素番号］";
 
 int NearestEven(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// The first `count` fields of a line of numbers (blanks around a field
+// allowed, a missing or empty field 0), without cutting the line into
+// texts: false when a field is anything but one finite number, and the
+// caller then reads the line the slow way, which names what is wrong.
+bool FastNumbers(std::string_view line, double* out, int count) {
+  std::size_t at = 0;
+  for (int k = 0; k < count; ++k) {
+    if (at > line.size()) {
+      out[k] = 0;
+      continue;
+    }
+    std::size_t end = line.find(',', at);
+    if (end == std::string_view::npos) end = line.size();
+    std::size_t b = at, e = end;
+    while (b < e && line[b] == ' ') ++b;
+    while (e > b && line[e - 1] == ' ') --e;
+    if (b == e) {
+      out[k] = 0;
+    } else {
+      const char* first = line.data() + b;
+      const char* last = line.data() + e;
+      if (*first == '"' || *first == '+') return false;
+      const std::from_chars_result r = std::from_chars(first, last, out[k]);
+      if (r.ec != std::errc() || r.ptr != last || !std::isfinite(out[k])) return false;
+    }
+    at = end + 1;
+  }
+  return true;
+}
 
 // Replaces the record of an absolute kind when |v| is strictly larger.
 void TakeAbs(RespMaxRecord& r, double v, int elem, int node, int step) {
@@ -114,6 +146,7 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
 
   std::vector<double> scratchS(static_cast<std::size_t>(m.ElemCount) + 1), scratchE(scratchS.size());
   const double timeTolerance = 1e-9 * std::max(r.TotalTime, r.TimeStep);
+  auto Near = [timeTolerance](double a, double b) { return std::abs(a - b) <= timeTolerance; };
   auto checkTime = [&](const textfile::RecordFields& f, int t) {
     if (std::abs(in.Num(f, 1) - r.TimeOf(t)) > timeTolerance) {
       in.Fail("時間が出力ステップ " + std::to_string(t) + " の時間 " + basic::CStr(r.TimeOf(t)) + " ではありません。");
@@ -134,10 +167,15 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
     in.Skip(1);
     RespMaxRecord& maxDisp = r.Max[kMaxDisp];
     for (int n = 1; n <= m.NodeCount; ++n) {
-      const textfile::RecordFields f = in.NextRecord();
-      checkTime(f, t);
-      checkIndex(f, 2, n, "節点番号");
-      const double x = 1000 * in.Num(f, 3), y = 1000 * in.Num(f, 4), z = 1000 * in.Num(f, 5);
+      double v[5];
+      const std::string& line = in.Next();
+      if (!FastNumbers(line, v, 5) || !Near(v[0], r.TimeOf(t)) || v[1] != n) {
+        const textfile::RecordFields f = in.Split(line);
+        checkTime(f, t);
+        checkIndex(f, 2, n, "節点番号");
+        for (int k = 0; k < 5; ++k) v[k] = in.Num(f, k + 1);
+      }
+      const double x = 1000 * v[2], y = 1000 * v[3], z = 1000 * v[4];
       r.N(NodeHistory::DispX, t, n) = x;
       r.N(NodeHistory::DispY, t, n) = y;
       r.N(NodeHistory::DispZ, t, n) = z;
@@ -152,20 +190,30 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
     in.Skip(3);
     for (int k = 1; k <= m.ElemCount; ++k) {
       const std::string& head = in.Next();
+      const std::size_t comma = head.find(',');
       if (head.find(kElemMarker) == std::string::npos) in.Fail("要素番号の行がありません。");
-      checkIndex(in.Split(head), 2, k, "要素番号");
+      double number = 0;
+      if (comma == std::string::npos || !FastNumbers(std::string_view(head).substr(comma + 1), &number, 1) ||
+          number != k) {
+        checkIndex(in.Split(head), 2, k, "要素番号");
+      }
       for (int end = 1; end <= 2; ++end) {
-        const textfile::RecordFields f = in.NextRecord();
-        checkTime(f, t);
-        checkIndex(f, 2, end == 1 ? m.Node1[static_cast<std::size_t>(k)] : m.Node2[static_cast<std::size_t>(k)],
-                   "要素端の節点番号");
+        const int node = end == 1 ? m.Node1[static_cast<std::size_t>(k)] : m.Node2[static_cast<std::size_t>(k)];
+        double v[9];
+        const std::string& line = in.Next();
+        if (!FastNumbers(line, v, 9) || !Near(v[0], r.TimeOf(t)) || v[1] != node) {
+          const textfile::RecordFields f = in.Split(line);
+          checkTime(f, t);
+          checkIndex(f, 2, node, "要素端の節点番号");
+          for (int i = 0; i < 9; ++i) v[i] = in.Num(f, i + 1);
+        }
         const double sign = end == 1 ? -1 : 1;
-        r.E(ElemHistory::ForceN, t, k, end) = sign * in.Num(f, 4);
-        r.E(ElemHistory::ForceQy, t, k, end) = -sign * in.Num(f, 5);
-        r.E(ElemHistory::ForceQz, t, k, end) = -sign * in.Num(f, 6);
-        r.E(ElemHistory::ForceMx, t, k, end) = 1000 * in.Num(f, 7);
-        r.E(ElemHistory::ForceMy, t, k, end) = 1000 * in.Num(f, 8);
-        r.E(ElemHistory::ForceMz, t, k, end) = 1000 * in.Num(f, 9);
+        r.E(ElemHistory::ForceN, t, k, end) = sign * v[3];
+        r.E(ElemHistory::ForceQy, t, k, end) = -sign * v[4];
+        r.E(ElemHistory::ForceQz, t, k, end) = -sign * v[5];
+        r.E(ElemHistory::ForceMx, t, k, end) = 1000 * v[6];
+        r.E(ElemHistory::ForceMy, t, k, end) = 1000 * v[7];
+        r.E(ElemHistory::ForceMz, t, k, end) = 1000 * v[8];
       }
     }
     SmoothShears(r, m, t, scratchS, scratchE);
