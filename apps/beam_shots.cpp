@@ -3,6 +3,10 @@
 //   beam_shots DATAFILE PREFIX
 //     Starts Bolk12 on DATAFILE as a user would and saves the window with
 //     each input page shown (PREFIX-TabMain0.png to -TabMain3.png), then
+//     each input grid with its row editor open on its second row (-node-edit,
+//     -element-edit, -pointload-edit, -distload-edit, -move-edit) and the
+//     pattern-name template chooser (-templates-1), the section-shape dialog
+//     (-section-1, and with the built-in pipe chosen -section-pipe-1), then
 //     calculates the current load pattern and saves it with the result
 //     page (PREFIX-calculated.png). The picture alone before and after the
 //     calculation: -picture-model (every display switch of the model on and
@@ -15,7 +19,9 @@
 //     its first size (-avi-frame). Then each dialog of the window as it
 //     opens over it: -imgset, -avisettings, -clcset, -optionset-0 to -2 (its three pages), -sizeset,
 //     -helpnodeconfig, -startup, -datarestore, -recent (the pointer over
-//     the data file, whose preview it draws), -shortcutkeys; and last the
+//     the data file, whose preview it draws), -shortcutkeys, the output
+//     template editor page by page (-previewset-0 to -7), the report's
+//     preview (-preview-1) and its PDF settings (-pdf-1); and last the
 //     close question as the program asks it, -exit-1 (answered No).
 //
 // Messages the program shows while loading and calculating are answered with
@@ -44,7 +50,13 @@
 #include "beam/ui/dialogs/recent_files_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
 #include "beam/ui/dialogs/img_set_dialog.h"
+#include "beam/ui/input/input_pages.h"
+#include "beam/ui/input/load_page.h"
+#include "beam/ui/input/material_page.h"
+#include "beam/ui/input/move_page.h"
+#include "beam/ui/input/node_page.h"
 #include "beam/ui/main_window.h"
+#include "beam/ui/report/template_editor_dialog.h"
 #include "beam/ui/picture/animation_player.h"
 #include "beam/animation/animation_frames.h"
 #include "common/ui/avi_dialogs.h"
@@ -55,8 +67,10 @@
 #include "common/recent/recent_files.h"
 #include "common/startup/command_line.h"
 #include "common/ui/commands/shortcut_key_dialog.h"
+#include "common/ui/grid_edit/grid_row_editor.h"
 #include "common/ui/history/data_restore_dialog.h"
 #include "common/ui/startup/startup_chooser.h"
+#include "platform/core/flex_grid_model.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/qt_backends.h"
 #include "platform/qt/screen.h"
@@ -135,6 +149,44 @@ int main(int argc, char** argv) {
 
   for (int page = 0; page < 4; ++page) {
     if (!shots::SavePage(window, *window.TabMain, page, prefix)) return 1;
+  }
+  // The row editors laid over their grids.
+  beam::InputPages& input = window.Input();
+  const auto editing = [&](int page, platform::FlexGridModel& grid, int row, int col,
+                           grid_edit::GridRowEditor& editor, const std::string& name) {
+    window.TabMain->setCurrentIndex(page);
+    QApplication::processEvents();
+    if (grid.Rows() <= row) row = grid.Rows() - 1;
+    if (row < 0) return true;
+    grid.SetCurrentCell(row, col);
+    editor.Set(-1);
+    const bool saved = shots::Save(window, prefix + "-" + name + ".png");
+    editor.Set(0);
+    return saved;
+  };
+  bool edited = editing(0, input.Nodes().GridModel, 1, 1, input.Nodes().Editor(), "node-edit");
+  edited &= editing(1, input.Materials().ElemModel, 1, 2, input.Materials().Editor(), "element-edit");
+  edited &= editing(2, input.Loads().LoadModel, 1, 1, input.Loads().PointEditor(), "pointload-edit");
+  edited &= editing(2, input.Loads().TrapModel, 1, 1, input.Loads().TrapEditor(), "distload-edit");
+  edited &= editing(3, input.Moves().GridModel, 1, 2, input.Moves().Editor(), "move-edit");
+  if (!edited) return 1;
+  {
+    shots::ModalShots templates("");
+    templates.Run(prefix + "-templates", [&] { input.Loads().BtnPLoadTpl_Click(); });
+  }
+  {
+    // The section dialog over the first material, then with the first
+    // section folder and its built-in pipe chosen.
+    window.TabMain->setCurrentIndex(1);
+    shots::ModalShots section("");
+    section.Run(prefix + "-section", [&] { input.Materials().BtnZaiSele_Click(); });
+    shots::ModalShots pipe("");
+    pipe.Prepare = [](QWidget& dialog) {
+      if (auto* folder = dialog.findChild<QComboBox*>("ComboZairyoPath")) folder->setCurrentIndex(0);
+      auto* kind = dialog.findChild<QComboBox*>("ComboKind");
+      if (kind != nullptr && kind->findText("鋼管") >= 0) kind->setCurrentIndex(kind->findText("鋼管"));
+    };
+    pipe.Run(prefix + "-section-pipe", [&] { input.Materials().BtnZaiSele_Click(); });
   }
   window.TabMain->setCurrentIndex(0);
   beam::BeamImgSettings& img = doc->Settings.ImgSet;
@@ -259,8 +311,21 @@ int main(int argc, char** argv) {
     ok &= SaveDialog(dialog, prefix + "-shortcutkeys.png");
   }
 
-  // The close question as the program shows it.
+  for (int page = 0; page < 8; ++page) {
+    beam::BeamTemplateEditor dialog(beam::EditorValuesOf(doc->OutTemplate, doc->TemplateCells), true, {}, &window);
+    dialog.TabInput->setCurrentIndex(page);
+    ok &= SaveDialog(dialog, prefix + "-previewset-" + std::to_string(page) + ".png");
+  }
+
+  // The report's preview and PDF window, as their commands open them.
   boxes.reset();
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-preview", [&] { window.Reports().BtnPreView_Click(); });
+    modal.Run(prefix + "-pdf", [&] { window.Reports().BtnPdfOut_Click(); });
+  }
+
+  // The close question as the program shows it.
   doc->DataChanged = true;
   shots::ModalShots modal("");
   modal.Run(prefix + "-exit", [&] { window.Form_QueryUnload(); });

@@ -1,6 +1,8 @@
 // Any bytes as one of the files the beam program reads at start-up: its
 // settings file Bolk12.MNU read over the defaults, its key file read over
-// the default keys, or a data file's recent-files preview drawn. The
+// the default keys, a data file's recent-files preview drawn, or its output
+// template checked, read and applied (a template that is saved again must
+// read back as the cells it was saved from). The
 // settings file never refuses: what was read is written back, and reading
 // that again must give the same settings; the key file must leave every
 // slot with a command of the list or none; the drawing must stay within
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "beam/files/beam_recent_preview.h"
+#include "beam/report/beam_template.h"
 #include "beam/shell/beam_commands.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/mnu_file.h"
@@ -75,15 +78,38 @@ void PreviewDrawing(std::string_view bytes) {
   beam::DrawBeamRecentPreview(pic, data);
 }
 
+void OutputTemplate(std::string_view bytes) {
+  const std::string dir = FreshFolder("tpl");
+  WriteBytes(dir + "/Default.ZSB", bytes);
+  beam::BeamOutTemplate tpl;
+  beam::BeamTemplateCells cells;
+  const beam::StartupTemplateResult r = beam::TakeStartupTemplate(dir, tpl, cells);
+  if (r.EndProgram) return;
+  const report::OutTemplateFolder folder = beam::BeamOutTemplateFolder(dir);
+  if (beam::SaveBeamTemplate(folder, "Again.ZSB", cells)) return;
+  beam::BeamTemplateCells again;
+  if (beam::LoadBeamTemplate(folder, "Again.ZSB", again)) {
+    // A file the program wrote from the cells of one it read must read.
+    if (cells.Cell(1, 4) == "BOLK12" || cells.Cell(1, 4) == "BOLK11" || cells.Cell(1, 4) == "BOLK10") std::abort();
+    return;
+  }
+  for (int line = 1; line <= beam::kBeamTemplateLines; ++line) {
+    for (int field = 1; field <= beam::kBeamTemplateFields; ++field) {
+      if (again.Cell(line, field) != cells.Cell(line, field)) std::abort();
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const unsigned plan = data[0];
   const std::string_view bytes = fuzzfiles::Bytes(data + 1, size - 1);
-  switch (plan % 3) {
+  switch (plan % 4) {
     case 0: SettingsFile(bytes); break;
     case 1: KeyFile(bytes); break;
+    case 2: OutputTemplate(bytes); break;
     default: PreviewDrawing(bytes); break;
   }
   return 0;

@@ -152,7 +152,6 @@ struct BeamSettings {
   std::string ZairyoDir;    // section-shape folder in use
   std::string ZaisituFile;  // material-grade file in use (full path)
   BeamSectionDisplay ZaiSele;
-  std::string OutTemplateName = "Default.ZSB";
   report::ReportSettings PreView;
   BeamSizeSettings SizeSet;
   BeamImgSettings ImgSet;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "beam/document/beam_last_run_settings.h"
+#include "beam/document/beam_out_template.h"
 #include "beam/document/beam_settings.h"
 #include "common/env/program_paths.h"
 #include "common/lock/data_file_lock.h"
@@ -40,6 +41,13 @@ struct BeamSession {
   BeamClcSettings ClcSet;
   std::int16_t SectionUnit = 0;  // 0 mm, 1 cm, 2 m: the unit the section values are shown in
   MatGradeTable Grades;
+
+  // The template folder of the path file TemplatePath.dat (no trailing
+  // separator), and the output template in force with the cells of the
+  // template file read last (its file name is kept in the settings file).
+  std::string TemplateDir;
+  BeamOutTemplate OutTemplate;
+  BeamTemplateCells TemplateCells;
 
   undo::UndoLog Undo;
   recent::RecentState Recent;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/grades/grade_file.h"
+
 namespace beam {
 
 // The calculation settings (kept in the settings file; the oldest data
@@ -20,29 +22,13 @@ struct BeamClcSettings {
   bool operator==(const BeamClcSettings&) const = default;
 };
 
-constexpr int kMaxGradeGroups = 10;
-constexpr int kMaxGradesPerGroup = 101;
-
-// A grade of the material-grade list. E and the strengths are held in kgf
-// and mm (the list's unit); a material takes them converted into the
-// model's units.
-struct MatGrade {
-  std::string ListText;  // what the grade list shows, and a material's grade text
-  std::string Name;
-  double E = 0;
-  double Field4 = 0;  // the fourth value of the grade's row, kept as read
-  double Density = 0;  // g/cm3
-  std::array<double, 5> Strengths{};  // 3 is the bending, 4 the shear base strength
-  bool operator==(const MatGrade&) const = default;
-};
-
-struct MatGradeGroup {
-  std::string Name;
-  std::string StrengthCaption;  // heading of the base strengths
-  std::string Tooltip;
-  std::vector<MatGrade> Grades;  // at most kMaxGradesPerGroup
-  bool operator==(const MatGradeGroup&) const = default;
-};
+// The grades of the material-grade list (the suite's grade files,
+// common/grades/grade_file.h): E and the strengths held in kgf and mm (the
+// list's unit); a material takes them converted into the model's units.
+using grades::kMaxGradeGroups;
+using grades::kMaxGradesPerGroup;
+using MatGrade = grades::GradeEntry;
+using MatGradeGroup = grades::GradeGroup;
 
 // The material groups of the grade file in use (MatGradeTable): at most ten
 // groups; Current indexes the group chosen (0-based), -1 for none.

@@ -65,10 +65,7 @@ void MatchOldestGrades(BeamMatTable& materials, const MatGradeTable& grades, con
   }
 }
 
-BeamMaterial MaterialOfFirstGrade(const MatGradeTable& grades, const BeamUnitFactors& factors) {
-  BeamMaterial m;
-  if (grades.Groups.empty() || grades.Groups.front().Grades.empty()) return m;
-  const MatGrade& g = grades.Groups.front().Grades.front();
+void ApplyGradeValues(BeamMaterial& m, const MatGrade& g, const BeamUnitFactors& factors) {
   const double toModel = factors.Force / (factors.Length * factors.Length);
   m.Grade = g.ListText;
   m.E = g.E * toModel;
@@ -76,6 +73,12 @@ BeamMaterial MaterialOfFirstGrade(const MatGradeTable& grades, const BeamUnitFac
   m.BendingStrength = g.Strengths[2] * toModel;
   m.ShearStrength = g.Strengths[3] * toModel;
   m.Density = g.Density;
+}
+
+BeamMaterial MaterialOfFirstGrade(const MatGradeTable& grades, const BeamUnitFactors& factors) {
+  BeamMaterial m;
+  if (grades.Groups.empty() || grades.Groups.front().Grades.empty()) return m;
+  ApplyGradeValues(m, grades.Groups.front().Grades.front(), factors);
   return m;
 }
 

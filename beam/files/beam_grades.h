@@ -45,4 +45,9 @@ void MatchOldestGrades(BeamMatTable& materials, const MatGradeTable& grades, con
 // empty, with zero values.
 BeamMaterial MaterialOfFirstGrade(const MatGradeTable& grades, const BeamUnitFactors& factors);
 
+// A material takes a grade: its list text as the grade, E and the five
+// strengths in the model's units at full precision, its density; the
+// material's name, section and added mass stay.
+void ApplyGradeValues(BeamMaterial& m, const MatGrade& grade, const BeamUnitFactors& factors);
+
 }  // namespace beam

@@ -118,9 +118,9 @@ void ReadBeamRecentFile(BeamSession& session) {
   recent::ReadRecentFile(session.Recent, session.RecentOpts, RecentListPath(session.Paths.WorkDir));
 }
 
-void PrepareReportSettings(BeamSettings& settings) {
-  if (settings.OutTemplateName.empty()) settings.OutTemplateName = "Default.ZSB";
-  if (settings.PreView.ComboImgScale < 1) settings.PreView.ComboImgScale = 100;
+void PrepareReportSettings(BeamSession& session) {
+  if (session.OutTemplate.TemplateFile.empty()) session.OutTemplate.TemplateFile = "Default.ZSB";
+  if (session.Settings.PreView.ComboImgScale < 1) session.Settings.PreView.ComboImgScale = 100;
 }
 
 startup::CommandLineFile ParseBeamCommandLine(const std::string& text) {

@@ -64,7 +64,7 @@ void ReadBeamRecentFile(BeamSession& session);
 
 // The output template's name ("Default.ZSB" for none) and the report
 // picture's scale (100 for one below 1), as start-up takes them.
-void PrepareReportSettings(BeamSettings& settings);
+void PrepareReportSettings(BeamSession& session);
 
 // The command line: the path named, classified by its name; a ".ct$" file is
 // a clone start only when it is a clone transfer file (its marker on the

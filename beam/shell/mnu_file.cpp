@@ -93,7 +93,7 @@ void VisitMnuLayout(Doc& doc, V& v) {
   v(units.Deflection), v(units.Angle), v(units.Force), v(units.Length), v(units.Pascal);
   v(doc.SectionUnit);
   v(s.ZaiSele.SigDigits), v(s.ZaiSele.ExpForm), v(s.ZaiSele.ShearArea);
-  v(s.OutTemplateName);
+  v(doc.OutTemplate.TemplateFile);
   v(pre.OptGyoCol), v(pre.ComboImgScale), v(pre.OptImgColor), v(pre.ComboFontSize);
   v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
   v(pre.ComboGyoukan), v(pre.OptPrintMode);

@@ -26,6 +26,8 @@
 #include "beam/shell/main_layout.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/shell/unit_captions.h"
+#include "beam/ui/input/node_page.h"
+#include "beam/shell/window_settings.h"
 #include "beam/ui/commands/beam_command_table.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
@@ -75,7 +77,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   inputPages[2] = kit_.AddPage(TabMain, "　荷重パターン条件(&L) ");
   inputPages[3] = kit_.AddPage(TabMain, "　可動節点条件(&M) ");
   QWidget* resultTab = kit_.AddPage(TabMain, "　計算結果（変位・応力）(&R)");
-  input_ = std::make_unique<InputPages>(inputPages, kit_, doc_);
+  input_ = std::make_unique<InputPages>(inputPages, kit_, doc_, *this);
   results_ = std::make_unique<ResultPage>(resultTab, kit_, doc_, *this);
   TabMain->setTabEnabled(kResultTab, false);
   platform::OnTabClick(this, TabMain, [this](int previous) { TabMain_Click(previous); });
@@ -87,6 +89,9 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);
   settings_ = std::make_unique<SettingsMenu>(kit_, doc_, *this, ShortCuts);
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
+  outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
+  templates_ = std::make_unique<TemplateCommands>(doc_, this);
+  reports_ = std::make_unique<ReportCommands>(kit_, doc_, *outputs_, *templates_);
   // UNDO and REDO follow the history after every step, whoever made it.
   doc_.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); };
 
@@ -203,9 +208,16 @@ void Bolk::Form_Resize() {
 // page stays the one shown.
 void Bolk::TabMain_Click(int PreviousTab) {
   const int page = TabMain->currentIndex();
+  // Leaving the node page with a row open runs its update: the row
+  // committed, the nodes checked and sorted.
+  if (PreviousTab == InputPages::kNodePage && page != PreviousTab && input_->Nodes().Editor().IsOpen()) {
+    input_->Nodes().BtnNodeCmd_Click(3);
+  }
+  input_->CommitEditors();
   const bool kept = keepingResultPage_;
   if (!kept) resultPageKept_ = false;
   if (page == kResultTab && !kept) calc_->RecordStepStart();
+  if (page == kResultTab) results_->BtnMarge->setEnabled(doc_.MoveNodes.Count > 0);
   Form_Resize();
   DspPicBolk();
   // The page shown is an undo step while no results are shown.
@@ -259,17 +271,7 @@ void Bolk::InitShortCutTable() {
 
 void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
 
-ResultTableSettings Bolk::ResultSettings() {
-  ResultTableSettings s;
-  s.SigDigits = doc_.ClcSet.SigDigits;
-  s.GV = doc_.Patterns.Rec[doc_.Patterns.Current].GV;
-  s.Factors = UnitFactorsOf(doc_.Units);
-  s.AngleInRadians = doc_.Units.Angle == 1;
-  s.ShowFlags = doc_.Settings.ImgSet.ChkFlag == 1;
-  s.HighlightMaxima = doc_.Settings.ImgSet.ChkMaxCellCol == 1;
-  s.Captions = UnitCaptionsOf(doc_.Units);
-  return s;
-}
+ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_); }
 
 platform::VbColor Bolk::MaxCellColor() {
   const auto part = [](const std::string& text) {
@@ -290,7 +292,7 @@ void Bolk::ShowViewChecks() {
                          img.OptVesDsp);
 }
 void Bolk::PopupResultMenu() { menus_->PopupResultMenu(); }
-std::string Bolk::TemplateFolder() { return templateDir_; }
+std::string Bolk::TemplateFolder() { return doc_.TemplateDir; }
 
 void Bolk::InitBolkData() {
   input_->InitBolkData();
@@ -298,8 +300,16 @@ void Bolk::InitBolkData() {
 }
 void Bolk::DspGridNode() { input_->DspGridNode(); }
 void Bolk::DspGridRes() { results_->DspGridRes(); }
-void Bolk::DspPicBolk() { picture_->DspPicBolk(); }
+// The picture's redraw also sets the output buttons by the current
+// pattern's results.
+void Bolk::DspPicBolk() {
+  picture_->DspPicBolk();
+  outputs_->ShowOutputButtons();
+}
 void Bolk::CommitEditors() { input_->CommitEditors(); }
+bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
+  return input_->ReplayEdit(kind, index, text, TabMain);
+}
 
 // Every unit label the window has takes its caption from the codes; the
 // result grid's headings end with them.
@@ -353,15 +363,7 @@ void Bolk::ShowExcelButtons() { bar_->ShowExcelButton(doc_.Settings.Options.ChkE
 
 BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_); }
 
-CalcSettings Bolk::CalculationSettings() {
-  CalcSettings s;
-  s.Divisions = doc_.ClcSet.PrecisionFactor;
-  s.UseShearArea = doc_.Settings.ZaiSele.ShearArea == 1;
-  s.InvertMoment = doc_.Settings.ImgSet.ChkMomentFlg == 1;
-  s.GV = doc_.Patterns.Rec[doc_.Patterns.Current].GV;
-  s.Factors = UnitFactorsOf(doc_.Units);
-  return s;
-}
+CalcSettings Bolk::CalculationSettings() { return CalcSettingsOf(doc_); }
 
 // The window's rectangle, the result columns and their font size go into
 // the settings, then the settings file is written; a failure is reported.
@@ -384,7 +386,6 @@ void Bolk::ShowStoredSettings() {
 }
 
 void Bolk::ShowProgramFolder(const BeamProgramFolder& folder) {
-  templateDir_ = folder.Templates.TemplateDir;
   // The section figures are looked up in the folder in use first.
   std::vector<std::string> sections;
   if (!doc_.Settings.ZairyoDir.empty()) sections.push_back(doc_.Settings.ZairyoDir);
@@ -393,6 +394,8 @@ void Bolk::ShowProgramFolder(const BeamProgramFolder& folder) {
   }
   picture_->SetSectionFolders(std::move(sections));
   results_->ShowTemplateTitles(folder.ResColTitles);
+  input_->ShowGradeFiles(folder.Zaisitu.ZaisituNames, folder.Zaisitu.ZaisituFiles, folder.Zaisitu.SelectedIndex);
+  input_->ShowSectionFolders(folder.Zairyo.ZairyoNames, folder.Zairyo.ZairyoDirs);
 }
 
 }  // namespace beam

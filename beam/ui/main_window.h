@@ -36,6 +36,9 @@
 #include "beam/ui/commands/settings_menu.h"
 #include "beam/ui/commands/startup_shutdown.h"
 #include "beam/ui/commands/undo_commands.h"
+#include "beam/ui/export/output_commands.h"
+#include "beam/ui/report/report_commands.h"
+#include "beam/ui/report/template_commands.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/picture/picture_pane.h"
 #include "beam/ui/results/result_page.h"
@@ -57,7 +60,9 @@ class Bolk : public QMainWindow,
              public CalcCommandHost,
              public UndoCommandsHost,
              public SettingsMenuHost,
-             public StartupShutdownHost {
+             public StartupShutdownHost,
+             public InputHost,
+             public OutputCommandsHost {
   Q_OBJECT
 
  public:
@@ -88,6 +93,9 @@ class Bolk : public QMainWindow,
   UndoCommands& Undo() { return *undo_; }
   SettingsMenu& Settings() { return *settings_; }
   StartupShutdown& Startup() { return *startup_; }
+  OutputCommands& Outputs() { return *outputs_; }
+  TemplateCommands& Templates() { return *templates_; }
+  ReportCommands& Reports() { return *reports_; }
 
   // A control by its name; an unknown name is an error. FindControl gives
   // nullptr for a name the window has no control of.
@@ -129,7 +137,7 @@ class Bolk : public QMainWindow,
   void PopupPictureMenu() override;
   int CurrentPage() override;
   void ShowViewChecks() override;
-  std::string TemplateFolder() override;
+  std::string TemplateFolder() override;  // also the input pages'
   // Input and picture.
   void InitBolkData() override;
   void DspGridNode() override;
@@ -137,6 +145,7 @@ class Bolk : public QMainWindow,
   void DspPicBolk() override;
   void CommitEditors() override;
   void ShowUnitCaptions() override;
+  bool ReplayInputEdit(int kind, int index, const std::string& text) override;
   // Pages and buttons.
   void ShowMainPage(int page) override;
   void EnableResultsPage(bool enabled) override;
@@ -178,7 +187,9 @@ class Bolk : public QMainWindow,
   std::unique_ptr<UndoCommands> undo_;
   std::unique_ptr<SettingsMenu> settings_;
   std::unique_ptr<StartupShutdown> startup_;
-  std::string templateDir_;
+  std::unique_ptr<OutputCommands> outputs_;
+  std::unique_ptr<TemplateCommands> templates_;
+  std::unique_ptr<ReportCommands> reports_;
   bool resizing_ = false;
   // The result page counts as the one shown while it is unavailable
   // (resultPageKept_); the tab control's turns away from it and back are

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/file_error.h"
@@ -30,7 +31,7 @@ std::string ReadFailure(const std::string& name, const std::string& why) {
 std::string Field(const std::string& line, int field) { return text::SplitToArray(line, ",")[field]; }
 
 void StoreLine(TemplateCells& cells, int lineNo, const std::string& line) {
-  const text::SplitFields fields = text::SplitToArray(line, ",");
+  const text::SplitFields fields = text::SplitToArray(line, ",", cells.SplitFields());
   for (int f = 1; f <= cells.LastField(); ++f) cells.Cell(lineNo, f) = fields[f];
 }
 
@@ -39,7 +40,7 @@ void StoreLine(TemplateCells& cells, int lineNo, const std::string& line) {
 TemplateCells::TemplateCells(int lastLine, int lastField)
     : lastLine_(lastLine), lastField_(lastField),
       cells_(static_cast<std::size_t>(lastLine + 1) * static_cast<std::size_t>(lastField + 1)) {
-  if (lastLine < 1 || lastField < 1 || lastField > 12) throw std::invalid_argument("template cells of no use");
+  if (lastLine < 1 || lastField < 1 || lastField > text::SplitFields::kLast) throw std::invalid_argument("template cells of no use");
 }
 
 std::size_t TemplateCells::Index(int line, int field) const {
@@ -95,6 +96,28 @@ std::vector<OutTemplateEntry> ListOutTemplates(const OutTemplateFolder& folder) 
   return list;
 }
 
+StartupOutTemplate CheckStartupOutTemplate(const OutTemplateFolder& folder, const std::string& name) {
+  constexpr const char* kCheckTitle = "出力テンプレートファイルチェック";
+  StartupOutTemplate result;
+  const std::string defaultName = DefaultOutTemplateName(folder.Ext);
+  result.Name = name.empty() ? defaultName : name;
+  // The name comes from the settings file: only a name of a file in the
+  // template folder is looked at, never a path that leads elsewhere.
+  if (!text::IsBareFileName(result.Name) || !ReadOwnOutTemplateHeader(folder, OutTemplatePath(folder, result.Name))) {
+    result.Messages.push_back(platform::MakeMsg(
+        platform::MsgIcon::Warning, platform::MsgButtons::Ok, kCheckTitle,
+        "出力テンプレートファイル（" + result.Name + "）に不正がありますのでデフォルトのテンプレートファイルを使用します．"));
+    result.Name = defaultName;
+  }
+  std::error_code ec;
+  if (!fs::is_regular_file(OutTemplatePath(folder, result.Name), ec)) {
+    result.Messages.push_back(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, kCheckTitle,
+                                                "出力テンプレートファイルが見つかりませんので起動を中止します．"));
+    result.EndProgram = true;
+  }
+  return result;
+}
+
 void ReadTemplateCells(textfile::LineSource& in, TemplateCells& cells) {
   while (!in.Eof() && in.LineNo() < cells.LastLine()) {
     const std::string& line = in.Next();
@@ -141,6 +164,14 @@ std::optional<std::string> LoadOutTemplateFile(const OutTemplateFolder& folder, 
     return ReadFailure(name, e.Cause());
   }
   return std::nullopt;
+}
+
+std::int16_t TemplateCellNumber(const std::string& cell) {
+  try {
+    return basic::CInt(basic::Val(cell));
+  } catch (const std::exception&) {
+    return 0;  // beyond the 16-bit range, or an exponent beyond a double's
+  }
 }
 
 bool FitsTemplateCell(const std::string& text) { return text.find_first_of(",\r\n") == std::string::npos; }

@@ -11,25 +11,29 @@
 // and is a template of the program; writing goes through a temporary file,
 // so a failure leaves the old file whole.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/textfile/line_source.h"
+#include "platform/core/message_box.h"
 
 namespace report {
 
 // The cells of a template file last read: fields 1..LastField of lines
 // 1..LastLine (line 0 and field 0 exist and are unused). Reading a file
 // overwrites the lines it holds; the lines after its end keep what they
-// held. At most 12 fields a line are read (the split of the suite's text
-// files).
+// held. A line is split into max(12, LastField) fields (12 is the split of
+// the suite's text files); what follows the last of them is dropped.
 class TemplateCells {
  public:
   TemplateCells(int lastLine, int lastField);
 
   int LastLine() const { return lastLine_; }
   int LastField() const { return lastField_; }
+  // How many fields a line is split into.
+  int SplitFields() const { return lastField_ > 12 ? lastField_ : 12; }
   // Throws std::out_of_range outside lines 0..LastLine or fields 0..LastField.
   std::string& Cell(int line, int field);
   const std::string& Cell(int line, int field) const;
@@ -92,6 +96,20 @@ std::vector<OutTemplateEntry> ListOutTemplates(const OutTemplateFolder& folder);
 // name: what the template chooser lists.
 std::vector<std::string> OutTemplateFileNames(const OutTemplateFolder& folder);
 
+// The check of the output template named in the last-run settings, as
+// start-up runs it: a name that is not a bare file name, or whose file is
+// not a template of the program (missing, unreadable, another tag), gives
+// a warning and the default template "Default." + extension; when the
+// template to use then does not exist, an error, and the program ends.
+struct StartupOutTemplate {
+  std::string Name;  // the template to use
+  // The messages to show, in order: the warning that the named template is
+  // not valid, then the error that no template was found.
+  std::vector<platform::MsgShown> Messages;
+  bool EndProgram = false;
+};
+StartupOutTemplate CheckStartupOutTemplate(const OutTemplateFolder& folder, const std::string& name);
+
 // The lines of a file into the cells: line k split at "," gives the cells
 // (k, 1) to (k, LastField); lines past LastLine are not read.
 void ReadTemplateCells(textfile::LineSource& in, TemplateCells& cells);
@@ -109,6 +127,11 @@ void ReadOwnTemplate(const OutTemplateFolder& folder, textfile::LineSource& in, 
 // was read.
 std::optional<std::string> LoadOutTemplateFile(const OutTemplateFolder& folder, const std::string& name,
                                                TemplateCells& cells);
+
+// The number a cell holds as a 16-bit whole number: the decimal number at
+// its start (Val) rounded with halves to even (CInt); 0 for a cell without
+// a number and for one beyond the 16-bit range.
+std::int16_t TemplateCellNumber(const std::string& cell);
 
 // True when a text can stand in one cell: a comma or a line break would
 // split it.

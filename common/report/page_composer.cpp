@@ -162,6 +162,28 @@ PageFrame FrameOf(const PageSettings& s) {
   return f;
 }
 
+PageSettings PageSettingsOf(const ReportSettings& p, const std::string& programLabel) {
+  PageSettings s;
+  s.MarginTop = p.MarginTop;
+  s.MarginBottom = p.MarginBottom;
+  s.MarginLeft = p.MarginLeft;
+  s.MarginRight = p.MarginRight;
+  s.FontSize = p.ComboFontSize > 0 ? p.ComboFontSize : 8;
+  s.Gyoukan = p.ComboGyoukan;
+  s.GyoCol = p.OptGyoCol;
+  s.PageOut = p.ChkPageOut != 0;
+  s.PageSumOut = p.ChkPageSum != 0;
+  s.PageInpSum = p.ChkPageInpSum == 1;
+  s.PageStart = p.PageStart;
+  s.PageSum = p.PageSum;
+  s.PagePos = p.OptPagePos;
+  s.ImgScale = p.ComboImgScale;
+  s.ImgBlack = p.OptImgColor == 1;
+  s.InsPageHeader = p.ChkInsPageHeader == 1;
+  s.ProgramLabel = programLabel;
+  return s;
+}
+
 void PlaceColumns(ColumnGeometry& g, int n) {
   for (int i = 1; i <= n + 1; ++i) {
     g.Left[static_cast<std::size_t>(i)] = g.Left[static_cast<std::size_t>(i) - 1] +

@@ -17,6 +17,7 @@
 
 #include "common/report/report_page.h"
 #include "common/report/report_picture_file.h"
+#include "common/report/report_settings.h"
 #include "platform/core/color.h"
 
 namespace report {
@@ -37,6 +38,10 @@ struct PageSettings {
   bool InsPageHeader = false;
   std::string ProgramLabel;
 };
+
+// The page settings of the report settings in force, with the program's
+// label in the header line.
+PageSettings PageSettingsOf(const ReportSettings& p, const std::string& programLabel);
 
 // The page size and printable width of a report.
 struct PageFrame {

@@ -54,6 +54,13 @@ SplitFields SplitToArray(std::string_view line, std::string_view delim) {
   return fields;
 }
 
+SplitFields SplitToArray(std::string_view line, std::string_view delim, int fields) {
+  CheckIndex(fields);
+  SplitFields split;
+  split.rest_ = SplitInto(line, delim, split, fields);
+  return split;
+}
+
 SplitFields SplitCsvLine(std::string_view line, std::string_view delim) {
   SplitFields fields;
   fields.rest_ = SplitInto(line, delim, fields, SplitFields::kLast);

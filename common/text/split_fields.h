@@ -25,6 +25,7 @@ class SplitFields {
 
  private:
   friend SplitFields SplitToArray(std::string_view line, std::string_view delim);
+  friend SplitFields SplitToArray(std::string_view line, std::string_view delim, int fields);
   friend SplitFields SplitCsvLine(std::string_view line, std::string_view delim);
   std::array<std::string, kLast + 1> fields_{};
   std::string rest_;
@@ -36,6 +37,10 @@ class SplitFields {
 // their delimiters. After each field only the delimiter's first character
 // is skipped. An empty delimiter is never found.
 [[nodiscard]] SplitFields SplitToArray(std::string_view line, std::string_view delim);
+// The same split into fields 1 to `fields` (1 to 30): the beam program's
+// template files take 15 fields a line. Rest() holds what follows the
+// last field filled.
+[[nodiscard]] SplitFields SplitToArray(std::string_view line, std::string_view delim, int fields);
 
 // As SplitToArray for fields 1 to 30, then each field loses one leading and
 // one trailing double quote. Quotes inside the field stay as they are.

@@ -228,4 +228,25 @@ std::string NewSheetBookPath(const std::string& folder, const std::tm& now) {
   return path;
 }
 
+std::string WriteIntoBook(std::optional<KeptSheetBook>& kept, const std::string& folder, const std::tm& now,
+                          const std::function<void(SheetBook&)>& fill) {
+  for (int attempt = 0;; ++attempt) {
+    try {
+      if (!kept) kept.emplace();
+      SheetBook book = kept->Book;
+      fill(book);
+      // A file the desktop shows already is not written over.
+      const std::string path = kept->Path.empty() || kept->Shown ? NewSheetBookPath(folder, now) : kept->Path;
+      book.Write(path);
+      kept->Book = std::move(book);
+      kept->Path = path;
+      kept->Shown = false;
+      return path;
+    } catch (const std::exception&) {
+      kept.reset();
+      if (attempt == 1) throw;
+    }
+  }
+}
+
 }  // namespace xlsx

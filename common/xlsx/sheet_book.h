@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -137,6 +138,21 @@ std::size_t AddPatternSheet(SheetBook& book, const PatternSheet& pattern, const 
 // SheetBook::Write does, and std::out_of_range as PasteText does.
 void WritePatternWorkbook(const std::string& path, const std::vector<PatternSheet>& patterns,
                           const SheetPasteCells& cells);
+
+// A workbook kept between pastes and the file it was last written to.
+struct KeptSheetBook {
+  SheetBook Book;
+  std::string Path;
+  bool Shown = false;  // opened by the desktop: the next write goes to a new file
+};
+// fill applied to the kept workbook (a new one when none is kept), which
+// is then written into folder (NewSheetBookPath at now, or the file it was
+// last written to while the desktop does not show it); the kept workbook
+// changes only once its file is written. A failure drops the kept workbook
+// (as a spreadsheet the user closed) and is tried once more on a new one.
+// The file written; throws the second failure.
+std::string WriteIntoBook(std::optional<KeptSheetBook>& kept, const std::string& folder, const std::tm& now,
+                          const std::function<void(SheetBook&)>& fill);
 
 // A new file in folder for a workbook written at now:
 // "エクセル貼り付け_YYYYMMDD_HHMMSS.xlsx", with "_2", "_3", ... before the

@@ -65,13 +65,7 @@ int OutTemplateItemCount(int section) {
   return kReportSections[static_cast<std::size_t>(section)].Columns;
 }
 
-std::int16_t OutTemplateCellNumber(const std::string& cell) {
-  try {
-    return basic::CInt(basic::Val(cell));
-  } catch (const std::exception&) {
-    return 0;  // beyond the 16-bit range, or an exponent beyond a double's
-  }
-}
+std::int16_t OutTemplateCellNumber(const std::string& cell) { return report::TemplateCellNumber(cell); }
 
 std::string OutTemplateCellNumberText(const std::string& cell) {
   try {

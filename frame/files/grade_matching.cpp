@@ -6,6 +6,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/grades/grade_file.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/line_source.h"
 #include "frame/document/unit_factors.h"
@@ -13,64 +14,20 @@
 
 namespace frame {
 
-namespace {
-
-// A grade record of the open group: entry text, E and strengths in kgf/mm2.
-GradeEntry GradeRecord(const LineSource& in, const text::SplitFields& f, const std::string& groupName) {
-  GradeEntry e;
-  const std::size_t width = groupName.find("鉄骨") != std::string::npos ? 15 : 9;
-  const std::size_t length = basic::Len(f[2]);
-  e.Grade = f[2] + basic::Space(length < width ? width - length : 0) + f[1];
-  e.E = in.LeadingNumberOf(f[3], 3) / kGravity;
-  e.Poisson = in.LeadingNumberOf(f[4], 4);
-  e.Density = in.LeadingNumberOf(f[5], 5);
-  for (std::size_t k = 0; k < e.Strength.size(); ++k) {
-    const int field = static_cast<int>(6 + k);
-    e.Strength[k] = in.LeadingNumberOf(f[field], field) / kGravity;
-  }
-  return e;
-}
-
-// Field 2 of the next line; a line beyond the end of the file counts as
-// empty.
-std::string HeaderField(LineSource& in) {
-  return in.Eof() ? std::string() : text::SplitToArray(in.Next(), ",")[2];
-}
-
-}  // namespace
-
 GradeGroups ReadGradeFile(const std::string& path, std::vector<std::string>* overfull) {
-  GradeGroups grades;
-  std::error_code missing;
-  if (!std::filesystem::is_regular_file(path, missing)) return grades;
-  LineSource in = LineSource::Open(path);
-  GradeGroup* group = nullptr;
-  std::vector<int> recordCounts;  // per group, the records the file holds
-  while (!in.Eof()) {
-    const text::SplitFields f = text::SplitToArray(in.Next(), ",");
-    if (f[1].find("グループ名") != std::string::npos) {
-      if (static_cast<int>(grades.Groups.size()) == kMaxGradeGroups) break;
-      group = &grades.Groups.emplace_back();
-      recordCounts.push_back(0);
-      group->Name = f[2];
-      group->StrengthTitle = HeaderField(in);
-      group->Comment = HeaderField(in);
-      if (!in.Eof()) in.Next();  // the heading is not kept
-      continue;
-    }
-    if (!(in.LeadingNumberOf(f[3], 3) > 0) || group == nullptr) continue;
-    ++recordCounts.back();
-    if (static_cast<int>(group->Grades.size()) == kMaxGradesPerGroup) continue;
-    group->Grades.push_back(GradeRecord(in, f, group->Name));
-  }
-  if (overfull != nullptr) {
-    for (std::size_t g = 0; g < recordCounts.size(); ++g) {
-      if (recordCounts[g] > kMaxGradesPerGroup) {
-        overfull->push_back(grades.Groups[g].Name + " (" + std::to_string(recordCounts[g]) + ")");
-      }
+  const grades::GradeFile file = grades::ReadGradeFile(path, grades::GradeFileRules::Lenient);
+  GradeGroups read;
+  for (const grades::GradeGroup& g : file.Groups) {
+    GradeGroup& group = read.Groups.emplace_back();
+    group.Name = g.Name;
+    group.StrengthTitle = g.StrengthCaption;
+    group.Comment = g.Note;
+    for (const grades::GradeEntry& e : g.Grades) {
+      group.Grades.push_back(GradeEntry{e.ListText, e.E, e.Strengths, e.Density, e.Field4});
     }
   }
-  return grades;
+  if (overfull != nullptr) overfull->insert(overfull->end(), file.Overfull.begin(), file.Overfull.end());
+  return read;
 }
 
 GroupFound ChooseGradeGroup(GradeGroups& grades, const std::string& name, bool byFirstFour) {

@@ -1,11 +1,13 @@
 #pragma once
-// The section shapes whose properties the section dialog computes from one
-// or two dimensions instead of reading them from the library: the circular
-// pipe "鋼管", the solid round bar "丸鋼" and the flat bar "平鋼".
+// The built-in section shapes (common/sections/builtin_shapes.h: the
+// circular pipe, the solid round bar and the flat bar) in the order of the
+// frame's section dialog's property boxes.
 
 #include <array>
 #include <optional>
 #include <string>
+
+#include "common/sections/builtin_shapes.h"
 
 namespace frame {
 
@@ -19,35 +21,17 @@ using SectionProps = std::array<double, kSectionPropCount>;
 // 2 section modulus, 3 length.
 int SectionPropUnitKind(int prop);
 
-enum class BuiltInShape { None, Pipe, RoundBar, FlatBar };
+using sections::BuiltInDimensionCaptions;
+using sections::BuiltInShape;
+using sections::BuiltInShapeOf;
+using sections::BuiltInSizeText;
+using sections::DimensionTexts;
+using sections::SplitBuiltInSize;
 
-// The built-in shape a kind name stands for (the whole name, exactly).
-BuiltInShape BuiltInShapeOf(const std::string& kindName);
-
-// The properties of a built-in shape from its first dimension (outer
-// diameter D, or the width B of a flat bar) and its second (wall or plate
-// thickness t; not used by the round bar); none when the dimensions make no
-// section: a pipe needs D > 0 and an inner diameter D - 2t of at least 0 and
-// below D, a round bar D > 0, a flat bar B > 0 and t > 0. Ay and Az equal A.
+// The properties of a built-in shape (sections::BuiltInSectionOf) as the
+// property boxes hold them: IyB and ZyB bend the second dimension, IzB and
+// ZzB the first, IxB and ZxB twist; Ay and Az equal A. None when the
+// dimensions make no section.
 std::optional<SectionProps> BuiltInShapeProps(BuiltInShape shape, double first, double second);
-
-// The captions of the two dimension boxes; the second is empty for the
-// round bar, whose second box is hidden.
-std::array<std::string, 2> BuiltInDimensionCaptions(BuiltInShape shape);
-
-// The size under which a built-in section typed by its dimensions is stored:
-// pipe "φ" + D + "xt" + t, round bar "φ" + D, flat bar B + "xt" + t, from the
-// texts of the two boxes as they stand.
-std::string BuiltInSizeText(BuiltInShape shape, const std::string& first, const std::string& second);
-
-// A stored size text split back into the two box texts: one leading "φ"
-// removed, the rest cut at its first "xt" ("φ100xt5" gives "100" and "5",
-// "φ22" gives "22" and nothing).
-struct DimensionTexts {
-  std::string First;
-  std::optional<std::string> Second;  // none: the size had no "xt"
-  bool operator==(const DimensionTexts&) const = default;
-};
-DimensionTexts SplitBuiltInSize(const std::string& size);
 
 }  // namespace frame

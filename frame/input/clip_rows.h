@@ -1,31 +1,13 @@
 #pragma once
-// Tab-separated text from the clipboard, as spreadsheets and the copy of the
-// input tables put it there, taken apart into rows of cells.
+// Tab-separated text from the clipboard, taken apart into rows of cells:
+// the suite's reader (common/clip_paste/clip_rows.h).
 
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "common/clip_paste/clip_rows.h"
 
 namespace frame {
 
-// The clipboard's plain text as UTF-8. Bytes that are well-formed UTF-8 are
-// taken as they stand (a leading byte-order mark dropped); any other bytes
-// are read as code page 932, which Japanese Windows programs put on the
-// clipboard without naming it. Nothing when the bytes are neither.
-std::optional<std::string> ClipboardTextAsUtf8(std::string_view bytes);
-
-using ClipRow = std::vector<std::string>;
-
-// The rows of a tab-separated text. A row ends at CR LF, at a lone LF or CR
-// and at the end of the text, so a last row without its line end is read
-// like every other (a line end at the very end adds no row); an empty line
-// is a row of one empty cell. Cells are separated by TAB. A cell that begins
-// with a double quote whose closing quote is followed by a TAB, a line end
-// or the end of the text is a quoted cell, the form in which spreadsheets
-// hand over a cell that holds a tab, a line break or a quote: the outer
-// quotes are dropped, a doubled quote inside is one quote, and tabs and line
-// breaks inside belong to the cell. Any other cell is taken as it stands.
-std::vector<ClipRow> SplitClipRows(std::string_view text);
+using clip::ClipboardTextAsUtf8;
+using clip::ClipRow;
+using clip::SplitClipRows;
 
 }  // namespace frame

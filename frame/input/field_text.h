@@ -1,18 +1,12 @@
 #pragma once
 // The texts the user types that the data files and the lists keep as one
-// field: names, comments, suffixes.
+// field (the suite's, common/text/field_text.h).
 
-#include <string_view>
+#include "common/text/field_text.h"
 
 namespace frame {
 
-// True when the text holds a comma (half or full width), a carriage
-// return, a line feed or a tab: the comma-separated files, the name lists
-// and the tab-separated outputs cut at them.
-bool HasFieldSeparator(std::string_view text);
-
-// True when the data files give the text back as it stands: no line break
-// and no character that code page 932 cannot hold.
-bool DataFilesKeepText(std::string_view text);
+using text::DataFilesKeepText;
+using text::HasFieldSeparator;
 
 }  // namespace frame

@@ -14,6 +14,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/analysis/calc_command.h"
 #include "frame/files/model_files.h"
+#include "common/clip_paste/paste_sheet.h"
 #include "frame/input/clip_rows.h"
 #include "frame/input/page_commit.h"
 #include "frame/input/table_headings.h"
@@ -85,39 +86,13 @@ const TableFacts* FactsOf(int index) {
 
 std::string Num(int value) { return std::to_string(value); }
 
-// A cell as a message quotes it: its first 30 characters.
-std::string Quoted(const std::string& cell) {
-  const std::string head = basic::Left(cell, 30);
-  return "「" + head + (head.size() < cell.size() ? "…" : "") + "」";
-}
+using clip::TrailingNumber;
 
-bool IsBlank(const std::string& cell) { return basic::Trim(cell).empty(); }
+std::string Quoted(const std::string& cell) { return clip::QuotedCell(cell); }
+bool IsBlank(const std::string& cell) { return clip::IsBlankCell(cell); }
+bool ParseNumber(const std::string& text, double& value) { return clip::ParseNumberCell(text, value); }
 
 bool Contains(const std::string& cell, std::string_view word) { return cell.find(word) != std::string::npos; }
-
-// A number in the form the grids and the copy write it: blanks around it
-// allowed, nothing after it.
-bool ParseNumber(const std::string& text, double& value) {
-  if (!basic::IsNumeric(text)) return false;
-  try {
-    value = basic::CDbl(text);
-  } catch (const basic::RuntimeError&) {
-    return false;  // beyond the range of a double
-  }
-  return std::isfinite(value);
-}
-
-// The whole number at the end of a cell ("12", "A12" with an attention flag
-// in front, " 3"), or nothing.
-std::optional<long> TrailingNumber(const std::string& cell) {
-  const std::string text = basic::Trim(cell);
-  std::size_t start = text.size();
-  while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
-  const std::size_t digits = text.size() - start;
-  if (digits == 0) return std::nullopt;
-  if (digits > 9) return -1;  // names nothing a table holds
-  return std::stol(text.substr(start));
-}
 
 // The member whose axes a joint's reference names ("部材座標:12"), or
 // nothing for any other text.
@@ -148,103 +123,7 @@ std::string UserList(const std::vector<std::string>& users) {
   return list;
 }
 
-// The rows of the pasted table, row 1 the heading, and the first fault
-// found in them. Reading goes on after a fault, with 0 for what could not
-// be read, so that the planning functions stay straight; the plan of a
-// sheet with a fault is refused as a whole.
-class Sheet {
- public:
-  explicit Sheet(std::vector<ClipRow> rows) : rows_(std::move(rows)) {}
-
-  int Rows() const { return static_cast<int>(rows_.size()); }
-  // Cell (row, column), both from 1; empty outside the text.
-  const std::string& Cell(int row, int col) const {
-    static const std::string kEmpty;
-    if (row < 1 || row > Rows()) return kEmpty;
-    const ClipRow& cells = rows_[static_cast<std::size_t>(row - 1)];
-    return col >= 1 && col <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(col - 1)] : kEmpty;
-  }
-
-  bool Failed() const { return !fault_.empty(); }
-  const std::string& Fault() const { return fault_; }
-  // A fault of a row (and a column when col is above 0) of the text.
-  void Fail(int row, int col, const std::string& reason) {
-    FailWhole("クリップボードのデータの" + Num(row) + "行目" + (col > 0 ? Num(col) + "列目" : "") + reason);
-  }
-  void FailWhole(const std::string& text) {
-    if (fault_.empty()) fault_ = text;
-  }
-
-  // A number; an empty cell reads 0.
-  double Number(int row, int col) {
-    const std::string& cell = Cell(row, col);
-    double value = 0;
-    if (IsBlank(cell) || ParseNumber(cell, value)) return value;
-    Fail(row, col, Quoted(cell) + "は数値ではありません.");
-    return 0;
-  }
-  // A spring constant or a mass.
-  double NonNegative(int row, int col) {
-    const double value = Number(row, col);
-    if (value >= 0) return value;
-    Fail(row, col, Quoted(Cell(row, col)) + "は0以上の数値で指定してください.");
-    return 0;
-  }
-  // A whole number in lo..hi read from text, a part of cell (row, col);
-  // what names the field. 0 when it is not one.
-  int Whole(const std::string& text, int row, int col, int lo, int hi, const std::string& what) {
-    double value = 0;
-    if (!IsBlank(text) && !ParseNumber(text, value)) {
-      Fail(row, col, "の" + what + Quoted(text) + "は数値ではありません.");
-    } else if (value != std::floor(value)) {
-      Fail(row, col, "の" + what + Quoted(text) + "は整数ではありません.");
-    } else if (hi < lo) {
-      Fail(row, col, "の" + what + Quoted(text) + "に当たるデータがありません.");
-    } else if (value < lo || value > hi) {
-      Fail(row, col, "の" + what + Quoted(text) + "は" + Num(lo) + "～" + Num(hi) + "の範囲にありません.");
-    } else {
-      return static_cast<int>(value);
-    }
-    return 0;
-  }
-  int Whole(int row, int col, int lo, int hi, const std::string& what) {
-    return Whole(Cell(row, col), row, col, lo, hi, what);
-  }
-  // A text as the data files keep it: a line break or a character that
-  // code page 932 cannot hold would not come back from the file.
-  std::string Text(int row, int col, bool trimmed) {
-    std::string text = trimmed ? basic::Trim(Cell(row, col)) : Cell(row, col);
-    if (text.find_first_of("\r\n") != std::string::npos) {
-      Fail(row, col, "の文字列に改行があります(改行のある文字列はデータファイルに保存できません).");
-    } else if (!textfile::Cp932Keeps(text)) {
-      Fail(row, col, "の文字列" + Quoted(text) + "にシフトJISで保存できない文字があります.");
-    }
-    return text;
-  }
-  // A row that is matched to the index-th entry of its table by its
-  // position must not name another entry in its first column.
-  void Position(int row, int index, const std::string& what) {
-    const std::optional<long> named = TrailingNumber(Cell(row, 1));
-    if (named && *named != index) {
-      Fail(row, 1,
-           "の番号" + Quoted(Cell(row, 1)) + "は" + what + Num(index) + "の行の位置にあります(行は上から順に" + what +
-               "1, 2, 3…に当てはめます).");
-    }
-  }
-  // A cell that, when it is not blank, must hold the value the model has.
-  void Agrees(int row, int col, int value, const std::string& what) {
-    const std::string& cell = Cell(row, col);
-    double pasted = 0;
-    if (IsBlank(cell)) return;
-    if (!ParseNumber(cell, pasted) || pasted != value) {
-      Fail(row, col, Quoted(cell) + "が" + what + "(" + Num(value) + ")と異なります.");
-    }
-  }
-
- private:
-  std::vector<ClipRow> rows_;
-  std::string fault_;
-};
+using Sheet = clip::PasteSheet;
 
 bool HeaderMatches(const TableFacts& f, const Sheet& s) {
   const std::string& cell = s.Cell(1, f.headerColumn);

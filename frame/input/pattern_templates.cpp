@@ -14,59 +14,16 @@
 namespace frame {
 namespace {
 
-constexpr const char* kTitleField = "テンプレート名称＝";
 constexpr std::size_t kTemplateLines = 2 + kMaxLoadPatterns;
 
 }  // namespace
 
 std::string PatternTemplateFileName(int slot) { return TemplateSlotFileName("Tpl3dLoadPt", slot); }
 
-std::string TemplateSlotFileName(std::string_view stem, int slot) {
-  std::string name(stem);
-  if (slot < 10) name += '0';
-  name += std::to_string(slot);
-  name += ".csv";
-  return name;
-}
-
-std::optional<std::string> PatternTemplateTitle(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  try {
-    textfile::LineSource in = textfile::LineSource::Open(path);
-    if (in.Eof()) return std::nullopt;
-    const text::SplitFields f = text::SplitToArray(in.Next(), ",");
-    if (f[1] != kTitleField) return std::nullopt;
-    return f[2];
-  } catch (const textfile::FileError&) {
-    return std::nullopt;
-  }
-}
+std::optional<std::string> PatternTemplateTitle(const std::string& path) { return templates::TemplateTitle(path); }
 
 std::array<PatternTemplateSlot, kPatternTemplateSlots> ListPatternTemplates(const std::string& folder) {
-  std::array<PatternTemplateSlot, kPatternTemplateSlots> listed;
-  for (int t = 1; t <= kPatternTemplateSlots; ++t) {
-    const std::string name = PatternTemplateFileName(t);
-    if (std::optional<std::string> title = PatternTemplateTitle(folder + "/" + name)) {
-      listed[static_cast<std::size_t>(t - 1)] = {name, *title};
-    }
-  }
-  return listed;
-}
-
-std::string ReadTemplateTitleLine(textfile::LineSource& in, const std::string& kind) {
-  const text::SplitFields f = text::SplitToArray(in.Eof() ? std::string() : in.Next(), ",");
-  if (f[1] != kTitleField) throw textfile::FileError(in.Label(), 1, kind + "ではありません。");
-  return f[2];
-}
-
-const std::string& NextTemplateLine(textfile::LineSource& in, std::size_t needed, const std::string& kind) {
-  if (in.Eof()) {
-    throw textfile::FileError(in.Label(), in.LineNo() + 1,
-                              kind + "の行数が足りません（" + std::to_string(in.LineNo()) + "行、必要な行数は" +
-                                  std::to_string(needed) + "行）。");
-  }
-  return in.Next();
+  return templates::ListTemplateSlots(folder, "Tpl3dLoadPt");
 }
 
 namespace {

@@ -22,15 +22,15 @@
 
 #include "common/textfile/file_error.h"
 #include "common/textfile/line_source.h"
+#include "common/templates/template_slots.h"
 
 namespace frame {
 
 struct FrameModel;
 struct FrameSession;
 
-constexpr int kPatternTemplateSlots = 10;
-// Marks a template that exists only to be filled in: it can be opened, not read.
-inline constexpr const char* kEmptyTemplateTitle = "空ファイル";
+constexpr int kPatternTemplateSlots = templates::kTemplateSlots;
+using templates::kEmptyTemplateTitle;
 
 struct PatternTemplateRow {
   std::string Name;
@@ -52,9 +52,13 @@ class PatternTemplateError : public textfile::FileError {
   explicit PatternTemplateError(const textfile::FileError& e) : textfile::FileError(e) {}
 };
 
-// stem + the two-digit slot number (1..10) + ".csv": the file of a numbered
-// template slot.
-std::string TemplateSlotFileName(std::string_view stem, int slot);
+// The suite's template slots (common/templates/template_slots.h).
+using templates::NextTemplateLine;
+using templates::ReadTemplateFile;
+using templates::ReadTemplateTitleLine;
+using templates::TemplateSlotFileName;
+using PatternTemplateSlot = templates::TemplateSlot;
+
 // "Tpl3dLoadPt" + the two-digit slot number (1..10) + ".csv".
 std::string PatternTemplateFileName(int slot);
 
@@ -65,33 +69,7 @@ std::optional<std::string> PatternTemplateTitle(const std::string& path);
 
 // What the chooser lists for slots 1..10 of the template folder: the file
 // name and title of each valid template, both empty for a slot without one.
-struct PatternTemplateSlot {
-  std::string FileName, Title;
-  // A template titled "空ファイル" can be opened but not read.
-  bool Readable() const { return !Title.empty() && Title != kEmptyTemplateTitle; }
-};
 std::array<PatternTemplateSlot, kPatternTemplateSlots> ListPatternTemplates(const std::string& folder);
-
-// The title of a template: field 2 of its first line, whose field 1 is
-// "テンプレート名称＝". A file that is not a template (of kind, as the
-// refusal words it) is refused at line 1.
-std::string ReadTemplateTitleLine(textfile::LineSource& in, const std::string& kind);
-// The next line of a template of kind that must hold `needed` lines; a
-// file that ends before it is refused there, with how many lines it has.
-const std::string& NextTemplateLine(textfile::LineSource& in, std::size_t needed, const std::string& kind);
-// The template at path, read by read; a file that cannot be opened or is
-// refused throws Error (a textfile::FileError) with the file's error.
-template <class Error, class Read>
-auto ReadTemplateFile(const std::string& path, Read read) {
-  try {
-    textfile::LineSource in = textfile::LineSource::Open(path);
-    return read(in);
-  } catch (const Error&) {
-    throw;
-  } catch (const textfile::FileError& e) {
-    throw Error(e);
-  }
-}
 
 // The template held by a file's text (UTF-8). Throws PatternTemplateError
 // when the text is not a template or holds fewer than 52 lines.

@@ -9,9 +9,8 @@
 #include "common/format/number_format.h"
 #include "common/sections/section_library_lists.h"
 #include "common/sections/section_outline_dxf.h"
-#include "common/text/split_fields.h"
+#include "common/sections/section_sizes.h"
 #include "common/textfile/file_error.h"
-#include "common/textfile/line_source.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
@@ -45,12 +44,6 @@ int WholeIn(const std::string& text, int lo, int hi) {
 // The picture name of the section program's own prefix: "ZN3D_" in place
 // of the first five characters.
 std::string Prefixed(const std::string& text) { return "ZN3D_" + basic::Mid(text, 6); }
-
-std::string Unquoted(std::string text) {
-  if (text.starts_with('"')) text.erase(0, 1);
-  if (text.ends_with('"')) text.pop_back();
-  return text;
-}
 
 }  // namespace
 
@@ -190,19 +183,14 @@ void SectionChoice::ComboZairyoPath_Click(int position) {
 }
 
 void SectionChoice::ReadSizeTable(const std::string& path, BuiltInShape shape) {
-  textfile::LineSource in = textfile::LineSource::Open(path);
-  in.Skip(2);
-  while (!in.Eof()) {
-    const std::string& line = in.Next();
-    if (rowCount_ >= kMaxSectionRows) continue;  // read, and left out
-    const text::SplitFields f = text::SplitToArray(line, ",");
+  for (const sections::SectionSizeRow& size : sections::ReadSectionSizes(path, kMaxSectionRows - rowCount_)) {
     SizeRow& row = rows_[static_cast<std::size_t>(++rowCount_)];
-    row = SizeRow{Unquoted(f[1]), {}, NumberOf(f[2]), NumberOf(f[3])};
+    row = SizeRow{size.Name, {}, size.Values[0], size.Values[1]};
     view_.Sizes.push_back(row.Name);
     if (shape != BuiltInShape::None) continue;
     // Columns A, IyB, IzB, iv, ZyB, ZzB, Ix', Zx', Ay, Az: the order of the
     // property boxes.
-    for (int k = 0; k < kSectionPropCount; ++k) row.Props[static_cast<std::size_t>(k)] = NumberOf(f[k + 2]);
+    for (int k = 0; k < kSectionPropCount; ++k) row.Props[static_cast<std::size_t>(k)] = size.Values[static_cast<std::size_t>(k)];
     for (int k : {kPropAy, kPropAz}) {
       if (row.Props[static_cast<std::size_t>(k)] == 0) row.Props[static_cast<std::size_t>(k)] = row.Props[kPropA];
     }

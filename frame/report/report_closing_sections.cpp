@@ -1,23 +1,14 @@
 // The material quantity summary and the comment, which close the report
 // data file.
 
-#include <string_view>
+#include <string>
+#include <utility>
 
-#include "common/basic/string_functions.h"
+#include "common/report/report_records.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/report/report_member_tables.h"
 
 namespace frame {
-namespace {
-
-// The report's table font is fixed-pitch: a character that takes one byte
-// in code page 932 is half an em wide, any other a whole em; one point is
-// 0.3528 mm.
-double FixedPitchWidthMm(std::string_view character, double points) {
-  return static_cast<double>(basic::SjisByteLen(character)) * points * 0.3528 / 2;
-}
-
-}  // namespace
 
 void QuantitySection(ReportBuild& b) {
   const platform::FlexGridModel& g = b.shown.Grids.GridShuukei;
@@ -40,32 +31,9 @@ void CommentSection(ReportBuild& b, int row) {
   const double width = 297.0 - pre.MarginLeft - pre.MarginRight;
   const double points = pre.ComboFontSize;
   ReportDataSection& s = b.Section(row);
-  const std::string& text = b.model.Model.Comment;
-  std::size_t start = 0;  // first byte of the line being measured
-  std::size_t pos = 0;
-  double used = 0;
-  auto emit = [&](std::size_t end) { AddRow(s, {TextField(text.substr(start, end - start))}); };
-  while (pos < text.size()) {
-    const char c = text[pos];
-    if (c == '\r' || c == '\n') {
-      emit(pos);
-      pos += c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
-      start = pos;
-      used = 0;
-      continue;
-    }
-    const std::size_t length = basic::Utf8CharLength(text, pos);
-    const std::string_view character(text.data() + pos, length);
-    const double w = b.in.CharWidthMm ? b.in.CharWidthMm(character, points) : FixedPitchWidthMm(character, points);
-    if (used + w > width && pos > start) {
-      emit(pos);
-      start = pos;
-      used = 0;
-    }
-    used += w;
-    pos += length;
+  for (std::string& line : report::CommentLines(b.model.Model.Comment, width, points, b.in.CharWidthMm)) {
+    AddRow(s, {TextField(std::move(line))});
   }
-  if (pos > start) emit(pos);
 }
 
 }  // namespace frame

@@ -20,36 +20,7 @@ void CheckWidth(const ReportDataSection& section, const ReportRow& record) {
   }
 }
 
-// Every line break of a text as CR LF, the line end the reader puts back.
-std::string WithCrLfBreaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      out += "\r\n";
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 }  // namespace
-
-ReportField TextField(std::string text) { return {std::move(text), false}; }
-ReportField IntField(int value) { return {basic::WriteField::Integer(value).Form(), true}; }
-ReportField RealField(double value) { return {basic::WriteField::Number(value).Form(), true}; }
-
-ReportRow TextRow(std::initializer_list<std::string> texts) {
-  ReportRow row;
-  row.reserve(texts.size());
-  for (const std::string& t : texts) row.push_back(TextField(t));
-  return row;
-}
-
-ReportRow EmptyRow(int columns) { return ReportRow(static_cast<std::size_t>(columns), TextField("")); }
 
 const ReportDataSection* ReportDataFile::Find(int row) const {
   for (const ReportDataSection& s : Sections) {
@@ -89,16 +60,6 @@ void AddRow(ReportDataSection& section, ReportRow record) {
     throw std::logic_error(section.Tag + ": a row before the header records");
   }
   section.Rows.push_back(std::move(record));
-}
-
-std::string RecordLine(const ReportRow& record) {
-  std::string line;
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    if (i > 0) line += ',';
-    const ReportField& f = record[i];
-    line += f.Bare ? f.Text : basic::WriteField::QuotedText(WithCrLfBreaks(f.Text)).Form();
-  }
-  return line;
 }
 
 void WriteReportDataLines(const ReportDataFile& file, basic::SeqWriter& out) {

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/report/report_records.h"
 #include "frame/document/report_sections.h"
 
 namespace basic {
@@ -29,23 +30,15 @@ class SeqWriter;
 
 namespace frame {
 
-struct ReportField {
-  std::string Text;
-  bool Bare = false;  // written without quotes: a number
-  bool operator==(const ReportField&) const = default;
-};
-
-// A text field; an integer or real field in the form `Write #` gives it.
-ReportField TextField(std::string text);
-ReportField IntField(int value);
-ReportField RealField(double value);
-
-using ReportRow = std::vector<ReportField>;
-
-// A row of texts.
-ReportRow TextRow(std::initializer_list<std::string> texts);
-// The spacer row of a section: its column count of empty texts.
-ReportRow EmptyRow(int columns);
+// The records and fields are the suite's.
+using report::EmptyRow;
+using report::IntField;
+using report::RealField;
+using report::RecordLine;
+using report::ReportField;
+using report::ReportRow;
+using report::TextField;
+using report::TextRow;
 
 struct ReportDataSection {
   int Row = 0;  // catalogue row, 1..41
@@ -82,8 +75,6 @@ ReportDataSection& AddSection(ReportDataFile& file, int row, const std::string& 
 void AddHeader(ReportDataSection& section, ReportRow record);
 void AddRow(ReportDataSection& section, ReportRow record);
 
-// The record as its line: fields joined by commas, texts quoted.
-std::string RecordLine(const ReportRow& record);
 // The whole file as lines of a sequential writer.
 void WriteReportDataLines(const ReportDataFile& file, basic::SeqWriter& out);
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/report/header_line.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
 #include "frame/document/shown_view.h"
@@ -27,8 +28,9 @@
 
 namespace frame {
 
-// Today's date on this computer's clock.
-std::tm LocalDate();
+// Today's date and the file-name and date line are the suite's.
+using report::LocalDate;
+using report::MakeFileNameDateLine;
 
 // Values of the main window that the document does not hold.
 // The program's version as the exports' header lines name it.
@@ -49,15 +51,6 @@ struct ReportDataInputs {
   // character is half an em wide, any other a whole em.
   std::function<double(std::string_view character, double points)> CharWidthMm;
 };
-
-// The report's file-name and date line: the name the window's caption
-// gives the model (FrameSession::CaptionFileName) without its extension, the
-// pattern name in parentheses, and today's date as year/month/day, each
-// part as the report settings ask. The name is taken as the document keeps
-// it, never read back out of the caption, so that no file name can be
-// mistaken for the caption's own marks.
-std::string MakeFileNameDateLine(const report::ReportSettings& settings, const std::string& fileName,
-                                 const std::string& patternName, const std::tm& today);
 
 // The report of the result pages (the window calls it on the result and
 // material-summary pages): the sections of the pages shown and the comment.

@@ -42,4 +42,20 @@ inline std::map<std::string, std::string> ProbeVideo(const std::string& file) {
   return fields;
 }
 
+// The output (standard output and error together) and the exit status of
+// a shell command.
+struct ToolRun {
+  std::string out;
+  int status = -1;
+};
+inline ToolRun RunTool(const std::string& command) {
+  ToolRun r;
+  if (FILE* p = ::popen((command + " 2>&1").c_str(), "r")) {
+    char buf[4096];
+    while (const std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    r.status = ::pclose(p);
+  }
+  return r;
+}
+
 }  // namespace testsupport

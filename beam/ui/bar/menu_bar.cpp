@@ -46,6 +46,7 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   Separator(MnuConfig, "mnukubun3");
   MnuImgConfig = AddCommandEntry(MnuConfig, "MnuImgConfig", r, "settings.image");
   MnuDrawConfig = AddCommandEntry(MnuConfig, "MnuDrawConfig", r, "settings.drawing_aid");
+  MnuTmpConfig = AddCommandEntry(MnuConfig, "MnuTmpConfig", r, "settings.output_template");
 
   MnuView = TopMenu(bar, "MnuView", "表示(&V)");
   constexpr const char* kViewNames[] = {"MnuViewNodeNo", "MnuViewZaiNo", "MnuViewLoadImg",

@@ -39,6 +39,7 @@ class MenuBar {
   QAction* MnuOptionConfig = nullptr;
   QAction* MnuShortCutKeyConfig = nullptr;
   QAction* MnuResentDspConfig = nullptr;
+  QAction* MnuTmpConfig = nullptr;
   QAction* MnuImgConfig = nullptr;
   QAction* MnuDrawConfig = nullptr;
   QMenu* MnuView = nullptr;

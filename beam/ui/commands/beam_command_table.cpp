@@ -7,6 +7,11 @@
 #include <utility>
 
 #include "beam/shell/beam_commands.h"
+#include "beam/ui/input/load_page.h"
+#include "beam/ui/input/material_page.h"
+#include "beam/ui/input/move_page.h"
+#include "beam/ui/input/node_page.h"
+#include "beam/ui/results/result_page.h"
 #include "beam/ui/main_window.h"
 
 namespace beam {
@@ -50,9 +55,48 @@ void ViewMenuSwitch(Bolk& w, int i) { w.Picture().MnuViewSwitch_Click(i); }
 void ViewMenuSections(Bolk& w, int i) { w.Picture().MnuViewVesDsp_Click(i); }
 void PicturePopup(Bolk& w, int i) { w.Picture().mnuImgCmd_Click(i); }
 void ResultCopy(Bolk& w, int) { w.Results().mnuResCopy_Click(); }
+void CsvOut(Bolk& w, int) { w.Outputs().BtnCsvOut_Click(); }
+void ExcelOut(Bolk& w, int) { w.Outputs().BtnExcelOut_Click(); }
+void TemplateEditor(Bolk& w, int) { w.Templates().MnuTmpConfig_Click(); }
+void PreView(Bolk& w, int) { w.Reports().BtnPreView_Click(); }
+void PdfOut(Bolk& w, int) { w.Reports().BtnPdfOut_Click(); }
+void PrintConfig(Bolk& w, int) { w.Reports().BtnPrintConfig_Click(); }
 void ConditionLetters(Bolk& w, int) { w.Settings().mnuHelpNodeConfig_Click(); }
 void ResetWidths(Bolk& w, int) { w.Results().BtnColWid_Click(); }
 void SaveWidths(Bolk& w, int i) { w.Results().BtnTplResColSave_Click(i); }
+// The input pages' buttons.
+void NodeCmd(Bolk& w, int i) { w.Input().Nodes().BtnNodeCmd_Click(i); }
+void MassUnit(Bolk& w, int) { w.Input().Nodes().BtnMassTan_Click(); }
+void ClipCopy(Bolk& w, int i) {
+  switch (i) {
+    case 0: w.Input().Nodes().BtnClipCopy_Click(); break;
+    case 1: w.Input().Moves().BtnClipCopy_Click(); break;
+    case 3: w.Input().Materials().BtnClipCopy_Click(); break;
+    default: w.Input().Loads().BtnClipCopy_Click(); break;
+  }
+}
+void ClipPaste(Bolk& w, int i) {
+  switch (i) {
+    case 0: w.Input().Nodes().BtnClipPaste_Click(); break;
+    case 1: w.Input().Moves().BtnClipPaste_Click(); break;
+    case 3: w.Input().Materials().BtnClipPaste_Click(); break;
+    default: w.Input().Loads().BtnClipPaste_Click(); break;
+  }
+}
+void SectionClear(Bolk& w, int) { w.Input().Materials().BtnZaiClr_Click(); }
+void SectionChoose(Bolk& w, int) { w.Input().Materials().BtnZaiSele_Click(); }
+void PatternScroll(Bolk& w, int i) { w.Input().Loads().BtnScrollPLoad_Click(i); }
+void PatternTemplate(Bolk& w, int) { w.Input().Loads().BtnPLoadTpl_Click(); }
+void LoadClear(Bolk& w, int i) { w.Input().Loads().BtnLoadClr_Click(i); }
+void TrapCmd(Bolk& w, int i) { w.Input().Loads().BtnLoadTDCmd_Click(i); }
+void MoveCmd(Bolk& w, int i) { w.Input().Moves().BtnMvNodeCmd_Click(i); }
+void MoveClear(Bolk& w, int) { w.Input().Moves().BtnMvNodeClr_Click(); }
+void MoveMassUnit(Bolk& w, int) { w.Input().Moves().BtnMvMassTan_Click(); }
+void Merge(Bolk& w, int) {
+  w.Input().Moves().BtnMarge_Click();
+  w.Results().BtnMarge->setEnabled(false);
+}
+
 // A command whose work this program does not have yet; it is never
 // enabled, so this never runs.
 void NotYet(Bolk&, int) {}
@@ -79,6 +123,11 @@ constexpr CommandBinding kShortCutBindings[] = {
     {"calc.run", "", &Calculate},
     {"calc.history", "計算履歴(&R)", &History},
     {"settings.calculation", "計算条件・単位設定(&T)", &CalcSettingsMenu},
+    {"output.csv", "", &CsvOut},
+    {"output.excel", "", &ExcelOut},
+    {"output.preview", "", &PreView},
+    {"output.pdf", "", &PdfOut},
+    {"output.print_settings", "", &PrintConfig},
     {"animation.next_kind", "", &NextAnimationKind},
     {"view_switch.node_numbers", "", &ViewSwitch, 0},
     {"view_switch.material_numbers", "", &ViewSwitch, 1},
@@ -137,6 +186,7 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"settings.options", "オプション設定(&S)", &Options}, ""},
     {{"settings.shortcut_keys", "ショートカットキー設定(&K)", &ShortCutKeys}, ""},
     {{"settings.recent_dialog", "最近使った．．．表示切替え(&R)", &RecentDialog}, ""},
+    {{"settings.output_template", "出力テンプレート設定(&O)", &TemplateEditor}, ""},
     // The result page: back to the start of the steps, the column widths,
     // and the grid's popup.
     {{"step.start", "", &Step, 2}, "BtnStepClc(2)"},
@@ -147,6 +197,44 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"result.save_widths(3)", "", &SaveWidths, 3}, "BtnTplResColSave(3)"},
     {{"result.copy_rows", "選択行をコピー(&C)", &ResultCopy}, ""},
     {{"result.condition_letters", "節点条件記号解説(&H)", &ConditionLetters}, ""},
+    // The node page.
+    {{"node.add", "", &NodeCmd, 0}, "BtnNodeCmd(0)"},
+    {{"node.insert", "", &NodeCmd, 1}, "BtnNodeCmd(1)"},
+    {{"node.delete", "", &NodeCmd, 2}, "BtnNodeCmd(2)"},
+    {{"node.update", "", &NodeCmd, 3}, "BtnNodeCmd(3)"},
+    {{"node.mass_unit", "", &MassUnit}, "BtnMassTan"},
+    {{"node.copy", "", &ClipCopy, 0}, "BtnClipCopy(0)"},
+    {{"node.paste", "", &ClipPaste, 0}, "BtnClipPaste(0)"},
+    // The material page.
+    {{"material.clear_section", "", &SectionClear}, "BtnZaiClr"},
+    {{"material.choose_section", "", &SectionChoose}, "BtnZaiSele"},
+    {{"material.copy_names", "", &ClipCopy, 3}, "BtnClipCopy(3)"},
+    {{"material.paste_names", "", &ClipPaste, 3}, "BtnClipPaste(3)"},
+    // The load page.
+    {{"pattern.first", "", &PatternScroll, 0}, "BtnScrollPLoad(0)"},
+    {{"pattern.named_below", "", &PatternScroll, 1}, "BtnScrollPLoad(1)"},
+    {{"pattern.below", "", &PatternScroll, 2}, "BtnScrollPLoad(2)"},
+    {{"pattern.above", "", &PatternScroll, 3}, "BtnScrollPLoad(3)"},
+    {{"pattern.named_above", "", &PatternScroll, 4}, "BtnScrollPLoad(4)"},
+    {{"pattern.last", "", &PatternScroll, 5}, "BtnScrollPLoad(5)"},
+    {{"pattern.name_template", "", &PatternTemplate}, "BtnPLoadTpl"},
+    {{"pattern.copy", "", &ClipCopy, 4}, "BtnClipCopy(4)"},
+    {{"pattern.paste", "", &ClipPaste, 4}, "BtnClipPaste(4)"},
+    {{"load.clear_point", "", &LoadClear, 0}, "BtnLoadClr(0)"},
+    {{"load.clear_distributed", "", &LoadClear, 1}, "BtnLoadClr(1)"},
+    {{"load.add_distributed", "", &TrapCmd, 0}, "BtnLoadTDCmd(0)"},
+    {{"load.insert_distributed", "", &TrapCmd, 1}, "BtnLoadTDCmd(1)"},
+    {{"load.delete_distributed", "", &TrapCmd, 2}, "BtnLoadTDCmd(2)"},
+    // The moving-condition page.
+    {{"move.add", "", &MoveCmd, 0}, "BtnMvNodeCmd(0)"},
+    {{"move.insert", "", &MoveCmd, 1}, "BtnMvNodeCmd(1)"},
+    {{"move.delete", "", &MoveCmd, 2}, "BtnMvNodeCmd(2)"},
+    {{"move.update", "", &MoveCmd, 3}, "BtnMvNodeCmd(3)"},
+    {{"move.clear", "", &MoveClear}, "BtnMvNodeClr"},
+    {{"move.mass_unit", "", &MoveMassUnit}, "BtnMvMassTan"},
+    {{"move.merge", "", &Merge}, "BtnMarge"},
+    {{"move.copy", "", &ClipCopy, 1}, "BtnClipCopy(1)"},
+    {{"move.paste", "", &ClipPaste, 1}, "BtnClipPaste(1)"},
 };
 
 commands::Command Bound(Bolk& window, const CommandBinding& b, std::string button) {

@@ -7,6 +7,7 @@
 #include "beam/document/beam_doc.h"
 #include "beam/files/beam_undo_files.h"
 #include "beam/shell/beam_program.h"
+#include "beam/report/beam_template.h"
 #include "beam/shell/beam_startup.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/ui/dialogs/small_windows.h"
@@ -70,11 +71,23 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
           return a == platform::MsgAnswer::Yes || a == platform::MsgAnswer::Ok;
         });
     endProgram = folder.EndProgram;
+    doc_.TemplateDir = folder.Templates.TemplateDir;
     host_.ShowProgramFolder(folder);
   });
   if (endProgram) return false;
   Guarded([&] { ReadBeamRecentFile(doc_); });
-  Guarded([&] { PrepareReportSettings(doc_.Settings); });
+  Guarded([&] { PrepareReportSettings(doc_); });
+  // The output template: without one the program cannot make its reports,
+  // and ends.
+  Guarded([&] {
+    const StartupTemplateResult tpl = TakeStartupTemplate(doc_.TemplateDir, doc_.OutTemplate, doc_.TemplateCells);
+    ShowAll(tpl.Messages);
+    endProgram = tpl.EndProgram;
+  });
+  if (endProgram) {
+    doc_.DataChanged = false;
+    return false;
+  }
   host_.ShowStoredSettings();
   host_.ShowExcelButtons();
 

@@ -68,6 +68,9 @@ void UndoCommands::BtnUndoRedo_Click(int Index) {
     host_.DspPicBolk();
     if (replay.Kind == kMergeKind) host_.ShowMainPage(replay.IsUndo ? 3 : 0);
     doc_.DataChanged = true;
+  } else {
+    // The recording stays off while the text goes back into its control.
+    host_.ReplayInputEdit(replay.Kind, replay.Index, replay.Text);
   }
   host_.ShowUndoRedo(undo::FinishUndoRedo(doc_.Undo));
 }

@@ -30,6 +30,9 @@ class UndoCommandsHost {
   virtual void DspPicBolk() = 0;
   virtual void ShowMainPage(int page) = 0;
   virtual void ShowUnitCaptions() = 0;
+  // An edit of the input put back (kind, index and text as recorded);
+  // false for a kind the input does not record.
+  virtual bool ReplayInputEdit(int kind, int index, const std::string& text) = 0;
   virtual void ShowUndoRedo(const undo::UndoButtons& buttons) = 0;
   virtual BeamReadOptions ReadOptions() = 0;
   virtual void SaveMnuFile() = 0;

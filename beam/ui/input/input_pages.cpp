@@ -1,26 +1,131 @@
 #include "beam/ui/input/input_pages.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_model_ops.h"
 #include "beam/files/beam_grades.h"
+#include "beam/input/input_grids.h"
+#include "beam/ui/input/load_page.h"
+#include "beam/ui/input/material_page.h"
+#include "beam/ui/input/move_page.h"
+#include "beam/ui/input/node_page.h"
 #include "common/basic/number_text.h"
 
 namespace beam {
 
-InputPages::InputPages(const std::array<QWidget*, 4>& pages, platform::FormKit&, BeamDoc& doc)
-    : Pages(pages), doc_(doc) {}
+InputPages::InputPages(const std::array<QWidget*, 4>& pages, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
+    : Pages(pages), doc_(doc) {
+  nodes_ = std::make_unique<NodePage>(pages[kNodePage], kit, doc, host);
+  materials_ = std::make_unique<MaterialPage>(pages[kMaterialPage], kit, doc, host);
+  loads_ = std::make_unique<LoadPage>(pages[kLoadPage], kit, doc, host);
+  moves_ = std::make_unique<MovePage>(pages[kMovePage], kit, doc, host);
+}
+
+InputPages::~InputPages() = default;
 
 void InputPages::InitBolkData() {
+  CommitEditors();
   const double gv = basic::Val(doc_.Settings.TxtGV);
   beam::InitBolkData(doc_, doc_.KeepMaterials, gv, MaterialOfFirstGrade(doc_.Grades, UnitFactorsOf(doc_.Units)));
   doc_.ResultShown = false;
   doc_.DataChanged = false;
 }
 
-// The pages have no grids and no row editors yet: there is nothing to
-// refill or to write back.
-void InputPages::DspGridNode() {}
+void InputPages::DspGridNode() {
+  if (doc_.GridRefreshLock) return;
+  CommitEditors();
+  NormaliseSpanMaterials(doc_);
+  InputGridModels grids{&nodes_->GridModel,   &loads_->LoadModel,         &loads_->TrapModel,
+                        &materials_->ElemModel, &moves_->GridModel, &materials_->MaterialModel};
+  beam::DspGridNode(doc_, RefillSettingsOf(doc_), grids);
+  nodes_->ShowCounts();
+  loads_->ShowPatternHeader();
+  moves_->ShowBasePoints();
+  materials_->ShowMaterial();
+}
 
-void InputPages::CommitEditors() {}
+void InputPages::CommitEditors() {
+  nodes_->SetGridNodeEdit(0);
+  materials_->CloseEditor();
+  loads_->CloseEditors();
+  moves_->Editor().Set(0);
+}
+
+void InputPages::ShowGradeFiles(const std::vector<std::string>& names, const std::vector<std::string>& files,
+                                int selected) {
+  materials_->ShowGradeFiles(names, files, selected);
+}
+
+bool InputPages::ReplayEdit(int kind, int index, const std::string& text, QTabWidget* tabs) {
+  const auto show = [&](int page) {
+    if (tabs != nullptr) tabs->setCurrentIndex(page);
+  };
+  if (kind >= 2 && kind <= 6) {
+    show(kNodePage);
+    NodePage& p = *nodes_;
+    QWidget* controls[] = {p.TxtPos, p.ComboSup, p.TxtBaneK, p.TxtMass, p.ComboFlag};
+    InputPage::ReplayInGrid(p.Editor(), index, kind - 1, controls[kind - 2], text);
+    return true;
+  }
+  if (kind == 8) {
+    show(kMaterialPage);
+    InputPage::ReplayInGrid(materials_->Editor(), index, 2, materials_->ComboZaiNo, text);
+    return true;
+  }
+  if (kind == 10) {
+    show(kMovePage);
+    if (index >= 1 && index <= kBasePoints) InputPage::PutText(moves_->TxtMvBaseX[static_cast<std::size_t>(index - 1)], text);
+    return true;
+  }
+  if (kind >= 12 && kind <= 18) {
+    show(kMovePage);
+    MovePage& p = *moves_;
+    QWidget* controls[] = {p.ComboMvBaseNo, p.TxtMvNodePos, p.ComboMvSup, p.TxtMvBaneK,
+                           p.TxtMvLoadF,    p.TxtMvLoadM,   p.TxtMvMass};
+    const int columns[] = {1, 2, 4, 5, 6, 7, 8};
+    InputPage::ReplayInGrid(p.Editor(), index, columns[kind - 12], controls[kind - 12], text);
+    return true;
+  }
+  if (kind == 28 || kind == 29) {
+    show(kLoadPage);
+    LoadPage& p = *loads_;
+    InputPage::ReplayInGrid(p.PointEditor(), index, kind - 27, kind == 28 ? p.TxtLoadF : p.TxtLoadM, text);
+    return true;
+  }
+  if (kind >= 30 && kind <= 33) {
+    show(kLoadPage);
+    LoadPage& p = *loads_;
+    QWidget* controls[] = {p.ComboTDStNo, p.ComboTDEndNo, p.TxtLoadTDSt, p.TxtLoadTDEnd};
+    InputPage::ReplayInGrid(p.TrapEditor(), index, kind - 29, controls[kind - 30], text);
+    return true;
+  }
+  if (kind == 34) {
+    show(kNodePage);
+    if (nodes_->BtnMassTan->text().toStdString() != text) nodes_->BtnMassTan_Click();
+    return true;
+  }
+  if (kind == 35) {
+    show(kMovePage);
+    if (moves_->BtnMvMassTan->text().toStdString() != text) moves_->BtnMvMassTan_Click();
+    return true;
+  }
+  if (kind == 40) {
+    show(kMaterialPage);
+    if (index >= 1 && index <= kMaxMaterials) {
+      materials_->ComboZaiScroll->setCurrentIndex(index - 1);
+      InputPage::PutText(materials_->ComboZai, text);
+    }
+    return true;
+  }
+  return false;
+}
+
+void InputPages::ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs) {
+  materials_->ShowSectionFolders(names, dirs);
+}
 
 }  // namespace beam

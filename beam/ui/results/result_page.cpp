@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "beam/document/beam_doc.h"
@@ -46,6 +47,7 @@ constexpr ControlRow kResultControls[] = {
     {"OptResFontSize", ControlKind::OptionButton, "", {120, 900, 600, 300}, "小", 0},
     {"OptResFontSize", ControlKind::OptionButton, "", {780, 900, 600, 300}, "中", 1},
     {"OptResFontSize", ControlKind::OptionButton, "", {1440, 900, 900, 300}, "文字大", 2},
+    {"BtnMarge", ControlKind::CommandButton, "", {8880, 420, 2700, 360}, "可動節点条件統合"},
     {"BtnColWid", ControlKind::CommandButton, "", {11760, 450, 1740, 360}, "カラム幅リセット"},
     {"FrmColWid", ControlKind::Frame, "", {13575, 330, 4200, 960}, "カラム幅テンプレート"},
 };
@@ -68,6 +70,9 @@ ResultPage::ResultPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, Resu
     kit.Build(rows, page);
   }
   BtnStepClc = kit.Array<QPushButton, 3>("BtnStepClc");
+  BtnMarge = kit.Get<QPushButton>("BtnMarge");
+  BtnMarge->setToolTip("可動節点条件を節点・支持条件に統合します");
+  BtnMarge->setEnabled(false);
   OptResFontSize = kit.Array<QRadioButton, 3>("OptResFontSize");
   LblMOMax = kit.Get<QLabel>("LblMOMax");
   LblMOTan2 = kit.Get<QLabel>("LblMOTan2");
@@ -142,18 +147,19 @@ std::string SelectedRowsText(const platform::FlexGridModel& grid, int from, int 
     }
     return line + "\r\n";
   };
+  // A selection dragged upwards copies the same rows as one dragged
+  // downwards.
+  if (from > to) std::swap(from, to);
   std::string text = row(0);
-  const int step = from <= to ? 1 : -1;
-  for (int r = from;; r += step) {
-    text += row(r);
-    if (r == to) break;
-  }
+  for (int r = from; r <= to; ++r) text += row(r);
   return text;
 }
 
 void ResultPage::mnuResCopy_Click() {
   const platform::FlexGridModel& m = *gridModel_;
-  if (m.ColSel() <= m.Col()) {
+  // Rows are chosen: a selection of several rows within one column copies
+  // them whole; only a single cell is no choice of rows.
+  if (m.Row() == m.RowSel() && m.Col() == m.ColSel()) {
     platform::MsgBox("先にコピーしたい行を選択してください。", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                      "コピー");
     return;

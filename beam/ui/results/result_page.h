@@ -89,6 +89,7 @@ class ResultPage : public QObject {
 
   platform::FlexGrid* GridRes = nullptr;
   std::array<QPushButton*, 3> BtnStepClc{};
+  QPushButton* BtnMarge = nullptr;  // the moving conditions merged into the nodes
   std::array<QRadioButton*, 3> OptResFontSize{};
   QLabel* LblMOMax = nullptr;
   QLabel* LblMOTan2 = nullptr;

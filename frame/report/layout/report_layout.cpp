@@ -38,24 +38,9 @@ ReportTableTemplate ReadReportTableTemplate(const OutTemplate& r) {
 ReportLayoutSettings LayoutSettingsFor(const FrameModel& model, const FrameSession& session) {
   const report::ReportSettings& p = session.Settings.PreView;
   ReportLayoutSettings s;
+  static_cast<report::PageSettings&>(s) =
+      report::PageSettingsOf(p, session.Build.PlaneBuild ? "ゼンク12－平面" : "ゼンク12－立体");
   s.ReportKind = p.ReportKind;
-  s.MarginTop = p.MarginTop;
-  s.MarginBottom = p.MarginBottom;
-  s.MarginLeft = p.MarginLeft;
-  s.MarginRight = p.MarginRight;
-  s.FontSize = p.ComboFontSize > 0 ? p.ComboFontSize : 8;
-  s.Gyoukan = p.ComboGyoukan;
-  s.GyoCol = p.OptGyoCol;
-  s.PageOut = p.ChkPageOut != 0;
-  s.PageSumOut = p.ChkPageSum != 0;
-  s.PageInpSum = p.ChkPageInpSum == 1;
-  s.PageStart = p.PageStart;
-  s.PageSum = p.PageSum;
-  s.PagePos = p.OptPagePos;
-  s.ImgScale = p.ComboImgScale;
-  s.ImgBlack = p.OptImgColor == 1;
-  s.InsPageHeader = p.ChkInsPageHeader == 1;
-  s.ProgramLabel = session.Build.PlaneBuild ? "ゼンク12－平面" : "ゼンク12－立体";
   s.NoCompStress = model.ClcSet.ChkCompStress == 1;
   s.Springs = model.Model.Springs.Count + model.Model.RotSprings.Count;
   s.Kyousei = model.Model.Kyousei.Count;

@@ -229,28 +229,8 @@ std::tm LocalNow() {
 
 std::string OutputCommands::WriteIntoBook(std::optional<KeptSheetBook>& kept,
                                           const std::function<void(xlsx::SheetBook&)>& fill) {
-  // The kept workbook first, then once a new one: a kept workbook that
-  // cannot take the paste is dropped, as a spreadsheet the user closed.
-  for (int attempt = 0;; ++attempt) {
-    try {
-      const BusyCursor busy;
-      if (!kept) kept.emplace();
-      // The kept workbook changes only once its file is written.
-      xlsx::SheetBook book = kept->Book;
-      fill(book);
-      // A file the desktop shows already is not written over.
-      const std::string path =
-          kept->Path.empty() || kept->Shown ? xlsx::NewSheetBookPath(doc_.Paths.WorkDir, LocalNow()) : kept->Path;
-      book.Write(path);
-      kept->Book = std::move(book);
-      kept->Path = path;
-      kept->Shown = false;
-      return path;
-    } catch (const std::exception&) {
-      kept.reset();
-      if (attempt == 1) throw;
-    }
-  }
+  const BusyCursor busy;
+  return xlsx::WriteIntoBook(kept, doc_.Paths.WorkDir, LocalNow(), fill);
 }
 
 bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep,

@@ -184,11 +184,7 @@ class OutputCommands {
   std::optional<std::string> CopyGridText(int Index);
 
   // A workbook kept between pastes and the file it was last written to.
-  struct KeptSheetBook {
-    xlsx::SheetBook Book;
-    std::string Path;
-    bool Shown = false;  // opened by the desktop: the next write goes to a new file
-  };
+  using KeptSheetBook = xlsx::KeptSheetBook;
   // fill applied to the kept workbook (a new one when none is kept), which
   // is then written; a failure drops the kept workbook and is tried once
   // more on a new one. The file written; throws the second failure.

@@ -215,7 +215,7 @@ void DxfLayZaiNo::SetEditRow(bool show) { editor_->Set(show ? 1 : 0); }
 // gives an angle and may bring its material's name; none takes the angle).
 // The boxes' own change handlers store what they show.
 void DxfLayZaiNo::ComboZaiNo_Change() {
-  const InCellEditor& editor = editor_->Editor();
+  const grid_edit::InCellEditor& editor = editor_->Editor();
   if (!editor.IsOpen()) return;
   const std::pair<QLineEdit*, int> boxes[] = {{TxtRotAng, DxfLayerRows::kAngleField},
                                               {TxtMeisho, DxfLayerRows::kNameField}};

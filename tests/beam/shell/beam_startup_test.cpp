@@ -316,10 +316,10 @@ TEST_F(BeamStartupTest, TheEnvironmentTakesTheProcessPrefixAndTheSettingsTheirDe
   EXPECT_TRUE(LoadLastRunSettings(fresh, 28800, 16200));
   EXPECT_EQ(fresh.Settings.TxtGV, "2");
 
-  fresh.Settings.OutTemplateName.clear();
+  fresh.OutTemplate.TemplateFile.clear();
   fresh.Settings.PreView.ComboImgScale = 0;
-  PrepareReportSettings(fresh.Settings);
-  EXPECT_EQ(fresh.Settings.OutTemplateName, "Default.ZSB");
+  PrepareReportSettings(fresh);
+  EXPECT_EQ(fresh.OutTemplate.TemplateFile, "Default.ZSB");
   EXPECT_EQ(fresh.Settings.PreView.ComboImgScale, 100);
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "beam/shell/clc_set_form.h"
@@ -29,7 +30,7 @@ TEST(BolkResultRowsTextTest, HeaderAndTheSelectedRowsInEitherOrder) {
     for (int c = 0; c < 3; ++c) grid.SetTextMatrix(r, c, std::to_string(r) + std::to_string(c));
   }
   EXPECT_EQ(SelectedRowsText(grid, 2, 3), "00\t01\t02\r\n20\t21\t22\r\n30\t31\t32\r\n");
-  EXPECT_EQ(SelectedRowsText(grid, 3, 2), "00\t01\t02\r\n30\t31\t32\r\n20\t21\t22\r\n");
+  EXPECT_EQ(SelectedRowsText(grid, 3, 2), SelectedRowsText(grid, 2, 3)) << "dragged upwards";
   EXPECT_EQ(SelectedRowsText(grid, 1, 1), "00\t01\t02\r\n10\t11\t12\r\n");
 }
 
@@ -42,7 +43,7 @@ class BolkWindowCommandsTest : public BolkWindowTest {
   }
 };
 
-TEST_F(BolkWindowCommandsTest, CopyOfTheSelectedRowsNeedsASelectionAcrossColumns) {
+TEST_F(BolkWindowCommandsTest, CopyOfTheSelectedRowsNeedsMoreThanOneCell) {
   ASSERT_TRUE(StartOnSample());
   Calculate();
   platform::FlexGridModel& grid = window_->Results().GridModel();
@@ -57,12 +58,19 @@ TEST_F(BolkWindowCommandsTest, CopyOfTheSelectedRowsNeedsASelectionAcrossColumns
     EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
     EXPECT_EQ(platform::Clipboard::GetText(), "before");
   }
+  // Rows chosen within one column are copied whole, every column with them.
   grid.SetRowSel(4);
-  grid.SetColSel(11);
   platform::ScriptedMessageBoxes boxes;
   window_->Menus().mnuResCopy->trigger();
   EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_EQ(platform::Clipboard::GetText(), SelectedRowsText(grid, 2, 4));
+  const std::string copied = platform::Clipboard::GetText();
+  EXPECT_EQ(copied, SelectedRowsText(grid, 2, 4));
+  const std::string firstRow = copied.substr(0, copied.find("\r\n"));
+  EXPECT_EQ(std::count(firstRow.begin(), firstRow.end(), '\t'), 11) << "twelve columns";
+  grid.SetColSel(11);
+  window_->Menus().mnuResCopy->trigger();
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(platform::Clipboard::GetText(), copied);
 }
 
 TEST_F(BolkWindowCommandsTest, FontSizeOptionsSetTheFixedPitchFaceOfTheGrid) {

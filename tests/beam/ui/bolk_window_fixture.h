@@ -43,6 +43,10 @@ class BolkWindowTest : public ::testing::Test {
     fs::create_directories(Root() / "app");
     fs::create_directories(Root() / "home");
     fs::create_directories(Root() / "data");
+    fs::create_directories(TemplateDir());
+    StageProgramFile("Template/Default.ZSB", TemplateDir() / "Default.ZSB");
+    textfile::WriteLines((Root() / "app" / "TemplatePath.dat").string(),
+                         {"header", "BOLK12", "0", "header", "テスト用", TemplateDir().string()});
   }
   ~BolkWindowTest() override {
     window_.reset();
@@ -51,14 +55,19 @@ class BolkWindowTest : public ::testing::Test {
 
   const fs::path& Root() const { return root_.Path(); }
   fs::path Data(const std::string& name) const { return Root() / "data" / name; }
+  fs::path TemplateDir() const { return Root() / "Template"; }
   std::string SamplePath() const { return Data("sample.ZB12").string(); }
 
-  // The sample of the program folder (UTF-8 in the source tree), staged in
-  // the data folder as code page 932.
-  void StageSample(const std::string& name = "sample.ZB12") const {
-    std::ifstream in(testsupport::SourceDir() + "/beam/program_files/Sample/sample.ZB12", std::ios::binary);
+  // A file of the program folder (UTF-8 in the source tree), staged as code
+  // page 932.
+  static void StageProgramFile(const std::string& rel, const fs::path& target) {
+    std::ifstream in(testsupport::SourceDir() + "/beam/program_files/" + rel, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    textfile::WriteLines(Data(name).string(), textfile::SplitLines(text));
+    textfile::WriteLines(target.string(), textfile::SplitLines(text));
+  }
+  // The sample, staged in the data folder.
+  void StageSample(const std::string& name = "sample.ZB12") const {
+    StageProgramFile("Sample/sample.ZB12", Data(name));
   }
 
   BeamStartupInputs Inputs(const std::string& commandLine = "") const {

@@ -50,6 +50,17 @@ TEST(SplitTest, SplitToArrayFillsTwelveFields) {
   }
 }
 
+TEST(SplitTest, SplitToArrayWithACountFillsThatManyFields) {
+  const SplitFields fifteen = SplitToArray("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17", ",", 15);
+  for (int i = 1; i <= 15; ++i) EXPECT_EQ(fifteen[i], std::to_string(i));
+  EXPECT_EQ(fifteen[16], "");
+  EXPECT_EQ(fifteen.Rest(), "16,17");
+  const SplitFields three = SplitToArray("a,b,c,d", ",", 3);
+  EXPECT_EQ(three[3], "c");
+  EXPECT_EQ(three.Rest(), "d");
+  EXPECT_THROW((void)SplitToArray("a", ",", 31), basic::RuntimeError);
+}
+
 TEST(SplitTest, SplitCsvLineRemovesOneQuotePair) {
   std::string thirtyTwo;
   for (int i = 1; i <= 32; ++i) thirtyTwo += (i > 1 ? "," : "") + std::to_string(i);

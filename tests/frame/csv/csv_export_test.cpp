@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "frame/report/report_template.h"
-#include "tests/frame/csv/python_csv_rows.h"
+#include "tests/support/python_csv_rows.h"
 #include "tests/frame/report/report_doc_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -250,7 +250,7 @@ TEST_F(CsvExport, PythonsCsvReaderReadsTheCellsBack) {
   const std::string path = (work_.Path() / "out.csv").string();
   file.SaveAs(path);
 
-  const std::vector<std::string> rows = test::PythonCsvRows(path);
+  const std::vector<std::string> rows = testsupport::PythonCsvRows(path);
   ASSERT_EQ(rows.size(), file.Lines().size());
   EXPECT_EQ(rows.front().rfind(R"(["計算タイトル", "a,\"b\"", )", 0), 0u) << rows.front();
   EXPECT_EQ(rows.back(), R"(["コメント", "line 1\r\nline \"2\", end"])");

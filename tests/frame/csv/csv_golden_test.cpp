@@ -30,7 +30,7 @@
 #include "frame/results/detail_grids.h"
 #include "frame/results/material_result_grid.h"
 #include "frame/results/quantity_takeoff.h"
-#include "tests/frame/csv/python_csv_rows.h"
+#include "tests/support/python_csv_rows.h"
 #include "tests/frame/report/report_doc_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -162,7 +162,7 @@ TEST_P(CsvGolden, TheSampleFileIsPinnedAndReadsBackIntoTheGrids) {
   EXPECT_EQ(bytes, expected) << golden;
 
   // An independent reader finds one row per record, and the grids' cells.
-  const std::vector<Row> rows = ParsedRows(test::PythonCsvRows(written));
+  const std::vector<Row> rows = ParsedRows(testsupport::PythonCsvRows(written));
   ASSERT_EQ(rows.size(), file.Lines().size());
   EXPECT_EQ(rows.front().at(1), doc->Model.Title);
   const FrameGrids& g = doc->Grids;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "frame/csv/csv_export.h"
-#include "tests/frame/csv/python_csv_rows.h"
+#include "tests/support/python_csv_rows.h"
 #include "tests/frame/tabtext/page_fixture.h"
 
 namespace frame {
@@ -246,7 +246,7 @@ TEST_F(CsvPages, PythonsCsvReaderReadsThePagesBack) {
   const csv::CsvFile file = File(kMaterialShown, false);
   file.SaveAs(path);
 
-  const std::vector<std::string> rows = test::PythonCsvRows(path);
+  const std::vector<std::string> rows = testsupport::PythonCsvRows(path);
   ASSERT_EQ(rows.size(), file.Lines().size());
   EXPECT_TRUE(Has(rows, R"(["表示材料No", "1,\"柱\"", "材質グループ", "鉄骨", "グループコメント", "鋼材の材質"])"));
   EXPECT_TRUE(Has(rows, R"(["1", "鉛直", "0", "0", "-1", "基準軸投影長"])"));

@@ -1,4 +1,4 @@
-#include "frame/ui/template_chooser.h"
+#include "common/ui/templates/template_chooser.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -7,7 +7,7 @@
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace templates {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::optional<TemplateChoice> ShowTemplateChooser(const std::string& caption, co
   return chooser.Choice;
 }
 
-}  // namespace frame
+}  // namespace templates

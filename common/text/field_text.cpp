@@ -1,8 +1,8 @@
-#include "frame/input/field_text.h"
+#include "common/text/field_text.h"
 
 #include "common/textfile/text_file.h"
 
-namespace frame {
+namespace text {
 
 bool HasFieldSeparator(std::string_view text) {
   for (std::string_view separator : {",", "，", "\r", "\n", "\t"}) {
@@ -16,4 +16,4 @@ bool DataFilesKeepText(std::string_view text) {
   return textfile::Cp932Keeps(text);
 }
 
-}  // namespace frame
+}  // namespace text

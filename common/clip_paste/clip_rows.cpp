@@ -1,9 +1,9 @@
-#include "frame/input/clip_rows.h"
+#include "common/clip_paste/clip_rows.h"
 
 #include "common/basic/string_functions.h"
 #include "common/textfile/text_file.h"
 
-namespace frame {
+namespace clip {
 namespace {
 
 bool IsWellFormedUtf8(std::string_view bytes) {
@@ -84,4 +84,4 @@ std::vector<ClipRow> SplitClipRows(std::string_view text) {
   return rows;
 }
 
-}  // namespace frame
+}  // namespace clip

@@ -14,11 +14,11 @@
 
 #include "tests/support/test_paths.h"
 
-namespace frame::test {
+namespace testsupport {
 
 inline std::vector<std::string> PythonCsvRows(const std::string& path) {
   QProcess reader;
-  reader.start("/usr/bin/python3", {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/csv/csv_rows.py"),
+  reader.start("/usr/bin/python3", {QString::fromStdString(testsupport::SourceDir() + "/tests/support/csv_rows.py"),
                                     QString::fromStdString(path)});
   std::vector<std::string> rows;
   if (!reader.waitForFinished(60000)) {
@@ -34,4 +34,4 @@ inline std::vector<std::string> PythonCsvRows(const std::string& path) {
   return rows;
 }
 
-}  // namespace frame::test
+}  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "frame/input/clip_rows.h"
+#include "common/clip_paste/clip_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "common/textfile/text_file.h"
 
-namespace frame {
+namespace clip {
 namespace {
 
 TEST(ClipboardTextAsUtf8, TellsUtf8FromCodePage932ByValidity) {
@@ -59,4 +59,4 @@ TEST(SplitClipRows, RowsEndAtEveryLineEndAndCellsAtTabs) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace clip

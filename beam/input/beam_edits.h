@@ -1,0 +1,49 @@
+#pragma once
+// What every change of the beam's input does besides the change itself:
+// the undo entry it leaves, the calculated flags it clears, the data-changed
+// mark and the results shown, which go, so that the picture and the
+// outputs never show results of another model than the one on screen.
+
+#include <cstdint>
+#include <string>
+
+#include "common/grid_edit/row_editor.h"
+
+namespace beam {
+
+struct BeamDoc;
+
+// Undo kinds of whole-model snapshots: the commands' (90) and the merge's.
+inline constexpr std::int16_t kUndoSnapshot = 90;
+inline constexpr std::int16_t kUndoMergeSnapshot = 91;
+
+// One undo entry of the input (kind, index, the texts before and after);
+// kinds of 90 and above take a snapshot of the model first. Recorded only
+// while undo recording is on and the trimmed texts differ. Throws
+// textfile::FileError, recording nothing, when the snapshot cannot be
+// written or the history is full.
+void AddBeamUndo(BeamDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
+                 const std::string& newText);
+// The snapshot a command takes before it changes the model.
+void AddBeamSnapshot(BeamDoc& doc, std::int16_t kind = kUndoSnapshot);
+
+// A real change of the model: the data-changed mark set, the results shown
+// gone, and the calculated flags of pattern cleared (0 every pattern, 1..50
+// that one, -1 none).
+void MarkModelChanged(BeamDoc& doc, int pattern);
+
+// The beam's document as the row editors' target: a real change of a grid
+// for the whole beam clears every pattern's calculated flag, one of a load
+// grid the current pattern's.
+class BeamEditTarget : public grid_edit::EditTarget {
+ public:
+  explicit BeamEditTarget(BeamDoc& doc) : doc_(doc) {}
+  void MarkChanged(grid_edit::StaleScope scope) override;
+  void RecordUndo(std::int16_t kind, std::int16_t index, const std::string& oldText,
+                  const std::string& newText) override;
+
+ private:
+  BeamDoc& doc_;
+};
+
+}  // namespace beam

@@ -1,0 +1,214 @@
+#pragma once
+// The section-shape dialog of the beam program (ZaiSele) without its
+// window: the section folder, the shape kind and size from the section
+// library, the built-in pipe, round and flat-bar shapes computed from their
+// dimensions, or the arbitrary kind "任意" with eight typed values; the
+// orientation in which the member is used, the shear-area option, the
+// display unit, significant digits and exponent form of the values, and
+// the member colour of the material.
+//
+// The object lives as long as the main window, so that its lists, choices
+// and texts are as the user left them at the next opening; every opening
+// (Form_Activate) takes the material's stored section anew. Every value is
+// kept in millimetre units at full precision; only the texts of the
+// property boxes are rounded. A box the user typed into gives its typed
+// number, any other box the value behind its text, so that opening the
+// dialog and confirming it never cuts a stored value to the digits shown.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "beam/document/beam_model.h"
+#include "common/sections/builtin_shapes.h"
+#include "common/sections/section_library.h"
+
+namespace beam {
+
+inline constexpr char kFreeSection[] = "任意";
+inline constexpr int kMaxSectionSizes = 2000;
+
+// The eight property boxes TxtData(0..7) in their order.
+enum SectionBox : int { kBoxA, kBoxIx, kBoxIy, kBoxIe, kBoxZx, kBoxZy, kBoxAx, kBoxAy };
+inline constexpr int kSectionBoxes = 8;
+using SectionValues = std::array<double, kSectionBoxes>;  // mm units
+
+// What the material brings into the dialog and what OK hands back
+// (SectionPickRecord).
+struct SectionPickRecord {
+  int MatNo = 1;
+  std::string SectionName, SizeName;
+  std::string Orientation = "Ｘ";  // "Ｘ" or "Ｙ"
+  SectionValues Values{};          // A, Ix, Iy, ie, Zx, Zy, Ax, Ay
+  std::array<std::int16_t, 3> Colour{};
+  bool operator==(const SectionPickRecord&) const = default;
+};
+
+// The display settings the dialog edits and keeps.
+struct SectionDisplay {
+  std::int16_t UnitIndex = 0;  // 0 mm, 1 cm, 2 m
+  std::int16_t SigDigits = 4;
+  std::int16_t ExpForm = 0;
+  std::int16_t ShearArea = 0;  // the shear stresses use the shear area
+  bool ShearAreaAvailable = true;
+  bool operator==(const SectionDisplay&) const = default;
+};
+
+struct SectionPickAnswer {
+  SectionPickRecord Record;  // mm units
+  // A, I, Z and As of the orientation chosen.
+  double A = 0, I = 0, Z = 0, As = 0;
+  SectionDisplay Display;
+  bool operator==(const SectionPickAnswer&) const = default;
+};
+
+struct SectionBoxText {
+  std::string Text;
+  double Value = 0;  // mm units, what the text shows
+  bool Typed = false;
+  bool operator==(const SectionBoxText&) const = default;
+};
+
+// What the window shows.
+struct SectionPickView {
+  std::string Title = "断面形状選択";
+  std::vector<std::string> Folders;
+  int FolderIndex = -1;
+  bool FoldersEnabled = true;
+  std::vector<std::string> Kinds;
+  int KindIndex = -1;
+  std::vector<std::string> Sizes;
+  int SizeIndex = -1;
+  bool SizeVisible = true;
+  bool FreeVisible = false;
+  bool DimensionsVisible = false;
+  std::string TxtName, TxtSize;
+  std::array<std::string, 2> DimensionCaptions{"直径(mm)", "肉厚(mm)"};
+  bool SecondDimensionVisible = true;
+  bool DimensionsEnabled = true;
+  std::array<std::string, 2> TxtSunpo;
+  std::array<SectionBoxText, kSectionBoxes> Data;
+  bool DataEnabled = true;
+  bool ShearBoxesEnabled = true;
+  std::array<std::string, 4> UnitLabels{"(mm2)", "(mm4)", "(mm3)", "(mm)"};
+  int UnitIndex = 0;
+  std::string TxtYuko = "4";
+  bool ExpForm = false;
+  bool ShearArea = false;
+  bool ShearAreaEnabled = true;
+  bool OrientationY = false;
+  // The arrows "⇒": LblX(0..1), LblY(0..1), LblS(0..2).
+  bool XArrows = true, YArrows = false;
+  std::array<bool, 3> ShearArrows{true, false, false};
+  std::array<std::string, 3> TxtZaiCol{"0", "0", "0"};
+  bool HelpVisible = false;
+  std::string Picture;
+  // The refusal of the shape's library file by the last choice of a kind;
+  // the window shows it once and clears it.
+  std::string LibraryFault;
+};
+
+class SectionPick {
+ public:
+  // The folders and the library are read at each use, so that a re-read
+  // library is seen; all must outlive the object.
+  SectionPick(const std::vector<std::string>& folderNames, const std::vector<std::string>& folderPaths,
+              const sections::SectionLibrary& library);
+
+  // The folder given by path (the first, when the list lacks it) becomes
+  // current, as after a read of the library; the list is disabled when it
+  // holds one folder only.
+  void SelectFolder(const std::string& folderPath);
+
+  void Form_Activate(const SectionPickRecord& record, const SectionDisplay& display);
+  void ComboZairyoPath_Click(int position);
+  void ComboKind_Click(int index);
+  void ComboSize_Click(int index);
+  void ComboVesTan_Click(int index);
+  void ChkVesExp_Click(bool on);
+  void TxtYuko_Change(const std::string& text);
+  void ChkSendanVesnor_Click(bool on);
+  void OptMuki_Click(bool y);
+  void TxtSunpo_Change(int index, const std::string& text);
+  void TxtData_Change(int index, const std::string& text);
+  // The free name and size: a text with a comma, a line break or a
+  // character outside code page 932 is refused (false).
+  bool TxtName_Change(const std::string& text);
+  bool TxtSize_Change(const std::string& text);
+  void TxtZaiCol_Change(int index, const std::string& text);
+  void SetColour(const std::array<std::int16_t, 3>& rgb);
+
+  // OK: none when the answer is taken, or the message that keeps the
+  // dialog open.
+  std::optional<std::string> BtnOK_Click();
+  // Cancel and the close box: the display settings of the opening come
+  // back and there is no answer.
+  void BtnCancel_Click();
+  // The buckling check's area and radius of gyration (mm), or the message
+  // that refuses it.
+  struct CrushAsk {
+    double A = 0, Ie = 0;
+    std::string Message;
+  };
+  CrushAsk BtnCrush_Click() const;
+
+  const SectionPickView& View() const { return view_; }
+  // The refusal of a library file, taken by the window that shows it.
+  std::string TakeLibraryFault() { return std::exchange(view_.LibraryFault, std::string()); }
+  const std::optional<SectionPickAnswer>& Answer() const { return answer_; }
+  const std::string& CurrentFolder() const { return currentFolder_; }
+  std::array<std::int16_t, 3> Colour() const;
+  std::string KindText() const;
+  std::string SizeText() const;
+  std::int16_t SigDigits() const;
+
+ private:
+  struct SizeRow {
+    std::string Name;
+    SectionValues Values{};
+    double First = 0, Second = 0;
+  };
+
+  void ShowSectionProps();
+  void ClearBoxes();
+  void ReadSizes(const std::string& path, sections::BuiltInShape shape);
+  void ComputeBuiltIn();
+  void ArrangeShearBoxes();
+  void ShowArrows();
+  std::string KindFile() const;
+  std::string Found(const std::string& name) const;
+  std::string KindPicture() const;
+  std::string SizePicture() const;
+  double BoxValue(int box) const;
+  double Scale(int box) const;
+
+  const std::vector<std::string>& folderNames_;
+  const std::vector<std::string>& folderPaths_;
+  const sections::SectionLibrary& library_;
+  SectionPickView view_;
+  std::string currentFolder_;
+  std::vector<std::string> kindFiles_;
+  std::vector<SizeRow> rows_;  // 0: the material's own values; 1..: the sizes
+  int rowCount_ = 0;
+  int currentRow_ = 0;
+  std::string requestedSize_;
+  int matNo_ = 1;
+  SectionDisplay opened_;
+  std::optional<SectionPickAnswer> answer_;
+};
+
+// The title of an opening for a material: "断面形状 12 選択".
+std::string SectionPickTitle(int material);
+
+// What material (1 to 200) brings into the dialog: its stored section at
+// full precision and its colour.
+SectionPickRecord SectionPickRecordOf(const BeamModel& model, int material);
+
+// The answer written into material: its section name, size, orientation,
+// A, As, I, Z and the values of both axes, and its colour.
+void ApplySectionPick(BeamModel& model, int material, const SectionPickAnswer& answer);
+
+}  // namespace beam

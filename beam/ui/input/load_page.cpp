@@ -1,0 +1,340 @@
+#include "beam/ui/input/load_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <exception>
+
+#include "beam/document/beam_doc.h"
+#include "beam/document/beam_model_ops.h"
+#include "beam/input/clip_texts.h"
+#include "beam/input/input_grids.h"
+#include "beam/input/pattern_commands.h"
+#include "beam/input/trap_loads.h"
+#include "common/basic/number_text.h"
+#include "common/clip_paste/clip_rows.h"
+#include "common/ui/templates/template_chooser.h"
+#include "common/undo/undo_log.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_kit.h"
+#include "platform/qt/form_values.h"
+
+namespace beam {
+
+using platform::ControlKind;
+using platform::ControlRow;
+
+namespace {
+
+constexpr int kLoadColWidths[kLoadGridCols] = {450, 1320, 1320};
+constexpr int kTrapColWidths[kTrapGridCols] = {450, 900, 900, 1320, 1320};
+constexpr double kTrapLeft = 4320;
+
+constexpr ControlRow kLoadControls[] = {
+    {"", ControlKind::Label, "", {120, 510, 1200, 270}, "荷重パターン"},
+    {"ComboPLoad", ControlKind::ComboBox, "", {1320, 480, 3000, 300}},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {4440, 450, 450, 360}, "|<", 0},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {4920, 450, 450, 360}, "<<", 1},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {5400, 450, 450, 360}, "<", 2},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {5880, 450, 450, 360}, ">", 3},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {6360, 450, 450, 360}, ">>", 4},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "", {6840, 450, 450, 360}, ">|", 5},
+    {"BtnPLoadTpl", ControlKind::CommandButton, "", {7560, 450, 1800, 360}, "名称テンプレート読込"},
+    {"BtnClipCopy", ControlKind::CommandButton, "", {9480, 450, 1200, 360}, "コピー", 4},
+    {"BtnClipPaste", ControlKind::CommandButton, "", {10710, 450, 1200, 360}, "貼り付け", 4},
+    {"", ControlKind::Label, "", {120, 930, 1200, 270}, "パターン名称"},
+    {"TxtPLoadName", ControlKind::TextBox, "", {1320, 900, 4200, 300}},
+    {"", ControlKind::Label, "", {5700, 930, 600, 270}, "ＧＶ"},
+    {"TxtGV", ControlKind::TextBox, "", {6300, 900, 900, 300}},
+    {"ChkPloadSafeRateID", ControlKind::CheckBox, "", {7440, 900, 2400, 300}, "短期（安全率算出区分）"},
+    {"", ControlKind::Label, "", {120, 1350, 1200, 270}, "コメント"},
+    {"TxtPLoadCom", ControlKind::TextBox, "", {1320, 1320, 3660, 300}, "", 0},
+    {"TxtPLoadCom", ControlKind::TextBox, "", {5040, 1320, 3660, 300}, "", 1},
+    {"TxtPLoadCom", ControlKind::TextBox, "", {8760, 1320, 3660, 300}, "", 2},
+    // The point loads on the left, the distributed loads on the right.
+    {"", ControlKind::Label, "", {120, 1800, 1500, 270}, "節点荷重"},
+    {"BtnLoadClr", ControlKind::CommandButton, "", {2880, 1740, 1200, 360}, "全クリア", 0},
+    {"", ControlKind::Label, "", {120, 2220, 450, 270}, "No"},
+    {"", ControlKind::Label, "", {570, 2160, 1320, 270}, "集中荷重"},
+    {"LblLoadTan", ControlKind::Label, "", {570, 2400, 1320, 270}, "", 0},
+    {"", ControlKind::Label, "", {1890, 2160, 1320, 270}, "ﾓｰﾒﾝﾄ荷重"},
+    {"LblMomentTan", ControlKind::Label, "", {1890, 2400, 1320, 270}, "", 0},
+    {"", ControlKind::Label, "", {kTrapLeft, 1800, 1500, 270}, "分布荷重"},
+    {"BtnLoadTDCmd", ControlKind::CommandButton, "", {kTrapLeft + 1560, 1740, 750, 360}, "追加", 0},
+    {"BtnLoadTDCmd", ControlKind::CommandButton, "", {kTrapLeft + 2340, 1740, 750, 360}, "挿入", 1},
+    {"BtnLoadTDCmd", ControlKind::CommandButton, "", {kTrapLeft + 3120, 1740, 750, 360}, "削除", 2},
+    {"BtnLoadClr", ControlKind::CommandButton, "", {kTrapLeft + 3900, 1740, 1200, 360}, "全クリア", 1},
+    {"", ControlKind::Label, "", {kTrapLeft, 2220, 450, 270}, "No"},
+    {"", ControlKind::Label, "", {kTrapLeft + 450, 2160, 900, 270}, "始点節点"},
+    {"", ControlKind::Label, "", {kTrapLeft + 1350, 2160, 900, 270}, "終点節点"},
+    {"", ControlKind::Label, "", {kTrapLeft + 2250, 2160, 1320, 270}, "始点荷重値"},
+    {"LblDistTan", ControlKind::Label, "", {kTrapLeft + 2250, 2400, 1320, 270}, "", 0},
+    {"", ControlKind::Label, "", {kTrapLeft + 3570, 2160, 1320, 270}, "終点荷重値"},
+    {"LblDistTan", ControlKind::Label, "", {kTrapLeft + 3570, 2400, 1320, 270}, "", 1},
+};
+
+void SetBoxText(QLineEdit* box, const std::string& text) {
+  if (box->text().toStdString() != text) box->setText(QString::fromStdString(text));
+}
+
+}  // namespace
+
+LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
+    : InputPage(page, kit, doc, host), pointRows_(doc), trapRows_(doc) {
+  kit_.Build(kLoadControls, page);
+  ComboPLoad = kit_.Get<QComboBox>("ComboPLoad");
+  BtnScrollPLoad = kit_.Array<QPushButton, 6>("BtnScrollPLoad");
+  TxtPLoadName = kit_.Get<QLineEdit>("TxtPLoadName");
+  TxtPLoadCom = kit_.Array<QLineEdit, 3>("TxtPLoadCom");
+  TxtGV = kit_.Get<QLineEdit>("TxtGV");
+  ChkPloadSafeRateID = kit_.Get<QCheckBox>("ChkPloadSafeRateID");
+  BtnLoadTDCmd = kit_.Array<QPushButton, 3>("BtnLoadTDCmd");
+  BtnLoadClr = kit_.Array<QPushButton, 2>("BtnLoadClr");
+  platform::OnChoose(this, ComboPLoad, [this] { ComboPLoad_Click(); });
+  platform::OnChange(this, TxtPLoadName, [this] { TxtPLoadName_Change(); });
+  for (int i = 0; i < 3; ++i) {
+    platform::OnChange(this, TxtPLoadCom[static_cast<std::size_t>(i)], [this, i] { TxtPLoadCom_Change(i); });
+  }
+  platform::OnChange(this, TxtGV, [this] { TxtGV_Change(); });
+  platform::OnCheck(this, ChkPloadSafeRateID, [this] { ChkPloadSafeRateID_Click(); });
+
+  LoadModel.SetFixedRows(0);
+  LoadModel.SetFixedCols(0);
+  LoadModel.SetCols(kLoadGridCols);
+  LoadModel.SetRows(0);
+  for (int c = 0; c < kLoadGridCols; ++c) LoadModel.SetColWidth(c, kLoadColWidths[c]);
+  GridLoad = kit_.Make<platform::FlexGrid>(page, "GridLoad", {120, 2700, 3720, 2460}, LoadModel);
+  TrapModel.SetFixedRows(0);
+  TrapModel.SetFixedCols(0);
+  TrapModel.SetCols(kTrapGridCols);
+  TrapModel.SetRows(0);
+  for (int c = 0; c < kTrapGridCols; ++c) TrapModel.SetColWidth(c, kTrapColWidths[c]);
+  GridLoadTD = kit_.Make<platform::FlexGrid>(page, "GridLoadTD", {kTrapLeft, 2700, 5520, 2460}, TrapModel);
+
+  TxtLoadF = kit_.Make<QLineEdit>(page, "TxtLoadF", {570, 2700, 1320, 300});
+  TxtLoadM = kit_.Make<QLineEdit>(page, "TxtLoadM", {1890, 2700, 1320, 300});
+  ComboTDStNo = kit_.Make<QComboBox>(page, "ComboTDStNo", {kTrapLeft + 450, 2700, 900, 300});
+  ComboTDEndNo = kit_.Make<QComboBox>(page, "ComboTDEndNo", {kTrapLeft + 1350, 2700, 900, 300});
+  TxtLoadTDSt = kit_.Make<QLineEdit>(page, "TxtLoadTDSt", {kTrapLeft + 2250, 2700, 1320, 300});
+  TxtLoadTDEnd = kit_.Make<QLineEdit>(page, "TxtLoadTDEnd", {kTrapLeft + 3570, 2700, 1320, 300});
+  for (QWidget* w : std::initializer_list<QWidget*>{TxtLoadF, TxtLoadM, ComboTDStNo, ComboTDEndNo, TxtLoadTDSt,
+                                                    TxtLoadTDEnd}) {
+    w->hide();
+  }
+  pointEditor_ = std::make_unique<grid_edit::GridRowEditor>(
+      kit_, target_, GridLoad, pointRows_,
+      std::vector<grid_edit::GridRowEditor::Control>{{TxtLoadF, 450}, {TxtLoadM, 1770}}, this);
+  pointEditor_->Redraw = [this] { host_.DspPicBolk(); };
+  trapEditor_ = std::make_unique<grid_edit::GridRowEditor>(
+      kit_, target_, GridLoadTD, trapRows_,
+      std::vector<grid_edit::GridRowEditor::Control>{
+          {ComboTDStNo, 450}, {ComboTDEndNo, 1350}, {TxtLoadTDSt, 2250}, {TxtLoadTDEnd, 3570}},
+      this);
+  trapEditor_->Redraw = [this] { host_.DspPicBolk(); };
+  // A new start node changes the end nodes the list offers.
+  connect(ComboTDStNo, &QComboBox::currentTextChanged, this,
+          [this] { if (trapEditor_->IsOpen()) trapEditor_->ReloadList(TrapLoadRows::kEndNode); });
+  ShowPatternHeader();
+}
+
+// The grids show models the page owns: they go first.
+LoadPage::~LoadPage() {
+  delete GridLoad;
+  delete GridLoadTD;
+}
+
+void LoadPage::CloseEditors() {
+  pointEditor_->Set(0);
+  trapEditor_->Set(0);
+}
+
+void LoadPage::ShowPatternHeader() {
+  const QScopedValueRollback<bool> filling(showing_, true);
+  {
+    const QSignalBlocker block(ComboPLoad);
+    platform::SetComboItems(ComboPLoad, PatternListItems(doc_));
+    ComboPLoad->setCurrentIndex(std::clamp<int>(doc_.Patterns.Current, 1, kMaxLoadPatterns) - 1);
+  }
+  const BeamLoadPattern& p = doc_.Patterns.Rec[std::clamp<int>(doc_.Patterns.Current, 1, kMaxLoadPatterns)];
+  SetBoxText(TxtPLoadName, p.Name);
+  for (std::size_t i = 0; i < 3; ++i) SetBoxText(TxtPLoadCom[i], p.Comments[i]);
+  SetBoxText(TxtGV, basic::CStr(p.GV));
+  ChkPloadSafeRateID->setChecked(p.SafetyClass != 0);
+}
+
+void LoadPage::GoToPattern(int pattern) {
+  if (pattern < 1 || pattern > kMaxLoadPatterns || pattern == doc_.Patterns.Current) {
+    ShowPatternHeader();
+    return;
+  }
+  CloseEditors();
+  SwitchPattern(doc_, pattern);
+  doc_.ResultShown = doc_.Patterns.Rec[pattern].ClcFlag > 0 && doc_.ResultShown;
+  ShowPatternHeader();
+  host_.DspGridNode();
+  host_.DspPicBolk();
+}
+
+void LoadPage::ComboPLoad_Click() { GoToPattern(ComboPLoad->currentIndex() + 1); }
+
+void LoadPage::BtnScrollPLoad_Click(int Index) { GoToPattern(ScrollPatternTarget(doc_, Index)); }
+
+void LoadPage::Refuse(QLineEdit* box, const std::string& stored, const std::string& what) {
+  platform::MsgBox(what + "にカンマ・タブ・改行や保存できない文字は使えません.", platform::MsgButtons::Ok,
+                   platform::MsgIcon::Warning, "荷重パターン");
+  const QSignalBlocker block(box);
+  box->setText(QString::fromStdString(stored));
+}
+
+void LoadPage::TxtPLoadName_Change() {
+  if (showing_) return;
+  const int current = doc_.Patterns.Current;
+  const std::string before = doc_.Patterns.Rec[current].Name;
+  switch (SetPatternName(doc_, TxtPLoadName->text().toStdString())) {
+    case HeaderEdit::Refused: Refuse(TxtPLoadName, before, "パターン名称"); return;
+    case HeaderEdit::Unchanged: return;
+    case HeaderEdit::Changed: break;
+  }
+  doc_.DataChanged = true;
+  const QSignalBlocker block(ComboPLoad);
+  ComboPLoad->setItemText(current - 1, QString::fromStdString(PatternListItem(current, doc_.Patterns.Rec[current].Name)));
+}
+
+void LoadPage::TxtPLoadCom_Change(int Index) {
+  if (showing_) return;
+  const std::string before = doc_.Patterns.Rec[doc_.Patterns.Current].Comments[static_cast<std::size_t>(Index)];
+  QLineEdit* box = TxtPLoadCom[static_cast<std::size_t>(Index)];
+  switch (SetPatternComment(doc_, Index, box->text().toStdString())) {
+    case HeaderEdit::Refused: Refuse(box, before, "コメント"); return;
+    case HeaderEdit::Unchanged: return;
+    case HeaderEdit::Changed: doc_.DataChanged = true; return;
+  }
+}
+
+void LoadPage::TxtGV_Change() {
+  if (showing_) return;
+  if (!SetPatternGV(doc_, TxtGV->text().toStdString())) return;
+  MarkModelChanged(doc_, -1);
+  host_.DspPicBolk();
+}
+
+void LoadPage::ChkPloadSafeRateID_Click() {
+  if (showing_) return;
+  if (!SetSafetyClass(doc_, ChkPloadSafeRateID->isChecked())) return;
+  MarkModelChanged(doc_, -1);
+  ShowPatternHeader();
+  host_.DspPicBolk();
+}
+
+void LoadPage::BtnLoadTDCmd_Click(int Index) {
+  static const char* const kTitles[] = {"分布荷重追加", "分布荷重挿入", "分布荷重削除"};
+  const bool open = trapEditor_->IsOpen();
+  const int current = open ? trapEditor_->Editor().EditKey() : 0;
+  trapEditor_->Set(0);
+  if (Index != 0 && current == 0) return;
+  if (!Snapshot(kTitles[Index])) return;
+  int row = -1;
+  {
+    const undo::CommandRecordingOff quiet(doc_.Undo);
+    std::optional<platform::MsgShown> refused;
+    switch (Index) {
+      case 0: {
+        // The new load continues the one last edited, or the last one.
+        const int from = current > 0 ? current : doc_.LoadWork.TrapCount;
+        const BeamTrapLoad& t = doc_.LoadWork.Trap[std::max(from, 0)];
+        refused = AddTrapLoad(doc_, from > 0 ? t.EndNode : 1, from > 0 ? t.EndValue : 0);
+        row = doc_.LoadWork.TrapCount - 1;
+        break;
+      }
+      case 1:
+        refused = InsertTrapLoad(doc_, current);
+        row = current - 1;
+        break;
+      default:
+        DeleteTrapLoad(doc_, current);
+        row = std::min<int>(current, doc_.LoadWork.TrapCount) - 1;
+        break;
+    }
+    if (refused) {
+      platform::MsgBox(*refused);
+      return;
+    }
+    MarkModelChanged(doc_, doc_.Patterns.Current);
+    InputGridModels grids{nullptr, nullptr, &TrapModel, nullptr, nullptr, nullptr};
+    DspGridNode(doc_, RefillSettingsOf(doc_), grids);
+    host_.DspPicBolk();
+  }
+  if (row >= 0 && row < TrapModel.Rows()) {
+    TrapModel.SetCurrentCell(row, 1);
+    trapEditor_->Set(-1);
+  }
+}
+
+void LoadPage::BtnLoadClr_Click(int Index) {
+  const char* title = Index == 0 ? "節点荷重クリア" : "分布荷重クリア";
+  if (platform::MsgBox(Index == 0 ? "現パターンの節点荷重を全てクリアします．よろしいですか？"
+                                  : "現パターンの分布荷重を全てクリアします．よろしいですか？",
+                       platform::MsgButtons::YesNo, platform::MsgIcon::Question, title) != platform::MsgAnswer::Yes) {
+    return;
+  }
+  CloseEditors();
+  if (!Snapshot(title)) return;
+  const undo::CommandRecordingOff quiet(doc_.Undo);
+  if (Index == 0) {
+    ClearPointLoads(doc_);
+  } else {
+    ClearTrapLoads(doc_);
+  }
+  Changed(doc_.Patterns.Current);
+}
+
+void LoadPage::BtnClipCopy_Click() {
+  CloseEditors();
+  StoreLoadWork(doc_);
+  CopyTable(ClipLayout::Patterns);
+}
+
+void LoadPage::BtnClipPaste_Click() {
+  CloseEditors();
+  if (PasteTable(ClipLayout::Patterns)) ShowPatternHeader();
+}
+
+void LoadPage::BtnPLoadTpl_Click() {
+  CloseEditors();
+  const std::string folder = host_.TemplateFolder();
+  const auto listed = ListBeamPatternTemplates(folder);
+  templates::TemplateChooserRows rows;
+  for (std::size_t t = 0; t < rows.size(); ++t) rows[t] = {listed[t].Title, listed[t].Readable(), !listed[t].Title.empty()};
+  const std::optional<templates::TemplateChoice> choice =
+      templates::ShowTemplateChooser("荷重パターン名称テンプレート読込", rows, false, page_->window());
+  if (!choice) return;
+  const std::string path = folder + "/" + listed[static_cast<std::size_t>(choice->Slot - 1)].FileName;
+  if (choice->Open) {
+    platform::OpenWithDesktop(path);
+    return;
+  }
+  BeamPatternTemplate tpl;
+  try {
+    tpl = ReadBeamPatternTemplate(path);
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                     "荷重パターン名称テンプレート読込");
+    return;
+  }
+  if (!Snapshot("荷重パターン名称テンプレート読込")) return;
+  const undo::CommandRecordingOff quiet(doc_.Undo);
+  ApplyBeamPatternTemplate(doc_, tpl);
+  ShowPatternHeader();
+  Changed(0);
+}
+
+}  // namespace beam

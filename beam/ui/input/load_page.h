@@ -1,0 +1,86 @@
+#pragma once
+// Page 2 of TabMain, the load patterns: the pattern list ComboPLoad with
+// the navigation buttons BtnScrollPLoad(0..5), the header of the current
+// pattern (TxtPLoadName, TxtPLoadCom(0..2), TxtGV, ChkPloadSafeRateID), the
+// point-load grid GridLoad with its row editor (TxtLoadF, TxtLoadM), the
+// distributed-load grid GridLoadTD with its row editor (ComboTDStNo,
+// ComboTDEndNo, TxtLoadTDSt, TxtLoadTDEnd) and its commands BtnLoadTDCmd,
+// the clear buttons BtnLoadClr, the copy and paste of the 50 patterns and
+// the pattern-name templates.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "beam/input/grid_rows.h"
+#include "beam/ui/input/input_page.h"
+#include "common/ui/grid_edit/grid_row_editor.h"
+#include "platform/core/flex_grid_model.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class FlexGrid;
+}  // namespace platform
+
+namespace beam {
+
+class LoadPage : public InputPage {
+ public:
+  LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host);
+  ~LoadPage() override;
+
+  // The pattern list and the header of the current pattern from the model.
+  void ShowPatternHeader();
+  // Both row editors committed and closed.
+  void CloseEditors();
+
+  void ComboPLoad_Click();
+  void BtnScrollPLoad_Click(int Index);
+  void TxtPLoadName_Change();
+  void TxtPLoadCom_Change(int Index);
+  void TxtGV_Change();
+  void ChkPloadSafeRateID_Click();
+  void BtnLoadTDCmd_Click(int Index);
+  void BtnLoadClr_Click(int Index);
+  void BtnClipCopy_Click();
+  void BtnClipPaste_Click();
+  void BtnPLoadTpl_Click();
+
+  platform::FlexGridModel LoadModel{"GridLoad"};
+  platform::FlexGridModel TrapModel{"GridLoadTD"};
+  platform::FlexGrid* GridLoad = nullptr;
+  platform::FlexGrid* GridLoadTD = nullptr;
+  QComboBox* ComboPLoad = nullptr;
+  std::array<QPushButton*, 6> BtnScrollPLoad{};
+  QLineEdit* TxtPLoadName = nullptr;
+  std::array<QLineEdit*, 3> TxtPLoadCom{};
+  QLineEdit* TxtGV = nullptr;
+  QCheckBox* ChkPloadSafeRateID = nullptr;
+  QLineEdit* TxtLoadF = nullptr;
+  QLineEdit* TxtLoadM = nullptr;
+  QComboBox* ComboTDStNo = nullptr;
+  QComboBox* ComboTDEndNo = nullptr;
+  QLineEdit* TxtLoadTDSt = nullptr;
+  QLineEdit* TxtLoadTDEnd = nullptr;
+  std::array<QPushButton*, 3> BtnLoadTDCmd{};
+  std::array<QPushButton*, 2> BtnLoadClr{};
+  grid_edit::GridRowEditor& PointEditor() { return *pointEditor_; }
+  grid_edit::GridRowEditor& TrapEditor() { return *trapEditor_; }
+
+ private:
+  void GoToPattern(int pattern);
+  // A header edit refused: the box shows the stored text again.
+  void Refuse(QLineEdit* box, const std::string& stored, const std::string& what);
+
+  PointLoadRows pointRows_;
+  TrapLoadRows trapRows_;
+  std::unique_ptr<grid_edit::GridRowEditor> pointEditor_;
+  std::unique_ptr<grid_edit::GridRowEditor> trapEditor_;
+  bool showing_ = false;  // the header is being filled from the model
+};
+
+}  // namespace beam

@@ -1,0 +1,363 @@
+#include "beam/ui/input/material_page.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <exception>
+
+#include "beam/document/beam_doc.h"
+#include "beam/document/beam_units.h"
+#include "beam/input/clip_texts.h"
+#include "beam/input/input_grids.h"
+#include "beam/ui/dialogs/section_pick_dialog.h"
+#include "common/sections/section_library_lists.h"
+#include "common/clip_paste/clip_rows.h"
+#include "common/undo/undo_log.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_kit.h"
+#include "platform/qt/form_values.h"
+
+namespace beam {
+
+using platform::ControlKind;
+using platform::ControlRow;
+
+namespace {
+
+constexpr int kElemColWidths[kElemGridCols] = {590, 590, 600};
+constexpr double kRight = 2400;  // left edge of the material's controls
+
+constexpr ControlRow kMaterialControls[] = {
+    {"", ControlKind::Label, "", {120, 510, 590, 480}, "始点\n節点"},
+    {"", ControlKind::Label, "", {710, 510, 590, 480}, "終点\n節点"},
+    {"", ControlKind::Label, "", {1300, 510, 700, 480}, "材料\n番号"},
+    {"ComboZaiScroll", ControlKind::ComboBox, "", {kRight, 480, 2400, 300}},
+    {"LblScroll", ControlKind::Label, "", {kRight + 2460, 510, 900, 270}},
+    {"", ControlKind::Label, "", {kRight + 3480, 510, 900, 270}, "材料名称"},
+    {"TxtZairyoMeisho", ControlKind::TextBox, "", {kRight + 4380, 480, 3600, 300}},
+    {"BtnZaiClr", ControlKind::CommandButton, "", {kRight + 8160, 450, 1300, 360}, "断面削除"},
+    {"BtnZaiSele", ControlKind::CommandButton, "", {kRight + 8160, 840, 1300, 360}, "断面選択..."},
+    {"BtnClipCopy", ControlKind::CommandButton, "", {kRight + 9600, 450, 1200, 360}, "名称コピー", 3},
+    {"BtnClipPaste", ControlKind::CommandButton, "", {kRight + 9600, 840, 1200, 360}, "名称貼付け", 3},
+    {"", ControlKind::Label, "", {kRight, 930, 1200, 270}, "材質ファイル"},
+    {"ComboZaisituPath", ControlKind::ComboBox, "", {kRight + 1200, 900, 3000, 300}},
+    {"", ControlKind::Label, "", {kRight + 4380, 930, 1200, 270}, "材質グループ"},
+    {"ComboZaiGroup", ControlKind::ComboBox, "", {kRight + 5580, 900, 2400, 300}},
+    {"", ControlKind::Label, "", {kRight, 1350, 1200, 270}, "材質"},
+    {"ComboZai", ControlKind::ComboBox, "", {kRight + 1200, 1320, 4200, 300}},
+    {"", ControlKind::Label, "", {kRight, 1770, 1200, 270}, "縦弾性係数"},
+    {"TxtYang", ControlKind::TextBox, "", {kRight + 1200, 1740, 1500, 300}},
+    {"LblYangTan", ControlKind::Label, "", {kRight + 2760, 1770, 1400, 270}},
+    {"", ControlKind::Label, "", {kRight + 4380, 1770, 600, 270}, "密度"},
+    {"TxtMitudo", ControlKind::TextBox, "", {kRight + 4980, 1740, 1200, 300}},
+    {"", ControlKind::Label, "", {kRight + 6240, 1770, 900, 270}, "(g/cm3)"},
+    {"", ControlKind::Label, "", {kRight + 7200, 1770, 1000, 270}, "付加質量"},
+    {"TxtAddMass", ControlKind::TextBox, "", {kRight + 8200, 1740, 1200, 300}},
+    {"", ControlKind::Label, "", {kRight + 9460, 1770, 900, 270}, "(kg/m)"},
+    {"FrmKijunTuyosa", ControlKind::Frame, "", {kRight, 2100, 7980, 720}, "基準強さ"},
+    {"", ControlKind::Label, "FrmKijunTuyosa", {120, 330, 600, 270}, "曲げ"},
+    {"TxtTuyosaM", ControlKind::TextBox, "FrmKijunTuyosa", {720, 300, 1500, 300}},
+    {"", ControlKind::Label, "FrmKijunTuyosa", {2520, 330, 900, 270}, "せん断"},
+    {"TxtTuyosaS", ControlKind::TextBox, "FrmKijunTuyosa", {3420, 300, 1500, 300}},
+};
+
+}  // namespace
+
+MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
+    : InputPage(page, kit, doc, host), rows_(doc) {
+  kit_.Build(kMaterialControls, page);
+  ComboZaiScroll = kit_.Get<QComboBox>("ComboZaiScroll");
+  LblScroll = kit_.Get<QLabel>("LblScroll");
+  TxtZairyoMeisho = kit_.Get<QLineEdit>("TxtZairyoMeisho");
+  ComboZaisituPath = kit_.Get<QComboBox>("ComboZaisituPath");
+  ComboZaiGroup = kit_.Get<QComboBox>("ComboZaiGroup");
+  ComboZai = kit_.Get<QComboBox>("ComboZai");
+  TxtYang = kit_.Get<QLineEdit>("TxtYang");
+  TxtTuyosaM = kit_.Get<QLineEdit>("TxtTuyosaM");
+  TxtTuyosaS = kit_.Get<QLineEdit>("TxtTuyosaS");
+  TxtMitudo = kit_.Get<QLineEdit>("TxtMitudo");
+  TxtAddMass = kit_.Get<QLineEdit>("TxtAddMass");
+  BtnZaiClr = kit_.Get<QPushButton>("BtnZaiClr");
+  platform::OnChoose(this, ComboZaiScroll, [this] { ComboZaiScroll_Click(); });
+  platform::OnChoose(this, ComboZaisituPath, [this] { ComboZaisituPath_Click(); });
+  platform::OnChoose(this, ComboZaiGroup, [this] { ComboZaiGroup_Click(); });
+  platform::OnChoose(this, ComboZai, [this] { ComboZai_Click(); });
+  platform::OnChange(this, TxtZairyoMeisho, [this] { TxtZairyoMeisho_Change(); });
+  for (MaterialBox box : {MaterialBox::Yang, MaterialBox::BendingStrength, MaterialBox::ShearStrength,
+                          MaterialBox::Density, MaterialBox::AddedMass}) {
+    platform::OnChange(this, BoxOf(box), [this, box] { MaterialBox_Change(box); });
+  }
+
+  ElemModel.SetFixedRows(0);
+  ElemModel.SetFixedCols(0);
+  ElemModel.SetCols(kElemGridCols);
+  ElemModel.SetRows(0);
+  for (int c = 0; c < kElemGridCols; ++c) ElemModel.SetColWidth(c, kElemColWidths[c]);
+  GridElem = kit_.Make<platform::FlexGrid>(page, "GridElem", {120, 1020, 2100, 4140}, ElemModel);
+  ComboZaiNo = kit_.Make<QComboBox>(page, "ComboZaiNo", {1300, 1020, 700, 300});
+  platform::SetComboItems(ComboZaiNo, MaterialNoItems());
+  ComboZaiNo->hide();
+  editor_ = std::make_unique<grid_edit::GridRowEditor>(
+      kit_, target_, GridElem, rows_, std::vector<grid_edit::GridRowEditor::Control>{{ComboZaiNo, 1180}}, this);
+  editor_->Redraw = [this] { host_.DspPicBolk(); };
+
+  MaterialModel.SetRows(kMaterialGridRows);
+  MaterialModel.SetCols(kMaxMaterials + 1);
+  MaterialModel.SetFixedRows(0);
+  MaterialModel.SetFixedCols(1);
+  // Wide enough for the longest caption with its unit.
+  MaterialModel.SetColWidth(0, 1950);
+  for (int j = 1; j <= kMaxMaterials; ++j) MaterialModel.SetColWidth(j, 3000);
+  MaterialModel.SetRowHeight(5, 400);
+  GridZairyo = kit_.Make<platform::FlexGrid>(page, "GridZairyo", {kRight, 2880, 10920, 2370}, MaterialModel);
+  connect(GridZairyo, &platform::FlexGrid::Scroll, this, [this] {
+    if (!showing_ && MaterialModel.LeftCol() != doc_.Materials.Current) {
+      doc_.Materials.Current = static_cast<std::int16_t>(std::clamp(MaterialModel.LeftCol(), 1, kMaxMaterials));
+      ShowMaterial();
+    }
+  });
+  // A click on a material's column chooses it and opens its section.
+  connect(GridZairyo, &platform::FlexGrid::Click, this, [this] { GridZairyo_Click(); });
+  std::vector<std::string> items;
+  for (int j = 1; j <= kMaxMaterials; ++j) items.push_back(MaterialListItem(j, ""));
+  platform::SetComboItems(ComboZaiScroll, items);
+  pick_ = std::make_unique<SectionPick>(sectionNames_, sectionDirs_, library_);
+  ShowMaterial();
+}
+
+// The grids show models the page owns: they go first.
+MaterialPage::~MaterialPage() {
+  delete GridElem;
+  delete GridZairyo;
+}
+
+void MaterialPage::CloseEditor() { editor_->Set(0); }
+
+int MaterialPage::Shown() const { return std::clamp<int>(doc_.Materials.Current, 1, kMaxMaterials); }
+
+QLineEdit* MaterialPage::BoxOf(MaterialBox box) const {
+  switch (box) {
+    case MaterialBox::Yang: return TxtYang;
+    case MaterialBox::BendingStrength: return TxtTuyosaM;
+    case MaterialBox::ShearStrength: return TxtTuyosaS;
+    case MaterialBox::Density: return TxtMitudo;
+    case MaterialBox::AddedMass: return TxtAddMass;
+  }
+  return TxtYang;
+}
+
+void MaterialPage::ShowGradeFiles(const std::vector<std::string>& names, const std::vector<std::string>& files,
+                                  int selected) {
+  gradeFiles_ = files;
+  {
+    const QSignalBlocker block(ComboZaisituPath);
+    platform::SetComboItems(ComboZaisituPath, names);
+    ComboZaisituPath->setCurrentIndex(selected);
+  }
+  ComboZaisituPath->setEnabled(names.size() > 1);
+  ComboZaisituPath_Click();
+}
+
+void MaterialPage::ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs) {
+  sectionNames_ = names;
+  sectionDirs_ = dirs;
+  std::vector<std::string> skipped;
+  library_ = sections::ReadZaiCsvList(sectionDirs_, skipped);
+  pick_->SelectFolder(doc_.Settings.ZairyoDir);
+}
+
+void MaterialPage::GridZairyo_Click() {
+  const int col = MaterialModel.Col();
+  if (col < 1 || col > kMaxMaterials) return;
+  doc_.Materials.Current = static_cast<std::int16_t>(col);
+  ShowMaterial();
+  BtnZaiSele_Click();
+}
+
+void MaterialPage::BtnZaiSele_Click() {
+  const int j = Shown();
+  const BeamSectionDisplay& kept = doc_.Settings.ZaiSele;
+  const SectionDisplay display{doc_.SectionUnit, kept.SigDigits, kept.ExpForm, kept.ShearArea, true};
+  const std::optional<SectionPickAnswer> answer =
+      ShowSectionPick(*pick_, SectionPickRecordOf(doc_, j), display, page_->window());
+  if (!answer) return;
+  doc_.Settings.ZairyoDir = pick_->CurrentFolder();
+  doc_.SectionUnit = answer->Display.UnitIndex;
+  doc_.Settings.ZaiSele = {answer->Display.SigDigits, answer->Display.ExpForm, answer->Display.ShearArea};
+  if (!Snapshot("断面形状選択")) return;
+  const undo::CommandRecordingOff quiet(doc_.Undo);
+  ApplySectionPick(doc_, j, *answer);
+  doc_.SectionFiguresStale = true;
+  host_.ShowUnitCaptions();
+  Changed(0);
+}
+
+void MaterialPage::ShowGroups() {
+  const QSignalBlocker block(ComboZaiGroup);
+  std::vector<std::string> names;
+  for (const MatGradeGroup& g : doc_.Grades.Groups) names.push_back(g.Name);
+  platform::SetComboItems(ComboZaiGroup, names);
+  ComboZaiGroup->setCurrentIndex(doc_.Grades.Current);
+}
+
+void MaterialPage::ShowMaterial() {
+  const QScopedValueRollback<bool> filling(showing_, true);
+  const int j = Shown();
+  const BeamMaterial& m = doc_.Materials.Rec[j];
+  {
+    const QSignalBlocker block(ComboZaiScroll);
+    ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, m.Name)));
+    ComboZaiScroll->setCurrentIndex(j - 1);
+  }
+  LblScroll->setText(QString::number(j) + "/" + QString::number(kMaxMaterials));
+  if (MaterialModel.LeftCol() != j) MaterialModel.SetLeftCol(std::min(j, MaterialModel.MaxLeftCol()));
+  if (TxtZairyoMeisho->text().toStdString() != m.Name) TxtZairyoMeisho->setText(QString::fromStdString(m.Name));
+  ShowGroups();
+  {
+    const QSignalBlocker block(ComboZai);
+    const MatGradeGroup* group = CurrentGradeGroup(doc_.Grades);
+    std::vector<std::string> grades = group ? GradeListItems(*group) : std::vector<std::string>{kFreeGrade};
+    platform::SetComboItems(ComboZai, grades);
+    const auto at = std::find(grades.begin(), grades.end(), m.Grade);
+    ComboZai->setCurrentIndex(at == grades.end() ? -1 : static_cast<int>(at - grades.begin()));
+  }
+  const RefillSettings s = RefillSettingsOf(doc_);
+  for (MaterialBox box : {MaterialBox::Yang, MaterialBox::BendingStrength, MaterialBox::ShearStrength,
+                          MaterialBox::Density, MaterialBox::AddedMass}) {
+    const std::string text = MaterialBoxText(m, box, s.SectionSigDigits, s.SectionExpForm);
+    // A box whose text already reads as the stored value keeps what was typed.
+    QLineEdit* b = BoxOf(box);
+    if (b->text().toStdString() != text) b->setText(QString::fromStdString(text));
+  }
+}
+
+void MaterialPage::ComboZaiScroll_Click() {
+  doc_.Materials.Current = static_cast<std::int16_t>(std::clamp(ComboZaiScroll->currentIndex() + 1, 1, kMaxMaterials));
+  ShowMaterial();
+}
+
+// A grade file that cannot be read, or is at fault, is refused with its
+// file and line; the grades in use stay.
+void MaterialPage::ComboZaisituPath_Click() {
+  const int i = ComboZaisituPath->currentIndex();
+  if (i < 0 || i >= static_cast<int>(gradeFiles_.size())) return;
+  MatGradeTable table;
+  try {
+    table = ReadBeamGradeFile(gradeFiles_[static_cast<std::size_t>(i)]);
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "材質データ読込");
+    return;
+  }
+  for (std::size_t g = 0; g < table.Groups.size(); ++g) {
+    if (table.Groups[g].Name == doc_.Materials.GroupName) table.Current = static_cast<int>(g);
+  }
+  if (table.Current < 0 && !table.Groups.empty()) table.Current = 0;
+  doc_.Grades = std::move(table);
+  if (const MatGradeGroup* group = CurrentGradeGroup(doc_.Grades)) doc_.Materials.GroupName = group->Name;
+  host_.ShowUnitCaptions();
+  ShowMaterial();
+}
+
+void MaterialPage::ComboZaiGroup_Click() {
+  const int g = ComboZaiGroup->currentIndex();
+  if (g < 0 || g == doc_.Grades.Current || g >= static_cast<int>(doc_.Grades.Groups.size())) return;
+  const MatGradeGroup& group = doc_.Grades.Groups[static_cast<std::size_t>(g)];
+  if (GroupChangeAsks(doc_.Grades, g) &&
+      platform::MsgBox("材質グループを「" + group.Name +
+                           "」に変更します．\r\n材料の材質はこのグループの材質に置き換えられます．よろしいですか？",
+                       platform::MsgButtons::YesNo, platform::MsgIcon::Question, "材質グループ変更") !=
+          platform::MsgAnswer::Yes) {
+    ShowGroups();
+    return;
+  }
+  if (!Snapshot("材質グループ変更")) {
+    ShowGroups();
+    return;
+  }
+  const undo::CommandRecordingOff quiet(doc_.Undo);
+  doc_.Grades.Current = g;
+  doc_.Materials.GroupName = group.Name;
+  const int missing = RegradeMaterials(doc_.Materials, group, UnitFactorsOf(doc_.Units));
+  if (missing > 0) {
+    platform::MsgBox(std::to_string(missing) + "個の材料の材質がこのグループにないため，グループの最初の材質にしました.",
+                     platform::MsgButtons::Ok, platform::MsgIcon::Information, "材質グループ変更");
+  }
+  host_.ShowUnitCaptions();
+  ShowMaterial();
+  Changed(0);
+}
+
+void MaterialPage::ComboZai_Click() {
+  if (showing_) return;
+  const int j = Shown();
+  const std::string before = doc_.Materials.Rec[j].Grade;
+  const std::string text = ComboZai->currentText().toStdString();
+  if (!ChooseMaterialGrade(doc_, doc_.Grades, j, text)) return;
+  try {
+    AddBeamUndo(doc_, 40, static_cast<std::int16_t>(j), before, text);
+  } catch (const std::exception&) {
+    // A full undo log loses the entry, not the change.
+  }
+  ShowMaterial();
+  Changed(0);
+}
+
+void MaterialPage::TxtZairyoMeisho_Change() {
+  if (showing_) return;
+  const int j = Shown();
+  const std::string before = doc_.Materials.Rec[j].Name;
+  bool changed = false;
+  if (!SetMaterialName(doc_, j, TxtZairyoMeisho->text().toStdString(), changed)) {
+    platform::MsgBox("材料名称にカンマ・タブ・改行や保存できない文字は使えません.", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, "材料名称");
+    const QSignalBlocker block(TxtZairyoMeisho);
+    TxtZairyoMeisho->setText(QString::fromStdString(before));
+    return;
+  }
+  if (!changed) return;
+  doc_.DataChanged = true;
+  const QSignalBlocker block(ComboZaiScroll);
+  ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, doc_.Materials.Rec[j].Name)));
+}
+
+// E, the strengths, the density and the added mass go into the stiffness,
+// the stresses or the masses: every pattern's results go.
+void MaterialPage::MaterialBox_Change(MaterialBox box) {
+  if (showing_) return;
+  if (!StoreMaterialBox(doc_, Shown(), box, BoxOf(box)->text().toStdString())) return;
+  MarkModelChanged(doc_, 0);
+  host_.DspPicBolk();
+}
+
+void MaterialPage::BtnZaiClr_Click() {
+  const int j = Shown();
+  if (platform::MsgBox("材料" + std::to_string(j) + "の断面を削除します．よろしいですか？", platform::MsgButtons::YesNo,
+                       platform::MsgIcon::Question, "断面削除") != platform::MsgAnswer::Yes) {
+    return;
+  }
+  if (!Snapshot("断面削除")) return;
+  const undo::CommandRecordingOff quiet(doc_.Undo);
+  ClearMaterialSection(doc_, j);
+  doc_.SectionFiguresStale = true;
+  Changed(0);
+}
+
+void MaterialPage::BtnClipCopy_Click() { CopyTable(ClipLayout::MaterialNames); }
+
+void MaterialPage::BtnClipPaste_Click() {
+  if (!PasteTable(ClipLayout::MaterialNames)) return;
+  for (int j = 1; j <= kMaxMaterials; ++j) {
+    ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, doc_.Materials.Rec[j].Name)));
+  }
+  ShowMaterial();
+}
+
+}  // namespace beam

@@ -1,0 +1,100 @@
+#pragma once
+// Page 1 of TabMain, the materials and sections: the element grid GridElem
+// with its material list ComboZaiNo, the material table GridZairyo (the
+// material shown is its first data column, chosen with ComboZaiScroll), the
+// shown material's name TxtZairyoMeisho, its grade ComboZai from the group
+// ComboZaiGroup of the grade file ComboZaisituPath, its boxes TxtYang,
+// TxtTuyosaM, TxtTuyosaS (frame FrmKijunTuyosa), TxtMitudo and TxtAddMass,
+// the deletion of its section BtnZaiClr, and the copy and paste of the
+// material names.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "beam/input/grid_rows.h"
+#include "beam/input/material_commands.h"
+#include "beam/input/section_pick.h"
+#include "common/sections/section_library.h"
+#include "beam/ui/input/input_page.h"
+#include "common/ui/grid_edit/grid_row_editor.h"
+#include "platform/core/flex_grid_model.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class FlexGrid;
+}  // namespace platform
+
+namespace beam {
+
+class MaterialPage : public InputPage {
+ public:
+  MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host);
+  ~MaterialPage() override;
+
+  // The grade files of the program folder (names and paths), the one in
+  // use selected and read.
+  void ShowGradeFiles(const std::vector<std::string>& names, const std::vector<std::string>& files, int selected);
+  // The section folders of the program folder and the shapes listed from
+  // them, the folder last used current.
+  void ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs);
+  // The chooser, the material's boxes, lists and the table's column from
+  // the model.
+  void ShowMaterial();
+  void CloseEditor();
+
+  void ComboZaiScroll_Click();
+  void ComboZaisituPath_Click();
+  void ComboZaiGroup_Click();
+  void ComboZai_Click();
+  void TxtZairyoMeisho_Change();
+  void MaterialBox_Change(MaterialBox box);
+  void BtnZaiClr_Click();
+  // The section-shape dialog for the material shown; its answer is one
+  // undoable step.
+  void BtnZaiSele_Click();
+  // GridZairyo_Click: the material of the column clicked becomes the one
+  // shown, and its section dialog opens.
+  void GridZairyo_Click();
+  SectionPick& Pick() { return *pick_; }
+  void BtnClipCopy_Click();
+  void BtnClipPaste_Click();
+
+  platform::FlexGridModel ElemModel{"GridElem"};
+  platform::FlexGridModel MaterialModel{"GridZairyo"};
+  platform::FlexGrid* GridElem = nullptr;
+  platform::FlexGrid* GridZairyo = nullptr;
+  QComboBox* ComboZaiNo = nullptr;
+  QComboBox* ComboZaiScroll = nullptr;
+  QLabel* LblScroll = nullptr;
+  QLineEdit* TxtZairyoMeisho = nullptr;
+  QComboBox* ComboZaisituPath = nullptr;
+  QComboBox* ComboZaiGroup = nullptr;
+  QComboBox* ComboZai = nullptr;
+  QLineEdit* TxtYang = nullptr;
+  QLineEdit* TxtTuyosaM = nullptr;
+  QLineEdit* TxtTuyosaS = nullptr;
+  QLineEdit* TxtMitudo = nullptr;
+  QLineEdit* TxtAddMass = nullptr;
+  QPushButton* BtnZaiClr = nullptr;
+  grid_edit::GridRowEditor& Editor() { return *editor_; }
+
+ private:
+  int Shown() const;
+  QLineEdit* BoxOf(MaterialBox box) const;
+  void ShowGroups();
+
+  ElemRows rows_;
+  std::unique_ptr<grid_edit::GridRowEditor> editor_;
+  std::vector<std::string> gradeFiles_;
+  std::vector<std::string> sectionNames_, sectionDirs_;
+  sections::SectionLibrary library_;
+  std::unique_ptr<SectionPick> pick_;  // kept, so that it opens as it was left
+  bool showing_ = false;
+};
+
+}  // namespace beam

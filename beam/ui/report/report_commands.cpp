@@ -1,0 +1,122 @@
+#include "beam/ui/report/report_commands.h"
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+#include "beam/document/beam_doc.h"
+#include "beam/report/report_data_file.h"
+#include "beam/report/report_layout.h"
+#include "beam/shell/beam_program.h"
+#include "beam/ui/export/output_commands.h"
+#include "beam/ui/report/template_commands.h"
+#include "common/ui/report/out_template_choice.h"
+#include "common/report/output_names.h"
+#include "common/report/page_composer.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/form_kit.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/wait_cursor.h"
+
+namespace beam {
+namespace {
+
+using platform::MakeMsg;
+using platform::MsgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+}  // namespace
+
+ReportCommands::ReportCommands(platform::FormKit& kit, BeamDoc& doc, OutputCommands& outputs,
+                               TemplateCommands& templates)
+    : kit_(kit), doc_(doc), outputs_(outputs), templates_(templates) {}
+
+int ReportCommands::ShowPreview(report::ReportPreview& preview) { return platform::ExecModal(preview); }
+
+std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title) {
+  const std::string path = (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportDataName).string();
+  const report::ReportSettings& pre = doc_.Settings.PreView;
+  BeamReportDataOptions options;
+  options.BlankRows = pre.ChkInsKoumoku != 0;
+  options.FontPoints = pre.ComboFontSize > 0 ? pre.ComboFontSize : 8;
+  options.MarginLeft = pre.MarginLeft;
+  options.MarginRight = pre.MarginRight;
+  // Each step says what failed and why, not only that the report failed.
+  const char* step = "計算書データの作成";
+  try {
+    const platform::WaitCursor busy;
+    const BeamOutputView view = outputs_.View();
+    step = "計算書データファイルの書き込み";
+    if (const std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_, view, doc_.OutTemplate, options)) {
+      MsgBox(*refused);
+      return std::nullopt;
+    }
+    step = "レイアウト";
+    return LayoutBeamReport(BeamReportDataRecords(doc_, view, doc_.OutTemplate, options), doc_.OutTemplate,
+                            report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count);
+  } catch (const std::exception& e) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, title,
+                   std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::ErrorText(e)));
+    return std::nullopt;
+  }
+}
+
+std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* title) {
+  // The window's template list applies the current template as it opens,
+  // before the report is laid out, so the first pages follow the list.
+  auto templates = std::make_unique<report::OutTemplateChoice>(templates_.Binding(), nullptr);
+  templates->Load();
+  std::optional<report::ReportPages> pages = report::ReportPages{};
+  if (mode != report::PreviewMode::PrintSettings) {
+    pages = MakeReport(title);
+    if (!pages) {
+      templates->RestoreSaved();
+      return {};
+    }
+  }
+  const std::string pattern = doc_.Patterns.Rec[doc_.Patterns.Current].Name;
+  if (outputName_.empty()) outputName_ = doc_.Paths.DataFileName.empty() ? doc_.CaptionFileName : doc_.Paths.DataFileName;
+  report::PreviewSettings edit{&doc_.Settings.PreView, &doc_.Info.Title, &doc_.Info.Comment, kReportTitle,
+                               [this] { return MakeReport("プレビュー更新"); }, &doc_.Settings.PreViewWindow};
+  std::string written;
+  {
+    report::ReportPreview preview(std::move(*pages), mode,
+                                  report::PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Info.Title},
+                                  pdfPanel_, std::move(edit), kit_.Form());
+    report::OutTemplateChoice* choice = templates.release();
+    preview.AddTemplateChoice(choice);
+    if (mode != report::PreviewMode::PrintSettings) {
+      choice->Refresh = [this, &preview, title] {
+        if (std::optional<report::ReportPages> again = MakeReport(title)) preview.ReplacePages(std::move(*again));
+      };
+    }
+    choice->OpenEditor = [this, &preview] { return templates_.OpenEditorFromPreview(&preview); };
+    const int result = ShowPreview(preview);
+    // A template picked in a window closed without acceptance is not kept.
+    if (result != QDialog::Accepted) choice->RestoreSaved();
+    if (result == QDialog::Accepted) written = preview.WrittenPdf();
+  }
+  outputName_ = report::CutBackOutputName(outputName_, pattern);
+  return written;
+}
+
+void ReportCommands::BtnPreView_Click() { OpenPreview(report::PreviewMode::Full, "プレビュー"); }
+
+void ReportCommands::BtnPdfOut_Click() {
+  const std::string written = OpenPreview(report::PreviewMode::Pdf, "PDF出力");
+  if (!written.empty() &&
+      MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "PDF出力",
+                     written + " に出力が完了しました．ファイルを開きますか？")) == platform::MsgAnswer::Yes) {
+    platform::OpenWithDesktop(written);
+  }
+}
+
+void ReportCommands::BtnPrintConfig_Click() {
+  const bool reportable = doc_.Patterns.Rec[doc_.Patterns.Current].ClcFlag > 0 && doc_.Nodes.Count >= 2;
+  OpenPreview(reportable ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
+}
+
+}  // namespace beam

@@ -1,0 +1,53 @@
+#pragma once
+// The beam window's report commands: the preview ("ﾌﾟﾚﾋﾞｭｰ"), the PDF
+// ("&PDF") and the print settings ("印刷設定"), each through the suite's
+// preview window over the pages laid out from the report data file written
+// for the current pattern. A failure names its step and its cause.
+
+#include <optional>
+#include <string>
+
+#include "common/report/report_page.h"
+#include "common/ui/report/report_preview.h"
+
+namespace platform {
+class FormKit;
+}  // namespace platform
+
+namespace beam {
+
+struct BeamDoc;
+class OutputCommands;
+
+class TemplateCommands;
+
+class ReportCommands {
+ public:
+  ReportCommands(platform::FormKit& kit, BeamDoc& doc, OutputCommands& outputs, TemplateCommands& templates);
+
+  void BtnPreView_Click();
+  void BtnPdfOut_Click();
+  void BtnPrintConfig_Click();
+
+  // The report data file written for the current pattern and laid out;
+  // none when there is no report (its message shown) or a step failed
+  // (its step and cause shown under title).
+  std::optional<report::ReportPages> MakeReport(const char* title);
+
+ protected:
+  // Shows the preview modally; tests replace it.
+  virtual int ShowPreview(report::ReportPreview& preview);
+
+ private:
+  // The preview in its mode; the PDF written, empty for none.
+  std::string OpenPreview(report::PreviewMode mode, const char* title);
+
+  platform::FormKit& kit_;
+  BeamDoc& doc_;
+  OutputCommands& outputs_;
+  TemplateCommands& templates_;
+  report::PdfPanelState pdfPanel_;
+  std::string outputName_;
+};
+
+}  // namespace beam

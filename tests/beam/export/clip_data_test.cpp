@@ -1,0 +1,192 @@
+// The beam's tab-separated texts: every kind's rows and cells, the result
+// copy with all twelve columns, the load patterns read back into the same
+// loads, and the whole calculation data as the template shapes it.
+
+#include "beam/export/clip_data.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/basic/number_text.h"
+#include "tests/beam/export/beam_export_fixture.h"
+
+namespace beam {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The text cut at CR LF and TAB; every row must end with CR LF.
+Rows TabRows(const std::string& text) {
+  Rows rows;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "a row without CR LF: " << text.substr(at);
+      break;
+    }
+    std::vector<std::string> cells;
+    std::string line = text.substr(at, end - at);
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1) {
+      cells.push_back(line.substr(from, tab - from));
+    }
+    cells.push_back(line.substr(from));
+    rows.push_back(cells);
+    at = end + 2;
+  }
+  return rows;
+}
+
+class ClipDataTest : public ::testing::Test {
+ protected:
+  test::CalculatedSample s_ = test::CalculateSample();
+  BeamDoc& doc_ = *s_.Doc;
+  BeamOutputView View() const { return OutputViewOf(doc_, s_.Table, "[sample(長期)]-2026/7/5"); }
+};
+
+TEST_F(ClipDataTest, TheResultCopyIsTheGridWithAllTwelveColumns) {
+  const BeamOutputView v = View();
+  const Rows rows = TabRows(MakeClipData(2, doc_, v, s_.Template));
+  ASSERT_EQ(rows.size(), v.Results.Cells.size());
+  ASSERT_GT(rows.size(), 2u);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    ASSERT_EQ(rows[r].size(), 12u) << "row " << r;
+    for (int c = 0; c < 12; ++c) EXPECT_EQ(rows[r][static_cast<std::size_t>(c)], v.Results.Cells[r][static_cast<std::size_t>(c)]);
+  }
+}
+
+TEST_F(ClipDataTest, MaterialNamesAreAlways201Rows) {
+  doc_.Materials.Rec[2].Name = "名前\tタブ入り";
+  const Rows rows = TabRows(MakeClipData(3, doc_, View(), s_.Template));
+  ASSERT_EQ(rows.size(), 201u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"材料No", "材料名称"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{" 1", doc_.Materials.Rec[1].Name}));
+  EXPECT_EQ(rows[200][0], " 200");
+  EXPECT_EQ(rows[2][1], "名前") << "a TAB in a name is carried as it is";
+}
+
+TEST_F(ClipDataTest, TheLoadPatternsReadBackIntoTheSameLoads) {
+  const Rows rows = TabRows(MakeClipData(4, doc_, View(), s_.Template));
+  std::size_t at = 0;
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) {
+    SCOPED_TRACE("pattern " + std::to_string(p));
+    const BeamLoadPattern& pat = doc_.Patterns.Rec[p];
+    ASSERT_LT(at + 3, rows.size());
+    EXPECT_EQ(rows[at][1], "荷重パターン名称");
+    const std::vector<std::string>& head = rows[at + 1];
+    ASSERT_EQ(head.size(), 7u);
+    EXPECT_EQ(basic::Val(head[0]), p);
+    EXPECT_EQ(head[1], pat.Name);
+    EXPECT_EQ(basic::Val(head[5]), pat.GV);
+    EXPECT_EQ(head[6], pat.SafetyClass == 0 ? "長期" : "短期");
+    at += 3;
+    for (int n = 1; n <= doc_.Nodes.Count; ++n, ++at) {
+      ASSERT_EQ(rows[at].size(), 3u);
+      EXPECT_EQ(basic::Val(rows[at][0]), n);
+      EXPECT_EQ(basic::Val(rows[at][1]), pat.Loads.P[n]) << "node " << n;
+      EXPECT_EQ(basic::Val(rows[at][2]), pat.Loads.M[n]) << "node " << n;
+    }
+    EXPECT_EQ(rows[at][0], "分布荷重設定No");
+    ++at;
+    for (int d = 1; d <= pat.Loads.TrapCount; ++d, ++at) {
+      ASSERT_EQ(rows[at].size(), 5u);
+      const BeamTrapLoad& l = pat.Loads.Trap[d];
+      EXPECT_EQ(basic::Val(rows[at][1]), l.StartNode);
+      EXPECT_EQ(basic::Val(rows[at][2]), l.EndNode);
+      EXPECT_EQ(basic::Val(rows[at][3]), l.StartValue);
+      EXPECT_EQ(basic::Val(rows[at][4]), l.EndValue);
+    }
+  }
+  EXPECT_EQ(at, rows.size()) << "50 blocks and nothing after them";
+}
+
+TEST_F(ClipDataTest, NodeRowsLeaveTheLastMaterialEmptyAndEndWithTheSupportList) {
+  BeamOutputView v = View();
+  const Rows rows = TabRows(MakeClipData(0, doc_, v, s_.Template));
+  const std::size_t n = static_cast<std::size_t>(doc_.Nodes.Count);
+  ASSERT_EQ(rows.size(), 1 + n + 1 + v.SupportList.size());
+  EXPECT_EQ(rows[0][1], "Ｘ座標" + v.Units.Length);
+  for (std::size_t r = 1; r <= n; ++r) ASSERT_EQ(rows[r].size(), 7u);
+  EXPECT_EQ(rows[1][6], v.ElemMaterial[0]);
+  EXPECT_EQ(rows[n][6], "");
+  EXPECT_EQ(rows[n + 1], (std::vector<std::string>{""}));
+  EXPECT_EQ(rows.back(), (std::vector<std::string>{"", "", kSupportSpring}));
+  EXPECT_EQ(MakeClipData(5, doc_, v, s_.Template), "");
+  EXPECT_EQ(MakeClipData(-1, doc_, v, s_.Template), "");
+}
+
+TEST_F(ClipDataTest, TheWholeDataFollowsTheTemplate) {
+  const BeamOutputView v = View();
+  BeamOutTemplate tpl = s_.Template;
+  const Rows all = TabRows(MakeClipData(10, doc_, v, tpl));
+  EXPECT_EQ(all[0], (std::vector<std::string>{"計算タイトル", doc_.Info.Title, "ファイル名，作成日付",
+                                              "[sample(長期)]-2026/7/5"}));
+  EXPECT_EQ(all[1], (std::vector<std::string>{"基本データ"}));
+  // The comment's lines continue over further rows, as it is stored.
+  const std::string text = MakeClipData(10, doc_, v, tpl);
+  const std::string tail = "コメント\t" + doc_.Info.Comment + "\r\n";
+  ASSERT_NE(doc_.Info.Comment.find("\r\n"), std::string::npos) << "the sample's comment has several lines";
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+
+  // The result rows in the four layouts of marks and safety factors.
+  const auto resultRows = [&](const BeamOutTemplate& t) {
+    Rows found;
+    bool in = false;
+    for (const auto& row : TabRows(MakeClipData(10, doc_, v, t))) {
+      if (!row.empty() && row[0] == "節点No" && row.size() >= 10 && row[1] == "節点条件") in = true;
+      if (in && row.size() == 1) break;
+      if (in) found.push_back(row);
+    }
+    return found;
+  };
+  const struct {
+    int marks, safety;
+    std::size_t cells;
+  } layouts[] = {{1, 1, 15}, {1, 0, 13}, {0, 1, 12}, {0, 0, 10}};
+  for (const auto& l : layouts) {
+    BeamOutTemplate t = tpl;
+    t.NotOutPut2[3] = static_cast<std::int16_t>(l.marks);
+    t.MaxMark[2] = "最大";
+    t.NotOutPut[8] = static_cast<std::int16_t>(l.safety ? 0 : 1);
+    const Rows rows = resultRows(t);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(doc_.Results.RowCount) + 1) << l.cells;
+    for (const auto& row : rows) EXPECT_EQ(row.size(), l.cells);
+    if (l.marks) {
+      // The row of the largest reaction carries the mark beside it.
+      int marked = 0;
+      for (std::size_t r = 1; r < rows.size(); ++r) marked += rows[r][6] == "(最大)";
+      EXPECT_GE(marked, 1);
+    }
+  }
+  // Only rows above 100 % of a maximum: none.
+  BeamOutTemplate none = tpl;
+  none.NotOutPut2[1] = 1;
+  none.OutPutLevel[1] = 100;
+  EXPECT_EQ(resultRows(none).size(), 1u) << "the caption row alone";
+
+  BeamOutTemplate omitted = tpl;
+  for (int k = 1; k <= 11; ++k) omitted.NotOutPut[static_cast<std::size_t>(k)] = 1;
+  EXPECT_EQ(TabRows(MakeClipData(10, doc_, v, omitted)).size(), 1u) << "the title row alone";
+}
+
+TEST_F(ClipDataTest, ShortTermPatternsRaiseTheStrengthsOfTheMaterialList) {
+  BeamOutputView v = View();
+  v.StrengthCaption = "長期許容応力度";
+  v.ShortTerm = true;
+  const StrengthBasis basis = StrengthBasisOf(v);
+  EXPECT_EQ(basis.Caption, "短期許容応力度");
+  EXPECT_EQ(basis.Factor, 1.5);
+  v.StrengthCaption = "基準強度";
+  EXPECT_EQ(StrengthBasisOf(v).Factor, 1);
+  EXPECT_EQ(StrengthBasisOf(v).Caption, "基準強度");
+  EXPECT_EQ(GradeSymbol("SS400 一般構造用"), "SS400");
+  EXPECT_EQ(GradeSymbol("SS400"), "SS400");
+  EXPECT_EQ(GradeSymbol(" SS400"), " SS400");
+}
+
+}  // namespace
+}  // namespace beam

@@ -1,0 +1,94 @@
+// The beam window's CSV output: enabled with the current pattern's
+// results, written where the save dialog says with the completion question
+// that can open it, nothing on Cancel, and the failure message when the
+// file cannot be written.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <filesystem>
+
+#include "common/basic/number_text.h"
+#include "common/textfile/text_file.h"
+#include "platform/qt/desktop.h"
+#include "tests/beam/ui/bolk_window_fixture.h"
+
+namespace beam {
+namespace {
+
+class BolkOutputCommandsTest : public BolkWindowTest {
+ protected:
+  void Calculate() {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Bar().BtnClc->click();
+    ASSERT_TRUE(doc_->ResultShown);
+  }
+};
+
+TEST_F(BolkOutputCommandsTest, TheCsvFileIsWrittenWhereTheDialogSaysAndCanBeOpened) {
+  ASSERT_TRUE(StartOnSample());
+  EXPECT_FALSE(window_->Bar().BtnCsvOut->isEnabled()) << "no results yet";
+  Calculate();
+  ASSERT_TRUE(window_->Bar().BtnCsvOut->isEnabled());
+
+  const fs::path out = Root() / "out" / "beam.csv";
+  fs::create_directories(out.parent_path());
+  platform::ScriptedFileDialogs dialogs;
+  dialogs.QueuePath(out.string());
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  platform::ScriptedDesktop desktop;
+  window_->Bar().BtnCsvOut->click();
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  const std::string pattern = doc_->Patterns.Rec[doc_->Patterns.Current].Name;
+  EXPECT_EQ(dialogs.Requests()[0].fileName, pattern.empty() ? "sample" : "sample(" + pattern + ")");
+  EXPECT_EQ(dialogs.Requests()[0].title, "CSV形式で保存");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "CSV出力");
+  EXPECT_EQ(boxes.Shown()[0].text, out.string() + " に出力が完了しました．ファイルを開きますか？");
+  ASSERT_TRUE(fs::exists(out));
+  EXPECT_EQ(doc_->Settings.Folders.CsvDir, out.parent_path().string());
+  EXPECT_EQ(desktop.Opened(), (std::vector<std::string>{out.string()}));
+  const std::vector<std::string> lines = textfile::ReadLines(out.string());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].rfind("\"計算タイトル\"", 0), 0u) << lines[0];
+  // The maxima are the picture's labels as shown.
+  const auto* yMax = qobject_cast<const QLabel*>(window_->FindControl("LblYMax"));
+  ASSERT_NE(yMax, nullptr);
+  ASSERT_NE(basic::Val(yMax->text().toStdString()), 0.0) << yMax->text().toStdString();
+  bool maxima = false;
+  for (const std::string& line : lines) {
+    if (line.rfind("\"最大たわみ", 0) != 0) continue;
+    const std::size_t a = line.find(',');
+    const std::size_t b = line.find(',', a + 1);
+    EXPECT_EQ(basic::Val(line.substr(a + 1, b - a - 1)), basic::Val(yMax->text().toStdString())) << line;
+    maxima = true;
+  }
+  EXPECT_TRUE(maxima);
+
+  // Cancel writes nothing and says nothing; the folder stays.
+  platform::ScriptedFileDialogs cancelled;
+  cancelled.QueueCancel();
+  boxes.Clear();
+  fs::remove(out);
+  window_->Bar().BtnCsvOut->click();
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(BolkOutputCommandsTest, AFileThatCannotBeWrittenIsReported) {
+  ASSERT_TRUE(StartOnSample());
+  Calculate();
+  platform::ScriptedFileDialogs dialogs;
+  dialogs.QueuePath((Root() / "missing" / "folder" / "beam.csv").string());
+  platform::ScriptedMessageBoxes boxes;
+  window_->Bar().BtnCsvOut->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "CSV出力に失敗しました．他のソフトでファイルが開かれていないか確認して下さい。");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_FALSE(fs::exists(Root() / "missing"));
+}
+
+}  // namespace
+}  // namespace beam
