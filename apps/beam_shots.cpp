@@ -18,7 +18,8 @@
 //     (-animation) and frame 60 of a 100-frame film of the deflection at
 //     its first size (-avi-frame). Then each dialog of the window as it
 //     opens over it: -imgset, -avisettings, -clcset, -optionset-0 to -2 (its three pages), -sizeset,
-//     -helpnodeconfig, -startup, -datarestore, -recent (the pointer over
+//     -helpnodeconfig, -ploadcopy and -ploadcopy2 (the load page's copy
+//     dialogs), -startup, -datarestore, -recent (the pointer over
 //     the data file, whose preview it draws), -shortcutkeys, the output
 //     template editor page by page (-previewset-0 to -7), the report's
 //     preview (-preview-1) and its PDF settings (-pdf-1); and last the
@@ -32,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QDialog>
 #include <QTabWidget>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -47,6 +49,7 @@
 #include "beam/shell/clc_set_form.h"
 #include "beam/ui/dialogs/clc_set_dialog.h"
 #include "beam/ui/dialogs/option_set_dialog.h"
+#include "beam/ui/dialogs/pattern_copy_dialogs.h"
 #include "beam/ui/dialogs/recent_files_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
 #include "beam/ui/dialogs/img_set_dialog.h"
@@ -270,6 +273,16 @@ int main(int argc, char** argv) {
   {
     beam::ConditionLettersWindow dialog(&window);
     ok &= SaveDialog(dialog, prefix + "-helpnodeconfig.png");
+  }
+  {
+    const int current = std::clamp<int>(doc->Patterns.Current, 1, beam::kMaxLoadPatterns);
+    beam::PatternCombineDialog dialog({beam::PatternListItems(*doc), current, doc->Patterns.Rec[current].Name},
+                                      &window);
+    ok &= SaveDialog(dialog, prefix + "-ploadcopy.png");
+  }
+  {
+    beam::SerialCopyDialog dialog(beam::PatternListItems(*doc), &window);
+    ok &= SaveDialog(dialog, prefix + "-ploadcopy2.png");
   }
   {
     startup::StartUpChooser dialog(

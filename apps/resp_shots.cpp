@@ -24,8 +24,8 @@
 #include "common/env/app_env.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/qt_backends.h"
-#include "vibration/resp_ui/resp_main_window.h"
-#include "vibration/resp_ui/resp_pages.h"
+#include "vibration/ui/resp/resp_main_window.h"
+#include "vibration/ui/resp/resp_pages.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

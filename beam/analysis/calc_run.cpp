@@ -7,6 +7,7 @@
 #include "beam/document/beam_model_ops.h"
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
 
 namespace beam {
@@ -62,12 +63,6 @@ double BoxNumber(const std::string& text) {
   } catch (const basic::RuntimeError&) {
     return 0;
   }
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool WithinLimits(const std::array<double, 3>& d) {
@@ -243,7 +238,7 @@ SafetyClassUndo ApplySafetyClass(BeamModel& model, bool shortTerm) {
 }
 
 double PanelValue(double stored, const std::string& boxText, std::int16_t sigDigits, std::int16_t expSwitch) {
-  if (Trimmed(boxText) == Trimmed(format::FormatSigDigits(stored, sigDigits, expSwitch))) return stored;
+  if (basic::Trim(boxText) == basic::Trim(format::FormatSigDigits(stored, sigDigits, expSwitch))) return stored;
   try {
     return basic::Val(boxText);
   } catch (const basic::RuntimeError&) {

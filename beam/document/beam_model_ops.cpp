@@ -63,10 +63,6 @@ void SwitchMassUnit(BeamModel& model, MassUnit unit) {
   model.Nodes.Mass = unit;
 }
 
-}  // namespace beam
-
-namespace beam {
-
 namespace {
 
 // Every set of loads the model keeps: the 50 patterns and the working copy.

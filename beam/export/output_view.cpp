@@ -31,7 +31,7 @@ BeamOutputView OutputViewOf(const BeamDoc& doc, const ResultTableSettings& resul
     group = &doc.Grades.Groups[static_cast<std::size_t>(doc.Grades.Current)];
   }
   v.GroupName = group ? group->Name : doc.Materials.GroupName;
-  v.GroupComment = group ? group->Tooltip : std::string();
+  v.GroupComment = group ? group->Note : std::string();
   v.StrengthCaption = group ? group->StrengthCaption : std::string();
   v.Stress2 = LabelCaption(UnitLabelCaptions(doc.Units, v.StrengthCaption), "LblMOTan2");
   v.Sections = SectionCaptionsOf(doc.SectionUnit);

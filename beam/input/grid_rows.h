@@ -27,16 +27,26 @@ std::string BaseNoItem(int base);
 // The material numbers of the element grid's list: "1" to "200".
 const std::vector<std::string>& MaterialNoItems();
 
+// What every grid's rows share: the document they edit, and column 0,
+// which holds the row's number and no control.
+class BeamGridRows : public grid_edit::GridRows {
+ public:
+  explicit BeamGridRows(BeamDoc& doc) : doc_(doc) {}
+  int KeyColumn() const override { return 0; }
+
+ protected:
+  BeamDoc& doc_;
+};
+
 // GridNode: TxtPos (X) over column 1, ComboSup over 2, TxtBaneK (spring
 // constant, shown for a spring support only) over 3, TxtMass over 4 and
 // ComboFlag over 5. A change of a node's X moves the ends of the
 // trapezoidal loads of every pattern that start or end at it, so that they
 // stay at the node. Enter on the last row appends a node.
-class NodeRows : public grid_edit::GridRows {
+class NodeRows : public BeamGridRows {
  public:
   enum Field { kX, kSupport, kSpring, kMass, kFlag };
-  explicit NodeRows(BeamDoc& doc) : doc_(doc) {}
-  int KeyColumn() const override { return 0; }
+  using BeamGridRows::BeamGridRows;
   const std::vector<grid_edit::EditorField>& Fields() const override;
   int RecordCount() const override;
   int RowKey(const platform::FlexGridModel& grid, int row) const override;
@@ -45,20 +55,16 @@ class NodeRows : public grid_edit::GridRows {
   void WriteRow(int key, platform::FlexGridModel& grid, int row) const override;
   bool FieldShownFor(int key, int field) const override;
   grid_edit::LastRowEnter LastRow() const override { return grid_edit::LastRowEnter::Append; }
-
- private:
-  BeamDoc& doc_;
 };
 
 // GridMvNode: ComboMvBaseNo over column 1, TxtMvNodePos (distance) over 2,
 // ComboMvSup over 4, TxtMvBaneK over 5 (spring supports only), TxtMvLoadF
 // over 6, TxtMvLoadM over 7, TxtMvMass over 8. Enter on the last row
 // appends a condition.
-class MoveNodeRows : public grid_edit::GridRows {
+class MoveNodeRows : public BeamGridRows {
  public:
   enum Field { kBase, kDistance, kSupport, kSpring, kLoad, kMoment, kMass };
-  explicit MoveNodeRows(BeamDoc& doc) : doc_(doc) {}
-  int KeyColumn() const override { return 0; }
+  using BeamGridRows::BeamGridRows;
   const std::vector<grid_edit::EditorField>& Fields() const override;
   int RecordCount() const override;
   int RowKey(const platform::FlexGridModel& grid, int row) const override;
@@ -67,19 +73,15 @@ class MoveNodeRows : public grid_edit::GridRows {
   void WriteRow(int key, platform::FlexGridModel& grid, int row) const override;
   bool FieldShownFor(int key, int field) const override;
   grid_edit::LastRowEnter LastRow() const override { return grid_edit::LastRowEnter::Append; }
-
- private:
-  BeamDoc& doc_;
 };
 
 // GridLoad: TxtLoadF over column 1, TxtLoadM over 2. An edit goes into the
 // working copy and the current pattern alike and makes the current
 // pattern's results stale. Enter on the last row goes back to the first.
-class PointLoadRows : public grid_edit::GridRows {
+class PointLoadRows : public BeamGridRows {
  public:
   enum Field { kLoad, kMoment };
-  explicit PointLoadRows(BeamDoc& doc) : doc_(doc) {}
-  int KeyColumn() const override { return 0; }
+  using BeamGridRows::BeamGridRows;
   const std::vector<grid_edit::EditorField>& Fields() const override;
   int RecordCount() const override;
   int RowKey(const platform::FlexGridModel& grid, int row) const override;
@@ -87,9 +89,6 @@ class PointLoadRows : public grid_edit::GridRows {
   bool Store(int key, int field, std::string_view text) override;
   void WriteRow(int key, platform::FlexGridModel& grid, int row) const override;
   grid_edit::StaleScope Scope() const override { return grid_edit::StaleScope::CurrentPattern; }
-
- private:
-  BeamDoc& doc_;
 };
 
 // GridLoadTD: ComboTDStNo (nodes 1 to n - 1) over column 1, ComboTDEndNo
@@ -99,11 +98,10 @@ class PointLoadRows : public grid_edit::GridRows {
 // the current pattern alike. An entry opened without a start node the list
 // offers takes node 1, one without an end node the first the end list
 // offers, so that no load ends before it starts.
-class TrapLoadRows : public grid_edit::GridRows {
+class TrapLoadRows : public BeamGridRows {
  public:
   enum Field { kStartNode, kEndNode, kStartValue, kEndValue };
-  explicit TrapLoadRows(BeamDoc& doc) : doc_(doc) {}
-  int KeyColumn() const override { return 0; }
+  using BeamGridRows::BeamGridRows;
   const std::vector<grid_edit::EditorField>& Fields() const override;
   int RecordCount() const override;
   std::string FieldText(int key, int field) const override;
@@ -112,25 +110,18 @@ class TrapLoadRows : public grid_edit::GridRows {
   std::optional<std::vector<std::string>> ListItems(int key, int field) const override;
   std::vector<std::pair<int, std::string>> OpeningEdits(int key) const override;
   grid_edit::StaleScope Scope() const override { return grid_edit::StaleScope::CurrentPattern; }
-
- private:
-  BeamDoc& doc_;
 };
 
 // GridElem: ComboZaiNo over column 2, the material of the span from the
 // row's start node.
-class ElemRows : public grid_edit::GridRows {
+class ElemRows : public BeamGridRows {
  public:
-  explicit ElemRows(BeamDoc& doc) : doc_(doc) {}
-  int KeyColumn() const override { return 0; }
+  using BeamGridRows::BeamGridRows;
   const std::vector<grid_edit::EditorField>& Fields() const override;
   int RecordCount() const override;
   std::string FieldText(int key, int field) const override;
   bool Store(int key, int field, std::string_view text) override;
   void WriteRow(int key, platform::FlexGridModel& grid, int row) const override;
-
- private:
-  BeamDoc& doc_;
 };
 
 }  // namespace beam

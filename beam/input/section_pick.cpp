@@ -1,13 +1,12 @@
 #include "beam/input/section_pick.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/engineering/section_units.h"
 #include "common/format/number_format.h"
+#include "common/sections/section_dialog.h"
 #include "common/sections/section_library_lists.h"
 #include "common/sections/section_outline_dxf.h"
 #include "common/sections/section_sizes.h"
@@ -21,21 +20,11 @@ namespace {
 
 using sections::BuiltInShape;
 
-constexpr int kMinDigits = 3;
-constexpr int kMaxDigits = 15;
 // The unit kind of each box: 0 area, 1 second moment, 2 section modulus,
 // 3 length.
 constexpr std::array<int, kSectionBoxes> kBoxUnit = {0, 1, 1, 3, 2, 2, 0, 0};
 
-double NumberOf(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const basic::RuntimeError&) {
-    return 0;
-  }
-}
-
-bool KeepsAsField(const std::string& text) { return text::KeptAsOneField(text); }
+using sections::BoxNumber;
 
 engineering::SectionUnits UnitsOf(int index) {
   return engineering::SectionUnitsOf(index).value_or(*engineering::SectionUnitsOf(0));
@@ -47,7 +36,7 @@ std::string Prefixed(const std::string& text) { return "ZNT_" + basic::Mid(text,
 
 }  // namespace
 
-std::string SectionPickTitle(int material) { return "断面形状 " + std::to_string(material) + " 選択"; }
+std::string SectionPickTitle(int material) { return sections::SectionDialogTitle(material); }
 
 SectionPick::SectionPick(const std::vector<std::string>& folderNames, const std::vector<std::string>& folderPaths,
                          const sections::SectionLibrary& library)
@@ -57,27 +46,16 @@ double SectionPick::Scale(int box) const {
   return UnitsOf(view_.UnitIndex).Scale[static_cast<std::size_t>(kBoxUnit[static_cast<std::size_t>(box)])];
 }
 
-std::int16_t SectionPick::SigDigits() const {
-  return static_cast<std::int16_t>(format::WholeValue(view_.TxtYuko, kMinDigits, kMaxDigits));
-}
+std::int16_t SectionPick::SigDigits() const { return sections::SigDigitsOf(view_.TxtYuko); }
 
-std::string SectionPick::KindText() const {
-  const int i = view_.KindIndex;
-  return i >= 0 && i < static_cast<int>(view_.Kinds.size()) ? view_.Kinds[static_cast<std::size_t>(i)] : "";
-}
+std::string SectionPick::KindText() const { return sections::ItemAt(view_.Kinds, view_.KindIndex); }
 
-std::string SectionPick::SizeText() const {
-  const int i = view_.SizeIndex;
-  return i >= 0 && i < static_cast<int>(view_.Sizes.size()) ? view_.Sizes[static_cast<std::size_t>(i)] : "";
-}
+std::string SectionPick::SizeText() const { return sections::ItemAt(view_.Sizes, view_.SizeIndex); }
 
-std::string SectionPick::KindFile() const {
-  const int i = view_.KindIndex;
-  return i >= 0 && i < static_cast<int>(kindFiles_.size()) ? kindFiles_[static_cast<std::size_t>(i)] : "";
-}
+std::string SectionPick::KindFile() const { return sections::ItemAt(kindFiles_, view_.KindIndex); }
 
 std::string SectionPick::Found(const std::string& name) const {
-  return sections::FindSectionFile(name, currentFolder_, {});
+  return sections::FirstFoundInFolder({name}, currentFolder_);
 }
 
 void SectionPick::SelectFolder(const std::string& folderPath) {
@@ -93,7 +71,7 @@ void SectionPick::Form_Activate(const SectionPickRecord& record, const SectionDi
   requestedSize_ = record.SizeName;
   view_.Folders = folderNames_;
   opened_ = display;
-  opened_.SigDigits = std::clamp<std::int16_t>(display.SigDigits, kMinDigits, kMaxDigits);
+  opened_.SigDigits = std::clamp<std::int16_t>(display.SigDigits, sections::kMinSigDigits, sections::kMaxSigDigits);
   view_.TxtYuko = std::to_string(opened_.SigDigits);
   view_.ExpForm = display.ExpForm != 0;
   ComboVesTan_Click(display.UnitIndex);
@@ -103,20 +81,13 @@ void SectionPick::Form_Activate(const SectionPickRecord& record, const SectionDi
 
   // The kind: in the folder shown, else in the first folder of the library
   // that has it; a name found nowhere takes "任意" where the folder offers it.
-  const auto kindAt = [&](const std::string& kind) {
-    const auto it = std::find(view_.Kinds.begin(), view_.Kinds.end(), kind);
-    return it == view_.Kinds.end() ? -1 : static_cast<int>(it - view_.Kinds.begin());
-  };
+  const auto kindAt = [&](const std::string& kind) { return sections::IndexOf(view_.Kinds, kind); };
   const std::string& name = record.SectionName;
   const double i = record.Orientation == "Ｙ" ? record.Values[kBoxIy] : record.Values[kBoxIx];
   if (!name.empty()) {
     if (kindAt(name) < 0) {
-      for (const sections::SectionListEntry& entry : library_.Entries) {
-        if (entry.Name != name) continue;
-        const int folder = static_cast<int>(NumberOf(entry.Folder));
-        if (folder >= 0 && folder < static_cast<int>(folderPaths_.size())) ComboZairyoPath_Click(folder);
-        break;
-      }
+      const int folder = sections::FolderOfKind(library_, name, static_cast<int>(folderPaths_.size()));
+      if (folder >= 0) ComboZairyoPath_Click(folder);
     }
     const int kind = kindAt(name) >= 0 ? kindAt(name) : kindAt(kFreeSection);
     if (kind >= 0) ComboKind_Click(kind);
@@ -129,17 +100,13 @@ void SectionPick::Form_Activate(const SectionPickRecord& record, const SectionDi
     view_.TxtName = record.SectionName;
     view_.TxtSize = record.SizeName;
   } else if (!record.SizeName.empty()) {
-    const auto it = std::find(view_.Sizes.begin(), view_.Sizes.end(), record.SizeName);
-    if (it != view_.Sizes.end()) {
-      ComboSize_Click(static_cast<int>(it - view_.Sizes.begin()));
-    } else {
-      const auto free = std::find(view_.Sizes.begin(), view_.Sizes.end(), kFreeSection);
-      if (free != view_.Sizes.end()) {
-        ComboSize_Click(static_cast<int>(free - view_.Sizes.begin()));
-        const sections::DimensionTexts dims = sections::SplitBuiltInSize(record.SizeName);
-        if (dims.Second) TxtSunpo_Change(1, *dims.Second);
-        TxtSunpo_Change(0, dims.First);
-      }
+    if (const int size = sections::IndexOf(view_.Sizes, record.SizeName); size >= 0) {
+      ComboSize_Click(size);
+    } else if (const int free = sections::IndexOf(view_.Sizes, kFreeSection); free >= 0) {
+      ComboSize_Click(free);
+      const sections::DimensionTexts dims = sections::SplitBuiltInSize(record.SizeName);
+      if (dims.Second) TxtSunpo_Change(1, *dims.Second);
+      TxtSunpo_Change(0, dims.First);
     }
   }
   view_.OrientationY = record.Orientation == "Ｙ";
@@ -168,12 +135,9 @@ void SectionPick::ComboZairyoPath_Click(int position) {
   view_.Kinds.clear();
   view_.Sizes.clear();
   view_.KindIndex = view_.SizeIndex = -1;
-  kindFiles_.clear();
-  for (const sections::SectionListEntry& entry : library_.Entries) {
-    if (static_cast<int>(NumberOf(entry.Folder)) != position) continue;
-    view_.Kinds.push_back(entry.Name);
-    kindFiles_.push_back(entry.File);
-  }
+  sections::FolderKinds kinds = sections::KindsOfFolder(library_, position);
+  view_.Kinds = std::move(kinds.Names);
+  kindFiles_ = std::move(kinds.Files);
   for (std::size_t k = 0; k < view_.Kinds.size(); ++k) {
     if (view_.Kinds[k] == kind) ComboKind_Click(static_cast<int>(k));
   }
@@ -234,9 +198,8 @@ void SectionPick::ComboKind_Click(int index) {
     }
     if (read) {
       view_.Picture = KindPicture();
-      const auto it = std::find(view_.Sizes.begin(), view_.Sizes.end(), requestedSize_);
-      if (it != view_.Sizes.end()) {
-        ComboSize_Click(static_cast<int>(it - view_.Sizes.begin()));
+      if (const int size = sections::IndexOf(view_.Sizes, requestedSize_); size >= 0) {
+        ComboSize_Click(size);
       } else if (!view_.Sizes.empty()) {
         ComboSize_Click(0);
       }
@@ -283,27 +246,16 @@ void SectionPick::ComboSize_Click(int index) {
 }
 
 std::string SectionPick::KindPicture() const {
-  const std::string file = KindFile();
-  const std::size_t len = basic::Len(file);
-  const std::string stem = basic::Left(file, len < 4 ? 0 : len - 4);
-  for (const std::string& name : {Prefixed(stem + ".bmp"), stem + ".bmp"}) {
-    std::string path = Found(name);
-    if (!path.empty()) return path;
-  }
-  return {};
+  const std::string stem = sections::SectionFileStem(KindFile());
+  return sections::FirstFoundInFolder({Prefixed(stem + ".bmp"), stem + ".bmp"}, currentFolder_);
 }
 
 std::string SectionPick::SizePicture() const {
-  const std::string file = KindFile();
-  const std::size_t len = basic::Len(file);
-  const std::string stem = basic::Left(file, len < 4 ? 0 : len - 4);
+  const std::string stem = sections::SectionFileStem(KindFile());
   const std::string sized = stem + "-" + SizeText();
-  for (const std::string& name :
-       {Prefixed(sized + ".bmp"), "ZNT_" + sized + ".bmp", sized + ".bmp", "ZNT_" + stem + ".bmp"}) {
-    std::string path = Found(name);
-    if (!path.empty()) return path;
-  }
-  return KindPicture();
+  std::string path = sections::FirstFoundInFolder(
+      {Prefixed(sized + ".bmp"), "ZNT_" + sized + ".bmp", sized + ".bmp", "ZNT_" + stem + ".bmp"}, currentFolder_);
+  return path.empty() ? KindPicture() : path;
 }
 
 void SectionPick::ComboVesTan_Click(int index) {
@@ -370,7 +322,7 @@ void SectionPick::ComputeBuiltIn() {
   const BuiltInShape shape = sections::BuiltInShapeOf(KindText());
   if (shape == BuiltInShape::None) return;
   const std::optional<sections::BuiltInSection> s =
-      sections::BuiltInSectionOf(shape, NumberOf(view_.TxtSunpo[0]), NumberOf(view_.TxtSunpo[1]));
+      sections::BuiltInSectionOf(shape, BoxNumber(view_.TxtSunpo[0]), BoxNumber(view_.TxtSunpo[1]));
   if (!s) {
     ClearBoxes();
     return;
@@ -389,36 +341,32 @@ void SectionPick::TxtData_Change(int index, const std::string& text) {
 }
 
 bool SectionPick::TxtName_Change(const std::string& text) {
-  if (!KeepsAsField(text)) return false;
+  if (!text::KeptAsOneField(text)) return false;
   view_.TxtName = text;
   return true;
 }
 
 bool SectionPick::TxtSize_Change(const std::string& text) {
-  if (!KeepsAsField(text)) return false;
+  if (!text::KeptAsOneField(text)) return false;
   view_.TxtSize = text;
   return true;
 }
 
 void SectionPick::TxtZaiCol_Change(int index, const std::string& text) {
   if (index < 0 || index > 2) return;
-  view_.TxtZaiCol[static_cast<std::size_t>(index)] = NumberOf(text) > 255 ? "255" : text;
+  view_.TxtZaiCol[static_cast<std::size_t>(index)] = sections::ColourBoxText(text);
 }
 
 void SectionPick::SetColour(const std::array<std::int16_t, 3>& rgb) {
   for (std::size_t k = 0; k < 3; ++k) TxtZaiCol_Change(static_cast<int>(k), std::to_string(rgb[k]));
 }
 
-std::array<std::int16_t, 3> SectionPick::Colour() const {
-  std::array<std::int16_t, 3> rgb{};
-  for (std::size_t k = 0; k < 3; ++k) rgb[k] = static_cast<std::int16_t>(format::WholeValue(view_.TxtZaiCol[k], 0, 255));
-  return rgb;
-}
+std::array<std::int16_t, 3> SectionPick::Colour() const { return sections::ColourOfBoxes(view_.TxtZaiCol); }
 
 double SectionPick::BoxValue(int box) const {
   const SectionBoxText& b = view_.Data[static_cast<std::size_t>(box)];
   if (!b.Typed) return b.Value;
-  return NumberOf(b.Text) / Scale(box);
+  return BoxNumber(b.Text) / Scale(box);
 }
 
 std::optional<std::string> SectionPick::BtnOK_Click() {

@@ -24,12 +24,13 @@
 
 #include "beam/document/beam_model.h"
 #include "common/sections/builtin_shapes.h"
+#include "common/sections/section_dialog.h"
 #include "common/sections/section_library.h"
 
 namespace beam {
 
-inline constexpr char kFreeSection[] = "任意";
-inline constexpr int kMaxSectionSizes = 2000;
+using sections::kFreeSection;
+using sections::kMaxSectionSizes;
 
 // The eight property boxes TxtData(0..7) in their order.
 enum SectionBox : int { kBoxA, kBoxIx, kBoxIy, kBoxIe, kBoxZx, kBoxZy, kBoxAx, kBoxAy };
@@ -65,12 +66,7 @@ struct SectionPickAnswer {
   bool operator==(const SectionPickAnswer&) const = default;
 };
 
-struct SectionBoxText {
-  std::string Text;
-  double Value = 0;  // mm units, what the text shows
-  bool Typed = false;
-  bool operator==(const SectionBoxText&) const = default;
-};
+using sections::SectionBoxText;
 
 // What the window shows.
 struct SectionPickView {

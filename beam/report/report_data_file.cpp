@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "beam/input/number_columns.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
@@ -21,16 +22,13 @@ using report::ReportRow;
 using report::TextField;
 using report::TextRow;
 
-// The padding widths of the numeric input columns (NumColWidth 1..12): the
-// longest integer part among each column's texts.
-using ColumnWidths = std::array<int, 13>;
+// The padding widths of the numeric input columns (NumColWidth 1..12, the
+// column classes of the input grids): the longest integer part among each
+// column's texts.
+void Fit(IntWidthTable& w, int k, const std::string& text) { TrackIntWidth(w, text, k); }
 
-void Fit(ColumnWidths& w, int k, const std::string& text) {
-  if (!text.empty()) w[static_cast<std::size_t>(k)] = std::max(w[static_cast<std::size_t>(k)], IntegerPartLength(text));
-}
-
-ColumnWidths WidthsOf(const BeamOutputView& v) {
-  ColumnWidths w{};
+IntWidthTable WidthsOf(const BeamOutputView& v) {
+  IntWidthTable w{};
   for (const auto& row : v.NodeGrid) Fit(w, 1, row[1]), Fit(w, 2, row[3]);
   for (const auto& row : v.LoadGrid) Fit(w, 3, row[0]), Fit(w, 4, row[1]);
   for (const auto& row : v.TrapGrid) Fit(w, 5, row[0]), Fit(w, 6, row[1]);
@@ -95,20 +93,10 @@ ReportMarks MarksOf(const ResultGridRow& row, const ResultMaxima& maxima, const 
 
 }  // namespace
 
-int IntegerPartLength(std::string_view text) {
-  const std::size_t point = basic::InStr(text, ".");
-  return static_cast<int>(point > 0 ? point - 1 : basic::Len(text));
-}
-
-std::string PadNumStr(int w, const std::string& text) {
-  const int n = IntegerPartLength(text);
-  return n >= w ? text : std::string(static_cast<std::size_t>(w - n), ' ') + text;
-}
-
 std::vector<ReportRow> BeamReportDataRecords(const BeamModel& m, const BeamOutputView& v, const BeamOutTemplate& tpl,
                                              const BeamReportDataOptions& o) {
   const StrengthBasis basis = StrengthBasisOf(v);
-  const ColumnWidths w = WidthsOf(v);
+  const IntWidthTable w = WidthsOf(v);
   const auto pad = [&](int k, const std::string& text) { return PadNumStr(w[static_cast<std::size_t>(k)], text); };
   Records r(tpl, o);
   r.Add(TextRow({"計算タイトル", v.Title, "ファイル名，作成日付", v.HeaderLine}));

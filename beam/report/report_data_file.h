@@ -61,12 +61,6 @@ struct BeamReportDataOptions {
   report::CharWidthMm CharWidth;  // empty: the fixed-pitch font
 };
 
-// The integer part's length of a number text (the characters before the
-// first period, or all), and the text with blanks before it so that this
-// length is at least w (PadNumStr).
-int IntegerPartLength(std::string_view text);
-std::string PadNumStr(int w, const std::string& text);
-
 // The records of the file. The model must have at least two nodes.
 std::vector<report::ReportRow> BeamReportDataRecords(const BeamModel& model, const BeamOutputView& view,
                                                      const BeamOutTemplate& tpl, const BeamReportDataOptions& options);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <type_traits>
 
 #include "beam/shell/beam_program.h"
 #include "common/basic/basic_error.h"
@@ -25,24 +24,12 @@ void Rgb(Colors& c, V& v) {
   for (auto& t : c) v(t);
 }
 
-// A value of its own line form: written by write, a line read sets it
-// through read. The writer walks a const document, where read is not needed.
-template <class V, class T, class Write, class Read>
-void Custom(V& v, T& field, Write write, Read read) {
-  if constexpr (std::is_const_v<T>) {
-    v(startup::CustomLine{[&field, write] { return write(field); }, {}});
-  } else {
-    v(startup::CustomLine{[&field, write] { return write(field); },
-                          [&field, read](const std::string& line) { read(field, line); }});
-  }
-}
-
 // A result column's width: written as a whole number; read as a number of
 // which a value below 10 is 10 and the whole part is the width. A line that
 // is no number, or a width beyond a long, keeps the width it had.
 template <class V, class T>
 void ColumnWidth(V& v, T& width) {
-  Custom(
+  startup::CustomValue(
       v, width, [](std::int32_t w) { return basic::Str(w); },
       [](std::int32_t& w, const std::string& line) {
         if (!basic::IsNumeric(line)) return;
@@ -59,7 +46,7 @@ void ColumnWidth(V& v, T& width) {
 // number and put back as that number's text ("1.50" gives "1.5").
 template <class V, class T>
 void GravityText(V& v, T& text) {
-  Custom(
+  startup::CustomValue(
       v, text, [](const std::string& t) { return t; },
       [](std::string& t, const std::string& line) {
         if (!basic::IsNumeric(line)) return;

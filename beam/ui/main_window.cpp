@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "beam/shell/main_layout.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/shell/unit_captions.h"
+#include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
 #include "beam/shell/window_settings.h"
 #include "beam/ui/commands/beam_command_table.h"
@@ -307,6 +309,9 @@ void Bolk::DspPicBolk() {
   outputs_->ShowOutputButtons();
 }
 void Bolk::CommitEditors() { input_->CommitEditors(); }
+void Bolk::SelectInputRow(const PicturePick& pick) { input_->SelectFromPicture(pick); }
+void Bolk::EndBaseMove() { input_->Moves().OptMvNodeImg[0]->setChecked(true); }
+void Bolk::SetBaseMove(bool on) { picture_->SetBaseMove(on); }
 bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
   return input_->ReplayEdit(kind, index, text, TabMain);
 }

@@ -146,6 +146,9 @@ class Bolk : public QMainWindow,
   void CommitEditors() override;
   void ShowUnitCaptions() override;
   bool ReplayInputEdit(int kind, int index, const std::string& text) override;
+  void SelectInputRow(const PicturePick& pick) override;
+  void EndBaseMove() override;
+  void SetBaseMove(bool on) override;
   // Pages and buttons.
   void ShowMainPage(int page) override;
   void EnableResultsPage(bool enabled) override;

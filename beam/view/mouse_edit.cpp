@@ -71,6 +71,23 @@ int MoveNodeToSelect(const MoveNodeTable& move, double x, const PictureFrame& fr
   return 0;
 }
 
+PicturePick PickForPage(const BeamModel& model, int page, bool baseMove, double x, const PictureFrame& frame) {
+  using Kind = PicturePick::Kind;
+  const BeamNodeTable& nodes = model.Nodes;
+  if (page == 0 || page == 1) {
+    if (const int i = NodeToSelect(nodes, x, frame); i > 0) {
+      if (page == 0) return {Kind::Node, i};
+      return {Kind::Element, i == nodes.Count ? i - 1 : i};
+    }
+    if (page == 0) return {};
+    const int span = SpanAt(nodes, x);
+    if (span == 0) return {};
+    return {Kind::Material, nodes.Rec[span].MaterialNo};
+  }
+  if (page == 3 && !baseMove) return {Kind::MoveNode, MoveNodeToSelect(model.MoveNodes, x, frame)};
+  return {};
+}
+
 NodeAddition PlanNodeAddition(const BeamModel& model, double pointerX, const PictureFrame& frame,
                               const BeamSizeSettings& settings, double lengthFactor) {
   NodeAddition a;

@@ -43,6 +43,20 @@ int SpanAt(const BeamNodeTable& nodes, double x);
 // The moving condition a press takes: the first within reach; 0 for none.
 int MoveNodeToSelect(const MoveNodeTable& move, double x, const PictureFrame& frame);
 
+// What a left click on the picture chooses on the input page shown (page
+// 0 nodes, 1 materials, 3 moving conditions): on the node page the node
+// within reach (the highest); on the material page that node's element
+// (the last node's is the span before it), or else the material of the
+// span clicked; on the moving-condition page the first condition within
+// reach, nothing while its base points are dragged. Number 0: nothing.
+struct PicturePick {
+  enum class Kind { Node, Element, Material, MoveNode };
+  Kind What = Kind::Node;
+  int Number = 0;
+  bool operator==(const PicturePick&) const = default;
+};
+PicturePick PickForPage(const BeamModel& model, int page, bool baseMove, double x, const PictureFrame& frame);
+
 // What an add press does at the pointer: a refusal with its message (title
 // "節点追加"), or the node number the new node takes and its X. The node is
 // added only inside the beam, at a position no node has yet, while nodes and

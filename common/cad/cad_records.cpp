@@ -82,6 +82,12 @@ void CadPutCircle(basic::SeqWriter& file, double x, double y, double r) {
   file.PrintLine(CadNumber(r));
 }
 
+void CadPutArc(basic::SeqWriter& file, double x, double y, double r, double a1, double a2) {
+  if (r < kMinSize) return;
+  file.PrintLine("ARC");
+  for (double v : {x, y, r, a1, a2}) file.PrintLine(CadNumber(v));
+}
+
 void CadPutPoint(basic::SeqWriter& file, double x, double y) {
   file.PrintLine("POINT");
   file.PrintLine(CadNumber(x));
@@ -114,6 +120,16 @@ void DxfPutLine(basic::SeqWriter& file, const DxfStyle& style, double x1, double
                 double y2) {
   if (TooShort(x1, y1, x2, y2)) return;
   PutDxfEntity(file, style, "LINE", {{" 10", x1}, {" 20", y1}, {" 11", x2}, {" 21", y2}});
+}
+
+void DxfPutArc(basic::SeqWriter& file, const DxfStyle& style, double x, double y, double r, double a1,
+               double a2) {
+  if (r < kMinSize) return;
+  auto turn = [](double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360.0 : a;
+  };
+  PutDxfEntity(file, style, "ARC", {{" 10", x}, {" 20", y}, {" 40", r}, {" 50", turn(a1)}, {" 51", turn(a2)}});
 }
 
 void DxfPutPoint(basic::SeqWriter& file, const DxfStyle& style, double x, double y) {

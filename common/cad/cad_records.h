@@ -49,6 +49,9 @@ void CadPutPoint(basic::SeqWriter& file, double x, double y);
 void CadPutText(basic::SeqWriter& file, double x, double y, double h, std::string_view text);
 // Nothing when the line is shorter than 0.0001.
 void CadPutLine(basic::SeqWriter& file, double x1, double y1, double x2, double y2);
+// An arc about (x, y) from angle a1 to a2 degrees, counter-clockwise;
+// nothing when r < 0.0001.
+void CadPutArc(basic::SeqWriter& file, double x, double y, double r, double a1, double a2);
 
 // DXF entities (plane: no Z groups); numbers with six decimals, rounded half
 // away from zero from the value's 15 significant digits ("1234567.891000",
@@ -60,6 +63,11 @@ void DxfPutCircle(basic::SeqWriter& file, const DxfStyle& style, double x, doubl
 // Nothing when the line is shorter than 0.0001.
 void DxfPutLine(basic::SeqWriter& file, const DxfStyle& style, double x1, double y1, double x2,
                 double y2);
+// An arc about (x, y), counter-clockwise from a1 to a2 degrees, the angles
+// written within 0 to 360;
+// nothing when r < 0.0001.
+void DxfPutArc(basic::SeqWriter& file, const DxfStyle& style, double x, double y, double r, double a1,
+               double a2);
 void DxfPutPoint(basic::SeqWriter& file, const DxfStyle& style, double x, double y);
 void DxfPutText(basic::SeqWriter& file, const DxfStyle& style, double x, double y, double h,
                 std::string_view text);

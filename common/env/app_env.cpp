@@ -83,18 +83,21 @@ std::string ReadWorkPathFile(const std::string& appDir, std::string& lineBuf) {
   return workDir;
 }
 
-// The write test: TEMP.DAT is made anew in the work folder. A work folder
-// may be shared, so the file is created exclusively and never through a
-// link: the TEMP.DAT of an earlier start, or a link planted in its place,
-// is removed first (a link is removed, not what it points at), and
-// whatever stands there after that makes the test fail.
+// The write test: TEMP.DAT is made anew in the work folder and removed
+// again, so that the test leaves nothing behind. A work folder may be
+// shared, so the file is created exclusively and never through a link: the
+// TEMP.DAT of an earlier start, or a link planted in its place, is removed
+// first (a link is removed, not what it points at), and whatever stands
+// there after that makes the test fail.
 bool WriteTestPasses(const std::string& workDir) {
   const std::string path = workDir + "/" + kWriteTestFile;
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  return ::close(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  ::unlink(path.c_str());
+  return closed;
 }
 
 bool EnsureFolder(const std::string& path) {
@@ -166,18 +169,13 @@ EnvInputs CurrentEnvInputs() {
   return in;
 }
 
-EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs,
-                          ProgramPaths& paths, ProcessIdentity& identity) {
-  EnvSetupResult result;
+WorkFolderOutcome SettleWorkFolder(const EnvInputs& inputs, ProgramPaths& paths, ProcessIdentity& identity) {
+  WorkFolderOutcome outcome;
   auto fail = [&](const std::string& workDirNow) {
-    result.Messages.push_back(SetupFailedMessage(workDirNow));
-    result.Ok = false;
-    return result;
+    outcome.State = WorkFolderOutcome::Status::Failed;
+    outcome.FailedFolder = workDirNow;
+    return outcome;
   };
-
-  identity.TempPrefix = tempPrefix;
-  identity.ProcessId = inputs.ProcessId;
-  identity.ProcessPrefix = tempPrefix + HexProcessId(inputs.ProcessId);
 
   paths.AppDir = inputs.AppDir;
   if (EndsWithSeparator(paths.AppDir)) paths.AppDir.pop_back();
@@ -191,25 +189,56 @@ EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs
   }
 
   if (IsFolder(paths.WorkDir) && !WriteTestPasses(paths.WorkDir)) {
-    result.Messages.push_back(NotWritableMessage(paths.WorkDir));
+    outcome.Messages.push_back(NotWritableMessage(paths.WorkDir));
     paths.WorkDir.clear();
   }
 
+  paths.UserDir.clear();
   if (!IsFolder(paths.WorkDir)) {
     if (!IsFolder(inputs.FallbackBase)) {
-      result.Messages.push_back(NoTempFolderMessage());
-      result.Ok = false;
-      return result;
+      outcome.Messages.push_back(NoTempFolderMessage());
+      outcome.State = WorkFolderOutcome::Status::NoFallbackBase;
+      return outcome;
     }
     if (!BuildFallbackWorkDir(inputs.FallbackBase, identity.OsVersionFlag, paths.WorkDir)) {
       return fail(paths.WorkDir);
     }
+    paths.UserDir = paths.WorkDir;
+  } else if (IsFolder(inputs.FallbackBase)) {
+    // The configured work folder serves everything but the user's own
+    // choices, which stay in the user's folder; without one they stay in
+    // the work folder, as before there was a per-user folder.
+    std::string userDir;
+    if (BuildFallbackWorkDir(inputs.FallbackBase, identity.OsVersionFlag, userDir)) paths.UserDir = userDir;
   }
+  return outcome;
+}
+
+EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs,
+                          ProgramPaths& paths, ProcessIdentity& identity) {
+  EnvSetupResult result;
+  auto fail = [&](const std::string& workDirNow) {
+    result.Messages.push_back(SetupFailedMessage(workDirNow));
+    result.Ok = false;
+    return result;
+  };
+
+  identity.TempPrefix = tempPrefix;
+  identity.ProcessId = inputs.ProcessId;
+  identity.ProcessPrefix = tempPrefix + HexProcessId(inputs.ProcessId);
+
+  WorkFolderOutcome settled = SettleWorkFolder(inputs, paths, identity);
+  result.Messages = std::move(settled.Messages);
+  if (settled.State == WorkFolderOutcome::Status::NoFallbackBase) {
+    result.Ok = false;
+    return result;
+  }
+  if (settled.State == WorkFolderOutcome::Status::Failed) return fail(settled.FailedFolder);
 
   // What saves of an earlier run left when they were killed half way.
   textfile::RemoveStaleTempFiles(paths.WorkDir);
 
-  const std::string workList = paths.WorkDir + "/" + kCadListFile;
+  const std::string workList = CadListPath(paths);
   const std::string appList = paths.AppDir + "/" + kCadListFile;
   const std::string source = IsFile(workList) ? workList : IsFile(appList) ? appList : std::string();
   CadListRead list;

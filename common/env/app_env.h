@@ -36,6 +36,26 @@ struct EnvSetupResult {
   std::vector<CadProgram> CadPrograms;  // the list read from PLOTWAY.INI
 };
 
+// The work folder as every program of the suite settles it, the launcher
+// included: line 2 of WORKPATH.DAT in the program folder when that folder
+// exists and passes the write test, else the per-user folder below the
+// fallback base, created level by level. Sets AppDir, WorkDir, LineBuf and
+// the operating-system flag; reads no other file.
+struct WorkFolderOutcome {
+  enum class Status {
+    Ok,
+    NoFallbackBase,  // the machine has no per-user folder: end the program
+    Failed,          // WORKPATH.DAT unreadable or a folder not made: end it
+  };
+  Status State = Status::Ok;
+  // Shown in order whatever the status: the configured folder that failed
+  // the write test, the missing per-user folder.
+  std::vector<platform::MsgShown> Messages;
+  // The work folder as far as it was settled when it failed.
+  std::string FailedFolder;
+};
+WorkFolderOutcome SettleWorkFolder(const EnvInputs& inputs, ProgramPaths& paths, ProcessIdentity& identity);
+
 EnvSetupResult InitAppEnv(const std::string& tempPrefix, const EnvInputs& inputs,
                           ProgramPaths& paths, ProcessIdentity& identity);
 

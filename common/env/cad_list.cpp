@@ -6,6 +6,7 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
+#include "common/env/program_paths.h"
 #include "common/textfile/line_source.h"
 
 namespace env {
@@ -65,6 +66,10 @@ CadListRead ReadCadListLines(textfile::LineSource& in) {
 }
 
 }  // namespace
+
+std::string CadListPath(const ProgramPaths& paths) {
+  return (paths.UserDir.empty() ? paths.WorkDir : paths.UserDir) + "/" + kCadListFile;
+}
 
 CadListRead ReadCadList(const std::string& path) {
   try {

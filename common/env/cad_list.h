@@ -15,6 +15,14 @@ namespace env {
 inline constexpr const char* kCadListFile = "PLOTWAY.INI";
 inline constexpr int kMaxCadPrograms = 100;
 
+struct ProgramPaths;
+
+// The user's CAD program list: PLOTWAY.INI of the user's own folder, or of
+// the work folder when there is none. Every program reads and writes the
+// list there, so that the CAD program a program starts is the user's own
+// choice even when the work folder is shared.
+std::string CadListPath(const ProgramPaths& paths);
+
 struct CadProgram {
   std::string Name;
   std::string Exe;

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/core/system_error_text.h"
 
@@ -39,6 +40,27 @@ std::string CadProgramPath(const ProgramPaths& paths) {
 
 std::string CadDrawingPath(const ProgramPaths& paths) {
   return (std::filesystem::path(paths.WorkDir) / kCadDrawingFile).string();
+}
+
+bool CadProgramInWorkFolder(const std::string& workDir, const std::string& exe) {
+  namespace fs = std::filesystem;
+  if (exe.empty()) return false;
+  if (!fs::path(exe).is_absolute()) return true;
+  std::error_code ec;
+  const fs::path folder = fs::weakly_canonical(fs::path(workDir), ec);
+  if (ec) return true;
+  const fs::path file = fs::weakly_canonical(fs::path(exe), ec);
+  if (ec) return true;
+  const fs::path relative = file.lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+bool CadProgramInSharedFolder(const ProgramPaths& paths) {
+  namespace fs = std::filesystem;
+  if (paths.UserDir.empty()) return false;
+  std::error_code ec;
+  if (fs::equivalent(paths.UserDir, paths.WorkDir, ec) && !ec) return false;
+  return CadProgramInWorkFolder(paths.WorkDir, paths.CadExe);
 }
 
 platform::ProcessStartResult StartCadProgram(const ProgramPaths& paths) {

@@ -36,6 +36,16 @@ std::string CadProgramPath(const ProgramPaths& paths);
 // The drawing file's path in the work folder.
 std::string CadDrawingPath(const ProgramPaths& paths);
 
+// A program file that resolves into the work folder: a name without a full
+// path (it is looked for there) or a path inside it. WORKPATH.DAT may make
+// the work folder one that others can write, so such a program is started
+// only once the user has seen where it lies. An empty name is none.
+bool CadProgramInWorkFolder(const std::string& workDir, const std::string& exe);
+
+// The chosen program lies in a work folder that is not the user's own
+// folder (see ProgramPaths::UserDir).
+bool CadProgramInSharedFolder(const ProgramPaths& paths);
+
 // Starts the chosen program without arguments and without waiting for it.
 platform::ProcessStartResult StartCadProgram(const ProgramPaths& paths);
 

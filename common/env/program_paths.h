@@ -10,6 +10,12 @@ namespace env {
 struct ProgramPaths {
   std::string WorkDir;        // work folder, never with a trailing separator
   std::string AppDir;         // program folder, never with a trailing separator
+  // The user's own folder (the per-user work folder below the user's data
+  // folder), where the choices that are the user's alone are kept, the
+  // CAD program list first: WORKPATH.DAT may make the work folder one that
+  // others can write. Empty when the machine has none; the work folder
+  // then serves.
+  std::string UserDir;
   std::string DataDir;        // folder of the model data files
   std::string DataFileName;   // file name of the current data file
   std::string LineBuf;        // line buffer shared by the line-oriented readers

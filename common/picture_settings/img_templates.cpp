@@ -31,15 +31,6 @@ std::string TitleOfLine(const std::string& line, bool toLineEnd) {
   return comma == std::string::npos ? std::string() : line.substr(comma + 1);
 }
 
-std::string SlotTitle(const std::string& path, const std::vector<std::string>& tags, bool toLineEnd) {
-  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
-  if (in.Eof()) return {};
-  const std::string tag = Field2(in.Next());
-  if (in.Eof()) return {};
-  const std::string& titleLine = in.Next();
-  return Accepted(tags, tag) ? TitleOfLine(titleLine, toLineEnd) : std::string();
-}
-
 }  // namespace
 
 std::string ImgTemplateFileName(const ImgTemplateFormat& format, int slot) {
@@ -47,11 +38,12 @@ std::string ImgTemplateFileName(const ImgTemplateFormat& format, int slot) {
 }
 
 std::string SlotTemplateTitle(const std::string& path, const std::vector<std::string>& tags) {
-  return SlotTitle(path, tags, false);
-}
-
-std::string ImgSlotTitle(const std::string& path, const ImgTemplateFormat& format) {
-  return SlotTitle(path, format.AcceptedTags, format.TitleToLineEnd);
+  textfile::LineSource in = textfile::LineSource::OpenOptional(path);
+  if (in.Eof()) return {};
+  const std::string tag = Field2(in.Next());
+  if (in.Eof()) return {};
+  const std::string& titleLine = in.Next();
+  return Accepted(tags, tag) ? Field2(titleLine) : std::string();
 }
 
 std::string ImgTemplate::Title() const { return TitleOfLine(lines_.at(1), titleToLineEnd_); }

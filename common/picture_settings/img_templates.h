@@ -50,8 +50,6 @@ std::string ImgTemplateFileName(const ImgTemplateFormat& format, int slot);
 // of line 2 when field 2 of line 1 is one of tags; empty for a missing or
 // unreadable file, one of another tag and one without a second line.
 std::string SlotTemplateTitle(const std::string& path, const std::vector<std::string>& tags);
-// The same by a format's tags and title rule.
-std::string ImgSlotTitle(const std::string& path, const ImgTemplateFormat& format);
 
 // A template as read: its lines, the end mark last.
 class ImgTemplate {

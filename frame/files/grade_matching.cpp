@@ -1,13 +1,9 @@
 #include "frame/files/grade_matching.h"
 
-#include <filesystem>
-#include <stdexcept>
 #include <vector>
 
-#include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/grades/grade_file.h"
-#include "common/text/split_fields.h"
 #include "common/textfile/line_source.h"
 #include "frame/document/unit_factors.h"
 #include "frame/files/record_io.h"

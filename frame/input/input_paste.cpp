@@ -11,11 +11,11 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/clip_paste/clip_rows.h"
+#include "common/clip_paste/paste_sheet.h"
 #include "common/textfile/text_file.h"
 #include "frame/analysis/calc_command.h"
 #include "frame/files/model_files.h"
-#include "common/clip_paste/paste_sheet.h"
-#include "frame/input/clip_rows.h"
 #include "frame/input/page_commit.h"
 #include "frame/input/table_headings.h"
 
@@ -582,7 +582,7 @@ PastePlan Refused(const std::string& text) {
   return plan;
 }
 
-bool IsBlankRow(const ClipRow& row) { return std::all_of(row.begin(), row.end(), IsBlank); }
+bool IsBlankRow(const clip::ClipRow& row) { return std::all_of(row.begin(), row.end(), IsBlank); }
 
 }  // namespace
 
@@ -596,7 +596,7 @@ PastePlan PlanClipPaste(const ModelTables& model, const std::string& framePlane,
 
   // The table ends at its first blank row; what follows it (a legend) is
   // not read.
-  std::vector<ClipRow> rows = SplitClipRows(*text);
+  std::vector<clip::ClipRow> rows = clip::SplitClipRows(*text);
   rows.erase(std::find_if(rows.begin(), rows.end(), IsBlankRow), rows.end());
   for (std::size_t r = 0; r < rows.size(); ++r) {
     if (rows[r].size() > kMaxColumns) {

@@ -1,9 +1,7 @@
 #include "frame/input/pattern_templates.h"
 
-#include <filesystem>
 #include <vector>
 
-#include "common/basic/number_text.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
 #include "common/textfile/file_error.h"

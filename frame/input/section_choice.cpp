@@ -1,45 +1,26 @@
 #include "frame/input/section_choice.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
+#include "common/sections/section_dialog.h"
 #include "common/sections/section_library_lists.h"
 #include "common/sections/section_outline_dxf.h"
 #include "common/sections/section_sizes.h"
+#include "common/text/field_text.h"
 #include "common/textfile/file_error.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
 #include "frame/files/undo_files.h"
-#include "frame/input/field_text.h"
 
 namespace frame {
 
 namespace {
 
-constexpr int kMaxDigits = 15;
-constexpr int kMinDigits = 3;
-
-// The leading number of a text, 0 for none or one beyond the range of a
-// double.
-double NumberOf(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const basic::RuntimeError&) {
-    return 0;
-  }
-}
-
-// Whole number of a box text, rounded, within lo..hi.
-int WholeIn(const std::string& text, int lo, int hi) {
-  const double v = std::nearbyint(NumberOf(text));
-  if (!std::isfinite(v)) return lo;
-  return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
-}
+using sections::BoxNumber;
 
 // The picture name of the section program's own prefix: "ZN3D_" in place
 // of the first five characters.
@@ -47,7 +28,7 @@ std::string Prefixed(const std::string& text) { return "ZN3D_" + basic::Mid(text
 
 }  // namespace
 
-std::string SectionChoiceTitle(int material) { return "断面形状 " + std::to_string(material) + " 選択"; }
+std::string SectionChoiceTitle(int material) { return sections::SectionDialogTitle(material); }
 
 SectionChoice::SectionChoice(const ZairyoPathList& folders, const sections::SectionLibrary& library)
     : folders_(folders), library_(library), rows_(kMaxSectionRows + 1) {}
@@ -56,29 +37,13 @@ SectionUnits SectionChoice::Units() const {
   return SectionUnitsOf(view_.UnitIndex).value_or(*SectionUnitsOf(0));
 }
 
-std::int16_t SectionChoice::SigDigits() const {
-  return static_cast<std::int16_t>(WholeIn(view_.TxtYuko, kMinDigits, kMaxDigits));
-}
+std::int16_t SectionChoice::SigDigits() const { return sections::SigDigitsOf(view_.TxtYuko); }
 
-std::string SectionChoice::KindText() const {
-  const auto& kinds = view_.Kinds;
-  return view_.KindIndex >= 0 && view_.KindIndex < static_cast<int>(kinds.size()) ? kinds[view_.KindIndex] : "";
-}
+std::string SectionChoice::KindText() const { return sections::ItemAt(view_.Kinds, view_.KindIndex); }
 
-std::string SectionChoice::SizeText() const {
-  const auto& sizes = view_.Sizes;
-  return view_.SizeIndex >= 0 && view_.SizeIndex < static_cast<int>(sizes.size()) ? sizes[view_.SizeIndex] : "";
-}
+std::string SectionChoice::SizeText() const { return sections::ItemAt(view_.Sizes, view_.SizeIndex); }
 
-std::string SectionChoice::KindFile() const {
-  const auto i = static_cast<std::size_t>(view_.KindIndex);
-  return view_.KindIndex >= 0 && i < kindFiles_.size() ? kindFiles_[i] : "";
-}
-
-// Library files were written where file names ignore letter case.
-std::string SectionChoice::FindInFolder(const std::string& name) const {
-  return sections::FindSectionFile(name, currentFolder_, {});
-}
+std::string SectionChoice::KindFile() const { return sections::ItemAt(kindFiles_, view_.KindIndex); }
 
 void SectionChoice::SelectFolder(const std::string& folderPath) {
   view_.Folders = folders_.ZairyoNames;
@@ -92,7 +57,8 @@ void SectionChoice::Form_Activate(const SectionRequest& request) {
   view_.Folders = folders_.ZairyoNames;
 
   // Display settings; the ones of the opening come back on Cancel.
-  const std::int16_t digits = std::clamp<std::int16_t>(request.SigDigits, kMinDigits, kMaxDigits);
+  const std::int16_t digits =
+      std::clamp<std::int16_t>(request.SigDigits, sections::kMinSigDigits, sections::kMaxSigDigits);
   view_.TxtYuko = std::to_string(digits);
   view_.ExpForm = request.ExpForm != 0;
   ComboVesTan_Click(request.UnitIndex);
@@ -105,18 +71,11 @@ void SectionChoice::Form_Activate(const SectionRequest& request) {
   // The folder and kind of the section: the folder shown when it offers the
   // kind, else the first folder of the library that does.
   const std::string& name = request.Name;
-  auto kindAt = [&](const std::string& kind) {
-    const auto it = std::find(view_.Kinds.begin(), view_.Kinds.end(), kind);
-    return it == view_.Kinds.end() ? -1 : static_cast<int>(it - view_.Kinds.begin());
-  };
+  auto kindAt = [&](const std::string& kind) { return sections::IndexOf(view_.Kinds, kind); };
   if (!name.empty()) {
     if (kindAt(name) < 0) {
-      for (const sections::SectionListEntry& entry : library_.Entries) {
-        if (entry.Name != name) continue;
-        const int folder = static_cast<int>(NumberOf(entry.Folder));
-        if (folder >= 0 && folder < static_cast<int>(folders_.ZairyoDirs.size())) ComboZairyoPath_Click(folder);
-        break;
-      }
+      const int folder = sections::FolderOfKind(library_, name, static_cast<int>(folders_.ZairyoDirs.size()));
+      if (folder >= 0) ComboZairyoPath_Click(folder);
     }
     const int kind = kindAt(name) >= 0 ? kindAt(name) : kindAt(kFreeSection);
     if (kind >= 0) ComboKind_Click(kind);
@@ -129,17 +88,13 @@ void SectionChoice::Form_Activate(const SectionRequest& request) {
     view_.TxtName = request.Name;
     view_.TxtSize = request.Size;
   } else if (!request.Size.empty()) {
-    const auto it = std::find(view_.Sizes.begin(), view_.Sizes.end(), request.Size);
-    if (it != view_.Sizes.end()) {
-      ComboSize_Click(static_cast<int>(it - view_.Sizes.begin()));
-    } else {
-      const auto free = std::find(view_.Sizes.begin(), view_.Sizes.end(), kFreeSection);
-      if (free != view_.Sizes.end()) {
-        ComboSize_Click(static_cast<int>(free - view_.Sizes.begin()));
-        const DimensionTexts dims = SplitBuiltInSize(request.Size);
-        TxtSunpo_Change(0, dims.First);
-        if (dims.Second) TxtSunpo_Change(1, *dims.Second);
-      }
+    if (const int size = sections::IndexOf(view_.Sizes, request.Size); size >= 0) {
+      ComboSize_Click(size);
+    } else if (const int free = sections::IndexOf(view_.Sizes, kFreeSection); free >= 0) {
+      ComboSize_Click(free);
+      const DimensionTexts dims = SplitBuiltInSize(request.Size);
+      TxtSunpo_Change(0, dims.First);
+      if (dims.Second) TxtSunpo_Change(1, *dims.Second);
     }
   }
 
@@ -154,7 +109,7 @@ void SectionChoice::Form_Activate(const SectionRequest& request) {
   }
   if (KindText() != kFreeSection) view_.DataEnabled = false;
 
-  for (std::size_t i = 0; i < 3; ++i) TxtZaiCol_Change(static_cast<int>(i), std::to_string(request.Color[i]));
+  SetColour(request.Color);
 }
 
 void SectionChoice::ComboZairyoPath_Click(int position) {
@@ -167,13 +122,9 @@ void SectionChoice::ComboZairyoPath_Click(int position) {
   view_.Kinds.clear();
   view_.Sizes.clear();
   view_.KindIndex = view_.SizeIndex = -1;
-  kindFiles_.clear();
-  const std::string folderNo = std::to_string(position);
-  for (const sections::SectionListEntry& entry : library_.Entries) {
-    if (entry.Folder != folderNo) continue;
-    view_.Kinds.push_back(entry.Name);
-    kindFiles_.push_back(entry.File);
-  }
+  sections::FolderKinds kinds = sections::KindsOfFolder(library_, position);
+  view_.Kinds = std::move(kinds.Names);
+  kindFiles_ = std::move(kinds.Files);
   for (std::size_t i = 0; i < view_.Kinds.size(); ++i) {
     if (view_.Kinds[i] == kind) ComboKind_Click(static_cast<int>(i));
   }
@@ -214,7 +165,7 @@ void SectionChoice::ComboKind_Click(int index) {
       rowCount_ = 1;
       view_.Sizes.push_back(kFreeSection);
     }
-    const std::string path = FindInFolder(KindFile());
+    const std::string path = sections::FirstFoundInFolder({KindFile()}, currentFolder_);
     bool read = false;
     if (!path.empty()) {
       try {
@@ -226,9 +177,8 @@ void SectionChoice::ComboKind_Click(int index) {
     }
     if (read) {
       view_.Picture = KindPicture();
-      const auto it = std::find(view_.Sizes.begin(), view_.Sizes.end(), requestedSize_);
-      if (it != view_.Sizes.end()) {
-        ComboSize_Click(static_cast<int>(it - view_.Sizes.begin()));
+      if (const int size = sections::IndexOf(view_.Sizes, requestedSize_); size >= 0) {
+        ComboSize_Click(size);
       } else if (!view_.Sizes.empty()) {
         ComboSize_Click(0);
       }
@@ -277,25 +227,14 @@ void SectionChoice::ComboSize_Click(int index) {
 }
 
 std::string SectionChoice::KindPicture() const {
-  const std::string file = KindFile();
-  const std::size_t len = basic::Len(file);
-  const std::string stem = basic::Left(file, len < 4 ? 0 : len - 4);
-  for (const std::string& name : {Prefixed(stem) + ".bmp", stem + ".bmp"}) {
-    std::string path = FindInFolder(name);
-    if (!path.empty()) return path;
-  }
-  return {};
+  const std::string stem = sections::SectionFileStem(KindFile());
+  return sections::FirstFoundInFolder({Prefixed(stem) + ".bmp", stem + ".bmp"}, currentFolder_);
 }
 
 std::string SectionChoice::SizePicture() const {
-  const std::string file = KindFile();
-  const std::size_t len = basic::Len(file);
-  const std::string sized = basic::Left(file, len < 4 ? 0 : len - 4) + "-" + SizeText();
-  for (const std::string& name : {Prefixed(sized) + ".bmp", sized + ".bmp"}) {
-    std::string path = FindInFolder(name);
-    if (!path.empty()) return path;
-  }
-  return KindPicture();
+  const std::string sized = sections::SectionFileStem(KindFile()) + "-" + SizeText();
+  std::string path = sections::FirstFoundInFolder({Prefixed(sized) + ".bmp", sized + ".bmp"}, currentFolder_);
+  return path.empty() ? KindPicture() : path;
 }
 
 void SectionChoice::ComboVesTan_Click(int index) {
@@ -341,7 +280,7 @@ void SectionChoice::ComputeBuiltIn() {
   const BuiltInShape shape = BuiltInShapeOf(KindText());
   if (shape == BuiltInShape::None) return;
   const std::optional<SectionProps> props =
-      BuiltInShapeProps(shape, NumberOf(view_.TxtSunpo[0]), NumberOf(view_.TxtSunpo[1]));
+      BuiltInShapeProps(shape, BoxNumber(view_.TxtSunpo[0]), BoxNumber(view_.TxtSunpo[1]));
   if (!props) {
     ClearPropBoxes();
     return;
@@ -359,41 +298,33 @@ void SectionChoice::TxtData_Change(int index, const std::string& text) {
   box.Typed = true;
 }
 
-namespace {
-bool KeepsAsField(const std::string& text) { return !HasFieldSeparator(text) && DataFilesKeepText(text); }
-}  // namespace
-
 bool SectionChoice::TxtName_Change(const std::string& text) {
-  if (!KeepsAsField(text)) return false;
+  if (!text::KeptAsOneField(text)) return false;
   view_.TxtName = text;
   return true;
 }
 
 bool SectionChoice::TxtSize_Change(const std::string& text) {
-  if (!KeepsAsField(text)) return false;
+  if (!text::KeptAsOneField(text)) return false;
   view_.TxtSize = text;
   return true;
 }
 
 void SectionChoice::TxtZaiCol_Change(int index, const std::string& text) {
   if (index < 0 || index > 2) return;
-  view_.TxtZaiCol[static_cast<std::size_t>(index)] = NumberOf(text) > 255 ? "255" : text;
+  view_.TxtZaiCol[static_cast<std::size_t>(index)] = sections::ColourBoxText(text);
 }
 
 void SectionChoice::SetColour(const std::array<std::int16_t, 3>& rgb) {
   for (std::size_t i = 0; i < 3; ++i) TxtZaiCol_Change(static_cast<int>(i), std::to_string(rgb[i]));
 }
 
-std::array<std::int16_t, 3> SectionChoice::Colour() const {
-  std::array<std::int16_t, 3> rgb{};
-  for (std::size_t i = 0; i < 3; ++i) rgb[i] = static_cast<std::int16_t>(WholeIn(view_.TxtZaiCol[i], 0, 255));
-  return rgb;
-}
+std::array<std::int16_t, 3> SectionChoice::Colour() const { return sections::ColourOfBoxes(view_.TxtZaiCol); }
 
 double SectionChoice::BoxValue(int prop) const {
   const SectionPropBox& box = view_.Data[static_cast<std::size_t>(prop)];
   if (!box.Typed) return box.Value;
-  return NumberOf(box.Text) / Units().Scale[static_cast<std::size_t>(SectionPropUnitKind(prop))];
+  return BoxNumber(box.Text) / Units().Scale[static_cast<std::size_t>(SectionPropUnitKind(prop))];
 }
 
 std::optional<std::string> SectionChoice::BtnOK_Click() {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sections/section_dialog.h"
 #include "frame/analysis/column_buckling.h"
 #include "frame/document/program_setup.h"
 #include "frame/document/section_library.h"
@@ -29,8 +30,8 @@
 
 namespace frame {
 
-inline constexpr const char* kFreeSection = "任意";
-inline constexpr int kMaxSectionRows = 2000;
+using sections::kFreeSection;
+inline constexpr int kMaxSectionRows = sections::kMaxSectionSizes;
 
 // What the material brings into the dialog (SectionWork going in).
 struct SectionRequest {
@@ -58,14 +59,7 @@ struct SectionAnswer {
   bool operator==(const SectionAnswer&) const = default;
 };
 
-// A property box: its text, the value (mm units) the text shows, and
-// whether the user typed the text.
-struct SectionPropBox {
-  std::string Text;
-  double Value = 0;
-  bool Typed = false;
-  bool operator==(const SectionPropBox&) const = default;
-};
+using SectionPropBox = sections::SectionBoxText;
 
 // What the window shows.
 struct SectionChoiceView {
@@ -173,7 +167,6 @@ class SectionChoice {
   std::string KindPicture() const;
   std::string SizePicture() const;
   std::string KindFile() const;
-  std::string FindInFolder(const std::string& name) const;
   double BoxValue(int prop) const;
   SectionUnits Units() const;
 

@@ -1,12 +1,10 @@
 #include "frame/report/report_data_writer.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
-#include "common/text/split_fields.h"
 #include "frame/report/report_data_sections.h"
 #include "frame/report/report_files.h"
 
@@ -84,8 +82,6 @@ bool HeaderRepeat::Due(int count, int left, int step) {
   last_ = count;
   return true;
 }
-
-// ---- The file-name and date line ------------------------------------------
 
 // ---- The writers -------------------------------------------------------------
 

@@ -33,10 +33,6 @@ std::string ColumnTemplatePath(const std::string& templateDir, int n) {
 
 bool ColumnTemplateTitleFits(std::string_view title) { return column_widths::TitleFits(title); }
 
-std::vector<std::string> ColumnTemplateLines(const std::string& title, const TemplateColumnWidths& widths) {
-  return column_widths::TemplateLines(Format(), Generic(title, widths));
-}
-
 void WriteColumnTemplate(const std::string& path, const std::string& title, const TemplateColumnWidths& widths) {
   column_widths::WriteTemplate(Format(), path, Generic(title, widths));
 }

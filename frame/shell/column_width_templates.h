@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace frame {
 
@@ -23,8 +22,6 @@ std::string ColumnTemplatePath(const std::string& templateDir, int n);
 // A title the file gives back as typed (column_widths::TitleFits).
 bool ColumnTemplateTitleFits(std::string_view title);
 
-// The file's lines for a title and the grid's widths.
-std::vector<std::string> ColumnTemplateLines(const std::string& title, const TemplateColumnWidths& widths);
 // Written whole through a temporary file; textfile::FileError on failure.
 void WriteColumnTemplate(const std::string& path, const std::string& title, const TemplateColumnWidths& widths);
 

@@ -65,4 +65,9 @@ bool ProcessRuns(std::uint32_t pid) {
   return errno == EPERM;
 }
 
+bool IsPlainFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
 }  // namespace platform

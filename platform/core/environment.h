@@ -24,6 +24,10 @@ int OsMajorVersion();
 // Empty when the path does not exist.
 std::string LongPath(const std::string& path);
 
+// True for a regular file (or a link to one); false for anything else,
+// and when the system cannot tell.
+bool IsPlainFile(const std::string& path);
+
 // True when a process with this id runs (this process included).
 bool ProcessRuns(std::uint32_t pid);
 

@@ -22,4 +22,14 @@ bool IsWebAddress(std::string_view text) {
   return false;
 }
 
+bool IsHttpsAddress(std::string_view text) {
+  constexpr std::string_view scheme = "https://";
+  return StartsWithNoCase(text, scheme) && text.size() > scheme.size();
+}
+
+bool IsMailLink(std::string_view text) {
+  constexpr std::string_view scheme = "mailto:";
+  return StartsWithNoCase(text, scheme) && text.size() > scheme.size();
+}
+
 }  // namespace platform

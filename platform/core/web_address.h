@@ -11,4 +11,12 @@ namespace platform {
 // "http://" or "https://" (any case) followed by at least one character.
 bool IsWebAddress(std::string_view text);
 
+// "https://" (any case) followed by at least one character: a page that
+// may be fetched over the network at all.
+bool IsHttpsAddress(std::string_view text);
+
+// "mailto:" (any case) followed by at least one character: a new message
+// in the user's mail program.
+bool IsMailLink(std::string_view text);
+
 }  // namespace platform

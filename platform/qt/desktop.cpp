@@ -21,6 +21,10 @@ bool OpenWithDesktop(const std::string& fileOrAddress) {
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && QDesktopServices::openUrl(url);
   }
+  if (IsMailLink(fileOrAddress)) {
+    const QUrl url(text, QUrl::TolerantMode);
+    return url.isValid() && QDesktopServices::openUrl(url);
+  }
   const QFileInfo file(text);
   if (!file.exists()) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));

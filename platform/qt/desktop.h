@@ -1,8 +1,8 @@
 #pragma once
 // Opening a produced file (PDF, spreadsheet, AVI, ...) or a web page with
-// the desktop's default application. Only http and https addresses are
-// handed over as addresses; every other text is taken as a local path, so
-// no other scheme reaches the desktop. Tests install a scripted mode that
+// the desktop's default application. Only http and https addresses and
+// mailto links are handed over as addresses; every other text is taken as
+// a local path, so no other scheme reaches the desktop. Tests install a scripted mode that
 // records the requests instead of opening anything.
 
 #include <string>

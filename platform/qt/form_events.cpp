@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QMouseEvent>
+#include <utility>
 
 namespace platform {
 
@@ -57,6 +59,19 @@ void OnChoose(QObject* context, QComboBox* combo, std::function<void()> handler)
   auto* watch = new ChoiceWatch(combo, std::move(handler));
   QObject::connect(combo, &QComboBox::currentIndexChanged, context, [watch](int index) { watch->Changed(index); });
   QObject::connect(combo, &QComboBox::activated, context, [watch](int index) { watch->Chosen(index); });
+}
+
+LabelClick::LabelClick(QLabel* label, std::function<void()> handler) : QObject(label), handler_(std::move(handler)) {
+  label->installEventFilter(this);
+  label->setCursor(Qt::PointingHandCursor);
+}
+
+bool LabelClick::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    handler_();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QRadioButton>
@@ -85,5 +86,19 @@ void OnCheck(QObject* context, const std::array<W*, N>& controls, Handler handle
     if (controls[i] != nullptr) OnCheck(context, controls[i], [handler, i] { handler(static_cast<int>(i)); });
   }
 }
+
+// A label's Click: the handler runs on a click of the left button, and the
+// pointer shows a hand over the label. Made with new on the label, which
+// owns it.
+class LabelClick : public QObject {
+ public:
+  LabelClick(QLabel* label, std::function<void()> handler);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> handler_;
+};
 
 }  // namespace platform

@@ -14,6 +14,9 @@ void AdoptSectionFile(SectionDoc& doc, SectionFileContent content, const AdoptSt
   doc.ShapeErrState = 0;
   if (steps.OutlinePass && !m.Shape.Empty()) steps.OutlinePass(m);
   doc.ShapeErrState = m.Scan.ShapeCheckErr;
+  // The method follows the outline read: an outline that cannot be meshed
+  // leaves only the line integral, one that can gives both back.
+  doc.FemUnavailable = doc.ShapeErrState == 1;
   m.OutlineChanged();
 
   const SectionMesh& read = content.Mesh;

@@ -1,9 +1,12 @@
 #pragma once
-// The frame program's sample as the frame hands it over: written by the
-// frame's own exchange-file writer and read back by the vibration reader.
+// The frame program's sample model handed over through the exchange file,
+// as the frame program writes it and the vibration programs read it.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "common/basic/seq_file.h"
 #include "common/textfile/line_source.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
@@ -13,19 +16,17 @@
 
 namespace vibtest {
 
-// The exchange file's lines of the sample.
-inline std::vector<std::string> FrameSampleExchangeLines() {
+// edit changes the sample (its units, say) before it is handed over.
+inline vibration::VibStructTables FrameSampleTables(const vibration::VibReadOptions& options = {},
+                                                    const std::function<void(frame::FrameDoc&)>& edit = {}) {
   frame::FrameDoc doc;
   frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
+  if (edit) edit(doc);
   basic::SeqWriter out;
   frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
-  return out.Lines();
-}
-
-inline vibration::VibStructTables FrameSampleTables() {
-  textfile::LineSource in("ZENK3DVIB.TMP", FrameSampleExchangeLines());
+  textfile::LineSource in("ZENK3DVIB.TMP", out.Lines());
   vibration::VibStructTables t;
-  EXPECT_EQ(vibration::ReadVibTmp(in, t), vibration::VibReadOutcome::Structure);
+  EXPECT_EQ(vibration::ReadVibTmp(in, t, options), vibration::VibReadOutcome::Structure);
   return t;
 }
 

@@ -3,45 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <stdexcept>
 
 #include "common/basic/number_text.h"
+#include "vibration/exchange/vib_support_kinds.h"
 
 namespace vibration::mode {
 namespace {
-
-// Restraint flags (X, Y, Z, rX, rY, rZ) of the support kinds that hold a
-// node; "柱脚" adds its rotation springs, "強制変位" holds the components it
-// prescribes. The one-way kinds hold their axis both ways.
-struct SupportKind {
-  const char* Name;
-  std::array<bool, 6> Fixed;
-};
-const SupportKind kSupportKinds[] = {
-    {"全固定", {1, 1, 1, 1, 1, 1}},   {"ピン支持", {1, 1, 1, 0, 0, 0}}, {"ﾋﾟﾝ支持", {1, 1, 1, 0, 0, 0}},
-    {"Ｘ固定", {1, 0, 0, 0, 0, 0}},   {"Ｙ固定", {0, 1, 0, 0, 0, 0}},   {"Ｚ固定", {0, 0, 1, 0, 0, 0}},
-    {"Ｘ解除", {0, 1, 1, 0, 0, 0}},   {"Ｙ解除", {1, 0, 1, 0, 0, 0}},   {"Ｚ解除", {1, 1, 0, 0, 0, 0}},
-    {"ＸＹ回転", {1, 1, 1, 0, 0, 1}}, {"ＸＺ回転", {1, 1, 1, 0, 1, 0}}, {"ＹＺ回転", {1, 1, 1, 1, 0, 0}},
-    {"Ｘ回転", {1, 1, 1, 0, 1, 1}},   {"Ｙ回転", {1, 1, 1, 1, 0, 1}},   {"Ｚ回転", {1, 1, 1, 1, 1, 0}},
-    {"柱脚", {1, 1, 1, 0, 0, 0}},
-    {"Ｘ＋自由", {1, 0, 0, 0, 0, 0}}, {"Ｘ－自由", {1, 0, 0, 0, 0, 0}}, {"Ｘ＋固定", {1, 0, 0, 0, 0, 0}},
-    {"Ｘ－固定", {1, 0, 0, 0, 0, 0}}, {"Ｙ＋自由", {0, 1, 0, 0, 0, 0}}, {"Ｙ－自由", {0, 1, 0, 0, 0, 0}},
-    {"Ｙ＋固定", {0, 1, 0, 0, 0, 0}}, {"Ｙ－固定", {0, 1, 0, 0, 0, 0}}, {"Ｚ＋自由", {0, 0, 1, 0, 0, 0}},
-    {"Ｚ－自由", {0, 0, 1, 0, 0, 0}}, {"Ｚ＋固定", {0, 0, 1, 0, 0, 0}}, {"Ｚ－固定", {0, 0, 1, 0, 0, 0}},
-};
-constexpr char kFree[] = "自由";
-constexpr char kSpring[] = "バネ支持";
-constexpr char kForced[] = "強制変位";
-constexpr char kColumnBase[] = "柱脚";
-constexpr char kJointOff[] = "接合無効";
-constexpr char kJointPin[] = "ピン接合";
-
-const SupportKind* FindKind(const std::string& name) {
-  for (const SupportKind& k : kSupportKinds) {
-    if (name == k.Name) return &k;
-  }
-  return nullptr;
-}
 
 bool IsSubdivided(const VibStructTables& t, const VibElemRow& e) {
   return e.Mat >= 1 && t.Mats[e.Mat].TrussKind == 0 && t.AllTrussFlag != 1;
@@ -54,32 +21,13 @@ double Distance(const VibNodeRow& a, const VibNodeRow& b) {
 
 }  // namespace
 
-double ForceToNewtonOf(std::int16_t forceCode) {
-  switch (forceCode) {
-    case 0: return 9.80665;
-    case 1: return 9806.65;
-    case 2: return 1;
-    case 3: return 1000;
-    default: throw std::out_of_range("force unit code " + std::to_string(forceCode));
-  }
-}
-
-double LengthToMetreOf(std::int16_t lengthCode) {
-  switch (lengthCode) {
-    case 0: return 0.001;
-    case 1: return 0.01;
-    case 2: return 1;
-    default: throw std::out_of_range("length unit code " + std::to_string(lengthCode));
-  }
-}
-
 int EffectiveDivisions(int divisions) { return divisions < 1 ? 4 : divisions; }
 
 ModelBuild BuildModeModel(const VibStructTables& t, const ModeModelSettings& settings) {
   ModelBuild build;
   ModeModel& m = build.Model;
   const int n = EffectiveDivisions(settings.Divisions);
-  const double F = ForceToNewtonOf(t.ForceUnitCode), L = LengthToMetreOf(t.LengthUnitCode);
+  const double F = ForceToNewton(t.ForceUnitCode), L = LengthToMetre(t.LengthUnitCode);
   m.ForceToNewton = F;
   m.LengthToMetre = L;
   m.InputNodeCount = t.NodeCount;
@@ -124,8 +72,8 @@ ModelBuild BuildModeModel(const VibStructTables& t, const ModeModelSettings& set
   bool supported = false;
   for (int i = 1; i <= t.NodeCount; ++i) {
     const std::string& kind = t.Nodes[i].Support;
-    if (kind == kFree || kind.empty()) continue;
-    if (kind == kSpring) {
+    if (kind == kSupportFree || kind.empty()) continue;
+    if (kind == kSupportSpring) {
       ModelSpring s{i, {}};
       for (int d = 0; d < 3; ++d) s.K[static_cast<std::size_t>(d)] = t.SprK[i][static_cast<std::size_t>(d + 1)] * F / L;
       m.Springs.push_back(s);
@@ -133,7 +81,7 @@ ModelBuild BuildModeModel(const VibStructTables& t, const ModeModelSettings& set
       continue;
     }
     ModelRestraint r{i, {}, {}};
-    if (kind == kForced) {
+    if (kind == kSupportForced) {
       const auto& texts = t.KyouseiText[i];
       for (int d = 0; d < 6; ++d) {
         const std::string& text = texts[static_cast<std::size_t>(d + 1)];
@@ -142,15 +90,15 @@ ModelBuild BuildModeModel(const VibStructTables& t, const ModeModelSettings& set
         const double v = basic::Val(text);
         r.Value[static_cast<std::size_t>(d)] = d < 3 ? v / t.DispFactor * L : v / t.RotFactor;
       }
-    } else if (const SupportKind* k = FindKind(kind)) {
-      r.Fixed = k->Fixed;
+    } else if (const auto held = HeldComponents(kind)) {
+      r.Fixed = *held;
     } else {
       build.Warnings.push_back("節点" + std::to_string(i) + "の支持条件「" + kind + "」は解析モデルにない支持条件のため自由として扱います。");
       continue;
     }
     m.Restraints.push_back(r);
     supported = true;
-    if (kind == kColumnBase) {
+    if (kind == kSupportColumnBase) {
       ModelSpring s{i, {}};
       for (int d = 0; d < 3; ++d) s.K[static_cast<std::size_t>(d + 3)] = t.RotSprK[i][static_cast<std::size_t>(d + 1)] * F * L;
       m.Springs.push_back(s);

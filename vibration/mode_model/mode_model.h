@@ -146,9 +146,4 @@ int EffectiveDivisions(int divisions);
 
 ModelBuild BuildModeModel(const VibStructTables& tables, const ModeModelSettings& settings);
 
-// The factors to N and m of the structure's force code (0 kgf, 1 t, 2 N,
-// 3 kN) and length code (0 mm, 1 cm, 2 m).
-double ForceToNewtonOf(std::int16_t forceCode);
-double LengthToMetreOf(std::int16_t lengthCode);
-
 }  // namespace vibration::mode

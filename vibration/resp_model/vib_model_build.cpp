@@ -6,21 +6,14 @@
 #include "common/basic/number_text.h"
 #include "common/engineering/unit_texts.h"
 #include "common/geometry/space_geometry.h"
+#include "vibration/exchange/vib_support_kinds.h"
 
 namespace vibration {
 
 namespace {
 
-constexpr char kFree[] = "自由";
-constexpr char kSpring[] = "バネ支持";
-constexpr char kForced[] = "強制変位";
-constexpr char kColumnBase[] = "柱脚";
-constexpr char kJointOff[] = "接合無効";
-constexpr char kPinJoint[] = "ピン接合";
 // The second moments of a truss member, as a share of its area squared.
 constexpr double kTrussInertiaShare = 1e-10;
-
-std::string SupportName(const std::string& kind) { return kind == "ﾋﾟﾝ支持" ? "ピン支持" : kind; }
 
 // A member that is cut into segments: an ordinary member of a material.
 bool IsCut(const VibStructTables& t, const VibElemRow& e) {
@@ -127,16 +120,16 @@ void Builder::PlaceNodes() {
 
 bool Builder::HasSupport() const {
   for (int i = 1; i <= t_.NodeCount; ++i) {
-    if (t_.Nodes[i].Support != kFree) return true;
+    if (t_.Nodes[i].Support != kSupportFree) return true;
   }
   return false;
 }
 
 void Builder::Supports() {
   for (int i = 1; i <= t_.NodeCount; ++i) {
-    const std::string kind = SupportName(t_.Nodes[i].Support);
-    if (kind == kFree) continue;
-    if (kind == kSpring) {
+    const std::string kind = FullWidthSupportName(t_.Nodes[i].Support);
+    if (kind == kSupportFree) continue;
+    if (kind == kSupportSpring) {
       SpringEntry s;
       s.Node = i;
       for (int k = 1; k <= 3; ++k) s.K[static_cast<std::size_t>(k)] = -t_.SprK[i][static_cast<std::size_t>(k)];
@@ -145,7 +138,7 @@ void Builder::Supports() {
     }
     RestraintEntry r;
     r.Node = i;
-    if (kind == kForced) {
+    if (kind == kSupportForced) {
       for (int k = 1; k <= 6; ++k) {
         const std::string& text = t_.KyouseiText[i][static_cast<std::size_t>(k)];
         if (text.empty()) continue;
@@ -156,7 +149,7 @@ void Builder::Supports() {
       r.Flag = SupportFlags(kind);
     }
     m_.Restraints.push_back(r);
-    if (kind == kColumnBase) {
+    if (kind == kSupportColumnBase) {
       SpringEntry s;
       s.Node = i;
       for (int k = 1; k <= 3; ++k) s.K[static_cast<std::size_t>(k + 3)] = -t_.RotSprK[i][static_cast<std::size_t>(k)];
@@ -374,7 +367,7 @@ void Builder::JointLinks() {
     for (int k = 1; k <= 6; ++k) {
       ++aux;
       m_.Elems.push_back({joint.Node1, aux, M + 2, 0, 0});
-      m_.Elems.push_back({joint.Node2, aux, joint.Cond == kPinJoint ? M + 1 : M + 2, 0, 0});
+      m_.Elems.push_back({joint.Node2, aux, joint.Cond == kJointPin ? M + 1 : M + 2, 0, 0});
     }
   }
 }
@@ -446,57 +439,15 @@ VibModelBuild Builder::Run() {
 }  // namespace
 
 std::array<int, 7> SupportFlags(const std::string& kind) {
-  struct Kind {
-    const char* name;
-    std::array<int, 7> flags;
-  };
-  static const Kind kKinds[] = {
-      {"全固定", {0, 1, 1, 1, 1, 1, 1}},  {"ピン支持", {0, 1, 1, 1, 0, 0, 0}}, {"Ｚ解除", {0, 1, 1, 0, 0, 0, 0}},
-      {"Ｙ解除", {0, 1, 0, 1, 0, 0, 0}},  {"Ｘ解除", {0, 0, 1, 1, 0, 0, 0}},   {"Ｘ固定", {0, 1, 0, 0, 0, 0, 0}},
-      {"Ｙ固定", {0, 0, 1, 0, 0, 0, 0}},  {"Ｚ固定", {0, 0, 0, 1, 0, 0, 0}},   {"ＸＹ回転", {0, 1, 1, 1, 0, 0, 1}},
-      {"ＸＺ回転", {0, 1, 1, 1, 0, 1, 0}}, {"ＹＺ回転", {0, 1, 1, 1, 1, 0, 0}}, {"Ｘ回転", {0, 1, 1, 1, 0, 1, 1}},
-      {"Ｙ回転", {0, 1, 1, 1, 1, 0, 1}},  {"Ｚ回転", {0, 1, 1, 1, 1, 1, 0}},   {"柱脚", {0, 1, 1, 1, 0, 0, 0}},
-  };
-  const std::string name = SupportName(kind);
-  for (const Kind& k : kKinds) {
-    if (name == k.name) return k.flags;
+  std::array<int, 7> flags{};
+  if (const auto held = HeldComponents(kind)) {
+    for (std::size_t d = 0; d < 6; ++d) flags[d + 1] = (*held)[d] ? 1 : 0;
   }
-  // A one-way support of the frame program bears along its own axis; a
-  // linear vibration has no lifting off, so that axis is held.
-  static const char* const kAxes[4] = {"", "Ｘ", "Ｙ", "Ｚ"};
-  for (int axis = 1; axis <= 3; ++axis) {
-    for (const char* sign : {"＋", "－"}) {
-      for (const char* tail : {"自由", "固定"}) {
-        if (name == std::string(kAxes[axis]) + sign + tail) {
-          std::array<int, 7> flags{};
-          flags[static_cast<std::size_t>(axis)] = 1;
-          return flags;
-        }
-      }
-    }
-  }
-  return {};
-}
-
-double ForceToNewton(int forceUnitCode) {
-  switch (forceUnitCode) {
-    case 0: return 9.80665;
-    case 1: return 9806.65;
-    case 2: return 1;
-    default: return 1000;
-  }
-}
-
-double LengthToMetre(int lengthUnitCode) {
-  switch (lengthUnitCode) {
-    case 0: return 1.0 / 1000;
-    case 1: return 1.0 / 100;
-    default: return 1;
-  }
+  return flags;
 }
 
 void NormalizeSupportNames(VibStructTables& tables) {
-  for (int i = 1; i <= tables.NodeCount; ++i) tables.Nodes[i].Support = SupportName(tables.Nodes[i].Support);
+  for (int i = 1; i <= tables.NodeCount; ++i) tables.Nodes[i].Support = FullWidthSupportName(tables.Nodes[i].Support);
 }
 
 VibModelBuild BuildVibModel(const VibStructTables& tables, const VibModelConditions& conditions) {

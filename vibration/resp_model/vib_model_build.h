@@ -66,9 +66,4 @@ void NormalizeSupportNames(VibStructTables& tables);
 // own axis. Any name the program does not know restrains nothing.
 std::array<int, 7> SupportFlags(const std::string& kind);
 
-// Newtons per force unit (0 kgf, 1 t, 2 N, 3 kN) and metres per length
-// unit (0 mm, 1 cm, 2 m) of the structure.
-double ForceToNewton(int forceUnitCode);
-double LengthToMetre(int lengthUnitCode);
-
 }  // namespace vibration

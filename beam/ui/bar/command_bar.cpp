@@ -54,7 +54,12 @@ CommandBar::CommandBar(QWidget* client, platform::FormKit& kit) {
   BtnCadOut = kit.Get<QPushButton>("BtnCadOut");
   BtnExcelOut = kit.Get<QPushButton>("BtnExcelOut");
   BtnClipOut = kit.Get<QPushButton>("BtnClipOut");
-  // The report and the outputs are not part of this program yet.
+  BtnPreView->setToolTip("フルプレビューを表示します");
+  BtnPrintConfig->setToolTip("計算書の印刷設定を行います。計算実行後はプレビューも表示されここから印刷も可能です。");
+  BtnPrintOut->setToolTip("直ちに計算書を印刷します");
+  BtnPdfOut->setToolTip("プレビューを表示して計算結果をPDF形式で出力します。");
+  // The outputs wait for a calculated pattern (the output commands enable
+  // those the program has); until then they are off.
   for (QPushButton* b : {BtnPrintConfig, BtnPreView, BtnPrintOut, BtnPdfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut,
                          BtnDxfOut, BtnCadOut, BtnExcelOut, BtnClipOut}) {
     b->setEnabled(false);

@@ -87,6 +87,7 @@ void SectionClear(Bolk& w, int) { w.Input().Materials().BtnZaiClr_Click(); }
 void SectionChoose(Bolk& w, int) { w.Input().Materials().BtnZaiSele_Click(); }
 void PatternScroll(Bolk& w, int i) { w.Input().Loads().BtnScrollPLoad_Click(i); }
 void PatternTemplate(Bolk& w, int) { w.Input().Loads().BtnPLoadTpl_Click(); }
+void PatternCopy(Bolk& w, int i) { w.Input().Loads().BtnPLoadCopy_Click(i); }
 void LoadClear(Bolk& w, int i) { w.Input().Loads().BtnLoadClr_Click(i); }
 void TrapCmd(Bolk& w, int i) { w.Input().Loads().BtnLoadTDCmd_Click(i); }
 void MoveCmd(Bolk& w, int i) { w.Input().Moves().BtnMvNodeCmd_Click(i); }
@@ -218,6 +219,8 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"pattern.named_above", "", &PatternScroll, 4}, "BtnScrollPLoad(4)"},
     {{"pattern.last", "", &PatternScroll, 5}, "BtnScrollPLoad(5)"},
     {{"pattern.name_template", "", &PatternTemplate}, "BtnPLoadTpl"},
+    {{"pattern.combine", "", &PatternCopy, 0}, "BtnPLoadCopy(0)"},
+    {{"pattern.serial_copy", "", &PatternCopy, 1}, "BtnPLoadCopy(1)"},
     {{"pattern.copy", "", &ClipCopy, 4}, "BtnClipCopy(4)"},
     {{"pattern.paste", "", &ClipPaste, 4}, "BtnClipPaste(4)"},
     {{"load.clear_point", "", &LoadClear, 0}, "BtnLoadClr(0)"},

@@ -12,8 +12,9 @@
 #include <span>
 #include <string>
 
-#include "common/format/number_format.h"
 #include "common/picture_settings/std_color_picker.h"
+#include "common/ui/number_box_keys.h"
+#include "common/ui/picture_settings/colour_row.h"
 #include "common/ui/picture_settings/img_template_panel.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "platform/qt/form_events.h"
@@ -28,7 +29,8 @@ using S = BeamImgSettings;
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 // A check box of a setting; a size box (the reference size of an image)
-// stands after the check box that owns it.
+// stands after the check box that owns it; a row with neither is a caption
+// over the rows that follow.
 struct Row {
   const char* Name;
   const char* Caption;
@@ -73,6 +75,7 @@ const Row kResultRows[] = {
     {"ChkDispMaxPos", "値の正負で表示位置を移動", &S::ChkDispMaxPos},
     {"ChkHenniValDsp", "全節点の変位の値を表示", &S::ChkHenniValDsp},
     {"ChkHenniTanDsp", "変位の値に単位を表示", &S::ChkHenniTanDsp},
+    {"", "複数の計算結果がある場合"},
     {"ChkDspPloadMax", "変位の基準を全ての計算結果の中の最大値とする", &S::ChkDspPloadMax},
     {"ChkMomentFlg", "曲げモーメントの値の反転", &S::ChkMomentFlg},
     {"ChkMomentImgFlg", "曲げモーメント線図のみ反転", &S::ChkMomentImgFlg},
@@ -92,23 +95,20 @@ const Row kResultRows[] = {
 };
 
 struct Colour {
-  int Index;  // BtnSeleZaiCol(k): there is no 7
-  const char* Label;
-  const char* Name;
-  const char* Preview;
+  picture_settings::ColourRowSpec Row;  // its button BtnSeleZaiCol(k): there is no 7
   ColorTexts S::*Field;
 };
 constexpr Colour kColourRows[ImgSetDialog::kColours] = {
-    {0, "強調表示", "TxtHiCol", "PicHiCol", &S::TxtHiCol},
-    {1, "可動支持", "TxtMvSupCol", "PicMvSupCol", &S::TxtMvSupCol},
-    {2, "可動荷重", "TxtMvLoadCol", "PicMvLoadCol", &S::TxtMvLoadCol},
-    {3, "断面表示", "TxtVesDspCol", "PicVesDspCol", &S::TxtVesDspCol},
-    {4, "質量点", "TxtMassDspCol", "PicMassDspCol", &S::TxtMassDspCol},
-    {5, "注目ﾌﾗｸﾞ", "TxtFlagDspCol", "PicFlagDspCol", &S::TxtFlagDspCol},
-    {6, "最大値　セル背景", "TxtMaxCellCol", "PicMaxCellCol", &S::TxtMaxCellCol},
-    {8, "集中荷重", "TxtLoadFDspCol", "PicLoadFDspCol", &S::TxtLoadFDspCol},
-    {9, "ﾓｰﾒﾝﾄ荷重", "TxtLoadMDspCol", "PicLoadMDspCol", &S::TxtLoadMDspCol},
-    {10, "分布荷重", "TxtLoadDDspCol", "PicLoadDDspCol", &S::TxtLoadDDspCol},
+    {{"強調表示", "TxtHiCol", "PicHiCol", 0}, &S::TxtHiCol},
+    {{"可動支持", "TxtMvSupCol", "PicMvSupCol", 1}, &S::TxtMvSupCol},
+    {{"可動荷重", "TxtMvLoadCol", "PicMvLoadCol", 2}, &S::TxtMvLoadCol},
+    {{"断面表示", "TxtVesDspCol", "PicVesDspCol", 3}, &S::TxtVesDspCol},
+    {{"質量点", "TxtMassDspCol", "PicMassDspCol", 4}, &S::TxtMassDspCol},
+    {{"注目ﾌﾗｸﾞ", "TxtFlagDspCol", "PicFlagDspCol", 5}, &S::TxtFlagDspCol},
+    {{"最大値　セル背景", "TxtMaxCellCol", "PicMaxCellCol", 6}, &S::TxtMaxCellCol},
+    {{"集中荷重", "TxtLoadFDspCol", "PicLoadFDspCol", 8}, &S::TxtLoadFDspCol},
+    {{"ﾓｰﾒﾝﾄ荷重", "TxtLoadMDspCol", "PicLoadMDspCol", 9}, &S::TxtLoadMDspCol},
+    {{"分布荷重", "TxtLoadDDspCol", "PicLoadDDspCol", 10}, &S::TxtLoadDDspCol},
 };
 
 constexpr const char* kFontSizes[] = {"24pt", "22pt", "20pt", "18pt", "16pt", "14pt",
@@ -162,6 +162,8 @@ void ImgSetDialog::Build() {
     for (const Row& r : list) {
       if (r.Flag != nullptr) {
         kit_.Make<QCheckBox>(frame, r.Name, {120, y, width - 240, 270}, QString(r.Caption));
+      } else if (r.Size == nullptr) {
+        kit_.MakeLabel(frame, QString(r.Caption), {120, y + 15, width - 240, 270});
       } else {
         kit_.MakeLabel(frame, QString(r.Caption), {420, y + 15, width - 1500, 270});
         auto* box = kit_.Make<QLineEdit>(frame, r.Name, {width - 1020, y - 15, 780, 300});
@@ -192,32 +194,39 @@ void ImgSetDialog::Build() {
   auto* digits = kit_.Make<QLineEdit>(results, "TxtValDspValYuko", {3480, y, 600, 300});
   digits->setAlignment(Qt::AlignRight);
   kit_.MakeLabel(results, "≧3", {4140, y + 30, 600, 270});
-  kit_.MakeLabel(results, "ﾎｲｰﾙを手前に回した時", {120, y + 450, 2400, 270});
-  QWidget* zoom = kit_.OptionGroup(results, {2520, y + 420, 2400, 300});
+  QGroupBox* wheel = kit_.CaptionFrame(results, "ﾏｳｽﾎｲｰﾙの動作", {120, y + 390, kWidth2 - 240, 720});
+  kit_.MakeLabel(wheel, "ﾎｲｰﾙを手前に回した時", {120, 330, 2400, 270});
+  QWidget* zoom = kit_.OptionGroup(wheel, {2520, 300, 2400, 300});
   OptZoomMode[0] = kit_.Make<QRadioButton>(zoom, IndexedName("OptZoomMode", 0), {0, 0, 900, 270}, "縮小");
   OptZoomMode[1] = kit_.Make<QRadioButton>(zoom, IndexedName("OptZoomMode", 1), {960, 0, 900, 270}, "拡大");
 
   constexpr double kCol3 = kCol2 + kWidth2 + 120, kWidth3 = 5520;
   constexpr double kBoxRow = 360;
-  QGroupBox* colours = kit_.CaptionFrame(this, "表示色", {kCol3, 60, kWidth3, 270 + kColours * kBoxRow + 90});
-  y = 270;
+  // The boxes of a colour stand under the column labels R, G, B.
+  constexpr double kColourTop = 540;
+  colours_.resize(kColours);
+  QGroupBox* colours =
+      kit_.CaptionFrame(this, "表示色", {kCol3, 60, kWidth3, kColourTop + kColours * kBoxRow + 90});
+  for (int i = 0; i < 3; ++i) {
+    QLabel* column = kit_.MakeLabel(colours, QString(QLatin1Char("RGB"[i])), {1620 + 480.0 * i, 270, 450, 270});
+    column->setAlignment(Qt::AlignCenter);
+  }
+  y = kColourTop;
+  // The colours take digits only, the reference sizes of the images digits
+  // and a point; each such box selects its text when it takes the focus.
+  auto* colourKeys = new ui::NumberBoxKeys(0, this);
+  auto* sizeKeys = new ui::NumberBoxKeys(2, this);
+  for (const char* name : {"txtDMax", "TxtMMax", "TxtFMax", "TxtLoadMax", "TxtSupMax", "TxtVesDspMax"}) {
+    sizeKeys->Watch(Box(name));
+  }
   for (int k = 0; k < kColours; ++k) {
-    const Colour& c = kColourRows[k];
-    kit_.MakeLabel(colours, QString(c.Label), {120, y + 30, 1500, 270});
-    for (int i = 0; i < 3; ++i) {
-      auto* box = kit_.Make<QLineEdit>(colours, IndexedName(c.Name, i), {1620 + 480.0 * i, y, 450, 300});
-      box->setAlignment(Qt::AlignRight);
-    }
-    QLabel* preview = kit_.Make<QLabel>(colours, c.Preview, {3090, y, 300, 300});
-    preview->setAutoFillBackground(true);
-    preview->setFrameShape(QFrame::Box);
-    preview->installEventFilter(this);
-    preview_[static_cast<std::size_t>(k)] = preview;
-    BtnSeleZaiCol[static_cast<std::size_t>(k)] = kit_.Make<QPushButton>(
-        colours, IndexedName("BtnSeleZaiCol", c.Index), {3450, y, 1950, 300}, QString("標準色一覧表より選択"));
+    picture_settings::ColourRow& row = colours_[static_cast<std::size_t>(k)];
+    row.Build(kit_, colours, kColourRows[k].Row, y, this);
+    for (QLineEdit* box : row.Boxes) colourKeys->Watch(box);
+    BtnSeleZaiCol[static_cast<std::size_t>(k)] = row.Button;
     y += kBoxRow;
   }
-  y = 60 + 270 + kColours * kBoxRow + 150;
+  y = 60 + kColourTop + kColours * kBoxRow + 150;
   templates_ = std::make_unique<picture_settings::ImgTemplatePanel>(kit_, this, kCol3, y, kWidth3);
   OptUserSet = templates_->OptUserSet;
   BtnTplSave = templates_->BtnTplSave;
@@ -235,8 +244,8 @@ void ImgSetDialog::Build() {
 bool ImgSetDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     for (int k = 0; k < kColours; ++k) {
-      if (watched == preview_[static_cast<std::size_t>(k)]) {
-        BtnSeleZaiCol_Click(k);
+      if (watched == colours_[static_cast<std::size_t>(k)].Swatch) {
+        BtnSeleZaiCol[static_cast<std::size_t>(k)]->click();
         return true;
       }
     }
@@ -253,6 +262,7 @@ void ImgSetDialog::ShowValues() {
   };
   for (auto list : {std::span<const Row>(kModelRows), std::span<const Row>(kResultRows)}) {
     for (const Row& r : list) {
+      if (r.Flag == nullptr && r.Size == nullptr) continue;
       if (r.Flag != nullptr) {
         QCheckBox* box = Check(r.Name);
         const QSignalBlocker quiet(box);
@@ -263,10 +273,7 @@ void ImgSetDialog::ShowValues() {
     }
   }
   setText("TxtValDspValYuko", form_.DigitsText);
-  for (int k = 0; k < kColours; ++k) {
-    for (int i = 0; i < 3; ++i) setText(IndexedName(kColourRows[k].Name, i), (img.*kColourRows[k].Field)[i]);
-    ColourEdited(k, -1);
-  }
+  for (int k = 0; k < kColours; ++k) colours_[static_cast<std::size_t>(k)].Show(img.*kColourRows[k].Field);
   {
     const QSignalBlocker quiet(ComboFontSize);
     ComboFontSize->setCurrentIndex(img.ComboFontSize + kFontSizeOffset);
@@ -288,6 +295,7 @@ void ImgSetDialog::TakeValues() {
   BeamImgSettings& img = form_.Values;
   for (auto list : {std::span<const Row>(kModelRows), std::span<const Row>(kResultRows)}) {
     for (const Row& r : list) {
+      if (r.Flag == nullptr && r.Size == nullptr) continue;
       if (r.Flag != nullptr) {
         img.*r.Flag = Check(r.Name)->isChecked() ? 1 : 0;
       } else {
@@ -296,11 +304,7 @@ void ImgSetDialog::TakeValues() {
     }
   }
   form_.DigitsText = Box("TxtValDspValYuko")->text().toStdString();
-  for (const Colour& c : kColourRows) {
-    for (int i = 0; i < 3; ++i) {
-      (img.*c.Field)[static_cast<std::size_t>(i)] = Box(IndexedName(c.Name, i))->text().toStdString();
-    }
-  }
+  for (int k = 0; k < kColours; ++k) img.*kColourRows[k].Field = colours_[static_cast<std::size_t>(k)].Texts();
   if (ComboFontSize->currentIndex() >= 0) {
     img.ComboFontSize = static_cast<std::int16_t>(ComboFontSize->currentIndex() - kFontSizeOffset);
   }
@@ -314,29 +318,10 @@ void ImgSetDialog::Changed() {
   templates_->ShowSelection(form_.Selected());
 }
 
-void ImgSetDialog::ColourEdited(int k, int component) {
-  const Colour& c = kColourRows[k];
-  if (component >= 0) {
-    QLineEdit* box = Box(IndexedName(c.Name, component));
-    const std::string text = box->text().toStdString();
-    const std::string bounded = picture_settings::ColourBoxText(text);
-    if (bounded != text) {
-      const QSignalBlocker quiet(box);
-      box->setText(Text(bounded));
-    }
-    Changed();
-  }
-  int rgb[3];
-  for (int i = 0; i < 3; ++i) rgb[i] = format::WholeValue(Box(IndexedName(c.Name, i))->text().toStdString(), 0, 255);
-  QLabel* preview = preview_[static_cast<std::size_t>(k)];
-  QPalette palette = preview->palette();
-  palette.setColor(QPalette::Window, QColor(rgb[0], rgb[1], rgb[2]));
-  preview->setPalette(palette);
-}
-
 void ImgSetDialog::Connect() {
   for (auto list : {std::span<const Row>(kModelRows), std::span<const Row>(kResultRows)}) {
     for (const Row& r : list) {
+      if (r.Flag == nullptr && r.Size == nullptr) continue;
       const std::string_view name = r.Name;
       if (r.Flag == nullptr) {
         platform::OnChange(this, Box(name), [this] { Changed(); });
@@ -360,7 +345,10 @@ void ImgSetDialog::Connect() {
   platform::OnChange(this, Box("TxtValDspValYuko"), [this] { Changed(); });
   for (int k = 0; k < kColours; ++k) {
     for (int i = 0; i < 3; ++i) {
-      platform::OnChange(this, Box(IndexedName(kColourRows[k].Name, i)), [this, k, i] { ColourEdited(k, i); });
+      platform::OnChange(this, colours_[static_cast<std::size_t>(k)].Boxes[static_cast<std::size_t>(i)], [this, k, i] {
+        colours_[static_cast<std::size_t>(k)].Edited(i);
+        Changed();
+      });
     }
   }
   platform::OnChoose(this, ComboFontSize, [this] { Changed(); });
@@ -397,10 +385,7 @@ void ImgSetDialog::BtnTplSave_Click(int index) {
 
 void ImgSetDialog::BtnSeleZaiCol_Click(int k) {
   const std::optional<std::array<std::int16_t, 3>> picked = picture_settings::ShowSelectDspColor(stdColors_, this);
-  if (!picked) return;
-  for (int i = 0; i < 3; ++i) {
-    Box(IndexedName(kColourRows[k].Name, i))->setText(QString::number((*picked)[static_cast<std::size_t>(i)]));
-  }
+  if (picked) colours_[static_cast<std::size_t>(k)].Take(*picked);
 }
 
 void ImgSetDialog::BtnOK_Click() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "beam/view/img_set_form.h"
 #include "common/picture_settings/std_color_set.h"
@@ -23,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace picture_settings {
+class ColourRow;
 class ImgTemplatePanel;
 }
 
@@ -70,14 +72,13 @@ class ImgSetDialog : public QDialog {  // the design's form ImgSet
   void ShowValues();
   void TakeValues();
   void Changed();
-  void ColourEdited(int k, int component);
   void ShowDependants();
 
   platform::FormKit kit_;
   BeamImgSetForm form_;
   picture_settings::StdColorSet stdColors_;
   std::unique_ptr<picture_settings::ImgTemplatePanel> templates_;
-  std::array<QLabel*, kColours> preview_{};
+  std::vector<picture_settings::ColourRow> colours_;  // kColours rows
 };
 
 // The dialog shown modally; empty when it was cancelled or closed.

@@ -23,46 +23,47 @@ using platform::IndexedName;
 
 namespace {
 
-constexpr double kBoxLeft = 6420;
+constexpr double kBoxLeft = 6900;
 constexpr double kBoxTop = 120;
 constexpr double kBoxStep = 390;
 
 constexpr ControlRow kSectionControls[] = {
-    {"", ControlKind::Label, "", {120, 150, 1320, 270}, "断面フォルダ"},
-    {"ComboZairyoPath", ControlKind::ComboBox, "", {1440, 120, 3240, 300}},
-    {"", ControlKind::Label, "", {120, 570, 1320, 270}, "断面形状"},
-    {"ComboKind", ControlKind::ComboBox, "", {1440, 540, 3240, 300}},
+    {"", ControlKind::Label, "", {120, 150, 1800, 270}, "断面形状フォルダ名称"},
+    {"ComboZairyoPath", ControlKind::ComboBox, "", {1920, 120, 2760, 300}},
+    {"", ControlKind::Label, "", {120, 570, 1320, 270}, "形状名称"},
+    {"ComboKind", ControlKind::ComboBox, "", {1920, 540, 2760, 300}},
     {"", ControlKind::Label, "", {120, 990, 1320, 270}, "サイズ"},
-    {"ComboSize", ControlKind::ComboBox, "", {1440, 960, 3240, 300}},
-    {"TxtName", ControlKind::TextBox, "", {1440, 960, 1560, 300}},
-    {"TxtSize", ControlKind::TextBox, "", {3060, 960, 1620, 300}},
+    {"ComboSize", ControlKind::ComboBox, "", {1920, 960, 2760, 300}},
+    {"TxtName", ControlKind::TextBox, "", {1920, 960, 1320, 300}},
+    {"TxtSize", ControlKind::TextBox, "", {3300, 960, 1380, 300}},
     {"LblSunpo", ControlKind::Label, "", {120, 1410, 1320, 270}, "", 0},
     {"TxtSunpo", ControlKind::TextBox, "", {1440, 1380, 1080, 300}, "", 0},
     {"LblSunpo", ControlKind::Label, "", {2640, 1410, 960, 270}, "", 1},
     {"TxtSunpo", ControlKind::TextBox, "", {3600, 1380, 1080, 300}, "", 1},
-    {"FrmMuki", ControlKind::Frame, "", {120, 1800, 4560, 660}, "部材の向き（曲げに使う軸）"},
-    {"OptMuki", ControlKind::OptionButton, "FrmMuki", {240, 300, 1800, 300}, "Ｘ軸まわり", 0},
-    {"OptMuki", ControlKind::OptionButton, "FrmMuki", {2280, 300, 1800, 300}, "Ｙ軸まわり", 1},
-    {"", ControlKind::Label, "", {120, 2610, 1320, 270}, "表示単位"},
+    {"FrmMuki", ControlKind::Frame, "", {120, 1800, 4560, 660}, "使用する向き(&D)"},
+    {"OptMuki", ControlKind::OptionButton, "FrmMuki", {240, 300, 1800, 300}, "Ｘ(縦）", 0},
+    {"OptMuki", ControlKind::OptionButton, "FrmMuki", {2280, 300, 1800, 300}, "Ｙ（横）", 1},
+    {"", ControlKind::Label, "", {120, 2610, 1320, 270}, "単位"},
     {"ComboVesTan", ControlKind::ComboBox, "", {1440, 2580, 960, 300}},
-    {"", ControlKind::Label, "", {2520, 2610, 1080, 270}, "有効桁数"},
+    {"", ControlKind::Label, "", {2520, 2610, 1080, 270}, "有効数字"},
     {"TxtYuko", ControlKind::TextBox, "", {3600, 2580, 600, 300}},
     {"ChkVesExp", ControlKind::CheckBox, "", {120, 3000, 2400, 300}, "指数表示"},
     {"ChkSendanVesnor", ControlKind::CheckBox, "", {120, 3390, 6000, 300},
      "せん断応力算出にせん断有効断面積を使用する"},
-    {"", ControlKind::Label, "", {120, 3810, 1320, 270}, "部材色 R,G,B"},
+    {"", ControlKind::Label, "", {120, 3810, 1320, 270}, "部材表示色"},
+    {"", ControlKind::Label, "", {1440, 3540, 1920, 240}, "R    G    B"},
     {"TxtZaiCol", ControlKind::TextBox, "", {1440, 3780, 600, 300}, "", 0},
     {"TxtZaiCol", ControlKind::TextBox, "", {2100, 3780, 600, 300}, "", 1},
     {"TxtZaiCol", ControlKind::TextBox, "", {2760, 3780, 600, 300}, "", 2},
-    {"BtnOK", ControlKind::CommandButton, "", {7200, 3720, 1200, 420}, "OK"},
-    {"BtnCancel", ControlKind::CommandButton, "", {8520, 3720, 1200, 420}, "キャンセル"},
+    {"BtnOK", ControlKind::CommandButton, "", {7200, 3720, 1200, 420}, "確定"},
+    {"BtnCancel", ControlKind::CommandButton, "", {8520, 3720, 1200, 420}, "ｷｬﾝｾﾙ"},
 };
 
 // The captions of the property boxes and the unit each takes (area,
 // inertia, modulus, length).
-constexpr const char* kBoxCaptions[kSectionBoxes] = {"断面積 A",      "断面２次ﾓｰﾒﾝﾄ Ix", "断面２次ﾓｰﾒﾝﾄ Iy",
-                                                     "断面２次半径 ie", "断面係数 Zx",       "断面係数 Zy",
-                                                     "せん断断面積 Ax", "せん断断面積 Ay"};
+constexpr const char* kBoxCaptions[kSectionBoxes] = {"断面積",     "断面２次ﾓｰﾒﾝﾄＸ",      "断面２次ﾓｰﾒﾝﾄＹ",
+                                                     "最小断面２次半径", "断面係数Ｘ", "断面係数Ｙ",
+                                                     "X方向せん断有効断面積", "Y方向せん断有効断面積"};
 constexpr int kBoxUnits[kSectionBoxes] = {0, 1, 1, 3, 2, 2, 0, 0};
 
 void SetItems(QComboBox* combo, const std::vector<std::string>& items, int index) {
@@ -88,10 +89,10 @@ SectionPickDialog::SectionPickDialog(SectionPick& pick, const SectionPickRecord&
   kit_.Build(kSectionControls);
   for (int i = 0; i < kSectionBoxes; ++i) {
     const double top = kBoxTop + i * kBoxStep;
-    kit_.MakeLabel(this, kBoxCaptions[i], {4860, top + 30, 1560, 270});
-    TxtData[static_cast<std::size_t>(i)] = kit_.Make<QLineEdit>(this, IndexedName("TxtData", i), {kBoxLeft, top, 1800, 300});
+    kit_.MakeLabel(this, kBoxCaptions[i], {4800, top + 30, 2040, 270});
+    TxtData[static_cast<std::size_t>(i)] = kit_.Make<QLineEdit>(this, IndexedName("TxtData", i), {kBoxLeft, top, 1380, 300});
     LblDataTan[static_cast<std::size_t>(i)] =
-        kit_.Make<QLabel>(this, IndexedName("LblDataTan", i), {kBoxLeft + 1860, top + 30, 1200, 270});
+        kit_.Make<QLabel>(this, IndexedName("LblDataTan", i), {kBoxLeft + 1440, top + 30, 1140, 270});
   }
   ComboZairyoPath = kit_.Get<QComboBox>("ComboZairyoPath");
   ComboKind = kit_.Get<QComboBox>("ComboKind");

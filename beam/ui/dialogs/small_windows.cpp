@@ -19,16 +19,16 @@ using platform::ControlKind;
 using platform::ControlRow;
 
 constexpr ControlRow kSizeSetControls[] = {
-    {"FrmGrid", ControlKind::Frame, "", {120, 120, 3960, 1800}, "グリッド"},
+    {"FrmGrid", ControlKind::Frame, "", {120, 120, 3960, 1800}, "グリッド(&G)"},
     {"OptGrid", ControlKind::OptionButton, "FrmGrid", {180, 300, 3000, 300}, "常に非表示", 0, 0},
     {"OptGrid", ControlKind::OptionButton, "FrmGrid", {180, 630, 3000, 300}, "節点・支持条件で表示", 1, 1},
     {"OptGrid", ControlKind::OptionButton, "FrmGrid", {180, 960, 3000, 300}, "常に表示", 2, 2},
-    {"", ControlKind::Label, "FrmGrid", {180, 1380, 1200, 255}, "ピッチ(mm)"},
+    {"", ControlKind::Label, "FrmGrid", {180, 1380, 1200, 255}, "ｸﾞﾘｯﾄﾞﾋﾟｯﾁ"},
     {"TxtGridPitch", ControlKind::TextBox, "FrmGrid", {1440, 1335, 1200, 330}, "100", -1, 3},
-    {"FrmSnap", ControlKind::Frame, "", {120, 2040, 3960, 1200}, "スナップ"},
+    {"FrmSnap", ControlKind::Frame, "", {120, 2040, 3960, 1200}, "ｽﾅｯﾌﾟ(&S)"},
     {"OptSnap", ControlKind::OptionButton, "FrmSnap", {180, 300, 900, 300}, "OFF", 0, 4},
     {"OptSnap", ControlKind::OptionButton, "FrmSnap", {1200, 300, 900, 300}, "ON", 1, 5},
-    {"", ControlKind::Label, "FrmSnap", {180, 780, 1200, 255}, "ピッチ(mm)"},
+    {"", ControlKind::Label, "FrmSnap", {180, 780, 1200, 255}, "ｽﾅｯﾌﾟﾋﾟｯﾁ"},
     {"TxtSnapPitch", ControlKind::TextBox, "FrmSnap", {1440, 735, 1200, 330}, "50", -1, 6},
     {"BtnOK", ControlKind::CommandButton, "", {1080, 3360, 1440, 420}, "確定", -1, 7},
     {"BtnCancel", ControlKind::CommandButton, "", {2640, 3360, 1440, 420}, "ｷｬﾝｾﾙ", -1, 8},

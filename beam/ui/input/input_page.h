@@ -40,6 +40,8 @@ class InputHost {
   virtual void RunCommand(std::string_view id) = 0;
   // The step buttons of the moving conditions enabled or not.
   virtual void EnableStepButtons(bool enabled) = 0;
+  // The dragging of base points on the picture switched on or off.
+  virtual void SetBaseMove(bool on) = 0;
 
  protected:
   ~InputHost() = default;

@@ -128,4 +128,29 @@ void InputPages::ShowSectionFolders(const std::vector<std::string>& names, const
   materials_->ShowSectionFolders(names, dirs);
 }
 
+void InputPages::SelectFromPicture(const PicturePick& pick) {
+  const auto open = [](grid_edit::GridRowEditor& editor, int row, int column) {
+    platform::FlexGridModel& grid = editor.Editor().Grid();
+    if (row < 1 || row > grid.Rows()) return false;
+    editor.Set(0);
+    grid.SetCurrentCell(row - 1, column);
+    editor.Set(-1);
+    return editor.IsOpen();
+  };
+  switch (pick.What) {
+    case PicturePick::Kind::Node:
+      if (open(nodes_->Editor(), pick.Number, 1)) nodes_->ComboSup->setFocus();
+      break;
+    case PicturePick::Kind::Element: open(materials_->Editor(), pick.Number, 2); break;
+    case PicturePick::Kind::Material:
+      if (pick.Number < 1 || pick.Number > kMaxMaterials) return;
+      materials_->CloseEditor();
+      doc_.Materials.Current = static_cast<std::int16_t>(pick.Number);
+      materials_->ShowMaterial();
+      materials_->ComboZai->setFocus();
+      break;
+    case PicturePick::Kind::MoveNode: open(moves_->Editor(), pick.Number, 2); break;
+  }
+}
+
 }  // namespace beam

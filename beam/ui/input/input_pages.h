@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "beam/ui/input/input_page.h"
+#include "beam/view/mouse_edit.h"
 #include "platform/qt/form_kit.h"
 
 class QTabWidget;
@@ -51,6 +52,10 @@ class InputPages : public QObject {
   // the text put into the control that wrote it. False for a kind the
   // input pages do not record.
   bool ReplayEdit(int kind, int index, const std::string& text, QTabWidget* tabs);
+  // A click on the picture chose pick: the row of the node, element or
+  // moving condition becomes current with its editor open; a material is
+  // brought to the front of the material table.
+  void SelectFromPicture(const PicturePick& pick);
   // The section folders of the program folder.
   void ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs);
 

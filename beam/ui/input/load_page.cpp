@@ -15,6 +15,7 @@
 #include "beam/input/input_grids.h"
 #include "beam/input/pattern_commands.h"
 #include "beam/input/trap_loads.h"
+#include "beam/ui/dialogs/pattern_copy_dialogs.h"
 #include "common/basic/number_text.h"
 #include "common/clip_paste/clip_rows.h"
 #include "common/ui/templates/template_chooser.h"
@@ -48,18 +49,22 @@ constexpr ControlRow kLoadControls[] = {
     {"BtnScrollPLoad", ControlKind::CommandButton, "", {5880, 450, 450, 360}, ">", 3},
     {"BtnScrollPLoad", ControlKind::CommandButton, "", {6360, 450, 450, 360}, ">>", 4},
     {"BtnScrollPLoad", ControlKind::CommandButton, "", {6840, 450, 450, 360}, ">|", 5},
-    {"BtnPLoadTpl", ControlKind::CommandButton, "", {7560, 450, 1800, 360}, "名称テンプレート読込"},
+    {"BtnPLoadTpl", ControlKind::CommandButton, "", {7560, 450, 1800, 360}, " ﾃﾝﾌﾟﾚｰﾄ 読込"},
     {"BtnClipCopy", ControlKind::CommandButton, "", {9480, 450, 1200, 360}, "コピー", 4},
     {"BtnClipPaste", ControlKind::CommandButton, "", {10710, 450, 1200, 360}, "貼り付け", 4},
     {"", ControlKind::Label, "", {120, 930, 1200, 270}, "パターン名称"},
-    {"TxtPLoadName", ControlKind::TextBox, "", {1320, 900, 4200, 300}},
-    {"", ControlKind::Label, "", {5700, 930, 600, 270}, "ＧＶ"},
-    {"TxtGV", ControlKind::TextBox, "", {6300, 900, 900, 300}},
-    {"ChkPloadSafeRateID", ControlKind::CheckBox, "", {7440, 900, 2400, 300}, "短期（安全率算出区分）"},
+    // The name, the gravity factor and the safety class on one row; the
+    // comments and the copy buttons below them.
+    {"TxtPLoadName", ControlKind::TextBox, "", {1320, 900, 2280, 300}},
+    {"", ControlKind::Label, "", {3720, 930, 2040, 270}, "重力加速度(単位はG)"},
+    {"TxtGV", ControlKind::TextBox, "", {5820, 900, 660, 300}},
+    {"ChkPloadSafeRateID", ControlKind::CheckBox, "", {6600, 900, 5940, 300}, "許容応力度を短期(長期の1.5倍)として安全率を算出"},
     {"", ControlKind::Label, "", {120, 1350, 1200, 270}, "コメント"},
-    {"TxtPLoadCom", ControlKind::TextBox, "", {1320, 1320, 3660, 300}, "", 0},
-    {"TxtPLoadCom", ControlKind::TextBox, "", {5040, 1320, 3660, 300}, "", 1},
-    {"TxtPLoadCom", ControlKind::TextBox, "", {8760, 1320, 3660, 300}, "", 2},
+    {"TxtPLoadCom", ControlKind::TextBox, "", {1320, 1320, 2760, 300}, "", 0},
+    {"TxtPLoadCom", ControlKind::TextBox, "", {4140, 1320, 2760, 300}, "", 1},
+    {"TxtPLoadCom", ControlKind::TextBox, "", {6960, 1320, 2760, 300}, "", 2},
+    {"BtnPLoadCopy", ControlKind::CommandButton, "", {9900, 1290, 1950, 360}, "荷重ﾊﾟﾀｰﾝ ｺﾋﾟｰ・合成", 0},
+    {"BtnPLoadCopy", ControlKind::CommandButton, "", {11880, 1290, 660, 360}, "連続", 1},
     // The point loads on the left, the distributed loads on the right.
     {"", ControlKind::Label, "", {120, 1800, 1500, 270}, "節点荷重"},
     {"BtnLoadClr", ControlKind::CommandButton, "", {2880, 1740, 1200, 360}, "全クリア", 0},
@@ -99,6 +104,16 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
   ChkPloadSafeRateID = kit_.Get<QCheckBox>("ChkPloadSafeRateID");
   BtnLoadTDCmd = kit_.Array<QPushButton, 3>("BtnLoadTDCmd");
   BtnLoadClr = kit_.Array<QPushButton, 2>("BtnLoadClr");
+  BtnPLoadCopy = kit_.Array<QPushButton, 2>("BtnPLoadCopy");
+  ComboPLoad->setToolTip("荷重パターン番号と荷重パターン名称をリスト表示し選択します");
+  static constexpr const char* kScrollTips[6] = {
+      "先頭の荷重パターン番号に戻します",       "１つ前の荷重パターン名称のある荷重パターン番号に戻します",
+      "１つ前の荷重パターン番号に戻します",     "１つ先の荷重パターン番号に進めます",
+      "１つ先の荷重パターン名称のある荷重パターン番号に進めます", "最後の荷重パターン番号に進めます"};
+  for (std::size_t i = 0; i < BtnScrollPLoad.size(); ++i) BtnScrollPLoad[i]->setToolTip(kScrollTips[i]);
+  BtnPLoadCopy[0]->setToolTip("他の荷重パターンをコピーします");
+  BtnPLoadCopy[1]->setToolTip(
+      "連続した荷重パターンをコピーして別の荷重パターン番号に貼り付けします．貼り付け時に荷重を増減することもできます．");
   platform::OnChoose(this, ComboPLoad, [this] { ComboPLoad_Click(); });
   platform::OnChange(this, TxtPLoadName, [this] { TxtPLoadName_Change(); });
   for (int i = 0; i < 3; ++i) {
@@ -280,10 +295,9 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
 }
 
 void LoadPage::BtnLoadClr_Click(int Index) {
-  const char* title = Index == 0 ? "節点荷重クリア" : "分布荷重クリア";
-  if (platform::MsgBox(Index == 0 ? "現パターンの節点荷重を全てクリアします．よろしいですか？"
-                                  : "現パターンの分布荷重を全てクリアします．よろしいですか？",
-                       platform::MsgButtons::YesNo, platform::MsgIcon::Question, title) != platform::MsgAnswer::Yes) {
+  const char* title = Index == 0 ? "節点荷重全消去" : "分布荷重全消去";
+  if (platform::MsgBox(Index == 0 ? "節点荷重を全て消去してもよろしいですか？" : "分布荷重を全て消去してもよろしいですか？",
+                       platform::MsgButtons::OkCancel, platform::MsgIcon::Warning, title) != platform::MsgAnswer::Ok) {
     return;
   }
   CloseEditors();
@@ -335,6 +349,41 @@ void LoadPage::BtnPLoadTpl_Click() {
   ApplyBeamPatternTemplate(doc_, tpl);
   ShowPatternHeader();
   Changed(0);
+}
+
+void LoadPage::BtnPLoadCopy_Click(int Index) {
+  CloseEditors();
+  const int current = doc_.Patterns.Current;
+  if (current < 1 || current > kMaxLoadPatterns) return;
+  if (Index == 0) {
+    const std::optional<PatternCombineAnswer> answer =
+        ShowPLoadCopy({PatternListItems(doc_), current, doc_.Patterns.Rec[current].Name}, page_->window());
+    if (!answer) return;
+    // Refused before the snapshot, so that a refusal leaves no undo step.
+    BeamModel trial = doc_;
+    if (std::optional<platform::MsgShown> refused = CombinePatterns(trial, answer->Sources, answer->Name)) {
+      platform::MsgBox(*refused);
+      return;
+    }
+    if (!Snapshot("荷重パターンのコピー・合成")) return;
+    const undo::CommandRecordingOff quiet(doc_.Undo);
+    CombinePatterns(doc_, answer->Sources, answer->Name);
+  } else {
+    const std::optional<SerialCopyChoice> answer = ShowPLoadCopy2(PatternListItems(doc_), page_->window());
+    if (!answer) return;
+    BeamModel trial = doc_;
+    if (SerialCopyPatterns(trial, *answer) == 0) {
+      platform::MsgBox("コピーする荷重パターンがありません.", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                       "荷重パターンの連続コピー・貼り付け");
+      return;
+    }
+    if (!Snapshot("荷重パターンの連続コピー・貼り付け")) return;
+    const undo::CommandRecordingOff quiet(doc_.Undo);
+    SerialCopyPatterns(doc_, *answer);
+  }
+  ShowPatternHeader();
+  // Only the overwritten patterns lost their results; the copy cleared them.
+  Changed(-1);
 }
 
 }  // namespace beam

@@ -49,6 +49,9 @@ class LoadPage : public InputPage {
   void BtnClipCopy_Click();
   void BtnClipPaste_Click();
   void BtnPLoadTpl_Click();
+  // 0: the current pattern combined from others (PLoadCopy); 1: a range of
+  // patterns copied onto others (PLoadCopy2).
+  void BtnPLoadCopy_Click(int Index);
 
   platform::FlexGridModel LoadModel{"GridLoad"};
   platform::FlexGridModel TrapModel{"GridLoadTD"};
@@ -68,6 +71,7 @@ class LoadPage : public InputPage {
   QLineEdit* TxtLoadTDEnd = nullptr;
   std::array<QPushButton*, 3> BtnLoadTDCmd{};
   std::array<QPushButton*, 2> BtnLoadClr{};
+  std::array<QPushButton*, 2> BtnPLoadCopy{};
   grid_edit::GridRowEditor& PointEditor() { return *pointEditor_; }
   grid_edit::GridRowEditor& TrapEditor() { return *trapEditor_; }
 

@@ -43,10 +43,10 @@ constexpr ControlRow kMaterialControls[] = {
     {"LblScroll", ControlKind::Label, "", {kRight + 2460, 510, 900, 270}},
     {"", ControlKind::Label, "", {kRight + 3480, 510, 900, 270}, "材料名称"},
     {"TxtZairyoMeisho", ControlKind::TextBox, "", {kRight + 4380, 480, 3600, 300}},
-    {"BtnZaiClr", ControlKind::CommandButton, "", {kRight + 8160, 450, 1300, 360}, "断面削除"},
-    {"BtnZaiSele", ControlKind::CommandButton, "", {kRight + 8160, 840, 1300, 360}, "断面選択..."},
-    {"BtnClipCopy", ControlKind::CommandButton, "", {kRight + 9600, 450, 1200, 360}, "名称コピー", 3},
-    {"BtnClipPaste", ControlKind::CommandButton, "", {kRight + 9600, 840, 1200, 360}, "名称貼付け", 3},
+    {"BtnZaiClr", ControlKind::CommandButton, "", {kRight + 8040, 450, 1560, 360}, " 材料データ削除"},
+    {"BtnZaiSele", ControlKind::CommandButton, "", {kRight + 8040, 840, 1560, 360}, "形状選択(&R)"},
+    {"BtnClipCopy", ControlKind::CommandButton, "", {kRight + 9660, 450, 1140, 360}, "名称コピー", 3},
+    {"BtnClipPaste", ControlKind::CommandButton, "", {kRight + 9660, 840, 1140, 360}, "名称貼付け", 3},
     {"", ControlKind::Label, "", {kRight, 930, 1200, 270}, "材質ファイル"},
     {"ComboZaisituPath", ControlKind::ComboBox, "", {kRight + 1200, 900, 3000, 300}},
     {"", ControlKind::Label, "", {kRight + 4380, 930, 1200, 270}, "材質グループ"},
@@ -271,10 +271,10 @@ void MaterialPage::ComboZaiGroup_Click() {
   if (g < 0 || g == doc_.Grades.Current || g >= static_cast<int>(doc_.Grades.Groups.size())) return;
   const MatGradeGroup& group = doc_.Grades.Groups[static_cast<std::size_t>(g)];
   if (GroupChangeAsks(doc_.Grades, g) &&
-      platform::MsgBox("材質グループを「" + group.Name +
-                           "」に変更します．\r\n材料の材質はこのグループの材質に置き換えられます．よろしいですか？",
-                       platform::MsgButtons::YesNo, platform::MsgIcon::Question, "材質グループ変更") !=
-          platform::MsgAnswer::Yes) {
+      platform::MsgBox("選択した材質グループには直前の材質グループと同じ材質がないものがあります。\r\n"
+                       "材質グループを変更すると材質も変更されることがありますがよろしいですか？",
+                       platform::MsgButtons::OkCancel, platform::MsgIcon::Warning, "材質グループ選択") !=
+          platform::MsgAnswer::Ok) {
     ShowGroups();
     return;
   }
@@ -285,10 +285,9 @@ void MaterialPage::ComboZaiGroup_Click() {
   const undo::CommandRecordingOff quiet(doc_.Undo);
   doc_.Grades.Current = g;
   doc_.Materials.GroupName = group.Name;
-  const int missing = RegradeMaterials(doc_.Materials, group, UnitFactorsOf(doc_.Units));
-  if (missing > 0) {
-    platform::MsgBox(std::to_string(missing) + "個の材料の材質がこのグループにないため，グループの最初の材質にしました.",
-                     platform::MsgButtons::Ok, platform::MsgIcon::Information, "材質グループ変更");
+  if (RegradeMaterials(doc_.Materials, group, UnitFactorsOf(doc_.Units)) > 0) {
+    platform::MsgBox("材質が変更されていますので確認して下さい。", platform::MsgButtons::Ok, platform::MsgIcon::Information,
+                     "材質グループ選択");
   }
   host_.ShowUnitCaptions();
   ShowMaterial();
@@ -339,11 +338,11 @@ void MaterialPage::MaterialBox_Change(MaterialBox box) {
 
 void MaterialPage::BtnZaiClr_Click() {
   const int j = Shown();
-  if (platform::MsgBox("材料" + std::to_string(j) + "の断面を削除します．よろしいですか？", platform::MsgButtons::YesNo,
-                       platform::MsgIcon::Question, "断面削除") != platform::MsgAnswer::Yes) {
+  if (platform::MsgBox("材料No" + std::to_string(j) + "のデータを削除してもよろしいですか？", platform::MsgButtons::OkCancel,
+                       platform::MsgIcon::Warning, "材料データ削除") != platform::MsgAnswer::Ok) {
     return;
   }
-  if (!Snapshot("断面削除")) return;
+  if (!Snapshot("材料データ削除")) return;
   const undo::CommandRecordingOff quiet(doc_.Undo);
   ClearMaterialSection(doc_, j);
   doc_.SectionFiguresStale = true;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <exception>
 
@@ -33,18 +34,22 @@ constexpr double kBaseStep = 1200;
 
 constexpr ControlRow kMoveControls[] = {
     {"", ControlKind::Label, "", {120, 510, 1200, 270}, "基準点"},
-    {"", ControlKind::Label, "", {120, 870, 1200, 270}, "基準点Ｘ"},
-    {"", ControlKind::Label, "", {120, 1230, 1200, 270}, "移動ステップ"},
+    {"", ControlKind::Label, "", {120, 870, 1200, 270}, "基準点Ｘ座標"},
+    {"", ControlKind::Label, "", {120, 1230, 1200, 270}, "ｽﾃｯﾌﾟ　移動量"},
     {"BtnMvNodeCmd", ControlKind::CommandButton, "", {120, 1620, 750, 360}, "追加", 0},
     {"BtnMvNodeCmd", ControlKind::CommandButton, "", {900, 1620, 750, 360}, "挿入", 1},
     {"BtnMvNodeCmd", ControlKind::CommandButton, "", {1680, 1620, 750, 360}, "削除", 2},
     {"BtnMvNodeCmd", ControlKind::CommandButton, "", {2460, 1620, 750, 360}, "更新", 3},
-    {"BtnMvNodeClr", ControlKind::CommandButton, "", {3240, 1620, 1200, 360}, "全クリア"},
+    {"BtnMvNodeClr", ControlKind::CommandButton, "", {3240, 1620, 1200, 360}, "全削除"},
     {"BtnClipCopy", ControlKind::CommandButton, "", {4680, 1620, 1200, 360}, "コピー", 1},
     {"BtnClipPaste", ControlKind::CommandButton, "", {5910, 1620, 1200, 360}, "貼り付け", 1},
+    {"", ControlKind::Label, "", {7320, 1665, 1320, 270}, "イメージで処理"},
+    {"FrmMvNodeImg", ControlKind::OptionGroup, "", {8640, 1620, 2400, 360}},
+    {"OptMvNodeImg", ControlKind::OptionButton, "FrmMvNodeImg", {0, 30, 840, 300}, "解除", 0},
+    {"OptMvNodeImg", ControlKind::OptionButton, "FrmMvNodeImg", {900, 30, 1440, 300}, "基準点移動", 1},
     {"", ControlKind::Label, "", {120, 2100, 450, 270}, "No"},
-    {"", ControlKind::Label, "", {570, 2100, 600, 270}, "基準点"},
-    {"", ControlKind::Label, "", {1170, 2100, 1320, 270}, "距離"},
+    {"", ControlKind::Label, "", {570, 2100, 600, 270}, "基準点No"},
+    {"", ControlKind::Label, "", {1170, 2100, 1320, 270}, "基準点からの距離"},
     {"", ControlKind::Label, "", {2490, 2100, 1320, 270}, "Ｘ座標"},
     {"", ControlKind::Label, "", {3810, 2100, 1320, 270}, "支持の種類"},
     {"", ControlKind::Label, "", {5130, 2100, 1320, 270}, "ばね定数"},
@@ -73,6 +78,11 @@ MovePage::MovePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
   BtnMvNodeCmd = kit_.Array<QPushButton, 4>("BtnMvNodeCmd");
   BtnMvMassTan = kit_.Get<QPushButton>("BtnMvMassTan");
   BtnMvNodeClr = kit_.Get<QPushButton>("BtnMvNodeClr");
+  OptMvNodeImg = kit_.Array<QRadioButton, 2>("OptMvNodeImg");
+  OptMvNodeImg[0]->setToolTip("イメージでの処理を解除します");
+  OptMvNodeImg[1]->setToolTip("可動節点をドラッグして基準点を移動します");
+  OptMvNodeImg[0]->setChecked(true);
+  platform::OnSelect(this, OptMvNodeImg, [this](int i) { OptMvNodeImg_Click(i); });
 
   GridModel.SetFixedRows(0);
   GridModel.SetFixedCols(0);
@@ -244,17 +254,26 @@ void MovePage::BtnMvNodeCmd_Click(int Index) {
 }
 
 void MovePage::BtnMvNodeClr_Click() {
-  if (platform::MsgBox("可動節点条件を全てクリアします．よろしいですか？", platform::MsgButtons::YesNo,
-                       platform::MsgIcon::Question, "可動節点条件クリア") != platform::MsgAnswer::Yes) {
+  if (platform::MsgBox("可動節点条件を全て消去してもよろしいですか？", platform::MsgButtons::OkCancel,
+                       platform::MsgIcon::Warning, "可動節点条件全消去") != platform::MsgAnswer::Ok) {
     return;
   }
   editor_->Set(0);
-  if (!Snapshot("可動節点条件クリア")) return;
+  if (!Snapshot("可動節点条件全消去")) return;
   const undo::CommandRecordingOff quiet(doc_.Undo);
   ClearMoveNodes(doc_);
   ShowBasePoints();
   Changed(0);
   host_.EnableStepButtons(false);
+}
+
+void MovePage::OptMvNodeImg_Click(int Index) {
+  Editor().Set(0);
+  host_.SetBaseMove(Index == 1);
+  if (Index == 0) {
+    for (QLineEdit* box : TxtMvBaseX) box->setEnabled(true);
+    host_.DspGridNode();
+  }
 }
 
 }  // namespace beam

@@ -18,6 +18,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace platform {
 class FlexGrid;
@@ -34,6 +35,8 @@ class MovePage : public InputPage {
   void ShowBasePoints();
 
   void TxtMvBaseX_Change(int Index);
+  // 0 ends, 1 starts the dragging of base points on the picture.
+  void OptMvNodeImg_Click(int Index);
   void TxtMvStep_Change(int Index);
   void BtnMvNodeCmd_Click(int Index);
   void BtnMvNodeClr_Click();
@@ -45,6 +48,7 @@ class MovePage : public InputPage {
   platform::FlexGridModel GridModel{"GridMvNode"};
   platform::FlexGrid* GridMvNode = nullptr;
   std::array<QLineEdit*, 10> TxtMvBaseX{};
+  std::array<QRadioButton*, 2> OptMvNodeImg{};
   std::array<QLineEdit*, 10> TxtMvStep{};
   std::array<QPushButton*, 4> BtnMvNodeCmd{};
   QPushButton* BtnMvMassTan = nullptr;

@@ -15,6 +15,7 @@
 #include "common/ui/bitmap_file.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/qimage_canvas.h"
 
 namespace beam {
@@ -105,9 +106,7 @@ void AnimationPlayer::Start() {
   pane_.BtnGenAVI->raise();
   pane_.State().Drag = DragMode::None;
   for (QRadioButton* o : pane_.OptImgMode) {
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(true);
+    platform::SetOptionValue(o, false);
     o->setEnabled(false);
   }
   pane_.State().PointerOverPicture = false;

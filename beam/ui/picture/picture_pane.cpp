@@ -25,6 +25,7 @@
 #include "common/sections/section_library_lists.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/form_values.h"
 
 namespace beam {
 
@@ -122,6 +123,8 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, BeamDoc& doc, 
   BtnClcSet = kit.Get<QPushButton>("BtnClcSet");
   FrmPloadScrollBtn = kit.Get<QGroupBox>("FrmPloadScrollBtn");
   BtnScrollPLoad = kit.Array<QPushButton, 8>("BtnScrollPLoad");
+  BtnScrollPLoad[6]->setToolTip("１つ前の荷重パターン番号に戻します");
+  BtnScrollPLoad[7]->setToolTip("１つ先の荷重パターン番号に進めます");
   LblPloadCnt0 = kit.Get<QLabel>("LblPloadCnt(0)");
   ComboPLoadScroll2 = kit.Get<QComboBox>("ComboPLoadScroll2");
   FrmImgEdit = kit.Get<QGroupBox>("FrmImgEdit");
@@ -391,11 +394,7 @@ void PicturePane::MnuDrawConfig_Click() {
 
 void PicturePane::ClearImgModes() {
   state_.Drag = DragMode::None;
-  for (QRadioButton* o : OptImgMode) {
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(true);
-  }
+  for (QRadioButton* o : OptImgMode) platform::SetOptionValue(o, false);
 }
 
 void PicturePane::OptImgMode_Click(int Index) {
@@ -419,6 +418,18 @@ void PicturePane::OptNodeImg_Click(int Index) {
   }
   doc_.GridRefreshLock = false;
   DspPicBolk();
+}
+
+void PicturePane::SetBaseMove(bool on) {
+  PicBolk->unsetCursor();
+  ClearImgModes();
+  state_.NodeEdit = NodeEditMode::Off;
+  {
+    const QSignalBlocker block(OptNodeImg[0]);
+    OptNodeImg[0]->setChecked(true);
+  }
+  state_.BaseMove = on;
+  if (!on) PicBolk->setToolTip("");
 }
 
 void PicturePane::EndNodeMode() {
@@ -492,6 +503,7 @@ void PicturePane::BaseMovePress(int Button, double X) {
   if (Button != 1) {
     doc_.Picture.ZoomX = doc_.Picture.ZoomY = 1;
     state_.BaseMove = false;
+    host_.EndBaseMove();
     return;
   }
   if (!state_.Frame) return;
@@ -505,7 +517,11 @@ void PicturePane::SelectPress(int Button, double X) {
   if (Button != 1) {
     host_.CommitEditors();
     host_.PopupPictureMenu();
+    return;
   }
+  if (!state_.Frame) return;
+  const PicturePick pick = PickForPage(doc_, host_.CurrentPage(), state_.BaseMove, X, *state_.Frame);
+  if (pick.Number > 0) host_.SelectInputRow(pick);
 }
 
 void PicturePane::PicBolk_MouseDown(int Button, int, double X, double Y) {

@@ -26,6 +26,7 @@
 #include "beam/drawing/section_figures.h"
 #include "beam/results/result_table.h"
 #include "beam/view/img_set_form.h"
+#include "beam/view/mouse_edit.h"
 #include "beam/view/picture_view_state.h"
 #include "common/undo/undo_log.h"
 #include "platform/qt/form_kit.h"
@@ -66,6 +67,12 @@ class PicturePaneHost {
   virtual void PopupPictureMenu() = 0;
   // Where the image templates lie.
   virtual std::string TemplateFolder() = 0;
+  // A click on the picture chose a row (or a material) of the input page
+  // shown: that row becomes current with its editor open.
+  virtual void SelectInputRow(const PicturePick& pick) = 0;
+  // The picture ended the dragging of base points (a press of another
+  // button): the moving-condition page shows it off.
+  virtual void EndBaseMove() = 0;
 
  protected:
   ~PicturePaneHost() = default;
@@ -114,6 +121,9 @@ class PicturePane : public QObject {
   // The tools of the mouse.
   void OptImgMode_Click(int Index);
   void OptNodeImg_Click(int Index);
+  // The dragging of base points switched on or off (the moving-condition
+  // page's OptMvNodeImg): the node and view tools end.
+  void SetBaseMove(bool on);
 
   // ---- The mouse on the picture -------------------------------------------
   void PicBolk_MouseDown(int Button, int Shift, double X, double Y);

@@ -18,6 +18,7 @@
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 
 namespace beam {
 
@@ -71,7 +72,7 @@ ResultPage::ResultPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, Resu
   }
   BtnStepClc = kit.Array<QPushButton, 3>("BtnStepClc");
   BtnMarge = kit.Get<QPushButton>("BtnMarge");
-  BtnMarge->setToolTip("可動節点条件を節点・支持条件に統合します");
+  BtnMarge->setToolTip("可動接点条件を節点・支持条件に統合します");
   BtnMarge->setEnabled(false);
   OptResFontSize = kit.Array<QRadioButton, 3>("OptResFontSize");
   LblMOMax = kit.Get<QLabel>("LblMOMax");
@@ -196,11 +197,7 @@ void ResultPage::BtnColWid_Click() {
   const ResultColumnLayout defaults;
   SetColumnWidths(defaults.Widths);
   // No template is chosen after the reset.
-  for (QRadioButton* option : OptResColRead) {
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-  }
+  for (QRadioButton* option : OptResColRead) platform::SetOptionValue(option, false);
   ShowFontSize(defaults.FontSize);
   host_.FocusPicture();
 }

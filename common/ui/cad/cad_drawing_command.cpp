@@ -26,8 +26,14 @@ void RunCadDrawing(const env::ProgramPaths& paths, const std::function<void(cons
                    "作図するCADプログラムが選択されていません．CADレイヤー設定でCADプログラムを選択してください．"));
     return;
   }
-  if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::OkCancel, "ＣＡＤ作図", name + "に作図します．")) !=
-      platform::MsgAnswer::Ok) {
+  // A program in a work folder that others may write is named with its
+  // place before it is started.
+  const std::string where = env::CadProgramInSharedFolder(paths)
+                                ? "\r\nCADプログラム(" + env::CadProgramPath(paths) +
+                                      ")は共有の作業フォルダにあります．起動するプログラムに間違いがないか確認してください．"
+                                : std::string();
+  if (MsgBox(MakeMsg(where.empty() ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::OkCancel, "ＣＡＤ作図",
+                     name + "に作図します．" + where)) != platform::MsgAnswer::Ok) {
     return;
   }
   try {

@@ -68,9 +68,6 @@ constexpr const char* kDoneSuffix = " に出力が完了しました．";
 constexpr const char* kPictureFailure = "図の画像を作れませんでした．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
 
-// The hourglass while an export writes; restored on every path.
-using BusyCursor = platform::WaitCursor;
-
 // The confirmation of each table's copy button, by copy index.
 const char* CopyDoneText(int index) {
   switch (index) {
@@ -229,7 +226,7 @@ std::tm LocalNow() {
 
 std::string OutputCommands::WriteIntoBook(std::optional<KeptSheetBook>& kept,
                                           const std::function<void(xlsx::SheetBook&)>& fill) {
-  const BusyCursor busy;
+  const platform::WaitCursor busy;
   return xlsx::WriteIntoBook(kept, doc_.Paths.WorkDir, LocalNow(), fill);
 }
 
@@ -401,7 +398,7 @@ QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
 }
 
 void OutputCommands::WritePictureBmp(const std::string& path, int widthPixels, int heightPixels) {
-  const BusyCursor busy;
+  const platform::WaitCursor busy;
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -449,7 +446,7 @@ void OutputCommands::OutPutDxf() {
   if (!path) return;
   try {
     {
-      const BusyCursor busy;
+      const platform::WaitCursor busy;
       DxfLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(*path);
     }
     MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "DXF出力", *path + kDoneSuffix));
@@ -496,7 +493,7 @@ void OutputCommands::OutPutCsv() {
   const CsvExportInputs in = CsvInputs();
   bool written = false;
   try {
-    const BusyCursor busy;
+    const platform::WaitCursor busy;
     BuildCsvExport(doc_, doc_, doc_, in).SaveAs(*path);
     written = true;
   } catch (const std::exception&) {
@@ -512,7 +509,7 @@ void OutputCommands::OutPutCsv() {
 // In a continuous calculation the page shown is written whatever it holds:
 // no refusal, no dialog, no question; the run collects the failure.
 void OutputCommands::BatchCsv(const std::string& path) {
-  const BusyCursor busy;
+  const platform::WaitCursor busy;
   try {
     BuildCsvExport(doc_, doc_, doc_, CsvInputs()).SaveAs(path);
   } catch (const std::exception& e) {
@@ -531,7 +528,7 @@ HtmlExportInputs OutputCommands::HtmlInputs() {
 // The page is built whole before anything is written; the bitmap goes
 // first, and a page that cannot be written takes its new bitmap with it.
 void OutputCommands::WriteHtml(const std::string& path, const HtmlTemplates& templates, HtmlExportInputs& in) {
-  const BusyCursor busy;
+  const platform::WaitCursor busy;
   in.ImageName = html::HtmlImageName(path);
   const std::vector<std::string> page = BuildHtmlPage(doc_, doc_, doc_, templates, in);
   const std::string image = (std::filesystem::path(path).parent_path() / in.ImageName).string();
@@ -611,7 +608,7 @@ void OutputCommands::WriteReportFiles(const DrawInputs& picture) {
 }
 
 void OutputCommands::BatchReportFiles() {
-  const BusyCursor busy;
+  const platform::WaitCursor busy;
   try {
     WriteReportFiles(picture_.PictureInputs());
   } catch (const ReportStepFailure& f) {
@@ -630,7 +627,7 @@ report::ReportPages OutputCommands::BatchReportPages() {
 }
 
 void OutputCommands::BatchPdf(const std::string& path) {
-  const BusyCursor busy;
+  const platform::WaitCursor busy;
   const report::ReportPages pages = BatchReportPages();
   try {
     // The continuous calculation writes its PDFs without a password.
@@ -643,7 +640,7 @@ void OutputCommands::BatchPdf(const std::string& path) {
 // The report on the report printer as one job named after the pattern's
 // output; no progress window and no message: the run reports a failure.
 void OutputCommands::BatchPrint(const std::string& jobName) {
-  const BusyCursor busy;
+  const platform::WaitCursor busy;
   const report::ReportPages pages = BatchReportPages();
   const report::ReportSettings& s = doc_.Settings.PreView;
   const std::unique_ptr<QPrinter> printer = report::ReportPrinter(s);
@@ -710,7 +707,7 @@ std::optional<report::ReportPages> OutputCommands::MakeReport(const char* title,
     return std::nullopt;
   }
   try {
-    const BusyCursor busy;
+    const platform::WaitCursor busy;
     WriteReportFiles(picture);
     try {
       return RunReport(doc_, doc_);

@@ -214,8 +214,7 @@ void SettingsMenu::mnuconfig_Click(int Index) {
     case kLaySet: {
       // The list is read again: another program of the suite may have
       // changed it since start-up.
-      const std::string listPath =
-          doc_.Paths.WorkDir.empty() ? std::string() : doc_.Paths.WorkDir + "/" + env::kCadListFile;
+      const std::string listPath = doc_.Paths.WorkDir.empty() ? std::string() : env::CadListPath(doc_.Paths);
       const env::CadListRead list = ReadCadListIfAny(listPath);
       LaySetValues current{picture_settings::RowsOf(doc_.Settings.LaySet), {}, doc_.Paths.CadIndex, list.Damaged};
       for (const env::CadProgram& p : list.Programs) current.CadNames.push_back(p.Name);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "common/basic/string_functions.h"
+#include "common/clip_paste/clip_rows.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
-#include "frame/input/clip_rows.h"
 #include "frame/input/input_paste.h"
 #include "frame/ui/input/input_pages.h"
 #include "platform/core/message_box.h"
@@ -98,7 +98,7 @@ void InputPages::BtnClipPaste_Click(int Index) {
 
   std::optional<std::string> text;
   if (const std::optional<std::string> bytes = platform::Clipboard::GetTextBytes()) {
-    text = ClipboardTextAsUtf8(*bytes);
+    text = clip::ClipboardTextAsUtf8(*bytes);
   }
   PastePlan plan = PlanClipPaste(doc_.Model, doc_.FramePlane, target, text);
   if (plan.Refusal) {

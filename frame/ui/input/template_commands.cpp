@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 
+#include "common/ui/templates/template_chooser.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/undo_files.h"
 #include "frame/input/material_templates.h"
@@ -16,7 +17,6 @@
 #include "frame/ui/input/material_page.h"
 #include "frame/ui/input/model_rewrite.h"
 #include "frame/ui/material_name_colour_dialog.h"
-#include "frame/ui/template_chooser.h"
 #include "platform/core/twips.h"
 #include "platform/qt/desktop.h"
 
@@ -26,13 +26,13 @@ void LoadPage::BtnTplRead_Click(int Index) {
   if (Index != 1) return;
   const std::string& folder = doc_.Templates.TemplateDir;
   const std::array<PatternTemplateSlot, kPatternTemplateSlots> listed = ListPatternTemplates(folder);
-  TemplateChooserRows rows;
+  templates::TemplateChooserRows rows;
   for (std::size_t t = 0; t < rows.size(); ++t) {
     // A template titled "空ファイル" is there to be filled in: opened, not read.
     rows[t] = {listed[t].Title, listed[t].Readable(), !listed[t].Title.empty()};
   }
-  const std::optional<TemplateChoice> choice =
-      ShowTemplateChooser("荷重パターン名称テンプレート読込", rows, doc_.Templates.TplReadOnly == 1, page_->window());
+  const std::optional<templates::TemplateChoice> choice =
+      templates::ShowTemplateChooser("荷重パターン名称テンプレート読込", rows, doc_.Templates.TplReadOnly == 1, page_->window());
   if (!choice) return;
   const std::string path = folder + "/" + listed[static_cast<std::size_t>(choice->Slot - 1)].FileName;
   if (choice->Open) {

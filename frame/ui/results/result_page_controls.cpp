@@ -17,19 +17,6 @@ namespace frame {
 
 using platform::FlexGridModel;
 
-LabelClick::LabelClick(QLabel* label, std::function<void()> handler) : QObject(label), handler_(std::move(handler)) {
-  label->installEventFilter(this);
-  label->setCursor(Qt::PointingHandCursor);
-}
-
-bool LabelClick::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    handler_();
-    return true;
-  }
-  return QObject::eventFilter(watched, event);
-}
-
 QLabel* ResultPage::MakeNotice(QWidget* parent, int index, platform::FlexGrid* grid) {
   QLabel* label = kit_.Make<QLabel>(parent, platform::IndexedName("LblResultNotice", index), {0, 0, 0, 0}, "");
   label->setWordWrap(true);

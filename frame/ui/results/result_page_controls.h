@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
 
 class QComboBox;
@@ -22,16 +23,7 @@ inline constexpr const char* kHighlightCaption = "ｲﾒｰｼﾞと連動して
 inline constexpr const char* kMemberNumberTip = "クリックすると発生要素を強調表示します";
 
 // A label that runs its click handler on a click of the left button.
-class LabelClick : public QObject {
- public:
-  LabelClick(QLabel* label, std::function<void()> handler);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  std::function<void()> handler_;
-};
+using platform::LabelClick;
 
 // The grid's highlight mode, as the grid's drawing of the selection reads
 // it: 1 the selection shows always, 2 only while the grid has the focus.

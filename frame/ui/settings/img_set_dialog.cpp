@@ -13,8 +13,8 @@
 #include <span>
 #include <string>
 
-#include "common/format/number_format.h"
 #include "common/picture_settings/std_color_picker.h"
+#include "common/ui/picture_settings/colour_row.h"
 #include "common/ui/picture_settings/img_template_panel.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "frame/document/program_setup.h"
@@ -135,26 +135,24 @@ constexpr SizeBox kSizeBoxes[] = {
 };
 
 struct Colour {
-  const char* Name;
-  const char* Preview;
-  const char* Label;
+  picture_settings::ColourRowSpec Row;
   ColorTexts I::*Field;
 };
 
 constexpr Colour kColourRows[ImgSet::kColours] = {
-    {"TxtHiCol", "PicHiCol", "強調表示", &I::TxtHiCol},
-    {"TxtVesDspCol", "PicDanDspCol", "断面形状", &I::TxtVesDspCol},
-    {"TxtMassDspCol", "PicMassDspCol", "質量点", &I::TxtMassDspCol},
-    {"TxtFlagDspCol", "PicFlagDspCol", "注目ﾌﾗｸﾞ", &I::TxtFlagDspCol},
-    {"TxtReForceDspCol", "PicReForceDspCol", "反力", &I::TxtReForceDspCol},
-    {"TxtReMomentDspCol", "PicReMomentDspCol", "反ﾓｰﾒﾝﾄ", &I::TxtReMomentDspCol},
-    {"TxtDimLineDspCol", "PicDimLineDspCol", "寸法線", &I::TxtDimLineDspCol},
-    {"TxtDimValDspCol", "PicDimValDspCol", "寸法値", &I::TxtDimValDspCol},
-    {"TxtLoadFDspCol", "PicLoadFDspCol", "集中荷重", &I::TxtLoadFDspCol},
-    {"TxtLoadMDspCol", "PicLoadMDspCol", "ﾓｰﾒﾝﾄ荷重", &I::TxtLoadMDspCol},
-    {"TxtLoadDDspCol", "PicLoadDDspCol", "分布荷重", &I::TxtLoadDDspCol},
-    {"TxtLoadTDDspCol", "PicLoadTDDspCol", "台形分布荷重", &I::TxtLoadTDDspCol},
-    {"TxtMaxCellCol", "PicMaxCellCol", "最大値　セル背景", &I::TxtMaxCellCol},
+    {{"強調表示", "TxtHiCol", "PicHiCol", 0}, &I::TxtHiCol},
+    {{"断面形状", "TxtVesDspCol", "PicDanDspCol", 1}, &I::TxtVesDspCol},
+    {{"質量点", "TxtMassDspCol", "PicMassDspCol", 2}, &I::TxtMassDspCol},
+    {{"注目ﾌﾗｸﾞ", "TxtFlagDspCol", "PicFlagDspCol", 3}, &I::TxtFlagDspCol},
+    {{"反力", "TxtReForceDspCol", "PicReForceDspCol", 4}, &I::TxtReForceDspCol},
+    {{"反ﾓｰﾒﾝﾄ", "TxtReMomentDspCol", "PicReMomentDspCol", 5}, &I::TxtReMomentDspCol},
+    {{"寸法線", "TxtDimLineDspCol", "PicDimLineDspCol", 6}, &I::TxtDimLineDspCol},
+    {{"寸法値", "TxtDimValDspCol", "PicDimValDspCol", 7}, &I::TxtDimValDspCol},
+    {{"集中荷重", "TxtLoadFDspCol", "PicLoadFDspCol", 8}, &I::TxtLoadFDspCol},
+    {{"ﾓｰﾒﾝﾄ荷重", "TxtLoadMDspCol", "PicLoadMDspCol", 9}, &I::TxtLoadMDspCol},
+    {{"分布荷重", "TxtLoadDDspCol", "PicLoadDDspCol", 10}, &I::TxtLoadDDspCol},
+    {{"台形分布荷重", "TxtLoadTDDspCol", "PicLoadTDDspCol", 11}, &I::TxtLoadTDDspCol},
+    {{"最大値　セル背景", "TxtMaxCellCol", "PicMaxCellCol", 12}, &I::TxtMaxCellCol},
 };
 
 constexpr const char* kFontSizes[] = {"24pt", "22pt", "20pt", "18pt", "16pt", "14pt",
@@ -205,7 +203,7 @@ ImgSet::~ImgSet() = default;
 QCheckBox* ImgSet::Check(std::string_view name) const { return kit_.Get<QCheckBox>(name); }
 QLineEdit* ImgSet::Box(std::string_view name) const { return kit_.Get<QLineEdit>(name); }
 QColor ImgSet::PreviewColour(int k) const {
-  return preview_[static_cast<std::size_t>(k)]->palette().color(QPalette::Window);
+  return colours_[static_cast<std::size_t>(k)].Colour();
 }
 
 void ImgSet::Build() {
@@ -298,23 +296,14 @@ void ImgSet::Build() {
 
   // Column 4: the colours and the templates.
   constexpr double kCol4 = kCol3 + kWidth3 + 120, kWidth4 = 5520;
+  colours_.resize(kColours);
   QGroupBox* colours = kit_.CaptionFrame(this, "表示色", {kCol4, 60, kWidth4, 270 + kColours * kBoxRow + 90});
   y = 270;
   for (int k = 0; k < kColours; ++k) {
-    const Colour& c = kColourRows[k];
-    kit_.MakeLabel(colours, Text(c.Label), {120, y + 30, 1500, 270});
-    for (int i = 0; i < 3; ++i) {
-      auto* box = kit_.Make<QLineEdit>(colours, IndexedName(c.Name, i), {1620 + 480.0 * i, y, 450, 300});
-      box->setAlignment(Qt::AlignRight);
-      digits->Watch(box);
-    }
-    QLabel* preview = kit_.Make<QLabel>(colours, c.Preview, {3090, y, 300, 300});
-    preview->setAutoFillBackground(true);
-    preview->setFrameShape(QFrame::Box);
-    preview->installEventFilter(this);
-    preview_[static_cast<std::size_t>(k)] = preview;
-    BtnSeleZaiCol[static_cast<std::size_t>(k)] = kit_.Make<QPushButton>(
-        colours, IndexedName("BtnSeleZaiCol", k), {3450, y, 1950, 300}, QString("標準色一覧表より選択"));
+    picture_settings::ColourRow& row = colours_[static_cast<std::size_t>(k)];
+    row.Build(kit_, colours, kColourRows[k].Row, y, this);
+    for (QLineEdit* box : row.Boxes) digits->Watch(box);
+    BtnSeleZaiCol[static_cast<std::size_t>(k)] = row.Button;
     y += kBoxRow;
   }
   y = 60 + 270 + kColours * kBoxRow + 150;
@@ -335,7 +324,7 @@ void ImgSet::Build() {
 bool ImgSet::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     for (int k = 0; k < kColours; ++k) {
-      if (watched == preview_[static_cast<std::size_t>(k)]) {
+      if (watched == colours_[static_cast<std::size_t>(k)].Swatch) {
         BtnSeleZaiCol[static_cast<std::size_t>(k)]->click();
         return true;
       }
@@ -364,10 +353,7 @@ void ImgSet::ShowValues() {
   setText("TxtZMAng", img.TxtZMAng);
   setText("TxtZMoff", img.TxtZMoff);
   setText("TxtValDspValYuko", form_.DigitsText);
-  for (int k = 0; k < kColours; ++k) {
-    for (int i = 0; i < 3; ++i) setText(IndexedName(kColourRows[k].Name, i), (img.*kColourRows[k].Field)[i]);
-    ColourEdited(k, -1);
-  }
+  for (int k = 0; k < kColours; ++k) colours_[static_cast<std::size_t>(k)].Show(img.*kColourRows[k].Field);
   {
     const QSignalBlocker quiet(ComboFontSize);
     ComboFontSize->setCurrentIndex(img.ComboFontSize + kFontSizeOffset);
@@ -398,9 +384,7 @@ void ImgSet::TakeValues() {
   img.TxtZMAng = text("TxtZMAng");
   img.TxtZMoff = text("TxtZMoff");
   form_.DigitsText = text("TxtValDspValYuko");
-  for (const Colour& c : kColourRows) {
-    for (int i = 0; i < 3; ++i) (img.*c.Field)[static_cast<std::size_t>(i)] = text(IndexedName(c.Name, i));
-  }
+  for (int k = 0; k < kColours; ++k) img.*kColourRows[k].Field = colours_[static_cast<std::size_t>(k)].Texts();
   // A stored value beyond a list shows no entry and is kept.
   if (ComboFontSize->currentIndex() >= 0) {
     img.ComboFontSize = static_cast<std::int16_t>(ComboFontSize->currentIndex() - kFontSizeOffset);
@@ -419,28 +403,6 @@ void ImgSet::TakeValues() {
 void ImgSet::Changed() {
   form_.Changed();
   templates_->ShowSelection(form_.Selected());
-}
-
-void ImgSet::ColourEdited(int k, int component) {
-  const Colour& c = kColourRows[k];
-  if (component >= 0) {
-    QLineEdit* box = Box(IndexedName(c.Name, component));
-    const std::string text = box->text().toStdString();
-    const std::string bounded = picture_settings::ColourBoxText(text);
-    if (bounded != text) {
-      const QSignalBlocker quiet(box);
-      box->setText(Text(bounded));
-    }
-    Changed();
-  }
-  int rgb[3];
-  for (int i = 0; i < 3; ++i) {
-    rgb[i] = format::WholeValue(Box(IndexedName(c.Name, i))->text().toStdString(), 0, 255);
-  }
-  QLabel* preview = preview_[static_cast<std::size_t>(k)];
-  QPalette palette = preview->palette();
-  palette.setColor(QPalette::Window, QColor(rgb[0], rgb[1], rgb[2]));
-  preview->setPalette(palette);
 }
 
 void ImgSet::Connect() {
@@ -464,7 +426,10 @@ void ImgSet::Connect() {
   }
   for (int k = 0; k < kColours; ++k) {
     for (int i = 0; i < 3; ++i) {
-      platform::OnChange(this, Box(IndexedName(kColourRows[k].Name, i)), [this, k, i] { ColourEdited(k, i); });
+      platform::OnChange(this, colours_[static_cast<std::size_t>(k)].Boxes[static_cast<std::size_t>(i)], [this, k, i] {
+        colours_[static_cast<std::size_t>(k)].Edited(i);
+        Changed();
+      });
     }
   }
   platform::OnChoose(this, ComboFontSize, [this] { Changed(); });
@@ -506,10 +471,7 @@ void ImgSet::BtnTplSave_Click(int index) {
 
 void ImgSet::BtnSeleZaiCol_Click(int k) {
   const std::optional<std::array<std::int16_t, 3>> picked = ShowSelectDspColor(stdColors_, this);
-  if (!picked) return;
-  for (int i = 0; i < 3; ++i) {
-    Box(IndexedName(kColourRows[k].Name, i))->setText(QString::number((*picked)[static_cast<std::size_t>(i)]));
-  }
+  if (picked) colours_[static_cast<std::size_t>(k)].Take(*picked);
 }
 
 void ImgSet::BtnOK_Click() {

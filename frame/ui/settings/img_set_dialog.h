@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "frame/shell/img_set_form.h"
 #include "platform/qt/form_kit.h"
@@ -20,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace picture_settings {
+class ColourRow;
 class ImgTemplatePanel;
 struct StdColorSet;
 }  // namespace picture_settings
@@ -81,13 +83,12 @@ class ImgSet : public QDialog {
   // and the controls' values into the form.
   void ShowValues();
   void TakeValues();
-  void ColourEdited(int k, int component);
   void Changed();
 
   ImgSetForm form_;
   platform::FormKit kit_;
   const StdColorSet& stdColors_;
-  std::array<QLabel*, kColours> preview_{};
+  std::vector<picture_settings::ColourRow> colours_;  // kColours rows
   // The frame of the ten templates (OptUserSet, TxtTplCom, BtnTplSave).
   std::unique_ptr<picture_settings::ImgTemplatePanel> templates_;
 };

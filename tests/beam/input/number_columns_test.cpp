@@ -14,6 +14,7 @@ TEST(NumberColumns, ShapesOfNumberTexts) {
   } cases[] = {
       {"12.5", {4, 2, 1}},   {"1.2E+05", {7, 1, 5}}, {"-300", {4, 4, 0}},
       {" 0.25", {5, 2, 2}},  {"", {0, 0, 0}},        {"*1.5", {4, 2, 1}},
+      {"-0.25", {5, 2, 2}},
   };
   for (const Case& c : cases) EXPECT_EQ(CountNumDigits(c.Text), c.Shape) << c.Text;
 }
@@ -30,6 +31,8 @@ TEST(NumberColumns, WidestIntegerPartsAndThePaddingOnThePoint) {
   EXPECT_EQ(PadNumStr(5, "12.5"), "   12.5");
   EXPECT_EQ(PadNumStr(2, "12345"), "12345");
   EXPECT_EQ(PadNumStr(3, ""), "   ");
+  EXPECT_EQ(PadNumStr(4, "12.5"), "  12.5");
+  EXPECT_EQ(PadNumStr(1, "123"), "123");
 }
 
 }  // namespace

@@ -156,9 +156,6 @@ TEST_F(BeamReportDataTest, ABeamOfOneNodeHasNoReportAndLeavesNoStaleFile) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->text, FewNodesMessage().text);
   EXPECT_FALSE(fs::exists(path));
-  EXPECT_EQ(PadNumStr(4, "12.5"), "  12.5");
-  EXPECT_EQ(PadNumStr(1, "123"), "123");
-  EXPECT_EQ(IntegerPartLength("-0.25"), 2);
 }
 
 }  // namespace

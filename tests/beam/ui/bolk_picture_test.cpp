@@ -21,6 +21,7 @@
 #include "common/ui/avi_dialogs.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/support/tool_run.h"
+#include "tests/support/user_input.h"
 
 namespace beam {
 namespace {
@@ -221,6 +222,25 @@ TEST_F(BolkPictureTest, AnimationStartsOnlyWithResultsAndAlwaysComesBackIdle) {
   ExpectIdle();
 }
 
+
+TEST_F(BolkPictureTest, TheImageSettingsColourBoxesTakeDigitsAndTheReferenceSizesAPoint) {
+  ASSERT_TRUE(StartOnSample());
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) {
+    auto* set = dynamic_cast<ImgSetDialog*>(&d);
+    ASSERT_NE(set, nullptr);
+    testsupport::TypeOver(set->Box("TxtHiCol(0)"), "1a2.-");
+    EXPECT_EQ(set->Box("TxtHiCol(0)")->text(), "12");
+    testsupport::TypeOver(set->Box("TxtLoadMax"), "2.5x");
+    EXPECT_EQ(set->Box("TxtLoadMax")->text(), "2.5");
+    // The boxes whose keys are free keep them.
+    testsupport::TypeOver(set->Box("TxtMassMax"), "2x");
+    EXPECT_EQ(set->Box("TxtMassMax")->text(), "2x");
+    set->close();
+  });
+  window_->Menus().MnuImgConfig->trigger();
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
 
 TEST_F(BolkPictureTest, TheImageSettingsDialogStoresOnlyOnOk) {
   ASSERT_TRUE(StartOnSample());

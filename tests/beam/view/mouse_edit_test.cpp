@@ -96,6 +96,40 @@ TEST(BeamMousePick, MovingConditionsByTheirPositions) {
   EXPECT_DOUBLE_EQ(DraggedBaseX(m.MoveNodes, 2, 4000.0004), 4000 - 2050);
 }
 
+TEST(BeamMousePick, AClickChoosesTheRowOfThePageShown) {
+  BeamModel m = BeamAt({0, 3000, 6000});
+  m.Nodes.Rec[2].MaterialNo = 7;
+  m.MoveNodes.BaseX[1] = 1000;
+  m.MoveNodes.Count = 1;
+  m.MoveNodes.Rec[1] = {1, 3500};  // at 4500
+  const PictureFrame f = FrameOf(m);  // reach 90
+  using K = PicturePick::Kind;
+  struct Case {
+    int Page;
+    bool BaseMove;
+    double X;
+    PicturePick Want;
+  } cases[] = {
+      {0, false, 3040, {K::Node, 2}},
+      {0, false, 5990, {K::Node, 3}},
+      {0, false, 1500, {}},  // a span on the node page: nothing
+      {1, false, 3040, {K::Element, 2}},
+      {1, false, 5990, {K::Element, 2}},  // the last node: the span before it
+      {1, false, 4000, {K::Material, 7}},
+      {1, false, 1500, {K::Material, 1}},
+      {1, false, 7000, {}},
+      {3, false, 4460, {K::MoveNode, 1}},
+      {3, false, 3000, {K::MoveNode, 0}},
+      {3, true, 4460, {}},  // base points dragged
+      {2, false, 3000, {}},
+      {4, false, 3000, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "page " << c.Page << " x " << c.X);
+    EXPECT_EQ(PickForPage(m, c.Page, c.BaseMove, c.X, f), c.Want);
+  }
+}
+
 TEST(BeamMouseAdd, RefusalsAndThePlaceOfTheNewNode) {
   BeamSizeSettings s;
   s.OptSnap = 1;

@@ -68,6 +68,34 @@ TEST(DxfEntitiesTest, CircleWithAndWithoutColour) {
                                      "-3.250000", " 40", "2.500000"}));
 }
 
+// Arcs run counter-clockwise with their angles in degrees within 0..360,
+// as a drawing program reads groups 50 and 51.
+TEST(DxfEntitiesTest, ArcAnglesWithinOneTurn) {
+  basic::SeqWriter quarter;
+  DxfPutArc(quarter, {}, 0, 0, 10, 0, 90);
+  EXPECT_EQ(quarter.Lines(), (Lines{"  0", "ARC", "  8", "0", " 10", "0.000000", " 20", "0.000000", " 40",
+                                    "10.000000", " 50", "0.000000", " 51", "90.000000"}));
+  const struct {
+    double a1, a2;
+    const char *w1, *w2;
+  } cases[] = {{-90, 60, "270.000000", "60.000000"}, {270, 420, "270.000000", "60.000000"},
+               {180, -90, "180.000000", "270.000000"}, {-180, 0, "180.000000", "0.000000"}};
+  for (const auto& c : cases) {
+    basic::SeqWriter arc;
+    DxfPutArc(arc, {}, 1, 2, 3, c.a1, c.a2);
+    ASSERT_EQ(arc.Lines().size(), 14u);
+    EXPECT_EQ(arc.Lines()[11], c.w1) << c.a1;
+    EXPECT_EQ(arc.Lines()[13], c.w2) << c.a2;
+  }
+  basic::SeqWriter dot;
+  DxfPutArc(dot, {}, 1, 2, 0.00005, 0, 90);
+  EXPECT_TRUE(dot.Lines().empty());
+  basic::SeqWriter cad;
+  CadPutArc(cad, 0, 0, 10, 90, -.5);
+  CadPutArc(cad, 0, 0, 0.00005, 0, 90);
+  EXPECT_EQ(cad.Lines(), (Lines{"ARC", " 0 ", " 0 ", " 10 ", " 90 ", "-.5 "}));
+}
+
 // The colour group holds a colour number or is left out: a reader refuses
 // the whole file over a group 62 that is not a number.
 TEST(DxfEntitiesTest, ColourGroupOnlyForAColourNumber) {

@@ -75,7 +75,8 @@ TEST_F(AppEnvTest, WorkPathFileCases) {
     EXPECT_TRUE(r.Messages.empty()) << c.content;
     EXPECT_EQ(paths_.WorkDir, c.expectedWorkDir) << c.content;
   }
-  EXPECT_TRUE(fs::exists(root_ / "work" / "TEMP.DAT"));
+  // The write test leaves nothing behind.
+  EXPECT_FALSE(fs::exists(root_ / "work" / "TEMP.DAT"));
   EXPECT_EQ(paths_.LineBuf, "header");
 }
 
@@ -110,8 +111,8 @@ TEST_F(AppEnvTest, UnwritableWorkFolderWarnsAndFallsBack) {
 }
 
 // A link planted as TEMP.DAT in a shared work folder is not followed: the
-// file it points at keeps its contents, the test file is made anew in the
-// work folder, and the work folder is used.
+// file it points at keeps its contents, the link is gone (the test file is
+// made anew in the work folder and removed), and the work folder is used.
 TEST_F(AppEnvTest, TheWriteTestFollowsNoLink) {
   fs::create_directories(root_ / "work");
   const fs::path victim = root_ / "victim.txt";
@@ -124,7 +125,38 @@ TEST_F(AppEnvTest, TheWriteTestFollowsNoLink) {
   EXPECT_EQ(paths_.WorkDir, (root_ / "work").string());
   EXPECT_EQ(textfile::ReadTextFile(victim.string()), "keep me");
   EXPECT_FALSE(fs::is_symlink(root_ / "work" / "TEMP.DAT"));
-  EXPECT_TRUE(fs::is_regular_file(root_ / "work" / "TEMP.DAT"));
+  EXPECT_FALSE(fs::exists(root_ / "work" / "TEMP.DAT"));
+}
+
+// A work folder that WORKPATH.DAT names may be shared: the CAD program list
+// is the user's own, in the user's folder. A list planted in the shared
+// folder chooses nothing, and nothing is written there.
+TEST_F(AppEnvTest, TheCadListIsTheUsersOwnWhenTheWorkFolderIsShared) {
+  fs::create_directories(root_ / "shared");
+  WriteFile(root_ / "app" / "WORKPATH.DAT", "x\r\n" + (root_ / "shared").string() + "\r\n");
+  WriteFile(root_ / "shared" / "PLOTWAY.INI", "1\r\n\"planted\",\"/tmp/evil\"\r\n");
+  fs::create_directories(Fallback());
+  WriteFile(fs::path(Fallback()) / "PLOTWAY.INI", "1\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n");
+  const EnvSetupResult r = Run();
+  ASSERT_TRUE(r.Ok);
+  EXPECT_EQ(paths_.WorkDir, (root_ / "shared").string());
+  EXPECT_EQ(paths_.UserDir, Fallback());
+  EXPECT_EQ(CadListPath(paths_), Fallback() + "/PLOTWAY.INI");
+  EXPECT_EQ(paths_.CadName, "sekkeizu");
+  EXPECT_EQ(paths_.CadExe, "/usr/bin/sekkeizu");
+  EXPECT_EQ(textfile::ReadTextFile((root_ / "shared" / "PLOTWAY.INI").string()), "1\r\n\"planted\",\"/tmp/evil\"\r\n");
+
+  // Without a list of the user's the installation's list is taken and kept
+  // in the user's folder; without a folder of the user's the work folder
+  // serves, as it always did.
+  fs::remove(fs::path(Fallback()) / "PLOTWAY.INI");
+  ASSERT_TRUE(Run().Ok);
+  EXPECT_EQ(paths_.CadName, "");
+  EXPECT_EQ(textfile::ReadTextFile(Fallback() + "/PLOTWAY.INI"), "0\r\n");
+  inputs_.FallbackBase = (root_ / "nowhere").string() + "/";
+  ASSERT_TRUE(Run().Ok);
+  EXPECT_EQ(paths_.UserDir, "");
+  EXPECT_EQ(paths_.CadName, "planted");
 }
 
 // A save killed half way in the work folder left its temporary file; the

@@ -84,5 +84,42 @@ TEST(CadProgram, TheChoiceIsWrittenBackIntoTheListOrNothingChanges) {
   EXPECT_EQ(paths.CadName, "作図B");
 }
 
+// A program the user chose with its full path outside the work folder
+// lies outside it; a bare name (found in the work folder) or a program in
+// the work folder lies inside. Only when the work folder is not the user's
+// own is such a program in a shared folder.
+TEST(CadProgram, WhichProgramsLieInTheWorkFolder) {
+  testsupport::TempFolder dir("zenk_cad_where");
+  const std::string work = (dir.Path() / "work").string();
+  std::filesystem::create_directories(work);
+  struct Case {
+    std::string exe;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"/usr/bin/sekkeizu", false},
+      {"", false},
+      {"cadbridge", true},
+      {"bin/cad", true},
+      {work + "/cadbridge", true},
+      {work + "/sub/../cad", true},
+      {work + "/../elsewhere/cad", false},
+      {(dir.Path() / "workshop" / "cad").string(), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CadProgramInWorkFolder(work, c.exe), c.inside) << c.exe;
+
+  ProgramPaths paths;
+  paths.WorkDir = work;
+  paths.CadExe = "cadbridge";
+  EXPECT_FALSE(CadProgramInSharedFolder(paths)) << "no folder of the user's own";
+  paths.UserDir = work;
+  EXPECT_FALSE(CadProgramInSharedFolder(paths)) << "the work folder is the user's";
+  paths.UserDir = (dir.Path() / "home").string();
+  std::filesystem::create_directories(paths.UserDir);
+  EXPECT_TRUE(CadProgramInSharedFolder(paths));
+  paths.CadExe = "/usr/bin/sekkeizu";
+  EXPECT_FALSE(CadProgramInSharedFolder(paths));
+}
+
 }  // namespace
 }  // namespace env

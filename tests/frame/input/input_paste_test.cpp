@@ -10,12 +10,12 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
+#include "common/clip_paste/clip_rows.h"
 #include "common/textfile/text_file.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/data_file_writer.h"
 #include "frame/files/loaded_model.h"
 #include "frame/files/record_io.h"
-#include "frame/input/clip_rows.h"
 
 namespace frame {
 namespace {
@@ -572,7 +572,7 @@ TEST(ClipPaste, LineEndsEncodingsAndQuotedCellsAllReadTheSame) {
     doc->Model.RotSprings.Count = 0;
     doc->Model.Patterns.Rec[2].Loads.TrapCount = 0;
     doc->Model.PLoadWork.Loads.TrapCount = 0;
-    const PastePlan plan = PlanClipPaste(doc->Model, "", PasteTarget::Nodes, ClipboardTextAsUtf8(c.bytes));
+    const PastePlan plan = PlanClipPaste(doc->Model, "", PasteTarget::Nodes, clip::ClipboardTextAsUtf8(c.bytes));
     ASSERT_FALSE(plan.Refusal) << plan.Refusal->text;
     EXPECT_EQ(plan.Tables.Nodes.Count, 2);
     EXPECT_EQ(plan.Tables.Nodes.Rec[1].SupportKind, "全固定");

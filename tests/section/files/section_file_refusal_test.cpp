@@ -142,10 +142,18 @@ TEST(SectionFileRefusal, OlderKindsClearWhatTheyLackAndTheMeshOutlivesTheOutline
   EXPECT_EQ(doc.Mesh.GridPitch, 2.5);
   EXPECT_EQ(doc.Dims.DimCount, 2);
   EXPECT_EQ(doc.ShapeErrState, 1);
+  EXPECT_TRUE(doc.FemUnavailable);
   EXPECT_FALSE(doc.Result.Valid);
   EXPECT_EQ(doc.ViewState.ViewZoom, 1);
   EXPECT_EQ(doc.ViewState.ZoomHistory[0].Zoom, 0);
+  // An outline the pass finds closed gives the finite elements back.
+  steps.OutlinePass = [](SectionModel& m) {
+    m.Scan.ShapeCheckErr = 0;
+    m.Mesh.ElemCnt = 0;
+  };
   OpenSectionFile(doc, folder, "s.ZC10", steps);
+  EXPECT_EQ(doc.ShapeErrState, 0);
+  EXPECT_FALSE(doc.FemUnavailable);
   EXPECT_EQ(doc.Dims.DimCount, 0);
   EXPECT_EQ(doc.Mesh.ElemCnt, 0);
   EXPECT_EQ(doc.Mesh.NodeCnt, 0);

@@ -8,27 +8,14 @@
 
 #include <cmath>
 
-#include "frame/document/frame_doc.h"
-#include "frame/files/model_files.h"
-#include "frame/files/vib_exchange_file.h"
-#include "tests/support/test_paths.h"
 #include "tests/vibration/mode_engine/eigen_oracle.h"
 #include "tests/vibration/mode_engine/mode_test_models.h"
-#include "vibration/exchange/vib_exchange_reader.h"
+#include "tests/vibration/vib_frame_sample.h"
 
 namespace vibration::mode {
 namespace {
 
-VibStructTables FrameSample() {
-  frame::FrameDoc doc;
-  frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
-  basic::SeqWriter out;
-  frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
-  textfile::LineSource in("ZENK3DVIB.TMP", out.Lines());
-  VibStructTables t;
-  EXPECT_EQ(ReadVibTmp(in, t, {3.141592653589793}), VibReadOutcome::Structure);
-  return t;
-}
+VibStructTables FrameSample() { return vibtest::FrameSampleTables({3.141592653589793}); }
 
 VibStructTables MasslessMembersPortal() {
   test::TablesBuilder b;

@@ -9,13 +9,11 @@
 
 #include "common/engineering/local_axes.h"
 #include "frame/document/frame_doc.h"
-#include "frame/files/data_file_reader.h"
-#include "frame/files/model_files.h"
-#include "frame/files/vib_exchange_file.h"
 #include "frame/input/unit_change.h"
-#include "tests/support/test_paths.h"
 #include "tests/vibration/mode_engine/mode_test_models.h"
+#include "tests/vibration/vib_frame_sample.h"
 #include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/exchange/vib_support_kinds.h"
 
 namespace vibration::mode {
 namespace {
@@ -126,7 +124,7 @@ TEST(ModeModel, SupportsAndTheirWarnings) {
 // beam starts at its own node tied to the column top by a joint, or at the
 // column top itself.
 VibStructTables Portal(std::int16_t force, std::int16_t length, const char* joint) {
-  const double L = LengthToMetreOf(length), F = ForceToNewtonOf(force);
+  const double L = LengthToMetre(length), F = ForceToNewton(force);
   TablesBuilder b;
   b.Tables().ForceUnitCode = force;
   b.Tables().LengthUnitCode = length;
@@ -207,19 +205,13 @@ TEST(ModeModel, MemberAxesAsTheFrameProgramTurnsThem) {
 // The frame program's sample, in the units it is given, handed over
 // through the exchange file.
 VibStructTables SampleIn(std::int16_t force, std::int16_t length) {
-  frame::FrameDoc doc;
-  frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
-  frame::UnitCodes to = doc.Model.Units;
-  to.Force = force;
-  to.Length = length;
-  const frame::UnitChangeOutcome changed = frame::ChangeUnits(doc, to);
-  EXPECT_TRUE(changed.Changed || doc.Model.Units == to) << changed.Failure;
-  basic::SeqWriter out;
-  frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
-  textfile::LineSource in("ZENK3DVIB.TMP", out.Lines());
-  VibStructTables t;
-  EXPECT_EQ(ReadVibTmp(in, t, {3.141592653589793}), VibReadOutcome::Structure);
-  return t;
+  return vibtest::FrameSampleTables({3.141592653589793}, [&](frame::FrameDoc& doc) {
+    frame::UnitCodes to = doc.Model.Units;
+    to.Force = force;
+    to.Length = length;
+    const frame::UnitChangeOutcome changed = frame::ChangeUnits(doc, to);
+    EXPECT_TRUE(changed.Changed || doc.Model.Units == to) << changed.Failure;
+  });
 }
 
 TEST(ModeModel, FrameSampleFrequenciesDoNotDependOnTheUnits) {

@@ -7,18 +7,16 @@
 #include <cmath>
 
 #include "common/textfile/text_file.h"
-#include "frame/document/frame_doc.h"
-#include "frame/files/model_files.h"
-#include "frame/files/vib_exchange_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
 #include "tests/vibration/vib_frame_sample.h"
-#include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/resp_model/resp_calc_plan.h"
 
 namespace vibration {
 namespace {
+
+VibStructTables SampleTables() { return vibtest::FrameSampleTables(); }
 
 // A ground motion of 6 s at 0.01 s in gal: three horizontal and a vertical
 // component of narrow-band noise under a rise-and-decay envelope, from a
@@ -84,7 +82,7 @@ void RunAndReadBack(const VibStructTables& t, const RespCalcSettings& s, const t
 
 TEST(RespFrameSample, RunsUnderARecordedGroundMotion) {
   testsupport::TempFolder dir("resp_sample_record");
-  const VibStructTables t = vibtest::FrameSampleTables();
+  const VibStructTables t = SampleTables();
   RespCalcSettings s;
   s.Page = ForcePage::AccelTemplate;
   s.TemplatePath = WriteRecord(dir);
@@ -103,7 +101,7 @@ class RespFrameSampleWave : public ::testing::TestWithParam<int> {};
 
 TEST_P(RespFrameSampleWave, RunsUnderEachFixedWaveKind) {
   testsupport::TempFolder dir("resp_sample_wave");
-  const VibStructTables t = vibtest::FrameSampleTables();
+  const VibStructTables t = SampleTables();
   RespCalcSettings s;
   s.Page = ForcePage::Fixed;
   s.FixedWaveKind = GetParam();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/vibration/vib_test_structures.h"
+#include "vibration/exchange/vib_support_kinds.h"
 
 namespace vibration {
 namespace {

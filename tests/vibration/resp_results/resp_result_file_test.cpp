@@ -7,6 +7,7 @@
 
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
 #include "tests/vibration/vib_frame_sample.h"
 #include "vibration/resp_results/resp_result_file.h"
@@ -40,7 +41,8 @@ SavedSample SampleToSave() {
   c.NsAngle = "30";
   c.LumpedMasses = true;
 
-  f.ExchangeLines = vibtest::FrameSampleExchangeLines();
+  // The exchange file the frame program's writer left in the program folder.
+  f.ExchangeLines = textfile::ReadLines(testsupport::ProgramDir() + "/Sample/ZENK3DVIB_sample.TMP");
   VibStructTables t = vibtest::FrameSampleTables();
   f.AddedMasses.assign(static_cast<std::size_t>(t.NodeCount), 0.0);
   for (int i = 1; i <= t.NodeCount; ++i) f.AddedMasses[static_cast<std::size_t>(i - 1)] = t.NodeMass[i] + 0.25 * i;

@@ -79,5 +79,22 @@ TEST(CadDrawingCommand, AFailedWriteOrStartIsOneMessageNamingTheProgram) {
   EXPECT_EQ(boxes.Shown()[1].text, "はりCAD作図に失敗しました．");
 }
 
+// A program that lies in a work folder others may write (WORKPATH.DAT
+// named it; the user's own folder is elsewhere) is named with its place in
+// the question, which warns.
+TEST(CadDrawingCommand, AProgramInASharedWorkFolderIsNamedWithItsPlace) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedProcessStart starts;
+  env::ProgramPaths paths = ChosenCad();
+  paths.UserDir = "/home/u/.local/share/VORMIND_Series/Zenk12";
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  RunCadDrawing(paths, [](const std::string&) {});
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
+  EXPECT_EQ(boxes.Shown()[0].text, "はりCADに作図します．\r\nCADプログラム(/work/beam/hari.exe)は共有の作業フォルダにあります．"
+                                   "起動するプログラムに間違いがないか確認してください．");
+  EXPECT_TRUE(starts.Requests().empty());
+}
+
 }  // namespace
 }  // namespace cad

@@ -15,11 +15,11 @@
 #include <functional>
 
 #include "common/textfile/text_file.h"
+#include "common/ui/templates/template_chooser.h"
 #include "frame/input/material_templates.h"
 #include "frame/input/pattern_templates.h"
 #include "frame/ui/material_name_colour_dialog.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
-#include "frame/ui/template_chooser.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/ui/started_window_fixture.h"
@@ -57,10 +57,10 @@ class TemplateCommandsWindowTest : public StartedWindowTest {
     EXPECT_EQ(dialogs.Shown()[0].windowTitle, "材料名称・部材色設定／テンプレート入出力");
   }
 
-  void ChooseTemplate(const std::function<void(TemplateChooserDialog&)>& action) {
+  void ChooseTemplate(const std::function<void(templates::TemplateChooserDialog&)>& action) {
     Input().TabPre->setCurrentIndex(InputPages::kLoadPage);
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue([&](QDialog& d) { action(dynamic_cast<TemplateChooserDialog&>(d)); });
+    dialogs.Queue([&](QDialog& d) { action(dynamic_cast<templates::TemplateChooserDialog&>(d)); });
     Input().Load().BtnTplRead1->click();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].windowTitle, "荷重パターン名称テンプレート読込");
@@ -234,7 +234,7 @@ TEST_F(TemplateCommandsWindowTest, TheChooserReadsOrOpensAPatternTemplate) {
   platform::ScriptedDesktop desktop;
 
   const LoadPatternTable before = doc_->Model.Patterns;
-  ChooseTemplate([](TemplateChooserDialog& d) {
+  ChooseTemplate([](templates::TemplateChooserDialog& d) {
     EXPECT_EQ(d.LblTplCom[0]->text(), "標準");
     EXPECT_EQ(d.LblTplCom[2]->text(), "空ファイル");
     EXPECT_EQ(d.Label2[9]->text(), "10");
@@ -253,12 +253,12 @@ TEST_F(TemplateCommandsWindowTest, TheChooserReadsOrOpensAPatternTemplate) {
   EXPECT_EQ(doc_->Model.Patterns, before);
   EXPECT_TRUE(desktop.Opened().empty());
 
-  ChooseTemplate([](TemplateChooserDialog& d) { d.BtnTplOpen[2]->click(); });
+  ChooseTemplate([](templates::TemplateChooserDialog& d) { d.BtnTplOpen[2]->click(); });
   ASSERT_EQ(desktop.Opened().size(), 1u);
   EXPECT_EQ(desktop.Opened()[0], (Templates() / "Tpl3dLoadPt03.csv").string());
   EXPECT_EQ(doc_->Model.Patterns, before);
 
-  ChooseTemplate([](TemplateChooserDialog& d) { d.BtnTplRead[0]->click(); });
+  ChooseTemplate([](templates::TemplateChooserDialog& d) { d.BtnTplRead[0]->click(); });
   EXPECT_EQ(doc_->Model.Patterns.Rec[50].Name, "名50");
   EXPECT_EQ(doc_->Model.Patterns.Rec[2].SafetyClass, 0);
   EXPECT_EQ(Input().Load().ComboPLoadScroll->itemText(1).toStdString(), "  2 名2");
@@ -270,7 +270,7 @@ TEST_F(TemplateCommandsWindowTest, ALockedTemplateFolderOpensNothing) {
   doc_->Templates.TplReadOnly = 1;
   textfile::WriteFileAtomic((Templates() / PatternTemplateFileName(1)).string(),
                             textfile::ToCp932("テンプレート名称＝,空ファイル\r\n"));
-  ChooseTemplate([](TemplateChooserDialog& d) {
+  ChooseTemplate([](templates::TemplateChooserDialog& d) {
     for (QPushButton* open : d.BtnTplOpen) EXPECT_FALSE(open->isEnabled());
     d.BtnCansel->click();
   });

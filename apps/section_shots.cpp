@@ -1,0 +1,219 @@
+// Pictures of the section program's window and dialogs for a look by eye,
+// and its scripted run.
+//
+//   section_shots DATAFILE PREFIX
+//     Starts Vesnor12 on DATAFILE as a user would and saves the window with
+//     each page of Tab1 (PREFIX-Tab1_0-TabElem0.png and so on, the pages
+//     within a page one by one), the mesh page after the mesh command
+//     (-mesh), the results page after the finite-element calculation
+//     (-results: the stress contours) and after the line integral
+//     (-results-line). The radius dialog (-radius) and the new-section and
+//     close questions as the program asks them (-new-1, -exit-1, answered
+//     No or Cancel).
+//     Then the scripted run in a new section: a rectangle by typed corners,
+//     a circular hole by the mouse (press and release on the picture), a
+//     fillet in a corner through the radius dialog and a length dimension
+//     by three clicks (-run-drawn), saved into the work folder, the section
+//     cleared and the file read back (-run-read). The run fails (exit code
+//     1) when the file does not bring back the same outline and dimension.
+//
+// Messages the program shows while it runs are answered with their default
+// button and printed.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "apps/window_shots.h"
+#include "common/env/app_env.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/picture_box.h"
+#include "platform/qt/qt_backends.h"
+#include "platform/qt/screen.h"
+#include "section/document/section_doc.h"
+#include "section/ui/commands/file_commands.h"
+#include "section/ui/dialogs/radius_dialog.h"
+#include "section/ui/main_window.h"
+#include "section/ui/panels/calc_pages.h"
+#include "section/ui/panels/editor_panel.h"
+#include "section/ui/picture/picture_pane.h"
+
+namespace {
+
+bool SaveDialog(QDialog& dialog, const std::string& path) {
+  dialog.show();
+  const bool saved = shots::Save(dialog, path);
+  dialog.close();
+  return saved;
+}
+
+// The mouse on the picture at (x, y) mm, as the user moves and clicks it.
+void MouseAt(section::Vesnor12& window, QEvent::Type type, double x, double y) {
+  platform::PictureBox* pic = window.Picture().Pic1;
+  const QPointF at(pic->Canvas().UserToPixelX(x), pic->Canvas().UserToPixelY(y));
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(type, at, pic->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(pic, &event);
+  QApplication::processEvents();
+}
+
+void ClickAt(section::Vesnor12& window, double x, double y) {
+  MouseAt(window, QEvent::MouseMove, x, y);
+  MouseAt(window, QEvent::MouseButtonPress, x, y);
+  MouseAt(window, QEvent::MouseButtonRelease, x, y);
+}
+
+void Type(section::Vesnor12& window, const char* box, const char* text) {
+  window.Get<QLineEdit>(box)->setText(QString::fromUtf8(text));
+}
+
+bool Check(bool ok, const char* what) {
+  if (!ok) std::fprintf(stderr, "scripted run: %s\n", what);
+  return ok;
+}
+
+// The scripted run; false when a step did not do what it should.
+bool ScriptedRun(section::Vesnor12& window, section::SectionDoc& doc, const std::string& prefix) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs modal;
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  window.RunCommand("file.new");
+  window.Tab1->setCurrentIndex(0);
+  window.Editor().TabElem->setCurrentIndex(0);
+  window.Get<QRadioButton>("OptElemGen(0)")->setChecked(true);
+  Type(window, "TxtX0", "0");
+  Type(window, "TxtY0", "0");
+  Type(window, "TxtX1", "120");
+  Type(window, "TxtY1", "80");
+  window.RunCommand("edit.generate");
+  bool ok = Check(doc.Shape.LineCount == 4, "the typed rectangle");
+  window.Get<QRadioButton>("OptElemGen(2)")->setChecked(true);
+  const double pitch = doc.Edit.SnapPitch;
+  ClickAt(window, 60, 40);
+  ClickAt(window, 60 + 4 * pitch, 40);
+  ok &= Check(doc.Shape.CircleCount == 1 && doc.Shape.Circles[1].cx == 60 && doc.Shape.Circles[1].cy == 40,
+              "the hole by the mouse");
+  window.Editor().TabElem->setCurrentIndex(1);
+  window.Get<QRadioButton>("OptElemMod(3)")->setChecked(true);
+  modal.Queue([](QDialog& d) {
+    auto& dialog = static_cast<section::ArcRadiusDialog&>(d);
+    dialog.TxtArcR->setText("10");
+    dialog.BtnOK->click();
+  });
+  ClickAt(window, 119.5, 0.5);
+  ok &= Check(doc.Shape.ArcCount == 1 && std::abs(doc.Shape.Arcs[1].r - 10) < 1e-9, "the fillet");
+  window.Get<QRadioButton>("OptDim(2)")->setChecked(true);
+  ClickAt(window, 0, 0);
+  ClickAt(window, 0, 80);
+  ClickAt(window, -10, 40);
+  ok &= Check(doc.Dims.DimCount == 1 && doc.Dims.Rows[1].text == "80", "the dimension line");
+  ok &= shots::Save(window, prefix + "-run-drawn.png");
+
+  const section::ShapeElemTable shape = doc.Shape;
+  const section::DimTable dims = doc.Dims;
+  const std::string folder = doc.Paths.WorkDir;
+  ok &= Check(window.Files().SaveDataFile(folder, "section_shots_run.ZC12"), "the save");
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  window.RunCommand("file.new");
+  ok &= Check(doc.Shape.Empty(), "the new section");
+  ok &= Check(window.Files().OpenDataFile(folder, "section_shots_run.ZC12", true), "the read");
+  // The outline exactly as saved (the save rounds it to 0.001 mm in place);
+  // the dimension lines' places, which the pointer gave unsnapped, within
+  // the file's precision.
+  bool same = doc.Shape.LineCount == shape.LineCount && doc.Shape.ArcCount == shape.ArcCount &&
+              doc.Shape.CircleCount == shape.CircleCount && doc.Dims.DimCount == dims.DimCount;
+  for (int i = 1; same && i <= shape.LineCount; ++i) same = doc.Shape.Lines[i] == shape.Lines[i];
+  for (int i = 1; same && i <= shape.ArcCount; ++i)
+    same = std::abs(doc.Shape.Arcs[i].cx - shape.Arcs[i].cx) < 1e-9 && std::abs(doc.Shape.Arcs[i].r - shape.Arcs[i].r) < 1e-9;
+  for (int i = 1; same && i <= shape.CircleCount; ++i)
+    same = doc.Shape.Circles[i].cx == shape.Circles[i].cx && doc.Shape.Circles[i].r == shape.Circles[i].r;
+  for (int i = 1; same && i <= dims.DimCount; ++i) {
+    const section::DimLine &a = doc.Dims.Rows[i], &b = dims.Rows[i];
+    same = a.kind == b.kind && a.text == b.text;
+    for (const auto& [p, q] : {std::pair{a.x1, b.x1}, {a.y1, b.y1}, {a.x2, b.x2}, {a.y2, b.y2}, {a.x3, b.x3},
+                               {a.y3, b.y3}, {a.x4, b.x4}, {a.y4, b.y4}})
+      same = same && std::abs(p - q) < 1e-3;
+  }
+  ok &= Check(same, "the file read back holds another shape");
+  ok &= Check(doc.ShapeErrState == 0, "the outline read back is not closed");
+  ok &= shots::Save(window, prefix + "-run-read.png");
+  shots::PrintMessages(boxes);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: section_shots DATAFILE PREFIX\n");
+    return 2;
+  }
+  const std::string file = std::filesystem::absolute(argv[1]).string();
+  const std::string prefix = argv[2];
+
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  platform::InstallQtBackends();
+  std::optional<platform::ScriptedMessageBoxes> boxes(std::in_place);
+
+  auto doc = std::make_unique<section::SectionDoc>();
+  section::VesnorStartupInputs inputs;
+  inputs.Env = env::CurrentEnvInputs();
+  inputs.DataFile = file;
+  inputs.ScreenWidthTwips = platform::ScreenWidthTwips();
+  inputs.ScreenHeightTwips = platform::ScreenHeightTwips();
+
+  section::Vesnor12 window(*doc);
+  if (!window.Form_Load(inputs)) return 1;
+  window.show();
+  QApplication::processEvents();
+  shots::PrintMessages(*boxes);
+  if (doc->Shape.Empty()) {
+    std::fprintf(stderr, "%s was not read\n", file.c_str());
+    return 1;
+  }
+
+  bool ok = true;
+  for (int page = 0; page < 3; ++page) ok &= shots::SavePage(window, *window.Tab1, page, prefix);
+  window.Tab1->setCurrentIndex(0);
+  ok &= window.Calc().BtnMesh_Click() && shots::Save(window, prefix + "-mesh.png");
+  window.Calc().TabClc->setCurrentIndex(0);
+  if (window.Calc().TxtYoung->text().isEmpty()) window.Calc().TxtYoung->setText("79000");
+  window.Calc().ChkMesh->setChecked(true);
+  ok &= window.Calc().BtnClc_Click() && shots::Save(window, prefix + "-results.png");
+  window.Tab1->setCurrentIndex(0);
+  window.Calc().TabClc->setCurrentIndex(1);
+  ok &= window.Calc().BtnClc_Click() && shots::Save(window, prefix + "-results-line.png");
+  shots::PrintMessages(*boxes);
+  {
+    section::ArcRadiusDialog dialog({25, 10, true}, &window);
+    ok &= SaveDialog(dialog, prefix + "-radius.png");
+  }
+  boxes.reset();
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-new", [&] { window.RunCommand("file.new"); });
+  }
+  doc->DataChanged = true;
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-exit", [&] { window.Form_QueryUnload(); });
+  }
+  doc->DataChanged = false;
+  ok &= ScriptedRun(window, *doc, prefix);
+  return ok ? 0 : 1;
+}

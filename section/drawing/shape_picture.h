@@ -1,0 +1,79 @@
+#pragma once
+// The pictures of the section through a Canvas, in the section plane's
+// millimetres (y upwards) under the view window of picture_scale.h:
+//
+//   the shape       the snap dots, the status line of size and area, every
+//                   line, arc and circle, the dots at element ends, the
+//                   dimension lines and, after a line-integral calculation,
+//                   the centroid; on the way the list of points the pointer
+//                   snaps to is rebuilt
+//   the grid        the grid lines (vertical red, horizontal blue) under the
+//                   shape
+//   the mesh        the shape, its grid and the mesh elements' edges
+//   the results     the shear-stress contour lines of the last
+//                   finite-element run with the chosen marks, the legend and
+//                   the title
+//   the preview     the shape in light grey, while the view is dragged
+//
+// The pictures read the model and the display switches; they write only the
+// view window (as the scale sets it) and the snap-point list.
+
+#include <string>
+
+#include "platform/core/canvas.h"
+#include "section/document/section_doc.h"
+
+namespace section {
+
+// The arc from (x1, y1) counter-clockwise to the direction of (x2, y2) about
+// (cx, cy), radius the distance to the start point, in one or two pieces
+// that never cross the direction 0.
+void DrawArcElem(platform::Canvas& pic, double x1, double y1, double cx, double cy, double x2, double y2);
+
+// The points the pointer snaps to, rebuilt from the outline: each line's
+// ends; each arc's start, centre, end and the quadrant points it passes;
+// each circle's centre and its four quadrant points; at most 8000.
+inline constexpr int kMaxShapePoints = 8000;
+void RebuildShapePoints(const ShapeElemTable& shape, PointList& points);
+
+// The dimension lines in the dimension colour, texts in the canvas's font.
+void DrawDims(platform::Canvas& pic, const DimTable& dims, const SectionViewState& view);
+
+// What the shape picture shows besides the model.
+struct ShapePictureOptions {
+  bool SnapDots = false;  // the shape page is shown and "点表示" is chosen
+};
+
+// Dsp_Keijo: the whole shape picture. An empty shape leaves a white
+// picture and the snap-point list as it was.
+void DrawShapePicture(platform::Canvas& pic, const SectionModel& model, SectionView& view,
+                      const ShapePictureOptions& options);
+
+// Dsp_Grid: nothing (the picture as it was) while no grid is placed.
+void DrawGridPicture(platform::Canvas& pic, const SectionModel& model, SectionViewState& view);
+
+// The mesh page while a mesh exists: the grid picture with the elements'
+// edges in green and, with the switch, their numbers.
+void DrawMeshPicture(platform::Canvas& pic, const SectionModel& model, SectionViewState& view);
+
+// The contour picture: nothing while no results exist. After a
+// line-integral run, the shape picture with its centroid.
+void DrawResultPicture(platform::Canvas& pic, const SectionModel& model, SectionView& view);
+
+// The light-grey shape shown while a pan or zoom drag moves the view.
+void DrawShapePreview(platform::Canvas& pic, const SectionModel& model, SectionViewState& view);
+
+// The contour bands: the count from its box's text (at least 10, at most
+// the 100 the colour table holds) and the colour of band k (1..count).
+int ContourBandCount(const std::string& text);
+platform::VbColor ContourBandColor(int k, int count, bool reverse);
+
+// The page of the main tabs that the picture shows: 0 the shape, 1 the grid
+// or mesh, 2 the results.
+enum class PicturePage { Shape = 0, Mesh = 1, Results = 2 };
+
+// ReDraw: the picture of the page; with an invalid outline only the shape.
+void RedrawSectionPicture(platform::Canvas& pic, const SectionModel& model, SectionView& view, PicturePage page,
+                          int shapeErrState, const ShapePictureOptions& options);
+
+}  // namespace section

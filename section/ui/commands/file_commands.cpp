@@ -1,0 +1,187 @@
+#include "section/ui/commands/file_commands.h"
+
+#include <QTabWidget>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "common/env/data_file_path.h"
+#include "common/lock/data_file_lock.h"
+#include "common/lock/data_file_messages.h"
+#include "common/text/split_fields.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
+#include "section/editor/edit_steps.h"
+#include "section/editor/new_section.h"
+#include "section/editor/snap_pitch.h"
+#include "section/files/section_mnu_file.h"
+#include "section/files/section_undo_files.h"
+#include "section/ui/main_window.h"
+#include "section/ui/panels/calc_pages.h"
+#include "section/ui/panels/editor_panel.h"
+#include "section/ui/picture/picture_pane.h"
+
+namespace section {
+
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+constexpr const char* kOpenTitle = "既存データ読込";
+constexpr const char* kSaveTitle = "現データ保存";
+
+// The folder and the name of a chosen path.
+void SplitChosen(const std::string& path, std::string& folder, std::string& name) {
+  const std::filesystem::path p(path);
+  folder = p.parent_path().string();
+  name = p.filename().string();
+}
+
+}  // namespace
+
+std::string SectionFileFilter() {
+  return "ゼンク構造解析12－断面性能計算(*.ZC12)|*.ZC12|ゼンク構造解析11－断面性能計算(*.ZC11)|*.ZC11|"
+         "ゼンク構造解析10－断面性能計算(*.ZC10)|*.ZC10|ゼンク構造解析９－断面性能計算(*.Z9C)|*.Z9C|"
+         "ゼンク構造解析８－断面性能計算(*.Z8C)|*.Z8C|ゼンク構造解析７－断面性能計算(*.Z7C)|*.Z7C|"
+         "ゼンク構造解析３－断面性能計算(*.ZC3)|*.ZC3|ゼンク構造解析２－断面性能計算(*.ZC2)|*.ZC2";
+}
+
+FileCommands::FileCommands(Vesnor12& window) : w_(window) {}
+
+void FileCommands::BtnNew_Click() {
+  SectionDoc& doc = w_.Doc();
+  SetEditMode(doc.Edit, "ALL");
+  w_.Editor().ClearOptions();
+  if (platform::MsgBox(kNewQuestion, MsgButtons::OkCancel, MsgIcon::Warning, "新規") != MsgAnswer::Ok) return;
+  StartNewSection(doc);
+  InitSectionUndo(doc);
+  doc.FileLock.Release();
+  doc.OpenedReadOnly = false;
+  w_.SetCaption();
+  w_.ShowPage(PicturePage::Shape);
+  w_.Calc().DspClcResult();
+  w_.Calc().ChgClcMethod();
+  w_.Editor().ShowSnap();
+  w_.AfterEdit();
+}
+
+void FileCommands::BtnRead_Click() {
+  SectionDoc& doc = w_.Doc();
+  SetEditMode(doc.Edit, "ALL");
+  w_.Editor().ClearOptions();
+  if (doc.DataChanged &&
+      platform::MsgBox(kOpenChangedQuestion, MsgButtons::YesNo, MsgIcon::Warning, kOpenTitle) != MsgAnswer::Yes)
+    return;
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogKind::Open;
+  request.title = "既存データを開く";
+  request.initialDir = doc.Paths.DataDir;
+  request.fileName = text::CutExtension(doc.CurFileName);
+  request.filter = SectionFileFilter();
+  request.filterIndex = 1;
+  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+  if (!chosen) return;
+  std::string folder, name;
+  SplitChosen(*chosen, folder, name);
+  if (folder.empty() || name.empty()) return;
+  OpenDataFile(folder, name);
+}
+
+bool FileCommands::OpenDataFile(const std::string& folder, const std::string& name, bool quiet) {
+  SectionDoc& doc = w_.Doc();
+  const std::string path = env::DataFilePath(folder, name);
+  // The lock of the file is taken first and replaces the one held only when
+  // the file was read.
+  const bool holdsIt = doc.FileLock.Held() && doc.FileLock.DataFilePath() == path;
+  lock::DataFileLock fileLock;
+  bool readOnly = holdsIt && doc.OpenedReadOnly;
+  if (!holdsIt) {
+    const lock::LockResult taken = fileLock.Acquire(path);
+    if (taken == lock::LockResult::LockedByOther || taken == lock::LockResult::ReadOnlyFile) {
+      if (platform::MsgBox(lock::OpenReadOnlyQuestion(name)) != MsgAnswer::Yes) return false;
+      readOnly = true;
+    }
+  }
+  try {
+    OpenSectionFile(doc, folder, name, w_.Adopt());
+  } catch (const std::exception& e) {
+    platform::MsgBox(std::string(kReadFailed) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error,
+                     "既存形状データ読込");
+    return false;
+  }
+  if (!holdsIt) {
+    doc.FileLock = std::move(fileLock);
+    doc.OpenedReadOnly = readOnly;
+  }
+  // The undo history of the section before would put back another file's
+  // section under this file's name.
+  InitSectionUndo(doc);
+  doc.DataChanged = false;
+  SetSnapPit(doc);
+  w_.Editor().ShowSnap();
+  w_.Calc().ShowModel();
+  w_.Calc().DspClcResult();
+  w_.ShowPage(PicturePage::Shape);
+  w_.SetCaption();
+  w_.AfterEdit();
+  w_.Calc().ChgClcMethod();
+  if (!quiet)
+    platform::MsgBox(path + "の読込が完了しました．", MsgButtons::Ok, MsgIcon::Information, kOpenTitle);
+  return true;
+}
+
+void FileCommands::BtnSave_Click() {
+  SectionDoc& doc = w_.Doc();
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogKind::Save;
+  request.title = "現データを保存する";
+  request.initialDir = doc.Paths.DataDir;
+  request.fileName = text::CutExtension(doc.CurFileName);
+  request.filter = SectionFileFilter();
+  request.filterIndex = 1;
+  request.defaultSuffix = "ZC12";
+  request.overwritePrompt = true;
+  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+  if (!chosen) return;
+  std::string folder, name;
+  SplitChosen(*chosen, folder, name);
+  if (folder.empty() || name.empty()) return;
+  SaveDataFile(folder, name);
+}
+
+bool FileCommands::SaveDataFile(const std::string& folder, const std::string& name) {
+  SectionDoc& doc = w_.Doc();
+  const std::string target = env::DataFilePath(folder, name);
+  const bool ours = doc.FileLock.Held() && doc.FileLock.DataFilePath() == target;
+  if (ours && doc.OpenedReadOnly) {
+    platform::MsgBox(lock::SaveRefusedMessage(lock::kSameNameReadOnlyText));
+    return false;
+  }
+  if (!ours && std::filesystem::exists(target) &&
+      (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
+    platform::MsgBox(lock::SaveRefusedMessage(lock::kOverwriteReadOnlyText));
+    return false;
+  }
+  w_.Calc().StoreInputs();
+  try {
+    SaveSectionFile(doc, folder, name);
+  } catch (const std::exception& e) {
+    platform::MsgBox(std::string(kSaveFailed) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error,
+                     "現形状データ保存");
+    return false;
+  }
+  // The settings file after the data: a settings file that cannot be
+  // written is said, and the data stays saved.
+  const startup::SettingsSaveResult settings = SaveSectionMnuFile(doc);
+  if (!settings.Ok) platform::MsgBox(settings.Message);
+  doc.OpenedReadOnly = lock::HoldSavedFile(doc.FileLock, target);
+  w_.SetCaption();
+  w_.AfterEdit();
+  platform::MsgBox(target + "にデータを保存しました．", MsgButtons::Ok, MsgIcon::Information, kSaveTitle);
+  return true;
+}
+
+}  // namespace section

@@ -1,0 +1,135 @@
+#include "section/ui/commands/section_command_table.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+
+#include "section/ui/commands/file_commands.h"
+#include "section/ui/main_window.h"
+#include "section/ui/panels/calc_pages.h"
+#include "section/ui/panels/editor_panel.h"
+#include "section/ui/picture/picture_pane.h"
+
+namespace section {
+
+namespace {
+
+void New(Vesnor12& w, int) { w.Files().BtnNew_Click(); }
+void Open(Vesnor12& w, int) { w.Files().BtnRead_Click(); }
+void Save(Vesnor12& w, int) { w.Files().BtnSave_Click(); }
+void End(Vesnor12& w, int) { w.MnuEnd_Click(); }
+void UndoRedo(Vesnor12& w, int i) { w.UndoRedo(i == 0 ? "U" : "R", true); }
+void FullView(Vesnor12& w, int) { w.Picture().BtnZMClr_Click(); }
+void BackView(Vesnor12& w, int) { w.Picture().BtnZMBak_Click(); }
+void ZoomMode(Vesnor12& w, int) { w.Picture().BtnZMMode_Click(); }
+void ViewTool(Vesnor12& w, int i) {
+  w.Picture().OptImgMode[static_cast<std::size_t>(i)]->setChecked(true);
+  w.Picture().OptImgMode_Click(i);
+}
+void Mesh(Vesnor12& w, int) { w.Calc().BtnMesh_Click(); }
+void Calculate(Vesnor12& w, int) { w.Calc().BtnClc_Click(); }
+void Generate(Vesnor12& w, int) { w.Editor().BtnElemGen_Click(); }
+void BasePoint(Vesnor12& w, int) { w.Editor().BtnGetPbase_Click(); }
+void Rotate(Vesnor12& w, int) { w.Editor().BtnRotate_Click(); }
+
+// The menu twins of the display switches toggle their check box, whose own
+// click stores the switch and redraws.
+template <const char* Box>
+void Twin(Vesnor12& w, int) {
+  auto* box = w.Get<QCheckBox>(Box);
+  box->setChecked(!box->isChecked());
+}
+constexpr char kChkZusin[] = "ChkZusin";
+constexpr char kChkGenten[] = "ChkGenten";
+constexpr char kChkNodeElem[] = "ChkNodeElem";
+constexpr char kChkMesh[] = "ChkMesh";
+constexpr char kChkElemNo[] = "ChkElemNo";
+constexpr char kChkNodeNo[] = "ChkNodeNo";
+constexpr char kChkDim[] = "ChkDim";
+
+struct CommandBinding {
+  const char* Id;
+  const char* Caption;  // "" for no menu entry
+  const char* Button;   // "" for none
+  void (*Run)(Vesnor12&, int);
+  int Index = 0;
+  bool Checkable = false;
+};
+
+constexpr CommandBinding kCommands[] = {
+    {"file.new", "新規（現データの削除）(&N)", "BtnNew", &New},
+    {"file.open", "既存データを開く(&O)", "BtnRead", &Open},
+    {"file.save", "現データを保存(&S)", "BtnSave", &Save},
+    {"file.exit", "終了(&X)", "", &End},
+    {"edit.undo", "元に戻す(&U)", "BtnUndoRedo(0)", &UndoRedo, 0},
+    {"edit.redo", "やり直し(&R)", "BtnUndoRedo(1)", &UndoRedo, 1},
+    {"edit.generate", "", "BtnElemGen", &Generate},
+    {"edit.base_point", "", "BtnGetPbase", &BasePoint},
+    {"edit.rotate", "", "BtnRotate", &Rotate},
+    {"view.fit", "全表示(&A)", "BtnZMClr", &FullView},
+    {"view.back", "前画面(&B)", "BtnZMBak", &BackView},
+    {"view.zoom_mode", "", "BtnZMMode", &ZoomMode},
+    {"view.move", "", "", &ViewTool, 0},
+    {"view.zoom", "", "", &ViewTool, 1},
+    {"view.switch.centroid", "図心位置を表示(&Z)", "", &Twin<kChkZusin>, 0, true},
+    {"view.switch.corner_origin", "図心原点を図形左下(&L)", "", &Twin<kChkGenten>, 0, true},
+    {"view.switch.counts", "節点数・要素数を表示(&K)", "", &Twin<kChkNodeElem>, 0, true},
+    {"view.switch.mesh", "メッシュを表示(&M)", "", &Twin<kChkMesh>, 0, true},
+    {"view.switch.element_numbers", "要素番号を表示(&E)", "", &Twin<kChkElemNo>, 0, true},
+    {"view.switch.node_numbers", "節点番号を表示(&N)", "", &Twin<kChkNodeNo>, 0, true},
+    {"view.switch.dimensions", "寸法を表示(&D)", "", &Twin<kChkDim>, 0, true},
+    {"calc.mesh", "メッシュ作成(&M)", "BtnMesh", &Mesh},
+    {"calc.run", "計算実行(&C)", "BtnClc", &Calculate},
+};
+
+constexpr const char* kFileMenu[] = {"file.new", "file.open", "file.save", "-", "file.exit"};
+constexpr const char* kEditMenu[] = {"edit.undo", "edit.redo"};
+constexpr const char* kViewMenu[] = {"view.fit",
+                                     "view.back",
+                                     "-",
+                                     "view.switch.centroid",
+                                     "view.switch.corner_origin",
+                                     "view.switch.counts",
+                                     "view.switch.mesh",
+                                     "view.switch.element_numbers",
+                                     "view.switch.node_numbers",
+                                     "view.switch.dimensions"};
+constexpr const char* kCalcMenu[] = {"calc.mesh", "calc.run"};
+
+const SectionMenu kMenus[] = {
+    {"ファイル(&F)", kFileMenu, static_cast<int>(std::size(kFileMenu))},
+    {"編集(&E)", kEditMenu, static_cast<int>(std::size(kEditMenu))},
+    {"表示(&V)", kViewMenu, static_cast<int>(std::size(kViewMenu))},
+    {"計算(&C)", kCalcMenu, static_cast<int>(std::size(kCalcMenu))},
+};
+
+}  // namespace
+
+commands::Registry SectionCommands(Vesnor12& window) {
+  commands::Registry registry;
+  for (const CommandBinding& b : kCommands) {
+    commands::Command c;
+    c.Id = b.Id;
+    c.Caption = b.Caption;
+    c.Button = b.Button;
+    c.Checkable = b.Checkable;
+    Vesnor12* w = &window;
+    const std::string button = b.Button;
+    // A command with a button runs while its button is enabled.
+    if (!button.empty()) {
+      c.Enabled = [w, button] {
+        QWidget* control = w->FindControl(button);
+        return control == nullptr || control->isEnabled();
+      };
+    }
+    auto* run = b.Run;
+    const int index = b.Index;
+    c.Run = [w, run, index] { run(*w, index); };
+    registry.Add(std::move(c));
+  }
+  return registry;
+}
+
+int SectionMenuCount() { return static_cast<int>(std::size(kMenus)); }
+SectionMenu SectionMenuAt(int index) { return kMenus[index]; }
+
+}  // namespace section

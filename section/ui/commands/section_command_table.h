@@ -1,0 +1,28 @@
+#pragma once
+// The section program's commands, declared once: identifier, the caption of
+// the menu entry, the button that runs it and the handler of the part that
+// owns what it does. The menus take their entries from here and run the
+// commands by identifier; the window binds each declared button to its
+// command.
+
+#include "common/commands/command_registry.h"
+
+namespace section {
+
+class Vesnor12;
+
+// The declarations bound to a window, which outlives the registry; the
+// handlers reach the window's parts only when they run.
+commands::Registry SectionCommands(Vesnor12& window);
+
+// The menus of the window: each menu's caption and its entries' identifiers
+// in order ("-" a separator).
+struct SectionMenu {
+  const char* Caption;
+  const char* const* Entries;
+  int Count;
+};
+int SectionMenuCount();
+SectionMenu SectionMenuAt(int index);
+
+}  // namespace section

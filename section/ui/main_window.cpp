@@ -1,0 +1,296 @@
+#include "section/ui/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QWheelEvent>
+#include <algorithm>
+#include <filesystem>
+
+#include "common/undo/undo_log.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/picture_box.h"
+#include "section/analysis/shape_topology.h"
+#include "section/editor/snap_pitch.h"
+#include "section/files/section_mnu_file.h"
+#include "section/files/section_undo_files.h"
+#include "section/ui/commands/file_commands.h"
+#include "section/ui/commands/section_command_table.h"
+#include "section/ui/dialogs/radius_dialog.h"
+#include "section/ui/panels/calc_pages.h"
+#include "section/ui/panels/editor_panel.h"
+#include "section/ui/picture/picture_pane.h"
+
+namespace section {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlRow;
+
+constexpr ControlRow kWindowControls[] = {
+    {"BtnNew", ControlKind::CommandButton, "", {120, 60, 900, 420}, "新規"},
+    {"BtnRead", ControlKind::CommandButton, "", {1050, 60, 900, 420}, "開く"},
+    {"BtnSave", ControlKind::CommandButton, "", {1980, 60, 900, 420}, "保存"},
+    {"BtnUndoRedo", ControlKind::CommandButton, "", {3060, 60, 900, 420}, "UNDO", 0},
+    {"BtnUndoRedo", ControlKind::CommandButton, "", {3990, 60, 900, 420}, "REDO", 1},
+    {"Tab1", ControlKind::TabControl, "",
+     {Vesnor12::kClientWidth - Vesnor12::kPanelWidth + 240, 540, Vesnor12::kPanelWidth - 360, 9285}},
+    {"Tab1_0", ControlKind::TabPage, "Tab1", {}, "形状・条件"},
+    {"Tab1_1", ControlKind::TabPage, "Tab1", {}, "メッシュ"},
+    {"Tab1_2", ControlKind::TabPage, "Tab1", {}, "計算結果"},
+};
+
+constexpr char kEndTitle[] = "終了確認";
+constexpr char kEndQuestion[] = "現データは変更されています。\r\n変更を保存しますか？";
+
+}  // namespace
+
+Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), kit_(new QWidget(this)), commands_(SectionCommands(*this)) {
+  setObjectName("Vesnor12");
+  setCentralWidget(kit_.Form());
+  kit_.Form()->setObjectName("Vesnor12Client");
+
+  // The passes after a change of the outline: the topology pass, whose
+  // warning shows once when a valid outline turns invalid.
+  const auto outlinePass = [this](SectionModel& model) {
+    const TopologyOutcome outcome = RunTopologyPass(model, doc_.ShapeErrState);
+    doc_.ShapeErrState = model.Scan.ShapeCheckErr;
+    if (outcome.warn && !outcome.trace.check.message.empty())
+      platform::MsgBox(outcome.trace.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "形状チェック");
+  };
+  steps_.OutlinePass = outlinePass;
+  steps_.SetSnapPitch = [](SectionDoc& d) { SetSnapPit(d); };
+  steps_.AskRadius = [this](const RadiusAsk& ask) { return AskRadius(ask, this); };
+  adopt_.OutlinePass = outlinePass;
+
+  kit_.Build(kWindowControls);
+  Tab1 = kit_.Get<QTabWidget>("Tab1");
+  picture_ = std::make_unique<PicturePane>(*this);
+  editor_ = std::make_unique<EditorPanel>(*this, kit_.Control("Tab1_0"));
+  calc_ = std::make_unique<CalcPages>(*this, kit_.Control("Tab1_0"), kit_.Control("Tab1_1"), kit_.Control("Tab1_2"));
+  files_ = std::make_unique<FileCommands>(*this);
+
+  // Every declared button runs its command.
+  for (const commands::Command& c : commands_.All()) {
+    if (c.Button.empty()) continue;
+    auto* button = qobject_cast<QAbstractButton*>(kit_.FindControl(c.Button));
+    if (button == nullptr || c.Button == "BtnElemGen" || c.Button == "BtnGetPbase" || c.Button == "BtnRotate" ||
+        c.Button == "BtnClc" || c.Button == "BtnMesh" || c.Button == "BtnZMMode")
+      continue;  // the parts bound these themselves
+    const std::string id = c.Id;
+    platform::OnClick(this, button, [this, id] { RunCommand(id); });
+  }
+  BuildMenus();
+
+  platform::OnTabClick(this, Tab1, [this](int) {
+    const bool was = doc_.Undo.UndoSwitches[1];
+    doc_.Undo.UndoSwitches[1] = false;
+    SetEditMode(doc_.Edit, "ALL");
+    editor_->ClearOptions();
+    doc_.Undo.UndoSwitches[1] = was;
+    ReDraw();
+  });
+  auto* undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+  connect(undoKey, &QShortcut::activated, this, [this] {
+    int key = 26;
+    Form_KeyPress(key);
+  });
+  auto* redoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this);
+  connect(redoKey, &QShortcut::activated, this, [this] {
+    int key = 25;
+    Form_KeyPress(key);
+  });
+  picture_->Pic1->installEventFilter(this);
+
+  setMinimumSize(static_cast<int>(kClientWidth / 15), static_cast<int>(kClientHeight / 15));
+  resize(static_cast<int>(kClientWidth / 15), static_cast<int>(kClientHeight / 15) + menuBar()->sizeHint().height());
+  SetCaption();
+  ShowUndoRedo();
+}
+
+Vesnor12::~Vesnor12() = default;
+
+void Vesnor12::BuildMenus() {
+  for (int m = 0; m < SectionMenuCount(); ++m) {
+    const SectionMenu menu = SectionMenuAt(m);
+    QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.Caption));
+    for (int i = 0; i < menu.Count; ++i) {
+      const std::string id = menu.Entries[i];
+      if (id == "-") {
+        qmenu->addSeparator();
+        continue;
+      }
+      const commands::Command* c = commands_.Find(id);
+      if (c == nullptr) continue;
+      QAction* action = qmenu->addAction(QString::fromStdString(c->Caption));
+      action->setObjectName(QString::fromStdString(id));
+      action->setCheckable(c->Checkable);
+      connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    }
+    connect(qmenu, &QMenu::aboutToShow, this, [this, qmenu] {
+      for (QAction* a : qmenu->actions()) {
+        if (a->isSeparator()) continue;
+        a->setEnabled(commands_.IsEnabled(a->objectName().toStdString()));
+      }
+    });
+  }
+}
+
+PicturePage Vesnor12::Page() const { return static_cast<PicturePage>(std::clamp(Tab1->currentIndex(), 0, 2)); }
+
+void Vesnor12::ShowPage(PicturePage page) {
+  if (Tab1->currentIndex() != static_cast<int>(page)) Tab1->setCurrentIndex(static_cast<int>(page));
+  else ReDraw();
+}
+
+void Vesnor12::ReDraw() { picture_->Redraw(); }
+
+void Vesnor12::CalcSnapPos() {
+  const ShapeEditState& e = doc_.Edit;
+  SnapLattice lattice;
+  switch (BuildSnapLattice(doc_.Shape, e.OriginX, e.OriginY, e.SnapPitch, e.SnapPitch, !e.GenKind.empty(), lattice)) {
+    case SnapStatus::Kept: break;
+    case SnapStatus::Empty: doc_.SnapGrid.Clear(); break;
+    case SnapStatus::TooMany:
+      doc_.SnapGrid.Clear();
+      ShowPrompt("スナップピッチが過小でスナップ座標を設定できません．");
+      break;
+    case SnapStatus::Built:
+      doc_.SnapGrid.X = std::move(lattice.x);
+      doc_.SnapGrid.Y = std::move(lattice.y);
+      break;
+  }
+}
+
+void Vesnor12::AfterEdit() {
+  CalcSnapPos();
+  ReDraw();
+  ShowUndoRedo();
+  calc_->DspClcResult();
+}
+
+void Vesnor12::ShowUndoRedo() {
+  const undo::UndoButtons buttons = undo::SetUndoRedoBtn(doc_.Undo);
+  kit_.Control("BtnUndoRedo(0)")->setEnabled(buttons.Undo);
+  kit_.Control("BtnUndoRedo(1)")->setEnabled(buttons.Redo);
+}
+
+void Vesnor12::UndoRedo(const std::string& direction, bool endModes) {
+  if (endModes) {
+    SetEditMode(doc_.Edit, "ALL");
+    editor_->ClearOptions();
+  }
+  const undo::UndoReplay replay = SectionUndoRedo(doc_, direction, adopt_);
+  if (replay.Done) {
+    undo::FinishUndoRedo(doc_.Undo);
+    editor_->ShowSnap();
+    calc_->ShowModel();
+  }
+  AfterEdit();
+  if (replay.Done) calc_->ChgClcMethod();
+}
+
+void Vesnor12::SetCaption() {
+  std::string caption = kCalcTitle;
+  if (!doc_.CurFileName.empty()) caption += " - [" + doc_.CurFileName + "]";
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void Vesnor12::ShowPrompt(const std::string& text) {
+  picture_->LblPrompt->setText(QString::fromStdString(text));
+}
+
+bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
+  const env::EnvSetupResult env = env::InitAppEnv(kSectionTempPrefix, inputs.Env, doc_.Paths, doc_.Process);
+  for (const platform::MsgShown& message : env.Messages) platform::MsgBox(message);
+  if (!env.Ok) return false;
+  ApplySectionDefaults(doc_, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
+  ReadSectionMnuFile(doc_);
+  InitSectionUndo(doc_);
+  editor_->ShowSnap();
+  calc_->ShowModel();
+  SetCaption();
+  show();
+  if (!inputs.DataFile.empty()) {
+    const std::filesystem::path p(inputs.DataFile);
+    files_->OpenDataFile(p.parent_path().string(), p.filename().string(), true);
+  }
+  AfterEdit();
+  return true;
+}
+
+bool Vesnor12::Form_QueryUnload() {
+  if (!doc_.DataChanged) return true;
+  switch (platform::MsgBox(kEndQuestion, platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning, kEndTitle)) {
+    case platform::MsgAnswer::No: return true;
+    case platform::MsgAnswer::Yes: files_->BtnSave_Click(); return false;
+    default: return false;
+  }
+}
+
+void Vesnor12::MnuEnd_Click() {
+  calc_->StoreInputs();
+  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc_);
+  if (!saved.Ok) platform::MsgBox(saved.Message);
+  close();
+}
+
+void Vesnor12::Form_KeyPress(int& keyAscii) {
+  if (keyAscii == 26) {
+    UndoRedo("U", false);
+    keyAscii = 0;
+  } else if (keyAscii == 25) {
+    UndoRedo("R", false);
+    keyAscii = 0;
+  }
+}
+
+void Vesnor12::closeEvent(QCloseEvent* event) {
+  if (Form_QueryUnload()) event->accept();
+  else event->ignore();
+}
+
+void Vesnor12::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Layout();
+}
+
+void Vesnor12::Layout() {
+  QWidget* client = kit_.Form();
+  const double width = std::max(client->width() * 15.0, kClientWidth);
+  const double height = std::max(client->height() * 15.0, kClientHeight);
+  const double picWidth = width - kPanelWidth;
+  const double picHeight = height - kClientHeight + 9285;
+  platform::SetTwips(picture_->Pic1, {120, 540, picWidth, picHeight});
+  platform::SetTwips(Tab1, {120 + picWidth + 120, 540, kPanelWidth - 360, picHeight});
+  platform::SetTwips(picture_->LblPrompt, {120, 540 + picHeight + 15, picWidth, 240});
+  ReDraw();
+}
+
+bool Vesnor12::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picture_->Pic1) {
+    if (event->type() == QEvent::Wheel) {
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      const int delta = wheel->angleDelta().y();
+      if (delta != 0) picture_->Wheel(delta > 0);
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      picture_->Pic1_KeyEscape();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace section

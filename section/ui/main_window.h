@@ -1,0 +1,142 @@
+#pragma once
+// The main window of the section program, Vesnor12: the command buttons
+// along the top, the picture Pic1 on the left with the view buttons, and on
+// the right the tab control Tab1 with the shape page (the editor's options,
+// the coordinate boxes, the snap and the calculation inputs), the mesh page
+// and the results page; the menu bar. The window is a composition of parts
+// that each own their controls and handlers:
+//
+//   PicturePane   Pic1, the view buttons and the picture's mouse, wheel and
+//                 keys, on the editor's state machines (section/ui/picture)
+//   EditorPanel   the shape page's editor options, coordinate boxes, snap
+//                 and rotation (section/ui/panels)
+//   CalcPages     the calculation inputs and button, the mesh page and the
+//                 results page (section/ui/panels)
+//   FileCommands  New, Open, Save with the lock beside the data file
+//                 (section/ui/commands)
+//   Commands()    every command of the window, declared once in
+//                 section/ui/commands/section_command_table: the menus'
+//                 entries and the buttons run them by identifier
+//
+// Every part builds its controls on the one form through the window's
+// FormKit, with the design's names and geometry in twips, so that
+// Control("...") finds every control whichever part made it.
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/commands/command_registry.h"
+#include "common/env/app_env.h"
+#include "platform/qt/form_kit.h"
+#include "section/drawing/shape_picture.h"
+#include "section/editor/edit_steps.h"
+#include "section/files/section_files.h"
+
+class QTabWidget;
+
+namespace section {
+
+class PicturePane;
+class EditorPanel;
+class CalcPages;
+class FileCommands;
+
+// What start-up is given: the machine's folders and the data file named on
+// the command line (empty for none).
+struct VesnorStartupInputs {
+  env::EnvInputs Env;
+  std::string DataFile;
+  double ScreenWidthTwips = 19200, ScreenHeightTwips = 14400;
+};
+
+class Vesnor12 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The designed client area in twips and the rule of the picture's size.
+  static constexpr double kClientWidth = 15360;
+  static constexpr double kClientHeight = 10080;
+  static constexpr double kPanelWidth = 4845;  // the picture is this much narrower than the window
+
+  explicit Vesnor12(SectionDoc& doc, QWidget* parent = nullptr);
+  ~Vesnor12() override;
+
+  SectionDoc& Doc() { return doc_; }
+
+  // ---- The window's parts ---------------------------------------------
+  PicturePane& Picture() { return *picture_; }
+  EditorPanel& Editor() { return *editor_; }
+  CalcPages& Calc() { return *calc_; }
+  FileCommands& Files() { return *files_; }
+
+  QWidget* Control(std::string_view name) const { return kit_.Control(name); }
+  QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
+  template <class W>
+  W* Get(std::string_view name) const {
+    return kit_.Get<W>(name);
+  }
+  platform::FormKit& Kit() { return kit_; }
+
+  const commands::Registry& Commands() const { return commands_; }
+  commands::Registry& Commands() { return commands_; }
+  // Runs a declared command; false when it is unknown or disabled.
+  bool RunCommand(std::string_view id) { return commands_.Execute(id); }
+
+  // ---- Window events -----------------------------------------------------
+  // Start-up: the work folder, the settings file over the defaults, the
+  // undo history, the window shown and the file of the command line read.
+  // False when the program cannot run (the messages were shown).
+  bool Form_Load(const VesnorStartupInputs& inputs);
+  // The close question; true when the window may close.
+  bool Form_QueryUnload();
+  // MnuEnd: the settings file written, then the window closed.
+  void MnuEnd_Click();
+  // Ctrl+Z and Ctrl+Y: undo and redo without ending the edit mode.
+  void Form_KeyPress(int& keyAscii);
+
+  // ---- What the parts share -----------------------------------------------
+  QTabWidget* Tab1 = nullptr;
+  PicturePage Page() const;
+  void ShowPage(PicturePage page);
+  // ReDraw: the picture of the page shown.
+  void ReDraw();
+  // After an edit: the snap points of the shape and the snap lattice
+  // rebuilt, the picture redrawn, undo buttons and results refreshed.
+  void AfterEdit();
+  // The snap lattice of the base point and pitch over the shape.
+  void CalcSnapPos();
+  void ShowUndoRedo();
+  // One undo ("U") or redo ("R") step; endModes: the buttons end every edit
+  // mode first, the keys do not.
+  void UndoRedo(const std::string& direction, bool endModes);
+  void SetCaption();
+  // The steps the editor and the file reader run after a change.
+  const EditorSteps& Steps() const { return steps_; }
+  const AdoptSteps& Adopt() const { return adopt_; }
+  // The prompt line under the picture.
+  void ShowPrompt(const std::string& text);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Layout();
+  void BuildMenus();
+
+  SectionDoc& doc_;
+  platform::FormKit kit_;
+  commands::Registry commands_;
+  EditorSteps steps_;
+  AdoptSteps adopt_;
+  std::unique_ptr<PicturePane> picture_;
+  std::unique_ptr<EditorPanel> editor_;
+  std::unique_ptr<CalcPages> calc_;
+  std::unique_ptr<FileCommands> files_;
+  bool closing_ = false;
+};
+
+}  // namespace section

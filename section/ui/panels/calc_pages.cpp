@@ -1,0 +1,325 @@
+#include "section/ui/panels/calc_pages.h"
+
+#include <cmath>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "common/basic/format_pattern.h"
+#include "common/basic/number_text.h"
+#include "common/format/number_format.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_kit.h"
+#include "section/analysis/result_units.h"
+#include "section/analysis/section_calculation.h"
+#include "section/editor/edit_options.h"
+#include "section/ui/main_window.h"
+#include "section/ui/panels/page_rows.h"
+
+namespace section {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlRow;
+
+constexpr ControlRow kCalcControls[] = {
+    {"TabClc", ControlKind::TabControl, "", {60, kTabTop + 5580, 4320, 2160}},
+    {"TabClc0", ControlKind::TabPage, "TabClc", {}, "有限要素法"},
+    {"TabClc1", ControlKind::TabPage, "TabClc", {}, "線積分方式"},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 165, 2100, 255}, "横弾性係数"},
+    {"TxtYoung", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 120, 1800, 330}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 585, 2100, 255}, "ねじりモーメント"},
+    {"TxtTrq", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 540, 1800, 330}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1005, 2100, 255}, "ねじり角算出用長さ (mm)"},
+    {"TxtLen", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 960, 1800, 330}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1380, 4140, 255}, "未入力か０の場合はいずれも1として計算します。"},
+    {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 60, 4140, 255}, "線積分による断面性能計算を行います。", 0},
+    {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 345, 4140, 780},
+     "複数に分割された断面やどうしてもメッシュ作成がうまくできず有限要素法が使えない場合に使用してください。", 1},
+    {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 1155, 4140, 540},
+     "ねじりの断面性能は平均板厚による矩形の値を面積比で補正したものになり精度は高くありません。", 2},
+    {"BtnClc", ControlKind::CommandButton, "", {2280, kTabTop + 7860, 2100, 480}, "計算実行"},
+};
+
+constexpr ControlRow kMeshControls[] = {
+    {"BtnMesh", ControlKind::CommandButton, "", {120, kTabTop + 120, 2100, 450}, "メッシュ作成"},
+    {"FrmGMod", ControlKind::Frame, "", {120, kTabTop + 720, 4200, 720}, "グリッド編集"},
+    {"FraGMod", ControlKind::OptionGroup, "FrmGMod", {120, 300, 3960, 330}},
+    {"OptGMod", ControlKind::OptionButton, "FraGMod", {0, 15, 1260, 300}, "移動", 0},
+    {"OptGMod", ControlKind::OptionButton, "FraGMod", {1320, 15, 1260, 300}, "削除", 1},
+    {"OptGMod", ControlKind::OptionButton, "FraGMod", {2640, 15, 1260, 300}, "終了", 2},
+    {"FrmMeshEdit", ControlKind::Frame, "", {120, kTabTop + 1560, 4200, 720}, "メッシュ編集"},
+    {"FraMeshEdit", ControlKind::OptionGroup, "FrmMeshEdit", {120, 300, 3960, 330}},
+    {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {0, 15, 1260, 300}, "細分割", 0},
+    {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {1320, 15, 1260, 300}, "節点移動", 1},
+    {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {2640, 15, 1260, 300}, "終了", 2},
+    {"ChkMesh", ControlKind::CheckBox, "", {120, kTabTop + 2460, 4200, 300}, "メッシュを表示"},
+    {"ChkElemNo", ControlKind::CheckBox, "", {120, kTabTop + 2820, 4200, 300}, "要素番号を表示"},
+    {"ChkNodeNo", ControlKind::CheckBox, "", {120, kTabTop + 3180, 4200, 300}, "節点番号を表示"},
+    {"ChkNodeElem", ControlKind::CheckBox, "", {120, kTabTop + 3540, 4200, 300}, "節点数・要素数を表示"},
+};
+
+constexpr ControlRow kResultControls[] = {
+    {"LstResult", ControlKind::ListBox, "", {60, kTabTop + 60, 4320, 4800}},
+    {"ChkZusin", ControlKind::CheckBox, "", {120, kTabTop + 4980, 4200, 300}, "図心位置を表示"},
+    {"ChkGenten", ControlKind::CheckBox, "", {120, kTabTop + 5340, 4200, 300}, "図心原点を図形左下とする"},
+    {"ChkMaxStress", ControlKind::CheckBox, "", {120, kTabTop + 5700, 4200, 300}, "最大せん断応力の位置を表示"},
+    {"ChkFillColor", ControlKind::CheckBox, "", {120, kTabTop + 6060, 2000, 300}, "塗り潰し"},
+    {"ChkRevColor", ControlKind::CheckBox, "", {2220, kTabTop + 6060, 2000, 300}, "赤青反転"},
+    {"ChkDim", ControlKind::CheckBox, "", {120, kTabTop + 6420, 4200, 300}, "寸法を表示"},
+    {"", ControlKind::Label, "", {120, kTabTop + 6885, 1800, 255}, "等値線分割数"},
+    {"TxtBai", ControlKind::TextBox, "", {1980, kTabTop + 6840, 1000, 330}},
+    {"", ControlKind::Label, "", {3060, kTabTop + 6885, 1320, 255}, "(10以下は10）"},
+};
+
+// The captions of the result rows, in the rows' order; the twist's caption
+// carries the length it is taken over and is made when it is shown.
+constexpr const char* kResultCaptions[kResultRows] = {
+    "図心座標 Ｘ",          "図心座標 Ｙ",          "断面積 Ａ",
+    "断面２次ﾓｰﾒﾝﾄ IyB",    "断面２次ﾓｰﾒﾝﾄ IzB",    "断面２次半径 iyB",
+    "断面２次半径 izB",     "断面係数 ZyB",         "断面係数 ZzB",
+    "断面係数 ZyB’",        "断面係数 ZzB’",        "有効断面２次極ﾓｰﾒﾝﾄ IxB’",
+    "有効極断面係数 ZxB’",  "最大せん断応力 τmax", "ねじり角",
+    "回転半径 ｒ ",          "Ｙ方向せん断有効断面積", "Ｚ方向せん断有効断面積",
+    "最小断面２次半径 ivB"};
+
+// The title of a refused mesh command: the limit or the check that refused.
+const char* MeshRefusalTitle(MeshCommandStatus status) {
+  switch (status) {
+    case MeshCommandStatus::BadOutline: return "外周要素チェック";
+    case MeshCommandStatus::NoGrid: return "グリッド配置";
+    case MeshCommandStatus::NodeLimit: return "節点数チェック";
+    case MeshCommandStatus::ElementLimit: return "要素数チェック";
+    default: return "メッシュ作成";
+  }
+}
+
+// The title of a refused calculation: the line integral's own, or for the
+// finite elements an input check, the node limit, the nodes found twice or
+// a fault of the solution.
+const char* CalcRefusalTitle(CalcMethod method, CalcStatus status) {
+  if (method == CalcMethod::LineIntegral) return "断面性能計算(線積分方式）";
+  switch (status) {
+    case CalcStatus::NoMesh:
+    case CalcStatus::BadShearModulus: return "計算条件チェック";
+    case CalcStatus::NodeLimit: return "節点数チェック";
+    case CalcStatus::DuplicateNode: return "計算中止(1)";
+    case CalcStatus::BadElement:
+    case CalcStatus::Singular:
+    case CalcStatus::ZeroTorsion: return "計算中止(2)";
+    default: return kCalcTitle;
+  }
+}
+
+}  // namespace
+
+CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QWidget* resultPage) : w_(window) {
+  platform::FormKit& kit = w_.Kit();
+  kit.Build(kCalcControls, shapePage);
+  kit.Build(kMeshControls, meshPage);
+  kit.Build(kResultControls, resultPage);
+  TabClc = kit.Get<QTabWidget>("TabClc");
+  // The notes of the line-integral page run over several lines.
+  for (QLabel* note : kit.Array<QLabel, 3>("LblClc")) note->setWordWrap(true);
+  TxtYoung = kit.Get<QLineEdit>("TxtYoung");
+  TxtTrq = kit.Get<QLineEdit>("TxtTrq");
+  TxtLen = kit.Get<QLineEdit>("TxtLen");
+  BtnClc = kit.Get<QPushButton>("BtnClc");
+  BtnMesh = kit.Get<QPushButton>("BtnMesh");
+  OptGMod = kit.Array<QRadioButton, 3>("OptGMod");
+  OptMeshEdit = kit.Array<QRadioButton, 3>("OptMeshEdit");
+  ChkMesh = kit.Get<QCheckBox>("ChkMesh");
+  ChkElemNo = kit.Get<QCheckBox>("ChkElemNo");
+  ChkNodeNo = kit.Get<QCheckBox>("ChkNodeNo");
+  ChkNodeElem = kit.Get<QCheckBox>("ChkNodeElem");
+  LstResult = kit.Get<QListWidget>("LstResult");
+  ChkZusin = kit.Get<QCheckBox>("ChkZusin");
+  ChkGenten = kit.Get<QCheckBox>("ChkGenten");
+  ChkMaxStress = kit.Get<QCheckBox>("ChkMaxStress");
+  ChkFillColor = kit.Get<QCheckBox>("ChkFillColor");
+  ChkRevColor = kit.Get<QCheckBox>("ChkRevColor");
+  ChkDim = kit.Get<QCheckBox>("ChkDim");
+  TxtBai = kit.Get<QLineEdit>("TxtBai");
+
+  QWidget* root = kit.Form();
+  platform::OnClick(root, BtnClc, [this] { w_.RunCommand("calc.run"); });
+  platform::OnClick(root, BtnMesh, [this] { w_.RunCommand("calc.mesh"); });
+  for (int i = 0; i < 3; ++i) {
+    platform::OnSelect(root, OptGMod[static_cast<std::size_t>(i)], [this, i] { OptGMod_Click(i); });
+    platform::OnSelect(root, OptMeshEdit[static_cast<std::size_t>(i)], [this, i] { OptMeshEdit_Click(i); });
+  }
+  for (const char* name : {"ChkMesh", "ChkElemNo", "ChkNodeNo", "ChkNodeElem", "ChkZusin", "ChkGenten", "ChkMaxStress",
+                           "ChkFillColor", "ChkRevColor", "ChkDim"}) {
+    const std::string n = name;
+    platform::OnCheck(root, kit.Get<QCheckBox>(name), [this, n] { Switch_Click(n); });
+  }
+  platform::OnChange(root, TxtBai, [this] {
+    if (filling_) return;
+    if (basic::Val(TxtBai->text().toStdString()) > 10000) {
+      TxtBai->setText("10000");
+      return;
+    }
+    w_.Doc().FileSettings.ContourDivText = TxtBai->text().toStdString();
+    w_.ReDraw();
+  });
+  ShowModel();
+}
+
+void CalcPages::ShowModel() {
+  filling_ = true;
+  const SectionDoc& doc = w_.Doc();
+  const SectionFileSettings& f = doc.FileSettings;
+  TxtYoung->setText(QString::fromStdString(f.YoungText));
+  TxtTrq->setText(QString::fromStdString(f.TrqText));
+  TxtLen->setText(QString::fromStdString(f.LenText));
+  TxtBai->setText(QString::fromStdString(f.ContourDivText));
+  ChkZusin->setChecked(f.DspZusin);
+  ChkGenten->setChecked(f.GentenMode);
+  ChkMaxStress->setChecked(f.DspMaxStress);
+  ChkNodeElem->setChecked(f.DspNodeElem);
+  ChkMesh->setChecked(f.DspMesh);
+  ChkElemNo->setChecked(f.DspElemNo);
+  ChkNodeNo->setChecked(f.DspNodeNo);
+  ChkDim->setChecked(doc.ViewState.DspDim);
+  ChkFillColor->setChecked(doc.ViewState.DspFill);
+  ChkRevColor->setChecked(doc.ViewState.DspRevColor);
+  filling_ = false;
+}
+
+void CalcPages::StoreInputs() {
+  SectionFileSettings& f = w_.Doc().FileSettings;
+  f.YoungText = TxtYoung->text().toStdString();
+  f.TrqText = TxtTrq->text().toStdString();
+  f.LenText = TxtLen->text().toStdString();
+}
+
+void CalcPages::Switch_Click(const std::string& name) {
+  if (filling_) return;
+  SectionDoc& doc = w_.Doc();
+  SectionFileSettings& f = doc.FileSettings;
+  SectionViewState& v = doc.ViewState;
+  const auto on = [&](const char* box) { return w_.Get<QCheckBox>(box)->isChecked(); };
+  if (name == "ChkZusin") f.DspZusin = on("ChkZusin");
+  else if (name == "ChkGenten") f.GentenMode = on("ChkGenten");
+  else if (name == "ChkMaxStress") f.DspMaxStress = on("ChkMaxStress");
+  else if (name == "ChkNodeElem") f.DspNodeElem = on("ChkNodeElem");
+  else if (name == "ChkMesh") f.DspMesh = on("ChkMesh");
+  else if (name == "ChkElemNo") f.DspElemNo = on("ChkElemNo");
+  else if (name == "ChkNodeNo") f.DspNodeNo = on("ChkNodeNo");
+  else if (name == "ChkDim") v.DspDim = on("ChkDim");
+  else if (name == "ChkFillColor") v.DspFill = on("ChkFillColor");
+  else if (name == "ChkRevColor") v.DspRevColor = on("ChkRevColor");
+  if (name == "ChkGenten") DspClcResult();
+  w_.ReDraw();
+}
+
+bool CalcPages::BtnMesh_Click() {
+  SectionDoc& doc = w_.Doc();
+  SetEditMode(doc.Edit, "ALL");
+  const MeshCommandResult result = MakeModelMesh(doc, static_cast<GridType>(doc.CalcSettings.GrType));
+  DspClcResult();
+  if (result.status != MeshCommandStatus::Done) {
+    platform::MsgBox(result.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
+    w_.ReDraw();
+    return false;
+  }
+  w_.ShowPage(PicturePage::Mesh);
+  return true;
+}
+
+bool CalcPages::BtnClc_Click() {
+  SectionDoc& doc = w_.Doc();
+  SetEditMode(doc.Edit, "ALL");
+  StoreInputs();
+  const CalcMethod method =
+      TabClc->currentIndex() == 1 || doc.FemUnavailable ? CalcMethod::LineIntegral : CalcMethod::FiniteElement;
+  if (method == CalcMethod::FiniteElement && !doc.Mesh.HasMesh()) {
+    w_.ShowPage(PicturePage::Mesh);
+    if (platform::MsgBox("メッシュが作成されていません．現条件でメッシュを作成して計算を実行してもよろしいですか？",
+                         platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
+                         "計算条件チェック") != platform::MsgAnswer::Ok)
+      return false;
+    if (!BtnMesh_Click()) return false;
+  }
+  const CalcInputs inputs = ReadCalcInputs(doc.FileSettings.YoungText, doc.FileSettings.TrqText, doc.FileSettings.LenText);
+  if (inputs.momentCorrected) TxtTrq->setText("1");
+  if (inputs.lengthCorrected) TxtLen->setText("1");
+  StoreInputs();
+  const CalcOutcome outcome = Calculate(doc, method, inputs, doc.Paths.WorkDir);
+  DspClcResult();
+  if (outcome.status != CalcStatus::Done) {
+    if (outcome.status == CalcStatus::BadShearModulus) w_.ShowPage(PicturePage::Shape);  // where the box stands
+    platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, CalcRefusalTitle(method, outcome.status));
+    w_.ReDraw();
+    return false;
+  }
+  if (!outcome.filesMessage.empty())
+    platform::MsgBox(outcome.filesMessage, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kCalcTitle);
+  w_.ShowPage(PicturePage::Results);
+  return true;
+}
+
+void CalcPages::OptGMod_Click(int index) {
+  const OptionOutcome outcome = SelectGridEdit(w_.Doc(), index);
+  if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド編集");
+  DspClcResult();
+  w_.ReDraw();
+}
+
+void CalcPages::OptMeshEdit_Click(int index) {
+  const OptionOutcome outcome = SelectMeshEdit(w_.Doc(), index);
+  if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "メッシュ編集");
+  w_.ReDraw();
+}
+
+void CalcPages::ChgClcMethod() {
+  if (w_.Doc().FemUnavailable) {
+    w_.Tab1->setCurrentIndex(0);
+    w_.Tab1->setTabEnabled(1, false);
+    platform::MsgBox("有限要素法の計算はできませんが線積分方式で計算できます。", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Information, "計算方法変更");
+    TabClc->setCurrentIndex(1);
+    TabClc->setTabEnabled(0, false);
+    return;
+  }
+  w_.Tab1->setTabEnabled(1, true);
+  TabClc->setCurrentIndex(0);
+  TabClc->setTabEnabled(0, true);
+}
+
+void CalcPages::DspClcResult() {
+  LstResult->clear();
+  const SectionDoc& doc = w_.Doc();
+  const SectionResult& r = doc.Result;
+  if (!r.Valid) return;
+  const std::int16_t digits = doc.CalcSettings.YukoKeta;
+  const std::int16_t exp = doc.FileSettings.ExpDsp ? 1 : 0;
+  auto rows = ResultRows(r, doc.FileSettings.DanTanni, doc.FileSettings.GentenMode);
+  if (doc.ClcMethod == 0) {
+    // The torsion rows of the finite elements: the largest nodal stress, the
+    // twist over the length L and the radius of the report; the modulus row
+    // names the design stress it was taken from.
+    const ForceUnits units = ForceUnitsOf(doc.FileSettings.TanniSys);
+    rows[12].unit += " (τ=" + basic::Format(r.TauZx, "0.0#####") + ")";
+    rows[13] = {r.TauMax, "(" + units.stress + ")", true};
+    rows[14] = {r.NejiriKaku, "(ﾟ)", true};
+    rows[15] = {r.NejiriR, "(mm)", true};
+  }
+  for (int k = 0; k < kResultRows; ++k) {
+    const ResultRow& row = rows[static_cast<std::size_t>(k)];
+    if (!row.shown) continue;
+    std::string caption = kResultCaptions[k];
+    if (k == 14) caption += "(L=" + basic::Format(std::floor(r.LenL), "0") + ")";
+    LstResult->addItem(QString::fromStdString(caption + " =" + format::FormatSigDigits(row.value, digits, exp) + " " +
+                                              row.unit));
+  }
+}
+
+}  // namespace section

@@ -1,0 +1,76 @@
+#pragma once
+// The calculation side of the section window: the method tabs (TabClc:
+// "有限要素法", "線積分方式") with the shear modulus, torsional moment and
+// length boxes and the calculation button on the shape page; the mesh page
+// with the mesh button, the grid and mesh edit options and their display
+// switches; the results page with the result rows and the picture's
+// display switches.
+
+#include <array>
+#include <string>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace section {
+
+class Vesnor12;
+
+inline constexpr char kCalcTitle[] = "断面性能計算";
+
+class CalcPages {
+ public:
+  CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QWidget* resultPage);
+
+  QTabWidget* TabClc = nullptr;
+  QLineEdit* TxtYoung = nullptr;
+  QLineEdit* TxtTrq = nullptr;
+  QLineEdit* TxtLen = nullptr;
+  QPushButton* BtnClc = nullptr;
+  QPushButton* BtnMesh = nullptr;
+  std::array<QRadioButton*, 3> OptGMod{};
+  std::array<QRadioButton*, 3> OptMeshEdit{};
+  QCheckBox* ChkMesh = nullptr;
+  QCheckBox* ChkElemNo = nullptr;
+  QCheckBox* ChkNodeNo = nullptr;
+  QCheckBox* ChkNodeElem = nullptr;
+  QListWidget* LstResult = nullptr;
+  QCheckBox* ChkZusin = nullptr;
+  QCheckBox* ChkGenten = nullptr;
+  QCheckBox* ChkMaxStress = nullptr;
+  QCheckBox* ChkFillColor = nullptr;
+  QCheckBox* ChkRevColor = nullptr;
+  QCheckBox* ChkDim = nullptr;
+  QLineEdit* TxtBai = nullptr;
+
+  // The mesh of the section; false (with its message shown) when it fails.
+  bool BtnMesh_Click();
+  // The calculation of the method chosen; a finite-element run makes the
+  // mesh first when there is none. False when it was refused.
+  bool BtnClc_Click();
+  void OptGMod_Click(int index);
+  void OptMeshEdit_Click(int index);
+  // A display switch (its name) changed: stored and the picture redrawn.
+  void Switch_Click(const std::string& name);
+  // The result rows of the last calculation (none while there are none).
+  void DspClcResult();
+  // The model's switches and inputs into the controls.
+  void ShowModel();
+  // After an outline was read: when it cannot be meshed, says so and leaves
+  // only the line integral (the mesh page and the finite-element tab
+  // unavailable); otherwise both methods, the finite elements chosen.
+  void ChgClcMethod();
+  // The inputs' boxes into the model's settings block.
+  void StoreInputs();
+
+ private:
+  Vesnor12& w_;
+  bool filling_ = false;
+};
+
+}  // namespace section

@@ -1,0 +1,194 @@
+#include "section/ui/picture/picture_pane.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cmath>
+
+#include "platform/core/message_box.h"
+#include "platform/core/recording_canvas.h"
+#include "platform/qt/form_events.h"
+#include "platform/qt/form_kit.h"
+#include "platform/qt/picture_box.h"
+#include "section/drawing/picture_scale.h"
+#include "section/editor/edit_steps.h"
+#include "section/editor/shape_editor.h"
+#include "section/ui/main_window.h"
+#include "section/ui/panels/calc_pages.h"
+#include "section/ui/panels/editor_panel.h"
+
+namespace section {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlRow;
+
+constexpr ControlRow kViewControls[] = {
+    {"BtnZMClr", ControlKind::CommandButton, "", {5160, 60, 900, 420}, "全表示"},
+    {"BtnZMBak", ControlKind::CommandButton, "", {6090, 60, 900, 420}, "前画面"},
+    {"BtnZMMode", ControlKind::CommandButton, "", {7020, 60, 900, 420}, "ｸﾘｯｸ"},
+    {"FraImgMode", ControlKind::OptionGroup, "", {7980, 60, 1800, 420}},
+    {"OptImgMode", ControlKind::OptionButton, "FraImgMode", {0, 60, 870, 300}, "移動", 0},
+    {"OptImgMode", ControlKind::OptionButton, "FraImgMode", {900, 60, 870, 300}, "拡縮", 1},
+    {"LblPrompt", ControlKind::Label, "", {120, 9840, 10380, 240}, ""},
+};
+
+const platform::VbColor kPreviewColor = platform::RGB(0, 0, 255);
+
+}  // namespace
+
+PicturePane::PicturePane(Vesnor12& window) : w_(window) {
+  platform::FormKit& kit = w_.Kit();
+  QWidget* root = kit.Form();
+  Pic1 = new platform::PictureBox("Pic1", root);
+  Pic1->setMouseTracking(true);
+  Pic1->setFocusPolicy(Qt::StrongFocus);
+  kit.Register("Pic1", Pic1);
+  platform::SetTwips(Pic1, {120, 540, Vesnor12::kClientWidth - Vesnor12::kPanelWidth, 9285});
+  kit.Build(kViewControls);
+  BtnZMClr = kit.Get<QPushButton>("BtnZMClr");
+  BtnZMBak = kit.Get<QPushButton>("BtnZMBak");
+  BtnZMMode = kit.Get<QPushButton>("BtnZMMode");
+  OptImgMode = kit.Array<QRadioButton, 2>("OptImgMode");
+  LblPrompt = kit.Get<QLabel>("LblPrompt");
+  BtnZMBak->setToolTip("前画面");
+  BtnZMMode->setToolTip("移動・拡縮モードを変更します");
+  OptImgMode[0]->setToolTip("イメージを移動します");
+  OptImgMode[1]->setToolTip("イメージを拡縮します");
+
+  QObject::connect(Pic1, &platform::PictureBox::MouseDown, root,
+                   [this](int button, int, double x, double y) { Pic1_MouseDown(button, x, y); });
+  QObject::connect(Pic1, &platform::PictureBox::MouseMove, root,
+                   [this](int button, int, double x, double y) { Pic1_MouseMove(button, x, y); });
+  QObject::connect(Pic1, &platform::PictureBox::MouseUp, root,
+                   [this](int button, int, double x, double y) { Pic1_MouseUp(button, x, y); });
+  platform::OnClick(root, BtnZMMode, [this] { w_.RunCommand("view.zoom_mode"); });
+  for (int i = 0; i < 2; ++i) platform::OnSelect(root, OptImgMode[static_cast<std::size_t>(i)], [this, i] { OptImgMode_Click(i); });
+  ShowZoomBack();
+}
+
+void PicturePane::Redraw() {
+  SectionDoc& doc = w_.Doc();
+  Pic1->ClearOverlay();
+  ShapePictureOptions options;
+  options.SnapDots = w_.Page() == PicturePage::Shape && w_.Editor().SnapDotsShown();
+  RedrawSectionPicture(Pic1->Canvas(), doc, doc, w_.Page(), doc.ShapeErrState, options);
+  Pic1->update();
+  ShowZoomBack();
+}
+
+void PicturePane::ShowZoomBack() { BtnZMBak->setEnabled(HasPreviousView(w_.Doc().ViewState)); }
+
+void PicturePane::Pic1_MouseMove(int button, double x, double y) {
+  SectionDoc& doc = w_.Doc();
+  pointerOver_ = true;
+  lastX_ = x;
+  lastY_ = y;
+  track_ = TrackPointer(doc, button, x, y, w_.Editor().Boxes());
+  if (track_.BoxesChanged) w_.Editor().SetBoxes(track_.Boxes);
+  w_.ShowPrompt(track_.Prompt);
+  if (track_.ViewChanged) {
+    // A real-time drag shows the grey shape until the button goes up.
+    DrawShapePreview(Pic1->Canvas(), doc, doc.ViewState);
+    Pic1->update();
+    return;
+  }
+  DrawPreview(x, y);
+}
+
+void PicturePane::DrawPreview(double x, double y) {
+  const ShapeEditState& e = w_.Doc().Edit;
+  platform::RecordingCanvas& overlay = Pic1->StartOverlay();
+  const double px = track_.Find.SnapHit > 0 ? track_.Find.SnapX : x;
+  const double py = track_.Find.SnapHit > 0 ? track_.Find.SnapY : y;
+  const double tol = w_.Doc().ViewState.PickTol;
+  if (track_.Find.SnapHit > 0) overlay.Line(px - tol, py - tol, px + tol, py + tol, kPreviewColor, platform::LineShape::Box);
+  if (e.PickStep >= 1) {
+    const double x1 = e.PickX[1], y1 = e.PickY[1];
+    if (e.GenKind == "R") overlay.Line(x1, y1, px, py, kPreviewColor, platform::LineShape::Box);
+    else if (e.GenKind == "L") overlay.Line(x1, y1, px, py, kPreviewColor);
+    else if (e.GenKind == "C") overlay.Circle(x1, y1, std::hypot(px - x1, py - y1), kPreviewColor);
+  }
+  // A pan or zoom drag in click mode: the line of the move, or the window.
+  if (e.ImgMode != 0 && e.AnchorSet && w_.Doc().ViewState.ZoomMode == 1) {
+    if (e.ImgMode == 1) overlay.Line(e.PickX[0], e.PickY[0], x, y, kPreviewColor);
+    else overlay.Line(e.PickX[0], e.PickY[0], x, y, kPreviewColor, platform::LineShape::Box);
+  }
+  Pic1->ShowOverlay();
+}
+
+void PicturePane::Pic1_MouseDown(int button, double x, double y) {
+  SectionDoc& doc = w_.Doc();
+  // The click takes what the tracking found at this very place.
+  track_ = TrackPointer(doc, 0, x, y, w_.Editor().Boxes());
+  const ClickOutcome outcome = MouseDown(doc, static_cast<MouseButton>(button), x, y, track_.Find, w_.Steps());
+  ShowClick(outcome);
+  if (outcome.ModeEnded) w_.Editor().ClearOptions();
+  if (outcome.ShapeChanged || outcome.DimsChanged || outcome.BasePointSet) w_.AfterEdit();
+  else if (outcome.ViewChanged) Redraw();
+  if (outcome.BasePointSet) w_.Editor().ShowSnap();
+  if (outcome.Generation.Made || !outcome.Generation.Refusal.empty()) w_.Editor().SetBoxes(outcome.Generation.Boxes);
+}
+
+void PicturePane::Pic1_MouseUp(int button, double x, double y) {
+  const ClickOutcome outcome = MouseUp(w_.Doc(), static_cast<MouseButton>(button), x, y);
+  ShowClick(outcome);
+  if (outcome.ShapeChanged || outcome.DimsChanged) w_.AfterEdit();
+  else if (outcome.ViewChanged || track_.ViewChanged) Redraw();
+  track_.ViewChanged = false;
+}
+
+void PicturePane::Pic1_KeyEscape() {
+  const ClickOutcome outcome = KeyEscape(w_.Doc());
+  ShowClick(outcome);
+  if (outcome.ModeEnded) w_.Editor().ClearOptions();
+  Pic1->ClearOverlay();
+  if (outcome.ShapeChanged || outcome.DimsChanged) w_.AfterEdit();
+}
+
+void PicturePane::ShowClick(const ClickOutcome& outcome) {
+  if (!outcome.Message.empty()) w_.ShowPrompt(outcome.Message);
+  if (!outcome.Generation.Refusal.empty())
+    platform::MsgBox(outcome.Generation.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "要素作成");
+  if (outcome.DimDeleteEmptied) w_.Editor().ClearOptions();
+}
+
+void PicturePane::Wheel(bool zoomIn) {
+  SectionDoc& doc = w_.Doc();
+  if (!pointerOver_) return;
+  if (WheelZoom(doc.ViewState, doc.Shape.Extent, zoomIn, lastX_, lastY_)) Redraw();
+}
+
+void PicturePane::BtnZMClr_Click() {
+  FullView(w_.Doc().ViewState);
+  Redraw();
+}
+
+void PicturePane::BtnZMBak_Click() {
+  PreviousView(w_.Doc().ViewState);
+  Pic1->setFocus();
+  Redraw();
+}
+
+void PicturePane::BtnZMMode_Click() {
+  SectionViewState& v = w_.Doc().ViewState;
+  if (v.ZoomMode == 0) {
+    v.ZoomMode = 1;
+    BtnZMMode->setText("ｸﾘｯｸ");
+  } else {
+    v.ZoomMode = 0;
+    BtnZMMode->setText("ﾘｱﾙﾀｲﾑ");
+  }
+  Pic1->setFocus();
+}
+
+void PicturePane::OptImgMode_Click(int index) {
+  const OptionOutcome outcome = SelectPictureMode(w_.Doc(), index);
+  w_.Editor().ClearOptions();
+  if (!outcome.Refusal.empty()) w_.ShowPrompt(outcome.Refusal);
+  Pic1->setFocus();
+}
+
+}  // namespace section

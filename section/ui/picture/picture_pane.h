@@ -1,0 +1,69 @@
+#pragma once
+// The picture part of the section window: Pic1 and the view buttons above
+// it ("全表示", "前画面", the real-time or click button and the pan and zoom
+// options). The pointer over the picture goes to the editor's tracking, the
+// buttons to its clicks; what they find and do is the editor's, what the
+// window shows of it (the prompt, the coordinate boxes, the preview of the
+// element being made, the redraw) is this part's.
+
+#include <array>
+#include <string>
+
+#include "section/editor/pointer_tracking.h"
+
+class QPushButton;
+class QRadioButton;
+class QLabel;
+
+namespace platform {
+class PictureBox;
+}  // namespace platform
+
+namespace section {
+
+class Vesnor12;
+
+class PicturePane {
+ public:
+  explicit PicturePane(Vesnor12& window);
+
+  platform::PictureBox* Pic1 = nullptr;
+  QPushButton* BtnZMClr = nullptr;
+  QPushButton* BtnZMBak = nullptr;
+  QPushButton* BtnZMMode = nullptr;
+  std::array<QRadioButton*, 2> OptImgMode{};
+  QLabel* LblPrompt = nullptr;
+
+  // The picture's mouse, in the section plane's mm; button 1 left, 2 right,
+  // 4 middle (0 none while moving).
+  void Pic1_MouseDown(int button, double x, double y);
+  void Pic1_MouseMove(int button, double x, double y);
+  void Pic1_MouseUp(int button, double x, double y);
+  void Pic1_KeyEscape();
+  // One wheel step at the last pointer place; in: towards a closer view.
+  void Wheel(bool zoomIn);
+
+  void BtnZMClr_Click();
+  void BtnZMBak_Click();
+  void BtnZMMode_Click();
+  void OptImgMode_Click(int index);
+
+  // The picture drawn anew for the page shown.
+  void Redraw();
+  // The previous-view button follows the history.
+  void ShowZoomBack();
+
+  // What the last pointer move found (for the click that follows).
+  const TrackOutcome& LastTrack() const { return track_; }
+
+ private:
+  void DrawPreview(double x, double y);
+  void ShowClick(const ClickOutcome& outcome);
+
+  Vesnor12& w_;
+  TrackOutcome track_;
+  double lastX_ = 0, lastY_ = 0;
+  bool pointerOver_ = false;
+};
+
+}  // namespace section

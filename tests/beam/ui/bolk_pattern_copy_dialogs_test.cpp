@@ -1,0 +1,146 @@
+// The load page's two copy buttons headless: the combination dialog and
+// the serial copy dialog scripted as a user fills them, what the copy does
+// to the model, and that Cancel or a refused choice changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "beam/input/pattern_commands.h"
+#include "beam/ui/dialogs/pattern_copy_dialogs.h"
+#include "beam/ui/input/input_pages.h"
+#include "beam/ui/input/load_page.h"
+#include "tests/beam/ui/bolk_window_fixture.h"
+
+namespace beam {
+namespace {
+
+class BolkPatternCopyTest : public BolkWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartOnSample());
+    window_->TabMain->setCurrentIndex(2);
+    // Patterns 2 and 3 get known loads and names; pattern 5 is current.
+    for (int p : {2, 3}) {
+      BeamLoadPattern& rec = doc_->Patterns.Rec[p];
+      rec.Name = "P" + std::to_string(p);
+      rec.GV = p == 2 ? 0.5 : -0.75;
+      rec.Loads.P[2] = 10.0 * p;
+      rec.Loads.M[3] = 1.0 * p;
+      rec.Loads.TrapCount = 1;
+      rec.Loads.Trap[1] = {1, 2, 1.0 * p, 2.0 * p, doc_->Nodes.Rec[1].X, doc_->Nodes.Rec[2].X};
+    }
+    Loads().ComboPLoad->setCurrentIndex(4);
+    Loads().ComboPLoad_Click();
+    ASSERT_EQ(doc_->Patterns.Current, 5);
+    doc_->DataChanged = false;
+  }
+  LoadPage& Loads() { return window_->Input().Loads(); }
+  static void Choose(QComboBox* list, const std::string& item) {
+    const int at = list->findText(QString::fromStdString(item));
+    ASSERT_GE(at, 0) << item;
+    list->setCurrentIndex(at);
+  }
+  std::string Item(int p) const { return PatternListItem(p, doc_->Patterns.Rec[p].Name); }
+};
+
+TEST_F(BolkPatternCopyTest, TheCombinationFillsTheCurrentPatternWithTheSignedSources) {
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([this](QDialog& d) {
+    auto& form = dynamic_cast<PatternCombineDialog&>(d);
+    // The current pattern is not offered as a source; the empty entry is first.
+    EXPECT_LT(form.ComboPLoadCopy[0]->findText(QString::fromStdString(Item(5))), 0);
+    EXPECT_EQ(form.ComboPLoadCopy[0]->itemText(0), "");
+    EXPECT_EQ(form.LblPLoadNo->text(), "  5");
+    Choose(form.ComboPLoadCopy[0], Item(2));
+    Choose(form.ComboPLoadCopy[3], Item(3));
+    form.OptM[3]->setChecked(true);
+    form.TxtPLoadName->setText("P2-P3");
+    form.BtnOK->click();
+  });
+  BeamLoadPattern four = doc_->Patterns.Rec[4];
+  four.ClcFlag = 0;
+  const std::int16_t otherFlag = doc_->Patterns.Rec[4].ClcFlag;
+  Loads().BtnPLoadCopy[0]->click();
+  ASSERT_EQ(dialogs.PendingActions(), 0u);
+  const BeamLoadPattern& five = doc_->Patterns.Rec[5];
+  EXPECT_EQ(five.Name, "P2-P3");
+  EXPECT_EQ(five.Loads.P[2], 20 - 30);
+  EXPECT_EQ(five.Loads.M[3], 2 - 3);
+  EXPECT_EQ(doc_->LoadWork.P[2], 20 - 30);
+  ASSERT_EQ(five.Loads.TrapCount, 2);
+  EXPECT_EQ(five.Loads.Trap[2].StartValue, -3);
+  EXPECT_EQ(five.GV, -0.75);  // the larger magnitude
+  EXPECT_EQ(five.ClcFlag, 0);
+  EXPECT_EQ(doc_->Patterns.Rec[4].ClcFlag, otherFlag);  // only the filled pattern loses its results
+  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(Loads().TxtPLoadName->text(), "P2-P3");
+}
+
+TEST_F(BolkPatternCopyTest, CancelOrNoSourceChangesNothing) {
+  const BeamModel before = *doc_;
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  dialogs.Queue([&boxes](QDialog& d) {
+    auto& form = dynamic_cast<PatternCombineDialog&>(d);
+    form.BtnOK->click();  // no source: refused, the dialog stays
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "コピー元荷重パターンが未選択です．");
+    EXPECT_FALSE(form.Answer);
+    form.BtnCancel->click();
+  });
+  dialogs.Queue([](QDialog& d) {
+    auto& form = dynamic_cast<SerialCopyDialog&>(d);
+    form.ComboPLoadCopy[0]->setCurrentIndex(3);
+    form.ComboPLoadCopy[1]->setCurrentIndex(1);  // last before first: refused
+    form.BtnOK->click();
+    EXPECT_FALSE(form.Answer);
+    form.BtnCancel->click();
+  });
+  Loads().BtnPLoadCopy[0]->click();
+  Loads().BtnPLoadCopy[1]->click();
+  ASSERT_EQ(dialogs.PendingActions(), 0u);
+  EXPECT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_TRUE(static_cast<const BeamModel&>(*doc_) == before);
+  EXPECT_FALSE(doc_->DataChanged);
+}
+
+TEST_F(BolkPatternCopyTest, TheSerialCopyScalesARangeOntoDestinationsUpToTheLastPattern) {
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([this](QDialog& d) {
+    auto& form = dynamic_cast<SerialCopyDialog&>(d);
+    ASSERT_EQ(form.ComboPLoadCopy[0]->count(), kMaxLoadPatterns);
+    Choose(form.ComboPLoadCopy[0], Item(2));
+    Choose(form.ComboPLoadCopy[1], Item(4));
+    Choose(form.ComboPLoadCopy[2], Item(49));
+    // Three sources onto 49: the third would fall beyond 50.
+    EXPECT_TRUE(form.PloadEndNo->text().startsWith("50"));
+    form.TxtLoadKeisuu->setText("2");
+    form.ChkAccType->setChecked(true);
+    form.TxtAddMoji->setText("(x2)");
+    form.BtnOK->click();
+  });
+  const BeamLoadPattern fifty = doc_->Patterns.Rec[50];
+  Loads().BtnPLoadCopy[1]->click();
+  ASSERT_EQ(dialogs.PendingActions(), 0u);
+  const BeamLoadPattern& d49 = doc_->Patterns.Rec[49];
+  const BeamLoadPattern& d50 = doc_->Patterns.Rec[50];
+  EXPECT_EQ(d49.Name, "P2(x2)");
+  EXPECT_EQ(d49.Loads.P[2], 40);
+  EXPECT_EQ(d49.Loads.Trap[1].EndValue, 8);
+  EXPECT_EQ(d49.GV, 1.0);  // scaled too
+  EXPECT_EQ(d50.Name, "P3(x2)");
+  EXPECT_EQ(d50.Loads.P[2], 60);
+  EXPECT_EQ(d50.Comments, fifty.Comments);
+  EXPECT_EQ(doc_->Patterns.Current, 49);
+  EXPECT_EQ(Loads().ComboPLoad->currentIndex(), 48);
+  EXPECT_TRUE(doc_->DataChanged);
+}
+
+}  // namespace
+}  // namespace beam

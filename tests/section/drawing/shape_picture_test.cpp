@@ -1,0 +1,299 @@
+// The section pictures drawn into a recording canvas: what each shows, the
+// snap points they leave, the arcs' pieces, the status line, and the view
+// window, history and wheel under them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/recording_canvas.h"
+#include "section/analysis/shape_topology.h"
+#include "section/document/section_doc.h"
+#include "section/drawing/picture_scale.h"
+#include "section/drawing/shape_picture.h"
+
+namespace section {
+namespace {
+
+constexpr double kPicDeg = 3.14159265358979 / 180;
+
+// A document whose outline the topology pass has seen (extent, fit, area).
+void PictureDocRectangle(SectionDoc& doc, double w, double h) {
+  doc.Shape.AddLine(0, 0, w, 0);
+  doc.Shape.AddLine(w, 0, w, h);
+  doc.Shape.AddLine(w, h, 0, h);
+  doc.Shape.AddLine(0, h, 0, 0);
+  RunTopologyPass(doc, 0);
+}
+
+std::string PicturePrinted(const platform::RecordingCanvas& pic) {
+  std::string all;
+  for (const auto& r : pic.RecordsOf(platform::CanvasOp::Print)) all += r.text + "|";
+  return all;
+}
+
+TEST(SectionShapePicture, EmptyShapeIsWhiteAndKeepsTheSnapPoints) {
+  SectionDoc doc;
+  doc.ShapePoints.Add(1, 2);
+  platform::RecordingCanvas pic;
+  DrawShapePicture(pic, doc, doc, {true});
+  EXPECT_TRUE(pic.RecordsOf(platform::CanvasOp::Print).empty());
+  EXPECT_TRUE(pic.RecordsOf(platform::CanvasOp::Line).empty());
+  EXPECT_EQ(pic.BackColor(), platform::RGB(255, 255, 255));
+  EXPECT_EQ(doc.ShapePoints.Count(), 1);
+}
+
+TEST(SectionShapePicture, StatusLineCutsSizeToWholeMillimetres) {
+  SectionDoc doc;
+  PictureDocRectangle(doc, 120.7, 80.2);
+  platform::RecordingCanvas pic(800, 600);
+  DrawShapePicture(pic, doc, doc, {});
+  const std::string printed = PicturePrinted(pic);
+  EXPECT_NE(printed.find(" X(mm)=120 Y(mm)=80 面積(mm^2)="), std::string::npos) << printed;
+  // Four lines, a dot at each corner, and the four corners twice as snap
+  // points.
+  EXPECT_EQ(pic.RecordsOf(platform::CanvasOp::Line).size(), 4u);
+  EXPECT_EQ(pic.RecordsOf(platform::CanvasOp::PSet).size(), 4u);  // each corner once
+  EXPECT_EQ(doc.ShapePoints.Count(), 8);
+  // The picture's scale is the view window, y upwards.
+  EXPECT_DOUBLE_EQ(pic.ScaleLeft(), doc.ViewState.WinLeft);
+  EXPECT_DOUBLE_EQ(pic.ScaleTop(), doc.ViewState.WinTop);
+  EXPECT_LT(pic.ScaleHeight(), 0);
+}
+
+TEST(SectionShapePicture, ArcAcrossZeroIsDrawnInTwoPieces) {
+  platform::RecordingCanvas pic;
+  pic.Scale(-10, 10, 10, -10);
+  // From 300 degrees to 60 degrees about the origin.
+  DrawArcElem(pic, 5 * std::cos(300 * kPicDeg), 5 * std::sin(300 * kPicDeg), 0, 0, 5 * std::cos(60 * kPicDeg),
+              5 * std::sin(60 * kPicDeg));
+  const auto arcs = pic.RecordsOf(platform::CanvasOp::Circle);
+  ASSERT_EQ(arcs.size(), 2u);
+  EXPECT_NEAR(*arcs[0].startAngle, 300 * kPicDeg, 1e-9);
+  EXPECT_NEAR(*arcs[0].endAngle, 360 * kPicDeg, 1e-9);
+  EXPECT_NEAR(*arcs[1].startAngle, 0, 1e-9);
+  EXPECT_NEAR(*arcs[1].endAngle, 60 * kPicDeg, 1e-9);
+  EXPECT_NEAR(arcs[0].radius, 5, 1e-12);
+  // A full arc whose ends meet at the direction 0: one piece all round.
+  pic.ClearRecords();
+  DrawArcElem(pic, 5, 0, 0, 0, 5, 0);
+  const auto full = pic.RecordsOf(platform::CanvasOp::Circle);
+  ASSERT_EQ(full.size(), 1u);
+  EXPECT_NEAR(*full[0].startAngle, 0, 1e-12);
+  EXPECT_NEAR(*full[0].endAngle, 360 * kPicDeg, 1e-9);
+}
+
+TEST(SectionShapePicture, AnArcWithinHalfAPixelOfItsChordIsItsChord) {
+  platform::RecordingCanvas pic(1000, 1000);
+  pic.Scale(-1000, 1000, 1000, -1000);  // 2 mm a pixel
+  // 1000 mm radius over 0.05 degrees: 0.0003 pixels off the chord.
+  DrawArcElem(pic, 1000, 0, 0, 0, 1000 * std::cos(0.05 * kPicDeg), 1000 * std::sin(0.05 * kPicDeg));
+  EXPECT_TRUE(pic.RecordsOf(platform::CanvasOp::Circle).empty());
+  const auto lines = pic.RecordsOf(platform::CanvasOp::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NEAR(std::max(lines[0].x1, lines[0].x2), 1000, 1e-9);
+  EXPECT_NEAR(std::max(lines[0].y1, lines[0].y2), 1000 * std::sin(0.05 * kPicDeg), 1e-9);
+  // Over 10 degrees it bulges 1.9 pixels: a curve.
+  pic.ClearRecords();
+  DrawArcElem(pic, 1000, 0, 0, 0, 1000 * std::cos(10 * kPicDeg), 1000 * std::sin(10 * kPicDeg));
+  EXPECT_EQ(pic.RecordsOf(platform::CanvasOp::Circle).size(), 1u);
+  EXPECT_TRUE(pic.RecordsOf(platform::CanvasOp::Line).empty());
+}
+
+TEST(SectionShapePicture, SnapPointsOfArcsAndCircles) {
+  struct Case {
+    double a1, a2;
+    int points;  // start, centre, end and the quadrant points passed
+  };
+  const Case cases[] = {
+      {0, 90, 3},     // 90 is not past 95: no top point
+      {0, 180, 4},    // top
+      {10, 370, 7},   // top, left, bottom, right
+      {300, 420, 4},  // right (passes 360)
+      {80, 100, 4},   // top only
+  };
+  for (const Case& c : cases) {
+    ShapeElemTable shape;
+    shape.AddArc(ArcFromAngles(0, 0, 10, c.a1, c.a2));
+    PointList points;
+    RebuildShapePoints(shape, points);
+    EXPECT_EQ(points.Count(), c.points) << c.a1 << " to " << c.a2;
+  }
+  ShapeElemTable circle;
+  circle.AddCircle(1, 2, 3);
+  PointList points;
+  RebuildShapePoints(circle, points);
+  ASSERT_EQ(points.Count(), 5);
+  EXPECT_EQ(points.X[0], 1);
+  EXPECT_EQ(points.Y[1], 5);
+  EXPECT_EQ(points.Y[2], -1);
+  EXPECT_EQ(points.X[3], 4);
+  EXPECT_EQ(points.X[4], -2);
+}
+
+TEST(SectionShapePicture, SnapPointListStopsAtItsRoom) {
+  ShapeElemTable shape;
+  for (int i = 0; i < 4100; ++i) shape.AddLine(i, 0, i, 1);
+  shape.AddCircle(0, 0, 1);
+  PointList points;
+  RebuildShapePoints(shape, points);
+  // Lines while at most 7997 are held: 3999 lines give 7998; no circle fits.
+  EXPECT_EQ(points.Count(), 7998);
+  EXPECT_LE(points.Count(), kMaxShapePoints);
+}
+
+TEST(SectionShapePicture, SnapDotsInsideTheWindowAndTheirWidth) {
+  for (int count : {999, 1000}) {
+    SectionDoc doc;
+    PictureDocRectangle(doc, 100, 100);
+    platform::RecordingCanvas pic(600, 600);
+    ASSERT_TRUE(SetPicScale(doc.ViewState, doc.Shape.Extent, pic.WidthTwips(), pic.HeightTwips()));
+    doc.SnapGrid.Add(doc.ViewState.WinLeft, 50);  // on the edge: not drawn
+    for (int i = 1; i < count; ++i) doc.SnapGrid.Add(50, 50);
+    DrawShapePicture(pic, doc, doc, {true});
+    int grey = 0;
+    for (const auto& r : pic.RecordsOf(platform::CanvasOp::PSet)) {
+      if (r.color != platform::RGB(100, 100, 100)) continue;
+      ++grey;
+      EXPECT_EQ(r.state.drawWidth, count >= 1000 ? 1 : 2);
+    }
+    EXPECT_EQ(grey, count - 1);
+  }
+}
+
+TEST(SectionShapePicture, LengthDimensionTextPlacesByItsExtensionLines) {
+  SectionDoc doc;
+  PictureDocRectangle(doc, 100, 50);
+  doc.Dims.Add(DimLine{0, 0, 100, 0, 0, -10, 100, -10, "L", "100"});  // vertical extension lines
+  doc.Dims.Add(DimLine{0, 0, 0, 50, -10, 0, -10, 50, "L", "50"});     // horizontal ones
+  doc.Dims.Add(DimLine{0, 0, 10, 0, 0, 10, 5, 5, "X", "?"});          // no kind: nothing
+  platform::RecordingCanvas pic(800, 600);
+  DrawShapePicture(pic, doc, doc, {});
+  const double s = doc.ViewState.PickTol, u = pic.FontSize() * s / 1.5;
+  int found = 0;
+  for (const auto& r : pic.RecordsOf(platform::CanvasOp::Print)) {
+    if (r.text == "100") {
+      ++found;
+      EXPECT_NEAR(r.x1, 50 - 0.1 * u * 3, 1e-9);
+      EXPECT_NEAR(r.y1, -10 + 0.35 * u, 1e-9);
+    } else if (r.text == "50") {
+      ++found;
+      EXPECT_NEAR(r.x1, -10 + 0.1 * u, 1e-9);
+      EXPECT_NEAR(r.y1, 25, 1e-9);
+    }
+    EXPECT_NE(r.text, "?");
+  }
+  EXPECT_EQ(found, 2);
+}
+
+TEST(SectionShapePicture, CentroidCrossOnlyAfterALineIntegralRun) {
+  for (int method : {0, 1}) {
+    SectionDoc doc;
+    PictureDocRectangle(doc, 100, 50);
+    doc.Result.Valid = true;
+    doc.Result.ZusinX = 50;
+    doc.Result.ZusinY = 25;
+    doc.ClcMethod = static_cast<std::int16_t>(method);
+    platform::RecordingCanvas pic(800, 600);
+    DrawShapePicture(pic, doc, doc, {});
+    int red = 0;
+    for (const auto& r : pic.RecordsOf(platform::CanvasOp::Line)) red += r.color == platform::RGB(255, 0, 0);
+    EXPECT_EQ(red, method == 1 ? 2 : 0) << method;
+  }
+}
+
+TEST(SectionShapePicture, GridPictureNeedsAGrid) {
+  SectionDoc doc;
+  PictureDocRectangle(doc, 100, 50);
+  platform::RecordingCanvas pic(800, 600);
+  DrawGridPicture(pic, doc, doc.ViewState);
+  EXPECT_TRUE(pic.Records().empty());
+  doc.Mesh.GridNX = 2;
+  doc.Mesh.GridNY = 1;
+  for (int k = 0; k <= 2; ++k) doc.Mesh.GridX[k] = static_cast<std::int32_t>(k * 50 * kIntScale);
+  doc.Mesh.GridY[1] = static_cast<std::int32_t>(50 * kIntScale);
+  DrawGridPicture(pic, doc, doc.ViewState);
+  int red = 0, blue = 0;
+  for (const auto& r : pic.RecordsOf(platform::CanvasOp::Line)) {
+    red += r.color == platform::RGB(255, 0, 0);
+    blue += r.color == platform::RGB(0, 0, 255);
+  }
+  EXPECT_EQ(red, 3);
+  EXPECT_EQ(blue, 2);
+}
+
+TEST(SectionContourBands, CountsAndColours) {
+  EXPECT_EQ(ContourBandCount("3"), 10);
+  EXPECT_EQ(ContourBandCount(""), 10);
+  EXPECT_EQ(ContourBandCount("abc"), 10);
+  EXPECT_EQ(ContourBandCount("25"), 25);
+  EXPECT_EQ(ContourBandCount("10000"), 100);
+  const platform::VbColor expected[] = {
+      platform::RGB(0, 255, 179),   platform::RGB(0, 255, 89),  platform::RGB(120, 255, 0), platform::RGB(154, 255, 0),
+      platform::RGB(188, 255, 0),   platform::RGB(221, 255, 0), platform::RGB(255, 255, 0), platform::RGB(255, 169, 0),
+      platform::RGB(255, 84, 0),    platform::RGB(255, 0, 0)};
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(ContourBandColor(k, 10, false), expected[k - 1]) << k;
+  EXPECT_EQ(ContourBandColor(1, 10, true), platform::RGB(179, 255, 0));
+  EXPECT_EQ(ContourBandColor(10, 10, true), platform::RGB(0, 0, 255));
+  EXPECT_EQ(ContourBandColor(1, 100, false), platform::RGB(0, 255, 255));
+}
+
+TEST(SectionPictureScale, WindowFollowsFitZoomAndOffset) {
+  ShapeExtent e;
+  e.CenX = 50;
+  e.CenY = 25;
+  e.Scale = 60;
+  SectionViewState v;
+  EXPECT_FALSE(SetPicScale(v, ShapeExtent{}, 3000, 1500));  // no shape: nothing
+  ASSERT_TRUE(SetPicScale(v, e, 3000, 1500));
+  EXPECT_DOUBLE_EQ(v.WinLeft, 50 - 120);
+  EXPECT_DOUBLE_EQ(v.WinRight, 50 + 120);
+  EXPECT_DOUBLE_EQ(v.WinTop, 25 + 60);
+  EXPECT_DOUBLE_EQ(v.WinBottom, 25 - 60);
+  EXPECT_DOUBLE_EQ(v.PickTol, 120.0 / 100 / 1500 * 4875 * 1.5);
+  v.ViewZoom = 0.5;
+  v.ViewOffsetX = 1;
+  ASSERT_TRUE(SetPicScale(v, e, 1500, 3000));  // taller than wide
+  EXPECT_DOUBLE_EQ(v.WinLeft, 60 + 50 - 30);
+  EXPECT_DOUBLE_EQ(v.WinTop, 25 + 60);
+}
+
+TEST(SectionPictureScale, HistoryKeepsElevenViewsNewestFirst) {
+  SectionViewState v;
+  EXPECT_FALSE(HasPreviousView(v));
+  FullView(v);
+  EXPECT_TRUE(HasPreviousView(v));
+  EXPECT_TRUE(PreviousView(v));
+  EXPECT_FALSE(HasPreviousView(v));
+  for (int i = 1; i <= 12; ++i) {
+    v.ViewZoom = i;
+    PushZoomHist(v);
+  }
+  for (int i = 12; i >= 2; --i) {
+    ASSERT_TRUE(PreviousView(v));
+    EXPECT_EQ(v.ViewZoom, i);
+  }
+  EXPECT_FALSE(HasPreviousView(v));
+  EXPECT_FALSE(PreviousView(v));
+}
+
+TEST(SectionPictureScale, WheelMovesTowardsThePointerAndStopsAtTheSmallestZoom) {
+  ShapeExtent e;
+  e.Scale = 10;
+  SectionViewState v;
+  ASSERT_TRUE(SetPicScale(v, e, 1500, 1500));
+  ASSERT_TRUE(WheelZoom(v, e, true, 5, 0));
+  EXPECT_DOUBLE_EQ(v.ViewZoom, 0.9);
+  EXPECT_DOUBLE_EQ(v.ViewOffsetX, 5.0 / 5 / 10);
+  for (int i = 0; i < 100; ++i) WheelZoom(v, e, true, 0, 0);
+  EXPECT_DOUBLE_EQ(v.ViewZoom, 0.01);
+  EXPECT_FALSE(HasPreviousView(v));  // the wheel pushes nothing
+  ASSERT_TRUE(WheelZoom(v, e, false, 0, 0));
+  EXPECT_DOUBLE_EQ(v.ViewZoom, 0.011);
+  EXPECT_FALSE(WheelZoom(v, ShapeExtent{}, true, 0, 0));
+}
+
+}  // namespace
+}  // namespace section

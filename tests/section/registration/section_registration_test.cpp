@@ -1,0 +1,283 @@
+// Registration into the section library: a built-up section calculated and
+// registered, then read back with the library readers the frame and beam
+// programs use (the shape list, the size row as they split it, the outline
+// drawing); the questions asked before anything is written; a failure part
+// way leaving the library as it was; the values refused or completed.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "common/basic/number_text.h"
+#include "common/sections/section_library_lists.h"
+#include "common/sections/section_outline_dxf.h"
+#include "common/textfile/file_error.h"
+#include "common/textfile/line_source.h"
+#include "common/textfile/text_file.h"
+#include "section/analysis/section_calculation.h"
+#include "section/buildup/buildup_templates.h"
+#include "section/registration/section_registration.h"
+#include "tests/support/temp_folder.h"
+
+namespace section {
+namespace {
+
+namespace fs = std::filesystem;
+
+SectionModel RegCalculated(BuildUpKind kind) {
+  SectionModel model;
+  EXPECT_TRUE(GenerateBuildUpOutline(kind, DefaultBuildUpDims().Of(kind), model.Shape));
+  const CalcOutcome out = Calculate(model, CalcMethod::LineIntegral, CalcInputs{});
+  EXPECT_EQ(out.status, CalcStatus::Done) << out.message;
+  return model;
+}
+
+RegistrationRequest RegReady(RegistrationInput in) {
+  RegistrationQuestions q(std::move(in));
+  RegistrationStep s = q.Start();
+  while (s.kind == RegistrationStep::Kind::Question) s = q.Answer(RegistrationReply::Yes);
+  EXPECT_EQ(s.kind, RegistrationStep::Kind::Ready) << s.text;
+  return q.Request();
+}
+
+std::string RegSlurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SectionRegistration, RegisteredSectionReadsBackThroughTheLibraryReaders) {
+  testsupport::TempFolder dir("section_registration");
+  const std::string folder = dir.Path().string();
+  SectionModel model = RegCalculated(BuildUpKind::T1);
+  model.Result.ShearAreaY = 25000;
+  model.Result.ShearAreaZ = 36000;
+  const RegistrationValues values = RegistrationValuesOf(model);
+  ASSERT_TRUE(values.values) << values.refusal;
+  const SectionResult& r = model.Result;
+  RegistrationInput in{folder, "tees", "ビルドT", "T1_500x600x50x60", false, true,
+                       basic::PlainNumberText(r.ShearAreaY), basic::PlainNumberText(r.ShearAreaZ)};
+  const RegistrationRequest req = RegReady(in);
+  EXPECT_EQ(req.fileName, "tees.csv");
+  WriteRegistration(req, *values.values, model.Shape, {"BM-shape", "BM-second"});
+
+  // The shape list of the frame and beam programs offers it.
+  std::vector<std::string> skipped;
+  const sections::SectionLibrary lib = sections::ReadZaiCsvList({folder}, skipped);
+  EXPECT_TRUE(skipped.empty());
+  ASSERT_EQ(lib.Entries.size(), 2u);  // the shape and the free section
+  EXPECT_EQ(lib.Entries[0], (sections::SectionListEntry{"ビルドT", "0", "tees.csv"}));
+
+  // The size row, split and read the way their section dialogs read it.
+  textfile::LineSource src = textfile::LineSource::Open(folder + "/tees.csv");
+  EXPECT_EQ(src.Next(), "ビルドT");
+  EXPECT_EQ(src.Next(), kLibraryHeader);
+  const textfile::RecordFields f = textfile::SplitRecordAtEveryComma(src.Next());
+  EXPECT_TRUE(src.Eof());
+  ASSERT_EQ(f.Count(), 11);
+  EXPECT_EQ(f[1], "T1_500x600x50x60");
+  const double want[] = {r.Area, r.IyB, r.IzB, r.ivB, r.ZyB, r.ZzB, r.IxB, r.ZxB, 25000, 36000};
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(f[k + 2].front(), ' ');
+    EXPECT_NEAR(basic::Val(f[k + 2]), want[k], 1e-14 * std::abs(want[k]));  // 15 digits, not the display's
+  }
+  EXPECT_EQ(basic::Val(f[2]), 61000);
+  // The axes are principal for a T: the principal radius is the smaller.
+  EXPECT_NEAR(r.ivB, std::min(r.iyB, r.izB), 1e-9);
+
+  // The images beside it, and the outline drawing the pictures draw.
+  EXPECT_EQ(RegSlurp(dir.Path() / "tees.bmp"), "BM-shape");
+  EXPECT_EQ(RegSlurp(dir.Path() / "Znt_tees.bmp"), "BM-second");
+  const std::string dxf = folder + "/" + sections::SectionDxfNameFor("tees.csv");
+  for (bool paired : {true, false}) {
+    const std::vector<sections::OutlineSegment> segs = sections::ReadOutlineSegments(dxf, {sections::kMaxOutlineSegments, paired});
+    ASSERT_EQ(segs.size(), 8u);
+    for (int k = 1; k <= 8; ++k) {
+      const ShapeLine& l = model.Shape.Lines[k];
+      const sections::OutlineSegment s{(l.x1 - 250) / 250, (l.y1 - 325) / 325, (l.x2 - 250) / 250, (l.y2 - 325) / 325};
+      EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].X1, s.X1, 1e-9);
+      EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].Y1, s.Y1, 1e-9);
+      EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].X2, s.X2, 1e-9);
+      EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].Y2, s.Y2, 1e-9);
+    }
+  }
+
+  // A second size appended: line 1 stays whatever name is typed now.
+  in.shapeName = "";
+  in.size = "second";
+  const RegistrationRequest again = RegReady(in);
+  EXPECT_TRUE(again.append);
+  WriteRegistration(again, *values.values, model.Shape, {"BM-new", "BM-new2"});
+  const std::vector<std::string> lines = textfile::ReadLines(folder + "/tees.csv");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "ビルドT");
+  EXPECT_EQ(lines[3].substr(0, 7), "second,");
+  EXPECT_EQ(lines[3].substr(6), lines[2].substr(16));
+  EXPECT_EQ(RegSlurp(dir.Path() / "tees.bmp"), "BM-new");
+}
+
+TEST(SectionRegistration, ArcsOfABulbFlatInTheDrawing) {
+  testsupport::TempFolder dir("section_registration_arcs");
+  SectionModel model = RegCalculated(BuildUpKind::B1);
+  const RegistrationValues values = RegistrationValuesOf(model);
+  ASSERT_TRUE(values.values) << values.refusal;
+  const std::string text = RegistrationDxfText(model.Shape, {});
+  std::size_t arcs = 0;
+  for (std::size_t at = text.find("\r\nARC\r\n"); at != std::string::npos; at = text.find("\r\nARC\r\n", at + 1)) ++arcs;
+  EXPECT_EQ(arcs, 3u);
+  const RegistrationRequest req = RegReady({dir.Path().string(), "bulb.CSV", "球平", "B1", true, true, "", ""});
+  EXPECT_EQ(req.base, "bulb");
+  EXPECT_EQ(req.imageName, "bulb-B1.bmp");
+  WriteRegistration(req, *values.values, model.Shape, {"a", "b"});
+  EXPECT_TRUE(fs::exists(dir.Path() / "bulb.CSV"));
+  EXPECT_TRUE(fs::exists(dir.Path() / "Znt_bulb-B1.bmp"));
+  // The arcs come back as chords, within the drawing's extent.
+  const auto segs = sections::ReadOutlineSegments((dir.Path() / "bulb.dxf").string(), {sections::kMaxOutlineSegments, true});
+  EXPECT_GT(segs.size(), 9u);
+  for (const auto& s : segs) {
+    EXPECT_LE(std::abs(s.X1), 1 + 1e-12);
+    EXPECT_LE(std::abs(s.Y1), 1 + 1e-12);
+  }
+  // No ".0" fields and no shear areas: they are written as 0.
+  const std::vector<std::string> lines = textfile::ReadLines((dir.Path() / "bulb.CSV").string());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2].substr(lines[2].size() - 6), ", 0, 0");
+}
+
+bool RegAllExist(const std::string&) { return true; }
+bool RegNoneExist(const std::string&) { return false; }
+bool RegOnlyCsvExists(const std::string& p) { return p.size() > 4 && p.substr(p.size() - 4) == ".csv"; }
+
+TEST(SectionRegistration, ChecksAndQuestionsBeforeAnythingIsWritten) {
+  using K = RegistrationStep::Kind;
+  const RegistrationInput base{"/lib", "shape", "形", "100x50", false, true, "", ""};
+  struct Case {
+    const char* what;
+    RegistrationInput in;
+    std::string warning;
+  };
+  auto with = [&base](auto change) {
+    RegistrationInput in = base;
+    change(in);
+    return in;
+  };
+  const Case warnings[] = {
+      {"no file name", with([](RegistrationInput& i) { i.fileName = ""; }), "ファイル名がありません．"},
+      {"reserved file", with([](RegistrationInput& i) { i.fileName = "znt_Maru.csv"; }), "このファイルには登録できません．"},
+      {"reserved file without extension", with([](RegistrationInput& i) { i.fileName = "ZNT_PIPE"; }),
+       "このファイルには登録できません．"},
+      {"a separator in the file name", with([](RegistrationInput& i) { i.fileName = "../x"; }),
+       "ファイル名に使えない文字があります．"},
+      {"reserved shape name", with([](RegistrationInput& i) { i.shapeName = "丸鋼"; }),
+       "この形状名称は使えません．別の名称に変更してください。"},
+      {"no size", with([](RegistrationInput& i) { i.size = ""; }), "サイズがありません。何か入力してください。"},
+      {"a comma in the size", with([](RegistrationInput& i) { i.size = "100,50"; }), "サイズに「,」は使えません．"},
+      {"no shape name for a new file", with([](RegistrationInput& i) { i.shapeName = ""; }),
+       "形状名称がありません．何か入力してください。"},
+  };
+  for (const Case& c : warnings) {
+    RegistrationQuestions q(c.in, &RegNoneExist);
+    const RegistrationStep s = q.Start();
+    EXPECT_EQ(s.kind, K::Warning) << c.what;
+    EXPECT_EQ(s.text, c.warning) << c.what;
+  }
+  // Everything there already: the append, image and drawing questions in
+  // turn; Cancel at any of them leaves the dialog open with nothing decided.
+  for (int cancelAt = 0; cancelAt <= 3; ++cancelAt) {
+    RegistrationQuestions q(base, &RegAllExist);
+    RegistrationStep s = q.Start();
+    const char* titles[] = {"同名ファイルチェック", "断面形状イメージＢＭＰファイルチェック", "断面表示用ＤＸＦファイルチェック"};
+    for (int k = 0; k < 3; ++k) {
+      ASSERT_EQ(s.kind, K::Question);
+      EXPECT_EQ(s.title, titles[k]);
+      EXPECT_EQ(s.yesNoCancel, k > 0);
+      if (k == cancelAt) break;
+      s = q.Answer(k == 1 ? RegistrationReply::No : RegistrationReply::Yes);
+    }
+    if (cancelAt < 3) {
+      EXPECT_EQ(q.Answer(RegistrationReply::Cancel).kind, K::Stay);
+      continue;
+    }
+    ASSERT_EQ(s.kind, K::Ready);
+    EXPECT_TRUE(q.Request().append);
+    EXPECT_FALSE(q.Request().writeImage);  // No keeps both images
+    EXPECT_FALSE(q.Request().writeSecondImage);
+    EXPECT_EQ(q.Request().dxfName, "shape.dxf");
+  }
+  // Appending needs no shape name; the drawing switched off asks nothing.
+  RegistrationInput quiet = base;
+  quiet.shapeName = "";
+  quiet.writeDxf = false;
+  quiet.shearAreaY = " 12.5";
+  quiet.shearAreaZ = "abc";
+  RegistrationQuestions q(quiet, &RegOnlyCsvExists);
+  ASSERT_EQ(q.Start().kind, K::Question);
+  ASSERT_EQ(q.Answer(RegistrationReply::Yes).kind, K::Ready);
+  EXPECT_TRUE(q.Request().writeImage);
+  EXPECT_TRUE(q.Request().dxfName.empty());
+  EXPECT_EQ(q.Request().shearAreaY, 12.5);
+  EXPECT_EQ(q.Request().shearAreaZ, 0);
+}
+
+TEST(SectionRegistration, AFailurePartWayLeavesTheLibraryAsItWas) {
+  testsupport::TempFolder dir("section_registration_fail");
+  const std::string folder = dir.Path().string();
+  SectionModel model = RegCalculated(BuildUpKind::T1);
+  const LibraryValues values = *RegistrationValuesOf(model).values;
+  {
+    std::ofstream(dir.Path() / "box.csv", std::ios::binary) << "old\r\nheader\r\nrow\r\n";
+    std::ofstream(dir.Path() / "box.bmp", std::ios::binary) << "old image";
+  }
+  fs::create_directory(dir.Path() / "box.dxf");  // the drawing cannot be put there
+  RegistrationRequest req = RegReady({folder, "box.csv", "", "s", false, true, "", ""});
+  ASSERT_TRUE(req.append);
+  ASSERT_TRUE(req.writeImage);
+  EXPECT_THROW(WriteRegistration(req, values, model.Shape, {"new image", "new second"}), textfile::FileError);
+  EXPECT_EQ(RegSlurp(dir.Path() / "box.csv"), "old\r\nheader\r\nrow\r\n");
+  EXPECT_EQ(RegSlurp(dir.Path() / "box.bmp"), "old image");
+  EXPECT_FALSE(fs::exists(dir.Path() / "Znt_box.bmp"));
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Path())) ++files;
+  EXPECT_EQ(files, 3u);  // no temporary file left
+}
+
+TEST(SectionRegistration, ValuesRefusedOrCompleted) {
+  SectionModel model = RegCalculated(BuildUpKind::T1);
+  // Every field at full precision.
+  EXPECT_EQ(LibraryNumber(1.0 / 3), " .333333333333333");
+  EXPECT_EQ(LibraryNumber(123456789.123456789), " 123456789.123457");
+  struct Case {
+    const char* what;
+    void (*spoil)(SectionResult&);
+  };
+  const Case refused[] = {
+      {"no calculation", [](SectionResult& r) { r.Valid = false; }},
+      {"no torsion constant", [](SectionResult& r) { r.IxB = 0; }},
+      {"a torsion modulus marked as missing", [](SectionResult& r) { r.ZxB = -999999; }},
+      {"no section modulus", [](SectionResult& r) { r.ZzB = std::nan(""); }},
+  };
+  for (const Case& c : refused) {
+    SectionModel m = model;
+    c.spoil(m.Result);
+    const RegistrationValues v = RegistrationValuesOf(m);
+    EXPECT_FALSE(v.values) << c.what;
+    EXPECT_FALSE(v.refusal.empty()) << c.what;
+  }
+  // An unequal angle whose principal radius was not kept: computed from the
+  // outline, smaller than either axis radius.
+  SectionModel angle;
+  const double pts[][2] = {{0, 0}, {100, 0}, {100, 10}, {10, 10}, {10, 150}, {0, 150}};
+  for (int k = 0; k < 6; ++k) angle.Shape.AddLine(pts[k][0], pts[k][1], pts[(k + 1) % 6][0], pts[(k + 1) % 6][1]);
+  ASSERT_EQ(Calculate(angle, CalcMethod::LineIntegral, CalcInputs{}).status, CalcStatus::Done);
+  const double kept = angle.Result.ivB;
+  angle.Result.ivB = 0;
+  const RegistrationValues v = RegistrationValuesOf(angle);
+  ASSERT_TRUE(v.values) << v.refusal;
+  EXPECT_NEAR(v.values->iv, kept, 1e-12 * kept);
+  EXPECT_LT(v.values->iv, 0.9 * std::min(angle.Result.iyB, angle.Result.izB));
+}
+
+}  // namespace
+}  // namespace section

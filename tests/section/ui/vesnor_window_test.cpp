@@ -1,0 +1,353 @@
+// The section window's commands, headless: start-up on a sample, the
+// command table and its buttons and menus, the view commands, drawing with
+// the mouse and by typed coordinates with undo and redo, and the file
+// commands with their refusals (a failed open changes nothing, Open asks
+// about unsaved changes, an unknown extension is refused on save, New
+// resets the mesh and the flags).
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "common/basic/format_pattern.h"
+#include "common/format/number_format.h"
+#include "section/files/section_files.h"
+#include "section/ui/commands/file_commands.h"
+#include "section/ui/commands/section_command_table.h"
+#include "section/ui/panels/calc_pages.h"
+#include "tests/section/ui/vesnor_window_fixture.h"
+
+namespace section {
+namespace {
+
+bool WindowShowed(const platform::ScriptedMessageBoxes& boxes, const std::string& part) {
+  for (const auto& m : boxes.Shown())
+    if (m.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(VesnorWindowTest, StartsOnASampleNamedOnTheCommandLine) {
+  Start(StageSample("sample_box.ZC12"));
+  EXPECT_EQ(Caption(), "断面性能計算 - [sample_box.ZC12]");
+  EXPECT_EQ(D().Shape.LineCount, 8);
+  EXPECT_FALSE(D().DataChanged);
+  // The picture was drawn: its window holds the whole box and the snap
+  // points are the lines' ends.
+  EXPECT_LT(D().ViewState.WinLeft, 0);
+  EXPECT_GT(D().ViewState.WinRight, 200);
+  EXPECT_GT(D().ViewState.PickTol, 0);
+  EXPECT_EQ(D().ShapePoints.Count(), 16);
+  EXPECT_TRUE(D().FileLock.Held());
+}
+
+TEST_F(VesnorWindowTest, EveryDeclaredButtonAndMenuEntryHasItsCommand) {
+  Start();
+  for (const commands::Command& c : W().Commands().All()) {
+    if (!c.Button.empty()) {
+      EXPECT_NE(W().FindControl(c.Button), nullptr) << c.Id;
+    }
+  }
+  for (int m = 0; m < SectionMenuCount(); ++m) {
+    const SectionMenu menu = SectionMenuAt(m);
+    for (int i = 0; i < menu.Count; ++i) {
+      const std::string id = menu.Entries[i];
+      if (id == "-") continue;
+      const commands::Command* c = W().Commands().Find(id);
+      ASSERT_NE(c, nullptr) << id;
+      EXPECT_FALSE(c->Caption.empty()) << id;
+      EXPECT_NE(W().menuBar()->findChild<QAction*>(QString::fromStdString(id)), nullptr) << id;
+    }
+  }
+  // A command whose button is disabled does not run.
+  EXPECT_FALSE(W().Get<QPushButton>("BtnUndoRedo(0)")->isEnabled());
+  EXPECT_FALSE(W().Commands().IsEnabled("edit.undo"));
+  EXPECT_FALSE(W().RunCommand("edit.undo"));
+}
+
+TEST_F(VesnorWindowTest, FullAndPreviousViewKeepTheHistoryWithTheButton) {
+  Start(StageSample("sample_box.ZC12"));
+  auto* back = W().Get<QPushButton>("BtnZMBak");
+  EXPECT_FALSE(back->isEnabled());
+  D().ViewState.ViewZoom = 0.5;
+  ASSERT_TRUE(W().RunCommand("view.fit"));
+  EXPECT_EQ(D().ViewState.ViewZoom, 1);
+  EXPECT_TRUE(back->isEnabled());
+  ASSERT_TRUE(W().RunCommand("view.back"));
+  EXPECT_EQ(D().ViewState.ViewZoom, 0.5);
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_FALSE(W().RunCommand("view.back"));  // disabled with its button
+  // The real-time switch names the mode it is in.
+  W().RunCommand("view.zoom_mode");
+  EXPECT_EQ(D().ViewState.ZoomMode, 0);
+  EXPECT_EQ(W().Get<QPushButton>("BtnZMMode")->text().toStdString(), "ﾘｱﾙﾀｲﾑ");
+  W().RunCommand("view.zoom_mode");
+  EXPECT_EQ(D().ViewState.ZoomMode, 1);
+}
+
+TEST_F(VesnorWindowTest, RectangleByTypedCoordinatesHoleByMouseUndoAndRedo) {
+  Start();
+  platform::ScriptedMessageBoxes boxes;
+  // The first element by typed corners: nothing to snap to yet.
+  Choose("OptElemGen(0)");
+  EXPECT_EQ(D().Edit.GenKind, "R");
+  Type("TxtX0", "0");
+  Type("TxtY0", "0");
+  Type("TxtX1", "100");
+  Type("TxtY1", "60");
+  ASSERT_TRUE(W().RunCommand("edit.generate"));
+  ASSERT_EQ(D().Shape.LineCount, 4);
+  EXPECT_TRUE(D().DataChanged);
+  EXPECT_TRUE(W().Get<QPushButton>("BtnUndoRedo(0)")->isEnabled());
+  // The snap lattice over the rectangle, at the pitch that fits it.
+  ASSERT_GT(D().Edit.SnapPitch, 0);
+  ASSERT_GT(D().SnapGrid.Count(), 0);
+  // A hole by the mouse: its centre, then a point on it.
+  Choose("OptElemGen(2)");
+  EXPECT_EQ(D().Edit.GenKind, "C");
+  const double pitch = D().Edit.SnapPitch;
+  ClickAt(50, 30);
+  ClickAt(50 + 3 * pitch, 30);
+  ASSERT_EQ(D().Shape.CircleCount, 1);
+  EXPECT_EQ(D().Shape.Circles[1].cx, 50);
+  EXPECT_EQ(D().Shape.Circles[1].cy, 30);
+  EXPECT_DOUBLE_EQ(D().Shape.Circles[1].r, 3 * pitch);
+  // A typed radius of 0 is refused and leaves no undo step.
+  const int steps = D().Undo.UndoPos;
+  Type("TxtX0", "20");
+  Type("TxtY0", "20");
+  Type("TxtX1", "0");
+  W().RunCommand("edit.generate");
+  EXPECT_EQ(D().Shape.CircleCount, 1);
+  EXPECT_TRUE(WindowShowed(boxes, kRadiusRefusal));
+  EXPECT_EQ(D().Undo.UndoPos, steps);
+  // The buttons end the mode and step back and forth.
+  ASSERT_TRUE(W().RunCommand("edit.undo"));
+  EXPECT_EQ(D().Shape.CircleCount, 0);
+  EXPECT_EQ(D().Shape.LineCount, 4);
+  EXPECT_EQ(D().Edit.GenKind, "");
+  EXPECT_FALSE(W().Get<QRadioButton>("OptElemGen(2)")->isChecked());
+  ASSERT_TRUE(W().RunCommand("edit.redo"));
+  EXPECT_EQ(D().Shape.CircleCount, 1);
+  // Ctrl+Z keeps the mode.
+  Choose("OptElemGen(1)");
+  int key = 26;
+  W().Form_KeyPress(key);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(D().Shape.CircleCount, 0);
+  EXPECT_EQ(D().Edit.GenKind, "L");
+}
+
+TEST_F(VesnorWindowTest, AFailedOpenChangesNothing) {
+  const std::string sample = StageSample("sample_box.ZC12");
+  Start(sample);
+  textfile::WriteLines(Data("broken.ZC12").string(), {"VORMINDゼンク構造解析12－断面性能計算", "ZC12", "", "\"L\",0,0"});
+  const ShapeElemTable before = D().Shape;
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Data("broken.ZC12").string());
+  W().RunCommand("file.open");
+  EXPECT_TRUE(WindowShowed(boxes, kReadFailed));
+  EXPECT_EQ(D().Shape, before);
+  EXPECT_EQ(D().CurFileName, "sample_box.ZC12");
+  EXPECT_EQ(D().Paths.DataDir, Data("").parent_path().string());
+  EXPECT_EQ(Caption(), "断面性能計算 - [sample_box.ZC12]");
+  EXPECT_EQ(D().FileLock.DataFilePath(), sample);
+}
+
+TEST_F(VesnorWindowTest, OpenAsksAboutUnsavedChanges) {
+  Start(StageSample("sample_box.ZC12"));
+  StageSample("sample_pipe.ZC12");
+  D().DataChanged = true;
+  {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedFileDialogs files;
+    boxes.QueueAnswer(platform::MsgAnswer::No);
+    files.QueuePath(Data("sample_pipe.ZC12").string());
+    W().RunCommand("file.open");
+    EXPECT_TRUE(WindowShowed(boxes, kOpenChangedQuestion));
+    EXPECT_TRUE(files.Requests().empty());
+    EXPECT_EQ(D().CurFileName, "sample_box.ZC12");
+  }
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  files.QueuePath(Data("sample_pipe.ZC12").string());
+  W().RunCommand("file.open");
+  EXPECT_EQ(D().CurFileName, "sample_pipe.ZC12");
+  EXPECT_FALSE(D().DataChanged);
+  EXPECT_GT(D().Shape.CircleCount, 0);
+}
+
+TEST_F(VesnorWindowTest, SaveRefusesAnUnknownKindAndReadsBackWhatItWrote) {
+  Start();
+  platform::ScriptedMessageBoxes boxes;
+  Choose("OptElemGen(0)");
+  Type("TxtX0", "0");
+  Type("TxtY0", "0");
+  Type("TxtX1", "80.0004");
+  Type("TxtY1", "40");
+  W().RunCommand("edit.generate");
+  ASSERT_EQ(D().Shape.LineCount, 4);
+  EXPECT_FALSE(W().Files().SaveDataFile(Data("").parent_path().string(), "plate.TXT"));
+  EXPECT_TRUE(WindowShowed(boxes, kSaveFailed));
+  EXPECT_TRUE(D().DataChanged);
+  EXPECT_FALSE(fs::exists(Data("plate.TXT")));
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Data("plate.ZC12").string());
+  W().RunCommand("file.save");
+  ASSERT_TRUE(fs::exists(Data("plate.ZC12")));
+  EXPECT_FALSE(D().DataChanged);
+  EXPECT_EQ(Caption(), "断面性能計算 - [plate.ZC12]");
+  const ShapeElemTable saved = D().Shape;
+  // New, then the file again: the same outline.
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  W().RunCommand("file.new");
+  EXPECT_TRUE(D().Shape.Empty());
+  files.QueuePath(Data("plate.ZC12").string());
+  W().RunCommand("file.open");
+  EXPECT_EQ(D().Shape.LineCount, saved.LineCount);
+  for (int i = 1; i <= saved.LineCount; ++i) EXPECT_EQ(D().Shape.Lines[i], saved.Lines[i]) << i;
+}
+
+TEST_F(VesnorWindowTest, NewClearsMeshAndFlagsOnlyAfterOk) {
+  Start(StageSample("sample_box.ZC12"));
+  platform::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(W().RunCommand("calc.mesh"));
+  ASSERT_TRUE(D().Mesh.HasMesh());
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  W().RunCommand("file.new");
+  EXPECT_TRUE(D().Mesh.HasMesh());
+  EXPECT_EQ(D().Shape.LineCount, 8);
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  W().RunCommand("file.new");
+  EXPECT_TRUE(D().Shape.Empty());
+  EXPECT_FALSE(D().Mesh.HasMesh());
+  EXPECT_FALSE(D().Mesh.HasGrid());
+  EXPECT_FALSE(D().DataChanged);
+  EXPECT_EQ(Caption(), "断面性能計算");
+  EXPECT_FALSE(D().FileLock.Held());
+}
+
+TEST_F(VesnorWindowTest, CalculationShowsItsRowsAndAnEditClearsThem) {
+  Start(StageSample("sample_box.ZC12"));
+  platform::ScriptedMessageBoxes boxes;
+  W().Calc().TabClc->setCurrentIndex(1);  // the line integral
+  ASSERT_TRUE(W().RunCommand("calc.run"));
+  ASSERT_TRUE(D().Result.Valid);
+  EXPECT_NEAR(D().Result.Area, 200.0 * 200 - 182.0 * 182, 1e-6);
+  EXPECT_EQ(W().Tab1->currentIndex(), 2);
+  EXPECT_GT(W().Calc().LstResult->count(), 5);
+  EXPECT_TRUE(W().Calc().LstResult->item(2)->text().startsWith("断面積 Ａ ="));
+  // A new element: the results go.
+  W().Tab1->setCurrentIndex(0);
+  Choose("OptElemGen(2)");
+  Type("TxtX0", "100");
+  Type("TxtY0", "100");
+  Type("TxtX1", "20");
+  W().RunCommand("edit.generate");
+  EXPECT_FALSE(D().Result.Valid);
+  EXPECT_EQ(W().Calc().LstResult->count(), 0);
+}
+
+TEST_F(VesnorWindowTest, AFiniteElementRunWithoutAMeshAsksFirst) {
+  Start(StageSample("sample_box.ZC12"));
+  ASSERT_FALSE(D().Mesh.HasMesh());
+  platform::ScriptedMessageBoxes boxes;
+  W().Calc().TabClc->setCurrentIndex(0);
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  EXPECT_FALSE(W().Calc().BtnClc_Click());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "メッシュが作成されていません．現条件でメッシュを作成して計算を実行してもよろしいですか？");
+  EXPECT_EQ(boxes.Shown()[0].title, "計算条件チェック");
+  EXPECT_EQ(W().Tab1->currentIndex(), 1);
+  EXPECT_FALSE(D().Mesh.HasMesh());
+  EXPECT_FALSE(D().Result.Valid);
+  // A shear modulus of 0 is refused under the same title, once meshed.
+  boxes.Clear();
+  W().Calc().TxtYoung->setText("0");
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  EXPECT_FALSE(W().Calc().BtnClc_Click());
+  EXPECT_TRUE(D().Mesh.HasMesh());
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().text, "横弾性係数に不正があります．");
+  EXPECT_EQ(boxes.Shown().back().title, "計算条件チェック");
+  EXPECT_EQ(W().Tab1->currentIndex(), 0);
+  // With a modulus the run goes through without a question.
+  boxes.Clear();
+  W().Calc().TxtYoung->setText("79000");
+  EXPECT_TRUE(W().Calc().BtnClc_Click());
+  EXPECT_TRUE(boxes.Shown().empty());
+  ASSERT_TRUE(D().Result.Valid);
+  // The stress row shows the largest nodal stress, above the design stress
+  // the torsional modulus is taken from.
+  ASSERT_GT(D().Result.TauMax, D().Result.TauZx);
+  const std::string tau = "最大せん断応力 τmax =" + format::FormatSigDigits(D().Result.TauMax, D().CalcSettings.YukoKeta,
+                                                                         D().FileSettings.ExpDsp ? 1 : 0) + " (";
+  const std::string twist = "ねじり角(L=" + basic::Format(std::floor(D().Result.LenL), "0") + ") =";
+  int tauRows = 0, twistRows = 0;
+  for (int k = 0; k < W().Calc().LstResult->count(); ++k) {
+    const std::string text = W().Calc().LstResult->item(k)->text().toStdString();
+    tauRows += text.rfind(tau, 0) == 0 ? 1 : 0;
+    twistRows += text.rfind(twist, 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(tauRows, 1);
+  EXPECT_EQ(twistRows, 1);
+}
+
+TEST_F(VesnorWindowTest, AnOutlineThatCannotBeMeshedLeavesOnlyTheLineIntegral) {
+  Start(StageSample("sample_box.ZC12"));
+  // The box with one side of its outer outline missing.
+  std::vector<std::string> lines = textfile::ReadLines(Data("sample_box.ZC12").string());
+  lines.erase(std::find(lines.begin(), lines.end(), "\"L\",200,0,200,200"));
+  textfile::WriteLines(Data("open.ZC12").string(), lines);
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Data("open.ZC12").string());
+  W().RunCommand("file.open");
+  ASSERT_EQ(D().CurFileName, "open.ZC12");
+  ASSERT_TRUE(D().FemUnavailable);
+  EXPECT_TRUE(WindowShowed(boxes, "有限要素法の計算はできませんが線積分方式で計算できます。"));
+  EXPECT_EQ(W().Tab1->currentIndex(), 0);
+  EXPECT_FALSE(W().Tab1->isTabEnabled(1));
+  EXPECT_EQ(W().Calc().TabClc->currentIndex(), 1);
+  EXPECT_FALSE(W().Calc().TabClc->isTabEnabled(0));
+  // A closed outline gives both methods back, without a word.
+  boxes.Clear();
+  files.QueuePath(Data("sample_box.ZC12").string());
+  W().RunCommand("file.open");
+  ASSERT_EQ(D().CurFileName, "sample_box.ZC12");
+  EXPECT_FALSE(D().FemUnavailable);
+  EXPECT_FALSE(WindowShowed(boxes, "有限要素法の計算はできませんが線積分方式で計算できます。"));
+  EXPECT_TRUE(W().Tab1->isTabEnabled(1));
+  EXPECT_EQ(W().Calc().TabClc->currentIndex(), 0);
+  EXPECT_TRUE(W().Calc().TabClc->isTabEnabled(0));
+}
+
+TEST_F(VesnorWindowTest, TheCloseQuestionKeepsTheWindowUnlessNo) {
+  Start(StageSample("sample_box.ZC12"));
+  EXPECT_TRUE(W().Form_QueryUnload());  // nothing changed: no question
+  D().DataChanged = true;
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  EXPECT_FALSE(W().Form_QueryUnload());
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  EXPECT_TRUE(W().Form_QueryUnload());
+  // Yes starts the save and keeps the window; a cancelled save dialog
+  // leaves the data changed.
+  platform::ScriptedFileDialogs files;
+  files.QueueCancel();
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  EXPECT_FALSE(W().Form_QueryUnload());
+  EXPECT_EQ(files.Requests().size(), 1u);
+  EXPECT_TRUE(D().DataChanged);
+}
+
+}  // namespace
+}  // namespace section

@@ -1,0 +1,375 @@
+// The mode window driven headless as a user drives it: started on the
+// frame sample's exchange file, calculated off the window's thread, the
+// critical damping kept apart from the modes shown, the damping record on
+// the clipboard as the response program reads it, the result saved and
+// opened again (a damaged file changing nothing), the commands without a
+// structure, every declared button running its command, and the film of a
+// mode decoded by ffprobe.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "common/basic/number_text.h"
+#include "common/basic/seq_file.h"
+#include "common/format/number_format.h"
+#include "common/textfile/text_file.h"
+#include "common/ui/avi_dialogs.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_files.h"
+#include "frame/files/vib_exchange_file.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/modal.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+#include "tests/support/tool_run.h"
+#include "vibration/mode_engine/damping.h"
+#include "vibration/ui/mode/mode_window.h"
+
+namespace vibration::mode {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ModeWindowTest : public ::testing::Test {
+ protected:
+  ModeWindowTest() : root_("mode_window") {
+    fs::create_directories(root_.Path() / "app");
+    fs::create_directories(root_.Path() / "home");
+    fs::create_directories(root_.Path() / "data");
+  }
+  ~ModeWindowTest() override {
+    window_.reset();
+    doc_.reset();
+  }
+
+  fs::path Data(const std::string& name) const { return root_.Path() / "data" / name; }
+
+  std::string StageExchange() const {
+    frame::FrameDoc doc;
+    frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
+    basic::SeqWriter out;
+    frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
+    const std::string path = Data("ZENK3DVIB_sample.TMP").string();
+    textfile::WriteLines(path, out.Lines());
+    return path;
+  }
+
+  QxMode12& Start(const std::string& commandLine) {
+    window_.reset();
+    doc_ = std::make_unique<ModeDoc>();
+    window_ = std::make_unique<QxMode12>(*doc_);
+    ModeStartupInputs in;
+    in.CommandLine = commandLine;
+    in.Env.AppDir = (root_.Path() / "app").string();
+    in.Env.ProcessId = 4343;
+    in.Env.FallbackBase = (root_.Path() / "home").string() + "/";
+    in.ScreenWidthTwips = 28800;
+    in.ScreenHeightTwips = 16200;
+    EXPECT_TRUE(window_->Form_Load(in));
+    return *window_;
+  }
+
+  template <class W>
+  W* Get(const char* name) {
+    return qobject_cast<W*>(window_->Control(name));
+  }
+  std::string Text(const char* name) { return Get<QLabel>(name)->text().toStdString(); }
+
+  std::unique_ptr<ModeDoc> doc_;
+  std::unique_ptr<QxMode12> window_;
+
+ private:
+  testsupport::TempFolder root_;
+};
+
+TEST_F(ModeWindowTest, StartsOnTheExchangeFileAndCalculatesOffTheWindowThread) {
+  QxMode12& w = Start(StageExchange());
+  ASSERT_TRUE(doc_->Model.HasStructure);
+  EXPECT_TRUE(Get<QPushButton>("BtnClc")->isEnabled());
+  EXPECT_FALSE(w.TabMain->isTabEnabled(1));
+  EXPECT_FALSE(Get<QPushButton>("BtnSave")->isEnabled());
+  EXPECT_FALSE(doc_->Session.Flags.Unsaved);
+  EXPECT_TRUE(w.Picture().Geometry().Drawn);
+  EXPECT_TRUE(w.Picture().Geometry().ShapePic.empty());
+
+  Get<QPushButton>("BtnClc")->click();  // on a thread of its own behind the progress window
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  EXPECT_TRUE(doc_->Session.Flags.Unsaved);
+  EXPECT_TRUE(w.TabMain->isTabEnabled(1));
+  const ModeResults& m = doc_->Model.Modes;
+  ASSERT_EQ(m.Count, 3);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(Text(platform::IndexedName("LblFreq", i).c_str()),
+              format::FormatSig(m.Freq[static_cast<std::size_t>(i)], 4));
+    if (i > 1) {
+      EXPECT_LE(m.Freq[static_cast<std::size_t>(i - 1)], m.Freq[static_cast<std::size_t>(i)]);
+    }
+  }
+  EXPECT_EQ(Text("LblFreq(4)"), "");
+  EXPECT_FALSE(Get<QWidget>("OptMode(4)")->isEnabled());
+  EXPECT_FALSE(w.Picture().Geometry().ShapeElems.empty());
+  EXPECT_TRUE(Get<QPushButton>("BtnSave")->isEnabled());
+
+  // Another mode and the anti-phase redraw the shape; a condition change
+  // drops the results.
+  Get<QRadioButton>("OptMode(2)")->click();
+  EXPECT_EQ(doc_->Session.SelectedMode, 2);
+  Get<QRadioButton>("OptDisp(1)")->click();
+  EXPECT_EQ(doc_->Session.Sign, -1);
+  Get<QLineEdit>("TxtDampMass")->setText("0.5");
+  EXPECT_FALSE(doc_->Session.Flags.Present);
+  EXPECT_FALSE(w.TabMain->isTabEnabled(1));
+  EXPECT_TRUE(w.Picture().Geometry().ShapePic.empty());
+}
+
+TEST_F(ModeWindowTest, WithoutAStructureTheCommandsSayWhyAndTheWindowStays) {
+  QxMode12& w = Start("");
+  EXPECT_FALSE(doc_->Model.HasStructure);
+  platform::ScriptedMessageBoxes boxes;
+  for (const char* id : {"calc.run", "damp.critical"}) {
+    boxes.Clear();
+    EXPECT_TRUE(w.RunCommand(id));
+    ASSERT_EQ(boxes.Shown().size(), 1u) << id;
+    EXPECT_EQ(boxes.Shown()[0].text, kNoStructureMessage);
+  }
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(doc_->Session.Flags.Present);
+}
+
+TEST_F(ModeWindowTest, CriticalDampingKeepsTheModesShownAndFeedsTheDampingRecord) {
+  QxMode12& w = Start(StageExchange());
+  w.Cmds().RunInline = true;
+  w.RunCommand("calc.run");
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  const std::vector<double> freq = doc_->Model.Modes.Freq;
+  const std::string label1 = Text("LblFreq(1)");
+
+  Get<QPushButton>("BtnCrDamp")->click();
+  ASSERT_TRUE(doc_->Model.Critical && doc_->Model.Critical->Damping.Found);
+  const CriticalDamping& cr = doc_->Model.Critical->Damping;
+  EXPECT_EQ(Text("LblCrDampMass"), cr.MassText);
+  EXPECT_EQ(Text("LblCrDampStiff"), cr.StiffText);
+  // The critical run solved into its own tables: the list and the modes stay.
+  EXPECT_TRUE(doc_->Session.Flags.Present);
+  EXPECT_EQ(doc_->Model.Modes.Freq, freq);
+  EXPECT_EQ(Text("LblFreq(1)"), label1);
+  EXPECT_NEAR(cr.Omega1, 2 * M_PI * doc_->Model.Critical->Modes.Freq[1], 1e-9 * cr.Omega1);
+  EXPECT_TRUE(Get<QPushButton>("BtnDampRate")->isEnabled());
+
+  Get<QLineEdit>("TxtDampMassRate")->setText("5");
+  Get<QLineEdit>("TxtDampStiffRate")->setText("2");
+  Get<QPushButton>("BtnDampRate")->click();
+  EXPECT_EQ(Get<QLineEdit>("TxtDampMass")->text().toStdString(), DampingCoefText("5", cr.MassText));
+  EXPECT_EQ(Get<QLineEdit>("TxtDampStiff")->text().toStdString(), DampingCoefText("2", cr.StiffText));
+  EXPECT_FALSE(doc_->Session.Flags.Present);  // new coefficients are new conditions
+
+  platform::ScriptedMessageBoxes boxes;
+  Get<QPushButton>("BtnDampCopy")->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, kDampCopyMessage);
+  const PastedDamping pasted = ReadDampingRecord(platform::Clipboard::GetText());
+  ASSERT_TRUE(pasted.Recognised);
+  EXPECT_DOUBLE_EQ(pasted.Mass, basic::Val(Get<QLineEdit>("TxtDampMass")->text().toStdString()));
+  EXPECT_DOUBLE_EQ(pasted.Stiff, basic::Val(Get<QLineEdit>("TxtDampStiff")->text().toStdString()));
+  EXPECT_DOUBLE_EQ(pasted.CrMass, cr.MassCoef);
+  EXPECT_DOUBLE_EQ(pasted.CrStiff, cr.StiffCoef);
+}
+
+TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
+  const std::string exchange = StageExchange();
+  const std::string saved = Data("portal.ZM12").string();
+  std::vector<double> freq;
+  {
+    QxMode12& w = Start(exchange);
+    w.Cmds().RunInline = true;
+    Get<QComboBox>("ComboSeido")->setCurrentIndex(3);
+    w.Conditions_().ComboSeido_Click();
+    w.RunCommand("calc.run");
+    ASSERT_TRUE(doc_->Session.Flags.Present);
+    freq = doc_->Model.Modes.Freq;
+    EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析");
+    platform::ScriptedFileDialogs files;
+    {
+      // Unsaved results are not read over without the user's word.
+      platform::ScriptedMessageBoxes boxes;
+      boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+      Get<QPushButton>("BtnRead")->click();
+      ASSERT_EQ(boxes.Shown().size(), 1u);
+      EXPECT_EQ(boxes.Shown()[0].text, "現計算結果は未保存ですが既存計算結果を読み込んでもよろしいですか？");
+      EXPECT_EQ(boxes.Shown()[0].title, "既存計算結果を開く");
+      EXPECT_TRUE(files.Requests().empty());
+    }
+    files.QueuePath(saved);
+    platform::ScriptedMessageBoxes boxes;
+    Get<QPushButton>("BtnSave")->click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, saved + "にデータを保存しました．");
+    EXPECT_EQ(boxes.Shown()[0].title, "現データ保存");
+    ASSERT_EQ(files.Requests().size(), 1u);
+    EXPECT_EQ(files.Requests()[0].title, "現計算結果を保存する");
+    EXPECT_FALSE(doc_->Session.Flags.Unsaved);
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析 - [portal.ZM12]");
+  }
+  const std::string exchangeBefore = textfile::ReadTextFile(exchange);
+  QxMode12& w = Start(saved);  // the command line names a saved result
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析 - [portal.ZM12]");
+  EXPECT_EQ(doc_->Model.Modes.Freq, freq);
+  EXPECT_EQ(Get<QComboBox>("ComboSeido")->currentText().toStdString(), "高");
+  EXPECT_EQ(Get<QLineEdit>("TxtBunkatu")->text().toStdString(), "8");
+  EXPECT_FALSE(doc_->Session.Flags.Unsaved);
+  EXPECT_FALSE(w.Picture().Geometry().ShapeElems.empty());
+  EXPECT_EQ(textfile::ReadTextFile(exchange), exchangeBefore);
+
+  // A file cut short before its report is refused whole.
+  std::vector<std::string> lines = textfile::ReadLines(saved);
+  lines.resize(lines.size() / 3);
+  const std::string damaged = Data("damaged.ZM12").string();
+  textfile::WriteLines(damaged, lines);
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(damaged);
+  platform::ScriptedMessageBoxes boxes;
+  Get<QPushButton>("BtnRead")->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("既存計算結果の読込に失敗しました．\r\n", 0), 0u) << boxes.Shown()[0].text;
+  EXPECT_EQ(boxes.Shown()[0].title, "既存計算結果の読込");
+  EXPECT_EQ(doc_->Model.Modes.Freq, freq);
+  EXPECT_EQ(doc_->Session.ResultPath, saved);
+  EXPECT_TRUE(doc_->Session.Flags.Present);
+}
+
+TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
+  QxMode12& w = Start(StageExchange());
+  w.Cmds().RunInline = true;
+  w.RunCommand("calc.run");
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  const std::string f1 = Text("LblFreq(1)");
+  const std::string csv = Data("modes.csv").string();
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(csv);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  Get<QPushButton>("BtnCsvOut")->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, csv + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_EQ(boxes.Shown()[0].title, "CSV出力");
+  boxes.Clear();
+  const std::string text = textfile::ReadTextFile(csv);
+  EXPECT_NE(text.find(f1.substr(f1.find_first_not_of(' '))), std::string::npos) << text;
+  Get<QPushButton>("BtnClipCopy")->click();
+  EXPECT_EQ(platform::Clipboard::GetText(), ModeResultText(w.Cmds().OutputValues()));
+  // The HTML page needs its template files: without them the user is told.
+  Get<QPushButton>("BtnHtmlOut")->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "HTML設定ファイルが見つかりません．");
+  EXPECT_EQ(boxes.Shown()[0].title, "HTML出力");
+  // With them the page is written, and beside it the picture it shows.
+  ASSERT_FALSE(doc_->Session.WorkFolder.empty());
+  const fs::path work(doc_->Session.WorkFolder);
+  textfile::WriteLines((work / kModeHtmlTemplateFile).string(), {"<HTML>", "画像ファイル名", "TABLE_振動モードデータ", "</HTML>"});
+  textfile::WriteLines((work / kModeHtmlTableFile).string(), {"<TABLE>", "<TR>", "<TD>", "</TD>", "</TR>", "</TABLE>"});
+  const std::string page = Data("modes.htm").string();
+  files.QueuePath(page);
+  boxes.Clear();
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  Get<QPushButton>("BtnHtmlOut")->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, page + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_NE(textfile::ReadTextFile(page).find("<IMG SRC=\"modes.bmp\">"), std::string::npos);
+  EXPECT_TRUE(fs::exists(Data("modes.bmp")));
+  const std::string data = w.Cmds().WriteReportData();
+  ASSERT_FALSE(data.empty());
+  EXPECT_NE(textfile::ReadTextFile(data).find("RES_DATA"), std::string::npos);
+  const std::string picture = w.Cmds().WriteReportPicture();
+  ASSERT_FALSE(picture.empty());
+  EXPECT_NE(textfile::ReadTextFile(picture).find(w.Picture().Caption()), std::string::npos);
+}
+
+TEST_F(ModeWindowTest, EveryDeclaredButtonRunsItsCommand) {
+  QxMode12& w = Start(StageExchange());
+  auto& registry = const_cast<commands::Registry&>(w.Commands());
+  std::string ran;
+  std::set<std::string> declared;
+  w.TabMain->setTabEnabled(1, true);  // the result page's buttons
+  for (const commands::Command& c : registry.All()) {
+    if (c.Button.empty()) continue;
+    declared.insert(c.Button);
+    const std::string id = c.Id;
+    registry.Replace(id, [&ran, id] { ran = id; });
+    auto* b = qobject_cast<QAbstractButton*>(w.Control(c.Button));
+    ASSERT_NE(b, nullptr) << c.Button;
+    b->setEnabled(true);
+    ran.clear();
+    b->click();
+    EXPECT_EQ(ran, id) << c.Button;
+  }
+  for (const char* b : {"BtnClc", "BtnCrDamp", "BtnDampCopy", "BtnRead", "BtnSave", "BtnGenAVI"}) {
+    EXPECT_TRUE(declared.count(b)) << b;
+  }
+}
+
+TEST_F(ModeWindowTest, TheSwingAndTheFilmOfAMode) {
+  if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
+  QxMode12& w = Start(StageExchange());
+  w.Cmds().RunInline = true;
+  w.RunCommand("calc.run");
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  ModePicturePane& p = w.Picture();
+  EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を実行します");
+  Get<QPushButton>("BtnAnimation")->click();
+  EXPECT_TRUE(p.AnimationRunning());
+  EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を中止します");
+  p.NextFrame();
+  p.NextFrame();
+  EXPECT_DOUBLE_EQ(p.FrameFactor(), 48.0 / 50);
+  Get<QRadioButton>("OptMode(2)")->click();  // a mode chosen stops the swing and draws it still
+  EXPECT_FALSE(p.AnimationRunning());
+  EXPECT_FALSE(Get<QPushButton>("BtnAnimation")->isChecked());
+  EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を実行します");
+  EXPECT_DOUBLE_EQ(p.FrameFactor(), 1);
+
+  const std::string film = Data("mode2.avi").string();
+  const fs::path frames = fs::path(doc_->Session.WorkFolder) / "BmpForAvi";
+  fs::create_directories(frames);
+  const fs::path other = frames / "ModeNotes.bmp";
+  textfile::WriteFileAtomic(other.string(), "keep");
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    auto* set = dynamic_cast<ui::AviSettingsDialog*>(&d);
+    ASSERT_NE(set, nullptr);
+    set->TxtAviFile->setText(QString::fromStdString(film));
+    set->TxtBmpHeader->setText("Mode");
+    set->OptBmpMode[1]->setChecked(true);
+    set->TxtW->setText("240");
+    set->TxtH->setText("200");
+    set->TxtFrameCnt->setText("20");
+    set->TxtPlayTime->setText("2");
+    set->BtnOK_Click();
+  });
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  Get<QPushButton>("BtnGenAVI")->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text.rfind(film + "にＡＶＩファイルを出力しました．", 0), 0u) << boxes.Shown()[0].text;
+  const auto fields = testsupport::ProbeVideo(film);
+  EXPECT_EQ(fields.at("width"), "240");
+  EXPECT_EQ(fields.at("height"), "200");
+  EXPECT_EQ(fields.at("r_frame_rate"), "10/1");
+  EXPECT_EQ(fields.at("nb_read_frames"), "20");
+  EXPECT_EQ(avi::FrameFilesIn(frames.string(), "Mode").size(), 20u);
+  EXPECT_TRUE(fs::exists(other));
+}
+
+}  // namespace
+}  // namespace vibration::mode

@@ -1,0 +1,194 @@
+#include "vibration/ui/mode/mode_picture_pane.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "common/format/number_format.h"
+#include "common/ui/avi_dialogs.h"
+#include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
+#include "vibration/mode_engine/mode_animation.h"
+
+namespace vibration::mode {
+
+namespace {
+
+constexpr const char* kViewCaptions[] = {"節", "要", "材", "", "全", "部", "断"};
+constexpr const char* kViewTips[] = {"節点番号表示切替", "要素番号表示切替", "材料番号表示切替", "", "全体座標表示切替",
+                                     "部材座標表示切替", "断面形状表示切替"};
+constexpr char kTitle[] = "QxMode12";
+
+}  // namespace
+
+ModePicturePane::ModePicturePane(ModeHost& host, platform::FormKit& kit, QWidget* parent)
+    : host_(host), cycle_(AnimationCycleFactors()) {
+  BtnZMClr = kit.Make<QPushButton>(parent, "BtnZMClr", {5040, 600, 900, 360}, "全表示");
+  auto* modes = kit.OptionGroup(parent, {6000, 600, 2400, 360});
+  const char* imgModes[] = {"移動", "拡縮", "回転"};
+  for (int i = 0; i < 3; ++i) {
+    OptImgMode[static_cast<std::size_t>(i)] =
+        kit.Make<QRadioButton>(modes, platform::IndexedName("OptImgMode", i), {i * 800.0, 0, 780, 360}, imgModes[i]);
+  }
+  for (int i = 0; i < 7; ++i) {
+    if (i == 3) continue;
+    auto* b = kit.Make<QPushButton>(parent, platform::IndexedName("BtnView", i), {8500 + (i > 3 ? i - 1 : i) * 420.0, 600, 400, 360},
+                                    kViewCaptions[i]);
+    b->setToolTip(kViewTips[i]);
+    BtnView[static_cast<std::size_t>(i)] = b;
+    connect(b, &QPushButton::clicked, this, [this, i] { BtnView_Click(i); });
+  }
+  Pic1 = kit.Make<platform::PictureBox>(parent, "Pic1", {5040, 1020, 9000, 8400}, QString("Pic1"));
+  connect(BtnZMClr, &QPushButton::clicked, this, [this] { BtnZMClr_Click(); });
+  connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
+}
+
+ModeShapeChoice ModePicturePane::ShapeChoice(double factor) const {
+  const ModeDoc& d = host_.Doc();
+  if (!d.Session.Flags.Present) return {};
+  return {&d.Model.Build.Model, &d.Model.Modes, d.Session.SelectedMode, d.Session.Sign, factor};
+}
+
+std::string ModePicturePane::Caption() const {
+  const ModeDoc& d = host_.Doc();
+  const int m = d.Session.SelectedMode;
+  if (!d.Session.Flags.Present || m < 1 || m > d.Model.Modes.Count) return "";
+  return ModeCaption(m, format::FormatSig(d.Model.Modes.Freq[static_cast<std::size_t>(m)], d.Session.Settings.SignificantDigits));
+}
+
+void ModePicturePane::DrawFrame(platform::Canvas& pic, double factor, const std::string& comment) {
+  const ModeDoc& d = host_.Doc();
+  geometry_ = DrawModePicture(pic, d.Model.Structure, ShapeChoice(factor), d.Session.Picture, d.Session.View, Caption());
+  if (!comment.empty() && geometry_.Drawn) {
+    pic.SetCurrentX(pic.ScaleLeft());
+    pic.SetCurrentY(pic.ScaleTop() + pic.ScaleHeight() * 0.95);
+    pic.Print(comment);
+  }
+}
+
+void ModePicturePane::DspPicMode() {
+  if (host_.Doc().Session.Flags.Held) return;
+  frameFactor_ = 1;
+  try {
+    DrawFrame(Pic1->Canvas(), 1, "");
+  } catch (const platform::CanvasOverflow&) {
+    platform::MsgBox("イメージのスケール設定に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, kTitle);
+  }
+  Pic1->update();
+}
+
+void ModePicturePane::BtnView_Click(int index) {
+  ModePictureOptions& o = host_.Doc().Session.Picture;
+  switch (index) {
+    case 0:  // (numbers, dots): (0,0) → (1,0) → (1,1) → (0,1) → (0,0)
+      if (!o.NodeNumbers && !o.NodeDots) {
+        o.NodeNumbers = true;
+      } else if (o.NodeNumbers && !o.NodeDots) {
+        o.NodeDots = true;
+      } else if (o.NodeNumbers) {
+        o.NodeNumbers = false;
+      } else {
+        o.NodeDots = false;
+      }
+      break;
+    case 1: o.ElemNumbers = !o.ElemNumbers; break;
+    case 2: o.MatNumbers = !o.MatNumbers; break;
+    case 4: o.GlobalAxes = o.GlobalAxes >= 4 ? 0 : o.GlobalAxes + 1; break;
+    default: break;  // member axes and sections are not drawn by this picture yet
+  }
+  if (AnimationRunning()) StopAnimation();
+  DspPicMode();
+}
+
+void ModePicturePane::BtnZMClr_Click() {
+  host_.Doc().Session.View = ModeView{};
+  DspPicMode();
+}
+
+void ModePicturePane::BtnAnimation_Click() {
+  if (AnimationRunning()) {
+    StopAnimation();
+    return;
+  }
+  if (!host_.Doc().Session.Flags.Present || host_.Doc().Session.SelectedMode < 1) {
+    ShowAnimationRunning(false);
+    return;
+  }
+  frame_ = 0;
+  ShowAnimationRunning(true);
+  NextFrame();
+  timer_.start(FrameDelay ? FrameDelay() : 10);
+}
+
+void ModePicturePane::NextFrame() {
+  if (cycle_.empty()) return;
+  frameFactor_ = cycle_[frame_ % cycle_.size()];
+  ++frame_;
+  try {
+    DrawFrame(Pic1->Canvas(), frameFactor_, "");
+  } catch (const std::exception&) {
+    // Stopped first, so that no frame comes while the message is up.
+    StopAnimation();
+    platform::MsgBox("イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, kTitle);
+    return;
+  }
+  Pic1->update();
+  if (timer_.isActive() && FrameDelay) timer_.setInterval(FrameDelay());
+}
+
+// Every way out of the swing comes here: the button, the picture and the
+// commands come back as they were.
+void ModePicturePane::StopAnimation() {
+  const bool was = timer_.isActive();
+  timer_.stop();
+  ShowAnimationRunning(false);
+  if (was) DspPicMode();
+}
+
+void ModePicturePane::ShowAnimationRunning(bool running) {
+  if (AnimationButton == nullptr) return;
+  AnimationButton->setChecked(running);
+  AnimationButton->setToolTip(running ? "アニメーション表示を中止します" : "アニメーション表示を実行します");
+}
+
+void ModePicturePane::BtnGenAVI_Click() {
+  StopAnimation();
+  const ModeDoc& d = host_.Doc();
+  if (!d.Session.Flags.Present || d.Session.SelectedMode < 1) return;
+  avi::AviSettings& s = film_;
+  if (s.BmpFolder.empty()) {
+    s.BmpFolder = (std::filesystem::path(d.Session.WorkFolder) / "BmpForAvi").string();
+    s.BmpHeader = "Vib1Avi";
+    s.AviFolder = s.BmpFolder;
+    s.AviFileName = "Vib1Test1.avi";
+    s.PlayTime = 5;
+    s.FrameCount = 100;
+    s.SizeMode = 0;
+    s.WidthCm = 6.0;
+    s.HeightCm = 6.0;
+    s.WidthPx = 400;
+    s.HeightPx = 400;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(s.BmpFolder, ec);
+  const std::optional<avi::AviSettings> chosen = ui::ShowGenAviSet(s, host_.Window());
+  if (!chosen) return;
+  if (!IsValidFramePrefix(chosen->BmpHeader)) {
+    platform::MsgBox("ＢＭＰファイルの先頭文字には英数字、\"_\" と \"-\" だけが使えます。", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, kTitle);
+    return;
+  }
+  s = *chosen;
+  std::vector<double> factors;
+  ui::RenderAviFilm(
+      s, host_.Window(), ui::kAviFrameFont, [](platform::Canvas&) {},
+      [&](platform::Canvas& canvas, std::int32_t k, std::int32_t n) {
+        if (factors.size() != static_cast<std::size_t>(n)) factors = AviFrameFactors(n);
+        DrawFrame(canvas, factors[static_cast<std::size_t>(k)], s.ImageComment);
+      });
+  DspPicMode();
+}
+
+}  // namespace vibration::mode

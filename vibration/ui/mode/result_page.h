@@ -1,0 +1,47 @@
+#pragma once
+// Page 1 of TabMain, "計算結果": the phase of the shape, the list of modes
+// with their frequencies and periods (a mode chosen shows its shape), the
+// modes the spurious-mode filter left out, and the animation with its film.
+
+#include <QObject>
+#include <array>
+
+#include "platform/qt/form_kit.h"
+#include "vibration/ui/mode/mode_host.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vibration::mode {
+
+inline constexpr int kListedModes = 10;
+
+class ResultPage : public QObject {
+  Q_OBJECT
+
+ public:
+  ResultPage(ModeHost& host, platform::FormKit& kit, QWidget* page);
+
+  // The list from the document's modes (empty rows disabled).
+  void Show();
+  void OptMode_Click(int index);
+  void OptDisp_Click(int index);
+  // The frequency text of a mode as the list shows it.
+  std::string FrequencyText(int mode) const;
+
+  std::array<QRadioButton*, 2> OptDisp{};
+  std::array<QRadioButton*, kListedModes + 1> OptMode{};  // [1..10]
+  std::array<QLabel*, kListedModes + 1> LblFreq{};
+  std::array<QLabel*, kListedModes + 1> LblCycle{};
+  QLabel* LblOmitted = nullptr;
+  QPushButton* BtnAnimation = nullptr;
+  QPushButton* BtnGenAVI = nullptr;
+  QLineEdit* TxtDelay = nullptr;
+
+ private:
+  ModeHost& host_;
+};
+
+}  // namespace vibration::mode

@@ -1,0 +1,55 @@
+#include "vibration/ui/resp/resp_command_table.h"
+
+#include "vibration/ui/resp/resp_main_window.h"
+#include "vibration/ui/resp/resp_pages.h"
+
+namespace vibration {
+
+namespace {
+
+struct Binding {
+  const char* Id;
+  const char* Caption;
+  const char* Button;
+  void (*Run)(QxResp12&);
+  bool NeedsResult;  // only while a valid result is shown
+};
+
+constexpr Binding kBindings[] = {
+    {"file.open", "既存計算結果を開く(&O)", "BtnRead", [](QxResp12& w) { w.BtnRead_Click(); }, false},
+    {"file.save", "現計算結果を保存(&S)", "BtnSave", [](QxResp12& w) { w.BtnSave_Click(); }, true},
+    {"file.end", "終了(&X)", "", [](QxResp12& w) { w.MnuEnd_Click(); }, false},
+    {"calc.run", "計算実行(&C)", "BtnClc", [](QxResp12& w) { (void)w.BtnClc_Click(); }, false},
+    {"calc.damp_paste", "減衰係数の貼り付け(&P)", "BtnDampPaste", [](QxResp12& w) { w.BtnDampPaste_Click(); }, false},
+    {"output.csv", "CSV出力(&V)", "BtnCsvOut", [](QxResp12& w) { w.BtnCsvOut_Click(); }, true},
+    {"result.col_width", "列幅初期化(&W)", "BtnColWid", [](QxResp12& w) { w.Results().BtnColWid_Click(); }, true},
+};
+
+constexpr const char* kFileMenu[] = {"file.open", "file.save", "output.csv", "file.end"};
+constexpr const char* kCalcMenu[] = {"calc.run", "calc.damp_paste", "result.col_width"};
+
+}  // namespace
+
+const RespMenu kRespMenus[] = {{"ファイル(&F)", kFileMenu, 4}, {"計算(&C)", kCalcMenu, 3}};
+const int kRespMenuCount = 2;
+
+commands::Registry RespCommands(QxResp12& window) {
+  commands::Registry registry;
+  for (const Binding& b : kBindings) {
+    commands::Command c;
+    c.Id = b.Id;
+    c.Caption = b.Caption;
+    c.Button = b.Button;
+    void (*run)(QxResp12&) = b.Run;
+    c.Run = [&window, run] { run(window); };
+    if (b.NeedsResult) {
+      c.Enabled = [&window] { return window.ResultValid(); };
+    } else if (std::string_view(b.Id) == "calc.run" || std::string_view(b.Id) == "calc.damp_paste") {
+      c.Enabled = [&window] { return window.HasStructure(); };
+    }
+    registry.Add(std::move(c));
+  }
+  return registry;
+}
+
+}  // namespace vibration
