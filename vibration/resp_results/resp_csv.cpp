@@ -7,7 +7,13 @@
 
 namespace vibration {
 
-std::string SignedNumText(double v) { return (v < 0 ? "" : " ") + basic::CStr(v); }
+std::string SignedNumText(double v) { return basic::Str(v); }
+
+bool MassesUniform(const std::vector<double>& masses) {
+  if (masses.empty()) return true;
+  const double first = masses.front();
+  return std::none_of(masses.begin() + 1, masses.end(), [first](double m) { return m > 0 && m != first; });
+}
 
 csv::CsvFile RespCsv(const RespOutputValues& v) {
   const RespConditions& c = v.Conditions;
@@ -38,11 +44,8 @@ csv::CsvFile RespCsv(const RespOutputValues& v) {
   if (v.Masses.empty()) {
     f.Add(CsvRecord{"集中質量", "なし"});
   } else {
-    const double first = v.Masses.front();
-    const bool uniform =
-        std::none_of(v.Masses.begin() + 1, v.Masses.end(), [first](double m) { return m > 0 && m != first; });
-    if (uniform) {
-      f.Add(CsvRecord{"全節点集中質量(kg)"}.Real(first));
+    if (MassesUniform(v.Masses)) {
+      f.Add(CsvRecord{"全節点集中質量(kg)"}.Real(v.Masses.front()));
     } else {
       f.Add(CsvRecord{"節点No", "集中質量(kg)"});
       for (std::size_t i = 0; i < v.Masses.size(); ++i) {

@@ -32,8 +32,12 @@ struct RespOutputValues {
 };
 
 // The number text built into a text field: a blank before a number that is
-// not negative.
+// not negative, no zero before the point of a fraction (" .3", "-1.5").
 std::string SignedNumText(double v);
+
+// The added masses count as one for every node when no node holds a
+// positive mass other than the first node's.
+bool MassesUniform(const std::vector<double>& masses);
 
 csv::CsvFile RespCsv(const RespOutputValues& v);
 

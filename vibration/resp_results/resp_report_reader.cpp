@@ -1,5 +1,6 @@
 #include "vibration/resp_results/resp_report_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>

@@ -1,5 +1,7 @@
 #include "vibration/resp_results/resp_result_file.h"
 
+#include <algorithm>
+
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "vibration/exchange/vib_exchange_reader.h"

@@ -1,5 +1,6 @@
 #include "vibration/resp_results/resp_settings_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/basic/number_text.h"

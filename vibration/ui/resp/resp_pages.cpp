@@ -1,5 +1,6 @@
 #include "vibration/ui/resp/resp_pages.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
