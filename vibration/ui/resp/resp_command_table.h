@@ -13,7 +13,9 @@ class QxResp12;
 // The declarations bound to a window, which outlives the registry.
 commands::Registry RespCommands(QxResp12& window);
 
-// The menus: a title and the identifiers of its entries, in order.
+// The menus: a title and the identifiers of its entries, in order; "-" is
+// a separator and ">title" the submenu declared under that title (whose
+// own title begins with ">", so that it is no menu of the bar).
 struct RespMenu {
   const char* Title;
   const char* const* Ids;

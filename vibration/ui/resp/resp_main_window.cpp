@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 
 #include "common/format/number_format.h"
 
@@ -26,6 +27,7 @@
 #include "vibration/resp_results/resp_file_date_line.h"
 #include "vibration/ui/resp/resp_calc_window.h"
 #include "vibration/ui/resp/resp_command_table.h"
+#include "vibration/ui/resp/resp_output_commands.h"
 #include "vibration/ui/resp/resp_pages.h"
 
 namespace vibration {
@@ -38,7 +40,15 @@ constexpr ControlRow kWindowControls[] = {
     {"BtnRead", ControlKind::CommandButton, "", {120, 60, 1200, 420}, "開く"},
     {"BtnSave", ControlKind::CommandButton, "", {1380, 60, 1200, 420}, "保存"},
     {"BtnClc", ControlKind::CommandButton, "", {2880, 60, 1560, 420}, "計算"},
-    {"BtnCsvOut", ControlKind::CommandButton, "", {4740, 60, 1200, 420}, "CSV"},
+    {"BtnCsvOut", ControlKind::CommandButton, "", {4740, 60, 960, 420}, "CS&V"},
+    {"BtnHtmlOut", ControlKind::CommandButton, "", {5740, 60, 960, 420}, "&HTML"},
+    {"BtnBmpOut", ControlKind::CommandButton, "", {6740, 60, 960, 420}, "&BMP"},
+    {"BtnClipCopy", ControlKind::CommandButton, "", {7740, 60, 960, 420}, "COP&Y"},
+    {"BtnExcelOut", ControlKind::CommandButton, "", {8740, 60, 960, 420}, "E&XL"},
+    {"BtnPreView", ControlKind::CommandButton, "", {9900, 60, 1300, 420}, "プレビュー"},
+    {"BtnPdfOut", ControlKind::CommandButton, "", {11240, 60, 960, 420}, "PD&F"},
+    {"BtnPrintOut", ControlKind::CommandButton, "", {12240, 60, 960, 420}, "印刷&P"},
+    {"BtnPrintConfig", ControlKind::CommandButton, "", {13240, 60, 960, 420}, "設定&C"},
     {"TabMain", ControlKind::TabControl, "", {60, 600, 15240, 9660}},
     {"PageCond", ControlKind::TabPage, "TabMain", {}, "解析条件設定"},
     {"PageRes", ControlKind::TabPage, "TabMain", {}, "計算結果"},
@@ -74,6 +84,7 @@ QxResp12::QxResp12(QWidget* parent) : QMainWindow(parent), kit_(new QWidget(this
   TabMain = kit_.Get<QTabWidget>("TabMain");
   conditions_ = std::make_unique<RespConditionsPage>(kit_, kit_.Control("PageCond"), [this] { MarkChanged(); });
   results_ = std::make_unique<RespResultPage>(kit_, kit_.Control("PageRes"));
+  outputs_ = std::make_unique<RespOutputCommands>(*this);
   commands_ = RespCommands(*this);
   for (const commands::Command& c : commands_.All()) {
     if (c.Button.empty()) continue;
@@ -81,20 +92,34 @@ QxResp12::QxResp12(QWidget* parent) : QMainWindow(parent), kit_(new QWidget(this
     const std::string id = c.Id;
     platform::OnClick(this, button, [this, id] { RunCommand(id); });
   }
-  for (int m = 0; m < kRespMenuCount; ++m) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(kRespMenus[m].Title));
-    for (int i = 0; i < kRespMenus[m].Count; ++i) {
-      const commands::Command* c = commands_.Find(kRespMenus[m].Ids[i]);
-      const std::string id = c->Id;
-      QAction* action = menu->addAction(QString::fromStdString(c->Caption));
+  // An entry ">title" stands for the submenu declared under that title,
+  // "-" for a separator.
+  std::function<void(QMenu*, const RespMenu&)> fill = [&](QMenu* here, const RespMenu& m) {
+    for (int i = 0; i < m.Count; ++i) {
+      const std::string id = m.Ids[i];
+      if (id == "-") {
+        here->addSeparator();
+        continue;
+      }
+      if (id.starts_with(">")) {
+        for (int k = 0; k < kRespMenuCount; ++k) {
+          if (kRespMenus[k].Title == id) fill(here->addMenu(QString::fromUtf8(id.substr(1))), kRespMenus[k]);
+        }
+        continue;
+      }
+      const commands::Command* c = commands_.Find(id);
+      QAction* action = here->addAction(QString::fromStdString(c->Caption));
+      action->setData(QString::fromStdString(id));
       connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     }
-    connect(menu, &QMenu::aboutToShow, this, [this, menu, m] {
-      const QList<QAction*> actions = menu->actions();
-      for (int i = 0; i < kRespMenus[m].Count && i < actions.size(); ++i) {
-        actions[i]->setEnabled(commands_.IsEnabled(kRespMenus[m].Ids[i]));
+    connect(here, &QMenu::aboutToShow, this, [this, here] {
+      for (QAction* a : here->actions()) {
+        if (a->data().isValid()) a->setEnabled(commands_.IsEnabled(a->data().toString().toStdString()));
       }
     });
+  };
+  for (int m = 0; m < kRespMenuCount; ++m) {
+    if (kRespMenus[m].Title[0] != '>') fill(menuBar()->addMenu(QString::fromUtf8(kRespMenus[m].Title)), kRespMenus[m]);
   }
   ShowCaption();
   ShowValidity();

@@ -7,6 +7,8 @@
 //   RespConditionsPage  page 0: the calculation conditions (RespConditions)
 //   RespResultPage      page 1: the extremes, the time and node lists, the
 //                       node grid and the element-force grid
+//   RespOutputCommands  the report, the result text, the HTML page and
+//                       the bitmap
 //   Commands()          every command of the window, declared once in
 //                       resp_command_table: the menus' entries and the
 //                       buttons run them by identifier
@@ -37,6 +39,7 @@ class QTabWidget;
 namespace vibration {
 
 class RespConditionsPage;
+class RespOutputCommands;
 class RespResultPage;
 
 // What the start-up takes from outside the window.
@@ -78,6 +81,7 @@ class QxResp12 : public QMainWindow {
 
   RespConditionsPage& Conditions() { return *conditions_; }
   RespResultPage& Results() { return *results_; }
+  RespOutputCommands& Outputs() { return *outputs_; }
   const commands::Registry& Commands() const { return commands_; }
   commands::Registry& Commands() { return commands_; }
   void RunCommand(std::string_view id);
@@ -118,6 +122,7 @@ class QxResp12 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class RespOutputCommands;
   void ShowMessage(const std::string& title, const std::string& text, bool error);
   void ShowCaption();
   void ShowValidity();
@@ -126,6 +131,7 @@ class QxResp12 : public QMainWindow {
   commands::Registry commands_;
   std::unique_ptr<RespConditionsPage> conditions_;
   std::unique_ptr<RespResultPage> results_;
+  std::unique_ptr<RespOutputCommands> outputs_;
   VibEnvironment env_;
   VibWorkFiles files_;
   RespSettings settings_;

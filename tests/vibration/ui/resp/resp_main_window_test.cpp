@@ -17,6 +17,7 @@
 #include "platform/qt/clipboard.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
+#include "tests/vibration/ui/resp/resp_window_fixture.h"
 #include "vibration/mode_engine/damping.h"
 #include "vibration/resp_results/resp_damping_paste.h"
 #include "vibration/ui/resp/resp_main_window.h"
@@ -25,33 +26,16 @@
 namespace vibration {
 namespace {
 
-RespStartupInputs SampleInputs(const testsupport::TempFolder& dir) {
-  RespStartupInputs in;
-  in.Env.Paths.WorkDir = dir.Path().string();
-  in.Env.Paths.AppDir = testsupport::ProgramDir();
-  in.Env.Process.ProcessPrefix = "ZR12TEST_";
-  in.FileArgument = testsupport::ProgramDir() + "/Sample/ZENK3DVIB_sample.TMP";
-  return in;
-}
-
-void ShortRun(QxResp12& w) {
-  RespConditionsPage& c = w.Conditions();
-  c.TxtClcTime[0]->setText("0.4");
-  c.TxtClcStep->setText("40");
-  c.TxtGD[1]->setText("0.3");
-  c.OptGaiType[kWaveSine]->setChecked(true);
-}
-
 TEST(RespMainWindow, StartsOnTheFrameSampleAndCalculatesIntoItsGrids) {
   testsupport::TempFolder dir("resp_main_window");
   platform::ScriptedMessageBoxes boxes;
   QxResp12 w;
-  ASSERT_TRUE(w.Form_Load(SampleInputs(dir)));
+  ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
   EXPECT_TRUE(w.HasStructure());
   EXPECT_EQ(w.DataFileName(), "sample.ZS12");
   EXPECT_FALSE(w.TabMain->isTabEnabled(QxResp12::kResultTab));
   EXPECT_FALSE(w.Commands().IsEnabled("file.save"));
-  ShortRun(w);
+  resptest::ShortRun(w);
   ASSERT_TRUE(w.BtnClc_Click()) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
   EXPECT_TRUE(w.ResultValid());
   EXPECT_EQ(w.TabMain->currentIndex(), QxResp12::kResultTab);
@@ -77,8 +61,8 @@ TEST(RespMainWindow, SavesAndOpensAndAFailedOpenChangesNothing) {
   testsupport::TempFolder dir("resp_main_window_file");
   platform::ScriptedMessageBoxes boxes;
   QxResp12 w;
-  ASSERT_TRUE(w.Form_Load(SampleInputs(dir)));
-  ShortRun(w);
+  ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
+  resptest::ShortRun(w);
   ASSERT_TRUE(w.BtnClc_Click());
   const std::string path = (dir.Path() / "結果.ZR12").string();
   ASSERT_TRUE(w.SaveResultTo(path));
@@ -87,7 +71,7 @@ TEST(RespMainWindow, SavesAndOpensAndAFailedOpenChangesNothing) {
   const RespConditions conditions = w.Conditions().Read();
 
   QxResp12 other;
-  ASSERT_TRUE(other.Form_Load(SampleInputs(dir)));
+  ASSERT_TRUE(other.Form_Load(resptest::SampleInputs(dir)));
   ASSERT_TRUE(other.OpenResult(path));
   EXPECT_TRUE(other.Shown().Tables == saved);
   EXPECT_TRUE(other.Conditions().Read() == conditions);
@@ -112,8 +96,8 @@ TEST(RespMainWindow, WritesTheCsvOfWhatItShows) {
   testsupport::TempFolder dir("resp_main_window_csv");
   platform::ScriptedMessageBoxes boxes;
   QxResp12 w;
-  ASSERT_TRUE(w.Form_Load(SampleInputs(dir)));
-  ShortRun(w);
+  ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
+  resptest::ShortRun(w);
   ASSERT_TRUE(w.BtnClc_Click());
   const std::string path = (dir.Path() / "結果.csv").string();
   ASSERT_TRUE(w.WriteCsv(path, true, true));
@@ -137,7 +121,7 @@ TEST(RespMainWindow, PastesTheModeProgramsDampingRecord) {
   testsupport::TempFolder dir("resp_main_window_paste");
   platform::ScriptedMessageBoxes boxes;
   QxResp12 w;
-  ASSERT_TRUE(w.Form_Load(SampleInputs(dir)));
+  ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
   platform::Clipboard::SetText(mode::DampingRecord({" 0.1234", " 0.00567", " 20", " 0.2"}));
   w.BtnDampPaste_Click();
   EXPECT_EQ(w.Conditions().TxtDampMass->text().toStdString(), "0.1234");
