@@ -31,7 +31,7 @@ constexpr Binding kBindings[] = {
     {"report.pdf", "PDF形式(&P)", "BtnPdfOut", [](QxResp12& w) { w.Outputs().BtnPdfOut_Click(); }, true},
     {"report.print", "計算書印刷(&P)", "BtnPrintOut", [](QxResp12& w) { w.Outputs().BtnPrintOut_Click(); }, true},
     {"report.config", "印刷設定(&P)", "BtnPrintConfig", [](QxResp12& w) { w.Outputs().BtnPrintConfig_Click(); }, false},
-    {"result.col_width", "列幅初期化(&W)", "BtnColWid", [](QxResp12& w) { w.Results().BtnColWid_Click(); }, true},
+    {"result.col_width", "ｶﾗﾑ幅ﾘｾｯﾄ(&W)", "BtnColWid", [](QxResp12& w) { w.Results().BtnColWid_Click(); }, true},
 };
 
 constexpr const char* kFileMenu[] = {"file.open", "file.save", "-", "report.print", ">ファイル出力(&F)",

@@ -22,6 +22,7 @@
 #include "platform/qt/form_events.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/resp_model/vib_model_build.h"
+#include "vibration/resp_model/wave_templates.h"
 #include "vibration/resp_results/resp_csv.h"
 #include "vibration/resp_results/resp_damping_paste.h"
 #include "vibration/resp_results/resp_file_date_line.h"
@@ -63,12 +64,21 @@ bool IsResultFile(const std::string& path) {
 }
 
 // The templates of a kind ("LoadPattern", "AccePattern") in the folder,
-// by file name.
+// by file name, with their set time and step; a template whose head cannot
+// be read, or gives no time or step, is not listed.
 std::vector<TemplateEntry> ListTemplates(const std::string& folder, const char* prefix) {
   std::vector<TemplateEntry> list;
   const QDir dir(QString::fromStdString(folder));
   for (const QString& name : dir.entryList({QString(prefix) + "*.csv"}, QDir::Files, QDir::Name)) {
-    list.push_back({name.toStdString(), dir.filePath(name).toStdString()});
+    TemplateEntry e{name.toStdString(), dir.filePath(name).toStdString()};
+    try {
+      const WaveTemplate head = ReadTemplateHead(e.Path);
+      e.Duration = head.Duration;
+      e.Step = head.Step;
+    } catch (const std::exception&) {
+      continue;
+    }
+    list.push_back(std::move(e));
     if (list.size() >= 100) break;
   }
   return list;
@@ -383,11 +393,8 @@ RespOutputValues QxResp12::OutputValues(bool withDisp, bool withStress) const {
   v.WithDisp = withDisp;
   v.WithStress = withStress;
   v.Node = results_->ComboNode->currentText().toStdString();
-  const int node = std::atoi(v.Node.c_str());
-  if (node >= 1 && node < static_cast<int>(r.NodeMaxDisp.size())) {
-    v.NodeMax = format::FormatSig(r.NodeMaxDisp[static_cast<std::size_t>(node)], static_cast<std::int16_t>(v.SigDigits));
-    v.NodeMaxTime = format::FormatSig(r.NodeMaxDispTime[static_cast<std::size_t>(node)], static_cast<std::int16_t>(v.SigDigits));
-  }
+  v.NodeMax = results_->LblNodeRes[0]->text().toStdString();
+  v.NodeMaxTime = results_->LblNodeRes[1]->text().toStdString();
   const platform::FlexGridModel& g = results_->GridNodeModel;
   for (int row = 1; row < g.Rows(); ++row) {
     std::array<std::string, kNodeGridColumns> cells;
@@ -450,8 +457,8 @@ void QxResp12::MnuEnd_Click() {
 void QxResp12::closeEvent(QCloseEvent* event) {
   if (resultUnsaved_ && resultValid_) {
     const platform::MsgAnswer a =
-        platform::MsgBox("計算結果が保存されていません。保存しますか？", platform::MsgButtons::YesNoCancel,
-                         platform::MsgIcon::Question, "終了確認");
+        platform::MsgBox("現計算結果は未保存です。\r\n計算結果を保存しますか？", platform::MsgButtons::YesNoCancel,
+                         platform::MsgIcon::Warning, "終了確認");
     if (a == platform::MsgAnswer::Yes) {
       BtnSave_Click();
       event->ignore();

@@ -11,7 +11,9 @@
 #include <span>
 #include <vector>
 
+#include "common/basic/number_text.h"
 #include "common/format/number_format.h"
+#include "common/ui/number_box_keys.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "vibration/ui/resp/resp_main_window.h"
@@ -46,6 +48,8 @@ constexpr ControlRow kConditionControls[] = {
     {"", ControlKind::Label, "FrmDynaAcce", {3120, 350, 360, 255}, "Gz"},
     {"TxtGzD", ControlKind::TextBox, "FrmDynaAcce", {3480, 320, 840, 300}, "0"},
     {"", ControlKind::Label, "FrmDynaAcce", {4360, 350, 300, 255}, "(G)"},
+    {"LblDynaAcce", ControlKind::Label, "FrmAcce", {120, 1140, 4680, 780},
+     "加速度テンプレートを使う場合は加速度条件の動加速度（外力）は設定できません。 また構造解析荷重条件の動荷重（外力）も選択できません。"},
     {"FrmSeido", ControlKind::Frame, "", {120, 3540, 4920, 780}, "構造解析計算精度"},
     {"ComboSeido", ControlKind::ComboBox, "FrmSeido", {120, 320, 1560, 300}},
     {"", ControlKind::Label, "FrmSeido", {1920, 350, 960, 255}, "精度係数"},
@@ -83,12 +87,26 @@ constexpr ControlRow kConditionControls[] = {
     {"ComboLoadPattern", ControlKind::ComboBox, "PagePattern1", {2760, 240, 3600, 300}},
     {"", ControlKind::Label, "PagePattern1", {240, 670, 2400, 255}, "解析時間 t (sec)"},
     {"TxtClcTime", ControlKind::TextBox, "PagePattern1", {2760, 640, 1200, 300}, "10", 1},
+    {"FrmTplInfo1", ControlKind::Frame, "PagePattern1", {240, 1500, 6000, 1500}, "テンプレート情報"},
+    {"", ControlKind::Label, "FrmTplInfo1", {240, 330, 3000, 255}, "解析ステップ時間 (sec)"},
+    {"LblTplStepTime", ControlKind::Label, "FrmTplInfo1", {3360, 330, 2400, 255}, "", 0},
+    {"", ControlKind::Label, "FrmTplInfo1", {240, 690, 3000, 255}, "解析ステップ数"},
+    {"LblClcStep", ControlKind::Label, "FrmTplInfo1", {3360, 690, 2400, 255}, "", 0},
+    {"", ControlKind::Label, "FrmTplInfo1", {240, 1050, 3000, 255}, "テンプレート設定時間 (sec)"},
+    {"LblTempTime", ControlKind::Label, "FrmTplInfo1", {3360, 1050, 2400, 255}, "", 0},
     {"", ControlKind::Label, "PagePattern2", {240, 270, 2400, 255}, "加速度テンプレート"},
     {"ComboAccePattern", ControlKind::ComboBox, "PagePattern2", {2760, 240, 3600, 300}},
     {"", ControlKind::Label, "PagePattern2", {240, 670, 2400, 255}, "解析時間 t (sec)"},
     {"TxtClcTime", ControlKind::TextBox, "PagePattern2", {2760, 640, 1200, 300}, "10", 2},
     {"", ControlKind::Label, "PagePattern2", {240, 1070, 2400, 255}, "ＮＳ方向回転角( ﾟ )"},
     {"TxtNSAng", ControlKind::TextBox, "PagePattern2", {2760, 1040, 1200, 300}, "0"},
+    {"FrmTplInfo2", ControlKind::Frame, "PagePattern2", {240, 1500, 6000, 1500}, "テンプレート情報"},
+    {"", ControlKind::Label, "FrmTplInfo2", {240, 330, 3000, 255}, "解析ステップ時間 (sec)"},
+    {"LblTplStepTime", ControlKind::Label, "FrmTplInfo2", {3360, 330, 2400, 255}, "", 1},
+    {"", ControlKind::Label, "FrmTplInfo2", {240, 690, 3000, 255}, "解析ステップ数"},
+    {"LblClcStep", ControlKind::Label, "FrmTplInfo2", {3360, 690, 2400, 255}, "", 1},
+    {"", ControlKind::Label, "FrmTplInfo2", {240, 1050, 3000, 255}, "テンプレート設定時間 (sec)"},
+    {"LblTempTime", ControlKind::Label, "FrmTplInfo2", {3360, 1050, 2400, 255}, "", 1},
 };
 
 // Controls on a tab page are placed from the tab control's corner: below
@@ -128,6 +146,13 @@ RespConditionsPage::RespConditionsPage(platform::FormKit& kit, QWidget* page, st
   TabPattern = kit.Get<QTabWidget>("TabPattern");
   LblStepTime = kit.Get<QLabel>("LblStepTime(2)");
   ChkMassSet = kit.Get<QCheckBox>("ChkMassSet");
+  LblTplStepTime = kit.Array<QLabel, 2>("LblTplStepTime");
+  LblClcStep = kit.Array<QLabel, 2>("LblClcStep");
+  LblTempTime = kit.Array<QLabel, 2>("LblTempTime");
+  FrmDynaAcce = kit.Control("FrmDynaAcce");
+  LblDynaAcce = kit.Get<QLabel>("LblDynaAcce");
+  LblDynaAcce->setWordWrap(true);
+  LblDynaAcce->hide();
   BtnDampPaste = kit.Get<QPushButton>("BtnDampPaste");
   for (const char* name : kAccuracyNames) ComboSeido->addItem(QString::fromUtf8(name));
   for (const char* item : kForceRatioItems) ComboGai->addItem(QString::fromUtf8(item));
@@ -136,21 +161,82 @@ RespConditionsPage::RespConditionsPage(platform::FormKit& kit, QWidget* page, st
                          TxtGD[0], TxtGD[1], TxtGD[2], TxtClcTime[0], TxtClcTime[1], TxtClcTime[2]}) {
     platform::OnChange(this, box, [this] { Changed(); });
   }
-  platform::OnChange(this, TxtFnYuko, [] {});  // the digits change no result
-  for (QRadioButton* o : OptLoadType) platform::OnSelect(this, o, [this] { Changed(); });
+  // The digits change no result.
+  platform::OnChange(this, TxtFnYuko, [this] { TxtFnYuko_Change(); });
+  platform::OnChange(this, TxtClcTime[1], [this] { ShowStepCount(0); });
+  platform::OnChange(this, TxtClcTime[2], [this] { ShowStepCount(1); });
+  // The key filters: whole numbers, decimals, signed decimals.
+  auto* digits = new ui::NumberBoxKeys(0, this);
+  for (QLineEdit* box : {TxtBunkatu, TxtClcStep, TxtFnYuko}) digits->Watch(box);
+  auto* decimals = new ui::NumberBoxKeys(2, this);
+  for (QLineEdit* box : {TxtClcTime[0], TxtClcTime[1], TxtClcTime[2], TxtDampMass, TxtDampStiff}) decimals->Watch(box);
+  auto* signedDecimals = new ui::NumberBoxKeys(3, this);
+  for (QLineEdit* box : {TxtG[0], TxtG[1], TxtG[2], TxtGD[0], TxtGD[1], TxtGD[2], TxtNSAng}) signedDecimals->Watch(box);
+  for (QRadioButton* o : OptLoadType) {
+    platform::OnSelect(this, o, [this] {
+      ShowExclusions();
+      Changed();
+    });
+  }
   for (QRadioButton* o : OptGaiType) platform::OnSelect(this, o, [this] { Changed(); });
   platform::OnCheck(this, ChkMassSet, [this] { Changed(); });
   platform::OnChoose(this, ComboSeido, [this] { ComboSeido_Click(); });
   platform::OnChoose(this, ComboGai, [this] { Changed(); });
-  platform::OnChoose(this, ComboLoadPattern, [this] { Changed(); });
-  platform::OnChoose(this, ComboAccePattern, [this] { Changed(); });
-  connect(TabPattern, &QTabWidget::currentChanged, this, [this](int) { Changed(); });
+  platform::OnChoose(this, ComboLoadPattern, [this] { TemplateChosen(0); });
+  platform::OnChoose(this, ComboAccePattern, [this] { TemplateChosen(1); });
+  // A page switch changes the force the outputs name, so the result shown
+  // is stale on every page.
+  connect(TabPattern, &QTabWidget::currentChanged, this, [this](int) {
+    ShowExclusions();
+    Changed();
+  });
 }
 
 void RespConditionsPage::Changed() {
   if (showing_) return;
   LblStepTime->setText(QString::fromStdString(FixedStepTimeText(Read())));
   if (changed_) changed_();
+}
+
+void RespConditionsPage::ShowExclusions() {
+  const bool accel = TabPattern->currentIndex() == 2;
+  OptLoadType[1]->setEnabled(!accel);
+  FrmDynaAcce->setVisible(!accel);
+  LblDynaAcce->setVisible(accel);
+  TabPattern->setTabEnabled(2, !OptLoadType[1]->isChecked());
+}
+
+void RespConditionsPage::TxtFnYuko_Change() {
+  if (BoxNumber(TxtFnYuko->text().toStdString()) < 3) TxtFnYuko->setText("3");
+}
+
+void RespConditionsPage::ShowStepCount(int i) {
+  const double step = BoxNumber(LblTplStepTime[static_cast<std::size_t>(i)]->text().toStdString());
+  if (step > 0) {
+    const double time = BoxNumber(TxtClcTime[static_cast<std::size_t>(i) + 1]->text().toStdString());
+    LblClcStep[static_cast<std::size_t>(i)]->setText(QString::fromStdString(basic::CStr(time / step)));
+  }
+}
+
+bool RespConditionsPage::ShowTemplateInfo(int i) {
+  const std::vector<TemplateEntry>& list = i == 0 ? loads_ : accels_;
+  const int k = (i == 0 ? ComboLoadPattern : ComboAccePattern)->currentIndex();
+  const std::size_t u = static_cast<std::size_t>(i);
+  if (k < 0 || k >= static_cast<int>(list.size())) {
+    for (QLabel* l : {LblTplStepTime[u], LblClcStep[u], LblTempTime[u]}) l->clear();
+    return false;
+  }
+  const TemplateEntry& e = list[static_cast<std::size_t>(k)];
+  LblTplStepTime[u]->setText(QString::fromStdString(basic::CStr(e.Step)));
+  LblTempTime[u]->setText(QString::fromStdString(basic::CStr(e.Duration)));
+  ShowStepCount(i);
+  return true;
+}
+
+void RespConditionsPage::TemplateChosen(int i) {
+  // The analysis time becomes the template's set time.
+  if (ShowTemplateInfo(i)) TxtClcTime[static_cast<std::size_t>(i) + 1]->setText(LblTempTime[static_cast<std::size_t>(i)]->text());
+  Changed();
 }
 
 void RespConditionsPage::ComboSeido_Click() {
@@ -187,6 +273,8 @@ void RespConditionsPage::Show(const RespConditions& c) {
   set(TxtNSAng, c.NsAngle);
   ChkMassSet->setChecked(c.LumpedMasses);
   LblStepTime->setText(QString::fromStdString(FixedStepTimeText(c)));
+  for (int i = 0; i < 2; ++i) ShowTemplateInfo(i);
+  ShowExclusions();
   showing_ = false;
 }
 
@@ -246,7 +334,7 @@ void RespConditionsPage::SetDamping(const std::string& mass, const std::string& 
 
 namespace {
 
-constexpr platform::TwipsRect kGridNodeRect{120, 6000 + kTabRow, 5520, 2760};
+constexpr platform::TwipsRect kGridNodeRect{120, 6300 + kTabRow, 5520, 2460};
 constexpr platform::TwipsRect kGridForceRect{5880, 600 + kTabRow, 9240, 8160};
 constexpr int kNodeWidths[kNodeGridColumns] = {920, 1100, 1100, 1100, 1100};
 
@@ -254,7 +342,7 @@ constexpr int kNodeWidths[kNodeGridColumns] = {920, 1100, 1100, 1100, 1100};
 
 RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(page) {
   std::vector<ControlRow> rows;
-  rows.push_back({"FrmMax", ControlKind::Frame, "", {120, 60, 5520, 5400}, "最大値"});
+  rows.push_back({"FrmMax", ControlKind::Frame, "", {120, 60, 5520, 5400}, "最大値発生タイミング"});
   for (int i = 0; i <= kMaxKinds; ++i) {
     const double y = 270 + i * 300.0;
     const char* caption = i < kMaxKinds ? kMaxKindCaptions[static_cast<std::size_t>(i)] : "表示する時間を選択";
@@ -265,17 +353,22 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
     }
   }
   rows.push_back({"ComboTime", ControlKind::ComboBox, "FrmMax", {2700, 270 + kMaxKinds * 300.0, 1560, 300}});
-  rows.push_back({"", ControlKind::Label, "", {120, 5580, 600, 285}, "節点"});
-  rows.push_back({"ComboNode", ControlKind::ComboBox, "", {720, 5550, 1200, 300}});
+  rows.push_back({"", ControlKind::Label, "", {120, 5580, 1800, 285}, "応答表示節点番号"});
+  rows.push_back({"ComboNode", ControlKind::ComboBox, "", {1980, 5550, 1080, 300}});
+  rows.push_back({"", ControlKind::Label, "", {120, 5940, 1320, 285}, "最大変位(mm)"});
+  rows.push_back({"LblNodeRes", ControlKind::Label, "", {1440, 5940, 1320, 285}, "", 0});
+  rows.push_back({"", ControlKind::Label, "", {2880, 5940, 1320, 285}, "発生時間(sec)"});
+  rows.push_back({"LblNodeRes", ControlKind::Label, "", {4200, 5940, 1320, 285}, "", 1});
   rows.push_back({"ChkShousai", ControlKind::CheckBox, "", {5880, 120, 1800, 300}, "詳細表示"});
   rows.push_back({"ChkDspMaxCol", ControlKind::CheckBox, "", {7800, 120, 3000, 300}, "最大値カラム色分け表示"});
-  rows.push_back({"BtnColWid", ControlKind::CommandButton, "", {13200, 60, 1800, 360}, "列幅初期化"});
+  rows.push_back({"BtnColWid", ControlKind::CommandButton, "", {13200, 60, 1800, 360}, "ｶﾗﾑ幅ﾘｾｯﾄ"});
   kit.Build(BelowTabs(rows), page);
   OptMaxKind = kit.Array<QRadioButton, kMaxKinds + 1>("OptMaxKind");
   LblResultMax = kit.Array<QLabel, kMaxKinds>("LblResultMax");
   LblTime = kit.Array<QLabel, kMaxKinds>("LblTime");
   ComboTime = kit.Get<QComboBox>("ComboTime");
   ComboNode = kit.Get<QComboBox>("ComboNode");
+  LblNodeRes = kit.Array<QLabel, 2>("LblNodeRes");
   ChkShousai = kit.Get<QCheckBox>("ChkShousai");
   ChkDspMaxCol = kit.Get<QCheckBox>("ChkDspMaxCol");
   BtnColWid = kit.Get<QPushButton>("BtnColWid");
@@ -292,7 +385,10 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
   platform::OnChoose(this, ComboNode, [this] { DspGridNode(); });
   platform::OnCheck(this, ChkShousai, [this] { DspGridForce(); });
   platform::OnCheck(this, ChkDspMaxCol, [this] { DspGridForce(); });
-  platform::OnClick(this, BtnColWid, [this] { BtnColWid_Click(); });
+  platform::OnClick(this, BtnColWid, [this] {
+    BtnColWid_Click();
+    GridForce->setFocus();
+  });
   GridForceModel.SetCols(kForceGridColumns);
   GridForceModel.SetRows(1);
   GridForceModel.SetFixedRows(1);
@@ -353,6 +449,8 @@ void RespResultPage::ShowRun(const RespShownRun& run, int sigDigits) {
 
 void RespResultPage::OptMaxKind_Click(int kind) {
   if (run_ == nullptr || filling_ || run_->Tables.Empty()) return;
+  // The time list chooses only while the free time is the choice.
+  ComboTime->setEnabled(kind == kMaxKinds);
   if (kind < kMaxKinds) {
     const int step = run_->Tables.Max[static_cast<std::size_t>(kind)].Step / std::max(1, run_->Tables.OutputEvery);
     filling_ = true;
@@ -388,6 +486,15 @@ void RespResultPage::DspGridForce() {
 void RespResultPage::DspGridNode() {
   if (run_ == nullptr || filling_) return;
   const int node = ComboNode->currentText().toInt();
+  const RespResultTables& r = run_->Tables;
+  if (node >= 1 && node < static_cast<int>(r.NodeMaxDisp.size())) {
+    const auto sig = static_cast<std::int16_t>(sigDigits_);
+    LblNodeRes[0]->setText(QString::fromStdString(format::FormatSig(r.NodeMaxDisp[static_cast<std::size_t>(node)], sig)));
+    LblNodeRes[1]->setText(QString::fromStdString(format::FormatSig(r.NodeMaxDispTime[static_cast<std::size_t>(node)], sig)));
+  } else {
+    LblNodeRes[0]->clear();
+    LblNodeRes[1]->clear();
+  }
   const auto rows = NodeGridRows(run_->Tables, node, sigDigits_);
   GridNodeModel.SetRows(static_cast<int>(rows.size()) + 1);
   for (std::size_t i = 0; i < rows.size(); ++i) {

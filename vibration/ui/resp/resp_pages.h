@@ -32,8 +32,10 @@ namespace vibration {
 struct RespShownRun;
 
 // A template of the template folder: its list text and file.
+// A template of the lists: its file name and path, its set time and step.
 struct TemplateEntry {
   std::string Name, Path;
+  double Duration = 0, Step = 0;
 };
 
 class RespConditionsPage : public QObject {
@@ -60,12 +62,27 @@ class RespConditionsPage : public QObject {
   std::array<QRadioButton*, 7> OptGaiType{};
   QTabWidget* TabPattern = nullptr;
   QLabel* LblStepTime = nullptr;
+  // The template information of pages 1 and 2 (index 0 the force
+  // template's, 1 the acceleration template's).
+  std::array<QLabel*, 2> LblTplStepTime{}, LblClcStep{}, LblTempTime{};
+  QWidget* FrmDynaAcce = nullptr;
+  QLabel* LblDynaAcce = nullptr;
   QCheckBox* ChkMassSet = nullptr;
   QPushButton* BtnDampPaste = nullptr;
 
  private:
   void Changed();
   void ComboSeido_Click();
+  // The template chosen on page 1 (i 0) or 2 (i 1): its step and set time
+  // shown, the analysis time set to the set time.
+  void TemplateChosen(int i);
+  // Its step, set time and step count shown; false when none is chosen.
+  bool ShowTemplateInfo(int i);
+  // The step count of page 1 or 2 from its analysis time and step.
+  void ShowStepCount(int i);
+  // The dynamic load and the acceleration template exclude each other.
+  void ShowExclusions();
+  void TxtFnYuko_Change();
 
   std::function<void()> changed_;
   std::vector<TemplateEntry> loads_, accels_;
@@ -90,6 +107,8 @@ class RespResultPage : public QObject {
   std::array<QRadioButton*, kMaxKinds + 1> OptMaxKind{};
   std::array<QLabel*, kMaxKinds> LblResultMax{}, LblTime{};
   QComboBox *ComboTime = nullptr, *ComboNode = nullptr;
+  // The chosen node's largest displacement (mm) and its time.
+  std::array<QLabel*, 2> LblNodeRes{};
   QCheckBox *ChkShousai = nullptr, *ChkDspMaxCol = nullptr;
   QPushButton* BtnColWid = nullptr;
   platform::FlexGridModel GridForceModel{"GridForce"}, GridNodeModel{"GridNode"};
