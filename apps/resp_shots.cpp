@@ -6,7 +6,11 @@
 //     its external-force tabs (PREFIX-TabMain0-TabPattern0.png to -2), then
 //     calculates a short sine wave and saves the result page
 //     (PREFIX-calculated.png), with the detail rows and the column maxima
-//     coloured (PREFIX-calculated-detail.png).
+//     coloured (PREFIX-calculated-detail.png); then the report's preview
+//     (PREFIX-preview-1.png), its PDF window (PREFIX-pdf-1.png), the print
+//     settings (PREFIX-printconfig-1.png), the print's question
+//     (PREFIX-print-1.png) and the result text's first question
+//     (PREFIX-clip-1.png), as their commands bring them up.
 //
 // Messages the program shows are answered with their default button and
 // printed.
@@ -18,6 +22,7 @@
 #include <QTabWidget>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "apps/window_shots.h"
@@ -34,7 +39,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   platform::InstallQtBackends();
-  platform::ScriptedMessageBoxes boxes;
+  auto scripted = std::make_unique<platform::ScriptedMessageBoxes>();
+  platform::ScriptedMessageBoxes& boxes = *scripted;
   const std::string prefix = argv[2];
   vibration::RespStartupInputs inputs;
   const env::EnvSetupResult setup =
@@ -50,6 +56,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   shots::PrintMessages(boxes);
+  // The static load, so that the acceleration template's page can be shown.
+  w.Conditions().OptLoadType[0]->setChecked(true);
   bool ok = shots::SavePage(w, *w.TabMain, 0, prefix);
   vibration::RespConditionsPage& c = w.Conditions();
   c.TabPattern->setCurrentIndex(0);
@@ -66,5 +74,17 @@ int main(int argc, char** argv) {
   w.Results().ChkShousai->setChecked(true);
   w.Results().ChkDspMaxCol->setChecked(true);
   ok = shots::Save(w, prefix + "-calculated-detail.png") && ok;
+  w.Results().ChkShousai->setChecked(false);
+  w.Results().ChkDspMaxCol->setChecked(false);
+
+  // The report and the outputs' windows as their commands bring them up.
+  shots::PrintMessages(boxes);
+  scripted.reset();
+  shots::ModalShots modal("");
+  modal.Run(prefix + "-preview", [&] { w.RunCommand("report.preview"); });
+  modal.Run(prefix + "-pdf", [&] { w.RunCommand("report.pdf"); });
+  modal.Run(prefix + "-printconfig", [&] { w.RunCommand("report.config"); });
+  modal.Run(prefix + "-print", [&] { w.RunCommand("report.print"); });
+  modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip"); });
   return ok ? 0 : 1;
 }

@@ -209,8 +209,9 @@ report::ReportPages LayoutRespReport(const RespReportData& d, const RespSettings
     const std::vector<ReportRow> rows = SectionRows(d.Records, "STRESS_DATA");
     if (!rows.empty()) {
       const std::vector<std::string> first = Texts(rows.front());
-      report::PageTable head = TableOf(5, Columns(s.StressWidths), "応力データ");
-      head.Rows.push_back({first.size() > 3 ? first[3] : std::string(), "", "", "", ""});
+      // The shown instant on a line of its own, as wide as the page.
+      report::PageTable head = TableOf(1, Columns(std::array<std::int16_t, 1>{200}), "応力データ");
+      head.Rows.push_back({first.size() > 3 ? first[3] : std::string()});
       head.Plain = true;
       composer.Table(head);
       // Six blocks of equal length, each headed by its caption row.
