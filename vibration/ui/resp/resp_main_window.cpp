@@ -15,6 +15,7 @@
 
 #include "common/format/number_format.h"
 
+#include "common/program_files/path_files.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -169,11 +170,16 @@ bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
   files_ = WorkFilesOf(env_);
   settings_ = DefaultRespSettings(env_.Paths.WorkDir, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadRespSettings((std::filesystem::path(env_.Paths.WorkDir) / kRespSettingsFileName).string(), settings_);
-  std::string templates = (std::filesystem::path(env_.Paths.WorkDir) / "Template").string();
-  if (!QDir(QString::fromStdString(templates)).exists()) {
-    templates = (std::filesystem::path(env_.Paths.AppDir) / "Template").string();
-  }
+  // The template folder of the program folder's path file (the work
+  // folder's "Template" without one); a folder it names that is missing is
+  // asked about, and No ends the program.
+  const program_files::TemplateFolder folder = program_files::ReadTemplatePath(
+      env_.Paths.AppDir, env_.Paths.WorkDir,
+      [](const platform::MsgShown& box) { return platform::MsgBox(box) == platform::MsgAnswer::Yes; });
+  if (folder.EndProgram) return false;
+  const std::string& templates = folder.TemplateDir;
   conditions_->SetTemplates(ListTemplates(templates, "LoadPattern"), ListTemplates(templates, "AccePattern"));
+  conditions_->SetTemplateFolderComment(folder.TemplateDirName);
   RespConditions c;
   ConditionsFromSettings(settings_, c);
   conditions_->Show(c);

@@ -31,7 +31,7 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 constexpr char kReportLabel[] = "QxResp12";
-constexpr char kReportJob[] = "時刻歴応答解析計算書";
+constexpr char kReportJob[] = "VORMIND立体振動応答解析";
 
 void Failed(const char* title, const std::string& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Error, title); }
 

@@ -94,6 +94,7 @@ constexpr ControlRow kConditionControls[] = {
     {"LblClcStep", ControlKind::Label, "FrmTplInfo1", {3360, 690, 2400, 255}, "", 0},
     {"", ControlKind::Label, "FrmTplInfo1", {240, 1050, 3000, 255}, "テンプレート設定時間 (sec)"},
     {"LblTempTime", ControlKind::Label, "FrmTplInfo1", {3360, 1050, 2400, 255}, "", 0},
+    {"LblTplPathCom", ControlKind::Label, "PagePattern1", {240, 3120, 8400, 255}, "", 0},
     {"", ControlKind::Label, "PagePattern2", {240, 270, 2400, 255}, "加速度テンプレート"},
     {"ComboAccePattern", ControlKind::ComboBox, "PagePattern2", {2760, 240, 3600, 300}},
     {"", ControlKind::Label, "PagePattern2", {240, 670, 2400, 255}, "解析時間 t (sec)"},
@@ -107,6 +108,7 @@ constexpr ControlRow kConditionControls[] = {
     {"LblClcStep", ControlKind::Label, "FrmTplInfo2", {3360, 690, 2400, 255}, "", 1},
     {"", ControlKind::Label, "FrmTplInfo2", {240, 1050, 3000, 255}, "テンプレート設定時間 (sec)"},
     {"LblTempTime", ControlKind::Label, "FrmTplInfo2", {3360, 1050, 2400, 255}, "", 1},
+    {"LblTplPathCom", ControlKind::Label, "PagePattern2", {240, 3120, 8400, 255}, "", 1},
 };
 
 // Controls on a tab page are placed from the tab control's corner: below
@@ -149,6 +151,7 @@ RespConditionsPage::RespConditionsPage(platform::FormKit& kit, QWidget* page, st
   LblTplStepTime = kit.Array<QLabel, 2>("LblTplStepTime");
   LblClcStep = kit.Array<QLabel, 2>("LblClcStep");
   LblTempTime = kit.Array<QLabel, 2>("LblTempTime");
+  LblTplPathCom = kit.Array<QLabel, 2>("LblTplPathCom");
   FrmDynaAcce = kit.Control("FrmDynaAcce");
   LblDynaAcce = kit.Get<QLabel>("LblDynaAcce");
   LblDynaAcce->setWordWrap(true);
@@ -323,6 +326,10 @@ std::string RespConditionsPage::ChosenTemplatePath() const {
   const std::vector<TemplateEntry>& list = page == 1 ? loads_ : accels_;
   const int i = page == 1 ? ComboLoadPattern->currentIndex() : ComboAccePattern->currentIndex();
   return page != 0 && i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].Path : "";
+}
+
+void RespConditionsPage::SetTemplateFolderComment(const std::string& comment) {
+  for (QLabel* l : LblTplPathCom) l->setText(QString::fromStdString("フォルダコメント=" + comment));
 }
 
 void RespConditionsPage::SetDamping(const std::string& mass, const std::string& stiff) {

@@ -51,6 +51,8 @@ class RespConditionsPage : public QObject {
   // The template lists; the chosen template's file (empty when none).
   void SetTemplates(std::vector<TemplateEntry> loads, std::vector<TemplateEntry> accels);
   std::string ChosenTemplatePath() const;
+  // The template folder's comment on both template pages.
+  void SetTemplateFolderComment(const std::string& comment);
   // The two damping boxes (the clipboard's record goes into them).
   void SetDamping(const std::string& mass, const std::string& stiff);
 
@@ -64,7 +66,7 @@ class RespConditionsPage : public QObject {
   QLabel* LblStepTime = nullptr;
   // The template information of pages 1 and 2 (index 0 the force
   // template's, 1 the acceleration template's).
-  std::array<QLabel*, 2> LblTplStepTime{}, LblClcStep{}, LblTempTime{};
+  std::array<QLabel*, 2> LblTplStepTime{}, LblClcStep{}, LblTempTime{}, LblTplPathCom{};
   QWidget* FrmDynaAcce = nullptr;
   QLabel* LblDynaAcce = nullptr;
   QCheckBox* ChkMassSet = nullptr;

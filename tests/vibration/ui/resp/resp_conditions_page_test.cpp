@@ -35,15 +35,20 @@ class RespConditionsPageTest : public ::testing::Test {
     textfile::WriteLines((t / "LoadPattern01.csv").string(), {"名称,試験外力", "時間,10", "時間間隔,.02", "x,x", "1,0"});
     textfile::WriteLines((t / "LoadPattern02.csv").string(), {"名称,時間間隔なし", "時間,10", "時間間隔,0", "x,x"});
     textfile::WriteLines((t / "AccePattern01.csv").string(), {"名称,試験波", "時間,6", "時間間隔,.01", "単位,1", "No"});
-    ASSERT_TRUE(w_.Form_Load(resptest::SampleInputs(dir_)));
+    // A program folder without a path file: the work folder's templates.
+    RespStartupInputs in = resptest::SampleInputs(dir_);
+    in.Env.Paths.AppDir = app_.Path().string();
+    ASSERT_TRUE(w_.Form_Load(in));
   }
   testsupport::TempFolder dir_{"resp_conditions_page"};
+  testsupport::TempFolder app_{"resp_conditions_page_app"};
   QxResp12 w_;
 };
 
 TEST_F(RespConditionsPageTest, TemplatesShowTheirInformationAndSetTheAnalysisTime) {
   RespConditionsPage& c = w_.Conditions();
   ASSERT_EQ(c.ComboLoadPattern->count(), 1) << "the template without a step is not listed";
+  EXPECT_EQ(c.LblTplPathCom[0]->text().toStdString(), "フォルダコメント=標準(ローカルマシン)");
   c.TabPattern->setCurrentIndex(1);
   c.TxtClcTime[1]->setText("5");
   testsupport::ChooseInDropDown(c.ComboLoadPattern, 0);
