@@ -142,45 +142,31 @@ std::vector<std::string> RespHtmlLines(const RespOutputValues& v, const std::vec
                        for (std::size_t k = 0; k < kMaxKinds; ++k) rows.push_back({kMaxKindCaptions[k], v.MaxValue[k], v.MaxTime[k]});
                        table(p, rows);
                      }});
+  // A block asked for at its marker: its head table and its grid, or a
+  // table saying there is none.
+  auto asked = [&](html::HtmlPage& p, bool disp, const std::vector<Cells>& head, const std::vector<Cells>& grid) {
+    p.OpenTable();
+    if (!ask(disp)) {
+      p.Row({"出力なし"});
+      p.CloseTable();
+      return;
+    }
+    for (const Cells& r : head) p.Row(r);
+    p.CloseTable();
+    table(p, grid);
+  };
   markers.push_back({"TABLE_変位応答データ", [&](html::HtmlPage& p) {
-                       p.OpenTable();
-                       if (!ask(true)) {
-                         p.Row({"出力なし"});
-                         p.CloseTable();
-                         return;
-                       }
-                       p.Row({"応答表示節点番号", v.Node});
-                       p.Row({"最大変位(mm)", v.NodeMax});
-                       p.Row({"発生時間(sec)", v.NodeMaxTime});
-                       p.CloseTable();
-                       std::vector<Cells> rows{{kNodeGridCaptions.begin(), kNodeGridCaptions.end()}};
-                       for (const auto& r : v.NodeRows) rows.push_back({r.begin(), r.end()});
-                       table(p, rows);
+                       std::vector<Cells> grid{{kNodeGridCaptions.begin(), kNodeGridCaptions.end()}};
+                       for (const auto& r : v.NodeRows) grid.push_back({r.begin(), r.end()});
+                       asked(p, true, {{"応答表示節点番号", v.Node}, {"最大変位(mm)", v.NodeMax}, {"発生時間(sec)", v.NodeMaxTime}},
+                             grid);
                      }});
   markers.push_back({"TABLE_応力データ", [&](html::HtmlPage& p) {
-                       p.OpenTable();
-                       if (!ask(false)) {
-                         p.Row({"出力なし"});
-                         p.CloseTable();
-                         return;
-                       }
-                       p.Row({"時間(sec)", ShownTimeText(v)});
-                       p.CloseTable();
-                       std::vector<Cells> rows{{kForceGridCaptions.begin(), kForceGridCaptions.end()}};
-                       for (const auto& r : v.ForceRows) rows.push_back({r.begin(), r.end()});
-                       table(p, rows);
+                       std::vector<Cells> grid{{kForceGridCaptions.begin(), kForceGridCaptions.end()}};
+                       for (const auto& r : v.ForceRows) grid.push_back({r.begin(), r.end()});
+                       asked(p, false, {{"時間(sec)", ShownTimeText(v)}}, grid);
                      }});
-  markers.push_back({"TABLE_コメント", [&](html::HtmlPage& p) {
-                       if (v.Comment.empty()) {
-                         p.Text("無し");
-                         return;
-                       }
-                       p.OpenTable();
-                       p.OpenRow();
-                       p.CellHtml(html::HtmlCommentText(v.Comment));
-                       p.CloseRow();
-                       p.CloseTable();
-                     }});
+  markers.push_back({"TABLE_コメント", [&](html::HtmlPage& p) { html::CommentTable(p, v.Comment); }});
   html::ExpandHtmlTemplate(templateLines, markers, page);
   return page.TakeLines();
 }
