@@ -4,8 +4,9 @@
 //     Starts QxResp12 on the exchange file as the frame program hands it
 //     over and saves the window with the conditions page and each page of
 //     its external-force tabs (PREFIX-TabMain0-TabPattern0.png to -2), then
-//     calculates a short sine wave and saves the result page
-//     (PREFIX-calculated.png), with the detail rows and the column maxima
+//     calculates a short sine wave and saves each page of the result page
+//     (PREFIX-calculated-TabMain1-TabPost0.png to -2), the forces with the
+//     detail rows and the column maxima
 //     coloured (PREFIX-calculated-detail.png); then the report's preview
 //     (PREFIX-preview-1.png), its PDF window (PREFIX-pdf-1.png), the print
 //     settings (PREFIX-printconfig-1.png), the print's question
@@ -70,9 +71,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   shots::PrintMessages(boxes);
-  ok = shots::Save(w, prefix + "-calculated.png") && ok;
+  ok = shots::SavePage(w, *w.TabMain, 1, prefix + "-calculated") && ok;
   w.Results().ChkShousai->setChecked(true);
   w.Results().ChkDspMaxCol->setChecked(true);
+  w.Results().TabPost->setCurrentIndex(2);
   ok = shots::Save(w, prefix + "-calculated-detail.png") && ok;
   w.Results().ChkShousai->setChecked(false);
   w.Results().ChkDspMaxCol->setChecked(false);

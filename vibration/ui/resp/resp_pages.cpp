@@ -1,6 +1,7 @@
 #include "vibration/ui/resp/resp_pages.h"
 
 #include <algorithm>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -118,7 +119,8 @@ constexpr double kTabRow = 420;
 std::vector<ControlRow> BelowTabs(std::span<const ControlRow> rows) {
   std::vector<ControlRow> placed(rows.begin(), rows.end());
   for (ControlRow& row : placed) {
-    if (row.Kind != ControlKind::TabPage && (row.Parent.empty() || row.Parent.starts_with("PagePattern"))) {
+    if (row.Kind != ControlKind::TabPage &&
+        (row.Parent.empty() || row.Parent.starts_with("PagePattern") || row.Parent.starts_with("PagePost"))) {
       row.Rect.Top += kTabRow;
     }
   }
@@ -341,34 +343,48 @@ void RespConditionsPage::SetDamping(const std::string& mass, const std::string& 
 
 namespace {
 
-constexpr platform::TwipsRect kGridNodeRect{120, 6300 + kTabRow, 5520, 2460};
-constexpr platform::TwipsRect kGridForceRect{5880, 600 + kTabRow, 9240, 8160};
+// The result tabs take the page's width until the picture stands beside
+// them; the grids fill their pages.
+constexpr double kPostWidth = 15000, kPostHeight = 9060;
+constexpr platform::TwipsRect kGridNodeRect{120, 900 + kTabRow, kPostWidth - 360, 7200};
+constexpr platform::TwipsRect kGridForceRect{120, 600 + kTabRow, kPostWidth - 360, 7500};
 constexpr int kNodeWidths[kNodeGridColumns] = {920, 1100, 1100, 1100, 1100};
 
 }  // namespace
 
 RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(page) {
   std::vector<ControlRow> rows;
-  rows.push_back({"FrmMax", ControlKind::Frame, "", {120, 60, 5520, 5400}, "最大値発生タイミング"});
-  for (int i = 0; i <= kMaxKinds; ++i) {
-    const double y = 270 + i * 300.0;
-    const char* caption = i < kMaxKinds ? kMaxKindCaptions[static_cast<std::size_t>(i)] : "表示する時間を選択";
-    rows.push_back({"OptMaxKind", ControlKind::OptionButton, "FrmMax", {120, y, 2520, 285}, caption, i});
-    if (i < kMaxKinds) {
-      rows.push_back({"LblResultMax", ControlKind::Label, "FrmMax", {2700, y, 1560, 285}, "", i});
-      rows.push_back({"LblTime", ControlKind::Label, "FrmMax", {4320, y, 1080, 285}, "", i});
-    }
+  rows.push_back({"TabPost", ControlKind::TabControl, "", {60, 60, kPostWidth, kPostHeight}});
+  rows.push_back({"PagePost0", ControlKind::TabPage, "TabPost", {}, "変形図"});
+  rows.push_back({"PagePost1", ControlKind::TabPage, "TabPost", {}, "変位応答データ"});
+  rows.push_back({"PagePost2", ControlKind::TabPage, "TabPost", {}, "応力データ"});
+  // Page 0: the free time and the fifteen extremes.
+  rows.push_back({"FrmTime", ControlKind::Frame, "PagePost0", {120, 120, 5640, 780}, "任意時間"});
+  rows.push_back({"OptMaxKind", ControlKind::OptionButton, "FrmTime", {120, 330, 2520, 285}, "表示する時間を選択", kMaxKinds});
+  rows.push_back({"", ControlKind::Label, "FrmTime", {2700, 360, 960, 255}, "時間(sec)"});
+  rows.push_back({"ComboTime", ControlKind::ComboBox, "FrmTime", {3660, 300, 1560, 300}});
+  rows.push_back({"FrmMax", ControlKind::Frame, "PagePost0", {120, 1020, 5640, 5220}, "最大値発生タイミング"});
+  rows.push_back({"", ControlKind::Label, "FrmMax", {120, 270, 2400, 255}, "発生事象"});
+  rows.push_back({"", ControlKind::Label, "FrmMax", {2580, 270, 1740, 255}, "最大値(N,mm単位系)"});
+  rows.push_back({"", ControlKind::Label, "FrmMax", {4380, 270, 1200, 255}, "発生時間(sec)"});
+  for (int i = 0; i < kMaxKinds; ++i) {
+    const double y = 570 + i * 300.0;
+    rows.push_back({"OptMaxKind", ControlKind::OptionButton, "FrmMax", {120, y, 2400, 285},
+                    kMaxKindCaptions[static_cast<std::size_t>(i)], i});
+    rows.push_back({"LblResultMax", ControlKind::Label, "FrmMax", {2580, y, 1740, 285}, "", i});
+    rows.push_back({"LblTime", ControlKind::Label, "FrmMax", {4380, y, 1200, 285}, "", i});
   }
-  rows.push_back({"ComboTime", ControlKind::ComboBox, "FrmMax", {2700, 270 + kMaxKinds * 300.0, 1560, 300}});
-  rows.push_back({"", ControlKind::Label, "", {120, 5580, 1800, 285}, "応答表示節点番号"});
-  rows.push_back({"ComboNode", ControlKind::ComboBox, "", {1980, 5550, 1080, 300}});
-  rows.push_back({"", ControlKind::Label, "", {120, 5940, 1320, 285}, "最大変位(mm)"});
-  rows.push_back({"LblNodeRes", ControlKind::Label, "", {1440, 5940, 1320, 285}, "", 0});
-  rows.push_back({"", ControlKind::Label, "", {2880, 5940, 1320, 285}, "発生時間(sec)"});
-  rows.push_back({"LblNodeRes", ControlKind::Label, "", {4200, 5940, 1320, 285}, "", 1});
-  rows.push_back({"ChkShousai", ControlKind::CheckBox, "", {5880, 120, 1800, 300}, "詳細表示"});
-  rows.push_back({"ChkDspMaxCol", ControlKind::CheckBox, "", {7800, 120, 3000, 300}, "最大値カラム色分け表示"});
-  rows.push_back({"BtnColWid", ControlKind::CommandButton, "", {13200, 60, 1800, 360}, "ｶﾗﾑ幅ﾘｾｯﾄ"});
+  // Page 1: the node's history.
+  rows.push_back({"", ControlKind::Label, "PagePost1", {120, 150, 1800, 285}, "応答表示節点番号"});
+  rows.push_back({"ComboNode", ControlKind::ComboBox, "PagePost1", {1980, 120, 1080, 300}});
+  rows.push_back({"", ControlKind::Label, "PagePost1", {120, 510, 1320, 285}, "最大変位(mm)"});
+  rows.push_back({"LblNodeRes", ControlKind::Label, "PagePost1", {1440, 510, 1320, 285}, "", 0});
+  rows.push_back({"", ControlKind::Label, "PagePost1", {2880, 510, 1320, 285}, "発生時間(sec)"});
+  rows.push_back({"LblNodeRes", ControlKind::Label, "PagePost1", {4200, 510, 1320, 285}, "", 1});
+  // Page 2: the forces at the instant shown.
+  rows.push_back({"ChkShousai", ControlKind::CheckBox, "PagePost2", {120, 150, 1800, 300}, "詳細表示"});
+  rows.push_back({"ChkDspMaxCol", ControlKind::CheckBox, "PagePost2", {2040, 150, 3000, 300}, "最大値カラム色分け表示"});
+  rows.push_back({"BtnColWid", ControlKind::CommandButton, "PagePost2", {kPostWidth - 2160, 120, 1800, 360}, "ｶﾗﾑ幅ﾘｾｯﾄ"});
   kit.Build(BelowTabs(rows), page);
   OptMaxKind = kit.Array<QRadioButton, kMaxKinds + 1>("OptMaxKind");
   LblResultMax = kit.Array<QLabel, kMaxKinds>("LblResultMax");
@@ -379,9 +395,14 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
   ChkShousai = kit.Get<QCheckBox>("ChkShousai");
   ChkDspMaxCol = kit.Get<QCheckBox>("ChkDspMaxCol");
   BtnColWid = kit.Get<QPushButton>("BtnColWid");
-  GridNode = kit.Make<platform::FlexGrid>(page, "GridNode", kGridNodeRect, GridNodeModel);
-  GridForce = kit.Make<platform::FlexGrid>(page, "GridForce", kGridForceRect, GridForceModel);
+  TabPost = kit.Get<QTabWidget>("TabPost");
+  GridNode = kit.Make<platform::FlexGrid>(kit.Control("PagePost1"), "GridNode", kGridNodeRect, GridNodeModel);
+  GridForce = kit.Make<platform::FlexGrid>(kit.Control("PagePost2"), "GridForce", kGridForceRect, GridForceModel);
+  // The free time stands in a frame of its own; the sixteen options stay
+  // one choice.
+  auto* kinds = new QButtonGroup(this);
   for (int i = 0; i <= kMaxKinds; ++i) {
+    kinds->addButton(OptMaxKind[static_cast<std::size_t>(i)], i);
     platform::OnSelect(this, OptMaxKind[static_cast<std::size_t>(i)], [this, i] { OptMaxKind_Click(i); });
   }
   platform::OnChoose(this, ComboTime, [this] {

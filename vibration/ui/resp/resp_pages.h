@@ -106,6 +106,9 @@ class RespResultPage : public QObject {
   // The grids' designed column widths again.
   void BtnColWid_Click();
 
+  // Pages "変形図" (the free time and the extremes), "変位応答データ" (the
+  // node's history) and "応力データ" (the forces).
+  QTabWidget* TabPost = nullptr;
   std::array<QRadioButton*, kMaxKinds + 1> OptMaxKind{};
   std::array<QLabel*, kMaxKinds> LblResultMax{}, LblTime{};
   QComboBox *ComboTime = nullptr, *ComboNode = nullptr;

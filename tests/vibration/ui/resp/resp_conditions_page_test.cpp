@@ -19,6 +19,7 @@
 #include "common/format/number_format.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/flex_grid.h"
 #include "tests/support/user_input.h"
 #include "tests/vibration/ui/resp/resp_window_fixture.h"
 
@@ -111,6 +112,13 @@ TEST_F(RespConditionsPageTest, TheNodeLabelsAndTheCloseOfAnUnsavedResult) {
   EXPECT_FALSE(r.ComboTime->isEnabled());
   r.OptMaxKind[kMaxKinds]->setChecked(true);
   EXPECT_TRUE(r.ComboTime->isEnabled());
+  EXPECT_FALSE(r.OptMaxKind[0]->isChecked()) << "the free time in its own frame is still one of the choices";
+  r.OptMaxKind[3]->setChecked(true);
+  EXPECT_FALSE(r.OptMaxKind[kMaxKinds]->isChecked());
+  // The three result pages.
+  ASSERT_EQ(r.TabPost->count(), 3);
+  EXPECT_EQ(r.TabPost->tabText(2).toStdString(), "応力データ");
+  EXPECT_TRUE(r.TabPost->widget(2)->isAncestorOf(r.GridForce));
 
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
