@@ -94,6 +94,16 @@ TEST_F(RespConditionsPageTest, DigitsNeverBelowThreeAndBoxesRefuseForeignKeys) {
     testsupport::TypeKeys(k.box, QString::fromUtf8(k.typed));
     EXPECT_EQ(k.box->text().toStdString(), k.kept) << k.typed;
   }
+  // A minus typed over a selected leading minus is taken; after the number
+  // it is not.
+  c.TxtG[2]->setText("-1");
+  testsupport::TypeOver(c.TxtG[2], "-");
+  EXPECT_EQ(c.TxtG[2]->text().toStdString(), "-");
+  c.TxtG[2]->setText("-1");
+  c.TxtG[2]->deselect();
+  c.TxtG[2]->setCursorPosition(2);
+  testsupport::TypeKeys(c.TxtG[2], "-");
+  EXPECT_EQ(c.TxtG[2]->text().toStdString(), "-1");
 }
 
 TEST_F(RespConditionsPageTest, TheNodeLabelsAndTheCloseOfAnUnsavedResult) {
