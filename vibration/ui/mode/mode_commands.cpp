@@ -331,6 +331,7 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   host_.StopAnimation();
   d.Model.HasStructure = true;
   d.Model.Structure = std::move(opened.Structure);
+  d.Session.Outlines.ToRead = true;
   d.Model.ExchangeLines = opened.File.ExchangeLines;
   d.Model.Build = std::move(opened.Model);
   d.Model.Modes = std::move(opened.Modes);

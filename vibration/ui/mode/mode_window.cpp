@@ -7,9 +7,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/program_files/path_files.h"
+#include "common/sections/section_library_lists.h"
 #include "common/startup/command_line.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
@@ -58,6 +61,13 @@ ModePictureOptions PictureOptionsOf(const ModeSettings& s) {
   o.MassSize = s.MassSize;
   o.ModeColour = s.ModeColour;
   o.MassColour = s.MassColour;
+  o.AutoNodeNumbers = s.NodeNumbersAside == 1;
+  o.MemberAxes = s.MemberAxes == 1;
+  o.StrongAxisThick = s.StrongAxisBold == 1;
+  o.MemberAxesSize = s.MemberAxesSize;
+  o.SectionShapes = s.SectionShapes;
+  o.SectionSize = s.SectionSize;
+  o.SectionColour = s.SectionColour;
   return o;
 }
 
@@ -175,11 +185,33 @@ bool QxMode12::ReadExchangeFile(const std::string& path) {
   doc_.Model.HasStructure = true;
   doc_.Model.Structure = std::move(t);
   doc_.Model.ExchangeLines = std::move(lines);
+  doc_.Session.Outlines.ToRead = true;
   doc_.Session.Flags.Present = false;
   doc_.Session.SelectedMode = 0;
   conditions_->ShowCriticalDamping("", "");
   ShowResults();
   return true;
+}
+
+void QxMode12::ReadSectionLibrary() {
+  ModeDocSession& s = doc_.Session;
+  // A folder that does not exist is left out without a question: the
+  // outlines are all the mode program takes from the library.
+  const program_files::ZairyoPathList paths =
+      program_files::ReadZairyoPath(s.ProgramFolder, s.WorkFolder, [](const platform::MsgShown&) { return true; });
+  s.SectionFolders.clear();
+  std::error_code ec;
+  for (const std::string& dir : paths.ZairyoDirs) {
+    if (fs::is_directory(dir, ec)) s.SectionFolders.push_back(dir);
+  }
+  std::vector<std::string> skipped;
+  s.SectionLibrary = sections::ReadZaiCsvList(s.SectionFolders, skipped);
+  s.Outlines.ToRead = true;
+}
+
+void QxMode12::wheelEvent(QWheelEvent* event) {
+  picture_->WheelTurned(event->angleDelta().y());
+  event->accept();
 }
 
 bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
@@ -194,6 +226,8 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
   s.Settings = DefaultModeSettings(s.WorkFolder, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadModeSettings((fs::path(s.WorkFolder) / kModeSettingsFileName).string(), s.Settings);
   s.Picture = PictureOptionsOf(s.Settings);
+  ReadSectionLibrary();
+  picture_->ShowZoomStyle();
   ModeConditions c = conditions_->Conditions();
   c.AccuracyName = s.Settings.AccuracyName;
   c.Divisions = s.Settings.Divisions;
