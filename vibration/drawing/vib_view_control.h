@@ -41,8 +41,8 @@ struct VibViewControl {
   double PressX = 0, PressY = 0, PointerX = 0, PointerY = 0;
   drawing::ViewHistory History{};
   bool WheelOverPicture = false;
-  bool WheelZoomIn = true;            // the wheel toward the user magnifies
-  bool WheelRotateClockwise = true;   // the wheel toward the user turns by −5°
+  bool WheelZoomIn = false;           // the wheel toward the user magnifies
+  bool WheelRotateClockwise = false;  // the wheel toward the user turns by −5°
 };
 
 // The rubber band a click-style drag shows: a line in move and rotate mode,

@@ -48,6 +48,9 @@ void QxMode12::BuildCommands() {
     p.StopAnimation();
     p.DspPicMode();
   }, {}, true);
+  add("view.img_config", "イメージ表示条件設定(&I)", "BtnDspSet", [this] { MnuImgConfig_Click(); });
+  add("view.previous", "", "BtnZMBak", [&p] { p.BtnZMBak_Click(); });
+  add("view.drag_style", "", "BtnZMMode", [&p] { p.BtnZMMode_Click(); });
   add("anim.run", "", "BtnAnimation", [&p] { p.BtnAnimation_Click(); });
   add("anim.avi", "", "BtnGenAVI", [&p] { p.BtnGenAVI_Click(); });
 }

@@ -43,10 +43,10 @@ ModePicturePane::ModePicturePane(ModeHost& host, platform::FormKit& kit, QWidget
   BtnZMBak->setEnabled(false);
   BtnZMMode = kit.Make<QPushButton>(parent, "BtnZMMode", {12060, 600, 900, 360}, "ﾘｱﾙﾀｲﾑ");
   BtnZMMode->setToolTip("移動・拡縮モードを変更します");
+  BtnDspSet = kit.Make<QPushButton>(parent, "BtnDspSet", {13020, 600, 1000, 360}, "表示切替>");
+  BtnDspSet->setToolTip("イメージ表示条件設定ダイアログを表示します");
   Pic1 = kit.Make<platform::PictureBox>(parent, "Pic1", {5040, 1020, 9000, 8400}, QString("Pic1"));
   connect(BtnZMClr, &QPushButton::clicked, this, [this] { BtnZMClr_Click(); });
-  connect(BtnZMBak, &QPushButton::clicked, this, [this] { BtnZMBak_Click(); });
-  connect(BtnZMMode, &QPushButton::clicked, this, [this] { BtnZMMode_Click(); });
   for (int i = 0; i < 3; ++i) {
     connect(OptImgMode[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) control_.Mode = static_cast<picture::MouseMode>(i + 1);

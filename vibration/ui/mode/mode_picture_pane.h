@@ -48,6 +48,12 @@ class ModePicturePane : public QObject {
   void Pic1_MouseUp(int button, double x, double y);
   void WheelTurned(int angle);
   const picture::VibViewControl& ViewControl() const { return control_; }
+  // What the wheel does (the image settings): magnify toward the user, turn
+  // clockwise.
+  void SetWheel(bool zoomIn, bool clockwise) {
+    control_.WheelZoomIn = zoomIn;
+    control_.WheelRotateClockwise = clockwise;
+  }
   // Starts the swing, or stops it when it runs.
   void BtnAnimation_Click();
   void StopAnimation();
@@ -65,6 +71,7 @@ class ModePicturePane : public QObject {
   QPushButton* BtnZMClr = nullptr;
   QPushButton* BtnZMBak = nullptr;
   QPushButton* BtnZMMode = nullptr;
+  QPushButton* BtnDspSet = nullptr;
   std::array<QPushButton*, 7> BtnView{};  // 0, 1, 2, 4, 5, 6 (no 3)
   std::array<QRadioButton*, 3> OptImgMode{};
   // The result page's animation button, shown pressed while the swing runs.

@@ -88,6 +88,10 @@ class QxMode12 : public QMainWindow, public ModeHost {
 
   QTabWidget* TabMain = nullptr;
 
+  // "イメージ表示条件設定": the picture's settings in the dialog, taken back
+  // when confirmed, and the picture drawn again.
+  void MnuImgConfig_Click();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -36,6 +36,8 @@
 #include "tests/support/tool_run.h"
 #include "vibration/mode_engine/damping.h"
 #include "vibration/ui/mode/mode_window.h"
+#include "vibration/ui/picture/vib_img_set_dialog.h"
+#include <QCheckBox>
 
 namespace vibration::mode {
 namespace {
@@ -417,6 +419,33 @@ TEST_F(ModeWindowTest, MouseViewToolsAndTheViewButtons) {
   const int shapes = o.SectionShapes;
   Get<QPushButton>("BtnView(6)")->click();
   EXPECT_EQ(o.SectionShapes, shapes >= 2 ? 0 : shapes + 1);
+}
+
+TEST_F(ModeWindowTest, TheImageSettingsDialogChangesThePicture) {
+  QxMode12& w = Start(StageExchange());
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    auto* set = dynamic_cast<picture::VibImgSetDialog*>(&d);
+    ASSERT_NE(set, nullptr);
+    set->Check("ChkAxisB")->setChecked(true);
+    set->Box("TxtZMAng")->setText("45.4");
+    set->OptZoomMode[1]->setChecked(true);
+    set->BtnOK_Click();
+  });
+  Get<QPushButton>("BtnDspSet")->click();
+  EXPECT_TRUE(doc_->Session.Picture.MemberAxes);
+  EXPECT_EQ(doc_->Session.Settings.MemberAxes, 1);
+  EXPECT_EQ(doc_->Session.Settings.ClickRotation, 45);
+  EXPECT_TRUE(w.Picture().ViewControl().WheelZoomIn);
+  // Cancel changes nothing.
+  dialogs.Queue([&](QDialog& d) {
+    auto* set = dynamic_cast<picture::VibImgSetDialog*>(&d);
+    ASSERT_NE(set, nullptr);
+    set->Check("ChkAxisB")->setChecked(false);
+    set->BtnCancel_Click();
+  });
+  w.RunCommand("view.img_config");
+  EXPECT_TRUE(doc_->Session.Picture.MemberAxes);
 }
 
 TEST_F(ModeWindowTest, SectionOutlinesComeFromTheLibraryFolders) {
