@@ -40,6 +40,7 @@
 #include "common/report/report_picture_replay.h"
 #include "common/sections/section_library_lists.h"
 #include "common/startup/command_line.h"
+#include "common/textfile/text_file.h"
 #include "platform/qt/qimage_canvas.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/qt_backends.h"
@@ -74,7 +75,7 @@ void WriteShotLibrary(const std::string& folder, const vibration::VibStructTable
   int k = 0;
   for (const std::string& name : names) {
     const std::string stem = "SHOT" + std::to_string(++k);
-    std::ofstream(folder + "/" + stem + ".CSV") << name << "\r\nサイズ\r\nA,1,1,1,1,1,1,1,1,1,1\r\n";
+    textfile::WriteLines(folder + "/" + stem + ".CSV", {name, "サイズ", "A,1,1,1,1,1,1,1,1,1,1"});
     std::ofstream dxf(folder + "/" + stem + ".dxf");
     dxf << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n12\n70\n1\n";
     const double pts[][2] = {{0, 0}, {100, 0}, {100, 10}, {55, 10}, {55, 190}, {100, 190},
@@ -162,11 +163,13 @@ int main(int argc, char** argv) {
     doc->Session.SectionFolders = {std::filesystem::absolute(lib).string()};
     std::vector<std::string> skipped;
     doc->Session.SectionLibrary = sections::ReadZaiCsvList(doc->Session.SectionFolders, skipped);
+    std::printf("section library: %zu shapes\n", doc->Session.SectionLibrary.Entries.size());
     doc->Session.Outlines.ToRead = true;
     doc->Session.Picture.SectionShapes = 1;
     doc->Session.Picture.MemberAxes = true;
     doc->Session.Picture.StrongAxisThick = true;
     window.Picture().DspPicMode();
+    std::printf("outline of material 1: %zu segments\n", doc->Session.Outlines.Segments[1].size());
     ok = SavePicture(window, prefix + "-outlines.png") && ok;
     qobject_cast<QRadioButton*>(window.Control("OptImgMode(2)"))->click();
     const double u = window.Picture().Geometry().Unit;
@@ -198,7 +201,10 @@ int main(int argc, char** argv) {
     shape.NMin = -50;
     shape.MaxNode = t.NodeCount;
     vibration::picture::VibOutlines outlines;
-    vibration::picture::RefreshOutlines(outlines, t, doc->Session.SectionLibrary, doc->Session.SectionFolders, 1);
+    for (const std::string& failure :
+         vibration::picture::RefreshOutlines(outlines, t, doc->Session.SectionLibrary, doc->Session.SectionFolders, 1)) {
+      std::printf("outline not read: %s\n", failure.c_str());
+    }
     vibration::RespPictureInput in;
     in.Outlines = &outlines;
     vibration::RespPictureOptions o;

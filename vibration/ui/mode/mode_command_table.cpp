@@ -24,6 +24,7 @@ void QxMode12::BuildCommands() {
   add("out.csv", "CSV形式(&V)", "BtnCsvOut", [&m] { m.BtnCsvOut_Click(); });
   add("out.html", "HTML形式(&H)", "BtnHtmlOut", [&m] { m.BtnHtmlOut_Click(); });
   add("out.clip", "", "BtnClipCopy", [&m] { m.BtnClipCopy_Click(); });
+  add("out.bmp", "BMP形式(&B)", "BtnBmpOut", [&m] { m.BtnBmpOut_Click(); });
   add("file.end", "終了(&X)", "", [this] {
     SaveSettings();
     close();

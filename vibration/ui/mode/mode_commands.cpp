@@ -13,9 +13,9 @@
 #include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
-#include "common/ui/bitmap_file.h"
 #include "common/ui/progress/progress_window.h"
 #include "platform/core/file_dialog.h"
+#include "common/ui/bitmap_file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
@@ -429,6 +429,27 @@ void ModeCommands::BtnCsvOut_Click() {
   }
   d.Session.Settings.CsvFolder = fs::path(*path).parent_path().string();
   OfferToOpen(*path, "CSV出力");
+}
+
+void ModeCommands::BtnBmpOut_Click() {
+  ModeDoc& d = host_.Doc();
+  if (!d.Model.HasStructure) return;
+  platform::FileDialogRequest r;
+  r.kind = platform::FileDialogKind::Save;
+  r.title = "BMP形式で保存";
+  r.initialDir = d.Session.Settings.BmpFolder;
+  r.filter = "BMPﾌｧｲﾙ(*.bmp)|*.bmp";
+  r.defaultSuffix = "bmp";
+  const std::optional<std::string> path = platform::ShowFileDialog(r);
+  if (!path) return;
+  try {
+    ui::SaveBitmapFile(PictureImage(), *path);
+  } catch (const std::exception& e) {
+    Failed("BMP出力に失敗しました．", "BMPイメージ出力", e);
+    return;
+  }
+  d.Session.Settings.BmpFolder = fs::path(*path).parent_path().string();
+  OfferToOpen(*path, "BMPイメージ出力");
 }
 
 void ModeCommands::BtnHtmlOut_Click() {

@@ -6,6 +6,7 @@
 // outputs: CSV, HTML, the result text on the clipboard and the report data
 // file for the report.
 
+#include <QImage>
 #include <functional>
 #include <thread>
 #include <optional>
@@ -33,6 +34,10 @@ class ModeCommands {
   void BtnSave_Click();
   void BtnRead_Click();
   void BtnCsvOut_Click();
+  // The picture as a Windows bitmap file.
+  void BtnBmpOut_Click();
+  // The picture as it is shown (a test may replace it).
+  std::function<QImage()> PictureImage;
   void BtnHtmlOut_Click();
   void BtnClipCopy_Click();
 

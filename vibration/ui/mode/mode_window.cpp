@@ -39,7 +39,8 @@ struct ToolButton {
 constexpr ToolButton kToolButtons[] = {
     {"BtnRead", "開く", "既存計算結果を開きます"},     {"BtnSave", "保存", "現計算結果を保存します"},
     {"BtnCsvOut", "CS&V", ""},                        {"BtnHtmlOut", "&HTML", ""},
-    {"BtnClipCopy", "COP&Y", ""},                     {"BtnClc", "計算実行(&G)", "計算を実行します"},
+    {"BtnClipCopy", "COP&Y", ""},                     {"BtnBmpOut", "&BMP", ""},
+    {"BtnClc", "計算実行(&G)", "計算を実行します"},
 };
 
 constexpr double kTabWidth = 4900;
@@ -173,6 +174,7 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   picture_->AnimationButton = results_->BtnAnimation;
   picture_->FrameDelay = [this] { return FrameDelayMs(results_->TxtDelay->text().toStdString()); };
   commands_ = std::make_unique<ModeCommands>(*this);
+  commands_->PictureImage = [this] { return picture_->Pic1->Canvas().Image(); };
   commands_->ShownPicture = picture_.get();
   // The calculate button stands at the right of the tool strip.
   kit_.SetTwipsGeometry(kit_.Control("BtnClc"), {left + 200, 120, 1700, 400});
@@ -202,6 +204,7 @@ void QxMode12::BuildMenus() {
   out->setObjectName("MnuFileOut");
   commands::AddCommandEntry(out, "MnuCsvOut", registry_, "out.csv");
   commands::AddCommandEntry(out, "MnuHtmlOut", registry_, "out.html");
+  commands::AddCommandEntry(out, "MnuBmpOut", registry_, "out.bmp");
   file->addSeparator();
   commands::AddCommandEntry(file, "MnuEnd", registry_, "file.end");
   QMenu* view = bar->addMenu("表示(&V)");
