@@ -25,6 +25,10 @@ void QxMode12::BuildCommands() {
   add("out.html", "HTML形式(&H)", "BtnHtmlOut", [&m] { m.BtnHtmlOut_Click(); });
   add("out.clip", "", "BtnClipCopy", [&m] { m.BtnClipCopy_Click(); });
   add("out.bmp", "BMP形式(&B)", "BtnBmpOut", [&m] { m.BtnBmpOut_Click(); });
+  add("out.preview", "", "BtnPreView", [&m] { m.BtnPreView_Click(); });
+  add("out.pdf", "", "BtnPdfOut", [&m] { m.BtnPdfOut_Click(); });
+  add("out.print_config", "", "BtnPrintConfig", [&m] { m.BtnPrintConfig_Click(); });
+  add("out.print", "印刷(&P)", "BtnPrintOut", [&m] { m.BtnPrintOut_Click(); });
   add("file.end", "終了(&X)", "", [this] {
     SaveSettings();
     close();

@@ -23,6 +23,7 @@
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_engine/mode_animation.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
+#include "common/ui/report/report_print.h"
 
 namespace vibration::mode {
 
@@ -40,6 +41,8 @@ constexpr ToolButton kToolButtons[] = {
     {"BtnRead", "開く", "既存計算結果を開きます"},     {"BtnSave", "保存", "現計算結果を保存します"},
     {"BtnCsvOut", "CS&V", ""},                        {"BtnHtmlOut", "&HTML", ""},
     {"BtnClipCopy", "COP&Y", ""},                     {"BtnBmpOut", "&BMP", ""},
+    {"BtnPreView", "プレビュー", "印刷プレビューを表示します"}, {"BtnPdfOut", "PD&F", ""},
+    {"BtnPrintConfig", "設定&C", ""},                 {"BtnPrintOut", "印刷&P", ""},
     {"BtnClc", "計算実行(&G)", "計算を実行します"},
 };
 
@@ -205,6 +208,7 @@ void QxMode12::BuildMenus() {
   commands::AddCommandEntry(out, "MnuCsvOut", registry_, "out.csv");
   commands::AddCommandEntry(out, "MnuHtmlOut", registry_, "out.html");
   commands::AddCommandEntry(out, "MnuBmpOut", registry_, "out.bmp");
+  commands::AddCommandEntry(file, "MnuPrintOut", registry_, "out.print");
   file->addSeparator();
   commands::AddCommandEntry(file, "MnuEnd", registry_, "file.end");
   QMenu* view = bar->addMenu("表示(&V)");
@@ -247,7 +251,8 @@ void QxMode12::ShowResults() {
   const bool present = doc_.Session.Flags.Present;
   if (!present && TabMain->currentIndex() == 1) TabMain->setCurrentIndex(0);
   TabMain->setTabEnabled(1, present);
-  for (const char* name : {"BtnSave", "BtnCsvOut", "BtnHtmlOut", "BtnClipCopy", "BtnAnimation", "BtnGenAVI"}) {
+  for (const char* name : {"BtnSave", "BtnCsvOut", "BtnHtmlOut", "BtnClipCopy", "BtnAnimation", "BtnGenAVI", "BtnPreView",
+                           "BtnPdfOut", "BtnPrintOut"}) {
     kit_.Control(name)->setEnabled(present);
   }
   conditions_->SetMassesFixed(doc_.Model.HasStructure && HasNodeMasses(doc_.Model.Structure));
@@ -312,6 +317,7 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
   ReadModeSettings((fs::path(s.WorkFolder) / kModeSettingsFileName).string(), s.Settings);
   s.Picture = PictureOptionsOf(s.Settings);
   ReadSectionLibrary();
+  report::TakeSystemPrinter(commands_->Report());
   picture_->ShowZoomStyle();
   ModeConditions c = conditions_->Conditions();
   c.AccuracyName = s.Settings.AccuracyName;

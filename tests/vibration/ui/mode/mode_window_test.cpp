@@ -37,12 +37,18 @@
 #include "vibration/mode_engine/damping.h"
 #include "vibration/ui/mode/mode_window.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
+#include "common/ui/report/report_render.h"
 #include <QCheckBox>
 
 namespace vibration::mode {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Trimmed(std::string t) {
+  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+  return t;
+}
 
 class ModeWindowTest : public ::testing::Test {
  protected:
@@ -446,6 +452,42 @@ TEST_F(ModeWindowTest, TheImageSettingsDialogChangesThePicture) {
   });
   w.RunCommand("view.img_config");
   EXPECT_TRUE(doc_->Session.Picture.MemberAxes);
+}
+
+TEST_F(ModeWindowTest, TheReportPreviewAndItsProtectedPdf) {
+  QxMode12& w = Start(StageExchange());
+  w.Cmds().RunInline = true;
+  // Without results there is no report to preview.
+  EXPECT_FALSE(Get<QPushButton>("BtnPreView")->isEnabled());
+  w.RunCommand("calc.run");
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  doc_->Session.Settings.Title = "振動モードの計算書";
+  std::optional<report::ReportPages> shown;
+  w.Cmds().ShowPreview = [&](report::ReportPreview& p) {
+    shown = p.Pages();
+    return static_cast<int>(QDialog::Rejected);
+  };
+  Get<QPushButton>("BtnPreView")->click();
+  ASSERT_TRUE(shown.has_value());
+  ASSERT_FALSE(shown->Pages.empty());
+  std::vector<std::string> texts;
+  for (const report::ReportPage& page : shown->Pages) {
+    for (const report::PageOp& op : page.Ops) texts.push_back(op.Text);
+  }
+  const auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  EXPECT_TRUE(has("立体振動モード解析"));
+  EXPECT_TRUE(has("振動モードの計算書"));
+  EXPECT_TRUE(has("固有振動数(Hz)"));
+  const std::string f1 = format::FormatSig(doc_->Model.Modes.Freq[1], 4);
+  EXPECT_TRUE(has(f1) || has(Trimmed(f1))) << "the first frequency " << f1;
+  // The preview's pages as a PDF with an open password: qpdf needs it.
+  if (!testsupport::HaveTool("qpdf")) GTEST_SKIP() << "qpdf is not installed";
+  const std::string locked = Data("mode.pdf").string();
+  report::WriteReportPdf(*shown, locked, "振動モードの計算書", report::PdfProtection{"vib7", {true, false, false}});
+  const testsupport::ToolRun check = testsupport::RunTool("qpdf --show-encryption --password=vib7 '" + locked + "'");
+  ASSERT_EQ(check.status, 0) << check.out;
+  EXPECT_NE(check.out.find("AESv3"), std::string::npos) << check.out;
+  EXPECT_NE(testsupport::RunTool("qpdf --check --password=wrong '" + locked + "'").status, 0);
 }
 
 TEST_F(ModeWindowTest, SectionOutlinesComeFromTheLibraryFolders) {
