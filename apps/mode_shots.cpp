@@ -16,7 +16,9 @@
 //     structure: its model layers (-resp-model.png), a displaced shape
 //     coloured by axial force at one step (-resp-step.png; the shape is a
 //     sway growing with height and the forces made up, as the tool runs no
-//     response calculation) and a film frame (-resp-film.png).
+//     response calculation) and a film frame (-resp-film.png); the image
+//     settings dialog (-imgset-1.png) and the report's pages in the
+//     preview (-report-page1.png).
 //
 // Messages the program shows are answered with their default button and
 // printed.
@@ -38,6 +40,7 @@
 #include "apps/window_shots.h"
 #include "common/report/report_picture_file.h"
 #include "common/report/report_picture_replay.h"
+#include "common/ui/report/report_render.h"
 #include "common/sections/section_library_lists.h"
 #include "common/startup/command_line.h"
 #include "common/textfile/text_file.h"
@@ -178,6 +181,25 @@ int main(int argc, char** argv) {
     window.Picture().Pic1_MouseMove(1, 600 * u, 0);
     window.Picture().Pic1_MouseUp(1, 600 * u, 0);
     ok = SavePicture(window, prefix + "-rotated.png") && ok;
+  }
+
+  // The image settings dialog as it opens, and the report's first page.
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-imgset", [&] { window.MnuImgConfig_Click(); });
+  }
+  {
+    window.Cmds().ShowPreview = [&](report::ReportPreview& p) {
+      for (std::size_t k = 0; k < p.Pages().Pages.size() && k < 2; ++k) {
+        const QImage page = report::RenderReportPage(p.Pages().Pages[k], 1000, p.Pages().FontName);
+        const std::string path = prefix + "-report-page" + std::to_string(k + 1) + ".png";
+        const bool saved = page.save(QString::fromStdString(path));
+        std::printf("%s%s\n", path.c_str(), saved ? "" : " (not written)");
+      }
+      return static_cast<int>(QDialog::Rejected);
+    };
+    window.Cmds().BtnPreView_Click();
+    window.Cmds().ShowPreview = nullptr;
   }
 
   // The response picture of the same structure.

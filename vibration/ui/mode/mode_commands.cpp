@@ -553,7 +553,7 @@ std::string ModeCommands::WriteReportPicture() {
     const platform::Canvas& screen = p.Pic1->Canvas();
     report::WriteReportPicture(path, ModeReportPicture(d.Model.Structure, p.ShapeChoice(1), d.Session.Picture,
                                                        d.Session.View, p.Caption(), screen.WidthTwips(),
-                                                       screen.HeightTwips()));
+                                                       screen.HeightTwips(), &d.Session.Outlines));
   } catch (const std::exception& e) {
     Warn(platform::MessageText(e));
     return "";
