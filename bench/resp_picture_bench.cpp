@@ -94,7 +94,7 @@ VibAnalysisModel AnalysisModelOf(const VibStructTables& t) {
   return m;
 }
 
-void Redraw(benchmark::State& state) {
+void Redraw(benchmark::State& state, bool everySwitch) {
   const VibStructTables t = BoundsStructure();
   const VibAnalysisModel m = AnalysisModelOf(t);
   RespStepShape shape;
@@ -112,9 +112,11 @@ void Redraw(benchmark::State& state) {
   in.Step = 250;
   in.Time = 2.5;
   RespPictureOptions o;
-  o.ElemNumbers = o.MatNumbers = o.MemberAxes = o.StrongAxisThick = true;
   o.AxialColours = o.MaxElemThick = true;
-  o.MemberColouring = 2;
+  if (everySwitch) {
+    o.ElemNumbers = o.MatNumbers = o.MemberAxes = o.StrongAxisThick = true;
+    o.MemberColouring = 2;
+  }
   platform::QImageCanvas pic(1600, 1000);
   for (auto _ : state) {
     const RespPictureGeometry g = DrawRespPicture(pic, t, in, o, {});
@@ -122,7 +124,10 @@ void Redraw(benchmark::State& state) {
   }
   state.counters["elements"] = static_cast<double>(m.ElemCount());
 }
-BENCHMARK(Redraw)->Unit(benchmark::kMillisecond);
+// The designed switches: node numbers, loads, masses, the shape coloured.
+BENCHMARK_CAPTURE(Redraw, designed_switches, false)->Unit(benchmark::kMillisecond);
+// Every switch on: element and material numbers and member axes too.
+BENCHMARK_CAPTURE(Redraw, every_switch, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

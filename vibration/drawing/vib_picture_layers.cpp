@@ -100,6 +100,33 @@ void PrintAt(platform::Canvas& pic, double x, double y, const std::string& text)
   pic.Print(text);
 }
 
+drawing::SupportStyle PictureSupportStyle(double unit, const std::string& sizeText, double fitCentreY, double fitHalf,
+                                          bool keepBelow, double zoom) {
+  const double size = std::max(1.0, basic::Val(sizeText));
+  drawing::SupportStyle style;
+  style.Unit = unit * size / 5;
+  style.ThinWidth = 1;
+  style.HeavyWidth = size >= 4 ? 3 : 1;
+  style.RailWidth = size >= 4 ? 2 : 1;
+  style.HighAbove = fitCentreY + 0.5 * fitHalf;
+  style.KeepBelow = keepBelow;
+  style.LabelZoom = zoom;
+  return style;
+}
+
+NodeLabelStyle PictureNodeLabels(bool dots, const std::string& dotSize, int memberColouring, bool numbers,
+                                 bool autoOffset, double unit, double zoom) {
+  NodeLabelStyle st;
+  st.Dots = dots;
+  st.DotWidth = RoundedValue(dotSize);
+  st.DotColour = memberColouring == 0 ? kBlack : kGrey;
+  st.Numbers = numbers;
+  st.AutoOffset = autoOffset;
+  st.Unit = unit;
+  st.Zoom = zoom;
+  return st;
+}
+
 void DrawNodeDotsAndNumbers(platform::Canvas& pic, const std::vector<PicturePoint>& nodePic,
                             const JointLabels& joints, const NodeLabelStyle& st) {
   const double z = st.Zoom, u = st.Unit;

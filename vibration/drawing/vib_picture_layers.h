@@ -71,6 +71,17 @@ struct NodeLabelStyle {
   double Unit = 0, Zoom = 1;
 };
 
+// The support symbols' style of a picture of base unit `unit`: the unit
+// and the heavy pens by the size setting (held to 1 at least; pens 3 and 2
+// from 4 on), the reversal above 3/4 of the fitted square's height.
+drawing::SupportStyle PictureSupportStyle(double unit, const std::string& sizeText, double fitCentreY, double fitHalf,
+                                          bool keepBelow, double zoom);
+
+// The node labels' style of a picture: dots of the size setting, black
+// with plain members and grey otherwise.
+NodeLabelStyle PictureNodeLabels(bool dots, const std::string& dotSize, int memberColouring, bool numbers,
+                                 bool autoOffset, double unit, double zoom);
+
 // Node dots and numbers: a node of a joint gets no number of its own. The
 // number's corner is (x − 0.3·Z·U, y + 0.3·Z·F·U + 0.16·Z·F·U·k), k the
 // earlier nodes within 4·Z·U on both axes, F the font size.

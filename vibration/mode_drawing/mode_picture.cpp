@@ -16,7 +16,6 @@ using drawing::PicturePoint;
 
 constexpr platform::VbColor kBlack = platform::RGB(0, 0, 0);
 constexpr platform::VbColor kWhite = platform::RGB(255, 255, 255);
-constexpr platform::VbColor kGrey = platform::RGB(200, 200, 200);
 
 }  // namespace
 
@@ -56,7 +55,6 @@ ModePictureGeometry DrawModePicture(platform::Canvas& pic, const VibStructTables
   g.Half = fit.Half;
   g.Unit = 2 * fit.Half / 100;
   const double u0 = g.Unit;
-  const double supportSize = std::max(1.0, basic::Val(o.SupportSize));
 
   const double aspect = static_cast<double>(pic.WidthPixels()) / std::max(1, pic.HeightPixels());
   g.Window = drawing::PannedWindow(fit.CentreX, fit.CentreY, fit.Half, fit.Half, view.Pan, aspect);
@@ -70,28 +68,16 @@ ModePictureGeometry DrawModePicture(platform::Canvas& pic, const VibStructTables
 
   // Nodes: dots and numbers (the nodes of joints carry the joints' labels).
   const picture::JointLabels joints = picture::MakeJointLabels(s, "r", "r");
-  picture::NodeLabelStyle labels;
-  labels.Dots = o.NodeDots;
-  labels.DotWidth = picture::RoundedValue(o.NodeDotSize);
-  labels.DotColour = o.MemberColours == 0 ? kBlack : kGrey;
-  labels.Numbers = o.NodeNumbers;
-  labels.AutoOffset = o.AutoNodeNumbers;
-  labels.Unit = u0;
-  labels.Zoom = z;
+  const picture::NodeLabelStyle labels = picture::PictureNodeLabels(o.NodeDots, o.NodeDotSize, o.MemberColours,
+                                                                     o.NodeNumbers, o.AutoNodeNumbers, u0, z);
   picture::DrawNodeDotsAndNumbers(pic, g.NodePic, joints, labels);
   if (o.NodeNumbers) {
     picture::DrawJointLabels(pic, s, g.NodePic, joints, u0, z, [](const std::string& l) { return " " + l; });
   }
 
   // Supports, springs and forced displacements at their nodes.
-  drawing::SupportStyle style;
-  style.Unit = u0 * supportSize / 5;
-  style.ThinWidth = 1;
-  style.HeavyWidth = supportSize >= 4 ? 3 : 1;
-  style.RailWidth = supportSize >= 4 ? 2 : 1;
-  style.HighAbove = fit.CentreY + 0.5 * fit.Half;
-  style.KeepBelow = o.KeepSupportsBelow;
-  style.LabelZoom = z;
+  const drawing::SupportStyle style =
+      picture::PictureSupportStyle(u0, o.SupportSize, fit.CentreY, fit.Half, o.KeepSupportsBelow, z);
   pic.SetForeColor(kBlack);
   picture::DrawSupportSymbols(pic, s, g.Terms, g.NodePic, style);
   pic.SetDrawWidth(1);

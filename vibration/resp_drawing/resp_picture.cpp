@@ -253,7 +253,6 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   g.MaxPointLoad = maxima.Point;
   g.MaxMomentLoad = maxima.Moment;
   g.MaxDistLoad = maxima.Dist;
-  const double supportSize = SizeOf(o.SupportSize);
 
   const double aspect = static_cast<double>(pic.WidthPixels()) / std::max(1, pic.HeightPixels());
   g.Window = drawing::PannedWindow(fit.CentreX, fit.CentreY, fit.Half, fit.Half, view.Pan, aspect);
@@ -269,27 +268,16 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
     picture::DrawAttentionFlags(pic, s, g.NodePic, basic::Val(o.FlagSize) / 5 * u, picture::ColourOfTexts(o.FlagColour));
   }
   g.Joints = picture::MakeJointLabels(s, "r", " ");
-  picture::NodeLabelStyle labels;
-  labels.Dots = o.NodeDots;
-  labels.DotWidth = picture::RoundedValue(o.NodeDotSize);
-  labels.DotColour = o.MemberColouring == 0 ? kBlack : platform::RGB(200, 200, 200);
-  labels.Numbers = o.NodeNumbers;
-  labels.AutoOffset = o.AutoNodeNumbers;
-  labels.Unit = u;
-  labels.Zoom = z;
+  const picture::NodeLabelStyle labels = picture::PictureNodeLabels(o.NodeDots, o.NodeDotSize, o.MemberColouring,
+                                                                     o.NodeNumbers, o.AutoNodeNumbers, u, z);
   picture::DrawNodeDotsAndNumbers(pic, g.NodePic, g.Joints, labels);
   if (o.NodeNumbers) {
     picture::DrawJointLabels(pic, s, g.NodePic, g.Joints, u, z, [](const std::string& l) { return l + " "; });
   }
 
   // 2, 3: the support symbols, springs, forced displacements and rotations.
-  drawing::SupportStyle style;
-  style.Unit = u * supportSize / 5;
-  style.HeavyWidth = supportSize >= 4 ? 3 : 1;
-  style.RailWidth = supportSize >= 4 ? 2 : 1;
-  style.HighAbove = fit.CentreY + 0.5 * fit.Half;
-  style.KeepBelow = o.KeepSupportsBelow;
-  style.LabelZoom = z;
+  const drawing::SupportStyle style =
+      picture::PictureSupportStyle(u, o.SupportSize, fit.CentreY, fit.Half, o.KeepSupportsBelow, z);
   pic.SetForeColor(kBlack);
   picture::DrawSupportSymbols(pic, s, g.Terms, g.NodePic, style);
 

@@ -163,9 +163,9 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   double left = 120;
   for (const ToolButton& b : kToolButtons) {
     const bool calc = std::string_view(b.Name) == "BtnClc";
-    auto* button = kit_.Make<QPushButton>(central, b.Name, {calc ? 3300.0 : left, 120, calc ? 1700.0 : 780, 400}, b.Caption);
+    auto* button = kit_.Make<QPushButton>(central, b.Name, {calc ? 3300.0 : left, 120, calc ? 1700.0 : 860, 400}, b.Caption);
     if (*b.Tip != 0) button->setToolTip(b.Tip);
-    if (!calc) left += 800;
+    if (!calc) left += 880;
   }
   kit_.Get<QPushButton>("BtnClc")->setEnabled(false);
   TabMain = kit_.Make<QTabWidget>(central, "TabMain", {120, kTop, kTabWidth - 120, 8900});

@@ -21,6 +21,35 @@ std::string S(const QLineEdit* box) { return box->text().toStdString(); }
 
 int Component(const QLineEdit* box) { return std::clamp(static_cast<int>(basic::Val(S(box))), 0, 255); }
 
+// The check boxes and text boxes and the settings they show; a control the
+// dialog's version has not is passed over.
+struct CheckField {
+  const char* Name;
+  bool VibImageSettings::*Value;
+};
+constexpr CheckField kChecks[] = {
+    {"ChkNodeNo", &VibImageSettings::NodeNumbers},     {"ChkElemNo", &VibImageSettings::ElemNumbers},
+    {"ChkZaiNo", &VibImageSettings::MatNumbers},       {"ChkAutoNodeNo", &VibImageSettings::AutoNodeNumbers},
+    {"ChkNodePntDsp", &VibImageSettings::NodeDots},    {"ChkAxisB", &VibImageSettings::MemberAxes},
+    {"ChkAxisBS", &VibImageSettings::StrongAxisThick}, {"ChkSupInRev", &VibImageSettings::KeepSupportsBelow},
+    {"ChkLoad", &VibImageSettings::PointLoads},        {"ChkDistLoad", &VibImageSettings::DistLoads},
+    {"ChkLoadM", &VibImageSettings::MomentLoads},      {"ChkDisp", &VibImageSettings::Displacement},
+    {"ChkDMax", &VibImageSettings::MaxElemThick},      {"ChkDispCol", &VibImageSettings::AxialColours},
+    {"ChkMass", &VibImageSettings::Masses},            {"ChkFlag", &VibImageSettings::Flags},
+};
+struct TextField {
+  const char* Name;
+  std::string VibImageSettings::*Value;
+};
+constexpr TextField kTexts[] = {
+    {"txtDMax", &VibImageSettings::DeformSize},     {"TxtZMAng", &VibImageSettings::ClickAngle},
+    {"TxtZMoff", &VibImageSettings::OffsetAngle},   {"TxtAxisBMax", &VibImageSettings::AxisSize},
+    {"TxtLoadMax", &VibImageSettings::LoadSize},    {"TxtSupMax", &VibImageSettings::SupportSize},
+    {"TxtVesDspMax", &VibImageSettings::SectionSize}, {"TxtNodePntDsp", &VibImageSettings::NodeDotSize},
+    {"TxtAxisGMax", &VibImageSettings::TriadSize},  {"TxtMassMax", &VibImageSettings::MassSize},
+    {"TxtFlagMax", &VibImageSettings::FlagSize},
+};
+
 }  // namespace
 
 VibImgSetDialog::VibImgSetDialog(const VibImageSettings& current, VibProgramKind kind, QWidget* parent)
@@ -98,11 +127,11 @@ void VibImgSetDialog::Build() {
     OptElemCol[static_cast<std::size_t>(i)] = kit_.Make<QRadioButton>(
         colours, platform::IndexedName("OptElemCol", i), {120 + i * 900.0, 300, 880, 300}, colourCaptions[i]);
   }
-  QWidget* sections = kit_.CaptionFrame(this, "断面形状表示", {3300, 2280, 2900, 700});
+  QWidget* sections = kit_.CaptionFrame(this, "断面形状表示", {3300, 2280, 3000, 700});
   const char* sectionCaptions[] = {"非表示", "自動縮尺", "縮尺なし"};
   for (int i = 0; i < 3; ++i) {
     OptVesDsp[static_cast<std::size_t>(i)] = kit_.Make<QRadioButton>(
-        sections, platform::IndexedName("OptVesDsp", i), {120 + i * 900.0, 300, 880, 300}, sectionCaptions[i]);
+        sections, platform::IndexedName("OptVesDsp", i), {100 + i * 940.0, 300, 940, 300}, sectionCaptions[i]);
   }
   kit_.MakeLabel(this, "イメージ文字フォントサイズ", {3300, 3100, 2000, 300});
   ComboFontSize = kit_.Make<QComboBox>(this, "ComboFontSize", {5300, 3060, 900, 330});
@@ -169,25 +198,9 @@ void VibImgSetDialog::Build() {
 
 void VibImgSetDialog::ShowValues() {
   const VibImageSettings& v = values_;
-  const auto check = [this](const char* name, bool on) {
-    if (QCheckBox* c = Check(name)) c->setChecked(on);
-  };
-  check("ChkNodeNo", v.NodeNumbers);
-  check("ChkElemNo", v.ElemNumbers);
-  check("ChkZaiNo", v.MatNumbers);
-  check("ChkAutoNodeNo", v.AutoNodeNumbers);
-  check("ChkNodePntDsp", v.NodeDots);
-  check("ChkAxisB", v.MemberAxes);
-  check("ChkAxisBS", v.StrongAxisThick);
-  check("ChkSupInRev", v.KeepSupportsBelow);
-  check("ChkLoad", v.PointLoads);
-  check("ChkDistLoad", v.DistLoads);
-  check("ChkLoadM", v.MomentLoads);
-  check("ChkDisp", v.Displacement);
-  check("ChkDMax", v.MaxElemThick);
-  check("ChkDispCol", v.AxialColours);
-  check("ChkMass", v.Masses);
-  check("ChkFlag", v.Flags);
+  for (const CheckField& f : kChecks) {
+    if (QCheckBox* c = Check(f.Name)) c->setChecked(v.*f.Value);
+  }
   if (v.TriadCorner >= 0 && v.TriadCorner <= 4) OptAxisG[static_cast<std::size_t>(v.TriadCorner)]->setChecked(true);
   if (v.MemberColouring >= 0 && v.MemberColouring <= 2) {
     OptElemCol[static_cast<std::size_t>(v.MemberColouring)]->setChecked(true);
@@ -196,20 +209,12 @@ void VibImgSetDialog::ShowValues() {
     OptVesDsp[static_cast<std::size_t>(v.SectionDisplay)]->setChecked(true);
   }
   ComboFontSize->setCurrentIndex(v.FontSetting >= -6 && v.FontSetting <= 5 ? v.FontSetting + 6 : -1);
-  const auto text = [this](const char* name, const std::string& t) {
-    if (QLineEdit* b = Box(name)) b->setText(Q(t));
-  };
-  text("txtDMax", v.DeformSize);
-  text("TxtZMAng", v.ClickAngle);
-  text("TxtZMoff", v.OffsetAngle);
-  text("TxtAxisBMax", v.AxisSize);
-  text("TxtLoadMax", v.LoadSize);
-  text("TxtSupMax", v.SupportSize);
-  text("TxtVesDspMax", SectionSizeShown(v.SectionSize));
-  text("TxtNodePntDsp", v.NodeDotSize);
-  text("TxtAxisGMax", v.TriadSize);
-  text("TxtMassMax", v.MassSize);
-  text("TxtFlagMax", v.FlagSize);
+  for (const TextField& f : kTexts) {
+    QLineEdit* b = Box(f.Name);
+    if (b == nullptr) continue;
+    const std::string& t = v.*f.Value;
+    b->setText(Q(f.Value == &VibImageSettings::SectionSize ? SectionSizeShown(t) : t));
+  }
   const auto row = [](ColourRow& r, const std::array<std::string, 3>& t) {
     for (std::size_t i = 0; i < 3; ++i) r.Boxes[i]->setText(Q(t[i]));
   };
@@ -222,25 +227,9 @@ void VibImgSetDialog::ShowValues() {
 
 void VibImgSetDialog::BtnOK_Click() {
   VibImageSettings v = values_;
-  const auto check = [this](const char* name, bool& value) {
-    if (QCheckBox* c = Check(name)) value = c->isChecked();
-  };
-  check("ChkNodeNo", v.NodeNumbers);
-  check("ChkElemNo", v.ElemNumbers);
-  check("ChkZaiNo", v.MatNumbers);
-  check("ChkAutoNodeNo", v.AutoNodeNumbers);
-  check("ChkNodePntDsp", v.NodeDots);
-  check("ChkAxisB", v.MemberAxes);
-  check("ChkAxisBS", v.StrongAxisThick);
-  check("ChkSupInRev", v.KeepSupportsBelow);
-  check("ChkLoad", v.PointLoads);
-  check("ChkDistLoad", v.DistLoads);
-  check("ChkLoadM", v.MomentLoads);
-  check("ChkDisp", v.Displacement);
-  check("ChkDMax", v.MaxElemThick);
-  check("ChkDispCol", v.AxialColours);
-  check("ChkMass", v.Masses);
-  check("ChkFlag", v.Flags);
+  for (const CheckField& f : kChecks) {
+    if (QCheckBox* c = Check(f.Name)) v.*f.Value = c->isChecked();
+  }
   for (int i = 0; i < 5; ++i) {
     if (OptAxisG[static_cast<std::size_t>(i)]->isChecked()) v.TriadCorner = i;
   }
@@ -249,20 +238,9 @@ void VibImgSetDialog::BtnOK_Click() {
     if (OptVesDsp[static_cast<std::size_t>(i)]->isChecked()) v.SectionDisplay = i;
   }
   if (ComboFontSize->currentIndex() >= 0) v.FontSetting = ComboFontSize->currentIndex() - 6;
-  const auto text = [this](const char* name, std::string& t) {
-    if (QLineEdit* b = Box(name)) t = S(b);
-  };
-  text("txtDMax", v.DeformSize);
-  text("TxtZMAng", v.ClickAngle);
-  text("TxtZMoff", v.OffsetAngle);
-  text("TxtAxisBMax", v.AxisSize);
-  text("TxtLoadMax", v.LoadSize);
-  text("TxtSupMax", v.SupportSize);
-  text("TxtVesDspMax", v.SectionSize);
-  text("TxtNodePntDsp", v.NodeDotSize);
-  text("TxtAxisGMax", v.TriadSize);
-  text("TxtMassMax", v.MassSize);
-  text("TxtFlagMax", v.FlagSize);
+  for (const TextField& f : kTexts) {
+    if (QLineEdit* b = Box(f.Name)) v.*f.Value = S(b);
+  }
   const auto row = [](const ColourRow& r, std::array<std::string, 3>& t) {
     for (std::size_t i = 0; i < 3; ++i) t[i] = S(r.Boxes[i]);
   };
