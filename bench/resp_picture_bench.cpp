@@ -13,8 +13,8 @@
 
 #include <QGuiApplication>
 #include <cmath>
-#include <cstdlib>
 
+#include "bench/bench_application.h"
 #include "platform/qt/qimage_canvas.h"
 #include "vibration/resp_drawing/resp_picture.h"
 
@@ -131,11 +131,4 @@ BENCHMARK_CAPTURE(Redraw, every_switch, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchpicture::RunBenchmarks<QGuiApplication>(argc, argv); }
