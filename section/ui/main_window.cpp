@@ -45,7 +45,7 @@ constexpr ControlRow kWindowControls[] = {
     {"BtnUndoRedo", ControlKind::CommandButton, "", {3990, 60, 900, 420}, "REDO", 1},
     {"Tab1", ControlKind::TabControl, "",
      {Vesnor12::kClientWidth - Vesnor12::kPanelWidth + 240, 540, Vesnor12::kPanelWidth - 360, 9285}},
-    {"Tab1_0", ControlKind::TabPage, "Tab1", {}, "形状・条件"},
+    {"Tab1_0", ControlKind::TabPage, "Tab1", {}, "材質・ねじり条件・図編"},
     {"Tab1_1", ControlKind::TabPage, "Tab1", {}, "メッシュ"},
     {"Tab1_2", ControlKind::TabPage, "Tab1", {}, "計算結果"},
 };
