@@ -14,6 +14,10 @@
 //                 results page (section/ui/panels)
 //   FileCommands  New, Open, Save with the lock beside the data file
 //                 (section/ui/commands)
+//   BuildCommand  the built-up section dialog and the section it makes
+//                 (section/ui/commands)
+//   OutputCommands  the output buttons' panel and the file outputs of the
+//                 results (section/ui/commands)
 //   Commands()    every command of the window, declared once in
 //                 section/ui/commands/section_command_table: the menus'
 //                 entries and the buttons run them by identifier
@@ -42,6 +46,8 @@ class PicturePane;
 class EditorPanel;
 class CalcPages;
 class FileCommands;
+class OutputCommands;
+class BuildCommand;
 
 // What start-up is given: the machine's folders and the data file named on
 // the command line (empty for none).
@@ -70,6 +76,8 @@ class Vesnor12 : public QMainWindow {
   EditorPanel& Editor() { return *editor_; }
   CalcPages& Calc() { return *calc_; }
   FileCommands& Files() { return *files_; }
+  OutputCommands& Outputs() { return *outputs_; }
+  BuildCommand& Build() { return *build_; }
 
   QWidget* Control(std::string_view name) const { return kit_.Control(name); }
   QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
@@ -136,6 +144,8 @@ class Vesnor12 : public QMainWindow {
   std::unique_ptr<EditorPanel> editor_;
   std::unique_ptr<CalcPages> calc_;
   std::unique_ptr<FileCommands> files_;
+  std::unique_ptr<OutputCommands> outputs_;
+  std::unique_ptr<BuildCommand> build_;
   bool closing_ = false;
 };
 
