@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/geometry/plane_geometry.h"
+#include "section/geometry/section_geometry.h"
 
 namespace section {
 namespace {
@@ -13,27 +13,10 @@ double Rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
 }  // namespace
 
 void DrawPreviewArc(platform::Canvas& canvas, double xs, double ys, double xc, double yc, double xe, double ye) {
-  const double r = std::hypot(xs - xc, ys - yc);
-  const double a1 = geometry::GetAngleXY2(xs - xc, ys - yc);
-  const double a2 = geometry::GetAngleXY2(xe - xc, ye - yc);
-  const auto arc = [&](double from, double to) { canvas.Circle(xc, yc, r, std::nullopt, Rad(from), Rad(to)); };
-  if (a1 >= 0 && a2 > 0) {
-    if (a1 < a2) {
-      arc(a1, a2);
-    } else {
-      arc(a1, 360);
-      arc(0, a2);
-    }
-  } else if (a1 >= 0) {
-    arc(a1, a2 + 360);
-  } else if (a2 > 0) {
-    arc(a1 + 360, 360);
-    arc(0, a2);
-  } else if (a1 > a2) {
-    arc(a1 + 360, 360);
-    arc(0, a2 + 360);
-  } else {
-    arc(a1 + 360, a2 + 360);
+  const ArcPieces pieces = ArcDrawPieces(xs, ys, xc, yc, xe, ye);
+  for (int i = 0; i < pieces.count; ++i) {
+    const auto& p = pieces.piece[static_cast<std::size_t>(i)];
+    canvas.Circle(xc, yc, pieces.r, std::nullopt, Rad(p[0]), Rad(p[1]));
   }
 }
 

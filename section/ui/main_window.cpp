@@ -25,6 +25,7 @@
 #include "section/ui/commands/build_command.h"
 #include "section/ui/commands/file_commands.h"
 #include "section/ui/commands/output_commands.h"
+#include "section/ui/commands/registration_command.h"
 #include "section/ui/commands/section_command_table.h"
 #include "section/ui/dialogs/radius_dialog.h"
 #include "section/ui/panels/calc_pages.h"
@@ -83,6 +84,7 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   files_ = std::make_unique<FileCommands>(*this);
   outputs_ = std::make_unique<OutputCommands>(*this);
   build_ = std::make_unique<BuildCommand>(*this);
+  registration_ = std::make_unique<RegistrationCommand>(*this);
 
   // Every declared button runs its command.
   for (const commands::Command& c : commands_.All()) {

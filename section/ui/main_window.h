@@ -16,6 +16,8 @@
 //                 (section/ui/commands)
 //   BuildCommand  the built-up section dialog and the section it makes
 //                 (section/ui/commands)
+//   RegistrationCommand  the registration into the section library
+//                 (section/ui/commands)
 //   OutputCommands  the output buttons' panel and the file outputs of the
 //                 results (section/ui/commands)
 //   Commands()    every command of the window, declared once in
@@ -48,6 +50,7 @@ class CalcPages;
 class FileCommands;
 class OutputCommands;
 class BuildCommand;
+class RegistrationCommand;
 
 // What start-up is given: the machine's folders and the data file named on
 // the command line (empty for none).
@@ -78,6 +81,7 @@ class Vesnor12 : public QMainWindow {
   FileCommands& Files() { return *files_; }
   OutputCommands& Outputs() { return *outputs_; }
   BuildCommand& Build() { return *build_; }
+  RegistrationCommand& Registration() { return *registration_; }
 
   QWidget* Control(std::string_view name) const { return kit_.Control(name); }
   QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
@@ -146,6 +150,7 @@ class Vesnor12 : public QMainWindow {
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<OutputCommands> outputs_;
   std::unique_ptr<BuildCommand> build_;
+  std::unique_ptr<RegistrationCommand> registration_;
   bool closing_ = false;
 };
 

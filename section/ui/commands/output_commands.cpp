@@ -107,6 +107,7 @@ void OutputCommands::SetPrintBtn() {
   const SectionDoc& doc = w_.Doc();
   const bool results = doc.Result.Valid;
   w_.Control("BtnOutPutEtc")->setEnabled(results);
+  if (QWidget* reg = w_.FindControl("BtnZaiRec")) reg->setEnabled(results);
   for (const char* name : {"BtnExcelOut", "BtnClipCopy", "BtnDxfOut", "BtnHtmlOut", "BtnCsvOut", "BtnBmpOut"})
     w_.Control(name)->setEnabled(results);
   w_.Control("BtnCadOut")->setEnabled(results && !doc.Paths.CadName.empty() && !doc.Paths.CadExe.empty());

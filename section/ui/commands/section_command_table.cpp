@@ -6,6 +6,7 @@
 #include "section/ui/commands/build_command.h"
 #include "section/ui/commands/file_commands.h"
 #include "section/ui/commands/output_commands.h"
+#include "section/ui/commands/registration_command.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
@@ -33,6 +34,7 @@ void Generate(Vesnor12& w, int) { w.Editor().BtnElemGen_Click(); }
 void BasePoint(Vesnor12& w, int) { w.Editor().BtnGetPbase_Click(); }
 void Rotate(Vesnor12& w, int) { w.Editor().BtnRotate_Click(); }
 void BuildUp(Vesnor12& w, int) { w.Build().BtnBuild_Click(); }
+void Register(Vesnor12& w, int) { w.Registration().BtnZaiRec_Click(); }
 void OutputPanel(Vesnor12& w, int) { w.Outputs().BtnOutPutEtc_Click(); }
 void ClipCopy(Vesnor12& w, int) { w.Outputs().BtnClipCopy_Click(); }
 void ExcelOut(Vesnor12& w, int) { w.Outputs().BtnExcelOut_Click(); }
@@ -91,6 +93,7 @@ constexpr CommandBinding kCommands[] = {
     {"view.switch.dimensions", "寸法を表示(&D)", "", &Twin<kChkDim>, 0, true},
     {"calc.mesh", "メッシュ作成(&M)", "BtnMesh", &Mesh},
     {"calc.run", "計算実行(&C)", "BtnClc", &Calculate},
+    {"output.register", "", "BtnZaiRec", &Register},
     {"output.panel", "", "BtnOutPutEtc", &OutputPanel},
     {"output.copy", "", "BtnClipCopy", &ClipCopy},
     {"output.excel", "エクセル貼り付け(&X)", "BtnExcelOut", &ExcelOut},
