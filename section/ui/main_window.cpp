@@ -26,6 +26,7 @@
 #include "section/ui/commands/file_commands.h"
 #include "section/ui/commands/output_commands.h"
 #include "section/ui/commands/registration_command.h"
+#include "section/ui/commands/report_commands.h"
 #include "section/ui/commands/section_command_table.h"
 #include "section/ui/dialogs/radius_dialog.h"
 #include "section/ui/panels/calc_pages.h"
@@ -85,6 +86,7 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   outputs_ = std::make_unique<OutputCommands>(*this);
   build_ = std::make_unique<BuildCommand>(*this);
   registration_ = std::make_unique<RegistrationCommand>(*this);
+  reports_ = std::make_unique<ReportCommands>(*this);
 
   // Every declared button runs its command.
   for (const commands::Command& c : commands_.All()) {
@@ -161,7 +163,7 @@ void Vesnor12::ShowPage(PicturePage page) {
 
 void Vesnor12::ReDraw() {
   picture_->Redraw();
-  if (outputs_) outputs_->SetPrintBtn();
+  if (outputs_ && reports_) outputs_->SetPrintBtn();
 }
 
 void Vesnor12::CalcSnapPos() {

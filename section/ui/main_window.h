@@ -18,6 +18,8 @@
 //                 (section/ui/commands)
 //   RegistrationCommand  the registration into the section library
 //                 (section/ui/commands)
+//   ReportCommands  the preview, print settings, PDF and print of the
+//                 report (section/ui/commands)
 //   OutputCommands  the output buttons' panel and the file outputs of the
 //                 results (section/ui/commands)
 //   Commands()    every command of the window, declared once in
@@ -51,6 +53,7 @@ class FileCommands;
 class OutputCommands;
 class BuildCommand;
 class RegistrationCommand;
+class ReportCommands;
 
 // What start-up is given: the machine's folders and the data file named on
 // the command line (empty for none).
@@ -82,6 +85,7 @@ class Vesnor12 : public QMainWindow {
   OutputCommands& Outputs() { return *outputs_; }
   BuildCommand& Build() { return *build_; }
   RegistrationCommand& Registration() { return *registration_; }
+  ReportCommands& Reports() { return *reports_; }
 
   QWidget* Control(std::string_view name) const { return kit_.Control(name); }
   QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
@@ -151,6 +155,7 @@ class Vesnor12 : public QMainWindow {
   std::unique_ptr<OutputCommands> outputs_;
   std::unique_ptr<BuildCommand> build_;
   std::unique_ptr<RegistrationCommand> registration_;
+  std::unique_ptr<ReportCommands> reports_;
   bool closing_ = false;
 };
 

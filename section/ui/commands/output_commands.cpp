@@ -1,4 +1,5 @@
 #include "section/ui/commands/output_commands.h"
+#include "section/ui/commands/report_commands.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -108,6 +109,7 @@ void OutputCommands::SetPrintBtn() {
   const bool results = doc.Result.Valid;
   w_.Control("BtnOutPutEtc")->setEnabled(results);
   if (QWidget* reg = w_.FindControl("BtnZaiRec")) reg->setEnabled(results);
+  w_.Reports().SetPrintBtn(results);
   for (const char* name : {"BtnExcelOut", "BtnClipCopy", "BtnDxfOut", "BtnHtmlOut", "BtnCsvOut", "BtnBmpOut"})
     w_.Control(name)->setEnabled(results);
   w_.Control("BtnCadOut")->setEnabled(results && !doc.Paths.CadName.empty() && !doc.Paths.CadExe.empty());

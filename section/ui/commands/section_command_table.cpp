@@ -7,6 +7,7 @@
 #include "section/ui/commands/file_commands.h"
 #include "section/ui/commands/output_commands.h"
 #include "section/ui/commands/registration_command.h"
+#include "section/ui/commands/report_commands.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
@@ -35,6 +36,10 @@ void BasePoint(Vesnor12& w, int) { w.Editor().BtnGetPbase_Click(); }
 void Rotate(Vesnor12& w, int) { w.Editor().BtnRotate_Click(); }
 void BuildUp(Vesnor12& w, int) { w.Build().BtnBuild_Click(); }
 void Register(Vesnor12& w, int) { w.Registration().BtnZaiRec_Click(); }
+void PreView(Vesnor12& w, int) { w.Reports().BtnPreView_Click(); }
+void PrintConfig(Vesnor12& w, int) { w.Reports().BtnPrintConfig_Click(); }
+void PdfOut(Vesnor12& w, int) { w.Reports().BtnPdfOut_Click(); }
+void PrintOut(Vesnor12& w, int) { w.Reports().BtnPrintOut_Click(); }
 void OutputPanel(Vesnor12& w, int) { w.Outputs().BtnOutPutEtc_Click(); }
 void ClipCopy(Vesnor12& w, int) { w.Outputs().BtnClipCopy_Click(); }
 void ExcelOut(Vesnor12& w, int) { w.Outputs().BtnExcelOut_Click(); }
@@ -94,6 +99,10 @@ constexpr CommandBinding kCommands[] = {
     {"calc.mesh", "メッシュ作成(&M)", "BtnMesh", &Mesh},
     {"calc.run", "計算実行(&C)", "BtnClc", &Calculate},
     {"output.register", "", "BtnZaiRec", &Register},
+    {"report.preview", "", "BtnPreView", &PreView},
+    {"report.settings", "印刷設定(&P)", "BtnPrintConfig", &PrintConfig},
+    {"report.pdf", "PDF形式(&P)", "BtnPdfOut", &PdfOut},
+    {"report.print", "印刷(&P)", "BtnPrintOut", &PrintOut},
     {"output.panel", "", "BtnOutPutEtc", &OutputPanel},
     {"output.copy", "", "BtnClipCopy", &ClipCopy},
     {"output.excel", "エクセル貼り付け(&X)", "BtnExcelOut", &ExcelOut},
@@ -104,7 +113,8 @@ constexpr CommandBinding kCommands[] = {
     {"output.bmp", "BMP形式(&B)", "BtnBmpOut", &BmpOut},
 };
 
-constexpr const char* kFileMenu[] = {"file.new", "file.open", "file.save", "-", "file.exit"};
+constexpr const char* kFileMenu[] = {"file.new", "file.open", "file.save", "-", "report.print", "report.settings",
+                                     "-", "file.exit"};
 constexpr const char* kEditMenu[] = {"edit.undo", "edit.redo"};
 constexpr const char* kViewMenu[] = {"view.fit",
                                      "view.back",
@@ -117,7 +127,7 @@ constexpr const char* kViewMenu[] = {"view.fit",
                                      "view.switch.node_numbers",
                                      "view.switch.dimensions"};
 constexpr const char* kCalcMenu[] = {"calc.mesh", "calc.run"};
-constexpr const char* kFileOutMenu[] = {"output.cad", "output.dxf", "output.html", "output.csv", "output.bmp", "-",
+constexpr const char* kFileOutMenu[] = {"report.pdf", "output.cad", "output.dxf", "output.html", "output.csv", "output.bmp", "-",
                                         "output.excel"};
 
 const SectionMenu kMenus[] = {
