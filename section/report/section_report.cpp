@@ -113,7 +113,9 @@ std::optional<SectionReportPicture> SectionPictureForReport(const ShapeElemTable
   else if (dx > 0) s = hw / (dx * kTwipsPerMm);
   else if (dy > 0) s = hh / (dy * kTwipsPerMm);
   if (!(s > 0) || !std::isfinite(s)) return std::nullopt;
-  s = std::floor(s * 100 + 0.5) / 100;
+  // Two decimals, cut rather than rounded: a scale rounded up would draw the
+  // shape beyond its area, where the edge of the area cuts it off.
+  s = std::floor(s * 100 * (1 + 1e-12)) / 100;
   if (maxScale > 0 && s > maxScale) s = maxScale;
   if (!(s > 0)) s = 0.01;  // a shape too large for two decimals still shows
   const double wx = hw / (s * kTwipsPerMm), wy = hh / (s * kTwipsPerMm);

@@ -48,7 +48,8 @@ void WriteSectionReportData(const std::string& path, const std::vector<report::R
 // 2 mm arms, fitted into the area the page composer gives a picture of the
 // main picture's aspect (pictureWidth x pictureHeight, any unit) at
 // imageScale per cent of the printed width, at a scale of paper mm per
-// section mm brought to two decimals and capped by maxScale, with the line
+// section mm cut to two decimals (never rounded up past the area) and
+// capped by maxScale, with the line
 // "作図倍率=" and the scale at its top left.
 struct SectionReportPicture {
   report::ReportPicture picture;

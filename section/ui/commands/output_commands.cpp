@@ -38,11 +38,11 @@ using platform::MsgIcon;
 using platform::ControlKind;
 using platform::ControlRow;
 
-// The output buttons' panel lies over the picture below its button, closed
-// until the button opens it.
+// The output buttons' panel lies below its button, over the picture and the
+// tabs, closed until the button opens it.
 constexpr ControlRow kOutputControls[] = {
-    {"BtnOutPutEtc", ControlKind::CommandButton, "", {5100, 60, 1200, 420}, "ﾌｧｲﾙ出力"},
-    {"PicOutPutBtn", ControlKind::Panel, "", {5100, 500, 5820, 540}},
+    {"BtnOutPutEtc", ControlKind::CommandButton, "", {13470, 60, 1140, 420}, "ﾌｧｲﾙ出力"},
+    {"PicOutPutBtn", ControlKind::Panel, "", {8790, 500, 5820, 540}},
     {"BtnExcelOut", ControlKind::CommandButton, "PicOutPutBtn", {60, 60, 780, 420}, "E&XL"},
     {"BtnClipCopy", ControlKind::CommandButton, "PicOutPutBtn", {880, 60, 780, 420}, "COP&Y"},
     {"BtnCadOut", ControlKind::CommandButton, "PicOutPutBtn", {1700, 60, 780, 420}, "C&AD"},

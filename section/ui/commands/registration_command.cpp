@@ -17,6 +17,7 @@
 #include "section/ui/dialogs/registration_dialog.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/calc_pages.h"
+#include "section/ui/panels/page_rows.h"
 
 namespace section {
 namespace {
@@ -34,8 +35,10 @@ std::string BmpBytes(const QImage& image) {
 }  // namespace
 
 RegistrationCommand::RegistrationCommand(Vesnor12& window) : w_(window) {
-  w_.Kit().Build(platform::ControlRow{"BtnZaiRec", platform::ControlKind::CommandButton, "",
-                                      {6420, 60, 1920, 420}, "断面データ登録(&R)"});
+  // On the results page, below the display switches: the registration
+  // follows a look at the results.
+  w_.Kit().Build(platform::ControlRow{"BtnZaiRec", platform::ControlKind::CommandButton, "Tab1_2",
+                                      {120, kTabTop + 7380, 2400, 420}, "断面データ登録(&R)"});
 }
 
 void RegistrationCommand::ShowDialog(RegistrationDialog& dialog) { platform::ExecModal(dialog); }

@@ -32,10 +32,10 @@ using platform::ControlKind;
 using platform::ControlRow;
 
 constexpr ControlRow kReportControls[] = {
-    {"BtnPreView", ControlKind::CommandButton, "", {8460, 60, 1260, 420}, "プレビュー"},
-    {"BtnPrintConfig", ControlKind::CommandButton, "", {9750, 60, 900, 420}, "設定&C"},
-    {"BtnPdfOut", ControlKind::CommandButton, "", {10680, 60, 900, 420}, "PD&F"},
-    {"BtnPrintOut", ControlKind::CommandButton, "", {11610, 60, 900, 420}, "印刷&P"},
+    {"BtnPreView", ControlKind::CommandButton, "", {9900, 60, 1080, 420}, "プレビュー"},
+    {"BtnPrintConfig", ControlKind::CommandButton, "", {11010, 60, 780, 420}, "設定&C"},
+    {"BtnPdfOut", ControlKind::CommandButton, "", {11820, 60, 780, 420}, "PD&F"},
+    {"BtnPrintOut", ControlKind::CommandButton, "", {12630, 60, 780, 420}, "印刷&P"},
 };
 
 struct Tip {
@@ -108,6 +108,8 @@ std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title)
 
 std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* title) {
   SectionDoc& doc = w_.Doc();
+  // The picture scale is the run's own, whole until the preview changes it.
+  if (doc.Settings.PreView.ComboImgScale <= 0) doc.Settings.PreView.ComboImgScale = 100;
   std::optional<report::ReportPages> pages = report::ReportPages{};
   if (mode != report::PreviewMode::PrintSettings) {
     pages = MakeReport(title);

@@ -25,7 +25,10 @@ using platform::ControlRow;
 // preview's title and the square preview on the right.
 constexpr platform::TwipsRect kTabRect{120, 120, 9000, 5520};
 constexpr platform::TwipsRect kPreviewRect{9360, 1080, 3840, 3840};
-constexpr double kBoxLeft = 6480, kBoxTop = 240, kBoxPitch = 420;
+// Rows of a tab page are placed from the top of its tab control, whose
+// tabs take the first 420 twips.
+constexpr double kPageTop = 420;
+constexpr double kBoxLeft = 6480, kBoxTop = kPageTop + 240, kBoxPitch = 420;
 
 constexpr ControlRow kBuildUpControls[] = {
     {"Tab1", ControlKind::TabControl, "", kTabRect},
@@ -57,7 +60,7 @@ BuildUpDialog::BuildUpDialog(const BuildUpDims& dims, ShapeElemTable& shape, std
     QWidget* pageWidget = kit_.Control(page);
     auto* sample = new platform::PictureBox(QString::fromStdString("PicSamp(" + std::to_string(k) + ")"), pageWidget);
     kit_.Register("PicSamp(" + std::to_string(k) + ")", sample);
-    platform::SetTwips(sample, {120, 120, 6180, 4860});
+    platform::SetTwips(sample, {120, kPageTop + 60, 6180, 4860});
     PicSamp[static_cast<std::size_t>(k)] = sample;
     const std::string boxName = names.emplace_back("TxtData" + std::string(BuildUpTag(kind)));
     const std::vector<std::string> letters = BuildUpBoxLetters(kind);

@@ -165,6 +165,12 @@ TEST(SectionReport, PictureScaleCappedAndArcsAsChords) {
   p = SectionPictureForReport(shape, std::pair{0.0, 0.0}, 300, 200, printWidth, 100, 10, 8);
   EXPECT_DOUBLE_EQ(p->scale, 1.5);
   EXPECT_EQ(p->label, "作図倍率=1.5");
+  // A fit of 0.546 is cut to 0.54, so that the whole shape lies in the area.
+  p = SectionPictureForReport(shape, std::nullopt, 300, 200, 0.546 * 100 * 56.7, 100, 10, 8);
+  EXPECT_DOUBLE_EQ(p->scale, 0.54);
+  const report::PictureScale fit = report::ScaleOf(p->picture);
+  EXPECT_LE(fit.Left, shape.Extent.XMin);
+  EXPECT_GE(fit.Right, shape.Extent.XMax);
   EXPECT_EQ(ReportScaleText(0.35), ".35");
   EXPECT_EQ(ReportScaleText(2), "2");
 }
