@@ -12,7 +12,8 @@
 //     templates (-buildup-T1 ... -buildup-B2, and -buildup-error with the
 //     dimensions that make no shape), the registration dialog (-register),
 //     the CAD and DXF question (-dxf-1), the report's preview (-preview-1)
-//     and its PDF window (-pdf-1), the print settings (-printset-1) and the
+//     and its PDF window (-pdf-1), the print settings (-printset-1), the
+//     image settings (-imgset-1), the CAD and DXF settings (-layset-1) and the
 //     new-section and close questions as the program asks them (-new-1,
 //     -exit-1, answered No or Cancel).
 //     Then the scripted run in a new section: a rectangle by typed corners,
@@ -265,6 +266,14 @@ int main(int argc, char** argv) {
   {
     shots::ModalShots modal("");
     modal.Run(prefix + "-printset", [&] { window.RunCommand("report.settings"); });
+  }
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-imgset", [&] { window.RunCommand("settings.image"); });
+  }
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-layset", [&] { window.RunCommand("settings.layers"); });
   }
   {
     shots::ModalShots modal("");

@@ -27,6 +27,7 @@
 #include "section/ui/commands/output_commands.h"
 #include "section/ui/commands/registration_command.h"
 #include "section/ui/commands/report_commands.h"
+#include "section/ui/commands/settings_commands.h"
 #include "section/ui/commands/section_command_table.h"
 #include "section/ui/dialogs/radius_dialog.h"
 #include "section/ui/panels/calc_pages.h"
@@ -87,6 +88,7 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   build_ = std::make_unique<BuildCommand>(*this);
   registration_ = std::make_unique<RegistrationCommand>(*this);
   reports_ = std::make_unique<ReportCommands>(*this);
+  settings_ = std::make_unique<SettingsCommands>(*this);
 
   // Every declared button runs its command.
   for (const commands::Command& c : commands_.All()) {

@@ -20,6 +20,8 @@
 //                 (section/ui/commands)
 //   ReportCommands  the preview, print settings, PDF and print of the
 //                 report (section/ui/commands)
+//   SettingsCommands  the image settings and the CAD and DXF output
+//                 settings (section/ui/commands)
 //   OutputCommands  the output buttons' panel and the file outputs of the
 //                 results (section/ui/commands)
 //   Commands()    every command of the window, declared once in
@@ -54,6 +56,7 @@ class OutputCommands;
 class BuildCommand;
 class RegistrationCommand;
 class ReportCommands;
+class SettingsCommands;
 
 // What start-up is given: the machine's folders and the data file named on
 // the command line (empty for none).
@@ -86,6 +89,7 @@ class Vesnor12 : public QMainWindow {
   BuildCommand& Build() { return *build_; }
   RegistrationCommand& Registration() { return *registration_; }
   ReportCommands& Reports() { return *reports_; }
+  SettingsCommands& SettingsMenu() { return *settings_; }
 
   QWidget* Control(std::string_view name) const { return kit_.Control(name); }
   QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
@@ -156,6 +160,7 @@ class Vesnor12 : public QMainWindow {
   std::unique_ptr<BuildCommand> build_;
   std::unique_ptr<RegistrationCommand> registration_;
   std::unique_ptr<ReportCommands> reports_;
+  std::unique_ptr<SettingsCommands> settings_;
   bool closing_ = false;
 };
 

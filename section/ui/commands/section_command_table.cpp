@@ -8,6 +8,7 @@
 #include "section/ui/commands/output_commands.h"
 #include "section/ui/commands/registration_command.h"
 #include "section/ui/commands/report_commands.h"
+#include "section/ui/commands/settings_commands.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
@@ -40,6 +41,8 @@ void PreView(Vesnor12& w, int) { w.Reports().BtnPreView_Click(); }
 void PrintConfig(Vesnor12& w, int) { w.Reports().BtnPrintConfig_Click(); }
 void PdfOut(Vesnor12& w, int) { w.Reports().BtnPdfOut_Click(); }
 void PrintOut(Vesnor12& w, int) { w.Reports().BtnPrintOut_Click(); }
+void ImgConfig(Vesnor12& w, int) { w.SettingsMenu().MnuImgConfig_Click(); }
+void LayerConfig(Vesnor12& w, int) { w.SettingsMenu().MnuLayerConfig_Click(); }
 void OutputPanel(Vesnor12& w, int) { w.Outputs().BtnOutPutEtc_Click(); }
 void ClipCopy(Vesnor12& w, int) { w.Outputs().BtnClipCopy_Click(); }
 void ExcelOut(Vesnor12& w, int) { w.Outputs().BtnExcelOut_Click(); }
@@ -104,6 +107,8 @@ constexpr CommandBinding kCommands[] = {
     {"report.pdf", "PDF形式(&P)", "BtnPdfOut", &PdfOut},
     {"report.print", "印刷(&P)", "BtnPrintOut", &PrintOut},
     {"output.panel", "", "BtnOutPutEtc", &OutputPanel},
+    {"settings.image", "イメージ表示設定(&I)", "", &ImgConfig},
+    {"settings.layers", "CAD・DXF出力設定(&L)", "", &LayerConfig},
     {"output.copy", "", "BtnClipCopy", &ClipCopy},
     {"output.excel", "エクセル貼り付け(&X)", "BtnExcelOut", &ExcelOut},
     {"output.cad", "CAD作図(&C)", "BtnCadOut", &CadOut},
@@ -127,6 +132,7 @@ constexpr const char* kViewMenu[] = {"view.fit",
                                      "view.switch.node_numbers",
                                      "view.switch.dimensions"};
 constexpr const char* kCalcMenu[] = {"calc.mesh", "calc.run"};
+constexpr const char* kSettingsMenu[] = {"settings.image", "settings.layers"};
 constexpr const char* kFileOutMenu[] = {"report.pdf", "output.cad", "output.dxf", "output.html", "output.csv", "output.bmp", "-",
                                         "output.excel"};
 
@@ -136,6 +142,7 @@ const SectionMenu kMenus[] = {
     {"表示(&V)", kViewMenu, static_cast<int>(std::size(kViewMenu))},
     {"計算(&C)", kCalcMenu, static_cast<int>(std::size(kCalcMenu))},
     {"ファイル出力(&F)", kFileOutMenu, static_cast<int>(std::size(kFileOutMenu))},
+    {"環境設定(&C)", kSettingsMenu, static_cast<int>(std::size(kSettingsMenu))},
 };
 
 }  // namespace
