@@ -27,11 +27,7 @@ class VesnorOutputsTest : public VesnorWindowTest {
  protected:
   // The sample box calculated by the line integral.
   void Calculated() {
-    Start(StageSample("sample_box.ZC12"));
-    platform::ScriptedMessageBoxes boxes;
-    W().Calc().TabClc->setCurrentIndex(1);
-    ASSERT_TRUE(W().RunCommand("calc.run"));
-    ASSERT_TRUE(D().Result.Valid);
+    StartCalculated();
     D().FileSettings.DataTitle = "箱形 \"A\", <b>&";
     D().FileSettings.DataComment = "一行目\r\n二行目";
   }

@@ -28,13 +28,6 @@ namespace section {
 
 class VesnorRegistrationTest : public VesnorWindowTest {
  protected:
-  void Calculated() {
-    Start(StageSample("sample_box.ZC12"));
-    platform::ScriptedMessageBoxes boxes;
-    W().Calc().TabClc->setCurrentIndex(1);
-    ASSERT_TRUE(W().RunCommand("calc.run"));
-    ASSERT_TRUE(D().Result.Valid);
-  }
   static void Fill(QDialog& d, const char* file, const char* name, const char* size) {
     auto& r = static_cast<RegistrationDialog&>(d);
     r.TxtFile->setText(QString::fromUtf8(file));
@@ -67,7 +60,7 @@ TEST_F(VesnorRegistrationTest, RefusedWithoutResultsAndCancelWritesNothing) {
 }
 
 TEST_F(VesnorRegistrationTest, RegisteredSectionIsOfferedByTheLibraryReaders) {
-  Calculated();
+  StartCalculated();
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs modal;
   std::string standard;

@@ -21,10 +21,7 @@ namespace section {
 class VesnorReportTest : public VesnorWindowTest {
  protected:
   void Calculated() {
-    Start(StageSample("sample_box.ZC12"));
-    platform::ScriptedMessageBoxes boxes;
-    W().Calc().TabClc->setCurrentIndex(1);
-    ASSERT_TRUE(W().RunCommand("calc.run"));
+    StartCalculated();
     D().FileSettings.DataTitle = "箱形断面";
     D().FileSettings.DataComment = "注記 \"引用\", 続き";
   }
