@@ -21,14 +21,6 @@ constexpr std::size_t kTemplateLines = 2 + kMaxLoadPatterns;
 
 bool IsPattern(int p) { return p >= 1 && p <= kMaxLoadPatterns; }
 
-double LeadingNumber(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const basic::RuntimeError&) {
-    return 0;
-  }
-}
-
 bool FieldTextKept(const std::string& text) { return text::KeptAsOneField(text); }
 
 }  // namespace
@@ -44,7 +36,7 @@ std::vector<std::string> PatternListItems(const BeamModel& model) {
   return items;
 }
 
-int PatternOfListItem(const std::string& item) { return static_cast<int>(LeadingNumber(basic::Left(item, 3))); }
+int PatternOfListItem(const std::string& item) { return static_cast<int>(basic::ValOrZero(basic::Left(item, 3))); }
 
 bool SwitchPattern(BeamModel& model, int pattern) {
   if (!IsPattern(pattern) || !IsPattern(model.Patterns.Current)) return false;
