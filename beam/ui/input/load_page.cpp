@@ -18,6 +18,7 @@
 #include "beam/ui/dialogs/pattern_copy_dialogs.h"
 #include "common/basic/number_text.h"
 #include "common/clip_paste/clip_rows.h"
+#include "common/ui/load_patterns/pattern_combine_dialog.h"
 #include "common/ui/templates/template_chooser.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
@@ -195,9 +196,15 @@ void LoadPage::GoToPattern(int pattern) {
   SwitchPattern(doc_, pattern);
   doc_.ResultShown = doc_.Patterns.Rec[pattern].ClcFlag > 0 && doc_.ResultShown;
   ShowPatternHeader();
+  FocusPatternName();
   host_.DspGridNode();
   host_.DspPicBolk();
 }
+
+// The name box takes the focus after a pattern switch and after a copy,
+// kept or cancelled, so that the next keys name the pattern; a page that
+// is not shown takes none, which is ignored.
+void LoadPage::FocusPatternName() { TxtPLoadName->setFocus(); }
 
 void LoadPage::ComboPLoad_Click() { GoToPattern(ComboPLoad->currentIndex() + 1); }
 
@@ -356,9 +363,15 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
   const int current = doc_.Patterns.Current;
   if (current < 1 || current > kMaxLoadPatterns) return;
   if (Index == 0) {
-    const std::optional<PatternCombineAnswer> answer =
-        ShowPLoadCopy({PatternListItems(doc_), current, doc_.Patterns.Rec[current].Name}, page_->window());
-    if (!answer) return;
+    const std::optional<load_patterns::CombineChoice> answer =
+        load_patterns::ShowPLoadCopy(CombineDialogInputsOf(doc_, doc_.CombineAppendNumbers), page_->window());
+    if (!answer) {
+      FocusPatternName();
+      return;
+    }
+    // The number-append box is kept for the next time, whatever becomes of
+    // the combination.
+    doc_.CombineAppendNumbers = answer->AppendNumbers;
     // Refused before the snapshot, so that a refusal leaves no undo step.
     BeamModel trial = doc_;
     if (std::optional<platform::MsgShown> refused = CombinePatterns(trial, answer->Sources, answer->Name)) {
@@ -370,7 +383,10 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
     CombinePatterns(doc_, answer->Sources, answer->Name);
   } else {
     const std::optional<SerialCopyChoice> answer = ShowPLoadCopy2(PatternListItems(doc_), page_->window());
-    if (!answer) return;
+    if (!answer) {
+      FocusPatternName();
+      return;
+    }
     BeamModel trial = doc_;
     if (SerialCopyPatterns(trial, *answer) == 0) {
       platform::MsgBox("コピーする荷重パターンがありません.", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
@@ -384,6 +400,7 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
   ShowPatternHeader();
   // Only the overwritten patterns lost their results; the copy cleared them.
   Changed(-1);
+  FocusPatternName();
 }
 
 }  // namespace beam
