@@ -101,10 +101,6 @@ int TabShown(const platform::FormKit& kit, const char* name) {
   return tabs != nullptr ? tabs->currentIndex() : -1;
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  return (std::filesystem::path(folder) / name).string();
-}
-
 std::string ControlText(platform::FormKit& kit, const char* name) {
   QWidget* control = kit.FindControl(name);
   if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text().toStdString();
@@ -350,21 +346,8 @@ std::string OutputCommands::PatternName() const {
 
 std::optional<std::string> OutputCommands::AskOutputPath(const char* title, const char* filter, const char* suffix,
                                                          std::string& folder) {
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogKind::Save;
-  request.title = title;
-  request.filter = filter;
-  request.defaultSuffix = suffix;
-  request.initialDir = folder;
-  request.fileName = report::ProposedOutputName(OutputName(), PatternName());
-  std::optional<std::string> path = platform::ShowFileDialog(request);
-  if (!path || path->empty()) return std::nullopt;
-  const report::ChosenOutput chosen = report::SplitChosenPath(*path);
-  if (chosen.FileName.empty()) return std::nullopt;
-  folder = chosen.Folder;
   OutputName();
-  outputName_ = chosen.FileName;
-  return JoinPath(chosen.Folder, chosen.FileName);
+  return report::AskOutputPath({title, filter, suffix}, outputName_, PatternName(), folder);
 }
 
 QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
