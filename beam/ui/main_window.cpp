@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +41,7 @@
 #include "platform/core/twips.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/qimage_canvas.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/window_frame.h"
 
@@ -274,6 +276,34 @@ void Bolk::InitShortCutTable() {
 void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
 
 ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_); }
+
+QImage Bolk::PictureImage(int widthPixels, int heightPixels) {
+  platform::QImageCanvas canvas(widthPixels, heightPixels);
+  canvas.SetFont(picture_->PicBolk->Canvas().Font());
+  BeamPictureInput in = picture_->PictureInput();
+  in.BottomExtra = 1;
+  DrawBeamPicture(canvas, in);
+  return canvas.Image().copy();
+}
+
+BeamCompositionInput Bolk::CompositionInput() {
+  const BeamPictureInput pic = picture_->PictureInput();
+  BeamCompositionInput in;
+  in.Model = &doc_.Model();
+  in.Img = &doc_.Settings.ImgSet;
+  // A scale the settings never set draws at the picture's size.
+  in.Scale = doc_.Settings.LaySet.TxtScale > 0 ? doc_.Settings.LaySet.TxtScale : 1;
+  const std::optional<BeamPictureOutcome>& last = picture_->LastDrawing();
+  in.TotalLength = last && last->Frame ? last->Frame->BeamLength : 0;
+  in.ResultShown = pic.ResultShown;
+  in.Results = pic.Results;
+  in.Figures = pic.Figures;
+  if (const auto* gv = qobject_cast<const QLineEdit*>(kit_.FindControl("TxtGV"))) in.GVText = gv->text().toStdString();
+  in.MMaxCaption = picture_->LblMMax->text().toStdString();
+  in.PatternCaption = pic.PatternCaption;
+  in.Accuracy = doc_.ClcSet;
+  return in;
+}
 
 platform::VbColor Bolk::MaxCellColor() {
   const auto part = [](const std::string& text) {

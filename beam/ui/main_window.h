@@ -131,6 +131,8 @@ class Bolk : public QMainWindow,
   void RunCommand(std::string_view id) override;
   // Results.
   ResultTableSettings ResultSettings() override;
+  QImage PictureImage(int widthPixels, int heightPixels) override;
+  BeamCompositionInput CompositionInput() override;
   platform::VbColor MaxCellColor() override;
   void FocusPicture() override;
   void PopupResultMenu() override;

@@ -56,6 +56,11 @@ void ViewMenuSections(Bolk& w, int i) { w.Picture().MnuViewVesDsp_Click(i); }
 void PicturePopup(Bolk& w, int i) { w.Picture().mnuImgCmd_Click(i); }
 void ResultCopy(Bolk& w, int) { w.Results().mnuResCopy_Click(); }
 void CsvOut(Bolk& w, int) { w.Outputs().BtnCsvOut_Click(); }
+void BmpOut(Bolk& w, int) { w.Outputs().BtnBmpOut_Click(); }
+void DxfOut(Bolk& w, int) { w.Outputs().BtnDxfOut_Click(); }
+void CadOut(Bolk& w, int) { w.Outputs().BtnCadOut_Click(); }
+void ClipOut(Bolk& w, int) { w.Outputs().BtnClipOut_Click(); }
+void PrintOut(Bolk& w, int) { w.Reports().BtnPrintOut_Click(); }
 void ExcelOut(Bolk& w, int) { w.Outputs().BtnExcelOut_Click(); }
 void TemplateEditor(Bolk& w, int) { w.Templates().MnuTmpConfig_Click(); }
 void PreView(Bolk& w, int) { w.Reports().BtnPreView_Click(); }
@@ -124,7 +129,12 @@ constexpr CommandBinding kShortCutBindings[] = {
     {"calc.run", "", &Calculate},
     {"calc.history", "計算履歴(&R)", &History},
     {"settings.calculation", "計算条件・単位設定(&T)", &CalcSettingsMenu},
+    {"output.direct_print", "", &PrintOut},
+    {"output.bmp", "", &BmpOut},
     {"output.csv", "", &CsvOut},
+    {"output.dxf", "", &DxfOut},
+    {"output.cad", "", &CadOut},
+    {"output.clip_copy", "", &ClipOut},
     {"output.excel", "", &ExcelOut},
     {"output.preview", "", &PreView},
     {"output.pdf", "", &PdfOut},

@@ -1,5 +1,7 @@
 #include "beam/ui/report/report_commands.h"
 
+#include <QApplication>
+#include <QPrinter>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -13,6 +15,9 @@
 #include "common/ui/report/out_template_choice.h"
 #include "common/report/output_names.h"
 #include "common/report/page_composer.h"
+#include "common/report/print_job.h"
+#include "common/text/split_fields.h"
+#include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/desktop.h"
@@ -78,13 +83,13 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
     }
   }
   const std::string pattern = doc_.Patterns.Rec[doc_.Patterns.Current].Name;
-  if (outputName_.empty()) outputName_ = doc_.Paths.DataFileName.empty() ? doc_.CaptionFileName : doc_.Paths.DataFileName;
+  std::string& outputName = outputs_.OutputName();
   report::PreviewSettings edit{&doc_.Settings.PreView, &doc_.Info.Title, &doc_.Info.Comment, kReportTitle,
                                [this] { return MakeReport("プレビュー更新"); }, &doc_.Settings.PreViewWindow};
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode,
-                                  report::PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Info.Title},
+                                  report::PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName, pattern, doc_.Info.Title},
                                   pdfPanel_, std::move(edit), kit_.Form());
     report::OutTemplateChoice* choice = templates.release();
     preview.AddTemplateChoice(choice);
@@ -99,7 +104,7 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
     if (result != QDialog::Accepted) choice->RestoreSaved();
     if (result == QDialog::Accepted) written = preview.WrittenPdf();
   }
-  outputName_ = report::CutBackOutputName(outputName_, pattern);
+  outputName = report::CutBackOutputName(outputName, pattern);
   return written;
 }
 
@@ -117,6 +122,32 @@ void ReportCommands::BtnPdfOut_Click() {
 void ReportCommands::BtnPrintConfig_Click() {
   const bool reportable = doc_.Patterns.Rec[doc_.Patterns.Current].ClcFlag > 0 && doc_.Nodes.Count >= 2;
   OpenPreview(reportable ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
+}
+
+void ReportCommands::BtnPrintOut_Click() {
+  report::ReportSettings& settings = doc_.Settings.PreView;
+  const std::string printer = report::PrinterInfoOf(settings).Name;
+  if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "印刷実行",
+                     printer + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  const report::JobNaming job = report::NameJob(text::CutExtension(outputs_.OutputName()), settings.PrintJobName,
+                                                doc_.Patterns.Rec[doc_.Patterns.Current].Name);
+  settings.PrintJobName = job.During;
+  {
+    // The progress window comes up before the report's files are written,
+    // and goes with this block on every way out.
+    report::PrintProgressWindow progress(printer, kit_.Form());
+    progress.PreparingReport();
+    progress.show();
+    QApplication::processEvents();
+    if (std::optional<report::ReportPages> pages = MakeReport("印刷実行")) {
+      const std::unique_ptr<QPrinter> device = report::ReportPrinter(settings);
+      report::PrintReport(*pages, *device, settings.OptPrintMode, job.During, settings.PrinterName, true, kit_.Form(),
+                          &progress);
+    }
+  }
+  settings.PrintJobName = job.After;
 }
 
 }  // namespace beam

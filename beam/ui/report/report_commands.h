@@ -2,7 +2,9 @@
 // The beam window's report commands: the preview ("ﾌﾟﾚﾋﾞｭｰ"), the PDF
 // ("&PDF") and the print settings ("印刷設定"), each through the suite's
 // preview window over the pages laid out from the report data file written
-// for the current pattern. A failure names its step and its cause.
+// for the current pattern, and the print without preview ("印刷&P") on the
+// report printer with its progress window. A failure names its step and its
+// cause.
 
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@ class ReportCommands {
   void BtnPreView_Click();
   void BtnPdfOut_Click();
   void BtnPrintConfig_Click();
+  void BtnPrintOut_Click();
 
   // The report data file written for the current pattern and laid out;
   // none when there is no report (its message shown) or a step failed
@@ -47,7 +50,6 @@ class ReportCommands {
   OutputCommands& outputs_;
   TemplateCommands& templates_;
   report::PdfPanelState pdfPanel_;
-  std::string outputName_;
 };
 
 }  // namespace beam
