@@ -286,6 +286,8 @@ QImage Bolk::PictureImage(int widthPixels, int heightPixels) {
   return canvas.Image().copy();
 }
 
+QImage Bolk::ShownPicture() { return picture_->PicBolk->Canvas().Image().copy(); }
+
 BeamCompositionInput Bolk::CompositionInput() {
   const BeamPictureInput pic = picture_->PictureInput();
   BeamCompositionInput in;

@@ -133,6 +133,7 @@ class Bolk : public QMainWindow,
   ResultTableSettings ResultSettings() override;
   QImage PictureImage(int widthPixels, int heightPixels) override;
   BeamCompositionInput CompositionInput() override;
+  QImage ShownPicture() override;
   platform::VbColor MaxCellColor() override;
   void FocusPicture() override;
   void PopupResultMenu() override;

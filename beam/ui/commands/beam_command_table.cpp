@@ -58,6 +58,7 @@ void ResultCopy(Bolk& w, int) { w.Results().mnuResCopy_Click(); }
 void CsvOut(Bolk& w, int) { w.Outputs().BtnCsvOut_Click(); }
 void BmpOut(Bolk& w, int) { w.Outputs().BtnBmpOut_Click(); }
 void DxfOut(Bolk& w, int) { w.Outputs().BtnDxfOut_Click(); }
+void HtmlOut(Bolk& w, int) { w.Outputs().BtnHtmlOut_Click(); }
 void CadOut(Bolk& w, int) { w.Outputs().BtnCadOut_Click(); }
 void ClipOut(Bolk& w, int) { w.Outputs().BtnClipOut_Click(); }
 void PrintOut(Bolk& w, int) { w.Reports().BtnPrintOut_Click(); }
@@ -132,6 +133,7 @@ constexpr CommandBinding kShortCutBindings[] = {
     {"output.direct_print", "", &PrintOut},
     {"output.bmp", "", &BmpOut},
     {"output.csv", "", &CsvOut},
+    {"output.html", "", &HtmlOut},
     {"output.dxf", "", &DxfOut},
     {"output.cad", "", &CadOut},
     {"output.clip_copy", "", &ClipOut},

@@ -5,12 +5,16 @@
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <variant>
+#include <vector>
 
 #include "beam/document/beam_doc.h"
 #include "beam/export/clip_data.h"
 #include "beam/export/csv_export.h"
+#include "beam/export/html_export.h"
 #include "beam/shell/bmp_templates.h"
 #include "common/report/header_line.h"
+#include "common/html/html_files.h"
 #include "common/report/output_names.h"
 #include "common/text/split_fields.h"
 #include "common/ui/bitmap_file.h"
@@ -74,7 +78,7 @@ BeamOutputView OutputCommands::View() {
 void OutputCommands::ShowOutputButtons() {
   const bool calculated = doc_.Patterns.Rec[doc_.Patterns.Current].ClcFlag > 0 && doc_.Results.RowCount > 0;
   for (const char* name : {"BtnCsvOut", "BtnExcelOut", "BtnPreView", "BtnPdfOut", "BtnPrintConfig", "BtnPrintOut",
-                           "BtnBmpOut", "BtnDxfOut", "BtnClipOut"}) {
+                           "BtnBmpOut", "BtnHtmlOut", "BtnDxfOut", "BtnClipOut"}) {
     if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl(name))) b->setEnabled(calculated);
   }
   // The CAD drawing also needs a CAD program to start.
@@ -119,6 +123,52 @@ void OutputCommands::BtnBmpOut_Click() {
       if (written) AskToOpen(*path, "BMP出力");
     }
   }
+  outputName_ = report::CutBackOutputName(outputName_, pattern);
+}
+
+void OutputCommands::WriteHtml(const std::string& path, const BeamHtmlTemplates& templates) {
+  const std::string imageName = html::HtmlImageName(path);
+  const std::vector<std::string> page = BeamHtmlPage(doc_, View(), doc_.OutTemplate, templates, imageName);
+  const std::string image = (std::filesystem::path(path).parent_path() / imageName).string();
+  ui::SaveBitmapFile(host_.ShownPicture(), image);
+  try {
+    html::SaveHtmlPage(path, page);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(image, ignored);
+    throw;
+  }
+}
+
+void OutputCommands::BtnHtmlOut_Click() {
+  constexpr char kTitle[] = "HTML出力";
+  // The templates are checked before the dialog: nothing is asked for a
+  // page that could not be made.
+  std::variant<BeamHtmlTemplates, BeamHtmlRefusal> templates;
+  try {
+    templates = ReadBeamHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+  } catch (const std::exception&) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kTitle, "HTML出力に失敗しました．"));
+    return;
+  }
+  if (const BeamHtmlRefusal* refusal = std::get_if<BeamHtmlRefusal>(&templates)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kTitle, refusal->Text));
+    return;
+  }
+  const std::string pattern = PatternName();
+  const std::optional<std::string> path =
+      report::AskOutputPath({"HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm"}, OutputName(), pattern,
+                            doc_.Settings.Folders.HtmlDir);
+  if (!path) return;
+  bool written = false;
+  try {
+    const platform::WaitCursor busy;
+    WriteHtml(*path, std::get<BeamHtmlTemplates>(templates));
+    written = true;
+  } catch (const std::exception&) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kTitle, "HTML出力に失敗しました．"));
+  }
+  if (written) AskToOpen(*path, kTitle);
   outputName_ = report::CutBackOutputName(outputName_, pattern);
 }
 

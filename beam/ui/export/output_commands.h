@@ -14,6 +14,7 @@
 #include <string>
 
 #include "beam/export/beam_composition.h"
+#include "beam/export/html_export.h"
 #include "beam/export/output_view.h"
 #include "common/xlsx/sheet_book.h"
 
@@ -33,6 +34,8 @@ class OutputCommandsHost {
   virtual QImage PictureImage(int widthPixels, int heightPixels) = 0;
   // What the drawing files draw, as the picture's last redraw left it.
   virtual BeamCompositionInput CompositionInput() = 0;
+  // The picture as the screen shows it now.
+  virtual QImage ShownPicture() = 0;
 
  protected:
   ~OutputCommandsHost() = default;
@@ -46,6 +49,12 @@ class OutputCommands {
   void BtnBmpOut_Click();
   // "CS&V", "CSV形式(&V)".
   void BtnCsvOut_Click();
+  // "&HTML": the page of the templates with the picture beside it.
+  void BtnHtmlOut_Click();
+  // The page and its picture for the templates (the batch run writes its
+  // pages through this too); throws when either cannot be written, and a
+  // page that cannot be written takes its new picture with it.
+  void WriteHtml(const std::string& path, const BeamHtmlTemplates& templates);
   // "&DXF": the picture as a DXF drawing.
   void BtnDxfOut_Click();
   // "C&AD": the picture as the CAD drawing file, the chosen CAD program

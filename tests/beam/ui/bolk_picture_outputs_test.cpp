@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace beam {
 namespace {
@@ -114,6 +116,44 @@ TEST_F(BolkPictureOutputsTest, ANameTheUserTypedIsProposedByTheNextOutputAndCanc
   EXPECT_EQ(files.Requests()[2].fileName, "result");
   EXPECT_EQ(files.Requests()[2].title, "DXF形式で保存");
   EXPECT_EQ(files.Requests()[2].filter, "DXFﾌｧｲﾙ(*.dxf)|*.dxf");
+}
+
+TEST_F(BolkPictureOutputsTest, HtmlPageIsWrittenWithThePictureBesideIt) {
+  // The program folder's templates.
+  for (const char* name : {"Bolk_HTML_SET.TXT", "Bolk_HTML_TABLE.TXT"}) {
+    fs::copy_file(fs::path(testsupport::ProgramDir()) / name, fs::path(doc_->Paths.AppDir) / name,
+                  fs::copy_options::overwrite_existing);
+  }
+  const std::string path = (Root() / "out" / "page.html").string();
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(path);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  ASSERT_TRUE(window_->Bar().BtnHtmlOut->isEnabled());
+  window_->Bar().BtnHtmlOut->click();
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(files.Requests()[0].title, "HTML形式で保存");
+  EXPECT_EQ(files.Requests()[0].fileName, "sample(LC1)");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "HTML出力");
+  EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_EQ(doc_->Settings.Folders.HtmlDir, (Root() / "out").string());
+  // The picture takes the page's name with its own extension, as the
+  // screen shows it.
+  const QImage picture(QString::fromStdString((Root() / "out" / "page.bmp").string()));
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), window_->ShownPicture().convertToFormat(QImage::Format_RGB32));
+  const std::vector<std::string> lines = textfile::ReadLines(path);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "<IMG SRC=\"page.bmp\">"), lines.end());
+
+  // A table file the work folder holds with five fragments is refused
+  // before the dialog.
+  textfile::WriteLines((fs::path(doc_->Paths.WorkDir) / "Bolk_HTML_TABLE.TXT").string(), {"a", "b", "c", "d", "e"});
+  boxes.Clear();
+  window_->Bar().BtnHtmlOut->click();
+  EXPECT_EQ(files.Requests().size(), 1u);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "HTML表設定ファイルに異常（行数が６行以外）があります。");
 }
 
 TEST_F(BolkPictureOutputsTest, DxfFileIsWrittenWholeWithItsMessage) {
