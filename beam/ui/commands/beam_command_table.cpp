@@ -91,6 +91,7 @@ void ClipPaste(Bolk& w, int i) {
 }
 void SectionClear(Bolk& w, int) { w.Input().Materials().BtnZaiClr_Click(); }
 void SectionChoose(Bolk& w, int) { w.Input().Materials().BtnZaiSele_Click(); }
+void MaterialList(Bolk& w, int) { w.Input().Materials().BtnZaiItiran_Click(); }
 void PatternScroll(Bolk& w, int i) { w.Input().Loads().BtnScrollPLoad_Click(i); }
 void PatternTemplate(Bolk& w, int) { w.Input().Loads().BtnPLoadTpl_Click(); }
 void PatternCopy(Bolk& w, int i) { w.Input().Loads().BtnPLoadCopy_Click(i); }
@@ -223,6 +224,7 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"material.choose_section", "", &SectionChoose}, "BtnZaiSele"},
     {{"material.copy_names", "", &ClipCopy, 3}, "BtnClipCopy(3)"},
     {{"material.paste_names", "", &ClipPaste, 3}, "BtnClipPaste(3)"},
+    {{"material.list_xlsx", "", &MaterialList}, "BtnZaiItiran"},
     // The load page.
     {{"pattern.first", "", &PatternScroll, 0}, "BtnScrollPLoad(0)"},
     {{"pattern.named_below", "", &PatternScroll, 1}, "BtnScrollPLoad(1)"},

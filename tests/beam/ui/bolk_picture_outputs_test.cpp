@@ -252,6 +252,27 @@ TEST_F(BolkPictureOutputsTest, EachInputTableButTheLoadsSaysWhatItCopied) {
   }
 }
 
+TEST_F(BolkPictureOutputsTest, MaterialListIsANewWorkbookOpenedByTheDesktop) {
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  platform::ScriptedDesktop desktop;
+  window_->RunCommand("material.list_xlsx");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "材料一覧表エクセル出力");
+  EXPECT_EQ(boxes.Shown()[0].text, "材料一覧表をエクセルに出力してもよろしいですか？");
+  EXPECT_TRUE(desktop.Opened().empty());
+
+  boxes.Clear();
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  window_->RunCommand("material.list_xlsx");
+  ASSERT_EQ(desktop.Opened().size(), 1u);
+  const fs::path book(desktop.Opened()[0]);
+  EXPECT_TRUE(fs::exists(book));
+  EXPECT_EQ(book.parent_path(), fs::path(doc_->Paths.WorkDir));
+  EXPECT_EQ(book.filename().string().rfind("材料一覧表_", 0), 0u);
+  EXPECT_EQ(boxes.Shown().size(), 1u) << "no failure";
+}
+
 TEST_F(BolkPictureOutputsTest, PrintAsksFirstAndCancelPrintsNothing) {
   ASSERT_TRUE(window_->Bar().BtnPrintOut->isEnabled());
   platform::ScriptedMessageBoxes boxes;
