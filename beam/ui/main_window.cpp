@@ -96,6 +96,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
   templates_ = std::make_unique<TemplateCommands>(doc_, this);
   reports_ = std::make_unique<ReportCommands>(kit_, doc_, *outputs_, *templates_);
+  batch_ = std::make_unique<BatchCommand>(*this, doc_);
   // UNDO and REDO follow the history after every step, whoever made it.
   doc_.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); };
 
@@ -330,6 +331,8 @@ std::string Bolk::TemplateFolder() { return doc_.TemplateDir; }
 
 void Bolk::InitBolkData() {
   input_->InitBolkData();
+  // New data has no summary of a run.
+  batch_->Summary.Flag = 0;
   TabMain->setTabEnabled(kResultTab, false);
 }
 void Bolk::DspGridNode() { input_->DspGridNode(); }

@@ -27,6 +27,8 @@ void Clone(Bolk& w, int) { w.Undo().mnuClone_Click(); }
 void End(Bolk& w, int) { w.Startup().MnuEnd_Click(); }
 void UndoRedo(Bolk& w, int i) { w.Undo().BtnUndoRedo_Click(i); }
 void Calculate(Bolk& w, int) { w.Calc().BtnClc_Click(); }
+void Batch(Bolk& w, int) { w.Batch().MnuBatch_Click(); }
+void BatchResult(Bolk& w, int i) { w.Input().Loads().BtnScrollPLoad_Click(i); }
 void Step(Bolk& w, int i) { w.Calc().BtnStepClc_Click(i); }
 void History(Bolk& w, int) { w.Undo().MnuDataRestore_Click(); }
 void CalcSettingsMenu(Bolk& w, int) { w.Settings().MnuClcConfig_Click(); }
@@ -105,10 +107,6 @@ void Merge(Bolk& w, int) {
   w.Results().BtnMarge->setEnabled(false);
 }
 
-// A command whose work this program does not have yet; it is never
-// enabled, so this never runs.
-void NotYet(Bolk&, int) {}
-
 // What the window gives a command: the caption of its menu entry ("" for
 // none), the handler and its index.
 struct CommandBinding {
@@ -119,9 +117,9 @@ struct CommandBinding {
   bool Checkable = false;  // the menu entry carries a check mark
 };
 
-// The shortcut commands this window has work for (beam/shell declares
-// them with their numbers, key names, default keys and buttons); every
-// other shortcut command is declared without it.
+// The shortcut commands with their work (beam/shell declares them with
+// their numbers, key names, default keys and buttons); every shortcut
+// command has one.
 constexpr CommandBinding kShortCutBindings[] = {
     {"file.new", "新規（現データの削除）(&N)", &New},
     {"file.open", "既存データを開く(&O)", &Open},
@@ -129,6 +127,9 @@ constexpr CommandBinding kShortCutBindings[] = {
     {"edit.undo", "", &UndoRedo, 0},
     {"edit.redo", "", &UndoRedo, 1},
     {"calc.run", "", &Calculate},
+    {"calc.batch", "", &Batch},
+    {"batch_result.previous", "", &BatchResult, 6},
+    {"batch_result.next", "", &BatchResult, 7},
     {"calc.history", "計算履歴(&R)", &History},
     {"settings.calculation", "計算条件・単位設定(&T)", &CalcSettingsMenu},
     {"output.direct_print", "", &PrintOut},
@@ -269,7 +270,6 @@ commands::Command Bound(Bolk& window, const CommandBinding& b, std::string butto
       return control != nullptr && control->isEnabled();
     };
   }
-  if (b.Run == &NotYet) c.Enabled = [] { return false; };
   return c;
 }
 
@@ -282,7 +282,8 @@ commands::Registry BeamCommands(Bolk& window) {
     for (const CommandBinding& b : kShortCutBindings) {
       if (std::string_view(b.Id) == row.Id) binding = &b;
     }
-    commands::Command c = Bound(window, binding != nullptr ? *binding : CommandBinding{row.Id, "", &NotYet}, row.Button);
+    if (binding == nullptr) throw std::logic_error(std::string("no work for the shortcut command ") + row.Id);
+    commands::Command c = Bound(window, *binding, row.Button);
     c.ShortCutNo = row.ShortCutNo;
     c.ShortCutName = row.ShortCutName;
     c.DefaultKey = row.DefaultKey;

@@ -205,28 +205,31 @@ void OutputCommands::BtnClipOut_Click() {
   MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "クリップコピー", "計算結果をクリップボードにコピーしました．"));
 }
 
-void OutputCommands::BtnExcelOut_Click() {
+void OutputCommands::FillSheet(xlsx::SheetBook& book, bool addSheet) {
   const std::string text = MakeClipData(10, doc_, View(), doc_.OutTemplate);
   BeamOptions& options = doc_.Settings.Options;
   if (options.ResCell.empty()) options.ResCell = "A1";
   const xlsx::SheetCellPos at = xlsx::ParseSheetCell(options.ResCell).value_or(xlsx::SheetCellPos{});
-  const bool addSheet = options.ChkExcelSameBook != 0 || doc_.BatchRunning;
-  // The pattern as its list shows it: the number in three places, a blank
-  // and the name.
-  const int p = doc_.Patterns.Current;
-  std::string label = std::to_string(p);
-  label = std::string(label.size() < 3 ? 3 - label.size() : 0, ' ') + label + " " + doc_.Patterns.Rec[p].Name;
+  if (addSheet) {
+    // The pattern as its list shows it: the number in three places, a
+    // blank and the name.
+    const int p = doc_.Patterns.Current;
+    std::string label = std::to_string(p);
+    label = std::string(label.size() < 3 ? 3 - label.size() : 0, ' ') + label + " " + doc_.Patterns.Rec[p].Name;
+    book.Activate(xlsx::AddPatternSheet(book, {label, text, {}}, {at, at}));
+    return;
+  }
+  book.PasteText(0, at, text);
+  book.Activate(0);
+}
+
+void OutputCommands::BtnExcelOut_Click() {
+  const bool addSheet = doc_.Settings.Options.ChkExcelSameBook != 0 || doc_.BatchRunning;
   bool ok = false;
   try {
     const platform::WaitCursor busy;
-    const std::string path = xlsx::WriteIntoBook(outBook_, doc_.Paths.WorkDir, report::LocalDate(), [&](xlsx::SheetBook& book) {
-      if (addSheet) {
-        book.Activate(xlsx::AddPatternSheet(book, {label, text, {}}, {at, at}));
-        return;
-      }
-      book.PasteText(0, at, text);
-      book.Activate(0);
-    });
+    const std::string path = xlsx::WriteIntoBook(outBook_, doc_.Paths.WorkDir, report::LocalDate(),
+                                                 [&](xlsx::SheetBook& book) { FillSheet(book, addSheet); });
     outBook_->Shown = true;
     ok = platform::OpenWithDesktop(path);
   } catch (const std::exception&) {
@@ -234,6 +237,21 @@ void OutputCommands::BtnExcelOut_Click() {
   }
   if (!addSheet) outBook_.reset();
   if (!ok) {
+    platform::MsgBox("エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．",
+                     platform::MsgButtons::Ok, platform::MsgIcon::Warning, "エクセルへ貼り付け");
+  }
+}
+
+void OutputCommands::BatchSpreadsheet(int ordinal) {
+  if (ordinal <= 1) outBook_.reset();
+  xlsx::WriteIntoBook(outBook_, doc_.Paths.WorkDir, report::LocalDate(),
+                      [&](xlsx::SheetBook& book) { FillSheet(book, true); });
+}
+
+void OutputCommands::OpenBatchSpreadsheet() {
+  if (!outBook_ || outBook_->Path.empty()) return;
+  outBook_->Shown = true;
+  if (!platform::OpenWithDesktop(outBook_->Path)) {
     platform::MsgBox("エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．",
                      platform::MsgButtons::Ok, platform::MsgIcon::Warning, "エクセルへ貼り付け");
   }

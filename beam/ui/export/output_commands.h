@@ -68,6 +68,11 @@ class OutputCommands {
   // pastes (or during a continuous calculation), written and opened by the
   // desktop. A failure is reported once.
   void BtnExcelOut_Click();
+  // The continuous calculation's spreadsheet: the first pattern of a run
+  // starts a new workbook, every pattern adds its sheet, and the workbook is
+  // written without being shown; the end of the run opens it.
+  void BatchSpreadsheet(int ordinal);
+  void OpenBatchSpreadsheet();
   // The output buttons this program has the work for are enabled while the
   // current pattern has results.
   void ShowOutputButtons();
@@ -86,6 +91,10 @@ class OutputCommands {
   platform::FormKit& kit_;
   BeamDoc& doc_;
   OutputCommandsHost& host_;
+  // The current pattern's whole data as a sheet of the workbook (added as a
+  // sheet of its own when addSheet).
+  void FillSheet(xlsx::SheetBook& book, bool addSheet);
+
   std::optional<xlsx::KeptSheetBook> outBook_;
   std::string outputName_, outputNameSource_;
 };

@@ -1,7 +1,9 @@
 #include "beam/ui/report/report_commands.h"
 
 #include <QApplication>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <stdexcept>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "common/report/print_job.h"
 #include "common/text/split_fields.h"
 #include "common/ui/report/report_print.h"
+#include "common/ui/report/report_render.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/desktop.h"
@@ -41,14 +44,51 @@ ReportCommands::ReportCommands(platform::FormKit& kit, BeamDoc& doc, OutputComma
 
 int ReportCommands::ShowPreview(report::ReportPreview& preview) { return platform::ExecModal(preview); }
 
-std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title) {
-  const std::string path = (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportDataName).string();
-  const report::ReportSettings& pre = doc_.Settings.PreView;
+namespace {
+
+BeamReportDataOptions ReportOptionsOf(const report::ReportSettings& pre) {
   BeamReportDataOptions options;
   options.BlankRows = pre.ChkInsKoumoku != 0;
   options.FontPoints = pre.ComboFontSize > 0 ? pre.ComboFontSize : 8;
   options.MarginLeft = pre.MarginLeft;
   options.MarginRight = pre.MarginRight;
+  return options;
+}
+
+// A step of the report that failed, with why.
+struct ReportStepError : std::runtime_error {
+  ReportStepError(const char* step, const std::string& cause) : std::runtime_error(cause), Step(step) {}
+  const char* Step;
+};
+
+}  // namespace
+
+report::ReportPages ReportCommands::BatchPages() {
+  const std::string path = (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportDataName).string();
+  const report::ReportSettings& pre = doc_.Settings.PreView;
+  const BeamReportDataOptions options = ReportOptionsOf(pre);
+  // Each step says what failed and why, not only that the report failed.
+  const char* step = "計算書データの作成";
+  try {
+    const BeamOutputView view = outputs_.View();
+    step = "計算書データファイルの書き込み";
+    if (const std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_, view, doc_.OutTemplate, options)) {
+      throw ReportStepError(step, refused->text);
+    }
+    step = "レイアウト";
+    return LayoutBeamReport(BeamReportDataRecords(doc_, view, doc_.OutTemplate, options), doc_.OutTemplate,
+                            report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count);
+  } catch (const ReportStepError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw ReportStepError(step, platform::ErrorText(e));
+  }
+}
+
+std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title) {
+  const std::string path = (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportDataName).string();
+  const report::ReportSettings& pre = doc_.Settings.PreView;
+  const BeamReportDataOptions options = ReportOptionsOf(pre);
   // Each step says what failed and why, not only that the report failed.
   const char* step = "計算書データの作成";
   try {
@@ -67,6 +107,46 @@ std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title)
                    std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::ErrorText(e)));
     return std::nullopt;
   }
+}
+
+void ReportCommands::BatchPdf(const std::string& path) {
+  const platform::WaitCursor busy;
+  report::ReportPages pages;
+  try {
+    pages = BatchPages();
+  } catch (const ReportStepError& e) {
+    throw std::runtime_error(std::string(e.Step) + "：" + e.what());
+  }
+  try {
+    // The continuous calculation writes its PDFs without a password.
+    report::WriteReportPdf(pages, path, doc_.Info.Title, std::nullopt);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("PDFの書き込み：" + platform::ErrorText(e));
+  }
+}
+
+void ReportCommands::BatchPrint(const std::string& jobName) {
+  const platform::WaitCursor busy;
+  report::ReportPages pages;
+  try {
+    pages = BatchPages();
+  } catch (const ReportStepError& e) {
+    throw std::runtime_error(std::string(e.Step) + "：" + e.what());
+  }
+  const report::ReportSettings& s = doc_.Settings.PreView;
+  const std::unique_ptr<QPrinter> printer = report::ReportPrinter(s);
+  const report::PrintRun run = report::PrintReport(pages, *printer, s.OptPrintMode, jobName, s.PrinterName, false, nullptr);
+  if (run.Outcome != report::PrintOutcome::Printed) throw std::runtime_error(report::PrintFailureText(run));
+}
+
+std::optional<std::string> ReportCommands::BatchPrinterSetup() {
+  report::ReportSettings& s = doc_.Settings.PreView;
+  QPrinter printer(QPrinter::HighResolution);
+  report::ApplyReportPrinter(printer, s);
+  QPrintDialog dialog(&printer, kit_.Form());
+  if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
+  report::TakeReportPrinter(printer, s);
+  return report::PrinterInfoOf(s).Name;
 }
 
 std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* title) {

@@ -37,11 +37,22 @@ class ReportCommands {
   // (its step and cause shown under title).
   std::optional<report::ReportPages> MakeReport(const char* title);
 
+  // The continuous calculation's reports, without messages: a failure is
+  // thrown with its step and cause for the run's log. The PDF carries no
+  // password; the print goes to the report printer under jobName.
+  void BatchPdf(const std::string& path);
+  void BatchPrint(const std::string& jobName);
+  // The report printer's set-up of the run's settings: the printer's name
+  // when the user confirmed.
+  std::optional<std::string> BatchPrinterSetup();
+
  protected:
   // Shows the preview modally; tests replace it.
   virtual int ShowPreview(report::ReportPreview& preview);
 
  private:
+  // The pages of the current pattern, or the step and cause thrown.
+  report::ReportPages BatchPages();
   // The preview in its mode; the PDF written, empty for none.
   std::string OpenPreview(report::PreviewMode mode, const char* title);
 
