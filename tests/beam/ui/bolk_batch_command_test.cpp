@@ -97,6 +97,20 @@ TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogSh
   EXPECT_EQ(window_->Batch().Summary.Flag, 1);
   EXPECT_EQ(window_->Batch().Session.RunStamp.size(), 12u);
   EXPECT_FALSE(doc_->BatchRunning);
+
+  // Both patterns calculated: the arrows beside the picture go from one to
+  // the other.
+  QPushButton* previous = window_->Picture().BtnScrollPLoad[6];
+  QPushButton* next = window_->Picture().BtnScrollPLoad[7];
+  ASSERT_TRUE(window_->Picture().FrmPloadScrollBtn->isVisibleTo(window_.get()));
+  EXPECT_EQ(doc_->Patterns.Current, 2);
+  EXPECT_EQ(window_->Picture().LblPloadCnt0->text(), "2/2");
+  EXPECT_FALSE(next->isEnabled());
+  window_->RunCommand("batch_result.previous");
+  EXPECT_EQ(doc_->Patterns.Current, 1);
+  EXPECT_EQ(window_->Picture().LblPloadCnt0->text(), "1/2");
+  EXPECT_FALSE(previous->isEnabled());
+  EXPECT_TRUE(next->isEnabled());
 }
 
 TEST_F(BolkBatchCommandTest, TheSummaryIsSavedAsTheLogFile) {
