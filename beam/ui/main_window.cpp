@@ -22,6 +22,7 @@
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_units.h"
 #include "beam/files/beam_undo_files.h"
+#include "beam/report/report_picture.h"
 #include "beam/shell/beam_commands.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
@@ -288,6 +289,11 @@ QImage Bolk::PictureImage(int widthPixels, int heightPixels) {
 }
 
 QImage Bolk::ShownPicture() { return picture_->PicBolk->Canvas().Image().copy(); }
+
+report::ReportPicture Bolk::ReportPicture() {
+  const platform::QImageCanvas& screen = picture_->PicBolk->Canvas();
+  return BeamReportPicture(picture_->PictureInput(), screen.WidthPixels(), screen.HeightPixels(), screen.Font());
+}
 
 BeamCompositionInput Bolk::CompositionInput() {
   const BeamPictureInput pic = picture_->PictureInput();

@@ -136,6 +136,7 @@ class Bolk : public QMainWindow,
   QImage PictureImage(int widthPixels, int heightPixels) override;
   BeamCompositionInput CompositionInput() override;
   QImage ShownPicture() override;
+  report::ReportPicture ReportPicture() override;
   platform::VbColor MaxCellColor() override;
   void FocusPicture() override;
   void PopupResultMenu() override;

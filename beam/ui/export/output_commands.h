@@ -16,6 +16,7 @@
 #include "beam/export/beam_composition.h"
 #include "beam/export/html_export.h"
 #include "beam/export/output_view.h"
+#include "common/report/report_picture_file.h"
 #include "common/xlsx/sheet_book.h"
 
 namespace platform {
@@ -36,6 +37,9 @@ class OutputCommandsHost {
   virtual BeamCompositionInput CompositionInput() = 0;
   // The picture as the screen shows it now.
   virtual QImage ShownPicture() = 0;
+  // The picture as the report's header shows it (throws when the beam has
+  // no picture).
+  virtual report::ReportPicture ReportPicture() = 0;
 
  protected:
   ~OutputCommandsHost() = default;
@@ -80,6 +84,8 @@ class OutputCommands {
   // What the outputs copy now: the document's current pattern with the
   // window's captions and the file-name and date line of today.
   BeamOutputView View();
+  // The report's picture of the window's picture now.
+  report::ReportPicture ReportPicture() { return host_.ReportPicture(); }
 
   // The name the outputs' dialogs propose (with the pattern's name added):
   // the data file's until an output chose another, the data file's again

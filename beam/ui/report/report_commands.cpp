@@ -11,6 +11,7 @@
 #include "beam/document/beam_doc.h"
 #include "beam/report/report_data_file.h"
 #include "beam/report/report_layout.h"
+#include "beam/report/report_picture.h"
 #include "beam/shell/beam_program.h"
 #include "beam/ui/export/output_commands.h"
 #include "beam/ui/report/template_commands.h"
@@ -63,6 +64,10 @@ struct ReportStepError : std::runtime_error {
 
 }  // namespace
 
+std::string ReportCommands::PicturePath() const {
+  return (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportPictureName).string();
+}
+
 report::ReportPages ReportCommands::BatchPages() {
   const std::string path = (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportDataName).string();
   const report::ReportSettings& pre = doc_.Settings.PreView;
@@ -75,9 +80,13 @@ report::ReportPages ReportCommands::BatchPages() {
     if (const std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_, view, doc_.OutTemplate, options)) {
       throw ReportStepError(step, refused->text);
     }
+    step = "計算書イメージの作成";
+    const report::ReportPicture picture = outputs_.ReportPicture();
+    step = "計算書イメージファイルの書き込み";
+    report::WriteReportPicture(PicturePath(), picture);
     step = "レイアウト";
     return LayoutBeamReport(BeamReportDataRecords(doc_, view, doc_.OutTemplate, options), doc_.OutTemplate,
-                            report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count);
+                            report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count, picture);
   } catch (const ReportStepError&) {
     throw;
   } catch (const std::exception& e) {
@@ -99,9 +108,13 @@ std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title)
       MsgBox(*refused);
       return std::nullopt;
     }
+    step = "計算書イメージの作成";
+    const report::ReportPicture picture = outputs_.ReportPicture();
+    step = "計算書イメージファイルの書き込み";
+    report::WriteReportPicture(PicturePath(), picture);
     step = "レイアウト";
     return LayoutBeamReport(BeamReportDataRecords(doc_, view, doc_.OutTemplate, options), doc_.OutTemplate,
-                            report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count);
+                            report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count, picture);
   } catch (const std::exception& e) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, title,
                    std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::ErrorText(e)));

@@ -51,6 +51,8 @@ class ReportCommands {
   virtual int ShowPreview(report::ReportPreview& preview);
 
  private:
+  // The report picture file beside the report data file.
+  std::string PicturePath() const;
   // The pages of the current pattern, or the step and cause thrown.
   report::ReportPages BatchPages();
   // The preview in its mode; the PDF written, empty for none.
