@@ -36,17 +36,6 @@ using platform::MsgIcon;
 
 constexpr char kTitle[] = "連続計算";
 
-std::string FolderOf(const BeamDoc& doc, batch::Output o) {
-  const BeamOutputFolders& f = doc.Settings.Folders;
-  switch (o) {
-    case batch::Output::Pdf: return f.PdfDir;
-    case batch::Output::Bitmap: return f.BmpDir;
-    case batch::Output::Csv: return f.CsvDir;
-    case batch::Output::Html: return f.HtmlDir;
-    default: return {};
-  }
-}
-
 std::tm Now() {
   const std::time_t t = std::time(nullptr);
   std::tm now{};
@@ -174,7 +163,7 @@ bool BatchCommand::Run(const batch::RunChoice& choice) {
 void BatchCommand::Output(const batch::Step& step, const batch::RunChoice& choice) {
   const std::string name = doc_.Patterns.Rec[step.Pattern].Name;
   const std::string base = batch::BaseName(doc_.DataName, step.Pattern, name, choice.AddNumber);
-  const std::string folder = FolderOf(doc_, step.Output);
+  const std::string folder = BatchOutputFolder(doc_, step.Output);
   const std::string suffix = batch::OutputSuffix(step.Output);
   const std::string path = (std::filesystem::path(folder) / (base + suffix)).string();
   if (!suffix.empty() && folder.empty()) throw std::runtime_error("出力先フォルダが選択されていません．");

@@ -127,17 +127,10 @@ void OutputCommands::BtnBmpOut_Click() {
 }
 
 void OutputCommands::WriteHtml(const std::string& path, const BeamHtmlTemplates& templates) {
-  const std::string imageName = html::HtmlImageName(path);
-  const std::vector<std::string> page = BeamHtmlPage(doc_, View(), doc_.OutTemplate, templates, imageName);
-  const std::string image = (std::filesystem::path(path).parent_path() / imageName).string();
-  ui::SaveBitmapFile(host_.ShownPicture(), image);
-  try {
-    html::SaveHtmlPage(path, page);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(image, ignored);
-    throw;
-  }
+  const std::vector<std::string> page = BeamHtmlPage(doc_, View(), doc_.OutTemplate, templates, html::HtmlImageName(path));
+  html::SaveHtmlPageWithPicture(path, page, [this](const std::string& picture) {
+    ui::SaveBitmapFile(host_.ShownPicture(), picture);
+  });
 }
 
 void OutputCommands::BtnHtmlOut_Click() {

@@ -50,7 +50,7 @@ constexpr ControlRow kMaterialControls[] = {
     {"BtnZaiSele", ControlKind::CommandButton, "", {kRight + 8040, 840, 1560, 360}, "形状選択(&R)"},
     {"BtnClipCopy", ControlKind::CommandButton, "", {kRight + 9660, 450, 1140, 360}, "名称コピー", 3},
     {"BtnClipPaste", ControlKind::CommandButton, "", {kRight + 9660, 840, 1140, 360}, "名称貼付け", 3},
-    {"BtnZaiItiran", ControlKind::CommandButton, "", {kRight + 9660, 1230, 1260, 360}, "一覧表EXL出力"},
+    {"BtnZaiItiran", ControlKind::CommandButton, "", {kRight + 9660, 1230, 1380, 360}, "一覧表EXL出力"},
     {"", ControlKind::Label, "", {kRight, 930, 1200, 270}, "材質ファイル"},
     {"ComboZaisituPath", ControlKind::ComboBox, "", {kRight + 1200, 900, 3000, 300}},
     {"", ControlKind::Label, "", {kRight + 4380, 930, 1200, 270}, "材質グループ"},

@@ -1,7 +1,6 @@
 #include "beam/ui/report/report_commands.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <stdexcept>
 #include <exception>
@@ -61,6 +60,10 @@ struct ReportStepError : std::runtime_error {
   ReportStepError(const char* step, const std::string& cause) : std::runtime_error(cause), Step(step) {}
   const char* Step;
 };
+// A report refused with its message (a beam of fewer than two nodes).
+struct ReportRefused {
+  platform::MsgShown Shown;
+};
 
 }  // namespace
 
@@ -77,8 +80,8 @@ report::ReportPages ReportCommands::BatchPages() {
   try {
     const BeamOutputView view = outputs_.View();
     step = "計算書データファイルの書き込み";
-    if (const std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_, view, doc_.OutTemplate, options)) {
-      throw ReportStepError(step, refused->text);
+    if (std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_, view, doc_.OutTemplate, options)) {
+      throw ReportRefused{std::move(*refused)};
     }
     step = "計算書イメージの作成";
     const report::ReportPicture picture = outputs_.ReportPicture();
@@ -87,6 +90,8 @@ report::ReportPages ReportCommands::BatchPages() {
     step = "レイアウト";
     return LayoutBeamReport(BeamReportDataRecords(doc_, view, doc_.OutTemplate, options), doc_.OutTemplate,
                             report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count, picture);
+  } catch (const ReportRefused&) {
+    throw;
   } catch (const ReportStepError&) {
     throw;
   } catch (const std::exception& e) {
@@ -95,31 +100,16 @@ report::ReportPages ReportCommands::BatchPages() {
 }
 
 std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title) {
-  const std::string path = (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportDataName).string();
-  const report::ReportSettings& pre = doc_.Settings.PreView;
-  const BeamReportDataOptions options = ReportOptionsOf(pre);
-  // Each step says what failed and why, not only that the report failed.
-  const char* step = "計算書データの作成";
   try {
     const platform::WaitCursor busy;
-    const BeamOutputView view = outputs_.View();
-    step = "計算書データファイルの書き込み";
-    if (const std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_, view, doc_.OutTemplate, options)) {
-      MsgBox(*refused);
-      return std::nullopt;
-    }
-    step = "計算書イメージの作成";
-    const report::ReportPicture picture = outputs_.ReportPicture();
-    step = "計算書イメージファイルの書き込み";
-    report::WriteReportPicture(PicturePath(), picture);
-    step = "レイアウト";
-    return LayoutBeamReport(BeamReportDataRecords(doc_, view, doc_.OutTemplate, options), doc_.OutTemplate,
-                            report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count, picture);
-  } catch (const std::exception& e) {
+    return BatchPages();
+  } catch (const ReportRefused& r) {
+    MsgBox(r.Shown);
+  } catch (const ReportStepError& e) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, title,
-                   std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::ErrorText(e)));
-    return std::nullopt;
+                   std::string("計算書を作成できませんでした．（") + e.Step + "）\n" + e.what()));
   }
+  return std::nullopt;
 }
 
 void ReportCommands::BatchPdf(const std::string& path) {
@@ -129,6 +119,8 @@ void ReportCommands::BatchPdf(const std::string& path) {
     pages = BatchPages();
   } catch (const ReportStepError& e) {
     throw std::runtime_error(std::string(e.Step) + "：" + e.what());
+  } catch (const ReportRefused& r) {
+    throw std::runtime_error(r.Shown.text);
   }
   try {
     // The continuous calculation writes its PDFs without a password.
@@ -145,6 +137,8 @@ void ReportCommands::BatchPrint(const std::string& jobName) {
     pages = BatchPages();
   } catch (const ReportStepError& e) {
     throw std::runtime_error(std::string(e.Step) + "：" + e.what());
+  } catch (const ReportRefused& r) {
+    throw std::runtime_error(r.Shown.text);
   }
   const report::ReportSettings& s = doc_.Settings.PreView;
   const std::unique_ptr<QPrinter> printer = report::ReportPrinter(s);
@@ -153,13 +147,7 @@ void ReportCommands::BatchPrint(const std::string& jobName) {
 }
 
 std::optional<std::string> ReportCommands::BatchPrinterSetup() {
-  report::ReportSettings& s = doc_.Settings.PreView;
-  QPrinter printer(QPrinter::HighResolution);
-  report::ApplyReportPrinter(printer, s);
-  QPrintDialog dialog(&printer, kit_.Form());
-  if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
-  report::TakeReportPrinter(printer, s);
-  return report::PrinterInfoOf(s).Name;
+  return report::ReportPrinterSetup(doc_.Settings.PreView, kit_.Form());
 }
 
 std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* title) {

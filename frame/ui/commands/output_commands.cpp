@@ -514,15 +514,7 @@ void OutputCommands::WriteHtml(const std::string& path, const HtmlTemplates& tem
   const platform::WaitCursor busy;
   in.ImageName = html::HtmlImageName(path);
   const std::vector<std::string> page = BuildHtmlPage(doc_, doc_, doc_, templates, in);
-  const std::string image = (std::filesystem::path(path).parent_path() / in.ImageName).string();
-  BatchBitmap(image);
-  try {
-    html::SaveHtmlPage(path, page);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(image, ignored);
-    throw;
-  }
+  html::SaveHtmlPageWithPicture(path, page, [this](const std::string& picture) { BatchBitmap(picture); });
 }
 
 void OutputCommands::OutPutHtml() {
@@ -634,13 +626,7 @@ void OutputCommands::BatchPrint(const std::string& jobName) {
 // The printer dialog of the continuous calculation's settings: the report
 // printer chosen there is kept in the report settings.
 std::optional<std::string> OutputCommands::BatchPrinterSetup() {
-  report::ReportSettings& s = doc_.Settings.PreView;
-  QPrinter printer(QPrinter::HighResolution);
-  report::ApplyReportPrinter(printer, s);
-  QPrintDialog dialog(&printer, kit_.Form());
-  if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
-  report::TakeReportPrinter(printer, s);
-  return report::PrinterInfoOf(s).Name;
+  return report::ReportPrinterSetup(doc_.Settings.PreView, kit_.Form());
 }
 
 // The picture at the size it has on screen.
