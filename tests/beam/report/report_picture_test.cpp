@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "beam/results/result_table.h"
 #include "common/report/report_picture_file.h"
@@ -90,6 +92,41 @@ TEST(BeamReportPicture, TheResultsCarryTheirLargestMomentAtMidspan) {
   }
   EXPECT_GE(circlesAtMidspan, 1);
   EXPECT_TRUE(label);
+}
+
+// A beam fixed at both ends under P at midspan: the moments PL/8 at the
+// walls and at midspan are labelled, the last node with the end moment of
+// the last element.
+TEST(BeamReportPicture, TheLastNodesMomentIsLabelledWithTheLastElementsEndMoment) {
+  const double L = 2000, P = 800;
+  BeamModel model = test::MakeBeam({{0, kSupportFixed}, {1000, kSupportFree}, {L, kSupportFixed}});
+  test::PointLoad(model, 2, P);
+  test::Run run = test::Calculate(std::move(model), test::Settings(4));
+  ASSERT_EQ(run.outcome.RunState, CalcRunState::Passed);
+  ResultTableSettings settings;
+  settings.Factors = {1, 1, 1};
+  settings.Captions = UnitCaptionsOf(run.model.Units);
+  const ResultTable table = DspGridRes(run.model, settings);
+  BeamImgSettings img;
+  img.ChkMomentMax = 0;
+  img.ChkMomentValDsp = 1;
+  img.ChkValMarkDsp = 1;
+  BeamPictureInput in;
+  in.Model = &run.model;
+  in.Img = &img;
+  in.ResultShown = true;
+  in.Results = &table;
+  std::vector<std::pair<double, double>> labels;  // x, value
+  for (const report::PictureRecord& r : BeamReportPicture(in, 1000, 240, Font()).Records) {
+    if (r.Kind == PictureRecordKind::Text && r.Text.rfind("Bm=", 0) == 0) {
+      labels.emplace_back(r.Values[0], std::stod(r.Text.substr(3)));
+    }
+  }
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_NEAR(labels[0].first, 0, 1e-9);
+  EXPECT_NEAR(labels[2].first, L, 1e-9);
+  for (const auto& [x, v] : labels) EXPECT_NEAR(std::fabs(v), P * L / 8, P * L / 8 * 1e-3) << x;
+  EXPECT_NEAR(labels[2].second, labels[0].second, P * L / 8 * 1e-3);
 }
 
 TEST(BeamReportPicture, ABeamWithoutLengthHasNoPicture) {
