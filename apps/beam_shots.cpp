@@ -32,6 +32,7 @@
 // their default button and printed.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QDialog>
@@ -56,6 +57,7 @@
 #include "beam/ui/dialogs/clc_set_dialog.h"
 #include "beam/ui/dialogs/option_set_dialog.h"
 #include "beam/ui/dialogs/pattern_copy_dialogs.h"
+#include "common/ui/load_patterns/pattern_combine_dialog.h"
 #include "beam/ui/dialogs/recent_files_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
 #include "beam/ui/dialogs/img_set_dialog.h"
@@ -282,9 +284,12 @@ int main(int argc, char** argv) {
     ok &= SaveDialog(dialog, prefix + "-helpnodeconfig.png");
   }
   {
-    const int current = std::clamp<int>(doc->Patterns.Current, 1, beam::kMaxLoadPatterns);
-    beam::PatternCombineDialog dialog({beam::PatternListItems(*doc), current, doc->Patterns.Rec[current].Name},
-                                      &window);
+    // Two sources, the second subtracted, named with their numbers.
+    load_patterns::PatternCombineDialog dialog(beam::CombineDialogInputsOf(*doc, false), &window);
+    dialog.ComboPLoadCopy[0]->setCurrentIndex(1);
+    dialog.ComboPLoadCopy[1]->setCurrentIndex(2);
+    dialog.OptM[1]->click();
+    dialog.ChkPLoadNameAdd->click();
     ok &= SaveDialog(dialog, prefix + "-ploadcopy.png");
   }
   {

@@ -3,10 +3,7 @@
 // member and material numbers on, viewed from an angle, and the inputs of
 // one drawing of it.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-
+#include "bench/bench_application.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/shell/build_constants.h"
@@ -41,19 +38,6 @@ inline frame::DrawInputs Inputs(bool results) {
   in.Pages.TabMain = results ? 1 : 0;
   in.AccelerationTexts = {"0", "0", "-1"};
   return in;
-}
-
-// Runs the benchmarks of a program under a Qt application of the given kind
-// (text needs a GUI application, the input pages a widget one), on the
-// offscreen screen unless told otherwise.
-template <class Application>
-int RunBenchmarks(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
 }
 
 }  // namespace benchpicture

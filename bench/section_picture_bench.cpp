@@ -8,9 +8,9 @@
 
 #include <QGuiApplication>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
+#include "bench/bench_application.h"
 #include "platform/qt/qimage_canvas.h"
 #include "section/document/section_doc.h"
 #include "section/drawing/shape_picture.h"
@@ -83,11 +83,4 @@ BENCHMARK(PreviewAtTableBounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchpicture::RunBenchmarks<QGuiApplication>(argc, argv); }

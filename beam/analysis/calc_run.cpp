@@ -56,15 +56,6 @@ bool Overlap(const TrapSpan& l, const TrapSpan& m) {
   return (l.StartX <= m.StartX && m.StartX < l.EndX) || (l.StartX < m.EndX && m.EndX <= l.EndX);
 }
 
-// A number of a text box; a text the runtime cannot read counts as 0.
-double BoxNumber(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const basic::RuntimeError&) {
-    return 0;
-  }
-}
-
 bool WithinLimits(const std::array<double, 3>& d) {
   // A value that is no number is over every limit.
   return std::fabs(d[0]) <= kDisplacementLimit && std::fabs(d[1]) <= kDisplacementLimit &&
@@ -198,7 +189,7 @@ StepStartPositions RecordStepStart(const MoveNodeTable& move) { return move.Base
 bool StepButtonsEnabled(const MoveNodeTable& move) {
   for (int c = 1; c <= move.Count; ++c) {
     const int base = move.Rec[c].BaseNo;
-    if (base >= 1 && base <= kBasePoints && BoxNumber(move.StepText[Row(base)]) != 0) return true;
+    if (base >= 1 && base <= kBasePoints && basic::ValOrZero(move.StepText[Row(base)]) != 0) return true;
   }
   return false;
 }
@@ -209,9 +200,9 @@ std::array<std::string, kBasePoints + 1> StepBasePoints(BeamModel& model, int in
   for (std::size_t b = 1; b <= kBasePoints; ++b) {
     double& x = move.BaseX[b];
     if (index == 0) {
-      x = x - BoxNumber(move.StepText[b]);
+      x = x - basic::ValOrZero(move.StepText[b]);
     } else if (index == 1) {
-      x = x + BoxNumber(move.StepText[b]);
+      x = x + basic::ValOrZero(move.StepText[b]);
     } else if (index == 2) {
       x = start[b];
     }

@@ -6,6 +6,7 @@
 
 #include "beam/analysis/calc_model_build.h"
 #include "beam/drawing/beam_symbols.h"
+#include "common/basic/number_text.h"
 
 namespace beam {
 namespace {
@@ -73,9 +74,9 @@ double KindMaximum(AnimationKind kind, const AnimationMaxima& maxima) {
 
 double KindSize(AnimationKind kind, const BeamImgSettings& img) {
   switch (kind) {
-    case AnimationKind::Deflection: return SettingNumber(img.txtDMax);
-    case AnimationKind::Moment: return SettingNumber(img.TxtMMax);
-    case AnimationKind::Shear: return SettingNumber(img.TxtFMax);
+    case AnimationKind::Deflection: return basic::ValOrZero(img.txtDMax);
+    case AnimationKind::Moment: return basic::ValOrZero(img.TxtMMax);
+    case AnimationKind::Shear: return basic::ValOrZero(img.TxtFMax);
   }
   return 0;
 }

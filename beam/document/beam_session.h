@@ -35,6 +35,9 @@ struct BeamSession {
   bool DataChanged = false;  // the model has changes not saved
   // The choice of the New command to keep the materials.
   bool KeepMaterials = false;
+  // The combination dialog's "パターン名称の後にコピー元の番号を付ける(ｺﾋﾟｰ*)" as
+  // the last confirmed combination left it; off at start-up.
+  bool CombineAppendNumbers = false;
 
   // What the settings file keeps besides the fields below.
   BeamSettings Settings;

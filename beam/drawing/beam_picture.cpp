@@ -141,7 +141,7 @@ void Painter::Flags() {
   if (!On(img_.ChkFlag)) return;
   pic_.SetDrawWidth(1);
   pic_.SetForeColor(SettingColor(img_.TxtFlagDspCol));
-  const double size = SettingNumber(img_.TxtFlagMax);
+  const double size = basic::ValOrZero(img_.TxtFlagMax);
   const double fh = u_.SupH * f_.Zoom / 12 * size / 5;
   const double fw = u_.SupW * f_.Zoom * size / 5;
   const double y = f_.BeamY;
@@ -301,7 +301,7 @@ void Painter::MoveNodeLoads() {
 void Painter::Figures() {
   const int mode = img_.OptVesDsp;
   if (mode < 1 || in_.Figures == nullptr) return;
-  SizeSectionFigures(m_, mode, SettingNumber(img_.TxtVesDspMax), f_.Zoom, *in_.Figures);
+  SizeSectionFigures(m_, mode, basic::ValOrZero(img_.TxtVesDspMax), f_.Zoom, *in_.Figures);
   DrawSectionFigures(pic_, m_, *in_.Figures, f_, SettingColor(img_.TxtVesDspCol));
 }
 
@@ -310,7 +310,7 @@ void Painter::Mass(double x, double mass, const std::string& massUnit) {
                         ? m_.Patterns.Rec[m_.Patterns.Current].GV
                         : 0;
   const double y = f_.BeamY;
-  pic_.SetDrawWidth(std::max(1, static_cast<int>(std::nearbyint(SettingNumber(img_.TxtMassMax) + 2))));
+  pic_.SetDrawWidth(std::max(1, static_cast<int>(std::nearbyint(basic::ValOrZero(img_.TxtMassMax) + 2))));
   pic_.PSet(x, y);
   if (!On(img_.ChkMassLoad)) {
     if (On(img_.ChkMassValDsp)) Text(x, y - 0.25 * f_.Zoom, MassText(mass, massUnit));
@@ -372,7 +372,7 @@ void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPic
   const bool drawn = d.Value > 0 && On(img_.ChkDisp);
   double s = 0;
   if (drawn) {
-    const double size = SettingNumber(img_.txtDMax);
+    const double size = basic::ValOrZero(img_.txtDMax);
     s = On(img_.ChkDspPloadMax) && all > 0 ? size / all : size / d.Value;
     out.DeflScale = s;
     Lines(DeflectionLines(a, s));
@@ -405,7 +405,7 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
   const double g = img_.ChkMomentImgFlg != 0 ? -1 : 1;
   const LargestValue m = LargestMoment(a);
   if (!(m.Value > 0)) return;
-  const double h = SettingNumber(img_.TxtMMax);
+  const double h = basic::ValOrZero(img_.TxtMMax);
   const bool drawn = On(img_.ChkMoment);
   if (drawn) Lines(MomentLines(a, g * h / m.Value));
   const double mm = m.SecondEnd ? -a.M2(m.At) : a.M1(m.At);
@@ -437,7 +437,7 @@ void Painter::ShearDiagram(const AnalysisView& a) {
   pic_.SetForeColor(kBlue);
   const LargestValue q = LargestShear(a);
   if (!(q.Value > 0) || !On(img_.ChkSForce)) return;
-  const double h = SettingNumber(img_.TxtFMax);
+  const double h = basic::ValOrZero(img_.TxtFMax);
   Lines(ShearLines(a, h / q.Value));
   if (!On(img_.ChkValLineCol)) pic_.SetForeColor(kBlack);
   if (!On(img_.ChkSForceValDsp)) return;
@@ -470,7 +470,7 @@ void Painter::Reactions() {
     const BeamResultRow& row = results.Rows[static_cast<std::size_t>(i)];
     if (row.SupportKind == kSupportFree) continue;
     const double r = static_cast<std::size_t>(i) < table->Texts.size()
-                         ? SettingNumber(table->Texts[static_cast<std::size_t>(i)][5])
+                         ? basic::ValOrZero(table->Texts[static_cast<std::size_t>(i)][5])
                          : 0;
     if (colours) {
       pic_.SetForeColor(ReactionColor(r, rmax));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 
@@ -44,15 +43,6 @@ void ApplyScale(platform::Canvas& pic, const PictureFrame& frame) {
   pic.Scale(frame.ScaleX1, frame.ScaleY1, frame.ScaleX2, frame.ScaleY2);
 }
 
-double SettingNumber(const std::string& text) {
-  try {
-    const double v = basic::Val(text);
-    return std::isfinite(v) ? v : 0;
-  } catch (const basic::RuntimeError&) {
-    return 0;
-  }
-}
-
 platform::VbColor SettingColor(const ColorTexts& rgb) {
   return platform::RGB(format::WholeValue(rgb[0], 0, 255), format::WholeValue(rgb[1], 0, 255),
                        format::WholeValue(rgb[2], 0, 255));
@@ -66,11 +56,11 @@ double PictureFontSize(int fontLevel, double current) {
 
 SymbolUnits SymbolUnitsOf(const BeamImgSettings& img, double picUnit) {
   SymbolUnits u;
-  u.SupSize = std::max(1.0, SettingNumber(img.TxtSupMax));
+  u.SupSize = std::max(1.0, basic::ValOrZero(img.TxtSupMax));
   u.SupW = picUnit * u.SupSize / 5;
   u.SupH = 2 * u.SupSize;
   u.SupLineWidth = u.SupSize >= 4 ? 2 : 1;
-  u.LoadSize = std::max(1.0, SettingNumber(img.TxtLoadMax));
+  u.LoadSize = std::max(1.0, basic::ValOrZero(img.TxtLoadMax));
   u.LoadW = picUnit * u.LoadSize / 5;
   u.LoadH = 2 * u.LoadSize;
   u.LoadLineWidth = u.LoadSize >= 4 ? 2 : 1;

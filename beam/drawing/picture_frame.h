@@ -56,10 +56,6 @@ PictureFrame AnimationWindow(const PictureFrame& still);
 // Sets the picture's user scale to the frame's window.
 void ApplyScale(platform::Canvas& pic, const PictureFrame& frame);
 
-// The number a setting's text holds: its leading number, 0 for none (and
-// for one beyond a double's range).
-double SettingNumber(const std::string& text);
-
 // A colour from its three texts: each rounded to a whole number (halves to
 // the even neighbour) and brought into 0..255.
 platform::VbColor SettingColor(const ColorTexts& rgb);

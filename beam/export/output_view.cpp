@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <optional>
 
 #include "beam/shell/unit_captions.h"
@@ -94,13 +93,7 @@ std::string GradeSymbol(const std::string& grade) {
   return blank > 1 ? basic::Left(grade, blank - 1) : grade;
 }
 
-double LeadingNumber(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const std::exception&) {
-    return 0;  // an exponent beyond a double's
-  }
-}
+double LeadingNumber(const std::string& text) { return basic::ValOrZero(text); }
 
 bool HasMarkColumns(const BeamOutTemplate& tpl) { return tpl.NotOutPut2[2] == 1 || tpl.NotOutPut2[3] == 1; }
 

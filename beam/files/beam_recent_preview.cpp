@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "beam/files/beam_file_io.h"
-#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
@@ -15,17 +14,8 @@
 namespace beam {
 namespace {
 
-// The leading number of a field; 0 where the runtime would stop on it.
-double LenientNumber(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const basic::RuntimeError&) {
-    return 0;
-  }
-}
-
 std::int16_t LenientInteger(const std::string& text) {
-  const double v = LenientNumber(text);
+  const double v = basic::ValOrZero(text);
   return v >= -32768.5 && v < 32767.5 ? basic::CInt(v) : std::int16_t{0};
 }
 
@@ -81,17 +71,17 @@ void ParseBeamPreview(const std::vector<std::string>& lines, BeamPreviewData& da
       const std::string& line = in.Next();
       if (line.find("NODE_DATA_END") != std::string::npos) break;
       const text::SplitFields f = text::SplitCsvLine(line, ",");
-      data.Nodes[++data.NodeCount] = {LenientNumber(f[2]), f[3]};
+      data.Nodes[++data.NodeCount] = {basic::ValOrZero(f[2]), f[3]};
     }
   }
   if (in.SearchContaining("MOVE_NODE_DATA") && in.Skip()) {
-    for (int b = 1; b <= kBasePoints && !in.Eof(); ++b) data.BaseX[static_cast<std::size_t>(b)] = LenientNumber(text::SplitCsvLine(in.Next(), ",")[2]);
+    for (int b = 1; b <= kBasePoints && !in.Eof(); ++b) data.BaseX[static_cast<std::size_t>(b)] = basic::ValOrZero(text::SplitCsvLine(in.Next(), ",")[2]);
     if (in.Skip()) {
       while (!in.Eof() && data.NodeCount + data.MoveCount < kMaxNodes) {
         const std::string& line = in.Next();
         if (line.find("MOVE_NODE_DATA_END") != std::string::npos) break;
         const text::SplitFields f = text::SplitCsvLine(line, ",");
-        data.MoveNodes[++data.MoveCount] = {LenientInteger(f[2]), LenientNumber(f[3]), f[4]};
+        data.MoveNodes[++data.MoveCount] = {LenientInteger(f[2]), basic::ValOrZero(f[3]), f[4]};
       }
     }
   }

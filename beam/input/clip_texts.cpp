@@ -22,9 +22,6 @@ using platform::MakeMsg;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr char kPasteTitle[] = "クリップボードから貼り付け";
-constexpr char kDoneTitle[] = "貼り付け";
-constexpr std::size_t kMaxColumns = 100;
 constexpr char kLongTerm[] = "長期";
 constexpr char kShortTerm[] = "短期";
 
@@ -114,7 +111,7 @@ std::string PatternsText(const BeamModel& model) {
 // ---- the paste -------------------------------------------------------------------
 
 platform::MsgShown Warning(const std::string& text) {
-  return MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kPasteTitle, text);
+  return MakeMsg(MsgIcon::Warning, MsgButtons::Ok, clip::kPasteTitle, text);
 }
 
 BeamPastePlan Refused(const std::string& text) {
@@ -316,19 +313,13 @@ std::string MakeClipData(const BeamModel& model, ClipLayout layout) {
 }
 
 BeamPastePlan PlanBeamPaste(const BeamModel& model, ClipLayout layout, const std::optional<std::string>& text) {
-  if (!text) return Refused("クリップボードのデータに不正があります.");
-  if (layout == ClipLayout::MoveNodes && model.Nodes.Count == 0) return Refused("節点を先に設定してください.");
+  if (!text) return Refused(clip::kNoClipText);
+  if (layout == ClipLayout::MoveNodes && model.Nodes.Count == 0) return Refused(clip::kNodesFirst);
   std::vector<clip::ClipRow> rows = clip::SplitClipRows(*text);
-  for (const clip::ClipRow& row : rows) {
-    if (row.size() > kMaxColumns) {
-      return Refused(
-                     "クリップボードのデータの列が100(列 CV)を越えて使用しているので正常に読み込めません。\r\n"
-                     "この場合は全選択ではなく必要な列のみ選択してコピーしてください。");
-    }
-  }
+  if (clip::FirstWideRow(rows)) return Refused(clip::kWideClipTable);
   clip::PasteSheet sheet(std::move(rows));
   const int dataRows = TableRows(sheet, layout);
-  if (dataRows < 1) return Refused("クリップボードにデータがありません.");
+  if (dataRows < 1) return Refused(clip::kNoClipRows);
 
   BeamPastePlan plan;
   plan.Model = model;
@@ -344,16 +335,16 @@ BeamPastePlan PlanBeamPaste(const BeamModel& model, ClipLayout layout, const std
   if (sheet.Failed()) return Refused(sheet.Fault());
   switch (layout) {
     case ClipLayout::Nodes:
-      plan.Done = MakeMsg(MsgIcon::Information, MsgButtons::Ok, kDoneTitle,
+      plan.Done = MakeMsg(MsgIcon::Information, MsgButtons::Ok, clip::kPasteDoneTitle,
                           "節点・支持条件／節点荷重条件／材料番号データをクリップボードから貼り付けました．");
       break;
     case ClipLayout::MoveNodes:
-      plan.Done = MakeMsg(MsgIcon::Information, MsgButtons::Ok, kDoneTitle,
+      plan.Done = MakeMsg(MsgIcon::Information, MsgButtons::Ok, clip::kPasteDoneTitle,
                           "可動節点条件データをクリップボードから貼り付けました．");
       break;
     case ClipLayout::MaterialNames:
-      plan.Done =
-          MakeMsg(MsgIcon::Information, MsgButtons::Ok, kDoneTitle, "材料名称データをクリップボードから貼り付けました．");
+      plan.Done = MakeMsg(MsgIcon::Information, MsgButtons::Ok, clip::kPasteDoneTitle,
+                          "材料名称データをクリップボードから貼り付けました．");
       break;
     case ClipLayout::Patterns: break;
   }

@@ -21,14 +21,6 @@ constexpr std::size_t kTemplateLines = 2 + kMaxLoadPatterns;
 
 bool IsPattern(int p) { return p >= 1 && p <= kMaxLoadPatterns; }
 
-double LeadingNumber(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const basic::RuntimeError&) {
-    return 0;
-  }
-}
-
 bool FieldTextKept(const std::string& text) { return text::KeptAsOneField(text); }
 
 }  // namespace
@@ -44,7 +36,20 @@ std::vector<std::string> PatternListItems(const BeamModel& model) {
   return items;
 }
 
-int PatternOfListItem(const std::string& item) { return static_cast<int>(LeadingNumber(basic::Left(item, 3))); }
+load_patterns::CombineDialogInputs CombineDialogInputsOf(const BeamModel& model, bool appendNumbers) {
+  const int current = model.Patterns.Current;
+  const std::vector<std::string> list = PatternListItems(model);
+  load_patterns::CombineDialogInputs inputs;
+  inputs.SourceItems = load_patterns::CombineSourceItems(list, current);
+  if (current >= 1 && current <= kMaxLoadPatterns) {
+    inputs.DestinationNumber = basic::Left(list[static_cast<std::size_t>(current - 1)], 3);
+    inputs.DestinationName = model.Patterns.Rec[current].Name;
+  }
+  inputs.AppendNumbers = appendNumbers;
+  return inputs;
+}
+
+int PatternOfListItem(const std::string& item) { return static_cast<int>(basic::ValOrZero(basic::Left(item, 3))); }
 
 bool SwitchPattern(BeamModel& model, int pattern) {
   if (!IsPattern(pattern) || !IsPattern(model.Patterns.Current)) return false;

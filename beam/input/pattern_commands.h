@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "beam/document/beam_model.h"
+#include "common/load_patterns/pattern_combine_choice.h"
 #include "common/templates/template_slots.h"
 #include "platform/core/message_box.h"
 
@@ -28,6 +29,12 @@ std::vector<std::string> PatternListItems(const BeamModel& model);
 // The pattern number an entry begins with (its first three characters); 0
 // for none.
 int PatternOfListItem(const std::string& item);
+
+// What the combination dialog starts from for the current pattern (1..50):
+// the entries of the other 49 patterns, the current one's number as its
+// entry begins ("  5"), its name, and the number-append box as it was at
+// the last confirmed combination.
+load_patterns::CombineDialogInputs CombineDialogInputsOf(const BeamModel& model, bool appendNumbers);
 
 // The pattern switch: the working copy stored into the current pattern,
 // pattern becomes current and its loads are taken into the working copy.
@@ -80,10 +87,7 @@ bool SetSafetyClass(BeamModel& model, bool shortTerm);
 // Refused, changing nothing: no source, a source outside 1..50 or the
 // current pattern itself, a sign other than 1 or -1, more than 100
 // trapezoidal loads together.
-struct PatternSource {
-  int Pattern = 0;
-  int Sign = 1;
-};
+using load_patterns::PatternSource;  // as the suite's combination dialog hands it back
 std::optional<platform::MsgShown> CombinePatterns(BeamModel& model, const std::vector<PatternSource>& sources,
                                                   const std::string& name);
 

@@ -25,6 +25,7 @@
 #include "beam/document/beam_model.h"
 #include "common/sections/builtin_shapes.h"
 #include "common/sections/section_dialog.h"
+#include "common/sections/section_dialog_flow.h"
 #include "common/sections/section_library.h"
 
 namespace beam {
@@ -107,7 +108,7 @@ struct SectionPickView {
   std::string LibraryFault;
 };
 
-class SectionPick {
+class SectionPick : public sections::SectionDialogFlow<SectionPickView, kSectionBoxes> {
  public:
   // The folders and the library are read at each use, so that a re-read
   // library is seen; all must outlive the object.
@@ -119,23 +120,12 @@ class SectionPick {
   // holds one folder only.
   void SelectFolder(const std::string& folderPath);
 
+  // The folder, kind and size, the unit, digits and exponent form, the
+  // dimension, property, name, size and colour boxes: the suite's
+  // (SectionDialogFlow), with the shear boxes arranged after each choice.
   void Form_Activate(const SectionPickRecord& record, const SectionDisplay& display);
-  void ComboZairyoPath_Click(int position);
-  void ComboKind_Click(int index);
-  void ComboSize_Click(int index);
-  void ComboVesTan_Click(int index);
-  void ChkVesExp_Click(bool on);
-  void TxtYuko_Change(const std::string& text);
   void ChkSendanVesnor_Click(bool on);
   void OptMuki_Click(bool y);
-  void TxtSunpo_Change(int index, const std::string& text);
-  void TxtData_Change(int index, const std::string& text);
-  // The free name and size: a text with a comma, a line break or a
-  // character outside code page 932 is refused (false).
-  bool TxtName_Change(const std::string& text);
-  bool TxtSize_Change(const std::string& text);
-  void TxtZaiCol_Change(int index, const std::string& text);
-  void SetColour(const std::array<std::int16_t, 3>& rgb);
 
   // OK: none when the answer is taken, or the message that keeps the
   // dialog open.
@@ -151,46 +141,23 @@ class SectionPick {
   };
   CrushAsk BtnCrush_Click() const;
 
-  const SectionPickView& View() const { return view_; }
   // The refusal of a library file, taken by the window that shows it.
   std::string TakeLibraryFault() { return std::exchange(view_.LibraryFault, std::string()); }
   const std::optional<SectionPickAnswer>& Answer() const { return answer_; }
-  const std::string& CurrentFolder() const { return currentFolder_; }
-  std::array<std::int16_t, 3> Colour() const;
-  std::string KindText() const;
-  std::string SizeText() const;
-  std::int16_t SigDigits() const;
 
  private:
-  struct SizeRow {
-    std::string Name;
-    SectionValues Values{};
-    double First = 0, Second = 0;
-  };
+  int BoxUnitKind(int box) const override;
+  BoxValues LibraryValues(const sections::SectionSizeRow& size) const override;
+  std::optional<BoxValues> BuiltInValues(sections::BuiltInShape shape, double first, double second) const override;
+  sections::SectionSizeRules SizeRules() const override { return sections::SectionSizeRules::Checked; }
+  void LibraryRefused(const std::string& why) override { view_.LibraryFault = why; }
+  void AfterChoice() override { ArrangeShearBoxes(); }
+  std::string KindPicture() const override;
+  std::string SizePicture() const override;
 
-  void ShowSectionProps();
-  void ClearBoxes();
-  void ReadSizes(const std::string& path, sections::BuiltInShape shape);
-  void ComputeBuiltIn();
   void ArrangeShearBoxes();
   void ShowArrows();
-  std::string KindFile() const;
-  std::string Found(const std::string& name) const;
-  std::string KindPicture() const;
-  std::string SizePicture() const;
-  double BoxValue(int box) const;
-  double Scale(int box) const;
 
-  const std::vector<std::string>& folderNames_;
-  const std::vector<std::string>& folderPaths_;
-  const sections::SectionLibrary& library_;
-  SectionPickView view_;
-  std::string currentFolder_;
-  std::vector<std::string> kindFiles_;
-  std::vector<SizeRow> rows_;  // 0: the material's own values; 1..: the sizes
-  int rowCount_ = 0;
-  int currentRow_ = 0;
-  std::string requestedSize_;
   int matNo_ = 1;
   SectionDisplay opened_;
   std::optional<SectionPickAnswer> answer_;

@@ -16,13 +16,7 @@ std::string& CellAt(BeamTemplateCells& cells, BeamTemplateCell c) { return cells
 const std::string& CellAt(const BeamTemplateCells& cells, BeamTemplateCell c) { return cells.Cell(c.Line, c.Field); }
 
 // The number at the start of a cell as the editor shows it.
-std::string NumberText(const std::string& cell) {
-  try {
-    return basic::CStr(basic::Val(cell));
-  } catch (const std::exception&) {
-    return "0";
-  }
-}
+std::string NumberText(const std::string& cell) { return basic::CStr(basic::ValOrZero(cell)); }
 bool Switch(const std::string& cell) { return BeamTemplateNumber(cell) != 0; }
 std::string SwitchText(bool on) { return on ? "1" : "0"; }
 

@@ -182,9 +182,4 @@ void ReadExitCopy(BeamDoc& doc) {
   doc.DataChanged = false;
 }
 
-platform::MsgShown CloseQuestionMessage() {
-  return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::YesNoCancel, "終了確認",
-                           std::string("現データは変更されています。") + basic::kCrLf + "変更を保存しますか？");
-}
-
 }  // namespace beam

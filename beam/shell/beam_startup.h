@@ -116,8 +116,4 @@ bool HasExitCopy(const BeamSession& session);
 // when it cannot be read whole.
 void ReadExitCopy(BeamDoc& doc);
 
-// The question of a close with changed data (Yes saves, No closes, Cancel
-// stays).
-platform::MsgShown CloseQuestionMessage();
-
 }  // namespace beam

@@ -26,12 +26,12 @@ OptionSetForm::OptionSetForm(const BeamOptions& current)
 }
 
 OptionSetForm::Answer OptionSetForm::Ok() const {
-  if (picture_settings::BoxNumber(RowText) == 0) {
+  if (basic::ValOrZero(RowText) == 0) {
     return {std::nullopt, "計算結果開始位置の行が０になっています．", "計算結果エクセル出力設定チェック"};
   }
   BeamOptions v = current_;
-  v.BendingFactor = picture_settings::BoxNumber(StrengthTexts[0]);
-  v.ShearFactor = picture_settings::BoxNumber(StrengthTexts[1]);
+  v.BendingFactor = basic::ValOrZero(StrengthTexts[0]);
+  v.ShearFactor = basic::ValOrZero(StrengthTexts[1]);
   v.ChkExcelNotDsp = ChkExcelNotDsp ? 1 : 0;
   v.ChkExcelSameBook = ChkExcelSameBook ? 1 : 0;
   v.ChkExlImgPaste = ChkExlImgPaste ? 1 : 0;

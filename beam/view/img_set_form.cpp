@@ -1,11 +1,9 @@
 #include "beam/view/img_set_form.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 #include <variant>
 
-#include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 
 namespace beam {
@@ -159,14 +157,6 @@ void SetFromTemplate(BeamImgSettings& img, const Item& what, const picture_setti
   std::visit(V{img, tpl, line}, what);
 }
 
-bool ValueIsZero(const std::string& text) {
-  try {
-    return basic::Val(text) == 0;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 const picture_settings::ImgTemplateFormat& BeamImgTemplates() {
@@ -198,8 +188,7 @@ BeamImgSetForm::BeamImgSetForm(const BeamImgSettings& current, bool resultShown,
                                picture_settings::ImgTemplateFolder folder, ImgTemplateTitles& titles)
     : Values(current), ResultShown(resultShown), slots_(BeamImgTemplates(), std::move(folder), titles) {
   DigitsText = std::to_string(Values.TxtValDspValYuko);
-  // A figure size of 0 would draw nothing: the box offers the usual size.
-  if (ValueIsZero(Values.TxtVesDspMax)) Values.TxtVesDspMax = "5";
+  Values.TxtVesDspMax = picture_settings::OpeningFigureSizeText(Values.TxtVesDspMax);
   const int inUse = Values.OptUserSet;
   if (inUse >= 1 && inUse <= picture_settings::kImgTemplateSlots) ChooseSlot(inUse);
 }
@@ -245,13 +234,12 @@ BeamImgSetForm::Answer BeamImgSetForm::Ok() const {
   img.TxtValDspValYuko = static_cast<std::int16_t>(WholeValue(DigitsText, kMinImgDigits, kMaxImgDigits));
   for (std::string* size : {&img.TxtLoadMax, &img.TxtSupMax, &img.TxtMassMax, &img.TxtFlagMax, &img.txtDMax,
                             &img.TxtMMax, &img.TxtFMax, &img.TxtVesDspMax}) {
-    // As typed, unless beyond what a 16-bit field holds.
-    if (WholeValue(*size, 0, kMaxImgReference + 1) > kMaxImgReference) *size = std::to_string(kMaxImgReference);
+    *size = picture_settings::BoundedReferenceText(*size);
   }
   for (ColorTexts* c : {&img.TxtHiCol, &img.TxtMvSupCol, &img.TxtMvLoadCol, &img.TxtVesDspCol, &img.TxtMassDspCol,
                         &img.TxtFlagDspCol, &img.TxtMaxCellCol, &img.TxtLoadFDspCol, &img.TxtLoadMDspCol,
                         &img.TxtLoadDDspCol}) {
-    for (std::string& component : *c) component = std::to_string(WholeValue(component, 0, 255));
+    for (std::string& component : *c) component = picture_settings::ColourComponentText(component);
   }
   img.ComboFontSize = static_cast<std::int16_t>(std::clamp<int>(img.ComboFontSize, kMinImgFontLevel, kMaxImgFontLevel));
   img.OptVesDsp = static_cast<std::int16_t>(std::clamp<int>(img.OptVesDsp, 0, 2));

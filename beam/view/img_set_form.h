@@ -13,6 +13,7 @@
 
 #include "beam/document/beam_last_run_settings.h"
 #include "common/basic/bounded_table.h"
+#include "common/picture_settings/img_set_bounds.h"
 #include "common/picture_settings/img_templates.h"
 
 namespace beam {
@@ -29,12 +30,13 @@ void ApplyImgTemplate(BeamImgSettings& img, const picture_settings::ImgTemplate&
 // The lines of a template holding these settings, with its title.
 std::vector<std::string> ImgTemplateLinesOf(const BeamImgSettings& img, const std::string& title);
 
-// The bounds the dialog keeps its values in: a size reference is a whole
-// positive number of a 16-bit field, the significant digits those a double
-// shows.
-inline constexpr int kMaxImgReference = 32767;
-inline constexpr std::int16_t kMinImgDigits = 3, kMaxImgDigits = 15;
-inline constexpr int kMinImgFontLevel = -6, kMaxImgFontLevel = 5;
+// The bounds the dialog keeps its values in: those of every program's
+// dialog (img_set_bounds.h).
+using picture_settings::kMaxImgDigits;
+using picture_settings::kMaxImgFontLevel;
+using picture_settings::kMaxImgReference;
+using picture_settings::kMinImgDigits;
+using picture_settings::kMinImgFontLevel;
 
 using ImgTemplateTitles = basic::BoundedTable<std::string, picture_settings::kImgTemplateSlots>;
 

@@ -300,6 +300,14 @@ double Val(std::string_view text) {
   return v == 0 ? 0.0 : v;
 }
 
+double ValOrZero(std::string_view text) {
+  try {
+    return Val(text);
+  } catch (const RuntimeError&) {
+    return 0;
+  }
+}
+
 bool IsNumeric(std::string_view text) {
   const std::string s = TrimBlanks(text);
   if (s.empty()) return false;

@@ -17,6 +17,11 @@ namespace basic {
 // number gives 0. An exponent beyond the range of a double raises Overflow.
 double Val(std::string_view text);
 
+// Val where a text is read leniently: the leading number of a text, 0 when it
+// has none and also when its exponent lies beyond the range of a double
+// (where Val raises Overflow).
+double ValOrZero(std::string_view text);
+
 // True when the whole text (blanks around it allowed) is one number in the
 // form Val reads; the empty text is not a number.
 bool IsNumeric(std::string_view text);

@@ -84,4 +84,11 @@ std::vector<ClipRow> SplitClipRows(std::string_view text) {
   return rows;
 }
 
+std::optional<std::size_t> FirstWideRow(const std::vector<ClipRow>& rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].size() > kMaxClipColumns) return r;
+  }
+  return std::nullopt;
+}
+
 }  // namespace clip

@@ -2,6 +2,7 @@
 // Tab-separated text from the clipboard, as spreadsheets and the copy of the
 // input tables put it there, taken apart into rows of cells.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,25 @@ using ClipRow = std::vector<std::string>;
 // quotes are dropped, a doubled quote inside is one quote, and tabs and line
 // breaks inside belong to the cell. Any other cell is taken as it stands.
 std::vector<ClipRow> SplitClipRows(std::string_view text);
+
+// The widest table a paste reads: 100 columns, A to CV.
+inline constexpr std::size_t kMaxClipColumns = 100;
+// The index of the first row wider than kMaxClipColumns, none when every
+// row fits.
+std::optional<std::size_t> FirstWideRow(const std::vector<ClipRow>& rows);
+
+// What the input tables' pastes of every program say alike: the titles of
+// a refusal and of the message after a paste, and the refusals of a
+// clipboard without text, of one without data rows, of a table wider than
+// kMaxClipColumns (two lines; a program may name the row after them) and of
+// a table that needs nodes before there are any.
+inline constexpr char kPasteTitle[] = "クリップボードから貼り付け";
+inline constexpr char kPasteDoneTitle[] = "貼り付け";
+inline constexpr char kNoClipText[] = "クリップボードのデータに不正があります.";
+inline constexpr char kNoClipRows[] = "クリップボードにデータがありません.";
+inline constexpr char kWideClipTable[] =
+    "クリップボードのデータの列が100(列 CV)を越えて使用しているので正常に読み込めません。\r\n"
+    "この場合は全選択ではなく必要な列のみ選択してコピーしてください。";
+inline constexpr char kNodesFirst[] = "節点を先に設定してください.";
 
 }  // namespace clip

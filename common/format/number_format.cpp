@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -174,12 +173,7 @@ std::string KeyFilterText(const std::string& text, const std::string& selectedTe
 }
 
 int WholeValue(std::string_view text, int lo, int hi) {
-  double v = 0;
-  try {
-    v = std::nearbyint(basic::Val(text));
-  } catch (const std::exception&) {
-    v = 0;  // beyond a double's range
-  }
+  const double v = std::nearbyint(basic::ValOrZero(text));
   return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
 }
 

@@ -48,6 +48,14 @@ double GetAngleXY2(double x, double y) {
   return GetAngleXY(x, y);
 }
 
+void NormaliseArcAngles(double& start, double& end) {
+  start = std::fmod(start, 360.0);
+  if (start < 0) start += 360.0;
+  end = std::fmod(end, 360.0);
+  if (end < 0) end += 360.0;
+  while (end <= start) end += 360.0;
+}
+
 double CosDeg(double deg) {
   if (std::fabs(deg) == 90) return 0;
   return std::cos(DegToRad(deg));

@@ -32,6 +32,11 @@ double CosDeg(double deg);
 // Sine of an angle in degrees.
 double SinDeg(double deg);
 
+// The angles of a counter-clockwise arc as the section shapes keep them: the
+// start brought into [0, 360), the end turned on by whole turns until it lies
+// above the start (an end equal to the start makes a full circle).
+void NormaliseArcAngles(double& start, double& end);
+
 // Where a line meets an arc or another line.
 struct CrossPoint {
   std::int16_t flag = 0;  // 1: the point (X, Y) is a meeting point

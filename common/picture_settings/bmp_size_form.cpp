@@ -63,7 +63,7 @@ BmpTemplate ParseBmpTemplate(const BmpTemplateFormat& format, textfile::LineSour
     }
   }
   if (in.LineNo() == 0) in.Fail("画像サイズ設定テンプレートではありません．");
-  const auto value = [&](std::size_t lineNo) { return std::nearbyint(BoxNumber(values[lineNo])); };
+  const auto value = [&](std::size_t lineNo) { return std::nearbyint(basic::ValOrZero(values[lineNo])); };
   BmpTemplate t;
   t.Title = values[2];
   t.Mode = value(3) > 0 ? 1 : 0;
@@ -107,7 +107,7 @@ BmpSizeForm::BmpSizeForm(const BmpTemplateFormat& format, const BmpSizeSettings&
   values_.ImgCell = current.ImgCell;
   values_.ResCell = current.ResCell;
   ShowCells();
-  if (BoxNumber(widthText_) == 0 || BoxNumber(heightText_) == 0) Load(0);
+  if (basic::ValOrZero(widthText_) == 0 || basic::ValOrZero(heightText_) == 0) Load(0);
 }
 
 std::string BmpSizeForm::Caption() const { return excelMode_ ? "エクセル貼付け画像サイズ設定" : "BMP画像サイズ設定"; }
@@ -151,7 +151,7 @@ void BmpSizeForm::ChooseUnit(int mode) {
 
 void BmpSizeForm::EditWidth(std::string text) {
   widthText_ = std::move(text);
-  const double w = BoxNumber(widthText_);
+  const double w = basic::ValOrZero(widthText_);
   if (values_.OptBmpMode == 1) {
     values_.TxtW = Whole16(w);
   } else {
@@ -173,9 +173,9 @@ void BmpSizeForm::EditWidth(std::string text) {
 void BmpSizeForm::EditHeight(std::string text) {
   heightText_ = std::move(text);
   if (values_.OptBmpMode == 1) {
-    values_.TxtH = Whole16(BoxNumber(heightText_));
+    values_.TxtH = Whole16(basic::ValOrZero(heightText_));
   } else {
-    values_.HeightMm = BoxNumber(heightText_);
+    values_.HeightMm = basic::ValOrZero(heightText_);
   }
   ClearSelection();
 }
@@ -255,7 +255,7 @@ bool BmpSizeForm::Save(int slot) {
 }
 
 BmpSizeForm::OkResult BmpSizeForm::Ok() const {
-  const double w = BoxNumber(widthText_), h = BoxNumber(heightText_);
+  const double w = basic::ValOrZero(widthText_), h = basic::ValOrZero(heightText_);
   if (w * h == 0) return {std::nullopt, {"画像サイズチェック", "画像サイズの幅か高さが０になっています．"}};
   BmpSizeAnswer answer;
   BmpSizeSettings& v = answer.Size;
@@ -278,7 +278,7 @@ BmpSizeForm::OkResult BmpSizeForm::Ok() const {
   if (excelMode_) {
     answer.ExcelPastePicture = static_cast<std::int16_t>(NotPaste ? 0 : 1);
     if (!NotPaste) {
-      const double imgRow = BoxNumber(imgRow_), resRow = BoxNumber(resRow_);
+      const double imgRow = basic::ValOrZero(imgRow_), resRow = basic::ValOrZero(resRow_);
       if (imgRow * resRow == 0) {
         return {std::nullopt,
                 {"エクセル貼り付けチェック", "エクセル貼り付け位置か計算結果開始の行が０になっています．"}};

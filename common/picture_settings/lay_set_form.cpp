@@ -1,6 +1,5 @@
 #include "common/picture_settings/lay_set_form.h"
 
-#include <cmath>
 #include <utility>
 
 #include "common/basic/number_text.h"
@@ -42,13 +41,7 @@ LaySetForm::OkResult LaySetForm::Ok(int cadSelection) const {
     if (!ColourTaken(ColourTexts[r])) return {std::nullopt, static_cast<int>(r), ColourRefusal(captions_.at(r))};
   }
   LaySetValues v = current_;
-  double scale = 0;
-  try {
-    scale = basic::Val(ScaleText);
-  } catch (...) {
-    scale = 0;
-  }
-  v.Layers.TxtScale = std::isfinite(scale) ? scale : 0;
+  v.Layers.TxtScale = basic::ValOrZero(ScaleText);
   v.Layers.TxtLayer = LayerTexts;
   v.Layers.TxtCol = ColourTexts;
   if (!damaged_) {

@@ -18,15 +18,6 @@ const std::vector<std::string>& SheetColumnItems() {
   return items;
 }
 
-double BoxNumber(std::string_view text) {
-  try {
-    const double v = basic::Val(text);
-    return std::isfinite(v) ? v : 0;
-  } catch (...) {
-    return 0;
-  }
-}
-
 std::int16_t DigitsBoxValue(std::string_view text) {
   double value = 0;
   try {
@@ -52,7 +43,7 @@ SheetCellBoxes SplitSheetCell(std::string_view cell, int columnIfNone) {
   const auto found =
       std::find_if(items.begin(), items.end(), [&](const std::string& item) { return item[1] == cell[0]; });
   if (found != items.end()) boxes.ColumnIndex = static_cast<int>(found - items.begin());
-  boxes.RowText = basic::Trim(basic::Str(cell.size() > 1 ? BoxNumber(cell.substr(1)) : 0));
+  boxes.RowText = basic::Trim(basic::Str(cell.size() > 1 ? basic::ValOrZero(cell.substr(1)) : 0));
   return boxes;
 }
 

@@ -13,9 +13,6 @@ namespace picture_settings {
 // " A" to " Z", the items of the column lists.
 const std::vector<std::string>& SheetColumnItems();
 
-// The number of a box as read by the dialogs: its leading number, 0 when
-// there is none or it is not finite.
-double BoxNumber(std::string_view text);
 // The number of a digits-only box as the dialogs store it: the leading
 // number rounded, 0 for none, limited to what a 16-bit field holds.
 std::int16_t DigitsBoxValue(std::string_view text);

@@ -36,9 +36,11 @@ struct PathPairs {
 
 using QuestionText = std::function<platform::MsgShown(const std::string& name, const std::string& path)>;
 
-// Reads the name and path pairs after the four header lines of a path file.
-PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionText& question,
-                        const PathFileAsk& ask) {
+// Reads the name and path pairs after the four header lines of a path file,
+// and then, unless the user chose to end the program, the standard entry with
+// the work folder's own path.
+PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionText& question, const PathFileAsk& ask,
+                        const std::string& standardPath) {
   PathPairs pairs;
   textfile::LineSource in = textfile::LineSource::OpenOptional(file);
   for (int header = 0; header < 4 && !in.Eof(); ++header) in.Next();
@@ -52,9 +54,11 @@ PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionTe
       pairs.paths.push_back(path);
     } else if (!Ask(ask, question(name, path))) {
       pairs.endProgram = true;
-      break;
+      return pairs;
     }
   }
+  pairs.names.emplace_back(kStandardEntryName);
+  pairs.paths.push_back(standardPath);
   return pairs;
 }
 
@@ -85,15 +89,14 @@ ZaisituPathList ReadZaisituPath(const std::string& appDir, const std::string& wo
     return Question("材質ファイルフルパス設定ファイル読込",
                     "名称:" + name + "  フルパス:" + path + "が見つかりません．続けますか？");
   };
-  PathPairs pairs = ReadPathPairs(appDir + "/ZaisituPath.dat", PathKind::FileOrFolder, question, ask);
+  PathPairs pairs =
+      ReadPathPairs(appDir + "/ZaisituPath.dat", PathKind::FileOrFolder, question, ask, workDir + "/ZNT_MAT12.CSV");
   list.ZaisituNames = std::move(pairs.names);
   list.ZaisituFiles = std::move(pairs.paths);
   if (pairs.endProgram) {
     list.EndProgram = true;
     return list;
   }
-  list.ZaisituNames.emplace_back(kStandardEntryName);
-  list.ZaisituFiles.push_back(workDir + "/ZNT_MAT12.CSV");
   list.SelectedIndex = ZaisituIndexFor(list.ZaisituFiles, zaisituFile);
   list.ComboEnabled = list.ZaisituNames.size() > 1;
   return list;
@@ -105,15 +108,13 @@ ZairyoPathList ReadZairyoPath(const std::string& appDir, const std::string& work
     return Question("断面形状データフォルダ設定ファイル読込",
                     "名称:" + name + "  フォルダ:" + folder + " が見つかりません．続けますか？");
   };
-  PathPairs pairs = ReadPathPairs(appDir + "/ZairyoPath.dat", PathKind::Folder, question, ask);
+  PathPairs pairs = ReadPathPairs(appDir + "/ZairyoPath.dat", PathKind::Folder, question, ask, workDir + "/Zairyo12");
   list.ZairyoNames = std::move(pairs.names);
   list.ZairyoDirs = std::move(pairs.paths);
   if (pairs.endProgram) {
     list.EndProgram = true;
     return list;
   }
-  list.ZairyoNames.emplace_back(kStandardEntryName);
-  list.ZairyoDirs.push_back(workDir + "/Zairyo12");
   list.ZairyoCount = static_cast<std::int16_t>(list.ZairyoNames.size());
   return list;
 }

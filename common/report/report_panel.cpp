@@ -2,22 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "common/basic/number_text.h"
 
 namespace report {
 namespace {
-
-// The leading number of a text; 0 also when it is out of any range.
-double Leading(const std::string& text) {
-  try {
-    const double v = basic::Val(text);
-    return std::isfinite(v) ? v : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 
 // Rounded to a whole number, halves to the even neighbour, within lo .. hi.
 int RoundedWithin(double value, int lo, int hi) {
@@ -27,7 +16,7 @@ int RoundedWithin(double value, int lo, int hi) {
 
 int EntryWithLeading(const std::vector<std::string>& entries, double value, int otherwise) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (static_cast<float>(Leading(entries[i])) == static_cast<float>(value)) return static_cast<int>(i);
+    if (static_cast<float>(basic::ValOrZero(entries[i])) == static_cast<float>(value)) return static_cast<int>(i);
   }
   return otherwise;
 }
@@ -77,7 +66,7 @@ ReportPanelValues LoadReportPanel(ReportSettings& s, const std::string& title, c
     p.TxtSheetSet[static_cast<std::size_t>(i) + 2] =
         basic::PlainNumberText(basic::SingleValue(margins[static_cast<std::size_t>(i)]));
     // The spinner starts at 0: only a change of its value writes the box.
-    const int whole = RoundedWithin(Leading(p.TxtSheetSet[static_cast<std::size_t>(i) + 2]), 0, 100);
+    const int whole = RoundedWithin(basic::ValOrZero(p.TxtSheetSet[static_cast<std::size_t>(i) + 2]), 0, 100);
     if (whole != 0) MoveMarginSpinner(p, i, whole);
   }
   p.ComboImgScale = std::to_string(s.ComboImgScale);
@@ -117,15 +106,15 @@ PageNumberEnabling ClickPageSum(PageNumberEnabling e, bool ticked) {
 }
 
 std::string ImgScaleOnLeave(const std::string& text) {
-  const double v = Leading(text);
+  const double v = basic::ValOrZero(text);
   if (v > 100) return "100";
   if (v < 10) return "10";
   return text;
 }
 
-int StoredImgScale(const std::string& text) { return RoundedWithin(Leading(text), 10, 100); }
+int StoredImgScale(const std::string& text) { return RoundedWithin(basic::ValOrZero(text), 10, 100); }
 
-std::string LeadingNumberText(const std::string& text) { return basic::PlainNumberText(Leading(text)); }
+std::string LeadingNumberText(const std::string& text) { return basic::PlainNumberText(basic::ValOrZero(text)); }
 
 PrintLayoutChoice PrintLayoutFor(int paperOrient, int printMode) {
   PrintLayoutChoice c;
@@ -150,13 +139,15 @@ void CommitReportPanel(const ReportPanelValues& p, const ReportPanelTarget& targ
   s.OptImgColor = static_cast<std::int16_t>(p.OptImgColor);
   const auto& fonts = FontSizeEntries();
   const auto& spacings = GyoukanEntries();
-  s.ComboFontSize = static_cast<float>(Leading(fonts.at(static_cast<std::size_t>(Within(p.ComboFontSize, 9)))));
-  s.ComboGyoukan = static_cast<float>(Leading(spacings.at(static_cast<std::size_t>(Within(p.ComboGyoukan, 19)))));
+  s.ComboFontSize =
+      static_cast<float>(basic::ValOrZero(fonts.at(static_cast<std::size_t>(Within(p.ComboFontSize, 9)))));
+  s.ComboGyoukan =
+      static_cast<float>(basic::ValOrZero(spacings.at(static_cast<std::size_t>(Within(p.ComboGyoukan, 19)))));
   s.ComboImgScale = static_cast<std::int16_t>(StoredImgScale(p.ComboImgScale));
-  s.MarginTop = static_cast<float>(Leading(p.TxtSheetSet[2]));
-  s.MarginBottom = static_cast<float>(Leading(p.TxtSheetSet[3]));
-  s.MarginLeft = static_cast<float>(Leading(p.TxtSheetSet[4]));
-  s.MarginRight = static_cast<float>(Leading(p.TxtSheetSet[5]));
+  s.MarginTop = static_cast<float>(basic::ValOrZero(p.TxtSheetSet[2]));
+  s.MarginBottom = static_cast<float>(basic::ValOrZero(p.TxtSheetSet[3]));
+  s.MarginLeft = static_cast<float>(basic::ValOrZero(p.TxtSheetSet[4]));
+  s.MarginRight = static_cast<float>(basic::ValOrZero(p.TxtSheetSet[5]));
   if (withPrintMode) s.OptPrintMode = static_cast<std::int16_t>(Within(p.OptPrintMode, 3));
   s.ChkPageOut = p.ChkPageOut ? 1 : 0;
   s.PageStart = LeadingNumberText(p.TxtSheetSet[0]);

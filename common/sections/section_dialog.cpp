@@ -2,23 +2,15 @@
 
 #include <algorithm>
 
-#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
+#include "common/sections/builtin_shapes.h"
 #include "common/sections/section_outline_dxf.h"
 
 namespace sections {
 
 std::string SectionDialogTitle(int material) { return "断面形状 " + std::to_string(material) + " 選択"; }
-
-double BoxNumber(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const basic::RuntimeError&) {
-    return 0;
-  }
-}
 
 std::string ItemAt(const std::vector<std::string>& items, int index) {
   return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)] : "";
@@ -32,7 +24,7 @@ int IndexOf(const std::vector<std::string>& items, const std::string& text) {
 FolderKinds KindsOfFolder(const SectionLibrary& library, int position) {
   FolderKinds kinds;
   for (const SectionListEntry& entry : library.Entries) {
-    if (static_cast<int>(BoxNumber(entry.Folder)) != position) continue;
+    if (static_cast<int>(basic::ValOrZero(entry.Folder)) != position) continue;
     kinds.Names.push_back(entry.Name);
     kinds.Files.push_back(entry.File);
   }
@@ -42,10 +34,18 @@ FolderKinds KindsOfFolder(const SectionLibrary& library, int position) {
 int FolderOfKind(const SectionLibrary& library, const std::string& name, int folderCount) {
   for (const SectionListEntry& entry : library.Entries) {
     if (entry.Name != name) continue;
-    const int folder = static_cast<int>(BoxNumber(entry.Folder));
+    const int folder = static_cast<int>(basic::ValOrZero(entry.Folder));
     return folder >= 0 && folder < folderCount ? folder : -1;
   }
   return -1;
+}
+
+ChosenSection ChosenSectionOf(const std::string& kind, const std::string& size, const std::string& typedName,
+                              const std::string& typedSize, const std::array<std::string, 2>& dimensions) {
+  if (kind == kFreeSection) return {typedName, typedSize};
+  const BuiltInShape shape = BuiltInShapeOf(kind);
+  if (shape == BuiltInShape::None || size != kFreeSection) return {kind, size};
+  return {kind, BuiltInSizeText(shape, dimensions[0], dimensions[1])};
 }
 
 std::string SectionFileStem(const std::string& file) {
@@ -66,7 +66,7 @@ std::int16_t SigDigitsOf(const std::string& text) {
   return static_cast<std::int16_t>(format::WholeValue(text, kMinSigDigits, kMaxSigDigits));
 }
 
-std::string ColourBoxText(const std::string& text) { return BoxNumber(text) > 255 ? "255" : text; }
+std::string ColourBoxText(const std::string& text) { return basic::ValOrZero(text) > 255 ? "255" : text; }
 
 std::array<std::int16_t, 3> ColourOfBoxes(const std::array<std::string, 3>& boxes) {
   std::array<std::int16_t, 3> rgb{};

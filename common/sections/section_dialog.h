@@ -34,10 +34,6 @@ struct SectionBoxText {
 // The window title of an opening for a material: "断面形状 12 選択".
 std::string SectionDialogTitle(int material);
 
-// The leading number of a box text, 0 for none or one beyond the range of
-// a double.
-double BoxNumber(const std::string& text);
-
 // The item at index of a list, empty outside it.
 std::string ItemAt(const std::vector<std::string>& items, int index);
 // The position of the first item equal to text, -1 for none.
@@ -52,6 +48,17 @@ FolderKinds KindsOfFolder(const SectionLibrary& library, int position);
 // The folder of the first library entry named name, -1 when there is none
 // or its folder lies outside 0..folderCount - 1.
 int FolderOfKind(const SectionLibrary& library, const std::string& name, int folderCount);
+
+// The section name and size that OK hands back: for the kind "任意" the
+// typed name and size; else the kind and the size chosen, except that a
+// built-in shape's size "任意" gives the size text of the dimensions typed
+// (BuiltInSizeText).
+struct ChosenSection {
+  std::string Name, Size;
+  bool operator==(const ChosenSection&) const = default;
+};
+ChosenSection ChosenSectionOf(const std::string& kind, const std::string& size, const std::string& typedName,
+                              const std::string& typedSize, const std::array<std::string, 2>& dimensions);
 
 // A library file's name without its four-character extension.
 std::string SectionFileStem(const std::string& file);

@@ -1,6 +1,5 @@
 #include "common/sections/section_sizes.h"
 
-#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
@@ -9,16 +8,6 @@
 namespace sections {
 
 namespace {
-
-// The leading number of a text, 0 for none or one beyond the range of a
-// double.
-double NumberOf(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const basic::RuntimeError&) {
-    return 0;
-  }
-}
 
 std::string Unquoted(std::string text) {
   if (text.starts_with('"')) text.erase(0, 1);
@@ -43,7 +32,7 @@ std::vector<SectionSizeRow> ReadSectionSizes(const std::string& path, int maxRow
       if (rules == SectionSizeRules::Checked && !basic::Trim(field).empty() && !basic::IsNumeric(field)) {
         in.Fail("断面「" + row.Name + "」の" + std::to_string(k + 2) + "番目の値「" + field + "」は数値ではありません");
       }
-      row.Values[k] = NumberOf(field);
+      row.Values[k] = basic::ValOrZero(field);
     }
   }
   return rows;

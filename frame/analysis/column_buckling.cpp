@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/basic/basic_error.h"
 #include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "common/engineering/buckling.h"
@@ -32,13 +31,7 @@ BucklingRows CalcBucklingRows(double endCoef, const BucklingInputs& in, std::int
   return rows;
 }
 
-double BucklingLengthOfText(std::string_view text) {
-  try {
-    return basic::Val(text);
-  } catch (const basic::RuntimeError&) {
-    return 0;  // a number beyond a Double's range is no length
-  }
-}
+double BucklingLengthOfText(std::string_view text) { return basic::ValOrZero(text); }
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "frame/document/out_template.h"
 
-#include <exception>
-
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "frame/document/report_sections.h"
@@ -67,13 +65,7 @@ int OutTemplateItemCount(int section) {
 
 std::int16_t OutTemplateCellNumber(const std::string& cell) { return report::TemplateCellNumber(cell); }
 
-std::string OutTemplateCellNumberText(const std::string& cell) {
-  try {
-    return basic::CStr(basic::Val(cell));
-  } catch (const std::exception&) {
-    return "0";
-  }
-}
+std::string OutTemplateCellNumberText(const std::string& cell) { return basic::CStr(basic::ValOrZero(cell)); }
 
 bool HasTransferLines(const OutTemplateTable& table) {
   return basic::Left(table.Cell(kTransferFlagLine, 1), 3) == kTransferLabel;

@@ -26,9 +26,6 @@ using platform::MakeMsg;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr char kPasteTitle[] = "クリップボードから貼り付け";
-constexpr char kDoneTitle[] = "貼り付け";
-constexpr std::size_t kMaxColumns = 100;
 constexpr char kFree[] = "自由";
 constexpr char kGlobalAxes[] = "全体座標";
 constexpr char kMemberAxes[] = "部材座標:";
@@ -578,7 +575,7 @@ class PatternText {
 
 PastePlan Refused(const std::string& text) {
   PastePlan plan;
-  plan.Refusal = MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kPasteTitle, text);
+  plan.Refusal = MakeMsg(MsgIcon::Warning, MsgButtons::Ok, clip::kPasteTitle, text);
   return plan;
 }
 
@@ -591,22 +588,17 @@ bool IsPasteTarget(int index) { return FactsOf(index) != nullptr; }
 PastePlan PlanClipPaste(const ModelTables& model, const std::string& framePlane, PasteTarget target,
                         const std::optional<std::string>& text) {
   const TableFacts* facts = FactsOf(static_cast<int>(target));
-  if (facts == nullptr || !text) return Refused("クリップボードのデータに不正があります.");
-  if (target == PasteTarget::Elems && model.Nodes.Count < 1) return Refused("節点を先に設定してください.");
+  if (facts == nullptr || !text) return Refused(clip::kNoClipText);
+  if (target == PasteTarget::Elems && model.Nodes.Count < 1) return Refused(clip::kNodesFirst);
 
   // The table ends at its first blank row; what follows it (a legend) is
   // not read.
   std::vector<clip::ClipRow> rows = clip::SplitClipRows(*text);
   rows.erase(std::find_if(rows.begin(), rows.end(), IsBlankRow), rows.end());
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (rows[r].size() > kMaxColumns) {
-      return Refused(
-          std::string("クリップボードのデータの列が100(列 CV)を越えて使用しているので正常に読み込めません。") +
-          basic::kCrLf + "この場合は全選択ではなく必要な列のみ選択してコピーしてください。" + basic::kCrLf + "(" +
-          Num(static_cast<int>(r + 1)) + "行目)");
-    }
+  if (const std::optional<std::size_t> wide = clip::FirstWideRow(rows)) {
+    return Refused(std::string(clip::kWideClipTable) + basic::kCrLf + "(" + Num(static_cast<int>(*wide + 1)) + "行目)");
   }
-  if (rows.size() <= 1) return Refused("クリップボードにデータがありません.");
+  if (rows.size() <= 1) return Refused(clip::kNoClipRows);
   Sheet sheet(std::move(rows));
   if (!HeaderMatches(*facts, sheet)) {
     return Refused(std::string("クリップボードのデータは") + facts->name + "データではありません.");
@@ -646,8 +638,8 @@ PastePlan PlanClipPaste(const ModelTables& model, const std::string& framePlane,
     case PasteTarget::MaterialNames: plan.Unsolved = -1; break;
     default: break;
   }
-  if (question) plan.Question = MakeMsg(MsgIcon::Warning, MsgButtons::YesNo, kPasteTitle, *question);
-  plan.Done = MakeMsg(MsgIcon::Information, MsgButtons::Ok, kDoneTitle,
+  if (question) plan.Question = MakeMsg(MsgIcon::Warning, MsgButtons::YesNo, clip::kPasteTitle, *question);
+  plan.Done = MakeMsg(MsgIcon::Information, MsgButtons::Ok, clip::kPasteDoneTitle,
                       std::string(facts->name) + "データをクリップボードから貼り付けました．");
   return plan;
 }

@@ -20,16 +20,6 @@ namespace {
 constexpr const char* kTitleField = "テンプレート名称＝";
 constexpr std::size_t kTemplateLines = 2 + kMaxMaterials;
 
-// The leading number of a field or box; one whose exponent leaves the range
-// of a double counts as 0, like a text without a number.
-double LeadingNumber(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 std::string SlotNumber(int index) { return std::to_string(index + 1); }
 
 }  // namespace
@@ -65,7 +55,7 @@ MaterialNameColours ReadMaterialLines(textfile::LineSource& in) {
   for (MaterialNameColour& value : values) {
     const text::SplitFields f = text::SplitToArray(NextTemplateLine(in, kTemplateLines, kind), ",");
     value.Name = f[2];
-    for (int c = 0; c < 3; ++c) value.Rgb[static_cast<std::size_t>(c)] = ColourComponent(LeadingNumber(f[3 + c]));
+    for (int c = 0; c < 3; ++c) value.Rgb[static_cast<std::size_t>(c)] = ColourComponent(basic::ValOrZero(f[3 + c]));
   }
   return values;
 }
@@ -181,7 +171,7 @@ bool MaterialNameColourForm::SetName(int row, const std::string& text) {
 }
 
 std::optional<std::string> MaterialNameColourForm::SetComponent(int row, int component, const std::string& text) {
-  const double value = LeadingNumber(text);
+  const double value = basic::ValOrZero(text);
   Row(row).Rgb[static_cast<std::size_t>(component)] = ColourComponent(value);
   if (value > 255) return std::string("255");
   return std::nullopt;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "common/load_patterns/pattern_combine_choice.h"
+
 namespace frame {
 
 struct FrameModel;
@@ -63,11 +65,8 @@ int PatternNavigationTarget(const LoadPatternTable& patterns, int index);
 int PatternNavigationTarget(const LoadPatternTable& patterns, int current, int index);
 
 // One source of a combination: a pattern other than the current one and
-// its sign (+1 or -1).
-struct PatternSource {
-  int Pattern = 0;
-  int Sign = 1;
-};
+// its sign (+1 or -1), as the suite's combination dialog hands it back.
+using load_patterns::PatternSource;
 
 enum class CombineOutcome {
   Done,

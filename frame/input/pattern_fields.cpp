@@ -33,11 +33,6 @@ PatternTextOutcome StoreText(std::string& stored, const std::string& text, Frame
 
 }  // namespace
 
-bool PatternNameKeyRefused(char32_t typed) {
-  static constexpr std::u32string_view kRefused = U"\\/:*?<>|,!，\"";
-  return kRefused.find(typed) != std::u32string_view::npos;
-}
-
 PatternTextOutcome StorePatternName(FrameModel& model, FrameSession& session, const std::string& text) {
   LoadPatternRecord* pattern = CurrentPattern(model);
   if (pattern == nullptr) return PatternTextOutcome::NoPattern;

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/load_patterns/pattern_combine_choice.h"
+
 namespace frame {
 
 struct FrameModel;
@@ -29,9 +31,9 @@ enum class PatternTextOutcome {
   NoPattern,  // no pattern is current; nothing is stored
 };
 
-// A key the name box refuses with a beep: one of \ / : * ? < > | , ! ，
-// or a double quote (file-name and field separators).
-bool PatternNameKeyRefused(char32_t typed);
+// A key the name box refuses with a beep (the suite's rule of a pattern
+// name box).
+using load_patterns::PatternNameKeyRefused;
 
 // TxtPLoadName_Change: the current pattern's name becomes the text; a
 // change is recorded for undo (kind 25, the pattern's number) from the

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/sections/section_dialog.h"
+#include "common/sections/section_dialog_flow.h"
 #include "frame/analysis/column_buckling.h"
 #include "frame/document/program_setup.h"
 #include "frame/document/section_library.h"
@@ -31,7 +32,6 @@
 namespace frame {
 
 using sections::kFreeSection;
-inline constexpr int kMaxSectionRows = sections::kMaxSectionSizes;
 
 // What the material brings into the dialog (SectionWork going in).
 struct SectionRequest {
@@ -90,7 +90,7 @@ struct SectionChoiceView {
   std::string Picture;  // path of the shape picture; empty: none
 };
 
-class SectionChoice {
+class SectionChoice : public sections::SectionDialogFlow<SectionChoiceView, kSectionPropCount> {
  public:
   // The folder names and paths and the library lists are read at each use,
   // so that a re-read library is seen; both must outlive the object.
@@ -100,29 +100,11 @@ class SectionChoice {
   // it), as after a re-read of the library, and fills its kinds.
   void SelectFolder(const std::string& folderPath);
 
+  // The folder, kind and size, the unit, digits and exponent form, the
+  // dimension, property, name, size and colour boxes: the suite's
+  // (SectionDialogFlow).
   void Form_Activate(const SectionRequest& request);
-  // The folder at position becomes current; the kinds are those of the
-  // folder, and the kind and size chosen before stay chosen where the
-  // folder has them.
-  void ComboZairyoPath_Click(int position);
-  void ComboKind_Click(int index);
-  void ComboSize_Click(int index);
-  void ComboVesTan_Click(int index);
-  void ChkVesExp_Click(bool on);
-  void TxtYuko_Change(const std::string& text);
   void ChkSendanVesnor_Click(bool on);
-  // A dimension box's new text; the built-in shape is computed again.
-  void TxtSunpo_Change(int index, const std::string& text);
-  // The user's text in a property box.
-  void TxtData_Change(int index, const std::string& text);
-  // The free name and size; a text the data files could not keep as one
-  // field (a comma, a line break, a character outside code page 932) is
-  // refused and the box keeps its text: false.
-  bool TxtName_Change(const std::string& text);
-  bool TxtSize_Change(const std::string& text);
-  // A colour box's new text; above 255 it becomes "255".
-  void TxtZaiCol_Change(int index, const std::string& text);
-  void SetColour(const std::array<std::int16_t, 3>& rgb);
 
   // OK: the answer, or the message that keeps the dialog open.
   std::optional<std::string> BtnOK_Click();
@@ -138,47 +120,20 @@ class SectionChoice {
   CrushAsk BtnCrush_Click() const;
   void CrushClosed(const BucklingInputs& values) { bucklingLength_ = values.bucklingLength; }
 
-  const SectionChoiceView& View() const { return view_; }
   // The answer of the last closing; none after Cancel.
   const std::optional<SectionAnswer>& Answer() const { return answer_; }
-  // The current section folder.
-  const std::string& CurrentFolder() const { return currentFolder_; }
-  // The colour of the three colour boxes (rounded, 0 to 255).
-  std::array<std::int16_t, 3> Colour() const;
-  // The kind shown, and whether it is a built-in shape or the free kind.
-  std::string KindText() const;
-  std::string SizeText() const;
+  // Whether the kind shown is the free kind.
   bool FreeKindShown() const { return KindText() == kFreeSection; }
-  // The significant digits of the digits box (3 to 15).
-  std::int16_t SigDigits() const;
 
  private:
-  struct SizeRow {
-    std::string Name;
-    SectionProps Props{};
-    double First = 0, Second = 0;
-  };
+  int BoxUnitKind(int box) const override { return SectionPropUnitKind(box); }
+  BoxValues LibraryValues(const sections::SectionSizeRow& size) const override;
+  std::optional<BoxValues> BuiltInValues(BuiltInShape shape, double first, double second) const override {
+    return BuiltInShapeProps(shape, first, second);
+  }
+  std::string KindPicture() const override;
+  std::string SizePicture() const override;
 
-  void ShowSectionProps();
-  void ClearPropBoxes();
-  void ReadSizeTable(const std::string& path, BuiltInShape shape);
-  void ComputeBuiltIn();
-  void ArrangeDimensions(BuiltInShape shape);
-  std::string KindPicture() const;
-  std::string SizePicture() const;
-  std::string KindFile() const;
-  double BoxValue(int prop) const;
-  SectionUnits Units() const;
-
-  const ZairyoPathList& folders_;
-  const sections::SectionLibrary& library_;
-  SectionChoiceView view_;
-  std::string currentFolder_;
-  std::vector<std::string> kindFiles_;
-  std::vector<SizeRow> rows_;  // 0: the material's own values; 1.. the sizes
-  int rowCount_ = 0;
-  int currentRow_ = 0;
-  std::string requestedSize_;
   double bucklingLength_ = 0;
   // The display settings of the opening, which Cancel restores.
   std::int16_t savedUnit_ = 0, savedDigits_ = 4, savedExp_ = 0;

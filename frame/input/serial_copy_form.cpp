@@ -15,14 +15,6 @@ constexpr int kPatterns = 50;
 constexpr const char* kSourceTitle = "コピー条件チェック";
 constexpr const char* kPasteTitle = "貼り付け条件チェック";
 
-double NumberOf(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (...) {
-    return 0;
-  }
-}
-
 int EntryNumber(const std::vector<std::string>& list, int index) {
   return index < 0 || index >= static_cast<int>(list.size()) ? 0 : PatternNumberOfEntry(list[index]);
 }
@@ -30,7 +22,7 @@ int EntryNumber(const std::vector<std::string>& list, int index) {
 }  // namespace
 
 int PatternNumberOfEntry(const std::string& entry) {
-  const double n = NumberOf(entry.substr(0, 3));
+  const double n = basic::ValOrZero(entry.substr(0, 3));
   return std::isfinite(n) && std::abs(n) < 1e6 ? static_cast<int>(n) : 0;
 }
 
@@ -71,7 +63,7 @@ void SerialCopyForm::WriteSuffix() { suffix_ = (accTicked_ ? "(Lka=" : "(Lk=") +
 
 void SerialCopyForm::FactorChanged(const std::string& text) {
   factor_ = text;
-  if (NumberOf(text) != 1) {
+  if (basic::ValOrZero(text) != 1) {
     accEnabled_ = true;
     WriteSuffix();
   } else {
@@ -94,10 +86,10 @@ bool SerialCopyForm::SuffixChanged(const std::string& text) {
 SerialCopyForm::Answer SerialCopyForm::Ok() const {
   if (lastIndex_ < 0) return {std::nullopt, {"コピー終了荷重パターン名称が未選択です．", kSourceTitle}};
   if (destinationIndex_ < 0) return {std::nullopt, {"貼り付け開始荷重パターン番号が未選択です．", kPasteTitle}};
-  if (NumberOf(endNo_) > kPatterns) {
+  if (basic::ValOrZero(endNo_) > kPatterns) {
     return {std::nullopt, {"貼り付け終了荷重パターン番号が５０を越えています．", kPasteTitle}};
   }
-  const double factor = NumberOf(factor_);
+  const double factor = basic::ValOrZero(factor_);
   if (!(factor > 0)) return {std::nullopt, {"荷重増加係数は０を越える値で設定してください．", kPasteTitle}};
   SerialCopy copy;
   copy.First = EntryNumber(first_, firstIndex_);

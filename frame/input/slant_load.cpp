@@ -1,7 +1,6 @@
 #include "frame/input/slant_load.h"
 
 #include <cmath>
-#include <exception>
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
@@ -15,16 +14,6 @@ namespace {
 constexpr double kZeroBelow = 1e-8;
 
 double Cleaned(double v) { return std::fabs(v) < kZeroBelow ? 0.0 : v; }
-
-// The leading number of a box; a text that is not a number, or one whose
-// exponent leaves the range of a double, counts as 0.
-double BoxValue(const std::string& text) {
-  try {
-    return basic::Val(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 
 }  // namespace
 
@@ -70,7 +59,7 @@ void SlantLoadForm::SetK(const std::string& text) {
 void SlantLoadForm::Calc() {
   // Without a plane nothing is computed and OK keeps its state.
   if (plane_ == SlantPlane::None) return;
-  components_ = SlantLoadComponents(plane_, BoxValue(p_), BoxValue(k_));
+  components_ = SlantLoadComponents(plane_, basic::ValOrZero(p_), basic::ValOrZero(k_));
   okEnabled_ = components_.X != 0 || components_.Y != 0 || components_.Z != 0;
 }
 

@@ -9,13 +9,7 @@
 namespace frame {
 namespace {
 
-int ColourPart(const std::string& text) {
-  try {
-    return static_cast<int>(basic::Val(text));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
+int ColourPart(const std::string& text) { return static_cast<int>(basic::ValOrZero(text)); }
 
 bool InGroup(const std::array<std::int16_t, 1000>* members, int i) {
   return members != nullptr && i >= 0 && i < static_cast<int>(members->size()) && (*members)[static_cast<std::size_t>(i)] != 0;

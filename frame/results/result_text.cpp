@@ -61,11 +61,7 @@ void ColumnWidths::Reset(int column) {
 
 double NumberOfText(std::string_view text) {
   if (text.empty() || text == "-" || text == kNoSafetyText) return 0;
-  try {
-    return basic::Val(text);
-  } catch (const std::exception&) {
-    return 0;  // an exponent beyond a double's range is no number a grid shows
-  }
+  return basic::ValOrZero(text);  // an exponent beyond a double's range is no number a grid shows
 }
 
 // The number is the run of digits that ends the label (before a closing

@@ -1,11 +1,9 @@
 #include "frame/shell/img_set_form.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 #include <vector>
 
-#include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "frame/view/image_template.h"
 
@@ -15,14 +13,6 @@ namespace {
 
 using format::WholeValue;
 
-constexpr int kMaxColour = 255;
-
-// A size reference box: the text as typed, unless its number is beyond
-// what a 16-bit field holds.
-void BoundReference(std::string& text) {
-  if (WholeValue(text, 0, kMaxImgReference + 1) > kMaxImgReference) text = std::to_string(kMaxImgReference);
-}
-
 // An angle box: as typed while within one turn either way.
 std::string BoundAngle(const std::string& text, int lo) {
   const int v = WholeValue(text, lo - 1, kMaxImgAngle + 1);
@@ -30,17 +20,6 @@ std::string BoundAngle(const std::string& text, int lo) {
   return std::to_string(v < lo ? lo : kMaxImgAngle);
 }
 
-bool ValueIsZero(std::string_view text) {
-  try {
-    return basic::Val(text) == 0;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
-void BoundColour(ColorTexts& colour) {
-  for (std::string& c : colour) c = std::to_string(WholeValue(c, 0, kMaxColour));
-}
 
 }  // namespace
 
@@ -48,11 +27,7 @@ ImgSetForm::ImgSetForm(const ImgSetValues& current, ImgTemplateFolder folder,
                        basic::BoundedTable<std::string, kTemplateCount>& titles)
     : Values(current), slots_(FrameImgTemplates(), std::move(folder), titles) {
   DigitsText = std::to_string(Values.ImgSet.TxtValDspValYuko);
-  // A section-shape reference of 0 would draw nothing; the box offers the
-  // usual size instead.
-  if (ValueIsZero(Values.ImgSet.TxtVesDspMax)) {
-    Values.ImgSet.TxtVesDspMax = "5";
-  }
+  Values.ImgSet.TxtVesDspMax = picture_settings::OpeningFigureSizeText(Values.ImgSet.TxtVesDspMax);
   const int inUse = Values.ImgSet.OptUserSet;
   if (inUse >= 1 && inUse <= kTemplateCount) ChooseSlot(inUse);
 }
@@ -113,7 +88,7 @@ ImgSetValues ImgSetForm::Ok() const {
   for (std::string* size : {&img.txtDMax, &img.txtMMax, &img.TxtSFMax, &img.TxtLoadMax, &img.TxtSupMax,
                             &img.TxtMassMax, &img.TxtFlagMax, &img.TxtAcceMax, &img.TxtAxisGMax, &img.TxtAxisBMax,
                             &img.TxtNodePntDsp, &img.TxtVesDspMax}) {
-    BoundReference(*size);
+    *size = picture_settings::BoundedReferenceText(*size);
   }
   img.TxtZMAng = BoundAngle(img.TxtZMAng, 0);
   img.TxtZMoff = BoundAngle(img.TxtZMoff, -kMaxImgAngle);
@@ -121,7 +96,7 @@ ImgSetValues ImgSetForm::Ok() const {
                         &img.TxtReForceDspCol, &img.TxtReMomentDspCol, &img.TxtDimLineDspCol, &img.TxtDimValDspCol,
                         &img.TxtLoadFDspCol, &img.TxtLoadMDspCol, &img.TxtLoadDDspCol, &img.TxtLoadTDDspCol,
                         &img.TxtMaxCellCol}) {
-    BoundColour(*c);
+    for (std::string& component : *c) component = picture_settings::ColourComponentText(component);
   }
   // Choices an edited settings file put beyond their lists come back to
   // the nearest entry.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/basic/bounded_table.h"
+#include "common/picture_settings/img_set_bounds.h"
 #include "common/picture_settings/img_templates.h"
 #include "frame/document/program_setup.h"
 #include "frame/shell/settings_values.h"
@@ -17,16 +18,15 @@ namespace frame {
 
 using picture_settings::ImgTemplateFolder;
 
-// The bounds OK holds the settings to: a reference size is a whole
-// positive number a 16-bit field holds, the significant digits those a
-// double can show, an angle one turn either way.
-inline constexpr int kMaxImgReference = 32767;
-inline constexpr std::int16_t kMinImgDigits = 3;
-inline constexpr std::int16_t kMaxImgDigits = 15;
+// The bounds OK holds the settings to: those of every program's dialog
+// (img_set_bounds.h), an angle one turn either way, the view presets 0 to
+// 11.
+using picture_settings::kMaxImgDigits;
+using picture_settings::kMaxImgReference;
+using picture_settings::kMinImgDigits;
 inline constexpr int kMaxImgAngle = 360;
-// The font list runs from 24pt (-6) to 6pt (5); the view presets are 0 to 11.
-inline constexpr int kMinImgFontSize = -6;
-inline constexpr int kMaxImgFontSize = 5;
+inline constexpr int kMinImgFontSize = picture_settings::kMinImgFontLevel;
+inline constexpr int kMaxImgFontSize = picture_settings::kMaxImgFontLevel;
 inline constexpr int kMaxImgViewPreset = 11;
 
 class ImgSetForm {

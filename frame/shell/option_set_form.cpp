@@ -24,9 +24,9 @@ OptionSetForm::OptionSetForm(const OptionSetValues& current) : Switches(current)
 }
 
 OptionSetForm::Answer OptionSetForm::Ok() const {
-  if (picture_settings::BoxNumber(RowText) == 0) return {std::nullopt, "計算結果開始位置の行が０になっています．"};
+  if (basic::ValOrZero(RowText) == 0) return {std::nullopt, "計算結果開始位置の行が０になっています．"};
   OptionSetValues v = Switches;
-  for (std::size_t i = 0; i < StrengthTexts.size(); ++i) v.StrengthRatios[i] = picture_settings::BoxNumber(StrengthTexts[i]);
+  for (std::size_t i = 0; i < StrengthTexts.size(); ++i) v.StrengthRatios[i] = basic::ValOrZero(StrengthTexts[i]);
   v.ResCell = picture_settings::JoinSheetCell(ColumnIndex, RowText);
   v.SSTab1 = static_cast<std::int16_t>(Page);
   return {v, ""};

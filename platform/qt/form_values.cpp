@@ -21,10 +21,34 @@ void SetOptionValue(QRadioButton* option, bool on) {
   option->setAutoExclusive(exclusive);
 }
 
+void SelectOption(std::span<QRadioButton* const> options, int index) {
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    QRadioButton* option = options[i];
+    const QSignalBlocker quiet(option);
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(static_cast<int>(i) == index);
+    option->setAutoExclusive(exclusive);
+  }
+}
+
+int SelectedOption(std::span<QRadioButton* const> options) {
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i]->isChecked()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void SetComboItems(QComboBox* combo, const std::vector<std::string>& items) {
   const QSignalBlocker block(combo);
   combo->clear();
   for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
+}
+
+void SetComboItems(QComboBox* combo, std::span<const std::string_view> items) {
+  const QSignalBlocker block(combo);
+  combo->clear();
+  for (std::string_view item : items) combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
 }
 
 std::vector<std::string> NumberItems(int count) {

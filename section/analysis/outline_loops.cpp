@@ -15,11 +15,7 @@ namespace {
 using std::size_t;
 
 OutlineArc NormalisedArc(OutlineArc a) {
-  a.ang1 = std::fmod(a.ang1, 360.0);
-  if (a.ang1 < 0) a.ang1 += 360.0;
-  a.ang2 = std::fmod(a.ang2, 360.0);
-  if (a.ang2 < 0) a.ang2 += 360.0;
-  while (a.ang2 <= a.ang1) a.ang2 += 360.0;
+  geometry::NormaliseArcAngles(a.ang1, a.ang2);
   return a;
 }
 

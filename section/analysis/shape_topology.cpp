@@ -18,11 +18,7 @@ TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState,
   // their end points and lengths from centre, radius and angles.
   for (int i = 1; i <= s.ArcCount; ++i) {
     ShapeArc& a = s.Arcs[i];
-    a.ang1 = std::fmod(a.ang1, 360.0);
-    if (a.ang1 < 0) a.ang1 += 360.0;
-    a.ang2 = std::fmod(a.ang2, 360.0);
-    if (a.ang2 < 0) a.ang2 += 360.0;
-    while (a.ang2 <= a.ang1) a.ang2 += 360.0;
+    geometry::NormaliseArcAngles(a.ang1, a.ang2);
     a.x1 = geometry::CosDeg(a.ang1) * a.r + a.cx;
     a.y1 = geometry::SinDeg(a.ang1) * a.r + a.cy;
     a.x2 = geometry::CosDeg(a.ang2) * a.r + a.cx;

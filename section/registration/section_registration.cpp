@@ -262,12 +262,8 @@ RegistrationStep RegistrationQuestions::AskDxf() {
 RegistrationStep RegistrationQuestions::Ready() {
   at_ = At::None;
   auto area = [](const std::string& text) {
-    try {
-      const double v = basic::Val(text);
-      return std::isfinite(v) && v > 0 ? v : 0.0;
-    } catch (const basic::RuntimeError&) {
-      return 0.0;
-    }
+    const double v = basic::ValOrZero(text);
+    return v > 0 ? v : 0.0;
   };
   request_.shearAreaY = area(input_.shearAreaY);
   request_.shearAreaZ = area(input_.shearAreaZ);

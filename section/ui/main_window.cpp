@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/ui/startup/save_question_box.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
@@ -49,8 +50,6 @@ constexpr ControlRow kWindowControls[] = {
     {"Tab1_2", ControlKind::TabPage, "Tab1", {}, "計算結果"},
 };
 
-constexpr char kEndTitle[] = "終了確認";
-constexpr char kEndQuestion[] = "現データは変更されています。\r\n変更を保存しますか？";
 
 }  // namespace
 
@@ -231,7 +230,7 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
 
 bool Vesnor12::Form_QueryUnload() {
   if (!doc_.DataChanged) return true;
-  switch (platform::MsgBox(kEndQuestion, platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning, kEndTitle)) {
+  switch (startup::AskSaveChanges(startup::kCloseQuestionTitle)) {
     case platform::MsgAnswer::No: return true;
     case platform::MsgAnswer::Yes: files_->BtnSave_Click(); return false;
     default: return false;

@@ -15,8 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/qt/form_events.h"
@@ -217,6 +219,48 @@ TEST_F(FormKitTest, OptionsExcludeEachOtherPerContainerAndCanAllBeSwitchedOff) {
   EXPECT_FALSE(modes[0]->isChecked());
   EXPECT_EQ(BoxValue(modes[1]), 1);
   EXPECT_EQ(BoxValue(modes[0]), 0);
+}
+
+// A group shown from a stored value: the value's option alone, none for a
+// value outside the group (even after another was selected), no handler run,
+// and the group exclusive afterwards.
+TEST_F(FormKitTest, AGroupShowsAStoredIndexOrNoneAndReadsItBack) {
+  const auto all = kit_.Array<QRadioButton, 4>("OptMode");
+  const std::array<QRadioButton*, 3> modes{all[0], all[1], all[3]};
+  int clicks = 0;
+  OnSelect(&form_, modes, [&](int) { ++clicks; });
+  EXPECT_EQ(SelectedOption(modes), -1);
+  for (const int index : {2, 0, 1}) {
+    SelectOption(modes, index);
+    EXPECT_EQ(SelectedOption(modes), index);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(modes[static_cast<std::size_t>(i)]->isChecked(), i == index);
+  }
+  for (const int outside : {-1, 3, 7}) {
+    SelectOption(modes, 1);
+    SelectOption(modes, outside);
+    EXPECT_EQ(SelectedOption(modes), -1) << outside;
+  }
+  EXPECT_EQ(clicks, 0);
+  modes[0]->click();
+  modes[2]->click();
+  EXPECT_EQ(SelectedOption(modes), 2);
+  EXPECT_FALSE(modes[0]->isChecked());
+  EXPECT_EQ(clicks, 2);
+}
+
+// A list filled from a table of texts replaces what it held, in order and
+// without running its handler.
+TEST_F(FormKitTest, AListFilledFromATableOfTextsReportsNothing) {
+  auto* combo = static_cast<QComboBox*>(kit_.Build(ControlRow{"ComboTable", K::ComboBox, "", {0, 0, 900, 330}}));
+  int clicks = 0;
+  OnChoose(&form_, combo, [&] { ++clicks; });
+  SetComboItems(combo, NumberItems(5));
+  constexpr std::array<std::string_view, 3> kItems{"最低", "標準", "任意"};
+  SetComboItems(combo, kItems);
+  ASSERT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->itemText(0), "最低");
+  EXPECT_EQ(combo->itemText(2), "任意");
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(FormKitTest, HandlersGetTheIndexAndTheDesignsEvents) {

@@ -18,6 +18,19 @@ inline std::string OutlineLine(double x1, double y1, double x2, double y2) {
          std::to_string(x2) + "\n 21\n" + std::to_string(y2) + "\n";
 }
 
+// count horizontal lines of length 100, one above the other.
+inline std::string OutlineLines(int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += OutlineLine(0, i, 100, i + 1);
+  return s;
+}
+
+// An arc of radius 10 around the origin from start to end (degrees).
+inline std::string OutlineArc(double start, double end) {
+  return "  0\nARC\n  8\n0\n 10\n0\n 20\n0\n 40\n10\n 50\n" + std::to_string(start) + "\n 51\n" +
+         std::to_string(end) + "\n";
+}
+
 // A circle of radius 10 around the origin.
 inline constexpr char kOutlineCircle[] = "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n10\n";
 

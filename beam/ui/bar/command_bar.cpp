@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "common/ui/commands/command_actions.h"
 #include "common/undo/undo_log.h"
 
 namespace beam {
@@ -11,8 +12,6 @@ using platform::ControlRow;
 
 namespace {
 
-constexpr const char* kCalcCaption = "計算実行(&G)";
-
 // One row along the top of the window, 60 twips below its edge.
 constexpr ControlRow kCommandButtons[] = {
     {"BtnNew", ControlKind::CommandButton, "", {120, 60, 660, 405}, "新規"},
@@ -20,7 +19,7 @@ constexpr ControlRow kCommandButtons[] = {
     {"BtnSave", ControlKind::CommandButton, "", {1500, 60, 660, 405}, "保存"},
     {"BtnUndoRedo", ControlKind::CommandButton, "", {2280, 60, 720, 405}, "UNDO", 0},
     {"BtnUndoRedo", ControlKind::CommandButton, "", {3030, 60, 720, 405}, "REDO", 1},
-    {"BtnClc", ControlKind::CommandButton, "", {3870, 60, 1380, 405}, kCalcCaption},
+    {"BtnClc", ControlKind::CommandButton, "", {3870, 60, 1380, 405}, commands::kCalcButtonCaption},
     {"BtnPrintConfig", ControlKind::CommandButton, "", {6810, 60, 690, 405}, "設定&C"},
     {"BtnPreView", ControlKind::CommandButton, "", {7530, 60, 900, 405}, "ﾌﾟﾚﾋﾞｭｰ"},
     {"BtnPrintOut", ControlKind::CommandButton, "", {8460, 60, 690, 405}, "印刷&P"},
@@ -73,8 +72,7 @@ void CommandBar::ShowUndoRedo(const undo::UndoButtons& buttons) {
 }
 
 void CommandBar::ShowCalcRunning(bool running) {
-  BtnClc->setText(running ? "計算中！" : kCalcCaption);
-  BtnClc->setEnabled(!running);
+  commands::ShowCalcRunning(BtnClc, running);
 }
 
 void CommandBar::ShowExcelButton(bool visible) { BtnExcelOut->setVisible(visible); }

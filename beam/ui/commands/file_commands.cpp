@@ -14,6 +14,7 @@
 #include "common/lock/data_file_messages.h"
 #include "common/text/split_fields.h"
 #include "beam/ui/dialogs/recent_files_dialog.h"
+#include "common/ui/data_file_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
@@ -152,16 +153,9 @@ void FileCommands::BtnRead_Click() {
   }
   recent.SkipRecentOnce = false;
   if (name.empty()) {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::Open;
-    request.title = "既存データを開く";
-    request.initialDir = folder;
-    request.fileName = text::CutExtension(doc_.Paths.DataFileName);
-    request.filter = BeamOpenFilter();
-    request.filterIndex = 1;
-    request.overwritePrompt = false;
-    const std::optional<std::string> chosen = platform::ShowFileDialog(request);
-    if (!chosen || chosen->empty()) return;
+    const std::optional<std::string> chosen =
+        ui::AskDataFileToOpen(folder, doc_.Paths.DataFileName, BeamOpenFilter());
+    if (!chosen) return;
     const env::PathParts parts = env::SplitAtLastSeparator(*chosen);
     folder = parts.Folder;
     name = parts.Name;
@@ -213,17 +207,8 @@ void FileCommands::BtnSave_Click() {
     if (!choice->File.empty()) name = choice->File;
   }
 
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogKind::Save;
-  request.title = "現データを保存する";
-  request.filter = BeamSaveFilter();
-  request.filterIndex = 1;
-  request.defaultSuffix = kBeamDataExtension;
-  request.initialDir = folder;
-  request.fileName = text::CutExtension(name);
-  request.overwritePrompt = true;
-  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
-  if (!chosen || chosen->empty()) return;
+  const std::optional<std::string> chosen = ui::AskDataFileToSave(folder, name, BeamSaveFilter(), kBeamDataExtension);
+  if (!chosen) return;
   const env::PathParts parts = env::SplitAtLastSeparator(*chosen);
   folder = parts.Folder;
   name = parts.Name;

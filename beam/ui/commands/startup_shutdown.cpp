@@ -11,6 +11,7 @@
 #include "beam/shell/beam_startup.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/ui/dialogs/small_windows.h"
+#include "common/ui/startup/save_question_box.h"
 #include "common/ui/startup/startup_chooser.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
@@ -174,7 +175,7 @@ bool StartupShutdown::Form_QueryUnload() {
     doc_.BusyMark = true;
     host_.CommitEditors();
     doc_.BusyMark = false;
-    switch (platform::MsgBox(CloseQuestionMessage())) {
+    switch (startup::AskSaveChanges(startup::kCloseQuestionTitle)) {
       case platform::MsgAnswer::Yes:
         // The save runs and the window stays; a later close asks again
         // while the data are still marked changed.

@@ -14,6 +14,7 @@
 #include "common/env/data_file_path.h"
 #include "common/startup/clone_start.h"
 #include "common/ui/history/data_restore_dialog.h"
+#include "common/ui/startup/save_question_box.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
@@ -80,9 +81,7 @@ void UndoCommands::MnuDataRestore_Click() {
     doc_.BusyMark = true;
     host_.CommitEditors();
     doc_.BusyMark = false;
-    const platform::MsgAnswer a = platform::MsgBox("現データは変更されています。\r\n変更を保存しますか？",
-                                                   platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning,
-                                                   kHistoryTitle);
+    const platform::MsgAnswer a = startup::AskSaveChanges(kHistoryTitle);
     if (a == platform::MsgAnswer::Yes) {
       host_.RunCommand("file.save");
       return;

@@ -9,6 +9,7 @@
 
 #include "common/ui/number_box_keys.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
 
 namespace beam {
@@ -43,11 +44,6 @@ constexpr ControlRow kClcSetControls[] = {
     {"BtnCancel", ControlKind::CommandButton, "", {5040, 3480, 1440, 420}, "ｷｬﾝｾﾙ", -1, 9},
 };
 
-template <std::size_t N>
-void FillList(QComboBox* list, const std::array<std::string_view, N>& items) {
-  for (std::string_view item : items) list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
-}
-
 }  // namespace
 
 CalcSettingsDialog::CalcSettingsDialog(const ClcSetValues& current, QWidget* parent)
@@ -78,14 +74,11 @@ CalcSettingsDialog::CalcSettingsDialog(const ClcSetValues& current, QWidget* par
 }
 
 void CalcSettingsDialog::Form_Load() {
-  FillList(ComboTanY, kDeflectionUnitItems);
-  FillList(ComboTanYa, kAngleUnitItems);
-  FillList(ComboTanLoad, kForceUnitItems);
-  FillList(ComboTanLen, kLengthUnitItems);
-  {
-    const QSignalBlocker block(ComboSeido);
-    FillList(ComboSeido, kAccuracyItems);
-  }
+  platform::SetComboItems(ComboTanY, kDeflectionUnitItems);
+  platform::SetComboItems(ComboTanYa, kAngleUnitItems);
+  platform::SetComboItems(ComboTanLoad, kForceUnitItems);
+  platform::SetComboItems(ComboTanLen, kLengthUnitItems);
+  platform::SetComboItems(ComboSeido, kAccuracyItems);
   ComboTanY->setCurrentIndex(form_.Deflection);
   ComboTanYa->setCurrentIndex(form_.Angle);
   ComboTanLoad->setCurrentIndex(form_.Force);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +13,11 @@
 
 #include "common/picture_settings/std_color_picker.h"
 #include "common/ui/number_box_keys.h"
-#include "common/ui/picture_settings/colour_row.h"
+#include "common/ui/picture_settings/colour_frame.h"
+#include "common/ui/picture_settings/font_size_list.h"
 #include "common/ui/picture_settings/img_template_panel.h"
-#include "common/ui/picture_settings/select_dsp_color.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
 
 namespace beam {
@@ -94,45 +94,26 @@ const Row kResultRows[] = {
     {"ChkMaxCellCol", "計算結果の最大値セル背景色を変更(対象は反力、応力）", &S::ChkMaxCellCol},
 };
 
-struct Colour {
-  picture_settings::ColourRowSpec Row;  // its button BtnSeleZaiCol(k): there is no 7
-  ColorTexts S::*Field;
+// The colours' rows (each with its button BtnSeleZaiCol(k): there is no 7)
+// and the settings they show.
+constexpr picture_settings::ColourRowSpec kColourRows[ImgSetDialog::kColours] = {
+    {"強調表示", "TxtHiCol", "PicHiCol", 0},
+    {"可動支持", "TxtMvSupCol", "PicMvSupCol", 1},
+    {"可動荷重", "TxtMvLoadCol", "PicMvLoadCol", 2},
+    {"断面表示", "TxtVesDspCol", "PicVesDspCol", 3},
+    {"質量点", "TxtMassDspCol", "PicMassDspCol", 4},
+    {"注目ﾌﾗｸﾞ", "TxtFlagDspCol", "PicFlagDspCol", 5},
+    {"最大値　セル背景", "TxtMaxCellCol", "PicMaxCellCol", 6},
+    {"集中荷重", "TxtLoadFDspCol", "PicLoadFDspCol", 8},
+    {"ﾓｰﾒﾝﾄ荷重", "TxtLoadMDspCol", "PicLoadMDspCol", 9},
+    {"分布荷重", "TxtLoadDDspCol", "PicLoadDDspCol", 10},
 };
-constexpr Colour kColourRows[ImgSetDialog::kColours] = {
-    {{"強調表示", "TxtHiCol", "PicHiCol", 0}, &S::TxtHiCol},
-    {{"可動支持", "TxtMvSupCol", "PicMvSupCol", 1}, &S::TxtMvSupCol},
-    {{"可動荷重", "TxtMvLoadCol", "PicMvLoadCol", 2}, &S::TxtMvLoadCol},
-    {{"断面表示", "TxtVesDspCol", "PicVesDspCol", 3}, &S::TxtVesDspCol},
-    {{"質量点", "TxtMassDspCol", "PicMassDspCol", 4}, &S::TxtMassDspCol},
-    {{"注目ﾌﾗｸﾞ", "TxtFlagDspCol", "PicFlagDspCol", 5}, &S::TxtFlagDspCol},
-    {{"最大値　セル背景", "TxtMaxCellCol", "PicMaxCellCol", 6}, &S::TxtMaxCellCol},
-    {{"集中荷重", "TxtLoadFDspCol", "PicLoadFDspCol", 8}, &S::TxtLoadFDspCol},
-    {{"ﾓｰﾒﾝﾄ荷重", "TxtLoadMDspCol", "PicLoadMDspCol", 9}, &S::TxtLoadMDspCol},
-    {{"分布荷重", "TxtLoadDDspCol", "PicLoadDDspCol", 10}, &S::TxtLoadDDspCol},
+constexpr ColorTexts S::*kColourFields[ImgSetDialog::kColours] = {
+    &S::TxtHiCol,      &S::TxtMvSupCol,   &S::TxtMvLoadCol,   &S::TxtVesDspCol,   &S::TxtMassDspCol,
+    &S::TxtFlagDspCol, &S::TxtMaxCellCol, &S::TxtLoadFDspCol, &S::TxtLoadMDspCol, &S::TxtLoadDDspCol,
 };
 
-constexpr const char* kFontSizes[] = {"24pt", "22pt", "20pt", "18pt", "16pt", "14pt",
-                                      "12pt", "10pt", "9pt",  "8pt",  "7pt",  "6pt"};
-constexpr int kFontSizeOffset = 6;
 constexpr double kRow = 300;
-
-template <std::size_t N>
-void Select(const std::array<QRadioButton*, N>& options, int index) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const QSignalBlocker quiet(options[i]);
-    options[i]->setAutoExclusive(false);
-    options[i]->setChecked(static_cast<int>(i) == index);
-    options[i]->setAutoExclusive(true);
-  }
-}
-
-template <std::size_t N>
-int SelectedIndex(const std::array<QRadioButton*, N>& options) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (options[i]->isChecked()) return static_cast<int>(i);
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -184,7 +165,7 @@ void ImgSetDialog::Build() {
   OptVesDsp[2] = kit_.Make<QRadioButton>(ves, IndexedName("OptVesDsp", 2), {2520, 0, 1200, 270}, "縮尺なし");
   kit_.MakeLabel(model, "イメージ文字フォントサイズ", {120, y + 720, 2400, 270});
   ComboFontSize = kit_.Make<QComboBox>(model, "ComboFontSize", {2640, y + 690, 1200, 300});
-  for (const char* size : kFontSizes) ComboFontSize->addItem(size);
+  picture_settings::FillFontSizes(ComboFontSize);
 
   constexpr double kCol2 = kCol1 + kWidth1 + 120, kWidth2 = 5880;
   const double resultHeight = 270 + std::size(kResultRows) * kRow + 1500;
@@ -201,32 +182,17 @@ void ImgSetDialog::Build() {
   OptZoomMode[1] = kit_.Make<QRadioButton>(zoom, IndexedName("OptZoomMode", 1), {960, 0, 900, 270}, "拡大");
 
   constexpr double kCol3 = kCol2 + kWidth2 + 120, kWidth3 = 5520;
-  constexpr double kBoxRow = 360;
   // The boxes of a colour stand under the column labels R, G, B.
-  constexpr double kColourTop = 540;
-  colours_.resize(kColours);
-  QGroupBox* colours =
-      kit_.CaptionFrame(this, "表示色", {kCol3, 60, kWidth3, kColourTop + kColours * kBoxRow + 90});
-  for (int i = 0; i < 3; ++i) {
-    QLabel* column = kit_.MakeLabel(colours, QString(QLatin1Char("RGB"[i])), {1620 + 480.0 * i, 270, 450, 270});
-    column->setAlignment(Qt::AlignCenter);
-  }
-  y = kColourTop;
-  // The colours take digits only, the reference sizes of the images digits
-  // and a point; each such box selects its text when it takes the focus.
-  auto* colourKeys = new ui::NumberBoxKeys(0, this);
+  constexpr picture_settings::ColourFrameLayout kColourLayout{kCol3, 60, kWidth3, 540, 360, true};
+  // The reference sizes of the images take digits and a point; each such
+  // box selects its text when it takes the focus.
   auto* sizeKeys = new ui::NumberBoxKeys(2, this);
   for (const char* name : {"txtDMax", "TxtMMax", "TxtFMax", "TxtLoadMax", "TxtSupMax", "TxtVesDspMax"}) {
     sizeKeys->Watch(Box(name));
   }
-  for (int k = 0; k < kColours; ++k) {
-    picture_settings::ColourRow& row = colours_[static_cast<std::size_t>(k)];
-    row.Build(kit_, colours, kColourRows[k].Row, y, this);
-    for (QLineEdit* box : row.Boxes) colourKeys->Watch(box);
-    BtnSeleZaiCol[static_cast<std::size_t>(k)] = row.Button;
-    y += kBoxRow;
-  }
-  y = 60 + kColourTop + kColours * kBoxRow + 150;
+  colours_ = new picture_settings::ColourFrame(kit_, this, kColourRows, kColourLayout, stdColors_);
+  colours_->Buttons(BtnSeleZaiCol);
+  y = 60 + picture_settings::ColourFrame::Height(kColours, kColourLayout) + 60;
   templates_ = std::make_unique<picture_settings::ImgTemplatePanel>(kit_, this, kCol3, y, kWidth3);
   OptUserSet = templates_->OptUserSet;
   BtnTplSave = templates_->BtnTplSave;
@@ -239,18 +205,6 @@ void ImgSetDialog::Build() {
       kit_.Make<QPushButton>(this, "BtnCancel", {kCol3 + kWidth3 - 1560, buttons, 1560, 420}, QString("ｷｬﾝｾﾙ"));
   BtnOK->setDefault(true);
   platform::SetFixedTwipsSize(this, kCol3 + kWidth3 + 120, buttons + 540);
-}
-
-bool ImgSetDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    for (int k = 0; k < kColours; ++k) {
-      if (watched == colours_[static_cast<std::size_t>(k)].Swatch) {
-        BtnSeleZaiCol[static_cast<std::size_t>(k)]->click();
-        return true;
-      }
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void ImgSetDialog::ShowValues() {
@@ -273,13 +227,10 @@ void ImgSetDialog::ShowValues() {
     }
   }
   setText("TxtValDspValYuko", form_.DigitsText);
-  for (int k = 0; k < kColours; ++k) colours_[static_cast<std::size_t>(k)].Show(img.*kColourRows[k].Field);
-  {
-    const QSignalBlocker quiet(ComboFontSize);
-    ComboFontSize->setCurrentIndex(img.ComboFontSize + kFontSizeOffset);
-  }
-  Select(OptVesDsp, img.OptVesDsp);
-  Select(OptZoomMode, img.OptZoomMode == 0 ? 0 : 1);
+  for (int k = 0; k < kColours; ++k) colours_->Show(k, img.*kColourFields[k]);
+  picture_settings::ShowFontSize(ComboFontSize, img.ComboFontSize);
+  platform::SelectOption(OptVesDsp, img.OptVesDsp);
+  platform::SelectOption(OptZoomMode, img.OptZoomMode == 0 ? 0 : 1);
   ShowDependants();
   templates_->Show(form_.Templates());
 }
@@ -304,11 +255,9 @@ void ImgSetDialog::TakeValues() {
     }
   }
   form_.DigitsText = Box("TxtValDspValYuko")->text().toStdString();
-  for (int k = 0; k < kColours; ++k) img.*kColourRows[k].Field = colours_[static_cast<std::size_t>(k)].Texts();
-  if (ComboFontSize->currentIndex() >= 0) {
-    img.ComboFontSize = static_cast<std::int16_t>(ComboFontSize->currentIndex() - kFontSizeOffset);
-  }
-  if (const int i = SelectedIndex(OptVesDsp); i >= 0) img.OptVesDsp = static_cast<std::int16_t>(i);
+  for (int k = 0; k < kColours; ++k) img.*kColourFields[k] = colours_->Texts(k);
+  picture_settings::TakeFontSize(ComboFontSize, img.ComboFontSize);
+  if (const int i = platform::SelectedOption(OptVesDsp); i >= 0) img.OptVesDsp = static_cast<std::int16_t>(i);
   img.OptZoomMode = OptZoomMode[0]->isChecked() ? 0 : 1;
   templates_->TakeTitles(form_.Templates());
 }
@@ -343,14 +292,7 @@ void ImgSetDialog::Connect() {
     }
   }
   platform::OnChange(this, Box("TxtValDspValYuko"), [this] { Changed(); });
-  for (int k = 0; k < kColours; ++k) {
-    for (int i = 0; i < 3; ++i) {
-      platform::OnChange(this, colours_[static_cast<std::size_t>(k)].Boxes[static_cast<std::size_t>(i)], [this, k, i] {
-        colours_[static_cast<std::size_t>(k)].Edited(i);
-        Changed();
-      });
-    }
-  }
+  colours_->OnEdit([this] { Changed(); });
   platform::OnChoose(this, ComboFontSize, [this] { Changed(); });
   platform::OnSelect(this, OptVesDsp, [this](int) { Changed(); });
   platform::OnSelect(this, OptZoomMode, [this](int) { Changed(); });
@@ -383,10 +325,7 @@ void ImgSetDialog::BtnTplSave_Click(int index) {
   }
 }
 
-void ImgSetDialog::BtnSeleZaiCol_Click(int k) {
-  const std::optional<std::array<std::int16_t, 3>> picked = picture_settings::ShowSelectDspColor(stdColors_, this);
-  if (picked) colours_[static_cast<std::size_t>(k)].Take(*picked);
-}
+void ImgSetDialog::BtnSeleZaiCol_Click(int k) { colours_->Pick(k); }
 
 void ImgSetDialog::BtnOK_Click() {
   TakeValues();

@@ -24,7 +24,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace picture_settings {
-class ColourRow;
+class ColourFrame;
 class ImgTemplatePanel;
 }
 
@@ -63,9 +63,6 @@ class ImgSetDialog : public QDialog {  // the design's form ImgSet
   QPushButton* BtnCancel = nullptr;
   QPushButton* BtnDefault = nullptr;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Build();
   void Connect();
@@ -78,7 +75,7 @@ class ImgSetDialog : public QDialog {  // the design's form ImgSet
   BeamImgSetForm form_;
   picture_settings::StdColorSet stdColors_;
   std::unique_ptr<picture_settings::ImgTemplatePanel> templates_;
-  std::vector<picture_settings::ColourRow> colours_;  // kColours rows
+  picture_settings::ColourFrame* colours_ = nullptr;  // kColours rows, owned by the dialog
 };
 
 // The dialog shown modally; empty when it was cancelled or closed.

@@ -20,39 +20,7 @@ using platform::ControlRow;
 
 namespace {
 
-constexpr const char* kCombineTitle = "荷重パターンのコピー・合成";
 constexpr const char* kSerialTitle = "荷重パターンの連続コピー・貼り付け";
-
-// One row per source: its list and its sign, each sign pair its own group.
-constexpr ControlRow kCombineControls[] = {
-    {"", ControlKind::Label, "", {120, 150, 2400, 270}, "コピー先荷重パターン"},
-    {"LblPLoadNo", ControlKind::Label, "", {2520, 150, 600, 270}},
-    {"Frame1", ControlKind::Frame, "", {120, 480, 5880, 2400}, "コピー元荷重パターン"},
-    {"ComboPLoadCopy", ControlKind::ComboBox, "Frame1", {180, 300, 3900, 300}, "", 0, 0},
-    {"FrmBtn", ControlKind::OptionGroup, "Frame1", {4200, 300, 1560, 300}, "", 0},
-    {"OptP", ControlKind::OptionButton, "FrmBtn(0)", {0, 0, 720, 300}, "＋", 0},
-    {"OptM", ControlKind::OptionButton, "FrmBtn(0)", {780, 0, 720, 300}, "－", 0},
-    {"ComboPLoadCopy", ControlKind::ComboBox, "Frame1", {180, 720, 3900, 300}, "", 1, 1},
-    {"FrmBtn", ControlKind::OptionGroup, "Frame1", {4200, 720, 1560, 300}, "", 1},
-    {"OptP", ControlKind::OptionButton, "FrmBtn(1)", {0, 0, 720, 300}, "＋", 1},
-    {"OptM", ControlKind::OptionButton, "FrmBtn(1)", {780, 0, 720, 300}, "－", 1},
-    {"ComboPLoadCopy", ControlKind::ComboBox, "Frame1", {180, 1140, 3900, 300}, "", 2, 2},
-    {"FrmBtn", ControlKind::OptionGroup, "Frame1", {4200, 1140, 1560, 300}, "", 2},
-    {"OptP", ControlKind::OptionButton, "FrmBtn(2)", {0, 0, 720, 300}, "＋", 2},
-    {"OptM", ControlKind::OptionButton, "FrmBtn(2)", {780, 0, 720, 300}, "－", 2},
-    {"ComboPLoadCopy", ControlKind::ComboBox, "Frame1", {180, 1560, 3900, 300}, "", 3, 3},
-    {"FrmBtn", ControlKind::OptionGroup, "Frame1", {4200, 1560, 1560, 300}, "", 3},
-    {"OptP", ControlKind::OptionButton, "FrmBtn(3)", {0, 0, 720, 300}, "＋", 3},
-    {"OptM", ControlKind::OptionButton, "FrmBtn(3)", {780, 0, 720, 300}, "－", 3},
-    {"ComboPLoadCopy", ControlKind::ComboBox, "Frame1", {180, 1980, 3900, 300}, "", 4, 4},
-    {"FrmBtn", ControlKind::OptionGroup, "Frame1", {4200, 1980, 1560, 300}, "", 4},
-    {"OptP", ControlKind::OptionButton, "FrmBtn(4)", {0, 0, 720, 300}, "＋", 4},
-    {"OptM", ControlKind::OptionButton, "FrmBtn(4)", {780, 0, 720, 300}, "－", 4},
-    {"", ControlKind::Label, "", {120, 3030, 1500, 270}, "パターン名称"},
-    {"TxtPLoadName", ControlKind::TextBox, "", {1620, 3000, 4380, 300}, "", -1, 5},
-    {"BtnOK", ControlKind::CommandButton, "", {3000, 3480, 1440, 420}, "コピー実行", -1, 6},
-    {"BtnCancel", ControlKind::CommandButton, "", {4560, 3480, 1440, 420}, "ｷｬﾝｾﾙ", -1, 7},
-};
 
 constexpr ControlRow kSerialControls[] = {
     {"", ControlKind::Label, "", {120, 180, 2280, 270}, "コピー元　始め"},
@@ -77,60 +45,6 @@ void Warn(const std::string& text, const char* title) {
 }
 
 }  // namespace
-
-PatternCombineDialog::PatternCombineDialog(const PatternCombineInputs& inputs, QWidget* parent)
-    : QDialog(parent), kit_(this) {
-  setObjectName("PLoadCopy");
-  setWindowTitle(kCombineTitle);
-  kit_.Build(kCombineControls);
-  ComboPLoadCopy = kit_.Array<QComboBox, kRows>("ComboPLoadCopy");
-  OptP = kit_.Array<QRadioButton, kRows>("OptP");
-  OptM = kit_.Array<QRadioButton, kRows>("OptM");
-  LblPLoadNo = kit_.Get<QLabel>("LblPLoadNo");
-  TxtPLoadName = kit_.Get<QLineEdit>("TxtPLoadName");
-  BtnOK = kit_.Get<QPushButton>("BtnOK");
-  BtnCancel = kit_.Get<QPushButton>("BtnCancel");
-
-  std::vector<std::string> entries{""};
-  for (const std::string& item : inputs.Items) {
-    const int pattern = PatternOfListItem(item);
-    if (pattern == inputs.Current || pattern == 0) continue;
-    entries.push_back(item);
-    patterns_.push_back(pattern);
-  }
-  for (std::size_t r = 0; r < kRows; ++r) {
-    platform::SetComboItems(ComboPLoadCopy[r], entries);
-    ComboPLoadCopy[r]->setCurrentIndex(0);
-    OptP[r]->setChecked(true);
-  }
-  LblPLoadNo->setText(QString::fromStdString(PatternListItem(inputs.Current, "").substr(0, 3)));
-  TxtPLoadName->setText(QString::fromStdString(inputs.Name));
-  platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
-  platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
-  platform::SetFixedTwipsSize(this, 6240, 4080);
-}
-
-void PatternCombineDialog::BtnOK_Click() {
-  PatternCombineAnswer answer;
-  for (std::size_t r = 0; r < kRows; ++r) {
-    const int entry = ComboPLoadCopy[r]->currentIndex();
-    if (entry < 1 || entry > static_cast<int>(patterns_.size())) continue;
-    answer.Sources.push_back({patterns_[static_cast<std::size_t>(entry - 1)], OptM[r]->isChecked() ? -1 : 1});
-  }
-  if (answer.Sources.empty()) {
-    Warn("コピー元荷重パターンが未選択です．", "コピー条件チェック");
-    return;
-  }
-  answer.Name = TxtPLoadName->text().toStdString();
-  Answer = std::move(answer);
-  accept();
-}
-
-std::optional<PatternCombineAnswer> ShowPLoadCopy(const PatternCombineInputs& inputs, QWidget* parent) {
-  PatternCombineDialog dialog(inputs, parent);
-  platform::ExecModal(dialog);
-  return dialog.Answer;
-}
 
 SerialCopyDialog::SerialCopyDialog(const std::vector<std::string>& items, QWidget* parent)
     : QDialog(parent), kit_(this) {

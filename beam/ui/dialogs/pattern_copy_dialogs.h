@@ -1,10 +1,9 @@
 #pragma once
-// The two copy dialogs of the load page. PLoadCopy: up to five source
-// patterns, each with its sign, and the name the current pattern takes.
-// PLoadCopy2: a range of patterns copied to consecutive destinations with
-// a factor, whether the gravity factors scale too, and a name suffix. They
-// change nothing themselves: the load page copies with what they hand back
-// (CombinePatterns, SerialCopyPatterns).
+// The serial copy dialog of the load page, PLoadCopy2: a range of patterns
+// copied to consecutive destinations with a factor, whether the gravity
+// factors scale too, and a name suffix. It changes nothing itself: the load
+// page copies with what it hands back (SerialCopyPatterns). The combination
+// dialog PLoadCopy is the suite's (common/ui/load_patterns).
 
 #include <QDialog>
 #include <array>
@@ -23,47 +22,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace beam {
-
-// What the load page hands the combination dialog.
-struct PatternCombineInputs {
-  std::vector<std::string> Items;  // the pattern list's 50 entries
-  int Current = 1;                 // the destination, left out of the source lists
-  std::string Name;                // the destination's name
-};
-struct PatternCombineAnswer {
-  std::vector<PatternSource> Sources;  // in row order; empty rows skipped
-  std::string Name;
-  bool operator==(const PatternCombineAnswer&) const = default;
-};
-
-class PatternCombineDialog : public QDialog {  // the design's form PLoadCopy
-  Q_OBJECT
-
- public:
-  static constexpr int kRows = 5;
-  explicit PatternCombineDialog(const PatternCombineInputs& inputs, QWidget* parent = nullptr);
-
-  // Without a source the dialog says so and stays open.
-  void BtnOK_Click();
-  void BtnCancel_Click() { reject(); }
-
-  // Set by OK; none after Cancel or the close box.
-  std::optional<PatternCombineAnswer> Answer;
-
-  std::array<QComboBox*, kRows> ComboPLoadCopy{};
-  std::array<QRadioButton*, kRows> OptP{};
-  std::array<QRadioButton*, kRows> OptM{};
-  QLabel* LblPLoadNo = nullptr;
-  QLineEdit* TxtPLoadName = nullptr;
-  QPushButton* BtnOK = nullptr;
-  QPushButton* BtnCancel = nullptr;
-
- private:
-  std::vector<int> patterns_;  // the pattern of each source entry after the empty one
-  platform::FormKit kit_;
-};
-
-std::optional<PatternCombineAnswer> ShowPLoadCopy(const PatternCombineInputs& inputs, QWidget* parent = nullptr);
 
 class SerialCopyDialog : public QDialog {  // the design's form PLoadCopy2
   Q_OBJECT

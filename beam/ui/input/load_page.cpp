@@ -18,6 +18,7 @@
 #include "beam/ui/dialogs/pattern_copy_dialogs.h"
 #include "common/basic/number_text.h"
 #include "common/clip_paste/clip_rows.h"
+#include "common/ui/load_patterns/pattern_combine_dialog.h"
 #include "common/ui/templates/template_chooser.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
@@ -356,9 +357,12 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
   const int current = doc_.Patterns.Current;
   if (current < 1 || current > kMaxLoadPatterns) return;
   if (Index == 0) {
-    const std::optional<PatternCombineAnswer> answer =
-        ShowPLoadCopy({PatternListItems(doc_), current, doc_.Patterns.Rec[current].Name}, page_->window());
+    const std::optional<load_patterns::CombineChoice> answer =
+        load_patterns::ShowPLoadCopy(CombineDialogInputsOf(doc_, doc_.CombineAppendNumbers), page_->window());
     if (!answer) return;
+    // The number-append box is kept for the next time, whatever becomes of
+    // the combination.
+    doc_.CombineAppendNumbers = answer->AppendNumbers;
     // Refused before the snapshot, so that a refusal leaves no undo step.
     BeamModel trial = doc_;
     if (std::optional<platform::MsgShown> refused = CombinePatterns(trial, answer->Sources, answer->Name)) {

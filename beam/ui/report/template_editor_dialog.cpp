@@ -154,14 +154,11 @@ void BeamTemplateEditor::Build(bool showApply) {
     }
   }
 
-  constexpr double kButtonTop = kTabTop + kTabHeight + 180, kButtonWidth = 2100;
-  BtnRead = kit_.Make<QPushButton>(this, "BtnRead", {kFormWidth - 3 * (kButtonWidth + 120), kButtonTop, kButtonWidth, 420},
-                                   QString("設定を読み込む"));
-  BtnOK = kit_.Make<QPushButton>(this, "BtnOK", {kFormWidth - 2 * (kButtonWidth + 120), kButtonTop, kButtonWidth, 420},
-                                 QString("保存しないで適用"));
-  BtnSave = kit_.Make<QPushButton>(this, "BtnSave", {kFormWidth - (kButtonWidth + 120), kButtonTop, kButtonWidth, 420},
-                                   QString("設定を保存する"));
-  for (QPushButton* button : {BtnRead, BtnOK, BtnSave}) button->setAutoDefault(false);
+  const report::TemplateEditorButtons buttons =
+      report::MakeEditorButtons(kit_, this, kFormWidth, kTabTop + kTabHeight + 180);
+  BtnRead = buttons.BtnRead;
+  BtnOK = buttons.BtnOK;
+  BtnSave = buttons.BtnSave;
   BtnOK->setVisible(showApply);
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <stdexcept>
 #include <utility>
 
@@ -36,6 +37,11 @@ void RunButtonsOnClick(QObject* context, const Registry& registry,
     if (b == nullptr) throw std::invalid_argument("no button " + c.Button + " for the command " + c.Id);
     QObject::connect(b, &QAbstractButton::clicked, context, [&registry, id = c.Id] { registry.Execute(id); });
   }
+}
+
+void ShowCalcRunning(QPushButton* button, bool running) {
+  button->setText(running ? "計算中！" : kCalcButtonCaption);
+  button->setEnabled(!running);
 }
 
 }  // namespace commands

@@ -11,6 +11,7 @@
 class QAbstractButton;
 class QAction;
 class QMenu;
+class QPushButton;
 
 namespace commands {
 
@@ -32,5 +33,10 @@ QAction* AddCommandEntry(QMenu* menu, const QString& name, const Registry& regis
 // declared button that the form does not have.
 void RunButtonsOnClick(QObject* context, const Registry& registry,
                        const std::function<QAbstractButton*(const std::string& name)>& button);
+
+// The Calculate button of a command bar: "計算実行(&G)" while no run goes,
+// "計算中！" and disabled while one does.
+inline constexpr const char* kCalcButtonCaption = "計算実行(&G)";
+void ShowCalcRunning(QPushButton* button, bool running);
 
 }  // namespace commands

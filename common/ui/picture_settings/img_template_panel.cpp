@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/ui/file_text_boxes.h"
+#include "platform/qt/form_values.h"
 #include "platform/core/message_box.h"
 
 namespace picture_settings {
@@ -62,15 +63,8 @@ void ImgTemplatePanel::Show(const ImgTemplateSlots& templates) {
 }
 
 void ImgTemplatePanel::ShowSelection(int selected) {
-  // Radio buttons of one group cannot all be cleared while they exclude
-  // one another.
-  for (int i = 0; i < kImgTemplateSlots; ++i) {
-    QRadioButton* option = OptUserSet[static_cast<std::size_t>(i)];
-    const QSignalBlocker quiet(option);
-    option->setAutoExclusive(false);
-    option->setChecked(i + 1 == selected);
-    option->setAutoExclusive(true);
-  }
+  // Slot 0 (no template) selects none.
+  platform::SelectOption(OptUserSet, selected - 1);
 }
 
 void ImgTemplatePanel::TakeTitles(ImgTemplateSlots& templates) const {

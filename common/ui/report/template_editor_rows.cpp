@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 
 #include "common/ui/file_text_boxes.h"
 #include "common/ui/number_box_keys.h"
@@ -94,6 +95,19 @@ void ShowSwatch(QLabel* swatch, platform::VbColor colour) {
   QPalette palette = swatch->palette();
   palette.setColor(QPalette::Window, QColor(platform::RedOf(colour), platform::GreenOf(colour), platform::BlueOf(colour)));
   swatch->setPalette(palette);
+}
+
+TemplateEditorButtons MakeEditorButtons(platform::FormKit& kit, QWidget* form, double formWidth, double top) {
+  constexpr double kWidth = 2100, kGap = 120;
+  TemplateEditorButtons b;
+  b.BtnRead = kit.Make<QPushButton>(form, "BtnRead", {formWidth - 3 * (kWidth + kGap), top, kWidth, 420},
+                                    QString("設定を読み込む"));
+  b.BtnOK = kit.Make<QPushButton>(form, "BtnOK", {formWidth - 2 * (kWidth + kGap), top, kWidth, 420},
+                                  QString("保存しないで適用"));
+  b.BtnSave = kit.Make<QPushButton>(form, "BtnSave", {formWidth - (kWidth + kGap), top, kWidth, 420},
+                                    QString("設定を保存する"));
+  for (QPushButton* button : {b.BtnRead, b.BtnOK, b.BtnSave}) button->setAutoDefault(false);
+  return b;
 }
 
 }  // namespace report

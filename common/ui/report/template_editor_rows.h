@@ -14,6 +14,7 @@
 #include "platform/qt/form_kit.h"
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace ui {
@@ -46,6 +47,16 @@ double MakeLevelRow(platform::FormKit& kit, QWidget* parent, double x, double y,
 double MakeBackgroundRow(platform::FormKit& kit, QWidget* parent, double x, double y, double boxesLeft,
                          const std::string& checkName, const std::string& caption, const std::string& boxName,
                          const std::string& swatchName, ui::NumberBoxKeys& digits);
+
+// The editor's buttons along its bottom at top (twips), the last ending 120
+// twips inside formWidth: "設定を読み込む" (BtnRead), "保存しないで適用"
+// (BtnOK) and "設定を保存する" (BtnSave), none of them pressed by Enter.
+struct TemplateEditorButtons {
+  QPushButton* BtnRead = nullptr;
+  QPushButton* BtnOK = nullptr;
+  QPushButton* BtnSave = nullptr;
+};
+TemplateEditorButtons MakeEditorButtons(platform::FormKit& kit, QWidget* form, double formWidth, double top);
 
 // A swatch painted in a colour.
 void ShowSwatch(QLabel* swatch, platform::VbColor colour);

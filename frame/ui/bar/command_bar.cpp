@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ui/commands/command_actions.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/files/undo_files.h"
@@ -18,8 +19,6 @@ using platform::ControlRow;
 
 namespace {
 
-constexpr const char* kCalcCaption = "計算実行(&G)";
-
 constexpr ControlRow kCommandButtons[] = {
     {"BtnNew", ControlKind::CommandButton, "", {60, 60, 600, 390}, "新規"},
     {"BtnRead", ControlKind::CommandButton, "", {690, 60, 600, 390}, "開く"},
@@ -28,7 +27,7 @@ constexpr ControlRow kCommandButtons[] = {
     {"BtnElemAdd", ControlKind::CommandButton, "", {2610, 60, 1020, 390}, "構造追加"},
     {"BtnUndoRedo", ControlKind::CommandButton, "", {3720, 60, 660, 390}, "UNDO", 0},
     {"BtnUndoRedo", ControlKind::CommandButton, "", {4410, 60, 660, 390}, "REDO", 1},
-    {"BtnClc", ControlKind::CommandButton, "", {5160, 60, 1260, 390}, kCalcCaption},
+    {"BtnClc", ControlKind::CommandButton, "", {5160, 60, 1260, 390}, commands::kCalcButtonCaption},
     {"BtnPrintConfig", ControlKind::CommandButton, "", {6480, 60, 660, 390}, "設定&C"},
     // Its picture stands before the caption.
     {"BtnPreView", ControlKind::CommandButton, "", {7170, 60, 960, 390}, "ﾌﾟﾚﾋﾞｭｰ"},
@@ -114,8 +113,7 @@ void CommandBar::ShowUndoRedo(const undo::UndoButtons& buttons) {
 }
 
 void CommandBar::ShowCalcRunning(bool running) {
-  BtnClc->setText(running ? "計算中！" : kCalcCaption);
-  BtnClc->setEnabled(!running);
+  commands::ShowCalcRunning(BtnClc, running);
 }
 
 void CommandBar::ShowExcelButton(bool visible) { BtnOutPut[8]->setVisible(visible); }

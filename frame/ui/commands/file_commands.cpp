@@ -8,7 +8,9 @@
 #include "common/basic/string_functions.h"
 #include "common/lock/data_file_messages.h"
 #include "common/text/split_fields.h"
+#include "common/ui/data_file_dialog.h"
 #include "common/ui/history/data_restore_dialog.h"
+#include "common/ui/startup/save_question_box.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/member_compaction.h"
 #include "frame/files/data_file_lists.h"
@@ -219,15 +221,9 @@ void FileCommands::BtnRead_Click() {
   }
   doc_.Recent.SkipRecentOnce = false;
   if (name.empty()) {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::Open;
-    request.title = "既存データを開く";
-    request.initialDir = folder;
-    request.fileName = text::CutExtension(doc_.Paths.DataFileName);
-    request.filter = OpenFilter(doc_.Build.PlaneBuild);
-    request.filterIndex = 1;
-    const std::optional<std::string> chosen = platform::ShowFileDialog(request);
-    if (!chosen || chosen->empty()) return;
+    const std::optional<std::string> chosen =
+        ui::AskDataFileToOpen(folder, doc_.Paths.DataFileName, OpenFilter(doc_.Build.PlaneBuild));
+    if (!chosen) return;
     const env::PathParts parts = env::SplitAtLastSeparator(*chosen);
     folder = parts.Folder;
     name = parts.Name;
@@ -275,21 +271,14 @@ void FileCommands::BtnSave_Click() {
   }
   host_.EndPicking();
 
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogKind::Save;
-  request.title = "現データを保存する";
-  request.filter = SaveFilter(doc_.Build.PlaneBuild, doc_.ResultShown);
-  request.filterIndex = 1;
-  request.defaultSuffix = doc_.Build.PlaneBuild ? "ZP12" : "ZS12";
-  request.initialDir = folder;
-  request.fileName = text::CutExtension(name);
-  request.overwritePrompt = true;
-  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
-  if (!chosen || chosen->empty()) return;
+  const std::string extension = doc_.Build.PlaneBuild ? "ZP12" : "ZS12";
+  const std::optional<std::string> chosen =
+      ui::AskDataFileToSave(folder, name, SaveFilter(doc_.Build.PlaneBuild, doc_.ResultShown), extension);
+  if (!chosen) return;
   const env::PathParts parts = env::SplitAtLastSeparator(*chosen);
   folder = parts.Folder;
   name = parts.Name;
-  if (!HasExtension(name)) name += "." + request.defaultSuffix;
+  if (!HasExtension(name)) name += "." + extension;
   const std::string target = env::DataFilePath(folder, name);
 
   const SaveTarget kind = SaveTargetFor(name, doc_.Build.PlaneBuild);
@@ -373,11 +362,7 @@ void FileCommands::MnuDataRestore_Click() {
     doc_.InUpdate = true;
     host_.CommitEditors();
     doc_.InUpdate = false;
-    std::string question = "現データは変更されています。";
-    question += basic::kCrLf;
-    question += "変更を保存しますか？";
-    const platform::MsgAnswer a =
-        platform::MsgBox(question, platform::MsgButtons::YesNoCancel, platform::MsgIcon::Warning, "計算履歴と復元");
+    const platform::MsgAnswer a = startup::AskSaveChanges("計算履歴と復元");
     if (a == platform::MsgAnswer::Yes) {
       host_.RunCommand("file.save");
       return;

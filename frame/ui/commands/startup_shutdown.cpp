@@ -8,6 +8,7 @@
 #include "common/basic/number_text.h"
 #include "common/text/split_fields.h"
 #include "common/ui/report/report_print.h"
+#include "common/ui/startup/save_question_box.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/clone_start.h"
@@ -375,9 +376,7 @@ bool StartupShutdown::Form_QueryUnload() {
     doc_.InUpdate = true;
     host_.CommitEditors();
     doc_.InUpdate = false;
-    const platform::MsgAnswer answer =
-        platform::MsgBox("現データは変更されています。\r\n変更を保存しますか？", platform::MsgButtons::YesNoCancel,
-                         platform::MsgIcon::Warning, "終了確認");
+    const platform::MsgAnswer answer = startup::AskSaveChanges(startup::kCloseQuestionTitle);
     if (answer == platform::MsgAnswer::Yes) {
       doc_.SaveDone = -1;
       host_.RunCommand("file.save");

@@ -19,6 +19,7 @@
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "common/ui/file_text_boxes.h"
+#include "common/ui/load_patterns/pattern_combine_dialog.h"
 #include "common/ui/number_boxes.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
@@ -28,7 +29,6 @@
 #include "frame/ui/input/model_rewrite.h"
 #include "frame/input/pattern_templates.h"
 #include "frame/ui/input/node_lists.h"
-#include "frame/ui/input/pattern_combine_dialog.h"
 #include "frame/ui/serial_copy_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
@@ -255,14 +255,14 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
   Leave();
   const int current = doc_.Model.Patterns.Current;
   if (current < 1) return;
-  CombineDialogInputs inputs;
+  load_patterns::CombineDialogInputs inputs;
   const std::vector<std::string> list = PatternListTexts(doc_.Model.Patterns);
-  inputs.SourceItems = CombineSourceItems(list, current);
+  inputs.SourceItems = load_patterns::CombineSourceItems(list, current);
   inputs.DestinationNumber = list[static_cast<std::size_t>(current - 1)].substr(0, 3);
   inputs.DestinationName = doc_.Model.Patterns.Rec[current].Name;
   std::int16_t& remembered = doc_.Settings.MainPage.PLoadCopyNo;
   inputs.AppendNumbers = remembered != 0;
-  const std::optional<CombineChoice> choice = ShowPLoadCopy(inputs, page_);
+  const std::optional<load_patterns::CombineChoice> choice = load_patterns::ShowPLoadCopy(inputs, page_);
   if (!choice) {
     TxtPLoadName->setFocus();
     return;

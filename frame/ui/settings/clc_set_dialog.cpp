@@ -10,6 +10,7 @@
 
 #include "frame/ui/number_box_keys.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
 
 namespace frame {
@@ -53,13 +54,6 @@ constexpr ControlRow kClcSetControls[] = {
     {"BtnCancel", ControlKind::CommandButton, "", {5040, 5760, 1620, 420}, "ｷｬﾝｾﾙ", -1, 10},
 };
 
-template <std::size_t N>
-void Fill(QComboBox* combo, const std::array<std::string_view, N>& items, int chosen) {
-  const QSignalBlocker quiet(combo);
-  for (std::string_view item : items) combo->addItem(QString::fromUtf8(item.data(), static_cast<int>(item.size())));
-  combo->setCurrentIndex(chosen);
-}
-
 // The digits-only mode of the numeric key filter.
 constexpr std::int16_t kDigitsOnly = 0;
 
@@ -88,10 +82,15 @@ ClcSet::ClcSet(const ClcSetValues& current, bool planeBuild, QWidget* parent)
   keys->Watch(TxtBunkatu);
   keys->Watch(TxtFnYuko);
 
-  Fill(ComboTanY, kDeflectionUnitItems, form_.Deflection);
-  Fill(ComboTanLoad, kForceUnitItems, form_.Force);
-  Fill(ComboTanLen, kLengthUnitItems, form_.Length);
-  Fill(ComboSeido, kAccuracyItems, form_.AccuracyIndex());
+  // The lists' handlers are connected below: nothing runs yet.
+  platform::SetComboItems(ComboTanY, kDeflectionUnitItems);
+  platform::SetComboItems(ComboTanLoad, kForceUnitItems);
+  platform::SetComboItems(ComboTanLen, kLengthUnitItems);
+  platform::SetComboItems(ComboSeido, kAccuracyItems);
+  ComboTanY->setCurrentIndex(form_.Deflection);
+  ComboTanLoad->setCurrentIndex(form_.Force);
+  ComboTanLen->setCurrentIndex(form_.Length);
+  ComboSeido->setCurrentIndex(form_.AccuracyIndex());
   ChkPascal->setChecked(form_.Pascal);
   TxtFnYuko->setText(QString::fromStdString(form_.SigDigitsText));
   ChkCompStress->setChecked(form_.CompStress);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +13,14 @@
 #include <string>
 
 #include "common/picture_settings/std_color_picker.h"
-#include "common/ui/picture_settings/colour_row.h"
+#include "common/ui/picture_settings/colour_frame.h"
+#include "common/ui/picture_settings/font_size_list.h"
 #include "common/ui/picture_settings/img_template_panel.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "frame/document/program_setup.h"
 #include "frame/ui/number_box_keys.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
 
 namespace frame {
@@ -134,57 +135,38 @@ constexpr SizeBox kSizeBoxes[] = {
     {"TxtVesDspMax", "断面形状の表示基準値", &I::TxtVesDspMax},
 };
 
-struct Colour {
-  picture_settings::ColourRowSpec Row;
-  ColorTexts I::*Field;
+// The colours' rows and the settings they show.
+constexpr picture_settings::ColourRowSpec kColourRows[ImgSet::kColours] = {
+    {"強調表示", "TxtHiCol", "PicHiCol", 0},
+    {"断面形状", "TxtVesDspCol", "PicDanDspCol", 1},
+    {"質量点", "TxtMassDspCol", "PicMassDspCol", 2},
+    {"注目ﾌﾗｸﾞ", "TxtFlagDspCol", "PicFlagDspCol", 3},
+    {"反力", "TxtReForceDspCol", "PicReForceDspCol", 4},
+    {"反ﾓｰﾒﾝﾄ", "TxtReMomentDspCol", "PicReMomentDspCol", 5},
+    {"寸法線", "TxtDimLineDspCol", "PicDimLineDspCol", 6},
+    {"寸法値", "TxtDimValDspCol", "PicDimValDspCol", 7},
+    {"集中荷重", "TxtLoadFDspCol", "PicLoadFDspCol", 8},
+    {"ﾓｰﾒﾝﾄ荷重", "TxtLoadMDspCol", "PicLoadMDspCol", 9},
+    {"分布荷重", "TxtLoadDDspCol", "PicLoadDDspCol", 10},
+    {"台形分布荷重", "TxtLoadTDDspCol", "PicLoadTDDspCol", 11},
+    {"最大値　セル背景", "TxtMaxCellCol", "PicMaxCellCol", 12},
+};
+constexpr ColorTexts I::*kColourFields[ImgSet::kColours] = {
+    &I::TxtHiCol,          &I::TxtVesDspCol,     &I::TxtMassDspCol,   &I::TxtFlagDspCol,  &I::TxtReForceDspCol,
+    &I::TxtReMomentDspCol, &I::TxtDimLineDspCol, &I::TxtDimValDspCol, &I::TxtLoadFDspCol, &I::TxtLoadMDspCol,
+    &I::TxtLoadDDspCol,    &I::TxtLoadTDDspCol,  &I::TxtMaxCellCol,
 };
 
-constexpr Colour kColourRows[ImgSet::kColours] = {
-    {{"強調表示", "TxtHiCol", "PicHiCol", 0}, &I::TxtHiCol},
-    {{"断面形状", "TxtVesDspCol", "PicDanDspCol", 1}, &I::TxtVesDspCol},
-    {{"質量点", "TxtMassDspCol", "PicMassDspCol", 2}, &I::TxtMassDspCol},
-    {{"注目ﾌﾗｸﾞ", "TxtFlagDspCol", "PicFlagDspCol", 3}, &I::TxtFlagDspCol},
-    {{"反力", "TxtReForceDspCol", "PicReForceDspCol", 4}, &I::TxtReForceDspCol},
-    {{"反ﾓｰﾒﾝﾄ", "TxtReMomentDspCol", "PicReMomentDspCol", 5}, &I::TxtReMomentDspCol},
-    {{"寸法線", "TxtDimLineDspCol", "PicDimLineDspCol", 6}, &I::TxtDimLineDspCol},
-    {{"寸法値", "TxtDimValDspCol", "PicDimValDspCol", 7}, &I::TxtDimValDspCol},
-    {{"集中荷重", "TxtLoadFDspCol", "PicLoadFDspCol", 8}, &I::TxtLoadFDspCol},
-    {{"ﾓｰﾒﾝﾄ荷重", "TxtLoadMDspCol", "PicLoadMDspCol", 9}, &I::TxtLoadMDspCol},
-    {{"分布荷重", "TxtLoadDDspCol", "PicLoadDDspCol", 10}, &I::TxtLoadDDspCol},
-    {{"台形分布荷重", "TxtLoadTDDspCol", "PicLoadTDDspCol", 11}, &I::TxtLoadTDDspCol},
-    {{"最大値　セル背景", "TxtMaxCellCol", "PicMaxCellCol", 12}, &I::TxtMaxCellCol},
-};
-
-constexpr const char* kFontSizes[] = {"24pt", "22pt", "20pt", "18pt", "16pt", "14pt",
-                                      "12pt", "10pt", "9pt",  "8pt",  "7pt",  "6pt"};
-constexpr int kFontSizeOffset = 6;  // list position of 12pt, stored as 0
 constexpr const char* kViewPresets[] = {"アイソメ",   "逆アイソメ",     "正面",         "右側面",
                                         "左側面",     "上面",           "20ﾟアイソメ",  "逆20ﾟアイソメ",
                                         "40ﾟアイソメ", "逆40ﾟアイソメ", "40-20アイソメ", "20-40アイソメ"};
 
 // Key filter modes of the number boxes.
-constexpr std::int16_t kDigitsOnly = 0;
 constexpr std::int16_t kDecimal = 2;
 constexpr std::int16_t kSignedDecimal = 3;
 
 constexpr double kRow = 270;    // a switch row
 constexpr double kBoxRow = 330;  // a row with a text box
-
-template <std::size_t N>
-void Select(const std::array<QRadioButton*, N>& options, int index) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const QSignalBlocker quiet(options[i]);
-    options[i]->setChecked(static_cast<int>(i) == index);
-  }
-}
-
-template <std::size_t N>
-int SelectedIndex(const std::array<QRadioButton*, N>& options) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (options[i]->isChecked()) return static_cast<int>(i);
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -202,12 +184,9 @@ ImgSet::~ImgSet() = default;
 
 QCheckBox* ImgSet::Check(std::string_view name) const { return kit_.Get<QCheckBox>(name); }
 QLineEdit* ImgSet::Box(std::string_view name) const { return kit_.Get<QLineEdit>(name); }
-QColor ImgSet::PreviewColour(int k) const {
-  return colours_[static_cast<std::size_t>(k)].Colour();
-}
+QColor ImgSet::PreviewColour(int k) const { return colours_->Row(k).Colour(); }
 
 void ImgSet::Build() {
-  auto* digits = new NumberBoxKeys(kDigitsOnly, this);
   auto* decimal = new NumberBoxKeys(kDecimal, this);
   auto* signedDecimal = new NumberBoxKeys(kSignedDecimal, this);
 
@@ -241,7 +220,7 @@ void ImgSet::Build() {
   y = 60 + 270 + 16 * kRow + 150;
   kit_.MakeLabel(this, "イメージ文字フォントサイズ", {kCol2, y + 30, 2700, 270});
   ComboFontSize = kit_.Make<QComboBox>(this, "ComboFontSize", {kCol2 + 2760, y, 1200, 300});
-  for (const char* size : kFontSizes) ComboFontSize->addItem(size);
+  picture_settings::FillFontSizes(ComboFontSize);
   y += 390;
   auto options = [this, kCol2, &y](const char* caption, const char* name, std::span<QRadioButton*> buttons,
                                    std::span<const char* const> captions, double step) {
@@ -296,17 +275,10 @@ void ImgSet::Build() {
 
   // Column 4: the colours and the templates.
   constexpr double kCol4 = kCol3 + kWidth3 + 120, kWidth4 = 5520;
-  colours_.resize(kColours);
-  QGroupBox* colours = kit_.CaptionFrame(this, "表示色", {kCol4, 60, kWidth4, 270 + kColours * kBoxRow + 90});
-  y = 270;
-  for (int k = 0; k < kColours; ++k) {
-    picture_settings::ColourRow& row = colours_[static_cast<std::size_t>(k)];
-    row.Build(kit_, colours, kColourRows[k].Row, y, this);
-    for (QLineEdit* box : row.Boxes) digits->Watch(box);
-    BtnSeleZaiCol[static_cast<std::size_t>(k)] = row.Button;
-    y += kBoxRow;
-  }
-  y = 60 + 270 + kColours * kBoxRow + 150;
+  constexpr picture_settings::ColourFrameLayout kColourLayout{kCol4, 60, kWidth4, 270, kBoxRow, false};
+  colours_ = new picture_settings::ColourFrame(kit_, this, kColourRows, kColourLayout, stdColors_);
+  colours_->Buttons(BtnSeleZaiCol);
+  y = 60 + picture_settings::ColourFrame::Height(kColours, kColourLayout) + 60;
   templates_ = std::make_unique<picture_settings::ImgTemplatePanel>(kit_, this, kCol4, y, kWidth4);
   OptUserSet = templates_->OptUserSet;
   TxtTplCom = templates_->TxtTplCom;
@@ -319,18 +291,6 @@ void ImgSet::Build() {
                                      QString("ｷｬﾝｾﾙ"));
   BtnOK->setDefault(true);
   platform::SetFixedTwipsSize(this, kCol4 + kWidth4 + 120, kButtons + 540);
-}
-
-bool ImgSet::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    for (int k = 0; k < kColours; ++k) {
-      if (watched == colours_[static_cast<std::size_t>(k)].Swatch) {
-        BtnSeleZaiCol[static_cast<std::size_t>(k)]->click();
-        return true;
-      }
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void ImgSet::ShowValues() {
@@ -353,22 +313,19 @@ void ImgSet::ShowValues() {
   setText("TxtZMAng", img.TxtZMAng);
   setText("TxtZMoff", img.TxtZMoff);
   setText("TxtValDspValYuko", form_.DigitsText);
-  for (int k = 0; k < kColours; ++k) colours_[static_cast<std::size_t>(k)].Show(img.*kColourRows[k].Field);
-  {
-    const QSignalBlocker quiet(ComboFontSize);
-    ComboFontSize->setCurrentIndex(img.ComboFontSize + kFontSizeOffset);
-  }
+  for (int k = 0; k < kColours; ++k) colours_->Show(k, img.*kColourFields[k]);
+  picture_settings::ShowFontSize(ComboFontSize, img.ComboFontSize);
   {
     const QSignalBlocker quiet(ComboViewDef);
     ComboViewDef->setCurrentIndex(v.ViewFitPreset);
   }
   // A stored value outside a group's buttons selects none; OK then keeps it.
-  Select(OptLineWide, img.OptLineWide - 1);
-  Select(OptDspCol, img.OptDspCol);
-  Select(OptVesDsp, img.OptVesDsp);
-  Select(OptAxisG, img.OptAxisG);
-  Select(OptZoomMode, v.WheelZoomDir == 0 ? 0 : 1);
-  Select(OptRotMode, v.WheelRotDir == 0 ? 0 : 1);
+  platform::SelectOption(OptLineWide, img.OptLineWide - 1);
+  platform::SelectOption(OptDspCol, img.OptDspCol);
+  platform::SelectOption(OptVesDsp, img.OptVesDsp);
+  platform::SelectOption(OptAxisG, img.OptAxisG);
+  platform::SelectOption(OptZoomMode, v.WheelZoomDir == 0 ? 0 : 1);
+  platform::SelectOption(OptRotMode, v.WheelRotDir == 0 ? 0 : 1);
   templates_->Show(form_.Templates());
 }
 
@@ -384,17 +341,17 @@ void ImgSet::TakeValues() {
   img.TxtZMAng = text("TxtZMAng");
   img.TxtZMoff = text("TxtZMoff");
   form_.DigitsText = text("TxtValDspValYuko");
-  for (int k = 0; k < kColours; ++k) img.*kColourRows[k].Field = colours_[static_cast<std::size_t>(k)].Texts();
+  for (int k = 0; k < kColours; ++k) img.*kColourFields[k] = colours_->Texts(k);
   // A stored value beyond a list shows no entry and is kept.
-  if (ComboFontSize->currentIndex() >= 0) {
-    img.ComboFontSize = static_cast<std::int16_t>(ComboFontSize->currentIndex() - kFontSizeOffset);
-  }
+  picture_settings::TakeFontSize(ComboFontSize, img.ComboFontSize);
   if (ComboViewDef->currentIndex() >= 0) v.ViewFitPreset = static_cast<std::int16_t>(ComboViewDef->currentIndex());
   // A group without a selected button keeps its value.
-  if (const int i = SelectedIndex(OptLineWide); i >= 0) img.OptLineWide = static_cast<std::int16_t>(i + 1);
-  if (const int i = SelectedIndex(OptDspCol); i >= 0) img.OptDspCol = static_cast<std::int16_t>(i);
-  if (const int i = SelectedIndex(OptVesDsp); i >= 0) img.OptVesDsp = static_cast<std::int16_t>(i);
-  if (const int i = SelectedIndex(OptAxisG); i >= 0) img.OptAxisG = static_cast<std::int16_t>(i);
+  if (const int i = platform::SelectedOption(OptLineWide); i >= 0) {
+    img.OptLineWide = static_cast<std::int16_t>(i + 1);
+  }
+  if (const int i = platform::SelectedOption(OptDspCol); i >= 0) img.OptDspCol = static_cast<std::int16_t>(i);
+  if (const int i = platform::SelectedOption(OptVesDsp); i >= 0) img.OptVesDsp = static_cast<std::int16_t>(i);
+  if (const int i = platform::SelectedOption(OptAxisG); i >= 0) img.OptAxisG = static_cast<std::int16_t>(i);
   v.WheelZoomDir = OptZoomMode[0]->isChecked() ? 0 : 1;
   v.WheelRotDir = OptRotMode[0]->isChecked() ? 0 : 1;
   templates_->TakeTitles(form_.Templates());
@@ -424,14 +381,7 @@ void ImgSet::Connect() {
   for (const char* name : {"TxtZMAng", "TxtZMoff", "TxtValDspValYuko"}) {
     platform::OnChange(this, Box(name), [this] { Changed(); });
   }
-  for (int k = 0; k < kColours; ++k) {
-    for (int i = 0; i < 3; ++i) {
-      platform::OnChange(this, colours_[static_cast<std::size_t>(k)].Boxes[static_cast<std::size_t>(i)], [this, k, i] {
-        colours_[static_cast<std::size_t>(k)].Edited(i);
-        Changed();
-      });
-    }
-  }
+  colours_->OnEdit([this] { Changed(); });
   platform::OnChoose(this, ComboFontSize, [this] { Changed(); });
   platform::OnChoose(this, ComboViewDef, [this] { Changed(); });
   platform::OnSelect(this, OptLineWide, [this](int) { Changed(); });
@@ -469,10 +419,7 @@ void ImgSet::BtnTplSave_Click(int index) {
   }
 }
 
-void ImgSet::BtnSeleZaiCol_Click(int k) {
-  const std::optional<std::array<std::int16_t, 3>> picked = ShowSelectDspColor(stdColors_, this);
-  if (picked) colours_[static_cast<std::size_t>(k)].Take(*picked);
-}
+void ImgSet::BtnSeleZaiCol_Click(int k) { colours_->Pick(k); }
 
 void ImgSet::BtnOK_Click() {
   TakeValues();

@@ -21,7 +21,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace picture_settings {
-class ColourRow;
+class ColourFrame;
 class ImgTemplatePanel;
 struct StdColorSet;
 }  // namespace picture_settings
@@ -72,10 +72,6 @@ class ImgSet : public QDialog {
   QPushButton* BtnCancel = nullptr;
   QPushButton* BtnDefault = nullptr;
 
- protected:
-  // A click on a colour's preview presses its "標準色一覧表より選択".
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Build();
   void Connect();
@@ -88,7 +84,9 @@ class ImgSet : public QDialog {
   ImgSetForm form_;
   platform::FormKit kit_;
   const StdColorSet& stdColors_;
-  std::vector<picture_settings::ColourRow> colours_;  // kColours rows
+  // The frame "表示色" of kColours rows; a click on a colour's preview
+  // presses its "標準色一覧表より選択". Owned by the dialog.
+  picture_settings::ColourFrame* colours_ = nullptr;
   // The frame of the ten templates (OptUserSet, TxtTplCom, BtnTplSave).
   std::unique_ptr<picture_settings::ImgTemplatePanel> templates_;
 };

@@ -9,6 +9,7 @@
 #include "common/lock/data_file_lock.h"
 #include "common/lock/data_file_messages.h"
 #include "common/text/split_fields.h"
+#include "common/ui/data_file_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
@@ -75,14 +76,8 @@ void FileCommands::BtnRead_Click() {
   if (doc.DataChanged &&
       platform::MsgBox(kOpenChangedQuestion, MsgButtons::YesNo, MsgIcon::Warning, kOpenTitle) != MsgAnswer::Yes)
     return;
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogKind::Open;
-  request.title = "既存データを開く";
-  request.initialDir = doc.Paths.DataDir;
-  request.fileName = text::CutExtension(doc.CurFileName);
-  request.filter = SectionFileFilter();
-  request.filterIndex = 1;
-  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+  const std::optional<std::string> chosen =
+      ui::AskDataFileToOpen(doc.Paths.DataDir, doc.CurFileName, SectionFileFilter());
   if (!chosen) return;
   std::string folder, name;
   SplitChosen(*chosen, folder, name);
@@ -135,16 +130,8 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
 
 void FileCommands::BtnSave_Click() {
   SectionDoc& doc = w_.Doc();
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogKind::Save;
-  request.title = "現データを保存する";
-  request.initialDir = doc.Paths.DataDir;
-  request.fileName = text::CutExtension(doc.CurFileName);
-  request.filter = SectionFileFilter();
-  request.filterIndex = 1;
-  request.defaultSuffix = "ZC12";
-  request.overwritePrompt = true;
-  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+  const std::optional<std::string> chosen =
+      ui::AskDataFileToSave(doc.Paths.DataDir, doc.CurFileName, SectionFileFilter(), "ZC12");
   if (!chosen) return;
   std::string folder, name;
   SplitChosen(*chosen, folder, name);

@@ -102,9 +102,6 @@ TEST(BeamPictureFrame, FontSizesAndColours) {
   EXPECT_EQ(SettingColor({"300", "-5", "x"}), platform::RGB(255, 0, 0));
   // Halves go to the even neighbour.
   EXPECT_EQ(SettingColor({"2.5", "3.5", "254.5"}), platform::RGB(2, 4, 254));
-  EXPECT_DOUBLE_EQ(SettingNumber("7.5abc"), 7.5);
-  EXPECT_DOUBLE_EQ(SettingNumber("abc"), 0);
-  EXPECT_DOUBLE_EQ(SettingNumber("1e999"), 0);
 }
 
 TEST(BeamPictureFrame, BackgroundGridLines) {

@@ -44,6 +44,44 @@ TEST(PatternCopy, ACombinationSumsItsSourcesAndClearsTheFlagOfThePatternItFills)
   EXPECT_EQ(m, before);
 }
 
+// The combination dialog starts from the other 49 patterns' entries, the
+// current one's number and name, and the number-append box as it was left;
+// the name it builds from two of those entries carries their numbers when
+// the box is ticked.
+TEST(PatternCopy, TheCombinationDialogStartsFromTheOtherPatternsAndTheKeptNumberBox) {
+  BeamModel m = PatternedBeam();
+  m.Patterns.Rec[12].Name.clear();
+  for (const bool append : {false, true}) {
+    SCOPED_TRACE(append);
+    const load_patterns::CombineDialogInputs in = CombineDialogInputsOf(m, append);
+    ASSERT_EQ(in.SourceItems.size(), 49u);
+    EXPECT_EQ(in.SourceItems[0], "  1 P1");
+    EXPECT_EQ(in.SourceItems[8], "  9 P9");
+    EXPECT_EQ(in.SourceItems[9], " 11 P11") << "the current pattern 10 is not a source";
+    EXPECT_EQ(in.SourceItems[10], " 12") << "an unnamed pattern is its number alone";
+    EXPECT_EQ(in.SourceItems[48], " 50 P50");
+    EXPECT_EQ(in.DestinationNumber, " 10");
+    EXPECT_EQ(in.DestinationName, "P10");
+    EXPECT_EQ(in.AppendNumbers, append);
+
+    load_patterns::PatternCombineChoice choice(in.SourceItems);
+    choice.Choose(0, 2);  // "  2 P2"
+    choice.Choose(1, 11);  // " 12", unnamed
+    choice.SetPlus(1, false);
+    choice.Choose(2, 49);  // " 50 P50"
+    choice.SetAppendNumbers(in.AppendNumbers);
+    EXPECT_EQ(choice.BuiltName(), append ? "P2(ｺﾋﾟｰ2)-(ｺﾋﾟｰ12)+P50(ｺﾋﾟｰ50)" : "P2-+P50");
+    const std::optional<load_patterns::CombineChoice> confirmed = choice.Confirm(choice.BuiltName());
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(confirmed->Sources, (std::vector<PatternSource>{{2, 1}, {12, -1}, {50, 1}}));
+    ASSERT_FALSE(CombinePatterns(m, confirmed->Sources, confirmed->Name));
+    EXPECT_EQ(m.Patterns.Rec[10].Name, choice.BuiltName());
+    EXPECT_EQ(m.LoadWork.P[2], 2 - 12 + 50);
+    m = PatternedBeam();
+    m.Patterns.Rec[12].Name.clear();
+  }
+}
+
 TEST(PatternCopy, ASerialCopyScalesAndClearsTheFlagsOfEveryDestination) {
   BeamModel m = PatternedBeam();
   SerialCopyChoice c;

@@ -46,10 +46,6 @@ TEST(BeamProgramNames, CaptionsAndFiles) {
   EXPECT_EQ(MnuFilePath("/w"), "/w/Bolk12.MNU");
   EXPECT_EQ(ExitCopyPath("/w"), "/w/Bolk12.def");
   EXPECT_EQ(RecentListPath("/w"), "/w/Bolk12_RECENT.MNU");
-  const platform::MsgShown q = CloseQuestionMessage();
-  EXPECT_EQ(q.title, "終了確認");
-  EXPECT_EQ(q.text, "現データは変更されています。\r\n変更を保存しますか？");
-  EXPECT_EQ(q.buttons, platform::MsgButtons::YesNoCancel);
 }
 
 class BeamStartupTest : public ::testing::Test {

@@ -20,6 +20,7 @@
 #include "beam/shell/beam_commands.h"
 #include "beam/ui/main_window.h"
 #include "common/commands/shortcut_keys.h"
+#include "tests/support/command_ways.h"
 
 namespace beam {
 namespace {
@@ -27,22 +28,12 @@ namespace {
 class BolkCommandTableTest : public ::testing::Test {
  protected:
   BolkCommandTableTest() : window_(std::make_unique<Bolk>(doc_)) {
-    // Every command records its identifier in place of what it does.
-    for (const commands::Command& c : window_->Commands().All()) {
-      window_->Commands().Replace(c.Id, [this, id = c.Id] { calls_.push_back(id); });
-    }
+    testsupport::RecordCommandCalls(window_->Commands(), calls_);
   }
 
   // The command's default key pressed as the window receives keys; false
   // when the key is not taken.
-  bool PressKeyOf(int command) {
-    const int slot = commands::ShortCutSlotByName(BeamShortCutScheme().Command(command).DefaultKey);
-    EXPECT_GT(slot, 0);
-    const commands::ShortCutKeySlot& key = commands::ShortCutKeySlots()[static_cast<std::size_t>(slot)];
-    int keyCode = key.Key;
-    window_->Form_KeyDown(keyCode, key.Shift);
-    return keyCode == 0;
-  }
+  bool PressKeyOf(int command) { return testsupport::PressDefaultKey(*window_, BeamShortCutScheme(), command); }
 
   // The result page's buttons are available with the page.
   void EnableDeclaredButtons() {
@@ -53,26 +44,7 @@ class BolkCommandTableTest : public ::testing::Test {
   }
 
   std::vector<QAction*> MenuEntries() {
-    std::vector<QAction*> entries;
-    std::vector<QMenu*> menus{window_->Menus().mnupopup, window_->Menus().mnupopup2};
-    for (QAction* a : window_->menuBar()->actions()) {
-      if (a->menu() != nullptr) {
-        menus.push_back(a->menu());
-      } else {
-        entries.push_back(a);
-      }
-    }
-    // Submenus count by their entries.
-    for (std::size_t i = 0; i < menus.size(); ++i) {
-      for (QAction* a : menus[i]->actions()) {
-        if (a->menu() != nullptr) {
-          menus.push_back(a->menu());
-        } else if (!a->isSeparator()) {
-          entries.push_back(a);
-        }
-      }
-    }
-    return entries;
+    return testsupport::MenuEntries(window_->menuBar(), {window_->Menus().mnupopup, window_->Menus().mnupopup2});
   }
 
   BeamDoc doc_;
@@ -84,12 +56,7 @@ TEST_F(BolkCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
   CommandBar& bar = window_->Bar();
   MenuBar& menus = window_->Menus();
   ResultPage& results = window_->Results();
-  const struct {
-    int command;
-    QAbstractButton* button;
-    QAction* menu;
-    const char* id;
-  } cases[] = {
+  const testsupport::CommandWays cases[] = {
       {1, bar.BtnNew, menus.MnuNew, "file.new"},
       {2, bar.BtnRead, menus.MnuRead, "file.open"},
       {3, bar.BtnSave, menus.MnuSave, "file.save"},
@@ -104,21 +71,7 @@ TEST_F(BolkCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
   };
   EnableDeclaredButtons();
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
-    const std::vector<std::string> once{c.id};
-    calls_.clear();
-    EXPECT_TRUE(PressKeyOf(c.command));
-    EXPECT_EQ(calls_, once) << "key";
-    if (c.button != nullptr) {
-      calls_.clear();
-      c.button->click();
-      EXPECT_EQ(calls_, once) << "button";
-    }
-    if (c.menu != nullptr) {
-      calls_.clear();
-      c.menu->trigger();
-      EXPECT_EQ(calls_, once) << "menu";
-    }
+    testsupport::ExpectEachWayRunsOnce(c, calls_, [this](int command) { EXPECT_TRUE(PressKeyOf(command)); });
   }
   // A disabled button's command does nothing by its key or menu entry.
   bar.BtnSave->setEnabled(false);

@@ -13,6 +13,7 @@
 
 #include "beam/input/pattern_commands.h"
 #include "beam/ui/dialogs/pattern_copy_dialogs.h"
+#include "common/ui/load_patterns/pattern_combine_dialog.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/input/load_page.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
@@ -52,7 +53,7 @@ class BolkPatternCopyTest : public BolkWindowTest {
 TEST_F(BolkPatternCopyTest, TheCombinationFillsTheCurrentPatternWithTheSignedSources) {
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([this](QDialog& d) {
-    auto& form = dynamic_cast<PatternCombineDialog&>(d);
+    auto& form = dynamic_cast<load_patterns::PatternCombineDialog&>(d);
     // The current pattern is not offered as a source; the empty entry is first.
     EXPECT_LT(form.ComboPLoadCopy[0]->findText(QString::fromStdString(Item(5))), 0);
     EXPECT_EQ(form.ComboPLoadCopy[0]->itemText(0), "");
@@ -82,16 +83,76 @@ TEST_F(BolkPatternCopyTest, TheCombinationFillsTheCurrentPatternWithTheSignedSou
   EXPECT_EQ(Loads().TxtPLoadName->text(), "P2-P3");
 }
 
+// "パターン名称の後にコピー元の番号を付ける(ｺﾋﾟｰ*)" starts unticked; ticked,
+// the name is built from the sources with their numbers, and the box is
+// shown as the last confirmed combination left it (a Cancel keeps it).
+TEST_F(BolkPatternCopyTest, TheNumberAppendBoxNamesThePatternAfterItsSourcesAndIsKept) {
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([this](QDialog& d) {
+    auto& form = dynamic_cast<load_patterns::PatternCombineDialog&>(d);
+    EXPECT_EQ(form.ChkPLoadNameAdd->text(), "パターン名称の後にコピー元の番号を付ける(ｺﾋﾟｰ*)");
+    EXPECT_FALSE(form.ChkPLoadNameAdd->isChecked());
+    Choose(form.ComboPLoadCopy[0], Item(2));
+    Choose(form.ComboPLoadCopy[1], Item(3));
+    form.OptM[1]->click();
+    EXPECT_EQ(form.TxtPLoadName->text(), "P2-P3");
+    form.ChkPLoadNameAdd->click();
+    EXPECT_EQ(form.TxtPLoadName->text(), "P2(ｺﾋﾟｰ2)-P3(ｺﾋﾟｰ3)");
+    form.BtnOK->click();
+  });
+  Loads().BtnPLoadCopy[0]->click();
+  ASSERT_EQ(dialogs.PendingActions(), 0u);
+  EXPECT_EQ(doc_->Patterns.Rec[5].Name, "P2(ｺﾋﾟｰ2)-P3(ｺﾋﾟｰ3)");
+  EXPECT_EQ(Loads().TxtPLoadName->text(), "P2(ｺﾋﾟｰ2)-P3(ｺﾋﾟｰ3)");
+  EXPECT_EQ(doc_->Patterns.Rec[5].Loads.P[2], 20 - 30);
+  EXPECT_TRUE(doc_->CombineAppendNumbers);
+
+  // Shown ticked the next time; a Cancel changes neither the box nor the
+  // pattern.
+  const BeamModel before = *doc_;
+  dialogs.Queue([](QDialog& d) {
+    auto& form = dynamic_cast<load_patterns::PatternCombineDialog&>(d);
+    EXPECT_TRUE(form.ChkPLoadNameAdd->isChecked());
+    // The box ticked as the dialog opens builds the name at once, from no
+    // source yet.
+    EXPECT_EQ(form.TxtPLoadName->text(), "");
+    form.ChkPLoadNameAdd->click();
+    form.BtnCancel->click();
+  });
+  Loads().BtnPLoadCopy[0]->click();
+  EXPECT_TRUE(doc_->CombineAppendNumbers);
+  EXPECT_TRUE(static_cast<const BeamModel&>(*doc_) == before);
+
+  // Unticked and confirmed: off the next time.
+  dialogs.Queue([this](QDialog& d) {
+    auto& form = dynamic_cast<load_patterns::PatternCombineDialog&>(d);
+    form.ChkPLoadNameAdd->click();
+    Choose(form.ComboPLoadCopy[2], Item(3));
+    EXPECT_EQ(form.TxtPLoadName->text(), "P3");
+    form.BtnOK->click();
+  });
+  dialogs.Queue([](QDialog& d) {
+    auto& form = dynamic_cast<load_patterns::PatternCombineDialog&>(d);
+    EXPECT_FALSE(form.ChkPLoadNameAdd->isChecked());
+    form.BtnCancel->click();
+  });
+  Loads().BtnPLoadCopy[0]->click();
+  EXPECT_FALSE(doc_->CombineAppendNumbers);
+  EXPECT_EQ(doc_->Patterns.Rec[5].Name, "P3");
+  Loads().BtnPLoadCopy[0]->click();
+  EXPECT_EQ(dialogs.PendingActions(), 0u);
+}
+
 TEST_F(BolkPatternCopyTest, CancelOrNoSourceChangesNothing) {
   const BeamModel before = *doc_;
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   dialogs.Queue([&boxes](QDialog& d) {
-    auto& form = dynamic_cast<PatternCombineDialog&>(d);
+    auto& form = dynamic_cast<load_patterns::PatternCombineDialog&>(d);
     form.BtnOK->click();  // no source: refused, the dialog stays
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "コピー元荷重パターンが未選択です．");
-    EXPECT_FALSE(form.Answer);
+    EXPECT_FALSE(form.Choice);
     form.BtnCancel->click();
   });
   dialogs.Queue([](QDialog& d) {

@@ -132,6 +132,21 @@ TEST(ValTest, HugeExponentIsOverflow) {
   }
 }
 
+// The lenient reading: what Val reads, and 0 where Val finds no number or
+// raises Overflow.
+TEST(ValTest, ValOrZeroTable) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"", 0},          {"   ", 0},       {"abc", 0},        {"12.5mm", 12.5}, {"-12.5", -12.5},
+      {"+3", 3},        {"- 4", -4},      {"1.5e3", 1500},   {"-2D-2", -0.02}, {"1e-400", 0},
+      {"1e400", 0},     {"-1e400", 0},    {"1e999", 0},      {"x1", 0},        {"7.5abc", 7.5},
+      {"&H10", 16},     {"&H1FFFFFFFF", 0}, {"1e308", 1e308},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(ValOrZero(c.text), c.value) << c.text;
+  }
+}
+
 // The runtime's errors are shown in messages (a field a reader could not
 // take): their texts are the user's words, with the value at fault.
 TEST(RuntimeErrorTextTest, TextsAreJapaneseAndNameTheValue) {

@@ -58,5 +58,14 @@ TEST(SplitClipRows, RowsEndAtEveryLineEndAndCellsAtTabs) {
   }
 }
 
+// A row of 100 cells fits; the first row of 101 is named, wherever it is.
+TEST(FirstWideRow, NamesTheFirstRowBeyondOneHundredColumns) {
+  const ClipRow fits(100, "1"), wide(101, "1");
+  EXPECT_EQ(FirstWideRow({}), std::nullopt);
+  EXPECT_EQ(FirstWideRow({fits, {"a"}, fits}), std::nullopt);
+  EXPECT_EQ(FirstWideRow({wide}), 0u);
+  EXPECT_EQ(FirstWideRow({fits, {""}, wide, wide}), 2u);
+}
+
 }  // namespace
 }  // namespace clip

@@ -72,6 +72,21 @@ Polar OnCircle(double cx, double cy, double R, double deg) {
   return {cx + R * std::cos(t), cy + R * std::sin(t)};
 }
 
+TEST(NormaliseArcAnglesTest, StartWithinOneTurnEndAboveIt) {
+  struct Case {
+    double start, end, wantStart, wantEnd;
+  } cases[] = {
+      {30, 120, 30, 120},   {-30, 30, 330, 390},  {350, 10, 350, 370}, {400, 450, 40, 90},
+      {90, 90, 90, 450},    {0, 360, 0, 360},     {-720, -360, 0, 360}, {10, -350, 10, 370},
+  };
+  for (const Case& c : cases) {
+    double start = c.start, end = c.end;
+    NormaliseArcAngles(start, end);
+    EXPECT_DOUBLE_EQ(start, c.wantStart) << c.start << " " << c.end;
+    EXPECT_DOUBLE_EQ(end, c.wantEnd) << c.start << " " << c.end;
+  }
+}
+
 TEST(CrossLineArcTest, ArcOverZeroIsUnwoundAndFoundThroughOneMoreTurn) {
   // The line crosses the circle at 280 degrees (larger X, tried first, off
   // the arc) and at 95 degrees (on the arc 300..460 only as 95 + 360).

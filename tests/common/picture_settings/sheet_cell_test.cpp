@@ -36,13 +36,6 @@ TEST(SheetCell, JoinTrimsAndKeepsTheColumnInTheList) {
   EXPECT_EQ(SheetColumnItems().back(), " Z");
 }
 
-TEST(SheetCell, BoxNumberIsZeroForTextsWithoutAFiniteNumber) {
-  EXPECT_EQ(BoxNumber("12.5mm"), 12.5);
-  EXPECT_EQ(BoxNumber(""), 0);
-  EXPECT_EQ(BoxNumber("abc"), 0);
-  EXPECT_EQ(BoxNumber("1e999"), 0);
-}
-
 TEST(SheetCell, DigitsBoxValueRoundsAndStaysWithinSixteenBits) {
   const std::pair<const char*, std::int16_t> cases[] = {
       {"12", 12}, {"12.5", 12}, {"13.5", 14}, {" 7x", 7}, {"", 0}, {"abc", 0}, {"-3", -3},

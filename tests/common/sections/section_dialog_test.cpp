@@ -43,10 +43,28 @@ TEST(SectionDialogLists, BoxesDigitsColoursAndTitle) {
     EXPECT_EQ(ColourBoxText(c.Text), c.Colour) << c.Text;
   }
   EXPECT_EQ(ColourOfBoxes({"12.6", "-4", "999"}), (std::array<std::int16_t, 3>{13, 0, 255}));
-  EXPECT_EQ(BoxNumber("12.5mm"), 12.5);
   EXPECT_EQ(SectionFileStem("H-SHAPE.csv"), "H-SHAPE");
   EXPECT_EQ(SectionFileStem("abc"), "");
   EXPECT_EQ(SectionDialogTitle(12), "断面形状 12 選択");
+}
+
+// OK's name and size by the kind and the size chosen.
+TEST(SectionDialogLists, ChosenNameAndSize) {
+  const std::array<std::string, 2> dims{"100", "5"};
+  struct Case {
+    const char* kind;
+    const char* size;
+    ChosenSection chosen;
+  } cases[] = {
+      {"任意", "", {"自由形", "300x150"}},
+      {"Ｈ形鋼", "H-100x100", {"Ｈ形鋼", "H-100x100"}},
+      {"鋼管", "φ101.6xt3.2", {"鋼管", "φ101.6xt3.2"}},
+      {"鋼管", "任意", {"鋼管", "φ100xt5"}},
+      {"丸鋼", "任意", {"丸鋼", "φ100"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChosenSectionOf(c.kind, c.size, "自由形", "300x150", dims), c.chosen) << c.kind << " " << c.size;
+  }
 }
 
 TEST(SectionDialogLists, PicturesAreTheFirstFoundWhateverTheLetterCase) {

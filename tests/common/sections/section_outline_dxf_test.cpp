@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/textfile/file_error.h"
+#include "tests/common/sections/outline_segment_expect.h"
 #include "tests/support/outline_dxf_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -20,20 +21,11 @@ namespace fs = std::filesystem;
 const std::string kFixtures = testsupport::TestDataDir() + "/model_files/dxf/";
 
 using testsupport::kOutlineCircle;
+using testsupport::OutlineArc;
 using testsupport::OutlineDxf;
 using testsupport::OutlineLine;
+using testsupport::OutlineLines;
 using testsupport::OutlineSquare;
-
-std::string Lines(int count) {
-  std::string s;
-  for (int i = 0; i < count; ++i) s += OutlineLine(0, i, 100, i + 1);
-  return s;
-}
-
-std::string Arc(double start, double end) {
-  return "  0\nARC\n  8\n0\n 10\n0\n 20\n0\n 40\n10\n 50\n" + std::to_string(start) + "\n 51\n" +
-         std::to_string(end) + "\n";
-}
 
 class SectionDxfTest : public ::testing::Test {
  protected:
@@ -46,20 +38,13 @@ class SectionDxfTest : public ::testing::Test {
   testsupport::TempFolder dir_{"section_dxf"};
 };
 
-void ExpectSegment(const OutlineSegment& s, double x1, double y1, double x2, double y2) {
-  EXPECT_NEAR(s.X1, x1, 1e-12);
-  EXPECT_NEAR(s.Y1, y1, 1e-12);
-  EXPECT_NEAR(s.X2, x2, 1e-12);
-  EXPECT_NEAR(s.Y2, y2, 1e-12);
-}
-
 TEST_F(SectionDxfTest, ClosedLwPolylineOf200By100IsStretchedOntoTheSquare) {
   const std::vector<OutlineSegment> segs = ReadOutlineSegments(kFixtures + "lwpolyline_rect.dxf");
   ASSERT_EQ(segs.size(), 4u);
-  ExpectSegment(segs[0], -1, -1, 1, -1);
-  ExpectSegment(segs[1], 1, -1, 1, 1);
-  ExpectSegment(segs[2], 1, 1, -1, 1);
-  ExpectSegment(segs[3], -1, 1, -1, -1);  // the closing segment back to the first vertex
+  ExpectOutlineSegment(segs[0], -1, -1, 1, -1);
+  ExpectOutlineSegment(segs[1], 1, -1, 1, 1);
+  ExpectOutlineSegment(segs[2], 1, 1, -1, 1);
+  ExpectOutlineSegment(segs[3], -1, 1, -1, -1);  // the closing segment back to the first vertex
 }
 
 TEST_F(SectionDxfTest, OnlyThePlainClosedFlagClosesAPolyline) {
@@ -72,7 +57,7 @@ TEST_F(SectionDxfTest, OnlyThePlainClosedFlagClosesAPolyline) {
 TEST_F(SectionDxfTest, PolylineVerticesRunToSeqendAndAZeroCodeDoesNotEndThem) {
   const std::vector<OutlineSegment> segs = ReadOutlineSegments(kFixtures + "polyline_vertex.dxf");
   ASSERT_EQ(segs.size(), 3u);
-  ExpectSegment(segs[2], 1, 1, -1, 1);
+  ExpectOutlineSegment(segs[2], 1, 1, -1, 1);
 }
 
 TEST_F(SectionDxfTest, BareZeroEndsTheVertexListOfALwPolyline) {
@@ -80,13 +65,13 @@ TEST_F(SectionDxfTest, BareZeroEndsTheVertexListOfALwPolyline) {
   // vertex is not read.
   const std::vector<OutlineSegment> segs = ReadOutlineSegments(kFixtures + "lwpolyline_bare_zero.dxf");
   ASSERT_EQ(segs.size(), 2u);
-  ExpectSegment(segs[1], 1, -1, 1, 1);
+  ExpectOutlineSegment(segs[1], 1, -1, 1, 1);
 }
 
 TEST_F(SectionDxfTest, CircleGivesTwentyFourChordsThroughTheAxes) {
   const std::vector<OutlineSegment> segs = ReadOutlineSegments(kFixtures + "circle.dxf");
   ASSERT_EQ(segs.size(), 24u);
-  ExpectSegment(segs[0], 1, 0, segs[1].X1, segs[1].Y1);
+  ExpectOutlineSegment(segs[0], 1, 0, segs[1].X1, segs[1].Y1);
   EXPECT_NEAR(segs[5].X2, 0, 1e-12);   // 90 degrees
   EXPECT_NEAR(segs[5].Y2, 1, 1e-12);
   EXPECT_NEAR(segs[11].X2, -1, 1e-12);  // 180 degrees
@@ -103,23 +88,23 @@ TEST_F(SectionDxfTest, ArcChordCountFollowsFifteenDegreeSteps) {
   for (const Case& c : std::vector<Case>{{0, 90, 6}, {350, 10, 1}, {0, 5, 1}, {0, 22, 1}, {0, 23, 2}}) {
     SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.end));
     // A line keeps the outline from collapsing for the short arcs.
-    EXPECT_EQ(ReadText(OutlineDxf(OutlineLine(-20, -20, 20, 20) + Arc(c.start, c.end))).size(), c.chords + 1);
+    EXPECT_EQ(ReadText(OutlineDxf(OutlineLine(-20, -20, 20, 20) + OutlineArc(c.start, c.end))).size(), c.chords + 1);
   }
   // The quarter arc's chords join at 15-degree points: the end of the third
   // lies at 45 degrees on the circle through (1, 0) and (0, 1) after scaling.
-  const std::vector<OutlineSegment> q = ReadText(OutlineDxf(Arc(0, 90)));
+  const std::vector<OutlineSegment> q = ReadText(OutlineDxf(OutlineArc(0, 90)));
   ASSERT_EQ(q.size(), 6u);
   EXPECT_NEAR(q[2].X2, 2 * std::sqrt(0.5) - 1, 1e-12);
   EXPECT_NEAR(q[2].Y2, 2 * std::sqrt(0.5) - 1, 1e-12);
-  ExpectSegment(q[0], 1, -1, q[1].X1, q[1].Y1);
+  ExpectOutlineSegment(q[0], 1, -1, q[1].X1, q[1].Y1);
 }
 
 TEST_F(SectionDxfTest, AllLayersAreReadAndEndsecEndsTheReading) {
   // The LINE of the later section would widen the box to -50..50.
   const std::vector<OutlineSegment> segs = ReadOutlineSegments(kFixtures + "layers_then_endsec.dxf");
   ASSERT_EQ(segs.size(), 2u);
-  ExpectSegment(segs[0], -1, -1, 1, -1);
-  ExpectSegment(segs[1], 1, -1, 1, 1);
+  ExpectOutlineSegment(segs[0], -1, -1, 1, -1);
+  ExpectOutlineSegment(segs[1], 1, -1, 1, 1);
 }
 
 TEST_F(SectionDxfTest, SegmentLimits) {
@@ -129,13 +114,13 @@ TEST_F(SectionDxfTest, SegmentLimits) {
     std::size_t count;
   };
   const std::vector<Case> cases = {
-      {"line and polyline after 999", Lines(999) + OutlineLine(0, 0, 1, 1) + OutlineSquare(1), 999},
-      {"polyline cut at 999, not closed", Lines(997) + OutlineSquare(1), 999},
-      {"circle at 975 skipped", Lines(975) + kOutlineCircle, 975},
-      {"circle at 974 read", Lines(974) + kOutlineCircle, 998},
-      {"arc of 6 at 993 skipped", Lines(993) + Arc(0, 90), 993},
-      {"arc of 6 at 992 read", Lines(992) + Arc(0, 90), 998},
-      {"line after a skipped circle", Lines(975) + kOutlineCircle + OutlineLine(0, 0, 1, 1), 976},
+      {"line and polyline after 999", OutlineLines(999) + OutlineLine(0, 0, 1, 1) + OutlineSquare(1), 999},
+      {"polyline cut at 999, not closed", OutlineLines(997) + OutlineSquare(1), 999},
+      {"circle at 975 skipped", OutlineLines(975) + kOutlineCircle, 975},
+      {"circle at 974 read", OutlineLines(974) + kOutlineCircle, 998},
+      {"arc of 6 at 993 skipped", OutlineLines(993) + OutlineArc(0, 90), 993},
+      {"arc of 6 at 992 read", OutlineLines(992) + OutlineArc(0, 90), 998},
+      {"line after a skipped circle", OutlineLines(975) + kOutlineCircle + OutlineLine(0, 0, 1, 1), 976},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 
 #include "common/sections/section_outline_dxf.h"
 #include "common/textfile/file_error.h"
+#include "tests/common/sections/outline_segment_expect.h"
 #include "tests/support/outline_dxf_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -18,29 +19,13 @@ namespace sections {
 namespace {
 
 using testsupport::kOutlineCircle;
+using testsupport::OutlineArc;
 using testsupport::OutlineDxf;
 using testsupport::OutlineLine;
+using testsupport::OutlineLines;
 using testsupport::OutlineSquare;
 
 constexpr OutlineReadRules kPaired{200, true};
-
-std::string PairedLines(int count) {
-  std::string s;
-  for (int i = 0; i < count; ++i) s += OutlineLine(0, i, 100, i + 1);
-  return s;
-}
-
-std::string PairedArc(double start, double end) {
-  return "  0\nARC\n  8\n0\n 10\n0\n 20\n0\n 40\n10\n 50\n" + std::to_string(start) + "\n 51\n" +
-         std::to_string(end) + "\n";
-}
-
-void ExpectPairedSegment(const OutlineSegment& s, double x1, double y1, double x2, double y2) {
-  EXPECT_NEAR(s.X1, x1, 1e-12);
-  EXPECT_NEAR(s.Y1, y1, 1e-12);
-  EXPECT_NEAR(s.X2, x2, 1e-12);
-  EXPECT_NEAR(s.Y2, y2, 1e-12);
-}
 
 class OutlinePairsTest : public ::testing::Test {
  protected:
@@ -66,7 +51,7 @@ TEST_F(OutlinePairsTest, ValuesThatLookLikeCodesStayValues) {
   const std::string line = "  0\nLINE\n  8\n0\n 62\n10\n 10\n5\n 20\n20\n 11\n30\n 21\n40\n";
   const std::vector<OutlineSegment> paired = Read(OutlineDxf(line + OutlineLine(0, 0, 40, 40)));
   ASSERT_EQ(paired.size(), 2u);
-  ExpectPairedSegment(paired[0], -0.75, 0, 0.5, 1);
+  ExpectOutlineSegment(paired[0], -0.75, 0, 0.5, 1);
   // The same drawing read field by field goes wrong: the point of the
   // first line is read from the layer on.
   const std::vector<OutlineSegment> tokens = Read(OutlineDxf(line + OutlineLine(0, 0, 40, 40)), {200, false});
@@ -92,8 +77,8 @@ TEST_F(OutlinePairsTest, ClosedPolylinesOfBothKinds) {
   polyline += "  0\nSEQEND\n  8\n0\n";
   const std::vector<OutlineSegment> segs = Read(OutlineDxf(polyline));
   ASSERT_EQ(segs.size(), 4u);
-  ExpectPairedSegment(segs[0], -1, -1, 1, -1);
-  ExpectPairedSegment(segs[3], -1, 1, -1, -1);
+  ExpectOutlineSegment(segs[0], -1, -1, 1, -1);
+  ExpectOutlineSegment(segs[3], -1, 1, -1, -1);
 }
 
 TEST_F(OutlinePairsTest, ArcsAcrossZeroAndCircles) {
@@ -103,10 +88,10 @@ TEST_F(OutlinePairsTest, ArcsAcrossZeroAndCircles) {
   };
   for (const Case& c : std::vector<Case>{{350, 10, 1}, {300, 30, 6}, {0, 90, 6}, {45, 45, 1}}) {
     SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.end));
-    EXPECT_EQ(Read(OutlineDxf(OutlineLine(-20, -20, 20, 20) + PairedArc(c.start, c.end))).size(), c.chords + 1);
+    EXPECT_EQ(Read(OutlineDxf(OutlineLine(-20, -20, 20, 20) + OutlineArc(c.start, c.end))).size(), c.chords + 1);
   }
   // An arc from 300 to 30 degrees runs through 0: its chords pass (10, 0).
-  const std::vector<OutlineSegment> arc = Read(OutlineDxf(PairedArc(300, 30)));
+  const std::vector<OutlineSegment> arc = Read(OutlineDxf(OutlineArc(300, 30)));
   ASSERT_EQ(arc.size(), 6u);
   EXPECT_NEAR(arc[4].X1, 1, 1e-12) << "the chords meet at 0 degrees, the box's right edge";
   const std::vector<OutlineSegment> circle = Read(OutlineDxf(kOutlineCircle));
@@ -122,12 +107,12 @@ TEST_F(OutlinePairsTest, TheProgramsLimitOfSegments) {
     std::size_t count;
   };
   const std::vector<Case> cases = {
-      {"a line after 200", PairedLines(200) + OutlineLine(0, 0, 1, 1), 200},
-      {"a polyline cut at 200, not closed", PairedLines(198) + OutlineSquare(1), 200},
-      {"a circle at 176 left out", PairedLines(176) + kOutlineCircle, 176},
-      {"a circle at 175 read", PairedLines(175) + kOutlineCircle, 199},
-      {"an arc of 6 at 194 left out", PairedLines(194) + PairedArc(0, 90), 194},
-      {"an arc of 6 at 193 read", PairedLines(193) + PairedArc(0, 90), 199},
+      {"a line after 200", OutlineLines(200) + OutlineLine(0, 0, 1, 1), 200},
+      {"a polyline cut at 200, not closed", OutlineLines(198) + OutlineSquare(1), 200},
+      {"a circle at 176 left out", OutlineLines(176) + kOutlineCircle, 176},
+      {"a circle at 175 read", OutlineLines(175) + kOutlineCircle, 199},
+      {"an arc of 6 at 194 left out", OutlineLines(194) + OutlineArc(0, 90), 194},
+      {"an arc of 6 at 193 read", OutlineLines(193) + OutlineArc(0, 90), 199},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -23,13 +23,13 @@ namespace {
 
 using Point = std::array<double, 3>;
 
-PatternLoads& LoadsOf(ModelTables& m, int pattern) {
+PatternLoads& PatternLoadsOf(ModelTables& m, int pattern) {
   return pattern == 0 ? m.PLoadWork.Loads : m.Patterns.Rec[pattern].Loads;
 }
-const PatternLoads& LoadsOf(const ModelTables& m, int pattern) {
+const PatternLoads& PatternLoadsOf(const ModelTables& m, int pattern) {
   return pattern == 0 ? m.PLoadWork.Loads : m.Patterns.Rec[pattern].Loads;
 }
-constexpr int kLoadedPatterns[] = {0, 1, 7, 50};
+constexpr int kSortLoadedPatterns[] = {0, 1, 7, 50};
 
 Point At(const ModelTables& m, int node) {
   const NodeRecord& r = m.Nodes.Rec[node];
@@ -67,9 +67,9 @@ ModelTables RandomModel(unsigned seed, int nodes, int elems, ViewState& view) {
     m.RotSprings.K[n] = {n + 0.4, n + 0.5, n + 0.6};
     m.Kyousei.Values[n] = {"d" + std::to_string(n), "", "", "", "", "r" + std::to_string(n)};
     view.GroupNodeIn.at(static_cast<std::size_t>(n)) = static_cast<std::int16_t>(pick(rng));
-    for (int p : kLoadedPatterns) {
-      LoadsOf(m, p).PointLoad[n] = {n * 1.0, p * 1.0, 1};
-      LoadsOf(m, p).MomentLoad[n] = {p * 1.0, n * 1.0, 2};
+    for (int p : kSortLoadedPatterns) {
+      PatternLoadsOf(m, p).PointLoad[n] = {n * 1.0, p * 1.0, 1};
+      PatternLoadsOf(m, p).MomentLoad[n] = {p * 1.0, n * 1.0, 2};
     }
   }
   for (int e = 1; e <= elems; ++e) {
@@ -79,7 +79,7 @@ ModelTables RandomModel(unsigned seed, int nodes, int elems, ViewState& view) {
     AddElem(m, mat(rng), s, t);
     m.Elems.Rec[e].Angle = e * 0.5;
     view.GroupElemIn.at(static_cast<std::size_t>(e)) = static_cast<std::int16_t>(pick(rng));
-    for (int p : kLoadedPatterns) LoadsOf(m, p).DistLoad[e] = {e * 1.0, p * 1.0, 3};
+    for (int p : kSortLoadedPatterns) PatternLoadsOf(m, p).DistLoad[e] = {e * 1.0, p * 1.0, 3};
   }
   for (int i = 1; i <= nodes / 3; ++i) {
     m.Springs.EntryNode[++m.Springs.Count] = static_cast<std::int16_t>(node(rng));
@@ -90,8 +90,8 @@ ModelTables RandomModel(unsigned seed, int nodes, int elems, ViewState& view) {
     j.Node2 = static_cast<std::int16_t>(node(rng));
     j.ReferenceFrame = pick(rng) ? std::string(kGlobalFrame) : kMemberFramePrefix + std::to_string(std::min(i, elems));
   }
-  for (int p : kLoadedPatterns) {
-    PatternLoads& loads = LoadsOf(m, p);
+  for (int p : kSortLoadedPatterns) {
+    PatternLoads& loads = PatternLoadsOf(m, p);
     for (int t = 1; t <= 4; ++t) {
       loads.TrapNodes[++loads.TrapCount] = {static_cast<std::int16_t>(node(rng)), static_cast<std::int16_t>(node(rng))};
       loads.TrapValues[loads.TrapCount] = {t * 1.0, p * 1.0, 0, 0, 0, 0};
@@ -118,9 +118,9 @@ std::map<double, NodeFacts> FactsByNode(const ModelTables& m, const ViewState& v
   for (int n = 1; n <= m.Nodes.Count; ++n) {
     NodeFacts f{m.Nodes.Rec[n], m.Springs.K[n], m.RotSprings.K[n], m.Kyousei.Values[n], {},
                 v.GroupNodeIn.at(static_cast<std::size_t>(n))};
-    for (int p : kLoadedPatterns) {
-      const auto& pl = LoadsOf(m, p).PointLoad[n];
-      const auto& ml = LoadsOf(m, p).MomentLoad[n];
+    for (int p : kSortLoadedPatterns) {
+      const auto& pl = PatternLoadsOf(m, p).PointLoad[n];
+      const auto& ml = PatternLoadsOf(m, p).MomentLoad[n];
       f.Loads.push_back({pl[0], pl[1], pl[2], ml[0], ml[1], ml[2]});
     }
     facts[Id(m, n)] = f;
@@ -145,8 +145,8 @@ References ReferencesOf(const ModelTables& m) {
   for (int i = 1; i <= m.RotSprings.Count; ++i) r.RotSprings.insert(Id(m, m.RotSprings.EntryNode[i]));
   for (int i = 1; i <= m.Kyousei.Count; ++i) r.Forced.insert(Id(m, m.Kyousei.EntryNode[i]));
   for (int j = 1; j <= m.Joints.Count; ++j) r.Joints.push_back({Id(m, m.Joints.Rec[j].Node1), Id(m, m.Joints.Rec[j].Node2)});
-  for (int p : kLoadedPatterns) {
-    const PatternLoads& loads = LoadsOf(m, p);
+  for (int p : kSortLoadedPatterns) {
+    const PatternLoads& loads = PatternLoadsOf(m, p);
     for (int t = 1; t <= loads.TrapCount; ++t) r.Traps.push_back({Id(m, loads.TrapNodes[t][0]), Id(m, loads.TrapNodes[t][1])});
   }
   return r;
@@ -182,7 +182,7 @@ TEST(NodeSort, OrderMatchesStableSortOnTheModeAxesAndEveryDatumFollowsItsNode) {
       for (int j = 1; j <= m.Joints.Count; ++j) EXPECT_LE(m.Joints.Rec[j].Node1, m.Joints.Rec[j].Node2);
       // Members, their materials, loads and joint frames are not touched.
       EXPECT_EQ(m.Elems.Count, before.Elems.Count);
-      for (int p : kLoadedPatterns) EXPECT_EQ(LoadsOf(m, p).DistLoad, LoadsOf(before, p).DistLoad);
+      for (int p : kSortLoadedPatterns) EXPECT_EQ(PatternLoadsOf(m, p).DistLoad, PatternLoadsOf(before, p).DistLoad);
       EXPECT_EQ(view.GroupElemIn, viewBefore.GroupElemIn);
     }
   }
@@ -273,7 +273,7 @@ TEST(ElemSort, OrderMatchesStableSortOnMaterialAndNodesAndEveryDatumFollowsItsMe
       const int old = expected[static_cast<std::size_t>(k - 1)];
       EXPECT_EQ(m.Elems.Rec[k], before.Elems.Rec[old]);
       EXPECT_EQ(view.GroupElemIn.at(static_cast<std::size_t>(k)), viewBefore.GroupElemIn.at(static_cast<std::size_t>(old)));
-      for (int p : kLoadedPatterns) EXPECT_EQ(LoadsOf(m, p).DistLoad[k], LoadsOf(before, p).DistLoad[old]) << p;
+      for (int p : kSortLoadedPatterns) EXPECT_EQ(PatternLoadsOf(m, p).DistLoad[k], PatternLoadsOf(before, p).DistLoad[old]) << p;
     }
     for (int j = 1; j <= m.Joints.Count; ++j) {
       const std::string& was = before.Joints.Rec[j].ReferenceFrame;

@@ -14,6 +14,7 @@
 #include "frame/document/frame_doc.h"
 #include "platform/core/twips.h"
 #include "platform/qt/modal.h"
+#include "tests/support/recent_dialog_steps.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -37,9 +38,7 @@ class FrameRecentDialogTest : public ::testing::Test {
   // Shows the dialog and lets action work it.
   std::optional<RecentChoice> Run(const std::function<void(frmRecent&)>& action) {
     frmRecent dialog(doc_, RecentPurpose::Open);
-    platform::ScriptedModalDialogs script;
-    script.Queue([&](QDialog&) { action(dialog); });
-    platform::ExecModal(dialog);
+    testsupport::RunScriptedModal(dialog, action);
     return dialog.Choice;
   }
 
@@ -59,16 +58,9 @@ TEST_F(FrameRecentDialogTest, HoveringAFileShowsItsPreviewOnce) {
   doc_.Recent.RecentFiles = {Path("gone.ZS12"), file, placeholder};
   Run([&](frmRecent& d) {
     // A file that has gone disappears from the dialog, not from the list.
-    d.LblFile_MouseMove(0);
-    EXPECT_EQ(d.LblFile[0]->text(), "");
-    EXPECT_EQ(d.PreviewReads(), 0);
+    testsupport::ExpectGoneFileDisappears(d);
 
-    d.LblFile_MouseMove(1);
-    d.LblFile_MouseMove(1);
-    EXPECT_EQ(d.PreviewReads(), 1);
-    EXPECT_TRUE(d.Highlighted(d.LblFile[1]));
-    EXPECT_TRUE(d.isEnabled());
-    EXPECT_EQ(d.Choice, RecentChoice{});  // hovering chooses nothing
+    testsupport::ExpectHoveredFileReadOnce(d, 1);
     EXPECT_EQ(d.LblPreFile->text(), "portal.ZS12");
     EXPECT_EQ(d.LblPreTitle->text(), "門形ﾗｰﾒﾝ,A棟");
     EXPECT_FALSE(d.LblPreDate->text().isEmpty());
@@ -86,18 +78,10 @@ TEST_F(FrameRecentDialogTest, HoveringAFileShowsItsPreviewOnce) {
     EXPECT_EQ(d.LblPreTitle->text(), "");
 
     // Over the frame: the headings come back and the picture is white.
-    d.FrmFile_MouseMove();
-    EXPECT_EQ(d.LblPreFile->text(), "ファイル名");
-    EXPECT_EQ(d.LblPreTitle->text(), "出力タイトル");
-    EXPECT_EQ(d.LblPreDate->text(), "更新日付");
-    EXPECT_FALSE(d.Highlighted(d.LblFile[2]));
+    testsupport::ExpectHeadingsBackOverTheFrame(d, 2);
     EXPECT_EQ(d.Pic1->Canvas().Image().pixelColor(120, 120), Qt::white);
 
-    d.LblPath_MouseMove(0);
-    EXPECT_TRUE(d.Highlighted(d.LblPath[0]));
-    d.LblPath_MouseMove(5);  // an empty entry is not highlighted
-    EXPECT_FALSE(d.Highlighted(d.LblPath[0]));
-    EXPECT_FALSE(d.Highlighted(d.LblPath[5]));
+    testsupport::ExpectOnlyFilledFoldersHighlight(d);
   });
   EXPECT_EQ(doc_.Recent.RecentFiles.size(), 3u);
 }
@@ -105,8 +89,7 @@ TEST_F(FrameRecentDialogTest, HoveringAFileShowsItsPreviewOnce) {
 TEST_F(FrameRecentDialogTest, LayoutFollowsThePreviewAndTheWindowHeight) {
   Run([&](frmRecent& d) {
     const auto twipsWidth = [](const QWidget* w) { return platform::PixelsToTwips(w->width()); };
-    EXPECT_TRUE(d.LblFile[11]->isVisibleTo(&d));
-    EXPECT_FALSE(d.LblFile[12]->isVisibleTo(&d));
+    testsupport::ExpectTwelveFilesFitUntilTheWindowGrows(d);
     EXPECT_NEAR(twipsWidth(d.FrmPath), 10095, 15);
 
     d.Form_MouseMove();
@@ -117,10 +100,7 @@ TEST_F(FrameRecentDialogTest, LayoutFollowsThePreviewAndTheWindowHeight) {
     d.FrmFile_MouseMove();
     EXPECT_TRUE(d.FrmPreData->isVisibleTo(&d));
 
-    d.resize(d.width(), platform::TwipsToWholePixels(13590 - 510));
-    d.Form_Resize();
-    for (QLabel* label : d.LblFile) EXPECT_TRUE(label->isVisibleTo(&d)) << label->objectName().toStdString();
-    EXPECT_NEAR(platform::PixelsToTwips(d.FrmButton->y()), 13590 - 1335, 15);
+    testsupport::ExpectATallerWindowShowsEveryFile(d);
   });
 }
 

@@ -87,5 +87,18 @@ TEST_F(CommandActionsTest, DeclaredButtonRunsItsCommandAndAMissingOneIsRefused) 
   EXPECT_THROW(RunButtonsOnClick(&empty, registry_, [](const std::string&) { return nullptr; }), std::invalid_argument);
 }
 
+// The Calculate button reads "計算中！" and takes no click while a run goes,
+// and is itself again after it.
+TEST(CalcButton, ShowsTheRunAndComesBack) {
+  QPushButton button(kCalcButtonCaption);
+  EXPECT_EQ(button.text(), "計算実行(&G)");
+  ShowCalcRunning(&button, true);
+  EXPECT_EQ(button.text(), "計算中！");
+  EXPECT_FALSE(button.isEnabled());
+  ShowCalcRunning(&button, false);
+  EXPECT_EQ(button.text(), "計算実行(&G)");
+  EXPECT_TRUE(button.isEnabled());
+}
+
 }  // namespace
 }  // namespace commands

@@ -16,6 +16,7 @@
 #include "common/textfile/text_file.h"
 #include "platform/core/twips.h"
 #include "platform/qt/modal.h"
+#include "tests/support/recent_dialog_steps.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/user_input.h"
@@ -68,9 +69,7 @@ class RecentDialogTest : public ::testing::Test {
   // Shows the dialog for purpose_ and lets action work it.
   std::optional<RecentChoice> Run(const std::function<void(frmRecent&)>& action) {
     frmRecent dialog(recent_, {hide_, sort_}, purpose_, kTestDesign, preview_);
-    platform::ScriptedModalDialogs script;
-    script.Queue([&](QDialog&) { action(dialog); });
-    platform::ExecModal(dialog);
+    testsupport::RunScriptedModal(dialog, action);
     return dialog.Choice;
   }
 
@@ -204,17 +203,10 @@ TEST_F(RecentDialogTest, HoveringAFileReadsItsPreviewOnceAndFillsTheLabels) {
   preview_.titles = {{file, "題名,A"}, {other, ""}};
   Run([&](frmRecent& d) {
     // A file that has gone disappears from the dialog, not from the list.
-    d.LblFile_MouseMove(0);
-    EXPECT_EQ(d.LblFile[0]->text(), "");
-    EXPECT_EQ(d.PreviewReads(), 0);
+    testsupport::ExpectGoneFileDisappears(d);
 
-    d.LblFile_MouseMove(1);
-    d.LblFile_MouseMove(1);
-    EXPECT_EQ(d.PreviewReads(), 1);
+    testsupport::ExpectHoveredFileReadOnce(d, 1);
     EXPECT_EQ(preview_.reads, std::vector<std::string>{file});
-    EXPECT_TRUE(d.Highlighted(d.LblFile[1]));
-    EXPECT_TRUE(d.isEnabled());
-    EXPECT_EQ(d.Choice, RecentChoice{});  // hovering chooses nothing
     EXPECT_EQ(d.LblPreFile->text(), "a.DAT");
     EXPECT_EQ(d.LblPreTitle->text(), "題名,A");
     EXPECT_FALSE(d.LblPreDate->text().isEmpty());
@@ -227,19 +219,11 @@ TEST_F(RecentDialogTest, HoveringAFileReadsItsPreviewOnceAndFillsTheLabels) {
     EXPECT_EQ(d.LblPreTitle->text(), "");
 
     // Over the frame: every heading comes back and the picture is white.
-    d.FrmFile_MouseMove();
-    EXPECT_EQ(d.LblPreFile->text(), "ファイル名");
-    EXPECT_EQ(d.LblPreTitle->text(), "出力タイトル");
-    EXPECT_EQ(d.LblPreDate->text(), "更新日付");
+    testsupport::ExpectHeadingsBackOverTheFrame(d, 2);
     EXPECT_EQ(d.PreviewLabel("LblExtra")->text(), "見出し");
-    EXPECT_FALSE(d.Highlighted(d.LblFile[2]));
     EXPECT_EQ(d.Pic1->Canvas().Image().pixelColor(10, 10), Qt::white);
 
-    d.LblPath_MouseMove(0);
-    EXPECT_TRUE(d.Highlighted(d.LblPath[0]));
-    d.LblPath_MouseMove(5);  // an empty entry is not highlighted
-    EXPECT_FALSE(d.Highlighted(d.LblPath[0]));
-    EXPECT_FALSE(d.Highlighted(d.LblPath[5]));
+    testsupport::ExpectOnlyFilledFoldersHighlight(d);
   });
   EXPECT_EQ(recent_.RecentFiles.size(), 3u);
 }
@@ -247,8 +231,7 @@ TEST_F(RecentDialogTest, HoveringAFileReadsItsPreviewOnceAndFillsTheLabels) {
 TEST_F(RecentDialogTest, LayoutFollowsTheProgramsDesignAndTheWindowHeight) {
   Run([&](frmRecent& d) {
     const auto twipsWidth = [](const QWidget* w) { return platform::PixelsToTwips(w->width()); };
-    EXPECT_TRUE(d.LblFile[11]->isVisibleTo(&d));
-    EXPECT_FALSE(d.LblFile[12]->isVisibleTo(&d));
+    testsupport::ExpectTwelveFilesFitUntilTheWindowGrows(d);
     EXPECT_NEAR(twipsWidth(d.FrmPath), 14550 - 7800, 15);
     EXPECT_NEAR(platform::PixelsToTwips(d.FrmPreData->x()), 14550 - 7455, 15);
     EXPECT_NEAR(twipsWidth(d.Pic1), 7095, 15);
@@ -261,10 +244,7 @@ TEST_F(RecentDialogTest, LayoutFollowsTheProgramsDesignAndTheWindowHeight) {
     EXPECT_TRUE(d.FrmPreData->isVisibleTo(&d));
     EXPECT_NEAR(twipsWidth(d.FrmPath), 14550 - 7800, 15);
 
-    d.resize(d.width(), platform::TwipsToWholePixels(13590 - 510));
-    d.Form_Resize();
-    for (QLabel* label : d.LblFile) EXPECT_TRUE(label->isVisibleTo(&d)) << label->objectName().toStdString();
-    EXPECT_NEAR(platform::PixelsToTwips(d.FrmButton->y()), 13590 - 1335, 15);
+    testsupport::ExpectATallerWindowShowsEveryFile(d);
   });
 }
 

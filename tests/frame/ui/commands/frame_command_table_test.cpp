@@ -26,6 +26,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/ui/commands/frame_command_table.h"
 #include "frame/ui/main_window.h"
+#include "tests/support/command_ways.h"
 #include "tests/support/test_paths.h"
 
 namespace frame {
@@ -34,20 +35,12 @@ namespace {
 class FrameCommandTableTest : public ::testing::Test {
  protected:
   FrameCommandTableTest() : window_(std::make_unique<Zenk3D12>(doc_)) {
-    // Every command records its identifier in place of what it does.
-    for (const commands::Command& c : window_->Commands().All()) {
-      window_->Commands().Replace(c.Id, [this, id = c.Id] { calls_.push_back(id); });
-    }
+    testsupport::RecordCommandCalls(window_->Commands(), calls_);
   }
 
   // The command's default key pressed as the window receives keys.
   void PressKeyOf(int command) {
-    const int slot = commands::ShortCutSlotByName(FrameShortCutScheme().Command(command).DefaultKey);
-    ASSERT_GT(slot, 0);
-    const commands::ShortCutKeySlot& key = commands::ShortCutKeySlots()[static_cast<std::size_t>(slot)];
-    int keyCode = key.Key;
-    window_->Form_KeyDown(keyCode, key.Shift);
-    EXPECT_EQ(keyCode, 0) << "the key is taken";
+    EXPECT_TRUE(testsupport::PressDefaultKey(*window_, FrameShortCutScheme(), command)) << "the key is taken";
   }
 
   // Every command button the declarations name, enabled, so that only the
@@ -61,26 +54,7 @@ class FrameCommandTableTest : public ::testing::Test {
   // The entries of the window's menus and popups that run something: no
   // separators, no submenus.
   std::vector<QAction*> MenuEntries() {
-    std::vector<QAction*> entries;
-    std::vector<QMenu*> menus{window_->Menus().mnuPopup, window_->Menus().mnuPopup3};
-    for (QAction* a : window_->menuBar()->actions()) {
-      if (a->menu() != nullptr) {
-        menus.push_back(a->menu());
-      } else {
-        entries.push_back(a);
-      }
-    }
-    for (std::size_t i = 0; i < menus.size(); ++i) {
-      for (QAction* a : menus[i]->actions()) {
-        if (a->isSeparator()) continue;
-        if (a->menu() != nullptr) {
-          menus.push_back(a->menu());
-        } else {
-          entries.push_back(a);
-        }
-      }
-    }
-    return entries;
+    return testsupport::MenuEntries(window_->menuBar(), {window_->Menus().mnuPopup, window_->Menus().mnuPopup3});
   }
 
   FrameDoc doc_;
@@ -92,12 +66,7 @@ TEST_F(FrameCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
   CommandBar& bar = window_->Bar();
   PicturePane& picture = window_->Picture();
   MenuBar& menus = window_->Menus();
-  const struct {
-    int command;
-    QPushButton* button;  // nullptr: no button
-    QAction* menu;        // nullptr: no menu entry
-    const char* id;
-  } cases[] = {
+  const testsupport::CommandWays cases[] = {
       {1, bar.BtnNew, menus.MnuFileCmd[0], "file.new"},
       {2, bar.BtnRead, menus.MnuFileCmd[1], "file.open"},
       {3, bar.BtnSave, menus.MnuFileCmd[2], "file.save"},
@@ -137,22 +106,8 @@ TEST_F(FrameCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
   };
   EnableDeclaredButtons();
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
     if (c.menu != nullptr) c.menu->setEnabled(true);
-    const std::vector<std::string> once{c.id};
-    calls_.clear();
-    PressKeyOf(c.command);
-    EXPECT_EQ(calls_, once) << "key";
-    if (c.button != nullptr) {
-      calls_.clear();
-      c.button->click();
-      EXPECT_EQ(calls_, once) << "button";
-    }
-    if (c.menu != nullptr) {
-      calls_.clear();
-      c.menu->trigger();
-      EXPECT_EQ(calls_, once) << "menu";
-    }
+    testsupport::ExpectEachWayRunsOnce(c, calls_, [this](int command) { PressKeyOf(command); });
   }
   // A disabled button's command does nothing by its key or its menu entry
   // either; a command without a button is not held back.

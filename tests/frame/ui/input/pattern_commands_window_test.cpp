@@ -16,7 +16,7 @@
 #include "common/textfile/text_file.h"
 #include "frame/files/model_files.h"
 #include "frame/input/pattern_templates.h"
-#include "frame/ui/input/pattern_combine_dialog.h"
+#include "common/ui/load_patterns/pattern_combine_dialog.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/frame/ui/started_window_fixture.h"
@@ -193,7 +193,7 @@ TEST_F(PatternCommandsWindowTest, CombinationButtonCombinesWhatItsDialogChose) {
 
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& dialog) {
-    auto& d = static_cast<PatternCombineDialog&>(dialog);
+    auto& d = static_cast<load_patterns::PatternCombineDialog&>(dialog);
     EXPECT_EQ(d.LblPLoadNo->text().toStdString(), "  1");
     // The other 49 patterns after the empty entry: pattern 3 is entry 2.
     ASSERT_EQ(d.ComboPLoadCopy[0]->count(), 50);

@@ -1,14 +1,15 @@
 #pragma once
-// The pattern combination dialog (PLoadCopy): five source lists with a
-// sign each, and the name the current pattern will carry, built from the
-// choices and editable. It changes nothing itself; the load page's
-// combination does the arithmetic with what it hands back.
+// The pattern combination dialog (PLoadCopy) of the programs with load
+// patterns: five source lists with a sign each, and the name the current
+// pattern will carry, built from the choices and editable. It changes
+// nothing itself; the program's load page does the combination with what
+// it hands back.
 
 #include <QDialog>
 #include <array>
 #include <optional>
 
-#include "frame/input/pattern_combine_choice.h"
+#include "common/load_patterns/pattern_combine_choice.h"
 #include "platform/qt/form_kit.h"
 
 class QCheckBox;
@@ -19,7 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace frame {
+namespace load_patterns {
 
 class PatternCombineDialog : public QDialog {  // the design's form PLoadCopy
   Q_OBJECT
@@ -78,4 +79,4 @@ class PatternCombineDialog : public QDialog {  // the design's form PLoadCopy
 // cancelled or closed.
 std::optional<CombineChoice> ShowPLoadCopy(const CombineDialogInputs& inputs, QWidget* parent = nullptr);
 
-}  // namespace frame
+}  // namespace load_patterns

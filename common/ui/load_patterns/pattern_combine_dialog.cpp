@@ -1,4 +1,4 @@
-#include "frame/ui/input/pattern_combine_dialog.h"
+#include "common/ui/load_patterns/pattern_combine_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,15 +11,14 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "common/text/field_text.h"
 #include "common/ui/file_text_boxes.h"
-#include "frame/input/field_text.h"
-#include "frame/input/pattern_fields.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace load_patterns {
 
 namespace {
 
@@ -144,7 +143,7 @@ bool PatternCombineDialog::TxtPLoadName_KeyPress(int KeyAscii) {
 }
 
 void PatternCombineDialog::TxtPLoadName_Change() {
-  if (!HasFieldSeparator(TxtPLoadName->text().toStdString())) return;
+  if (!text::HasFieldSeparator(TxtPLoadName->text().toStdString())) return;
   TxtPLoadName->clear();
   QApplication::beep();
 }
@@ -166,4 +165,4 @@ std::optional<CombineChoice> ShowPLoadCopy(const CombineDialogInputs& inputs, QW
   return dialog.Choice;
 }
 
-}  // namespace frame
+}  // namespace load_patterns

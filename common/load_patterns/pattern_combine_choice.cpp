@@ -1,9 +1,9 @@
-#include "frame/input/pattern_combine_choice.h"
+#include "common/load_patterns/pattern_combine_choice.h"
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 
-namespace frame {
+namespace load_patterns {
 
 namespace {
 
@@ -59,4 +59,9 @@ std::vector<std::string> CombineSourceItems(const std::vector<std::string>& patt
   return items;
 }
 
-}  // namespace frame
+bool PatternNameKeyRefused(char32_t typed) {
+  static constexpr std::u32string_view kRefused = U"\\/:*?<>|,!，\"";
+  return kRefused.find(typed) != std::u32string_view::npos;
+}
+
+}  // namespace load_patterns

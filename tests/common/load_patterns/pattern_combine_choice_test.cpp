@@ -1,5 +1,4 @@
-#include "frame/input/field_text.h"
-#include "frame/input/pattern_combine_choice.h"
+#include "common/load_patterns/pattern_combine_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace frame {
+#include "common/text/field_text.h"
+
+namespace load_patterns {
 namespace {
 
 // Source entries as the combination offers them for destination pattern 2:
@@ -87,7 +88,7 @@ TEST(PatternCombineChoice, NameTextsEmptiedAsAWhole) {
       {"風X-B", false}, {"", false},      {"a,b", true},   {"a，b", true},
       {"a\tb", true},   {"a\rb", true},   {"a;b", false},  {"全角：", false},
   };
-  for (const auto& [text, refused] : cases) EXPECT_EQ(HasFieldSeparator(text), refused) << text;
+  for (const auto& [text, refused] : cases) EXPECT_EQ(text::HasFieldSeparator(text), refused) << text;
 }
 
 TEST(PatternCombineChoice, SourceItemsLeaveOutTheDestination) {
@@ -98,4 +99,4 @@ TEST(PatternCombineChoice, SourceItemsLeaveOutTheDestination) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace load_patterns

@@ -2,7 +2,7 @@
 // shows on opening, the name it builds from the lists, signs and the
 // number-append box, the refusals of the name box and what it hands back.
 
-#include "frame/ui/input/pattern_combine_dialog.h"
+#include "common/ui/load_patterns/pattern_combine_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace load_patterns {
 namespace {
 
 class PLoadCopyTest : public ::testing::Test {
@@ -142,4 +142,4 @@ TEST_F(PLoadCopyTest, CancelAndTheCloseBoxHandBackNothing) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace load_patterns

@@ -1,8 +1,10 @@
 #pragma once
-// The choices of the pattern combination dialog (PLoadCopy): up to five
-// source patterns, each with its sign, and the name the current pattern
-// will carry. The dialog only collects them; the combination itself is
-// CombinePatterns (pattern_commands.h).
+// The choices of the pattern combination dialog (PLoadCopy), which the
+// programs with load patterns share: up to five source patterns, each with
+// its sign, and the name the current pattern will carry, built from the
+// sources' names (and their numbers, when the number-append box is ticked).
+// The dialog only collects them; each program's own combination does the
+// arithmetic with them.
 
 #include <array>
 #include <optional>
@@ -10,9 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/input/pattern_commands.h"
+namespace load_patterns {
 
-namespace frame {
+// One source of a combination: a pattern other than the current one and
+// its sign (+1 or -1).
+struct PatternSource {
+  int Pattern = 0;
+  int Sign = 1;
+  bool operator==(const PatternSource&) const = default;
+};
 
 // What the command hands the dialog.
 struct CombineDialogInputs {
@@ -71,8 +79,12 @@ class PatternCombineChoice {
 inline constexpr const char* kCombineNoSourceMessage = "コピー元荷重パターンが未選択です．";
 inline constexpr const char* kCombineNoSourceTitle = "コピー条件チェック";
 
+// A key the pattern name boxes refuse with a beep: one of \ / : * ? < > | ,
+// ! ， or a double quote (file-name and field separators).
+bool PatternNameKeyRefused(char32_t typed);
+
 // The source lists' entries for destination pattern current: the list
 // entries of all other patterns, in order.
 std::vector<std::string> CombineSourceItems(const std::vector<std::string>& patternList, int current);
 
-}  // namespace frame
+}  // namespace load_patterns

@@ -1,0 +1,25 @@
+#include "common/picture_settings/img_set_bounds.h"
+
+#include "common/basic/basic_error.h"
+#include "common/basic/number_text.h"
+#include "common/format/number_format.h"
+
+namespace picture_settings {
+
+std::string BoundedReferenceText(const std::string& text) {
+  if (format::WholeValue(text, 0, kMaxImgReference + 1) > kMaxImgReference) return std::to_string(kMaxImgReference);
+  return text;
+}
+
+std::string ColourComponentText(const std::string& text) { return std::to_string(format::WholeValue(text, 0, 255)); }
+
+std::string OpeningFigureSizeText(const std::string& text) {
+  try {
+    if (basic::Val(text) == 0) return "5";
+  } catch (const basic::RuntimeError&) {
+    // beyond a double's range: no size of 0
+  }
+  return text;
+}
+
+}  // namespace picture_settings

@@ -1,0 +1,27 @@
+#pragma once
+// What the image display settings dialogs of the programs hold their boxes
+// to, whatever settings each program shows: a size reference is a whole
+// positive number a 16-bit field holds, the significant digits those a
+// double shows, the text size a level of the font list (24pt at -6 to 6pt
+// at 5), a colour component a whole number of 0 to 255.
+
+#include <cstdint>
+#include <string>
+
+namespace picture_settings {
+
+inline constexpr int kMaxImgReference = 32767;
+inline constexpr std::int16_t kMinImgDigits = 3, kMaxImgDigits = 15;
+inline constexpr int kMinImgFontLevel = -6, kMaxImgFontLevel = 5;
+
+// A size reference box's text as OK keeps it: as typed, unless its number
+// is beyond kMaxImgReference, which then stands in its place.
+std::string BoundedReferenceText(const std::string& text);
+// A colour component box's text as OK keeps it: its number rounded (halves
+// to the even neighbour) within 0..255, 0 for none.
+std::string ColourComponentText(const std::string& text);
+// The section-figure size box as the dialog opens: a size of 0 would draw
+// nothing, so the box offers the usual "5"; any other text stays.
+std::string OpeningFigureSizeText(const std::string& text);
+
+}  // namespace picture_settings
