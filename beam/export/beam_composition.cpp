@@ -19,7 +19,7 @@ bool On(std::int16_t flag) { return flag != 0; }
 std::string Plain(double v) { return basic::PlainNumberText(v); }
 
 // The text's leading number, 0 when it starts with none.
-double NumberOf(const std::string& text) { return SettingNumber(text); }
+double NumberOf(const std::string& text) { return basic::ValOrZero(text); }
 
 struct Pt {
   double X, Y;
