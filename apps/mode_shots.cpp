@@ -8,7 +8,17 @@
 //     a frame of the swing of mode 1 (-animation.png), the report's picture
 //     of mode 1 replayed as the report draws it (-report-picture.png), the critical
 //     damping's page (-critical.png) and the film's settings dialog as it
-//     opens (-avisettings-1.png).
+//     opens (-avisettings-1.png). Then the picture with the members' local
+//     axes and the section outlines of a library folder the tool writes
+//     beside the shots (an H-shaped outline for every section name,
+//     -outlines.png), the same turned by a real-time rotate drag of the
+//     mouse (-rotated.png), and the response program's picture of the same
+//     structure: its model layers (-resp-model.png), a displaced shape
+//     coloured by axial force at one step (-resp-step.png; the shape is a
+//     sway growing with height and the forces made up, as the tool runs no
+//     response calculation) and a film frame (-resp-film.png); the image
+//     settings dialog (-imgset-1.png) and the report's pages in the
+//     preview (-report-page1.png).
 //
 // Messages the program shows are answered with their default button and
 // printed.
@@ -18,7 +28,11 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,11 +40,16 @@
 #include "apps/window_shots.h"
 #include "common/report/report_picture_file.h"
 #include "common/report/report_picture_replay.h"
+#include "common/ui/report/report_render.h"
+#include "common/sections/section_library_lists.h"
 #include "common/startup/command_line.h"
+#include "common/textfile/text_file.h"
 #include "platform/qt/qimage_canvas.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/qt_backends.h"
 #include "platform/qt/screen.h"
+#include "vibration/resp_drawing/resp_animation.h"
+#include "vibration/resp_model/vib_model_build.h"
 #include "vibration/ui/mode/mode_window.h"
 
 namespace {
@@ -40,6 +59,33 @@ bool SavePicture(vibration::mode::QxMode12& w, const std::string& path) {
   const bool ok = w.Picture().Pic1->Canvas().Image().save(QString::fromStdString(path));
   std::printf("%s%s\n", path.c_str(), ok ? "" : " (not written)");
   return ok;
+}
+
+bool SaveCanvas(platform::QImageCanvas& c, const std::string& path) {
+  const bool ok = c.Image().save(QString::fromStdString(path));
+  std::printf("%s%s\n", path.c_str(), ok ? "" : " (not written)");
+  return ok;
+}
+
+// A library folder with an H-shaped outline for every section name of the
+// structure.
+void WriteShotLibrary(const std::string& folder, const vibration::VibStructTables& s) {
+  std::filesystem::create_directories(folder);
+  std::set<std::string> names;
+  for (int m = 1; m <= s.MatCount; ++m) {
+    if (!s.Mats[m].SecName.empty()) names.insert(s.Mats[m].SecName);
+  }
+  int k = 0;
+  for (const std::string& name : names) {
+    const std::string stem = "SHOT" + std::to_string(++k);
+    textfile::WriteLines(folder + "/" + stem + ".CSV", {name, "サイズ", "A,1,1,1,1,1,1,1,1,1,1"});
+    std::ofstream dxf(folder + "/" + stem + ".dxf");
+    dxf << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n12\n70\n1\n";
+    const double pts[][2] = {{0, 0}, {100, 0}, {100, 10}, {55, 10}, {55, 190}, {100, 190},
+                             {100, 200}, {0, 200}, {0, 190}, {45, 190}, {45, 10}, {0, 10}};
+    for (const auto& p : pts) dxf << "10\n" << p[0] << "\n20\n" << p[1] << "\n";
+    dxf << "0\nENDSEC\n0\nEOF\n";
+  }
 }
 
 }  // namespace
@@ -112,6 +158,96 @@ int main(int argc, char** argv) {
     modal.Run(prefix + "-avisettings", [&] { window.Picture().BtnGenAVI_Click(); });
   }
   shots::PrintMessages(*boxes);
+
+  // Member axes and section outlines, then a rotate drag.
+  {
+    const std::string lib = prefix + "-lib";
+    WriteShotLibrary(lib, doc->Model.Structure);
+    doc->Session.SectionFolders = {std::filesystem::absolute(lib).string()};
+    std::vector<std::string> skipped;
+    doc->Session.SectionLibrary = sections::ReadZaiCsvList(doc->Session.SectionFolders, skipped);
+    std::printf("section library: %zu shapes\n", doc->Session.SectionLibrary.Entries.size());
+    doc->Session.Outlines.ToRead = true;
+    doc->Session.Picture.SectionShapes = 1;
+    doc->Session.Picture.MemberAxes = true;
+    doc->Session.Picture.StrongAxisThick = true;
+    window.Picture().DspPicMode();
+    std::printf("outline of material 1: %zu segments\n", doc->Session.Outlines.Segments[1].size());
+    ok = SavePicture(window, prefix + "-outlines.png") && ok;
+    qobject_cast<QRadioButton*>(window.Control("OptImgMode(2)"))->click();
+    const double u = window.Picture().Geometry().Unit;
+    window.Picture().Pic1_MouseDown(1, 0, 0);
+    window.Picture().Pic1_MouseMove(1, 600 * u, 0);
+    window.Picture().Pic1_MouseMove(1, 600 * u, 0);
+    window.Picture().Pic1_MouseUp(1, 600 * u, 0);
+    ok = SavePicture(window, prefix + "-rotated.png") && ok;
+  }
+
+  // The image settings dialog as it opens, and the report's first page.
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-imgset", [&] { window.MnuImgConfig_Click(); });
+  }
+  {
+    window.Cmds().ShowPreview = [&](report::ReportPreview& p) {
+      for (std::size_t k = 0; k < p.Pages().Pages.size() && k < 2; ++k) {
+        const QImage page = report::RenderReportPage(p.Pages().Pages[k], 1000, p.Pages().FontName);
+        const std::string path = prefix + "-report-page" + std::to_string(k + 1) + ".png";
+        const bool saved = page.save(QString::fromStdString(path));
+        std::printf("%s%s\n", path.c_str(), saved ? "" : " (not written)");
+      }
+      return static_cast<int>(QDialog::Rejected);
+    };
+    window.Cmds().BtnPreView_Click();
+    window.Cmds().ShowPreview = nullptr;
+  }
+
+  // The response picture of the same structure.
+  {
+    const vibration::VibStructTables& t = doc->Model.Structure;
+    vibration::VibModelConditions conditions;
+    conditions.Divisions = 4;
+    const vibration::VibModelBuild build = vibration::BuildVibModel(t, conditions);
+    const vibration::VibAnalysisModel& m = build.Model;
+    double top = 0;
+    for (int k = 1; k <= m.NodeCount(); ++k) top = std::max(top, m.Nodes[static_cast<std::size_t>(k)].Z);
+    vibration::RespStepShape shape;
+    shape.Model = &m;
+    shape.Disp = [&](int k) {
+      const double z = top > 0 ? m.Nodes[static_cast<std::size_t>(k)].Z / top : 0;
+      return std::array<double, 3>{z, 0.3 * z, 0};
+    };
+    shape.AxialForce = [](int e) { return std::sin(e * 0.7) * 50; };
+    shape.DMax = std::hypot(1.0, 0.3);
+    shape.NMax = 50;
+    shape.NMin = -50;
+    shape.MaxNode = t.NodeCount;
+    vibration::picture::VibOutlines outlines;
+    for (const std::string& failure :
+         vibration::picture::RefreshOutlines(outlines, t, doc->Session.SectionLibrary, doc->Session.SectionFolders, 1)) {
+      std::printf("outline not read: %s\n", failure.c_str());
+    }
+    vibration::RespPictureInput in;
+    in.Outlines = &outlines;
+    vibration::RespPictureOptions o;
+    o.MemberAxes = true;
+    o.ElemNumbers = true;
+    platform::QImageCanvas model(900, 700);
+    vibration::DrawRespPicture(model, t, in, o, {});
+    ok = SaveCanvas(model, prefix + "-resp-model.png") && ok;
+    in.ResultsPresent = in.ResultTabShown = true;
+    in.Shape = &shape;
+    in.Step = 40;
+    in.Time = 0.4;
+    o.AxialColours = true;
+    o.MemberAxes = o.ElemNumbers = false;
+    platform::QImageCanvas step(900, 700);
+    const vibration::RespPictureGeometry g = vibration::DrawRespPicture(step, t, in, o, {});
+    ok = SaveCanvas(step, prefix + "-resp-step.png") && ok;
+    platform::QImageCanvas film(400, 300);
+    vibration::DrawFilmFrame(film, t, g, {}, shape, {}, vibration::TimeLabel(0.4, 4), "応答のフィルム");
+    ok = SaveCanvas(film, prefix + "-resp-film.png") && ok;
+  }
   doc->Session.Flags.Unsaved = false;
   return ok ? 0 : 1;
 }

@@ -89,4 +89,16 @@ void ExpandHtmlTemplate(const std::vector<std::string>& templateLines, const std
   }
 }
 
+void CommentTable(HtmlPage& page, std::string_view comment) {
+  if (comment.empty()) {
+    page.Raw("無し");
+    return;
+  }
+  page.OpenTable();
+  page.OpenRow();
+  page.CellHtml(HtmlCommentText(comment));
+  page.CloseRow();
+  page.CloseTable();
+}
+
 }  // namespace html

@@ -76,6 +76,10 @@ struct HtmlMarker {
   std::function<void(HtmlPage&)> Write;
 };
 
+// The comment as a table of one cell, each line break written as <BR>; an
+// empty comment as the line "無し" without a table.
+void CommentTable(HtmlPage& page, std::string_view comment);
+
 // Copies the template into the page: a line equal to a marker (the whole
 // line, exactly) is replaced by what its handler writes; empty lines and
 // lines beginning with "//" are the template's own comments and dropped;

@@ -151,6 +151,19 @@ textfile::LineSource OpenSettingsLines(const std::string& path) {
   return textfile::LineSource(path, std::move(lines));
 }
 
+void KeepFirstLines(std::string& text, int lines) {
+  std::size_t pos = 0;
+  for (int line = 1; line <= lines; ++line) {
+    const std::size_t end = text.find("\r\n", pos);
+    if (end == std::string::npos) return;
+    if (line == lines) {
+      text.erase(end);
+      return;
+    }
+    pos = end + 2;
+  }
+}
+
 bool SettingsFileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::exists(path, ec);

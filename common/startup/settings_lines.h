@@ -125,6 +125,10 @@ class SettingsFileReader {
 textfile::LineSource OpenSettingsLines(const std::string& path);
 bool SettingsFileExists(const std::string& path);
 
+// Cuts a text of lines joined by CR LF (a comment read back) after its
+// first `lines` lines.
+void KeepFirstLines(std::string& text, int lines);
+
 struct SettingsSaveResult {
   bool Ok = false;
   std::string Error;           // why the file could not be written

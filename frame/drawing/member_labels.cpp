@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/basic/number_text.h"
+#include "common/drawing/member_axes.h"
 #include "frame/drawing/layers.h"
 #include "frame/drawing/member_frame.h"
 
@@ -12,14 +13,10 @@ namespace {
 
 using platform::RGB;
 using platform::VbColor;
-using geometry::Vec3;
 
 constexpr VbColor kElemNoColor = RGB(255, 0, 255);
 constexpr VbColor kMatNoColor = RGB(0, 0, 255);
 constexpr VbColor kAnchorColor = RGB(255, 255, 255);
-constexpr VbColor kAxisXColor = RGB(0, 255, 0);
-constexpr VbColor kAxisYColor = RGB(255, 0, 0);
-constexpr VbColor kAxisZColor = RGB(0, 0, 255);
 
 // Labels sit a tenth of the member beyond its middle: the element number
 // towards the end node, the material number towards the start node.
@@ -111,14 +108,13 @@ void DrawMemberAxes(DrawContext& ctx) {
   const ModelTables& m = ctx.Doc.Model;
   platform::Canvas& pic = ctx.Pic;
   const int lw = ctx.LineWidth();
-  const bool strongThick = img.ChkAxisBS == 1;
-  pic.SetDrawWidth(2 * lw);
-  const double len = pic.ScaleWidth() * kAxisShare * basic::Val(img.TxtAxisBMax) / kDesignedAxisSize;
-
-  const auto stroke = [&](const PicturePoint& from, const Vec3& dir, VbColor color) {
-    const PicturePoint d = ctx.P(dir.x * len, dir.y * len, dir.z * len);
-    pic.Line(from.X, from.Y, from.X + d.X, from.Y + d.Y, color);
-  };
+  drawing::AxisStrokeStyle style;
+  style.StrongThick = img.ChkAxisBS == 1;
+  style.Plain = 2 * lw;
+  style.Thin = lw;
+  style.Thick = 3 * lw;
+  style.Length = pic.ScaleWidth() * kAxisShare * basic::Val(img.TxtAxisBMax) / kDesignedAxisSize;
+  pic.SetDrawWidth(style.Plain);
   for (int e = 1; e <= m.Elems.Count; ++e) {
     if (!ctx.ElemShown(e)) continue;
     const ElemRecord& el = m.Elems.Rec[e];
@@ -126,19 +122,13 @@ void DrawMemberAxes(DrawContext& ctx) {
     const PicturePoint mid = Mid(ctx.NodePic(el.StartNode), ctx.NodePic(el.EndNode));
     const MemberFrame f = MemberFrameOf(m, el);
     // A member without material (0 or below) has no strong axis.
-    double izb = 0, iyb = 0;
+    style.IzB = style.IyB = 0;
     if (el.Material >= 1) {
       const MaterialRecord& r = m.Materials.Rec[el.Material];
-      izb = r.IzB;
-      iyb = r.IyB;
+      style.IzB = r.IzB;
+      style.IyB = r.IyB;
     }
-
-    if (strongThick) pic.SetDrawWidth(lw);
-    stroke(mid, f.ex, kAxisXColor);
-    if (strongThick) pic.SetDrawWidth(izb > iyb ? 3 * lw : lw);
-    stroke(mid, f.ey, kAxisYColor);
-    if (strongThick) pic.SetDrawWidth(izb < iyb ? 3 * lw : lw);
-    stroke(mid, f.ez, kAxisZColor);
+    drawing::DrawMemberAxisStrokes(pic, ctx.View().Terms, mid, {f.ex, f.ey, f.ez}, style);
   }
 }
 

@@ -17,6 +17,8 @@
 #include "common/drawing/projection.h"
 #include "common/drawing/view_window.h"
 #include "platform/core/canvas.h"
+#include "vibration/drawing/vib_section_outlines.h"
+#include "vibration/drawing/vib_view_control.h"
 #include "vibration/exchange/vib_struct_tables.h"
 #include "vibration/mode_engine/eigen_report.h"
 #include "vibration/mode_model/mode_model.h"
@@ -34,16 +36,18 @@ struct ModePictureOptions {
   int MemberColours = 0;  // 0 plain, 1 pale, 2 the materials' colours
   int FontCode = 3;       // −6..5 (24 .. 6 points)
   bool KeepSupportsBelow = false;
+  bool AutoNodeNumbers = true;  // numbers of near nodes stacked upwards
+  bool MemberAxes = false, StrongAxisThick = false;
+  int SectionShapes = 1;  // 0 hidden, 1 automatic scale, 2 no scale
+  std::string MemberAxesSize = "5", SectionSize = "5";
+  std::array<std::string, 3> SectionColour{"120", "120", "120"};
   std::string ModeSize = "5", AxesSize = "5", SupportSize = "5", NodeDotSize = "5", MassSize = "5";
   std::array<std::string, 3> ModeColour{"250", "0", "0"};
   std::array<std::string, 3> MassColour{"255", "0", "255"};
 };
 
 // The view: azimuth and elevation in degrees, pan and zoom.
-struct ModeView {
-  double Azimuth = 45, Elevation = 35.26438968;
-  drawing::PanZoom Pan;
-};
+using ModeView = picture::VibView;
 
 // The mode shape over the structure: none while Modes is null or Mode is
 // below 1. Sign −1 is the anti-phase; Factor the frame's share of the full
@@ -77,8 +81,10 @@ std::string ModeCaption(int mode, const std::string& frequencyText);
 double ModePictureFontSize(int code);
 
 // Draws the whole picture; caption is printed at the top left when a mode
-// is shown (empty: none).
+// is shown (empty: none). The section outlines are drawn when given and
+// the options show them.
 ModePictureGeometry DrawModePicture(platform::Canvas& pic, const VibStructTables& s, const ModeShapeChoice& shape,
-                                    const ModePictureOptions& o, const ModeView& view, const std::string& caption);
+                                    const ModePictureOptions& o, const ModeView& view, const std::string& caption,
+                                    const picture::VibOutlines* outlines = nullptr);
 
 }  // namespace vibration::mode

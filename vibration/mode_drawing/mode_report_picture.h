@@ -16,6 +16,7 @@ namespace vibration::mode {
 // FONTSIZE records alone.
 report::ReportPicture ModeReportPicture(const VibStructTables& s, const ModeShapeChoice& shape,
                                         const ModePictureOptions& o, const ModeView& view, const std::string& caption,
-                                        double widthTwips, double heightTwips);
+                                        double widthTwips, double heightTwips,
+                                        const picture::VibOutlines* outlines = nullptr);
 
 }  // namespace vibration::mode

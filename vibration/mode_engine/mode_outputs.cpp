@@ -109,18 +109,7 @@ std::vector<std::string> ModeHtmlLines(const ModeOutputValues& v, const std::vec
          table(p, rows);
        }},
       {"TABLE_振動モードデータ", [&](html::HtmlPage& p) { table(p, ModeTable(v)); }},
-      {"TABLE_コメント",
-       [&v](html::HtmlPage& p) {
-         if (v.Comment.empty()) {
-           p.Raw("無し");
-           return;
-         }
-         p.OpenTable();
-         p.OpenRow();
-         p.CellHtml(html::HtmlCommentText(v.Comment));
-         p.CloseRow();
-         p.CloseTable();
-       }},
+      {"TABLE_コメント", [&v](html::HtmlPage& p) { html::CommentTable(p, v.Comment); }},
   };
   html::ExpandHtmlTemplate(templateLines, markers, page);
   return page.TakeLines();

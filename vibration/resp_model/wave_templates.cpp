@@ -11,9 +11,8 @@ using textfile::RecordFields;
 
 namespace {
 
-// Lines 1 to 3, and the row count they give. The rows are counted against
-// the lines the file holds before anything is sized by them.
-WaveTemplate ReadHead(LineSource& in, int headLines) {
+// Lines 1 to 3.
+WaveTemplate ReadFirstLines(LineSource& in) {
   WaveTemplate w;
   w.Name = in.NextRecord()[2];
   RecordFields r = in.NextRecord();
@@ -25,6 +24,13 @@ WaveTemplate ReadHead(LineSource& in, int headLines) {
   const double rows = w.Duration / w.Step;
   if (!(rows < 2147483647)) in.Fail("波形のデータ数が多すぎます");
   w.Rows = basic::CLng(rows);
+  return w;
+}
+
+// Lines 1 to 3, and the row count they give. The rows are counted against
+// the lines the file holds before anything is sized by them.
+WaveTemplate ReadHead(LineSource& in, int headLines) {
+  WaveTemplate w = ReadFirstLines(in);
   const std::size_t at = in.Position();
   std::size_t left = 0;
   while (!in.Eof()) {
@@ -43,6 +49,12 @@ WaveTemplate ReadHead(LineSource& in, int headLines) {
 }
 
 }  // namespace
+
+WaveTemplate ReadTemplateHead(const std::string& path) {
+  LineSource in = LineSource::Open(path);
+  in.SetRecordSplit(textfile::RecordSplit::EveryComma);
+  return ReadFirstLines(in);
+}
 
 WaveTemplate ReadLoadTemplate(const std::string& path) {
   LineSource in = LineSource::Open(path);

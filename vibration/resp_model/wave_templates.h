@@ -39,6 +39,11 @@ WaveTemplate ReadLoadTemplate(const std::string& path);
 // degrees: X = c·a + s·b, Y = −s·a + c·b.
 WaveTemplate ReadAccelTemplate(const std::string& path, double nsAngleDeg);
 
+// Lines 1 to 3 alone (name, duration, step and the row count they give),
+// for the lists and the information of the conditions page; refused as the
+// readers refuse them.
+WaveTemplate ReadTemplateHead(const std::string& path);
+
 // The factor from a template's unit to G: 1/9.80665 for m/s², 1/980.665
 // for gal (standard gravity in cm/s²), 1 for values already in G.
 double AccelUnitToG(int unitCode);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,11 +14,22 @@
 #include "common/textfile/text_file.h"
 #include "platform/core/process_start.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace launcher {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Every program a button names is built into the program folder beside the
+// launcher, so that no button reports a program it cannot find.
+TEST(ProgramStartTest, EveryButtonsProgramStandsInTheBuiltProgramFolder) {
+  for (const ProgramButton& b : ProgramButtons()) {
+    const fs::path program = fs::path(testsupport::ProgramDir()) / b.Program;
+    EXPECT_TRUE(fs::is_regular_file(program)) << program;
+    EXPECT_EQ(::access(program.c_str(), X_OK), 0) << program;
+  }
+}
 
 TEST(ProgramStartTest, EachButtonStartsItsProgramOfTheProgramFolder) {
   struct Case {

@@ -24,6 +24,11 @@ void QxMode12::BuildCommands() {
   add("out.csv", "CSV形式(&V)", "BtnCsvOut", [&m] { m.BtnCsvOut_Click(); });
   add("out.html", "HTML形式(&H)", "BtnHtmlOut", [&m] { m.BtnHtmlOut_Click(); });
   add("out.clip", "", "BtnClipCopy", [&m] { m.BtnClipCopy_Click(); });
+  add("out.bmp", "BMP形式(&B)", "BtnBmpOut", [&m] { m.BtnBmpOut_Click(); });
+  add("out.preview", "", "BtnPreView", [&m] { m.BtnPreView_Click(); });
+  add("out.pdf", "", "BtnPdfOut", [&m] { m.BtnPdfOut_Click(); });
+  add("out.print_config", "", "BtnPrintConfig", [&m] { m.BtnPrintConfig_Click(); });
+  add("out.print", "印刷(&P)", "BtnPrintOut", [&m] { m.BtnPrintOut_Click(); });
   add("file.end", "終了(&X)", "", [this] {
     SaveSettings();
     close();
@@ -48,6 +53,9 @@ void QxMode12::BuildCommands() {
     p.StopAnimation();
     p.DspPicMode();
   }, {}, true);
+  add("view.img_config", "イメージ表示条件設定(&I)", "BtnDspSet", [this] { MnuImgConfig_Click(); });
+  add("view.previous", "", "BtnZMBak", [&p] { p.BtnZMBak_Click(); });
+  add("view.drag_style", "", "BtnZMMode", [&p] { p.BtnZMMode_Click(); });
   add("anim.run", "", "BtnAnimation", [&p] { p.BtnAnimation_Click(); });
   add("anim.avi", "", "BtnGenAVI", [&p] { p.BtnGenAVI_Click(); });
 }

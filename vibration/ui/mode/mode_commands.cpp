@@ -13,9 +13,9 @@
 #include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
-#include "common/ui/bitmap_file.h"
 #include "common/ui/progress/progress_window.h"
 #include "platform/core/file_dialog.h"
+#include "common/ui/bitmap_file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
@@ -24,6 +24,12 @@
 #include "vibration/mode_engine/mode_report_data.h"
 #include "vibration/ui/mode/mode_picture_pane.h"
 #include "vibration/mode_engine/mode_result_file.h"
+#include "common/report/report_picture_file.h"
+#include "common/ui/report/report_print.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/wait_cursor.h"
+#include "vibration/drawing/vib_report_layout.h"
+#include <QPrinter>
 
 namespace vibration::mode {
 
@@ -331,6 +337,7 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   host_.StopAnimation();
   d.Model.HasStructure = true;
   d.Model.Structure = std::move(opened.Structure);
+  d.Session.Outlines.ToRead = true;
   d.Model.ExchangeLines = opened.File.ExchangeLines;
   d.Model.Build = std::move(opened.Model);
   d.Model.Modes = std::move(opened.Modes);
@@ -430,6 +437,27 @@ void ModeCommands::BtnCsvOut_Click() {
   OfferToOpen(*path, "CSV出力");
 }
 
+void ModeCommands::BtnBmpOut_Click() {
+  ModeDoc& d = host_.Doc();
+  if (!d.Model.HasStructure) return;
+  platform::FileDialogRequest r;
+  r.kind = platform::FileDialogKind::Save;
+  r.title = "BMP形式で保存";
+  r.initialDir = d.Session.Settings.BmpFolder;
+  r.filter = "BMPﾌｧｲﾙ(*.bmp)|*.bmp";
+  r.defaultSuffix = "bmp";
+  const std::optional<std::string> path = platform::ShowFileDialog(r);
+  if (!path) return;
+  try {
+    ui::SaveBitmapFile(PictureImage(), *path);
+  } catch (const std::exception& e) {
+    Failed("BMP出力に失敗しました．", "BMPイメージ出力", e);
+    return;
+  }
+  d.Session.Settings.BmpFolder = fs::path(*path).parent_path().string();
+  OfferToOpen(*path, "BMPイメージ出力");
+}
+
 void ModeCommands::BtnHtmlOut_Click() {
   ModeDoc& d = host_.Doc();
   if (!d.Session.Flags.Present) return;
@@ -525,12 +553,151 @@ std::string ModeCommands::WriteReportPicture() {
     const platform::Canvas& screen = p.Pic1->Canvas();
     report::WriteReportPicture(path, ModeReportPicture(d.Model.Structure, p.ShapeChoice(1), d.Session.Picture,
                                                        d.Session.View, p.Caption(), screen.WidthTwips(),
-                                                       screen.HeightTwips()));
+                                                       screen.HeightTwips(), &d.Session.Outlines));
   } catch (const std::exception& e) {
     Warn(platform::MessageText(e));
     return "";
   }
   return path;
+}
+
+namespace {
+
+constexpr char kReportJobName[] = "VORMIND立体振動応答解析";
+
+// The report settings of the mode program's settings, and back: the
+// settings file keeps them, the printer stays for the run only.
+void ToReport(const ModeSettings& m, report::ReportSettings& r) {
+  r.ChkFile = m.HeaderFile;
+  r.Chkdate = m.HeaderDate;
+  r.TxtDeli = m.Delimiters;
+  r.OptImgColor = m.ImageColour;
+  r.OptGyoCol = m.RowShading;
+  r.ComboFontSize = m.FontSize;
+  r.ComboGyoukan = m.LineSpacing;
+  r.MarginLeft = m.Margins[0];
+  r.MarginRight = m.Margins[1];
+  r.MarginTop = m.Margins[2];
+  r.MarginBottom = m.Margins[3];
+  r.ComboImgScale = m.ImageScale;
+  r.OptPrintMode = m.PrintMode;
+  r.ChkPageOut = m.PageOut;
+  r.PageStart = m.FirstPage;
+  r.ChkPageSum = m.PageSum;
+  r.ChkPageInpSum = m.PageInputSum;
+  r.PageSum = m.TotalPages;
+  r.OptPagePos = m.PagePosition;
+  r.PrintJobName = kReportJobName;
+}
+
+void FromReport(const report::ReportSettings& r, ModeSettings& m) {
+  m.HeaderFile = r.ChkFile;
+  m.HeaderDate = r.Chkdate;
+  m.Delimiters = r.TxtDeli;
+  m.ImageColour = r.OptImgColor;
+  m.RowShading = r.OptGyoCol;
+  m.FontSize = r.ComboFontSize;
+  m.LineSpacing = r.ComboGyoukan;
+  m.Margins = {r.MarginLeft, r.MarginRight, r.MarginTop, r.MarginBottom};
+  m.ImageScale = r.ComboImgScale;
+  m.PrintMode = r.OptPrintMode;
+  m.PageOut = r.ChkPageOut;
+  m.FirstPage = r.PageStart;
+  m.PageSum = r.ChkPageSum;
+  m.PageInputSum = r.ChkPageInpSum;
+  m.TotalPages = r.PageSum;
+  m.PagePosition = r.OptPagePos;
+}
+
+picture::VibReportSpec ModeReportSpec(const ModeSettings& m) {
+  const auto mm = [](const auto& widths) { return std::vector<double>(widths.begin(), widths.end()); };
+  return {"立体振動モード解析",
+          {{"BASE_DATA", mm(m.BaseWidths), false}, {"MASS_DATA", mm(m.MassWidths), false},
+           {"RES_DATA", mm(m.ResultWidths), false}}};
+}
+
+}  // namespace
+
+std::optional<report::ReportPages> ModeCommands::MakeReport(const char* title) {
+  ModeDoc& d = host_.Doc();
+  ToReport(d.Session.Settings, report_);
+  // Each step names what failed, not only that the report did.
+  const char* step = "計算書データの作成";
+  try {
+    const platform::WaitCursor busy;
+    const std::string data = WriteReportData();
+    if (data.empty()) {
+      // No picture and no data of this model: nothing is built from the
+      // files an earlier run may have left.
+      Warn("計算結果がないか節点が２つ未満のため計算書を作成できません．", title);
+      return std::nullopt;
+    }
+    step = "計算書イメージの作成";
+    const std::string picturePath = WriteReportPicture();
+    std::optional<report::ReportPicture> picture;
+    if (!picturePath.empty()) picture = report::ReadReportPicture(picturePath);
+    step = "レイアウト";
+    const picture::VibReportSpec spec = ModeReportSpec(d.Session.Settings);
+    return picture::LayoutVibReport(picture::ReadVibReportData(textfile::ReadLines(data), spec), spec,
+                                    report::PageSettingsOf(report_, spec.ProgramLabel), picture);
+  } catch (const std::exception& e) {
+    MsgBox(std::string("計算書を作成できませんでした．（") + step + "）\r\n" + platform::MessageText(e), MsgButtons::Ok,
+           MsgIcon::Error, title);
+    return std::nullopt;
+  }
+}
+
+std::string ModeCommands::OpenPreview(report::PreviewMode mode, const char* title) {
+  ModeDoc& d = host_.Doc();
+  ModeSettings& m = d.Session.Settings;
+  ToReport(m, report_);
+  std::optional<report::ReportPages> pages = report::ReportPages{};
+  if (mode != report::PreviewMode::PrintSettings) {
+    pages = MakeReport(title);
+    if (!pages) return {};
+  }
+  if (outputName_.empty()) outputName_ = fs::path(d.Session.ResultPath).stem().string();
+  if (outputName_.empty()) outputName_ = "QxMode12";
+  platform::WindowRect geometry{m.Preview[0], m.Preview[1], m.Preview[2], m.Preview[3]};
+  report::PreviewSettings edit{&report_, &m.Title, &m.Comment, kReportJobName,
+                               [this] { return MakeReport("プレビュー更新"); }, &geometry};
+  std::string written;
+  {
+    report::ReportPreview preview(std::move(*pages), mode, report::PdfTarget{&m.PdfFolder, &outputName_, "", m.Title},
+                                  pdfPanel_, std::move(edit), host_.Window());
+    const int result = ShowPreview ? ShowPreview(preview) : platform::ExecModal(preview);
+    if (result == QDialog::Accepted) written = preview.WrittenPdf();
+  }
+  FromReport(report_, m);
+  m.Preview = {geometry.Left, geometry.Top, geometry.Width, geometry.Height};
+  return written;
+}
+
+void ModeCommands::BtnPreView_Click() { OpenPreview(report::PreviewMode::Full, "プレビュー"); }
+
+void ModeCommands::BtnPdfOut_Click() {
+  const std::string written = OpenPreview(report::PreviewMode::Pdf, "PDF出力");
+  if (!written.empty()) OfferToOpen(written, "PDF出力");
+}
+
+void ModeCommands::BtnPrintConfig_Click() {
+  const bool reportable = host_.Doc().Session.Flags.Present && host_.Doc().Model.Structure.NodeCount >= 2;
+  OpenPreview(reportable ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
+}
+
+void ModeCommands::BtnPrintOut_Click() {
+  ModeDoc& d = host_.Doc();
+  ToReport(d.Session.Settings, report_);
+  if (MsgBox(report_.PrinterName + "で印刷を実行してもよろしいですか？", MsgButtons::OkCancel, MsgIcon::Warning, "印刷実行") !=
+      platform::MsgAnswer::Ok) {
+    return;
+  }
+  const std::optional<report::ReportPages> pages = MakeReport("印刷実行");
+  if (!pages) return;
+  QPrinter printer;
+  report::ApplyReportPrinter(printer, report_);
+  report::PrintReport(*pages, printer, report_.OptPrintMode, report_.PrintJobName, report_.PrinterName, true,
+                      host_.Window());
 }
 
 }  // namespace vibration::mode

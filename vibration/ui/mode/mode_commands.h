@@ -6,12 +6,16 @@
 // outputs: CSV, HTML, the result text on the clipboard and the report data
 // file for the report.
 
+#include <QImage>
 #include <functional>
 #include <thread>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/report/report_page.h"
+#include "common/report/report_settings.h"
+#include "common/ui/report/report_preview.h"
 #include "vibration/mode_engine/mode_outputs.h"
 #include "vibration/ui/mode/mode_host.h"
 
@@ -33,8 +37,28 @@ class ModeCommands {
   void BtnSave_Click();
   void BtnRead_Click();
   void BtnCsvOut_Click();
+  // The picture as a Windows bitmap file.
+  void BtnBmpOut_Click();
+  // The picture as it is shown (a test may replace it).
+  std::function<QImage()> PictureImage;
   void BtnHtmlOut_Click();
   void BtnClipCopy_Click();
+
+  // The report: the preview ("プレビュー"), the PDF ("PD&F"), the print
+  // settings ("設定&C") and printing without the preview ("印刷&P"), on the
+  // suite's report engine, from the report data file and picture written
+  // just before.
+  void BtnPreView_Click();
+  void BtnPdfOut_Click();
+  void BtnPrintConfig_Click();
+  void BtnPrintOut_Click();
+  // The report laid out anew; none (and a message shown) when it cannot be.
+  std::optional<report::ReportPages> MakeReport(const char* title);
+  // How the preview window is shown (a test replaces it).
+  std::function<int(report::ReportPreview&)> ShowPreview;
+  // The report settings of the session: the printer found at start-up and
+  // the settings file's values.
+  report::ReportSettings& Report() { return report_; }
 
   // Opens a saved result; false (and nothing changed) when it cannot be read.
   bool ReadResultFile(const std::string& path);
@@ -64,7 +88,12 @@ class ModeCommands {
   // The window caption with the result file's name.
   void ShowResultName(const std::string& path);
 
+  // Opens the preview in a mode; the PDF written, when one was.
+  std::string OpenPreview(report::PreviewMode mode, const char* title);
   ModeHost& host_;
+  report::ReportSettings report_;
+  report::PdfPanelState pdfPanel_;
+  std::string outputName_;
   std::vector<std::thread> abandoned_;  // stopped runs, waited for at the end
 };
 

@@ -43,6 +43,11 @@ struct ModeDocSession {
   int Sign = 1;
   ModeView View;
   ModePictureOptions Picture;
+  // The section library the outlines are found in, its folders, and the
+  // outlines read for the structure (read again for every new structure).
+  sections::SectionLibrary SectionLibrary;
+  std::vector<std::string> SectionFolders;
+  picture::VibOutlines Outlines;
 };
 
 struct ModeDoc {

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/format/number_format.h"
@@ -38,8 +39,22 @@ ModePicturePane::ModePicturePane(ModeHost& host, platform::FormKit& kit, QWidget
     BtnView[static_cast<std::size_t>(i)] = b;
     connect(b, &QPushButton::clicked, this, [this, i] { BtnView_Click(i); });
   }
+  BtnZMBak = kit.Make<QPushButton>(parent, "BtnZMBak", {11100, 600, 900, 360}, "前画面");
+  BtnZMBak->setEnabled(false);
+  BtnZMMode = kit.Make<QPushButton>(parent, "BtnZMMode", {12060, 600, 900, 360}, "ﾘｱﾙﾀｲﾑ");
+  BtnZMMode->setToolTip("移動・拡縮モードを変更します");
+  BtnDspSet = kit.Make<QPushButton>(parent, "BtnDspSet", {13020, 600, 1000, 360}, "表示切替>");
+  BtnDspSet->setToolTip("イメージ表示条件設定ダイアログを表示します");
   Pic1 = kit.Make<platform::PictureBox>(parent, "Pic1", {5040, 1020, 9000, 8400}, QString("Pic1"));
   connect(BtnZMClr, &QPushButton::clicked, this, [this] { BtnZMClr_Click(); });
+  for (int i = 0; i < 3; ++i) {
+    connect(OptImgMode[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) control_.Mode = static_cast<picture::MouseMode>(i + 1);
+    });
+  }
+  connect(Pic1, &platform::PictureBox::MouseDown, this, [this](int b, int, double x, double y) { Pic1_MouseDown(b, x, y); });
+  connect(Pic1, &platform::PictureBox::MouseMove, this, [this](int b, int, double x, double y) { Pic1_MouseMove(b, x, y); });
+  connect(Pic1, &platform::PictureBox::MouseUp, this, [this](int b, int, double x, double y) { Pic1_MouseUp(b, x, y); });
   connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
 }
 
@@ -58,7 +73,14 @@ std::string ModePicturePane::Caption() const {
 
 void ModePicturePane::DrawFrame(platform::Canvas& pic, double factor, const std::string& comment) {
   const ModeDoc& d = host_.Doc();
-  geometry_ = DrawModePicture(pic, d.Model.Structure, ShapeChoice(factor), d.Session.Picture, d.Session.View, Caption());
+  ModeDoc& doc = host_.Doc();
+  if (doc.Session.Picture.SectionShapes >= 1 && doc.Session.Picture.SectionShapes <= 2 && doc.Session.Outlines.ToRead) {
+    // A drawing that cannot be read leaves its material without an outline.
+    picture::RefreshOutlines(doc.Session.Outlines, d.Model.Structure, d.Session.SectionLibrary, d.Session.SectionFolders,
+                             d.Session.Picture.SectionShapes);
+  }
+  geometry_ = DrawModePicture(pic, d.Model.Structure, ShapeChoice(factor), d.Session.Picture, d.Session.View, Caption(),
+                              &d.Session.Outlines);
   if (!comment.empty() && geometry_.Drawn) {
     pic.SetCurrentX(pic.ScaleLeft());
     pic.SetCurrentY(pic.ScaleTop() + pic.ScaleHeight() * 0.95);
@@ -95,15 +117,115 @@ void ModePicturePane::BtnView_Click(int index) {
     case 1: o.ElemNumbers = !o.ElemNumbers; break;
     case 2: o.MatNumbers = !o.MatNumbers; break;
     case 4: o.GlobalAxes = o.GlobalAxes >= 4 ? 0 : o.GlobalAxes + 1; break;
-    default: break;  // member axes and sections are not drawn by this picture yet
+    case 5:  // (axes, strong axis thick): off → on → on and thick → off
+      if (o.MemberAxes && !o.StrongAxisThick) {
+        o.StrongAxisThick = true;
+      } else if (o.MemberAxes) {
+        o.MemberAxes = o.StrongAxisThick = false;
+      } else {
+        o.MemberAxes = true;
+        o.StrongAxisThick = false;
+      }
+      break;
+    case 6: o.SectionShapes = o.SectionShapes >= 2 || o.SectionShapes < 0 ? 0 : o.SectionShapes + 1; break;
+    default: break;
   }
   if (AnimationRunning()) StopAnimation();
   DspPicMode();
 }
 
 void ModePicturePane::BtnZMClr_Click() {
-  host_.Doc().Session.View = ModeView{};
+  control_.View = host_.Doc().Session.View;
+  picture::ShowAll(control_, host_.Doc().Session.Settings.OffsetAngle);
+  host_.Doc().Session.View = control_.View;
   DspPicMode();
+}
+
+void ModePicturePane::BtnZMBak_Click() {
+  control_.View = host_.Doc().Session.View;
+  picture::PreviousView(control_);
+  host_.Doc().Session.View = control_.View;
+  ShowPreviousViewButton();
+  DspPicMode();
+}
+
+void ModePicturePane::BtnZMMode_Click() {
+  std::int16_t& mode = host_.Doc().Session.Settings.ZoomMode;
+  mode = mode == 0 ? 1 : 0;
+  ShowZoomStyle();
+}
+
+void ModePicturePane::ShowZoomStyle() {
+  BtnZMMode->setText(host_.Doc().Session.Settings.ZoomMode != 0 ? "ｸﾘｯｸ" : "ﾘｱﾙﾀｲﾑ");
+}
+
+void ModePicturePane::ShowPreviousViewButton() { BtnZMBak->setEnabled(drawing::HasPreviousView(control_.History)); }
+
+void ModePicturePane::ApplyView(
+    const std::function<picture::ViewReaction(picture::VibViewControl&, const picture::DrawnView&)>& change) {
+  if (AnimationRunning()) return;
+  ModeDoc& d = host_.Doc();
+  const ModeSettings& st = d.Session.Settings;
+  control_.ClickRotateStep = st.ClickRotation;
+  control_.Style = st.ZoomMode != 0 ? picture::ZoomStyle::Click : picture::ZoomStyle::RealTime;
+  control_.View = d.Session.View;
+  const picture::DrawnView drawn{geometry_.Drawn ? geometry_.Unit : 0, geometry_.Window};
+  const picture::ViewReaction r = change(control_, drawn);
+  d.Session.View = control_.View;
+  if (r.ClearModeOptions) {
+    for (QRadioButton* b : OptImgMode) {
+      b->setAutoExclusive(false);
+      b->setChecked(false);
+      b->setAutoExclusive(true);
+    }
+  }
+  if (r.HistoryChanged) ShowPreviousViewButton();
+  if (r.Band) {
+    platform::RecordingCanvas& overlay = Pic1->StartOverlay();
+    overlay.SetDrawWidth(1);
+    const platform::VbColor c = platform::RGB(200, 200, 0);
+    const picture::RubberBand& b = *r.Band;
+    if (b.Box) {
+      overlay.Line(b.X1, b.Y1, b.X2, b.Y1, c);
+      overlay.Line(b.X2, b.Y1, b.X2, b.Y2, c);
+      overlay.Line(b.X2, b.Y2, b.X1, b.Y2, c);
+      overlay.Line(b.X1, b.Y2, b.X1, b.Y1, c);
+    } else {
+      overlay.Line(b.X1, b.Y1, b.X2, b.Y2, c);
+    }
+    Pic1->ShowOverlay();
+  }
+  if (r.Redraw) DspPicMode();
+}
+
+void ModePicturePane::Pic1_MouseDown(int button, double x, double y) {
+  ApplyView([&](picture::VibViewControl& c, const picture::DrawnView&) { return picture::MouseDown(c, button, x, y); });
+}
+
+void ModePicturePane::Pic1_MouseMove(int button, double x, double y) {
+  ApplyView([&](picture::VibViewControl& c, const picture::DrawnView& drawn) {
+    return picture::MouseMove(c, drawn, button, x, y);
+  });
+}
+
+void ModePicturePane::Pic1_MouseUp(int button, double x, double y) {
+  Pic1->ClearOverlay();
+  ApplyView([&](picture::VibViewControl& c, const picture::DrawnView& drawn) {
+    return picture::MouseUp(c, drawn, button, x, y);
+  });
+}
+
+void ModePicturePane::WheelTurned(int angle) {
+  constexpr int kNotch = 120;
+  wheelAccumulated_ += angle;
+  control_.WheelOverPicture = Pic1->underMouse();
+  while (std::abs(wheelAccumulated_) >= kNotch) {
+    const bool towardUser = wheelAccumulated_ < 0;
+    wheelAccumulated_ += towardUser ? kNotch : -kNotch;
+    ApplyView([&](picture::VibViewControl& c, const picture::DrawnView& drawn) {
+      return picture::WheelStep(c, drawn, towardUser);
+    });
+  }
 }
 
 void ModePicturePane::BtnAnimation_Click() {

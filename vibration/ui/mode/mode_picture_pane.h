@@ -13,6 +13,7 @@
 #include "common/avi/avi_writer.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/picture_box.h"
+#include "vibration/drawing/vib_view_control.h"
 #include "vibration/ui/mode/mode_host.h"
 
 class QPushButton;
@@ -35,6 +36,24 @@ class ModePicturePane : public QObject {
 
   void BtnView_Click(int index);
   void BtnZMClr_Click();
+  // The previous view, and the switch between real-time and click drags.
+  void BtnZMBak_Click();
+  void BtnZMMode_Click();
+  // The caption of BtnZMMode from the settings' zoom mode.
+  void ShowZoomStyle();
+  // The mouse on the picture (user coordinates of the last drawing) and
+  // the wheel (its angle in eighths of a degree, 120 a notch).
+  void Pic1_MouseDown(int button, double x, double y);
+  void Pic1_MouseMove(int button, double x, double y);
+  void Pic1_MouseUp(int button, double x, double y);
+  void WheelTurned(int angle);
+  const picture::VibViewControl& ViewControl() const { return control_; }
+  // What the wheel does (the image settings): magnify toward the user, turn
+  // clockwise.
+  void SetWheel(bool zoomIn, bool clockwise) {
+    control_.WheelZoomIn = zoomIn;
+    control_.WheelRotateClockwise = clockwise;
+  }
   // Starts the swing, or stops it when it runs.
   void BtnAnimation_Click();
   void StopAnimation();
@@ -50,6 +69,9 @@ class ModePicturePane : public QObject {
 
   platform::PictureBox* Pic1 = nullptr;
   QPushButton* BtnZMClr = nullptr;
+  QPushButton* BtnZMBak = nullptr;
+  QPushButton* BtnZMMode = nullptr;
+  QPushButton* BtnDspSet = nullptr;
   std::array<QPushButton*, 7> BtnView{};  // 0, 1, 2, 4, 5, 6 (no 3)
   std::array<QRadioButton*, 3> OptImgMode{};
   // The result page's animation button, shown pressed while the swing runs.
@@ -60,7 +82,12 @@ class ModePicturePane : public QObject {
   // The swing button as running or idle: pressed, and its tip.
   void ShowAnimationRunning(bool running);
   void DrawFrame(platform::Canvas& pic, double factor, const std::string& comment);
+  // Runs a view change of the control on the document's view.
+  void ApplyView(const std::function<picture::ViewReaction(picture::VibViewControl&, const picture::DrawnView&)>& change);
+  void ShowPreviousViewButton();
   ModeHost& host_;
+  picture::VibViewControl control_;
+  int wheelAccumulated_ = 0;
   QTimer timer_;
   std::vector<double> cycle_;
   std::size_t frame_ = 0;

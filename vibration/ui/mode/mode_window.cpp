@@ -7,9 +7,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/program_files/path_files.h"
+#include "common/sections/section_library_lists.h"
 #include "common/startup/command_line.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
@@ -17,6 +22,8 @@
 #include "platform/core/message_text.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_engine/mode_animation.h"
+#include "vibration/ui/picture/vib_img_set_dialog.h"
+#include "common/ui/report/report_print.h"
 
 namespace vibration::mode {
 
@@ -33,7 +40,10 @@ struct ToolButton {
 constexpr ToolButton kToolButtons[] = {
     {"BtnRead", "開く", "既存計算結果を開きます"},     {"BtnSave", "保存", "現計算結果を保存します"},
     {"BtnCsvOut", "CS&V", ""},                        {"BtnHtmlOut", "&HTML", ""},
-    {"BtnClipCopy", "COP&Y", ""},                     {"BtnClc", "計算実行(&G)", "計算を実行します"},
+    {"BtnClipCopy", "COP&Y", ""},                     {"BtnBmpOut", "&BMP", ""},
+    {"BtnPreView", "プレビュー", "印刷プレビューを表示します"}, {"BtnPdfOut", "PD&F", ""},
+    {"BtnPrintConfig", "設定&C", ""},                 {"BtnPrintOut", "印刷&P", ""},
+    {"BtnClc", "計算実行(&G)", "計算を実行します"},
 };
 
 constexpr double kTabWidth = 4900;
@@ -58,7 +68,91 @@ ModePictureOptions PictureOptionsOf(const ModeSettings& s) {
   o.MassSize = s.MassSize;
   o.ModeColour = s.ModeColour;
   o.MassColour = s.MassColour;
+  o.AutoNodeNumbers = s.NodeNumbersAside == 1;
+  o.MemberAxes = s.MemberAxes == 1;
+  o.StrongAxisThick = s.StrongAxisBold == 1;
+  o.MemberAxesSize = s.MemberAxesSize;
+  o.SectionShapes = s.SectionShapes;
+  o.SectionSize = s.SectionSize;
+  o.SectionColour = s.SectionColour;
   return o;
+}
+
+picture::VibImageSettings ImageSettingsOf(const ModeSettings& s) {
+  picture::VibImageSettings v;
+  v.NodeNumbers = s.NodeNumbers == 1;
+  v.ElemNumbers = s.ElemNumbers == 1;
+  v.MatNumbers = s.MatNumbers == 1;
+  v.TriadCorner = s.GlobalAxes;
+  v.MemberAxes = s.MemberAxes == 1;
+  v.MemberColouring = s.MemberColours;
+  v.FontSetting = s.TextSize;
+  v.StrongAxisThick = s.StrongAxisBold == 1;
+  v.KeepSupportsBelow = s.SupportFlipOff == 1;
+  v.AutoNodeNumbers = s.NodeNumbersAside == 1;
+  v.SectionDisplay = s.SectionShapes;
+  v.NodeDots = s.NodeDots == 1;
+  v.DeformSize = s.ModeSize;
+  v.ClickAngle = std::to_string(s.ClickRotation);
+  v.OffsetAngle = std::to_string(s.OffsetAngle);
+  v.AxisSize = s.MemberAxesSize;
+  v.SupportSize = s.SupportSize;
+  v.SectionSize = s.SectionSize;
+  v.NodeDotSize = s.NodeDotSize;
+  v.TriadSize = s.AxesSize;
+  v.MassSize = s.MassSize;
+  v.SectionColour = s.SectionColour;
+  v.MassColour = s.MassColour;
+  v.ShapeColour = s.ModeColour;
+  return v;
+}
+
+void ApplyImageSettings(const picture::VibImageSettings& v, ModeSettings& s) {
+  const auto flag = [](bool on) { return static_cast<std::int16_t>(on ? 1 : 0); };
+  const auto whole = [](const std::string& text) {
+    return static_cast<std::int16_t>(std::clamp(std::nearbyint(basic::Val(text)), -32768.0, 32767.0));
+  };
+  s.NodeNumbers = flag(v.NodeNumbers);
+  s.ElemNumbers = flag(v.ElemNumbers);
+  s.MatNumbers = flag(v.MatNumbers);
+  s.GlobalAxes = static_cast<std::int16_t>(v.TriadCorner);
+  s.MemberAxes = flag(v.MemberAxes);
+  s.MemberColours = static_cast<std::int16_t>(v.MemberColouring);
+  s.TextSize = static_cast<std::int16_t>(v.FontSetting);
+  s.StrongAxisBold = flag(v.StrongAxisThick);
+  s.SupportFlipOff = flag(v.KeepSupportsBelow);
+  s.NodeNumbersAside = flag(v.AutoNodeNumbers);
+  s.SectionShapes = static_cast<std::int16_t>(v.SectionDisplay);
+  s.NodeDots = flag(v.NodeDots);
+  s.ModeSize = v.DeformSize;
+  s.ClickRotation = whole(v.ClickAngle);
+  s.OffsetAngle = whole(v.OffsetAngle);
+  s.MemberAxesSize = v.AxisSize;
+  s.SupportSize = v.SupportSize;
+  s.SectionSize = v.SectionSize;
+  s.NodeDotSize = v.NodeDotSize;
+  s.AxesSize = v.TriadSize;
+  s.MassSize = v.MassSize;
+  s.SectionColour = v.SectionColour;
+  s.MassColour = v.MassColour;
+  s.ModeColour = v.ShapeColour;
+}
+
+void QxMode12::MnuImgConfig_Click() {
+  StopAnimation();
+  ModeDocSession& s = doc_.Session;
+  picture::VibImageSettings current = ImageSettingsOf(s.Settings);
+  current.WheelZoomIn = picture_->ViewControl().WheelZoomIn;
+  current.WheelRotateClockwise = picture_->ViewControl().WheelRotateClockwise;
+  const std::optional<picture::VibImageSettings> chosen =
+      picture::ShowVibImgSet(current, picture::VibProgramKind::Mode, this);
+  if (!chosen) return;
+  const bool sectionsShown = s.Settings.SectionShapes >= 1;
+  ApplyImageSettings(*chosen, s.Settings);
+  s.Picture = PictureOptionsOf(s.Settings);
+  picture_->SetWheel(chosen->WheelZoomIn, chosen->WheelRotateClockwise);
+  if (!sectionsShown && s.Settings.SectionShapes >= 1) s.Outlines.ToRead = true;
+  DspPicMode();
 }
 
 QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc), kit_(this) {
@@ -69,9 +163,9 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   double left = 120;
   for (const ToolButton& b : kToolButtons) {
     const bool calc = std::string_view(b.Name) == "BtnClc";
-    auto* button = kit_.Make<QPushButton>(central, b.Name, {calc ? 3300.0 : left, 120, calc ? 1700.0 : 780, 400}, b.Caption);
+    auto* button = kit_.Make<QPushButton>(central, b.Name, {calc ? 3300.0 : left, 120, calc ? 1700.0 : 860, 400}, b.Caption);
     if (*b.Tip != 0) button->setToolTip(b.Tip);
-    if (!calc) left += 800;
+    if (!calc) left += 880;
   }
   kit_.Get<QPushButton>("BtnClc")->setEnabled(false);
   TabMain = kit_.Make<QTabWidget>(central, "TabMain", {120, kTop, kTabWidth - 120, 8900});
@@ -83,6 +177,7 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   picture_->AnimationButton = results_->BtnAnimation;
   picture_->FrameDelay = [this] { return FrameDelayMs(results_->TxtDelay->text().toStdString()); };
   commands_ = std::make_unique<ModeCommands>(*this);
+  commands_->PictureImage = [this] { return picture_->Pic1->Canvas().Image(); };
   commands_->ShownPicture = picture_.get();
   // The calculate button stands at the right of the tool strip.
   kit_.SetTwipsGeometry(kit_.Control("BtnClc"), {left + 200, 120, 1700, 400});
@@ -112,6 +207,8 @@ void QxMode12::BuildMenus() {
   out->setObjectName("MnuFileOut");
   commands::AddCommandEntry(out, "MnuCsvOut", registry_, "out.csv");
   commands::AddCommandEntry(out, "MnuHtmlOut", registry_, "out.html");
+  commands::AddCommandEntry(out, "MnuBmpOut", registry_, "out.bmp");
+  commands::AddCommandEntry(file, "MnuPrintOut", registry_, "out.print");
   file->addSeparator();
   commands::AddCommandEntry(file, "MnuEnd", registry_, "file.end");
   QMenu* view = bar->addMenu("表示(&V)");
@@ -119,6 +216,8 @@ void QxMode12::BuildMenus() {
   commands::AddCommandEntry(view, "MnuViewNodeNo", registry_, "view.node_numbers");
   commands::AddCommandEntry(view, "MnuViewElemNo", registry_, "view.elem_numbers");
   commands::AddCommandEntry(view, "MnuViewZaiNo", registry_, "view.mat_numbers");
+  view->addSeparator();
+  commands::AddCommandEntry(view, "MnuImgConfig", registry_, "view.img_config");
   connect(view, &QMenu::aboutToShow, this, [this, view] {
     const ModePictureOptions& o = doc_.Session.Picture;
     for (QAction* a : view->actions()) {
@@ -152,7 +251,8 @@ void QxMode12::ShowResults() {
   const bool present = doc_.Session.Flags.Present;
   if (!present && TabMain->currentIndex() == 1) TabMain->setCurrentIndex(0);
   TabMain->setTabEnabled(1, present);
-  for (const char* name : {"BtnSave", "BtnCsvOut", "BtnHtmlOut", "BtnClipCopy", "BtnAnimation", "BtnGenAVI"}) {
+  for (const char* name : {"BtnSave", "BtnCsvOut", "BtnHtmlOut", "BtnClipCopy", "BtnAnimation", "BtnGenAVI", "BtnPreView",
+                           "BtnPdfOut", "BtnPrintOut"}) {
     kit_.Control(name)->setEnabled(present);
   }
   conditions_->SetMassesFixed(doc_.Model.HasStructure && HasNodeMasses(doc_.Model.Structure));
@@ -175,11 +275,33 @@ bool QxMode12::ReadExchangeFile(const std::string& path) {
   doc_.Model.HasStructure = true;
   doc_.Model.Structure = std::move(t);
   doc_.Model.ExchangeLines = std::move(lines);
+  doc_.Session.Outlines.ToRead = true;
   doc_.Session.Flags.Present = false;
   doc_.Session.SelectedMode = 0;
   conditions_->ShowCriticalDamping("", "");
   ShowResults();
   return true;
+}
+
+void QxMode12::ReadSectionLibrary() {
+  ModeDocSession& s = doc_.Session;
+  // A folder that does not exist is left out without a question: the
+  // outlines are all the mode program takes from the library.
+  const program_files::ZairyoPathList paths =
+      program_files::ReadZairyoPath(s.ProgramFolder, s.WorkFolder, [](const platform::MsgShown&) { return true; });
+  s.SectionFolders.clear();
+  std::error_code ec;
+  for (const std::string& dir : paths.ZairyoDirs) {
+    if (fs::is_directory(dir, ec)) s.SectionFolders.push_back(dir);
+  }
+  std::vector<std::string> skipped;
+  s.SectionLibrary = sections::ReadZaiCsvList(s.SectionFolders, skipped);
+  s.Outlines.ToRead = true;
+}
+
+void QxMode12::wheelEvent(QWheelEvent* event) {
+  picture_->WheelTurned(event->angleDelta().y());
+  event->accept();
 }
 
 bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
@@ -194,6 +316,9 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
   s.Settings = DefaultModeSettings(s.WorkFolder, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadModeSettings((fs::path(s.WorkFolder) / kModeSettingsFileName).string(), s.Settings);
   s.Picture = PictureOptionsOf(s.Settings);
+  ReadSectionLibrary();
+  report::TakeSystemPrinter(commands_->Report());
+  picture_->ShowZoomStyle();
   ModeConditions c = conditions_->Conditions();
   c.AccuracyName = s.Settings.AccuracyName;
   c.Divisions = s.Settings.Divisions;

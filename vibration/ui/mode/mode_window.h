@@ -88,11 +88,20 @@ class QxMode12 : public QMainWindow, public ModeHost {
 
   QTabWidget* TabMain = nullptr;
 
+  // "イメージ表示条件設定": the picture's settings in the dialog, taken back
+  // when confirmed, and the picture drawn again.
+  void MnuImgConfig_Click();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The wheel turns the picture's view while the pointer is over it.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // The section-shape folders of ZairyoPath.dat (those that exist) and the
+  // shapes of their library files, for the section outlines.
+  void ReadSectionLibrary();
   void BuildCommands();
   void BuildMenus();
   void Layout();

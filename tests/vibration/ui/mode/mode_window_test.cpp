@@ -14,12 +14,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "common/format/number_format.h"
+#include "common/sections/section_library_lists.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/avi_dialogs.h"
 #include "frame/document/frame_doc.h"
@@ -34,11 +36,19 @@
 #include "tests/support/tool_run.h"
 #include "vibration/mode_engine/damping.h"
 #include "vibration/ui/mode/mode_window.h"
+#include "vibration/ui/picture/vib_img_set_dialog.h"
+#include "common/ui/report/report_render.h"
+#include <QCheckBox>
 
 namespace vibration::mode {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Trimmed(std::string t) {
+  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+  return t;
+}
 
 class ModeWindowTest : public ::testing::Test {
  protected:
@@ -369,6 +379,139 @@ TEST_F(ModeWindowTest, TheSwingAndTheFilmOfAMode) {
   EXPECT_EQ(fields.at("nb_read_frames"), "20");
   EXPECT_EQ(avi::FrameFilesIn(frames.string(), "Mode").size(), 20u);
   EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(ModeWindowTest, MouseViewToolsAndTheViewButtons) {
+  QxMode12& w = Start(StageExchange());
+  ModePicturePane& p = w.Picture();
+  ASSERT_TRUE(p.Geometry().Drawn);
+  EXPECT_FALSE(Get<QPushButton>("BtnZMBak")->isEnabled());
+  // A real-time move: the press pushes the view, the drag pans it.
+  Get<QRadioButton>("OptImgMode(0)")->click();
+  const double u = p.Geometry().Unit;
+  p.Pic1_MouseDown(1, 0, 0);
+  EXPECT_TRUE(Get<QPushButton>("BtnZMBak")->isEnabled());
+  p.Pic1_MouseMove(1, 8 * u, 0);
+  EXPECT_NEAR(doc_->Session.View.Pan.PanX, -0.1, 1e-12);
+  p.Pic1_MouseUp(1, 8 * u, 0);
+  Get<QPushButton>("BtnZMBak")->click();
+  EXPECT_EQ(doc_->Session.View.Pan.PanX, 0);
+  EXPECT_FALSE(Get<QPushButton>("BtnZMBak")->isEnabled());
+  // Click style: a zoom box shows as a rubber band and zooms on release.
+  Get<QPushButton>("BtnZMMode")->click();
+  EXPECT_EQ(Get<QPushButton>("BtnZMMode")->text().toStdString(), "ｸﾘｯｸ");
+  Get<QRadioButton>("OptImgMode(1)")->click();
+  const drawing::ViewWindow win = p.Geometry().Window;
+  const double cx = (win.Left + win.Right) / 2, cy = (win.Top + win.Bottom) / 2, half = (win.Right - win.Left) / 4;
+  p.Pic1_MouseDown(1, cx - half / 2, cy);
+  p.Pic1_MouseMove(1, cx + half / 2, cy + half / 4);
+  EXPECT_EQ(p.Pic1->Overlay().RecordsOf(platform::CanvasOp::Line).size(), 4u);
+  p.Pic1_MouseUp(1, cx + half / 2, cy + half / 4);
+  EXPECT_TRUE(p.Pic1->Overlay().Records().empty());
+  EXPECT_NEAR(doc_->Session.View.Pan.Zoom, 0.25, 1e-9);
+  // A right press ends the mouse mode.
+  p.Pic1_MouseDown(2, 0, 0);
+  EXPECT_FALSE(Get<QRadioButton>("OptImgMode(1)")->isChecked());
+  EXPECT_EQ(p.ViewControl().Mode, picture::MouseMode::None);
+  // Member axes and section outlines by their view buttons.
+  const ModePictureOptions& o = doc_->Session.Picture;
+  Get<QPushButton>("BtnView(5)")->click();
+  EXPECT_TRUE(o.MemberAxes);
+  EXPECT_FALSE(o.StrongAxisThick);
+  Get<QPushButton>("BtnView(5)")->click();
+  EXPECT_TRUE(o.StrongAxisThick);
+  Get<QPushButton>("BtnView(5)")->click();
+  EXPECT_FALSE(o.MemberAxes);
+  const int shapes = o.SectionShapes;
+  Get<QPushButton>("BtnView(6)")->click();
+  EXPECT_EQ(o.SectionShapes, shapes >= 2 ? 0 : shapes + 1);
+}
+
+TEST_F(ModeWindowTest, TheImageSettingsDialogChangesThePicture) {
+  QxMode12& w = Start(StageExchange());
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    auto* set = dynamic_cast<picture::VibImgSetDialog*>(&d);
+    ASSERT_NE(set, nullptr);
+    set->Check("ChkAxisB")->setChecked(true);
+    set->Box("TxtZMAng")->setText("45.4");
+    set->OptZoomMode[1]->setChecked(true);
+    set->BtnOK_Click();
+  });
+  Get<QPushButton>("BtnDspSet")->click();
+  EXPECT_TRUE(doc_->Session.Picture.MemberAxes);
+  EXPECT_EQ(doc_->Session.Settings.MemberAxes, 1);
+  EXPECT_EQ(doc_->Session.Settings.ClickRotation, 45);
+  EXPECT_TRUE(w.Picture().ViewControl().WheelZoomIn);
+  // Cancel changes nothing.
+  dialogs.Queue([&](QDialog& d) {
+    auto* set = dynamic_cast<picture::VibImgSetDialog*>(&d);
+    ASSERT_NE(set, nullptr);
+    set->Check("ChkAxisB")->setChecked(false);
+    set->BtnCancel_Click();
+  });
+  w.RunCommand("view.img_config");
+  EXPECT_TRUE(doc_->Session.Picture.MemberAxes);
+}
+
+TEST_F(ModeWindowTest, TheReportPreviewAndItsProtectedPdf) {
+  QxMode12& w = Start(StageExchange());
+  w.Cmds().RunInline = true;
+  // Without results there is no report to preview.
+  EXPECT_FALSE(Get<QPushButton>("BtnPreView")->isEnabled());
+  w.RunCommand("calc.run");
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  doc_->Session.Settings.Title = "振動モードの計算書";
+  std::optional<report::ReportPages> shown;
+  w.Cmds().ShowPreview = [&](report::ReportPreview& p) {
+    shown = p.Pages();
+    return static_cast<int>(QDialog::Rejected);
+  };
+  Get<QPushButton>("BtnPreView")->click();
+  ASSERT_TRUE(shown.has_value());
+  ASSERT_FALSE(shown->Pages.empty());
+  std::vector<std::string> texts;
+  for (const report::ReportPage& page : shown->Pages) {
+    for (const report::PageOp& op : page.Ops) texts.push_back(op.Text);
+  }
+  const auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  EXPECT_TRUE(has("立体振動モード解析"));
+  EXPECT_TRUE(has("振動モードの計算書"));
+  EXPECT_TRUE(has("固有振動数(Hz)"));
+  const std::string f1 = format::FormatSig(doc_->Model.Modes.Freq[1], 4);
+  EXPECT_TRUE(has(f1) || has(Trimmed(f1))) << "the first frequency " << f1;
+  // The preview's pages as a PDF with an open password: qpdf needs it.
+  if (!testsupport::HaveTool("qpdf")) GTEST_SKIP() << "qpdf is not installed";
+  const std::string locked = Data("mode.pdf").string();
+  report::WriteReportPdf(*shown, locked, "振動モードの計算書", report::PdfProtection{"vib7", {true, false, false}});
+  const testsupport::ToolRun check = testsupport::RunTool("qpdf --show-encryption --password=vib7 '" + locked + "'");
+  ASSERT_EQ(check.status, 0) << check.out;
+  EXPECT_NE(check.out.find("AESv3"), std::string::npos) << check.out;
+  EXPECT_NE(testsupport::RunTool("qpdf --check --password=wrong '" + locked + "'").status, 0);
+}
+
+TEST_F(ModeWindowTest, SectionOutlinesComeFromTheLibraryFolders) {
+  // A library folder named in ZairyoPath.dat with the shape of the
+  // sample's first material and its outline drawing.
+  const fs::path lib = Data("lib");
+  fs::create_directories(lib);
+  QxMode12& w = Start(StageExchange());
+  const std::string name = doc_->Model.Structure.Mats[1].SecName;
+  ASSERT_FALSE(name.empty());
+  textfile::WriteLines((lib / "SHAPE.CSV").string(), {name, "サイズ,断面積A,IyB,IzB,iv,ZyB,ZzB,Ix',Zx',Ay,Az",
+                                                     "A,1,1,1,1,1,1,1,1,1,1"});
+  std::ofstream((lib / "SHAPE.dxf").string()) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n2\n21\n1\n"
+                                                   "0\nENDSEC\n0\nEOF\n";
+  doc_->Session.SectionFolders = {lib.string()};
+  std::vector<std::string> skipped;
+  doc_->Session.SectionLibrary = sections::ReadZaiCsvList(doc_->Session.SectionFolders, skipped);
+  ASSERT_FALSE(doc_->Session.SectionLibrary.Entries.empty());
+  doc_->Session.Outlines.ToRead = true;
+  doc_->Session.Picture.SectionShapes = 1;
+  w.Picture().DspPicMode();
+  EXPECT_FALSE(doc_->Session.Outlines.ToRead);
+  EXPECT_EQ(doc_->Session.Outlines.Segments[1].size(), 1u);
+  EXPECT_EQ(doc_->Session.Outlines.File[1], "SHAPE.dxf");
 }
 
 }  // namespace

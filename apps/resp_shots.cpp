@@ -1,0 +1,92 @@
+// Pictures of the response program's window for a look by eye.
+//
+//   resp_shots EXCHANGEFILE PREFIX
+//     Starts QxResp12 on the exchange file as the frame program hands it
+//     over and saves the window with the conditions page and each page of
+//     its external-force tabs (PREFIX-TabMain0-TabPattern0.png to -2), then
+//     calculates a short sine wave and saves each page of the result page
+//     (PREFIX-calculated-TabMain1-TabPost0.png to -2), the forces with the
+//     detail rows and the column maxima
+//     coloured (PREFIX-calculated-detail.png); then the report's preview
+//     (PREFIX-preview-1.png), its PDF window (PREFIX-pdf-1.png), the print
+//     settings (PREFIX-printconfig-1.png), the print's question
+//     (PREFIX-print-1.png) and the result text's first question
+//     (PREFIX-clip-1.png), as their commands bring them up.
+//
+// Messages the program shows are answered with their default button and
+// printed.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "apps/window_shots.h"
+#include "common/env/app_env.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/qt_backends.h"
+#include "vibration/ui/resp/resp_main_window.h"
+#include "vibration/ui/resp/resp_pages.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: resp_shots EXCHANGEFILE PREFIX\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  platform::InstallQtBackends();
+  auto scripted = std::make_unique<platform::ScriptedMessageBoxes>();
+  platform::ScriptedMessageBoxes& boxes = *scripted;
+  const std::string prefix = argv[2];
+  vibration::RespStartupInputs inputs;
+  const env::EnvSetupResult setup =
+      vibration::InitVibEnv(vibration::VibProgram::Response, env::CurrentEnvInputs(), inputs.Env);
+  if (!setup.Ok) {
+    shots::PrintMessages(boxes);
+    return 1;
+  }
+  inputs.FileArgument = argv[1];
+  vibration::QxResp12 w;
+  if (!w.Form_Load(inputs)) {
+    shots::PrintMessages(boxes);
+    return 1;
+  }
+  shots::PrintMessages(boxes);
+  // The static load, so that the acceleration template's page can be shown.
+  w.Conditions().OptLoadType[0]->setChecked(true);
+  bool ok = shots::SavePage(w, *w.TabMain, 0, prefix);
+  vibration::RespConditionsPage& c = w.Conditions();
+  c.TabPattern->setCurrentIndex(0);
+  c.TxtClcTime[0]->setText("0.5");
+  c.TxtClcStep->setText("50");
+  c.TxtGD[1]->setText("0.3");
+  c.OptGaiType[vibration::kWaveSine]->setChecked(true);
+  if (!w.BtnClc_Click()) {
+    shots::PrintMessages(boxes);
+    return 1;
+  }
+  shots::PrintMessages(boxes);
+  ok = shots::SavePage(w, *w.TabMain, 1, prefix + "-calculated") && ok;
+  w.Results().ChkShousai->setChecked(true);
+  w.Results().ChkDspMaxCol->setChecked(true);
+  w.Results().TabPost->setCurrentIndex(2);
+  ok = shots::Save(w, prefix + "-calculated-detail.png") && ok;
+  w.Results().ChkShousai->setChecked(false);
+  w.Results().ChkDspMaxCol->setChecked(false);
+
+  // The report and the outputs' windows as their commands bring them up.
+  shots::PrintMessages(boxes);
+  scripted.reset();
+  shots::ModalShots modal("");
+  modal.Run(prefix + "-preview", [&] { w.RunCommand("report.preview"); });
+  modal.Run(prefix + "-pdf", [&] { w.RunCommand("report.pdf"); });
+  modal.Run(prefix + "-printconfig", [&] { w.RunCommand("report.config"); });
+  modal.Run(prefix + "-print", [&] { w.RunCommand("report.print"); });
+  modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip"); });
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,250 @@
+// The response program's report data file, its report pages, the
+// tab-separated result text and the HTML page: the report data read back
+// by Python's csv module section by section with each section's field
+// count, the comment cut into printed lines that always get on, the pages
+// holding the tables of the sections that have rows, the result text's
+// cells and number forms, and the page escaped and checked by a strict
+// HTML parser.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "common/html/html_files.h"
+#include "common/textfile/text_file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+#include "tests/support/tool_run.h"
+#include "tests/vibration/resp_results/resp_output_values_fixture.h"
+#include "vibration/resp_results/resp_report.h"
+#include "vibration/resp_results/resp_result_text.h"
+
+namespace vibration {
+namespace {
+
+std::vector<std::string> TabRows(const std::string& text) {
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find("\r\n", start)) != std::string::npos; start = at + 2) {
+    rows.push_back(text.substr(start, at - start));
+  }
+  EXPECT_EQ(start, text.size()) << "every row ends with CR LF";
+  return rows;
+}
+
+bool PagesHold(const report::ReportPages& pages, const std::string& text) {
+  for (const report::ReportPage& p : pages.Pages) {
+    for (const report::PageOp& op : p.Ops) {
+      if (op.Kind == report::PageOpKind::Text && op.Text == text) return true;
+    }
+  }
+  return false;
+}
+
+TEST(RespReportData, SectionsInOrderWithTheirFieldCountsReadBackByPython) {
+  if (!testsupport::HaveTool("python3")) GTEST_SKIP() << "python3 is not installed";
+  RespOutputValues v = resptest::OutputSample();
+  v.Comment = "ABC\r\nDEF";
+  const RespReportData d = MakeRespReportData(v, 3, {});
+  ASSERT_TRUE(d.Written);
+  EXPECT_EQ(d.CommentLines, 2);
+  EXPECT_EQ(d.NoData, (std::array<bool, 3>{false, false, false}));
+  testsupport::TempFolder dir("resp_report_data");
+  const std::string path = (dir.Path() / "ZN3DVIB2DATA.TMP").string();
+  textfile::WriteLines(path, d.Lines());
+  // Python reads the file as a reader reading field by field would: every
+  // row of a closed section has the section's field count.
+  const std::string out = testsupport::ToolOutput(
+      "python3 -c \"import csv,sys\n"
+      "rows=list(csv.reader(open(sys.argv[1],encoding='cp932',newline='')))\n"
+      "print(rows[0][1]); tags=['BASE_DATA','MASS_DATA','MAX_DATA','RES_DATA','STRESS_DATA']; n=[4,2,3,5,5]; i=1\n"
+      "for t,k in zip(tags,n):\n"
+      "  assert rows[i]==[t],(i,rows[i]); i+=1; c=0\n"
+      "  while rows[i]!=[t+'_END']:\n"
+      "    assert len(rows[i])==k,(t,rows[i]); i+=1; c+=1\n"
+      "  i+=1; print(t,c)\n"
+      "print(rows[i]); print(rows[i+1:])\" '" + path + "'");
+  // BASE: 10 rows with the fixed pattern; MASS: the caption and two nodes;
+  // MAX: the caption and 15; RES: 2, the caption and 2 steps; STRESS: the
+  // time row and 6 blocks of the caption and the one row.
+  EXPECT_EQ(out, "門型, \"A\" <試験>\nBASE_DATA 10\nMASS_DATA 3\nMAX_DATA 16\nRES_DATA 5\nSTRESS_DATA 13\n"
+                 "['COM_DATA']\n[['ABC'], ['DEF']]\n");
+}
+
+TEST(RespReportData, RowsAndNumberForms) {
+  RespOutputValues v = resptest::OutputSample();
+  v.Conditions.StaticG = {"", "0", "0", "1"};
+  v.Conditions.DynamicG = {"", "-0.5", "0", "0"};
+  v.Conditions.DampStiff = "0.05";
+  std::vector<std::string> lines = MakeRespReportData(v, 3, {}).Lines();
+  EXPECT_EQ(lines[0], "\"計算タイトル\",\"門型, \"\"A\"\" <試験>\",\"ファイル名，作成日付\",\"[見本.ZR12]-2026/12/16\"");
+  EXPECT_EQ(lines[4], "\"静加速度条件\",\"GX= 0\",\"GY= 0\",\"GZ= 1\"");
+  EXPECT_EQ(lines[5], "\"動加速度条件\",\"GX=-.5\",\"GY= 0\",\"GZ= 0\"");
+  EXPECT_EQ(lines[7], "\"質量比例減衰係数\",.5,\"剛性比例減衰係数\",.05");
+  EXPECT_EQ(lines[8], "\"解析時間(sec)\",1,\"解析ステップ数\",100");
+  EXPECT_EQ(lines[10], "\"外力設定条件\",\"固定外力パターン\",\"\",\"\"");
+
+  // The acceleration template: no dynamic row, the rotation angle row.
+  v.Conditions.Page = ForcePage::AccelTemplate;
+  v.Conditions.AccePatternName = "観測波,\"1\"";
+  v.Conditions.NsAngle = "30";
+  lines = MakeRespReportData(v, 3, {}).Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("動加速度条件") != std::string::npos; }), 0);
+  EXPECT_EQ(lines[9], "\"外力設定条件\",\"加速度テンプレート\",\"テンプレート名\",\"観測波,\"\"1\"\"\"");
+  EXPECT_EQ(lines[10], "\"ＮＳ方向回転角(ﾟ)\",30,\"\",\"\"");
+
+  // Masses one for every node, none at all; the outputs left out.
+  v.Masses = {5, 0, 5};
+  RespReportOptions o;
+  o.NoDispOutput = o.NoStressOutput = true;
+  RespReportData d = MakeRespReportData(v, 3, o);
+  lines = d.Lines();
+  const auto at = [&](const char* tag) { return std::find(lines.begin(), lines.end(), std::string("\"") + tag + "\"") - lines.begin(); };
+  EXPECT_EQ(lines[static_cast<std::size_t>(at("MASS_DATA") + 1)], "\"全節点集中質量(kg)\",5");
+  EXPECT_EQ(at("RES_DATA_END"), at("RES_DATA") + 1);
+  EXPECT_EQ(at("STRESS_DATA_END"), at("STRESS_DATA") + 1);
+  EXPECT_EQ(d.NoData, (std::array<bool, 3>{false, true, true}));
+  v.Masses.clear();
+  d = MakeRespReportData(v, 3, o);
+  EXPECT_TRUE(d.NoData[0]);
+  // Fewer than two nodes: nothing to write.
+  EXPECT_FALSE(MakeRespReportData(v, 1, o).Written);
+}
+
+TEST(RespReportData, TheCommentIsCutAtThePrintedWidthAndAlwaysGetsOn) {
+  RespOutputValues v = resptest::OutputSample();
+  // 8-point fixed pitch: a half-width character is 1.4112 mm, 297 - 20 mm
+  // hold 196 of them.
+  v.Comment = std::string(200, 'a') + "\r\n" + "短い";
+  RespReportData d = MakeRespReportData(v, 3, {});
+  ASSERT_EQ(d.CommentLines, 3);
+  const std::vector<std::string> lines = d.Lines();
+  EXPECT_EQ(lines[lines.size() - 3], "\"" + std::string(196, 'a') + "\"");
+  EXPECT_EQ(lines[lines.size() - 2], "\"aaaa\"");
+  EXPECT_EQ(lines.back(), "\"短い\"");
+  // Margins that leave no width: a character a line, and the cutting ends.
+  RespReportOptions o;
+  o.MarginLeftMm = o.MarginRightMm = 150;
+  v.Comment = "ABC";
+  EXPECT_EQ(MakeRespReportData(v, 3, o).CommentLines, 3);
+  v.Comment.clear();
+  EXPECT_EQ(MakeRespReportData(v, 3, o).CommentLines, 0);
+}
+
+TEST(RespReportLayout, ThePagesHoldTheSectionsThatHaveRows) {
+  RespOutputValues v = resptest::OutputSample();
+  const RespSettings s;
+  const report::PageSettings page;
+  report::ReportPages pages = LayoutRespReport(MakeRespReportData(v, 3, {}), s, page);
+  ASSERT_FALSE(pages.Pages.empty());
+  for (const char* text : {"門型, \"A\" <試験>", "最大値発生タイミングデータ", "Ｚ軸曲げ応力", "14.5", "集中質量",
+                           "変位応答データ", " 1.5", "応力データ", "トラス部材", "一行目", "\"二\"行目"}) {
+    EXPECT_TRUE(PagesHold(pages, text)) << text;
+  }
+  RespReportOptions o;
+  o.NoDispOutput = o.NoStressOutput = true;
+  v.Masses.clear();
+  pages = LayoutRespReport(MakeRespReportData(v, 3, o), s, page);
+  EXPECT_TRUE(PagesHold(pages, "最大値発生タイミングデータ"));
+  for (const char* text : {"集中質量", "変位応答データ", "応力データ", "トラス部材"}) EXPECT_FALSE(PagesHold(pages, text)) << text;
+}
+
+TEST(RespResultText, RowsOfCellsWithTheirNumberForms) {
+  RespOutputValues v = resptest::OutputSample();
+  v.WithDisp = v.WithStress = false;
+  v.Conditions.StaticG = {"", "0", "0", "1"};
+  v.Conditions.Divisions = "10";
+  v.Comment = "一行目\r\n二行目";
+  std::vector<std::string> rows = TabRows(RespResultText(v));
+  // 9 condition rows, 3 mass rows, 17 maxima rows, the comment's 2.
+  ASSERT_EQ(rows.size(), 31u);
+  EXPECT_EQ(rows[0], "計算タイトル\t門型, \"A\" <試験>\tファイル名，作成日付\t[見本.ZR12]-2026/12/16");
+  EXPECT_EQ(rows[3], "静加速度条件\tGX= 0\tGY= 0\tGZ= 1");
+  EXPECT_EQ(rows[5], "計算精度\t標準\t精度係数\t10");
+  EXPECT_EQ(rows[7], "解析時間(sec)\t 1\t解析ステップ数\t 100\t解析ステップ時間(sec)\t .01");
+  EXPECT_EQ(rows[9], "節点No\t集中質量(kg)");
+  EXPECT_EQ(rows[10], " 1\t 5");
+  EXPECT_EQ(rows[12], "最大値発生タイミングデータ");
+  EXPECT_EQ(rows[14], "変位\t0.5\t.25");
+  EXPECT_EQ(rows[29], "コメント\t一行目");
+  EXPECT_EQ(rows[30], "二行目");
+
+  v.WithDisp = v.WithStress = true;
+  v.Conditions.Page = ForcePage::AccelTemplate;
+  v.Conditions.AccePatternName = "観測波";
+  v.Conditions.NsAngle = "-15";
+  rows = TabRows(RespResultText(v));
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r.rfind("動加速度条件", 0) == 0; }), 0);
+  EXPECT_EQ(rows[7], "外力設定条件\t加速度テンプレート\tテンプレート名\t観測波");
+  EXPECT_EQ(rows[8], "ＮＳ方向回転角(ﾟ)\t-15");
+  const auto find = [&](const std::string& r) { return std::find(rows.begin(), rows.end(), r) - rows.begin(); };
+  const auto disp = find("変位応答データ");
+  ASSERT_LT(static_cast<std::size_t>(disp), rows.size());
+  EXPECT_EQ(rows[static_cast<std::size_t>(disp + 1)], "応答表示節点番号\t3");
+  EXPECT_EQ(rows[static_cast<std::size_t>(disp + 3)].rfind("時間", 0), 0u) << "the grid's caption row";
+  const auto stress = find("応力データ");
+  EXPECT_EQ(rows[static_cast<std::size_t>(stress + 1)], "時間(sec)\t 0.25");
+  EXPECT_EQ(std::count(rows[static_cast<std::size_t>(stress + 3)].begin(), rows[static_cast<std::size_t>(stress + 3)].end(), '\t'), 14);
+}
+
+html::HtmlTableParts Parts() {
+  return *html::ReadHtmlTableParts({"// 表の部品", "<TABLE BORDER=1>", "<TR>", "<TD>", "</TD>", "</TR>", "</TABLE>"});
+}
+
+const std::vector<std::string> kSkeleton = {
+    "<!DOCTYPE html>", "<HTML><HEAD><META CHARSET=\"Shift_JIS\"><TITLE>応答</TITLE></HEAD><BODY>", "// 見出し",
+    "<P>", "ファイル名＋日付", "</P><P>", "計算タイトル", "</P>", "画像ファイル名", "TABLE_基本データ",
+    "TABLE_集中質量データ", "TABLE_最大値データ", "TABLE_変位応答データ", "TABLE_応力データ", "TABLE_コメント",
+    " TABLE_コメント", "", "</BODY></HTML>"};
+
+TEST(RespHtml, MarkersExpandedTextsEscapedQuestionsAtTheirMarkers) {
+  RespOutputValues v = resptest::OutputSample();
+  v.Title = "<script>alert(1)</script> & \"題\"";
+  std::vector<bool> asked;
+  std::vector<std::string> page = RespHtmlLines(v, kSkeleton, Parts(), "結果.bmp", [&](bool disp) {
+    asked.push_back(disp);
+    return !disp;  // No to the history, Yes to the forces
+  });
+  EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+  const auto has = [&](const std::string& line) { return std::find(page.begin(), page.end(), line) != page.end(); };
+  EXPECT_TRUE(has("&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;題&quot;"));
+  EXPECT_TRUE(has("<IMG SRC=\"結果.bmp\">"));
+  EXPECT_TRUE(has("<TD>出力なし</TD>"));
+  EXPECT_TRUE(has("<TD>トラス部材</TD>"));
+  EXPECT_TRUE(has("<TD>見本,1.ZS12</TD>"));
+  EXPECT_TRUE(has(" TABLE_コメント")) << "a marker after a blank is copied as it stands";
+  EXPECT_FALSE(has("// 見出し"));
+  EXPECT_TRUE(has("<TD>一行目<BR>&quot;二&quot;行目</TD>"));
+  // The fixed pattern's ratio and wave appear on row 8 and on row 9.
+  EXPECT_EQ(std::count(page.begin(), page.end(), "<TD>外力作用時間割合</TD>"), 2);
+  // Without the markers nothing is asked; an empty comment says so.
+  v.Comment.clear();
+  asked.clear();
+  page = RespHtmlLines(v, {"TABLE_コメント"}, Parts(), "x.bmp", [&](bool d) { asked.push_back(d); return true; });
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(page, (std::vector<std::string>{"無し"}));
+}
+
+TEST(RespHtml, AStrictParserReadsThePage) {
+  if (!testsupport::HaveTool("/usr/bin/python3") ||
+      testsupport::RunTool("/usr/bin/python3 -c 'import html5lib'").status != 0) {
+    GTEST_SKIP() << "python3 with html5lib is not installed";
+  }
+  RespOutputValues v = resptest::OutputSample();
+  v.Title = "<b>題</b>";
+  std::vector<std::string> skeleton = kSkeleton;
+  skeleton.erase(std::remove(skeleton.begin(), skeleton.end(), " TABLE_コメント"), skeleton.end());
+  testsupport::TempFolder dir("resp_html");
+  const std::string path = (dir.Path() / "結果.htm").string();
+  html::SaveHtmlPage(path, RespHtmlLines(v, skeleton, Parts(), html::HtmlImageName(path), [](bool) { return true; }));
+  const testsupport::ToolRun run =
+      testsupport::RunTool("/usr/bin/python3 '" + testsupport::SourceDir() + "/tests/frame/html/html_check.py' '" + path + "'");
+  EXPECT_EQ(run.status, 0) << run.out;
+  // Conditions, masses, maxima, two of the history, two of the forces,
+  // the comment.
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "tables 8");
+}
+
+}  // namespace
+}  // namespace vibration

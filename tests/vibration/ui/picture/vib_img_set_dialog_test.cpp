@@ -1,0 +1,83 @@
+// The image settings dialog of the vibration pictures driven headless: the
+// values it opens with, the colour boxes held to 255 with their swatches,
+// the section size that opens as 5, what OK hands back, that Cancel hands
+// back nothing, and which controls each program's version has.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "vibration/ui/picture/vib_img_set_dialog.h"
+
+namespace vibration::picture {
+namespace {
+
+TEST(VibImgSetDialog, OpensWithTheSettingsAndHandsThemBackOnOk) {
+  VibImageSettings v;
+  v.ElemNumbers = true;
+  v.TriadCorner = 3;
+  v.FontSetting = -6;
+  v.SectionSize = "0";
+  v.WheelZoomIn = true;
+  VibImgSetDialog d(v, VibProgramKind::Response);
+  EXPECT_TRUE(d.Check("ChkElemNo")->isChecked());
+  EXPECT_TRUE(d.OptAxisG[3]->isChecked());
+  EXPECT_EQ(d.ComboFontSize->currentText().toStdString(), "24pt");
+  EXPECT_EQ(d.Box("TxtVesDspMax")->text().toStdString(), "5");
+  EXPECT_TRUE(d.OptZoomMode[1]->isChecked());
+  EXPECT_TRUE(d.OptRotMode[0]->isChecked());
+  // A colour above 255 is held there at once and the swatch follows.
+  QLineEdit* red = d.Box("TxtFlagDspCol(0)");
+  ASSERT_NE(red, nullptr);
+  red->setText("300");
+  EXPECT_EQ(red->text().toStdString(), "255");
+  d.Box("TxtFlagDspCol(1)")->setText("");
+  const QColor swatch = qobject_cast<QLabel*>(d.findChild<QLabel*>("PicFlagDspCol"))->palette().color(QPalette::Window);
+  EXPECT_EQ(swatch, QColor(255, 0, 0));
+  d.Check("ChkAxisB")->setChecked(true);
+  d.OptVesDsp[2]->setChecked(true);
+  d.ComboFontSize->setCurrentIndex(11);
+  d.OptRotMode[1]->setChecked(true);
+  d.Box("TxtSupMax")->setText("3.5");
+  d.BtnOK_Click();
+  ASSERT_TRUE(d.Result.has_value());
+  EXPECT_TRUE(d.Result->MemberAxes);
+  EXPECT_EQ(d.Result->SectionDisplay, 2);
+  EXPECT_EQ(d.Result->FontSetting, 5);
+  EXPECT_TRUE(d.Result->WheelRotateClockwise);
+  EXPECT_EQ(d.Result->SupportSize, "3.5");
+  EXPECT_EQ(d.Result->FlagColour, (std::array<std::string, 3>{"255", "", "0"}));
+  EXPECT_EQ(d.Result->SectionSize, "5");
+}
+
+TEST(VibImgSetDialog, CancelHandsBackNothing) {
+  VibImgSetDialog d({}, VibProgramKind::Mode);
+  d.OptAxisG[0]->setChecked(true);
+  d.BtnCancel_Click();
+  EXPECT_FALSE(d.Result.has_value());
+}
+
+TEST(VibImgSetDialog, EachProgramHasItsOwnControls) {
+  VibImgSetDialog resp({}, VibProgramKind::Response);
+  VibImgSetDialog mode({}, VibProgramKind::Mode);
+  for (const char* name : {"ChkLoad", "ChkDistLoad", "ChkLoadM", "ChkDisp", "ChkDMax", "ChkDispCol", "ChkMass", "ChkFlag"}) {
+    EXPECT_NE(resp.Check(name), nullptr) << name;
+    EXPECT_EQ(mode.Check(name), nullptr) << name;
+  }
+  EXPECT_NE(resp.Box("TxtLoadMax"), nullptr);
+  EXPECT_EQ(mode.Box("TxtLoadMax"), nullptr);
+  EXPECT_EQ(resp.Box("TxtHiCol(0)"), nullptr);
+  ASSERT_NE(mode.Box("TxtHiCol(0)"), nullptr);
+  EXPECT_EQ(mode.Box("TxtHiCol(0)")->text().toStdString(), "250");
+  mode.Box("TxtHiCol(1)")->setText("128");
+  mode.BtnOK_Click();
+  ASSERT_TRUE(mode.Result.has_value());
+  EXPECT_EQ(mode.Result->ShapeColour, (std::array<std::string, 3>{"250", "128", "0"}));
+}
+
+}  // namespace
+}  // namespace vibration::picture

@@ -1,0 +1,139 @@
+// The response program's main window driven as a user drives it: started
+// on the frame's sample as the frame hands it over, calculated, its grids
+// filled; its result saved and opened again; a file that cannot be read
+// opened without changing anything; the mode program's damping record
+// pasted from the clipboard.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "common/textfile/text_file.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/clipboard.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+#include "tests/vibration/ui/resp/resp_window_fixture.h"
+#include "vibration/mode_engine/damping.h"
+#include "vibration/resp_results/resp_damping_paste.h"
+#include "vibration/ui/resp/resp_main_window.h"
+#include "vibration/ui/resp/resp_pages.h"
+
+namespace vibration {
+namespace {
+
+TEST(RespMainWindow, StartsOnTheFrameSampleAndCalculatesIntoItsGrids) {
+  testsupport::TempFolder dir("resp_main_window");
+  platform::ScriptedMessageBoxes boxes;
+  QxResp12 w;
+  ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
+  EXPECT_TRUE(w.HasStructure());
+  EXPECT_EQ(w.DataFileName(), "sample.ZS12");
+  EXPECT_FALSE(w.TabMain->isTabEnabled(QxResp12::kResultTab));
+  EXPECT_FALSE(w.Commands().IsEnabled("file.save"));
+  resptest::ShortRun(w);
+  ASSERT_TRUE(w.BtnClc_Click()) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
+  EXPECT_TRUE(w.ResultValid());
+  EXPECT_EQ(w.TabMain->currentIndex(), QxResp12::kResultTab);
+  RespResultPage& r = w.Results();
+  EXPECT_EQ(r.ComboTime->count(), 41);
+  EXPECT_GT(r.GridForceModel.Rows(), 1);
+  EXPECT_GT(r.GridNodeModel.Rows(), 40);
+  EXPECT_EQ(r.LblResultMax[0]->text().toStdString(), MaxValueText(w.Shown().Tables, 0, 4));
+  // The grid shows the step of the first extreme.
+  EXPECT_EQ(r.TimeIndex(), w.Shown().Tables.Max[0].Step);
+  // The report kept is the one the tables were read from.
+  RespResultTables again;
+  textfile::LineSource rep("rep", w.Shown().ReportLines);
+  ReadRespReport(rep, w.Shown().Model, again);
+  EXPECT_TRUE(again == w.Shown().Tables);
+  // A change of a condition makes the result stale.
+  w.Conditions().TxtDampMass->setText("0.1");
+  EXPECT_FALSE(w.ResultValid());
+  EXPECT_FALSE(w.TabMain->isTabEnabled(QxResp12::kResultTab));
+}
+
+TEST(RespMainWindow, SavesAndOpensAndAFailedOpenChangesNothing) {
+  testsupport::TempFolder dir("resp_main_window_file");
+  platform::ScriptedMessageBoxes boxes;
+  QxResp12 w;
+  ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
+  resptest::ShortRun(w);
+  ASSERT_TRUE(w.BtnClc_Click());
+  const std::string path = (dir.Path() / "結果.ZR12").string();
+  ASSERT_TRUE(w.SaveResultTo(path));
+  EXPECT_FALSE(w.ResultUnsaved());
+  const RespResultTables saved = w.Shown().Tables;
+  const RespConditions conditions = w.Conditions().Read();
+
+  QxResp12 other;
+  ASSERT_TRUE(other.Form_Load(resptest::SampleInputs(dir)));
+  ASSERT_TRUE(other.OpenResult(path));
+  EXPECT_TRUE(other.Shown().Tables == saved);
+  EXPECT_TRUE(other.Conditions().Read() == conditions);
+  EXPECT_EQ(other.windowTitle().toStdString(), "ゼンク12－動解析 振動応答解析 - [結果.ZR12]");
+  EXPECT_TRUE(other.ResultValid());
+
+  // A damaged file: refused, and the window shows what it showed.
+  std::vector<std::string> lines = textfile::ReadLines(path);
+  lines.resize(lines.size() / 2);
+  const std::string bad = (dir.Path() / "壊れ.ZR12").string();
+  textfile::WriteLines(bad, lines);
+  boxes.Clear();
+  EXPECT_FALSE(other.OpenResult(bad));
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().icon, platform::MsgIcon::Error);
+  EXPECT_TRUE(other.Shown().Tables == saved);
+  EXPECT_EQ(other.ResultFileName(), "結果.ZR12");
+  EXPECT_TRUE(other.ResultValid());
+}
+
+TEST(RespMainWindow, WritesTheCsvOfWhatItShows) {
+  testsupport::TempFolder dir("resp_main_window_csv");
+  platform::ScriptedMessageBoxes boxes;
+  QxResp12 w;
+  ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
+  resptest::ShortRun(w);
+  ASSERT_TRUE(w.BtnClc_Click());
+  const std::string path = (dir.Path() / "結果.csv").string();
+  ASSERT_TRUE(w.WriteCsv(path, true, true));
+  const std::vector<std::string> lines = textfile::ReadLines(path);
+  const std::string maxLine = "\"変位\",\"" + w.Results().LblResultMax[0]->text().toStdString() + "\",\"" +
+                              w.Results().LblTime[0]->text().toStdString() + "\"";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), maxLine), lines.end()) << maxLine;
+  // One record per row of each grid, its cells as shown.
+  const int nodeRows = w.Results().GridNodeModel.Rows(), forceRows = w.Results().GridForceModel.Rows();
+  int fives = 0, fifteens = 0;
+  for (const std::string& line : lines) {
+    const auto commas = std::count(line.begin(), line.end(), ',');
+    fives += commas == 4;
+    fifteens += commas == 14;
+  }
+  EXPECT_EQ(fives, nodeRows);
+  EXPECT_EQ(fifteens, forceRows);
+}
+
+TEST(RespMainWindow, PastesTheModeProgramsDampingRecord) {
+  testsupport::TempFolder dir("resp_main_window_paste");
+  platform::ScriptedMessageBoxes boxes;
+  QxResp12 w;
+  ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
+  platform::Clipboard::SetText(mode::DampingRecord({" 0.1234", " 0.00567", " 20", " 0.2"}));
+  w.BtnDampPaste_Click();
+  EXPECT_EQ(w.Conditions().TxtDampMass->text().toStdString(), "0.1234");
+  EXPECT_EQ(w.Conditions().TxtDampStiff->text().toStdString(), "0.00567");
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().text, kDampPasteDone);
+  // A record that is not one changes no box.
+  platform::Clipboard::SetText("剛性比例減衰係数\t1\r\n質量比例減衰係数\t2\r\n");
+  w.BtnDampPaste_Click();
+  EXPECT_EQ(w.Conditions().TxtDampMass->text().toStdString(), "0.1234");
+  EXPECT_EQ(boxes.Shown().back().text, kDampPasteNotDamping);
+}
+
+}  // namespace
+}  // namespace vibration

@@ -1,0 +1,248 @@
+// The response window's outputs driven as a user drives them, on a short
+// run of the frame's sample: the report data file beside the run's work
+// files and the preview showing the extremes; the report as a PDF read by
+// poppler and, protected, by qpdf; the print answered Cancel writing
+// nothing and answered OK printing the pages; the print settings of a
+// stale result without a report; the result text on the clipboard; the
+// workbook read by openpyxl; the HTML page with its picture checked by a
+// strict parser and ImageMagick; the bitmap, and its failure without a
+// picture.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
+
+#include "common/textfile/text_file.h"
+#include "common/ui/report/report_preview.h"
+#include "common/ui/report/report_print.h"
+#include "common/ui/report/report_render.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/modal.h"
+#include "tests/support/tool_run.h"
+#include "tests/vibration/ui/resp/resp_window_fixture.h"
+#include "vibration/resp_results/resp_result_text.h"
+#include "vibration/ui/resp/resp_output_commands.h"
+
+namespace vibration {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MsgAnswer;
+using testsupport::RunTool;
+
+bool ReportShows(const report::ReportPages& pages, const std::string& text) {
+  for (const report::ReportPage& p : pages.Pages) {
+    for (const report::PageOp& op : p.Ops) {
+      if (op.Kind == report::PageOpKind::Text && op.Text == text) return true;
+    }
+  }
+  return false;
+}
+
+QImage TestPicture() {
+  QImage image(320, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setPen(Qt::red);
+  p.drawLine(10, 10, 300, 180);
+  return image;
+}
+
+class RespOutputCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(w_.Form_Load(resptest::SampleInputs(dir_)));
+    resptest::ShortRun(w_);
+    platform::ScriptedMessageBoxes quiet;
+    ASSERT_TRUE(w_.BtnClc_Click());
+  }
+  std::string Path(const std::string& name) const { return (dir_.Path() / name).string(); }
+  std::string MaxText() { return w_.Results().LblResultMax[0]->text().toStdString(); }
+
+  testsupport::TempFolder dir_{"resp_outputs"};
+  QxResp12 w_;
+};
+
+TEST_F(RespOutputCommandsTest, ThePreviewShowsTheReportWrittenBesideTheRun) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  bool looked = false;
+  dialogs.Queue([&](QDialog& d) {
+    auto* preview = dynamic_cast<report::ReportPreview*>(&d);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Mode(), report::PreviewMode::Full);
+    EXPECT_TRUE(ReportShows(preview->Pages(), MaxText())) << MaxText();
+    EXPECT_TRUE(ReportShows(preview->Pages(), "最大値発生タイミングデータ"));
+    looked = true;
+    preview->reject();
+  });
+  w_.RunCommand("report.preview");
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+  // The per-process name beside the run's report.
+  const std::vector<std::string> lines = textfile::ReadLines(Path("ZR12TEST_SolverRV2VDATA.TMP"));
+  EXPECT_EQ(lines, w_.Outputs().LastReportData().Lines());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "\"COM_DATA\""), lines.end());
+}
+
+TEST_F(RespOutputCommandsTest, TheReportAsPdfHoldsTheExtremesAndAProtectedOneNeedsItsPassword) {
+  if (RunTool("command -v qpdf && command -v pdftotext").status != 0) GTEST_SKIP() << "qpdf or poppler missing";
+  platform::ScriptedMessageBoxes boxes;
+  const std::optional<report::ReportPages> pages = w_.Outputs().MakeReport("PDF出力");
+  ASSERT_TRUE(pages.has_value());
+  const std::string plain = Path("応答.pdf");
+  report::WriteReportPdf(*pages, plain, "応答", std::nullopt);
+  const testsupport::ToolRun text = RunTool("pdftotext -layout '" + plain + "' -");
+  ASSERT_EQ(text.status, 0) << text.out;
+  std::string value = MaxText();
+  value.erase(0, value.find_first_not_of(' '));
+  EXPECT_NE(text.out.find(value), std::string::npos) << value;
+  EXPECT_NE(text.out.find("最大値発生タイミングデータ"), std::string::npos);
+  const std::string locked = Path("locked.pdf");
+  report::WriteReportPdf(*pages, locked, "応答", report::PdfProtection{"resp9", {true, false, false}});
+  const testsupport::ToolRun shown = RunTool("qpdf --show-encryption --password=resp9 '" + locked + "'");
+  ASSERT_EQ(shown.status, 0) << shown.out;
+  EXPECT_NE(shown.out.find("AESv3"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("extract for any purpose: not allowed"), std::string::npos) << shown.out;
+  EXPECT_NE(RunTool("qpdf --check --password=wrong '" + locked + "'").status, 0);
+}
+
+TEST_F(RespOutputCommandsTest, PrintCancelledWritesNothingPrintedGoesOut) {
+  const std::string printed = Path("printed.pdf");
+  report::ScriptedPrintOutput output(printed);
+  w_.Outputs().Report().PrinterName = "試験プリンタ";
+  {
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(MsgAnswer::Cancel);
+    w_.RunCommand("report.print");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "試験プリンタで印刷を実行してもよろしいですか？");
+    EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
+    EXPECT_FALSE(fs::exists(Path("ZR12TEST_SolverRV2VDATA.TMP")));
+    EXPECT_EQ(output.Jobs(), 0);
+  }
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(MsgAnswer::Ok);
+  w_.RunCommand("report.print");
+  EXPECT_EQ(output.Jobs(), 1);
+  EXPECT_TRUE(fs::exists(printed));
+  EXPECT_TRUE(fs::exists(Path("ZR12TEST_SolverRV2VDATA.TMP")));
+}
+
+TEST_F(RespOutputCommandsTest, PrintSettingsOfAStaleResultOpenWithoutAReport) {
+  w_.Conditions().TxtDampMass->setText("0.2");
+  ASSERT_FALSE(w_.ResultValid());
+  EXPECT_TRUE(w_.Commands().IsEnabled("report.config"));
+  EXPECT_FALSE(w_.Commands().IsEnabled("report.preview"));
+  platform::ScriptedModalDialogs dialogs;
+  bool looked = false;
+  dialogs.Queue([&](QDialog& d) {
+    auto* preview = dynamic_cast<report::ReportPreview*>(&d);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Mode(), report::PreviewMode::PrintSettings);
+    looked = true;
+    preview->reject();
+  });
+  w_.RunCommand("report.config");
+  EXPECT_TRUE(looked);
+  EXPECT_FALSE(fs::exists(Path("ZR12TEST_SolverRV2VDATA.TMP")));
+}
+
+TEST_F(RespOutputCommandsTest, TheResultTextGoesToTheClipboardAndIntoAWorkbook) {
+  {
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(MsgAnswer::No);
+    boxes.QueueAnswer(MsgAnswer::Yes);
+    w_.RunCommand("output.clip");
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[2].text, "計算結果をクリップボードにコピーしました．");
+    EXPECT_EQ(boxes.Shown()[2].title, "クリップコピー");
+  }
+  EXPECT_EQ(platform::Clipboard::GetText(), RespResultText(w_.OutputValues(false, true)));
+
+  platform::ScriptedDesktop desktop;
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(MsgAnswer::Yes);
+  boxes.QueueAnswer(MsgAnswer::No);
+  w_.RunCommand("output.excel");
+  ASSERT_EQ(desktop.Opened().size(), 1u);
+  EXPECT_EQ(boxes.Shown().size(), 2u) << "the two questions, no failure";
+  const std::string book = desktop.Opened()[0];
+  if (RunTool("/usr/bin/python3 -c 'import openpyxl'").status != 0) GTEST_SKIP() << "openpyxl missing";
+  const testsupport::ToolRun read = RunTool(
+      "/usr/bin/python3 -c \"import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+      "print(ws['A1'].value); print(ws['C1'].value); print(ws['A2'].value)\n"
+      "print([r[0].value for r in ws.iter_rows()].count('変位応答データ'))\" '" + book + "'");
+  ASSERT_EQ(read.status, 0) << read.out;
+  EXPECT_EQ(read.out, "計算タイトル\nファイル名，作成日付\n構造データファイル名\n1\n");
+}
+
+TEST_F(RespOutputCommandsTest, TheHtmlPageAndItsPictureAreReadByAStrictParserAndImageMagick) {
+  if (RunTool("/usr/bin/python3 -c 'import html5lib' && command -v identify").status != 0) {
+    GTEST_SKIP() << "html5lib or ImageMagick missing";
+  }
+  w_.Outputs().PictureImage = [] { return TestPicture(); };
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(MsgAnswer::Yes);
+  boxes.QueueAnswer(MsgAnswer::Yes);
+  const std::string page = Path("応答結果.html");
+  ASSERT_TRUE(w_.Outputs().WriteHtml(page)) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].title, "変位応答データ出力");
+  EXPECT_EQ(boxes.Shown()[1].title, "応力データ出力");
+  const testsupport::ToolRun check =
+      RunTool("/usr/bin/python3 '" + testsupport::SourceDir() + "/tests/frame/html/html_check.py' '" + page + "'");
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_EQ(check.out.substr(0, check.out.find('\n')), "tables 8");
+  const std::string text = textfile::ReadTextFile(page);
+  EXPECT_NE(text.find("<IMG SRC=\"応答結果.bmp\">"), std::string::npos);
+  EXPECT_NE(text.find(MaxText()), std::string::npos);
+  const testsupport::ToolRun image = RunTool("identify -format '%m %w %h' '" + Path("応答結果.bmp") + "'");
+  EXPECT_EQ(image.out, "BMP3 320 200");
+
+  // Without the table file in either folder the command says so and asks
+  // nothing.
+  testsupport::TempFolder app("resp_outputs_app");
+  QxResp12 other;
+  resptest::ShortRun(other);
+  RespStartupInputs in = resptest::SampleInputs(dir_);
+  in.Env.Paths.AppDir = app.Path().string();
+  textfile::WriteLines((app.Path() / kRespHtmlTemplateFile).string(), {"TABLE_最大値データ"});
+  ASSERT_TRUE(other.Form_Load(in));
+  boxes.Clear();
+  EXPECT_FALSE(other.Outputs().WriteHtml(Path("other.htm")));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "HTML表設定ファイルが見つかりません．");
+  EXPECT_FALSE(fs::exists(Path("other.htm")));
+}
+
+TEST_F(RespOutputCommandsTest, TheBitmapIsThePictureShownAndWithoutOneTheCommandFails) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(Path("図.bmp"));
+  w_.RunCommand("output.bmp");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "BMP出力に失敗しました．");
+  EXPECT_EQ(boxes.Shown()[0].title, "BMPイメージ出力");
+  EXPECT_FALSE(fs::exists(Path("図.bmp")));
+
+  w_.Outputs().PictureImage = [] { return TestPicture(); };
+  boxes.Clear();
+  files.QueuePath(Path("図.bmp"));
+  boxes.QueueAnswer(MsgAnswer::No);
+  w_.RunCommand("output.bmp");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, Path("図.bmp") + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_EQ(boxes.Shown()[0].title, "BMP出力");
+  EXPECT_EQ(w_.Settings().BmpFolder, dir_.Path().string());
+  if (RunTool("command -v identify").status != 0) GTEST_SKIP() << "ImageMagick missing";
+  EXPECT_EQ(RunTool("identify -format '%m %w %h' '" + Path("図.bmp") + "'").out, "BMP3 320 200");
+}
+
+}  // namespace
+}  // namespace vibration

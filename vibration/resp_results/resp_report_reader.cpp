@@ -1,0 +1,292 @@
+#include "vibration/resp_results/resp_report_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "common/basic/number_text.h"
+
+namespace vibration {
+
+namespace {
+
+constexpr char kDispMarker[] = "＜変位データ＞";
+constexpr char kElemMarker[] = "［要素番号］";
+
+int NearestEven(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// The first `count` fields of a line of numbers (blanks around a field
+// allowed, a missing or empty field 0), without cutting the line into
+// texts: false when a field is anything but one finite number, and the
+// caller then reads the line the slow way, which names what is wrong.
+bool FastNumbers(std::string_view line, double* out, int count) {
+  std::size_t at = 0;
+  for (int k = 0; k < count; ++k) {
+    if (at > line.size()) {
+      out[k] = 0;
+      continue;
+    }
+    std::size_t end = line.find(',', at);
+    if (end == std::string_view::npos) end = line.size();
+    std::size_t b = at, e = end;
+    while (b < e && line[b] == ' ') ++b;
+    while (e > b && line[e - 1] == ' ') --e;
+    if (b == e) {
+      out[k] = 0;
+    } else {
+      const char* first = line.data() + b;
+      const char* last = line.data() + e;
+      if (*first == '"' || *first == '+') return false;
+      const std::from_chars_result r = std::from_chars(first, last, out[k]);
+      if (r.ec != std::errc() || r.ptr != last || !std::isfinite(out[k])) return false;
+    }
+    at = end + 1;
+  }
+  return true;
+}
+
+// Replaces the record of an absolute kind when |v| is strictly larger.
+void TakeAbs(RespMaxRecord& r, double v, int elem, int node, int step) {
+  if (std::abs(v) > r.AbsValue) {
+    r.AbsValue = std::abs(v);
+    r.Value = v;
+    r.Elem = elem;
+    r.Node = node;
+    r.Step = step;
+  }
+}
+
+// Evens out the shears of step t along every member cut into segments: each
+// segment's two end values by the straight line through the middles of it
+// and its neighbour (the last segment's neighbour is the one before it).
+void SmoothShears(RespResultTables& r, const RespReaderModel& m, int t, std::vector<double>& s, std::vector<double>& e) {
+  for (ElemHistory q : {ElemHistory::ForceQy, ElemHistory::ForceQz}) {
+    int k = 1;
+    while (k <= m.ElemCount) {
+      int last = k;
+      const int member = m.Member[static_cast<std::size_t>(k)];
+      if (member != 0) {
+        while (last + 1 <= m.ElemCount && m.Member[static_cast<std::size_t>(last + 1)] == member) ++last;
+      }
+      if (last > k) {
+        for (int el = k; el <= last; ++el) {
+          double d, mid;
+          if (el < last) {
+            mid = r.E(q, t, el, 1);
+            d = r.E(q, t, el + 1, 1) - mid;
+          } else {
+            mid = r.E(q, t, el, 2);
+            d = mid - r.E(q, t, el - 1, 2);
+          }
+          s[static_cast<std::size_t>(el)] = mid - d / 2;
+          e[static_cast<std::size_t>(el)] = mid + d / 2;
+        }
+        for (int el = k; el <= last; ++el) {
+          r.E(q, t, el, 1) = s[static_cast<std::size_t>(el)];
+          r.E(q, t, el, 2) = e[static_cast<std::size_t>(el)];
+        }
+      }
+      k = last + 1;
+    }
+  }
+}
+
+}  // namespace
+
+RespReaderModel ReaderModelOf(const RespCalcInput& input, const VibStructTables& tables) {
+  RespReaderModel m;
+  m.NodeCount = input.NodeCount();
+  m.ElemCount = input.ElemCount();
+  m.InputNodeCount = tables.NodeCount;
+  for (int k = 1; k <= m.ElemCount; ++k) {
+    const RespElem& el = input.Elems[static_cast<std::size_t>(k)];
+    m.Node1.push_back(el.Node1);
+    m.Node2.push_back(el.Node2);
+    m.Member.push_back(el.Member);
+    int mat = 0;
+    if (el.Member >= 1 && el.Member <= tables.ElemCount) {
+      mat = tables.Elems[el.Member].Mat;
+      if (mat < 1 || mat > tables.MatCount) mat = 0;
+    }
+    m.Mat.push_back(mat);
+  }
+  for (int a = 1; a <= tables.MatCount; ++a) {
+    const VibMaterialRow& row = tables.Mats[a];
+    m.A.push_back(row.A);
+    m.Zx.push_back(row.ZxB);
+    m.Zy.push_back(row.ZyB);
+    m.Zz.push_back(row.ZzB);
+  }
+  return m;
+}
+
+void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResultTables& out) {
+  RespResultTables r;
+  r.OutputEvery = out.OutputEvery < 1 ? 1 : out.OutputEvery;
+  r.InputNodeCount = m.InputNodeCount;
+  // Where and when the extremes occur carries over from the last reading
+  // for a kind that stays at 0 (a structure at rest).
+  for (int i = 0; i < kMaxKinds; ++i) {
+    const RespMaxRecord& old = out.Max[static_cast<std::size_t>(i)];
+    r.Max[static_cast<std::size_t>(i)] = RespMaxRecord{0, 0, old.Elem, old.Node, old.Step, 0};
+  }
+
+  in.Skip(4);
+  r.TotalTime = in.Num(in.NextRecord(), 2);
+  r.TimeStep = in.Num(in.NextRecord(), 2);
+  if (!(r.TimeStep > 0) || !(r.TotalTime >= 0)) in.Fail("計算時間間隔が正ではありません。");
+  const double steps = std::nearbyint(r.TotalTime / r.TimeStep);
+  const double outs = std::nearbyint(steps / r.OutputEvery);
+  const double values = (outs + 1) * (4.0 * (m.NodeCount + 1) + 36.0 * (m.ElemCount + 1));
+  if (!(values <= kMaxResultValues)) in.Fail("出力ステップ数が多すぎて結果を保持できません。");
+  r.StepCount = static_cast<int>(steps);
+  r.Size(NearestEven(outs), m.NodeCount, m.ElemCount);
+  in.Skip(7);
+
+  std::vector<double> scratchS(static_cast<std::size_t>(m.ElemCount) + 1), scratchE(scratchS.size());
+  const double timeTolerance = 1e-9 * std::max(r.TotalTime, r.TimeStep);
+  auto Near = [timeTolerance](double a, double b) { return std::abs(a - b) <= timeTolerance; };
+  auto checkTime = [&](const textfile::RecordFields& f, int t) {
+    if (std::abs(in.Num(f, 1) - r.TimeOf(t)) > timeTolerance) {
+      in.Fail("時間が出力ステップ " + std::to_string(t) + " の時間 " + basic::CStr(r.TimeOf(t)) + " ではありません。");
+    }
+  };
+  auto checkIndex = [&](const textfile::RecordFields& f, int field, int expected, const char* what) {
+    if (in.Num(f, field) != expected) {
+      in.Fail(std::string(what) + "が順番どおりではありません（" + std::to_string(expected) + " のはずです）。");
+    }
+  };
+
+  for (int t = 0; t <= r.OutCount; ++t) {
+    if (!in.SearchContaining(kDispMarker)) {
+      in.Fail("結果が途中で終わっています（出力ステップ " + std::to_string(t) + " / " + std::to_string(r.OutCount) +
+              " がありません）。");
+    }
+    const int step = t * r.OutputEvery;
+    in.Skip(1);
+    RespMaxRecord& maxDisp = r.Max[kMaxDisp];
+    for (int n = 1; n <= m.NodeCount; ++n) {
+      double v[5];
+      const std::string& line = in.Next();
+      if (!FastNumbers(line, v, 5) || !Near(v[0], r.TimeOf(t)) || v[1] != n) {
+        const textfile::RecordFields f = in.Split(line);
+        checkTime(f, t);
+        checkIndex(f, 2, n, "節点番号");
+        for (int k = 0; k < 5; ++k) v[k] = in.Num(f, k + 1);
+      }
+      const double x = 1000 * v[2], y = 1000 * v[3], z = 1000 * v[4];
+      r.N(NodeHistory::DispX, t, n) = x;
+      r.N(NodeHistory::DispY, t, n) = y;
+      r.N(NodeHistory::DispZ, t, n) = z;
+      const double total = std::sqrt(x * x + y * y + z * z);
+      r.N(NodeHistory::DispTotal, t, n) = total;
+      if (total > maxDisp.Value) {
+        maxDisp.Value = total;
+        maxDisp.Node = n;
+        maxDisp.Step = step;
+      }
+    }
+    in.Skip(3);
+    for (int k = 1; k <= m.ElemCount; ++k) {
+      const std::string& head = in.Next();
+      const std::size_t comma = head.find(',');
+      if (head.find(kElemMarker) == std::string::npos) in.Fail("要素番号の行がありません。");
+      double number = 0;
+      if (comma == std::string::npos || !FastNumbers(std::string_view(head).substr(comma + 1), &number, 1) ||
+          number != k) {
+        checkIndex(in.Split(head), 2, k, "要素番号");
+      }
+      for (int end = 1; end <= 2; ++end) {
+        const int node = end == 1 ? m.Node1[static_cast<std::size_t>(k)] : m.Node2[static_cast<std::size_t>(k)];
+        double v[9];
+        const std::string& line = in.Next();
+        if (!FastNumbers(line, v, 9) || !Near(v[0], r.TimeOf(t)) || v[1] != node) {
+          const textfile::RecordFields f = in.Split(line);
+          checkTime(f, t);
+          checkIndex(f, 2, node, "要素端の節点番号");
+          for (int i = 0; i < 9; ++i) v[i] = in.Num(f, i + 1);
+        }
+        const double sign = end == 1 ? -1 : 1;
+        r.E(ElemHistory::ForceN, t, k, end) = sign * v[3];
+        r.E(ElemHistory::ForceQy, t, k, end) = -sign * v[4];
+        r.E(ElemHistory::ForceQz, t, k, end) = -sign * v[5];
+        r.E(ElemHistory::ForceMx, t, k, end) = 1000 * v[6];
+        r.E(ElemHistory::ForceMy, t, k, end) = 1000 * v[7];
+        r.E(ElemHistory::ForceMz, t, k, end) = 1000 * v[8];
+      }
+    }
+    SmoothShears(r, m, t, scratchS, scratchE);
+
+    for (int k = 1; k <= m.ElemCount; ++k) {
+      for (int end = 1; end <= 2; ++end) {
+        const int node = end == 1 ? m.Node1[static_cast<std::size_t>(k)] : m.Node2[static_cast<std::size_t>(k)];
+        if (end == 1) {
+          const double n = r.E(ElemHistory::ForceN, t, k, 1);
+          RespMaxRecord& comp = r.Max[kMaxCompressionN];
+          RespMaxRecord& tens = r.Max[kMaxTensionN];
+          if (n > comp.Value) comp = RespMaxRecord{n, 0, k, node, step, 0};
+          if (n < tens.Value) tens = RespMaxRecord{n, 0, k, node, step, 0};
+        }
+        TakeAbs(r.Max[kMaxQy], r.E(ElemHistory::ForceQy, t, k, end), k, node, step);
+        TakeAbs(r.Max[kMaxQz], r.E(ElemHistory::ForceQz, t, k, end), k, node, step);
+        TakeAbs(r.Max[kMaxMx], r.E(ElemHistory::ForceMx, t, k, end), k, node, step);
+        TakeAbs(r.Max[kMaxMy], r.E(ElemHistory::ForceMy, t, k, end), k, node, step);
+        TakeAbs(r.Max[kMaxMz], r.E(ElemHistory::ForceMz, t, k, end), k, node, step);
+      }
+    }
+
+    for (int k = 1; k <= m.ElemCount; ++k) {
+      const int a = m.Mat[static_cast<std::size_t>(k)];
+      if (a < 1 || a > kMaxVibMaterials) continue;
+      const auto ai = static_cast<std::size_t>(a);
+      // A section value of 0 gives no stress rather than a division by it.
+      auto over = [](double force, double section) { return section != 0 ? force / section : 0.0; };
+      for (int end = 1; end <= 2; ++end) {
+        const int node = end == 1 ? m.Node1[static_cast<std::size_t>(k)] : m.Node2[static_cast<std::size_t>(k)];
+        const double sMx = r.E(ElemHistory::StressMx, t, k, end) = over(r.E(ElemHistory::ForceMx, t, k, end), m.Zx[ai]);
+        const double sMy = r.E(ElemHistory::StressMy, t, k, end) = over(r.E(ElemHistory::ForceMy, t, k, end), m.Zy[ai]);
+        const double sMz = r.E(ElemHistory::StressMz, t, k, end) = over(r.E(ElemHistory::ForceMz, t, k, end), m.Zz[ai]);
+        const double sQy = r.E(ElemHistory::StressQy, t, k, end) = over(r.E(ElemHistory::ForceQy, t, k, end), m.A[ai]);
+        const double sQz = r.E(ElemHistory::StressQz, t, k, end) = over(r.E(ElemHistory::ForceQz, t, k, end), m.A[ai]);
+        const double sN = r.E(ElemHistory::StressN, t, k, end) = over(r.E(ElemHistory::ForceN, t, k, end), m.A[ai]);
+        TakeAbs(r.Max[kMaxStressMy], sMy, k, node, step);
+        TakeAbs(r.Max[kMaxStressMz], sMz, k, node, step);
+        TakeAbs(r.Max[kMaxStressMx], sMx, k, node, step);
+        TakeAbs(r.Max[kMaxStressQy], sQy, k, node, step);
+        TakeAbs(r.Max[kMaxStressQz], sQz, k, node, step);
+        if (end == 1) {
+          RespMaxRecord& comp = r.Max[kMaxCompressionStress];
+          RespMaxRecord& tens = r.Max[kMaxTensionStress];
+          if (sN > comp.Value) comp = RespMaxRecord{sN, 0, k, node, step, 0};
+          if (sN < tens.Value) tens = RespMaxRecord{sN, 0, k, node, step, 0};
+        }
+      }
+    }
+  }
+
+  for (RespMaxRecord& rec : r.Max) rec.Time = rec.Step * r.TimeStep;
+  r.Max[kMaxDisp].Elem = 0;
+
+  const int inputNodes = std::min(m.InputNodeCount, m.NodeCount);
+  r.NodeMaxDisp.assign(static_cast<std::size_t>(inputNodes) + 1, 0.0);
+  r.NodeMaxDispTime.assign(static_cast<std::size_t>(inputNodes) + 1, 0.0);
+  for (int n = 1; n <= inputNodes; ++n) {
+    double& largest = r.NodeMaxDisp[static_cast<std::size_t>(n)];
+    for (int t = 0; t <= r.OutCount; ++t) {
+      const double v = r.N(NodeHistory::DispTotal, t, n);
+      if (v > largest) {
+        largest = v;
+        r.NodeMaxDispTime[static_cast<std::size_t>(n)] = r.TimeOf(t);
+      }
+    }
+    if (largest > r.NodeMaxDisp[0]) {
+      r.NodeMaxDisp[0] = largest;
+      r.MaxDispNode = n;
+    }
+  }
+  out = std::move(r);
+}
+
+}  // namespace vibration

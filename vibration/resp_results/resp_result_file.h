@@ -1,0 +1,67 @@
+#pragma once
+// The saved response result ("ZR12"; "ZR11", "ZR10" and "ZUR" are read
+// alike): the calculation conditions, the added node masses, the exchanged
+// structure's lines, the whole report of the run and the title and
+// comment, so that the result opens again without calculating. Code page
+// 932, CR LF; texts in quotes with a quote inside doubled, read back by a
+// quote-aware split (older files, whose quotes were not doubled, read as
+// before).
+//
+// Opening is transactional: the file, the structure, the model and the
+// tables are read into fresh values and handed back only when all of it
+// succeeded; nothing on disk is rewritten. The window adopts them whole,
+// so that a file that cannot be read changes nothing.
+
+#include <string>
+#include <vector>
+
+#include "common/textfile/line_source.h"
+#include "vibration/exchange/vib_struct_tables.h"
+#include "vibration/resp_model/resp_calc_input.h"
+#include "vibration/resp_results/resp_conditions.h"
+#include "vibration/resp_results/resp_report_reader.h"
+
+namespace vibration {
+
+inline constexpr char kRespResultFileHead[] = "ゼンク１２－振動応答解析データ";
+inline constexpr char kRespReportMarker[] = "SolverRV2V.repデータ";
+inline constexpr char kRespResultFilter[] =
+    "ゼンク構造解析12－振動応答解析(*.ZR12)|*.ZR12|ゼンク構造解析11－振動応答解析(*.ZR11)|*.ZR11|"
+    "ゼンク構造解析10－振動応答解析(*.ZR10)|*.ZR10|ゼンク構造解析９－振動応答解析(*.ZUR)|*.ZUR";
+
+struct RespResultFile {
+  std::string DataFileName;  // the frame program's data file
+  RespConditions Conditions;
+  std::vector<double> AddedMasses;  // kg of nodes 1..; empty: no masses added
+  std::int32_t ModelNodeCount = 0, ModelElemCount = 0;
+  // The exchange lines: written up to the first line holding "TITLE_DATA";
+  // read back with the title and comment blocks that follow the report.
+  std::vector<std::string> ExchangeLines;
+  std::vector<std::string> ReportLines;
+  std::string Title, Comment;  // the comment's lines joined by CR LF
+
+  bool operator==(const RespResultFile&) const = default;
+};
+
+std::vector<std::string> RespResultFileLines(const RespResultFile& file);
+
+// Reads the file's lines; a file that ends before its report, whose
+// numbers are not numbers or whose counts are beyond their bounds is
+// refused with textfile::FileError.
+RespResultFile ReadRespResultFile(textfile::LineSource& in);
+
+// A saved result opened whole.
+struct OpenedRespResult {
+  RespResultFile File;
+  VibStructTables Structure;
+  RespReaderModel Model;
+  RespResultTables Tables;
+};
+
+// Reads and rebuilds everything; throws textfile::FileError when any part
+// cannot be read (the structure, a model the build refuses, a report that
+// does not fit the model). previous: the tables shown now (where the
+// extremes of a structure at rest are taken from).
+OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables& previous);
+
+}  // namespace vibration

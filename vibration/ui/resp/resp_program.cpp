@@ -1,0 +1,28 @@
+#include "vibration/ui/resp/resp_program.h"
+
+#include <QApplication>
+
+#include "platform/core/message_box.h"
+#include "platform/qt/qt_backends.h"
+#include "platform/qt/screen.h"
+#include "vibration/ui/resp/resp_main_window.h"
+
+namespace vibration {
+
+int RunQxResp12(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::InstallQtBackends();
+  RespStartupInputs inputs;
+  const env::EnvSetupResult setup = InitVibEnv(VibProgram::Response, env::CurrentEnvInputs(), inputs.Env);
+  for (const platform::MsgShown& m : setup.Messages) platform::MsgBox(m);
+  if (!setup.Ok) return 0;
+  // A saved result or an exchange file named on the command line.
+  if (argc > 1) inputs.FileArgument = argv[1];
+  inputs.ScreenWidthTwips = static_cast<float>(platform::ScreenWidthTwips());
+  inputs.ScreenHeightTwips = static_cast<float>(platform::ScreenHeightTwips());
+  QxResp12 window;
+  if (!window.Form_Load(inputs)) return 0;
+  return app.exec();
+}
+
+}  // namespace vibration
