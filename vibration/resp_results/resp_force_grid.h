@@ -11,6 +11,7 @@
 
 #include "vibration/exchange/vib_struct_tables.h"
 #include "vibration/resp_results/resp_report_reader.h"
+#include "vibration/resp_model/display_ratio.h"
 #include "vibration/resp_results/resp_result_tables.h"
 
 namespace vibration {
@@ -36,9 +37,6 @@ std::vector<ForceGridRow> ForceGridRows(const RespResultTables& r, const RespRea
 // its point; an integer in a column with decimals gains ".0".
 std::string AlignNumText(std::string text, int intWidth, int decWidth);
 
-// The share of a value in its maximum as the drawing scales symbols by it:
-// small shares still draw at least a tenth of full size.
-double CalcDspRatio(double value, double maximum);
 
 // The node grid of the result page: per output step the time and the
 // node's X, Y, Z and resultant displacement (mm).
