@@ -183,6 +183,12 @@ void DrawMaxNodeRing(platform::Canvas& pic, const RespStepShape& shape, const Re
 
 }  // namespace
 
+double CalcDspRatio(double value, double maximum) {
+  const double c = maximum > 0 ? value / maximum : 1;
+  const double a = std::abs(c) > 0.5 ? std::abs(c) : 0.8 * std::abs(c) + 0.1;
+  return c < 0 ? -a : a;
+}
+
 platform::VbColor AxialForceColour(double n, double nMax, double nMin) {
   const auto part = [](double v) { return std::clamp(static_cast<int>(std::nearbyint(v)), 0, 255); };
   if (n > 0 && nMax > 1e-8) {

@@ -24,7 +24,6 @@
 #include "vibration/drawing/vib_section_outlines.h"
 #include "vibration/drawing/vib_view_control.h"
 #include "vibration/exchange/vib_struct_tables.h"
-#include "vibration/resp_model/display_ratio.h"
 #include "vibration/resp_model/vib_analysis_model.h"
 
 namespace vibration {
@@ -101,6 +100,11 @@ struct RespPictureGeometry {
   std::vector<drawing::PicturePoint> ShapePic;
   std::vector<int> ShapeElems;
 };
+
+// The display ratio of a load against the largest of its kind: c = v / max
+// (1 when max is not above 0); |c| above 0.5 as it is, else 0.8·|c| + 0.1,
+// with the sign of c (a value of 0 gives +0.1).
+double CalcDspRatio(double value, double maximum);
 
 // The axial-force colour of an element: from yellow-green to red at NMax in
 // tension, from RGB(0, 255, 100) to blue at NMin in compression, green for

@@ -11,7 +11,6 @@
 
 #include "vibration/exchange/vib_struct_tables.h"
 #include "vibration/resp_results/resp_report_reader.h"
-#include "vibration/resp_model/display_ratio.h"
 #include "vibration/resp_results/resp_result_tables.h"
 
 namespace vibration {
@@ -36,7 +35,6 @@ std::vector<ForceGridRow> ForceGridRows(const RespResultTables& r, const RespRea
 // A number text padded with blanks in front to intWidth characters before
 // its point; an integer in a column with decimals gains ".0".
 std::string AlignNumText(std::string text, int intWidth, int decWidth);
-
 
 // The node grid of the result page: per output step the time and the
 // node's X, Y, Z and resultant displacement (mm).
