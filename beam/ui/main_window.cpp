@@ -29,6 +29,7 @@
 #include "beam/shell/main_layout.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/shell/unit_captions.h"
+#include "beam/ui/input/load_page.h"
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
 #include "beam/shell/window_settings.h"
@@ -352,6 +353,7 @@ void Bolk::DspPicBolk() {
 }
 void Bolk::CommitEditors() { input_->CommitEditors(); }
 void Bolk::SelectInputRow(const PicturePick& pick) { input_->SelectFromPicture(pick); }
+void Bolk::SwitchPattern(int pattern) { input_->Loads().GoToPattern(pattern); }
 void Bolk::EndBaseMove() { input_->Moves().OptMvNodeImg[0]->setChecked(true); }
 void Bolk::SetBaseMove(bool on) { picture_->SetBaseMove(on); }
 bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
