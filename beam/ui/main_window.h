@@ -155,6 +155,7 @@ class Bolk : public QMainWindow,
   void SelectInputRow(const PicturePick& pick) override;
   void EndBaseMove() override;
   void ShowBasePointBoxes(int heldCondition) override;
+  void SwitchPattern(int pattern) override;
   void SetBaseMove(bool on) override;
   // Pages and buttons.
   void ShowMainPage(int page) override;
