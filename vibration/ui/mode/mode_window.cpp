@@ -285,17 +285,7 @@ bool QxMode12::ReadExchangeFile(const std::string& path) {
 
 void QxMode12::ReadSectionLibrary() {
   ModeDocSession& s = doc_.Session;
-  // A folder that does not exist is left out without a question: the
-  // outlines are all the mode program takes from the library.
-  const program_files::ZairyoPathList paths =
-      program_files::ReadZairyoPath(s.ProgramFolder, s.WorkFolder, [](const platform::MsgShown&) { return true; });
-  s.SectionFolders.clear();
-  std::error_code ec;
-  for (const std::string& dir : paths.ZairyoDirs) {
-    if (fs::is_directory(dir, ec)) s.SectionFolders.push_back(dir);
-  }
-  std::vector<std::string> skipped;
-  s.SectionLibrary = sections::ReadZaiCsvList(s.SectionFolders, skipped);
+  picture::ReadOutlineLibrary(s.ProgramFolder, s.WorkFolder, s.SectionFolders, s.SectionLibrary);
   s.Outlines.ToRead = true;
 }
 

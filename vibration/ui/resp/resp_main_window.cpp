@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QUrl>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cstdlib>
@@ -31,6 +34,7 @@
 #include "vibration/ui/resp/resp_command_table.h"
 #include "vibration/ui/resp/resp_output_commands.h"
 #include "vibration/ui/resp/resp_pages.h"
+#include "vibration/ui/resp/resp_picture_pane.h"
 
 namespace vibration {
 namespace {
@@ -95,7 +99,12 @@ QxResp12::QxResp12(QWidget* parent) : QMainWindow(parent), kit_(new QWidget(this
   TabMain = kit_.Get<QTabWidget>("TabMain");
   conditions_ = std::make_unique<RespConditionsPage>(kit_, kit_.Control("PageCond"), [this] { MarkChanged(); });
   results_ = std::make_unique<RespResultPage>(kit_, kit_.Control("PageRes"));
+  picture_ = std::make_unique<RespPicturePane>(*this, kit_, kit_.Control("PageRes"));
+  results_->ShownChanged = [this] { DspPicVib(); };
+  results_->StopAnimation = [this] { StopAnimation(); };
+  results_->FocusPicture = [this] { picture_->Strip().FocusPicture(); };
   outputs_ = std::make_unique<RespOutputCommands>(*this);
+  outputs_->PictureImage = [this] { return picture_->Image(); };
   commands_ = RespCommands(*this);
   for (const commands::Command& c : commands_.All()) {
     if (c.Button.empty()) continue;
@@ -121,22 +130,72 @@ QxResp12::QxResp12(QWidget* parent) : QMainWindow(parent), kit_(new QWidget(this
       const commands::Command* c = commands_.Find(id);
       QAction* action = here->addAction(QString::fromStdString(c->Caption));
       action->setData(QString::fromStdString(id));
+      action->setCheckable(c->Checkable);
       connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     }
     connect(here, &QMenu::aboutToShow, this, [this, here] {
       for (QAction* a : here->actions()) {
-        if (a->data().isValid()) a->setEnabled(commands_.IsEnabled(a->data().toString().toStdString()));
+        if (!a->data().isValid()) continue;
+        const std::string id = a->data().toString().toStdString();
+        a->setEnabled(commands_.IsEnabled(id));
+        if (const std::optional<bool> on = picture_->Checked(id)) a->setChecked(*on);
       }
     });
   };
   for (int m = 0; m < kRespMenuCount; ++m) {
     if (kRespMenus[m].Title[0] != '>') fill(menuBar()->addMenu(QString::fromUtf8(kRespMenus[m].Title)), kRespMenus[m]);
   }
+  connect(TabMain, &QTabWidget::currentChanged, this, [this] {
+    StopAnimation();
+    DspPicVib();
+  });
+  // The designed size is the least; the picture takes what is more.
+  kit_.Form()->setMinimumSize(kit_.Form()->size());
+  kit_.Form()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setMouseTracking(true);
   ShowCaption();
   ShowValidity();
+  Layout();
 }
 
 QxResp12::~QxResp12() = default;
+
+void QxResp12::DspPicVib() {
+  if (picture_ != nullptr) picture_->DspPicVib();
+}
+
+bool QxResp12::AnimationRunning() const { return false; }
+
+void QxResp12::StopAnimation() {}
+
+void QxResp12::Layout() {
+  if (picture_ == nullptr) return;
+  const double w = kit_.Form()->width() * 15.0, h = kit_.Form()->height() * 15.0;
+  const double tabWidth = std::max(kClientWidth - 120, w - 120), tabHeight = std::max(kClientHeight - 660, h - 660);
+  kit_.SetTwipsGeometry(TabMain, {60, 600, tabWidth, tabHeight});
+  // The page lies inside the tab control below its row of tabs.
+  const double pageWidth = TabMain->currentWidget() != nullptr ? TabMain->currentWidget()->width() * 15.0 : tabWidth - 60;
+  const double pageHeight = TabMain->currentWidget() != nullptr ? TabMain->currentWidget()->height() * 15.0 : tabHeight - 420;
+  picture_->Strip().PlacePicture(kit_, std::max(3000.0, pageWidth - 6000 - 60), std::max(3000.0, pageHeight - 480 - 60));
+  StopAnimation();
+  DspPicVib();
+}
+
+void QxResp12::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Layout();
+}
+
+void QxResp12::wheelEvent(QWheelEvent* event) { picture_->Strip().WheelTurned(event->angleDelta().y()); }
+
+// The pointer over the bare window: the wheel leaves the picture, and over
+// the strip of buttons at the top the animation stops.
+void QxResp12::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = kit_.Form()->mapFrom(this, event->position().toPoint());
+  if (at.y() * 15 < 840) StopAnimation();
+  picture_->Strip().PointerLeft();
+  QMainWindow::mouseMoveEvent(event);
+}
 
 void QxResp12::RunCommand(std::string_view id) { commands_.Execute(id); }
 
@@ -163,6 +222,8 @@ void QxResp12::MarkChanged() {
   resultValid_ = false;
   resultUnsaved_ = true;
   ShowValidity();
+  StopAnimation();
+  DspPicVib();
 }
 
 bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
@@ -207,6 +268,8 @@ bool QxResp12::ReadExchange(const std::string& path) {
     resultValid_ = false;
     resultUnsaved_ = false;
     ShowValidity();
+    picture_->ReadOutlinesAgain();
+    DspPicVib();
     return true;
   } catch (const textfile::FileError& e) {
     ShowMessage("構造データの読込", e.what(), true);
@@ -249,6 +312,7 @@ bool QxResp12::BtnClc_Click() {
     next.Structure = shown_.Structure;
     next.ExchangeLines = shown_.ExchangeLines;
     next.Model = ReaderModelOf(prepared.Input, next.Structure);
+    next.Analysis = prepared.Model;
     next.ReportLines = textfile::ReadLines(files_.Report);
     textfile::LineSource report(files_.Report, next.ReportLines);
     next.Tables = shown_.Tables;
@@ -263,6 +327,7 @@ bool QxResp12::BtnClc_Click() {
   results_->ShowRun(shown_, SigDigitsOf(c));
   ShowValidity();
   TabMain->setCurrentIndex(kResultTab);
+  DspPicVib();
   return true;
 }
 
@@ -313,6 +378,7 @@ bool QxResp12::OpenResult(const std::string& path) {
   next.Model = std::move(opened.Model);
   next.Tables = std::move(opened.Tables);
   next.ReportLines = std::move(opened.File.ReportLines);
+  next.Analysis = std::move(opened.Analysis);
   shown_ = std::move(next);
   hasStructure_ = true;
   dataFileName_ = opened.File.DataFileName;
@@ -325,6 +391,8 @@ bool QxResp12::OpenResult(const std::string& path) {
   resultUnsaved_ = false;
   ShowValidity();
   TabMain->setCurrentIndex(kResultTab);
+  picture_->ReadOutlinesAgain();
+  DspPicVib();
   ShowMessage("既存データ読込", path + "の読込が完了しました．", false);
   return true;
 }
@@ -461,6 +529,7 @@ void QxResp12::MnuEnd_Click() {
 }
 
 void QxResp12::closeEvent(QCloseEvent* event) {
+  StopAnimation();
   if (resultUnsaved_ && resultValid_) {
     const platform::MsgAnswer a =
         platform::MsgBox("現計算結果は未保存です。\r\n計算結果を保存しますか？", platform::MsgButtons::YesNoCancel,
