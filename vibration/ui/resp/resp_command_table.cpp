@@ -51,6 +51,8 @@ constexpr Binding kBindings[] = {
     {"view.sections.2", "縮尺なし(&N)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(2); }, false, true},
     {"view.img_config", "イメージ表示条件設定(&M)", "", [](QxResp12& w) { w.Picture().MnuImgConfig_Click(); }, false},
     {"view.display_settings", "", "BtnDspSet", [](QxResp12& w) { w.Picture().BtnDspSet_Click(); }, false},
+    {"anim.run", "", "BtnAnimation", [](QxResp12& w) { w.Picture().BtnAnimation_Click(); }, true},
+    {"anim.avi", "", "BtnGenAVI", [](QxResp12& w) { w.Picture().BtnGenAVI_Click(); }, true},
     {"view.all", "", "BtnZMClr", [](QxResp12& w) { w.Picture().Strip().BtnZMClr_Click(); }, false},
     {"view.previous", "", "BtnZMBak", [](QxResp12& w) { w.Picture().Strip().BtnZMBak_Click(); }, false},
     {"view.drag_style", "", "BtnZMMode", [](QxResp12& w) { w.Picture().Strip().BtnZMMode_Click(); }, false},

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -164,9 +165,11 @@ void QxResp12::DspPicVib() {
   if (picture_ != nullptr) picture_->DspPicVib();
 }
 
-bool QxResp12::AnimationRunning() const { return false; }
+bool QxResp12::AnimationRunning() const { return picture_ != nullptr && picture_->AnimationRunning(); }
 
-void QxResp12::StopAnimation() {}
+void QxResp12::StopAnimation() {
+  if (picture_ != nullptr) picture_->StopAnimation();
+}
 
 void QxResp12::Layout() {
   if (picture_ == nullptr) return;
@@ -197,7 +200,11 @@ void QxResp12::mouseMoveEvent(QMouseEvent* event) {
   QMainWindow::mouseMoveEvent(event);
 }
 
-void QxResp12::RunCommand(std::string_view id) { commands_.Execute(id); }
+// Every other command of the window stops a running animation first.
+void QxResp12::RunCommand(std::string_view id) {
+  if (id != "anim.run") StopAnimation();
+  commands_.Execute(id);
+}
 
 void QxResp12::ShowMessage(const std::string& title, const std::string& text, bool error) {
   platform::MsgBox(text, platform::MsgButtons::Ok, error ? platform::MsgIcon::Error : platform::MsgIcon::Information,
@@ -244,6 +251,9 @@ bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
   RespConditions c;
   ConditionsFromSettings(settings_, c);
   conditions_->Show(c);
+  results_->TxtDelay->setText(QString::fromStdString(settings_.AnimDelay));
+  results_->TxtDspStep->setText(QString::fromStdString(settings_.AnimStep));
+  picture_->Strip().ShowZoomStyle();
   show();
   const std::string& file = inputs.FileArgument;
   if (!file.empty() && IsResultFile(file)) return OpenResult(file);
@@ -518,6 +528,8 @@ void QxResp12::BtnCsvOut_Click() {
 
 void QxResp12::MnuEnd_Click() {
   SettingsFromConditions(conditions_->Read(), settings_);
+  settings_.AnimDelay = results_->TxtDelay->text().toStdString();
+  settings_.AnimStep = results_->TxtDspStep->text().toStdString();
   settings_.NodeGridWidths = {920, 1100, 1100, 1100, 1100};
   for (int c = 0; c < kNodeGridColumns; ++c) {
     settings_.NodeGridWidths[static_cast<std::size_t>(c)] = results_->GridNodeModel.ColWidth(c);

@@ -375,6 +375,14 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
     rows.push_back({"LblResultMax", ControlKind::Label, "FrmMax", {2580, y, 1740, 285}, "", i});
     rows.push_back({"LblTime", ControlKind::Label, "FrmMax", {4380, y, 1200, 285}, "", i});
   }
+  // The animation of the history and its film.
+  rows.push_back({"FrmAnim", ControlKind::Frame, "PagePost0", {120, 6360, 5640, 1440}, "アニメーション"});
+  rows.push_back({"", ControlKind::Label, "FrmAnim", {120, 330, 1560, 255}, "遅延時間(msec)"});
+  rows.push_back({"TxtDelay", ControlKind::TextBox, "FrmAnim", {1680, 300, 840, 300}, "100"});
+  rows.push_back({"", ControlKind::Label, "FrmAnim", {2700, 330, 1320, 255}, "表示ステップ"});
+  rows.push_back({"TxtDspStep", ControlKind::TextBox, "FrmAnim", {4020, 300, 840, 300}, "1"});
+  rows.push_back({"BtnAnimation", ControlKind::CommandButton, "FrmAnim", {120, 780, 900, 500}, "▶"});
+  rows.push_back({"BtnGenAVI", ControlKind::CommandButton, "FrmAnim", {1140, 780, 2400, 500}, "ＡＶＩファイル作成"});
   // Page 1: the node's history.
   rows.push_back({"", ControlKind::Label, "PagePost1", {120, 150, 1800, 285}, "応答表示節点番号"});
   rows.push_back({"ComboNode", ControlKind::ComboBox, "PagePost1", {1980, 120, 1080, 300}});
@@ -396,6 +404,17 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
   ChkShousai = kit.Get<QCheckBox>("ChkShousai");
   ChkDspMaxCol = kit.Get<QCheckBox>("ChkDspMaxCol");
   BtnColWid = kit.Get<QPushButton>("BtnColWid");
+  TxtDelay = kit.Get<QLineEdit>("TxtDelay");
+  TxtDspStep = kit.Get<QLineEdit>("TxtDspStep");
+  BtnAnimation = kit.Get<QPushButton>("BtnAnimation");
+  BtnGenAVI = kit.Get<QPushButton>("BtnGenAVI");
+  BtnAnimation->setCheckable(true);
+  BtnAnimation->setToolTip("アニメーション表示を実行します");
+  auto* animDigits = new ui::NumberBoxKeys(0, this);
+  for (QLineEdit* box : {TxtDelay, TxtDspStep}) animDigits->Watch(box);
+  platform::OnChange(this, TxtDelay, [this] {
+    if (StopAnimation) StopAnimation();
+  });
   TabPost = kit.Get<QTabWidget>("TabPost");
   GridNode = kit.Make<platform::FlexGrid>(kit.Control("PagePost1"), "GridNode", kGridNodeRect, GridNodeModel);
   GridForce = kit.Make<platform::FlexGrid>(kit.Control("PagePost2"), "GridForce", kGridForceRect, GridForceModel);

@@ -116,6 +116,9 @@ class RespResultPage : public QObject {
   std::array<QLabel*, 2> LblNodeRes{};
   QCheckBox *ChkShousai = nullptr, *ChkDspMaxCol = nullptr;
   QPushButton* BtnColWid = nullptr;
+  // The animation: its delay (ms) and step, its button and the film's.
+  QLineEdit *TxtDelay = nullptr, *TxtDspStep = nullptr;
+  QPushButton *BtnAnimation = nullptr, *BtnGenAVI = nullptr;
   platform::FlexGridModel GridForceModel{"GridForce"}, GridNodeModel{"GridNode"};
   platform::FlexGrid *GridForce = nullptr, *GridNode = nullptr;
 

@@ -1,10 +1,15 @@
 #include "vibration/ui/resp/resp_picture_pane.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <filesystem>
 #include <algorithm>
 #include <cmath>
 
 #include "common/basic/number_text.h"
+#include "common/ui/avi_dialogs.h"
 #include "platform/core/message_box.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
 #include "vibration/ui/resp/resp_main_window.h"
@@ -157,6 +162,7 @@ RespPicturePane::RespPicturePane(QxResp12& window, platform::FormKit& kit, QWidg
   hooks.ClickRotation = [this] { return static_cast<int>(w_.settings_.ClickRotation); };
   hooks.OffsetAngle = [this] { return static_cast<int>(Whole(w_.settings_.ZoomOffsetText)); };
   strip_ = std::make_unique<picture::VibPictureStrip>(kit, parent, kStrip, kViewButtons, std::move(hooks));
+  connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
 }
 
 RespPicturePane::~RespPicturePane() = default;
@@ -331,6 +337,160 @@ void RespPicturePane::BtnDspSet_Click() {
   }
   strip_->FocusPicture();
   MnuImgConfig_Click();
+}
+
+FrameStyle RespPicturePane::StyleOfFrames() const {
+  const RespSettings& s = w_.settings_;
+  FrameStyle f;
+  f.TriadCorner = s.GlobalAxes;
+  f.MemberColouring = s.ElemColour;
+  f.KeepSupportsBelow = s.SupportFlipOff == 1;
+  f.DeformFactor = basic::Val(s.MaxSize);
+  return f;
+}
+
+void RespPicturePane::ShowAnimationRunning(bool running) {
+  QPushButton* b = w_.Results().BtnAnimation;
+  b->setChecked(running);
+  b->setText(running ? "■" : "▶");
+  b->setToolTip(running ? "アニメーション表示を中止します" : "アニメーション表示を実行します");
+}
+
+void RespPicturePane::BtnAnimation_Click() {
+  if (running_) {
+    StopAnimation();
+    return;
+  }
+  const RespResultTables& r = w_.Shown().Tables;
+  if (!w_.ResultValid() || r.Empty() || !geometry_.Drawn) {
+    ShowAnimationRunning(false);
+    return;
+  }
+  running_ = true;
+  ShowAnimationRunning(true);
+  // No mouse mode and no wheel while it plays; the picture takes no input.
+  strip_->ClearMouseMode();
+  strip_->PointerLeft();
+  strip_->Pic1->setEnabled(false);
+  strip_->OptImgMode[0]->parentWidget()->setEnabled(false);
+  RespResultPage& page = w_.Results();
+  const AnimationPace pace =
+      AnimationPaceOf(page.TxtDelay->text().toStdString(), page.TxtDspStep->text().toStdString(), r.StepCount);
+  page.TxtDspStep->setText(QString::number(pace.Step));
+  platform::Canvas& pic = strip_->Pic1->Canvas();
+  try {
+    pic.SetAutoRedraw(true);
+    DrawAnimationBackground(pic, w_.Shown().Structure, geometry_, StyleOfFrames());
+    pic.SetAutoRedraw(false);
+  } catch (const std::exception&) {
+    StopAnimation();
+    platform::MsgBox("イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, "アニメーション表示");
+    return;
+  }
+  if (!(r.Max[kMaxDisp].Value > 0)) {
+    StopAnimation();
+    platform::MsgBox("変位がありません.", platform::MsgButtons::Ok, platform::MsgIcon::Information, "アニメーション表示");
+    return;
+  }
+  steps_ = AnimationSteps(r.OutCount, pace.Step);
+  frame_ = 0;
+  NextFrame();
+  if (running_) timer_.start(pace.DelayMs);
+}
+
+void RespPicturePane::NextFrame() {
+  if (!running_) return;
+  if (frame_ >= steps_.size()) {
+    // The history is played once.
+    StopAnimation();
+    return;
+  }
+  const int step = steps_[frame_++];
+  platform::Canvas& pic = strip_->Pic1->Canvas();
+  try {
+    pic.Refresh();
+    const RespStepShape shape = ShapeAt(step);
+    const RespConditions c = w_.Conditions().Read();
+    DrawAnimationFrame(pic, geometry_, shape, StyleOfFrames(),
+                       TimeLabel(w_.Shown().Tables.TimeOf(step), static_cast<std::int16_t>(SigDigitsOf(c))),
+                       w_.Shown().Structure);
+  } catch (const std::exception&) {
+    // Stopped first, so that no frame comes while the message is up.
+    StopAnimation();
+    platform::MsgBox("イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, "アニメーション表示");
+    return;
+  }
+  frameStep_ = step;
+  strip_->Pic1->update();
+}
+
+void RespPicturePane::StopAnimation() {
+  timer_.stop();
+  const bool was = running_;
+  running_ = false;
+  ShowAnimationRunning(false);
+  strip_->Pic1->Canvas().SetAutoRedraw(true);
+  strip_->Pic1->setEnabled(true);
+  strip_->OptImgMode[0]->parentWidget()->setEnabled(true);
+  if (was) DspPicVib();
+}
+
+void RespPicturePane::BtnGenAVI_Click() {
+  StopAnimation();
+  const RespResultTables& r = w_.Shown().Tables;
+  if (!w_.ResultValid() || r.Empty() || !geometry_.Drawn) return;
+  if (!(r.Max[kMaxDisp].Value > 0)) {
+    platform::MsgBox("変位がありません.", platform::MsgButtons::Ok, platform::MsgIcon::Information, "ＡＶＩファイル作成");
+    return;
+  }
+  strip_->ClearMouseMode();
+  strip_->PointerLeft();
+  avi::AviSettings& s = film_;
+  if (s.BmpFolder.empty()) {
+    // The frames of each running program in a folder of its own.
+    s.BmpFolder = (std::filesystem::path(w_.env_.Paths.WorkDir) / (w_.env_.Process.ProcessPrefix + "BmpForAvi")).string();
+    s.BmpHeader = "Vib2Avi";
+    s.AviFolder = s.BmpFolder;
+    s.AviFileName = "Vib2Test1.avi";
+    s.PlayTime = static_cast<std::int32_t>(std::nearbyint(r.TotalTime));
+    s.SizeMode = 0;
+  }
+  if (s.WidthPx == 0) s.WidthPx = 200;
+  if (s.HeightPx == 0) s.HeightPx = 200;
+  if (s.WidthCm == 0) s.WidthCm = 6.0;
+  if (s.HeightCm == 0) s.HeightCm = 6.0;
+  // One frame per output step, the last one included.
+  const std::int32_t frames = FilmFrameCount(r.OutCount);
+  s.FrameCount = frames;
+  std::error_code ec;
+  std::filesystem::create_directories(s.BmpFolder, ec);
+  std::optional<avi::AviSettings> chosen = ui::ShowGenAviSet(s, &w_);
+  if (!chosen) return;
+  if (!avi::IsPlainFilePrefix(chosen->BmpHeader)) {
+    platform::MsgBox("ＢＭＰファイルの先頭文字には英数字、\"_\" と \"-\" だけが使えます。", platform::MsgButtons::Ok,
+                     platform::MsgIcon::Warning, "ＡＶＩファイル作成");
+    return;
+  }
+  s = *chosen;
+  s.FrameCount = frames;
+  const FrameStyle style = StyleOfFrames();
+  const std::int16_t sig = static_cast<std::int16_t>(SigDigitsOf(w_.Conditions().Read()));
+  QWidget* commands[] = {w_.Results().BtnAnimation, w_.Results().BtnGenAVI, w_.centralWidget()};
+  for (QWidget* c : commands) c->setEnabled(false);
+  ui::RenderAviFilm(
+      s, &w_, ui::kAviFrameFont, [](platform::Canvas&) {},
+      [&](platform::Canvas& canvas, std::int32_t k, std::int32_t n) {
+        const int step = n > 1 && n - 1 < r.OutCount
+                             ? static_cast<int>(std::nearbyint(static_cast<double>(k) * r.OutCount / (n - 1)))
+                             : static_cast<int>(k);
+        const RespStepShape shape = ShapeAt(step);
+        DrawFilmFrame(canvas, w_.Shown().Structure, geometry_, view_.Pan, shape, style, TimeLabel(r.TimeOf(step), sig),
+                      s.ImageComment);
+      });
+  for (QWidget* c : commands) c->setEnabled(true);
+  DspPicVib();
 }
 
 }  // namespace vibration

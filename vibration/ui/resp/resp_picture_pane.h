@@ -7,17 +7,20 @@
 // this part keeps the view, the switches' settings and the last geometry.
 
 #include <QObject>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/avi/avi_writer.h"
 #include "common/sections/section_library.h"
 #include "platform/qt/form_kit.h"
 #include "vibration/drawing/vib_image_settings.h"
 #include "vibration/drawing/vib_section_outlines.h"
 #include "vibration/drawing/vib_view_control.h"
+#include "vibration/resp_drawing/resp_animation.h"
 #include "vibration/resp_drawing/resp_picture.h"
 #include "vibration/resp_results/resp_settings_file.h"
 #include "vibration/ui/picture/vib_picture_strip.h"
@@ -67,7 +70,24 @@ class RespPicturePane : public QObject {
   // The picture as shown (the bitmap and the HTML page take it).
   QImage Image() const;
 
+  // The animation over the output steps: the play button starts it, or
+  // stops it while it runs; it plays the history once. Every way out of
+  // it comes through StopAnimation, which gives back the button, the
+  // mouse and the picture.
+  void BtnAnimation_Click();
+  void StopAnimation();
+  bool AnimationRunning() const { return running_; }
+  // The next frame (the timer's step; a test calls it). The output step
+  // of the frame shown last.
+  void NextFrame();
+  int FrameStep() const { return frameStep_; }
+  // The film of the history: its settings, the frames and the AVI file.
+  void BtnGenAVI_Click();
+  avi::AviSettings& Film() { return film_; }
+
  private:
+  FrameStyle StyleOfFrames() const;
+  void ShowAnimationRunning(bool running);
   RespStepShape ShapeAt(int step) const;
   RespPictureInput InputAt(int step, const RespStepShape* shape) const;
 
@@ -79,6 +99,12 @@ class RespPicturePane : public QObject {
   sections::SectionLibrary library_;
   std::vector<std::string> libraryFolders_;
   bool libraryRead_ = false;
+  QTimer timer_;
+  bool running_ = false;
+  std::vector<int> steps_;
+  std::size_t frame_ = 0;
+  int frameStep_ = -1;
+  avi::AviSettings film_;
 };
 
 }  // namespace vibration

@@ -16,6 +16,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/avi/avi_writer.h"
+#include "common/textfile/text_file.h"
+#include "common/ui/avi_dialogs.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
@@ -248,6 +251,94 @@ TEST_F(RespPicturePaneTest, TheBitmapIsTheWindowsPicture) {
     const testsupport::ToolRun id = testsupport::RunTool("identify -format '%m %w %h' '" + path + "'");
     EXPECT_EQ(id.out, "BMP3 " + std::to_string(shown.width()) + " " + std::to_string(shown.height()));
   }
+}
+
+}  // namespace
+}  // namespace vibration
+
+namespace vibration {
+namespace {
+
+TEST_F(RespPicturePaneTest, TheAnimationPlaysTheHistoryOnceAndEveryStopGivesTheWindowBack) {
+  Calculate();
+  RespPicturePane& p = w_.Picture();
+  RespResultPage& page = w_.Results();
+  page.TxtDspStep->setText("3");
+  p.Strip().OptImgMode[0]->click();
+  page.BtnAnimation->click();
+  ASSERT_TRUE(p.AnimationRunning());
+  EXPECT_EQ(page.BtnAnimation->toolTip().toStdString(), "アニメーション表示を中止します");
+  EXPECT_FALSE(p.Strip().Pic1->isEnabled());
+  EXPECT_EQ(p.Strip().ViewControl().Mode, picture::MouseMode::None);
+  EXPECT_EQ(p.FrameStep(), 0);
+  p.NextFrame();
+  EXPECT_EQ(p.FrameStep(), 3);
+  // A frame is drawn over the kept background and wiped by the next.
+  EXPECT_FALSE(p.Strip().Pic1->Canvas().AutoRedraw());
+  // A change of page stops it: the button, the picture and the mouse
+  // come back, the still picture is drawn again.
+  page.TabPost->setCurrentIndex(2);
+  EXPECT_FALSE(p.AnimationRunning());
+  EXPECT_FALSE(page.BtnAnimation->isChecked());
+  EXPECT_EQ(page.BtnAnimation->toolTip().toStdString(), "アニメーション表示を実行します");
+  EXPECT_TRUE(p.Strip().Pic1->isEnabled());
+  EXPECT_TRUE(p.Strip().Pic1->Canvas().AutoRedraw());
+  EXPECT_FALSE(p.Strip().OptImgMode[0]->isChecked()) << "no mouse mode after an animation";
+  // Played to the end: steps 0, 3, … 39 and then it stops by itself.
+  page.BtnAnimation->click();
+  ASSERT_TRUE(p.AnimationRunning());
+  int frames = 1;
+  while (p.AnimationRunning() && frames < 100) {
+    p.NextFrame();
+    if (p.AnimationRunning()) ++frames;
+  }
+  EXPECT_EQ(frames, 14);
+  EXPECT_EQ(p.FrameStep(), 39);
+  EXPECT_FALSE(p.AnimationRunning());
+  // Another command stops it too.
+  page.BtnAnimation->click();
+  ASSERT_TRUE(p.AnimationRunning());
+  w_.RunCommand("view.elem_numbers");
+  EXPECT_FALSE(p.AnimationRunning());
+}
+
+TEST_F(RespPicturePaneTest, TheFilmHasOneFrameForEveryOutputStepAndLeavesOtherFilesAlone) {
+  if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
+  Calculate();
+  const std::string film = (dir_.Path() / "resp.avi").string();
+  // The frames of this running program in a folder of its own.
+  const std::filesystem::path frames = dir_.Path() / "ZR12TEST_BmpForAvi";
+  std::filesystem::create_directories(frames);
+  const std::filesystem::path other = frames / "RespNotes.bmp";
+  textfile::WriteFileAtomic(other.string(), "keep");
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    auto* set = dynamic_cast<ui::AviSettingsDialog*>(&d);
+    ASSERT_NE(set, nullptr);
+    set->TxtAviFile->setText(QString::fromStdString(film));
+    set->TxtFrameCnt->setText("20");  // the frames are the output steps whatever it says
+    set->TxtBmpHeader->setText("Resp");
+    set->OptBmpMode[1]->setChecked(true);
+    set->TxtW->setText("240");
+    set->TxtH->setText("180");
+    set->TxtPlayTime->setText("4");
+    set->BtnOK_Click();
+  });
+  boxes_.Clear();
+  boxes_.QueueAnswer(platform::MsgAnswer::No);
+  w_.Results().BtnGenAVI->click();
+  ASSERT_EQ(boxes_.Shown().size(), 1u);
+  EXPECT_EQ(boxes_.Shown()[0].text.rfind(film + "にＡＶＩファイルを出力しました．", 0), 0u) << boxes_.Shown()[0].text;
+  const int steps = w_.Shown().Tables.OutCount;
+  ASSERT_EQ(steps, 40);
+  const auto fields = testsupport::ProbeVideo(film);
+  EXPECT_EQ(fields.at("width"), "240");
+  EXPECT_EQ(fields.at("height"), "180");
+  EXPECT_EQ(fields.at("nb_read_frames"), std::to_string(steps + 1)) << "steps 0 … n, the last one included";
+  EXPECT_EQ(fields.at("r_frame_rate"), "41/4");
+  EXPECT_EQ(avi::FrameFilesIn(frames.string(), "Resp").size(), static_cast<std::size_t>(steps + 1));
+  EXPECT_TRUE(std::filesystem::exists(other));
+  EXPECT_TRUE(w_.centralWidget()->isEnabled());
 }
 
 }  // namespace
