@@ -176,9 +176,9 @@ void QxResp12::Layout() {
   const double w = kit_.Form()->width() * 15.0, h = kit_.Form()->height() * 15.0;
   const double tabWidth = std::max(kClientWidth - 120, w - 120), tabHeight = std::max(kClientHeight - 660, h - 660);
   kit_.SetTwipsGeometry(TabMain, {60, 600, tabWidth, tabHeight});
-  // The page lies inside the tab control below its row of tabs.
-  const double pageWidth = TabMain->currentWidget() != nullptr ? TabMain->currentWidget()->width() * 15.0 : tabWidth - 60;
-  const double pageHeight = TabMain->currentWidget() != nullptr ? TabMain->currentWidget()->height() * 15.0 : tabHeight - 420;
+  // The page lies inside the tab control below its row of tabs; the
+  // picture fills it right of the result tabs and below its strip.
+  const double pageWidth = tabWidth - 60, pageHeight = tabHeight - 420 - 60;
   picture_->Strip().PlacePicture(kit_, std::max(3000.0, pageWidth - 6000 - 60), std::max(3000.0, pageHeight - 480 - 60));
   StopAnimation();
   DspPicVib();
@@ -527,6 +527,11 @@ void QxResp12::BtnCsvOut_Click() {
 }
 
 void QxResp12::MnuEnd_Click() {
+  SaveSettingsFile();
+  close();
+}
+
+void QxResp12::SaveSettingsFile() {
   SettingsFromConditions(conditions_->Read(), settings_);
   settings_.AnimDelay = results_->TxtDelay->text().toStdString();
   settings_.AnimStep = results_->TxtDspStep->text().toStdString();
@@ -537,19 +542,24 @@ void QxResp12::MnuEnd_Click() {
   const startup::SettingsSaveResult r =
       SaveRespSettings((std::filesystem::path(env_.Paths.WorkDir) / kRespSettingsFileName).string(), settings_);
   if (!r.Ok) platform::MsgBox(r.Message);
-  close();
 }
 
 void QxResp12::closeEvent(QCloseEvent* event) {
   StopAnimation();
-  if (resultUnsaved_ && resultValid_) {
+  // Asked whenever the result or the conditions typed since are unsaved.
+  if (resultUnsaved_) {
     const platform::MsgAnswer a =
         platform::MsgBox("現計算結果は未保存です。\r\n計算結果を保存しますか？", platform::MsgButtons::YesNoCancel,
                          platform::MsgIcon::Warning, "終了確認");
-    if (a == platform::MsgAnswer::Yes) {
+    if (a == platform::MsgAnswer::Yes && resultValid_) {
       BtnSave_Click();
       event->ignore();
       return;
+    }
+    if (a == platform::MsgAnswer::Yes) {
+      // No result a result file could hold: the conditions are kept in the
+      // settings file, as the end command keeps them, and the window closes.
+      SaveSettingsFile();
     }
     if (a == platform::MsgAnswer::Cancel) {
       event->ignore();

@@ -141,6 +141,8 @@ class QxResp12 : public QMainWindow {
   void Layout();
   void ShowMessage(const std::string& title, const std::string& text, bool error);
   void ShowCaption();
+  // The conditions and the window's settings into the settings file.
+  void SaveSettingsFile();
   void ShowValidity();
 
   platform::FormKit kit_;

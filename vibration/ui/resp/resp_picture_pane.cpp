@@ -11,6 +11,7 @@
 #include "common/basic/number_text.h"
 #include "common/ui/avi_dialogs.h"
 #include "platform/core/message_box.h"
+#include "vibration/resp_drawing/resp_report_picture.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
 #include "vibration/ui/resp/resp_main_window.h"
 #include "vibration/ui/resp/resp_pages.h"
@@ -168,6 +169,14 @@ RespPicturePane::RespPicturePane(QxResp12& window, platform::FormKit& kit, QWidg
 RespPicturePane::~RespPicturePane() = default;
 
 QImage RespPicturePane::Image() const { return strip_->Pic1->Canvas().Image(); }
+
+bool RespPicturePane::WriteReportPicture(const std::string& path) const {
+  const int step = w_.Results().TimeIndex();
+  const RespStepShape shape = ShapeAt(step);
+  const platform::Canvas& screen = strip_->Pic1->Canvas();
+  return SaveRespReportPicture(path, w_.Shown().Structure, InputAt(step, shape.Model ? &shape : nullptr),
+                               PictureOptionsOf(w_.settings_), view_, screen.WidthTwips(), screen.HeightTwips());
+}
 
 RespStepShape RespPicturePane::ShapeAt(int step) const {
   RespStepShape shape;

@@ -69,6 +69,9 @@ class RespPicturePane : public QObject {
 
   // The picture as shown (the bitmap and the HTML page take it).
   QImage Image() const;
+  // The report's picture of what is shown, written to path at the
+  // picture's size; false (and no file there) for fewer than two nodes.
+  bool WriteReportPicture(const std::string& path) const;
 
   // The animation over the output steps: the play button starts it, or
   // stops it while it runs; it plays the history once. Every way out of

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "common/avi/avi_writer.h"
+#include "common/report/report_picture_file.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/avi_dialogs.h"
 #include "platform/core/file_dialog.h"
@@ -339,6 +340,40 @@ TEST_F(RespPicturePaneTest, TheFilmHasOneFrameForEveryOutputStepAndLeavesOtherFi
   EXPECT_EQ(avi::FrameFilesIn(frames.string(), "Resp").size(), static_cast<std::size_t>(steps + 1));
   EXPECT_TRUE(std::filesystem::exists(other));
   EXPECT_TRUE(w_.centralWidget()->isEnabled());
+}
+
+}  // namespace
+}  // namespace vibration
+
+namespace vibration {
+namespace {
+
+TEST_F(RespPicturePaneTest, TheReportCarriesThePictureOfWhatIsShownReadBackFromItsFile) {
+  Calculate();
+  boxes_.Clear();
+  // The report's settings as the preview takes them from the window's.
+  ReportSettingsFromResp(w_.Settings(), w_.Outputs().Report());
+  const std::optional<report::ReportPages> pages = w_.Outputs().MakeReport("プレビュー");
+  ASSERT_TRUE(pages.has_value()) << (boxes_.Shown().empty() ? "" : boxes_.Shown().back().text);
+  const RespResultTables& r = w_.Shown().Tables;
+  const std::string label = TimeLabel(r.TimeOf(w_.Results().TimeIndex()), 4);
+  // The picture file the report replayed holds the step's time label.
+  const report::ReportPicture back =
+      report::ReadReportPicture((std::filesystem::path(dir_.Path()) / "ZR12TEST_SolverRV2VIMG.TMP").string());
+  bool labelled = false;
+  for (const report::PictureRecord& rec : back.Records) labelled |= rec.Kind == report::PictureRecordKind::Text && rec.Text == label;
+  EXPECT_TRUE(labelled) << label;
+  // The first page draws it under the heading.
+  ASSERT_FALSE(pages->Pages.empty());
+  bool onPage = false;
+  for (const report::PageOp& op : pages->Pages[0].Ops) onPage |= op.Kind == report::PageOpKind::Text && op.Text == label;
+  EXPECT_TRUE(onPage) << label;
+  // At the picture's size on screen.
+  ASSERT_FALSE(back.Records.empty());
+  EXPECT_EQ(back.Records.front().Kind, report::PictureRecordKind::Scale);
+  const QImage shown = w_.Picture().Image();
+  EXPECT_NEAR(back.Records.front().Values[0], shown.width() * 15.0, 15);
+  EXPECT_NEAR(back.Records.front().Values[1], shown.height() * 15.0, 15);
 }
 
 }  // namespace
