@@ -176,10 +176,9 @@ void QxResp12::Layout() {
   const double w = kit_.Form()->width() * 15.0, h = kit_.Form()->height() * 15.0;
   const double tabWidth = std::max(kClientWidth - 120, w - 120), tabHeight = std::max(kClientHeight - 660, h - 660);
   kit_.SetTwipsGeometry(TabMain, {60, 600, tabWidth, tabHeight});
-  // The page lies inside the tab control below its row of tabs; the
+  // The page's controls are placed from the tab control's corner; the
   // picture fills it right of the result tabs and below its strip.
-  const double pageWidth = tabWidth - 60, pageHeight = tabHeight - 420 - 60;
-  picture_->Strip().PlacePicture(kit_, std::max(3000.0, pageWidth - 6000 - 60), std::max(3000.0, pageHeight - 480 - 60));
+  picture_->Strip().PlacePicture(kit_, std::max(3000.0, tabWidth - 6000 - 120), std::max(3000.0, tabHeight - 900 - 120));
   StopAnimation();
   DspPicVib();
 }

@@ -24,8 +24,9 @@ constexpr picture::VibViewButton kViewButtons[] = {
     {"節", "節点番号表示切替"}, {"要", "要素番号表示切替"}, {"材", "材料番号表示切替"}, {"荷", "荷重イメージ表示切替"},
     {"全", "全体座標表示切替"}, {"部", "部材座標表示切替"}, {"断", "断面形状表示切替"}};
 
-// The picture stands beside the result tabs on the result page.
-constexpr picture::VibStripLayout kStrip{6000, 60, 940, 760, 3260, 400};
+// The picture stands beside the result tabs on the result page, whose
+// controls are placed from the tab control's corner, below its tabs.
+constexpr picture::VibStripLayout kStrip{6000, 480, 940, 760, 3260, 400};
 
 std::int16_t Flag(bool on) { return static_cast<std::int16_t>(on ? 1 : 0); }
 
@@ -388,7 +389,12 @@ void RespPicturePane::BtnAnimation_Click() {
   page.TxtDspStep->setText(QString::number(pace.Step));
   platform::Canvas& pic = strip_->Pic1->Canvas();
   try {
+    // The background alone, in the window of the last drawing.
     pic.SetAutoRedraw(true);
+    pic.SetBackColor(platform::RGB(255, 255, 255));
+    pic.Cls();
+    pic.SetForeColor(platform::RGB(0, 0, 0));
+    pic.SetDrawWidth(1);
     DrawAnimationBackground(pic, w_.Shown().Structure, geometry_, StyleOfFrames());
     pic.SetAutoRedraw(false);
   } catch (const std::exception&) {
