@@ -54,6 +54,11 @@ struct RespPictureOptions {
   std::string DeformSize = "5";
   bool MaxElemThick = false;
   bool AxialColours = false;
+  // The copy the report replays, which differs from the screen's: labels
+  // of the font setting 2 in 8 points (9 on screen), every load symbol at
+  // the size of the largest of its kind, no trapezoidal loads, the mass
+  // dots one narrower than their size (three wider on screen).
+  bool ReportCopy = false;
 };
 
 // The load type of the run: static, dynamic, or none (no load drawn).
