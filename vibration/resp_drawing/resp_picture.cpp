@@ -278,11 +278,13 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
     picture::DrawAttentionFlags(pic, s, g.NodePic, basic::Val(o.FlagSize) / 5 * u, picture::ColourOfTexts(o.FlagColour));
   }
   g.Joints = picture::MakeJointLabels(s, "r", " ");
-  const picture::NodeLabelStyle labels = picture::PictureNodeLabels(o.NodeDots, o.NodeDotSize, o.MemberColouring,
-                                                                     o.NodeNumbers, o.AutoNodeNumbers, u, z);
+  picture::NodeLabelStyle labels = picture::PictureNodeLabels(o.NodeDots, o.NodeDotSize, o.MemberColouring,
+                                                               o.NodeNumbers, o.AutoNodeNumbers, u, z);
+  labels.ReportPlacement = o.ReportCopy;
   picture::DrawNodeDotsAndNumbers(pic, g.NodePic, g.Joints, labels);
   if (o.NodeNumbers) {
-    picture::DrawJointLabels(pic, s, g.NodePic, g.Joints, u, z, [](const std::string& l) { return l + " "; });
+    picture::DrawJointLabels(
+        pic, s, g.NodePic, g.Joints, u, z, [&o](const std::string& l) { return o.ReportCopy ? l : l + " "; }, o.ReportCopy);
   }
 
   // 2, 3: the support symbols, springs, forced displacements and rotations.

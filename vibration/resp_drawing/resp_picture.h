@@ -57,7 +57,8 @@ struct RespPictureOptions {
   // The copy the report replays, which differs from the screen's: labels
   // of the font setting 2 in 8 points (9 on screen), every load symbol at
   // the size of the largest of its kind, no trapezoidal loads, the mass
-  // dots one narrower than their size (three wider on screen).
+  // dots one narrower than their size (three wider on screen), node
+  // numbers and joint labels at (x + 0.8·Z·U, y + 2·Z·U) without blanks.
   bool ReportCopy = false;
 };
 

@@ -52,7 +52,8 @@ TEST(RespReportPicture, RecordsAtThePicturesWindow) {
   EXPECT_EQ(count(report::PictureRecordKind::Line), 11);
   EXPECT_EQ(count(report::PictureRecordKind::Circle), 1);
   bool number = false;
-  for (const report::PictureRecord& r : p->Records) number = number || (r.Kind == report::PictureRecordKind::Text && r.Text == " 3");
+  // The number without the blank the screen prints before it.
+  for (const report::PictureRecord& r : p->Records) number = number || (r.Kind == report::PictureRecordKind::Text && r.Text == "3");
   EXPECT_TRUE(number);
 
   testsupport::TempFolder tmp("resp_report_picture");
@@ -143,7 +144,14 @@ TEST(RespReportPicture, TheReportsCopyDiffersFromTheScreenAsDesigned) {
   EXPECT_GT(shafts[0], 0);
   ASSERT_EQ(massWidths.size(), 1u);
   EXPECT_EQ(massWidths[0], 4);
-  (void)g;
+  // The node number's corner by the unit alone, not the font size.
+  const auto three = std::find_if(back.Records.begin(), back.Records.end(), [](const report::PictureRecord& r) {
+    return r.Kind == report::PictureRecordKind::Text && r.Text == "3";
+  });
+  ASSERT_NE(three, back.Records.end());
+  const drawing::PicturePoint n3 = g.NodePic[3];
+  EXPECT_NEAR(three->Values[0], n3.X + 0.8 * g.Unit, 1e-9);
+  EXPECT_NEAR(three->Values[1], n3.Y + 2 * g.Unit, 1e-9);
 }
 
 }  // namespace
