@@ -7,9 +7,15 @@
 //     within a page one by one), the mesh page after the mesh command
 //     (-mesh), the results page after the finite-element calculation
 //     (-results: the stress contours) and after the line integral
-//     (-results-line). The radius dialog (-radius) and the new-section and
-//     close questions as the program asks them (-new-1, -exit-1, answered
-//     No or Cancel).
+//     (-results-line), with the output buttons' panel opened (-outputs).
+//     The radius dialog (-radius), the built-up dialog on each of its ten
+//     templates (-buildup-T1 ... -buildup-B2, and -buildup-error with the
+//     dimensions that make no shape), the registration dialog (-register),
+//     the CAD and DXF question (-dxf-1), the report's preview (-preview-1)
+//     and its PDF window (-pdf-1), the print settings (-printset-1), the
+//     image settings (-imgset-1), the CAD and DXF settings (-layset-1) and the
+//     new-section and close questions as the program asks them (-new-1,
+//     -exit-1, answered No or Cancel).
 //     Then the scripted run in a new section: a rectangle by typed corners,
 //     a circular hole by the mouse (press and release on the picture), a
 //     fillet in a corner through the radius dialog and a length dimension
@@ -45,7 +51,13 @@
 #include "platform/qt/screen.h"
 #include "section/document/section_doc.h"
 #include "section/ui/commands/file_commands.h"
+#include "section/buildup/buildup_templates.h"
+#include "section/outputs/result_panel.h"
+#include "section/registration/section_registration.h"
+#include "section/ui/commands/build_command.h"
+#include "section/ui/dialogs/buildup_dialog.h"
 #include "section/ui/dialogs/radius_dialog.h"
+#include "section/ui/dialogs/registration_dialog.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
@@ -198,12 +210,71 @@ int main(int argc, char** argv) {
   window.Tab1->setCurrentIndex(0);
   window.Calc().TabClc->setCurrentIndex(1);
   ok &= window.Calc().BtnClc_Click() && shots::Save(window, prefix + "-results-line.png");
+  window.RunCommand("output.panel");
+  ok &= shots::Save(window, prefix + "-outputs.png");
+  window.RunCommand("output.panel");
   shots::PrintMessages(*boxes);
   {
     section::ArcRadiusDialog dialog({25, 10, true}, &window);
     ok &= SaveDialog(dialog, prefix + "-radius.png");
   }
+  {
+    section::ShapeElemTable scratch;
+    section::BuildUpDialog dialog(window.Build().Dims(), scratch, "", &window);
+    dialog.show();
+    for (int k = 0; k < section::kBuildUpKinds; ++k) {
+      dialog.Tab1->setCurrentIndex(k);
+      QApplication::processEvents();
+      ok &= shots::Save(dialog, prefix + "-buildup-" + std::string(section::BuildUpTag(section::BuildUpKindAt(k))) + ".png");
+    }
+    dialog.Tab1->setCurrentIndex(0);
+    dialog.TxtData[0][2]->setText("");
+    QApplication::processEvents();
+    ok &= shots::Save(dialog, prefix + "-buildup-error.png");
+    dialog.close();
+  }
+  {
+    section::RegistrationDialogInput in;
+    in.folderNames = {"標準(ローカルマシン)"};
+    in.folderPaths = {doc->Paths.WorkDir + "/Zairyo12"};
+    if (const auto v = section::RegistrationValuesOf(*doc).values) {
+      const double shown[] = {v->A, v->IyB, v->IzB, v->iv, v->ZyB, v->ZzB, v->IxB, v->ZxB};
+      for (std::size_t i = 0; i < in.valueTexts.size(); ++i) in.valueTexts[i] = section::ResultValueText(*doc, shown[i]);
+      in.shearAreaY = section::ResultValueText(*doc, v->Ay);
+      in.shearAreaZ = section::ResultValueText(*doc, v->Az);
+    }
+    in.shape = &doc->Shape;
+    section::RegistrationDialog dialog(in, &window);
+    dialog.TxtFile->setText("sample");
+    dialog.TxtZaiName->setText("Ｈ形");
+    dialog.TxtSize->setText("400x200x8x13");
+    ok &= SaveDialog(dialog, prefix + "-register.png");
+  }
   boxes.reset();
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-dxf", [&] { window.RunCommand("output.dxf"); });
+  }
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-preview", [&] { window.RunCommand("report.preview"); });
+  }
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-pdf", [&] { window.RunCommand("report.pdf"); });
+  }
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-printset", [&] { window.RunCommand("report.settings"); });
+  }
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-imgset", [&] { window.RunCommand("settings.image"); });
+  }
+  {
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-layset", [&] { window.RunCommand("settings.layers"); });
+  }
   {
     shots::ModalShots modal("");
     modal.Run(prefix + "-new", [&] { window.RunCommand("file.new"); });

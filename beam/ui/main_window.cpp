@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_units.h"
 #include "beam/files/beam_undo_files.h"
+#include "beam/report/report_picture.h"
 #include "beam/shell/beam_commands.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
@@ -40,6 +42,7 @@
 #include "platform/core/twips.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/qimage_canvas.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/window_frame.h"
 
@@ -94,6 +97,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
   templates_ = std::make_unique<TemplateCommands>(doc_, this);
   reports_ = std::make_unique<ReportCommands>(kit_, doc_, *outputs_, *templates_);
+  batch_ = std::make_unique<BatchCommand>(*this, doc_);
   // UNDO and REDO follow the history after every step, whoever made it.
   doc_.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); };
 
@@ -275,6 +279,41 @@ void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
 
 ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_); }
 
+QImage Bolk::PictureImage(int widthPixels, int heightPixels) {
+  platform::QImageCanvas canvas(widthPixels, heightPixels);
+  canvas.SetFont(picture_->PicBolk->Canvas().Font());
+  BeamPictureInput in = picture_->PictureInput();
+  in.BottomExtra = 1;
+  DrawBeamPicture(canvas, in);
+  return canvas.Image().copy();
+}
+
+QImage Bolk::ShownPicture() { return picture_->PicBolk->Canvas().Image().copy(); }
+
+report::ReportPicture Bolk::ReportPicture() {
+  const platform::QImageCanvas& screen = picture_->PicBolk->Canvas();
+  return BeamReportPicture(picture_->PictureInput(), screen.WidthPixels(), screen.HeightPixels(), screen.Font());
+}
+
+BeamCompositionInput Bolk::CompositionInput() {
+  const BeamPictureInput pic = picture_->PictureInput();
+  BeamCompositionInput in;
+  in.Model = &doc_.Model();
+  in.Img = &doc_.Settings.ImgSet;
+  // A scale the settings never set draws at the picture's size.
+  in.Scale = doc_.Settings.LaySet.TxtScale > 0 ? doc_.Settings.LaySet.TxtScale : 1;
+  const std::optional<BeamPictureOutcome>& last = picture_->LastDrawing();
+  in.TotalLength = last && last->Frame ? last->Frame->BeamLength : 0;
+  in.ResultShown = pic.ResultShown;
+  in.Results = pic.Results;
+  in.Figures = pic.Figures;
+  if (const auto* gv = qobject_cast<const QLineEdit*>(kit_.FindControl("TxtGV"))) in.GVText = gv->text().toStdString();
+  in.MMaxCaption = picture_->LblMMax->text().toStdString();
+  in.PatternCaption = pic.PatternCaption;
+  in.Accuracy = doc_.ClcSet;
+  return in;
+}
+
 platform::VbColor Bolk::MaxCellColor() {
   const auto part = [](const std::string& text) {
     return static_cast<int>(std::clamp(basic::Val(text), 0.0, 255.0));
@@ -298,6 +337,8 @@ std::string Bolk::TemplateFolder() { return doc_.TemplateDir; }
 
 void Bolk::InitBolkData() {
   input_->InitBolkData();
+  // New data has no summary of a run.
+  batch_->Summary.Flag = 0;
   TabMain->setTabEnabled(kResultTab, false);
 }
 void Bolk::DspGridNode() { input_->DspGridNode(); }

@@ -34,6 +34,10 @@ struct SectionSession {
   bool FemUnavailable = false; // the outline allows only the line-integral method
   std::int16_t ShapeErrState = 0;  // the shape-invalid state after the last topology pass
 
+  // The layer name and colour number of the CAD drawing and the DXF files
+  // as typed (CadLayer): for the run only, empty at every start.
+  std::string CadLayerName, CadLayerColour;
+
   // The material-file choice kept between runs (ZaisituPathNow).
   std::string ZaisituPathNow;
 

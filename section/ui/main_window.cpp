@@ -23,7 +23,12 @@
 #include "section/editor/snap_pitch.h"
 #include "section/files/section_mnu_file.h"
 #include "section/files/section_undo_files.h"
+#include "section/ui/commands/build_command.h"
 #include "section/ui/commands/file_commands.h"
+#include "section/ui/commands/output_commands.h"
+#include "section/ui/commands/registration_command.h"
+#include "section/ui/commands/report_commands.h"
+#include "section/ui/commands/settings_commands.h"
 #include "section/ui/commands/section_command_table.h"
 #include "section/ui/dialogs/radius_dialog.h"
 #include "section/ui/panels/calc_pages.h"
@@ -45,7 +50,7 @@ constexpr ControlRow kWindowControls[] = {
     {"BtnUndoRedo", ControlKind::CommandButton, "", {3990, 60, 900, 420}, "REDO", 1},
     {"Tab1", ControlKind::TabControl, "",
      {Vesnor12::kClientWidth - Vesnor12::kPanelWidth + 240, 540, Vesnor12::kPanelWidth - 360, 9285}},
-    {"Tab1_0", ControlKind::TabPage, "Tab1", {}, "形状・条件"},
+    {"Tab1_0", ControlKind::TabPage, "Tab1", {}, "材質・ねじり条件・図編"},
     {"Tab1_1", ControlKind::TabPage, "Tab1", {}, "メッシュ"},
     {"Tab1_2", ControlKind::TabPage, "Tab1", {}, "計算結果"},
 };
@@ -78,6 +83,11 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   editor_ = std::make_unique<EditorPanel>(*this, kit_.Control("Tab1_0"));
   calc_ = std::make_unique<CalcPages>(*this, kit_.Control("Tab1_0"), kit_.Control("Tab1_1"), kit_.Control("Tab1_2"));
   files_ = std::make_unique<FileCommands>(*this);
+  outputs_ = std::make_unique<OutputCommands>(*this);
+  build_ = std::make_unique<BuildCommand>(*this);
+  registration_ = std::make_unique<RegistrationCommand>(*this);
+  reports_ = std::make_unique<ReportCommands>(*this);
+  settings_ = std::make_unique<SettingsCommands>(*this);
 
   // Every declared button runs its command.
   for (const commands::Command& c : commands_.All()) {
@@ -152,7 +162,10 @@ void Vesnor12::ShowPage(PicturePage page) {
   else ReDraw();
 }
 
-void Vesnor12::ReDraw() { picture_->Redraw(); }
+void Vesnor12::ReDraw() {
+  picture_->Redraw();
+  if (outputs_ && reports_) outputs_->SetPrintBtn();
+}
 
 void Vesnor12::CalcSnapPos() {
   const ShapeEditState& e = doc_.Edit;

@@ -14,6 +14,16 @@
 //                 results page (section/ui/panels)
 //   FileCommands  New, Open, Save with the lock beside the data file
 //                 (section/ui/commands)
+//   BuildCommand  the built-up section dialog and the section it makes
+//                 (section/ui/commands)
+//   RegistrationCommand  the registration into the section library
+//                 (section/ui/commands)
+//   ReportCommands  the preview, print settings, PDF and print of the
+//                 report (section/ui/commands)
+//   SettingsCommands  the image settings and the CAD and DXF output
+//                 settings (section/ui/commands)
+//   OutputCommands  the output buttons' panel and the file outputs of the
+//                 results (section/ui/commands)
 //   Commands()    every command of the window, declared once in
 //                 section/ui/commands/section_command_table: the menus'
 //                 entries and the buttons run them by identifier
@@ -42,6 +52,11 @@ class PicturePane;
 class EditorPanel;
 class CalcPages;
 class FileCommands;
+class OutputCommands;
+class BuildCommand;
+class RegistrationCommand;
+class ReportCommands;
+class SettingsCommands;
 
 // What start-up is given: the machine's folders and the data file named on
 // the command line (empty for none).
@@ -70,6 +85,11 @@ class Vesnor12 : public QMainWindow {
   EditorPanel& Editor() { return *editor_; }
   CalcPages& Calc() { return *calc_; }
   FileCommands& Files() { return *files_; }
+  OutputCommands& Outputs() { return *outputs_; }
+  BuildCommand& Build() { return *build_; }
+  RegistrationCommand& Registration() { return *registration_; }
+  ReportCommands& Reports() { return *reports_; }
+  SettingsCommands& SettingsMenu() { return *settings_; }
 
   QWidget* Control(std::string_view name) const { return kit_.Control(name); }
   QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
@@ -136,6 +156,11 @@ class Vesnor12 : public QMainWindow {
   std::unique_ptr<EditorPanel> editor_;
   std::unique_ptr<CalcPages> calc_;
   std::unique_ptr<FileCommands> files_;
+  std::unique_ptr<OutputCommands> outputs_;
+  std::unique_ptr<BuildCommand> build_;
+  std::unique_ptr<RegistrationCommand> registration_;
+  std::unique_ptr<ReportCommands> reports_;
+  std::unique_ptr<SettingsCommands> settings_;
   bool closing_ = false;
 };
 

@@ -196,9 +196,15 @@ void LoadPage::GoToPattern(int pattern) {
   SwitchPattern(doc_, pattern);
   doc_.ResultShown = doc_.Patterns.Rec[pattern].ClcFlag > 0 && doc_.ResultShown;
   ShowPatternHeader();
+  FocusPatternName();
   host_.DspGridNode();
   host_.DspPicBolk();
 }
+
+// The name box takes the focus after a pattern switch and after a copy,
+// kept or cancelled, so that the next keys name the pattern; a page that
+// is not shown takes none, which is ignored.
+void LoadPage::FocusPatternName() { TxtPLoadName->setFocus(); }
 
 void LoadPage::ComboPLoad_Click() { GoToPattern(ComboPLoad->currentIndex() + 1); }
 
@@ -359,7 +365,10 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
   if (Index == 0) {
     const std::optional<load_patterns::CombineChoice> answer =
         load_patterns::ShowPLoadCopy(CombineDialogInputsOf(doc_, doc_.CombineAppendNumbers), page_->window());
-    if (!answer) return;
+    if (!answer) {
+      FocusPatternName();
+      return;
+    }
     // The number-append box is kept for the next time, whatever becomes of
     // the combination.
     doc_.CombineAppendNumbers = answer->AppendNumbers;
@@ -374,7 +383,10 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
     CombinePatterns(doc_, answer->Sources, answer->Name);
   } else {
     const std::optional<SerialCopyChoice> answer = ShowPLoadCopy2(PatternListItems(doc_), page_->window());
-    if (!answer) return;
+    if (!answer) {
+      FocusPatternName();
+      return;
+    }
     BeamModel trial = doc_;
     if (SerialCopyPatterns(trial, *answer) == 0) {
       platform::MsgBox("コピーする荷重パターンがありません.", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
@@ -388,6 +400,7 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
   ShowPatternHeader();
   // Only the overwritten patterns lost their results; the copy cleared them.
   Changed(-1);
+  FocusPatternName();
 }
 
 }  // namespace beam

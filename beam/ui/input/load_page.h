@@ -35,6 +35,7 @@ class LoadPage : public InputPage {
 
   // The pattern list and the header of the current pattern from the model.
   void ShowPatternHeader();
+  void FocusPatternName();
   // Both row editors committed and closed.
   void CloseEditors();
 

@@ -3,7 +3,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 
+#include "section/ui/commands/build_command.h"
 #include "section/ui/commands/file_commands.h"
+#include "section/ui/commands/output_commands.h"
+#include "section/ui/commands/registration_command.h"
+#include "section/ui/commands/report_commands.h"
+#include "section/ui/commands/settings_commands.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
@@ -30,6 +35,22 @@ void Calculate(Vesnor12& w, int) { w.Calc().BtnClc_Click(); }
 void Generate(Vesnor12& w, int) { w.Editor().BtnElemGen_Click(); }
 void BasePoint(Vesnor12& w, int) { w.Editor().BtnGetPbase_Click(); }
 void Rotate(Vesnor12& w, int) { w.Editor().BtnRotate_Click(); }
+void BuildUp(Vesnor12& w, int) { w.Build().BtnBuild_Click(); }
+void Register(Vesnor12& w, int) { w.Registration().BtnZaiRec_Click(); }
+void PreView(Vesnor12& w, int) { w.Reports().BtnPreView_Click(); }
+void PrintConfig(Vesnor12& w, int) { w.Reports().BtnPrintConfig_Click(); }
+void PdfOut(Vesnor12& w, int) { w.Reports().BtnPdfOut_Click(); }
+void PrintOut(Vesnor12& w, int) { w.Reports().BtnPrintOut_Click(); }
+void ImgConfig(Vesnor12& w, int) { w.SettingsMenu().MnuImgConfig_Click(); }
+void LayerConfig(Vesnor12& w, int) { w.SettingsMenu().MnuLayerConfig_Click(); }
+void OutputPanel(Vesnor12& w, int) { w.Outputs().BtnOutPutEtc_Click(); }
+void ClipCopy(Vesnor12& w, int) { w.Outputs().BtnClipCopy_Click(); }
+void ExcelOut(Vesnor12& w, int) { w.Outputs().BtnExcelOut_Click(); }
+void CadOut(Vesnor12& w, int) { w.Outputs().BtnCadOut_Click(); }
+void DxfOut(Vesnor12& w, int) { w.Outputs().BtnDxfOut_Click(); }
+void HtmlOut(Vesnor12& w, int) { w.Outputs().BtnHtmlOut_Click(); }
+void CsvOut(Vesnor12& w, int) { w.Outputs().BtnCsvOut_Click(); }
+void BmpOut(Vesnor12& w, int) { w.Outputs().BtnBmpOut_Click(); }
 
 // The menu twins of the display switches toggle their check box, whose own
 // click stores the switch and redraws.
@@ -65,6 +86,7 @@ constexpr CommandBinding kCommands[] = {
     {"edit.generate", "", "BtnElemGen", &Generate},
     {"edit.base_point", "", "BtnGetPbase", &BasePoint},
     {"edit.rotate", "", "BtnRotate", &Rotate},
+    {"edit.build_up", "", "BtnBuild", &BuildUp},
     {"view.fit", "全表示(&A)", "BtnZMClr", &FullView},
     {"view.back", "前画面(&B)", "BtnZMBak", &BackView},
     {"view.zoom_mode", "", "BtnZMMode", &ZoomMode},
@@ -79,9 +101,25 @@ constexpr CommandBinding kCommands[] = {
     {"view.switch.dimensions", "寸法を表示(&D)", "", &Twin<kChkDim>, 0, true},
     {"calc.mesh", "メッシュ作成(&M)", "BtnMesh", &Mesh},
     {"calc.run", "計算実行(&C)", "BtnClc", &Calculate},
+    {"output.register", "", "BtnZaiRec", &Register},
+    {"report.preview", "", "BtnPreView", &PreView},
+    {"report.settings", "印刷設定(&P)", "BtnPrintConfig", &PrintConfig},
+    {"report.pdf", "PDF形式(&P)", "BtnPdfOut", &PdfOut},
+    {"report.print", "印刷(&P)", "BtnPrintOut", &PrintOut},
+    {"output.panel", "", "BtnOutPutEtc", &OutputPanel},
+    {"settings.image", "イメージ表示設定(&I)", "", &ImgConfig},
+    {"settings.layers", "CAD・DXF出力設定(&L)", "", &LayerConfig},
+    {"output.copy", "", "BtnClipCopy", &ClipCopy},
+    {"output.excel", "エクセル貼り付け(&X)", "BtnExcelOut", &ExcelOut},
+    {"output.cad", "CAD作図(&C)", "BtnCadOut", &CadOut},
+    {"output.dxf", "DXF形式(&D)", "BtnDxfOut", &DxfOut},
+    {"output.html", "HTML形式(&H)", "BtnHtmlOut", &HtmlOut},
+    {"output.csv", "CSV形式(&V)", "BtnCsvOut", &CsvOut},
+    {"output.bmp", "BMP形式(&B)", "BtnBmpOut", &BmpOut},
 };
 
-constexpr const char* kFileMenu[] = {"file.new", "file.open", "file.save", "-", "file.exit"};
+constexpr const char* kFileMenu[] = {"file.new", "file.open", "file.save", "-", "report.print", "report.settings",
+                                     "-", "file.exit"};
 constexpr const char* kEditMenu[] = {"edit.undo", "edit.redo"};
 constexpr const char* kViewMenu[] = {"view.fit",
                                      "view.back",
@@ -94,12 +132,17 @@ constexpr const char* kViewMenu[] = {"view.fit",
                                      "view.switch.node_numbers",
                                      "view.switch.dimensions"};
 constexpr const char* kCalcMenu[] = {"calc.mesh", "calc.run"};
+constexpr const char* kSettingsMenu[] = {"settings.image", "settings.layers"};
+constexpr const char* kFileOutMenu[] = {"report.pdf", "output.cad", "output.dxf", "output.html", "output.csv", "output.bmp", "-",
+                                        "output.excel"};
 
 const SectionMenu kMenus[] = {
     {"ファイル(&F)", kFileMenu, static_cast<int>(std::size(kFileMenu))},
     {"編集(&E)", kEditMenu, static_cast<int>(std::size(kEditMenu))},
     {"表示(&V)", kViewMenu, static_cast<int>(std::size(kViewMenu))},
     {"計算(&C)", kCalcMenu, static_cast<int>(std::size(kCalcMenu))},
+    {"ファイル出力(&F)", kFileOutMenu, static_cast<int>(std::size(kFileOutMenu))},
+    {"環境設定(&C)", kSettingsMenu, static_cast<int>(std::size(kSettingsMenu))},
 };
 
 }  // namespace

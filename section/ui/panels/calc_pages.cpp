@@ -19,6 +19,7 @@
 #include "section/analysis/result_units.h"
 #include "section/analysis/section_calculation.h"
 #include "section/editor/edit_options.h"
+#include "section/outputs/result_panel.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/page_rows.h"
 
@@ -299,25 +300,13 @@ void CalcPages::DspClcResult() {
   const SectionDoc& doc = w_.Doc();
   const SectionResult& r = doc.Result;
   if (!r.Valid) return;
-  const std::int16_t digits = doc.CalcSettings.YukoKeta;
-  const std::int16_t exp = doc.FileSettings.ExpDsp ? 1 : 0;
-  auto rows = ResultRows(r, doc.FileSettings.DanTanni, doc.FileSettings.GentenMode);
-  if (doc.ClcMethod == 0) {
-    // The torsion rows of the finite elements: the largest nodal stress, the
-    // twist over the length L and the radius of the report; the modulus row
-    // names the design stress it was taken from.
-    const ForceUnits units = ForceUnitsOf(doc.FileSettings.TanniSys);
-    rows[12].unit += " (τ=" + basic::Format(r.TauZx, "0.0#####") + ")";
-    rows[13] = {r.TauMax, "(" + units.stress + ")", true};
-    rows[14] = {r.NejiriKaku, "(ﾟ)", true};
-    rows[15] = {r.NejiriR, "(mm)", true};
-  }
+  const auto rows = DisplayedResultRows(doc);
   for (int k = 0; k < kResultRows; ++k) {
     const ResultRow& row = rows[static_cast<std::size_t>(k)];
     if (!row.shown) continue;
     std::string caption = kResultCaptions[k];
     if (k == 14) caption += "(L=" + basic::Format(std::floor(r.LenL), "0") + ")";
-    LstResult->addItem(QString::fromStdString(caption + " =" + format::FormatSigDigits(row.value, digits, exp) + " " +
+    LstResult->addItem(QString::fromStdString(caption + " =" + ResultValueText(doc, row.value) + " " +
                                               row.unit));
   }
 }

@@ -72,6 +72,8 @@ PicturePane::PicturePane(Vesnor12& window) : w_(window) {
 void PicturePane::Redraw() {
   SectionDoc& doc = w_.Doc();
   Pic1->ClearOverlay();
+  // The texts of the picture in the size of the image settings.
+  if (doc.ViewState.FontSize > 0) Pic1->Canvas().SetFontSize(doc.ViewState.FontSize);
   ShapePictureOptions options;
   options.SnapDots = w_.Page() == PicturePage::Shape && w_.Editor().SnapDotsShown();
   RedrawSectionPicture(Pic1->Canvas(), doc, doc, w_.Page(), doc.ShapeErrState, options);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,6 +202,41 @@ TEST_F(BolkPatternCopyTest, TheSerialCopyScalesARangeOntoDestinationsUpToTheLast
   EXPECT_EQ(doc_->Patterns.Current, 49);
   EXPECT_EQ(Loads().ComboPLoad->currentIndex(), 48);
   EXPECT_TRUE(doc_->DataChanged);
+}
+
+TEST_F(BolkPatternCopyTest, TheNameBoxTakesTheFocusAfterASwitchAndAfterACopyKeptOrCancelled) {
+  window_->show();
+  QApplication::setActiveWindow(window_.get());
+  auto focusElsewhere = [this] {
+    Loads().TxtGV->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Loads().TxtGV);
+  };
+  focusElsewhere();
+  Loads().BtnScrollPLoad[2]->click();  // one pattern back
+  ASSERT_EQ(doc_->Patterns.Current, 4);
+  EXPECT_EQ(QApplication::focusWidget(), Loads().TxtPLoadName);
+
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) { dynamic_cast<load_patterns::PatternCombineDialog&>(d).BtnCancel->click(); });
+  focusElsewhere();
+  Loads().BtnPLoadCopy[0]->click();
+  EXPECT_EQ(QApplication::focusWidget(), Loads().TxtPLoadName);
+
+  dialogs.Queue([](QDialog& d) { dynamic_cast<SerialCopyDialog&>(d).BtnCancel->click(); });
+  focusElsewhere();
+  Loads().BtnPLoadCopy[1]->click();
+  EXPECT_EQ(QApplication::focusWidget(), Loads().TxtPLoadName);
+
+  dialogs.Queue([this](QDialog& d) {
+    auto& form = dynamic_cast<load_patterns::PatternCombineDialog&>(d);
+    Choose(form.ComboPLoadCopy[0], Item(2));
+    form.BtnOK->click();
+  });
+  focusElsewhere();
+  Loads().BtnPLoadCopy[0]->click();
+  ASSERT_EQ(dialogs.PendingActions(), 0u);
+  EXPECT_EQ(doc_->Patterns.Rec[4].Loads.P[2], 20);
+  EXPECT_EQ(QApplication::focusWidget(), Loads().TxtPLoadName);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "platform/qt/modal.h"
 #include "section/document/section_doc.h"
 #include "section/ui/main_window.h"
+#include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
 #include "section/ui/picture/picture_pane.h"
 #include "tests/support/temp_folder.h"
@@ -67,6 +69,14 @@ class VesnorWindowTest : public ::testing::Test {
     platform::ScriptedMessageBoxes boxes;
     EXPECT_TRUE(window_->Form_Load(Inputs(dataFile)));
     return *window_;
+  }
+  // The window on the sample box, calculated by the line integral.
+  void StartCalculated() {
+    Start(StageSample("sample_box.ZC12"));
+    platform::ScriptedMessageBoxes boxes;
+    W().Calc().TabClc->setCurrentIndex(1);
+    ASSERT_TRUE(W().RunCommand("calc.run"));
+    ASSERT_TRUE(D().Result.Valid);
   }
   Vesnor12& W() { return *window_; }
   SectionDoc& D() { return *doc_; }

@@ -9,7 +9,7 @@
 namespace vibration {
 namespace {
 
-TEST(RespForceGrid, Alignment) {
+TEST(RespForceGrid, NumberAlignment) {
   EXPECT_EQ(AlignNumText("12.5", 4, 2), "  12.5");
   EXPECT_EQ(AlignNumText("-3", 4, 2), "  -3.0");
   EXPECT_EQ(AlignNumText("7", 4, 0), "   7");

@@ -1,0 +1,59 @@
+#pragma once
+// The section window's file outputs of the results: the panel of output
+// buttons (PicOutPutBtn, opened and closed by BtnOutPutEtc) with the copy,
+// the spreadsheet, the CAD drawing, DXF, HTML, CSV and bitmap commands, and
+// SetPrintBtn, which offers them while results exist. Every output copies
+// what the result panel shows (section/outputs); every file is written
+// whole or not at all and a failure is told with its cause.
+
+#include <optional>
+#include <string>
+
+#include "common/xlsx/sheet_book.h"
+#include "section/outputs/result_panel.h"
+
+class QImage;
+
+namespace section {
+
+class Vesnor12;
+
+class OutputCommands {
+ public:
+  explicit OutputCommands(Vesnor12& window);
+
+  // "COP&Y": the result text on the clipboard, nothing shown.
+  void BtnClipCopy_Click();
+  // "E&XL": the result text on the clipboard and pasted into a new
+  // workbook, which the desktop opens.
+  void BtnExcelOut_Click();
+  // "CS&V", "&HTML", "&BMP", "&DXF", "C&AD".
+  void BtnCsvOut_Click();
+  void BtnHtmlOut_Click();
+  void BtnBmpOut_Click();
+  void BtnDxfOut_Click();
+  void BtnCadOut_Click();
+  // Opens the output panel when it is closed and closes it when open.
+  void BtnOutPutEtc_Click();
+  // The output commands follow whether results exist; the CAD command also
+  // needs a chosen CAD program.
+  void SetPrintBtn();
+
+  // What the outputs copy now, and the header line of today.
+  ResultPanel Panel() const;
+  OutputHeader Header() const;
+  std::string HeaderText() const;
+
+ private:
+  // The save dialog of an output; the chosen path (the folder kept), none
+  // when cancelled.
+  std::optional<std::string> AskPath(const char* title, const char* filter, const char* suffix, std::string& folder);
+  void HidePanel();
+  QImage PictureImage() const;
+
+  Vesnor12& w_;
+  std::string outputName_;  // the name the output dialogs propose
+  std::optional<xlsx::KeptSheetBook> book_;
+};
+
+}  // namespace section

@@ -1,0 +1,101 @@
+#include "section/ui/commands/registration_command.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <exception>
+#include <filesystem>
+
+#include "common/program_files/path_files.h"
+#include "common/textfile/file_error.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/form_kit.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/wait_cursor.h"
+#include "section/files/section_mnu_file.h"
+#include "section/outputs/result_panel.h"
+#include "section/ui/dialogs/registration_dialog.h"
+#include "section/ui/main_window.h"
+#include "section/ui/panels/calc_pages.h"
+#include "section/ui/panels/page_rows.h"
+
+namespace section {
+namespace {
+
+constexpr char kTitle[] = "断面データ登録";
+
+std::string BmpBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, "BMP")) throw std::runtime_error("イメージをBMP形式にできません．");
+  return bytes.toStdString();
+}
+
+}  // namespace
+
+RegistrationCommand::RegistrationCommand(Vesnor12& window) : w_(window) {
+  // On the results page, below the display switches: the registration
+  // follows a look at the results.
+  w_.Kit().Build(platform::ControlRow{"BtnZaiRec", platform::ControlKind::CommandButton, "Tab1_2",
+                                      {120, kTabTop + 7380, 2400, 420}, "断面データ登録(&R)"});
+}
+
+void RegistrationCommand::ShowDialog(RegistrationDialog& dialog) { platform::ExecModal(dialog); }
+
+void RegistrationCommand::BtnZaiRec_Click() {
+  SectionDoc& doc = w_.Doc();
+  // A section without every property is not offered to the other programs.
+  const RegistrationValues values = RegistrationValuesOf(doc);
+  if (!values.values) {
+    platform::MsgBox(values.refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kTitle);
+    return;
+  }
+  const LibraryValues& v = *values.values;
+  RegistrationDialogInput in;
+  // The path file's entries that name no folder are passed over without a
+  // question: the registration only offers folders that are there.
+  const program_files::ZairyoPathList list =
+      program_files::ReadZairyoPath(doc.Paths.AppDir, doc.Paths.WorkDir, [](const platform::MsgShown&) { return true; });
+  for (std::size_t i = 0; i < list.ZairyoDirs.size() && i < list.ZairyoNames.size(); ++i) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(list.ZairyoDirs[i], ec) && i + 1 < list.ZairyoDirs.size()) continue;
+    in.folderNames.push_back(list.ZairyoNames[i]);
+    in.folderPaths.push_back(list.ZairyoDirs[i]);
+  }
+  in.folder = doc.Settings.ZaiOutFolder;
+  in.sizeInImage = doc.Settings.ChkSizeImg != 0;
+  in.writeDxf = doc.Settings.ChkRecDxf != 0;
+  const double shown[] = {v.A, v.IyB, v.IzB, v.iv, v.ZyB, v.ZzB, v.IxB, v.ZxB};
+  for (std::size_t i = 0; i < in.valueTexts.size(); ++i) in.valueTexts[i] = ResultValueText(doc, shown[i]);
+  in.shearAreaY = ResultValueText(doc, v.Ay);
+  in.shearAreaZ = ResultValueText(doc, v.Az);
+  in.shape = &doc.Shape;
+
+  RegistrationDialog dialog(in, &w_);
+  ShowDialog(dialog);
+  if (!dialog.Result) return;
+  const RegistrationRequest& request = *dialog.Result;
+  doc.Settings.ZaiOutFolder = request.folder;
+  doc.Settings.ChkSizeImg = dialog.SizeInImage() ? 1 : 0;
+  doc.Settings.ChkRecDxf = dialog.WriteDxf() ? 1 : 0;
+  doc.Result.ShearAreaY = request.shearAreaY;
+  doc.Result.ShearAreaZ = request.shearAreaZ;
+  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc);
+  if (!saved.Ok) platform::MsgBox(saved.Message);
+  try {
+    const platform::WaitCursor busy;
+    std::filesystem::create_directories(request.folder);
+    WriteRegistration(request, v, doc.Shape, {BmpBytes(dialog.ShapeImage()), BmpBytes(dialog.SecondImage())},
+                      cad::DxfStyle{doc.CadLayerName, doc.CadLayerColour});
+  } catch (const std::exception& e) {
+    const std::string cause = textfile::FailureReason(e);
+    platform::MsgBox(std::string("断面データの登録に失敗しました．") + (cause.empty() ? "" : "\n" + cause),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Error, kTitle);
+    return;
+  }
+  w_.Calc().DspClcResult();
+  platform::MsgBox(RegistrationDoneMessage(request), platform::MsgButtons::Ok, platform::MsgIcon::Information, kTitle);
+}
+
+}  // namespace section

@@ -1,0 +1,50 @@
+#pragma once
+// The report commands of the section window: the full preview
+// ("プレビュー"), the print settings ("設定&C", with the report beside them
+// once results exist), the PDF ("PD&F") and the direct print ("印刷&P"),
+// each through the suite's preview window and printing over the pages laid
+// out from the report data file written anew for the command. A failure
+// names its step and its cause; the progress window of a print closes on
+// every way out.
+
+#include <optional>
+#include <string>
+
+#include "common/report/report_page.h"
+#include "common/ui/report/report_preview.h"
+
+namespace section {
+
+class Vesnor12;
+
+class ReportCommands {
+ public:
+  explicit ReportCommands(Vesnor12& window);
+  virtual ~ReportCommands() = default;
+
+  void BtnPreView_Click();
+  void BtnPrintConfig_Click();
+  void BtnPdfOut_Click();
+  void BtnPrintOut_Click();
+  // The report commands that need results follow whether there are any;
+  // the print settings are always offered.
+  void SetPrintBtn(bool results);
+
+  // The report data file written and the pages laid out; none when a step
+  // failed (its step and cause shown under title).
+  std::optional<report::ReportPages> MakeReport(const char* title);
+
+ protected:
+  // Shows the preview modally; tests replace it.
+  virtual int ShowPreview(report::ReportPreview& preview);
+
+ private:
+  // The preview in its mode; the PDF written, empty for none.
+  std::string OpenPreview(report::PreviewMode mode, const char* title);
+
+  Vesnor12& w_;
+  report::PdfPanelState pdfPanel_;
+  std::string outputName_;
+};
+
+}  // namespace section

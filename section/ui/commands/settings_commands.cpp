@@ -1,0 +1,79 @@
+#include "section/ui/commands/settings_commands.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "common/env/cad_list.h"
+#include "common/env/cad_program.h"
+#include "common/ui/picture_settings/lay_set_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/modal.h"
+#include "section/ui/commands/output_commands.h"
+#include "section/ui/dialogs/img_set_dialog.h"
+#include "section/ui/main_window.h"
+
+namespace section {
+namespace {
+
+// The one layer row of the section's drawings, in the dialog's geometry.
+picture_settings::LaySetLayout SectionLayout() {
+  picture_settings::LaySetLayout layout;
+  layout.Captions = {"メッシュ外形図　"};
+  layout.RowPlaces = {{120, 1620}};
+  layout.ColumnLefts = {120};
+  layout.HeadingTop = 1260;
+  layout.OkRect = {2700, 2280, 1620, 420};
+  layout.CancelRect = {4500, 2280, 1620, 420};
+  layout.OkTabIndex = 10;
+  layout.Width = 6540;
+  layout.Height = 2880;
+  return layout;
+}
+
+}  // namespace
+
+void SettingsCommands::MnuImgConfig_Click() {
+  SectionDoc& doc = w_.Doc();
+  SectionViewState& v = doc.ViewState;
+  const std::optional<SectionImageSettings> chosen = ShowImgSet({v.FontSize, {v.DimColR, v.DimColG, v.DimColB}}, &w_);
+  if (!chosen) return;
+  v.FontSize = chosen->fontSize;
+  v.DimColR = chosen->dimColour[0];
+  v.DimColG = chosen->dimColour[1];
+  v.DimColB = chosen->dimColour[2];
+  w_.ReDraw();
+}
+
+void SettingsCommands::MnuLayerConfig_Click() {
+  SectionDoc& doc = w_.Doc();
+  // The list is read again: another program of the suite may have changed
+  // it since start-up. A list that does not exist yet is an empty one.
+  const std::string listPath = doc.Paths.WorkDir.empty() ? std::string() : env::CadListPath(doc.Paths);
+  std::error_code ec;
+  const env::CadListRead list =
+      listPath.empty() || !std::filesystem::exists(listPath, ec) ? env::CadListRead{} : env::ReadCadList(listPath);
+  picture_settings::LaySetValues current;
+  current.Layers.TxtLayer = {doc.CadLayerName};
+  current.Layers.TxtCol = {doc.CadLayerColour};
+  current.CadIndex = doc.Paths.CadIndex;
+  current.ListDamaged = list.Damaged;
+  for (const env::CadProgram& p : list.Programs) current.CadNames.push_back(p.Name);
+  picture_settings::LaySet dialog(current, SectionLayout(), &w_);
+  // The section's drawings have no symbols to scale.
+  for (const char* name : {"Label8", "TxtScale", "Label9"})
+    if (QWidget* control = dialog.findChild<QWidget*>(name)) control->hide();
+  platform::ExecModal(dialog);
+  const std::optional<picture_settings::LaySetValues> values =
+      dialog.result() == QDialog::Accepted ? dialog.Result : std::nullopt;
+  if (!values) return;
+  if (!values->Layers.TxtLayer.empty()) doc.CadLayerName = values->Layers.TxtLayer[0];
+  if (!values->Layers.TxtCol.empty()) doc.CadLayerColour = values->Layers.TxtCol[0];
+  // A damaged list is left as it is, so that nothing of it is lost.
+  if (!list.Damaged && !listPath.empty()) {
+    if (const std::optional<platform::MsgShown> refused = env::SaveCadChoice(doc.Paths, listPath, list.Programs, values->CadIndex))
+      platform::MsgBox(*refused);
+  }
+  w_.Outputs().SetPrintBtn();
+}
+
+}  // namespace section

@@ -1,0 +1,128 @@
+// The registration from the section window: refused without a complete
+// calculation, the dialog's questions answered as a user would, and the
+// section then offered by the library readers of the frame and beam
+// programs with the values of the calculation at full precision, its two
+// pictures real bitmaps and its outline drawing beside it.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+#include <filesystem>
+
+#include "common/basic/number_text.h"
+#include "common/sections/section_library_lists.h"
+#include "common/sections/section_outline_dxf.h"
+#include "common/sections/section_sizes.h"
+#include "section/ui/commands/registration_command.h"
+#include "section/ui/dialogs/registration_dialog.h"
+#include "section/ui/panels/calc_pages.h"
+#include "tests/section/ui/vesnor_window_fixture.h"
+
+namespace section {
+
+class VesnorRegistrationTest : public VesnorWindowTest {
+ protected:
+  static void Fill(QDialog& d, const char* file, const char* name, const char* size) {
+    auto& r = static_cast<RegistrationDialog&>(d);
+    r.TxtFile->setText(QString::fromUtf8(file));
+    r.TxtZaiName->setText(QString::fromUtf8(name));
+    r.TxtSize->setText(QString::fromUtf8(size));
+  }
+};
+
+TEST_F(VesnorRegistrationTest, RefusedWithoutResultsAndCancelWritesNothing) {
+  Start(StageSample("sample_box.ZC12"));
+  EXPECT_FALSE(W().Control("BtnZaiRec")->isEnabled());
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs modal;
+  W().Registration().BtnZaiRec_Click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "断面データ登録");
+  EXPECT_TRUE(modal.Shown().empty());
+
+  W().Calc().TabClc->setCurrentIndex(1);
+  ASSERT_TRUE(W().RunCommand("calc.run"));
+  EXPECT_TRUE(W().Control("BtnZaiRec")->isEnabled());
+  modal.Queue([](QDialog& d) {
+    Fill(d, "boxes", "箱形", "200x9");
+    static_cast<RegistrationDialog&>(d).BtnCancel->click();
+  });
+  const std::size_t before = boxes.Shown().size();
+  ASSERT_TRUE(W().RunCommand("output.register"));
+  EXPECT_EQ(boxes.Shown().size(), before);
+  EXPECT_FALSE(fs::exists(fs::path(D().Paths.WorkDir) / "Zairyo12" / "boxes.csv"));
+}
+
+TEST_F(VesnorRegistrationTest, RegisteredSectionIsOfferedByTheLibraryReaders) {
+  StartCalculated();
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs modal;
+  std::string standard;
+  modal.Queue([&standard](QDialog& d) {
+    auto& r = static_cast<RegistrationDialog&>(d);
+    // Without a path file only the standard folder, and the list is fixed.
+    EXPECT_EQ(r.ComboZairyoPath->count(), 1);
+    EXPECT_EQ(r.ComboZairyoPath->currentText(), "標準(ローカルマシン)");
+    EXPECT_FALSE(r.ComboZairyoPath->isEnabled());
+    EXPECT_EQ(r.LblDan[0]->text().toStdString().front(), ' ');
+    Fill(d, "boxes", "箱形", "200x9");
+    r.TxtMenseki[0]->setText("3000");
+    r.BtnOK->click();
+  });
+  ASSERT_TRUE(W().RunCommand("output.register"));
+  const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
+  ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown()[0].text;
+  EXPECT_EQ(boxes.Shown()[0].text, (folder / "boxes.csv").string() + "に断面データの登録が完了しました．");
+  EXPECT_EQ(D().Settings.ZaiOutFolder, folder.string());
+  EXPECT_EQ(D().Result.ShearAreaY, 3000);
+
+  std::vector<std::string> skipped;
+  const sections::SectionLibrary lib = sections::ReadZaiCsvList({folder.string()}, skipped);
+  ASSERT_EQ(lib.Entries.size(), 2u);
+  EXPECT_EQ(lib.Entries[0], (sections::SectionListEntry{"箱形", "0", "boxes.csv"}));
+  const std::vector<sections::SectionSizeRow> sizes =
+      sections::ReadSectionSizes((folder / "boxes.csv").string(), 100, sections::SectionSizeRules::Checked);
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_EQ(sizes[0].Name, "200x9");
+  const SectionResult& r = D().Result;
+  const double want[] = {r.Area, r.IyB, r.IzB, std::min(r.iyB, r.izB), r.ZyB, r.ZzB, r.IxB, r.ZxB, 3000};
+  for (std::size_t k = 0; k < std::size(want); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(sizes[0].Values[k], want[k], 1e-14 * std::abs(want[k]));
+  }
+  EXPECT_NEAR(sizes[0].Values[0], 200.0 * 200 - 182.0 * 182, 1e-9);
+  const std::vector<sections::OutlineSegment> outline = sections::ReadOutlineSegments(
+      (folder / sections::SectionDxfNameFor("boxes.csv")).string(), {sections::kMaxOutlineSegments, true});
+  EXPECT_EQ(outline.size(), 8u);
+  for (const char* image : {"boxes.bmp", "Znt_boxes.bmp"}) {
+    const QImage picture(QString::fromStdString((folder / image).string()));
+    ASSERT_FALSE(picture.isNull()) << image;
+    EXPECT_EQ(picture.width(), 161);
+    EXPECT_EQ(picture.height(), 225);
+  }
+
+  // A second size appended: the images kept, the drawing left out.
+  modal.Queue([](QDialog& d) {
+    Fill(d, "boxes.csv", "", "second");
+    static_cast<RegistrationDialog&>(d).ChkRecDxf->setChecked(false);
+    static_cast<RegistrationDialog&>(d).BtnOK->click();
+  });
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);  // append
+  boxes.QueueAnswer(platform::MsgAnswer::No);  // keep the images
+  fs::remove(folder / "boxes.dxf");
+  ASSERT_TRUE(W().RunCommand("output.register"));
+  ASSERT_EQ(boxes.Shown().size(), 4u);
+  EXPECT_EQ(boxes.Shown()[1].title, "同名ファイルチェック");
+  EXPECT_EQ(boxes.Shown()[2].title, "断面形状イメージＢＭＰファイルチェック");
+  EXPECT_EQ(textfile::ReadLines((folder / "boxes.csv").string()).size(), 4u);
+  EXPECT_FALSE(fs::exists(folder / "boxes.dxf"));  // the display-drawing switch is honoured
+  EXPECT_EQ(D().Settings.ChkRecDxf, 0);
+}
+
+}  // namespace section

@@ -1,0 +1,90 @@
+// The section window's settings dialogs: the image settings change the
+// picture's font size and the dimension colour only on OK, the colour boxes
+// held to 0..255; the CAD and DXF settings give the drawings their layer
+// and colour.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "common/ui/picture_settings/lay_set_dialog.h"
+#include "platform/qt/picture_box.h"
+#include "section/ui/dialogs/cad_dxf_dialog.h"
+#include "section/ui/dialogs/img_set_dialog.h"
+#include "section/ui/panels/calc_pages.h"
+#include "tests/section/ui/vesnor_window_fixture.h"
+
+namespace section {
+
+class VesnorSettingsTest : public VesnorWindowTest {};
+
+TEST_F(VesnorSettingsTest, ImageSettingsOnlyOnOk) {
+  Start(StageSample("sample_box.ZC12"));
+  D().ViewState.FontSize = 9;  // not one of the list's sizes
+  platform::ScriptedModalDialogs modal;
+  modal.Queue([](QDialog& d) {
+    auto& s = static_cast<ImgSetDialog&>(d);
+    EXPECT_EQ(s.ComboImgFontSize->currentIndex(), 2);
+    EXPECT_EQ(s.ComboImgFontSize->currentText(), " 8 pt");
+    s.DimCol.Boxes[0]->setText("1");
+    s.BtnCancel->click();
+  });
+  W().RunCommand("settings.image");
+  EXPECT_EQ(D().ViewState.FontSize, 9);
+  EXPECT_EQ(D().ViewState.DimColR, 255);
+
+  modal.Queue([](QDialog& d) {
+    auto& s = static_cast<ImgSetDialog&>(d);
+    s.ComboImgFontSize->setCurrentIndex(1);
+    QLineEdit* r = s.DimCol.Boxes[0];
+    r->clear();
+    for (const char* key : {"3", "0", "0"}) r->insert(key), emit r->textEdited(r->text());
+    EXPECT_EQ(r->text(), "255");  // held to the largest component
+    s.DimCol.Boxes[0]->setText("0");
+    s.DimCol.Boxes[1]->setText("128");
+    s.DimCol.Boxes[2]->setText("255");
+    s.BtnOK->click();
+  });
+  W().RunCommand("settings.image");
+  EXPECT_EQ(D().ViewState.FontSize, 10);
+  EXPECT_EQ(D().ViewState.DimColR, 0);
+  EXPECT_EQ(D().ViewState.DimColG, 128);
+  EXPECT_EQ(D().ViewState.DimColB, 255);
+  EXPECT_EQ(W().Picture().Pic1->Canvas().FontSize(), 10);
+}
+
+TEST_F(VesnorSettingsTest, LayerAndColourOfTheDrawings) {
+  Start(StageSample("sample_box.ZC12"));
+  platform::ScriptedModalDialogs modal;
+  modal.Queue([](QDialog& d) {
+    auto* layer = d.findChild<QLineEdit*>("TxtLayer(0)");
+    auto* colour = d.findChild<QLineEdit*>("TxtCol(0)");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(colour, nullptr);
+    layer->setText("SEC");
+    colour->setText("3");
+    d.findChild<QPushButton*>("BtnOK")->click();
+  });
+  W().RunCommand("settings.layers");
+  EXPECT_EQ(D().CadLayerName, "SEC");
+  EXPECT_EQ(D().CadLayerColour, "3");
+
+  platform::ScriptedMessageBoxes boxes;
+  W().Calc().TabClc->setCurrentIndex(1);
+  ASSERT_TRUE(W().RunCommand("calc.run"));
+  platform::ScriptedFileDialogs files;
+  modal.Queue([](QDialog& d) { static_cast<CadDxfDialog&>(d).BtnOK->click(); });
+  files.QueuePath(Data("layer.dxf").string());
+  W().RunCommand("output.dxf");
+  const std::vector<std::string> lines = textfile::ReadLines(Data("layer.dxf").string());
+  int layers = 0, colours = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] == "  8" && lines[i + 1] == "SEC") ++layers;
+    if (lines[i] == " 62" && lines[i + 1] == "3") ++colours;
+  }
+  EXPECT_EQ(layers, 8);
+  EXPECT_EQ(colours, 8);
+}
+
+}  // namespace section
