@@ -22,6 +22,7 @@
 #include "platform/core/message_text.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_engine/mode_animation.h"
+#include "vibration/ui/picture/vib_image_settings_fields.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
 #include "common/ui/report/report_print.h"
 
@@ -80,61 +81,26 @@ ModePictureOptions PictureOptionsOf(const ModeSettings& s) {
 
 picture::VibImageSettings ImageSettingsOf(const ModeSettings& s) {
   picture::VibImageSettings v;
-  v.NodeNumbers = s.NodeNumbers == 1;
-  v.ElemNumbers = s.ElemNumbers == 1;
-  v.MatNumbers = s.MatNumbers == 1;
-  v.TriadCorner = s.GlobalAxes;
-  v.MemberAxes = s.MemberAxes == 1;
+  picture::SharedImageSettingsOf(s, v);
   v.MemberColouring = s.MemberColours;
   v.FontSetting = s.TextSize;
-  v.StrongAxisThick = s.StrongAxisBold == 1;
-  v.KeepSupportsBelow = s.SupportFlipOff == 1;
-  v.AutoNodeNumbers = s.NodeNumbersAside == 1;
-  v.SectionDisplay = s.SectionShapes;
-  v.NodeDots = s.NodeDots == 1;
   v.DeformSize = s.ModeSize;
   v.ClickAngle = std::to_string(s.ClickRotation);
   v.OffsetAngle = std::to_string(s.OffsetAngle);
-  v.AxisSize = s.MemberAxesSize;
-  v.SupportSize = s.SupportSize;
-  v.SectionSize = s.SectionSize;
-  v.NodeDotSize = s.NodeDotSize;
-  v.TriadSize = s.AxesSize;
-  v.MassSize = s.MassSize;
-  v.SectionColour = s.SectionColour;
-  v.MassColour = s.MassColour;
   v.ShapeColour = s.ModeColour;
   return v;
 }
 
 void ApplyImageSettings(const picture::VibImageSettings& v, ModeSettings& s) {
-  const auto flag = [](bool on) { return static_cast<std::int16_t>(on ? 1 : 0); };
   const auto whole = [](const std::string& text) {
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(basic::Val(text)), -32768.0, 32767.0));
   };
-  s.NodeNumbers = flag(v.NodeNumbers);
-  s.ElemNumbers = flag(v.ElemNumbers);
-  s.MatNumbers = flag(v.MatNumbers);
-  s.GlobalAxes = static_cast<std::int16_t>(v.TriadCorner);
-  s.MemberAxes = flag(v.MemberAxes);
+  picture::ApplySharedImageSettings(v, s);
   s.MemberColours = static_cast<std::int16_t>(v.MemberColouring);
   s.TextSize = static_cast<std::int16_t>(v.FontSetting);
-  s.StrongAxisBold = flag(v.StrongAxisThick);
-  s.SupportFlipOff = flag(v.KeepSupportsBelow);
-  s.NodeNumbersAside = flag(v.AutoNodeNumbers);
-  s.SectionShapes = static_cast<std::int16_t>(v.SectionDisplay);
-  s.NodeDots = flag(v.NodeDots);
   s.ModeSize = v.DeformSize;
   s.ClickRotation = whole(v.ClickAngle);
   s.OffsetAngle = whole(v.OffsetAngle);
-  s.MemberAxesSize = v.AxisSize;
-  s.SupportSize = v.SupportSize;
-  s.SectionSize = v.SectionSize;
-  s.NodeDotSize = v.NodeDotSize;
-  s.AxesSize = v.TriadSize;
-  s.MassSize = v.MassSize;
-  s.SectionColour = v.SectionColour;
-  s.MassColour = v.MassColour;
   s.ModeColour = v.ShapeColour;
 }
 

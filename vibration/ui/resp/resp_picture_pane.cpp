@@ -12,6 +12,7 @@
 #include "common/ui/avi_dialogs.h"
 #include "platform/core/message_box.h"
 #include "vibration/resp_drawing/resp_report_picture.h"
+#include "vibration/ui/picture/vib_image_settings_fields.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
 #include "vibration/ui/resp/resp_main_window.h"
 #include "vibration/ui/resp/resp_pages.h"
@@ -76,39 +77,21 @@ RespPictureOptions PictureOptionsOf(const RespSettings& s) {
 }
 
 picture::VibImageSettings ImageSettingsOf(const RespSettings& s) {
-  const RespPictureOptions o = PictureOptionsOf(s);
   picture::VibImageSettings v;
-  v.NodeNumbers = o.NodeNumbers;
-  v.ElemNumbers = o.ElemNumbers;
-  v.MatNumbers = o.MatNumbers;
-  v.TriadCorner = o.TriadCorner;
-  v.MemberAxes = o.MemberAxes;
-  v.StrongAxisThick = o.StrongAxisThick;
-  v.MemberColouring = o.MemberColouring;
-  v.FontSetting = o.FontSetting;
-  v.KeepSupportsBelow = o.KeepSupportsBelow;
-  v.AutoNodeNumbers = o.AutoNodeNumbers;
-  v.SectionDisplay = o.SectionDisplay;
-  v.NodeDots = o.NodeDots;
+  picture::SharedImageSettingsOf(s, v);
+  v.MemberColouring = s.ElemColour;
+  v.FontSetting = s.FontSizeIndex;
   v.DeformSize = s.MaxSize;
   v.ClickAngle = s.ZoomAngleText;
   v.OffsetAngle = s.ZoomOffsetText;
-  v.AxisSize = s.MemberAxesSize;
-  v.SupportSize = s.SupportSize;
-  v.SectionSize = s.SectionSize;
-  v.NodeDotSize = s.NodeDotSize;
-  v.TriadSize = s.AxesSize;
-  v.MassSize = s.MassSize;
-  v.SectionColour = s.SectionColour;
-  v.MassColour = s.MassColour;
-  v.PointLoads = o.PointLoads;
-  v.DistLoads = o.DistLoads;
-  v.MomentLoads = o.MomentLoads;
+  v.PointLoads = s.PointLoads == 1;
+  v.DistLoads = s.DistLoads == 1;
+  v.MomentLoads = s.MomentLoads == 1;
   v.Displacement = s.ShowDisp == 1;
-  v.MaxElemThick = o.MaxElemThick;
-  v.AxialColours = o.AxialColours;
-  v.Masses = o.Masses;
-  v.Flags = o.Flags;
+  v.MaxElemThick = s.BoldMax == 1;
+  v.AxialColours = s.AxialColour == 1;
+  v.Masses = s.Masses == 1;
+  v.Flags = s.Flags == 1;
   v.LoadSize = s.LoadSize;
   v.FlagSize = s.FlagSize;
   v.FlagColour = s.FlagColour;
@@ -116,39 +99,22 @@ picture::VibImageSettings ImageSettingsOf(const RespSettings& s) {
 }
 
 void ApplyImageSettings(const picture::VibImageSettings& v, RespSettings& s) {
-  s.NodeNumbers = Flag(v.NodeNumbers);
-  s.ElemNumbers = Flag(v.ElemNumbers);
-  s.MatNumbers = Flag(v.MatNumbers);
+  picture::ApplySharedImageSettings(v, s);
   s.PointLoads = Flag(v.PointLoads);
   s.DistLoads = Flag(v.DistLoads);
   s.MomentLoads = Flag(v.MomentLoads);
-  s.GlobalAxes = static_cast<std::int16_t>(v.TriadCorner);
-  s.MemberAxes = Flag(v.MemberAxes);
   s.ShowDisp = Flag(v.Displacement);
   s.ElemColour = static_cast<std::int16_t>(v.MemberColouring);
   s.BoldMax = Flag(v.MaxElemThick);
   s.AxialColour = Flag(v.AxialColours);
   s.FontSizeIndex = static_cast<std::int16_t>(v.FontSetting);
-  s.StrongAxisBold = Flag(v.StrongAxisThick);
-  s.SupportFlipOff = Flag(v.KeepSupportsBelow);
-  s.NodeNumbersAside = Flag(v.AutoNodeNumbers);
-  s.SectionShapes = static_cast<std::int16_t>(v.SectionDisplay);
-  s.NodeDots = Flag(v.NodeDots);
   s.MaxSize = v.DeformSize;
   s.ZoomAngleText = v.ClickAngle;
   s.ZoomOffsetText = v.OffsetAngle;
   s.ClickRotation = Whole(v.ClickAngle);
   s.OffsetAngle = Whole(v.OffsetAngle);
-  s.MemberAxesSize = v.AxisSize;
   s.LoadSize = v.LoadSize;
-  s.SupportSize = v.SupportSize;
-  s.SectionSize = v.SectionSize;
-  s.NodeDotSize = v.NodeDotSize;
-  s.AxesSize = v.TriadSize;
-  s.SectionColour = v.SectionColour;
   s.Masses = Flag(v.Masses);
-  s.MassSize = v.MassSize;
-  s.MassColour = v.MassColour;
   s.Flags = Flag(v.Flags);
   s.FlagSize = v.FlagSize;
   s.FlagColour = v.FlagColour;
