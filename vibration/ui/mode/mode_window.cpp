@@ -41,7 +41,8 @@ struct ToolButton {
 constexpr ToolButton kToolButtons[] = {
     {"BtnRead", "開く", "既存計算結果を開きます"},     {"BtnSave", "保存", "現計算結果を保存します"},
     {"BtnCsvOut", "CS&V", ""},                        {"BtnHtmlOut", "&HTML", ""},
-    {"BtnClipCopy", "COP&Y", ""},                     {"BtnBmpOut", "&BMP", ""},
+    {"BtnClipCopy", "COP&Y", ""},                     {"BtnExcelOut", "E&XL", ""},
+    {"BtnBmpOut", "&BMP", ""},
     {"BtnPreView", "プレビュー", "印刷プレビューを表示します"}, {"BtnPdfOut", "PD&F", ""},
     {"BtnPrintConfig", "設定&C", ""},                 {"BtnPrintOut", "印刷&P", ""},
     {"BtnClc", "計算実行(&G)", "計算を実行します"},
@@ -175,6 +176,7 @@ void QxMode12::BuildMenus() {
   commands::AddCommandEntry(out, "MnuHtmlOut", registry_, "out.html");
   commands::AddCommandEntry(out, "MnuBmpOut", registry_, "out.bmp");
   commands::AddCommandEntry(file, "MnuPrintOut", registry_, "out.print");
+  commands::AddCommandEntry(file, "MnuExcelOut", registry_, "out.excel");
   file->addSeparator();
   commands::AddCommandEntry(file, "MnuEnd", registry_, "file.end");
   QMenu* view = bar->addMenu("表示(&V)");
@@ -217,7 +219,7 @@ void QxMode12::ShowResults() {
   const bool present = doc_.Session.Flags.Present;
   if (!present && TabMain->currentIndex() == 1) TabMain->setCurrentIndex(0);
   TabMain->setTabEnabled(1, present);
-  for (const char* name : {"BtnSave", "BtnCsvOut", "BtnHtmlOut", "BtnClipCopy", "BtnAnimation", "BtnGenAVI", "BtnPreView",
+  for (const char* name : {"BtnSave", "BtnCsvOut", "BtnHtmlOut", "BtnClipCopy", "BtnExcelOut", "BtnAnimation", "BtnGenAVI", "BtnPreView",
                            "BtnPdfOut", "BtnPrintOut"}) {
     kit_.Control(name)->setEnabled(present);
   }
