@@ -29,6 +29,7 @@
 #include "beam/shell/main_layout.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/shell/unit_captions.h"
+#include "beam/ui/input/load_page.h"
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
 #include "beam/shell/window_settings.h"
@@ -343,14 +344,16 @@ void Bolk::InitBolkData() {
 }
 void Bolk::DspGridNode() { input_->DspGridNode(); }
 void Bolk::DspGridRes() { results_->DspGridRes(); }
-// The picture's redraw also sets the output buttons by the current
-// pattern's results.
+// The picture's redraw also sets the output buttons and menu entries by
+// the current pattern's results.
 void Bolk::DspPicBolk() {
   picture_->DspPicBolk();
-  outputs_->ShowOutputButtons();
+  const OutputCommands::OutputsUsable usable = outputs_->ShowOutputButtons();
+  menus_->EnableOutputMenus(usable.Calculated, usable.Cad);
 }
 void Bolk::CommitEditors() { input_->CommitEditors(); }
 void Bolk::SelectInputRow(const PicturePick& pick) { input_->SelectFromPicture(pick); }
+void Bolk::SwitchPattern(int pattern) { input_->Loads().GoToPattern(pattern); }
 void Bolk::EndBaseMove() { input_->Moves().OptMvNodeImg[0]->setChecked(true); }
 void Bolk::SetBaseMove(bool on) { picture_->SetBaseMove(on); }
 bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
@@ -405,7 +408,11 @@ void Bolk::FocusStepButton(int index) {
   if (b->isEnabled()) b->setFocus();
 }
 void Bolk::ShowUndoRedo(const undo::UndoButtons& buttons) { bar_->ShowUndoRedo(buttons); }
-void Bolk::ShowExcelButtons() { bar_->ShowExcelButton(doc_.Settings.Options.ChkExcelNotDsp != 1); }
+void Bolk::ShowExcelButtons() {
+  const bool shown = doc_.Settings.Options.ChkExcelNotDsp != 1;
+  bar_->ShowExcelButton(shown);
+  menus_->ShowExcelMenu(shown);
+}
 
 BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_); }
 

@@ -75,7 +75,7 @@ BeamOutputView OutputCommands::View() {
   return view;
 }
 
-void OutputCommands::ShowOutputButtons() {
+OutputCommands::OutputsUsable OutputCommands::ShowOutputButtons() {
   const bool calculated = doc_.Patterns.Rec[doc_.Patterns.Current].ClcFlag > 0 && doc_.Results.RowCount > 0;
   for (const char* name : {"BtnCsvOut", "BtnExcelOut", "BtnPreView", "BtnPdfOut", "BtnPrintConfig", "BtnPrintOut",
                            "BtnBmpOut", "BtnHtmlOut", "BtnDxfOut", "BtnClipOut"}) {
@@ -84,6 +84,7 @@ void OutputCommands::ShowOutputButtons() {
   // The CAD drawing also needs a CAD program to start.
   const bool cad = !doc_.Paths.CadName.empty() && !doc_.Paths.CadExe.empty();
   if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl("BtnCadOut"))) b->setEnabled(calculated && cad);
+  return {calculated, cad};
 }
 
 std::string& OutputCommands::OutputName() {

@@ -23,6 +23,7 @@
 #include "beam/ui/picture/animation_player.h"
 #include "beam/view/mouse_edit.h"
 #include "beam/view/view_commands.h"
+#include "common/basic/number_text.h"
 #include "common/drawing/view_history.h"
 #include "common/format/number_format.h"
 #include "common/sections/section_library_lists.h"
@@ -177,6 +178,9 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, BeamDoc& doc, 
   connect(PicBolk, &platform::PictureBox::MouseUp, this,
           [this](int b, int s, double x, double y) { PicBolk_MouseUp(b, s, x, y); });
   connect(ComboAnimationType, &QComboBox::activated, this, [this] {});
+  // Only a choice of the user: the refill of the selector sets its entry
+  // without a signal.
+  connect(ComboPLoadScroll2, &QComboBox::activated, this, [this] { ComboPLoadScroll2_Click(); });
   ComboAnimationType->installEventFilter(this);
   PicBolk->installEventFilter(this);
   player_ = std::make_unique<AnimationPlayer>(doc_, *this);
@@ -281,6 +285,13 @@ void PicturePane::ShowCommandsForResults() {
     ComboPLoadScroll2->addItem(QString::fromStdString(PatternListItem(p, doc_.Patterns.Rec[p].Name)));
   }
   ComboPLoadScroll2->setCurrentIndex(k - 1);
+}
+
+void PicturePane::ComboPLoadScroll2_Click() {
+  // The entry starts with the pattern's number right-aligned in three
+  // characters.
+  const std::string entry = ComboPLoadScroll2->currentText().toStdString();
+  host_.SwitchPattern(static_cast<int>(basic::ValOrZero(entry.substr(0, 3))));
 }
 
 void PicturePane::ShowLabels(const BeamPictureOutcome& out) {

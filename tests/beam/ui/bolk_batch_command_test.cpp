@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "beam/ui/input/input_pages.h"
+#include "beam/ui/input/load_page.h"
+#include "beam/ui/picture/picture_pane.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/batch/batch_set_dialog.h"
 #include "platform/core/file_dialog.h"
@@ -111,6 +115,16 @@ TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogSh
   EXPECT_EQ(window_->Picture().LblPloadCnt0->text(), "1/2");
   EXPECT_FALSE(previous->isEnabled());
   EXPECT_TRUE(next->isEnabled());
+  // The list beside them names the calculated patterns; choosing one
+  // switches to it.
+  QComboBox* chooser = window_->Picture().ComboPLoadScroll2;
+  ASSERT_EQ(chooser->count(), 2);
+  EXPECT_EQ(chooser->currentIndex(), 0);
+  chooser->setCurrentIndex(1);
+  emit chooser->activated(1);
+  EXPECT_EQ(doc_->Patterns.Current, 2);
+  EXPECT_EQ(window_->Picture().LblPloadCnt0->text(), "2/2");
+  EXPECT_EQ(window_->Input().Loads().ComboPLoad->currentIndex(), 1);
 }
 
 TEST_F(BolkBatchCommandTest, TheSummaryIsSavedAsTheLogFile) {
