@@ -160,7 +160,8 @@ struct OutputBench {
     return in;
   }
 
-  report::ReportPicture ReportPicture() { return BeamReportPicture(PictureInput(), kWidth, kHeight, Screen.Font()); }
+  report::ReportPicture ReportPicture() { return BeamReportPicture(PictureInput(), kWidth, kHeight, Screen.Font(), Doc->Settings.LaySet);
+  }
 
   BeamReportDataOptions ReportOptions() const {
     const report::ReportSettings& pre = Doc->Settings.PreView;
