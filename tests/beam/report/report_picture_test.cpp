@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +19,9 @@
 #include "common/basic/number_text.h"
 #include "common/report/report_picture_file.h"
 #include "tests/beam/beam_test_models.h"
+#include "tests/beam/export/beam_export_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace beam {
 namespace {
@@ -211,7 +216,8 @@ TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
     if (r.Kind == PictureRecordKind::PenColor) {
       runs.push_back({basic::CStr(r.Values[0]), ""});
     } else if (r.Kind == PictureRecordKind::RgbColor) {
-      runs.push_back({"rgb " + basic::CStr(r.Values[0]) + "," + basic::CStr(r.Values[1]) + "," + basic::CStr(r.Values[2]), ""});
+      const std::string rgb = basic::CStr(r.Values[0]) + "," + basic::CStr(r.Values[1]) + "," + basic::CStr(r.Values[2]);
+      runs.push_back({"rgb " + rgb, ""});
     } else if (!runs.empty() && (r.Kind == PictureRecordKind::Line || r.Kind == PictureRecordKind::Circle ||
                                  r.Kind == PictureRecordKind::Text)) {
       std::string& d = runs.back().Drawn;
@@ -255,6 +261,67 @@ TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
   EXPECT_EQ(drawn[12], "T");
   EXPECT_EQ(drawn[13], "T");
   EXPECT_EQ(drawn[14], "T") << "a reaction value of each supported node";
+}
+
+// The sample's picture with the reaction values shown: each value stands
+// at its supported row with the reaction of the result table, and the file
+// read back is pinned by a golden file (UTF-8 with LF; ZENK_WRITE_GOLDEN=1
+// writes it anew).
+TEST(BeamReportPicture, TheSamplesPictureCarriesTheResultTablesReactionsAndIsPinned) {
+  test::CalculatedSample s = test::CalculateSample();
+  BeamDoc& doc = *s.Doc;
+  const ResultTable table = DspGridRes(doc, s.Table);
+  BeamImgSettings img = doc.Settings.ImgSet;
+  img.ChkReForceValDsp = 1;
+  img.ChkReForceTanDsp = 0;
+  img.ChkValMarkDsp = 1;
+  BeamPictureInput in;
+  in.Model = &doc;
+  in.Img = &img;
+  in.ResultShown = true;
+  in.Results = &table;
+  in.PatternCaption = "  1 " + doc.Patterns.Rec[1].Name;
+  in.Accuracy = doc.ClcSet;
+  testsupport::TempFolder tmp("beam_report_picture_sample");
+  const std::string path = (tmp.Path() / kBeamReportPictureName).string();
+  report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()));
+  const report::ReportPicture p = report::ReadReportPicture(path);
+
+  std::vector<std::pair<double, double>> shown;  // x, value
+  for (const report::PictureRecord& r : p.Records) {
+    if (r.Kind == PictureRecordKind::Text && r.Text.rfind("Rf=", 0) == 0) {
+      shown.emplace_back(r.Values[0], std::stod(r.Text.substr(3)));
+    }
+  }
+  std::vector<std::pair<double, double>> supported;
+  for (int i = 1; i <= doc.Results.RowCount; ++i) {
+    const BeamResultRow& row = doc.Results.Rows[static_cast<std::size_t>(i)];
+    if (row.SupportKind == kSupportFree) continue;
+    supported.emplace_back(row.X, basic::Val(table.Texts[static_cast<std::size_t>(i)][5]));
+  }
+  ASSERT_GE(supported.size(), 2u);
+  ASSERT_EQ(shown.size(), supported.size());
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    EXPECT_DOUBLE_EQ(shown[k].first, supported[k].first);
+    EXPECT_NEAR(shown[k].second, supported[k].second, std::fabs(supported[k].second) * 1e-3 + 1e-9) << k;
+  }
+
+  const std::vector<std::string> lines = report::ReportPictureLines(p);
+  const std::string golden = testsupport::TestDataDir() + "/beam/sample_report_picture.txt";
+  if (std::getenv("ZENK_WRITE_GOLDEN") != nullptr) {
+    std::ofstream out(golden, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\n";
+  }
+  std::ifstream file(golden, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty()) << golden;
+  std::vector<std::string> expected;
+  for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+    end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    expected.push_back(text.substr(at, end - at));
+  }
+  EXPECT_EQ(lines, expected);
 }
 
 TEST(BeamReportPicture, ABeamWithoutLengthHasNoPicture) {
