@@ -1,7 +1,8 @@
 // The sample's tab-separated texts in every layout (nodes, moving
 // conditions, the result grid, the material names, the load patterns and
 // the whole calculation data) pinned by golden files, after the result
-// copy's cells were checked against the result table the grid shows.
+// copy's cells were checked against the result table the grid shows and
+// its reactions against the loads of the sample reckoned by hand.
 // ZENK_WRITE_GOLDEN=1 writes the golden files anew.
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "beam/export/clip_data.h"
 #include "beam/results/result_table.h"
+#include "common/basic/number_text.h"
 #include "tests/beam/export/beam_export_fixture.h"
 #include "tests/support/test_paths.h"
 
@@ -86,6 +88,18 @@ TEST(BeamClipGolden, TheResultCopyHoldsTheResultTableAndEveryLayoutIsPinned) {
     ASSERT_EQ(cells.size(), table.Cells[r].size()) << "row " << r;
     for (std::size_t c = 0; c < cells.size(); ++c) EXPECT_EQ(cells[c], table.Cells[r][c]) << r << "," << c;
   }
+
+  // And by hand: the sample's first pattern carries 10 kN/m over its 12 m,
+  // the two moving loads of 30 kN, and with G = 1 its weight: the steel of
+  // 8337 mm² over 6 m and of 6314 mm² over 6 m at 7.85 g/cm³, the 60 kg/m
+  // added to the second, and the node's 500 kg. The reactions the copy
+  // shows (to four digits) carry it all.
+  const double steel = (8337e-6 * 6 + 6314e-6 * 6) * 7850;
+  const double weightKn = (steel + 60 * 6 + 500) * 9.80665 / 1000;
+  const double loadKn = 10 * 12 + 2 * 30 + weightKn;
+  double reactions = 0;
+  for (std::size_t r = 1; r < results.size(); ++r) reactions += basic::Val(GoldenClipCells(results[r]).at(5));
+  EXPECT_NEAR(reactions, loadKn, 0.05);
 
   for (const auto& [kind, name] : std::vector<std::pair<int, std::string>>{{0, "sample_clip_nodes.txt"},
                                                                           {1, "sample_clip_moving.txt"},
