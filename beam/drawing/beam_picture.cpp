@@ -30,6 +30,16 @@ constexpr VbColor kGridGrey = RGB(230, 230, 230);
 // without a zero before the point, without blanks (".5", "-12.25").
 std::string PlainText(double v) { return basic::Trim(basic::Str(v)); }
 
+// The report's font sizes by font level (-6..5): of the labels, of the
+// pattern's name and of the precision below it (the precision alone takes
+// the name's size); another level keeps the size in force.
+constexpr double kReportLabelPoints[] = {18, 16.5, 15, 13.5, 12, 10.5, 9, 7.5, 6.75, 6, 5.25, 4.6};
+constexpr double kReportNamePoints[] = {16, 14.7, 13.3, 12, 10.7, 9.3, 8, 6.7, 6, 5.3, 4.7, 4};
+constexpr double kReportPrecisionPoints[] = {12, 11, 10, 9, 8, 7, 6, 5, 4.5, 4, 3.5, 3};
+double ReportPoints(const double (&sizes)[12], int fontLevel, double current) {
+  return fontLevel < -6 || fontLevel > 5 ? current : sizes[fontLevel + 6];
+}
+
 // One redraw: the picture, its mapping and what the passes share.
 class Painter {
  public:
@@ -390,7 +400,7 @@ void Painter::PatternCaption() {
   if (On(img_.ChkPloadName)) {
     pic_.SetForeColor(kBlack);
     const double size = pic_.FontSize();
-    pic_.SetFontSize(std::max(1.0, size - 2));
+    pic_.SetFontSize(report_ ? ReportPoints(kReportNamePoints, fl_, size) : std::max(1.0, size - 2));
     Text(pic_.ScaleLeft(), pic_.ScaleTop(), "荷重パターン:" + in_.PatternCaption);
     pic_.SetFontSize(size);
   }
@@ -527,7 +537,11 @@ void Painter::Reactions() {
 void Painter::PrecisionCaption() {
   pic_.SetForeColor(kBlue);
   const double size = pic_.FontSize();
-  pic_.SetFontSize(std::max(1.0, size - 2));
+  if (report_) {
+    pic_.SetFontSize(ReportPoints(On(img_.ChkPloadName) ? kReportPrecisionPoints : kReportNamePoints, fl_, size));
+  } else {
+    pic_.SetFontSize(std::max(1.0, size - 2));
+  }
   const double top = pic_.ScaleTop();
   const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - 0.35 * fl_ : top;
   Text(pic_.ScaleLeft(), y,
@@ -596,7 +610,8 @@ BeamPictureOutcome DrawBeamPicture(platform::Canvas& pic, const BeamPictureInput
   }
   out.Frame = frame;
   out.TotalLength = basic::CStr(frame->BeamLength);
-  pic.SetFontSize(PictureFontSize(in.Img->ComboFontSize, pic.FontSize()));
+  pic.SetFontSize(in.ReportPens ? ReportPoints(kReportLabelPoints, in.Img->ComboFontSize, pic.FontSize())
+                                : PictureFontSize(in.Img->ComboFontSize, pic.FontSize()));
   ApplyScale(pic, *frame);
 
   Painter p(pic, in, *frame);

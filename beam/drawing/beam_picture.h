@@ -60,7 +60,9 @@ struct BeamPictureInput {
   // no grid or edit highlights, every support before the point loads and
   // every point load before the moments (of the nodes, then of the moving
   // conditions), and after the diagrams the pattern's name and the
-  // precision before the reactions.
+  // precision before the reactions; its font sizes the report's, smaller
+  // than the screen's (9 points at font level 0, the pattern's name 8 and
+  // the precision 6).
   std::optional<std::array<platform::VbColor, kReportPens>> ReportPens;
 };
 

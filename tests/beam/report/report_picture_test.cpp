@@ -180,6 +180,7 @@ TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
   img.ChkFlag = img.ChkMass = 0;
   img.OptVesDsp = 0;
   img.ChkPloadName = 1;
+  img.ComboFontSize = 0;
   img.ChkReForceCol = 0;
   img.ChkReForceValDsp = 1;
   img.TxtMvSupCol = {"10", "20", "30"};
@@ -261,6 +262,14 @@ TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
   EXPECT_EQ(drawn[12], "T");
   EXPECT_EQ(drawn[13], "T");
   EXPECT_EQ(drawn[14], "T") << "a reaction value of each supported node";
+
+  // The labels at 9 points (font level 0), the pattern's name at 8 and the
+  // precision below it at 6, then the labels' size again.
+  std::vector<double> points;
+  for (const report::PictureRecord& r : p.Records) {
+    if (r.Kind == PictureRecordKind::FontSize) points.push_back(r.Values[0]);
+  }
+  EXPECT_EQ(points, (std::vector<double>{9, 8, 6, 9}));
 }
 
 // The sample's picture with the reaction values shown: each value stands
