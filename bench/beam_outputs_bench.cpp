@@ -160,18 +160,11 @@ struct OutputBench {
     return in;
   }
 
-  report::ReportPicture ReportPicture() { return BeamReportPicture(PictureInput(), kWidth, kHeight, Screen.Font(), Doc->Settings.LaySet);
+  report::ReportPicture ReportPicture() {
+    return BeamReportPicture(PictureInput(), kWidth, kHeight, Screen.Font(), Doc->Settings.LaySet);
   }
 
-  BeamReportDataOptions ReportOptions() const {
-    const report::ReportSettings& pre = Doc->Settings.PreView;
-    BeamReportDataOptions options;
-    options.BlankRows = pre.ChkInsKoumoku != 0;
-    options.FontPoints = pre.ComboFontSize > 0 ? pre.ComboFontSize : 8;
-    options.MarginLeft = pre.MarginLeft;
-    options.MarginRight = pre.MarginRight;
-    return options;
-  }
+  BeamReportDataOptions ReportOptions() const { return ReportOptionsOf(Doc->Settings.PreView); }
 
   // What the preview, the PDF and the print wait for: both work files
   // written and the pages laid out.
@@ -201,7 +194,8 @@ void EachPattern(benchmark::State& state, const std::function<void(OutputBench&)
 }
 
 void Csv(benchmark::State& state) {
-  EachPattern(state, [](OutputBench& b) { WriteBeamCsv(WorkFile("bounds.csv"), *b.Doc, b.View(), b.Doc->OutTemplate); });
+  EachPattern(state,
+              [](OutputBench& b) { WriteBeamCsv(WorkFile("bounds.csv"), *b.Doc, b.View(), b.Doc->OutTemplate); });
 }
 
 void Html(benchmark::State& state) {
@@ -245,10 +239,11 @@ void Spreadsheet(benchmark::State& state) {
     std::optional<xlsx::KeptSheetBook> kept;
     const std::string text = MakeClipData(10, *b.Doc, b.View(), b.Doc->OutTemplate);
     const xlsx::SheetCellPos at = xlsx::ParseSheetCell(b.Doc->Settings.Options.ResCell).value_or(xlsx::SheetCellPos{});
-    const std::string path = xlsx::WriteIntoBook(kept, WorkFolder().string(), report::LocalDate(), [&](xlsx::SheetBook& book) {
-      book.PasteText(0, at, text);
-      book.Activate(0);
-    });
+    const std::string path =
+        xlsx::WriteIntoBook(kept, WorkFolder().string(), report::LocalDate(), [&](xlsx::SheetBook& book) {
+          book.PasteText(0, at, text);
+          book.Activate(0);
+        });
     std::filesystem::remove(path);
   });
 }
@@ -268,7 +263,9 @@ void ReportDataFile(benchmark::State& state) {
 }
 
 void ReportPictureFile(benchmark::State& state) {
-  EachPattern(state, [](OutputBench& b) { report::WriteReportPicture(WorkFile(kBeamReportPictureName), b.ReportPicture()); });
+  EachPattern(state, [](OutputBench& b) {
+    report::WriteReportPicture(WorkFile(kBeamReportPictureName), b.ReportPicture());
+  });
 }
 
 void ReportLaidOut(benchmark::State& state) {
