@@ -543,7 +543,8 @@ void Painter::PrecisionCaption() {
     pic_.SetFontSize(std::max(1.0, size - 2));
   }
   const double top = pic_.ScaleTop();
-  const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - 0.35 * fl_ : top;
+  // The report's smaller fonts take half the screen's step by font level.
+  const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - (report_ ? 0.175 : 0.35) * fl_ : top;
   Text(pic_.ScaleLeft(), y,
        "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")");
   pic_.SetFontSize(size);

@@ -270,6 +270,25 @@ TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
     if (r.Kind == PictureRecordKind::FontSize) points.push_back(r.Values[0]);
   }
   EXPECT_EQ(points, (std::vector<double>{9, 8, 6, 9}));
+
+  // At font level 2 the name takes 6 points and the precision 4.5, below
+  // the window's top by 32 units and 0.175 a level.
+  img.ComboFontSize = 2;
+  const report::ReportPicture small = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
+  const report::PictureScale window = report::ScaleOf(small);
+  std::vector<double> titlePoints;
+  double precisionY = 0;
+  double size = 0;
+  for (const report::PictureRecord& r : small.Records) {
+    if (r.Kind == PictureRecordKind::FontSize) size = r.Values[0];
+    if (r.Kind == PictureRecordKind::Text && r.Text.rfind("荷重パターン:", 0) == 0) titlePoints.push_back(size);
+    if (r.Kind == PictureRecordKind::Text && r.Text.rfind("計算精度=", 0) == 0) {
+      titlePoints.push_back(size);
+      precisionY = r.Values[1];
+    }
+  }
+  EXPECT_EQ(titlePoints, (std::vector<double>{6, 4.5}));
+  EXPECT_DOUBLE_EQ(precisionY, window.Top - 32 - 0.175 * 2);
 }
 
 // The sample's picture with the reaction values shown: each value stands
