@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "common/basic/string_functions.h"
-
 namespace vibration::mode {
 namespace {
 
@@ -36,18 +34,6 @@ void Layout(S& s, V& v) {
   v.Comment(s.Comment);
 }
 
-// At most kMaxCommentLines lines of the comment are kept.
-void LimitComment(std::string& comment) {
-  std::size_t pos = 0;
-  for (int line = 1; line < kMaxCommentLines; ++line) {
-    pos = comment.find(basic::kCrLf, pos);
-    if (pos == std::string::npos) return;
-    pos += 2;
-  }
-  const std::size_t end = comment.find(basic::kCrLf, pos);
-  if (end != std::string::npos) comment.erase(end);
-}
-
 }  // namespace
 
 ModeSettings DefaultModeSettings(const std::string& workFolder, float screenWidthTwips, float screenHeightTwips) {
@@ -74,13 +60,13 @@ void ReadModeSettingsLines(textfile::LineSource& in, ModeSettings& settings) {
   startup::SettingsFileReader reader(in);
   Layout(settings, reader);
   reader.Finish();
-  LimitComment(settings.Comment);
+  startup::KeepFirstLines(settings.Comment, kMaxCommentLines);
 }
 
 bool ReadModeSettings(const std::string& path, ModeSettings& settings) {
   const startup::SettingsReadResult r =
       startup::ReadSettingsFile(path, nullptr, [&settings](startup::SettingsFileReader& reader) { Layout(settings, reader); });
-  LimitComment(settings.Comment);
+  startup::KeepFirstLines(settings.Comment, kMaxCommentLines);
   return r.FileFound;
 }
 
