@@ -10,9 +10,6 @@
 // files of the folder stay as they are.
 
 #include <QGuiApplication>
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -27,9 +24,11 @@
 #include "common/textfile/text_file.h"
 #include "platform/qt/qimage_canvas.h"
 #include "section/analysis/section_calculation.h"
+#include "section/analysis/shape_topology.h"
 #include "section/document/section_doc.h"
 #include "section/registration/registration_images.h"
 #include "section/registration/section_registration.h"
+#include "section/ui/commands/registration_command.h"
 
 namespace {
 
@@ -123,14 +122,6 @@ void AddTube(ShapeElemTable& s, double a, double b, double t) {
   AddRoundedPolygon(s, {{t, t, ri}, {b - t, t, ri}, {b - t, a - t, ri}, {t, a - t, ri}});
 }
 
-std::string Bmp(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (image.isNull() || !image.save(&buffer, "BMP")) throw std::runtime_error("cannot make the BMP image");
-  return bytes.toStdString();
-}
-
 // One size: its outline made, meshed, calculated and registered.
 void Register(const std::string& folder, const KindFile& kind, const std::string& size, const ShapeElemTable& outline) {
   // The calculation settings a new section starts with, but the finest
@@ -140,6 +131,10 @@ void Register(const std::string& folder, const KindFile& kind, const std::string
   section::SectionDoc doc;
   doc.Shape = outline;
   doc.FileSettings.BunKText = "5";
+  // The outline traced and checked as a read of a data file does it.
+  const section::TopologyOutcome traced = section::RefreshOutline(doc);
+  if (!traced.ran || traced.trace.check.fault != section::OutlineFault::None)
+    throw std::runtime_error(size + ": the outline is not one closed shape");
   doc.FileSettings.YoungText = "79000";
   const section::MeshCommandResult mesh = section::MakeModelMesh(doc, static_cast<section::GridType>(doc.CalcSettings.GrType));
   if (mesh.status != section::MeshCommandStatus::Done) throw std::runtime_error(size + ": " + mesh.message);
@@ -174,7 +169,8 @@ void Register(const std::string& folder, const KindFile& kind, const std::string
   section::DrawRegistrationImage(shapeImage, doc.Shape, section::RegistrationImage::Shape);
   section::DrawRegistrationImage(secondImage, doc.Shape, section::RegistrationImage::Second);
   section::WriteRegistration(questions.Request(), *values.values, doc.Shape,
-                             {Bmp(shapeImage.Image()), Bmp(secondImage.Image())},
+                             {section::RegistrationImageBytes(shapeImage.Image()),
+                              section::RegistrationImageBytes(secondImage.Image())},
                              cad::DxfStyle{doc.CadLayerName, doc.CadLayerColour});
 }
 

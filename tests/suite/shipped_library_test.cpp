@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QString>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -221,7 +224,13 @@ TEST(ShippedLibrary, TheFrameAndTheBeamOfferTheShapesWithTheirDrawings) {
       for (double v : {s.X1, s.Y1, s.X2, s.Y2}) lo = std::min(lo, v), hi = std::max(hi, v);
     EXPECT_NEAR(lo, -1, 1e-6) << dxf;
     EXPECT_NEAR(hi, 1, 1e-6) << dxf;
-    EXPECT_TRUE(fs::exists(dxf.parent_path() / fs::path(e.File).replace_extension(".bmp"))) << e.File;
+    // The shape's picture shows its outline in black over the grey marks.
+    const QImage picture(QString::fromStdString((dxf.parent_path() / fs::path(e.File).replace_extension(".bmp")).string()));
+    ASSERT_FALSE(picture.isNull()) << e.File;
+    int black = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) black += picture.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+    EXPECT_GT(black, 150) << e.File;
   }
 }
 
