@@ -48,13 +48,6 @@ std::string AlignNumText(std::string text, int intWidth, int decWidth) {
   return std::string(static_cast<std::size_t>(intWidth - before), ' ') + text;
 }
 
-double CalcDspRatio(double value, double maximum) {
-  const double r = maximum > 0 ? value / maximum : 1;
-  double a = std::abs(r);
-  if (a <= 0.5) a = 0.8 * a + 0.1;
-  return r < 0 ? -a : a;
-}
-
 std::vector<ForceGridRow> ForceGridRows(const RespResultTables& r, const RespReaderModel& m,
                                         const VibStructTables& s, const ForceGridOptions& o) {
   std::vector<ForceGridRow> rows;

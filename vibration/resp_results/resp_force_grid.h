@@ -36,10 +36,6 @@ std::vector<ForceGridRow> ForceGridRows(const RespResultTables& r, const RespRea
 // its point; an integer in a column with decimals gains ".0".
 std::string AlignNumText(std::string text, int intWidth, int decWidth);
 
-// The share of a value in its maximum as the drawing scales symbols by it:
-// small shares still draw at least a tenth of full size.
-double CalcDspRatio(double value, double maximum);
-
 // The node grid of the result page: per output step the time and the
 // node's X, Y, Z and resultant displacement (mm).
 inline constexpr int kNodeGridColumns = 5;

@@ -113,7 +113,7 @@ TEST(RespPicture, DisplayRatioTable) {
   const struct {
     double value, maximum, ratio;
   } cases[] = {{5, 10, 0.5}, {2, 10, 0.26}, {0, 10, 0.1}, {3, 0, 1}, {10, 10, 1}, {-5, 10, -0.5},
-               {2.5, 10, 0.3}, {-1, 10, -0.18}, {6, 10, 0.6}};
+               {2.5, 10, 0.3}, {-1, 10, -0.18}, {6, 10, 0.6}, {-2, 10, -0.26}, {-3, 0, 1}, {8, 10, 0.8}};
   for (const auto& c : cases) {
     EXPECT_NEAR(CalcDspRatio(c.value, c.maximum), c.ratio, 1e-12) << c.value << " of " << c.maximum;
   }

@@ -9,11 +9,7 @@
 namespace vibration {
 namespace {
 
-TEST(RespForceGrid, RatioAndAlignment) {
-  const struct {
-    double v, max, ratio;
-  } ratios[] = {{5, 10, 0.5}, {2, 10, 0.26}, {-2, 10, -0.26}, {0, 10, 0.1}, {3, 0, 1}, {-3, 0, 1}, {8, 10, 0.8}};
-  for (const auto& c : ratios) EXPECT_DOUBLE_EQ(CalcDspRatio(c.v, c.max), c.ratio) << c.v << " " << c.max;
+TEST(RespForceGrid, NumberAlignment) {
   EXPECT_EQ(AlignNumText("12.5", 4, 2), "  12.5");
   EXPECT_EQ(AlignNumText("-3", 4, 2), "  -3.0");
   EXPECT_EQ(AlignNumText("7", 4, 0), "   7");
