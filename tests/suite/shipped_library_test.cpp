@@ -22,6 +22,7 @@
 #include "common/basic/number_text.h"
 #include "common/grades/grade_file.h"
 #include "common/program_files/path_files.h"
+#include "common/sections/builtin_shapes.h"
 #include "common/sections/section_library_lists.h"
 #include "common/sections/section_outline_dxf.h"
 #include "common/sections/section_sizes.h"
@@ -215,7 +216,8 @@ TEST(ShippedLibrary, TheFrameAndTheBeamOfferTheShapesWithTheirDrawings) {
   // Each rolled shape's display drawing is read by the pictures' reader: a
   // closed outline filling the unit square along its longer side.
   for (const sections::SectionListEntry& e : doc.SecLib.Entries) {
-    if (e.File.empty() || names.begin() + 3 > std::find(names.begin(), names.end(), e.Name)) continue;
+    // The built-in shapes' tables hold dimensions and have no drawing.
+    if (e.File.empty() || sections::BuiltInShapeOf(e.Name) != sections::BuiltInShape::None) continue;
     const fs::path dxf = fs::path(doc.Zairyo.ZairyoDirs[std::stoul(e.Folder)]) / fs::path(e.File).replace_extension(".dxf");
     const std::vector<sections::OutlineSegment> segs = sections::ReadOutlineSegments(dxf.string());
     ASSERT_GE(segs.size(), 4u) << dxf;
