@@ -21,9 +21,12 @@
 //     -helpnodeconfig, -ploadcopy and -ploadcopy2 (the load page's copy
 //     dialogs), -startup, -datarestore, -recent (the pointer over
 //     the data file, whose preview it draws), -shortcutkeys, the output
-//     template editor page by page (-previewset-0 to -7), the report's
-//     preview (-preview-1) and its PDF settings (-pdf-1); and last the
-//     close question as the program asks it, -exit-1 (answered No).
+//     template editor page by page (-previewset-0 to -7), the bitmap size
+//     dialog with a width typed (-bmpsize), the report's preview
+//     (-preview-1) and its PDF settings (-pdf-1), the continuous
+//     calculation's settings (-batch-1) and, after a run of the named
+//     patterns, its summary (-batchsummary-1); and last the close question
+//     as the program asks it, -exit-1 (answered No).
 //
 // Messages the program shows while loading and calculating are answered with
 // their default button and printed.
@@ -33,6 +36,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QDialog>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <algorithm>
@@ -48,6 +52,7 @@
 #include "beam/shell/beam_commands.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
+#include "beam/shell/bmp_templates.h"
 #include "beam/shell/clc_set_form.h"
 #include "beam/ui/dialogs/clc_set_dialog.h"
 #include "beam/ui/dialogs/option_set_dialog.h"
@@ -66,6 +71,7 @@
 #include "beam/ui/picture/animation_player.h"
 #include "beam/animation/animation_frames.h"
 #include "common/ui/avi_dialogs.h"
+#include "common/ui/picture_settings/bmp_size_dialog.h"
 #include "platform/qt/qimage_canvas.h"
 #include "common/env/app_env.h"
 #include "common/env/data_file_path.h"
@@ -330,6 +336,14 @@ int main(int argc, char** argv) {
     ok &= SaveDialog(dialog, prefix + "-shortcutkeys.png");
   }
 
+  {
+    picture_settings::BmpSizeSet dialog(beam::BeamBmpTemplates(), doc->Settings.BmpSize, false, doc->TemplateDir,
+                                        false, &window);
+    dialog.OptBmpMode[1]->click();
+    dialog.TxtW->setText("1200");
+    ok &= SaveDialog(dialog, prefix + "-bmpsize.png");
+  }
+
   for (int page = 0; page < 8; ++page) {
     beam::BeamTemplateEditor dialog(beam::EditorValuesOf(doc->OutTemplate, doc->TemplateCells), true, {}, &window);
     dialog.TabInput->setCurrentIndex(page);
@@ -342,6 +356,19 @@ int main(int argc, char** argv) {
     shots::ModalShots modal("");
     modal.Run(prefix + "-preview", [&] { window.Reports().BtnPreView_Click(); });
     modal.Run(prefix + "-pdf", [&] { window.Reports().BtnPdfOut_Click(); });
+    // The continuous calculation's settings, then its summary after a run
+    // of the named patterns without outputs.
+    modal.Run(prefix + "-batch", [&] { window.Batch().MnuBatch_Click(); });
+    {
+      platform::ScriptedMessageBoxes quiet;
+      batch::RunChoice choice;
+      for (int p = 1; p <= beam::kMaxLoadPatterns; ++p) {
+        choice.Patterns[static_cast<std::size_t>(p)] = !doc->Patterns.Rec[p].Name.empty();
+      }
+      window.Batch().Run(choice);
+      shots::PrintMessages(quiet);
+    }
+    modal.Run(prefix + "-batchsummary", [&] { window.Batch().MnuBatch_Click(); });
   }
 
   // The close question as the program shows it.

@@ -138,7 +138,7 @@ struct BeamHistoryOptions {
 // session's Paths.DataDir.
 struct BeamOutputFolders {
   std::string BmpDir, PdfDir, CsvDir, HtmlDir;
-  std::string FifthDir;  // kept, not used
+  std::string DxfDir;
   bool operator==(const BeamOutputFolders&) const = default;
 };
 

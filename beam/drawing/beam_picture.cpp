@@ -424,9 +424,10 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
   if (!On(img_.ChkMomentValDsp)) return;
   for (int i = 1; i <= a.Rows(); ++i) {
     const int n = a.NodeOfRow(i);
-    // The last node begins no element and has no start moment.
-    if (n > a.Elements()) continue;
-    const double v = g * a.M1(n);
+    // The last node begins no element: its moment is the end moment of
+    // the element that ends there.
+    if (a.Elements() < 1) continue;
+    const double v = n <= a.Elements() ? g * a.M1(n) : -g * a.M2(a.Elements());
     if (v == 0 || (On(img_.ChkMomentMax) && n == labelled)) continue;
     Text(a.XA(n), f_.BeamY + v / m.Value * h * f_.Zoom, Label(v, On(img_.ChkMomentTanDsp), captions_.Moment, "Bm="));
   }

@@ -18,11 +18,9 @@
 #include "platform/core/system_error_text.h"
 
 namespace beam {
-namespace {
-
-std::string FolderOf(const BeamDoc& doc, batch::Output o) {
+std::string BatchOutputFolder(const BeamDoc& doc, batch::Output output) {
   const BeamOutputFolders& f = doc.Settings.Folders;
-  switch (o) {
+  switch (output) {
     case batch::Output::Pdf: return f.PdfDir;
     case batch::Output::Bitmap: return f.BmpDir;
     case batch::Output::Csv: return f.CsvDir;
@@ -30,6 +28,8 @@ std::string FolderOf(const BeamDoc& doc, batch::Output o) {
     default: return {};
   }
 }
+
+namespace {
 
 std::string Sig(double v, std::int16_t digits) {
   std::int16_t n = digits;
@@ -117,7 +117,7 @@ BeamBatchResult RunBeamBatch(BeamDoc& doc, const batch::RunChoice& choice, BeamB
           run.OutputUnavailable();
           break;
         }
-        const std::string folder = FolderOf(doc, step->Output);
+        const std::string folder = BatchOutputFolder(doc, step->Output);
         const std::string suffix = batch::OutputSuffix(step->Output);
         const std::string path =
             (std::filesystem::path(folder) /

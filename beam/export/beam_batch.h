@@ -26,6 +26,10 @@ using BeamBatchSummary = batch::SummaryTable<5>;
 using BeamBatchWriter = std::function<void(BeamDoc& doc, const std::string& path)>;
 using BeamBatchWriters = std::array<BeamBatchWriter, batch::kOutputCount>;
 
+// The folder of a file output of the run; empty for print and the
+// spreadsheet.
+std::string BatchOutputFolder(const BeamDoc& doc, batch::Output output);
+
 // The writers this logic has: the CSV file with the template in force.
 BeamBatchWriters BeamBatchFileWriters();
 

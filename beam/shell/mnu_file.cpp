@@ -72,7 +72,7 @@ void VisitMnuLayout(Doc& doc, V& v) {
   v(s.MainWindow.Left), v(s.MainWindow.Top), v(s.MainWindow.Width), v(s.MainWindow.Height);
   v(s.PreViewWindow.Left), v(s.PreViewWindow.Top), v(s.PreViewWindow.Width), v(s.PreViewWindow.Height);
   v(doc.Paths.DataDir);
-  v(s.Folders.BmpDir), v(s.Folders.PdfDir), v(s.Folders.CsvDir), v(s.Folders.HtmlDir), v(s.Folders.FifthDir);
+  v(s.Folders.BmpDir), v(s.Folders.PdfDir), v(s.Folders.CsvDir), v(s.Folders.HtmlDir), v(s.Folders.DxfDir);
   v(s.ZairyoDir), v(s.ZaisituFile);
 
   // Lines 17 to 41: units, section display, report, work-assist settings.

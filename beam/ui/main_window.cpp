@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,12 +22,14 @@
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_units.h"
 #include "beam/files/beam_undo_files.h"
+#include "beam/report/report_picture.h"
 #include "beam/shell/beam_commands.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
 #include "beam/shell/main_layout.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/shell/unit_captions.h"
+#include "beam/ui/input/load_page.h"
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
 #include "beam/shell/window_settings.h"
@@ -40,6 +43,7 @@
 #include "platform/core/twips.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/qimage_canvas.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/window_frame.h"
 
@@ -94,6 +98,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
   templates_ = std::make_unique<TemplateCommands>(doc_, this);
   reports_ = std::make_unique<ReportCommands>(kit_, doc_, *outputs_, *templates_);
+  batch_ = std::make_unique<BatchCommand>(*this, doc_);
   // UNDO and REDO follow the history after every step, whoever made it.
   doc_.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); };
 
@@ -275,6 +280,41 @@ void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
 
 ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_); }
 
+QImage Bolk::PictureImage(int widthPixels, int heightPixels) {
+  platform::QImageCanvas canvas(widthPixels, heightPixels);
+  canvas.SetFont(picture_->PicBolk->Canvas().Font());
+  BeamPictureInput in = picture_->PictureInput();
+  in.BottomExtra = 1;
+  DrawBeamPicture(canvas, in);
+  return canvas.Image().copy();
+}
+
+QImage Bolk::ShownPicture() { return picture_->PicBolk->Canvas().Image().copy(); }
+
+report::ReportPicture Bolk::ReportPicture() {
+  const platform::QImageCanvas& screen = picture_->PicBolk->Canvas();
+  return BeamReportPicture(picture_->PictureInput(), screen.WidthPixels(), screen.HeightPixels(), screen.Font());
+}
+
+BeamCompositionInput Bolk::CompositionInput() {
+  const BeamPictureInput pic = picture_->PictureInput();
+  BeamCompositionInput in;
+  in.Model = &doc_.Model();
+  in.Img = &doc_.Settings.ImgSet;
+  // A scale the settings never set draws at the picture's size.
+  in.Scale = doc_.Settings.LaySet.TxtScale > 0 ? doc_.Settings.LaySet.TxtScale : 1;
+  const std::optional<BeamPictureOutcome>& last = picture_->LastDrawing();
+  in.TotalLength = last && last->Frame ? last->Frame->BeamLength : 0;
+  in.ResultShown = pic.ResultShown;
+  in.Results = pic.Results;
+  in.Figures = pic.Figures;
+  if (const auto* gv = qobject_cast<const QLineEdit*>(kit_.FindControl("TxtGV"))) in.GVText = gv->text().toStdString();
+  in.MMaxCaption = picture_->LblMMax->text().toStdString();
+  in.PatternCaption = pic.PatternCaption;
+  in.Accuracy = doc_.ClcSet;
+  return in;
+}
+
 platform::VbColor Bolk::MaxCellColor() {
   const auto part = [](const std::string& text) {
     return static_cast<int>(std::clamp(basic::Val(text), 0.0, 255.0));
@@ -298,18 +338,22 @@ std::string Bolk::TemplateFolder() { return doc_.TemplateDir; }
 
 void Bolk::InitBolkData() {
   input_->InitBolkData();
+  // New data has no summary of a run.
+  batch_->Summary.Flag = 0;
   TabMain->setTabEnabled(kResultTab, false);
 }
 void Bolk::DspGridNode() { input_->DspGridNode(); }
 void Bolk::DspGridRes() { results_->DspGridRes(); }
-// The picture's redraw also sets the output buttons by the current
-// pattern's results.
+// The picture's redraw also sets the output buttons and menu entries by
+// the current pattern's results.
 void Bolk::DspPicBolk() {
   picture_->DspPicBolk();
-  outputs_->ShowOutputButtons();
+  const OutputCommands::OutputsUsable usable = outputs_->ShowOutputButtons();
+  menus_->EnableOutputMenus(usable.Calculated, usable.Cad);
 }
 void Bolk::CommitEditors() { input_->CommitEditors(); }
 void Bolk::SelectInputRow(const PicturePick& pick) { input_->SelectFromPicture(pick); }
+void Bolk::SwitchPattern(int pattern) { input_->Loads().GoToPattern(pattern); }
 void Bolk::EndBaseMove() { input_->Moves().OptMvNodeImg[0]->setChecked(true); }
 void Bolk::SetBaseMove(bool on) { picture_->SetBaseMove(on); }
 bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
@@ -364,7 +408,11 @@ void Bolk::FocusStepButton(int index) {
   if (b->isEnabled()) b->setFocus();
 }
 void Bolk::ShowUndoRedo(const undo::UndoButtons& buttons) { bar_->ShowUndoRedo(buttons); }
-void Bolk::ShowExcelButtons() { bar_->ShowExcelButton(doc_.Settings.Options.ChkExcelNotDsp != 1); }
+void Bolk::ShowExcelButtons() {
+  const bool shown = doc_.Settings.Options.ChkExcelNotDsp != 1;
+  bar_->ShowExcelButton(shown);
+  menus_->ShowExcelMenu(shown);
+}
 
 BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_); }
 

@@ -31,6 +31,7 @@
 
 #include "beam/ui/bar/command_bar.h"
 #include "beam/ui/bar/menu_bar.h"
+#include "beam/ui/commands/batch_command.h"
 #include "beam/ui/commands/calc_command.h"
 #include "beam/ui/commands/file_commands.h"
 #include "beam/ui/commands/settings_menu.h"
@@ -96,6 +97,7 @@ class Bolk : public QMainWindow,
   OutputCommands& Outputs() { return *outputs_; }
   TemplateCommands& Templates() { return *templates_; }
   ReportCommands& Reports() { return *reports_; }
+  BatchCommand& Batch() { return *batch_; }
 
   // A control by its name; an unknown name is an error. FindControl gives
   // nullptr for a name the window has no control of.
@@ -131,6 +133,10 @@ class Bolk : public QMainWindow,
   void RunCommand(std::string_view id) override;
   // Results.
   ResultTableSettings ResultSettings() override;
+  QImage PictureImage(int widthPixels, int heightPixels) override;
+  BeamCompositionInput CompositionInput() override;
+  QImage ShownPicture() override;
+  report::ReportPicture ReportPicture() override;
   platform::VbColor MaxCellColor() override;
   void FocusPicture() override;
   void PopupResultMenu() override;
@@ -148,6 +154,7 @@ class Bolk : public QMainWindow,
   bool ReplayInputEdit(int kind, int index, const std::string& text) override;
   void SelectInputRow(const PicturePick& pick) override;
   void EndBaseMove() override;
+  void SwitchPattern(int pattern) override;
   void SetBaseMove(bool on) override;
   // Pages and buttons.
   void ShowMainPage(int page) override;
@@ -193,6 +200,7 @@ class Bolk : public QMainWindow,
   std::unique_ptr<OutputCommands> outputs_;
   std::unique_ptr<TemplateCommands> templates_;
   std::unique_ptr<ReportCommands> reports_;
+  std::unique_ptr<BatchCommand> batch_;
   bool resizing_ = false;
   // The result page counts as the one shown while it is unavailable
   // (resultPageKept_); the tab control's turns away from it and back are

@@ -224,6 +224,16 @@ class BatchRun {
 
 // ---- Log ----------------------------------------------------------------------
 
+// What the settings dialog and the log keep between runs for the rest of
+// the program run.
+struct DialogSession {
+  std::array<bool, kMaxPatterns + 1> KeptPatterns{};  // the last start's pattern choice
+  bool KeptAddNumber = false;
+  std::vector<int> KeptWidths;  // summary grid columns in twips; empty when none kept
+  std::string RunStamp;         // end of the last run, YYMMDDHHNNSS
+  std::string LogTitle;         // file name of the last saved log
+};
+
 // The run stamp of a run that ended at t: YYMMDDHHNNSS.
 std::string RunStamp(const std::tm& t);
 // The log file name the save dialog proposes: the title without a

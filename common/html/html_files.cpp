@@ -25,4 +25,17 @@ std::string HtmlImageName(const std::string& pagePath) {
 
 void SaveHtmlPage(const std::string& path, const std::vector<std::string>& lines) { textfile::WriteLines(path, lines); }
 
+void SaveHtmlPageWithPicture(const std::string& path, const std::vector<std::string>& lines,
+                             const std::function<void(const std::string& picturePath)>& writePicture) {
+  const std::string picture = (std::filesystem::path(path).parent_path() / HtmlImageName(path)).string();
+  writePicture(picture);
+  try {
+    SaveHtmlPage(path, lines);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(picture, ignored);
+    throw;
+  }
+}
+
 }  // namespace html

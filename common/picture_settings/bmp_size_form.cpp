@@ -151,10 +151,21 @@ void BmpSizeForm::ChooseUnit(int mode) {
 
 void BmpSizeForm::EditWidth(std::string text) {
   widthText_ = std::move(text);
+  const double w = basic::ValOrZero(widthText_);
   if (values_.OptBmpMode == 1) {
-    values_.TxtW = Whole16(basic::ValOrZero(widthText_));
+    values_.TxtW = Whole16(w);
   } else {
-    values_.WidthMm = basic::ValOrZero(widthText_);
+    values_.WidthMm = w;
+  }
+  if (format_.HeightRatio > 0) {
+    // The height shown follows from the width.
+    if (values_.OptBmpMode == 1) {
+      values_.TxtH = Whole16(std::floor(w / format_.HeightRatio));
+      heightText_ = basic::CStr(static_cast<double>(values_.TxtH));
+    } else {
+      values_.HeightMm = std::floor(w * 10 / format_.HeightRatio + 0.5) / 10;
+      heightText_ = basic::CStr(values_.HeightMm);
+    }
   }
   ClearSelection();
 }

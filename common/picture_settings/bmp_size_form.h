@@ -33,6 +33,11 @@ struct BmpTemplateFormat {
   std::string Tag;
   std::vector<std::string> AcceptedTags;
   std::array<std::string, kBmpTemplateSlots> InitialTitles;  // shown for a slot without a file
+  // Above 0: the height follows the width at this ratio of width to height
+  // (the height box shows Int(W / ratio) pixels, or the millimetres
+  // Int(W × 10 / ratio + 0.5) / 10), as a program whose picture keeps its
+  // proportions has it; 0 leaves the two boxes independent.
+  double HeightRatio = 0;
 };
 
 std::string BmpTemplateFileName(const BmpTemplateFormat& format, int slot);

@@ -5,6 +5,7 @@
 // under the output name of the data file, with the current pattern's name
 // in parentheses.
 
+#include <optional>
 #include <string>
 
 namespace report {
@@ -25,5 +26,21 @@ struct ChosenOutput {
   std::string Folder, FileName;
 };
 ChosenOutput SplitChosenPath(const std::string& path);
+
+// The save dialog of an output: its title, filter and default extension,
+// and whether the pattern's name enters the name proposed.
+struct OutputDialog {
+  const char* Title = "";
+  const char* Filter = "";
+  const char* Suffix = "";
+  bool WithPattern = true;
+};
+// Shows the save dialog in `folder` with the name proposed from
+// outputName (and the pattern's name); the full path chosen, or none for
+// Cancel or an empty name. Only a chosen file changes anything: folder
+// becomes its folder and outputName its file name, so that a cancelled
+// dialog leaves the name the next dialog proposes as it was.
+std::optional<std::string> AskOutputPath(const OutputDialog& dialog, std::string& outputName,
+                                         const std::string& patternName, std::string& folder);
 
 }  // namespace report

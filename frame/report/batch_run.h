@@ -24,13 +24,7 @@ std::string BatchOutputFolder(const OutputFolders& folders, batch::Output output
 
 // What the settings dialog and the log keep between runs for the rest of
 // the program run; the output choice and the folders stay in the settings.
-struct BatchSession {
-  std::array<bool, kMaxLoadPatterns + 1> KeptPatterns{};  // the last start's pattern choice
-  bool KeptAddNumber = false;
-  std::array<int, 8> KeptWidths{};  // summary grid columns in twips; 0 when none kept
-  std::string RunStamp;             // end of the last run, YYMMDDHHNNSS
-  std::string LogTitle;             // file name of the last saved log
-};
+using BatchSession = batch::DialogSession;
 
 // ---- Summary ----------------------------------------------------------------
 

@@ -36,6 +36,18 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   Separator(MnuFile, "mnukubun1");
   mnuClone = AddCommandEntry(MnuFile, "mnuClone", r, "file.clone");
   Separator(MnuFile, "mnukubun2");
+  MnuPrintOut = AddCommandEntry(MnuFile, "MnuPrintOut", r, "output.direct_print");
+  MnuFileOut = MnuFile->addMenu("ファイル出力(&F)");
+  MnuFileOut->setObjectName("MnuFileOut");
+  MnuFileOut->menuAction()->setObjectName("MnuFileOut");
+  MnuPdfOut = AddCommandEntry(MnuFileOut, "MnuPdfOut", r, "output.pdf");
+  MnuBmpOut = AddCommandEntry(MnuFileOut, "MnuBmpOut", r, "output.bmp");
+  MnuCsvOut = AddCommandEntry(MnuFileOut, "MnuCsvOut", r, "output.csv");
+  MnuHtmlOut = AddCommandEntry(MnuFileOut, "MnuHtmlOut", r, "output.html");
+  MnuDxfOut = AddCommandEntry(MnuFileOut, "MnuDxfOut", r, "output.dxf");
+  MnuCadOut = AddCommandEntry(MnuFile, "MnuCadOut", r, "output.cad");
+  MnuExcelOut = AddCommandEntry(MnuFile, "MnuExcelOut", r, "output.excel");
+  Separator(MnuFile, "mnukubun5");
   MnuEnd = AddCommandEntry(MnuFile, "MnuEnd", r, "file.exit");
 
   MnuConfig = TopMenu(bar, "MnuConfig", "環境設定(&C)");
@@ -47,6 +59,7 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   MnuImgConfig = AddCommandEntry(MnuConfig, "MnuImgConfig", r, "settings.image");
   MnuDrawConfig = AddCommandEntry(MnuConfig, "MnuDrawConfig", r, "settings.drawing_aid");
   MnuTmpConfig = AddCommandEntry(MnuConfig, "MnuTmpConfig", r, "settings.output_template");
+  MnuPrintConfig = AddCommandEntry(MnuConfig, "MnuPrintConfig", r, "output.print_settings");
 
   MnuView = TopMenu(bar, "MnuView", "表示(&V)");
   constexpr const char* kViewNames[] = {"MnuViewNodeNo", "MnuViewZaiNo", "MnuViewLoadImg",
@@ -63,10 +76,13 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
         MnuViewVesDspTop, QString::fromStdString("MnuViewVesDsp(" + std::to_string(i) + ")"), r, "view_menu.sections(" + std::to_string(i) + ")");
   }
 
-  // The history stands on the bar itself.
+  // The history and the continuous calculation stand on the bar itself.
   MnuDataRestore = bar->addAction(QString::fromStdString(r.Find("calc.history")->Caption));
   MnuDataRestore->setObjectName("MnuDataRestore");
   commands::RunOnTrigger(MnuDataRestore, r, "calc.history");
+  MnuBatch = bar->addAction(QString::fromStdString(r.Find("calc.batch")->Caption));
+  MnuBatch->setObjectName("MnuBatch");
+  commands::RunOnTrigger(MnuBatch, r, "calc.batch");
 
   mnupopup = new QMenu(window);
   mnupopup->setObjectName("mnupopup");
@@ -91,5 +107,14 @@ void MenuBar::ShowViewChecks(const std::array<bool, 6>& switches, int sectionDis
     MnuViewVesDsp[i]->setChecked(static_cast<int>(i) == sectionDisplay);
   }
 }
+
+void MenuBar::EnableOutputMenus(bool calculated, bool cad) {
+  MnuFileOut->menuAction()->setEnabled(calculated);
+  MnuPrintOut->setEnabled(calculated);
+  MnuExcelOut->setEnabled(calculated);
+  MnuCadOut->setEnabled(calculated && cad);
+}
+
+void MenuBar::ShowExcelMenu(bool visible) { MnuExcelOut->setVisible(visible); }
 
 }  // namespace beam

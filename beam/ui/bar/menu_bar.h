@@ -27,12 +27,26 @@ class MenuBar {
   // numbers, point loads, distributed loads, masses, flags) and the
   // section figures' display 0..2.
   void ShowViewChecks(const std::array<bool, 6>& switches, int sectionDisplay);
+  // The output entries usable while the current pattern has results, the
+  // CAD drawing only with a CAD program chosen as well.
+  void EnableOutputMenus(bool calculated, bool cad);
+  // The spreadsheet entry shown or hidden with the spreadsheet buttons.
+  void ShowExcelMenu(bool visible);
 
   QMenu* MnuFile = nullptr;
   QAction* MnuNew = nullptr;
   QAction* MnuRead = nullptr;
   QAction* MnuSave = nullptr;
   QAction* mnuClone = nullptr;
+  QAction* MnuPrintOut = nullptr;
+  QMenu* MnuFileOut = nullptr;
+  QAction* MnuPdfOut = nullptr;
+  QAction* MnuBmpOut = nullptr;
+  QAction* MnuCsvOut = nullptr;
+  QAction* MnuHtmlOut = nullptr;
+  QAction* MnuDxfOut = nullptr;
+  QAction* MnuCadOut = nullptr;
+  QAction* MnuExcelOut = nullptr;
   QAction* MnuEnd = nullptr;
   QMenu* MnuConfig = nullptr;
   QAction* MnuClcConfig = nullptr;
@@ -40,6 +54,7 @@ class MenuBar {
   QAction* MnuShortCutKeyConfig = nullptr;
   QAction* MnuResentDspConfig = nullptr;
   QAction* MnuTmpConfig = nullptr;
+  QAction* MnuPrintConfig = nullptr;
   QAction* MnuImgConfig = nullptr;
   QAction* MnuDrawConfig = nullptr;
   QMenu* MnuView = nullptr;
@@ -51,6 +66,7 @@ class MenuBar {
   QMenu* mnupopup = nullptr;
   std::array<QAction*, 3> mnuImgCmd{};
   QAction* MnuDataRestore = nullptr;
+  QAction* MnuBatch = nullptr;
   QMenu* mnupopup2 = nullptr;
   QAction* mnuResCopy = nullptr;
   QAction* mnuHelpNodeConfig = nullptr;

@@ -27,6 +27,8 @@ void Clone(Bolk& w, int) { w.Undo().mnuClone_Click(); }
 void End(Bolk& w, int) { w.Startup().MnuEnd_Click(); }
 void UndoRedo(Bolk& w, int i) { w.Undo().BtnUndoRedo_Click(i); }
 void Calculate(Bolk& w, int) { w.Calc().BtnClc_Click(); }
+void Batch(Bolk& w, int) { w.Batch().MnuBatch_Click(); }
+void BatchResult(Bolk& w, int i) { w.Input().Loads().BtnScrollPLoad_Click(i); }
 void Step(Bolk& w, int i) { w.Calc().BtnStepClc_Click(i); }
 void History(Bolk& w, int) { w.Undo().MnuDataRestore_Click(); }
 void CalcSettingsMenu(Bolk& w, int) { w.Settings().MnuClcConfig_Click(); }
@@ -56,6 +58,12 @@ void ViewMenuSections(Bolk& w, int i) { w.Picture().MnuViewVesDsp_Click(i); }
 void PicturePopup(Bolk& w, int i) { w.Picture().mnuImgCmd_Click(i); }
 void ResultCopy(Bolk& w, int) { w.Results().mnuResCopy_Click(); }
 void CsvOut(Bolk& w, int) { w.Outputs().BtnCsvOut_Click(); }
+void BmpOut(Bolk& w, int) { w.Outputs().BtnBmpOut_Click(); }
+void DxfOut(Bolk& w, int) { w.Outputs().BtnDxfOut_Click(); }
+void HtmlOut(Bolk& w, int) { w.Outputs().BtnHtmlOut_Click(); }
+void CadOut(Bolk& w, int) { w.Outputs().BtnCadOut_Click(); }
+void ClipOut(Bolk& w, int) { w.Outputs().BtnClipOut_Click(); }
+void PrintOut(Bolk& w, int) { w.Reports().BtnPrintOut_Click(); }
 void ExcelOut(Bolk& w, int) { w.Outputs().BtnExcelOut_Click(); }
 void TemplateEditor(Bolk& w, int) { w.Templates().MnuTmpConfig_Click(); }
 void PreView(Bolk& w, int) { w.Reports().BtnPreView_Click(); }
@@ -85,6 +93,7 @@ void ClipPaste(Bolk& w, int i) {
 }
 void SectionClear(Bolk& w, int) { w.Input().Materials().BtnZaiClr_Click(); }
 void SectionChoose(Bolk& w, int) { w.Input().Materials().BtnZaiSele_Click(); }
+void MaterialList(Bolk& w, int) { w.Input().Materials().BtnZaiItiran_Click(); }
 void PatternScroll(Bolk& w, int i) { w.Input().Loads().BtnScrollPLoad_Click(i); }
 void PatternTemplate(Bolk& w, int) { w.Input().Loads().BtnPLoadTpl_Click(); }
 void PatternCopy(Bolk& w, int i) { w.Input().Loads().BtnPLoadCopy_Click(i); }
@@ -98,10 +107,6 @@ void Merge(Bolk& w, int) {
   w.Results().BtnMarge->setEnabled(false);
 }
 
-// A command whose work this program does not have yet; it is never
-// enabled, so this never runs.
-void NotYet(Bolk&, int) {}
-
 // What the window gives a command: the caption of its menu entry ("" for
 // none), the handler and its index.
 struct CommandBinding {
@@ -112,9 +117,9 @@ struct CommandBinding {
   bool Checkable = false;  // the menu entry carries a check mark
 };
 
-// The shortcut commands this window has work for (beam/shell declares
-// them with their numbers, key names, default keys and buttons); every
-// other shortcut command is declared without it.
+// The shortcut commands with their work (beam/shell declares them with
+// their numbers, key names, default keys and buttons); every shortcut
+// command has one.
 constexpr CommandBinding kShortCutBindings[] = {
     {"file.new", "新規（現データの削除）(&N)", &New},
     {"file.open", "既存データを開く(&O)", &Open},
@@ -122,13 +127,22 @@ constexpr CommandBinding kShortCutBindings[] = {
     {"edit.undo", "", &UndoRedo, 0},
     {"edit.redo", "", &UndoRedo, 1},
     {"calc.run", "", &Calculate},
+    {"calc.batch", "連続計算(&B)", &Batch},
+    {"batch_result.previous", "", &BatchResult, 6},
+    {"batch_result.next", "", &BatchResult, 7},
     {"calc.history", "計算履歴(&R)", &History},
     {"settings.calculation", "計算条件・単位設定(&T)", &CalcSettingsMenu},
-    {"output.csv", "", &CsvOut},
-    {"output.excel", "", &ExcelOut},
+    {"output.direct_print", "印刷(&P)", &PrintOut},
+    {"output.bmp", "BMP形式(&B)", &BmpOut},
+    {"output.csv", "CSV形式(&V)", &CsvOut},
+    {"output.html", "HTML形式(&H)", &HtmlOut},
+    {"output.dxf", "DXF形式(&D)", &DxfOut},
+    {"output.cad", "CAD作図(&C)", &CadOut},
+    {"output.clip_copy", "", &ClipOut},
+    {"output.excel", "エクセル貼り付け(&X)", &ExcelOut},
     {"output.preview", "", &PreView},
-    {"output.pdf", "", &PdfOut},
-    {"output.print_settings", "", &PrintConfig},
+    {"output.pdf", "PDF形式(&P)", &PdfOut},
+    {"output.print_settings", "印刷設定(&P)", &PrintConfig},
     {"animation.next_kind", "", &NextAnimationKind},
     {"view_switch.node_numbers", "", &ViewSwitch, 0},
     {"view_switch.material_numbers", "", &ViewSwitch, 1},
@@ -211,6 +225,7 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"material.choose_section", "", &SectionChoose}, "BtnZaiSele"},
     {{"material.copy_names", "", &ClipCopy, 3}, "BtnClipCopy(3)"},
     {{"material.paste_names", "", &ClipPaste, 3}, "BtnClipPaste(3)"},
+    {{"material.list_xlsx", "", &MaterialList}, "BtnZaiItiran"},
     // The load page.
     {{"pattern.first", "", &PatternScroll, 0}, "BtnScrollPLoad(0)"},
     {{"pattern.named_below", "", &PatternScroll, 1}, "BtnScrollPLoad(1)"},
@@ -255,7 +270,6 @@ commands::Command Bound(Bolk& window, const CommandBinding& b, std::string butto
       return control != nullptr && control->isEnabled();
     };
   }
-  if (b.Run == &NotYet) c.Enabled = [] { return false; };
   return c;
 }
 
@@ -268,7 +282,8 @@ commands::Registry BeamCommands(Bolk& window) {
     for (const CommandBinding& b : kShortCutBindings) {
       if (std::string_view(b.Id) == row.Id) binding = &b;
     }
-    commands::Command c = Bound(window, binding != nullptr ? *binding : CommandBinding{row.Id, "", &NotYet}, row.Button);
+    if (binding == nullptr) throw std::logic_error(std::string("no work for the shortcut command ") + row.Id);
+    commands::Command c = Bound(window, *binding, row.Button);
     c.ShortCutNo = row.ShortCutNo;
     c.ShortCutName = row.ShortCutName;
     c.DefaultKey = row.DefaultKey;

@@ -119,6 +119,11 @@ void CalcCommand::BtnClc_Click() {
   host_.ShowMainPage(kResultPage);
 }
 
+void CalcCommand::EndBatch() {
+  progress_.reset();
+  batchMode_ = 0;
+}
+
 void CalcCommand::RecordStepStart() { stepStart_ = beam::RecordStepStart(doc_.MoveNodes); }
 
 void CalcCommand::BtnStepClc_Click(int Index) {

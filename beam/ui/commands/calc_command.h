@@ -71,6 +71,8 @@ class CalcCommand {
   std::int16_t BatchCount = 0;
   std::int16_t BatchStep = 1;
   std::int16_t BatchStop = 0;
+  // The continuous calculation has ended: its progress window goes.
+  void EndBatch();
 
  private:
   // Shows a message of the checks or the run, and turns to its page.

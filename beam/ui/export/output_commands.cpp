@@ -4,14 +4,25 @@
 #include <QPushButton>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
+#include <variant>
+#include <vector>
 
 #include "beam/document/beam_doc.h"
 #include "beam/export/clip_data.h"
 #include "beam/export/csv_export.h"
+#include "beam/export/html_export.h"
+#include "beam/shell/bmp_templates.h"
 #include "common/report/header_line.h"
+#include "common/html/html_files.h"
+#include "common/report/output_names.h"
 #include "common/text/split_fields.h"
-#include "platform/core/file_dialog.h"
+#include "common/ui/bitmap_file.h"
+#include "common/ui/cad/cad_drawing_command.h"
+#include "common/ui/picture_settings/bmp_size_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/wait_cursor.h"
@@ -19,10 +30,24 @@
 namespace beam {
 namespace {
 
-namespace fs = std::filesystem;
+
+using platform::MakeMsg;
+using platform::MsgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
 
 constexpr char kCsvTitle[] = "CSV出力";
 constexpr char kCsvFailure[] = "CSV出力に失敗しました．他のソフトでファイルが開かれていないか確認して下さい。";
+constexpr char kDoneSuffix[] = " に出力が完了しました．";
+constexpr char kOpenQuestion[] = "ファイルを開きますか？";
+
+// The completion question of a file output; Yes opens the file.
+void AskToOpen(const std::string& path, const char* title) {
+  if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, title, path + kDoneSuffix + kOpenQuestion)) ==
+      platform::MsgAnswer::Yes) {
+    platform::OpenWithDesktop(path);
+  }
+}
 
 }  // namespace
 
@@ -50,35 +75,155 @@ BeamOutputView OutputCommands::View() {
   return view;
 }
 
-void OutputCommands::ShowOutputButtons() {
+OutputCommands::OutputsUsable OutputCommands::ShowOutputButtons() {
   const bool calculated = doc_.Patterns.Rec[doc_.Patterns.Current].ClcFlag > 0 && doc_.Results.RowCount > 0;
-  for (const char* name : {"BtnCsvOut", "BtnExcelOut", "BtnPreView", "BtnPdfOut", "BtnPrintConfig"}) {
+  for (const char* name : {"BtnCsvOut", "BtnExcelOut", "BtnPreView", "BtnPdfOut", "BtnPrintConfig", "BtnPrintOut",
+                           "BtnBmpOut", "BtnHtmlOut", "BtnDxfOut", "BtnClipOut"}) {
     if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl(name))) b->setEnabled(calculated);
+  }
+  // The CAD drawing also needs a CAD program to start.
+  const bool cad = !doc_.Paths.CadName.empty() && !doc_.Paths.CadExe.empty();
+  if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl("BtnCadOut"))) b->setEnabled(calculated && cad);
+  return {calculated, cad};
+}
+
+std::string& OutputCommands::OutputName() {
+  const std::string& data = doc_.Paths.DataFileName.empty() ? doc_.CaptionFileName : doc_.Paths.DataFileName;
+  if (outputNameSource_ != data || outputName_.empty()) {
+    outputNameSource_ = data;
+    outputName_ = data;
+  }
+  return outputName_;
+}
+
+std::string OutputCommands::PatternName() const { return doc_.Patterns.Rec[doc_.Patterns.Current].Name; }
+
+void OutputCommands::BtnBmpOut_Click() {
+  const std::string pattern = PatternName();
+  const std::optional<std::string> path = report::AskOutputPath({"BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp"},
+                                                                OutputName(), pattern, doc_.Settings.Folders.BmpDir);
+  if (!path) return;
+  const std::optional<picture_settings::BmpSizeAnswer> answer = picture_settings::ShowBmpSizeSetDialog(
+      BeamBmpTemplates(), doc_.Settings.BmpSize, false, doc_.TemplateDir, false, kit_.Form());
+  if (answer) {
+    doc_.Settings.BmpSize = answer->Size;
+    const std::optional<picture_settings::PixelSize> pixels = BeamBitmapSize(answer->Size, platform::kTwipsPerPixel);
+    if (!pixels) {
+      MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "BMP出力",
+                     "画像の幅と高さは1～" + std::to_string(picture_settings::kMaxBitmapSide) +
+                         "ピクセルで指定してください．"));
+    } else {
+      bool written = false;
+      try {
+        const platform::WaitCursor busy;
+        ui::SaveBitmapFile(host_.PictureImage(pixels->Width, pixels->Height), *path);
+        written = true;
+      } catch (const std::exception&) {
+        MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "BMPイメージ出力", "BMP出力に失敗しました．"));
+      }
+      if (written) AskToOpen(*path, "BMP出力");
+    }
+  }
+  outputName_ = report::CutBackOutputName(outputName_, pattern);
+}
+
+void OutputCommands::WriteHtml(const std::string& path, const BeamHtmlTemplates& templates) {
+  const std::vector<std::string> page = BeamHtmlPage(doc_, View(), doc_.OutTemplate, templates, html::HtmlImageName(path));
+  html::SaveHtmlPageWithPicture(path, page, [this](const std::string& picture) {
+    ui::SaveBitmapFile(host_.ShownPicture(), picture);
+  });
+}
+
+void OutputCommands::BtnHtmlOut_Click() {
+  constexpr char kTitle[] = "HTML出力";
+  // The templates are checked before the dialog: nothing is asked for a
+  // page that could not be made.
+  std::variant<BeamHtmlTemplates, BeamHtmlRefusal> templates;
+  try {
+    templates = ReadBeamHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+  } catch (const std::exception&) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kTitle, "HTML出力に失敗しました．"));
+    return;
+  }
+  if (const BeamHtmlRefusal* refusal = std::get_if<BeamHtmlRefusal>(&templates)) {
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kTitle, refusal->Text));
+    return;
+  }
+  const std::string pattern = PatternName();
+  const std::optional<std::string> path =
+      report::AskOutputPath({"HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm"}, OutputName(), pattern,
+                            doc_.Settings.Folders.HtmlDir);
+  if (!path) return;
+  bool written = false;
+  try {
+    const platform::WaitCursor busy;
+    WriteHtml(*path, std::get<BeamHtmlTemplates>(templates));
+    written = true;
+  } catch (const std::exception&) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kTitle, "HTML出力に失敗しました．"));
+  }
+  if (written) AskToOpen(*path, kTitle);
+  outputName_ = report::CutBackOutputName(outputName_, pattern);
+}
+
+void OutputCommands::BtnDxfOut_Click() {
+  // The DXF proposes the output name without the pattern's.
+  const std::optional<std::string> path = report::AskOutputPath(
+      {"DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", false}, OutputName(), PatternName(), doc_.Settings.Folders.DxfDir);
+  if (!path) return;
+  const BeamCompositionInput in = host_.CompositionInput();
+  // A beam of no length has no drawing.
+  if (!(in.TotalLength > 0)) return;
+  try {
+    {
+      const platform::WaitCursor busy;
+      BeamDxfLines(in, doc_.Settings.LaySet).SaveAs(*path);
+    }
+    MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "DXF出力", *path + kDoneSuffix));
+  } catch (const std::exception&) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "DXF出力", "DXFファイルの出力に失敗しました．"));
   }
 }
 
-void OutputCommands::BtnExcelOut_Click() {
+void OutputCommands::BtnCadOut_Click() {
+  cad::RunCadDrawing(doc_.Paths, [this](const std::string& drawingFile) {
+    const BeamCompositionInput in = host_.CompositionInput();
+    if (!(in.TotalLength > 0)) throw std::runtime_error("the beam has no length");
+    BeamCadDrawingLines(in, doc_.Settings.LaySet).SaveAs(drawingFile);
+  });
+}
+
+void OutputCommands::BtnClipOut_Click() {
+  platform::Clipboard::Clear();
+  platform::Clipboard::SetText(MakeClipData(2, doc_, View(), doc_.OutTemplate));
+  MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "クリップコピー", "計算結果をクリップボードにコピーしました．"));
+}
+
+void OutputCommands::FillSheet(xlsx::SheetBook& book, bool addSheet) {
   const std::string text = MakeClipData(10, doc_, View(), doc_.OutTemplate);
   BeamOptions& options = doc_.Settings.Options;
   if (options.ResCell.empty()) options.ResCell = "A1";
   const xlsx::SheetCellPos at = xlsx::ParseSheetCell(options.ResCell).value_or(xlsx::SheetCellPos{});
-  const bool addSheet = options.ChkExcelSameBook != 0 || doc_.BatchRunning;
-  // The pattern as its list shows it: the number in three places, a blank
-  // and the name.
-  const int p = doc_.Patterns.Current;
-  std::string label = std::to_string(p);
-  label = std::string(label.size() < 3 ? 3 - label.size() : 0, ' ') + label + " " + doc_.Patterns.Rec[p].Name;
+  if (addSheet) {
+    // The pattern as its list shows it: the number in three places, a
+    // blank and the name.
+    const int p = doc_.Patterns.Current;
+    std::string label = std::to_string(p);
+    label = std::string(label.size() < 3 ? 3 - label.size() : 0, ' ') + label + " " + doc_.Patterns.Rec[p].Name;
+    book.Activate(xlsx::AddPatternSheet(book, {label, text, {}}, {at, at}));
+    return;
+  }
+  book.PasteText(0, at, text);
+  book.Activate(0);
+}
+
+void OutputCommands::BtnExcelOut_Click() {
+  const bool addSheet = doc_.Settings.Options.ChkExcelSameBook != 0 || doc_.BatchRunning;
   bool ok = false;
   try {
     const platform::WaitCursor busy;
-    const std::string path = xlsx::WriteIntoBook(outBook_, doc_.Paths.WorkDir, report::LocalDate(), [&](xlsx::SheetBook& book) {
-      if (addSheet) {
-        book.Activate(xlsx::AddPatternSheet(book, {label, text, {}}, {at, at}));
-        return;
-      }
-      book.PasteText(0, at, text);
-      book.Activate(0);
-    });
+    const std::string path = xlsx::WriteIntoBook(outBook_, doc_.Paths.WorkDir, report::LocalDate(),
+                                                 [&](xlsx::SheetBook& book) { FillSheet(book, addSheet); });
     outBook_->Shown = true;
     ok = platform::OpenWithDesktop(path);
   } catch (const std::exception&) {
@@ -91,37 +236,38 @@ void OutputCommands::BtnExcelOut_Click() {
   }
 }
 
-void OutputCommands::BtnCsvOut_Click() {
-  // The name proposed is the data file's with the pattern's name; nothing
-  // the window keeps changes unless a file is chosen.
-  const std::string pattern = doc_.Patterns.Rec[doc_.Patterns.Current].Name;
-  std::string proposed = text::CutExtension(doc_.Paths.DataFileName.empty() ? doc_.CaptionFileName
-                                                                              : doc_.Paths.DataFileName);
-  if (!pattern.empty()) proposed += "(" + pattern + ")";
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogKind::Save;
-  request.title = "CSV形式で保存";
-  request.initialDir = doc_.Settings.Folders.CsvDir;
-  request.fileName = proposed;
-  request.filter = "CSVﾌｧｲﾙ(*.csv)|*.csv";
-  request.defaultSuffix = "csv";
-  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
-  if (!chosen || chosen->empty()) return;
-  const fs::path path(*chosen);
-  if (path.filename().empty()) return;
-  doc_.Settings.Folders.CsvDir = path.parent_path().string();
+void OutputCommands::BatchSpreadsheet(int ordinal) {
+  if (ordinal <= 1) outBook_.reset();
+  xlsx::WriteIntoBook(outBook_, doc_.Paths.WorkDir, report::LocalDate(),
+                      [&](xlsx::SheetBook& book) { FillSheet(book, true); });
+}
 
+void OutputCommands::OpenBatchSpreadsheet() {
+  if (!outBook_ || outBook_->Path.empty()) return;
+  outBook_->Shown = true;
+  if (!platform::OpenWithDesktop(outBook_->Path)) {
+    platform::MsgBox("エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．",
+                     platform::MsgButtons::Ok, platform::MsgIcon::Warning, "エクセルへ貼り付け");
+  }
+}
+
+void OutputCommands::BtnCsvOut_Click() {
+  // The name proposed is the output name with the pattern's name; nothing
+  // the window keeps changes unless a file is chosen.
+  const std::string pattern = PatternName();
+  const std::optional<std::string> path = report::AskOutputPath({"CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv"},
+                                                                OutputName(), pattern, doc_.Settings.Folders.CsvDir);
+  if (!path) return;
+  bool written = false;
   try {
     const platform::WaitCursor busy;
-    WriteBeamCsv(path.string(), doc_, View(), doc_.OutTemplate);
+    WriteBeamCsv(*path, doc_, View(), doc_.OutTemplate);
+    written = true;
   } catch (const std::exception&) {
-    platform::MsgBox(kCsvFailure, platform::MsgButtons::Ok, platform::MsgIcon::Error, kCsvTitle);
-    return;
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kCsvTitle, kCsvFailure));
   }
-  const platform::MsgAnswer open =
-      platform::MsgBox(path.string() + " に出力が完了しました．ファイルを開きますか？", platform::MsgButtons::YesNo,
-                       platform::MsgIcon::Information, kCsvTitle);
-  if (open == platform::MsgAnswer::Yes) platform::OpenWithDesktop(path.string());
+  if (written) AskToOpen(*path, kCsvTitle);
+  outputName_ = report::CutBackOutputName(outputName_, pattern);
 }
 
 }  // namespace beam

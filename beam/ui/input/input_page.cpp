@@ -46,7 +46,15 @@ void InputPage::ReplayInGrid(grid_edit::GridRowEditor& editor, int key, int colu
   if (editor.IsOpen() && editor.Editor().EditKey() == key) PutText(control, text);
 }
 
-void InputPage::CopyTable(ClipLayout layout) { platform::Clipboard::SetText(MakeClipData(doc_, layout)); }
+void InputPage::CopyTable(ClipLayout layout) {
+  platform::Clipboard::SetText(MakeClipData(doc_, layout));
+  // Each table but the load patterns says what it copied.
+  const char* done = layout == ClipLayout::Nodes           ? "節点・支持条件データをクリップボードにコピーしました．"
+                     : layout == ClipLayout::MoveNodes     ? "可動節点条件データをクリップボードにコピーしました．"
+                     : layout == ClipLayout::MaterialNames ? "材料名称データをクリップボードにコピーしました．"
+                                                           : nullptr;
+  if (done != nullptr) platform::MsgBox(done, platform::MsgButtons::Ok, platform::MsgIcon::Information, "クリップコピー");
+}
 
 bool InputPage::PasteTable(ClipLayout layout) {
   const std::optional<std::string> bytes = platform::Clipboard::GetTextBytes();

@@ -40,6 +40,9 @@ class LoadPage : public InputPage {
   void CloseEditors();
 
   void ComboPLoad_Click();
+  // The pattern switch to a pattern 1..50 (another number only shows the
+  // header again).
+  void GoToPattern(int pattern);
   void BtnScrollPLoad_Click(int Index);
   void TxtPLoadName_Change();
   void TxtPLoadCom_Change(int Index);
@@ -77,7 +80,6 @@ class LoadPage : public InputPage {
   grid_edit::GridRowEditor& TrapEditor() { return *trapEditor_; }
 
  private:
-  void GoToPattern(int pattern);
   // A header edit refused: the box shows the stored text again.
   void Refuse(QLineEdit* box, const std::string& stored, const std::string& what);
 

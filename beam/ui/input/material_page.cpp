@@ -7,11 +7,13 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <ctime>
 #include <exception>
 
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_units.h"
 #include "beam/input/clip_texts.h"
+#include "beam/export/material_list.h"
 #include "beam/input/input_grids.h"
 #include "beam/ui/dialogs/section_pick_dialog.h"
 #include "common/sections/section_library_lists.h"
@@ -20,6 +22,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
@@ -47,6 +50,7 @@ constexpr ControlRow kMaterialControls[] = {
     {"BtnZaiSele", ControlKind::CommandButton, "", {kRight + 8040, 840, 1560, 360}, "形状選択(&R)"},
     {"BtnClipCopy", ControlKind::CommandButton, "", {kRight + 9660, 450, 1140, 360}, "名称コピー", 3},
     {"BtnClipPaste", ControlKind::CommandButton, "", {kRight + 9660, 840, 1140, 360}, "名称貼付け", 3},
+    {"BtnZaiItiran", ControlKind::CommandButton, "", {kRight + 9660, 1230, 1380, 360}, "一覧表EXL出力"},
     {"", ControlKind::Label, "", {kRight, 930, 1200, 270}, "材質ファイル"},
     {"ComboZaisituPath", ControlKind::ComboBox, "", {kRight + 1200, 900, 3000, 300}},
     {"", ControlKind::Label, "", {kRight + 4380, 930, 1200, 270}, "材質グループ"},
@@ -350,6 +354,32 @@ void MaterialPage::BtnZaiClr_Click() {
 }
 
 void MaterialPage::BtnClipCopy_Click() { CopyTable(ClipLayout::MaterialNames); }
+
+void MaterialPage::BtnZaiItiran_Click() {
+  constexpr char kTitle[] = "材料一覧表エクセル出力";
+  if (platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::OkCancel, kTitle,
+                                         "材料一覧表をエクセルに出力してもよろしいですか？")) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  const std::time_t t = std::time(nullptr);
+  std::tm now{};
+  localtime_r(&t, &now);
+  const std::string path = xlsx::MaterialListPath(doc_.Paths.WorkDir, now);
+  const std::string& file = doc_.Paths.DataFileName.empty() ? doc_.CaptionFileName : doc_.Paths.DataFileName;
+  bool opened = false;
+  try {
+    xlsx::WriteMaterialListXlsx(path, BeamMaterialListHeader(file, doc_.Info.Title, xlsx::MaterialListDateTime(now)),
+                                BeamMaterialListEntries(doc_, MaterialModel, library_, sectionDirs_));
+    opened = platform::OpenWithDesktop(path);
+  } catch (const std::exception&) {
+    opened = false;
+  }
+  // Reported once; a written file stays for the user to open by hand.
+  if (!opened) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kTitle,
+                                       "エクセルへの出力に失敗しました."));
+  }
+}
 
 void MaterialPage::BtnClipPaste_Click() {
   if (!PasteTable(ClipLayout::MaterialNames)) return;

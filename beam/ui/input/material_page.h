@@ -62,6 +62,9 @@ class MaterialPage : public InputPage {
   void GridZairyo_Click();
   SectionPick& Pick() { return *pick_; }
   void BtnClipCopy_Click();
+  // "一覧表EXL出力": the materials with a section shape, each with its
+  // shape's picture, as a new workbook opened by the desktop.
+  void BtnZaiItiran_Click();
   void BtnClipPaste_Click();
 
   platform::FlexGridModel ElemModel{"GridElem"};

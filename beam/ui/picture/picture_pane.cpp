@@ -10,16 +10,20 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QWheelEvent>
+#include <algorithm>
+#include <vector>
 
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_model_ops.h"
 #include "beam/document/beam_units.h"
 #include "beam/files/beam_undo_files.h"
+#include "beam/input/pattern_commands.h"
 #include "beam/ui/dialogs/img_set_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
 #include "beam/ui/picture/animation_player.h"
 #include "beam/view/mouse_edit.h"
 #include "beam/view/view_commands.h"
+#include "common/basic/number_text.h"
 #include "common/drawing/view_history.h"
 #include "common/format/number_format.h"
 #include "common/sections/section_library_lists.h"
@@ -174,6 +178,9 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, BeamDoc& doc, 
   connect(PicBolk, &platform::PictureBox::MouseUp, this,
           [this](int b, int s, double x, double y) { PicBolk_MouseUp(b, s, x, y); });
   connect(ComboAnimationType, &QComboBox::activated, this, [this] {});
+  // Only a choice of the user: the refill of the selector sets its entry
+  // without a signal.
+  connect(ComboPLoadScroll2, &QComboBox::activated, this, [this] { ComboPLoadScroll2_Click(); });
   ComboAnimationType->installEventFilter(this);
   PicBolk->installEventFilter(this);
   player_ = std::make_unique<AnimationPlayer>(doc_, *this);
@@ -256,7 +263,35 @@ void PicturePane::ShowCommandsForResults() {
     BtnAnimation->setEnabled(results);
     ComboAnimationType->setEnabled(results);
   }
-  FrmPloadScrollBtn->setVisible(false);
+  // The selector of the calculated patterns: shown while the current
+  // pattern is one of two or more calculated ones, outside a continuous
+  // calculation, as the image settings ask.
+  std::vector<int> calculated;
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) {
+    if (doc_.Patterns.Rec[p].ClcFlag > 0) calculated.push_back(p);
+  }
+  const auto at = std::find(calculated.begin(), calculated.end(), static_cast<int>(doc_.Patterns.Current));
+  const bool selector = at != calculated.end() && calculated.size() >= 2 && doc_.Settings.ImgSet.ChkPloadScroll == 1 &&
+                        !doc_.BatchRunning;
+  FrmPloadScrollBtn->setVisible(selector);
+  if (!selector) return;
+  const int k = static_cast<int>(at - calculated.begin()) + 1, n = static_cast<int>(calculated.size());
+  LblPloadCnt0->setText(QString::number(k) + "/" + QString::number(n));
+  BtnScrollPLoad[6]->setEnabled(k != 1);
+  BtnScrollPLoad[7]->setEnabled(k != n);
+  const QSignalBlocker quiet(ComboPLoadScroll2);
+  ComboPLoadScroll2->clear();
+  for (int p : calculated) {
+    ComboPLoadScroll2->addItem(QString::fromStdString(PatternListItem(p, doc_.Patterns.Rec[p].Name)));
+  }
+  ComboPLoadScroll2->setCurrentIndex(k - 1);
+}
+
+void PicturePane::ComboPLoadScroll2_Click() {
+  // The entry starts with the pattern's number right-aligned in three
+  // characters.
+  const std::string entry = ComboPLoadScroll2->currentText().toStdString();
+  host_.SwitchPattern(static_cast<int>(basic::ValOrZero(entry.substr(0, 3))));
 }
 
 void PicturePane::ShowLabels(const BeamPictureOutcome& out) {

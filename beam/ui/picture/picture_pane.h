@@ -73,6 +73,9 @@ class PicturePaneHost {
   // The picture ended the dragging of base points (a press of another
   // button): the moving-condition page shows it off.
   virtual void EndBaseMove() = 0;
+  // The selector of calculated patterns chose a pattern: the load page
+  // switches to it.
+  virtual void SwitchPattern(int pattern) = 0;
 
  protected:
   ~PicturePaneHost() = default;
@@ -90,6 +93,9 @@ class PicturePane : public QObject {
   // BtnClcSet: the picture redrawn and focused, then the calculation
   // settings command.
   void BtnClcSet_Click();
+  // The selector of calculated patterns: the chosen entry's pattern
+  // becomes current.
+  void ComboPLoadScroll2_Click();
   // The next kind of animation: 0 -> 1 -> 2, and any other back to 0.
   void NextAnimationKind();
   // A resize ends a running animation and hides the AVI button.

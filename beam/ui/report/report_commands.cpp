@@ -1,5 +1,8 @@
 #include "beam/ui/report/report_commands.h"
 
+#include <QApplication>
+#include <QPrinter>
+#include <stdexcept>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -7,12 +10,17 @@
 #include "beam/document/beam_doc.h"
 #include "beam/report/report_data_file.h"
 #include "beam/report/report_layout.h"
+#include "beam/report/report_picture.h"
 #include "beam/shell/beam_program.h"
 #include "beam/ui/export/output_commands.h"
 #include "beam/ui/report/template_commands.h"
 #include "common/ui/report/out_template_choice.h"
 #include "common/report/output_names.h"
 #include "common/report/page_composer.h"
+#include "common/report/print_job.h"
+#include "common/text/split_fields.h"
+#include "common/ui/report/report_print.h"
+#include "common/ui/report/report_render.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/desktop.h"
@@ -36,32 +44,110 @@ ReportCommands::ReportCommands(platform::FormKit& kit, BeamDoc& doc, OutputComma
 
 int ReportCommands::ShowPreview(report::ReportPreview& preview) { return platform::ExecModal(preview); }
 
-std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title) {
-  const std::string path = (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportDataName).string();
-  const report::ReportSettings& pre = doc_.Settings.PreView;
+namespace {
+
+BeamReportDataOptions ReportOptionsOf(const report::ReportSettings& pre) {
   BeamReportDataOptions options;
   options.BlankRows = pre.ChkInsKoumoku != 0;
   options.FontPoints = pre.ComboFontSize > 0 ? pre.ComboFontSize : 8;
   options.MarginLeft = pre.MarginLeft;
   options.MarginRight = pre.MarginRight;
+  return options;
+}
+
+// A step of the report that failed, with why.
+struct ReportStepError : std::runtime_error {
+  ReportStepError(const char* step, const std::string& cause) : std::runtime_error(cause), Step(step) {}
+  const char* Step;
+};
+// A report refused with its message (a beam of fewer than two nodes).
+struct ReportRefused {
+  platform::MsgShown Shown;
+};
+
+}  // namespace
+
+std::string ReportCommands::PicturePath() const {
+  return (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportPictureName).string();
+}
+
+report::ReportPages ReportCommands::BatchPages() {
+  const std::string path = (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportDataName).string();
+  const report::ReportSettings& pre = doc_.Settings.PreView;
+  const BeamReportDataOptions options = ReportOptionsOf(pre);
   // Each step says what failed and why, not only that the report failed.
   const char* step = "計算書データの作成";
   try {
-    const platform::WaitCursor busy;
     const BeamOutputView view = outputs_.View();
     step = "計算書データファイルの書き込み";
-    if (const std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_, view, doc_.OutTemplate, options)) {
-      MsgBox(*refused);
-      return std::nullopt;
+    if (std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_, view, doc_.OutTemplate, options)) {
+      throw ReportRefused{std::move(*refused)};
     }
+    step = "計算書イメージの作成";
+    const report::ReportPicture picture = outputs_.ReportPicture();
+    step = "計算書イメージファイルの書き込み";
+    report::WriteReportPicture(PicturePath(), picture);
     step = "レイアウト";
     return LayoutBeamReport(BeamReportDataRecords(doc_, view, doc_.OutTemplate, options), doc_.OutTemplate,
-                            report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count);
+                            report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count, picture);
+  } catch (const ReportRefused&) {
+    throw;
+  } catch (const ReportStepError&) {
+    throw;
   } catch (const std::exception& e) {
-    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, title,
-                   std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::ErrorText(e)));
-    return std::nullopt;
+    throw ReportStepError(step, platform::ErrorText(e));
   }
+}
+
+std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title) {
+  try {
+    const platform::WaitCursor busy;
+    return BatchPages();
+  } catch (const ReportRefused& r) {
+    MsgBox(r.Shown);
+  } catch (const ReportStepError& e) {
+    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, title,
+                   std::string("計算書を作成できませんでした．（") + e.Step + "）\n" + e.what()));
+  }
+  return std::nullopt;
+}
+
+void ReportCommands::BatchPdf(const std::string& path) {
+  const platform::WaitCursor busy;
+  report::ReportPages pages;
+  try {
+    pages = BatchPages();
+  } catch (const ReportStepError& e) {
+    throw std::runtime_error(std::string(e.Step) + "：" + e.what());
+  } catch (const ReportRefused& r) {
+    throw std::runtime_error(r.Shown.text);
+  }
+  try {
+    // The continuous calculation writes its PDFs without a password.
+    report::WriteReportPdf(pages, path, doc_.Info.Title, std::nullopt);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("PDFの書き込み：" + platform::ErrorText(e));
+  }
+}
+
+void ReportCommands::BatchPrint(const std::string& jobName) {
+  const platform::WaitCursor busy;
+  report::ReportPages pages;
+  try {
+    pages = BatchPages();
+  } catch (const ReportStepError& e) {
+    throw std::runtime_error(std::string(e.Step) + "：" + e.what());
+  } catch (const ReportRefused& r) {
+    throw std::runtime_error(r.Shown.text);
+  }
+  const report::ReportSettings& s = doc_.Settings.PreView;
+  const std::unique_ptr<QPrinter> printer = report::ReportPrinter(s);
+  const report::PrintRun run = report::PrintReport(pages, *printer, s.OptPrintMode, jobName, s.PrinterName, false, nullptr);
+  if (run.Outcome != report::PrintOutcome::Printed) throw std::runtime_error(report::PrintFailureText(run));
+}
+
+std::optional<std::string> ReportCommands::BatchPrinterSetup() {
+  return report::ReportPrinterSetup(doc_.Settings.PreView, kit_.Form());
 }
 
 std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* title) {
@@ -78,13 +164,13 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
     }
   }
   const std::string pattern = doc_.Patterns.Rec[doc_.Patterns.Current].Name;
-  if (outputName_.empty()) outputName_ = doc_.Paths.DataFileName.empty() ? doc_.CaptionFileName : doc_.Paths.DataFileName;
+  std::string& outputName = outputs_.OutputName();
   report::PreviewSettings edit{&doc_.Settings.PreView, &doc_.Info.Title, &doc_.Info.Comment, kReportTitle,
                                [this] { return MakeReport("プレビュー更新"); }, &doc_.Settings.PreViewWindow};
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode,
-                                  report::PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Info.Title},
+                                  report::PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName, pattern, doc_.Info.Title},
                                   pdfPanel_, std::move(edit), kit_.Form());
     report::OutTemplateChoice* choice = templates.release();
     preview.AddTemplateChoice(choice);
@@ -99,7 +185,7 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
     if (result != QDialog::Accepted) choice->RestoreSaved();
     if (result == QDialog::Accepted) written = preview.WrittenPdf();
   }
-  outputName_ = report::CutBackOutputName(outputName_, pattern);
+  outputName = report::CutBackOutputName(outputName, pattern);
   return written;
 }
 
@@ -117,6 +203,32 @@ void ReportCommands::BtnPdfOut_Click() {
 void ReportCommands::BtnPrintConfig_Click() {
   const bool reportable = doc_.Patterns.Rec[doc_.Patterns.Current].ClcFlag > 0 && doc_.Nodes.Count >= 2;
   OpenPreview(reportable ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
+}
+
+void ReportCommands::BtnPrintOut_Click() {
+  report::ReportSettings& settings = doc_.Settings.PreView;
+  const std::string printer = report::PrinterInfoOf(settings).Name;
+  if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "印刷実行",
+                     printer + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  const report::JobNaming job = report::NameJob(text::CutExtension(outputs_.OutputName()), settings.PrintJobName,
+                                                doc_.Patterns.Rec[doc_.Patterns.Current].Name);
+  settings.PrintJobName = job.During;
+  {
+    // The progress window comes up before the report's files are written,
+    // and goes with this block on every way out.
+    report::PrintProgressWindow progress(printer, kit_.Form());
+    progress.PreparingReport();
+    progress.show();
+    QApplication::processEvents();
+    if (std::optional<report::ReportPages> pages = MakeReport("印刷実行")) {
+      const std::unique_ptr<QPrinter> device = report::ReportPrinter(settings);
+      report::PrintReport(*pages, *device, settings.OptPrintMode, job.During, settings.PrinterName, true, kit_.Form(),
+                          &progress);
+    }
+  }
+  settings.PrintJobName = job.After;
 }
 
 }  // namespace beam

@@ -98,6 +98,11 @@ BmpSizeSet::BmpSizeSet(const BmpTemplateFormat& format, const BmpSizeSettings& c
   platform::OnClick(this, BtnTplSave, [this](int i) { BtnTplSave_Click(i); });
   platform::OnChange(this, TxtW, [this] {
     form_.EditWidth(TxtW->text().toStdString());
+    // A height that follows the width is shown at once.
+    if (TxtH->text().toStdString() != form_.HeightText()) {
+      const QSignalBlocker quiet(TxtH);
+      TxtH->setText(Q(form_.HeightText()));
+    }
     ShowSelection();
   });
   platform::OnChange(this, TxtH, [this] {

@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "common/ui/report/report_render.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/modal.h"
 
 namespace report {
 namespace {
@@ -251,6 +253,15 @@ std::unique_ptr<QPrinter> ReportPrinter(const ReportSettings& settings) {
   }
   ApplyReportPrinter(*printer, settings);
   return printer;
+}
+
+std::optional<std::string> ReportPrinterSetup(ReportSettings& settings, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  ApplyReportPrinter(printer, settings);
+  QPrintDialog dialog(&printer, parent);
+  if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
+  TakeReportPrinter(printer, settings);
+  return PrinterInfoOf(settings).Name;
 }
 
 }  // namespace report

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/report/print_job.h"
@@ -37,6 +38,10 @@ struct PrinterInfo {
   std::string Name, Paper, Source, Orientation;
 };
 PrinterInfo PrinterInfoOf(const ReportSettings& settings);
+
+// The printer dialog over the report printer of the settings: the printer
+// chosen there is kept in them, and its name given; none when cancelled.
+std::optional<std::string> ReportPrinterSetup(ReportSettings& settings, QWidget* parent);
 
 // The progress window of a print.
 class PrintProgressWindow : public QDialog, public PrintProgress {  // the design's form PrintProsses

@@ -101,10 +101,6 @@ int TabShown(const platform::FormKit& kit, const char* name) {
   return tabs != nullptr ? tabs->currentIndex() : -1;
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  return (std::filesystem::path(folder) / name).string();
-}
-
 std::string ControlText(platform::FormKit& kit, const char* name) {
   QWidget* control = kit.FindControl(name);
   if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text().toStdString();
@@ -350,21 +346,8 @@ std::string OutputCommands::PatternName() const {
 
 std::optional<std::string> OutputCommands::AskOutputPath(const char* title, const char* filter, const char* suffix,
                                                          std::string& folder) {
-  platform::FileDialogRequest request;
-  request.kind = platform::FileDialogKind::Save;
-  request.title = title;
-  request.filter = filter;
-  request.defaultSuffix = suffix;
-  request.initialDir = folder;
-  request.fileName = report::ProposedOutputName(OutputName(), PatternName());
-  std::optional<std::string> path = platform::ShowFileDialog(request);
-  if (!path || path->empty()) return std::nullopt;
-  const report::ChosenOutput chosen = report::SplitChosenPath(*path);
-  if (chosen.FileName.empty()) return std::nullopt;
-  folder = chosen.Folder;
   OutputName();
-  outputName_ = chosen.FileName;
-  return JoinPath(chosen.Folder, chosen.FileName);
+  return report::AskOutputPath({title, filter, suffix}, outputName_, PatternName(), folder);
 }
 
 QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
@@ -531,15 +514,7 @@ void OutputCommands::WriteHtml(const std::string& path, const HtmlTemplates& tem
   const platform::WaitCursor busy;
   in.ImageName = html::HtmlImageName(path);
   const std::vector<std::string> page = BuildHtmlPage(doc_, doc_, doc_, templates, in);
-  const std::string image = (std::filesystem::path(path).parent_path() / in.ImageName).string();
-  BatchBitmap(image);
-  try {
-    html::SaveHtmlPage(path, page);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(image, ignored);
-    throw;
-  }
+  html::SaveHtmlPageWithPicture(path, page, [this](const std::string& picture) { BatchBitmap(picture); });
 }
 
 void OutputCommands::OutPutHtml() {
@@ -651,13 +626,7 @@ void OutputCommands::BatchPrint(const std::string& jobName) {
 // The printer dialog of the continuous calculation's settings: the report
 // printer chosen there is kept in the report settings.
 std::optional<std::string> OutputCommands::BatchPrinterSetup() {
-  report::ReportSettings& s = doc_.Settings.PreView;
-  QPrinter printer(QPrinter::HighResolution);
-  report::ApplyReportPrinter(printer, s);
-  QPrintDialog dialog(&printer, kit_.Form());
-  if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
-  report::TakeReportPrinter(printer, s);
-  return report::PrinterInfoOf(s).Name;
+  return report::ReportPrinterSetup(doc_.Settings.PreView, kit_.Form());
 }
 
 // The picture at the size it has on screen.

@@ -81,16 +81,20 @@ TEST_F(BolkCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
   EXPECT_TRUE(calls_.empty());
 }
 
-// A command whose work the program does not have yet keeps its key: the
-// key is taken (it does not reach the focused control) and nothing runs.
-TEST_F(BolkCommandTableTest, KeysOfCommandsNotYetHereAreTakenAndDoNothing) {
+// Every shortcut command has its work, the continuous calculation and the
+// outputs included; a slot without a command takes its key and runs
+// nothing, a key without a slot is left to the focused control.
+TEST_F(BolkCommandTableTest, EveryShortcutRunsItsCommandAndOtherKeysRunNothing) {
   EnableDeclaredButtons();
-  for (int command : {9}) {  // the continuous calculation
+  for (const auto& [command, id] : std::vector<std::pair<int, std::string>>{
+           {9, "calc.batch"}, {11, "output.direct_print"}, {13, "output.bmp"}, {15, "output.html"},
+           {16, "output.dxf"}, {19, "output.clip_copy"}}) {
     SCOPED_TRACE(command);
     calls_.clear();
     EXPECT_TRUE(PressKeyOf(command));
-    EXPECT_TRUE(calls_.empty());
+    EXPECT_EQ(calls_, std::vector<std::string>{id});
   }
+  calls_.clear();
   // Ctrl+F9 has a slot but no command; Ctrl+Shift+F1 has no slot and is
   // left to the control.
   int ctrlF9 = platform::vk::F1 + 8;

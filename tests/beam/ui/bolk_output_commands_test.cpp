@@ -1,14 +1,18 @@
-// The beam window's CSV output: enabled with the current pattern's
-// results, written where the save dialog says with the completion question
+// The beam window's output menu entries enabled with the current
+// pattern's results as its buttons are; its CSV output: enabled with the
+// current pattern's results, written where the save dialog says with the completion question
 // that can open it, nothing on Cancel, and the failure message when the
 // file cannot be written.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <filesystem>
 
+#include "beam/ui/bar/menu_bar.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/text_file.h"
 #include "platform/qt/desktop.h"
@@ -25,6 +29,33 @@ class BolkOutputCommandsTest : public BolkWindowTest {
     ASSERT_TRUE(doc_->ResultShown);
   }
 };
+
+TEST_F(BolkOutputCommandsTest, TheOutputMenuEntriesFollowTheResultsAndTheCadProgram) {
+  ASSERT_TRUE(StartOnSample());
+  doc_->Paths.CadName.clear();
+  MenuBar& m = window_->Menus();
+  window_->DspPicBolk();
+  const auto outputs = [&m] {
+    return std::vector<bool>{m.MnuFileOut->menuAction()->isEnabled(), m.MnuPrintOut->isEnabled(),
+                             m.MnuExcelOut->isEnabled(), m.MnuCadOut->isEnabled()};
+  };
+  EXPECT_EQ(outputs(), (std::vector<bool>{false, false, false, false})) << "no results yet";
+  Calculate();
+  EXPECT_EQ(outputs(), (std::vector<bool>{true, true, true, false})) << "no CAD program chosen";
+  doc_->Paths.CadName = "はりCAD";
+  doc_->Paths.CadExe = "hari_cad";
+  window_->DspPicBolk();
+  EXPECT_EQ(outputs(), (std::vector<bool>{true, true, true, true}));
+  // The settings menu's print set-up works with or without results.
+  EXPECT_TRUE(m.MnuPrintConfig->isEnabled());
+
+  doc_->Settings.Options.ChkExcelNotDsp = 1;
+  window_->ShowExcelButtons();
+  EXPECT_FALSE(m.MnuExcelOut->isVisible());
+  doc_->Settings.Options.ChkExcelNotDsp = 0;
+  window_->ShowExcelButtons();
+  EXPECT_TRUE(m.MnuExcelOut->isVisible());
+}
 
 TEST_F(BolkOutputCommandsTest, TheCsvFileIsWrittenWhereTheDialogSaysAndCanBeOpened) {
   ASSERT_TRUE(StartOnSample());

@@ -44,6 +44,12 @@ TEST_F(BolkReportPreviewTest, ThePreviewListsTheTemplatesAndAPickLaysThePagesOut
     auto* preview = dynamic_cast<report::ReportPreview*>(&d);
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(PagesShow(preview->Pages(), "基本データ"));
+    // The beam's picture heads the first page: drawn lines, and its file
+    // beside the report data file.
+    ASSERT_FALSE(preview->Pages().Pages.empty());
+    const auto& ops = preview->Pages().Pages[0].Ops;
+    EXPECT_GT(std::count_if(ops.begin(), ops.end(), [](const report::PageOp& op) { return op.Kind == report::PageOpKind::Line; }), 3);
+    EXPECT_TRUE(fs::exists(fs::path(doc_->Paths.WorkDir) / "BOLKIMG.TMP"));
     auto* choice = preview->findChild<report::OutTemplateChoice*>("FrmTemplate");
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->TemplateFiles.size(), 2u);

@@ -283,6 +283,34 @@ TEST_F(BmpSizeFormTest, OkSetsOnlyThePairOfTheUnitShown) {
   EXPECT_EQ(v.ResCell, "A3");
 }
 
+TEST_F(BmpSizeFormTest, AHeightThatFollowsTheWidthIsShownAndApplied) {
+  BmpTemplateFormat ratio = kFormat;
+  ratio.HeightRatio = 4.1638;
+  struct Case {
+    int unit;
+    const char* width;
+    const char* height;
+    double mm;
+    std::int16_t px;
+  };
+  // Pixels: Int(W / 4.1638); millimetres: Int(W × 10 / 4.1638 + 0.5) / 10.
+  for (const Case& c : {Case{1, "1200", "288", 90, 288}, Case{1, "100", "24", 90, 24}, Case{0, "200", "48", 48, 600},
+                        Case{0, "150", "36", 36, 600}, Case{0, "", "0", 0, 600}, Case{0, "10", "2.4", 2.4, 600}}) {
+    BmpSizeForm form(ratio, Current(), false, Dir(), false);
+    form.ChooseUnit(c.unit);
+    form.EditWidth(c.width);
+    EXPECT_EQ(form.HeightText(), c.height) << c.width;
+    const BmpSizeForm::OkResult ok = form.Ok();
+    if (!ok.Answer) continue;  // a width of 0 is refused
+    EXPECT_EQ(ok.Answer->Size.TxtH, c.px) << c.width;
+    EXPECT_DOUBLE_EQ(ok.Answer->Size.HeightMm, c.mm) << c.width;
+  }
+  // Without a ratio the height stays as it was.
+  BmpSizeForm free(kFormat, Current(), false, Dir(), false);
+  free.EditWidth("1200");
+  EXPECT_EQ(free.HeightText(), "600");
+}
+
 TEST_F(BmpSizeFormTest, SpreadsheetFormChecksTheRowsUnlessThePictureIsLeftOut) {
   const struct {
     const char* imgRow;

@@ -193,7 +193,7 @@ TEST(DxfReader, LayerNamesAndColoursReadFromTheFileAlone) {
   DxfLines(f.doc, f.doc, f.doc, 9).SaveAs(path);
 
   QProcess reader;
-  const std::string script = testsupport::SourceDir() + "/tests/frame/export/dxf_layers.py";
+  const std::string script = testsupport::SourceDir() + "/tests/support/dxf_layers.py";
   reader.start("/usr/bin/python3", {QString::fromStdString(script), QString::fromStdString(path)});
   ASSERT_TRUE(reader.waitForFinished(60000));
   ASSERT_EQ(reader.exitCode(), 0) << "ezdxf could not read the file: " << reader.readAllStandardError().toStdString();

@@ -532,7 +532,7 @@ TEST_F(HtmlExport, TheShippedTemplatesGiveAPageThatParses) {
   html::SaveHtmlPage(path, BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in));
   QProcess checker;
   checker.start("/usr/bin/python3",
-                {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/html/html_check.py"),
+                {QString::fromStdString(testsupport::SourceDir() + "/tests/support/html_check.py"),
                  QString::fromStdString(path)});
   ASSERT_TRUE(checker.waitForFinished(60000));
   EXPECT_EQ(checker.exitCode(), 0) << checker.readAllStandardError().toStdString();

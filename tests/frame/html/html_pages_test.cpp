@@ -38,7 +38,7 @@ constexpr Page kPages[] = {
 // failure with the errors it reports.
 std::string CheckedPage(const std::string& path) {
   QProcess checker;
-  checker.start("/usr/bin/python3", {QString::fromStdString(testsupport::SourceDir() + "/tests/frame/html/html_check.py"),
+  checker.start("/usr/bin/python3", {QString::fromStdString(testsupport::SourceDir() + "/tests/support/html_check.py"),
                                      QString::fromStdString(path)});
   if (!checker.waitForFinished(60000)) {
     ADD_FAILURE() << "html_check.py did not finish";

@@ -239,7 +239,7 @@ TEST(RespHtml, AStrictParserReadsThePage) {
   const std::string path = (dir.Path() / "結果.htm").string();
   html::SaveHtmlPage(path, RespHtmlLines(v, skeleton, Parts(), html::HtmlImageName(path), [](bool) { return true; }));
   const testsupport::ToolRun run =
-      testsupport::RunTool("/usr/bin/python3 '" + testsupport::SourceDir() + "/tests/frame/html/html_check.py' '" + path + "'");
+      testsupport::RunTool("/usr/bin/python3 '" + testsupport::SourceDir() + "/tests/support/html_check.py' '" + path + "'");
   EXPECT_EQ(run.status, 0) << run.out;
   // Conditions, masses, maxima, two of the history, two of the forces,
   // the comment.

@@ -196,7 +196,7 @@ TEST_F(RespOutputCommandsTest, TheHtmlPageAndItsPictureAreReadByAStrictParserAnd
   EXPECT_EQ(boxes.Shown()[0].title, "変位応答データ出力");
   EXPECT_EQ(boxes.Shown()[1].title, "応力データ出力");
   const testsupport::ToolRun check =
-      RunTool("/usr/bin/python3 '" + testsupport::SourceDir() + "/tests/frame/html/html_check.py' '" + page + "'");
+      RunTool("/usr/bin/python3 '" + testsupport::SourceDir() + "/tests/support/html_check.py' '" + page + "'");
   EXPECT_EQ(check.status, 0) << check.out;
   EXPECT_EQ(check.out.substr(0, check.out.find('\n')), "tables 8");
   const std::string text = textfile::ReadTextFile(page);

@@ -1,0 +1,26 @@
+#pragma once
+// The beam report's picture: the beam picture as the screen shows it (the
+// same view, image settings, loads, moving conditions, section figures and,
+// while the pattern's results are shown, its diagrams, values, reactions
+// and captions) drawn by the picture's own passes into the suite's report
+// picture canvas, so that the report shows what the screen showed; written
+// beside the report data file as BOLKIMG.TMP, and replayed by the page
+// composer into the report's header.
+
+#include <string>
+
+#include "beam/drawing/beam_picture.h"
+#include "common/report/report_picture_file.h"
+#include "platform/core/canvas.h"
+
+namespace beam {
+
+inline constexpr char kBeamReportPictureName[] = "BOLKIMG.TMP";
+
+// The picture of in on a picture box of widthPixels by heightPixels in the
+// font given. A beam of fewer than two nodes or of no length has no
+// picture: std::invalid_argument (its window would have no width).
+report::ReportPicture BeamReportPicture(const BeamPictureInput& in, int widthPixels, int heightPixels,
+                                        const platform::CanvasFont& font);
+
+}  // namespace beam

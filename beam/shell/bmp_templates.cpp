@@ -1,0 +1,40 @@
+#include "beam/shell/bmp_templates.h"
+
+#include <cmath>
+
+namespace beam {
+
+namespace {
+
+// The width of the beam's bitmaps over their height.
+constexpr double kBitmapRatio = 4.167;
+// The ratio the dialog shows the height at.
+constexpr double kDialogRatio = 4.1638;
+
+}  // namespace
+
+const picture_settings::BmpTemplateFormat& BeamBmpTemplates() {
+  static const picture_settings::BmpTemplateFormat format{
+      "TplBolkBmpSet",
+      "はりの計算12 Bmp画像サイズ設定テンプレート",
+      "BOLK12",
+      {"BOLK10", "BOLK11", "BOLK12"},
+      {"", "", "", "", "", "", "", "", "", ""},
+      kDialogRatio,
+  };
+  return format;
+}
+
+std::optional<picture_settings::PixelSize> BeamBitmapSize(const picture_settings::BmpSizeSettings& size,
+                                                          double twipsPerPixel) {
+  const double width = size.OptBmpMode == 1 ? static_cast<double>(size.TxtW)
+                                            : size.WidthMm * picture_settings::kTwipsPerMm / twipsPerPixel;
+  const int w = static_cast<int>(std::lround(width));
+  const int h = static_cast<int>(std::lround(width / kBitmapRatio));
+  if (w < 1 || h < 1 || w > picture_settings::kMaxBitmapSide || h > picture_settings::kMaxBitmapSide) {
+    return std::nullopt;
+  }
+  return picture_settings::PixelSize{w, h};
+}
+
+}  // namespace beam

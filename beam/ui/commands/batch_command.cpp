@@ -1,0 +1,186 @@
+#include "beam/ui/commands/batch_command.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <variant>
+
+#include "beam/document/beam_doc.h"
+#include "beam/export/csv_export.h"
+#include "beam/export/html_export.h"
+#include "beam/ui/commands/calc_command.h"
+#include "beam/ui/export/output_commands.h"
+#include "beam/ui/input/load_page.h"
+#include "beam/ui/main_window.h"
+#include "beam/ui/report/report_commands.h"
+#include "common/ui/batch/batch_set_dialog.h"
+#include "common/ui/bitmap_file.h"
+#include "common/ui/report/report_print.h"
+#include "platform/core/message_box.h"
+#include "platform/core/system_error_text.h"
+#include "platform/qt/modal.h"
+
+namespace beam {
+namespace {
+
+using platform::MakeMsg;
+using platform::MsgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+constexpr char kTitle[] = "連続計算";
+
+std::tm Now() {
+  const std::time_t t = std::time(nullptr);
+  std::tm now{};
+  localtime_r(&t, &now);
+  return now;
+}
+
+}  // namespace
+
+BatchCommand::BatchCommand(Bolk& window, BeamDoc& doc) : window_(window), doc_(doc) {}
+
+void BatchCommand::MnuBatch_Click() {
+  window_.CommitEditors();
+  // The outputs ticked last are kept for the program run.
+  static_assert(batch::kOutputCount == 6);
+  while (true) {
+    batch::PatternNames names;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) names[static_cast<std::size_t>(p)] = doc_.Patterns.Rec[p].Name;
+    batch::DialogBinding b;
+    BeamOutputFolders& f = doc_.Settings.Folders;
+    b.Folders = {&f.PdfDir, &f.BmpDir, &f.CsvDir, &f.HtmlDir};
+    b.LogFolder = &logFolder_;
+    b.DataFolder = doc_.Paths.DataDir;
+    b.DataTitle = doc_.DataName;
+    b.KeptOutputs = &keptOutputs_;
+    b.SpreadsheetHidden = doc_.Settings.Options.ChkExcelNotDsp == 1;
+    b.Summary = &Summary;
+    b.OpeningWidths = {450, 5150, 1800, 2300, 2300};
+    b.ResetWidths = {450, 5150, 1800, 2300, 2300};
+    std::optional<batch::RunChoice> choice;
+    {
+      batch::BatchSetDialog dialog(std::move(b), Session, names,
+                                   report::PrinterInfoOf(doc_.Settings.PreView).Name,
+                                   [this] { return window_.Reports().BatchPrinterSetup(); }, &window_);
+      if (platform::ExecModal(dialog) == QDialog::Accepted) choice = dialog.Result;
+    }
+    if (!choice) break;
+    if (!Run(*choice)) return;
+  }
+  window_.DspPicBolk();
+}
+
+bool BatchCommand::Run(const batch::RunChoice& choice) {
+  CalcCommand& calc = window_.Calc();
+  batch::BatchRun run(choice, Summary, BeamBatchHeadings(doc_));
+  doc_.BatchRunning = true;
+  calc.BatchCount = static_cast<std::int16_t>(choice.PatternCount());
+  calc.BatchStop = 0;
+  spreadsheet_ = false;
+  // The HTML templates are read and checked once, as the run starts.
+  std::optional<BeamHtmlTemplates> html;
+  std::string htmlRefusal;
+  if (choice.Output(batch::Output::Html)) {
+    std::variant<BeamHtmlTemplates, BeamHtmlRefusal> t = ReadBeamHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+    if (auto* ok = std::get_if<BeamHtmlTemplates>(&t)) {
+      html = std::move(*ok);
+    } else {
+      htmlRefusal = std::get<BeamHtmlRefusal>(t).Text;
+    }
+  }
+  html_ = html ? &*html : nullptr;
+  htmlRefusal_ = htmlRefusal;
+  while (const std::optional<batch::Step> step = run.Current()) {
+    QApplication::processEvents();
+    if (calc.BatchStop == 1) {
+      run.Stop();
+      continue;
+    }
+    const std::string name = doc_.Patterns.Rec[step->Pattern].Name;
+    switch (step->Kind) {
+      case batch::StepKind::ShowPattern: {
+        LoadPage& loads = window_.Input().Loads();
+        loads.ComboPLoad->setCurrentIndex(step->Pattern - 1);
+        loads.ComboPLoad_Click();
+        run.StepDone();
+        break;
+      }
+      case batch::StepKind::Calculate: {
+        calc.BatchStep = static_cast<std::int16_t>(step->Ordinal);
+        window_.Calc().BtnClc_Click();
+        if (calc.BatchStop == 1) {
+          run.Stop();
+          break;
+        }
+        // A pattern whose calculation left no results gets no outputs.
+        if (doc_.RunState != static_cast<std::int16_t>(CalcRunState::Passed)) {
+          run.DataCheckFailed(name, batch::kDataCheckReason);
+        } else if (doc_.Patterns.Rec[step->Pattern].ClcFlag <= 0 || !doc_.ResultShown) {
+          run.CalculationFailed(name, "");
+        } else {
+          run.StepDone();
+        }
+        break;
+      }
+      case batch::StepKind::Summary: {
+        const BeamOutputView v = window_.Outputs().View();
+        run.SummaryDone(std::vector<std::string>{"", name, v.YMax, v.MMax, v.MOMax});
+        break;
+      }
+      case batch::StepKind::ReportFiles: run.StepDone(); break;
+      case batch::StepKind::Output:
+        try {
+          Output(*step, choice);
+          run.StepDone();
+        } catch (const std::exception& e) {
+          run.StepFailed(platform::ErrorText(e));
+        }
+        break;
+    }
+  }
+  html_ = nullptr;
+  doc_.BatchRunning = false;
+  calc.EndBatch();
+  Session.RunStamp = batch::RunStamp(Now());
+  if (run.End() == batch::End::Refused) return false;
+  if (spreadsheet_) window_.Outputs().OpenBatchSpreadsheet();
+  if (!run.Notes().empty()) {
+    std::string text = run.FailedPatternsLine();
+    for (const std::string& note : run.Notes()) text += (text.empty() ? "" : "\n") + note;
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kTitle, text));
+  }
+  return true;
+}
+
+void BatchCommand::Output(const batch::Step& step, const batch::RunChoice& choice) {
+  const std::string name = doc_.Patterns.Rec[step.Pattern].Name;
+  const std::string base = batch::BaseName(doc_.DataName, step.Pattern, name, choice.AddNumber);
+  const std::string folder = BatchOutputFolder(doc_, step.Output);
+  const std::string suffix = batch::OutputSuffix(step.Output);
+  const std::string path = (std::filesystem::path(folder) / (base + suffix)).string();
+  if (!suffix.empty() && folder.empty()) throw std::runtime_error("出力先フォルダが選択されていません．");
+  switch (step.Output) {
+    case batch::Output::Print: window_.Reports().BatchPrint(base); return;
+    case batch::Output::Pdf: window_.Reports().BatchPdf(path); return;
+    case batch::Output::Bitmap: ui::SaveBitmapFile(window_.ShownPicture(), path); return;
+    case batch::Output::Csv: WriteBeamCsv(path, doc_, window_.Outputs().View(), doc_.OutTemplate); return;
+    case batch::Output::Html:
+      if (html_ == nullptr) throw std::runtime_error(htmlRefusal_);
+      window_.Outputs().WriteHtml(path, *html_);
+      return;
+    case batch::Output::Spreadsheet:
+      window_.Outputs().BatchSpreadsheet(step.Ordinal);
+      spreadsheet_ = true;
+      return;
+  }
+}
+
+}  // namespace beam

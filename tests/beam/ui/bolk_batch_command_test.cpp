@@ -1,0 +1,148 @@
+// The beam window's continuous calculation, driven headless: the suite's
+// settings dialog bound to the beam's folders and its summary of five
+// columns, a run of the named patterns writing each chosen output under the
+// run's names, the dialog again on the summary afterwards, and the
+// summary's log file.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "beam/ui/input/input_pages.h"
+#include "beam/ui/input/load_page.h"
+#include "beam/ui/picture/picture_pane.h"
+#include "common/textfile/text_file.h"
+#include "common/ui/batch/batch_set_dialog.h"
+#include "platform/core/file_dialog.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/modal.h"
+#include "tests/beam/ui/bolk_window_fixture.h"
+#include "tests/support/test_paths.h"
+
+namespace beam {
+namespace {
+
+class BolkBatchCommandTest : public BolkWindowTest {
+ protected:
+  void SetUp() override {
+    BolkWindowTest::SetUp();
+    ASSERT_TRUE(StartOnSample());
+    for (const char* name : {"Bolk_HTML_SET.TXT", "Bolk_HTML_TABLE.TXT"}) {
+      fs::copy_file(fs::path(testsupport::ProgramDir()) / name, fs::path(doc_->Paths.AppDir) / name,
+                    fs::copy_options::overwrite_existing);
+    }
+    for (const char* kind : {"pdf", "bmp", "csv", "html"}) fs::create_directories(Root() / "out" / kind);
+    BeamOutputFolders& f = doc_->Settings.Folders;
+    f.PdfDir = (Root() / "out" / "pdf").string();
+    f.BmpDir = (Root() / "out" / "bmp").string();
+    f.CsvDir = (Root() / "out" / "csv").string();
+    f.HtmlDir = (Root() / "out" / "html").string();
+    // Two named patterns, one of them with characters a file name cannot hold.
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Patterns.Rec[p].Name.clear();
+    doc_->Patterns.Rec[1].Name = "長期";
+    doc_->Patterns.Rec[2].Name = "短期/X:1";
+    doc_->Patterns.Rec[2].Loads = doc_->Patterns.Rec[1].Loads;
+  }
+  std::vector<std::string> Files(const char* kind) const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(Root() / "out" / kind)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogShowsItsSummary) {
+  platform::ScriptedModalDialogs dialogs;
+  std::vector<std::string> summaryTexts;
+  dialogs.Queue([](QDialog& d) {
+    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+    EXPECT_EQ(set.windowTitle(), "連続計算");
+    EXPECT_TRUE(set.ChkPloadName[0]->isChecked());
+    EXPECT_TRUE(set.ChkPloadName[1]->isChecked());
+    EXPECT_FALSE(set.ChkPloadName[2]->isEnabled());
+    EXPECT_FALSE(set.SSTab1->isTabEnabled(1)) << "no run yet";
+    for (int o : {1, 2, 3, 4}) set.ChkOutPut[static_cast<std::size_t>(o)]->setChecked(true);
+    set.BtnClc->click();
+  });
+  dialogs.Queue([&summaryTexts](QDialog& d) {
+    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+    EXPECT_TRUE(set.SSTab1->isTabEnabled(1));
+    EXPECT_EQ(set.SSTab1->currentIndex(), 1);
+    // The outputs ticked for the run are ticked again.
+    EXPECT_TRUE(set.ChkOutPut[3]->isChecked());
+    const platform::FlexGridModel& grid = set.GridBatchRes->Model();
+    EXPECT_EQ(grid.Cols(), 5);
+    for (int c = 0; c < 5; ++c) summaryTexts.push_back(grid.TextMatrix(1, c));
+    set.BtnCancel[1]->click();
+  });
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedDesktop desktop;
+  window_->RunCommand("calc.batch");
+  EXPECT_EQ(dialogs.PendingActions(), 0u);
+  for (const auto& shown : boxes.Shown()) ADD_FAILURE() << shown.title << ": " << shown.text;
+  const std::string stem = doc_->DataName;
+  EXPECT_EQ(Files("csv"), (std::vector<std::string>{stem + "(短期_X_1).csv", stem + "(長期).csv"}));
+  EXPECT_EQ(Files("bmp"), (std::vector<std::string>{stem + "(短期_X_1).bmp", stem + "(長期).bmp"}));
+  EXPECT_EQ(Files("pdf"), (std::vector<std::string>{stem + "(短期_X_1).pdf", stem + "(長期).pdf"}));
+  // Each page with its picture beside it.
+  EXPECT_EQ(Files("html"), (std::vector<std::string>{stem + "(短期_X_1).bmp", stem + "(短期_X_1).htm",
+                                                     stem + "(長期).bmp", stem + "(長期).htm"}));
+  ASSERT_EQ(summaryTexts.size(), 5u);
+  EXPECT_EQ(summaryTexts[0], " 1");
+  EXPECT_EQ(summaryTexts[1], "長期");
+  EXPECT_FALSE(summaryTexts[2].empty());
+  EXPECT_EQ(window_->Batch().Summary.Flag, 1);
+  EXPECT_EQ(window_->Batch().Session.RunStamp.size(), 12u);
+  EXPECT_FALSE(doc_->BatchRunning);
+
+  // Both patterns calculated: the arrows beside the picture go from one to
+  // the other.
+  QPushButton* previous = window_->Picture().BtnScrollPLoad[6];
+  QPushButton* next = window_->Picture().BtnScrollPLoad[7];
+  ASSERT_TRUE(window_->Picture().FrmPloadScrollBtn->isVisibleTo(window_.get()));
+  EXPECT_EQ(doc_->Patterns.Current, 2);
+  EXPECT_EQ(window_->Picture().LblPloadCnt0->text(), "2/2");
+  EXPECT_FALSE(next->isEnabled());
+  window_->RunCommand("batch_result.previous");
+  EXPECT_EQ(doc_->Patterns.Current, 1);
+  EXPECT_EQ(window_->Picture().LblPloadCnt0->text(), "1/2");
+  EXPECT_FALSE(previous->isEnabled());
+  EXPECT_TRUE(next->isEnabled());
+  // The list beside them names the calculated patterns; choosing one
+  // switches to it.
+  QComboBox* chooser = window_->Picture().ComboPLoadScroll2;
+  ASSERT_EQ(chooser->count(), 2);
+  EXPECT_EQ(chooser->currentIndex(), 0);
+  chooser->setCurrentIndex(1);
+  emit chooser->activated(1);
+  EXPECT_EQ(doc_->Patterns.Current, 2);
+  EXPECT_EQ(window_->Picture().LblPloadCnt0->text(), "2/2");
+  EXPECT_EQ(window_->Input().Loads().ComboPLoad->currentIndex(), 1);
+}
+
+TEST_F(BolkBatchCommandTest, TheSummaryIsSavedAsTheLogFile) {
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) { dynamic_cast<batch::BatchSetDialog&>(d).BtnClc->click(); });
+  const std::string log = (Root() / "out" / "run.LOG").string();
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(log);
+  dialogs.Queue([](QDialog& d) { dynamic_cast<batch::BatchSetDialog&>(d).BtnLogOut->click(); });
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  window_->RunCommand("calc.batch");
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(files.Requests()[0].fileName.rfind(doc_->DataName + "_Batch", 0), 0u);
+  const std::vector<std::string> lines = textfile::ReadLines(log);
+  ASSERT_EQ(lines.size(), 5u);  // title, data file, headings, two patterns
+  EXPECT_EQ(lines[3].rfind(" 1,長期,", 0), 0u) << lines[3];
+}
+
+}  // namespace
+}  // namespace beam
