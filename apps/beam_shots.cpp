@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -205,6 +206,33 @@ int main(int argc, char** argv) {
   ModelSwitchesOn(img);
   window.DspPicBolk();
   bool ok = SavePicture(window, prefix + "-picture-model.png");
+  {
+    // The members in their material colours, with the swatch of the
+    // material shown.
+    window.TabMain->setCurrentIndex(1);
+    input.Materials().ChkZaiCol->click();
+    QApplication::processEvents();
+    ok &= shots::Save(window, prefix + "-material-colours.png");
+    input.Materials().ChkZaiCol->click();
+    window.TabMain->setCurrentIndex(0);
+  }
+  {
+    shots::ModalShots layers("");
+    layers.Run(prefix + "-layers", [&] { window.Picture().MnuLayerConfig_Click(); });
+  }
+  if (doc->MoveNodes.Count > 0) {
+    // A base point held on the picture: only its box stays open.
+    window.TabMain->setCurrentIndex(3);
+    input.Moves().OptMvNodeImg[1]->click();
+    const beam::MoveNode& held = doc->MoveNodes.Rec[1];
+    const double x = doc->MoveNodes.BaseX[held.BaseNo] + held.Distance;
+    window.Picture().PicBolk_MouseDown(1, 0, x, 0);
+    QApplication::processEvents();
+    ok &= shots::Save(window, prefix + "-basepoint-held.png");
+    window.Picture().PicBolk_MouseUp(1, 0, x, 0);
+    input.Moves().OptMvNodeImg[0]->click();
+    window.TabMain->setCurrentIndex(0);
+  }
   window.Calc().BtnClc_Click();
   shots::PrintMessages(*boxes);
   if (!doc->ResultShown || !shots::Save(window, prefix + "-calculated.png")) return 1;

@@ -11,7 +11,11 @@
 //     (PREFIX-preview-1.png), its PDF window (PREFIX-pdf-1.png), the print
 //     settings (PREFIX-printconfig-1.png), the print's question
 //     (PREFIX-print-1.png) and the result text's first question
-//     (PREFIX-clip-1.png), as their commands bring them up.
+//     (PREFIX-clip-1.png), as their commands bring them up; the picture in
+//     another view with the View menu's switches on
+//     (PREFIX-picture-switches.png), a frame of the animation
+//     (PREFIX-animation.png), the image settings (PREFIX-imgset-1.png) and
+//     the film's settings (PREFIX-avisettings-1.png).
 //
 // Messages the program shows are answered with their default button and
 // printed.
@@ -32,6 +36,7 @@
 #include "platform/qt/qt_backends.h"
 #include "vibration/ui/resp/resp_main_window.h"
 #include "vibration/ui/resp/resp_pages.h"
+#include "vibration/ui/resp/resp_picture_pane.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -79,6 +84,24 @@ int main(int argc, char** argv) {
   w.Results().ChkShousai->setChecked(false);
   w.Results().ChkDspMaxCol->setChecked(false);
 
+  // The picture: another view with every switch of the View menu, a frame
+  // of the animation part-way.
+  w.Results().TabPost->setCurrentIndex(0);
+  vibration::RespPicturePane& picture = w.Picture();
+  picture.View().Azimuth = 20;
+  picture.View().Elevation = 20;
+  for (const char* id : {"view.elem_numbers", "view.mat_numbers", "view.member_axes"}) w.RunCommand(id);
+  w.RunCommand("view.triad.4");
+  ok = shots::Save(w, prefix + "-picture-switches.png") && ok;
+  for (const char* id : {"view.elem_numbers", "view.mat_numbers", "view.member_axes"}) w.RunCommand(id);
+  w.RunCommand("view.triad.1");
+  w.RunCommand("view.all");
+  w.Results().TxtDspStep->setText("1");
+  w.RunCommand("anim.run");
+  for (int i = 0; i < 12; ++i) picture.NextFrame();
+  ok = shots::Save(w, prefix + "-animation.png") && ok;
+  picture.StopAnimation();
+
   // The report and the outputs' windows as their commands bring them up.
   shots::PrintMessages(boxes);
   scripted.reset();
@@ -88,5 +111,7 @@ int main(int argc, char** argv) {
   modal.Run(prefix + "-printconfig", [&] { w.RunCommand("report.config"); });
   modal.Run(prefix + "-print", [&] { w.RunCommand("report.print"); });
   modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip"); });
+  modal.Run(prefix + "-imgset", [&] { w.RunCommand("view.display_settings"); });
+  modal.Run(prefix + "-avisettings", [&] { w.RunCommand("anim.avi"); });
   return ok ? 0 : 1;
 }

@@ -355,6 +355,9 @@ void Bolk::CommitEditors() { input_->CommitEditors(); }
 void Bolk::SelectInputRow(const PicturePick& pick) { input_->SelectFromPicture(pick); }
 void Bolk::SwitchPattern(int pattern) { input_->Loads().GoToPattern(pattern); }
 void Bolk::EndBaseMove() { input_->Moves().OptMvNodeImg[0]->setChecked(true); }
+void Bolk::ShowBasePointBoxes(int heldCondition) {
+  input_->Moves().ShowBasePointBoxes(BasePointBoxes(doc_.MoveNodes, heldCondition));
+}
 void Bolk::SetBaseMove(bool on) { picture_->SetBaseMove(on); }
 bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
   return input_->ReplayEdit(kind, index, text, TabMain);

@@ -154,6 +154,7 @@ class Bolk : public QMainWindow,
   bool ReplayInputEdit(int kind, int index, const std::string& text) override;
   void SelectInputRow(const PicturePick& pick) override;
   void EndBaseMove() override;
+  void ShowBasePointBoxes(int heldCondition) override;
   void SwitchPattern(int pattern) override;
   void SetBaseMove(bool on) override;
   // Pages and buttons.

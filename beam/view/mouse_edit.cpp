@@ -71,6 +71,18 @@ int MoveNodeToSelect(const MoveNodeTable& move, double x, const PictureFrame& fr
   return 0;
 }
 
+std::array<BasePointBox, kBasePoints> BasePointBoxes(const MoveNodeTable& move, int heldCondition) {
+  std::array<BasePointBox, kBasePoints> boxes{};
+  if (heldCondition < 1 || heldCondition > move.Count) return boxes;
+  const int held = move.Rec[heldCondition].BaseNo;
+  for (int b = 1; b <= kBasePoints; ++b) {
+    BasePointBox& box = boxes[static_cast<std::size_t>(b - 1)];
+    box.Enabled = b == held;
+    if (box.Enabled) box.Back = platform::RGB(255, 255, 192);
+  }
+  return boxes;
+}
+
 PicturePick PickForPage(const BeamModel& model, int page, bool baseMove, double x, const PictureFrame& frame) {
   using Kind = PicturePick::Kind;
   const BeamNodeTable& nodes = model.Nodes;

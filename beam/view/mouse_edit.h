@@ -7,12 +7,14 @@
 // lengths are shown in. The window calls these from its mouse handlers and
 // refreshes its grids and the picture after a change.
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "beam/document/beam_last_run_settings.h"
 #include "beam/document/beam_model.h"
 #include "beam/drawing/picture_frame.h"
+#include "platform/core/color.h"
 
 namespace beam {
 
@@ -42,6 +44,17 @@ int NodeToSelect(const BeamNodeTable& nodes, double x, const PictureFrame& frame
 int SpanAt(const BeamNodeTable& nodes, double x);
 // The moving condition a press takes: the first within reach; 0 for none.
 int MoveNodeToSelect(const MoveNodeTable& move, double x, const PictureFrame& frame);
+
+// The ten base-point boxes while a base point is dragged: only the box of
+// the held condition's base point can be typed into, shown light yellow,
+// so that the drag and a box cannot move two base points at once. With no
+// condition held (0, or a number outside the table) every box is open and
+// white again.
+struct BasePointBox {
+  bool Enabled = true;
+  platform::VbColor Back = platform::RGB(255, 255, 255);
+};
+std::array<BasePointBox, kBasePoints> BasePointBoxes(const MoveNodeTable& move, int heldCondition);
 
 // What a left click on the picture chooses on the input page shown (page
 // 0 nodes, 1 materials, 3 moving conditions): on the node page the node

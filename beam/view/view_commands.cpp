@@ -112,4 +112,15 @@ bool WheelZoomStep(BeamPictureView& view, bool towardUser, std::int16_t wheelSet
   return true;
 }
 
+MaterialSwatch MaterialSwatchOf(bool colourByMaterial, const BeamModel& model, int material) {
+  MaterialSwatch s;
+  if (!colourByMaterial) return s;
+  s.Border = true;
+  if (material >= 1 && material <= kMaxMaterials) {
+    const auto& c = model.Materials.Rec[material].Color;
+    s.Back = platform::RGB(c[0], c[1], c[2]);
+  }
+  return s;
+}
+
 }  // namespace beam

@@ -5,16 +5,30 @@
 // change only what the picture shows and where it looks, never the model.
 
 #include <cstdint>
+#include <optional>
 
 #include "beam/document/beam_last_run_settings.h"
 #include "beam/document/beam_view.h"
+#include "beam/document/beam_model.h"
 #include "beam/view/picture_view_state.h"
+#include "platform/core/color.h"
 
 namespace beam {
 
 // A display switch toggles: 1 becomes 0, anything else (0, an older
 // file's -1) becomes 1.
 inline void ToggleSwitch(std::int16_t& s) { s = s == 1 ? 0 : 1; }
+
+// The swatch beside " 部材別 色分表示": while members are drawn in their
+// material colours it shows the colour of the material shown on the page,
+// framed; otherwise it has no frame and no colour of its own (the page's
+// background shows through). A material number outside the table gives no
+// colour either.
+struct MaterialSwatch {
+  bool Border = false;
+  std::optional<platform::VbColor> Back;
+};
+MaterialSwatch MaterialSwatchOf(bool colourByMaterial, const BeamModel& model, int material);
 
 inline constexpr int kViewButtons = 12;
 // BtnView_Click(index): the image template is no longer the one chosen,

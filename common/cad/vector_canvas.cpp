@@ -51,6 +51,7 @@ void VectorCanvas::Note(const platform::CanvasRecord& r) {
       return;
     case CanvasOp::Box:
     case CanvasOp::FilledBox:
+    case CanvasOp::Polygon:
       throw std::logic_error("the vector drawing has no boxes");
     case CanvasOp::Cls:
     case CanvasOp::BackColor:

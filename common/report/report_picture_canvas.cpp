@@ -99,6 +99,7 @@ void ReportPictureCanvas::Note(const CanvasRecord& r) {
     }
     case CanvasOp::Box:
     case CanvasOp::FilledBox:
+    case CanvasOp::Polygon:
       throw std::logic_error("the report picture has no boxes");
     case CanvasOp::Cls:
     case CanvasOp::BackColor:

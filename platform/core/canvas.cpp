@@ -220,6 +220,27 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<VbCo
   currentY_ = y2;
 }
 
+void Canvas::Polygon(const CanvasPoint* corners, int count, VbColor color) {
+  if (count < 3) return;
+  CanvasPoint pixels[8];
+  std::vector<CanvasPoint> more;
+  CanvasPoint* px = pixels;
+  if (count > 8) {
+    more.resize(static_cast<std::size_t>(count));
+    px = more.data();
+  }
+  for (int i = 0; i < count; ++i) px[i] = {CheckedPixelX(corners[i].x), CheckedPixelY(corners[i].y)};
+  if (KeepsRecords()) {
+    CanvasRecord r = MakeRecord(CanvasOp::Polygon);
+    r.points.assign(corners, corners + count);
+    r.x1 = corners[0].x;
+    r.y1 = corners[0].y;
+    r.color = color;
+    Note(r);
+  }
+  DevicePolygon(px, count, color);
+}
+
 void Canvas::Circle(double x, double y, double radius, std::optional<VbColor> color,
                     std::optional<double> startAngle, std::optional<double> endAngle,
                     std::optional<double> aspect) {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/color.h"
 
@@ -73,11 +74,16 @@ struct CanvasState {
 
 enum class LineShape { Line, Box, FilledBox };
 
-enum class CanvasOp { Cls, BackColor, Line, Box, FilledBox, Circle, PSet, Print, Refresh };
+struct CanvasPoint {
+  double x = 0, y = 0;
+};
+
+enum class CanvasOp { Cls, BackColor, Line, Box, FilledBox, Polygon, Circle, PSet, Print, Refresh };
 
 // One call as the canvas received it, in user coordinates, with the state
 // in force. Line and box: (x1, y1)-(x2, y2). Circle: centre (x1, y1).
 // PSet: (x1, y1). Print: the text position (x1, y1) of one line of text.
+// Polygon: its corners in points.
 struct CanvasRecord {
   CanvasOp op = CanvasOp::Cls;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -85,6 +91,7 @@ struct CanvasRecord {
   std::optional<double> startAngle, endAngle, aspect;
   VbColor color = 0;  // the colour used: the one given, else ForeColor
   std::string text;
+  std::vector<CanvasPoint> points;
   CanvasState state;
 };
 
@@ -179,6 +186,10 @@ class Canvas {
   // (x2, y2).
   void Line(double x1, double y1, double x2, double y2, std::optional<VbColor> color = std::nullopt,
             LineShape shape = LineShape::Line);
+  // A polygon filled with the colour and outlined in it, its corners whole
+  // pixels (the outline closes itself). Fewer than three corners draw
+  // nothing. CurrentX/CurrentY stay.
+  void Polygon(const CanvasPoint* corners, int count, VbColor color);
   // A circle, ellipse or arc. The radius is in units of the horizontal
   // scale. Angles are radians from -2π to 2π, counter-clockwise on screen
   // from the 3 o'clock direction; a negative angle draws a radius line to
@@ -226,6 +237,7 @@ class Canvas {
     bool startRadius = false, endRadius = false;
   };
   virtual void DeviceArc(const Arc& arc, VbColor color) = 0;
+  virtual void DevicePolygon(const CanvasPoint* corners, int count, VbColor color) = 0;
   virtual void DevicePoint(double x, double y, VbColor color) = 0;
   virtual void DeviceText(double x, double y, std::string_view line) = 0;
   struct TextExtent {
@@ -269,6 +281,7 @@ class DevicelessCanvas : public Canvas {
   void DeviceLine(double, double, double, double, VbColor) override {}
   void DeviceBox(double, double, double, double, VbColor, bool) override {}
   void DeviceArc(const Arc&, VbColor) override {}
+  void DevicePolygon(const CanvasPoint*, int, VbColor) override {}
   void DevicePoint(double, double, VbColor) override {}
   void DeviceText(double, double, std::string_view) override {}
   std::optional<VbColor> DevicePixel(int, int) const override { return BackColor(); }

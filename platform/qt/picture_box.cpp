@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -46,7 +47,8 @@ void PictureBox::ClearOverlay() {
 }
 
 // The overlay's records in pixels: lines and circles with the pen width in
-// force, dots as squares of the pen width, texts from their top left corner.
+// force, filled polygons, dots as squares of the pen width, texts from their
+// top left corner.
 void PictureBox::PaintOverlay(QPainter& painter) const {
   const platform::RecordingCanvas& o = overlay_;
   for (const platform::CanvasRecord& r : o.Records()) {
@@ -68,6 +70,15 @@ void PictureBox::PaintOverlay(QPainter& painter) const {
         painter.setPen(QPen(color, width));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QPointF(x1, y1), rx, rx);
+        break;
+      }
+      case platform::CanvasOp::Polygon: {
+        QPolygonF corners;
+        for (const platform::CanvasPoint& c : r.points) corners << QPointF(o.UserToPixelX(c.x), o.UserToPixelY(c.y));
+        painter.setPen(QPen(color, 1));
+        painter.setBrush(color);
+        painter.drawPolygon(corners);
+        painter.setBrush(Qt::NoBrush);
         break;
       }
       case platform::CanvasOp::PSet:

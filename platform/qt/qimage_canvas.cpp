@@ -203,6 +203,9 @@ QRect InkRect(const QImage& tile) {
 
 // Room around a text tile for glyph parts beyond the advance and the line
 // (overhangs, italics).
+// Dots up to this width are set pixel by pixel from their shape.
+constexpr int kMaxCachedDot = 32;
+
 int TextTilePad(double lineHeight) { return static_cast<int>(std::ceil(lineHeight / 4)) + 1; }
 
 }  // namespace
@@ -472,6 +475,23 @@ void QImageCanvas::DeviceArc(const Arc& arc, VbColor color) {
   });
 }
 
+void QImageCanvas::DevicePolygon(const CanvasPoint* corners, int count, VbColor color) {
+  // Corners far outside are pulled in to just beyond the edge: the visible
+  // part keeps its shape closely enough for a filled band.
+  const double margin = 4 * (WidthPixels() + HeightPixels()) + 16;
+  QPolygon polygon(count);
+  for (int i = 0; i < count; ++i)
+    polygon[i] = QPoint(Whole(std::clamp(corners[i].x, -margin, margin)), Whole(std::clamp(corners[i].y, -margin, margin)));
+  const QColor c = ToQColor(color);
+  const QPen pen(c, 1);
+  Paint([&](QPainter& p) {
+    p.setPen(pen);
+    p.setBrush(c);
+    p.drawPolygon(polygon);
+    p.setBrush(Qt::NoBrush);
+  });
+}
+
 void QImageCanvas::DevicePoint(double x, double y, VbColor color) {
   const int width = State().drawWidth;
   if (x < -width || y < -width || x > WidthPixels() + width || y > HeightPixels() + width) return;
@@ -488,15 +508,56 @@ void QImageCanvas::DevicePoint(double x, double y, VbColor color) {
     });
     return;
   }
+  // A wider dot is the disc that fills the square of `width` pixels
+  // centred on the point's pixel (for an even width the centre lies at the
+  // pixel's bottom right corner): it sits on the pixel that a one-pixel dot
+  // and a line end take, and on whole pixels the painter fills a disc
+  // without tracing a curve.
+  const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+  const QRect square(px - (width - 1) / 2, py - (width - 1) / 2, width, width);
+  if (!painterOnly_ && width <= kMaxCachedDot && State().drawMode == DrawMode::CopyPen &&
+      persistent_.format() == QImage::Format_RGB32) {
+    const std::vector<QPoint>& dot = DotPixels(width);
+    const QRgb pixel = ToQColor(color).rgba() | 0xff000000u;
+    const int w = WidthPixels(), h = HeightPixels();
+    PaintLayers([&](QImage& image, std::unique_ptr<QPainter>& painter) {
+      PainterOn(image, painter, PenMode(DrawMode::CopyPen));
+      for (const QPoint& d : dot) {
+        const int ix = square.left() + d.x(), iy = square.top() + d.y();
+        if (ix >= 0 && iy >= 0 && ix < w && iy < h) reinterpret_cast<QRgb*>(image.scanLine(iy))[ix] = pixel;
+      }
+    });
+    return;
+  }
   Paint([&](QPainter& p) {
     if (width == 1) {
-      p.fillRect(QRect(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), 1, 1), ToQColor(color));
+      p.fillRect(QRect(px, py, 1, 1), ToQColor(color));
     } else {
       p.setPen(Qt::NoPen);
       p.setBrush(ToQColor(color));
-      p.drawEllipse(QPointF(x, y), width / 2.0, width / 2.0);
+      p.drawEllipse(QRectF(square));
     }
   });
+}
+
+const std::vector<QPoint>& QImageCanvas::DotPixels(int width) const {
+  if (dotPixels_.size() <= static_cast<std::size_t>(width)) dotPixels_.resize(static_cast<std::size_t>(width) + 1);
+  std::vector<QPoint>& dot = dotPixels_[static_cast<std::size_t>(width)];
+  if (!dot.empty()) return dot;
+  // Filled by the painter as Paint fills it, two pixels in from the edges.
+  QImage square(width + 4, width + 4, QImage::Format_RGB32);
+  square.fill(Qt::white);
+  {
+    QPainter p(&square);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(2, 2, width, width));
+  }
+  for (int iy = 0; iy < square.height(); ++iy)
+    for (int ix = 0; ix < square.width(); ++ix)
+      if (square.pixel(ix, iy) != qRgb(255, 255, 255)) dot.emplace_back(ix - 2, iy - 2);
+  return dot;
 }
 
 void QImageCanvas::DeviceText(double x, double y, std::string_view line) {

@@ -64,6 +64,7 @@ class QImageCanvas : public Canvas {
   void DeviceLine(double x1, double y1, double x2, double y2, VbColor color) override;
   void DeviceBox(double x1, double y1, double x2, double y2, VbColor color, bool filled) override;
   void DeviceArc(const Arc& arc, VbColor color) override;
+  void DevicePolygon(const CanvasPoint* corners, int count, VbColor color) override;
   void DevicePoint(double x, double y, VbColor color) override;
   void DeviceText(double x, double y, std::string_view line) override;
   TextExtent DeviceTextExtent(std::string_view line) const override;
@@ -110,6 +111,11 @@ class QImageCanvas : public Canvas {
   };
   LaidOutText& LaidOut(std::string_view line) const;
   const LaidOutText::Tile& TextTile(LaidOutText& laidOut, VbColor color) const;
+
+  // The pixels of a dot of each width, relative to the top left of its
+  // square, as the painter fills them (made once per width).
+  const std::vector<QPoint>& DotPixels(int width) const;
+  mutable std::vector<std::vector<QPoint>> dotPixels_;
 
   QImage persistent_;
   QImage screen_;

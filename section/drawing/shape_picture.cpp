@@ -317,6 +317,55 @@ platform::VbColor ContourBandColor(int k, int count, bool reverse) {
   return platform::RGB(r, g, b);
 }
 
+void TriangleBandPieces(const platform::CanvasPoint p[3], const double v[3], const double* levels, int count,
+                        std::vector<BandPiece>& out) {
+  out.clear();
+  int o[3] = {0, 1, 2};
+  std::sort(o, o + 3, [&](int a, int b) { return v[a] < v[b]; });
+  const platform::CanvasPoint p1 = p[o[0]], p2 = p[o[1]], p3 = p[o[2]];
+  const double t1 = v[o[0]], t2 = v[o[1]], t3 = v[o[2]];
+  const auto at = [](platform::CanvasPoint a, double va, platform::CanvasPoint b, double vb, double level) {
+    const double f = (level - va) / (vb - va);
+    return platform::CanvasPoint{a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
+  };
+  const auto piece = [&](int band, std::initializer_list<platform::CanvasPoint> corners) {
+    BandPiece b;
+    b.band = band;
+    for (const platform::CanvasPoint& c : corners) b.corners[b.count++] = c;
+    out.push_back(b);
+  };
+  const bool strict = t1 < t2 && t2 < t3;
+  // The last cut: its point on the long side P1-P3 and on the other side,
+  // and whether that one lies on P1-P2 (below P2).
+  bool cut = false, lowSide = true;
+  platform::CanvasPoint longPt = p1, otherPt = p1;
+  for (int k = 1; k <= count; ++k) {
+    const double level = levels[k - 1];
+    if (level > t3) {
+      if (!cut) piece(k, {p1, p2, p3});
+      else if (lowSide) piece(k, {longPt, p3, p2, otherPt});
+      else piece(k, {longPt, p3, otherPt});
+      return;
+    }
+    if (!strict || level < t1) continue;
+    const platform::CanvasPoint onLong = at(p1, t1, p3, t3, level);
+    const bool low = level <= t2;
+    const platform::CanvasPoint onOther = low ? at(p1, t1, p2, t2, level) : at(p2, t2, p3, t3, level);
+    if (!cut) {
+      if (low) piece(k, {p1, onLong, onOther});
+      else piece(k, {p1, onLong, onOther, p2});
+    } else if (lowSide && !low) {
+      piece(k, {longPt, onLong, onOther, p2, otherPt});
+    } else {
+      piece(k, {longPt, onLong, onOther, otherPt});
+    }
+    cut = true;
+    lowSide = low;
+    longPt = onLong;
+    otherPt = onOther;
+  }
+}
+
 void DrawResultPicture(platform::Canvas& pic, const SectionModel& model, SectionView& view) {
   if (!model.Result.Valid) return;
   if (model.ClcMethod == 1) {
@@ -351,13 +400,43 @@ void DrawResultPicture(platform::Canvas& pic, const SectionModel& model, Section
       }
     }
   }
+  const double tauMax = model.Result.TauMax;
+  std::vector<double> levels(static_cast<std::size_t>(bands));
+  for (int k = 1; k <= bands; ++k) levels[static_cast<std::size_t>(k - 1)] = tauMax * 1.05 / bands * k;
+  if (v.DspFill && tauMax != 0) {
+    // Filled bands: the four corner triangles of each element, then its
+    // inner four nodes cut along the diagonal from slot 2 to slot 6.
+    static constexpr int kFillTriangles[6][3] = {{1, 2, 8}, {2, 3, 4}, {4, 5, 6}, {6, 7, 8}, {2, 6, 8}, {2, 4, 6}};
+    std::vector<platform::VbColor> colors(static_cast<std::size_t>(bands) + 1);
+    for (int k = 1; k <= bands; ++k) colors[static_cast<std::size_t>(k)] = ContourBandColor(k, bands, v.DspRevColor);
+    std::vector<BandPiece> pieces;
+    for (int e = 1; e <= elems; ++e) {
+      if (!visible[static_cast<std::size_t>(e)]) continue;
+      for (const auto& tri : kFillTriangles) {
+        platform::CanvasPoint p[3];
+        double value[3];
+        bool ok = true;
+        for (int i = 0; i < 3 && ok; ++i) {
+          const std::int32_t n = node(e, tri[i]);
+          ok = valid(n);
+          if (ok) {
+            p[i] = {t.TorsNodeX[n], t.TorsNodeY[n]};
+            value[i] = t.TorsTau[n];
+          }
+        }
+        if (!ok) continue;
+        TriangleBandPieces(p, value, levels.data(), bands, pieces);
+        for (const BandPiece& b : pieces)
+          Guarded([&] { pic.Polygon(b.corners, b.count, colors[static_cast<std::size_t>(b.band)]); });
+      }
+    }
+  }
   // Contour lines: each element's six triangles of its eight nodes, the
   // inner four cut along the diagonal from slot 4 to slot 8; a level is
   // drawn where it crosses two edges strictly inside.
   static constexpr int kTriangles[6][3] = {{1, 2, 8}, {2, 4, 8}, {2, 3, 4}, {4, 5, 6}, {4, 6, 8}, {6, 7, 8}};
-  const double tauMax = model.Result.TauMax;
-  for (int k = 1; k <= bands && tauMax != 0; ++k) {
-    const double level = tauMax * 1.05 / bands * k;
+  for (int k = 1; k <= bands && tauMax != 0 && !v.DspFill; ++k) {
+    const double level = levels[static_cast<std::size_t>(k - 1)];
     const platform::VbColor color = ContourBandColor(k, bands, v.DspRevColor);
     for (int e = 1; e <= elems; ++e) {
       if (!visible[static_cast<std::size_t>(e)]) continue;

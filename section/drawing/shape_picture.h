@@ -19,6 +19,7 @@
 // view window (as the scale sets it) and the snap-point list.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/canvas.h"
 #include "section/document/section_doc.h"
@@ -67,6 +68,23 @@ void DrawShapePreview(platform::Canvas& pic, const SectionModel& model, SectionV
 // the 100 the colour table holds) and the colour of band k (1..count).
 int ContourBandCount(const std::string& text);
 platform::VbColor ContourBandColor(int k, int count, bool reverse);
+
+// One piece of a filled band: the part of a triangle whose value, linear
+// between its corners, falls in band `band` (1-based), with three to five
+// corners.
+struct BandPiece {
+  int band = 0;
+  int count = 0;
+  platform::CanvasPoint corners[5];
+};
+// The filled bands of one triangle with the values v at its corners p, cut
+// at the ascending levels (band k lies below levels[k - 1]): a piece between
+// each two cuts, and the rest above the last cut in the first band whose
+// level is above the largest value. A triangle with two equal values has no
+// cuts and is filled whole in that band. Levels below the smallest value
+// give nothing; pieces go into out (emptied first).
+void TriangleBandPieces(const platform::CanvasPoint p[3], const double v[3], const double* levels, int count,
+                        std::vector<BandPiece>& out);
 
 // The page of the main tabs that the picture shows: 0 the shape, 1 the grid
 // or mesh, 2 the results.

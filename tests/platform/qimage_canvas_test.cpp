@@ -52,6 +52,60 @@ TEST_F(QImageCanvasTest, LineAndFilledBoxColourTheirPixelsOnly) {
   EXPECT_EQ(At(19, 18), kBlue);
 }
 
+TEST_F(QImageCanvasTest, PolygonFillsItsInsideInOneColour) {
+  // A right triangle with its corners on whole pixels: inside and on the
+  // outline the colour, beyond it white; the current position stays.
+  canvas.SetCurrentX(3);
+  canvas.SetCurrentY(4);
+  const CanvasPoint tri[3] = {{2, 2}, {12, 2}, {2, 12}};
+  canvas.Polygon(tri, 3, kRed);
+  EXPECT_EQ(At(3, 3), kRed);
+  EXPECT_EQ(At(6, 5), kRed);
+  EXPECT_EQ(At(2, 2), kRed);
+  EXPECT_EQ(At(10, 10), kWhite);
+  EXPECT_EQ(At(1, 5), kWhite);
+  EXPECT_EQ(At(13, 2), kWhite);
+  EXPECT_EQ(canvas.CurrentX(), 3);
+  EXPECT_EQ(canvas.CurrentY(), 4);
+  // Fewer than three corners draw nothing; corners far outside still fill
+  // what lies inside the picture.
+  const CanvasPoint two[2] = {{15, 15}, {18, 18}};
+  canvas.Polygon(two, 2, kBlue);
+  EXPECT_EQ(At(16, 16), kWhite);
+  const CanvasPoint huge[4] = {{14, 14}, {1e8, 14}, {1e8, 1e8}, {14, 1e8}};
+  canvas.Polygon(huge, 4, kBlue);
+  EXPECT_EQ(At(15, 15), kBlue);
+  EXPECT_EQ(At(19, 19), kBlue);
+  EXPECT_EQ(At(13, 15), kWhite);
+}
+
+TEST_F(QImageCanvasTest, AWideDotCoversThePixelOfItsPointWhereverItFalls) {
+  // Anywhere inside pixel (7, 9), a dot of 3 is the same disc round it.
+  canvas.SetDrawWidth(3);
+  QImage first;
+  for (double fx : {0.0, 0.3, 0.99}) {
+    for (double fy : {0.0, 0.5, 0.75}) {
+      canvas.Cls();
+      canvas.PSet(7 + fx, 9 + fy, kRed);
+      if (first.isNull()) first = canvas.Image();
+      EXPECT_EQ(canvas.Image(), first) << fx << "," << fy;
+    }
+  }
+  // The point's pixel and its row's neighbours; the painter's disc of a
+  // three-pixel square is two rows high.
+  EXPECT_EQ(At(7, 9), kRed);
+  EXPECT_EQ(At(6, 9), kRed);
+  EXPECT_EQ(At(8, 9), kRed);
+  EXPECT_EQ(At(5, 9), kWhite);
+  EXPECT_EQ(At(9, 9), kWhite);
+  EXPECT_EQ(At(7, 7), kWhite);
+  EXPECT_EQ(At(7, 11), kWhite);
+  int red = 0;
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 20; ++y) red += At(x, y) == kRed;
+  EXPECT_EQ(red, 6);
+}
+
 TEST_F(QImageCanvasTest, XorAndInvertDrawnTwiceRestoreThePicture) {
   canvas.Line(0, 0, 10, 10, RGB(0, 128, 0), LineShape::FilledBox);
   const QImage before = canvas.Image().copy();
@@ -254,6 +308,19 @@ TEST(QImageCanvasThinLines, SetThePixelsThePainterSets) {
     painter.PSet(px, py, colors[i % 4]);
   }
   EXPECT_EQ(direct.Image(), painter.Image());
+  // Wider dots, set from their shape, as the painter fills them.
+  for (int width : {2, 3, 5, 8}) {
+    direct.SetDrawWidth(width);
+    painter.SetDrawWidth(width);
+    for (int i = 0; i < 200; ++i) {
+      const double px = dotX(random) * 15, py = dotY(random) * 15;
+      direct.PSet(px, py, colors[i % 4]);
+      painter.PSet(px, py, colors[i % 4]);
+    }
+    ASSERT_EQ(direct.Image(), painter.Image()) << width;
+  }
+  direct.SetDrawWidth(1);
+  painter.SetDrawWidth(1);
   // The transient layer gets the same pixels as the persistent one.
   direct.SetAutoRedraw(false);
   painter.SetAutoRedraw(false);

@@ -149,13 +149,17 @@ void DrawNodeDotsAndNumbers(platform::Canvas& pic, const std::vector<PicturePoin
         if (std::abs(p.X - q.X) < 4 * z * u && std::abs(p.Y - q.Y) < 4 * z * u) ++k;
       }
     }
-    PrintAt(pic, p.X - 0.3 * z * u, p.Y + 0.3 * z * fontSize * u + 0.16 * z * fontSize * u * k, NumberText(i));
+    if (st.ReportPlacement) {
+      PrintAt(pic, p.X + 0.8 * z * u, p.Y + 2 * z * u + 0.16 * z * u * k, std::to_string(i));
+    } else {
+      PrintAt(pic, p.X - 0.3 * z * u, p.Y + 0.3 * z * fontSize * u + 0.16 * z * fontSize * u * k, NumberText(i));
+    }
   }
 }
 
 void DrawJointLabels(platform::Canvas& pic, const VibStructTables& s, const std::vector<PicturePoint>& nodePic,
                      const JointLabels& joints, double unit, double zoom,
-                     const std::function<std::string(const std::string&)>& labelText) {
+                     const std::function<std::string(const std::string&)>& labelText, bool reportPlacement) {
   const double fontSize = pic.FontSize();
   for (int k = 1; k <= s.SetugouCount && static_cast<std::size_t>(k) < joints.Label.size(); ++k) {
     const int n1 = s.Setugou[k].Node1;
@@ -163,7 +167,11 @@ void DrawJointLabels(platform::Canvas& pic, const VibStructTables& s, const std:
     if (label.empty() || !IsNode(s, n1)) continue;
     const PicturePoint& p = nodePic[static_cast<std::size_t>(n1)];
     pic.SetForeColor(kBlack);
-    PrintAt(pic, p.X - 0.3 * zoom * unit, p.Y + 0.3 * zoom * fontSize * unit, labelText(label));
+    if (reportPlacement) {
+      PrintAt(pic, p.X + 0.8 * zoom * unit, p.Y + 2 * zoom * unit, labelText(label));
+    } else {
+      PrintAt(pic, p.X - 0.3 * zoom * unit, p.Y + 0.3 * zoom * fontSize * unit, labelText(label));
+    }
   }
 }
 

@@ -69,6 +69,9 @@ struct NodeLabelStyle {
   bool Numbers = true;
   bool AutoOffset = true;  // numbers of near nodes stacked upwards
   double Unit = 0, Zoom = 1;
+  // The report's placement: the number's corner at (x + 0.8·Z·U,
+  // y + 2·Z·U + 0.16·Z·U·k), whatever the font size, without its blank.
+  bool ReportPlacement = false;
 };
 
 // The support symbols' style of a picture of base unit `unit`: the unit
@@ -89,10 +92,11 @@ void DrawNodeDotsAndNumbers(platform::Canvas& pic, const std::vector<PicturePoin
                             const JointLabels& joints, const NodeLabelStyle& style);
 
 // The joints' labels at their first nodes, at the corner of an unstacked
-// node number; labelText gives what is printed for a label.
+// node number (in the report's placement when asked); labelText gives what
+// is printed for a label.
 void DrawJointLabels(platform::Canvas& pic, const VibStructTables& s, const std::vector<PicturePoint>& nodePic,
                      const JointLabels& joints, double unit, double zoom,
-                     const std::function<std::string(const std::string&)>& labelText);
+                     const std::function<std::string(const std::string&)>& labelText, bool reportPlacement = false);
 
 // The attention flags: for every node pen width 1 and the colour; at a node
 // with an attention text a pole and a pennant in units f and the text at

@@ -55,8 +55,14 @@ LoadMaxima MaximaOf(const VibStructTables& s) {
 
 // Point loads: arrows with their tips at the nodes, X and Y in model
 // planes, Z upright (a dot in a plan view).
+// The share of a load drawn: by CalcDspRatio on screen, the whole size with
+// the load's sign in the report.
+double ShareOf(double value, double maximum, bool fullSize) {
+  return fullSize ? (value < 0 ? -1.0 : 1.0) : CalcDspRatio(value, maximum);
+}
+
 void DrawPointLoads(platform::Canvas& pic, const VibStructTables& s, const RespPictureGeometry& g, double L,
-                    int lineWidth, double elevation) {
+                    int lineWidth, double elevation, bool fullSize) {
   pic.SetDrawWidth(lineWidth);
   pic.SetForeColor(platform::RGB(255, 0, 255));
   for (int i = 1; i <= s.NodeCount; ++i) {
@@ -64,7 +70,7 @@ void DrawPointLoads(platform::Canvas& pic, const VibStructTables& s, const RespP
     for (int d = 1; d <= 3; ++d) {
       const double v = s.LoadF[i][static_cast<std::size_t>(d)];
       if (v == 0) continue;
-      const double r = CalcDspRatio(v, g.MaxPointLoad);
+      const double r = ShareOf(v, g.MaxPointLoad, fullSize);
       if (d < 3) {
         drawing::TipArrow(pic, g.Terms, p, d - 1, r * L);
       } else if (std::abs(elevation) > kPlanView) {
@@ -85,7 +91,7 @@ void PlanViewBand(platform::Canvas& pic, const PicturePoint& a, const PicturePoi
 }
 
 void DrawUniformLoads(platform::Canvas& pic, const VibStructTables& s, const RespPictureGeometry& g, double L,
-                      bool shown, double elevation) {
+                      bool shown, double elevation, bool fullSize) {
   pic.SetDrawWidth(1);
   pic.SetForeColor(platform::RGB(0, 200, 0));
   if (!shown) return;
@@ -101,14 +107,14 @@ void DrawUniformLoads(platform::Canvas& pic, const VibStructTables& s, const Res
         PlanViewBand(pic, a, b);
         continue;
       }
-      const double ratio = CalcDspRatio(q, g.MaxDistLoad);
+      const double ratio = ShareOf(q, g.MaxDistLoad, fullSize);
       drawing::UniformBandArrows(pic, g.Terms, {a, b, d - 1, ratio, ratio, L});
     }
   }
 }
 
 void DrawMomentLoads(platform::Canvas& pic, const VibStructTables& s, const RespPictureGeometry& g, double L,
-                     int lineWidth, bool shown) {
+                     int lineWidth, bool shown, bool fullSize) {
   pic.SetDrawWidth(lineWidth);
   pic.SetForeColor(platform::RGB(0, 0, 255));
   if (!shown) return;
@@ -116,8 +122,8 @@ void DrawMomentLoads(platform::Canvas& pic, const VibStructTables& s, const Resp
     for (int d = 1; d <= 3; ++d) {
       const double v = s.LoadM[i][static_cast<std::size_t>(d)];
       if (v == 0) continue;
-      drawing::DrawCouple(pic, g.Terms, g.NodePic[static_cast<std::size_t>(i)], d - 1, CalcDspRatio(v, g.MaxMomentLoad),
-                          L, false, [] {});
+      drawing::DrawCouple(pic, g.Terms, g.NodePic[static_cast<std::size_t>(i)], d - 1,
+                          ShareOf(v, g.MaxMomentLoad, fullSize), L, false, [] {});
     }
   }
 }
@@ -232,7 +238,11 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   pic.SetBackColor(kWhite);
   pic.Cls();
   pic.SetForeColor(kBlack);
-  if (const std::optional<double> size = picture::FontSizeOfSetting(o.FontSetting)) pic.SetFontSize(*size);
+  if (o.ReportCopy && o.FontSetting == 2) {
+    pic.SetFontSize(8);
+  } else if (const std::optional<double> size = picture::FontSizeOfSetting(o.FontSetting)) {
+    pic.SetFontSize(*size);
+  }
 
   g.Terms = drawing::MakeViewTerms(view.Azimuth, view.Elevation);
   g.Zoom = view.Pan.Zoom;
@@ -268,11 +278,13 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
     picture::DrawAttentionFlags(pic, s, g.NodePic, basic::Val(o.FlagSize) / 5 * u, picture::ColourOfTexts(o.FlagColour));
   }
   g.Joints = picture::MakeJointLabels(s, "r", " ");
-  const picture::NodeLabelStyle labels = picture::PictureNodeLabels(o.NodeDots, o.NodeDotSize, o.MemberColouring,
-                                                                     o.NodeNumbers, o.AutoNodeNumbers, u, z);
+  picture::NodeLabelStyle labels = picture::PictureNodeLabels(o.NodeDots, o.NodeDotSize, o.MemberColouring,
+                                                               o.NodeNumbers, o.AutoNodeNumbers, u, z);
+  labels.ReportPlacement = o.ReportCopy;
   picture::DrawNodeDotsAndNumbers(pic, g.NodePic, g.Joints, labels);
   if (o.NodeNumbers) {
-    picture::DrawJointLabels(pic, s, g.NodePic, g.Joints, u, z, [](const std::string& l) { return l + " "; });
+    picture::DrawJointLabels(
+        pic, s, g.NodePic, g.Joints, u, z, [&o](const std::string& l) { return o.ReportCopy ? l : l + " "; }, o.ReportCopy);
   }
 
   // 2, 3: the support symbols, springs, forced displacements and rotations.
@@ -287,22 +299,24 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   // 5–8: the loads.
   if (in.LoadType <= kLoadDynamic) {
     if (o.PointLoads) {
-      DrawPointLoads(pic, s, g, loadUnit, loadLineWidth, view.Elevation);
+      DrawPointLoads(pic, s, g, loadUnit, loadLineWidth, view.Elevation, o.ReportCopy);
     } else {
       pic.SetDrawWidth(loadLineWidth);
       pic.SetForeColor(platform::RGB(255, 0, 255));
     }
-    DrawUniformLoads(pic, s, g, loadUnit, o.DistLoads, view.Elevation);
-    DrawMomentLoads(pic, s, g, loadUnit, loadLineWidth, o.MomentLoads);
-    DrawTrapezoidLoads(pic, s, g, loadUnit, o.DistLoads, view.Elevation);
+    DrawUniformLoads(pic, s, g, loadUnit, o.DistLoads, view.Elevation, o.ReportCopy);
+    DrawMomentLoads(pic, s, g, loadUnit, loadLineWidth, o.MomentLoads, o.ReportCopy);
+    DrawTrapezoidLoads(pic, s, g, loadUnit, o.DistLoads && !o.ReportCopy, view.Elevation);
   }
 
   // 9: the mass points.
   if (o.Masses) {
     std::function<double(int)> massOf = in.MassOf;
     if (!massOf) massOf = [&s](int i) { return s.NodeMass[i]; };
-    picture::DrawMassPoints(pic, g.NodePic, massOf, static_cast<int>(std::nearbyint(basic::Val(o.MassSize) + 2)),
-                            picture::ColourOfTexts(o.MassColour));
+    const double massSize = basic::Val(o.MassSize);
+    const int massWidth = o.ReportCopy ? (massSize >= 3 ? static_cast<int>(std::nearbyint(massSize - 1)) : 1)
+                                       : static_cast<int>(std::nearbyint(massSize + 2));
+    picture::DrawMassPoints(pic, g.NodePic, massOf, massWidth, picture::ColourOfTexts(o.MassColour));
   }
 
   // 10, 11: element and material numbers, member axes.

@@ -54,6 +54,12 @@ struct RespPictureOptions {
   std::string DeformSize = "5";
   bool MaxElemThick = false;
   bool AxialColours = false;
+  // The copy the report replays, which differs from the screen's: labels
+  // of the font setting 2 in 8 points (9 on screen), every load symbol at
+  // the size of the largest of its kind, no trapezoidal loads, the mass
+  // dots one narrower than their size (three wider on screen), node
+  // numbers and joint labels at (x + 0.8·Z·U, y + 2·Z·U) without blanks.
+  bool ReportCopy = false;
 };
 
 // The load type of the run: static, dynamic, or none (no load drawn).

@@ -15,7 +15,12 @@ std::optional<report::ReportPicture> RespReportPicture(const VibStructTables& s,
   const int w = std::max(1, static_cast<int>(std::lround(widthTwips / 15)));
   const int h = std::max(1, static_cast<int>(std::lround(heightTwips / 15)));
   report::ReportPictureCanvas canvas(w, h);
-  DrawRespPicture(canvas, s, in, o, view);
+  RespPictureOptions copy = o;
+  copy.ReportCopy = true;
+  // The report's masses are those handed over with the structure.
+  RespPictureInput input = in;
+  input.MassOf = nullptr;
+  DrawRespPicture(canvas, s, input, copy, view);
   return canvas.Picture(widthTwips, heightTwips);
 }
 

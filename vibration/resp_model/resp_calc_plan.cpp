@@ -60,6 +60,7 @@ RespCalcPrepared PrepareRespCalc(const VibStructTables& tables, const RespCalcSe
   out.Messages = std::move(b.Messages);
   if (b.Status != VibModelStatus::Ok) return out;
   RespCalcInput in = MakeRespCalcInput(b.Model);
+  out.Model = b.Model;
   const RespCalcInput& t = plan.Time;
   in.WaveKind = t.WaveKind;
   in.WaveMeshCount = t.WaveMeshCount;

@@ -50,6 +50,9 @@ struct RespCalcPrepared {
   VibModelStatus Status = VibModelStatus::Ok;
   std::vector<std::string> Messages;
   RespCalcInput Input;
+  // The analysis model the input was made of (the picture draws its
+  // displaced shape).
+  VibAnalysisModel Model;
 };
 
 // After the mass dialog: the model built with the node masses in the

@@ -157,11 +157,12 @@ RespReportData MakeRespReportData(const RespOutputValues& v, int structureNodes,
   return d;
 }
 
-report::ReportPages LayoutRespReport(const RespReportData& d, const RespSettings& s, const report::PageSettings& page) {
+report::ReportPages LayoutRespReport(const RespReportData& d, const RespSettings& s, const report::PageSettings& page,
+                                     const std::optional<report::ReportPicture>& picture) {
   report::PageComposer composer(page);
   report::ReportHeading heading;
   if (!d.Records.empty() && d.Records[0].size() >= 4) heading = {d.Records[0][1].Text, d.Records[0][3].Text};
-  composer.Begin(heading, std::nullopt, 0);
+  composer.Begin(heading, picture, 0);
   if (!d.Written) return composer.Finish();
 
   report::PageTable base = TableOf(4, Columns(s.BaseWidths), "解析条件");

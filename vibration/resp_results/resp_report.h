@@ -9,11 +9,13 @@
 // doubled, so a comma or quote in a title or name comes back whole.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/report/page_composer.h"
 #include "common/report/report_page.h"
+#include "common/report/report_picture_file.h"
 #include "common/report/report_records.h"
 #include "vibration/resp_results/resp_csv.h"
 #include "vibration/resp_results/resp_settings_file.h"
@@ -47,10 +49,11 @@ inline constexpr std::array<int, 5> kRespReportFields{4, 2, 3, 5, 5};
 RespReportData MakeRespReportData(const RespOutputValues& v, int structureNodes, const RespReportOptions& o);
 
 // The report's pages: the header line with the title and the file-name and
-// date line, then a table for each section that holds rows, the columns in
-// the settings' millimetres of the 210 mm layout.
-report::ReportPages LayoutRespReport(const RespReportData& d, const RespSettings& s,
-                                     const report::PageSettings& page);
+// date line, the structure's picture under it when one is given, then a
+// table for each section that holds rows, the columns in the settings'
+// millimetres of the 210 mm layout.
+report::ReportPages LayoutRespReport(const RespReportData& d, const RespSettings& s, const report::PageSettings& page,
+                                     const std::optional<report::ReportPicture>& picture = std::nullopt);
 
 // The report settings of the preview panel from the response settings, and
 // back (the fields the preview edits).

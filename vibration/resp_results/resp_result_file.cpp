@@ -159,6 +159,7 @@ OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables
     in.Fail(build.Messages.empty() ? std::string(kNoSupportsMessage) : build.Messages.front());
   }
   r.Model = ReaderModelOf(MakeRespCalcInput(build.Model), r.Structure);
+  r.Analysis = build.Model;
   textfile::LineSource report(in.Label(), r.File.ReportLines);
   r.Tables = previous;
   ReadRespReport(report, r.Model, r.Tables);

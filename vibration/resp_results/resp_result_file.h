@@ -18,6 +18,7 @@
 #include "common/textfile/line_source.h"
 #include "vibration/exchange/vib_struct_tables.h"
 #include "vibration/resp_model/resp_calc_input.h"
+#include "vibration/resp_model/vib_analysis_model.h"
 #include "vibration/resp_results/resp_conditions.h"
 #include "vibration/resp_results/resp_report_reader.h"
 
@@ -56,6 +57,7 @@ struct OpenedRespResult {
   VibStructTables Structure;
   RespReaderModel Model;
   RespResultTables Tables;
+  VibAnalysisModel Analysis;  // the model the tables belong to
 };
 
 // Reads and rebuilds everything; throws textfile::FileError when any part

@@ -58,6 +58,7 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   Separator(MnuConfig, "mnukubun3");
   MnuImgConfig = AddCommandEntry(MnuConfig, "MnuImgConfig", r, "settings.image");
   MnuDrawConfig = AddCommandEntry(MnuConfig, "MnuDrawConfig", r, "settings.drawing_aid");
+  MnuLayerConfig = AddCommandEntry(MnuConfig, "MnuLayerConfig", r, "settings.layers");
   MnuTmpConfig = AddCommandEntry(MnuConfig, "MnuTmpConfig", r, "settings.output_template");
   MnuPrintConfig = AddCommandEntry(MnuConfig, "MnuPrintConfig", r, "output.print_settings");
 

@@ -57,6 +57,7 @@ class MenuBar {
   QAction* MnuPrintConfig = nullptr;
   QAction* MnuImgConfig = nullptr;
   QAction* MnuDrawConfig = nullptr;
+  QAction* MnuLayerConfig = nullptr;
   QMenu* MnuView = nullptr;
   // MnuViewNodeNo, MnuViewZaiNo, MnuViewLoadImg, MnuViewDistLoadImg,
   // MnuViewMass, MnuViewFlag.

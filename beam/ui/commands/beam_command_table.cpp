@@ -40,6 +40,7 @@ void NextAnimationKind(Bolk& w, int) { w.Picture().NextAnimationKind(); }
 void ViewSwitch(Bolk& w, int i) { w.Picture().BtnView_Click(i); }
 void ImageSettings(Bolk& w, int) { w.Picture().MnuImgConfig_Click(); }
 void DrawingAid(Bolk& w, int) { w.Picture().MnuDrawConfig_Click(); }
+void LayerSettings(Bolk& w, int) { w.Picture().MnuLayerConfig_Click(); }
 void Animation(Bolk& w, int) { w.Picture().BtnAnimation_Click(); }
 void AnimationFilm(Bolk& w, int) { w.Picture().BtnGenAVI_Click(); }
 void ZoomMode(Bolk& w, int) { w.Picture().BtnZMMode_Click(); }
@@ -184,6 +185,7 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"view.shear_diagram", "", &ShearDiagram}, "BtnDspForce"},
     {{"view.display_settings", "", &DisplaySettings}, "BtnDspSet"},
     {{"settings.drawing_aid", "作図補助設定(&D)", &DrawingAid}, ""},
+    {{"settings.layers", "CAD・DXF出力設定(&L)", &LayerSettings}, ""},
     {{"view_menu.switch(0)", "節点番号(&N)", &ViewMenuSwitch, 0, true}, ""},
     {{"view_menu.switch(1)", "材料番号(&Z)", &ViewMenuSwitch, 1, true}, ""},
     {{"view_menu.switch(2)", "集中荷重・ﾓｰﾒﾝﾄ荷重ｲﾒｰｼﾞ(&L)", &ViewMenuSwitch, 2, true}, ""},

@@ -1,8 +1,10 @@
 #include "beam/ui/input/material_page.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -15,6 +17,7 @@
 #include "beam/input/clip_texts.h"
 #include "beam/export/material_list.h"
 #include "beam/input/input_grids.h"
+#include "beam/view/view_commands.h"
 #include "beam/ui/dialogs/section_pick_dialog.h"
 #include "common/sections/section_library_lists.h"
 #include "common/clip_paste/clip_rows.h"
@@ -27,6 +30,7 @@
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/form_values.h"
+#include "platform/qt/qt_color.h"
 
 namespace beam {
 
@@ -71,6 +75,8 @@ constexpr ControlRow kMaterialControls[] = {
     {"TxtTuyosaM", ControlKind::TextBox, "FrmKijunTuyosa", {720, 300, 1500, 300}},
     {"", ControlKind::Label, "FrmKijunTuyosa", {2520, 330, 900, 270}, "せん断"},
     {"TxtTuyosaS", ControlKind::TextBox, "FrmKijunTuyosa", {3420, 300, 1500, 300}},
+    {"ChkZaiCol", ControlKind::CheckBox, "", {kRight + 8100, 2400, 1980, 300}, " 部材別 色分表示"},
+    {"PicZaiCol", ControlKind::PictureBox, "", {kRight + 10140, 2400, 660, 300}},
 };
 
 }  // namespace
@@ -90,6 +96,11 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, 
   TxtMitudo = kit_.Get<QLineEdit>("TxtMitudo");
   TxtAddMass = kit_.Get<QLineEdit>("TxtAddMass");
   BtnZaiClr = kit_.Get<QPushButton>("BtnZaiClr");
+  ChkZaiCol = kit_.Get<QCheckBox>("ChkZaiCol");
+  ChkZaiCol->setToolTip("部材別に色分け表示します");
+  PicZaiCol = kit_.Get<QLabel>("PicZaiCol");
+  PicZaiCol->setAutoFillBackground(true);
+  platform::OnClick(this, ChkZaiCol, [this] { ChkZaiCol_Click(); });
   platform::OnChoose(this, ComboZaiScroll, [this] { ComboZaiScroll_Click(); });
   platform::OnChoose(this, ComboZaisituPath, [this] { ComboZaisituPath_Click(); });
   platform::OnChoose(this, ComboZaiGroup, [this] { ComboZaiGroup_Click(); });
@@ -241,6 +252,28 @@ void MaterialPage::ShowMaterial() {
     QLineEdit* b = BoxOf(box);
     if (b->text().toStdString() != text) b->setText(QString::fromStdString(text));
   }
+  ShowSwatch();
+}
+
+void MaterialPage::ChkZaiCol_Click() {
+  if (showing_) return;
+  doc_.Settings.ChkZaiCol = ChkZaiCol->isChecked() ? 1 : 0;
+  ShowSwatch();
+  host_.DspPicBolk();
+}
+
+void MaterialPage::ShowSwatch() {
+  const bool on = doc_.Settings.ChkZaiCol == 1;
+  if (ChkZaiCol->isChecked() != on) {
+    const QSignalBlocker block(ChkZaiCol);
+    ChkZaiCol->setChecked(on);
+  }
+  const MaterialSwatch s = MaterialSwatchOf(on, doc_, Shown());
+  PicZaiCol->setFrameStyle(s.Border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  QPalette palette = PicZaiCol->palette();
+  if (s.Back) palette.setColor(QPalette::Window, platform::ToQColor(*s.Back));
+  else palette.setColor(QPalette::Window, PicZaiCol->parentWidget()->palette().color(QPalette::Window));
+  PicZaiCol->setPalette(palette);
 }
 
 void MaterialPage::ComboZaiScroll_Click() {

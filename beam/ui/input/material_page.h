@@ -20,6 +20,7 @@
 #include "common/ui/grid_edit/grid_row_editor.h"
 #include "platform/core/flex_grid_model.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -84,12 +85,18 @@ class MaterialPage : public InputPage {
   QLineEdit* TxtMitudo = nullptr;
   QLineEdit* TxtAddMass = nullptr;
   QPushButton* BtnZaiClr = nullptr;
+  // " 部材別 色分表示": the members in their material colours, and the
+  // swatch of the material shown.
+  QCheckBox* ChkZaiCol = nullptr;
+  QLabel* PicZaiCol = nullptr;
+  void ChkZaiCol_Click();
   grid_edit::GridRowEditor& Editor() { return *editor_; }
 
  private:
   int Shown() const;
   QLineEdit* BoxOf(MaterialBox box) const;
   void ShowGroups();
+  void ShowSwatch();
 
   ElemRows rows_;
   std::unique_ptr<grid_edit::GridRowEditor> editor_;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -19,6 +20,7 @@
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/form_values.h"
+#include "platform/qt/qt_color.h"
 
 namespace beam {
 
@@ -265,6 +267,16 @@ void MovePage::BtnMvNodeClr_Click() {
   ShowBasePoints();
   Changed(0);
   host_.EnableStepButtons(false);
+}
+
+void MovePage::ShowBasePointBoxes(const std::array<BasePointBox, kBasePoints>& boxes) {
+  for (std::size_t i = 0; i < TxtMvBaseX.size(); ++i) {
+    QLineEdit* box = TxtMvBaseX[i];
+    box->setEnabled(boxes[i].Enabled);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, platform::ToQColor(boxes[i].Back));
+    box->setPalette(palette);
+  }
 }
 
 void MovePage::OptMvNodeImg_Click(int Index) {

@@ -12,6 +12,7 @@
 
 #include "beam/input/grid_rows.h"
 #include "beam/ui/input/input_page.h"
+#include "beam/view/mouse_edit.h"
 #include "common/ui/grid_edit/grid_row_editor.h"
 #include "platform/core/flex_grid_model.h"
 
@@ -35,6 +36,9 @@ class MovePage : public InputPage {
   void ShowBasePoints();
 
   void TxtMvBaseX_Change(int Index);
+  // The base-point boxes open or closed, and their background, while a
+  // base point is dragged on the picture.
+  void ShowBasePointBoxes(const std::array<BasePointBox, kBasePoints>& boxes);
   // 0 ends, 1 starts the dragging of base points on the picture.
   void OptMvNodeImg_Click(int Index);
   void TxtMvStep_Change(int Index);

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "beam/document/beam_doc.h"
@@ -25,11 +27,15 @@
 #include "beam/view/view_commands.h"
 #include "common/basic/number_text.h"
 #include "common/drawing/view_history.h"
+#include "common/env/cad_list.h"
+#include "common/env/cad_program.h"
+#include "common/ui/picture_settings/lay_set_dialog.h"
 #include "common/format/number_format.h"
 #include "common/sections/section_library_lists.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/form_values.h"
+#include "platform/qt/modal.h"
 
 namespace beam {
 
@@ -427,6 +433,65 @@ void PicturePane::MnuDrawConfig_Click() {
   DspPicBolk();
 }
 
+namespace {
+
+// The beam's sixteen layer rows: the beam's items in two columns, the
+// moving conditions' in their frame on the right, the precision caption
+// last.
+constexpr const char* kBeamLayerCaptions[kBeamLayerItems] = {
+    "はり",     "支持図形",   "集中荷重",   "ﾓｰﾒﾝﾄ荷重", "分布荷重",   "たわみ",     "モーメント図", "せん断力図",
+    "節点番号", "材料番号",   "断面形状",   "節点番号",   "支持図形",   "集中荷重",   "ﾓｰﾒﾝﾄ荷重",    "計算精度"};
+constexpr double kLayerLeft = 120, kLayerRight = 4080, kLayerTop = 1620, kLayerStep = 420;
+constexpr platform::TwipsRect kMovingFrame = {3960, 2820, 3960, 2100};
+
+picture_settings::LaySetLayout BeamLayerLayout() {
+  picture_settings::LaySetLayout layout;
+  for (int row = 0; row < kBeamLayerItems; ++row) {
+    layout.Captions.emplace_back(kBeamLayerCaptions[row]);
+    if (row <= 7) layout.RowPlaces.push_back({kLayerLeft, kLayerTop + row * kLayerStep});
+    else if (row <= 10) layout.RowPlaces.push_back({kLayerRight, kLayerTop + (row - 8) * kLayerStep});
+    else if (row <= 14) layout.RowPlaces.push_back({kLayerRight, kMovingFrame.Top + 360 + (row - 11) * kLayerStep});
+    else layout.RowPlaces.push_back({kLayerLeft, kLayerTop + 8 * kLayerStep});
+  }
+  layout.ColumnLefts = {kLayerLeft, kLayerRight};
+  layout.HeadingTop = 1260;
+  layout.OkRect = {4440, 5220, 1620, 420};
+  layout.CancelRect = {6240, 5220, 1620, 420};
+  layout.OkTabIndex = 40;
+  layout.Width = 8040;
+  layout.Height = 5820;
+  return layout;
+}
+
+}  // namespace
+
+void PicturePane::MnuLayerConfig_Click() {
+  // The list is read again: another program of the suite may have changed
+  // it since start-up; a damaged list offers no choice and is not written.
+  const std::string listPath = doc_.Paths.WorkDir.empty() ? std::string() : env::CadListPath(doc_.Paths);
+  std::error_code ec;
+  const env::CadListRead list =
+      listPath.empty() || !std::filesystem::exists(listPath, ec) ? env::CadListRead{} : env::ReadCadList(listPath);
+  picture_settings::LaySetValues current{picture_settings::RowsOf(doc_.Settings.LaySet), {}, doc_.Paths.CadIndex,
+                                         list.Damaged};
+  for (const env::CadProgram& p : list.Programs) current.CadNames.push_back(p.Name);
+  picture_settings::LaySet dialog(current, BeamLayerLayout(), PicBolk->window());
+  auto* frame = new QGroupBox("可動節点条件", &dialog);
+  frame->setObjectName("FrmMvNodeLayer");
+  platform::SetTwips(frame, kMovingFrame);
+  frame->lower();
+  platform::ExecModal(dialog);
+  if (dialog.result() != QDialog::Accepted || !dialog.Result) return;
+  doc_.Settings.LaySet = picture_settings::SettingsOf(dialog.Result->Layers, doc_.Settings.LaySet);
+  if (!list.Damaged && !listPath.empty()) {
+    if (const std::optional<platform::MsgShown> refused =
+            env::SaveCadChoice(doc_.Paths, listPath, list.Programs, dialog.Result->CadIndex)) {
+      platform::MsgBox(*refused);
+    }
+  }
+  if (doc_.ResultShown) DspPicBolk();
+}
+
 void PicturePane::ClearImgModes() {
   state_.Drag = DragMode::None;
   for (QRadioButton* o : OptImgMode) platform::SetOptionValue(o, false);
@@ -546,6 +611,7 @@ void PicturePane::BaseMovePress(int Button, double X) {
   if (c == 0) return;
   RecordSnapshot();
   state_.PickedItem = c;
+  host_.ShowBasePointBoxes(c);
 }
 
 void PicturePane::SelectPress(int Button, double X) {
@@ -673,6 +739,7 @@ void PicturePane::PicBolk_MouseUp(int, int, double X, double) {
       doc_.Picture.ZoomX = doc_.Picture.ZoomY = v->Zoom;
     }
   }
+  if (state_.BaseMove) host_.ShowBasePointBoxes(0);
   state_.PickedItem = 0;
   PicBolk->ClearOverlay();
   PicBolk->unsetCursor();

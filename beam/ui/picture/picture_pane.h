@@ -73,6 +73,9 @@ class PicturePaneHost {
   // The picture ended the dragging of base points (a press of another
   // button): the moving-condition page shows it off.
   virtual void EndBaseMove() = 0;
+  // While a base point is dragged only its box stays open (heldCondition
+  // the moving condition held; 0 opens every box again).
+  virtual void ShowBasePointBoxes(int heldCondition) = 0;
   // The selector of calculated patterns chose a pattern: the load page
   // switches to it.
   virtual void SwitchPattern(int pattern) = 0;
@@ -124,6 +127,10 @@ class PicturePane : public QObject {
   void mnuImgCmd_Click(int Index);
   void MnuImgConfig_Click();
   void MnuDrawConfig_Click();
+  // "CAD・DXF出力設定(&L)": the layers and symbol scale of the CAD and DXF
+  // outputs, and the CAD program; the picture is redrawn when it shows
+  // results.
+  void MnuLayerConfig_Click();
   // The tools of the mouse.
   void OptImgMode_Click(int Index);
   void OptNodeImg_Click(int Index);

@@ -26,14 +26,15 @@ void RunCadDrawing(const env::ProgramPaths& paths, const std::function<void(cons
                    "作図するCADプログラムが選択されていません．CADレイヤー設定でCADプログラムを選択してください．"));
     return;
   }
-  // A program in a work folder that others may write is named with its
-  // place before it is started.
-  const std::string where = env::CadProgramInSharedFolder(paths)
-                                ? "\r\nCADプログラム(" + env::CadProgramPath(paths) +
-                                      ")は共有の作業フォルダにあります．起動するプログラムに間違いがないか確認してください．"
-                                : std::string();
-  if (MsgBox(MakeMsg(where.empty() ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::OkCancel, "ＣＡＤ作図",
-                     name + "に作図します．" + where)) != platform::MsgAnswer::Ok) {
+  // The confirmation names the program with its full path, so that what
+  // starts is seen before it starts; one in a work folder that others may
+  // write is also said to be there.
+  const bool shared = env::CadProgramInSharedFolder(paths);
+  const std::string text =
+      name + "に作図します．\r\nCADプログラム(" + env::CadProgramPath(paths) + ")" +
+      (shared ? "は共有の作業フォルダにあります．起動するプログラムに間違いがないか確認してください．" : "");
+  if (MsgBox(MakeMsg(shared ? MsgIcon::Warning : MsgIcon::Information, MsgButtons::OkCancel, "ＣＡＤ作図", text)) !=
+      platform::MsgAnswer::Ok) {
     return;
   }
   try {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "beam/drawing/beam_picture.h"
 #include "platform/core/recording_canvas.h"
@@ -81,6 +82,33 @@ TEST(BeamPicture, LoadLabelsStandBesideTheirLoadsInEveryUnit) {
     EXPECT_TRUE(node);
     EXPECT_TRUE(moving);
     EXPECT_TRUE(caption);
+  }
+}
+
+// The spans in their materials' colours with the switch on, black without
+// it: the two spans of two materials on the beam line, drawn two wide.
+TEST(BeamPicture, SpansInTheirMaterialColoursWhenSwitchedOn) {
+  BeamModel m = LoadedBeam(1);
+  m.Nodes.Rec[2].MaterialNo = 2;
+  m.Materials.Rec[1].Color = {255, 0, 0};
+  m.Materials.Rec[2].Color = {0, 128, 255};
+  for (bool on : {false, true}) {
+    BeamImgSettings img;
+    BeamPictureInput in;
+    in.Model = &m;
+    in.Img = &img;
+    in.ColourByMaterial = on;
+    platform::RecordingCanvas pic(1200, 300);
+    ASSERT_TRUE(DrawBeamPicture(pic, in).Frame);
+    std::vector<platform::VbColor> spans;
+    for (const platform::CanvasRecord& r : pic.RecordsOf(platform::CanvasOp::Line)) {
+      if (r.state.drawWidth != 2 || r.y1 != r.y2) continue;
+      if ((r.x1 == 0 && r.x2 == 6000) || (r.x1 == 6000 && r.x2 == 12000)) spans.push_back(r.color);
+    }
+    const std::vector<platform::VbColor> expected =
+        on ? std::vector<platform::VbColor>{platform::RGB(255, 0, 0), platform::RGB(0, 128, 255)}
+           : std::vector<platform::VbColor>{platform::RGB(0, 0, 0), platform::RGB(0, 0, 0)};
+    EXPECT_EQ(spans, expected) << on;
   }
 }
 

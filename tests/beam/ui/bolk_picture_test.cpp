@@ -3,22 +3,32 @@
 // pattern's loads follow, a refused add, a delete, a drag that stays
 // between neighbours), the view tools and the wheel, the display-cycle
 // buttons and the history, the animation's start, stop and refusal, and
-// the film of the deflection read back by an independent prober.
+// the film of the deflection read back by an independent prober; the layer
+// menu, the base-point boxes while a base point is held, and the
+// material-colour switch with its swatch.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <map>
 #include <sstream>
 
 #include "beam/ui/dialogs/img_set_dialog.h"
+#include "beam/ui/input/input_pages.h"
+#include "beam/ui/input/material_page.h"
+#include "beam/ui/input/move_page.h"
 #include "beam/ui/picture/animation_player.h"
 #include "common/avi/avi_writer.h"
 #include "common/ui/avi_dialogs.h"
+#include "common/ui/picture_settings/lay_set_dialog.h"
+#include "platform/qt/modal.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/support/tool_run.h"
 #include "tests/support/user_input.h"
@@ -312,6 +322,100 @@ TEST_F(BolkPictureTest, TheFilmOfTheDeflectionDecodesFrameByFrame) {
   EXPECT_EQ(fields.at("nb_read_frames"), "24");
   EXPECT_EQ(avi::FrameFilesIn((fs::path(doc_->Paths.WorkDir) / "BmpForAvi").string(), "Film").size(), 24u);
   EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(BolkPictureTest, TheLayerMenuEditsTheLayersAndCancelKeepsThem) {
+  ASSERT_TRUE(StartOnSample());
+  const auto before = doc_->Settings.LaySet;
+  {
+    platform::ScriptedModalDialogs script;
+    script.Queue([](QDialog& d) {
+      auto& dialog = static_cast<picture_settings::LaySet&>(d);
+      EXPECT_EQ(d.windowTitle(), "CAD・DXF出力設定");
+      ASSERT_EQ(dialog.TxtLayer.size(), 16u);
+      auto caption = [&](int row) {
+        auto* label = d.findChild<QLabel*>("LblLay(" + QString::number(row) + ")");
+        return label ? label->text().toStdString() : std::string("?");
+      };
+      EXPECT_EQ(caption(0), "はり");
+      EXPECT_EQ(caption(10), "断面形状");
+      EXPECT_EQ(caption(14), "ﾓｰﾒﾝﾄ荷重");
+      EXPECT_EQ(caption(15), "計算精度");
+      // The moving conditions' rows stand inside their frame.
+      auto* frame = d.findChild<QGroupBox*>("FrmMvNodeLayer");
+      ASSERT_NE(frame, nullptr);
+      EXPECT_EQ(frame->title(), "可動節点条件");
+      for (int row = 11; row <= 14; ++row) {
+        const QRect box = dialog.TxtLayer[static_cast<std::size_t>(row)]->geometry();
+        EXPECT_TRUE(frame->geometry().contains(box)) << row;
+      }
+      for (int row : {8, 10, 15}) {
+        const QRect box = dialog.TxtLayer[static_cast<std::size_t>(row)]->geometry();
+        EXPECT_FALSE(frame->geometry().intersects(box)) << row;
+      }
+      dialog.TxtLayer[5]->setText("DEFL");
+      dialog.TxtCol[5]->setText("2");
+      dialog.BtnOK->click();
+    });
+    window_->Menus().MnuLayerConfig->trigger();
+    EXPECT_EQ(script.PendingActions(), 0u);
+  }
+  EXPECT_EQ(doc_->Settings.LaySet.TxtLayer[5], "DEFL");
+  EXPECT_EQ(doc_->Settings.LaySet.TxtCol[5], "2");
+  EXPECT_EQ(doc_->Settings.LaySet.TxtLayer[0], before.TxtLayer[0]);
+  const auto chosen = doc_->Settings.LaySet;
+  {
+    platform::ScriptedModalDialogs script;
+    script.Queue([](QDialog& d) {
+      static_cast<picture_settings::LaySet&>(d).TxtLayer[0]->setText("X");
+      d.close();
+    });
+    window_->Menus().MnuLayerConfig->trigger();
+  }
+  EXPECT_EQ(doc_->Settings.LaySet, chosen) << "the close box is Cancel";
+}
+
+TEST_F(BolkPictureTest, WhileABasePointIsHeldOnlyItsBoxIsOpen) {
+  ASSERT_TRUE(StartOnSample());
+  ASSERT_GT(doc_->MoveNodes.Count, 0);
+  MovePage& moves = window_->Input().Moves();
+  window_->TabMain->setCurrentIndex(3);
+  moves.OptMvNodeImg[1]->click();
+  ASSERT_TRUE(Pane().State().BaseMove);
+  const MoveNode& held = doc_->MoveNodes.Rec[1];
+  const double x = doc_->MoveNodes.BaseX[held.BaseNo] + held.Distance;
+  Pane().PicBolk_MouseDown(1, 0, x, Frame().BeamY);
+  ASSERT_EQ(Pane().State().PickedItem, 1);
+  for (int b = 1; b <= kBasePoints; ++b) {
+    QLineEdit* box = moves.TxtMvBaseX[static_cast<std::size_t>(b - 1)];
+    EXPECT_EQ(box->isEnabled(), b == held.BaseNo) << b;
+  }
+  EXPECT_EQ(moves.TxtMvBaseX[static_cast<std::size_t>(held.BaseNo - 1)]->palette().color(QPalette::Base),
+            QColor(255, 255, 192));
+  Pane().PicBolk_MouseUp(1, 0, x, Frame().BeamY);
+  for (QLineEdit* box : moves.TxtMvBaseX) {
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 255));
+  }
+  moves.OptMvNodeImg[0]->click();
+}
+
+TEST_F(BolkPictureTest, TheMaterialColourSwitchColoursTheSpansAndTheSwatch) {
+  ASSERT_TRUE(StartOnSample());
+  MaterialPage& materials = window_->Input().Materials();
+  window_->TabMain->setCurrentIndex(1);
+  EXPECT_EQ(materials.ChkZaiCol->text(), " 部材別 色分表示");
+  EXPECT_EQ(materials.ChkZaiCol->toolTip(), "部材別に色分け表示します");
+  ASSERT_FALSE(materials.ChkZaiCol->isChecked());
+  EXPECT_EQ(materials.PicZaiCol->frameShape(), QFrame::NoFrame);
+  materials.ChkZaiCol->click();
+  EXPECT_EQ(doc_->Settings.ChkZaiCol, 1);
+  EXPECT_EQ(materials.PicZaiCol->frameShape(), QFrame::Box);
+  const auto& c = doc_->Materials.Rec[doc_->Materials.Current].Color;
+  EXPECT_EQ(materials.PicZaiCol->palette().color(QPalette::Window), QColor(c[0], c[1], c[2]));
+  materials.ChkZaiCol->click();
+  EXPECT_EQ(doc_->Settings.ChkZaiCol, 0);
+  EXPECT_EQ(materials.PicZaiCol->frameShape(), QFrame::NoFrame);
 }
 
 }  // namespace

@@ -96,6 +96,30 @@ TEST(BeamMousePick, MovingConditionsByTheirPositions) {
   EXPECT_DOUBLE_EQ(DraggedBaseX(m.MoveNodes, 2, 4000.0004), 4000 - 2050);
 }
 
+TEST(BeamMouseDrag, OnlyTheHeldBasePointsBoxStaysOpen) {
+  MoveNodeTable move;
+  move.Count = 3;
+  move.Rec[1] = {4, 100};
+  move.Rec[2] = {7, 200};
+  move.Rec[3] = {4, 300};
+  for (int held : {1, 2, 3}) {
+    const auto boxes = BasePointBoxes(move, held);
+    const int base = move.Rec[held].BaseNo;
+    for (int b = 1; b <= kBasePoints; ++b) {
+      const BasePointBox& box = boxes[static_cast<size_t>(b - 1)];
+      EXPECT_EQ(box.Enabled, b == base) << held << " " << b;
+      EXPECT_EQ(box.Back, b == base ? platform::RGB(255, 255, 192) : platform::RGB(255, 255, 255)) << held << " " << b;
+    }
+  }
+  // Released, or a number outside the table: every box open and white.
+  for (int held : {0, 4, -1}) {
+    for (const BasePointBox& box : BasePointBoxes(move, held)) {
+      EXPECT_TRUE(box.Enabled) << held;
+      EXPECT_EQ(box.Back, platform::RGB(255, 255, 255)) << held;
+    }
+  }
+}
+
 TEST(BeamMousePick, AClickChoosesTheRowOfThePageShown) {
   BeamModel m = BeamAt({0, 3000, 6000});
   m.Nodes.Rec[2].MaterialNo = 7;

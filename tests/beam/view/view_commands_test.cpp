@@ -153,5 +153,18 @@ TEST(BeamWheelZoom, StepsAndLimits) {
   EXPECT_EQ(v.ZoomX, 1);
 }
 
+TEST(BeamViewMaterialColours, TheSwatchShowsTheMaterialShown) {
+  BeamModel m;
+  m.Materials.Rec[3].Color = {10, 20, 30};
+  const MaterialSwatch on = MaterialSwatchOf(true, m, 3);
+  EXPECT_TRUE(on.Border);
+  ASSERT_TRUE(on.Back);
+  EXPECT_EQ(*on.Back, platform::RGB(10, 20, 30));
+  const MaterialSwatch off = MaterialSwatchOf(false, m, 3);
+  EXPECT_FALSE(off.Border);
+  EXPECT_FALSE(off.Back);
+  for (int outside : {0, kMaxMaterials + 1}) EXPECT_FALSE(MaterialSwatchOf(true, m, outside).Back) << outside;
+}
+
 }  // namespace
 }  // namespace beam

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/env/cad_program.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
@@ -195,7 +196,7 @@ TEST_F(PictureExportCommands, CadWritesTheDrawingFileAndStartsTheProgram) {
   window_->Outputs().BtnOutPut_Click(kCad);
   EXPECT_FALSE(std::filesystem::exists(drawing));
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "テストCADに作図します．");
+  EXPECT_EQ(boxes.Shown()[0].text, "テストCADに作図します．\r\nCADプログラム(" + env::CadProgramPath(doc_->Paths) + ")");
 
   boxes.Clear();
   window_->Outputs().BtnOutPut_Click(kCad);

@@ -15,8 +15,11 @@
 #include <string>
 
 #include "section/analysis/section_calculation.h"
+#include "section/analysis/shape_topology.h"
 #include "section/analysis/solver_files.h"
+#include "section/files/section_data_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace section {
 namespace {
@@ -239,6 +242,31 @@ TEST(SectionCalculation, LineIntegralClearsTheTorsionFields) {
   EXPECT_NEAR(m.Result.Area, 400, 1e-9);
   // The equivalent rectangle of a 40 x 10 rectangle is itself.
   EXPECT_NEAR(m.Result.IxB, 1000 * 40 * (1.0 / 3 - 0.21 * 0.25 * (1 - 1e4 / (12 * std::pow(40, 4)))), 1e-6);
+}
+
+// The shipped H-section (300 x 150 x 6.5 x 9, fillets of 13) by the line
+// integral: the equivalent rectangle is H = A / 150 deep and B = A / 300
+// wide, with A the closed-form area, so the estimate is about twice the
+// thin-walled J of the real section (roughly 1.3e5 with the fillets): the
+// rectangle's sides are mean plate sizes, not the plates themselves.
+TEST(SectionCalculation, LineIntegralTorsionOfTheShippedHSection) {
+  const SectionFileContent c = ReadSectionFile(testsupport::ProgramDir() + "/Sample/sample_h.ZC12");
+  ModelPtr mp = NewModel();
+  SectionModel& m = *mp;
+  m.Shape = c.Shape;
+  m.OutlineChanged();
+  ASSERT_TRUE(RunTopologyPass(m, 0).ran);
+  const double area = 2 * 150 * 9 + (300 - 18) * 6.5 + 4 * (1 - kCalcPi / 4) * 13 * 13;
+  EXPECT_NEAR(m.Scan.KeijoMeanH, area / 150, 1e-9 * area);
+  EXPECT_NEAR(m.Scan.KeijoMeanB, area / 300, 1e-9 * area);
+  ASSERT_EQ(Calculate(m, CalcMethod::LineIntegral, kInputs).status, CalcStatus::Done);
+  EXPECT_NEAR(m.Result.Area, area, 1e-9 * area);
+  const double a = area / 150, b = area / 300, k = area / a / b, f = 1 - std::pow(b / a, 4) / 12;
+  const double j = b * b * b * a * (1.0 / 3 - 0.21 * (b / a) * f) * k;
+  EXPECT_NEAR(m.Result.IxB, j, 1e-9 * j);
+  EXPECT_NEAR(m.Result.IxB, 260355.1, 0.1);  // the same by hand
+  EXPECT_NEAR(m.Result.ZxB, b * b * a / (1.8 * b / a + 3) * k, 1e-9 * m.Result.ZxB);
+  EXPECT_NEAR(m.Result.ZxB, 18704.57, 0.01);
 }
 
 TEST(SectionCalculation, RefusalsLeaveNoResult) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
+#include <vector>
 #include <cmath>
 #include <string>
 
@@ -293,6 +296,132 @@ TEST(SectionPictureScale, WheelMovesTowardsThePointerAndStopsAtTheSmallestZoom) 
   ASSERT_TRUE(WheelZoom(v, e, false, 0, 0));
   EXPECT_DOUBLE_EQ(v.ViewZoom, 0.011);
   EXPECT_FALSE(WheelZoom(v, ShapeExtent{}, true, 0, 0));
+}
+
+// Twice the signed area of a polygon.
+double BandTwiceArea(const platform::CanvasPoint* c, int n) {
+  double a = 0;
+  for (int i = 0; i < n; ++i) a += c[i].x * c[(i + 1) % n].y - c[(i + 1) % n].x * c[i].y;
+  return a;
+}
+
+TEST(SectionContourBands, PiecesTileTheTriangleBandByBand) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> coord(-50, 50), value(0, 100);
+  std::vector<double> levels;
+  for (int k = 1; k <= 12; ++k) levels.push_back(105.0 / 12 * k);
+  std::vector<BandPiece> pieces;
+  for (int trial = 0; trial < 300; ++trial) {
+    const platform::CanvasPoint p[3] = {{coord(rng), coord(rng)}, {coord(rng), coord(rng)}, {coord(rng), coord(rng)}};
+    const double v[3] = {value(rng), value(rng), value(rng)};
+    TriangleBandPieces(p, v, levels.data(), 12, pieces);
+    // The value at a point by the plane through the three corners.
+    const double det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    const auto at = [&](platform::CanvasPoint q) {
+      const double l1 = ((q.x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (q.y - p[0].y)) / det;
+      const double l2 = ((p[1].x - p[0].x) * (q.y - p[0].y) - (q.x - p[0].x) * (p[1].y - p[0].y)) / det;
+      return v[0] + l1 * (v[1] - v[0]) + l2 * (v[2] - v[0]);
+    };
+    const double whole = std::fabs(BandTwiceArea(p, 3));
+    double sum = 0;
+    int last = 0;
+    for (const BandPiece& b : pieces) {
+      ASSERT_GE(b.count, 3);
+      ASSERT_LE(b.count, 5);
+      EXPECT_GT(b.band, last);  // one piece per band, upwards
+      last = b.band;
+      const double twice = BandTwiceArea(b.corners, b.count);
+      sum += std::fabs(twice);
+      // Every corner lies in its band (the polygon is convex, so all of it does).
+      const double lo = b.band == 1 ? 0 : levels[static_cast<std::size_t>(b.band - 2)];
+      for (int i = 0; i < b.count; ++i) {
+        const double x = at(b.corners[i]);
+        EXPECT_GE(x, lo - 1e-7) << trial;
+        EXPECT_LE(x, levels[static_cast<std::size_t>(b.band - 1)] + 1e-7) << trial;
+      }
+      // The corners go round one way: no piece folds over itself.
+      if (std::fabs(twice) > 1e-9 * whole) {
+        for (int i = 0; i < b.count; ++i) {
+          const auto& a = b.corners[i];
+          const auto& c = b.corners[(i + 1) % b.count];
+          const auto& d = b.corners[(i + 2) % b.count];
+          EXPECT_GE(((c.x - a.x) * (d.y - a.y) - (d.x - a.x) * (c.y - a.y)) * twice, -1e-7 * whole) << trial;
+        }
+      }
+    }
+    EXPECT_NEAR(sum, whole, 1e-9 * whole) << trial;
+  }
+}
+
+TEST(SectionContourBands, TriangleCases) {
+  const platform::CanvasPoint p[3] = {{0, 0}, {10, 0}, {0, 10}};
+  const double levels[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  std::vector<BandPiece> pieces;
+  // Two equal values: filled whole in the first band above the largest.
+  const double flat[3] = {2, 2, 5};
+  TriangleBandPieces(p, flat, levels, 10, pieces);
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0].band, 6);
+  EXPECT_EQ(pieces[0].count, 3);
+  // Levels below the smallest value give nothing.
+  const double rising[3] = {5.5, 6.5, 7.5};
+  TriangleBandPieces(p, rising, levels, 10, pieces);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0].band, 6);
+  EXPECT_EQ(pieces[1].band, 7);
+  EXPECT_EQ(pieces[2].band, 8);
+  // Within one band: the whole triangle.
+  const double inside[3] = {3.2, 3.5, 3.9};
+  TriangleBandPieces(p, inside, levels, 10, pieces);
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0].band, 4);
+}
+
+// A one-element result picture: filled bands replace the contour lines and
+// are drawn as polygons in the band colours.
+TEST(SectionContourBands, FillSwitchDrawsPolygonsInsteadOfLines) {
+  for (bool fill : {false, true}) {
+    SectionDoc doc;
+    PictureDocRectangle(doc, 100, 50);
+    doc.Result.Valid = true;
+    doc.ClcMethod = 0;
+    TorsionTables& t = doc.Tors;
+    t.TorsElemCnt = 1;
+    t.TorsNodeCnt = 8;
+    const double xs[8] = {0, 50, 100, 100, 100, 50, 0, 0}, ys[8] = {0, 0, 0, 25, 50, 50, 50, 25};
+    const double taus[8] = {10, 20, 10, 30, 10, 20, 10, 30};
+    for (int i = 1; i <= 8; ++i) {
+      t.TorsElemNode[1][static_cast<std::size_t>(i)] = i;
+      t.TorsNodeX[i] = xs[i - 1];
+      t.TorsNodeY[i] = ys[i - 1];
+      t.TorsTau[i] = taus[i - 1];
+    }
+    doc.Result.TauMax = 30;
+    doc.Result.TauMaxNode = 4;
+    doc.ViewState.DspFill = fill;
+    doc.FileSettings.ContourDivText = "10";
+    doc.FileSettings.DspZusin = false;  // its cross is red, the colour of band 10
+    platform::RecordingCanvas pic(800, 600);
+    DrawResultPicture(pic, doc, doc);
+    const auto polygons = pic.RecordsOf(platform::CanvasOp::Polygon);
+    std::set<platform::VbColor> bandColours;
+    for (int k = 1; k <= 10; ++k) bandColours.insert(ContourBandColor(k, 10, false));
+    int bandLines = 0;
+    for (const auto& r : pic.RecordsOf(platform::CanvasOp::Line)) bandLines += bandColours.count(r.color) > 0;
+    if (!fill) {
+      EXPECT_TRUE(polygons.empty());
+      EXPECT_GT(bandLines, 0);
+      continue;
+    }
+    EXPECT_EQ(bandLines, 0);
+    ASSERT_FALSE(polygons.empty());
+    double area = 0;
+    for (const auto& r : polygons) {
+      EXPECT_TRUE(bandColours.count(r.color)) << r.color;
+      area += std::fabs(BandTwiceArea(r.points.data(), static_cast<int>(r.points.size()))) / 2;
+    }
+    EXPECT_NEAR(area, 100 * 50, 1e-6);
+  }
 }
 
 }  // namespace

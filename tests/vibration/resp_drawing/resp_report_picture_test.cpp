@@ -52,7 +52,8 @@ TEST(RespReportPicture, RecordsAtThePicturesWindow) {
   EXPECT_EQ(count(report::PictureRecordKind::Line), 11);
   EXPECT_EQ(count(report::PictureRecordKind::Circle), 1);
   bool number = false;
-  for (const report::PictureRecord& r : p->Records) number = number || (r.Kind == report::PictureRecordKind::Text && r.Text == " 3");
+  // The number without the blank the screen prints before it.
+  for (const report::PictureRecord& r : p->Records) number = number || (r.Kind == report::PictureRecordKind::Text && r.Text == "3");
   EXPECT_TRUE(number);
 
   testsupport::TempFolder tmp("resp_report_picture");
@@ -79,6 +80,78 @@ TEST(RespReportPicture, FewerThanTwoNodesLeaveNoPictureBehind) {
   EXPECT_FALSE(RespReportPicture(one, {}, {}, {}, 9000, 6000).has_value());
   EXPECT_FALSE(SaveRespReportPicture(path, one, {}, {}, {}, 9000, 6000));
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The report's copy against the screen's, read back from the file: the
+// labels of font setting 2 in 8 points, the point load at the size of the
+// largest one whatever its own, no trapezoidal load, mass dots one
+// narrower than their size.
+TEST(RespReportPicture, TheReportsCopyDiffersFromTheScreenAsDesigned) {
+  VibStructTables t = SmallFrame();
+  t.LoadF[2][1] = 2.5;  // a quarter of the largest: 0.3 of it on screen
+  t.TdCount = 1;
+  t.Td[1] = {2, 3, {0, 0, 0, 4, 0, 0, 6}};
+  t.NodeMass[3] = 100;
+  RespPictureOptions o;
+  o.FontSetting = 2;
+  o.MassSize = "5";
+  testsupport::TempFolder tmp("resp_report_copy");
+  const std::string path = (tmp.Path() / "ZN3DVIB2IMG.TMP").string();
+  ASSERT_TRUE(SaveRespReportPicture(path, t, {}, o, {}, 9000, 6000));
+  const report::ReportPicture back = report::ReadReportPicture(path);
+  platform::RecordingCanvas screen(600, 400);
+  const RespPictureGeometry g = DrawRespPicture(screen, t, {}, o, {});
+  EXPECT_EQ(screen.FontSize(), 9);
+  // The font record.
+  const auto font = std::find_if(back.Records.begin(), back.Records.end(),
+                                 [](const report::PictureRecord& r) { return r.Kind == report::PictureRecordKind::FontSize; });
+  ASSERT_NE(font, back.Records.end());
+  EXPECT_EQ(font->Values[0], 8);
+  // The lines in the loads' colours: magenta point loads, dark green
+  // trapezoids (none).
+  std::vector<std::array<double, 4>> magenta;
+  int trapezoid = 0;
+  platform::VbColor pen = 0;
+  double width = 1;
+  std::vector<double> massWidths;
+  for (const report::PictureRecord& r : back.Records) {
+    if (r.Kind == report::PictureRecordKind::RgbColor) {
+      pen = platform::RGB(static_cast<int>(r.Values[0]), static_cast<int>(r.Values[1]), static_cast<int>(r.Values[2]));
+    } else if (r.Kind == report::PictureRecordKind::PenColor) {
+      pen = report::PenColorToRgb(static_cast<int>(r.Values[0]));
+    } else if (r.Kind == report::PictureRecordKind::PenWidth) {
+      width = r.Values[0];
+    } else if (r.Kind == report::PictureRecordKind::Line && pen == platform::RGB(255, 0, 255)) {
+      magenta.push_back({r.Values[0], r.Values[1], r.Values[2], r.Values[3]});
+    } else if (r.Kind == report::PictureRecordKind::Line && pen == platform::RGB(0, 140, 0)) {
+      ++trapezoid;
+    } else if (r.Kind == report::PictureRecordKind::Point && pen == platform::RGB(255, 0, 255)) {
+      massWidths.push_back(width);
+    }
+  }
+  EXPECT_EQ(trapezoid, 0);
+  ASSERT_EQ(magenta.size(), 6u);  // two arrows of three lines
+  // Each arrow's shaft (its longest line) as long as the largest load's.
+  std::vector<double> shafts;
+  for (std::size_t k = 0; k < 6; k += 3) {
+    double longest = 0;
+    for (std::size_t j = k; j < k + 3; ++j) {
+      longest = std::max(longest, std::hypot(magenta[j][2] - magenta[j][0], magenta[j][3] - magenta[j][1]));
+    }
+    shafts.push_back(longest);
+  }
+  EXPECT_NEAR(shafts[0], shafts[1], 1e-9 * shafts[0]);
+  EXPECT_GT(shafts[0], 0);
+  ASSERT_EQ(massWidths.size(), 1u);
+  EXPECT_EQ(massWidths[0], 4);
+  // The node number's corner by the unit alone, not the font size.
+  const auto three = std::find_if(back.Records.begin(), back.Records.end(), [](const report::PictureRecord& r) {
+    return r.Kind == report::PictureRecordKind::Text && r.Text == "3";
+  });
+  ASSERT_NE(three, back.Records.end());
+  const drawing::PicturePoint n3 = g.NodePic[3];
+  EXPECT_NEAR(three->Values[0], n3.X + 0.8 * g.Unit, 1e-9);
+  EXPECT_NEAR(three->Values[1], n3.Y + 2 * g.Unit, 1e-9);
 }
 
 }  // namespace

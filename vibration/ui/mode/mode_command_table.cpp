@@ -24,6 +24,7 @@ void QxMode12::BuildCommands() {
   add("out.csv", "CSV形式(&V)", "BtnCsvOut", [&m] { m.BtnCsvOut_Click(); });
   add("out.html", "HTML形式(&H)", "BtnHtmlOut", [&m] { m.BtnHtmlOut_Click(); });
   add("out.clip", "", "BtnClipCopy", [&m] { m.BtnClipCopy_Click(); });
+  add("out.excel", "エクセル貼り付け(&X)", "BtnExcelOut", [&m] { m.BtnExcelOut_Click(); });
   add("out.bmp", "BMP形式(&B)", "BtnBmpOut", [&m] { m.BtnBmpOut_Click(); });
   add("out.preview", "", "BtnPreView", [&m] { m.BtnPreView_Click(); });
   add("out.pdf", "", "BtnPdfOut", [&m] { m.BtnPdfOut_Click(); });

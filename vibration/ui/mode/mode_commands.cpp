@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/basic/number_text.h"
+#include "common/report/header_line.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/progress/progress_window.h"
@@ -517,6 +518,29 @@ void ModeCommands::BtnHtmlOut_Click() {
 void ModeCommands::BtnClipCopy_Click() {
   if (!host_.Doc().Session.Flags.Present) return;
   platform::Clipboard::SetText(ModeResultText(OutputValues()));
+}
+
+void ModeCommands::BtnExcelOut_Click() {
+  if (!host_.Doc().Session.Flags.Present) return;
+  const std::string text = ModeResultText(OutputValues());
+  bool ok = false;
+  try {
+    const platform::WaitCursor busy;
+    platform::Clipboard::SetText(text);
+    // A new workbook each time, the text pasted from its top-left cell.
+    book_.reset();
+    const std::string path =
+        xlsx::WriteIntoBook(book_, host_.Doc().Session.WorkFolder, report::LocalDate(), [&](xlsx::SheetBook& book) {
+          book.PasteText(0, {0, 0}, text);
+          book.Activate(0);
+        });
+    ok = platform::OpenWithDesktop(path);
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  if (!ok) {
+    MsgBox("エクセルへの貼り付けに失敗しました.", MsgButtons::Ok, MsgIcon::Warning, "エクセルへ貼り付け");
+  }
 }
 
 std::string ModeCommands::WriteReportData() {

@@ -16,6 +16,7 @@
 #include "common/report/report_page.h"
 #include "common/report/report_settings.h"
 #include "common/ui/report/report_preview.h"
+#include "common/xlsx/sheet_book.h"
 #include "vibration/mode_engine/mode_outputs.h"
 #include "vibration/ui/mode/mode_host.h"
 
@@ -43,6 +44,9 @@ class ModeCommands {
   std::function<QImage()> PictureImage;
   void BtnHtmlOut_Click();
   void BtnClipCopy_Click();
+  // The result text on the clipboard and pasted into a new workbook,
+  // which opens.
+  void BtnExcelOut_Click();
 
   // The report: the preview ("プレビュー"), the PDF ("PD&F"), the print
   // settings ("設定&C") and printing without the preview ("印刷&P"), on the
@@ -91,6 +95,7 @@ class ModeCommands {
   // Opens the preview in a mode; the PDF written, when one was.
   std::string OpenPreview(report::PreviewMode mode, const char* title);
   ModeHost& host_;
+  std::optional<xlsx::KeptSheetBook> book_;
   report::ReportSettings report_;
   report::PdfPanelState pdfPanel_;
   std::string outputName_;

@@ -15,46 +15,33 @@ namespace vibration::mode {
 
 namespace {
 
-constexpr const char* kViewCaptions[] = {"節", "要", "材", "", "全", "部", "断"};
-constexpr const char* kViewTips[] = {"節点番号表示切替", "要素番号表示切替", "材料番号表示切替", "", "全体座標表示切替",
-                                     "部材座標表示切替", "断面形状表示切替"};
+constexpr picture::VibViewButton kViewButtons[] = {
+    {"節", "節点番号表示切替"}, {"要", "要素番号表示切替"}, {"材", "材料番号表示切替"}, {"", ""},
+    {"全", "全体座標表示切替"}, {"部", "部材座標表示切替"}, {"断", "断面形状表示切替"}};
 constexpr char kTitle[] = "QxMode12";
 
 }  // namespace
 
 ModePicturePane::ModePicturePane(ModeHost& host, platform::FormKit& kit, QWidget* parent)
     : host_(host), cycle_(AnimationCycleFactors()) {
-  BtnZMClr = kit.Make<QPushButton>(parent, "BtnZMClr", {5040, 600, 900, 360}, "全表示");
-  auto* modes = kit.OptionGroup(parent, {6000, 600, 2400, 360});
-  const char* imgModes[] = {"移動", "拡縮", "回転"};
-  for (int i = 0; i < 3; ++i) {
-    OptImgMode[static_cast<std::size_t>(i)] =
-        kit.Make<QRadioButton>(modes, platform::IndexedName("OptImgMode", i), {i * 800.0, 0, 780, 360}, imgModes[i]);
-  }
-  for (int i = 0; i < 7; ++i) {
-    if (i == 3) continue;
-    auto* b = kit.Make<QPushButton>(parent, platform::IndexedName("BtnView", i), {8500 + (i > 3 ? i - 1 : i) * 420.0, 600, 400, 360},
-                                    kViewCaptions[i]);
-    b->setToolTip(kViewTips[i]);
-    BtnView[static_cast<std::size_t>(i)] = b;
-    connect(b, &QPushButton::clicked, this, [this, i] { BtnView_Click(i); });
-  }
-  BtnZMBak = kit.Make<QPushButton>(parent, "BtnZMBak", {11100, 600, 900, 360}, "前画面");
-  BtnZMBak->setEnabled(false);
-  BtnZMMode = kit.Make<QPushButton>(parent, "BtnZMMode", {12060, 600, 900, 360}, "ﾘｱﾙﾀｲﾑ");
-  BtnZMMode->setToolTip("移動・拡縮モードを変更します");
-  BtnDspSet = kit.Make<QPushButton>(parent, "BtnDspSet", {13020, 600, 1000, 360}, "表示切替>");
-  BtnDspSet->setToolTip("イメージ表示条件設定ダイアログを表示します");
-  Pic1 = kit.Make<platform::PictureBox>(parent, "Pic1", {5040, 1020, 9000, 8400}, QString("Pic1"));
-  connect(BtnZMClr, &QPushButton::clicked, this, [this] { BtnZMClr_Click(); });
-  for (int i = 0; i < 3; ++i) {
-    connect(OptImgMode[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on) control_.Mode = static_cast<picture::MouseMode>(i + 1);
-    });
-  }
-  connect(Pic1, &platform::PictureBox::MouseDown, this, [this](int b, int, double x, double y) { Pic1_MouseDown(b, x, y); });
-  connect(Pic1, &platform::PictureBox::MouseMove, this, [this](int b, int, double x, double y) { Pic1_MouseMove(b, x, y); });
-  connect(Pic1, &platform::PictureBox::MouseUp, this, [this](int b, int, double x, double y) { Pic1_MouseUp(b, x, y); });
+  picture::VibPictureStrip::Hooks hooks;
+  hooks.View = [this]() -> picture::VibView& { return host_.Doc().Session.View; };
+  hooks.Drawn = [this] { return picture::DrawnView{geometry_.Drawn ? geometry_.Unit : 0, geometry_.Window}; };
+  hooks.Redraw = [this] { DspPicMode(); };
+  hooks.Busy = [this] { return AnimationRunning(); };
+  hooks.ViewButton = [this](int i) { BtnView_Click(i); };
+  hooks.ZoomMode = [this]() -> std::int16_t& { return host_.Doc().Session.Settings.ZoomMode; };
+  hooks.ClickRotation = [this] { return static_cast<int>(host_.Doc().Session.Settings.ClickRotation); };
+  hooks.OffsetAngle = [this] { return static_cast<int>(host_.Doc().Session.Settings.OffsetAngle); };
+  strip_ = std::make_unique<picture::VibPictureStrip>(kit, parent, picture::VibStripLayout{5040, 600}, kViewButtons,
+                                                      std::move(hooks));
+  Pic1 = strip_->Pic1;
+  BtnZMClr = strip_->BtnZMClr;
+  BtnZMBak = strip_->BtnZMBak;
+  BtnZMMode = strip_->BtnZMMode;
+  BtnDspSet = strip_->BtnDspSet;
+  BtnView = strip_->BtnView;
+  OptImgMode = strip_->OptImgMode;
   connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
 }
 
@@ -134,99 +121,14 @@ void ModePicturePane::BtnView_Click(int index) {
   DspPicMode();
 }
 
-void ModePicturePane::BtnZMClr_Click() {
-  control_.View = host_.Doc().Session.View;
-  picture::ShowAll(control_, host_.Doc().Session.Settings.OffsetAngle);
-  host_.Doc().Session.View = control_.View;
-  DspPicMode();
-}
-
-void ModePicturePane::BtnZMBak_Click() {
-  control_.View = host_.Doc().Session.View;
-  picture::PreviousView(control_);
-  host_.Doc().Session.View = control_.View;
-  ShowPreviousViewButton();
-  DspPicMode();
-}
-
-void ModePicturePane::BtnZMMode_Click() {
-  std::int16_t& mode = host_.Doc().Session.Settings.ZoomMode;
-  mode = mode == 0 ? 1 : 0;
-  ShowZoomStyle();
-}
-
-void ModePicturePane::ShowZoomStyle() {
-  BtnZMMode->setText(host_.Doc().Session.Settings.ZoomMode != 0 ? "ｸﾘｯｸ" : "ﾘｱﾙﾀｲﾑ");
-}
-
-void ModePicturePane::ShowPreviousViewButton() { BtnZMBak->setEnabled(drawing::HasPreviousView(control_.History)); }
-
-void ModePicturePane::ApplyView(
-    const std::function<picture::ViewReaction(picture::VibViewControl&, const picture::DrawnView&)>& change) {
-  if (AnimationRunning()) return;
-  ModeDoc& d = host_.Doc();
-  const ModeSettings& st = d.Session.Settings;
-  control_.ClickRotateStep = st.ClickRotation;
-  control_.Style = st.ZoomMode != 0 ? picture::ZoomStyle::Click : picture::ZoomStyle::RealTime;
-  control_.View = d.Session.View;
-  const picture::DrawnView drawn{geometry_.Drawn ? geometry_.Unit : 0, geometry_.Window};
-  const picture::ViewReaction r = change(control_, drawn);
-  d.Session.View = control_.View;
-  if (r.ClearModeOptions) {
-    for (QRadioButton* b : OptImgMode) {
-      b->setAutoExclusive(false);
-      b->setChecked(false);
-      b->setAutoExclusive(true);
-    }
-  }
-  if (r.HistoryChanged) ShowPreviousViewButton();
-  if (r.Band) {
-    platform::RecordingCanvas& overlay = Pic1->StartOverlay();
-    overlay.SetDrawWidth(1);
-    const platform::VbColor c = platform::RGB(200, 200, 0);
-    const picture::RubberBand& b = *r.Band;
-    if (b.Box) {
-      overlay.Line(b.X1, b.Y1, b.X2, b.Y1, c);
-      overlay.Line(b.X2, b.Y1, b.X2, b.Y2, c);
-      overlay.Line(b.X2, b.Y2, b.X1, b.Y2, c);
-      overlay.Line(b.X1, b.Y2, b.X1, b.Y1, c);
-    } else {
-      overlay.Line(b.X1, b.Y1, b.X2, b.Y2, c);
-    }
-    Pic1->ShowOverlay();
-  }
-  if (r.Redraw) DspPicMode();
-}
-
-void ModePicturePane::Pic1_MouseDown(int button, double x, double y) {
-  ApplyView([&](picture::VibViewControl& c, const picture::DrawnView&) { return picture::MouseDown(c, button, x, y); });
-}
-
-void ModePicturePane::Pic1_MouseMove(int button, double x, double y) {
-  ApplyView([&](picture::VibViewControl& c, const picture::DrawnView& drawn) {
-    return picture::MouseMove(c, drawn, button, x, y);
-  });
-}
-
-void ModePicturePane::Pic1_MouseUp(int button, double x, double y) {
-  Pic1->ClearOverlay();
-  ApplyView([&](picture::VibViewControl& c, const picture::DrawnView& drawn) {
-    return picture::MouseUp(c, drawn, button, x, y);
-  });
-}
-
-void ModePicturePane::WheelTurned(int angle) {
-  constexpr int kNotch = 120;
-  wheelAccumulated_ += angle;
-  control_.WheelOverPicture = Pic1->underMouse();
-  while (std::abs(wheelAccumulated_) >= kNotch) {
-    const bool towardUser = wheelAccumulated_ < 0;
-    wheelAccumulated_ += towardUser ? kNotch : -kNotch;
-    ApplyView([&](picture::VibViewControl& c, const picture::DrawnView& drawn) {
-      return picture::WheelStep(c, drawn, towardUser);
-    });
-  }
-}
+void ModePicturePane::BtnZMClr_Click() { strip_->BtnZMClr_Click(); }
+void ModePicturePane::BtnZMBak_Click() { strip_->BtnZMBak_Click(); }
+void ModePicturePane::BtnZMMode_Click() { strip_->BtnZMMode_Click(); }
+void ModePicturePane::ShowZoomStyle() { strip_->ShowZoomStyle(); }
+void ModePicturePane::Pic1_MouseDown(int button, double x, double y) { strip_->Pic1_MouseDown(button, x, y); }
+void ModePicturePane::Pic1_MouseMove(int button, double x, double y) { strip_->Pic1_MouseMove(button, x, y); }
+void ModePicturePane::Pic1_MouseUp(int button, double x, double y) { strip_->Pic1_MouseUp(button, x, y); }
+void ModePicturePane::WheelTurned(int angle) { strip_->WheelTurned(angle); }
 
 void ModePicturePane::BtnAnimation_Click() {
   if (AnimationRunning()) {

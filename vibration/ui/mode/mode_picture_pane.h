@@ -8,12 +8,14 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "common/avi/avi_writer.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/picture_box.h"
 #include "vibration/drawing/vib_view_control.h"
+#include "vibration/ui/picture/vib_picture_strip.h"
 #include "vibration/ui/mode/mode_host.h"
 
 class QPushButton;
@@ -47,13 +49,10 @@ class ModePicturePane : public QObject {
   void Pic1_MouseMove(int button, double x, double y);
   void Pic1_MouseUp(int button, double x, double y);
   void WheelTurned(int angle);
-  const picture::VibViewControl& ViewControl() const { return control_; }
+  const picture::VibViewControl& ViewControl() const { return strip_->ViewControl(); }
   // What the wheel does (the image settings): magnify toward the user, turn
   // clockwise.
-  void SetWheel(bool zoomIn, bool clockwise) {
-    control_.WheelZoomIn = zoomIn;
-    control_.WheelRotateClockwise = clockwise;
-  }
+  void SetWheel(bool zoomIn, bool clockwise) { strip_->SetWheel(zoomIn, clockwise); }
   // Starts the swing, or stops it when it runs.
   void BtnAnimation_Click();
   void StopAnimation();
@@ -82,12 +81,8 @@ class ModePicturePane : public QObject {
   // The swing button as running or idle: pressed, and its tip.
   void ShowAnimationRunning(bool running);
   void DrawFrame(platform::Canvas& pic, double factor, const std::string& comment);
-  // Runs a view change of the control on the document's view.
-  void ApplyView(const std::function<picture::ViewReaction(picture::VibViewControl&, const picture::DrawnView&)>& change);
-  void ShowPreviousViewButton();
   ModeHost& host_;
-  picture::VibViewControl control_;
-  int wheelAccumulated_ = 0;
+  std::unique_ptr<picture::VibPictureStrip> strip_;
   QTimer timer_;
   std::vector<double> cycle_;
   std::size_t frame_ = 0;

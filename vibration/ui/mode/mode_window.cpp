@@ -22,6 +22,7 @@
 #include "platform/core/message_text.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_engine/mode_animation.h"
+#include "vibration/ui/picture/vib_image_settings_fields.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
 #include "common/ui/report/report_print.h"
 
@@ -40,7 +41,8 @@ struct ToolButton {
 constexpr ToolButton kToolButtons[] = {
     {"BtnRead", "開く", "既存計算結果を開きます"},     {"BtnSave", "保存", "現計算結果を保存します"},
     {"BtnCsvOut", "CS&V", ""},                        {"BtnHtmlOut", "&HTML", ""},
-    {"BtnClipCopy", "COP&Y", ""},                     {"BtnBmpOut", "&BMP", ""},
+    {"BtnClipCopy", "COP&Y", ""},                     {"BtnExcelOut", "E&XL", ""},
+    {"BtnBmpOut", "&BMP", ""},
     {"BtnPreView", "プレビュー", "印刷プレビューを表示します"}, {"BtnPdfOut", "PD&F", ""},
     {"BtnPrintConfig", "設定&C", ""},                 {"BtnPrintOut", "印刷&P", ""},
     {"BtnClc", "計算実行(&G)", "計算を実行します"},
@@ -80,61 +82,26 @@ ModePictureOptions PictureOptionsOf(const ModeSettings& s) {
 
 picture::VibImageSettings ImageSettingsOf(const ModeSettings& s) {
   picture::VibImageSettings v;
-  v.NodeNumbers = s.NodeNumbers == 1;
-  v.ElemNumbers = s.ElemNumbers == 1;
-  v.MatNumbers = s.MatNumbers == 1;
-  v.TriadCorner = s.GlobalAxes;
-  v.MemberAxes = s.MemberAxes == 1;
+  picture::SharedImageSettingsOf(s, v);
   v.MemberColouring = s.MemberColours;
   v.FontSetting = s.TextSize;
-  v.StrongAxisThick = s.StrongAxisBold == 1;
-  v.KeepSupportsBelow = s.SupportFlipOff == 1;
-  v.AutoNodeNumbers = s.NodeNumbersAside == 1;
-  v.SectionDisplay = s.SectionShapes;
-  v.NodeDots = s.NodeDots == 1;
   v.DeformSize = s.ModeSize;
   v.ClickAngle = std::to_string(s.ClickRotation);
   v.OffsetAngle = std::to_string(s.OffsetAngle);
-  v.AxisSize = s.MemberAxesSize;
-  v.SupportSize = s.SupportSize;
-  v.SectionSize = s.SectionSize;
-  v.NodeDotSize = s.NodeDotSize;
-  v.TriadSize = s.AxesSize;
-  v.MassSize = s.MassSize;
-  v.SectionColour = s.SectionColour;
-  v.MassColour = s.MassColour;
   v.ShapeColour = s.ModeColour;
   return v;
 }
 
 void ApplyImageSettings(const picture::VibImageSettings& v, ModeSettings& s) {
-  const auto flag = [](bool on) { return static_cast<std::int16_t>(on ? 1 : 0); };
   const auto whole = [](const std::string& text) {
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(basic::Val(text)), -32768.0, 32767.0));
   };
-  s.NodeNumbers = flag(v.NodeNumbers);
-  s.ElemNumbers = flag(v.ElemNumbers);
-  s.MatNumbers = flag(v.MatNumbers);
-  s.GlobalAxes = static_cast<std::int16_t>(v.TriadCorner);
-  s.MemberAxes = flag(v.MemberAxes);
+  picture::ApplySharedImageSettings(v, s);
   s.MemberColours = static_cast<std::int16_t>(v.MemberColouring);
   s.TextSize = static_cast<std::int16_t>(v.FontSetting);
-  s.StrongAxisBold = flag(v.StrongAxisThick);
-  s.SupportFlipOff = flag(v.KeepSupportsBelow);
-  s.NodeNumbersAside = flag(v.AutoNodeNumbers);
-  s.SectionShapes = static_cast<std::int16_t>(v.SectionDisplay);
-  s.NodeDots = flag(v.NodeDots);
   s.ModeSize = v.DeformSize;
   s.ClickRotation = whole(v.ClickAngle);
   s.OffsetAngle = whole(v.OffsetAngle);
-  s.MemberAxesSize = v.AxisSize;
-  s.SupportSize = v.SupportSize;
-  s.SectionSize = v.SectionSize;
-  s.NodeDotSize = v.NodeDotSize;
-  s.AxesSize = v.TriadSize;
-  s.MassSize = v.MassSize;
-  s.SectionColour = v.SectionColour;
-  s.MassColour = v.MassColour;
   s.ModeColour = v.ShapeColour;
 }
 
@@ -209,6 +176,7 @@ void QxMode12::BuildMenus() {
   commands::AddCommandEntry(out, "MnuHtmlOut", registry_, "out.html");
   commands::AddCommandEntry(out, "MnuBmpOut", registry_, "out.bmp");
   commands::AddCommandEntry(file, "MnuPrintOut", registry_, "out.print");
+  commands::AddCommandEntry(file, "MnuExcelOut", registry_, "out.excel");
   file->addSeparator();
   commands::AddCommandEntry(file, "MnuEnd", registry_, "file.end");
   QMenu* view = bar->addMenu("表示(&V)");
@@ -251,7 +219,7 @@ void QxMode12::ShowResults() {
   const bool present = doc_.Session.Flags.Present;
   if (!present && TabMain->currentIndex() == 1) TabMain->setCurrentIndex(0);
   TabMain->setTabEnabled(1, present);
-  for (const char* name : {"BtnSave", "BtnCsvOut", "BtnHtmlOut", "BtnClipCopy", "BtnAnimation", "BtnGenAVI", "BtnPreView",
+  for (const char* name : {"BtnSave", "BtnCsvOut", "BtnHtmlOut", "BtnClipCopy", "BtnExcelOut", "BtnAnimation", "BtnGenAVI", "BtnPreView",
                            "BtnPdfOut", "BtnPrintOut"}) {
     kit_.Control(name)->setEnabled(present);
   }
@@ -285,17 +253,7 @@ bool QxMode12::ReadExchangeFile(const std::string& path) {
 
 void QxMode12::ReadSectionLibrary() {
   ModeDocSession& s = doc_.Session;
-  // A folder that does not exist is left out without a question: the
-  // outlines are all the mode program takes from the library.
-  const program_files::ZairyoPathList paths =
-      program_files::ReadZairyoPath(s.ProgramFolder, s.WorkFolder, [](const platform::MsgShown&) { return true; });
-  s.SectionFolders.clear();
-  std::error_code ec;
-  for (const std::string& dir : paths.ZairyoDirs) {
-    if (fs::is_directory(dir, ec)) s.SectionFolders.push_back(dir);
-  }
-  std::vector<std::string> skipped;
-  s.SectionLibrary = sections::ReadZaiCsvList(s.SectionFolders, skipped);
+  picture::ReadOutlineLibrary(s.ProgramFolder, s.WorkFolder, s.SectionFolders, s.SectionLibrary);
   s.Outlines.ToRead = true;
 }
 

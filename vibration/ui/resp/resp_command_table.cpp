@@ -3,6 +3,7 @@
 #include "vibration/ui/resp/resp_main_window.h"
 #include "vibration/ui/resp/resp_output_commands.h"
 #include "vibration/ui/resp/resp_pages.h"
+#include "vibration/ui/resp/resp_picture_pane.h"
 
 namespace vibration {
 
@@ -14,6 +15,7 @@ struct Binding {
   const char* Button;
   void (*Run)(QxResp12&);
   bool NeedsResult;  // only while a valid result is shown
+  bool Checkable = false;
 };
 
 constexpr Binding kBindings[] = {
@@ -32,21 +34,51 @@ constexpr Binding kBindings[] = {
     {"report.print", "計算書印刷(&P)", "BtnPrintOut", [](QxResp12& w) { w.Outputs().BtnPrintOut_Click(); }, true},
     {"report.config", "印刷設定(&P)", "BtnPrintConfig", [](QxResp12& w) { w.Outputs().BtnPrintConfig_Click(); }, false},
     {"result.col_width", "ｶﾗﾑ幅ﾘｾｯﾄ(&W)", "BtnColWid", [](QxResp12& w) { w.Results().BtnColWid_Click(); }, true},
+    {"view.node_numbers", "節点番号(&N)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::NodeNumbers); }, false, true},
+    {"view.elem_numbers", "要素番号(&E)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::ElemNumbers); }, false, true},
+    {"view.mat_numbers", "材料番号(&Z)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MatNumbers); }, false, true},
+    {"view.point_loads", "集中荷重イメージ(&L)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::PointLoads); }, false, true},
+    {"view.dist_loads", "分布荷重イメージ(&D)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::DistLoads); }, false, true},
+    {"view.moment_loads", "モーメント荷重イメージ(&M)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MomentLoads); }, false, true},
+    {"view.triad.0", "非表示(&D)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(0); }, false, true},
+    {"view.triad.1", "右下(&R)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(1); }, false, true},
+    {"view.triad.2", "左下(&L)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(2); }, false, true},
+    {"view.triad.3", "左上(&M)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(3); }, false, true},
+    {"view.triad.4", "右上(&N)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(4); }, false, true},
+    {"view.member_axes", "部材座標(&B)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MemberAxes); }, false, true},
+    {"view.sections.0", "非表示(&D)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(0); }, false, true},
+    {"view.sections.1", "自動縮尺(&A)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(1); }, false, true},
+    {"view.sections.2", "縮尺なし(&N)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(2); }, false, true},
+    {"view.img_config", "イメージ表示条件設定(&M)", "", [](QxResp12& w) { w.Picture().MnuImgConfig_Click(); }, false},
+    {"view.display_settings", "", "BtnDspSet", [](QxResp12& w) { w.Picture().BtnDspSet_Click(); }, false},
+    {"anim.run", "", "BtnAnimation", [](QxResp12& w) { w.Picture().BtnAnimation_Click(); }, true},
+    {"anim.avi", "", "BtnGenAVI", [](QxResp12& w) { w.Picture().BtnGenAVI_Click(); }, true},
+    {"view.all", "", "BtnZMClr", [](QxResp12& w) { w.Picture().Strip().BtnZMClr_Click(); }, false},
+    {"view.previous", "", "BtnZMBak", [](QxResp12& w) { w.Picture().Strip().BtnZMBak_Click(); }, false},
+    {"view.drag_style", "", "BtnZMMode", [](QxResp12& w) { w.Picture().Strip().BtnZMMode_Click(); }, false},
 };
 
 constexpr const char* kFileMenu[] = {"file.open", "file.save", "-", "report.print", ">ファイル出力(&F)",
                                      "output.excel", "-", "file.end"};
 constexpr const char* kFileOutMenu[] = {"report.pdf", "output.bmp", "output.csv", "output.html"};
 constexpr const char* kCalcMenu[] = {"calc.run", "calc.damp_paste", "result.col_width"};
-constexpr const char* kConfigMenu[] = {"report.config"};
+constexpr const char* kConfigMenu[] = {"view.img_config", "report.config"};
+constexpr const char* kViewMenu[] = {"view.node_numbers", "view.elem_numbers", "view.mat_numbers", "view.point_loads",
+                                     "view.dist_loads",   "view.moment_loads", ">全体座標(&A)",   "view.member_axes",
+                                     ">断面形状(&K)"};
+constexpr const char* kTriadMenu[] = {"view.triad.0", "view.triad.1", "view.triad.2", "view.triad.3", "view.triad.4"};
+constexpr const char* kSectionMenu[] = {"view.sections.0", "view.sections.1", "view.sections.2"};
 
 }  // namespace
 
 const RespMenu kRespMenus[] = {{"ファイル(&F)", kFileMenu, 8},
                                {">ファイル出力(&F)", kFileOutMenu, 4},
                                {"計算(&K)", kCalcMenu, 3},
-                               {"環境設定(&C)", kConfigMenu, 1}};
-const int kRespMenuCount = 4;
+                               {"環境設定(&C)", kConfigMenu, 2},
+                               {"表示(&V)", kViewMenu, 9},
+                               {">全体座標(&A)", kTriadMenu, 5},
+                               {">断面形状(&K)", kSectionMenu, 3}};
+const int kRespMenuCount = 7;
 
 commands::Registry RespCommands(QxResp12& window) {
   commands::Registry registry;
@@ -55,9 +87,12 @@ commands::Registry RespCommands(QxResp12& window) {
     c.Id = b.Id;
     c.Caption = b.Caption;
     c.Button = b.Button;
+    c.Checkable = b.Checkable;
     void (*run)(QxResp12&) = b.Run;
     c.Run = [&window, run] { run(window); };
-    if (b.NeedsResult) {
+    if (std::string_view(b.Id) == "view.previous") {
+      c.Enabled = [&window] { return window.Picture().Strip().HasPreviousView(); };
+    } else if (b.NeedsResult) {
       c.Enabled = [&window] { return window.ResultValid(); };
     } else if (std::string_view(b.Id) == "calc.run" || std::string_view(b.Id) == "calc.damp_paste") {
       c.Enabled = [&window] { return window.HasStructure(); };

@@ -5,7 +5,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cstdlib>
@@ -31,6 +35,7 @@
 #include "vibration/ui/resp/resp_command_table.h"
 #include "vibration/ui/resp/resp_output_commands.h"
 #include "vibration/ui/resp/resp_pages.h"
+#include "vibration/ui/resp/resp_picture_pane.h"
 
 namespace vibration {
 namespace {
@@ -95,7 +100,12 @@ QxResp12::QxResp12(QWidget* parent) : QMainWindow(parent), kit_(new QWidget(this
   TabMain = kit_.Get<QTabWidget>("TabMain");
   conditions_ = std::make_unique<RespConditionsPage>(kit_, kit_.Control("PageCond"), [this] { MarkChanged(); });
   results_ = std::make_unique<RespResultPage>(kit_, kit_.Control("PageRes"));
+  picture_ = std::make_unique<RespPicturePane>(*this, kit_, kit_.Control("PageRes"));
+  results_->ShownChanged = [this] { DspPicVib(); };
+  results_->StopAnimation = [this] { StopAnimation(); };
+  results_->FocusPicture = [this] { picture_->Strip().FocusPicture(); };
   outputs_ = std::make_unique<RespOutputCommands>(*this);
+  outputs_->PictureImage = [this] { return picture_->Image(); };
   commands_ = RespCommands(*this);
   for (const commands::Command& c : commands_.All()) {
     if (c.Button.empty()) continue;
@@ -121,24 +131,79 @@ QxResp12::QxResp12(QWidget* parent) : QMainWindow(parent), kit_(new QWidget(this
       const commands::Command* c = commands_.Find(id);
       QAction* action = here->addAction(QString::fromStdString(c->Caption));
       action->setData(QString::fromStdString(id));
+      action->setCheckable(c->Checkable);
       connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     }
     connect(here, &QMenu::aboutToShow, this, [this, here] {
       for (QAction* a : here->actions()) {
-        if (a->data().isValid()) a->setEnabled(commands_.IsEnabled(a->data().toString().toStdString()));
+        if (!a->data().isValid()) continue;
+        const std::string id = a->data().toString().toStdString();
+        a->setEnabled(commands_.IsEnabled(id));
+        if (const std::optional<bool> on = picture_->Checked(id)) a->setChecked(*on);
       }
     });
   };
   for (int m = 0; m < kRespMenuCount; ++m) {
     if (kRespMenus[m].Title[0] != '>') fill(menuBar()->addMenu(QString::fromUtf8(kRespMenus[m].Title)), kRespMenus[m]);
   }
+  connect(TabMain, &QTabWidget::currentChanged, this, [this] {
+    StopAnimation();
+    DspPicVib();
+  });
+  // The designed size is the least; the picture takes what is more.
+  kit_.Form()->setMinimumSize(kit_.Form()->size());
+  kit_.Form()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setMouseTracking(true);
   ShowCaption();
   ShowValidity();
+  Layout();
 }
 
 QxResp12::~QxResp12() = default;
 
-void QxResp12::RunCommand(std::string_view id) { commands_.Execute(id); }
+void QxResp12::DspPicVib() {
+  if (picture_ != nullptr) picture_->DspPicVib();
+}
+
+bool QxResp12::AnimationRunning() const { return picture_ != nullptr && picture_->AnimationRunning(); }
+
+void QxResp12::StopAnimation() {
+  if (picture_ != nullptr) picture_->StopAnimation();
+}
+
+void QxResp12::Layout() {
+  if (picture_ == nullptr) return;
+  const double w = kit_.Form()->width() * 15.0, h = kit_.Form()->height() * 15.0;
+  const double tabWidth = std::max(kClientWidth - 120, w - 120), tabHeight = std::max(kClientHeight - 660, h - 660);
+  kit_.SetTwipsGeometry(TabMain, {60, 600, tabWidth, tabHeight});
+  // The page's controls are placed from the tab control's corner; the
+  // picture fills it right of the result tabs and below its strip.
+  picture_->Strip().PlacePicture(kit_, std::max(3000.0, tabWidth - 6000 - 120), std::max(3000.0, tabHeight - 900 - 120));
+  StopAnimation();
+  DspPicVib();
+}
+
+void QxResp12::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Layout();
+}
+
+void QxResp12::wheelEvent(QWheelEvent* event) { picture_->Strip().WheelTurned(event->angleDelta().y()); }
+
+// The pointer over the bare window: the wheel leaves the picture, and over
+// the strip of buttons at the top the animation stops.
+void QxResp12::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = kit_.Form()->mapFrom(this, event->position().toPoint());
+  if (at.y() * 15 < 840) StopAnimation();
+  picture_->Strip().PointerLeft();
+  QMainWindow::mouseMoveEvent(event);
+}
+
+// Every other command of the window stops a running animation first.
+void QxResp12::RunCommand(std::string_view id) {
+  if (id != "anim.run") StopAnimation();
+  commands_.Execute(id);
+}
 
 void QxResp12::ShowMessage(const std::string& title, const std::string& text, bool error) {
   platform::MsgBox(text, platform::MsgButtons::Ok, error ? platform::MsgIcon::Error : platform::MsgIcon::Information,
@@ -163,6 +228,8 @@ void QxResp12::MarkChanged() {
   resultValid_ = false;
   resultUnsaved_ = true;
   ShowValidity();
+  StopAnimation();
+  DspPicVib();
 }
 
 bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
@@ -183,6 +250,9 @@ bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
   RespConditions c;
   ConditionsFromSettings(settings_, c);
   conditions_->Show(c);
+  results_->TxtDelay->setText(QString::fromStdString(settings_.AnimDelay));
+  results_->TxtDspStep->setText(QString::fromStdString(settings_.AnimStep));
+  picture_->Strip().ShowZoomStyle();
   show();
   const std::string& file = inputs.FileArgument;
   if (!file.empty() && IsResultFile(file)) return OpenResult(file);
@@ -207,6 +277,8 @@ bool QxResp12::ReadExchange(const std::string& path) {
     resultValid_ = false;
     resultUnsaved_ = false;
     ShowValidity();
+    picture_->ReadOutlinesAgain();
+    DspPicVib();
     return true;
   } catch (const textfile::FileError& e) {
     ShowMessage("構造データの読込", e.what(), true);
@@ -249,6 +321,7 @@ bool QxResp12::BtnClc_Click() {
     next.Structure = shown_.Structure;
     next.ExchangeLines = shown_.ExchangeLines;
     next.Model = ReaderModelOf(prepared.Input, next.Structure);
+    next.Analysis = prepared.Model;
     next.ReportLines = textfile::ReadLines(files_.Report);
     textfile::LineSource report(files_.Report, next.ReportLines);
     next.Tables = shown_.Tables;
@@ -263,6 +336,7 @@ bool QxResp12::BtnClc_Click() {
   results_->ShowRun(shown_, SigDigitsOf(c));
   ShowValidity();
   TabMain->setCurrentIndex(kResultTab);
+  DspPicVib();
   return true;
 }
 
@@ -313,6 +387,7 @@ bool QxResp12::OpenResult(const std::string& path) {
   next.Model = std::move(opened.Model);
   next.Tables = std::move(opened.Tables);
   next.ReportLines = std::move(opened.File.ReportLines);
+  next.Analysis = std::move(opened.Analysis);
   shown_ = std::move(next);
   hasStructure_ = true;
   dataFileName_ = opened.File.DataFileName;
@@ -325,6 +400,8 @@ bool QxResp12::OpenResult(const std::string& path) {
   resultUnsaved_ = false;
   ShowValidity();
   TabMain->setCurrentIndex(kResultTab);
+  picture_->ReadOutlinesAgain();
+  DspPicVib();
   ShowMessage("既存データ読込", path + "の読込が完了しました．", false);
   return true;
 }
@@ -449,7 +526,14 @@ void QxResp12::BtnCsvOut_Click() {
 }
 
 void QxResp12::MnuEnd_Click() {
+  SaveSettingsFile();
+  close();
+}
+
+void QxResp12::SaveSettingsFile() {
   SettingsFromConditions(conditions_->Read(), settings_);
+  settings_.AnimDelay = results_->TxtDelay->text().toStdString();
+  settings_.AnimStep = results_->TxtDspStep->text().toStdString();
   settings_.NodeGridWidths = {920, 1100, 1100, 1100, 1100};
   for (int c = 0; c < kNodeGridColumns; ++c) {
     settings_.NodeGridWidths[static_cast<std::size_t>(c)] = results_->GridNodeModel.ColWidth(c);
@@ -457,18 +541,24 @@ void QxResp12::MnuEnd_Click() {
   const startup::SettingsSaveResult r =
       SaveRespSettings((std::filesystem::path(env_.Paths.WorkDir) / kRespSettingsFileName).string(), settings_);
   if (!r.Ok) platform::MsgBox(r.Message);
-  close();
 }
 
 void QxResp12::closeEvent(QCloseEvent* event) {
-  if (resultUnsaved_ && resultValid_) {
+  StopAnimation();
+  // Asked whenever the result or the conditions typed since are unsaved.
+  if (resultUnsaved_) {
     const platform::MsgAnswer a =
         platform::MsgBox("現計算結果は未保存です。\r\n計算結果を保存しますか？", platform::MsgButtons::YesNoCancel,
                          platform::MsgIcon::Warning, "終了確認");
-    if (a == platform::MsgAnswer::Yes) {
+    if (a == platform::MsgAnswer::Yes && resultValid_) {
       BtnSave_Click();
       event->ignore();
       return;
+    }
+    if (a == platform::MsgAnswer::Yes) {
+      // No result a result file could hold: the conditions are kept in the
+      // settings file, as the end command keeps them, and the window closes.
+      SaveSettingsFile();
     }
     if (a == platform::MsgAnswer::Cancel) {
       event->ignore();

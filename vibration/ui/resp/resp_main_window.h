@@ -40,6 +40,7 @@ namespace vibration {
 
 class RespConditionsPage;
 class RespOutputCommands;
+class RespPicturePane;
 class RespResultPage;
 
 // What the start-up takes from outside the window.
@@ -58,6 +59,7 @@ struct RespShownRun {
   RespReaderModel Model;
   RespResultTables Tables;
   std::vector<std::string> ReportLines;  // the report the tables were read from
+  VibAnalysisModel Analysis;             // the model the tables belong to (the picture's shape)
 };
 
 class QxResp12 : public QMainWindow {
@@ -82,6 +84,7 @@ class QxResp12 : public QMainWindow {
   RespConditionsPage& Conditions() { return *conditions_; }
   RespResultPage& Results() { return *results_; }
   RespOutputCommands& Outputs() { return *outputs_; }
+  RespPicturePane& Picture() { return *picture_; }
   const commands::Registry& Commands() const { return commands_; }
   commands::Registry& Commands() { return commands_; }
   void RunCommand(std::string_view id);
@@ -96,6 +99,12 @@ class QxResp12 : public QMainWindow {
   const std::string& ResultFileName() const { return resultFileName_; }
   // Every change of a condition: the result shown is stale.
   void MarkChanged();
+  // The picture drawn again from what the window shows.
+  void DspPicVib();
+  // The animation of the response: whether it runs, and its stop (every
+  // way out of it restores the play button and the picture).
+  bool AnimationRunning() const;
+  void StopAnimation();
 
   // ---- Commands -----------------------------------------------------------
   // Calculate with the conditions shown; false when it did not complete.
@@ -120,11 +129,20 @@ class QxResp12 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   friend class RespOutputCommands;
+  friend class RespPicturePane;
+  // The tab control and the picture take what the window gives beyond its
+  // designed size.
+  void Layout();
   void ShowMessage(const std::string& title, const std::string& text, bool error);
   void ShowCaption();
+  // The conditions and the window's settings into the settings file.
+  void SaveSettingsFile();
   void ShowValidity();
 
   platform::FormKit kit_;
@@ -132,6 +150,7 @@ class QxResp12 : public QMainWindow {
   std::unique_ptr<RespConditionsPage> conditions_;
   std::unique_ptr<RespResultPage> results_;
   std::unique_ptr<RespOutputCommands> outputs_;
+  std::unique_ptr<RespPicturePane> picture_;
   VibEnvironment env_;
   VibWorkFiles files_;
   RespSettings settings_;

@@ -19,7 +19,9 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/wait_cursor.h"
 #include "vibration/resp_results/resp_result_text.h"
+#include "vibration/resp_drawing/resp_report_picture.h"
 #include "vibration/ui/resp/resp_main_window.h"
+#include "vibration/ui/resp/resp_picture_pane.h"
 
 namespace vibration {
 namespace fs = std::filesystem;
@@ -82,13 +84,17 @@ RespReportOptions RespOutputCommands::ReportOptions() const {
   return o;
 }
 
+std::string RespOutputCommands::ReportFileBeside(const char* ending) const {
+  const fs::path rep(w_.files_.Report.empty() ? (fs::path(w_.env_.Paths.WorkDir) / "SolverRV2V.rep") : fs::path(w_.files_.Report));
+  return (rep.parent_path() / (rep.stem().string() + ending)).string();
+}
+
 std::string RespOutputCommands::WriteReportData() {
   last_ = MakeRespReportData(w_.OutputValues(true, true), w_.shown_.Structure.NodeCount, ReportOptions());
   if (!last_.Written) return "";
   // Beside the calculation's report, with its per-process name, so that two
   // windows never write each other's report.
-  const fs::path rep(w_.files_.Report.empty() ? (fs::path(w_.env_.Paths.WorkDir) / "SolverRV2V.rep") : fs::path(w_.files_.Report));
-  const std::string path = (rep.parent_path() / (rep.stem().string() + "DATA.TMP")).string();
+  const std::string path = ReportFileBeside("DATA.TMP");
   textfile::WriteLines(path, last_.Lines());
   return path;
 }
@@ -98,9 +104,21 @@ std::optional<report::ReportPages> RespOutputCommands::MakeReport(const char* ti
   try {
     const platform::WaitCursor busy;
     RespFromReportSettings(report_, w_.settings_);
-    if (WriteReportData().empty()) return std::nullopt;
+    const std::string data = WriteReportData();
+    if (data.empty()) {
+      // Nothing of this model to report: no file an earlier run left is used.
+      Failed(title, kNoReportPictureMessage);
+      return std::nullopt;
+    }
+    step = "計算書イメージの作成";
+    const std::string picturePath = ReportFileBeside("IMG.TMP");
+    if (!w_.Picture().WriteReportPicture(picturePath)) {
+      Failed(title, kNoReportPictureMessage);
+      return std::nullopt;
+    }
+    const std::optional<report::ReportPicture> picture = report::ReadReportPicture(picturePath);
     step = "レイアウト";
-    return LayoutRespReport(last_, w_.settings_, report::PageSettingsOf(report_, kReportLabel));
+    return LayoutRespReport(last_, w_.settings_, report::PageSettingsOf(report_, kReportLabel), picture);
   } catch (const std::exception& e) {
     Failed(title, std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::ErrorText(e));
     return std::nullopt;

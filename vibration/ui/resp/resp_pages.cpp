@@ -1,6 +1,7 @@
 #include "vibration/ui/resp/resp_pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -343,11 +344,11 @@ void RespConditionsPage::SetDamping(const std::string& mass, const std::string& 
 
 namespace {
 
-// The result tabs take the page's width until the picture stands beside
-// them; the grids fill their pages.
-constexpr double kPostWidth = 15000, kPostHeight = 9060;
+// The result tabs stand at the left of the page, the picture beside them;
+// the grids fill their pages.
+constexpr double kPostWidth = 5880, kPostHeight = 9060;
 constexpr platform::TwipsRect kGridNodeRect{120, 900 + kTabRow, kPostWidth - 360, 7200};
-constexpr platform::TwipsRect kGridForceRect{120, 600 + kTabRow, kPostWidth - 360, 7500};
+constexpr platform::TwipsRect kGridForceRect{120, 960 + kTabRow, kPostWidth - 360, 7140};
 constexpr int kNodeWidths[kNodeGridColumns] = {920, 1100, 1100, 1100, 1100};
 
 }  // namespace
@@ -374,6 +375,14 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
     rows.push_back({"LblResultMax", ControlKind::Label, "FrmMax", {2580, y, 1740, 285}, "", i});
     rows.push_back({"LblTime", ControlKind::Label, "FrmMax", {4380, y, 1200, 285}, "", i});
   }
+  // The animation of the history and its film.
+  rows.push_back({"FrmAnim", ControlKind::Frame, "PagePost0", {120, 6360, 5640, 1440}, "アニメーション"});
+  rows.push_back({"", ControlKind::Label, "FrmAnim", {120, 330, 1560, 255}, "遅延時間(msec)"});
+  rows.push_back({"TxtDelay", ControlKind::TextBox, "FrmAnim", {1680, 300, 840, 300}, "100"});
+  rows.push_back({"", ControlKind::Label, "FrmAnim", {2700, 330, 1320, 255}, "表示ステップ"});
+  rows.push_back({"TxtDspStep", ControlKind::TextBox, "FrmAnim", {4020, 300, 840, 300}, "1"});
+  rows.push_back({"BtnAnimation", ControlKind::CommandButton, "FrmAnim", {120, 780, 900, 500}, "▶"});
+  rows.push_back({"BtnGenAVI", ControlKind::CommandButton, "FrmAnim", {1140, 780, 2400, 500}, "ＡＶＩファイル作成"});
   // Page 1: the node's history.
   rows.push_back({"", ControlKind::Label, "PagePost1", {120, 150, 1800, 285}, "応答表示節点番号"});
   rows.push_back({"ComboNode", ControlKind::ComboBox, "PagePost1", {1980, 120, 1080, 300}});
@@ -384,7 +393,7 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
   // Page 2: the forces at the instant shown.
   rows.push_back({"ChkShousai", ControlKind::CheckBox, "PagePost2", {120, 150, 1800, 300}, "詳細表示"});
   rows.push_back({"ChkDspMaxCol", ControlKind::CheckBox, "PagePost2", {2040, 150, 3000, 300}, "最大値カラム色分け表示"});
-  rows.push_back({"BtnColWid", ControlKind::CommandButton, "PagePost2", {kPostWidth - 2160, 120, 1800, 360}, "ｶﾗﾑ幅ﾘｾｯﾄ"});
+  rows.push_back({"BtnColWid", ControlKind::CommandButton, "PagePost2", {120, 510, 1800, 360}, "ｶﾗﾑ幅ﾘｾｯﾄ"});
   kit.Build(BelowTabs(rows), page);
   OptMaxKind = kit.Array<QRadioButton, kMaxKinds + 1>("OptMaxKind");
   LblResultMax = kit.Array<QLabel, kMaxKinds>("LblResultMax");
@@ -395,6 +404,17 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
   ChkShousai = kit.Get<QCheckBox>("ChkShousai");
   ChkDspMaxCol = kit.Get<QCheckBox>("ChkDspMaxCol");
   BtnColWid = kit.Get<QPushButton>("BtnColWid");
+  TxtDelay = kit.Get<QLineEdit>("TxtDelay");
+  TxtDspStep = kit.Get<QLineEdit>("TxtDspStep");
+  BtnAnimation = kit.Get<QPushButton>("BtnAnimation");
+  BtnGenAVI = kit.Get<QPushButton>("BtnGenAVI");
+  BtnAnimation->setCheckable(true);
+  BtnAnimation->setToolTip("アニメーション表示を実行します");
+  auto* animDigits = new ui::NumberBoxKeys(0, this);
+  for (QLineEdit* box : {TxtDelay, TxtDspStep}) animDigits->Watch(box);
+  platform::OnChange(this, TxtDelay, [this] {
+    if (StopAnimation) StopAnimation();
+  });
   TabPost = kit.Get<QTabWidget>("TabPost");
   GridNode = kit.Make<platform::FlexGrid>(kit.Control("PagePost1"), "GridNode", kGridNodeRect, GridNodeModel);
   GridForce = kit.Make<platform::FlexGrid>(kit.Control("PagePost2"), "GridForce", kGridForceRect, GridForceModel);
@@ -408,9 +428,14 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
   platform::OnChoose(this, ComboTime, [this] {
     if (filling_) return;
     OptMaxKind[kMaxKinds]->setChecked(true);
+    timeIndex_ = std::max(0, ComboTime->currentIndex());
+    markElem_ = markNode_ = 0;
     DspGridForce();
+    Shown();
   });
-  platform::OnChoose(this, ComboNode, [this] { DspGridNode(); });
+  platform::OnChoose(this, ComboNode, [this] { ComboNode_Click(); });
+  connect(GridNode, &platform::FlexGrid::Click, this, [this] { GridNode_Click(); });
+  connect(TabPost, &QTabWidget::currentChanged, this, [this] { TabPost_Click(); });
   platform::OnCheck(this, ChkShousai, [this] { DspGridForce(); });
   platform::OnCheck(this, ChkDspMaxCol, [this] { DspGridForce(); });
   platform::OnClick(this, BtnColWid, [this] {
@@ -452,7 +477,51 @@ void RespResultPage::BtnColWid_Click() {
   GridNode->viewport()->update();
 }
 
-int RespResultPage::TimeIndex() const { return std::max(0, ComboTime->currentIndex()); }
+void RespResultPage::Shown() {
+  if (ShownChanged) ShownChanged();
+}
+
+void RespResultPage::TabPost_Click() {
+  if (run_ == nullptr || filling_) return;
+  if (StopAnimation) StopAnimation();
+  if (TabPost->currentIndex() == 1) {
+    markElem_ = 0;
+    markNode_ = ComboNode->currentText().toInt();
+  } else {
+    for (int i = 0; i < kMaxKinds; ++i) {
+      if (!OptMaxKind[static_cast<std::size_t>(i)]->isChecked()) continue;
+      markElem_ = run_->Tables.Max[static_cast<std::size_t>(i)].Elem;
+      markNode_ = run_->Tables.Max[static_cast<std::size_t>(i)].Node;
+      break;
+    }
+  }
+  Shown();
+}
+
+void RespResultPage::ComboNode_Click() {
+  if (run_ == nullptr || filling_) return;
+  DspGridNode();
+  const int node = ComboNode->currentText().toInt();
+  const RespResultTables& r = run_->Tables;
+  if (node < 1 || node >= static_cast<int>(r.NodeMaxDispTime.size())) return;
+  const double every = r.TimeStep * std::max(1, r.OutputEvery);
+  timeIndex_ = every > 0 ? std::clamp(static_cast<int>(std::nearbyint(r.NodeMaxDispTime[static_cast<std::size_t>(node)] / every)),
+                                      0, r.OutCount)
+                         : 0;
+  markElem_ = 0;
+  markNode_ = node;
+  DspGridForce();
+  Shown();
+}
+
+void RespResultPage::GridNode_Click() {
+  if (run_ == nullptr || filling_) return;
+  const int row = GridNodeModel.Row();
+  if (row < 1) return;
+  timeIndex_ = std::clamp(row - 1, 0, run_->Tables.OutCount);
+  DspGridForce();
+  Shown();
+}
 
 void RespResultPage::ShowRun(const RespShownRun& run, int sigDigits) {
   run_ = &run;
@@ -470,6 +539,7 @@ void RespResultPage::ShowRun(const RespShownRun& run, int sigDigits) {
   for (int n : MovedNodes(r, selected)) ComboNode->addItem(QString::number(n));
   if (selected >= 0) ComboNode->setCurrentIndex(selected);
   filling_ = false;
+  timeIndex_ = markElem_ = markNode_ = 0;
   OptMaxKind[0]->setChecked(true);
   OptMaxKind_Click(0);
   DspGridNode();
@@ -477,15 +547,24 @@ void RespResultPage::ShowRun(const RespShownRun& run, int sigDigits) {
 
 void RespResultPage::OptMaxKind_Click(int kind) {
   if (run_ == nullptr || filling_ || run_->Tables.Empty()) return;
+  if (StopAnimation) StopAnimation();
   // The time list chooses only while the free time is the choice.
   ComboTime->setEnabled(kind == kMaxKinds);
   if (kind < kMaxKinds) {
-    const int step = run_->Tables.Max[static_cast<std::size_t>(kind)].Step / std::max(1, run_->Tables.OutputEvery);
+    const RespMaxRecord& m = run_->Tables.Max[static_cast<std::size_t>(kind)];
+    const int step = m.Step / std::max(1, run_->Tables.OutputEvery);
     filling_ = true;
     ComboTime->setCurrentIndex(std::clamp(step, 0, run_->Tables.OutCount));
     filling_ = false;
+    markElem_ = m.Elem;
+    markNode_ = m.Node;
+  } else {
+    markElem_ = markNode_ = 0;
   }
+  timeIndex_ = std::max(0, ComboTime->currentIndex());
+  Shown();
   DspGridForce();
+  if (FocusPicture) FocusPicture();
 }
 
 void RespResultPage::DspGridForce() {

@@ -116,18 +116,37 @@ class RespResultPage : public QObject {
   std::array<QLabel*, 2> LblNodeRes{};
   QCheckBox *ChkShousai = nullptr, *ChkDspMaxCol = nullptr;
   QPushButton* BtnColWid = nullptr;
+  // The animation: its delay (ms) and step, its button and the film's.
+  QLineEdit *TxtDelay = nullptr, *TxtDspStep = nullptr;
+  QPushButton *BtnAnimation = nullptr, *BtnGenAVI = nullptr;
   platform::FlexGridModel GridForceModel{"GridForce"}, GridNodeModel{"GridNode"};
   platform::FlexGrid *GridForce = nullptr, *GridNode = nullptr;
 
-  // The output step shown in the element-force grid.
-  int TimeIndex() const;
+  // The output step the picture and the element-force grid show, and the
+  // element and node the picture marks (0: none): chosen by the extreme,
+  // the free time, the node, a row of the node grid or the page.
+  int TimeIndex() const { return timeIndex_; }
+  int MarkElem() const { return markElem_; }
+  int MarkNode() const { return markNode_; }
+  // What the picture shows has changed (it draws again).
+  std::function<void()> ShownChanged;
+  // The choice changes what is shown: the animation stops first.
+  std::function<void()> StopAnimation;
+  // An extreme or the free time chosen: the focus goes to the picture.
+  std::function<void()> FocusPicture;
+
+  void OptMaxKind_Click(int kind);
+  void TabPost_Click();
+  void ComboNode_Click();
+  void GridNode_Click();
 
  private:
-  void OptMaxKind_Click(int kind);
+  void Shown();
 
   const RespShownRun* run_ = nullptr;
   int sigDigits_ = 4;
   bool filling_ = false;
+  int timeIndex_ = 0, markElem_ = 0, markNode_ = 0;
 };
 
 }  // namespace vibration

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/env/cad_program.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
 
@@ -51,7 +52,9 @@ TEST(CadDrawingCommand, TheDrawingIsWrittenThenTheProgramStarted) {
   RunCadDrawing(ChosenCad(), write);
   EXPECT_TRUE(written.empty());
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "はりCADに作図します．");
+  // The program is named with its full path.
+  EXPECT_EQ(boxes.Shown()[0].text, "はりCADに作図します．\r\nCADプログラム(" + env::CadProgramPath(ChosenCad()) + ")");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Information);
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::OkCancel);
 
   boxes.Clear();

@@ -30,6 +30,7 @@
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -279,6 +280,22 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   EXPECT_NE(text.find(f1.substr(f1.find_first_not_of(' '))), std::string::npos) << text;
   Get<QPushButton>("BtnClipCopy")->click();
   EXPECT_EQ(platform::Clipboard::GetText(), ModeResultText(w.Cmds().OutputValues()));
+  // The same text into a new workbook, read by openpyxl: the first mode's
+  // frequency in its cell as the text has it.
+  {
+    platform::ScriptedDesktop desktop;
+    Get<QPushButton>("BtnExcelOut")->click();
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown()[0].text;
+    ASSERT_EQ(desktop.Opened().size(), 1u);
+    if (testsupport::RunTool("/usr/bin/python3 -c 'import openpyxl'").status == 0) {
+      const testsupport::ToolRun read = testsupport::RunTool(
+          "/usr/bin/python3 -c \"import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+          "print('\\n'.join('\\t'.join('' if c.value is None else str(c.value) for c in r) for r in ws.iter_rows()))\" '" +
+          desktop.Opened()[0] + "'");
+      ASSERT_EQ(read.status, 0) << read.out;
+      EXPECT_NE(read.out.find(f1.substr(f1.find_first_not_of(' '))), std::string::npos) << read.out;
+    }
+  }
   // The HTML page needs its template files: without them the user is told.
   Get<QPushButton>("BtnHtmlOut")->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);

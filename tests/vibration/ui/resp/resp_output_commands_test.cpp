@@ -222,6 +222,8 @@ TEST_F(RespOutputCommandsTest, TheHtmlPageAndItsPictureAreReadByAStrictParserAnd
 }
 
 TEST_F(RespOutputCommandsTest, TheBitmapIsThePictureShownAndWithoutOneTheCommandFails) {
+  // A window whose picture has nothing to give.
+  w_.Outputs().PictureImage = [] { return QImage(); };
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedFileDialogs files;
   files.QueuePath(Path("図.bmp"));
