@@ -30,6 +30,16 @@ constexpr VbColor kGridGrey = RGB(230, 230, 230);
 // without a zero before the point, without blanks (".5", "-12.25").
 std::string PlainText(double v) { return basic::Trim(basic::Str(v)); }
 
+// The report's font sizes by font level (-6..5): of the labels, of the
+// pattern's name and of the precision below it (the precision alone takes
+// the name's size); another level keeps the size in force.
+constexpr double kReportLabelPoints[] = {18, 16.5, 15, 13.5, 12, 10.5, 9, 7.5, 6.75, 6, 5.25, 4.6};
+constexpr double kReportNamePoints[] = {16, 14.7, 13.3, 12, 10.7, 9.3, 8, 6.7, 6, 5.3, 4.7, 4};
+constexpr double kReportPrecisionPoints[] = {12, 11, 10, 9, 8, 7, 6, 5, 4.5, 4, 3.5, 3};
+double ReportPoints(const double (&sizes)[12], int fontLevel, double current) {
+  return fontLevel < -6 || fontLevel > 5 ? current : sizes[fontLevel + 6];
+}
+
 // One redraw: the picture, its mapping and what the passes share.
 class Painter {
  public:
@@ -43,7 +53,8 @@ class Painter {
         fl_(img_.ComboFontSize),
         captions_(UnitCaptionsOf(m_.Units)),
         factors_(UnitFactorsOf(m_.Units)),
-        maxima_(LoadMaximaOf(m_)) {}
+        maxima_(LoadMaximaOf(m_)),
+        report_(in.ReportPens.has_value()) {}
 
   void Grid();
   void Spans();
@@ -52,6 +63,9 @@ class Painter {
   void MaterialNumbers();
   void FixedSupports();
   void NodeSupportsAndLoads();
+  // The report's order: the supports of every node, then their point
+  // loads, then their moments.
+  void NodeSupportsThenLoads();
   void DistributedLoads();
   void MoveNodeNumbers();
   void MoveNodeSupports();
@@ -62,6 +76,9 @@ class Painter {
   void Results(BeamPictureOutcome& out);
 
  private:
+  // The pen of a drawing-file layer in the report, the screen's colour on
+  // the screen.
+  VbColor Pen(std::size_t layer, VbColor screen) const { return report_ ? (*in_.ReportPens)[layer] : screen; }
   void Text(double x, double y, const std::string& text) {
     pic_.SetCurrentX(x);
     pic_.SetCurrentY(y);
@@ -107,10 +124,11 @@ class Painter {
   const BeamUnitCaptions captions_;
   const BeamUnitFactors factors_;
   const LoadMaxima maxima_;
+  const bool report_;
 };
 
 void Painter::Grid() {
-  if (!GridShown(in_.Grid, in_.CurrentTab)) return;
+  if (report_ || !GridShown(in_.Grid, in_.CurrentTab)) return;
   const double left = pic_.ScaleLeft(), right = left + pic_.ScaleWidth();
   const double top = pic_.ScaleTop(), bottom = top + pic_.ScaleHeight();
   pic_.SetDrawWidth(1);
@@ -125,12 +143,14 @@ void Painter::Spans() {
     pic_.SetDrawWidth(2);
     std::optional<VbColor> colour;
     const int mat = nodes.Rec[i].MaterialNo;
-    if (in_.ColourByMaterial && mat >= 1 && mat <= kMaxMaterials) {
+    if (report_) {
+      colour = Pen(0, kBlack);
+    } else if (in_.ColourByMaterial && mat >= 1 && mat <= kMaxMaterials) {
       const auto& c = m_.Materials.Rec[mat].Color;
       colour = RGB(c[0], c[1], c[2]);
     }
     pic_.Line(x1, f_.BeamY, x2, f_.BeamY, colour);
-    if (in_.CurrentTab == 1 && i == in_.EditedElement) {
+    if (!report_ && in_.CurrentTab == 1 && i == in_.EditedElement) {
       pic_.SetDrawWidth(3);
       pic_.Line(x1, f_.BeamY, x2, f_.BeamY, highlight);
     }
@@ -158,7 +178,7 @@ void Painter::Flags() {
 
 void Painter::NodeNumbers() {
   if (!On(img_.ChkNodeNo)) return;
-  pic_.SetForeColor(kBlack);
+  pic_.SetForeColor(Pen(8, kBlack));
   const BeamNodeTable& nodes = m_.Nodes;
   const double rowY = NodeRowY(f_.Zoom, fl_, m_.MoveNodes.Count > 0);
   const double step = (2.5 - 0.35 * fl_) * f_.Zoom;
@@ -177,7 +197,7 @@ void Painter::NodeNumbers() {
     if (On(img_.ChkNodePos)) label += PositionText(x);
     Text(x - f_.PicUnit * f_.Zoom, y, label);
     previous = label;
-    if (in_.EditedNode == k) {
+    if (!report_ && in_.EditedNode == k) {
       pic_.SetDrawWidth(3);
       pic_.Circle(x, f_.BeamY, f_.PicUnit * f_.Zoom, SettingColor(img_.TxtHiCol));
     }
@@ -186,7 +206,7 @@ void Painter::NodeNumbers() {
 
 void Painter::MaterialNumbers() {
   if (!On(img_.ChkZaiNo)) return;
-  pic_.SetForeColor(kMagenta);
+  pic_.SetForeColor(Pen(9, kMagenta));
   const BeamNodeTable& nodes = m_.Nodes;
   const double y = 2 - (16 - 7) * f_.Zoom;
   for (int i = 1; i < nodes.Count; ++i) {
@@ -198,7 +218,7 @@ void Painter::MaterialNumbers() {
 
 void Painter::FixedSupports() {
   pic_.SetDrawWidth(u_.SupLineWidth);
-  pic_.SetForeColor(kBlack);
+  pic_.SetForeColor(Pen(1, kBlack));
   for (int n = 1; n <= m_.Nodes.Count; ++n) {
     const BeamNode& node = m_.Nodes.Rec[n];
     if (node.SupportKind == kSupportFixed) DrawFixedSupport(pic_, node.X, f_, u_, FixedPlaceOf(node.X, f_));
@@ -243,11 +263,32 @@ void Painter::NodeSupportsAndLoads() {
   }
 }
 
+void Painter::NodeSupportsThenLoads() {
+  const BeamLoadWork& loads = m_.LoadWork;
+  const BeamNodeTable& nodes = m_.Nodes;
+  pic_.SetDrawWidth(u_.SupLineWidth);
+  pic_.SetForeColor(Pen(1, kBlack));
+  for (int n = 1; n <= nodes.Count; ++n) {
+    if (nodes.Rec[n].SupportKind == kSupportPinned) {
+      DrawPinnedSupport(pic_, nodes.Rec[n].X, f_, u_);
+    } else if (IsSpringKind(nodes.Rec[n].SupportKind)) {
+      DrawSpringSupport(pic_, nodes.Rec[n].X, f_, u_);
+    }
+  }
+  if (!On(img_.ChkLoad)) return;
+  for (int n = 1; n <= nodes.Count; ++n) {
+    if (loads.P[n] != 0) PointLoad(nodes.Rec[n].X, loads.P[n], Pen(2, kBlack), false);
+  }
+  for (int n = 1; n <= nodes.Count; ++n) {
+    if (loads.M[n] != 0) Moment(nodes.Rec[n].X, loads.M[n], Pen(3, kBlack), false);
+  }
+}
+
 void Painter::DistributedLoads() {
   const BeamLoadWork& loads = m_.LoadWork;
   if (!On(img_.ChkDistLoad) || !(maxima_.Distributed > 0) || loads.TrapCount <= 0) return;
   pic_.SetDrawWidth(1);
-  pic_.SetForeColor(SettingColor(img_.TxtLoadDDspCol));
+  pic_.SetForeColor(Pen(4, SettingColor(img_.TxtLoadDDspCol)));
   const double k = 8 * u_.LoadH / 10 / maxima_.Distributed;
   for (int t = 1; t <= loads.TrapCount; ++t) {
     // Drawn as the calculation takes it: from its left node to its right one.
@@ -263,7 +304,7 @@ void Painter::DistributedLoads() {
 
 void Painter::MoveNodeNumbers() {
   if (!On(img_.ChkNodeNo)) return;
-  pic_.SetForeColor(kBlack);
+  pic_.SetForeColor(Pen(8, kBlack));
   const MoveNodeTable& move = m_.MoveNodes;
   const double y = 2 - (16 - 0.8 + 0.35 * fl_) * f_.Zoom;
   for (int j = 1; j <= move.Count; ++j) {
@@ -271,7 +312,7 @@ void Painter::MoveNodeNumbers() {
     std::string label = "m" + std::to_string(j);
     if (On(img_.ChkNodePos)) label += PositionText(x);
     Text(x - f_.PicUnit * f_.Zoom, y, label);
-    if (in_.EditedMoveNode == j) {
+    if (!report_ && in_.EditedMoveNode == j) {
       pic_.SetDrawWidth(3);
       pic_.Circle(x, f_.BeamY, f_.PicUnit, SettingColor(img_.TxtHiCol));
     }
@@ -291,6 +332,16 @@ void Painter::MoveNodeLoads() {
   if (!On(img_.ChkLoad)) return;
   const MoveNodeTable& move = m_.MoveNodes;
   const VbColor colour = SettingColor(img_.TxtMvLoadCol);
+  if (report_) {
+    // Every point load, then every moment.
+    for (int j = 1; j <= move.Count; ++j) {
+      if (move.Rec[j].P != 0) PointLoad(MoveNodePosition(move, j), move.Rec[j].P, colour, true);
+    }
+    for (int j = 1; j <= move.Count; ++j) {
+      if (move.Rec[j].M != 0) Moment(MoveNodePosition(move, j), move.Rec[j].M, colour, true);
+    }
+    return;
+  }
   for (int j = 1; j <= move.Count; ++j) {
     const double x = MoveNodePosition(move, j);
     if (move.Rec[j].P != 0) PointLoad(x, move.Rec[j].P, colour, true);
@@ -349,7 +400,7 @@ void Painter::PatternCaption() {
   if (On(img_.ChkPloadName)) {
     pic_.SetForeColor(kBlack);
     const double size = pic_.FontSize();
-    pic_.SetFontSize(std::max(1.0, size - 2));
+    pic_.SetFontSize(report_ ? ReportPoints(kReportNamePoints, fl_, size) : std::max(1.0, size - 2));
     Text(pic_.ScaleLeft(), pic_.ScaleTop(), "荷重パターン:" + in_.PatternCaption);
     pic_.SetFontSize(size);
   }
@@ -357,7 +408,7 @@ void Painter::PatternCaption() {
 }
 
 void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPictureLabels& labels) {
-  pic_.SetForeColor(kRed);
+  pic_.SetForeColor(Pen(5, kRed));
   const LargestValue d = LargestDeflection(a);
   out.MaxDisp = d.Value;
   double all = d.Value;
@@ -401,7 +452,7 @@ void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPic
 }
 
 void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
-  pic_.SetForeColor(kMagenta);
+  pic_.SetForeColor(Pen(6, kMagenta));
   const double g = img_.ChkMomentImgFlg != 0 ? -1 : 1;
   const LargestValue m = LargestMoment(a);
   if (!(m.Value > 0)) return;
@@ -434,7 +485,7 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
 }
 
 void Painter::ShearDiagram(const AnalysisView& a) {
-  pic_.SetForeColor(kBlue);
+  pic_.SetForeColor(Pen(7, kBlue));
   const LargestValue q = LargestShear(a);
   if (!(q.Value > 0) || !On(img_.ChkSForce)) return;
   const double h = basic::ValOrZero(img_.TxtFMax);
@@ -486,9 +537,14 @@ void Painter::Reactions() {
 void Painter::PrecisionCaption() {
   pic_.SetForeColor(kBlue);
   const double size = pic_.FontSize();
-  pic_.SetFontSize(std::max(1.0, size - 2));
+  if (report_) {
+    pic_.SetFontSize(ReportPoints(On(img_.ChkPloadName) ? kReportPrecisionPoints : kReportNamePoints, fl_, size));
+  } else {
+    pic_.SetFontSize(std::max(1.0, size - 2));
+  }
   const double top = pic_.ScaleTop();
-  const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - 0.35 * fl_ : top;
+  // The report's smaller fonts take half the screen's step by font level.
+  const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - (report_ ? 0.175 : 0.35) * fl_ : top;
   Text(pic_.ScaleLeft(), y,
        "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")");
   pic_.SetFontSize(size);
@@ -512,8 +568,15 @@ void Painter::Results(BeamPictureOutcome& out) {
     labels.LblMSafeMinPos = format::FormatFixed(safety.X, 2);
   }
   labels.LblJuryo = format::FormatSig(m_.Results.TotalMass, in_.SigDigits);
-  Reactions();
-  PrecisionCaption();
+  if (report_) {
+    // The report's title lines come before the reactions.
+    PatternCaption();
+    PrecisionCaption();
+    Reactions();
+  } else {
+    Reactions();
+    PrecisionCaption();
+  }
   out.Labels = labels;
 }
 
@@ -548,7 +611,8 @@ BeamPictureOutcome DrawBeamPicture(platform::Canvas& pic, const BeamPictureInput
   }
   out.Frame = frame;
   out.TotalLength = basic::CStr(frame->BeamLength);
-  pic.SetFontSize(PictureFontSize(in.Img->ComboFontSize, pic.FontSize()));
+  pic.SetFontSize(in.ReportPens ? ReportPoints(kReportLabelPoints, in.Img->ComboFontSize, pic.FontSize())
+                                : PictureFontSize(in.Img->ComboFontSize, pic.FontSize()));
   ApplyScale(pic, *frame);
 
   Painter p(pic, in, *frame);
@@ -558,14 +622,19 @@ BeamPictureOutcome DrawBeamPicture(platform::Canvas& pic, const BeamPictureInput
   p.NodeNumbers();
   p.MaterialNumbers();
   p.FixedSupports();
-  p.NodeSupportsAndLoads();
+  if (in.ReportPens) {
+    p.NodeSupportsThenLoads();
+  } else {
+    p.NodeSupportsAndLoads();
+  }
   p.DistributedLoads();
   p.MoveNodeNumbers();
   p.MoveNodeSupports();
   p.MoveNodeLoads();
   p.Figures();
   p.Masses();
-  p.PatternCaption();
+  // The report's pattern name stands with the results' title lines.
+  if (!in.ReportPens || !in.ResultShown) p.PatternCaption();
   if (in.ResultShown) p.Results(out);
   return out;
 }

@@ -11,6 +11,8 @@
 // picture reads the model, the image settings and the view; it changes
 // none of them.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,8 +24,11 @@
 #include "beam/drawing/section_figures.h"
 #include "beam/results/result_table.h"
 #include "platform/core/canvas.h"
+#include "platform/core/color.h"
 
 namespace beam {
+
+inline constexpr std::size_t kReportPens = 10;
 
 // What the picture reads besides the model and the image settings.
 struct BeamPictureInput {
@@ -47,6 +52,18 @@ struct BeamPictureInput {
   SectionFigureTable* Figures = nullptr;
   BeamClcSettings Accuracy;  // its name and divisions head the precision caption
   std::int16_t SigDigits = 4;  // of the maxima labels beside the picture (FormatSig)
+  // The report's picture: the pens of the drawing files' layers in place of
+  // the screen's colours, for the beam, the supports, the point loads, the
+  // moments, the distributed loads, the deflection, moment and shear
+  // diagrams, the node numbers (of the moving conditions too) and the
+  // material numbers, in that order; and the passes in the report's order:
+  // no grid or edit highlights, every support before the point loads and
+  // every point load before the moments (of the nodes, then of the moving
+  // conditions), and after the diagrams the pattern's name and the
+  // precision before the reactions; its font sizes the report's, smaller
+  // than the screen's (9 points at font level 0, the pattern's name 8 and
+  // the precision 6).
+  std::optional<std::array<platform::VbColor, kReportPens>> ReportPens;
 };
 
 // The form's labels the picture fills while results are shown.

@@ -260,4 +260,13 @@ std::optional<platform::MsgShown> WriteBeamReportData(const std::string& path, c
   return std::nullopt;
 }
 
+BeamReportDataOptions ReportOptionsOf(const report::ReportSettings& pre) {
+  BeamReportDataOptions options;
+  options.BlankRows = pre.ChkInsKoumoku != 0;
+  options.FontPoints = pre.ComboFontSize > 0 ? pre.ComboFontSize : 8;
+  options.MarginLeft = pre.MarginLeft;
+  options.MarginRight = pre.MarginRight;
+  return options;
+}
+
 }  // namespace beam

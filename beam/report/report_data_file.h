@@ -20,6 +20,7 @@
 #include "beam/document/beam_out_template.h"
 #include "beam/export/output_view.h"
 #include "common/report/report_records.h"
+#include "common/report/report_settings.h"
 #include "platform/core/message_box.h"
 
 namespace beam {
@@ -60,6 +61,10 @@ struct BeamReportDataOptions {
   double MarginLeft = 10, MarginRight = 10;
   report::CharWidthMm CharWidth;  // empty: the fixed-pitch font
 };
+
+// The options of the print settings: the blank rows, the font size (8
+// points when none is chosen) and the side margins.
+BeamReportDataOptions ReportOptionsOf(const report::ReportSettings& pre);
 
 // The records of the file. The model must have at least two nodes.
 std::vector<report::ReportRow> BeamReportDataRecords(const BeamModel& model, const BeamOutputView& view,

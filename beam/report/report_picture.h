@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "beam/document/beam_last_run_settings.h"
 #include "beam/drawing/beam_picture.h"
 #include "common/report/report_picture_file.h"
 #include "platform/core/canvas.h"
@@ -18,9 +19,13 @@ namespace beam {
 inline constexpr char kBeamReportPictureName[] = "BOLKIMG.TMP";
 
 // The picture of in on a picture box of widthPixels by heightPixels in the
-// font given. A beam of fewer than two nodes or of no length has no
+// font given, in the report's order of passes, its pens for the beam, the
+// supports, the loads, the diagrams and the numbers the colour numbers of
+// the drawing files' layers (a number the file's colour table does not
+// hold draws black). A beam of fewer than two nodes or of no length has no
 // picture: std::invalid_argument (its window would have no width).
 report::ReportPicture BeamReportPicture(const BeamPictureInput& in, int widthPixels, int heightPixels,
-                                        const platform::CanvasFont& font);
+                                        const platform::CanvasFont& font,
+                                        const picture_settings::LayerSettings<kBeamLayerItems>& layers);
 
 }  // namespace beam

@@ -293,7 +293,8 @@ QImage Bolk::ShownPicture() { return picture_->PicBolk->Canvas().Image().copy();
 
 report::ReportPicture Bolk::ReportPicture() {
   const platform::QImageCanvas& screen = picture_->PicBolk->Canvas();
-  return BeamReportPicture(picture_->PictureInput(), screen.WidthPixels(), screen.HeightPixels(), screen.Font());
+  return BeamReportPicture(picture_->PictureInput(), screen.WidthPixels(), screen.HeightPixels(), screen.Font(),
+                           doc_.Settings.LaySet);
 }
 
 BeamCompositionInput Bolk::CompositionInput() {

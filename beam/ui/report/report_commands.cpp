@@ -46,15 +46,6 @@ int ReportCommands::ShowPreview(report::ReportPreview& preview) { return platfor
 
 namespace {
 
-BeamReportDataOptions ReportOptionsOf(const report::ReportSettings& pre) {
-  BeamReportDataOptions options;
-  options.BlankRows = pre.ChkInsKoumoku != 0;
-  options.FontPoints = pre.ComboFontSize > 0 ? pre.ComboFontSize : 8;
-  options.MarginLeft = pre.MarginLeft;
-  options.MarginRight = pre.MarginRight;
-  return options;
-}
-
 // A step of the report that failed, with why.
 struct ReportStepError : std::runtime_error {
   ReportStepError(const char* step, const std::string& cause) : std::runtime_error(cause), Step(step) {}

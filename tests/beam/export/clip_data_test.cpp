@@ -1,17 +1,26 @@
 // The beam's tab-separated texts: every kind's rows and cells, the result
 // copy with all twelve columns, the load patterns read back into the same
-// loads, and the whole calculation data as the template shapes it.
+// loads, and the whole calculation data as the template shapes it; the
+// sample's texts in every layout pinned by golden files, after the result
+// copy was checked against the result table and, by hand, its reactions
+// against the sample's loads (ZENK_WRITE_GOLDEN=1 writes them anew).
 
 #include "beam/export/clip_data.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "beam/results/result_table.h"
 #include "tests/beam/export/beam_export_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace beam {
 namespace {
@@ -39,6 +48,24 @@ Rows TabRows(const std::string& text) {
     at = end + 2;
   }
   return rows;
+}
+
+// The rows of the golden file name (UTF-8 with LF line ends, so that a
+// change reads as a diff), written from rows first under ZENK_WRITE_GOLDEN.
+Rows GoldenRows(const std::string& name, const Rows& rows) {
+  const std::filesystem::path golden = std::filesystem::path(testsupport::TestDataDir()) / "beam" / name;
+  if (std::getenv("ZENK_WRITE_GOLDEN") != nullptr) {
+    std::ofstream out(golden, std::ios::binary);
+    for (const std::vector<std::string>& row : rows) {
+      for (std::size_t c = 0; c < row.size(); ++c) out << (c > 0 ? "\t" : "") << row[c];
+      out << "\n";
+    }
+  }
+  std::ifstream in(golden, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string crlf;
+  for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return TabRows(crlf);
 }
 
 class ClipDataTest : public ::testing::Test {
@@ -186,6 +213,42 @@ TEST_F(ClipDataTest, ShortTermPatternsRaiseTheStrengthsOfTheMaterialList) {
   EXPECT_EQ(GradeSymbol("SS400 一般構造用"), "SS400");
   EXPECT_EQ(GradeSymbol("SS400"), "SS400");
   EXPECT_EQ(GradeSymbol(" SS400"), " SS400");
+}
+
+TEST_F(ClipDataTest, TheSamplesTextsHoldTheResultTableAndArePinnedInEveryLayout) {
+  const BeamOutputView v = View();
+  // The result copy against the result table as the window's grid shows
+  // it, computed here on its own: every row, all twelve cells.
+  const ResultTable table = DspGridRes(doc_, s_.Table);
+  const Rows results = TabRows(MakeClipData(2, doc_, v, s_.Template));
+  ASSERT_EQ(results.size(), table.Cells.size());
+  ASSERT_GE(results.size(), 3u);
+  for (std::size_t r = 0; r < results.size(); ++r) {
+    EXPECT_EQ(results[r], std::vector<std::string>(table.Cells[r].begin(), table.Cells[r].end())) << "row " << r;
+  }
+  // And by hand: the sample's first pattern carries 10 kN/m over its 12 m,
+  // the two moving loads of 30 kN, and with G = 1 its weight: the steel of
+  // 8337 mm² over 6 m and of 6314 mm² over 6 m at 7.85 g/cm³, the 60 kg/m
+  // added to the second, and the node's 500 kg. The reactions the copy
+  // shows (to four digits) carry it all.
+  const double steel = (8337e-6 * 6 + 6314e-6 * 6) * 7850;
+  const double weightKn = (steel + 60 * 6 + 500) * 9.80665 / 1000;
+  double reactions = 0;
+  for (std::size_t r = 1; r < results.size(); ++r) reactions += basic::Val(results[r].at(5));
+  EXPECT_NEAR(reactions, 10 * 12 + 2 * 30 + weightKn, 0.05);
+
+  for (const auto& [kind, name] : std::vector<std::pair<int, std::string>>{{0, "sample_clip_nodes.txt"},
+                                                                          {1, "sample_clip_moving.txt"},
+                                                                          {2, "sample_clip_results.txt"},
+                                                                          {3, "sample_clip_materials.txt"},
+                                                                          {4, "sample_clip_patterns.txt"},
+                                                                          {10, "sample_clip_whole.txt"}}) {
+    SCOPED_TRACE(name);
+    const Rows rows = TabRows(MakeClipData(kind, doc_, v, s_.Template));
+    const Rows golden = GoldenRows(name, rows);
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(rows, golden);
+  }
 }
 
 }  // namespace

@@ -8,14 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "beam/results/result_table.h"
+#include "common/basic/number_text.h"
 #include "common/report/report_picture_file.h"
 #include "tests/beam/beam_test_models.h"
+#include "tests/beam/export/beam_export_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace beam {
 namespace {
@@ -29,13 +35,24 @@ platform::CanvasFont Font() {
   return f;
 }
 
+// The drawing files' layers with colour numbers that tell the items apart
+// where they follow each other: beam 1, supports 2, point loads 3, moments
+// 4, distributed loads 6, deflection 8, moment 9, shear 6, node numbers 5,
+// material numbers 8.
+picture_settings::LayerSettings<kBeamLayerItems> ReportPictureLayers() {
+  picture_settings::LayerSettings<kBeamLayerItems> layers;
+  const char* colours[] = {"1", "2", "3", "4", "6", "8", "9", "6", "5", "8", "7", "7", "7", "7", "7", "7"};
+  for (std::size_t i = 0; i < layers.TxtCol.size(); ++i) layers.TxtCol[i] = colours[i];
+  return layers;
+}
+
 TEST(BeamReportPicture, TheScreensWindowAndTheBeamLine) {
   const BeamModel m = test::MakeBeam({{0, kSupportPinned}, {3000, kSupportPinned}});
   BeamImgSettings img;
   BeamPictureInput in;
   in.Model = &m;
   in.Img = &img;
-  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font());
+  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
   const report::PictureScale s = report::ScaleOf(p);
   // The beam with a fifth of its length as margin, at zoom 1 and no pan;
   // 16 picture units above the height 2 and 18 below it.
@@ -77,7 +94,7 @@ TEST(BeamReportPicture, TheResultsCarryTheirLargestMomentAtMidspan) {
   in.Img = &img;
   in.ResultShown = true;
   in.Results = &table;
-  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font());
+  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
   // The marker circle of the largest moment wL²/8 stands at L/2; the label
   // beside it says the value.
   int circlesAtMidspan = 0;
@@ -117,7 +134,7 @@ TEST(BeamReportPicture, TheLastNodesMomentIsLabelledWithTheLastElementsEndMoment
   in.ResultShown = true;
   in.Results = &table;
   std::vector<std::pair<double, double>> labels;  // x, value
-  for (const report::PictureRecord& r : BeamReportPicture(in, 1000, 240, Font()).Records) {
+  for (const report::PictureRecord& r : BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()).Records) {
     if (r.Kind == PictureRecordKind::Text && r.Text.rfind("Bm=", 0) == 0) {
       labels.emplace_back(r.Values[0], std::stod(r.Text.substr(3)));
     }
@@ -129,14 +146,220 @@ TEST(BeamReportPicture, TheLastNodesMomentIsLabelledWithTheLastElementsEndMoment
   EXPECT_NEAR(labels[2].second, labels[0].second, P * L / 8 * 1e-3);
 }
 
+// Every item of the picture once, read back from the file: the pens of the
+// layers in the order of the passes, every support before the point loads
+// and every point load before the moments, the moving conditions' loads by
+// kind, the diagrams, then the pattern's name (pen 7) and the precision
+// (pen 5) before the reaction values (pen 7).
+TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
+  BeamModel model = test::MakeBeam({{0, kSupportFixed}, {2000, kSupportPinned}, {4000, kSupportSpring, 50},
+                                    {6000, kSupportPinned}, {8000, kSupportPinned}});
+  test::PointLoad(model, 2, 0);
+  model.LoadWork.P[3] = model.Patterns.Rec[1].Loads.P[3] = 400;
+  model.LoadWork.P[4] = model.Patterns.Rec[1].Loads.P[4] = 300;
+  model.LoadWork.M[3] = model.Patterns.Rec[1].Loads.M[3] = 2e5;
+  model.LoadWork.M[4] = model.Patterns.Rec[1].Loads.M[4] = -1e5;
+  test::UniformLoad(model, 1, 2, 0.2);
+  MoveNodeTable& mv = model.MoveNodes;
+  mv.Count = 2;
+  mv.BaseX[1] = 0;
+  mv.Rec[1] = {1, 5000, kSupportFree, 0, 200, 5e4, 0};
+  mv.Rec[2] = {1, 7000, kSupportFree, 0, 100, 4e4, 0};
+  model.Patterns.Rec[1].Name = "常時";
+  test::Run run = test::Calculate(std::move(model), test::Settings(4));
+  ASSERT_EQ(run.outcome.RunState, CalcRunState::Passed);
+  ResultTableSettings settings;
+  settings.Factors = {1, 1, 1};
+  settings.Captions = UnitCaptionsOf(run.model.Units);
+  const ResultTable table = DspGridRes(run.model, settings);
+  BeamImgSettings img;
+  img.ChkNodeNo = img.ChkZaiNo = img.ChkLoad = img.ChkDistLoad = 1;
+  img.ChkDisp = img.ChkMoment = img.ChkSForce = 1;
+  img.ChkDispMax = img.ChkMomentMax = 0;
+  img.ChkHenniValDsp = img.ChkMomentValDsp = img.ChkSForceValDsp = 0;
+  img.ChkFlag = img.ChkMass = 0;
+  img.OptVesDsp = 0;
+  img.ChkPloadName = 1;
+  img.ComboFontSize = 0;
+  img.ChkReForceCol = 0;
+  img.ChkReForceValDsp = 1;
+  img.TxtMvSupCol = {"10", "20", "30"};
+  img.TxtMvLoadCol = {"40", "50", "60"};
+  BeamPictureInput in;
+  in.Model = &run.model;
+  in.Img = &img;
+  in.ResultShown = true;
+  in.Results = &table;
+  in.PatternCaption = "  1 常時";
+  // What the screen would mark while editing, and its grid, stay off the
+  // report.
+  in.CurrentTab = 1;
+  in.EditedElement = 1;
+  in.EditedNode = 2;
+  in.Grid.OptGrid = 2;
+
+  testsupport::TempFolder tmp("beam_report_picture_pens");
+  const std::string path = (tmp.Path() / kBeamReportPictureName).string();
+  report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()));
+  const report::ReportPicture p = report::ReadReportPicture(path);
+  ASSERT_GE(p.Records.size(), 3u);
+  EXPECT_EQ(p.Records[0].Kind, PictureRecordKind::Scale);
+  EXPECT_EQ(p.Records[1].Kind, PictureRecordKind::FontSize);
+
+  // The pens in force as they change, with what each drew: "L" lines, "C"
+  // circles, "T" texts.
+  struct PenRun {
+    std::string Pen;
+    std::string Drawn;
+  };
+  std::vector<PenRun> runs;
+  for (const report::PictureRecord& r : p.Records) {
+    if (r.Kind == PictureRecordKind::PenColor) {
+      runs.push_back({basic::CStr(r.Values[0]), ""});
+    } else if (r.Kind == PictureRecordKind::RgbColor) {
+      const std::string rgb = basic::CStr(r.Values[0]) + "," + basic::CStr(r.Values[1]) + "," + basic::CStr(r.Values[2]);
+      runs.push_back({"rgb " + rgb, ""});
+    } else if (!runs.empty() && (r.Kind == PictureRecordKind::Line || r.Kind == PictureRecordKind::Circle ||
+                                 r.Kind == PictureRecordKind::Text)) {
+      std::string& d = runs.back().Drawn;
+      const char c = r.Kind == PictureRecordKind::Line ? 'L' : r.Kind == PictureRecordKind::Circle ? 'C' : 'T';
+      if (d.empty() || d.back() != c) d += c;
+    }
+  }
+  std::vector<std::string> pens, drawn;
+  for (const PenRun& r : runs) {
+    pens.push_back(r.Pen);
+    drawn.push_back(r.Drawn);
+  }
+  const std::vector<std::string> expected = {
+      "1",                 // the beam
+      "5",                 // node numbers
+      "8",                 // material numbers
+      "2",                 // fixed, then pinned and spring supports
+      "3",                 // point loads with their values
+      "4",                 // moments
+      "6",                 // distributed loads
+      "5",                 // the moving conditions' numbers
+      "rgb 10,20,30",   // (free moving supports draw nothing)
+      "rgb 40,50,60",   // the moving point loads, then their moments
+      "8", "9", "6",       // deflection, moment and shear diagrams
+      "7", "5",            // the pattern's name, the precision
+      "7",                 // the reactions' values
+  };
+  // The moving supports are free: their colour is set but draws nothing,
+  // so it never reaches the file.
+  std::vector<std::string> want = expected;
+  want.erase(want.begin() + 8);
+  EXPECT_EQ(pens, want);
+  ASSERT_EQ(drawn.size(), want.size());
+  EXPECT_EQ(drawn[0], "L") << "the beam's spans";
+  EXPECT_EQ(drawn[1], "T");
+  EXPECT_EQ(drawn[2], "T");
+  EXPECT_EQ(drawn[3], "L") << "the fixed end, the triangles and the spring";
+  EXPECT_EQ(drawn[4], "LTLT") << "each point load's arrow and value";
+  EXPECT_EQ(drawn[5], "LTLT") << "each moment's couple and value";
+  EXPECT_EQ(drawn[8], "LTLTLTLT") << "two point loads, then two moments";
+  EXPECT_EQ(drawn[12], "T");
+  EXPECT_EQ(drawn[13], "T");
+  EXPECT_EQ(drawn[14], "T") << "a reaction value of each supported node";
+
+  // The labels at 9 points (font level 0), the pattern's name at 8 and the
+  // precision below it at 6, then the labels' size again.
+  std::vector<double> points;
+  for (const report::PictureRecord& r : p.Records) {
+    if (r.Kind == PictureRecordKind::FontSize) points.push_back(r.Values[0]);
+  }
+  EXPECT_EQ(points, (std::vector<double>{9, 8, 6, 9}));
+
+  // At font level 2 the name takes 6 points and the precision 4.5, below
+  // the window's top by 32 units and 0.175 a level.
+  img.ComboFontSize = 2;
+  const report::ReportPicture small = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
+  const report::PictureScale window = report::ScaleOf(small);
+  std::vector<double> titlePoints;
+  double precisionY = 0;
+  double size = 0;
+  for (const report::PictureRecord& r : small.Records) {
+    if (r.Kind == PictureRecordKind::FontSize) size = r.Values[0];
+    if (r.Kind == PictureRecordKind::Text && r.Text.rfind("荷重パターン:", 0) == 0) titlePoints.push_back(size);
+    if (r.Kind == PictureRecordKind::Text && r.Text.rfind("計算精度=", 0) == 0) {
+      titlePoints.push_back(size);
+      precisionY = r.Values[1];
+    }
+  }
+  EXPECT_EQ(titlePoints, (std::vector<double>{6, 4.5}));
+  EXPECT_DOUBLE_EQ(precisionY, window.Top - 32 - 0.175 * 2);
+}
+
+// The sample's picture with the reaction values shown: each value stands
+// at its supported row with the reaction of the result table, and the file
+// read back is pinned by a golden file (UTF-8 with LF; ZENK_WRITE_GOLDEN=1
+// writes it anew).
+TEST(BeamReportPicture, TheSamplesPictureCarriesTheResultTablesReactionsAndIsPinned) {
+  test::CalculatedSample s = test::CalculateSample();
+  BeamDoc& doc = *s.Doc;
+  const ResultTable table = DspGridRes(doc, s.Table);
+  BeamImgSettings img = doc.Settings.ImgSet;
+  img.ChkReForceValDsp = 1;
+  img.ChkReForceTanDsp = 0;
+  img.ChkValMarkDsp = 1;
+  BeamPictureInput in;
+  in.Model = &doc;
+  in.Img = &img;
+  in.ResultShown = true;
+  in.Results = &table;
+  in.PatternCaption = "  1 " + doc.Patterns.Rec[1].Name;
+  in.Accuracy = doc.ClcSet;
+  testsupport::TempFolder tmp("beam_report_picture_sample");
+  const std::string path = (tmp.Path() / kBeamReportPictureName).string();
+  report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()));
+  const report::ReportPicture p = report::ReadReportPicture(path);
+
+  std::vector<std::pair<double, double>> shown;  // x, value
+  for (const report::PictureRecord& r : p.Records) {
+    if (r.Kind == PictureRecordKind::Text && r.Text.rfind("Rf=", 0) == 0) {
+      shown.emplace_back(r.Values[0], std::stod(r.Text.substr(3)));
+    }
+  }
+  std::vector<std::pair<double, double>> supported;
+  for (int i = 1; i <= doc.Results.RowCount; ++i) {
+    const BeamResultRow& row = doc.Results.Rows[static_cast<std::size_t>(i)];
+    if (row.SupportKind == kSupportFree) continue;
+    supported.emplace_back(row.X, basic::Val(table.Texts[static_cast<std::size_t>(i)][5]));
+  }
+  ASSERT_GE(supported.size(), 2u);
+  ASSERT_EQ(shown.size(), supported.size());
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    EXPECT_DOUBLE_EQ(shown[k].first, supported[k].first);
+    EXPECT_NEAR(shown[k].second, supported[k].second, std::fabs(supported[k].second) * 1e-3 + 1e-9) << k;
+  }
+
+  const std::vector<std::string> lines = report::ReportPictureLines(p);
+  const std::string golden = testsupport::TestDataDir() + "/beam/sample_report_picture.txt";
+  if (std::getenv("ZENK_WRITE_GOLDEN") != nullptr) {
+    std::ofstream out(golden, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\n";
+  }
+  std::ifstream file(golden, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty()) << golden;
+  std::vector<std::string> expected;
+  for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+    end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    expected.push_back(text.substr(at, end - at));
+  }
+  EXPECT_EQ(lines, expected);
+}
+
 TEST(BeamReportPicture, ABeamWithoutLengthHasNoPicture) {
   const BeamModel m = test::MakeBeam({{500, kSupportPinned}, {500, kSupportPinned}});
   BeamImgSettings img;
   BeamPictureInput in;
   in.Model = &m;
   in.Img = &img;
-  EXPECT_THROW(BeamReportPicture(in, 1000, 240, Font()), std::invalid_argument);
-  EXPECT_THROW(BeamReportPicture(in, 0, 240, Font()), std::invalid_argument);
+  EXPECT_THROW(BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()), std::invalid_argument);
+  EXPECT_THROW(BeamReportPicture(in, 0, 240, Font(), ReportPictureLayers()), std::invalid_argument);
 }
 
 }  // namespace
