@@ -24,15 +24,15 @@ namespace {
 
 constexpr char kTitle[] = "断面データ登録";
 
-std::string BmpBytes(const QImage& image) {
+}  // namespace
+
+std::string RegistrationImageBytes(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (image.isNull() || !image.save(&buffer, "BMP")) throw std::runtime_error("イメージをBMP形式にできません．");
   return bytes.toStdString();
 }
-
-}  // namespace
 
 RegistrationCommand::RegistrationCommand(Vesnor12& window) : w_(window) {
   // On the results page, below the display switches: the registration
@@ -86,7 +86,7 @@ void RegistrationCommand::BtnZaiRec_Click() {
   try {
     const platform::WaitCursor busy;
     std::filesystem::create_directories(request.folder);
-    WriteRegistration(request, v, doc.Shape, {BmpBytes(dialog.ShapeImage()), BmpBytes(dialog.SecondImage())},
+    WriteRegistration(request, v, doc.Shape, {RegistrationImageBytes(dialog.ShapeImage()), RegistrationImageBytes(dialog.SecondImage())},
                       cad::DxfStyle{doc.CadLayerName, doc.CadLayerColour});
   } catch (const std::exception& e) {
     const std::string cause = textfile::FailureReason(e);

@@ -5,7 +5,15 @@
 // shape file row, the two pictures and the display drawing written as one
 // step, whose failure is told with its cause.
 
+#include <string>
+
+class QImage;
+
 namespace section {
+
+// A picture of the registration as the bytes of its BMP file; throws
+// std::runtime_error when it cannot be encoded.
+std::string RegistrationImageBytes(const QImage& image);
 
 class Vesnor12;
 class RegistrationDialog;

@@ -124,8 +124,12 @@ class ShippedSections : public ::testing::Test {
 TEST_F(ShippedSections, TheBuiltInShapesAreOfferedWithTheirSizes) {
   std::vector<std::string> names;
   for (const sections::SectionListEntry& e : library_.Entries) names.push_back(e.Name);
-  EXPECT_EQ(names, (std::vector<std::string>{"鋼管", "丸鋼", "平鋼", "任意"}));
-  EXPECT_EQ(choice_->View().Kinds, (std::vector<std::string>{"鋼管", "丸鋼", "平鋼", "任意"}));
+  // The built-in shapes first, then the rolled shapes the section program
+  // registered, the arbitrary section last.
+  const std::vector<std::string> kinds = {"鋼管",         "丸鋼",     "平鋼",     "H形鋼", "I形鋼", "溝形鋼", "等辺山形鋼",
+                                          "不等辺山形鋼", "円形鋼管", "角形鋼管", "任意"};
+  EXPECT_EQ(names, kinds);
+  EXPECT_EQ(choice_->View().Kinds, kinds);
   choice_->ComboKind_Click(0);
   ASSERT_GE(choice_->View().Sizes.size(), 20u);
   EXPECT_EQ(choice_->View().Sizes[0], "任意") << "a built-in shape offers typed dimensions first";

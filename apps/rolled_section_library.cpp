@@ -1,0 +1,251 @@
+// Build tool: the section library of standard rolled steel shapes that a
+// fresh installation offers, made by the section program itself. Each size
+// of the dimension table becomes the outline the section program draws
+// (lines and arcs of its shape table), is meshed and calculated by its own
+// calculation and registered through its own registration, so that the
+// library's values, pictures and display drawings are the program's own
+// results and no property is typed by hand.
+//   rolled_section_library DIMENSION_TABLE LIBRARY_FOLDER
+// The shape files this tool writes are made anew on every run; the other
+// files of the folder stay as they are.
+
+#include <QGuiApplication>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/basic/number_text.h"
+#include "common/text/split_fields.h"
+#include "common/textfile/text_file.h"
+#include "platform/qt/qimage_canvas.h"
+#include "section/analysis/section_calculation.h"
+#include "section/analysis/shape_topology.h"
+#include "section/document/section_doc.h"
+#include "section/registration/registration_images.h"
+#include "section/registration/section_registration.h"
+#include "section/ui/commands/registration_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using section::ShapeElemTable;
+
+// The library file of each kind: its file name and the shape name of its
+// first line, whose key keeps the kinds after the built-in shapes in the
+// programs' lists.
+struct KindFile {
+  const char* file;
+  const char* shapeName;
+};
+const std::map<std::string, KindFile>& KindFiles() {
+  static const std::map<std::string, KindFile> files = {
+      {"H", {"H_SHAPE.CSV", "11:H形鋼"}},          {"I", {"I_SHAPE.CSV", "12:I形鋼"}},
+      {"C", {"CHANNEL.CSV", "13:溝形鋼"}},         {"LE", {"EQUAL_ANGLE.CSV", "14:等辺山形鋼"}},
+      {"LU", {"UNEQUAL_ANGLE.CSV", "15:不等辺山形鋼"}}, {"P", {"ROUND_PIPE.CSV", "16:円形鋼管"}},
+      {"S", {"SQUARE_TUBE.CSV", "17:角形鋼管"}},
+  };
+  return files;
+}
+
+// A corner of a closed outline taken counter-clockwise, rounded with radius r
+// (0: a sharp corner).
+struct Corner {
+  double x, y, r = 0;
+};
+
+// The outline through the corners, each rounded corner an arc tangent to
+// both of its sides.
+void AddRoundedPolygon(ShapeElemTable& shape, const std::vector<Corner>& corners) {
+  const std::size_t n = corners.size();
+  struct Cut {
+    double inX, inY, outX, outY;  // where the side arriving and the side leaving end
+  };
+  std::vector<Cut> cuts(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Corner& p = corners[(i + n - 1) % n];
+    const Corner& c = corners[i];
+    const Corner& q = corners[(i + 1) % n];
+    double ax = c.x - p.x, ay = c.y - p.y, bx = q.x - c.x, by = q.y - c.y;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    ax /= la, ay /= la, bx /= lb, by /= lb;
+    if (c.r <= 0) {
+      cuts[i] = {c.x, c.y, c.x, c.y};
+      continue;
+    }
+    const double turn = std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+    const double k = c.r * std::tan(std::abs(turn) / 2);
+    cuts[i] = {c.x - ax * k, c.y - ay * k, c.x + bx * k, c.y + by * k};
+    // The centre lies to the left of the arriving side at a left turn (a
+    // convex corner), to its right at a right turn; the arc runs
+    // counter-clockwise from its first end to its second.
+    const double side = turn > 0 ? 1 : -1;
+    const double cx = cuts[i].inX - side * ay * c.r, cy = cuts[i].inY + side * ax * c.r;
+    if (turn > 0) {
+      shape.AddArc(section::CompleteArc(cuts[i].inX, cuts[i].inY, cx, cy, cuts[i].outX, cuts[i].outY));
+    } else {
+      shape.AddArc(section::CompleteArc(cuts[i].outX, cuts[i].outY, cx, cy, cuts[i].inX, cuts[i].inY));
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const Cut& a = cuts[i];
+    const Cut& b = cuts[(i + 1) % n];
+    shape.AddLine(a.outX, a.outY, b.inX, b.inY);
+  }
+}
+
+// An I-shaped section of depth h and width b, web thickness tw centred,
+// flanges tf, root fillets r.
+void AddIShape(ShapeElemTable& s, double h, double b, double tw, double tf, double r) {
+  const double wl = (b - tw) / 2, wr = (b + tw) / 2;
+  AddRoundedPolygon(s, {{0, 0}, {b, 0}, {b, tf}, {wr, tf, r}, {wr, h - tf, r}, {b, h - tf}, {b, h}, {0, h},
+                        {0, h - tf}, {wl, h - tf, r}, {wl, tf, r}, {0, tf}});
+}
+
+void AddChannel(ShapeElemTable& s, double h, double b, double tw, double tf, double r) {
+  AddRoundedPolygon(s, {{0, 0}, {b, 0}, {b, tf}, {tw, tf, r}, {tw, h - tf, r}, {b, h - tf}, {b, h}, {0, h}});
+}
+
+void AddAngle(ShapeElemTable& s, double a, double b, double t, double r) {
+  AddRoundedPolygon(s, {{0, 0}, {b, 0}, {b, t}, {t, t, r}, {t, a}, {0, a}});
+}
+
+// A tube of depth a and width b, wall t; the corners rounded to 2t outside
+// and t inside, as the standard tables take them.
+void AddTube(ShapeElemTable& s, double a, double b, double t) {
+  const double ro = 2 * t, ri = t;
+  AddRoundedPolygon(s, {{0, 0, ro}, {b, 0, ro}, {b, a, ro}, {0, a, ro}});
+  AddRoundedPolygon(s, {{t, t, ri}, {b - t, t, ri}, {b - t, a - t, ri}, {t, a - t, ri}});
+}
+
+// One size: its outline made, meshed, calculated and registered.
+void Register(const std::string& folder, const KindFile& kind, const std::string& size, const ShapeElemTable& outline) {
+  // The calculation settings a new section starts with, but the finest
+  // division of arcs: the calculation takes an arc as chords, as many as
+  // its length holds grid pitches times that factor, and the fillets of a
+  // rolled shape are short beside its size.
+  section::SectionDoc doc;
+  doc.Shape = outline;
+  doc.FileSettings.BunKText = "5";
+  // The outline traced and checked as a read of a data file does it.
+  const section::TopologyOutcome traced = section::RefreshOutline(doc);
+  if (!traced.ran || traced.trace.check.fault != section::OutlineFault::None)
+    throw std::runtime_error(size + ": the outline is not one closed shape");
+  doc.FileSettings.YoungText = "79000";
+  const section::MeshCommandResult mesh = section::MakeModelMesh(doc, static_cast<section::GridType>(doc.CalcSettings.GrType));
+  if (mesh.status != section::MeshCommandStatus::Done) throw std::runtime_error(size + ": " + mesh.message);
+  const section::CalcOutcome calc = section::Calculate(
+      doc, section::CalcMethod::FiniteElement,
+      section::ReadCalcInputs(doc.FileSettings.YoungText, doc.FileSettings.TrqText, doc.FileSettings.LenText));
+  if (calc.status != section::CalcStatus::Done) throw std::runtime_error(size + ": " + calc.message);
+  const section::RegistrationValues values = section::RegistrationValuesOf(doc);
+  if (!values.values) throw std::runtime_error(size + ": " + values.refusal);
+
+  section::RegistrationInput input;
+  input.folder = folder;
+  input.fileName = kind.file;
+  input.shapeName = kind.shapeName;
+  input.size = size;
+  input.writeDxf = true;
+  input.shearAreaY = basic::Str(values.values->Ay);
+  input.shearAreaZ = basic::Str(values.values->Az);
+  section::RegistrationQuestions questions(input);
+  section::RegistrationStep step = questions.Start();
+  // Every question is answered as the engineer adding a size answers it:
+  // the row is added to the shape's file, and the pictures and the display
+  // drawing stay those of the shape's first size.
+  while (step.kind == section::RegistrationStep::Kind::Question) {
+    step = questions.Answer(step.title == "同名ファイルチェック" ? section::RegistrationReply::Yes
+                                                                  : section::RegistrationReply::No);
+  }
+  if (step.kind != section::RegistrationStep::Kind::Ready) throw std::runtime_error(size + ": " + step.text);
+
+  platform::QImageCanvas shapeImage(section::kRegistrationImageWidth, section::kRegistrationImageHeight);
+  platform::QImageCanvas secondImage(section::kRegistrationImageWidth, section::kRegistrationImageHeight);
+  section::DrawRegistrationImage(shapeImage, doc.Shape, section::RegistrationImage::Shape);
+  section::DrawRegistrationImage(secondImage, doc.Shape, section::RegistrationImage::Second);
+  section::WriteRegistration(questions.Request(), *values.values, doc.Shape,
+                             {section::RegistrationImageBytes(shapeImage.Image()),
+                              section::RegistrationImageBytes(secondImage.Image())},
+                             cad::DxfStyle{doc.CadLayerName, doc.CadLayerColour});
+}
+
+double Number(const text::SplitFields& f, int i, const std::string& line) {
+  const std::string& field = f[i];
+  if (!basic::IsNumeric(field) || basic::Val(field) <= 0) throw std::runtime_error("not a dimension: " + line);
+  return basic::Val(field);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: rolled_section_library DIMENSION_TABLE LIBRARY_FOLDER\n");
+    return 2;
+  }
+  // The pictures are drawn with the screen's painter; no screen is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+  try {
+    std::FILE* f = std::fopen(argv[1], "rb");
+    if (!f) throw std::runtime_error(std::string("cannot read ") + argv[1]);
+    std::string bytes;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    std::fclose(f);
+
+    const std::string folder = argv[2];
+    fs::create_directories(folder);
+    // Made anew: the shape files, pictures and drawings of the last run go.
+    for (const auto& [code, kind] : KindFiles()) {
+      const std::string base = fs::path(kind.file).stem().string();
+      for (const std::string& name : {std::string(kind.file), base + ".bmp", "Znt_" + base + ".bmp", base + ".dxf"})
+        fs::remove(fs::path(folder) / name);
+    }
+    for (const std::string& line : textfile::SplitLines(bytes)) {
+      if (line.empty() || line[0] == '#') continue;
+      const text::SplitFields d = text::SplitToArray(line, ",");
+      const std::string code = d[1];
+      const std::string x = "x";
+      ShapeElemTable shape;
+      std::string kindCode = code, size;
+      if (code == "H" || code == "I" || code == "C") {
+        const double h = Number(d, 2, line), b = Number(d, 3, line), tw = Number(d, 4, line), tf = Number(d, 5, line),
+                     r = Number(d, 6, line);
+        if (code == "C") {
+          AddChannel(shape, h, b, tw, tf, r);
+        } else {
+          AddIShape(shape, h, b, tw, tf, r);
+        }
+        size = d[2] + x + d[3] + x + d[4] + x + d[5];
+      } else if (code == "L") {
+        const double a = Number(d, 2, line), b = Number(d, 3, line), t = Number(d, 4, line), r = Number(d, 5, line);
+        AddAngle(shape, a, b, t, r);
+        kindCode = a == b ? "LE" : "LU";
+        size = d[2] + x + d[3] + x + d[4];
+      } else if (code == "P") {
+        const double dia = Number(d, 2, line), t = Number(d, 3, line);
+        shape.AddCircle(0, 0, dia / 2);
+        shape.AddCircle(0, 0, dia / 2 - t);
+        size = "φ" + d[2] + "xt" + d[3];
+      } else if (code == "S") {
+        const double a = Number(d, 2, line), b = Number(d, 3, line), t = Number(d, 4, line);
+        AddTube(shape, a, b, t);
+        size = d[2] + x + d[3] + x + d[4];
+      } else {
+        throw std::runtime_error("unknown kind: " + line);
+      }
+      Register(folder, KindFiles().at(kindCode), size, shape);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rolled_section_library: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
