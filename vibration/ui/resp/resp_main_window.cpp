@@ -257,7 +257,11 @@ bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
   const std::string& file = inputs.FileArgument;
   if (!file.empty() && IsResultFile(file)) return OpenResult(file);
   const std::string exchange = file.empty() ? files_.ExchangeFile : file;
-  if (ReadExchange(exchange)) return true;
+  // Started on its own (from the launcher) nothing was handed over: there
+  // is no exchange file to read and nothing to report about it.
+  std::error_code ec;
+  const bool handedOver = !file.empty() || std::filesystem::is_regular_file(exchange, ec);
+  if (handedOver && ReadExchange(exchange)) return true;
   // The frame program asks for a saved result (or handed over nothing).
   BtnRead_Click();
   return resultValid_;

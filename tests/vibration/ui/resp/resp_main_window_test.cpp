@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "common/textfile/text_file.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 #include "tests/support/temp_folder.h"
@@ -55,6 +56,19 @@ TEST(RespMainWindow, StartsOnTheFrameSampleAndCalculatesIntoItsGrids) {
   w.Conditions().TxtDampMass->setText("0.1");
   EXPECT_FALSE(w.ResultValid());
   EXPECT_FALSE(w.TabMain->isTabEnabled(QxResp12::kResultTab));
+}
+
+TEST(RespMainWindow, StartedWithNothingHandedOverAsksForAResultWithoutAMessage) {
+  testsupport::TempFolder dir("resp_main_window_alone");
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs dialogs;
+  dialogs.QueueCancel();
+  RespStartupInputs in = resptest::SampleInputs(dir);
+  in.FileArgument.clear();  // the launcher hands over nothing
+  QxResp12 w;
+  EXPECT_FALSE(w.Form_Load(in));
+  EXPECT_EQ(dialogs.Requests().size(), 1u) << "the open dialog of a saved result";
+  for (const auto& shown : boxes.Shown()) ADD_FAILURE() << shown.title << ": " << shown.text;
 }
 
 TEST(RespMainWindow, SavesAndOpensAndAFailedOpenChangesNothing) {
