@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/textfile/line_source.h"
+#include "vibration/exchange/saved_result_body.h"
 #include "vibration/exchange/vib_struct_tables.h"
 #include "vibration/mode_engine/eigen_report.h"
 #include "vibration/mode_model/mode_model.h"
@@ -24,7 +25,7 @@ namespace vibration::mode {
 inline constexpr char kResultFileHead[] = "ゼンク１２－振動モード解析データ";
 inline constexpr char kReportMarker[] = "SolverRV1V.repデータ";
 
-struct ModeResultFile {
+struct ModeResultFile : SavedResultBody {
   std::string DataFileName;       // the frame program's data file
   std::string CalcMethod = "標準";
   std::string AccuracyName;
@@ -32,13 +33,9 @@ struct ModeResultFile {
   std::string DampMass, DampStiff;       // the texts of the damping boxes
   std::string CrDampMass, CrDampStiff;   // the critical coefficients' labels
   std::string DampMassRate, DampStiffRate;
-  // Node masses in kg of nodes 1..; empty when the masses were not added.
-  std::vector<double> AddedMasses;
-  std::int32_t ModelNodeCount = 0, ModelElemCount = 0;
-  // The exchange lines: written up to the first line holding "TITLE_DATA";
-  // read back with the title and comment blocks that follow the report.
-  std::vector<std::string> ExchangeLines;
-  std::vector<std::string> ReportLines;
+  // The masses, counts, exchange lines and report of the body (the exchange
+  // lines written up to the first line holding "TITLE_DATA", read back with
+  // the title and comment blocks that follow the report).
   std::string Title, Comment;  // the comment's lines joined by CR LF
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/textfile/line_source.h"
+#include "vibration/exchange/saved_result_body.h"
 #include "vibration/exchange/vib_struct_tables.h"
 #include "vibration/resp_model/resp_calc_input.h"
 #include "vibration/resp_model/vib_analysis_model.h"
@@ -30,15 +31,12 @@ inline constexpr char kRespResultFilter[] =
     "ゼンク構造解析12－振動応答解析(*.ZR12)|*.ZR12|ゼンク構造解析11－振動応答解析(*.ZR11)|*.ZR11|"
     "ゼンク構造解析10－振動応答解析(*.ZR10)|*.ZR10|ゼンク構造解析９－振動応答解析(*.ZUR)|*.ZUR";
 
-struct RespResultFile {
+struct RespResultFile : SavedResultBody {
   std::string DataFileName;  // the frame program's data file
   RespConditions Conditions;
-  std::vector<double> AddedMasses;  // kg of nodes 1..; empty: no masses added
-  std::int32_t ModelNodeCount = 0, ModelElemCount = 0;
-  // The exchange lines: written up to the first line holding "TITLE_DATA";
-  // read back with the title and comment blocks that follow the report.
-  std::vector<std::string> ExchangeLines;
-  std::vector<std::string> ReportLines;
+  // The masses, counts, exchange lines and report of the body (the exchange
+  // lines written up to the first line holding "TITLE_DATA", read back with
+  // the title and comment blocks that follow the report).
   std::string Title, Comment;  // the comment's lines joined by CR LF
 
   bool operator==(const RespResultFile&) const = default;

@@ -1,0 +1,79 @@
+#include "vibration/exchange/saved_result_body.h"
+
+#include "vibration/exchange/vib_struct_tables.h"
+
+namespace vibration {
+namespace {
+
+using basic::WriteField;
+
+WriteField Q(std::string_view text) { return WriteField::QuotedText(std::string(text)); }
+
+bool Contains(const std::string& line, std::string_view text) { return line.find(text) != std::string::npos; }
+
+}  // namespace
+
+void WriteSavedResultBody(basic::SeqWriter& w, const SavedResultBody& b, std::string_view reportMarker,
+                          const WriteField& title, const std::string& comment) {
+  w.Write({Q("集中質量設定数"), WriteField::Integer(static_cast<std::int32_t>(b.AddedMasses.size()))});
+  for (std::size_t i = 0; i < b.AddedMasses.size(); ++i) {
+    w.Write({Q("節点No"), WriteField::Integer(static_cast<std::int32_t>(i + 1)), Q("集中質量(kg)"),
+             WriteField::Number(b.AddedMasses[i])});
+  }
+  w.Write({Q("立体構造データ")});
+  w.Write({Q("全節点数"), Q("全要素数")});
+  w.Write({WriteField::Integer(b.ModelNodeCount), WriteField::Integer(b.ModelElemCount)});
+  for (const std::string& line : b.ExchangeLines) {
+    if (Contains(line, "TITLE_DATA")) break;
+    w.PrintLine(line);
+  }
+  w.Write({Q(reportMarker)});
+  for (const std::string& line : b.ReportLines) w.PrintLine(line);
+  // The title and comment blocks as the exchange file holds them: its
+  // reader takes one double quote off each end of their lines.
+  w.Write({Q("TITLE_DATA")});
+  w.Write({title});
+  w.Write({Q("TITLE_DATA_END")});
+  w.Write({Q("COM_DATA")});
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = comment.find("\r\n", start);
+    const std::string line = comment.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const bool quoteAtEdge = !line.empty() && (line.front() == '"' || line.back() == '"');
+    w.PrintLine(quoteAtEdge ? "\"" + line + "\"" : line);
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  w.Write({Q("COM_DATA_END")});
+}
+
+SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker) {
+  SavedResultBody b;
+  const int masses = in.Checked(in.Num(in.NextRecord(), 2), 0, kMaxVibNodes, "集中質量設定数");
+  for (int i = 1; i <= masses; ++i) b.AddedMasses.push_back(in.Num(in.NextRecord(), 4));
+  in.Skip(2);
+  {
+    const textfile::RecordFields r = in.NextRecord();
+    b.ModelNodeCount = in.Long(r, 1);
+    b.ModelElemCount = in.Long(r, 2);
+  }
+  while (true) {
+    if (in.Eof()) in.Fail("計算結果の区分 " + std::string(reportMarker) + " がありません");
+    const std::string& line = in.Next();
+    if (Contains(line, reportMarker)) break;
+    b.ExchangeLines.push_back(line);
+  }
+  while (!in.Eof()) {
+    const std::string& line = in.Next();
+    if (Contains(line, "TITLE_DATA")) {
+      // The title and comment blocks belong to the exchange lines again.
+      b.ExchangeLines.push_back(line);
+      while (!in.Eof()) b.ExchangeLines.push_back(in.Next());
+      break;
+    }
+    b.ReportLines.push_back(line);
+  }
+  return b;
+}
+
+}  // namespace vibration

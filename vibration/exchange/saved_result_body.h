@@ -1,0 +1,36 @@
+#pragma once
+// The body the saved results of both vibration programs end with, after
+// each program's own head: the node masses added in the program, the
+// structure's node and element counts, the exchanged structure's lines, the
+// program's report under its own marker, and the title and comment blocks
+// as the exchange file holds them, so that the structure reads back
+// through the exchange reader.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/basic/seq_file.h"
+#include "common/textfile/line_source.h"
+
+namespace vibration {
+
+struct SavedResultBody {
+  std::vector<double> AddedMasses;  // kg, node 1 first
+  std::int32_t ModelNodeCount = 0, ModelElemCount = 0;
+  std::vector<std::string> ExchangeLines;  // the title and comment blocks last
+  std::vector<std::string> ReportLines;
+
+  bool operator==(const SavedResultBody&) const = default;
+};
+
+// Writes the body; the title goes in as the program's field for it.
+void WriteSavedResultBody(basic::SeqWriter& w, const SavedResultBody& body, std::string_view reportMarker,
+                          const basic::WriteField& title, const std::string& comment);
+
+// Reads the body from the line after the program's head; a file without the
+// report's marker, or with more masses than nodes can have, fails at its line.
+SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker);
+
+}  // namespace vibration
