@@ -19,22 +19,22 @@ using namespace vibration::picture;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = textfile::FromCp932(std::string_view(reinterpret_cast<const char*>(data), size));
   const std::vector<std::string> lines = textfile::SplitLines(text);
-  const VibReportSpec specs[] = {
+  const VibReportKind kinds[] = {
       {"立体振動応答解析",
        {{"BASE_DATA", {60, 40, 40, 40}}, {"MASS_DATA", {60, 40}}, {"MAX_DATA", {60, 40, 40}},
         {"RES_DATA", {20, 20, 20, 20, 20}}, {"STRESS_DATA", {20, 20, 20, 60, 60}}}},
       {"立体振動モード解析", {{"BASE_DATA", {60, 40, 40, 40}}, {"MASS_DATA", {60, 40}}, {"RES_DATA", {60, 40, 40}}}},
   };
-  for (const VibReportSpec& spec : specs) {
+  for (const VibReportKind& kind : kinds) {
     try {
-      const VibReportData d = ReadVibReportData(lines, spec);
-      if (d.Rows.size() != spec.Sections.size()) std::abort();
+      const VibReportData d = ReadVibReportData(lines, kind);
+      if (d.Rows.size() != kind.Sections.size()) std::abort();
       for (std::size_t s = 0; s < d.Rows.size(); ++s) {
         for (const auto& row : d.Rows[s]) {
-          if (row.size() != spec.Sections[s].WidthsMm.size()) std::abort();
+          if (row.size() != kind.Sections[s].WidthsMm.size()) std::abort();
         }
       }
-      LayoutVibReport(d, spec, {}, std::nullopt);
+      LayoutVibReport(d, kind, {}, std::nullopt);
     } catch (const basic::RuntimeError&) {
     }
   }

@@ -14,9 +14,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-VibReportData ReadVibReportData(const std::vector<std::string>& lines, const VibReportSpec& spec) {
+VibReportData ReadVibReportData(const std::vector<std::string>& lines, const VibReportKind& kind) {
   VibReportData d;
-  d.Rows.resize(spec.Sections.size());
+  d.Rows.resize(kind.Sections.size());
   const std::string text = Joined(lines);
   {
     basic::SeqReader in(text);
@@ -26,8 +26,8 @@ VibReportData ReadVibReportData(const std::vector<std::string>& lines, const Vib
     in.InputText();
     d.FileDateLine = in.InputText();
   }
-  for (std::size_t s = 0; s < spec.Sections.size(); ++s) {
-    const VibReportSection& sec = spec.Sections[s];
+  for (std::size_t s = 0; s < kind.Sections.size(); ++s) {
+    const VibReportSection& sec = kind.Sections[s];
     if (sec.Empty) continue;
     // Each section is looked for from the start, as every sub-report opens
     // the file anew.
@@ -63,15 +63,15 @@ VibReportData ReadVibReportData(const std::vector<std::string>& lines, const Vib
   return d;
 }
 
-report::ReportPages LayoutVibReport(const VibReportData& data, const VibReportSpec& spec,
+report::ReportPages LayoutVibReport(const VibReportData& data, const VibReportKind& kind,
                                     const report::PageSettings& settings,
                                     const std::optional<report::ReportPicture>& picture) {
   report::PageSettings s = settings;
-  s.ProgramLabel = spec.ProgramLabel;
+  s.ProgramLabel = kind.ProgramLabel;
   report::PageComposer composer(s);
   composer.Begin({data.Title, data.FileDateLine}, picture, 0);
-  for (std::size_t k = 0; k < spec.Sections.size(); ++k) {
-    const VibReportSection& sec = spec.Sections[k];
+  for (std::size_t k = 0; k < kind.Sections.size(); ++k) {
+    const VibReportSection& sec = kind.Sections[k];
     if (sec.Empty || data.Rows[k].empty()) continue;
     report::PageTable table;
     table.Columns = static_cast<int>(sec.WidthsMm.size());

@@ -22,7 +22,7 @@ struct VibReportSection {
   bool Empty = false;            // known to be empty: no room taken
 };
 
-struct VibReportSpec {
+struct VibReportKind {
   std::string ProgramLabel;  // "立体振動応答解析", "立体振動モード解析"
   std::vector<VibReportSection> Sections;
 };
@@ -33,12 +33,12 @@ struct VibReportSpec {
 // inside a record.
 struct VibReportData {
   std::string Title, FileDateLine;
-  std::vector<std::vector<std::vector<std::string>>> Rows;  // by section of the spec
+  std::vector<std::vector<std::vector<std::string>>> Rows;  // one per section of the report's kind
   std::vector<std::string> Comment;
 };
-VibReportData ReadVibReportData(const std::vector<std::string>& lines, const VibReportSpec& spec);
+VibReportData ReadVibReportData(const std::vector<std::string>& lines, const VibReportKind& kind);
 
-report::ReportPages LayoutVibReport(const VibReportData& data, const VibReportSpec& spec,
+report::ReportPages LayoutVibReport(const VibReportData& data, const VibReportKind& kind,
                                     const report::PageSettings& settings,
                                     const std::optional<report::ReportPicture>& picture);
 

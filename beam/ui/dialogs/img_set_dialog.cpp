@@ -96,7 +96,7 @@ const Row kResultRows[] = {
 
 // The colours' rows (each with its button BtnSeleZaiCol(k): there is no 7)
 // and the settings they show.
-constexpr picture_settings::ColourRowSpec kColourRows[ImgSetDialog::kColours] = {
+constexpr picture_settings::ColourRowLayout kColourRows[ImgSetDialog::kColours] = {
     {"強調表示", "TxtHiCol", "PicHiCol", 0},
     {"可動支持", "TxtMvSupCol", "PicMvSupCol", 1},
     {"可動荷重", "TxtMvLoadCol", "PicMvLoadCol", 2},

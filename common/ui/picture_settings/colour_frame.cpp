@@ -17,7 +17,7 @@ double ColourFrame::Height(int rows, const ColourFrameLayout& layout) {
   return layout.FirstRow + rows * layout.RowPitch + 90;
 }
 
-ColourFrame::ColourFrame(platform::FormKit& kit, QWidget* dialog, std::span<const ColourRowSpec> rows,
+ColourFrame::ColourFrame(platform::FormKit& kit, QWidget* dialog, std::span<const ColourRowLayout> rows,
                          const ColourFrameLayout& layout, const StdColorSet& stdColors)
     : QObject(dialog), dialog_(dialog), stdColors_(stdColors), rows_(rows.size()) {
   QGroupBox* frame = kit.CaptionFrame(

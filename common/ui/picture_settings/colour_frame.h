@@ -33,7 +33,7 @@ class ColourFrame : public QObject {
  public:
   // Builds the frame on dialog, which also parents the colour list a button
   // opens; stdColors must outlive the frame.
-  ColourFrame(platform::FormKit& kit, QWidget* dialog, std::span<const ColourRowSpec> rows,
+  ColourFrame(platform::FormKit& kit, QWidget* dialog, std::span<const ColourRowLayout> rows,
               const ColourFrameLayout& layout, const StdColorSet& stdColors);
 
   // The frame's height in twips.

@@ -11,20 +11,20 @@
 
 namespace picture_settings {
 
-void ColourRow::Build(platform::FormKit& kit, QWidget* frame, const ColourRowSpec& spec, double top,
+void ColourRow::Build(platform::FormKit& kit, QWidget* frame, const ColourRowLayout& row, double top,
                       QObject* swatchFilter) {
-  kit.MakeLabel(frame, QString::fromUtf8(spec.Label), {120, top + 30, 1500, 270});
+  kit.MakeLabel(frame, QString::fromUtf8(row.Label), {120, top + 30, 1500, 270});
   for (int i = 0; i < 3; ++i) {
     QLineEdit* box =
-        kit.Make<QLineEdit>(frame, platform::IndexedName(spec.Boxes, i), {1620 + 480.0 * i, top, 450, 300});
+        kit.Make<QLineEdit>(frame, platform::IndexedName(row.Boxes, i), {1620 + 480.0 * i, top, 450, 300});
     box->setAlignment(Qt::AlignRight);
     Boxes[static_cast<std::size_t>(i)] = box;
   }
-  Swatch = kit.Make<QLabel>(frame, spec.Swatch, {3090, top, 300, 300});
+  Swatch = kit.Make<QLabel>(frame, row.Swatch, {3090, top, 300, 300});
   Swatch->setAutoFillBackground(true);
   Swatch->setFrameShape(QFrame::Box);
   Swatch->installEventFilter(swatchFilter);
-  Button = kit.Make<QPushButton>(frame, platform::IndexedName("BtnSeleZaiCol", spec.Button), {3450, top, 1950, 300},
+  Button = kit.Make<QPushButton>(frame, platform::IndexedName("BtnSeleZaiCol", row.Button), {3450, top, 1950, 300},
                                  QString("標準色一覧表より選択"));
 }
 

@@ -20,7 +20,7 @@ class QWidget;
 
 namespace picture_settings {
 
-struct ColourRowSpec {
+struct ColourRowLayout {
   const char* Label;
   const char* Boxes;   // the boxes' name, indexed 0..2 for R, G, B
   const char* Swatch;  // the swatch's name
@@ -31,7 +31,7 @@ class ColourRow {
  public:
   // Builds the row at `top` (twips) on frame; the swatch's events go to
   // swatchFilter, which presses the button on a click.
-  void Build(platform::FormKit& kit, QWidget* frame, const ColourRowSpec& spec, double top, QObject* swatchFilter);
+  void Build(platform::FormKit& kit, QWidget* frame, const ColourRowLayout& row, double top, QObject* swatchFilter);
 
   std::array<QLineEdit*, 3> Boxes{};
   QLabel* Swatch = nullptr;

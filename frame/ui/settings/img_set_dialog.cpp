@@ -136,7 +136,7 @@ constexpr SizeBox kSizeBoxes[] = {
 };
 
 // The colours' rows and the settings they show.
-constexpr picture_settings::ColourRowSpec kColourRows[ImgSet::kColours] = {
+constexpr picture_settings::ColourRowLayout kColourRows[ImgSet::kColours] = {
     {"強調表示", "TxtHiCol", "PicHiCol", 0},
     {"断面形状", "TxtVesDspCol", "PicDanDspCol", 1},
     {"質量点", "TxtMassDspCol", "PicMassDspCol", 2},

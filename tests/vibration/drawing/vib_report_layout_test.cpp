@@ -39,12 +39,12 @@ const std::vector<std::string> kData{
     "\"二行目\"",
 };
 
-VibReportSpec ModeSpec() {
+VibReportKind ModeKind() {
   return {"立体振動モード解析", {{"BASE_DATA", {60, 40, 40, 40}}, {"MASS_DATA", {60, 40}}, {"RES_DATA", {60, 40, 40}}}};
 }
 
 TEST(VibReportLayout, SectionsAreReadValueByValue) {
-  const VibReportData d = ReadVibReportData(kData, ModeSpec());
+  const VibReportData d = ReadVibReportData(kData, ModeKind());
   EXPECT_EQ(d.Title, "門型, 2層");
   EXPECT_EQ(d.FileDateLine, "[sample]-2026/12/19");
   ASSERT_EQ(d.Rows.size(), 3u);
@@ -57,11 +57,11 @@ TEST(VibReportLayout, SectionsAreReadValueByValue) {
 }
 
 TEST(VibReportLayout, PagesHoldTheHeadingTablesAndComment) {
-  const VibReportSpec spec = ModeSpec();
+  const VibReportKind kind = ModeKind();
   report::ReportPicture picture;
   picture.Records = {{report::PictureRecordKind::Scale, {9000, 6000, 0, 10, 10, 0}, ""},
                      {report::PictureRecordKind::Line, {0, 0, 10, 10}, ""}};
-  const report::ReportPages pages = LayoutVibReport(ReadVibReportData(kData, spec), spec, {}, picture);
+  const report::ReportPages pages = LayoutVibReport(ReadVibReportData(kData, kind), kind, {}, picture);
   ASSERT_FALSE(pages.Pages.empty());
   const std::vector<std::string> t = Texts(pages);
   for (const char* s : {"立体振動モード解析", "門型, 2層", "[sample]-2026/12/19", "解析精度", "4.083", ".08", "二行目"}) {

@@ -633,7 +633,7 @@ void FromReport(const report::ReportSettings& r, ModeSettings& m) {
   m.PagePosition = r.OptPagePos;
 }
 
-picture::VibReportSpec ModeReportSpec(const ModeSettings& m) {
+picture::VibReportKind ModeReportKind(const ModeSettings& m) {
   const auto mm = [](const auto& widths) { return std::vector<double>(widths.begin(), widths.end()); };
   return {"立体振動モード解析",
           {{"BASE_DATA", mm(m.BaseWidths), false}, {"MASS_DATA", mm(m.MassWidths), false},
@@ -661,9 +661,9 @@ std::optional<report::ReportPages> ModeCommands::MakeReport(const char* title) {
     std::optional<report::ReportPicture> picture;
     if (!picturePath.empty()) picture = report::ReadReportPicture(picturePath);
     step = "レイアウト";
-    const picture::VibReportSpec spec = ModeReportSpec(d.Session.Settings);
-    return picture::LayoutVibReport(picture::ReadVibReportData(textfile::ReadLines(data), spec), spec,
-                                    report::PageSettingsOf(report_, spec.ProgramLabel), picture);
+    const picture::VibReportKind kind = ModeReportKind(d.Session.Settings);
+    return picture::LayoutVibReport(picture::ReadVibReportData(textfile::ReadLines(data), kind), kind,
+                                    report::PageSettingsOf(report_, kind.ProgramLabel), picture);
   } catch (const std::exception& e) {
     MsgBox(std::string("計算書を作成できませんでした．（") + step + "）\r\n" + platform::MessageText(e), MsgButtons::Ok,
            MsgIcon::Error, title);

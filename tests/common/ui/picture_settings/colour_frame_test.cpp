@@ -15,7 +15,7 @@
 namespace picture_settings {
 namespace {
 
-constexpr ColourRowSpec kFrameTestRows[] = {
+constexpr ColourRowLayout kFrameTestRows[] = {
     {"強調表示", "TxtHiCol", "PicHiCol", 0},
     {"集中荷重", "TxtLoadFDspCol", "PicLoadFDspCol", 8},
 };
