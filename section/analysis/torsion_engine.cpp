@@ -276,26 +276,21 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
     return r;
   }
 
-  // Nodal stresses: the warping's gradient at the node itself, averaged over
-  // the elements that hold the node, each by its area, so that a small
-  // misshapen element does not set a peak of its own. (The Gauss point next
-  // to the node lies inside the element and reads the stress of the edge
-  // low by a few per cent on a common mesh; the largest stress sits on the
-  // edge.) Where an element has collapsed onto the node, its Gauss point
-  // next to it stands in.
+  // Nodal stresses: the warping's gradient at the Gauss point next to the
+  // node, summed over the elements that hold the node and divided by their
+  // number. The gradient at the node itself is not used: at a corner of a
+  // boundary cell bent round a fillet the Jacobian nearly vanishes, and the
+  // derivatives there grow without bound (on a rolled H a single node read
+  // ten to a thousand times the stress of its neighbours). The Gauss point
+  // lies inside the element, where the mapping is sound, and reads the
+  // stress of a straight edge low by a few per cent on a common mesh.
   const std::size_t un = static_cast<std::size_t>(nn);
   r.tauUnitX.assign(un, 0.0);
   r.tauUnitY.assign(un, 0.0);
   std::vector<double> count(un, 0.0);
   for (const TorsionElement& e : mesh.elements) {
-    double elemArea = 0;
-    ForGaussPoints(mesh, e, [&](const Point&, double w) { elemArea += w; });
     for (std::size_t pos = 0; pos < 8; ++pos) {
-      if (std::find(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(pos), e[pos]) !=
-          e.begin() + static_cast<std::ptrdiff_t>(pos))
-        continue;
-      Point p = PointAt(mesh, e, kXi[pos], kEta[pos]);
-      if (!(p.det > 0)) p = PointAt(mesh, e, kXi[pos] * kG3, kEta[pos] * kG3);
+      const Point p = PointAt(mesh, e, kXi[pos] * kG3, kEta[pos] * kG3);
       double wx = 0, wy = 0;
       for (std::size_t i = 0; i < 8; ++i) {
         wx += p.dx[i] * r.warping[static_cast<std::size_t>(e[i])];
@@ -303,9 +298,9 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
       }
       const std::size_t id = static_cast<std::size_t>(e[pos]);
       const TorsionNode& nd = mesh.nodes[id];
-      r.tauUnitX[id] += (wx - (nd.y - r.cy)) * elemArea;
-      r.tauUnitY[id] += (wy + (nd.x - r.cx)) * elemArea;
-      count[id] += elemArea;
+      r.tauUnitX[id] += wx - (nd.y - r.cy);
+      r.tauUnitY[id] += wy + (nd.x - r.cx);
+      count[id] += 1;
     }
   }
   r.tauUnit.assign(un, 0.0);

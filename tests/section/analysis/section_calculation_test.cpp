@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -75,7 +76,10 @@ TEST(SectionCalculation, RectanglesAgainstTheSeries) {
     double aspect;
     double jTol, tauTol;  // relative, at the default accuracy
   };
-  const Case cases[] = {{1, 5e-3, 2e-2}, {2, 5e-3, 2e-2}, {4, 5e-3, 2e-2}, {10, 5e-3, 2e-2}};
+  // At 10:1 the default accuracy puts two elements across the short side,
+  // and the stress read half a Gauss offset inside the edge is (1 - a) / 4,
+  // 5.6 %, low.
+  const Case cases[] = {{1, 5e-3, 2e-2}, {2, 5e-3, 2e-2}, {4, 5e-3, 2e-2}, {10, 5e-3, 6e-2}};
   for (const Case& c : cases) {
     SCOPED_TRACE("aspect " + std::to_string(c.aspect));
     const double b = 20, a = b * c.aspect;
@@ -90,7 +94,10 @@ TEST(SectionCalculation, RectanglesAgainstTheSeries) {
     EXPECT_LT(r.IxB / j - 1, c.jTol);
     // tau = T / J x (unit stress); the series' largest stress under T.
     const double tauSeries = kInputs.moment / j * RectSeriesTau(a, b);
-    EXPECT_NEAR(r.TauMax / tauSeries, 1, c.tauTol);
+    // Read at the Gauss points next to the edge: low, by less than the
+    // tolerance at the default accuracy.
+    EXPECT_LT(r.TauMax / tauSeries, 1);
+    EXPECT_GT(r.TauMax / tauSeries, 1 - c.tauTol);
     EXPECT_LE(r.TauZx, r.TauMax);
     EXPECT_NEAR(r.ZxB, kInputs.moment / r.TauZx, 1e-9 * r.ZxB);
     EXPECT_NEAR(r.Area, a * b, 1e-8 * a * b);
@@ -267,6 +274,56 @@ TEST(SectionCalculation, LineIntegralTorsionOfTheShippedHSection) {
   EXPECT_NEAR(m.Result.IxB, 260355.1, 0.1);  // the same by hand
   EXPECT_NEAR(m.Result.ZxB, b * b * a / (1.8 * b / a + 3) * k, 1e-9 * m.Result.ZxB);
   EXPECT_NEAR(m.Result.ZxB, 18704.57, 0.01);
+}
+
+// An I-section with root fillets by the formulas of Lyse and Johnston as
+// Roark gives them: the torsion constant 2 K1 + K2 + 2 alpha D^4 and the
+// largest stress, in the fillet, T C / K with D the largest inscribed
+// circle at the junction. Flange b x t (t the thickness), web thickness
+// d and clear depth c, fillet radius r.
+struct FilletedI {
+  double k = 0, tauFillet = 0;
+};
+FilletedI RoarkFilletedI(double flangeWidth, double t, double d, double c, double r, double area, double moment) {
+  const double k1 = flangeWidth * t * t * t * (1.0 / 3 - 0.21 * (t / flangeWidth) * (1 - std::pow(t / flangeWidth, 4) / 12));
+  const double k2 = c * d * d * d / 3;
+  const double alpha = std::min(t, d) / std::max(t, d) * (0.15 + 0.10 * r / t);
+  const double dia = ((t + r) * (t + r) + r * d + d * d / 4) / (2 * r + t);
+  FilletedI out;
+  out.k = 2 * k1 + k2 + 2 * alpha * std::pow(dia, 4);
+  const double q = kCalcPi * kCalcPi * std::pow(dia, 4) / (16 * area * area);
+  const double cc = dia / (1 + q) * (1 + 0.15 * (q - dia / (2 * r)));
+  out.tauFillet = moment * cc / out.k;
+  return out;
+}
+
+TEST(SectionCalculation, FilletedHSectionAgainstRoark) {
+  // The shipped H-300 x 150 x 6.5 x 9 with fillets of 13: the stress peaks
+  // in the fillets, about 1.6 times the flange's T t / J. Every accuracy and
+  // arc division gives the peak within the formula's accuracy, and the
+  // design stress (98th percentile) lies at or below it: no node of a
+  // misshapen boundary cell may set a stress of its own.
+  const SectionFileContent c = ReadSectionFile(testsupport::ProgramDir() + "/Sample/sample_h.ZC12");
+  const double area = 2 * 150 * 9 + (300 - 18) * 6.5 + 4 * (1 - kCalcPi / 4) * 13 * 13;
+  const FilletedI roark = RoarkFilletedI(150, 9, 6.5, 300 - 18, 13, area, 1e6);
+  for (int division : {1, 3, 5})
+    for (int accuracy : {1, 3, 5}) {
+      // The coarsest pair leaves the 6.5 mm web and the fillets to a cell or
+      // two each (J 30 % high): no mesh to design with, and none the
+      // program offers by default.
+      if (division == 1 && accuracy == 1) continue;
+      SCOPED_TRACE("division " + std::to_string(division) + " accuracy " + std::to_string(accuracy));
+      ModelPtr mp = NewModel();
+      SectionModel& m = *mp;
+      m.Shape = c.Shape;
+      m.OutlineChanged();
+      m.FileSettings.BunKText = std::to_string(division);
+      ASSERT_EQ(MeshAndCalc(m, accuracy).status, CalcStatus::Done);
+      EXPECT_NEAR(m.Result.IxB / roark.k, 1, 0.06);
+      EXPECT_NEAR(m.Result.TauMax / roark.tauFillet, 1, 0.12);
+      EXPECT_LE(1e6 / m.Result.ZxB, m.Result.TauMax * (1 + 1e-9));
+      EXPECT_GT(1e6 / m.Result.ZxB, 0.8 * 1e6 * 9 / m.Result.IxB);
+    }
 }
 
 TEST(SectionCalculation, RefusalsLeaveNoResult) {
