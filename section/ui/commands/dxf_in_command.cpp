@@ -16,6 +16,7 @@
 #include "section/ui/main_window.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
+#include "section/ui/panels/page_rows.h"
 
 namespace section {
 
@@ -32,8 +33,10 @@ void RefuseUnreadable(const std::string& why) {
 }  // namespace
 
 DxfInCommand::DxfInCommand(Vesnor12& window) : w_(window) {
-  w_.Kit().Build(platform::ControlRow{"BtnDxfIn", platform::ControlKind::CommandButton, "",
-                                      {8040, 60, 1080, 420}, "形状取込"});
+  // Beside the built-up section's button on the shape-creation page: both
+  // bring a whole outline.
+  w_.Kit().Build(platform::ControlRow{"BtnDxfIn", platform::ControlKind::CommandButton, "TabElem0",
+                                      {1740, kTabTop + 2460, 1500, 390}, "形状取込"});
 }
 
 void DxfInCommand::BtnDxfIn_Click() {

@@ -24,7 +24,8 @@ class FrmDxfIn : public QDialog {
   Q_OBJECT
 
  public:
-  // path: shown in full; layers: in the order the drawing names them.
+  // path: shown (shortened in its middle when it is long, whole as the
+  // label's tip); layers: in the order the drawing names them.
   FrmDxfIn(const std::string& path, const std::vector<std::string>& layers, bool insertFound,
            QWidget* parent = nullptr);
 

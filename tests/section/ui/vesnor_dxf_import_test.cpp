@@ -73,7 +73,7 @@ TEST_F(VesnorDxfImportTest, ChosenLayerReplacesTheOutlineAsOneUndoStep) {
     auto& q = static_cast<FrmDxfIn&>(d);
     EXPECT_EQ(q.windowTitle().toStdString(), "DXF形状データを取り込む");
     for (int i = 0; i < q.ComboLayer->count(); ++i) items.push_back(q.ComboLayer->itemText(i).toStdString());
-    file = q.LblFile->text().toStdString();
+    file = q.LblFile->toolTip().toStdString();
     okOffered = q.BtnOK->isEnabled();
     insertWarned = !q.LblInsert->isHidden() && q.LblInsert->text() == "複合図形は取り込めません！";
     q.ComboLayer->setCurrentIndex(1);
