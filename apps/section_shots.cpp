@@ -13,9 +13,12 @@
 //     dimensions that make no shape), the registration dialog (-register),
 //     the CAD and DXF question (-dxf-1), the report's preview (-preview-1)
 //     and its PDF window (-pdf-1), the print settings (-printset-1), the
-//     image settings (-imgset-1), the CAD and DXF settings (-layset-1) and the
-//     new-section and close questions as the program asks them (-new-1,
-//     -exit-1, answered No or Cancel).
+//     image settings (-imgset-1), the CAD and DXF settings (-layset-1), the
+//     DXF import's layer question on a drawing of two layers (-dxfin-1,
+//     cancelled), the mesher's and the engine's progress windows
+//     (-progress-mesh, -progress-engine) and the new-section and close
+//     questions as the program asks them (-new-1, -exit-1, answered No or
+//     Cancel).
 //     Then the scripted run in a new section: a rectangle by typed corners,
 //     a circular hole by the mouse (press and release on the picture), a
 //     fillet in a corner through the radius dialog and a length dimension
@@ -44,6 +47,9 @@
 
 #include "apps/window_shots.h"
 #include "common/env/app_env.h"
+#include "common/textfile/text_file.h"
+#include "common/ui/progress/progress_window.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/picture_box.h"
@@ -58,6 +64,7 @@
 #include "section/ui/dialogs/buildup_dialog.h"
 #include "section/ui/dialogs/radius_dialog.h"
 #include "section/ui/dialogs/registration_dialog.h"
+#include "section/ui/dialogs/run_progress.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
@@ -278,6 +285,34 @@ int main(int argc, char** argv) {
   {
     shots::ModalShots modal("");
     modal.Run(prefix + "-layset", [&] { window.RunCommand("settings.layers"); });
+  }
+  {
+    // A plate with a hole on one layer, a note line on another and a block
+    // reference, so that the question shows its layers and its warning.
+    const std::string dxf = (std::filesystem::path(doc->Paths.WorkDir) / "shot_plate.dxf").string();
+    textfile::WriteTextFile(dxf,
+                            "0\r\nSECTION\r\n2\r\nENTITIES\r\n"
+                            "0\r\nLWPOLYLINE\r\n8\r\nPLATE\r\n90\r\n4\r\n70\r\n1\r\n"
+                            "10\r\n0\r\n20\r\n0\r\n10\r\n100\r\n20\r\n0\r\n"
+                            "10\r\n100\r\n20\r\n60\r\n10\r\n0\r\n20\r\n60\r\n"
+                            "0\r\nCIRCLE\r\n8\r\nPLATE\r\n10\r\n50\r\n20\r\n30\r\n40\r\n10\r\n"
+                            "0\r\nLINE\r\n8\r\nNOTE\r\n10\r\n0\r\n20\r\n-20\r\n11\r\n100\r\n21\r\n-20\r\n"
+                            "0\r\nINSERT\r\n8\r\nNOTE\r\n2\r\nTITLE\r\n10\r\n0\r\n20\r\n0\r\n"
+                            "0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    doc->DataChanged = false;
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(dxf);
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-dxfin", [&] { window.RunCommand("file.dxf_in"); });
+  }
+  {
+    section::RunProgress mesh(section::RunProgress::Kind::Mesh, &window);
+    mesh.MeshCallback()(40);
+    ok &= shots::Save(*mesh.Window(), prefix + "-progress-mesh.png");
+    mesh.Close();
+    section::RunProgress engine(section::RunProgress::Kind::Torsion, &window);
+    engine.CalcCallback()(60);
+    ok &= shots::Save(*engine.Window(), prefix + "-progress-engine.png");
   }
   {
     shots::ModalShots modal("");

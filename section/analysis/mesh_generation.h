@@ -87,7 +87,8 @@ double GridPitchOf(const Outline& outline, const MeshSettings& settings);
 // Lays the grid over the outline.
 MeshStatus PlaceGrid(const Outline& outline, const MeshSettings& settings, PlacedGrid& out);
 
-// Called after each grid column with the progress 0..100; true stops.
+// Called with 0 when meshing starts and after each grid column with the
+// progress 0..100; true stops.
 using MeshProgress = std::function<bool(int percent)>;
 
 // Meshes the placed grid.

@@ -261,7 +261,7 @@ CalcInputs ReadCalcInputs(const std::string& young, const std::string& torque, c
 }
 
 CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& inputs,
-                      const std::string& workFolder) {
+                      const std::string& workFolder, const CalcProgress& progress) {
   CalcOutcome out;
   SectionResult& r = model.Result;
   r.Valid = false;
@@ -377,7 +377,8 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
     out.message = "横弾性係数に不正があります．";
     return out;
   }
-  const TorsionRun run = RunTorsion(cm, inputs.shearModulus, inputs.moment);
+  if (progress) progress(4);
+  const TorsionRun run = RunTorsion(cm, inputs.shearModulus, inputs.moment, progress);
   if (!workFolder.empty() && !run.model.mesh.elements.empty()) {
     const std::string dat = (std::filesystem::path(workFolder) / kSolverInputName).string();
     try {
@@ -460,6 +461,7 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
   r.TauMax = run.tauMax;
   r.TauMaxNode = static_cast<std::int16_t>(run.tauMaxNode + 1);
   FinishResult(r, tr.outline, PrincipalOf(t.ix, t.iy, t.ixy, t.area), inputs, model);
+  if (progress) progress(100);
   return out;
 }
 

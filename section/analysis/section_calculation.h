@@ -98,8 +98,11 @@ struct CalcOutcome {
 // elements). On any failure the record is left marked invalid and no
 // property is written from a partial run. A finite-element run that reached
 // the solver leaves its input file and report in workFolder when one is
-// given (the report ends "ERR" when the solver refused the mesh).
+// given (the report ends "ERR" when the solver refused the mesh). A
+// finite-element run tells its progress: 4 when the mesh passed its checks,
+// then the solver's points (RunTorsion), 100 when the results are stored;
+// the line integral tells none.
 CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& inputs,
-                      const std::string& workFolder = {});
+                      const std::string& workFolder = {}, const CalcProgress& progress = {});
 
 }  // namespace section

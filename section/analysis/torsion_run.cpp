@@ -133,7 +133,7 @@ TorsionRunStatus BuildSolverModel(const CornerMesh& mesh, SolverModel& out, Tors
   return TorsionRunStatus::Done;
 }
 
-TorsionRun RunTorsion(const CornerMesh& mesh, double shearModulus, double moment) {
+TorsionRun RunTorsion(const CornerMesh& mesh, double shearModulus, double moment, const CalcProgress& progress) {
   TorsionRun run;
   if (!(shearModulus > 0)) {
     run.status = TorsionRunStatus::BadShearModulus;
@@ -142,7 +142,9 @@ TorsionRun RunTorsion(const CornerMesh& mesh, double shearModulus, double moment
   }
   run.status = BuildSolverModel(mesh, run.model, run);
   if (run.status != TorsionRunStatus::Done) return run;
+  if (progress) progress(12);
   run.torsion = SolveTorsion(run.model.mesh, shearModulus, moment);
+  if (progress) progress(90);
   const TorsionResult& t = run.torsion;
   switch (t.status) {
     case TorsionStatus::Solved:

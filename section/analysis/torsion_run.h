@@ -6,6 +6,7 @@
 // the torsional section modulus from it).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,11 @@ struct TorsionRun {
 // Mid-side nodes and solver numbering, without solving.
 TorsionRunStatus BuildSolverModel(const CornerMesh& mesh, SolverModel& out, TorsionRun& run);
 
-// The whole calculation under moment T with shear modulus G.
-TorsionRun RunTorsion(const CornerMesh& mesh, double shearModulus, double moment);
+// Told the share of a calculation done, 0..100, at its progress points.
+using CalcProgress = std::function<void(int percent)>;
+
+// The whole calculation under moment T with shear modulus G; progress at 12
+// when the solver's mesh is numbered and at 90 when the torsion is solved.
+TorsionRun RunTorsion(const CornerMesh& mesh, double shearModulus, double moment, const CalcProgress& progress = {});
 
 }  // namespace section

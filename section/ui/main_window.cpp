@@ -24,6 +24,7 @@
 #include "section/files/section_mnu_file.h"
 #include "section/files/section_undo_files.h"
 #include "section/ui/commands/build_command.h"
+#include "section/ui/commands/dxf_in_command.h"
 #include "section/ui/commands/file_commands.h"
 #include "section/ui/commands/output_commands.h"
 #include "section/ui/commands/registration_command.h"
@@ -83,6 +84,7 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   editor_ = std::make_unique<EditorPanel>(*this, kit_.Control("Tab1_0"));
   calc_ = std::make_unique<CalcPages>(*this, kit_.Control("Tab1_0"), kit_.Control("Tab1_1"), kit_.Control("Tab1_2"));
   files_ = std::make_unique<FileCommands>(*this);
+  dxfIn_ = std::make_unique<DxfInCommand>(*this);
   outputs_ = std::make_unique<OutputCommands>(*this);
   build_ = std::make_unique<BuildCommand>(*this);
   registration_ = std::make_unique<RegistrationCommand>(*this);

@@ -14,6 +14,7 @@
 //                 results page (section/ui/panels)
 //   FileCommands  New, Open, Save with the lock beside the data file
 //                 (section/ui/commands)
+//   DxfInCommand  the DXF outline import (section/ui/commands)
 //   BuildCommand  the built-up section dialog and the section it makes
 //                 (section/ui/commands)
 //   RegistrationCommand  the registration into the section library
@@ -52,6 +53,7 @@ class PicturePane;
 class EditorPanel;
 class CalcPages;
 class FileCommands;
+class DxfInCommand;
 class OutputCommands;
 class BuildCommand;
 class RegistrationCommand;
@@ -85,6 +87,7 @@ class Vesnor12 : public QMainWindow {
   EditorPanel& Editor() { return *editor_; }
   CalcPages& Calc() { return *calc_; }
   FileCommands& Files() { return *files_; }
+  DxfInCommand& DxfIn() { return *dxfIn_; }
   OutputCommands& Outputs() { return *outputs_; }
   BuildCommand& Build() { return *build_; }
   RegistrationCommand& Registration() { return *registration_; }
@@ -156,6 +159,7 @@ class Vesnor12 : public QMainWindow {
   std::unique_ptr<EditorPanel> editor_;
   std::unique_ptr<CalcPages> calc_;
   std::unique_ptr<FileCommands> files_;
+  std::unique_ptr<DxfInCommand> dxfIn_;
   std::unique_ptr<OutputCommands> outputs_;
   std::unique_ptr<BuildCommand> build_;
   std::unique_ptr<RegistrationCommand> registration_;

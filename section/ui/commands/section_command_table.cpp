@@ -4,6 +4,7 @@
 #include <QCheckBox>
 
 #include "section/ui/commands/build_command.h"
+#include "section/ui/commands/dxf_in_command.h"
 #include "section/ui/commands/file_commands.h"
 #include "section/ui/commands/output_commands.h"
 #include "section/ui/commands/registration_command.h"
@@ -21,6 +22,7 @@ namespace {
 void New(Vesnor12& w, int) { w.Files().BtnNew_Click(); }
 void Open(Vesnor12& w, int) { w.Files().BtnRead_Click(); }
 void Save(Vesnor12& w, int) { w.Files().BtnSave_Click(); }
+void DxfIn(Vesnor12& w, int) { w.DxfIn().BtnDxfIn_Click(); }
 void End(Vesnor12& w, int) { w.MnuEnd_Click(); }
 void UndoRedo(Vesnor12& w, int i) { w.UndoRedo(i == 0 ? "U" : "R", true); }
 void FullView(Vesnor12& w, int) { w.Picture().BtnZMClr_Click(); }
@@ -80,6 +82,7 @@ constexpr CommandBinding kCommands[] = {
     {"file.new", "新規（現データの削除）(&N)", "BtnNew", &New},
     {"file.open", "既存データを開く(&O)", "BtnRead", &Open},
     {"file.save", "現データを保存(&S)", "BtnSave", &Save},
+    {"file.dxf_in", "DXF形状データの取込(&D)", "BtnDxfIn", &DxfIn},
     {"file.exit", "終了(&X)", "", &End},
     {"edit.undo", "元に戻す(&U)", "BtnUndoRedo(0)", &UndoRedo, 0},
     {"edit.redo", "やり直し(&R)", "BtnUndoRedo(1)", &UndoRedo, 1},
@@ -118,8 +121,8 @@ constexpr CommandBinding kCommands[] = {
     {"output.bmp", "BMP形式(&B)", "BtnBmpOut", &BmpOut},
 };
 
-constexpr const char* kFileMenu[] = {"file.new", "file.open", "file.save", "-", "report.print", "report.settings",
-                                     "-", "file.exit"};
+constexpr const char* kFileMenu[] = {"file.new",     "file.open",       "file.save", "-", "file.dxf_in", "-",
+                                     "report.print", "report.settings", "-",         "file.exit"};
 constexpr const char* kEditMenu[] = {"edit.undo", "edit.redo"};
 constexpr const char* kViewMenu[] = {"view.fit",
                                      "view.back",

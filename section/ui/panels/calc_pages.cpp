@@ -16,10 +16,12 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/wait_cursor.h"
 #include "section/analysis/result_units.h"
 #include "section/analysis/section_calculation.h"
 #include "section/editor/edit_options.h"
 #include "section/outputs/result_panel.h"
+#include "section/ui/dialogs/run_progress.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/page_rows.h"
 
@@ -224,8 +226,26 @@ void CalcPages::Switch_Click(const std::string& name) {
 bool CalcPages::BtnMesh_Click() {
   SectionDoc& doc = w_.Doc();
   SetEditMode(doc.Edit, "ALL");
-  const MeshCommandResult result = MakeModelMesh(doc, static_cast<GridType>(doc.CalcSettings.GrType));
+  MeshCommandResult result;
+  {
+    // While the mesher runs its button is off and its progress window
+    // shows; both come back on every way out, the window before any
+    // message.
+    struct ButtonOff {
+      QPushButton* button;
+      ~ButtonOff() { button->setEnabled(true); }
+    } off{BtnMesh};
+    BtnMesh->setEnabled(false);
+    const platform::WaitCursor wait;
+    RunProgress progress(RunProgress::Kind::Mesh, &w_);
+    result = MakeModelMesh(doc, static_cast<GridType>(doc.CalcSettings.GrType), progress.MeshCallback());
+  }
   DspClcResult();
+  if (result.status == MeshCommandStatus::Stopped) {
+    // The user stopped it and confirmed: no mesh, the grid shown again.
+    w_.ReDraw();
+    return false;
+  }
   if (result.status != MeshCommandStatus::Done) {
     platform::MsgBox(result.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
     w_.ReDraw();
@@ -253,7 +273,14 @@ bool CalcPages::BtnClc_Click() {
   if (inputs.momentCorrected) TxtTrq->setText("1");
   if (inputs.lengthCorrected) TxtLen->setText("1");
   StoreInputs();
-  const CalcOutcome outcome = Calculate(doc, method, inputs, doc.Paths.WorkDir);
+  CalcOutcome outcome;
+  {
+    // The finite-element run shows the engine's progress window, closed
+    // on every way out before any message; the line integral shows none.
+    const platform::WaitCursor wait;
+    RunProgress progress(RunProgress::Kind::Torsion, &w_);
+    outcome = Calculate(doc, method, inputs, doc.Paths.WorkDir, progress.CalcCallback());
+  }
   DspClcResult();
   if (outcome.status != CalcStatus::Done) {
     if (outcome.status == CalcStatus::BadShearModulus) w_.ShowPage(PicturePage::Shape);  // where the box stands

@@ -175,7 +175,7 @@ TEST(MeshGeneration, LimitsAndStopLeaveNoElements) {
   int calls = 0;
   CornerMesh mesh;
   const MeshRun stopped = MakeMesh(m.placed, mesh, [&](int percent) {
-    EXPECT_GT(percent, 0);
+    EXPECT_EQ(percent == 0, calls == 0);  // 0 once, when meshing starts
     EXPECT_LE(percent, 100);
     return ++calls == 3;
   });

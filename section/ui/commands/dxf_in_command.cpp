@@ -1,0 +1,116 @@
+#include "section/ui/commands/dxf_in_command.h"
+
+#include <QTabWidget>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
+#include "platform/qt/form_kit.h"
+#include "section/analysis/dxf_import_command.h"
+#include "section/editor/edit_steps.h"
+#include "section/editor/snap_pitch.h"
+#include "section/ui/dialogs/dxf_in_dialog.h"
+#include "section/ui/main_window.h"
+#include "section/ui/panels/calc_pages.h"
+#include "section/ui/panels/editor_panel.h"
+#include "section/ui/panels/page_rows.h"
+
+namespace section {
+
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+void RefuseUnreadable(const std::string& why) {
+  platform::MsgBox(std::string(kDxfReadFailed) + "\r\n" + why, MsgButtons::Ok, MsgIcon::Warning, kDxfInTitle);
+}
+
+}  // namespace
+
+DxfInCommand::DxfInCommand(Vesnor12& window) : w_(window) {
+  // Beside the built-up section's button on the shape-creation page: both
+  // bring a whole outline.
+  w_.Kit().Build(platform::ControlRow{"BtnDxfIn", platform::ControlKind::CommandButton, "TabElem0",
+                                      {1740, kTabTop + 2460, 1500, 390}, "形状取込"});
+}
+
+void DxfInCommand::BtnDxfIn_Click() {
+  SectionDoc& doc = w_.Doc();
+  SetEditMode(doc.Edit, "ALL");
+  w_.Editor().ClearOptions();
+  if (DxfImportAsks(doc) &&
+      platform::MsgBox(kDxfChangedQuestion, MsgButtons::YesNo, MsgIcon::Warning, kDxfInTitle) != MsgAnswer::Yes)
+    return;
+
+  platform::FileDialogRequest request;
+  request.kind = platform::FileDialogKind::Open;
+  request.title = "ＤＸＦファイルを開く";
+  request.filter = "DXFﾌｧｲﾙ(*.dxf)|*.dxf";
+  request.filterIndex = 1;
+  request.initialDir = doc.Settings.DxfDir;
+  request.fileName = DxfFileName;
+  const std::optional<std::string> chosen = platform::ShowFileDialog(request);
+  if (!chosen || chosen->empty()) return;
+  const std::filesystem::path path(*chosen);
+  if (path.filename().empty()) return;
+  doc.Settings.DxfDir = path.parent_path().string();
+  DxfFileName = path.filename().string();
+
+  // A drawing that cannot be read is refused before anything is asked.
+  DxfLayerScan scan;
+  try {
+    scan = ScanDxfLayerFile(*chosen);
+  } catch (const std::exception& e) {
+    RefuseUnreadable(platform::MessageText(e));
+    return;
+  }
+  const std::optional<std::string> layer = AskDxfLayer(*chosen, scan.layers, scan.insertFound, &w_);
+  if (!layer) {
+    DxfFileName.clear();
+    return;
+  }
+  DxfLayerSel = *layer;
+
+  DxfImportResult result;
+  try {
+    result = ImportDxfOutline(doc, *chosen, DxfLayerSel);
+  } catch (const std::exception& e) {
+    // Only a drawing changed on the disk between its two readings gets
+    // here; what was imported stays and is shown.
+    RefuseUnreadable(platform::MessageText(e));
+    result.status = DxfImportStatus::Imported;
+  }
+  switch (result.status) {
+    case DxfImportStatus::Unreadable: RefuseUnreadable(result.message); return;
+    case DxfImportStatus::NoElements:
+      platform::MsgBox(kDxfNoElements, MsgButtons::Ok, MsgIcon::Question, kDxfInTitle);
+      return;
+    case DxfImportStatus::Imported:
+    case DxfImportStatus::BadOutline: break;
+  }
+  if (result.moved) platform::MsgBox(kDxfMovedToOrigin, MsgButtons::Ok, MsgIcon::Information, kDxfInTitle);
+  if (result.warn && !result.message.empty())
+    platform::MsgBox(result.message, MsgButtons::Ok, MsgIcon::Warning, "形状チェック");
+
+  doc.CurFileName = DxfFileName;
+  // The new outline is seen whole: the view of the old one goes with its
+  // history.
+  SectionViewState& v = doc.ViewState;
+  v.ViewZoom = 1;
+  v.ViewOffsetX = v.ViewOffsetY = 0;
+  v.ZoomHistory = {};
+  w_.Tab1->setEnabled(true);
+  w_.ShowPage(PicturePage::Shape);
+  w_.Calc().ChgClcMethod();
+  SetSnapPit(doc);
+  w_.Editor().ShowSnap();
+  w_.SetCaption();
+  w_.AfterEdit();
+}
+
+}  // namespace section
