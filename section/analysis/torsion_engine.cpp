@@ -111,7 +111,11 @@ ElementGauss GaussPointsOf(const TorsionMesh& mesh, const TorsionElement& e) {
   return out;
 }
 
-TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double moment) {
+TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double moment,
+                           const TorsionProgress& progress) {
+  const auto tell = [&progress](int percent) {
+    if (progress) progress(percent);
+  };
   TorsionResult r;
   const auto nn = static_cast<std::int32_t>(mesh.nodes.size());
   if (mesh.elements.empty() || nn == 0) return r;
@@ -136,6 +140,7 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
   }
 
   // Section constants.
+  tell(16);
   double a = 0, sx = 0, sy = 0;
   for (const TorsionElement& e : mesh.elements)
     ForGaussPoints(mesh, e, [&](const Point& p, double w) {
@@ -164,6 +169,8 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
       if (-dx > r.leftmost.distance) r.leftmost = {-dx, id};
       if (dx > r.rightmost.distance) r.rightmost = {dx, id};
     }
+
+  tell(20);
 
   // One pinned node per connected piece: the last node of the piece, so
   // that the elimination runs over the regular rows first.
@@ -249,7 +256,14 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
   // stiffness: only a node whose elements give it no area can bring one.
   const double smallest = largestDiagonal * 1e-13;
   std::vector<double> work;
-  const std::int64_t failed = solver::EliminateRowByRow(band, work, {}, smallest);
+  // The bar moves on by 5 after every twelfth of the rows, never past 100.
+  const std::int64_t rowStep = nn / 12;
+  std::int64_t rowsDone = 0;
+  int percent = 20;
+  const solver::RowDone rowDone = [&] {
+    if (rowStep > 0 && ++rowsDone % rowStep == 0) tell(percent = std::min(100, percent + 5));
+  };
+  const std::int64_t failed = solver::EliminateRowByRow(band, work, progress ? rowDone : solver::RowDone{}, smallest);
   if (failed != 0 || !solver::UsablePivot(band.At(nn, 1), smallest)) {
     r.status = TorsionStatus::ZeroPivot;
     r.badNode = failed != 0 ? static_cast<std::int32_t>(failed - 1) : nn - 1;
@@ -257,6 +271,7 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
   }
   solver::SolveWithFactors(band, f);
   r.warping.assign(f.begin() + 1, f.end());
+  tell(80);
 
   // Torsion constant in its energy form.
   double j = 0;
@@ -315,6 +330,7 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
       r.tauUnitMaxNode = static_cast<std::int32_t>(i);
     }
   }
+  tell(90);
   if (!(r.tauUnitMax > 0)) {
     r.status = TorsionStatus::ZeroStress;
     return r;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,15 @@ struct TorsionResult {
   std::vector<double> tauX, tauY;
 };
 
+// Told the share of the run done, 0..100.
+using TorsionProgress = std::function<void(int percent)>;
+
 // Solves the torsion of the mesh under moment T with shear modulus G.
-TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double moment);
+// Progress: 16 before the section constants, 20 after them, then 5 more
+// after every twelfth of the elimination's rows, 80 when the warping is
+// solved and 90 when the nodal stresses are.
+TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double moment,
+                           const TorsionProgress& progress = {});
 
 // The Gauss-point coordinates and weights (det J x Wxi x Weta) of one
 // element, for the checks of the mesh; det J of each point in `dets`.

@@ -143,8 +143,7 @@ TorsionRun RunTorsion(const CornerMesh& mesh, double shearModulus, double moment
   run.status = BuildSolverModel(mesh, run.model, run);
   if (run.status != TorsionRunStatus::Done) return run;
   if (progress) progress(12);
-  run.torsion = SolveTorsion(run.model.mesh, shearModulus, moment);
-  if (progress) progress(90);
+  run.torsion = SolveTorsion(run.model.mesh, shearModulus, moment, progress);
   const TorsionResult& t = run.torsion;
   switch (t.status) {
     case TorsionStatus::Solved:

@@ -54,7 +54,7 @@ TorsionRunStatus BuildSolverModel(const CornerMesh& mesh, SolverModel& out, Tors
 using CalcProgress = std::function<void(int percent)>;
 
 // The whole calculation under moment T with shear modulus G; progress at 12
-// when the solver's mesh is numbered and at 90 when the torsion is solved.
+// when the solver's mesh is numbered, then the engine's own points.
 TorsionRun RunTorsion(const CornerMesh& mesh, double shearModulus, double moment, const CalcProgress& progress = {});
 
 }  // namespace section

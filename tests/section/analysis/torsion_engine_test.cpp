@@ -179,4 +179,25 @@ TEST(TorsionEngine, RefusesWhatItCannotSolve) {
 }
 
 }  // namespace
+
+TEST(TorsionEngine, ProgressPointsOfARun) {
+  // 16 and 20 around the section constants, 5 more after every twelfth of
+  // the elimination's rows, then 80 and 90: the window's bar never runs
+  // backwards within the elimination and never passes 100.
+  const TorsionMesh mesh = RectangleMesh(0, 0, 40, 10, 16, 4);
+  std::vector<int> seen;
+  const TorsionResult r = SolveTorsion(mesh, 80000, 1e6, [&seen](int p) { seen.push_back(p); });
+  ASSERT_EQ(r.status, TorsionStatus::Solved);
+  ASSERT_GE(seen.size(), 4u);
+  EXPECT_EQ(seen[0], 16);
+  EXPECT_EQ(seen[1], 20);
+  EXPECT_EQ(seen[seen.size() - 2], 80);
+  EXPECT_EQ(seen.back(), 90);
+  const std::vector<int> rows(seen.begin() + 2, seen.end() - 2);
+  EXPECT_GE(rows.size(), 11u);
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], std::min(100, 25 + 5 * static_cast<int>(i)));
+  // Without a listener the result is the same.
+  EXPECT_EQ(SolveTorsion(mesh, 80000, 1e6).torsionConstant, r.torsionConstant);
+}
+
 }  // namespace section
