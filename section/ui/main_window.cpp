@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "common/ui/startup/save_question_box.h"
+#include "common/ui/startup/startup_chooser.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
@@ -235,12 +236,45 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   calc_->ShowModel();
   SetCaption();
   show();
+  bool opened = false;
   if (!inputs.DataFile.empty()) {
     const std::filesystem::path p(inputs.DataFile);
-    files_->OpenDataFile(p.parent_path().string(), p.filename().string(), true);
+    opened = files_->OpenDataFile(p.parent_path().string(), p.filename().string(), true);
   }
+  if (!opened && !RunStartUpChooser()) return false;
   AfterEdit();
   return true;
+}
+
+bool Vesnor12::RunStartUpChooser() {
+  enum StartMode { kDxfImport = 0, kOpenExisting = 1, kBuiltUp = 2, kFromZero = 3 };
+  // The buttons stand in the reverse order of their numbers, the empty
+  // start at the top.
+  const startup::StartUpButtons buttons{
+      "StartUp",
+      {"DXF形状を取り込んでスタート", "既存データを開いてスタート", "ビルドアップ材作成からスタート", "０からスタート"},
+      {},
+      {3, 2, 1, 0}};
+  while (true) {
+    const std::optional<int> mode = startup::ShowStartUp(buttons, this);
+    if (!mode) return false;
+    switch (*mode) {
+      case kDxfImport: dxfIn_->BtnDxfIn_Click(); break;
+      case kOpenExisting: files_->BtnRead_Click(); break;
+      case kBuiltUp:
+        build_->BtnBuild_Click();
+        if (!doc_.CurFileName.empty()) editor_->OptSnapDsp[1]->setChecked(true);
+        break;
+      default:
+        Tab1->setEnabled(true);
+        ShowPage(PicturePage::Shape);
+        editor_->TabElem->setCurrentIndex(0);
+        return true;
+    }
+    // Each way but the empty start has put a section in place once it has
+    // named one; otherwise the chooser comes again.
+    if (!doc_.CurFileName.empty()) return true;
+  }
 }
 
 bool Vesnor12::Form_QueryUnload() {

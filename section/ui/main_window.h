@@ -112,6 +112,10 @@ class Vesnor12 : public QMainWindow {
   // undo history, the window shown and the file of the command line read.
   // False when the program cannot run (the messages were shown).
   bool Form_Load(const VesnorStartupInputs& inputs);
+  // The start-mode chooser "スタートアップ", asked until a section is in
+  // place: a DXF drawing imported, a data file opened, a built-up section
+  // made, or an empty start. False when it was closed without a choice.
+  bool RunStartUpChooser();
   // The close question; true when the window may close.
   bool Form_QueryUnload();
   // MnuEnd: the settings file written, then the window closed.

@@ -22,11 +22,12 @@ StartUpChooser::StartUpChooser(const StartUpButtons& buttons, QWidget* parent) :
   setWindowTitle("スタートアップ");
   const int count = static_cast<int>(buttons.Captions.size());
   for (int i = 0; i < count; ++i) {
-    const platform::ControlRow row{"BtnStart", platform::ControlKind::CommandButton, "",
-                                   {kMargin, kMargin + kPitch * i, kButtonWidth, kButtonHeight},
-                                   buttons.Captions[static_cast<std::size_t>(i)], i};
-    auto* button = qobject_cast<QPushButton*>(kit_.Build(row));
     const std::size_t at = static_cast<std::size_t>(i);
+    const int place = at < buttons.Rows.size() ? buttons.Rows[at] : i;
+    const platform::ControlRow row{"BtnStart", platform::ControlKind::CommandButton, "",
+                                   {kMargin, kMargin + kPitch * place, kButtonWidth, kButtonHeight},
+                                   buttons.Captions[at], i};
+    auto* button = qobject_cast<QPushButton*>(kit_.Build(row));
     button->setEnabled(at >= buttons.Enabled.size() || buttons.Enabled[at]);
     platform::OnClick(this, button, [this, i] { BtnStart_Click(i); });
     BtnStart.push_back(button);

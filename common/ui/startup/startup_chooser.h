@@ -22,6 +22,8 @@ struct StartUpButtons {
   std::vector<std::string> Captions;  // BtnStart(0), BtnStart(1), ...
   // The buttons offered; a missing entry counts as enabled.
   std::vector<bool> Enabled;
+  // The row of each button from the top; a missing entry is its index.
+  std::vector<int> Rows{};
 };
 
 class StartUpChooser : public QDialog {

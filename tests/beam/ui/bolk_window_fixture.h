@@ -19,6 +19,7 @@
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
+#include "tests/support/startup_chooser_steps.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -29,13 +30,7 @@ inline constexpr double kBolkScreenW = 28800;  // 1920 x 1080 pixels
 inline constexpr double kBolkScreenH = 16200;
 
 // Answers a start-up chooser by pressing BtnStart(index).
-inline platform::ScriptedModalDialogs::Action PressStartButton(int index) {
-  return [index](QDialog& dialog) {
-    auto* button = dialog.findChild<QPushButton*>(QString("BtnStart(%1)").arg(index));
-    ASSERT_NE(button, nullptr);
-    button->click();
-  };
-}
+using testsupport::PressStartButton;
 
 class BolkWindowTest : public ::testing::Test {
  protected:

@@ -23,6 +23,7 @@
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
 #include "section/ui/picture/picture_pane.h"
+#include "tests/support/startup_chooser_steps.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -67,6 +68,9 @@ class VesnorWindowTest : public ::testing::Test {
     doc_ = std::make_unique<SectionDoc>();
     window_ = std::make_unique<Vesnor12>(*doc_);
     platform::ScriptedMessageBoxes boxes;
+    // Without a file read the start-up chooser comes: the empty start.
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(testsupport::PressStartButton(3));
     EXPECT_TRUE(window_->Form_Load(Inputs(dataFile)));
     return *window_;
   }

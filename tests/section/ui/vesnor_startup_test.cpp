@@ -1,0 +1,110 @@
+// The start-mode chooser of the section window: shown when no data file
+// was read, its buttons with the empty start at the top, asked again until
+// a way of starting has put a section in place, and the program ended by
+// its close box.
+
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "section/ui/dialogs/buildup_dialog.h"
+#include "tests/section/ui/vesnor_window_fixture.h"
+
+namespace section {
+namespace {
+
+class VesnorStartUpTest : public VesnorWindowTest {
+ protected:
+  // Form_Load under the caller's scripted dialogs; true when it went on.
+  bool Load(const std::string& dataFile = "") {
+    window_.reset();
+    doc_ = std::make_unique<SectionDoc>();
+    window_ = std::make_unique<Vesnor12>(*doc_);
+    return window_->Form_Load(Inputs(dataFile));
+  }
+  static int Chooser(const platform::ScriptedModalDialogs& modal) {
+    int n = 0;
+    for (const platform::ModalShown& s : modal.Shown()) n += s.objectName == "StartUp";
+    return n;
+  }
+};
+
+TEST_F(VesnorStartUpTest, ChooserButtonsAndTheCloseBox) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs modal;
+  std::vector<std::pair<int, std::string>> rows;  // y, caption from the top
+  std::string title;
+  modal.Queue([&](QDialog& d) {
+    title = d.windowTitle().toStdString();
+    for (int i = 0; i < 4; ++i) {
+      auto* b = d.findChild<QPushButton*>(QString("BtnStart(%1)").arg(i));
+      ASSERT_NE(b, nullptr);
+      rows.push_back({b->y(), b->text().toStdString()});
+    }
+    d.reject();  // the close box
+  });
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(title, "スタートアップ");
+  std::sort(rows.begin(), rows.end());
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].second, "０からスタート");
+  EXPECT_EQ(rows[1].second, "ビルドアップ材作成からスタート");
+  EXPECT_EQ(rows[2].second, "既存データを開いてスタート");
+  EXPECT_EQ(rows[3].second, "DXF形状を取り込んでスタート");
+}
+
+TEST_F(VesnorStartUpTest, AskedAgainUntilASectionIsInPlace) {
+  // A file dialog cancelled, then a built-up section: the chooser twice,
+  // the section named by its size, the snap dots hidden.
+  const std::string sample = StageSample("sample_box.ZC12");
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedModalDialogs modal;
+  modal.Queue(testsupport::PressStartButton(1));
+  files.QueueCancel();
+  modal.Queue(testsupport::PressStartButton(2));
+  modal.Queue([](QDialog& d) { static_cast<BuildUpDialog&>(d).BtnOK->click(); });
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(Chooser(modal), 2);
+  EXPECT_EQ(D().CurFileName, "T1_500x600x50x60");
+  EXPECT_EQ(Caption(), "断面性能計算 - [T1_500x600x50x60]");
+  EXPECT_GT(D().Shape.LineCount, 0);
+  EXPECT_TRUE(W().Editor().OptSnapDsp[1]->isChecked());
+}
+
+TEST_F(VesnorStartUpTest, OpenExistingAndAFileThatCannotBeRead) {
+  // The command line's file cannot be read: the chooser comes, and the
+  // file chosen there is opened.
+  const std::string sample = StageSample("sample_box.ZC12");
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedModalDialogs modal;
+  modal.Queue(testsupport::PressStartButton(1));
+  files.QueuePath(sample);
+  ASSERT_TRUE(Load(Data("missing.ZC12").string()));
+  EXPECT_EQ(Chooser(modal), 1);
+  EXPECT_EQ(D().CurFileName, "sample_box.ZC12");
+  EXPECT_EQ(D().Shape.LineCount, 8);
+  EXPECT_FALSE(D().DataChanged);
+}
+
+TEST_F(VesnorStartUpTest, ReadFileOrEmptyStartShowsNoChooserOrOnlyOnce) {
+  {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs modal;
+    ASSERT_TRUE(Load(StageSample("sample_box.ZC12")));
+    EXPECT_EQ(Chooser(modal), 0);
+  }
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs modal;
+  modal.Queue(testsupport::PressStartButton(3));
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(Chooser(modal), 1);
+  EXPECT_TRUE(W().Tab1->isEnabled());
+  EXPECT_EQ(W().Tab1->currentIndex(), 0);
+  EXPECT_TRUE(D().CurFileName.empty());
+}
+
+}  // namespace
+}  // namespace section
