@@ -16,11 +16,11 @@
 // column's higher modes: its second bending mode in the same direction
 // lies over twenty times above the first, so that Rayleigh damping gives
 // it ζ₂ = a·ω₁/ω₂ + b·ω₂/ω₁ (a, b the mass and stiffness ratios). With a
-// stiffness part that is many times ζ₁ and the mode is gone within the
+// stiffness part ζ₂ is many times ζ₁ and the mode is gone within the
 // first free cycle, which the measurement skips; with mass damping alone
-// it keeps a twentieth of ζ₁, but the heavy top makes its share of the
-// top's swing so small that over five cycles it moves the ratio by less
-// than 0.2 %. One per cent of the ratio covers these with room to spare,
+// ζ₂ is a twentieth of ζ₁, but the heavy top makes the mode's share of
+// the top's swing so small that over five cycles the ratio comes out
+// within 0.2 % in every case here. One per cent of the ratio covers these with room to spare,
 // and a tenth of a per cent the period.
 
 #include <gtest/gtest.h>
